@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "platform/Loop.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    Loop::failed().connect(forever, [](const std::string& what) { ADD_FAILURE() << "Caught by the loop: " << what; });
+    return RUN_ALL_TESTS();
+}
