@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/display/Image.h"
+#include "platform/display/Node.h"
+
+/// Shows a picture, or nothing. It is hit over its whole rectangle and always scaled smoothly.
+class Bitmap : public Node {
+public:
+    explicit Bitmap(Image* image = nullptr) : image_(image) {}
+
+    Image* image() const { return image_; }
+    /// The scale stays as it is.
+    virtual void setImage(Image* image);
+
+protected:
+    Rect contentBounds() const override { return image_ ? image_->rect() : Rect{}; }
+    void paintContent(QPainter& painter) const override;
+
+private:
+    Ref<Image> image_;
+};
+
+/// A picture that is resized by nine slices: only what lies within the grid's columns and rows stretches.
+class NineSlice : public Node {
+public:
+    /// Without a grid the middle third stretches.
+    explicit NineSlice(Image* image = nullptr, std::optional<Rect> grid = {}) : image_(image), grid_(grid) {}
+
+    Image* image() const { return image_; }
+    void setImage(Image* image);
+    const std::optional<Rect>& grid() const { return grid_; }
+    void setGrid(std::optional<Rect> grid);
+    void setWidth(double width) override;
+    void setHeight(double height) override;
+
+protected:
+    Rect contentBounds() const override;
+    void paintContent(QPainter& painter) const override;
+    bool cachesContent() const override { return true; }
+
+private:
+    Ref<Image> image_;
+    std::optional<Rect> grid_;
+    std::optional<double> width_, height_;  // the picture's own until set
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/Geometry.h"
+#include "platform/Ref.h"
+
+class Node;
+class QImage;
+
+/// A buffer of pixels: what a `Bitmap` shows. Pictures are shared, so change only one that you made or cloned.
+class Image final : public Object {
+public:
+    enum class Channel { Blue, Green, Red, Alpha };
+    static constexpr int longestSide = 16384;
+    static constexpr int mostPixels = 4096 * 4096;
+
+    static bool isSaneSize(s64 width, s64 height);
+    /// Decodes PNG or JPEG and ignores bytes after the picture. Empty for anything else and for an absurd size.
+    static Ref<Image> decode(std::span<const u8> bytes);
+
+    /// Throws `std::length_error` for a size that is not sane; a side of 0 is allowed.
+    Image(int width, int height, bool transparent = true, Pixel fill = 0);
+    explicit Image(const QImage& pixels);
+    ~Image() override;
+
+    int width() const;
+    int height() const;
+    Rect rect() const { return {0, 0, double(width()), double(height())}; }
+    bool transparent() const;
+    Ref<Image> clone() const;
+    /// A copy of another size whose corners, outside `grid`, keep their own size.
+    Ref<Image> nineSliced(const Rect& grid, int width, int height) const;
+
+    /// 0 outside the picture.
+    Pixel pixel(int x, int y) const;
+    int alphaAt(int x, int y) const { return int(pixel(x, y) >> 24); }
+    /// The smallest rectangle around the pixels whose alpha is above the threshold; empty when there are none.
+    Rect opaqueBounds(int threshold = 0) const;
+
+    void setPixel(int x, int y, Pixel pixel);
+    void fill(const Rect& area, Pixel pixel);
+    /// Makes every pixel whose alpha is at most the threshold fully transparent.
+    void clearFaintPixels(int threshold);
+    /// Replaces pixels, or with `blend` lays the source over them.
+    void copyPixels(const Image& source, const Rect& from, Point to, bool blend = false);
+    void copyChannel(const Image& source, const Rect& from, Point to, Channel read, Channel written);
+    /// Draws a subtree with its filters. The node's own position, scale, rotation, alpha and visibility play no part.
+    void draw(const Node& node, const Matrix& matrix = {});
+    void draw(const Image& source, const Matrix& matrix = {});
+
+    bool savePng(const std::string& path) const;
+
+    // For the platform's own painting.
+    const QImage& pixels() const;
+    const QImage& scaled(int width, int height, bool flipX, bool flipY) const;
+    /// Rises whenever a picture is changed after it has been painted.
+    static int revisionOfPainted();
+
+private:
+    QImage& edit();
+
+    struct Data;
+    std::unique_ptr<Data> data_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/display/Graphics.h"
+#include "platform/display/Node.h"
+
+/// A vector drawing.
+class Shape : public Node {
+public:
+    Graphics& graphics();
+
+protected:
+    Rect contentBounds() const override { return graphics_ ? graphics_->bounds() : Rect{}; }
+    bool hitsContent(Point point) const override { return graphics_ && graphics_->hits(point); }
+    void paintContent(QPainter& painter) const override;
+
+private:
+    friend class Renderer;
+    std::unique_ptr<Graphics> graphics_;
+};
