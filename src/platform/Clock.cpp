@@ -98,8 +98,10 @@ std::int64_t nextDue() {
     return timers.empty() ? nextFrameDue() : std::min(nextFrameDue(), timers.begin()->first.first);
 }
 
+void catchUp(std::int64_t moment) { state().now = std::max(now(), moment); }
+
 void jumpTo(std::int64_t moment) {
-    state().now = std::max(now(), moment);
+    catchUp(moment);
     runDueTimers();
     if (nextFrameDue() <= now()) runFrame();
 }
@@ -107,7 +109,7 @@ void jumpTo(std::int64_t moment) {
 void advance(std::int64_t milliseconds) {
     const std::int64_t end = now() + milliseconds;
     while (nextDue() <= end) jumpTo(nextDue());
-    state().now = std::max(now(), end);
+    catchUp(end);
 }
 
 void advanceFrames(int count) {

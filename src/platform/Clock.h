@@ -37,6 +37,8 @@ void advance(std::int64_t milliseconds);
 void advanceFrames(int count);
 /// Jumps to a moment and runs what is due once: frames that were missed are dropped.
 void jumpTo(std::int64_t moment);
+/// Brings `now` up to a moment and runs nothing.
+void catchUp(std::int64_t moment);
 /// The moment of the next timer or frame.
 std::int64_t nextDue();
 

@@ -3,11 +3,21 @@
 #include <cstdio>
 
 namespace Loop {
+namespace {
+
+std::size_t eventsRun = 0;
+Callback<> eventPrologue;
+
+}  // namespace
+
+std::size_t eventCount() { return eventsRun; }
+void setEventPrologue(Callback<> prologue) { eventPrologue = std::move(prologue); }
 
 bool run(const std::function<void()>& event) {
     static int depth = 0;
     bool succeeded = true;
-    ++depth;
+    ++eventsRun;
+    if (++depth == 1) eventPrologue();
     try {
         event();
     } catch (const std::exception& failure) {

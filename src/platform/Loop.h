@@ -12,6 +12,11 @@ namespace Loop {
 /// the objects that lost their last holder are destroyed.
 bool run(const std::function<void()>& event);
 
+/// How many events have run.
+std::size_t eventCount();
+/// Sets a call to be made before each outermost event.
+void setEventPrologue(Callback<> prologue);
+
 /// Reports a failure that was caught elsewhere, such as in a message handler.
 void reportFailure(const std::string& what);
 

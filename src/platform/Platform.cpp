@@ -1,0 +1,84 @@
+#include "platform/Platform.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+
+#include "platform/Clock.h"
+#include "platform/Loop.h"
+
+namespace Platform {
+namespace {
+
+int busyCount = 0;
+
+}  // namespace
+
+Busy::Busy() { ++busyCount; }
+Busy::~Busy() { --busyCount; }
+
+void start(Display display) {
+    if (QCoreApplication::instance()) return;
+    if (display == Display::Offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The web view is loaded late, but needs this before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCoreApplication::setApplicationName("brevo");
+    static char name[] = "brevo";
+    static char* arguments[] = {name, nullptr};
+    static int count = 1;
+    new QApplication(count, arguments);  // lives as long as the process, like the singletons that use it
+}
+
+std::string programFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+
+int run() {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const std::int64_t origin = Clock::now();
+    QTimer alarm;
+    alarm.setSingleShot(true);
+    alarm.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&alarm, &QTimer::timeout, [&] { Clock::jumpTo(origin + elapsed.elapsed()); });
+    // Any event may have started a timer, so the alarm is set each time the loop is about to sleep.
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &alarm, [&] {
+        alarm.start(int(std::max<std::int64_t>(0, Clock::nextDue() - origin - elapsed.elapsed())));
+    });
+    Loop::setEventPrologue({forever, [origin, elapsed] { Clock::catchUp(origin + elapsed.elapsed()); }});
+    alarm.start(0);
+    return QApplication::exec();
+}
+
+void quit(int exitCode) { QCoreApplication::exit(exitCode); }
+
+void pump() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Clock::jumpTo(Clock::now());
+}
+
+bool pumpUntil(const std::function<bool()>& condition, int realMilliseconds) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > realMilliseconds) return false;
+        const auto before = Loop::eventCount();
+        pump();
+        if (Loop::eventCount() == before) QThread::usleep(200);
+    }
+    return true;
+}
+
+bool settle(int realMilliseconds) {
+    // Bytes on a loopback socket take a round to leave and another to be noticed.
+    constexpr int quietRoundsNeeded = 3;
+    const auto quiet = [] {
+        const auto before = Loop::eventCount();
+        for (int round = 0; round < quietRoundsNeeded; ++round) pump();
+        return busyCount == 0 && Loop::eventCount() == before;
+    };
+    return pumpUntil(quiet, realMilliseconds);
+}
+
+}  // namespace Platform
