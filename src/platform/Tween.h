@@ -104,7 +104,7 @@ private:
     s64 startTime_, startFrame_;
     Easing easing_ = Ease::quadOut;
     int repeats_ = 0;
-    bool inFrames_ = false, yoyo_ = false, isCall_ = false, read_ = false, begun_ = false, ended_ = false;
+    bool inFrames_ = false, yoyo_ = false, isCall_ = false, begun_ = false, ended_ = false;
     std::vector<Track> tracks_;
     Callback<> onStart_, onUpdate_, onComplete_;
 };

@@ -30,8 +30,8 @@ struct BlurFilter {
     bool operator==(const BlurFilter&) const = default;
 };
 
-/// Shades the inside of an outline along a gradient: ratio 0 on the lit edge, 128 where it is flat, 255 on the far
-/// edge.
+/// Shades the inside of an outline along a gradient: ratio 0 on the edge that the angle points to, 128 where it is
+/// flat, 255 on the opposite edge.
 struct GradientBevelFilter {
     double distance = 4, angle = 45;
     std::vector<Color> colors;

@@ -114,7 +114,7 @@ private:
     friend class Sprite;
     friend class Stage;
 
-    enum class Change { Placement, Content };
+    enum class Change { Placement, Content, Children };
     void changed(Change change);
     void setPlacement(double& field, double value);
     void deliver(Event& event);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/display/Filter.h"
+
+class QImage;
+
+/// Applies filters to premultiplied pixels. `scale` is the number of device pixels to one of the node's own.
+namespace FilterPainter {
+
+/// How many device pixels the filters reach beyond what they are applied to.
+int reach(const Filters& filters, double scale);
+void apply(QImage& pixels, const Filter& filter, double scale);
+void apply(QImage& pixels, const ColorTransform& transform);
+
+}  // namespace FilterPainter

@@ -1,0 +1,220 @@
+#include "platform/display/Image.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <list>
+#include <stdexcept>
+
+#include "platform/display/QtGeometry.h"
+#include "platform/display/Renderer.h"
+
+namespace {
+
+// A skin may be shown at many sizes at once; a backdrop that is being zoomed must not keep them all.
+constexpr std::size_t mostScaledCopies = 24, fewestScaledCopies = 2;
+constexpr qsizetype mostScaledBytes = 4 << 20;
+
+int paintedRevision = 0;
+
+struct ScaledCopy {
+    bool flipX, flipY;
+    QImage pixels;
+};
+
+QImage::Format formatFor(bool transparent) {
+    return transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+}
+
+QRgb stored(Pixel pixel, bool transparent) { return transparent ? qPremultiply(pixel) : pixel | 0xFF000000; }
+
+QRect wholePixels(const Rect& rect) {
+    return {toPixel(std::trunc(rect.x)), toPixel(std::trunc(rect.y)), toPixel(std::trunc(rect.width)),
+            toPixel(std::trunc(rect.height))};
+}
+
+/// The four cuts along one axis of a nine-slice, in the source and in the target.
+struct Cuts {
+    std::array<int, 4> from, to;
+};
+
+Cuts cuts(double gridStart, double gridEnd, int source, int target) {
+    const int start = std::clamp(toPixel(gridStart), 0, std::max(0, source - 1));
+    const int end = std::clamp(toPixel(gridEnd), std::min(start + 1, source), source);
+    const int borders = start + source - end;
+    const double shrink = borders > target ? double(target) / borders : 1;
+    const int head = toPixel(start * shrink);
+    return {{0, start, end, source}, {0, head, std::max(head, target - toPixel((source - end) * shrink)), target}};
+}
+
+}  // namespace
+
+struct Image::Data {
+    QImage pixels;
+    bool painted = false;
+    std::list<ScaledCopy> copies;  // the last used first
+};
+
+bool Image::isSaneSize(s64 width, s64 height) {
+    return width >= 0 && height >= 0 && width <= longestSide && height <= longestSide && width * height <= mostPixels;
+}
+
+Ref<Image> Image::decode(std::span<const u8> bytes) {
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    const char* format = data.startsWith("\x89PNG") ? "png" : data.startsWith("\xFF\xD8") ? "jpeg" : nullptr;
+    if (!format) return nullptr;
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    if (!isSaneSize(reader.size().width(), reader.size().height())) return nullptr;
+    const QImage pixels = reader.read();
+    return pixels.isNull() ? nullptr : make<Image>(pixels);
+}
+
+Image::Image(int width, int height, bool transparent, Pixel fill) : data_(std::make_unique<Data>()) {
+    if (!isSaneSize(width, height)) throw std::length_error("Absurd picture size");
+    data_->pixels = QImage(width, height, formatFor(transparent));
+    data_->pixels.fill(stored(fill, transparent));
+}
+
+Image::Image(const QImage& pixels) : data_(std::make_unique<Data>()) {
+    data_->pixels = pixels.convertToFormat(formatFor(pixels.hasAlphaChannel()));
+}
+
+Image::~Image() = default;
+
+int Image::width() const { return data_->pixels.width(); }
+int Image::height() const { return data_->pixels.height(); }
+bool Image::transparent() const { return data_->pixels.hasAlphaChannel(); }
+Ref<Image> Image::clone() const { return make<Image>(data_->pixels); }
+const QImage& Image::pixels() const { return data_->pixels; }
+int Image::revisionOfPainted() { return paintedRevision; }
+bool Image::savePng(const std::string& path) const { return pixels().save(QString::fromStdString(path), "png"); }
+
+QImage& Image::edit() {
+    if (std::exchange(data_->painted, false)) ++paintedRevision;
+    data_->copies.clear();
+    return data_->pixels;
+}
+
+Ref<Image> Image::nineSliced(const Rect& grid, int width, int height) const {
+    auto result = make<Image>(width, height);
+    if (result->rect().empty() || rect().empty()) return result;
+    const Cuts across = cuts(grid.x, grid.right(), this->width(), width);
+    const Cuts down = cuts(grid.y, grid.bottom(), this->height(), height);
+    QPainter painter(&result->edit());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto cell = [&](const auto& xs, const auto& ys) {
+                return QRect(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
+            };
+            const QRect from = cell(across.from, down.from), to = cell(across.to, down.to);
+            if (!from.isEmpty() && !to.isEmpty()) painter.drawImage(to, pixels(), from);
+        }
+    }
+    return result;
+}
+
+Pixel Image::pixel(int x, int y) const {
+    if (!pixels().valid(x, y)) return 0;
+    return qUnpremultiply(reinterpret_cast<const QRgb*>(pixels().constScanLine(y))[x]);
+}
+
+Rect Image::opaqueBounds(int threshold) const {
+    const int columns = width();
+    int left = columns, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels().constScanLine(y));
+        for (int x = 0; x < columns; ++x) {
+            if (qAlpha(row[x]) <= threshold) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    }
+    return top < 0 ? Rect{} : fromQt(QRect(QPoint(left, top), QPoint(right, bottom)));
+}
+
+void Image::setPixel(int x, int y, Pixel pixel) {
+    if (pixels().valid(x, y)) reinterpret_cast<QRgb*>(edit().scanLine(y))[x] = stored(pixel, transparent());
+}
+
+void Image::fill(const Rect& area, Pixel pixel) {
+    const QRect inside = wholePixels(area) & pixels().rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        std::fill_n(reinterpret_cast<QRgb*>(edit().scanLine(y)) + inside.x(), inside.width(),
+                    stored(pixel, transparent()));
+    }
+}
+
+void Image::clearFaintPixels(int threshold) {
+    auto* first = reinterpret_cast<QRgb*>(edit().bits());
+    std::replace_if(
+        first, first + width() * height(), [=](QRgb pixel) { return qAlpha(pixel) <= threshold; }, 0);
+}
+
+void Image::copyPixels(const Image& source, const Rect& from, Point to, bool blend) {
+    const QImage original = source.pixels();  // its own reference, so that a picture can be copied onto itself
+    const QRect wanted = wholePixels(from), inside = wanted & original.rect();
+    if (inside.isEmpty() || rect().empty()) return;
+    QPainter painter(&edit());
+    if (!blend) painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(wholePixels({to.x, to.y}).topLeft() + inside.topLeft() - wanted.topLeft(), original, inside);
+}
+
+void Image::copyChannel(const Image& source, const Rect& from, Point to, Channel read, Channel written) {
+    const Ref<Image> original = source.clone();
+    const QRect wanted = wholePixels(from), inside = wanted & original->pixels().rect();
+    const QPoint shift = wholePixels({to.x, to.y}).topLeft() - wanted.topLeft();
+    const int readShift = 8 * int(read), writeShift = 8 * int(written);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const Pixel value = original->pixel(x, y) >> readShift & 0xFF;
+            const Pixel others = pixel(x + shift.x(), y + shift.y()) & ~(0xFFu << writeShift);
+            setPixel(x + shift.x(), y + shift.y(), others | value << writeShift);
+        }
+    }
+}
+
+void Image::draw(const Node& node, const Matrix& matrix) {
+    if (rect().empty()) return;
+    QImage result = pixels();  // the subtree may show this very picture
+    Renderer::drawInto(result, node, matrix);
+    edit() = std::move(result);
+}
+
+void Image::draw(const Image& source, const Matrix& matrix) {
+    if (rect().empty()) return;
+    const QImage original = source.pixels();
+    QPainter painter(&edit());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setTransform(toQt(matrix));
+    painter.drawImage(0, 0, original);
+}
+
+const QImage& Image::scaled(int width, int height, bool flipX, bool flipY) const {
+    data_->painted = true;
+    const QSize size(width, height);
+    if (size == pixels().size() && !flipX && !flipY) return pixels();
+
+    auto& copies = data_->copies;
+    const auto found = std::ranges::find_if(copies, [&](const ScaledCopy& copy) {
+        return copy.pixels.size() == size && copy.flipX == flipX && copy.flipY == flipY;
+    });
+    if (found != copies.end()) {
+        copies.splice(copies.begin(), copies, found);
+        return found->pixels;
+    }
+
+    copies.push_front(
+        {flipX, flipY, pixels().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).mirrored(flipX, flipY)});
+    qsizetype bytes = 0;
+    std::size_t kept = 0;
+    copies.remove_if([&](const ScaledCopy& copy) {
+        bytes += copy.pixels.sizeInBytes();
+        return ++kept > mostScaledCopies || (kept > fewestScaledCopies && bytes > mostScaledBytes);
+    });
+    return copies.front().pixels;
+}

@@ -1,0 +1,259 @@
+#include "platform/display/Renderer.h"
+
+#include <QPainter>
+
+#include "platform/display/FilterPainter.h"
+#include "platform/display/Image.h"
+#include "platform/display/PaintState.h"
+#include "platform/display/QtGeometry.h"
+#include "platform/display/Sprite.h"
+
+namespace {
+
+constexpr QRgb backgroundColor = 0xFF000000;
+// Each damaged rectangle costs a walk of the tree, so beyond this many the nearest are joined.
+constexpr std::size_t mostDamagedAreas = 12;
+// Of anything larger, only what is in view is rastered, and it is not kept.
+constexpr s64 mostRasterPixels = 2048 * 2048;
+constexpr auto smoothly = QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
+
+s64 pixelCount(const QRect& rect) { return s64(rect.width()) * rect.height(); }
+double scaleOf(const Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
+Matrix linearPart(const Matrix& m) { return {m.a, m.b, m.c, m.d, 0, 0}; }
+QRect grown(const QRect& rect, int by) { return rect.isEmpty() ? QRect() : rect.adjusted(-by, -by, by, by); }
+
+/// With room for smoothing, hairlines and snapping to whole pixels.
+QRect pixelsAround(const Rect& bounds, const Matrix& matrix) {
+    return bounds.size() == Size{} ? QRect() : nearestPixels(matrix.mapRect(bounds).inflated(2, 2));
+}
+
+/// From the node's own space to the pixels of its raster.
+Matrix matrixOf(const Raster& raster) {
+    return raster.linear.then(Matrix::translation(-raster.offset.x(), -raster.offset.y()));
+}
+
+QImage blankPixels(QSize size) {
+    QImage pixels(size, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(0);
+    return pixels;
+}
+
+/// Blits a raster, first painting it when there is none for this scale and rotation.
+template <class Extent, class Paint>
+void drawRaster(std::unique_ptr<Raster>& raster, const Matrix& matrix, QPainter& painter, const QRect& clip,
+                Extent extent, Paint paint) {
+    const QPoint origin(toPixel(matrix.tx), toPixel(matrix.ty));
+    bool keep = true;
+    if (!raster || raster->linear != linearPart(matrix)) {
+        QRect area = extent(linearPart(matrix));
+        keep = pixelCount(area) <= mostRasterPixels;
+        if (!keep) area &= clip.translated(-origin);
+        if (area.isEmpty()) return;
+        raster = std::make_unique<Raster>(Raster{blankPixels(area.size()), area.topLeft(), linearPart(matrix)});
+        paint(*raster);
+    }
+    painter.resetTransform();
+    painter.drawImage(origin + raster->offset, raster->pixels);
+    if (!keep) raster = nullptr;
+}
+
+}  // namespace
+
+s64 Renderer::paint(const Node& root, QSize size, const Matrix& view) {
+    const bool picturesChanged =
+        std::exchange(imageRevision_, Image::revisionOfPainted()) != Image::revisionOfPainted();
+    if (picturesChanged) dropLayers(root);
+    const bool everything = picturesChanged || surface_.size() != size || view_ != view;
+    if (surface_.size() != size) surface_ = QImage(size, QImage::Format_RGB32);
+    view_ = view;
+
+    damaged_.clear();
+    if (everything) damage(surface_.rect());
+    findDamage(root, view, surface_.rect(), everything);
+    damage_ = {};
+    if (damaged_.empty()) return 0;
+
+    QPainter painter(&surface_);
+    painter.setRenderHints(smoothly);
+    s64 painted = 0;
+    for (const QRect& area : damaged_) {
+        painter.resetTransform();
+        painter.setOpacity(1);
+        painter.setClipRect(area);
+        painter.fillRect(area, QColor(backgroundColor));
+        draw(root, root.matrix().then(view), {.painter = painter, .clip = area, .onScreen = true});
+        damage_ += area;
+        painted += pixelCount(area);
+    }
+    return painted;
+}
+
+void Renderer::drawInto(QImage& target, const Node& node, const Matrix& matrix) {
+    QPainter painter(&target);
+    painter.setRenderHints(smoothly);
+    const Point scroll = node.clipRect_.value_or(Rect{}).topLeft();
+    draw(node, Matrix::translation(-scroll.x, -scroll.y).then(matrix), {painter, target.rect()});
+}
+
+void Renderer::findDamage(const Node& node, const Matrix& parent, QRect clip, bool alreadyDamaged) {
+    PaintState& state = *node.paint_;
+    if (!alreadyDamaged && !state.changed && !state.changedBelow) return;
+    const bool layer = isLayer(node);
+    const bool whole = !alreadyDamaged && (state.changed || layer);
+    const QRect before = std::exchange(state.area, {}), lost = std::exchange(state.lost, {});
+    state.changed = state.changedBelow = false;
+
+    if (isDrawn(node)) {
+        const Matrix matrix = node.matrix().then(parent);
+        if (layer) {
+            state.area = extent(node, matrix) & clip;
+        } else {
+            if (const auto own = clipOf(node)) clip &= pixelsAround(*own, matrix);
+            state.area = pixelsAround(node.contentBounds(), matrix) & clip;
+            if (const Sprite* sprite = node.asSprite()) {
+                for (const auto& child : sprite->children()) {
+                    findDamage(*child, matrix, clip, alreadyDamaged || whole);
+                    state.area |= child->paint_->area;
+                }
+            }
+        }
+    }
+    if (whole) {
+        damage(before);
+        damage(state.area);
+    } else if (!alreadyDamaged) {
+        damage(lost & before);
+    }
+}
+
+void Renderer::damage(const QRect& area) {
+    if (area.isEmpty()) return;
+    const auto waste = [&](const QRect& other) {
+        return pixelCount(area | other) - pixelCount(area) - pixelCount(other);
+    };
+    const auto nearest = std::ranges::min_element(damaged_, {}, waste);
+    if (nearest == damaged_.end() || (waste(*nearest) > 0 && damaged_.size() < mostDamagedAreas)) {
+        damaged_.push_back(area);
+        return;
+    }
+    const QRect joined = area | *nearest;
+    damaged_.erase(nearest);
+    damage(joined);
+}
+
+bool Renderer::isDrawn(const Node& node) { return node.visible_ && node.alpha_ > 0 && !node.masked_; }
+
+bool Renderer::isLayer(const Node& node) {
+    return !node.filters_.empty() || node.colorTransform_ || (node.mask_ && !maskRect(node));
+}
+
+std::optional<Rect> Renderer::maskRect(const Node& node) {
+    const auto* shape = dynamic_cast<const Shape*>(node.mask_.get());
+    if (!shape || !shape->graphics_ || (shape->asSprite() && shape->asSprite()->numChildren() > 0)) return {};
+    const auto rect = shape->graphics_->soleRect();
+    if (!rect || !node.maskMatrix().axisAligned()) return {};
+    return node.maskMatrix().mapRect(*rect);
+}
+
+std::optional<Rect> Renderer::clipOf(const Node& node) {
+    const auto mask = node.mask_ ? maskRect(node) : std::nullopt;
+    if (mask && node.clipRect_) return mask->intersected(*node.clipRect_);
+    return mask ? mask : node.clipRect_;
+}
+
+QRect Renderer::extent(const Node& node, const Matrix& matrix) {
+    QRect area = pixelsAround(node.contentBounds(), matrix);
+    if (const Sprite* sprite = node.asSprite()) {
+        for (const auto& child : sprite->children()) {
+            if (isDrawn(*child)) area |= extent(*child, child->matrix().then(matrix));
+        }
+    }
+    if (node.clipRect_) area &= pixelsAround(*node.clipRect_, matrix);
+    if (node.mask_) area &= pixelsAround(node.mask_->localBounds(), node.maskMatrix().then(matrix));
+    return grown(area, FilterPainter::reach(node.filters_, scaleOf(matrix)));
+}
+
+void Renderer::draw(const Node& node, const Matrix& matrix, const Pass& pass) {
+    if (pass.asMask || !isLayer(node)) return drawPlain(node, matrix, pass);
+    auto& layer = node.paint_->layer;
+    if (layer && node.mask_ && layer->mask != node.maskMatrix()) layer = nullptr;
+    pass.painter.setOpacity(pass.alpha);
+    drawRaster(
+        layer, matrix, pass.painter, pass.clip, [&](const Matrix& linear) { return extent(node, linear); },
+        [&](Raster& raster) { paintLayer(node, raster); });
+}
+
+void Renderer::paintLayer(const Node& node, Raster& raster) {
+    const Matrix matrix = matrixOf(raster);
+    QPainter painter(&raster.pixels);
+    painter.setRenderHints(smoothly);
+    drawPlain(node, matrix, {painter, raster.pixels.rect()});
+    if (node.mask_) raster.mask = node.maskMatrix();
+    if (node.mask_ && !maskRect(node)) {
+        QImage cover = blankPixels(raster.pixels.size());
+        QPainter coverPainter(&cover);
+        coverPainter.setRenderHints(smoothly);
+        draw(*node.mask_, raster.mask.then(matrix), {.painter = coverPainter, .clip = cover.rect(), .asMask = true});
+        coverPainter.end();
+        painter.resetTransform();
+        painter.setOpacity(1);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.drawImage(0, 0, cover);
+    }
+    painter.end();
+    for (const Filter& filter : node.filters_) FilterPainter::apply(raster.pixels, filter, scaleOf(matrix));
+    if (node.colorTransform_) FilterPainter::apply(raster.pixels, *node.colorTransform_);
+}
+
+void Renderer::drawPlain(const Node& node, const Matrix& matrix, Pass pass) {
+    const auto clip = clipOf(node);
+    if (clip) {
+        pass.clip &= nearestPixels(matrix.mapRect(*clip));
+        if (pass.clip.isEmpty()) return;
+        pass.painter.save();
+        pass.painter.resetTransform();
+        pass.painter.setClipRect(pass.clip, Qt::IntersectClip);
+        if (!matrix.axisAligned()) {
+            pass.painter.setTransform(toQt(matrix));
+            pass.painter.setClipRect(toQt(*clip), Qt::IntersectClip);
+        }
+    }
+    if (pixelsAround(node.contentBounds(), matrix).intersects(pass.clip)) drawContent(node, matrix, pass);
+    if (const Sprite* sprite = node.asSprite()) {
+        for (const auto& child : sprite->children()) {
+            if (!isDrawn(*child) || (pass.onScreen && !child->paint_->area.intersects(pass.clip))) continue;
+            Pass inner = pass;
+            inner.alpha *= std::min(child->alpha_, 1.0);
+            draw(*child, child->matrix().then(matrix), inner);
+        }
+    }
+    if (clip) pass.painter.restore();
+}
+
+void Renderer::drawContent(const Node& node, const Matrix& matrix, const Pass& pass) {
+    pass.painter.setOpacity(pass.alpha);
+    if (node.cachesContent()) {
+        const auto paint = [&](Raster& raster) {
+            QPainter painter(&raster.pixels);
+            painter.setRenderHints(smoothly);
+            painter.setTransform(toQt(matrixOf(raster)));
+            node.paintContent(painter);
+        };
+        const auto extent = [&](const Matrix& linear) { return pixelsAround(node.contentBounds(), linear); };
+        return drawRaster(node.paint_->content, matrix, pass.painter, pass.clip, extent, paint);
+    }
+    pass.painter.setTransform(toQt(matrix));
+    const auto* shape = pass.asMask ? dynamic_cast<const Shape*>(&node) : nullptr;
+    if (shape && shape->graphics_) {
+        shape->graphics_->paint(pass.painter, true);
+    } else {
+        node.paintContent(pass.painter);
+    }
+}
+
+void Renderer::dropLayers(const Node& node) {
+    node.paint_->layer = nullptr;
+    if (const Sprite* sprite = node.asSprite()) {
+        for (const auto& child : sprite->children()) dropLayers(*child);
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+#include <optional>
+
+#include "platform/Geometry.h"
+
+class Node;
+struct Raster;
+
+/// Paints a tree onto a surface that it keeps, and only where the tree has changed.
+///
+/// A node with filters, a colour transform or a mask that is no rectangle is a *layer*: its subtree is painted apart
+/// and kept as pixels.
+class Renderer {
+public:
+    /// Answers the number of pixels painted.
+    s64 paint(const Node& root, QSize size, const Matrix& view);
+    void forget() { view_.reset(); }
+    const QImage& surface() const { return surface_; }
+    const QRegion& lastPainted() const { return damage_; }
+
+    static void drawInto(QImage& target, const Node& node, const Matrix& matrix);
+
+private:
+    struct Pass {
+        QPainter& painter;
+        QRect clip;
+        double alpha = 1;
+        bool onScreen = false;  // the nodes' remembered areas apply
+        bool asMask = false;
+    };
+
+    void findDamage(const Node& node, const Matrix& parent, QRect clip, bool alreadyDamaged);
+    void damage(const QRect& area);
+
+    // In these, `matrix` leads from the node's own space to the pixels.
+    static void draw(const Node& node, const Matrix& matrix, const Pass& pass);
+    static void drawPlain(const Node& node, const Matrix& matrix, Pass pass);
+    static void drawContent(const Node& node, const Matrix& matrix, const Pass& pass);
+    static void paintLayer(const Node& node, Raster& raster);
+    static QRect extent(const Node& node, const Matrix& matrix);
+    static bool isDrawn(const Node& node);
+    static bool isLayer(const Node& node);
+    static std::optional<Rect> maskRect(const Node& node);
+    static std::optional<Rect> clipOf(const Node& node);
+    static void dropLayers(const Node& node);
+
+    QImage surface_;
+    std::optional<Matrix> view_;
+    int imageRevision_ = 0;
+    std::vector<QRect> damaged_;
+    QRegion damage_;
+};
