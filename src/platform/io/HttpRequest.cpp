@@ -1,0 +1,69 @@
+#include "platform/io/HttpRequest.h"
+
+#include <QCoreApplication>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include "platform/io/Url.h"
+
+namespace {
+
+QNetworkAccessManager& network() {
+    static auto* manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return *manager;
+}
+
+}  // namespace
+
+HttpRequest::HttpRequest(const std::string& address) {
+    if (!Url::isWeb(address)) {
+        Clock::post({this, [this] { fail("Not a web address"); }});
+        return;
+    }
+    QNetworkRequest request(QUrl(QString::fromStdString(address)));
+    // Follows only to http and https, and never from https down to http.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    reply_ = network().get(request);
+    QObject::connect(reply_, &QNetworkReply::downloadProgress, reply_, [this](s64 received, s64 total) {
+        Clock::post({this, [=, this] { progress(received, total); }});
+    });
+    QObject::connect(reply_, &QNetworkReply::finished, reply_, [this] { Clock::post({this, &HttpRequest::finish}); });
+    silence_.completed.connect(this, [this] { fail("The request timed out"); });
+    silence_.start();
+}
+
+void HttpRequest::cancel() {
+    busy_ = nullptr;
+    silence_.stop();
+    if (QNetworkReply* reply = std::exchange(reply_, nullptr)) {
+        reply->disconnect(reply);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void HttpRequest::progress(s64 received, s64 total) {
+    if (!reply_) return;
+    if (std::max(received, total) > largestBody) return fail("The answer is too large");
+    silence_.setDelay(longestSilence);
+    progressed.emit(received, std::max<s64>(total, 0));
+}
+
+void HttpRequest::finish() {
+    if (!reply_) return;
+    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 300) return fail("HTTP status " + std::to_string(status));
+    if (reply_->error() != QNetworkReply::NoError) {
+        return fail(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply_->error()));
+    }
+    const QByteArray bytes = reply_->readAll();
+    cancel();
+    completed.emit(ByteArray(std::string_view(bytes.constData(), std::size_t(bytes.size()))));
+}
+
+void HttpRequest::fail(const std::string& reason) {
+    if (!busy_) return;
+    cancel();
+    failed.emit(reason);
+}

@@ -1,0 +1,143 @@
+#include "platform/text/TextLayout.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <QTextLayout>
+
+#include "platform/display/QtGeometry.h"
+
+namespace {
+
+// Shares of the font size, the same for every script: the Chinese fallback font would ask for far taller lines.
+constexpr double ascent = 0.92, descent = 0.24;
+constexpr double largestFont = 256, widestSpacing = 512;
+constexpr double unlimitedWidth = 1 << 22;
+
+double bounded(double spacing) {
+    return std::isfinite(spacing) ? std::clamp(spacing, -widestSpacing, widestSpacing) : 0;
+}
+
+int fontSize(const TextFormat& format, double scale) {
+    return std::clamp(toPixel(std::floor(format.size * scale)), 1, int(largestFont));
+}
+
+QFont fontOf(const TextFormat& format, double scale) {
+    static const QFont deviceFont = [] {
+        QFont font(QStringList{"Liberation Sans", "Arial", "Noto Sans CJK SC", "Noto Color Emoji"});
+        font.setHintingPreference(QFont::PreferNoHinting);
+        font.setStyleStrategy(QFont::NoSubpixelAntialias);
+        return font;
+    }();
+    QFont font = deviceFont;
+    const QString family = QString::fromStdString(format.font);
+    if (!family.isEmpty() && QFontDatabase::hasFamily(family)) font.setFamilies(QStringList{family} + font.families());
+    font.setPixelSize(fontSize(format, scale));
+    font.setBold(format.bold);
+    font.setItalic(format.italic);
+    font.setUnderline(format.underline);
+    if (format.letterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, bounded(format.letterSpacing));
+    return font;
+}
+
+std::span<const StyledText::Run> runsWithin(const StyledText& text, int start, int end) {
+    const auto first = std::ranges::upper_bound(text.runs(), start, {}, &StyledText::Run::end);
+    return {first, std::max(first, std::ranges::lower_bound(text.runs(), end, {}, &StyledText::Run::start))};
+}
+
+QTextLine shaped(const TextLayout::Line& line) { return line.paragraph->lineAt(line.indexInParagraph); }
+
+}  // namespace
+
+TextLayout::TextLayout(const StyledText& text, const TextFormat& blank, const Options& options) {
+    const auto formatAt = [&](int position) -> const TextFormat& {
+        return text.length() > 0 ? *text.formatAt(position) : blank;
+    };
+    for (int start = 0; start <= text.length();) {
+        const int end = int(std::min(text.text().find('\n', start), text.text().size()));
+        addParagraph(text, start, end, formatAt(start), options);
+        start = end + 1;
+    }
+    const double width = options.alignsToWidest ? size_.width : options.width;
+    for (Line& line : lines_) {
+        const TextFormat& format = formatAt(line.paragraphStart);
+        const double room = std::max(0.0, width - bounded(format.rightMargin) - line.box.right());
+        line.box.x += format.align == Align::Center ? room / 2 : format.align == Align::Right ? room : 0;
+    }
+    if (text.length() == 0) size_ = {};
+}
+
+TextLayout::~TextLayout() = default;
+
+void TextLayout::addParagraph(const StyledText& text, int start, int end, const TextFormat& format,
+                              const Options& options) {
+    QTextLayout& paragraph = *paragraphs_.emplace_back(std::make_unique<QTextLayout>(
+        QString::fromUtf16(text.text().data() + start, end - start), fontOf(format, options.fontScale)));
+    QTextOption option;
+    option.setWrapMode(options.wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    option.setTextDirection(Qt::LeftToRight);
+    // Blanks at the end of an unwrapped label count: screens pad with them.
+    if (!options.wraps) option.setFlags(QTextOption::IncludeTrailingSpaces);
+    paragraph.setTextOption(option);
+    paragraph.setCacheEnabled(true);
+
+    QList<QTextLayout::FormatRange> ranges;
+    for (const auto& run : runsWithin(text, start, end)) {
+        const int from = std::max(run.start, start);
+        ranges.push_back({from - start, std::min(run.end, end) - from, {}});
+        ranges.back().format.setFont(fontOf(run.format, options.fontScale));
+        ranges.back().format.setForeground(toQt(run.format.color, 1));
+    }
+    paragraph.setFormats(ranges);
+
+    paragraph.beginLayout();
+    for (QTextLine line = paragraph.createLine(); line.isValid(); line = paragraph.createLine()) {
+        const double left = bounded(format.leftMargin) + (line.lineNumber() == 0 ? bounded(format.indent) : 0);
+        const double room = options.width - left - bounded(format.rightMargin);
+        line.setLineWidth(options.wraps ? std::clamp(room, 1.0, unlimitedWidth) : unlimitedWidth);
+
+        const int first = start + line.textStart();
+        int size = line.textLength() > 0 ? 0 : fontSize(format, options.fontScale);
+        for (const auto& run : runsWithin(text, first, first + line.textLength())) {
+            size = std::max(size, fontSize(run.format, options.fontScale));
+        }
+        const Rect box{left, nextTop_, line.naturalTextWidth(), std::round(size * (ascent + descent))};
+        lines_.push_back(
+            {first, line.textLength(), box, box.y + std::round(size * ascent), &paragraph, start, line.lineNumber()});
+        size_ = {std::max(size_.width, std::ceil(box.right())), std::max(size_.height, box.bottom())};
+        nextTop_ += std::max(1.0, box.height + bounded(format.leading));
+    }
+    paragraph.endLayout();
+}
+
+int TextLayout::lineOf(int position) const {
+    return std::max(0, int(std::ranges::upper_bound(lines_, position, {}, &Line::start) - lines_.begin()) - 1);
+}
+
+const TextLayout::Line& TextLayout::lineAt(double y) const {
+    const auto below = std::ranges::upper_bound(lines_, y, {}, [](const Line& line) { return line.box.y; });
+    return below == lines_.begin() ? *below : *(below - 1);
+}
+
+Rect TextLayout::caretAt(int position) const {
+    const Line& line = lines_[std::size_t(lineOf(position))];
+    return {line.box.x + shaped(line).cursorToX(position - line.paragraphStart), line.box.y, 0, line.box.height};
+}
+
+int TextLayout::positionAt(Point point) const {
+    const Line& line = lineAt(point.y);
+    return line.paragraphStart + shaped(line).xToCursor(std::clamp(point.x - line.box.x, 0.0, unlimitedWidth));
+}
+
+int TextLayout::characterAt(Point point) const {
+    const Line& line = lineAt(point.y);
+    if (!line.box.contains(point)) return -1;
+    return line.paragraphStart + shaped(line).xToCursor(point.x - line.box.x, QTextLine::CursorOnCharacter);
+}
+
+void TextLayout::paint(QPainter& painter, int firstLine, int lastLine) const {
+    for (int i = firstLine; i <= lastLine; ++i) {
+        const Line& line = lines_[std::size_t(i)];
+        shaped(line).draw(&painter, {line.box.x, line.baseline - shaped(line).ascent()});
+    }
+}

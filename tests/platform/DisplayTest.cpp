@@ -1,0 +1,192 @@
+#include "platform/Loop.h"
+#include "platform/Random.h"
+#include "platform/display/Bitmap.h"
+#include "platform/text/TextField.h"
+#include "support/Rig.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+Stage& stage() { return *Stage::instance(); }
+
+Ref<Sprite> block(Size size, Color color = 0xFF0000, double alpha = 1) {
+    auto sprite = make<Sprite>();
+    sprite->graphics().beginFill(color, alpha).drawRect(0, 0, size.width, size.height);
+    return sprite;
+}
+
+Color colorAt(int x, int y) { return stage().screenshot()->pixel(x, y) & 0xFFFFFF; }
+
+TEST(Tree, ReAddingRaisesOrMovesAndStageEventsReachTheSubtreeOnce) {
+    auto outer = make<Sprite>(), first = outer->add(make<Sprite>()), second = outer->add(make<Sprite>());
+    std::string seen;
+    first->on(EventType::AddedToStage).connect(forever, [&] { seen += "+"; });
+    first->on(EventType::RemovedFromStage).connect(forever, [&] { seen += "-"; });
+    stage().addChild(outer);
+    outer->addChild(first);
+    EXPECT_THAT(outer->children(), ElementsAre(second, first));
+    second->addChild(first);
+    outer->removeFromParent();
+    EXPECT_EQ(seen, "+-+-");
+    EXPECT_THROW(first->addChild(outer), std::logic_error);
+}
+
+TEST(Tree, BoundsAreLiveAndSizesWriteTheScale) {
+    auto outer = make<Sprite>(), inner = outer->add(block({10, 20}), {5, 5});
+    outer->add(make<Sprite>(), {900, 900});
+    EXPECT_EQ(outer->localBounds(), (Rect{5, 5, 10, 20}));
+    inner->setScaleX(-1);
+    inner->setWidth(30);
+    EXPECT_EQ(inner->boundsIn(outer), (Rect{-25, 5, 30, 20}));
+    inner->setRotation(90);
+    EXPECT_NEAR(outer->width(), 20, 1e-9);
+    outer->setClipRect(Rect{2, 3, 7, 8});
+    EXPECT_EQ(outer->stageBounds(), (Rect{0, 0, 7, 8}));
+}
+
+TEST(Input, HitTestsFollowFlagsFillsHolesAndMasks) {
+    auto under = stage().add(block({200, 200}));
+    auto group = stage().add(make<Sprite>());
+    auto ring = group->add(make<Sprite>());
+    ring->graphics().beginFill(0, 0).drawRect(0, 0, 100, 100).drawRect(40, 40, 20, 20);
+    EXPECT_EQ(stage().nodeAt({10, 10}), ring);
+    EXPECT_EQ(stage().nodeAt({50, 50}), under);
+    group->setChildrenTouchable(false);
+    EXPECT_EQ(stage().nodeAt({10, 10}), group);
+    group->setMask(block({5, 5}));
+    EXPECT_EQ(stage().nodeAt({10, 10}), under);
+    group->setTouchable(false);
+    EXPECT_EQ(stage().nodeAt({2, 2}), under);
+    EXPECT_EQ(stage().nodeAt({300, 300}), &stage());
+}
+
+TEST(Input, EventsBubbleByPriorityAndOnlyTheFirstFingerIsThePointer) {
+    auto box = stage().add(block({100, 100}));
+    std::string seen;
+    const auto note = [&](Node* node, EventType type, const char* mark, int priority = 0) {
+        node->on(type).connect(
+            forever,
+            [&seen, mark](Event& event) {
+                seen += mark;
+                if (*mark == '!') event.stopImmediatePropagation();
+            },
+            priority);
+    };
+    note(&stage(), EventType::TouchBegin, "never");
+    note(&stage(), EventType::TouchBegin, "!", 100);
+    note(box, EventType::TouchBegin, "t");
+    note(box, EventType::PointerDown, "p");
+    note(box, EventType::Click, "c");
+    note(box, EventType::DoubleClick, "d");
+    stage().press({5, 5}, 1);
+    stage().press({6, 6}, 2);
+    stage().release({6, 6}, 2);
+    stage().release({5, 5}, 1);
+    EXPECT_EQ(std::exchange(seen, ""), "t!pt!c");
+    Driver().tapAt({5, 5});
+    Driver().tapAt({5, 5});
+    EXPECT_EQ(std::exchange(seen, ""), "t!pcdt!pc");
+
+    note(box, EventType::PointerOver, "<");
+    note(box, EventType::PointerLeave, ">");
+    for (double x : {5, 6, 500}) stage().hover({x, 5});
+    EXPECT_EQ(seen, "<>");
+}
+
+TEST(Input, ADragKeepsItsGripAndItsBounds) {
+    auto box = stage().add(block({50, 50}), {100, 100});
+    box->on(EventType::PointerDown).connect(box, [&] { box->startDrag(Rect{0, 100, 300, 0}); });
+    Driver().swipe({110, 110}, {210, 400});
+    EXPECT_EQ(box->position(), (Point{200, 100}));
+    box->stopDrag();
+    stage().hover({0, 0});
+    EXPECT_EQ(box->x(), 200);
+}
+
+TEST(Input, AButtonMayDestroyItsOwnScreenInItsTapAndACoveredOneIsNotTapped) {
+    const int live = (stage(), Object::liveCount());
+    Loop::run([] {
+        auto screen = stage().add(make<Sprite>());
+        auto label = screen->add(make<TextField>());
+        label->setText("Close");
+        label->on(EventType::TouchEnd).connect(screen, [self = screen.get()] {
+            self->removeFromParent();
+            self->setX(1);
+        });
+        stage().add(block({200, 200}, 0, 0.5));
+    });
+    EXPECT_THROW(Driver().tap("Close"), std::runtime_error);
+    stage().removeChildAt(1);
+    Driver().tap("Close");
+    EXPECT_EQ(Object::liveCount(), live);
+}
+
+TEST(Painting, FiltersMasksAndTransformsGiveTheirPixels) {
+    auto box = stage().add(block({40, 40}), {20, 20});
+    box->setFilters({GlowFilter{0x00FF00, 1, 6, 6, 20}});
+    EXPECT_EQ(colorAt(19, 40), 0x00FF00);
+    EXPECT_EQ(colorAt(21, 40), 0xFF0000);
+    box->setFilters({GlowFilter{0x00FF00, 1, 6, 6, 20, 1, true}, DropShadowFilter{10, 0, 0x0000FF, 1, 0, 0}});
+    EXPECT_EQ(colorAt(21, 40), 0x00FF00);
+    EXPECT_EQ(colorAt(65, 40), 0x0000FF);
+    box->setFilters({});
+    box->setColorTransform({.red = 0.2, .blueOffset = 16});
+    EXPECT_EQ(colorAt(40, 40), 0x330010);
+    auto mask = stage().add(make<Shape>());
+    mask->graphics().beginFill(0, 0).drawCircle(40, 40, 20);
+    box->setMask(mask);
+    EXPECT_EQ(colorAt(40, 40), 0x330010);
+    EXPECT_EQ(colorAt(21, 21), 0);
+    mask->setPosition(-20, -20);
+    EXPECT_EQ(colorAt(21, 21), 0x330010);
+}
+
+TEST(Painting, RepaintingOnlyWhatChangedEqualsRepaintingAll) {
+    stage().setScreenSize({200, 200});
+    const auto picture = make<Image>(24, 18, true, 0xC02080F0);
+    std::vector<Ref<Sprite>> nodes{&stage()};
+    for (int i = 0; i < 14; ++i) {
+        nodes.push_back(
+            nodes[std::size_t(Random::below(i + 1))]->add(block({20, 30}, Color(Random::below(0xFFFFFF)), 0.8)));
+        nodes.back()->add(make<Bitmap>(picture), {12, 9});
+    }
+    for (int round = 0; round < 400; ++round) {
+        Sprite* node = nodes[1 + std::size_t(Random::below(14))];
+        Sprite* other = nodes[std::size_t(Random::below(15))];
+        const bool on = Random::below(3) == 0;
+        switch (Random::below(9)) {
+            case 0: node->setVisible(!on); break;
+            case 1: node->setScale(on ? -1.3 : 1); break;
+            case 2: node->setAlpha(on ? 0.5 : 1); break;
+            case 3: node->setFilters(on ? Filters{GlowFilter{}} : Filters{}); break;
+            case 4: node->setClipRect(on ? std::optional(Rect{5, 5, 50, 40}) : std::nullopt); break;
+            case 5: node->contains(other) ? node->removeFromParent() : other->addChild(node); break;
+            case 6: picture->fill({0, 0, 5, 5}, 0xFF000000 | Pixel(round * 999)); break;
+            default: node->setPosition(Random::real() * 70, Random::real() * 70);
+        }
+        const auto partly = stage().screenshot();
+        ASSERT_EQ(stage().paint(), 0);
+        stage().repaintAll();
+        const auto wholly = stage().screenshot();
+        for (int i = 0; i < 200 * 200; ++i)
+            ASSERT_EQ(partly->pixel(i % 200, i / 200), wholly->pixel(i % 200, i / 200)) << round;
+    }
+}
+
+TEST(Pictures, CopyDrawCropAndSlice) {
+    const auto picture = make<Image>(9, 9);
+    picture->draw(*block({3, 2}, 0x00FF00), Matrix::translation(4, 5));
+    picture->setPixel(0, 0, 0x10FFFFFF);
+    EXPECT_EQ(picture->opaqueBounds(16), (Rect{4, 5, 3, 2}));
+    picture->copyPixels(*picture, {4, 5, 20, 20}, {0, 0});
+    EXPECT_EQ(picture->pixel(0, 0), 0xFF00FF00);
+    picture->copyChannel(*picture, {0, 0, 1, 1}, {1, 0}, Image::Channel::Green, Image::Channel::Red);
+    EXPECT_EQ(picture->pixel(1, 0), 0xFFFFFF00);
+    const auto sliced = picture->nineSliced({3, 3, 1, 1}, 90, 90);
+    EXPECT_EQ(sliced->pixel(2, 1), 0xFF00FF00);
+    EXPECT_EQ(sliced->opaqueBounds().bottom(), 88);
+    EXPECT_THROW(make<Image>(10000, 10000), std::length_error);
+}
+
+}  // namespace

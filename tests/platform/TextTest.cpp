@@ -1,0 +1,110 @@
+#include "platform/Utf.h"
+#include "platform/display/Bitmap.h"
+#include "platform/text/InputField.h"
+#include "platform/text/Markup.h"
+#include "support/Rig.h"
+
+namespace {
+
+Stage& stage() { return *Stage::instance(); }
+
+TEST(Markup, UntidyMarkupStillGivesItsText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<FONT  COLOR = \"#f00\" size='20'>a  b</font>", "a  b"},
+        {"a<br>b<BR/>c\r\nd", "a\nb\nc\nd"},
+        {"<p>a</p><p>b</p>", "a\nb"},
+        {"</b>a<b>b<i>c</b>d", "abcd"},
+        {"1 < 2 &lt; &#20013;&#x41; &bogus; &", "1 < 2 < 中A &bogus; &"},
+        {"<a href='event:a>b'>c</a><img src='http://x/y.png'>", "c"},
+        {"<font color='#f00>a", "a"},
+        {"a<b", "a<b"},
+    };
+    for (const auto& [markup, text] : cases) EXPECT_EQ(Utf::toUtf8(parseMarkup(markup, {}).text()), text) << markup;
+
+    const auto styled = parseMarkup("<FONT  COLOR = \"#ff0000\" size=+8><B>a</font>b", {});
+    EXPECT_EQ(*styled.formatAt(0), (TextFormat{.size = 20, .color = 0xFF0000, .bold = true}));
+    EXPECT_EQ(*styled.formatAt(1), TextFormat{});
+}
+
+TEST(Markup, ALinkReportsItsTextAndEscapedWordsStayWhole) {
+    const std::string name = "<b>'Al\"&co";
+    auto field = stage().add(make<TextField>());
+    field->setWidth(400);
+    field->setMarkup("plain <a href='event:" + escapeMarkup(name) + "'>" + escapeMarkup(name) + "</a>");
+    std::vector<std::string> links;
+    field->linkActivated.connect(forever, [&](const std::string& link) { links.push_back(link); });
+    Driver().tap("plain");
+    Driver().tap(name);
+    EXPECT_THAT(links, testing::ElementsAre(name));
+}
+
+TEST(Text, SizesAreValidAtOnceAndFollowWrapAndAutoSize) {
+    auto field = make<TextField>();
+    field->setDefaultFormat({.size = 20, .leading = 5});
+    field->setText("wrap this 中文 text");
+    EXPECT_EQ(field->numLines(), 1);
+    EXPECT_TRUE(field->overflows());
+    field->setWordWrap(true);
+    field->setAutoSize(AutoSize::Left);
+    EXPECT_EQ(field->numLines(), 2);
+    EXPECT_EQ(field->height(), 23 + 5 + 23 + 4);
+    EXPECT_EQ(field->width(), 100);
+
+    field->setAutoSize(AutoSize::Center);
+    field->setWordWrap(false);
+    field->setText("x");
+    EXPECT_EQ(field->x() + field->width() / 2, 50);
+
+    field->setAutoSize(AutoSize::None);
+    field->setText("Collect");
+    field->setWidth(field->textWidth() * 0.85);
+    field->setShrinkToFit(true);
+    EXPECT_FALSE(field->overflows());
+}
+
+TEST(Text, LengthsCountUnitsOrGb2312Bytes) {
+    EXPECT_EQ(Utf::length("a中😀"), 4);
+    EXPECT_EQ(Utf::substr("a中文", 1, 1), "中");
+    EXPECT_EQ(Utf::gb2312Length("a中😀"), 4);
+}
+
+TEST(InputField, LimitsAndTheChangeSignalApplyToTypingOnly) {
+    Driver driver;
+    auto field = stage().add(make<InputField>());
+    int edits = 0;
+    field->edited.connect(forever, [&] { ++edits; });
+    field->maxChars = 4;
+    field->allowed = "0-9中^5";
+    field->setText("any text at all");
+    EXPECT_EQ(edits, 0);
+    driver.tap(field);
+    stage().pressKey({Key::Character, "a", false, true});
+    driver.type("x1523\b\n");
+    stage().inputText("", "zhong");
+    EXPECT_EQ(field->text(), "12");
+    stage().inputText("中中中");
+    EXPECT_EQ(field->text(), "12中中");
+    EXPECT_EQ(edits, 5);
+    driver.tapAt({300, 300});
+    EXPECT_EQ(stage().focus(), nullptr);
+}
+
+TEST(InputField, TheClipboardCarriesASelectionButNeverAPassword) {
+    auto plain = stage().add(make<InputField>()), secret = stage().add(make<InputField>(), {0, 200});
+    secret->setPassword(true);
+    plain->takeFocus();
+    const auto shortcuts = [](std::string_view letters) {
+        for (char letter : letters) stage().pressKey({Key::Character, {letter}, false, true});
+    };
+    Driver().type("abc");
+    stage().pressKey({Key::Left, "", true});
+    shortcuts("x");
+    stage().pressKey({Key::Tab});
+    shortcuts("vvac");
+    EXPECT_THAT(Driver().texts(), testing::ElementsAre("ab", "**"));
+    plain->takeFocus();
+    shortcuts("v");
+    EXPECT_EQ(plain->text(), "abc");
+}
+
+}  // namespace

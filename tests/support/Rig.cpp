@@ -1,0 +1,83 @@
+#include "support/Rig.h"
+
+#include <filesystem>
+
+#include "platform/Loop.h"
+#include "platform/Platform.h"
+#include "platform/Random.h"
+#include "platform/device/Backends.h"
+#include "platform/io/Files.h"
+
+namespace {
+
+ExpectedFailures* expecting = nullptr;
+
+void onFailure(const std::string& what) {
+    if (expecting) return expecting->caught.push_back(what);
+    ADD_FAILURE() << "Caught by the loop: " << what;
+}
+
+/// Keeps a test away from the user's sound, keychain and browser.
+void unplugDevice() {
+    Backend::audio.replace(nullptr);
+    Backend::motion.replace(nullptr);
+    Backend::secrets.replace(nullptr);
+    Backend::web.replace(nullptr);
+    Backend::browser = [](const std::string&) { return true; };
+}
+
+int runEachInItsOwnProcess(const std::string& program) {
+    int failed = 0;
+    const auto& tests = *testing::UnitTest::GetInstance();
+    for (int i = 0; i < tests.total_test_suite_count(); ++i) {
+        const auto& suite = *tests.GetTestSuite(i);
+        for (int j = 0; j < suite.total_test_count(); ++j) {
+            const auto& test = *suite.GetTestInfo(j);
+            const auto command =
+                fmt::format("'{}' --gtest_brief=1 '--gtest_filter={}.{}'", program, suite.name(), test.name());
+            if (test.should_run() && std::system(command.c_str()) != 0) ++failed;
+        }
+    }
+    return failed;
+}
+
+/// Singletons are never reset, so a process runs one test only; asked for several, it starts itself for each.
+class OneTestAProcess : public testing::EmptyTestEventListener {
+public:
+    explicit OneTestAProcess(std::string program) : program_(std::move(program)) {}
+
+    void OnTestProgramStart(const testing::UnitTest& tests) override {
+        if (tests.test_to_run_count() > 1) std::exit(runEachInItsOwnProcess(program_) == 0 ? 0 : 1);
+        Platform::start(Platform::Display::Offscreen);
+        std::string folder = std::filesystem::temp_directory_path() / "brevo-test-XXXXXX";
+        storage_ = mkdtemp(folder.data());
+        Files::storage() = Folder(storage_);
+        Random::seed(1);
+        unplugDevice();
+        Loop::failed().connect(forever, &onFailure);
+    }
+
+    void OnTestProgramEnd(const testing::UnitTest&) override {
+        Object::collect();
+        std::filesystem::remove_all(storage_);
+    }
+
+private:
+    std::string program_, storage_;
+};
+
+}  // namespace
+
+ExpectedFailures::ExpectedFailures() { expecting = this; }
+ExpectedFailures::~ExpectedFailures() { expecting = nullptr; }
+
+void galleryShot(const std::string& name) {
+    Stage::instance()->paint();
+    if (const char* folder = std::getenv("BREVO_GALLERY")) Driver().screenshot(fmt::format("{}/{}.png", folder, name));
+}
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new OneTestAProcess(argv[0]));
+    return RUN_ALL_TESTS();
+}

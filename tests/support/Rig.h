@@ -1,0 +1,21 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "drive/Driver.h"
+
+using namespace std::chrono_literals;
+
+/// A test fails when the loop catches a failure, unless one of these is alive to take it.
+class ExpectedFailures {
+public:
+    ExpectedFailures();
+    ExpectedFailures(const ExpectedFailures&) = delete;
+    ~ExpectedFailures();
+
+    std::vector<std::string> caught;
+};
+
+/// Saves a screenshot in the folder that BREVO_GALLERY names, for people to look at; without that variable
+/// the stage is only painted.
+void galleryShot(const std::string& name);

@@ -1,0 +1,75 @@
+#include <benchmark/benchmark.h>
+
+#include <QPainter>
+
+#include "platform/Random.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
+
+namespace {
+
+constexpr double scale = 1.125;
+constexpr int spriteCount = 200, spriteSide = 64;
+
+/// 200 sprites over a background, on a screen of 720 x 1280.
+Sprite& scene() {
+    static const Ref<Sprite> root = [] {
+        Random::seed(1);
+        auto made = Stage::instance()->add(make<Sprite>());
+        made->setScale(scale);
+        made->add(make<Bitmap>(make<Image>(640, 1138, false, 0x406080)));
+        for (int i = 0; i < spriteCount; ++i) {
+            const auto picture = make<Image>(spriteSide, spriteSide, true, 0xC0000000 | u32(Random::below(0xFFFFFF)));
+            made->add(make<Bitmap>(picture), {Random::real() * 570, Random::real() * 1070});
+        }
+        return made;
+    }();
+    Stage::instance()->paint();
+    return *root;
+}
+
+/// Runs the frames and also reports how many pixels each painted.
+template <class Change>
+void paintFrames(benchmark::State& state, Change change) {
+    scene();
+    s64 pixels = 0;
+    for (auto _ : state) {
+        change();
+        pixels += Stage::instance()->paint();
+    }
+    state.counters["pixels"] = {double(pixels), benchmark::Counter::kAvgIterations};
+}
+
+void bareBlits(benchmark::State& state) {
+    std::vector<std::pair<QPoint, QImage>> blits;
+    for (const auto& child : scene().children()) {
+        const Rect area = child->stageBounds();
+        blits.emplace_back(QPoint(int(area.x), int(area.y)),
+                           cast<Bitmap>(child)->image()->pixels().scaled(int(area.width), int(area.height)));
+    }
+    QImage surface(720, 1280, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&surface);
+        for (const auto& [place, pixels] : blits) painter.drawImage(place, pixels);
+    }
+}
+
+void fullRepaint(benchmark::State& state) {
+    paintFrames(state, [] { Stage::instance()->repaintAll(); });
+}
+
+void oneMovingSprite(benchmark::State& state) {
+    Node* sprite = scene().childAt(spriteCount / 2);
+    paintFrames(state, [=] { sprite->setX(std::fmod(sprite->x() + 3, 570)); });
+}
+
+void stillFrame(benchmark::State& state) {
+    paintFrames(state, [] {});
+}
+
+BENCHMARK(bareBlits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(fullRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(oneMovingSprite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(stillFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

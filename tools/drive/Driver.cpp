@@ -1,0 +1,165 @@
+#include "drive/Driver.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/Clock.h"
+#include "platform/Platform.h"
+#include "platform/Utf.h"
+#include "platform/display/Image.h"
+#include "platform/text/TextField.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto pressTime = 50ms, pauseAfterGesture = 500ms;
+// An answer that takes longer in real time is waited for in game time only.
+constexpr int patience = 3000;
+
+Stage& stage() { return *Stage::instance(); }
+
+std::string withoutBlanks(std::string text) {
+    std::erase(text, ' ');
+    return text;
+}
+
+/// What of the screen the node's clips and masks, and those of its ancestors, leave open.
+Rect window(const Node* node) {
+    Rect open{0, 0, stage().size().width, stage().size().height};
+    for (; node; node = node->parent()) {
+        if (node->clipRect()) open = open.intersected(node->stageBounds());
+        if (node->mask() && node->mask()->parent()) open = open.intersected(node->mask()->stageBounds());
+    }
+    return open;
+}
+
+void collect(Node* node, std::vector<Node*>& nodes) {
+    if (!node->visible() || node->alpha() <= 0) return;
+    if (node->stageBounds().intersects(window(node))) nodes.push_back(node);
+    if (const auto* sprite = dynamic_cast<Sprite*>(node)) {
+        for (const auto& child : sprite->children()) collect(child, nodes);
+    }
+}
+
+}  // namespace
+
+void Driver::wait(Duration duration) {
+    const s64 end = Clock::now() + duration.count();
+    bool keepsUp = Platform::settle(patience);
+    while (Clock::now() < end) {
+        Clock::advance(std::min(Clock::nextDue(), end) - Clock::now());
+        keepsUp = Platform::settle(keepsUp ? patience : 0);
+    }
+    stage().paint();
+}
+
+void Driver::waitFrames(int count) {
+    for (const s64 last = Clock::frameCount() + count; Clock::frameCount() < last;) {
+        wait(Duration(std::max<s64>(1, Clock::nextDue() - Clock::now())));
+    }
+}
+
+std::vector<Node*> Driver::visibleNodes() {
+    std::vector<Node*> nodes;
+    collect(&stage(), nodes);
+    return nodes;
+}
+
+/// False when the touch would go to something that lies over the node and is no part of it.
+bool Driver::reaches(const Node* node, Point point) {
+    if (!window(node).contains(point)) return false;
+    const Node* target = stage().nodeAt(point);
+    const auto* container = dynamic_cast<const Sprite*>(node);
+    if (container && container->contains(target)) return true;
+    const auto nodes = visibleNodes();
+    const auto own = std::ranges::find(nodes, node);
+    return own != nodes.end() && std::ranges::find(nodes, target) <= own;
+}
+
+void Driver::tap(const std::string& text) {
+    auto fields = all<TextField>();
+    std::ranges::reverse(fields);
+    const auto isWhole = [&](const TextField* field) { return withoutBlanks(field->text()) == withoutBlanks(text); };
+    const bool anyWhole = std::ranges::any_of(fields, isWhole);
+    for (const TextField* field : fields) {
+        const int start = anyWhole ? 0 : Utf::indexOf(field->text(), text);
+        if (anyWhole ? !isWhole(field) : start < 0) continue;
+        const int length = anyWhole ? field->length() : Utf::length(text);
+        const Point point = field->localToGlobal(field->rangeBounds(start, start + length).center());
+        if (reaches(field, point)) return tapAt(point);
+    }
+    throw std::runtime_error("\"" + text + (sees(text) ? "\" is covered" : "\" is not on the screen"));
+}
+
+void Driver::tap(const Node* node) {
+    if (!node) throw std::runtime_error("There is no such node to tap");
+    const Point point = node->stageBounds().intersected(window(node)).center();
+    if (!reaches(node, point)) throw std::runtime_error("The node to tap is hidden or covered");
+    tapAt(point);
+}
+
+void Driver::tapAt(Point point) {
+    stage().press(point);
+    wait(pressTime);
+    stage().release(point);
+    wait(pauseAfterGesture);
+}
+
+void Driver::doubleTapAt(Point point) {
+    stage().press(point);
+    stage().release(point);
+    wait(pressTime);
+    tapAt(point);
+}
+
+void Driver::swipe(Point from, Point to, Duration duration) {
+    constexpr int steps = 10;
+    stage().press(from);
+    for (int step = 1; step <= steps; ++step) {
+        wait(duration / steps);
+        stage().move(from + (to - from) * (double(step) / steps));
+    }
+    stage().release(to);
+    wait(pauseAfterGesture);
+}
+
+void Driver::type(const std::string& text) {
+    if (!stage().focus()) throw std::runtime_error("No field has the focus");
+    for (char16_t unit : Utf::toUtf16(text)) {
+        const KeyPress key = unit == '\n'   ? KeyPress{Key::Enter}
+                             : unit == '\b' ? KeyPress{Key::Backspace}
+                                            : KeyPress{Key::Character, Utf::toUtf8({&unit, 1})};
+        stage().pressKey(key);
+        stage().releaseKey(key);
+    }
+    wait(pressTime);
+}
+
+bool Driver::sees(const std::string& text) const {
+    return std::ranges::any_of(texts(), [&](const std::string& shown) {
+        return withoutBlanks(shown).find(withoutBlanks(text)) != std::string::npos;
+    });
+}
+
+std::vector<std::string> Driver::texts() const {
+    std::vector<std::string> found;
+    for (const TextField* field : all<TextField>()) {
+        const auto* input = dynamic_cast<const TextInputClient*>(field);
+        if (field->length() > 0)
+            found.push_back(input && input->isSecret() ? std::string(field->length(), '*') : field->text());
+    }
+    return found;
+}
+
+std::vector<std::string> Driver::clippedTexts() const {
+    std::vector<std::string> found;
+    for (const TextField* field : all<TextField>()) {
+        if (field->overflows()) found.push_back(field->text());
+    }
+    return found;
+}
+
+void Driver::screenshot(const std::string& path) const {
+    if (!stage().screenshot()->savePng(path)) throw std::runtime_error("Cannot write " + path);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/display/Stage.h"
+
+/// Plays the stage as a person would, through real hit tests, and moves the clock by hand. What a person could not do
+/// (tap a text that is not there, or that lies under a mask) throws.
+class Driver {
+public:
+    using Duration = std::chrono::milliseconds;
+
+    /// Lets sockets and downloads keep up on the way, and paints at the end.
+    void wait(Duration duration);
+    void waitFrames(int count);
+
+    // Each gesture is followed by a pause that lets the next tap on a button count.
+
+    /// A whole text wins over one that only contains it, and then the topmost. Blanks do not count.
+    void tap(const std::string& text);
+    void tap(const Node* node);
+    void tapAt(Point point);
+    void doubleTapAt(Point point);
+    void swipe(Point from, Point to, Duration duration = Duration(250));
+    /// Into the field with the focus; "\n" is Enter and "\b" Backspace.
+    void type(const std::string& text);
+
+    bool sees(const std::string& text) const;
+    /// From the bottom of the tree to its top.
+    std::vector<std::string> texts() const;
+    /// The visible texts that their boxes cut off.
+    std::vector<std::string> clippedTexts() const;
+    void screenshot(const std::string& path) const;
+
+    /// The visible nodes of a class, from the bottom of the tree to its top.
+    template <class T>
+    std::vector<T*> all() const {
+        std::vector<T*> found;
+        for (Node* node : visibleNodes()) {
+            if (auto* one = dynamic_cast<T*>(node)) found.push_back(one);
+        }
+        return found;
+    }
+
+private:
+    static std::vector<Node*> visibleNodes();
+    static bool reaches(const Node* node, Point point);
+};

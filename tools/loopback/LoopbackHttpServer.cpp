@@ -1,0 +1,50 @@
+#include "loopback/LoopbackHttpServer.h"
+
+#include <fmt/format.h>
+
+#include <QUrlQuery>
+
+#include "platform/ByteArray.h"
+
+LoopbackHttpServer::LoopbackHttpServer() { server_.accepted.connect(this, &LoopbackHttpServer::accept); }
+
+std::string LoopbackHttpServer::url(const std::string& path) const {
+    return fmt::format("http://127.0.0.1:{}{}", server_.port(), path);
+}
+
+void LoopbackHttpServer::route(const std::string& prefix, Callback<Response(const Request&)> answer) {
+    routes_[prefix] = std::move(answer);
+}
+
+void LoopbackHttpServer::serve(const std::string& prefix, Response response) {
+    route(prefix, {this, [response] { return response; }});
+}
+
+void LoopbackHttpServer::accept(TcpSocket* socket) {
+    std::erase_if(connections_, [](const auto& connection) { return !connection->connected(); });
+    connections_.emplace_back(socket);
+    socket->received.connect(this, [this, socket, head = std::string()](std::span<const u8> bytes) mutable {
+        head.append(bytes.begin(), bytes.end());
+        if (head.ends_with("\r\n\r\n")) answer(socket, std::exchange(head, {}));
+    });
+}
+
+void LoopbackHttpServer::answer(TcpSocket* socket, const std::string& head) {
+    const QUrl target("http://host" + QString::fromStdString(head).section(' ', 1, 1));
+    Request request{target.path().toStdString()};
+    for (const auto& [name, value] : QUrlQuery(target).queryItems(QUrl::FullyDecoded)) {
+        request.query[name.toStdString()] = value.toStdString();
+    }
+    requestedPaths.push_back(request.path);
+
+    const auto route =
+        std::ranges::find_if(routes_, [&](const auto& one) { return request.path.starts_with(one.first); });
+    const Response response = route == routes_.end() ? notFound() : route->second(request);
+    if (response.fault == Response::Fault::Stall) return;
+    const std::size_t sent = response.body.size() / (response.fault == Response::Fault::CutOff ? 2 : 1);
+    socket->write(
+        ByteArray(fmt::format("HTTP/1.1 {} -\r\nContent-Length: {}\r\nConnection: close\r\n{}\r\n{}", response.status,
+                              response.body.size(), response.headers, response.body.substr(0, sent)))
+            .bytes());
+    socket->close();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+
+#include "loopback/LoopbackServer.h"
+
+/// Just enough HTTP to answer GET requests on 127.0.0.1.
+class LoopbackHttpServer final : public Object {
+public:
+    struct Request {
+        std::string path;  // decoded, with its leading "/"
+        std::map<std::string, std::string> query;
+    };
+
+    struct Response {
+        enum class Fault { None, CutOff, Stall };
+
+        std::string body;
+        int status = 200;
+        std::string headers;  // whole lines, each ending in "\r\n"
+        Fault fault = Fault::None;
+    };
+    static Response notFound() { return {.status = 404}; }
+
+    LoopbackHttpServer();
+
+    /// "http://127.0.0.1:port" and the path.
+    std::string url(const std::string& path = "/") const;
+    /// Answers the paths that begin with the prefix. The longest prefix wins; a path without one gets a 404.
+    void route(const std::string& prefix, Callback<Response(const Request&)> answer);
+    void serve(const std::string& prefix, Response response);
+
+    std::vector<std::string> requestedPaths;
+
+private:
+    void accept(TcpSocket* socket);
+    void answer(TcpSocket* socket, const std::string& head);
+
+    LoopbackServer server_;
+    std::vector<Ref<TcpSocket>> connections_;
+    std::map<std::string, Callback<Response(const Request&)>, std::greater<>> routes_;
+};
