@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "lang/LocalManager.h"
 #include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -55,6 +56,7 @@ public:
         Random::seed(1);
         unplugDevice();
         Loop::failed().connect(forever, &onFailure);
+        LocalManager::textMissing().connect(forever, [](const std::string& key) { onFailure("No text " + key); });
     }
 
     void OnTestProgramEnd(const testing::UnitTest&) override {

@@ -1,0 +1,81 @@
+#include "lang/LocalManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "lang/Texts.h"
+#include "platform/io/Files.h"
+#include "shell/GameConfig.h"
+#include "shell/LogManager.h"
+
+namespace {
+
+std::string chosenCode;
+std::optional<TextTable> activeTable;
+
+TextTable readTable(const std::string& path) {
+    try {
+        return nlohmann::json::parse(Files::package().read(path).value_or(ByteArray()).text()).get<TextTable>();
+    } catch (const nlohmann::json::exception&) {
+        LogManager::getInstance()->printLog(LogLevel::ERROR, "Unreadable text table", path);
+        return {};
+    }
+}
+
+std::optional<std::string> find(const TextTable& table, const std::string& key) {
+    const auto row = table.find(key);
+    return row == table.end() ? std::nullopt : std::optional(row->second);
+}
+
+}  // namespace
+
+namespace LocalManager {
+namespace {
+
+void activate(std::string_view code) {
+    if (code == chinese || code == english) setLanguageContent(packagedTable(code));
+}
+
+}  // namespace
+
+std::optional<std::string> getString(int id) { return getGameWord(std::to_string(id)); }
+std::optional<std::string> getGameWord(const std::string& key) { return activeTable ? find(*activeTable, key) : ""; }
+
+const std::string& languageType() { return chosenCode; }
+
+void setLanguageType(const std::string& code) {
+    chosenCode = code;
+    if (!GameConfig::isWeb()) activate(code);
+}
+
+void setLanguageContent(TextTable table) { activeTable = std::move(table); }
+
+void chooseLanguage(const std::string& code) {
+    setLanguageType(code);
+    if (GameConfig::isWeb()) activate(code);
+}
+
+const TextTable& packagedTable(std::string_view code) {
+    static std::map<std::string, TextTable> tables;
+    const auto [entry, isNew] = tables.try_emplace(std::string(code));
+    if (isNew && code == english) entry->second = readTable("lang/en.json");
+    if (isNew && code == chinese) entry->second = readTable("lang/cn.json");
+    return entry->second;
+}
+
+Signal<const std::string&>& textMissing() {
+    static Signal<const std::string&> signal;
+    return signal;
+}
+
+}  // namespace LocalManager
+
+std::string tr(int id) { return tr(std::to_string(id)); }
+
+std::string tr(const std::string& key) {
+    auto text = activeTable ? find(*activeTable, key) : std::nullopt;
+    for (const auto code : {LocalManager::english, LocalManager::chinese}) {
+        if (!text) text = find(LocalManager::packagedTable(code), key);
+    }
+    if (!text) LocalManager::textMissing().emit(key);
+    return text.value_or("");
+}

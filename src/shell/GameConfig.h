@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/Numbers.h"
+
+class Node;
+class Sprite;
+
+namespace GameType {
+inline constexpr std::string_view IPHONE = "iphone", IPAD = "ipad", ANDROID = "android", WEB = "web";
+}
+
+/// Marks the pictures that size themselves for the device, which `GameConfig::resetContainer` leaves alone.
+class ISelfScaling {
+public:
+    virtual ~ISelfScaling() = default;
+};
+
+/// The settings and run-time switches of the whole client.
+namespace GameConfig {
+
+// Set by start-up.
+inline std::string platform;                              // a `GameType`
+inline double width_Efficient = 1, height_Efficient = 1;  // from the 640-wide canvas to the device
+inline constexpr int androidWidth = 480, androidHeight = 800;
+inline double androidWidthRatio = 1, androidHeightRatio = 1;
+
+inline double stamp = 0;       // the time of this frame, in milliseconds since the start
+inline double cdSpeed = 1000;  // one step of a cool-down, in milliseconds
+
+// From init/constConfig.xml.
+inline std::string clientVersion;  // "local" marks a build that runs from its package
+inline std::string gameplatform;   // the distribution channel
+inline std::string fb_appId, cb_appId, cb_appSig, af_appKey, tj_appId, tj_appKey, ph_appId, ph_appKey;
+
+// From config.xml and the device.
+inline std::string fDefaultValue = "791001201";  // the channel code
+inline std::string gameId;
+
+// From the chosen server entry.
+inline std::string serverIP;
+inline int serverPort = 0;
+inline std::string clientLang;
+inline int isuseudid = 0;  // 0: the login tells nothing about the device
+inline bool debug = true;
+inline int saveres = 0;        // 0: no disk cache
+inline int showVip = 1;        // 0 hides VIP, top-up and spending
+inline int pingshenSec = 1;    // 0: the secretary pictures of `cannotUsedSecretId` are replaced
+inline int pingshenLogin = 1;  // 0 hides the account-login texts
+
+inline constexpr std::array cannotUsedSecretId{105, 109};
+inline constexpr std::string_view cacheDir = "qdcache/";
+
+// From the channel matching.
+inline std::string appid, appkey;         // the key is a secret: never log it
+inline bool otherPlatFormNoUser = false;  // the channel has no accounts of its own
+
+// The state of the login and the game world.
+inline bool firstEnterGameScene = true;
+inline bool loginByOldorNow = false;  // true for a login from the saved record
+inline bool gameSceneInited = false;
+inline int MAX_VIP_LEVEL = 0;
+inline int DAILY_TASK_SHOW_LEVEL = 0;
+
+inline bool isAndroid() { return platform == GameType::ANDROID; }
+inline bool isIphone() { return platform == GameType::IPHONE; }
+inline bool isIpad() { return platform == GameType::IPAD; }
+inline bool isWeb() { return platform == GameType::WEB; }
+/// Whether the phone tree runs rather than the tablet/web tree.
+inline bool isPhone() { return isAndroid() || isIphone(); }
+inline bool getPingShenLogin() { return pingshenLogin == 0; }
+
+/// On "android", takes a piece laid out on the 640-wide canvas to the device's size.
+void resetRect(Node* node);
+/// The same for each child that is neither excluded nor `ISelfScaling`.
+void resetContainer(Sprite* container, const std::vector<const Node*>& excluded = {});
+
+}  // namespace GameConfig

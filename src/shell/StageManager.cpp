@@ -1,0 +1,49 @@
+#include "shell/StageManager.h"
+
+#include "platform/Clock.h"
+#include "platform/display/Stage.h"
+#include "shell/GameConfig.h"
+
+namespace StageManager {
+namespace {
+
+constexpr Size iphoneSize{640, 960}, iphone5Size{IPHONE5_W, IPHONE5_H};
+constexpr Size ipadSize{1024, 768}, ipad3Size{IPAD3_4_W, IPAD3_4_H};
+constexpr int deviceFrameRate = 24, webFrameRate = 30;
+
+Weak<Sprite> currentRoot;
+Size logicalSize{1000, 600};
+bool iphone5 = false, ipad3 = false;
+
+}  // namespace
+
+void init(Sprite* root) {
+    currentRoot = root;
+    const Size screen = stage()->screenSize();
+    iphone5 = screen == iphone5Size;
+    ipad3 = screen == ipad3Size || screen == Size{IPAD3_4_H, IPAD3_4_W};
+
+    Clock::setFrameRate(GameConfig::isWeb() ? webFrameRate : deviceFrameRate);
+    if (GameConfig::isIphone()) {
+        logicalSize = iphone5 ? iphone5Size : iphoneSize;
+        if (!iphone5) stage()->setExactFit(logicalSize);
+    } else if (GameConfig::isIpad()) {
+        logicalSize = ipadSize;
+        // The root is scaled down, so the area that fills the screen is as much smaller.
+        if (ipad3) stage()->setExactFit(Size{ipadSize.width * IPad3_4_scale, ipadSize.height * IPad3_4_scale});
+    }
+
+    const Size clip = iphone5 ? iphone5Size : ipad3 ? ipad3Size : logicalSize;
+    root->setClipRect(Rect{0, 0, clip.width, clip.height});
+    if (ipad3) root->setScale(IPad3_4_scale);
+}
+
+Stage* stage() { return Stage::instance(); }
+Sprite* root() { return currentRoot; }
+void setStageWidHei(int width, int height) { logicalSize = {double(width), double(height)}; }
+double stageWidth() { return logicalSize.width; }
+double stageHeight() { return logicalSize.height; }
+bool isIphone5() { return iphone5; }
+bool isIpad3_4() { return ipad3; }
+
+}  // namespace StageManager

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/NResponder.h"
+
+namespace ApplicationCMD {
+
+inline constexpr BusEvent<> CHUANG_GUAN_MAIN_SCENE{"ApplicationCMD_chuang_guan_main_scene"};
+inline constexpr BusEvent<> JING_YING_TUITU_MAP_NEW_FUNCTION_OPEN{"ApplicationCMD_Jing_Ying_TuituMapNewFunctionOpen"};
+inline constexpr BusEvent<> SEC_WORLD_MAP_LIST_INFO{"ApplicationCMD_sec_world_map_list_info"};
+inline constexpr BusEvent<> TRADE_MAP_CITY_INFO{"ApplicationCMD_trade_map_city_info"};
+inline constexpr BusEvent<> TRADE_MAP_INFO{"ApplicationCMD_trade_map_info"};
+inline constexpr BusEvent<> TUITU_GUANQIA_INFO{"ApplicationCMD_TuituGuanqiaInfo"};
+inline constexpr BusEvent<> TUITU_MAP_INFO{"ApplicationCMD_TuituMapInfo"};
+inline constexpr BusEvent<> TUITU_MAP_NEW_FUNCTION_OPEN{"ApplicationCMD_TuituMapNewFunctionOpen"};
+inline constexpr BusEvent<> WORLD_MAP_LIST_INFO{"ApplicationCMD_world_map_list_info"};
+inline constexpr BusEvent<> WORLD_MAP_POINT_INFO{"ApplicationCMD_world_map_point_info"};
+inline constexpr BusEvent<> ZONE_MAP_CITY_INFO{"ApplicationCMD_zone_map_city_info"};
+inline constexpr BusEvent<> ZONE_MAP_CITY_LOG_INFO{"ApplicationCMD_zone_map_city_log_info"};
+inline constexpr BusEvent<> ZONE_MAP_INFO{"ApplicationCMD_zone_map_info"};
+
+}  // namespace ApplicationCMD

@@ -1,0 +1,17 @@
+#include "shell/touch/CursorManager.h"
+
+#include "shell/GameConfig.h"
+
+Cursor::Cursor() : picture_(add(make<Bitmap>())) {
+    setTouchable(false);
+    setChildrenTouchable(false);
+}
+
+void Cursor::setImage(Image* image) {
+    picture_->setImage(image);
+    if (!image) return;
+    picture_->setScaleX(GameConfig::width_Efficient);
+    picture_->setScaleY(GameConfig::height_Efficient);
+    picture_->setPosition(-picture_->width() / 2, -picture_->height() / 2);
+    if (holder) holder->addChild(this);
+}
