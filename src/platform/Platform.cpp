@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -31,7 +32,12 @@ void start(Display display) {
     new QApplication(count, arguments);  // lives as long as the process, like the singletons that use it
 }
 
-std::string programFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+std::string programFolder() {
+    // The package is looked for before the toolkit starts, which needs a display.
+    const QString program =
+        QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QFile::symLinkTarget("/proc/self/exe");
+    return QFileInfo(program).absolutePath().toStdString();
+}
 
 int run() {
     QElapsedTimer elapsed;

@@ -50,6 +50,7 @@ Folder& Files::package() {
 }
 
 Folder& Files::storage() {
-    static Folder folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+    static Folder folder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() +
+                         "/brevo");
     return folder;
 }

@@ -1,0 +1,147 @@
+#include "app/GameHelper.h"
+
+#include "app/MouseClickEffect.h"
+#include "platform/Clock.h"
+#include "platform/display/Stage.h"
+#include "shell/CDManager.h"
+#include "shell/GameConfig.h"
+#include "shell/StageManager.h"
+
+namespace {
+
+constexpr double tapSlack = 45;       // pixels that a finger may stray and still tap
+constexpr s64 buttonRepeatGap = 500;  // milliseconds
+constexpr double flickDistance = 20;  // pixels, from the last move to the release
+constexpr double flickSpeed = 0.1;    // pixels a millisecond
+constexpr int swipeSearchLevels = 4;  // the touched node and three ancestors
+
+Point scaled(Point stagePoint) {
+    return StageManager::isIpad3_4() ? stagePoint * (1 / StageManager::IPad3_4_scale) : stagePoint;
+}
+Point whole(Point point) { return {std::trunc(point.x), std::trunc(point.y)}; }
+
+Ref<ISlip> findSlip(Node* node, int levels) {
+    for (; node && levels != 0; node = node->parent(), --levels) {
+        if (auto slip = cast<ISlip>(node)) return slip;
+    }
+    return nullptr;
+}
+
+Flick flickOf(double distance, s64 time) {
+    if (std::abs(distance) <= flickDistance || std::abs(distance) <= flickSpeed * double(time)) return Flick::None;
+    return distance < 0 ? Flick::Backward : Flick::Forward;
+}
+
+}  // namespace
+
+void GameHelper::init() {
+    Stage* stage = Stage::instance();
+    Clock::frame().connect(this, &GameHelper::tick);
+    stage->on(EventType::TouchBegin).connect(this, &GameHelper::onDown, Touch::dispatchPriority);
+    stage->on(EventType::TouchMove).connect(this, &GameHelper::onMove, Touch::dispatchPriority);
+    stage->on(EventType::TouchEnd).connect(this, &GameHelper::onUp, Touch::dispatchPriority);
+}
+
+void GameHelper::tick() {
+    GameConfig::stamp = double(Clock::now());
+    figuresDue.emit();
+    CDManager::run(toInt(GameConfig::stamp));
+    MouseClickEffect::getInstance()->update();
+}
+
+void GameHelper::onDown(Event& event) {
+    if (!GameConfig::isWeb()) MouseClickEffect::getInstance()->play(scaled(event.stagePoint));
+    if (phoneGuideBlocks(event.stagePoint)) return;
+    Touch::isMouseDown = true;
+    menusDismissed.emit();
+    downPoint_ = lastMovePoint_ = scaled(event.stagePoint);
+    lastMoveTime_ = Clock::now();
+    if (cast<IStop>(event.target)) return;
+
+    const bool allowed = tabletGuideAllows(event.stagePoint, false);
+    if (const auto slip = findSlip(event.target, swipeSearchLevels); slip && allowed) swiped_ = slip;
+    pressComponent(event);
+    if (inPhoneGuide()) {
+        swiped_ = nullptr;
+    } else {
+        if (swiped_) swiped_->slipStart();
+        tipsDismissed.emit();
+    }
+    if (const auto tips = cast<ITips>(event.target)) tips->showTips(event);
+    if (const auto drag = cast<IDrag>(event.target); drag && allowed) {
+        dragged_ = drag;
+        drag->startItemDarg();
+    }
+    event.stopImmediatePropagation();
+}
+
+void GameHelper::pressComponent(Event& event) {
+    Node* node = cast<IComponentTouch>(event.target) ? event.target.get() : event.target->parent();
+    const auto component = component_ = cast<IComponentTouch>(node);
+    if (!component) return;
+    component->touchOnItem(event);
+    if (component->isEventTerminator()) return;
+    if (const auto slip = findSlip(node->parent(), -1)) swiped_ = slip;
+}
+
+void GameHelper::onMove(Event& event) {
+    lastMovePoint_ = scaled(event.stagePoint);
+    lastMoveTime_ = Clock::now();
+    if (swiped_) swiped_->slowMove(0, downPoint_, lastMovePoint_);
+    const Point strayed = lastMovePoint_ - downPoint_;
+    if (component_ && std::max(std::abs(strayed.x), std::abs(strayed.y)) > tapSlack)
+        std::exchange(component_, nullptr)->touchOutItem(event);
+    event.stopImmediatePropagation();
+}
+
+void GameHelper::onUp(Event& event) {
+    if (cast<IPushButton>(event.target)) {
+        if (lastButtonRelease_ && Clock::now() - *lastButtonRelease_ < buttonRepeatGap) return;
+        lastButtonRelease_ = Clock::now();
+    }
+    Touch::isMouseDown = false;
+    endSwipe(scaled(event.stagePoint));
+    if (!tabletGuideAllows(event.stagePoint, true)) return;
+
+    if (const auto component = std::exchange(component_, nullptr)) {
+        component->touchOutItem(event);
+        component->tapItem(event);
+    }
+    if (const auto target = cast<ITouchUp>(event.target)) target->touchUp(event);
+    if (const auto dragged = std::exchange(dragged_, nullptr)) dragged->stopItemDrag();
+    if (inPhoneGuide() && !phoneGuideBlocks(event.stagePoint)) tipsDismissed.emit();
+}
+
+void GameHelper::endSwipe(Point point) {
+    const Point distance = point - lastMovePoint_;
+    const s64 time = Clock::now() - lastMoveTime_;
+    if (const auto swiped = std::exchange(swiped_, nullptr))
+        swiped->slipEnd(flickOf(distance.x, time), flickOf(distance.y, time));
+}
+
+bool GameHelper::inPhoneGuide() const { return !GameConfig::isIpad() && phoneGuide && phoneGuide->hasCurrentStep(); }
+
+bool GameHelper::phoneGuideBlocks(Point stagePoint) const {
+    return inPhoneGuide() && std::ranges::none_of(phoneGuide->operableAreas(),
+                                                  [&](const Rect& area) { return area.contains(stagePoint); });
+}
+
+bool GameHelper::tabletGuideAllows(Point stagePoint, bool releasing) {
+    const auto step = GameConfig::isIpad() && tabletGuide ? tabletGuide->currentStep() : std::nullopt;
+    if (!step) return true;
+    const Point point = whole(scaled(whole(stagePoint)));
+    if (!step->clickOperationArea.contains(point)) {
+        return step->autoCommit == ITabletGuideGate::limitedArea
+                   ? step->clickCanOperationArea.contains(point)
+                   : step->nextAutoCommit == ITabletGuideGate::fullSceneOperable;
+    }
+    if (!releasing) return true;
+    if (step->nextAutoCommit == ITabletGuideGate::fullSceneLit) {
+        tabletGuide->showFullSceneLight();
+    } else if (step->nextAutoCommit == ITabletGuideGate::fullSceneOperable) {
+        tabletGuide->showFullSceneOperate();
+    } else {
+        tabletGuide->show();
+    }
+    return true;
+}

@@ -1,0 +1,85 @@
+#include "app/brevo_as_android.h"
+
+#include "app/GameHelper.h"
+#include "app/MouseClickEffect.h"
+#include "app/Options.h"
+#include "platform/Clock.h"
+#include "platform/display/Stage.h"
+#include "shell/GameConfig.h"
+#include "shell/GameSceneManager.h"
+#include "shell/LogManager.h"
+#include "shell/StageManager.h"
+#include "shell/events/LoginEvents.h"
+#include "shell/touch/CursorManager.h"
+
+namespace {
+
+constexpr double canvasWidth = 640;     // that the phone tree is designed on
+constexpr double portraitRetry = 1000;  // milliseconds
+
+}  // namespace
+
+Ref<brevo_as_android> brevo_as_android::launch(const Options& options, Features features) {
+    GameConfig::platform = options.platform;
+    Stage::instance()->setScreenSize(options.deviceSize());
+    return Stage::instance()->add(make<brevo_as_android>(std::move(features)));
+}
+
+brevo_as_android::brevo_as_android(Features features) : features_(std::move(features)) {
+    info->setTouchable(false);
+    tipContainer->setTouchable(false);
+    tipContainer->setChildrenTouchable(false);
+    NResponder::add(ApplicationCMD::REPORT_USER_ACTION_INFO, this, &brevo_as_android::reportUserAction);
+
+    const Size screen = Stage::instance()->screenSize();
+    splash_ = info->add(make<Bitmap>(features_.picture("Default")));
+    splash_->setSize(screen.width, screen.height);
+    Clock::frame().connect(this, &brevo_as_android::onFirstFrame);
+}
+
+void brevo_as_android::onFirstFrame() {
+    Clock::frame().disconnect(this, &brevo_as_android::onFirstFrame);
+    measureDevice();
+}
+
+void brevo_as_android::measureDevice() {
+    const Size screen = Stage::instance()->screenSize();
+    if (!GameConfig::isPhone() || screen.width <= screen.height) {
+        splash_->setSize(screen.width, screen.height);
+        return start(toInt(screen.width), toInt(screen.height));
+    }
+    splash_->setSize(screen.height, screen.width);
+    Stage::instance()->requestPortrait();
+    Clock::setTimeout(portraitRetry, {this, &brevo_as_android::measureDevice});
+}
+
+void brevo_as_android::start(int deviceWidth, int deviceHeight) {
+    features_.chooseLogSink();
+    GameConfig::width_Efficient = GameConfig::height_Efficient = deviceWidth / canvasWidth;
+    GameConfig::androidWidthRatio = double(deviceWidth) / GameConfig::androidWidth;
+    GameConfig::androidHeightRatio = double(deviceHeight) / GameConfig::androidHeight;
+    StageManager::setStageWidHei(deviceWidth, deviceHeight);
+    StageManager::init(this);
+    features_.prepare();
+    // The first line makes the log sink, which must hear the login scene's first events.
+    LogManager::getInstance()->printLog(LogLevel::FATAL,
+                                        fmt::format("当前设备分辨率（宽*高）：{}*{}", deviceWidth, deviceHeight));
+
+    // The splash stays for as long as there is no scene to take its place.
+    if (GameSceneManager::isRegistered(GameSceneType::LOGIN_SECNE)) {
+        GameSceneManager::setCurrentScence(GameSceneType::LOGIN_SECNE);
+        LogManager::getInstance()->printLog(LogLevel::FATAL, "GameSceneManager.currentScence!");
+        std::exchange(splash_, nullptr)->removeFromParent();
+    }
+
+    GameHelper::getInstance()->init();
+    MouseClickEffect::getInstance()->init(info, features_.picture("clickEffect"));
+    CursorManager::getInstance()->cursor->holder = info;
+    features_.handOutLayers(*this);
+}
+
+void brevo_as_android::reportUserAction(const std::string& action) {
+    logDebug("Reporting a player action");
+    features_.reportUserAction(action);
+    logDebug("Player action reported");
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
+
+struct Options;
+
+/// The application object: the root of the display tree, which starts everything on its first frame.
+class brevo_as_android final : public Sprite {
+public:
+    /// What start-up needs of the features, in the order in which it asks.
+    struct Features {
+        Callback<Ref<Image>(const std::string& key)> picture;
+        Callback<> chooseLogSink;
+        /// Registers the scenes of the tree, and chooses the web view and the source of local files.
+        Callback<> prepare;
+        Callback<void(brevo_as_android&)> handOutLayers;
+        Callback<void(const std::string&)> reportUserAction;
+    };
+
+    /// Sets the platform and the screen, and puts a new application on the stage.
+    static Ref<brevo_as_android> launch(const Options& options, Features features);
+
+    explicit brevo_as_android(Features features);
+
+    // The layers above every scene, bottom to top.
+    const Ref<Sprite> info = add(make<Sprite>());  // prompts, tooltips, menus, the ripple, the drag cursor
+    const Ref<Sprite> tipContainer = add(make<Sprite>());
+    const Ref<Sprite> maskHolder = add(make<Sprite>());
+    const Ref<Sprite> guideContainer = add(make<Sprite>());
+    const Ref<Sprite> guideTarContainer = add(make<Sprite>());
+    const Ref<Sprite> guideFrameContainer = add(make<Sprite>());
+
+private:
+    void onFirstFrame();
+    void measureDevice();
+    void start(int deviceWidth, int deviceHeight);
+    void reportUserAction(const std::string& action);
+
+    Features features_;
+    Ref<Bitmap> splash_;
+};
