@@ -10,7 +10,7 @@ void logFailure(const std::string& what) { LogManager::getInstance()->printLog(L
 }  // namespace
 
 Ref<brevo_as_android> launchGame(const Options& options) {
-    Loop::failed().connect(forever, &logFailure);
+    Loop::setFailureLog(&logFailure);
     brevo_as_android::Features features;
     return brevo_as_android::launch(options, features);
 }

@@ -7,13 +7,16 @@ namespace {
 
 std::size_t eventsRun = 0;
 Callback<> eventPrologue;
+FailureLog usualLog = [](const std::string& what) {
+    if (failed().empty()) std::fprintf(stderr, "Failure: %s\n", what.c_str());
+};
 
 }  // namespace
 
 std::size_t eventCount() { return eventsRun; }
 void setEventPrologue(Callback<> prologue) { eventPrologue = std::move(prologue); }
 
-bool run(const std::function<void()>& event) {
+bool run(const std::function<void()>& event, FailureLog log) {
     static int depth = 0;
     bool succeeded = true;
     ++eventsRun;
@@ -22,17 +25,19 @@ bool run(const std::function<void()>& event) {
         event();
     } catch (const std::exception& failure) {
         succeeded = false;
-        reportFailure(failure.what());
+        reportFailure(failure.what(), log);
     }
     if (depth == 1) Object::collect();
     --depth;
     return succeeded;
 }
 
-void reportFailure(const std::string& what) {
-    if (failed().empty()) std::fprintf(stderr, "Failure: %s\n", what.c_str());
+void reportFailure(const std::string& what, FailureLog log) {
+    (log ? log : usualLog)(what);
     failed().emit(what);
 }
+
+void setFailureLog(FailureLog log) { usualLog = log; }
 
 Signal<const std::string&>& failed() {
     static Signal<const std::string&> signal;

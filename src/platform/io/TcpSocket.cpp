@@ -50,9 +50,12 @@ void TcpSocket::listen() {
     QObject::connect(socket_, &QTcpSocket::readyRead, socket_, [this] { readAvailable(); });
     QObject::connect(socket_, &QTcpSocket::errorOccurred, socket_, [this](QAbstractSocket::SocketError error) {
         later([this, error, reason = socket_->errorString().toStdString()] {
-            if (error != QAbstractSocket::RemoteHostClosedError) return fail(reason);
             close();
-            closedByPeer.emit();
+            switch (error) {
+                case QAbstractSocket::RemoteHostClosedError: return closedByPeer.emit();
+                case QAbstractSocket::SocketAccessError: return forbidden.emit(reason);
+                default: return failed.emit(reason);
+            }
         });
     });
 }

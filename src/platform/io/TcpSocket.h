@@ -28,6 +28,8 @@ public:
     Signal<std::span<const u8>> received;
     Signal<> closedByPeer;
     Signal<const std::string&> failed;
+    /// In place of `failed` when the system does not let the program use the connection.
+    Signal<const std::string&> forbidden;
 
 private:
     void listen();

@@ -1,0 +1,5 @@
+#include "net/base/Sender.h"
+
+#include "shell/LogManager.h"
+
+void logUnsent(int id, const char* reason) { logDebug(fmt::format("Not sent: {}", MessageType::nameOf(id)), reason); }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "net/base/Sender.h"
+
+/// The trade congress.
+namespace CommercemeetingCGMessage {
+
+inline void CG_OPEN_COMMERCEMEETING() { send(MessageType::CG_OPEN_COMMERCEMEETING); }
+/// 1 joins, 0 summons.
+inline void CG_JOIN_COMMERCEMEETING(s32 seatAction) { send(MessageType::CG_JOIN_COMMERCEMEETING, seatAction); }
+inline void CG_COMMERCEMEETING_CALL_MEMBERS_JOIN() { send(MessageType::CG_COMMERCEMEETING_CALL_MEMBERS_JOIN); }
+
+}  // namespace CommercemeetingCGMessage

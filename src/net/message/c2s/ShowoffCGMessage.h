@@ -1,0 +1,10 @@
+#pragma once
+
+#include "net/base/Sender.h"
+
+/// Showing an item off in the chat.
+namespace ShowoffCGMessage {
+
+inline void CG_SHOW_ITEM(const std::string& uuid) { send(MessageType::CG_SHOW_ITEM, uuid); }
+
+}  // namespace ShowoffCGMessage
