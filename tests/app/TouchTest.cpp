@@ -1,0 +1,103 @@
+#include "app/GameHelper.h"
+#include "platform/Clock.h"
+#include "shell/GameConfig.h"
+#include "support/Rig.h"
+
+namespace {
+
+std::string calls;
+
+struct Knob : Sprite, IComponentTouch, IPushButton {
+    Knob() { graphics().beginFill(0).drawRect(0, 0, 300, 300); }
+    void touchOnItem(Event&) override { calls += "on "; }
+    void touchOutItem(Event&) override { calls += "out "; }
+    void tapItem(Event&) override { calls += "tap "; }
+    bool isEventTerminator() const override { return terminates; }
+    bool terminates = true;
+};
+
+struct Map : Sprite, ISlip {
+    void slipStart() override { calls += "swipe "; }
+    void slowMove(int, Point, Point) override {}
+    void slipEnd(Flick, Flick vertical) override { calls += vertical == Flick::Backward ? "up " : "rest "; }
+};
+
+struct Touches : testing::Test {
+    Touches() {
+        GameConfig::platform = "android";
+        GameHelper::getInstance()->init();
+        Sprite* holder = stage.add(make<Map>());
+        for (int level = 0; level < 4; ++level) holder = holder->add(make<Sprite>());
+        holder->addChild(knob);
+    }
+
+    /// Presses, moves, and releases some time after the move.
+    std::string gesture(Point down, Point moved, Point up, int time = 500) {
+        stage.press(down);
+        stage.move(moved);
+        Clock::advance(time);
+        stage.release(up);
+        return std::exchange(calls, "");
+    }
+    std::string tap(Point point, int time = 500) { return gesture(point, point, point, time); }
+
+    Stage& stage = *Stage::instance();
+    const Ref<Knob> knob = make<Knob>();
+};
+
+TEST_F(Touches, AFingerMayStray45Pixels) {
+    EXPECT_EQ(gesture({10, 10}, {55, 55}, {10, 10}), "on out tap ");
+    EXPECT_EQ(gesture({10, 10}, {56, 10}, {10, 10}), "on out ");
+}
+
+TEST_F(Touches, AButtonReleaseWithin500MillisecondsOfTheLastIsDropped) {
+    tap({10, 10});
+    EXPECT_EQ(tap({10, 10}, 499), "on ");
+    EXPECT_EQ(tap({10, 10}, 1), "on out tap ");
+}
+
+TEST_F(Touches, AFarMapIsSwipedOnlyThroughAComponentThatAllowsItAndFlicksNeedSpeedAndDistance) {
+    EXPECT_EQ(tap({10, 10}), "on out tap ");
+    knob->terminates = false;
+    const auto swipe = [&](double distance, int time) {
+        return gesture({10, 10}, {500, 100}, {500, 100 - distance}, time);
+    };
+    EXPECT_EQ(swipe(25, 100), "on swipe out up ");
+    EXPECT_EQ(swipe(25, 300), "on swipe out rest ");
+    EXPECT_EQ(swipe(20, 0), "on swipe out rest ");
+    // A tap owes nothing to where the last gesture moved.
+    Clock::advance(500);
+    stage.press({10, 10});
+    stage.release({10, 10});
+    EXPECT_THAT(calls, testing::HasSubstr("rest"));
+}
+
+TEST_F(Touches, ThePhoneTutorialLetsOnlyItsTargetsBeTouchedAndNothingSwiped) {
+    struct Guide : Object, IPhoneGuideGate {
+        bool hasCurrentStep() const override { return true; }
+        std::vector<Rect> operableAreas() const override { return {{0, 0, 50, 50}}; }
+    } guide;
+    GameHelper::getInstance()->phoneGuide = &guide;
+    knob->terminates = false;
+    stage.on(EventType::TouchBegin).connect(forever, [] { calls += "passed "; });
+    EXPECT_EQ(tap({60, 60}), "passed ");
+    EXPECT_EQ(tap({10, 10}), "on out tap ");
+}
+
+TEST_F(Touches, TheTabletTutorialAdvancesOnAReleaseInItsArea) {
+    struct Guide : Object, ITabletGuideGate {
+        std::optional<Step> currentStep() const override {
+            return Step{limitedArea, {0, 0, 50, 50}, {0, 0, 100, 100}, fullSceneLit};
+        }
+        void show() override { calls += "show "; }
+        void showFullSceneLight() override { calls += "light "; }
+        void showFullSceneOperate() override { calls += "operate "; }
+    } guide;
+    GameConfig::platform = "ipad";
+    GameHelper::getInstance()->tabletGuide = &guide;
+    EXPECT_EQ(tap({200, 200}), "on ");
+    EXPECT_EQ(tap({70, 70}), "on out tap ");
+    EXPECT_EQ(tap({10, 10}), "on light out tap ");
+}
+
+}  // namespace

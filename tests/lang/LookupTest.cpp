@@ -1,0 +1,30 @@
+#include "lang/LocalManager.h"
+#include "lang/Texts.h"
+#include "shell/GameConfig.h"
+#include "support/Rig.h"
+
+TEST(Lookup, TheActiveTableAnswersAndOnlyTheDisplayFallsBack) {
+    GameConfig::platform = "android";
+    EXPECT_EQ(LocalManager::getString(337), "");
+    EXPECT_EQ(tr(337), "Unable to connect to server");
+    LocalManager::setLanguageType("CN");
+    LocalManager::setLanguageType("en");
+    EXPECT_EQ(tr(337), "无法连接到服务器");
+    EXPECT_EQ(LocalManager::getString(20391), std::nullopt);
+    EXPECT_EQ(tr(20391), "Operation Platform");
+    LocalManager::setLanguageType("EN");
+    EXPECT_EQ(tr(455), "");
+    EXPECT_EQ(tr("dangle_loginbtn"), LocalManager::packagedTable("CN").at("dangle_loginbtn"));
+
+    ExpectedFailures failures;
+    tr(26);
+    EXPECT_THAT(failures.caught, testing::SizeIs(1));
+}
+
+TEST(Lookup, OnTheWebATableMustBeHandedIn) {
+    GameConfig::platform = "web";
+    LocalManager::setLanguageType("CN");
+    EXPECT_EQ(LocalManager::getString(328), "");
+    LocalManager::chooseLanguage("CN");
+    EXPECT_EQ(LocalManager::getString(328), "万");
+}

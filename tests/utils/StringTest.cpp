@@ -1,0 +1,86 @@
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include "lang/LocalManager.h"
+#include "platform/Clock.h"
+#include "support/Rig.h"
+#include "utils/ByteArrayUtil.h"
+#include "utils/StringUtil.h"
+#include "utils/TimeString.h"
+
+namespace {
+
+using Cases = std::initializer_list<std::pair<std::string, std::string>>;
+
+void expectAll(Cases cases) {
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+void useUtc() {
+    setenv("TZ", "UTC", 1);
+    tzset();
+}
+
+TEST(StringUtil, FormatFillsEachFormAndNeverScansWhatItInserted) {
+    using StringUtil::format;
+    useUtc();
+    expectAll({{format("{1} {0} {1}", 2.5, Long(1, 0)), "4294967296 2.5 4294967296"},
+               {format("{0} has {1}", "{1}{1,999999999}", 7), "{1}{1,999999999} has 7"},
+               {format("{0.2}|{1,3}|{0,999999999}", 1.125, "中").substr(0, 12), "1.13|中  |1"},
+               {format("{0:yyyy-MM-dd hh:mm.llll}", Date{1709211905007}), "2024-02-29 01:05.0007"},
+               {format("{{0}} {x} {2} {0:yy} {", 1), "{1} {x} {2} {0:yy} {"}});
+}
+
+TEST(StringUtil, AmountsAndNamesFollowTheLanguage) {
+    using namespace StringUtil;
+    expectAll({{getMoneyString(-100), "-100"},
+               {getMoneyString(INT_MIN), "-2,147,483,648"},
+               {getMoneyString(99999), "99,999"},
+               {getMoneyString(123456), "120K"},
+               {getMoneyString(99999999), "9,9990K"},
+               {getMoneyString(100000000), "100M"},
+               {getEquipLevelName(20), "Upgrade10Star"},
+               {getAttrNameByKey(415), ""},
+               {getColorName(9), "Black"},
+               {hardWordBreak("一二三", 2, "|"), "一二|三"},
+               {getDefaultImgPath("a.b/c/5.png"), "a.b/c/Default.png"}});
+    LocalManager::setLanguageType("CN");
+    expectAll({{getMoneyString(123456), "12万"}, {getEquipLevelName(15), "进阶5星"}, {getMoneyTypeName(9), "Luck"}});
+}
+
+TEST(TimeString, DurationsShowTheirUnits) {
+    using namespace TimeString;
+    useUtc();
+    Clock::setWallTime(1709164740000);  // 2024-02-28 23:59
+    expectAll({{getTimeFormat(0), "0"},
+               {getTimeFormat(360125), "100:02:05"},
+               {getMinuteTimeFormat(3725), "02:05"},
+               {getTimeString(3600), "1hr0Min0Sec"},
+               {getDayTimeString(59), ""},
+               {getDayTimeString(86461), "1Day0hr1Min"},
+               {getCertainTime(1800000), "1hr"},
+               {getCertainTime(1799000), "30Min"},
+               {getCertainTime(29000), "29Sec"},
+               {getCertainTime(1), "1Sec"},
+               {getMonthToTimeString(179), "2-29 0:01"}});
+}
+
+TEST(ByteArrayUtil, InflatesUpToItsLimitAndRefusesDamage) {
+    const auto deflated = [](const std::string& text) {
+        uLongf size = compressBound(text.size());
+        std::vector<s8> bytes(size);
+        compress(reinterpret_cast<Bytef*>(bytes.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
+                 text.size());
+        bytes.resize(size);
+        return bytes;
+    };
+    using ByteArrayUtil::UnCompressToString, ByteArrayUtil::largestInflated;
+    auto bytes = deflated("战报");
+    EXPECT_EQ(UnCompressToString(bytes), "战报");
+    bytes.pop_back();
+    EXPECT_THROW(UnCompressToString(bytes), std::runtime_error);
+    EXPECT_EQ(UnCompressToString(deflated(std::string(largestInflated, 'x'))).size(), largestInflated);
+    EXPECT_THROW(UnCompressToString(deflated(std::string(largestInflated + 1, 'x'))), std::runtime_error);
+}
+
+}  // namespace

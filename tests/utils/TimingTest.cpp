@@ -1,0 +1,62 @@
+#include "platform/device/Backends.h"
+#include "support/Rig.h"
+#include "utils/CountDownTimer.h"
+#include "utils/MobileShake.h"
+#include "utils/TweenNano2.h"
+
+namespace {
+
+TEST(TweenNano2, EasesReplacesJoinsAndCompletes) {
+    const auto node = make<Sprite>();
+    std::string calls;
+    const auto note = [&](char mark) { return Callback<>(forever, [&calls, mark] { calls += mark; }); };
+    TweenNano2::to(node, 1, {.properties = {TweenNano2::y(500)}, .onComplete = note('x')});
+    TweenNano2::to(node, 1, {.properties = {TweenNano2::alpha(0)}, .onComplete = note('a')});
+    GameTween::up(node, 1, -30, 0, note('u'));
+    TweenNano2::delayedCall(0, note('0'));
+    EXPECT_EQ(calls, "0");
+    Clock::advance(500);
+    EXPECT_NEAR(node->alpha(), 0.25, 1e-6);
+    TweenNano2::killTweensOf(node, true);
+    EXPECT_EQ(node->y(), -30);
+
+    GameTween::upDown(node, 0.25, -10, 2, note('b'));
+    Clock::advance(2000);
+    EXPECT_EQ(node->y(), -40);
+    TweenNano2::from(node, 1, {.properties = {TweenNano2::y(100)}});
+    EXPECT_EQ(node->y(), 100);
+    EXPECT_EQ(calls, "0uab");
+}
+
+TEST(CountDownTimer, CountsToZeroUnlessStopped) {
+    std::string calls;
+    CountDownTimer timer({forever, [&](int left) { calls += std::to_string(left); }}, {forever, [&] { calls += "!"; }});
+    for (int ticks : {0, 3, 9}) {
+        timer.startCountDown(ticks);
+        Clock::advance(4000);
+        timer.stopCountDown();
+    }
+    Clock::advance(9000);
+    EXPECT_EQ(calls, "210!8765");
+}
+
+TEST(MobileShake, OnlyTheFirstStrongReadingAfterACalmCounts) {
+    struct Sensor : Backend::Motion {
+        void start(std::function<void(double, double, double)> reading) override { report = reading; }
+        void stop() override {}
+        std::function<void(double, double, double)> report;
+    } sensor;
+    Backend::motion.replace(&sensor);
+    int shakes = 0;
+    MobileShake::getInstance()->startShake({forever, [&] { ++shakes; }});
+    const std::tuple<int, Acceleration, int> readings[] = {
+        {600, {5, 5, 5}, 0}, {600, {6, 5.1, 5}, 0}, {600, {5, 6, 5}, 1}, {300, {0, 0, 5}, 1}, {600, {1, 0, 0}, 2}};
+    for (const auto& [after, reading, expected] : readings) {
+        Clock::advance(after);
+        sensor.report(reading.x, reading.y, reading.z);
+        Clock::advance(0);
+        EXPECT_EQ(shakes, expected);
+    }
+}
+
+}  // namespace
