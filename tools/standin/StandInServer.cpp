@@ -1,0 +1,125 @@
+#include "standin/StandInServer.h"
+
+#include "net/message/s2c/HumanGCMessage.h"
+#include "platform/Loop.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/RoleProperties.h"
+#include "standin/Script.h"
+
+namespace {
+
+constexpr const char* resourceRoute = "/resources/";
+constexpr s16 playerObjectType = 1;
+
+constexpr std::pair<SamplePlayer::Number, int> propertyKeys[] = {
+    {&SamplePlayer::photo, RoleProperties::PHOTO},
+    {&SamplePlayer::level, RoleProperties::LEVEL},
+    {&SamplePlayer::vipLevel, RoleProperties::VIP_LEVEL},
+    {&SamplePlayer::gold, RoleProperties::GOLD},
+    {&SamplePlayer::diamonds, RoleProperties::BOND},
+    {&SamplePlayer::honor, RoleProperties::HONOR},
+    {&SamplePlayer::exp, RoleProperties::EXP},
+    {&SamplePlayer::power, RoleProperties::POWER},
+    {&SamplePlayer::soulPieces, RoleProperties::SUIPIAN},
+    {&SamplePlayer::stones, RoleProperties::STONE},
+    {&SamplePlayer::firstStrike, RoleProperties::XIAN_GONG},
+    {&SamplePlayer::score, RoleProperties::SCORE},
+};
+
+/// "1.2.0/android/resource/a.png" gives "resource/a.png". Sounds have no platform step, and a local build has neither.
+std::string_view packagePath(std::string_view path) {
+    const auto firstStep = [&] { return path.substr(0, path.find('/')); };
+    const auto dropStep = [&] { path.remove_prefix(std::min(path.size(), firstStep().size() + 1)); };
+    if (!path.empty() && path.front() >= '0' && path.front() <= '9') dropStep();
+    for (const auto platform : {GameType::ANDROID, GameType::IPHONE, GameType::IPAD, GameType::WEB}) {
+        if (firstStep() == platform) dropStep();
+    }
+    return path;
+}
+
+}  // namespace
+
+StandInServer::StandInServer() {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        listeners_[std::size_t(language)].accepted.connect(
+            this, [this, language](TcpSocket* socket) { accept(socket, language); });
+    }
+    http.route(resourceRoute, {this, &StandInServer::readResource});
+    on(MessageType::CG_ENTER_SCENE, {this, &StandInServer::enter});
+    for (const Script::Kind kind : Script::kinds()) scripts_.push_back(kind(*this));
+}
+
+StandInServer::~StandInServer() { dropConnection(); }
+
+int StandInServer::gamePort(Language language) const { return listeners_[std::size_t(language)].port(); }
+
+std::string StandInServer::text(std::string english, std::string chinese) const {
+    return language_ == Language::English ? std::move(english) : std::move(chinese);
+}
+
+void StandInServer::on(int id, Answer answer) { answers_[id].push_back(std::move(answer)); }
+
+void StandInServer::silence(int id) { answers_[id].clear(); }
+
+void StandInServer::onEnter(Arrival when, Callback<> step) { enterSteps_.emplace(when, std::move(step)); }
+
+void StandInServer::push(int id, const ByteArray& body) { pushBytes(Frame::encode(id, body).bytes()); }
+
+void StandInServer::pushBytes(std::span<const u8> bytes) {
+    if (client_) client_->write(bytes);
+}
+
+bool StandInServer::hasClient() const { return client_ && client_->connected(); }
+
+void StandInServer::dropConnection() {
+    if (client_) client_->close();
+    incoming_.clear();
+}
+
+std::vector<Frame> StandInServer::takeSent() { return std::exchange(sent_, {}); }
+
+void StandInServer::set(SamplePlayer::Number number, s32 value) {
+    player.*number = value;
+    for (const auto& [property, key] : propertyKeys) {
+        if (property == number) push(gc::GC_PROPERTY_CHANGED_NUMBER{{playerObjectType, player.id}, {{key, value}}});
+    }
+}
+
+void StandInServer::add(SamplePlayer::Number number, s32 amount) { set(number, std::max(0, player.*number + amount)); }
+
+std::string StandInServer::resourceUrl() const { return http.url(resourceRoute); }
+
+void StandInServer::accept(TcpSocket* socket, Language language) {
+    dropConnection();
+    client_ = socket;
+    language_ = language;
+    socket->received.connect(this, &StandInServer::receive);
+}
+
+void StandInServer::receive(std::span<const u8> bytes) {
+    incoming_.append(bytes);
+    for (Frame frame; incoming_.next(frame);) {
+        sent_.push_back(frame);
+        answer(frame);
+    }
+}
+
+void StandInServer::answer(const Frame& frame) {
+    const auto entry = answers_.find(frame.id);
+    if (entry == answers_.end()) return unanswered.emit(frame.id);
+    // A copy, because an answer may replace itself.
+    for (const Answer& one : std::vector(entry->second)) {
+        Request request(frame);
+        Loop::run([&] { one(request); });
+    }
+}
+
+void StandInServer::enter() {
+    for (const auto& [when, step] : enterSteps_) step();
+}
+
+LoopbackHttpServer::Response StandInServer::readResource(const LoopbackHttpServer::Request& request) const {
+    const std::string path = request.path.substr(std::strlen(resourceRoute));
+    const auto file = resources.read(packagePath(path));
+    return file ? LoopbackHttpServer::Response{std::string(file->text())} : LoopbackHttpServer::notFound();
+}
