@@ -5,6 +5,7 @@
 #include "net/message/c2s/PlayerCGMessage.h"
 #include "platform/Loop.h"
 #include "shell/GameSceneManager.h"
+#include "shell/StageManager.h"
 #include "support/Rig.h"
 
 using testing::Contains, testing::ElementsAre, testing::IsEmpty;
@@ -87,6 +88,8 @@ TEST_F(Connection, AnUnknownIdAndAFailingHandlerAreEachLoggedOnce) {
 }
 
 TEST_F(Connection, AServerCloseReturnsToTheLoginSceneAfterTheLastFrame) {
+    const auto root = make<Sprite>();
+    StageManager::init(root);
     server.push(1003, ByteArray("bye"));
     server.dropConnection();
     Platform::settle();
