@@ -86,9 +86,21 @@ struct GC_REPORT_USER_ACTION_INFO {
     void wire(Wire& io) { io(action); }
 };
 
+/// The cookie for the next platform login. A secret: never log it.
+struct GC_COOKIE_VALUE {
+    std::string cookie;
+    void wire(Wire& io) { io(cookie); }
+};
+
+/// The account id as text, which the client keeps without parsing it.
+struct GC_PASSPORT_ID_STR {
+    std::string passportId;
+    void wire(Wire& io) { io(passportId); }
+};
+
 }  // namespace gc
 
 GC_DECODER(PlayerGCMessage, GC_LOGIN_SUCCESS, GC_LOGIN_FAILED, GC_ROLE_LIST, GC_ROLE_TEMPLATE, GC_ROLE_RANDOM_NAME,
            GC_FAILED_MSG, GC_SCENE_INFO, GC_ENTER_SCENE, GC_NOTIFY_EXCEPTION, GC_BROWSER_URL, GC_PASSPORT_ID,
            GC_BAND_IOS_QUICK_LOGIN_ACCOUNT, GC_IS_NEED_BAND_QUICK_LOGIN_ACCOUNT, GC_ROLE_DETAIL_INFO, GC_LOCAL_EXAM,
-           GC_REPORT_USER_ACTION_INFO);
+           GC_REPORT_USER_ACTION_INFO, GC_COOKIE_VALUE, GC_PASSPORT_ID_STR);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <random>
+
+#include "net/base/Wire.h"
+
+/// Fills any message or record with made-up values; the same seed gives the same values.
+class SampleWire final : public Wire {
+public:
+    enum class Values {
+        /// Small positive numbers, short words, and no empty list, so that every field of a layout is reached.
+        Tame,
+        /// What a broken or hostile server might send: extremes, mark-up, paths, empty texts and empty lists.
+        Wild,
+    };
+
+    explicit SampleWire(Values values = Values::Tame, u32 seed = 1) : wild_(values == Values::Wild), random_(seed) {}
+
+    template <class Message>
+    Message sample() {
+        Message message{};
+        message.wire(*this);
+        return message;
+    }
+
+    bool filling() const override { return true; }
+    std::size_t count(std::size_t size, Count kind) override;
+
+private:
+    void carry(s8& value) override;
+    void carry(s16& value) override;
+    void carry(u16& value) override;
+    void carry(s32& value) override;
+    void carry(f32& value) override;
+    void carry(Long& value) override;
+    void carry(std::string& value) override;
+
+    template <class T>
+    T number();
+    template <class T>
+    T oneOf(std::initializer_list<T> choices);
+
+    bool wild_;
+    std::mt19937 random_;
+};
