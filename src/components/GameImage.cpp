@@ -1,0 +1,59 @@
+#include "components/GameImage.h"
+
+#include "resource/loading/GameLoader.h"
+#include "utils/StringUtil.h"
+
+GameImage::GameImage(GameImageType type, bool cache, Callback<> onImageLoadComplete)
+    : type_(type), cache_(cache), onImageLoadComplete_(std::move(onImageLoadComplete)) {}
+
+void GameImage::setImagePath(const std::string& path) {
+    if (path == path_ && image()) return;
+    path_ = path;
+    loader_ = nullptr;  // the newest path wins, also when the pool answers it
+    if (const auto pooled = LoadingResource::getBitmapData(type_, path)) {
+        setImage(pooled);
+        onImageLoadComplete_();
+        return applySize();
+    }
+    loader_ = make<GameLoader>();
+    loader_->complete = {this, [this](const ByteDecoder& decoded) { loaded(decoded.content); }};
+    loader_->onFailed = {this, &GameImage::fallBack};
+    loader_->add(path, path);
+}
+
+void GameImage::loaded(Image* picture) {
+    if (!picture) return fallBack();
+    loader_ = nullptr;
+    setImage(picture);
+    if (cache_) LoadingResource::pushBitmapData(type_, path_, picture);
+    applySize();
+    onImageLoadComplete_();
+}
+
+void GameImage::fallBack() {
+    loader_ = nullptr;
+    if (std::exchange(hasLoadDefault_, true) || StringUtil::getIsDefault(path_)) return;
+    setImagePath(StringUtil::getDefaultImgPath(path_));
+}
+
+void GameImage::setWidth(double width) {
+    wanted_.width = width;
+    if (image()) Bitmap::setWidth(width);
+}
+
+void GameImage::setHeight(double height) {
+    wanted_.height = height;
+    if (image()) Bitmap::setHeight(height);
+}
+
+void GameImage::applySize() {
+    if (wanted_.width != 0) setWidth(wanted_.width);
+    if (wanted_.height != 0) setHeight(wanted_.height);
+}
+
+void GameImage::dispose() {
+    if (type_ == GameImageType::GAME_COMMON) LoadingResource::disposeCommonImageBitmapData(path_);
+    setImage(nullptr);
+    path_.clear();
+    loader_ = nullptr;
+}

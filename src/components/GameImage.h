@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/display/Bitmap.h"
+#include "resource/LoadingResource.h"
+
+class GameLoader;
+
+/// A picture that loads itself from a resource path, and keeps the size that its owner gave it.
+class GameImage : public Bitmap {
+public:
+    /// The type's pool is always consulted; `cache` also stores downloads in it. The callback follows every picture.
+    explicit GameImage(GameImageType type = GameImageType::NO_CACHE, bool cache = false,
+                       Callback<> onImageLoadComplete = {});
+
+    /// A pooled picture is shown inside this call; otherwise the old one stays until the new one arrives. The first
+    /// path that fails falls back to the "Default" of its folder.
+    void setImagePath(const std::string& path);
+    const std::string& imagePath() const { return path_; }
+    void setWidth(double width) override;
+    void setHeight(double height) override;
+    /// Empties it and cuts off its download.
+    void dispose();
+
+private:
+    void loaded(Image* picture);
+    void fallBack();
+    void applySize();
+
+    const GameImageType type_;
+    const bool cache_;
+    const Callback<> onImageLoadComplete_;
+    std::string path_;
+    Ref<GameLoader> loader_;
+    Size wanted_;  // a side of 0 is the picture's own
+    bool hasLoadDefault_ = false;
+};

@@ -1,0 +1,72 @@
+#include "resource/EmbedResource.h"
+
+#include <unordered_map>
+
+#include "platform/display/Sprite.h"
+#include "platform/io/Files.h"
+#include "shell/GameConfig.h"
+#include "shell/LogManager.h"
+
+namespace EmbedResource {
+namespace {
+
+std::unordered_map<std::string, Ref<Image>> cache;
+
+std::string commonName(const std::string& key) { return "ZZZZ" + key; }
+std::string platformName(const std::string& key) {
+    return commonName((GameConfig::isAndroid() ? std::string(GameType::IPHONE) : GameConfig::platform) + key);
+}
+
+Ref<Image> builtIn(const std::string& name) {
+    const auto file = Files::package().read("pictures/" + name + ".png");
+    return file ? Image::decode(file->bytes()) : nullptr;
+}
+
+Ref<Image> fromMovie(const std::string& name) {
+    const auto child = iosUIMovie ? cast<Sprite>(iosUIMovie->childByName(name)) : nullptr;
+    if (!child) return nullptr;
+    const int width = toInt(child->width()), height = toInt(child->height());
+    if (width == 0 || height == 0 || !Image::isSaneSize(width, height)) return nullptr;
+    auto picture = make<Image>(width, height);
+    picture->draw(*child);
+    return picture;
+}
+
+Ref<Image> reportMissing(const std::string& key) {
+    logDebug("获取静态资源资源错误", key);  // error getting a static resource
+    pictureMissing().emit(key);
+    return nullptr;
+}
+
+Ref<Image> newCommonPicture(const std::string& key) {
+    const auto picture = builtIn(commonName(key));
+    return picture ? picture : reportMissing(key);
+}
+
+}  // namespace
+
+Ref<Image> getEmbedResource(const std::string& key) {
+    const std::string name = platformName(key);
+    if (const auto cached = cache.find(name); cached != cache.end()) return cached->second;
+    for (const auto source : {&builtIn, &fromMovie}) {
+        for (const std::string& candidate : {name, commonName(key)}) {
+            if (const auto picture = source(candidate)) return cache[name] = picture;
+        }
+    }
+    return reportMissing(key);
+}
+
+void disposeResource(const std::string& key) {
+    if (cache.erase(platformName(key)) > 0) logDebug("释放资源：：：：！" + key);  // resource released
+}
+
+Ref<Image> getProgressBarBgBitmapData() { return newCommonPicture("ex_bg"); }
+Ref<Image> getProgressBarBitmapData() { return newCommonPicture("ex"); }
+Ref<Image> getWebCreateRoleResource(const std::string& name) { return newCommonPicture(name); }
+
+Signal<const std::string&>& pictureMissing() {
+    static Signal<const std::string&> signal;
+    return signal;
+}
+
+}  // namespace EmbedResource

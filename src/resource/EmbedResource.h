@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Signal.h"
+#include "platform/display/Image.h"
+
+class Sprite;
+
+/// The fixed pictures of the interface, by key: from the package, or else from the interface movie.
+namespace EmbedResource {
+
+/// The root of the interface movie, whose children are named like the built-in pictures. The login sets it.
+inline Ref<Sprite> iosUIMovie;
+
+/// Shared by all callers, so clone it before changing it. Empty when the key names nothing.
+Ref<Image> getEmbedResource(const std::string& key);
+/// The cache lets go of the picture; whoever shows it keeps it.
+void disposeResource(const std::string& key);
+
+// Each of these gives a new picture, which is the same on every platform.
+Ref<Image> getProgressBarBgBitmapData();
+Ref<Image> getProgressBarBitmapData();
+Ref<Image> getWebCreateRoleResource(const std::string& name);
+
+/// Raised with a key that names nothing.
+Signal<const std::string&>& pictureMissing();
+
+}  // namespace EmbedResource
