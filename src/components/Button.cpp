@@ -1,0 +1,231 @@
+#include "components/Button.h"
+
+#include "components/FitLine.h"
+#include "platform/Utf.h"
+#include "resource/EmbedResource.h"
+#include "utils/FilterUtil.h"
+#include "utils/TextStyle.h"
+#include "utils/TextUtils.h"
+
+namespace {
+
+struct KindSkin {
+    ButtonType kind;
+    const char *phone, *tablet;
+};
+constexpr KindSkin kindSkins[] = {
+    {ButtonType::DEFAULT, "button", "button"},
+    {ButtonType::BACK, "back", "back"},
+    {ButtonType::MAINDOWNLIST, "main_choose", "main_choose"},
+    {ButtonType::DOWNLIST, "choose", "choose"},
+    {ButtonType::JIESHU_BATTLE, "jieguo", "jieguo"},
+    {ButtonType::JINZHI_TEXIAO, "texiao", "texiao"},
+    {ButtonType::MingGeButton, "newButton", "newButton"},
+    {ButtonType::SHOTARROWLEFT, "RightShotArrow", "webmidRightArrow"},
+    {ButtonType::SHOTARROWRIGHT, "RightShotArrow", "webmidRightArrow"},
+    {ButtonType::EMPLOYEE_CHANGE_NAME, "changeName", "changeName"},
+    {ButtonType::EMPLOYEE_HIRE, "huhangstartbtn", "webButtonRed"},
+    {ButtonType::HUHANG_BTN, "huhangbtnBg", "webButtonYellow"},
+};
+
+constexpr double labelSlack = 8;  // the label's box is this much higher than its text
+constexpr double bareLabelX = 8, bareLabelWidth = 110;
+
+Ref<Image> pictureOfKind(ButtonType kind, Image* otherwise) {
+    const auto* row = std::ranges::find(kindSkins, kind, &KindSkin::kind);
+    if (row == std::end(kindSkins)) return otherwise;
+    const Ref<Image> picture = EmbedResource::getEmbedResource(GameConfig::isPhone() ? row->phone : row->tablet);
+    const bool arrow = kind == ButtonType::SHOTARROWLEFT || kind == ButtonType::SHOTARROWRIGHT;
+    if (!picture && arrow) return EmbedResource::getWebCreateRoleResource("webCreateRoleRightBtn");
+    return picture;
+}
+
+std::string spread(std::string_view text) {
+    const std::string first = Utf::substr(text, 0, 1);
+    const bool twoCharacters = Utf::length(text) == 2 && text.starts_with(first);  // not one surrogate pair
+    return twoCharacters ? first + "  " + Utf::substr(text, 1) : std::string(text);
+}
+
+}  // namespace
+
+Button::Button(std::string_view label, Click click, const ButtonOptions& options)
+    : index(options.index),
+      clickFunction(std::move(click)),
+      hitArea_(add(make<Shape>())),
+      skin_(add(make<Bitmap>())),
+      labelText_(spread(label)),
+      textSize_(options.size != 0 ? options.size : TextStyle::getButtonLabelTextSize()),
+      labelColor_(options.color),
+      kind_(options.kind),
+      wanted_(options.stretch),
+      hitFactor_(options.hitFactor) {
+    hitArea_->graphics().beginFill(0, 0).drawRect(0, 0, 1, 1);
+    if (!options.skin.empty()) setSkinClass(options.skin);
+}
+
+void Button::handleEvent(Event& event) {
+    if (event.type == EventType::AddedToStage && skin_ && !std::exchange(shownBefore_, true)) initSkin();
+}
+
+void Button::initSkin() {
+    if (!skin_->image()) {
+        defaultSkin = pictureOfKind(kind_, defaultSkin);
+        skin_->setImage(defaultSkin);
+        applyEnableState(enabled_ ? State::Normal : State::Disabled);
+        if (kind_ == ButtonType::SHOTARROWLEFT) skin_->setScaleX(-1);
+    }
+    if (!label_ && !labelText_.empty()) showLabel(labelText_);
+    layOut();
+}
+
+void Button::setLabel(std::string_view text) {
+    labelText_ = spread(text);
+    showLabel(labelText_);
+}
+
+void Button::showLabel(std::string_view text) {
+    if (!label_) {
+        label_ = add(make<TextField>());
+        label_->setDefaultFormat(
+            {.size = double(textSize_), .color = labelColor_, .bold = true, .align = Align::Center});
+        label_->setTouchable(false);
+        label_->setFilters(enabled_ ? labelFilters_ : Filters{ColorUtil::fadeFilter});
+    }
+    label_->setText(text);
+    layOutLabel();
+}
+
+void Button::setLabelTextSize(int size) {
+    textSize_ = size;
+    if (!label_) return;
+    TextFormat format = label_->defaultFormat();
+    format.size = size;
+    label_->setDefaultFormat(format);
+}
+
+void Button::setLabelColor(Color color) {
+    labelColor_ = color;
+    if (!label_) return;
+    label_->setTextColor(color);
+    showLabel(label_->text());
+}
+
+void Button::setLabelFilter(bool bevel, Color bevelTop, Color bevelBottom, bool glow, Color glowColor, int strength) {
+    labelFilters_.clear();
+    if (bevel) labelFilters_.emplace_back(FilterUtil::getGradientBevelFilter(bevelTop, bevelBottom));
+    if (glow) labelFilters_.emplace_back(TextUtils::getGlowFilter(glowColor, strength));
+}
+
+void Button::applyLabelFilter() {
+    if (label_) label_->setFilters(labelFilters_);
+}
+
+void Button::setTextFilter(Color color, int strength) {
+    if (label_) label_->setFilters({TextUtils::getGlowFilter(color, strength)});
+}
+
+void Button::setSkinClass(const std::string& key) { setSkinClass(EmbedResource::getEmbedResource(key)); }
+
+void Button::setSkinClass(Image* picture) {
+    if (!skin_) return;
+    defaultSkin = picture;
+    showNormal();
+    layOut();
+}
+
+void Button::setSize(double width, double height) {
+    wanted_ = {width, height};
+    layOut();
+}
+
+void Button::layOut() {
+    if (!skin_) return;
+    layOutSkin();
+    layOutLabel();
+}
+
+void Button::layOutSkin() {
+    if (wanted_.width != 0) skin_->setWidth(wanted_.width);
+    if (wanted_.height != 0) skin_->setHeight(wanted_.height);
+    if (kind_ == ButtonType::SHOTARROWLEFT && skin_->scaleX() < 0) skin_->setX(skin_->width());
+    const Rect area = skin_->boundsIn(this);
+    const double margin = (hitFactor_ - 1) / 2;
+    hitArea_->graphics().clear().beginFill(0, 0).drawRect(area.inflated(area.width * margin, area.height * margin));
+}
+
+void Button::layOutLabel() {
+    if (!label_ || !skin_) return;
+    const Image* picture = skin_->image();
+    if (!picture) return fitLine(label_, {bareLabelX + labelOffset.x, labelOffset.y, bareLabelWidth, 0}, labelSlack);
+    const double width = wanted_.width != 0 ? wanted_.width : picture->width();
+    const double height = wanted_.height != 0 ? wanted_.height : picture->height();
+    fitLine(label_, {labelOffset.x, labelOffset.y, width, height}, labelSlack);
+}
+
+void Button::applyEnableState(State state) {
+    if (!skin_) return;
+    switch (state) {
+        case State::Normal: skin_->setFilters({}); break;
+        case State::Pressed: skin_->setFilters({FilterUtil::getButtonBrightnessFilter()}); break;
+        case State::Disabled: skin_->setFilters({ColorUtil::fadeFilter}); break;
+    }
+    if (label_) label_->setFilters(state == State::Disabled ? Filters{ColorUtil::fadeFilter} : labelFilters_);
+}
+
+void Button::showNormal() {
+    if (!skin_) return;
+    skin_->setImage(defaultSkin);
+    applyEnableState(State::Normal);
+}
+
+void Button::showPressed() { downSkin ? skin_->setImage(downSkin) : applyEnableState(State::Pressed); }
+
+void Button::setEnable(bool enabled) {
+    if (std::exchange(enabled_, enabled) == enabled) return;
+    if (!touchableWhileDisabled()) {
+        setTouchable(enabled);
+        setChildrenTouchable(enabled);
+    }
+    enabled ? showNormal() : applyEnableState(State::Disabled);
+}
+
+void Button::setSelected(bool selected) {
+    if (!skin_) return;
+    selected_ = selected;
+    if (selected) return showPressed();
+    downSkin ? skin_->setImage(defaultSkin) : showNormal();
+}
+
+void Button::touchOnItem(Event&) {
+    if (responds()) showPressed();
+}
+
+void Button::touchOutItem(Event&) {
+    if (responds() && !selected_) showNormal();
+}
+
+void Button::tapItem(Event&) {
+    if (!responds()) return;
+    if (!selected_) showNormal();
+    tapHandler();
+}
+
+void Button::tapHandler() { clickFunction(this); }
+
+void Button::mouseOver(Event& event) {
+    if (responds()) skin_->setFilters({FilterUtil::getButtonBrightnessFilter()});
+    if (skin_) mouseOverHandler(event);
+}
+
+void Button::mouseOut(Event& event) {
+    if (responds()) skin_->setFilters({});
+    if (skin_) mouseOutHandler(event);
+}
+
+void Button::dispose() {
+    if (skin_ && skin_->image()) std::exchange(skin_, nullptr)->setImage(nullptr);
+    defaultSkin = downSkin = nullptr;
+    labelFilters_.clear();
+    applyLabelFilter();
+    mouseOverHandler = mouseOutHandler = nullptr;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/Geometry.h"
+
+class TextField;
+
+/// Centres a line of text on the face of a button or tab, clear of its rounded ends. English runs longer than Chinese:
+/// a text that is too long first gets smaller letters, then narrower ones, and is never cut off. The field becomes
+/// `slack` higher than its text; on a face without height it starts at the face's y.
+void fitLine(TextField* field, const Rect& face, double slack);

@@ -1,0 +1,83 @@
+#include "components/TapItem.h"
+
+#include "components/ButtonWithPopNum.h"
+#include "components/FitLine.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "utils/ColorUtil.h"
+
+namespace {
+
+constexpr Color unselectedInk = 0xFFFFFF, selectedInk = ColorUtil::RGB_BROWN;
+constexpr double columnMargin = 16;  // above and below a label that is written downward
+
+std::string oneCharacterALine(std::string_view text) {
+    std::string lines;
+    for (const char byte : text) {
+        const bool startsCharacter = (byte & 0xC0) != 0x80;
+        if (startsCharacter && !lines.empty()) lines += '\n';
+        lines += byte;
+    }
+    return lines;
+}
+
+}  // namespace
+
+TapItem::TapItem(int index, std::string_view label, Callback<void(int)> onTap, const TabOptions& options)
+    : index(index),
+      onTap_(std::move(onTap)),
+      options_(options),
+      skin_(add(make<Bitmap>())),
+      badge_(add(make<ButtonWithPopNum>())),
+      label_(add(make<TextField>())) {
+    GameConfig::isPhone() ? badge_->resetPosition(85, -18) : badge_->resetPosition(93, -5);
+    label_->setDefaultFormat(
+        {.size = double(options.textSize), .color = unselectedInk, .bold = true, .align = Align::Center});
+    label_->setTouchable(false);
+    setLabel(label);
+}
+
+void TapItem::setLabel(std::string_view text) {
+    labelText_ = text;
+    if (options_.vertical) return layOutColumn();
+    label_->setText(labelText_);
+    fitLine(label_, {options_.labelX, 0, options_.width, options_.height}, 2 * TextField::gutter);
+    label_->setY(std::floor(label_->y()));
+}
+
+void TapItem::layOutColumn() {
+    label_->setScale(1);
+    label_->setWordWrap(true);
+    label_->setAutoSize(AutoSize::Left);
+    label_->setWidth(options_.width);
+    label_->setText(oneCharacterALine(labelText_));
+    label_->setScale(std::min(1.0, (options_.height - 2 * columnMargin) / label_->height()));
+    label_->setPosition(options_.labelX + (options_.width - label_->width()) / 2,
+                        std::floor((options_.height - label_->height()) / 2));
+}
+
+void TapItem::refreshNum(int count, bool capped) { badge_->handlePrizeNum(count, capped); }
+
+void TapItem::setSkin(Image* unselected, Image* selected) {
+    unselectedSkin_ = unselected;
+    selectedSkin_ = selected;
+    show(unselected);
+}
+
+void TapItem::setSelected(bool selected) {
+    selected_ = selected;
+    show(selected ? selectedSkin_ : unselectedSkin_);
+    label_->setTextColor(selected ? selectedInk : unselectedInk);
+    if (parent()) parent()->addChild(this);
+}
+
+void TapItem::show(Image* picture) {
+    skin_->setImage(picture);
+    skin_->setSize(options_.width, options_.height);
+}
+
+void TapItem::dispose() {
+    removeChildren();
+    skin_->setImage(nullptr);
+    unselectedSkin_ = selectedSkin_ = nullptr;
+}
