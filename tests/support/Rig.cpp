@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "platform/device/Backends.h"
 #include "platform/io/Files.h"
+#include "resource/EmbedResource.h"
 
 namespace {
 
@@ -57,6 +58,9 @@ public:
         unplugDevice();
         Loop::failed().connect(forever, &onFailure);
         LocalManager::textMissing().connect(forever, [](const std::string& key) { onFailure("No text " + key); });
+        EmbedResource::pictureMissing().connect(forever, [](const std::string& key) {
+            if (Files::package().hasFolder("pictures")) onFailure("No picture " + key);
+        });
     }
 
     void OnTestProgramEnd(const testing::UnitTest&) override {

@@ -18,12 +18,15 @@ namespace Backend {
 struct Playback {
     virtual ~Playback() = default;
     virtual void setVolume(double volume) = 0;
+    /// More of an MP3 that was not whole when it began.
+    virtual void append(std::span<const u8> bytes, bool last) = 0;
 };
 
 struct Audio {
     virtual ~Audio() = default;
     /// Null without a sound device.
-    virtual std::unique_ptr<Playback> play(std::span<const u8> mp3, double volume, std::function<void()> ended) = 0;
+    virtual std::unique_ptr<Playback> play(std::span<const u8> mp3, bool whole, double volume,
+                                           std::function<void()> ended) = 0;
 };
 
 struct Motion {

@@ -1,6 +1,5 @@
 #include "platform/io/HttpRequest.h"
 
-#include <QCoreApplication>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -9,9 +8,13 @@
 
 namespace {
 
+constexpr int firstBadStatus = 300;
+
 QNetworkAccessManager& network() {
-    static auto* manager = new QNetworkAccessManager(QCoreApplication::instance());
-    return *manager;
+    // At exit a thread's variables go before all statics, so its worker thread stops before the toolkit's state is
+    // gone.
+    thread_local QNetworkAccessManager manager;
+    return manager;
 }
 
 }  // namespace
@@ -28,6 +31,7 @@ HttpRequest::HttpRequest(const std::string& address) {
     QObject::connect(reply_, &QNetworkReply::downloadProgress, reply_, [this](s64 received, s64 total) {
         Clock::post({this, [=, this] { progress(received, total); }});
     });
+    QObject::connect(reply_, &QIODevice::readyRead, reply_, [this] { Clock::post({this, &HttpRequest::takePart}); });
     QObject::connect(reply_, &QNetworkReply::finished, reply_, [this] { Clock::post({this, &HttpRequest::finish}); });
     silence_.completed.connect(this, [this] { fail("The request timed out"); });
     silence_.start();
@@ -50,16 +54,28 @@ void HttpRequest::progress(s64 received, s64 total) {
     progressed.emit(received, std::max<s64>(total, 0));
 }
 
+void HttpRequest::takePart() {
+    if (!reply_ || reply_->isFinished() || status() >= firstBadStatus) return;
+    readBody();
+    grew.emit(body_);
+}
+
+int HttpRequest::status() const { return reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
+
+void HttpRequest::readBody() {
+    const QByteArray bytes = reply_->readAll();
+    body_.writeBytes({reinterpret_cast<const u8*>(bytes.constData()), std::size_t(bytes.size())});
+}
+
 void HttpRequest::finish() {
     if (!reply_) return;
-    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status >= 300) return fail("HTTP status " + std::to_string(status));
+    if (status() >= firstBadStatus) return fail("HTTP status " + std::to_string(status()));
     if (reply_->error() != QNetworkReply::NoError) {
         return fail(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply_->error()));
     }
-    const QByteArray bytes = reply_->readAll();
+    readBody();
     cancel();
-    completed.emit(ByteArray(std::string_view(bytes.constData(), std::size_t(bytes.size()))));
+    completed.emit(std::exchange(body_, {}));
 }
 
 void HttpRequest::fail(const std::string& reason) {

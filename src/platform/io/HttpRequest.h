@@ -18,16 +18,21 @@ public:
 
     void cancel();
 
-    Signal<s64, s64> progressed;  // bytes so far, and in all when that is known
+    Signal<s64, s64> progressed;    // bytes so far, and in all when that is known
+    Signal<const ByteArray&> grew;  // the body so far, of an answer that is good but not yet whole
     Signal<const ByteArray&> completed;
     Signal<const std::string&> failed;  // the reason never quotes the address, which may hold a secret
 
 private:
     void progress(s64 received, s64 total);
+    void takePart();
     void finish();
+    int status() const;
+    void readBody();
     void fail(const std::string& reason);
 
     QNetworkReply* reply_ = nullptr;
+    ByteArray body_;
     std::unique_ptr<Platform::Busy> busy_ = std::make_unique<Platform::Busy>();
     Timer silence_{longestSilence, 1};
 };

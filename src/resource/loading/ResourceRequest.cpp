@@ -45,6 +45,7 @@ void ResourceRequest::download(const std::string& path, Keep keep) {
     location_ = addressOf(path);
     download_ = make<HttpRequest>(location_);
     download_->progressed.connect(this, [this](s64 loaded, s64 total) { progressed.emit(loaded, total); });
+    download_->grew.connect(this, [this](const ByteArray& soFar) { grew.emit(soFar); });
     download_->failed.connect(this, [this](const std::string& reason) { failed.emit(reason); });
     download_->completed.connect(this, [this, keep, key = keyOf(path)](const ByteArray& bytes) {
         if (keep == Keep::InDiskCache) SourceDataManager::getInstance()->saveCacheSource(key, bytes);

@@ -26,7 +26,8 @@ public:
     /// Where the bytes come from, for the log.
     const std::string& location() const { return location_; }
 
-    Signal<s64, s64> progressed;  // bytes so far, and in all when that is known
+    Signal<s64, s64> progressed;    // bytes so far, and in all when that is known
+    Signal<const ByteArray&> grew;  // what has arrived of a download that is not yet whole
     Signal<const ByteArray&> completed;
     Signal<const std::string&> failed;
 

@@ -1,0 +1,98 @@
+#include "components/GameImage.h"
+#include "components/SecretaryImageItem.h"
+#include "resource/PathProxy.h"
+#include "support/ResourceServer.h"
+#include "support/Rig.h"
+
+namespace {
+
+using enum GameImageType;
+
+/// The width of an icon's picture is its name; the default is 9 wide.
+struct GameImages : WithResourceServer {
+    GameImages() {
+        for (const int width : {1, 2}) serve(icon(width), pngFile(width, 4));
+        serve(PathProxy::getItemIcon("Default"), pngFile(9, 4));
+    }
+    static std::string icon(int name) { return PathProxy::getItemIcon(std::to_string(name)); }
+    static Ref<GameImage> asking(GameImageType type, bool cache, int name) {
+        auto image = make<GameImage>(type, cache);
+        image->setImagePath(icon(name));
+        return image;
+    }
+};
+
+TEST_F(GameImages, KeepsItsSizeAndCallsBackOnceAPicture) {
+    int calls = 0;
+    const auto image = make<GameImage>(NO_CACHE, false, Callback<>{forever, [&] { ++calls; }});
+    image->setWidth(120);
+    for (const int name : {1, 1, 2}) {
+        image->setImagePath(icon(name));
+        settle();
+        EXPECT_EQ(std::pair(image->width(), image->height()), std::pair(120.0, 4.0));
+    }
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(GameImages, TheNewestPathWinsFromThePoolOrNot) {
+    for (const bool pooled : {false, true}) {
+        const auto image = asking(ITEM_ICON, true, 2);
+        image->setImagePath(icon(1));
+        EXPECT_EQ(image->image() != nullptr, pooled);
+        settle();
+        EXPECT_EQ(image->image()->width(), 1);
+    }
+}
+
+TEST_F(GameImages, FallsBackToTheFoldersDefaultOnlyOnce) {
+    serve(icon(8), "an error page");
+    const auto missing = asking(ITEM_ICON, true, 7), damaged = asking(ITEM_ICON, true, 8);
+    settle();
+    EXPECT_EQ(std::pair(missing->width(), damaged->width()), std::pair(9.0, 9.0));
+    for (const int name : {1, 6}) {
+        missing->setImagePath(icon(name));
+        settle();
+        EXPECT_EQ(missing->width(), 1);
+    }
+}
+
+TEST_F(GameImages, OnlyCachingImagesOfPooledTypesShareAndOnlyTheCommonPoolForgets) {
+    struct Case {
+        GameImageType type;
+        bool cache, shared, sharedAfterDispose;
+    };
+    for (const Case& one : {Case{ITEM_ICON, false, false, false}, Case{ITEM_ICON, true, true, true},
+                            Case{GAME_COMMON, true, true, false}, Case{SECRETARY_HEAD_SMALL, true, false, false}}) {
+        const auto first = asking(one.type, one.cache, 1);
+        settle();
+        EXPECT_EQ(asking(one.type, false, 1)->image() == first->image(), one.shared);
+        first->dispose();
+        EXPECT_FALSE(first->image());
+        EXPECT_EQ(asking(one.type, false, 1)->image() != nullptr, one.sharedAfterDispose);
+    }
+}
+
+TEST_F(GameImages, TheSecretaryAnswersOnlyOnHerVisiblePixels) {
+    Image body(40, 40);
+    body.fill({0, 0, 20, 40}, 0x01FFFFFF);
+    serve("body.png", pngFile(body));
+    int opened = 0;
+    SecretaryImageItem::questPanelRequested.connect(forever, [&] { ++opened; });
+    const auto secretary = Stage::instance()->add(make<SecretaryImageItem>(), {100, 0});
+    const auto ringsAt = [&](double x) {
+        Event touch{.stagePoint = {x, 5}};
+        secretary->touchOnItem(touch);
+        const bool ringed = !secretary->filters().empty();
+        secretary->tapItem(touch);
+        return ringed;
+    };
+    secretary->setImagePath("body.png");
+    EXPECT_FALSE(ringsAt(110));
+    settle();
+    EXPECT_FALSE(ringsAt(130) || ringsAt(200));
+    EXPECT_TRUE(ringsAt(110));
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(secretary->filters().empty());
+}
+
+}  // namespace
