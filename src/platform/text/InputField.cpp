@@ -67,7 +67,7 @@ StyledText InputField::shownText() const {
     TextFormat underlined = formatAt(caret_);
     underlined.underline = true;
     shown.replace(caret_, caret_, composing_, underlined);
-    if (password_) shown.replace(0, shown.length(), std::u16string(std::size_t(shown.length()), '*'), formatAt(0));
+    if (password_) shown.replace(0, shown.length(), std::u16string(std::size_t(shown.length()), u'•'), formatAt(0));
     return shown;
 }
 

@@ -1,0 +1,41 @@
+#include "components/MissionGoEffect.h"
+
+#include "resource/CommonEffectPngResource.h"
+#include "resource/Effect.h"
+#include "resource/EmbedResource.h"
+#include "shell/GameConfig.h"
+
+namespace {
+
+constexpr const char* sheet = "missionGoEffect";
+constexpr Point pictureAt{-50, -120}, effectAt{125, -15};
+constexpr int frameTime = 100;  // milliseconds
+
+}  // namespace
+
+MissionGoEffect::MissionGoEffect(Callback<void(int)> onTap) : onTap_(std::move(onTap)), effect_(make<Effect>(this)) {
+    const char* key = GameConfig::isPhone() ? "MissionGo" : "webMissionGo";
+    picture_ = add(make<Bitmap>(EmbedResource::getEmbedResource(key)), pictureAt);
+    picture_->setVisible(false);
+    effect_->setOffsetPostion(effectAt.x, effectAt.y);
+    CommonEffectPngResource::loadEffectResource(sheet, {this, &MissionGoEffect::sheetLoaded});
+}
+
+void MissionGoEffect::start() {
+    const Ref<FrameList> frames = CommonEffectPngResource::getEffect(sheet);
+    waiting_ = !frames;
+    if (waiting_) return;
+    effect_->setSource(frames);
+    effect_->show(Effect::forEver, Effect::onTop, frameTime);
+    picture_->setVisible(true);
+}
+
+void MissionGoEffect::hide() {
+    waiting_ = false;
+    effect_->dispose();
+    picture_->setVisible(false);
+}
+
+void MissionGoEffect::sheetLoaded() {
+    if (waiting_) start();
+}

@@ -1,0 +1,47 @@
+#include "components/TextRollComponents.h"
+
+#include "platform/display/Stage.h"
+#include "shell/StageManager.h"
+#include "shell/constants/ConstantType.h"
+#include "utils/FilterUtil.h"
+#include "utils/StringUtil.h"
+#include "utils/TextUtils.h"
+
+namespace {
+
+/// A player's link reads "20000-<id>-<name>".
+void announceLink(const std::string& target) {
+    TextRollComponents::Link link{.at = Stage::instance()->pointerPosition()};
+    if (StageManager::isIpad3_4()) link.at = link.at * (1 / StageManager::IPad3_4_scale);
+    const auto fields = StringUtil::split(target, '-');
+    if (fields.size() >= 3 && fields[0] == ConstantType::CHAT_EVENT_FLAG_20000) link.player = {{fields[1], fields[2]}};
+    TextRollComponents::linkTapped().emit(link);
+}
+
+}  // namespace
+
+Signal<const TextRollComponents::Link&>& TextRollComponents::linkTapped() {
+    static Signal<const Link&> signal;
+    return signal;
+}
+
+TextRollComponents::TextRollComponents(const RollLook& look) {
+    const Label label{.size = look.size,
+                      .color = look.color,
+                      .align = look.align,
+                      .width = look.width,
+                      .height = look.height,
+                      .multiline = true,
+                      .touchable = true};
+    const double pitch = look.size + look.gap;
+    for (int i = 0; i < look.lines; ++i) {
+        const auto& line = lines_.emplace_back(add(TextUtils::createTextField("", label), {0, i * pitch}));
+        line->setFilters(FilterUtil::getPureEdgeFilter(0));
+        line->linkActivated.connect(this, &announceLink);
+    }
+    setClipRect(Rect{0, 0, look.width, pitch * look.lines + TextField::gutter});
+}
+
+void TextRollComponents::StartShowInfo(const std::vector<std::string>& markupLines) {
+    for (std::size_t i = 0; i < std::min(lines_.size(), markupLines.size()); ++i) lines_[i]->setMarkup(markupLines[i]);
+}

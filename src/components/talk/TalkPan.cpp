@@ -1,0 +1,77 @@
+#include "components/talk/TalkPan.h"
+
+#include "components/GameImage.h"
+#include "components/PopUpDownEffect.h"
+#include "resource/EmbedResource.h"
+#include "resource/PathProxy.h"
+#include "shell/GameConfig.h"
+#include "shell/StageManager.h"
+#include "utils/TextUtils.h"
+
+namespace {
+
+struct Look {
+    double height, portraitHeight, rightPortraitX;
+    int nameSize, wordsSize;
+    double wordsWidth, arrowY;
+};
+constexpr Look phoneLook{171, 286, 460, 28, 24, 400, 135};
+constexpr Look tabletLook{145, 375, 360, 16, 13, 280, 120};
+
+struct SideLook {
+    const char* background;
+    double wordsX, arrowX;
+};
+constexpr SideLook leftLook{"webTalkPanLeftBg", 180, 420};
+constexpr SideLook rightLook{"webTalkPanRightBg", 80, 130};
+
+constexpr double nameY = 10, wordsY = 45, wordsHeight = 90, leftPortraitX = 200;
+constexpr double androidCanvasHeight = 960, iphone5Lift = 88;
+constexpr int arrowRate = 3;
+
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+}  // namespace
+
+TalkPan::TalkPan(Side side, Callback<> onTap) : side_(side), onTap_(std::move(onTap)) {
+    const bool left = side == Side::Left;
+    const SideLook& own = left ? leftLook : rightLook;
+    setChildrenTouchable(false);
+    background_ = add(make<Bitmap>(EmbedResource::getEmbedResource(own.background)));
+    name_ = add(TextUtils::createTextField("", {.size = look().nameSize, .color = 0xFFFF00}), {0, nameY});
+
+    portrait_ = add(make<GameImage>(GameImageType::SECRETARY_BODY, true),
+                    {left ? leftPortraitX : look().rightPortraitX, look().height - look().portraitHeight});
+    if (left) portrait_->setScaleX(-1);
+
+    arrow_ = add(make<PopUpDownEffect>(make<Bitmap>(EmbedResource::getEmbedResource("webTalkArrow"))),
+                 {own.arrowX, look().arrowY});
+    arrow_->rate = arrowRate;
+    arrow_->path = {{0, 1}, {0, 3}, {0, 5}, {0, 6}, {0, 5}, {0, 3}, {0, 1}};
+
+    const Label words{.size = look().wordsSize,
+                      .color = 0xFFFFFF,
+                      .width = look().wordsWidth,
+                      .height = wordsHeight,
+                      .multiline = true};
+    words_ = add(TextUtils::createTextField("", words), {own.wordsX, wordsY});
+}
+
+void TalkPan::show(std::string_view name, std::string_view markup, int photoId) {
+    placeOnStage();
+    arrow_->start();
+    if (markup.empty()) return;
+    words_->setMarkup(markup);
+    name_->setText(name);
+    name_->setX((background_->width() - name_->width()) / 2);
+    portrait_->setImagePath(PathProxy::getSecretaryBodyPath(photoId));
+}
+
+void TalkPan::stop() { arrow_->stop(); }
+
+void TalkPan::placeOnStage() {
+    if (side_ == Side::Right) setX(StageManager::stageWidth() - background_->width() * GameConfig::width_Efficient);
+    const double lift = StageManager::isIphone5() ? iphone5Lift : 0;
+    const double bottom = GameConfig::isAndroid() ? androidCanvasHeight : StageManager::stageHeight() - lift;
+    setY(bottom - look().height);
+}
