@@ -8,6 +8,7 @@
 #include "resource/PathProxy.h"
 #include "resource/SpriteSheet.h"
 #include "resource/loading/MiniQueueLoader.h"
+#include "resource/tables/SheetTables.h"
 #include "shell/LogManager.h"
 
 namespace {
@@ -62,7 +63,8 @@ private:
     }
 
     void store(const std::string& name, FrameList& list) {
-        SpriteSheet::place(list, CommonEffectPngResource::offsetsOf(name));
+        const SheetTable& table = CommonEffectConfig::effectDataDictionary();
+        if (const auto entry = table.find(name); entry != table.end()) SpriteSheet::place(list, entry->second.offsets);
         stored_[name] = &list;
         answer(name, &Caller::onStored);
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "platform/ByteArray.h"
@@ -17,8 +16,5 @@ void loadEffectResource(const std::string& name, Callback<> callback = {}, Callb
 Ref<FrameList> getEffect(const std::string& name);
 /// Cuts and stores a sheet that the caller fetched itself.
 void parsePngData(const ByteArray& bytes, const std::string& name);
-
-/// The offsets of an effect's frames, x and y by turns. A frame without a pair lies at the origin.
-inline Callback<std::span<const int>(const std::string& name)> offsetsOf;
 
 }  // namespace CommonEffectPngResource

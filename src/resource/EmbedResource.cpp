@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
-#include "platform/display/Sprite.h"
 #include "platform/io/Files.h"
+#include "resource/PictureBundle.h"
 #include "shell/GameConfig.h"
 #include "shell/LogManager.h"
 
@@ -22,15 +22,7 @@ Ref<Image> builtIn(const std::string& name) {
     return file ? Image::decode(file->bytes()) : nullptr;
 }
 
-Ref<Image> fromMovie(const std::string& name) {
-    const auto child = iosUIMovie ? cast<Sprite>(iosUIMovie->childByName(name)) : nullptr;
-    if (!child) return nullptr;
-    const int width = toInt(child->width()), height = toInt(child->height());
-    if (width == 0 || height == 0 || !Image::isSaneSize(width, height)) return nullptr;
-    auto picture = make<Image>(width, height);
-    picture->draw(*child);
-    return picture;
-}
+Ref<Image> fromMovie(const std::string& name) { return iosUIMovie ? iosUIMovie->picture(name) : nullptr; }
 
 Ref<Image> reportMissing(const std::string& key) {
     logDebug("获取静态资源资源错误", key);  // error getting a static resource

@@ -5,13 +5,13 @@
 #include "platform/Signal.h"
 #include "platform/display/Image.h"
 
-class Sprite;
+class PictureBundle;
 
 /// The fixed pictures of the interface, by key: from the package, or else from the interface movie.
 namespace EmbedResource {
 
-/// The root of the interface movie, whose children are named like the built-in pictures. The login sets it.
-inline Ref<Sprite> iosUIMovie;
+/// The interface movie, whose pictures are named like the built-in ones. The login sets it.
+inline Ref<PictureBundle> iosUIMovie;
 
 /// Shared by all callers, so clone it before changing it. Empty when the key names nothing.
 Ref<Image> getEmbedResource(const std::string& key);

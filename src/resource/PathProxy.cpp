@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
+#include "resource/PictureBundle.h"
 #include "shell/GameConfig.h"
 
 namespace PathProxy {
 namespace {
 
 constexpr int reviewSecretaryId = 102;
-constexpr const char* movieExtension = ".bundle";
 
 struct Roots {
     std::string resources = GameConfig::isIpad() ? "web_resource/" : "resource/";
@@ -120,7 +120,7 @@ std::string getNewFuncBtnImage(int id) { return file("WebNewFuncPanelImage/", id
 std::string getSmallMessageIcon(int id) { return file("smallMessagePackage/", id, ".png"); }
 
 std::string getGameUIAssertsPath() {
-    return resourcePath() + (GameConfig::isIpad() ? "ui/IPADUI" : "ui/UI") + movieExtension;
+    return file("ui/", GameConfig::isIpad() ? "IPADUI" : "UI", PictureBundle::extension);
 }
 std::string getIOSPushXmlPath() { return resourcePath() + "iospush/iosPush.xml"; }
 std::string getSoundPath(int id) { return fmt::format("{}{}.mp3", soundSourcePath(), id); }

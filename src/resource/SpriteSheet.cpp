@@ -51,16 +51,16 @@ void parse(const ByteArray& sheet, const std::string& name, Cells cells, Callbac
     decoder->add(sheet, name);
 }
 
-void place(FrameList& list, std::span<const int> offsets, std::span<const int> mirroredOffsets) {
-    const auto take = [](std::span<const int>& row, double& x, double& y) {
-        if (row.size() < 2) return;
-        x = row[0];
-        y = row[1];
-        row = row.subspan(2);
+void place(FrameList& list, std::span<const Point> offsets, std::span<const Point> mirrored) {
+    const auto take = [](std::span<const Point>& row, double& x, double& y) {
+        if (row.empty()) return;
+        x = row.front().x;
+        y = row.front().y;
+        row = row.subspan(1);
     };
     for (SourceData& frame : list.frames) {
         take(offsets, frame.x, frame.y);
-        take(mirroredOffsets, frame.rightX, frame.rightY);
+        take(mirrored, frame.rightX, frame.rightY);
     }
 }
 

@@ -25,7 +25,7 @@ Ref<FrameList> cut(const Image& strip, int cellWidth, int cellHeight, Cells cell
 /// null for bytes that are no sheet. The name serves the log.
 void parse(const ByteArray& sheet, const std::string& name, Cells cells, Callback<void(FrameList*)> done);
 
-/// Gives the frames their offsets, from rows of x and y by turns. A frame beyond a row stays where it is.
-void place(FrameList& list, std::span<const int> offsets, std::span<const int> mirroredOffsets = {});
+/// Gives the frames their offsets, in order. A frame without one stays at the origin.
+void place(FrameList& list, std::span<const Point> offsets, std::span<const Point> mirrored = {});
 
 }  // namespace SpriteSheet

@@ -1,7 +1,7 @@
-#include "platform/display/Bitmap.h"
 #include "platform/io/Files.h"
 #include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
+#include "resource/PictureBundle.h"
 #include "shell/GameConfig.h"
 #include "support/ResourceServer.h"
 #include "support/Rig.h"
@@ -73,15 +73,16 @@ TEST_F(EmbeddedPictures, AMissingKeyIsReportedAndFoundOnceTheMovieIsThere) {
     EXPECT_FALSE(EmbedResource::getEmbedResource("badge"));
     EXPECT_THAT(failures.caught, testing::ElementsAre("No picture badge"));
 
-    EmbedResource::iosUIMovie = make<Sprite>();
+    const ByteArray picture(pngFile(10, 4));
+    ByteArray movie("BRVO");
+    movie.write<u16>(2);
     for (const char* name : {"ZZZZiphonebadge", "ZZZZiphoneframe"}) {
-        const auto child = EmbedResource::iosUIMovie->add(make<Sprite>(), {50, 50});
-        child->setName(name);
-        child->add(make<Bitmap>(make<Image>(10, 4, true, 0xFF00FF00)), {-3, 0});
+        movie.writeString(name);
+        movie.write(u32(picture.size()));
+        movie.writeBytes(picture.bytes());
     }
-    const auto badge = EmbedResource::getEmbedResource("badge");
-    EXPECT_EQ(badge->rect(), (Rect{0, 0, 10, 4}));
-    EXPECT_EQ(badge->opaqueBounds(), (Rect{0, 0, 7, 4}));
+    EmbedResource::iosUIMovie = PictureBundle::parse(movie);
+    EXPECT_EQ(EmbedResource::getEmbedResource("badge")->width(), 10);
     EXPECT_EQ(EmbedResource::getEmbedResource("frame")->width(), 1);
 }
 

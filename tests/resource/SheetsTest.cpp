@@ -29,7 +29,7 @@ TEST(SpriteSheet, CropsEachCellToThePixelsAboveAlpha16) {
     EXPECT_EQ(whole->frames[0].data->alphaAt(1, 1), 0x10);
     EXPECT_EQ(whole->frames[1].data->pixel(9, 11), 0xFFFFFFFF) << "below the strip";
 
-    SpriteSheet::place(*list, std::array{1, 2, 3, 4, 5, 6}, std::array{7, 8, 9});
+    SpriteSheet::place(*list, std::vector<Point>{{1, 2}, {3, 4}, {5, 6}}, std::vector<Point>{{7, 8}});
     EXPECT_EQ(std::tuple(list->frames[1].x, list->frames[1].y, list->frames[0].rightY, list->frames[1].rightX),
               std::tuple(3, 4, 8, 0));
 }
@@ -70,7 +70,8 @@ TEST_F(CommonEffects, EachSheetIsFetchedOnceInTurnAndItsCallersAnsweredInOrder) 
     request("empty", "4");
     EXPECT_THAT(calls, ElementsAre("1", "3", "2", "4"));
     EXPECT_EQ(server.requestedPaths.size(), 2u);
-    EXPECT_EQ(CommonEffectPngResource::getEffect("missionBossEffect")->size(), 3);
+    const SourceData last = CommonEffectPngResource::getEffect("missionBossEffect")->frames.at(2);
+    EXPECT_EQ((Point{last.x, last.y}), (Point{-26, -146}));
     EXPECT_EQ(CommonEffectPngResource::getEffect("empty")->size(), 0);
 }
 
