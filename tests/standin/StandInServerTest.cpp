@@ -85,7 +85,7 @@ TEST_F(StandIn, EnteringRunsTheStepsInTheOrderOfArrivalAndAChangedNumberIsPushed
 }
 
 TEST_F(StandIn, ResourcesAreServedForEveryVersionAndPlatformButNothingOutsideTheirFolder) {
-    for (const char* path : {"served/resource/a.png", "served/sound_source/2/1.mp3", "secret"}) {
+    for (const char* path : {"served/a.png", "served/tablet/a.png", "served/1.2.0/sound_source/2/1.mp3", "secret"}) {
         Files::storage().write(path, ByteArray(std::string_view(path)).bytes());
     }
     server.resources = Folder(Files::storage().locate("served"));
@@ -96,8 +96,9 @@ TEST_F(StandIn, ResourcesAreServedForEveryVersionAndPlatformButNothingOutsideThe
         Platform::settle();
         return body;
     };
-    EXPECT_EQ(fetch("1.2.0/android/resource/a.png"), "served/resource/a.png");
-    EXPECT_EQ(fetch("resource/a.png"), "served/resource/a.png");
-    EXPECT_EQ(fetch("1.2.0/sound_source/2/1.mp3"), "served/sound_source/2/1.mp3");
+    EXPECT_EQ(fetch("1.2.0/android/resource/a.png"), "served/a.png");
+    EXPECT_EQ(fetch("resource/a.png"), "served/a.png");
+    EXPECT_EQ(fetch("1.2.0/ipad/web_resource/a.png"), "served/tablet/a.png");
+    EXPECT_EQ(fetch("1.2.0/sound_source/2/1.mp3"), "served/1.2.0/sound_source/2/1.mp3");
     EXPECT_EQ(fetch("1.2.0/ipad/..%2Fsecret"), "failed");
 }

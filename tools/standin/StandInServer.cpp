@@ -26,15 +26,11 @@ constexpr std::pair<SamplePlayer::Number, int> propertyKeys[] = {
     {&SamplePlayer::score, RoleProperties::SCORE},
 };
 
-/// "1.2.0/android/resource/a.png" gives "resource/a.png". Sounds have no platform step, and a local build has neither.
-std::string_view packagePath(std::string_view path) {
-    const auto firstStep = [&] { return path.substr(0, path.find('/')); };
-    const auto dropStep = [&] { path.remove_prefix(std::min(path.size(), firstStep().size() + 1)); };
-    if (!path.empty() && path.front() >= '0' && path.front() <= '9') dropStep();
-    for (const auto platform : {GameType::ANDROID, GameType::IPHONE, GameType::IPAD, GameType::WEB}) {
-        if (firstStep() == platform) dropStep();
-    }
-    return path;
+/// "1.2.0/android/resource/a.png" gives "a.png": one copy of the art serves every version and platform.
+std::string artPath(const std::string& path) {
+    constexpr std::string_view root = "resource/";  // also ends "web_resource/"
+    const std::size_t found = path.find(root);
+    return found == path.npos ? path : path.substr(found + root.size());
 }
 
 }  // namespace
@@ -120,6 +116,7 @@ void StandInServer::enter() {
 
 LoopbackHttpServer::Response StandInServer::readResource(const LoopbackHttpServer::Request& request) const {
     const std::string path = request.path.substr(std::strlen(resourceRoute));
-    const auto file = resources.read(packagePath(path));
+    const bool tablet = path.find("web_resource/") != path.npos || path.find("web/resource/") != path.npos;
+    const auto file = resources.read(tablet && resources.exists("tablet/" + artPath(path)) ? "tablet/" + artPath(path) : artPath(path));
     return file ? LoopbackHttpServer::Response{std::string(file->text())} : LoopbackHttpServer::notFound();
 }

@@ -82,8 +82,8 @@ public:
     SamplePlayer player;
     /// Scripts add the routes of config.xml and of the account service here.
     LoopbackHttpServer http;
-    /// What `resourceUrl` serves. It is laid out like the package: without the version and platform steps of a path.
-    Folder resources = Files::package();
+    /// What `resourceUrl` serves; docs/art.md tells its layout.
+    Folder resources{Platform::programFolder() + "/resources"};
     Signal<int> unanswered;
 
 private:

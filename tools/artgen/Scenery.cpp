@@ -1,0 +1,181 @@
+#include <QJsonArray>
+
+#include "artgen/Brush.h"
+
+namespace {
+
+constexpr std::array facades{"blue", "teal", "orange", "gold", "slate", "pink", "purple", "sand"};
+
+void cloud(QPainter& painter, QPointF center, double size) {
+    QPainterPath shape = rounded({center.x() - size, center.y(), 2 * size, size * 0.5}, size);
+    shape = shape.united(oval(around(center + QPointF(-size * 0.3, 0), size * 0.45)));
+    painter.fillPath(shape.united(oval(around(center + QPointF(size * 0.3, size * 0.1), size * 0.34))), faded(Qt::white, 0.85));
+}
+
+void tree(QPainter& painter, QPointF foot, double size) {
+    const QColor leaves(0x3F9A3C);
+    painter.fillPath(oval({foot.x() - size * 0.4, foot.y() - size * 0.1, size * 0.9, size * 0.25}), faded(Qt::black, 0.15));
+    painter.fillRect(QRectF(foot.x() - size * 0.06, foot.y() - size * 0.4, size * 0.12, size * 0.4), paletteColor("brown"));
+    const QRectF crown = around(foot - QPointF(0, size * 0.68), size * 0.38);
+    painter.fillPath(oval(crown), vertical(crown, {tint(leaves, 0.25), shade(leaves, 0.25)}));
+    painter.fillPath(oval(around(crown.center() - QPointF(size, size) * 0.12, size * 0.14)), faded(Qt::white, 0.18));
+}
+
+/// A row of towers that stand on the bottom of the box, veiled by that much haze.
+void skyline(const Brush& b, Dice& dice, const QColor& haze, double distance, const QColor& windows) {
+    const double unit = std::max(b.box.height(), b.box.width() / 3) / 4;
+    for (double x = b.box.left() - unit / 2; x < b.box.right();) {
+        const double width = unit * dice.real(0.7, 1.15), height = b.box.height() * dice.real(0.45, 1);
+        const QRectF tower(x, b.box.bottom() - height, width, height);
+        const QColor wall = mix(paletteColor(dice.pick(facades)), haze, distance);
+        b.painter.fillRect(tower, vertical(tower, {tint(wall, 0.12), shade(wall, 0.08)}));
+        b.painter.fillRect(tower.adjusted(width * 0.84, 0, 0, 0), faded(shade(wall, 0.5), 0.25));
+        b.painter.fillRect(QRectF(x + width * 0.2, tower.top() - unit * 0.08, width * 0.5, unit * 0.09), wall);
+        for (double y = tower.top() + unit * 0.14; y < tower.bottom() - unit * 0.2; y += unit * 0.22) {
+            for (int column = 0; column < 3; ++column) {
+                b.painter.fillRect(QRectF(x + width * (0.11 + 0.24 * column), y, width * 0.15, unit * 0.12), faded(windows, dice.real(0.3, 0.9) * (1 - distance * 0.7)));
+            }
+        }
+        x += width + unit * dice.real(0, 0.12);
+    }
+}
+
+/// Sky, towers and a square in front. "horizon" is where the ground begins; "time" is day, dusk or night.
+void city(const Brush& b) {
+    Dice dice(b.number + int(b.real("seed", 0)));
+    const QString time = b.text("time", "day");
+    const QColor high(time == "night" ? 0x141C40 : time == "dusk" ? 0x6A62B8 : 0x4FAEF0);
+    const QColor low(time == "night" ? 0x4A4A8A : time == "dusk" ? 0xFFC38A : 0xDDF3FF);
+    const double horizon = b.real("horizon", 0.78);
+    b.painter.fillRect(b.box, vertical(b.part(0, 0, 1, horizon), {high, low}));
+    glow(b.painter, around(b.at(0.8, horizon * 0.22), b.shortSide() * 0.3), paletteColor("cream"), time == "night" ? 0.35 : 0.9);
+    for (int i = 0; i < 5 && time != "night"; ++i) cloud(b.painter, b.at(i / 4.0 + dice.real(-0.1, 0.1), horizon * dice.real(0.08, 0.45)), b.shortSide() * dice.real(0.06, 0.11));
+    const QColor windows = time == "day" ? Qt::white : QColor(0xFFE9A0);
+    skyline(b.within(b.part(0, horizon * 0.42, 1, horizon * 0.58)), dice, low, 0.7, windows);
+    skyline(b.within(b.part(0, horizon * 0.6, 1, horizon * 0.4)), dice, low, time == "day" ? 0.2 : 0.4, windows);
+
+    const QRectF ground = b.part(0, horizon, 1, 1 - horizon);
+    const QColor paving = mix(b.color("sand"), high, time == "day" ? 0 : 0.3);
+    b.painter.fillRect(ground, vertical(ground, {tint(paving, 0.2), shade(paving, 0.15)}));
+    b.painter.setPen(line(faded(shade(paving, 0.5), 0.2), 1.5));
+    for (int i = -8; i <= 8; ++i) b.painter.drawLine(b.at(0.5 + i * 0.07, horizon), b.at(0.5 + i * 0.2, 1));
+    for (int i = 1; i < 8; ++i) b.painter.drawLine(QLineF(ground.topLeft(), ground.topRight()).translated(0, ground.height() * i * i / 56));
+    for (int i = 0; i < 9; ++i) tree(b.painter, b.at(i / 8.0 + dice.real(-0.03, 0.03), horizon + 0.008), b.shortSide() * 0.09);
+}
+
+void office(const Brush& b) {
+    const double floor = b.real("horizon", 0.62);
+    b.painter.fillRect(b.box, vertical(b.box, {tint(b.color("sand"), 0.5), b.color("sand")}));
+    const QRectF glass = b.part(0.08, floor * 0.14, 0.84, floor * 0.68);
+    b.painter.save();
+    b.painter.setClipRect(glass, Qt::IntersectClip);
+    city({b.painter, glass, {{"horizon", 1.0}}, b.index, b.number});
+    b.painter.restore();
+    b.painter.setPen(line(paletteColor("brown"), b.shortSide() * 0.012));
+    for (int pane = 0; pane < 3; ++pane) b.painter.drawRect(b.within(glass).part(pane / 3.0, 0, 1 / 3.0, 1));
+    const QRectF boards = b.part(0, floor, 1, 1 - floor);
+    b.painter.fillRect(boards, vertical(boards, {shade(paletteColor("wood"), 0.15), tint(paletteColor("wood"), 0.25)}));
+    b.painter.setPen(line(faded(paletteColor("brown"), 0.3), 1.5));
+    for (int i = -9; i <= 9; ++i) b.painter.drawLine(b.at(0.5 + i * 0.06, floor), b.at(0.5 + i * 0.14, 1));
+    for (double x : {0.07, 0.93}) glyph(b.painter, around(b.at(x, floor) - QPointF(0, b.shortSide() * 0.04), b.shortSide() * 0.08), "🪴");
+}
+
+/// A quiet ground for a whole page.
+void backdrop(const Brush& b) {
+    const QColor color = b.color("cream");
+    b.painter.fillRect(b.box, vertical(b.box, {tint(color, 0.2), color, mix(color, paletteColor("wood"), 0.15)}));
+    constexpr double pitch = 48;
+    for (int row = 0; row * pitch / 2 < b.box.height() + pitch; ++row) {
+        for (double x = row % 2 * pitch / 2; x < b.box.width() + pitch; x += pitch) {
+            b.painter.fillPath(star(around(b.box.topLeft() + QPointF(x, row * pitch / 2), 6), 4, 0.45), faded(paletteColor("wood"), 0.07));
+        }
+    }
+}
+
+QPainterPath pathsOf(const QJsonValue& lists) {
+    QPainterPath path;
+    for (const QJsonValue& list : lists.toArray()) {
+        QPolygonF points;
+        for (int i = 0; i + 1 < list.toArray().size(); i += 2) points << QPointF(list[i].toDouble(), list[i + 1].toDouble());
+        path.addPolygon(points);
+    }
+    return path;
+}
+
+/// Land from above: "rivers", "paths" and "roads" are lists of x, y, x, y...; trees keep off them and off the "lots".
+void landMap(const Brush& b) {
+    Dice dice(b.number + int(b.real("seed", 0)));
+    const QColor grass = tint(b.color("green"), 0.15);
+    b.painter.fillRect(b.box, grass);
+    const int patches = int(b.box.width() * b.box.height() / 16000);
+    for (int i = 0; i < patches; ++i) {
+        const QRectF patch(b.at(dice.real(-0.1, 1), dice.real(-0.1, 1)), QSizeF(2, 1) * dice.real(40, 130));
+        glow(b.painter, patch, i % 2 ? tint(grass, 0.1) : shade(grass, 0.3), 0.22);
+    }
+    const double width = b.real("roadWidth", 56);
+    QImage taken(b.box.size().toSize(), QImage::Format_Alpha8);
+    taken.fill(0);
+    QPainter marker(&taken);
+    marker.translate(-b.box.topLeft());
+    const auto lay = [&](const QPainterPath& path, double size, const QColor& edge, const QColor& surface) {
+        b.painter.strokePath(path, line(edge, size * 1.35));
+        b.painter.strokePath(path, line(surface, size));
+        marker.strokePath(path, line(Qt::black, size * 1.35 + 60));
+    };
+    lay(pathsOf(b.recipe["rivers"]), width * 1.4, paletteColor("sand"), tint(paletteColor("blue"), 0.2));
+    lay(pathsOf(b.recipe["paths"]), width * 0.4, shade(paletteColor("sand"), 0.15), tint(paletteColor("sand"), 0.3));
+    lay(pathsOf(b.recipe["roads"]), width, QColor(0xE4DED2), QColor(0x777C86));
+    b.painter.strokePath(pathsOf(b.recipe["roads"]), QPen(faded(Qt::white, 0.8), 2.5, Qt::DashLine));
+    for (const QJsonValue& lot : b.recipe["lots"].toArray()) {
+        const Brush area = b.within({lot[0].toDouble(), lot[1].toDouble(), lot[2].toDouble(), lot[3].toDouble()});
+        const QPainterPath plot = polygon({{area.at(0.5, 0), area.at(1, 0.5), area.at(0.5, 1), area.at(0, 0.5)}});
+        b.painter.fillPath(plot, tint(paletteColor("sand"), 0.35));
+        b.painter.strokePath(plot, line(shade(paletteColor("sand"), 0.2), 4));
+        marker.fillRect(area.box.adjusted(-20, -20, 20, 50), Qt::black);
+    }
+    marker.end();
+    const int trees = int(patches * b.real("trees", 1.5));
+    for (int i = 0; i < trees; ++i) {
+        const QPointF foot = b.at(dice.real(), double(i) / trees);
+        if (qAlpha(taken.pixel((foot - b.box.topLeft()).toPoint() * 0.999)) == 0) tree(b.painter, foot, dice.real(34, 54));
+    }
+}
+
+/// One storeyed block seen from a corner; `foot` is the middle of its base.
+void block(QPainter& painter, QPointF foot, double radius, double height, const QColor& wall) {
+    const QPointF up(0, -height), front = foot + QPointF(0, radius / 2), back = foot - QPointF(0, radius / 2);
+    for (double side : {-1, 1}) {
+        const QPointF along(side * radius, -radius / 2);
+        const QPainterPath face = polygon({{front, front + along, front + along + up, front + up}});
+        painter.fillPath(face, side < 0 ? tint(wall, 0.2) : shade(wall, 0.18));
+        const int storeys = std::max(1, int(height / (radius * 0.36)));
+        for (int storey = 0; storey < storeys; ++storey) {
+            for (int bay = 0; bay < 3; ++bay) {
+                const QPointF corner = front + along * (0.1 + bay * 0.29) + up * ((storey + 0.25) / storeys), wide = along * 0.21, tall = up * (0.52 / storeys);
+                painter.fillPath(polygon({{corner, corner + wide, corner + wide + tall, corner + tall}}), QColor(side < 0 ? 0xE4F7FF : 0x9CCBEA));
+            }
+        }
+        painter.strokePath(face, line(shade(wall, 0.6), 1.2));
+    }
+    const QPainterPath roof = polygon({{front + up, foot + QPointF(radius, 0) + up, back + up, foot - QPointF(radius, 0) + up}});
+    painter.fillPath(roof, tint(wall, 0.6));
+    painter.strokePath(roof, line(shade(wall, 0.6), 1.2));
+}
+
+/// Grows with its "level" (by default its number) out of "levels".
+void building(const Brush& b) {
+    const double growth = std::clamp(b.real("level", b.number) / b.real("levels", 10), 0.1, 1.0);
+    const double radius = std::min(b.box.width() * 0.4, b.box.height() * 0.42);
+    const QPointF foot = b.at(0.5, 1) - QPointF(0, radius * 0.62);
+    const double height = std::max(radius * 0.4, (b.box.height() - radius * 1.2) * (0.35 + 0.65 * growth));
+    block(b.painter, foot, radius * 1.18, 0, paletteColor("grey"));
+    const int tiers = growth > 0.66 ? 3 : growth > 0.33 ? 2 : 1;
+    for (int tier = 0; tier < tiers; ++tier) {
+        block(b.painter, foot - QPointF(0, height * tier / tiers), radius * (1 - 0.2 * tier), height / tiers, tint(b.color("blue"), 0.1 * tier));
+    }
+    if (b.recipe.contains("sign")) glyph(b.painter, around(foot - QPointF(0, height + radius * 0.18), radius * 0.3), b.text("sign"));
+}
+
+}  // namespace
+
+Styles sceneryStyles() { return {{"city", city}, {"office", office}, {"backdrop", backdrop}, {"map", landMap}, {"building", building}}; }
