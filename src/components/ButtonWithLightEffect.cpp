@@ -15,6 +15,7 @@ void ButtonWithLightEffect::startEffect() {
     if (!skin() || !skin()->image()) return;
     layer_ = add(make<Sprite>());
     layer_->setTouchable(false);
+    layer_->setClipRect(skin()->boundsIn(this));  // or the streak would count in the size of the button
     streak_ = layer_->add(make<Bitmap>(EmbedResource::getEmbedResource(streakPicture)));
     const auto outline = layer_->add(BitmapUtil::getMask(skin()->image(), 1));
     outline->setScaleX(skin()->scaleX());

@@ -151,7 +151,7 @@ const SheetTable& CommonEffectConfig::effectDataDictionary() {
         {"phonebattleVsEffect", layout(9, {-210, -140, 420, 280})},
         {"phonefightBtnEffect", layout(11, {-65, -65, 130, 130})},
         {"battleResultStarEffect", layout(6, {-20, -40, 40, 40})},
-        {"mainButtonEffect", layout(18, {-42, -42, 84, 84})},
+        {"mainButtonEffect", layout(18, {-41, -88, 84, 84})},  // anchored at the foot of its button
         {"battleWinEffectPre",
          layout(4, {-137, -168, 280, 200}, {{-234, -141}, {-154, -157}, {-133, -163}, {-137, -168}})},
         {"battleWinEffectLoop", layout(6, {-137, -168, 280, 200})},
@@ -160,7 +160,7 @@ const SheetTable& CommonEffectConfig::effectDataDictionary() {
         {"missionBossEffect", layout(3, {-26, -146, 52, 60}, {{-25, -145}, {-26, -145}, {-26, -146}})},
         {"attackEffect", layout(11, {-50, -50, 100, 100})},
         {"joinActivityEffect", layout(9, {-42, -42, 84, 84})},
-        {"phoneMainButtonEffect", layout(18, {-60, -60, 120, 120})},
+        {"phoneMainButtonEffect", layout(18, {-62, -124, 120, 120})},  // anchored at the foot of its button
         {"phonejoinActivityEffect", layout(18, {-60, -60, 120, 120})},
         {"phoneQueueEffect", layout(8, {-60, -60, 120, 120})},
         {"phoneChargeEffect", layout(12, {-60, -60, 120, 120})},

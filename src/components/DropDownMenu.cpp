@@ -1,0 +1,121 @@
+#include "components/DropDownMenu.h"
+
+#include "components/Scroller.h"
+#include "platform/display/Stage.h"
+#include "resource/EmbedResource.h"
+#include "shell/GameConfig.h"
+
+namespace {
+
+constexpr Color ink = ColorUtil::TitleLableColor, listColor = 0x421100;
+constexpr double listCorner = 10;
+constexpr Point headLabelOffset{-10, 0};  // clear of the arrow in the head's picture
+
+Size sizeOf(const Image* picture) { return picture ? picture->rect().size() : Size{}; }
+
+}  // namespace
+
+DropDownMenu::DropDownMenu(Handler handler, const Options& options)
+    : handler_(std::move(handler)), labels_(options.labels), limit_(options.limit) {
+    defaultButton =
+        add(Button::create("", {this, [this] { scroller_->setVisible(!isOpen()); }},
+                           {.size = textSize_, .color = ink, .index = options.index, .kind = ButtonType::MAINDOWNLIST}));
+    defaultButton->labelOffset = headLabelOffset;
+    scroller_ = add(make<Scroller>(Size{}, DirectionType::VERTICAL));
+    hideList();
+    setDownMenuSkin(EmbedResource::getEmbedResource(GameConfig::isPhone() ? "main_choose" : "webMainDownBtn"), nullptr);
+    rebuild(options.index);
+}
+
+void DropDownMenu::setDownMenuSkin(Image* head, Image* entry) {
+    defaultButton->setSkinClass(head);
+    entryPicture_ = entry;
+    scroller_->setWidth(sizeOf(head).width);
+    setListBtnY(sizeOf(head).height);
+}
+
+void DropDownMenu::setDownMenuSkin(const std::string& headKey, const std::string& entryKey) {
+    setDownMenuSkin(EmbedResource::getEmbedResource(headKey),
+                    EmbedResource::getEmbedResource(entryKey));
+}
+
+void DropDownMenu::setTextsize(int size) {
+    textSize_ = size;
+    defaultButton->setLabelTextSize(size);
+    if (defaultButton->getLabel()) defaultButton->setLabel(defaultButton->label());
+}
+
+void DropDownMenu::setListBtnY(double y) { scroller_->setY(y); }
+
+void DropDownMenu::setData(std::vector<std::string> labels, int index) {
+    if (index < 0 || index >= std::ssize(labels)) return;
+    labels_ = std::move(labels);
+    rebuild(index);
+}
+
+void DropDownMenu::rebuild(int index) {
+    current_ = index;
+    entries_.clear();
+    if (labels_.empty()) return;
+    if (!entryPicture_) entryPicture_ = EmbedResource::getEmbedResource(GameConfig::isPhone() ? "choose" : "webDownBtn");
+    const Size entrySize = sizeOf(entryPicture_);
+    const int count = int(labels_.size());
+
+    const auto list = make<Sprite>();
+    list->graphics().lineStyle(0, listColor).beginFill(listColor);
+    list->graphics().drawRoundRect(0, 0, entrySize.width, entrySize.height * count, listCorner);
+    for (int i = 0; i < count; ++i) {
+        const auto entry =
+            Button::create<ButtonWithTips>(labels_[std::size_t(i)], {this, [this, i] { setCurrentIndex(i); }},
+                                           {.size = textSize_, .color = ink, .index = i, .kind = ButtonType::DOWNLIST});
+        entry->setSkinClass(entryPicture_);
+        entries_.push_back(list->add(entry, {0, i * entrySize.height}));
+    }
+    scroller_->setHeight(entrySize.height * (limit_ > 0 ? std::min(count, limit_) : count));
+    scroller_->setViewport(list);
+    showCertainBtn(index);
+}
+
+void DropDownMenu::setDownBtnTips(const std::vector<EntryTip>& tips) {
+    for (std::size_t i = 0; i < std::min(tips.size(), entries_.size()); ++i) {
+        if (const auto* text = std::get_if<std::string>(&tips[i])) entries_[i]->tipsMsgInfo = *text;
+        if (const auto* id = std::get_if<int>(&tips[i])) entries_[i]->tipsId = *id;
+    }
+}
+
+void DropDownMenu::setCurrentIndex(int index) {
+    if (!hasEntry(index)) return;
+    if (index == current_) return hideList();
+    current_ = index;
+    if (isOpen()) showCertainBtn(index);
+    scroller_->setVisible(!isOpen());
+    handler_(index);
+}
+
+void DropDownMenu::showCertainBtn(int index) {
+    if (!hasEntry(index)) return;
+    current_ = index;
+    defaultButton->setLabel(labels_[std::size_t(index)]);
+}
+
+bool DropDownMenu::isOpen() const { return scroller_->visible(); }
+
+void DropDownMenu::hideList() { scroller_->setVisible(false); }
+
+void DropDownMenu::handleEvent(Event& event) {
+    auto& released = Stage::instance()->on(EventType::TouchEnd);
+    if (event.type == EventType::AddedToStage) released.connect(this, &DropDownMenu::onRelease);
+    if (event.type == EventType::RemovedFromStage) released.disconnect(this);
+}
+
+void DropDownMenu::onRelease(Event& event) {
+    // A drag of the list ends on the scroller's cover rather than on an entry, and must leave the list open too.
+    if (event.target != defaultButton.get() && !scroller_->contains(event.target)) hideList();
+}
+
+void DropDownMenu::dispose() {
+    Stage::instance()->on(EventType::TouchEnd).disconnect(this);
+    hideList();
+    labels_.clear();
+    handler_ = nullptr;
+}
