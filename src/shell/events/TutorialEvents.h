@@ -4,7 +4,8 @@
 
 namespace ApplicationCMD {
 
-inline constexpr BusEvent<> CORED_GUIDE_CHANGE{"ApplicationCMD_cored_guide_change"};
+/// The `GuideType` whose turn it is to offer the core guide; 0 is none.
+inline constexpr BusEvent<int> CORED_GUIDE_CHANGE{"ApplicationCMD_cored_guide_change"};
 inline constexpr BusEvent<> DATA_GOT{"ApplicationCMD_DATA_GOT"};
 inline constexpr BusEvent<> GAME_SCENE_CLICKED{"ApplicationCMD_GAME_SCENE_CLICKED"};
 inline constexpr BusEvent<> GAME_SCENE_INITED{"ApplicationCMD_GAME_SCENE_INITED"};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "net/message/data/GuideStepInfoDataNew.h"
+#include "platform/Geometry.h"
+
+class Button;
+class GuideMessageBox;
+class GuidePen;
+
+/// Draws a step of the phone's tutorial over the whole screen, in units of the 640-wide canvas.
+class GuidePanelNew final : public Object {
+public:
+    static GuidePanelNew* getInstance() { return singleton<GuidePanelNew>(); }
+    GuidePanelNew();
+
+    /// The dimming, the pen and the message: a tap on any of them lands on this layer.
+    Sprite* holder() const { return holder_; }
+    void setHolder(Sprite* layer);
+    /// The skip button and the lifted items.
+    Sprite* tarHolder() const { return tarHolder_; }
+    void setTarHolder(Sprite* layer);
+    Sprite* frameHolder() const { return frameHolder_; }
+    void setFrameHolder(Sprite* layer);
+
+    void show() { setLayersVisible(true); }
+    /// Also wipes the step, which the next guide would otherwise show while its own first step waits.
+    void hide();
+    /// Notes each item that it lifts in the step's `readdTargets`.
+    void showStep(GuideStepInfoDataNew& step);
+    /// Null before the first step.
+    Button* skipButton() const { return skipButton_; }
+
+private:
+    void makeParts();
+    void setLayersVisible(bool visible);
+    void wipe();
+    Rect drawTarget(const GuideStepInfoDataNew::Target& target, GuideStepInfoDataNew& step);
+    void lift(Node* item, const Rect& area, GuideStepInfoDataNew& step);
+    void placePen(int style, const Rect& pointedAt);
+    void placeMessage(int style, std::string_view markup, const Rect& pointedAt);
+
+    Ref<Sprite> holder_, tarHolder_, frameHolder_;
+    Ref<Button> skipButton_;
+    Ref<GuidePen> pen_;
+    Ref<GuideMessageBox> message_;
+};
