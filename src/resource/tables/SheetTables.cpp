@@ -156,7 +156,7 @@ const SheetTable& CommonEffectConfig::effectDataDictionary() {
          layout(4, {-137, -168, 280, 200}, {{-234, -141}, {-154, -157}, {-133, -163}, {-137, -168}})},
         {"battleWinEffectLoop", layout(6, {-137, -168, 280, 200})},
         {"lihua", layout(10, {-150, -150, 300, 300})},
-        {"missionGoEffect", layout(13, {-35, -90, 70, 90})},
+        {"missionGoEffect", layout(13, {-136, -50, 52, 68})},
         {"missionBossEffect", layout(3, {-26, -146, 52, 60}, {{-25, -145}, {-26, -145}, {-26, -146}})},
         {"attackEffect", layout(11, {-50, -50, 100, 100})},
         {"joinActivityEffect", layout(9, {-42, -42, 84, 84})},

@@ -4,9 +4,9 @@
 #include "components/TipsHost.h"
 #include "loopback/LoopbackHttpServer.h"
 #include "platform/io/Files.h"
+#include "resource/EmbedResource.h"
 #include "resource/UnitManager.h"
 #include "resource/loading/ResourceRequest.h"
-#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "support/Rig.h"
 
@@ -25,11 +25,15 @@ protected:
     }
     static Image* picture(const std::string& key) { return EmbedResource::getEmbedResource(key); }
 
+    /// Answers the resource paths that begin with the prefix with one painted file.
+    void servePainted(const std::string& prefix, const std::string& file) {
+        const auto bytes = Folder(Files::package().root() + "/../resources").read(file);
+        resources_.serve("/" + prefix, {std::string(bytes.value().text())});
+        ResourceRequest::resourcePrefix = resources_.url();
+    }
     /// Lets the painted sheet of a common effect be downloaded and played.
     void serveEffect(const std::string& name) {
-        const auto sheet = Folder(Files::package().root() + "/../resources").read("commonEffect/" + name + ".png");
-        resources_.serve("/", {std::string(sheet.value().text())});
-        ResourceRequest::resourcePrefix = resources_.url();
+        servePainted("", "commonEffect/" + name + ".png");
         GameHelper::getInstance()->figuresDue.connect(UnitManager::getInstance(), &UnitManager::update);
     }
 
