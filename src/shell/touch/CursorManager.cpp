@@ -9,7 +9,6 @@ Cursor::Cursor() : picture_(add(make<Bitmap>())) {
 
 void Cursor::setImage(Image* image) {
     picture_->setImage(image);
-    if (!image) return;
     picture_->setScaleX(GameConfig::width_Efficient);
     picture_->setScaleY(GameConfig::height_Efficient);
     picture_->setPosition(-picture_->width() / 2, -picture_->height() / 2);

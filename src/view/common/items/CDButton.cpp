@@ -1,0 +1,90 @@
+#include "view/common/items/CDButton.h"
+
+#include "components/FitLine.h"
+#include "resource/EmbedResource.h"
+#include "shell/GameConfig.h"
+#include "utils/ColorUtil.h"
+#include "utils/FilterUtil.h"
+#include "utils/TextUtils.h"
+#include "utils/TimeString.h"
+
+namespace {
+
+constexpr Color ink = ColorUtil::DefaultButtonTextColor, disabledInk = 0x808080;
+constexpr double labelSlack = 8;
+
+int textSize() { return GameConfig::isPhone() ? 32 : 16; }
+Filters lettering() {
+    return {FilterUtil::getGradientBevelFilter(0x7A3A10, ink), TextUtils::getGlowFilter(0xFFE9A8, 4)};
+}
+
+}  // namespace
+
+CDButton::CDButton(std::string label, Callback<> onTap, Callback<> onKillCD, bool startWithMinute)
+    : label_(std::move(label)),
+      onTap_(std::move(onTap)),
+      onKillCD_(std::move(onKillCD)),
+      startWithMinute_(startWithMinute),
+      skin_(add(make<Bitmap>(EmbedResource::getEmbedResource("button")))),
+      text_(add(make<TextField>())) {
+    text_->setDefaultFormat({.size = double(textSize()), .color = ink, .bold = true, .align = Align::Center});
+    text_->setTouchable(false);
+    text_->setFilters(lettering());
+    setLabelText(label_);
+}
+
+CDButton::~CDButton() = default;
+
+void CDButton::setCDLeftTime(int seconds) {
+    counting_ = seconds > 0;
+    const std::string time =
+        startWithMinute_ ? TimeString::getMinuteTimeFormat(seconds) : TimeString::getTimeFormat(seconds);
+    resetLabel(TextUtils::getHtmlString(counting_ ? time : label_, ColorUtil::toHexColor(ink), textSize(), true));
+}
+
+void CDButton::resetLabel(const std::string& markup) {
+    text_->setMarkup(markup);
+    fitLabel();
+}
+
+void CDButton::setLabelText(const std::string& text) {
+    text_->setText(text);
+    fitLabel();
+}
+
+void CDButton::setLabelColor(Color color) {
+    text_->setFilters({});
+    text_->setTextColor(color);
+    setLabelText(label_);
+}
+
+void CDButton::setSkinClass(Image* picture) {
+    skin_->setImage(picture);
+    fitLabel();
+}
+
+void CDButton::fitLabel() {
+    if (skin_->image()) fitLine(text_, skin_->localBounds(), labelSlack);
+}
+
+void CDButton::setEnable(bool enabled) {
+    if (std::exchange(enabled_, enabled) == enabled) return;
+    setTouchable(enabled);
+    text_->setTextColor(enabled ? ink : disabledInk);
+    text_->setFilters(enabled ? lettering() : Filters{});
+    skin_->setFilters(enabled ? Filters{} : Filters{ColorUtil::fadeFilter});
+}
+
+void CDButton::dispose() {
+    removeChildren();
+    skin_->setImage(nullptr);
+    onTap_ = onKillCD_ = nullptr;
+}
+
+void CDButton::touchOnItem(Event&) { skin_->setFilters({FilterUtil::getButtonBrightnessFilter()}); }
+
+void CDButton::touchOutItem(Event&) {
+    if (enabled_) skin_->setFilters({});
+}
+
+void CDButton::tapItem(Event&) { counting_ ? onKillCD_() : onTap_(); }

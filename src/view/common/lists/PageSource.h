@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+
+#include "platform/display/Node.h"
+
+/// The pages of a paged list: either all at hand, or each made when it is first needed and then kept. A number of
+/// pages that the server names always takes the second form, so that no count can make more than a few of them.
+class PageSource {
+public:
+    using Maker = Callback<Ref<Node>(int page)>;
+
+    PageSource() = default;
+    template <class T>
+    PageSource(const std::vector<Ref<T>>& pages) {
+        for (const auto& page : pages) made_[count++] = page;
+    }
+    PageSource(int count, Maker maker) : count(std::max(count, 0)), maker_(std::move(maker)) {}
+
+    /// Null outside the pages.
+    Node* at(int page) {
+        if (page < 0 || page >= count) return nullptr;
+        if (!made_.contains(page)) made_[page] = maker_(page);
+        return made_[page];
+    }
+
+    int count = 0;
+
+private:
+    Maker maker_;
+    std::map<int, Ref<Node>> made_;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+#include "view/common/lists/PageSource.h"
+
+class IndexPoint;
+class NineSlice;
+class ViewScrollLoopList;
+
+struct ScrollOptions {
+    double pageWidth = 0;
+    bool dots = false;                 // a bar with a dot for each page
+    Callback<void(int page)> onPage;   // another page is shown now
+    double slipWidth = 200;            // a longer drag turns the page
+    Callback<> onBackward, onForward;  // a slide starts
+};
+
+/// Looping pages that are swiped one at a time. The neighbours lie beside the shown page, so clip it to one page.
+///
+///     pager_ = add(ViewScrollHolder::create({.pageWidth = 550, .dots = true, .onPage = {this, &Shop::ask}}), {20,
+///     90}); pager_->resetList(pages_);                                   // a vector of pages
+///     pager_->resetList({reply.pageCount, {this, &Shop::newPage}});  // or a count, and the pages on demand
+///     pager_->page<ItemPage>(pager_->currentIndex())->setListData(cells);
+class ViewScrollHolder : public Sprite {
+public:
+    static Ref<ViewScrollHolder> create(const ScrollOptions& options) { return make<ViewScrollHolder>(options); }
+    explicit ViewScrollHolder(ScrollOptions options);
+    ~ViewScrollHolder() override;
+
+    /// Shows page 0. The first call builds the list and reports nothing; a later one reports page 0, twice, when
+    /// another page was shown.
+    void resetList(PageSource pages);
+    /// Builds the list and the bar anew.
+    void initList(PageSource pages);
+    int currentIndex() const { return current_; }
+    int pageCount() const;
+    /// Made now if need be; empty outside the pages.
+    template <class T = Node>
+    Ref<T> page(int index) const {
+        return cast<T>(pageAt(index));
+    }
+
+    /// One page on: forward for an index below 0, backward above 0; for 0, forward when the direction is -1.
+    void watchIndex(int index, int direction);
+    void gotoPageByIdx(int page);
+    /// 0 is the picture's own height. Dots that exist stay where they are.
+    void setButtomBarHeight(double height);
+    void resetWebPageNavPosition(double x, double y);
+    void dispose();
+
+    // Read when the bar and the dots are built.
+    double buttomBarPostionYOffset = 0, buttomBarPositionXOffset = 0, pointDistance = 40;
+
+private:
+    Node* pageAt(int index) const;
+    void settled(int page);
+    void redrawDots();
+    void markDot();
+
+    ScrollOptions options_;
+    Ref<ViewScrollLoopList> list_;
+    Ref<NineSlice> bar_;
+    std::vector<Ref<IndexPoint>> dots_;
+    double barHeight_ = 0;
+    int current_ = 0;
+};

@@ -1,0 +1,72 @@
+#include "view/common/menus/OperateContiner.h"
+
+#include "components/FitLine.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "shell/LogManager.h"
+#include "shell/StageManager.h"
+#include "view/common/tips/TipsBox.h"
+
+namespace {
+
+struct Look {
+    double width, rowHeight, textSize;
+};
+constexpr Look phoneLook{165, 40, 22}, tabletLook{95, 21, 14};
+constexpr double topGap = 5;
+constexpr Color ink = 0xFFFFFF, disabledInk = 0x808080;
+
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+/// Along one axis: after the point or else before it, and then drawn back as far as its scale makes it stick out.
+double startBeside(double point, double length, double scale, double room) {
+    const double start = point + length < room ? point : point - length;
+    return std::min(start, std::floor(room - length * scale));
+}
+
+}  // namespace
+
+OperateItem::OperateItem(int index) : index_(index), label_(add(make<TextField>())) {
+    graphics().beginFill(0, 0).drawRect(0, 0, look().width, look().rowHeight).endFill();
+    label_->setDefaultFormat({.size = look().textSize, .color = ink, .align = Align::Center});
+    label_->setTouchable(false);
+}
+
+OperateItem::~OperateItem() = default;
+
+void OperateItem::showLabel(const std::string& text) {
+    label_->setText(text);
+    fitLine(label_, {0, -topGap / 2, look().width, look().rowHeight}, 2 * TextField::gutter);
+}
+
+void OperateItem::setEnable(bool enabled) {
+    enabled_ = enabled;
+    label_->setTextColor(enabled ? ink : disabledInk);
+}
+
+void OperateItem::tapItem(Event&) {
+    if (enabled_) callBack(index_);
+}
+
+OperateContiner::OperateContiner() { GameConfig::resetRect(this); }
+
+void OperateContiner::show(Point at, const std::vector<std::string>& labels, const Callback<void(int)>& onRow,
+                           const std::vector<bool>& enabled) {
+    removeChildren();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (i == rows_.size()) rows_.push_back(make<OperateItem>(int(i)));
+        const auto row = add(rows_[i], {0, double(i) * look().rowHeight + topGap});
+        row->showLabel(labels[i]);
+        row->setEnable(i >= enabled.size() || enabled[i]);
+        row->callBack = onRow;
+    }
+    const Size size{look().width, double(labels.size()) * look().rowHeight + topGap};
+    drawTipsBox(graphics(), size);
+    if (!continer) return;
+
+    const Point point = continer->globalToLocal(at);
+    setPosition(startBeside(toInt(point.x), size.width, scaleX(), StageManager::stageWidth()),
+                startBeside(toInt(point.y), size.height, scaleY(), StageManager::stageHeight()));
+    continer->addChild(this);
+    logDebug("Player menu", at.x, at.y, x(), y());
+}

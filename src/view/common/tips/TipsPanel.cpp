@@ -1,0 +1,269 @@
+#include "view/common/tips/TipsPanel.h"
+
+#include <fmt/format.h>
+
+#include "components/Button.h"
+#include "lang/Texts.h"
+#include "net/message/data/HudData.h"
+#include "platform/Utf.h"
+#include "resource/EmbedResource.h"
+#include "shell/StageManager.h"
+#include "shell/events/TutorialEvents.h"
+#include "utils/TextStyle.h"
+#include "utils/TextUtils.h"
+#include "view/common/tips/TipsBox.h"
+#include "view/common/tips/TipsContent.h"
+
+namespace {
+
+struct Look {
+    double buttonRow;
+    const char *barGround, *lifeBar, *energyBar;
+    int valueSize;
+    double valueWidth, lifeY, energyY;
+};
+constexpr Look phoneLook{70, "battleTipsBarBg", "battleTipsXueBar", "battleTipsQiShiBar", 20, 152, 43, 66};
+constexpr Look tabletLook{40, "webbattleTipsBarBg", "webbattleTipsXueBar", "webbattleTipsQiShiBar", 12, 120, 40, 61};
+
+constexpr double firstTextWidth = 220;
+constexpr double oneLine = 27;  // the highest text that counts as a single line
+constexpr double buttonGap = 10, bottomGap = 10;
+constexpr double barX = 50;
+
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+int contentSize() { return GameConfig::isPhone() ? 20 : TextStyle::WEB_CONTENT_TEXT_SIZE(); }
+
+/// Stage pixels in a unit of the panel, which only Android scales.
+double unit() { return GameConfig::isAndroid() ? GameConfig::width_Efficient : 1; }
+
+Ref<TextField> makeText(bool touchable) {
+    auto field = make<TextField>();
+    field->setWordWrap(true);
+    field->setWidth(firstTextWidth);
+    field->setTouchable(touchable);
+    return field;
+}
+
+void write(TextField* field, const std::string& markup, int leading) {
+    field->setDefaultFormat({.size = double(contentSize()), .color = 0xFFFFFF, .leading = double(leading)});
+    field->setMarkup(markup);
+}
+
+/// The width asked for; for 0 the measured one, as far as the stage has room.
+double widthOr(int asked, double measured) {
+    return asked != 0 ? asked : std::min(measured, StageManager::stageWidth() / unit());
+}
+
+/// Along one axis: after the point, else before it, else at the far edge.
+double startBeside(double point, double length, double room, double edgeGap) {
+    if (point + length < room) return point;
+    return point - length > 0 ? point - length : room - length - edgeGap;
+}
+
+Ref<Button> makeButton(int textId) {
+    auto button = Button::create(tr(textId), {}, {.skin = GameConfig::isIpad() ? "ipadChargeBtn" : "learnBtnBg"});
+    button->setLabelFilter(true, 0xFEE342, 0xCD5F00, true, 0x4D1900);
+    return button;
+}
+
+Button::Click clickOf(const Callback<>& handler) {
+    return {forever, [handler] { handler(); }};
+}
+
+/// Where the longer of the second and third line ends.
+double barLabelsEnd(const TextField& field) {
+    const std::string text = field.text();
+    double end = 0;
+    int start = Utf::indexOf(text, "\n") + 1;
+    for (int line = 0; line < 2 && start > 0; ++line) {
+        const int next = Utf::indexOf(text, "\n", start);
+        end = std::max(end, field.rangeBounds(start, next < 0 ? field.length() : next).right());
+        start = next + 1;
+    }
+    return end;
+}
+
+}  // namespace
+
+/// A bar of the battle tooltip, with its figures on it.
+class TipsBar final : public Sprite {
+public:
+    explicit TipsBar(const char* picture) {
+        setTouchable(false);
+        add(make<Bitmap>(EmbedResource::getEmbedResource(look().barGround)));
+        fill_ = add(make<Bitmap>(EmbedResource::getEmbedResource(picture)));
+        const Label label{look().valueSize, 0xFFFFFF, Align::Center, look().valueWidth, 30};
+        figures_ = add(TextUtils::createTextField("", label), {0, -3});
+        figures_->setFilters({TextUtils::getDropShadowFilter(ColorUtil::RGB_BROWN, 100)});
+    }
+
+    void show(TipsGauge gauge) {
+        figures_->setText(fmt::format("{}/{}", gauge.value, gauge.most));
+        fill_->setScaleX(gauge.value <= 0 ? 0 : gauge.value >= gauge.most ? 1 : double(gauge.value) / gauge.most);
+    }
+
+private:
+    Ref<Bitmap> fill_;
+    Ref<TextField> figures_;
+};
+
+TipsPanel::TipsPanel()
+    : box_(make<Shape>()), text_(makeText(GameConfig::isAndroid())), side_(make<Sprite>()), sideText_(makeText(false)) {
+    setTouchable(false);
+    GameConfig::resetRect(this);
+    autoHide_.completed.connect(this, &TipsPanel::hide);
+}
+
+TipsPanel::~TipsPanel() = default;
+
+void TipsPanel::makeButtons() {
+    if (left_) return;
+    left_ = makeButton(288);         // Use
+    right_ = makeButton(42);         // Sell
+    showOff_ = makeButton(10348);    // Show
+    challenge_ = makeButton(20017);  // Start
+}
+
+void TipsPanel::show(const std::string& markup, Point at, const TipsOptions& options) {
+    makeButtons();
+    if (options.delay > 0) hideAfter(options.delay);
+
+    write(text_, markup, options.leading);
+    const double width = widthOr(options.width, text_->length() + text_->textWidth() + 2 * options.margin + 20);
+    text_->setWidth(width - 2 * options.margin);
+    const double textHeight = text_->textHeight(), lineSlack = std::max(std::floor(2 * unit()), 1.0);
+    text_->setHeight(textHeight > oneLine ? textHeight + text_->numLines() * lineSlack + 20
+                                          : std::ceil(textHeight + 10));
+    const double buttonRow = options.left || options.right ? look().buttonRow + buttonGap : 0;
+    drawBox({width, text_->height() + buttonRow + options.extraHeight});
+
+    for (Node* part : std::initializer_list<Node*>{box_, text_, side_}) addChild(part);
+    if (options.left) addChild(left_);
+    if (options.right) addChild(right_);
+    left_->clickFunction = options.left;
+    right_->clickFunction = options.right;
+    left_->setLabel(options.leftLabel.empty() ? tr(288) : options.leftLabel);    // Use
+    right_->setLabel(options.rightLabel.empty() ? tr(42) : options.rightLabel);  // Sell
+
+    place(StageManager::isIpad3_4() ? at * (1 / StageManager::IPad3_4_scale) : at, options.margin);
+    placeButtons();
+    open();
+}
+
+void TipsPanel::showWithUsualLayout(const std::string& markup, Point at, const TipsOptions& options) {
+    show(markup, at, {.width = options.width, .left = options.left, .right = options.right, .delay = options.delay});
+}
+
+void TipsPanel::showXuanYaoTips(const std::string& markup, Point at, const TipsOptions& options, Callback<> showOff) {
+    showWithUsualLayout(markup, at, options);
+    showOff_->clickFunction = clickOf(showOff);
+    if (!showOff) return;
+    addChild(showOff_);
+    showOff_->setX(box().right() - showOff_->width() - (GameConfig::isIphone() ? 6 : 4));
+}
+
+void TipsPanel::showTiaoZhanGuiguTips(const std::string& markup, Point at, const TipsOptions& options,
+                                      Callback<> challenge) {
+    showWithUsualLayout(markup, at, options);
+    if (challenge) {
+        challenge_->clickFunction = clickOf(challenge);
+        addChild(challenge_);
+    }
+    drawBox({boxSize_.width, text_->height() + (challenge ? look().buttonRow : 0) + 30});
+    centre(challenge_);
+}
+
+void TipsPanel::showBattleTips(const std::string& markup, TipsGauge life, TipsGauge energy, Point at,
+                               const PlainTipsOptions& options) {
+    if (!life_) {
+        life_ = make<TipsBar>(look().lifeBar);
+        energy_ = make<TipsBar>(look().energyBar);
+    }
+    write(text_, markup, options.leading);
+    double width = widthOr(options.width, text_->length() * (contentSize() + 1) + 2 * options.margin);
+    text_->setWidth(width - 2 * options.margin);
+    // The English labels are longer than the room before the bars, which then make way.
+    const double barsAt = std::max(barX, std::ceil(options.margin + barLabelsEnd(*text_)));
+    width = std::max(width, barsAt + look().valueWidth + options.margin);
+    text_->setWidth(width - 2 * options.margin);
+    text_->setHeight(text_->textHeight() + 22 * unit());
+    drawBox({width, text_->height() + options.extraHeight});
+    place(at, options.margin);
+
+    addChild(box_);
+    addChild(text_);
+    add(life_, box_->position() + Point{barsAt, look().lifeY})->show(life);
+    add(energy_, box_->position() + Point{barsAt, look().energyY})->show(energy);
+    open();
+}
+
+void TipsPanel::showDicTips(int tipsId, Point at, int width) {
+    if (const TipsInfoData* tip = TipsContent::getConstantTipsInfo(tipsId))
+        showTip({tip->tipsInfo, at, tip->weight != 0 ? tip->weight : width});
+}
+
+void TipsPanel::showTip(const Tip& tip) {
+    show(tip.markup, tip.at,
+         {.width = tip.width, .margin = tip.inset, .extraHeight = tip.extraHeight, .leading = tip.leading});
+}
+
+void TipsPanel::setOtherTips(const std::string& markup, const PlainTipsOptions& options) {
+    if (markup.empty()) return;
+    write(sideText_, markup, options.leading);
+    const double width = widthOr(options.width, sideText_->length() * (contentSize() + 2) + 2 * options.margin);
+    sideText_->setWidth(width - 2 * options.margin);
+    sideText_->setHeight(sideText_->textHeight() + 20);
+    sideSize_ = {width, sideText_->height() + 2 * options.extraHeight};
+    drawTipsBox(side_->graphics(), sideSize_);
+    side_->add(sideText_, {double(options.margin), double(options.margin)});
+}
+
+void TipsPanel::setCenterPosition(Which button) {
+    makeButtons();
+    centre(button == Which::Left ? left_ : button == Which::Right ? right_ : showOff_);
+}
+
+void TipsPanel::hide() {
+    if (!parent()) return;
+    text_->setText("");
+    removeChildren();
+    removeFromParent();
+    side_->removeChildren();
+    side_->graphics().clear();
+    sideSize_ = {};
+    NResponder::dispatch(ApplicationCMD::TIPS_HIDDEN);
+}
+
+void TipsPanel::hideAfter(int delay) {
+    autoHide_.reset();
+    autoHide_.setDelay(delay);
+    autoHide_.start();
+}
+
+void TipsPanel::drawBox(Size size) {
+    boxSize_ = size;
+    drawTipsBox(box_->graphics(), size);
+}
+
+void TipsPanel::place(Point at, int margin) {
+    const double width = toInt(boxSize_.width + sideSize_.width);
+    const double height = std::max<double>(toInt(boxSize_.height), sideSize_.height);
+    box_->setPosition(startBeside(toInt(at.x / unit()), width, StageManager::stageWidth() / unit(), 0),
+                      startBeside(toInt(at.y / unit()), height, StageManager::stageHeight() / unit(), bottomGap));
+    side_->setPosition(box().right(), box_->y());
+    text_->setPosition(box_->x() + margin, box_->y() + margin);
+}
+
+void TipsPanel::placeButtons() {
+    const auto centred = [&](const Button* button) { return box().center().x - button->width() / 2; };
+    left_->setX(right_->parent() ? box_->x() + buttonGap : centred(left_));
+    right_->setX(left_->parent() ? box().right() - right_->width() - buttonGap : centred(right_));
+    for (Button* button : {left_, right_, showOff_, challenge_}) button->setY(text_->y() + text_->height() + buttonGap);
+}
+
+void TipsPanel::centre(Button* button) { button->setX(box().center().x - button->width() / 2 - 2); }
+
+void TipsPanel::open() {
+    if (holder) holder->addChild(this);
+    NResponder::dispatch(ApplicationCMD::TIPS_SHOWN);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+/// `PANEL_MAIN_QUEST`
+class IQuestPanel {
+public:
+    virtual ~IQuestPanel() = default;
+    /// Redraws the current tab, and adds the daily quests once the player's level allows them.
+    virtual void refresh() = 0;
+};

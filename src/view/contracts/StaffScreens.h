@@ -1,0 +1,38 @@
+#pragma once
+
+/// The two pages of the employee window and of the secretary window.
+enum class StaffPage { List, Hire };
+
+/// `PANEL_EMPLOYEE`
+class IEmployeePanel {
+public:
+    virtual ~IEmployeePanel() = default;
+
+    // Phone only.
+    virtual void showMsgPanel(StaffPage) {}
+    // Tablet only.
+    virtual void updatePanelData() {}
+    virtual void updateHireInfo() {}
+
+    /// Marks the list for rebuilding.
+    virtual void setListRefreshed(bool stale) = 0;
+
+    bool openFromSubcompany = false;  // it was last opened to staff a branch
+};
+
+/// `PANEL_SECRETARY`
+class ISecretaryPanel {
+public:
+    virtual ~ISecretaryPanel() = default;
+    virtual void showMsgPanel(StaffPage page) = 0;
+    /// Tablet only.
+    virtual void refreshSecretaryData() {}
+};
+
+/// `FACE_SECRETARY_LEARN` and `PANEL_SECRETARY_LEARN`
+class ISecretaryLearn {
+public:
+    virtual ~ISecretaryLearn() = default;
+    /// Asks the server for the learning places.
+    virtual void updateData() = 0;
+};
