@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "app/FrameWiring.h"
 #include "app/GameHelper.h"
 #include "platform/Loop.h"
 #include "platform/display/Stage.h"
@@ -25,6 +26,10 @@ void prepareResources() {
 
 void prepare() { prepareResources(); }
 
+void handOutLayers(brevo_as_android& application) {
+    connectScreenFrame(application);
+}
+
 }  // namespace
 
 Ref<brevo_as_android> launchGame(const Options& options) {
@@ -32,5 +37,6 @@ Ref<brevo_as_android> launchGame(const Options& options) {
     brevo_as_android::Features features;
     features.picture = {forever, &EmbedResource::getEmbedResource};
     features.prepare = {forever, &prepare};
+    features.handOutLayers = {forever, &handOutLayers};
     return brevo_as_android::launch(options, features);
 }

@@ -71,7 +71,7 @@ void PageNav::showPage() {
 
 void CommonPageNav::initUI() {
     PageNav::initUI();
-    if (!GameConfig::isIpad()) return;
+    if (GameConfig::isPhone()) return;
     leftBtn_->setSkinClass("webLeftArrow");
     rightBtn_->setSkinClass("webRightArrow");
     pageField_->setX(leftBtn_->width() / 2 + (2 * options_.space - leftBtn_->x() - pageField_->width()) / 2);

@@ -71,6 +71,8 @@ inline bool isIpad() { return platform == GameType::IPAD; }
 inline bool isWeb() { return platform == GameType::WEB; }
 /// Whether the phone tree runs rather than the tablet/web tree.
 inline bool isPhone() { return isAndroid() || isIphone(); }
+/// By how much screens are enlarged: only "android" scales them, whatever the factors say elsewhere.
+inline double layoutScale() { return isAndroid() ? width_Efficient : 1; }
 inline bool getPingShenLogin() { return pingshenLogin == 0; }
 
 /// On "android", takes a piece laid out on the 640-wide canvas to the device's size.

@@ -18,7 +18,7 @@ inline int ROLE_NAME() { return GameConfig::isIpad() ? 16 : 14; }
 inline int getTapBarItemLabelTextSize() { return GameConfig::isPhone() ? 28 : 18; }
 inline int getButtonLabelTextSize() { return GameConfig::isPhone() ? 24 : 16; }
 inline int getDropDownListLabelTextSize() { return GameConfig::isPhone() ? 20 : 14; }
-inline int getSystemMsgTextSize() { return GameConfig::isPhone() ? toInt(32 * GameConfig::width_Efficient) : 16; }
+inline int getSystemMsgTextSize() { return GameConfig::isPhone() ? toInt(32 * GameConfig::layoutScale()) : 16; }
 inline int getProgressBarTextSize() { return GameConfig::isPhone() ? 22 : 12; }
 inline int getWorldMapNameTextSize() { return GameConfig::isPhone() ? 24 : 14; }
 inline int getHscrollInfoTextSize() { return GameConfig::isPhone() ? 24 : 18; }

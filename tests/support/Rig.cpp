@@ -59,7 +59,7 @@ public:
         Loop::failed().connect(forever, &onFailure);
         LocalManager::textMissing().connect(forever, [](const std::string& key) { onFailure("No text " + key); });
         EmbedResource::pictureMissing().connect(forever, [](const std::string& key) {
-            if (Files::package().hasFolder("pictures")) onFailure("No picture " + key);
+            onFailure("No picture " + key);
         });
     }
 

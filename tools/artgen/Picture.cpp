@@ -131,6 +131,13 @@ std::vector<Picture> Picture::readAll(const QString& folder) {
             }
         }
     }
+    for (Picture variant : std::vector(pictures)) {
+        const QJsonObject changes = variant.recipe["phone"].toObject();
+        if (changes.isEmpty()) continue;
+        for (const QString& field : changes.keys()) variant.recipe[field] = changes[field];
+        variant.recipe["platform"] = "iphone";
+        pictures.push_back(variant);
+    }
     return pictures;
 }
 

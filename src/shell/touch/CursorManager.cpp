@@ -9,8 +9,8 @@ Cursor::Cursor() : picture_(add(make<Bitmap>())) {
 
 void Cursor::setImage(Image* image) {
     picture_->setImage(image);
-    picture_->setScaleX(GameConfig::width_Efficient);
-    picture_->setScaleY(GameConfig::height_Efficient);
+    if (!image) return;
+    picture_->setScale(GameConfig::layoutScale());
     picture_->setPosition(-picture_->width() / 2, -picture_->height() / 2);
     if (holder) holder->addChild(this);
 }

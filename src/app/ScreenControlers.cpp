@@ -1,0 +1,61 @@
+#include "app/ScreenControlers.h"
+
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/prompts/CommonCostMoneyShowPanel.h"
+#include "view/common/prompts/InfoSurePanel.h"
+#include "view/common/prompts/SmallMessagePanel.h"
+
+namespace {
+
+enum class Tree { Phone, Tablet };
+
+/// Registers, of the rows below, those of one tree and of one manager. `void` stands for a tree without the screen.
+struct Registrar {
+    template <class Phone, class Tablet>
+    void face(FaceType key) const {
+        pick<Phone, Tablet>([&]<class Class> {
+            if (faces) FaceManager::getInstance()->registerFace<Class>(key);
+        });
+    }
+    template <class Phone, class Tablet>
+    void panel(PanelType key) const {
+        pick<Phone, Tablet>([&]<class Class> {
+            if (!faces) PanelManager::getInstance()->registerPanel<Class>(key);
+        });
+    }
+    template <class Phone, class Tablet>
+    void prompt(PanelType key) const {
+        pick<Phone, Tablet>([&]<class Class> {
+            if (!faces) PanelManager::getInstance()->registerPromptPanel<Class>(key);
+        });
+    }
+
+    template <class Phone, class Tablet>
+    void pick(auto add) const {
+        if constexpr (!std::is_void_v<Phone>) {
+            if (tree == Tree::Phone) add.template operator()<Phone>();
+        }
+        if constexpr (!std::is_void_v<Tablet>) {
+            if (tree == Tree::Tablet) add.template operator()<Tablet>();
+        }
+    }
+
+    Tree tree;
+    bool faces;
+};
+
+void registerRows(const Registrar& add) {
+    using enum PanelType;
+
+    add.prompt<SmallMessagePanel, WebSmallMessagePanel>(PANEL_SMALL_MESSAGE_SHOW);
+    add.prompt<CommonCostMoneyShowPanel, WebCommonCostMoneyShowPanel>(PANEL_COMMON_COST_MONEY_SHOW);
+    add.prompt<InfoSurePanel, WebInfoSurePanel>(PANEL_INFO_SURE);
+}
+
+}  // namespace
+
+void FaceControler::init() { registerRows({Tree::Phone, true}); }
+void PanelControler::init() { registerRows({Tree::Phone, false}); }
+void WebFaceControler::init() { registerRows({Tree::Tablet, true}); }
+void WebPanelControler::init() { registerRows({Tree::Tablet, false}); }

@@ -1,0 +1,121 @@
+#include "view/common/frame/BaseFace.h"
+
+#include "components/Button.h"
+#include "platform/Tween.h"
+#include "platform/display/Bitmap.h"
+#include "resource/EmbedResource.h"
+#include "shell/GameConfig.h"
+#include "shell/LogManager.h"
+#include "shell/StageManager.h"
+#include "utils/TextUtils.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+
+namespace {
+
+constexpr Size canvas{640, 960};
+constexpr int slideFrames = 6;
+constexpr Point titlePlace{60, 33}, backButtonPlace{63, 860};
+constexpr Label titleLook{.size = 40, .color = ColorUtil::TitleLableColor, .align = Align::Center, .width = 520, .height = 54, .bold = true};
+
+Weak<BaseFace> currentFace;
+
+void releasePicture(Bitmap* background, const std::string& key) {
+    if (background) background->setImage(nullptr);
+    EmbedResource::disposeResource(key);
+}
+
+}  // namespace
+
+void BaseFace::enter(bool forward, bool immediate) {
+    PanelManager::getInstance()->closeCurrentPanel();
+    PanelManager::getInstance()->closePromptPanel();
+    const Ref<Sprite> layer = slipContainer.lock();
+    Tween::killTweensOf(layer);
+    const Ref<BaseFace> last = currentFace.lock();
+    const auto addToLayer = [&] { layer->addChildAt(this, forward ? layer->numChildren() : 0); };
+
+    inMoving = !immediate && last;
+    if (inMoving) {
+        setX(forward ? canvas.width : -canvas.width);
+        addToLayer();
+        layer->setX(0);
+        // The layer owns the ending, so that the slide ends even when this face is dropped on the way.
+        const auto end = [face = Weak<BaseFace>(this), layer = layer.get()] {
+            inMoving = bool(face);
+            face ? face->endSlide() : layer->setX(0);
+        };
+        Tween::to(layer, slideFrames).inFrames().x(-x()).onComplete({layer, end});
+        return;
+    }
+
+    if (last && last->parent() == layer) {
+        last->setIsShow(false);
+        last->close();
+        last->removeFromParent();
+    }
+    currentFace = this;
+    setIsShow(true);
+    setX(0);
+    layer->setX(0);
+    addToLayer();
+    if (immediate) afterShow();
+}
+
+void BaseFace::endSlide() {
+    struct EndOfMove {
+        ~EndOfMove() { inMoving = false; }
+    } evenOnFailure;
+
+    Ref<BaseFace> last = std::exchange(currentFace, this).lock();
+    if (last == this || (last && last->parent() != slipContainer)) last = nullptr;
+    if (last) {
+        last->setIsShow(false);
+        last->removeFromParent();
+    }
+    setIsShow(true);
+    slipContainer->setX(0);
+    setX(0);
+    afterShow();
+    if (last) last->close();
+}
+
+void BaseFace::dispose() {
+    removeChildren();
+    removeFromParent();
+    FaceManager::getInstance()->resetFace(type_);
+}
+
+void BaseFace::initBg() {
+    if (!centerBackground_) centerBackground_ = add(make<Bitmap>());
+    centerBackground_->setImage(EmbedResource::getEmbedResource("panelCenterBg"));
+    logDebug("初始化静态资源：panelCenterBg!");
+}
+
+void BaseFace::initAllPanelBg(double x, double y) {
+    if (!allPanelBackground_) allPanelBackground_ = add(make<Bitmap>());
+    allPanelBackground_->setImage(EmbedResource::getEmbedResource("allPanelBg"));
+    allPanelBackground_->setPosition(x, y);
+}
+
+void BaseFace::disposePanelCenterBg() { releasePicture(centerBackground_, "panelCenterBg"); }
+void BaseFace::disposeAllPanelBg() { releasePicture(allPanelBackground_, "allPanelBg"); }
+
+void BaseFace::setTitle(std::string_view text) { title_ = add(TextUtils::createTextField(text, titleLook), titlePlace); }
+void BaseFace::resetTitle(std::string_view text) { title_ ? title_->setText(text) : setTitle(text); }
+
+Button* BaseFace::showBackBtn(Callback<void(Button*)> onTap) {
+    return backBtn = add(Button::create("", std::move(onTap), {.index = 1, .kind = ButtonType::BACK}), backButtonPlace);
+}
+
+void BaseFace::showFaceUpDown() {
+    const double scale = GameConfig::layoutScale();
+    if (!GameConfig::isAndroid() && !StageManager::isIphone5()) return;
+    setY((StageManager::stageHeight() - canvas.height * scale) / 2);
+    if (y() > 0) addStrips(StageManager::stageWidth() / scale, y() / scale);
+}
+
+void BaseFace::addStrips(double width, double height) {
+    add(make<Bitmap>(EmbedResource::getEmbedResource("panelCenterBgUp")), {0, -height})->setSize(width, height);
+    add(make<Bitmap>(EmbedResource::getEmbedResource("panelCenterBgDown")), {0, canvas.height})->setSize(width, height);
+}

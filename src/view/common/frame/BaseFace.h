@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+#include "view/contracts/ScreenKeys.h"
+
+class Bitmap;
+class Button;
+class TextField;
+
+class IFace {
+public:
+    virtual ~IFace() = default;
+    /// Becomes the current face, entering from the right.
+    virtual void forward(bool immediate) = 0;
+    /// The same, from the left.
+    virtual void backward(bool immediate) = 0;
+    /// It has just stopped being the current face.
+    virtual void close() = 0;
+    /// Tears it down for good.
+    virtual void dispose() = 0;
+    /// Drops what it holds of the current player.
+    virtual void clear() = 0;
+    /// Whether it is the current face and has fully arrived.
+    virtual bool isShow() const = 0;
+};
+
+/// A full-screen page.
+class BaseFace : public Sprite, public IFace {
+public:
+    /// The face layer, which the game world scene sets.
+    static inline Weak<Sprite> slipContainer;
+    /// True during a slide.
+    static inline bool inMoving = false;
+    /// The base `afterShow` raises this, and the pop-up menus go.
+    static inline Signal<> arrived;
+
+    explicit BaseFace(FaceType type = FaceType::NONE) : type_(type) {}
+
+    void forward(bool immediate) override { enter(true, immediate); }
+    void backward(bool immediate) override { enter(false, immediate); }
+    void close() override {}
+    void dispose() override;
+    void clear() override {}
+    bool isShow() const override { return isShow_; }
+    virtual void setIsShow(bool shown) { isShow_ = shown; }
+    FaceType faceType() const { return type_; }
+
+    /// The number of a face or of a panel, as the face that reads it sees fit; 0 for none.
+    int getBackToFace() const { return backToFace_; }
+    void setBackToFace(int key) { backToFace_ = key; }
+    void resetTitle(std::string_view text);
+
+    Ref<Button> backBtn;
+
+protected:
+    virtual void initFace() = 0;
+    /// Runs each time it has become the current face.
+    virtual void afterShow() { arrived.emit(); }
+
+    // The first call adds the picture as the next child; a later one brings it back after it was released.
+    void initBg();
+    void initAllPanelBg(double x, double y);
+    void disposePanelCenterBg();
+    void disposeAllPanelBg();
+
+    /// Adds a title each time; `resetTitle` changes the last.
+    void setTitle(std::string_view text);
+    Button* showBackBtn(Callback<void(Button*)> onTap = {});
+    /// Centres the 640 x 960 canvas on a taller screen and fills the rest.
+    void showFaceUpDown();
+
+private:
+    void build() final { initFace(); }
+    void enter(bool forward, bool immediate);
+    void endSlide();
+    void addStrips(double width, double height);
+
+    FaceType type_;
+    int backToFace_ = 0;
+    bool isShow_ = false;
+    Ref<TextField> title_;
+    Ref<Bitmap> centerBackground_, allPanelBackground_;
+};

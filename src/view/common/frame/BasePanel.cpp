@@ -1,0 +1,106 @@
+#include "view/common/frame/BasePanel.h"
+
+#include "components/Button.h"
+#include "platform/display/Bitmap.h"
+#include "resource/EmbedResource.h"
+#include "resource/SoundConfig.h"
+#include "resource/SoundManager.h"
+#include "shell/GameConfig.h"
+#include "shell/StageManager.h"
+#include "utils/DisplayUtils.h"
+#include "utils/FilterUtil.h"
+#include "utils/TextUtils.h"
+#include "view/common/frame/PanelManager.h"
+
+namespace {
+
+struct Look {
+    int titleSize;
+    double titleY;
+    const char* closeSkin;
+    Point closeFromTopRight;
+};
+constexpr Look phoneLook{40, 15, "panelClose", {-65, 8}}, tabletLook{22, 10, "webPanelClose", {-45, 5}};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+constexpr double titleWidth = 520, promptBackgroundY = -40, dimmingAlpha = 0.5;
+
+double centered(double room, double size) { return toInt(room - size) >> 1; }
+
+}  // namespace
+
+BasePanel::BasePanel(PanelType type, bool tapClose) : titleSize(look().titleSize), type_(type), tapClose_(tapClose) {}
+
+void BasePanel::show() {
+    if (alpha() != 1) return;
+    setPosition(centered(StageManager::stageWidth(), bgWidth), centered(StageManager::stageHeight(), bgHeight));
+    if (!dimming_) dimming_ = GeometricModelUtil::getMaskSprite(StageManager::stageWidth(), StageManager::stageHeight(), 0x000000, dimmingAlpha);
+    DisplayUtils::addChild(dimming_, holder);
+    DisplayUtils::addChild(this, holder);
+    inShow_ = true;
+    SoundManager::playAudio(SoundConfig::PANEL_OPEN);
+}
+
+void BasePanel::close() {
+    setAlpha(1);
+    inShow_ = false;
+    DisplayUtils::removeChild(dimming_, holder);
+    if (holder && parent() == holder) {
+        removeFromParent();
+        PanelManager::getInstance()->closePromptPanel();
+    }
+    SoundManager::playAudio(SoundConfig::PANEL_CLOSE);
+}
+
+void BasePanel::tapItem(Event&) {
+    if (tapClose_) close();
+}
+
+void BasePanel::initBackground(const std::string& key, std::optional<Size> size) {
+    if (!background_) addChildAt(background_ = make<Bitmap>(), 0);
+    background_->setImage(EmbedResource::getEmbedResource(key));
+    const Size design = size.value_or(background_->localBounds().size());
+    bgWidth = design.width * GameConfig::layoutScale();
+    bgHeight = design.height * GameConfig::layoutScale();
+}
+
+void BasePanel::initPromptBackground(const std::string& key) {
+    initBackground(key);
+    background_->setY(promptBackgroundY);
+    titleYOffset = 10;
+}
+
+void BasePanel::initBigNoteBg() {
+    initBackground("rankPanelBg", Size{565, 678});
+    titleYOffset = 60;
+}
+
+Size BasePanel::designSize() const { return {std::round(bgWidth / GameConfig::layoutScale()), std::round(bgHeight / GameConfig::layoutScale())}; }
+
+void BasePanel::setTitle(std::string_view text) {
+    if (title_) return title_->setText(text);
+    const Label label{.size = titleSize, .color = titleColor_, .align = Align::Center, .width = titleWidth, .height = titleSize * 1.4, .bold = true};
+    title_ = add(TextUtils::createTextField(text, label), {centered(designSize().width, titleWidth), look().titleY + titleYOffset});
+    title_->setFilters(FilterUtil::getPureEdgeFilter());
+}
+
+void BasePanel::setTitleColor(Color color) {
+    titleColor_ = color;
+    if (title_) title_->setTextColor(color);
+}
+
+void BasePanel::resetTitlePosition(double dx, double dy) { title_->setPosition(title_->position() + Point{dx, dy}); }
+
+void BasePanel::showCloseBtn(Callback<> onClose) {
+    addCloseButton(look().closeSkin, Point{designSize().width, 0} + look().closeFromTopRight, std::move(onClose));
+}
+
+void BasePanel::setCloseBtnPosition(double x, double y) { closeBtn->setPosition(x, y); }
+
+void BasePanel::addCloseButton(const std::string& skin, Point place, Callback<> onClose) {
+    const auto click = [this, onClose] {
+        close();
+        onClose();
+    };
+    closeBtn = add(Button::create("", {this, click}, {.skin = skin, .index = 1}), place);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+#include "shell/touch/TouchContracts.h"
+#include "view/contracts/ScreenKeys.h"
+
+class Bitmap;
+class Button;
+class TextField;
+
+class IPanel {
+public:
+    virtual ~IPanel() = default;
+    virtual void show() = 0;
+    virtual void close() = 0;
+    /// Drops what it holds of the current player.
+    virtual void clear() = 0;
+    virtual bool inShow() const = 0;
+};
+
+/// A window, centred over a dimmed screen. A phone window ends its `initPanel` with `GameConfig::resetRect(this)`.
+class BasePanel : public Sprite, public IPanel, public IComponentTouch {
+public:
+    /// The panel layer, which the game world scene sets.
+    static inline Weak<Sprite> holder;
+
+    explicit BasePanel(PanelType type, bool tapClose = true);
+
+    /// Does nothing while the panel is fading.
+    void show() override;
+    /// Also closes the open prompt panel.
+    void close() override;
+    void clear() override {}
+    bool inShow() const override { return inShow_; }
+    PanelType panelType() const { return type_; }
+
+    void resetTitle(std::string_view text) { setTitle(text); }
+    void setTitleColor(Color color);
+
+    void touchOnItem(Event&) override {}
+    void touchOutItem(Event&) override {}
+    void tapItem(Event& event) override;
+
+    double bgWidth = 0, bgHeight = 0;  // on the stage
+    Ref<Button> closeBtn;
+    // For a title that is made later.
+    int titleSize;
+    double titleYOffset = 0;
+
+protected:
+    /// Makes the content: the background first, then the title, the close button and the rest.
+    virtual void initPanel() = 0;
+
+    /// Once is enough: the picture stays. The size is the picture's own unless one is given.
+    void initBackground(const std::string& key, std::optional<Size> size = {});
+    void initPromptBG() { initPromptBackground("promptPanelBg"); }
+    void initSmallMessageBG() { initPromptBackground("webSmallMessageContentbg"); }
+    void initBattlePromptBG() { initPromptBackground("webBattlePromptBg"); }
+    void init520_520Bg() { initBackground("panel520_520Bg", Size{520, 520}); }
+    void init520_470Bg() { initBackground("panel520_470Bg", Size{520, 470}); }
+    void init522_657Bg() { initBackground("panel522_657Bg"); }
+    void init522_442Bg() { initBackground("panel522_442Bg"); }
+    void init520_660Bg() { initBackground("panel520_660Bg"); }
+    void init520_540Bg() { initBackground("panel520_540Bg"); }
+    void initWeb569_417Bg() { initBackground("web569_417PanelBg"); }
+    void initWeb760_460Bg() { initBackground("web760_460PanelBg"); }
+    void initWeb569_457Bg() { initBackground("web569_457WithTabPanelBg"); }
+    void initBigNoteBg();
+    void initBossBattleBg() { initBackground("webBossBattleBg"); }
+    void initWeb328_381Bg() { initBackground("web328_381PanelBg"); }
+    void initWeb522_442Bg() { initBackground("panel522_442Bg", Size{522, 442}); }
+    void initWeb328_421WithTabBg() { initBackground("web328_421WithTabPanelBg"); }
+    void initWeb308_354WithTabBg() { initBackground("web308_354WithTabPanelBg"); }
+    void initWeb308_321Bg() { initBackground("web308_314PanelBg"); }
+    void initWeb497_307Bg() { initBackground("web497_307PanelBg"); }
+    void initWeb520_540Bg() { initBackground("panel520_540Bg", Size{520, 540}); }
+    void initNoteBookBg() { initBackground("questPanelbg", Size{504, 599}); }
+    /// Of the background, in the panel's own space.
+    Size designSize() const;
+
+    void setTitle(std::string_view text);
+    void resetTitlePosition(double dx, double dy);
+    /// The callback follows the close.
+    void showCloseBtn(Callback<> onClose = {});
+    void showBigNoteCloseBtn(Callback<> onClose = {}) { addCloseButton("closequest", {448, 12}, std::move(onClose)); }
+    void showNoteCloseBtn(Callback<> onClose = {}) { addCloseButton("closequest", {388, 12}, std::move(onClose)); }
+    void setCloseBtnPosition(double x, double y);
+
+private:
+    void build() final { initPanel(); }
+    void initPromptBackground(const std::string& key);
+    void addCloseButton(const std::string& skin, Point place, Callback<> onClose);
+
+    PanelType type_;
+    bool tapClose_, inShow_ = false;
+    Color titleColor_ = 0xFFFFFF;
+    Ref<TextField> title_;
+    Ref<Bitmap> background_;
+    Ref<Sprite> dimming_;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "view/common/frame/BaseFace.h"
+#include "view/common/frame/ScreenRegistry.h"
+
+/// Builds each face on first use, keeps it, and switches between them.
+class FaceManager final : public Object {
+public:
+    static FaceManager* getInstance() { return singleton<FaceManager>(); }
+
+    template <class Face>
+    void registerFace(FaceType key) {
+        faces_.add(key, &Faces::kindOf<Face>);
+    }
+
+    /// Dropped during a slide, and for a key that this tree does not register. Showing the current face only sets its
+    /// back-to key.
+    void showFace(FaceType key, bool forward, bool immediate = false, int backToFace = 0);
+    /// Builds it without showing it. Empty for a key that this tree does not register; `T` may be a contract.
+    template <class T = BaseFace>
+    Ref<T> getFaceByType(FaceType key) {
+        return cast<T>(faces_.get(key));
+    }
+    bool isFaceHadInited(FaceType key) const { return faces_.find(key); }
+    FaceType currentShowFaceType() const { return currentType_; }
+
+    /// The next show or get builds a new face; the old one is not touched.
+    void resetFace(FaceType key) { faces_.forget(key); }
+    /// Clears and resets every built face. The one that is shown stays until the next switch.
+    void clearAllFace();
+
+private:
+    using Faces = ScreenRegistry<FaceType, BaseFace>;
+
+    Faces faces_;
+    Ref<BaseFace> current_;
+    FaceType currentType_ = FaceType::NONE;
+};

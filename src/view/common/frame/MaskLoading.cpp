@@ -1,0 +1,73 @@
+#include "view/common/frame/MaskLoading.h"
+
+#include "platform/Timer.h"
+#include "resource/CommonEffectPngResource.h"
+#include "resource/Effect.h"
+#include "shell/GameConfig.h"
+#include "shell/StageManager.h"
+#include "utils/DisplayUtils.h"
+
+namespace {
+
+constexpr const char* waitingEffect = "webLoadWaiting";
+constexpr int frameTime = 100;     // milliseconds
+constexpr int secondsToExpire = 5;
+constexpr Point tabletAnchor{542, 300};
+
+class BusyMask final : public Sprite {
+public:
+    BusyMask() { timer_.ticked.connect(this, &BusyMask::tick); }
+
+    void raise(MaskLoadingType key, bool animate) {
+        pending.push_back(key);
+        seconds_ = 0;
+        if (pending.size() > 1) return;
+        graphics().clear().beginFill(0x000000, 0).drawRect(0, 0, StageManager::stageWidth(), StageManager::stageHeight());
+        DisplayUtils::addChild(this, MaskLoading::holder);
+        if (!animate) return;
+        timer_.start();
+        CommonEffectPngResource::loadEffectResource(waitingEffect, {this, &BusyMask::playAnimation});
+    }
+
+    void lower(MaskLoadingType key) {
+        if (const auto oldest = std::ranges::find(pending, key); oldest != pending.end()) pending.erase(oldest);
+        if (pending.empty()) takeDown();
+    }
+
+    void takeDown() {
+        pending.clear();
+        removeFromParent();
+        timer_.stop();
+        animation_->dispose();
+    }
+
+    std::deque<MaskLoadingType> pending;
+
+private:
+    void playAnimation() {
+        if (!timer_.running()) return;
+        const Point anchor = GameConfig::isPhone() ? Point{StageManager::stageWidth(), StageManager::stageHeight()} * 0.5 : tabletAnchor;
+        animation_->setOffsetPostion(anchor.x, anchor.y);
+        animation_->setSource(CommonEffectPngResource::getEffect(waitingEffect));
+        animation_->show(Effect::forEver, Effect::onTop, frameTime);
+    }
+
+    void tick() {
+        if (++seconds_ < secondsToExpire) return;
+        seconds_ = 0;
+        const MaskLoadingType oldest = pending.front();
+        pending.pop_front();
+        lower(oldest);
+    }
+
+    Timer timer_{1000};
+    int seconds_ = 0;
+    const Ref<Effect> animation_ = make<Effect>(this);
+};
+
+}  // namespace
+
+void MaskLoading::show(MaskLoadingType key, bool animate) { singleton<BusyMask>()->raise(key, animate); }
+void MaskLoading::hide(MaskLoadingType key) { singleton<BusyMask>()->lower(key); }
+void MaskLoading::closeAllShow() { singleton<BusyMask>()->takeDown(); }
+bool MaskLoading::inShowing() { return !singleton<BusyMask>()->pending.empty(); }

@@ -1,0 +1,46 @@
+#include "view/common/frame/PanelManager.h"
+
+namespace {
+
+void closeIfShown(const Ref<BasePanel>& panel) {
+    if (panel && panel->inShow()) panel->close();
+}
+
+}  // namespace
+
+Ref<BasePanel> PanelManager::open(PanelType key) {
+    if (!panels_.has(key)) return nullptr;
+    if (current_ && current_->inShow() && current_ == panels_.find(key)) return current_;
+    closeIfShown(Ref(current_));
+    const Ref<BasePanel> panel = current_ = panels_.get(key);
+    currentType_ = key;
+    panel->show();
+    return panel;
+}
+
+void PanelManager::closeCurrentPanel() {
+    closeIfShown(Ref(current_));
+    current_ = nullptr;
+    currentType_ = PanelType::NONE;
+}
+
+void PanelManager::hidePanel(PanelType key) {
+    if (key == currentType_) closeCurrentPanel();
+}
+
+void PanelManager::closePanelByType(PanelType key) { closeIfShown(panels_.find(key)); }
+
+void PanelManager::showPromptPanel(PanelType key) {
+    if (const Ref<BasePanel> panel = prompts_.get(key)) {
+        prompt_ = panel;
+        panel->show();
+    }
+}
+
+void PanelManager::closePromptPanel() { closeIfShown(std::exchange(prompt_, nullptr)); }
+
+void PanelManager::clearAllPanel() {
+    closePromptPanel();
+    closeCurrentPanel();
+    for (const auto& [key, panel] : panels_.built()) panel->clear();
+}

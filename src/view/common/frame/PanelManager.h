@@ -1,0 +1,59 @@
+#pragma once
+
+#include "view/common/frame/BasePanel.h"
+#include "view/common/frame/ScreenRegistry.h"
+
+/// Builds each panel on first use, keeps it for good, and tracks the one current panel and the one prompt panel.
+/// A key that this tree does not register opens nothing and gives an empty `Ref`; `T` may be a contract.
+class PanelManager final : public Object {
+public:
+    static inline Weak<PanelManager> ins;
+    static PanelManager* getInstance() { return singleton<PanelManager>(); }
+    PanelManager() { ins = this; }
+
+    template <class Panel>
+    void registerPanel(PanelType key) {
+        panels_.add(key, &Panels::kindOf<Panel>);
+    }
+    template <class Panel>
+    void registerPromptPanel(PanelType key) {
+        prompts_.add(key, &Panels::kindOf<Panel>);
+    }
+
+    /// Closes the current panel first, unless it is this one.
+    template <class T = BasePanel>
+    Ref<T> showPanel(PanelType key) {
+        return cast<T>(open(key));
+    }
+    /// Builds it without showing it.
+    template <class T = BasePanel>
+    Ref<T> getPanelByType(PanelType key) {
+        return cast<T>(panels_.get(key));
+    }
+    /// Keeps its value when the panel closes itself.
+    PanelType currentShowPanelType() const { return currentType_; }
+    void closeCurrentPanel();
+    /// `closeCurrentPanel`, when this is the current key.
+    void hidePanel(PanelType key);
+    /// Leaves `currentShowPanelType` as it is.
+    void closePanelByType(PanelType key);
+
+    /// An earlier prompt panel that is still shown stays on the screen.
+    void showPromptPanel(PanelType key);
+    template <class T = BasePanel>
+    Ref<T> getPromptPanelByType(PanelType key) {
+        return cast<T>(prompts_.get(key));
+    }
+    void closePromptPanel();
+
+    /// Closes the prompt and the current panel, and clears every built panel but the prompts.
+    void clearAllPanel();
+
+private:
+    using Panels = ScreenRegistry<PanelType, BasePanel>;
+    Ref<BasePanel> open(PanelType key);
+
+    Panels panels_, prompts_;
+    Ref<BasePanel> current_, prompt_;
+    PanelType currentType_ = PanelType::NONE;
+};

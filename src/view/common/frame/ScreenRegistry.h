@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+
+#include "platform/Ref.h"
+
+/// The classes of screens by key, and the screens that have been built from them.
+template <class Key, class Screen>
+class ScreenRegistry {
+public:
+    using Kind = Ref<Screen> (*)();
+
+    template <class Class>
+    static Ref<Screen> kindOf() {
+        return make<Class>();
+    }
+
+    void add(Key key, Kind kind) {
+        kinds_[key] = kind;
+        forget(key);
+    }
+    bool has(Key key) const { return kinds_.contains(key); }
+    /// Empty when it is not built.
+    Ref<Screen> find(Key key) const { return built_.contains(key) ? built_.at(key) : nullptr; }
+    /// Builds it when needed; empty for a key that is not registered.
+    Ref<Screen> get(Key key) {
+        if (has(key) && !built_.contains(key)) built_.emplace(key, kinds_.at(key)());
+        return find(key);
+    }
+    void forget(Key key) { built_.erase(key); }
+    /// A copy, so that screens may be built or forgotten on the way through it.
+    std::map<Key, Ref<Screen>> built() const { return built_; }
+
+private:
+    std::map<Key, Kind> kinds_;
+    std::map<Key, Ref<Screen>> built_;
+};

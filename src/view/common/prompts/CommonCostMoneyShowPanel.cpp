@@ -1,0 +1,41 @@
+#include "view/common/prompts/CommonCostMoneyShowPanel.h"
+
+#include "components/CheckBox.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/CommonCGMessage.h"
+#include "net/message/s2c/CommonGCMessage.h"
+#include "utils/TextStyle.h"
+#include "utils/TextUtils.h"
+
+void CommonCostMoneyShowPanel::initContent() {
+    layOut({.titleSize = 30, .textSize = 24, .boxSize = 24, .textWidth = 334, .titleHeight = 42, .boxHeight = 52});
+}
+
+void WebCommonCostMoneyShowPanel::initContent() {
+    layOut({.titleSize = 16, .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE(), .boxSize = TextStyle::WEB_INFO_TEXT_SIZE(), .textWidth = 250, .titleHeight = 24, .boxHeight = 26});
+}
+
+void CostPanelBase::layOut(const Look& look) {
+    const Label titleLook{.size = look.titleSize, .color = 0xFFD860, .align = Align::Center, .width = designSize().width, .height = look.titleHeight, .bold = true};
+    title_ = add(TextUtils::createTextField("", titleLook), {0, contentTop()});
+    message_ = addMessage(look.textSize, look.textWidth);
+    box_ = add(CheckBox::create({.radio = false}));
+    box_->setLabel(tr(25), look.boxSize, 0xFFFFFF);  // No such tips any more
+    box_->setPosition((designSize().width - box_->width()) / 2, contentBottom() - look.boxHeight);
+}
+
+void CostPanelBase::setData(const gc::GC_SHOW_OPTION_DLG& dialog) {
+    title_->setText(dialog.title);
+    tag_ = dialog.tag;
+    box_->setSelected(false);
+    box_->setVisible(dialog.boxSetting != "no");
+    setMessage(message_, dialog.content, title_->y() + title_->height(), box_->visible() ? box_->y() : contentBottom());
+}
+
+void CostPanelBase::setCheckBoxSelected(bool selected) { box_->setSelected(selected); }
+void CostPanelBase::onOk() { answer(box_->selected(), "ok"); }
+
+void CostPanelBase::answer(bool dontAskAgain, const std::string& choice) {
+    BasePanel::close();
+    CommonCGMessage::CG_SELECT_OPTION(tag_, dontAskAgain ? 1 : 0, choice);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "view/common/prompts/PromptPanel.h"
+
+class CheckBox;
+namespace gc {
+struct GC_SHOW_OPTION_DLG;
+}
+
+/// The server's question before a spending, with a box that asks it to stop asking. Every way out answers.
+class CostPanelBase : public PromptPanel {
+public:
+    void setData(const gc::GC_SHOW_OPTION_DLG& dialog);
+    void setCheckBoxSelected(bool selected);
+    void close() override { answer(false, "cancel"); }
+
+protected:
+    struct Look {
+        int titleSize, textSize, boxSize;
+        double textWidth, titleHeight, boxHeight;
+    };
+
+    CostPanelBase() : PromptPanel(PanelType::PANEL_COMMON_COST_MONEY_SHOW) {}
+    void layOut(const Look& look);
+
+private:
+    void onOk() override;
+    void answer(bool dontAskAgain, const std::string& choice);
+
+    Ref<TextField> title_, message_;
+    Ref<CheckBox> box_;
+    std::string tag_;
+};
+
+class CommonCostMoneyShowPanel final : public CostPanelBase {
+public:
+    static inline Weak<CommonCostMoneyShowPanel> ins;
+    CommonCostMoneyShowPanel() { ins = this; }
+
+private:
+    void initContent() override;
+};
+
+class WebCommonCostMoneyShowPanel final : public CostPanelBase {
+    void initContent() override;
+};

@@ -1,0 +1,200 @@
+#include "view/common/prompts/InfoSurePanel.h"
+
+#include "components/MoneyItem.h"
+#include "components/SliderBar.h"
+#include "lang/Texts.h"
+#include "model/BagModelLocator.h"
+#include "net/base/TCPServer.h"
+#include "net/message/c2s/AddressbookCGMessage.h"
+#include "net/message/c2s/EscortCGMessage.h"
+#include "net/message/c2s/HuntCGMessage.h"
+#include "net/message/c2s/ItemCGMessage.h"
+#include "net/message/c2s/SilveroreCGMessage.h"
+#include "net/message/data/CommonItem.h"
+#include "platform/text/InputField.h"
+#include "platform/text/Markup.h"
+#include "resource/EmbedResource.h"
+#include "shell/constants/ConstantType.h"
+#include "utils/DisplayUtils.h"
+#include "utils/ScaleBitmap.h"
+#include "utils/StringUtil.h"
+#include "utils/TextStyle.h"
+#include "utils/TextUtils.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/contracts/ISoulBag.h"
+
+namespace {
+
+constexpr double sliderLength = 220;
+constexpr Rect innerArea{50, 50, 400, 300};  // a tap there never closes the panel
+
+void scrollSoulBagBack() {
+    const auto bag = GameConfig::isPhone() ? FaceManager::getInstance()->getFaceByType<ISoulBag>(FaceType::FACE_SHANGHUN)
+                                           : PanelManager::getInstance()->getPanelByType<ISoulBag>(PanelType::PANEL_SHANGHUN);
+    if (bag) bag->scrollFirstPage();
+}
+
+}  // namespace
+
+Ref<InfoSurePanelBase> InfoSurePanelBase::open(bool tapClose) {
+    PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_INFO_SURE);
+    const auto panel = PanelManager::getInstance()->getPromptPanelByType<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE);
+    if (panel) panel->closesOnTap_ = tapClose;
+    return panel;
+}
+
+void InfoSurePanelBase::initContent() {
+    const double middle = designSize().width / 2;
+    message_ = addMessage();
+    chooser_ = add(make<Sprite>());
+    const auto ground = chooser_->add(make<ScaleBitmap>(EmbedResource::getEmbedResource("webSecretaryNameBg"), Rect{10, 10, 4, 4}));
+    DisplayUtils::adjust(ground, look_.input.topLeft(), look_.input.size());
+    input_ = chooser_->add(make<InputField>());
+    DisplayUtils::adjust(input_, look_.input.topLeft() + Point{0, 2}, look_.input.size());
+    input_->setDefaultFormat({.size = double(look_.textSize), .color = 0xFFFFFF, .align = Align::Center});
+    input_->allowed = "0-9";
+    input_->maxChars = 3;
+    input_->edited.connect(this, &InfoSurePanelBase::quantityTyped);
+    const auto slid = [this](int quantity) {
+        setQuantity(quantity);
+        input_->setText(std::to_string(quantity_));
+    };
+    slider_ = chooser_->add(make<SliderBar>(sliderLength, sliderLength, Callback<void(int)>(this, slid)), {middle - sliderLength / 2, look_.sliderY});
+    price_ = add(make<Sprite>(), {middle, look_.priceY});
+}
+
+void InfoSurePanelBase::ask(const std::string& markup, Callback<> onOk) {
+    onOk_ = std::move(onOk);
+    onCancel_ = nullptr;
+    chooser_->setVisible(false);
+    price_->setVisible(false);
+    showButtons(Buttons::Both);
+    setMessage(message_, markup, contentTop(), contentBottom());
+}
+
+/// Without a text for several, the whole stack goes.
+void InfoSurePanelBase::offer(const CommonItem& item, const std::string& single, const std::string& several, bool priced, Callback<> onOk) {
+    const bool choice = item.count > 1 && !several.empty();
+    ask("", std::move(onOk));
+    chooser_->setVisible(choice);
+    price_->setVisible(priced);
+    setMessage(message_, choice ? several : single, contentTop(), choice ? look_.input.y : look_.priceY);
+    most_ = std::max(1, item.count);
+    singlePrice_ = item.singlePrice;
+    setQuantity(most_);
+    input_->setText(std::to_string(quantity_));
+    slider_->setRange(1, most_);
+    slider_->setCurrentPosition(quantity_);
+}
+
+Callback<> InfoSurePanelBase::sale(const CommonItem& item) {
+    return {this, [this, bag = s16(item.bagId), cell = s16(item.index)] { ItemCGMessage::CG_SELL_ITEM(bag, cell, quantity_); }};
+}
+
+void InfoSurePanelBase::askSellProp(const CommonItem& item) {
+    offer(item, tr("sure_sold_tool"), tr(242), true, sale(item));  // Choose the quantity to be sold
+}
+
+void InfoSurePanelBase::askSellGiftPack(const CommonItem& item) {
+    offer(item, tr("sure_sold_libao"), tr(242), true, sale(item));  // Choose the quantity to be sold
+}
+
+void InfoSurePanelBase::askSellEquip(const CommonItem& item) {
+    offer(item, tr(208), "", true, sale(item));  // Really want to sell this equipment?
+}
+
+void InfoSurePanelBase::askUseProp(const CommonItem& item) {
+    const auto use = [bag = s16(item.bagId), cell = s16(item.index)] {
+        ItemCGMessage::CG_USE_ITEM(bag, cell, BagModelLocator::getInstance()->getWearerId(ConstantType::BAGID_1));
+    };
+    offer(item, tr("sure_use_tool"), tr(240), false, {this, use});  // Choose the quantity
+}
+
+void InfoSurePanelBase::askMergeAllSouls(Long id) {
+    const auto merge = [id] {
+        HuntCGMessage::CG_LICKUP_ALL_HUNT_ITEM(id);
+        scrollSoulBagBack();
+    };
+    ask(tr(415), {this, merge});  // Auto-eat all souls in Bag
+}
+
+void InfoSurePanelBase::askEscortInvitation(Long inviterId, const std::string& inviterName, int reputation) {
+    const auto answer = [&](int accepted) { return Callback<>(this, [=] { EscortCGMessage::CG_ESCORT_ANSWER_INVITE(inviterId, accepted); }); };
+    ask(StringUtil::format(tr("invited_friend_protect"), escapeMarkup(inviterName), reputation), answer(1));
+    onCancel_ = answer(0);
+}
+
+void InfoSurePanelBase::askGiveUpCenter(int page, int center) {
+    ask(tr("sure_abandon_bussiness_center"), {this, [=] { SilveroreCGMessage::CG_SILVERORE_GIVE_UP(s16(page), s16(center)); }});
+}
+
+void InfoSurePanelBase::tellCongressFinished(int honor) {
+    ask(congressText(honor), {this, [] { PanelManager::getInstance()->closePanelByType(PanelType::PANEL_TRADECONGRESS); }});
+    showButtons(Buttons::Ok);
+}
+
+void InfoSurePanelBase::askSubmitContact(const std::string& qq, const std::string& phone) {
+    const auto green = [](const std::string& text) { return StringUtil::html::font("00ff00", escapeMarkup(text)); };
+    // Please confirm the information below. / QQ: / Mobile:
+    const std::string lines = tr(10306) + "\n\n" + tr(10307) + green(qq) + "\n\n" + tr(10308) + green(phone);
+    ask(TextUtils::getHtmlString(lines, "#ffffff", TextStyle::fontSize_13), {this, [=] { AddressbookCGMessage::CG_ADDRESS_BOOK_COMMIT(qq, phone); }});
+}
+
+void InfoSurePanelBase::askLogOut() { ask(tr("surefor_login_out"), {forever, &TCPServer::close}); }
+
+void InfoSurePanelBase::setQuantity(int quantity) {
+    quantity_ = std::clamp(quantity, 1, most_);
+    price_->removeChildren();
+    price_->addChild(makePriceLine(int(std::clamp<s64>(s64(quantity_) * singlePrice_, INT32_MIN, INT32_MAX))));
+}
+
+void InfoSurePanelBase::quantityTyped() {
+    const int typed = toInt(input_->text());
+    setQuantity(typed);
+    if (quantity_ != typed) input_->setText(std::to_string(quantity_));
+    slider_->setCurrentPosition(quantity_);
+}
+
+void InfoSurePanelBase::onOk() {
+    close();
+    onOk_();
+}
+
+void InfoSurePanelBase::onCancel() {
+    close();
+    onCancel_();
+}
+
+void InfoSurePanelBase::tapItem(Event& event) {
+    if (closesOnTap_ && !innerArea.contains(globalToLocal(event.stagePoint))) close();
+}
+
+InfoSurePanel::InfoSurePanel() : InfoSurePanelBase({.textSize = 24, .input = {200, 84, 100, 38}, .sliderY = 152, .priceY = 206}) {}
+
+Ref<Node> InfoSurePanel::makePriceLine(int price) {
+    // Price: / Gold
+    const auto line = TextUtils::createTextField(tr(296) + std::to_string(price) + tr(148), {.size = 24, .color = 0xFFFFFF});
+    line->setX(-line->width() / 2);
+    return line;
+}
+
+std::string InfoSurePanel::congressText(int honor) const {
+    return tr(20076) + std::to_string(honor) + tr(20077);  // Congress ended. You got / Repu.
+}
+
+WebInfoSurePanel::WebInfoSurePanel()
+    : InfoSurePanelBase({.textSize = TextStyle::WEB_INFO_TEXT_SIZE(), .input = {110, 18, 60, 24}, .sliderY = 56, .priceY = 84}) {}
+
+Ref<Node> WebInfoSurePanel::makePriceLine(int price) {
+    const int size = TextStyle::WEB_INFO_TEXT_SIZE();
+    const auto line = make<Sprite>();
+    const auto label = line->add(TextUtils::createTextField(tr(296), {.size = size, .color = 0xFFFFFF}));  // Price:
+    line->add(make<MoneyItem>(MoneyKind::Gold, MoneyLook{.offset = {22, 0}, .size = size}), {label->width(), 0})->setText(std::to_string(price));
+    line->setX(-line->width() / 2);
+    return line;
+}
+
+std::string WebInfoSurePanel::congressText(int honor) const {
+    return StringUtil::format(tr(10305), honor);  // Congress is over. You got {0}Repu
+}

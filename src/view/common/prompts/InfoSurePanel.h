@@ -1,0 +1,83 @@
+#pragma once
+
+#include "shell/Long.h"
+#include "view/common/prompts/PromptPanel.h"
+
+class InputField;
+class SliderBar;
+struct CommonItem;
+
+/// The general yes/no prompt. Each question is a method, which replaces the last question whole:
+///
+///     if (auto panel = InfoSurePanelBase::open()) panel->askSellProp(*item);
+class InfoSurePanelBase : public PromptPanel {
+public:
+    /// Shows the panel of this tree. With `tapClose`, a tap on its margin closes it without any answer.
+    static Ref<InfoSurePanelBase> open(bool tapClose = true);
+
+    // With a count above 1 these three offer a choice of quantity.
+    void askSellProp(const CommonItem& item);
+    void askSellGiftPack(const CommonItem& item);
+    void askUseProp(const CommonItem& item);
+    void askSellEquip(const CommonItem& item);
+    void askMergeAllSouls(Long id = {});
+    /// Cancel declines the invitation.
+    void askEscortInvitation(Long inviterId, const std::string& inviterName, int reputation);
+    void askGiveUpCenter(int page, int center);
+    /// OK alone, which closes the trade congress.
+    void tellCongressFinished(int honor);
+    void askSubmitContact(const std::string& qq, const std::string& phone);
+    void askLogOut();
+    /// The callback follows the close.
+    void ask(const std::string& markup, Callback<> onOk);
+
+    void tapItem(Event& event) override;
+
+protected:
+    struct Look {
+        int textSize;
+        Rect input;
+        double sliderY, priceY;
+    };
+
+    explicit InfoSurePanelBase(const Look& look) : PromptPanel(PanelType::PANEL_INFO_SURE), look_(look) {}
+    /// The row under the slider, centred on x = 0.
+    virtual Ref<Node> makePriceLine(int price) = 0;
+    virtual std::string congressText(int honor) const = 0;
+
+private:
+    void initContent() override;
+    void onOk() override;
+    void onCancel() override;
+    void offer(const CommonItem& item, const std::string& single, const std::string& several, bool priced, Callback<> onOk);
+    Callback<> sale(const CommonItem& item);
+    void setQuantity(int quantity);
+    void quantityTyped();
+
+    Look look_;
+    Ref<TextField> message_;
+    Ref<Sprite> chooser_, price_;
+    Ref<InputField> input_;
+    Ref<SliderBar> slider_;
+    Callback<> onOk_, onCancel_;
+    bool closesOnTap_ = true;
+    int quantity_ = 1, most_ = 1, singlePrice_ = 0;
+};
+
+class InfoSurePanel final : public InfoSurePanelBase {
+public:
+    InfoSurePanel();
+
+private:
+    Ref<Node> makePriceLine(int price) override;
+    std::string congressText(int honor) const override;
+};
+
+class WebInfoSurePanel final : public InfoSurePanelBase {
+public:
+    WebInfoSurePanel();
+
+private:
+    Ref<Node> makePriceLine(int price) override;
+    std::string congressText(int honor) const override;
+};

@@ -1,0 +1,50 @@
+#include "view/common/prompts/PromptPanel.h"
+
+#include "components/Button.h"
+#include "utils/TextStyle.h"
+#include "utils/TextUtils.h"
+
+namespace {
+
+struct Look {
+    double messageWidth, top, bottom, buttonsY, buttonsGap;
+};
+constexpr Look phoneLook{400, -16, 258, 268, 60}, tabletLook{230, -28, 108, 112, 40};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+}  // namespace
+
+double PromptPanel::contentTop() { return look().top; }
+double PromptPanel::contentBottom() { return look().bottom; }
+
+void PromptPanel::initPanel() {
+    initPromptBG();
+    cancelButton = add(Button::create("", {this, &PromptPanel::onCancel}, {.skin = "promptPanelCancel"}));
+    okButton = add(Button::create("", {this, &PromptPanel::onOk}, {.skin = "promptPanelOK"}));
+    showButtons(Buttons::Both);
+    initContent();
+    GameConfig::resetRect(this);
+}
+
+void PromptPanel::showButtons(Buttons buttons) {
+    const double middle = (designSize().width - okButton->width()) / 2;
+    const double aside = buttons == Buttons::Both ? (okButton->width() + look().buttonsGap) / 2 : 0;
+    okButton->setPosition(middle + aside, look().buttonsY);
+    cancelButton->setPosition(middle - aside, look().buttonsY);
+    okButton->setVisible(buttons != Buttons::Cancel);
+    cancelButton->setVisible(buttons != Buttons::Ok);
+}
+
+Ref<TextField> PromptPanel::addMessage(int size, double width) {
+    if (size == 0) size = GameConfig::isPhone() ? TextStyle::fontSize_24 : TextStyle::WEB_INFO_TEXT_SIZE();
+    if (width == 0) width = look().messageWidth;
+    const Label label{.size = size, .color = 0xFFFFFF, .align = Align::Center, .width = width, .height = 1, .multiline = true};
+    return add(TextUtils::createTextField("", label), {(designSize().width - width) / 2, contentTop()});
+}
+
+void PromptPanel::setMessage(TextField* field, std::string_view markup, double top, double bottom) {
+    field->setHeight(bottom - top);
+    field->setMarkup(markup);
+    field->setHeight(std::min(bottom - top, field->textHeight() + 2 * TextField::gutter));
+    field->setY((top + bottom - field->height()) / 2);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "view/common/frame/BasePanel.h"
+
+/// The small dark window that asks one thing, with Cancel on the left and OK on the right. It lays itself out for the
+/// tree that runs, and a tap on it does not close it.
+class PromptPanel : public BasePanel {
+public:
+    Ref<Button> okButton, cancelButton;
+
+protected:
+    enum class Buttons { Ok, Cancel, Both };
+
+    explicit PromptPanel(PanelType type) : BasePanel(type, false) {}
+
+    /// Adds what stands above the buttons.
+    virtual void initContent() = 0;
+    virtual void onOk() = 0;
+    virtual void onCancel() { close(); }
+
+    /// One button alone stands in the middle.
+    void showButtons(Buttons buttons);
+    /// White, wrapping text that is centred across the window. A size or width of 0 is the tree's usual one.
+    Ref<TextField> addMessage(int size = 0, double width = 0);
+    /// Sets the mark-up, and centres it between these heights; text that needs more room is made smaller.
+    static void setMessage(TextField* field, std::string_view markup, double top, double bottom);
+    /// Where content begins and ends.
+    static double contentTop();
+    static double contentBottom();
+
+private:
+    void initPanel() final;
+};

@@ -1,0 +1,84 @@
+#include "view/common/prompts/TipPanels.h"
+
+#include "platform/Tween.h"
+#include "platform/Utf.h"
+#include "shell/StageManager.h"
+#include "utils/DisplayUtils.h"
+#include "utils/FilterUtil.h"
+#include "utils/TextStyle.h"
+#include "utils/TextUtils.h"
+
+namespace {
+
+constexpr std::size_t mostStanding = 6;
+constexpr double riseSeconds = 2, riseDistance = 70;
+constexpr double messageTipTime = 1000;  // milliseconds
+constexpr Size messageBox{400, 124};
+
+Ref<TextField> makeTip(const std::string& markup, double width) {
+    const auto tip = TextUtils::createTextField(markup, {.size = TextStyle::getSystemMsgTextSize(), .color = 0x33FF00, .align = Align::Center, .width = width, .markup = true});
+    tip->setFilters(FilterUtil::getPureEdgeFilter());
+    return tip;
+}
+
+}  // namespace
+
+TipQueue::TipQueue() : timer_(1000.0 / ticksPerSecond) { timer_.ticked.connect(this, &TipQueue::tick); }
+
+void TipQueue::offer(Callback<Standing()> show) {
+    if (standing_.size() < mostStanding) {
+        standing_.push_back(show());
+    } else {
+        waiting_.push_back(std::move(show));
+    }
+    timer_.start();
+}
+
+void TipQueue::tick() {
+    for (Standing& one : standing_) {
+        if (--one.ticksLeft <= 0) dismiss(one.tip);
+    }
+    std::erase_if(standing_, [](const Standing& one) { return one.ticksLeft <= 0; });
+    if (!waiting_.empty() && standing_.size() < mostStanding) {
+        standing_.push_back(waiting_.front()());
+        waiting_.pop_front();
+    }
+    if (standing_.empty()) timer_.stop();
+}
+
+void AutoTipPanel::alert(const std::string& markup, int seconds, double width) {
+    offer({this, [=, this] { return Standing{show(markup, width), seconds * ticksPerSecond}; }});
+}
+
+Ref<TextField> AutoTipPanel::show(const std::string& markup, double width) {
+    const int size = TextStyle::getSystemMsgTextSize();
+    // Never wider than the stage, so that a long line wraps instead of running off both sides.
+    const auto tip = makeTip(markup, std::min(width != 0 ? width : (Utf::length(markup) + 1.0) * size, StageManager::stageWidth()));
+    double y = (toInt(StageManager::stageHeight()) >> 1) - (GameConfig::isIpad() ? 80 : 100);
+    for (const Standing& one : standing_) y += one.tip->textHeight() + size;
+    tip->setPosition((StageManager::stageWidth() - tip->width()) / 2, y);
+    DisplayUtils::addChild(tip, holder);
+    return tip;
+}
+
+void AutoTipPanel::dismiss(TextField* tip) { Tween::to(tip, riseSeconds).y(tip->y() - riseDistance).onComplete({tip, &Node::removeFromParent}); }
+
+void MessageTipPanel::alert(const std::string& markup, Point stagePoint, Centering centering) {
+    offer({this, [=, this] { return Standing{show(markup, stagePoint, centering), 1}; }});
+}
+
+Ref<TextField> MessageTipPanel::show(const std::string& markup, Point stagePoint, Centering centering) {
+    const double scale = GameConfig::layoutScale();
+    const auto tip = makeTip(markup, 0);
+    GameConfig::resetRect(tip);
+    const double middle = centering == Centering::OnStage   ? StageManager::stageWidth() / 2
+                          : centering == Centering::OnPoint ? stagePoint.x
+                                                            : stagePoint.x + messageBox.width * scale / 2;
+    const double spareHeight = GameConfig::isAndroid() ? std::max(0.0, StageManager::stageHeight() - 960 * scale) : 0;
+    const double withinBox = toInt((messageBox.height * scale - (tip->textHeight() + 20)) / 2) + 50;
+    tip->setPosition(middle - tip->width() / 2, stagePoint.y + withinBox + spareHeight / 2);
+    DisplayUtils::addChild(tip, holder);
+    return tip;
+}
+
+void MessageTipPanel::dismiss(TextField* tip) { Clock::setTimeout(messageTipTime, {tip, &Node::removeFromParent}); }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+
+#include "platform/Timer.h"
+#include "platform/text/TextField.h"
+
+/// Lets six tips stand at a time, and takes one that waits at each tick.
+class TipQueue : public Object {
+protected:
+    struct Standing {
+        Ref<TextField> tip;
+        int ticksLeft;
+    };
+    static constexpr int ticksPerSecond = 10;
+
+    TipQueue();
+    /// `show` puts the tip on the screen, now or when there is room.
+    void offer(Callback<Standing()> show);
+    /// The tip has stood its time; it takes itself off the screen in its own way.
+    virtual void dismiss(TextField* tip) = 0;
+
+    std::vector<Standing> standing_;
+
+private:
+    void tick();
+
+    std::deque<Callback<Standing()>> waiting_;
+    Timer timer_;
+};
+
+/// The floating prompt lines, stacked in the middle of the screen.
+class AutoTipPanel final : public TipQueue {
+public:
+    static inline Weak<Sprite> holder;
+    static AutoTipPanel* getInstance() { return singleton<AutoTipPanel>(); }
+
+    void alert(const std::string& markup, int seconds, double width = 0);
+
+private:
+    Ref<TextField> show(const std::string& markup, double width);
+    void dismiss(TextField* tip) override;
+};
+
+/// Lines at a place of the caller's choosing, each for about a second.
+class MessageTipPanel final : public TipQueue {
+public:
+    enum class Centering { InBoxAtPoint, OnPoint, OnStage };
+
+    static inline Weak<Sprite> holder;
+    static MessageTipPanel* getInstance() { return singleton<MessageTipPanel>(); }
+
+    void alert(const std::string& markup, Point stagePoint = {}, Centering centering = Centering::InBoxAtPoint);
+
+private:
+    Ref<TextField> show(const std::string& markup, Point stagePoint, Centering centering);
+    void dismiss(TextField* tip) override;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "platform/display/Sprite.h"
+
+/// The scrolling notices of the HUD.
+class INoticeTicker : public Sprite {
+public:
+    /// Higher priorities scroll first.
+    virtual void addInfo(const std::string& markup, int priority) = 0;
+    /// Drops its notices and ignores new ones until `reshow`.
+    virtual void close() = 0;
+    virtual void reshow() = 0;
+};
