@@ -3,7 +3,6 @@
 #include "components/MoneyItem.h"
 #include "components/SliderBar.h"
 #include "lang/Texts.h"
-#include "model/BagModelLocator.h"
 #include "net/base/TCPServer.h"
 #include "net/message/c2s/AddressbookCGMessage.h"
 #include "net/message/c2s/EscortCGMessage.h"
@@ -30,8 +29,9 @@ constexpr double sliderLength = 220;
 constexpr Rect innerArea{50, 50, 400, 300};  // a tap there never closes the panel
 
 void scrollSoulBagBack() {
-    const auto bag = GameConfig::isPhone() ? FaceManager::getInstance()->getFaceByType<ISoulBag>(FaceType::FACE_SHANGHUN)
-                                           : PanelManager::getInstance()->getPanelByType<ISoulBag>(PanelType::PANEL_SHANGHUN);
+    const auto bag = GameConfig::isPhone()
+                         ? FaceManager::getInstance()->getFaceByType<ISoulBag>(FaceType::FACE_SHANGHUN)
+                         : PanelManager::getInstance()->getPanelByType<ISoulBag>(PanelType::PANEL_SHANGHUN);
     if (bag) bag->scrollFirstPage();
 }
 
@@ -48,7 +48,8 @@ void InfoSurePanelBase::initContent() {
     const double middle = designSize().width / 2;
     message_ = addMessage();
     chooser_ = add(make<Sprite>());
-    const auto ground = chooser_->add(make<ScaleBitmap>(EmbedResource::getEmbedResource("webSecretaryNameBg"), Rect{10, 10, 4, 4}));
+    const auto ground =
+        chooser_->add(make<ScaleBitmap>(EmbedResource::getEmbedResource("webSecretaryNameBg"), Rect{10, 10, 4, 4}));
     DisplayUtils::adjust(ground, look_.input.topLeft(), look_.input.size());
     input_ = chooser_->add(make<InputField>());
     DisplayUtils::adjust(input_, look_.input.topLeft() + Point{0, 2}, look_.input.size());
@@ -60,7 +61,8 @@ void InfoSurePanelBase::initContent() {
         setQuantity(quantity);
         input_->setText(std::to_string(quantity_));
     };
-    slider_ = chooser_->add(make<SliderBar>(sliderLength, sliderLength, Callback<void(int)>(this, slid)), {middle - sliderLength / 2, look_.sliderY});
+    slider_ = chooser_->add(make<SliderBar>(sliderLength, sliderLength, Callback<void(int)>(this, slid)),
+                            {middle - sliderLength / 2, look_.sliderY});
     price_ = add(make<Sprite>(), {middle, look_.priceY});
 }
 
@@ -74,13 +76,14 @@ void InfoSurePanelBase::ask(const std::string& markup, Callback<> onOk) {
 }
 
 /// Without a text for several, the whole stack goes.
-void InfoSurePanelBase::offer(const CommonItem& item, const std::string& single, const std::string& several, bool priced, Callback<> onOk) {
+void InfoSurePanelBase::offer(const CommonItem& item, const std::string& single, const std::string& several,
+                              bool priced, Callback<> onOk) {
     const bool choice = item.count > 1 && !several.empty();
     ask("", std::move(onOk));
     chooser_->setVisible(choice);
     price_->setVisible(priced);
     setMessage(message_, choice ? several : single, contentTop(), choice ? look_.input.y : look_.priceY);
-    most_ = std::max(1, item.count);
+    most_ = std::max<int>(1, item.count);
     singlePrice_ = item.singlePrice;
     setQuantity(most_);
     input_->setText(std::to_string(quantity_));
@@ -89,7 +92,9 @@ void InfoSurePanelBase::offer(const CommonItem& item, const std::string& single,
 }
 
 Callback<> InfoSurePanelBase::sale(const CommonItem& item) {
-    return {this, [this, bag = s16(item.bagId), cell = s16(item.index)] { ItemCGMessage::CG_SELL_ITEM(bag, cell, quantity_); }};
+    return {this, [this, bag = s16(item.bagId), cell = s16(item.index)] {
+                ItemCGMessage::CG_SELL_ITEM(bag, cell, quantity_);
+            }};
 }
 
 void InfoSurePanelBase::askSellProp(const CommonItem& item) {
@@ -105,9 +110,7 @@ void InfoSurePanelBase::askSellEquip(const CommonItem& item) {
 }
 
 void InfoSurePanelBase::askUseProp(const CommonItem& item) {
-    const auto use = [bag = s16(item.bagId), cell = s16(item.index)] {
-        ItemCGMessage::CG_USE_ITEM(bag, cell, BagModelLocator::getInstance()->getWearerId(ConstantType::BAGID_1));
-    };
+    const auto use = [bag = s16(item.bagId), cell = s16(item.index)] { ItemCGMessage::CG_USE_ITEM(bag, cell, Long()); };
     offer(item, tr("sure_use_tool"), tr(240), false, {this, use});  // Choose the quantity
 }
 
@@ -120,17 +123,21 @@ void InfoSurePanelBase::askMergeAllSouls(Long id) {
 }
 
 void InfoSurePanelBase::askEscortInvitation(Long inviterId, const std::string& inviterName, int reputation) {
-    const auto answer = [&](int accepted) { return Callback<>(this, [=] { EscortCGMessage::CG_ESCORT_ANSWER_INVITE(inviterId, accepted); }); };
+    const auto answer = [&](int accepted) {
+        return Callback<>(this, [=] { EscortCGMessage::CG_ESCORT_ANSWER_INVITE(inviterId, accepted); });
+    };
     ask(StringUtil::format(tr("invited_friend_protect"), escapeMarkup(inviterName), reputation), answer(1));
     onCancel_ = answer(0);
 }
 
 void InfoSurePanelBase::askGiveUpCenter(int page, int center) {
-    ask(tr("sure_abandon_bussiness_center"), {this, [=] { SilveroreCGMessage::CG_SILVERORE_GIVE_UP(s16(page), s16(center)); }});
+    ask(tr("sure_abandon_bussiness_center"),
+        {this, [=] { SilveroreCGMessage::CG_SILVERORE_GIVE_UP(s16(page), s16(center)); }});
 }
 
 void InfoSurePanelBase::tellCongressFinished(int honor) {
-    ask(congressText(honor), {this, [] { PanelManager::getInstance()->closePanelByType(PanelType::PANEL_TRADECONGRESS); }});
+    ask(congressText(honor),
+        {this, [] { PanelManager::getInstance()->closePanelByType(PanelType::PANEL_TRADECONGRESS); }});
     showButtons(Buttons::Ok);
 }
 
@@ -138,7 +145,8 @@ void InfoSurePanelBase::askSubmitContact(const std::string& qq, const std::strin
     const auto green = [](const std::string& text) { return StringUtil::html::font("00ff00", escapeMarkup(text)); };
     // Please confirm the information below. / QQ: / Mobile:
     const std::string lines = tr(10306) + "\n\n" + tr(10307) + green(qq) + "\n\n" + tr(10308) + green(phone);
-    ask(TextUtils::getHtmlString(lines, "#ffffff", TextStyle::fontSize_13), {this, [=] { AddressbookCGMessage::CG_ADDRESS_BOOK_COMMIT(qq, phone); }});
+    ask(TextUtils::getHtmlString(lines, "#ffffff", TextStyle::fontSize_13),
+        {this, [=] { AddressbookCGMessage::CG_ADDRESS_BOOK_COMMIT(qq, phone); }});
 }
 
 void InfoSurePanelBase::askLogOut() { ask(tr("surefor_login_out"), {forever, &TCPServer::close}); }
@@ -170,11 +178,13 @@ void InfoSurePanelBase::tapItem(Event& event) {
     if (closesOnTap_ && !innerArea.contains(globalToLocal(event.stagePoint))) close();
 }
 
-InfoSurePanel::InfoSurePanel() : InfoSurePanelBase({.textSize = 24, .input = {200, 84, 100, 38}, .sliderY = 152, .priceY = 206}) {}
+InfoSurePanel::InfoSurePanel()
+    : InfoSurePanelBase({.textSize = 24, .input = {200, 84, 100, 38}, .sliderY = 152, .priceY = 206}) {}
 
 Ref<Node> InfoSurePanel::makePriceLine(int price) {
     // Price: / Gold
-    const auto line = TextUtils::createTextField(tr(296) + std::to_string(price) + tr(148), {.size = 24, .color = 0xFFFFFF});
+    const auto line =
+        TextUtils::createTextField(tr(296) + std::to_string(price) + tr(148), {.size = 24, .color = 0xFFFFFF});
     line->setX(-line->width() / 2);
     return line;
 }
@@ -184,13 +194,15 @@ std::string InfoSurePanel::congressText(int honor) const {
 }
 
 WebInfoSurePanel::WebInfoSurePanel()
-    : InfoSurePanelBase({.textSize = TextStyle::WEB_INFO_TEXT_SIZE(), .input = {110, 18, 60, 24}, .sliderY = 56, .priceY = 84}) {}
+    : InfoSurePanelBase(
+          {.textSize = TextStyle::WEB_INFO_TEXT_SIZE(), .input = {110, 18, 60, 24}, .sliderY = 56, .priceY = 84}) {}
 
 Ref<Node> WebInfoSurePanel::makePriceLine(int price) {
     const int size = TextStyle::WEB_INFO_TEXT_SIZE();
     const auto line = make<Sprite>();
     const auto label = line->add(TextUtils::createTextField(tr(296), {.size = size, .color = 0xFFFFFF}));  // Price:
-    line->add(make<MoneyItem>(MoneyKind::Gold, MoneyLook{.offset = {22, 0}, .size = size}), {label->width(), 0})->setText(std::to_string(price));
+    line->add(make<MoneyItem>(MoneyKind::Gold, MoneyLook{.offset = {22, 0}, .size = size}), {label->width(), 0})
+        ->setText(std::to_string(price));
     line->setX(-line->width() / 2);
     return line;
 }

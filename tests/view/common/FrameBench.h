@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/Options.h"
+#include "app/ScreenControlers.h"
+#include "app/Wiring.h"
+#include "lang/LocalManager.h"
+#include "net/MessageManager.h"
+#include "resource/loading/ResourceRequest.h"
+#include "shell/GameConfig.h"
+#include "shell/GameSceneManager.h"
+#include "standin/StandInServer.h"
+#include "support/Frames.h"
+#include "support/Rig.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+
+/// The real application, connected to the stand-in server, with empty face and panel layers in place of a scene.
+class FrameBench : public Driver {
+public:
+    explicit FrameBench(const std::string& platform, const std::string& language = "EN") {
+        application = launchGame({.platform = platform});
+        waitFrames(1);
+        GameSceneManager::registerScene<Layers>(GameSceneType::GAMEWORLD_SCENE);
+        GameSceneManager::setCurrentScence(GameSceneType::GAMEWORLD_SCENE);
+        application->info->removeChildren();
+        GameConfig::isPhone() ? PanelControler::init() : WebPanelControler::init();
+        LocalManager::chooseLanguage(language);
+        ResourceRequest::resourcePrefix = server.resourceUrl();
+        MessageManager::getInstance()->loginWanted.disconnectAll();
+        MessageManager::getInstance()->connect("127.0.0.1", server.gamePort());
+        wait(100ms);
+    }
+
+    std::vector<Frame> sent() {
+        wait(0ms);
+        return server.takeSent();
+    }
+
+    StandInServer server;
+    Ref<brevo_as_android> application;
+    FaceManager* const faces = FaceManager::getInstance();
+    PanelManager* const panels = PanelManager::getInstance();
+
+private:
+    struct Layers : IScene {
+        Layers() {
+            graphics().beginFill(0x8FB8A0).drawRect(0, 0, 4096, 4096);
+            BaseFace::slipContainer = add(make<Sprite>());
+            BasePanel::holder = add(make<Sprite>());
+        }
+        void show() override {}
+        void hide() override {}
+    };
+};

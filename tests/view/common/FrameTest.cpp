@@ -1,0 +1,145 @@
+#include "components/Button.h"
+#include "platform/Loop.h"
+#include "shell/StageManager.h"
+#include "view/common/FrameBench.h"
+#include "view/common/frame/MaskLoading.h"
+
+namespace {
+
+constexpr FaceType home = FaceType::FACE_COMPANY, arena = FaceType::FACE_TUITU_MAP;  // keys that no feature uses
+constexpr PanelType shop = PanelType::PANEL_COLLECT, bag = PanelType::PANEL_SAODANG,
+                    question = PanelType::PANEL_CHAT_FRIEND;
+
+std::string calls;
+
+template <FaceType key, char mark>
+struct Face : BaseFace {
+    Face() : BaseFace(key) {}
+    void initFace() override {
+        calls += {mark, '+', ' '};
+        initBg();
+        setTitle("Title");
+        initAllPanelBg(30, 160);
+        showBackBtn({this, [] { FaceManager::getInstance()->showFace(home, false); }});
+        GameConfig::resetRect(this);
+        showFaceUpDown();
+    }
+    void afterShow() override { calls += {mark, '!', ' '}; }
+    void close() override { calls += {mark, '-', ' '}; }
+};
+
+template <PanelType key>
+struct Panel : BasePanel {
+    Panel() : BasePanel(key, false) {}
+    void initPanel() override {
+        GameConfig::isPhone() ? init520_660Bg() : initWeb569_417Bg();
+        setTitle("Window");
+        showCloseBtn({this, [] { calls += "closed "; }});
+        GameConfig::resetRect(this);
+    }
+    void clear() override { calls += "cleared "; }
+};
+
+struct Frames : testing::TestWithParam<std::string>, FrameBench {
+    Frames() : FrameBench(GetParam()) {
+        faces->registerFace<Face<home, 'h'>>(home);
+        faces->registerFace<Face<arena, 'a'>>(arena);
+        panels->registerPanel<Panel<shop>>(shop);
+        panels->registerPanel<Panel<bag>>(bag);
+        panels->registerPromptPanel<Panel<question>>(question);
+        faces->showFace(home, false, true);
+        calls.clear();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, Frames, testing::Values("android", "ipad"), [](const auto& info) { return info.param; });
+
+TEST(ScreenKeys, KeepTheNumbersThatCrossTheWire) {
+    EXPECT_EQ(int(FaceType::FACE_DAILY_RECHARGE), 1044);
+    EXPECT_EQ(int(PanelType::PANEL_FAQ), 133);
+    EXPECT_EQ(int(PanelType::PANEL_MONTH_CARD), 137);
+}
+
+TEST_P(Frames, AFaceSlidesInSixFramesDropsSwitchesMeanwhileAndIsKept) {
+    const auto window = panels->showPanel(shop);
+    faces->showFace(arena, true, false, 7);
+    EXPECT_FALSE(window->inShow());
+    waitFrames(5);
+    faces->showFace(home, false, true);
+    EXPECT_FALSE(faces->getFaceByType(arena)->isShow());
+    waitFrames(1);
+    EXPECT_EQ(faces->getFaceByType(arena)->getBackToFace(), 7);
+    EXPECT_EQ(faces->getFaceByType(arena)->localToGlobal().x, 0);
+    EXPECT_FALSE(MaskLoading::inShowing());
+
+    tap(faces->getFaceByType(arena)->backBtn);
+    faces->showFace(arena, true, true);
+    faces->showFace(FaceType::FACE_MULTI_SELL, true);
+    EXPECT_EQ(calls, "a+ a! h- h! a- h- a! ");
+    EXPECT_EQ(BaseFace::slipContainer->numChildren(), 1);
+}
+
+TEST_P(Frames, ClearingEverythingDuringASlideEndsCleanlyAndBuildsAnew) {
+    panels->getPanelByType(bag);
+    faces->showFace(arena, true);
+    waitFrames(2);
+    Loop::run([&] {
+        panels->clearAllPanel();
+        faces->clearAllFace();
+    });
+    const Weak<BaseFace> old = cast<BaseFace>(BaseFace::slipContainer->childAt(0));
+    wait(1s);
+    faces->showFace(home, false, true);
+    wait(1s);
+    EXPECT_EQ(calls, "a+ cleared a! h- h+ a- h! ");
+    EXPECT_FALSE(old);
+    EXPECT_EQ(BaseFace::slipContainer->numChildren(), 1);
+}
+
+TEST_P(Frames, APanelIsCentredTakesItsPromptWithItAndKeepsItsKeyWhenItClosesItself) {
+    const auto first = panels->showPanel(shop);
+    const Point center =
+        first->stageBounds().center() - Rect{0, 0, StageManager::stageWidth(), StageManager::stageHeight()}.center();
+    EXPECT_LT(center.length(), 6);
+    panels->showPromptPanel(question);
+    EXPECT_EQ(panels->showPanel(shop), first);
+    EXPECT_EQ(BasePanel::holder->numChildren(), 4);
+
+    const auto second = panels->showPanel(bag);
+    EXPECT_EQ(BasePanel::holder->numChildren(), 2);
+    EXPECT_THROW(tap(faces->getFaceByType(home)->backBtn), std::runtime_error);
+    tap(second->closeBtn);
+    EXPECT_EQ(calls, "closed ");
+    EXPECT_EQ(BasePanel::holder->numChildren(), 0);
+    EXPECT_EQ(panels->currentShowPanelType(), bag);
+    EXPECT_FALSE(panels->showPanel(PanelType::PANEL_ALERT));
+}
+
+TEST_P(Frames, TheBusyMaskTakesTouchesUntilItsKeysAreLoweredOrExpire) {
+    using enum MaskLoadingType;
+    const auto window = panels->showPanel(shop);
+    for (const auto key : {COMPANY_UPGRADE, BAG_ITEM_USE, BAG_ITEM_USE}) MaskLoading::show(key);
+    MaskLoading::hide(BAG_ITEM_USE);
+    wait(9900ms);
+    EXPECT_THROW(tap(window->closeBtn), std::runtime_error);
+    wait(200ms);
+    EXPECT_FALSE(MaskLoading::inShowing());
+
+    MaskLoading::show(COMPANY_UPGRADE);
+    MaskLoading::closeAllShow();
+    MaskLoading::show(SCORE_REWARD_PANEL, false);
+    wait(11s);
+    EXPECT_TRUE(MaskLoading::inShowing());
+    Stage::instance()->setActive(false);
+    tap(window->closeBtn);
+}
+
+TEST_P(Frames, GalleryOfAFaceAndABusyWindow) {
+    if (GameConfig::isPhone()) galleryShot("frame-face-android");
+    faces->getFaceByType(home)->setVisible(false);
+    panels->showPanel(shop);
+    MaskLoading::show(MaskLoadingType::BAG_ITEM_USE);
+    wait(300ms);
+    galleryShot("frame-window-" + GetParam());
+}
+
+}  // namespace

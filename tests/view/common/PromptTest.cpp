@@ -1,0 +1,189 @@
+#include "components/Button.h"
+#include "components/CheckBox.h"
+#include "net/message/data/CommonItem.h"
+#include "net/message/data/HudData.h"
+#include "net/message/s2c/CommonGCMessage.h"
+#include "platform/text/InputField.h"
+#include "shell/StageManager.h"
+#include "view/common/FrameBench.h"
+#include "view/common/prompts/Alert.h"
+#include "view/common/prompts/CommonCostMoneyShowPanel.h"
+#include "view/common/prompts/InfoSurePanel.h"
+#include "view/common/prompts/PromptInfo.h"
+#include "view/common/prompts/SmallMessagePanel.h"
+#include "view/common/prompts/TipPanels.h"
+#include "view/contracts/INoticeTicker.h"
+
+using testing::IsEmpty;
+
+namespace {
+
+struct PromptBench : FrameBench {
+    using FrameBench::FrameBench;
+
+    Ref<CostPanelBase> showCost(const gc::GC_SHOW_OPTION_DLG& dialog) {
+        return show<CostPanelBase>(PanelType::PANEL_COMMON_COST_MONEY_SHOW, dialog);
+    }
+    Ref<SmallMessagePanelBase> showNotice(const std::string& content, int type, int animation = 0) {
+        NoticeTipsInfoData notice;
+        notice.content = content;
+        notice.tag = "t";
+        notice.type = type;
+        notice.showAnimation = animation;
+        return show<SmallMessagePanelBase>(PanelType::PANEL_SMALL_MESSAGE_SHOW, notice);
+    }
+    Ref<InfoSurePanelBase> sell(int count) {
+        CommonItem item;
+        item.bagId = 1;
+        item.index = 3;
+        item.count = count;
+        item.singlePrice = 40;
+        const auto panel = InfoSurePanelBase::open();
+        panel->askSellProp(item);
+        return panel;
+    }
+
+    template <class Panel>
+    Ref<Panel> show(PanelType key, const auto& data) {
+        const auto panel = panels->getPromptPanelByType<Panel>(key);
+        panel->setData(data);
+        panels->showPromptPanel(key);
+        return panel;
+    }
+};
+
+struct Prompts : testing::TestWithParam<std::string>, PromptBench {
+    Prompts() : PromptBench(GetParam()) {}
+};
+INSTANTIATE_TEST_SUITE_P(, Prompts, testing::Values("android", "ipad"), [](const auto& info) { return info.param; });
+
+TEST_P(Prompts, TheCostPanelAnswersOnceAndCarriesTheTickOnlyWithOk) {
+    const auto panel = showCost({"Title", "Spend?", "t", "yes"});
+    tap("No such tips any more");
+    tap(panel->okButton);
+    panels->closePromptPanel();
+    EXPECT_EQ(sent(), frames({{1414, "0001 74 00000001 0002 6F6B"}}));
+
+    showCost({"Title", "Spend?", "t", "no"})->setCheckBoxSelected(true);
+    EXPECT_THAT(all<CheckBox>(), IsEmpty());
+    panels->clearAllPanel();
+    EXPECT_EQ(sent(), frames({{1414, "0001 74 00000000 0006 63616E63656C"}}));
+}
+
+TEST_P(Prompts, ANoticeEndsInOneAnswerAndItsLinkFollowsTheCancel) {
+    std::string link;
+    SmallMessagePanelBase::linkTapped.connect(forever, [&](const std::string& code) { link = code; });
+    const auto panel = showNotice("Hello", 1, 101);
+    EXPECT_FALSE(panel->cancelButton->visible());
+    tap(panel->okButton);
+    showNotice("See <a href='event:nowhere'>this</a>", 9);
+    EXPECT_FALSE(panel->cancelButton->visible());
+    tap("this");
+    EXPECT_EQ(link, "nowhere");
+    EXPECT_EQ(sent(), frames({{1417, "0001 74 0002 6F6B"}, {1417, "0001 74 0006 63616E63656C"}}));
+}
+
+TEST_P(Prompts, ATypedQuantityStaysWithinTheStack) {
+    const auto panel = sell(5);
+    const auto input = all<InputField>().at(0);
+    tap(input);
+    input->setSelection(1, 1);
+    type("\b");
+    EXPECT_EQ(input->text(), "1");
+    input->setSelection(0, 1);
+    type("9");
+    EXPECT_EQ(input->text(), "5");
+    input->setSelection(0, 1);
+    type("x3");
+    EXPECT_TRUE(sees("120"));
+    tap(panel->okButton);
+    EXPECT_EQ(sent(), frames({{MessageType::CG_SELL_ITEM, "0001 0003 00000003"}}));
+}
+
+TEST_P(Prompts, AnInvitationIsDeclinedByCancelButNotByATapAndItsNameIsNoMarkup) {
+    const auto invite = [] {
+        const auto panel = InfoSurePanelBase::open();
+        panel->askEscortInvitation(Long(0, 7), "<b>Al", 30);
+        return panel;
+    };
+    const auto panel = invite();
+    EXPECT_TRUE(sees("<b>Al"));
+    tapAt(panel->localToGlobal({20, 20}));
+    EXPECT_FALSE(panel->inShow());
+    tap(invite()->cancelButton);
+    tap(sell(1)->cancelButton);
+    EXPECT_EQ(sent(), frames({{MessageType::CG_ESCORT_ANSWER_INVITE, "00000000 00000007 00000000"}}));
+}
+
+TEST_P(Prompts, TheAlertOutlastsThePanelManagerAndCallsItsHandlerWhileShown) {
+    bool shownInHandler = false;
+    Alert* alert = Alert::instance();
+    alert->display("Passed", Alert::OK, {forever, [&] { shownInHandler = alert->inShow(); }});
+    panels->clearAllPanel();
+    tap(alert->okButton);
+    EXPECT_TRUE(shownInHandler);
+    EXPECT_FALSE(alert->inShow());
+}
+
+TEST_P(Prompts, SixLinesStandAndTheRestWaitAndALongOneStaysOnTheStage) {
+    for (int i = 1; i <= 7; ++i) PromptInfo::showContent(i == 1 ? std::string(200, 'w') : "line " + std::to_string(i));
+    MessageTipPanel::getInstance()->alert("find");
+    EXPECT_LE(all<TextField>().at(1)->width(), StageManager::stageWidth());
+    wait(1200ms);
+    EXPECT_EQ(texts().size(), 6u);
+    wait(1s);
+    EXPECT_TRUE(sees("line 7"));
+    wait(4s);
+    EXPECT_THAT(texts(), IsEmpty());
+}
+
+TEST_P(Prompts, ANoticeDuringATutorialIsLost) {
+    static std::string heard;
+    struct Ticker : INoticeTicker {
+        void addInfo(const std::string& markup, int) override { heard += markup; }
+        void close() override {}
+        void reshow() override {}
+    };
+    PromptInfo::makeTicker = {forever, [] { return make<Ticker>(); }};
+    for (const bool tutorial : {true, false}) {
+        PromptInfo::tutorialRunning = {forever, [=] { return tutorial; }};
+        PromptInfo::showSystemMessage(tutorial ? "lost" : "kept");
+    }
+    EXPECT_EQ(heard, "kept");
+}
+
+struct PromptGallery : testing::TestWithParam<std::tuple<std::string, std::string>> {};
+INSTANTIATE_TEST_SUITE_P(, PromptGallery,
+                         testing::Combine(testing::Values("android", "ipad"), testing::Values("EN", "CN")));
+
+TEST_P(PromptGallery, EveryPrompt) {
+    const auto& [platform, language] = GetParam();
+    const std::string suffix = "-" + platform + "-" + language;
+    const bool english = language == "EN";
+    PromptBench bench(platform, language);
+    const auto shoot = [&](const std::string& name) {
+        bench.wait(300ms);
+        EXPECT_THAT(bench.clippedTexts(), IsEmpty()) << name;
+        galleryShot("prompt-" + name + suffix);
+        bench.panels->closePromptPanel();
+    };
+    const std::string question = english ? "Spend <font color='#70fe3e'>20 diamonds</font> to end the cool-down now?"
+                                         : "是否花费<font color='#70fe3e'>20钻石</font>立即结束冷却？";
+    bench.showCost({english ? "Speed up" : "加速", question, "t", "yes"});
+    shoot("cost");
+    bench.showNotice(english ? "Lin sent you 99 flowers. <a href='event:1'><u>Thank her</u></a>"
+                             : "小林送给你99朵鲜花。<a href='event:1'><u>答谢</u></a>",
+                     2, 101);
+    shoot("notice");
+    bench.sell(5);
+    shoot("sell");
+    InfoSurePanelBase::open()->askEscortInvitation({}, english ? "Lin" : "小林", 30);
+    shoot("invitation");
+    Alert::instance()->display(question);
+    shoot("alert");
+    Alert::instance()->hide();
+    for (int id : {337, 380}) PromptInfo::showContent(*LocalManager::getString(id));
+    shoot("lines");
+}
+
+}  // namespace
