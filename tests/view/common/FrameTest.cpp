@@ -20,7 +20,7 @@ struct Face : BaseFace {
         initBg();
         setTitle("Title");
         initAllPanelBg(30, 160);
-        showBackBtn({this, [] { FaceManager::getInstance()->showFace(home, false); }});
+        showBackBtn({this, [] { FaceManager::getInstance()->showFace(home, false); }})->setY(600);
         GameConfig::resetRect(this);
         showFaceUpDown();
     }

@@ -49,7 +49,7 @@ void InfoSurePanelBase::initContent() {
     message_ = addMessage();
     chooser_ = add(make<Sprite>());
     const auto ground =
-        chooser_->add(make<ScaleBitmap>(EmbedResource::getEmbedResource("webSecretaryNameBg"), Rect{10, 10, 4, 4}));
+        chooser_->add(make<ScaleBitmap>(EmbedResource::getEmbedResource("webSecretaryNameBg"), Rect{10, 10, 90, 4}));
     DisplayUtils::adjust(ground, look_.input.topLeft(), look_.input.size());
     input_ = chooser_->add(make<InputField>());
     DisplayUtils::adjust(input_, look_.input.topLeft() + Point{0, 2}, look_.input.size());
