@@ -56,7 +56,11 @@ inline constexpr std::string_view cacheDir = "qdcache/";
 
 // From the channel matching.
 inline std::string appid, appkey;         // the key is a secret: never log it
+inline std::string otherplatform;         // a second channel, which keeps the publisher's accounts
 inline bool otherPlatFormNoUser = false;  // the channel has no accounts of its own
+
+// Pages of the hosting site, for a build that runs in one.
+inline std::string web_platform, fengchenmi_jump_url;
 
 // The state of the login and the game world.
 inline bool firstEnterGameScene = true;

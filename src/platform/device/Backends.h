@@ -8,6 +8,7 @@
 
 #include "platform/Geometry.h"
 
+class QImage;
 class QWidget;
 
 /// What the device offers beyond a screen and a network. The real backends live in modules that are loaded on first
@@ -47,11 +48,14 @@ struct Page {
     struct Listener {
         std::function<void(const std::string& address)> moved;
         std::function<void(bool succeeded)> finished;
+        std::function<void()> focusLost;
     };
     virtual ~Page() = default;
     virtual void load(const std::string& address) = 0;
     /// Over that part of the window; hidden without an area.
     virtual void place(std::optional<Rect> area) = 0;
+    /// Leaves the picture as it is when the page cannot be drawn.
+    virtual void drawInto(QImage&) {}
 };
 
 struct Web {

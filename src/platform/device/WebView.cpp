@@ -1,10 +1,12 @@
 #include "platform/device/WebView.h"
 
 #include <QDesktopServices>
+#include <QImage>
 #include <QUrl>
 
 #include "platform/Clock.h"
 #include "platform/device/Backends.h"
+#include "platform/display/Image.h"
 #include "platform/display/Window.h"
 #include "platform/io/Url.h"
 
@@ -16,8 +18,9 @@ void WebView::load(const std::string& address) {
         Clock::post({this, [=, this] { (succeeded ? loaded : failed).emit(); }});
     };
     const auto moved = [this](const std::string& to) { Clock::post({this, [=, this] { locationChanged.emit(to); }}); };
+    const auto left = [this] { Clock::post({this, [this] { focusLost.emit(); }}); };
     if (!Url::isWeb(address) || !Backend::web.get()) return finished(false);
-    if (!page_) page_ = Backend::web.get()->openPage(Window::nativeWidget(), {moved, finished});
+    if (!page_) page_ = Backend::web.get()->openPage(Window::nativeWidget(), {moved, finished, left});
     page_->load(address);
     place();
 }
@@ -32,6 +35,12 @@ void WebView::hide() {
     area_.reset();
     Clock::frameEnded().disconnect(this);
     place();
+}
+
+Ref<Image> WebView::snapshot() const {
+    QImage pixels;
+    if (page_) page_->drawInto(pixels);
+    return pixels.isNull() ? nullptr : make<Image>(pixels);
 }
 
 void WebView::place() {

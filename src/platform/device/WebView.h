@@ -6,6 +6,8 @@
 #include "platform/Geometry.h"
 #include "platform/Signal.h"
 
+class Image;
+
 namespace Backend {
 struct Page;
 }
@@ -21,9 +23,11 @@ public:
     /// The area is in stage units.
     void show(const Rect& area);
     void hide();
+    /// What the page looks like, in the window's pixels; empty when it cannot be drawn.
+    Ref<Image> snapshot() const;
 
     Signal<const std::string&> locationChanged;
-    Signal<> loaded, failed;
+    Signal<> loaded, failed, focusLost;
 
 private:
     void place();

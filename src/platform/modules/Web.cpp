@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QPointer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -25,6 +26,9 @@ public:
         QObject::connect(view_, &QWebEngineView::urlChanged, &context_,
                          [listener](const QUrl& url) { listener.moved(url.toEncoded().toStdString()); });
         QObject::connect(view_, &QWebEngineView::loadFinished, &context_, listener.finished);
+        QObject::connect(qApp, &QApplication::focusChanged, &context_, [this, listener](QWidget* from, QWidget* to) {
+            if (shown_ && holds(from) && !holds(to)) listener.focusLost();
+        });
     }
     ~Page() override {
         if (view_) view_->deleteLater();
@@ -33,13 +37,21 @@ public:
     void load(const std::string& address) override { view_->load(QUrl(QString::fromStdString(address))); }
 
     void place(std::optional<Rect> area) override {
+        shown_ = area.has_value();
         if (area) view_->setGeometry(nearestPixels(*area));
-        view_->setVisible(area.has_value());
+        view_->setVisible(shown_);
+    }
+
+    void drawInto(QImage& picture) override {
+        if (shown_) picture = view_->grab().toImage();
     }
 
 private:
+    bool holds(const QWidget* widget) const { return view_ && widget && view_->isAncestorOf(widget); }
+
     QPointer<QWebEngineView> view_;
     QObject context_;
+    bool shown_ = false;
 };
 
 struct Web final : Backend::Web {
