@@ -24,10 +24,16 @@ void Effect::update() {
     const double elapsed = GameConfig::stamp - passStart_;
     if (elapsed > passTime_) return endPass();
     frame_ = toInt(elapsed / frameTime_);
-    if (!source_ || frame_ >= source_->size()) return;
+    showFrame(frame_);
+}
+
+bool Effect::showFrame(int frame) {
+    if (!source_ || frame < 0 || frame >= source_->size()) return false;
+    frame_ = frame;
     const SourceData& shown = source_->frames.at(std::size_t(frame_));
     setImage(shown.data);
     setPosition(offset_ + (direction_ == 1 ? Point{shown.x, shown.y} : Point{shown.rightX, shown.rightY}));
+    return true;
 }
 
 void Effect::endPass() {

@@ -40,10 +40,12 @@ public:
 protected:
     /// Takes it off the unit clock and leaves its picture as it is.
     void leaveClock();
+    /// False when the list has no such frame.
+    bool showFrame(int frame);
+    /// The time of a pass is over.
+    virtual void endPass();
 
 private:
-    void endPass();
-
     Weak<Sprite> container_;
     Ref<FrameList> source_;
     Callback<> onComplete_;

@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 #include "resource/Effect.h"
+#include "resource/FrameStopEffect.h"
 #include "resource/ShiningEffect.h"
 #include "resource/UnitManager.h"
 #include "shell/GameConfig.h"
@@ -41,6 +42,29 @@ TEST_F(Effects, FramesFollowTheStampUntilThePassIsOver) {
     EXPECT_EQ(effect->image(), frames->frames[9].data);
     tickAt(701);
     EXPECT_FALSE(effect->image() || effect->parent());
+}
+
+TEST_F(Effects, AFrameStopFreezesEvenWhenASlowFrameSkipsIt) {
+    const auto effect = make<FrameStopEffect>(holder);
+    effect->setSource(frames);
+    const auto play = [&](double firstStep) {
+        effect->show(1, Effect::onTop, 10);
+        tickAt(GameConfig::stamp + firstStep);
+        tickAt(GameConfig::stamp + 500);
+    };
+    for (const double firstStep : {90, 101}) {
+        effect->stopAtFrame(9, count);
+        effect->stopAtFrame(-1);
+        play(firstStep);
+        EXPECT_TRUE(effect->parent() && effect->image() == frames->frames[9].data);
+        effect->dispose();
+    }
+    play(90);
+    EXPECT_FALSE(effect->parent()) << "disposing forgets the stop frame";
+    effect->stopAtFrame(11, count);
+    play(100);
+    EXPECT_FALSE(effect->parent());
+    EXPECT_EQ(completions, 2);
 }
 
 TEST_F(Effects, CountedPassesCallBackOnceThoughNobodyHoldsTheEffect) {

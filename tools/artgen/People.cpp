@@ -26,10 +26,10 @@ struct Looks {
 };
 
 struct Pose {
-    double stride = 0;            // -1..1
-    double arm = 8, farArm = 8;   // degrees away from the body
-    double lean = 0;              // degrees
-    double gaze = 0;              // how far the face is turned to the right
+    double stride = 0;           // -1..1
+    double arm = 8, farArm = 8;  // degrees away from the body
+    double lean = 0;             // degrees
+    double gaze = 0;             // how far the face is turned to the right
     bool fromBehind = false, briefcase = false;
 };
 
@@ -65,9 +65,10 @@ void face(QPainter& painter, const Looks& looks, double gaze) {
 void head(QPainter& painter, const Looks& looks, const Pose& pose) {
     if (looks.woman && looks.hairStyle == 2) part(painter, oval({9, -99.5, 12, 12}), looks.hair);
     const QPainterPath crown = oval({-18, -99, 36, 32});
+    if (pose.fromBehind) part(painter, oval({-11, -80, 22, 17}), looks.skin);
     part(painter, crown, looks.hair);
-    part(painter, oval({-15.5, -94, 31, 30.5}), pose.fromBehind ? looks.hair : looks.skin);
     if (pose.fromBehind) return;
+    part(painter, oval({-15.5, -94, 31, 30.5}), looks.skin);
     face(painter, looks, pose.gaze);
     const double parting = (looks.hairStyle - 1) * 7.0;
     QPainterPath fringe({-19, -76});
@@ -83,7 +84,8 @@ void person(QPainter& painter, const Looks& looks, const Pose& pose) {
     painter.fillPath(oval({-17, -4, 34, 8}), faded(Qt::black, 0.2));
     painter.rotate(pose.lean);
     const auto longHair = [&] {
-        if (looks.woman && looks.hairStyle != 2) part(painter, rounded({-18.5, -88, 37, looks.hairStyle == 0 ? 40.0 : 26.0}, 10), looks.hair);
+        if (looks.woman && looks.hairStyle != 2)
+            part(painter, rounded({-18.5, -88, 37, looks.hairStyle == 0 ? 40.0 : 26.0}, 10), looks.hair);
     };
     if (!pose.fromBehind) longHair();
     for (double side : {-1, 1}) {
@@ -105,7 +107,9 @@ void person(QPainter& painter, const Looks& looks, const Pose& pose) {
         longHair();
     } else {
         part(painter, polygon({{{-6, -64}, {6, -64}, {0, -46}}}), Qt::white);
-        part(painter, looks.woman ? star({-4, -64, 8, 7}, 4, 0.6) : polygon({{{0, -63}, {2, -52}, {0, -47}, {-2, -52}}}), paletteColor("gold"));
+        part(painter,
+             looks.woman ? star({-4, -64, 8, 7}, 4, 0.6) : polygon({{{0, -63}, {2, -52}, {0, -47}, {-2, -52}}}),
+             paletteColor("gold"));
     }
     head(painter, looks, pose);
 }
@@ -131,31 +135,47 @@ void figure(const Brush& b) { portrait(b, 104); }
 void bust(const Brush& b) { portrait(b, 62); }
 void headOnly(const Brush& b) { portrait(b, 44); }
 
-/// On a sheet the origin is the figure's anchor, and the box is what the frame may cover.
-void onSheet(const Brush& b, const Looks& looks, const Pose& pose, double forward, bool flipped) {
-    const double height = -b.box.top() * 0.97;
-    stand(b, {std::max(forward * height, b.box.left() + height * 0.2), 0}, height, looks, pose, flipped);
+/// On a sheet the origin is the figure's anchor, and the box is what the frame may cover. The figure keeps its height
+/// from frame to frame: it crouches in a box that is too low, and steps forward in one that is too narrow behind it.
+void onSheet(const Brush& b, double height, const Looks& looks, const Pose& pose, QPointF step, bool flipped) {
+    b.painter.scale(1, std::min(1.0, -b.box.top() / height));
+    stand(b, {std::max(step.x(), b.box.left() + height * 0.2), step.y()}, height, looks, pose, flipped);
 }
+
+Pose strike(double swing) {
+    return {.stride = -swing * 0.7, .arm = 8 + swing * 100, .lean = swing * 7, .gaze = 2.5, .briefcase = true};
+}
+
+/// How far the briefcase gets from the feet, in the doll's units.
+double reach(const Pose& pose) { return 17 + 34 * std::sin(std::min(pose.arm, 90.0) * turn / 360) + pose.lean * 1.1; }
 
 /// The number is the sheet id: soldier, side and action. The attackers face right, the defenders left.
 void soldier(const Brush& b) {
+    constexpr int boss = 301, bossHeight = 170;  // the same in both trees
     const int id = b.number / 100;
     const bool defends = b.number / 10 % 10 == 1, acts = b.number % 10 == 1;
-    const double swing = acts ? std::sin(std::pow(b.phase, 1.4) * turn / 2) : 0;
-    const Pose pose{.stride = swing * 0.8, .arm = 8 + swing * 110 + (acts ? 0 : b.phase * 8), .lean = swing * 8, .gaze = 2.5, .briefcase = true};
-    onSheet(b, {id, id < 200}, pose, defends ? -swing * 0.04 : swing * 0.04, defends);
+    const double height = id == boss ? bossHeight : b.real("height", 100);
+    double swing = acts ? std::sin(std::pow(b.phase, 1.4) * turn / 2) : 0;
+    while (defends && swing > 0 && reach(strike(swing)) * height / 100 > -b.box.left()) swing -= 0.02;
+    Pose pose = strike(std::max(swing, 0.0));
+    if (!acts) pose.arm += b.phase * 8;
+    onSheet(b, height, {id, id < 200}, pose, {}, defends);
 }
 
 /// The number is the sheet id: model (odd when it walks up the screen) and action.
 void walker(const Brush& b) {
-    constexpr int walking = 5, cheering = 7;
+    constexpr int walking = 5, cheering = 7, runner = 191;
     const int action = b.number % 10, look = b.number / 100;
+    const double height = look == runner ? 134 : 23.5;
     const double step = action == walking ? std::sin(b.phase * turn) : 0;
     const double cheer = action == cheering ? 140 * std::sin(b.phase * turn / 2) : 0;
+    const double jump = action == cheering ? std::min(0.0, b.box.top() + height + 2) : 0;
     const Pose pose{step, 8 + step * 16 + cheer, 8 - step * 16 + cheer, 0, 2.5, b.number / 10 % 10 == 1};
-    onSheet(b, {look, look % 2 == 0}, pose, 0, false);
+    onSheet(b, height, {look, look % 2 == 0}, pose, {0, jump}, false);
 }
 
 }  // namespace
 
-Styles peopleStyles() { return {{"figure", figure}, {"bust", bust}, {"head", headOnly}, {"soldier", soldier}, {"walker", walker}}; }
+Styles peopleStyles() {
+    return {{"figure", figure}, {"bust", bust}, {"head", headOnly}, {"soldier", soldier}, {"walker", walker}};
+}

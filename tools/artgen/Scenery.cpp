@@ -9,13 +9,16 @@ constexpr std::array facades{"blue", "teal", "orange", "gold", "slate", "pink", 
 void cloud(QPainter& painter, QPointF center, double size) {
     QPainterPath shape = rounded({center.x() - size, center.y(), 2 * size, size * 0.5}, size);
     shape = shape.united(oval(around(center + QPointF(-size * 0.3, 0), size * 0.45)));
-    painter.fillPath(shape.united(oval(around(center + QPointF(size * 0.3, size * 0.1), size * 0.34))), faded(Qt::white, 0.85));
+    painter.fillPath(shape.united(oval(around(center + QPointF(size * 0.3, size * 0.1), size * 0.34))),
+                     faded(Qt::white, 0.85));
 }
 
 void tree(QPainter& painter, QPointF foot, double size) {
     const QColor leaves(0x3F9A3C);
-    painter.fillPath(oval({foot.x() - size * 0.4, foot.y() - size * 0.1, size * 0.9, size * 0.25}), faded(Qt::black, 0.15));
-    painter.fillRect(QRectF(foot.x() - size * 0.06, foot.y() - size * 0.4, size * 0.12, size * 0.4), paletteColor("brown"));
+    painter.fillPath(oval({foot.x() - size * 0.4, foot.y() - size * 0.1, size * 0.9, size * 0.25}),
+                     faded(Qt::black, 0.15));
+    painter.fillRect(QRectF(foot.x() - size * 0.06, foot.y() - size * 0.4, size * 0.12, size * 0.4),
+                     paletteColor("brown"));
     const QRectF crown = around(foot - QPointF(0, size * 0.68), size * 0.38);
     painter.fillPath(oval(crown), vertical(crown, {tint(leaves, 0.25), shade(leaves, 0.25)}));
     painter.fillPath(oval(around(crown.center() - QPointF(size, size) * 0.12, size * 0.14)), faded(Qt::white, 0.18));
@@ -33,7 +36,8 @@ void skyline(const Brush& b, Dice& dice, const QColor& haze, double distance, co
         b.painter.fillRect(QRectF(x + width * 0.2, tower.top() - unit * 0.08, width * 0.5, unit * 0.09), wall);
         for (double y = tower.top() + unit * 0.14; y < tower.bottom() - unit * 0.2; y += unit * 0.22) {
             for (int column = 0; column < 3; ++column) {
-                b.painter.fillRect(QRectF(x + width * (0.11 + 0.24 * column), y, width * 0.15, unit * 0.12), faded(windows, dice.real(0.3, 0.9) * (1 - distance * 0.7)));
+                b.painter.fillRect(QRectF(x + width * (0.11 + 0.24 * column), y, width * 0.15, unit * 0.12),
+                                   faded(windows, dice.real(0.3, 0.9) * (1 - distance * 0.7)));
             }
         }
         x += width + unit * dice.real(0, 0.12);
@@ -48,8 +52,11 @@ void city(const Brush& b) {
     const QColor low(time == "night" ? 0x4A4A8A : time == "dusk" ? 0xFFC38A : 0xDDF3FF);
     const double horizon = b.real("horizon", 0.78);
     b.painter.fillRect(b.box, vertical(b.part(0, 0, 1, horizon), {high, low}));
-    glow(b.painter, around(b.at(0.8, horizon * 0.22), b.shortSide() * 0.3), paletteColor("cream"), time == "night" ? 0.35 : 0.9);
-    for (int i = 0; i < 5 && time != "night"; ++i) cloud(b.painter, b.at(i / 4.0 + dice.real(-0.1, 0.1), horizon * dice.real(0.08, 0.45)), b.shortSide() * dice.real(0.06, 0.11));
+    glow(b.painter, around(b.at(0.8, horizon * 0.22), b.shortSide() * 0.3), paletteColor("cream"),
+         time == "night" ? 0.35 : 0.9);
+    for (int i = 0; i < 5 && time != "night"; ++i)
+        cloud(b.painter, b.at(i / 4.0 + dice.real(-0.1, 0.1), horizon * dice.real(0.08, 0.45)),
+              b.shortSide() * dice.real(0.06, 0.11));
     const QColor windows = time == "day" ? Qt::white : QColor(0xFFE9A0);
     skyline(b.within(b.part(0, horizon * 0.42, 1, horizon * 0.58)), dice, low, 0.7, windows);
     skyline(b.within(b.part(0, horizon * 0.6, 1, horizon * 0.4)), dice, low, time == "day" ? 0.2 : 0.4, windows);
@@ -59,8 +66,10 @@ void city(const Brush& b) {
     b.painter.fillRect(ground, vertical(ground, {tint(paving, 0.2), shade(paving, 0.15)}));
     b.painter.setPen(line(faded(shade(paving, 0.5), 0.2), 1.5));
     for (int i = -8; i <= 8; ++i) b.painter.drawLine(b.at(0.5 + i * 0.07, horizon), b.at(0.5 + i * 0.2, 1));
-    for (int i = 1; i < 8; ++i) b.painter.drawLine(QLineF(ground.topLeft(), ground.topRight()).translated(0, ground.height() * i * i / 56));
-    for (int i = 0; i < 9; ++i) tree(b.painter, b.at(i / 8.0 + dice.real(-0.03, 0.03), horizon + 0.008), b.shortSide() * 0.09);
+    for (int i = 1; i < 8; ++i)
+        b.painter.drawLine(QLineF(ground.topLeft(), ground.topRight()).translated(0, ground.height() * i * i / 56));
+    for (int i = 0; i < 9; ++i)
+        tree(b.painter, b.at(i / 8.0 + dice.real(-0.03, 0.03), horizon + 0.008), b.shortSide() * 0.09);
 }
 
 void office(const Brush& b) {
@@ -77,7 +86,8 @@ void office(const Brush& b) {
     b.painter.fillRect(boards, vertical(boards, {shade(paletteColor("wood"), 0.15), tint(paletteColor("wood"), 0.25)}));
     b.painter.setPen(line(faded(paletteColor("brown"), 0.3), 1.5));
     for (int i = -9; i <= 9; ++i) b.painter.drawLine(b.at(0.5 + i * 0.06, floor), b.at(0.5 + i * 0.14, 1));
-    for (double x : {0.07, 0.93}) glyph(b.painter, around(b.at(x, floor) - QPointF(0, b.shortSide() * 0.04), b.shortSide() * 0.08), "🪴");
+    for (double x : {0.07, 0.93})
+        glyph(b.painter, around(b.at(x, floor) - QPointF(0, b.shortSide() * 0.04), b.shortSide() * 0.08), "🪴");
 }
 
 /// A quiet ground for a whole page.
@@ -87,7 +97,8 @@ void backdrop(const Brush& b) {
     constexpr double pitch = 48;
     for (int row = 0; row * pitch / 2 < b.box.height() + pitch; ++row) {
         for (double x = row % 2 * pitch / 2; x < b.box.width() + pitch; x += pitch) {
-            b.painter.fillPath(star(around(b.box.topLeft() + QPointF(x, row * pitch / 2), 6), 4, 0.45), faded(paletteColor("wood"), 0.07));
+            b.painter.fillPath(star(around(b.box.topLeft() + QPointF(x, row * pitch / 2), 6), 4, 0.45),
+                               faded(paletteColor("wood"), 0.07));
         }
     }
 }
@@ -96,7 +107,8 @@ QPainterPath pathsOf(const QJsonValue& lists) {
     QPainterPath path;
     for (const QJsonValue& list : lists.toArray()) {
         QPolygonF points;
-        for (int i = 0; i + 1 < list.toArray().size(); i += 2) points << QPointF(list[i].toDouble(), list[i + 1].toDouble());
+        for (int i = 0; i + 1 < list.toArray().size(); i += 2)
+            points << QPointF(list[i].toDouble(), list[i + 1].toDouble());
         path.addPolygon(points);
     }
     return path;
@@ -137,7 +149,8 @@ void landMap(const Brush& b) {
     const int trees = int(patches * b.real("trees", 1.5));
     for (int i = 0; i < trees; ++i) {
         const QPointF foot = b.at(dice.real(), double(i) / trees);
-        if (qAlpha(taken.pixel((foot - b.box.topLeft()).toPoint() * 0.999)) == 0) tree(b.painter, foot, dice.real(34, 54));
+        if (qAlpha(taken.pixel((foot - b.box.topLeft()).toPoint() * 0.999)) == 0)
+            tree(b.painter, foot, dice.real(34, 54));
     }
 }
 
@@ -151,13 +164,16 @@ void block(QPainter& painter, QPointF foot, double radius, double height, const 
         const int storeys = std::max(1, int(height / (radius * 0.36)));
         for (int storey = 0; storey < storeys; ++storey) {
             for (int bay = 0; bay < 3; ++bay) {
-                const QPointF corner = front + along * (0.1 + bay * 0.29) + up * ((storey + 0.25) / storeys), wide = along * 0.21, tall = up * (0.52 / storeys);
-                painter.fillPath(polygon({{corner, corner + wide, corner + wide + tall, corner + tall}}), QColor(side < 0 ? 0xE4F7FF : 0x9CCBEA));
+                const QPointF corner = front + along * (0.1 + bay * 0.29) + up * ((storey + 0.25) / storeys),
+                              wide = along * 0.21, tall = up * (0.52 / storeys);
+                painter.fillPath(polygon({{corner, corner + wide, corner + wide + tall, corner + tall}}),
+                                 QColor(side < 0 ? 0xE4F7FF : 0x9CCBEA));
             }
         }
         painter.strokePath(face, line(shade(wall, 0.6), 1.2));
     }
-    const QPainterPath roof = polygon({{front + up, foot + QPointF(radius, 0) + up, back + up, foot - QPointF(radius, 0) + up}});
+    const QPainterPath roof =
+        polygon({{front + up, foot + QPointF(radius, 0) + up, back + up, foot - QPointF(radius, 0) + up}});
     painter.fillPath(roof, tint(wall, 0.6));
     painter.strokePath(roof, line(shade(wall, 0.6), 1.2));
 }
@@ -171,11 +187,63 @@ void building(const Brush& b) {
     block(b.painter, foot, radius * 1.18, 0, paletteColor("grey"));
     const int tiers = growth > 0.66 ? 3 : growth > 0.33 ? 2 : 1;
     for (int tier = 0; tier < tiers; ++tier) {
-        block(b.painter, foot - QPointF(0, height * tier / tiers), radius * (1 - 0.2 * tier), height / tiers, tint(b.color("blue"), 0.1 * tier));
+        block(b.painter, foot - QPointF(0, height * tier / tiers), radius * (1 - 0.2 * tier), height / tiers,
+              tint(b.color("blue"), 0.1 * tier));
     }
-    if (b.recipe.contains("sign")) glyph(b.painter, around(foot - QPointF(0, height + radius * 0.18), radius * 0.3), b.text("sign"));
+    if (b.recipe.contains("sign"))
+        glyph(b.painter, around(foot - QPointF(0, height + radius * 0.18), radius * 0.3), b.text("sign"));
+}
+
+/// Seen from the side, facing right. It is drawn 100 units long, and stands on the bottom of the box.
+void car(const Brush& b) {
+    struct Body {
+        double roof, waist, cabinBack, roofBack, roofFront, cabinFront;
+    };
+    static const std::map<QString, Body> bodies = {{"saloon", {-48, -28, -36, -25, 10, 26}},
+                                                   {"sport", {-39, -24, -40, -18, 4, 24}},
+                                                   {"van", {-60, -32, -47, -45, 18, 33}}};
+    const Body& body = bodies.at(b.text("body", "saloon"));
+    const QColor paint = b.color("red");
+    QPainter& painter = b.painter;
+    painter.save();
+    painter.translate(b.at(0.5, 1));
+    painter.scale(b.box.width() / 102, b.box.width() / 102);
+    painter.translate(0, -5);
+    painter.fillPath(oval({-50, -4.5, 100, 9}), faded(Qt::black, 0.22));
+
+    QPainterPath cabin({body.cabinBack, body.waist + 4});
+    cabin.quadTo((body.cabinBack + body.roofBack) / 2, body.roof, body.roofBack + 5, body.roof);
+    cabin.lineTo(body.roofFront - 4, body.roof);
+    cabin.quadTo(body.roofFront + 5, body.roof, body.cabinFront + 2, body.waist + 4);
+    cabin.closeSubpath();
+    painter.fillPath(cabin, vertical(cabin.boundingRect(), {QColor(0xE4F6FF), QColor(0x5FA8D8)}));
+    cabin.addPath(polygon(QRectF(-7, body.roof, 0, body.waist - body.roof)));
+    painter.strokePath(cabin, line(shade(paint, 0.6), 4));
+    painter.strokePath(cabin, line(paint, 2.6));
+
+    QPainterPath hull({-45, -7});
+    hull.cubicTo(-50, -8, -51, body.waist, -42, body.waist);
+    hull.lineTo(body.cabinFront, body.waist);
+    hull.cubicTo(47, body.waist + 2, 52, -16, 47, -7);
+    hull.closeSubpath();
+    painter.fillPath(hull, vertical(hull.boundingRect(), {tint(paint, 0.45), paint, shade(paint, 0.25)}));
+    painter.fillPath(oval({40, body.waist + 5, 9, 6}).intersected(hull), QColor(0xFFF6C0));
+    painter.fillPath(rounded({-50, body.waist + 4, 6, 5}, 2).intersected(hull), QColor(0xD8342A));
+    painter.strokePath(hull, line(shade(paint, 0.6), 0.8));
+    painter.fillRect(QRectF(QPointF(-7.2, body.waist), QPointF(-6.8, -8)), shade(paint, 0.35));
+    painter.fillPath(rounded({-4, body.waist + 4, 6, 1.6}, 0.8), shade(paint, 0.5));
+    for (double x : {-28, 28}) {
+        painter.fillPath(oval(around({x, -9}, 11)).intersected(hull), shade(paint, 0.7));
+        painter.fillPath(oval(around({x, -9}, 9.5)), QColor(0x2E2C33));
+        painter.fillPath(oval(around({x, -9}, 5.6)), QColor(0xDADFE6));
+        painter.fillPath(star(around({x, -9}, 4.8), 5, 0.4), QColor(0x7E8894));
+    }
+    painter.restore();
 }
 
 }  // namespace
 
-Styles sceneryStyles() { return {{"city", city}, {"office", office}, {"backdrop", backdrop}, {"map", landMap}, {"building", building}}; }
+Styles sceneryStyles() {
+    return {{"city", city},   {"office", office},     {"backdrop", backdrop},
+            {"map", landMap}, {"building", building}, {"car", car}};
+}

@@ -30,14 +30,18 @@ SheetTable battleEffects(bool phone) {
     table["101"] = layout(
         8, {-74, -214, 148, 214},
         {{-16, -153}, {-59, -213}, {-62, -214}, {-70, -212}, {-74, -214}, {-72, -214}, {-59, -214}, {-60, -130}});
+    // A figure plays these three at its feet, the other buffs at its head, and skill 102 at its chest.
+    for (const char* key : {"Buff0", "Buff2", "Buff3"})
+        table[key] = layout(frameCounts.at(key), box({-75, -150, 150, 150}));
+    table["102"] = layout(frameCounts.at("102"), box({-96, -96, 192, 192}));
     table["301"] = layout(11, {-96, -210, 192, 210});
     if (phone) {
         table["1"] = layout(12, skillBox, {{-256, -368}, {-6, -190}, {-32, -190}});
-        table["2"] = layout(17, {-60, -70, 120, 130}, {{27, -46}, {-38, -50}, {-44, -63}});
+        table["2"] = layout(17, {-70, -36, 140, 72}, {{27, -46}, {-38, -50}, {-44, -63}});
         table["Buff1"] = layout(6, buffBox, {{-46, -61}, {-48, -51}, {-42, -53}, {-45, -55}, {-49, -55}, {-46, -57}});
     } else {
         table["1"] = layout(12, skillBox, {{-256, -326}, {-4, -122}, {-21, -122}});
-        table["2"] = layout(17, {-40, -47, 80, 87}, {{17, -31}, {-26, -34}, {-29, -44}});
+        table["2"] = layout(17, {-47, -24, 94, 48}, {{17, -31}, {-26, -34}, {-29, -44}});
         table["Buff1"] = layout(6, buffBox, {{-30, -40}, {-32, -34}, {-28, -35}, {-30, -37}, {-32, -37}, {-30, -38}});
         table.erase("Buff16");
         table.erase("Buff17");
@@ -52,7 +56,7 @@ SheetTable battleEffects(bool phone) {
 
 SheetTable soldiers(bool phone) {
     constexpr int standingFrames = 2, actingFrames = 8;
-    constexpr Rect phoneBox{-100, -200, 200, 210}, tabletBox{-68, -136, 136, 143}, bossBox{-100, -174, 200, 184};
+    constexpr Rect phoneBox{-120, -200, 270, 214}, tabletBox{-82, -136, 184, 146}, bossBox{-108, -174, 220, 186};
     const Rect box = phone ? phoneBox : tabletBox;
     SheetTable table;
     for (const auto& [first, last] : {std::pair(101, 111), {113, 121}, {201, 205}, {301, 301}}) {
@@ -107,7 +111,7 @@ SheetTable soldiers(bool phone) {
 }
 
 SheetTable walkers() {
-    constexpr Rect passerBy{-6, -25, 14, 27}, runner{-57, -165, 114, 171};
+    constexpr Rect passerBy{-6, -25, 14, 27}, runner{-57, -165, 114, 173};
     SheetTable table;
     const auto place = [&](std::initializer_list<const char*> sheets, const Rect& box,
                            const std::vector<Point>& offsets) {
@@ -150,7 +154,7 @@ const SheetTable& CommonEffectConfig::effectDataDictionary() {
         {"battleResultLoseEffect", layout(10, {-120, -100, 240, 200})},
         {"phonebattleVsEffect", layout(9, {-210, -140, 420, 280})},
         {"phonefightBtnEffect", layout(11, {-65, -65, 130, 130})},
-        {"battleResultStarEffect", layout(6, {-20, -40, 40, 40})},
+        {"battleResultStarEffect", layout(6, {-29, -49, 44, 44})},
         {"mainButtonEffect", layout(18, {-41, -88, 84, 84})},  // anchored at the foot of its button
         {"battleWinEffectPre",
          layout(4, {-137, -168, 280, 200}, {{-234, -141}, {-154, -157}, {-133, -163}, {-137, -168}})},
