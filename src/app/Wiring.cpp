@@ -2,6 +2,7 @@
 
 #include "app/FrameWiring.h"
 #include "app/GameHelper.h"
+#include "app/TipsWiring.h"
 #include "platform/Loop.h"
 #include "platform/display/Stage.h"
 #include "resource/EmbedResource.h"
@@ -28,6 +29,7 @@ void prepare() { prepareResources(); }
 
 void handOutLayers(brevo_as_android& application) {
     connectScreenFrame(application);
+    connectTipsAndMenus(application);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "lang/Texts.h"
+#include "platform/Utf.h"
 #include "shell/constants/ItemTypes.h"
 #include "utils/StringUtil.h"
 
@@ -142,6 +143,11 @@ std::string getAttrNameByKey(int key) { return nameOf(attributeNames, key); }
 std::string getEmployeeNatureName(int nature) { return nameOf(natureNames, nature); }
 std::string getMoneyTypeName(int moneyType) { return nameOf(moneyNames, moneyType); }
 std::string getItemTypeName(int itemType) { return nameOf(itemTypeNames, itemType); }
+
+std::string getFirstStrikeLabel() {
+    const std::string word = tr("xian_gong");  // 1st Strike
+    return hasChineseCharacter(word) ? Utf::substr(word, 0, 2) : word;
+}
 
 std::string getEquipLevelName(int level) {
     constexpr int levelsInTier = 10;

@@ -62,6 +62,8 @@ std::string getEmployeeNatureName(int nature);
 std::string getMoneyTypeName(int moneyType);
 std::string getEquipLevelName(int level);
 std::string getItemTypeName(int itemType);
+/// "1st Strike" as a short label: the Chinese word loses its last character, any other stays whole.
+std::string getFirstStrikeLabel();
 /// A `WeapopPropType`, or 0.
 int getItemTypeByCatalog(int catalog);
 

@@ -45,6 +45,8 @@ private:
     void askChatPlayerInfo();
     void offerChatPlayerFlowers();
     void reportChatPlayer();
+    Callback<> onFriend(void (*operation)(const RelationInfoData&));
+    Callback<> onRankedPlayer(void (*operation)(Long id));
 
     bool chakWithId_ = true;
     Long chatPlayerId_;

@@ -34,7 +34,7 @@ const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 int contentSize() { return GameConfig::isPhone() ? 20 : TextStyle::WEB_CONTENT_TEXT_SIZE(); }
 
 /// Stage pixels in a unit of the panel, which only Android scales.
-double unit() { return GameConfig::isAndroid() ? GameConfig::width_Efficient : 1; }
+double unit() { return GameConfig::layoutScale(); }
 
 Ref<TextField> makeText(bool touchable) {
     auto field = make<TextField>();
