@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/Long.h"
 #include "shell/NResponder.h"
 
 namespace ApplicationCMD {
@@ -18,7 +19,8 @@ inline constexpr BusEvent<> CEO_BATTLE_YGPZ_PRESENT_BUTTON{"ApplicationCMD_CEO_B
 inline constexpr BusEvent<> CHAT_SILIAO_TARGET_CHANGE{"ApplicationCMD_chat_siliao_target_change"};
 inline constexpr BusEvent<> COMMON_ACTIVE_PRESENT{"ApplicationCMD_common_active_present"};
 inline constexpr BusEvent<> CONTINUE_ON_LINE_PRESENT{"ApplicationCMD_continue_on_line_present"};
-inline constexpr BusEvent<> CURRENT_QUEST_FINISH_NUM_CHANGE{"ApplicationCMD_current_quest_finish_num_change"};
+/// 1 when a quest can now be collected, 0 when none can any more.
+inline constexpr BusEvent<int> CURRENT_QUEST_FINISH_NUM_CHANGE{"ApplicationCMD_current_quest_finish_num_change"};
 inline constexpr BusEvent<> FRIEND_CHAT_GET_MESSAGE{"ApplicationCMD_friend_chat_get_message"};
 inline constexpr BusEvent<> GAMESCENE_ADD_FUNCTIONBUTTON{"ApplicationCMD_gamescene_add_functionbutton"};
 inline constexpr BusEvent<> GAMESCENE_ADD_NEW_FUNCTION{"ApplicationCMD_gamescene_add_new_function"};
@@ -32,7 +34,8 @@ inline constexpr BusEvent<> MAIN_SCENE_BUTTON_FIRSTRECHARGE_EFFECT{
 inline constexpr BusEvent<> MAIN_SCENE_BUTTON_MEIRI_FANLI_EFFECT{"ApplicationCMD_main_scene_button_meiri_fanli_effect"};
 inline constexpr BusEvent<> MAIN_SCENE_BUTTON_SHANGHUI_HUODONG_EFFECT{
     "ApplicationCMD_main_scene_button_shanghui_huodong_effect"};
-inline constexpr BusEvent<> MAIN_UI_SECRETARY_BODY_CHANGE{"ApplicationCMD_Main_ui_secretary_body_change"};
+/// The picture id and the id of the chief secretary.
+inline constexpr BusEvent<int, Long> MAIN_UI_SECRETARY_BODY_CHANGE{"ApplicationCMD_Main_ui_secretary_body_change"};
 inline constexpr BusEvent<> ON_LINE_PRESENT{"ApplicationCMD_on_line_present"};
 inline constexpr BusEvent<> RECHARGE_ACTIVITY_TIMES_CHANGE{"ApplicationCMD_recharge_activity_times_change"};
 inline constexpr BusEvent<> SMALL_MESSAGE_RECEIVE{"ApplicationCMD_small_message_receive"};

@@ -1,0 +1,171 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+
+#include "net/message/s2c/CeowarGCMessage.h"
+#include "platform/Geometry.h"
+
+class TextField;
+
+/// The state of the contest's main screen. In the model the five bracket lists always have their full lengths, and
+/// there are at most five rounds.
+using MainPanelData = gc::GC_OPEN_CEOWAR_PANEL;
+
+/// The CEO contest: its state, its bracket, and the texts and links of its windows. Nothing ever clears it.
+namespace CEOBattleModel {
+
+// The steps of the knockout stage, by their number of pairings.
+inline constexpr int GAME_TYPE_16 = 16, GAME_TYPE_8 = 8, GAME_TYPE_4 = 4, GAME_TYPE_2 = 2, GAME_TYPE_1 = 1;
+// The line shape of a level of a half bracket, from the entrants to the centre.
+inline constexpr int LAYER_TYPE_8 = 8, LAYER_TYPE_4 = 4, LAYER_TYPE_2 = 2, LAYER_TYPE_1 = 1, LAYER_TYPE_0 = 0;
+
+// What a pairing offers. The negative values are the client's own.
+inline constexpr int OP_TYPE_NO = 0, OP_TYPE_BET = 1, OP_TYPE_LOOK_BATTLE = 2;
+inline constexpr int OP_TYPE_NOT_BET = -1;     // the player has bet on one of these two
+inline constexpr int OP_TYPE_NOT_BET_NO = -2;  // the player has bet on somebody else
+inline constexpr int OP_TYPE_NO_PEOPLE = -3;
+
+inline constexpr int LINE_COLOR_RED = 0;    // still winning
+inline constexpr int LINE_COLOR_GRAY = 1;   // lost, or an empty place
+inline constexpr int LINE_COLOR_BLACK = 2;  // undecided
+inline constexpr int LINE_COLOR_WHITE = 3;  // won, but lost later
+
+inline constexpr int REPORT_RESULT_NONE = 0, REPORT_RESULT_WIN = 1, REPORT_RESULT_FAILED = -1;
+inline constexpr int BATTLE_NO_DO = 0, BATTLE_GOING = 1, BATTLE_END = 2;
+inline constexpr int TIAN_BANG = 1, DI_BANG = 2;  // the Heaven and the Earth list
+// This server only, both, and across servers.
+inline constexpr int BATTLE_KUA_FU_NO = 1, BATTLE_BEN_FU_KUA_FU = 2, BATTLE_KUA_FU = 3;
+inline constexpr std::array ROUND_LIST{"1", "2", "3", "4", "5"};
+
+inline constexpr std::string_view TEXT_LINK_LOOK_GAME_MC = "TEXT_LINK_LOOK_GAME_MC";  // replays one game
+inline constexpr std::string_view TEXT_LINK_LOOK_REPROT = "TEXT_LINK_LOOK_REPROT";    // lists the final's games
+
+/// A button of the main screen. Its number is its place in the table, from 1.
+struct ButtonPlace {
+    int textId = 0;  // 0 for a tab, which has no label
+    Point position;
+    int kind = 0;
+    bool visible = true;  // at the start
+};
+/// Phone. Kind 1 is the Heaven tab, 2 the Earth tab.
+inline constexpr std::array<ButtonPlace, 8> IOS_BTN_LIST{{
+    {10001, {53, 148}},             // Rules
+    {10002, {190, 148}},            // My Bet
+    {10003, {328, 148}},            // Match Record
+    {10004, {465, 148}},            // Price Rank
+    {10005, {266, 645}, 0, false},  // Champion Bet
+    {10007, {261, 645}, 0, false},  // Final Report
+    {0, {41, 187}, 1},
+    {0, {450, 187}, 2},
+}};
+/// Tablet and web. Kind 1 is a small button, 2 the Heaven tab, 3 the Earth tab.
+inline constexpr std::array<ButtonPlace, 8> BTN_LIST{{
+    {10001, {615, 524}},            // Rules
+    {10002, {710, 524}},            // My Bet
+    {10003, {805, 524}},            // Match Record
+    {10004, {900, 524}},            // Price Rank
+    {10005, {471, 363}, 1, false},  // Champion Bet
+    {10006, {900, 565}},            // Back
+    {0, {383, 98}, 2},
+    {0, {505, 98}, 3},
+}};
+
+/// The bracket is a heap: node 1 is the final, and node k is fed by the nodes 2k and 2k + 1.
+inline constexpr int firstEntrantNode = 16, nodeCount = 31;
+struct BracketNode {
+    Long winnerUUId;             // who has reached this node; `searchPlayerInfo` tells more
+    int btnStatus = OP_TYPE_NO;  // an entrant's place offers nothing
+};
+/// A pairing as requests name it.
+struct LookNode {
+    int warType = 0, gameType = 0, index = 0;
+};
+
+inline MainPanelData mainPanelData;
+inline std::array<BracketNode, nodeCount> nodeData;  // entry k - 1 is node k
+/// The colour of the line from node k to its parent. A line that is not named keeps the colour that it has.
+inline std::map<int, int> lineData;
+inline bool hasUser2Battle = false;  // the bracket has entrants
+
+// What asked for the replay, so that its result window can return there.
+inline int battleType = 0;
+inline LookNode currentLookNode;
+
+inline Point avatarTipPoint;
+inline bool isKuFuBtnClick = false;  // the contest was opened with the cross-server button
+// 1 shows the HUD's buttons of the reward, the cross-server reward and the consolation, and the contest button's effect.
+inline int canGetBattleReward = 0, canGetKuaFuBattleReward = 0, canGetBattleYGPZReward = 0, showCeoBattleBtnEffect = 0;
+
+/// Stores the state and rebuilds the bracket.
+void setBattleData(const MainPanelData& state);
+/// The depth of node n: floor(log2 n), and 0 below 1.
+int get2Exp(int n);
+
+bool getBattleIsEnd();
+bool getBattleIsGoing();
+bool getIsKuaFuBattle();
+/// Whether the player has a bet in the list shown.
+bool getBetedInfoVisible();
+bool getUUIDOk(Long id);
+bool getStrIDOk(std::string_view id);
+bool getPlayerIsMy(Long id);
+std::optional<CeoWarStage2UserInfoData> searchPlayerInfo(Long id);
+
+/// An amount without its sign; from ten thousand on, in whole ten-thousands.
+std::string getNumStr(Long amount);
+std::string getNumStr(s64 amount);
+std::string getReportResult(int result);
+std::string getGameResultStr(int result);
+std::string getGameScoreStr(int result);
+std::string getBang(int warType);
+std::string getGameStage(int gameType);
+std::string getWinTxtColor(int result);
+std::string getWinColor(int result);
+Color getLineColor(int lineColor);
+double getLineAlpha(int lineColor);
+/// The label of a round, counted from 0.
+std::string getChangCiTxt(int round);
+
+struct RoundText {
+    std::string markup;
+    Color color = 0;
+};
+std::vector<RoundText> getRoundInfo();
+
+// These three give mark-up, in which the player's name is escaped.
+std::string getBetInfoStr(bool highlight = false);
+std::string getBetHuoLiStr(std::string_view name, Long amount, Long result, int status, bool oneLine = false);
+std::string getTotalBetHuoLiStr(int count, Long total, Long result, int status, bool oneLine = false);
+
+struct MatchText {
+    std::string score;
+    std::string links;  // mark-up
+};
+MatchText getWinNumStr(const CeoWarMyReportListInfoData& match);
+struct GameLink {
+    std::string_view kind;
+    CeoWarMyReportInfoData game;
+    int battleType = 0;
+};
+struct PhoneMatchText {
+    std::string score;  // mark-up
+    std::vector<GameLink> games;
+};
+PhoneMatchText getIOSWinNumStr(const CeoWarMyReportListInfoData& match);
+
+std::string createLinkTxt(std::string_view label, std::string_view kind, const std::vector<std::string>& values);
+/// A link of the kind `TEXT_LINK_LOOK_GAME_MC`.
+std::string createGameLink(std::string_view label, Long reportId, int battleType);
+/// Makes the field's contest links work, or stops them.
+void addTxtLink(TextField* field);
+void removeTxtLink(TextField* field);
+/// Follows a link, given as its kind and values. Other kinds, and links that are cut short, are ignored.
+void lookReportOrBattle(const std::vector<std::string>& parts);
+/// Asks for a game's replay, as its link does.
+void lookGame(Long reportId, int fromBattleType);
+/// Asks for a contestant's tooltip, to be shown at the stage point.
+void showAvatarTip(Long id, double x, double y);
+
+}  // namespace CEOBattleModel

@@ -1,0 +1,154 @@
+#include <fmt/format.h>
+
+#include "lang/Texts.h"
+#include "model/CEOBattleModel.h"
+#include "platform/text/Markup.h"
+#include "shell/constants/BattleType.h"
+
+namespace CEOBattleModel {
+namespace {
+
+constexpr const char *green = "#00ff00", *red = "#ff0000", *white = "#ffffff", *yellow = "#ffff00";
+constexpr Color winningLine = 0xECA436, formerWinLine = 0xFFFFFF, idleLine = 0x808080;
+constexpr Color plainRound = 0xFFFFFF, runningRound = 0xFFFF00, lostRound = 0xFF0000;
+
+std::string coloured(std::string_view color, std::string_view markup) {
+    return fmt::format("<font color='{}'>{}</font>", color, markup);
+}
+
+std::string bracketed(std::string_view playerName) { return "【" + escapeMarkup(playerName) + "】"; }
+
+std::string gold(Long amount) { return getNumStr(amount) + tr(10136); }  // Gold
+
+std::string lostOrEarned(int status) { return tr(status > 0 ? 10135 : 10134); }  // Earned, Lost
+
+std::string bye() { return tr(10138); }  // Bye
+
+struct Score {
+    explicit Score(const CeoWarMyReportListInfoData& match) {
+        for (const auto& game : match.reportIdList) ++(game.result >= 0 ? wins : losses);
+    }
+    std::string text() const { return fmt::format("{}:{}", wins, losses); }
+
+    int wins = 0, losses = 0;
+};
+
+RoundText roundOutcome(const CeoWarStage2RoundInfoData& round) {
+    if (!getUUIDOk(round.reportId)) return {round.roundTime, round.isGoing == 1 ? runningRound : plainRound};
+    const std::string result = getReportResult(round.reportResult);
+    if (round.isReportIdValid != 1) return {result, plainRound};
+    return {createGameLink(result, round.reportId, BattleType::CEO_BATTLE_MAIN_PANEL),
+            round.reportResult < 0 ? lostRound : plainRound};
+}
+
+}  // namespace
+
+std::string getNumStr(Long amount) {
+    constexpr u64 unit = 10000;
+    if (amount.value() < unit) return amount.toString();
+    return std::to_string(amount.value() / unit) + tr(10122);  // 0K
+}
+
+std::string getNumStr(s64 amount) { return getNumStr(Long(amount < 0 ? -u64(amount) : u64(amount))); }
+
+std::string getReportResult(int result) {
+    return result == REPORT_RESULT_NONE ? tr(10123) : getGameResultStr(result);  // None
+}
+
+std::string getGameResultStr(int result) { return tr(result >= 0 ? 10124 : 10125); }  // Won, Failed
+
+std::string getGameScoreStr(int result) {
+    if (result == REPORT_RESULT_NONE) return bye();
+    return result > 0 ? "1:0" : "0:1";
+}
+
+std::string getBang(int warType) { return tr(warType == DI_BANG ? 10127 : 10126); }  // Earth, Heaven
+
+std::string getGameStage(int gameType) {
+    switch (gameType) {
+        case GAME_TYPE_1: return tr(10128);   // Final
+        case GAME_TYPE_2: return tr(10129);   // 1/2 Final
+        case GAME_TYPE_4: return tr(10130);   // 1/4 Final
+        case GAME_TYPE_8: return tr(10131);   // 1/8 Final
+        case GAME_TYPE_16: return tr(10132);  // 1/16 Final
+        default: return "";
+    }
+}
+
+std::string getWinTxtColor(int result) { return result > 0 ? green : red; }
+
+std::string getWinColor(int result) { return result < 0 ? red : white; }
+
+Color getLineColor(int lineColor) {
+    if (lineColor == LINE_COLOR_RED) return winningLine;
+    return lineColor == LINE_COLOR_WHITE ? formerWinLine : idleLine;
+}
+
+double getLineAlpha(int lineColor) { return lineColor == LINE_COLOR_GRAY || lineColor == LINE_COLOR_BLACK ? 0 : 1; }
+
+std::string getChangCiTxt(int round) {
+    const char* label = round >= 0 && round < std::ssize(ROUND_LIST) ? ROUND_LIST[round] : "";
+    return tr(10142) + label + tr(10140);  // No., Rd
+}
+
+std::vector<RoundText> getRoundInfo() {
+    std::vector<RoundText> strip;
+    for (const auto& round : mainPanelData.stage2RoundInfoList) {
+        const auto [outcome, color] = roundOutcome(round);
+        strip.push_back({getChangCiTxt(int(strip.size())) + "\n \n" + outcome, color});
+    }
+    return strip;
+}
+
+std::string getBetInfoStr(bool highlight) {
+    if (!getUUIDOk(mainPanelData.betUUId)) return "";
+    const std::string stake = gold(mainPanelData.betPriceNum);
+    return tr(10148) + bracketed(mainPanelData.betUserName) +  // Bet successfully on
+           (highlight ? coloured(green, stake) : stake);
+}
+
+std::string getBetHuoLiStr(std::string_view name, Long amount, Long result, int status, bool oneLine) {
+    const std::string bet = tr(10143) + bracketed(name) + gold(amount) + (oneLine ? "，" : "，\n");  // Bet on
+    if (result == Long()) return bet + tr(10133);  // Waiting for result…
+    return bet + lostOrEarned(status) + coloured(getWinTxtColor(status), gold(result));
+}
+
+std::string getTotalBetHuoLiStr(int count, Long total, Long result, int status, bool oneLine) {
+    std::string text = tr(10144) + std::to_string(count) + tr(10145);  // You bet for, Rd
+    if (!oneLine) text += tr(10146);                                   // Match
+    text += tr(10147) + "：" + coloured(yellow, gold(total));          // Bet Amt
+    return text + "，" + lostOrEarned(status) + "：" + coloured(getWinTxtColor(status), gold(result));
+}
+
+MatchText getWinNumStr(const CeoWarMyReportListInfoData& match) {
+    if (!getUUIDOk(match.opponentUUId)) return {bye()};
+    MatchText row{Score(match).text()};
+    int number = 0;
+    for (const auto& game : match.reportIdList) {
+        const std::string label = "（" + std::to_string(++number) + "）";
+        row.links += coloured(getWinColor(game.result),
+                              createGameLink(label, game.reportId, BattleType::CEO_BATTLE_ZHAN_JI)) + "   ";
+    }
+    return row;
+}
+
+PhoneMatchText getIOSWinNumStr(const CeoWarMyReportListInfoData& match) {
+    if (!getUUIDOk(match.opponentUUId)) return {bye()};
+    const Score score(match);
+    const int lead = score.wins - score.losses;
+    PhoneMatchText row{coloured(lead == 0 ? white : getWinTxtColor(lead), score.text())};
+    for (const auto& game : match.reportIdList) {
+        row.games.push_back({TEXT_LINK_LOOK_GAME_MC, game, BattleType::CEO_BATTLE_ZHAN_JI});
+    }
+    return row;
+}
+
+std::string createLinkTxt(std::string_view label, std::string_view kind, const std::vector<std::string>& values) {
+    return fmt::format("<u><a href='event:{},{}'>{}</a></u>", kind, fmt::join(values, ","), label);
+}
+
+std::string createGameLink(std::string_view label, Long reportId, int battleType) {
+    return createLinkTxt(label, TEXT_LINK_LOOK_GAME_MC, {reportId.toHex(), std::to_string(battleType)});
+}
+
+}  // namespace CEOBattleModel

@@ -1,0 +1,36 @@
+#include "model/CompanyModelLocator.h"
+
+#include "model/Lookup.h"
+#include "net/message/c2s/CompanyCGMessage.h"
+#include "shell/events/CompanyEvents.h"
+
+void CompanyModelLocator::setCompanyModel(CompanyModel* company) {
+    company_ = company;
+    NResponder::dispatch(ApplicationCMD::COMPANY_INFO_CHANGE, *company_);
+}
+
+void CompanyModelLocator::setSubCompanyList(const std::vector<Ref<BranchModel>>& branches) {
+    branches_.clear();
+    branchIds_.clear();
+    for (const auto& branch : branches) {
+        if (branches_.insert_or_assign(branch->branchId, branch).second) branchIds_.push_back(branch->branchId);
+    }
+}
+
+void CompanyModelLocator::setSubCompany(BranchModel* branch) {
+    if (branch) branches_[branch->branchId] = branch;
+}
+
+Ref<BranchModel> CompanyModelLocator::getSubCompany(Long branchId) const { return valueAt(branches_, branchId); }
+
+void CompanyModelLocator::SendCG_WiTHDRAW(int fromPanel) {
+    withdrawFromPanel = fromPanel == 1;
+    CompanyCGMessage::CG_WITHDRAW();
+}
+
+void CompanyModelLocator::clear() {
+    company_ = nullptr;
+    withdraw_.reset();
+    withdrawEvent_.reset();
+    setSubCompanyList({});
+}

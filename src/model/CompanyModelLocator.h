@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "model/IModel.h"
+#include "net/message/data/CompanyData.h"
+#include "net/message/data/SecretaryData.h"
+
+/// The player's company and its branches.
+class CompanyModelLocator final : public Model<CompanyModelLocator> {
+public:
+    /// What a VIP level unlocks. Once set, a switch stays set.
+    struct VipFunctions {
+        bool YiJianShengJi = false;   // one-tap branch upgrade
+        bool YiJianQiangHua = false;  // one-tap enhancing
+    };
+    struct OneKeyUpgrade {
+        Long id;       // the branch
+        int type = 0;  // a `CDType`
+    };
+
+    /// Raises `COMPANY_INFO_CHANGE`.
+    void setCompanyModel(CompanyModel* company);
+    Ref<CompanyModel> getCompanyModel() const { return company_; }
+    void setWithdrawModel(const WithdrawModel& withdraw) { withdraw_ = withdraw; }
+    const std::optional<WithdrawModel>& getWithdrawModel() const { return withdraw_; }
+    void setWithdrawEventModel(const WithdrawEventModel& event) { withdrawEvent_ = event; }
+    const std::optional<WithdrawEventModel>& getWithdrawEventModel() const { return withdrawEvent_; }
+
+    void setSubCompanyList(const std::vector<Ref<BranchModel>>& branches);
+    /// A branch that first arrives this way is numbered and counted only with the next list.
+    void setSubCompany(BranchModel* branch);
+    Ref<BranchModel> getSubCompany(Long branchId) const;
+    const std::map<Long, Ref<BranchModel>>& getSubCompanyList() const { return branches_; }
+    const std::vector<Long>& getSubCompanyIdList() const { return branchIds_; }
+    int getSumCompanyNumber() const { return int(branchIds_.size()); }
+
+    /// Asks to collect the revenue: 1 from the company window, 0 from the coin on the map.
+    void SendCG_WiTHDRAW(int fromPanel);
+
+    /// Keeps the public fields.
+    void clear() override;
+
+    bool withdrawFromPanel = false;
+    /// The roles of a merged server, when they arrive before their scene exists.
+    std::optional<std::vector<RoleDetailInfoData>> heFuInfo;
+    std::optional<OneKeyUpgrade> subCompanyInfo;  // the last one asked for
+    VipFunctions vipFuncControlDic;
+
+private:
+    Ref<CompanyModel> company_;
+    std::optional<WithdrawModel> withdraw_;
+    std::optional<WithdrawEventModel> withdrawEvent_;
+    std::map<Long, Ref<BranchModel>> branches_;
+    std::vector<Long> branchIds_;
+};

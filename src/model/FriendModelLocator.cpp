@@ -1,0 +1,59 @@
+#include "model/FriendModelLocator.h"
+
+#include <algorithm>
+
+#include "model/Lookup.h"
+#include "resource/ShiningEffect.h"
+
+void FriendModelLocator::saveAllFriendsMsg(const std::vector<Ref<RelationInfoData>>& relations) {
+    for (const auto& relation : relations) addOneFriend(relation);
+}
+
+void FriendModelLocator::friendOutLine(Long id, int /*relationType*/) {
+    if (const auto relation = getOneFriendMsgById(id)) relation->isOnline = offline;
+}
+
+Ref<RelationInfoData> FriendModelLocator::getOneFriendMsgById(Long id) const { return valueAt(relations_, id); }
+
+void FriendModelLocator::saveMsgById(Long partnerId, std::string line, std::string partnerName, int partnerLevel) {
+    ChatLines& lines = chats_[partnerId];
+    if (lines.size() >= messageItemNum) lines.pop_front();
+    lines.push_back(std::move(line));
+    partners_[partnerId] = {partnerId, std::move(partnerName), partnerLevel};
+}
+
+const FriendModelLocator::ChatLines& FriendModelLocator::getMsgById(Long partnerId) const {
+    static const ChatLines none;
+    const ChatLines* lines = pointerAt(chats_, partnerId);
+    return lines ? *lines : none;
+}
+
+std::optional<RelationPanelInfo> FriendModelLocator::getFriendMsgById(Long partnerId) const {
+    return optionalAt(partners_, partnerId);
+}
+
+void FriendModelLocator::addOneNewMessage(Long partnerId) {
+    if (std::find(friendArr.begin(), friendArr.end(), partnerId) == friendArr.end()) friendArr.push_back(partnerId);
+}
+
+void FriendModelLocator::start() { ShiningEffect::getInstance()->start(friendBtn); }
+
+void FriendModelLocator::stopGlow() { ShiningEffect::getInstance()->stopPlay(friendBtn); }
+
+std::optional<Long> FriendModelLocator::takeUnread() {
+    std::optional<Long> partner;
+    if (!friendArr.empty()) {
+        partner = friendArr.front();
+        friendArr.pop_front();
+    }
+    if (friendArr.empty()) stopGlow();
+    return partner;
+}
+
+void FriendModelLocator::forgetRole() {
+    relations_.clear();
+    chats_.clear();
+    partners_.clear();
+    friendArr.clear();
+    stopGlow();
+}

@@ -1,0 +1,41 @@
+#include "model/GemModelLocator.h"
+
+void GemModelLocator::setGemBagDictionary(Long wearerId, int bagId, int capacity, const ItemList& gems) {
+    bag_ = ItemBag(wearerId, bagId, capacity, gems);
+    updataPanelData();
+}
+
+void GemModelLocator::setOneGemItem(CommonItem* gem) {
+    if (!gem) return;
+    bag_.put(gem);
+    updataPanelData(gem->index);
+}
+
+void GemModelLocator::delOneGemItem(int bagId, int index) {
+    bag_.remove(bagId, index);
+    updataPanelData(index);
+}
+
+void GemModelLocator::setSecGemBagDictionary(Long wearerId, int bagId, int capacity, const ItemList& gems) {
+    worn_ = {bagId, {{wearerId, WornSet(capacity, gems)}}};
+}
+
+void GemModelLocator::setOneSecGemItem(Long wearerId, int slot, CommonItem* gem) {
+    worn_.sets[wearerId].put(slot, gem);
+    updataPanelData();
+}
+
+void GemModelLocator::delOneSecGemItem(Long wearerId, int slot) {
+    if (!WornSet::isSlot(slot)) return;
+    if (WornSet* set = worn_.find(wearerId)) set->put(slot, nullptr);
+    updataPanelData();
+}
+
+void GemModelLocator::setSecBagCapacity(Long wearerId, int capacity) {
+    if (WornSet* set = worn_.find(wearerId)) set->capacity = capacity;
+}
+
+void GemModelLocator::clear() {
+    bag_ = {};
+    worn_ = {};
+}

@@ -1,0 +1,85 @@
+#include "model/GuideModelLocator.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "net/message/c2s/GuideCGMessage.h"
+#include "net/message/data/HudData.h"
+#include "platform/Geometry.h"
+#include "shell/GameConfig.h"
+
+namespace {
+
+constexpr Rect phoneSkipButton{0, 0, 162, 48}, tabletSkipButton{0, 0, 82, 25};
+
+// On Android a step's `operationalBorderThickness` says which of its coordinates follow the screen.
+constexpr int scaleAll = 0, scaleAllButTops = 2, scaleTops = 3;
+
+void scale(std::initializer_list<s16*> values, double factor) {
+    using Limits = std::numeric_limits<s16>;
+    for (s16* value : values) *value = s16(std::clamp<int>(toInt(*value * factor), Limits::min(), Limits::max()));
+}
+
+void fitToScreen(GuideStepInfoData& step) {
+    const int mode = step.operationalBorderThickness;
+    if (mode == scaleAll || mode == scaleAllButTops) {
+        scale({&step.highlite1PosX, &step.highlite1Width, &step.operationalPosX, &step.operationalWidth,
+               &step.textPosX, &step.text2PosX},
+              GameConfig::androidWidthRatio);
+        scale({&step.highlite1Height, &step.operationalHeight, &step.textPosY, &step.text2PosY},
+              GameConfig::androidHeightRatio);
+    }
+    if (mode == scaleAll || mode == scaleTops) {
+        scale({&step.highlite1PosY, &step.operationalPosY}, GameConfig::androidHeightRatio);
+    }
+}
+
+Rect operationArea(const GuideStepInfoData& step) {
+    return {double(step.operationalPosX), double(step.operationalPosY), double(step.operationalWidth),
+            double(step.operationalHeight)};
+}
+
+}  // namespace
+
+void GuideModelLocator::setCurrentShowGuide(int tourGuideId, int guideTypeId,
+                                            const std::vector<Ref<GuideStepInfoData>>& steps) {
+    guide_ = ShownGuide{tourGuideId, guideTypeId, {steps.begin(), steps.end()}};
+}
+
+Ref<GuideStepInfoData> GuideModelLocator::getCurrentShowGuideStep() {
+    currentGuideStep = getNextShowGuideStep();
+    if (!currentGuideStep) return nullptr;
+    guide_->guideStepList.pop_front();
+    if (GameConfig::isAndroid()) fitToScreen(*currentGuideStep);
+    return currentGuideStep;
+}
+
+Ref<GuideStepInfoData> GuideModelLocator::getNextShowGuideStep() const {
+    if (!guide_ || guide_->guideStepList.empty()) return nullptr;
+    return guide_->guideStepList.front();
+}
+
+void GuideModelLocator::endGuide() {
+    currentGuideStep = nullptr;
+    setCurrentShowGuide(0, 0);
+}
+
+bool GuideModelLocator::getClickCanOperationArea(int x, int y) const {
+    if (!currentGuideStep) return false;
+    const Point point{double(x), double(y)};
+    const Rect skipButton = GameConfig::isPhone() ? phoneSkipButton : tabletSkipButton;
+    return skipButton.contains(point) || operationArea(*currentGuideStep).contains(point);
+}
+
+bool GuideModelLocator::getClickOperationArea(int x, int y) const {
+    return getClickCanOperationArea(x, y) && currentGuideStep->autoCommit != GuideAutoCommit::tapStays;
+}
+
+void GuideModelLocator::setHasOpenFunc(const std::vector<Ref<OpenedFuncInfoData>>& functions) {
+    finished_.clear();
+    for (const auto& function : functions) addHasOpenFunc(function->id);
+}
+
+void GuideModelLocator::checkAndSendGuide(int functionId) const {
+    if (!finished_.contains(functionId)) GuideCGMessage::CG_GET_SHOW_GUIDE(functionId);
+}

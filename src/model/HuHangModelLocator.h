@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "model/IModel.h"
+#include "net/message/data/EscortData.h"
+
+namespace gc {
+struct GC_ESCORT_SCENE_INFO;
+struct GC_SHOW_ESCORT_DIALOG;
+}  // namespace gc
+
+/// The escort convoys.
+class HuHangModelLocator final : public Model<HuHangModelLocator> {
+public:
+    struct Counters {
+        int canAttackCount = 0, canEscortCount = 0, canHelpCount = 0;  // intercepts, convoys and assists left
+        int escortRemainTime = 0;  // milliseconds left of the player's own convoy; none runs at 0 or less
+    };
+    struct SceneInfo : Counters {
+        Long selfId;
+    };
+    struct PanelInfo : Counters {
+        int currentMessengerId = 0, refreshCost = 0;  // the kind drawn, 1 to 5, and the price of a redraw
+        std::string invitedFriendName;                // empty when nobody is invited
+        int remainTime = 0;                           // milliseconds left of the invitation
+        int invitedSucc = 0;                          // not 0 once it is accepted
+    };
+
+    /// Also replaces `feijiArr`.
+    void setHuhangInfo(const gc::GC_ESCORT_SCENE_INFO& scene);
+    const std::optional<SceneInfo>& huhangInfo() const { return scene_; }
+    /// Also replaces `jixingArr`, `friendArr` and `zhaoMsgArr`.
+    void setHuhangPanelInfo(const gc::GC_SHOW_ESCORT_DIALOG& dialog);
+    const std::optional<PanelInfo>& huhangPanelInfo() const { return panel_; }
+
+    std::vector<Ref<EscortorBaseInfoData>> feijiArr;  // the convoys on the track
+    std::vector<EscortMessengerInfoData> jixingArr;   // the kinds on offer
+    std::vector<EscortFriendInfoData> friendArr;
+    std::vector<EscortCallInfoData> zhaoMsgArr;  // the kinds that can be called directly
+    int encourageRate = 0;                       // per cent of HP and attack
+    bool isInSpeed = false;                      // the speed-up of the player's own convoy is playing
+    bool hasNavigate = false;                    // the HUD's escort button shows its effect
+
+private:
+    std::optional<SceneInfo> scene_;
+    std::optional<PanelInfo> panel_;
+};

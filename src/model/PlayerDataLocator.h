@@ -1,0 +1,105 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+
+#include "model/IModel.h"
+#include "net/message/data/HudData.h"
+#include "net/message/data/HumanInfoData.h"
+#include "net/message/data/RoleData.h"
+#include "net/message/data/VipData.h"
+
+struct CommonItem;
+struct SecretaryData;
+
+/// The keys of the game rules that the server sends.
+namespace ServerConstant {
+inline constexpr int firstSoulSlotLevel = 5001;  // plus the slot, 0 to 5
+inline constexpr int sweepCompanyLevel = 7001;
+inline constexpr int maxVipLevel = 8001;
+inline constexpr int chipLevelCount = 9001;
+inline constexpr int dailyQuestLevel = 9002;
+}  // namespace ServerConstant
+
+/// The fortune cat's blessing.
+struct ZhuFuMessage {
+    int type = 0, level = 0;
+    int effect = 0;  // per cent
+    int num = 0;     // uses left
+};
+
+/// The player's core state. It survives `clear()`: the kept `humanInfo` is how a change of role is noticed.
+class PlayerDataLocator final : public Model<PlayerDataLocator> {
+public:
+    static constexpr int upMostBtnNum = 80;  // the last button of the HUD's upper bar
+
+    void setCreateRoleModel(std::vector<Ref<SecretaryData>> templates, std::vector<TradeTypeData> professions);
+
+    /// The function buttons on the HUD, by button number. The first record of a number wins.
+    const std::map<int, Ref<OpenedFuncInfoData>>& hasOpenMainButton() const { return opened_; }
+    /// Leaves out the bookmark gift, and the two web pages while `GameConfig::showVip` is 0.
+    void setHasOpenMainButton(const std::vector<Ref<OpenedFuncInfoData>>& functions);
+    void addOneOpenMainButton(OpenedFuncInfoData* function);
+    void delOneOpenMainButton(const OpenedFuncInfoData* function);
+    /// The highest opened number of each bar, but at least the bar's first: 20 and 1.
+    int getUpButtonMaxNum() const;
+    int getDownButtonMaxNum() const;
+
+    /// The newly opened functions that the HUD has yet to announce, oldest first.
+    const std::deque<Ref<OpenedFuncInfoData>>& addOneMainButton() const { return waiting_; }
+    /// Ignores a record that is already waiting, or whose button number is already opened.
+    void pushOneMainButton(OpenedFuncInfoData* function);
+    /// Takes the oldest out; empty when none waits.
+    Ref<OpenedFuncInfoData> getOneMainButton();
+    int getAddMainButtonLen() const { return int(waiting_.size()); }
+
+    /// Also sets `GameConfig::MAX_VIP_LEVEL` and `GameConfig::DAILY_TASK_SHOW_LEVEL`.
+    void setConstantDic(const std::vector<ConstantsInfoData>& constants);
+    /// `key` is a `ServerConstant`.
+    std::optional<std::string> getConstantValue(int key) const;
+    /// 0 for a value that is missing or no number.
+    int getConstantInt(int key) const;
+
+    Ref<HumanInfoData> humanInfo;  // empty until the first detail or property message
+    std::optional<Long> passportId;
+
+    // Cool-downs: of branch upgrades, enhancing, collecting, breakthroughs, arena challenges and intercepts.
+    std::vector<Ref<CdQueueInfoData>> subCompanyUpdateCDList, equipUpgradeCDList;
+    Ref<CdQueueInfoData> companyTakeGoldCDData, secretaryTufeiData, jingjichangTiaoZhanCDData, huhangLanjieCDData;
+    const Ref<CDSecretaryTrainData> cDSecretaryTrainData = make<CDSecretaryTrainData>();
+
+    bool consume_confirm = false;
+    std::vector<VipInfoData> vipLevelInfo;
+    int currentVipLevel = 0;
+
+    // Login and role creation.
+    std::vector<Ref<SecretaryData>> createRoleModel;
+    std::vector<TradeTypeData> createRoleProfession;
+    std::optional<Long> tempRole;  // web only
+    std::string tempRandomName;    // web only
+    std::string nineone_userData;  // the login cookie of the 91 platform: never log it
+
+    // The HUD.
+    std::optional<OnLinePresentModel> onLinePresent;
+    int continueOnLinePresent = 0;  // the consecutive-login gift: 1 shown, 2 collectable, -1 hidden
+    int commonActivePresent = 0;    // 0: no server-wide event prize to claim
+    std::vector<Ref<NoticeTipsInfoData>> smallMessageArr;
+    std::string browser_url, wenJuan_url;  // the operator's event page and the survey
+    bool equipUpgradeBtnOpen = false, chipBagCanUsed = false;
+
+    // The synthesis scroll last tapped in a bag, and where.
+    Ref<CommonItem> clickJuanZhouData;
+    double clickJuanZhouX = 0, clickJuanZhouY = 0;
+
+    int isTrainLevelUp = 0;  // 1: the breakthrough button trains a whole level
+    std::optional<ZhuFuMessage> zhuFuMessage;
+    int rankIndex = 0;  // the tab that the ranking window opens on
+
+private:
+    int highestOpened(int first, int last) const;
+
+    std::map<int, Ref<OpenedFuncInfoData>> opened_;
+    std::deque<Ref<OpenedFuncInfoData>> waiting_;
+    std::map<int, std::string> constants_;
+};

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <tuple>
+
+#include "model/IModel.h"
+#include "model/Roster.h"
+#include "net/message/data/FormationData.h"
+#include "net/message/s2c/SecretaryGCMessage.h"
+#include "platform/Signal.h"
+
+/// The hired secretaries, the candidates, their cultivation, and the formations that order them.
+class SecretaryModelLocator final : public Model<SecretaryModelLocator> {
+public:
+    using Secretaries = std::map<Long, Ref<SecretaryData>>;
+    /// A cultivation result that the player has neither accepted nor discarded.
+    using Proportion = gc::GC_SECRETARY_DEVELOP_TEMP;
+    enum class Change { Removed = -1, Neither = 0, Added = 1 };
+
+    /// Raises `MAIN_UI_SECRETARY_BODY_CHANGE` for the chief, then `SECRETARY_SORT_CHANGED`.
+    void setSecretaryList(const std::vector<Ref<SecretaryData>>& secretaries);
+    /// Hires, dismisses or replaces by `isHired`. Only `Change::Neither` raises events; the caller answers the others.
+    Change setOneSecretary(SecretaryData* secretary);
+    void delOneSecretary(Long id) { hired_.remove(id); }
+    const Secretaries& secretaryList() const { return hired_.records(); }
+    /// In display order.
+    const std::vector<Long>& secretaryIdList() const { return hired_.ids(); }
+    int secretaryNumber() const { return hired_.size(); }
+    Ref<SecretaryData> getSecretary(Long id) const { return hired_.find(id); }
+    /// Empty outside the list.
+    Ref<SecretaryData> getSecretaryData(int position) const;
+    /// 0 for a secretary who is not held.
+    int getSecretaryIdListIndex(std::optional<Long> id) const;
+
+    /// In display order: the selected formation's members first, each part by falling level and then quality, and ids
+    /// that name no hired secretary as level 0. While no formation is selected the order stays.
+    template <class Element, class IdOf = std::identity>
+    std::vector<Element> sort(std::vector<Element> list, IdOf idOf = {}) const {
+        std::stable_sort(list.begin(), list.end(), [&](const Element& a, const Element& b) {
+            return rankOf(std::invoke(idOf, a)) > rankOf(std::invoke(idOf, b));
+        });
+        return list;
+    }
+
+    void setSecretaryHireList(const std::vector<Ref<SecretaryData>>& candidates);
+    void setOneHireSecretary(SecretaryData* candidate);
+    void delOneHireSecretary(Long id) { candidates_.remove(id); }
+    const Secretaries& secretaryHireList() const { return candidates_.records(); }
+    /// By falling quality.
+    const std::vector<Long>& secretaryHireIdList() const { return candidates_.ids(); }
+    int secretaryHireNumber() const { return candidates_.size(); }
+    Ref<SecretaryData> getHireSecretary(Long id) const { return candidates_.find(id); }
+    void setSecretaryHireAddList(std::vector<SecretaryInfoAdd> terms) { hireTerms_ = std::move(terms); }
+    bool canHire(Long id) const;
+
+    /// The option at position i is cultivation mode i + 1.
+    void setSecretaryDevelop(Long id, std::vector<DevelopTypeData> options) { options_[id] = std::move(options); }
+    std::optional<std::vector<DevelopTypeData>> getSecretaryDevelop(Long id) const { return optionalAt(options_, id); }
+    void addSecretaryProportion(Long id, const Proportion& result) { pending_[id] = result; }
+    std::optional<Proportion> getSecretaryProportion(Long id) const { return optionalAt(pending_, id); }
+    void delSecretaryProportion(Long id) { pending_.erase(id); }
+
+    /// Morale. Emits `poLiChanged`.
+    void setSecretaryPoLi(Long id, int value);
+    std::optional<int> getSecretaryPoLi(Long id) const { return optionalAt(morale_, id); }
+    /// First strike. Raises `SECRETARY_REFURESH_XIANGONG`.
+    void setSecretaryXianGong(Long id, int value);
+    std::optional<int> getSecretaryXianGong(Long id) const { return optionalAt(firstStrike_, id); }
+
+    Ref<DetailArrayData> defaultArray() const { return defaultArray_; }
+    /// Raises `SECRETARY_SORT_CHANGED`, also for null, but does not reorder.
+    void setDefaultArray(DetailArrayData* formation);
+    Ref<DetailArrayData> selectedArray() const { return selectedArray_; }
+    /// Reorders, and raises nothing.
+    void setSelectedArray(DetailArrayData* formation);
+
+    /// Drops the secretaries, the candidates and their cultivation; keeps the rest.
+    void clear() override;
+
+    int chiefSecreatryImageId = 0;
+    std::optional<Long> currentShowSecretaryId;  // in the detail view
+    std::vector<SimpleArrayData> arrayInfoList;
+
+    /// For the business-soul screen, while it is shown.
+    Signal<> poLiChanged;
+
+private:
+    using Rank = std::tuple<bool, int, int>;  // in the formation, level, quality
+
+    Rank rankOf(Long id) const;
+    void sortHired();
+    void sortCandidates();
+    void announceIfChief(const SecretaryData& secretary);
+
+    Roster<Long, SecretaryData> hired_, candidates_;
+    std::vector<SecretaryInfoAdd> hireTerms_;
+    std::map<Long, std::vector<DevelopTypeData>> options_;
+    std::map<Long, Proportion> pending_;
+    std::map<Long, int> morale_, firstStrike_;
+    Ref<DetailArrayData> defaultArray_, selectedArray_;
+};

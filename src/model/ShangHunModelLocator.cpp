@@ -1,0 +1,60 @@
+#include "model/ShangHunModelLocator.h"
+
+#include "shell/constants/ConstantType.h"
+
+void ShangHunModelLocator::setShanghunBagDictionary(Long wearerId, int bagId, int capacity, const ItemList& souls) {
+    bag_ = ItemBag(wearerId, bagId, capacity, souls);
+    bagChanged.emit(allCells);
+}
+
+void ShangHunModelLocator::setOneShanghunBagItem(CommonItem* soul) {
+    if (!soul) return;
+    bag_.put(soul);
+    bagChanged.emit(soul->index);
+}
+
+void ShangHunModelLocator::delOneShanghunBagItem(int bagId, int index) {
+    bag_.remove(bagId, index);
+    bagChanged.emit(index);
+}
+
+void ShangHunModelLocator::setShanghunBagCapacity(int bagId, int capacity) {
+    if (bagId == ConstantType::BAGID_4) bag_.setCapacity(capacity);
+}
+
+void ShangHunModelLocator::setShanghunSecretaryDictionary(Long secretaryId, int bagId, int capacity,
+                                                          const ItemList& souls) {
+    worn_.bagId = bagId;
+    worn_.sets[secretaryId] = WornSet(capacity, souls);
+}
+
+void ShangHunModelLocator::setOneShanghunSecretary(Long secretaryId, int slot, CommonItem* soul) {
+    const bool hadSet = worn_.sets.contains(secretaryId);
+    worn_.sets[secretaryId].put(slot, soul);
+    if (hadSet) slotChanged.emit(slot);
+}
+
+void ShangHunModelLocator::delOneShanghunSecretary(Long secretaryId, int slot) {
+    if (worn_.sets.contains(secretaryId)) setOneShanghunSecretary(secretaryId, slot, nullptr);
+}
+
+void ShangHunModelLocator::setLieMingInfo(int freeNum, std::vector<HunterInfo> hunters, const HuntVipInfo& vipOffer,
+                                          ItemList souls) {
+    hunt_ = {freeNum, std::move(hunters), vipOffer, std::move(souls)};
+}
+
+void ShangHunModelLocator::setHunterInfo(int freeNum, std::vector<HunterInfo> hunters, const HuntVipInfo& vipOffer) {
+    setLieMingInfo(freeNum, std::move(hunters), vipOffer, hunt_.huntItemInfo);
+}
+
+void ShangHunModelLocator::setHuntOneItem(CommonItem* soul) {
+    if (!soul || soul->index < 0) return;
+    ItemList& souls = hunt_.huntItemInfo;
+    if (soul->index >= std::ssize(souls)) souls.resize(soul->index + 1);  // bounded: an index has 16 bits
+    souls[soul->index] = soul;
+}
+
+void ShangHunModelLocator::clear() {
+    bag_ = {};
+    worn_ = {};
+}
