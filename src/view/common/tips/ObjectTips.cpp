@@ -1,0 +1,188 @@
+// The builders of `TipsContent` for everything but items.
+
+#include "lang/Texts.h"
+#include "model/CEOBattleModel.h"
+#include "model/CompanyModelLocator.h"
+#include "model/EmployeeModelLocator.h"
+#include "model/PlayerDataLocator.h"
+#include "model/SecretaryModelLocator.h"
+#include "model/ShangHunModelLocator.h"
+#include "net/message/data/CeoContestData.h"
+#include "net/message/data/HudData.h"
+#include "net/message/data/HumanInfoData.h"
+#include "net/message/data/MissionEnemyData.h"
+#include "net/message/s2c/EscortGCMessage.h"
+#include "net/message/s2c/MycarGCMessage.h"
+#include "platform/Utf.h"
+#include "platform/text/Markup.h"
+#include "shell/GameConfig.h"
+#include "utils/TimeString.h"
+#include "view/common/tips/BattleCarData.h"
+#include "view/common/tips/TipsMarkup.h"
+
+namespace TipsContent {
+namespace {
+
+using namespace TipsMarkup;
+
+constexpr int plainCarLook = 1;  // the look that the car's stage gives it
+
+/// A label of the text table and its value.
+std::string row(int labelId, std::string_view value, std::string_view color = white) {
+    return tr(labelId) + run(color, value);
+}
+
+std::string nameOrNone(const std::string& name) { return name.empty() ? tr(336) : escapeMarkup(name); }  // None
+
+std::string stageAndStars(int stage, int stars) { return cat(tr(10192), stage, stars, tr(10193)); }  // Lv, Star
+std::string carDivider() { return dashes(GameConfig::isPhone() ? 13 : 12) + br; }
+
+std::string carPropertyLine(const CarPropertyInfo& property, std::string_view unit) {
+    const std::string bonus = property.valueAdd > 0 ? cat(" （+", property.valueAdd, "）") : "";
+    return cat(attr(property.key), "：", property.value, unit, bonus, br);
+}
+
+/// Of each value, the last one that is present.
+BattleCarData wholeCar(const std::vector<BattleCarData>& parts) {
+    BattleCarData car;
+    for (const BattleCarData& part : parts) {
+        if (!part.name.empty()) car.name = part.name;
+        if (part.stage != 0) car.stage = part.stage;
+        if (part.star != 0) car.star = part.star;
+        if (part.properties) car.properties = part.properties;
+        if (part.modification) car.modification = part.modification;
+        if (part.skill) car.skill = part.skill;
+    }
+    return car;
+}
+
+/// Two entries a line.
+std::string carSkillLines(const BattleCarData::Skill& skill) {
+    std::string text = skill.name + "：" + br;
+    int written = 0;
+    for (const auto& entry : skill.entries)
+        text += run(entry.quality, cat(entry.name, " Lv", entry.level)) + "  " + (++written % 2 == 0 ? br : "");
+    return text;
+}
+
+std::string wornSoulBlock(const CommonItem& soul) {
+    std::string text = br + run(soul.rarity, cat(soul.name, " LV", soul.enhanceLevel)) + " " + br;
+    for (const auto& [key, signedAmount] : soul.baseAttrs)
+        text += run(white, cat(tr(20013), attr(key), Utf::substr(signedAmount, 1), "  ")) + br;  // Increase
+    return text;
+}
+
+}  // namespace
+
+std::string getBuzhenSecretaryHtmlString(const SecretaryData* secretary) {
+    if (!secretary) return "";
+    std::string lines = cat(br, "Lv.", secretary->level);
+    lines += cat(br, tr(127), secretary->skillName);                                       // Skill:
+    lines += cat(br, tr(307), s64(secretary->negotiation) + secretary->negotiationAdded);  // Sin:
+    lines += cat(br, tr(23), s64(secretary->refute) + secretary->refuteAdded);             // Arg:
+    lines += cat(br, tr(358), s64(secretary->confidence) + secretary->confidenceAdded);    // Con:
+    return title(secretary->nature, escapeMarkup(secretary->name)) + run("#FFFF99", lines);
+}
+
+std::string getZhenXingHtmlString(const SimpleArrayData& formation) {
+    std::string text =
+        run(white, cat(formation.arrayName, " Lv.", formation.arrayLevel), GameConfig::isPhone() ? 24 : 16);
+    text += run(blue, br + formation.arrayDesc + (formation.isMax ? "" : br + formation.arrayDesc2) + gap);
+    // Upg.Req: Company Lv., Practice
+    return text + run(white, cat(tr(443), formation.requireCompanyLevel, gap, tr(388), " ", formation.requireExp));
+}
+
+std::string getSmallMessageHtmlString(const NoticeTipsInfoData* notice) {
+    return notice ? run(white, notice->content) : "";
+}
+
+std::string getHuHangPlayerInfo(const gc::GC_SHOW_ESCORTOR_DETAIL_INFO& convoy) {
+    const std::string loot = cat(convoy.gold, tr(148), " ", convoy.reputation, tr(283));  // Gold, Repu.
+    std::string text = run(yellow, cat(escapeMarkup(convoy.ownerName), "    Lv.", convoy.ownerLevel));
+    text += row(423, nameOrNone(convoy.chamberName));                             // Chamber:
+    text += row(424, convoy.messengerName);                                       // Craft:
+    text += row(425, cat(convoy.interceptCount, "/", convoy.maxInterceptCount));  // Intercepted Times:
+    text += row(426, TimeString::getTimeFormat(convoy.remainTime / 1000));        // Time left:
+    text += row(427, nameOrNone(convoy.guardName), yellow);                       // Convoyed:
+    text += row(428, loot, "#00CC00");                                            // Intercepted:
+    return text + br + run(grey, tr(429));  // The lower lv of the target, the less to earn from interception
+}
+
+std::string getHuHangJiXingString(const EscortMessengerInfoData& craft) {
+    // Convoy Rw:, Gold, Repu.
+    return title(white, craft.name) + tr(430) + row(431, cat(craft.moneyBonus)) + row(432, cat(craft.reputationBonus));
+}
+
+std::string getCompanyInfo() {
+    const Ref<HumanInfoData> player = PlayerDataLocator::getInstance()->humanInfo;
+    const Ref<CompanyModel> company = CompanyModelLocator::getInstance()->getCompanyModel();
+    if (!player || !company) return "";
+    const auto employees = EmployeeModelLocator::getInstance()->employeeIdList().size();
+    const int branches = CompanyModelLocator::getInstance()->getSumCompanyNumber();
+    const int secretaries = SecretaryModelLocator::getInstance()->secretaryNumber();
+
+    std::string text = title(white, escapeMarkup(player->name.get()));
+    text += row(441, cat("Lv.", company->level), green);                // Company Lv
+    text += row(434, cat(employees, "/", company->employeeNumMax));     // Employee
+    text += row(435, cat(branches, "/", company->branchNumMax));        // Branch
+    text += row(436, cat(secretaries, "/", company->secretaryNumMax));  // Secretary
+    text += row(432, cat(player->honor.get()));                         // Repu.
+    text += row(437, cat(player->exp.get()));                           // Practice
+    return text + br + StringUtil::getFirstStrikeLabel() + " " + run(white, cat(player->xianGong.get()));
+}
+
+std::string getGuanQiaInfo(const MissionEnemyInfoData& stage, const std::vector<DropItemInfo>& drops) {
+    std::string text = title(white, stage.enemyName) + br + run("#ff0000", cat(tr(317), stage.costPower));  // Strength:
+    text += tr(438);                                                                                        // Stage Rw:
+    if (!drops.empty()) text += tr(440);  // Possible Drops
+    for (const DropItemInfo& drop : drops)
+        text += run(drop.dropItemRarity, drop.dropItemName + (&drop == &drops.back() ? br : "、"));
+    return text + tr(388) + " " + run(green, cat(stage.exp)) + row(431, cat(stage.money), green);  // Practice, Gold
+}
+
+MoraleTip getSecPoliTipsInfo(Long secretaryId) {
+    const auto morale = SecretaryModelLocator::getInstance()->getSecretaryPoLi(secretaryId);
+    std::string souls;
+    if (const WornSet* worn = ShangHunModelLocator::getInstance()->getShanghunArrBySecID(secretaryId)) {
+        for (const CommonItem* soul : worn->slots) souls += soul ? wornSoulBlock(*soul) : "";
+    }
+    return {run(white, tr("po_li") + (morale ? cat(*morale) : "")) + br + souls, souls.empty()};  // Morale
+}
+
+std::string getCeoBattlePlayerTip(int level, Long worth, const std::vector<CeoWarSecretaryInfoData>& secretaries) {
+    // Price, LV:, Deployed:
+    std::string text = cat(tr(10000), "：", CEOBattleModel::getNumStr(worth), br, tr(10350), level, tr(10351));
+    for (const auto& secretary : secretaries)
+        text += run(secretary.secColor, escapeMarkup(secretary.secName) + "\u3000");
+    return run(white, text);
+}
+
+std::string getRideSkillTip(const gc::GC_CAR_SKILL_TIPS& skill) {
+    std::string text = run(skill.rarity, skill.name) + br;
+    text += run(blue, cat(tr(20013), skill.increase)) + br + skill.description;                       // Increase
+    if (skill.level > 0) text += br + run(blue, cat(tr(20014), skill.level)) + br + skill.levelText;  // Current Lv:
+    return text + br + run(blue, tr(20015));                                                          // Next Lv:
+}
+
+std::string getBattleRideTip(const std::vector<BattleCarData>& parts, bool withStage) {
+    const BattleCarData car = wholeCar(parts);
+    std::string text = tint(blue, car.name + (withStage ? " " + stageAndStars(car.stage, car.star) : "")) + br;
+    if (car.properties) {
+        for (const CarPropertyInfo& property : *car.properties) text += carPropertyLine(property, unitOf(property.key));
+    }
+    const bool modified = car.modification && car.modification->level > 0;
+    const bool skilled = car.skill && !car.skill->entries.empty();
+    if (modified) text += cat(carDivider(), car.modification->name, "： Lv", car.modification->level, br);
+    if (modified || skilled) text += carDivider();
+    return skilled ? text + carSkillLines(*car.skill) : text;
+}
+
+CarLookTip getRideClothtTip(const gc::GC_CAR_SHELL_TIPS& look) {
+    if (look.carType == plainCarLook) return {stageAndStars(look.level, look.stars), look.carType};
+    std::string text = tint(blue, look.name) + br;
+    for (const CarPropertyInfo& property : look.attributes) text += carPropertyLine(property, "");
+    if (look.secondsLeft > 0) text += tint(red, TimeString::getDayTimeString(look.secondsLeft)) + br;
+    return {text, look.carType};
+}
+
+}  // namespace TipsContent
