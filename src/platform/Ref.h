@@ -164,6 +164,6 @@ private:
 /// The one instance of a singleton, made on first use and never destroyed: `getInstance()` returns this.
 template <class T>
 T* singleton() {
-    static T* const instance = (new Ref<T>(make<T>()))->get();
-    return instance;
+    static const auto* const instance = new Ref<T>(make<T>());
+    return instance->get();
 }

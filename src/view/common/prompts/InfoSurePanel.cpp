@@ -3,6 +3,7 @@
 #include "components/MoneyItem.h"
 #include "components/SliderBar.h"
 #include "lang/Texts.h"
+#include "model/BagModelLocator.h"
 #include "net/base/TCPServer.h"
 #include "net/message/c2s/AddressbookCGMessage.h"
 #include "net/message/c2s/EscortCGMessage.h"
@@ -110,7 +111,10 @@ void InfoSurePanelBase::askSellEquip(const CommonItem& item) {
 }
 
 void InfoSurePanelBase::askUseProp(const CommonItem& item) {
-    const auto use = [bag = s16(item.bagId), cell = s16(item.index)] { ItemCGMessage::CG_USE_ITEM(bag, cell, Long()); };
+    const auto use = [bag = s16(item.bagId), cell = s16(item.index)] {
+        ItemCGMessage::CG_USE_ITEM(bag, cell,
+                                   BagModelLocator::getInstance()->getWearerId(ConstantType::BAGID_1).value_or(Long()));
+    };
     offer(item, tr("sure_use_tool"), tr(240), false, {this, use});  // Choose the quantity
 }
 
