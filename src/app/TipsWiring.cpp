@@ -2,8 +2,26 @@
 
 #include "app/GameHelper.h"
 #include "app/brevo_as_android.h"
+#include "components/TextRollComponents.h"
+#include "model/FriendModelLocator.h"
+#include "shell/StageManager.h"
+#include "view/common/links/ChatManager.h"
 #include "view/common/menus/OperateContiner.h"
+#include "view/common/menus/OperateManager.h"
 #include "view/common/tips/TipsPanel.h"
+
+namespace {
+
+void openMenuOfLogLink(const TextRollComponents::Link& link) {
+    if (!link.player) return;
+    OperateManager* menu = OperateManager::getInstance();
+    menu->setChatPlayer(link.player->id, link.player->name);
+    menu->showChatOperate(StageManager::root()->localToGlobal(link.at), false,
+                          {ChatManager::getInstance(), &ChatManager::whisperTo});
+    FriendModelLocator::getInstance()->checkPanelName = FriendModelLocator::noPanel;
+}
+
+}  // namespace
 
 void connectTipsAndMenus(brevo_as_android& application) {
     TipsPanel* tips = TipsPanel::getInstance();
@@ -14,4 +32,5 @@ void connectTipsAndMenus(brevo_as_android& application) {
     OperateContiner* menu = OperateContiner::getInstance();
     menu->continer = application.info;
     GameHelper::getInstance()->menusDismissed.connect(menu, &OperateContiner::hide);
+    TextRollComponents::linkTapped().connect(forever, &openMenuOfLogLink);
 }

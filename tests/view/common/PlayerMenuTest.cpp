@@ -1,4 +1,5 @@
 #include "PieceBench.h"
+#include "components/TextRollComponents.h"
 #include "model/FriendModelLocator.h"
 #include "view/common/menus/OperateContiner.h"
 #include "view/common/menus/OperateManager.h"
@@ -46,6 +47,16 @@ TEST_F(PlayerMenu, TheChatMenuNamesThePlayerAsItsLinkDid) {
                       {1026, "00000010 00000000 00000009 0002 'Al' 0002 'hi' 0001 ' '"}}));
     menu->showChatOperate(at, false);
     EXPECT_FALSE(driver.sees("Expose"));
+}
+
+TEST_F(PlayerMenu, ANameInALogOpensItWithoutTheReport) {
+    const auto log = scene->add(make<TextRollComponents>(RollLook{.width = 400, .height = 40}), {100, 100});
+    log->StartShowInfo({"<a href='event:20000-9-Al'>Al</a> won"});
+    driver.tap("Al");
+    EXPECT_FALSE(driver.sees("Expose"));
+    driver.tap("Info");
+    EXPECT_EQ(sent(), frames({{5227, "0001 '9'"}}));
+    EXPECT_EQ(FriendModelLocator::getInstance()->checkPanelName, FriendModelLocator::noPanel);
 }
 
 TEST_F(PlayerMenu, FriendsAndBlacklistedPlayersHaveOtherRowsEnabled) {

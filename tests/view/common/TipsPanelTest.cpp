@@ -54,6 +54,19 @@ TEST_F(Tooltip, APressHidesItAndItsButtonsStillAct) {
     EXPECT_EQ(notes(), "hidden show hidden start");
 }
 
+TEST_F(Tooltip, TheShowOffButtonLiesInTheBoxAndCoversNoOther) {
+    const Button::Click tap{this, [] {}};
+    for (const auto& [left, right] : {std::pair<Button::Click, Button::Click>{}, {tap, {}}, {{}, tap}, {tap, tap}}) {
+        tips()->hide();
+        tips()->showXuanYaoTips("Ring", {}, {.width = 300, .left = left, .right = right}, noting("show"));
+        const auto buttons = driver.all<Button>();
+        const Rect showOff = buttons.back()->stageBounds();
+        EXPECT_EQ(showOff.intersected(tips()->box()), showOff);
+        EXPECT_EQ(std::ranges::count_if(buttons, [&](Button* one) { return one->stageBounds().intersects(showOff); }),
+                  1);
+    }
+}
+
 TEST_F(Tooltip, ItsTimerHidesWhateverIsShownThen) {
     tips()->show("First", {}, {.delay = 1000});
     driver.wait(600ms);

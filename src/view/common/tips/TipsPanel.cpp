@@ -16,6 +16,8 @@
 
 namespace {
 
+using GameConfig::layoutScale;
+
 struct Look {
     double buttonRow;
     const char *barGround, *lifeBar, *energyBar;
@@ -33,9 +35,6 @@ constexpr double barX = 50;
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 int contentSize() { return GameConfig::isPhone() ? 20 : TextStyle::WEB_CONTENT_TEXT_SIZE(); }
 
-/// Stage pixels in a unit of the panel, which only Android scales.
-double unit() { return GameConfig::layoutScale(); }
-
 Ref<TextField> makeText(bool touchable) {
     auto field = make<TextField>();
     field->setWordWrap(true);
@@ -51,7 +50,7 @@ void write(TextField* field, const std::string& markup, int leading) {
 
 /// The width asked for; for 0 the measured one, as far as the stage has room.
 double widthOr(int asked, double measured) {
-    return asked != 0 ? asked : std::min(measured, StageManager::stageWidth() / unit());
+    return asked != 0 ? asked : std::min(measured, StageManager::stageWidth() / layoutScale());
 }
 
 /// Along one axis: after the point, else before it, else at the far edge.
@@ -68,6 +67,10 @@ Ref<Button> makeButton(int textId) {
 
 Button::Click clickOf(const Callback<>& handler) {
     return {forever, [handler] { handler(); }};
+}
+
+TipsOptions withUsualLayout(const TipsOptions& options) {
+    return {.width = options.width, .left = options.left, .right = options.right, .delay = options.delay};
 }
 
 /// Where the longer of the second and third line ends.
@@ -131,7 +134,7 @@ void TipsPanel::show(const std::string& markup, Point at, const TipsOptions& opt
     write(text_, markup, options.leading);
     const double width = widthOr(options.width, text_->length() + text_->textWidth() + 2 * options.margin + 20);
     text_->setWidth(width - 2 * options.margin);
-    const double textHeight = text_->textHeight(), lineSlack = std::max(std::floor(2 * unit()), 1.0);
+    const double textHeight = text_->textHeight(), lineSlack = std::max(std::floor(2 * layoutScale()), 1.0);
     text_->setHeight(textHeight > oneLine ? textHeight + text_->numLines() * lineSlack + 20
                                           : std::ceil(textHeight + 10));
     const double buttonRow = options.left || options.right ? look().buttonRow + buttonGap : 0;
@@ -150,21 +153,23 @@ void TipsPanel::show(const std::string& markup, Point at, const TipsOptions& opt
     open();
 }
 
-void TipsPanel::showWithUsualLayout(const std::string& markup, Point at, const TipsOptions& options) {
-    show(markup, at, {.width = options.width, .left = options.left, .right = options.right, .delay = options.delay});
-}
-
 void TipsPanel::showXuanYaoTips(const std::string& markup, Point at, const TipsOptions& options, Callback<> showOff) {
-    showWithUsualLayout(markup, at, options);
+    // The show-off button shares the row with one other button; with none or with two it needs a row of its own.
+    const int others = int(bool(options.left)) + int(bool(options.right));
+    TipsOptions layout = withUsualLayout(options);
+    if (showOff && others != 1) layout.extraHeight += toInt(look().buttonRow);
+    show(markup, at, layout);
     showOff_->clickFunction = clickOf(showOff);
     if (!showOff) return;
     addChild(showOff_);
     showOff_->setX(box().right() - showOff_->width() - (GameConfig::isIphone() ? 6 : 4));
+    if (others == 1) (options.left ? left_ : right_)->setX(box_->x() + buttonGap);
+    if (others == 2) showOff_->setY(showOff_->y() + look().buttonRow);
 }
 
 void TipsPanel::showTiaoZhanGuiguTips(const std::string& markup, Point at, const TipsOptions& options,
                                       Callback<> challenge) {
-    showWithUsualLayout(markup, at, options);
+    show(markup, at, withUsualLayout(options));
     if (challenge) {
         challenge_->clickFunction = clickOf(challenge);
         addChild(challenge_);
@@ -186,7 +191,7 @@ void TipsPanel::showBattleTips(const std::string& markup, TipsGauge life, TipsGa
     const double barsAt = std::max(barX, std::ceil(options.margin + barLabelsEnd(*text_)));
     width = std::max(width, barsAt + look().valueWidth + options.margin);
     text_->setWidth(width - 2 * options.margin);
-    text_->setHeight(text_->textHeight() + 22 * unit());
+    text_->setHeight(text_->textHeight() + 22 * layoutScale());
     drawBox({width, text_->height() + options.extraHeight});
     place(at, options.margin);
 
@@ -248,8 +253,9 @@ void TipsPanel::drawBox(Size size) {
 void TipsPanel::place(Point at, int margin) {
     const double width = toInt(boxSize_.width + sideSize_.width);
     const double height = std::max<double>(toInt(boxSize_.height), sideSize_.height);
-    box_->setPosition(startBeside(toInt(at.x / unit()), width, StageManager::stageWidth() / unit(), 0),
-                      startBeside(toInt(at.y / unit()), height, StageManager::stageHeight() / unit(), bottomGap));
+    box_->setPosition(
+        startBeside(toInt(at.x / layoutScale()), width, StageManager::stageWidth() / layoutScale(), 0),
+        startBeside(toInt(at.y / layoutScale()), height, StageManager::stageHeight() / layoutScale(), bottomGap));
     side_->setPosition(box().right(), box_->y());
     text_->setPosition(box_->x() + margin, box_->y() + margin);
 }

@@ -68,7 +68,6 @@ private:
     void showTableTip(int tipsId, Point at, int width) override { showDicTips(tipsId, at, width); }
 
     void makeButtons();
-    void showWithUsualLayout(const std::string& markup, Point at, const TipsOptions& options);
     void hideAfter(int delay);
     void drawBox(Size size);
     void place(Point at, int margin);
