@@ -95,7 +95,8 @@ inline LookNode currentLookNode;
 
 inline Point avatarTipPoint;
 inline bool isKuFuBtnClick = false;  // the contest was opened with the cross-server button
-// 1 shows the HUD's buttons of the reward, the cross-server reward and the consolation, and the contest button's effect.
+// 1 shows the HUD's buttons of the reward, the cross-server reward and the consolation, and the contest button's
+// effect.
 inline int canGetBattleReward = 0, canGetKuaFuBattleReward = 0, canGetBattleYGPZReward = 0, showCeoBattleBtnEffect = 0;
 
 /// Stores the state and rebuilds the bracket.
@@ -134,8 +135,9 @@ struct RoundText {
 };
 std::vector<RoundText> getRoundInfo();
 
-// These three give mark-up, in which the player's name is escaped.
+/// Plain text, or with `highlight` mark-up in which the player's name is escaped.
 std::string getBetInfoStr(bool highlight = false);
+// These two give mark-up; the player's name is escaped.
 std::string getBetHuoLiStr(std::string_view name, Long amount, Long result, int status, bool oneLine = false);
 std::string getTotalBetHuoLiStr(int count, Long total, Long result, int status, bool oneLine = false);
 

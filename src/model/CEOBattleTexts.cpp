@@ -16,7 +16,7 @@ std::string coloured(std::string_view color, std::string_view markup) {
     return fmt::format("<font color='{}'>{}</font>", color, markup);
 }
 
-std::string bracketed(std::string_view playerName) { return "【" + escapeMarkup(playerName) + "】"; }
+std::string bracketed(const std::string& name) { return "【" + name + "】"; }
 
 std::string gold(Long amount) { return getNumStr(amount) + tr(10136); }  // Gold
 
@@ -103,13 +103,15 @@ std::vector<RoundText> getRoundInfo() {
 std::string getBetInfoStr(bool highlight) {
     if (!getUUIDOk(mainPanelData.betUUId)) return "";
     const std::string stake = gold(mainPanelData.betPriceNum);
-    return tr(10148) + bracketed(mainPanelData.betUserName) +  // Bet successfully on
-           (highlight ? coloured(green, stake) : stake);
+    const std::string& name = mainPanelData.betUserName;
+    const std::string lead = tr(10148);  // Bet successfully on
+    return highlight ? lead + bracketed(escapeMarkup(name)) + coloured(green, stake) : lead + bracketed(name) + stake;
 }
 
 std::string getBetHuoLiStr(std::string_view name, Long amount, Long result, int status, bool oneLine) {
-    const std::string bet = tr(10143) + bracketed(name) + gold(amount) + (oneLine ? "，" : "，\n");  // Bet on
-    if (result == Long()) return bet + tr(10133);  // Waiting for result…
+    const std::string bet =
+        tr(10143) + bracketed(escapeMarkup(name)) + gold(amount) + (oneLine ? "，" : "，\n");  // Bet on
+    if (result == Long()) return bet + tr(10133);                                              // Waiting for result…
     return bet + lostOrEarned(status) + coloured(getWinTxtColor(status), gold(result));
 }
 
@@ -126,8 +128,9 @@ MatchText getWinNumStr(const CeoWarMyReportListInfoData& match) {
     int number = 0;
     for (const auto& game : match.reportIdList) {
         const std::string label = "（" + std::to_string(++number) + "）";
-        row.links += coloured(getWinColor(game.result),
-                              createGameLink(label, game.reportId, BattleType::CEO_BATTLE_ZHAN_JI)) + "   ";
+        row.links +=
+            coloured(getWinColor(game.result), createGameLink(label, game.reportId, BattleType::CEO_BATTLE_ZHAN_JI)) +
+            "   ";
     }
     return row;
 }
