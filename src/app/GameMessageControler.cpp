@@ -1,5 +1,12 @@
 #include "app/GameMessageControler.h"
 
+#include "handler/AnnouncementHandler.h"
+#include "handler/ChatHandler.h"
+#include "handler/CommonHandler.h"
+#include "handler/HumanHandler.h"
+#include "handler/OtherplatformHandler.h"
+#include "handler/PlayerHandler.h"
+#include "handler/SettingsHandler.h"
 #include "net/MessageManager.h"
 
 namespace {
@@ -11,6 +18,13 @@ void bindFamily(MessageManager* connection) {
 
 }  // namespace
 
-// One row a family: `bindFamily<ChatGCMessage, ChatHandler>(connection);`. Of the two tutorial families only one is
-// bound: GUIDE on "ipad" and "web", GUIDENEW elsewhere.
-void GameMessageControler::init() { [[maybe_unused]] MessageManager* connection = MessageManager::getInstance(); }
+void GameMessageControler::init() {
+    MessageManager* connection = MessageManager::getInstance();
+    bindFamily<AnnouncementGCMessage, AnnouncementHandler>(connection);
+    bindFamily<ChatGCMessage, ChatHandler>(connection);
+    bindFamily<CommonGCMessage, CommonHandler>(connection);
+    bindFamily<HumanGCMessage, HumanHandler>(connection);
+    bindFamily<OtherplatformGCMessage, OtherplatformHandler>(connection);
+    bindFamily<PlayerGCMessage, PlayerHandler>(connection);
+    bindFamily<SettingsGCMessage, SettingsHandler>(connection);
+}

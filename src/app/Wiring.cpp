@@ -2,6 +2,7 @@
 
 #include "app/FrameWiring.h"
 #include "app/GameHelper.h"
+#include "app/LoginWiring.h"
 #include "app/TipsWiring.h"
 #include "platform/Loop.h"
 #include "platform/display/Stage.h"
@@ -25,7 +26,10 @@ void prepareResources() {
     }
 }
 
-void prepare() { prepareResources(); }
+void prepare() {
+    prepareResources();
+    prepareLogin();
+}
 
 void handOutLayers(brevo_as_android& application) {
     connectScreenFrame(application);

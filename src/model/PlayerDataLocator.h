@@ -63,6 +63,7 @@ public:
 
     Ref<HumanInfoData> humanInfo;  // empty until the first detail or property message
     std::optional<Long> passportId;
+    std::string passportIdStr;
 
     // Cool-downs: of branch upgrades, enhancing, collecting, breakthroughs, arena challenges and intercepts.
     std::vector<Ref<CdQueueInfoData>> subCompanyUpdateCDList, equipUpgradeCDList;

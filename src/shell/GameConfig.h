@@ -65,6 +65,7 @@ inline std::string web_platform, fengchenmi_jump_url;
 // The state of the login and the game world.
 inline bool firstEnterGameScene = true;
 inline bool loginByOldorNow = false;  // true for a login from the saved record
+inline std::string cookieValue;       // from the server; a secret: never log it
 inline bool gameSceneInited = false;
 inline int MAX_VIP_LEVEL = 0;
 inline int DAILY_TASK_SHOW_LEVEL = 0;

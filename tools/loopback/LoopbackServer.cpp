@@ -5,9 +5,11 @@
 
 #include "platform/Loop.h"
 
-LoopbackServer::LoopbackServer() : server_(std::make_unique<QTcpServer>()) {
+LoopbackServer::LoopbackServer(int wantedPort) : server_(std::make_unique<QTcpServer>()) {
     server_->setProxy(QNetworkProxy::NoProxy);
-    if (!server_->listen(QHostAddress::LocalHost)) throw std::runtime_error(server_->errorString().toStdString());
+    if (!server_->listen(QHostAddress::LocalHost, u16(wantedPort)) && !server_->listen(QHostAddress::LocalHost)) {
+        throw std::runtime_error(server_->errorString().toStdString());
+    }
     QObject::connect(server_.get(), &QTcpServer::newConnection, [this] {
         while (QTcpSocket* socket = server_->nextPendingConnection()) {
             Loop::run([&] { accepted.emit(make<TcpSocket>(socket)); });

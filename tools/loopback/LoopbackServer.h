@@ -7,7 +7,8 @@ class QTcpServer;
 /// Accepts TCP connections on a free port of 127.0.0.1.
 class LoopbackServer final : public Object {
 public:
-    LoopbackServer();
+    /// Takes the port asked for when that is free.
+    explicit LoopbackServer(int wantedPort = 0);
     ~LoopbackServer() override;
 
     int port() const;

@@ -35,7 +35,8 @@ std::string artPath(const std::string& path) {
 
 }  // namespace
 
-StandInServer::StandInServer() {
+StandInServer::StandInServer(int firstGamePort)
+    : listeners_{LoopbackServer(firstGamePort), LoopbackServer(firstGamePort == 0 ? 0 : firstGamePort + 1)} {
     for (const Language language : {Language::English, Language::Chinese}) {
         listeners_[std::size_t(language)].accepted.connect(
             this, [this, language](TcpSocket* socket) { accept(socket, language); });
@@ -117,6 +118,7 @@ void StandInServer::enter() {
 LoopbackHttpServer::Response StandInServer::readResource(const LoopbackHttpServer::Request& request) const {
     const std::string path = request.path.substr(std::strlen(resourceRoute));
     const bool tablet = path.find("web_resource/") != path.npos || path.find("web/resource/") != path.npos;
-    const auto file = resources.read(tablet && resources.exists("tablet/" + artPath(path)) ? "tablet/" + artPath(path) : artPath(path));
+    const auto file = resources.read(tablet && resources.exists("tablet/" + artPath(path)) ? "tablet/" + artPath(path)
+                                                                                           : artPath(path));
     return file ? LoopbackHttpServer::Response{std::string(file->text())} : LoopbackHttpServer::notFound();
 }

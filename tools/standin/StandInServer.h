@@ -27,7 +27,8 @@ class StandInServer final : public Object {
 public:
     using Answer = Callback<void(Request&)>;
 
-    StandInServer();
+    /// The game ports are that port and the next, as far as they are free; by default any.
+    explicit StandInServer(int firstGamePort = 0);
     ~StandInServer() override;
 
     /// The port that the client connects to decides the language of the sample texts.

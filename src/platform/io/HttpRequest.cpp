@@ -27,6 +27,9 @@ HttpRequest::HttpRequest(const std::string& address) {
     QNetworkRequest request(QUrl(QString::fromStdString(address)));
     // Follows only to http and https, and never from https down to http.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // No cookie is kept or sent.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     reply_ = network().get(request);
     QObject::connect(reply_, &QNetworkReply::downloadProgress, reply_, [this](s64 received, s64 total) {
         Clock::post({this, [=, this] { progress(received, total); }});

@@ -10,8 +10,8 @@ bool isWeb(const std::string& address) {
 }
 
 std::string scheme(const std::string& address) { return QUrl(QString::fromStdString(address)).scheme().toStdString(); }
-std::string encode(const std::string& text) {
-    return QByteArray::fromStdString(text).toPercentEncoding().toStdString();
+std::string encode(const std::string& text, const char* kept) {
+    return QByteArray::fromStdString(text).toPercentEncoding(kept).toStdString();
 }
 std::string decode(const std::string& text) {
     return QByteArray::fromPercentEncoding(QByteArray::fromStdString(text)).toStdString();

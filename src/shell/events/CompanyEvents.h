@@ -9,7 +9,7 @@ namespace ApplicationCMD {
 inline constexpr BusEvent<> COMPANY_ADD_GOLD{"ApplicationCMD_company_add_gold"};
 inline constexpr BusEvent<> COMPANY_INFO{"ApplicationCMD_CompanyInfo"};
 inline constexpr BusEvent<CompanyModel> COMPANY_INFO_CHANGE{"ApplicationCMD_company_info_change"};
-inline constexpr BusEvent<> COMPANY_LEVEL_COLOR_CHANGE{"ApplicationCMD_company_level_color_change"};
+inline constexpr BusEvent<int> COMPANY_LEVEL_COLOR_CHANGE{"ApplicationCMD_company_level_color_change"};
 inline constexpr BusEvent<> COMPANY_TAKE_GOLD_FLAG{"ApplicationCMD_company_take_gold_flag"};
 inline constexpr BusEvent<> COMPANY_UPGRADE_INFO{"ApplicationCMD_CompanyUpgradeInfo"};
 inline constexpr BusEvent<> COMPANY_UPGRADE_SUCCESS{"ApplicationCMD_company_upgrade_success"};

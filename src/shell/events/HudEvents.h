@@ -3,6 +3,13 @@
 #include "shell/Long.h"
 #include "shell/NResponder.h"
 
+struct CdQueueInfoData;
+struct NoticeTipsInfoData;
+struct OpenedFuncInfoData;
+
+/// Whether small messages take the place of those shown, or join them.
+enum class SmallMessages { List, AddOne };
+
 namespace ApplicationCMD {
 
 inline constexpr BusEvent<> BATTLE_3V3_PRESENT_BUTTON{"ApplicationCMD_BATTLE_3V3_PRESENT_BUTTON"};
@@ -12,7 +19,8 @@ inline constexpr BusEvent<> CAN_GET_PRIZE_NUM_POP{"ApplicationCMD_CAN_GET_PRIZE_
 inline constexpr BusEvent<> CDQUEUE_SHAKE{"ApplicationCMD_cdQueue_shake"};
 inline constexpr BusEvent<int> CD_ITEM_COUNT_OVER{"ApplicationCMD_Cd_item_count_over"};  // the `CDType`
 inline constexpr BusEvent<> CD_ITEM_COUNT_START{"ApplicationCMD_Cd_item_count_start"};
-inline constexpr BusEvent<> CD_LIST_UPDATE{"ApplicationCMD_Cd_list_update"};
+/// The `CDType`, and all its cool-downs.
+inline constexpr BusEvent<int, std::vector<Ref<CdQueueInfoData>>> CD_LIST_UPDATE{"ApplicationCMD_Cd_list_update"};
 inline constexpr BusEvent<> CEO_BATTLE_KUA_FU_PRESENT_BUTTON{"ApplicationCMD_ceo_battle_kua_fu_present_button"};
 inline constexpr BusEvent<> CEO_BATTLE_PRESENT_BUTTON{"ApplicationCMD_ceo_battle_present_button"};
 inline constexpr BusEvent<> CEO_BATTLE_YGPZ_PRESENT_BUTTON{"ApplicationCMD_CEO_BATTLE_YGPZ_PRESENT_BUTTON"};
@@ -22,9 +30,11 @@ inline constexpr BusEvent<> CONTINUE_ON_LINE_PRESENT{"ApplicationCMD_continue_on
 /// 1 when a quest can now be collected, 0 when none can any more.
 inline constexpr BusEvent<int> CURRENT_QUEST_FINISH_NUM_CHANGE{"ApplicationCMD_current_quest_finish_num_change"};
 inline constexpr BusEvent<> FRIEND_CHAT_GET_MESSAGE{"ApplicationCMD_friend_chat_get_message"};
-inline constexpr BusEvent<> GAMESCENE_ADD_FUNCTIONBUTTON{"ApplicationCMD_gamescene_add_functionbutton"};
+/// True puts the first waiting function in place without the new-function panel.
+inline constexpr BusEvent<bool> GAMESCENE_ADD_FUNCTIONBUTTON{"ApplicationCMD_gamescene_add_functionbutton"};
 inline constexpr BusEvent<> GAMESCENE_ADD_NEW_FUNCTION{"ApplicationCMD_gamescene_add_new_function"};
-inline constexpr BusEvent<> GAMESCENE_DELETE_FUNCTIONBUTTON{"ApplicationCMD_gamescene_delete_functionbutton"};
+inline constexpr BusEvent<OpenedFuncInfoData> GAMESCENE_DELETE_FUNCTIONBUTTON{
+    "ApplicationCMD_gamescene_delete_functionbutton"};
 inline constexpr BusEvent<> JIA_JI_LING_QUE_TIMES_CHANGE{"ApplicationCMD_jia_ji_ling_que_times_change"};
 inline constexpr BusEvent<> JING_JI_CHANG_NUM_CHANGE{"ApplicationCMD_JING_JI_CHANG_NUM_CHANGE"};
 inline constexpr BusEvent<> MAINSCENE_EFFECT_SHOW{"ApplicationCMD_mainscene_effect_show"};
@@ -38,8 +48,9 @@ inline constexpr BusEvent<> MAIN_SCENE_BUTTON_SHANGHUI_HUODONG_EFFECT{
 inline constexpr BusEvent<int, Long> MAIN_UI_SECRETARY_BODY_CHANGE{"ApplicationCMD_Main_ui_secretary_body_change"};
 inline constexpr BusEvent<> ON_LINE_PRESENT{"ApplicationCMD_on_line_present"};
 inline constexpr BusEvent<> RECHARGE_ACTIVITY_TIMES_CHANGE{"ApplicationCMD_recharge_activity_times_change"};
-inline constexpr BusEvent<> SMALL_MESSAGE_RECEIVE{"ApplicationCMD_small_message_receive"};
+inline constexpr BusEvent<SmallMessages, std::vector<Ref<NoticeTipsInfoData>>> SMALL_MESSAGE_RECEIVE{
+    "ApplicationCMD_small_message_receive"};
 inline constexpr BusEvent<> TAN_PAN_TIMES_CHANGE{"ApplicationCMD_tan_pan_times_change"};
-inline constexpr BusEvent<> WU_PIN_TIMES_CHANGE{"ApplicationCMD_wu_pin_times_change"};
+inline constexpr BusEvent<int> WU_PIN_TIMES_CHANGE{"ApplicationCMD_wu_pin_times_change"};
 
 }  // namespace ApplicationCMD

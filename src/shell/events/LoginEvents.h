@@ -2,23 +2,27 @@
 
 #include "shell/NResponder.h"
 
+class ServerItem;
+
 namespace ApplicationCMD {
 
 inline constexpr BusEvent<int, std::string> ADD_NINEONE_JIJIN{
     "ApplicationCMD_add_nineone_jijin"};  // rule id, rule name
 inline constexpr BusEvent<> CG_PLAYER_ENTER{"ApplicationCMD_cg_player_enter"};
-inline constexpr BusEvent<> CREATE_ROLE_RANDOM_NAME{"ApplicationCMD_create_role_random_name"};
+inline constexpr BusEvent<std::string> CREATE_ROLE_RANDOM_NAME{"ApplicationCMD_create_role_random_name"};
 inline constexpr BusEvent<> ENTER_NINEONE_JIJIN{"ApplicationCMD_enter_nineone_jijin"};
 inline constexpr BusEvent<> ENTER_NINEONE_SHEQU{"ApplicationCMD_enter_nineone_shequ"};
 inline constexpr BusEvent<> ENTER_PP_USER_CENTER{"ApplicationCMD_enter_pp_user_center"};
 inline constexpr BusEvent<> EXIT_GAME{"ApplicationCMD_exit_game"};
 inline constexpr BusEvent<> FUCK_GAME_CHANGE_ROLE{"ApplicationCMD_fuck_game_change_role"};
-inline constexpr BusEvent<> IOSLOADING_PROGRESS{"ApplicationCMD_ios_Loading_Progress"};
+inline constexpr BusEvent<int> IOSLOADING_PROGRESS{"ApplicationCMD_ios_Loading_Progress"};
 inline constexpr BusEvent<> LOGIN_SUCCESS{"ApplicationCMD_LoginSuccess"};
 inline constexpr BusEvent<> REPORTLOGINEVENT{"ApplicationCMD_reportLoginEvent"};
 inline constexpr BusEvent<std::string> REPORT_USER_ACTION_INFO{"ApplicationCMD_REPORT_USER_ACTION_INFO"};
-inline constexpr BusEvent<> RESISTER_NEW_USER_SUCCESS{"ApplicationCMD_Register_new_user_Success"};
-inline constexpr BusEvent<> SERVER_SELECTED_CHANGE{"ApplicationCMD_server_selected_change"};
+/// The account and its password.
+inline constexpr BusEvent<std::string, std::string> RESISTER_NEW_USER_SUCCESS{
+    "ApplicationCMD_Register_new_user_Success"};
+inline constexpr BusEvent<ServerItem*> SERVER_SELECTED_CHANGE{"ApplicationCMD_server_selected_change"};
 inline constexpr BusEvent<> STARTAPP_EVENT{"ApplicationCMD_app_start_event"};
 inline constexpr BusEvent<> UPDATE_CREATE_ROLE_SCENE_CURSOR{"ApplicationCMD_UPDATE_CREATE_ROLE_SCENE_CURSOR"};
 inline constexpr BusEvent<> WEB_LOGIN_PROGRESS{"ApplicationCMD_web_login_progress"};

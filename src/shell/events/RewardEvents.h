@@ -2,6 +2,10 @@
 
 #include "shell/NResponder.h"
 
+namespace gc {
+struct GC_SHOW_CHARGE_PANEL;
+}
+
 namespace ApplicationCMD {
 
 inline constexpr BusEvent<> ACTIVITY_REWARD_BUTTON_STATE{"ApplicationCMD_activity_reward_button"};
@@ -18,6 +22,6 @@ inline constexpr BusEvent<> UPDATE_RECHARGE_RETURN_GIFT_SHOW{"ApplicationCMD_upd
 inline constexpr BusEvent<> UPDATE_SCORE_EXCHANGE_GIFT_SHOW{"ApplicationCMD_update_score_exchange_gift_shwo"};
 inline constexpr BusEvent<> UPDATE_SCORE_REWARD_SHOW{"ApplicationCMD_update_score_reward_show"};
 inline constexpr BusEvent<> UPDATE_TITLE_REWARD_NUM{"ApplicationCMD_update_title_reward_num"};
-inline constexpr BusEvent<> VIP_PANEL_INFO{"ApplicationCMD_VIP_panel_info"};
+inline constexpr BusEvent<gc::GC_SHOW_CHARGE_PANEL> VIP_PANEL_INFO{"ApplicationCMD_VIP_panel_info"};
 
 }  // namespace ApplicationCMD

@@ -6,4 +6,6 @@ public:
     virtual ~IBagPanel() = default;
     virtual void showBagPanel() = 0;
     virtual void showEquipUpgradePanel() = 0;
+    /// One-tap enhancing has been unlocked.
+    virtual void showCheckBox() = 0;
 };

@@ -1,0 +1,86 @@
+#include "handler/CommonHandler.h"
+
+#include "bridge/login/LoginManager.h"
+#include "model/PlayerDataLocator.h"
+#include "resource/SoundManager.h"
+#include "shell/LogManager.h"
+#include "shell/StageManager.h"
+#include "shell/constants/MessageKinds.h"
+#include "shell/events/CompanyEvents.h"
+#include "shell/events/HudEvents.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/links/ChatManager.h"
+#include "view/common/prompts/CommonCostMoneyShowPanel.h"
+#include "view/common/prompts/PromptInfo.h"
+#include "view/contracts/SettingsScreens.h"
+
+namespace {
+
+constexpr int tipSeconds = 2;
+constexpr int urgentNotice = 1;  // a priority of the ticker
+
+}  // namespace
+
+void CommonHandler::GC_SYSTEM_MESSAGE(const gc::GC_SYSTEM_MESSAGE& message) {
+    using namespace ServerPushMessageType;
+    MaskLoading::closeAllShow();
+    const Ref<IChatPanel> chat = ChatManager::getInstance()->chatPanel;
+    switch (message.pushType) {
+        case CHAT_CHANNEL:
+            if (chat) chat->addSystemMessage(message.text);
+            break;
+        case HSCROLL_AND_CHAT:
+            if (chat) chat->addSystemMessage(message.text);
+            [[fallthrough]];
+        case HSCROLL: PromptInfo::showSystemMessage(message.text); break;
+        case COMMERCE_NOTICE:
+            if (chat) chat->addCommerceNotice(message.text);
+            break;
+        default: PromptInfo::showContent(message.text, tipSeconds, StageManager::stageWidth());
+    }
+}
+
+void CommonHandler::GC_SYSTEM_NOTICE(const gc::GC_SYSTEM_NOTICE& message) {
+    PromptInfo::showSystemMessage(message.text, urgentNotice);
+}
+
+void CommonHandler::GC_PAY_SHOW(const gc::GC_PAY_SHOW& message) {
+    const auto page = PanelManager::getInstance()->getPanelByType<INoticeSetPanel>(PanelType::PANEL_GAME_NOTICE_SET);
+    if (page) page->setData(message.confirmations);
+}
+
+void CommonHandler::GC_SHOW_OPTION_DLG(const gc::GC_SHOW_OPTION_DLG& message) {
+    PanelManager* panels = PanelManager::getInstance();
+    panels->getPromptPanelByType<CostPanelBase>(PanelType::PANEL_COMMON_COST_MONEY_SHOW)->setData(message);
+    panels->showPromptPanel(PanelType::PANEL_COMMON_COST_MONEY_SHOW);
+    MaskLoading::closeAllShow();
+}
+
+void CommonHandler::GC_NOTICE_TIPS_INFO_LIST(const gc::GC_NOTICE_TIPS_INFO_LIST& message) {
+    PlayerDataLocator::getInstance()->smallMessageArr = message.notices;
+    NResponder::dispatch(ApplicationCMD::SMALL_MESSAGE_RECEIVE, SmallMessages::List, message.notices);
+}
+
+void CommonHandler::GC_NOTICE_TIPS_INFO_ADD(const gc::GC_NOTICE_TIPS_INFO_ADD& message) {
+    NResponder::dispatch(ApplicationCMD::SMALL_MESSAGE_RECEIVE, SmallMessages::AddOne, {message.notice});
+}
+
+void CommonHandler::GC_CONSTANTS_LIST(const gc::GC_CONSTANTS_LIST& message) {
+    PlayerDataLocator::getInstance()->setConstantDic(message.constants);
+}
+
+void CommonHandler::GC_SOUND_CONFIG(const gc::GC_SOUND_CONFIG& message) {
+    SoundConfig::isMute = message.mute == 1;
+    SoundManager::setMusicOff(SoundConfig::isMute);
+}
+
+void CommonHandler::GC_HANDSHAKE2(const gc::GC_HANDSHAKE2& message) {
+    logDebug("GC_HandShake2 收到：" + message.text);
+    LoginManager::login();
+}
+
+void CommonHandler::GC_BRANCH_QUALITY_CONFIG(const gc::GC_BRANCH_QUALITY_CONFIG& message) {
+    SoundManager::isOpenMapColor = message.showColor;
+    NResponder::dispatch(ApplicationCMD::COMPANY_LEVEL_COLOR_CHANGE, message.showColor);
+}

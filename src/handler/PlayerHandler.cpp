@@ -1,0 +1,125 @@
+#include "handler/PlayerHandler.h"
+
+#include "bridge/login/LoginManager.h"
+#include "lang/Texts.h"
+#include "model/CompanyModelLocator.h"
+#include "model/ModelManager.h"
+#include "model/PlayerDataLocator.h"
+#include "net/message/c2s/PlayerCGMessage.h"
+#include "shell/GameConfig.h"
+#include "shell/GameSceneManager.h"
+#include "shell/LogManager.h"
+#include "shell/StageManager.h"
+#include "shell/events/LoginEvents.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/prompts/PromptInfo.h"
+#include "view/contracts/ILoginScene.h"
+#include "view/contracts/RoleScenes.h"
+
+namespace {
+
+constexpr int antiAddictionStop = 1008;
+
+/// Empty until the scene has been built.
+template <class Contract>
+Ref<Contract> scene(GameSceneType type) {
+    return cast<Contract>(GameSceneManager::getGameScene(type));
+}
+
+void enterOnlyRole(Long roleId) {
+    if (GameConfig::isWeb()) {
+        PlayerDataLocator::getInstance()->tempRole = roleId;
+        return NResponder::dispatch(ApplicationCMD::CG_PLAYER_ENTER);
+    }
+    LoginManager::enterRole(roleId);
+    MaskLoading::hide(MaskLoadingType::CREATE_ROLE_LOGIN_PROGRESS);
+    // The map of an earlier entry is built anew.
+    FaceManager* faces = FaceManager::getInstance();
+    if (faces->isFaceHadInited(FaceType::FACE_SubCompanyMap))
+        faces->getFaceByType(FaceType::FACE_SubCompanyMap)->dispose();
+}
+
+}  // namespace
+
+void PlayerHandler::GC_LOGIN_SUCCESS(const gc::GC_LOGIN_SUCCESS&) { logDebug("Login accepted"); }
+
+void PlayerHandler::GC_LOGIN_FAILED(const gc::GC_LOGIN_FAILED&) { logDebug("Login refused"); }
+
+void PlayerHandler::GC_ROLE_LIST(const gc::GC_ROLE_LIST& message) {
+    if (message.roles.empty()) return PlayerCGMessage::CG_ROLE_TEMPLATE();
+    if (message.roles.size() == 1) return enterOnlyRole(message.roles.front().roleUUID);
+    GameSceneManager::enterScene(GameSceneType::HE_FU_SCENE);
+    scene<IHeFuScene>(GameSceneType::HE_FU_SCENE)->showMsg(message.roles);
+    MaskLoading::hide(MaskLoadingType::LOGIN_PROGRESS);
+}
+
+void PlayerHandler::GC_ROLE_TEMPLATE(const gc::GC_ROLE_TEMPLATE& message) {
+    PlayerDataLocator::getInstance()->setCreateRoleModel(message.templates, message.professions);
+    if (!GameConfig::isWeb()) scene<ILoginScene>(GameSceneType::LOGIN_SECNE)->showLoginModuleStageText();
+    GameSceneManager::enterScene(GameSceneType::CREATE_ROLE_SCENE);
+    MaskLoading::hide(MaskLoadingType::LOGIN_PROGRESS);
+}
+
+void PlayerHandler::GC_ROLE_RANDOM_NAME(const gc::GC_ROLE_RANDOM_NAME& message) {
+    if (GameConfig::isWeb()) {
+        PlayerDataLocator::getInstance()->tempRandomName = message.name;
+        NResponder::dispatch(ApplicationCMD::CREATE_ROLE_RANDOM_NAME, message.name);
+    } else if (const auto creation = scene<ICreateRoleScene>(GameSceneType::CREATE_ROLE_SCENE)) {
+        creation->setRandomName(message.name);
+    }
+}
+
+void PlayerHandler::GC_ROLE_DETAIL_INFO(const gc::GC_ROLE_DETAIL_INFO& message) {
+    if (message.roles.size() <= 1) return;
+    if (const auto choice = scene<IHeFuScene>(GameSceneType::HE_FU_SCENE)) return choice->setData(message.roles);
+    CompanyModelLocator::getInstance()->heFuInfo = message.roles;
+}
+
+void PlayerHandler::GC_FAILED_MSG(const gc::GC_FAILED_MSG& message) {
+    PromptInfo::showContent(message.text);
+    MaskLoading::closeAllShow();
+    NResponder::dispatch(ApplicationCMD::UPDATE_CREATE_ROLE_SCENE_CURSOR);
+}
+
+void PlayerHandler::GC_SCENE_INFO(const gc::GC_SCENE_INFO&) {
+    ModelManager::getInstance()->clearModelData();
+    PlayerCGMessage::CG_ENTER_SCENE();
+}
+
+void PlayerHandler::GC_ENTER_SCENE(const gc::GC_ENTER_SCENE&) {
+    if (!std::exchange(GameConfig::firstEnterGameScene, false)) return;
+    NResponder::dispatch(ApplicationCMD::LOGIN_SUCCESS);
+    StageManager::SystemGC();
+}
+
+void PlayerHandler::GC_NOTIFY_EXCEPTION(const gc::GC_NOTIFY_EXCEPTION& message) {
+    if (message.code == antiAddictionStop) return;
+    // Error
+    PromptInfo::showContent(message.text.empty() ? fmt::format("{}：{}", tr("mistake"), message.code) : message.text);
+}
+
+void PlayerHandler::GC_BROWSER_URL(const gc::GC_BROWSER_URL& message) {
+    PlayerDataLocator::getInstance()->browser_url = message.url;
+}
+
+void PlayerHandler::GC_LOCAL_EXAM(const gc::GC_LOCAL_EXAM& message) {
+    PlayerDataLocator::getInstance()->wenJuan_url = message.surveyUrl;
+}
+
+void PlayerHandler::GC_PASSPORT_ID(const gc::GC_PASSPORT_ID& message) {
+    PlayerDataLocator::getInstance()->passportId = message.passportId;
+    NResponder::dispatch(ApplicationCMD::REPORTLOGINEVENT);
+}
+
+void PlayerHandler::GC_PASSPORT_ID_STR(const gc::GC_PASSPORT_ID_STR& message) {
+    PlayerDataLocator::getInstance()->passportIdStr = message.passportId;
+    logDebug("Passport id " + message.passportId);
+}
+
+void PlayerHandler::GC_COOKIE_VALUE(const gc::GC_COOKIE_VALUE& message) { GameConfig::cookieValue = message.cookie; }
+
+void PlayerHandler::GC_REPORT_USER_ACTION_INFO(const gc::GC_REPORT_USER_ACTION_INFO& message) {
+    logDebug("The server reports a player action");
+    NResponder::dispatch(ApplicationCMD::REPORT_USER_ACTION_INFO, message.action);
+}

@@ -1,0 +1,120 @@
+#include "view/login/ChannelLogin.h"
+
+#include "bridge/channel/GamePlatForm.h"
+#include "bridge/channel/NDPlatform.h"
+#include "bridge/channel/PlatformAne.h"
+#include "bridge/login/LoginManager.h"
+#include "lang/Texts.h"
+#include "model/PlayerDataLocator.h"
+#include "shell/GameConfig.h"
+#include "shell/LogManager.h"
+#include "shell/StageManager.h"
+#include "utils/StringUtil.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/prompts/PromptInfo.h"
+
+namespace {
+
+using namespace GamePlatForm;
+
+const std::string cancelled = "-1";
+constexpr int promptSeconds = 2;
+
+bool channelIs(std::initializer_list<std::string_view> channels) {
+    return std::ranges::count(channels, GameConfig::gameplatform) > 0;
+}
+
+/// The stores whose login goes through `PlatformAne`.
+bool onBridgeChannel() {
+    return channelIs({PPZHUSHOU, DOWNJOY, DOUWAN, XIAOMI, UC}) ||
+           (GameConfig::isPhone() && channelIs({BAORUAN, NINEONE_DJ}));
+}
+
+/// A kit that fails to start must not hold the rest of the start-up back.
+void startBridge() {
+    try {
+        PlatformAne::getInstance()->initPlatform(GameConfig::appid, GameConfig::appkey);
+        logDebug("initPlatform is ok!");
+    } catch (const std::exception& failure) {
+        logDebug(std::string("initPlatform error") + failure.what());
+    }
+}
+
+void prompt(int textId) { PromptInfo::showContent(tr(textId), promptSeconds, StageManager::stageWidth()); }
+
+}  // namespace
+
+void ChannelLogin::start() {
+    if (channelIs({NINEONE})) {
+        NDPlatform::getInstance()->init91Platform(toInt(GameConfig::appid), GameConfig::appkey);
+        NDPlatform::getInstance()->loginResult.connect(this, &ChannelLogin::onReceiveNotification);
+        logDebug("91平台注册appid和appkey，添加监听");
+    } else if (onBridgeChannel()) {
+        startBridge();
+        logDebug(GameConfig::isPhone() ? "pp平台/当乐 注册appid和appkey，添加监听"
+                                       : "pp平台注册appid和appkey，添加监听");
+    }
+    if (GameConfig::otherPlatFormNoUser) {
+        startBridge();
+        logDebug("otherPlatFormNoUser::initPlatform!");
+    }
+    resume();
+}
+
+void ChannelLogin::resume() {
+    hasLoginGame_ = false;
+    if (onBridgeChannel()) PlatformAne::getInstance()->loginResult.connect(this, &ChannelLogin::onReceiveNotification);
+    if (channelIs({HTC})) onReceiveNotification();
+}
+
+void ChannelLogin::leave() {
+    hasLoginGame_ = true;
+    // 91 is still heard, because the player may log out there during the game.
+    if (onBridgeChannel()) PlatformAne::getInstance()->loginResult.disconnect(this);
+}
+
+void ChannelLogin::showModule(Sprite*) {}
+void ChannelLogin::showServer(const std::string&) {}
+
+void ChannelLogin::onReceiveNotification(const std::string& result) {
+    if (!hasLoginGame_) MaskLoading::hide(MaskLoadingType::get91LOGIN_ACOUNT);
+    if (!result.empty()) logDebug("Login result " + result);
+    if (channelIs({NINEONE})) take91Result(result);
+    if (onBridgeChannel()) judge(PlatformAne::getInstance()->getloginUin().value_or(""));
+    if (channelIs({HTC})) readHtcUser();
+}
+
+void ChannelLogin::take91Result(const std::string& result) {
+    if (!hasLoginGame_) {
+        const bool loggedIn = result == std::to_string(NDPlatform::ND_LOGIN_STATE_NORMAL_LOGIN);
+        judge(loggedIn ? NDPlatform::getInstance()->getNDloginUin().value_or("") : "");
+    } else if (result == cancelled) {
+        logDebug("NDPlatform.instance.logout91(1):登出91账号");
+        NDPlatform::getInstance()->logout91(1);
+    }
+}
+
+void ChannelLogin::readHtcUser() {
+    const auto parts = StringUtil::split(PlatformAne::getInstance()->getloginUin().value_or(""), '|');
+    const std::string state = parts[0].empty() ? "empty" : "set";  // the user id is the login cookie
+    if (parts.size() < 2) return logDebug((GameConfig::isPhone() ? "htc login err " : "htc login err:") + state);
+    logDebug("htc getloginUin:" + state);
+    GameConfig::appkey = parts[1];
+    judge(parts[0]);
+}
+
+void ChannelLogin::judge(const std::string& userId) {
+    if (userId.empty() || (userId == "0" && GameConfig::isPhone())) return fail();
+    succeed(userId);
+}
+
+void ChannelLogin::succeed(const std::string& userId) {
+    PlayerDataLocator::getInstance()->nineone_userData = userId;
+    prompt(20000);  // Successful
+}
+
+void ChannelLogin::fail() {
+    prompt(20001);  // Failed. Please try again
+}
+
+void ChannelLogin::login91Acount() { LoginManager::setcookie(PlayerDataLocator::getInstance()->nineone_userData); }

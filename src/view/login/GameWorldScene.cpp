@@ -1,0 +1,12 @@
+#include "view/login/GameWorldScene.h"
+
+#include "resource/popups/InfoMovie.h"
+#include "shell/GameConfig.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+
+void GameWorldScene::show() {
+    BaseFace::slipContainer = faceLayer_;
+    BasePanel::holder = InfoMovie::holder = panelLayer_;
+    if (!GameConfig::isWeb()) FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+}

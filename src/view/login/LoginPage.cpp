@@ -1,0 +1,165 @@
+#include "view/login/LoginPage.h"
+
+#include "components/PassWordText.h"
+#include "lang/Texts.h"
+#include "platform/Tween.h"
+#include "platform/text/InputField.h"
+#include "platform/text/Markup.h"
+#include "resource/EmbedResource.h"
+#include "shell/GameConfig.h"
+#include "shell/StageManager.h"
+#include "utils/TextUtils.h"
+
+const LoginLook LoginLook::phone{.title = "login_title",
+                                 .panel = "loginBigBg",
+                                 .field = "loginInputBg",
+                                 .button = "loginBtn",
+                                 .canvasWidth = 640,
+                                 .titleY = 40,
+                                 .panelY = 280,
+                                 .textSize = 30,
+                                 .smallTextSize = 22,
+                                 .inputSize = 36,
+                                 .buttonTextSize = 36,
+                                 .buttonSize = {210, 68},
+                                 .lastRowY = 822};
+const LoginLook LoginLook::tablet{.title = "webLoginTitle",
+                                  .panel = "IpadLoginInBg",
+                                  .field = "ipadLoginInInputBg",
+                                  .button = "webDengluBtn",
+                                  .canvasWidth = 1024,
+                                  .titleY = 140,
+                                  .panelY = 322,
+                                  .textSize = 18,
+                                  .smallTextSize = 14,
+                                  .inputSize = 18,
+                                  .buttonTextSize = 14,
+                                  .buttonSize = {127, 40},
+                                  .lastRowY = 646};
+
+namespace {
+
+constexpr double tabletCanvasHeight = 768;
+constexpr double skyShare = 0.8;  // of the missing height is taken from above the pages
+constexpr double panelMargin = 24, labelGap = 18, fieldPadding = 8, lineSpacing = 1.5;
+constexpr Color inputColor = 0x4A3520;
+constexpr int ipad3InputSize = 9;
+
+Rect scaled(const Rect& rect, double placeFactor, double sizeFactor) {
+    return {std::trunc(rect.x * placeFactor), std::trunc(rect.y * placeFactor), std::trunc(rect.width * sizeFactor),
+            std::trunc(rect.height * sizeFactor)};
+}
+
+}  // namespace
+
+double LoginPage::tabletLift() {
+    if (GameConfig::isPhone()) return 0;
+    return std::floor(std::max(0.0, tabletCanvasHeight - StageManager::stageHeight()) * skyShare);
+}
+
+std::string LoginPage::serverPrefix(const std::string& domain) {
+    const std::string first = domain.substr(0, domain.find('.'));
+    return first.empty() ? "" : first + "-";
+}
+
+std::string LoginPage::serverMarkup(const std::string& prefix, const std::string& name, int size) {
+    return escapeMarkup(prefix) + TextUtils::getHtmlString(escapeMarkup(name), "#fff100", size, true);
+}
+
+void LoginPage::translate() {
+    for (const Callback<>& show : wordings_) show();
+}
+
+void LoginPage::dispose() {
+    removeFromParent();
+    for (const std::string& key : std::exchange(pictureKeys_, {})) EmbedResource::disposeResource(key);
+}
+
+void LoginPage::addTitle() { addPicture(pageLook.title, pageLook.titleY); }
+
+void LoginPage::addPanel(const char* heading) {
+    panel_ = addPicture(pageLook.panel, pageLook.panelY)->boundsIn(this);
+    const auto ribbon = addPicture(heading, 0);
+    ribbon->setY(std::floor(panel_.y - ribbon->height() / 2));
+}
+
+Ref<Bitmap> LoginPage::addPicture(const char* key, double y) {
+    pictureKeys_.emplace_back(key);
+    const auto picture = make<Bitmap>(EmbedResource::getEmbedResource(key));
+    return add(picture, {std::floor(middle() - picture->width() / 2), y});
+}
+
+void LoginPage::addWording(Callback<> show) {
+    show();
+    wordings_.push_back(std::move(show));
+}
+
+Ref<TextField> LoginPage::addText(int textId, Rect box, int size, Color color, Align align) {
+    TextField* field = add(TextUtils::createTextField("", {.size = size,
+                                                           .color = color,
+                                                           .align = align,
+                                                           .width = box.width,
+                                                           .height = box.height,
+                                                           .multiline = true}),
+                           box.topLeft());
+    addWording({this, [field, textId] { field->setText(tr(textId)); }});
+    return field;
+}
+
+Ref<TextField> LoginPage::addLine(int textId, double y, int size, Color color) {
+    return addText(textId, {panel_.x + panelMargin, y, panel_.width - 2 * panelMargin, size * lineSpacing + 4}, size,
+                   color);
+}
+
+void LoginPage::addFootButton(int textId, double place, Callback<> click) {
+    Button* button =
+        add(Button::create("", {this, [click] { click(); }},
+                           {.skin = pageLook.button, .size = pageLook.buttonTextSize, .stretch = pageLook.buttonSize}),
+            {std::floor(middle() + place - pageLook.buttonSize.width / 2), pageLook.lastRowY});
+    addWording({this, [button, textId] { button->setLabel(tr(textId)); }});
+}
+
+Ref<TextField> LoginPage::addFieldFrame(const Rect& field) {
+    const Rect frame = field.inflated(fieldPadding, 2);
+    add(make<NineSlice>(EmbedResource::getEmbedResource(pageLook.field)), frame.topLeft())
+        ->setSize(frame.width, frame.height);
+    const double left = panel_.x + panelMargin, height = pageLook.textSize * lineSpacing;
+    return add(TextUtils::createTextField("", {.size = pageLook.textSize,
+                                               .color = textColor,
+                                               .align = Align::Right,
+                                               .width = field.x - labelGap - left,
+                                               .height = height,
+                                               .bold = true}),
+               {left, std::floor(field.center().y - height / 2)});
+}
+
+Ref<InputField> LoginPage::addNameField(const Rect& field, int maxChars) {
+    const auto input = add(make<InputField>(), field.topLeft());
+    input->setDefaultFormat({.size = double(pageLook.inputSize), .color = inputColor});
+    input->setSize(field.width, field.height);
+    input->maxChars = maxChars;
+    return input;
+}
+
+Ref<PassWordText> LoginPage::makePasswordField(const Rect& field, double stageLift, Callback<> onFocusOut) const {
+    Rect area = field;
+    int size = pageLook.inputSize;
+    if (GameConfig::isPhone()) {
+        // An iPhone stretches the whole stage, this input included.
+        const double factor = GameConfig::isAndroid() ? GameConfig::width_Efficient : 1;
+        area = scaled(field, factor, factor);
+        size = toInt(size * factor);
+    } else if (StageManager::isIpad3_4()) {
+        area = scaled(field, StageManager::IPad3_4_scale, StageManager::IPad3_4_scale);
+        size = ipad3InputSize;
+    }
+    area.y -= stageLift + tabletLift();
+    const auto password = make<PassWordText>(area, std::move(onFocusOut));
+    password->setAlign(Align::Left);
+    password->setFontSize(size);
+    return password;
+}
+
+void LoginPage::slideOut() {
+    if (parent()) Tween::to(parent(), slideTime).x(0).onComplete({this, &Node::removeFromParent});
+}

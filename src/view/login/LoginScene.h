@@ -1,0 +1,100 @@
+#pragma once
+
+#include "shell/GameSceneManager.h"
+#include "shell/ResponderMediator.h"
+#include "view/contracts/ILoginScene.h"
+#include "view/login/ChannelLogin.h"
+#include "view/login/StartUp.h"
+
+class Bitmap;
+class ChooseServerModuleBase;
+class LoginLoadingModuleBase;
+class LoginModuleBase;
+class LoginPage;
+class PreLoginChooseBase;
+class RegisterModuleBase;
+class RetryBox;
+
+/// The first scene: it starts the client up, arranges the login pages, and hands over to the game world. It is shown
+/// again when the connection is lost.
+class LoginSceneBase : public IScene, public ILoginScene {
+public:
+    void show() override;
+    void hide() override;
+    void init() override;
+    void showLoginModuleStageText() override;
+
+    void showUpDataVersionPanel();
+    /// The player has declined the new version.
+    void updateVersionCallBack();
+
+protected:
+    explicit LoginSceneBase(double slideDistance) : slideDistance_(slideDistance) {}
+    void build() override;
+
+    virtual void showBackground() = 0;
+    /// Lets go of the pages once the player is in the game.
+    virtual void dispose();
+
+    StartUp startUp;
+
+private:
+    void subscribe();
+    void takeChosenServer();
+    void showRetryBox();
+
+    void initUI();
+    void showLoginModel();
+    void showPreChoose();
+    void showChooser();
+    void showServerMsg(const std::string& name, const std::string& domain);
+    void showRegistration();
+    void slideIn(LoginPage* page);
+    void showProgress(int value);
+    void dropProgress();
+
+    void loginByLastAcount();
+    void loginWithSavedPassword(const std::string& password);
+    void loginByFacebook();
+    void takeFacebookLocation(const std::string& address);
+
+    void enterGameWorld();
+    void fillForm(const std::string& name, const std::string& password);
+    void reportLogin();
+
+    const double slideDistance_;
+    bool hasBegun_ = false, hasInited_ = false, hasDispose_ = false;
+    ResponderMediator responder_;
+    ChannelLogin channel_;
+    const Ref<Sprite> holder_ = add(make<Sprite>());
+    Ref<RetryBox> retryBox_;
+
+    // Each page is made on first use.
+    Ref<PreLoginChooseBase> preLoginChoose_;
+    Ref<LoginModuleBase> loginModule_;
+    Ref<ChooseServerModuleBase> chooseServerModule_;
+    Ref<RegisterModuleBase> registerModule_;
+    Ref<LoginLoadingModuleBase> loadingModule_;
+};
+
+class LoginScene final : public LoginSceneBase {
+public:
+    LoginScene();
+
+private:
+    void showBackground() override;
+    void dispose() override;
+
+    Ref<Bitmap> background_;
+    const Ref<Sprite> sky_ = make<Sprite>();  // of the decorations, behind the pages
+};
+
+class IpadLoginScene final : public LoginSceneBase {
+public:
+    IpadLoginScene();
+
+private:
+    void showBackground() override;
+
+    Ref<Bitmap> background_;
+};

@@ -1,0 +1,92 @@
+#include "support/game/Player.h"
+
+#include "app/Options.h"
+#include "app/Wiring.h"
+#include "lang/Texts.h"
+#include "platform/device/Backends.h"
+#include "platform/text/InputField.h"
+#include "shell/GameConfig.h"
+#include "shell/GameSceneManager.h"
+#include "standin/scripts/LoginScript.h"
+
+namespace {
+
+struct MemoryKeychain final : Backend::Secrets {
+    void read(const std::string& key, std::function<void(std::optional<std::string>)> answer) override {
+        answer(secrets.contains(key) ? std::optional(secrets.at(key)) : std::nullopt);
+    }
+    void write(const std::string& key, const std::string& secret) override { secrets[key] = secret; }
+    void erase(const std::string& key) override { secrets.erase(key); }
+
+    std::map<std::string, std::string> secrets;
+};
+
+MemoryKeychain memoryKeychain;
+
+}  // namespace
+
+Player::Player(std::string platform, Language language) : platform_(std::move(platform)), language_(language) {
+    Backend::secrets.replace(&memoryKeychain);
+    loginScript().defaultLanguage = language;
+}
+
+LoginScript& Player::loginScript() const { return *server_->script<LoginScript>(); }
+
+std::map<std::string, std::string>& Player::keychain() { return memoryKeychain.secrets; }
+
+void Player::launch() {
+    const Options options{.platform = platform_, .package = Files::storage().root() + "/package"};
+    loginScript().layOutPackage(options.package);
+    options.useFolders();
+    launchGame(options);
+    wait(200ms);
+}
+
+void Player::logIn(const std::string& account, const std::string& password) {
+    if (all<InputField>().empty()) tap(named(GameConfig::isPhone() ? "gameLoginButton" : "ipadAcountLoginbtn"));
+    const auto fields = all<InputField>();
+    fill(fields.at(0), account);
+    fill(fields.at(1), password);
+    tap(tr(152));  // Enter Game
+}
+
+std::vector<Frame> Player::sent() {
+    Platform::settle();
+    return server_->takeSent();
+}
+
+std::vector<int> Player::sentIds() {
+    std::vector<int> ids;
+    for (const Frame& frame : sent()) ids.push_back(frame.id);
+    return ids;
+}
+
+Node* Player::named(const std::string& name) const {
+    const auto nodes = all<Node>();
+    const auto found = std::find_if(nodes.rbegin(), nodes.rend(), [&](Node* node) { return node->name() == name; });
+    return found == nodes.rend() ? nullptr : *found;
+}
+
+void Player::fill(InputField* field, const std::string& text) {
+    tap(field);
+    field->setSelection(0, field->length());
+    type("\b" + text);
+}
+
+bool Player::inGameWorld() const {
+    const IScene* world = GameSceneManager::getGameScene(GameSceneType::GAMEWORLD_SCENE);
+    return world && world->onStage();
+}
+
+std::string Player::shotName(const std::string& screen) const {
+    return fmt::format("{}-{}-{}", screen, platform_, language_ == Language::English ? "en" : "cn");
+}
+
+Player enterGame(const std::string& platform, Language language) {
+    Player player(platform, language);
+    player.launch();
+    player.logIn();
+    if (!player.inGameWorld()) throw std::runtime_error("The login did not reach the game world");
+    player.sent();
+    return player;
+}
