@@ -10,6 +10,9 @@ struct OpenedFuncInfoData;
 /// Whether small messages take the place of those shown, or join them.
 enum class SmallMessages { List, AddOne };
 
+/// The function buttons whose glow is decided anew on `MAINSCENE_EFFECT_SHOW`.
+enum class MainSceneEffect { HuHang, CeoBattle, MonthCard };
+
 namespace ApplicationCMD {
 
 inline constexpr BusEvent<> BATTLE_3V3_PRESENT_BUTTON{"ApplicationCMD_BATTLE_3V3_PRESENT_BUTTON"};
@@ -35,22 +38,28 @@ inline constexpr BusEvent<bool> GAMESCENE_ADD_FUNCTIONBUTTON{"ApplicationCMD_gam
 inline constexpr BusEvent<> GAMESCENE_ADD_NEW_FUNCTION{"ApplicationCMD_gamescene_add_new_function"};
 inline constexpr BusEvent<OpenedFuncInfoData> GAMESCENE_DELETE_FUNCTIONBUTTON{
     "ApplicationCMD_gamescene_delete_functionbutton"};
-inline constexpr BusEvent<> JIA_JI_LING_QUE_TIMES_CHANGE{"ApplicationCMD_jia_ji_ling_que_times_change"};
-inline constexpr BusEvent<> JING_JI_CHANG_NUM_CHANGE{"ApplicationCMD_JING_JI_CHANG_NUM_CHANGE"};
-inline constexpr BusEvent<> MAINSCENE_EFFECT_SHOW{"ApplicationCMD_mainscene_effect_show"};
+inline constexpr BusEvent<int> JIA_JI_LING_QUE_TIMES_CHANGE{"ApplicationCMD_jia_ji_ling_que_times_change"};
+inline constexpr BusEvent<int> JING_JI_CHANG_NUM_CHANGE{"ApplicationCMD_JING_JI_CHANG_NUM_CHANGE"};
+/// The flag counts only for the month card; the others glow as their models say.
+inline constexpr BusEvent<MainSceneEffect, bool> MAINSCENE_EFFECT_SHOW{"ApplicationCMD_mainscene_effect_show"};
 inline constexpr BusEvent<> MAIN_SCENE_BUTTON_EFFECT{"ApplicationCMD_main_button_effect"};
-inline constexpr BusEvent<> MAIN_SCENE_BUTTON_FIRSTRECHARGE_EFFECT{
+/// 1 glows.
+inline constexpr BusEvent<int> MAIN_SCENE_BUTTON_FIRSTRECHARGE_EFFECT{
     "ApplicationCMD_main_scene_button_firstrecharge_effect"};
-inline constexpr BusEvent<> MAIN_SCENE_BUTTON_MEIRI_FANLI_EFFECT{"ApplicationCMD_main_scene_button_meiri_fanli_effect"};
-inline constexpr BusEvent<> MAIN_SCENE_BUTTON_SHANGHUI_HUODONG_EFFECT{
+/// 1 glows.
+inline constexpr BusEvent<int> MAIN_SCENE_BUTTON_MEIRI_FANLI_EFFECT{
+    "ApplicationCMD_main_scene_button_meiri_fanli_effect"};
+/// How many chamber events hold a prize.
+inline constexpr BusEvent<int> MAIN_SCENE_BUTTON_SHANGHUI_HUODONG_EFFECT{
     "ApplicationCMD_main_scene_button_shanghui_huodong_effect"};
 /// The picture id and the id of the chief secretary.
 inline constexpr BusEvent<int, Long> MAIN_UI_SECRETARY_BODY_CHANGE{"ApplicationCMD_Main_ui_secretary_body_change"};
 inline constexpr BusEvent<> ON_LINE_PRESENT{"ApplicationCMD_on_line_present"};
-inline constexpr BusEvent<> RECHARGE_ACTIVITY_TIMES_CHANGE{"ApplicationCMD_recharge_activity_times_change"};
+/// The function and the count.
+inline constexpr BusEvent<int, int> RECHARGE_ACTIVITY_TIMES_CHANGE{"ApplicationCMD_recharge_activity_times_change"};
 inline constexpr BusEvent<SmallMessages, std::vector<Ref<NoticeTipsInfoData>>> SMALL_MESSAGE_RECEIVE{
     "ApplicationCMD_small_message_receive"};
-inline constexpr BusEvent<> TAN_PAN_TIMES_CHANGE{"ApplicationCMD_tan_pan_times_change"};
+inline constexpr BusEvent<int> TAN_PAN_TIMES_CHANGE{"ApplicationCMD_tan_pan_times_change"};
 inline constexpr BusEvent<int> WU_PIN_TIMES_CHANGE{"ApplicationCMD_wu_pin_times_change"};
 
 }  // namespace ApplicationCMD

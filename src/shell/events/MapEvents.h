@@ -4,7 +4,8 @@
 
 namespace ApplicationCMD {
 
-inline constexpr BusEvent<> CHUANG_GUAN_MAIN_SCENE{"ApplicationCMD_chuang_guan_main_scene"};
+/// 1 when a task of the dice board can be handed in.
+inline constexpr BusEvent<int> CHUANG_GUAN_MAIN_SCENE{"ApplicationCMD_chuang_guan_main_scene"};
 inline constexpr BusEvent<> JING_YING_TUITU_MAP_NEW_FUNCTION_OPEN{"ApplicationCMD_Jing_Ying_TuituMapNewFunctionOpen"};
 inline constexpr BusEvent<> SEC_WORLD_MAP_LIST_INFO{"ApplicationCMD_sec_world_map_list_info"};
 inline constexpr BusEvent<> TRADE_MAP_CITY_INFO{"ApplicationCMD_trade_map_city_info"};

@@ -8,7 +8,8 @@ struct GC_SHOW_CHARGE_PANEL;
 
 namespace ApplicationCMD {
 
-inline constexpr BusEvent<> ACTIVITY_REWARD_BUTTON_STATE{"ApplicationCMD_activity_reward_button"};
+/// The state, which is 0 when no reward waits, and its value.
+inline constexpr BusEvent<int, int> ACTIVITY_REWARD_BUTTON_STATE{"ApplicationCMD_activity_reward_button"};
 inline constexpr BusEvent<> CLOSE_RECHARGE_ACTIVITY{"ApplicationCMD_CLOSE_RECHARGE_ACTIVITY"};
 inline constexpr BusEvent<> COST_RETURN_GIFT_SHOW{"ApplicationCMD_cost_return_gift_show"};
 inline constexpr BusEvent<> FIRST_RECHARGE_LOG_LIST_SHOW{"ApplicationCMD_FIRST_RECHARGE_LOG_LIST_SHOW"};

@@ -6,6 +6,8 @@ public:
     virtual ~IBagPanel() = default;
     virtual void showBagPanel() = 0;
     virtual void showEquipUpgradePanel() = 0;
+    /// Enhancing has opened, and gets its tab.
+    virtual void resetTabBar() = 0;
     /// One-tap enhancing has been unlocked.
     virtual void showCheckBox() = 0;
 };

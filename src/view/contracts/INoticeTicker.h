@@ -7,6 +7,12 @@
 /// The scrolling notices of the HUD.
 class INoticeTicker : public Sprite {
 public:
+    /// The arena's ticker shows its mark-up as it comes, and has no links.
+    enum class Use { Default, JingJiChang, HuHang };
+    static inline Callback<Ref<INoticeTicker>(Use)> create;
+
+    /// Clips the whole ticker.
+    void setFilter(Node* clip) { setMask(clip); }
     /// Higher priorities scroll first.
     virtual void addInfo(const std::string& markup, int priority) = 0;
     /// Drops its notices and ignores new ones until `reshow`.

@@ -25,6 +25,10 @@ class ISecretaryPanel {
 public:
     virtual ~ISecretaryPanel() = default;
     virtual void showMsgPanel(StaffPage page) = 0;
+    /// Hiring has opened, and gets its tab.
+    virtual void resetTabBar() = 0;
+    /// Phone only.
+    virtual void showHirePanel() { showMsgPanel(StaffPage::Hire); }
     /// Tablet only.
     virtual void refreshSecretaryData() {}
 };
