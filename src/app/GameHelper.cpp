@@ -127,12 +127,13 @@ bool GameHelper::phoneGuideBlocks(Point stagePoint) const {
 }
 
 bool GameHelper::tabletGuideAllows(Point stagePoint, bool releasing) {
-    const auto step = GameConfig::isIpad() && tabletGuide ? tabletGuide->currentStep() : std::nullopt;
+    if (!GameConfig::isIpad() || !tabletGuide) return true;
+    const Point point = scaled(whole(stagePoint));
+    const auto step = tabletGuide->currentStepAt(toInt(point.x), toInt(point.y));
     if (!step) return true;
-    const Point point = whole(scaled(whole(stagePoint)));
-    if (!step->clickOperationArea.contains(point)) {
+    if (!step->completes) {
         return step->autoCommit == ITabletGuideGate::limitedArea
-                   ? step->clickCanOperationArea.contains(point)
+                   ? step->inArea
                    : step->nextAutoCommit == ITabletGuideGate::fullSceneOperable;
     }
     if (!releasing) return true;

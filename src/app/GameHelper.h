@@ -22,12 +22,12 @@ public:
 
     struct Step {
         int autoCommit = 0;
-        Rect clickOperationArea, clickCanOperationArea;
+        bool completes = false, inArea = false;  // of a touch at the point that was asked about
         std::optional<int> nextAutoCommit;  // none on the last step
     };
 
     virtual ~ITabletGuideGate() = default;
-    virtual std::optional<Step> currentStep() const = 0;
+    virtual std::optional<Step> currentStepAt(int x, int y) const = 0;
     // Each of these hides the tutorial panel and shows it again for what comes next.
     virtual void show() = 0;
     virtual void showFullSceneLight() = 0;

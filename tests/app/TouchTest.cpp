@@ -86,8 +86,8 @@ TEST_F(Touches, ThePhoneTutorialLetsOnlyItsTargetsBeTouchedAndNothingSwiped) {
 
 TEST_F(Touches, TheTabletTutorialAdvancesOnAReleaseInItsArea) {
     struct Guide : Object, ITabletGuideGate {
-        std::optional<Step> currentStep() const override {
-            return Step{limitedArea, {0, 0, 50, 50}, {0, 0, 100, 100}, fullSceneLit};
+        std::optional<Step> currentStepAt(int x, int) const override {
+            return Step{limitedArea, x < 50, x < 100, fullSceneLit};
         }
         void show() override { calls += "show "; }
         void showFullSceneLight() override { calls += "light "; }

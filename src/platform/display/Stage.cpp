@@ -90,9 +90,10 @@ void Stage::release(Point point, int touchId) {
         const Ref<Node> target = nodeAt(point);
         raise(EventType::TouchEnd, target, touchId, point);
         if (!primary) return;
-        // The stage must hear of the release even when the touch event has closed the target's screen.
-        raise(EventType::PointerUp, target->onStage() ? target.get() : this, touchId, point);
-        if (std::exchange(pressed_, nullptr) == target.get() && target->onStage()) click(target, point);
+        // The stage must hear of the release and the click even when the touch event has closed the target's screen.
+        const auto receiver = [&]() -> Node* { return target->onStage() ? target.get() : this; };
+        raise(EventType::PointerUp, receiver(), touchId, point);
+        if (std::exchange(pressed_, nullptr) == target.get()) click(receiver(), point);
     });
 }
 

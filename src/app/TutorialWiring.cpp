@@ -1,0 +1,70 @@
+#include "app/TutorialWiring.h"
+
+#include "app/Anchors.h"
+#include "app/GameHelper.h"
+#include "app/brevo_as_android.h"
+#include "model/GuideModelLocator.h"
+#include "net/message/data/GuideStepInfoData.h"
+#include "platform/display/Stage.h"
+#include "shell/GameConfig.h"
+#include "view/common/MaskLoading.h"
+#include "view/common/tutorial/GuideManager.h"
+#include "view/common/tutorial/GuidePanel.h"
+#include "view/common/tutorial/GuidePanelNew.h"
+#include "view/common/tutorial/NewFunctionEffect.h"
+
+namespace {
+
+class PhoneGate final : public Object, public IPhoneGuideGate {
+    bool hasCurrentStep() const override { return guide_->currentGuideStep() != nullptr; }
+
+    std::vector<Rect> operableAreas() const override {
+        if (MaskLoading::inShowing()) return {};
+        const Stage* stage = Stage::instance();
+        const Rect screen{0, 0, stage->size().width, stage->size().height};
+        std::vector<Rect> areas;
+        for (const Node* item : guide_->operTargets()) areas.push_back(item == stage ? screen : item->stageBounds());
+        return areas;
+    }
+
+    GuideManager* guide_ = GuideManager::getInstance();
+};
+
+class TabletGate final : public Object, public ITabletGuideGate {
+    std::optional<Step> currentStepAt(int x, int y) const override {
+        GuideModelLocator* model = GuideModelLocator::getInstance();
+        if (!model->currentGuideStep) return std::nullopt;
+        const auto next = model->getNextShowGuideStep();
+        return Step{model->currentGuideStep->autoCommit, model->getClickOperationArea(x, y),
+                    model->getClickCanOperationArea(x, y), next ? std::optional(next->autoCommit) : std::nullopt};
+    }
+
+    void show() override { hidden()->show(); }
+    void showFullSceneLight() override { hidden()->showFullSceneLight(); }
+    void showFullSceneOperate() override { hidden()->showFullSceneOperate(); }
+
+    static GuidePanel* hidden() {
+        GuidePanel::getInstance()->hide();
+        return GuidePanel::getInstance();
+    }
+};
+
+}  // namespace
+
+void connectTutorial(brevo_as_android& app) {
+    registerAnchors();
+    NewFunctionEffect::holder = app.info;
+    GameHelper::getInstance()->phoneGuide = singleton<PhoneGate>();
+    GameHelper::getInstance()->tabletGuide = singleton<TabletGate>();
+    if (GameConfig::isPhone()) {
+        GuidePanelNew* overlay = GuidePanelNew::getInstance();
+        overlay->setHolder(app.guideContainer);
+        overlay->setTarHolder(app.guideTarContainer);
+        overlay->setFrameHolder(app.guideFrameContainer);
+    } else {
+        app.guideContainer->setTouchable(false);
+        GuidePanel::holder = app.guideContainer;
+    }
+}
+
+void resetTutorial() { GameConfig::isPhone() ? GuideManager::getInstance()->skipCurrentGuide() : GuidePanel::reset(); }

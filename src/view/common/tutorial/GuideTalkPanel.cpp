@@ -1,0 +1,52 @@
+#include "view/common/tutorial/GuideTalkPanel.h"
+
+#include "components/GameImage.h"
+#include "model/SecretaryModelLocator.h"
+#include "resource/EmbedResource.h"
+#include "resource/PathProxy.h"
+#include "utils/TextUtils.h"
+#include "view/common/tutorial/GuideLook.h"
+
+namespace {
+
+struct Look {
+    const char* ground;
+    Point portrait, text;
+};
+constexpr std::array<Look, 5> looks{{
+    {"webguide_talkUp", {5, 27}, {100, 35}},
+    {"webguide_talkDown", {5, 1}, {100, 15}},
+    {"webguide_talk", {5, 1}, {100, 15}},
+    {"webguide_talkupleft", {175, 27}, {5, 35}},
+    {"webguide_talkdownleft", {175, 1}, {5, 15}},
+}};
+constexpr double portraitRadius = 45, textWidth = 170;
+
+}  // namespace
+
+GuideTalkPanel::GuideTalkPanel(double textHeight, double leading) {
+    ground_ = add(make<Bitmap>());
+    portrait_ = add(make<Sprite>());
+    face_ = portrait_->add(make<GameImage>(GameImageType::SECRETARY_HEAD_SMALL));
+    face_->setSize(2 * portraitRadius, 2.25 * portraitRadius);  // the proportions of a portrait
+    const auto circle = portrait_->add(make<Shape>());
+    circle->graphics().beginFill(0).drawCircle(portraitRadius, portraitRadius, portraitRadius).endFill();
+    face_->setMask(circle);
+    text_ = add(TextUtils::createTextField("", {.size = 14,
+                                                .color = 0xFFFFFF,
+                                                .width = textWidth,
+                                                .height = textHeight,
+                                                .multiline = true,
+                                                .leading = leading,
+                                                .outline = GuideLook::outline}));
+}
+
+void GuideTalkPanel::setData(int style, std::string_view markup) {
+    face_->setImagePath(PathProxy::getSecretaryBigHeadPath(SecretaryModelLocator::getInstance()->chiefSecreatryImageId));
+    text_->setMarkup(markup);
+    if (style < 1 || style > int(looks.size())) return;
+    const Look& look = looks.at(std::size_t(style - 1));
+    ground_->setImage(EmbedResource::getEmbedResource(look.ground));
+    portrait_->setPosition(look.portrait);
+    text_->setPosition(look.text);
+}
