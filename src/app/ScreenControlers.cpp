@@ -5,6 +5,7 @@
 #include "view/common/prompts/CommonCostMoneyShowPanel.h"
 #include "view/common/prompts/InfoSurePanel.h"
 #include "view/common/prompts/SmallMessagePanel.h"
+#include "view/common/tutorial/NewFunctionBtnPanel.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void registerRows(const Registrar& add) {
     add.prompt<SmallMessagePanel, WebSmallMessagePanel>(PANEL_SMALL_MESSAGE_SHOW);
     add.prompt<CommonCostMoneyShowPanel, WebCommonCostMoneyShowPanel>(PANEL_COMMON_COST_MONEY_SHOW);
     add.prompt<InfoSurePanel, WebInfoSurePanel>(PANEL_INFO_SURE);
+    add.panel<NewFunctionBtnPanel, WebNewFuncBtnPanel>(PANEL_NEWFUNCBTN);
 }
 
 }  // namespace

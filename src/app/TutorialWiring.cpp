@@ -4,10 +4,12 @@
 #include "app/GameHelper.h"
 #include "app/brevo_as_android.h"
 #include "model/GuideModelLocator.h"
+#include "net/MessageManager.h"
 #include "net/message/data/GuideStepInfoData.h"
 #include "platform/display/Stage.h"
 #include "shell/GameConfig.h"
-#include "view/common/MaskLoading.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/prompts/PromptInfo.h"
 #include "view/common/tutorial/GuideManager.h"
 #include "view/common/tutorial/GuidePanel.h"
 #include "view/common/tutorial/GuidePanelNew.h"
@@ -49,10 +51,18 @@ class TabletGate final : public Object, public ITabletGuideGate {
     }
 };
 
+void resetTutorial() { GameConfig::isPhone() ? GuideManager::getInstance()->skipCurrentGuide() : GuidePanel::reset(); }
+
+bool tutorialRunning() {
+    return GuideManager::getInstance()->currentGuideStep() || GuideModelLocator::getInstance()->currentGuideStep;
+}
+
 }  // namespace
 
 void connectTutorial(brevo_as_android& app) {
     registerAnchors();
+    MessageManager::getInstance()->connectionLost.connect(forever, &resetTutorial, /*priority=*/-1);  // after the masks
+    PromptInfo::tutorialRunning = {forever, &tutorialRunning};
     NewFunctionEffect::holder = app.info;
     GameHelper::getInstance()->phoneGuide = singleton<PhoneGate>();
     GameHelper::getInstance()->tabletGuide = singleton<TabletGate>();
@@ -66,5 +76,3 @@ void connectTutorial(brevo_as_android& app) {
         GuidePanel::holder = app.guideContainer;
     }
 }
-
-void resetTutorial() { GameConfig::isPhone() ? GuideManager::getInstance()->skipCurrentGuide() : GuidePanel::reset(); }

@@ -4,6 +4,7 @@
 #include "app/GameHelper.h"
 #include "app/LoginWiring.h"
 #include "app/TipsWiring.h"
+#include "app/TutorialWiring.h"
 #include "platform/Loop.h"
 #include "platform/display/Stage.h"
 #include "resource/EmbedResource.h"
@@ -34,6 +35,7 @@ void prepare() {
 void handOutLayers(brevo_as_android& application) {
     connectScreenFrame(application);
     connectTipsAndMenus(application);
+    connectTutorial(application);
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include "platform/display/Stage.h"
 #include "shell/GameConfig.h"
 #include "shell/events/TutorialEvents.h"
-#include "view/common/BaseFace.h"
-#include "view/common/BasePanel.h"
-#include "view/common/FaceManager.h"
-#include "view/common/PanelManager.h"
-#include "view/common/PromptInfo.h"
+#include "view/common/frame/BaseFace.h"
+#include "view/common/frame/BasePanel.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/prompts/PromptInfo.h"
 #include "view/common/tutorial/GuidePanelNew.h"
 #include "view/common/tutorial/GuidePath.h"
 
@@ -28,12 +28,12 @@ bool isDue(const Step& step) {
            (step.condition == ApplicationCMD::GAME_SCENE_INITED.text && GameConfig::gameSceneInited);
 }
 
-bool isFaceShown(int key) {
+bool isFaceShown(FaceType key) {
     const auto face = FaceManager::getInstance()->getFaceByType(key);
     return face && face->isShow();
 }
 
-bool isPanelShown(int key) {
+bool isPanelShown(PanelType key) {
     const auto prompt = PanelManager::getInstance()->getPromptPanelByType(key);
     if (prompt && prompt->inShow()) return true;
     const auto panel = PanelManager::getInstance()->getPanelByType(key);
@@ -120,7 +120,7 @@ void GuideManager::awaitCondition() {
 void GuideManager::pollScreen() {
     const auto step = head_;
     const int key = toInt(step->condition);
-    const bool shown = step->conditionType == Awaits::face ? isFaceShown(key) : isPanelShown(key);
+    const bool shown = step->conditionType == Awaits::face ? isFaceShown(FaceType(key)) : isPanelShown(PanelType(key));
     if (step->conditionValue == (shown ? "show" : "hide")) nextStep();
 }
 

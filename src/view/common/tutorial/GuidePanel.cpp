@@ -4,7 +4,7 @@
 #include "model/GuideModelLocator.h"
 #include "net/message/data/GuideStepInfoData.h"
 #include "shell/StageManager.h"
-#include "view/common/PromptInfo.h"
+#include "view/common/prompts/PromptInfo.h"
 #include "view/common/tutorial/GuideArrow.h"
 #include "view/common/tutorial/GuideLook.h"
 #include "view/common/tutorial/GuideTalkPanel.h"
@@ -36,9 +36,7 @@ GuidePanel::GuidePanel() : dimming_(add(make<MaskDrawer>())), upper_(make<Sprite
 }
 
 void GuidePanel::reset() {
-    GuideModelLocator* model = GuideModelLocator::getInstance();
-    model->currentGuideStep = nullptr;
-    model->setCurrentShowGuide(0, 0, {});
+    GuideModelLocator::getInstance()->endGuide();
     if (made_) made_->hide();
 }
 

@@ -1,0 +1,31 @@
+#include "app/Anchors.h"
+
+#include "components/Button.h"
+#include "shell/ReflectUtil.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/prompts/CommonCostMoneyShowPanel.h"
+#include "view/common/tutorial/NewFunctionBtnPanel.h"
+
+using ReflectUtil::Addressable;
+
+namespace {
+
+/// A class that a path may start from, at its newest instance. One that is only passed through is plain `Addressable`.
+template <class Screen>
+Addressable<Screen> anchor(std::string_view name) {
+    return Addressable<Screen>(name).anchor(Screen::ins);
+}
+
+void addFrame() {
+    Addressable<BasePanel>("BasePanel").member("closeBtn", &BasePanel::closeBtn);
+    anchor<PanelManager>("PanelManager");
+    anchor<CommonCostMoneyShowPanel>("CommonCostMoneyShowPanel")
+        .member("okButton", &PromptPanel::okButton)
+        .member("cancelButton", &PromptPanel::cancelButton);
+    anchor<NewFunctionBtnPanel>("NewFunctionBtnPanel").member("sureBtn", &NewFunctionBtnPanel::sureBtn);
+}
+
+}  // namespace
+
+// One function a feature.
+void registerAnchors() { addFrame(); }

@@ -1,0 +1,58 @@
+#include "view/common/tutorial/NewFunctionBtnPanel.h"
+
+#include "components/Button.h"
+#include "components/GameImage.h"
+#include "lang/Texts.h"
+#include "model/PlayerDataLocator.h"
+#include "net/message/data/HudData.h"
+#include "resource/EmbedResource.h"
+#include "resource/PathProxy.h"
+#include "shell/GameConfig.h"
+
+namespace {
+
+constexpr Rect phoneBacking{21, 72, 480, 310}, backingGrid{10, 10, 236, 236};
+
+}  // namespace
+
+void NewFunctionPanelBase::layOut(const Look& look) {
+    const double middle = designSize().width / 2;
+    const auto title = add(make<Bitmap>(EmbedResource::getEmbedResource(look.title)));
+    title->setPosition(middle - title->width() / 2, look.titleMiddle - title->height() / 2);
+    showCloseBtn({this, &NewFunctionPanelBase::closedByPlayer});
+
+    picture_ = add(make<GameImage>(GameImageType::GAME_COMMON), look.picture.topLeft());
+    picture_->setSize(look.picture.width, look.picture.height);
+    sureBtn = add(Button::create(tr(335), {this, &NewFunctionPanelBase::confirm},  // Got it
+                                 {.skin = "huhangbtnBg", .size = 24}));
+    sureBtn->setPosition(middle - sureBtn->width() / 2, look.buttonY);
+}
+
+void NewFunctionPanelBase::setData(Callback<> onDone) {
+    onDone_ = std::move(onDone);
+    const auto& waiting = PlayerDataLocator::getInstance()->addOneMainButton();
+    if (!waiting.empty()) picture_->setImagePath(PathProxy::getNewFuncBtnImage(waiting.front()->id));
+}
+
+void NewFunctionPanelBase::confirm() {
+    close();
+    closedByPlayer();
+}
+
+void NewFunctionBtnPanel::initPanel() {
+    initWeb522_442Bg();
+    add(make<NineSlice>(EmbedResource::getEmbedResource("blackRectBg"), backingGrid), phoneBacking.topLeft())
+        ->setSize(phoneBacking.width, phoneBacking.height);
+    layOut({.title = "newFuncPanelTitle", .titleMiddle = 37, .picture = phoneBacking.inflated(-8, -8), .buttonY = 384});
+    GameConfig::resetRect(this);
+}
+
+void NewFunctionBtnPanel::closedByPlayer() {
+    picture_->dispose();  // first, because the completion may already announce the next function
+    NewFunctionPanelBase::closedByPlayer();
+}
+
+void WebNewFuncBtnPanel::initPanel() {
+    initWeb497_307Bg();
+    layOut({.title = "webnewFuncPanelTitle", .titleMiddle = 23, .picture = {16, 48, 465, 196}, .buttonY = 247});
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "view/common/frame/BasePanel.h"
+
+class GameImage;
+
+/// Announces the first of the newly opened functions that wait for their button.
+class NewFunctionPanelBase : public BasePanel {
+public:
+    /// `onDone` follows when the player closes the window.
+    void setData(Callback<> onDone);
+
+    Ref<Button> sureBtn;
+
+protected:
+    struct Look {
+        const char* title;
+        double titleMiddle;
+        Rect picture;
+        double buttonY;
+    };
+
+    NewFunctionPanelBase() : BasePanel(PanelType::PANEL_NEWFUNCBTN, /*tapClose=*/false) {}
+    void layOut(const Look& look);
+    virtual void closedByPlayer() { onDone_(); }
+
+    Ref<GameImage> picture_;
+
+private:
+    void confirm();
+
+    Callback<> onDone_;
+};
+
+class NewFunctionBtnPanel final : public NewFunctionPanelBase {
+public:
+    static inline Weak<NewFunctionBtnPanel> ins;
+    NewFunctionBtnPanel() { ins = this; }
+
+private:
+    void initPanel() override;
+    void closedByPlayer() override;
+};
+
+class WebNewFuncBtnPanel final : public NewFunctionPanelBase {
+    void initPanel() override;
+};
