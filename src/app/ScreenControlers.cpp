@@ -6,6 +6,7 @@
 #include "view/common/prompts/InfoSurePanel.h"
 #include "view/common/prompts/SmallMessagePanel.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
+#include "view/hud/chat/ChatSiliaoInputNamePanel.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void registerRows(const Registrar& add) {
     add.prompt<CommonCostMoneyShowPanel, WebCommonCostMoneyShowPanel>(PANEL_COMMON_COST_MONEY_SHOW);
     add.prompt<InfoSurePanel, WebInfoSurePanel>(PANEL_INFO_SURE);
     add.panel<NewFunctionBtnPanel, WebNewFuncBtnPanel>(PANEL_NEWFUNCBTN);
+    add.prompt<ChatSiliaoInputNamePanel, WebChatSiliaoInputNamePanel>(PANEL_CHAT_SILIAO_INPUT_NAME);
 }
 
 }  // namespace

@@ -20,14 +20,14 @@ inline constexpr BusEvent<> BATTLE_KUA_FU_3V3_PRESENT_BUTTON{"ApplicationCMD_BAT
 inline constexpr BusEvent<> BOSS_BATTLE_PRESENT_BUTTON{"ApplicationCMD_boss_battle_present_button"};
 inline constexpr BusEvent<> CAN_GET_PRIZE_NUM_POP{"ApplicationCMD_CAN_GET_PRIZE_NUM_POP"};
 inline constexpr BusEvent<> CDQUEUE_SHAKE{"ApplicationCMD_cdQueue_shake"};
-inline constexpr BusEvent<int> CD_ITEM_COUNT_OVER{"ApplicationCMD_Cd_item_count_over"};  // the `CDType`
-inline constexpr BusEvent<> CD_ITEM_COUNT_START{"ApplicationCMD_Cd_item_count_start"};
+inline constexpr BusEvent<int> CD_ITEM_COUNT_OVER{"ApplicationCMD_Cd_item_count_over"};    // the `CDType`
+inline constexpr BusEvent<int> CD_ITEM_COUNT_START{"ApplicationCMD_Cd_item_count_start"};  // the `CDType`
 /// The `CDType`, and all its cool-downs.
 inline constexpr BusEvent<int, std::vector<Ref<CdQueueInfoData>>> CD_LIST_UPDATE{"ApplicationCMD_Cd_list_update"};
 inline constexpr BusEvent<> CEO_BATTLE_KUA_FU_PRESENT_BUTTON{"ApplicationCMD_ceo_battle_kua_fu_present_button"};
 inline constexpr BusEvent<> CEO_BATTLE_PRESENT_BUTTON{"ApplicationCMD_ceo_battle_present_button"};
 inline constexpr BusEvent<> CEO_BATTLE_YGPZ_PRESENT_BUTTON{"ApplicationCMD_CEO_BATTLE_YGPZ_PRESENT_BUTTON"};
-inline constexpr BusEvent<> CHAT_SILIAO_TARGET_CHANGE{"ApplicationCMD_chat_siliao_target_change"};
+inline constexpr BusEvent<std::string> CHAT_SILIAO_TARGET_CHANGE{"ApplicationCMD_chat_siliao_target_change"};
 inline constexpr BusEvent<> COMMON_ACTIVE_PRESENT{"ApplicationCMD_common_active_present"};
 inline constexpr BusEvent<> CONTINUE_ON_LINE_PRESENT{"ApplicationCMD_continue_on_line_present"};
 /// 1 when a quest can now be collected, 0 when none can any more.

@@ -1,0 +1,59 @@
+#include "view/hud/chat/ChannelBox.h"
+
+#include "lang/Texts.h"
+#include "platform/Tween.h"
+#include "resource/EmbedResource.h"
+#include "utils/ScaleBitmap.h"
+#include "utils/TextUtils.h"
+
+namespace {
+
+constexpr int channelCount = 3;
+constexpr Size boxSize{114, 108};
+constexpr double border = 10, rowX = 4, rowWidth = 106, rowPitch = 32, firstRowY = 3;
+constexpr double boxX = 6, closedY = 727, openY = 628, slideTime = 0.2;
+
+double rowY(int row) { return firstRowY + rowPitch * row; }
+
+}  // namespace
+
+std::string ChannelBox::labelOf(ChatChannel channel) {
+    if (channel == ChatChannel::Whisper) return tr("chat_whisper");
+    return tr(channel == ChatChannel::World ? 576 : 549);  // World, Chamber
+}
+
+void ChannelBox::build() {
+    const auto ground = EmbedResource::getEmbedResource("xuankuang");
+    const Rect middle{border, border, ground->rect().width - 2 * border, ground->rect().height - 2 * border};
+    add(make<ScaleBitmap>(ground, middle))->setSize(boxSize.width, boxSize.height);
+    highlight_ = add(make<Bitmap>(EmbedResource::getEmbedResource("chat_choose")), {rowX, rowY(0)});
+    for (int row = 0; row < channelCount; ++row) {
+        const Label label{.size = 22,
+                          .color = 0xFFFFFF,
+                          .align = Align::Center,
+                          .width = rowWidth,
+                          .height = rowPitch,
+                          .touchable = true};
+        add(TextUtils::createTextField(labelOf(ChatChannel(row)), label), {rowX, rowY(row)});
+    }
+    delayedHide_.completed.connect(this, &ChannelBox::hide);
+}
+
+void ChannelBox::show(Sprite* view) {
+    setPosition(boxX, closedY);
+    view->addChild(this);
+    Tween::to(this, slideTime).y(openY).replace();
+}
+
+void ChannelBox::hide() {
+    delayedHide_.reset();
+    if (parent()) Tween::to(this, slideTime).y(closedY).replace().onComplete({this, &Node::removeFromParent});
+}
+
+void ChannelBox::tapItem(Event& event) {
+    const int row = std::clamp(toInt((globalToLocal(event.stagePoint).y - firstRowY) / rowPitch), 0, channelCount - 1);
+    highlight_->setY(rowY(row));
+    delayedHide_.reset();
+    delayedHide_.start();
+    onChoice_(ChatChannel(row));
+}

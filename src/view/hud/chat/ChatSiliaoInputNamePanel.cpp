@@ -1,0 +1,69 @@
+#include "view/hud/chat/ChatSiliaoInputNamePanel.h"
+
+#include "components/InputText.h"
+#include "lang/Texts.h"
+#include "platform/Utf.h"
+#include "shell/events/HudEvents.h"
+#include "utils/TextStyle.h"
+#include "utils/TextUtils.h"
+
+namespace {
+
+constexpr Color white = 0xFFFFFF;
+constexpr Rect staysOpen{50, 50, 400, 300};
+constexpr Rect phoneFrame{165, 140, 170, 48}, tabletFrame{100, 40, 150, 30}, tabletCaption{16, 41, 80, 28};
+constexpr double phoneCaptionTop = 10, phoneCaptionBottom = 120, frameInset = 4;
+
+constexpr int nameLength = 8, tabletTypedLength = 10;
+constexpr char16_t firstWide = 1001, lastWide = 40868;  // these count twice on the tablet
+
+}  // namespace
+
+void WhisperNamePanelBase::addInput(const Rect& frame, const TextFormat& format, int mostCharacters) {
+    auto& ground = add(make<Shape>(), frame.topLeft())->graphics();
+    ground.lineStyle(1.5, 0xC9B27C)
+        .beginFill(0x000000, 0.5)
+        .drawRoundRect(0, 0, frame.width, frame.height, 12)
+        .endFill();
+    input_ = add(make<InputText>(frame.width - 2 * frameInset, frame.height - frameInset, ""),
+                 frame.topLeft() + Point{frameInset, frameInset});
+    input_->setDefaultFormat(format);
+    input_->maxChars = mostCharacters;
+    on(EventType::AddedToStage).connect(input_, &InputField::takeFocus);
+}
+
+void WhisperNamePanelBase::onOk() {
+    if (input_->length() > 0) NResponder::dispatch(ApplicationCMD::CHAT_SILIAO_TARGET_CHANGE, input_->text());
+    close();
+}
+
+void WhisperNamePanelBase::tapItem(Event& event) {
+    if (!staysOpen.contains(globalToLocal(event.stagePoint))) close();
+}
+
+void ChatSiliaoInputNamePanel::initContent() {
+    setMessage(addMessage(), tr("check_Friend_prompt"), phoneCaptionTop, phoneCaptionBottom);
+    addInput(phoneFrame, {.size = 24, .color = white, .align = Align::Center}, nameLength);
+}
+
+void WebChatSiliaoInputNamePanel::initContent() {
+    const int size = TextStyle::ROLE_NAME();
+    const Label caption{.size = size,
+                        .color = white,
+                        .align = Align::Right,
+                        .width = tabletCaption.width,
+                        .height = tabletCaption.height};
+    add(TextUtils::createTextField(tr(546) + ":", caption), tabletCaption.topLeft());  // Player
+    addInput(tabletFrame, {.size = double(size), .color = white}, tabletTypedLength);
+    input_->edited.connect(this, &WebChatSiliaoInputNamePanel::cutName);
+}
+
+void WebChatSiliaoInputNamePanel::cutName() {
+    const std::u16string name = Utf::toUtf16(input_->text());
+    std::size_t kept = 0;
+    for (int units = 0; kept < name.size() && units < nameLength; ++kept)
+        units += name[kept] >= firstWide && name[kept] <= lastWide ? 2 : 1;
+    if (kept == name.size()) return;
+    input_->setText(Utf::toUtf8(name.substr(0, kept)));
+    input_->setSelection(input_->length(), input_->length());
+}
