@@ -6,8 +6,10 @@
 #include "model/FriendModelLocator.h"
 #include "shell/StageManager.h"
 #include "view/common/links/ChatManager.h"
+#include "view/common/links/LinkManager.h"
 #include "view/common/menus/OperateContiner.h"
 #include "view/common/menus/OperateManager.h"
+#include "view/common/prompts/SmallMessagePanel.h"
 #include "view/common/tips/TipsPanel.h"
 
 namespace {
@@ -33,4 +35,5 @@ void connectTipsAndMenus(brevo_as_android& application) {
     menu->continer = application.info;
     GameHelper::getInstance()->menusDismissed.connect(menu, &OperateContiner::hide);
     TextRollComponents::linkTapped().connect(forever, &openMenuOfLogLink);
+    SmallMessagePanelBase::linkTapped.connect(forever, &LinkManager::link);
 }

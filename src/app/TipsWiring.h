@@ -2,5 +2,5 @@
 
 class brevo_as_android;
 
-/// Gives the tooltip and the player menu their layer, and connects what shows and dismisses them.
+/// Gives the tooltip and the player menu their layer, and connects the presses and the links of texts to them.
 void connectTipsAndMenus(brevo_as_android& application);
