@@ -159,7 +159,9 @@ void Button::layOutLabel() {
     if (!picture) return fitLine(label_, {bareLabelX + labelOffset.x, labelOffset.y, bareLabelWidth, 0}, labelSlack);
     const double width = wanted_.width != 0 ? wanted_.width : picture->width();
     const double height = wanted_.height != 0 ? wanted_.height : picture->height();
-    fitLine(label_, {labelOffset.x, labelOffset.y, width, height}, labelSlack);
+    // A label that is shifted past an icon must still end on the skin; one shifted further is meant to leave it.
+    const double shift = std::abs(labelOffset.x) < width / 4 ? std::abs(labelOffset.x) : 0;
+    fitLine(label_, Rect{labelOffset.x, labelOffset.y, width, height}.inflated(-shift, 0), labelSlack);
 }
 
 void Button::applyEnableState(State state) {
