@@ -7,6 +7,7 @@
 #include "view/common/prompts/SmallMessagePanel.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
 #include "view/hud/chat/ChatSiliaoInputNamePanel.h"
+#include "view/hud/cooldown/CDQueneModule.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void registerRows(const Registrar& add) {
     add.prompt<InfoSurePanel, WebInfoSurePanel>(PANEL_INFO_SURE);
     add.panel<NewFunctionBtnPanel, WebNewFuncBtnPanel>(PANEL_NEWFUNCBTN);
     add.prompt<ChatSiliaoInputNamePanel, WebChatSiliaoInputNamePanel>(PANEL_CHAT_SILIAO_INPUT_NAME);
+    add.panel<CDQueneModule, void>(PANEL_CD_QUEUEMODULE);
 }
 
 }  // namespace

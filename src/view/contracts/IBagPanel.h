@@ -8,6 +8,8 @@ public:
     virtual void showEquipUpgradePanel() = 0;
     /// Enhancing has opened, and gets its tab.
     virtual void resetTabBar() = 0;
+    /// The equipment cool-downs have changed. Does nothing until the enhancement page has been built.
+    virtual void refreshUpgradeCDButton() = 0;
     /// One-tap enhancing has been unlocked.
     virtual void showCheckBox() = 0;
 };

@@ -47,7 +47,7 @@ void WebChatPanel::build() {
         .input = {80, 433, 226, 25},
         .inputSize = labelSize,
         .mostCharacters = 30,
-        .noChamber = {newestLine.x, newestLine.y - 2, newestLine.width, 34},
+        .noChamber = {newestLine.x, newestLine.y - 3, newestLine.width, 32},
         .noChamberSize = 13,
     });
 

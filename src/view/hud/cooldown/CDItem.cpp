@@ -1,0 +1,236 @@
+#include "view/hud/cooldown/CDItem.h"
+
+#include <limits>
+
+#include "lang/Texts.h"
+#include "model/CompanyModelLocator.h"
+#include "model/PlayerDataLocator.h"
+#include "net/message/c2s/HumanCGMessage.h"
+#include "net/message/c2s/ItemCGMessage.h"
+#include "platform/display/Bitmap.h"
+#include "resource/EmbedResource.h"
+#include "shell/events/HudEvents.h"
+#include "utils/FilterUtil.h"
+#include "utils/TextUtils.h"
+#include "utils/TimeString.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/tips/TipsPanel.h"
+#include "view/common/tips/TipsType.h"
+#include "view/contracts/StaffScreens.h"
+
+namespace {
+
+constexpr int second = 1000;
+constexpr Color busyInk = 0xFFFFFF, freeInk = 0x22AB37, closedInk = 0x00B6FE;
+constexpr int chancesUpText = 147, inCoolDownText = 188;
+constexpr Point phonePlate{296, 19};
+constexpr Size tabletLine{225, 22};
+
+struct Labels {
+    int kind, busy, free;
+    int closed = 0, closedTip = 0;
+};
+constexpr Labels labelTable[] = {
+    // Upgrade CD, Upg. Queue, 1 more Upg. Queue
+    {CDType::SUBCOMPANY_UPDATE, 277, 77, 78, TipsType::OPEN_BUILDING_QUEUE_TIPS},
+    // Enhance CD, Able to enhance, 1 more Enhance Queue
+    {CDType::EQUIP_UPGRADE, 230, 47, 229, TipsType::OPEN_ENHANCE_QUEUE_TIPS},
+    {CDType::COMPANY_TAKE_GOLD, inCoolDownText, 186},  // Collect Revenue
+    {CDType::SECRETARY_TUFEI, 216, 194},               // Train
+    {CDType::ARENA_TIAOZHAN, 155, 155},                // Challenge Queue
+};
+
+const Labels* labelsOf(int kind) {
+    const auto found = std::ranges::find(labelTable, kind, &Labels::kind);
+    return found == std::end(labelTable) ? nullptr : found;
+}
+
+bool collectionsUsedUp() {
+    const auto& withdraw = CompanyModelLocator::getInstance()->getWithdrawModel();
+    return withdraw && withdraw->withdrawNum <= 0;
+}
+
+Ref<Bitmap> picture(const std::string& key) { return make<Bitmap>(EmbedResource::getEmbedResource(key)); }
+
+}  // namespace
+
+void CDItemBase::build() {
+    const auto addText = [this](const Rect& box, Align align) {
+        const Label label{
+            .size = look_.textSize, .color = busyInk, .align = align, .width = box.width, .height = box.height};
+        return add(TextUtils::createTextField("", label), box.topLeft());
+    };
+    icon_ = add(make<Bitmap>(), look_.icon);
+    label_ = addText(look_.label, Align::Left);
+    time_ = addText(look_.time, look_.timeCentred ? Align::Center : Align::Left);
+    arrow_ = add(picture(look_.arrowPicture), look_.arrow);
+    arrow_->setVisible(false);
+}
+
+int CDItemBase::kind() const { return record_ ? record_->cdTypeInt : 0; }
+int CDItemBase::cdIndex() const { return record_ ? record_->index : 0; }
+int CDItemBase::getCurrentLeftTime() const { return record_ ? record_->currTimeDiff : 0; }
+bool CDItemBase::open() const { return record_ && record_->opened == 1; }
+
+void CDItemBase::setData(CdQueueInfoData* record) {
+    if (!record) return;
+    if (const int icon = toInt(record->icon); icon >= 1 && icon <= std::ssize(look_.icons)) {
+        icon_->setImage(EmbedResource::getEmbedResource(look_.icons[icon - 1]));
+    }
+    record_ = record;
+    arrow_->setVisible(counts());
+    if (counts()) {
+        waitStarted();
+        CDManager::addItem(this);
+        NResponder::dispatch(ApplicationCMD::CD_ITEM_COUNT_START, kind());
+    } else {
+        waitCancelled();
+        listener(0);
+    }
+    reshowLabel();
+    time_->setText("");
+}
+
+void CDItemBase::run() {
+    if (record_ && !noCollectionsLeft_) tick();
+}
+
+void CDItemBase::showTimeLeft() {
+    const int seconds = getCurrentLeftTime() / second;
+    time_->setText(seconds > 0 && open() ? TimeString::getTimeFormat(seconds) : "");
+    listener(getCurrentLeftTime());
+}
+
+void CDItemBase::finish() {
+    CDManager::removeItem(this);
+    reshowLabel();
+    arrow_->setVisible(false);
+    time_->setText("");
+    NResponder::dispatch(ApplicationCMD::CD_ITEM_COUNT_OVER, kind());
+}
+
+void CDItemBase::reshowLabel() {
+    const bool usedUp = kind() == CDType::COMPANY_TAKE_GOLD && collectionsUsedUp();
+    if (kind() == CDType::COMPANY_TAKE_GOLD) collectionsChecked(usedUp);
+    showPlate();
+
+    const Labels* labels = labelsOf(kind());
+    if (!labels) return;
+    if (usedUp) return setLabel(tr(chancesUpText), closedInk);
+    if (!open() && labels->closed != 0) return setLabel(tr(labels->closed), closedInk, true);
+    const std::string places =
+        kind() == CDType::SECRETARY_TUFEI ? PlayerDataLocator::getInstance()->cDSecretaryTrainData->info.get() : "";
+    if (getCurrentLeftTime() > 0) return setLabel(tr(labels->busy) + places, busyInk);
+    setLabel(tr(labels->free) + places, freeInk, kind() != CDType::SUBCOMPANY_UPDATE);
+}
+
+void CDItemBase::setLabel(const std::string& text, Color color, bool leadsSomewhere) {
+    label_->setTextColor(color);
+    label_->setMarkup(leadsSomewhere ? "<u>" + text + "</u>" : text);
+}
+
+void CDItemBase::getAllIncome(bool noneLeft) {
+    noCollectionsLeft_ = noneLeft;
+    time_->setVisible(!noneLeft);
+    if (noneLeft) arrow_->setVisible(false);
+    showPlate();
+    setLabel(tr(noneLeft ? chancesUpText : inCoolDownText), noneLeft ? closedInk : busyInk);
+}
+
+void CDItemBase::tapItem(Event&) {
+    if (!record_) return;
+    if (!open()) return HumanCGMessage::CG_ADD_CD(s16(kind()), s16(cdIndex()));
+    if (counts()) return HumanCGMessage::CG_KILL_CD_TIME(kind(), cdIndex());
+    openFeature();
+}
+
+void CDItemBase::openFeature() {
+    switch (kind()) {
+        case CDType::COMPANY_TAKE_GOLD: PanelManager::getInstance()->showPanel(PanelType::PANEL_COMPANY); break;
+        case CDType::EQUIP_UPGRADE: ItemCGMessage::CG_SHOW_EQUIP_ENHANCE_PANEL(); break;
+        case CDType::SECRETARY_TUFEI: openTraining(); break;
+        case CDType::SUBCOMPANY_UPDATE:
+            FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, true, true);
+            break;
+        case CDType::ARENA_TIAOZHAN:
+            FaceManager::getInstance()->showFace(FaceType::FACE_JINGJICHANG, true, true);
+            break;
+    }
+}
+
+void CDItemBase::showTips(Event& event) {
+    const Labels* labels = labelsOf(kind());
+    if (labels && !open()) TipsPanel::getInstance()->showDicTips(labels->closedTip, event.stagePoint);
+}
+
+// The phone
+
+const CDItemBase::Look CDItem::look{
+    .icons = {"queueMoney", "queueHead", "queueIcon", "queueBuilding", "queueArena"},
+    .icon = {12, 12},
+    .label = {72, 25, 224, 36},
+    .time = {phonePlate.x, phonePlate.y + 6, 126, 36},
+    .textSize = 22,
+    .timeCentred = true,
+    .arrowPicture = "jiasu",
+    .arrow = {428, 19},
+};
+
+void CDItem::build() {
+    background_ = add(picture("queueRowBg"), {0, 2});
+    plate_ = add(picture("queueTimeBg"), phonePlate);
+    showPlate();
+    CDItemBase::build();
+}
+
+void CDItem::showPlate() { plate_->setVisible(open() && counts()); }
+
+void CDItem::waitStarted() {
+    record_->currTimeDiff = std::min(record_->currTimeDiff, std::numeric_limits<s32>::max() - second) + second;
+}
+
+void CDItem::tick() {
+    record_->currTimeDiff = std::max(record_->currTimeDiff, second) - second;
+    showTimeLeft();
+    if (!counts()) finish();
+}
+
+void CDItem::openTraining() {
+    FaceManager* faces = FaceManager::getInstance();
+    faces->showFace(FaceType::FACE_SECRETARY_LEARN, true);
+    if (const auto face = faces->getFaceByType<ISecretaryLearn>(FaceType::FACE_SECRETARY_LEARN)) face->updateData();
+}
+
+void CDItem::touchOnItem(Event&) { background_->setFilters({FilterUtil::getButtonBrightnessFilter()}); }
+void CDItem::touchOutItem(Event&) { background_->setFilters({}); }
+
+// The tablet
+
+const CDItemBase::Look WebCDItem::look{
+    .icons = {"webMainsceneQueueMoney", "webMainsceneQueueHead", "webMainsceneQueueIcon", "webMainsceneQueueBuilding",
+              "webMainSceneJingJi"},
+    .icon = {2, 2},
+    .label = {21, 1, 125, tabletLine.height},
+    .time = {146, 1, 62, tabletLine.height},
+    .textSize = 12,
+    .timeCentred = false,
+    .arrowPicture = "webMainsceneQueueArrows",
+    .arrow = {205, 3},
+};
+
+void WebCDItem::build() {
+    graphics().beginFill(0x000000, 0).drawRect(0, 0, tabletLine.width, tabletLine.height).endFill();
+    CDItemBase::build();
+}
+
+void WebCDItem::tick() {
+    if (!counts()) return finish();
+    record_->currTimeDiff -= second;
+    showTimeLeft();
+}
+
+void WebCDItem::openTraining() {
+    if (const auto panel = PanelManager::getInstance()->showPanel<ISecretaryLearn>(PanelType::PANEL_SECRETARY_LEARN))
+        panel->updateData();
+}
