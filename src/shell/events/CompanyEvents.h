@@ -2,7 +2,16 @@
 
 #include "shell/NResponder.h"
 
+struct BranchModel;
 struct CompanyModel;
+struct Long;
+struct WithdrawEventModel;
+struct WithdrawModel;
+namespace gc {
+struct GC_BRANCH_CAN_EXPANSION;
+struct GC_BRANCH_CAN_UPGRADE;
+struct GC_COMPANY_CAN_UPGRADE;
+}  // namespace gc
 
 namespace ApplicationCMD {
 
@@ -11,16 +20,16 @@ inline constexpr BusEvent<> COMPANY_INFO{"ApplicationCMD_CompanyInfo"};
 inline constexpr BusEvent<CompanyModel> COMPANY_INFO_CHANGE{"ApplicationCMD_company_info_change"};
 inline constexpr BusEvent<int> COMPANY_LEVEL_COLOR_CHANGE{"ApplicationCMD_company_level_color_change"};
 inline constexpr BusEvent<> COMPANY_TAKE_GOLD_FLAG{"ApplicationCMD_company_take_gold_flag"};
-inline constexpr BusEvent<> COMPANY_UPGRADE_INFO{"ApplicationCMD_CompanyUpgradeInfo"};
+inline constexpr BusEvent<gc::GC_COMPANY_CAN_UPGRADE> COMPANY_UPGRADE_INFO{"ApplicationCMD_CompanyUpgradeInfo"};
 inline constexpr BusEvent<> COMPANY_UPGRADE_SUCCESS{"ApplicationCMD_company_upgrade_success"};
-inline constexpr BusEvent<> COMPANY_WITHDRAW{"ApplicationCMD_CompanyWithdraw"};
-inline constexpr BusEvent<> COMPANY_WITHDRAW_EVENT{"ApplicationCMD_CompanyWithdrawEvent"};
+inline constexpr BusEvent<WithdrawModel> COMPANY_WITHDRAW{"ApplicationCMD_CompanyWithdraw"};
+inline constexpr BusEvent<WithdrawEventModel> COMPANY_WITHDRAW_EVENT{"ApplicationCMD_CompanyWithdrawEvent"};
 inline constexpr BusEvent<> SHOW_UPGRADE_AT_ONCE{"ApplicationCMD_show_upgrade_at_once"};
 inline constexpr BusEvent<> SUBCOMPANY_DETAIL{"ApplicationCMD_SubCompanyDetail"};
-inline constexpr BusEvent<> SUBCOMPANY_DIMENSION{"ApplicationCMD_subcompany_dimension"};
-inline constexpr BusEvent<> SUBCOMPANY_INFO{"ApplicationCMD_SubCompanyInfo"};
+inline constexpr BusEvent<gc::GC_BRANCH_CAN_EXPANSION> SUBCOMPANY_DIMENSION{"ApplicationCMD_subcompany_dimension"};
+inline constexpr BusEvent<Ref<BranchModel>> SUBCOMPANY_INFO{"ApplicationCMD_SubCompanyInfo"};
 inline constexpr BusEvent<> SUBCOMPANY_LIST_INFO{"ApplicationCMD_subcompany_list_info"};
-inline constexpr BusEvent<> SUBCOMPANY_UPGRADE{"ApplicationCMD_SubCompanyUpgrade"};
-inline constexpr BusEvent<> SUBCOMPANY_UPGRADE_SUCCESS{"ApplicationCMD_subcompany_upgrade_success"};
+inline constexpr BusEvent<gc::GC_BRANCH_CAN_UPGRADE> SUBCOMPANY_UPGRADE{"ApplicationCMD_SubCompanyUpgrade"};
+inline constexpr BusEvent<Long> SUBCOMPANY_UPGRADE_SUCCESS{"ApplicationCMD_subcompany_upgrade_success"};
 
 }  // namespace ApplicationCMD

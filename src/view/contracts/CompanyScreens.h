@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/Ref.h"
+
+struct BranchModel;
+
 /// `PANEL_COMPANY`
 class ICompanyPanel {
 public:
@@ -15,4 +19,7 @@ class ISubCompanyPanel {
 public:
     virtual ~ISubCompanyPanel() = default;
     virtual void showSubCompanyInfoTap() = 0;
+
+    /// The branch that an offer of an upgrade is for. The map sets it before it asks for one.
+    Ref<BranchModel> currentSubCompany;
 };

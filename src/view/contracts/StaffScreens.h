@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Long.h"
+
 /// The two pages of the employee window and of the secretary window.
 enum class StaffPage { List, Hire };
 
@@ -18,6 +20,14 @@ public:
     virtual void setListRefreshed(bool stale) = 0;
 
     bool openFromSubcompany = false;  // it was last opened to staff a branch
+};
+
+/// Where a vacant seat of a branch leads: `PANEL_EMPLOYEE` on the phone, `PANEL_EMPLOYEE_LIST` on the tablet.
+class IEmployeeChooser {
+public:
+    virtual ~IEmployeeChooser() = default;
+    /// Lists the idle employees; the one that is tapped is sent to the branch.
+    virtual void chooseForBranch(Long branchId) = 0;
 };
 
 /// `PANEL_SECRETARY`

@@ -3,7 +3,7 @@
 #include "view/common/frame/BasePanel.h"
 
 /// The small dark window that asks one thing, with Cancel on the left and OK on the right. It lays itself out for the
-/// tree that runs, and a tap on it does not close it.
+/// tree that runs.
 class PromptPanel : public BasePanel {
 public:
     Ref<Button> okButton, cancelButton;
@@ -11,7 +11,7 @@ public:
 protected:
     enum class Buttons { Ok, Cancel, Both };
 
-    explicit PromptPanel(PanelType type) : BasePanel(type, false) {}
+    explicit PromptPanel(PanelType type, bool tapClose = false) : BasePanel(type, tapClose) {}
 
     /// Adds what stands above the buttons.
     virtual void initContent() = 0;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+
+#include "platform/display/Sprite.h"
+
+class Button;
+class GameImage;
+class MoneyItem;
+class TextField;
+struct WithdrawModel;
+
+/// The Info tab of the company window: its figures, and the collecting of revenue.
+class CompanyInfoBase : public Sprite {
+public:
+    /// Redraws everything from the models.
+    void refresh();
+    void setCompanyData();
+    void setWithdrawData(const WithdrawModel& record);
+    void refreshCompanyIncome();
+    void dispose();
+
+protected:
+    struct Look {
+        const char *frame, *plate, *line, *countdownFrame, *buttonSkin;
+        int textSize;
+        Color nameColor, ink;
+        Rect emblem, name, firstFigure, income, collections, countdown;
+        double lineY;
+        Point collect;
+    };
+
+    explicit CompanyInfoBase(const Look& look);
+    virtual std::string emblemPath(int level) const = 0;
+    virtual void showCountdown(int millisecondsLeft) = 0;
+    virtual void showChancesUp() {}
+
+    Ref<TextField> countdown_;
+
+private:
+    void collect();
+
+    Ref<GameImage> emblem_;
+    Ref<TextField> name_, collections_;
+    std::array<Ref<TextField>, 4> figures_;
+    Ref<MoneyItem> income_;
+    Ref<Button> collect_;
+    bool usedUp_ = false;
+};
+
+class CompanyInfo final : public CompanyInfoBase {
+public:
+    CompanyInfo();
+
+private:
+    std::string emblemPath(int level) const override;
+    void showCountdown(int millisecondsLeft) override;
+};
+
+class WebCompanyInfo final : public CompanyInfoBase {
+public:
+    WebCompanyInfo();
+
+private:
+    std::string emblemPath(int level) const override;
+    void showCountdown(int millisecondsLeft) override;
+    void showChancesUp() override;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "platform/display/Sprite.h"
+
+class Button;
+class MoneyItem;
+class TextField;
+namespace gc {
+struct GC_COMPANY_CAN_UPGRADE;
+}
+
+/// The Upgrade tab of the company window: what the next level allows, and its two conditions.
+class CompanyUpgradeInfoBase : public Sprite {
+public:
+    void setData(const gc::GC_COMPANY_CAN_UPGRADE& terms);
+
+protected:
+    struct Look {
+        const char *line, *buttonSkin;
+        int textSize;
+        Rect firstRow;  // the rows follow one another at its height
+        double buttonY;
+    };
+    explicit CompanyUpgradeInfoBase(const Look& look);
+
+private:
+    Ref<Sprite> terms_;  // hidden until they arrive, and at the top level
+    std::array<Ref<TextField>, 3> allowances_;
+    Ref<MoneyItem> requiredIncome_;
+    Ref<TextField> mapCondition_, congratulation_;
+    Ref<Button> upgrade_;
+};
+
+class CompanyUpgradeInfo final : public CompanyUpgradeInfoBase {
+public:
+    CompanyUpgradeInfo();
+};
+
+class WebCompanyUpgradeInfo final : public CompanyUpgradeInfoBase {
+public:
+    WebCompanyUpgradeInfo();
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "shell/Long.h"
+#include "view/common/frame/BasePanel.h"
+
+class GameImage;
+namespace gc {
+struct GC_BRANCH_EXPANSION_PNAL;
+}
+
+/// What it takes and brings to expand a branch to its next scale. Red only informs: the server decides.
+class DimensionPanelBase : public BasePanel {
+public:
+    void setData(const gc::GC_BRANCH_EXPANSION_PNAL& offer);
+
+protected:
+    struct Look {
+        const char* buttonSkin;
+        int textSize, headingSize;
+        Rect ground, icon;
+        double rowHeight, buttonY, scalesY;
+    };
+
+    DimensionPanelBase() : BasePanel(PanelType::PANEL_SUBCOMPANY_DIMENSION, false) {}
+    void layOut(const Look& look);
+
+private:
+    void expand();
+
+    Long branchId_;
+    Ref<GameImage> icon_;
+    Ref<TextField> material_, change_, condition_;
+    std::array<Ref<TextField>, 2> scales_;
+};
+
+class DimensionPanel final : public DimensionPanelBase {
+    void initPanel() override;
+};
+
+class WebSubcompanyDimensionPanel final : public DimensionPanelBase {
+    void initPanel() override;
+};

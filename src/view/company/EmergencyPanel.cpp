@@ -1,0 +1,67 @@
+#include "view/company/EmergencyPanel.h"
+
+#include "components/Button.h"
+#include "components/CheckBox.h"
+#include "components/RadioItemGroup.h"
+#include "lang/Texts.h"
+#include "model/CompanyModelLocator.h"
+#include "net/message/c2s/CompanyCGMessage.h"
+#include "shell/GameConfig.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/prompts/PromptInfo.h"
+
+namespace {
+
+/// Answers count from 1. They always go to the newest emergency.
+void sendAnswer(int answer) {
+    if (const auto& event = CompanyModelLocator::getInstance()->getWithdrawEventModel()) CompanyCGMessage::CG_WITHDRAW_SELECTED(event->eventId, answer);
+}
+
+}  // namespace
+
+void EmergencyPanel::initPanel() {
+    init520_470Bg();
+    layOut({"companyBorder", "button", "    ", 24, {28, 88, 464, 170}, {40, 272, 400, 58}, 396});
+}
+
+void WebEmergencyPanel::initPanel() {
+    initWeb308_321Bg();
+    layOut({"webEmergencyBg", "webButtonYellow", "", 14, {20, 54, 268, 116}, {28, 182, 224, 40}, 266});
+}
+
+void EmergencyPanelBase::open(const WithdrawEventModel& event) {
+    if (const auto panel = PanelManager::getInstance()->showPanel<EmergencyPanelBase>(PanelType::PANEL_EMERGENCY)) panel->setData(event);
+}
+
+void EmergencyPanelBase::layOut(const Look& look) {
+    look_ = look;
+    setTitle(tr(325));  // Emergency
+    addFrame(this, look.frame, look.story);
+    story_ = addLabel(this, "", look.story.inflated(-10, -8), {.size = look.textSize, .color = ColorUtil::RGB_BROWN, .multiline = true, .leading = 3});
+    for (int index = 0; index < 2; ++index) {
+        const Point place = look.firstAnswer.topLeft() + Point{0, index * look.firstAnswer.height};
+        answers_.push_back(add(CheckBox::create({.index = index, .inGroup = true}), place));
+        answers_.back()->setLabelWidth(look.firstAnswer.width);
+    }
+    group_ = make<RadioItemGroup>();
+    group_->setItemList(answers_);
+    group_->setSelectedIndex(0);
+    const auto ok = add(Button::create(tr(250), {this, &EmergencyPanelBase::confirm}, {.skin = look.buttonSkin}), {0, look.buttonY});  // OK
+    centerAt(ok, designSize().width / 2);
+    showCloseBtn({this, [] { sendAnswer(1); }});
+    GameConfig::resetRect(this);
+}
+
+void EmergencyPanelBase::setData(const WithdrawEventModel& event) {
+    story_->setText(look_.indent + event.content);
+    answers_[0]->setLabel(event.select1, look_.textSize);
+    answers_[1]->setLabel(event.select2, look_.textSize);
+}
+
+void EmergencyPanelBase::confirm() {
+    if (group_->selectedIndex() < 0) return PromptInfo::showContent(tr(233));  // Choose an answer
+    sendAnswer(group_->selectedIndex() + 1);
+    close();
+    if (CompanyModelLocator::getInstance()->withdrawFromPanel) PanelManager::getInstance()->showPanel(PanelType::PANEL_COMPANY);
+}

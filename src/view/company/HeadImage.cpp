@@ -1,0 +1,52 @@
+#include "view/company/HeadImage.h"
+
+#include "components/GameImage.h"
+#include "components/TipsHost.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/EmployeeCGMessage.h"
+#include "net/message/data/EmployeeData.h"
+#include "resource/PathProxy.h"
+#include "shell/GameConfig.h"
+#include "view/common/tips/TipsType.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/contracts/StaffScreens.h"
+
+namespace {
+
+struct Look {
+    const char *ground, *plate;
+    Rect head, name;
+    int textSize;
+};
+constexpr Look phoneLook{"touxiang", "minggeItemName", {10, 7, 110, 110}, {0, 125, 130, 28}, 20};
+constexpr Look tabletLook{"webHeadBg", "webNameBg", {2, 9, 60, 60}, {-6, 74, 76, 20}, 13};
+constexpr int vacantPicture = 0;
+
+}  // namespace
+
+HeadImage::HeadImage() {
+    const Look& look = GameConfig::isPhone() ? phoneLook : tabletLook;
+    addPicture(this, look.ground, {});
+    head_ = add(make<GameImage>(GameImageType::EMPLOYEE_HEAD, true), look.head.topLeft());
+    head_->setSize(look.head.width, look.head.height);
+    addPicture(this, look.plate, look.name.topLeft());
+    name_ = addLabel(this, "", look.name, {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center, .outline = 0x000000});
+}
+
+void HeadImage::setData(Long branchId, const EmployeeModel* employee) {
+    branchId_ = branchId;
+    employeeId_ = employee ? std::optional(employee->eid) : std::nullopt;
+    head_->setImagePath(PathProxy::getEmployeeSmallHeadPath(employee ? employee->eimgid : vacantPicture));
+    name_->setMarkup(employee ? inQualityColor(employee->ename, employee->enature) : tr(171));  // Vacant
+}
+
+void HeadImage::tapItem(Event&) {
+    if (employeeId_) return EmployeeCGMessage::CG_EMPLOYEE_LEAVE(*employeeId_);
+    const PanelType key = GameConfig::isPhone() ? PanelType::PANEL_EMPLOYEE : PanelType::PANEL_EMPLOYEE_LIST;
+    if (const auto chooser = PanelManager::getInstance()->showPanel<IEmployeeChooser>(key)) chooser->chooseForBranch(branchId_);
+}
+
+void HeadImage::showTips(Event& event) {
+    if (!GameConfig::isPhone()) TipsHost::showDicTips(isEmpty() ? TipsType::SEND_EMPLOYEE_TIPS : TipsType::LEAVE_EMPLOYEE_TIPS, event.stagePoint);
+}

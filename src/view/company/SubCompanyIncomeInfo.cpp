@@ -1,0 +1,54 @@
+#include "view/company/SubCompanyIncomeInfo.h"
+
+#include "components/MoneyItem.h"
+#include "lang/Texts.h"
+#include "net/message/data/CompanyData.h"
+#include "utils/ColorUtil.h"
+#include "utils/TextStyle.h"
+#include "view/common/Labels.h"
+
+namespace {
+
+struct Bonus {
+    int textId;
+    std::size_t addition;
+};
+constexpr Bonus listedBonuses[] = {{5871, 0}, {5881, 1}, {5901, 3}};  // EMP Quality bonus, Star EMP bonus, Area bonus
+
+}  // namespace
+
+SubCompanyIncomeInfo::SubCompanyIncomeInfo()
+    : SubCompanyIncomeInfoBase({tr(75) + " : ",  // Basic Revenue
+                                "totalIncome", "companyLine", {"employeeIncome", "starEmployeeIncome", "dibiaoFortity"}, 24, {30, 150, 460, 64}, true, false}) {}
+
+WebSubCompanyIncomeInfo::WebSubCompanyIncomeInfo()
+    : SubCompanyIncomeInfoBase({tr(5861),  // Basic Rev.:
+                                "webtotalIncome", "webCompanyLine", {"webNatureAdd", "webEmployeeStarAdd", "webLandMarkAdd"}, TextStyle::WEB_INFO_TEXT_SIZE(), {22, 98, 270, 44}, false, true}) {}
+
+SubCompanyIncomeInfoBase::SubCompanyIncomeInfoBase(const Look& look) {
+    const auto rowAt = [&](double index) { return look.firstRow.topLeft() + Point{0, index * look.firstRow.height}; };
+    const auto addRow = [&](double index, const char* key, const std::string& caption, bool bold = false) {
+        const auto picture = addPicture(this, key, rowAt(index));
+        const double x = picture->x() + picture->width() + 8, height = look.textSize * 1.4;
+        const Rect box{x, picture->y() + (picture->height() - height) / 2, look.firstRow.right() - x, height};
+        return addLabel(this, caption, box, {.size = look.textSize, .color = ColorUtil::RGB_BROWN, .bold = bold});
+    };
+    const auto addAmount = [&](const TextField* caption, bool bold = false) {
+        const MoneyLook money{.offset = {look.coinAfterAmount ? 10.0 : 22.0, 0}, .size = look.textSize, .color = ColorUtil::RGB_BROWN, .bold = bold, .iconAfter = look.coinAfterAmount};
+        return add(make<MoneyItem>(MoneyKind::Gold, money), caption->position() + Point{caption->textWidth() + 10, 0});
+    };
+
+    basic_ = addAmount(addRow(0, look.totalPicture, look.basicCaption));
+    for (std::size_t i = 0; i < bonuses_.size(); ++i) bonuses_[i] = addRow(double(i) + 1, look.bonusPictures[i], tr(listedBonuses[i].textId));
+    addPicture(this, look.line, rowAt(4.05));
+    total_ = addAmount(addRow(4.35, look.totalPicture, tr(5911), look.boldTotal), look.boldTotal);  // Tot. Rev. of Branch
+}
+
+void SubCompanyIncomeInfoBase::setData(const BranchModel& branch) {
+    basic_->setText(std::to_string(branch.baseIncome));
+    total_->setText(std::to_string(branch.income));
+    for (std::size_t i = 0; i < bonuses_.size(); ++i) {
+        const auto [textId, addition] = listedBonuses[i];
+        bonuses_[i]->setText(fmt::format("{}{}%", tr(textId), addition < branch.additions.size() ? branch.additions[addition] : 0));
+    }
+}

@@ -1,0 +1,50 @@
+#include "view/company/SubCompanyUpgradePanel.h"
+
+#include "lang/Texts.h"
+#include "net/message/c2s/CompanyCGMessage.h"
+#include "net/message/s2c/CompanyGCMessage.h"
+#include "utils/StringUtil.h"
+#include "utils/TimeString.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/PanelManager.h"
+
+void SubCompanyUpgradePanel::initContent() {
+    auto captions = StringUtil::split(tr(114), '\n');  // Cost: Time Rq.:
+    captions.resize(2);
+    layOut({StringUtil::strip(captions[0]), StringUtil::strip(captions[1]), 24, {56, 0, 400, 48}, nullptr});
+}
+
+void WebSubCompanyUpgradePanel::initContent() {
+    layOut({tr(113) + ":", tr(498) + ":", 14, {32, -24, 226, 26}, "webcoinIcon"});  // Cost, Time Req.
+}
+
+void BranchUpgradePromptBase::layOut(const Look& look) {
+    const auto row = [&](int index) { return look.firstRow.moved({0, index * look.firstRow.height}); };
+    const Label body{.size = look.textSize, .color = 0xFFFFFF}, heading{.size = look.textSize, .color = 0xFFFFFF, .bold = true};
+    const auto addValue = [&](int index, const std::string& caption, const char* picture) {
+        const double half = look.firstRow.width / 2;
+        Rect box{row(index).x, row(index).y, half, row(index).height};
+        addLabel(this, caption, box, body);
+        box.x += half;
+        if (picture) box.x += addPicture(this, picture, box.topLeft())->width();
+        return addLabel(this, "", box.intersected(row(index)), body);
+    };
+    unit_ = look.coin ? "" : tr(148);              // Gold
+    addLabel(this, tr(274), row(0), heading);      // After Upg.
+    revenue_ = addValue(1, tr(75) + ":", look.coin);  // Basic Revenue
+    addLabel(this, tr(278), row(2), heading);      // Req.
+    cost_ = addValue(3, look.costCaption, look.coin);
+    time_ = addValue(4, look.timeCaption, nullptr);
+}
+
+void BranchUpgradePromptBase::setData(const gc::GC_BRANCH_CAN_UPGRADE& terms) {
+    revenue_->setText(std::to_string(terms.nextIncome) + unit_);
+    cost_->setText(std::to_string(terms.requireMoney) + unit_);
+    time_->setText(TimeString::getTimeString(terms.cdTime / 1000));
+}
+
+void BranchUpgradePromptBase::onOk() {
+    CompanyCGMessage::CG_BRANCH_UPGRADE(branchId_);
+    close();
+    PanelManager::getInstance()->closePanelByType(PanelType::PANEL_SUBCOMPANY);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "shell/Long.h"
+#include "view/common/prompts/PromptPanel.h"
+
+namespace gc {
+struct GC_BRANCH_CAN_UPGRADE;
+}
+
+/// The terms of a branch's next level. OK upgrades it and returns to the map.
+class BranchUpgradePromptBase : public PromptPanel {
+public:
+    void setCurrentBranchCompanyId(Long id) { branchId_ = id; }
+    void setData(const gc::GC_BRANCH_CAN_UPGRADE& terms);
+
+protected:
+    struct Look {
+        std::string costCaption, timeCaption;
+        int textSize;
+        Rect firstRow;
+        const char* coin;  // before each amount; without one, the word for gold follows it
+    };
+
+    BranchUpgradePromptBase() : PromptPanel(PanelType::PANEL_SUBCOMPANY_UPGRADE, true) {}
+    void layOut(const Look& look);
+
+private:
+    void onOk() override;
+
+    Long branchId_;
+    std::string unit_;
+    Ref<TextField> revenue_, cost_, time_;
+};
+
+class SubCompanyUpgradePanel final : public BranchUpgradePromptBase {
+public:
+    static inline Weak<SubCompanyUpgradePanel> ins;
+    SubCompanyUpgradePanel() { ins = this; }
+
+private:
+    void initContent() override;
+};
+
+class WebSubCompanyUpgradePanel final : public BranchUpgradePromptBase {
+public:
+    static inline Weak<WebSubCompanyUpgradePanel> ins;
+    WebSubCompanyUpgradePanel() { ins = this; }
+
+private:
+    void initContent() override;
+};

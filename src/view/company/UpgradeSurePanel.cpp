@@ -1,0 +1,40 @@
+#include "view/company/UpgradeSurePanel.h"
+
+#include "components/MoneyItem.h"
+#include "lang/Texts.h"
+#include "model/CompanyModelLocator.h"
+#include "net/message/c2s/CompanyCGMessage.h"
+#include "net/message/s2c/CompanyGCMessage.h"
+#include "view/common/Labels.h"
+
+void UpgradeSurePanel::initContent() { layOut({" ", 26, 24, {40, 6, 420, 40}, {40, 66, 420, 40}, {40, 184, 420, 68}, {80, 122}, {260, 122}}); }
+
+void WebUpgradeSurePanel::initContent() {
+    layOut({"<br><font size='14'>" + tr(10221) + " ",  // Branch Lv
+            18, 14, {20, -28, 240, 46}, {20, 18, 240, 26}, {16, 72, 248, 38}, {52, 46}, {146, 46}});
+}
+
+void OneKeyUpgradeBase::layOut(const Look& look) {
+    const Label heading{.size = look.headingSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true};
+    const MoneyLook money{.offset = {look.textSize * 1.7, 0}, .size = look.textSize, .tip = true};
+    beforeLevel_ = look.beforeLevel;
+    reach_ = addLabel(this, "", look.reach, heading);
+    addLabel(this, tr(10220), look.priceHeading, heading);  // Upg.Cost
+    diamonds_ = add(make<MoneyItem>(MoneyKind::Diamond, money), look.diamonds);
+    gold_ = add(make<MoneyItem>(MoneyKind::HudGold, money), look.gold);
+    // Upg.cost: cost to clear CD+commission charges
+    addLabel(this, tr(10222), look.note, {.size = look.textSize, .color = 0x33FF00, .align = Align::Center, .multiline = true});
+}
+
+void OneKeyUpgradeBase::setData(const gc::GC_BRANCH_UPGRADE_ONE_KEY_INFO& offer) {
+    reach_->setMarkup(fmt::format("{}{}Lv.{}", tr(10219), beforeLevel_, offer.reachableLevel));  // Can upgrade to
+    for (const auto& [display, amount] : {std::pair(diamonds_, offer.diamondCost), {gold_, offer.goldCost}}) {
+        display->setText(std::to_string(amount));
+        display->detailMoney = amount;
+    }
+}
+
+void OneKeyUpgradeBase::onOk() {
+    close();
+    if (const auto& asked = CompanyModelLocator::getInstance()->subCompanyInfo) CompanyCGMessage::CG_BRANCH_UPGRADE_ONE_KEY(asked->id, asked->type, 0);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "view/common/prompts/PromptPanel.h"
+
+class MoneyItem;
+namespace gc {
+struct GC_BRANCH_UPGRADE_ONE_KEY_INFO;
+}
+
+/// The price of raising a branch at once, as far as it can go.
+class OneKeyUpgradeBase : public PromptPanel {
+public:
+    void setData(const gc::GC_BRANCH_UPGRADE_ONE_KEY_INFO& offer);
+
+protected:
+    struct Look {
+        std::string beforeLevel;
+        int headingSize, textSize;
+        Rect reach, priceHeading, note;
+        Point diamonds, gold;
+    };
+
+    OneKeyUpgradeBase() : PromptPanel(PanelType::PANEL_UPGRADE_FOR_SURE, true) {}
+    void layOut(const Look& look);
+
+private:
+    void onOk() override;
+
+    std::string beforeLevel_;
+    Ref<TextField> reach_;
+    Ref<MoneyItem> diamonds_, gold_;
+};
+
+class UpgradeSurePanel final : public OneKeyUpgradeBase {
+    void initContent() override;
+};
+
+class WebUpgradeSurePanel final : public OneKeyUpgradeBase {
+    void initContent() override;
+};
