@@ -5,6 +5,11 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/CommonCostMoneyShowPanel.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
+#include "view/company/HeadImage.h"
+#include "view/company/JiaJiLingQuePanel.h"
+#include "view/company/SubCompanyInfo.h"
+#include "view/company/SubCompanyPanel.h"
+#include "view/company/SubCompanyUpgradePanel.h"
 
 using ReflectUtil::Addressable;
 
@@ -25,7 +30,21 @@ void addFrame() {
     anchor<NewFunctionBtnPanel>("NewFunctionBtnPanel").member("sureBtn", &NewFunctionBtnPanel::sureBtn);
 }
 
+void addCompany() {
+    anchor<JiaJiLingQuePanel>("JiaJiLingQuePanel").member("getBtn", &JiaJiLingQuePanel::getBtn);
+    anchor<WebJiaJiLingQuePanel>("WebJiaJiLingQuePanel").member("getBtn", &JiaJiLingQuePanel::getBtn);
+    anchor<SubCompanyInfo>("SubCompanyInfo").member("firstEmptyPlace", &SubCompanyInfo::firstEmptyPlace);
+    anchor<SubCompanyPanel>("SubCompanyPanel");
+    anchor<SubCompanyUpgradePanel>("SubCompanyUpgradePanel")
+        .member("upgradeButton", &PromptPanel::okButton)
+        .member("backButton", &PromptPanel::cancelButton);
+    anchor<WebSubCompanyUpgradePanel>("WebSubCompanyUpgradePanel").member("upgradeButton", &PromptPanel::okButton);
+}
+
 }  // namespace
 
 // One function a feature.
-void registerAnchors() { addFrame(); }
+void registerAnchors() {
+    addFrame();
+    addCompany();
+}

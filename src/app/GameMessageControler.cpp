@@ -3,6 +3,7 @@
 #include "handler/AnnouncementHandler.h"
 #include "handler/ChatHandler.h"
 #include "handler/CommonHandler.h"
+#include "handler/CompanyHandler.h"
 #include "handler/HumanHandler.h"
 #include "handler/OtherplatformHandler.h"
 #include "handler/PlayerHandler.h"
@@ -23,6 +24,7 @@ void GameMessageControler::init() {
     bindFamily<AnnouncementGCMessage, AnnouncementHandler>(connection);
     bindFamily<ChatGCMessage, ChatHandler>(connection);
     bindFamily<CommonGCMessage, CommonHandler>(connection);
+    bindFamily<CompanyGCMessage, CompanyHandler>(connection);
     bindFamily<HumanGCMessage, HumanHandler>(connection);
     bindFamily<OtherplatformGCMessage, OtherplatformHandler>(connection);
     bindFamily<PlayerGCMessage, PlayerHandler>(connection);

@@ -6,6 +6,14 @@
 #include "view/common/prompts/InfoSurePanel.h"
 #include "view/common/prompts/SmallMessagePanel.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
+#include "view/company/CompanyPanel.h"
+#include "view/company/DimensionPanel.h"
+#include "view/company/EmergencyPanel.h"
+#include "view/company/JiaJiLingQuePanel.h"
+#include "view/company/PiLiangLingQue.h"
+#include "view/company/SubCompanyPanel.h"
+#include "view/company/SubCompanyUpgradePanel.h"
+#include "view/company/UpgradeSurePanel.h"
 #include "view/hud/chat/ChatSiliaoInputNamePanel.h"
 #include "view/hud/cooldown/CDQueneModule.h"
 
@@ -57,6 +65,15 @@ void registerRows(const Registrar& add) {
     add.panel<NewFunctionBtnPanel, WebNewFuncBtnPanel>(PANEL_NEWFUNCBTN);
     add.prompt<ChatSiliaoInputNamePanel, WebChatSiliaoInputNamePanel>(PANEL_CHAT_SILIAO_INPUT_NAME);
     add.panel<CDQueneModule, void>(PANEL_CD_QUEUEMODULE);
+
+    add.panel<CompanyPanel, WebCompanyPanel>(PANEL_COMPANY);
+    add.panel<SubCompanyPanel, WebSubCompanyPanel>(PANEL_SUBCOMPANY);
+    add.panel<EmergencyPanel, WebEmergencyPanel>(PANEL_EMERGENCY);
+    add.panel<JiaJiLingQuePanel, WebJiaJiLingQuePanel>(PANEL_JIA_JI_LING_QUE);
+    add.panel<DimensionPanel, WebSubcompanyDimensionPanel>(PANEL_SUBCOMPANY_DIMENSION);
+    add.prompt<SubCompanyUpgradePanel, WebSubCompanyUpgradePanel>(PANEL_SUBCOMPANY_UPGRADE);
+    add.prompt<UpgradeSurePanel, WebUpgradeSurePanel>(PANEL_UPGRADE_FOR_SURE);
+    add.prompt<PiLiangLingQue, WebPiLiangLingQue>(PANEL_PI_LIANG_LING_QUE);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
 #include "net/message/c2s/CompanyCGMessage.h"
+#include "net/message/s2c/CompanyGCMessage.h"
 #include "shell/events/CompanyEvents.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/company/CompanyInfo.h"

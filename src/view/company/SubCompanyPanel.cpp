@@ -3,12 +3,13 @@
 #include "components/TapBar.h"
 #include "lang/Texts.h"
 #include "net/message/data/CompanyData.h"
+#include "net/message/s2c/CompanyGCMessage.h"
 #include "shell/events/CompanyEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/company/SubCompanyInfo.h"
 #include "view/company/SubCompanyIncomeInfo.h"
+#include "view/company/SubCompanyInfo.h"
 #include "view/company/SubCompanyUpgradePanel.h"
 
 namespace {
@@ -56,7 +57,8 @@ void SubCompanyPanelBase::offerUpgrade(const gc::GC_BRANCH_CAN_UPGRADE& terms) {
     MaskLoading::hide(MaskLoadingType::SUB_COMPANY_UPGRADE);
     if (!currentSubCompany) return;
     PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_SUBCOMPANY_UPGRADE);
-    const auto prompt = PanelManager::getInstance()->getPromptPanelByType<BranchUpgradePromptBase>(PanelType::PANEL_SUBCOMPANY_UPGRADE);
+    const auto prompt =
+        PanelManager::getInstance()->getPromptPanelByType<BranchUpgradePromptBase>(PanelType::PANEL_SUBCOMPANY_UPGRADE);
     prompt->setCurrentBranchCompanyId(currentSubCompany->branchId);
     prompt->setData(terms);
 }
