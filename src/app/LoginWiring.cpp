@@ -14,8 +14,8 @@
 #include "shell/GameSceneManager.h"
 #include "shell/events/LoginEvents.h"
 #include "view/common/frame/FaceManager.h"
-#include "view/common/frame/MaskLoading.h"
 #include "view/contracts/RoleScenes.h"
+#include "view/login/RoleScene.h"
 #include "view/login/StartUp.h"
 
 namespace {
@@ -41,10 +41,7 @@ void handOutSettings() {
 void followWebRoad() {
     constexpr auto home = FaceType::FACE_SubCompanyMap;
     NResponder::add(ApplicationCMD::CG_PLAYER_ENTER, forever, [] {
-        LoginManager::enterRole(PlayerDataLocator::getInstance()->tempRole.value());
-        MaskLoading::hide(MaskLoadingType::CREATE_ROLE_LOGIN_PROGRESS);
-        FaceManager* faces = FaceManager::getInstance();
-        if (faces->isFaceHadInited(home)) faces->getFaceByType(home)->dispose();
+        enterGameAs(PlayerDataLocator::getInstance()->tempRole.value());
     });
     NResponder::add(ApplicationCMD::CREATE_ROLE_RANDOM_NAME, forever, [](const std::string& name) {
         const auto scene = cast<ICreateRoleScene>(GameSceneManager::getGameScene(GameSceneType::CREATE_ROLE_SCENE));

@@ -1,7 +1,9 @@
 #include "app/SceneControler.h"
 
 #include "shell/GameConfig.h"
+#include "view/login/CreateRoleScene.h"
 #include "view/login/GameWorldScene.h"
+#include "view/login/HeFuScene.h"
 #include "view/login/LoginScene.h"
 
 namespace {
@@ -17,4 +19,6 @@ void registerTwins(GameSceneType type) {
 void SceneControler::init() {
     registerTwins<LoginScene, IpadLoginScene>(GameSceneType::LOGIN_SECNE);
     registerTwins<GameWorldScene, IpadGameWorldScene>(GameSceneType::GAMEWORLD_SCENE);
+    registerTwins<CreateRoleScene, IpadCreateRoleScene>(GameSceneType::CREATE_ROLE_SCENE);
+    registerTwins<HeFuScene, IpadHeFuScene>(GameSceneType::HE_FU_SCENE);
 }

@@ -1,6 +1,5 @@
 #include "handler/PlayerHandler.h"
 
-#include "bridge/login/LoginManager.h"
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
 #include "model/ModelManager.h"
@@ -11,11 +10,11 @@
 #include "shell/LogManager.h"
 #include "shell/StageManager.h"
 #include "shell/events/LoginEvents.h"
-#include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/contracts/ILoginScene.h"
 #include "view/contracts/RoleScenes.h"
+#include "view/login/RoleScene.h"
 
 namespace {
 
@@ -32,12 +31,7 @@ void enterOnlyRole(Long roleId) {
         PlayerDataLocator::getInstance()->tempRole = roleId;
         return NResponder::dispatch(ApplicationCMD::CG_PLAYER_ENTER);
     }
-    LoginManager::enterRole(roleId);
-    MaskLoading::hide(MaskLoadingType::CREATE_ROLE_LOGIN_PROGRESS);
-    // The map of an earlier entry is built anew.
-    FaceManager* faces = FaceManager::getInstance();
-    if (faces->isFaceHadInited(FaceType::FACE_SubCompanyMap))
-        faces->getFaceByType(FaceType::FACE_SubCompanyMap)->dispose();
+    enterGameAs(roleId);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "bridge/channel/NDPlatform.h"
 #include "bridge/channel/PlatformAne.h"
 #include "bridge/login/LoginManager.h"
+#include "bridge/login/ServerListParser.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
 #include "shell/GameConfig.h"
@@ -12,6 +13,7 @@
 #include "utils/StringUtil.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/prompts/PromptInfo.h"
+#include "view/login/NineOneLoginModule.h"
 
 namespace {
 
@@ -59,6 +61,7 @@ void ChannelLogin::start() {
         logDebug("otherPlatFormNoUser::initPlatform!");
     }
     resume();
+    if (GameConfig::isPhone() && channelIs({DOUWAN, UC, BAORUAN, NINEONE_DJ})) module_->click91Btn();
 }
 
 void ChannelLogin::resume() {
@@ -71,10 +74,21 @@ void ChannelLogin::leave() {
     hasLoginGame_ = true;
     // 91 is still heard, because the player may log out there during the game.
     if (onBridgeChannel()) PlatformAne::getInstance()->loginResult.disconnect(this);
+    if (module_) std::exchange(module_, nullptr)->dispose();
 }
 
-void ChannelLogin::showModule(Sprite*) {}
-void ChannelLogin::showServer(const std::string&) {}
+void ChannelLogin::showModule(Sprite* holder) {
+    if (!module_) {
+        NineOneLoginModuleBase::lastServerName = ServerListParser::defaultServer->name;
+        module_ = makeTwin<NineOneLoginModuleBase, NineOneLoginModule, NineOneIpadLoginModule>();
+        module_->chooseServerHandler = chooseServer;
+    }
+    holder->addChild(module_);
+}
+
+void ChannelLogin::showServer(const std::string& name) {
+    if (module_) module_->showServer(name);
+}
 
 void ChannelLogin::onReceiveNotification(const std::string& result) {
     if (!hasLoginGame_) MaskLoading::hide(MaskLoadingType::get91LOGIN_ACOUNT);
@@ -110,11 +124,15 @@ void ChannelLogin::judge(const std::string& userId) {
 
 void ChannelLogin::succeed(const std::string& userId) {
     PlayerDataLocator::getInstance()->nineone_userData = userId;
+    module_->setLoginAcount({this, &ChannelLogin::login91Acount});
     prompt(20000);  // Successful
 }
 
 void ChannelLogin::fail() {
     prompt(20001);  // Failed. Please try again
+    module_->resetLoginButton();
 }
 
-void ChannelLogin::login91Acount() { LoginManager::setcookie(PlayerDataLocator::getInstance()->nineone_userData); }
+void ChannelLogin::login91Acount() { LoginManager::setcookie(PlayerDataLocator::getInstance()->nineone_userData);
+    module_->loginHandler();
+ }

@@ -2,6 +2,8 @@
 
 #include "platform/display/Sprite.h"
 
+class NineOneLoginModuleBase;
+
 /// The login scene's dealings with the store that the client came from: it starts the store's kit, shows the page that
 /// opens the store's own login, and judges the result.
 class ChannelLogin final : public Object {
@@ -30,4 +32,5 @@ private:
     void fail();
 
     bool hasLoginGame_ = false;
+    Ref<NineOneLoginModuleBase> module_;
 };

@@ -2,9 +2,17 @@
 
 #include "components/Button.h"
 #include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
 
 class InputField;
 class PassWordText;
+
+/// Makes the twin of the running tree.
+template <class Base, class Phone, class Tablet, class... Args>
+Ref<Base> makeTwin(const Args&... args) {
+    if (GameConfig::isPhone()) return make<Phone>(args...);
+    return make<Tablet>(args...);
+}
 
 /// What all pages of one tree's login scene have in common.
 struct LoginLook {

@@ -29,13 +29,6 @@ constexpr double tabletSlide = 1024;
 
 bool onOwnChannel() { return GameConfig::gameplatform == GamePlatForm::TAMLO; }
 
-/// Makes the twin of the running tree.
-template <class Base, class Phone, class Tablet, class... Args>
-Ref<Base> makeTwin(const Args&... args) {
-    if (GameConfig::isPhone()) return make<Phone>(args...);
-    return make<Tablet>(args...);
-}
-
 template <class Page>
 void drop(Ref<Page>& page) {
     if (page) std::exchange(page, nullptr)->dispose();

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "shell/ResponderMediator.h"
+#include "view/contracts/RoleScenes.h"
+#include "view/login/RoleScene.h"
+
+class InputField;
+struct SecretaryData;
+
+/// A player without a role names a company and picks its first secretary. The scene is built from the templates that
+/// the player model holds at that moment, and serves until the next successful login.
+class CreateRoleSceneBase : public RoleScene, public ICreateRoleScene {
+public:
+    /// Goes in whole: the limits of the field bind typing only.
+    void setRandomName(const std::string& name) override;
+
+protected:
+    struct Look;
+    explicit CreateRoleSceneBase(const Look& look);
+    void build() override;
+
+    /// Puts the class back in the scene table, so that the next role creation gets a new scene.
+    virtual void dispose();
+
+    ResponderMediator responder;
+    Ref<InputField> nameField;
+    /// From the name row down to the label over the carousel.
+    std::vector<Ref<Node>> form;
+
+private:
+    void addForm();
+    void addCarousel();
+    Ref<Node> makePage(int index) const;
+    void choose(int index);
+    void start();
+
+    const Look& look_;
+    std::vector<Ref<SecretaryData>> templates_;
+    int chosen_ = 0;
+    Ref<TextField> secretaryName_;
+};
+
+class CreateRoleScene final : public CreateRoleSceneBase {
+public:
+    CreateRoleScene();
+
+    void show() override;
+    void setRandomName(const std::string& name) override;
+
+private:
+    void build() override;
+    void dispose() override;
+    void spreadOverTallScreen();
+    void focusName();
+};
+
+class IpadCreateRoleScene final : public CreateRoleSceneBase {
+public:
+    IpadCreateRoleScene();
+
+private:
+    void dispose() override;
+};

@@ -1,0 +1,229 @@
+#include "view/login/HeFuScene.h"
+
+#include "components/Button.h"
+#include "components/GameImage.h"
+#include "components/Scroller.h"
+#include "lang/Texts.h"
+#include "model/CompanyModelLocator.h"
+#include "platform/text/Markup.h"
+#include "resource/EmbedResource.h"
+#include "resource/PathProxy.h"
+#include "shell/GameConfig.h"
+#include "shell/StageManager.h"
+#include "shell/events/LoginEvents.h"
+#include "utils/FilterUtil.h"
+#include "utils/StringUtil.h"
+#include "utils/TextUtils.h"
+
+struct HeFuSceneBase::Look {
+    const char *background, *rowPicture;
+    Rect list;
+    DirectionType direction;
+    Size row;
+    Point rowStep;
+    Rect rowName, rowLevel;
+    int textSize;
+    bool boldName;
+    Rect secretary;
+    Size body;  // 0 is the picture's own
+    Point startMiddle;
+    Rect notice;
+    int noticeSize;
+
+    static const Look phone, tablet;
+};
+
+const HeFuSceneBase::Look HeFuSceneBase::Look::phone{.background = "createRoleSceneBg",
+                                                     .rowPicture = "blueRect",
+                                                     .list = {26, 116, 588, 87},
+                                                     .direction = DirectionType::HORIZOTAL,
+                                                     .row = {202, 85},
+                                                     .rowStep = {203, 0},
+                                                     .rowName = {10, 7, 182, 36},
+                                                     .rowLevel = {10, 41, 182, 36},
+                                                     .textSize = 24,
+                                                     .boldName = true,
+                                                     .secretary = {180, 310, 280, 402},
+                                                     .body = {280, 402},
+                                                     .startMiddle = {320, 772},
+                                                     .notice = {20, 836, 600, 110},
+                                                     .noticeSize = 20};
+const HeFuSceneBase::Look HeFuSceneBase::Look::tablet{.background = "webHeFuBg",
+                                                      .rowPicture = "webBlueRect",
+                                                      .list = {540, 230, 352, 192},
+                                                      .direction = DirectionType::VERTICAL,
+                                                      .row = {350, 81},
+                                                      .rowStep = {0, 81},
+                                                      .rowName = {20, 28, 210, 26},
+                                                      .rowLevel = {230, 28, 100, 26},
+                                                      .textSize = 16,
+                                                      .boldName = false,
+                                                      .secretary = {130, 185, 300, 400},
+                                                      .startMiddle = {716, 530},
+                                                      .notice = {132, 680, 760, 66},
+                                                      .noticeSize = 16};
+
+namespace {
+
+constexpr Color selectionColor = 0xFF2400;
+constexpr int startGlowStrength = 4;
+constexpr double noticePadding = 12, noticeShade = 0.6, noticeCorner = 24;
+
+constexpr Rect phoneSecretaryLine{40, 226, 560, 40};
+constexpr Rect tabletSecretaryCaption{130, 130, 300, 34}, tabletListCaption{540, 178, 352, 34};
+constexpr Point tabletPlateMiddle{280, 606};
+constexpr int tabletCaptionSize = 22;
+constexpr double tabletListMargin = 12;
+
+}  // namespace
+
+/// The row of one role.
+class HeFuSceneBase::ServerItem final : public Sprite, public IComponentTouch {
+public:
+    ServerItem(Long roleId, const Look& look, Callback<void(const RoleDetailInfoData&)> onTap)
+        : roleId(roleId), onTap_(std::move(onTap)) {
+        add(make<NineSlice>(EmbedResource::getEmbedResource(look.rowPicture)))->setSize(look.row.width, look.row.height);
+        name_ = addLine(look.rowName, look.textSize);
+        level_ = addLine(look.rowLevel, look.textSize);
+        frame_ = add(make<Shape>());
+        constexpr double inset = 4;  // leaves room for the ring
+        frame_->graphics().lineStyle(1, selectionColor).drawRect(inset, inset, look.row.width - 2 * inset, look.row.height - 2 * inset);
+        frame_->setFilters(FilterUtil::getTargetSelectedFilterArray());
+        setSelected(false);
+    }
+
+    void setDetails(const RoleDetailInfoData& role) {
+        details = role;
+        name_->setText(role.name);
+        level_->setText(StringUtil::format(tr(8), role.level));  // Lv{0}
+    }
+    void setSelected(bool selected) { frame_->setVisible(selected); }
+
+    void touchOnItem(Event&) override {}
+    void touchOutItem(Event&) override {}
+    void tapItem(Event&) override {
+        if (details) onTap_(*details);
+    }
+
+    const Long roleId;
+    std::optional<RoleDetailInfoData> details;
+
+private:
+    Ref<TextField> addLine(const Rect& box, int size) {
+        return add(TextUtils::createTextField(
+                       "", {.size = size, .color = ink, .align = Align::Center, .width = box.width, .height = box.height}),
+                   box.topLeft());
+    }
+
+    const Callback<void(const RoleDetailInfoData&)> onTap_;
+    Ref<TextField> name_, level_;
+    Ref<Shape> frame_;
+};
+
+HeFuScene::HeFuScene() : HeFuSceneBase(Look::phone) {
+    GameConfig::resetRect(this);
+    setScaleY(StageManager::stageHeight() / phoneCanvas.height);
+    NResponder::add(ApplicationCMD::LOGIN_SUCCESS, this, &HeFuScene::closeView);
+}
+
+Ref<TextField> HeFuScene::addCaptions() {
+    return addText(tr("current_fist_sec"), phoneSecretaryLine, Look::phone.textSize);  // Chief Secretary
+}
+
+std::string HeFuScene::secretaryLine(const std::string& nameMarkup) const {
+    return StringUtil::format(tr("ios_current_roles_first_role"), nameMarkup);  // Chief Secretary:{0}
+}
+
+IpadHeFuScene::IpadHeFuScene() : HeFuSceneBase(Look::tablet) {}
+
+Ref<TextField> IpadHeFuScene::addCaptions() {
+    addText(tr("current_roles_first_sec"), tabletSecretaryCaption, tabletCaptionSize);  // Chief Secretary
+    addText(tr("all_roles"), tabletListCaption, tabletCaptionSize);                     // All
+    const Rect ground = Look::tablet.list.inflated(tabletListMargin, tabletListMargin);
+    canvas->add(make<NineSlice>(EmbedResource::getEmbedResource("webEmergencyBg")), ground.topLeft())
+        ->setSize(ground.width, ground.height);
+    return addNamePlate(tabletPlateMiddle, Look::tablet.textSize);
+}
+
+HeFuSceneBase::HeFuSceneBase(const Look& look) : look_(look) {}
+HeFuSceneBase::~HeFuSceneBase() = default;
+
+void HeFuSceneBase::openView() {
+    openCanvas(look_.background, tr("select_role"));  // Choose a character
+    secretaryName_ = addCaptions();
+    secretary_ = addSecretary(canvas, look_.secretary, look_.body);
+    list_ = make<Sprite>();
+    scroller_ = canvas->add(make<Scroller>(Size{look_.list.width, look_.list.height}, look_.direction, list_),
+                            look_.list.topLeft());
+    startButton_ = addStartButton(look_.startMiddle, {this, &HeFuSceneBase::start});
+
+    const Rect &ground = look_.notice, box = ground.inflated(-noticePadding, -noticePadding / 2);
+    canvas->graphics().beginFill(0, noticeShade).drawRoundRect(ground.x, ground.y, ground.width, ground.height, noticeCorner);
+    canvas->add(TextUtils::createTextField(
+                    tr("he_fu_tong_zhi"),  // Notice: After servers merge...
+                    {.size = look_.noticeSize, .width = box.width, .height = box.height, .multiline = true, .markup = true}),
+                box.topLeft())
+        ->setWordWrap(true);
+}
+
+void HeFuSceneBase::closeView() {
+    closeCanvas();
+    EmbedResource::disposeResource(look_.rowPicture);
+    rows_.clear();
+    list_ = nullptr;
+    scroller_ = nullptr;
+    secretary_ = nullptr;
+    secretaryName_ = nullptr;
+    startButton_ = nullptr;
+}
+
+void HeFuSceneBase::showMsg(const std::vector<RoleInfoData>& roles) {
+    // Nothing of an earlier list stays: it may have been another account's, or in another language.
+    rows_.clear();
+    openView();
+    for (const RoleInfoData& role : roles) {
+        const double place = double(rows_.size());
+        rows_.push_back(list_->add(
+            make<ServerItem>(role.roleUUID, look_, Callback<void(const RoleDetailInfoData&)>(this, &HeFuSceneBase::select)),
+            {place * look_.rowStep.x, place * look_.rowStep.y}));
+    }
+    if (!rows_.empty()) highlight(rows_.front());
+    scroller_->update();
+    if (const auto details = latestDetails_ ? latestDetails_ : CompanyModelLocator::getInstance()->heFuInfo) {
+        setData(*details);
+    }
+}
+
+void HeFuSceneBase::setData(const std::vector<RoleDetailInfoData>& details) {
+    latestDetails_ = details;  // at a later login they may come before their list
+    for (const RoleDetailInfoData& role : details) {
+        if (ServerItem* row = rowOf(role.uuid)) row->setDetails(role);
+    }
+    if (!details.empty()) select(details.front());
+}
+
+HeFuSceneBase::ServerItem* HeFuSceneBase::rowOf(Long roleId) const {
+    const auto found = std::ranges::find_if(rows_, [&](const ServerItem* row) { return row->roleId == roleId; });
+    return found == rows_.end() ? nullptr : found->get();
+}
+
+void HeFuSceneBase::highlight(ServerItem* row) {
+    if (selected_) selected_->setSelected(false);
+    selected_ = row;
+    row->setSelected(true);
+}
+
+void HeFuSceneBase::select(const RoleDetailInfoData& role) {
+    ServerItem* row = rowOf(role.uuid);
+    if (!row) return;
+    highlight(row);
+    secretary_->setImagePath(PathProxy::getSecretaryBigBodyPath(role.secretaryPhotoId));
+    const std::string color = ColorUtil::getLevelColorString(std::max(role.secretaryNature, 1) - 1);
+    secretaryName_->setMarkup(
+        secretaryLine(TextUtils::getHtmlString(escapeMarkup(role.secretaryName), color, look_.textSize, look_.boldName)));
+}
+
+void HeFuSceneBase::start() {
+    startButton_->setTextFilter(outline, startGlowStrength);
+    if (selected_ && selected_->details) enterGameAs(selected_->roleId);
+}

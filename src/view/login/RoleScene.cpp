@@ -1,0 +1,98 @@
+#include "view/login/RoleScene.h"
+
+#include "bridge/login/LoginManager.h"
+#include "components/Button.h"
+#include "components/GameImage.h"
+#include "lang/Texts.h"
+#include "resource/EmbedResource.h"
+#include "shell/GameConfig.h"
+#include "shell/StageManager.h"
+#include "utils/TextUtils.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/login/LoginModule.h"
+
+namespace {
+
+constexpr Rect phoneTitle{40, 28, 560, 64}, tabletTitle{262, 14, 500, 48};
+constexpr int phoneTitleSize = 42, tabletTitleSize = 32, startLabelSize = 36;
+constexpr double plateMargin = 16, lineSpacing = 1.5;
+
+void centerOn(Node* node, Point middle) {
+    node->setPosition(std::floor(middle.x - node->width() / 2), std::floor(middle.y - node->height() / 2));
+}
+
+}  // namespace
+
+void enterGameAs(Long roleId) {
+    LoginManager::enterRole(roleId);
+    MaskLoading::hide(MaskLoadingType::CREATE_ROLE_LOGIN_PROGRESS);
+    FaceManager* faces = FaceManager::getInstance();
+    if (faces->isFaceHadInited(FaceType::FACE_SubCompanyMap)) {
+        faces->getFaceByType(FaceType::FACE_SubCompanyMap)->dispose();
+    }
+}
+
+/// The password field of the account form would float on over this scene.
+void RoleScene::show() { LoginModuleBase::hideStageText(); }
+
+void RoleScene::openCanvas(const char* background, const std::string& title) {
+    removeChildren();
+    backdrop = add(make<Bitmap>(EmbedResource::getEmbedResource(background)));
+    canvas = add(make<Sprite>());
+    const bool phone = GameConfig::isPhone();
+    addText(title, phone ? phoneTitle : tabletTitle, phone ? phoneTitleSize : tabletTitleSize);
+    if (phone) return;
+
+    // A web page may have another size than the tablet.
+    const Size stage{StageManager::stageWidth(), StageManager::stageHeight()};
+    const double scale = std::min(stage.width / tabletCanvas.width, stage.height / tabletCanvas.height);
+    backdrop->setSize(stage.width, stage.height);
+    canvas->setScale(scale);
+    canvas->setPosition((stage.width - tabletCanvas.width * scale) / 2, (stage.height - tabletCanvas.height * scale) / 2);
+}
+
+void RoleScene::closeCanvas() {
+    removeChildren();
+    backdrop = nullptr;
+    canvas = nullptr;
+    for (const char* key : {"createRoleSceneBg", "createRoleShaizi", "createRoleNameBg", "createRole_startBtn",
+                            "webCreateRoleStartBtn"}) {
+        EmbedResource::disposeResource(key);
+    }
+}
+
+Ref<TextField> RoleScene::addText(const std::string& text, const Rect& box, int size, Align align) {
+    return canvas->add(
+        TextUtils::createTextField(
+            text,
+            {.size = size, .color = ink, .align = align, .width = box.width, .height = box.height, .outline = outline}),
+        box.topLeft());
+}
+
+Ref<TextField> RoleScene::addNamePlate(Point middle, int size) {
+    const auto plate = canvas->add(make<Bitmap>(EmbedResource::getEmbedResource("createRoleNameBg")));
+    centerOn(plate, middle);
+    const double height = size * lineSpacing;
+    return addText("", {plate->x() + plateMargin, middle.y - height / 2, plate->width() - 2 * plateMargin, height}, size);
+}
+
+Ref<GameImage> RoleScene::addSecretary(Sprite* parent, const Rect& area, Size size) {
+    Sprite* stand = parent->add(make<Sprite>(), area.topLeft());
+    stand->setTouchable(false);
+    const Callback<> center(stand, [stand, area] { stand->setX(area.center().x - stand->width() / 2); });
+    const auto body = stand->add(make<GameImage>(GameImageType::SECRETARY_BODY, true, center));
+    body->setSize(size.width, size.height);
+    return body;
+}
+
+Ref<Button> RoleScene::addStartButton(Point middle, Callback<> start) {
+    const bool phone = GameConfig::isPhone();  // whose picture needs no label
+    const auto button = canvas->add(Button::create(
+        phone ? "" : tr(164),  // Start
+        {this, [start] { start(); }},
+        {.skin = phone ? "createRole_startBtn" : "webCreateRoleStartBtn", .size = startLabelSize, .color = ink}));
+    button->setName("start");
+    centerOn(button, middle);
+    return button;
+}

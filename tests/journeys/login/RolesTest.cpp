@@ -1,0 +1,159 @@
+#include "components/ScrollView.h"
+#include "net/message/s2c/PlayerGCMessage.h"
+#include "platform/text/InputField.h"
+#include "standin/scripts/LoginScript.h"
+#include "support/game/Player.h"
+#include "view/common/lists/ViewScrollHolder.h"
+
+using testing::Contains;
+using testing::IsEmpty;
+
+namespace {
+
+Player loggedInAs(const std::string& account, const std::string& platform, Language language = Language::English) {
+    Player player(platform, language);
+    player.launch();
+    player.logIn(account);
+    player.sent();
+    return player;
+}
+
+InputField* nameField(const Player& player) { return player.all<InputField>().at(0); }
+
+void startAs(Player& player, const std::string& name) {
+    player.fill(nameField(player), name);
+    player.tap(player.named("start"));
+}
+
+void turnCarousel(Player& player, int arrow) {
+    player.tap(player.all<ScrollView>().at(0)->childAt(arrow));
+    player.wait(500ms);
+}
+
+struct Roles : testing::TestWithParam<std::string> {};
+
+TEST_P(Roles, ANewcomerDrawsANameAndPicksASecretary) {
+    Player player = loggedInAs(LoginScript::newcomer, GetParam());
+    ASSERT_TRUE(player.sees("Ivy"));
+    player.tap(player.named("dice"));
+    EXPECT_EQ(nameField(player)->text(), "Morgan");
+
+    turnCarousel(player, 1);
+    EXPECT_TRUE(player.sees("Nina")) << "before the first comes the last";
+    const Point middle = player.all<ViewScrollHolder>().at(0)->localToGlobal({180, 200});
+    player.swipe(middle, {middle.x + 150, middle.y});
+    player.wait(700ms);
+    EXPECT_TRUE(player.sees("Grace"));
+
+    player.sent();
+    player.tap(player.named("start"));
+    EXPECT_EQ(player.sent().at(0), (Frame{1010, hexBytes("0006 'Morgan' 00000066 00000001")}));
+    EXPECT_TRUE(player.inGameWorld());
+}
+
+TEST_P(Roles, ANameHasFourToEightBytesAndNoSigns) {
+    Player player = loggedInAs(LoginScript::newcomer, GetParam());
+    player.server().replace(MessageType::CG_CREATE_ROLE, [&] { player.server().push(gc::GC_FAILED_MSG{1, "Taken"}); });
+    const std::pair<const char*, const char*> answers[] = {
+        {"", "Min:4"},     {"abc", "Min:4"},      {"中a", "Min:4"},      {"中华人民国", "Max:8"},
+        {"中华", "Taken"}, {"中华人民", "Taken"}, {"abcdefghi", "Taken"}};
+    for (const auto& [name, answer] : answers) {
+        startAs(player, name);
+        EXPECT_TRUE(player.sees(answer)) << name;
+        EXPECT_EQ(player.sent().size(), answer == std::string("Taken")) << name;
+        player.wait(4s);
+    }
+    EXPECT_EQ(nameField(player)->text(), "abcdefgh");
+    if (GetParam() == "android") EXPECT_EQ(Stage::instance()->focus(), nameField(player));
+
+    player.fill(nameField(player), R"(a !@#$%^&*()-_=+{}[]|;:"'<>?/,.。；‘“：？》《Z9)");
+    EXPECT_EQ(nameField(player)->text(), "aZ9");
+    player.receive(gc::GC_ROLE_RANDOM_NAME{"Smith & Sons"});
+    EXPECT_EQ(nameField(player)->text(), "Smith & Sons");
+}
+
+TEST_P(Roles, CreationKeepsItsStateOverALostConnectionButNotOverALogin) {
+    Player player = loggedInAs(LoginScript::newcomer, GetParam());
+    player.fill(nameField(player), "Robin");
+    player.server().dropConnection();
+    player.wait(16s);  // for the count on the login button
+    player.logIn(LoginScript::newcomer);
+    EXPECT_EQ(nameField(player)->text(), "Robin");
+    player.tap(player.named("start"));
+    ASSERT_TRUE(player.inGameWorld());
+
+    player.receive(gc::GC_ROLE_TEMPLATE{});
+    EXPECT_EQ(nameField(player)->text(), "");
+    player.sent();
+    player.fill(nameField(player), "Robin");
+    player.tapAt(player.named("start")->stageBounds().center());
+    EXPECT_THAT(player.sent(), IsEmpty()) << "there is no secretary to start with";
+}
+
+TEST_P(Roles, AMergedAccountPicksItsSecondRole) {
+    Player player = loggedInAs(LoginScript::merged, GetParam());
+    EXPECT_TRUE(player.sees("Ivy"));
+    player.tap("Blake");
+    EXPECT_TRUE(player.sees("Grace"));
+    player.tap(player.named("start"));
+    EXPECT_EQ(player.sent().at(0), (Frame{1012, hexBytes("00000000 000003EA")}));
+    ASSERT_TRUE(player.inGameWorld());
+
+    player.server().dropConnection();
+    player.wait(6s);
+    player.logIn(LoginScript::merged);
+    EXPECT_THAT(player.texts(), Contains("Blake").Times(1)) << "the rows are not added to the old ones";
+    player.tap(player.named("start"));
+    EXPECT_TRUE(player.inGameWorld());
+}
+
+TEST_P(Roles, DetailsMayComeBeforeOrAfterTheList) {
+    Player player = enterGame(GetParam());
+    const auto details = [](Long first, Long second) {
+        return gc::GC_ROLE_DETAIL_INFO{{{first, "One", 5, "<b>Amy", 0, 101, 1}, {second, "Two", 6, "Bea", 0, 102, 99}}};
+    };
+    player.receive(details(Long(8), Long(7)));
+    player.receive(gc::GC_ROLE_LIST{{{Long(7)}, {Long(8)}}});
+    EXPECT_TRUE(player.sees("<b>Amy")) << "a name is no mark-up";
+    player.tap(player.named("start"));
+    EXPECT_EQ(player.sent(), frames({{1012, "00000000 00000008"}}));
+
+    player.receive(gc::GC_ROLE_LIST{{{Long(3)}, {Long(4)}}});
+    EXPECT_FALSE(player.sees("One"));
+    player.tap(player.named("start"));
+    EXPECT_THAT(player.sent(), IsEmpty()) << "a blank row cannot be played";
+
+    player.receive(details(Long(9), Long(3)));
+    player.tap(player.named("start"));
+    EXPECT_EQ(player.sent(), frames({{1012, "00000000 00000003"}})) << "a role without a row moves no selection";
+
+    player.receive(details(Long(6), Long(5)));
+    player.receive(gc::GC_ROLE_LIST{{{Long(5)}, {Long(6)}}});
+    EXPECT_TRUE(player.sees("Lv6"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Roles, testing::Values("android", "ipad", "web"));
+
+struct RolesGallery : testing::TestWithParam<TreeAndLanguage> {};
+
+TEST_P(RolesGallery, Creation) {
+    Player player = loggedInAs(LoginScript::newcomer, std::get<0>(GetParam()), std::get<1>(GetParam()));
+    player.tap(player.named("dice"));
+    player.wait(1s);
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    galleryShot(player.shotName("create-role"));
+}
+
+TEST_P(RolesGallery, Choice) {
+    Player player = loggedInAs(LoginScript::merged, std::get<0>(GetParam()), std::get<1>(GetParam()));
+    player.wait(1s);
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    galleryShot(player.shotName("choose-role"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RolesGallery, bothTreesAndLanguages);
+INSTANTIATE_TEST_SUITE_P(Other, RolesGallery,
+                         testing::Values(TreeAndLanguage{"iphone", Language::English},
+                                         TreeAndLanguage{"web", Language::English}));
+
+}  // namespace
