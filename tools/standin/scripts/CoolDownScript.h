@@ -26,4 +26,5 @@ private:
     void pushSlots(std::optional<int> kind = {});
 
     std::vector<Slot> slots_;
+    bool followsCompany_ = false;
 };

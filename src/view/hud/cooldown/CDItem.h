@@ -18,7 +18,7 @@ public:
     void setData(CdQueueInfoData* record);
     void run() override;
     int getCurrentLeftTime() const override;
-    int cdIndex() const;
+    int cdIndex() const override;
     bool open() const;
     void getAllIncome(bool noneLeft) override;
     void reshowLabel();

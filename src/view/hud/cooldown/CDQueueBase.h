@@ -17,10 +17,10 @@ public:
     ~CDQueueBase() override;
 
     ICDQueueItem* companyTakeGoldCD() const override;
-    ICDQueueItem* secretaryTufeiCD() const;
-    ICDQueueItem* jingjichangTiaoZhanCD() const;
-    ICDQueueItem* huhangLanJieCD() const;
-    ICDQueueItem* getLatestEquipUpgradeCDItem();
+    ICDQueueItem* secretaryTufeiCD() const override;
+    ICDQueueItem* jingjichangTiaoZhanCD() const override;
+    ICDQueueItem* huhangLanJieCD() const override;
+    ICDQueueItem* getLatestEquipUpgradeCDItem() override;
     ICDQueueItem* getLatestSubCompanyUpgradeCDItem() override;
     int getFastIndex() const override;
 
