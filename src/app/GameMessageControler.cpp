@@ -4,11 +4,14 @@
 #include "handler/ChatHandler.h"
 #include "handler/CommonHandler.h"
 #include "handler/CompanyHandler.h"
+#include "handler/GuideHandler.h"
+#include "handler/GuidenewHandler.h"
 #include "handler/HumanHandler.h"
 #include "handler/OtherplatformHandler.h"
 #include "handler/PlayerHandler.h"
 #include "handler/SettingsHandler.h"
 #include "net/MessageManager.h"
+#include "shell/GameConfig.h"
 
 namespace {
 
@@ -21,6 +24,12 @@ void bindFamily(MessageManager* connection) {
 
 void GameMessageControler::init() {
     MessageManager* connection = MessageManager::getInstance();
+    if (GameConfig::isPhone()) {
+        bindFamily<GuidenewGCMessage, GuidenewHandler>(connection);
+    } else {
+        bindFamily<GuideGCMessage, GuideHandler>(connection);
+    }
+
     bindFamily<AnnouncementGCMessage, AnnouncementHandler>(connection);
     bindFamily<ChatGCMessage, ChatHandler>(connection);
     bindFamily<CommonGCMessage, CommonHandler>(connection);

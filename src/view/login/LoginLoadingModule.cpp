@@ -4,7 +4,9 @@
 
 namespace {
 
-constexpr double bandY = 420, wordY = 452, textY = 556;
+// The band lies below the middle of the screen, where the busy mask turns its wheel.
+constexpr double phoneBandY = 630, tabletBandY = 440;
+constexpr double wordDrop = 32, textDrop = 140;
 constexpr Size textBox{446, 38};
 constexpr Color progressColor = 0xFF9933;
 
@@ -18,11 +20,12 @@ IpadLoginLoadingModule::IpadLoginLoadingModule() : LoginLoadingModuleBase(LoginL
 
 LoginLoadingModuleBase::LoginLoadingModuleBase(const LoginLook& look, int textSize, std::optional<Size> bandSize)
     : LoginPage(look) {
+    const double bandY = GameConfig::isPhone() ? phoneBandY : tabletBandY;
     addTitle();
     const auto band = addPicture("loginLoadingBg", bandY);
     if (bandSize) band->setSize(bandSize->width, bandSize->height);
     band->setX(middle() - band->width() / 2);
-    addPicture("loadingWord", wordY);
+    addPicture("loadingWord", bandY + wordDrop);
     // Logging in…
-    addText(10344, {middle() - textBox.width / 2, textY, textBox.width, textBox.height}, textSize, progressColor);
+    addText(10344, {middle() - textBox.width / 2, bandY + textDrop, textBox.width, textBox.height}, textSize, progressColor);
 }

@@ -41,13 +41,20 @@ namespace {
 
 constexpr double tabletCanvasHeight = 768;
 constexpr double skyShare = 0.8;  // of the missing height is taken from above the pages
-constexpr double panelMargin = 24, labelGap = 18, fieldPadding = 8, lineSpacing = 1.5;
+constexpr double panelMargin = 24, labelGap = 18, fieldPadding = 8, lineSpacing = 1.5, inputLineSpacing = 1.3;
 constexpr Color inputColor = 0x4A3520;
+constexpr double androidOverlap = 0.01;  // what `GameConfig::resetRect` adds to the scale
 constexpr int ipad3InputSize = 9;
 
 Rect scaled(const Rect& rect, double placeFactor, double sizeFactor) {
     return {std::trunc(rect.x * placeFactor), std::trunc(rect.y * placeFactor), std::trunc(rect.width * sizeFactor),
             std::trunc(rect.height * sizeFactor)};
+}
+
+/// On "android" a page is scaled a little more than the password fields that float over it; this keeps them in line.
+Point inLine(const Rect& field) {
+    const double ratio = GameConfig::width_Efficient / (GameConfig::width_Efficient + androidOverlap);
+    return {field.x, GameConfig::isAndroid() ? std::floor(field.y * ratio) : field.y};
 }
 
 }  // namespace
@@ -120,7 +127,9 @@ void LoginPage::addFootButton(int textId, double place, Callback<> click) {
 }
 
 Ref<TextField> LoginPage::addFieldFrame(const Rect& field) {
-    const Rect frame = field.inflated(fieldPadding, 2);
+    // Text sits at the top of its field, so the frame is centred on the line and not on the field.
+    const Rect line{field.x, inLine(field).y, field.width, pageLook.inputSize * inputLineSpacing};
+    const Rect frame = line.inflated(fieldPadding, 4);
     add(make<NineSlice>(EmbedResource::getEmbedResource(pageLook.field)), frame.topLeft())
         ->setSize(frame.width, frame.height);
     const double left = panel_.x + panelMargin, height = pageLook.textSize * lineSpacing;
@@ -130,11 +139,11 @@ Ref<TextField> LoginPage::addFieldFrame(const Rect& field) {
                                                .width = field.x - labelGap - left,
                                                .height = height,
                                                .bold = true}),
-               {left, std::floor(field.center().y - height / 2)});
+               {left, std::floor(line.center().y - height / 2)});
 }
 
 Ref<InputField> LoginPage::addNameField(const Rect& field, int maxChars) {
-    const auto input = add(make<InputField>(), field.topLeft());
+    const auto input = add(make<InputField>(), inLine(field));
     input->setDefaultFormat({.size = double(pageLook.inputSize), .color = inputColor});
     input->setSize(field.width, field.height);
     input->maxChars = maxChars;

@@ -29,7 +29,7 @@ const PreLoginChooseBase::Look PreLoginChooseBase::Look::tablet{.page = LoginLoo
                                                                 .choiceY = 380,
                                                                 .choiceSpread = 110,
                                                                 .captionY = 530,
-                                                                .facebookY = 612,
+                                                                .facebookY = 626,
                                                                 .caption = {210, 66}};
 
 namespace {

@@ -21,7 +21,8 @@ struct RegisterModuleBase::Look {
     int nameLabel, passwordLabel;
     const char* afterLabel;
     int longestTypedName;  // 0 is unlimited
-    double tipX;
+    int tipSize;
+    double tipGap;
     Color pendingColor;
     double footSpread;
     const char* badJsonLog;
@@ -39,7 +40,8 @@ const RegisterModuleBase::Look RegisterModuleBase::Look::phone{.page = LoginLook
                                                                .nameLabel = 406,      // Register
                                                                .passwordLabel = 561,  // Password
                                                                .afterLabel = "：",
-                                                               .tipX = 44,
+                                                               .tipSize = 20,
+.tipGap = 3,
                                                                .pendingColor = 0xFFF0C2,
                                                                .footSpread = 140,
                                                                .badJsonLog = "iphone注册模块解析json报错！"};
@@ -54,7 +56,8 @@ const RegisterModuleBase::Look RegisterModuleBase::Look::tablet{.page = LoginLoo
                                                                 .passwordLabel = 197,  // Password
                                                                 .afterLabel = "",
                                                                 .longestTypedName = 50,
-                                                                .tipX = 300,
+                                                                .tipSize = 13,
+.tipGap = 2,
                                                                 .pendingColor = 0xF2D068,
                                                                 .footSpread = 100,
                                                                 .badJsonLog = "ipad注册模块解析json报错！"};
@@ -63,7 +66,8 @@ namespace {
 
 constexpr int shortest = 6, longestName = 50, longestPassword = 20;
 constexpr const char* nameRestriction = R"(^ !~@#$%\^&*()=+{}[]|;:"'<>?/,。；‘“：？》《)";
-constexpr Color errorColor = 0xFF0000, goodColor = 0xF2D068;
+constexpr Color errorColor = 0xFF0000, errorGround = 0xFFF4E0, goodColor = 0xF2D068;
+constexpr double tipOverhang = 8;
 
 // On "android" the form makes room for the soft keyboard.
 constexpr double canvasLift = 100, stageLift = 50;
@@ -115,12 +119,8 @@ RegisterModuleBase::RegisterModuleBase(const Look& look) : LoginPage(look.page),
 
 void RegisterModuleBase::addRow(Tip& tip, const Rect& field, int labelId, const std::string& tipKey) {
     TextField* label = addFieldFrame(field);
-    const int size = pageLook.smallTextSize;
-    tip.field = add(
-        TextUtils::createTextField(
-            "",
-            {.size = size, .align = Align::Right, .width = field.right() + 8 - look_.tipX, .height = size * 1.5 + 2}),
-        {look_.tipX, field.bottom() + 2});
+    tip.field = add(TextUtils::createTextField("", {.size = look_.tipSize, .align = Align::Right}));
+    tip.field->setPosition(field.right() + tipOverhang - tip.field->width(), field.bottom() + look_.tipGap);
     tip.show(tipKey, hintColor);
     addWording({this, [this, label, labelId, &tip] {
                     label->setText(tr(labelId) + look_.afterLabel);
@@ -133,7 +133,7 @@ void RegisterModuleBase::Tip::show(std::string key, Color color) {
     field->setTextColor(color);
     field->setText(textKey.empty() ? "" : tr(textKey));
     // Plain red is hard to read on the dark panel.
-    field->setFilters(color == errorColor ? Filters{TextUtils::getGlowFilter(0xFFFFFF)} : Filters());
+    field->setBackground(color == errorColor ? std::optional(errorGround) : std::nullopt);
 }
 
 Ref<PassWordText> RegisterModuleBase::makePassword(const Rect& field) {

@@ -1,11 +1,218 @@
-#include "support/game/Player.h"
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "LoginJourney.h"
+#include "model/FriendModelLocator.h"
+#include "net/MessageManager.h"
+#include "net/message/s2c/CommonGCMessage.h"
+#include "net/message/s2c/HumanGCMessage.h"
+#include "net/message/s2c/PlayerGCMessage.h"
+#include "platform/device/Backends.h"
+#include "view/common/frame/MaskLoading.h"
 
 namespace {
 
-struct Login : testing::TestWithParam<std::string> {};
+using namespace testing;
+using namespace MessageType;
+using nlohmann::json;
 
-TEST_P(Login, TheFormLeadsIntoTheGameWorld) { EXPECT_TRUE(enterGame(GetParam(), Language::Chinese).inGameWorld()); }
+constexpr auto countOfTheButton = 10s;
 
-INSTANTIATE_TEST_SUITE_P(, Login, testing::Values("android", "iphone", "ipad", "web"));
+struct EveryPlatform : LoginJourney {};
+struct Login : LoginJourney {};
+
+TEST_P(EveryPlatform, TheFormLeadsIntoTheGameWorld) {
+    kit->answers = {{"getUUID1", "device-1"}, {"getAppID", "com.a.b.c"}};
+    player.launch();
+    player.logIn("ann", "open sesame");
+    EXPECT_TRUE(player.inGameWorld());
+    EXPECT_FALSE(MaskLoading::inShowing());
+
+    const auto sent = player.sent();
+    ASSERT_GE(sent.size(), 3);
+    EXPECT_EQ(std::vector(sent.begin() + 1, sent.begin() + 3), frames({{1012, "00000000 000003E9"}, {1014, ""}}));
+    EXPECT_EQ(sent[0].id, 1001);
+    const auto [name, password, device] = Request(sent[0]).read<std::string, std::string, std::string>();
+    EXPECT_EQ(name + "/" + password, "ann/open sesame");
+    const json expected{{"source", GetParam()},    {"deviceID", "device-1"},    {"deviceType", "null"},
+                        {"deviceVersion", "null"}, {"clientVersion", "1.2.0"},  {"clientLanguage", "EN"},
+                        {"appid", "com.a.b.c"},    {"channelCode", "kesmigame"}, {"channelUserId", nullptr},
+                        {"fValue", "791001201"}};
+    EXPECT_EQ(device, GetParam() == "web" ? "web" : expected.dump());
+}
+
+TEST_P(Login, NoSecretReachesTheLogOrTheDataFolder) {
+    server.onEnter(Arrival::Notices, [&] { server.push(gc::GC_COOKIE_VALUE{"hush-cookie"}); });
+    player.launch();
+    player.logIn("ann", "hush-password");
+    ASSERT_TRUE(player.inGameWorld());
+    EXPECT_EQ(GameConfig::cookieValue, "hush-cookie");
+
+    std::string written = log();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Files::storage().root())) {
+        const auto bytes = Files::storage().read(file.path().lexically_relative(Files::storage().root()).string());
+        if (file.is_regular_file() && bytes) written += bytes->text();
+    }
+    EXPECT_THAT(written, AllOf(HasSubstr("roleid:1001"), HasSubstr("\"ann\""), Not(HasSubstr("hush"))));
+}
+
+TEST_P(Login, AfterALostConnectionThePlayerContinuesWithTheLastAccount) {
+    player.launch();
+    EXPECT_FALSE(continueButton());
+    player.logIn("ann", "secret");
+    player.sent();
+    server.http.requestedPaths.clear();
+    loseConnection();
+    EXPECT_TRUE(player.sees("Disconnected from the server") && player.sees("s1-Alex"));
+
+    player.tap(continueButton());
+    EXPECT_EQ((firstSent(CG_PLAYER_LOGIN).read<std::string, std::string>()), std::tuple("ann", "secret"));
+    EXPECT_TRUE(player.inGameWorld());
+    EXPECT_THAT(server.http.requestedPaths, Each(Not(HasSubstr("config.xml"))));
+}
+
+TEST_P(Login, ARestartContinuesOnTheSavedServerAndSavesNothing) {
+    ServerListParser::defaultServer = ServerData{.ip = "127.0.0.1", .port = server.gamePort(Language::Chinese)};
+    ShareObjectManager::saveServerShareObject();
+    ShareObjectManager::saveShareObject("ann", "secret");
+    ShareObjectManager::saveUserName("Earlier", "");
+    player.launch();
+    EXPECT_EQ(GameConfig::clientLang, "CN");
+    player.tap(continueButton());
+    EXPECT_TRUE(player.inGameWorld());
+    EXPECT_EQ(server.language(), Language::Chinese);
+    EXPECT_EQ(ShareObjectManager::getUserName()->username, "Earlier");
+}
+
+TEST_P(Login, ContinuingWithoutAStoredPasswordOpensTheForm) {
+    ShareObjectManager::saveShareObject("ann", "secret");
+    ShareObjectManager::saveUserName("Alex", "s1");
+    Player::keychain().clear();
+    player.launch();
+    player.tap(continueButton());
+    EXPECT_THAT(typed(), ElementsAre("ann", ""));
+    EXPECT_FALSE(server.hasClient());
+}
+
+TEST_P(Login, AnEmptyFieldOrARefusalLeavesThePlayerAbleToTryAgain) {
+    player.launch();
+    player.logIn("ann", "");
+    EXPECT_FALSE(server.hasClient());
+    player.wait(1s);
+    EXPECT_TRUE(player.sees("Enter Game 9"));
+    player.wait(countOfTheButton);
+
+    server.replace(CG_PLAYER_LOGIN, [&] { server.push(gc::GC_LOGIN_FAILED{"no"}); });
+    player.logIn("ann", "wrong");
+    EXPECT_THAT(player.sentIds(), ElementsAre(CG_PLAYER_LOGIN));
+    player.receive(gc::GC_HANDSHAKE2{});
+    EXPECT_THAT(player.sentIds(), ElementsAre(CG_PLAYER_LOGIN));
+    EXPECT_FALSE(ShareObjectManager::getLoginShareObject());
+    player.wait(countOfTheButton);
+
+    server.replace(CG_PLAYER_LOGIN, [&] { server.push(gc::GC_ENTER_SCENE{}); });
+    player.logIn();
+    EXPECT_TRUE(player.inGameWorld());
+}
+
+TEST_P(Login, ARefusedConnectionLeavesThePlayerAbleToTryAgain) {
+    player.launch();
+    const int port = std::exchange(GameConfig::serverPort, LoopbackServer().port());
+    player.logIn();
+    EXPECT_TRUE(player.sees("Unable to connect to server"));
+    player.wait(countOfTheButton);
+    GameConfig::serverPort = port;
+    player.logIn();
+    EXPECT_TRUE(player.inGameWorld());
+}
+
+TEST_P(Login, TheProgressViewGoesWithTheConnection) {
+    server.replace(CG_ENTER_SCENE, [] {});
+    player.launch();
+    MessageManager* connection = MessageManager::getInstance();
+    for (const bool closedByServer : {true, false}) {
+        player.logIn();
+        player.receive(gc::GC_HUMAN_DETAIL_INFO{make<HumanInfoData>()});
+        EXPECT_THAT(player.texts(), Contains("Logging in…"));
+        EXPECT_THAT(typed(), IsEmpty());
+        closedByServer ? loseConnection() : connection->waitMaskWanted.emit();
+        player.wait(countOfTheButton);
+        EXPECT_FALSE(player.sees("Logging in…"));
+    }
+    openForm();
+}
+
+TEST_P(Login, TheChooserSwitchesServerAndLanguageOnlyWhenConfirmed) {
+    player.launch();
+    player.logIn("ann", LoginScript::wrongPassword);  // leaves the connection to the first server open
+    player.wait(countOfTheButton);
+    player.tap("s1-Harbour City");
+    EXPECT_THAT(typed(), IsEmpty());
+    player.tap("s2-东方明珠");
+    player.tap("Back");
+    EXPECT_EQ(GameConfig::clientLang, "EN");
+
+    player.tap("s1-Harbour City");
+    player.tap("OK");
+    EXPECT_TRUE(player.sees("s2-东方明珠") && player.sees("进入游戏"));
+    player.logIn();
+    EXPECT_EQ(server.language(), Language::Chinese);
+    EXPECT_EQ(ShareObjectManager::getUserName()->domain, "s2.brevo.example");
+}
+
+TEST_P(Login, AnotherRoleDoesNotInheritTheChats) {
+    FriendModelLocator* friends = FriendModelLocator::getInstance();
+    player.launch();
+    player.logIn();
+    friends->saveMsgById(Long(7), "hello", "Bo", 1);
+    for (const bool sameRole : {true, false}) {
+        loseConnection();
+        if (!sameRole) server.player.id = Long(2002);
+        player.tap(continueButton());
+        ASSERT_TRUE(player.inGameWorld());
+        EXPECT_EQ(friends->msgRecord().size(), sameRole ? 1 : 0);
+    }
+}
+
+/// A web view whose page the test leads on.
+struct FakeWeb final : Backend::Web {
+    struct Page final : Backend::Page {
+        void load(const std::string&) override {}
+        void place(std::optional<Rect>) override {}
+    };
+    std::unique_ptr<Backend::Page> openPage(QWidget*, Backend::Page::Listener newListener) override {
+        listener = std::move(newListener);
+        return std::make_unique<Page>();
+    }
+    Backend::Page::Listener listener;
+};
+
+TEST_P(Login, FacebookLogsInByTheCookieOfTheAddressAndKeepsTheSavedAccount) {
+    static FakeWeb web;
+    Backend::web.replace(&web);
+    ShareObjectManager::saveShareObject("ann", "secret");
+    player.launch();
+    const std::pair<const char*, std::string> cases[] = {
+        {"cookie=&a=1", ""}, {"cookie=a%2Fb", "a%2Fb"}, {"lang=en&cookie=c1&x=2", "c1"}, {"cookie=c2==", "c2"}};
+    for (const auto& [query, cookie] : cases) {
+        openForm();
+        player.fill(player.all<InputField>().at(0), "unverified");
+        player.tap("Back");
+        player.tap(player.named("fbLogin"));
+        web.listener.moved(std::string("https://accounts.example/done?") + query);
+        player.wait(500ms);
+        ASSERT_EQ(player.inGameWorld(), !cookie.empty()) << query;
+        if (cookie.empty()) continue;
+        EXPECT_EQ(firstSent(CG_PLAYER_COOKIE_LOGIN).read<std::string>(), cookie);
+        EXPECT_EQ(ShareObjectManager::getLoginShareObject()->name, "ann");
+
+        player.receive(gc::GC_HANDSHAKE2{});
+        EXPECT_THAT(player.sent(), IsEmpty()) << "the cookie serves once";
+        loseConnection();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryPlatform, Values("android", "iphone", "ipad", "web"));
+INSTANTIATE_TEST_SUITE_P(, Login, bothTrees);
 
 }  // namespace

@@ -3,40 +3,25 @@
 #include "app/Options.h"
 #include "app/Wiring.h"
 #include "lang/Texts.h"
-#include "platform/device/Backends.h"
 #include "platform/text/InputField.h"
 #include "shell/GameConfig.h"
 #include "shell/GameSceneManager.h"
 #include "standin/scripts/LoginScript.h"
-
-namespace {
-
-struct MemoryKeychain final : Backend::Secrets {
-    void read(const std::string& key, std::function<void(std::optional<std::string>)> answer) override {
-        answer(secrets.contains(key) ? std::optional(secrets.at(key)) : std::nullopt);
-    }
-    void write(const std::string& key, const std::string& secret) override { secrets[key] = secret; }
-    void erase(const std::string& key) override { secrets.erase(key); }
-
-    std::map<std::string, std::string> secrets;
-};
-
-MemoryKeychain memoryKeychain;
-
-}  // namespace
+#include "support/MemoryKeychain.h"
 
 Player::Player(std::string platform, Language language) : platform_(std::move(platform)), language_(language) {
-    Backend::secrets.replace(&memoryKeychain);
+    MemoryKeychain::install();
     loginScript().defaultLanguage = language;
 }
 
 LoginScript& Player::loginScript() const { return *server_->script<LoginScript>(); }
 
-std::map<std::string, std::string>& Player::keychain() { return memoryKeychain.secrets; }
+std::map<std::string, std::string>& Player::keychain() { return MemoryKeychain::install().secrets; }
 
-void Player::launch() {
+void Player::launch(const std::function<void(const Folder&)>& alterPackage) {
     const Options options{.platform = platform_, .package = Files::storage().root() + "/package"};
     loginScript().layOutPackage(options.package);
+    if (alterPackage) alterPackage(Folder(options.package));
     options.useFolders();
     launchGame(options);
     wait(200ms);

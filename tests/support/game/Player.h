@@ -23,8 +23,8 @@ public:
     /// Starts the server, whose default entry is the one of the language.
     explicit Player(std::string platform = "android", Language language = Language::English);
 
-    /// Starts the application, and waits for the first page of the login scene.
-    void launch();
+    /// Starts the application, and waits for the first page of the login scene. The package may be altered first.
+    void launch(const std::function<void(const Folder&)>& alterPackage = {});
     /// From that page through the account form, and waits for the server's answers.
     void logIn(const std::string& account = "player", const std::string& password = "open-sesame");
 

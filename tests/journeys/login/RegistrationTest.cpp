@@ -1,0 +1,81 @@
+#include "LoginJourney.h"
+#include "view/common/frame/MaskLoading.h"
+
+namespace {
+
+using namespace testing;
+using Http = LoopbackHttpServer;
+
+struct Registration : LoginJourney {
+    Registration() {
+        player.launch();
+        openForm();
+        player.tap("Register");
+        server.http.requestedPaths.clear();
+    }
+
+    void fill(const std::string& name, const std::string& password, const std::string& confirmation) {
+        const auto fields = player.all<InputField>();
+        player.fill(fields.at(0), name);
+        player.fill(fields.at(1), password);
+        player.fill(fields.at(2), confirmation);
+    }
+};
+
+TEST_P(Registration, ASuccessFillsTheLoginForm) {
+    const std::string password = "a&b=c+%2/é#";
+    std::map<std::string, std::string> query;
+    server.http.route("/user/lpRegister", {forever, [&](const Http::Request& request) {
+                                               query = request.query;
+                                               return Http::Response{R"(({"result":"true"}))"};
+                                           }});
+    fill("new ^pla@yer！", password, password);
+    player.tap("OK");
+    EXPECT_EQ(query, (decltype(query){{"name", "newplayer！"}, {"password", password}, {"repassword", password},
+                                      {"user_agree", "1"}, {"needCaptcha", "N"}, {"f", "791001201"}, {"tg", ""},
+                                      {"callback", ""}}));
+    EXPECT_TRUE(player.sees("Successful!"));
+    EXPECT_THAT(typed(), ElementsAre("newplayer！", password));
+    EXPECT_FALSE(server.hasClient());
+    EXPECT_THAT(log(), AllOf(HasSubstr("password=&repassword=&"), Not(HasSubstr("a%26b"))));
+}
+
+TEST_P(Registration, WhatBreaksALocalRuleIsNotSent) {
+    const struct {
+        const char *name, *password, *confirmation;
+        int prompt;
+        std::string tip;
+    } cases[] = {
+        {"short", "123456", "123456", 5631, tr(378)},
+        {"sixsix", "12345", "12345", 5641, tr("mi_ma_duan")},
+        {"sixsix", "123456", "1234567", 5651, tr(181)},
+    };
+    for (const auto& one : cases) {
+        fill(one.name, one.password, one.confirmation);
+        player.tap("OK");
+        EXPECT_TRUE(player.sees(tr(one.prompt)) && player.sees(one.tip)) << one.prompt;
+        player.wait(4s);
+    }
+    EXPECT_THAT(server.http.requestedPaths, ElementsAre("/user/verify", "/user/verify"));
+}
+
+TEST_P(Registration, ARefusalOrABadReplyKeepsTheForm) {
+    fill(LoginScript::taken, "123456", "123456");
+    EXPECT_TRUE(player.sees(tr(378)));  // the account has existed
+    player.tap("OK");
+    EXPECT_TRUE(player.sees("This account exists already"));
+
+    for (const char* reply : {"", "(", "<html>", "[1]", R"({"result":"maybe"})"}) {
+        server.http.serve("/user/lpRegister", {reply});
+        player.tap("OK");
+        EXPECT_FALSE(MaskLoading::inShowing()) << reply;
+    }
+    server.http.serve("/user/lpRegister", {.status = 500});
+    player.tap("OK");
+    EXPECT_TRUE(player.sees("Internet connection error"));
+    EXPECT_THAT(typed(), ElementsAre(LoginScript::taken, "123456", "123456"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Registration, bothTrees);
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+
+#include "platform/device/Backends.h"
+
+/// A keychain that lasts as long as the test.
+struct MemoryKeychain final : Backend::Secrets {
+    /// Makes it the device's, and gives it.
+    static MemoryKeychain& install() {
+        static MemoryKeychain keychain;
+        Backend::secrets.replace(&keychain);
+        return keychain;
+    }
+
+    void read(const std::string& key, std::function<void(std::optional<std::string>)> answer) override {
+        answer(secrets.contains(key) ? std::optional(secrets.at(key)) : std::nullopt);
+    }
+    void write(const std::string& key, const std::string& secret) override { secrets[key] = secret; }
+    void erase(const std::string& key) override { secrets.erase(key); }
+
+    std::map<std::string, std::string> secrets;
+};
