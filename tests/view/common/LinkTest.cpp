@@ -43,6 +43,7 @@ struct Calls : ICompanyPanel,
     void updateData() override { called("update"); }
     void showBagPanel() override { called("bag"); }
     void showEquipUpgradePanel() override { called("enhance"); }
+    void refreshUpgradeCDButton() override {}
     void showCheckBox() override { called("checkBox"); }
     void resetTabBar() override { called("tabs"); }
     void showVipPanel() override { called("vip"); }
