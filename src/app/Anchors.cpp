@@ -10,6 +10,14 @@
 #include "view/company/SubCompanyInfo.h"
 #include "view/company/SubCompanyPanel.h"
 #include "view/company/SubCompanyUpgradePanel.h"
+#include "components/SecretaryImageItem.h"
+#include "components/VipButton.h"
+#include "view/hud/GameSceneUI.h"
+#include "view/hud/functions/MainSceneBottomButtonUI.h"
+#include "view/hud/functions/MainSceneUpButtonUI.h"
+#include "view/hud/functions/WebMainSceneDownButtonList.h"
+#include "view/hud/functions/WebMainSceneUpButtonList.h"
+#include "view/hud/notices/SmallMessagePackage.h"
 
 using ReflectUtil::Addressable;
 
@@ -41,10 +49,37 @@ void addCompany() {
     anchor<WebSubCompanyUpgradePanel>("WebSubCompanyUpgradePanel").member("upgradeButton", &PromptPanel::okButton);
 }
 
+void addHud() {
+    anchor<GameSceneUI>("GameSceneUI")
+        .member("secretaryBodyImage", &GameSceneUI::secretaryBodyImage)
+        .member("shopBtn", &GameSceneUI::shopBtn)
+        .member("vipButton", &GameSceneUI::vipButton)
+        .member("moneyItem", &GameSceneUI::moneyItem)
+        .member("diamondItem", &GameSceneUI::diamondItem)
+        .member("companyJingYing", &GameSceneUI::companyJingYing)
+        .member("upButtonUI", &GameSceneUI::upButtonUI)
+        .member("bottomButton", &GameSceneUI::bottomButton)
+        .member("smallMessage", &GameSceneUI::smallMessage)
+        .member("onLinePresent", &GameSceneUI::onLinePresent)
+        .member("checkInPresent", &GameSceneUI::checkInPresent);
+    anchor<MainSceneUpButtonUI>("MainSceneUpButtonUI")
+        .member("signInBtn", &MainSceneUpButtonUI::signInBtn)
+        .member("normBattleBtn", &MainSceneUpButtonUI::normBattleBtn);
+    anchor<MainSceneBottomButtonUI>("MainSceneBottomButtonUI")
+        .member("bagBtn", &MainSceneBottomButtonUI::bagBtn);
+    anchor<WebMainSceneUpButtonList>("WebMainSceneUpButtonList")
+        .member("signInBtn", &WebMainSceneUpButtonList::signInBtn)
+        .member("normBattleBtn", &WebMainSceneUpButtonList::normBattleBtn)
+        .member("onLinePresent", &WebMainSceneUpButtonList::onLinePresent)
+        .member("checkInPresent", &WebMainSceneUpButtonList::checkInPresent);
+    anchor<WebMainSceneDownButtonList>("WebMainSceneDownButtonList")
+        .member("bagBtn", &WebMainSceneDownButtonList::bagBtn);
+}
+
 }  // namespace
 
 // One function a feature.
 void registerAnchors() {
     addFrame();
     addCompany();
-}
+ addHud(); }

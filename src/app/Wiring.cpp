@@ -2,6 +2,7 @@
 
 #include "app/FrameWiring.h"
 #include "app/GameHelper.h"
+#include "app/HudWiring.h"
 #include "app/LoginWiring.h"
 #include "app/TipsWiring.h"
 #include "app/TutorialWiring.h"
@@ -55,6 +56,7 @@ void handOutLayers(brevo_as_android& application) {
     connectScreenFrame(application);
     connectTipsAndMenus(application);
     connectTutorial(application);
+    connectHud();
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ PathValue toPathValue(const T& value) {
         return double(value);
     } else if constexpr (requires { value.begin(); }) {
         return std::vector<Ref<Object>>(value.begin(), value.end());
+    } else if constexpr (std::is_pointer_v<T>) {
+        return value ? PathValue(Ref<Object>(value)) : PathValue();
     } else {
         return value ? PathValue(Ref<Object>(value.operator->())) : PathValue();
     }

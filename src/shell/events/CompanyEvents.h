@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Geometry.h"
 #include "shell/NResponder.h"
 
 struct BranchModel;
@@ -19,7 +20,8 @@ inline constexpr BusEvent<> COMPANY_ADD_GOLD{"ApplicationCMD_company_add_gold"};
 inline constexpr BusEvent<> COMPANY_INFO{"ApplicationCMD_CompanyInfo"};
 inline constexpr BusEvent<CompanyModel> COMPANY_INFO_CHANGE{"ApplicationCMD_company_info_change"};
 inline constexpr BusEvent<int> COMPANY_LEVEL_COLOR_CHANGE{"ApplicationCMD_company_level_color_change"};
-inline constexpr BusEvent<> COMPANY_TAKE_GOLD_FLAG{"ApplicationCMD_company_take_gold_flag"};
+/// 0 with the stage point of a collection on the map; 1 when its coin has reached the HUD.
+inline constexpr BusEvent<int, Point> COMPANY_TAKE_GOLD_FLAG{"ApplicationCMD_company_take_gold_flag"};
 inline constexpr BusEvent<gc::GC_COMPANY_CAN_UPGRADE> COMPANY_UPGRADE_INFO{"ApplicationCMD_CompanyUpgradeInfo"};
 inline constexpr BusEvent<> COMPANY_UPGRADE_SUCCESS{"ApplicationCMD_company_upgrade_success"};
 inline constexpr BusEvent<WithdrawModel> COMPANY_WITHDRAW{"ApplicationCMD_CompanyWithdraw"};

@@ -1,0 +1,191 @@
+#include "view/hud/GameSceneBase.h"
+
+#include <algorithm>
+
+#include "bridge/channel/GamePlatForm.h"
+#include "components/CompanyImage.h"
+#include "components/SecretaryImageItem.h"
+#include "components/VipButton.h"
+#include "model/CompanyModelLocator.h"
+#include "model/PlayerDataLocator.h"
+#include "model/QuestModelLocator.h"
+#include "model/SecretaryModelLocator.h"
+#include "net/message/c2s/AllactivityCGMessage.h"
+#include "net/message/c2s/HumanCGMessage.h"
+#include "net/message/c2s/SettingsCGMessage.h"
+#include "resource/EmbedResource.h"
+#include "resource/PathProxy.h"
+#include "resource/loading/GameLoader.h"
+#include "shell/GameConfig.h"
+#include "shell/events/CompanyEvents.h"
+#include "shell/events/HudEvents.h"
+#include "shell/events/LoginEvents.h"
+#include "shell/events/RewardEvents.h"
+#include "utils/TextUtils.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/tips/TipsType.h"
+#include "view/hud/PopEffect.h"
+
+namespace {
+
+constexpr int shopTips = 1010, settingsTips = 1011;
+constexpr int substituteSecretaryImage = 102;
+constexpr int coinsLanded = 1;  // the phase of `COMPANY_TAKE_GOLD_FLAG`
+constexpr Color outline = 0x14213D, levelColor = 0xFFE08A;
+
+struct ChannelPage {
+    std::string_view channel;
+    const char* icon;
+    BusEvent<> opens;
+    bool onTablet;
+};
+constexpr ChannelPage channelPages[] = {
+    {GamePlatForm::NINEONE, "icons/91jjq.png", ApplicationCMD::ENTER_NINEONE_JIJIN, true},
+    {GamePlatForm::PPZHUSHOU, "icons/ppcenter.png", ApplicationCMD::ENTER_PP_USER_CENTER, true},
+    {GamePlatForm::DOWNJOY, "icons/dangle.png", ApplicationCMD::ENTER_PP_USER_CENTER, false},
+    {GamePlatForm::UC, "icons/uccenter.png", ApplicationCMD::ENTER_PP_USER_CENTER, false},
+};
+
+HumanInfoData& human() { return *PlayerDataLocator::getInstance()->humanInfo; }
+void openShop() { PanelManager::getInstance()->showPanel(PanelType::PANEL_SHOP_INFO); }
+void openRankings() { PanelManager::getInstance()->showPanel(PanelType::PANEL_RANK); }
+
+void showAmount(MoneyItem* item, int amount) {
+    const bool rose = amount > item->detailMoney;
+    item->setAmount(amount);
+    if (rose) item->shockMoneyField();
+}
+
+void refillRechargeEvents() {
+    PanelManager* panels = PanelManager::getInstance();
+    if (panels->currentShowPanelType() != PanelType::PANEL_RECHARGE_ACTIVITY) return;
+    const auto window = panels->getPanelByType(PanelType::PANEL_RECHARGE_ACTIVITY);
+    if (window && window->inShow()) AllactivityCGMessage::CG_ALL_ACTIVITY_LIST();
+}
+
+}  // namespace
+
+GameSceneBase::GameSceneBase(Sprite* container, const Look& look) : container_(container), look_(look) {}
+GameSceneBase::~GameSceneBase() = default;
+
+void GameSceneBase::addPart(Node* part, Point place) {
+    part->setPosition(place);
+    GameConfig::resetRect(part);
+    container_->addChild(part);
+}
+
+void GameSceneBase::addPicture(const Piece& piece) {
+    const auto holder = add(make<Sprite>(), piece.place);  // takes the touches that would reach the map
+    holder->add(make<Bitmap>(EmbedResource::getEmbedResource(piece.skin)));
+}
+
+Ref<ButtonWithTips> GameSceneBase::addButton(const Piece& piece, int index, int tipsId, void (*action)(), double hitFactor) {
+    const auto button = Button::create<ButtonWithTips>("", {forever, action}, {.skin = piece.skin, .index = index, .hitFactor = hitFactor});
+    button->tipsId = tipsId;
+    return add(button, piece.place);
+}
+
+void GameSceneBase::addStatus() {
+    secretaryBodyImage = add(make<SecretaryImageItem>());
+    secretaryBodyImage->setVisible(GameConfig::showVip != 0);
+    addPicture(look_.strip);
+    addIdentity();
+    shopBtn = addButton(look_.shop, 2, shopTips, &openShop);
+    addButton(look_.rank, 3, TipsType::SORT_TIPS, &openRankings)->setName("rank");
+    addButton(look_.settings, 5, settingsTips, &SettingsCGMessage::CG_SETTINGS_OPEN_PANEL)->setName("settings");
+    shopBtn->setName("shop");
+    addCurrencies();
+    showSecretary(SecretaryModelLocator::getInstance()->chiefSecreatryImageId);
+}
+
+void GameSceneBase::addIdentity() {
+    head_ = container_->add(make<CompanyImage>(), look_.head * GameConfig::layoutScale());  // it scales itself
+    head_->setScale(look_.headScale);
+    const auto addText = [this](const Rect& box, Color color, Align align) {
+        return add(TextUtils::createTextField("", {.size = look_.textSize, .color = color, .align = align, .width = box.width, .height = box.height, .bold = true, .outline = outline}), box.topLeft());
+    };
+    name_ = addText(look_.name, 0xFFFFFF, Align::Left);
+    BindingUtils::bindSetter({this, &GameSceneBase::showName}, human().name);
+    level_ = addText(look_.level, levelColor, Align::Center);
+    if (const auto company = CompanyModelLocator::getInstance()->getCompanyModel()) showLevel(company->level);
+
+    vipButton = add(Button::create<VipButton>("", {}, {.skin = look_.vip.skin, .size = look_.textSize - 2}), look_.vip.place);
+    vipButton->labelOffset.x = vipButton->skin()->width() / 4;  // beside the crown
+    vipButton->setVisible(GameConfig::showVip != 0);
+    showVipLevel();
+}
+
+void GameSceneBase::addCurrencies() {
+    powerItem_ = add(make<MoneyItem>(MoneyKind::Stamina, look_.amounts), look_.power);
+    addPowerButton_ = addButton(look_.addPower, 1, TipsType::BUY_POWER_TIPS, &HumanCGMessage::CG_BUY_POWER_TIME, look_.addPowerHitFactor);
+    addPowerButton_->setName("addPower");
+    moneyItem = add(make<MoneyItem>(MoneyKind::HudGold, look_.amounts), look_.gold);
+    diamondItem = add(make<MoneyItem>(MoneyKind::Diamond, look_.amounts), look_.diamonds);
+
+    const auto showPower = [this](int power) {
+        powerItem_->setText(std::to_string(power) + "/200");
+        powerItem_->detailMoney = power;
+        checkPowerTip();
+    };
+    BindingUtils::bindSetter({this, showPower}, human().power);
+    BindingUtils::bindSetter({this, [this](int gold) { showAmount(moneyItem, gold); }}, human().gold);
+    BindingUtils::bindSetter({this, [this](int diamonds) { showAmount(diamondItem, diamonds); }}, human().allBond);
+}
+
+void GameSceneBase::followPlayer() {
+    using namespace ApplicationCMD;
+    questFinishPop(QuestModelLocator::getInstance()->hasFinishQuest() ? 1 : 0);
+    NResponder::add(CURRENT_QUEST_FINISH_NUM_CHANGE, this, &GameSceneBase::questFinishPop);
+    NResponder::add(FUCK_GAME_CHANGE_ROLE, this, &GameSceneBase::showName);
+    NResponder::add(VIP_PANEL_INFO, this, &GameSceneBase::showVipLevel);
+    NResponder::add(MAIN_UI_SECRETARY_BODY_CHANGE, this, [this](int imageId, Long) { showSecretary(imageId); });
+    NResponder::add(COMPANY_INFO_CHANGE, this, [this](const CompanyModel& company) {
+        showLevel(company.level);
+        checkPowerTip();
+    });
+    NResponder::add(COMPANY_TAKE_GOLD_FLAG, this, [this](int phase, Point) {
+        if (phase == coinsLanded) moneyItem->shockMoneyField();
+    });
+    NResponder::add(CLOSE_RECHARGE_ACTIVITY, this, [this] {
+        if (isCurrent()) refillRechargeEvents();
+    });
+}
+
+void GameSceneBase::showName() { name_->setText(human().name.get()); }
+void GameSceneBase::showLevel(int level) { level_->setText("Lv." + std::to_string(level)); }
+void GameSceneBase::showVipLevel() { vipButton->setLabel(std::to_string(PlayerDataLocator::getInstance()->currentVipLevel)); }
+
+void GameSceneBase::showSecretary(int imageId) {
+    if (GameConfig::pingshenSec == 0 && std::ranges::count(GameConfig::cannotUsedSecretId, imageId) > 0) {
+        imageId = substituteSecretaryImage;
+    }
+    secretaryBodyImage->setImagePath(PathProxy::getSecretaryBigBodyPath(imageId));
+    head_->setImagePath(look_.headPath(imageId));
+}
+
+void GameSceneBase::questFinishPop(int state) {
+    if (state == 1) {
+        if (!questFlag_) questFlag_ = make<PopEffect>(EmbedResource::getEmbedResource(look_.questFlag));
+        placeQuestFlag();
+        questFlag_->show();
+        questFlag_->setVisible(GameConfig::showVip != 0);
+    } else if (questFlag_) {
+        questFlag_->hide();
+    }
+    if (questFlag_) questFlagToggled(state == 1);
+}
+
+void GameSceneBase::loadChannelIcon() {
+    const ChannelPage* page = std::ranges::find(channelPages, GameConfig::gameplatform, &ChannelPage::channel);
+    if (page == std::end(channelPages) || !(GameConfig::isPhone() || page->onTablet)) return;
+    const auto loaded = [this, page](const ByteDecoder& icon) {
+        if (!icon.content) return;
+        const auto button = Button::create("", {forever, [page] { NResponder::dispatch(page->opens); }}, {.index = 1});
+        button->setSkinClass(icon.content);
+        button->setName("channel");
+        addChannelButton(button);
+    };
+    channelIcon_ = make<GameLoader>();
+    channelIcon_->complete = {this, loaded};
+    channelIcon_->add(PathProxy::resourcePath() + page->icon, page->icon);
+}

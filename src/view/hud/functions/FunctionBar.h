@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+
+#include "components/Button.h"
+#include "net/message/data/HudData.h"
+#include "view/hud/functions/FunctionTable.h"
+
+class PopUpDownEffect;
+enum class MainSceneEffect;
+
+/// What the four bars of function buttons share: making a button, its tap, its count badge and its glow. A bar of
+/// either tree adds the layout.
+class FunctionBar : public Sprite {
+public:
+    struct Entry {
+        Ref<Button> btn;
+        Ref<OpenedFuncInfoData> info;
+    };
+
+    /// In the order in which they were made.
+    const std::vector<Entry>& allButtons() const { return entries_; }
+    // These are null while there is no such button. Functions are named by their `MainFuncButtonType`.
+    Button* getButtonByData(const OpenedFuncInfoData& function) const;
+    Button* buttonOf(int functionId) const;
+    Button* signInBtn() const;
+    Button* normBattleBtn() const;
+    Button* bagBtn() const;
+
+    /// A count that comes before its button waits for it.
+    void refreshNum(int functionId, int count);
+
+protected:
+    explicit FunctionBar(Bar bar);
+
+    /// The opened functions that the bar starts with, by rising number. Number 19 is offered to both bars.
+    std::vector<Ref<OpenedFuncInfoData>> openedFunctions() const;
+    /// Null for a function that this bar does not know. The caller places the button.
+    Button* makeButton(OpenedFuncInfoData* function);
+    Button* buttonAt(int number) const;
+    void removeButton(int number);
+    /// Takes the new-function hint down when it points at the function.
+    virtual void checkNewButtonInfo(int functionId) = 0;
+
+    /// The event button glows while an event is open.
+    void refreshActivityGlow();
+    void refreshBagFull();
+
+    const Bar bar_;
+
+private:
+    void followCounts();
+    void followGlows();
+    void prepareFunction(int functionId, Button* button);
+    void btnLinkTo(const FunctionRow& row);
+    void setGlow(int functionId, bool glows);
+    void refreshGlow(MainSceneEffect effect, bool flag);
+
+    std::vector<Entry> entries_;
+    std::map<int, int> counts_;  // by function
+    Ref<PopUpDownEffect> bagFull_;
+};

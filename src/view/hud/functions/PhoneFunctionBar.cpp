@@ -1,0 +1,33 @@
+#include "view/hud/functions/PhoneFunctionBar.h"
+
+#include "platform/Clock.h"
+#include "shell/GameConfig.h"
+#include "view/common/tutorial/MainNewButtonInfo.h"
+
+namespace {
+
+constexpr int hintDelay = 100;  // milliseconds
+
+}  // namespace
+
+void PhoneFunctionBar::present(Button* button, OpenedFuncInfoData* function, Point target, Callback<> onDone) {
+    if (GameConfig::isAndroid()) {
+        const auto hint = [this, function = Ref<OpenedFuncInfoData>(function), onDone] {
+            showNewButtonInfo(function);
+            onDone();
+        };
+        Clock::setTimeout(hintDelay, {this, hint});
+        return;
+    }
+    const auto showBtn = [button = Ref<Button>(button), onDone] {
+        button->setVisible(true);
+        onDone();
+    };
+    button->setVisible(false);
+    slowMoveButton(function, target, {this, showBtn});
+}
+
+void PhoneFunctionBar::checkNewButtonInfo(int functionId) {
+    MainNewButtonInfo* hint = MainNewButtonInfo::getInstance();
+    if (hint->currentButtonId() == functionId) hint->setVisible(false);
+}

@@ -1,0 +1,141 @@
+#include "view/hud/notices/SmallMessagePackage.h"
+
+#include "components/GameImage.h"
+#include "lang/Texts.h"
+#include "model/PlayerDataLocator.h"
+#include "platform/Tween.h"
+#include "resource/PathProxy.h"
+#include "shell/StageManager.h"
+#include "shell/events/HudEvents.h"
+#include "utils/TextUtils.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/prompts/SmallMessagePanel.h"
+#include "view/common/tips/TipsContent.h"
+#include "view/common/tips/TipsPanel.h"
+
+namespace {
+
+constexpr double moveTime = 1;  // seconds
+constexpr double fadedAlpha = 0.1, iconShare = 0.9;
+constexpr std::size_t linkFromCount = 5;
+constexpr double linkGap = 8, linkPadding = 10;
+constexpr int tipWidth = 200;
+
+}  // namespace
+
+class SmallMessage final : public Sprite, public IComponentTouch, public ITips {
+public:
+    SmallMessage(NoticeTipsInfoData* notice, double size, Callback<void(SmallMessage*)> onTap)
+        : notice(notice), onTap_(std::move(onTap)) {
+        setName("smallMessage");
+        graphics().beginFill(0, 0).drawRect(0, 0, size, size);
+        const auto picture = add(make<GameImage>());
+        picture->setSize(size, size);
+        picture->setImagePath(PathProxy::getSmallMessageIcon(notice->icon));
+    }
+
+    void touchOnItem(Event&) override {}
+    void touchOutItem(Event&) override {}
+    void tapItem(Event&) override { onTap_(this); }
+    void showTips(Event& event) override {
+        TipsPanel::getInstance()->show(TipsContent::getSmallMessageHtmlString(notice), event.stagePoint, {.width = tipWidth});
+    }
+
+    const Ref<NoticeTipsInfoData> notice;
+
+private:
+    const Callback<void(SmallMessage*)> onTap_;
+};
+
+SmallMessagePackage::SmallMessagePackage()
+    : SmallMessagePackageBase({.maxShowNum = 5, .pitch = 80, .width = 640, .linkSize = 22}) {}
+
+WebSmallMessagePackage::WebSmallMessagePackage()
+    : SmallMessagePackageBase({.maxShowNum = 10, .pitch = 50, .width = StageManager::stageWidth(), .linkSize = 14}) {}
+
+SmallMessagePackageBase::SmallMessagePackageBase(const Look& look) : look_(look), row_(add(make<Sprite>())) {
+    addLink();
+    NResponder::add(ApplicationCMD::SMALL_MESSAGE_RECEIVE, this,
+                    [this](SmallMessages how, const std::vector<Ref<NoticeTipsInfoData>>& notices) {
+                        if (how == SmallMessages::List) return setData(notices);
+                        for (const auto& notice : notices) addOneMessage(notice);
+                    });
+    setData(PlayerDataLocator::getInstance()->smallMessageArr);
+}
+
+SmallMessagePackageBase::~SmallMessagePackageBase() = default;
+
+void SmallMessagePackageBase::addLink() {
+    link_ = add(make<Sprite>());
+    const auto text = link_->add(TextUtils::createTextField(
+        "<u><a href='event:clear'>" + tr(5821) + "</a></u>",  // Ignore current Info
+        {.size = look_.linkSize, .color = 0xFFFFFF, .touchable = true, .bold = true, .markup = true}));
+    text->linkActivated.connect(this, &SmallMessagePackageBase::clearAll);
+    link_->graphics().beginFill(0, 0.6).drawRoundRect(-linkPadding, 0, text->width() + 2 * linkPadding, text->height(),
+                                                      2 * linkPadding);
+    link_->setPosition((look_.width - text->width()) / 2, -text->height() - linkGap);
+}
+
+double SmallMessagePackageBase::rowX() const { return toInt((look_.width - double(icons_.size()) * look_.pitch) / 2); }
+void SmallMessagePackageBase::showLink() { link_->setVisible(icons_.size() >= linkFromCount); }
+
+void SmallMessagePackageBase::addIcon(NoticeTipsInfoData* notice) {
+    const Callback<void(SmallMessage*)> onTap{this, &SmallMessagePackageBase::delOneMessage};
+    const Point place{double(icons_.size()) * look_.pitch, 0};
+    icons_.push_back(row_->add(make<SmallMessage>(notice, look_.pitch * iconShare, onTap), place));
+}
+
+void SmallMessagePackageBase::setData(const std::vector<Ref<NoticeTipsInfoData>>& notices) {
+    Tween::killTweensBelow(row_);
+    row_->removeChildren();
+    icons_.clear();
+    auto next = notices.begin();
+    while (next != notices.end() && !full()) addIcon(*next++);
+    if (next != notices.end()) waiting_.assign(next, notices.end());
+    row_->setX(rowX());
+    showLink();
+}
+
+void SmallMessagePackageBase::clearAll() {
+    waiting_.clear();
+    setData({});
+}
+
+void SmallMessagePackageBase::addOneMessage(NoticeTipsInfoData* notice) {
+    waiting_.push_back(notice);
+    if (closingUp_ && closingUp_->active()) return;
+    icons_.empty() ? admitNext() : refresh();
+}
+
+/// Closes the row up and centres it.
+void SmallMessagePackageBase::refresh() {
+    if (full()) return;
+    Tween::to(row_, moveTime).x(rowX());
+    for (std::size_t i = 0; i < icons_.size(); ++i) Tween::to(icons_[i], moveTime).x(double(i) * look_.pitch);
+    if (closingUp_) closingUp_->kill();
+    closingUp_ = &Tween::delayedCall(moveTime, {this, &SmallMessagePackageBase::admitNext});
+}
+
+void SmallMessagePackageBase::admitNext() {
+    if (full() || waiting_.empty()) return;
+    addIcon(waiting_.front());
+    waiting_.pop_front();
+    showLink();
+    Tween::to(row_, moveTime).x(rowX());
+    if (!waiting_.empty()) refresh();
+}
+
+void SmallMessagePackageBase::delOneMessage(SmallMessage* icon) {
+    PanelManager* panels = PanelManager::getInstance();
+    panels->getPromptPanelByType<SmallMessagePanelBase>(PanelType::PANEL_SMALL_MESSAGE_SHOW)->setData(*icon->notice);
+    panels->showPromptPanel(PanelType::PANEL_SMALL_MESSAGE_SHOW);
+
+    icon->setTouchable(false);  // a message is answered once
+    const auto remove = [this, icon] {
+        icon->removeFromParent();
+        std::erase_if(icons_, [=](const auto& one) { return one.get() == icon; });
+        showLink();
+        refresh();
+    };
+    Tween::to(icon, moveTime).alpha(fadedAlpha).onComplete({this, remove});
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <deque>
+
+#include "platform/display/Sprite.h"
+
+class SmallMessage;
+class Tween;
+struct NoticeTipsInfoData;
+
+/// The tray of the server's small messages: a centred row of icons. Those that do not fit wait for a free place.
+class SmallMessagePackageBase : public Sprite {
+public:
+    ~SmallMessagePackageBase() override;
+
+    /// Replaces the row.
+    void setData(const std::vector<Ref<NoticeTipsInfoData>>& notices);
+    void addOneMessage(NoticeTipsInfoData* notice);
+
+protected:
+    struct Look {
+        std::size_t maxShowNum;
+        double pitch, width;
+        int linkSize;
+    };
+    explicit SmallMessagePackageBase(const Look& look);
+
+private:
+    void addLink();
+    void addIcon(NoticeTipsInfoData* notice);
+    void delOneMessage(SmallMessage* icon);
+    void clearAll();
+    void refresh();
+    void admitNext();
+    void showLink();
+    double rowX() const;
+    bool full() const { return icons_.size() >= look_.maxShowNum; }
+
+    const Look look_;
+    Ref<Sprite> row_, link_;
+    std::vector<Ref<SmallMessage>> icons_;
+    std::deque<Ref<NoticeTipsInfoData>> waiting_;
+    Ref<Tween> closingUp_;  // the next message enters at its end
+};
+
+class SmallMessagePackage final : public SmallMessagePackageBase {
+public:
+    SmallMessagePackage();
+};
+
+class WebSmallMessagePackage final : public SmallMessagePackageBase {
+public:
+    WebSmallMessagePackage();
+};

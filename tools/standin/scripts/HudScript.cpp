@@ -1,0 +1,75 @@
+#include "net/message/s2c/CommonGCMessage.h"
+#include "net/message/s2c/HumanGCMessage.h"
+#include "net/message/s2c/PlayerGCMessage.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "standin/Script.h"
+
+namespace {
+
+using namespace MainFuncButtonType;
+
+// The functions of a player in the middle of the game, in the order of their buttons.
+constexpr int lowerFunctions[] = {SHANGHUI, FRIEND, SHANGHUN,       BUZHEN,    SECRETARY_LEARN,
+                                  EQUIP_UPGRADE, BAG, SECRETARY_HIRE, SECRETARY, EMPLOYEE};
+constexpr int upperFunctions[] = {MISSION_MAP, JINGYING_MAP, ZONE_MAP,        JINGJICHANG,
+                                  HUHANG,      ACTIVITY,     JIA_JI_LING_QUE, SIGN_IN_EACHDAY};
+constexpr int firstLowerNumber = 1, firstUpperNumber = 21;
+
+constexpr int okOnly = 1;
+constexpr int welcomeGold = 5000;
+
+/// The opened functions, the tooltips of the HUD, and a greeting in the ticker and in the tray.
+class HudScript final : public Script {
+public:
+    using Script::Script;
+
+private:
+    void build() override {
+        server.onEnter(Arrival::Holdings, {this, &HudScript::pushFunctions});
+        server.onEnter(Arrival::Holdings, {this, &HudScript::pushTips});
+        server.onEnter(Arrival::Notices, {this, &HudScript::greet});
+        server.on(MessageType::CG_CLICK_NOTICE_TIPS_INFO, [this](Request& request) {
+            const auto [tag, choice] = request.read<std::string, std::string>();
+            if (tag == "welcome" && choice == "ok") server.add(&SamplePlayer::gold, welcomeGold);
+        });
+    }
+
+    void pushFunctions() {
+        gc::GC_GET_OPENED_FUNC_LIST list;
+        const auto open = [&](const auto& ids, int number) {
+            for (const int id : ids) {
+                const auto function = list.functions.emplace_back(make<OpenedFuncInfoData>());
+                function->id = id;
+                function->num = number++;
+            }
+        };
+        open(lowerFunctions, firstLowerNumber);
+        open(upperFunctions, firstUpperNumber);
+        server.push(list);
+    }
+
+    void pushTips() {
+        const TipsInfoData tips[] = {
+            {1007, server.text("Buy 40 strength for 20 diamonds", "花费20钻石购买40点体力")},
+            {1009, server.text("Negotiations use up strength", "谈判需要消耗体力")},
+            {1010, server.text("Shop", "商城")},
+            {1011, server.text("Settings", "设置")},
+            {1013, server.text("Rankings", "排行榜")},
+        };
+        for (const TipsInfoData& tip : tips) server.push(gc::GC_UPDATE_TIPS_INFO{tip});
+    }
+
+    void greet() {
+        server.push(gc::GC_SYSTEM_NOTICE{server.text("The markets are open. Good luck, and good profits!", "股市已开盘，祝您财源广进！")});
+        const auto notice = make<NoticeTipsInfoData>();
+        notice->content = server.text("The board has sent you 5000 gold.", "董事会给您送来了5000金币。");
+        notice->tag = "welcome";
+        notice->type = okOnly;
+        notice->icon = 1;
+        server.push(gc::GC_NOTICE_TIPS_INFO_LIST{{notice}});
+    }
+};
+
+const Script::Registration<HudScript> registration;
+
+}  // namespace
