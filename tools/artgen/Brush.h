@@ -31,6 +31,7 @@ Styles controlStyles();
 Styles sceneryStyles();
 Styles peopleStyles();
 Styles effectStyles();
+Styles townStyles();
 
 /// The same dice for the same seed, so that a picture never changes by itself.
 class Dice {
@@ -64,6 +65,7 @@ QPen line(const QColor& color, double width);
 /// A shape with a gradient, a highlight and a dark rim.
 void glossy(QPainter& painter, const QPainterPath& shape, const QColor& color, double rim = 2);
 void glow(QPainter& painter, const QRectF& box, const QColor& color, double alpha = 1);
+void tree(QPainter& painter, QPointF foot, double size);
 /// An emoji, as large as fits.
 void glyph(QPainter& painter, const QRectF& box, const QString& emoji);
 /// Bold outlined letters, as large as fit.

@@ -40,7 +40,7 @@ QStringList membersOf(const QJsonObject& recipe) {
 void paintRecipe(const Brush& brush) {
     static const Styles styles = [] {
         Styles all = controlStyles();
-        for (Styles more : {sceneryStyles(), peopleStyles()}) all.merge(more);
+        for (Styles more : {sceneryStyles(), townStyles(), peopleStyles()}) all.merge(more);
         return all;
     }();
     static const Styles effects = effectStyles();

@@ -13,17 +13,6 @@ void cloud(QPainter& painter, QPointF center, double size) {
                      faded(Qt::white, 0.85));
 }
 
-void tree(QPainter& painter, QPointF foot, double size) {
-    const QColor leaves(0x3F9A3C);
-    painter.fillPath(oval({foot.x() - size * 0.4, foot.y() - size * 0.1, size * 0.9, size * 0.25}),
-                     faded(Qt::black, 0.15));
-    painter.fillRect(QRectF(foot.x() - size * 0.06, foot.y() - size * 0.4, size * 0.12, size * 0.4),
-                     paletteColor("brown"));
-    const QRectF crown = around(foot - QPointF(0, size * 0.68), size * 0.38);
-    painter.fillPath(oval(crown), vertical(crown, {tint(leaves, 0.25), shade(leaves, 0.25)}));
-    painter.fillPath(oval(around(crown.center() - QPointF(size, size) * 0.12, size * 0.14)), faded(Qt::white, 0.18));
-}
-
 /// A row of towers that stand on the bottom of the box, veiled by that much haze.
 void skyline(const Brush& b, Dice& dice, const QColor& haze, double distance, const QColor& windows) {
     const double unit = std::max(b.box.height(), b.box.width() / 3) / 4;
@@ -242,6 +231,17 @@ void car(const Brush& b) {
 }
 
 }  // namespace
+
+void tree(QPainter& painter, QPointF foot, double size) {
+    const QColor leaves(0x3F9A3C);
+    painter.fillPath(oval({foot.x() - size * 0.4, foot.y() - size * 0.1, size * 0.9, size * 0.25}),
+                     faded(Qt::black, 0.15));
+    painter.fillRect(QRectF(foot.x() - size * 0.06, foot.y() - size * 0.4, size * 0.12, size * 0.4),
+                     paletteColor("brown"));
+    const QRectF crown = around(foot - QPointF(0, size * 0.68), size * 0.38);
+    painter.fillPath(oval(crown), vertical(crown, {tint(leaves, 0.25), shade(leaves, 0.25)}));
+    painter.fillPath(oval(around(crown.center() - QPointF(size, size) * 0.12, size * 0.14)), faded(Qt::white, 0.18));
+}
 
 Styles sceneryStyles() {
     return {{"city", city},   {"office", office},     {"backdrop", backdrop},

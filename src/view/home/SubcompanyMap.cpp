@@ -1,0 +1,190 @@
+#include "view/home/SubcompanyMap.h"
+
+#include <algorithm>
+
+#include "lang/Texts.h"
+#include "model/CompanyModelLocator.h"
+#include "platform/Tween.h"
+#include "resource/CommonEffectPngResource.h"
+#include "resource/EmbedResource.h"
+#include "resource/PathProxy.h"
+#include "resource/SoundManager.h"
+#include "shell/GameConfig.h"
+#include "shell/LogManager.h"
+#include "shell/StageManager.h"
+#include "view/home/CityTraffic.h"
+#include "view/home/CompanyItem.h"
+#include "view/home/SubCompanyItem.h"
+#include "view/home/TakeGoldEffect.h"
+
+namespace {
+
+constexpr const char *cityId = "map", *colorsId = "zhuangshi", *transparencyId = "zhuangshi_alpha";
+constexpr Point upgradeEffectOffset{110, 140};
+constexpr double glideTime = 0.1;
+constexpr double phoneTop = 160, phoneSlack = 84;  // below the HUD's status bar, and how far under it a drag may go
+constexpr double phonePictureHeight = 1559, tabletDragHeight = 960;
+
+/// The four heavy vehicles, after so many rounds of the three small cars.
+std::vector<CarEffect::VehiclePair> vehicles(int smallCarRounds) {
+    std::vector<CarEffect::VehiclePair> list;
+    for (int round = 0; round < smallCarRounds; ++round)
+        list.insert(list.end(), {{"car101", "car102"}, {"car201", "car202"}, {"smart01", "smart02"}});
+    list.insert(list.end(), {{"bus01", "bus02"}, {"huoche01", "huoche02"}, {"kache01", "kache02"}, {"laji01", "laji02"}});
+    return list;
+}
+
+}  // namespace
+
+void SubcompanyMapBase::build() {
+    city_ = add(make<Bitmap>());
+    showCity(EmbedResource::getEmbedResource("icon"));
+    traffic_ = add(make<CityTraffic>(look_.vehicles));
+    decoration_ = add(make<Bitmap>());
+    building_ = make<CompanyItem>();
+    building_->setPosition(CityPlan::companyAnchor);
+    loadPictures();
+}
+
+void SubcompanyMapBase::loadPictures() {
+    std::vector<MiniQueueLoader::Item> items;
+    for (const char* id : {cityId, colorsId, transparencyId})
+        items.push_back({.id = id, .url = PathProxy::getSubcompanyMapPath(id)});
+    loader_->startQueue(std::move(items), {.onItemComplete = {this, &SubcompanyMapBase::pictureArrived},
+                                           .onItemFailed = {this, [this](const auto& item, const std::string&) {
+                                                                pictureFailed(item);
+                                                            }}});
+}
+
+void SubcompanyMapBase::showCity(Image* picture) {
+    city_->setImage(picture);
+    city_->setSize(CityPlan::width, look_.pictureHeight);
+}
+
+void SubcompanyMapBase::pictureArrived(const MiniQueueLoader::Item& item, const MiniQueueLoader::Content& content) {
+    if (item.id == cityId) {
+        showCity(content.picture);
+        EmbedResource::disposeResource("icon");
+    } else if (item.id == colorsId) {
+        decorationColors_ = content.picture;
+    } else if (const auto colors = std::exchange(decorationColors_, nullptr)) {
+        const Image& transparency = *content.picture;
+        const auto overlay = make<Image>(transparency.width(), transparency.height());
+        overlay->copyPixels(*colors, colors->rect(), {});
+        overlay->copyChannel(transparency, transparency.rect(), {}, Image::Channel::Red, Image::Channel::Alpha);
+        decoration_->setImage(overlay);
+    }
+}
+
+void SubcompanyMapBase::pictureFailed(const MiniQueueLoader::Item& item) {
+    logDebug(tr(10246) + item.url + tr(10247));  // Loading: ... Error
+    if (look_.stopsAtFailedPicture) loader_->startQueue({}, {});
+}
+
+void SubcompanyMapBase::startUnitMove() { traffic_->start(); }
+void SubcompanyMapBase::clear() { traffic_->stop(); }
+
+void SubcompanyMapBase::updateData() {
+    updateSubCompanyList();
+    updateCompanyData();
+}
+
+void SubcompanyMapBase::updateSubCompanyList() {
+    if (std::exchange(sitesStarted_, true)) return fillSites();
+    Clock::frame().connect(this, &SubcompanyMapBase::buildNextSite);
+}
+
+void SubcompanyMapBase::buildNextSite() {
+    if (sites_.size() < look_.anchors.size()) {
+        const auto next = make<SubCompanyItem>();
+        next->setPosition(look_.anchors[sites_.size()]);
+        if (CompanyModelLocator::getInstance()->vipFuncControlDic.YiJianShengJi) next->showUpGradeAtOnce();
+        return sites_.push_back(next);
+    }
+    Clock::frame().disconnect(this, &SubcompanyMapBase::buildNextSite);
+    auto backToFront = sites_;
+    std::ranges::stable_sort(backToFront, {}, [](const auto& one) { return one->y(); });
+    for (const auto& one : backToFront) addChild(one);
+    fillSites();
+    addChild(building_);
+}
+
+void SubcompanyMapBase::fillSites() {
+    for (const auto& [id, branch] : CompanyModelLocator::getInstance()->getSubCompanyList())
+        updateSubCompanyItem(branch);
+}
+
+SubCompanyItem* SubcompanyMapBase::site(int position) const {
+    return position >= 1 && position <= std::ssize(sites_) ? sites_[std::size_t(position - 1)].get() : nullptr;
+}
+
+void SubcompanyMapBase::updateSubCompanyItem(BranchModel* branch) {
+    if (branch && site(branch->position)) site(branch->position)->setData(branch);
+}
+
+void SubcompanyMapBase::updateCompanyData() {
+    if (const auto company = CompanyModelLocator::getInstance()->getCompanyModel()) building_->setData(*company);
+}
+
+void SubcompanyMapBase::playUpgradeEffect(std::optional<Long> branchId) {
+    if (!upgradeEffect_) upgradeEffect_ = make<Effect>(this);
+    const auto moveTo = [this](const Node* lot) {
+        upgradeEffect_->setOffsetPostion(lot->x() + upgradeEffectOffset.x, lot->y() + upgradeEffectOffset.y);
+    };
+    if (!branchId) {
+        moveTo(building_);
+    } else if (const auto branch = CompanyModelLocator::getInstance()->getSubCompany(*branchId);
+               branch && site(branch->position)) {
+        moveTo(site(branch->position));
+        site(branch->position)->upLevel();
+    }
+    upgradeEffect_->setSource(CommonEffectPngResource::getEffect("companyUpgradeEffect"));
+    upgradeEffect_->show(1, Effect::onTop, look_.upgradeFrameTime);
+    SoundManager::playAudio(SoundConfig::SUBCOMPANY_UPGRADE);
+}
+
+void SubcompanyMapBase::showUpgradeAtOnce() {
+    for (const auto& one : sites_) {
+        one->canUpgradeAtOnce = true;
+        if (one->branchData) one->showUpGradeAtOnce();
+    }
+}
+
+void SubcompanyMapBase::slowMove(int, Point start, Point current) {
+    const Point wanted = dragOrigin_ + (current - start);
+    const double rightBorder = StageManager::stageWidth() - CityPlan::width * scaleX();
+    Tween::to(this, glideTime).position({std::min(std::max(wanted.x, rightBorder), 0.0), limitY(wanted.y)}).replace();
+}
+
+SubcompanyMap::SubcompanyMap()
+    : SubcompanyMapBase({CityPlan::phoneAnchors, phonePictureHeight, 70, true, vehicles(0)}) {
+    ins = this;
+}
+
+void SubcompanyMap::build() {
+    const double scale = GameConfig::isAndroid() ? GameConfig::height_Efficient : 1;
+    setY(bottomBorder_ = phoneTop * scale);
+    topBorder_ = y() - phoneSlack * scale;
+    // Only these two scale the map to the screen's height.
+    if (!GameConfig::isAndroid() && !StageManager::isIphone5())
+        topBorder_ -= CityPlan::height - (StageManager::stageHeight() - y());
+    SubcompanyMapBase::build();
+    addChild(building());
+}
+
+Ref<TakeGoldEffect> SubcompanyMap::goldEffect() const { return building()->takeGoldEffect; }
+Ref<SubCompanyItem> SubcompanyMap::firstUpgradableSubCompany() const { return firstSite(&SubCompanyItem::canUpLevel); }
+Ref<SubCompanyItem> SubcompanyMap::firstNeedEmployeeSubCompany() const {
+    return firstSite(&SubCompanyItem::needsEmployee);
+}
+
+Ref<SubCompanyItem> SubcompanyMap::firstSite(bool (SubCompanyItem::*test)() const) const {
+    const auto found = std::ranges::find_if(sites_, test);
+    return found == sites_.end() ? nullptr : *found;
+}
+
+WebSubcompanyMap::WebSubcompanyMap()
+    : SubcompanyMapBase({CityPlan::tabletAnchors, CityPlan::height, 80, false, vehicles(3)}),
+      topBorder_(StageManager::stageHeight() - tabletDragHeight) {}
+
+double WebSubcompanyMap::limitY(double y) const { return std::max(std::min(y, 0.0), topBorder_); }
