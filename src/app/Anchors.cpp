@@ -1,6 +1,8 @@
 #include "app/Anchors.h"
 
 #include "components/Button.h"
+#include "components/PopUpDownEffect.h"
+#include "net/message/data/CompanyData.h"
 #include "shell/ReflectUtil.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/CommonCostMoneyShowPanel.h"
@@ -18,6 +20,9 @@
 #include "view/hud/functions/WebMainSceneDownButtonList.h"
 #include "view/hud/functions/WebMainSceneUpButtonList.h"
 #include "view/hud/notices/SmallMessagePackage.h"
+#include "view/home/SubCompanyItem.h"
+#include "view/home/SubcompanyMap.h"
+#include "view/home/TakeGoldEffect.h"
 
 using ReflectUtil::Addressable;
 
@@ -27,6 +32,20 @@ namespace {
 template <class Screen>
 Addressable<Screen> anchor(std::string_view name) {
     return Addressable<Screen>(name).anchor(Screen::ins);
+}
+
+void addHome() {
+    anchor<SubcompanyMap>("SubcompanyMap")
+        .member("goldEffect", &SubcompanyMap::goldEffect)
+        .member("firstUpgradableSubCompany", &SubcompanyMap::firstUpgradableSubCompany)
+        .member("firstNeedEmployeeSubCompany", &SubcompanyMap::firstNeedEmployeeSubCompany);
+    Addressable<SubCompanyItem>("SubCompanyItem")
+        .member("upgradeBtn", &SubCompanyItem::upgradeBtn)
+        .member("sendInBtn", &SubCompanyItem::sendInBtn)
+        .member("branchData", &SubCompanyItem::branchData);
+    Addressable<TakeGoldEffect>("TakeGoldEffect").member("effect", [](TakeGoldEffect& sparkle) {
+        return Ref<Effect>(sparkle.effect());
+    });
 }
 
 void addFrame() {
@@ -81,5 +100,6 @@ void addHud() {
 // One function a feature.
 void registerAnchors() {
     addFrame();
+    addHome();
     addCompany();
  addHud(); }

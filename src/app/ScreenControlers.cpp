@@ -14,6 +14,7 @@
 #include "view/company/SubCompanyPanel.h"
 #include "view/company/SubCompanyUpgradePanel.h"
 #include "view/company/UpgradeSurePanel.h"
+#include "view/home/SubCompanyMapFace.h"
 #include "view/hud/chat/ChatSiliaoInputNamePanel.h"
 #include "view/hud/cooldown/CDQueneModule.h"
 
@@ -58,6 +59,8 @@ struct Registrar {
 
 void registerRows(const Registrar& add) {
     using enum PanelType;
+
+    add.face<SubCompanyMapFace, WebSubCompanyMapFace>(FaceType::FACE_SubCompanyMap);
 
     add.prompt<SmallMessagePanel, WebSmallMessagePanel>(PANEL_SMALL_MESSAGE_SHOW);
     add.prompt<CommonCostMoneyShowPanel, WebCommonCostMoneyShowPanel>(PANEL_COMMON_COST_MONEY_SHOW);

@@ -48,7 +48,9 @@ struct Iso {
         for (int storey = 0; storey < storeys; ++storey) {
             const double low = b.z0 + (storey + 0.25) * height, high = low + height * 0.52;
             bays(b.u0, b.u1, [&](double from, double to) { left({from, 0, to, b.v1, low, high}, tint(glass, 0.4)); });
-            bays(b.v0, b.v1, [&](double from, double to) { right({0, from, b.u1, to, low, high}, shade(glass, 0.12)); });
+            bays(b.v0, b.v1, [&](double from, double to) {
+                right({0, from, b.u1, to, low, high}, shade(glass, 0.12));
+            });
         }
     }
     /// A storeyed block with a flat roof.
@@ -244,8 +246,8 @@ public:
         marker.strokePath(walks(), line(Qt::black, walkWidth));
         marker.strokePath(river(), line(Qt::black, riverWidth + 30));
         marker.end();
-        for (const Point anchor : CityPlan::phoneAnchors) take(toQt(anchor + lotCenter), lotRadius + 3);
-        take(toQt(CityPlan::companyAnchor + lotCenter), lotRadius + 12);
+        for (const Point anchor : CityPlan::phoneAnchors) take(toQt(anchor + lotCenter), lotRadius + 8);
+        take(toQt(CityPlan::companyAnchor + lotCenter), lotRadius + 26);
     }
 
     bool isFree(QPointF center, double radius) const {
@@ -253,11 +255,14 @@ public:
             return !taken_.valid(corner.toPoint()) || qAlpha(taken_.pixel(corner.toPoint())) == 0;
         });
     }
-    void take(QPointF center, double radius) { QPainter(&taken_).fillPath(polygon(diamond(center, radius)), Qt::black); }
+    void take(QPointF center, double radius) {
+        QPainter(&taken_).fillPath(polygon(diamond(center, radius)), Qt::black);
+    }
 
 private:
     static QPolygonF diamond(QPointF center, double r) {
-        const QPolygonF rim({{0, -r}, {r, -r / 2}, {2 * r, 0}, {r, r / 2}, {0, r}, {-r, r / 2}, {-2 * r, 0}, {-r, -r / 2}});
+        const QPolygonF rim(
+            {{0, -r}, {r, -r / 2}, {2 * r, 0}, {r, r / 2}, {0, r}, {-r, r / 2}, {-2 * r, 0}, {-r, -r / 2}});
         return rim.translated(center);
     }
 
@@ -319,7 +324,7 @@ void town(const Brush& b) {
         for (double x = row % 2 * 28; x < b.box.width(); x += 56) {
             const QPointF foot(x, row * 14);
             const double luck = dice.real();
-            if (luck < 0.2 && land.isFree(foot, 27)) {
+            if (luck < 0.2 && land.isFree(foot, 27) && land.isFree(foot - QPointF(0, 22), 16)) {
                 cottage({b.painter, foot}, dice);
                 land.take(foot, 30);
             } else if (luck > 0.84 && land.isFree(foot, 8) && land.isFree(foot - QPointF(0, 24), 4)) {

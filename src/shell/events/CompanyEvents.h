@@ -14,13 +14,18 @@ struct GC_BRANCH_CAN_UPGRADE;
 struct GC_COMPANY_CAN_UPGRADE;
 }  // namespace gc
 
+/// The two moments of a collection on the map.
+namespace TakeGoldFlag {
+inline constexpr int Tapped = 0, Landed = 1;
+}
+
 namespace ApplicationCMD {
 
 inline constexpr BusEvent<> COMPANY_ADD_GOLD{"ApplicationCMD_company_add_gold"};
 inline constexpr BusEvent<> COMPANY_INFO{"ApplicationCMD_CompanyInfo"};
 inline constexpr BusEvent<CompanyModel> COMPANY_INFO_CHANGE{"ApplicationCMD_company_info_change"};
 inline constexpr BusEvent<int> COMPANY_LEVEL_COLOR_CHANGE{"ApplicationCMD_company_level_color_change"};
-/// 0 with the stage point of a collection on the map; 1 when its coin has reached the HUD.
+/// The `TakeGoldFlag`, and for a tap the stage point that the coin starts from.
 inline constexpr BusEvent<int, Point> COMPANY_TAKE_GOLD_FLAG{"ApplicationCMD_company_take_gold_flag"};
 inline constexpr BusEvent<gc::GC_COMPANY_CAN_UPGRADE> COMPANY_UPGRADE_INFO{"ApplicationCMD_CompanyUpgradeInfo"};
 inline constexpr BusEvent<> COMPANY_UPGRADE_SUCCESS{"ApplicationCMD_company_upgrade_success"};

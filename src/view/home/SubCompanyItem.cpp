@@ -27,10 +27,17 @@ struct Look {
     Point sendIn, arrow, oneKey;  // y counts from the bubble line
     double arrowBesideOneKey, arrowBobTop;
 };
-constexpr Look phoneLook{"subCompanyBlank", "subcompanyLevelBg", "companyUpgradeMax", {60, 5}, {0, 0}, {75, -5},
-                         {0, -15}, 156, 5};
-constexpr Look tabletLook{"webSubCompanyBlank", "webSubcompanyLevelBg", "webCompanyUogradeAtOnce", {55, 2}, {40, 3},
-                          {85, 0}, {0, -5}, 115, 0};
+constexpr Look phoneLook{
+    "subCompanyBlank", "subcompanyLevelBg", "companyUpgradeMax", {60, 5}, {0, 0}, {75, -5}, {0, -15}, 156, 5};
+constexpr Look tabletLook{"webSubCompanyBlank",
+                          "webSubcompanyLevelBg",
+                          "webCompanyUogradeAtOnce",
+                          {55, 2},
+                          {40, 3},
+                          {85, 0},
+                          {0, -5},
+                          115,
+                          0};
 constexpr Point badgePlace{30, 70}, hintPlace{-70, -65};
 constexpr double oneKeyX = 78, bubbleLift = 30;
 constexpr int shiftedPosition = 22;
@@ -153,8 +160,7 @@ void SubCompanyItem::tapItem(Event&) {
 
 void SubCompanyItem::sendIn() {
     askForBranch();
-    if (const auto window = branchWindow())
-        GameConfig::isPhone() ? window->setCurrentPage(0) : window->showSubCompanyInfoTap();
+    if (const auto window = branchWindow()) window->showSubCompanyInfoTap();
     PanelManager::getInstance()->showPanel(PanelType::PANEL_SUBCOMPANY);
 }
 

@@ -30,7 +30,6 @@ namespace {
 
 constexpr int shopTips = 1010, settingsTips = 1011;
 constexpr int substituteSecretaryImage = 102;
-constexpr int coinsLanded = 1;  // the phase of `COMPANY_TAKE_GOLD_FLAG`
 constexpr Color outline = 0x14213D, levelColor = 0xFFE08A;
 
 struct ChannelPage {
@@ -144,7 +143,7 @@ void GameSceneBase::followPlayer() {
         checkPowerTip();
     });
     NResponder::add(COMPANY_TAKE_GOLD_FLAG, this, [this](int phase, Point) {
-        if (phase == coinsLanded) moneyItem->shockMoneyField();
+        if (phase == TakeGoldFlag::Landed) moneyItem->shockMoneyField();
     });
     NResponder::add(CLOSE_RECHARGE_ACTIVITY, this, [this] {
         if (isCurrent()) refillRechargeEvents();

@@ -19,7 +19,8 @@ LoginScript& Player::loginScript() const { return *server_->script<LoginScript>(
 std::map<std::string, std::string>& Player::keychain() { return MemoryKeychain::install().secrets; }
 
 void Player::launch(const std::function<void(const Folder&)>& alterPackage) {
-    const Options options{.platform = platform_, .package = Files::storage().root() + "/package"};
+    Options options{.platform = platform_, .package = Files::storage().root() + "/package"};
+    options.size = deviceSize;
     loginScript().layOutPackage(options.package);
     if (alterPackage) alterPackage(Folder(options.package));
     options.useFolders();

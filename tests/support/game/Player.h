@@ -48,6 +48,8 @@ public:
     /// A name for a gallery shot: "bag" gives "bag-android-en".
     std::string shotName(const std::string& screen) const;
 
+    std::optional<Size> deviceSize;  // to be set before `launch`; the platform's usual size without it
+
     /// The device's keychain.
     static std::map<std::string, std::string>& keychain();
 
