@@ -19,7 +19,7 @@ constexpr double chatTop = 120;
 constexpr Point phoneGoldCounter{380, 20};
 constexpr double sparkleMapX = 1030, sparkleScreenX = 360;  // the phone opens with the one at the other
 constexpr double tabletMapX = -500;
-constexpr Point backButtonPlace{8, -68};  // from the bottom left corner
+constexpr Point backButtonPlace{358, -146};  // from the bottom left corner, beside the chat box
 
 }  // namespace
 

@@ -18,6 +18,11 @@
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
 #include "view/common/tutorial/NewFunctionEffect.h"
 #include "view/hud/PopEffect.h"
+#include "shell/CDManager.h"
+#include "view/common/links/ChatManager.h"
+#include "view/contracts/ICDQueueModule.h"
+#include "view/hud/chat/ChatPanel.h"
+#include "view/hud/cooldown/CdQueueButtonInfo.h"
 #include "view/hud/functions/MainSceneBottomButtonUI.h"
 #include "view/hud/functions/MainSceneUpButtonUI.h"
 #include "view/hud/notices/SmallMessagePackage.h"
@@ -63,6 +68,9 @@ constexpr std::pair<Prize, Point> prizePlaces[] = {
     {Prize::RechargeActivity, {rightColumn, 430}},
 };
 
+constexpr Point queueButtonPlace{8, 173};
+constexpr double chatY = 120;
+
 constexpr Point flightStart{272, 525};
 constexpr double flightTime = 2;  // seconds
 
@@ -86,11 +94,14 @@ void GameSceneUI::build() {
     placeSecretary();
     addUpperBar();
     addPrizes();
+    addQueue();
     bottomButton = add(make<MainSceneBottomButtonUI>(), {0, canvasHeight() - MainSceneBottomButtonUI::barHeight});
     smallMessage = add(make<SmallMessagePackage>(), {0, canvasHeight() - trayRise});
     loadChannelIcon();
     followPlayer();
     followFunctions();
+    const auto chat = ChatManager::getInstance()->chatPanel = make<ChatPanel>(container_);
+    chat->show(0, chatY * GameConfig::layoutScale());
 
     GameConfig::gameSceneInited = true;
     NResponder::dispatch(ApplicationCMD::GAME_SCENE_INITED);
@@ -129,6 +140,12 @@ void GameSceneUI::addPrizes() {
     for (const auto& [prize, place] : prizePlaces) {
         if (IPrizeButton* button = prizes_->fill(prize, rewardBtnLayer_)) button->setPosition(place);
     }
+}
+
+void GameSceneUI::addQueue() {
+    queueButton = rewardBtnLayer_->add(make<CdQueueButtonInfo>(), queueButtonPlace);
+    NResponder::add(ApplicationCMD::CDQUEUE_SHAKE, queueButton, &CdQueueButtonInfo::show);
+    CDManager::cdQueneModule = PanelManager::getInstance()->getPanelByType<ICDQueueModule>(PanelType::PANEL_CD_QUEUEMODULE);
 }
 
 void GameSceneUI::addChannelButton(Button* button) {

@@ -3,6 +3,7 @@
 #include "view/hud/GameSceneBase.h"
 #include "view/hud/PrizeSlots.h"
 
+class CdQueueButtonInfo;
 class MainSceneBottomButtonUI;
 class MainSceneUpButtonUI;
 class SmallMessagePackage;
@@ -25,6 +26,7 @@ public:
     Ref<MainSceneUpButtonUI> upButtonUI;
     Ref<MainSceneBottomButtonUI> bottomButton;
     Ref<SmallMessagePackage> smallMessage;
+    Ref<CdQueueButtonInfo> queueButton;
 
 private:
     static const Look look;
@@ -36,6 +38,7 @@ private:
     void placeSecretary();
     void addUpperBar();
     void addPrizes();
+    void addQueue();
     void showUpperBar(bool shown);
 
     void followFunctions();

@@ -7,6 +7,10 @@
 #include "shell/events/HudEvents.h"
 #include "view/common/tutorial/WebCoredGuideManager.h"
 #include "view/hud/PopEffect.h"
+#include "shell/CDManager.h"
+#include "view/common/links/ChatManager.h"
+#include "view/hud/chat/WebChatPanel.h"
+#include "view/hud/cooldown/CDQueneModule.h"
 #include "view/hud/functions/WebMainSceneDownButtonList.h"
 #include "view/hud/functions/WebMainSceneUpButtonList.h"
 #include "view/hud/notices/SmallMessagePackage.h"
@@ -38,6 +42,7 @@ constexpr Point secretaryPlace{810, 400}, questFlagPlace{780, 385}, bottomFrameP
 constexpr double secretaryScale = 0.72;
 constexpr Point upperListPlace{420, 4}, trayPlace{0, 630}, channelPlace{6, 240};
 constexpr WebMainSceneUpButtonList::Grid upperGrid{.conWidth = 600, .gapsWidth = 65, .gapsHeight = 85};
+constexpr Point queuePlace{0, 129};
 
 }  // namespace
 
@@ -56,6 +61,10 @@ void IpadGameSceneUI::build() {
     followPlayer();
     smallMessage = add(make<WebSmallMessagePackage>(), trayPlace);
     loadChannelIcon();
+    const auto chat = make<WebChatPanel>(container_);
+    chat->show();
+    ChatManager::getInstance()->chatPanel = chat;
+    CDManager::cdQueneModule = add(make<WebCDQueneModule>(container_), queuePlace).get();
     NResponder::add(ApplicationCMD::GAMESCENE_ADD_NEW_FUNCTION, this, &IpadGameSceneUI::dropOtherHint);
 }
 

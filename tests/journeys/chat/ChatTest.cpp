@@ -10,14 +10,11 @@
 #include "shell/constants/MessageKinds.h"
 #include "shell/constants/RoleProperties.h"
 #include "support/game/Player.h"
-#include "view/common/frame/BaseFace.h"
-#include "view/common/links/ChatManager.h"
+#include "view/common/prompts/PromptPanel.h"
 #include "view/hud/chat/ChannelBox.h"
 #include "view/hud/chat/ChatInput.h"
 #include "view/hud/chat/ChatMinContent.h"
-#include "view/hud/chat/ChatPanel.h"
 #include "view/hud/chat/ChatStretchContent.h"
-#include "view/hud/chat/WebChatPanel.h"
 
 namespace {
 
@@ -28,16 +25,6 @@ using namespace ChatScrope;
 struct Chatter {
     explicit Chatter(const std::string& platform, Language language = Language::English)
         : player(enterGame(platform, language)) {
-        // MOUNT
-        auto& chat = ChatManager::getInstance()->chatPanel;
-        if (!chat) {
-            if (GameConfig::isPhone())
-                chat = make<ChatPanel>(BaseFace::slipContainer);
-            else
-                chat = make<WebChatPanel>(BaseFace::slipContainer);
-            chat->show(0, 120 * GameConfig::layoutScale());
-        }
-        // END
     }
 
     /// Makes room for many lines.
@@ -108,7 +95,7 @@ TEST_P(Chat, AWhisperGoesOutAndIsAnswered) {
     hear(WORLD, "Bob", "for all");
     choose(ChatChannel::Whisper);
     player.type("Ann");
-    player.tap(player.all<Button>().back());  // OK
+    player.tap(player.all<PromptPanel>().at(0)->okButton);
     EXPECT_EQ(input()->text(), "/Ann ");
     player.type("hi\n");
     player.waitFrames(2);

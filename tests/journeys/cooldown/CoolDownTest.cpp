@@ -7,7 +7,6 @@
 #include "shell/events/HudEvents.h"
 #include "standin/scripts/CoolDownScript.h"
 #include "support/game/Player.h"
-#include "view/common/frame/BaseFace.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/hud/cooldown/CDItem.h"
 #include "view/hud/cooldown/CDQueneModule.h"
@@ -32,19 +31,7 @@ Ref<CdQueueInfoData> slot(int kind, int index, int left, bool open = true) {
 struct Waiter {
     explicit Waiter(const std::string& platform, Language language = Language::English)
         : player(enterGame(platform, language)) {
-        // MOUNT
-        if (!CDManager::cdQueneModule) {
-            Sprite* layer = BaseFace::slipContainer;
-            if (GameConfig::isPhone()) {
-                CDManager::cdQueneModule =
-                    PanelManager::getInstance()->getPanelByType<ICDQueueModule>(PanelType::PANEL_CD_QUEUEMODULE);
-                const auto button = layer->add(make<CdQueueButtonInfo>(), {8, 173});
-                NResponder::add(ApplicationCMD::CDQUEUE_SHAKE, button, &CdQueueButtonInfo::show);
-            } else {
-                CDManager::cdQueneModule = layer->add(make<WebCDQueneModule>(layer), {0, 129}).get();
-            }
-        }
-        // END
+        player.wait(1500ms);  // the button may be shaking
         if (GameConfig::isPhone()) player.tap(player.all<CdQueueButtonInfo>().at(0));
     }
 
@@ -138,7 +125,6 @@ TEST_P(CoolDown, TheLongestWaitDoesNotWrapRound) {
 }
 
 TEST_P(CoolDown, AnotherRoleBringsItsOwnRows) {
-    const Ref<ICDQueueModule> held = CDManager::cdQueneModule.lock();
     const auto other = make<HumanInfoData>();
     other->UUID.set(Long(4242));
     player.receive(gc::GC_HUMAN_DETAIL_INFO{other, {slot(EQUIP_UPGRADE, 3, 0), slot(SUBCOMPANY_UPDATE, 2, 60000)}});
