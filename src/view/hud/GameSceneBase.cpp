@@ -108,7 +108,7 @@ void GameSceneBase::addIdentity() {
     level_ = addText(look_.level, levelColor, Align::Center);
     if (const auto company = CompanyModelLocator::getInstance()->getCompanyModel()) showLevel(company->level);
 
-    vipButton = add(Button::create<VipButton>("", {}, {.skin = look_.vip.skin, .size = look_.textSize - 2}), look_.vip.place);
+    vipButton = add(Button::create<VipButton>("", {}, {.skin = look_.vip.skin, .size = look_.textSize - 2, .color = 0xFFFFFF}), look_.vip.place);
     vipButton->labelOffset.x = vipButton->skin()->width() / 4;  // beside the crown
     vipButton->setVisible(GameConfig::showVip != 0);
     showVipLevel();

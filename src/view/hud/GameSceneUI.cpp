@@ -29,13 +29,13 @@
 
 const GameSceneUI::Look GameSceneUI::look{
     .strip = {"mainUI_top", {0, 0}},
-    .vip = {"mainvipbtn", {18, 98}},
+    .vip = {"mainvipbtn", {18, 110}},
     .shop = {"mainUI_mall", {430, 56}},
     .rank = {"mainUI_rank", {499, 56}},
     .settings = {"mainUI_set", {568, 56}},
     .addPower = {"addTiaozhantimes", {274, 11}},
     .addPowerHitFactor = 2,
-    .head = {8, 4},
+    .head = {8, 10},
     .headScale = 1,
     .headPath = &PathProxy::getSecretaryHeadPath,
     .name = {122, 70, 204, 36},
@@ -51,8 +51,8 @@ const GameSceneUI::Look GameSceneUI::look{
 namespace {
 
 constexpr double canvasWidth = 640;
-constexpr Point titlePlace{220, 120}, titleArrowPlace{157, 19};
-constexpr double upperBarY = 160, trayRise = 320;
+constexpr Point titlePlace{220, 126}, titleArrowPlace{157, 19};
+constexpr double upperBarY = 166, trayRise = 320;
 constexpr Point androidOverhang{50, 40}, iphoneOverhang{70, 0};  // of the secretary, beyond the screen's corner
 constexpr Point channelMargin{6, 10};
 constexpr int lastBeginnerLevel = 3;

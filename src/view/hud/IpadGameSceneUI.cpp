@@ -18,29 +18,29 @@
 const IpadGameSceneUI::Look IpadGameSceneUI::look{
     .strip = {"webMainSceneBorderTopWeb", {0, 0}},
     .vip = {"webmainvip", {19, 86}},
-    .shop = {"webMainsceneShopping", {262, 64}},
-    .rank = {"webMainsceneCup", {308, 64}},
-    .settings = {"webMainsceneSystemSet", {354, 64}},
-    .addPower = {"webAddBtn", {214, 71}},
+    .shop = {"webMainsceneShopping", {264, 2}},
+    .rank = {"webMainsceneCup", {310, 2}},
+    .settings = {"webMainsceneSystemSet", {356, 2}},
+    .addPower = {"webAddBtn", {218, 77}},
     .addPowerHitFactor = 1,
     .head = {8, 5},
     .headScale = 0.5,
     .headPath = &PathProxy::getSecretaryBigHeadPath,
-    .name = {102, 5, 210, 27},
-    .level = {322, 5, 70, 27},
+    .name = {102, 9, 158, 27},
+    .level = {252, 77, 70, 27},
     .textSize = 18,
     .amounts = {.offset = {26, -1}, .size = 16, .bold = true, .tip = true},
-    .power = {108, 73},
-    .gold = {108, 37},
-    .diamonds = {258, 37},
+    .power = {108, 79},
+    .gold = {108, 47},
+    .diamonds = {258, 47},
     .questFlag = "webQuestFinishFlag",
 };
 
 namespace {
 
-constexpr Point secretaryPlace{810, 400}, questFlagPlace{780, 385}, bottomFramePlace{352, 722};
+constexpr Point secretaryPlace{830, 420}, questFlagPlace{800, 375}, bottomFramePlace{352, 722};
 constexpr double secretaryScale = 0.72;
-constexpr Point upperListPlace{420, 4}, trayPlace{0, 630}, channelPlace{6, 240};
+constexpr Point upperListPlace{420, 4}, trayPlace{0, 605}, channelPlace{6, 240};
 constexpr WebMainSceneUpButtonList::Grid upperGrid{.conWidth = 600, .gapsWidth = 65, .gapsHeight = 85};
 constexpr Point queuePlace{0, 129};
 

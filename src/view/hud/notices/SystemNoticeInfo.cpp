@@ -37,6 +37,8 @@ SystemNoticeInfo::SystemNoticeInfo(Use use) : use_(use) {
     lane_->setClipRect(look().window);
     strip_->add(Button::create("", {this, &SystemNoticeInfo::closeForAWhile}, {.skin = "webNoticeBgClose", .hitFactor = 2}),
                 look().close);
+    // What lies beneath the strip stays within reach.
+    for (Sprite* part : std::initializer_list<Sprite*>{this, strip_, lane_}) part->setTouchable(false);
     GameConfig::resetRect(this);
 }
 

@@ -1,0 +1,361 @@
+#include "support/game/Hud.h"
+
+#include "components/CompanyImage.h"
+#include "components/GameImage.h"
+#include "components/PopUpDownEffect.h"
+#include "lang/Texts.h"
+#include "model/ActivityModelLocator.h"
+#include "model/BagModelLocator.h"
+#include "model/CEOBattleModel.h"
+#include "model/PlayerDataLocator.h"
+#include "net/message/s2c/CommonGCMessage.h"
+#include "net/message/s2c/HumanGCMessage.h"
+#include "platform/device/Backends.h"
+#include "resource/CommonEffectPngResource.h"
+#include "shell/GameConfig.h"
+#include "shell/ReflectUtil.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "shell/events/BagEvents.h"
+#include "shell/events/HudEvents.h"
+#include "shell/events/LoginEvents.h"
+#include "shell/events/RewardEvents.h"
+#include "view/common/StageHtmlViewManager.h"
+#include "view/common/frame/BaseFace.h"
+#include "view/common/prompts/PromptInfo.h"
+#include "view/common/prompts/SmallMessagePanel.h"
+#include "view/common/tutorial/NewFunctionBtnPanel.h"
+#include "view/hud/GameSceneUI.h"
+#include "view/hud/PopEffect.h"
+#include "view/hud/functions/MainSceneBottomButtonUI.h"
+#include "view/hud/functions/MainSceneUpButtonUI.h"
+#include "view/hud/notices/SystemNoticeInfo.h"
+
+namespace {
+
+using namespace MainFuncButtonType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Functions = std::vector<std::pair<int, int>>;  // ids and button numbers
+
+/// Puts a new HUD in place of the home face, as entering with another role does.
+Ref<IGameSceneUI> rebuildHud(Player& player) {
+    for (Node* face : BaseFace::slipContainer->children()) face->setVisible(false);
+    Ref<IGameSceneUI> hud = IGameSceneUI::create(BaseFace::slipContainer->add(make<Sprite>()));
+    player.wait(100ms);
+    return hud;
+}
+
+Ref<IGameSceneUI> rebuildHud(Player& player, const Functions& opened) {
+    PlayerDataLocator* model = PlayerDataLocator::getInstance();
+    for (const auto& [number, function] : std::map(model->hasOpenMainButton())) model->delOneOpenMainButton(function);
+    for (const auto& [id, number] : opened) model->addOneOpenMainButton(openedFunction(id, number));
+    return rebuildHud(player);
+}
+
+Functions firstUpperFunctions(std::size_t count) {
+    Functions functions;
+    for (int id = EMPLOYEE; id <= DAILY_RECHARGE && functions.size() < count; ++id) {
+        if (findFunction(Bar::Upper, id)) functions.emplace_back(id, 30 + functions.size());
+    }
+    return functions;
+}
+
+void confirmNewFunction(Player& player) {
+    player.wait(1s);
+    player.tap(player.all<NewFunctionPanelBase>().at(0)->sureBtn);
+    player.wait(6s);
+}
+
+Ref<NoticeTipsInfoData> smallMessage(int number) {
+    const auto notice = make<NoticeTipsInfoData>();
+    notice->content = "Message " + std::to_string(number);
+    notice->tag = std::to_string(number);
+    notice->type = 1;
+    notice->icon = number;
+    return notice;
+}
+
+gc::GC_NOTICE_TIPS_INFO_LIST smallMessages(int count) {
+    gc::GC_NOTICE_TIPS_INFO_LIST list;
+    for (int number = 1; number <= count; ++number) list.notices.push_back(smallMessage(number));
+    return list;
+}
+
+std::vector<Node*> trayIcons(Player& player) {
+    std::vector<Node*> icons = player.all<Node>();
+    std::erase_if(icons, [](Node* node) { return node->name() != "smallMessage"; });
+    return icons;
+}
+
+class Hud : public testing::TestWithParam<std::string> {
+protected:
+    Player player = enterGame(GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, Hud, testing::Values("android", "iphone", "ipad"));
+
+TEST_P(Hud, TheStatusFollowsThePlayerAndItsButtonsAsk) {
+    EXPECT_TRUE(player.sees("Alex") && player.sees("80/200"));
+    player.tap(player.named("addPower"));
+    EXPECT_EQ(player.sent(), frames({{1818, ""}}));
+    EXPECT_TRUE(player.sees("120/200"));
+    player.tap(player.named("settings"));
+    EXPECT_EQ(player.sent(), frames({{13601, ""}}));
+}
+
+TEST_P(Hud, ButtonsSendTheirRequestAndAskForTheirGuide) {
+    const std::pair<int, int> requests[] = {{JEWEL_UNION, 8201},      {FIRST_RECHARGE, 9001}, {KUA_FU_BATTLE, 10001},
+                                            {ACTIVITY_1111, 5805},    {CHUANG_GUAN, 10201},   {MYSTICAL_SHOP, 10801},
+                                            {RIDE, 11201},            {RIDE_GAI_ZHUANG, 11212}, {SIGN_IN_EACHDAY, 11401},
+                                            {CHALLENGE_GUI_GU, 12001}, {PERSONAL_FORTUNE, 12401}, {SKYSCRAPER, 13001},
+                                            {MONTH_CARD, 14405},      {CONSUME_GUIDE, 14601}, {RECHARGE_ACTIVITY, 14201}};
+    for (const auto& [function, message] : requests) {
+        player.server().silence(message);
+        tapFunction(player, function);
+        EXPECT_EQ(player.sent(), frames({{message, ""}})) << function;
+    }
+    EXPECT_TRUE(CEOBattleModel::isKuFuBtnClick);
+
+    player.server().silence(5401);
+    tapFunction(player, HUHANG);
+    const int guide = GameConfig::isPhone() ? MessageType::CG_GUIDE_NEW_GET_SHOW_GUIDE : MessageType::CG_GET_SHOW_GUIDE;
+    EXPECT_EQ(player.sent(), frames({{5401, ""}, {guide, "0000001a"}}));
+}
+
+TEST_P(Hud, NewFunctionsAreRevealedOneAfterAnother) {
+    const auto hud = rebuildHud(player, {{BAG, 2}, {EMPLOYEE, 9}, {MISSION_MAP, 21}, {ZONE_MAP, 25}});
+    const Point second = functionButton(ZONE_MAP)->position(), bag = functionButton(BAG)->position();
+    player.receive(gc::GC_ADD_OPENED_FUNC{openedFunction(FRIEND, 1, "Make some friends")});
+    player.receive(gc::GC_ADD_OPENED_FUNC{openedFunction(RIDE, 23, "Your first car")});
+    for (Node* face : BaseFace::slipContainer->children()) face->setVisible(!cast<BaseFace>(face));
+
+    confirmNewFunction(player);
+    EXPECT_EQ(player.sees("Make some friends"), GameConfig::isPhone());  // the tablet drops it for the next list
+    EXPECT_EQ(functionButton(FRIEND)->position(), GameConfig::isPhone() ? (bag + Point{112, 0}) : bag);
+    EXPECT_FALSE(functionButton(RIDE));
+
+    confirmNewFunction(player);
+    EXPECT_FALSE(player.sees("Make some friends"));
+    EXPECT_TRUE(player.sees("Your first car"));
+    EXPECT_EQ(functionButton(RIDE)->position(), second);
+    EXPECT_NE(functionButton(ZONE_MAP)->position(), second);
+
+    tapFunction(player, RIDE);
+    EXPECT_EQ(player.sent(), frames({{11201, ""}}));
+    EXPECT_FALSE(player.sees("Your first car"));
+}
+
+TEST_P(Hud, AClosedFunctionLeavesNoGapAndCanOpenAgain) {
+    const auto hud = rebuildHud(player, firstUpperFunctions(13));
+    const Point first = functionButton(ZONE_MAP)->stageBounds().topLeft();
+    player.receive(gc::GC_CLOSE_OPENED_FUNC{openedFunction(ZONE_MAP, 30)});
+    player.wait(2s);
+    EXPECT_FALSE(functionButton(ZONE_MAP));
+    EXPECT_LT((functionButton(MISSION_MAP)->stageBounds().topLeft() - first).length(), 0.1);
+
+    player.receive(gc::GC_OPEN_CLOSED_FUNC{openedFunction(RIDE, 70)});
+    player.wait(4s);
+    player.tap(functionButton(RIDE));  // on the phone its page has come into view
+    EXPECT_EQ(player.sent(), frames({{11201, ""}}));
+}
+
+TEST_P(Hud, ACountWaitsForItsButtonAndAFullBagIsMarked) {
+    const auto hud = rebuildHud(player, {{BAG, 1}});
+    NResponder::dispatch(ApplicationCMD::JING_JI_CHANG_NUM_CHANGE, 12);
+    EXPECT_THAT(player.texts(), testing::Not(testing::Contains("N")));
+    player.receive(gc::GC_OPEN_CLOSED_FUNC{openedFunction(JINGJICHANG, 25)});
+    player.wait(3s);
+    EXPECT_THAT(player.texts(), testing::Contains("N"));
+
+    for (const bool full : {true, false}) {
+        BagModelLocator::getInstance()->isBagFull = full;
+        NResponder::dispatch(ApplicationCMD::BAGFULLFLAG);
+        EXPECT_EQ(player.all<PopUpDownEffect>().size(), full ? 1u : 0u);
+    }
+}
+
+struct RecordingView final : Object, IStageHtmlView {
+    static inline std::vector<std::string> calls;
+    void hide() override {}
+    void loadURL(const std::string& url) override { calls.push_back(url); }
+    void show() override { calls.push_back("show"); }
+    void setCloseCallBack(Callback<>) override {}
+    void setlocationChangeCallBack(Callback<void(const std::string&)>) override {}
+};
+
+TEST_P(Hud, OnlyWebAddressesOpen) {
+    StageHtmlViewManager::setInstance([]() -> Ref<IStageHtmlView> { return make<RecordingView>(); });
+    for (const char* address : {"", "file:///etc/passwd", "javascript:alert(1)", "https://example.com/events"}) {
+        PlayerDataLocator::getInstance()->browser_url = address;
+        tapFunction(player, YUN_YING_ACTIVE);
+    }
+    EXPECT_THAT(RecordingView::calls, ElementsAre("https://example.com/events", "show"));
+
+    std::vector<std::string> opened;
+    Backend::browser = [&](const std::string& address) { return opened.push_back(address), true; };
+    for (const std::string address : {"file:///etc/passwd", "http://example.com/"}) {
+        PromptInfo::hideSystemMessage();
+        PromptInfo::reopenSystemMsg();
+        player.receive(gc::GC_SYSTEM_NOTICE{"<A HREF='event:" + address + "'>Read all about it</A>"});
+        player.waitFrames(120);
+        player.tap("Read all about it");
+    }
+    EXPECT_THAT(opened, ElementsAre("http://example.com/"));
+}
+
+struct SamplePrize final : IPrizeButton {
+    SamplePrize() { graphics().beginFill(0xFF0000).drawRect(0, 0, 60, 72); }
+    void show() override { CommonEffectPngResource::loadEffectResource("phoneMainButtonEffect"); }
+};
+
+TEST_P(Hud, PrizeSlotsWorkWhileNoSheetCanBeLoaded) {
+    player.server().resources = Folder("/nonexistent");
+    std::map<Prize, Ref<SamplePrize>> made;
+    for (const Prize prize : {Prize::Boss, Prize::CeoBattle, Prize::RechargeActivity}) {
+        IPrizeButton::makers[prize] = {forever, [&, prize]() -> Ref<IPrizeButton> { return made[prize] = make<SamplePrize>(); }};
+    }
+    CEOBattleModel::canGetBattleReward = 1;
+    const auto hud = rebuildHud(player, {});
+    EXPECT_THAT(player.all<SamplePrize>(), ElementsAre(made[Prize::CeoBattle].get()));
+
+    ActivityModelLocator::getInstance()->isPresent = 1;
+    NResponder::dispatch(ApplicationCMD::BOSS_BATTLE_PRESENT_BUTTON);
+    NResponder::dispatch(ApplicationCMD::ACTIVITY_REWARD_BUTTON_STATE, 2, 0);
+    CEOBattleModel::canGetBattleReward = 0;
+    NResponder::dispatch(ApplicationCMD::CEO_BATTLE_PRESENT_BUTTON);
+    EXPECT_EQ(player.all<SamplePrize>().size(), 2u);
+    EXPECT_EQ(made[Prize::Boss]->position(), (GameConfig::isPhone() ? Point{0, 555} : Point{520, 7}));
+    EXPECT_EQ(made[Prize::RechargeActivity]->position(), (GameConfig::isPhone() ? Point{544, 430} : Point{455, 7}));
+}
+
+TEST_P(Hud, ASmallMessageIsAnsweredAndAWaitingOneTakesItsPlace) {
+    const std::size_t room = GameConfig::isPhone() ? 5 : 10;
+    player.receive(smallMessages(12));
+    ASSERT_EQ(trayIcons(player).size(), room);
+    player.tap(trayIcons(player)[1]);
+    player.wait(1200ms);
+    EXPECT_EQ(trayIcons(player).size(), room - 1);
+    player.tap(player.all<SmallMessagePanelBase>().at(0)->okButton);
+    EXPECT_EQ(player.sent(), frames({{1417, "0001 32 0002 6f6b"}}));
+    player.wait(2s);
+    EXPECT_EQ(trayIcons(player).size(), room);
+
+    player.tap(tr(5821));  // Ignore current Info
+    player.wait(3s);
+    EXPECT_THAT(trayIcons(player), IsEmpty());
+    EXPECT_THAT(player.sent(), IsEmpty());
+}
+
+TEST_P(Hud, AMessageThatComesWhileTheLastIconFadesIsShown) {
+    player.tap(trayIcons(player).at(0));
+    player.receive(gc::GC_NOTICE_TIPS_INFO_ADD{smallMessage(2)});
+    player.wait(3s);
+    EXPECT_EQ(trayIcons(player).size(), 1u);
+}
+
+TEST_P(Hud, TheQuestFlagAndTheSecretaryFollowTheirEvents) {
+    NResponder::dispatch(ApplicationCMD::CURRENT_QUEST_FINISH_NUM_CHANGE, 1);
+    PopEffect* flag = player.all<PopEffect>().at(0);
+    EXPECT_FALSE(flag->touchable());
+    player.wait(1s);
+    EXPECT_TRUE(flag->touchable());
+    NResponder::dispatch(ApplicationCMD::CURRENT_QUEST_FINISH_NUM_CHANGE, 0);
+    player.wait(1s);
+    EXPECT_FALSE(flag->touchable());
+
+    GameConfig::pingshenSec = 0;
+    NResponder::dispatch(ApplicationCMD::MAIN_UI_SECRETARY_BODY_CHANGE, 105, Long());
+    EXPECT_THAT(cast<GameImage>(player.all<CompanyImage>().at(0)->children().at(0))->imagePath(), testing::EndsWith("102.png"));
+}
+
+TEST_P(Hud, TheChannelsOwnPageHasAButton) {
+    GameConfig::gameplatform = "91";
+    const auto hud = rebuildHud(player);
+    player.wait(1s);
+    int opened = 0;
+    NResponder::add(ApplicationCMD::ENTER_NINEONE_JIJIN, forever, [&] { ++opened; });
+    player.tap(player.named("channel"));
+    EXPECT_EQ(opened, 1);
+}
+
+TEST(PhoneHud, TheLowerBarStepsAndKeepsANewButtonInView) {
+    Player player = enterGame("android");
+    const auto hud = rebuildHud(player, {{BAG, 1}, {FRIEND, 2}, {BUZHEN, 4}, {SHANGHUN, 5}, {SHANGHUI, 6}, {EMPLOYEE, 7}, {SECRETARY, 8}, {EQUIP_UPGRADE, 9}});
+    MainSceneBottomButtonUI* bar = MainSceneBottomButtonUI::ins.get();
+    bar->insertDownButton(openedFunction(SECRETARY_LEARN, 3));
+    EXPECT_EQ(functionButton(SECRETARY_LEARN)->x(), 6 * 112);
+    EXPECT_EQ(bar->getScrollPosition(), 224);
+    for (int taps = 0; taps < 4; ++taps) player.tap(bar->childAt(2));
+    EXPECT_EQ(bar->getScrollPosition(), 448);
+    player.tap(bar->childAt(1));
+    EXPECT_EQ(bar->getScrollPosition(), 336);
+    EXPECT_EQ(std::get<Ref<Object>>(ReflectUtil::eval("MainSceneBottomButtonUI.ins.bagBtn")).get(), functionButton(BAG));
+}
+
+TEST(PhoneHud, ANewFunctionUnfoldsTheUpperBarAndABeginnerIsPointedAtStrength) {
+    Player player = enterGame("android");
+    const auto hud = rebuildHud(player);
+    player.tap(GameSceneUI::ins->companyJingYing);
+    EXPECT_FALSE(functionButton(MISSION_MAP)->shown());
+    player.receive(gc::GC_OPEN_CLOSED_FUNC{openedFunction(RIDE, 70)});
+    EXPECT_TRUE(functionButton(RIDE)->shown());
+
+    HumanInfoData& human = *PlayerDataLocator::getInstance()->humanInfo;
+    for (const int level : {3, 4}) {
+        human.level.set(level);
+        human.power.set(0);
+        EXPECT_EQ(player.sees(tr(5934)), level == 3);  // Click to buy strength
+    }
+}
+
+TEST(Ticker, UrgentNoticesGoFirstAndClosingItLastsFiveMinutes) {
+    Player player = enterGame("android");
+    PromptInfo::hideSystemMessage();
+    const auto ticker = PromptInfo::holder->add(make<SystemNoticeInfo>(), {0, 400});
+    std::vector<std::string> order;
+    ticker->addInfo("notice a", 0);
+    player.waitFrames(1);
+    for (const char* text : {"notice b", "notice c"}) ticker->addInfo(text, 0);
+    ticker->addInfo("notice d", 1);
+    while (order.size() < 4 && Clock::now() < 120'000) {
+        for (const std::string& text : player.texts()) {
+            if (text.starts_with("notice") && std::ranges::count(order, text) == 0) order.push_back(text);
+        }
+        Clock::advanceFrames(20);
+    }
+    EXPECT_THAT(order, ElementsAre("notice a", "notice d", "notice b", "notice c"));
+
+    player.tap(player.all<Button>().back());
+    ticker->reshow();
+    EXPECT_FALSE(ticker->visible());
+    Clock::jumpTo(Clock::now() + 300'000);
+    EXPECT_TRUE(ticker->visible());
+}
+
+class Gallery : public testing::TestWithParam<TreeAndLanguage> {};
+INSTANTIATE_TEST_SUITE_P(Hud, Gallery, bothTreesAndLanguages);
+
+TEST_P(Gallery, Hud) {
+    Player player = std::apply(enterGame, GetParam());
+    NResponder::dispatch(ApplicationCMD::MAIN_UI_SECRETARY_BODY_CHANGE, 101, Long());
+    NResponder::dispatch(ApplicationCMD::CURRENT_QUEST_FINISH_NUM_CHANGE, 1);
+    NResponder::dispatch(ApplicationCMD::JING_JI_CHANG_NUM_CHANGE, 3);
+    BagModelLocator::getInstance()->isBagFull = true;
+    NResponder::dispatch(ApplicationCMD::BAGFULLFLAG);
+    player.receive(gc::GC_SHOW_GIFT_NUM{2});
+    player.receive(smallMessages(5));
+    player.wait(4s);
+    galleryShot(player.shotName("hud-status"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+
+    int number = 40;
+    for (const int id : {CEO_BATTLE, KUA_FU_BATTLE, WEN_JUAN_DIAO_CHA, RECHARGE_ACTIVITY}) {
+        player.receive(gc::GC_OPEN_CLOSED_FUNC{openedFunction(id, number++)});
+        player.wait(2s);
+    }
+    player.receive(gc::GC_ADD_OPENED_FUNC{openedFunction(RIDE, 20, player.server().text("Your first car has come!", "您的座驾到了！"))});
+    confirmNewFunction(player);
+    galleryShot(player.shotName("hud-new-function"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+}  // namespace
