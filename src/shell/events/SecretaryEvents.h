@@ -1,16 +1,25 @@
 #pragma once
 
+#include <vector>
+
 #include "shell/NResponder.h"
+
+class SecretaryBarBase;
+struct Heritage;
+struct SecretaryData;
+namespace gc {
+struct GC_SECRETARY_CERTIFICATE;
+}
 
 namespace ApplicationCMD {
 
-inline constexpr BusEvent<> HERITAGE_BTNS_STATE{"ApplicationCMD_heritage_btns_state"};
+inline constexpr BusEvent<std::vector<Heritage>> HERITAGE_BTNS_STATE{"ApplicationCMD_heritage_btns_state"};
 inline constexpr BusEvent<> SECRETARY_CURRENT_INFO{"ApplicationCMD_SecretaryInfo"};
 inline constexpr BusEvent<> SECRETARY_DEVELOP_DATA{"ApplicationCMD_SecretaryDevelopData"};
 inline constexpr BusEvent<> SECRETARY_DEVELOP_INFO{"ApplicationCMD_SecretaryDevelopInfo"};
-inline constexpr BusEvent<> SECRETARY_FIRE_CLICK{"ApplicationCMD_secretary_fire_click"};
-inline constexpr BusEvent<> SECRETARY_FIRE_SEC{"ApplicationCMD_secretary_fire_sec"};
-inline constexpr BusEvent<> SECRETARY_HIRE_CLICK{"ApplicationCMD_secretary_hire_click"};
+inline constexpr BusEvent<SecretaryBarBase*> SECRETARY_FIRE_CLICK{"ApplicationCMD_secretary_fire_click"};
+inline constexpr BusEvent<SecretaryData> SECRETARY_FIRE_SEC{"ApplicationCMD_secretary_fire_sec"};
+inline constexpr BusEvent<SecretaryBarBase*> SECRETARY_HIRE_CLICK{"ApplicationCMD_secretary_hire_click"};
 inline constexpr BusEvent<> SECRETARY_HIRE_LIST{"ApplicationCMD_SecretaryHireList"};
 inline constexpr BusEvent<> SECRETARY_LEARN_LEVEL_STATE{"ApplicationCMD_secretary_learn_level_state"};
 inline constexpr BusEvent<> SECRETARY_LEARN_MODEL_INFO{"ApplicationCMD_secretary_learn_model_info"};
@@ -19,10 +28,11 @@ inline constexpr BusEvent<> SECRETARY_LEARN_SHOW_FINISH_AT_ONCE{"ApplicationCMD_
 inline constexpr BusEvent<> SECRETARY_LIST{"ApplicationCMD_SecretaryList"};
 inline constexpr BusEvent<> SECRETARY_NUM_CHANGED{"ApplicationCMD_Secretary_num_changed"};
 inline constexpr BusEvent<> SECRETARY_REFURESH_XIANGONG{"ApplicationCMD_SECRETARY_REFURESH_XIANGONG"};
-inline constexpr BusEvent<> SECRETARY_SHANG_HUN_INFO{"ApplicationCMD_SecretaryShangHunInfo"};
-inline constexpr BusEvent<> SECRETARY_SHOW_INFO{"ApplicationCMD_SecretaryShowInfo"};
+inline constexpr BusEvent<SecretaryData> SECRETARY_SHANG_HUN_INFO{"ApplicationCMD_SecretaryShangHunInfo"};
+inline constexpr BusEvent<SecretaryData> SECRETARY_SHOW_INFO{"ApplicationCMD_SecretaryShowInfo"};
 inline constexpr BusEvent<> SECRETARY_SORT_CHANGED{"ApplicationCMD_SECRETARY_SORT_CHANGED"};
-inline constexpr BusEvent<> SET_SECRETARY_KAOZHENG_INFO{"ApplicationCMD_SET_SECRETARY_KAOZHENG_INFO"};
+inline constexpr BusEvent<gc::GC_SECRETARY_CERTIFICATE> SET_SECRETARY_KAOZHENG_INFO{
+    "ApplicationCMD_SET_SECRETARY_KAOZHENG_INFO"};
 inline constexpr BusEvent<> SHOW_SECRETARY_INFO_FACE{"ApplicationCMD_showSecretaryInfoFace"};
 
 }  // namespace ApplicationCMD

@@ -41,6 +41,8 @@ public:
     virtual void showHirePanel() { showMsgPanel(StaffPage::Hire); }
     /// Tablet only.
     virtual void refreshSecretaryData() {}
+
+    bool listRefreshed = true;  // the next `showMsgPanel(StaffPage::List)` rebuilds the list
 };
 
 /// `FACE_SECRETARY_LEARN` and `PANEL_SECRETARY_LEARN`
