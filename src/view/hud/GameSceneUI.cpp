@@ -7,20 +7,20 @@
 #include "platform/Tween.h"
 #include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
+#include "shell/CDManager.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/HudEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/ChatManager.h"
 #include "view/common/tutorial/MainNewButtonInfo.h"
 #include "view/common/tutorial/MainSceneGuideBubble.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
 #include "view/common/tutorial/NewFunctionEffect.h"
-#include "view/hud/PopEffect.h"
-#include "shell/CDManager.h"
-#include "view/common/links/ChatManager.h"
 #include "view/contracts/ICDQueueModule.h"
+#include "view/hud/PopEffect.h"
 #include "view/hud/chat/ChatPanel.h"
 #include "view/hud/cooldown/CdQueueButtonInfo.h"
 #include "view/hud/functions/MainSceneBottomButtonUI.h"
@@ -29,7 +29,7 @@
 
 const GameSceneUI::Look GameSceneUI::look{
     .strip = {"mainUI_top", {0, 0}},
-    .vip = {"mainvipbtn", {18, 110}},
+    .vip = {"mainvipbtn", {18, 86}},
     .shop = {"mainUI_mall", {430, 56}},
     .rank = {"mainUI_rank", {499, 56}},
     .settings = {"mainUI_set", {568, 56}},
@@ -51,8 +51,8 @@ const GameSceneUI::Look GameSceneUI::look{
 namespace {
 
 constexpr double canvasWidth = 640;
-constexpr Point titlePlace{220, 126}, titleArrowPlace{157, 19};
-constexpr double upperBarY = 166, trayRise = 320;
+constexpr Point titlePlace{220, 172}, titleArrowPlace{157, 19};
+constexpr double upperBarY = 212, trayRise = 320;
 constexpr Point androidOverhang{50, 40}, iphoneOverhang{70, 0};  // of the secretary, beyond the screen's corner
 constexpr Point channelMargin{6, 10};
 constexpr int lastBeginnerLevel = 3;
@@ -145,7 +145,8 @@ void GameSceneUI::addPrizes() {
 void GameSceneUI::addQueue() {
     queueButton = rewardBtnLayer_->add(make<CdQueueButtonInfo>(), queueButtonPlace);
     NResponder::add(ApplicationCMD::CDQUEUE_SHAKE, queueButton, &CdQueueButtonInfo::show);
-    CDManager::cdQueneModule = PanelManager::getInstance()->getPanelByType<ICDQueueModule>(PanelType::PANEL_CD_QUEUEMODULE);
+    CDManager::cdQueneModule =
+        PanelManager::getInstance()->getPanelByType<ICDQueueModule>(PanelType::PANEL_CD_QUEUEMODULE);
 }
 
 void GameSceneUI::addChannelButton(Button* button) {
@@ -182,7 +183,9 @@ void GameSceneUI::announce() {
         if (GameConfig::isAndroid()) return insertNext();
         NewFunctionEffect::getInstance()->showNewFunctionEffect({this, &GameSceneUI::insertNext});
     };
-    PanelManager::getInstance()->showPanel<NewFunctionPanelBase>(PanelType::PANEL_NEWFUNCBTN)->setData({this, confirmed});
+    PanelManager::getInstance()
+        ->showPanel<NewFunctionPanelBase>(PanelType::PANEL_NEWFUNCBTN)
+        ->setData({this, confirmed});
 }
 
 void GameSceneUI::insertNext() {
