@@ -45,6 +45,7 @@ public:
         on(id, std::move(answer));
     }
     void silence(int id);
+    void silenceAll() { answers_.clear(); }
     /// Adds a step to the answer to `CG_ENTER_SCENE`.
     void onEnter(Arrival when, Callback<> step);
     void onEnter(Arrival when, auto step) { onEnter(when, Callback<>(this, std::move(step))); }

@@ -18,6 +18,7 @@
 class FrameBench : public Driver {
 public:
     explicit FrameBench(const std::string& platform, const std::string& language = "EN") {
+        server.silenceAll();  // nobody has logged in
         application = launchGame({.platform = platform});
         waitFrames(1);
         GameSceneManager::registerScene<Layers>(GameSceneType::GAMEWORLD_SCENE);

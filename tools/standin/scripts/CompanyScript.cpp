@@ -1,10 +1,12 @@
 #include "standin/scripts/CompanyScript.h"
 
+#include "shell/CDManager.h"
 #include "standin/StandInServer.h"
+#include "standin/scripts/CoolDownScript.h"
 
 namespace {
 
-constexpr int speedPrice = 10, upgradeTime = 90000, largestScale = 5, topLevel = 60;
+constexpr int speedPrice = 10, collectionTime = 90000, upgradeTime = 90000, largestScale = 5, topLevel = 60;
 constexpr int collectionsBetweenEmergencies = 3;
 
 int upgradePrice(const BranchModel& branch) { return 400 * branch.level; }
@@ -83,7 +85,7 @@ void CompanyScript::collect() {
     --collections.withdrawNum;
     server.add(&SamplePlayer::gold, company->income);
     server.push(gc::GC_WITHDRAW_INFO{collections});
-    collected.emit();
+    server.script<CoolDownScript>()->start(CDType::COMPANY_TAKE_GOLD, collectionTime);
     if (collections.withdrawNum % collectionsBetweenEmergencies != 0) return;
     server.push(gc::GC_WITHDRAW_EVENT_INFO{{7, "",
         server.text("A loyal customer has received the wrong order, and a reporter is on the line. What do you do?", "一位老顾客收到了错误的订单，记者正好打来电话。你打算怎么办？"),
@@ -110,7 +112,7 @@ void CompanyScript::answerBranches() {
         server.push(gc::GC_BRANCH_CAN_UPGRADE{branch->isBest, branch->level + 1, basicRevenue(branch->level + 1, branch->qualify), upgradePrice(*branch), upgradeTime});
     });
     onBranch(MessageType::CG_BRANCH_UPGRADE, [this](BranchModel* branch) {
-        branchUpgraded.emit(upgradeTime);
+        server.script<CoolDownScript>()->start(CDType::SUBCOMPANY_UPDATE, upgradeTime);
         raise(branch, 1);
     });
     onBranch(MessageType::CG_BRANCH_UPGRADE_ONE_KEY_INFO, [this](BranchModel* branch) {

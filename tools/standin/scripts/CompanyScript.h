@@ -17,10 +17,6 @@ public:
     std::vector<Ref<BranchModel>> branches;
     WithdrawModel collections{8, 10};
 
-    // For the scripts of the cool-downs.
-    Signal<> collected;
-    Signal<int> branchUpgraded;  // with the milliseconds that it takes
-
 private:
     void build() override;
     void answerCollections();

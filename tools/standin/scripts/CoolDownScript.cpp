@@ -3,12 +3,10 @@
 #include "net/message/s2c/HumanGCMessage.h"
 #include "platform/Clock.h"
 #include "shell/CDManager.h"
-#include "standin/scripts/CompanyScript.h"
 
 namespace {
 
 constexpr int price = 5;  // diamonds, to end a wait or to open a slot
-constexpr int collectionWait = 90'000;
 
 const Script::Registration<CoolDownScript> registration;
 
@@ -31,15 +29,7 @@ void CoolDownScript::build() {
     });
 }
 
-void CoolDownScript::enter() {
-    // The other scripts may not exist yet when this one is built.
-    if (!std::exchange(followsCompany_, true)) {
-        const auto company = server.script<CompanyScript>();
-        company->collected.connect(this, [this] { start(CDType::COMPANY_TAKE_GOLD, collectionWait); });
-        company->branchUpgraded.connect(this, [this](int wait) { start(CDType::SUBCOMPANY_UPDATE, wait); });
-    }
-    pushSlots();
-}
+void CoolDownScript::enter() { pushSlots(); }
 
 void CoolDownScript::start(int kind, int milliseconds) {
     Slot* first = nullptr;

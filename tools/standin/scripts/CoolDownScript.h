@@ -26,5 +26,4 @@ private:
     void pushSlots(std::optional<int> kind = {});
 
     std::vector<Slot> slots_;
-    bool followsCompany_ = false;
 };

@@ -1,0 +1,196 @@
+#include "components/Button.h"
+#include "components/CheckBox.h"
+#include "lang/Texts.h"
+#include "model/CompanyModelLocator.h"
+#include "model/EmployeeModelLocator.h"
+#include "net/message/c2s/CompanyCGMessage.h"
+#include "net/message/data/EmployeeData.h"
+#include "platform/text/InputField.h"
+#include "standin/scripts/CompanyScript.h"
+#include "support/game/Player.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/prompts/PromptPanel.h"
+#include "view/company/HeadImage.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum PanelType;
+
+const Long firstBranch(101);
+const gc::GC_WITHDRAW_EVENT_INFO emergency{{7, "", "The lights are out.", "Light candles", "Call the board"}};
+
+/// A player, and the ways into the company's windows.
+struct Owner {
+    explicit Owner(const std::string& platform, Language language = Language::English)
+        : player(enterGame(platform, language)) {}
+
+    CompanyScript& script() const { return *player.server().script<CompanyScript>(); }
+
+    void open(PanelType key) {
+        PanelManager::getInstance()->showPanel(key);
+        player.wait(1s);
+        player.sent();
+    }
+    void openBranch() {
+        open(PANEL_SUBCOMPANY);
+        script().pushBranch(script().branch(firstBranch).get());
+        player.waitFrames(1);
+    }
+    /// Lets the answer to a request arrive.
+    void settle() {
+        player.wait(1s);
+        player.sent();
+    }
+    void confirmPrompt() { player.tap(player.all<PromptPanel>().at(0)->okButton.get()); }
+
+    Player player;
+};
+
+struct Company : testing::TestWithParam<std::string>, Owner {
+    Company() : Owner(GetParam()) {}
+};
+
+TEST_P(Company, CollectAsksForRevenueButDuringTheCoolDownOnlyForItsEnd) {
+    open(PANEL_COMPANY);
+    player.tap("Collect");
+    EXPECT_EQ(player.sent(), frames({{2004, ""}}));
+    player.wait(1500ms);
+    EXPECT_TRUE(player.sees("7/10"));
+    EXPECT_TRUE(player.sees("00:01:29"));
+    player.tap("Collect");
+    EXPECT_EQ(player.sent(), frames({{1808, "00000002 00000000"}}));
+}
+
+TEST_P(Company, CollectIsDeadOnceTheChancesAreUsedUp) {
+    open(PANEL_COMPANY);
+    player.receive(gc::GC_WITHDRAW_INFO{{0, 10}});
+    player.tap("Collect");
+    EXPECT_THAT(player.sent(), IsEmpty());
+    player.receive(gc::GC_WITHDRAW_INFO{{1, 10}});
+    player.wait(1s);
+    player.tap("Collect");
+    EXPECT_THAT(player.sentIds(), ElementsAre(2004));
+}
+
+TEST_P(Company, AnEmergencyOpensBeforeTheCompanyWindowWasEverBuilt) {
+    player.receive(emergency);
+    player.wait(1s);
+    player.tap(player.all<CheckBox>().at(1));
+    player.tap("OK");
+    EXPECT_EQ(player.sent(), frames({{2007, "00000007 00000002"}}));
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("The lights are out."));
+}
+
+TEST_P(Company, ABranchIsUpgradedThroughItsPromptAndThenWaits) {
+    openBranch();
+    player.tap("Upgrade");
+    EXPECT_EQ(player.sent(), frames({{2015, "0000000000000065"}}));
+    player.wait(1s);
+    EXPECT_TRUE(player.sees("9600"));
+    confirmPrompt();
+    EXPECT_THAT(player.sentIds(), ElementsAre(2017));
+    player.wait(1s);
+    EXPECT_EQ(CompanyModelLocator::getInstance()->getSubCompany(firstBranch)->level, 25);
+    EXPECT_THAT(player.all<PromptPanel>(), IsEmpty());
+}
+
+TEST_P(Company, ASeatForgetsItsEmployeeWhenTheNextOneIsUnknown) {
+    const auto known = make<EmployeeModel>();
+    known->eid = Long(9001);
+    known->ename = "Ada";
+    EmployeeModelLocator::getInstance()->addEmployeeModelData(known.get());
+    script().branch(firstBranch)->employeeIds = {known->eid};
+    openBranch();
+    EXPECT_FALSE(player.all<HeadImage>().at(0)->isEmpty());
+
+    script().branch(firstBranch)->employeeIds = {Long(9002)};
+    openBranch();
+    EXPECT_FALSE(player.sees("Ada"));
+    player.tap(player.all<HeadImage>().at(0));
+    EXPECT_THAT(player.sentIds(), testing::Not(testing::Contains(1215)));
+}
+
+TEST_P(Company, SeatsAreBounded) {
+    openBranch();
+    for (const auto& [asked, made] : {std::pair(std::numeric_limits<s32>::max(), 12u), {-1, 0u}, {2, 2u}}) {
+        const auto branch = script().branch(firstBranch);
+        branch->maxEmployee = asked;
+        player.receive(gc::GC_BRANCH_INFO{branch});
+        EXPECT_EQ(player.all<HeadImage>().size(), made);
+    }
+}
+
+TEST_P(Company, ABulkCollectionTakesNoMoreThanAreLeft) {
+    CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL();
+    settle();
+    player.tap("In Bulk");
+    settle();
+    player.fill(player.all<InputField>().back(), "99");
+    settle();
+    confirmPrompt();
+    EXPECT_EQ(player.sent(), frames({{2026, "00000014"}}));
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("In Bulk"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Company, bothTrees);
+
+TEST(CompanyOnTheWeb, HasNoQueueAndSoNoCoolDown) {
+    Owner owner("web");
+    owner.open(PANEL_COMPANY);
+    for (int time = 0; time < 2; ++time) {
+        owner.player.wait(1s);
+        owner.player.tap("Collect");
+        EXPECT_THAT(owner.player.sentIds(), ElementsAre(2004));
+    }
+}
+
+struct CompanyGallery : testing::TestWithParam<TreeAndLanguage>, Owner {
+    CompanyGallery() : Owner(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
+
+    void shoot(const std::string& screen) {
+        settle();
+        galleryShot(player.shotName("company-" + screen));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << screen;
+    }
+};
+
+TEST_P(CompanyGallery, Company) {
+    open(PANEL_COMPANY);
+    shoot("info");
+    player.tap(tr(91));
+    shoot("upgrade");
+    script().collections.withdrawNum = 4;
+    CompanyModelLocator::getInstance()->SendCG_WiTHDRAW(1);
+    shoot("emergency");
+}
+
+TEST_P(CompanyGallery, Branch) {
+    openBranch();
+    shoot("branch");
+    player.tap(tr(293));
+    shoot("branch-revenue");
+    CompanyCGMessage::CG_BRANCH_EXPANSION_PNAL(firstBranch);
+    shoot("branch-expansion");
+    CompanyCGMessage::CG_BRANCH_CAN_UPGRADE(firstBranch);
+    shoot("branch-upgrade");
+}
+
+TEST_P(CompanyGallery, OneTapUpgrade) {
+    player.receive(gc::GC_BRANCH_UPGRADE_ONE_KEY_INFO{29, 0, 25, 48000});
+    shoot("one-tap-upgrade");
+}
+
+TEST_P(CompanyGallery, SpeedCollection) {
+    CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL();
+    shoot("speed");
+    player.tap(tr(10086));
+    shoot("bulk");
+}
+
+INSTANTIATE_TEST_SUITE_P(, CompanyGallery, bothTreesAndLanguages);
+
+}  // namespace
