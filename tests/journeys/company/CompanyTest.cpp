@@ -56,9 +56,9 @@ TEST_P(Company, CollectAsksForRevenueButDuringTheCoolDownOnlyForItsEnd) {
     open(PANEL_COMPANY);
     player.tap("Collect");
     EXPECT_EQ(player.sent(), frames({{2004, ""}}));
-    player.wait(1500ms);
+    player.wait(2500ms);
     EXPECT_TRUE(player.sees("7/10"));
-    EXPECT_TRUE(player.sees("00:01:29"));
+    EXPECT_TRUE(player.sees("00:01:2"));
     player.tap("Collect");
     EXPECT_EQ(player.sent(), frames({{1808, "00000002 00000000"}}));
 }

@@ -8,6 +8,7 @@
 #include "support/RecordingExtension.h"
 #include "support/game/Player.h"
 #include "view/common/frame/MaskLoading.h"
+#include "view/common/prompts/PromptInfo.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -123,6 +124,7 @@ TEST_P(Channels, HtcNamesItsUserAtOnce) {
     player.store->answers["getCurrentUID"] = "|htc-key";
     player.server().dropConnection();
     player.wait(6s);
+    PromptInfo::hideSystemMessage();  // the ticker has a button too
     EXPECT_EQ(player.all<Button>().size(), 1u) << "without a user only the choice of server is left";
 }
 

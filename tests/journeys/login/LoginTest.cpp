@@ -34,8 +34,8 @@ TEST_P(EveryPlatform, TheFormLeadsIntoTheGameWorld) {
     EXPECT_EQ(sent[0].id, 1001);
     const auto [name, password, device] = Request(sent[0]).read<std::string, std::string, std::string>();
     EXPECT_EQ(name + "/" + password, "ann/open sesame");
-    const json expected{{"source", GetParam()},    {"deviceID", "device-1"},    {"deviceType", "null"},
-                        {"deviceVersion", "null"}, {"clientVersion", "1.2.0"},  {"clientLanguage", "EN"},
+    const json expected{{"source", GetParam()},    {"deviceID", "device-1"},     {"deviceType", "null"},
+                        {"deviceVersion", "null"}, {"clientVersion", "1.2.0"},   {"clientLanguage", "EN"},
                         {"appid", "com.a.b.c"},    {"channelCode", "kesmigame"}, {"channelUserId", nullptr},
                         {"fValue", "791001201"}};
     EXPECT_EQ(device, GetParam() == "web" ? "web" : expected.dump());
@@ -102,7 +102,6 @@ TEST_P(Login, AnEmptyFieldOrARefusalLeavesThePlayerAbleToTryAgain) {
     EXPECT_TRUE(player.sees("Enter Game 9"));
     player.wait(countOfTheButton);
 
-    server.replace(CG_PLAYER_LOGIN, [&] { server.push(gc::GC_LOGIN_FAILED{"no"}); });
     player.logIn("ann", "wrong");
     EXPECT_THAT(player.sentIds(), ElementsAre(CG_PLAYER_LOGIN));
     player.receive(gc::GC_HANDSHAKE2{});
@@ -110,7 +109,6 @@ TEST_P(Login, AnEmptyFieldOrARefusalLeavesThePlayerAbleToTryAgain) {
     EXPECT_FALSE(ShareObjectManager::getLoginShareObject());
     player.wait(countOfTheButton);
 
-    server.replace(CG_PLAYER_LOGIN, [&] { server.push(gc::GC_ENTER_SCENE{}); });
     player.logIn();
     EXPECT_TRUE(player.inGameWorld());
 }

@@ -19,6 +19,7 @@ class PieceBench : public Connected, public Object {
 protected:
     /// A phone that is 640 wide has stage pixels equal to canvas units.
     void start(const std::string& platform, std::optional<Size> screen = {}) {
+        server.silenceAll();  // nobody has logged in
         LocalManager::chooseLanguage("EN");
         GameConfig::clientVersion = "1.2.0";
         ResourceRequest::resourcePrefix = server.resourceUrl();
