@@ -35,7 +35,7 @@ const GameSceneUI::Look GameSceneUI::look{
     .settings = {"mainUI_set", {568, 56}},
     .addPower = {"addTiaozhantimes", {274, 11}},
     .addPowerHitFactor = 2,
-    .head = {8, 10},
+    .head = {8, 6},
     .headScale = 1,
     .headPath = &PathProxy::getSecretaryHeadPath,
     .name = {122, 70, 204, 36},
@@ -51,8 +51,8 @@ const GameSceneUI::Look GameSceneUI::look{
 namespace {
 
 constexpr double canvasWidth = 640;
-constexpr Point titlePlace{220, 172}, titleArrowPlace{157, 19};
-constexpr double upperBarY = 212, trayRise = 320;
+constexpr Point titlePlace{220, 170}, titleArrowPlace{157, 19};
+constexpr double upperBarY = 200, trayRise = 320;
 constexpr Point androidOverhang{50, 40}, iphoneOverhang{70, 0};  // of the secretary, beyond the screen's corner
 constexpr Point channelMargin{6, 10};
 constexpr int lastBeginnerLevel = 3;

@@ -40,7 +40,7 @@ namespace {
 
 constexpr Point secretaryPlace{830, 420}, questFlagPlace{800, 375}, bottomFramePlace{352, 722};
 constexpr double secretaryScale = 0.72;
-constexpr Point upperListPlace{420, 4}, trayPlace{0, 605}, channelPlace{6, 240};
+constexpr Point upperListPlace{420, 4}, trayPlace{0, 572}, channelPlace{6, 240};
 constexpr WebMainSceneUpButtonList::Grid upperGrid{.conWidth = 600, .gapsWidth = 65, .gapsHeight = 85};
 constexpr Point queuePlace{0, 129};
 
