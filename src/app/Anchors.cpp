@@ -2,6 +2,10 @@
 
 #include "components/Button.h"
 #include "components/PopUpDownEffect.h"
+#include "components/Scroller.h"
+#include "components/SecretaryImageItem.h"
+#include "components/TapBar.h"
+#include "components/VipButton.h"
 #include "net/message/data/CompanyData.h"
 #include "shell/ReflectUtil.h"
 #include "view/common/frame/PanelManager.h"
@@ -12,17 +16,21 @@
 #include "view/company/SubCompanyInfo.h"
 #include "view/company/SubCompanyPanel.h"
 #include "view/company/SubCompanyUpgradePanel.h"
-#include "components/SecretaryImageItem.h"
-#include "components/VipButton.h"
+#include "view/employee/CandidateCard.h"
+#include "view/employee/EmployeeHireInfo.h"
+#include "view/employee/EmployeeListInfo.h"
+#include "view/employee/EmployeePanel.h"
+#include "view/employee/EmployeeRow.h"
+#include "view/employee/WebEmployeeListPanel.h"
+#include "view/home/SubCompanyItem.h"
+#include "view/home/SubcompanyMap.h"
+#include "view/home/TakeGoldEffect.h"
 #include "view/hud/GameSceneUI.h"
 #include "view/hud/functions/MainSceneBottomButtonUI.h"
 #include "view/hud/functions/MainSceneUpButtonUI.h"
 #include "view/hud/functions/WebMainSceneDownButtonList.h"
 #include "view/hud/functions/WebMainSceneUpButtonList.h"
 #include "view/hud/notices/SmallMessagePackage.h"
-#include "view/home/SubCompanyItem.h"
-#include "view/home/SubcompanyMap.h"
-#include "view/home/TakeGoldEffect.h"
 
 using ReflectUtil::Addressable;
 
@@ -84,8 +92,7 @@ void addHud() {
     anchor<MainSceneUpButtonUI>("MainSceneUpButtonUI")
         .member("signInBtn", &MainSceneUpButtonUI::signInBtn)
         .member("normBattleBtn", &MainSceneUpButtonUI::normBattleBtn);
-    anchor<MainSceneBottomButtonUI>("MainSceneBottomButtonUI")
-        .member("bagBtn", &MainSceneBottomButtonUI::bagBtn);
+    anchor<MainSceneBottomButtonUI>("MainSceneBottomButtonUI").member("bagBtn", &MainSceneBottomButtonUI::bagBtn);
     anchor<WebMainSceneUpButtonList>("WebMainSceneUpButtonList")
         .member("signInBtn", &WebMainSceneUpButtonList::signInBtn)
         .member("normBattleBtn", &WebMainSceneUpButtonList::normBattleBtn)
@@ -95,6 +102,19 @@ void addHud() {
         .member("bagBtn", &WebMainSceneDownButtonList::bagBtn);
 }
 
+void addEmployees() {
+    Addressable<TapBar>("TapBar").member("itemList", &TapBar::itemList);
+    Addressable<Scroller>("Scroller").member("viewport", &Scroller::viewport);
+    anchor<EmployeePanel>("EmployeePanel")
+        .member("tapBar", &EmployeePanel::tapBar)
+        .member("employeeListInfo", &EmployeePanel::employeeListInfo);
+    anchor<EmployeeListInfo>("EmployeeListInfo").member("list", &EmployeeListInfo::list);
+    anchor<EmployeeHireInfo>("EmployeeHireInfo")
+        .member("items", &EmployeeHireInfo::items)
+        .member("hireButton", &EmployeeHireInfo::hireButton);
+    anchor<WebEmployeeListPanel>("WebEmployeeListPanel").member("scroller", &WebEmployeeListPanel::scroller);
+}
+
 }  // namespace
 
 // One function a feature.
@@ -102,4 +122,6 @@ void registerAnchors() {
     addFrame();
     addHome();
     addCompany();
- addHud(); }
+    addEmployees();
+    addHud();
+}

@@ -4,6 +4,7 @@
 #include "handler/ChatHandler.h"
 #include "handler/CommonHandler.h"
 #include "handler/CompanyHandler.h"
+#include "handler/EmployeeHandler.h"
 #include "handler/GuideHandler.h"
 #include "handler/GuidenewHandler.h"
 #include "handler/HumanHandler.h"
@@ -34,6 +35,7 @@ void GameMessageControler::init() {
     bindFamily<ChatGCMessage, ChatHandler>(connection);
     bindFamily<CommonGCMessage, CommonHandler>(connection);
     bindFamily<CompanyGCMessage, CompanyHandler>(connection);
+    bindFamily<EmployeeGCMessage, EmployeeHandler>(connection);
     bindFamily<HumanGCMessage, HumanHandler>(connection);
     bindFamily<OtherplatformGCMessage, OtherplatformHandler>(connection);
     bindFamily<PlayerGCMessage, PlayerHandler>(connection);

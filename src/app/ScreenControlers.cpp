@@ -14,6 +14,10 @@
 #include "view/company/SubCompanyPanel.h"
 #include "view/company/SubCompanyUpgradePanel.h"
 #include "view/company/UpgradeSurePanel.h"
+#include "view/employee/EmployeeFirePanel.h"
+#include "view/employee/EmployeePanel.h"
+#include "view/employee/WebEmployeeListPanel.h"
+#include "view/employee/WebEmployeePanel.h"
 #include "view/home/SubCompanyMapFace.h"
 #include "view/hud/chat/ChatSiliaoInputNamePanel.h"
 #include "view/hud/cooldown/CDQueneModule.h"
@@ -77,6 +81,10 @@ void registerRows(const Registrar& add) {
     add.prompt<SubCompanyUpgradePanel, WebSubCompanyUpgradePanel>(PANEL_SUBCOMPANY_UPGRADE);
     add.prompt<UpgradeSurePanel, WebUpgradeSurePanel>(PANEL_UPGRADE_FOR_SURE);
     add.prompt<PiLiangLingQue, WebPiLiangLingQue>(PANEL_PI_LIANG_LING_QUE);
+
+    add.panel<EmployeePanel, WebEmployeePanel>(PANEL_EMPLOYEE);
+    add.panel<void, WebEmployeeListPanel>(PANEL_EMPLOYEE_LIST);
+    add.prompt<EmployeeFirePanel, WebEmployeeFirePanel>(PANEL_EMPLOYEE_FIRE);
 }
 
 }  // namespace

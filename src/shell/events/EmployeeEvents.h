@@ -2,11 +2,18 @@
 
 #include "shell/NResponder.h"
 
+struct EmployeeModel;
+namespace gc {
+struct GC_EMPLOYEE_CAN_TRADE;
+struct GC_EMPLOYEE_CHECK_UPDATE_STAR_NATURE;
+}  // namespace gc
+
 namespace ApplicationCMD {
 
-inline constexpr BusEvent<> EMPLOYEE_CAN_HIRE_LIST{"ApplicationCMD_EmployeeCanHireList"};
-inline constexpr BusEvent<> EMPLOYEE_INFO{"ApplicationCMD_EmployeeInfo"};
-inline constexpr BusEvent<> EMPLOYEE_INFO_UP_NATURE_CONDITION{"ApplicationCMD_EmployeeInfoUpNatureCondition"};
+inline constexpr BusEvent<gc::GC_EMPLOYEE_CAN_TRADE> EMPLOYEE_CAN_HIRE_LIST{"ApplicationCMD_EmployeeCanHireList"};
+inline constexpr BusEvent<Ref<EmployeeModel>> EMPLOYEE_INFO{"ApplicationCMD_EmployeeInfo"};
+inline constexpr BusEvent<gc::GC_EMPLOYEE_CHECK_UPDATE_STAR_NATURE> EMPLOYEE_INFO_UP_NATURE_CONDITION{
+    "ApplicationCMD_EmployeeInfoUpNatureCondition"};
 /// Whether to rebuild the list from its top, and whether to turn the window to its list page.
 inline constexpr BusEvent<bool, bool> EMPLOYEE_SORT_CHANGED{"ApplicationCMD_EMPLOYEE_SORT_CHANGED"};
 inline constexpr BusEvent<> EMPLOYEE_STATUS_CHANGED{"ApplicationCMD_EMPLOYEE_STATUS_CHANGED"};

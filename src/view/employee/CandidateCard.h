@@ -1,0 +1,59 @@
+#pragma once
+
+#include "components/RadioItemGroup.h"
+#include "platform/display/Sprite.h"
+#include "shell/touch/TouchContracts.h"
+
+class EmployeeHead;
+class TextField;
+struct EmployeeModel;
+
+/// Someone who can be hired: head, name and the revenue they would add.
+class CandidateCard : public Sprite, public IComponentTouch, public IRadioItem {
+public:
+    void setData(const EmployeeModel& candidate);
+    void clear();
+    void setSelected(bool selected) override;
+    /// A disabled card takes no touches.
+    void setEnable(bool enabled) { setTouchable(enabled); }
+    void dispose();
+
+    void touchOnItem(Event&) override {}
+    void touchOutItem(Event&) override {}
+    void tapItem(Event&) override { reportTap(); }
+
+protected:
+    struct Look {
+        const char *ground, *plate;
+        Size size;
+        Point head;
+        double headScale;
+        int textSize;
+        Rect name, earning;
+    };
+    CandidateCard(int slot, const Look& look);
+
+    /// Mark-up.
+    virtual std::string earningText(int percent) const = 0;
+
+private:
+    Ref<Node> ground_;
+    Ref<EmployeeHead> head_;
+    Ref<TextField> name_, earning_;
+};
+
+class EmployeeHireBarRender final : public CandidateCard {
+public:
+    explicit EmployeeHireBarRender(int slot);
+
+private:
+    std::string earningText(int percent) const override;
+};
+
+class WebEmployeeHireBarRender final : public CandidateCard {
+public:
+    explicit WebEmployeeHireBarRender(int slot);
+
+private:
+    std::string earningText(int percent) const override;
+};

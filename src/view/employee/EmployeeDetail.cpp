@@ -1,0 +1,207 @@
+#include "view/employee/EmployeeDetail.h"
+
+#include "components/ButtonWithTips.h"
+#include "components/CheckBox.h"
+#include "components/TipsTextField.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/EmployeeCGMessage.h"
+#include "utils/StringUtil.h"
+#include "utils/TextStyle.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/prompts/PromptInfo.h"
+#include "view/common/tips/TipsType.h"
+#include "view/employee/EmployeeFirePanel.h"
+#include "view/employee/EmployeeHead.h"
+#include "view/employee/EmployeeNameField.h"
+#include "view/employee/StarLevel.h"
+
+namespace {
+
+constexpr int commonUpgrade = 0, superUpgrade = 1;
+constexpr int renameTips = 7501;
+constexpr double boxMargin = 12;
+constexpr Point phoneBack{31, 516};
+
+/// Lines of a caption and a value.
+struct Table {
+    Rect area;
+    double captionWidth, lineHeight;
+
+    Rect line(int index) const { return {area.x, area.y + index * lineHeight, area.width, lineHeight}; }
+    Rect caption(int index) const { return {area.x, line(index).y, captionWidth, lineHeight}; }
+    Rect value(int index) const {
+        return {area.x + captionWidth, line(index).y, area.width - captionWidth, lineHeight};
+    }
+};
+
+std::string revenueText(int percent) { return StringUtil::format(tr(313), percent); }  // Revenue+{0}%
+
+}  // namespace
+
+EmployeeSingleInfo::EmployeeSingleInfo(Callback<> goBack)
+    : EmployeeDetail({.textSize = 20,
+                      .lineHeight = 31,
+                      .head = {34, 104},
+                      .rename = {380, 96},
+                      .name = {178, 98, 192, 36},
+                      .figures = {178, 140, 243, 124},
+                      .heading = {34, 256, 140, 32},
+                      .box = {31, 290, 390, 148},
+                      .figureCaptionWidth = 90,
+                      .termCaptionWidth = 170,
+                      .commonKind = {42, 456},
+                      .superKind = {236, 456},
+                      .upgrade = {295, 516},
+                      .fire = {153, 516},
+                      .upgradeSkin = "button",
+                      .fireSkin = "huhangstartbtn",
+                      .fireInk = 0xFFFFFF}) {
+    add(Button::create("", {this, [goBack] { goBack(); }}, {.skin = "backquest"}), phoneBack)->setName("backToList");
+}
+
+WebEmployeeInfo::WebEmployeeInfo()
+    : EmployeeDetail({.textSize = TextStyle::WEB_INFO_TEXT_SIZE(),
+                      .lineHeight = 22,
+                      .head = {256, 60},
+                      .rename = {500, 56},
+                      .name = {340, 56, 152, 26},
+                      .figures = {340, 88, 212, 88},
+                      .heading = {246, 176, 94, 24},
+                      .box = {243, 202, 311, 112},
+                      .figureCaptionWidth = 66,
+                      .termCaptionWidth = 130,
+                      .commonKind = {272, 328},
+                      .superKind = {414, 328},
+                      .upgrade = {296, 370},
+                      .fire = {426, 370},
+                      .upgradeSkin = "webButtonYellow",
+                      .fireSkin = "webButtonGreen",
+                      .fireInk = 0xFFFFFF}) {
+    tipAtTop_ = tr("nature_most");
+}
+
+void WebEmployeeInfo::upgradeRequested() { MaskLoading::show(MaskLoadingType::EMPLOYEE_UP_NATURE); }
+
+EmployeeDetail::EmployeeDetail(const Look& look) {
+    addHeader(look);
+    addFigures(look);
+    addUpgradeBox(look);
+    addControls(look);
+    showTerms();
+}
+
+void EmployeeDetail::addHeader(const Look& look) {
+    head_ = add(make<EmployeeHead>(), look.head);
+    addFrame(this, "employeeNamePlate", look.name);
+    name_ = add(make<EmployeeNameField>(look.name.size(), look.textSize + 2), look.name.topLeft());
+    const auto rename = Button::create<ButtonWithTips>("", {name_, &EmployeeNameField::edit},
+                                                       {.kind = ButtonType::EMPLOYEE_CHANGE_NAME});
+    add(rename, look.rename)->tipsId = renameTips;
+    rename->setName("rename");
+}
+
+void EmployeeDetail::addFigures(const Look& look) {
+    const Table table{look.figures, look.figureCaptionWidth, look.lineHeight};
+    const Label brown{.size = look.textSize, .color = ColorUtil::RGB_BROWN};
+    if (GameConfig::isPhone()) {
+        addLabel(this, tr(297), table.caption(0), brown);  // Degree:
+    } else {
+        add(TextUtils::createTipsTextField(TipsType::EMPLOYEE_EXP_INFO_TIPS, tr(297), brown),
+            table.caption(0).topLeft());
+    }
+    addLabel(this, tr(411), table.caption(1), brown);  // Quality:
+    degree_ = addLabel(this, "", table.value(0), brown);
+    quality_ = addLabel(this, "", table.value(1), brown);
+    stars_ = add(make<StarLevel>(), table.line(2).topLeft());  // from the left, to leave room for more than five
+    revenue_ = addLabel(this, "", table.line(3), brown);
+}
+
+void EmployeeDetail::addUpgradeBox(const Look& look) {
+    const Table table{look.box.inflated(-boxMargin, -boxMargin), look.termCaptionWidth, look.lineHeight};
+    const Label white{.size = look.textSize, .color = 0xFFFFFF};
+    addLabel(this, tr(315), look.heading,
+             {.size = look.textSize + 2, .color = ColorUtil::TitleLableColor, .bold = true});  // Req.
+    addFrame(this, "employeeInset", look.box);
+
+    conditions_ = add(make<Sprite>());
+    // New Quality:, a line for the stars, New Effect:, Cost Degree:
+    for (int i = 0; const auto& caption : StringUtil::split(tr(459), '\n'))
+        addLabel(conditions_, caption, table.caption(i++), white);
+    nextQuality_ = addLabel(conditions_, "", table.value(0), white);
+    nextStars_ = conditions_->add(make<StarLevel>(), table.value(1).topLeft());
+    nextRevenue_ = addLabel(conditions_, "", table.value(2), white);
+    cost_ = addLabel(conditions_, "", table.value(3), white);
+
+    const Rect middle = table.line(1).moved({0, look.lineHeight / 2});
+    atTop_ = addLabel(this, tr(412), middle,
+                      {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center});  // Quality reached the max
+}
+
+void EmployeeDetail::addControls(const Look& look) {
+    const auto addKind = [&](int kind, const std::string& label, Point place) {
+        const auto box = add(CheckBox::create({.index = kind, .inGroup = true}), place);
+        box->setLabel(label, look.textSize, ColorUtil::RGB_BROWN);
+        return box;
+    };
+    // COM Upg., Super Upg.
+    kinds_.setItemList(
+        std::vector{addKind(commonUpgrade, tr(222), look.commonKind), addKind(superUpgrade, tr(82), look.superKind)});
+    kinds_.setSelectedIndex(commonUpgrade);
+    kinds_.selectedIndexSet.connect(this, &EmployeeDetail::showTerms);
+
+    upgradeButton_ =
+        add(Button::create<ButtonWithTips>(tr(314), {this, &EmployeeDetail::upgrade}, {.skin = look.upgradeSkin}),
+            look.upgrade);  // Upg.
+    add(Button::create(tr(143), {this, &EmployeeDetail::fire}, {.skin = look.fireSkin, .color = look.fireInk}),
+        look.fire);  // Fire
+}
+
+void EmployeeDetail::setData(const Ref<EmployeeModel>& employee) {
+    employee_ = employee;
+    head_->show(*employee);
+    name_->show(*employee);
+    degree_->setText(std::to_string(employee->eskill));
+    quality_->setText(StringUtil::getEmployeeNatureName(employee->enature));
+    stars_->setLevel(employee->starLevel);
+    revenue_->setText(revenueText(employee->eincreaseRate));
+    showTerms();
+}
+
+void EmployeeDetail::upNatureCondition(const Terms& terms) {
+    if (!shows(terms.employeeId)) return;
+    terms_ = terms;
+    showTerms();
+}
+
+void EmployeeDetail::showTerms() {
+    const bool known = terms_ && shows(terms_->employeeId);
+    const bool barred = known && terms_->isBest == 1;
+    atTop_->setVisible(known && terms_->isBest != 0);
+    conditions_->setVisible(known && terms_->isBest == 0);
+    upgradeButton_->setEnable(!barred);
+    upgradeButton_->tipsMsgInfo = barred ? tipAtTop_ : "";
+    if (!conditions_->visible()) return;
+
+    const bool super = kinds_.selectedIndex() == superUpgrade;
+    nextQuality_->setMarkup(inQualityColor(StringUtil::getEmployeeNatureName(terms_->nextLevel), terms_->nextLevel));
+    nextStars_->setLevel(terms_->nextStarLevel);
+    nextRevenue_->setMarkup(inQualityColor(revenueText(terms_->nextIncomeRate), terms_->nextLevel));
+    cost_->setText(std::to_string(super ? terms_->costBondExp : terms_->costExp));
+    // {0} diamonds to be cost to upgrade quality
+    if (super) upgradeButton_->tipsMsgInfo = StringUtil::format(tr(10151), terms_->costBond);
+}
+
+void EmployeeDetail::upgrade() {
+    if (kinds_.selectedIndex() < 0) return PromptInfo::showContent(tr(237));  // Choose a type
+    EmployeeCGMessage::CG_EMPLOYEE_UPDATE_STAR_NATURE(employee_->eid, kinds_.selectedIndex());
+    upgradeRequested();
+}
+
+void EmployeeDetail::fire() {
+    PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_EMPLOYEE_FIRE);
+    PanelManager::getInstance()
+        ->getPromptPanelByType<FirePromptBase>(PanelType::PANEL_EMPLOYEE_FIRE)
+        ->setData(*employee_);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "components/RadioItemGroup.h"
+#include "net/message/s2c/EmployeeGCMessage.h"
+#include "platform/display/Sprite.h"
+
+class ButtonWithTips;
+class EmployeeHead;
+class EmployeeNameField;
+class StarLevel;
+class TextField;
+
+/// One employee, with the means to rename, upgrade and fire them.
+class EmployeeDetail : public Sprite {
+public:
+    using Terms = gc::GC_EMPLOYEE_CHECK_UPDATE_STAR_NATURE;
+
+    void setData(const Ref<EmployeeModel>& employee);
+    /// The terms of any employee but the one on show are dropped.
+    void upNatureCondition(const Terms& terms);
+    bool shows(Long employeeId) const { return employee_ && employee_->eid == employeeId; }
+
+protected:
+    struct Look {
+        int textSize;
+        double lineHeight;
+        Point head, rename;
+        Rect name, figures, heading, box;
+        double figureCaptionWidth, termCaptionWidth;
+        Point commonKind, superKind, upgrade, fire;
+        const char *upgradeSkin, *fireSkin;
+        Color fireInk;
+    };
+    explicit EmployeeDetail(const Look& look);
+
+    virtual void upgradeRequested() {}
+
+    std::string tipAtTop_;  // of the upgrade button, once the quality can rise no further
+
+private:
+    void addHeader(const Look& look);
+    void addFigures(const Look& look);
+    void addUpgradeBox(const Look& look);
+    void addControls(const Look& look);
+    void showTerms();
+    void upgrade();
+    void fire();
+
+    Ref<EmployeeModel> employee_;
+    std::optional<Terms> terms_;
+    RadioItemGroup kinds_;
+
+    Ref<EmployeeHead> head_;
+    Ref<EmployeeNameField> name_;
+    Ref<TextField> degree_, quality_, revenue_;
+    Ref<StarLevel> stars_, nextStars_;
+    Ref<Sprite> conditions_;
+    Ref<TextField> nextQuality_, nextRevenue_, cost_, atTop_;
+    Ref<ButtonWithTips> upgradeButton_;
+};
+
+class EmployeeSingleInfo final : public EmployeeDetail {
+public:
+    explicit EmployeeSingleInfo(Callback<> goBack);
+};
+
+class WebEmployeeInfo final : public EmployeeDetail {
+public:
+    WebEmployeeInfo();
+
+private:
+    void upgradeRequested() override;
+};

@@ -1,0 +1,38 @@
+#include "view/employee/EmployeeFirePanel.h"
+
+#include "lang/Texts.h"
+#include "net/message/c2s/EmployeeCGMessage.h"
+#include "net/message/data/EmployeeData.h"
+#include "utils/StringUtil.h"
+#include "utils/TextStyle.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/PanelManager.h"
+
+void EmployeeFirePanel::initContent() { layOut({24, {40, 14, 420, 110}, {40, 134, 420, 38}, {40, 182, 420, 38}}); }
+
+void WebEmployeeFirePanel::initContent() {
+    layOut({TextStyle::ROLE_NAME(), {16, -22, 248, 68}, {16, 48, 248, 26}, {16, 76, 248, 26}});
+}
+
+void FirePromptBase::layOut(const Look& look) {
+    const Label white{.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true};
+    addLabel(this, tr(204), look.question, white);  // Fire this employee? If yes, you have to compensate.
+    name_ = addLabel(this, "", look.name, white);
+    compensation_ = addLabel(this, "", look.compensation, white);
+}
+
+void FirePromptBase::setData(const EmployeeModel& employee) {
+    employeeId_ = employee.eid;
+    name_->setMarkup(StringUtil::format(tr(382), inQualityColor(employee.ename, employee.enature)));  // Employee: {0}
+    compensation_->setMarkup(StringUtil::format(tr(227), employee.efire));  // Compensation:{0} Gold
+}
+
+void FirePromptBase::onOk() {
+    EmployeeCGMessage::CG_EMPLOYEE_FIRE(employeeId_);
+    close();
+}
+
+void FirePromptBase::onCancel() {
+    close();
+    PanelManager::getInstance()->showPanel(PanelType::PANEL_EMPLOYEE);
+}

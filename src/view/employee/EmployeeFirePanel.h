@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shell/Long.h"
+#include "view/common/prompts/PromptPanel.h"
+
+struct EmployeeModel;
+
+/// Asks before an employee is fired, and names the compensation.
+class FirePromptBase : public PromptPanel {
+public:
+    void setData(const EmployeeModel& employee);
+
+protected:
+    struct Look {
+        int textSize;
+        Rect question, name, compensation;
+    };
+
+    FirePromptBase() : PromptPanel(PanelType::PANEL_EMPLOYEE_FIRE, true) {}
+    void layOut(const Look& look);
+
+private:
+    void onOk() override;
+    void onCancel() override;
+
+    Long employeeId_;
+    Ref<TextField> name_, compensation_;
+};
+
+class EmployeeFirePanel final : public FirePromptBase {
+    void initContent() override;
+};
+
+class WebEmployeeFirePanel final : public FirePromptBase {
+    void initContent() override;
+};

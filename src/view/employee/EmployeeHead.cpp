@@ -1,0 +1,32 @@
+#include "view/employee/EmployeeHead.h"
+
+#include "components/GameImage.h"
+#include "net/message/data/EmployeeData.h"
+#include "resource/PathProxy.h"
+#include "shell/GameConfig.h"
+#include "view/common/Labels.h"
+
+namespace {
+
+struct Look {
+    const char* frame;
+    Rect picture;
+};
+constexpr Look phoneLook{"touxiang", {10, 7, 110, 110}}, tabletLook{"webHeadBg", {2, 9, 60, 60}};
+
+}  // namespace
+
+EmployeeHead::EmployeeHead(double scale) {
+    const Look& look = GameConfig::isPhone() ? phoneLook : tabletLook;
+    addPicture(this, look.frame, {});
+    picture_ = add(make<GameImage>(GameImageType::EMPLOYEE_HEAD, true), look.picture.topLeft());
+    picture_->setSize(look.picture.width, look.picture.height);
+    setScale(scale);
+    setTouchable(false);
+}
+
+void EmployeeHead::show(const EmployeeModel& employee) {
+    picture_->setImagePath(PathProxy::getEmployeeSmallHeadPath(employee.eimgid));
+}
+
+void EmployeeHead::dispose() { picture_->dispose(); }

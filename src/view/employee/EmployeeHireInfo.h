@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+
+#include "components/RadioItemGroup.h"
+#include "platform/display/Sprite.h"
+#include "utils/CountDownTimer.h"
+
+class Button;
+class CandidateCard;
+class TextField;
+namespace gc {
+struct GC_EMPLOYEE_CAN_TRADE;
+}
+
+/// Up to three candidates, the ways to get others, and the time until others come for free.
+class HireInfoBase : public Sprite {
+public:
+    virtual void setData(const gc::GC_EMPLOYEE_CAN_TRADE& offer);
+
+    std::vector<Ref<CandidateCard>> items;  // empty until the first offer
+    Ref<Button> hireButton;
+
+protected:
+    struct Look {
+        int textSize;
+        Point firstCard;
+        double cardPitch;
+        Rect countdown, vipStrip;
+        Point hire, firstRefresh;
+        double refreshPitch;
+        std::array<int, 3> tipsWidths;
+    };
+    explicit HireInfoBase(const Look& look);
+
+    virtual Ref<CandidateCard> makeCard(int slot) const = 0;
+    virtual void tick(int secondsLeft) = 0;
+    virtual void timeUp() = 0;
+    virtual void hireRequested() {}
+    void showCountdown(const std::string& markup, int secondsLeft);
+
+private:
+    void addRefreshButtons();
+    void addCards();
+    void hire();
+
+    Look look_;
+    RadioItemGroup choice_;
+    std::vector<int> sites_;  // the server's place number of each card's candidate
+    CountDownTimer countDown_;
+    Ref<TextField> nextRefresh_;
+};
+
+/// Its count goes on, and asks for the new candidates, even while the window is closed.
+class EmployeeHireInfo final : public HireInfoBase {
+public:
+    static inline Weak<EmployeeHireInfo> ins;
+    EmployeeHireInfo();
+
+private:
+    Ref<CandidateCard> makeCard(int slot) const override;
+    void tick(int secondsLeft) override;
+    void timeUp() override;
+};
+
+class WebEmployeeHireInfo final : public HireInfoBase {
+public:
+    WebEmployeeHireInfo();
+    void setData(const gc::GC_EMPLOYEE_CAN_TRADE& offer) override;
+
+    bool isShow = true;  // false while an employee's details stand in its place
+
+private:
+    Ref<CandidateCard> makeCard(int slot) const override;
+    void tick(int secondsLeft) override;
+    void timeUp() override;
+    void hireRequested() override;
+
+    bool waitForFresh_ = false;  // it has counted unseen
+};

@@ -1,0 +1,74 @@
+#include "view/employee/EmployeeNameField.h"
+
+#include "lang/Texts.h"
+#include "net/message/c2s/EmployeeCGMessage.h"
+#include "net/message/data/EmployeeData.h"
+#include "platform/Utf.h"
+#include "shell/GameConfig.h"
+#include "view/common/Labels.h"
+#include "view/common/prompts/PromptInfo.h"
+
+namespace {
+
+// A Chinese character counts twice.
+constexpr int shortestName = 4, longestName = 8;
+constexpr char16_t firstWide = 10001, lastWide = 40868;
+
+}  // namespace
+
+EmployeeNameField::EmployeeNameField(Size box, int textSize) {
+    TextUtils::setUp(
+        this, "",
+        {.size = textSize, .color = 0xFFFFFF, .align = Align::Center, .width = box.width, .height = box.height});
+    setEditing(false);
+    if (GameConfig::isPhone()) {
+        maxChars = longestName;
+    } else {
+        edited.connect(this, &EmployeeNameField::cutToWidth);
+    }
+    on(EventType::FocusOut).connect(this, &EmployeeNameField::commit);
+}
+
+void EmployeeNameField::show(const EmployeeModel& employee) {
+    employeeId_ = employee.eid;
+    keptName_ = employee.ename;
+    quality_ = employee.enature;
+    showKeptName();
+}
+
+void EmployeeNameField::edit() {
+    setEditing(true);
+    takeFocus();
+    setSelection(0, length());
+}
+
+void EmployeeNameField::setEditing(bool editing) {
+    editable = editing;
+    setTouchable(editing);
+}
+
+void EmployeeNameField::showKeptName() { setMarkup(inQualityColor(keptName_, quality_)); }
+
+void EmployeeNameField::cutToWidth() {
+    const std::u16string typed = Utf::toUtf16(text());
+    int width = 0;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        width += typed[i] >= firstWide && typed[i] <= lastWide ? 2 : 1;
+        if (width > longestName) return setMarkup(inQualityColor(Utf::toUtf8(typed.substr(0, i)), quality_));
+    }
+}
+
+void EmployeeNameField::commit() {
+    setEditing(false);
+    if (GameConfig::isPhone() && !hasFittingLength()) return showKeptName();
+    if (text() != keptName_) EmployeeCGMessage::CG_EMPLOYEE_CHANGE_NAME(employeeId_, text());
+    // The phone shows the typed name while it waits for the server.
+    if (!GameConfig::isPhone()) showKeptName();
+}
+
+bool EmployeeNameField::hasFittingLength() {
+    const int bytes = Utf::gb2312Length(text());
+    if (bytes >= shortestName && bytes <= longestName) return true;
+    PromptInfo::showContent(tr(bytes < shortestName ? 538 : 539));  // Min:4 characters, Max:8 characters
+    return false;
+}

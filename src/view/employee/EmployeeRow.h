@@ -1,0 +1,82 @@
+#pragma once
+
+#include "components/RadioItemGroup.h"
+#include "platform/Timer.h"
+#include "platform/display/Sprite.h"
+#include "shell/Long.h"
+#include "shell/touch/TouchContracts.h"
+
+class EmployeeHead;
+class TextField;
+struct EmployeeModel;
+
+/// An employee in a list: head, name, degree, workplace, and whether an upgrade is due or no longer possible.
+class EmployeeRow : public Sprite, public IComponentTouch {
+public:
+    using Tap = Callback<void(Long)>;
+
+    void setData(const Ref<EmployeeModel>& employee);
+    Long employeeId() const;
+    void updateEmployeeStatus();
+    void dispose();
+
+    void touchOnItem(Event&) override {}
+    void touchOutItem(Event&) override { setFilters({}); }
+    void tapItem(Event& event) override;
+
+protected:
+    struct Look {
+        const char *ground, *plate;
+        Point head;
+        double headScale;
+        int textSize;
+        Rect name, degree, serving;
+        std::string degreeCaption;
+        const char *canUpgrade = nullptr, *fullLevel = nullptr;  // null for a row without badges
+        Point badge;
+    };
+    EmployeeRow(const Look& look, Tap onTap);
+
+    void brighten();
+
+private:
+    Tap onTap_;
+    std::string degreeCaption_;
+    Ref<EmployeeModel> employee_;
+    Ref<EmployeeHead> head_;
+    Ref<TextField> name_, degree_, serving_;
+    Ref<Node> canUpgrade_, fullLevel_;
+};
+
+/// The phone's row. It lights up only under a finger that rests, so that scrolling does not flicker.
+class EmployeeInfoBarRender final : public EmployeeRow {
+public:
+    explicit EmployeeInfoBarRender(Tap onTap);
+
+    void touchOnItem(Event& event) override;
+    void touchOutItem(Event& event) override;
+
+private:
+    Timer press_;
+};
+
+/// The tablet's row, which stays marked while its employee is on show.
+class WebEmployeeInfoBar final : public EmployeeRow, public IRadioItem {
+public:
+    WebEmployeeInfoBar(int position, Tap onTap);
+
+    bool selected() const { return frame_->parent() == this; }
+    void setSelected(bool selected) override;
+    void tapItem(Event& event) override;
+
+private:
+    Ref<Shape> frame_;
+};
+
+/// A row of the tablet's list of idle employees.
+class IdleEmployeeRow final : public EmployeeRow {
+public:
+    explicit IdleEmployeeRow(Tap onTap);
+
+    void touchOnItem(Event&) override { brighten(); }
+};

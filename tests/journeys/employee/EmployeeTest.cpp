@@ -1,0 +1,307 @@
+#include "components/ButtonWithTips.h"
+#include "lang/Texts.h"
+#include "model/EmployeeModelLocator.h"
+#include "net/message/s2c/EmployeeGCMessage.h"
+#include "resource/EmbedResource.h"
+#include "shell/GameConfig.h"
+#include "shell/ReflectUtil.h"
+#include "shell/events/TutorialEvents.h"
+#include "standin/scripts/CompanyScript.h"
+#include "support/game/Player.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/links/LinkManager.h"
+#include "view/company/HeadImage.h"
+#include "view/employee/CandidateCard.h"
+#include "view/employee/EmployeeFirePanel.h"
+#include "view/employee/EmployeeHireInfo.h"
+#include "view/employee/EmployeeNameField.h"
+#include "view/employee/EmployeeRow.h"
+#include "view/employee/StarLevel.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+// Of the stand-in's staff, in the order of the list. The first two serve in a branch.
+constexpr Long oliver(201), emma(202), henry(203), grace(204), jack(205);
+constexpr Long emptyBranch(101);
+
+using Terms = gc::GC_EMPLOYEE_CHECK_UPDATE_STAR_NATURE;
+
+Ref<EmployeeModel> employee(Long id) { return EmployeeModelLocator::getInstance()->getEmployeeModel(id); }
+
+void openEmployees(Player& player) {
+    LinkManager::link("36");
+    player.wait(1s);
+    player.sent();
+}
+
+void openHiring(Player& player) {
+    if (!GameConfig::isPhone()) return player.tap(player.named("openHiring"));
+    // Found as the tutorial finds it.
+    player.tap(cast<Node>(std::get<Ref<Object>>(ReflectUtil::eval("EmployeePanel.ins.tapBar.itemList[1]"))));
+}
+
+void openBranch(Player& player) {
+    PanelManager::getInstance()->showPanel(PanelType::PANEL_SUBCOMPANY);
+    const auto company = player.server().script<CompanyScript>();
+    company->pushBranch(company->branch(emptyBranch));
+    player.wait(500ms);
+    player.sent();
+}
+
+void tapFirstSeat(Player& player) {
+    player.tap(player.all<HeadImage>().at(0));
+    player.wait(500ms);
+}
+
+/// Also those that are scrolled out of view.
+std::vector<Long> listed(const Player& player) {
+    std::vector<Long> ids;
+    for (const auto& row : player.all<EmployeeRow>().at(0)->parent()->children())
+        ids.push_back(cast<EmployeeRow>(row)->employeeId());
+    return ids;
+}
+
+void tapRow(Player& player, Long id) {
+    for (auto* row : player.all<EmployeeRow>()) {
+        if (row->employeeId() == id) return player.tap(row);
+    }
+    FAIL() << "no row for " << id.toString();
+}
+
+/// The tablet's list never leaves.
+void backToList(Player& player) {
+    if (GameConfig::isPhone()) player.tap(player.named("backToList"));
+}
+
+void confirmFiring(Player& player) { player.tap(player.all<FirePromptBase>().at(0)->okButton); }
+
+ButtonWithTips* upgradeButton(const Player& player) {
+    for (auto* button : player.all<ButtonWithTips>()) {
+        if (button->label() == "Upg.") return button;
+    }
+    throw std::runtime_error("no upgrade button");
+}
+
+gc::GC_EMPLOYEE_CAN_TRADE offer(int milliseconds, int count) {
+    gc::GC_EMPLOYEE_CAN_TRADE message{milliseconds};
+    for (int i = 0; i < count; ++i) message.candidates.emplace_back(make<EmployeeModel>())->esite = 7 + i;
+    return message;
+}
+
+class Employees : public testing::TestWithParam<std::string> {
+protected:
+    Player player = enterGame(GetParam());
+    const bool phone = GameConfig::isPhone();
+};
+INSTANTIATE_TEST_SUITE_P(, Employees, bothTrees);
+
+TEST_P(Employees, OneIsHiredSentUpgradedRecalledAndFired) {
+    constexpr Long lily(208);  // the third candidate
+    const std::string id = "00000000 000000d0";
+    openEmployees(player);
+    openHiring(player);
+    EXPECT_EQ(player.sent(), frames({{1201, ""}}));
+    player.tap(player.all<CandidateCard>().at(2));
+    player.tap(player.all<HireInfoBase>().at(0)->hireButton);
+    EXPECT_EQ(player.sent(), frames({{1205, "0001 33"}}));
+    EXPECT_TRUE(player.sees("Successful"));
+    EXPECT_EQ(player.all<CandidateCard>().size(), 2u);
+
+    openBranch(player);
+    tapFirstSeat(player);
+    EXPECT_THAT(listed(player), ElementsAre(lily, henry, grace, jack));
+    player.sent();
+    tapRow(player, lily);
+    EXPECT_EQ(player.sent().at(0), frames({{1214, id + " 00000000 00000065"}}).at(0));
+    EXPECT_FALSE(player.all<HeadImage>().at(0)->isEmpty());
+
+    openEmployees(player);
+    EXPECT_THAT(listed(player), ElementsAre(oliver, emma, lily, henry, grace, jack));
+    EXPECT_TRUE(player.sees("Serving:Supermarket"));
+    tapRow(player, lily);
+    player.tap("Super Upg.");
+    player.tap(upgradeButton(player));
+    EXPECT_EQ(player.sent(), frames({{1217, id}, {1216, id + " 00000001"}}));
+    EXPECT_EQ(employee(lily)->enature, 5);
+    EXPECT_EQ(employee(lily)->starLevel, 7);  // sent ahead of the record, which has none
+    EXPECT_TRUE(player.sees("Revenue+30%"));
+    EXPECT_FALSE(MaskLoading::inShowing());
+
+    openBranch(player);
+    tapFirstSeat(player);
+    EXPECT_EQ(player.sent(), frames({{1215, id}}));
+    EXPECT_TRUE(player.all<HeadImage>().at(0)->isEmpty());
+
+    openEmployees(player);
+    player.tap("Fire");
+    EXPECT_TRUE(player.sees("Compensation:2000 Gold"));
+    player.tap(player.all<FirePromptBase>().at(0)->cancelButton);
+    EXPECT_THAT(player.sent(), IsEmpty());
+    player.tap("Fire");
+    confirmFiring(player);
+    EXPECT_EQ(player.sent().at(0), frames({{1213, id}}).at(0));
+    EXPECT_THAT(listed(player), ElementsAre(oliver, emma, henry, grace, jack));
+}
+
+TEST_P(Employees, TermsShowOnlyUnderTheirOwnEmployee) {
+    openEmployees(player);
+    player.server().silence(MessageType::CG_EMPLOYEE_CHECK_UPDATE_STAR_NATURE);
+    tapRow(player, oliver);
+    player.receive(Terms{oliver, 1});
+    EXPECT_TRUE(player.sees("Quality reached the max"));
+    EXPECT_FALSE(upgradeButton(player)->enable());
+
+    backToList(player);
+    tapRow(player, henry);
+    player.receive(Terms{emma, 0, 6, 8, 30, 555, 44, 333});
+    EXPECT_EQ(player.all<EmployeeNameField>().at(0)->text(), "Henry");
+    EXPECT_FALSE(player.sees("Quality reached the max"));
+    EXPECT_FALSE(player.sees("555"));
+    EXPECT_TRUE(upgradeButton(player)->enable());
+
+    player.receive(Terms{henry, 0, 4, 5, 20, 777, 66, 888});
+    EXPECT_TRUE(player.sees("777"));
+    player.tap("Super Upg.");
+    EXPECT_TRUE(player.sees("888"));
+    EXPECT_THAT(upgradeButton(player)->tipsMsgInfo, testing::HasSubstr("66 diamonds"));
+
+    player.receive(gc::GC_EMPLOYEE{employee(grace)});
+    EXPECT_EQ(player.all<EmployeeNameField>().at(0)->text(), "Grace");
+    EXPECT_FALSE(player.sees("888"));
+    EXPECT_EQ(upgradeButton(player)->tipsMsgInfo, "");
+}
+
+TEST_P(Employees, StarsFollowTheLevelUpToALimit) {
+    const auto lit = EmbedResource::getEmbedResource(phone ? "employeeStarLevel" : "webEmployeeStarLevel");
+    const auto stars = make<StarLevel>();
+    const std::pair<int, std::string> cases[] = {{0, "....."},
+                                                 {1, "h...."},
+                                                 {9, "****h"},
+                                                 {11, "*****h"},
+                                                 {12, "******"},
+                                                 {-3, "....."},
+                                                 {INT32_MAX, std::string(StarLevel::mostStars, '*')},
+                                                 {2, "*...."}};
+    for (const auto& [level, expected] : cases) {
+        stars->setLevel(level);
+        std::string row;
+        for (const auto& star : stars->children())
+            row += !star->filters().empty() ? '.' : cast<Bitmap>(star)->image() == lit ? '*' : 'h';
+        EXPECT_EQ(row, expected) << level;
+    }
+}
+
+TEST_P(Employees, ANewNameMustFit) {
+    openEmployees(player);
+    tapRow(player, henry);
+    player.server().silence(MessageType::CG_EMPLOYEE_CHANGE_NAME);
+    player.sent();
+    const auto rename = [&](const std::string& name) {
+        player.tap(player.named("rename"));
+        player.type(name);
+        player.tap("Quality:");
+        return player.sent();
+    };
+    const auto request = [](const std::string& name) { return frames({{1209, "00000000 000000cb " + name}}); };
+    const auto* field = player.all<EmployeeNameField>().at(0);
+
+    EXPECT_THAT(rename("Henry"), IsEmpty());
+    EXPECT_EQ(rename("Bob"), phone ? frames({}) : request("0003 426f62"));
+    EXPECT_EQ(player.sees("Min:4 characters"), phone);
+    EXPECT_EQ(rename("一二三四五"), phone ? frames({}) : request("000c e4b880 e4ba8c e4b889 e59b9b"));
+    EXPECT_EQ(field->text(), "Henry");
+    EXPECT_EQ(rename("Anna"), request("0004 416e6e61"));
+    EXPECT_EQ(field->text(), phone ? "Anna" : "Henry");
+}
+
+TEST_P(Employees, OnlyAShownCandidateIsHired) {
+    openEmployees(player);
+    openHiring(player);
+    player.server().silence(MessageType::CG_EMPLOYEE_TRADE);
+    const auto hire = [&] {
+        player.sent();
+        player.tap(player.all<HireInfoBase>().at(0)->hireButton);
+        return player.sent();
+    };
+    player.tap(player.all<CandidateCard>().at(1));
+    player.receive(offer(0, 0));
+    EXPECT_THAT(hire(), IsEmpty());
+    EXPECT_TRUE(player.sees("Choose the employee"));
+
+    player.tap("Explore");
+    EXPECT_EQ(player.sent(), frames({{1203, "00000003"}}));
+    player.receive(offer(0, 5));
+    EXPECT_EQ(player.all<CandidateCard>().size(), 3u);
+    EXPECT_EQ(hire(), frames({{1205, "0001 37"}}));
+}
+
+TEST_P(Employees, TheCountdownAsksForNewCandidates) {
+    openEmployees(player);
+    openHiring(player);
+    player.receive(offer(3725000, 3));
+    player.wait(1s);
+    EXPECT_TRUE(player.sees("02:04") || player.sees("02:03"));
+    player.sent();
+    player.receive(offer(2999, 3));
+    player.wait(3s);
+    EXPECT_THAT(player.sentIds(), ElementsAre(1201, 1201));
+    if (phone) return;
+
+    // Out of sight it asks for nothing, and catches up on its return.
+    tapRow(player, henry);
+    player.receive(offer(2000, 3));
+    player.sent();
+    player.wait(3s);
+    EXPECT_THAT(player.sent(), IsEmpty());
+    openHiring(player);
+    EXPECT_THAT(player.sentIds(), ElementsAre(1201, 1201));
+}
+
+TEST_P(Employees, WithoutStaffAHintLeadsToHiring) {
+    player.receive(gc::GC_EMPLOYEE_LIST{});
+    int fillings = 0;
+    NResponder::add(ApplicationCMD::DATA_GOT, forever, [&] { ++fillings; });
+    openBranch(player);
+    fillings = 0;
+    tapFirstSeat(player);
+    EXPECT_TRUE(player.sees(phone ? "to recruit new employees!" : "No employee now."));
+    EXPECT_EQ(fillings, 0);
+
+    openEmployees(player);
+    EXPECT_EQ(player.all<CandidateCard>().size(), 3u);
+    EXPECT_FALSE(MaskLoading::inShowing());
+}
+
+class EmployeeGallery : public testing::TestWithParam<TreeAndLanguage> {};
+INSTANTIATE_TEST_SUITE_P(, EmployeeGallery, bothTreesAndLanguages);
+
+TEST_P(EmployeeGallery, EveryScreen) {
+    Player player = enterGame(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    const auto shoot = [&](const std::string& screen) {
+        galleryShot(player.shotName("employee-" + screen));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << screen;
+    };
+    openEmployees(player);
+    shoot("list");
+    tapRow(player, henry);
+    shoot("detail");
+    player.tap(tr(143));  // Fire
+    shoot("fire");
+    player.tap(player.all<FirePromptBase>().at(0)->cancelButton);
+    openHiring(player);
+    player.wait(1s);
+    shoot("hire");
+    openBranch(player);
+    tapFirstSeat(player);
+    shoot("choice");
+    player.receive(gc::GC_EMPLOYEE_LIST{});
+    openBranch(player);
+    tapFirstSeat(player);
+    shoot("none");
+}
+
+}  // namespace
