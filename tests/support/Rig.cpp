@@ -58,9 +58,8 @@ public:
         unplugDevice();
         Loop::failed().connect(forever, &onFailure);
         LocalManager::textMissing().connect(forever, [](const std::string& key) { onFailure("No text " + key); });
-        EmbedResource::pictureMissing().connect(forever, [](const std::string& key) {
-            onFailure("No picture " + key);
-        });
+        EmbedResource::pictureMissing().connect(forever,
+                                                [](const std::string& key) { onFailure("No picture " + key); });
     }
 
     void OnTestProgramEnd(const testing::UnitTest&) override {
@@ -81,6 +80,9 @@ void galleryShot(const std::string& name) {
     Stage::instance()->paint();
     if (const char* folder = std::getenv("BREVO_GALLERY")) Driver().screenshot(fmt::format("{}/{}.png", folder, name));
 }
+
+/// Fontconfig keeps its patterns by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
