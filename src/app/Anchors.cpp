@@ -31,6 +31,12 @@
 #include "view/hud/functions/WebMainSceneDownButtonList.h"
 #include "view/hud/functions/WebMainSceneUpButtonList.h"
 #include "view/hud/notices/SmallMessagePackage.h"
+#include "view/home/SubCompanyItem.h"
+#include "view/home/SubcompanyMap.h"
+#include "view/home/TakeGoldEffect.h"
+#include "view/quest/QuestInfo.h"
+#include "view/quest/QuestList.h"
+#include "view/quest/QuestPanel.h"
 
 using ReflectUtil::Addressable;
 
@@ -63,6 +69,15 @@ void addFrame() {
         .member("okButton", &PromptPanel::okButton)
         .member("cancelButton", &PromptPanel::cancelButton);
     anchor<NewFunctionBtnPanel>("NewFunctionBtnPanel").member("sureBtn", &NewFunctionBtnPanel::sureBtn);
+}
+
+void addQuests() {
+    anchor<QuestMainPanel>("QuestMainPanel");
+    anchor<QuestListPanel>("QuestListPanel").member("firstItem", &QuestListPanel::firstItem);
+    Addressable<QuestItem>("QuestItem").member("getRewardBtn", &QuestItem::getRewardBtn);
+    anchor<QuestInfoPanel>("QuestInfoPanel").member("getRewardButton", &QuestInfoPanel::getRewardButton);
+    anchor<WebQuestPanel>("WebQuestPanel").member("questList", &WebQuestPanel::questList);
+    anchor<WebQuestInfo>("WebQuestInfo").member("getRewardButton", &WebQuestInfo::getRewardButton);
 }
 
 void addCompany() {
@@ -121,6 +136,7 @@ void addEmployees() {
 void registerAnchors() {
     addFrame();
     addHome();
+    addQuests();
     addCompany();
     addEmployees();
     addHud();

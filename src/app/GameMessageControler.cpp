@@ -10,6 +10,7 @@
 #include "handler/HumanHandler.h"
 #include "handler/OtherplatformHandler.h"
 #include "handler/PlayerHandler.h"
+#include "handler/QuestHandler.h"
 #include "handler/SettingsHandler.h"
 #include "net/MessageManager.h"
 #include "shell/GameConfig.h"
@@ -39,5 +40,6 @@ void GameMessageControler::init() {
     bindFamily<HumanGCMessage, HumanHandler>(connection);
     bindFamily<OtherplatformGCMessage, OtherplatformHandler>(connection);
     bindFamily<PlayerGCMessage, PlayerHandler>(connection);
+    bindFamily<QuestGCMessage, QuestHandler>(connection);
     bindFamily<SettingsGCMessage, SettingsHandler>(connection);
 }

@@ -21,6 +21,7 @@
 #include "view/home/SubCompanyMapFace.h"
 #include "view/hud/chat/ChatSiliaoInputNamePanel.h"
 #include "view/hud/cooldown/CDQueneModule.h"
+#include "view/quest/QuestPanel.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ void registerRows(const Registrar& add) {
     add.panel<NewFunctionBtnPanel, WebNewFuncBtnPanel>(PANEL_NEWFUNCBTN);
     add.prompt<ChatSiliaoInputNamePanel, WebChatSiliaoInputNamePanel>(PANEL_CHAT_SILIAO_INPUT_NAME);
     add.panel<CDQueneModule, void>(PANEL_CD_QUEUEMODULE);
+
+    add.panel<QuestMainPanel, WebQuestPanel>(PANEL_MAIN_QUEST);
 
     add.panel<CompanyPanel, WebCompanyPanel>(PANEL_COMPANY);
     add.panel<SubCompanyPanel, WebSubCompanyPanel>(PANEL_SUBCOMPANY);

@@ -1,0 +1,44 @@
+#include "handler/QuestHandler.h"
+
+#include "model/QuestModelLocator.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/contracts/IQuestPanel.h"
+
+namespace {
+
+QuestModelLocator* quests() { return QuestModelLocator::getInstance(); }
+Ref<IQuestPanel> window() { return PanelManager::getInstance()->getPanelByType<IQuestPanel>(PanelType::PANEL_MAIN_QUEST); }
+
+void refreshIfCurrent() {
+    if (PanelManager::getInstance()->currentShowPanelType() == PanelType::PANEL_MAIN_QUEST) window()->refresh();
+}
+
+}  // namespace
+
+void QuestHandler::GC_COMMON_QUEST_LIST(const gc::GC_COMMON_QUEST_LIST& message) {
+    quests()->setQuestDictionary(message.quests);
+    MaskLoading::hide(MaskLoadingType::QUESTION_LIST);
+    refreshIfCurrent();
+}
+
+void QuestHandler::GC_QUEST_UPDATE(const gc::GC_QUEST_UPDATE& message) {
+    quests()->updateOneQuest(message.quest);
+    refreshIfCurrent();
+}
+
+void QuestHandler::GC_REMOVE_QUEST(const gc::GC_REMOVE_QUEST& message) { quests()->delOneQuest(message.questId); }
+
+void QuestHandler::GC_DAILY_QUEST_LIST(const gc::GC_DAILY_QUEST_LIST& message) {
+    quests()->setDailyQuestDictionary(message.difficultyPerWeek, message.count, message.maxCount, message.quests);
+    MaskLoading::hide(MaskLoadingType::QUESTION_LIST);
+    refreshIfCurrent();
+}
+
+void QuestHandler::GC_UPDATE_DAILY_QUEST(const gc::GC_UPDATE_DAILY_QUEST& message) {
+    quests()->updateDailyOneQuest(message.quest);
+    MaskLoading::hide(MaskLoadingType::QUESTION_LIST);
+    refreshIfCurrent();
+}
+
+void QuestHandler::GC_FINISH_QUEST(const gc::GC_FINISH_QUEST&) { window()->playSuccessEffect(); }

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/text/TextFormat.h"
+#include "view/quest/QuestItem.h"
+
+class Scroller;
+
+/// The quests of one tab, in the model's order. Rows are made when first needed and then reused by position.
+class QuestListBase : public Sprite {
+public:
+    struct Look {
+        Size view;
+        double rowStep;
+        int tipSize;
+        Color tipInk;
+        Align tipAlign;
+    };
+
+    /// The first fill that finds quests makes one row a frame, behind the busy mask; a fill meanwhile starts it over.
+    void setData(QuestKind kind);
+    /// Empty while no row was ever made.
+    Ref<QuestRow> firstItem() const { return rows_.empty() ? nullptr : rows_.front(); }
+
+protected:
+    QuestListBase(const Look& look, QuestChosen onTap);
+    virtual Ref<QuestRow> makeRow(int position) = 0;
+    /// The end of every fill.
+    virtual void filled() = 0;
+    int questCount() const;
+    /// Null where the model has none.
+    Ref<QuestData> questAt(int position) const;
+
+    QuestChosen onTap_;
+    QuestKind kind_ = QuestKind::Main;
+    Ref<Sprite> holder_;  // of the rows that are shown
+
+private:
+    void addRow();
+    void buildStep();
+    void endFill();
+
+    const Look& look_;
+    std::vector<Ref<QuestRow>> rows_;
+    Ref<Scroller> scroller_;
+    Ref<TextField> lockedTip_;
+    bool building_ = false;
+};
+
+class QuestListPanel final : public QuestListBase {
+public:
+    static inline Weak<QuestListPanel> ins;
+    explicit QuestListPanel(QuestChosen onTap);
+
+private:
+    Ref<QuestRow> makeRow(int) override { return make<QuestItem>(onTap_); }
+    void filled() override;
+};
+
+/// Keeps one row selected: the first, after every fill.
+class WebQuestList final : public QuestListBase {
+public:
+    explicit WebQuestList(QuestChosen onTap);
+
+private:
+    Ref<QuestRow> makeRow(int position) override { return make<WebQuestItem>(position, onTap_); }
+    void filled() override;
+
+    RadioItemGroup group_;
+};

@@ -1,0 +1,41 @@
+#include "view/quest/RewardItem.h"
+
+#include "components/GameImage.h"
+#include "net/message/c2s/ItemCGMessage.h"
+#include "resource/PathProxy.h"
+#include "shell/GameConfig.h"
+#include "utils/StringUtil.h"
+#include "view/common/Labels.h"
+#include "view/common/tips/TipsPanel.h"
+
+namespace {
+
+struct Look {
+    int textSize;
+    double textY, textHeight;
+};
+constexpr Look phoneLook{24, 5, 36}, tabletLook{16, 10, 26};
+
+constexpr Point iconPlace{3, 3};
+constexpr double iconSide = 40, textX = 52;
+
+}  // namespace
+
+RewardItem::RewardItem(const QuestBonusItemData& bonus, double width) : bonus_(bonus) {
+    const Look& look = GameConfig::isPhone() ? phoneLook : tabletLook;
+    if (GameConfig::isPhone()) addPicture(this, "rewardItemBg", {});
+    const auto icon = add(make<GameImage>(GameImageType::ITEM_ICON, true), iconPlace);
+    icon->setSize(iconSide, iconSide);
+    icon->setImagePath(PathProxy::getItemIcon(bonus.icon));
+
+    std::string name = StringUtil::getMingGeQualityName(bonus.rarity, bonus.name, look.textSize);
+    if (bonus.count > 0) name += fmt::format("×{}", bonus.count);
+    addLabel(this, name, {textX, look.textY, width - textX, look.textHeight},
+             {.size = look.textSize, .color = 0xFFFFFF, .outline = 0x2A1608, .markup = true});
+}
+
+void RewardItem::showTips(Event& event) {
+    if (bonus_.itemTemplateId == 0) return;
+    ItemCGMessage::CG_GET_ITEM_INFO_TIPS(bonus_.itemTemplateId, bonus_.props);
+    TipsPanel::requestPos = event.stagePoint;
+}

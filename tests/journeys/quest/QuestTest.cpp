@@ -1,0 +1,169 @@
+#include "components/Button.h"
+#include "lang/Texts.h"
+#include "model/CompanyModelLocator.h"
+#include "model/QuestModelLocator.h"
+#include "net/message/s2c/QuestGCMessage.h"
+#include "platform/text/TextField.h"
+#include "resource/Effect.h"
+#include "shell/GameConfig.h"
+#include "shell/NResponder.h"
+#include "shell/ReflectUtil.h"
+#include "shell/events/TutorialEvents.h"
+#include "support/game/Player.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/links/LinkManager.h"
+#include "view/quest/QuestInfo.h"
+#include "view/quest/QuestItem.h"
+#include "view/quest/QuestPanel.h"
+#include "view/quest/RewardItem.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+void openQuests(Player& player) {
+    LinkManager::linkToQuestPanel();
+    player.wait(500ms);
+}
+
+void tapRow(Player& player, std::size_t position) { player.tap(player.all<QuestRow>().at(position)); }
+Button* actionButton(Player& player) { return player.all<QuestInfoBase>().at(0)->getRewardButton; }
+
+class Quest : public testing::TestWithParam<std::string> {
+protected:
+    Player player = enterGame(GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, Quest, bothTrees);
+
+TEST_P(Quest, AMainQuestIsCollected) {
+    openQuests(player);
+    EXPECT_THAT(player.sent(), IsEmpty());
+    player.tap("Collect");
+    EXPECT_EQ(player.sent(), frames({{2807, "00000001"}}));
+    EXPECT_FALSE(player.sees("First Profits"));
+    EXPECT_EQ(player.all<QuestPanelBase>().size(), 1u);
+
+    tapRow(player, 0);
+    player.tap(actionButton(player));
+    EXPECT_EQ(player.sent(), frames({{2807, "00000002"}}));
+    EXPECT_EQ(player.all<QuestRow>().size(), 2u);
+}
+
+TEST_P(Quest, AMainQuestCannotBeCollectedEarly) {
+    openQuests(player);
+    player.tap("Room to Grow");
+    EXPECT_TRUE(player.sees("10000"));
+    EXPECT_TRUE(actionButton(player)->visible());
+    EXPECT_FALSE(actionButton(player)->enable());
+    EXPECT_FALSE(player.sees("Chance"));
+
+    if (GameConfig::isPhone()) player.tap("Back");
+    player.tap("Market Leader");
+    EXPECT_EQ(actionButton(player)->visible(), !GameConfig::isPhone());
+    EXPECT_FALSE(actionButton(player)->enable());
+}
+
+TEST_P(Quest, ADailyQuestIsGivenUpAcceptedAndCollected) {
+    openQuests(player);
+    player.tap("Daily");
+    EXPECT_EQ(player.sees("(Continuing)"), !GameConfig::isPhone());
+    player.tap("Good Neighbours");
+    EXPECT_TRUE(player.sees("Chance 10"));
+    player.tap("Quit");
+    player.tap("Morning Round");
+    player.tap("Accept");
+    player.wait(6s);
+    player.tap("Collect");
+    EXPECT_EQ(player.sent(), frames({{2812, "0002 6433"}, {2810, "0002 6431"}, {2813, "0002 6431"}}));
+    tapRow(player, 0);
+    EXPECT_TRUE(player.sees("Chance 9"));
+}
+
+TEST_P(Quest, TheDailyTabWaitsForItsLevelsAndIsRemembered) {
+    GameConfig::DAILY_TASK_SHOW_LEVEL = 99;
+    openQuests(player);
+    EXPECT_FALSE(player.sees("Daily"));
+
+    GameConfig::DAILY_TASK_SHOW_LEVEL = 32;
+    CompanyModelLocator::getInstance()->getCompanyModel()->level = 2;
+    player.receive(gc::GC_DAILY_QUEST_LIST{});
+    player.tap("Daily");
+    player.tap(player.all<QuestPanelBase>().at(0)->closeBtn);
+    openQuests(player);
+    EXPECT_TRUE(player.sees("Daily will unlock"));
+
+    CompanyModelLocator::getInstance()->getCompanyModel()->level = 3;
+    player.receive(gc::GC_DAILY_QUEST_LIST{});
+    EXPECT_FALSE(player.sees("Daily will unlock"));
+    EXPECT_THAT(player.all<QuestRow>(), IsEmpty());
+}
+
+TEST_P(Quest, AListThatArrivesDuringTheFirstFillTakesItsPlace) {
+    LinkManager::linkToQuestPanel();
+    player.waitFrames(2);
+    EXPECT_TRUE(MaskLoading::inShowing());
+    player.receive(gc::GC_COMMON_QUEST_LIST{{QuestModelLocator::getInstance()->getQuest(3)}});
+    player.waitFrames(3);
+    EXPECT_FALSE(MaskLoading::inShowing());
+    EXPECT_EQ(player.all<QuestRow>().size(), 1u);
+    EXPECT_TRUE(player.sees("A Right Hand"));
+}
+
+TEST_P(Quest, TheGoalLinksIntoTheGameAndARewardAsksForItsTooltip) {
+    QuestModelLocator::getInstance()->getQuest(1)->desc = "<a href='event:12-7'>Fight the rival company, which waits for you downtown</a>";
+    QuestModelLocator::getInstance()->getQuest(1)->info = "";
+    openQuests(player);
+    tapRow(player, 0);
+    player.server().silence(MessageType::CG_GET_ENEMY_ROUTE);
+    player.server().silence(MessageType::CG_GET_ITEM_INFO_TIPS);
+    player.tap(player.all<RewardItem>().at(0));
+    for (TextField* field : player.all<TextField>()) {
+        if (field->text().starts_with("Fight the rival")) player.tapAt(field->localToGlobal(field->rangeBounds(0, 5).center()));
+    }
+    EXPECT_EQ(player.sent(), frames({{2232, "000001f5 0000"}, {MessageType::CG_GET_ENEMY_ROUTE, "00000007"}}));
+}
+
+TEST_P(Quest, TheEffectOfAFinishedQuestOpensNothingAndEnds) {
+    player.receive(gc::GC_FINISH_QUEST{});
+    EXPECT_THAT(player.all<QuestPanelBase>(), IsEmpty());
+    openQuests(player);
+    player.wait(2s);
+    const auto others = player.all<Effect>().size();
+    player.receive(gc::GC_FINISH_QUEST{});
+    EXPECT_EQ(player.all<Effect>().size(), others + 1);
+    player.wait(2s);
+    EXPECT_EQ(player.all<Effect>().size(), others);
+}
+
+TEST(PhoneQuest, TheTutorialHearsOfEachSwitchAndReachesTheButtons) {
+    Player player = enterGame("android");
+    openQuests(player);
+    int completions = 0;
+    const auto listener = make<Sprite>();
+    NResponder::add(ApplicationCMD::TWEEN_COMPLETED, listener.get(), [&] { ++completions; });
+    const auto reach = [](const char* path) { return cast<Button>(std::get<Ref<Object>>(ReflectUtil::eval(path))); };
+    EXPECT_TRUE(reach("QuestListPanel.ins.firstItem.getRewardBtn")->shown());
+
+    tapRow(player, 0);
+    player.wait(400ms);
+    EXPECT_EQ(completions, 2);
+    EXPECT_TRUE(reach("QuestInfoPanel.ins.getRewardButton")->shown());
+}
+
+class QuestGallery : public testing::TestWithParam<TreeAndLanguage> {};
+INSTANTIATE_TEST_SUITE_P(, QuestGallery, bothTreesAndLanguages);
+
+TEST_P(QuestGallery, Window) {
+    Player player = std::apply(enterGame, GetParam());
+    const auto shot = [&](const std::string& name) {
+        galleryShot(player.shotName("quest-" + name));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    };
+    openQuests(player);
+    shot("main");
+    player.tap(tr(256));
+    tapRow(player, 0);
+    shot("daily");
+}
+
+}  // namespace
