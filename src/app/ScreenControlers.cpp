@@ -22,6 +22,11 @@
 #include "view/hud/chat/ChatSiliaoInputNamePanel.h"
 #include "view/hud/cooldown/CDQueneModule.h"
 #include "view/quest/QuestPanel.h"
+#include "view/settings/FAQPanel.h"
+#include "view/settings/GameAnnouncementPanel.h"
+#include "view/settings/GameNoticeSetPanel.h"
+#include "view/settings/GameSoundSetPanel.h"
+#include "view/settings/SystemSetPanel.h"
 
 namespace {
 
@@ -75,6 +80,11 @@ void registerRows(const Registrar& add) {
     add.panel<CDQueneModule, void>(PANEL_CD_QUEUEMODULE);
 
     add.panel<QuestMainPanel, WebQuestPanel>(PANEL_MAIN_QUEST);
+    add.panel<SystemSetPanel, WebSystemSetPanel>(PANEL_SYSTEM_SET);
+    add.panel<FAQPanel, WebFAQPanel>(PANEL_FAQ);
+    add.panel<GameSoundSetPanel, WebGameSoundSetPanel>(PANEL_GAME_SOUND_SET);
+    add.panel<GameNoticeSetPanel, WebGameNoticeSetPanel>(PANEL_GAME_NOTICE_SET);
+    add.panel<GameAnnouncementPanel, WebGameAnnouncementPanel>(PANEL_GAME_ANNOUN);
 
     add.panel<CompanyPanel, WebCompanyPanel>(PANEL_COMPANY);
     add.panel<SubCompanyPanel, WebSubCompanyPanel>(PANEL_SUBCOMPANY);

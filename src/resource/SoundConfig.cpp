@@ -18,11 +18,13 @@ void readVolume(const RecordStore::Record& record, const std::string& name, doub
 
 }  // namespace
 
-void setSoundSet(double musicVolume, double effectVolume, bool /*mute*/) {
+bool setSoundSet(double musicVolume, double effectVolume, bool /*mute*/) {
     RecordStore store(storeName);
     store.records[recordName] = {{"bgMusicVol", fmt::to_string(musicVolume)},
                                  {"audioVol", fmt::to_string(effectVolume)}};
-    if (!store.flush()) logDebug("Could not save the volumes");
+    const bool written = store.flush();
+    if (!written) logDebug("Could not save the volumes");
+    return written;
 }
 
 void checkSoundSet() {

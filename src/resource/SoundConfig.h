@@ -10,8 +10,8 @@ inline constexpr int SUBCOMPANY_UPGRADE = 2001, QUEST_FINISH = 2002, EQUIP_UPGRA
 inline double bgMusicVol = 1, audioVol = 1;  // 0..1
 inline bool isMute = false;                  // kept by the game server
 
-/// Saves the two volumes for the next run, and changes none of the values above.
-void setSoundSet(double musicVolume, double effectVolume, bool mute);
+/// Saves the two volumes for the next run, and changes none of the values above. A failure is logged and gives false.
+bool setSoundSet(double musicVolume, double effectVolume, bool mute);
 /// Reads the saved volumes, if there are any.
 void checkSoundSet();
 

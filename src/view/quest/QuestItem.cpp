@@ -14,7 +14,7 @@ constexpr Point newMark{374, 18}, collect{330, 20};
 }  // namespace phone
 
 namespace tablet {
-constexpr Rect title{6, 7, 226, 26};
+constexpr Rect title{10, 7, 222, 26};
 constexpr Point doneMark{232, 8};
 constexpr double underWayY = 10, margin = 6;
 constexpr Color doneInk = 0x298202, outlineInk = 0xE8501E;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "net/message/data/SpendingData.h"
+#include "view/contracts/SettingsScreens.h"
+#include "view/settings/SettingsWindow.h"
+
+class CheckBox;
+class Scroller;
+
+/// A check box for each kind of spending before which the server is to ask. The server keeps the choice.
+class NoticeSetPanelBase : public SettingsPage, public INoticeSetPanel {
+public:
+    struct Look {
+        int textSize, hintId;
+        Point chooseAll;
+        Rect hint, list;
+        double rowStep;
+    };
+
+    /// Asks for the kinds; until they come the rows stay as they were.
+    void show() override;
+    void setData(const std::vector<ConsumeConfirmData>& settings) override;
+
+protected:
+    explicit NoticeSetPanelBase(const Look& look) : SettingsPage(PanelType::PANEL_GAME_NOTICE_SET), look_(look) {}
+
+private:
+    struct Row {
+        int consumeType;
+        Ref<CheckBox> box;
+    };
+
+    void initPanel() final;
+    void followRows();
+    void tickAll(bool ticked);
+    void saveChanged();
+    void returnDefaultSet();
+
+    const Look& look_;
+    std::vector<Row> rows_;
+    Ref<CheckBox> chooseAll_;
+    Ref<Sprite> holder_;
+    Ref<Scroller> scroller_;
+};
+
+class GameNoticeSetPanel final : public NoticeSetPanelBase {
+public:
+    GameNoticeSetPanel();
+};
+
+class WebGameNoticeSetPanel final : public NoticeSetPanelBase {
+public:
+    WebGameNoticeSetPanel();
+};

@@ -1,0 +1,49 @@
+#include "view/settings/SettingsWindow.h"
+
+#include "components/Button.h"
+#include "lang/Texts.h"
+#include "shell/GameConfig.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/PanelManager.h"
+
+namespace {
+
+struct Look {
+    const char* background;
+    Rect ground;
+    double buttonRoom;
+    Point defaultButton, saveButton;
+};
+constexpr Look phoneLook{"panel520_660Bg", {20, 84, 480, 556}, 70, {94, 584}, {300, 584}};
+constexpr Look tabletLook{"web569_417PanelBg", {16, 52, 537, 349}, 42, {168, 369}, {325, 369}};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+void showMenu() { PanelManager::getInstance()->showPanel(PanelType::PANEL_SYSTEM_SET); }
+
+}  // namespace
+
+void SettingsWindow::initFrame(int titleId, Callback<> onClose) {
+    initBackground(look().background);
+    setTitle(tr(titleId));
+    showCloseBtn(std::move(onClose));
+    GameConfig::resetRect(this);
+}
+
+void SettingsWindow::addGround(bool aboveButtons) {
+    Rect box = look().ground;
+    if (aboveButtons) box.height -= look().buttonRoom;
+    addFrame(this, "settingsGround", box);
+}
+
+void SettingsPage::initPage(int titleId) { initFrame(titleId, {this, [] { showMenu(); }}); }
+
+void SettingsPage::addButtons(Callback<> returnDefaultSet, Callback<> saveChanged) {
+    const auto reset = [returnDefaultSet] { returnDefaultSet(); };
+    const auto save = [this, saveChanged] {
+        saveChanged();
+        close();
+        showMenu();
+    };
+    add(Button::create(tr(118), {this, reset}, {.skin = "button"}), look().defaultButton);  // Default
+    add(Button::create(tr(16), {this, save}, {.skin = "button"}), look().saveButton);       // Save
+}

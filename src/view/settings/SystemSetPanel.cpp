@@ -1,0 +1,95 @@
+#include "view/settings/SystemSetPanel.h"
+
+#include "bridge/WebNavigateToURLManager.h"
+#include "bridge/channel/GamePlatForm.h"
+#include "components/Scroller.h"
+#include "lang/Texts.h"
+#include "shell/GameConfig.h"
+#include "shell/NResponder.h"
+#include "shell/events/LoginEvents.h"
+#include "utils/ColorUtil.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/prompts/InfoSurePanel.h"
+#include "view/common/prompts/PromptInfo.h"
+#include "view/settings/FAQPanel.h"
+
+namespace {
+
+constexpr SystemSetPanelBase::Look phoneLook{{34, 98, 452, 528}, 76, 10, 28};
+constexpr SystemSetPanelBase::Look tabletLook{{104, 64, 361, 325}, 46, 8, 18};
+
+// Values of `SettingsInfo::settingType`. An outside row does nothing but through its link.
+constexpr int soundRow = 1, spendingRow = 2, faqRow = 6, outsideRow = 7, exitRow = 8;
+
+bool needsVip(int type) { return type == spendingRow || type == faqRow || type == outsideRow || type == exitRow; }
+
+class SystemSetListItem final : public Sprite, public IComponentTouch {
+public:
+    SystemSetListItem(const std::string& name, const SystemSetPanelBase::Look& look, Callback<> onTap) : onTap_(std::move(onTap)) {
+        addFrame(this, "settingsRowBg", {0, 0, look.list.width, look.rowHeight});
+        const double textHeight = look.textSize * 1.5;
+        addLabel(this, name, {10, (look.rowHeight - textHeight) / 2, look.list.width - 20, textHeight},
+                 {.size = look.textSize, .color = ColorUtil::TitleLableColor, .align = Align::Center, .bold = true});
+    }
+
+    void touchOnItem(Event&) override {}
+    void touchOutItem(Event&) override {}
+    void tapItem(Event&) override { onTap_(); }
+
+private:
+    Callback<> onTap_;
+};
+
+}  // namespace
+
+void SystemSetPanelBase::initPanel() {
+    initFrame(267);  // Settings
+    addGround(false);
+    rows_ = make<Sprite>();
+    scroller_ = add(make<Scroller>(look_.list.size(), DirectionType::VERTICAL, rows_), look_.list.topLeft());
+}
+
+void SystemSetPanelBase::setData(const std::vector<SettingsInfo>& rows) {
+    rows_->removeChildren();
+    for (SettingsInfo row : rows) {
+        if (!row.isShow || (GameConfig::showVip == 0 && needsVip(row.settingType)) || !admit(row)) continue;
+        const Point place{0, rows_->numChildren() * (look_.rowHeight + look_.rowGap)};
+        rows_->add(make<SystemSetListItem>(row.settingName, look_, Callback<>{this, [this, row] { choose(row); }}), place);
+    }
+    scroller_->update();
+}
+
+void SystemSetPanelBase::choose(const SettingsInfo& row) {
+    if (!row.isUseable) return PromptInfo::showContent(tr(43));  // N/A yet
+    if (!row.link.empty()) return WebNavigateToURLManager::linkTo(row.link);
+    PanelManager* panels = PanelManager::getInstance();
+    switch (row.settingType) {
+        case soundRow: panels->showPanel(PanelType::PANEL_GAME_SOUND_SET); break;
+        case spendingRow: panels->showPanel(PanelType::PANEL_GAME_NOTICE_SET); break;
+        case faqRow:
+            if (const auto page = panels->showPanel<FAQPanelBase>(PanelType::PANEL_FAQ); !row.content.empty()) page->setContent(row.content);
+            break;
+        case exitRow: exitTapped(); break;
+        default: break;
+    }
+}
+
+SystemSetPanel::SystemSetPanel() : SystemSetPanelBase(phoneLook) {}
+
+bool SystemSetPanel::admit(SettingsInfo& row) const {
+    const bool onUc = GameConfig::gameplatform == GamePlatForm::UC;
+    if (row.settingType == faqRow || row.settingType == outsideRow) return !onUc;
+    if (row.settingType != exitRow) return true;
+    row.settingName = tr(20355);  // Exit
+    return onUc || GameConfig::gameplatform == GamePlatForm::NINEONE_DJ;
+}
+
+void SystemSetPanel::exitTapped() {
+    // Really want to exit the game?
+    InfoSurePanelBase::open()->ask(tr(20354), {this, [] { NResponder::dispatch(ApplicationCMD::EXIT_GAME); }});
+}
+
+WebSystemSetPanel::WebSystemSetPanel() : SystemSetPanelBase(tabletLook) {}
+
+bool WebSystemSetPanel::admit(SettingsInfo& row) const { return row.settingName != tr(20391); }  // Operation Platform

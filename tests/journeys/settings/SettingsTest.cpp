@@ -1,0 +1,244 @@
+#include "components/CheckBox.h"
+#include "components/PageNav.h"
+#include "components/SliderBar.h"
+#include "lang/Texts.h"
+#include "net/message/s2c/AnnouncementGCMessage.h"
+#include "net/message/s2c/CommonGCMessage.h"
+#include "net/message/s2c/SettingsGCMessage.h"
+#include "platform/device/Backends.h"
+#include "platform/text/TextField.h"
+#include "resource/SoundManager.h"
+#include "shell/GameConfig.h"
+#include "shell/NResponder.h"
+#include "shell/events/LoginEvents.h"
+#include "support/game/Player.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/prompts/PromptPanel.h"
+#include "view/settings/GameAnnouncementPanel.h"
+#include "view/settings/SystemSetPanel.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void openMenu(Player& player) {
+    player.tap(player.named("settings"));
+    EXPECT_EQ(player.sent(), frames({{13601, ""}}));
+}
+
+void openBoard(Player& player) {
+    PanelManager::getInstance()->showPanel(PanelType::PANEL_GAME_ANNOUN);
+    player.wait(100ms);
+}
+
+void closeWindow(Player& player) { player.tap(player.all<BasePanel>().back()->closeBtn); }
+bool seesMenu(Player& player) { return !player.all<SystemSetPanelBase>().empty(); }
+
+class Settings : public testing::TestWithParam<std::string> {
+protected:
+    Settings() {
+        Backend::browser = [this](const std::string& address) {
+            opened.push_back(address);
+            return true;
+        };
+    }
+
+    /// Drags a knob to the middle of its track.
+    void halve(std::size_t slider) {
+        const SliderBar* bar = player.all<SliderBar>().at(slider);
+        const Point knob = bar->childAt(1)->localToGlobal();
+        player.swipe(knob, {bar->childAt(0)->stageBounds().center().x + 0.5, knob.y});
+    }
+
+    void tapWord(const std::string& word) {
+        for (TextField* field : player.all<TextField>()) {
+            const auto at = field->text().find(word);
+            if (at != std::string::npos) return player.tapAt(field->localToGlobal(field->rangeBounds(int(at), int(at + word.size())).center()));
+        }
+        FAIL() << word;
+    }
+
+    void turnPage() {
+        if (!GameConfig::isPhone()) return player.tap(player.all<PageNav>().at(0)->children().back());
+        const Rect board = player.all<AnnouncementPanelBase>().at(0)->childAt(0)->stageBounds();
+        player.swipe(board.center() + Point{board.width * 0.15, -40}, {board.x + 20, board.center().y - 40});
+        player.wait(1s);
+    }
+
+    Player player = enterGame(GetParam());
+    std::vector<std::string> opened;
+};
+INSTANTIATE_TEST_SUITE_P(, Settings, bothTrees);
+
+TEST_P(Settings, TheMenuIsFilteredByTreeChannelAndVip) {
+    const gc::GC_SETTINGS_PANEL menu{{{1, "r1", 1, 1}, {1, "hidden", 0, 1}, {2, "r2", 1, 1}, {6, "r6", 1, 1}, {7, "r7", 1, 1}, {8, "r8", 1, 1}, {3, "Operation Platform", 1, 1}}};
+    const struct {
+        const char* channel;
+        int showVip;
+        const char *phone, *tablet;
+    } cases[] = {
+        {"", 1, "r1 r2 r6 r7 Operation ", "r1 r2 r6 r7 r8 "},
+        {"uc", 1, "r1 r2 Exit Operation ", "r1 r2 r6 r7 r8 "},
+        {"91dj", 1, "r1 r2 r6 r7 Exit Operation ", "r1 r2 r6 r7 r8 "},
+        {"uc", 0, "r1 Operation ", "r1 "},
+    };
+    for (const auto& one : cases) {
+        GameConfig::gameplatform = one.channel;
+        GameConfig::showVip = one.showVip;
+        player.receive(menu);
+        std::string seen;
+        for (const std::string name : {"hidden", "r1", "r2", "r6", "r7", "r8", "Exit", "Operation"}) {
+            if (player.sees(name)) seen += name + " ";
+        }
+        EXPECT_EQ(seen, GameConfig::isPhone() ? one.phone : one.tablet) << one.channel;
+    }
+}
+
+TEST_P(Settings, OnlyWebAddressesOfUsableRowsOpen) {
+    player.receive(gc::GC_SETTINGS_PANEL{{{1, "Good", 1, 1, "", "https://example.com/a"},
+                                          {1, "Local", 1, 1, "", "file:///etc/passwd"},
+                                          {1, "Later", 1, 0, "", "https://example.com/b"}}});
+    for (const char* row : {"Good", "Local", "Later"}) player.tap(row);
+    EXPECT_THAT(opened, ElementsAre("https://example.com/a"));
+    EXPECT_TRUE(player.sees("N/A yet"));
+    EXPECT_TRUE(seesMenu(player));
+}
+
+TEST(PhoneSettings, TheExitRowAsksFirst) {
+    Player player = enterGame("android");
+    GameConfig::gameplatform = "91dj";
+    bool exited = false;
+    const auto listener = make<Sprite>();
+    NResponder::add(ApplicationCMD::EXIT_GAME, listener.get(), [&] { exited = true; });
+    player.receive(gc::GC_SETTINGS_PANEL{{{8, "Leave", 1, 1}}});
+    player.tap("Exit");
+    EXPECT_FALSE(exited);
+    player.tap(player.all<PromptPanel>().at(0)->okButton);
+    EXPECT_TRUE(exited);
+}
+
+TEST_P(Settings, TheFaqOpensItsWebLinksAndLeadsBack) {
+    const char* faq = R"(<a href="https://example.com/q">Alpha</a> <a href="javascript:x">Beta</a> <a href="">Gamma</a>)";
+    player.receive(gc::GC_SETTINGS_PANEL{{{6, "Help", 1, 1, faq, ""}, {6, "Blank", 1, 1}}});
+    player.tap("Help");
+    for (const char* word : {"Alpha", "Beta", "Gamma"}) tapWord(word);
+    EXPECT_THAT(opened, ElementsAre("https://example.com/q"));
+    closeWindow(player);
+    player.tap("Blank");
+    EXPECT_TRUE(player.sees("Alpha"));
+    EXPECT_THAT(player.sent(), IsEmpty());
+}
+
+TEST_P(Settings, SavedVolumesAreThoseOfTheNextStart) {
+    openMenu(player);
+    player.tap("Sound");
+    halve(0);
+    EXPECT_NEAR(SoundManager::musicVolume(), 0.5, 0.011);
+    player.tap("Sound Off");
+    player.tap("Color decides quality");
+    player.tap("Save");
+    EXPECT_EQ(player.sent(), frames({{1419, "00000001"}, {1422, "00000001"}}));
+    EXPECT_TRUE(player.sees("Successful"));
+    EXPECT_TRUE(seesMenu(player));
+    EXPECT_TRUE(SoundManager::audioOff());
+
+    SoundConfig::checkSoundSet();
+    EXPECT_NEAR(SoundConfig::bgMusicVol, 0.5, 0.011);
+    EXPECT_EQ(SoundConfig::audioVol, 1);
+
+    player.tap("Sound");
+    player.tap("Default");
+    closeWindow(player);
+    EXPECT_EQ(player.sent(), frames({{1419, "00000000"}, {1422, "00000000"}}));
+    EXPECT_EQ(SoundManager::musicVolume(), 1);
+    EXPECT_FALSE(SoundManager::audioOff());
+}
+
+TEST_P(Settings, UnsavedSoundChangesAreTakenBackWhenAnotherWindowOpens) {
+    openMenu(player);
+    player.tap("Sound");
+    player.tap("Sound Off");
+    halve(1);
+    EXPECT_LT(SoundManager::audioVolume(), 1);
+    openBoard(player);
+    EXPECT_EQ(SoundManager::audioVolume(), 1);
+    EXPECT_FALSE(SoundManager::musicOff());
+    EXPECT_FALSE(seesMenu(player));
+    EXPECT_EQ(player.sent(), frames({{9201, ""}}));
+}
+
+TEST_P(Settings, AFailedWriteClaimsNoSuccess) {
+    openMenu(player);
+    player.tap("Sound");
+    Files::storage() = Folder("/dev/null/storage");
+    player.tap("Default");
+    halve(0);
+    player.tap("Save");
+    EXPECT_FALSE(player.sees("Successful"));
+    EXPECT_THAT(player.sentIds(), ElementsAre(1419, 1422, 1419, 1422));
+    EXPECT_LT(SoundManager::musicVolume(), 1);
+}
+
+TEST_P(Settings, SpendingConfirmationsAreChosenAndSent) {
+    openMenu(player);
+    player.tap("Spending Tips");
+    EXPECT_EQ(player.sent(), frames({{1403, ""}}));
+    player.receive(gc::GC_PAY_SHOW{{{4, 1, "Taxis"}, {9, 0, "Lunches"}}});
+    const CheckBox* chooseAll = player.all<CheckBox>().at(0);
+    EXPECT_FALSE(chooseAll->selected());
+    player.tap("Lunches");
+    EXPECT_TRUE(chooseAll->selected());
+    player.tap("Choose All");
+    player.tap("Default");
+    player.tap("Taxis");
+    player.tap("Save");
+    EXPECT_EQ(player.sent(), frames({{1405, "0002 00000004 00000001 00000009 00000001"}, {1405, "0002 00000004 00000000 00000009 00000001"}}));
+    EXPECT_TRUE(seesMenu(player));
+}
+
+TEST_P(Settings, TheNoticeBoardIsPagedAndOpensOnlyWebAddresses) {
+    openBoard(player);
+    EXPECT_TRUE(player.sees("Maintenance"));
+    turnPage();
+    EXPECT_FALSE(player.sees("Maintenance"));
+    player.tap("Check");
+
+    for (const char* link : {"", "file:///etc/passwd"}) {
+        player.receive(gc::GC_ANNOUNCEMENT_PANNEL{{{"Alone", "", link}}});
+        player.wait(500ms);
+        EXPECT_TRUE(player.sees("Alone"));
+        player.tap("Check");
+    }
+    EXPECT_THAT(opened, ElementsAre("https://example.com/brevo/news/5"));
+
+    player.receive(gc::GC_ANNOUNCEMENT_PANNEL{});
+    EXPECT_FALSE(player.sees("Check"));
+    player.receive(gc::GC_ANNOUNCEMENT_PANNEL{{{"Again", "", ""}}});
+    EXPECT_TRUE(player.sees("Again"));
+}
+
+class SettingsGallery : public testing::TestWithParam<TreeAndLanguage> {};
+INSTANTIATE_TEST_SUITE_P(, SettingsGallery, bothTreesAndLanguages);
+
+TEST_P(SettingsGallery, Windows) {
+    Player player = std::apply(enterGame, GetParam());
+    const auto shot = [&](const std::string& name) {
+        galleryShot(player.shotName("settings-" + name));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
+    };
+    const auto page = [&](const std::string& name, const char* english, const char* chinese) {
+        player.tap(player.server().text(english, chinese));
+        shot(name);
+        closeWindow(player);
+    };
+    openMenu(player);
+    shot("menu");
+    page("sound", "Sound", "声音设置");
+    page("spending", "Spending Tips", "消费提示");
+    page("faq", "FAQ", "常见问题");
+    openBoard(player);
+    shot("notices");
+}
+
+}  // namespace
