@@ -1,0 +1,123 @@
+#include "view/bag/BagGrid.h"
+
+#include "components/Button.h"
+#include "lang/Texts.h"
+#include "model/BagModelLocator.h"
+#include "net/message/c2s/ItemCGMessage.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/ConstantType.h"
+#include "shell/constants/ItemTypes.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/items/ItemPage.h"
+#include "view/common/lists/ViewScrollHolder.h"
+#include "view/common/prompts/PromptInfo.h"
+
+namespace {
+
+using ConstantType::BAGID_1;
+using ConstantType::BAGID_7;
+
+struct Look {
+    int columns;
+    Point firstCell, cellStep;
+    Rect view;
+    Size page;
+    double slipWidth, barHeight, barRise;
+
+    int cellsPerPage() const { return columns * 3; }
+};
+constexpr Look phoneLook{3, {35, 10}, {112, 107}, {47, 99, 370, 370}, {376, 370}, 128, 0, 0};
+constexpr Look tabletLook{4, {5, 0}, {72, 67}, {24, 97, 280, 250}, {280, 250}, 120, 20, 15};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+// The phone's frame and buttons belong to the window.
+constexpr Rect tabletFrame{12, 95, 304, 240};
+constexpr Point tabletSort{232, 360}, tabletInlay{20, 360}, tabletPageNav{70, 205};
+
+}  // namespace
+
+BagGrid::BagGrid(int bagId) : bagId_(bagId) {}
+BagGrid::~BagGrid() = default;
+
+void BagGrid::build() {
+    if (!GameConfig::isPhone()) {
+        addFrame(this, "webBlackRectBg", tabletFrame);
+        const auto sort = [this] { ItemCGMessage::CG_TIDY_BAG(s16(bagId_)); };
+        add(Button::create(tr("clear_up"), {this, sort}, {.skin = "webButtonYellow"}), tabletSort);  // Sort
+    }
+    const auto view = add(make<Sprite>(), look().view.topLeft());
+    view->setClipRect(Rect{0, 0, look().view.width, look().view.height});
+    pager_ = view->add(ViewScrollHolder::create({.pageWidth = look().page.width, .dots = true, .onPage = {this, &BagGrid::changeScene}, .slipWidth = look().slipWidth}));
+    pager_->buttomBarPostionYOffset = -look().barRise;
+    pager_->setButtomBarHeight(look().barHeight);
+    pager_->resetList({pageCount, {this, []() -> Ref<Node> { return make<ItemPage>(look().page.width, look().page.height); }}});
+    if (!GameConfig::isPhone()) pager_->resetWebPageNavPosition(tabletPageNav.x, tabletPageNav.y);
+    refresh();
+}
+
+void BagGrid::refresh() { changeScene(pager_->currentIndex()); }
+
+void BagGrid::changeScene(int page) {
+    const bool masked = GameConfig::isPhone() || bagId_ == BAGID_1;
+    if (masked) MaskLoading::show(MaskLoadingType::CHANGE_BAG_SCENE);
+    auto& cells = cells_.at(std::size_t(page));
+    if (cells.empty()) {
+        for (int i = 0; i < look().cellsPerPage(); ++i)
+            cells.push_back(make<BagItem>(bagId_, page * look().cellsPerPage() + i, Callback<void(BagItem*)>(this, &BagGrid::clickItemHandler)));
+        DisplayUtils::matrixLayout(cells, look().columns, look().cellStep.x, look().cellStep.y, look().firstCell.x, look().firstCell.y);
+        pager_->page<ItemPage>(page)->setListData(cells);
+    }
+    for (BagItem* cell : cells) fill(cell);
+    if (masked) MaskLoading::hide(MaskLoadingType::CHANGE_BAG_SCENE);
+}
+
+void BagGrid::updateBagItemIndex(int slot) {
+    const int page = slot / look().cellsPerPage();
+    if (slot < 0 || page >= pageCount) return;
+    const auto& cells = cells_[std::size_t(page)];
+    if (!cells.empty()) fill(cells[std::size_t(slot % look().cellsPerPage())]);
+}
+
+void BagGrid::fill(BagItem* cell) const {
+    const BagModelLocator* model = BagModelLocator::getInstance();
+    const auto item = (bagId_ == BAGID_1 ? model->bagDictionary() : model->chipBagDictionary()).at(cell->slot());
+    cell->setData(item, item || cell->slot() < openCells());
+}
+
+int BagGrid::openCells() const {
+    const BagModelLocator* model = BagModelLocator::getInstance();
+    return bagId_ == BAGID_1 ? model->GridsOpenNumber + BagModelLocator::baseCells : model->ChipBagGridsOpenNumber();
+}
+
+void BagGrid::clickItemHandler(BagItem* cell) {
+    if (GameConfig::isPhone() || selected_ != cell) clearColorRing();
+    selected_ = cell;
+}
+
+void BagGrid::clearColorRing() {
+    if (selected_) ColorUtil::removeColorRing(selected_);
+}
+
+void BagGrid::toFirstLockedItem() {
+    const int page = openCells() / look().cellsPerPage();
+    pager_->gotoPageByIdx(GameConfig::isPhone() ? page : std::min(page, pageCount - 1));
+}
+
+Ref<BagItem> BagGrid::firstEquip() const {
+    for (BagItem* cell : firstPageItems()) {
+        if (cell->kind() == WeapopPropType::EQUIP) return cell;
+    }
+    PromptInfo::showContent(tr(20074));  // Go to Store to buy equipment
+    return nullptr;
+}
+
+BagInfo::BagInfo() : BagGrid(BAGID_1) { ins = this; }
+WebBagInfo::WebBagInfo() : BagGrid(BAGID_1) { ins = this; }
+ChipBagInfo::ChipBagInfo() : BagGrid(BAGID_7) {}
+WebChipBagInfo::WebChipBagInfo() : BagGrid(BAGID_7) {}
+
+void WebChipBagInfo::build() {
+    BagGrid::build();
+    add(Button::create(tr(20072), {this, [] { openChipScreen(); }}), tabletInlay);  // Inlay
+}

@@ -1,0 +1,166 @@
+#include "view/bag/BagItem.h"
+
+#include "components/GameImage.h"
+#include "lang/Texts.h"
+#include "model/PlayerDataLocator.h"
+#include "model/SecretaryModelLocator.h"
+#include "net/message/c2s/ChipCGMessage.h"
+#include "net/message/c2s/HeritageCGMessage.h"
+#include "net/message/c2s/ItemCGMessage.h"
+#include "net/message/data/CommonItem.h"
+#include "resource/PathProxy.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/ConstantType.h"
+#include "shell/constants/ItemTypes.h"
+#include "utils/ColorUtil.h"
+#include "utils/StringUtil.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/prompts/InfoSurePanel.h"
+#include "view/common/prompts/PromptInfo.h"
+#include "view/common/tips/TipsContent.h"
+#include "view/common/tips/TipsPanel.h"
+#include "view/contracts/StaffScreens.h"
+
+namespace {
+
+using namespace WeapopPropType;
+
+struct Look {
+    const char *ground, *lock;
+    Point icon;
+    Rect count;
+    int countSize;
+    Point tip;
+    int tipWidth, equipTipWidth;
+};
+constexpr Look phoneLook{"itemBlackBg", "grid_lock", {0, 10}, {4, 58, 75, 32}, 24, {80, 80}, 260, 300};
+constexpr Look tabletLook{"webItemIconBg", "webGridLock", {2, 12}, {4, 44, 49, 19}, 12, {50, 60}, 210, 210};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+constexpr Point groundPlace{0, 10};
+
+/// Equipment is put on where the secretaries are. A phone without any of them shows their empty list.
+void goToSecretaries() {
+    PanelManager* panels = PanelManager::getInstance();
+    const auto first = SecretaryModelLocator::getInstance()->getSecretaryData(0);
+    if (GameConfig::isPhone() && first) {
+        FaceManager* faces = FaceManager::getInstance();
+        panels->closeCurrentPanel();
+        faces->showFace(FaceType::FACE_SECRETARY_INFO, true, true);
+        HeritageCGMessage::CG_HERITAGE_BUTTON();
+        if (const auto face = faces->getFaceByType<ISecretaryInfoFace>(FaceType::FACE_SECRETARY_INFO))
+            face->showSecretary(first, 0);
+        return;
+    }
+    if (const auto panel = panels->showPanel<ISecretaryPanel>(PanelType::PANEL_SECRETARY)) {
+        panel->showMsgPanel(StaffPage::List);
+        panel->refreshSecretaryData();
+    }
+    HeritageCGMessage::CG_HERITAGE_BUTTON();
+}
+
+/// The server composes this tooltip; `ItemHandler` shows it.
+void askForScrollTip(CommonItem* scroll, Point at) {
+    ItemCGMessage::CG_SYNTHETIC_TIPS(scroll->uuid);
+    PlayerDataLocator* player = PlayerDataLocator::getInstance();
+    player->clickJuanZhouData = scroll;
+    player->clickJuanZhouX = at.x;
+    player->clickJuanZhouY = at.y;
+}
+
+}  // namespace
+
+void openChipScreen(int lockedTextId) {
+    if (!PlayerDataLocator::getInstance()->chipBagCanUsed) return PromptInfo::showContent(tr(lockedTextId));
+    if (GameConfig::isPhone()) return FaceManager::getInstance()->showFace(FaceType::FACE_CHIP, true);
+    PanelManager::getInstance()->showPanel(PanelType::PANEL_CHIP);
+}
+
+BagItem::BagItem(int bagId, int slot, Callback<void(BagItem*)> onPicked)
+    : bagId_(bagId), slot_(slot), onPicked_(std::move(onPicked)) {}
+
+BagItem::~BagItem() = default;
+
+void BagItem::build() {
+    const auto ground = addPicture(this, look().ground, groundPlace);
+    lock_ = addPicture(this, look().lock, {});
+    lock_->setPosition(groundPlace + Point{(ground->width() - lock_->width()) / 2, (ground->height() - lock_->height()) / 2});
+    icon_ = add(make<GameImage>(GameImageType::GAME_COMMON), look().icon);
+    count_ = addLabel(this, "", look().count, {.size = look().countSize, .color = 0xFFFFFF, .align = Align::Right, .outline = 0});
+    if (!GameConfig::isPhone()) on(EventType::DoubleClick).connect(this, &BagItem::clickUse);
+}
+
+void BagItem::setData(CommonItem* item, bool open) {
+    item_ = item;
+    open_ = open;
+    lock_->setVisible(!open);
+    icon_->setVisible(item != nullptr);
+    if (item) icon_->setImagePath(PathProxy::getItemIcon(item->icon));
+    count_->setText(item && showsCount() ? std::to_string(item->count) : "");
+}
+
+bool BagItem::inChipBag() const { return bagId_ == ConstantType::BAGID_7; }
+
+int BagItem::kind() const {
+    const int own = item_ ? StringUtil::getItemTypeByCatalog(item_->itemCatalogue) : 0;
+    return inChipBag() && own != CHIP ? 0 : own;
+}
+
+bool BagItem::showsCount() const {
+    const int own = StringUtil::getItemTypeByCatalog(item_->itemCatalogue);
+    if (own == CARD) return !GameConfig::isPhone() && !inChipBag();
+    return own == MATERIAL || own == JUANZHOU || own == LIBAO || own == CHIP;
+}
+
+void BagItem::showTips(Event&) {
+    TipsPanel* tips = TipsPanel::getInstance();
+    const Point at = localToGlobal(look().tip);
+    TipsOptions options{.width = look().tipWidth, .left = {this, &BagItem::clickUse}, .right = {this, &BagItem::clickSell}};
+    switch (kind()) {
+        case EQUIP:
+            options.width = look().equipTipWidth;
+            return tips->showXuanYaoTips(TipsContent::getEquipTipsHtmlString(item_), at, options);
+        case MATERIAL:
+            options.left = nullptr;
+            tips->show(TipsContent::getPropTipsHtmlString(item_), at, options);
+            return tips->setCenterPosition(TipsPanel::Which::Right);
+        case JUANZHOU: return askForScrollTip(item_, at);
+        case LIBAO: return tips->show(TipsContent::getLiBaoHtmlString(item_), at, options);
+        case CHIP:
+        case CARD: return tips->show(TipsContent::getChipHtmlString(item_), at, options);
+    }
+}
+
+void BagItem::tapItem(Event&) {
+    if (!open_) return inChipBag() ? ChipCGMessage::CG_OPEN_CHIP_BAG(s16(slot_)) : ItemCGMessage::CG_OPEN_BAG_ITEM(s16(slot_));
+    if (!item_) return;
+    ColorUtil::addColorRing(this);
+    onPicked_(this);
+}
+
+void BagItem::clickUse() {
+    switch (kind()) {
+        case EQUIP: return goToSecretaries();
+        case MATERIAL: return PromptInfo::showContent(tr(402));  // Only able to synth with Blueprint (BP)
+        case JUANZHOU:
+        case LIBAO:
+        case CARD: return ItemCGMessage::CG_USE_ITEM(item_->bagId, s16(slot_), Long());
+        case CHIP:
+            if (GameConfig::isPhone() || inChipBag()) return openChipScreen();
+            return openChipScreen(20075);  // Can be used after Chip system unlocks
+    }
+}
+
+void BagItem::clickSell() {
+    if (!item_) return PromptInfo::showContent(tr(238));  // Choose the item to be sold!
+    if (kind() == 0 || kind() == MINGGE) return;
+    const auto prompt = InfoSurePanelBase::open();
+    if (!prompt) return;
+    switch (kind()) {
+        case EQUIP: return prompt->askSellEquip(*item_);
+        case LIBAO: return prompt->askSellGiftPack(*item_);
+        default: return prompt->askSellProp(*item_);
+    }
+}

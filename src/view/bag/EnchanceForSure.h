@@ -1,0 +1,34 @@
+#pragma once
+
+#include "view/common/prompts/PromptPanel.h"
+
+/// Asks whether enhancing may spend diamonds on its cool-downs. Any way out but OK answers no.
+class EnchanceForSureBase : public PromptPanel {
+public:
+    /// Called once for each opening, after the prompt has closed.
+    void setCallBackFunc(Callback<void(bool)> answer) { callBack_ = std::move(answer); }
+    void close() override { answer(false); }
+
+protected:
+    EnchanceForSureBase(int textSize, double textWidth)
+        : PromptPanel(PanelType::PANEL_ENCHANCE_FOR_SURE), textSize_(textSize), textWidth_(textWidth) {}
+
+private:
+    void initContent() override;
+    void onOk() override { answer(true); }
+    void answer(bool confirmed);
+
+    int textSize_;
+    double textWidth_;
+    Callback<void(bool)> callBack_;
+};
+
+class EnchanceForSure final : public EnchanceForSureBase {
+public:
+    EnchanceForSure() : EnchanceForSureBase(24, 320) {}
+};
+
+class WebEnchanceForSure final : public EnchanceForSureBase {
+public:
+    WebEnchanceForSure() : EnchanceForSureBase(14, 220) {}
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "net/message/data/ForgeData.h"
+#include "view/common/frame/BasePanel.h"
+
+class ButtonWithTips;
+class GameImage;
+class ViewScrollHolder;
+
+/// The forge: the product of one recipe, its materials, and the buttons that make it from them or for diamonds.
+class EquipMakeBase : public BasePanel {
+public:
+    enum class Craft { Forge, Synthesis };  // differ only in the title
+
+    ~EquipMakeBase() override;
+
+    /// The product first, then its materials.
+    void setData(std::vector<SynthesisInfo> recipe, Craft craft = Craft::Forge);
+    /// The offer outlives recipes and closings.
+    void showMoneyMake(bool offered, int diamonds);
+
+    Ref<Button> makeButton;
+
+protected:
+    EquipMakeBase();
+    void layOut();
+
+private:
+    int materialCount() const;
+    void showProduct(const SynthesisInfo& product);
+    Ref<Node> makeMaterialPage(int page);
+    void clickMakeHandler();
+    void clickMoneyMakeHandler();
+
+    std::vector<SynthesisInfo> recipe_;
+    Ref<GameImage> icon_;
+    Ref<TextField> name_, level_, attributes_;
+    Ref<ButtonWithTips> moneyMake_;
+    Ref<ViewScrollHolder> pager_;
+};
+
+class EquipMakePanel final : public EquipMakeBase {
+    void initPanel() override;
+};
+
+class WebEquipMakePanel final : public EquipMakeBase {
+    void initPanel() override;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+/// `PANEL_CHIP`
+class IChipPanel {
+public:
+    virtual ~IChipPanel() = default;
+    virtual void refreshPanelInfo() = 0;
+};
