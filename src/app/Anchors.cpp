@@ -8,7 +8,11 @@
 #include "components/VipButton.h"
 #include "net/message/data/CompanyData.h"
 #include "shell/ReflectUtil.h"
+#include "view/bag/BagAndEquipUpgradePanel.h"
+#include "view/bag/BagGrid.h"
+#include "view/bag/EquipUpgradeInfo.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/items/CDButton.h"
 #include "view/common/prompts/CommonCostMoneyShowPanel.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
 #include "view/company/HeadImage.h"
@@ -60,6 +64,14 @@ void addHome() {
     Addressable<TakeGoldEffect>("TakeGoldEffect").member("effect", [](TakeGoldEffect& sparkle) {
         return Ref<Effect>(sparkle.effect());
     });
+}
+
+void addBag() {
+    anchor<BagAndEquipUpgradePanel>("BagAndEquipUpgradePanel");
+    anchor<WebBagAndEquipUpgradePanel>("WebBagAndEquipUpgradePanel");
+    anchor<BagInfo>("BagInfo").member("firstPageItems", &BagGrid::firstPageItems).member("firstEquip", &BagGrid::firstEquip);
+    anchor<WebBagInfo>("WebBagInfo").member("firstPageItems", &BagGrid::firstPageItems).member("firstEquip", &BagGrid::firstEquip);
+    anchor<EquipUpgradeInfo>("EquipUpgradeInfo").member("enhanceButton", &EquipUpgradeInfo::enhanceButton);
 }
 
 void addFrame() {
@@ -135,6 +147,7 @@ void addEmployees() {
 // One function a feature.
 void registerAnchors() {
     addFrame();
+    addBag();
     addHome();
     addQuests();
     addCompany();

@@ -8,6 +8,7 @@
 #include "handler/GuideHandler.h"
 #include "handler/GuidenewHandler.h"
 #include "handler/HumanHandler.h"
+#include "handler/ItemHandler.h"
 #include "handler/OtherplatformHandler.h"
 #include "handler/PlayerHandler.h"
 #include "handler/QuestHandler.h"
@@ -38,6 +39,7 @@ void GameMessageControler::init() {
     bindFamily<CompanyGCMessage, CompanyHandler>(connection);
     bindFamily<EmployeeGCMessage, EmployeeHandler>(connection);
     bindFamily<HumanGCMessage, HumanHandler>(connection);
+    bindFamily<ItemGCMessage, ItemHandler>(connection);
     bindFamily<OtherplatformGCMessage, OtherplatformHandler>(connection);
     bindFamily<PlayerGCMessage, PlayerHandler>(connection);
     bindFamily<QuestGCMessage, QuestHandler>(connection);

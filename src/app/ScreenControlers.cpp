@@ -1,5 +1,8 @@
 #include "app/ScreenControlers.h"
 
+#include "view/bag/BagAndEquipUpgradePanel.h"
+#include "view/bag/EnchanceForSure.h"
+#include "view/bag/EquipMakePanel.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/CommonCostMoneyShowPanel.h"
@@ -85,6 +88,9 @@ void registerRows(const Registrar& add) {
     add.panel<GameSoundSetPanel, WebGameSoundSetPanel>(PANEL_GAME_SOUND_SET);
     add.panel<GameNoticeSetPanel, WebGameNoticeSetPanel>(PANEL_GAME_NOTICE_SET);
     add.panel<GameAnnouncementPanel, WebGameAnnouncementPanel>(PANEL_GAME_ANNOUN);
+    add.panel<BagAndEquipUpgradePanel, WebBagAndEquipUpgradePanel>(PANEL_BAG_EQUIP_UPGRADE);
+    add.panel<EquipMakePanel, WebEquipMakePanel>(PANEL_EQUIP_MAKE);
+    add.prompt<EnchanceForSure, WebEnchanceForSure>(PANEL_ENCHANCE_FOR_SURE);
 
     add.panel<CompanyPanel, WebCompanyPanel>(PANEL_COMPANY);
     add.panel<SubCompanyPanel, WebSubCompanyPanel>(PANEL_SUBCOMPANY);

@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "app/BagWiring.h"
 #include "app/FrameWiring.h"
 #include "app/GameHelper.h"
 #include "app/HudWiring.h"
@@ -55,6 +56,7 @@ void handOutLayers(brevo_as_android& application) {
     IOSStageHtmlView::holder = application.info;
     connectScreenFrame(application);
     connectTipsAndMenus(application);
+    connectBag();
     connectTutorial(application);
     connectHud();
 }

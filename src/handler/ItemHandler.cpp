@@ -20,7 +20,6 @@
 #include "view/common/tips/TipsPanel.h"
 #include "view/contracts/IChipPanel.h"
 #include "view/contracts/ISoulBag.h"
-#include "view/contracts/StaffScreens.h"
 
 namespace {
 
@@ -54,7 +53,6 @@ void removeItem(int index) {
         panels().showPanel(PANEL_BAG_EQUIP_UPGRADE);
         window->redraw(itemBag);
     }
-    if (const auto secretaries = currentPanel<ISecretaryPanel>(PANEL_SECRETARY)) secretaries->refreshBagItems();
 }
 
 void removeChip(int index) {

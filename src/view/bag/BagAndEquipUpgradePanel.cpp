@@ -159,7 +159,7 @@ void BagAndEquipUpgradePanel::initPanel() {
     tidy_ = add(Button::create("", {this, &BagAndEquipUpgradePanel::tidy}, {.skin = "refreshButton"}), phoneTidy);
     tidy_->setName("tidy");
     inlay_ = add(Button::create(tr(20072), {this, [] { openChipScreen(); }}, {.skin = "huhangbtnBg", .size = 24}), phoneInlay);  // Inlay
-    addTabs(phoneTabs, phoneTabsPlace, "questSeclected", "questUnSeclected");
+    addTabs(phoneTabs, phoneTabsPlace, "bagTabSelected", "bagTabUnselected");
     showNoteCloseBtn({this, &BagAndEquipUpgradePanel::closeButtonTapped});
     setCloseBtnPosition(phoneClose.x, phoneClose.y);
     GameConfig::resetRect(this);

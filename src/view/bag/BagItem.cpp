@@ -21,6 +21,7 @@
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/tips/TipsContent.h"
 #include "view/common/tips/TipsPanel.h"
+#include "view/contracts/SecretaryScreens.h"
 #include "view/contracts/StaffScreens.h"
 
 namespace {
@@ -50,8 +51,8 @@ void goToSecretaries() {
         panels->closeCurrentPanel();
         faces->showFace(FaceType::FACE_SECRETARY_INFO, true, true);
         HeritageCGMessage::CG_HERITAGE_BUTTON();
-        if (const auto face = faces->getFaceByType<ISecretaryInfoFace>(FaceType::FACE_SECRETARY_INFO))
-            face->showSecretary(first, 0);
+        if (const auto face = faces->getFaceByType<ISecretaryScreen>(FaceType::FACE_SECRETARY_INFO))
+            face->setData(*first);
         return;
     }
     if (const auto panel = panels->showPanel<ISecretaryPanel>(PanelType::PANEL_SECRETARY)) {

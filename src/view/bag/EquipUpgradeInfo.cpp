@@ -59,7 +59,7 @@ constexpr Look tabletLook{.textSize = 14, .menuTextSize = 14, .menuLimit = 11, .
                           .optionInk = ColorUtil::RGB_BROWN, .button = {232, 370}};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
-constexpr Rect phoneLevelLabel{262, 270, 56, 30}, phoneLevel{318, 270, 126, 30};
+constexpr Rect phoneLevelLabel{258, 270, 46, 30}, phoneLevel{308, 270, 136, 30};
 constexpr Rect tabletStripFrame{12, 134, 304, 92}, tabletTermsFrame{12, 230, 304, 127};
 constexpr Point tabletPageNav{70, 63};
 
@@ -116,7 +116,7 @@ void EquipUpgradeBase::addTerms() {
     name_ = addLabel(terms_, "", {valueX, box.y, nameEnd - valueX, line}, plain);
     attributes_ = addLabel(terms_, "", {valueX, box.y + line, box.right() - valueX, box.height - 2 * line}, lines);
     if (GameConfig::isPhone()) {
-        addLabel(terms_, tr(53), phoneLevelLabel, {.size = plain.size, .color = plain.color, .align = Align::Right});  // Lv:
+        addLabel(terms_, tr(444), phoneLevelLabel, {.size = plain.size, .color = plain.color, .align = Align::Right});  // Lv
         level_ = addLabel(terms_, "", phoneLevel, plain);
     }
     addLabel(terms_, tr(350), {box.x, costY, look().costLabelWidth, line}, plain);  // Cost Gold:

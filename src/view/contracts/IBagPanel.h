@@ -12,4 +12,6 @@ public:
     virtual void refreshUpgradeCDButton() = 0;
     /// One-tap enhancing has been unlocked.
     virtual void showCheckBox() = 0;
+    /// Turns the item bag to the page of its first locked cell.
+    virtual void toFirstLockedItem() {}
 };

@@ -1,0 +1,303 @@
+#include "components/Button.h"
+#include "components/CheckBox.h"
+#include "components/DropDownMenu.h"
+#include "components/TapBar.h"
+#include "lang/Texts.h"
+#include "model/BagModelLocator.h"
+#include "model/GemModelLocator.h"
+#include "model/SecretaryModelLocator.h"
+#include "model/ShangHunModelLocator.h"
+#include "net/message/s2c/ItemGCMessage.h"
+#include "shell/GameConfig.h"
+#include "shell/ReflectUtil.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "standin/scripts/BagScript.h"
+#include "support/game/Hud.h"
+#include "view/bag/BagAndEquipUpgradePanel.h"
+#include "view/bag/BagGrid.h"
+#include "view/bag/EquipMakePanel.h"
+#include "view/bag/EquipUpgradeInfo.h"
+#include "view/bag/EquipUpgradeItem.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/items/CDButton.h"
+#include "view/common/prompts/PromptPanel.h"
+#include "view/common/tips/TipsPanel.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Cells of the stand-in's bag.
+constexpr int coat = 0, giftPack = 1, gears = 2, watchPlan = 3, ringPlan = 4;
+
+Ref<CommonItem> item(int bagId, int index, int catalogue = 1) {
+    const auto made = make<CommonItem>();
+    made->bagId = s16(bagId);
+    made->index = s16(index);
+    made->itemCatalogue = s16(catalogue);
+    made->uuid = fmt::format("{}-{}", bagId, index);
+    made->icon = "501";
+    made->count = 1;
+    return made;
+}
+
+/// A player with the bag window open.
+struct Owner : Player {
+    explicit Owner(const std::string& platform, Language language = Language::English) : Player(enterGame(platform, language)) {
+        tapFunction(*this, MainFuncButtonType::BAG);
+        sent();
+    }
+
+    BagWindow* window() const { return all<BagWindow>().at(0); }
+    void tapTab(int index) { tap(all<TapBar>().back()->itemList().at(std::size_t(index))); }
+    BagItem* cell(int slot) const {
+        for (BagItem* one : all<BagItem>()) {
+            if (one->slot() == slot) return one;
+        }
+        throw std::out_of_range("no such cell in view");
+    }
+    /// Taps the cell, and then a button of its tooltip.
+    void choose(int slot, int textId) {
+        tap(cell(slot));
+        tap(tr(textId));
+    }
+    void use(int slot) { choose(slot, 288); }
+    void sell(int slot) { choose(slot, 42); }
+    PromptPanel* prompt() const { return all<PromptPanel>().at(0); }
+    /// From the middle of a cell.
+    void turnPage(const Node* from) {
+        const Point start = from->stageBounds().center();
+        swipe(start, start - Point{window()->bgWidth * 0.65, 0});
+        wait(1s);
+        TipsPanel::getInstance()->hide();  // of the pressed item
+    }
+
+    EquipUpgradeBase* enhancing() const { return all<EquipUpgradeBase>().at(0); }
+    /// Lists the equipment of the bag, whatever secretaries the stand-in has.
+    void openEnhancing() {
+        SecretaryModelLocator::getInstance()->clear();
+        tapTab(2);
+        sent();
+    }
+    EquipMakeBase* forge() const { return all<EquipMakeBase>().at(0); }
+};
+
+struct Bag : testing::TestWithParam<std::string> {};
+
+TEST_P(Bag, AGiftPackIsUsedAndEquipmentIsSold) {
+    Owner player(GetParam());
+    player.use(giftPack);
+    EXPECT_EQ(player.sent(), frames({{2210, "0001 0001 00000000 00000000"}}));
+    EXPECT_EQ(player.cell(giftPack)->data()->count, 2);
+
+    player.sell(coat);
+    player.tap(player.prompt()->okButton);
+    EXPECT_EQ(player.sent(), frames({{2211, "0001 0000 00000001"}}));
+    EXPECT_EQ(player.cell(coat)->data(), nullptr);
+    EXPECT_TRUE(player.cell(coat)->isOpen());
+
+    player.tap(player.cell(gears));
+    EXPECT_TRUE(player.sees(tr(42)));
+    EXPECT_FALSE(player.sees(tr(288))) << "a material can only be sold";
+}
+
+TEST_P(Bag, ALockedCellOnTheSecondPageIsOpened) {
+    Owner player(GetParam());
+    player.turnPage(player.cell(gears));
+    ASSERT_FALSE(player.cell(16)->isOpen());
+    player.sent();
+    player.tap(player.cell(16));
+    EXPECT_EQ(player.sent(), frames({{2222, "0010"}}));
+    EXPECT_TRUE(player.cell(16)->isOpen());
+    EXPECT_FALSE(player.cell(17)->isOpen());
+}
+
+TEST_P(Bag, ABagThatArrivedBehindTheClosedWindowShowsAtItsOpening) {
+    Owner player(GetParam());
+    PanelManager::getInstance()->closeCurrentPanel();
+    gc::GC_BAG_UPDATE full{{}, 1, 3, {item(1, 0, 10), item(1, 1, 10), item(1, 2), item(1, 5), item(1, 900), item(1, -4)}};
+    player.receive(full);
+    player.receive(gc::GC_ITEM_UPDATE{item(1, -20)});
+    tapFunction(player, MainFuncButtonType::BAG);
+    EXPECT_FALSE(player.cell(3)->isOpen());
+    EXPECT_TRUE(player.cell(5)->isOpen());
+    const auto target = ReflectUtil::eval(GameConfig::isPhone() ? "BagInfo.ins.firstEquip" : "WebBagInfo.ins.firstEquip");
+    EXPECT_EQ(std::get<Ref<Object>>(target).get(), static_cast<Object*>(player.cell(2)));
+}
+
+TEST_P(Bag, TheChipBagSortsOpensAndStaysLockedForInlay) {
+    Owner player(GetParam());
+    player.tapTab(1);
+    GameConfig::isPhone() ? player.tap(player.named("tidy")) : player.tap(tr("clear_up"));
+    player.tap(player.cell(7));
+    player.tap(player.cell(3));  // open and empty
+    EXPECT_EQ(player.sent(), frames({{2208, "0007"}, {12201, "0007"}}));
+    EXPECT_TRUE(player.cell(7)->isOpen());
+    player.use(0);
+    EXPECT_TRUE(player.sees(tr(20073)));
+}
+
+TEST_P(Bag, EnhancingStartsACoolDownThatATapEnds) {
+    Owner player(GetParam());
+    player.openEnhancing();
+    EXPECT_TRUE(player.sees("Silk Coat"));
+    EXPECT_TRUE(player.all<EquipUpgradeItem>().at(1)->showsTopLevel());
+    player.tap(player.enhancing()->enhanceButton);
+    EXPECT_EQ(player.sent(), frames({{2220, "0005 6974656D31 00"}}));
+    EXPECT_TRUE(player.sees("1200 Gold"));
+
+    player.wait(2s);
+    player.tap(player.enhancing()->enhanceButton);
+    EXPECT_EQ(player.sent(), frames({{1808, "00000004 00000000"}}));
+    EXPECT_TRUE(player.sees(tr(228)));
+    EXPECT_FALSE(MaskLoading::inShowing());
+}
+
+TEST_P(Bag, TurningTheStripKeepsTheSelectionAndAnotherOwnerMovesIt) {
+    Owner player(GetParam());
+    player.openEnhancing();
+    player.turnPage(player.all<EquipUpgradeItem>().at(3));
+    EXPECT_THAT(player.sent(), IsEmpty());
+    EXPECT_TRUE(player.sees("Silk Coat"));
+
+    const auto secretary = make<SecretaryData>();
+    secretary->id = Long(77);
+    secretary->name = "Nora";
+    SecretaryModelLocator::getInstance()->setSecretaryList({secretary});
+    const auto worn = item(3, 2);
+    player.server().script<BagScript>()->items.push_back(worn);
+    player.receive(gc::GC_BAG_UPDATE{Long(77), 3, 6, {item(3, 0), worn}});
+    player.receive(gc::GC_SHOW_EQUIP_ENHANCE_PANEL{});
+    EXPECT_EQ(player.sent(), frames({{2218, "0003 332D32"}})) << "the watch's slot is listed first";
+
+    player.tap(player.all<DropDownMenu>().back()->defaultButton);
+    player.tap(tr(333));
+    EXPECT_TRUE(player.sees("Silk Coat"));
+    SecretaryModelLocator::getInstance()->clear();  // the remembered entry now lies beyond the menu
+    player.receive(gc::GC_SHOW_EQUIP_ENHANCE_PANEL{});
+    EXPECT_TRUE(player.sees("Silk Coat"));
+}
+
+TEST_P(Bag, WithoutEquipmentEnhancingOnlyPrompts) {
+    Owner player(GetParam());
+    player.receive(gc::GC_BAG_UPDATE{{}, 1, 15, {}});
+    player.openEnhancing();
+    EXPECT_TRUE(player.sees(tr(339)));
+    player.tap(player.enhancing()->enhanceButton);
+    EXPECT_TRUE(player.sees(tr(239)));
+    EXPECT_THAT(player.sent(), IsEmpty());
+}
+
+TEST_P(Bag, OnlyOkLeavesTheDiamondOptionTicked) {
+    Owner player(GetParam());
+    player.openEnhancing();
+    const Ref<CheckBox> fast = player.enhancing()->strengthOnce, clearing = player.enhancing()->clearCD;
+    player.tap(fast);
+    player.tap(player.prompt()->cancelButton);
+    EXPECT_FALSE(fast->selected());
+
+    player.tap(fast);
+    ASSERT_TRUE(fast->selected());
+    PanelManager::getInstance()->closeCurrentPanel();  // as when another screen takes over
+    EXPECT_FALSE(fast->selected());
+
+    tapFunction(player, MainFuncButtonType::EQUIP_UPGRADE);
+    player.tap(fast);
+    player.tap(player.prompt()->okButton);
+    player.tap(clearing);
+    EXPECT_TRUE(fast->selected() && clearing->selected());
+    player.sent();
+    player.tap(player.enhancing()->enhanceButton);
+    EXPECT_EQ(player.sent(), frames({{2236, "0005 6974656D31 00000000 00000002 00000004 00000000"}}));
+
+    player.tap(player.window()->closeBtn);
+    EXPECT_FALSE(fast->selected() || clearing->selected());
+}
+
+TEST_P(Bag, ABlueprintIsForged) {
+    Owner player(GetParam());
+    player.use(watchPlan);
+    EXPECT_THAT(player.sentIds(), ElementsAre(2230, 2210));
+    EXPECT_TRUE(player.sees("6/6")) << "twelve are held";
+    player.tap("Stage 1");
+    player.tap(player.forge()->makeButton);
+    EXPECT_EQ(player.sent(), frames({{2229, "0000020D"}, {2225, "0005 6974656D34"}}));
+    EXPECT_EQ(player.cell(watchPlan)->data()->name, "Gold Watch");
+}
+
+TEST_P(Bag, TooFewMaterialsLeaveOnlyDiamonds) {
+    Owner player(GetParam());
+    player.use(ringPlan);
+    player.sent();
+    EXPECT_TRUE(player.sees("2/5"));
+    EXPECT_FALSE(player.forge()->makeButton->enable());
+    player.server().silence(MessageType::CG_MEDAL_SYNTHETIC_BY_BOND);
+    player.tap(tr(10153));
+    EXPECT_EQ(player.sent(), frames({{2235, "0005 6974656D35"}}));
+
+    player.receive(gc::GC_MATERIA_SYNTHESIS_ITEM_INFO{});
+    EXPECT_FALSE(player.forge()->makeButton->enable());
+    player.tap(player.forge()->closeBtn);
+    EXPECT_TRUE(player.window()->inShow());
+}
+
+INSTANTIATE_TEST_SUITE_P(, Bag, bothTrees);
+
+TEST(ItemMoves, ReachTheModelOfEachBag) {
+    Player player = enterGame();
+    const Long anna(1), bea(2);
+    player.receive(gc::GC_BAG_UPDATE{anna, 3, 6, {item(3, 2)}});
+    player.receive(gc::GC_BAG_UPDATE{{}, 4, 9, {item(4, 0)}});
+    player.receive(gc::GC_BAG_UPDATE{anna, 5, 6, {item(5, 1)}});
+    player.receive(gc::GC_BAG_UPDATE{bea, 5, 6, {}});
+    player.receive(gc::GC_BAG_UPDATE{{}, 6, 9, {item(6, 0), item(6, 1)}});
+    const gc::GC_SWAP_ITEM moves[] = {
+        {anna, 3, 2, {}, 1, 14}, {anna, 3, 2, {}, 1, 15},                       // the second finds the slot empty
+        {{}, 4, 0, {}, 4, 3},    {{}, 4, 3, {}, 4, 3},                          // onto itself
+        {anna, 5, 1, bea, 5, 4}, {bea, 5, 4, bea, 5, 4},  {bea, 5, 4, {}, 4, 5},
+        {{}, 6, 0, {}, 6, 1},    {{}, 6, 0, {}, 6, 7},
+    };
+    for (const auto& move : moves) player.receive(move);
+
+    const auto* bag = BagModelLocator::getInstance();
+    EXPECT_EQ(bag->bagDictionary().at(14)->uuid, "3-2");
+    EXPECT_FALSE(bag->bagDictionary().at(15) || bag->getSecretaryEquip(anna, 2));
+    const auto* souls = ShangHunModelLocator::getInstance();
+    EXPECT_EQ(souls->getShanghunBagItem(3)->uuid, "4-0");
+    EXPECT_EQ(souls->getShanghunBagItem(5)->uuid, "5-1");
+    EXPECT_FALSE(souls->getShanghunBagItem(0) || souls->getOneShanghunSecretary(anna, 1) || souls->getOneShanghunSecretary(bea, 4));
+    const auto* gems = GemModelLocator::getInstance();
+    EXPECT_EQ(gems->getGemBagItem(1)->uuid, "6-0");
+    EXPECT_EQ(gems->getGemBagItem(7)->uuid, "6-1");
+    EXPECT_FALSE(gems->getGemBagItem(0));
+}
+
+struct BagGallery : testing::TestWithParam<TreeAndLanguage> {};
+
+TEST_P(BagGallery, EveryPage) {
+    Owner player(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    const auto shoot = [&](const std::string& screen) {
+        player.wait(1s);
+        galleryShot(player.shotName("bag-" + screen));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << screen;
+    };
+    shoot("items");
+    player.tap(player.cell(coat));
+    shoot("tip");
+    TipsPanel::getInstance()->hide();
+    player.use(ringPlan);
+    shoot("forge");
+    player.tap(player.forge()->closeBtn);
+    player.tapTab(1);
+    shoot("chips");
+    player.openEnhancing();
+    shoot("enhance");
+    player.tap(player.enhancing()->strengthOnce);
+    shoot("confirm");
+}
+
+INSTANTIATE_TEST_SUITE_P(, BagGallery, bothTreesAndLanguages);
+
+}  // namespace
