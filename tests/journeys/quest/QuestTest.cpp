@@ -1,4 +1,5 @@
 #include "components/Button.h"
+#include "components/SecretaryImageItem.h"
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
 #include "model/QuestModelLocator.h"
@@ -22,7 +23,7 @@ namespace {
 using testing::IsEmpty;
 
 void openQuests(Player& player) {
-    LinkManager::linkToQuestPanel();
+    player.tap(player.all<SecretaryImageItem>().at(0));
     player.wait(500ms);
 }
 
@@ -120,7 +121,7 @@ TEST_P(Quest, TheGoalLinksIntoTheGameAndARewardAsksForItsTooltip) {
     for (TextField* field : player.all<TextField>()) {
         if (field->text().starts_with("Fight the rival")) player.tapAt(field->localToGlobal(field->rangeBounds(0, 5).center()));
     }
-    EXPECT_EQ(player.sent(), frames({{2232, "000001f5 0000"}, {MessageType::CG_GET_ENEMY_ROUTE, "00000007"}}));
+    EXPECT_EQ(player.sent(), frames({{2232, "0000251c 0000"}, {MessageType::CG_GET_ENEMY_ROUTE, "00000007"}}));
 }
 
 TEST_P(Quest, TheEffectOfAFinishedQuestOpensNothingAndEnds) {

@@ -10,10 +10,12 @@
 #include "resource/SoundManager.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/LoginEvents.h"
 #include "support/game/Player.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/PromptPanel.h"
+#include "view/hud/functions/FunctionBar.h"
 #include "view/settings/GameAnnouncementPanel.h"
 #include "view/settings/SystemSetPanel.h"
 
@@ -216,6 +218,14 @@ TEST_P(Settings, TheNoticeBoardIsPagedAndOpensOnlyWebAddresses) {
     EXPECT_FALSE(player.sees("Check"));
     player.receive(gc::GC_ANNOUNCEMENT_PANNEL{{{"Again", "", ""}}});
     EXPECT_TRUE(player.sees("Again"));
+}
+
+TEST(TabletSettings, TheHudOpensTheNoticeBoard) {
+    Player player = enterGame("ipad");
+    for (FunctionBar* bar : player.all<FunctionBar>()) {
+        if (Button* button = bar->buttonOf(MainFuncButtonType::GAME_ANNOUNCEMENT)) player.tap(button);
+    }
+    EXPECT_TRUE(player.sees("Grand opening"));
 }
 
 class SettingsGallery : public testing::TestWithParam<TreeAndLanguage> {};

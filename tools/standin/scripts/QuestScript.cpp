@@ -1,3 +1,4 @@
+#include "net/message/s2c/ItemGCMessage.h"
 #include "net/message/s2c/QuestGCMessage.h"
 #include "platform/Clock.h"
 #include "shell/constants/ConstantType.h"
@@ -6,6 +7,7 @@
 namespace {
 
 constexpr int dailyChances = 10;
+constexpr int giftTemplate = 9500, giftRarity = 3, giftCatalogue = 15;
 constexpr double workTime = 5000;  // milliseconds from accepting a daily quest until it is done
 
 enum class Stage { Offered, UnderWay, Done };
@@ -41,6 +43,9 @@ public:
 private:
     void build() override {
         server.onEnter(Arrival::Holdings, {this, &QuestScript::enter});
+        server.on(MessageType::CG_GET_ITEM_INFO_TIPS, [this](Request& request) {
+ if (request.read<s32>() == giftTemplate) server.push(gc::GC_GET_ITEM_INFO_TIPS{gift()});
+});
         server.on(MessageType::CG_FINISH_QUEST, [this](Request& request) { finishMain(request.read<s32>()); });
         server.on(MessageType::CG_ACCEPT_DAILY_QUEST, [this](Request& request) { accept(request.read<std::string>()); });
         server.on(MessageType::CG_GIVEUP_DAILY_QUEST, [this](Request& request) { move(request.read<std::string>(), Stage::UnderWay, Stage::Offered); });
@@ -70,9 +75,21 @@ private:
         quest->moneyAmount = 5000 * number;
         quest->prestigeBonus = number % 2 * 5;
         quest->reputationBonus = 40 * number;
-        quest->itemBonus = {{server.text("Gift Pack", "礼包"), 2, s16(2 + number), std::to_string(500 + number), 500 + number, ""}};
+        const auto item = gift();
+        quest->itemBonus = {{item->name, s16(number), item->rarity, item->icon, item->templateId, ""}};
         setStage(*quest, sample.stage);
         return quest;
+    }
+
+    Ref<CommonItem> gift() const {
+        const auto item = make<CommonItem>();
+        item->templateId = giftTemplate;
+        item->name = server.text("Quest Gift", "任务礼物");
+        item->desc = server.text("A small thanks for a job well done.", "出色完成任务的小小谢礼。");
+        item->icon = "503";
+        item->rarity = giftRarity;
+        item->itemCatalogue = giftCatalogue;
+        return item;
     }
 
     void pushDaily() { server.push(gc::GC_DAILY_QUEST_LIST{1, doneToday_, dailyChances, daily_}); }
