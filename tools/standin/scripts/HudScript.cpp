@@ -9,10 +9,10 @@ namespace {
 using namespace MainFuncButtonType;
 
 // The functions of a player in the middle of the game, in the order of their buttons.
-constexpr int lowerFunctions[] = {SHANGHUI, FRIEND, SHANGHUN,       BUZHEN,    SECRETARY_LEARN,
-                                  EQUIP_UPGRADE, BAG, SECRETARY_HIRE, SECRETARY, EMPLOYEE};
+constexpr int lowerFunctions[] = {SHANGHUI,      FRIEND, SHANGHUN,       BUZHEN,    SECRETARY_LEARN,
+                                  EQUIP_UPGRADE, BAG,    SECRETARY_HIRE, SECRETARY, EMPLOYEE};
 constexpr int upperFunctions[] = {MISSION_MAP, JINGYING_MAP, ZONE_MAP,        JINGJICHANG,
-                                  HUHANG,      ACTIVITY,     JIA_JI_LING_QUE, SIGN_IN_EACHDAY, GAME_ANNOUNCEMENT};
+                                  HUHANG,      ACTIVITY,     JIA_JI_LING_QUE, GAME_ANNOUNCEMENT};
 constexpr int firstLowerNumber = 1, firstUpperNumber = 21;
 
 constexpr int okOnly = 1;
@@ -60,7 +60,8 @@ private:
     }
 
     void greet() {
-        server.push(gc::GC_SYSTEM_NOTICE{server.text("The markets are open. Good luck, and good profits!", "股市已开盘，祝您财源广进！")});
+        server.push(gc::GC_SYSTEM_NOTICE{
+            server.text("The markets are open. Good luck, and good profits!", "股市已开盘，祝您财源广进！")});
         const auto notice = make<NoticeTipsInfoData>();
         notice->content = server.text("The board has sent you 5000 gold.", "董事会给您送来了5000金币。");
         notice->tag = "welcome";
