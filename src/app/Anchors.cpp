@@ -35,12 +35,11 @@
 #include "view/hud/functions/WebMainSceneDownButtonList.h"
 #include "view/hud/functions/WebMainSceneUpButtonList.h"
 #include "view/hud/notices/SmallMessagePackage.h"
-#include "view/home/SubCompanyItem.h"
-#include "view/home/SubcompanyMap.h"
-#include "view/home/TakeGoldEffect.h"
 #include "view/quest/QuestInfo.h"
 #include "view/quest/QuestList.h"
 #include "view/quest/QuestPanel.h"
+#include "view/training/SecretaryLearnFace.h"
+#include "view/training/WebSecretaryLearn.h"
 
 using ReflectUtil::Addressable;
 
@@ -103,6 +102,11 @@ void addCompany() {
     anchor<WebSubCompanyUpgradePanel>("WebSubCompanyUpgradePanel").member("upgradeButton", &PromptPanel::okButton);
 }
 
+void addTrainingScreens() {
+    anchor<SecretaryLearnFace>("SecretaryLearnFace").member("backBtn", &BaseFace::backBtn);
+    anchor<WebSecretaryLearn>("WebSecretaryLearn");
+}
+
 void addHud() {
     anchor<GameSceneUI>("GameSceneUI")
         .member("secretaryBodyImage", &GameSceneUI::secretaryBodyImage)
@@ -151,6 +155,7 @@ void registerAnchors() {
     addHome();
     addQuests();
     addCompany();
+    addTrainingScreens();
     addEmployees();
     addHud();
 }

@@ -7,12 +7,14 @@
 #include "handler/EmployeeHandler.h"
 #include "handler/GuideHandler.h"
 #include "handler/GuidenewHandler.h"
+#include "handler/HeritageHandler.h"
 #include "handler/HumanHandler.h"
 #include "handler/ItemHandler.h"
 #include "handler/OtherplatformHandler.h"
 #include "handler/PlayerHandler.h"
 #include "handler/QuestHandler.h"
 #include "handler/SettingsHandler.h"
+#include "handler/TrainingHandler.h"
 #include "net/MessageManager.h"
 #include "shell/GameConfig.h"
 
@@ -38,10 +40,12 @@ void GameMessageControler::init() {
     bindFamily<CommonGCMessage, CommonHandler>(connection);
     bindFamily<CompanyGCMessage, CompanyHandler>(connection);
     bindFamily<EmployeeGCMessage, EmployeeHandler>(connection);
+    bindFamily<HeritageGCMessage, HeritageHandler>(connection);
     bindFamily<HumanGCMessage, HumanHandler>(connection);
     bindFamily<ItemGCMessage, ItemHandler>(connection);
     bindFamily<OtherplatformGCMessage, OtherplatformHandler>(connection);
     bindFamily<PlayerGCMessage, PlayerHandler>(connection);
     bindFamily<QuestGCMessage, QuestHandler>(connection);
     bindFamily<SettingsGCMessage, SettingsHandler>(connection);
+    bindFamily<TrainingGCMessage, TrainingHandler>(connection);
 }

@@ -21,6 +21,7 @@
 #include "view/employee/EmployeePanel.h"
 #include "view/employee/WebEmployeeListPanel.h"
 #include "view/employee/WebEmployeePanel.h"
+#include "view/heritage/HeritagePanel.h"
 #include "view/home/SubCompanyMapFace.h"
 #include "view/hud/chat/ChatSiliaoInputNamePanel.h"
 #include "view/hud/cooldown/CDQueneModule.h"
@@ -30,6 +31,8 @@
 #include "view/settings/GameNoticeSetPanel.h"
 #include "view/settings/GameSoundSetPanel.h"
 #include "view/settings/SystemSetPanel.h"
+#include "view/training/SecretaryLearnFace.h"
+#include "view/training/WebSecretaryLearn.h"
 
 namespace {
 
@@ -100,6 +103,10 @@ void registerRows(const Registrar& add) {
     add.prompt<SubCompanyUpgradePanel, WebSubCompanyUpgradePanel>(PANEL_SUBCOMPANY_UPGRADE);
     add.prompt<UpgradeSurePanel, WebUpgradeSurePanel>(PANEL_UPGRADE_FOR_SURE);
     add.prompt<PiLiangLingQue, WebPiLiangLingQue>(PANEL_PI_LIANG_LING_QUE);
+
+    add.face<SecretaryLearnFace, void>(FaceType::FACE_SECRETARY_LEARN);
+    add.panel<void, WebSecretaryLearn>(PANEL_SECRETARY_LEARN);
+    add.panel<HeritagePanel, WebHeritagePanel>(PANEL_CHUAN_CHENG);
 
     add.panel<EmployeePanel, WebEmployeePanel>(PANEL_EMPLOYEE);
     add.panel<void, WebEmployeeListPanel>(PANEL_EMPLOYEE_LIST);

@@ -9,7 +9,9 @@ struct Heritage;
 struct SecretaryData;
 namespace gc {
 struct GC_SECRETARY_CERTIFICATE;
-}
+struct GC_SHOW_TRAINING_MODE_DIALOG;
+struct GC_SHOW_TRAINING_PANEL;
+}  // namespace gc
 
 namespace ApplicationCMD {
 
@@ -21,9 +23,11 @@ inline constexpr BusEvent<SecretaryBarBase*> SECRETARY_FIRE_CLICK{"ApplicationCM
 inline constexpr BusEvent<SecretaryData> SECRETARY_FIRE_SEC{"ApplicationCMD_secretary_fire_sec"};
 inline constexpr BusEvent<SecretaryBarBase*> SECRETARY_HIRE_CLICK{"ApplicationCMD_secretary_hire_click"};
 inline constexpr BusEvent<> SECRETARY_HIRE_LIST{"ApplicationCMD_SecretaryHireList"};
-inline constexpr BusEvent<> SECRETARY_LEARN_LEVEL_STATE{"ApplicationCMD_secretary_learn_level_state"};
-inline constexpr BusEvent<> SECRETARY_LEARN_MODEL_INFO{"ApplicationCMD_secretary_learn_model_info"};
-inline constexpr BusEvent<> SECRETARY_LEARN_PANEL_INFO{"ApplicationCMD_secretary_learn_panel_info"};
+inline constexpr BusEvent<int> SECRETARY_LEARN_LEVEL_STATE{"ApplicationCMD_secretary_learn_level_state"};
+inline constexpr BusEvent<gc::GC_SHOW_TRAINING_MODE_DIALOG> SECRETARY_LEARN_MODEL_INFO{
+    "ApplicationCMD_secretary_learn_model_info"};
+inline constexpr BusEvent<gc::GC_SHOW_TRAINING_PANEL> SECRETARY_LEARN_PANEL_INFO{
+    "ApplicationCMD_secretary_learn_panel_info"};
 inline constexpr BusEvent<> SECRETARY_LEARN_SHOW_FINISH_AT_ONCE{"ApplicationCMD_secretary_learn_show_finish_at_once"};
 inline constexpr BusEvent<> SECRETARY_LIST{"ApplicationCMD_SecretaryList"};
 inline constexpr BusEvent<> SECRETARY_NUM_CHANGED{"ApplicationCMD_Secretary_num_changed"};

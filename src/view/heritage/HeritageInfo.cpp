@@ -1,0 +1,149 @@
+#include "view/heritage/HeritageInfo.h"
+
+#include "components/GameImage.h"
+#include "lang/Texts.h"
+#include "resource/PathProxy.h"
+#include "shell/GameConfig.h"
+#include "view/common/Labels.h"
+
+namespace {
+
+struct Look {
+    const char *ground, *headFrame, *namePlate, *divider;
+    Size size;
+    Point frame;
+    Rect head, name, level;
+    int nameSize, textSize, promptSize;
+    std::array<double, 5> columns;  // the edges of the labels, the base values, the additions and the totals
+    double headsY, rowsY, leading, promptY;
+    Color gain;
+};
+constexpr Look phoneLook{"blackRectBg",
+                         "touxiang",
+                         "minggeItemName",
+                         nullptr,
+                         {246, 390},
+                         {58, 10},
+                         {68, 17, 110, 110},
+                         {48, 136, 150, 30},
+                         {48, 166, 150, 28},
+                         20,
+                         16,
+                         15,
+                         {4, 48, 108, 186, 244},
+                         198,
+                         226,
+                         18,
+                         354,
+                         0x22AB37};
+constexpr Look tabletLook{"webBlackRectBg",
+                          "webHeadBg",
+                          "webSecretaryNameBg",
+                          "webHeritageLine",
+                          {240, 252},
+                          {26, 12},
+                          {28, 21, 60, 60},
+                          {104, 22, 116, 24},
+                          {104, 52, 116, 24},
+                          15,
+                          14,
+                          14,
+                          {4, 44, 96, 186, 238},
+                          100,
+                          128,
+                          8,
+                          220,
+                          0x33FF00};
+
+constexpr Color white = 0xFFFFFF, totalColor = 0xFFF100, giverPromptColor = 0xCC3300, receiverPromptColor = 0x33FF00;
+constexpr Color paleOutline = 0xFFF0D0;  // the giver's dark red would be lost on the dark ground
+constexpr double lineHeight = 26, gainDrop = 18;
+
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+std::string plus(int gain) { return "+" + std::to_string(gain); }
+
+/// One line an attribute.
+std::string column(auto lineOf) { return lineOf(0) + "<br>" + lineOf(1) + "<br>" + lineOf(2); }
+
+const char* promptOf(const HeritageInfo::Gains& gains) {
+    if (gains.attributes != std::array{0, 0, 0})
+        return gains.level != 0 ? "level_nature_change" : "heritage_nature_change";
+    return gains.level != 0 ? "heritage_level_change" : "no_nature_change";
+}
+
+}  // namespace
+
+HeritageInfo::HeritageInfo(Side side) {
+    const Look& at = look();
+    const bool gives = side == Side::From;
+    addFrame(this, at.ground, {0, 0, at.size.width, at.size.height});
+    details_ = add(make<Sprite>());
+    addPicture(details_, at.headFrame, at.frame);
+    head_ = details_->add(make<GameImage>(GameImageType::SECRETARY_HEAD_SMALL, true), at.head.topLeft());
+    head_->setSize(at.head.width, at.head.height);
+    addFrame(details_, at.namePlate, at.name);
+    const Label heading{.size = at.nameSize, .color = white, .align = Align::Center, .outline = 0x000000};
+    name_ = addLabel(details_, "", at.name, heading);
+    level_ = addLabel(details_, "", at.level, heading);
+    if (at.divider) addPicture(details_, at.divider, {10, at.headsY - 6});
+
+    const auto addColumn = [&](std::size_t index, const std::string& head, Color color, double drop = 0) {
+        const double x = at.columns[index], width = at.columns[index + 1] - x;
+        Label label{.size = at.textSize, .color = color, .align = Align::Center, .outline = 0x000000};
+        if (!head.empty()) addLabel(details_, head, {x, at.headsY, width, lineHeight}, label);
+        label.multiline = true;
+        label.leading = at.leading;
+        return addLabel(details_, "", {x, at.rowsY + drop, width, at.promptY - at.rowsY}, label);
+    };
+    addColumn(0, "", white)->setMarkup(tr("heritage_nature"));
+    bases_ = addColumn(1, tr("basic"), white);
+    additions_ = addColumn(2, tr("pei_yang"), white);    // Cultivate
+    totals_ = addColumn(3, tr("zong_zhi"), totalColor);  // Total
+    if (GameConfig::isPhone()) gainColumn_ = addColumn(2, "", at.gain, gainDrop);
+
+    changePrompt_ = addLabel(this, tr("no_nature_change"), {0, at.promptY, at.size.width, lineHeight},
+                             {.size = at.promptSize,
+                              .color = gives ? giverPromptColor : receiverPromptColor,
+                              .align = Align::Center,
+                              .outline = gives ? paleOutline : 0x000000});
+    emptyPrompt_ =
+        addLabel(this, tr(gives ? "no_heritager" : "no_was_heritage"),
+                 {12, at.size.height / 2 - lineHeight, at.size.width - 24, 3 * lineHeight},
+                 {.size = at.nameSize, .color = white, .align = Align::Center, .multiline = true, .outline = 0x000000});
+    setData(nullptr);
+}
+
+void HeritageInfo::setData(SecretaryData* secretary) {
+    details_->setVisible(secretary);
+    emptyPrompt_->setVisible(!secretary);
+    showChangePrompt(secretary);
+    if (!secretary) return;
+    secretary_ = secretary;
+    head_->setImagePath(PathProxy::getSecretaryHeadPath(secretary->secretaryPhotoId));
+    name_->setMarkup(inQualityColor(secretary->name, secretary->nature));
+    showFigures(std::nullopt);
+}
+
+void HeritageInfo::setIncreaseNature(const Gains& gains) {
+    if (!secretary_) return;
+    showFigures(gains);
+    changePrompt_->setText(tr(promptOf(gains)));
+}
+
+void HeritageInfo::showChangePrompt(bool visible) { changePrompt_->setVisible(visible); }
+
+void HeritageInfo::showFigures(const std::optional<Gains>& gains) {
+    const SecretaryData& her = *secretary_;
+    const std::array base{her.negotiation, her.refute, her.confidence};
+    const std::array added{her.negotiationAdded, her.refuteAdded, her.confidenceAdded};
+    const std::array gained = gains.value_or(Gains{}).attributes;
+    const auto gainText = [&](int gain) { return gains ? colored(plus(gain), look().gain) : ""; };
+
+    level_->setMarkup("Lv." + std::to_string(her.level) + gainText(gains ? gains->level : 0));
+    bases_->setMarkup(column([&](std::size_t i) { return std::to_string(base[i]); }));
+    additions_->setMarkup(
+        column([&](std::size_t i) { return std::to_string(added[i]) + (gainColumn_ ? "" : gainText(gained[i])); }));
+    totals_->setMarkup(column([&](std::size_t i) { return std::to_string(s64(base[i]) + added[i] + gained[i]); }));
+    if (gainColumn_) gainColumn_->setMarkup(column([&](std::size_t i) { return gainText(gained[i]); }));
+}
