@@ -47,16 +47,42 @@ struct Look {
     Color optionInk;
     Point button;
 };
-constexpr Look phoneLook{.textSize = 20, .menuTextSize = 22, .menuLimit = 0, .menu = {36, 96},
-                         .strip = {49, 148, 370, 120}, .firstCell = {7, 8}, .cellStep = 92, .slipWidth = 123,
-                         .terms = {36, 270, 404, 146}, .lineHeight = 30, .labelWidth = 76, .costLabelWidth = 112,
-                         .attributeInk = 0x2AFF01, .clearCD = {38, 420}, .strengthOnce = {38, 460}, .optionSize = 20,
-                         .optionInk = 0xFFFFFF, .button = {171, 520}};
-constexpr Look tabletLook{.textSize = 14, .menuTextSize = 14, .menuLimit = 11, .menu = {13, 100},
-                          .strip = {29, 136, 270, 90}, .firstCell = {6, 7}, .cellStep = 68, .slipWidth = 200,
-                          .terms = {22, 235, 286, 118}, .lineHeight = 22, .labelWidth = 56, .costLabelWidth = 80,
-                          .attributeInk = 0xFFFFFF, .clearCD = {18, 362}, .strengthOnce = {18, 386}, .optionSize = 13,
-                          .optionInk = ColorUtil::RGB_BROWN, .button = {232, 370}};
+constexpr Look phoneLook{.textSize = 20,
+                         .menuTextSize = 22,
+                         .menuLimit = 0,
+                         .menu = {36, 96},
+                         .strip = {49, 148, 370, 120},
+                         .firstCell = {7, 8},
+                         .cellStep = 92,
+                         .slipWidth = 123,
+                         .terms = {36, 270, 404, 146},
+                         .lineHeight = 30,
+                         .labelWidth = 76,
+                         .costLabelWidth = 112,
+                         .attributeInk = 0x2AFF01,
+                         .clearCD = {38, 420},
+                         .strengthOnce = {38, 460},
+                         .optionSize = 20,
+                         .optionInk = 0xFFFFFF,
+                         .button = {171, 520}};
+constexpr Look tabletLook{.textSize = 14,
+                          .menuTextSize = 14,
+                          .menuLimit = 11,
+                          .menu = {13, 100},
+                          .strip = {29, 136, 270, 90},
+                          .firstCell = {6, 7},
+                          .cellStep = 68,
+                          .slipWidth = 200,
+                          .terms = {22, 235, 286, 118},
+                          .lineHeight = 22,
+                          .labelWidth = 56,
+                          .costLabelWidth = 80,
+                          .attributeInk = 0xFFFFFF,
+                          .clearCD = {18, 362},
+                          .strengthOnce = {18, 386},
+                          .optionSize = 13,
+                          .optionInk = ColorUtil::RGB_BROWN,
+                          .button = {232, 370}};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr Rect phoneLevelLabel{258, 270, 46, 30}, phoneLevel{308, 270, 136, 30};
@@ -80,13 +106,19 @@ void EquipUpgradeBase::build() {
     }
     const auto view = add(make<Sprite>(), look().strip.topLeft());
     view->setClipRect(Rect{0, 0, look().strip.width, look().strip.height});
-    strip_ = view->add(ViewScrollHolder::create({.pageWidth = look().strip.width, .dots = true, .onPage = {this, &EquipUpgradeBase::changeScene}, .slipWidth = look().slipWidth}));
+    strip_ = view->add(ViewScrollHolder::create({.pageWidth = look().strip.width,
+                                                 .dots = true,
+                                                 .onPage = {this, &EquipUpgradeBase::changeScene},
+                                                 .slipWidth = look().slipWidth}));
     addTerms();
     clearCD = addOption(10238, look().clearCD, {this, &EquipUpgradeBase::clickClearCDHandler});  // Auto-clear CD
-    strengthOnce = addOption(10239, look().strengthOnce, {this, &EquipUpgradeBase::clickStrengthOnceHandler});  // Fast enhance to max Lv
+    strengthOnce = addOption(10239, look().strengthOnce,
+                             {this, &EquipUpgradeBase::clickStrengthOnceHandler});  // Fast enhance to max Lv
 
     const auto endCoolDown = [this] { HumanCGMessage::CG_KILL_CD_TIME(CDType::EQUIP_UPGRADE, enhanceButton->cdIndex); };
-    enhanceButton = add(make<CDButton>(tr(228), Callback<>(this, &EquipUpgradeBase::enhance), Callback<>(this, endCoolDown)), look().button);  // Enhance
+    enhanceButton =
+        add(make<CDButton>(tr(228), Callback<>(this, &EquipUpgradeBase::enhance), Callback<>(this, endCoolDown)),
+            look().button);  // Enhance
     if (!GameConfig::isPhone()) enhanceButton->setSkinClass(EmbedResource::getEmbedResource("webButtonYellow"));
 
     effectHolder_ = add(make<Sprite>());
@@ -94,7 +126,8 @@ void EquipUpgradeBase::build() {
     effect_ = make<Effect>(effectHolder_);
     CommonEffectPngResource::loadEffectResource(successEffect);
 
-    downList_ = add(DropDownMenu::create({this, &EquipUpgradeBase::clickMenu}, {.limit = look().menuLimit}), look().menu);
+    downList_ =
+        add(DropDownMenu::create({this, &EquipUpgradeBase::clickMenu}, {.limit = look().menuLimit}), look().menu);
     downList_->setTextsize(look().menuTextSize);
 }
 
@@ -116,14 +149,17 @@ void EquipUpgradeBase::addTerms() {
     name_ = addLabel(terms_, "", {valueX, box.y, nameEnd - valueX, line}, plain);
     attributes_ = addLabel(terms_, "", {valueX, box.y + line, box.right() - valueX, box.height - 2 * line}, lines);
     if (GameConfig::isPhone()) {
-        addLabel(terms_, tr(444), phoneLevelLabel, {.size = plain.size, .color = plain.color, .align = Align::Right});  // Lv
+        addLabel(terms_, tr(422), phoneLevelLabel,
+                 {.size = plain.size, .color = plain.color, .align = Align::Right});  // Lv:
         level_ = addLabel(terms_, "", phoneLevel, plain);
     }
     addLabel(terms_, tr(350), {box.x, costY, look().costLabelWidth, line}, plain);  // Cost Gold:
-    cost_ = addLabel(terms_, "", {box.x + look().costLabelWidth, costY, box.width - look().costLabelWidth, line}, plain);
+    cost_ =
+        addLabel(terms_, "", {box.x + look().costLabelWidth, costY, box.width - look().costLabelWidth, line}, plain);
 
     lines.align = Align::Center;
-    nothing_ = addLabel(this, tr(339), {box.x, box.y + line, box.width, 2 * line}, lines);  // Unable to enhance without equip
+    nothing_ =
+        addLabel(this, tr(339), {box.x, box.y + line, box.width, 2 * line}, lines);  // Unable to enhance without equip
     nothing_->setVisible(false);
 }
 
@@ -220,7 +256,8 @@ void EquipUpgradeBase::selectItem(EquipUpgradeItem* cell) {
     if (selected_) ColorUtil::removeColorRing(selected_);
     ColorUtil::addColorRing(cell);
     selected_ = cell;
-    effectHolder_->setPosition(look().strip.topLeft() + cell->position() + Point{cell->width() / 2, cell->height() / 2});
+    effectHolder_->setPosition(look().strip.topLeft() + cell->position() +
+                               Point{cell->width() / 2, cell->height() / 2});
     const auto equipment = equipmentAt(cell->bagIndex);
     if (!equipment) return;
     selectedUuid_ = equipment->uuid;
@@ -262,7 +299,8 @@ void EquipUpgradeBase::tufeiLeftTime(int milliseconds) { enhanceButton->setCDLef
 void EquipUpgradeBase::enhance() {
     if (!selectedUuid_) {
         PromptInfo::showContent(tr(239));  // Choose the equip to be enhanced!
-        if (GameConfig::isPhone() && GuideManager::getInstance()->currentGuideStep()) GuideManager::getInstance()->skipCurrentGuide();
+        if (GameConfig::isPhone() && GuideManager::getInstance()->currentGuideStep())
+            GuideManager::getInstance()->skipCurrentGuide();
     } else if (strengthOnce->selected() || clearCD->selected()) {
         const int mode = strengthOnce->selected() ? topLevelMode : clearingMode;
         ItemCGMessage::CG_LEVEL_UP_EQUIP_ONE_KEY(*selectedUuid_, 0, mode, CDType::EQUIP_UPGRADE, 0);
@@ -295,7 +333,8 @@ void EquipUpgradeBase::clickStrengthOnceHandler() {
     if (!strengthOnce->selected()) return clearCD->setSelected(false);
     PanelManager* panels = PanelManager::getInstance();
     panels->showPromptPanel(PanelType::PANEL_ENCHANCE_FOR_SURE);
-    panels->getPromptPanelByType<EnchanceForSureBase>(PanelType::PANEL_ENCHANCE_FOR_SURE)->setCallBackFunc({this, &EquipUpgradeBase::clearStrengthOnce});
+    panels->getPromptPanelByType<EnchanceForSureBase>(PanelType::PANEL_ENCHANCE_FOR_SURE)
+        ->setCallBackFunc({this, &EquipUpgradeBase::clearStrengthOnce});
 }
 
 void EquipUpgradeBase::clearStrengthOnce(bool confirmed) {
