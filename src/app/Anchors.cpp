@@ -20,6 +20,8 @@
 #include "view/company/SubCompanyInfo.h"
 #include "view/company/SubCompanyPanel.h"
 #include "view/company/SubCompanyUpgradePanel.h"
+#include "view/cultivation/SecretaryTrainFace.h"
+#include "view/cultivation/WebSecretaryTrainPanel.h"
 #include "view/employee/CandidateCard.h"
 #include "view/employee/EmployeeHireInfo.h"
 #include "view/employee/EmployeeListInfo.h"
@@ -40,6 +42,8 @@
 #include "view/quest/QuestPanel.h"
 #include "view/training/SecretaryLearnFace.h"
 #include "view/training/WebSecretaryLearn.h"
+#include "view/training/zones/LearningZone.h"
+#include "view/training/zones/PreLearnZone.h"
 
 using ReflectUtil::Addressable;
 
@@ -68,8 +72,12 @@ void addHome() {
 void addBag() {
     anchor<BagAndEquipUpgradePanel>("BagAndEquipUpgradePanel");
     anchor<WebBagAndEquipUpgradePanel>("WebBagAndEquipUpgradePanel");
-    anchor<BagInfo>("BagInfo").member("firstPageItems", &BagGrid::firstPageItems).member("firstEquip", &BagGrid::firstEquip);
-    anchor<WebBagInfo>("WebBagInfo").member("firstPageItems", &BagGrid::firstPageItems).member("firstEquip", &BagGrid::firstEquip);
+    anchor<BagInfo>("BagInfo")
+        .member("firstPageItems", &BagGrid::firstPageItems)
+        .member("firstEquip", &BagGrid::firstEquip);
+    anchor<WebBagInfo>("WebBagInfo")
+        .member("firstPageItems", &BagGrid::firstPageItems)
+        .member("firstEquip", &BagGrid::firstEquip);
     anchor<EquipUpgradeInfo>("EquipUpgradeInfo").member("enhanceButton", &EquipUpgradeInfo::enhanceButton);
 }
 
@@ -105,6 +113,16 @@ void addCompany() {
 void addTrainingScreens() {
     anchor<SecretaryLearnFace>("SecretaryLearnFace").member("backBtn", &BaseFace::backBtn);
     anchor<WebSecretaryLearn>("WebSecretaryLearn");
+template <class Screen>
+void addCultivation(std::string_view name) {
+    anchor<Screen>(name).member("peiyangButton", &Screen::peiyangButton).member("tihuanButton", &Screen::tihuanButton);
+}
+
+void addLearningZones() {
+    anchor<PreLearnZone>("PreLearnZone").member("learnBtn", &PreLearnZoneBase::learnBtn);
+    anchor<WebPreLearnZone>("WebPreLearnZone").member("learnBtn", &PreLearnZoneBase::learnBtn);
+    anchor<LearningZone>("LearningZone").member("tufeiBtn", &LearningZoneBase::tufeiBtn);
+    anchor<WebLearningZone>("WebLearningZone").member("tufeiBtn", &LearningZoneBase::tufeiBtn);
 }
 
 void addHud() {
@@ -156,6 +174,9 @@ void registerAnchors() {
     addQuests();
     addCompany();
     addTrainingScreens();
+    addLearningZones();
+    addCultivation<SecretaryTrainFace>("SecretaryTrainFace");
+    addCultivation<WebSecretaryTrainPanel>("WebSecretaryTrainPanel");
     addEmployees();
     addHud();
 }

@@ -17,11 +17,14 @@
 #include "view/company/SubCompanyPanel.h"
 #include "view/company/SubCompanyUpgradePanel.h"
 #include "view/company/UpgradeSurePanel.h"
+#include "view/cultivation/SecretaryTrainFace.h"
+#include "view/cultivation/WebSecretaryTrainPanel.h"
 #include "view/employee/EmployeeFirePanel.h"
 #include "view/employee/EmployeePanel.h"
 #include "view/employee/WebEmployeeListPanel.h"
 #include "view/employee/WebEmployeePanel.h"
 #include "view/heritage/HeritagePanel.h"
+#include "view/exam/SecretaryKaoZhengPanel.h"
 #include "view/home/SubCompanyMapFace.h"
 #include "view/hud/chat/ChatSiliaoInputNamePanel.h"
 #include "view/hud/cooldown/CDQueneModule.h"
@@ -107,6 +110,9 @@ void registerRows(const Registrar& add) {
     add.face<SecretaryLearnFace, void>(FaceType::FACE_SECRETARY_LEARN);
     add.panel<void, WebSecretaryLearn>(PANEL_SECRETARY_LEARN);
     add.panel<HeritagePanel, WebHeritagePanel>(PANEL_CHUAN_CHENG);
+    add.face<SecretaryTrainFace, void>(FaceType::FACE_SECRETARY_TRAIN);
+    add.panel<void, WebSecretaryTrainPanel>(PANEL_SECRETARY_TRAIN);
+    add.panel<SecretaryKaoZhengPanel, WebSecretaryKaoZhengPanel>(PANEL_SECRETARY_KAOZHEGN);
 
     add.panel<EmployeePanel, WebEmployeePanel>(PANEL_EMPLOYEE);
     add.panel<void, WebEmployeeListPanel>(PANEL_EMPLOYEE_LIST);

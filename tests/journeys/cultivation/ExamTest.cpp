@@ -1,0 +1,70 @@
+#include "Staff.h"
+#include "components/Button.h"
+#include "components/DropDownMenu.h"
+
+namespace {
+
+struct Examiner : Staff {
+    using Staff::Staff;
+
+    void open(int position) {
+        PanelManager::getInstance()
+            ->showPanel<ISecretaryScreen>(PanelType::PANEL_SECRETARY_KAOZHEGN)
+            ->setData(secretary(position));
+        settle();
+    }
+};
+
+struct Exam : testing::TestWithParam<std::string>, Examiner {
+    Exam() : Examiner(GetParam()) { player.server().silence(2413); }
+};
+
+TEST_P(Exam, NamesTheAssistantAndTheOrderAndStartsAfreshForTheNext) {
+    employ(3);
+    open(0);
+    player.tap("Exam");
+    EXPECT_EQ(player.sent(), frames({{2413, "0000000000000001 0000000000000002 00000001"}}));
+
+    player.tap(player.all<DropDownMenu>().back()->defaultButton.get());
+    player.tap("Clara");
+    EXPECT_TRUE(player.sees("Clara(Lv12)"));
+    player.tap("Examinee ahead");  // the ticked box gives way too
+    player.tap("Exam");
+    EXPECT_EQ(player.sent(), frames({{2413, "0000000000000001 0000000000000003 00000002"}}));
+
+    player.tap(player.all<BasePanel>().back()->closeBtn.get());
+    EXPECT_EQ(testing::Value(player.sentIds(), testing::Contains(9801)), GetParam() == "ipad");
+    open(1);
+    player.tap("Exam");
+    EXPECT_EQ(player.sent(), frames({{2413, "0000000000000002 0000000000000001 00000001"}}));
+}
+
+TEST_P(Exam, NeedsAnExamineeButNoAssistant) {
+    employ(0);
+    PanelManager::getInstance()->showPanel(PanelType::PANEL_SECRETARY_KAOZHEGN);
+    settle();
+    player.tap("Exam");
+    EXPECT_THAT(player.sent(), testing::IsEmpty());
+
+    employ(1);
+    open(0);
+    EXPECT_TRUE(player.sees("None"));
+    player.tap("Exam");
+    EXPECT_EQ(player.sent(), frames({{2413, "0000000000000001 0000000000000000 00000001"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Exam, bothTrees);
+
+struct ExamGallery : testing::TestWithParam<TreeAndLanguage>, Examiner {
+    ExamGallery() : Examiner(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
+};
+
+TEST_P(ExamGallery, Window) {
+    employ(3);
+    open(0);
+    shoot("secretary-exam");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExamGallery, bothTreesAndLanguages);
+
+}  // namespace
