@@ -113,6 +113,8 @@ void addCompany() {
 void addTrainingScreens() {
     anchor<SecretaryLearnFace>("SecretaryLearnFace").member("backBtn", &BaseFace::backBtn);
     anchor<WebSecretaryLearn>("WebSecretaryLearn");
+}
+
 template <class Screen>
 void addCultivation(std::string_view name) {
     anchor<Screen>(name).member("peiyangButton", &Screen::peiyangButton).member("tihuanButton", &Screen::tihuanButton);

@@ -14,8 +14,8 @@ namespace {
 
 constexpr Rect insets[] = {{50, 148, 540, 306}, {50, 462, 540, 156}, {50, 626, 540, 168}};
 constexpr CultivationSheet::Look look{
-    .name = {170, 154, 300, 30},
-    .picture = {241, 186, 158, 260},
+    .name = {170, 420, 300, 30},
+    .picture = {241, 158, 158, 260},
     .picturePath = PathProxy::getSecretaryBodyPath,
     .nameSize = 20,
     .attributeSize = 20,
@@ -23,7 +23,7 @@ constexpr CultivationSheet::Look look{
     .modes = {84, 638, 500, 152},
     .mode = {.size = 20, .color = 0xFFFFFF},
     .cost = {.size = 20, .color = 0xFFBA4E},
-    .costOffset = {42, 36},
+    .costOffset = {46, 40},
     .buttonSkin = "button",
     .cultivate = {456, 872},
     .save = {310, 872},

@@ -76,7 +76,9 @@ public:
         const Point margin{(frame->width() - look.head.width) / 2, (frame->height() - look.head.height) / 2};
         head_ = add(make<GameImage>(), frame->position() + margin);
         head_->setSize(look.head.width, look.head.height);
-        name_ = addLabel(this, "", {4, look.nameY, box.width - 8, nameSize_ * 1.5}, {.size = nameSize_, .align = Align::Center, .outline = 0x000000});
+        const Rect plate{6, look.nameY, box.width - 12, std::round(nameSize_ * 1.5)};
+        addPicture(this, "examNamePlate", plate.topLeft())->setSize(plate.width, plate.height);
+        name_ = addLabel(this, "", plate, {.size = nameSize_, .align = Align::Center});
     }
 
     /// Null empties it.
@@ -87,7 +89,8 @@ public:
             return name_->setText("");
         }
         head_->setImagePath(PathProxy::getSecretaryHeadPath(secretary->secretaryPhotoId));
-        const std::string line = fmt::format("{}({}{})", escapeMarkup(secretary->name), tr(20334), secretary->level);  // Lv
+        const std::string line =
+            fmt::format("{}({}{})", escapeMarkup(secretary->name), tr(20334), secretary->level);  // Lv
         name_->setMarkup(StringUtil::getMingGeQualityName(secretary->nature, line, nameSize_));
     }
 
@@ -136,14 +139,17 @@ void ExamPanelBase::layOut(const Look& look) {
     back_ = addOrder(20331, right, {this, [this] { setExamineeAhead(!back_->selected()); }});  // Examinee back
     setExamineeAhead(true);
 
-    const auto exam = Button::create(tr(20332), {this, &ExamPanelBase::sit}, {.skin = look.buttonSkin, .color = 0xFFFFFF});  // Exam
+    const auto exam =
+        Button::create(tr(20332), {this, &ExamPanelBase::sit}, {.skin = look.buttonSkin, .color = 0xFFFFFF});  // Exam
     centerAt(add(exam, {0, look.buttonY}), designSize().width / 2);
-    chooser_ = add(DropDownMenu::create({this, &ExamPanelBase::chooseAssistant}, {.labels = {tr(20333)}, .limit = chooserRows}));  // None
+    chooser_ = add(DropDownMenu::create({this, &ExamPanelBase::chooseAssistant},
+                                        {.labels = {tr(20333)}, .limit = chooserRows}));  // None
 }
 
 void ExamPanelBase::centerChooser(const Look& look) {
     const Rect& box = look.assistantBox;
-    chooser_->setPosition(std::round(box.x + (box.width - chooser_->defaultButton->width()) / 2), box.y + look.chooserY);
+    chooser_->setPosition(std::round(box.x + (box.width - chooser_->defaultButton->width()) / 2),
+                          box.y + look.chooserY);
 }
 
 void ExamPanelBase::setData(const SecretaryData& secretary) {
@@ -174,7 +180,8 @@ void ExamPanelBase::setExamineeAhead(bool ahead) {
 }
 
 void ExamPanelBase::sit() {
-    if (examineeId_) SecretaryCGMessage::CG_SECRETARY_EXAM(*examineeId_, assistantId_, ahead_->selected() ? orderAhead : orderBack);
+    if (examineeId_)
+        SecretaryCGMessage::CG_SECRETARY_EXAM(*examineeId_, assistantId_, ahead_->selected() ? orderAhead : orderBack);
 }
 
 void ExamPanelBase::close() {
