@@ -1,5 +1,7 @@
 #include "app/GameMessageControler.h"
 
+#include "handler/DiamondHandler.h"
+#include "handler/JewelryallanceHandler.h"
 #include "handler/AnnouncementHandler.h"
 #include "handler/ChatHandler.h"
 #include "handler/CommonHandler.h"
@@ -41,8 +43,10 @@ void GameMessageControler::init() {
     bindFamily<CompanyGCMessage, CompanyHandler>(connection);
     bindFamily<EmployeeGCMessage, EmployeeHandler>(connection);
     bindFamily<HeritageGCMessage, HeritageHandler>(connection);
+    bindFamily<DiamondGCMessage, DiamondHandler>(connection);
     bindFamily<HumanGCMessage, HumanHandler>(connection);
     bindFamily<ItemGCMessage, ItemHandler>(connection);
+    bindFamily<JewelryallanceGCMessage, JewelryallanceHandler>(connection);
     bindFamily<OtherplatformGCMessage, OtherplatformHandler>(connection);
     bindFamily<PlayerGCMessage, PlayerHandler>(connection);
     bindFamily<QuestGCMessage, QuestHandler>(connection);

@@ -3,6 +3,11 @@
 #include "view/bag/BagAndEquipUpgradePanel.h"
 #include "view/bag/EnchanceForSure.h"
 #include "view/bag/EquipMakePanel.h"
+#include "view/gems/ExchangeGemPanel.h"
+#include "view/gems/GemEmbedFace.h"
+#include "view/gems/GemSuccinctPanel.h"
+#include "view/gems/ReceiveYuanShiPanel.h"
+#include "view/gems/WebGemEmbedPanel.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/CommonCostMoneyShowPanel.h"
@@ -97,6 +102,11 @@ void registerRows(const Registrar& add) {
     add.panel<BagAndEquipUpgradePanel, WebBagAndEquipUpgradePanel>(PANEL_BAG_EQUIP_UPGRADE);
     add.panel<EquipMakePanel, WebEquipMakePanel>(PANEL_EQUIP_MAKE);
     add.prompt<EnchanceForSure, WebEnchanceForSure>(PANEL_ENCHANCE_FOR_SURE);
+    add.face<GemEmbedFace, void>(FaceType::FACE_GEM_EMBED);
+    add.panel<void, WebGemEmbedPanel>(PANEL_GEM_EMBED);
+    add.panel<GemSuccinctPanel, WebGemSuccinctPanel>(PANEL_SUCCINCT_GEM);
+    add.panel<ExchangeGemPanel, WebExchangeGemPanel>(PANEL_EXCHANGE_GEM);
+    add.panel<ReceiveYuanShiPanel, WebReceiveYuanShiPanel>(PANEL_RECEIVE_GEM_YUANSHI);
 
     add.panel<CompanyPanel, WebCompanyPanel>(PANEL_COMPANY);
     add.panel<SubCompanyPanel, WebSubCompanyPanel>(PANEL_SUBCOMPANY);

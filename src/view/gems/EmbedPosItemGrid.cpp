@@ -1,0 +1,107 @@
+#include "view/gems/EmbedPosItemGrid.h"
+
+#include "components/Button.h"
+#include "components/TipsHost.h"
+#include "lang/Texts.h"
+#include "net/message/data/CommonItem.h"
+#include "shell/touch/CursorManager.h"
+#include "utils/StringUtil.h"
+#include "view/common/Labels.h"
+#include "view/common/tips/TipsContent.h"
+#include "view/gems/GemItem.h"
+#include "view/gems/GemStars.h"
+
+struct EmbedPosItemGridBase::Look {
+    const char* resetSkin;
+    Rect reset;
+    int resetSize;
+    double starSide;
+    int lockTipWidth;
+};
+
+namespace {
+
+constexpr double starsY = -11;
+
+// The tablet's texts beside a position.
+constexpr double textWidth = 104, textRightOfCell = 58, textLeftOfCell = -4 - textWidth;
+
+/// What the icon needs of an inlaid gem, and what a drop target reads of it.
+Ref<CommonItem> asItem(const DiamondInfo& gem) {
+    const auto item = make<CommonItem>();
+    item->bagId = GemItem::inlaidBagId;
+    item->index = s16(gem.position);
+    item->icon = gem.iconId;
+    return item;
+}
+
+}  // namespace
+
+std::string gemAttributeLines(const DiamondInfo& gem, std::string_view separator) {
+    std::string lines;
+    int room = GemStars::STARTS;
+    for (const auto& [key, value, quality] : gem.propertyList) {
+        if (room-- == 0) break;
+        lines += inQualityColor(fmt::format("{}{}{}", StringUtil::getAttrNameByKey(key), separator, value), quality) + "<br>";
+    }
+    return lines;
+}
+
+void EmbedPosItemGrid::initUI() {
+    layOut({"buttonshortRed", {0, 84, 80, 42}, 24, 26, 285});
+    setEnable(false);
+}
+
+void WebEmbedPosItemGrid::initUI() {
+    layOut({"webCommerceLittleBtnBg", {-2, 57, 58, 26}, 14, 19, 200});
+    const bool rightColumn = index % 2 == 1;
+    const double x = rightColumn ? textLeftOfCell : textRightOfCell;
+    const Align align = rightColumn ? Align::Right : Align::Left;
+    name_ = addLabel(this, "", {x, 0, textWidth, 21}, {.size = 13, .align = align});
+    lines_ = addLabel(this, "", {x, 25, textWidth, 84}, {.size = 13, .align = align, .multiline = true, .leading = 4});
+}
+
+void WebEmbedPosItemGrid::describe() {
+    const auto& gem = getData();
+    name_->setMarkup(gem ? inQualityColor(gem->name, gem->rarityId) : "");
+    lines_->setMarkup(gem ? gemAttributeLines(*gem, " ") : "");
+    icon_->tips = gem ? TipsContent::getEmbedGemTipsInfo(*gem) : "";
+}
+
+EmbedPosItemGridBase::EmbedPosItemGridBase(int position) : ItemGrid(ItemGridType::WEB_EMBED_GEM_ITEM) {
+    index = position;
+}
+
+void EmbedPosItemGridBase::layOut(const Look& look) {
+    ItemGrid::initUI();
+    lockTipWidth_ = look.lockTipWidth;
+    icon_ = make<GemItem>();
+    icon_->setDoubleClickHandler({this, [this](Event&) { doubleTapped(index); }});
+    stars_ = add(make<GemStars>(look.starSide), {getBg()->width() / 2, starsY});
+    const ButtonOptions button{.skin = look.resetSkin, .size = look.resetSize, .color = 0xFFFFFF, .stretch = look.reset.size()};
+    reset_ = add(Button::create(tr("xi_lian"), {this, [this] { resetTapped(index); }}, button), look.reset.topLeft());  // Reset
+    reset_->setVisible(false);
+}
+
+void EmbedPosItemGridBase::setData(const DiamondInfo* gem) {
+    gem_ = gem ? std::optional(*gem) : std::nullopt;
+    reset_->setVisible(gem);
+    stars_->showStar(gem ? gem->propertyList.size() : 0);
+    describe();
+    if (!gem) return clear();
+    icon_->setData(asItem(*gem), type());
+    setItem(icon_);
+    addChild(stars_);  // in front of the icon
+}
+
+void EmbedPosItemGridBase::touchUp(Event&) {
+    if (const IItem* dragged = CursorManager::getInstance()->item) dropped(*dragged, index);
+}
+
+void EmbedPosItemGridBase::tapItem(Event&) {
+    if (gem_) tapped(index);
+}
+
+void EmbedPosItemGridBase::showTips(Event& event) {
+    if (!enable()) TipsHost::showDicTips(START_TIP_ID + index, event.stagePoint, lockTipWidth_);
+}

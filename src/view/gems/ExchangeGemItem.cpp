@@ -1,0 +1,65 @@
+#include "view/gems/ExchangeGemItem.h"
+
+#include "components/ButtonWithTips.h"
+#include "components/GameImage.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/DiamondCGMessage.h"
+#include "resource/PathProxy.h"
+#include "utils/TextStyle.h"
+#include "view/common/Labels.h"
+
+struct ExchangeGemItemBase::Look {
+    const char *frame, *gemFrame, *buttonSkin;
+    Size size;
+    Point gem;
+    Rect name, price, button;
+    int nameSize, priceSize, buttonSize;
+};
+
+namespace {
+
+constexpr int tooFewStonesTip = 7618;
+constexpr Point iconInset{2, 2};
+
+}  // namespace
+
+void ExchangeGemItem::build() {
+    layOut({"blackRectBg", "minggeItemBg", "buttonshortRed", {244, 123}, {10, 20},
+            {98, 5, 142, 34}, {98, 38, 142, 30}, {102, 71, 128, 44}, 24, 20, 24});
+}
+
+void WebExchangeGemItem::build() {
+    const int size = TextStyle::WEB_CONTENT_TEXT_SIZE();
+    layOut({"webBlackRectBg", "webgemEmbedBg", "webbuttonshortRed", {256, 100}, {22, 23},
+            {94, 9, 154, 24}, {94, 33, 154, 24}, {96, 60, 92, 30}, size, size, 0});
+}
+
+void ExchangeGemItemBase::layOut(const Look& look) {
+    addFrame(this, look.frame, {0, 0, look.size.width, look.size.height});
+    addPicture(this, look.gemFrame, look.gem);
+    picture_ = add(make<GameImage>(GameImageType::ITEM_ICON, true), look.gem + iconInset);
+    name_ = addLabel(this, "", look.name, {.size = look.nameSize, .bold = true});
+    price_ = addLabel(this, "", look.price, {.size = look.priceSize, .color = 0xFFFFFF, .bold = true});
+    const ButtonOptions button{.skin = look.buttonSkin, .size = look.buttonSize, .color = 0xFFFFFF, .stretch = look.button.size()};
+    exchange_ = Button::create<ButtonWithTips>(tr("exchange_gem"), {this, &ExchangeGemItemBase::buy}, button);  // Exchange
+    add(exchange_, look.button.topLeft());
+}
+
+void ExchangeGemItemBase::setData(const DiamondShopItemInfo& offer, int slot) {
+    offer_ = offer;
+    slot_ = slot;
+    name_->setMarkup(inQualityColor(offer.name, offer.rarity));
+    price_->setText(tr("yuan_shi") + std::to_string(offer.moneyNum));  // Stone
+    picture_->setImagePath(PathProxy::getItemIcon(offer.iconId));
+}
+
+void ExchangeGemItemBase::setBtnState(int stones) {
+    if (!offer_) return;
+    const bool affordable = stones >= offer_->moneyNum, open = offer_->canBuy == 1;
+    exchange_->setEnable(affordable && open);
+    exchange_->tipsId = !affordable ? tooFewStonesTip : !open ? START_TIPS_ID + slot_ : 0;
+}
+
+void ExchangeGemItemBase::buy() {
+    if (offer_) DiamondCGMessage::CG_BUY_DIAMOND(offer_->id);
+}

@@ -1,0 +1,49 @@
+#include "view/gems/ExchangeGemPanel.h"
+
+#include "lang/Texts.h"
+#include "model/PlayerDataLocator.h"
+#include "net/message/c2s/DiamondCGMessage.h"
+#include "utils/ColorUtil.h"
+#include "utils/StringUtil.h"
+#include "utils/TextStyle.h"
+#include "view/common/Labels.h"
+
+template <class Slot>
+void ExchangeGemPanelBase::layOut(Point firstSlot, Size pitch, const Rect& stoneLine, int textSize) {
+    setTitle(tr("exchange_gems"));  // Gem Exchange
+    showCloseBtn();
+    for (int i = 0; i < ITEMS; ++i) {
+        slots_.push_back(add(make<Slot>(), firstSlot + Point{pitch.width * (i % 2), pitch.height * (i / 2)}));
+    }
+    stones_ = addLabel(this, "", stoneLine, {.size = textSize, .color = ColorUtil::RGB_BROWN, .align = Align::Center, .bold = true});
+    if (const auto player = PlayerDataLocator::getInstance()->humanInfo) {
+        BindingUtils::bindSetter<s32>({this, &ExchangeGemPanelBase::setStone}, player->stone);
+    }
+}
+
+void ExchangeGemPanel::initPanel() {
+    init520_540Bg();
+    layOut<ExchangeGemItem>({14, 84}, {248, 134}, {20, 486, 480, 32}, 20);
+    GameConfig::resetRect(this);
+}
+
+void WebExchangeGemPanel::initPanel() {
+    initWeb569_417Bg();
+    layOut<WebExchangeGemItem>({19, 55}, {272, 105}, {19, 374, 528, 26}, TextStyle::WEB_CONTENT_TEXT_SIZE());
+}
+
+void ExchangeGemPanelBase::show() {
+    BasePanel::show();
+    DiamondCGMessage::CG_DIAMOND_SHOP();
+}
+
+void ExchangeGemPanelBase::setData(const std::vector<DiamondShopItemInfo>& offers) {
+    for (std::size_t i = 0; i < std::min(offers.size(), slots_.size()); ++i) slots_[i]->setData(offers[i], int(i));
+    const auto player = PlayerDataLocator::getInstance()->humanInfo;
+    setStone(player ? player->stone.get() : 0);
+}
+
+void ExchangeGemPanelBase::setStone(const int& stones) {
+    stones_->setText(tr("my_yuan_shi") + StringUtil::getMoneyString(stones));  // My Stone
+    for (const auto& slot : slots_) slot->setBtnState(stones);
+}

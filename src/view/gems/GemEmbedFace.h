@@ -1,0 +1,19 @@
+#pragma once
+
+#include "view/common/frame/BaseFace.h"
+#include "view/gems/GemEmbedView.h"
+
+class GemEmbedFace final : public BaseFace {
+public:
+    GemEmbedFace() : BaseFace(FaceType::FACE_GEM_EMBED) {}
+
+    void forward(bool immediate) override;
+    GemEmbedView* view() const { return view_; }
+
+private:
+    void initFace() override;
+    void afterShow() override { initBg(); }
+    void goBack();
+
+    Ref<GemEmbedView> view_;
+};

@@ -1,0 +1,32 @@
+#include "view/gems/GemEmbedSecItem.h"
+
+#include "net/message/data/SecretaryData.h"
+#include "utils/ColorUtil.h"
+#include "utils/FilterUtil.h"
+#include "view/common/Labels.h"
+
+struct GemEmbedSecItemBase::Look {
+    const char* frame;
+    Size size;
+    Rect text;
+    int textSize;
+    Align align;
+};
+
+void GemEmbedSecItem::build() { layOut({"employeeModelBg", {135, 71}, {6, 4, 123, 63}, 24, Align::Center}); }
+void WebGemEmbedSecItem::build() { layOut({"webEmployeeBarBg", {101, 43}, {13, 4, 82, 38}, 13, Align::Left}); }
+
+void GemEmbedSecItemBase::layOut(const Look& look) {
+    addFrame(this, look.frame, {0, 0, look.size.width, look.size.height});
+    info_ = addLabel(this, "", look.text,
+                     {.size = look.textSize, .color = ColorUtil::RGB_BROWN, .align = look.align, .multiline = true, .bold = true});
+    selectedBox_ = add(make<Shape>());
+    selectedBox_->graphics().lineStyle(1, 0xFF2400).drawRect(3, 0, look.size.width - 6, look.size.height);
+    selectedBox_->setFilters(FilterUtil::getTargetSelectedFilterArray());
+    setSelected(false);
+}
+
+void GemEmbedSecItemBase::setData(const SecretaryData& secretary) {
+    id_ = secretary.id;
+    info_->setText(fmt::format("{}\nLv.{}", secretary.name, secretary.level));
+}

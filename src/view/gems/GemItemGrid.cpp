@@ -1,0 +1,35 @@
+#include "view/gems/GemItemGrid.h"
+
+#include "net/message/data/CommonItem.h"
+#include "shell/touch/CursorManager.h"
+#include "view/common/Labels.h"
+#include "view/common/tips/TipsContent.h"
+#include "view/gems/GemItem.h"
+#include "view/gems/GemStars.h"
+
+GemItemGridBase::GemItemGridBase(const Look& look) : ItemGrid(ItemGridType::WEB_GEM_ITEM), look_(look) {
+    bagId = GemItem::gemBagId;
+}
+
+void GemItemGridBase::initUI() {
+    ItemGrid::initUI();
+    icon_ = make<GemItem>();
+    icon_->setDoubleClickHandler({this, [this](Event&) { doubleTapped(index); }});
+    name_ = addLabel(this, "", look_.name, {.size = look_.nameSize, .align = Align::Center, .bold = look_.boldName});
+    stars_ = add(make<GemStars>(look_.starSide), {getBg()->width() / 2, -6});
+}
+
+void GemItemGridBase::setData(CommonItem* gem) {
+    icon_->setData(gem, type());
+    icon_->tips = TipsContent::getGemTipsInfo(gem);
+    name_->setMarkup(gem ? inQualityColor(gem->name, gem->rarity) : "");
+    stars_->showStar(gem ? gem->addonAttrs.size() : 0);
+    if (!gem) return clear();
+    setItem(icon_);
+    addChild(stars_);  // in front of the icon
+}
+
+void GemItemGridBase::touchUp(Event&) {
+    const IItem* dragged = CursorManager::getInstance()->item;
+    if (dragged && !isPlaceOf(*dragged)) dropped(*dragged, index);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "view/common/items/ItemGrid.h"
+
+class GemItem;
+class GemStars;
+class TextField;
+
+/// A cell of the gem bag, with the gem's name and stars.
+class GemItemGridBase : public ItemGrid {
+public:
+    /// Null empties the cell.
+    void setData(CommonItem* gem);
+    void touchUp(Event& event) override;
+
+    /// The gem of another cell, or an inlaid one, was dropped here.
+    Callback<void(const IItem& dragged, int cell)> dropped;
+    Callback<void(int cell)> doubleTapped;
+
+protected:
+    struct Look {
+        Rect name;
+        int nameSize;
+        bool boldName;
+        double starSide;
+    };
+
+    explicit GemItemGridBase(const Look& look);
+
+private:
+    void initUI() override;
+
+    Look look_;
+    Ref<GemItem> icon_;
+    Ref<TextField> name_;
+    Ref<GemStars> stars_;
+};
+
+class GemItemGrid final : public GemItemGridBase {
+public:
+    GemItemGrid() : GemItemGridBase({{-25, 82, 134, 27}, 20, true, 24}) {}
+};
+
+class WebGemItemGrid final : public GemItemGridBase {
+public:
+    WebGemItemGrid() : GemItemGridBase({{-8, 53, 70, 19}, 13, false, 17}) {}
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "net/message/data/JewelAllianceData.h"
+#include "view/common/frame/BasePanel.h"
+
+/// The day's stones: free, double or triple. Only the server opens it.
+class ReceiveYuanShiPanelBase : public BasePanel {
+public:
+    /// A row that the list leaves without a choice is disabled.
+    void setData(const std::vector<JewelryAllanceActivityInfoData>& choices);
+
+protected:
+    struct Look;
+
+    ReceiveYuanShiPanelBase() : BasePanel(PanelType::PANEL_RECEIVE_GEM_YUANSHI, false) {}
+    void layOut(const Look& look);
+
+private:
+    struct Row {
+        Ref<TextField> amount;
+        Ref<Button> button;
+        s32 choiceId = 0;
+    };
+
+    void take(Button* button);
+
+    std::vector<Row> rows_;
+};
+
+class ReceiveYuanShiPanel final : public ReceiveYuanShiPanelBase {
+    void initPanel() override;
+};
+
+class WebReceiveYuanShiPanel final : public ReceiveYuanShiPanelBase {
+    void initPanel() override;
+};

@@ -1,0 +1,33 @@
+#include "view/gems/SellGemRect.h"
+
+#include "components/TipsHost.h"
+#include "lang/Texts.h"
+#include "shell/touch/CursorManager.h"
+#include "utils/ColorUtil.h"
+#include "utils/FilterUtil.h"
+#include "utils/TextStyle.h"
+#include "view/common/Labels.h"
+#include "view/common/items/Item.h"
+#include "view/common/tips/TipsType.h"
+
+void SellGemRect::build() { layOut("employeeModelBg", {250, 65}, 24, 200); }
+void WebSellGemRect::build() { layOut("webEmployeeBarBg", {147, 68}, TextStyle::WEB_CONTENT_TEXT_SIZE(), 130); }
+
+void WebSellGemRect::mouseOver(Event&) { setFilters({FilterUtil::getButtonBrightnessFilter()}); }
+
+void SellGemRectBase::layOut(const char* frame, Size size, int textSize, int tipWidth) {
+    tipWidth_ = tipWidth;
+    addFrame(this, frame, {0, 0, size.width, size.height});
+    const double lineHeight = textSize * 1.5;
+    addLabel(this, tr("tuo_ru_sell_gem"),  // Drag to sell
+             {0, (size.height - lineHeight) / 2, size.width, lineHeight},
+             {.size = textSize, .color = ColorUtil::RGB_BROWN, .align = Align::Center, .bold = true});
+}
+
+void SellGemRectBase::touchUp(Event&) {
+    if (const IItem* dragged = CursorManager::getInstance()->item) dropped(*dragged);
+}
+
+void SellGemRectBase::showTips(Event& event) {
+    TipsHost::showDicTips(TipsType::GEM_EMBEND_SELL_GEM_TIP, event.stagePoint, tipWidth_);
+}

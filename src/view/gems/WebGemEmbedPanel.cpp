@@ -1,0 +1,15 @@
+#include "view/gems/WebGemEmbedPanel.h"
+
+#include "lang/Texts.h"
+
+void WebGemEmbedPanel::initPanel() {
+    initWeb760_460Bg();
+    setTitle(tr("gem_embed"));  // Inlay Gem
+    showCloseBtn();
+    view_ = add(make<WebGemEmbedView>());
+}
+
+void WebGemEmbedPanel::show() {
+    view_->refresh();
+    BasePanel::show();
+}

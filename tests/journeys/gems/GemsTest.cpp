@@ -1,0 +1,271 @@
+#include "components/Button.h"
+#include "components/CheckBox.h"
+#include "lang/Texts.h"
+#include "model/BagModelLocator.h"
+#include "model/SecretaryModelLocator.h"
+#include "net/message/s2c/DiamondGCMessage.h"
+#include "net/message/s2c/ItemGCMessage.h"
+#include "net/message/s2c/JewelryallanceGCMessage.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "standin/scripts/GemScript.h"
+#include "support/game/Hud.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/contracts/INoticeTicker.h"
+#include "view/gems/EmbedPosItemGrid.h"
+#include "view/gems/ExchangeGemItem.h"
+#include "view/gems/GemEmbedFace.h"
+#include "view/gems/GemItemGrid.h"
+#include "view/gems/GemStars.h"
+#include "view/gems/GemSuccinctItem.h"
+#include "view/gems/SellGemRect.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const Long ada(0xA1), bea(0xB2);  // only Ada wears a watch
+
+/// A player with two secretaries, and the gestures of the inlay screen.
+struct Jeweller {
+    explicit Jeweller(const std::string& platform, Language language = Language::English)
+        : player(enterGame(platform, language)) {
+        for (INoticeTicker* ticker : player.all<INoticeTicker>()) ticker->close();  // it lies over the first positions
+        hire({{ada, player.server().text("Ada", "艾达")}, {bea, player.server().text("Beatrice", "碧翠丝")}});
+        const auto watch = make<CommonItem>();
+        watch->index = EquipSlot::watch;
+        watch->position = 3;
+        BagModelLocator::getInstance()->setSecretaryWearDictionary(ada, 3, 6, {watch});
+    }
+
+    static void hire(const std::vector<std::pair<Long, std::string>>& staff) {
+        std::vector<Ref<SecretaryData>> records;
+        for (const auto& [id, name] : staff) {
+            const auto record = records.emplace_back(make<SecretaryData>());
+            record->id = id;
+            record->name = name;
+            record->level = 35;
+            record->isHired = 1;
+        }
+        SecretaryModelLocator::getInstance()->clear();
+        SecretaryModelLocator::getInstance()->setSecretaryList(records);
+    }
+
+    /// Gives what it sent.
+    std::vector<Frame> open() {
+        player.sent();
+        tapFunction(player, MainFuncButtonType::JEWEL_INSET);
+        player.wait(300ms);
+        return player.sent();
+    }
+    void leave() { GameConfig::isPhone() ? player.tap(player.all<GemEmbedFace>().at(0)->backBtn) : closePanel(); }
+    void closePanel() { player.tap(player.all<BasePanel>().back()->closeBtn); }
+
+    template <class Grid>
+    Grid* grid(int index) const {
+        for (Grid* one : player.all<Grid>()) {
+            if (one->index == index) return one;
+        }
+        throw std::out_of_range("No such cell is shown");
+    }
+    GemItemGridBase* cell(int index) const { return grid<GemItemGridBase>(index); }
+    EmbedPosItemGridBase* position(int index) const { return grid<EmbedPosItemGridBase>(index); }
+    static Point middle(const ItemGrid* grid) { return middleOf(grid->getBg()); }
+    static Point middleOf(const Node* node) { return node->localToGlobal(node->localBounds().center()); }
+    Point sellArea() const { return middleOf(player.all<SellGemRectBase>().at(0)); }
+
+    /// Holds the gem until it is picked up, drops it, and gives what was sent.
+    std::vector<Frame> drag(const ItemGrid* from, Point to) {
+        player.swipe(middle(from), to, 3s);
+        return player.sent();
+    }
+    template <class T>
+    T* partOf(const Node* parent) const {
+        for (T* one : player.all<T>()) {
+            if (one->parent() == parent) return one;
+        }
+        return nullptr;
+    }
+    void tapButtonOf(const Node* parent) {
+        player.tapAt(middleOf(partOf<Button>(parent)));
+        player.wait(100ms);
+    }
+
+    Player player;
+};
+
+struct Gems : testing::TestWithParam<std::string>, Jeweller {
+    Gems() : Jeweller(GetParam()) {}
+};
+
+TEST_P(Gems, AGemIsInlaidMovedTakenOutAndSold) {
+    EXPECT_EQ(open(), frames({{8409, "00000000 000000A1"}}));
+
+    player.doubleTapAt(middle(cell(1)));
+    EXPECT_EQ(player.sent(), frames({{8401, "0006 0001 00000000 000000A1"}}));
+    EXPECT_EQ(position(2)->getData().value().name, "Sapphire");
+    EXPECT_FALSE(cell(1)->getItem());
+
+    EXPECT_EQ(drag(position(2), middle(position(3))), frames({{8403, "0000 0002 00000000 000000A1 0003 0000"}}));
+    EXPECT_EQ(drag(cell(5), middle(position(2))), frames({{8403, "0006 0005 00000000 000000A1 0002 0000"}}));
+    EXPECT_EQ(drag(position(3), middle(cell(7))), frames({{8403, "0006 0007 00000000 000000A1 0003 0001"}}));
+    EXPECT_EQ(drag(cell(7), middle(cell(0))), frames({{2207, "0006 0007 0006 0000 00000000 000000A1"}}));
+    EXPECT_THAT(drag(cell(0), middle(cell(0))), IsEmpty());
+    EXPECT_EQ(drag(cell(3), sellArea()), frames({{8411, "0006 0003 00000000 000000A1 0003 0000"}}));
+    EXPECT_TRUE(player.sees("290"));  // stones
+    EXPECT_EQ(drag(position(2), sellArea()), frames({{8411, "0000 0002 00000000 000000A1 0002 0001"}}));
+
+    player.doubleTapAt(middle(position(1)));
+    EXPECT_EQ(player.sent(), frames({{8402, "00000000 000000A1 00000001"}}));
+    EXPECT_FALSE(position(1)->getData());
+    EXPECT_TRUE(cell(1)->getItem());
+}
+
+TEST_P(Gems, TheSelectedSecretaryIsKeptWhileSheIsEmployed) {
+    open();
+    EXPECT_FALSE(player.sees("No equipment"));
+    player.tap("Beatrice");
+    EXPECT_EQ(player.sent(), frames({{8409, "00000000 000000B2"}}));
+    EXPECT_TRUE(player.sees("No equipment"));
+    leave();
+    EXPECT_EQ(open(), frames({{8409, "00000000 000000B2"}}));
+    leave();
+    hire({{ada, "Ada"}});
+    EXPECT_EQ(open(), frames({{8409, "00000000 000000A1"}}));
+
+    leave();
+    hire({});
+    EXPECT_THAT(open(), IsEmpty());
+    EXPECT_TRUE(player.sees("No equipment"));
+    player.doubleTapAt(middle(cell(0)));
+    EXPECT_THAT(player.sent(), IsEmpty());
+    EXPECT_EQ(drag(cell(0), sellArea()), frames({{8411, "0006 0000 00000000 00000000 0000 0000"}}));
+}
+
+TEST_P(Gems, OnlyOpenPositionsShowTheirGems) {
+    open();
+    const std::vector<DiamondAttrInfo> manyLines(50, {401, 5, 1});
+    player.receive(gc::GC_DIAMOND_PACKAGE_PANNEL{
+        3, {{"Lost", -1, 0, 1, "641", {}}, {"Locked", 4, 0, 1, "641", {}}, {"<Opal>", 1, 0, 2, "641", manyLines}, {"Twin", 1, 0, 1, "641", {}}}});
+    EXPECT_TRUE(player.sees("<Opal>"));
+    for (const char* hidden : {"Lost", "Locked", "Twin"}) EXPECT_FALSE(player.sees(hidden)) << hidden;
+    EXPECT_EQ(partOf<GemStars>(position(1))->numChildren(), 3);
+    player.tapAt(middle(position(4)));
+    EXPECT_TRUE(player.sees("Opens at company level 60"));
+
+    player.receive(gc::GC_DIAMOND_PACKAGE_PANNEL{99, {}});
+    player.receive(gc::GC_BAG_UPDATE{{}, 6, 16, {}});
+    EXPECT_TRUE(position(5)->enable());
+    for (const char* gone : {"<Opal>", "Reset", "Jade"}) EXPECT_FALSE(player.sees(gone)) << gone;
+}
+
+TEST_P(Gems, AResetLeavesALockedLineAlone) {
+    open();
+    tapButtonOf(position(0));
+    EXPECT_EQ(player.sent(), frames({{8404, "00000000 000000A1 0000"}}));
+    EXPECT_TRUE(player.sees("+30 (30`90)"));
+    EXPECT_TRUE(player.sees("Unactivated"));
+
+    CheckBox* lock = grid<GemSuccinctItemBase>(1)->checkBox();
+    player.tap(lock);
+    player.tap("Free Reset");
+    EXPECT_FALSE(player.sees("+30 (30`90)"));
+    EXPECT_TRUE(player.sees("+60 (30`90)"));
+    player.tap("Activate");
+    player.tap(lock);
+    EXPECT_EQ(player.sent(), frames({{8407, "00000000 000000A1 0000 0001 0000"},
+                                     {8405, "00000000 000000A1 0000"},
+                                     {8406, "00000000 000000A1 0000 0002"},
+                                     {8407, "00000000 000000A1 0000 0001 0001"}}));
+    EXPECT_TRUE(player.sees("+90 (Full)"));
+
+    closePanel();
+    EXPECT_EQ(player.sent(), frames({{8409, "00000000 000000A1"}}));
+    EXPECT_EQ(position(0)->getData().value().propertyList.size(), 3u);
+}
+
+TEST_P(Gems, TheResetShowsTheServersTerms) {
+    open();
+    tapButtonOf(position(0));
+    gc::GC_WASH_DIAMOND_PANNEL_CONTENT gem{641, 0, 2, "Jade", {{"401", 9, 1, 9, 0, 1, 1, 0}}, 1, 0, 20, 77, 500};
+    player.receive(gem);
+    EXPECT_TRUE(player.sees("The reset cost 20 stone and 500 gold"));
+    EXPECT_EQ(player.sees("(Full)"), GameConfig::isPhone());
+    EXPECT_THAT(player.all<CheckBoxWithTips>(), IsEmpty());
+
+    gem.resetType = 7;
+    gem.properties.resize(9);
+    player.receive(gem);
+    EXPECT_TRUE(player.sees("By Diamond"));
+    EXPECT_FALSE(player.sees("Activate"));
+}
+
+TEST_P(Gems, TheExchangeFollowsTheStones) {
+    open();
+    player.tap("Exchange");
+    EXPECT_THAT(player.sentIds(), ElementsAre(8412));
+    const auto slots = player.all<ExchangeGemItemBase>();
+    tapButtonOf(slots.at(2));
+    EXPECT_EQ(player.sent(), frames({{8413, "00000003"}}));
+    EXPECT_TRUE(player.sees("My Stone 120"));
+    EXPECT_TRUE(partOf<Button>(slots[2])->enable());  // exactly its price
+
+    tapButtonOf(slots[5]);
+    EXPECT_TRUE(player.sees("Not enough stones"));
+    player.receive(gc::GC_STONE_UPDATE{0, 900});
+    tapButtonOf(slots[5]);
+    EXPECT_TRUE(player.sees("Pass the last floor first"));
+    EXPECT_THAT(player.sent(), IsEmpty());
+}
+
+TEST_P(Gems, TheDailyStonesAreCollected) {
+    player.receive(gc::GC_JEWELRYALLIANCE_ACTIVITY_PICKUPSTONE_PANAL{{{0, 50, 7, 0, ""}, {0, 100, 8, 1, ""}}});
+    player.sent();
+    const Ref<BasePanel> panel = PanelManager::getInstance()->getPanelByType(PanelType::PANEL_RECEIVE_GEM_YUANSHI);
+    for (Button* button : player.all<Button>()) {
+        if (button->label() == "Free" || button->label() == "Triple") player.tapAt(middleOf(button));
+    }
+    EXPECT_TRUE(player.sees("Stone 100"));
+    player.tap("Double");
+    EXPECT_EQ(player.sent(), frames({{8209, "00000008"}}));
+    EXPECT_FALSE(panel->inShow());
+}
+
+INSTANTIATE_TEST_SUITE_P(, Gems, bothTrees);
+
+TEST(GemsOnAPhone, TheSecondPageHoldsTheLastEightCells) {
+    Jeweller at("android");
+    at.open();
+    const Point gap = (at.middle(at.cell(2)) + at.middle(at.cell(3))) * 0.5;
+    at.player.swipe(gap, gap - Point{400, 0}, 1s);
+    at.player.wait(1s);
+    EXPECT_EQ(at.drag(at.cell(9), at.middle(at.cell(15))), frames({{2207, "0006 0009 0006 000F 00000000 000000A1"}}));
+    EXPECT_TRUE(at.cell(15)->getItem());
+}
+
+struct GemsGallery : testing::TestWithParam<TreeAndLanguage>, Jeweller {
+    GemsGallery() : Jeweller(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
+
+    void shoot(const std::string& screen) {
+        player.wait(300ms);
+        galleryShot(player.shotName("gems-" + screen));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << screen;
+    }
+};
+
+TEST_P(GemsGallery, Screens) {
+    open();
+    shoot("inlay");
+    tapButtonOf(position(0));
+    shoot("reset");
+    closePanel();
+    player.tap(tr("exchange_gem"));
+    shoot("exchange");
+    player.server().script<GemScript>()->offerDailyStones();
+    shoot("daily-stones");
+}
+
+INSTANTIATE_TEST_SUITE_P(, GemsGallery, bothTreesAndLanguages);
+
+}  // namespace
