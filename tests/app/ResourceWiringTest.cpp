@@ -1,10 +1,11 @@
-#include "app/Options.h"
-#include "app/Wiring.h"
 #include "resource/Effect.h"
+#include "standin/StandInServer.h"
 #include "support/Rig.h"
+#include "support/game/Launch.h"
 
 TEST(ResourceWiring, TheFrameTickPlaysEffects) {
-    const auto app = launchGame({});
+    StandInServer server;
+    const auto app = launchWithoutLogin(server, "android");
     Driver().waitFrames(2);
     const auto frames = make<FrameList>();
     frames->frames.resize(10, {make<Image>(1, 1)});

@@ -103,11 +103,21 @@ TEST_P(Hud, TheStatusFollowsThePlayerAndItsButtonsAsk) {
 }
 
 TEST_P(Hud, ButtonsSendTheirRequestAndAskForTheirGuide) {
-    const std::pair<int, int> requests[] = {{JEWEL_UNION, 8201},      {FIRST_RECHARGE, 9001}, {KUA_FU_BATTLE, 10001},
-                                            {ACTIVITY_1111, 5805},    {CHUANG_GUAN, 10201},   {MYSTICAL_SHOP, 10801},
-                                            {RIDE, 11201},            {RIDE_GAI_ZHUANG, 11212}, {SIGN_IN_EACHDAY, 11401},
-                                            {CHALLENGE_GUI_GU, 12001}, {PERSONAL_FORTUNE, 12401}, {SKYSCRAPER, 13001},
-                                            {MONTH_CARD, 14405},      {CONSUME_GUIDE, 14601}, {RECHARGE_ACTIVITY, 14201}};
+    const std::pair<int, int> requests[] = {{JEWEL_UNION, 8201},
+                                            {FIRST_RECHARGE, 9001},
+                                            {KUA_FU_BATTLE, 10001},
+                                            {ACTIVITY_1111, 5805},
+                                            {CHUANG_GUAN, 10201},
+                                            {MYSTICAL_SHOP, 10801},
+                                            {RIDE, 11201},
+                                            {RIDE_GAI_ZHUANG, 11212},
+                                            {SIGN_IN_EACHDAY, 11401},
+                                            {CHALLENGE_GUI_GU, 12001},
+                                            {PERSONAL_FORTUNE, 12401},
+                                            {SKYSCRAPER, 13001},
+                                            {MONTH_CARD, 14405},
+                                            {CONSUME_GUIDE, 14601},
+                                            {RECHARGE_ACTIVITY, 14201}};
     for (const auto& [function, message] : requests) {
         player.server().silence(message);
         tapFunction(player, function);
@@ -211,7 +221,8 @@ TEST_P(Hud, PrizeSlotsWorkWhileNoSheetCanBeLoaded) {
     player.server().resources = Folder("/nonexistent");
     std::map<Prize, Ref<SamplePrize>> made;
     for (const Prize prize : {Prize::Boss, Prize::CeoBattle, Prize::RechargeActivity}) {
-        IPrizeButton::makers[prize] = {forever, [&, prize]() -> Ref<IPrizeButton> { return made[prize] = make<SamplePrize>(); }};
+        IPrizeButton::makers[prize] = {forever,
+                                       [&, prize]() -> Ref<IPrizeButton> { return made[prize] = make<SamplePrize>(); }};
     }
     CEOBattleModel::canGetBattleReward = 1;
     const auto hud = rebuildHud(player, {});
@@ -264,13 +275,14 @@ TEST_P(Hud, TheQuestFlagAndTheSecretaryFollowTheirEvents) {
 
     GameConfig::pingshenSec = 0;
     NResponder::dispatch(ApplicationCMD::MAIN_UI_SECRETARY_BODY_CHANGE, 105, Long());
-    EXPECT_THAT(cast<GameImage>(player.all<CompanyImage>().at(0)->children().at(0))->imagePath(), testing::EndsWith("102.png"));
+    EXPECT_THAT(cast<GameImage>(player.all<CompanyImage>().at(0)->children().at(0))->imagePath(),
+                testing::EndsWith("102.png"));
 }
 
 TEST_P(Hud, TheChannelsOwnPageHasAButton) {
     GameConfig::gameplatform = "91";
     const auto hud = rebuildHud(player);
-    player.wait(1s);
+    player.wait(5s);  // its icon queues behind those of the bag
     int opened = 0;
     NResponder::add(ApplicationCMD::ENTER_NINEONE_JIJIN, forever, [&] { ++opened; });
     player.tap(player.named("channel"));
@@ -279,7 +291,14 @@ TEST_P(Hud, TheChannelsOwnPageHasAButton) {
 
 TEST(PhoneHud, TheLowerBarStepsAndKeepsANewButtonInView) {
     Player player = enterGame("android");
-    const auto hud = rebuildHud(player, {{BAG, 1}, {FRIEND, 2}, {BUZHEN, 4}, {SHANGHUN, 5}, {SHANGHUI, 6}, {EMPLOYEE, 7}, {SECRETARY, 8}, {EQUIP_UPGRADE, 9}});
+    const auto hud = rebuildHud(player, {{BAG, 1},
+                                         {FRIEND, 2},
+                                         {BUZHEN, 4},
+                                         {SHANGHUN, 5},
+                                         {SHANGHUI, 6},
+                                         {EMPLOYEE, 7},
+                                         {SECRETARY, 8},
+                                         {EQUIP_UPGRADE, 9}});
     MainSceneBottomButtonUI* bar = MainSceneBottomButtonUI::ins.get();
     bar->insertDownButton(openedFunction(SECRETARY_LEARN, 3));
     EXPECT_EQ(functionButton(SECRETARY_LEARN)->x(), 6 * 112);
@@ -288,7 +307,8 @@ TEST(PhoneHud, TheLowerBarStepsAndKeepsANewButtonInView) {
     EXPECT_EQ(bar->getScrollPosition(), 448);
     player.tap(bar->childAt(1));
     EXPECT_EQ(bar->getScrollPosition(), 336);
-    EXPECT_EQ(std::get<Ref<Object>>(ReflectUtil::eval("MainSceneBottomButtonUI.ins.bagBtn")).get(), functionButton(BAG));
+    EXPECT_EQ(std::get<Ref<Object>>(ReflectUtil::eval("MainSceneBottomButtonUI.ins.bagBtn")).get(),
+              functionButton(BAG));
 }
 
 TEST(PhoneHud, ANewFunctionUnfoldsTheUpperBarAndABeginnerIsPointedAtStrength) {
@@ -352,7 +372,8 @@ TEST_P(Gallery, Hud) {
         player.receive(gc::GC_OPEN_CLOSED_FUNC{openedFunction(id, number++)});
         player.wait(2s);
     }
-    player.receive(gc::GC_ADD_OPENED_FUNC{openedFunction(RIDE, 20, player.server().text("Your first car has come!", "您的座驾到了！"))});
+    player.receive(gc::GC_ADD_OPENED_FUNC{
+        openedFunction(RIDE, 20, player.server().text("Your first car has come!", "您的座驾到了！"))});
     confirmNewFunction(player);
     galleryShot(player.shotName("hud-new-function"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());

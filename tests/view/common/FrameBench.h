@@ -1,8 +1,6 @@
 #pragma once
 
-#include "app/Options.h"
 #include "app/ScreenControlers.h"
-#include "app/Wiring.h"
 #include "lang/LocalManager.h"
 #include "net/MessageManager.h"
 #include "resource/loading/ResourceRequest.h"
@@ -11,6 +9,7 @@
 #include "standin/StandInServer.h"
 #include "support/Frames.h"
 #include "support/Rig.h"
+#include "support/game/Launch.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 
@@ -18,8 +17,7 @@
 class FrameBench : public Driver {
 public:
     explicit FrameBench(const std::string& platform, const std::string& language = "EN") {
-        server.silenceAll();  // nobody has logged in
-        application = launchGame({.platform = platform});
+        application = launchWithoutLogin(server, platform);
         waitFrames(1);
         GameSceneManager::registerScene<Layers>(GameSceneType::GAMEWORLD_SCENE);
         GameSceneManager::setCurrentScence(GameSceneType::GAMEWORLD_SCENE);

@@ -1,0 +1,14 @@
+#include "support/game/Launch.h"
+
+#include "app/Options.h"
+#include "app/Wiring.h"
+#include "standin/scripts/LoginScript.h"
+
+Ref<brevo_as_android> launchWithoutLogin(StandInServer& server, const std::string& platform) {
+    Options options{.platform = platform, .package = Files::storage().root() + "/package"};
+    server.script<LoginScript>()->layOutPackage(options.package);
+    server.http.serve("/config/", LoopbackHttpServer::notFound());
+    server.silenceAll();
+    options.useFolders();
+    return launchGame(options);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/brevo_as_android.h"
+
+class StandInServer;
+
+/// Starts the real application for a test that does not log in. It gets no list of servers and no answers, and its
+/// package names no host but the stand-in.
+Ref<brevo_as_android> launchWithoutLogin(StandInServer& server, const std::string& platform);
