@@ -149,7 +149,7 @@ void EquipUpgradeBase::addTerms() {
     name_ = addLabel(terms_, "", {valueX, box.y, nameEnd - valueX, line}, plain);
     attributes_ = addLabel(terms_, "", {valueX, box.y + line, box.right() - valueX, box.height - 2 * line}, lines);
     if (GameConfig::isPhone()) {
-        addLabel(terms_, tr(422), phoneLevelLabel,
+        addLabel(terms_, tr(53), phoneLevelLabel,
                  {.size = plain.size, .color = plain.color, .align = Align::Right});  // Lv:
         level_ = addLabel(terms_, "", phoneLevel, plain);
     }
