@@ -56,7 +56,6 @@ constexpr Look tabletLook{"webBlackRectBg",
                           0x33FF00};
 
 constexpr Color white = 0xFFFFFF, totalColor = 0xFFF100, giverPromptColor = 0xCC3300, receiverPromptColor = 0x33FF00;
-constexpr Color paleOutline = 0xFFF0D0;  // the giver's dark red would be lost on the dark ground
 constexpr double lineHeight = 26, gainDrop = 18;
 
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
@@ -102,11 +101,12 @@ HeritageInfo::HeritageInfo(Side side) {
     totals_ = addColumn(3, tr("zong_zhi"), totalColor);  // Total
     if (GameConfig::isPhone()) gainColumn_ = addColumn(2, "", at.gain, gainDrop);
 
-    changePrompt_ = addLabel(this, tr("no_nature_change"), {0, at.promptY, at.size.width, lineHeight},
-                             {.size = at.promptSize,
-                              .color = gives ? giverPromptColor : receiverPromptColor,
-                              .align = Align::Center,
-                              .outline = gives ? paleOutline : 0x000000});
+    const Rect promptBox{6, at.promptY, at.size.width - 12, lineHeight};
+    promptRow_ = add(make<Sprite>());
+    if (gives) addFrame(promptRow_, "heritagePromptBg", promptBox);  // her dark red would be lost on the dark ground
+    changePrompt_ = addLabel(
+        promptRow_, tr("no_nature_change"), promptBox.inflated(0, -2),
+        {.size = at.promptSize, .color = gives ? giverPromptColor : receiverPromptColor, .align = Align::Center});
     emptyPrompt_ =
         addLabel(this, tr(gives ? "no_heritager" : "no_was_heritage"),
                  {12, at.size.height / 2 - lineHeight, at.size.width - 24, 3 * lineHeight},
@@ -131,7 +131,7 @@ void HeritageInfo::setIncreaseNature(const Gains& gains) {
     changePrompt_->setText(tr(promptOf(gains)));
 }
 
-void HeritageInfo::showChangePrompt(bool visible) { changePrompt_->setVisible(visible); }
+void HeritageInfo::showChangePrompt(bool visible) { promptRow_->setVisible(visible); }
 
 void HeritageInfo::showFigures(const std::optional<Gains>& gains) {
     const SecretaryData& her = *secretary_;

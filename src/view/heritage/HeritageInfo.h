@@ -29,7 +29,7 @@ private:
     void showFigures(const std::optional<Gains>& gains);
 
     Ref<SecretaryData> secretary_;
-    Ref<Sprite> details_;
+    Ref<Sprite> details_, promptRow_;
     Ref<GameImage> head_;
     Ref<TextField> name_, level_, bases_, additions_, totals_, changePrompt_, emptyPrompt_;
     Ref<TextField> gainColumn_;  // phone only; a tablet writes the gains behind the additions

@@ -2,6 +2,7 @@
 
 #include "components/Button.h"
 #include "lang/Texts.h"
+#include "shell/GameConfig.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/common/Labels.h"
 #include "view/common/PracticeItem.h"
@@ -24,10 +25,10 @@ public:
         : LearnBoard({"blackRectBg",
                       "button",
                       26,
-                      {52, 146, 130, 38},
-                      {182, 146, 200, 38},
-                      {446, 134},
-                      {42, 206, 556, 232},
+                      {52, 390, 130, 38},
+                      {182, 390, 200, 38},
+                      {446, 377},
+                      {42, 134, 556, 232},
                       {9, 14},
                       136,
                       {42, 448, 556, 378}}) {}
@@ -55,6 +56,7 @@ void SecretaryLearnFace::initFace() {
     add(make<PracticeItem>(MoneyLook{.offset = {42, 0}, .tip = true}), practiceGround.topLeft() + Point{10, 8})
         ->tipsMsgInfo = practiceTip;
     board_ = add(make<PhoneBoard>());
+    GameConfig::resetRect(this);
     showFaceUpDown();
 }
 
