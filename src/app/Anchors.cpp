@@ -44,6 +44,14 @@
 #include "view/training/WebSecretaryLearn.h"
 #include "view/training/zones/LearningZone.h"
 #include "view/training/zones/PreLearnZone.h"
+#include "view/common/items/ItemPage.h"
+#include "view/secretary/SecretaryHireInfo.h"
+#include "view/secretary/SecretaryInfoFace.h"
+#include "view/secretary/SecretaryListInfo.h"
+#include "view/secretary/SecretaryPanel.h"
+#include "view/secretary/SecretaryPrompt.h"
+#include "view/secretary/WebSecretaryHireBar.h"
+#include "view/secretary/WebSecretaryInfo.h"
 
 using ReflectUtil::Addressable;
 
@@ -97,6 +105,22 @@ void addQuests() {
     anchor<QuestInfoPanel>("QuestInfoPanel").member("getRewardButton", &QuestInfoPanel::getRewardButton);
     anchor<WebQuestPanel>("WebQuestPanel").member("questList", &WebQuestPanel::questList);
     anchor<WebQuestInfo>("WebQuestInfo").member("getRewardButton", &WebQuestInfo::getRewardButton);
+}
+
+void addSecretaries() {
+    anchor<SecretaryPanel>("SecretaryPanel");
+    anchor<WebSecretaryPanel>("WebSecretaryPanel");
+    anchor<SecretaryListInfo>("SecretaryListInfo").member("firstItem", &SecretaryRows::firstItem);
+    anchor<SecretaryHireInfo>("SecretaryHireInfo").member("firstItem", &SecretaryRows::firstItem).member("hireBtn", &SecretaryHireInfo::hireBtn);
+    anchor<WebSecretaryHireInfo>("WebSecretaryHireInfo").member("firstItem", &SecretaryRows::firstItem);
+    anchor<WebSecretaryHireBar>("WebSecretaryHireBar").member("hireBtn", &WebSecretaryHireBar::hireBtn);
+    anchor<SecretaryHirePanel>("SecretaryHirePanel").member("hireButton", &PromptPanel::okButton);
+    anchor<WebSecretaryHirePanel>("WebSecretaryHirePanel").member("hireButton", &PromptPanel::okButton);
+    anchor<SecretaryInfoFace>("SecretaryInfoFace")
+        .member("trainBtn", &SecretaryInfoFace::trainBtn)
+        .member("equipItemGrids", &SecretaryInfoFace::equipItemGrids)
+        .member("bagItemGrids", &SecretaryInfoFace::bagItemGrids);
+    anchor<WebSecretaryInfo>("WebSecretaryInfo").member("trainBtn", &SecretarySheet::trainBtn).member("equipItemGrids", &SecretarySheet::equipItemGrids);
 }
 
 void addCompany() {
@@ -174,6 +198,7 @@ void registerAnchors() {
     addBag();
     addHome();
     addQuests();
+    addSecretaries();
     addCompany();
     addTrainingScreens();
     addLearningZones();

@@ -15,6 +15,7 @@
 #include "handler/OtherplatformHandler.h"
 #include "handler/PlayerHandler.h"
 #include "handler/QuestHandler.h"
+#include "handler/SecretaryHandler.h"
 #include "handler/SettingsHandler.h"
 #include "handler/TrainingHandler.h"
 #include "net/MessageManager.h"
@@ -50,6 +51,7 @@ void GameMessageControler::init() {
     bindFamily<OtherplatformGCMessage, OtherplatformHandler>(connection);
     bindFamily<PlayerGCMessage, PlayerHandler>(connection);
     bindFamily<QuestGCMessage, QuestHandler>(connection);
+    bindFamily<SecretaryGCMessage, SecretaryHandler>(connection);
     bindFamily<SettingsGCMessage, SettingsHandler>(connection);
     bindFamily<TrainingGCMessage, TrainingHandler>(connection);
 }

@@ -41,6 +41,9 @@
 #include "view/settings/SystemSetPanel.h"
 #include "view/training/SecretaryLearnFace.h"
 #include "view/training/WebSecretaryLearn.h"
+#include "view/secretary/SecretaryInfoFace.h"
+#include "view/secretary/SecretaryPanel.h"
+#include "view/secretary/SecretaryPrompt.h"
 
 namespace {
 
@@ -107,6 +110,11 @@ void registerRows(const Registrar& add) {
     add.panel<GemSuccinctPanel, WebGemSuccinctPanel>(PANEL_SUCCINCT_GEM);
     add.panel<ExchangeGemPanel, WebExchangeGemPanel>(PANEL_EXCHANGE_GEM);
     add.panel<ReceiveYuanShiPanel, WebReceiveYuanShiPanel>(PANEL_RECEIVE_GEM_YUANSHI);
+
+    add.panel<SecretaryPanel, WebSecretaryPanel>(PANEL_SECRETARY);
+    add.face<SecretaryInfoFace, void>(FaceType::FACE_SECRETARY_INFO);
+    add.prompt<SecretaryHirePanel, WebSecretaryHirePanel>(PANEL_SECRETARY_HIRE);
+    add.prompt<SecretaryFirePanel, WebSecretaryFirePanel>(PANEL_SECRETARY_FIRE);
 
     add.panel<CompanyPanel, WebCompanyPanel>(PANEL_COMPANY);
     add.panel<SubCompanyPanel, WebSubCompanyPanel>(PANEL_SUBCOMPANY);

@@ -24,6 +24,10 @@ public:
         records_.erase(id);
         std::erase(ids_, id);
     }
+    /// Does nothing for an id that is not held.
+    void swapWithFirst(const Id& id) {
+        if (records_.contains(id)) std::iter_swap(ids_.begin(), std::find(ids_.begin(), ids_.end(), id));
+    }
     void clear() {
         records_.clear();
         ids_.clear();

@@ -24,6 +24,8 @@ public:
     const Secretaries& secretaryList() const { return hired_.records(); }
     /// In display order.
     const std::vector<Long>& secretaryIdList() const { return hired_.ids(); }
+    /// Lasts until the next sort, and raises nothing.
+    void swapWithFirst(Long id) { hired_.swapWithFirst(id); }
     int secretaryNumber() const { return hired_.size(); }
     Ref<SecretaryData> getSecretary(Long id) const { return hired_.find(id); }
     /// Empty outside the list.

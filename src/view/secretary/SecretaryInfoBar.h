@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/Timer.h"
+#include "platform/display/Sprite.h"
+#include "shell/touch/TouchContracts.h"
+
+class GameImage;
+class TextField;
+struct SecretaryData;
+
+/// One row of the player's own secretaries, or of the candidates.
+class SecretaryBarBase : public Sprite, public IComponentTouch {
+public:
+    ~SecretaryBarBase() override;
+
+    void setData(int position, SecretaryData* secretary);
+    SecretaryData* secretaryData() const { return secretary_; }
+    bool selected() const;
+    void setSelected(bool selected);
+    void dispose();
+
+    void touchOnItem(Event& event) override;
+    void touchOutItem(Event& event) override;
+    void tapItem(Event& event) override;
+
+    int index = 0;  // in its list
+
+protected:
+    struct Look;
+
+    SecretaryBarBase(const Look& look, bool own);
+    virtual void showName() = 0;
+    /// A tap on one of the player's own.
+    virtual void open() = 0;
+
+    Ref<TextField> name_;
+
+private:
+    const bool own_;
+    Ref<SecretaryData> secretary_;
+    Ref<Node> background_;
+    Ref<GameImage> head_;
+    Ref<TextField> skill_, description_, unavailable_;
+    Ref<Shape> frame_;
+    Timer press_;
+};
+
+class SecretaryInfoBar final : public SecretaryBarBase {
+public:
+    explicit SecretaryInfoBar(bool own = true);
+
+    void showSecretaryInfoFace();
+
+    Callback<void(SecretaryData*)> selectFn;  // hears whom a tap opens
+
+private:
+    void showName() override;
+    void open() override;
+
+    Ref<TextField> level_;
+};
+
+class WebSecretaryInfoBar final : public SecretaryBarBase {
+public:
+    explicit WebSecretaryInfoBar(bool own = true);
+
+private:
+    void showName() override;
+    void open() override;
+};

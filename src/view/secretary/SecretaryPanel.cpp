@@ -1,0 +1,121 @@
+#include "view/secretary/SecretaryPanel.h"
+
+#include "components/TapBar.h"
+#include "lang/Texts.h"
+#include "model/SecretaryModelLocator.h"
+#include "net/message/c2s/HeritageCGMessage.h"
+#include "net/message/c2s/SecretaryCGMessage.h"
+#include "shell/GameConfig.h"
+#include "shell/events/SecretaryEvents.h"
+#include "view/secretary/SecretaryHireInfo.h"
+#include "view/secretary/SecretaryListInfo.h"
+#include "view/secretary/WebSecretaryBagInfo.h"
+#include "view/secretary/WebSecretaryHireBar.h"
+#include "view/secretary/WebSecretaryInfo.h"
+
+struct SecretaryPanelBase::Look {
+    TabOptions tabs;
+    const char *selected, *unselected;
+    Point tabsPlace, listPlace;
+};
+
+namespace {
+
+constexpr int ownedTab = 0, hireTab = 1;
+constexpr Point detailPlace{245, 83}, bagPlace{7, 83};
+
+}  // namespace
+
+SecretaryPanelBase::SecretaryPanelBase() : BasePanel(PanelType::PANEL_SECRETARY, false) {
+    NResponder::add(ApplicationCMD::SECRETARY_SORT_CHANGED, this, [this] { listRefreshed = true; });
+}
+
+SecretaryPanelBase::~SecretaryPanelBase() = default;
+
+void SecretaryPanelBase::addPages(const Look& look, SecretaryRows* owned, SecretaryRows* candidates) {
+    owned_ = add(Ref<SecretaryRows>(owned), look.listPlace);
+    candidates_ = add(Ref<SecretaryRows>(candidates), look.listPlace);
+    const auto tapped = [this](int tab) { tab == ownedTab ? ownedTabTapped() : SecretaryCGMessage::CG_SECRETARY_HIRED_LIST(); };
+    tabs_ = add(TapBar::create({this, tapped}, look.tabs), look.tabsPlace);
+    tabs_->setTapItemSkin(look.selected, look.unselected);
+    tabs_->setBarData({tr(192)});  // OWNED
+}
+
+void SecretaryPanelBase::resetTabBar() { tabs_->setBarData({tr(192), tr(400)}); }  // OWNED, HIRE
+
+void SecretaryPanelBase::showMsgPanel(StaffPage page) {
+    const bool hiring = page == StaffPage::Hire;
+    owned_->setVisible(!hiring);
+    candidates_->setVisible(hiring);
+    tabs_->onlySetSelectedTab(hiring ? hireTab : ownedTab);
+    if (hiring) return candidates_->setData();
+    if (std::exchange(listRefreshed, false)) owned_->setData();
+}
+
+void SecretaryPanel::initPanel() {
+    initNoteBookBg();
+    showCloseBtn();
+    addPages({{.width = 64, .height = 190, .gap = 8, .vertical = true, .textSize = 24}, "secretaryTabSelected", "secretaryTabUnselected", {424, 96}, {26, 96}},
+             make<SecretaryListInfo>(), make<SecretaryHireInfo>());
+    GameConfig::resetRect(this);
+}
+
+void SecretaryPanel::showHirePanel() { tabs_->selectIndex(hireTab); }
+
+WebSecretaryPanel::WebSecretaryPanel() { ins = this; }
+WebSecretaryPanel::~WebSecretaryPanel() = default;
+
+void WebSecretaryPanel::initPanel() {
+    initWeb569_457Bg();
+    setTitle(tr(191));  // Secretary
+    showCloseBtn({this, &WebSecretaryPanel::hideBag});
+    detail_ = add(make<WebSecretaryInfo>(), detailPlace);
+    detail_->emptySlotTapped.connect(this, &WebSecretaryPanel::showBagInfo);
+    card_ = add(make<WebSecretaryHireBar>(), detailPlace);
+    NResponder::add(ApplicationCMD::SECRETARY_FIRE_CLICK, this, &WebSecretaryPanel::hideSecretaryHireInfo);
+    const auto candidates = make<WebSecretaryHireInfo>();
+    candidates->chosen.connect(this, &WebSecretaryPanel::setSecretaryHireInfo);
+    addPages({{110, 34, -5}, "webTapBarSelected", "webTapbarUnselected", {14, 46}, {13, 88}}, make<WebSecretaryListInfo>(), candidates);
+}
+
+void WebSecretaryPanel::ownedTabTapped() {
+    showMsgPanel(StaffPage::List);
+    HeritageCGMessage::CG_HERITAGE_BUTTON();
+}
+
+void WebSecretaryPanel::showMsgPanel(StaffPage page) {
+    if (page == StaffPage::Hire || listRefreshed) hideBag();
+    hideSecretaryHireInfo();  // the hire page brings the card back, if it has a candidate
+    SecretaryPanelBase::showMsgPanel(page);
+    if (page == StaffPage::List) refreshSecretaryData();
+}
+
+void WebSecretaryPanel::refreshSecretaryData() {
+    const SecretaryModelLocator* model = SecretaryModelLocator::getInstance();
+    const SecretaryBarBase* bar = owned_->currentSelectedSecretary();
+    Ref<SecretaryData> secretary = bar ? model->getSecretary(bar->secretaryData()->id) : nullptr;
+    if (!secretary) secretary = model->getSecretaryData(0);
+    if (secretary != detail_->shown()) hideBag();  // it was opened for another
+    secretary ? detail_->setData(*secretary) : detail_->showNobody();
+}
+
+void WebSecretaryPanel::setSecretaryHireInfo(SecretaryData* candidate) {
+    if (SecretaryModelLocator::getInstance()->secretaryHireNumber() == 0 || !candidates_->visible()) return;
+    card_->setData(candidate);
+    card_->setVisible(true);
+    detail_->setVisible(false);
+}
+
+void WebSecretaryPanel::hideSecretaryHireInfo() {
+    card_->setVisible(false);
+    detail_->setVisible(true);
+}
+
+void WebSecretaryPanel::showBagInfo(Long secretaryId) {
+    if (!bag_) bag_ = add(make<WebSecretaryBagInfo>(), bagPlace);
+    bag_->openFor(secretaryId);
+}
+
+void WebSecretaryPanel::hideBag() {
+    if (bag_) bag_->hide();
+}

@@ -1,0 +1,135 @@
+#include "components/GameImage.h"
+#include "model/BagModelLocator.h"
+#include "model/SecretaryModelLocator.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "components/Button.h"
+#include "components/TapBar.h"
+#include "lang/Texts.h"
+#include "resource/PathProxy.h"
+#include "view/common/lists/ArrowViewScrollHolder.h"
+#include "view/common/prompts/PromptInfo.h"
+#include "view/common/prompts/PromptPanel.h"
+#include "view/secretary/SecretaryInfoBar.h"
+#include "view/secretary/SecretaryListInfo.h"
+#include "view/secretary/SecretarySheet.h"
+
+namespace {
+
+using testing::Contains;
+const Long grace(502);
+
+/// As a button shows it.
+std::string buttonLabel(int textId) { return Button::create(tr(textId), {})->label(); }
+
+struct Secretaries : testing::TestWithParam<TreeAndLanguage> {
+    Player player = enterGame(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    const bool phone = std::get<0>(GetParam()) == "android";
+    SecretaryModelLocator* model = SecretaryModelLocator::getInstance();
+    BagModelLocator* bag = BagModelLocator::getInstance();
+
+    void settle() {
+        player.wait(1s);
+        player.sent();
+    }
+    void open() {
+        settle();
+        PromptInfo::hideSystemMessage();
+        tapFunction(player, MainFuncButtonType::SECRETARY);
+        settle();
+    }
+    void tapRow(int row) {
+        for (SecretaryBarBase* bar : player.all<SecretaryBarBase>()) {
+            if (bar->index == row) player.tap(bar);
+        }
+        settle();
+    }
+    void shot(const std::string& screen) {
+        galleryShot(player.shotName("secretary-" + screen));
+        EXPECT_THAT(player.clippedTexts(), testing::IsEmpty());
+    }
+    void confirm() { player.tap(player.all<PromptPanel>().at(0)->okButton.get()); }
+    SecretarySheet* sheet() { return player.all<SecretarySheet>().at(0); }
+};
+
+TEST_P(Secretaries, GalleryOfAHireAndADismissal) {
+    open();
+    shot("list");
+    player.tap(player.all<TapBar>().at(0)->itemList().at(1).get());
+    EXPECT_EQ(player.sent(), frames({{2402, ""}}));
+    settle();
+    shot("hire");
+    player.tap(buttonLabel(398));
+    settle();
+    shot("hire-prompt");
+    confirm();
+    EXPECT_EQ(player.sent().at(0), frames({{2406, "00000000 000001f8"}}).at(0));
+    settle();
+    EXPECT_EQ(model->secretaryNumber(), 4);
+    EXPECT_TRUE(player.all<SecretaryListInfo>().size() + player.all<WebSecretaryListInfo>().size() == 1) << "back on the own list";
+
+    tapRow(1);
+    shot("detail");
+    EXPECT_FALSE(player.sees("1s:"));
+    player.tap(buttonLabel(140));
+    settle();
+    shot("fire-prompt");
+    confirm();
+    EXPECT_EQ(player.sent().at(0), frames({{2407, "00000000 000001f6"}}).at(0));
+    player.wait(2s);
+    EXPECT_EQ(player.all<SecretaryBarBase>().size(), 3u);
+
+    if (!phone) return;
+
+    tapRow(1);
+    model->swapWithFirst(model->secretaryIdList().back());
+    for (int step = 0; step < 3; ++step) {
+        const Point middle = player.all<ArrowViewScrollHolder>().at(0)->holder()->localToGlobal({200, 160});
+        const Long before = sheet()->shown()->id;
+        player.swipe(middle + Point{90, 0}, middle - Point{250, 0}, 600ms);
+        settle();
+        EXPECT_NE(sheet()->shown()->id, before);
+        const auto* pages = player.all<ArrowViewScrollHolder>().at(0)->holder();
+        const auto picture = cast<GameImage>(pages->page<Sprite>(pages->currentIndex())->children().back());
+        EXPECT_EQ(picture->imagePath(), PathProxy::getSecretaryBodyPath(sheet()->shown()->secretaryPhotoId));
+    }
+}
+
+TEST_P(Secretaries, EquippingNamesTheOneShownAfterAResort) {
+    open();
+    tapRow(1);
+    model->swapWithFirst(Long(503));
+    if (!phone) model->swapWithFirst(grace);
+    const auto piece = bag->bagDictionary().at(bag->getBagItemIndexArr().at(0));
+    const int slot = BagModelLocator::getIndexByPos(piece->position);
+    const Point slotCentre = sheet()->equipItemGrids.at(slot)->stageBounds().center();
+    if (!phone) player.tapAt(slotCentre);
+    settle();
+    const Node* cell = phone ? player.all<SecretaryEquipItem>().at(0) : player.named(piece->name);
+    const Point cellCentre = cell->stageBounds().center();
+    player.doubleTapAt(cellCentre);
+    EXPECT_THAT(player.sentIds(), Contains(2210));
+    settle();
+    EXPECT_TRUE(bag->getSecretaryEquip(grace, slot));
+    shot("equipped");
+    player.doubleTapAt(slotCentre);
+    settle();
+    EXPECT_FALSE(bag->getSecretaryEquip(grace, slot));
+    if (!phone) return;
+
+    const auto dragged = bag->bagDictionary().at(bag->getBagItemIndexArr().at(0));
+    player.swipe(cellCentre, slotCentre, 8s);
+    settle();
+    EXPECT_TRUE(bag->getSecretaryEquip(grace, BagModelLocator::getIndexByPos(dragged->position)));
+}
+
+TEST_P(Secretaries, WithoutAnyNobodyIsShown) {
+    player.receive(gc::GC_SECRETARY_LIST{});
+    open();
+    EXPECT_THAT(player.all<SecretaryBarBase>(), testing::IsEmpty());
+    EXPECT_FALSE(player.sees(buttonLabel(140)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Secretaries, bothTreesAndLanguages);
+
+}  // namespace
