@@ -1,15 +1,19 @@
-#include "components/GameImage.h"
-#include "model/BagModelLocator.h"
-#include "model/SecretaryModelLocator.h"
-#include "shell/constants/MainFuncButtonType.h"
-#include "support/game/Hud.h"
 #include "components/Button.h"
+#include "components/CheckBox.h"
+#include "components/GameImage.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
+#include "model/BagModelLocator.h"
+#include "model/SecretaryModelLocator.h"
 #include "resource/PathProxy.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "view/common/frame/BaseFace.h"
+#include "view/common/frame/MaskLoading.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/prompts/PromptPanel.h"
+#include "view/contracts/SecretaryScreens.h"
 #include "view/secretary/SecretaryInfoBar.h"
 #include "view/secretary/SecretaryListInfo.h"
 #include "view/secretary/SecretarySheet.h"
@@ -66,11 +70,12 @@ TEST_P(Secretaries, GalleryOfAHireAndADismissal) {
     EXPECT_EQ(player.sent().at(0), frames({{2406, "00000000 000001f8"}}).at(0));
     settle();
     EXPECT_EQ(model->secretaryNumber(), 4);
-    EXPECT_TRUE(player.all<SecretaryListInfo>().size() + player.all<WebSecretaryListInfo>().size() == 1) << "back on the own list";
+    EXPECT_TRUE(player.all<SecretaryListInfo>().size() + player.all<WebSecretaryListInfo>().size() == 1)
+        << "back on the own list";
 
     tapRow(1);
     shot("detail");
-    EXPECT_FALSE(player.sees("1s:"));
+    EXPECT_TRUE(player.sees(player.server().text("1st Strike:  104", "先攻:  104")));
     player.tap(buttonLabel(140));
     settle();
     shot("fire-prompt");
@@ -93,6 +98,9 @@ TEST_P(Secretaries, GalleryOfAHireAndADismissal) {
         const auto picture = cast<GameImage>(pages->page<Sprite>(pages->currentIndex())->children().back());
         EXPECT_EQ(picture->imagePath(), PathProxy::getSecretaryBodyPath(sheet()->shown()->secretaryPhotoId));
     }
+    player.tap(player.all<BaseFace>().at(0)->backBtn.get());
+    settle();
+    EXPECT_EQ(player.all<SecretaryListInfo>().size(), 1u) << "Back returns to the window";
 }
 
 TEST_P(Secretaries, EquippingNamesTheOneShownAfterAResort) {
@@ -121,6 +129,28 @@ TEST_P(Secretaries, EquippingNamesTheOneShownAfterAResort) {
     player.swipe(cellCentre, slotCentre, 8s);
     settle();
     EXPECT_TRUE(bag->getSecretaryEquip(grace, BagModelLocator::getIndexByPos(dragged->position)));
+}
+
+TEST_P(Secretaries, TheChiefsMarkFollowsTheServerAndCultivateOpensItsScreen) {
+    open();
+    tapRow(1);
+    CheckBox* chief = player.all<CheckBox>().at(0);
+    player.server().silence(2405);
+    player.tap(chief);
+    EXPECT_EQ(player.sent(), frames({{2405, "00000000 000001f6"}}));
+    EXPECT_FALSE(chief->selected());
+    const auto promoted = make<SecretaryData>(*model->getSecretary(grace));
+    promoted->isFirst = 1;
+    player.receive(gc::GC_SECRETARY_INFO{promoted});
+    EXPECT_TRUE(chief->selected());
+
+    settle();
+    player.tap(sheet()->trainBtn.get());
+    EXPECT_EQ(player.sent().at(0), frames({{2408, "00000000 000001f6"}}).at(0));
+    settle();
+    EXPECT_FALSE(MaskLoading::inShowing());
+    EXPECT_THAT(player.all<SecretarySheet>(), testing::IsEmpty());
+    EXPECT_EQ(player.all<ISecretaryScreen>().size(), 1u);
 }
 
 TEST_P(Secretaries, WithoutAnyNobodyIsShown) {
