@@ -13,6 +13,7 @@
 #include "view/bag/EquipUpgradeInfo.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/items/CDButton.h"
+#include "view/common/items/ItemPage.h"
 #include "view/common/prompts/CommonCostMoneyShowPanel.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
 #include "view/company/HeadImage.h"
@@ -40,11 +41,6 @@
 #include "view/quest/QuestInfo.h"
 #include "view/quest/QuestList.h"
 #include "view/quest/QuestPanel.h"
-#include "view/training/SecretaryLearnFace.h"
-#include "view/training/WebSecretaryLearn.h"
-#include "view/training/zones/LearningZone.h"
-#include "view/training/zones/PreLearnZone.h"
-#include "view/common/items/ItemPage.h"
 #include "view/secretary/SecretaryHireInfo.h"
 #include "view/secretary/SecretaryInfoFace.h"
 #include "view/secretary/SecretaryListInfo.h"
@@ -52,6 +48,10 @@
 #include "view/secretary/SecretaryPrompt.h"
 #include "view/secretary/WebSecretaryHireBar.h"
 #include "view/secretary/WebSecretaryInfo.h"
+#include "view/training/SecretaryLearnFace.h"
+#include "view/training/WebSecretaryLearn.h"
+#include "view/training/zones/LearningZone.h"
+#include "view/training/zones/PreLearnZone.h"
 
 using ReflectUtil::Addressable;
 
@@ -111,7 +111,9 @@ void addSecretaries() {
     anchor<SecretaryPanel>("SecretaryPanel");
     anchor<WebSecretaryPanel>("WebSecretaryPanel");
     anchor<SecretaryListInfo>("SecretaryListInfo").member("firstItem", &SecretaryRows::firstItem);
-    anchor<SecretaryHireInfo>("SecretaryHireInfo").member("firstItem", &SecretaryRows::firstItem).member("hireBtn", &SecretaryHireInfo::hireBtn);
+    anchor<SecretaryHireInfo>("SecretaryHireInfo")
+        .member("firstItem", &SecretaryRows::firstItem)
+        .member("hireBtn", &SecretaryHireInfo::hireBtn);
     anchor<WebSecretaryHireInfo>("WebSecretaryHireInfo").member("firstItem", &SecretaryRows::firstItem);
     anchor<WebSecretaryHireBar>("WebSecretaryHireBar").member("hireBtn", &WebSecretaryHireBar::hireBtn);
     anchor<SecretaryHirePanel>("SecretaryHirePanel").member("hireButton", &PromptPanel::okButton);
@@ -120,7 +122,9 @@ void addSecretaries() {
         .member("trainBtn", &SecretaryInfoFace::trainBtn)
         .member("equipItemGrids", &SecretaryInfoFace::equipItemGrids)
         .member("bagItemGrids", &SecretaryInfoFace::bagItemGrids);
-    anchor<WebSecretaryInfo>("WebSecretaryInfo").member("trainBtn", &SecretarySheet::trainBtn).member("equipItemGrids", &SecretarySheet::equipItemGrids);
+    anchor<WebSecretaryInfo>("WebSecretaryInfo")
+        .member("trainBtn", &SecretarySheet::trainBtn)
+        .member("equipItemGrids", &SecretarySheet::equipItemGrids);
 }
 
 void addCompany() {

@@ -25,7 +25,8 @@ void redrawIfCurrent(int bagId) {
 
 void itemRemoved(int cell) {
     redraw(BAGID_1, cell);
-    if (GameConfig::isPhone() && GuideManager::getInstance()->currentGuideStep()) NResponder::dispatch(ApplicationCMD::DATA_GOT);
+    if (GameConfig::isPhone() && GuideManager::getInstance()->currentGuideStep())
+        NResponder::dispatch(ApplicationCMD::DATA_GOT);
 }
 
 void capacityChanged(int bagId) {

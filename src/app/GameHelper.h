@@ -23,7 +23,7 @@ public:
     struct Step {
         int autoCommit = 0;
         bool completes = false, inArea = false;  // of a touch at the point that was asked about
-        std::optional<int> nextAutoCommit;  // none on the last step
+        std::optional<int> nextAutoCommit;       // none on the last step
     };
 
     virtual ~ITabletGuideGate() = default;

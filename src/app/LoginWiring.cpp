@@ -40,9 +40,8 @@ void handOutSettings() {
 /// On "web" the handlers only raise events where a device acts at once.
 void followWebRoad() {
     constexpr auto home = FaceType::FACE_SubCompanyMap;
-    NResponder::add(ApplicationCMD::CG_PLAYER_ENTER, forever, [] {
-        enterGameAs(PlayerDataLocator::getInstance()->tempRole.value());
-    });
+    NResponder::add(ApplicationCMD::CG_PLAYER_ENTER, forever,
+                    [] { enterGameAs(PlayerDataLocator::getInstance()->tempRole.value()); });
     NResponder::add(ApplicationCMD::CREATE_ROLE_RANDOM_NAME, forever, [](const std::string& name) {
         const auto scene = cast<ICreateRoleScene>(GameSceneManager::getGameScene(GameSceneType::CREATE_ROLE_SCENE));
         if (scene) scene->setRandomName(name);

@@ -17,9 +17,9 @@ Size sizeOf(const Image* picture) { return picture ? picture->rect().size() : Si
 
 DropDownMenu::DropDownMenu(Handler handler, const Options& options)
     : handler_(std::move(handler)), labels_(options.labels), limit_(options.limit) {
-    defaultButton =
-        add(Button::create("", {this, [this] { scroller_->setVisible(!isOpen()); }},
-                           {.size = textSize_, .color = ink, .index = options.index, .kind = ButtonType::MAINDOWNLIST}));
+    defaultButton = add(
+        Button::create("", {this, [this] { scroller_->setVisible(!isOpen()); }},
+                       {.size = textSize_, .color = ink, .index = options.index, .kind = ButtonType::MAINDOWNLIST}));
     defaultButton->labelOffset = headLabelOffset;
     scroller_ = add(make<Scroller>(Size{}, DirectionType::VERTICAL));
     hideList();
@@ -35,8 +35,7 @@ void DropDownMenu::setDownMenuSkin(Image* head, Image* entry) {
 }
 
 void DropDownMenu::setDownMenuSkin(const std::string& headKey, const std::string& entryKey) {
-    setDownMenuSkin(EmbedResource::getEmbedResource(headKey),
-                    EmbedResource::getEmbedResource(entryKey));
+    setDownMenuSkin(EmbedResource::getEmbedResource(headKey), EmbedResource::getEmbedResource(entryKey));
 }
 
 void DropDownMenu::setTextsize(int size) {
@@ -57,7 +56,8 @@ void DropDownMenu::rebuild(int index) {
     current_ = index;
     entries_.clear();
     if (labels_.empty()) return;
-    if (!entryPicture_) entryPicture_ = EmbedResource::getEmbedResource(GameConfig::isPhone() ? "choose" : "webDownBtn");
+    if (!entryPicture_)
+        entryPicture_ = EmbedResource::getEmbedResource(GameConfig::isPhone() ? "choose" : "webDownBtn");
     const Size entrySize = sizeOf(entryPicture_);
     const int count = int(labels_.size());
 

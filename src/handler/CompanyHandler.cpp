@@ -43,7 +43,9 @@ void CompanyHandler::GC_WITHDRAW_EVENT_INFO(const gc::GC_WITHDRAW_EVENT_INFO& me
     NResponder::dispatch(ApplicationCMD::COMPANY_WITHDRAW_EVENT, message.event);
 }
 
-void CompanyHandler::GC_COMPANY_CAN_UPGRADE(const gc::GC_COMPANY_CAN_UPGRADE& message) { NResponder::dispatch(ApplicationCMD::COMPANY_UPGRADE_INFO, message); }
+void CompanyHandler::GC_COMPANY_CAN_UPGRADE(const gc::GC_COMPANY_CAN_UPGRADE& message) {
+    NResponder::dispatch(ApplicationCMD::COMPANY_UPGRADE_INFO, message);
+}
 
 void CompanyHandler::GC_BRANCH_INFO(const gc::GC_BRANCH_INFO& message) {
     model()->setSubCompany(message.branch);
@@ -55,25 +57,43 @@ void CompanyHandler::GC_BRANCH_INFO_LIST(const gc::GC_BRANCH_INFO_LIST& message)
     NResponder::dispatch(ApplicationCMD::SUBCOMPANY_LIST_INFO);
 }
 
-void CompanyHandler::GC_BRANCH_CAN_UPGRADE(const gc::GC_BRANCH_CAN_UPGRADE& message) { NResponder::dispatch(ApplicationCMD::SUBCOMPANY_UPGRADE, message); }
+void CompanyHandler::GC_BRANCH_CAN_UPGRADE(const gc::GC_BRANCH_CAN_UPGRADE& message) {
+    NResponder::dispatch(ApplicationCMD::SUBCOMPANY_UPGRADE, message);
+}
 
-void CompanyHandler::GC_BRANCH_UPGRADE(const gc::GC_BRANCH_UPGRADE& message) { NResponder::dispatch(ApplicationCMD::SUBCOMPANY_UPGRADE_SUCCESS, message.branchId); }
+void CompanyHandler::GC_BRANCH_UPGRADE(const gc::GC_BRANCH_UPGRADE& message) {
+    NResponder::dispatch(ApplicationCMD::SUBCOMPANY_UPGRADE_SUCCESS, message.branchId);
+}
 
 void CompanyHandler::GC_COMPANY_UPGRADE(const gc::GC_COMPANY_UPGRADE&) {
     NResponder::dispatch(ApplicationCMD::COMPANY_UPGRADE_SUCCESS);
     WebCoredGuideManager::getInstance()->hideCoredGuide();
 }
 
-void CompanyHandler::GC_BRANCH_UPGRADE_ONE_KEY_INFO(const gc::GC_BRANCH_UPGRADE_ONE_KEY_INFO& message) { showPrompt<OneKeyUpgradeBase>(PanelType::PANEL_UPGRADE_FOR_SURE)->setData(message); }
+void CompanyHandler::GC_BRANCH_UPGRADE_ONE_KEY_INFO(const gc::GC_BRANCH_UPGRADE_ONE_KEY_INFO& message) {
+    showPrompt<OneKeyUpgradeBase>(PanelType::PANEL_UPGRADE_FOR_SURE)->setData(message);
+}
 
-void CompanyHandler::GC_WITHDRAW_SPECIAL(const gc::GC_WITHDRAW_SPECIAL& message) { panels()->showPanel<SpeedCollectionBase>(PanelType::PANEL_JIA_JI_LING_QUE)->updateMsg(message); }
+void CompanyHandler::GC_WITHDRAW_SPECIAL(const gc::GC_WITHDRAW_SPECIAL& message) {
+    panels()->showPanel<SpeedCollectionBase>(PanelType::PANEL_JIA_JI_LING_QUE)->updateMsg(message);
+}
 
-void CompanyHandler::GC_WITHDRAW_ONEKEY_SPECIAL(const gc::GC_WITHDRAW_ONEKEY_SPECIAL& message) { showPrompt<BulkCollectionBase>(PanelType::PANEL_PI_LIANG_LING_QUE)->showPanelMsg(message); }
+void CompanyHandler::GC_WITHDRAW_ONEKEY_SPECIAL(const gc::GC_WITHDRAW_ONEKEY_SPECIAL& message) {
+    showPrompt<BulkCollectionBase>(PanelType::PANEL_PI_LIANG_LING_QUE)->showPanelMsg(message);
+}
 
-void CompanyHandler::GC_WITHDRAW_NUM(const gc::GC_WITHDRAW_NUM& message) { NResponder::dispatch(ApplicationCMD::JIA_JI_LING_QUE_TIMES_CHANGE, message.count); }
+void CompanyHandler::GC_WITHDRAW_NUM(const gc::GC_WITHDRAW_NUM& message) {
+    NResponder::dispatch(ApplicationCMD::JIA_JI_LING_QUE_TIMES_CHANGE, message.count);
+}
 
-void CompanyHandler::GC_WITHDRAW_SPECIAL_PNAL_CLOSE(const gc::GC_WITHDRAW_SPECIAL_PNAL_CLOSE&) { panels()->closePanelByType(PanelType::PANEL_JIA_JI_LING_QUE); }
+void CompanyHandler::GC_WITHDRAW_SPECIAL_PNAL_CLOSE(const gc::GC_WITHDRAW_SPECIAL_PNAL_CLOSE&) {
+    panels()->closePanelByType(PanelType::PANEL_JIA_JI_LING_QUE);
+}
 
-void CompanyHandler::GC_BRANCH_CAN_EXPANSION(const gc::GC_BRANCH_CAN_EXPANSION& message) { NResponder::dispatch(ApplicationCMD::SUBCOMPANY_DIMENSION, message); }
+void CompanyHandler::GC_BRANCH_CAN_EXPANSION(const gc::GC_BRANCH_CAN_EXPANSION& message) {
+    NResponder::dispatch(ApplicationCMD::SUBCOMPANY_DIMENSION, message);
+}
 
-void CompanyHandler::GC_BRANCH_EXPANSION_PNAL(const gc::GC_BRANCH_EXPANSION_PNAL& message) { panels()->showPanel<DimensionPanelBase>(PanelType::PANEL_SUBCOMPANY_DIMENSION)->setData(message); }
+void CompanyHandler::GC_BRANCH_EXPANSION_PNAL(const gc::GC_BRANCH_EXPANSION_PNAL& message) {
+    panels()->showPanel<DimensionPanelBase>(PanelType::PANEL_SUBCOMPANY_DIMENSION)->setData(message);
+}

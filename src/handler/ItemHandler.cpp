@@ -116,7 +116,8 @@ void showRecipe(const std::vector<SynthesisInfo>& recipe, EquipMakeBase::Craft c
 }
 
 void useTappedScroll() {
-    if (const auto scroll = PlayerDataLocator::getInstance()->clickJuanZhouData) ItemCGMessage::CG_USE_ITEM(scroll->bagId, scroll->index, Long());
+    if (const auto scroll = PlayerDataLocator::getInstance()->clickJuanZhouData)
+        ItemCGMessage::CG_USE_ITEM(scroll->bagId, scroll->index, Long());
 }
 
 void sellTappedScroll() {
@@ -153,9 +154,7 @@ void ItemHandler::GC_ITEM_UPDATE(const gc::GC_ITEM_UPDATE& message) {
 void ItemHandler::GC_REMOVE_ITEM(const gc::GC_REMOVE_ITEM& message) {
     switch (message.bagId) {
         case itemBag: return removeItem(message.index);
-        case soulBag:
-            souls().delOneShanghunBagItem(soulBag, message.index);
-            return TipsPanel::getInstance()->hide();
+        case soulBag: souls().delOneShanghunBagItem(soulBag, message.index); return TipsPanel::getInstance()->hide();
         case wornSouls: return souls().delOneShanghunSecretary(message.wearerId, message.index);
         case gemBag: return gems().delOneGemItem(gemBag, message.index);
         case chipBag: return removeChip(message.index);
@@ -189,7 +188,8 @@ void ItemHandler::GC_EQUIP_ENHANCE_INFO(const gc::GC_EQUIP_ENHANCE_INFO& message
 
 void ItemHandler::GC_LEVEL_UP_EQUIP(const gc::GC_LEVEL_UP_EQUIP& message) {
     if (message.success != 0) {
-        if (const auto window = panels().getPanelByType<BagWindow>(PANEL_BAG_EQUIP_UPGRADE)) window->playUpgradeEffect();
+        if (const auto window = panels().getPanelByType<BagWindow>(PANEL_BAG_EQUIP_UPGRADE))
+            window->playUpgradeEffect();
     }
     MaskLoading::hide(MaskLoadingType::EQUIP_UPGRADE);
 }
@@ -205,13 +205,15 @@ void ItemHandler::GC_MATERIA_SYNTHESIS_ITEM_INFO(const gc::GC_MATERIA_SYNTHESIS_
 void ItemHandler::GC_SYNTHESIS_SUCCESS(const gc::GC_SYNTHESIS_SUCCESS&) { panels().showPanel(PANEL_BAG_EQUIP_UPGRADE); }
 
 void ItemHandler::GC_MEDAL_SYNTHETIC_BY_BOND(const gc::GC_MEDAL_SYNTHETIC_BY_BOND& message) {
-    if (const auto forge = panels().getPanelByType<EquipMakeBase>(PANEL_EQUIP_MAKE)) forge->showMoneyMake(message.offered == 1, message.diamondCost);
+    if (const auto forge = panels().getPanelByType<EquipMakeBase>(PANEL_EQUIP_MAKE))
+        forge->showMoneyMake(message.offered == 1, message.diamondCost);
 }
 
 void ItemHandler::GC_SYNTHETIC_TIPS(const gc::GC_SYNTHETIC_TIPS& message) {
     const PlayerDataLocator* player = PlayerDataLocator::getInstance();
-    TipsPanel::getInstance()->show(TipsContent::getJuanzhouTipsHtmlString(message.recipe), {player->clickJuanZhouX, player->clickJuanZhouY},
-                                   {.width = scrollTipWidth, .left = {forever, &useTappedScroll}, .right = {forever, &sellTappedScroll}});
+    TipsPanel::getInstance()->show(
+        TipsContent::getJuanzhouTipsHtmlString(message.recipe), {player->clickJuanZhouX, player->clickJuanZhouY},
+        {.width = scrollTipWidth, .left = {forever, &useTappedScroll}, .right = {forever, &sellTappedScroll}});
 }
 
 void ItemHandler::GC_GET_ITEM_INFO_TIPS(const gc::GC_GET_ITEM_INFO_TIPS& message) {

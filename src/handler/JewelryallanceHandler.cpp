@@ -9,7 +9,8 @@
 namespace {
 
 Ref<IJewelUnion> floors() {
-    if (GameConfig::isPhone()) return FaceManager::getInstance()->getFaceByType<IJewelUnion>(FaceType::FACE_JEWEL_UNION);
+    if (GameConfig::isPhone())
+        return FaceManager::getInstance()->getFaceByType<IJewelUnion>(FaceType::FACE_JEWEL_UNION);
     return PanelManager::getInstance()->getPanelByType<IJewelUnion>(PanelType::PANEL_JEWEL_UNION);
 }
 
@@ -28,7 +29,9 @@ void JewelryallanceHandler::GC_JEWELRYALLIANCE_BATTLE(const gc::GC_JEWELRYALLIAN
     if (const auto screen = floors()) screen->showBattleRecords(message);
 }
 
-void JewelryallanceHandler::GC_JEWELRYALLIANCE_ACTIVITY_PICKUPSTONE_PANAL(const gc::GC_JEWELRYALLIANCE_ACTIVITY_PICKUPSTONE_PANAL& message) {
-    const auto panel = PanelManager::getInstance()->showPanel<ReceiveYuanShiPanelBase>(PanelType::PANEL_RECEIVE_GEM_YUANSHI);
+void JewelryallanceHandler::GC_JEWELRYALLIANCE_ACTIVITY_PICKUPSTONE_PANAL(
+    const gc::GC_JEWELRYALLIANCE_ACTIVITY_PICKUPSTONE_PANAL& message) {
+    const auto panel =
+        PanelManager::getInstance()->showPanel<ReceiveYuanShiPanelBase>(PanelType::PANEL_RECEIVE_GEM_YUANSHI);
     if (panel) panel->setData(message.offers);
 }

@@ -8,7 +8,9 @@
 namespace {
 
 QuestModelLocator* quests() { return QuestModelLocator::getInstance(); }
-Ref<IQuestPanel> window() { return PanelManager::getInstance()->getPanelByType<IQuestPanel>(PanelType::PANEL_MAIN_QUEST); }
+Ref<IQuestPanel> window() {
+    return PanelManager::getInstance()->getPanelByType<IQuestPanel>(PanelType::PANEL_MAIN_QUEST);
+}
 
 void refreshIfCurrent() {
     if (PanelManager::getInstance()->currentShowPanelType() == PanelType::PANEL_MAIN_QUEST) window()->refresh();

@@ -29,8 +29,9 @@ bool inCultivation() {
 void fillCultivation() {
     const auto id = model().currentShowSecretaryId;
     const auto secretary = id ? model().getSecretary(*id) : nullptr;
-    const auto screen = GameConfig::isPhone() ? faces().getFaceByType<ISecretaryScreen>(FACE_SECRETARY_TRAIN)
-                                              : panels().getPanelByType<ISecretaryScreen>(PanelType::PANEL_SECRETARY_TRAIN);
+    const auto screen = GameConfig::isPhone()
+                            ? faces().getFaceByType<ISecretaryScreen>(FACE_SECRETARY_TRAIN)
+                            : panels().getPanelByType<ISecretaryScreen>(PanelType::PANEL_SECRETARY_TRAIN);
     if (screen && secretary) screen->setData(*secretary);
 }
 
@@ -44,17 +45,21 @@ void returnToList(const SecretaryData& hiredOrDismissed) {
     HeritageCGMessage::CG_HERITAGE_BUTTON();
     NResponder::dispatch(ApplicationCMD::SECRETARY_NUM_CHANGED);
     if (GameConfig::isPhone()) return;
-    if (const auto souls = panels().getPanelByType<IShanghunPanel>(PanelType::PANEL_SHANGHUN)) souls->secretaryNumChange = true;
+    if (const auto souls = panels().getPanelByType<IShanghunPanel>(PanelType::PANEL_SHANGHUN))
+        souls->secretaryNumChange = true;
     NResponder::dispatch(ApplicationCMD::SECRETARY_FIRE_SEC, hiredOrDismissed);
 }
 
 }  // namespace
 
-void SecretaryHandler::GC_SECRETARY_LIST(const gc::GC_SECRETARY_LIST& message) { model().setSecretaryList(message.secretaries); }
+void SecretaryHandler::GC_SECRETARY_LIST(const gc::GC_SECRETARY_LIST& message) {
+    model().setSecretaryList(message.secretaries);
+}
 
 void SecretaryHandler::GC_SECRETARY_HIRED_LIST(const gc::GC_SECRETARY_HIRED_LIST& message) {
     model().setSecretaryHireList(message.candidates);
-    if (const auto window = panels().getPanelByType<ISecretaryPanel>(PanelType::PANEL_SECRETARY)) window->showMsgPanel(StaffPage::Hire);
+    if (const auto window = panels().getPanelByType<ISecretaryPanel>(PanelType::PANEL_SECRETARY))
+        window->showMsgPanel(StaffPage::Hire);
 }
 
 void SecretaryHandler::GC_SECRETARY_INFO(const gc::GC_SECRETARY_INFO& message) {
@@ -89,7 +94,10 @@ void SecretaryHandler::GC_SECRETARY_CERTIFICATE(const gc::GC_SECRETARY_CERTIFICA
 
 void SecretaryHandler::GC_SEE_OTHER_CERTIFICATE(const gc::GC_SEE_OTHER_CERTIFICATE& message) {
     const auto panel = panels().getPanelByType(PanelType::PANEL_FRIEND_CHECK);
-    if (const auto visited = cast<IVisitedSecretaries>(panel); visited && panel->inShow()) visited->setSecKaoZhengInfo(message);
+    if (const auto visited = cast<IVisitedSecretaries>(panel); visited && panel->inShow())
+        visited->setSecKaoZhengInfo(message);
 }
 
-void SecretaryHandler::GC_SECRETARY_HIRED_LIST_ADD(const gc::GC_SECRETARY_HIRED_LIST_ADD& message) { model().setSecretaryHireAddList(message.hireFlags); }
+void SecretaryHandler::GC_SECRETARY_HIRED_LIST_ADD(const gc::GC_SECRETARY_HIRED_LIST_ADD& message) {
+    model().setSecretaryHireAddList(message.hireFlags);
+}

@@ -23,8 +23,8 @@ void scale(std::initializer_list<s16*> values, double factor) {
 void fitToScreen(GuideStepInfoData& step) {
     const int mode = step.operationalBorderThickness;
     if (mode == scaleAll || mode == scaleAllButTops) {
-        scale({&step.highlite1PosX, &step.highlite1Width, &step.operationalPosX, &step.operationalWidth,
-               &step.textPosX, &step.text2PosX},
+        scale({&step.highlite1PosX, &step.highlite1Width, &step.operationalPosX, &step.operationalWidth, &step.textPosX,
+               &step.text2PosX},
               GameConfig::androidWidthRatio);
         scale({&step.highlite1Height, &step.operationalHeight, &step.textPosY, &step.text2PosY},
               GameConfig::androidHeightRatio);

@@ -17,8 +17,8 @@ void HuHangModelLocator::setHuhangInfo(const gc::GC_ESCORT_SCENE_INFO& scene) {
 }
 
 void HuHangModelLocator::setHuhangPanelInfo(const gc::GC_SHOW_ESCORT_DIALOG& dialog) {
-    panel_ = PanelInfo{countersOf(dialog), dialog.currentMessengerId, dialog.refreshCost, dialog.invitedFriendName,
-                       dialog.remainTime, dialog.invitedSucc};
+    panel_ = PanelInfo{countersOf(dialog),       dialog.currentMessengerId, dialog.refreshCost,
+                       dialog.invitedFriendName, dialog.remainTime,         dialog.invitedSucc};
     jixingArr = dialog.messengers;
     friendArr = dialog.friends;
     zhaoMsgArr = dialog.calls;

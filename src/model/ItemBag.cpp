@@ -18,9 +18,8 @@ void ItemBag::put(CommonItem* item) {
 
 void ItemBag::remove(int bagId, int index) {
     cells_.erase(index);
-    const auto found = std::find_if(filled_.begin(), filled_.end(), [&](const FilledCell& cell) {
-        return cell.bagId == bagId && cell.index == index;
-    });
+    const auto found = std::find_if(filled_.begin(), filled_.end(),
+                                    [&](const FilledCell& cell) { return cell.bagId == bagId && cell.index == index; });
     if (found != filled_.end()) filled_.erase(found);
 }
 

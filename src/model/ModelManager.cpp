@@ -7,30 +7,23 @@
 #include "model/FriendModelLocator.h"
 #include "model/HuHangModelLocator.h"
 #include "model/JingJiChangModelLocator.h"
+#include "model/MapModleLocator.h"
+#include "model/PlayerDataLocator.h"
 #include "model/QuestModelLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "model/ShangHunModelLocator.h"
 #include "model/TalkModelLocator.h"
 #include "model/TuiTuModelLocator.h"
-#include "model/MapModleLocator.h"
-#include "model/PlayerDataLocator.h"
 
 void ModelManager::clearModelData() {
     IModel* const registered[] = {
-ActivityModelLocator::getInstance(),
-BagModelLocator::getInstance(),
-CompanyModelLocator::getInstance(),
-EmployeeModelLocator::getInstance(),
-FriendModelLocator::getInstance(),
-HuHangModelLocator::getInstance(),
-JingJiChangModelLocator::getInstance(),
-MapModleLocator::getInstance(),
-PlayerDataLocator::getInstance(),
-QuestModelLocator::getInstance(),
-SecretaryModelLocator::getInstance(),
-ShangHunModelLocator::getInstance(),
-TalkModelLocator::getInstance(),
-TuiTuModelLocator::getInstance(),
+        ActivityModelLocator::getInstance(),    BagModelLocator::getInstance(),
+        CompanyModelLocator::getInstance(),     EmployeeModelLocator::getInstance(),
+        FriendModelLocator::getInstance(),      HuHangModelLocator::getInstance(),
+        JingJiChangModelLocator::getInstance(), MapModleLocator::getInstance(),
+        PlayerDataLocator::getInstance(),       QuestModelLocator::getInstance(),
+        SecretaryModelLocator::getInstance(),   ShangHunModelLocator::getInstance(),
+        TalkModelLocator::getInstance(),        TuiTuModelLocator::getInstance(),
     };
     for (IModel* model : registered) model->clear();
 }

@@ -11,15 +11,17 @@ namespace {
 using namespace ServerListParser;
 using namespace ShareObjectManager;
 
-bool parse(const std::string& content) { return parseXML(XmlElement::parse("<config>" + content + "</config>").value()); }
+bool parse(const std::string& content) {
+    return parseXML(XmlElement::parse("<config>" + content + "</config>").value());
+}
 
 TEST(ServerList, ABuildUnderReviewGetsTheOtherServers) {
     const struct {
         const char *platform, *appId, *codes, *server;
     } cases[] = {
-        {"android", "", "", "released"},        {"iphone", "a.b.c.x", "x,y", "released"},
+        {"android", "", "", "released"},          {"iphone", "a.b.c.x", "x,y", "released"},
         {"ipad", "a.b.c.y.z", "x,y", "released"}, {"iphone", "a.b.c.xy", "x,y", "review"},
-        {"iphone", "a.b.x", "x,y", "review"},   {"iphone", "a.b.c.", "", "review"},
+        {"iphone", "a.b.x", "x,y", "review"},     {"iphone", "a.b.c.", "", "review"},
     };
     for (const auto& build : cases) {
         GameConfig::platform = build.platform;

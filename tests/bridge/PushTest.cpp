@@ -78,7 +78,8 @@ TEST_F(Push, AnIphoneClearsItsRemindersAndReadsThePackageAtEveryLogin) {
     Files::package() = Files::storage();
     ASSERT_TRUE(Files::package().write(PathProxy::getIOSPushXmlPath(), ByteArray(file).bytes()));
     for (int login = 0; login < 2; ++login) {
-        EXPECT_THAT(callsOfALogin(), ElementsAre("cancelAllLocalNotification()", "resetAppBadgeNumber(0)", dinner, late));
+        EXPECT_THAT(callsOfALogin(),
+                    ElementsAre("cancelAllLocalNotification()", "resetAppBadgeNumber(0)", dinner, late));
     }
 }
 

@@ -5,11 +5,10 @@
 #include "net/message/s2c/ChatGCMessage.h"
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/GuidenewGCMessage.h"
-#include "shell/GameConfig.h"
-#include "view/common/tutorial/GuideManager.h"
 #include "net/message/s2c/HumanGCMessage.h"
 #include "net/message/s2c/PlayerGCMessage.h"
 #include "net/message/s2c/SettingsGCMessage.h"
+#include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/constants/RoleProperties.h"
 #include "shell/events/HudEvents.h"
@@ -19,6 +18,7 @@
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/ChatManager.h"
+#include "view/common/tutorial/GuideManager.h"
 #include "view/contracts/SettingsScreens.h"
 
 namespace {
@@ -91,8 +91,8 @@ TEST_F(Handlers, CoolDownsAreAnnouncedByGroupInAFixedOrder) {
     NResponder::add(CD_LIST_UPDATE, forever, [](int type, const std::vector<Ref<CdQueueInfoData>>& group) {
         heard.push_back(fmt::format("{}x{}", type, group.size()));
     });
-    EXPECT_THAT(after(gc::GC_HUMAN_CD_QUEUE_UPDATE{{coolDown(2, 8), coolDown(3), coolDown(10), coolDown(2, 9),
-                                                    coolDown(5), coolDown(1)}}),
+    EXPECT_THAT(after(gc::GC_HUMAN_CD_QUEUE_UPDATE{
+                    {coolDown(2, 8), coolDown(3), coolDown(10), coolDown(2, 9), coolDown(5), coolDown(1)}}),
                 ElementsAre("1x1", "5x1", "2x2", "10x1"));
     EXPECT_EQ(model.companyTakeGoldCDData->index, 8);
 }
@@ -121,7 +121,8 @@ TEST_F(Handlers, OnlyTheFirstWaitingFunctionIsAnnouncedAndNoneOnTheCampaignMap) 
     EXPECT_THAT(after(gc::GC_ADD_OPENED_FUNC{function(FRIEND, 5)}), ElementsAre("panel"));
     EXPECT_THAT(after(gc::GC_ADD_OPENED_FUNC{function(RIDE, 6)}), IsEmpty());
     EXPECT_THAT(after(gc::GC_ADD_OPENED_FUNC{function(JEWEL_UNION, 7)}), ElementsAre("button"));
-    while (model.getOneMainButton()) {}
+    while (model.getOneMainButton()) {
+    }
     EXPECT_THAT(after(gc::GC_OPEN_CLOSED_FUNC{function(HUHANG, 8)}), ElementsAre("button"));
     model.getOneMainButton();
 

@@ -30,8 +30,9 @@ class StandIn : public Connected {
 protected:
     StandIn() {
         for (const int id : {GC_ROLE_RANDOM_NAME, GC_ENTER_SCENE, GC_PROPERTY_CHANGED_NUMBER}) {
-            GameSocket::getInstance()->registerHandler(
-                id, {forever, [this, id](ByteArray& body) { received_.push_back({id, body}); }});
+            GameSocket::getInstance()->registerHandler(id, {forever, [this, id](ByteArray& body) {
+                                                                received_.push_back({id, body});
+                                                            }});
         }
     }
 

@@ -7,10 +7,10 @@
 namespace {
 
 const std::map<QString, QRgb> palette = {
-    {"gold", 0xF7B733},  {"orange", 0xF58634}, {"red", 0xE8503F},   {"pink", 0xF27BA8},  {"purple", 0xA56BE0},
-    {"blue", 0x45A8E8},  {"teal", 0x35BFB0},   {"green", 0x7CC644}, {"cream", 0xFFF1D0}, {"sand", 0xEBD3A2},
-    {"wood", 0xB9783C},  {"brown", 0x6B3E1C},  {"dark", 0x33231A},  {"slate", 0x6F8196}, {"navy", 0x27405F},
-    {"grey", 0xB4AEA6},  {"white", 0xFFFFFF},  {"black", 0x000000}};
+    {"gold", 0xF7B733}, {"orange", 0xF58634}, {"red", 0xE8503F},   {"pink", 0xF27BA8},  {"purple", 0xA56BE0},
+    {"blue", 0x45A8E8}, {"teal", 0x35BFB0},   {"green", 0x7CC644}, {"cream", 0xFFF1D0}, {"sand", 0xEBD3A2},
+    {"wood", 0xB9783C}, {"brown", 0x6B3E1C},  {"dark", 0x33231A},  {"slate", 0x6F8196}, {"navy", 0x27405F},
+    {"grey", 0xB4AEA6}, {"white", 0xFFFFFF},  {"black", 0x000000}};
 
 QJsonValue valueOf(const Brush& brush, const char* field) {
     const QJsonValue value = brush.recipe[field];
@@ -123,7 +123,9 @@ void glyph(QPainter& painter, const QRectF& box, const QString& emoji) {
     }
     const double side = std::min(box.width(), box.height());
     const int pixels = int(side * std::hypot(painter.transform().m11(), painter.transform().m12()));
-    if (pixels > 0) painter.drawImage(around(box.center(), side / 2), picture.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (pixels > 0)
+        painter.drawImage(around(box.center(), side / 2),
+                          picture.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void lettering(QPainter& painter, const QRectF& box, const QString& text, const QColor& color) {

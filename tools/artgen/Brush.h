@@ -11,9 +11,9 @@ struct Brush {
     QPainter& painter;
     QRectF box;
     QJsonObject recipe;
-    int index = 0;      // within a family; a list in the recipe gives each member its own value
-    int number = 0;     // the member's {n}
-    double phase = 0;   // through a sheet's animation, 0 up to 1
+    int index = 0;     // within a family; a list in the recipe gives each member its own value
+    int number = 0;    // the member's {n}
+    double phase = 0;  // through a sheet's animation, 0 up to 1
 
     QString text(const char* field, const QString& fallback = {}) const;
     double real(const char* field, double fallback) const;
@@ -21,7 +21,9 @@ struct Brush {
     QColor color(const char* fallback) const;
     double shortSide() const { return std::min(box.width(), box.height()); }
     /// A point given in shares of the box.
-    QPointF at(double across, double down) const { return box.topLeft() + QPointF(across * box.width(), down * box.height()); }
+    QPointF at(double across, double down) const {
+        return box.topLeft() + QPointF(across * box.width(), down * box.height());
+    }
     QRectF part(double x, double y, double width, double height) const { return {at(x, y), at(x + width, y + height)}; }
     Brush within(const QRectF& area) const { return {painter, area, recipe, index, number, phase}; }
 };
@@ -53,7 +55,9 @@ inline QColor tint(const QColor& color, double share) { return mix(color, QColor
 inline QColor shade(const QColor& color, double share) { return mix(color, QColor(0x2A1408), share); }
 QColor faded(QColor color, double alpha);
 inline QRectF inset(const QRectF& box, double by) { return box.adjusted(by, by, -by, -by); }
-inline QRectF around(QPointF center, double radius) { return {center.x() - radius, center.y() - radius, 2 * radius, 2 * radius}; }
+inline QRectF around(QPointF center, double radius) {
+    return {center.x() - radius, center.y() - radius, 2 * radius, 2 * radius};
+}
 
 QLinearGradient vertical(const QRectF& box, std::initializer_list<QColor> colors);
 QPainterPath rounded(const QRectF& box, double radius);

@@ -13,7 +13,8 @@ void sunken(const Brush& b, const QRectF& box, double radius, const QColor& colo
     b.painter.fillPath(shape, vertical(box, {faded(shade(color, 0.06), alpha), faded(tint(color, 0.06), alpha)}));
     b.painter.save();
     b.painter.setClipPath(shape, Qt::IntersectClip);
-    for (double width : {7, 3}) b.painter.strokePath(shape.translated(0, 1), line(faded(shade(color, 0.7), 0.1), width));
+    for (double width : {7, 3})
+        b.painter.strokePath(shape.translated(0, 1), line(faded(shade(color, 0.7), 0.1), width));
     b.painter.restore();
     b.painter.strokePath(shape, line(faded(shade(color, 0.4), 0.9), 1.2));
 }
@@ -67,7 +68,8 @@ void roundButton(const Brush& b) { raised(b, rounded(faceOf(b), b.shortSide()), 
 
 void titleBar(const Brush& b) {
     const QColor color = b.color("brown");
-    b.painter.fillPath(rounded(b.box, b.real("radius", 0)), vertical(b.box, {tint(color, 0.25), color, shade(color, 0.2)}));
+    b.painter.fillPath(rounded(b.box, b.real("radius", 0)),
+                       vertical(b.box, {tint(color, 0.25), color, shade(color, 0.2)}));
     const QRectF trim(b.box.left(), b.box.bottom() - 5, b.box.width(), 5);
     b.painter.fillRect(trim, vertical(trim, {tint(paletteColor("gold"), 0.6), shade(paletteColor("gold"), 0.3)}));
 }
@@ -78,7 +80,9 @@ void tab(const Brush& b) {
 }
 
 void track(const Brush& b) { sunken(b, inset(b.box, 0.6), b.real("radius", b.shortSide()), b.color("dark")); }
-void bar(const Brush& b) { glossy(b.painter, rounded(inset(b.box, 0.6), b.real("radius", b.shortSide())), b.color("green"), 1); }
+void bar(const Brush& b) {
+    glossy(b.painter, rounded(inset(b.box, 0.6), b.real("radius", b.shortSide())), b.color("green"), 1);
+}
 
 void badge(const Brush& b) {
     const QPainterPath shape = rounded(inset(b.box, 2), b.shortSide());
@@ -90,12 +94,14 @@ void badge(const Brush& b) {
 void plate(const Brush& b) {
     const auto across = [&](const QColor& color, double alpha) {
         QLinearGradient gradient(b.box.topLeft(), b.box.topRight());
-        gradient.setStops({{0, faded(color, 0)}, {0.2, faded(color, alpha)}, {0.8, faded(color, alpha)}, {1, faded(color, 0)}});
+        gradient.setStops(
+            {{0, faded(color, 0)}, {0.2, faded(color, alpha)}, {0.8, faded(color, alpha)}, {1, faded(color, 0)}});
         return gradient;
     };
     b.painter.fillRect(b.box, across(b.color("dark"), b.real("alpha", 0.85)));
     if (b.box.height() < 12) return;
-    for (double y : {b.box.top(), b.box.bottom() - 1}) b.painter.fillRect(QRectF(b.box.left(), y, b.box.width(), 1), across(paletteColor("gold"), 0.9));
+    for (double y : {b.box.top(), b.box.bottom() - 1})
+        b.painter.fillRect(QRectF(b.box.left(), y, b.box.width(), 1), across(paletteColor("gold"), 0.9));
 }
 
 void rule(const Brush& b) { b.painter.fillPath(rounded(b.box, b.shortSide()), faded(b.color("wood"), 0.6)); }
@@ -103,7 +109,8 @@ void rule(const Brush& b) { b.painter.fillPath(rounded(b.box, b.shortSide()), fa
 void ribbon(const Brush& b) {
     const double tail = std::min(b.box.height() * 0.6, b.box.width() / 5) / b.box.width();
     for (const auto& [edge, in] : {std::pair(0.01, 1.0), {0.99, -1.0}}) {
-        const QPolygonF end{{b.at(edge, 0.25), b.at(edge + in * tail * 1.5, 0.25), b.at(edge + in * tail * 1.5, 0.97), b.at(edge, 0.97), b.at(edge + in * tail / 2, 0.61)}};
+        const QPolygonF end{{b.at(edge, 0.25), b.at(edge + in * tail * 1.5, 0.25), b.at(edge + in * tail * 1.5, 0.97),
+                             b.at(edge, 0.97), b.at(edge + in * tail / 2, 0.61)}};
         glossy(b.painter, polygon(end), shade(b.color("red"), 0.25), rimOf(b));
     }
     glossy(b.painter, rounded(b.part(tail, 0.03, 1 - 2 * tail, 0.8), 6), b.color("red"), rimOf(b));
@@ -119,10 +126,13 @@ QPainterPath pointing(const Brush& b, QPolygonF shares) {
     return polygon(shares);
 }
 
-void triangle(const Brush& b) { glossy(b.painter, pointing(b, {{{0.15, 0.08}, {0.9, 0.5}, {0.15, 0.92}}}), b.color("gold"), rimOf(b)); }
+void triangle(const Brush& b) {
+    glossy(b.painter, pointing(b, {{{0.15, 0.08}, {0.9, 0.5}, {0.15, 0.92}}}), b.color("gold"), rimOf(b));
+}
 
 void arrow(const Brush& b) {
-    const QPolygonF shares{{{0.06, 0.32}, {0.5, 0.32}, {0.5, 0.07}, {0.95, 0.5}, {0.5, 0.93}, {0.5, 0.68}, {0.06, 0.68}}};
+    const QPolygonF shares{
+        {{0.06, 0.32}, {0.5, 0.32}, {0.5, 0.07}, {0.95, 0.5}, {0.5, 0.93}, {0.5, 0.68}, {0.06, 0.68}}};
     glossy(b.painter, pointing(b, shares), b.color("gold"), rimOf(b));
 }
 
@@ -148,18 +158,23 @@ void closeButton(const Brush& b) {
     cross({b.painter, inset(faceOf(b), b.shortSide() * 0.2)});
 }
 
-void starMark(const Brush& b) { glossy(b.painter, star(inset(b.box, 1).translated(0, b.box.height() * 0.04), 5, 0.5), b.color("gold"), rimOf(b)); }
+void starMark(const Brush& b) {
+    glossy(b.painter, star(inset(b.box, 1).translated(0, b.box.height() * 0.04), 5, 0.5), b.color("gold"), rimOf(b));
+}
 
 void bubble(const Brush& b) {
     const double tail = std::min(16.0, b.box.height() * 0.2), x = b.box.left() + b.box.width() * b.real("tail", 0.25);
     const QRectF body = inset(b.box, 1.5).adjusted(0, 0, 0, -tail);
-    const QPolygonF point{{{x - tail / 2, body.bottom() - 2}, {x + tail, body.bottom() - 2}, {x - tail / 2, b.box.bottom() - 1}}};
+    const QPolygonF point{
+        {{x - tail / 2, body.bottom() - 2}, {x + tail, body.bottom() - 2}, {x - tail / 2, b.box.bottom() - 1}}};
     const QPainterPath shape = rounded(body, radiusOf(b, 16)).united(polygon(point));
     b.painter.fillPath(shape, vertical(b.box, {tint(b.color("cream"), 0.8), b.color("cream")}));
     b.painter.strokePath(shape, line(paletteColor("wood"), 2));
 }
 
-void flat(const Brush& b) { b.painter.fillPath(rounded(b.box, b.real("radius", 0)), faded(b.color("cream"), b.real("alpha", 1))); }
+void flat(const Brush& b) {
+    b.painter.fillPath(rounded(b.box, b.real("radius", 0)), faded(b.color("cream"), b.real("alpha", 1)));
+}
 void light(const Brush& b) { glow(b.painter, b.box, b.color("gold"), b.real("alpha", 1)); }
 void nothing(const Brush&) {}
 

@@ -31,7 +31,9 @@ void rays(const Brush& b) {
     QRadialGradient fade(b.box.center(), b.shortSide() / 2);
     fade.setStops({{0, faded(tint(b.color("gold"), 0.7), 0.9)}, {1, faded(b.color("gold"), 0)}});
     for (int i = 0; i < count; ++i) {
-        b.painter.fillPath(polygon({{b.box.center(), onRing(b, (i + b.phase) / count, 1), onRing(b, (i + b.phase + 0.5) / count, 1)}}), fade);
+        b.painter.fillPath(
+            polygon({{b.box.center(), onRing(b, (i + b.phase) / count, 1), onRing(b, (i + b.phase + 0.5) / count, 1)}}),
+            fade);
     }
     glow(b.painter, scaled(b.box, 0.6), b.color("gold"), 0.7);
 }
@@ -41,19 +43,23 @@ void burst(const Brush& b) {
     const double spread = 1 - std::pow(0.9 - 0.9 * b.phase, 2.5);
     b.painter.setOpacity(std::min(1.0, (1 - b.phase) * 2.2));
     glow(b.painter, scaled(b.box, spread), b.color("gold"), 1 - b.phase);
-    b.painter.strokePath(oval(scaled(b.box, spread * 0.8)), line(faded(tint(b.color("gold"), 0.4), 0.8), b.shortSide() * 0.05 * (1 - b.phase)));
+    b.painter.strokePath(oval(scaled(b.box, spread * 0.8)),
+                         line(faded(tint(b.color("gold"), 0.4), 0.8), b.shortSide() * 0.05 * (1 - b.phase)));
     Dice dice(b.number);
     for (int i = 0; i < sparks; ++i) {
-        sparkle(b, onRing(b, (i + dice.real()) / sparks, spread * dice.real(0.5, 0.86)), b.shortSide() * dice.real(0.03, 0.06));
+        sparkle(b, onRing(b, (i + dice.real()) / sparks, spread * dice.real(0.5, 0.86)),
+                b.shortSide() * dice.real(0.03, 0.06));
     }
     emblem(b, scaled(b.box, spread * 0.65));
 }
 
 /// Lights that circle a button, and leave its middle clear.
 void orbit(const Brush& b) {
-    b.painter.strokePath(oval(scaled(b.box, 0.78)), line(faded(b.color("gold"), 0.3 + 0.15 * std::sin(b.phase * turn)), b.shortSide() * 0.06));
+    b.painter.strokePath(oval(scaled(b.box, 0.78)),
+                         line(faded(b.color("gold"), 0.3 + 0.15 * std::sin(b.phase * turn)), b.shortSide() * 0.06));
     for (int comet = 0; comet < 2; ++comet) {
-        for (int i = 5; i >= 0; --i) sparkle(b, onRing(b, (comet + b.phase) / 2 - i * 0.04, 0.78), b.shortSide() * (0.085 - i * 0.012));
+        for (int i = 5; i >= 0; --i)
+            sparkle(b, onRing(b, (comet + b.phase) / 2 - i * 0.04, 0.78), b.shortSide() * (0.085 - i * 0.012));
     }
     emblem(b, scaled(b.box, 0.45));
 }
@@ -61,7 +67,9 @@ void orbit(const Brush& b) {
 void twinkle(const Brush& b) {
     glow(b.painter, b.box, b.color("gold"), 0.6 + 0.2 * std::sin(b.phase * turn));
     emblem(b, scaled(b.box, 0.82 + 0.04 * std::sin(b.phase * turn)));
-    for (int i = 0; i < 3; ++i) sparkle(b, onRing(b, 0.12 + i / 3.0, 0.66), b.shortSide() * 0.11 * std::abs(std::sin((b.phase + i / 3.0) * turn / 2)));
+    for (int i = 0; i < 3; ++i)
+        sparkle(b, onRing(b, 0.12 + i / 3.0, 0.66),
+                b.shortSide() * 0.11 * std::abs(std::sin((b.phase + i / 3.0) * turn / 2)));
 }
 
 /// Lands from a large size and stays.
@@ -82,14 +90,16 @@ void fall(const Brush& b) {
     for (int i = 0; i < 22; ++i) {
         const double x = dice.real(0.06, 0.94), y = std::fmod(dice.real() + b.phase, 1);
         b.painter.setOpacity(std::min(1.0, 2 * std::sin(y * turn / 2)));
-        emblem(b, around(b.at(x + 0.02 * std::sin(y * 2 * turn), 0.05 + 0.9 * y), b.shortSide() * dice.real(0.02, 0.04)));
+        emblem(b,
+               around(b.at(x + 0.02 * std::sin(y * 2 * turn), 0.05 + 0.9 * y), b.shortSide() * dice.real(0.02, 0.04)));
     }
 }
 
 void spinner(const Brush& b) {
     constexpr int dots = 8;
     for (int i = 0; i < dots; ++i) {
-        const QPainterPath dot = oval(around(onRing(b, b.phase - double(i) / dots, 0.72), b.shortSide() * (0.11 - i * 0.008)));
+        const QPainterPath dot =
+            oval(around(onRing(b, b.phase - double(i) / dots, 0.72), b.shortSide() * (0.11 - i * 0.008)));
         b.painter.setOpacity(1 - i * 0.1);
         b.painter.fillPath(dot, b.color("white"));
         b.painter.strokePath(dot, line(paletteColor("brown"), 1.2));

@@ -32,7 +32,8 @@ QStringList membersOf(const QJsonObject& recipe) {
     }
     for (const QString& item : recipe["n"].toString().split(',')) {
         if (!item.contains('-')) members << item.trimmed();
-        for (int n = item.section('-', 0, 0).toInt(); item.contains('-') && n <= item.section('-', 1).toInt(); ++n) members << QString::number(n);
+        for (int n = item.section('-', 0, 0).toInt(); item.contains('-') && n <= item.section('-', 1).toInt(); ++n)
+            members << QString::number(n);
     }
     return members;
 }
@@ -60,11 +61,14 @@ void paintRecipe(const Brush& brush) {
         styles.at(style)(brush);
         const QRectF face = inset(brush.box, brush.shortSide() * brush.real("margin", style == "icon" ? 0.02 : 0.17));
         if (brush.recipe.contains("glyph")) glyph(painter, face, brush.text("glyph"));
-        if (brush.recipe.contains("text")) lettering(painter, face, brush.text("text"), style == "icon" ? brush.color("gold") : Qt::white);
+        if (brush.recipe.contains("text"))
+            lettering(painter, face, brush.text("text"), style == "icon" ? brush.color("gold") : Qt::white);
     }
     for (const QJsonValue& layer : brush.recipe["layers"].toArray()) {
         const QJsonValue box = layer["box"];
-        const QRectF area = box.isArray() ? brush.part(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble()) : brush.box;
+        const QRectF area = box.isArray()
+                                ? brush.part(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble())
+                                : brush.box;
         paintRecipe({painter, area, layer.toObject(), brush.index, brush.number, brush.phase});
     }
     painter.restore();
@@ -117,16 +121,20 @@ std::vector<Picture> Picture::readAll(const QString& folder) {
     for (const QFileInfo& info : QDir(folder).entryInfoList({"*.json"})) {
         QFile file(info.filePath());
         QJsonParseError error;
-        const QJsonObject recipes = QJsonDocument::fromJson(file.open(QIODevice::ReadOnly) ? file.readAll() : "", &error).object();
+        const QJsonObject recipes =
+            QJsonDocument::fromJson(file.open(QIODevice::ReadOnly) ? file.readAll() : "", &error).object();
         if (error.error) fail(QString("%1: %2 at byte %3").arg(info.fileName(), error.errorString()).arg(error.offset));
         for (const QString& keys : recipes.keys()) {
             const QJsonObject recipe = recipes[keys].toObject();
             for (const QString& key : keys.split(',')) {
                 int index = 0;
                 for (const QString& member : membersOf(recipe)) {
-                    pictures.push_back({info.baseName(), key.trimmed().replace("{n}", member), recipe, index++, member.section('_', 0, 0).toInt()});
+                    pictures.push_back({info.baseName(), key.trimmed().replace("{n}", member), recipe, index++,
+                                        member.section('_', 0, 0).toInt()});
                     const auto [first, isNew] = featureOfPath.emplace(pictures.back().path(), info.fileName());
-                    if (!isNew) fail(QString("%1 is in both %2 and %3").arg(pictures.back().key, first->second, info.fileName()));
+                    if (!isNew)
+                        fail(QString("%1 is in both %2 and %3")
+                                 .arg(pictures.back().key, first->second, info.fileName()));
                 }
             }
         }
@@ -143,11 +151,13 @@ std::vector<Picture> Picture::readAll(const QString& folder) {
 
 QString Picture::path() const {
     if (key.contains('.')) return "resources/" + key;
-    return (recipe["movie"].toBool() ? "movie/ZZZZ" : "package/pictures/ZZZZ") + recipe["platform"].toString() + key + ".png";
+    return (recipe["movie"].toBool() ? "movie/ZZZZ" : "package/pictures/ZZZZ") + recipe["platform"].toString() + key +
+           ".png";
 }
 
 QImage Picture::paint(QSize* frameSize) const try {
-    if (!recipe.contains("sheet")) return paintFrame(*this, {0, 0, recipe["size"][0].toDouble(), recipe["size"][1].toDouble()}, 0);
+    if (!recipe.contains("sheet"))
+        return paintFrame(*this, {0, 0, recipe["size"][0].toDouble(), recipe["size"][1].toDouble()}, 0);
     QSize cell;
     return paintSheet(*this, frameSize ? *frameSize : cell);
 } catch (const std::runtime_error& problem) {

@@ -25,7 +25,8 @@ QByteArray readFile(const QString& path) {
 void writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) throw std::runtime_error("cannot write " + path.toStdString());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
+        throw std::runtime_error("cannot write " + path.toStdString());
 }
 
 QByteArray hashOf(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex(); }
@@ -56,7 +57,8 @@ void writeMovies(const QDir& build) {
         out.writeRawData(name.constData(), int(name.size()));
         out << readFile(picture.filePath());
     }
-    for (const char* movie : {"resources/ui/UI.bundle", "resources/ui/IPADUI.bundle"}) writeFile(build.filePath(movie), bundle);
+    for (const char* movie : {"resources/ui/UI.bundle", "resources/ui/IPADUI.bundle"})
+        writeFile(build.filePath(movie), bundle);
 }
 
 void paintChanged(const std::vector<Picture>& pictures, const QDir& build) {
@@ -65,7 +67,8 @@ void paintChanged(const std::vector<Picture>& pictures, const QDir& build) {
     std::vector<const Picture*> changed;
     for (const Picture& picture : pictures) {
         now[picture.path()] = fingerprint(picture);
-        if (before[picture.path()] != fingerprint(picture) || !build.exists(picture.path())) changed.push_back(&picture);
+        if (before[picture.path()] != fingerprint(picture) || !build.exists(picture.path()))
+            changed.push_back(&picture);
     }
     for (const QString& path : before.keys()) {
         if (!now.contains(path)) QFile::remove(build.filePath(path));
@@ -73,7 +76,8 @@ void paintChanged(const std::vector<Picture>& pictures, const QDir& build) {
 
     std::atomic<std::size_t> next = 0;
     const auto work = [&, folder = build.path()] {
-        for (std::size_t i = next++; i < changed.size(); i = next++) writeFile(folder + "/" + changed[i]->path(), paintOrFetch(*changed[i]));
+        for (std::size_t i = next++; i < changed.size(); i = next++)
+            writeFile(folder + "/" + changed[i]->path(), paintOrFetch(*changed[i]));
     };
     std::vector<std::future<void>> workers;
     for (int i = 0; i < QThread::idealThreadCount(); ++i) workers.push_back(std::async(std::launch::async, work));
@@ -93,7 +97,8 @@ void paintContactSheet(const std::vector<Picture>& pictures, const QString& feat
     for (const Picture& picture : pictures) {
         if (picture.feature != feature || picture.index >= membersShown) continue;
         QImage image = picture.paint();
-        if (image.size().boundedTo(largest) != image.size()) image = image.scaled(largest, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (image.size().boundedTo(largest) != image.size())
+            image = image.scaled(largest, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         const int room = std::max(image.width(), painter.fontMetrics().horizontalAdvance(picture.key));
         if (place.x() + room > width) place = {gap, bottom};
         painter.drawText(place + QPoint(0, captionHeight - 4), picture.key);
@@ -102,7 +107,8 @@ void paintContactSheet(const std::vector<Picture>& pictures, const QString& feat
         place.rx() += room + gap;
     }
     painter.end();
-    if (!sheet.copy(0, 0, width, std::min(bottom, mostHeight)).save(path)) throw std::runtime_error("cannot write " + path.toStdString());
+    if (!sheet.copy(0, 0, width, std::min(bottom, mostHeight)).save(path))
+        throw std::runtime_error("cannot write " + path.toStdString());
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ using ConstantType::BAGID_1;
 using ConstantType::BAGID_7;
 
 constexpr TabOptions phoneTabs{.width = 45, .height = 156, .gap = -25, .vertical = true, .textSize = 22};
-constexpr Point phoneTabsPlace{447, 85}, phoneClose{439, 11}, phoneGround{20, 84}, phoneTidy{382, 514}, phoneInlay{28, 520};
+constexpr Point phoneTabsPlace{447, 85}, phoneClose{439, 11}, phoneGround{20, 84}, phoneTidy{382, 514},
+    phoneInlay{28, 520};
 constexpr const char* phoneGroundKey = "beibaoBg";
 
 constexpr TabOptions tabletTabs{104, 34, -5};
@@ -45,7 +46,8 @@ void askForEnhancing() {
 BagWindow::BagWindow() : BasePanel(PanelType::PANEL_BAG_EQUIP_UPGRADE, false) {}
 BagWindow::~BagWindow() = default;
 
-void BagWindow::addTabs(const TabOptions& options, Point place, const std::string& selected, const std::string& unselected) {
+void BagWindow::addTabs(const TabOptions& options, Point place, const std::string& selected,
+                        const std::string& unselected) {
     setTitle(tr(340));  // Item
     tabs_ = add(TapBar::create({this, &BagWindow::tapHandler}, options), place);
     tabs_->setTapItemSkin(selected, unselected);
@@ -158,7 +160,8 @@ void BagAndEquipUpgradePanel::initPanel() {
     ground_ = add(make<Bitmap>(), phoneGround);
     tidy_ = add(Button::create("", {this, &BagAndEquipUpgradePanel::tidy}, {.skin = "refreshButton"}), phoneTidy);
     tidy_->setName("tidy");
-    inlay_ = add(Button::create(tr(20072), {this, [] { openChipScreen(); }}, {.skin = "huhangbtnBg", .size = 24}), phoneInlay);  // Inlay
+    inlay_ = add(Button::create(tr(20072), {this, [] { openChipScreen(); }}, {.skin = "huhangbtnBg", .size = 24}),
+                 phoneInlay);  // Inlay
     addTabs(phoneTabs, phoneTabsPlace, "bagTabSelected", "bagTabUnselected");
     showNoteCloseBtn({this, &BagAndEquipUpgradePanel::closeButtonTapped});
     setCloseBtnPosition(phoneClose.x, phoneClose.y);

@@ -48,10 +48,14 @@ void BagGrid::build() {
     }
     const auto view = add(make<Sprite>(), look().view.topLeft());
     view->setClipRect(Rect{0, 0, look().view.width, look().view.height});
-    pager_ = view->add(ViewScrollHolder::create({.pageWidth = look().page.width, .dots = true, .onPage = {this, &BagGrid::changeScene}, .slipWidth = look().slipWidth}));
+    pager_ = view->add(ViewScrollHolder::create({.pageWidth = look().page.width,
+                                                 .dots = true,
+                                                 .onPage = {this, &BagGrid::changeScene},
+                                                 .slipWidth = look().slipWidth}));
     pager_->buttomBarPostionYOffset = -look().barRise;
     pager_->setButtomBarHeight(look().barHeight);
-    pager_->resetList({pageCount, {this, []() -> Ref<Node> { return make<ItemPage>(look().page.width, look().page.height); }}});
+    pager_->resetList(
+        {pageCount, {this, []() -> Ref<Node> { return make<ItemPage>(look().page.width, look().page.height); }}});
     if (!GameConfig::isPhone()) pager_->resetWebPageNavPosition(tabletPageNav.x, tabletPageNav.y);
     refresh();
 }
@@ -64,8 +68,10 @@ void BagGrid::changeScene(int page) {
     auto& cells = cells_.at(std::size_t(page));
     if (cells.empty()) {
         for (int i = 0; i < look().cellsPerPage(); ++i)
-            cells.push_back(make<BagItem>(bagId_, page * look().cellsPerPage() + i, Callback<void(BagItem*)>(this, &BagGrid::clickItemHandler)));
-        DisplayUtils::matrixLayout(cells, look().columns, look().cellStep.x, look().cellStep.y, look().firstCell.x, look().firstCell.y);
+            cells.push_back(make<BagItem>(bagId_, page * look().cellsPerPage() + i,
+                                          Callback<void(BagItem*)>(this, &BagGrid::clickItemHandler)));
+        DisplayUtils::matrixLayout(cells, look().columns, look().cellStep.x, look().cellStep.y, look().firstCell.x,
+                                   look().firstCell.y);
         pager_->page<ItemPage>(page)->setListData(cells);
     }
     for (BagItem* cell : cells) fill(cell);

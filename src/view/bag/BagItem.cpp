@@ -87,9 +87,11 @@ BagItem::~BagItem() = default;
 void BagItem::build() {
     const auto ground = addPicture(this, look().ground, groundPlace);
     lock_ = addPicture(this, look().lock, {});
-    lock_->setPosition(groundPlace + Point{(ground->width() - lock_->width()) / 2, (ground->height() - lock_->height()) / 2});
+    lock_->setPosition(groundPlace +
+                       Point{(ground->width() - lock_->width()) / 2, (ground->height() - lock_->height()) / 2});
     icon_ = add(make<GameImage>(GameImageType::GAME_COMMON), look().icon);
-    count_ = addLabel(this, "", look().count, {.size = look().countSize, .color = 0xFFFFFF, .align = Align::Right, .outline = 0});
+    count_ = addLabel(this, "", look().count,
+                      {.size = look().countSize, .color = 0xFFFFFF, .align = Align::Right, .outline = 0});
     if (!GameConfig::isPhone()) on(EventType::DoubleClick).connect(this, &BagItem::clickUse);
 }
 
@@ -118,7 +120,8 @@ bool BagItem::showsCount() const {
 void BagItem::showTips(Event&) {
     TipsPanel* tips = TipsPanel::getInstance();
     const Point at = localToGlobal(look().tip);
-    TipsOptions options{.width = look().tipWidth, .left = {this, &BagItem::clickUse}, .right = {this, &BagItem::clickSell}};
+    TipsOptions options{
+        .width = look().tipWidth, .left = {this, &BagItem::clickUse}, .right = {this, &BagItem::clickSell}};
     switch (kind()) {
         case EQUIP:
             options.width = look().equipTipWidth;
@@ -135,7 +138,8 @@ void BagItem::showTips(Event&) {
 }
 
 void BagItem::tapItem(Event&) {
-    if (!open_) return inChipBag() ? ChipCGMessage::CG_OPEN_CHIP_BAG(s16(slot_)) : ItemCGMessage::CG_OPEN_BAG_ITEM(s16(slot_));
+    if (!open_)
+        return inChipBag() ? ChipCGMessage::CG_OPEN_CHIP_BAG(s16(slot_)) : ItemCGMessage::CG_OPEN_BAG_ITEM(s16(slot_));
     if (!item_) return;
     ColorUtil::addColorRing(this);
     onPicked_(this);

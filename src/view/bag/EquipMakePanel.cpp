@@ -30,20 +30,48 @@ struct Look {
     double materialStep;
     double nameY, countY, linkY, linkHeight;  // within a material's cell
 };
-constexpr Look phoneLook{.frame = "blackRectBg", .slot = "itemBlackBg", .buttonSkin = "huhangbtnBg",
-                         .productBox = {24, 76, 470, 128}, .materialBox = {24, 209, 470, 221},
-                         .product = {49, 99}, .iconInSlot = {0, 0},
-                         .name = {144, 80, 204, 34}, .level = {144, 111, 204, 32}, .attributes = {144, 140, 204, 62},
-                         .make = {354, 114}, .makeRaised = {354, 85}, .moneyMake = {354, 144},
-                         .materials = {29, 210, 460, 218}, .slipWidth = 153, .firstMaterial = {36, 12}, .materialStep = 154,
-                         .nameY = 82, .countY = 112, .linkY = 142, .linkHeight = 36};
-constexpr Look tabletLook{.frame = "webBlackRectBg", .slot = "webItemIconBg", .buttonSkin = "webButtonYellow",
-                          .productBox = {12, 55, 304, 110}, .materialBox = {12, 170, 304, 190},
-                          .product = {26, 83}, .iconInSlot = {2, 2},
-                          .name = {88, 62, 142, 27}, .level = {88, 88, 142, 24}, .attributes = {88, 111, 142, 50},
-                          .make = {232, 95}, .makeRaised = {232, 73}, .moneyMake = {232, 117},
-                          .materials = {14, 170, 300, 190}, .slipWidth = 200, .firstMaterial = {23, 16}, .materialStep = 100,
-                          .nameY = 58, .countY = 84, .linkY = 110, .linkHeight = 38};
+constexpr Look phoneLook{.frame = "blackRectBg",
+                         .slot = "itemBlackBg",
+                         .buttonSkin = "huhangbtnBg",
+                         .productBox = {24, 76, 470, 128},
+                         .materialBox = {24, 209, 470, 221},
+                         .product = {49, 99},
+                         .iconInSlot = {0, 0},
+                         .name = {144, 80, 204, 34},
+                         .level = {144, 111, 204, 32},
+                         .attributes = {144, 140, 204, 62},
+                         .make = {354, 114},
+                         .makeRaised = {354, 85},
+                         .moneyMake = {354, 144},
+                         .materials = {29, 210, 460, 218},
+                         .slipWidth = 153,
+                         .firstMaterial = {36, 12},
+                         .materialStep = 154,
+                         .nameY = 82,
+                         .countY = 112,
+                         .linkY = 142,
+                         .linkHeight = 36};
+constexpr Look tabletLook{.frame = "webBlackRectBg",
+                          .slot = "webItemIconBg",
+                          .buttonSkin = "webButtonYellow",
+                          .productBox = {12, 55, 304, 110},
+                          .materialBox = {12, 170, 304, 190},
+                          .product = {26, 83},
+                          .iconInSlot = {2, 2},
+                          .name = {88, 62, 142, 27},
+                          .level = {88, 88, 142, 24},
+                          .attributes = {88, 111, 142, 50},
+                          .make = {232, 95},
+                          .makeRaised = {232, 73},
+                          .moneyMake = {232, 117},
+                          .materials = {14, 170, 300, 190},
+                          .slipWidth = 200,
+                          .firstMaterial = {23, 16},
+                          .materialStep = 100,
+                          .nameY = 58,
+                          .countY = 84,
+                          .linkY = 110,
+                          .linkHeight = 38};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 int textSize() { return GameConfig::isPhone() ? TextStyle::fontSize_24 : TextStyle::WEB_CONTENT_TEXT_SIZE(); }
@@ -60,12 +88,14 @@ public:
     explicit MaterialItem(const SynthesisInfo& material) {
         const double x = (addPicture(this, look().slot, {})->width() - look().materialStep) / 2;
         const double lineHeight = look().linkY - look().countY + 2;
-        add(make<GameImage>(GameImageType::ITEM_ICON), look().iconInSlot)->setImagePath(PathProxy::getItemIcon(material.icon));
+        add(make<GameImage>(GameImageType::ITEM_ICON), look().iconInSlot)
+            ->setImagePath(PathProxy::getItemIcon(material.icon));
 
         Label label{.size = textSize(), .color = white, .align = Align::Center};
         addLabel(this, material.name, {x, look().nameY, look().materialStep, lineHeight}, label);
-        const auto count = addLabel(this, fmt::format("{}/{}", std::min(material.curItemNum, material.needItemNum), material.needItemNum),
-                                    {x, look().countY, look().materialStep, lineHeight}, label);
+        const auto count = addLabel(
+            this, fmt::format("{}/{}", std::min(material.curItemNum, material.needItemNum), material.needItemNum),
+            {x, look().countY, look().materialStep, lineHeight}, label);
         if (suffices(material)) count->setTextColor(enoughInk);
 
         label.multiline = label.touchable = label.markup = true;
@@ -105,12 +135,14 @@ void EquipMakeBase::layOut() {
 
     const ButtonOptions button{.skin = look().buttonSkin, .color = ColorUtil::RGB_BROWN};
     makeButton = add(Button::create(tr(108), {this, &EquipMakeBase::clickMakeHandler}, button));  // Synth
-    moneyMake_ = add(Button::create<ButtonWithTips>(tr(10153), {this, &EquipMakeBase::clickMoneyMakeHandler}, button), look().moneyMake);  // DM Synth
+    moneyMake_ = add(Button::create<ButtonWithTips>(tr(10153), {this, &EquipMakeBase::clickMoneyMakeHandler}, button),
+                     look().moneyMake);  // DM Synth
     showMoneyMake(false, 0);
 
     const auto view = add(make<Sprite>(), look().materials.topLeft());
     view->setClipRect(Rect{0, 0, look().materials.width, look().materials.height});
-    pager_ = view->add(ViewScrollHolder::create({.pageWidth = look().materials.width, .dots = true, .slipWidth = look().slipWidth}));
+    pager_ = view->add(
+        ViewScrollHolder::create({.pageWidth = look().materials.width, .dots = true, .slipWidth = look().slipWidth}));
 }
 
 int EquipMakeBase::materialCount() const { return std::max(0, int(recipe_.size()) - 1); }
@@ -141,7 +173,8 @@ Ref<Node> EquipMakeBase::makeMaterialPage(int page) {
     const auto sheet = make<ItemPage>(look().materials.width, look().materials.height);
     const int first = page * materialsPerPage;
     for (int i = 0; i < std::min(materialsPerPage, materialCount() - first); ++i)
-        sheet->add(make<MaterialItem>(recipe_.at(std::size_t(1 + first + i))), look().firstMaterial + Point{i * look().materialStep, 0});
+        sheet->add(make<MaterialItem>(recipe_.at(std::size_t(1 + first + i))),
+                   look().firstMaterial + Point{i * look().materialStep, 0});
     return sheet;
 }
 

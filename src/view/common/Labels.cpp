@@ -10,7 +10,9 @@ Ref<TextField> addLabel(Sprite* parent, std::string_view text, const Rect& box, 
     return parent->add(TextUtils::createTextField(text, look), box.topLeft());
 }
 
-Ref<Bitmap> addPicture(Sprite* parent, const std::string& key, Point place) { return parent->add(make<Bitmap>(EmbedResource::getEmbedResource(key)), place); }
+Ref<Bitmap> addPicture(Sprite* parent, const std::string& key, Point place) {
+    return parent->add(make<Bitmap>(EmbedResource::getEmbedResource(key)), place);
+}
 
 Ref<NineSlice> addFrame(Sprite* parent, const std::string& key, const Rect& box) {
     const auto frame = parent->add(make<NineSlice>(EmbedResource::getEmbedResource(key)), box.topLeft());
@@ -20,7 +22,9 @@ Ref<NineSlice> addFrame(Sprite* parent, const std::string& key, const Rect& box)
 
 void centerAt(Node* node, double x) { node->setX(std::round(x - node->width() / 2)); }
 
-std::string colored(std::string_view markup, Color color) { return fmt::format("<font color='#{:06x}'>{}</font>", color, markup); }
+std::string colored(std::string_view markup, Color color) {
+    return fmt::format("<font color='#{:06x}'>{}</font>", color, markup);
+}
 
 std::string inQualityColor(std::string_view text, int quality) {
     return fmt::format("<font color='{}'>{}</font>", ColorUtil::getLevelColorString(quality - 1), escapeMarkup(text));

@@ -9,7 +9,8 @@
 PoliInfoBase::PoliInfoBase(const std::string& plate, const std::string& icon, int textSize) {
     const Rect box = addPicture(this, plate, {})->localBounds();
     const double iconWidth = addPicture(this, icon, {})->width();
-    value_ = addLabel(this, "", {iconWidth, -1, box.width - iconWidth, box.height + 2}, {.size = textSize, .color = 0xFFFFFF, .align = Align::Center});
+    value_ = addLabel(this, "", {iconWidth, -1, box.width - iconWidth, box.height + 2},
+                      {.size = textSize, .color = 0xFFFFFF, .align = Align::Center});
 }
 
 void PoliInfoBase::setSecID(Long secretaryId) {
@@ -24,4 +25,5 @@ void PoliInfoBase::showTips(Event& event) {
 }
 
 SecretaryPoliInfo::SecretaryPoliInfo() : PoliInfoBase("minggeItemName", "poli", 24) {}
-WebSecretaryPoliInfo::WebSecretaryPoliInfo() : PoliInfoBase("webSecretaryNameBg", "webPoli", TextStyle::WEB_CONTENT_TEXT_SIZE()) {}
+WebSecretaryPoliInfo::WebSecretaryPoliInfo()
+    : PoliInfoBase("webSecretaryNameBg", "webPoli", TextStyle::WEB_CONTENT_TEXT_SIZE()) {}

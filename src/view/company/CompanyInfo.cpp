@@ -21,35 +21,70 @@ namespace {
 constexpr Color readyGreen = 0x70FE3E;
 constexpr double figureGap = 4, figureMargin = 8;
 
-ICDQueueItem* revenueCoolDown() { return CDManager::cdQueneModule ? CDManager::cdQueneModule->companyTakeGoldCD() : nullptr; }
+ICDQueueItem* revenueCoolDown() {
+    return CDManager::cdQueneModule ? CDManager::cdQueneModule->companyTakeGoldCD() : nullptr;
+}
 int coolDownLeft() { return revenueCoolDown() ? revenueCoolDown()->getCurrentLeftTime() : 0; }
 std::string outOf(int count, int most) { return fmt::format("{}/{}", count, most); }
 
 }  // namespace
 
 CompanyInfo::CompanyInfo()
-    : CompanyInfoBase({"companyKuang", "minggeItemName", "companyLine", "companyLabelKuang", "button", 24, readyGreen, ColorUtil::TextColor,
-                       {55, 150, 120, 120}, {20, 278, 190, 32}, {220, 144, 274, 40}, {32, 340, 456, 34}, {32, 382, 456, 34}, {30, 440, 300, 48}, 328, {360, 438}}) {
+    : CompanyInfoBase({"companyKuang",
+                       "minggeItemName",
+                       "companyLine",
+                       "companyLabelKuang",
+                       "button",
+                       24,
+                       readyGreen,
+                       ColorUtil::TextColor,
+                       {55, 150, 120, 120},
+                       {20, 278, 190, 32},
+                       {220, 144, 274, 40},
+                       {32, 340, 456, 34},
+                       {32, 382, 456, 34},
+                       {30, 440, 300, 48},
+                       328,
+                       {360, 438}}) {
     showCountdown(0);
 }
 
 std::string CompanyInfo::emblemPath(int) const { return PathProxy::getCompanyIconPath(1); }
 
 void CompanyInfo::showCountdown(int millisecondsLeft) {
-    const std::string time = millisecondsLeft > 0 ? colored(TimeString::getTimeFormat(millisecondsLeft / 1000), 0xFF2929) : colored("00:00:00", readyGreen);
+    const std::string time = millisecondsLeft > 0
+                                 ? colored(TimeString::getTimeFormat(millisecondsLeft / 1000), 0xFF2929)
+                                 : colored("00:00:00", readyGreen);
     countdown_->setMarkup(tr(159) + " " + time);  // CD time:
 }
 
 WebCompanyInfo::WebCompanyInfo()
-    : CompanyInfoBase({"webCompanyKuang", "webNameBg", "webCompanyLine", "webCompanyLabelKuang", "webButtonYellow", TextStyle::WEB_CONTENT_TEXT_SIZE(), 0xFFFFFF, ColorUtil::RGB_BROWN,
-                       {42, 112, 60, 60}, {14, 180, 116, 22}, {136, 96, 174, 28}, {30, 248, 270, 24}, {30, 280, 270, 24}, {44, 316, 240, 34}, 234, {126, 366}}) {
+    : CompanyInfoBase({"webCompanyKuang",
+                       "webNameBg",
+                       "webCompanyLine",
+                       "webCompanyLabelKuang",
+                       "webButtonYellow",
+                       TextStyle::WEB_CONTENT_TEXT_SIZE(),
+                       0xFFFFFF,
+                       ColorUtil::RGB_BROWN,
+                       {42, 112, 60, 60},
+                       {14, 180, 116, 22},
+                       {136, 96, 174, 28},
+                       {30, 248, 270, 24},
+                       {30, 280, 270, 24},
+                       {44, 316, 240, 34},
+                       234,
+                       {126, 366}}) {
     countdown_->setMarkup(tr(159) + colored("00:00:00", readyGreen));  // CD time:
 }
 
-std::string WebCompanyInfo::emblemPath(int level) const { return PathProxy::getCompanyIconPath(level < 4 ? 1 : level < 7 ? 2 : 3); }
+std::string WebCompanyInfo::emblemPath(int level) const {
+    return PathProxy::getCompanyIconPath(level < 4 ? 1 : level < 7 ? 2 : 3);
+}
 
 void WebCompanyInfo::showCountdown(int millisecondsLeft) {
-    countdown_->setMarkup(millisecondsLeft > 0 ? colored(tr(159) + TimeString::getTimeFormat(millisecondsLeft / 1000), 0xFE0000)  // CD time:
+    countdown_->setMarkup(millisecondsLeft > 0 ? colored(tr(159) + TimeString::getTimeFormat(millisecondsLeft / 1000),
+                                                         0xFE0000)            // CD time:
                                                : colored(tr(46), 0x22AB37));  // Able to get revenue
 }
 
@@ -61,15 +96,18 @@ CompanyInfoBase::CompanyInfoBase(const Look& look) {
     emblem_ = add(make<GameImage>(), look.emblem.topLeft());
     emblem_->setSize(look.emblem.width, look.emblem.height);
     addPicture(this, look.plate, look.name.topLeft())->setSize(look.name.width, look.name.height);
-    name_ = addLabel(this, "", look.name, {.size = size - 2, .color = look.nameColor, .align = Align::Center, .outline = 0x000000});
+    name_ = addLabel(this, "", look.name,
+                     {.size = size - 2, .color = look.nameColor, .align = Align::Center, .outline = 0x000000});
 
     auto captions = StringUtil::split(tr(464), '\n');  // Company Lv: Employees: Branches: Secretaries:
     captions.resize(figures_.size());
     for (std::size_t i = 0; i < figures_.size(); ++i) {
         const Rect row = look.firstFigure.moved({0, double(i) * (look.firstFigure.height + figureGap)});
         addFrame(this, look.frame, row);
-        addLabel(this, StringUtil::strip(captions[i]), middleOf(row), {.size = size - 2, .color = ColorUtil::RGB_BROWN, .bold = true});
-        figures_[i] = addLabel(this, "", middleOf(row), {.size = size - 2, .color = ColorUtil::RGB_BROWN, .align = Align::Right});
+        addLabel(this, StringUtil::strip(captions[i]), middleOf(row),
+                 {.size = size - 2, .color = ColorUtil::RGB_BROWN, .bold = true});
+        figures_[i] =
+            addLabel(this, "", middleOf(row), {.size = size - 2, .color = ColorUtil::RGB_BROWN, .align = Align::Right});
     }
 
     addPicture(this, look.line, {look.income.x, look.lineY});
@@ -78,8 +116,10 @@ CompanyInfoBase::CompanyInfoBase(const Look& look) {
     income_ = add(make<MoneyItem>(MoneyKind::Gold, money), look.income.topLeft() + Point{caption->textWidth() + 12, 0});
     collections_ = addLabel(this, "", look.collections, {.size = size, .color = look.ink});
     addFrame(this, look.countdownFrame, look.countdown);
-    countdown_ = addLabel(this, "", middleOf(look.countdown), {.size = size, .color = 0xFFFFFF, .align = Align::Center});
-    collect_ = add(Button::create(tr(184), {this, &CompanyInfoBase::collect}, {.skin = look.buttonSkin}), look.collect);  // Collect
+    countdown_ =
+        addLabel(this, "", middleOf(look.countdown), {.size = size, .color = 0xFFFFFF, .align = Align::Center});
+    collect_ = add(Button::create(tr(184), {this, &CompanyInfoBase::collect}, {.skin = look.buttonSkin}),
+                   look.collect);  // Collect
 }
 
 void CompanyInfoBase::refresh() {
@@ -96,7 +136,8 @@ void CompanyInfoBase::setCompanyData() {
     const auto company = model->getCompanyModel();
     if (!company) return;
     figures_[0]->setText(std::to_string(company->level));
-    figures_[1]->setText(outOf(int(EmployeeModelLocator::getInstance()->employeeIdList().size()), company->employeeNumMax));
+    figures_[1]->setText(
+        outOf(int(EmployeeModelLocator::getInstance()->employeeIdList().size()), company->employeeNumMax));
     figures_[2]->setText(outOf(model->getSumCompanyNumber(), company->branchNumMax));
     figures_[3]->setText(outOf(SecretaryModelLocator::getInstance()->secretaryNumber(), company->secretaryNumMax));
     emblem_->setImagePath(emblemPath(company->level));

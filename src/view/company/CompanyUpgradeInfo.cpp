@@ -22,10 +22,12 @@ void upgradeCompany() {
 
 }  // namespace
 
-CompanyUpgradeInfo::CompanyUpgradeInfo() : CompanyUpgradeInfoBase({"companyLine", "button", 24, {30, 142, 460, 38}, 442}) {}
+CompanyUpgradeInfo::CompanyUpgradeInfo()
+    : CompanyUpgradeInfoBase({"companyLine", "button", 24, {30, 142, 460, 38}, 442}) {}
 
 WebCompanyUpgradeInfo::WebCompanyUpgradeInfo()
-    : CompanyUpgradeInfoBase({"webCompanyLine", "webButtonYellow", TextStyle::WEB_CONTENT_TEXT_SIZE(), {30, 100, 270, 32}, 366}) {}
+    : CompanyUpgradeInfoBase(
+          {"webCompanyLine", "webButtonYellow", TextStyle::WEB_CONTENT_TEXT_SIZE(), {30, 100, 270, 32}, 366}) {}
 
 CompanyUpgradeInfoBase::CompanyUpgradeInfoBase(const Look& look) : terms_(add(make<Sprite>())) {
     const auto row = [&](double index) { return look.firstRow.moved({0, index * look.firstRow.height}); };
@@ -33,20 +35,31 @@ CompanyUpgradeInfoBase::CompanyUpgradeInfoBase(const Look& look) : terms_(add(ma
     const Label body{.size = look.textSize, .color = ColorUtil::RGB_BROWN, .touchable = true};
 
     addLabel(terms_, tr(276), row(0), title);  // After Upg.
-    for (std::size_t i = 0; i < allowances_.size(); ++i) allowances_[i] = addLabel(terms_, "", row(double(i) + 1), body);
+    for (std::size_t i = 0; i < allowances_.size(); ++i)
+        allowances_[i] = addLabel(terms_, "", row(double(i) + 1), body);
     addPicture(terms_, look.line, row(4.15).topLeft());
-    addLabel(terms_, tr(278), row(4.5), title);                   // Req.
+    addLabel(terms_, tr(278), row(4.5), title);                    // Req.
     const auto caption = addLabel(terms_, tr(9), row(5.5), body);  // 1. Company Rev.:
     const MoneyLook money{.offset = {look.textSize * 1.6, 0}, .size = look.textSize};
-    requiredIncome_ = terms_->add(make<MoneyItem>(MoneyKind::Gold, money), caption->position() + Point{caption->textWidth() + 12, 0});
+    requiredIncome_ =
+        terms_->add(make<MoneyItem>(MoneyKind::Gold, money), caption->position() + Point{caption->textWidth() + 12, 0});
     mapCondition_ = addLabel(terms_, "", row(6.5), body);
-    mapCondition_->linkActivated.connect(this, [](const std::string& enemyId) { QuestCGMessage::CG_GET_ENEMY_ROUTE(toInt(enemyId)); });
-    upgrade_ = terms_->add(Button::create(tr(272), {this, &upgradeCompany}, {.skin = look.buttonSkin}), {0, look.buttonY});  // Upgrade
+    mapCondition_->linkActivated.connect(
+        this, [](const std::string& enemyId) { QuestCGMessage::CG_GET_ENEMY_ROUTE(toInt(enemyId)); });
+    upgrade_ = terms_->add(Button::create(tr(272), {this, &upgradeCompany}, {.skin = look.buttonSkin}),
+                           {0, look.buttonY});  // Upgrade
     centerAt(upgrade_, look.firstRow.center().x);
     terms_->setVisible(false);
 
-    const std::string praise = tr(578) + "，<br/>" + tr(579) + colored(tr(580), 0xF74600) + "！";  // Congrats, Company reached, the top lv
-    congratulation_ = addLabel(this, praise, row(3).united(row(5)), {.size = title.size, .color = ColorUtil::RGB_BROWN, .align = Align::Center, .multiline = true, .leading = 8, .markup = true});
+    const std::string praise =
+        tr(578) + "，<br/>" + tr(579) + colored(tr(580), 0xF74600) + "！";  // Congrats, Company reached, the top lv
+    congratulation_ = addLabel(this, praise, row(3).united(row(5)),
+                               {.size = title.size,
+                                .color = ColorUtil::RGB_BROWN,
+                                .align = Align::Center,
+                                .multiline = true,
+                                .leading = 8,
+                                .markup = true});
     congratulation_->setVisible(false);
 }
 
@@ -54,13 +67,17 @@ void CompanyUpgradeInfoBase::setData(const gc::GC_COMPANY_CAN_UPGRADE& terms) {
     congratulation_->setVisible(terms.isBest == 1);
     terms_->setVisible(terms.isBest != 1);
 
-    const auto allowance = [](int textId, int count) { return tr(textId) + colored(std::to_string(count), ColorUtil::RGB_GREEN); };
+    const auto allowance = [](int textId, int count) {
+        return tr(textId) + colored(std::to_string(count), ColorUtil::RGB_GREEN);
+    };
     allowances_[0]->setMarkup(allowance(585, terms.nextEmployeeNum));   // 1. Employee:
     allowances_[1]->setMarkup(allowance(583, terms.nextBranchNum));     // 2. Branch:
     allowances_[2]->setMarkup(allowance(582, terms.nextSecretaryNum));  // 3. Secretary:
 
     requiredIncome_->setHtmlText(colored(std::to_string(terms.requireIncome), colorOf(terms.isReachIncome == 1)));
-    const std::string link = fmt::format("<a href='event:{}'><b><u>{}</u></b></a>", terms.enemyId, escapeMarkup(terms.requireMap));
-    mapCondition_->setMarkup(colored("2、", ColorUtil::TitleLableColor) + colored(link, colorOf(terms.isReachMap != 0)) + " " + tr(584) + "100%");  // Market Share:
+    const std::string link =
+        fmt::format("<a href='event:{}'><b><u>{}</u></b></a>", terms.enemyId, escapeMarkup(terms.requireMap));
+    mapCondition_->setMarkup(colored("2、", ColorUtil::TitleLableColor) +
+                             colored(link, colorOf(terms.isReachMap != 0)) + " " + tr(584) + "100%");  // Market Share:
     upgrade_->setEnable(terms.isReachIncome != 0 && terms.isReachMap != 0);
 }

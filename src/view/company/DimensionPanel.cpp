@@ -37,17 +37,24 @@ void DimensionPanelBase::layOut(const Look& look) {
 
     const Label body{.size = look.textSize, .color = 0xFFFFFF};
     const double left = look.icon.right() + 12, right = look.ground.right() - 10;
-    const auto addRow = [&](int index) { return addLabel(this, "", {left, look.ground.y + 14 + index * look.rowHeight, right - left, look.rowHeight}, body); };
+    const auto addRow = [&](int index) {
+        return addLabel(this, "", {left, look.ground.y + 14 + index * look.rowHeight, right - left, look.rowHeight},
+                        body);
+    };
     material_ = addRow(0);
     change_ = addRow(1);
     condition_ = addRow(2);
-    centerAt(add(Button::create(tr(10059), {this, &DimensionPanelBase::expand}, {.skin = look.buttonSkin}), {0, look.buttonY}), look.ground.center().x);
+    centerAt(add(Button::create(tr(10059), {this, &DimensionPanelBase::expand}, {.skin = look.buttonSkin}),
+                 {0, look.buttonY}),
+             look.ground.center().x);
 
     Rect row{look.icon.x, look.scalesY, right - look.icon.x, look.rowHeight};
     const std::pair<int, Color> headings[] = {{10063, 0xFFFFFF}, {10066, 0xFFF100}};  // Current rev., New rev.
     for (std::size_t i = 0; i < scales_.size(); ++i, row.y += 3.3 * row.height) {
-        addLabel(this, tr(headings[i].first), row, {.size = look.headingSize, .color = headings[i].second, .bold = true});
-        scales_[i] = addLabel(this, "", {row.x, row.bottom(), row.width, 2 * row.height}, {.size = look.textSize, .color = 0xFFFFFF, .multiline = true});
+        addLabel(this, tr(headings[i].first), row,
+                 {.size = look.headingSize, .color = headings[i].second, .bold = true});
+        scales_[i] = addLabel(this, "", {row.x, row.bottom(), row.width, 2 * row.height},
+                              {.size = look.textSize, .color = 0xFFFFFF, .multiline = true});
     }
     GameConfig::resetRect(this);
 }
@@ -56,15 +63,19 @@ void DimensionPanelBase::setData(const gc::GC_BRANCH_EXPANSION_PNAL& offer) {
     branchId_ = offer.branchId;
     icon_->setImagePath(PathProxy::getItemIcon(std::to_string(offer.materialIconId)));
     const std::string amounts = fmt::format("{}/{}", offer.materialHeld, offer.materialNeeded);
-    material_->setMarkup(escapeMarkup(offer.materialName) + "  " + asCondition(amounts, offer.materialHeld >= offer.materialNeeded));
-    change_->setMarkup(inQualityColor(offer.scaleName, offer.scaleGrade) + "  →  " + inQualityColor(offer.nextScaleName, offer.nextScaleGrade));
-    condition_->setMarkup(asCondition(StringUtil::format(tr(10069), offer.requiredLevel), offer.branchLevel >= offer.requiredLevel));  // Req.: Branch Lv reaches {0}
+    material_->setMarkup(escapeMarkup(offer.materialName) + "  " +
+                         asCondition(amounts, offer.materialHeld >= offer.materialNeeded));
+    change_->setMarkup(inQualityColor(offer.scaleName, offer.scaleGrade) + "  →  " +
+                       inQualityColor(offer.nextScaleName, offer.nextScaleGrade));
+    condition_->setMarkup(asCondition(StringUtil::format(tr(10069), offer.requiredLevel),
+                                      offer.branchLevel >= offer.requiredLevel));  // Req.: Branch Lv reaches {0}
     for (std::size_t i = 0; i < scales_.size(); ++i) {
         scales_[i]->setText("");
         if (i >= offer.scales.size()) continue;
         const auto& scale = offer.scales[i];
         // Basic revenue:{0}, can send {1} employees
-        scales_[i]->setMarkup(inQualityColor(scale.branchName + ": ", scale.qualify) + StringUtil::format(tr(10070), scale.branchLavy, scale.employNum));
+        scales_[i]->setMarkup(inQualityColor(scale.branchName + ": ", scale.qualify) +
+                              StringUtil::format(tr(10070), scale.branchLavy, scale.employNum));
     }
 }
 

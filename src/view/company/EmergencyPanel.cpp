@@ -15,7 +15,8 @@ namespace {
 
 /// Answers count from 1. They always go to the newest emergency.
 void sendAnswer(int answer) {
-    if (const auto& event = CompanyModelLocator::getInstance()->getWithdrawEventModel()) CompanyCGMessage::CG_WITHDRAW_SELECTED(event->eventId, answer);
+    if (const auto& event = CompanyModelLocator::getInstance()->getWithdrawEventModel())
+        CompanyCGMessage::CG_WITHDRAW_SELECTED(event->eventId, answer);
 }
 
 }  // namespace
@@ -31,14 +32,16 @@ void WebEmergencyPanel::initPanel() {
 }
 
 void EmergencyPanelBase::open(const WithdrawEventModel& event) {
-    if (const auto panel = PanelManager::getInstance()->showPanel<EmergencyPanelBase>(PanelType::PANEL_EMERGENCY)) panel->setData(event);
+    if (const auto panel = PanelManager::getInstance()->showPanel<EmergencyPanelBase>(PanelType::PANEL_EMERGENCY))
+        panel->setData(event);
 }
 
 void EmergencyPanelBase::layOut(const Look& look) {
     look_ = look;
     setTitle(tr(325));  // Emergency
     addFrame(this, look.frame, look.story);
-    story_ = addLabel(this, "", look.story.inflated(-10, -8), {.size = look.textSize, .color = ColorUtil::RGB_BROWN, .multiline = true, .leading = 3});
+    story_ = addLabel(this, "", look.story.inflated(-10, -8),
+                      {.size = look.textSize, .color = ColorUtil::RGB_BROWN, .multiline = true, .leading = 3});
     for (int index = 0; index < 2; ++index) {
         const Point place = look.firstAnswer.topLeft() + Point{0, index * look.firstAnswer.height};
         answers_.push_back(add(CheckBox::create({.index = index, .inGroup = true}), place));
@@ -47,7 +50,8 @@ void EmergencyPanelBase::layOut(const Look& look) {
     group_ = make<RadioItemGroup>();
     group_->setItemList(answers_);
     group_->setSelectedIndex(0);
-    const auto ok = add(Button::create(tr(250), {this, &EmergencyPanelBase::confirm}, {.skin = look.buttonSkin}), {0, look.buttonY});  // OK
+    const auto ok = add(Button::create(tr(250), {this, &EmergencyPanelBase::confirm}, {.skin = look.buttonSkin}),
+                        {0, look.buttonY});  // OK
     centerAt(ok, designSize().width / 2);
     showCloseBtn({this, [] { sendAnswer(1); }});
     GameConfig::resetRect(this);
@@ -63,5 +67,6 @@ void EmergencyPanelBase::confirm() {
     if (group_->selectedIndex() < 0) return PromptInfo::showContent(tr(233));  // Choose an answer
     sendAnswer(group_->selectedIndex() + 1);
     close();
-    if (CompanyModelLocator::getInstance()->withdrawFromPanel) PanelManager::getInstance()->showPanel(PanelType::PANEL_COMPANY);
+    if (CompanyModelLocator::getInstance()->withdrawFromPanel)
+        PanelManager::getInstance()->showPanel(PanelType::PANEL_COMPANY);
 }

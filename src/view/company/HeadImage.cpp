@@ -7,9 +7,9 @@
 #include "net/message/data/EmployeeData.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
-#include "view/common/tips/TipsType.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/tips/TipsType.h"
 #include "view/contracts/StaffScreens.h"
 
 namespace {
@@ -31,7 +31,8 @@ HeadImage::HeadImage() {
     head_ = add(make<GameImage>(GameImageType::EMPLOYEE_HEAD, true), look.head.topLeft());
     head_->setSize(look.head.width, look.head.height);
     addPicture(this, look.plate, look.name.topLeft());
-    name_ = addLabel(this, "", look.name, {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center, .outline = 0x000000});
+    name_ = addLabel(this, "", look.name,
+                     {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center, .outline = 0x000000});
 }
 
 void HeadImage::setData(Long branchId, const EmployeeModel* employee) {
@@ -44,9 +45,12 @@ void HeadImage::setData(Long branchId, const EmployeeModel* employee) {
 void HeadImage::tapItem(Event&) {
     if (employeeId_) return EmployeeCGMessage::CG_EMPLOYEE_LEAVE(*employeeId_);
     const PanelType key = GameConfig::isPhone() ? PanelType::PANEL_EMPLOYEE : PanelType::PANEL_EMPLOYEE_LIST;
-    if (const auto chooser = PanelManager::getInstance()->showPanel<IEmployeeChooser>(key)) chooser->chooseForBranch(branchId_);
+    if (const auto chooser = PanelManager::getInstance()->showPanel<IEmployeeChooser>(key))
+        chooser->chooseForBranch(branchId_);
 }
 
 void HeadImage::showTips(Event& event) {
-    if (!GameConfig::isPhone()) TipsHost::showDicTips(isEmpty() ? TipsType::SEND_EMPLOYEE_TIPS : TipsType::LEAVE_EMPLOYEE_TIPS, event.stagePoint);
+    if (!GameConfig::isPhone())
+        TipsHost::showDicTips(isEmpty() ? TipsType::SEND_EMPLOYEE_TIPS : TipsType::LEAVE_EMPLOYEE_TIPS,
+                              event.stagePoint);
 }

@@ -10,12 +10,20 @@
 
 void JiaJiLingQuePanel::initPanel() {
     init520_540Bg();
-    layOut(tr(131), {"blackRectBg", "emergencyGet", "button", 22, {30, 92, 460, 340}, {44, 340, 432, 70}, 456});  // Spd Collection
+    layOut(
+        tr(131),
+        {"blackRectBg", "emergencyGet", "button", 22, {30, 92, 460, 340}, {44, 340, 432, 70}, 456});  // Spd Collection
 }
 
 void WebJiaJiLingQuePanel::initPanel() {
     initWeb308_321Bg();
-    layOut(tr(10084), {"webBlackRectBg", "webEmergencyGet", "webButtonYellow", 14, {20, 54, 268, 198}, {28, 200, 252, 44}, 264});  // Spd Collection
+    layOut(tr(10084), {"webBlackRectBg",
+                       "webEmergencyGet",
+                       "webButtonYellow",
+                       14,
+                       {20, 54, 268, 198},
+                       {28, 200, 252, 44},
+                       264});  // Spd Collection
 }
 
 void SpeedCollectionBase::layOut(const std::string& title, const Look& look) {
@@ -23,11 +31,13 @@ void SpeedCollectionBase::layOut(const std::string& title, const Look& look) {
     showCloseBtn();
     addFrame(this, look.frame, look.frameBox);
     centerAt(addPicture(this, look.picture, {0, look.frameBox.y + look.textSize}), look.frameBox.center().x);
-    offer_ = addLabel(this, "", look.offer, {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true});
+    offer_ = addLabel(this, "", look.offer,
+                      {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true});
     const auto addButton = [&](int textId, void (*request)(), int index) {
-        return add(Button::create(tr(textId), {this, request}, {.skin = look.buttonSkin, .index = index}), {0, look.buttonsY});
+        return add(Button::create(tr(textId), {this, request}, {.skin = look.buttonSkin, .index = index}),
+                   {0, look.buttonsY});
     };
-    getBtn = addButton(10085, &CompanyCGMessage::CG_WITHDRAW_SPECIAL, 0);              // Collect
+    getBtn = addButton(10085, &CompanyCGMessage::CG_WITHDRAW_SPECIAL, 0);             // Collect
     bulk_ = addButton(10086, &CompanyCGMessage::CG_WITHDRAW_SPECIAL_ONEKEY_PNAL, 1);  // In Bulk
     offerBulk(false);
     GameConfig::resetRect(this);
@@ -35,7 +45,8 @@ void SpeedCollectionBase::layOut(const std::string& title, const Look& look) {
 
 void SpeedCollectionBase::updateMsg(const gc::GC_WITHDRAW_SPECIAL& offer) {
     using StringUtil::getMoneyString;
-    offer_->setMarkup(StringUtil::format(tr(10088), getMoneyString(offer.diamondCost), getMoneyString(offer.goldGained)));  // Cost {0} diamonds to collect {1} Gold
+    offer_->setMarkup(StringUtil::format(tr(10088), getMoneyString(offer.diamondCost),
+                                         getMoneyString(offer.goldGained)));  // Cost {0} diamonds to collect {1} Gold
     offerBulk(offer.bulkOffered == 1);
 }
 

@@ -14,8 +14,10 @@ void BulkCollectionBase::layOut(const Look& look) {
 
     const Rect& box = look.input;
     const double textY = box.y + (box.height - look.textSize * 1.35) / 2;
-    addLabel(this, tr(185), {box.x - 88, textY, 80, box.height}, {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Right});  // Pick
-    addLabel(this, tr(455), {box.right() + 8, textY, 60, box.height}, {.size = look.textSize, .color = 0xFFFFFF});  // (times)
+    addLabel(this, tr(185), {box.x - 88, textY, 80, box.height},
+             {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Right});  // Pick
+    addLabel(this, tr(455), {box.right() + 8, textY, 60, box.height},
+             {.size = look.textSize, .color = 0xFFFFFF});  // (times)
     addFrame(this, "webSecretaryNameBg", box);
     count_ = add(make<InputField>(), {box.x, textY});
     count_->setSize(box.width, box.bottom() - textY);
@@ -30,7 +32,8 @@ void BulkCollectionBase::showPanelMsg(const gc::GC_WITHDRAW_ONEKEY_SPECIAL& offe
     collectionsLeft_ = offer.collectionsLeft;
     left_->setMarkup(StringUtil::format(tr("pi_liang_ling_qu_lefttime"), collectionsLeft_));
     count_->setText(std::to_string(offer.proposedCount));
-    price_->setMarkup(StringUtil::format(tr("pi_liang_ling_qu_cost"), getMoneyString(offer.diamondCost), getMoneyString(offer.goldGained)));
+    price_->setMarkup(StringUtil::format(tr("pi_liang_ling_qu_cost"), getMoneyString(offer.diamondCost),
+                                         getMoneyString(offer.goldGained)));
 }
 
 void BulkCollectionBase::countEdited() {

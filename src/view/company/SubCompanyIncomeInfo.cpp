@@ -19,11 +19,23 @@ constexpr Bonus listedBonuses[] = {{5871, 0}, {5881, 1}, {5901, 3}};  // EMP Qua
 
 SubCompanyIncomeInfo::SubCompanyIncomeInfo()
     : SubCompanyIncomeInfoBase({tr(75) + " : ",  // Basic Revenue
-                                "totalIncome", "companyLine", {"employeeIncome", "starEmployeeIncome", "dibiaoFortity"}, 24, {30, 150, 460, 64}, true, false}) {}
+                                "totalIncome",
+                                "companyLine",
+                                {"employeeIncome", "starEmployeeIncome", "dibiaoFortity"},
+                                24,
+                                {30, 150, 460, 64},
+                                true,
+                                false}) {}
 
 WebSubCompanyIncomeInfo::WebSubCompanyIncomeInfo()
     : SubCompanyIncomeInfoBase({tr(5861),  // Basic Rev.:
-                                "webtotalIncome", "webCompanyLine", {"webNatureAdd", "webEmployeeStarAdd", "webLandMarkAdd"}, TextStyle::WEB_INFO_TEXT_SIZE(), {22, 98, 270, 44}, false, true}) {}
+                                "webtotalIncome",
+                                "webCompanyLine",
+                                {"webNatureAdd", "webEmployeeStarAdd", "webLandMarkAdd"},
+                                TextStyle::WEB_INFO_TEXT_SIZE(),
+                                {22, 98, 270, 44},
+                                false,
+                                true}) {}
 
 SubCompanyIncomeInfoBase::SubCompanyIncomeInfoBase(const Look& look) {
     const auto rowAt = [&](double index) { return look.firstRow.topLeft() + Point{0, index * look.firstRow.height}; };
@@ -34,14 +46,20 @@ SubCompanyIncomeInfoBase::SubCompanyIncomeInfoBase(const Look& look) {
         return addLabel(this, caption, box, {.size = look.textSize, .color = ColorUtil::RGB_BROWN, .bold = bold});
     };
     const auto addAmount = [&](const TextField* caption, bool bold = false) {
-        const MoneyLook money{.offset = {look.coinAfterAmount ? 10.0 : 22.0, 0}, .size = look.textSize, .color = ColorUtil::RGB_BROWN, .bold = bold, .iconAfter = look.coinAfterAmount};
+        const MoneyLook money{.offset = {look.coinAfterAmount ? 10.0 : 22.0, 0},
+                              .size = look.textSize,
+                              .color = ColorUtil::RGB_BROWN,
+                              .bold = bold,
+                              .iconAfter = look.coinAfterAmount};
         return add(make<MoneyItem>(MoneyKind::Gold, money), caption->position() + Point{caption->textWidth() + 10, 0});
     };
 
     basic_ = addAmount(addRow(0, look.totalPicture, look.basicCaption));
-    for (std::size_t i = 0; i < bonuses_.size(); ++i) bonuses_[i] = addRow(double(i) + 1, look.bonusPictures[i], tr(listedBonuses[i].textId));
+    for (std::size_t i = 0; i < bonuses_.size(); ++i)
+        bonuses_[i] = addRow(double(i) + 1, look.bonusPictures[i], tr(listedBonuses[i].textId));
     addPicture(this, look.line, rowAt(4.05));
-    total_ = addAmount(addRow(4.35, look.totalPicture, tr(5911), look.boldTotal), look.boldTotal);  // Tot. Rev. of Branch
+    total_ =
+        addAmount(addRow(4.35, look.totalPicture, tr(5911), look.boldTotal), look.boldTotal);  // Tot. Rev. of Branch
 }
 
 void SubCompanyIncomeInfoBase::setData(const BranchModel& branch) {
@@ -49,6 +67,7 @@ void SubCompanyIncomeInfoBase::setData(const BranchModel& branch) {
     total_->setText(std::to_string(branch.income));
     for (std::size_t i = 0; i < bonuses_.size(); ++i) {
         const auto [textId, addition] = listedBonuses[i];
-        bonuses_[i]->setText(fmt::format("{}{}%", tr(textId), addition < branch.additions.size() ? branch.additions[addition] : 0));
+        bonuses_[i]->setText(
+            fmt::format("{}{}%", tr(textId), addition < branch.additions.size() ? branch.additions[addition] : 0));
     }
 }

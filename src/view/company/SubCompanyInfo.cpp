@@ -12,10 +12,10 @@
 #include "resource/EmbedResource.h"
 #include "shell/CDManager.h"
 #include "utils/TextStyle.h"
-#include "view/common/items/CDButton.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/items/CDButton.h"
 #include "view/company/HeadImage.h"
 #include "view/contracts/ICDQueueModule.h"
 
@@ -33,18 +33,40 @@ void speedUpEarliestUpgrade() {
 SubCompanyInfo::SubCompanyInfo()
     : SubCompanyInfoBase({.staffCaption = tr(542) + "：",    // Mem.
                           .revenueCaption = tr(543) + "：",  // Tot.Rev.
-                          .beforeBonus = "(", .star = "shockStar", .coin = "coinIcon", .buttonSkin = "button", .textSize = 24,
-                          .scaleRow = {36, 133, 456, 32}, .starsY = 165, .staffY = 197, .seatsY = 233, .revenueY = 398,
-                          .seatXs = {{130}, {100, 260}, {47, 192, 337}}, .expand = {100, 444}, .upgrade = {294, 444}, .upgradeClosesWindow = false}) {
+                          .beforeBonus = "(",
+                          .star = "shockStar",
+                          .coin = "coinIcon",
+                          .buttonSkin = "button",
+                          .textSize = 24,
+                          .scaleRow = {36, 133, 456, 32},
+                          .starsY = 165,
+                          .staffY = 197,
+                          .seatsY = 233,
+                          .revenueY = 398,
+                          .seatXs = {{130}, {100, 260}, {47, 192, 337}},
+                          .expand = {100, 444},
+                          .upgrade = {294, 444},
+                          .upgradeClosesWindow = false}) {
     ins = this;
 }
 
 WebSubCompanyInfo::WebSubCompanyInfo()
     : SubCompanyInfoBase({.staffCaption = tr(10080) + ":",   // Employee
                           .revenueCaption = tr(544) + ": ",  // Revenue
-                          .beforeBonus = " (", .star = "webMissionMapPointStar", .coin = "webcoinIcon", .buttonSkin = "webButtonYellow", .textSize = TextStyle::WEB_INFO_TEXT_SIZE(),
-                          .scaleRow = {22, 86, 272, 22}, .starsY = 134, .staffY = 110, .seatsY = 160, .revenueY = 266,
-                          .seatXs = {{124}, {61, 168}, {29, 124, 219}}, .expand = {56, 302}, .upgrade = {176, 302}, .upgradeClosesWindow = true}) {}
+                          .beforeBonus = " (",
+                          .star = "webMissionMapPointStar",
+                          .coin = "webcoinIcon",
+                          .buttonSkin = "webButtonYellow",
+                          .textSize = TextStyle::WEB_INFO_TEXT_SIZE(),
+                          .scaleRow = {22, 86, 272, 22},
+                          .starsY = 134,
+                          .staffY = 110,
+                          .seatsY = 160,
+                          .revenueY = 266,
+                          .seatXs = {{124}, {61, 168}, {29, 124, 219}},
+                          .expand = {56, 302},
+                          .upgrade = {176, 302},
+                          .upgradeClosesWindow = true}) {}
 
 SubCompanyInfoBase::SubCompanyInfoBase(Look look) : look_(std::move(look)) {
     scale_ = addRow(tr(10079) + ":", look_.scaleRow.y);  // Scale
@@ -58,7 +80,9 @@ SubCompanyInfoBase::SubCompanyInfoBase(Look look) : look_(std::move(look)) {
 
     const auto expand = [this] { CompanyCGMessage::CG_BRANCH_EXPANSION_PNAL(branchId_); };
     expand_ = add(Button::create(tr(10082), {this, expand}, {.skin = look_.buttonSkin}), look_.expand);  // Expand
-    upgrade_ = add(make<CDButton>(tr(272), Callback<>(this, &SubCompanyInfoBase::askUpgrade), Callback<>(this, &speedUpEarliestUpgrade)), look_.upgrade);  // Upgrade
+    upgrade_ = add(make<CDButton>(tr(272), Callback<>(this, &SubCompanyInfoBase::askUpgrade),
+                                  Callback<>(this, &speedUpEarliestUpgrade)),
+                   look_.upgrade);  // Upgrade
     upgrade_->setSkinClass(EmbedResource::getEmbedResource(look_.buttonSkin));
 }
 
@@ -71,7 +95,9 @@ Ref<TextField> SubCompanyInfoBase::addRow(const std::string& caption, double y, 
     return addLabel(this, "", {x, y, row.right() - x, row.height}, label);
 }
 
-std::string SubCompanyInfoBase::bonus(int percent) const { return fmt::format("{}{}{}%)", look_.beforeBonus, tr(292), percent); }  // Rev. Bonus
+std::string SubCompanyInfoBase::bonus(int percent) const {
+    return fmt::format("{}{}{}%)", look_.beforeBonus, tr(292), percent);
+}  // Rev. Bonus
 
 void SubCompanyInfoBase::setData(const BranchModel& branch) {
     branchId_ = branch.branchId;
@@ -79,11 +105,14 @@ void SubCompanyInfoBase::setData(const BranchModel& branch) {
     upgrade_->setEnable(!atTopLevel_);
     level_->setText(std::to_string(branch.level));
     star_->setX(level_->x() + level_->textWidth() + starGap);
-    staff_->setText(fmt::format("{}/{}{}", branch.employeeIds.size(), branch.maxEmployee, bonus(branch.additions.empty() ? 0 : branch.additions[0])));
-    revenue_->setText(std::to_string(branch.income) + bonus(std::accumulate(branch.additions.begin(), branch.additions.end(), 0)));
+    staff_->setText(fmt::format("{}/{}{}", branch.employeeIds.size(), branch.maxEmployee,
+                                bonus(branch.additions.empty() ? 0 : branch.additions[0])));
+    revenue_->setText(std::to_string(branch.income) +
+                      bonus(std::accumulate(branch.additions.begin(), branch.additions.end(), 0)));
     fillSeats(branch);
 
-    ICDQueueItem* earliest = CDManager::cdQueneModule ? CDManager::cdQueneModule->getLatestSubCompanyUpgradeCDItem() : nullptr;
+    ICDQueueItem* earliest =
+        CDManager::cdQueneModule ? CDManager::cdQueneModule->getLatestSubCompanyUpgradeCDItem() : nullptr;
     if (earliest) earliest->listener = {this, &SubCompanyInfoBase::tufeiLeftTime};
     tufeiLeftTime(earliest ? earliest->getCurrentLeftTime() : 0);
 }
@@ -95,9 +124,12 @@ void SubCompanyInfoBase::fillSeats(const BranchModel& branch) {
     seats_.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         if (!seats_[i]) seats_[i] = make<HeadImage>();
-        const auto employee = i < branch.employeeIds.size() ? EmployeeModelLocator::getInstance()->getEmployeeModel(branch.employeeIds[i]) : nullptr;
+        const auto employee = i < branch.employeeIds.size()
+                                  ? EmployeeModelLocator::getInstance()->getEmployeeModel(branch.employeeIds[i])
+                                  : nullptr;
         seats_[i]->setData(branchId_, employee);
-        seatRow_->add(seats_[i], {crowded ? double(i) * (seats_[i]->width() + seatGap) : look_.seatXs[count - 1][i], 0});
+        seatRow_->add(seats_[i],
+                      {crowded ? double(i) * (seats_[i]->width() + seatGap) : look_.seatXs[count - 1][i], 0});
     }
     // More seats than the row was made for are drawn smaller.
     seatRow_->setX(crowded ? look_.scaleRow.x : 0);
@@ -111,7 +143,8 @@ Ref<HeadImage> SubCompanyInfoBase::firstEmptyPlace() const {
 
 void SubCompanyInfoBase::showDimensionInfo(const gc::GC_BRANCH_CAN_EXPANSION& state) {
     expand_->setEnable(state.canExpand != 0);
-    scale_->setMarkup(inQualityColor(state.scaleName + (state.canExpand == 0 ? tr(10081) : ""), state.scaleGrade));  // (Max Lv)
+    scale_->setMarkup(
+        inQualityColor(state.scaleName + (state.canExpand == 0 ? tr(10081) : ""), state.scaleGrade));  // (Max Lv)
 }
 
 void SubCompanyInfoBase::tufeiLeftTime(int milliseconds) {

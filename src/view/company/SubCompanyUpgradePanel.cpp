@@ -20,7 +20,8 @@ void WebSubCompanyUpgradePanel::initContent() {
 
 void BranchUpgradePromptBase::layOut(const Look& look) {
     const auto row = [&](int index) { return look.firstRow.moved({0, index * look.firstRow.height}); };
-    const Label body{.size = look.textSize, .color = 0xFFFFFF}, heading{.size = look.textSize, .color = 0xFFFFFF, .bold = true};
+    const Label body{.size = look.textSize, .color = 0xFFFFFF},
+        heading{.size = look.textSize, .color = 0xFFFFFF, .bold = true};
     const auto addValue = [&](int index, const std::string& caption, const char* picture) {
         const double half = look.firstRow.width / 2;
         Rect box{row(index).x, row(index).y, half, row(index).height};
@@ -29,10 +30,10 @@ void BranchUpgradePromptBase::layOut(const Look& look) {
         if (picture) box.x += addPicture(this, picture, box.topLeft())->width();
         return addLabel(this, "", box.intersected(row(index)), body);
     };
-    unit_ = look.coin ? "" : tr(148);              // Gold
-    addLabel(this, tr(274), row(0), heading);      // After Upg.
+    unit_ = look.coin ? "" : tr(148);                 // Gold
+    addLabel(this, tr(274), row(0), heading);         // After Upg.
     revenue_ = addValue(1, tr(75) + ":", look.coin);  // Basic Revenue
-    addLabel(this, tr(278), row(2), heading);      // Req.
+    addLabel(this, tr(278), row(2), heading);         // Req.
     cost_ = addValue(3, look.costCaption, look.coin);
     time_ = addValue(4, look.timeCaption, nullptr);
 }

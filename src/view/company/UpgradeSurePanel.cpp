@@ -7,11 +7,19 @@
 #include "net/message/s2c/CompanyGCMessage.h"
 #include "view/common/Labels.h"
 
-void UpgradeSurePanel::initContent() { layOut({" ", 26, 24, {40, 6, 420, 40}, {40, 66, 420, 40}, {40, 184, 420, 68}, {80, 122}, {260, 122}}); }
+void UpgradeSurePanel::initContent() {
+    layOut({" ", 26, 24, {40, 6, 420, 40}, {40, 66, 420, 40}, {40, 184, 420, 68}, {80, 122}, {260, 122}});
+}
 
 void WebUpgradeSurePanel::initContent() {
     layOut({"<br><font size='14'>" + tr(10221) + " ",  // Branch Lv
-            18, 14, {20, -28, 240, 46}, {20, 18, 240, 26}, {16, 72, 248, 38}, {52, 46}, {146, 46}});
+            18,
+            14,
+            {20, -28, 240, 46},
+            {20, 18, 240, 26},
+            {16, 72, 248, 38},
+            {52, 46},
+            {146, 46}});
 }
 
 void OneKeyUpgradeBase::layOut(const Look& look) {
@@ -23,7 +31,8 @@ void OneKeyUpgradeBase::layOut(const Look& look) {
     diamonds_ = add(make<MoneyItem>(MoneyKind::Diamond, money), look.diamonds);
     gold_ = add(make<MoneyItem>(MoneyKind::HudGold, money), look.gold);
     // Upg.cost: cost to clear CD+commission charges
-    addLabel(this, tr(10222), look.note, {.size = look.textSize, .color = 0x33FF00, .align = Align::Center, .multiline = true});
+    addLabel(this, tr(10222), look.note,
+             {.size = look.textSize, .color = 0x33FF00, .align = Align::Center, .multiline = true});
 }
 
 void OneKeyUpgradeBase::setData(const gc::GC_BRANCH_UPGRADE_ONE_KEY_INFO& offer) {
@@ -36,5 +45,6 @@ void OneKeyUpgradeBase::setData(const gc::GC_BRANCH_UPGRADE_ONE_KEY_INFO& offer)
 
 void OneKeyUpgradeBase::onOk() {
     close();
-    if (const auto& asked = CompanyModelLocator::getInstance()->subCompanyInfo) CompanyCGMessage::CG_BRANCH_UPGRADE_ONE_KEY(asked->id, asked->type, 0);
+    if (const auto& asked = CompanyModelLocator::getInstance()->subCompanyInfo)
+        CompanyCGMessage::CG_BRANCH_UPGRADE_ONE_KEY(asked->id, asked->type, 0);
 }

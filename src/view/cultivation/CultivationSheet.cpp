@@ -34,10 +34,13 @@ std::array<Addition, 3> additionsOf(const Record& record) {
              {record.confidenceAdded, record.isMaxconfidenceAdded}}};
 }
 
-std::array<int, 3> basesOf(const SecretaryData& secretary) { return {secretary.negotiation, secretary.refute, secretary.confidence}; }
+std::array<int, 3> basesOf(const SecretaryData& secretary) {
+    return {secretary.negotiation, secretary.refute, secretary.confidence};
+}
 
 std::string currentLine(int base, Addition now) {
-    return colored(std::to_string(base), white) + colored(fmt::format("+{}{}", now.value, now.full > 0 ? tr(2) : ""), green) + "<br/>";  // (Full)
+    return colored(std::to_string(base), white) +
+           colored(fmt::format("+{}{}", now.value, now.full > 0 ? tr(2) : ""), green) + "<br/>";  // (Full)
 }
 
 std::string proposedLine(int base, Addition now, Addition next) {
@@ -57,9 +60,11 @@ CultivationSheet::CultivationSheet(const Look& look) : look_(look) {
     addTable();
     addModes();
     const ButtonOptions button{.skin = look.buttonSkin};
-    peiyangButton = add(Button::create(tr(215), {this, &CultivationSheet::cultivate}, button), look.cultivate);  // Cultivate
+    peiyangButton =
+        add(Button::create(tr(215), {this, &CultivationSheet::cultivate}, button), look.cultivate);  // Cultivate
     tihuanButton = add(Button::create(tr(16), {this, &CultivationSheet::save}, button), look.save);  // Save
-    cancelButton_ = add(Button::create(tr("qu_xiao"), {this, &CultivationSheet::dropProposal}, button), look.cancel);  // Cancel
+    cancelButton_ =
+        add(Button::create(tr("qu_xiao"), {this, &CultivationSheet::dropProposal}, button), look.cancel);  // Cancel
     setProposing(false);
 
     CommonEffectPngResource::loadEffectResource(replaceEffect);
@@ -79,7 +84,8 @@ void CultivationSheet::addTable() {
         label.leading = std::round(rowHeight - size * 1.3);
         return add(TextUtils::createTextField(text, label), {x, table.y + rowHeight});
     };
-    addColumn(tr(308), table.x, {.color = orange, .align = Align::Right, .width = namesWidth});  // Negotiate: Argue: Confidence:
+    addColumn(tr(308), table.x,
+              {.color = orange, .align = Align::Right, .width = namesWidth});  // Negotiate: Argue: Confidence:
     values_ = addColumn("", valuesX, {.color = white, .width = width});
     proposal_ = addColumn("", proposalX, {.color = orange, .width = width});
 
@@ -95,7 +101,8 @@ void CultivationSheet::addModes() {
         const int column = i % slotsInRow, row = i / slotsInRow;
         const Point box = look_.modes.topLeft() + Point{column * slot.width, row * slot.height};
         const Point cost = box + look_.costOffset;
-        costs_.push_back(addLabel(this, "", {cost.x, cost.y, slot.width - look_.costOffset.x, look_.cost.size * 1.4}, look_.cost));
+        costs_.push_back(
+            addLabel(this, "", {cost.x, cost.y, slot.width - look_.costOffset.x, look_.cost.size * 1.4}, look_.cost));
         boxes_.push_back(add(CheckBox::create({.index = i, .inGroup = true}), box));
         boxes_.back()->setVisible(false);
     }
@@ -125,7 +132,8 @@ void CultivationSheet::showModes() {
         costs_[i]->setText("");
         if (!offered) continue;
         boxes_[i]->setLabel(modes[i].developName, look_.mode.size, look_.mode.color);
-        costs_[i]->setText(fmt::format("{}{} {}", tr(113), modes[i].cost, StringUtil::getMoneyTypeName(modes[i].currencyType)));  // Cost
+        costs_[i]->setText(fmt::format("{}{} {}", tr(113), modes[i].cost,
+                                       StringUtil::getMoneyTypeName(modes[i].currencyType)));  // Cost
     }
 }
 

@@ -48,7 +48,8 @@ void WebSecretaryTrainPanel::initPanel() {
     sheet_ = add(make<CultivationSheet>(sheetLook()));
     peiyangButton = sheet_->peiyangButton;
     tihuanButton = sheet_->tihuanButton;
-    add(make<PracticeItem>(MoneyLook{.offset = {30, 2}, .size = TextStyle::WEB_INFO_TEXT_SIZE(), .tip = true}), practice);
+    add(make<PracticeItem>(MoneyLook{.offset = {30, 2}, .size = TextStyle::WEB_INFO_TEXT_SIZE(), .tip = true}),
+        practice);
 }
 
 void WebSecretaryTrainPanel::setData(const SecretaryData& secretary) { sheet_->setData(secretary); }

@@ -74,13 +74,16 @@ void EmbedPosInfoBase::refreshPos(int openPositions, const std::vector<DiamondIn
 }
 
 void EmbedPosInfoBase::inlay(const IItem& gem, int position) {
-    DiamondCGMessage::CG_SWAP_DIAMOND(s16(gem.getbagId()), s16(gem.itemBagIndex), secretaryId_, s16(position), towardsPosition);
+    DiamondCGMessage::CG_SWAP_DIAMOND(s16(gem.getbagId()), s16(gem.itemBagIndex), secretaryId_, s16(position),
+                                      towardsPosition);
 }
 
 void EmbedPosInfoBase::takeOut(int position) { DiamondCGMessage::CG_UNMOUNT_DIAMOND(secretaryId_, position); }
 
 void EmbedPosInfoBase::openReset(int position) {
-    PanelManager::getInstance()->showPanel<GemSuccinctPanelBase>(PanelType::PANEL_SUCCINCT_GEM)->setData(secretaryId_, position);
+    PanelManager::getInstance()
+        ->showPanel<GemSuccinctPanelBase>(PanelType::PANEL_SUCCINCT_GEM)
+        ->setData(secretaryId_, position);
 }
 
 void EmbedPosInfo::refreshPos(int openPositions, const std::vector<DiamondInfo>& gems) {

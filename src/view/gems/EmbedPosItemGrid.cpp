@@ -42,7 +42,8 @@ std::string gemAttributeLines(const DiamondInfo& gem, std::string_view separator
     int room = GemStars::STARTS;
     for (const auto& [key, value, quality] : gem.propertyList) {
         if (room-- == 0) break;
-        lines += inQualityColor(fmt::format("{}{}{}", StringUtil::getAttrNameByKey(key), separator, value), quality) + "<br>";
+        lines += inQualityColor(fmt::format("{}{}{}", StringUtil::getAttrNameByKey(key), separator, value), quality) +
+                 "<br>";
     }
     return lines;
 }
@@ -78,8 +79,10 @@ void EmbedPosItemGridBase::layOut(const Look& look) {
     icon_ = make<GemItem>();
     icon_->setDoubleClickHandler({this, [this](Event&) { doubleTapped(index); }});
     stars_ = add(make<GemStars>(look.starSide), {getBg()->width() / 2, starsY});
-    const ButtonOptions button{.skin = look.resetSkin, .size = look.resetSize, .color = 0xFFFFFF, .stretch = look.reset.size()};
-    reset_ = add(Button::create(tr("xi_lian"), {this, [this] { resetTapped(index); }}, button), look.reset.topLeft());  // Reset
+    const ButtonOptions button{
+        .skin = look.resetSkin, .size = look.resetSize, .color = 0xFFFFFF, .stretch = look.reset.size()};
+    reset_ = add(Button::create(tr("xi_lian"), {this, [this] { resetTapped(index); }}, button),
+                 look.reset.topLeft());  // Reset
     reset_->setVisible(false);
 }
 

@@ -24,14 +24,32 @@ constexpr Point iconInset{2, 2};
 }  // namespace
 
 void ExchangeGemItem::build() {
-    layOut({"blackRectBg", "minggeItemBg", "buttonshortRed", {244, 123}, {10, 20},
-            {98, 5, 142, 34}, {98, 38, 142, 30}, {102, 71, 128, 44}, 24, 20, 24});
+    layOut({"blackRectBg",
+            "minggeItemBg",
+            "buttonshortRed",
+            {244, 123},
+            {10, 20},
+            {98, 5, 142, 34},
+            {98, 38, 142, 30},
+            {102, 71, 128, 44},
+            24,
+            20,
+            24});
 }
 
 void WebExchangeGemItem::build() {
     const int size = TextStyle::WEB_CONTENT_TEXT_SIZE();
-    layOut({"webBlackRectBg", "webgemEmbedBg", "webbuttonshortRed", {256, 100}, {22, 23},
-            {94, 9, 154, 24}, {94, 33, 154, 24}, {96, 60, 92, 30}, size, size, 0});
+    layOut({"webBlackRectBg",
+            "webgemEmbedBg",
+            "webbuttonshortRed",
+            {256, 100},
+            {22, 23},
+            {94, 9, 154, 24},
+            {94, 33, 154, 24},
+            {96, 60, 92, 30},
+            size,
+            size,
+            0});
 }
 
 void ExchangeGemItemBase::layOut(const Look& look) {
@@ -40,8 +58,10 @@ void ExchangeGemItemBase::layOut(const Look& look) {
     picture_ = add(make<GameImage>(GameImageType::ITEM_ICON, true), look.gem + iconInset);
     name_ = addLabel(this, "", look.name, {.size = look.nameSize, .bold = true});
     price_ = addLabel(this, "", look.price, {.size = look.priceSize, .color = 0xFFFFFF, .bold = true});
-    const ButtonOptions button{.skin = look.buttonSkin, .size = look.buttonSize, .color = 0xFFFFFF, .stretch = look.button.size()};
-    exchange_ = Button::create<ButtonWithTips>(tr("exchange_gem"), {this, &ExchangeGemItemBase::buy}, button);  // Exchange
+    const ButtonOptions button{
+        .skin = look.buttonSkin, .size = look.buttonSize, .color = 0xFFFFFF, .stretch = look.button.size()};
+    exchange_ =
+        Button::create<ButtonWithTips>(tr("exchange_gem"), {this, &ExchangeGemItemBase::buy}, button);  // Exchange
     add(exchange_, look.button.topLeft());
 }
 

@@ -18,8 +18,9 @@ void WebGemEmbedSecItem::build() { layOut({"webEmployeeBarBg", {101, 43}, {13, 4
 
 void GemEmbedSecItemBase::layOut(const Look& look) {
     addFrame(this, look.frame, {0, 0, look.size.width, look.size.height});
-    info_ = addLabel(this, "", look.text,
-                     {.size = look.textSize, .color = ColorUtil::RGB_BROWN, .align = look.align, .multiline = true, .bold = true});
+    info_ = addLabel(
+        this, "", look.text,
+        {.size = look.textSize, .color = ColorUtil::RGB_BROWN, .align = look.align, .multiline = true, .bold = true});
     selectedBox_ = add(make<Shape>());
     selectedBox_->graphics().lineStyle(1, 0xFF2400).drawRect(3, 0, look.size.width - 6, look.size.height);
     selectedBox_->setFilters(FilterUtil::getTargetSelectedFilterArray());

@@ -55,11 +55,23 @@ private:
 }  // namespace
 
 void PhoneGemEmbedView::build() {
-    constexpr Look look{.listFrame = "frameBorder", .bagFrame = "blackRectBg", .stoneIcon = "iosyuanshi", .exchangeSkin = "buttonshortRed",
-                        .listBox = {453, 119, 151, 418}, .scroller = {461, 121, 139, 414}, .bagBox = {34, 543, 570, 256},
-                        .stones = {108, 824, 118, 34}, .exchange = {228, 817, 116, 48},
-                        .positions = {36, 119}, .stoneIconPlace = {70, 820}, .sellArea = {352, 809},
-                        .firstRowY = 4, .rowPitch = 73, .stonesSize = 24, .exchangeSize = 24, .stoneTipWidth = 250};
+    constexpr Look look{.listFrame = "frameBorder",
+                        .bagFrame = "blackRectBg",
+                        .stoneIcon = "iosyuanshi",
+                        .exchangeSkin = "buttonshortRed",
+                        .listBox = {453, 119, 151, 418},
+                        .scroller = {461, 121, 139, 414},
+                        .bagBox = {34, 543, 570, 256},
+                        .stones = {108, 824, 118, 34},
+                        .exchange = {228, 817, 116, 48},
+                        .positions = {36, 119},
+                        .stoneIconPlace = {70, 820},
+                        .sellArea = {352, 809},
+                        .firstRowY = 4,
+                        .rowPitch = 73,
+                        .stonesSize = 24,
+                        .exchangeSize = 24,
+                        .stoneTipWidth = 250};
     layOut(look, make<EmbedPosInfo>(), make<SellGemRect>());
 
     std::vector<Ref<ItemPage>> pages;
@@ -67,7 +79,8 @@ void PhoneGemEmbedView::build() {
         if (i % cellsOnPage == 0) pages.push_back(make<ItemPage>(phonePage.width, phonePage.height));
         addCell(make<GemItemGrid>(), pages.back(), gridPlace(i % cellsOnPage, {26, 7}, {140, 113}));
     }
-    const auto pager = add(ViewScrollHolder::create({.pageWidth = 560, .dots = true, .slipWidth = 186}), phonePage.topLeft());
+    const auto pager =
+        add(ViewScrollHolder::create({.pageWidth = 560, .dots = true, .slipWidth = 186}), phonePage.topLeft());
     pager->buttomBarPostionYOffset = 14;
     pager->setButtomBarHeight(16);
     pager->resetList(pages);
@@ -75,11 +88,23 @@ void PhoneGemEmbedView::build() {
 }
 
 void WebGemEmbedView::build() {
-    constexpr Look look{.listFrame = "webEmployeeListborder", .bagFrame = "webBlackRectBg", .stoneIcon = "webyuanshi", .exchangeSkin = "webbuttonshortRed",
-                        .listBox = {6, 52, 112, 397}, .scroller = {12, 54, 104, 393}, .bagBox = {462, 52, 292, 320},
-                        .stones = {507, 381, 80, 22}, .exchange = {482, 410, 92, 32},
-                        .positions = {118, 53}, .stoneIconPlace = {482, 380}, .sellArea = {591, 378},
-                        .firstRowY = 6, .rowPitch = 45, .stonesSize = 13, .exchangeSize = 16, .stoneTipWidth = 170};
+    constexpr Look look{.listFrame = "webEmployeeListborder",
+                        .bagFrame = "webBlackRectBg",
+                        .stoneIcon = "webyuanshi",
+                        .exchangeSkin = "webbuttonshortRed",
+                        .listBox = {6, 52, 112, 397},
+                        .scroller = {12, 54, 104, 393},
+                        .bagBox = {462, 52, 292, 320},
+                        .stones = {507, 381, 80, 22},
+                        .exchange = {482, 410, 92, 32},
+                        .positions = {118, 53},
+                        .stoneIconPlace = {482, 380},
+                        .sellArea = {591, 378},
+                        .firstRowY = 6,
+                        .rowPitch = 45,
+                        .stonesSize = 13,
+                        .exchangeSize = 16,
+                        .stoneTipWidth = 170};
     layOut(look, make<WebEmbedPosInfo>(), make<WebSellGemRect>());
     for (int i = 0; i < GEMS; ++i) addCell(make<WebGemItemGrid>(), this, gridPlace(i, {474, 63}, {71, 77}));
 }
@@ -101,10 +126,16 @@ void GemEmbedView::layOut(const Look& look, EmbedPosInfoBase* positions, SellGem
 
     addPicture(this, look.stoneIcon, look.stoneIconPlace);
     stones_ = add(make<YsTxt>(look.stoneTipWidth), look.stones.topLeft());
-    TextUtils::setUp(stones_, "", {.size = look.stonesSize, .color = ColorUtil::RGB_BROWN, .width = look.stones.width,
-                                   .height = look.stones.height, .touchable = true, .bold = true});
+    TextUtils::setUp(stones_, "",
+                     {.size = look.stonesSize,
+                      .color = ColorUtil::RGB_BROWN,
+                      .width = look.stones.width,
+                      .height = look.stones.height,
+                      .touchable = true,
+                      .bold = true});
     const auto openShop = [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_EXCHANGE_GEM); };
-    const ButtonOptions button{.skin = look.exchangeSkin, .size = look.exchangeSize, .color = 0xFFFFFF, .stretch = look.exchange.size()};
+    const ButtonOptions button{
+        .skin = look.exchangeSkin, .size = look.exchangeSize, .color = 0xFFFFFF, .stretch = look.exchange.size()};
     add(Button::create(tr("exchange_gem"), {this, openShop}, button), look.exchange.topLeft());  // Exchange
     add(Ref<SellGemRectBase>(sellArea), look.sellArea)->dropped = {this, &GemEmbedView::sell};
 

@@ -4,8 +4,8 @@
 #include "components/CheckBox.h"
 #include "components/TipsTextField.h"
 #include "lang/Texts.h"
-#include "net/message/data/HudData.h"
 #include "net/message/data/GemData.h"
+#include "net/message/data/HudData.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/tips/TipsContent.h"
@@ -40,10 +40,16 @@ void GemSuccinctItemBase::layOut(const Look& look) {
     lock_ = add(CheckBox::create<CheckBoxWithTips>({.index = 1}, {this, toggled}), look.lock);
     lock_->setLabel(tr("locked_str"), look.textSize);  // Lock
     lock_->tipWidth = 160;
-    if (const auto* tip = TipsContent::getConstantTipsInfo(TipsType::GEM_EMBEND_LOCKED_BTN_TIP)) lock_->tips = tip->tipsInfo;
+    if (const auto* tip = TipsContent::getConstantTipsInfo(TipsType::GEM_EMBEND_LOCKED_BTN_TIP))
+        lock_->tips = tip->tipsInfo;
 
-    const ButtonOptions button{.skin = look.activateSkin, .size = look.textSize, .color = 0xFFFFFF, .index = 1, .stretch = look.activate.size()};
-    activate_ = Button::create<ButtonWithTips>(tr("active_str"), {this, [this] { activated(index); }}, button);  // Activate
+    const ButtonOptions button{.skin = look.activateSkin,
+                               .size = look.textSize,
+                               .color = 0xFFFFFF,
+                               .index = 1,
+                               .stretch = look.activate.size()};
+    activate_ =
+        Button::create<ButtonWithTips>(tr("active_str"), {this, [this] { activated(index); }}, button);  // Activate
     add(activate_, look.activate.topLeft());
     activate_->tipsId = TipsType::GEM_EMBEND_ACTIVE_BTN_TIP;
     activate_->tipsWidth = 140;
@@ -54,8 +60,10 @@ void GemSuccinctItemBase::layOut(const Look& look) {
 
 void GemSuccinctItemBase::setData(const DiamondPropertyInfo& line) {
     const std::string name = StringUtil::getAttrNameByKey(toInt(line.type));
-    const std::string range = isFull(line) ? tr("full_str") : fmt::format("{}`{}", line.minValue, line.maxValue);  // Full
-    text_->setMarkup(fmt::format("{} ({})", inQualityColor(fmt::format("{}+{}", name, line.value), line.colorId), range));
+    const std::string range =
+        isFull(line) ? tr("full_str") : fmt::format("{}`{}", line.minValue, line.maxValue);  // Full
+    text_->setMarkup(
+        fmt::format("{} ({})", inQualityColor(fmt::format("{}+{}", name, line.value), line.colorId), range));
     text_->getJiNengTipsContent(StringUtil::format(tr("add_prop_str"), name));  // Increase {0}
     lock_->setSelected(line.hasLocked == 1);
     lock_->setVisible(line.hasLockLighted == 1);

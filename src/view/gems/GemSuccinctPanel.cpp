@@ -45,27 +45,53 @@ void GemSuccinctPanelBase::layOut(const Look& look) {
         row->lockChanged = {this, &GemSuccinctPanelBase::lock};
         row->activated = {this, &GemSuccinctPanelBase::activate};
     }
-    terms_ = addLabel(this, "", look.terms, {.size = look.termsSize, .color = ColorUtil::RGB_BROWN, .align = Align::Center, .bold = look.boldTerms});
+    terms_ = addLabel(
+        this, "", look.terms,
+        {.size = look.termsSize, .color = ColorUtil::RGB_BROWN, .align = Align::Center, .bold = look.boldTerms});
     const ButtonOptions button{.size = look.resetSize, .index = 1, .stretch = look.reset.size()};
     reset_ = add(Button::create("", {this, &GemSuccinctPanelBase::resetGem}, button), look.reset.topLeft());
 }
 
 void GemSuccinctPanel::initPanel() {
     init520_540Bg();
-    layOut<GemSuccinctItem>({.plate = "blackRectBg", .gemFrame = "itemBlackBg",
-                             .plateBox = {40, 84, 440, 148}, .name = {50, 194, 420, 34}, .terms = {20, 428, 480, 30}, .reset = {155, 464, 210, 56},
-                             .stars = {260, 88}, .gem = {220, 113}, .icon = {220, 113}, .firstRow = {40, 248},
-                             .starSide = 28, .rowPitch = 62, .nameSize = 24, .termsSize = 20, .resetSize = 32, .boldTerms = true});
+    layOut<GemSuccinctItem>({.plate = "blackRectBg",
+                             .gemFrame = "itemBlackBg",
+                             .plateBox = {40, 84, 440, 148},
+                             .name = {50, 194, 420, 34},
+                             .terms = {20, 428, 480, 30},
+                             .reset = {155, 464, 210, 56},
+                             .stars = {260, 88},
+                             .gem = {220, 113},
+                             .icon = {220, 113},
+                             .firstRow = {40, 248},
+                             .starSide = 28,
+                             .rowPitch = 62,
+                             .nameSize = 24,
+                             .termsSize = 20,
+                             .resetSize = 32,
+                             .boldTerms = true});
     showCloseBtn();
     GameConfig::resetRect(this);
 }
 
 void WebGemSuccinctPanel::initPanel() {
     initWeb308_321Bg();
-    layOut<WebGemSuccinctItem>({.plate = "webBlackRectBg", .gemFrame = "webgemBg",
-                                .plateBox = {22, 48, 264, 96}, .name = {30, 122, 248, 20}, .terms = {12, 247, 284, 21}, .reset = {99, 271, 110, 30},
-                                .stars = {154, 50}, .gem = {127, 68}, .icon = {129, 70}, .firstRow = {22, 152},
-                                .starSide = 19, .rowPitch = 33, .nameSize = 13, .termsSize = 13, .resetSize = 0, .boldTerms = false});
+    layOut<WebGemSuccinctItem>({.plate = "webBlackRectBg",
+                                .gemFrame = "webgemBg",
+                                .plateBox = {22, 48, 264, 96},
+                                .name = {30, 122, 248, 20},
+                                .terms = {12, 247, 284, 21},
+                                .reset = {99, 271, 110, 30},
+                                .stars = {154, 50},
+                                .gem = {127, 68},
+                                .icon = {129, 70},
+                                .firstRow = {22, 152},
+                                .starSide = 19,
+                                .rowPitch = 33,
+                                .nameSize = 13,
+                                .termsSize = 13,
+                                .resetSize = 0,
+                                .boldTerms = false});
     showCloseBtn({this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_GEM_EMBED); }});
 }
 
@@ -97,11 +123,13 @@ void GemSuccinctPanelBase::showTerms(const gc::GC_WASH_DIAMOND_PANNEL_CONTENT& g
         terms_->setText(format(tr("mian_fei_xi_lian_info"), gem.freeResets));  // Free resets:{0}
         reset_->setLabel(tr("mian_fei_xi_lian"));                              // Free Reset
     } else if (gem.resetType == ByStone) {
-        terms_->setText(format(tr("yuan_shi_xi_lian_info"), gem.cost, gem.goldCost));  // The reset cost {0} stone and {1} gold
-        reset_->setLabel(tr("yuan_shi_xi_lian"));                                      // By Stone
+        terms_->setText(
+            format(tr("yuan_shi_xi_lian_info"), gem.cost, gem.goldCost));  // The reset cost {0} stone and {1} gold
+        reset_->setLabel(tr("yuan_shi_xi_lian"));                          // By Stone
     } else {
-        terms_->setText(format(tr("zuan_shi_xi_lian_info"), gem.cost, gem.goldCost));  // The reset cost {0} diamond and {1} gold
-        reset_->setLabel(tr("zuan_shi_xi_lian"));                                      // By Diamond
+        terms_->setText(
+            format(tr("zuan_shi_xi_lian_info"), gem.cost, gem.goldCost));  // The reset cost {0} diamond and {1} gold
+        reset_->setLabel(tr("zuan_shi_xi_lian"));                          // By Diamond
     }
 }
 
@@ -109,6 +137,8 @@ void GemSuccinctPanelBase::lock(int line, bool locked) {
     DiamondCGMessage::CG_CHANGE_LOCK_DIAMOD(secretaryId_, position_, s16(line), !locked);
 }
 
-void GemSuccinctPanelBase::activate(int line) { DiamondCGMessage::CG_ACTIVE_DIAMOD_PROPERTY(secretaryId_, position_, s16(line)); }
+void GemSuccinctPanelBase::activate(int line) {
+    DiamondCGMessage::CG_ACTIVE_DIAMOD_PROPERTY(secretaryId_, position_, s16(line));
+}
 
 void GemSuccinctPanelBase::resetGem() { DiamondCGMessage::CG_WASH_DIAMOND(secretaryId_, position_); }

@@ -47,7 +47,8 @@ void ReceiveYuanShiPanelBase::layOut(const Look& look) {
         const Button::Click click{this, &ReceiveYuanShiPanelBase::take};
         const ButtonOptions options{.skin = look.buttonSkin, .size = look.buttonSize, .index = i};
         const std::string label = tr(buttonTexts[i]);
-        row.button = i == 0 ? Button::create(label, click, options) : Ref<Button>(Button::create<ButtonWithTips>(label, click, options));
+        row.button = i == 0 ? Button::create(label, click, options)
+                            : Ref<Button>(Button::create<ButtonWithTips>(label, click, options));
         add(row.button, look.firstButton + down);
     }
 }

@@ -30,7 +30,8 @@ std::vector<CarEffect::VehiclePair> vehicles(int smallCarRounds) {
     std::vector<CarEffect::VehiclePair> list;
     for (int round = 0; round < smallCarRounds; ++round)
         list.insert(list.end(), {{"car101", "car102"}, {"car201", "car202"}, {"smart01", "smart02"}});
-    list.insert(list.end(), {{"bus01", "bus02"}, {"huoche01", "huoche02"}, {"kache01", "kache02"}, {"laji01", "laji02"}});
+    list.insert(list.end(),
+                {{"bus01", "bus02"}, {"huoche01", "huoche02"}, {"kache01", "kache02"}, {"laji01", "laji02"}});
     return list;
 }
 
@@ -50,10 +51,10 @@ void SubcompanyMapBase::loadPictures() {
     std::vector<MiniQueueLoader::Item> items;
     for (const char* id : {cityId, colorsId, transparencyId})
         items.push_back({.id = id, .url = PathProxy::getSubcompanyMapPath(id)});
-    loader_->startQueue(std::move(items), {.onItemComplete = {this, &SubcompanyMapBase::pictureArrived},
-                                           .onItemFailed = {this, [this](const auto& item, const std::string&) {
-                                                                pictureFailed(item);
-                                                            }}});
+    loader_->startQueue(
+        std::move(items),
+        {.onItemComplete = {this, &SubcompanyMapBase::pictureArrived},
+         .onItemFailed = {this, [this](const auto& item, const std::string&) { pictureFailed(item); }}});
 }
 
 void SubcompanyMapBase::showCity(Image* picture) {

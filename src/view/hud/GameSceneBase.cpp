@@ -78,8 +78,10 @@ void GameSceneBase::addPicture(const Piece& piece) {
     holder->add(make<Bitmap>(EmbedResource::getEmbedResource(piece.skin)));
 }
 
-Ref<ButtonWithTips> GameSceneBase::addButton(const Piece& piece, int index, int tipsId, void (*action)(), double hitFactor) {
-    const auto button = Button::create<ButtonWithTips>("", {forever, action}, {.skin = piece.skin, .index = index, .hitFactor = hitFactor});
+Ref<ButtonWithTips> GameSceneBase::addButton(const Piece& piece, int index, int tipsId, void (*action)(),
+                                             double hitFactor) {
+    const auto button = Button::create<ButtonWithTips>("", {forever, action},
+                                                       {.skin = piece.skin, .index = index, .hitFactor = hitFactor});
     button->tipsId = tipsId;
     return add(button, piece.place);
 }
@@ -101,14 +103,23 @@ void GameSceneBase::addIdentity() {
     head_ = container_->add(make<CompanyImage>(), look_.head * GameConfig::layoutScale());  // it scales itself
     head_->setScale(look_.headScale);
     const auto addText = [this](const Rect& box, Color color, Align align) {
-        return add(TextUtils::createTextField("", {.size = look_.textSize, .color = color, .align = align, .width = box.width, .height = box.height, .bold = true, .outline = outline}), box.topLeft());
+        return add(TextUtils::createTextField("", {.size = look_.textSize,
+                                                   .color = color,
+                                                   .align = align,
+                                                   .width = box.width,
+                                                   .height = box.height,
+                                                   .bold = true,
+                                                   .outline = outline}),
+                   box.topLeft());
     };
     name_ = addText(look_.name, 0xFFFFFF, Align::Left);
     BindingUtils::bindSetter({this, &GameSceneBase::showName}, human().name);
     level_ = addText(look_.level, levelColor, Align::Center);
     if (const auto company = CompanyModelLocator::getInstance()->getCompanyModel()) showLevel(company->level);
 
-    vipButton = add(Button::create<VipButton>("", {}, {.skin = look_.vip.skin, .size = look_.textSize - 2, .color = 0xFFFFFF}), look_.vip.place);
+    vipButton =
+        add(Button::create<VipButton>("", {}, {.skin = look_.vip.skin, .size = look_.textSize - 2, .color = 0xFFFFFF}),
+            look_.vip.place);
     vipButton->labelOffset.x = vipButton->skin()->width() / 4;  // beside the crown
     vipButton->setVisible(GameConfig::showVip != 0);
     showVipLevel();
@@ -116,7 +127,8 @@ void GameSceneBase::addIdentity() {
 
 void GameSceneBase::addCurrencies() {
     powerItem_ = add(make<MoneyItem>(MoneyKind::Stamina, look_.amounts), look_.power);
-    addPowerButton_ = addButton(look_.addPower, 1, TipsType::BUY_POWER_TIPS, &HumanCGMessage::CG_BUY_POWER_TIME, look_.addPowerHitFactor);
+    addPowerButton_ = addButton(look_.addPower, 1, TipsType::BUY_POWER_TIPS, &HumanCGMessage::CG_BUY_POWER_TIME,
+                                look_.addPowerHitFactor);
     addPowerButton_->setName("addPower");
     moneyItem = add(make<MoneyItem>(MoneyKind::HudGold, look_.amounts), look_.gold);
     diamondItem = add(make<MoneyItem>(MoneyKind::Diamond, look_.amounts), look_.diamonds);
@@ -152,7 +164,9 @@ void GameSceneBase::followPlayer() {
 
 void GameSceneBase::showName() { name_->setText(human().name.get()); }
 void GameSceneBase::showLevel(int level) { level_->setText("Lv." + std::to_string(level)); }
-void GameSceneBase::showVipLevel() { vipButton->setLabel(std::to_string(PlayerDataLocator::getInstance()->currentVipLevel)); }
+void GameSceneBase::showVipLevel() {
+    vipButton->setLabel(std::to_string(PlayerDataLocator::getInstance()->currentVipLevel));
+}
 
 void GameSceneBase::showSecretary(int imageId) {
     if (GameConfig::pingshenSec == 0 && std::ranges::count(GameConfig::cannotUsedSecretId, imageId) > 0) {

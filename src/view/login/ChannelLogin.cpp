@@ -133,6 +133,7 @@ void ChannelLogin::fail() {
     module_->resetLoginButton();
 }
 
-void ChannelLogin::login91Acount() { LoginManager::setcookie(PlayerDataLocator::getInstance()->nineone_userData);
+void ChannelLogin::login91Acount() {
+    LoginManager::setcookie(PlayerDataLocator::getInstance()->nineone_userData);
     module_->loginHandler();
- }
+}

@@ -82,12 +82,15 @@ class HeFuSceneBase::ServerItem final : public Sprite, public IComponentTouch {
 public:
     ServerItem(Long roleId, const Look& look, Callback<void(const RoleDetailInfoData&)> onTap)
         : roleId(roleId), onTap_(std::move(onTap)) {
-        add(make<NineSlice>(EmbedResource::getEmbedResource(look.rowPicture)))->setSize(look.row.width, look.row.height);
+        add(make<NineSlice>(EmbedResource::getEmbedResource(look.rowPicture)))
+            ->setSize(look.row.width, look.row.height);
         name_ = addLine(look.rowName, look.textSize);
         level_ = addLine(look.rowLevel, look.textSize);
         frame_ = add(make<Shape>());
         constexpr double inset = 4;  // leaves room for the ring
-        frame_->graphics().lineStyle(1, selectionColor).drawRect(inset, inset, look.row.width - 2 * inset, look.row.height - 2 * inset);
+        frame_->graphics()
+            .lineStyle(1, selectionColor)
+            .drawRect(inset, inset, look.row.width - 2 * inset, look.row.height - 2 * inset);
         frame_->setFilters(FilterUtil::getTargetSelectedFilterArray());
         setSelected(false);
     }
@@ -110,9 +113,10 @@ public:
 
 private:
     Ref<TextField> addLine(const Rect& box, int size) {
-        return add(TextUtils::createTextField(
-                       "", {.size = size, .color = ink, .align = Align::Center, .width = box.width, .height = box.height}),
-                   box.topLeft());
+        return add(
+            TextUtils::createTextField(
+                "", {.size = size, .color = ink, .align = Align::Center, .width = box.width, .height = box.height}),
+            box.topLeft());
     }
 
     const Callback<void(const RoleDetailInfoData&)> onTap_;
@@ -158,11 +162,17 @@ void HeFuSceneBase::openView() {
     startButton_ = addStartButton(look_.startMiddle, {this, &HeFuSceneBase::start});
 
     const Rect &ground = look_.notice, box = ground.inflated(-noticePadding, -noticePadding / 2);
-    canvas->graphics().beginFill(0, noticeShade).drawRoundRect(ground.x, ground.y, ground.width, ground.height, noticeCorner);
-    canvas->add(TextUtils::createTextField(
-                    tr("he_fu_tong_zhi"),  // Notice: After servers merge...
-                    {.size = look_.noticeSize, .width = box.width, .height = box.height, .multiline = true, .markup = true}),
-                box.topLeft())
+    canvas->graphics()
+        .beginFill(0, noticeShade)
+        .drawRoundRect(ground.x, ground.y, ground.width, ground.height, noticeCorner);
+    canvas
+        ->add(TextUtils::createTextField(tr("he_fu_tong_zhi"),  // Notice: After servers merge...
+                                         {.size = look_.noticeSize,
+                                          .width = box.width,
+                                          .height = box.height,
+                                          .multiline = true,
+                                          .markup = true}),
+              box.topLeft())
         ->setWordWrap(true);
 }
 
@@ -183,9 +193,10 @@ void HeFuSceneBase::showMsg(const std::vector<RoleInfoData>& roles) {
     openView();
     for (const RoleInfoData& role : roles) {
         const double place = double(rows_.size());
-        rows_.push_back(list_->add(
-            make<ServerItem>(role.roleUUID, look_, Callback<void(const RoleDetailInfoData&)>(this, &HeFuSceneBase::select)),
-            {place * look_.rowStep.x, place * look_.rowStep.y}));
+        rows_.push_back(
+            list_->add(make<ServerItem>(role.roleUUID, look_,
+                                        Callback<void(const RoleDetailInfoData&)>(this, &HeFuSceneBase::select)),
+                       {place * look_.rowStep.x, place * look_.rowStep.y}));
     }
     if (!rows_.empty()) highlight(rows_.front());
     scroller_->update();
@@ -219,8 +230,8 @@ void HeFuSceneBase::select(const RoleDetailInfoData& role) {
     highlight(row);
     secretary_->setImagePath(PathProxy::getSecretaryBigBodyPath(role.secretaryPhotoId));
     const std::string color = ColorUtil::getLevelColorString(std::max(role.secretaryNature, 1) - 1);
-    secretaryName_->setMarkup(
-        secretaryLine(TextUtils::getHtmlString(escapeMarkup(role.secretaryName), color, look_.textSize, look_.boldName)));
+    secretaryName_->setMarkup(secretaryLine(
+        TextUtils::getHtmlString(escapeMarkup(role.secretaryName), color, look_.textSize, look_.boldName)));
 }
 
 void HeFuSceneBase::start() {

@@ -27,5 +27,6 @@ LoginLoadingModuleBase::LoginLoadingModuleBase(const LoginLook& look, int textSi
     band->setX(middle() - band->width() / 2);
     addPicture("loadingWord", bandY + wordDrop);
     // Logging in…
-    addText(10344, {middle() - textBox.width / 2, bandY + textDrop, textBox.width, textBox.height}, textSize, progressColor);
+    addText(10344, {middle() - textBox.width / 2, bandY + textDrop, textBox.width, textBox.height}, textSize,
+            progressColor);
 }

@@ -95,14 +95,13 @@ void NineOneLoginModuleBase::build() {
     addPicture(look_.logo, look_.logoY);
     loginButton_ = addButton(look_.loginSkin, {this, &NineOneLoginModuleBase::click91Btn});
     serverButton_ = addButton(look_.serverSkin, {this, [this] { chooseServerHandler(); }});
-    serverLine_ = add(TextUtils::createTextField(serverLine(lastServerName, firstNameSize),
-                                                 {.size = pageLook.textSize,
-                                                  .color = textColor,
-                                                  .align = Align::Center,
-                                                  .width = look_.lineWidth,
-                                                  .height = lineHeight,
-                                                  .outline = labelGlow,
-                                                  .markup = true}),
+    serverLine_ = add(TextUtils::createTextField(serverLine(lastServerName, firstNameSize), {.size = pageLook.textSize,
+                                                                                             .color = textColor,
+                                                                                             .align = Align::Center,
+                                                                                             .width = look_.lineWidth,
+                                                                                             .height = lineHeight,
+                                                                                             .outline = labelGlow,
+                                                                                             .markup = true}),
                       {middle() - look_.lineWidth / 2, 0});
     addWording({this, &NineOneLoginModuleBase::showLabels});
     placeRows();
@@ -167,8 +166,9 @@ void NineOneLoginModuleBase::showServer(const std::string& name) {
 }
 
 Ref<Button> NineOneLoginModuleBase::addButton(const char* skin, Callback<> click) {
-    const auto button = Button::create("", {this, [click] { click(); }},
-                                       {.skin = skin, .size = look_.labelSize, .color = textColor, .stretch = look_.button});
+    const auto button =
+        Button::create("", {this, [click] { click(); }},
+                       {.skin = skin, .size = look_.labelSize, .color = textColor, .stretch = look_.button});
     button->setLabelFilter(false, 0, 0, true, labelGlow, labelGlowStrength);
     return add(button, {middle() - look_.button.width / 2, 0});
 }

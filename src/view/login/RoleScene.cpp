@@ -49,7 +49,8 @@ void RoleScene::openCanvas(const char* background, const std::string& title) {
     const double scale = std::min(stage.width / tabletCanvas.width, stage.height / tabletCanvas.height);
     backdrop->setSize(stage.width, stage.height);
     canvas->setScale(scale);
-    canvas->setPosition((stage.width - tabletCanvas.width * scale) / 2, (stage.height - tabletCanvas.height * scale) / 2);
+    canvas->setPosition((stage.width - tabletCanvas.width * scale) / 2,
+                        (stage.height - tabletCanvas.height * scale) / 2);
 }
 
 void RoleScene::closeCanvas() {
@@ -74,7 +75,8 @@ Ref<TextField> RoleScene::addNamePlate(Point middle, int size) {
     const auto plate = canvas->add(make<Bitmap>(EmbedResource::getEmbedResource("createRoleNameBg")));
     centerOn(plate, middle);
     const double height = size * lineSpacing;
-    return addText("", {plate->x() + plateMargin, middle.y - height / 2, plate->width() - 2 * plateMargin, height}, size);
+    return addText("", {plate->x() + plateMargin, middle.y - height / 2, plate->width() - 2 * plateMargin, height},
+                   size);
 }
 
 Ref<GameImage> RoleScene::addSecretary(Sprite* parent, const Rect& area, Size size) {

@@ -70,7 +70,8 @@ void addItems(Sprite* parent, const QuestData& quest, Point place, double width)
 QuestInfoBase::QuestInfoBase(const Look& look) : story_(make<Sprite>()), look_(look) {
     storyScroller_ = add(make<Scroller>(look.story.size(), DirectionType::VERTICAL, story_), look.story.topLeft());
     chances_ = addLabel(this, "", look.chances, {.size = look.textSize, .color = look.ink});
-    getRewardButton = add(Button::create(tr(187), {this, &QuestInfoBase::clickGetReward}, {.skin = "button"}), look.button);  // Collect
+    getRewardButton = add(Button::create(tr(187), {this, &QuestInfoBase::clickGetReward}, {.skin = "button"}),
+                          look.button);  // Collect
 }
 
 void QuestInfoBase::setData(QuestData* quest, QuestKind kind) {
@@ -79,7 +80,8 @@ void QuestInfoBase::setData(QuestData* quest, QuestKind kind) {
     chances_->setVisible(quest && kind == QuestKind::Daily);
     if (!quest) return;
     const QuestModelLocator* model = QuestModelLocator::getInstance();
-    chances_->setText(tr(494) + std::to_string(model->maxCount - model->count) + tr(455));  // Chance, and a counter word
+    chances_->setText(tr(494) + std::to_string(model->maxCount - model->count) +
+                      tr(455));  // Chance, and a counter word
     fill(*quest);
     setButton(*quest);
     storyScroller_->update();
@@ -98,11 +100,19 @@ double QuestInfoBase::writeStory(const QuestData& quest) {
 }
 
 void QuestInfoBase::addHeading(int textId, double& y) {
-    y += story_->add(TextUtils::createTextField(heading(textId), {.size = look_.textSize, .color = look_.headingInk, .bold = true}), {0, y})->height();
+    y += story_
+             ->add(TextUtils::createTextField(heading(textId),
+                                              {.size = look_.textSize, .color = look_.headingInk, .bold = true}),
+                   {0, y})
+             ->height();
 }
 
 Ref<TextField> QuestInfoBase::addParagraph(const std::string& markup, double& y) {
-    const Label label{.size = look_.textSize, .color = look_.ink, .width = look_.story.width - 2 * indent, .multiline = true, .markup = true};
+    const Label label{.size = look_.textSize,
+                      .color = look_.ink,
+                      .width = look_.story.width - 2 * indent,
+                      .multiline = true,
+                      .markup = true};
     const auto paragraph = story_->add(TextUtils::createTextField(markup, label), {indent, y});
     y += paragraph->height() + paragraphGap;
     return paragraph;
@@ -110,7 +120,9 @@ Ref<TextField> QuestInfoBase::addParagraph(const std::string& markup, double& y)
 
 void QuestInfoBase::addAmount(Sprite* parent, int moneyType, int amount, Point place) const {
     parent->add(MoneyItem::getMoneyIcon(moneyType), place);
-    parent->add(TextUtils::createTextField(std::to_string(amount), {.size = look_.textSize, .color = 0xFFFFFF, .bold = true}), place + look_.amountOffset);
+    parent->add(
+        TextUtils::createTextField(std::to_string(amount), {.size = look_.textSize, .color = 0xFFFFFF, .bold = true}),
+        place + look_.amountOffset);
 }
 
 void QuestInfoBase::setButton(const QuestData& quest) {
@@ -142,7 +154,8 @@ void QuestInfoBase::clickGetReward() {
 
 QuestInfoPanel::QuestInfoPanel() : QuestInfoBase(phone::look) {
     ins = this;
-    title_ = addLabel(this, tr(253), phone::title, {.size = 28, .color = 0xFFFFFF, .align = Align::Center, .bold = true});  // Subject
+    title_ = addLabel(this, tr(253), phone::title,
+                      {.size = 28, .color = 0xFFFFFF, .align = Align::Center, .bold = true});  // Subject
 }
 
 void QuestInfoPanel::fill(const QuestData& quest) {
@@ -150,7 +163,8 @@ void QuestInfoPanel::fill(const QuestData& quest) {
     double y = writeStory(quest);
     addHeading(rewardText, y);
     if (quest.moneyAmount > 0) addAmount(story_, quest.moneyType, quest.moneyAmount, {indent, y});
-    for (const Amount& extra : extrasOf(quest)) addAmount(story_, extra.moneyType, extra.value, {indent, y += phone::amountHeight});
+    for (const Amount& extra : extrasOf(quest))
+        addAmount(story_, extra.moneyType, extra.value, {indent, y += phone::amountHeight});
     addItems(story_, quest, {indent, y + phone::amountHeight}, phone::look.story.width - 2 * indent);
 
     getRewardButton->setVisible(kind_ == QuestKind::Daily || quest.finishBtnEnable || quest.cancelBtnEnable);
@@ -158,9 +172,11 @@ void QuestInfoPanel::fill(const QuestData& quest) {
 
 WebQuestInfo::WebQuestInfo() : QuestInfoBase(tablet::look), rewards_(make<Sprite>()) {
     ins = this;
-    addLabel(this, heading(rewardText), tablet::rewardHeading, {.size = tablet::look.textSize, .color = tablet::look.headingInk, .bold = true});
+    addLabel(this, heading(rewardText), tablet::rewardHeading,
+             {.size = tablet::look.textSize, .color = tablet::look.headingInk, .bold = true});
     addFrame(this, "questFrame", tablet::rewardFrame);
-    rewardScroller_ = add(make<Scroller>(tablet::rewards.size(), DirectionType::VERTICAL, rewards_), tablet::rewards.topLeft());
+    rewardScroller_ =
+        add(make<Scroller>(tablet::rewards.size(), DirectionType::VERTICAL, rewards_), tablet::rewards.topLeft());
 }
 
 void WebQuestInfo::clear() {

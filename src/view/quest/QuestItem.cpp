@@ -39,7 +39,8 @@ QuestItem::QuestItem(QuestChosen onTap) : QuestRow(std::move(onTap)) {
     title_ = addLabel(this, "", phone::title, {.size = 26, .color = ColorUtil::TitleLableColor, .bold = true});
     summary_ = addLabel(this, "", phone::summary, {.size = 20, .color = ColorUtil::TextColor});
     newMark_ = addPicture(this, "new", phone::newMark);
-    getRewardBtn = add(Button::create(tr(20305), {this, &QuestItem::collect}, {.skin = "button"}), phone::collect);  // Collect
+    getRewardBtn =
+        add(Button::create(tr(20305), {this, &QuestItem::collect}, {.skin = "button"}), phone::collect);  // Collect
 }
 
 void QuestItem::showState() {
@@ -65,8 +66,9 @@ WebQuestItem::WebQuestItem(int position, QuestChosen onTap) : QuestRow(std::move
     outline_->setFilters(FilterUtil::getTargetSelectedFilterArray());
     outline_->setVisible(false);
     title_ = addLabel(this, "", tablet::title, {.size = 16, .bold = true});
-    underWay_ = add(TextUtils::createTextField("(" + tr(5831) + ")", {.size = 13, .color = ColorUtil::TextColor}),  // Continuing
-                    {0, tablet::underWayY});
+    underWay_ = add(
+        TextUtils::createTextField("(" + tr(5831) + ")", {.size = 13, .color = ColorUtil::TextColor}),  // Continuing
+        {0, tablet::underWayY});
     doneMark_ = addPicture(this, "webQuestSuccess", tablet::doneMark);
 }
 

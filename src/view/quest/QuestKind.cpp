@@ -13,4 +13,6 @@ void handIn(const QuestData& quest, QuestKind kind) {
     }
 }
 
-void refreshQuestWindow() { PanelManager::getInstance()->getPanelByType<IQuestPanel>(PanelType::PANEL_MAIN_QUEST)->refresh(); }
+void refreshQuestWindow() {
+    PanelManager::getInstance()->getPanelByType<IQuestPanel>(PanelType::PANEL_MAIN_QUEST)->refresh();
+}

@@ -13,7 +13,8 @@
 namespace {
 
 constexpr QuestListBase::Look phoneLook{{QuestItem::size.width, 496}, 98, 24, 0xFFF3D6, Align::Center};
-constexpr QuestListBase::Look tabletLook{{WebQuestItem::size.width, 340}, 43, 16, ColorUtil::TitleLableColor, Align::Left};
+constexpr QuestListBase::Look tabletLook{
+    {WebQuestItem::size.width, 340}, 43, 16, ColorUtil::TitleLableColor, Align::Left};
 
 constexpr int dailyCompanyLevel = 3;
 constexpr double tipMargin = 12;
@@ -25,9 +26,14 @@ bool dailyQuestsLocked() {
 
 }  // namespace
 
-QuestListBase::QuestListBase(const Look& look, QuestChosen onTap) : onTap_(std::move(onTap)), holder_(make<Sprite>()), look_(look) {
+QuestListBase::QuestListBase(const Look& look, QuestChosen onTap)
+    : onTap_(std::move(onTap)), holder_(make<Sprite>()), look_(look) {
     scroller_ = add(make<Scroller>(look.view, DirectionType::VERTICAL, holder_));
-    const Label tip{.size = look.tipSize, .color = look.tipInk, .align = look.tipAlign, .width = look.view.width - 2 * tipMargin, .multiline = true};
+    const Label tip{.size = look.tipSize,
+                    .color = look.tipInk,
+                    .align = look.tipAlign,
+                    .width = look.view.width - 2 * tipMargin,
+                    .multiline = true};
     // After Head Office reaches Lv3, Daily will unlock.
     lockedTip_ = add(TextUtils::createTextField(tr("dialy_task_open_condition"), tip), {tipMargin, 2 * tipMargin});
     lockedTip_->setVisible(false);
@@ -56,7 +62,8 @@ int QuestListBase::questCount() const {
 Ref<QuestData> QuestListBase::questAt(int position) const {
     const QuestModelLocator* quests = QuestModelLocator::getInstance();
     const auto at = std::size_t(position);
-    if (kind_ == QuestKind::Main) return at < quests->questIdArr().size() ? quests->getQuest(quests->questIdArr()[at]) : nullptr;
+    if (kind_ == QuestKind::Main)
+        return at < quests->questIdArr().size() ? quests->getQuest(quests->questIdArr()[at]) : nullptr;
     return at < quests->dailyQuestIdArr().size() ? quests->getDailyQuest(quests->dailyQuestIdArr()[at]) : nullptr;
 }
 

@@ -97,7 +97,8 @@ void QuestMainPanel::initContent() {
     frame_ = addFrame(this, "questFrame", phone::frame);
     list_ = add(make<QuestListPanel>(QuestChosen{this, &QuestMainPanel::tapQuestItem}), phone::page);
     detail_ = add(make<QuestInfoPanel>(), phone::page);
-    back_ = add(Button::create(tr(20301), {this, [this] { moveTween(View::List); }}, {.skin = "button"}), phone::back);  // Back
+    back_ = add(Button::create(tr(20301), {this, [this] { moveTween(View::List); }}, {.skin = "button"}),
+                phone::back);  // Back
     detail_->setVisible(false);
     back_->setVisible(false);
 }

@@ -4,7 +4,10 @@
 #include "view/common/items/ItemPage.h"
 
 EquipmentPages::EquipmentPages(const Look& look) : look_(look) {
-    pager_ = add(ViewScrollHolder::create({.pageWidth = look.page.width, .dots = true, .onPage = {this, &EquipmentPages::fillPage}, .slipWidth = look.slipWidth}));
+    pager_ = add(ViewScrollHolder::create({.pageWidth = look.page.width,
+                                           .dots = true,
+                                           .onPage = {this, &EquipmentPages::fillPage},
+                                           .slipWidth = look.slipWidth}));
     pager_->setClipRect(look.window);
     pager_->setPosition(look.window.topLeft());
     BagModelLocator* bag = BagModelLocator::getInstance();

@@ -39,12 +39,23 @@ void PhoneSecretarySheet::build() {
     certificate_ = badge_->add(make<GameImage>());
     certificate_->setWidth(badgeBox.width);
     certificate_->setHeight(badgeBox.height);
-    addParts({.name = {190, 32, 260, 52}, .expLabel = {62, 564, 80, 32}, .exp = {140, 568, 436, 24},
-              .level = {62, 454, 240, 32}, .skill = {310, 454, 274, 32},
-              .negotiation = {62, 490, 240, 32}, .refute = {310, 490, 274, 32}, .confidence = {62, 526, 240, 32}, .firstStrike = {310, 526, 274, 32},
-              .chief = {56, 612}, .firstSlot = {50, 118}, .slotStep = {460, 90},
-              .nameSize = 24, .textSize = 22,
-              .chiefColor = ColorUtil::TitleLableColor, .buttonColor = ColorUtil::DefaultButtonTextColor, .buttonSkin = "button"});
+    addParts({.name = {190, 32, 260, 52},
+              .expLabel = {62, 564, 80, 32},
+              .exp = {140, 568, 436, 24},
+              .level = {62, 454, 240, 32},
+              .skill = {310, 454, 274, 32},
+              .negotiation = {62, 490, 240, 32},
+              .refute = {310, 490, 274, 32},
+              .confidence = {62, 526, 240, 32},
+              .firstStrike = {310, 526, 274, 32},
+              .chief = {56, 612},
+              .firstSlot = {50, 118},
+              .slotStep = {460, 90},
+              .nameSize = 24,
+              .textSize = 22,
+              .chiefColor = ColorUtil::TitleLableColor,
+              .buttonColor = ColorUtil::DefaultButtonTextColor,
+              .buttonSkin = "button"});
     inherit_->setPosition(inheritPlace);
     fire_->setPosition(firePlace);
     const auto takeExam = [this] {
@@ -76,13 +87,15 @@ void PhoneSecretarySheet::dropped(int fromBag, int fromIndex, int toBag, int) {
 void PhoneSecretarySheet::setSliding(bool sliding) { chief_->setEnable(!sliding); }
 
 void PhoneSecretarySheet::showWornTips(SecretaryEquipItem* view, Event& event) {
-    TipsPanel::getInstance()->show(TipsContent::getEquipTipsHtmlString(view->commonItem(), shown()->level), event.stagePoint, {.width = tipWidth});
+    TipsPanel::getInstance()->show(TipsContent::getEquipTipsHtmlString(view->commonItem(), shown()->level),
+                                   event.stagePoint, {.width = tipWidth});
 }
 
 void PhoneSecretarySheet::showFigures(const SecretaryData& secretary) {
     level_->setText(tr(422) + "  " + StringUtil::format(tr(8), secretary.level));  // Lv:, Lv{0}
-    negotiation_->setText(fmt::format("{}  {}", tr(307), s64(secretary.negotiation) + secretary.negotiationAdded));  // Sin:
-    skill_->setMarkup(tr(127) + " " + inQualityColor(secretary.skillName, secretary.nature));  // Skill:
+    negotiation_->setText(
+        fmt::format("{}  {}", tr(307), s64(secretary.negotiation) + secretary.negotiationAdded));  // Sin:
+    skill_->setMarkup(tr(127) + " " + inQualityColor(secretary.skillName, secretary.nature));      // Skill:
 }
 
 void PhoneSecretarySheet::layOutButtons() {

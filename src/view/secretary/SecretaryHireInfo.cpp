@@ -15,7 +15,8 @@ constexpr Point recruitPlace{130, 396};
 
 SecretaryHireInfo::SecretaryHireInfo() : SecretaryRows(StaffPage::Hire) {
     ins = this;
-    hireBtn = add(Button::create(tr(398), {this, &SecretaryHireInfo::recruit}, {.skin = "button"}), recruitPlace);  // Recruit
+    hireBtn =
+        add(Button::create(tr(398), {this, &SecretaryHireInfo::recruit}, {.skin = "button"}), recruitPlace);  // Recruit
     NResponder::add(ApplicationCMD::SECRETARY_HIRE_CLICK, this, [this](SecretaryBarBase* bar) { select(bar); });
 }
 

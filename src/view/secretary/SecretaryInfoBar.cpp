@@ -38,10 +38,12 @@ SecretaryBarBase::SecretaryBarBase(const Look& look, bool own) : own_(own), pres
     head_->setHeight(look.head.height);
     name_ = addLabel(this, "", look.plate, {.size = look.nameSize, .align = Align::Center});
     skill_ = addLabel(this, "", look.skill, {.size = look.textSize, .color = brown});
-    description_ = addLabel(this, "", look.description, {.size = look.descriptionSize, .color = brown, .multiline = true});
+    description_ =
+        addLabel(this, "", look.description, {.size = look.descriptionSize, .color = brown, .multiline = true});
     const Rect mark{look.frame.x, look.frame.center().y, look.frame.width, look.markSize * 1.5};
-    unavailable_ = addLabel(this, tr(5932), mark,  // N/A
-                            {.size = look.markSize, .color = 0xFFFFFF, .align = Align::Center, .bold = true, .outline = brown});
+    unavailable_ =
+        addLabel(this, tr(5932), mark,  // N/A
+                 {.size = look.markSize, .color = 0xFFFFFF, .align = Align::Center, .bold = true, .outline = brown});
 
     frame_ = make<Shape>();
     frame_->graphics().lineStyle(1, 0xFFCC00).drawRect(1, 1, look.bounds.width - 2, look.bounds.height - 2);
@@ -92,10 +94,18 @@ void SecretaryBarBase::tapItem(Event& event) {
 }
 
 SecretaryInfoBar::SecretaryInfoBar(bool own)
-    : SecretaryBarBase({.background = "employeeModelBg", .headFrame = "touxiang", .bounds = {0, 0, 386, 125},
-                        .frame = {8, 8, 108, 108}, .head = {12, 12, 100, 100}, .plate = {122, 8, 168, 34},
-                        .skill = {122, 44, 258, 30}, .description = {122, 72, 258, 48},
-                        .nameSize = 24, .textSize = 22, .descriptionSize = 17, .markSize = 24},
+    : SecretaryBarBase({.background = "employeeModelBg",
+                        .headFrame = "touxiang",
+                        .bounds = {0, 0, 386, 125},
+                        .frame = {8, 8, 108, 108},
+                        .head = {12, 12, 100, 100},
+                        .plate = {122, 8, 168, 34},
+                        .skill = {122, 44, 258, 30},
+                        .description = {122, 72, 258, 48},
+                        .nameSize = 24,
+                        .textSize = 22,
+                        .descriptionSize = 17,
+                        .markSize = 24},
                        own) {
     level_ = addLabel(this, "", phoneLevelBox, {.size = 22, .color = brown});
 }
@@ -115,15 +125,24 @@ void SecretaryInfoBar::showSecretaryInfoFace() {
     MaskLoading::show(MaskLoadingType::SECRETARY_INFO_FACE);
     faces->showFace(FaceType::FACE_SECRETARY_INFO, true, true, int(PanelType::PANEL_SECRETARY));
     HeritageCGMessage::CG_HERITAGE_BUTTON();
-    if (const auto face = faces->getFaceByType<ISecretaryScreen>(FaceType::FACE_SECRETARY_INFO)) face->setData(*secretaryData());
+    if (const auto face = faces->getFaceByType<ISecretaryScreen>(FaceType::FACE_SECRETARY_INFO))
+        face->setData(*secretaryData());
     MaskLoading::hide(MaskLoadingType::SECRETARY_INFO_FACE);
 }
 
 WebSecretaryInfoBar::WebSecretaryInfoBar(bool own)
-    : SecretaryBarBase({.background = "webEmployeeBarBg", .headFrame = "webHeadBg", .bounds = {0, 0, 226, 80},
-                        .frame = {6, 7, 64, 64}, .head = {8, 9, 60, 60}, .plate = {74, 4, 146, 23},
-                        .skill = {74, 26, 148, 20}, .description = {74, 43, 148, 34},
-                        .nameSize = TextStyle::WEB_CONTENT_TEXT_SIZE(), .textSize = 13, .descriptionSize = 11, .markSize = 13},
+    : SecretaryBarBase({.background = "webEmployeeBarBg",
+                        .headFrame = "webHeadBg",
+                        .bounds = {0, 0, 226, 80},
+                        .frame = {6, 7, 64, 64},
+                        .head = {8, 9, 60, 60},
+                        .plate = {74, 4, 146, 23},
+                        .skill = {74, 26, 148, 20},
+                        .description = {74, 43, 148, 34},
+                        .nameSize = TextStyle::WEB_CONTENT_TEXT_SIZE(),
+                        .textSize = 13,
+                        .descriptionSize = 11,
+                        .markSize = 13},
                        own) {}
 
 void WebSecretaryInfoBar::showName() {

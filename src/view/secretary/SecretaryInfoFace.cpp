@@ -38,7 +38,8 @@ Ref<Node> makePicturePage(const SecretaryData& secretary) {
 class SecretaryInfoFace::BagStrip final : public EquipmentPages {
 public:
     explicit BagStrip(PhoneSecretarySheet* sheet)
-        : EquipmentPages({.page = {640, 114}, .window = {46, 0, 548, 114}, .slipWidth = 210, .cellsAPage = 5}), sheet_(sheet) {}
+        : EquipmentPages({.page = {640, 114}, .window = {46, 0, 548, 114}, .slipWidth = 210, .cellsAPage = 5}),
+          sheet_(sheet) {}
 
     void refreshBagItems() override {
         MaskLoading::hide(MaskLoadingType::BAG_ITEM_USE);
@@ -49,15 +50,17 @@ public:
 
 private:
     Ref<Node> makeCell(int positionOnPage) override {
-        const auto cell = cells.emplace_back(make<SecretaryItemGrid>(EquipGridBase::OnDrop(sheet_.get(), &PhoneSecretarySheet::dropped)));
+        const auto cell = cells.emplace_back(
+            make<SecretaryItemGrid>(EquipGridBase::OnDrop(sheet_.get(), &PhoneSecretarySheet::dropped)));
         cell->bagId = SecretarySheet::itemBag;
         cell->setX(firstCellX + positionOnPage * cellStep);
         SecretaryEquipItem* view = views_.emplace_back(make<SecretaryEquipItem>());
         view->onTips = {this, &BagStrip::showTips};
         view->setDoubleClickHandler({this, [this, view](Event&) {
-            sheet_->useItem(BagModelLocator::getInstance()->getBagId(), view->itemBagIndex);
-            NResponder::dispatch(ApplicationCMD::DATA_GOT);
-        }});
+                                         sheet_->useItem(BagModelLocator::getInstance()->getBagId(),
+                                                         view->itemBagIndex);
+                                         NResponder::dispatch(ApplicationCMD::DATA_GOT);
+                                     }});
         return cell;
     }
 
@@ -70,7 +73,8 @@ private:
         const SecretaryData* wearer = sheet_->shown();
         if (!wearer) return;
         compareWithWorn(*view->commonItem(), wearer->id, PhoneSecretarySheet::tipWidth);
-        TipsPanel::getInstance()->show(TipsContent::getEquipTipsHtmlString(view->commonItem(), wearer->level), event.stagePoint, {.width = PhoneSecretarySheet::tipWidth});
+        TipsPanel::getInstance()->show(TipsContent::getEquipTipsHtmlString(view->commonItem(), wearer->level),
+                                       event.stagePoint, {.width = PhoneSecretarySheet::tipWidth});
     }
 
     Ref<PhoneSecretarySheet> sheet_;
@@ -93,7 +97,8 @@ void SecretaryInfoFace::initFace() {
     showBackBtn({this, &SecretaryInfoFace::goBack});
     NResponder::add(ApplicationCMD::SECRETARY_SORT_CHANGED, this, &SecretaryInfoFace::followStaff);
     NResponder::add(ApplicationCMD::SECRETARY_NUM_CHANGED, this, &SecretaryInfoFace::followStaff);
-    NResponder::add(ApplicationCMD::SECRETARY_CURRENT_INFO, this, [] { NResponder::dispatch(ApplicationCMD::DATA_GOT); });
+    NResponder::add(ApplicationCMD::SECRETARY_CURRENT_INFO, this,
+                    [] { NResponder::dispatch(ApplicationCMD::DATA_GOT); });
     GameConfig::resetRect(this);
     showFaceUpDown();
 }
@@ -122,9 +127,13 @@ void SecretaryInfoFace::buildCarousel(Long first) {
     for (const Long id : pictured_) pages.push_back(makePicturePage(*model->getSecretary(id)));
 
     const Callback<> sliding{this, [this] { sheet_->setSliding(pictured_.size() > 1); }};
-    carousel_ = stand_->add(ArrowViewScrollHolder::create({.leftArrow = leftArrow, .rightArrow = rightArrow, .pageWidth = carouselPage.width,
-                                                           .onPage = {this, &SecretaryInfoFace::settled}, .slipWidth = 100,
-                                                           .onBackward = sliding, .onForward = sliding}));
+    carousel_ = stand_->add(ArrowViewScrollHolder::create({.leftArrow = leftArrow,
+                                                           .rightArrow = rightArrow,
+                                                           .pageWidth = carouselPage.width,
+                                                           .onPage = {this, &SecretaryInfoFace::settled},
+                                                           .slipWidth = 100,
+                                                           .onBackward = sliding,
+                                                           .onForward = sliding}));
     carousel_->resetList(pages);
     carousel_->setIndex(0, int(pages.size()));
     carousel_->holder()->setClipRect(carouselWindow);
@@ -139,7 +148,8 @@ void SecretaryInfoFace::dropCarousel() {
 }
 
 void SecretaryInfoFace::settled(int page) {
-    if (const auto secretary = SecretaryModelLocator::getInstance()->getSecretary(pictured_.at(page))) sheet_->setData(*secretary);
+    if (const auto secretary = SecretaryModelLocator::getInstance()->getSecretary(pictured_.at(page)))
+        sheet_->setData(*secretary);
     sheet_->setSliding(false);
 }
 
@@ -161,7 +171,8 @@ void SecretaryInfoFace::goBack() {
     disposeAllPanelBg();
     FaceManager* faces = FaceManager::getInstance();
     if (faces->isFaceHadInited(FaceType::FACE_SECRETARY_TRAIN)) {
-        if (const auto cultivation = faces->getFaceByType<ISecretaryScreen>(FaceType::FACE_SECRETARY_TRAIN)) cultivation->disposeBg();
+        if (const auto cultivation = faces->getFaceByType<ISecretaryScreen>(FaceType::FACE_SECRETARY_TRAIN))
+            cultivation->disposeBg();
     }
     faces->showFace(FaceType::FACE_SubCompanyMap, false, true);
     if (getBackToFace() != 0) PanelManager::getInstance()->showPanel(PanelType(getBackToFace()));

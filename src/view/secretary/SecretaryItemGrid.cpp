@@ -41,7 +41,8 @@ void SecretaryItemGrid::showAsSlot(int slot) {
     setBgBitmap(slots.at(slot).phonePicture);
 }
 
-WebSecretaryItemGrid::WebSecretaryItemGrid(int slot, OnDrop onDrop) : EquipGridBase(ItemGridType::WEB_SECRETARY_ITEM, std::move(onDrop)), slot_(slot) {
+WebSecretaryItemGrid::WebSecretaryItemGrid(int slot, OnDrop onDrop)
+    : EquipGridBase(ItemGridType::WEB_SECRETARY_ITEM, std::move(onDrop)), slot_(slot) {
     tipsMsg = tr(slots.at(slot).nameId);
 }
 
@@ -61,6 +62,7 @@ void SecretaryEquipItem::showTips(Event& event) {
 }
 
 void compareWithWorn(const CommonItem& piece, Long secretaryId, int width) {
-    const auto worn = BagModelLocator::getInstance()->getSecretaryEquip(secretaryId, BagModelLocator::getIndexByPos(piece.position));
+    const auto worn =
+        BagModelLocator::getInstance()->getSecretaryEquip(secretaryId, BagModelLocator::getIndexByPos(piece.position));
     TipsPanel::getInstance()->setOtherTips(TipsContent::getEquipTipsHtmlString(worn, -1, true), {.width = width});
 }

@@ -25,7 +25,8 @@ protected:
 /// A slot, or a cell of the bag strip.
 class SecretaryItemGrid final : public EquipGridBase {
 public:
-    explicit SecretaryItemGrid(OnDrop onDrop) : EquipGridBase(ItemGridType::SECRETARY_INFO_FACE_BAG, std::move(onDrop)) {}
+    explicit SecretaryItemGrid(OnDrop onDrop)
+        : EquipGridBase(ItemGridType::SECRETARY_INFO_FACE_BAG, std::move(onDrop)) {}
 
     /// Gives it the picture and the name of an `EquipSlot`.
     void showAsSlot(int slot);

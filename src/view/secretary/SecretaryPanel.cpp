@@ -35,7 +35,9 @@ SecretaryPanelBase::~SecretaryPanelBase() = default;
 void SecretaryPanelBase::addPages(const Look& look, SecretaryRows* owned, SecretaryRows* candidates) {
     owned_ = add(Ref<SecretaryRows>(owned), look.listPlace);
     candidates_ = add(Ref<SecretaryRows>(candidates), look.listPlace);
-    const auto tapped = [this](int tab) { tab == ownedTab ? ownedTabTapped() : SecretaryCGMessage::CG_SECRETARY_HIRED_LIST(); };
+    const auto tapped = [this](int tab) {
+        tab == ownedTab ? ownedTabTapped() : SecretaryCGMessage::CG_SECRETARY_HIRED_LIST();
+    };
     tabs_ = add(TapBar::create({this, tapped}, look.tabs), look.tabsPlace);
     tabs_->setTapItemSkin(look.selected, look.unselected);
     tabs_->setBarData({tr(192)});  // OWNED
@@ -55,7 +57,11 @@ void SecretaryPanelBase::showMsgPanel(StaffPage page) {
 void SecretaryPanel::initPanel() {
     initNoteBookBg();
     showCloseBtn();
-    addPages({{.width = 64, .height = 190, .gap = 8, .vertical = true, .textSize = 24}, "secretaryTabSelected", "secretaryTabUnselected", {424, 96}, {26, 96}},
+    addPages({{.width = 64, .height = 190, .gap = 8, .vertical = true, .textSize = 24},
+              "secretaryTabSelected",
+              "secretaryTabUnselected",
+              {424, 96},
+              {26, 96}},
              make<SecretaryListInfo>(), make<SecretaryHireInfo>());
     GameConfig::resetRect(this);
 }
@@ -75,7 +81,8 @@ void WebSecretaryPanel::initPanel() {
     NResponder::add(ApplicationCMD::SECRETARY_FIRE_CLICK, this, &WebSecretaryPanel::hideSecretaryHireInfo);
     const auto candidates = make<WebSecretaryHireInfo>();
     candidates->chosen.connect(this, &WebSecretaryPanel::setSecretaryHireInfo);
-    addPages({{110, 34, -5}, "webTapBarSelected", "webTapbarUnselected", {14, 46}, {13, 88}}, make<WebSecretaryListInfo>(), candidates);
+    addPages({{110, 34, -5}, "webTapBarSelected", "webTapbarUnselected", {14, 46}, {13, 88}},
+             make<WebSecretaryListInfo>(), candidates);
 }
 
 void WebSecretaryPanel::ownedTabTapped() {

@@ -19,11 +19,11 @@ struct Look {
     Rect abilityNames, abilities, termNames, terms;
     Rect skill, question;
 };
-constexpr Look phoneLook{"touxiang", {40, 0, 92, 92}, {47, 7, 77, 77}, {146, 10, 320, 36},
+constexpr Look phoneLook{"touxiang",          {40, 0, 92, 92},     {47, 7, 77, 77},      {146, 10, 320, 36},
                          {24, 124, 136, 120}, {160, 124, 66, 120}, {224, 124, 120, 120}, {344, 124, 140, 120},
-                         {146, 50, 320, 34}, {40, 146, 420, 90}};
-constexpr Look tabletLook{"webHeadBg", {18, -24, 60, 60}, {21, -21, 54, 54}, {86, -18, 180, 24},
-                          {8, 42, 86, 64}, {92, 42, 38, 64}, {124, 42, 74, 64}, {196, 42, 78, 64},
+                         {146, 50, 320, 34},  {40, 146, 420, 90}};
+constexpr Look tabletLook{"webHeadBg",      {18, -24, 60, 60}, {21, -21, 54, 54}, {86, -18, 180, 24},
+                          {8, 42, 86, 64},  {92, 42, 38, 64},  {124, 42, 74, 64}, {196, 42, 78, 64},
                           {86, 8, 180, 22}, {16, 56, 248, 46}};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
@@ -47,7 +47,8 @@ void SecretaryPrompt::initContent() {
     head_ = add(make<GameImage>(GameImageType::EMPLOYEE_HEAD), look().head.topLeft());
     head_->setWidth(look().head.width);
     head_->setHeight(look().head.height);
-    name_ = addLabel(this, "", look().name, {.size = GameConfig::isPhone() ? 26 : TextStyle::ROLE_NAME(), .color = white});
+    name_ =
+        addLabel(this, "", look().name, {.size = GameConfig::isPhone() ? 26 : TextStyle::ROLE_NAME(), .color = white});
 }
 
 void SecretaryPrompt::setData(const SecretaryData& secretary) {
@@ -57,7 +58,8 @@ void SecretaryPrompt::setData(const SecretaryData& secretary) {
 
 void SecretaryHireBase::initContent() {
     SecretaryPrompt::initContent();
-    const Label values{.size = textSize(20), .color = white, .multiline = true, .leading = GameConfig::isPhone() ? 10.0 : 2.0};
+    const Label values{
+        .size = textSize(20), .color = white, .multiline = true, .leading = GameConfig::isPhone() ? 10.0 : 2.0};
     Label names = values;
     names.align = Align::Right;
     addLabel(this, tr(308), look().abilityNames, names);  // Negotiate: Argue: Confidence:
@@ -83,7 +85,8 @@ void SecretaryFireBase::initContent() {
     SecretaryPrompt::initContent();
     skill_ = addLabel(this, "", look().skill, {.size = textSize(24), .color = white});
     // Really want to fire this secretary?
-    addLabel(this, tr(203), look().question, {.size = textSize(24), .color = white, .align = Align::Center, .multiline = true});
+    addLabel(this, tr(203), look().question,
+             {.size = textSize(24), .color = white, .align = Align::Center, .multiline = true});
 }
 
 void SecretaryFireBase::setData(const SecretaryData& secretary) {

@@ -57,7 +57,8 @@ public:
 
 protected:
     /// Takes the brackets that stand around the level.
-    SecretaryFireBase(const char* open, const char* close) : SecretaryPrompt(PanelType::PANEL_SECRETARY_FIRE), open_(open), close_(close) {}
+    SecretaryFireBase(const char* open, const char* close)
+        : SecretaryPrompt(PanelType::PANEL_SECRETARY_FIRE), open_(open), close_(close) {}
 
 private:
     void initContent() override;

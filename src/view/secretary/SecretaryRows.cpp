@@ -19,7 +19,8 @@ constexpr Look phoneLook{{390, 389}, 130, {20, 120, 350, 170}}, tabletLook{{230,
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 MaskLoadingType maskOf(StaffPage page) {
-    return page == StaffPage::List ? MaskLoadingType::SECRETARY_LIST_PROGRESS : MaskLoadingType::SECRETARY_HIRE_LIST_PROGRESS;
+    return page == StaffPage::List ? MaskLoadingType::SECRETARY_LIST_PROGRESS
+                                   : MaskLoadingType::SECRETARY_HIRE_LIST_PROGRESS;
 }
 
 Ref<SecretaryData> secretaryAt(StaffPage page, int position) {
@@ -35,7 +36,8 @@ SecretaryRows::SecretaryRows(StaffPage page) : page_(page), holder_(make<Sprite>
     scroller_ = add(make<Scroller>(look().view, DirectionType::VERTICAL));
     const int size = GameConfig::isPhone() ? 24 : TextStyle::WEB_INFO_TEXT_SIZE();
     // New secretaries will come to you during the negotiations. You can recruit them here
-    noCandidates_ = addLabel(this, tr(575), look().tip, {.size = size, .color = ColorUtil::RGB_BROWN, .align = Align::Center, .multiline = true});
+    noCandidates_ = addLabel(this, tr(575), look().tip,
+                             {.size = size, .color = ColorUtil::RGB_BROWN, .align = Align::Center, .multiline = true});
     noCandidates_->setVisible(false);
 }
 
@@ -57,7 +59,8 @@ void SecretaryRows::setData() {
         MaskLoading::show(maskOf(page_));
         return Clock::frame().connect(this, &SecretaryRows::step);
     }
-    while (addRow()) {}
+    while (addRow()) {
+    }
     finish();
 }
 

@@ -90,13 +90,15 @@ void SecretarySheet::addButtons(const Look& look) {
 void SecretarySheet::addSlots(const Look& look) {
     for (int slot = 0; slot < slotCount; ++slot) {
         const int column = slot % 2, row = slot / 2;
-        const auto grid = content_->add(makeSlot(slot), look.firstSlot + Point{column * look.slotStep.x, row * look.slotStep.y});
+        const auto grid =
+            content_->add(makeSlot(slot), look.firstSlot + Point{column * look.slotStep.x, row * look.slotStep.y});
         grid->bagId = wornBag;
         grid->index = slot;
         equipItemGrids.push_back(grid);
         const auto view = worn_.emplace_back(make<SecretaryEquipItem>());
         view->onTips = {this, &SecretarySheet::showWornTips};
-        view->setDoubleClickHandler({this, [this, slot](Event&) { useItem(BagModelLocator::getInstance()->getSecretaryBagId(), slot); }});
+        view->setDoubleClickHandler(
+            {this, [this, slot](Event&) { useItem(BagModelLocator::getInstance()->getSecretaryBagId(), slot); }});
     }
 }
 
@@ -153,7 +155,8 @@ void SecretarySheet::showFirstStrike() {
 void SecretarySheet::refreshEquipItems() {
     if (!shown_) return;
     for (int slot = 0; slot < slotCount; ++slot) {
-        worn_[slot]->showIn(equipItemGrids[slot], BagModelLocator::getInstance()->getSecretaryEquip(shown_->id, slot), ItemGridType::SECRETARY_INFO_FACE_EQUIP);
+        worn_[slot]->showIn(equipItemGrids[slot], BagModelLocator::getInstance()->getSecretaryEquip(shown_->id, slot),
+                            ItemGridType::SECRETARY_INFO_FACE_EQUIP);
     }
 }
 
@@ -185,5 +188,6 @@ void SecretarySheet::cultivate() {
 }
 
 void SecretarySheet::openExam() {
-    if (const auto exam = PanelManager::getInstance()->showPanel<ISecretaryScreen>(PanelType::PANEL_SECRETARY_KAOZHEGN)) exam->setData(*shown_);
+    if (const auto exam = PanelManager::getInstance()->showPanel<ISecretaryScreen>(PanelType::PANEL_SECRETARY_KAOZHEGN))
+        exam->setData(*shown_);
 }

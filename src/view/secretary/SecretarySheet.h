@@ -19,7 +19,8 @@ struct GC_SECRETARY_CERTIFICATE;
 
 /// What the server says of a secretary's next certificate.
 namespace CertificateState {
-inline constexpr int STATE_NOT_OPEN = 1, STATE_NOT_LEVEL = 2, STATE_NOT_CAIYUNDIAN = 3, STATE_OPEN = 4, STATE_NOT_MAX = 5;
+inline constexpr int STATE_NOT_OPEN = 1, STATE_NOT_LEVEL = 2, STATE_NOT_CAIYUNDIAN = 3, STATE_OPEN = 4,
+                     STATE_NOT_MAX = 5;
 }
 
 /// What the phone's face and the tablet's detail page share: one secretary's figures, equipment and buttons. Every

@@ -23,7 +23,11 @@ std::string nameAndLevel(const SecretaryData& secretary, const char* open, const
     return secretary.name + open + StringUtil::format(tr(8), secretary.level) + close;  // Lv{0}
 }
 
-std::string honorNeeded(const SecretaryData& candidate) { return requirement(candidate.requireHonor, &HumanInfoData::honor); }
-std::string goldNeeded(const SecretaryData& candidate) { return requirement(candidate.costMoney, &HumanInfoData::gold); }
+std::string honorNeeded(const SecretaryData& candidate) {
+    return requirement(candidate.requireHonor, &HumanInfoData::honor);
+}
+std::string goldNeeded(const SecretaryData& candidate) {
+    return requirement(candidate.costMoney, &HumanInfoData::gold);
+}
 
 }  // namespace SecretaryTexts

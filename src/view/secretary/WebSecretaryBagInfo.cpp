@@ -54,13 +54,15 @@ public:
         if (!piece_ || !page_->useSecretaryId_) return;
         const auto wearer = SecretaryModelLocator::getInstance()->getSecretary(*page_->useSecretaryId_);
         compareWithWorn(*piece_, *page_->useSecretaryId_, tipWidth);
-        TipsPanel::getInstance()->showXuanYaoTips(TipsContent::getEquipTipsHtmlString(piece_, wearer ? wearer->level : 0), localToGlobal(tipAnchor),
-                                                  {.width = tipWidth, .left = {this, &BagItem::use}, .right = {this, &BagItem::sell}});
+        TipsPanel::getInstance()->showXuanYaoTips(
+            TipsContent::getEquipTipsHtmlString(piece_, wearer ? wearer->level : 0), localToGlobal(tipAnchor),
+            {.width = tipWidth, .left = {this, &BagItem::use}, .right = {this, &BagItem::sell}});
     }
 
 private:
     void use() {
-        if (piece_ && page_->useSecretaryId_) ItemCGMessage::CG_USE_ITEM(piece_->bagId, piece_->index, *page_->useSecretaryId_);
+        if (piece_ && page_->useSecretaryId_)
+            ItemCGMessage::CG_USE_ITEM(piece_->bagId, piece_->index, *page_->useSecretaryId_);
     }
 
     void sell() {
@@ -73,7 +75,8 @@ private:
     Ref<GameImage> icon_;
 };
 
-WebSecretaryBagInfo::WebSecretaryBagInfo() : EquipmentPages({.page = {208, 300}, .window = {0, 0, 208, 300}, .slipWidth = 50, .cellsAPage = columns * rows}) {
+WebSecretaryBagInfo::WebSecretaryBagInfo()
+    : EquipmentPages({.page = {208, 300}, .window = {0, 0, 208, 300}, .slipWidth = 50, .cellsAPage = columns * rows}) {
     // The dark ground lets some light through, so it needs a backing that hides the list.
     addFrame(this, "webEmployeeBarBg", bounds);
     addFrame(this, "webBlackRectBg", bounds);

@@ -17,7 +17,8 @@
 namespace {
 
 constexpr Rect bounds{0, 0, 315, 363}, body{20, 16, 112, 160}, plate{12, 182, 128, 26}, separator{12, 224, 290, 2};
-constexpr Rect firstAbility{150, 36, 158, 24}, honorBox{20, 240, 280, 24}, goldBox{20, 268, 280, 24}, reputationBox{46, 318, 130, 24};
+constexpr Rect firstAbility{150, 36, 158, 24}, honorBox{20, 240, 280, 24}, goldBox{20, 268, 280, 24},
+    reputationBox{46, 318, 130, 24};
 constexpr Point medalPlace{20, 318}, recruitPlace{222, 314};
 constexpr double abilityStep = 36;
 constexpr Label text{.size = 16, .color = 0xFFFFFF};
@@ -49,7 +50,10 @@ WebSecretaryHireBar::WebSecretaryHireBar() {
 WebSecretaryHireBar::~WebSecretaryHireBar() = default;
 
 Ref<TipsTextField> WebSecretaryHireBar::addAbility(int tipsId, int row) {
-    const Label label{.size = TextStyle::WEB_CONTENT_TEXT_SIZE(), .color = text.color, .width = firstAbility.width, .height = firstAbility.height};
+    const Label label{.size = TextStyle::WEB_CONTENT_TEXT_SIZE(),
+                      .color = text.color,
+                      .width = firstAbility.width,
+                      .height = firstAbility.height};
     return add(TextUtils::createTipsTextField(tipsId, "", label), firstAbility.topLeft() + Point{0, row * abilityStep});
 }
 

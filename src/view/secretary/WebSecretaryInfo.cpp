@@ -38,14 +38,26 @@ void WebSecretaryInfo::build() {
     body_->setWidth(body.width);
     body_->setHeight(body.height);
     morale_ = content_->add(make<WebSecretaryPoliInfo>(), moralePlace);
-    addParts({.name = {88, 160, 138, 26}, .expLabel = {12, 188, 50, 22}, .exp = {62, 191, 240, 16},
-              .level = {158, 234, 150, 22}, .skill = {158, 256, 150, 22},
-              .negotiation = {12, 234, 140, 22}, .refute = {12, 256, 140, 22}, .confidence = {12, 278, 140, 22}, .firstStrike = {12, 300, 140, 22},
-              .chief = {160, 286}, .firstSlot = {18, 8}, .slotStep = {224, 58},
-              .nameSize = TextStyle::ROLE_NAME(), .textSize = TextStyle::WEB_INFO_TEXT_SIZE(),
-              .chiefColor = white, .buttonColor = white, .buttonSkin = "webbuttonshortRed"});
+    addParts({.name = {88, 160, 138, 26},
+              .expLabel = {12, 188, 50, 22},
+              .exp = {62, 191, 240, 16},
+              .level = {158, 234, 150, 22},
+              .skill = {158, 256, 150, 22},
+              .negotiation = {12, 234, 140, 22},
+              .refute = {12, 256, 140, 22},
+              .confidence = {12, 278, 140, 22},
+              .firstStrike = {12, 300, 140, 22},
+              .chief = {160, 286},
+              .firstSlot = {18, 8},
+              .slotStep = {224, 58},
+              .nameSize = TextStyle::ROLE_NAME(),
+              .textSize = TextStyle::WEB_INFO_TEXT_SIZE(),
+              .chiefColor = white,
+              .buttonColor = white,
+              .buttonSkin = "webbuttonshortRed"});
     addTitleRow();
-    NResponder::add(ApplicationCMD::SECRETARY_SHOW_INFO, this, [this](const SecretaryData& secretary) { setData(secretary); });
+    NResponder::add(ApplicationCMD::SECRETARY_SHOW_INFO, this,
+                    [this](const SecretaryData& secretary) { setData(secretary); });
 }
 
 void WebSecretaryInfo::addTitleRow() {
@@ -75,7 +87,9 @@ void WebSecretaryInfo::slotReleased(int fromBag, int fromIndex, int toBag, int) 
 
 void WebSecretaryInfo::showWornTips(SecretaryEquipItem* view, Event&) {
     const CommonItem* piece = view->commonItem();
-    const auto takeOff = [bagId = piece->bagId, slot = piece->index, wearer = shown()->id] { ItemCGMessage::CG_USE_ITEM(bagId, slot, wearer); };
+    const auto takeOff = [bagId = piece->bagId, slot = piece->index, wearer = shown()->id] {
+        ItemCGMessage::CG_USE_ITEM(bagId, slot, wearer);
+    };
     TipsPanel* tips = TipsPanel::getInstance();
     tips->show(TipsContent::getEquipTipsHtmlString(piece), view->localToGlobal(tipAnchor),
                {.width = tipWidth, .left = {this, takeOff}, .leftLabel = tr(355), .extraHeight = 30});  // Remove
@@ -84,9 +98,10 @@ void WebSecretaryInfo::showWornTips(SecretaryEquipItem* view, Event&) {
 
 void WebSecretaryInfo::showFigures(const SecretaryData& secretary) {
     body_->setImagePath(PathProxy::getSecretarySmallBodyPath(secretary.secretaryPhotoId));
-    negotiation_->setText(fmt::format("{}:  {}", tr(306), s64(secretary.negotiation) + secretary.negotiationAdded));  // Single
-    level_->setText(fmt::format("{}  {}", tr(422), secretary.level));  // Lv:
-    skill_->setText(tr(127) + "  " + secretary.skillName);  // Skill:
+    negotiation_->setText(
+        fmt::format("{}:  {}", tr(306), s64(secretary.negotiation) + secretary.negotiationAdded));  // Single
+    level_->setText(fmt::format("{}  {}", tr(422), secretary.level));                               // Lv:
+    skill_->setText(tr(127) + "  " + secretary.skillName);                                          // Skill:
 }
 
 void WebSecretaryInfo::layOutButtons() {

@@ -7,7 +7,8 @@
 void FAQPanelBase::initPanel() {
     initPage(5938);  // FAQ
     addGround(false);
-    text_ = addLabel(this, "", box_, {.size = textSize_, .color = ColorUtil::TitleLableColor, .multiline = true, .touchable = true});
+    text_ = addLabel(this, "", box_,
+                     {.size = textSize_, .color = ColorUtil::TitleLableColor, .multiline = true, .touchable = true});
     text_->linkActivated.connect(this, [](const std::string& address) { WebNavigateToURLManager::linkTo(address); });
 }
 

@@ -51,7 +51,8 @@ private:
     std::string link_;
 };
 
-AnnouncementPanelBase::AnnouncementPanelBase(const Look& look) : BasePanel(PanelType::PANEL_GAME_ANNOUN, false), look_(look) {}
+AnnouncementPanelBase::AnnouncementPanelBase(const Look& look)
+    : BasePanel(PanelType::PANEL_GAME_ANNOUN, false), look_(look) {}
 AnnouncementPanelBase::~AnnouncementPanelBase() = default;
 
 void AnnouncementPanelBase::initPanel() {
@@ -87,7 +88,10 @@ void AnnouncementPanelBase::fillPage(int page) {
 GameAnnouncementPanel::GameAnnouncementPanel() : AnnouncementPanelBase(phone::look) {}
 
 void GameAnnouncementPanel::initPager() {
-    pager_ = add(ViewScrollHolder::create({.pageWidth = phone::pager.width, .dots = true, .onPage = {this, &GameAnnouncementPanel::showPage}, .slipWidth = phone::turnDistance}),
+    pager_ = add(ViewScrollHolder::create({.pageWidth = phone::pager.width,
+                                           .dots = true,
+                                           .onPage = {this, &GameAnnouncementPanel::showPage},
+                                           .slipWidth = phone::turnDistance}),
                  phone::pager.topLeft());
     pager_->setClipRect(Rect{0, 0, phone::pager.width, phone::pager.height});
 }
@@ -108,7 +112,9 @@ WebGameAnnouncementPanel::WebGameAnnouncementPanel() : AnnouncementPanelBase(tab
 
 void WebGameAnnouncementPanel::initPager() {
     add(sheet_, tablet::sheet);
-    pager_ = add(PageNav::create<CommonPageNav>({this, [this](int page) { fillPage(page - 1); }}, {.color = ColorUtil::TitleLableColor}), tablet::pager);
+    pager_ = add(PageNav::create<CommonPageNav>({this, [this](int page) { fillPage(page - 1); }},
+                                                {.color = ColorUtil::TitleLableColor}),
+                 tablet::pager);
 }
 
 void WebGameAnnouncementPanel::setPageCount(int count) {

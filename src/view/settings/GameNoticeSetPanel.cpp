@@ -32,10 +32,15 @@ constexpr double ruleAboveList = 14;
 void NoticeSetPanelBase::initPanel() {
     initPage(20392);  // Settings
     addGround(true);
-    chooseAll_ = add(CheckBox::create({.radio = false}, {this, [this] { tickAll(chooseAll_->selected()); }}), look_.chooseAll);
+    chooseAll_ =
+        add(CheckBox::create({.radio = false}, {this, [this] { tickAll(chooseAll_->selected()); }}), look_.chooseAll);
     chooseAll_->setLabel(tr(248), look_.textSize, ColorUtil::TitleLableColor, true);  // Choose All
-    addLabel(this, tr(look_.hintId), look_.hint, {.size = look_.textSize - 2, .color = ColorUtil::TextColor, .align = Align::Right});
-    add(make<Shape>())->graphics().beginFill(0xB9783C, 0.6).drawRect(look_.list.x, look_.list.y - ruleAboveList, look_.list.width, 2);
+    addLabel(this, tr(look_.hintId), look_.hint,
+             {.size = look_.textSize - 2, .color = ColorUtil::TextColor, .align = Align::Right});
+    add(make<Shape>())
+        ->graphics()
+        .beginFill(0xB9783C, 0.6)
+        .drawRect(look_.list.x, look_.list.y - ruleAboveList, look_.list.width, 2);
     holder_ = make<Sprite>();
     scroller_ = add(make<Scroller>(look_.list.size(), DirectionType::VERTICAL, holder_), look_.list.topLeft());
     addButtons({this, &NoticeSetPanelBase::returnDefaultSet}, {this, &NoticeSetPanelBase::saveChanged});
@@ -50,7 +55,8 @@ void NoticeSetPanelBase::setData(const std::vector<ConsumeConfirmData>& settings
     holder_->removeChildren();
     rows_.clear();
     for (const ConsumeConfirmData& setting : settings) {
-        const auto box = holder_->add(CheckBox::create({.radio = false}, {this, &NoticeSetPanelBase::followRows}), {0, double(rows_.size()) * look_.rowStep});
+        const auto box = holder_->add(CheckBox::create({.radio = false}, {this, &NoticeSetPanelBase::followRows}),
+                                      {0, double(rows_.size()) * look_.rowStep});
         box->setLabel(setting.consumeName, look_.textSize);
         box->setSelected(setting.isShow != 0);
         rows_.push_back({setting.consumeType, box});

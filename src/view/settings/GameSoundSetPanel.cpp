@@ -10,10 +10,20 @@
 
 namespace {
 
-constexpr SoundSetPanelBase::Look phoneLook{
-    .textSize = 24, .firstHeading = {44, 104, 432, 36}, .rowStep = 114, .controlX = 72, .boxY = 46, .sliderY = 60, .sliderLength = 360};
-constexpr SoundSetPanelBase::Look tabletLook{
-    .textSize = 18, .firstHeading = {60, 88, 150, 28}, .rowStep = 68, .controlX = 220, .boxY = 3, .sliderY = 10, .sliderLength = 260};
+constexpr SoundSetPanelBase::Look phoneLook{.textSize = 24,
+                                            .firstHeading = {44, 104, 432, 36},
+                                            .rowStep = 114,
+                                            .controlX = 72,
+                                            .boxY = 46,
+                                            .sliderY = 60,
+                                            .sliderLength = 360};
+constexpr SoundSetPanelBase::Look tabletLook{.textSize = 18,
+                                             .firstHeading = {60, 88, 150, 28},
+                                             .rowStep = 68,
+                                             .controlX = 220,
+                                             .boxY = 3,
+                                             .sliderY = 10,
+                                             .sliderLength = 260};
 
 constexpr double grooveHeight = 22, grooveEnd = 12;
 
@@ -31,8 +41,8 @@ int percentOf(double volume) { return toInt(std::round(std::clamp(volume, 0.0, 1
 void SoundSetPanelBase::initPanel() {
     initPage(5937);  // Settings
     addGround(true);
-    muteBox_ = addBox(addHeading(0, tr(535) + ":"), 156, {this, &SoundSetPanelBase::toggleMute});      // Sound, Sound Off
-    musicSlider_ = addSlider(addHeading(1, tr(534) + ":"), {this, &SoundSetPanelBase::slideMusic});      // Music
+    muteBox_ = addBox(addHeading(0, tr(535) + ":"), 156, {this, &SoundSetPanelBase::toggleMute});    // Sound, Sound Off
+    musicSlider_ = addSlider(addHeading(1, tr(534) + ":"), {this, &SoundSetPanelBase::slideMusic});  // Music
     effectsSlider_ = addSlider(addHeading(2, tr(533) + ":"), {this, &SoundSetPanelBase::slideEffects});  // Sound Effect
     colorBox_ = addBox(addHeading(3, tr(5941)), 5942, {});  // Quality:, Color decides quality
     addButtons({this, &SoundSetPanelBase::returnDefaultSet}, {this, &SoundSetPanelBase::saveChanged});
@@ -56,7 +66,8 @@ Ref<CheckBox> SoundSetPanelBase::addBox(double y, int labelId, Callback<> onTap)
 
 Ref<SliderBar> SoundSetPanelBase::addSlider(double y, Callback<void(int)> onSlide) {
     const Point place{look_.controlX + grooveEnd, y + look_.sliderY};
-    addFrame(this, "volumeGroove", {look_.controlX, place.y + 5 - grooveHeight / 2, look_.sliderLength + 2 * grooveEnd, grooveHeight});
+    addFrame(this, "volumeGroove",
+             {look_.controlX, place.y + 5 - grooveHeight / 2, look_.sliderLength + 2 * grooveEnd, grooveHeight});
     const auto slider = add(make<SliderBar>(fullVolume, look_.sliderLength, std::move(onSlide)), place);
     slider->setRange(0, fullVolume);
     return slider;

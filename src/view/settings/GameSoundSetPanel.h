@@ -5,8 +5,8 @@
 class CheckBox;
 class SliderBar;
 
-/// The volumes, which the device keeps, and the sound-off and colour switches, which the server keeps. Changes are heard
-/// at once, and a close without Save takes them back.
+/// The volumes, which the device keeps, and the sound-off and colour switches, which the server keeps. Changes are
+/// heard at once, and a close without Save takes them back.
 class SoundSetPanelBase : public SettingsPage {
 public:
     struct Look {

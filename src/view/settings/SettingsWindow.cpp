@@ -35,7 +35,9 @@ void SettingsWindow::addGround(bool aboveButtons) {
     addFrame(this, "settingsGround", box);
 }
 
-void SettingsPage::initPage(int titleId) { initFrame(titleId, {this, [] { showMenu(); }}); }
+void SettingsPage::initPage(int titleId) {
+    initFrame(titleId, {this, [] { showMenu(); }});
+}
 
 void SettingsPage::addButtons(Callback<> returnDefaultSet, Callback<> saveChanged) {
     const auto reset = [returnDefaultSet] { returnDefaultSet(); };

@@ -26,7 +26,8 @@ bool needsVip(int type) { return type == spendingRow || type == faqRow || type =
 
 class SystemSetListItem final : public Sprite, public IComponentTouch {
 public:
-    SystemSetListItem(const std::string& name, const SystemSetPanelBase::Look& look, Callback<> onTap) : onTap_(std::move(onTap)) {
+    SystemSetListItem(const std::string& name, const SystemSetPanelBase::Look& look, Callback<> onTap)
+        : onTap_(std::move(onTap)) {
         addFrame(this, "settingsRowBg", {0, 0, look.list.width, look.rowHeight});
         const double textHeight = look.textSize * 1.5;
         addLabel(this, name, {10, (look.rowHeight - textHeight) / 2, look.list.width - 20, textHeight},
@@ -55,7 +56,8 @@ void SystemSetPanelBase::setData(const std::vector<SettingsInfo>& rows) {
     for (SettingsInfo row : rows) {
         if (!row.isShow || (GameConfig::showVip == 0 && needsVip(row.settingType)) || !admit(row)) continue;
         const Point place{0, rows_->numChildren() * (look_.rowHeight + look_.rowGap)};
-        rows_->add(make<SystemSetListItem>(row.settingName, look_, Callback<>{this, [this, row] { choose(row); }}), place);
+        rows_->add(make<SystemSetListItem>(row.settingName, look_, Callback<>{this, [this, row] { choose(row); }}),
+                   place);
     }
     scroller_->update();
 }
@@ -68,7 +70,8 @@ void SystemSetPanelBase::choose(const SettingsInfo& row) {
         case soundRow: panels->showPanel(PanelType::PANEL_GAME_SOUND_SET); break;
         case spendingRow: panels->showPanel(PanelType::PANEL_GAME_NOTICE_SET); break;
         case faqRow:
-            if (const auto page = panels->showPanel<FAQPanelBase>(PanelType::PANEL_FAQ); !row.content.empty()) page->setContent(row.content);
+            if (const auto page = panels->showPanel<FAQPanelBase>(PanelType::PANEL_FAQ); !row.content.empty())
+                page->setContent(row.content);
             break;
         case exitRow: exitTapped(); break;
         default: break;

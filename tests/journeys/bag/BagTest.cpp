@@ -45,7 +45,8 @@ Ref<CommonItem> item(int bagId, int index, int catalogue = 1) {
 
 /// A player with the bag window open.
 struct Owner : Player {
-    explicit Owner(const std::string& platform, Language language = Language::English) : Player(enterGame(platform, language)) {
+    explicit Owner(const std::string& platform, Language language = Language::English)
+        : Player(enterGame(platform, language)) {
         tapFunction(*this, MainFuncButtonType::BAG);
         sent();
     }
@@ -117,13 +118,15 @@ TEST_P(Bag, ALockedCellOnTheSecondPageIsOpened) {
 TEST_P(Bag, ABagThatArrivedBehindTheClosedWindowShowsAtItsOpening) {
     Owner player(GetParam());
     PanelManager::getInstance()->closeCurrentPanel();
-    gc::GC_BAG_UPDATE full{{}, 1, 3, {item(1, 0, 10), item(1, 1, 10), item(1, 2), item(1, 5), item(1, 900), item(1, -4)}};
+    gc::GC_BAG_UPDATE full{
+        {}, 1, 3, {item(1, 0, 10), item(1, 1, 10), item(1, 2), item(1, 5), item(1, 900), item(1, -4)}};
     player.receive(full);
     player.receive(gc::GC_ITEM_UPDATE{item(1, -20)});
     tapFunction(player, MainFuncButtonType::BAG);
     EXPECT_FALSE(player.cell(3)->isOpen());
     EXPECT_TRUE(player.cell(5)->isOpen());
-    const auto target = ReflectUtil::eval(GameConfig::isPhone() ? "BagInfo.ins.firstEquip" : "WebBagInfo.ins.firstEquip");
+    const auto target =
+        ReflectUtil::eval(GameConfig::isPhone() ? "BagInfo.ins.firstEquip" : "WebBagInfo.ins.firstEquip");
     EXPECT_EQ(std::get<Ref<Object>>(target).get(), static_cast<Object*>(player.cell(2)));
 }
 
@@ -254,8 +257,8 @@ TEST(ItemMoves, ReachTheModelOfEachBag) {
     player.receive(gc::GC_BAG_UPDATE{bea, 5, 6, {}});
     player.receive(gc::GC_BAG_UPDATE{{}, 6, 9, {item(6, 0), item(6, 1)}});
     const gc::GC_SWAP_ITEM moves[] = {
-        {anna, 3, 2, {}, 1, 14}, {anna, 3, 2, {}, 1, 15},                       // the second finds the slot empty
-        {{}, 4, 0, {}, 4, 3},    {{}, 4, 3, {}, 4, 3},                          // onto itself
+        {anna, 3, 2, {}, 1, 14}, {anna, 3, 2, {}, 1, 15},  // the second finds the slot empty
+        {{}, 4, 0, {}, 4, 3},    {{}, 4, 3, {}, 4, 3},     // onto itself
         {anna, 5, 1, bea, 5, 4}, {bea, 5, 4, bea, 5, 4},  {bea, 5, 4, {}, 4, 5},
         {{}, 6, 0, {}, 6, 1},    {{}, 6, 0, {}, 6, 7},
     };
@@ -267,7 +270,8 @@ TEST(ItemMoves, ReachTheModelOfEachBag) {
     const auto* souls = ShangHunModelLocator::getInstance();
     EXPECT_EQ(souls->getShanghunBagItem(3)->uuid, "4-0");
     EXPECT_EQ(souls->getShanghunBagItem(5)->uuid, "5-1");
-    EXPECT_FALSE(souls->getShanghunBagItem(0) || souls->getOneShanghunSecretary(anna, 1) || souls->getOneShanghunSecretary(bea, 4));
+    EXPECT_FALSE(souls->getShanghunBagItem(0) || souls->getOneShanghunSecretary(anna, 1) ||
+                 souls->getOneShanghunSecretary(bea, 4));
     const auto* gems = GemModelLocator::getInstance();
     EXPECT_EQ(gems->getGemBagItem(1)->uuid, "6-0");
     EXPECT_EQ(gems->getGemBagItem(7)->uuid, "6-1");

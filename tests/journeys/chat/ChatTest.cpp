@@ -24,8 +24,7 @@ using namespace ChatScrope;
 /// A player with the chat in view.
 struct Chatter {
     explicit Chatter(const std::string& platform, Language language = Language::English)
-        : player(enterGame(platform, language)) {
-    }
+        : player(enterGame(platform, language)) {}
 
     /// Makes room for many lines.
     void expand() {

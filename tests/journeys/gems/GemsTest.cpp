@@ -146,8 +146,11 @@ TEST_P(Gems, TheSelectedSecretaryIsKeptWhileSheIsEmployed) {
 TEST_P(Gems, OnlyOpenPositionsShowTheirGems) {
     open();
     const std::vector<DiamondAttrInfo> manyLines(50, {401, 5, 1});
-    player.receive(gc::GC_DIAMOND_PACKAGE_PANNEL{
-        3, {{"Lost", -1, 0, 1, "641", {}}, {"Locked", 4, 0, 1, "641", {}}, {"<Opal>", 1, 0, 2, "641", manyLines}, {"Twin", 1, 0, 1, "641", {}}}});
+    player.receive(gc::GC_DIAMOND_PACKAGE_PANNEL{3,
+                                                 {{"Lost", -1, 0, 1, "641", {}},
+                                                  {"Locked", 4, 0, 1, "641", {}},
+                                                  {"<Opal>", 1, 0, 2, "641", manyLines},
+                                                  {"Twin", 1, 0, 1, "641", {}}}});
     EXPECT_TRUE(player.sees("<Opal>"));
     for (const char* hidden : {"Lost", "Locked", "Twin"}) EXPECT_FALSE(player.sees(hidden)) << hidden;
     EXPECT_EQ(partOf<GemStars>(position(1))->numChildren(), 3);

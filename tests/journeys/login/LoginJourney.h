@@ -11,7 +11,9 @@
 /// A player before the start of the application, on a device whose kit keeps the log.
 struct LoginJourney : testing::TestWithParam<std::string> {
     void openForm() { player.tap(player.named(GameConfig::isPhone() ? "gameLoginButton" : "ipadAcountLoginbtn")); }
-    Node* continueButton() { return player.named(GameConfig::isPhone() ? "gameContinueButton" : "ipadgameContinuebtn"); }
+    Node* continueButton() {
+        return player.named(GameConfig::isPhone() ? "gameContinueButton" : "ipadgameContinuebtn");
+    }
 
     /// The texts of the inputs on the screen.
     std::vector<std::string> typed() {

@@ -31,8 +31,13 @@ TEST_P(Registration, ASuccessFillsTheLoginForm) {
                                            }});
     fill("new ^pla@yer！", password, password);
     player.tap("OK");
-    EXPECT_EQ(query, (decltype(query){{"name", "newplayer！"}, {"password", password}, {"repassword", password},
-                                      {"user_agree", "1"}, {"needCaptcha", "N"}, {"f", "791001201"}, {"tg", ""},
+    EXPECT_EQ(query, (decltype(query){{"name", "newplayer！"},
+                                      {"password", password},
+                                      {"repassword", password},
+                                      {"user_agree", "1"},
+                                      {"needCaptcha", "N"},
+                                      {"f", "791001201"},
+                                      {"tg", ""},
                                       {"callback", ""}}));
     EXPECT_TRUE(player.sees("Successful!"));
     EXPECT_THAT(typed(), ElementsAre("newplayer！", password));

@@ -28,7 +28,8 @@ TEST_P(FirstScene, AServerListThatCannotBeHadIsRetriedUntilItCan) {
 TEST_P(FirstScene, ALocalBuildReadsThePackagedServerList) {
     player.launch([&](const Folder& package) {
         package.write("init/constConfig.xml", ByteArray(R"(<config><serverurl>
-            <clientversion clientversion="local"/><gameplatform gameplatform="kesmigame"/></serverurl></config>)").bytes());
+            <clientversion clientversion="local"/><gameplatform gameplatform="kesmigame"/></serverurl></config>)")
+                                                  .bytes());
         package.write("init/config.xml", ByteArray(player.loginScript().configXml()).bytes());
     });
     EXPECT_FALSE(EmbedResource::iosUIMovie || MaskLoading::inShowing()) << "a missing movie leaves no mask";

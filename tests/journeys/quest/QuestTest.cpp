@@ -111,7 +111,8 @@ TEST_P(Quest, AListThatArrivesDuringTheFirstFillTakesItsPlace) {
 }
 
 TEST_P(Quest, TheGoalLinksIntoTheGameAndARewardAsksForItsTooltip) {
-    QuestModelLocator::getInstance()->getQuest(1)->desc = "<a href='event:12-7'>Fight the rival company, which waits for you downtown</a>";
+    QuestModelLocator::getInstance()->getQuest(1)->desc =
+        "<a href='event:12-7'>Fight the rival company, which waits for you downtown</a>";
     QuestModelLocator::getInstance()->getQuest(1)->info = "";
     openQuests(player);
     tapRow(player, 0);
@@ -119,7 +120,8 @@ TEST_P(Quest, TheGoalLinksIntoTheGameAndARewardAsksForItsTooltip) {
     player.server().silence(MessageType::CG_GET_ITEM_INFO_TIPS);
     player.tap(player.all<RewardItem>().at(0));
     for (TextField* field : player.all<TextField>()) {
-        if (field->text().starts_with("Fight the rival")) player.tapAt(field->localToGlobal(field->rangeBounds(0, 5).center()));
+        if (field->text().starts_with("Fight the rival"))
+            player.tapAt(field->localToGlobal(field->rangeBounds(0, 5).center()));
     }
     EXPECT_EQ(player.sent(), frames({{2232, "0000251c 0000"}, {MessageType::CG_GET_ENEMY_ROUTE, "00000007"}}));
 }

@@ -56,7 +56,8 @@ protected:
     void tapWord(const std::string& word) {
         for (TextField* field : player.all<TextField>()) {
             const auto at = field->text().find(word);
-            if (at != std::string::npos) return player.tapAt(field->localToGlobal(field->rangeBounds(int(at), int(at + word.size())).center()));
+            if (at != std::string::npos)
+                return player.tapAt(field->localToGlobal(field->rangeBounds(int(at), int(at + word.size())).center()));
         }
         FAIL() << word;
     }
@@ -74,7 +75,13 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, Settings, bothTrees);
 
 TEST_P(Settings, TheMenuIsFilteredByTreeChannelAndVip) {
-    const gc::GC_SETTINGS_PANEL menu{{{1, "r1", 1, 1}, {1, "hidden", 0, 1}, {2, "r2", 1, 1}, {6, "r6", 1, 1}, {7, "r7", 1, 1}, {8, "r8", 1, 1}, {3, "Operation Platform", 1, 1}}};
+    const gc::GC_SETTINGS_PANEL menu{{{1, "r1", 1, 1},
+                                      {1, "hidden", 0, 1},
+                                      {2, "r2", 1, 1},
+                                      {6, "r6", 1, 1},
+                                      {7, "r7", 1, 1},
+                                      {8, "r8", 1, 1},
+                                      {3, "Operation Platform", 1, 1}}};
     const struct {
         const char* channel;
         int showVip;
@@ -121,7 +128,8 @@ TEST(PhoneSettings, TheExitRowAsksFirst) {
 }
 
 TEST_P(Settings, TheFaqOpensItsWebLinksAndLeadsBack) {
-    const char* faq = R"(<a href="https://example.com/q">Alpha</a> <a href="javascript:x">Beta</a> <a href="">Gamma</a>)";
+    const char* faq =
+        R"(<a href="https://example.com/q">Alpha</a> <a href="javascript:x">Beta</a> <a href="">Gamma</a>)";
     player.receive(gc::GC_SETTINGS_PANEL{{{6, "Help", 1, 1, faq, ""}, {6, "Blank", 1, 1}}});
     player.tap("Help");
     for (const char* word : {"Alpha", "Beta", "Gamma"}) tapWord(word);
@@ -195,7 +203,8 @@ TEST_P(Settings, SpendingConfirmationsAreChosenAndSent) {
     player.tap("Default");
     player.tap("Taxis");
     player.tap("Save");
-    EXPECT_EQ(player.sent(), frames({{1405, "0002 00000004 00000001 00000009 00000001"}, {1405, "0002 00000004 00000000 00000009 00000001"}}));
+    EXPECT_EQ(player.sent(), frames({{1405, "0002 00000004 00000001 00000009 00000001"},
+                                     {1405, "0002 00000004 00000000 00000009 00000001"}}));
     EXPECT_TRUE(seesMenu(player));
 }
 

@@ -1,11 +1,11 @@
 #include "FrameBench.h"
 #include "components/Button.h"
 #include "components/PopRightLeftEffect.h"
+#include "lang/Texts.h"
 #include "model/GuideModelLocator.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/data/HudData.h"
 #include "shell/ReflectUtil.h"
-#include "lang/Texts.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/common/frame/MaskLoading.h"
@@ -39,18 +39,21 @@ std::string script(const std::vector<PhoneStep>& steps) {
         std::vector<std::string> targets;
         for (const std::string& path : step.targets) {
             targets.push_back(fmt::format(R"({{"targetUI":"{}","targetW":0,"targetH":0,"targetShape":1,
-                "targetShowHole":{},"targetFrameHighLight":1}})", path, step.hole));
+                "targetShowHole":{},"targetFrameHighLight":1}})",
+                                          path, step.hole));
         }
         objects.push_back(fmt::format(R"({{"guideStyle":{},"conditionType":{},"condition":"{}","conditionValue":"{}",
             "checkPannel":"{}","stepTargets":[{}],"guideDesc":"{}","showMask":1,"maskTransparent":0.5,"dispatchMsg":"{}",
-            "stepDelay":{},"textOffsetX":0,"textOffsetY":0}})", step.style, step.conditionType, step.condition,
-            step.conditionValue, step.check, fmt::join(targets, ","), step.text, step.raises, step.delay));
+            "stepDelay":{},"textOffsetX":0,"textOffsetY":0}})",
+                                      step.style, step.conditionType, step.condition, step.conditionValue, step.check,
+                                      fmt::join(targets, ","), step.text, step.raises, step.delay));
     }
     return fmt::format("[{}]", fmt::join(objects, ","));
 }
 
 PhoneStep panelCloses() {
-    return {.condition = std::to_string(int(PanelType::PANEL_NEWFUNCBTN)), .conditionType = 3, .conditionValue = "hide"};
+    return {
+        .condition = std::to_string(int(PanelType::PANEL_NEWFUNCBTN)), .conditionType = 3, .conditionValue = "hide"};
 }
 
 Ref<GuideStepInfoData> tabletStep(const std::string& text, const Node* target, int autoCommit = 0) {
@@ -71,7 +74,8 @@ Ref<GuideStepInfoData> tabletStep(const std::string& text, const Node* target, i
 
 /// The new-function window is open, for a guide to point at.
 struct Tutorial : FrameBench, Object {
-    explicit Tutorial(const std::string& platform, const std::string& language = "EN") : FrameBench(platform, language) {
+    explicit Tutorial(const std::string& platform, const std::string& language = "EN")
+        : FrameBench(platform, language) {
         const auto function = make<OpenedFuncInfoData>();
         function->id = MainFuncButtonType::BAG;
         PlayerDataLocator::getInstance()->pushOneMainButton(function);
@@ -335,7 +339,8 @@ TEST_P(TutorialGallery, OverlaysAndHints) {
         EXPECT_THAT(game.clippedTexts(), testing::IsEmpty());
         galleryShot(prefix + "-" + name);
     };
-    const std::string text = language == "EN" ? "Your bag is open: keep your items here." : "背包已开启，物品都放在这里。";
+    const std::string text =
+        language == "EN" ? "Your bag is open: keep your items here." : "背包已开启，物品都放在这里。";
     game.playAnyGuide(text);
     shot("guide");
     MessageManager::getInstance()->connectionLost.emit();

@@ -84,7 +84,8 @@ private:
     void showTabs() { row({tabs({.width = 120, .height = phone() ? 50.0 : 34.0, .gap = -5})}); }
 
     void showPagers() {
-        stage->graphics().beginFill(inset).drawRoundRect(10, top_ - 10, stage->size().width - 20, phone() ? 84 : 60, 20);
+        stage->graphics().beginFill(inset).drawRoundRect(10, top_ - 10, stage->size().width - 20, phone() ? 84 : 60,
+                                                         20);
         DisplayUtils::Items pagers;
         if (!phone()) {
             const auto pager = show(PageNav::create<CommonPageNav>({}));

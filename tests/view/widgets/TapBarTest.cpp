@@ -58,7 +58,8 @@ TEST_F(Tabs, AColumnWritesDownwardWithinItsTabs) {
 }
 
 TEST_F(Tabs, EntriesCarryTheirBadges) {
-    show(TapBar::create<TapBarWithNum>({}, {.width = 120}))->setBarData({{"Daily", 0}, {"Recharge", 3}, {"Lottery", 12}});
+    show(TapBar::create<TapBarWithNum>({}, {.width = 120}))
+        ->setBarData({{"Daily", 0}, {"Recharge", 3}, {"Lottery", 12}});
     EXPECT_THAT(driver.texts(), UnorderedElementsAre("Daily", "Recharge", "3", "Lottery", "N"));
     EXPECT_THAT(driver.clippedTexts(), IsEmpty());
 }

@@ -12,7 +12,23 @@ namespace {
 
 constexpr s16 itemBag = 1, chipBag = 7;
 enum Catalogue : s16 { equipment = 1, material = 10, blueprint = 14, giftPack = 15, chip = 18, card = 19 };
-enum Template { necklace = 501, coat, watch, belt, ring, boots, gift, watchPlan, crystal, oil = 512, tools = 514, ringPlan = 517, bonusCard = 520, logicChip = 523, gear = 525 };
+enum Template {
+    necklace = 501,
+    coat,
+    watch,
+    belt,
+    ring,
+    boots,
+    gift,
+    watchPlan,
+    crystal,
+    oil = 512,
+    tools = 514,
+    ringPlan = 517,
+    bonusCard = 520,
+    logicChip = 523,
+    gear = 525
+};
 
 struct Sample {
     Template id;  // also its icon
@@ -23,13 +39,20 @@ struct Sample {
     s16 position = 0;
 };
 constexpr Sample samples[] = {
-    {necklace, equipment, "Jade Beads", "翡翠项链", 3, 900, 6}, {coat, equipment, "Silk Coat", "真丝外套", 2, 600, 2},
-    {watch, equipment, "Gold Watch", "金表", 5, 2400, 1},       {belt, equipment, "Satin Belt", "缎面腰带", 1, 200, 3},
-    {ring, equipment, "Royal Ring", "皇家戒指", 4, 1800, 5},    {boots, equipment, "City Boots", "都市长靴", 2, 500, 4},
-    {gift, giftPack, "Gift Pack", "新手礼包", 3, 100},          {bonusCard, card, "Bonus Card", "奖金卡", 4, 300},
-    {watchPlan, blueprint, "Watch Plan", "金表图纸", 5, 400},   {ringPlan, blueprint, "Ring Plan", "戒指图纸", 4, 350},
-    {crystal, material, "Crystal", "水晶", 3, 80},              {oil, material, "Fine Oil", "精油", 1, 20},
-    {tools, material, "Tools", "工具", 2, 40},                  {gear, material, "Gear", "齿轮", 2, 50},
+    {necklace, equipment, "Jade Beads", "翡翠项链", 3, 900, 6},
+    {coat, equipment, "Silk Coat", "真丝外套", 2, 600, 2},
+    {watch, equipment, "Gold Watch", "金表", 5, 2400, 1},
+    {belt, equipment, "Satin Belt", "缎面腰带", 1, 200, 3},
+    {ring, equipment, "Royal Ring", "皇家戒指", 4, 1800, 5},
+    {boots, equipment, "City Boots", "都市长靴", 2, 500, 4},
+    {gift, giftPack, "Gift Pack", "新手礼包", 3, 100},
+    {bonusCard, card, "Bonus Card", "奖金卡", 4, 300},
+    {watchPlan, blueprint, "Watch Plan", "金表图纸", 5, 400},
+    {ringPlan, blueprint, "Ring Plan", "戒指图纸", 4, 350},
+    {crystal, material, "Crystal", "水晶", 3, 80},
+    {oil, material, "Fine Oil", "精油", 1, 20},
+    {tools, material, "Tools", "工具", 2, 40},
+    {gear, material, "Gear", "齿轮", 2, 50},
     {logicChip, chip, "Logic Chip", "逻辑芯片", 3, 150},
 };
 
@@ -37,9 +60,10 @@ struct Stack {
     Template id;
     int count = 1;
 };
-constexpr Stack firstItems[] = {{coat}, {gift, 3}, {gear, 12}, {watchPlan}, {ringPlan}, {crystal, 2}, {necklace}, {boots},
-                                {bonusCard, 2}, {oil, 9}, {tools, 4}, {belt}, {ring}};
-const std::vector<Stack> watchRecipe{{watch}, {gear, 6}, {crystal, 1}, {oil, 3}, {tools, 2}}, ringRecipe{{ring}, {crystal, 5}, {tools, 1}};
+constexpr Stack firstItems[] = {{coat},  {gift, 3},      {gear, 12}, {watchPlan}, {ringPlan}, {crystal, 2}, {necklace},
+                                {boots}, {bonusCard, 2}, {oil, 9},   {tools, 4},  {belt},     {ring}};
+const std::vector<Stack> watchRecipe{{watch}, {gear, 6}, {crystal, 1}, {oil, 3}, {tools, 2}},
+    ringRecipe{{ring}, {crystal, 5}, {tools, 1}};
 
 constexpr int cellPrice = 2, forgePrice = 50, skipPrice = 1;  // diamonds
 constexpr int giftGold = 2000, goldPerLevel = 400;
@@ -51,7 +75,8 @@ int enhanceCost(const CommonItem& item) { return goldPerLevel * (item.enhanceLev
 
 void setEnhanceLevel(CommonItem& item, int level) {
     item.enhanceLevel = s16(level);
-    item.baseAttrs = {{attackKey, fmt::format("+{}", item.rarity * 10 + level * 4)}, {lifeKey, fmt::format("+{}", item.rarity * 50 + level * 20)}};
+    item.baseAttrs = {{attackKey, fmt::format("+{}", item.rarity * 10 + level * 4)},
+                      {lifeKey, fmt::format("+{}", item.rarity * 50 + level * 20)}};
     item.specAttrs = {{AttrDescSpecData::upgradableKey, level < topLevel ? "1" : "0"}};
 }
 
@@ -77,11 +102,13 @@ void BagScript::build() {
         enhance(uuid, mode);
     });
     server.on(CG_SYNTHETIC_TIPS, [this](Request& request) {
-        if (const auto plan = withUuid(request.read<std::string>())) server.push(gc::GC_SYNTHETIC_TIPS{{recipeOf(*plan)}});
+        if (const auto plan = withUuid(request.read<std::string>()))
+            server.push(gc::GC_SYNTHETIC_TIPS{{recipeOf(*plan)}});
     });
     server.on(CG_MEDAL_SYNTHETIC, [this](Request& request) { forge(request.read<std::string>(), false); });
     server.on(CG_MEDAL_SYNTHETIC_BY_BOND, [this](Request& request) { forge(request.read<std::string>(), true); });
-    server.on(CG_GET_ITEM_ROUTE, [this] { tell("Win it in the negotiations of that stage", "可在该关卡的谈判中获得"); });
+    server.on(CG_GET_ITEM_ROUTE,
+              [this] { tell("Win it in the negotiations of that stage", "可在该关卡的谈判中获得"); });
 }
 
 void BagScript::enter() {
@@ -117,7 +144,8 @@ Ref<CommonItem> BagScript::create(int templateId, int count) {
 }
 
 Ref<CommonItem> BagScript::at(int bagId, int cell) const {
-    const auto found = std::ranges::find_if(items, [&](const auto& item) { return item->bagId == bagId && item->index == cell; });
+    const auto found =
+        std::ranges::find_if(items, [&](const auto& item) { return item->bagId == bagId && item->index == cell; });
     return found == items.end() ? nullptr : *found;
 }
 
@@ -222,8 +250,11 @@ void BagScript::openEnhancing() {
 }
 
 void BagScript::pushTerms(const CommonItem& equipment) {
-    server.push(gc::GC_EQUIP_ENHANCE_INFO{{.uuid = equipment.uuid, .name = equipment.name, .rarity = equipment.rarity,
-                                           .enhanceLevel = equipment.enhanceLevel, .levelUpCost = enhanceCost(equipment),
+    server.push(gc::GC_EQUIP_ENHANCE_INFO{{.uuid = equipment.uuid,
+                                           .name = equipment.name,
+                                           .rarity = equipment.rarity,
+                                           .enhanceLevel = equipment.enhanceLevel,
+                                           .levelUpCost = enhanceCost(equipment),
                                            .baseAttrs = equipment.baseAttrs}});
 }
 
@@ -232,7 +263,8 @@ void BagScript::enhance(const std::string& uuid, int mode) {
     if (!item) return;
     const int before = item->enhanceLevel, goal = mode == topLevelMode ? topLevel : std::min(before + 1, topLevel);
     if (before >= topLevel) tell("It is at its top level", "已达到最高等级");
-    while (item->enhanceLevel < goal && pay(&SamplePlayer::gold, enhanceCost(*item))) setEnhanceLevel(*item, item->enhanceLevel + 1);
+    while (item->enhanceLevel < goal && pay(&SamplePlayer::gold, enhanceCost(*item)))
+        setEnhanceLevel(*item, item->enhanceLevel + 1);
     const int gained = item->enhanceLevel - before;
     if (gained > 0) pushItem(item);
     server.push(gc::GC_LEVEL_UP_EQUIP{gained > 0});
@@ -251,10 +283,16 @@ std::vector<SynthesisInfo> BagScript::recipeOf(const CommonItem& blueprint) {
     for (const Stack& stack : blueprint.templateId == watchPlan ? watchRecipe : ringRecipe) {
         const auto sample = create(stack.id), held = withTemplate(stack.id);
         const int stage = int(recipe.size());
-        recipe.push_back({.uuid = blueprint.uuid, .name = sample->name, .icon = sample->icon, .templateId = stack.id,
-                          .itemCatalogue = sample->itemCatalogue, .enhanceLevel = sample->enhanceLevel,
-                          .rarity = sample->rarity, .price = blueprint.price,
-                          .curItemNum = held ? held->count : s16(0), .needItemNum = s16(stack.count),
+        recipe.push_back({.uuid = blueprint.uuid,
+                          .name = sample->name,
+                          .icon = sample->icon,
+                          .templateId = stack.id,
+                          .itemCatalogue = sample->itemCatalogue,
+                          .enhanceLevel = sample->enhanceLevel,
+                          .rarity = sample->rarity,
+                          .price = blueprint.price,
+                          .curItemNum = held ? held->count : s16(0),
+                          .needItemNum = s16(stack.count),
                           .missionName = server.text(fmt::format("Stage {}", stage), fmt::format("第{}关", stage)),
                           .baseAttrs = sample->baseAttrs});
     }

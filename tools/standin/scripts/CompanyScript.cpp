@@ -29,8 +29,9 @@ void CompanyScript::build() {
     server.onEnter(Arrival::Holdings, {this, &CompanyScript::enter});
     server.on(MessageType::CG_COMPANY_INFO, {this, &CompanyScript::pushCompany});
     server.on(MessageType::CG_COMPANY_CAN_UPGRADE, [this] {
-        server.push(gc::GC_COMPANY_CAN_UPGRADE{0, company->level + 1, 1, company->income * 9 / 10, 1, server.text("Old Town", "老城区"),
-                                               company->employeeNumMax + 1, company->secretaryNumMax, company->branchNumMax + 1, 101});
+        server.push(gc::GC_COMPANY_CAN_UPGRADE{0, company->level + 1, 1, company->income * 9 / 10, 1,
+                                               server.text("Old Town", "老城区"), company->employeeNumMax + 1,
+                                               company->secretaryNumMax, company->branchNumMax + 1, 101});
     });
     server.on(MessageType::CG_COMPANY_UPGRADE, [this] {
         server.add(&SamplePlayer::level, 1);
@@ -66,16 +67,20 @@ void CompanyScript::enter() {
 
 void CompanyScript::answerCollections() {
     const auto offerBulk = [this](int count) {
-        server.push(gc::GC_WITHDRAW_ONEKEY_SPECIAL{count * speedPrice, count * company->income, speedCollections_, count});
+        server.push(
+            gc::GC_WITHDRAW_ONEKEY_SPECIAL{count * speedPrice, count * company->income, speedCollections_, count});
     };
     server.on(MessageType::CG_WITHDRAW, {this, &CompanyScript::collect});
     server.on(MessageType::CG_WITHDRAW_SELECTED, [this](Request& request) {
         const auto [eventId, answer] = request.read<s32, s32>();
         server.add(answer == 1 ? &SamplePlayer::honor : &SamplePlayer::gold, 500);
     });
-    server.on(MessageType::CG_WITHDRAW_SPECIAL_PNAL, [this] { server.push(gc::GC_WITHDRAW_SPECIAL{speedPrice, company->income, 1}); });
+    server.on(MessageType::CG_WITHDRAW_SPECIAL_PNAL, [this] {
+        server.push(gc::GC_WITHDRAW_SPECIAL{speedPrice, company->income, 1});
+    });
     server.on(MessageType::CG_WITHDRAW_SPECIAL, [this] { collectAtSpeed(1); });
-    server.on(MessageType::CG_WITHDRAW_SPECIAL_ONEKEY, [this](Request& request) { collectAtSpeed(request.read<s32>()); });
+    server.on(MessageType::CG_WITHDRAW_SPECIAL_ONEKEY,
+              [this](Request& request) { collectAtSpeed(request.read<s32>()); });
     server.on(MessageType::CG_WITHDRAW_SPECIAL_ONEKEY_PNAL, [=] { offerBulk(5); });
     server.on(MessageType::CG_WITHDRAW_SPECIAL_CALCULATE, [=](Request& request) { offerBulk(request.read<s32>()); });
 }
@@ -87,9 +92,12 @@ void CompanyScript::collect() {
     server.push(gc::GC_WITHDRAW_INFO{collections});
     server.script<CoolDownScript>()->start(CDType::COMPANY_TAKE_GOLD, collectionTime);
     if (collections.withdrawNum % collectionsBetweenEmergencies != 0) return;
-    server.push(gc::GC_WITHDRAW_EVENT_INFO{{7, "",
-        server.text("A loyal customer has received the wrong order, and a reporter is on the line. What do you do?", "一位老顾客收到了错误的订单，记者正好打来电话。你打算怎么办？"),
-        server.text("Apologise in person", "亲自登门道歉"), server.text("Turn it into a promotion", "顺势推出促销活动")}});
+    server.push(gc::GC_WITHDRAW_EVENT_INFO{
+        {7, "",
+         server.text("A loyal customer has received the wrong order, and a reporter is on the line. What do you do?",
+                     "一位老顾客收到了错误的订单，记者正好打来电话。你打算怎么办？"),
+         server.text("Apologise in person", "亲自登门道歉"),
+         server.text("Turn it into a promotion", "顺势推出促销活动")}});
 }
 
 void CompanyScript::collectAtSpeed(int count) {
@@ -109,7 +117,9 @@ void CompanyScript::answerBranches() {
     server.on(MessageType::CG_BRANCH_INFO_LIST, [this] { server.push(gc::GC_BRANCH_INFO_LIST{branches}); });
     onBranch(MessageType::CG_BRANCH_INFO, [this](BranchModel* branch) { pushBranch(branch); });
     onBranch(MessageType::CG_BRANCH_CAN_UPGRADE, [this](BranchModel* branch) {
-        server.push(gc::GC_BRANCH_CAN_UPGRADE{branch->isBest, branch->level + 1, basicRevenue(branch->level + 1, branch->qualify), upgradePrice(*branch), upgradeTime});
+        server.push(gc::GC_BRANCH_CAN_UPGRADE{branch->isBest, branch->level + 1,
+                                              basicRevenue(branch->level + 1, branch->qualify), upgradePrice(*branch),
+                                              upgradeTime});
     });
     onBranch(MessageType::CG_BRANCH_UPGRADE, [this](BranchModel* branch) {
         server.script<CoolDownScript>()->start(CDType::SUBCOMPANY_UPDATE, upgradeTime);
@@ -135,9 +145,21 @@ void CompanyScript::raise(BranchModel* branch, int levels) {
 
 void CompanyScript::offerExpansion(const BranchModel& branch) {
     const int grade = branch.qualify;
-    const auto scale = [&](int of) { return ExpansionBranchModel{scaleName(of), of, basicRevenue(branch.level, of), seats(of)}; };
-    server.push(gc::GC_BRANCH_EXPANSION_PNAL{branch.branchId, 508, server.text("Building permit", "扩建许可"), 6, grade + 1, scaleName(grade), grade,
-                                             scaleName(grade + 1), grade + 1, branch.level, 8 * grade, {scale(grade), scale(grade + 1)}});
+    const auto scale = [&](int of) {
+        return ExpansionBranchModel{scaleName(of), of, basicRevenue(branch.level, of), seats(of)};
+    };
+    server.push(gc::GC_BRANCH_EXPANSION_PNAL{branch.branchId,
+                                             508,
+                                             server.text("Building permit", "扩建许可"),
+                                             6,
+                                             grade + 1,
+                                             scaleName(grade),
+                                             grade,
+                                             scaleName(grade + 1),
+                                             grade + 1,
+                                             branch.level,
+                                             8 * grade,
+                                             {scale(grade), scale(grade + 1)}});
 }
 
 Ref<BranchModel> CompanyScript::branch(Long id) const {
@@ -160,7 +182,11 @@ void CompanyScript::pushCompany() {
 }
 
 std::string CompanyScript::scaleName(int grade) const {
-    constexpr std::pair<const char*, const char*> names[] = {{"Kiosk", "小卖部"}, {"Corner Shop", "便利店"}, {"Supermarket", "超市"}, {"Department Store", "百货公司"}, {"Shopping Mall", "购物中心"}};
+    constexpr std::pair<const char*, const char*> names[] = {{"Kiosk", "小卖部"},
+                                                             {"Corner Shop", "便利店"},
+                                                             {"Supermarket", "超市"},
+                                                             {"Department Store", "百货公司"},
+                                                             {"Shopping Mall", "购物中心"}};
     const auto& [english, chinese] = names[std::clamp(grade, 1, largestScale) - 1];
     return server.text(english, chinese);
 }

@@ -99,7 +99,8 @@ void GemScript::answerResets() {
     });
     on(MessageType::CG_ACTIVE_DIAMOD_PROPERTY, [this](Gem& gem, Request&) {
         const int lines = int(gem.lines.size());
-        if (lines < mostLines && pay(&SamplePlayer::diamonds, activationDiamonds)) gem.lines.push_back(newGem(gem.kind, lines + 1).lines.back());
+        if (lines < mostLines && pay(&SamplePlayer::diamonds, activationDiamonds))
+            gem.lines.push_back(newGem(gem.kind, lines + 1).lines.back());
     });
     on(MessageType::CG_CHANGE_LOCK_DIAMOD, [](Gem& gem, Request& request) {
         const auto [line, unlocked] = request.read<s16, s16>();
@@ -128,7 +129,8 @@ void GemScript::answerShop() {
 
 GemScript::Gem GemScript::newGem(int kind, int lines) {
     Gem gem{kind, {}};
-    for (int i = 0; i < lines; ++i) gem.lines.push_back({firstAttribute + (kind + i) % attributeCount, (i + 1) * lowest(kind)});
+    for (int i = 0; i < lines; ++i)
+        gem.lines.push_back({firstAttribute + (kind + i) % attributeCount, (i + 1) * lowest(kind)});
     return gem;
 }
 
@@ -148,14 +150,18 @@ bool GemScript::store(Place& gem, std::span<Place> places) {
         place.swap(gem);
         return true;
     }
-    server.push(gc::GC_SYSTEM_MESSAGE{server.text("There is no free place", "没有空位"), 0, ServerPushMessageType::ERROR_MESSAGE});
+    server.push(gc::GC_SYSTEM_MESSAGE{server.text("There is no free place", "没有空位"), 0,
+                                      ServerPushMessageType::ERROR_MESSAGE});
     return false;
 }
 
 bool GemScript::pay(SamplePlayer::Number currency, int price) {
     const bool affordable = server.player.*currency >= price;
-    if (affordable) server.add(currency, -price);
-    else server.push(gc::GC_SYSTEM_MESSAGE{server.text("You cannot afford that", "余额不足"), 0, ServerPushMessageType::ERROR_MESSAGE});
+    if (affordable)
+        server.add(currency, -price);
+    else
+        server.push(gc::GC_SYSTEM_MESSAGE{server.text("You cannot afford that", "余额不足"), 0,
+                                          ServerPushMessageType::ERROR_MESSAGE});
     return affordable;
 }
 
@@ -195,7 +201,8 @@ void GemScript::pushBag() {
         item->rarity = gemKinds[gem->kind].quality;
         item->price = priceOf(gem->kind);
         for (const Line& line : gem->lines) {
-            item->addonAttrs.push_back({s16(line.key), fmt::format("{}:{}", line.value, qualityOf(gem->kind, line.value))});
+            item->addonAttrs.push_back(
+                {s16(line.key), fmt::format("{}:{}", line.value, qualityOf(gem->kind, line.value))});
         }
     }
     server.push(update);
@@ -207,8 +214,10 @@ void GemScript::pushWatch(Long secretaryId) {
         const Place& gem = watchOf(secretaryId)[position];
         if (!gem) continue;
         const int kind = gem->kind;
-        DiamondInfo record{nameOf(kind), position, priceOf(kind), gemKinds[kind].quality, std::to_string(firstIcon + kind), {}};
-        for (const Line& line : gem->lines) record.propertyList.push_back({line.key, line.value, qualityOf(kind, line.value)});
+        DiamondInfo record{
+            nameOf(kind), position, priceOf(kind), gemKinds[kind].quality, std::to_string(firstIcon + kind), {}};
+        for (const Line& line : gem->lines)
+            record.propertyList.push_back({line.key, line.value, qualityOf(kind, line.value)});
         watch.gems.push_back(record);
     }
     server.push(watch);
@@ -216,11 +225,18 @@ void GemScript::pushWatch(Long secretaryId) {
 
 void GemScript::pushReset(const Gem& gem) {
     const int kind = gem.kind;
-    gc::GC_WASH_DIAMOND_PANNEL_CONTENT content{.iconId = firstIcon + kind, .rarity = gemKinds[kind].quality, .name = nameOf(kind), .properties = {},
-                                               .resetType = freeResets_ == 0, .freeResets = freeResets_, .cost = resetStones, .goldCost = resetGold};
+    gc::GC_WASH_DIAMOND_PANNEL_CONTENT content{.iconId = firstIcon + kind,
+                                               .rarity = gemKinds[kind].quality,
+                                               .name = nameOf(kind),
+                                               .properties = {},
+                                               .resetType = freeResets_ == 0,
+                                               .freeResets = freeResets_,
+                                               .cost = resetStones,
+                                               .goldCost = resetGold};
     for (const Line& line : gem.lines) {
-        content.properties.push_back({std::to_string(line.key), line.value, lowest(kind), highest(kind), line.value == highest(kind),
-                                      qualityOf(kind, line.value), line.locked, gem.lines.size() > 1});
+        content.properties.push_back({std::to_string(line.key), line.value, lowest(kind), highest(kind),
+                                      line.value == highest(kind), qualityOf(kind, line.value), line.locked,
+                                      gem.lines.size() > 1});
     }
     server.push(content);
 }
@@ -229,7 +245,8 @@ void GemScript::pushOffers() {
     gc::GC_DIAMOND_SHOP shop;
     for (int kind = 0; kind < kindCount; ++kind) {
         const bool open = kind < kindCount - 1;
-        shop.offers.push_back({nameOf(kind), std::to_string(firstIcon + kind), kind + 1, open, 0, gemKinds[kind].stones, gemKinds[kind].quality});
+        shop.offers.push_back({nameOf(kind), std::to_string(firstIcon + kind), kind + 1, open, 0, gemKinds[kind].stones,
+                               gemKinds[kind].quality});
     }
     server.push(shop);
 }
@@ -238,7 +255,8 @@ void GemScript::offerDailyStones() {
     gc::GC_JEWELRYALLIANCE_ACTIVITY_PICKUPSTONE_PANAL choices;
     for (int times = 1; times <= 3; ++times) {
         const std::string price = std::to_string((times - 1) * diamondsForMore);
-        choices.offers.push_back({0, times * dailyStones, times, !dailyStonesTaken_, server.text("Costs " + price + " diamonds", "花费" + price + "钻石")});
+        choices.offers.push_back({0, times * dailyStones, times, !dailyStonesTaken_,
+                                  server.text("Costs " + price + " diamonds", "花费" + price + "钻石")});
     }
     server.push(choices);
 }

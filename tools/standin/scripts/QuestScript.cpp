@@ -44,12 +44,15 @@ private:
     void build() override {
         server.onEnter(Arrival::Holdings, {this, &QuestScript::enter});
         server.on(MessageType::CG_GET_ITEM_INFO_TIPS, [this](Request& request) {
- if (request.read<s32>() == giftTemplate) server.push(gc::GC_GET_ITEM_INFO_TIPS{gift()});
-});
+            if (request.read<s32>() == giftTemplate) server.push(gc::GC_GET_ITEM_INFO_TIPS{gift()});
+        });
         server.on(MessageType::CG_FINISH_QUEST, [this](Request& request) { finishMain(request.read<s32>()); });
-        server.on(MessageType::CG_ACCEPT_DAILY_QUEST, [this](Request& request) { accept(request.read<std::string>()); });
-        server.on(MessageType::CG_GIVEUP_DAILY_QUEST, [this](Request& request) { move(request.read<std::string>(), Stage::UnderWay, Stage::Offered); });
-        server.on(MessageType::CG_FINISH_DAILY_QUEST, [this](Request& request) { finishDaily(request.read<std::string>()); });
+        server.on(MessageType::CG_ACCEPT_DAILY_QUEST,
+                  [this](Request& request) { accept(request.read<std::string>()); });
+        server.on(MessageType::CG_GIVEUP_DAILY_QUEST,
+                  [this](Request& request) { move(request.read<std::string>(), Stage::UnderWay, Stage::Offered); });
+        server.on(MessageType::CG_FINISH_DAILY_QUEST,
+                  [this](Request& request) { finishDaily(request.read<std::string>()); });
     }
 
     void enter() {
@@ -69,7 +72,8 @@ private:
         quest->questId = number;
         quest->questTitle = server.text(sample.title[0], sample.title[1]);
         quest->simpleDesc = server.text(sample.goal[0], sample.goal[1]);
-        quest->desc = fmt::format("{} <a href='event:2'><u><font color='#2fa84a'>{}</font></u></a>", quest->simpleDesc, server.text("(Go)", "(前往)"));
+        quest->desc = fmt::format("{} <a href='event:2'><u><font color='#2fa84a'>{}</font></u></a>", quest->simpleDesc,
+                                  server.text("(Go)", "(前往)"));
         quest->info = server.text("A company that keeps moving keeps earning.", "公司不断发展，收益才会源源不断。");
         quest->moneyType = ConstantType::MONEY_TYPE_JIN_BI;
         quest->moneyAmount = 5000 * number;
@@ -102,7 +106,8 @@ private:
     }
 
     void finishMain(int questId) {
-        const auto found = std::ranges::find_if(main_, [&](QuestData* quest) { return quest->questId == questId && quest->finishBtnEnable; });
+        const auto found = std::ranges::find_if(
+            main_, [&](QuestData* quest) { return quest->questId == questId && quest->finishBtnEnable; });
         if (found == main_.end()) return;
         reward(**found);
         main_.erase(found);
@@ -114,7 +119,9 @@ private:
 
     Ref<QuestData> findDaily(const std::string& uuid, Stage stage) const {
         for (QuestData* quest : daily_) {
-            const Stage own = quest->finishBtnEnable ? Stage::Done : quest->cancelBtnEnable ? Stage::UnderWay : Stage::Offered;
+            const Stage own = quest->finishBtnEnable   ? Stage::Done
+                              : quest->cancelBtnEnable ? Stage::UnderWay
+                                                       : Stage::Offered;
             if (quest->uuid == uuid && own == stage) return quest;
         }
         return nullptr;

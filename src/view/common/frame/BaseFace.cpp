@@ -16,7 +16,8 @@ namespace {
 constexpr Size canvas{640, 960};
 constexpr int slideFrames = 6;
 constexpr Point titlePlace{60, 33}, backButtonPlace{63, 860};
-constexpr Label titleLook{.size = 40, .color = ColorUtil::TitleLableColor, .align = Align::Center, .width = 520, .height = 54, .bold = true};
+constexpr Label titleLook{
+    .size = 40, .color = ColorUtil::TitleLableColor, .align = Align::Center, .width = 520, .height = 54, .bold = true};
 
 Weak<BaseFace> currentFace;
 
@@ -101,7 +102,9 @@ void BaseFace::initAllPanelBg(double x, double y) {
 void BaseFace::disposePanelCenterBg() { releasePicture(centerBackground_, "panelCenterBg"); }
 void BaseFace::disposeAllPanelBg() { releasePicture(allPanelBackground_, "allPanelBg"); }
 
-void BaseFace::setTitle(std::string_view text) { title_ = add(TextUtils::createTextField(text, titleLook), titlePlace); }
+void BaseFace::setTitle(std::string_view text) {
+    title_ = add(TextUtils::createTextField(text, titleLook), titlePlace);
+}
 void BaseFace::resetTitle(std::string_view text) { title_ ? title_->setText(text) : setTitle(text); }
 
 Button* BaseFace::showBackBtn(Callback<void(Button*)> onTap) {

@@ -34,7 +34,9 @@ BasePanel::BasePanel(PanelType type, bool tapClose) : titleSize(look().titleSize
 void BasePanel::show() {
     if (alpha() != 1) return;
     setPosition(centered(StageManager::stageWidth(), bgWidth), centered(StageManager::stageHeight(), bgHeight));
-    if (!dimming_) dimming_ = GeometricModelUtil::getMaskSprite(StageManager::stageWidth(), StageManager::stageHeight(), 0x000000, dimmingAlpha);
+    if (!dimming_)
+        dimming_ = GeometricModelUtil::getMaskSprite(StageManager::stageWidth(), StageManager::stageHeight(), 0x000000,
+                                                     dimmingAlpha);
     DisplayUtils::addChild(dimming_, holder);
     DisplayUtils::addChild(this, holder);
     inShow_ = true;
@@ -75,12 +77,20 @@ void BasePanel::initBigNoteBg() {
     titleYOffset = 60;
 }
 
-Size BasePanel::designSize() const { return {std::round(bgWidth / GameConfig::layoutScale()), std::round(bgHeight / GameConfig::layoutScale())}; }
+Size BasePanel::designSize() const {
+    return {std::round(bgWidth / GameConfig::layoutScale()), std::round(bgHeight / GameConfig::layoutScale())};
+}
 
 void BasePanel::setTitle(std::string_view text) {
     if (title_) return title_->setText(text);
-    const Label label{.size = titleSize, .color = titleColor_, .align = Align::Center, .width = titleWidth, .height = titleSize * 1.4, .bold = true};
-    title_ = add(TextUtils::createTextField(text, label), {centered(designSize().width, titleWidth), look().titleY + titleYOffset});
+    const Label label{.size = titleSize,
+                      .color = titleColor_,
+                      .align = Align::Center,
+                      .width = titleWidth,
+                      .height = titleSize * 1.4,
+                      .bold = true};
+    title_ = add(TextUtils::createTextField(text, label),
+                 {centered(designSize().width, titleWidth), look().titleY + titleYOffset});
     title_->setFilters(FilterUtil::getPureEdgeFilter());
 }
 

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr const char* waitingEffect = "webLoadWaiting";
-constexpr int frameTime = 100;     // milliseconds
+constexpr int frameTime = 100;  // milliseconds
 constexpr int secondsToExpire = 5;
 constexpr Point tabletAnchor{542, 300};
 
@@ -22,7 +22,10 @@ public:
         pending.push_back(key);
         seconds_ = 0;
         if (pending.size() > 1) return;
-        graphics().clear().beginFill(0x000000, 0).drawRect(0, 0, StageManager::stageWidth(), StageManager::stageHeight());
+        graphics()
+            .clear()
+            .beginFill(0x000000, 0)
+            .drawRect(0, 0, StageManager::stageWidth(), StageManager::stageHeight());
         DisplayUtils::addChild(this, MaskLoading::holder);
         if (!animate) return;
         timer_.start();
@@ -46,7 +49,8 @@ public:
 private:
     void playAnimation() {
         if (!timer_.running()) return;
-        const Point anchor = GameConfig::isPhone() ? Point{StageManager::stageWidth(), StageManager::stageHeight()} * 0.5 : tabletAnchor;
+        const Point anchor =
+            GameConfig::isPhone() ? Point{StageManager::stageWidth(), StageManager::stageHeight()} * 0.5 : tabletAnchor;
         animation_->setOffsetPostion(anchor.x, anchor.y);
         animation_->setSource(CommonEffectPngResource::getEffect(waitingEffect));
         animation_->show(Effect::forEver, Effect::onTop, frameTime);

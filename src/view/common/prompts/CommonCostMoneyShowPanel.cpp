@@ -12,11 +12,21 @@ void CommonCostMoneyShowPanel::initContent() {
 }
 
 void WebCommonCostMoneyShowPanel::initContent() {
-    layOut({.titleSize = 16, .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE(), .boxSize = TextStyle::WEB_INFO_TEXT_SIZE(), .textWidth = 250, .titleHeight = 24, .boxHeight = 26});
+    layOut({.titleSize = 16,
+            .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE(),
+            .boxSize = TextStyle::WEB_INFO_TEXT_SIZE(),
+            .textWidth = 250,
+            .titleHeight = 24,
+            .boxHeight = 26});
 }
 
 void CostPanelBase::layOut(const Look& look) {
-    const Label titleLook{.size = look.titleSize, .color = 0xFFD860, .align = Align::Center, .width = designSize().width, .height = look.titleHeight, .bold = true};
+    const Label titleLook{.size = look.titleSize,
+                          .color = 0xFFD860,
+                          .align = Align::Center,
+                          .width = designSize().width,
+                          .height = look.titleHeight,
+                          .bold = true};
     title_ = add(TextUtils::createTextField("", titleLook), {0, contentTop()});
     message_ = addMessage(look.textSize, look.textWidth);
     box_ = add(CheckBox::create({.radio = false}));

@@ -49,7 +49,8 @@ private:
     void initContent() override;
     void onOk() override;
     void onCancel() override;
-    void offer(const CommonItem& item, const std::string& single, const std::string& several, bool priced, Callback<> onOk);
+    void offer(const CommonItem& item, const std::string& single, const std::string& several, bool priced,
+               Callback<> onOk);
     Callback<> sale(const CommonItem& item);
     void setQuantity(int quantity);
     void quantityTyped();

@@ -17,7 +17,9 @@ Point tickerPlace() {
 
 }  // namespace
 
-void showContent(const std::string& markup, int seconds, double width) { AutoTipPanel::getInstance()->alert(markup, seconds, width); }
+void showContent(const std::string& markup, int seconds, double width) {
+    AutoTipPanel::getInstance()->alert(markup, seconds, width);
+}
 
 void showSystemMessage(const std::string& markup, int priority) {
     if (tutorialRunning()) return;

@@ -46,7 +46,8 @@ void WebSmallMessagePanel::initContent() {
 void WebSmallMessagePanel::setData(const NoticeTipsInfoData& notice) {
     SmallMessagePanelBase::setData(notice);
     effectWanted_ = notice.showAnimation == flowerAnimation;
-    if (effectWanted_) CommonEffectPngResource::loadEffectResource(flowerEffect, {this, &WebSmallMessagePanel::playEffect});
+    if (effectWanted_)
+        CommonEffectPngResource::loadEffectResource(flowerEffect, {this, &WebSmallMessagePanel::playEffect});
 }
 
 void WebSmallMessagePanel::playEffect() {

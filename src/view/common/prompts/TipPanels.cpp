@@ -16,7 +16,11 @@ constexpr double messageTipTime = 1000;  // milliseconds
 constexpr Size messageBox{400, 124};
 
 Ref<TextField> makeTip(const std::string& markup, double width) {
-    const auto tip = TextUtils::createTextField(markup, {.size = TextStyle::getSystemMsgTextSize(), .color = 0x33FF00, .align = Align::Center, .width = width, .markup = true});
+    const auto tip = TextUtils::createTextField(markup, {.size = TextStyle::getSystemMsgTextSize(),
+                                                         .color = 0x33FF00,
+                                                         .align = Align::Center,
+                                                         .width = width,
+                                                         .markup = true});
     tip->setFilters(FilterUtil::getPureEdgeFilter());
     return tip;
 }
@@ -53,7 +57,8 @@ void AutoTipPanel::alert(const std::string& markup, int seconds, double width) {
 Ref<TextField> AutoTipPanel::show(const std::string& markup, double width) {
     const int size = TextStyle::getSystemMsgTextSize();
     // Never wider than the stage, so that a long line wraps instead of running off both sides.
-    const auto tip = makeTip(markup, std::min(width != 0 ? width : (Utf::length(markup) + 1.0) * size, StageManager::stageWidth()));
+    const auto tip =
+        makeTip(markup, std::min(width != 0 ? width : (Utf::length(markup) + 1.0) * size, StageManager::stageWidth()));
     double y = (toInt(StageManager::stageHeight()) >> 1) - (GameConfig::isIpad() ? 80 : 100);
     for (const Standing& one : standing_) y += one.tip->textHeight() + size;
     tip->setPosition((StageManager::stageWidth() - tip->width()) / 2, y);
@@ -61,7 +66,9 @@ Ref<TextField> AutoTipPanel::show(const std::string& markup, double width) {
     return tip;
 }
 
-void AutoTipPanel::dismiss(TextField* tip) { Tween::to(tip, riseSeconds).y(tip->y() - riseDistance).onComplete({tip, &Node::removeFromParent}); }
+void AutoTipPanel::dismiss(TextField* tip) {
+    Tween::to(tip, riseSeconds).y(tip->y() - riseDistance).onComplete({tip, &Node::removeFromParent});
+}
 
 void MessageTipPanel::alert(const std::string& markup, Point stagePoint, Centering centering) {
     offer({this, [=, this] { return Standing{show(markup, stagePoint, centering), 1}; }});

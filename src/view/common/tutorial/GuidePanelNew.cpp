@@ -27,7 +27,9 @@ std::optional<Side> sideOf(int style, int group) {
 }
 
 double deviceScale() { return GameConfig::width_Efficient; }
-Rect canvas() { return {0, 0, StageManager::stageWidth() / deviceScale(), StageManager::stageHeight() / deviceScale()}; }
+Rect canvas() {
+    return {0, 0, StageManager::stageWidth() / deviceScale(), StageManager::stageHeight() / deviceScale()};
+}
 Point centredOnCanvas(Size box) { return canvas().center() - Point{box.width / 2, box.height / 2}; }
 
 Sprite* scaledToDevice(Sprite* layer) {
@@ -71,7 +73,8 @@ void GuidePanelNew::wipe() {
 }
 
 void GuidePanelNew::makeParts() {
-    skipButton_ = tarHolder_->add(GuideLook::skipButton({GuideManager::getInstance(), &GuideManager::skipCurrentGuide}));
+    skipButton_ =
+        tarHolder_->add(GuideLook::skipButton({GuideManager::getInstance(), &GuideManager::skipCurrentGuide}));
     pen_ = holder_->add(make<GuidePen>(), canvas().center());
     pen_->setRotation(GuidePen::rotationFor(Side::Left));
     message_ = holder_->add(make<GuideMessageBox>());

@@ -42,7 +42,8 @@ GuideTalkPanel::GuideTalkPanel(double textHeight, double leading) {
 }
 
 void GuideTalkPanel::setData(int style, std::string_view markup) {
-    face_->setImagePath(PathProxy::getSecretaryBigHeadPath(SecretaryModelLocator::getInstance()->chiefSecreatryImageId));
+    face_->setImagePath(
+        PathProxy::getSecretaryBigHeadPath(SecretaryModelLocator::getInstance()->chiefSecreatryImageId));
     text_->setMarkup(markup);
     if (style < 1 || style > int(looks.size())) return;
     const Look& look = looks.at(std::size_t(style - 1));

@@ -197,7 +197,8 @@ void FunctionBar::refreshBagFull() {
     if (!full) {
         if (bagFull_) std::exchange(bagFull_, nullptr)->removeFromParent();
     } else if (!bagFull_) {
-        const auto picture = make<Bitmap>(EmbedResource::getEmbedResource(isPhone() ? "bagfullimage" : "webmainBagFull"));
+        const auto picture =
+            make<Bitmap>(EmbedResource::getEmbedResource(isPhone() ? "bagfullimage" : "webmainBagFull"));
         bagFull_ = bag->add(make<PopUpDownEffect>(picture), isPhone() ? phoneBagFullOffset : tabletBagFullOffset);
         bagFull_->path = PopUpDownEffect::bobbing(bagFullTop);
         bagFull_->start();

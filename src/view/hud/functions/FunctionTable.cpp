@@ -131,8 +131,9 @@ void openEnhancing() {
 
 void openTraining() {
     openTwin<FaceType::FACE_SECRETARY_LEARN, PANEL_SECRETARY_LEARN>();
-    const auto screen = isPhone() ? FaceManager::getInstance()->getFaceByType<ISecretaryLearn>(FaceType::FACE_SECRETARY_LEARN)
-                                  : panels().getPanelByType<ISecretaryLearn>(PANEL_SECRETARY_LEARN);
+    const auto screen = isPhone()
+                            ? FaceManager::getInstance()->getFaceByType<ISecretaryLearn>(FaceType::FACE_SECRETARY_LEARN)
+                            : panels().getPanelByType<ISecretaryLearn>(PANEL_SECRETARY_LEARN);
     if (screen) screen->updateData();
 }
 

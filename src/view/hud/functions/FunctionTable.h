@@ -15,8 +15,8 @@ struct FunctionRow {
         badge = 4,
     };
 
-    int id;     // a `MainFuncButtonType`
-    int index;  // of the button
+    int id;                              // a `MainFuncButtonType`
+    int index;                           // of the button
     const char *phoneSkin, *tabletSkin;  // null where that tree has no button
     unsigned traits;
     void (*tap)();

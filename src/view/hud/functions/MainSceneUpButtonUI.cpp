@@ -73,7 +73,8 @@ void MainSceneUpButtonUI::layOut() {
     for (int page = 0; page < pageCount; ++page) {
         if (!pages_[page]) pages_[page] = make<MainSceneUpBtnItemPage>();
         const auto first = buttons.begin() + page * PAGE_BTNS;
-        pages_[page]->tileList->setDataProvider(std::vector(first, first + std::min(PAGE_BTNS, count - page * PAGE_BTNS)));
+        pages_[page]->tileList->setDataProvider(
+            std::vector(first, first + std::min(PAGE_BTNS, count - page * PAGE_BTNS)));
     }
 
     MainSceneUpBtnItemPage* front = pages_.front();

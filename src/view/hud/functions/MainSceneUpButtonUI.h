@@ -38,4 +38,3 @@ private:
     bool arriving_ = false;
     std::deque<Ref<OpenedFuncInfoData>> waiting_;
 };
-

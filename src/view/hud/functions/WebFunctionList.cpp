@@ -45,7 +45,8 @@ bool WebFunctionList::moveToCells(double seconds) {
 }
 
 void WebFunctionList::flyIn(Button* button, OpenedFuncInfoData* function, double seconds) {
-    button->setPosition(Point{StageManager::stageWidth() / 2, StageManager::stageHeight() / 2 - flightRise} - position());
+    button->setPosition(Point{StageManager::stageWidth() / 2, StageManager::stageHeight() / 2 - flightRise} -
+                        position());
     Tween::to(button, seconds).position(placeOf(function->num)).ease(Ease::backOut);
     // Not at the end of that move, which a removal may replace.
     const auto landed = [this, function = Ref<OpenedFuncInfoData>(function)] {

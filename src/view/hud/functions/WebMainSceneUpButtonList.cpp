@@ -71,7 +71,10 @@ void WebMainSceneUpButtonList::makeRoom(int cellsGained) {
     int position = 0;
     for (IPrizeButton* present : prizes_->shown()) {
         const bool wraps = presentPlace(position++).y != present->y();
-        Tween::to(present, moveTime).x(present->x() - cellsGained * grid_.gapsWidth).alpha(wraps ? 0 : 1).ease(Ease::backOut);
+        Tween::to(present, moveTime)
+            .x(present->x() - cellsGained * grid_.gapsWidth)
+            .alpha(wraps ? 0 : 1)
+            .ease(Ease::backOut);
     }
     if (moves_) moves_->kill();
     moves_ = &Tween::delayedCall(moveTime, {this, &WebMainSceneUpButtonList::endMoves});

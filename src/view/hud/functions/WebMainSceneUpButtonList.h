@@ -36,7 +36,7 @@ private:
 
     const Grid grid_;
     const Ref<PrizeSlots> prizes_ = make<PrizeSlots>();
-    Ref<Tween> moves_;  // until the running moves end
+    Ref<Tween> moves_;   // until the running moves end
     bool busy_ = false;  // function buttons are among them
     std::deque<std::pair<Ref<OpenedFuncInfoData>, bool>> waiting_;
 };

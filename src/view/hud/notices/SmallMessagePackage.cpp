@@ -38,7 +38,8 @@ public:
     void touchOutItem(Event&) override {}
     void tapItem(Event&) override { onTap_(this); }
     void showTips(Event& event) override {
-        TipsPanel::getInstance()->show(TipsContent::getSmallMessageHtmlString(notice), event.stagePoint, {.width = tipWidth});
+        TipsPanel::getInstance()->show(TipsContent::getSmallMessageHtmlString(notice), event.stagePoint,
+                                       {.width = tipWidth});
     }
 
     const Ref<NoticeTipsInfoData> notice;

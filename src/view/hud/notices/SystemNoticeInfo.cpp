@@ -35,8 +35,9 @@ SystemNoticeInfo::SystemNoticeInfo(Use use) : use_(use) {
         ->setSize(look().background.width, look().background.height);
     lane_ = strip_->add(make<Sprite>(), look().window.topLeft());
     lane_->setClipRect(look().window);
-    strip_->add(Button::create("", {this, &SystemNoticeInfo::closeForAWhile}, {.skin = "webNoticeBgClose", .hitFactor = 2}),
-                look().close);
+    strip_->add(
+        Button::create("", {this, &SystemNoticeInfo::closeForAWhile}, {.skin = "webNoticeBgClose", .hitFactor = 2}),
+        look().close);
     // What lies beneath the strip stays within reach.
     for (Sprite* part : std::initializer_list<Sprite*>{this, strip_, lane_}) part->setTouchable(false);
     GameConfig::resetRect(this);
@@ -45,11 +46,12 @@ SystemNoticeInfo::SystemNoticeInfo(Use use) : use_(use) {
 /// A field keeps its pixels, so scrolling it only moves a picture.
 Ref<TextField> SystemNoticeInfo::makeText(const std::string& markup) const {
     const bool arena = use_ == Use::JingJiChang;
-    const auto text = TextUtils::createTextField(markup, {.size = arena ? arenaTextSize : TextStyle::getHscrollInfoTextSize(),
-                                                          .color = ink,
-                                                          .touchable = !arena && markup.find("HREF") != std::string::npos,
-                                                          .bold = true,
-                                                          .markup = true});
+    const auto text =
+        TextUtils::createTextField(markup, {.size = arena ? arenaTextSize : TextStyle::getHscrollInfoTextSize(),
+                                            .color = ink,
+                                            .touchable = !arena && markup.find("HREF") != std::string::npos,
+                                            .bold = true,
+                                            .markup = true});
     text->linkActivated.connect(forever, &WebNavigateToURLManager::linkTo);
     return text;
 }
