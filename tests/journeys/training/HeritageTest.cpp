@@ -1,0 +1,128 @@
+#include "Staff.h"
+#include "components/CheckBox.h"
+#include "components/DropDownMenu.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/HeritageCGMessage.h"
+#include "shell/GameConfig.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/heritage/HeritagePanel.h"
+
+using testing::IsEmpty;
+
+namespace {
+
+enum Chooser { heritager, receiver };
+
+void openHeritage(Player& player) {
+    HeritageCGMessage::CG_HERITAGE_SECRETARY_LIST(secretaryAt(0)->id);
+    player.wait(1s);
+    player.sent();
+}
+
+/// Of `setStaff`: all may give and receive.
+void offer(Player& player, int heritagerId, int receiverId = 0) {
+    const std::vector<SecretaryGeneral> all{{Long(1), "Ann1", 1}, {Long(2), "Ann2", 2}, {Long(3), "Ann3", 3}};
+    player.receive(gc::GC_HERITAGE_SECRETARY_LIST{all, all, 1, 100, 50, Long(heritagerId), Long(receiverId)});
+    player.wait(1s);
+}
+
+void pick(Player& player, Chooser chooser, const std::string& row) {
+    player.tap(player.all<DropDownMenu>().at(chooser)->defaultButton);
+    player.tap(row);
+}
+
+std::string rowOf(int position) {
+    return secretaryAt(position)->name + "    " + std::to_string(secretaryAt(position)->level);
+}
+
+void tapOption(Player& player) { player.tap(player.all<CheckBox>().back()); }
+
+class Inheriting : public testing::TestWithParam<std::string> {};
+INSTANTIATE_TEST_SUITE_P(, Inheriting, bothTrees);
+
+TEST_P(Inheriting, OneSecretaryInheritsFromAnother) {
+    Player player = enterGame(GetParam());
+    openHeritage(player);
+    const std::string pair = wireId(0) + wireId(1);
+    const auto heir = secretaryAt(1);
+    const int levelToReach = secretaryAt(0)->level;
+    pick(player, receiver, rowOf(1));
+    tapOption(player);
+    player.tap("Start");
+    EXPECT_EQ(player.sent(), frames({{9806, pair + "00000000"}, {9806, pair + "00000001"}, {9808, pair + "00000001"}}));
+    EXPECT_EQ(SecretaryModelLocator::getInstance()->getSecretary(heir->id)->level, levelToReach);
+
+    player.wait(2s);
+    player.tap("Start");
+    EXPECT_THAT(player.sent(), IsEmpty());
+    player.tap(player.all<HeritagePanelBase>().at(0)->closeBtn);
+    player.wait(1s);
+    EXPECT_THAT(player.sentIds(), testing::Contains(9801));
+    EXPECT_EQ(PanelManager::getInstance()->currentShowPanelType(), PanelType::PANEL_SECRETARY);
+    openHeritage(player);
+    EXPECT_FALSE(player.all<CheckBox>().back()->selected());
+}
+
+TEST_P(Inheriting, StartNeedsAReceiverWhoWasPickedAndIsStillHired) {
+    Player player = enterGame(GetParam());
+    const auto expectNobodyChosen = [&](const char* when) {
+        player.sent();
+        tapOption(player);
+        player.tap("Start");
+        EXPECT_THAT(player.sent(), IsEmpty()) << when;
+    };
+    setStaff(2);
+    offer(player, 1, 2);
+    EXPECT_TRUE(player.sees("Ann2"));
+    expectNobodyChosen("only preselected");
+
+    pick(player, receiver, "Ann2    2");
+    pick(player, receiver, "Ann3    3");
+    EXPECT_TRUE(player.sees(tr("no_was_heritage")));
+    expectNobodyChosen("no longer hired");
+
+    pick(player, receiver, "Ann2    2");
+    pick(player, heritager, "Ann3    3");
+    expectNobodyChosen("another heritager");
+
+    setStaff(0);
+    player.receive(gc::GC_HERITAGE_SECRETARY_LIST{});
+    EXPECT_TRUE(player.sees(tr("no_heritager")));
+}
+
+TEST_P(Inheriting, TheTermsShowGainsAndCosts) {
+    Player player = enterGame(GetParam());
+    setStaff(3);
+    offer(player, 1);
+    pick(player, receiver, "Ann2    2");
+    const struct {
+        int negotiation, level;
+        const char *prompt, *total, *levelLine;
+    } cases[] = {{7, 3, "level_nature_change", "127", "Lv.2+3"},
+                 {8, 0, "heritage_nature_change", "128", "Lv.2+0"},
+                 {0, 1, "heritage_level_change", "120", "Lv.2+1"}};
+    for (const auto& one : cases) {
+        player.receive(gc::GC_HERITAGE_SECRETARY_MONEY{
+            .costs = {{2, 4321}, {5, 20}}, .negotiationGain = one.negotiation, .levelGain = one.level});
+        EXPECT_TRUE(player.sees(tr(one.prompt)) && player.sees(one.total) && player.sees(one.levelLine)) << one.prompt;
+    }
+    EXPECT_EQ(player.sees("4321"), GameConfig::isPhone());
+    EXPECT_EQ(player.all<ButtonWithTips>().back()->tipsMsgInfo, "The inheritance will cost4321Gold,20Practice");
+    pick(player, receiver, "Choose receiver");
+    EXPECT_FALSE(player.sees("4321"));
+}
+
+class HeritageGallery : public testing::TestWithParam<TreeAndLanguage> {};
+INSTANTIATE_TEST_SUITE_P(, HeritageGallery, bothTreesAndLanguages);
+
+TEST_P(HeritageGallery, BeforeAndAfterThePick) {
+    Player player = enterGame(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    openHeritage(player);
+    galleryShot(player.shotName("heritage-open"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    pick(player, receiver, rowOf(1));
+    galleryShot(player.shotName("heritage-terms"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+}  // namespace
