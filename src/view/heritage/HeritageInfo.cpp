@@ -82,7 +82,7 @@ HeritageInfo::HeritageInfo(Side side) {
     head_ = details_->add(make<GameImage>(GameImageType::SECRETARY_HEAD_SMALL, true), at.head.topLeft());
     head_->setSize(at.head.width, at.head.height);
     addFrame(details_, at.namePlate, at.name);
-    const Label heading{.size = at.nameSize, .color = white, .align = Align::Center, .outline = 0x000000};
+    const Label heading{.size = at.nameSize, .color = white, .align = Align::Center, .bold = true, .outline = 0x000000};
     name_ = addLabel(details_, "", at.name, heading);
     level_ = addLabel(details_, "", at.level, heading);
     if (at.divider) addPicture(details_, at.divider, {10, at.headsY - 6});

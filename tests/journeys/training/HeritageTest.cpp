@@ -5,6 +5,10 @@
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "shell/GameConfig.h"
 #include "view/common/frame/PanelManager.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "view/common/prompts/PromptInfo.h"
+#include "view/secretary/SecretaryInfoBar.h"
 #include "view/heritage/HeritagePanel.h"
 
 using testing::IsEmpty;
@@ -42,7 +46,14 @@ INSTANTIATE_TEST_SUITE_P(, Inheriting, bothTrees);
 
 TEST_P(Inheriting, OneSecretaryInheritsFromAnother) {
     Player player = enterGame(GetParam());
-    openHeritage(player);
+    tapFunction(player, MainFuncButtonType::SECRETARY);
+    player.wait(1s);
+    player.tap(player.all<SecretaryBarBase>().at(0));
+    player.wait(1s);
+    player.sent();
+    player.tap("Inherit");
+    player.wait(1s);
+    EXPECT_EQ(player.sent(), frames({{9803, wireId(0)}}));
     const std::string pair = wireId(0) + wireId(1);
     const auto heir = secretaryAt(1);
     const int levelToReach = secretaryAt(0)->level;
@@ -118,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(, HeritageGallery, bothTreesAndLanguages);
 TEST_P(HeritageGallery, BeforeAndAfterThePick) {
     Player player = enterGame(std::get<0>(GetParam()), std::get<1>(GetParam()));
     openHeritage(player);
+    PromptInfo::hideSystemMessage();
     galleryShot(player.shotName("heritage-open"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
     pick(player, receiver, rowOf(1));

@@ -13,6 +13,7 @@
 #include "view/common/items/CDButton.h"
 #include "view/common/links/LinkManager.h"
 #include "view/common/lists/ViewScrollHolder.h"
+#include "view/common/prompts/PromptInfo.h"
 #include "view/training/LearnBoard.h"
 #include "view/training/zones/LearningSecretaryItem.h"
 #include "view/training/zones/LearningZone.h"
@@ -164,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(, TrainingGallery, bothTreesAndLanguages);
 TEST_P(TrainingGallery, BothZones) {
     Player player = enterGame(std::get<0>(GetParam()), std::get<1>(GetParam()));
     openTraining(player);
+    PromptInfo::hideSystemMessage();
     galleryShot(player.shotName("training-choice"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
     tapTrain(player);
