@@ -1,33 +1,91 @@
 #include "Staff.h"
 #include "components/Button.h"
-#include "components/CheckBox.h"
-#include "lang/Texts.h"
-#include "shell/events/SecretaryEvents.h"
+#include "net/message/c2s/SecretaryCGMessage.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/frame/MaskLoading.h"
 
 namespace {
 
-struct CultivationGallery : testing::TestWithParam<TreeAndLanguage>, Staff {
-    CultivationGallery() : Staff(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
+using testing::Contains;
+using testing::IsEmpty;
+
+/// At the cultivation of the stand-in's first secretary, number 501.
+struct Cultivator : Staff {
+    using Staff::Staff;
+
+    void open() {
+        model().currentShowSecretaryId = secretary(0).id;
+        SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(secretary(0).id);
+        settle();
+    }
+    void propose() { player.receive(gc::GC_SECRETARY_DEVELOP_TEMP{secretary(0).id, 25, -2, 90, 0, 0, 1}); }
+};
+
+struct Cultivation : testing::TestWithParam<std::string>, Cultivator {
+    Cultivation() : Cultivator(GetParam()) {}
+
+    bool phone() const { return GetParam() == "android"; }
+    void leave() { player.tap((phone() ? player.all<BaseFace>().back()->backBtn : player.all<BasePanel>().back()->closeBtn).get()); }
+};
+
+TEST_P(Cultivation, AProposalIsAskedForByTheModesPlaceAndSaved) {
+    open();
+    player.tap("Advanced");
+    player.tap("Cultivate");
+    EXPECT_EQ(player.sent(), frames({{2410, "00000000000001f5 00000002"}}));
+    EXPECT_FALSE(MaskLoading::inShowing());
+    EXPECT_TRUE(player.sees("80+8↑"));
+
+    player.tap("Save");
+    EXPECT_EQ(player.sent(), frames({{2412, "00000000000001f5"}}));
+    EXPECT_TRUE(player.sees("80+8"));
+    EXPECT_TRUE(player.sees("Affects ATK"));
+    EXPECT_FALSE(model().getSecretaryProportion(secretary(0).id));
+}
+
+TEST_P(Cultivation, AProposalOutlastsTheScreenUntilItIsCancelled) {
+    open();
+    propose();
+    leave();
+    EXPECT_THAT(player.sentIds(), Contains(9801));
+    EXPECT_TRUE(phone() ? FaceManager::getInstance()->currentShowFaceType() == FaceType::FACE_SECRETARY_INFO
+                        : PanelManager::getInstance()->currentShowPanelType() == PanelType::PANEL_SECRETARY);
+
+    open();
+    for (const char* line : {"80+25↑", "68+-2↓", "92+90(Full)"}) EXPECT_TRUE(player.sees(line)) << line;
+    EXPECT_FALSE(player.sees("(Full)↑"));
+    player.tap("Cancel");
+    EXPECT_THAT(player.sent(), IsEmpty());
+    open();
+    EXPECT_FALSE(player.sees("Save"));
+}
+
+TEST_P(Cultivation, ShowsTheFirstFourModesAndAsksNothingWithoutASecretary) {
+    phone() ? FaceManager::getInstance()->showFace(FaceType::FACE_SECRETARY_TRAIN, true)
+            : void(PanelManager::getInstance()->showPanel(PanelType::PANEL_SECRETARY_TRAIN));
+    settle();
+    player.tap("Cultivate");
+    EXPECT_THAT(player.sent(), IsEmpty());
+
+    open();
+    player.receive(gc::GC_SECRETARY_CAN_DEVELOP{secretary(0).id, {{1, "Mode1"}, {2, "Mode2"}, {3, "Mode3"}, {4, "Mode4"}, {5, "Mode5"}}});
+    EXPECT_TRUE(player.sees("Mode4"));
+    EXPECT_FALSE(player.sees("Mode5"));
+    player.receive(gc::GC_SECRETARY_CAN_DEVELOP{secretary(0).id, {{1, "Only", 2, 500}}});
+    EXPECT_TRUE(player.sees("Cost500 Gold"));
+    EXPECT_FALSE(player.sees("Mode2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Cultivation, bothTrees);
+
+struct CultivationGallery : testing::TestWithParam<TreeAndLanguage>, Cultivator {
+    CultivationGallery() : Cultivator(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
 };
 
 TEST_P(CultivationGallery, Screen) {
-    employ(2);
-    model().setSecretaryDevelop(
-        Long(1), {{1, "Ordinary", 5, 200}, {1, "Advanced", 1, 2}, {1, "Platinum", 1, 20}, {1, "Supreme", 1, 100}});
-    if (std::get<0>(GetParam()) == "android") {
-        FaceManager::getInstance()->showFace(FaceType::FACE_SECRETARY_TRAIN, true);
-        FaceManager::getInstance()
-            ->getFaceByType<ISecretaryScreen>(FaceType::FACE_SECRETARY_TRAIN)
-            ->setData(secretary(0));
-    } else
-        PanelManager::getInstance()
-            ->showPanel<ISecretaryScreen>(PanelType::PANEL_SECRETARY_TRAIN)
-            ->setData(secretary(0));
-    NResponder::dispatch(ApplicationCMD::SECRETARY_DEVELOP_INFO);
+    open();
     shoot("secretary-cultivation");
-    model().addSecretaryProportion(Long(1), {Long(1), 25, 12, 140, 0, 0, 1});
-    NResponder::dispatch(ApplicationCMD::SECRETARY_DEVELOP_DATA);
+    propose();
     shoot("secretary-cultivation-proposal");
 }
 
