@@ -1,8 +1,11 @@
 #include "Staff.h"
 #include "components/Button.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
+#include "view/secretary/SecretaryInfoBar.h"
 
 namespace {
 
@@ -24,12 +27,22 @@ struct Cultivator : Staff {
 struct Cultivation : testing::TestWithParam<std::string>, Cultivator {
     Cultivation() : Cultivator(GetParam()) {}
 
+    void openDetails() {
+        tapFunction(player, MainFuncButtonType::SECRETARY);
+        settle();
+        for (SecretaryBarBase* row : player.all<SecretaryBarBase>()) {
+            if (row->index == 0) player.tap(row);
+        }
+        settle();
+    }
     bool phone() const { return GetParam() == "android"; }
     void leave() { player.tap((phone() ? player.all<BaseFace>().back()->backBtn : player.all<BasePanel>().back()->closeBtn).get()); }
 };
 
 TEST_P(Cultivation, AProposalIsAskedForByTheModesPlaceAndSaved) {
-    open();
+    openDetails();
+    player.tap("Cultivate");
+    settle();
     player.tap("Advanced");
     player.tap("Cultivate");
     EXPECT_EQ(player.sent(), frames({{2410, "00000000000001f5 00000002"}}));
@@ -74,6 +87,14 @@ TEST_P(Cultivation, ShowsTheFirstFourModesAndAsksNothingWithoutASecretary) {
     player.receive(gc::GC_SECRETARY_CAN_DEVELOP{secretary(0).id, {{1, "Only", 2, 500}}});
     EXPECT_TRUE(player.sees("Cost500 Gold"));
     EXPECT_FALSE(player.sees("Mode2"));
+}
+
+TEST_P(Cultivation, TheDetailsAlsoLeadToTheExam) {
+    openDetails();
+    player.tap("Exam");
+    settle();
+    player.tap("Exam");
+    EXPECT_EQ(player.sent(), frames({{2413, "00000000000001f5 00000000000001f6 00000001"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Cultivation, bothTrees);

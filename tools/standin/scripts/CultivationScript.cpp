@@ -40,7 +40,7 @@ private:
 
     void onSecretary(int id, auto answer) {
         server.on(id, [this, answer](Request& request) {
-            if (const auto one = server.script<SecretaryScript>()->hired(request.read<Long>())) answer(one, request);
+            if (const auto one = server.script<SecretaryScript>()->hired(request.read<Long>())) answer(one.get(), request);
         });
     }
 
