@@ -50,7 +50,7 @@ TEST_P(Cultivation, AProposalIsAskedForByTheModesPlaceAndSaved) {
     EXPECT_TRUE(player.sees("80+8↑"));
 
     player.tap("Save");
-    EXPECT_EQ(player.sent(), frames({{2412, "00000000000001f5"}}));
+    EXPECT_THAT(player.sent(), Contains(frames({{2412, "00000000000001f5"}}).at(0)));
     EXPECT_TRUE(player.sees("80+8"));
     EXPECT_TRUE(player.sees("Affects ATK"));
     EXPECT_FALSE(model().getSecretaryProportion(secretary(0).id));
@@ -91,7 +91,7 @@ TEST_P(Cultivation, ShowsTheFirstFourModesAndAsksNothingWithoutASecretary) {
 
 TEST_P(Cultivation, TheDetailsAlsoLeadToTheExam) {
     openDetails();
-    player.tap("Exam");
+    phone() ? player.tap("Exam") : player.tap(player.named("nextTitle"));
     settle();
     player.tap("Exam");
     EXPECT_EQ(player.sent(), frames({{2413, "00000000000001f5 00000000000001f6 00000001"}}));

@@ -63,9 +63,6 @@ void SecretaryScript::build() {
             server.push(gc::GC_SECRETARY_INFO{one});
         }
     });
-    onSecretary(CG_SECRETARY_CAN_DEVELOP, [this](SecretaryData& one) {
-        server.push(gc::GC_SECRETARY_CAN_DEVELOP{one.id, {{1, server.text("Common", "普通培养"), 1, 500}}});
-    });
     onSecretary(CG_REQ_SECRETARY_CERTIFICATE, [this](SecretaryData& one) {
         server.push(gc::GC_SECRETARY_CERTIFICATE{one.id, examOpen, 1, 1, server.text("Junior secretary", "初级秘书")});
     });
