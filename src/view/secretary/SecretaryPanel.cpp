@@ -56,6 +56,7 @@ void SecretaryPanelBase::showMsgPanel(StaffPage page) {
 
 void SecretaryPanel::initPanel() {
     initNoteBookBg();
+    setTitle(tr(191));  // Secretary
     showCloseBtn();
     addPages({{.width = 64, .height = 190, .gap = 8, .vertical = true, .textSize = 24},
               "secretaryTabSelected",

@@ -36,7 +36,9 @@ struct Cultivation : testing::TestWithParam<std::string>, Cultivator {
         settle();
     }
     bool phone() const { return GetParam() == "android"; }
-    void leave() { player.tap((phone() ? player.all<BaseFace>().back()->backBtn : player.all<BasePanel>().back()->closeBtn).get()); }
+    void leave() {
+        player.tap((phone() ? player.all<BaseFace>().back()->backBtn : player.all<BasePanel>().back()->closeBtn).get());
+    }
 };
 
 TEST_P(Cultivation, AProposalIsAskedForByTheModesPlaceAndSaved) {
@@ -81,7 +83,8 @@ TEST_P(Cultivation, ShowsTheFirstFourModesAndAsksNothingWithoutASecretary) {
     EXPECT_THAT(player.sent(), IsEmpty());
 
     open();
-    player.receive(gc::GC_SECRETARY_CAN_DEVELOP{secretary(0).id, {{1, "Mode1"}, {2, "Mode2"}, {3, "Mode3"}, {4, "Mode4"}, {5, "Mode5"}}});
+    player.receive(gc::GC_SECRETARY_CAN_DEVELOP{
+        secretary(0).id, {{1, "Mode1"}, {2, "Mode2"}, {3, "Mode3"}, {4, "Mode4"}, {5, "Mode5"}}});
     EXPECT_TRUE(player.sees("Mode4"));
     EXPECT_FALSE(player.sees("Mode5"));
     player.receive(gc::GC_SECRETARY_CAN_DEVELOP{secretary(0).id, {{1, "Only", 2, 500}}});

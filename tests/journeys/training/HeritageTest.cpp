@@ -4,12 +4,12 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "shell/GameConfig.h"
-#include "view/common/frame/PanelManager.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
+#include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/PromptInfo.h"
-#include "view/secretary/SecretaryInfoBar.h"
 #include "view/heritage/HeritagePanel.h"
+#include "view/secretary/SecretaryInfoBar.h"
 
 using testing::IsEmpty;
 

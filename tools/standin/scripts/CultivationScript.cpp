@@ -31,7 +31,8 @@ public:
 private:
     void build() override {
         onSecretary(MessageType::CG_SECRETARY_CAN_DEVELOP, [this](SecretaryData* one, Request&) { offer(*one); });
-        onSecretary(MessageType::CG_SECRETARY_DEVELOP, [this](SecretaryData* one, Request& request) { propose(*one, request.read<s32>()); });
+        onSecretary(MessageType::CG_SECRETARY_DEVELOP,
+                    [this](SecretaryData* one, Request& request) { propose(*one, request.read<s32>()); });
         onSecretary(MessageType::CG_SECRETARY_DEVELOP_COMMIT, [this](SecretaryData* one, Request&) { commit(one); });
         onSecretary(MessageType::CG_SECRETARY_EXAM, [this](SecretaryData* one, Request&) {
             tell(one->name + server.text(" is entered for the exam.", "已报名参加考试。"));
@@ -40,7 +41,8 @@ private:
 
     void onSecretary(int id, auto answer) {
         server.on(id, [this, answer](Request& request) {
-            if (const auto one = server.script<SecretaryScript>()->hired(request.read<Long>())) answer(one.get(), request);
+            if (const auto one = server.script<SecretaryScript>()->hired(request.read<Long>()))
+                answer(one.get(), request);
         });
     }
 
@@ -49,7 +51,8 @@ private:
     void offer(const SecretaryData& secretary) {
         gc::GC_SECRETARY_CAN_DEVELOP terms{secretary.id, {}};
         for (const Mode& mode : modes) {
-            terms.options.push_back({int(terms.options.size()) + 1, server.text(mode.name, mode.chineseName), mode.currency, mode.cost});
+            terms.options.push_back(
+                {int(terms.options.size()) + 1, server.text(mode.name, mode.chineseName), mode.currency, mode.cost});
         }
         server.push(terms);
     }
@@ -57,14 +60,19 @@ private:
     void propose(const SecretaryData& secretary, int position) {
         if (position < 1 || position > std::ssize(modes)) return;
         const Mode& mode = modes[position - 1];
-        const SamplePlayer::Number purse = mode.currency == ConstantType::MONEY_TYPE_YUE_LI ? &SamplePlayer::exp : &SamplePlayer::diamonds;
+        const SamplePlayer::Number purse =
+            mode.currency == ConstantType::MONEY_TYPE_YUE_LI ? &SamplePlayer::exp : &SamplePlayer::diamonds;
         if (server.player.*purse < mode.cost) return tell(server.text("You cannot afford that.", "余额不足。"));
         server.add(purse, -mode.cost);
 
         const int limit = limitPerLevel * secretary.level;
-        const auto roll = [&](int now) { return std::clamp(now + rolls[turn_++ % std::size(rolls)] + mode.boost, 0, limit); };
-        const int negotiation = roll(secretary.negotiationAdded), refute = roll(secretary.refuteAdded), confidence = roll(secretary.confidenceAdded);
-        server.push(proposals_[secretary.id] = {secretary.id, negotiation, refute, confidence, negotiation == limit, refute == limit, confidence == limit});
+        const auto roll = [&](int now) {
+            return std::clamp(now + rolls[turn_++ % std::size(rolls)] + mode.boost, 0, limit);
+        };
+        const int negotiation = roll(secretary.negotiationAdded), refute = roll(secretary.refuteAdded),
+                  confidence = roll(secretary.confidenceAdded);
+        server.push(proposals_[secretary.id] = {secretary.id, negotiation, refute, confidence, negotiation == limit,
+                                                refute == limit, confidence == limit});
     }
 
     void commit(SecretaryData* secretary) {
