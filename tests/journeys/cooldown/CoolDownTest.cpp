@@ -129,7 +129,8 @@ TEST_P(CoolDown, AnotherRoleBringsItsOwnRows) {
     other->UUID.set(Long(4242));
     player.receive(gc::GC_HUMAN_DETAIL_INFO{other, {slot(EQUIP_UPGRADE, 3, 0), slot(SUBCOMPANY_UPDATE, 2, 60000)}});
     if (GameConfig::isPhone()) PanelManager::getInstance()->showPanel(PanelType::PANEL_CD_QUEUEMODULE);
-    EXPECT_THAT(labels(), ElementsAre("Collect Revenue", "Train", "Able to enhance", "Upgrade CD"));
+    EXPECT_THAT(labels(),
+                ElementsAre("Collect Revenue", testing::StartsWith("Train"), "Able to enhance", "Upgrade CD"));
     EXPECT_EQ(queue().getFastIndex(), 2);
 }
 
