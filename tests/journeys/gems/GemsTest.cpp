@@ -3,11 +3,13 @@
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
 #include "model/SecretaryModelLocator.h"
+#include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/s2c/DiamondGCMessage.h"
 #include "net/message/s2c/ItemGCMessage.h"
 #include "net/message/s2c/JewelryallanceGCMessage.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "standin/scripts/BagScript.h"
 #include "standin/scripts/GemScript.h"
 #include "support/game/Hud.h"
 #include "view/common/frame/PanelManager.h"
@@ -120,6 +122,27 @@ TEST_P(Gems, AGemIsInlaidMovedTakenOutAndSold) {
     EXPECT_EQ(player.sent(), frames({{8402, "00000000 000000A1 00000001"}}));
     EXPECT_FALSE(position(1)->getData());
     EXPECT_TRUE(cell(1)->getItem());
+}
+
+TEST_P(Gems, AWatchThatWasForgedAndPutOnTakesAGem) {
+    const Long ivy(501);
+    hire({{ivy, "Ivy"}});
+    const auto item = [&](const std::string& name) {
+        const auto& items = player.server().script<BagScript>()->items;
+        const auto found = std::ranges::find_if(items, [&](const auto& one) { return one->name == name; });
+        return found == items.end() ? nullptr : *found;
+    };
+    ItemCGMessage::CG_MEDAL_SYNTHETIC(item("Watch Plan")->uuid);
+    player.wait(1s);
+    ItemCGMessage::CG_USE_ITEM(item("Gold Watch")->bagId, item("Gold Watch")->index, ivy);
+    player.wait(1s);
+    PanelManager::getInstance()->closeCurrentPanel();
+
+    open();
+    EXPECT_FALSE(player.sees("No equipment"));
+    player.doubleTapAt(middle(cell(1)));
+    EXPECT_EQ(player.sent(), frames({{8401, "0006 0001 00000000 000001F5"}}));
+    EXPECT_FALSE(cell(1)->getItem());
 }
 
 TEST_P(Gems, TheSelectedSecretaryIsKeptWhileSheIsEmployed) {

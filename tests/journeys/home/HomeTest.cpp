@@ -3,6 +3,7 @@
 #include "components/PopUpDownEffect.h"
 #include "model/CompanyModelLocator.h"
 #include "platform/text/TextField.h"
+#include "resource/Effect.h"
 #include "resource/SoundManager.h"
 #include "resource/figures/Passanger.h"
 #include "shell/CDManager.h"
@@ -14,6 +15,7 @@
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/links/ChatManager.h"
+#include "view/common/prompts/PromptPanel.h"
 #include "view/home/CityPictures.h"
 #include "view/home/CompanyItem.h"
 #include "view/home/FlyUpEffect.h"
@@ -129,6 +131,22 @@ TEST_P(Home, SitesAndBubblesAskForTheirBranch) {
         EXPECT_THAT(player.sent(), ElementsAre(request));
         player.wait(6s);  // the busy mask gives up
     }
+}
+
+TEST_P(Home, TheArrowLeadsThroughThePromptToTheUpgradeAndItsEffect) {
+    Mayor player(GetParam());
+    const auto effectsOnTheMap = [&] {
+        return std::ranges::count_if(player.all<Effect>(), [&](Effect* one) { return one->parent() == &player.map(); });
+    };
+    player.tap(player.lookAt(1).upgradeBtn);
+    EXPECT_THAT(player.sentIds(), ElementsAre(2015));
+    player.wait(1s);
+    const auto before = effectsOnTheMap();
+    player.tap(player.all<PromptPanel>().at(0)->okButton);
+    EXPECT_EQ(player.sent(), frames({{2017, "00000000 00000065"}}));
+    player.waitFrames(2);
+    EXPECT_EQ(effectsOnTheMap(), before + 1);
+    EXPECT_TRUE(player.sees("Lv.25"));
 }
 
 TEST_P(Home, ASiteFollowsItsRecord) {

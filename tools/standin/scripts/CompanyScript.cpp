@@ -139,8 +139,9 @@ void CompanyScript::answerBranches() {
 void CompanyScript::raise(BranchModel* branch, int levels) {
     server.add(&SamplePlayer::gold, -levels * upgradePrice(*branch));
     branch->level += levels;
-    pushBranch(branch);
+    // The map counts a level by itself at the news, so the record comes after it.
     server.push(gc::GC_BRANCH_UPGRADE{branch->branchId});
+    pushBranch(branch);
 }
 
 void CompanyScript::offerExpansion(const BranchModel& branch) {
