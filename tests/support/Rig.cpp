@@ -81,6 +81,8 @@ void galleryShot(const std::string& name) {
     if (const char* folder = std::getenv("BREVO_GALLERY")) Driver().screenshot(fmt::format("{}/{}.png", folder, name));
 }
 
+/// The sanitizers misread the size of some thread-local blocks of loaded libraries, and the leak check then crashes.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 /// Fontconfig keeps its patterns by offsets, which the leak checker cannot follow.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
