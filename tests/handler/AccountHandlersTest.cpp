@@ -186,6 +186,14 @@ TEST_F(Handlers, WithoutVipDisplaysNoGuideStartsButFinishedOnesAreNoted) {
     EXPECT_TRUE(GuideManager::getInstance()->getHasOpenFunc(13));
 }
 
+TEST_F(Handlers, AGuideThatCannotBeReadIsDroppedAndTheNextOneRuns) {
+    GameConfig::showVip = 1;
+    for (const char* unreadable : {"WWW", "[{\"a\":", "[1]", "{}"})
+        player.receive(gc::GC_GUIDE_NEW_SHOW_GUIDE{.steps = unreadable});
+    player.receive(gc::GC_GUIDE_NEW_FINISHED_GUIDE_LIST{{function(13, 2)}});
+    EXPECT_TRUE(GuideManager::getInstance()->getHasOpenFunc(13));
+}
+
 struct OptionDialog : testing::TestWithParam<std::string> {};
 
 TEST_P(OptionDialog, OpensTheCostPanelThroughTheMask) {

@@ -72,7 +72,7 @@ Ref<GuideStepInfoDataNew> readStep(const Json& object) {
 }  // namespace
 
 std::vector<Ref<GuideStepInfoDataNew>> GuideStepInfoDataNew::parseGuide(std::string_view json) {
-    const Json script = Json::parse(json);
+    const Json script = Json::parse(json, nullptr, false);
     if (!script.is_array()) throw std::invalid_argument("A guide is not a list of steps");
     std::vector<Ref<GuideStepInfoDataNew>> steps;
     for (const Json& step : script) steps.push_back(readStep(step));
