@@ -2,11 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <QTimer>
 #include <QUrlQuery>
 
 #include "platform/ByteArray.h"
 
-LoopbackHttpServer::LoopbackHttpServer() { server_.accepted.connect(this, &LoopbackHttpServer::accept); }
+LoopbackHttpServer::LoopbackHttpServer() : lateAnswers_(std::make_unique<QObject>()) {
+    server_.accepted.connect(this, &LoopbackHttpServer::accept);
+}
+
+LoopbackHttpServer::~LoopbackHttpServer() = default;
 
 std::string LoopbackHttpServer::url(const std::string& path) const {
     return fmt::format("http://127.0.0.1:{}{}", server_.port(), path);
@@ -41,6 +46,12 @@ void LoopbackHttpServer::answer(TcpSocket* socket, const std::string& head) {
         std::ranges::find_if(routes_, [&](const auto& one) { return request.path.starts_with(one.first); });
     const Response response = route == routes_.end() ? notFound() : route->second(request);
     if (response.fault == Response::Fault::Stall) return;
+    if (response.delay.count() == 0) return write(socket, response);
+    QTimer::singleShot(response.delay, lateAnswers_.get(),
+                       [socket = Ref<TcpSocket>(socket), response] { write(socket, response); });
+}
+
+void LoopbackHttpServer::write(TcpSocket* socket, const Response& response) {
     const std::size_t sent = response.body.size() / (response.fault == Response::Fault::CutOff ? 2 : 1);
     socket->write(
         ByteArray(fmt::format("HTTP/1.1 {} -\r\nContent-Length: {}\r\nConnection: close\r\n{}\r\n{}", response.status,

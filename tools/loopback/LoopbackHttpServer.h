@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 
 #include "loopback/LoopbackServer.h"
+
+class QObject;
 
 /// Just enough HTTP to answer GET requests on 127.0.0.1.
 class LoopbackHttpServer final : public Object {
@@ -19,10 +22,12 @@ public:
         int status = 200;
         std::string headers;  // whole lines, each ending in "\r\n"
         Fault fault = Fault::None;
+        std::chrono::milliseconds delay{0};  // of real time, as a slow server takes
     };
     static Response notFound() { return {.status = 404}; }
 
     LoopbackHttpServer();
+    ~LoopbackHttpServer() override;
 
     /// "http://127.0.0.1:port" and the path.
     std::string url(const std::string& path = "/") const;
@@ -35,8 +40,10 @@ public:
 private:
     void accept(TcpSocket* socket);
     void answer(TcpSocket* socket, const std::string& head);
+    static void write(TcpSocket* socket, const Response& response);
 
     LoopbackServer server_;
+    std::unique_ptr<QObject> lateAnswers_;  // ends the delayed answers with the server
     std::vector<Ref<TcpSocket>> connections_;
     std::map<std::string, Callback<Response(const Request&)>, std::greater<>> routes_;
 };

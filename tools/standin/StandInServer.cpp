@@ -120,5 +120,7 @@ LoopbackHttpServer::Response StandInServer::readResource(const LoopbackHttpServe
     const bool tablet = path.find("web_resource/") != path.npos || path.find("web/resource/") != path.npos;
     const auto file = resources.read(tablet && resources.exists("tablet/" + artPath(path)) ? "tablet/" + artPath(path)
                                                                                            : artPath(path));
-    return file ? LoopbackHttpServer::Response{std::string(file->text())} : LoopbackHttpServer::notFound();
+    auto response = file ? LoopbackHttpServer::Response{std::string(file->text())} : LoopbackHttpServer::notFound();
+    alterResource(path, response);
+    return response;
 }

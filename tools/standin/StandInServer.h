@@ -86,6 +86,8 @@ public:
     LoopbackHttpServer http;
     /// What `resourceUrl` serves; docs/art.md tells its layout.
     Folder resources{Platform::programFolder() + "/resources"};
+    /// Changes each answer of `resourceUrl`, as a slow or broken resource server would; the path is the one asked for.
+    Callback<void(const std::string& path, LoopbackHttpServer::Response&)> alterResource;
     Signal<int> unanswered;
 
 private:

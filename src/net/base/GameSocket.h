@@ -28,6 +28,7 @@ public:
     /// A later handler of an id replaces the earlier one.
     void registerHandler(int id, Handler handler);
     void unRegister(int id);
+    bool handles(int id) const { return handlers_.contains(id); }
     /// Forgets an incomplete frame that waits for more bytes.
     void clearRecvArray();
 

@@ -1,0 +1,202 @@
+#include "hardening/Harness.h"
+
+#include <malloc.h>
+
+#include "components/Button.h"
+#include "lang/Texts.h"
+#include "platform/text/InputField.h"
+#include "shell/GameConfig.h"
+#include "standin/scripts/LoginScript.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/frame/PanelManager.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define BREVO_ALLOCATOR_OF_THE_SANITIZER
+#endif
+#endif
+
+namespace {
+
+constexpr std::size_t trailLength = 16;
+constexpr int stepsHome = 40;
+constexpr auto aWhile = 1500ms;  // for a screen to arrive, load and settle
+
+FaceManager& faces() { return *FaceManager::getInstance(); }
+PanelManager& panels() { return *PanelManager::getInstance(); }
+
+std::string nameOf(const Node* node) {
+    return node->name().empty() ? typeid(*node).name() : node->name();
+}
+
+/// The visible windows that are open, from the bottom to the top.
+std::vector<BasePanel*> openPanels(const Player& player) {
+    auto shown = player.all<BasePanel>();
+    std::erase_if(shown, [](const BasePanel* panel) { return !panel->inShow(); });
+    return shown;
+}
+
+bool reachable(const Player& player, const Node* node) {
+    if (!node || !node->shown()) return false;
+    const auto nodes = player.all<Node>();
+    if (std::ranges::find(nodes, node) == nodes.end()) return false;
+    const Node* target = Stage::instance()->nodeAt(node->stageBounds().center());
+    const auto* sprite = dynamic_cast<const Sprite*>(node);
+    return target == node || (sprite && sprite->contains(target));
+}
+
+/// From the login scene or the choice of roles into the game world.
+void enterAgain(Player& player, Trail& trail) {
+    if (Node* start = player.named("start"); reachable(player, start)) {
+        trail.add("way home: start");
+        return player.tap(start);
+    }
+    const char* account = GameConfig::isPhone() ? "gameLoginButton" : "ipadAcountLoginbtn";
+    if (!player.all<InputField>().empty() || reachable(player, player.named(account))) {
+        trail.add("way home: log in");
+        return player.logIn(LoginScript::merged);
+    }
+    trail.add("way home: wait on the login scene");
+    player.wait(2s);
+}
+
+/// A window goes by its close button, by a tap beside it, or by the last button of a prompt.
+void closeTopPanel(Player& player, BasePanel* panel, int attempt, Trail& trail) {
+    if (reachable(player, panel->closeBtn)) {
+        trail.add("way home: close " + nameOf(panel));
+        return player.tap(panel->closeBtn);
+    }
+    if (attempt % 2 == 0) {
+        trail.add("way home: tap beside " + nameOf(panel));
+        return player.tapAt({2, 2});
+    }
+    std::vector<Button*> buttons;
+    for (Button* button : player.all<Button>()) {
+        if (panel->contains(button) && reachable(player, button)) buttons.push_back(button);
+    }
+    if (buttons.empty()) {
+        trail.add("way home: wait on " + nameOf(panel));
+        return player.wait(1s);
+    }
+    trail.add("way home: a button of " + nameOf(panel));
+    player.tap(buttons.at(std::size_t(attempt / 2) % buttons.size()));
+}
+
+void takeStepHome(Player& player, int step, Trail& trail) {
+    if (!player.inGameWorld()) return enterAgain(player, trail);
+    if (const auto open = openPanels(player); !open.empty()) return closeTopPanel(player, open.back(), step, trail);
+    const Ref<BaseFace> face = faces().getFaceByType(faces().currentShowFaceType());
+    if (face && reachable(player, face->backBtn)) {
+        trail.add("way home: back from " + nameOf(face));
+        return player.tap(face->backBtn);
+    }
+    trail.add(fmt::format("way home: wait (face {}, moving {}, busy {})", face ? nameOf(face) : "none",
+                          BaseFace::inMoving, MaskLoading::inShowing()));
+    player.wait(1s);
+}
+
+
+}  // namespace
+
+int figure(const char* variable, int bounded) {
+    const char* value = std::getenv(variable);
+    return value && *value ? std::stoi(value) : bounded;
+}
+
+u32 seedOf(u32 bounded) { return u32(figure("BREVO_SEED", int(bounded))); }
+
+std::string replayHint(u32 seed) { return fmt::format("seed {}: BREVO_SEED={} replays this round", seed, seed); }
+
+void Trail::add(std::string step) {
+    steps_.push_back(std::move(step));
+    if (steps_.size() > trailLength) steps_.pop_front();
+}
+
+std::string Trail::str() const {
+    std::string all = "the last steps:";
+    for (const std::string& step : steps_) all += "\n  " + step;
+    return all;
+}
+
+Player enterWithTwoRoles(const std::string& platform) {
+    Player player(platform);
+    player.launch();
+    player.logIn(LoginScript::merged);
+    player.tap(player.named("start"));
+    if (!player.inGameWorld()) throw std::runtime_error("The login did not reach the game world");
+    player.sent();
+    return player;
+}
+
+bool changeRole(Player& player) {
+    static const std::string roles[] = {"Alex", "Blake"};
+    static int next = 1;
+    player.server().dropConnection();
+    player.wait(6s);
+    Trail ignored;
+    for (int step = 0; step < stepsHome && !reachable(player, player.named("start")); ++step) enterAgain(player, ignored);
+    if (!player.sees(roles[next])) return false;
+    player.tap(roles[next]);
+    next = 1 - next;
+    player.tap(player.named("start"));
+    player.wait(1s);
+    return player.inGameWorld();
+}
+
+bool atHome(const Player& player) {
+    constexpr FaceType home = FaceType::FACE_SubCompanyMap;
+    if (!player.inGameWorld() || BaseFace::inMoving || MaskLoading::inShowing()) return false;
+    if (faces().currentShowFaceType() != home || !faces().isFaceHadInited(home)) return false;
+    return faces().getFaceByType(home)->isShow() && openPanels(player).empty();
+}
+
+bool findWayHome(Player& player, Trail& trail) {
+    for (int step = 0; step < stepsHome; ++step) {
+        if (atHome(player)) return true;
+        try {
+            takeStepHome(player, step, trail);
+        } catch (const std::runtime_error& refused) {
+            // What a person could not do, such as tapping a button under a mask.
+            trail.add(std::string("way home: ") + refused.what());
+            player.wait(1s);
+        }
+    }
+    return atHome(player);
+}
+
+std::vector<FaceType> registeredFaces() { return faces().registeredFaces(); }
+std::vector<PanelType> registeredPanels() { return panels().registeredPanels(); }
+std::vector<PanelType> registeredPrompts() { return panels().registeredPrompts(); }
+
+void openEveryScreen(Player& player, Trail& trail) {
+    for (const FaceType key : registeredFaces()) {
+        trail.add(fmt::format("face {}", int(key)));
+        faces().showFace(key, true);
+        player.wait(aWhile);
+        faces().showFace(FaceType::FACE_SubCompanyMap, false);
+        player.wait(aWhile);
+    }
+    for (const PanelType key : registeredPanels()) {
+        trail.add(fmt::format("panel {}", int(key)));
+        panels().showPanel(key);
+        player.wait(aWhile);
+        panels().closeCurrentPanel();
+    }
+    for (const PanelType key : registeredPrompts()) {
+        trail.add(fmt::format("prompt {}", int(key)));
+        panels().showPromptPanel(key);
+        player.wait(aWhile);
+        panels().closePromptPanel();
+    }
+    player.wait(aWhile);
+}
+
+std::size_t allocatedBytes() {
+#ifdef BREVO_ALLOCATOR_OF_THE_SANITIZER
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <deque>
+#include <random>
+
+#include "support/game/Player.h"
+
+enum class FaceType;
+enum class PanelType;
+
+/// The size of a round: the environment variable when it is set (`./dev break` sets them), else the bounded figure
+/// of the suite.
+int figure(const char* variable, int bounded);
+/// BREVO_SEED when it is set, else the suite's own seed. A failure prints it, and setting it replays the round.
+u32 seedOf(u32 bounded);
+std::string replayHint(u32 seed);
+
+/// What a round did last, for the report of a failure.
+class Trail {
+public:
+    void add(std::string step);
+    std::string str() const;
+
+private:
+    std::deque<std::string> steps_;
+};
+
+/// The account whose two roles let a round change role; it enters with the first.
+Player enterWithTwoRoles(const std::string& platform);
+/// Drops the connection, logs in again and enters with the other role, by touches. False when the game world is not
+/// reached.
+bool changeRole(Player& player);
+
+/// The home face on the screen, with no window, prompt or busy mask over it.
+bool atHome(const Player& player);
+/// Goes home by touches alone, as a person would: closes windows and prompts, goes back, logs in again. False when
+/// it cannot; the trail then tells what it saw.
+bool findWayHome(Player& player, Trail& trail);
+
+/// Every face, panel and prompt that the running tree registers.
+std::vector<FaceType> registeredFaces();
+std::vector<PanelType> registeredPanels();
+std::vector<PanelType> registeredPrompts();
+/// Opens each registered screen in turn, lets it run a while and closes it again; comes home at the end.
+void openEveryScreen(Player& player, Trail& trail);
+
+/// Bytes that the allocator has handed out and not yet taken back.
+std::size_t allocatedBytes();

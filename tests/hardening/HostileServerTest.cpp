@@ -1,0 +1,152 @@
+// A hostile server sends every message that the client handles, with well-formed but wild values and in any order,
+// while screens open and close. Nothing may crash or take over a second, nothing may be written outside the data
+// folder, and the next good message is handled.
+
+#include <filesystem>
+
+#include "hardening/Harness.h"
+#include "model/PlayerDataLocator.h"
+#include "net/base/GameSocket.h"
+#include "net/message/s2c/AllDecoders.h"
+#include "support/SampleWire.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int boundedRounds = 1;  // a round sends each message once; BREVO_HOSTILE_ROUNDS for the long run
+constexpr auto longestStep = std::chrono::seconds(1);
+
+struct BoundMessage {
+    int id;
+    std::string_view name;
+    ByteArray (*sample)(SampleWire& values);
+};
+
+/// Every message of `AllDecoders` whose id leads to a handler in the running client.
+std::vector<BoundMessage> boundMessages() {
+    std::vector<BoundMessage> bound;
+    AllDecoders::forEachMessage([&]<class Message>(const Message& message) {
+        const int id = gc::idOf(message);
+        if (!GameSocket::getInstance()->handles(id)) return;
+        bound.push_back({id, MessageType::nameOf(id),
+                         [](SampleWire& values) { return encodeBody(values.sample<Message>()); }});
+    });
+    return bound;
+}
+
+/// Each file and folder under a root, with its size and time, leaving out one folder; links are not followed.
+std::map<std::string, std::string> listing(const fs::path& root, const fs::path& leftOut = {}) {
+    std::map<std::string, std::string> found;
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(root, error); entry != fs::recursive_directory_iterator();
+         entry.increment(error)) {
+        if (entry->path() == leftOut) {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        const auto status = entry->symlink_status();
+        const bool file = fs::is_regular_file(status);
+        found[entry->path()] = fmt::format("{} {}", file ? fs::file_size(entry->path()) : 0,
+                                           entry->last_write_time(error).time_since_epoch().count());
+    }
+    return found;
+}
+
+std::vector<std::string> changes(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after) {
+    std::vector<std::string> changed;
+    for (const auto& [path, state] : after) {
+        if (!before.contains(path) || before.at(path) != state) changed.push_back(path);
+    }
+    return changed;
+}
+
+/// Opens or closes a screen, chosen among those that the tree registers.
+void openOrClose(std::mt19937& random, Trail& trail) {
+    FaceManager* faces = FaceManager::getInstance();
+    PanelManager* panels = PanelManager::getInstance();
+    const auto pick = [&](const auto& keys) { return keys.at(random() % keys.size()); };
+    switch (random() % 5) {
+        case 0: {
+            const FaceType key = pick(registeredFaces());
+            trail.add(fmt::format("show face {}", int(key)));
+            return faces->showFace(key, true, true);
+        }
+        case 1: {
+            const PanelType key = pick(registeredPanels());
+            trail.add(fmt::format("show panel {}", int(key)));
+            panels->showPanel(key);
+            return;
+        }
+        case 2: {
+            const PanelType key = pick(registeredPrompts());
+            trail.add(fmt::format("show prompt {}", int(key)));
+            return panels->showPromptPanel(key);
+        }
+        case 3: trail.add("close the panels"); return panels->closeCurrentPanel();
+        default: trail.add("home"); return faces->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    }
+}
+
+struct HostileServer : testing::TestWithParam<std::string> {};
+
+TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
+    const u32 seed = seedOf(GetParam() == "android" ? 21 : 22);
+    const int rounds = figure("BREVO_HOSTILE_ROUNDS", boundedRounds);
+    SCOPED_TRACE(replayHint(seed));
+
+    // The data folder lies deeper than the sandbox, so that a way out of it shows in the sandbox.
+    const fs::path sandbox = Files::storage().root(), data = sandbox / "deeper" / "data";
+    fs::create_directories(data);
+    Files::storage() = Folder(data);
+    const fs::path package = Platform::programFolder() + "/package";
+    const auto sandboxBefore = listing(sandbox, data), packageBefore = listing(package);
+
+    Player player = enterWithTwoRoles(GetParam());
+    const auto messages = boundMessages();
+    ASSERT_GT(messages.size(), 100);
+    SampleWire wild(SampleWire::Values::Wild, seed);
+    std::mt19937 random(seed);
+    Trail trail;
+    int sent = 0, reentries = 0;
+    auto slowest = std::chrono::steady_clock::duration::zero();
+    for (int round = 0; round < rounds; ++round) {
+        auto order = messages;
+        std::ranges::shuffle(order, random);
+        for (const BoundMessage& message : order) {
+            if (random() % 4 == 0) openOrClose(random, trail);
+            trail.add(fmt::format("{} #{}", message.name, sent));
+            const ByteArray body = message.sample(wild);
+            const auto start = std::chrono::steady_clock::now();
+            player.server().push(message.id, body);
+            player.waitFrames(1);
+            const auto took = std::chrono::steady_clock::now() - start;
+            slowest = std::max(slowest, took);
+            EXPECT_LT(took, longestStep) << message.name << "; " << trail.str();
+            ++sent;
+
+            if (!player.server().hasClient() || !player.inGameWorld()) {
+                ++reentries;
+                ASSERT_TRUE(findWayHome(player, trail)) << "the game world is lost after " << trail.str();
+            }
+            const s32 gold = 1000 + sent;
+            player.server().set(&SamplePlayer::gold, gold);
+            player.waitFrames(1);
+            const auto& human = PlayerDataLocator::getInstance()->humanInfo;
+            ASSERT_TRUE(human && human->gold.get() == gold) << "the next good message was lost; " << trail.str();
+            ASSERT_FALSE(HasFailure()) << trail.str();
+        }
+    }
+    EXPECT_THAT(changes(sandboxBefore, listing(sandbox, data)), testing::IsEmpty());
+    EXPECT_THAT(changes(packageBefore, listing(package)), testing::IsEmpty());
+    RecordProperty("messages", sent);
+    RecordProperty("reentries", reentries);
+    RecordProperty("slowest_ms", int(std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count()));
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileServer, bothTrees);
+
+}  // namespace
