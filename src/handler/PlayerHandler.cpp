@@ -43,6 +43,8 @@ void PlayerHandler::GC_LOGIN_FAILED(const gc::GC_LOGIN_FAILED&) { logDebug("Logi
 void PlayerHandler::GC_ROLE_LIST(const gc::GC_ROLE_LIST& message) {
     if (message.roles.empty()) return PlayerCGMessage::CG_ROLE_TEMPLATE();
     if (message.roles.size() == 1) return enterOnlyRole(message.roles.front().roleUUID);
+    // The game world is left, so the entry of the role chosen here builds it anew.
+    GameConfig::firstEnterGameScene = true;
     GameSceneManager::enterScene(GameSceneType::HE_FU_SCENE);
     scene<IHeFuScene>(GameSceneType::HE_FU_SCENE)->showMsg(message.roles);
     MaskLoading::hide(MaskLoadingType::LOGIN_PROGRESS);
@@ -51,6 +53,7 @@ void PlayerHandler::GC_ROLE_LIST(const gc::GC_ROLE_LIST& message) {
 void PlayerHandler::GC_ROLE_TEMPLATE(const gc::GC_ROLE_TEMPLATE& message) {
     PlayerDataLocator::getInstance()->setCreateRoleModel(message.templates, message.professions);
     if (!GameConfig::isWeb()) scene<ILoginScene>(GameSceneType::LOGIN_SECNE)->showLoginModuleStageText();
+    GameConfig::firstEnterGameScene = true;
     GameSceneManager::enterScene(GameSceneType::CREATE_ROLE_SCENE);
     MaskLoading::hide(MaskLoadingType::LOGIN_PROGRESS);
 }
@@ -84,6 +87,8 @@ void PlayerHandler::GC_SCENE_INFO(const gc::GC_SCENE_INFO&) {
 void PlayerHandler::GC_ENTER_SCENE(const gc::GC_ENTER_SCENE&) {
     if (!std::exchange(GameConfig::firstEnterGameScene, false)) return;
     NResponder::dispatch(ApplicationCMD::LOGIN_SUCCESS);
+    // The login scene leads into the game world; after a choice of roles that came during the game, it is gone.
+    GameSceneManager::setCurrentScence(GameSceneType::GAMEWORLD_SCENE);
     StageManager::SystemGC();
 }
 
