@@ -1,5 +1,7 @@
 #include "platform/Ref.h"
 
+#include <cxxabi.h>
+
 #include <stdexcept>
 #include <vector>
 
@@ -11,10 +13,16 @@ std::vector<const Object*>& doomedObjects() {
     return *objects;
 }
 
+std::map<const Object*, const std::type_info*>& counted() {
+    static auto* objects = new std::map<const Object*, const std::type_info*>;
+    return *objects;
+}
+
 }  // namespace
 
 Object::~Object() {
     --live_;
+    if (Census::taking_) Census::forget(this);
     if (watched_) *watched_ = nullptr;
 }
 
@@ -44,3 +52,18 @@ Lifeline::Lifeline(const Object* object) {
 }
 
 void throwEmptyRef() { throw std::logic_error("Use of an empty reference"); }
+
+void Census::note(const Object* object, const std::type_info& type) { counted()[object] = &type; }
+
+void Census::forget(const Object* object) { counted().erase(object); }
+
+std::map<std::string, int> Census::count() {
+    std::map<std::string, int> counts;
+    for (const auto& [object, type] : counted()) {
+        int status = 0;
+        char* name = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
+        ++counts[status == 0 ? name : type->name()];
+        std::free(name);
+    }
+    return counts;
+}

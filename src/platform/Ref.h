@@ -2,8 +2,11 @@
 
 #include <concepts>
 #include <cstddef>
+#include <map>
 #include <memory>
+#include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 template <class T>
@@ -101,10 +104,30 @@ private:
     const Object* object_ = nullptr;
 };
 
+/// Counts the live objects that `make` has built, by class, once it is started: a round that leaves objects behind
+/// can then tell which.
+class Census {
+public:
+    static void start() { taking_ = true; }
+    /// The classes' names and their counts.
+    static std::map<std::string, int> count();
+
+private:
+    friend class Object;
+    template <class T, class... Args>
+    friend Ref<T> make(Args&&... args);
+
+    static void note(const Object* object, const std::type_info& type);
+    static void forget(const Object* object);
+
+    static inline bool taking_ = false;
+};
+
 /// Constructs a `T`, runs its build hook and returns the first reference to it.
 template <class T, class... Args>
 Ref<T> make(Args&&... args) {
     T* made = new T(std::forward<Args>(args)...);
+    if (Census::taking_) Census::note(made, typeid(T));
     Ref<T> ref(made);
     Object* object = made;
     object->release();

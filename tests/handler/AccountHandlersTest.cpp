@@ -66,7 +66,8 @@ TEST_F(Handlers, OnlyTheFirstSceneEntryOfALoginCounts) {
 
 TEST_F(Handlers, AChoiceOfRolesDuringTheGameLeadsBackIntoIt) {
     player.receive(gc::GC_ROLE_LIST{{{Long(1001)}, {Long(1002)}}});
-    player.receive(gc::GC_ROLE_DETAIL_INFO{{{Long(1001), "Alex", 5, "Ivy", 0, 101, 1}, {Long(1002), "Bo", 6, "Bea", 0, 102, 1}}});
+    player.receive(
+        gc::GC_ROLE_DETAIL_INFO{{{Long(1001), "Alex", 5, "Ivy", 0, 101, 1}, {Long(1002), "Bo", 6, "Bea", 0, 102, 1}}});
     ASSERT_FALSE(player.inGameWorld());
     player.tap(player.named("start"));
     EXPECT_TRUE(player.inGameWorld());

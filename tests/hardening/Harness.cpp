@@ -27,9 +27,7 @@ constexpr auto aWhile = 1500ms;  // for a screen to arrive, load and settle
 FaceManager& faces() { return *FaceManager::getInstance(); }
 PanelManager& panels() { return *PanelManager::getInstance(); }
 
-std::string nameOf(const Node* node) {
-    return node->name().empty() ? typeid(*node).name() : node->name();
-}
+std::string nameOf(const Node* node) { return node->name().empty() ? typeid(*node).name() : node->name(); }
 
 /// The visible windows that are open, from the bottom to the top.
 std::vector<BasePanel*> openPanels(const Player& player) {
@@ -97,7 +95,6 @@ void takeStepHome(Player& player, int step, Trail& trail) {
     player.wait(1s);
 }
 
-
 }  // namespace
 
 int figure(const char* variable, int bounded) {
@@ -130,19 +127,37 @@ Player enterWithTwoRoles(const std::string& platform) {
     return player;
 }
 
-bool changeRole(Player& player) {
-    static const std::string roles[] = {"Alex", "Blake"};
-    static int next = 1;
+bool logInAgain(Player& player, Trail& trail, const std::string& role) {
     player.server().dropConnection();
     player.wait(6s);
-    Trail ignored;
-    for (int step = 0; step < stepsHome && !reachable(player, player.named("start")); ++step) enterAgain(player, ignored);
-    if (!player.sees(roles[next])) return false;
-    player.tap(roles[next]);
-    next = 1 - next;
-    player.tap(player.named("start"));
-    player.wait(1s);
+    for (int step = 0; step < stepsHome && !reachable(player, player.named("start")); ++step) {
+        try {
+            enterAgain(player, trail);
+        } catch (const std::runtime_error& refused) {
+            trail.add(std::string("way in: ") + refused.what());
+            player.wait(1s);
+        }
+    }
+    player.sent();
+    try {
+        if (!role.empty()) player.tap(role);
+        player.tap(player.named("start"));
+        player.wait(1s);
+    } catch (const std::runtime_error& refused) {
+        trail.add(std::string("way in: ") + refused.what());
+    }
+    if (!player.inGameWorld()) {
+        trail.add(fmt::format("way in: not in the game world, having sent {}, seeing {}",
+                              fmt::join(player.sentIds(), " "), fmt::join(player.texts(), " | ")));
+    }
     return player.inGameWorld();
+}
+
+bool changeRole(Player& player, Trail& trail) {
+    static const std::string roles[] = {"Alex", "Blake"};
+    static std::size_t next = 1;
+    trail.add("change of role");
+    return logInAgain(player, trail, roles[std::exchange(next, 1 - next)]);
 }
 
 bool atHome(const Player& player) {

@@ -27,9 +27,11 @@ private:
 
 /// The account whose two roles let a round change role; it enters with the first.
 Player enterWithTwoRoles(const std::string& platform);
-/// Drops the connection, logs in again and enters with the other role, by touches. False when the game world is not
-/// reached.
-bool changeRole(Player& player);
+/// Drops the connection, logs in again and enters with the role of that name, or with the one chosen first, by
+/// touches. False when the game world is not reached.
+bool logInAgain(Player& player, Trail& trail, const std::string& role = {});
+/// The same with the other role.
+bool changeRole(Player& player, Trail& trail);
 
 /// The home face on the screen, with no window, prompt or busy mask over it.
 bool atHome(const Player& player);

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int boundedRounds = 1;  // a round sends each message once; BREVO_HOSTILE_ROUNDS for the long run
+constexpr int boundedRounds = 2;  // a round sends each message once; BREVO_HOSTILE_ROUNDS for the long run
 constexpr auto longestStep = std::chrono::seconds(1);
 
 struct BoundMessage {
@@ -31,8 +31,8 @@ std::vector<BoundMessage> boundMessages() {
     AllDecoders::forEachMessage([&]<class Message>(const Message& message) {
         const int id = gc::idOf(message);
         if (!GameSocket::getInstance()->handles(id)) return;
-        bound.push_back({id, MessageType::nameOf(id),
-                         [](SampleWire& values) { return encodeBody(values.sample<Message>()); }});
+        bound.push_back(
+            {id, MessageType::nameOf(id), [](SampleWire& values) { return encodeBody(values.sample<Message>()); }});
     });
     return bound;
 }
@@ -128,9 +128,11 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
             EXPECT_LT(took, longestStep) << message.name << "; " << trail.str();
             ++sent;
 
+            // A message may end the connection or lead back to the login: the harness logs in again, as the
+            // player would once the server behaves.
             if (!player.server().hasClient() || !player.inGameWorld()) {
                 ++reentries;
-                ASSERT_TRUE(findWayHome(player, trail)) << "the game world is lost after " << trail.str();
+                ASSERT_TRUE(logInAgain(player, trail)) << "no way back into the game world; " << trail.str();
             }
             const s32 gold = 1000 + sent;
             player.server().set(&SamplePlayer::gold, gold);

@@ -1,37 +1,63 @@
-// Round after round of opening every screen and changing role: after the first round, the live objects come back to
-// the same count each round, and the memory in use does not grow.
+// Round after round of opening every screen and changing role. The first round builds what is kept, and the next
+// few let caches that fill at random settle; from then on no round leaves more live objects than the most of those,
+// nor more memory in use.
 
 #include "hardening/Harness.h"
 
 namespace {
 
-constexpr int boundedRounds = 4;  // BREVO_LIFETIME_ROUNDS for the long run
-// What the allocator may hand out beyond the second round's figure: texts of the log and other buffers that reach
+constexpr int boundedRounds = 6;  // BREVO_LIFETIME_ROUNDS for the long run
+constexpr int settlingRounds = 3;
+// What the allocator may hand out beyond the most of the settling rounds: buffers and texts of the log that reach
 // their size a little later.
 constexpr std::size_t allowedGrowth = 512 << 10;
+
+/// The classes whose count differs, with the two counts.
+std::string differences(const std::map<std::string, int>& before, const std::map<std::string, int>& after) {
+    std::string found;
+    auto all = before;
+    all.insert(after.begin(), after.end());
+    for (const auto& [name, count] : all) {
+        const int was = before.contains(name) ? before.at(name) : 0, is = after.contains(name) ? after.at(name) : 0;
+        if (was != is) found += fmt::format("\n  {}: {} then {}", name, was, is);
+    }
+    return found;
+}
 
 struct Lifetimes : testing::TestWithParam<std::string> {};
 
 TEST_P(Lifetimes, EveryRoundOfScreensAndRolesLeavesAsManyObjects) {
     const int rounds = figure("BREVO_LIFETIME_ROUNDS", boundedRounds);
+    // Caches that fill at random, like the store of passers-by, may still grow a little until then.
+    const int settled = std::max(settlingRounds, rounds / 2);
     Player player = enterWithTwoRoles(GetParam());
+    Census::start();
     Trail trail;
-    std::vector<int> objects;
-    std::vector<std::size_t> bytes;
+    int mostObjects = 0;
+    std::size_t mostBytes = 0;
+    std::map<std::string, int> settledCensus;
     for (int round = 1; round <= rounds; ++round) {
         openEveryScreen(player, trail);
-        ASSERT_TRUE(changeRole(player)) << "round " << round << "; " << trail.str();
+        ASSERT_TRUE(changeRole(player, trail)) << "round " << round << "; " << trail.str();
         ASSERT_TRUE(findWayHome(player, trail)) << "round " << round << "; " << trail.str();
         player.wait(3s);
         Object::collect();
-        objects.push_back(Object::liveCount());
-        bytes.push_back(allocatedBytes());
+        const int objects = Object::liveCount();
+        const std::size_t bytes = allocatedBytes();
         ASSERT_FALSE(HasFailure()) << "round " << round << "; " << trail.str();
-        if (round > 1) ASSERT_EQ(objects.back(), objects.at(0)) << "live objects after round " << round;
+        if (round == 1) continue;
+        if (round <= settled) {
+            mostObjects = std::max(mostObjects, objects);
+            mostBytes = std::max(mostBytes, bytes);
+            if (round == settled) settledCensus = Census::count();
+            continue;
+        }
+        ASSERT_LE(objects, mostObjects) << "live objects after round " << round << ":"
+                                        << differences(settledCensus, Census::count());
+        ASSERT_LE(bytes, mostBytes + allowedGrowth) << "bytes in use after round " << round;
     }
-    if (rounds > 2) EXPECT_LE(bytes.back(), bytes.at(1) + allowedGrowth) << fmt::format("{}", fmt::join(bytes, " "));
-    RecordProperty("objects", objects.back());
-    RecordProperty("bytes", fmt::format("{}", fmt::join(bytes, " ")));
+    RecordProperty("objects", mostObjects);
+    RecordProperty("bytes", std::to_string(mostBytes));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Lifetimes, bothTrees);

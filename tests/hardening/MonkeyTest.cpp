@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int boundedInputs = 700;  // a tree, in the suite; BREVO_MONKEY_INPUTS for the long run
+constexpr int boundedInputs = 2000;  // a tree, in the suite; BREVO_MONKEY_INPUTS for the long run
 constexpr int inputsBetweenWaysHome = 350;
 
 /// One random input after another, all from one seed.
@@ -78,8 +78,8 @@ private:
         const Point from = below(2) ? onNode() : anywhere();
         Point to = anywhere();
         if (drag && below(4) == 0) to = {to.x * 3 - 1000, to.y * 2 - 600};
-        trail.add(fmt::format("{} from {:.0f},{:.0f} to {:.0f},{:.0f}", drag ? "drag" : "swipe", from.x, from.y, to.x,
-                              to.y));
+        trail.add(
+            fmt::format("{} from {:.0f},{:.0f} to {:.0f},{:.0f}", drag ? "drag" : "swipe", from.x, from.y, to.x, to.y));
         Stage::instance()->press(from);
         if (drag) player_.wait(std::chrono::milliseconds(300 + below(900)));
         const int steps = 2 + below(drag ? 20 : 6);
@@ -112,8 +112,9 @@ private:
     }
 
     void key(Trail& trail) {
-        static const Key keys[] = {Key::Enter, Key::Escape, Key::Back, Key::Menu, Key::Tab, Key::Backspace,
-                                   Key::Delete, Key::Left, Key::Right, Key::Up, Key::Down, Key::Home, Key::End};
+        static const Key keys[] = {Key::Enter,     Key::Escape, Key::Back, Key::Menu,  Key::Tab,
+                                   Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Up,
+                                   Key::Down,      Key::Home,   Key::End};
         static const char* const characters[] = {"a", "Z", "7", " ", "<", "&", "/", ".", "中", "😀", "\t"};
         KeyPress press;
         if (below(2)) {
@@ -143,10 +144,7 @@ private:
         player_.wait(std::chrono::milliseconds(below(3000)));
     }
 
-    void changeRole(Trail& trail) {
-        trail.add("change of role");
-        if (!::changeRole(player_)) trail.add("the change of role did not reach the game world");
-    }
+    void changeRole(Trail& trail) { ::changeRole(player_, trail); }
 
     Player& player_;
     std::mt19937 random_;

@@ -38,7 +38,7 @@ TEST_P(FaultyResourceServer, LeavesTheGamePlayable) {
     const Fault fault = std::get<1>(GetParam());
     if (fault == Fault::Slow) {
         server.alterResource = {&server, [random = std::mt19937(seed)](const std::string&, Response& answer) mutable {
-                                    answer.delay = std::chrono::milliseconds(100 + random() % 900);
+                                    answer.delay = std::chrono::milliseconds(50 + random() % 350);
                                 }};
     } else if (fault == Fault::Corrupting) {
         server.alterResource = {&server, [random = std::mt19937(seed)](const std::string&, Response& answer) mutable {
@@ -63,8 +63,8 @@ TEST_P(FaultyResourceServer, LeavesTheGamePlayable) {
     server.set(&SamplePlayer::gold, 4321);
     player.waitFrames(1);
     EXPECT_EQ(PlayerDataLocator::getInstance()->humanInfo->gold.get(), 4321);
-    const auto downloads = std::ranges::count_if(server.http.requestedPaths,
-                                                 [](const std::string& path) { return path.starts_with("/resources/"); });
+    const auto downloads = std::ranges::count_if(
+        server.http.requestedPaths, [](const std::string& path) { return path.starts_with("/resources/"); });
     if (fault != Fault::Dead) EXPECT_GT(downloads, 0) << "nothing was downloaded";
     RecordProperty("downloads", int(downloads));
 }

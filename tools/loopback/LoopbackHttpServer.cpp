@@ -48,7 +48,7 @@ void LoopbackHttpServer::answer(TcpSocket* socket, const std::string& head) {
     if (response.fault == Response::Fault::Stall) return;
     if (response.delay.count() == 0) return write(socket, response);
     QTimer::singleShot(response.delay, lateAnswers_.get(),
-                       [socket = Ref<TcpSocket>(socket), response] { write(socket, response); });
+                       [this, socket = Ref<TcpSocket>(socket), response] { write(socket, response); });
 }
 
 void LoopbackHttpServer::write(TcpSocket* socket, const Response& response) {
@@ -58,4 +58,6 @@ void LoopbackHttpServer::write(TcpSocket* socket, const Response& response) {
                               response.body.size(), response.headers, response.body.substr(0, sent)))
             .bytes());
     socket->close();
+    // Gone at once, so that what the process holds does not hang on the timing of the requests.
+    std::erase_if(connections_, [socket](const auto& connection) { return connection == socket; });
 }

@@ -40,7 +40,7 @@ public:
 private:
     void accept(TcpSocket* socket);
     void answer(TcpSocket* socket, const std::string& head);
-    static void write(TcpSocket* socket, const Response& response);
+    void write(TcpSocket* socket, const Response& response);
 
     LoopbackServer server_;
     std::unique_ptr<QObject> lateAnswers_;  // ends the delayed answers with the server
