@@ -62,6 +62,27 @@ TEST(Text, SizesAreValidAtOnceAndFollowWrapAndAutoSize) {
     EXPECT_FALSE(field->overflows());
 }
 
+TEST(Text, AFarTooLongTextShrinksAtOnce) {
+    std::string lines = "Attack+12";
+    for (int line = 1; line < 2000; ++line) lines += "\nAttack+12";
+    const auto fastest = [&](bool shrinks) {
+        auto took = std::chrono::steady_clock::duration::max();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const auto field = make<TextField>();
+            field->setSize(200, 60);
+            field->setWordWrap(true);
+            field->setShrinkToFit(shrinks);
+            const auto start = std::chrono::steady_clock::now();
+            field->setText(lines);
+            field->numLines();
+            took = std::min(took, std::chrono::steady_clock::now() - start);
+        }
+        return took;
+    };
+    // Once to see that it does not fit and once at the last step.
+    EXPECT_LT(fastest(true), 3 * fastest(false));
+}
+
 TEST(Text, LengthsCountUnitsOrGb2312Bytes) {
     EXPECT_EQ(Utf::length("a中😀"), 4);
     EXPECT_EQ(Utf::substr("a中文", 1, 1), "中");

@@ -116,8 +116,13 @@ const TextLayout& TextField::layout() const {
     TextLayout::Options options{box_.width - 2 * gutter, wordWrap_, followsTextWidth()};
     layout_ = std::make_unique<TextLayout>(shown, defaultFormat_, options);
     const double fullHeight = layout_->size().height;
+    // A text that stays twice too tall even at the last step, where lines are shorter and more words fit in each, goes
+    // there at once: a long list from the server would otherwise be laid out at every step.
+    const double smallest = std::end(shrinkSteps)[-1];
+    const bool hopeless = layout_->lines().size() > 1 && fullHeight * smallest * smallest > 2 * box_.height;
     for (double scale : shrinkSteps) {
         if (!shrinkToFit_ || fits(*layout_)) break;
+        if (hopeless && scale != smallest) continue;
         options.fontScale = scale;
         layout_ = std::make_unique<TextLayout>(shown, defaultFormat_, options);
     }
