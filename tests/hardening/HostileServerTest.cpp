@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 constexpr int boundedRounds = 2;  // a round sends each message once; BREVO_HOSTILE_ROUNDS for the long run
 constexpr auto longestStep = std::chrono::seconds(1);
+constexpr int resamplings = 8;
 
 struct BoundMessage {
     int id;
@@ -111,7 +112,7 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
     SampleWire wild(SampleWire::Values::Wild, seed);
     std::mt19937 random(seed);
     Trail trail;
-    int sent = 0, reentries = 0;
+    int sent = 0, reentries = 0, tooLong = 0;
     auto slowest = std::chrono::steady_clock::duration::zero();
     for (int round = 0; round < rounds; ++round) {
         auto order = messages;
@@ -119,7 +120,15 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
         for (const BoundMessage& message : order) {
             if (random() % 4 == 0) openOrClose(random, trail);
             trail.add(fmt::format("{} #{}", message.name, sent));
-            const ByteArray body = message.sample(wild);
+            // A frame holds no longer body, so no server could send one.
+            ByteArray body = message.sample(wild);
+            for (int attempt = 0; attempt < resamplings && body.size() > Frame::longestBody; ++attempt) {
+                body = message.sample(wild);
+            }
+            if (body.size() > Frame::longestBody) {
+                ++tooLong;
+                continue;
+            }
             const auto start = std::chrono::steady_clock::now();
             player.server().push(message.id, body);
             player.waitFrames(1);
@@ -144,9 +153,9 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
     }
     EXPECT_THAT(changes(sandboxBefore, listing(sandbox, data)), testing::IsEmpty());
     EXPECT_THAT(changes(packageBefore, listing(package)), testing::IsEmpty());
-    RecordProperty("messages", sent);
-    RecordProperty("reentries", reentries);
-    RecordProperty("slowest_ms", int(std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count()));
+    fmt::print("{} messages of {} kinds sent, {} too long for a frame; {} logins again; the slowest took {} ms\n", sent,
+               messages.size(), tooLong, reentries,
+               std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostileServer, bothTrees);

@@ -56,8 +56,8 @@ TEST_P(Lifetimes, EveryRoundOfScreensAndRolesLeavesAsManyObjects) {
                                         << differences(settledCensus, Census::count());
         ASSERT_LE(bytes, mostBytes + allowedGrowth) << "bytes in use after round " << round;
     }
-    RecordProperty("objects", mostObjects);
-    RecordProperty("bytes", std::to_string(mostBytes));
+    fmt::print("{} rounds; at most {} live objects and {} bytes in use after the settling rounds\n", rounds,
+               mostObjects, mostBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Lifetimes, bothTrees);

@@ -14,6 +14,8 @@ class Monkey {
 public:
     Monkey(Player& player, u32 seed) : player_(player), random_(seed) {}
 
+    int drops = 0, roleChanges = 0;
+
     void act(Trail& trail) {
         const int dice = below(1000);
         if (dice < 2) return dropConnection(trail);
@@ -139,12 +141,16 @@ private:
     }
 
     void dropConnection(Trail& trail) {
+        ++drops;
         trail.add("the server drops the connection");
         player_.server().dropConnection();
         player_.wait(std::chrono::milliseconds(below(3000)));
     }
 
-    void changeRole(Trail& trail) { ::changeRole(player_, trail); }
+    void changeRole(Trail& trail) {
+        ++roleChanges;
+        ::changeRole(player_, trail);
+    }
 
     Player& player_;
     std::mt19937 random_;
@@ -166,7 +172,8 @@ TEST_P(MonkeyAtTheScreen, BreaksNothingAndCanAlwaysGoHome) {
         }
         ASSERT_FALSE(HasFailure()) << "at input " << input << "; " << trail.str();
     }
-    RecordProperty("inputs", inputs);
+    fmt::print("{} inputs, {} lost connections, {} changes of role, {} ways home\n", inputs, monkey.drops,
+               monkey.roleChanges, inputs / inputsBetweenWaysHome + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyAtTheScreen, bothTrees);

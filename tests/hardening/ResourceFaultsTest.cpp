@@ -66,7 +66,7 @@ TEST_P(FaultyResourceServer, LeavesTheGamePlayable) {
     const auto downloads = std::ranges::count_if(
         server.http.requestedPaths, [](const std::string& path) { return path.starts_with("/resources/"); });
     if (fault != Fault::Dead) EXPECT_GT(downloads, 0) << "nothing was downloaded";
-    RecordProperty("downloads", int(downloads));
+    fmt::print("{} downloads asked for\n", downloads);
 }
 
 std::string caseName(const testing::TestParamInfo<FaultyResourceServer::ParamType>& info) {

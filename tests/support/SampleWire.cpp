@@ -6,6 +6,7 @@ namespace {
 
 constexpr u32 largestTameNumber = 9;
 constexpr std::size_t longTextSize = 300;
+constexpr std::size_t shortestHugeList = 1500;
 
 }  // namespace
 
@@ -23,6 +24,10 @@ T SampleWire::number() {
 }
 
 std::size_t SampleWire::count(std::size_t, Count) {
+    if (hugeListLeft_ && random_() % 6 == 0) {
+        hugeListLeft_ = false;
+        return shortestHugeList + random_() % shortestHugeList;
+    }
     return wild_ ? oneOf<std::size_t>({0, 1, 2, 7}) : oneOf<std::size_t>({2, 3});
 }
 

@@ -10,7 +10,8 @@ public:
     enum class Values {
         /// Small positive numbers, short words, and no empty list, so that every field of a layout is reached.
         Tame,
-        /// What a broken or hostile server might send: extremes, mark-up, paths, empty texts and empty lists.
+        /// What a broken or hostile server might send: extremes, mark-up, paths, empty texts, empty lists and, once
+        /// in a message at most, a list of thousands.
         Wild,
     };
 
@@ -19,6 +20,7 @@ public:
     template <class Message>
     Message sample() {
         Message message{};
+        hugeListLeft_ = wild_;
         message.wire(*this);
         return message;
     }
@@ -40,6 +42,6 @@ private:
     template <class T>
     T oneOf(std::initializer_list<T> choices);
 
-    bool wild_;
+    bool wild_, hugeListLeft_ = false;
     std::mt19937 random_;
 };

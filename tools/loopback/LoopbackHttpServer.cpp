@@ -26,8 +26,9 @@ void LoopbackHttpServer::serve(const std::string& prefix, Response response) {
 }
 
 void LoopbackHttpServer::accept(TcpSocket* socket) {
-    std::erase_if(connections_, [](const auto& connection) { return !connection->connected(); });
     connections_.emplace_back(socket);
+    socket->closedByPeer.connect(this, [this, socket] { forget(socket); });
+    socket->failed.connect(this, [this, socket] { forget(socket); });
     socket->received.connect(this, [this, socket, head = std::string()](std::span<const u8> bytes) mutable {
         head.append(bytes.begin(), bytes.end());
         if (head.ends_with("\r\n\r\n")) answer(socket, std::exchange(head, {}));
@@ -58,6 +59,10 @@ void LoopbackHttpServer::write(TcpSocket* socket, const Response& response) {
                               response.body.size(), response.headers, response.body.substr(0, sent)))
             .bytes());
     socket->close();
-    // Gone at once, so that what the process holds does not hang on the timing of the requests.
+    forget(socket);
+}
+
+// At once, so that what the process holds does not hang on the timing of the requests.
+void LoopbackHttpServer::forget(TcpSocket* socket) {
     std::erase_if(connections_, [socket](const auto& connection) { return connection == socket; });
 }

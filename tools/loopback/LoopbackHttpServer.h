@@ -41,6 +41,7 @@ private:
     void accept(TcpSocket* socket);
     void answer(TcpSocket* socket, const std::string& head);
     void write(TcpSocket* socket, const Response& response);
+    void forget(TcpSocket* socket);
 
     LoopbackServer server_;
     std::unique_ptr<QObject> lateAnswers_;  // ends the delayed answers with the server
