@@ -1,13 +1,15 @@
-// A dead, a slow and a corrupting resource server: the game stays playable. Every screen opens and closes, the loop
-// catches nothing, the way home is there, and the game server is still heard.
+// A dead, a slow and a corrupting resource server: the game stays playable. Every screen opens and closes, a monkey
+// plays a while, the loop catches nothing, the way home is there, and the game server is still heard.
 
-#include "hardening/Harness.h"
+#include "hardening/Monkey.h"
 #include "model/PlayerDataLocator.h"
 #include "standin/scripts/LoginScript.h"
 
 namespace {
 
 enum class Fault { Dead, Slow, Corrupting };
+
+constexpr int monkeyInputs = 300;
 
 using Response = LoopbackHttpServer::Response;
 
@@ -59,6 +61,9 @@ TEST_P(FaultyResourceServer, LeavesTheGamePlayable) {
 
     Trail trail;
     openEveryScreen(player, trail);
+    Monkey monkey(player, seed);
+    for (int input = 0; input < monkeyInputs && !HasFailure(); ++input) monkey.act(trail);
+    ASSERT_FALSE(HasFailure()) << trail.str();
     ASSERT_TRUE(findWayHome(player, trail)) << trail.str();
     server.set(&SamplePlayer::gold, 4321);
     player.waitFrames(1);
