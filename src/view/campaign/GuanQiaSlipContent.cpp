@@ -79,7 +79,6 @@ HonorItem::HonorItem(const char* frame, int textSize) {
                                                 .align = Align::Center,
                                                 .width = width,
                                                 .height = textSize * 1.4,
-                                                .outline = 0x222222,
                                                 .markup = true}),
                 {-12, box->height() + 2});
 }
@@ -113,6 +112,7 @@ void GuanQiaSlipContentBase::build() {
         {margin, labelY});
     pager_ = add(ViewScrollHolder::create({.pageWidth = look_.pageWidth, .dots = true, .slipWidth = look_.slipWidth}),
                  {margin, labelY + look_.textSize * 1.6});
+    pager_->buttomBarPostionYOffset = look_.textSize * 1.6;  // below the names
     pager_->setClipRect(Rect{0, 0, look_.window.width, look_.window.height});
     practiceIcon_ = make<Bitmap>(EmbedResource::getEmbedResource("yueliIcon"));
     practiceValue_ = TextUtils::createTextField("", {.size = look_.textSize, .color = 0xFFFFFF, .outline = 0x222222});

@@ -80,8 +80,8 @@ const MissionMapBase::Look look{
     .goOnPlace = {70, 32},
     .goOnArrival = {70, 32},
     .joiner = {"webroadConnect", "webjingyingmapConnect"},
-    .start = {"webtuituFightBar", "fightBtnEffect", 16, 70},
-    .repeat = {"webtuituFightBar", "continueFightEffect", 16, 70},
+    .start = {"webtuituFightBar", "fightBtnEffect", 14, 70},
+    .repeat = {"webtuituFightBar", "continueFightEffect", 14, 70},
     .resetSkin = "webchongzhiBtnbg",
     .resetTextSize = 14,
     .startAlone = {40, -160},
@@ -141,7 +141,8 @@ void MissionMapBase::build() {
     pictureLayer_ = add(make<Sprite>());
     picture_ = pictureLayer_->add(make<GameImage>());
     picture_->setImage(EmbedResource::getEmbedResource("tuitu_icon"));
-    picture_->setSize(StagePlan::width, StagePlan::height);
+    // The phone's pictures go on below the road, for screens taller than the map.
+    GameConfig::isPhone() ? picture_->setWidth(StagePlan::width) : picture_->setSize(StagePlan::width, StagePlan::height);
     pointLayer_ = add(make<Sprite>());
     elements_ = add(make<Sprite>());
     winHolder_ = make<Sprite>();
@@ -452,10 +453,10 @@ MissionMap::MissionMap(int mapType) : MissionMapBase(phone::look, mapType) { ins
 
 void MissionMap::build() {
     MissionMapBase::build();
-    GameConfig::resetRect(pointLayer_);
-    GameConfig::resetRect(elements_);
-    const double tall = GameConfig::isAndroid() || StageManager::isIphone5() ? StageManager::stageHeight() : 0;
-    if (tall > StagePlan::height) pictureLayer_->setScale(tall / StagePlan::height);
+    // The picture keeps to the scale of its road, which is drawn under the points.
+    for (Sprite* layer : {pictureLayer_.get(), pointLayer_.get(), elements_.get()}) GameConfig::resetRect(layer);
+    if (StageManager::isIphone5() && StageManager::stageHeight() > StagePlan::height)
+        pictureLayer_->setScale(StageManager::stageHeight() / StagePlan::height);
     borderLx_ = -(StagePlan::width - StageManager::stageWidth());
 }
 
@@ -468,6 +469,8 @@ void MissionMap::laidOut() {
     if (firstDoneMap) showFirstMapHint();
     borderLx_ = -(pointLayer_->width() * pointLayer_->scaleX() + phone::borderMargin * GameConfig::width_Efficient -
                   StageManager::stageWidth());
+    // Never beyond the picture's edge.
+    borderLx_ = std::max(borderLx_, -(pictureLayer_->width() * pictureLayer_->scaleX() - StageManager::stageWidth()));
     mapMove(true);
 }
 

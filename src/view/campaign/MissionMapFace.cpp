@@ -182,19 +182,24 @@ void MissionMapFaceBase::followPlayer() {
                                        // The strength and its buttons follow the practice.
                                        const double staminaX = look_.experience.x + expItem_->getWidth() + tablet::staminaGap;
                                        tiLiItem_->setX(staminaX);
-                                       if (addTiliBtn_->x() == 0) addTiliBtn_->setX(staminaX + tablet::buyPowerAfter);
+                                       placeTabletButtons();
                                    }},
                                   human->exp);
     BindingUtils::bindSetter<s32>({this, [this](int power) {
                                        tiLiItem_->setText(StringUtil::insertDelimiter(std::to_string(power)));
                                        tiLiItem_->detailMoney = power;
+                                       if (!look_.phone) placeTabletButtons();
                                    }},
                                   human->power);
-    if (!look_.phone) {
-        tiLiItem_->setY(look_.experience.y);
-        addTiliBtn_->setPosition(tiLiItem_->x() + tablet::buyPowerAfter, look_.experience.y - 4);
-        zhuFuImg_->setPosition(tiLiItem_->x() + tablet::blessingAfter, look_.experience.y - 4);
-    }
+    if (!look_.phone) tiLiItem_->setY(look_.experience.y);
+}
+
+/// The buttons stand 40 and 73 after the strength's left edge, or after its amount when that is longer.
+void MissionMapFaceBase::placeTabletButtons() {
+    const double start = tiLiItem_->x();
+    const double buy = start + std::max(tablet::buyPowerAfter, tiLiItem_->getWidth() + 4.0);
+    addTiliBtn_->setPosition(buy, look_.experience.y - 6);
+    zhuFuImg_->setPosition(std::max(start + tablet::blessingAfter, buy + addTiliBtn_->width() + 6), look_.experience.y - 6);
 }
 
 void MissionMapFaceBase::subscribe() {

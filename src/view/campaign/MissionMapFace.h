@@ -90,6 +90,7 @@ private:
     void mapArrived(const gc::GC_ENTER_MISSION_STAGE& message);
     void stageArrived(const gc::MissionEnemyDetails& details);
     void placeBlessing();
+    void placeTabletButtons();
     void goBack();
 
     Ref<GuanQiaSlipContentBase> slipContent_;
