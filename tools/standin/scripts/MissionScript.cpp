@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/MissionGCMessage.h"
@@ -96,6 +97,7 @@ private:
 
     void reset() {
         maps_.clear();
+        lastEntered_.clear();
         for (const MapSample& sample : samples()) {
             Map map;
             map.info = {.stateId = sample.stateId,
@@ -145,15 +147,17 @@ private:
         return found;
     }
 
-    /// Map 0 is the last opened map of the type.
+    /// Map 0 is the one entered last, and at first the last opened map of the type.
     void enter(int stateId, int type) {
         const std::vector<Map*> maps = ofType(type);
+        if (stateId == 0 && lastEntered_.contains(type)) stateId = lastEntered_[type];
         auto at = std::ranges::find(maps, stateId, [](Map* map) { return map->info.stateId; });
         if (stateId == 0) {
             at = std::ranges::find_if(maps, [](Map* map) { return map->info.opened == 1; });
             while (at != maps.end() && std::next(at) != maps.end() && (*std::next(at))->info.opened == 1) ++at;
         }
         if (at == maps.end() || (*at)->info.opened != 1) return;
+        lastEntered_[type] = (*at)->info.stateId;
         gc::GC_ENTER_MISSION_STAGE message{.stage = (*at)->info, .enemies = (*at)->enemies};
         if (at != maps.begin()) message.stagesBefore.push_back((*std::prev(at))->info);
         if (std::next(at) != maps.end()) message.stagesAfter.push_back((*std::next(at))->info);
@@ -245,6 +249,7 @@ private:
                                                  {"Seal", "印章"}};
 
     std::vector<Map> maps_;
+    std::map<int, int> lastEntered_;  // by map type
 };
 
 const Script::Registration<MissionScript> registration;

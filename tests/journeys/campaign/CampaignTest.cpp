@@ -1,0 +1,179 @@
+#include "components/Button.h"
+#include "components/MissionGoEffect.h"
+#include "model/battle/BattleReportCenter.h"
+#include "model/battle/WebGroupBattleReportCenter.h"
+#include "platform/text/TextField.h"
+#include "resource/figures/Runner.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/BattleType.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "shell/events/BattleEvents.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/campaign/GuanQiaSlipContent.h"
+#include "view/campaign/MapPoint.h"
+#include "view/campaign/MissionMap.h"
+#include "view/campaign/MissionMapFace.h"
+#include "view/campaign/StagePlan.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/tutorial/GuideManager.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+
+/// The campaign messages that the client sent, without the others.
+std::vector<Frame> campaignSent(Player& player) {
+    std::vector<Frame> found;
+    for (const Frame& frame : player.sent()) {
+        if ((frame.id >= 3001 && frame.id <= 3012) || frame.id == MessageType::CG_OPEN_CLEAN_MISSION_DLG)
+            found.push_back(frame);
+    }
+    return found;
+}
+
+class Campaign : public testing::TestWithParam<std::string> {
+protected:
+    MissionMapFaceBase& open(int function) {
+        tapFunction(player, function);
+        player.wait(1s);
+        return *player.all<MissionMapFaceBase>().at(0);
+    }
+    MissionMapFaceBase& openNormal() { return open(MainFuncButtonType::MISSION_MAP); }
+    MissionMapFaceBase& openElite() { return open(MainFuncButtonType::JINGYING_MAP); }
+    /// Leaves for the home face and comes back, which asks for the map again.
+    void reopen(int function) {
+        FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        player.wait(500ms);
+        open(function);
+    }
+
+    /// Taps the point where the runner would stand on it.
+    void tapPoint(MapPointBase* point) {
+        player.tapAt(point->localToGlobal(GameConfig::isPhone() ? StagePlan::phone::stand : StagePlan::tablet::stand));
+    }
+    void tapStage(MissionMapBase& map, int stage) {
+        tapPoint(map.mapPoints.at(std::size_t(stage)));
+        player.wait(4s);
+    }
+    /// The battle's loading screen takes the mask away, as the battle would.
+    void fight(MissionMapBase& map) {
+        player.tap(map.startBar.get());
+        player.wait(500ms);
+        MaskLoading::hide(MaskLoadingType::BATTLE_GET_REPORT_PROGRESS);
+    }
+
+    Player player = enterGame(GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, Campaign, bothTrees);
+
+TEST_P(Campaign, TheMapOpensOnTheStageBeforeTheFurthestAndShowsItsDetails) {
+    MissionMapFaceBase& face = openNormal();
+    EXPECT_EQ(campaignSent(player), frames({{3001, "00000000 00000000"}, {3003, "00000001 00000068"}}));
+    MissionMapBase& map = *face.map();
+    EXPECT_EQ(map.mapPoints.size(), 6u);
+    EXPECT_EQ(map.runner()->currentIndex, 3);
+    EXPECT_EQ(map.goEffect->index, 4);
+    EXPECT_TRUE(map.startBar->shown());
+    EXPECT_TRUE(map.saoDangBar && map.saoDangBar->shown()) << "the stage is beaten";
+    EXPECT_TRUE(player.sees("Old Town"));
+    EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "Share:66%" : "Share："));
+    EXPECT_TRUE(player.sees("Win Tea House over to your company's side."));
+    EXPECT_TRUE(face.slipContent()->onShow());
+    EXPECT_TRUE(player.sees("Locked") || player.sees("Ceremony Zone"));
+}
+
+TEST_P(Campaign, StartIsTappedOnceInItsLockAndTheMarkedStageIsAGroupBattle) {
+    MissionMapBase& map = *openNormal().map();
+    campaignSent(player);
+    fight(map);
+    fight(map);
+    EXPECT_EQ(campaignSent(player), frames({{3005, "00000001 00000068"}}));
+    EXPECT_TRUE(WebGroupBattleReportCenter::getInstance()->report());
+
+    tapStage(map, 4);
+    EXPECT_EQ(map.runner()->currentIndex, 4);
+    EXPECT_EQ(campaignSent(player), frames({{3003, "00000001 00000069"}}));
+    fight(map);
+    EXPECT_EQ(campaignSent(player), frames({{3005, "00000001 00000069"}}));
+    ASSERT_TRUE(BattleReportCenter::getInstance()->report());
+    EXPECT_EQ(BattleReportCenter::getInstance()->battleType, BattleType::MISSION);
+}
+
+TEST_P(Campaign, AWonStageShowsItsStarsAndACheerOnReturn) {
+    MissionMapBase& map = *openNormal().map();
+    tapStage(map, 4);
+    fight(map);
+    NResponder::dispatch(ApplicationCMD::BATTLE_FIGHT_END, 3, BattleType::MISSION);
+    reopen(MainFuncButtonType::MISSION_MAP);
+    EXPECT_EQ(map.mapPoints.at(4)->stars(), 3);
+    EXPECT_EQ(map.runner()->currentAction(), ActionType::HAPPY);
+    EXPECT_EQ(map.goEffect->index, 5) << "the boss may be fought now";
+
+    NResponder::dispatch(ApplicationCMD::BATTLE_FIGHT_END, 0, BattleType::MISSION);
+    NResponder::dispatch(ApplicationCMD::BATTLE_FIGHT_END, 2, BattleType::SPECIAL_MISSION);
+    player.wait(3s);
+    reopen(MainFuncButtonType::MISSION_MAP);
+    EXPECT_NE(map.runner()->currentAction(), ActionType::HAPPY) << "a lost or an elite battle is not cheered here";
+}
+
+TEST_P(Campaign, FinishingAMapOpensTheNextWhichItsPointLeadsTo) {
+    MissionMapBase& map = *openNormal().map();
+    tapStage(map, 4);
+    fight(map);
+    reopen(MainFuncButtonType::MISSION_MAP);
+    campaignSent(player);
+    tapPoint(map.nextPoint());
+    EXPECT_THAT(campaignSent(player), IsEmpty()) << "the next map is locked";
+
+    tapStage(map, 5);
+    fight(map);
+    reopen(MainFuncButtonType::MISSION_MAP);
+    if (GameConfig::isPhone()) {
+        EXPECT_TRUE(dynamic_cast<MissionMap&>(map).firstDoneMap);
+        EXPECT_TRUE(player.sees("Click Ceremony"));
+    }
+    campaignSent(player);
+    tapPoint(map.nextPoint());
+    player.wait(1s);
+    EXPECT_EQ(campaignSent(player), frames({{3001, "00000002 00000000"}}));
+    EXPECT_TRUE(player.sees("Ceremony Zone"));
+    EXPECT_EQ(map.runner()->currentIndex, MissionMapBase::entry);
+    EXPECT_EQ(map.goEffect->index, 0);
+    EXPECT_EQ(GuideManager::getInstance()->currentGuideStep(), nullptr);
+}
+
+TEST_P(Campaign, AnEliteStageIsResetBeforeItIsFoughtAgain) {
+    MissionMapBase& map = *openElite().map();
+    EXPECT_EQ(campaignSent(player), frames({{3001, "00000000 00000001"}, {3003, "0000000b 0000044e"}}));
+    ASSERT_TRUE(map.resetBar);
+    EXPECT_TRUE(map.resetBar->shown());
+    EXPECT_FALSE(map.startBar->shown());
+    EXPECT_FALSE(map.saoDangBar) << "elite stages have no repeated battles";
+
+    player.tap(map.resetBar.get());
+    player.wait(500ms);
+    EXPECT_EQ(campaignSent(player), frames({{3006, "0000000b 0000044e"}}));
+    EXPECT_FALSE(map.resetBar->shown());
+    fight(map);
+    EXPECT_EQ(campaignSent(player), frames({{3005, "0000000b 0000044e"}}));
+    EXPECT_EQ(BattleReportCenter::getInstance()->battleType, BattleType::SPECIAL_MISSION);
+}
+
+TEST_P(Campaign, MultipleAndSweepAskForTheirWindow) {
+    MissionMapBase& map = *openNormal().map();
+    campaignSent(player);
+    player.tap(map.saoDangBar.get());
+    player.wait(500ms);
+    EXPECT_EQ(campaignSent(player), frames({{7001, "00000001 00000068"}}));
+
+    player.tap(player.all<MissionMapFaceBase>().at(0)->backBtn.get());
+    openElite();
+    campaignSent(player);
+    player.tap("Sweep");
+    EXPECT_EQ(campaignSent(player), frames({{7001, "00000002 0000000b"}}));
+}
+
+}  // namespace
