@@ -12,7 +12,7 @@ class ViewScrollHolder;
 /// The icon of a possible drop. A press asks the server for the item's tooltip.
 class ItemImg final : public GameImage, public ITips {
 public:
-    ItemImg() : GameImage(GameImageType::GAME_COMMON, true) {}
+    ItemImg() : GameImage(GameImageType::GAME_COMMON, true) { setTouchable(true); }
 
     void setItem(const DropItemInfo& drop);
     void clearItem();

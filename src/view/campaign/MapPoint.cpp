@@ -177,7 +177,9 @@ void MapPointBase::drawStars(int count) {
         const char* key = starAt(cell, count);
         if (!key) continue;
         const Ref<Image> star = EmbedResource::getEmbedResource(key);
-        bar->copyPixels(*star, star->rect(), {double(cell * look_.starSize), 0}, true);
+        const Point centred{double(cell * look_.starSize + (look_.starSize - star->width()) / 2),
+                            double((look_.starSize - star->height()) / 2)};
+        bar->copyPixels(*star, star->rect(), centred, true);
     }
     starBar_->setImage(bar);
 }

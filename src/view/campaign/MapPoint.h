@@ -67,6 +67,9 @@ public:
     TextField* nameText() const { return name_; }
     TextField* label() const { return label_; }
     int stars() const { return stars_; }
+    Bitmap* starBar() const { return starBar_; }
+    Bitmap* badge() const { return badge_; }
+    Bitmap* road() const { return road_; }
 
 protected:
     void build() override;
