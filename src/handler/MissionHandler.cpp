@@ -27,11 +27,9 @@ void MissionHandler::GC_MISSION_ENEMY_INFO(const gc::GC_MISSION_ENEMY_INFO& mess
 }
 
 void MissionHandler::GC_MISSION_TIPS_INFO(const gc::GC_MISSION_TIPS_INFO& message) {
-    TipsPanel::getInstance()->show(TipsContent::getGuanQiaInfo(message.enemy, message.drops), TipsPanel::requestPos,
-                                   {.width = GameConfig::isIpad() ? ipadTipsWidth : tipsWidth,
-                                    .margin = 10,
-                                    .extraHeight = 30,
-                                    .leading = 5});
+    TipsPanel::getInstance()->show(
+        TipsContent::getGuanQiaInfo(message.enemy, message.drops), TipsPanel::requestPos,
+        {.width = GameConfig::isIpad() ? ipadTipsWidth : tipsWidth, .margin = 10, .extraHeight = 30, .leading = 5});
 }
 
 void MissionHandler::GC_GET_ROUTE(const gc::GC_GET_ROUTE& message) {

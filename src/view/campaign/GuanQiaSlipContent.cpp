@@ -105,10 +105,8 @@ void GuanQiaSlipContentBase::build() {
                                                        .outline = 0x222222}),
                        {margin, margin});
     const double labelY = margin + look_.textSize * 3.4;
-    add(TextUtils::createTextField(tr(rewardText) + "：", {.size = look_.textSize,
-                                                          .color = 0xFFE08A,
-                                                          .bold = true,
-                                                          .outline = 0x222222}),
+    add(TextUtils::createTextField(tr(rewardText) + "：",
+                                   {.size = look_.textSize, .color = 0xFFE08A, .bold = true, .outline = 0x222222}),
         {margin, labelY});
     pager_ = add(ViewScrollHolder::create({.pageWidth = look_.pageWidth, .dots = true, .slipWidth = look_.slipWidth}),
                  {margin, labelY + look_.textSize * 1.6});
@@ -158,7 +156,8 @@ Ref<Node> GuanQiaSlipContentBase::page(int index) {
     while (int(pages_.size()) <= index) {
         const auto made = make<ListItem>();
         for (int i = 0; i < look_.perPage; ++i) {
-            made->cells.push_back(made->add(make<HonorItem>(look_.cellFrame, look_.textSize), {i * look_.cellSpacing, 0}));
+            made->cells.push_back(
+                made->add(make<HonorItem>(look_.cellFrame, look_.textSize), {i * look_.cellSpacing, 0}));
         }
         pages_.push_back(made);
         fill(*made, int(pages_.size()) - 1);
@@ -169,7 +168,8 @@ Ref<Node> GuanQiaSlipContentBase::page(int index) {
 void GuanQiaSlipContentBase::fill(ListItem& made, int index) {
     for (int i = 0; i < look_.perPage; ++i) {
         const std::size_t drop = std::size_t(index * look_.perPage + i);
-        drop < drops_.size() ? made.cells[std::size_t(i)]->setData(drops_[drop]) : made.cells[std::size_t(i)]->clearData();
+        drop < drops_.size() ? made.cells[std::size_t(i)]->setData(drops_[drop])
+                             : made.cells[std::size_t(i)]->clearData();
     }
 }
 

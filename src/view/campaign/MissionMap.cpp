@@ -40,7 +40,7 @@ using namespace ActionType;
 
 constexpr int startText = 306, repeatText = 180, resetText = 405, sweepText = 258;  // Single, Multiple, Reset, Sweep
 constexpr int lockedText = 392;                                                     // Locked
-constexpr int hintText = 5935;  // Click Ceremony \n Zone to enter
+constexpr int hintText = 5935;                                                      // Click Ceremony \n Zone to enter
 constexpr int repeatLevelKey = 7001;  // the company level from which repeated battles are offered
 constexpr int hintMapId = 2;          // the map that the first map opens
 constexpr double lockTime = 5000;     // milliseconds
@@ -96,7 +96,8 @@ constexpr double depthBias = 6;
 
 Ref<TextField> barLabel(std::string_view text, int size, double width) {
     const auto label = TextUtils::createTextField(
-        text, {.size = size, .color = barInk, .align = Align::Center, .width = width, .height = size * 1.5, .bold = true});
+        text,
+        {.size = size, .color = barInk, .align = Align::Center, .width = width, .height = size * 1.5, .bold = true});
     label->setFilters({FilterUtil::getGradientBevelFilter(bevelLight, bevelDark)});
     label->setTouchable(false);
     return label;
@@ -142,7 +143,8 @@ void MissionMapBase::build() {
     picture_ = pictureLayer_->add(make<GameImage>());
     picture_->setImage(EmbedResource::getEmbedResource("tuitu_icon"));
     // The phone's pictures go on below the road, for screens taller than the map.
-    GameConfig::isPhone() ? picture_->setWidth(StagePlan::width) : picture_->setSize(StagePlan::width, StagePlan::height);
+    GameConfig::isPhone() ? picture_->setWidth(StagePlan::width)
+                          : picture_->setSize(StagePlan::width, StagePlan::height);
     pointLayer_ = add(make<Sprite>());
     elements_ = add(make<Sprite>());
     winHolder_ = make<Sprite>();
@@ -156,7 +158,8 @@ void MissionMapBase::build() {
 
 void MissionMapBase::setMapBgImage(int background) { picture_->setImagePath(PathProxy::getTuituMapPath(background)); }
 
-void MissionMapBase::setData(std::vector<MissionEnemyInfoData> stages, const std::vector<MissionStageInfoData>& previous,
+void MissionMapBase::setData(std::vector<MissionEnemyInfoData> stages,
+                             const std::vector<MissionStageInfoData>& previous,
                              const std::vector<MissionStageInfoData>& next, const MissionStageInfoData& map) {
     std::ranges::stable_sort(stages, {}, &MissionEnemyInfoData::index);
     // A road has so many places; further stages are left off it.
@@ -382,7 +385,8 @@ void MissionMapBase::showSaoDangBtn() {
     const auto company = CompanyModelLocator::getInstance()->getCompanyModel();
     const int level = company ? company->level : 0;
     if (level < toInt(PlayerDataLocator::getInstance()->getConstantValue(repeatLevelKey).value_or("0"))) return;
-    if (!saoDangBar) saoDangBar = make<ActionBar>(look_.repeat, tr(repeatText), Callback<>{this, &MissionMapBase::repeat});
+    if (!saoDangBar)
+        saoDangBar = make<ActionBar>(look_.repeat, tr(repeatText), Callback<>{this, &MissionMapBase::repeat});
     const Point point = pointAt(runner_->currentIndex + 1);
     if (canShowSaoDangBtn_) {
         startBar->setPosition(point + look_.startBeside);
@@ -434,7 +438,8 @@ void MissionMapBase::repeat() {
     const MissionEnemyInfoData* stage = runnerStage();
     if (!stage) return;
     CleanmissionCGMessage::CG_OPEN_CLEAN_MISSION_DLG(ConstantType::TAN_PAN_TYPE, stage->enemyId);
-    const auto window = PanelManager::getInstance()->showPanel<IContinuousBattlePanel>(PanelType::PANEL_CONTINUOUS_BATTLE);
+    const auto window =
+        PanelManager::getInstance()->showPanel<IContinuousBattlePanel>(PanelType::PANEL_CONTINUOUS_BATTLE);
     if (window) window->setName(tr(startText) + stage->enemyName);
 }
 
@@ -445,7 +450,8 @@ void MissionMapBase::reset() {
 
 void sweepMap(const MissionStageInfoData& map) {
     CleanmissionCGMessage::CG_OPEN_CLEAN_MISSION_DLG(ConstantType::SAO_DANG_TYPE, map.stateId);
-    const auto window = PanelManager::getInstance()->showPanel<IContinuousBattlePanel>(PanelType::PANEL_CONTINUOUS_BATTLE);
+    const auto window =
+        PanelManager::getInstance()->showPanel<IContinuousBattlePanel>(PanelType::PANEL_CONTINUOUS_BATTLE);
     if (window) window->setName(tr(sweepText) + map.name);
 }
 
@@ -510,9 +516,8 @@ void MissionMap::showFirstMapHint() {
     step->maskAlpha = 0;
     step->targets.push_back({.item = Ref<Node>(next_.get()), .s = 1, .d = 1, .f = 0});
     GuideManager::getInstance()->showStep(step);
-    NResponder::add(
-        ApplicationCMD::STAGE_CLICKED, this, [] { GuideManager::getInstance()->skipCurrentGuide(); },
-        {.replies = 1});
+    NResponder::add(ApplicationCMD::STAGE_CLICKED, this, [] { GuideManager::getInstance()->skipCurrentGuide(); },
+                    {.replies = 1});
 }
 
 WebMissionMap::WebMissionMap(int mapType) : MissionMapBase(tablet::look, mapType) {}

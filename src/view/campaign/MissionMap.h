@@ -55,14 +55,14 @@ class MissionMapBase : public Sprite {
 public:
     struct Look {
         std::span<const Point> points, joiners;
-        Point stand;                    // from a point to where the runner stands on it
-        Point goOnPlace, goOnArrival;   // from a point to the go marker, when laid out and at the end of a walk
-        const char *joiner[2];          // by map type
+        Point stand;                   // from a point to where the runner stands on it
+        Point goOnPlace, goOnArrival;  // from a point to the go marker, when laid out and at the end of a walk
+        const char* joiner[2];         // by map type
         ActionBar::Look start, repeat;
         const char* resetSkin;
         int resetTextSize;
         Point startAlone, startBeside, repeatAt, resetAt;  // from the point of the runner's stage
-        bool cheersOnArrival;           // else at the layout
+        bool cheersOnArrival;                              // else at the layout
     };
 
     static constexpr int entry = -1;  // the runner's index at the way back to the previous map

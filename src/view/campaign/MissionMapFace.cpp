@@ -78,7 +78,8 @@ constexpr double staminaGap = 3, buyPowerAfter = 40, blessingAfter = 73;
 constexpr Point ipadBack{19, 685}, webBack{19, 500};
 }  // namespace tablet
 
-constexpr MissionMapFaceBase::Kind normalPhone{FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "tuitu_top_name", 32};
+constexpr MissionMapFaceBase::Kind normalPhone{FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "tuitu_top_name",
+                                               32};
 constexpr MissionMapFaceBase::Kind elitePhone{FaceType::FACE_JINGYINGMAP, 1, BattleType::SPECIAL_MISSION,
                                               "jingyingMapTitleBg", 24};
 const MissionMapFaceBase::Kind& normalTablet() {
@@ -87,9 +88,9 @@ const MissionMapFaceBase::Kind& normalTablet() {
     return made;
 }
 const MissionMapFaceBase::Kind& eliteTablet() {
-    static const MissionMapFaceBase::Kind made{FaceType::FACE_JINGYINGMAP, 1, BattleType::SPECIAL_MISSION,
-                                               "webjingyingMapTitleBg", GameConfig::isIpad() ? 18 : 14, 30,
-                                               GameConfig::isIpad() ? 14 : 12};
+    static const MissionMapFaceBase::Kind made{
+        FaceType::FACE_JINGYINGMAP,     1,  BattleType::SPECIAL_MISSION,   "webjingyingMapTitleBg",
+        GameConfig::isIpad() ? 18 : 14, 30, GameConfig::isIpad() ? 14 : 12};
     return made;
 }
 
@@ -134,15 +135,16 @@ void MissionMapFaceBase::initFace() {
 void MissionMapFaceBase::addHeader() {
     if (look_.phone) {
         const auto band = add(make<Shape>());
-        band->graphics().beginFill(0, phone::bandAlpha).drawRect(0, 0, std::max(designWidth, StageManager::stageWidth()),
-                                                                 phone::bandHeight);
+        band->graphics()
+            .beginFill(0, phone::bandAlpha)
+            .drawRect(0, 0, std::max(designWidth, StageManager::stageWidth()), phone::bandHeight);
     }
     const MoneyLook amounts{.offset = {30, 2}, .size = look_.textSize, .color = look_.ink, .tip = true};
     expItem_ = add(make<MoneyItem>(MoneyKind::Experience, amounts), look_.experience);
     tiLiItem_ = add(make<MoneyItem>(MoneyKind::Stamina, amounts), look_.stamina);
-    addTiliBtn_ = add(Button::create<ButtonWithTips>("", {forever, &HumanCGMessage::CG_BUY_POWER_TIME},
-                                                     {.skin = look_.buyPowerSkin}),
-                      look_.buyPower);
+    addTiliBtn_ = add(
+        Button::create<ButtonWithTips>("", {forever, &HumanCGMessage::CG_BUY_POWER_TIME}, {.skin = look_.buyPowerSkin}),
+        look_.buyPower);
     addTiliBtn_->tipsId = TipsType::BUY_POWER_TIPS;
     zhuFuImg_ = add(make<ZhuFuImg>(EmbedResource::getEmbedResource(look_.blessing)));
     zhuFuImg_->setVisible(false);
@@ -159,14 +161,14 @@ void MissionMapFaceBase::addHeader() {
                    {(stageWidth() - look_.nameWidth) / 2, nameTop});
     mapName_->setFilters({TextUtils::getGlowFilter(glowInk, 6)});
     const int shareSize = kind_.shareSize > 0 ? kind_.shareSize : look_.shareSize;
-    finishRate_ = add(TextUtils::createTextField("", {.size = shareSize,
-                                                      .color = 0xFFFFFF,
-                                                      .align = Align::Center,
-                                                      .width = look_.nameWidth,
-                                                      .height = shareSize * 1.6,
-                                                      .markup = true}),
-                      {(stageWidth() - look_.nameWidth) / 2,
-                       nameTop + (kind_.shareBelow > 0 ? kind_.shareBelow : look_.shareBelow)});
+    finishRate_ = add(
+        TextUtils::createTextField("", {.size = shareSize,
+                                        .color = 0xFFFFFF,
+                                        .align = Align::Center,
+                                        .width = look_.nameWidth,
+                                        .height = shareSize * 1.6,
+                                        .markup = true}),
+        {(stageWidth() - look_.nameWidth) / 2, nameTop + (kind_.shareBelow > 0 ? kind_.shareBelow : look_.shareBelow)});
     finishRate_->setFilters({TextUtils::getGlowFilter(glowInk, 6)});
     showBackBtn({this, &MissionMapFaceBase::goBack})->setPosition(backPlace());
 }
@@ -174,18 +176,21 @@ void MissionMapFaceBase::addHeader() {
 void MissionMapFaceBase::followPlayer() {
     const auto human = PlayerDataLocator::getInstance()->humanInfo;
     if (!human) return;
-    BindingUtils::bindSetter<s32>({this, [this](int exp) {
-                                       expItem_->setText(look_.phone ? StringUtil::getMoneyString(exp)
-                                                                     : StringUtil::insertDelimiter(std::to_string(exp)));
-                                       expItem_->detailMoney = exp;
-                                       if (look_.phone) return;
-                                       // The strength and its buttons follow the practice.
-                                       const double staminaX = look_.experience.x + expItem_->getWidth() + tablet::staminaGap;
-                                       tiLiItem_->setX(staminaX);
-                                       placeTabletButtons();
-                                   }},
-                                  human->exp);
-    BindingUtils::bindSetter<s32>({this, [this](int power) {
+    BindingUtils::bindSetter<s32>(
+        {this,
+         [this](int exp) {
+             expItem_->setText(look_.phone ? StringUtil::getMoneyString(exp)
+                                           : StringUtil::insertDelimiter(std::to_string(exp)));
+             expItem_->detailMoney = exp;
+             if (look_.phone) return;
+             // The strength and its buttons follow the practice.
+             const double staminaX = look_.experience.x + expItem_->getWidth() + tablet::staminaGap;
+             tiLiItem_->setX(staminaX);
+             placeTabletButtons();
+         }},
+        human->exp);
+    BindingUtils::bindSetter<s32>({this,
+                                   [this](int power) {
                                        tiLiItem_->setText(StringUtil::insertDelimiter(std::to_string(power)));
                                        tiLiItem_->detailMoney = power;
                                        if (!look_.phone) placeTabletButtons();
@@ -199,7 +204,8 @@ void MissionMapFaceBase::placeTabletButtons() {
     const double start = tiLiItem_->x();
     const double buy = start + std::max(tablet::buyPowerAfter, tiLiItem_->getWidth() + 4.0);
     addTiliBtn_->setPosition(buy, look_.experience.y - 6);
-    zhuFuImg_->setPosition(std::max(start + tablet::blessingAfter, buy + addTiliBtn_->width() + 6), look_.experience.y - 6);
+    zhuFuImg_->setPosition(std::max(start + tablet::blessingAfter, buy + addTiliBtn_->width() + 6),
+                           look_.experience.y - 6);
 }
 
 void MissionMapFaceBase::subscribe() {
@@ -309,8 +315,9 @@ void JingYingMapFace::addControls() {
     const auto sweep = [this] {
         if (mapInfo_) sweepMap(*mapInfo_);
     };
-    sweepButton = add(Button::create(tr(sweepText), {this, sweep}, {.skin = "buttonshortRed", .size = 20, .color = 0xFFFFFF}),
-                      phone::sweepAt);
+    sweepButton =
+        add(Button::create(tr(sweepText), {this, sweep}, {.skin = "buttonshortRed", .size = 20, .color = 0xFFFFFF}),
+            phone::sweepAt);
 }
 
 Ref<MissionMapBase> JingYingMapFace::makeMap() { return make<MissionMap>(kind_.mapType); }
@@ -327,6 +334,4 @@ Ref<GuanQiaSlipContentBase> WebJingyingMapFace::makeSlipContent() { return make<
 void WebJingyingMapFace::showShare(int rate) {
     finishRate_->setText(tr(shareText) + "：" + std::to_string(rate) + "%");
 }
-Point WebJingyingMapFace::backPlace() const {
-    return GameConfig::isIpad() ? tablet::ipadBack : tablet::webBack;
-}
+Point WebJingyingMapFace::backPlace() const { return GameConfig::isIpad() ? tablet::ipadBack : tablet::webBack; }

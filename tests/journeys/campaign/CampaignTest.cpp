@@ -5,9 +5,11 @@
 #include "platform/text/TextField.h"
 #include "resource/figures/Runner.h"
 #include "shell/GameConfig.h"
+#include "shell/ReflectUtil.h"
 #include "shell/constants/BattleType.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/BattleEvents.h"
+#include "shell/events/TutorialEvents.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/campaign/GuanQiaSlipContent.h"
@@ -22,7 +24,6 @@
 namespace {
 
 using testing::IsEmpty;
-
 
 /// The campaign messages that the client sent, without the others.
 std::vector<Frame> campaignSent(Player& player) {
@@ -174,6 +175,24 @@ TEST_P(Campaign, MultipleAndSweepAskForTheirWindow) {
     campaignSent(player);
     player.tap("Sweep");
     EXPECT_EQ(campaignSent(player), frames({{7001, "00000002 0000000b"}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PhoneCampaign, TheTutorialHearsOfTheMapAndReachesItsBar) {
+    Player player = enterGame("android");
+    int layouts = 0, shows = 0;
+    const auto listener = make<Sprite>();
+    NResponder::add(ApplicationCMD::TWEEN_COMPLETED, listener.get(), [&] { ++layouts; });
+    NResponder::add(ApplicationCMD::DATA_GOT, listener.get(), [&] { ++shows; });
+    tapFunction(player, MainFuncButtonType::MISSION_MAP);
+    player.wait(1s);
+    EXPECT_EQ(std::pair(layouts, shows), std::pair(1, 1));
+    const auto reach = [](const char* path) { return std::get<Ref<Object>>(ReflectUtil::eval(path)); };
+    EXPECT_EQ(reach("MissionMap.ins.startBar"), Ref<Object>(player.all<MissionMap>().at(0)->startBar.get()));
+    EXPECT_TRUE(reach("MissionMapFace.ins"));
 }
 
 }  // namespace

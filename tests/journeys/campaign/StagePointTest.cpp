@@ -43,8 +43,10 @@ class StagePoint : public testing::TestWithParam<std::string> {
 protected:
     Ref<MapPointBase> point(int index = 0, Callback<void(int)> onTap = {}, Point at = {200, 300}) {
         Ref<MapPointBase> made;
-        if (GameConfig::isPhone()) made = make<MapPoint>(index, 0, std::move(onTap));
-        else made = make<WebMapPoint>(index, 0, std::move(onTap));
+        if (GameConfig::isPhone())
+            made = make<MapPoint>(index, 0, std::move(onTap));
+        else
+            made = make<WebMapPoint>(index, 0, std::move(onTap));
         BaseFace::slipContainer->add(made, at);
         player.waitFrames(1);
         return made;
@@ -72,10 +74,10 @@ TEST_P(StagePoint, StarsAreEarnedFromTheLeftAndAnOddCountDiffersByTree) {
         int stars;
         std::array<Pixel, 3> phone, tablet;
     };
-    for (const Case& row : {Case{0, {missing, missing, missing}, {missing, missing, missing}},
-                            Case{2, {earned, earned, missing}, {earned, earned, missing}},
-                            Case{5, {0, 0, 0}, {earned, earned, earned}},
-                            Case{-1, {0, 0, 0}, {missing, missing, missing}}}) {
+    for (const Case& row :
+         {Case{0, {missing, missing, missing}, {missing, missing, missing}},
+          Case{2, {earned, earned, missing}, {earned, earned, missing}}, Case{5, {0, 0, 0}, {earned, earned, earned}},
+          Case{-1, {0, 0, 0}, {missing, missing, missing}}}) {
         shown->setPointData(stage(101, 1, row.stars), 1);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(cell(*shown, i), (phone ? row.phone : row.tablet)[std::size_t(i)]) << row.stars << " stars";
@@ -91,7 +93,8 @@ TEST_P(StagePoint, AStageReactsOnlyOnItsTileAndANeighbourAnywhere) {
     neighbour->setNextMapPoint("Harbour");
     for (MapPointBase* shown : {stagePoint.get(), neighbour.get()}) {
         player.tapAt(shown->road()->localToGlobal({2, 2}));
-        player.tapAt(shown->road()->localToGlobal(GameConfig::isPhone() ? StagePlan::phone::stand : StagePlan::tablet::stand));
+        player.tapAt(
+            shown->road()->localToGlobal(GameConfig::isPhone() ? StagePlan::phone::stand : StagePlan::tablet::stand));
     }
     EXPECT_EQ(taps, 3 + 10 + 10);
 }
@@ -105,7 +108,8 @@ TEST_P(StagePoint, NamesMarkersAndBadgesFollowTheStage) {
 
     const MissionStageInfoAddFuncData opens{103, 1, 0, ""}, boss{103, 0, 1, ""};
     shown->setPointState(&opens);
-    EXPECT_EQ(shown->badge()->image(), EmbedResource::getEmbedResource(GameConfig::isPhone() ? "missionNewFunc" : "webTuiTuNewFunc").get());
+    EXPECT_EQ(shown->badge()->image(),
+              EmbedResource::getEmbedResource(GameConfig::isPhone() ? "missionNewFunc" : "webTuiTuNewFunc").get());
     shown->setPointData(stage(103, 1), 1);
     shown->setPointState(&opens);
     EXPECT_EQ(shown->badge()->image(), nullptr) << "a beaten stage opens nothing more";

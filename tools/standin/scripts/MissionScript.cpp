@@ -29,29 +29,70 @@ struct MapSample {
 
 const std::vector<MapSample>& samples() {
     static const std::vector<MapSample> maps{
-        {1, normalMap, 1, {"Old Town", "老城区"},
-         {{{"Corner Kiosk", "街角报亭"}}, {{"Noodle Bar", "面馆"}}, {{"Print Shop", "印刷铺"}},
-          {{"Tea House", "茶馆"}}, {{"Bike Repair", "单车铺"}}, {{"Market Hall", "市场大厅"}, true}},
-         4, true},
-        {2, normalMap, 2, {"Ceremony Zone", "盛典区"},
-         {{{"Flower Stall", "花摊"}}, {{"Photo Studio", "照相馆"}}, {{"Bakery", "面包房"}}, {{"Tailor", "裁缝铺"}},
-          {{"Jeweller", "珠宝行"}}, {{"Wedding Hall", "婚礼堂"}}, {{"Banquet House", "宴会厅"}},
+        {1,
+         normalMap,
+         1,
+         {"Old Town", "老城区"},
+         {{{"Corner Kiosk", "街角报亭"}},
+          {{"Noodle Bar", "面馆"}},
+          {{"Print Shop", "印刷铺"}},
+          {{"Tea House", "茶馆"}},
+          {{"Bike Repair", "单车铺"}},
+          {{"Market Hall", "市场大厅"}, true}},
+         4,
+         true},
+        {2,
+         normalMap,
+         2,
+         {"Ceremony Zone", "盛典区"},
+         {{{"Flower Stall", "花摊"}},
+          {{"Photo Studio", "照相馆"}},
+          {{"Bakery", "面包房"}},
+          {{"Tailor", "裁缝铺"}},
+          {{"Jeweller", "珠宝行"}},
+          {{"Wedding Hall", "婚礼堂"}},
+          {{"Banquet House", "宴会厅"}},
           {{"Grand Theatre", "大剧院"}, true}},
-         0, false},
-        {3, normalMap, 3, {"Harbour", "港湾区"},
-         {{{"Fish Market", "鱼市"}}, {{"Boat Yard", "船坞"}}, {{"Crane Works", "吊机厂"}}, {{"Customs", "海关"}},
-          {{"Warehouse", "仓库"}}, {{"Ferry Pier", "渡口"}}, {{"Lighthouse", "灯塔"}}, {{"Rope Walk", "缆绳厂"}},
-          {{"Dry Dock", "干船坞"}}, {{"Freight Line", "货运公司"}}, {{"Sea Bank", "海港银行"}},
+         0,
+         false},
+        {3,
+         normalMap,
+         3,
+         {"Harbour", "港湾区"},
+         {{{"Fish Market", "鱼市"}},
+          {{"Boat Yard", "船坞"}},
+          {{"Crane Works", "吊机厂"}},
+          {{"Customs", "海关"}},
+          {{"Warehouse", "仓库"}},
+          {{"Ferry Pier", "渡口"}},
+          {{"Lighthouse", "灯塔"}},
+          {{"Rope Walk", "缆绳厂"}},
+          {{"Dry Dock", "干船坞"}},
+          {{"Freight Line", "货运公司"}},
+          {{"Sea Bank", "海港银行"}},
           {{"Harbour Master", "港务局"}, true}},
-         0, false},
-        {11, eliteMap, 11, {"Elite Old Town", "精英老城区"},
-         {{{"Night Kiosk", "夜间报亭"}}, {{"Noodle Chain", "连锁面馆"}}, {{"Print House", "印刷厂"}},
+         0,
+         false},
+        {11,
+         eliteMap,
+         11,
+         {"Elite Old Town", "精英老城区"},
+         {{{"Night Kiosk", "夜间报亭"}},
+          {{"Noodle Chain", "连锁面馆"}},
+          {{"Print House", "印刷厂"}},
           {{"Tea Guild", "茶商会"}, true}},
-         2, true},
-        {12, eliteMap, 12, {"Elite Ceremony", "精英盛典区"},
-         {{{"Flower Court", "花卉城"}}, {{"Studio Chain", "连锁影楼"}}, {{"Grand Bakery", "大面包坊"}},
+         2,
+         true},
+        {12,
+         eliteMap,
+         12,
+         {"Elite Ceremony", "精英盛典区"},
+         {{{"Flower Court", "花卉城"}},
+          {{"Studio Chain", "连锁影楼"}},
+          {{"Grand Bakery", "大面包坊"}},
           {{"Royal Theatre", "皇家剧院"}, true}},
-         0, false},
+         0,
+         false},
     };
     return maps;
 }
@@ -76,11 +117,13 @@ private:
         });
         server.on(MessageType::CG_MISSION_ENEMY_INFO, [this](Request& request) {
             const auto [stateId, enemyId] = request.read<s32, s32>();
-            if (const auto* enemy = find(stateId, enemyId)) server.push(gc::GC_MISSION_ENEMY_INFO{{*enemy, drops(*enemy)}});
+            if (const auto* enemy = find(stateId, enemyId))
+                server.push(gc::GC_MISSION_ENEMY_INFO{{*enemy, drops(*enemy)}});
         });
         server.on(MessageType::CG_MISSION_TIPS_INFO, [this](Request& request) {
             const auto [stateId, enemyId] = request.read<s32, s32>();
-            if (const auto* enemy = find(stateId, enemyId)) server.push(gc::GC_MISSION_TIPS_INFO{{*enemy, drops(*enemy)}});
+            if (const auto* enemy = find(stateId, enemyId))
+                server.push(gc::GC_MISSION_TIPS_INFO{{*enemy, drops(*enemy)}});
         });
         server.on(MessageType::CG_ATTACK_ENEMY, [this](Request& request) {
             const auto [stateId, enemyId] = request.read<s32, s32>();
@@ -90,9 +133,8 @@ private:
             const auto [stateId, enemyId] = request.read<s32, s32>();
             resetStage(stateId, enemyId);
         });
-        server.on(MessageType::CG_OPEN_CLEAN_MISSION_DLG, [this](Request&) {
-            tell("Repeated negotiations are not open yet.", "连续谈判尚未开放。");
-        });
+        server.on(MessageType::CG_OPEN_CLEAN_MISSION_DLG,
+                  [this](Request&) { tell("Repeated negotiations are not open yet.", "连续谈判尚未开放。"); });
     }
 
     void reset() {
@@ -165,7 +207,8 @@ private:
         gc::GC_ENTER_MISSION_STAGE_FUNC marks{.missionType = s16(type)};
         for (const MissionEnemyInfoData& enemy : (*at)->enemies) {
             if (enemy.isBoss != 0 || enemy.enemyId == firstFunctionStage) {
-                marks.marks.push_back({enemy.enemyId, s16(enemy.enemyId == firstFunctionStage ? 1 : 0), s16(enemy.isBoss), ""});
+                marks.marks.push_back(
+                    {enemy.enemyId, s16(enemy.enemyId == firstFunctionStage ? 1 : 0), s16(enemy.isBoss), ""});
             }
         }
         server.push(marks);
@@ -188,8 +231,8 @@ private:
         const int count = enemy.isBoss != 0 ? 5 : 2 + enemy.index % 2;
         for (int i = 0; i < count; ++i) {
             const int icon = 501 + (enemy.enemyId + i * 7) % 30;
-            found.push_back({server.text(dropNames[i % 5][0], dropNames[i % 5][1]), s16(1 + i % 3), s16(1 + (enemy.index + i) % 7),
-                             std::to_string(icon), 9000 + icon, ""});
+            found.push_back({server.text(dropNames[i % 5][0], dropNames[i % 5][1]), s16(1 + i % 3),
+                             s16(1 + (enemy.index + i) % 7), std::to_string(icon), 9000 + icon, ""});
         }
         return found;
     }
@@ -242,11 +285,8 @@ private:
     }
 
     static constexpr int firstFunctionStage = 105;  // beating it opens a function
-    static constexpr const char* dropNames[5][2]{{"Contract", "合同"},
-                                                 {"Business Card", "名片"},
-                                                 {"Gold Pen", "金笔"},
-                                                 {"Ledger", "账本"},
-                                                 {"Seal", "印章"}};
+    static constexpr const char* dropNames[5][2]{
+        {"Contract", "合同"}, {"Business Card", "名片"}, {"Gold Pen", "金笔"}, {"Ledger", "账本"}, {"Seal", "印章"}};
 
     std::vector<Map> maps_;
     std::map<int, int> lastEntered_;  // by map type
