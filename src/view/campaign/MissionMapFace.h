@@ -19,7 +19,7 @@ struct MissionEnemyDetails;
 /// The fortune cat's blessing. A press tells how many quests it still adds gold to.
 class ZhuFuImg final : public Bitmap, public ITips {
 public:
-    using Bitmap::Bitmap;
+    explicit ZhuFuImg(Image* picture) : Bitmap(picture) { setTouchable(true); }
     void showTips(Event& event) override;
 };
 

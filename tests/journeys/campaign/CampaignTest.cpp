@@ -1,5 +1,7 @@
 #include "components/Button.h"
+#include "components/ButtonWithTips.h"
 #include "components/MissionGoEffect.h"
+#include "model/PlayerDataLocator.h"
 #include "model/battle/BattleReportCenter.h"
 #include "model/battle/WebGroupBattleReportCenter.h"
 #include "platform/text/TextField.h"
@@ -175,6 +177,20 @@ TEST_P(Campaign, MultipleAndSweepAskForTheirWindow) {
     campaignSent(player);
     player.tap("Sweep");
     EXPECT_EQ(campaignSent(player), frames({{7001, "00000002 0000000b"}}));
+}
+
+TEST_P(Campaign, TheHeaderBuysStrengthTellsOfTheBlessingAndHidesRepeatsBelowTheirLevel) {
+    PlayerDataLocator::getInstance()->zhuFuMessage = ZhuFuMessage{.effect = 15, .num = 2};
+    PlayerDataLocator::getInstance()->setConstantDic({{7001, "99"}});
+    MissionMapFaceBase& face = openNormal();
+    EXPECT_FALSE(face.map()->saoDangBar) << "the company is below level 99";
+    ASSERT_TRUE(face.blessingIcon()->shown());
+    player.tap(face.blessingIcon());
+    EXPECT_TRUE(player.sees("Blessed 2"));
+    EXPECT_TRUE(player.sees("Quest Gold +15%"));
+    player.sent();
+    player.tap(player.all<ButtonWithTips>().at(0));
+    EXPECT_EQ(player.sent(), frames({{1818, ""}}));
 }
 
 }  // namespace
