@@ -215,7 +215,6 @@ void MissionMapBase::layoutPoints(int count) {
 
 void MissionMapBase::layoutNeighbours(const std::vector<MissionStageInfoData>& previous,
                                       const std::vector<MissionStageInfoData>& next) {
-    if (auto* phoneMap = dynamic_cast<MissionMap*>(this)) phoneMap->firstDoneMap = false;
     preMap_ = previous.empty() ? std::nullopt : std::optional(previous.front());
     nextMap_ = next.empty() ? std::nullopt : std::optional(next.front());
     const int count = int(stages_.size());
@@ -233,12 +232,11 @@ void MissionMapBase::layoutNeighbours(const std::vector<MissionStageInfoData>& p
         next_->setNextMapPoint(nextMap_->name);
         pointLayer_->setChildIndex(next_, 0);
         const bool opened = nextMap_->opened == 1;
-        if (auto* phoneMap = dynamic_cast<MissionMap*>(this)) {
-            phoneMap->firstDoneMap = nextMap_->stateId == hintMapId && opened && nextGreyed_;
-        }
+        nextMapSeen(nextMap_->stateId == hintMapId && opened && nextGreyed_);
         opened ? ColorUtil::deFadeColor(next_) : ColorUtil::fadeColor(next_);
         nextGreyed_ = !opened;
     } else {
+        nextMapSeen(false);
         next_->clearNextData();
         next_->setNextMapPoint(tr(lockedText));
         ColorUtil::fadeColor(next_);

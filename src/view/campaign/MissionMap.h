@@ -101,6 +101,8 @@ protected:
     virtual void runnerMoved(double x, double y) = 0;
     /// The end of a layout.
     virtual void laidOut() {}
+    /// Whether the layout found the second map opened, which the last one showed locked.
+    virtual void nextMapSeen(bool firstOpened) = 0;
     /// The runner settled on a stage; `walked` after a walk rather than a layout.
     virtual void settledOnStage(bool walked) = 0;
 
@@ -172,6 +174,7 @@ private:
     Ref<MapPointBase> makePoint(int index, Callback<void(int)> onTap) override;
     void runnerMoved(double, double) override { mapMove(false); }
     void laidOut() override;
+    void nextMapSeen(bool firstOpened) override { firstDoneMap = firstOpened; }
     void settledOnStage(bool walked) override;
     void mapMove(bool forced);
     void showFirstMapHint();
@@ -192,6 +195,7 @@ private:
     void build() override;
     Ref<MapPointBase> makePoint(int index, Callback<void(int)> onTap) override;
     void runnerMoved(double x, double y) override;
+    void nextMapSeen(bool) override {}
     void settledOnStage(bool walked) override;
 
     bool runnerInFront_ = true;
