@@ -111,7 +111,8 @@ void GuanQiaSlipContentBase::build() {
     pager_ = add(ViewScrollHolder::create({.pageWidth = look_.pageWidth, .dots = true, .slipWidth = look_.slipWidth}),
                  {margin, labelY + look_.textSize * 1.6});
     pager_->buttomBarPostionYOffset = look_.textSize * 1.6;  // below the names
-    pager_->setClipRect(Rect{0, 0, look_.window.width, look_.window.height});
+    // No wider than a page, so that nothing of the next one shows.
+    pager_->setClipRect(Rect{0, 0, std::min(look_.window.width, look_.pageWidth), look_.window.height});
     practiceIcon_ = make<Bitmap>(EmbedResource::getEmbedResource("yueliIcon"));
     practiceValue_ = TextUtils::createTextField("", {.size = look_.textSize, .color = 0xFFFFFF, .outline = 0x222222});
     practiceIcon_->setPosition(inner / 2, labelY);

@@ -49,7 +49,7 @@ constexpr double pointsFade = 0.6, runnerFade = 0.5, cameraTime = 0.5, dragTime 
 constexpr int winFrameTime = 100;
 constexpr int cheers = 2;
 constexpr const char* winSheet = "battleWinEffect";
-constexpr Color barInk = 0xFFFFFF, bevelLight = 0xFFF27A, bevelDark = 0xFF8A00;
+constexpr Color barInk = 0xFFFFFF, bevelLight = 0xFFF27A, bevelDark = 0xFF8A00, barOutline = 0x7A1E00;
 
 namespace phone {
 const MissionMapBase::Look look{
@@ -95,9 +95,13 @@ constexpr double depthBias = 6;
 }  // namespace tablet
 
 Ref<TextField> barLabel(std::string_view text, int size, double width) {
-    const auto label = TextUtils::createTextField(
-        text,
-        {.size = size, .color = barInk, .align = Align::Center, .width = width, .height = size * 1.5, .bold = true});
+    const auto label = TextUtils::createTextField(text, {.size = size,
+                                                         .color = barInk,
+                                                         .align = Align::Center,
+                                                         .width = width,
+                                                         .height = size * 1.5,
+                                                         .bold = true,
+                                                         .outline = barOutline});
     label->setFilters({FilterUtil::getGradientBevelFilter(bevelLight, bevelDark)});
     label->setTouchable(false);
     return label;
@@ -117,7 +121,7 @@ ActionBar::ActionBar(const Look& look, std::string_view label, Callback<> action
 void ActionBar::startStrip() {
     strip_->dispose();
     strip_->setSource(CommonEffectPngResource::getEffect(look_.sheet));
-    strip_->show(Effect::forEver, 1, look_.frameTime);
+    strip_->show(Effect::forEver, 0, look_.frameTime);  // behind the plate and its label
 }
 
 void ActionBar::show() {

@@ -330,7 +330,11 @@ Point JingYingMapFace::backPlace() const {
 WebJingyingMapFace::WebJingyingMapFace() : MissionMapFaceBase(eliteTablet(), tablet::look()) {}
 
 Ref<MissionMapBase> WebJingyingMapFace::makeMap() { return make<WebMissionMap>(kind_.mapType); }
-Ref<GuanQiaSlipContentBase> WebJingyingMapFace::makeSlipContent() { return make<WebGuanQiaSlipContent>(this); }
+Ref<GuanQiaSlipContentBase> WebJingyingMapFace::makeSlipContent() {
+    const auto pane = make<WebGuanQiaSlipContent>(this);
+    pane->resetViewScrollHolderWebPageNavPosition(100, 93);
+    return pane;
+}
 void WebJingyingMapFace::showShare(int rate) {
     finishRate_->setText(tr(shareText) + "：" + std::to_string(rate) + "%");
 }
