@@ -2,8 +2,10 @@
 #include "components/ButtonWithTips.h"
 #include "components/MissionGoEffect.h"
 #include "model/PlayerDataLocator.h"
+#include "model/TuiTuModelLocator.h"
 #include "model/battle/BattleReportCenter.h"
 #include "model/battle/WebGroupBattleReportCenter.h"
+#include "net/message/s2c/MissionGCMessage.h"
 #include "platform/text/TextField.h"
 #include "resource/figures/Runner.h"
 #include "shell/GameConfig.h"
@@ -163,6 +165,37 @@ TEST_P(Campaign, AnEliteStageIsResetBeforeItIsFoughtAgain) {
     fight(map);
     EXPECT_EQ(campaignSent(player), frames({{3005, "0000000b 0000044e"}}));
     EXPECT_EQ(BattleReportCenter::getInstance()->battleType, BattleType::SPECIAL_MISSION);
+}
+
+TEST_P(Campaign, EachFaceTakesOnlyItsOwnMapType) {
+    MissionMapBase& elite = *openElite().map();
+    const auto stage = elite.stages().at(1);
+    auto flags = stage;
+    flags.showReset = 1;
+    flags.canReset = 0;
+    player.receive(gc::GC_MISSION_ENEMY_INFO{{flags, {}}});
+    EXPECT_TRUE(elite.startBar->shown()) << "Reset needs both flags";
+    EXPECT_FALSE(elite.resetBar->shown());
+
+    // A normal route that waits when an elite map is drawn moves nothing, and is gone.
+    TuiTuModelLocator::getInstance()->autoSearchRoadData = TuiTuModelLocator::Route{0, 1, 105};
+    player.receive(gc::GC_ENTER_MISSION_STAGE{.stage = *TuiTuModelLocator::getInstance()->currentMapData,
+                                              .enemies = elite.stages()});
+    player.wait(2s);
+    EXPECT_EQ(elite.runner()->currentIndex, 1);
+    EXPECT_FALSE(TuiTuModelLocator::getInstance()->autoSearchRoadData);
+
+    player.tap(player.all<MissionMapFaceBase>().at(0)->backBtn.get());
+    MissionMapBase& normal = *openNormal().map();
+    MissionStageInfoData foreign{.stateId = 12, .name = "Elsewhere", .opened = 1, .missionType = 1};
+    player.receive(gc::GC_ENTER_MISSION_STAGE{.stage = foreign});
+    auto foreignStage = normal.stages().at(0);
+    foreignStage.enemyType = 1;
+    foreignStage.enemyDes = "Not for this face";
+    player.receive(gc::GC_MISSION_ENEMY_INFO{{foreignStage, {}}});
+    EXPECT_FALSE(player.sees("Elsewhere"));
+    EXPECT_FALSE(player.sees("Not for this face"));
+    EXPECT_EQ(normal.stages().size(), 6u);
 }
 
 TEST_P(Campaign, MultipleAndSweepAskForTheirWindow) {
