@@ -3,12 +3,14 @@
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleReportCenter.h"
 #include "platform/Clock.h"
+#include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
 #include "resource/UnitManager.h"
 #include "resource/figures/RolePngResource.h"
 #include "resource/figures/SkillEffectPngResource.h"
 #include "resource/popups/PopUpMover.h"
 #include "resource/tables/RoleTables.h"
+#include "standin/scripts/BattleReports.h"
 #include "support/ResourceServer.h"
 #include "view/common/battle/BattleArmy.h"
 #include "view/common/battle/BattleField.h"
@@ -310,4 +312,147 @@ TEST_F(Figures, SkillEffectsPlayAtTheOriginAndOneLowerDown) {
     driver.waitFrames(2);
     ASSERT_TRUE(effectOf());
     EXPECT_EQ(effectOf()->y(), -210);
+}
+
+namespace {
+
+struct Sides : BattleBench, testing::WithParamInterface<std::string> {
+    Sides() { open(GetParam()); }
+
+    static Point placeOf(const BattleArmy* army, int index) { return army->cells()[std::size_t(index)]->position(); }
+};
+
+/// A report's car pictures, as the loading screen stores them.
+void storeRide(const std::string& id) {
+    const auto image = make<Image>(40, 30);
+    SkillEffectPngResource::setRideChar(image, id);
+}
+
+}  // namespace
+
+TEST_P(Sides, UnitsStandByIndexNearestTheEnemyFirst) {
+    const auto on = field();
+    const bool phone = GetParam() == "android";
+    // The web has no tables of its own and uses the iPad's.
+    EXPECT_EQ(placeOf(on->attackArmy(), 0), (phone ? Point{157, 567} : Point{363, 408}));
+    EXPECT_EQ(placeOf(on->defenceArmy(), 0), (phone ? Point{356, 469} : Point{531, 339}));
+    EXPECT_EQ(placeOf(on->attackArmy(), 8), (phone ? Point{155, 691} : Point{360, 525}));  // at the back
+
+    BattleArmyVO army;
+    army.forceList = {{.side = 0, .index = 0, .heroPhoto = "101"},
+                      {.side = 1, .index = 2, .heroPhoto = "101"},
+                      {.side = 0, .index = 9, .heroPhoto = "101"}};
+    on->attackArmy()->setArmyData(army);
+    EXPECT_EQ(on->attackArmy()->getForce(0)->roleId, 1010);
+    EXPECT_EQ(on->attackArmy()->getForce(0)->direction(), 1);
+    // The unit's own side chooses its art and facing.
+    EXPECT_EQ(on->attackArmy()->getForce(2)->roleId, 1011);
+    EXPECT_EQ(on->attackArmy()->getForce(2)->direction(), -1);
+    EXPECT_FALSE(on->attackArmy()->getForce(1)->model()->parent());
+    EXPECT_FALSE(on->attackArmy()->getForce(9));
+
+    // The phone's attacking car drives over its figures; elsewhere behind them.
+    const BattleArmy* side = on->attackArmy();
+    const int car = side->childIndex(on->attackArmy()->getRide());
+    const int figures = side->childIndex(side->cells()[0]);
+    EXPECT_EQ(car > figures, phone);
+}
+
+TEST_P(Sides, CarsTakeTheirPicturesAndDriveIn) {
+    storeRide("3_1");
+    ASSERT_TRUE(BattleReportCenter::getInstance()->parseReport(BattleReports::single(), 0));
+    const auto on = field();
+    on->setFightArmy();
+    Ride* ours = on->attackArmy()->getRide();
+    Ride* theirs = on->defenceArmy()->getRide();
+    ASSERT_TRUE(ours && theirs);
+    const bool phone = GetParam() == "android";
+    EXPECT_EQ(ours->pictureId(), "3_1");
+    EXPECT_EQ(ours->picture()->position(), (Point{135, 75}));
+    // The defender's "2_2" was not loaded: the built-in car of its facing stands in.
+    EXPECT_EQ(theirs->pictureId(), "rideDefaultIcon2");
+    EXPECT_EQ(theirs->picture()->position(), (phone ? Point{147, 101} : Point{183, 131}));
+    EXPECT_EQ(ours->rideData().size(), 4u);
+
+    const Point start = ours->position();
+    on->startRideMove();
+    driver.wait(500ms);
+    EXPECT_TRUE(ours->moving());
+    on->stopRideMove();
+    EXPECT_FALSE(ours->moving());
+    EXPECT_EQ(ours->position(), (phone ? Point{100, 530} : Point{-50, 220}));
+    on->reset();
+    EXPECT_EQ(ours->position(), start);
+    EXPECT_FALSE(ours->picture()->image());
+}
+
+TEST_F(Engine, ACarPlaysItsSkillEffectsAndNumbers) {
+    for (const char* name : {"rideEffect2_1_1_1", "rideEffect2_1_2_1"})
+        CommonEffectPngResource::parsePngData(ByteArray(sheetFile(Image(40, 4, true, 0xFF00FF00), 4, 4)), name);
+    ASSERT_TRUE(BattleReportCenter::getInstance()->parseReport(BattleReports::single(), 0));
+    const auto on = field();
+    on->setFightArmy();
+    Ride* car = on->attackArmy()->getRide();
+    const auto playing = [&] {
+        std::vector<Point> at;
+        for (Node* child : car->children()) {
+            if (auto* effect = dynamic_cast<Effect*>(child); effect && effect->image())
+                at.push_back(effect->position());
+        }
+        return at;
+    };
+    driver.wait(50ms);
+    car->showEffect("2_1");
+    driver.wait(50ms);
+    // Each sheet's frames lie at (-120, -100). Ten frames take 700 ms.
+    EXPECT_THAT(playing(), testing::ElementsAre(Point{140, 160}));
+    driver.wait(700ms);
+    EXPECT_THAT(playing(), testing::ElementsAre(Point{140, 130}));
+    driver.wait(1s);
+    EXPECT_THAT(playing(), testing::ElementsAre(Point{140, 130})) << "the last loops until the round ends";
+    car->clearEffect();
+    driver.waitFrames(1);
+    EXPECT_THAT(playing(), testing::IsEmpty());
+
+    car->showPopUp(1, 500);
+    car->showPopUp(2, 500);
+    EXPECT_EQ(popUps<LoseBloodEffect>(car), 1);
+    EXPECT_EQ(popUps<AddBloodEffect>(car), 1);
+
+    Event touch;
+    touch.stagePoint = {300, 300};
+    on->defenceArmy()->getRide()->dispose();
+    on->defenceArmy()->getRide()->showTips(touch);
+    EXPECT_FALSE(tips()->shown());
+    car->showTips(touch);
+    EXPECT_TRUE(tips()->shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(, Sides, testing::Values("android", "ipad", "web"));
+
+TEST_F(Engine, ThePhoneOverlayNamesBothSides) {
+    const auto overlay = make<BattleUI>();
+    scene->addChild(overlay);
+    overlay->updateData("Ada Chen of the Northern Trading Company", "Rival", 0, 0);
+    EXPECT_EQ(overlay->attackXianGong()->text(), "1st Strike 0");
+    EXPECT_EQ(overlay->defenceXianGong()->text(), "1st Strike 0");
+    EXPECT_GT(overlay->attackName()->numLines(), 1);
+    EXPECT_NEAR(overlay->attackName()->x() + overlay->attackName()->width(), 190, 1);
+}
+
+struct TabletOverlay : BattleBench {
+    TabletOverlay() { open("ipad"); }
+};
+
+TEST_F(TabletOverlay, PutsFirstStrikeBesideTheNames) {
+    const auto overlay = make<WebBattleUI>();
+    overlay->updateData("Ada", "Rival", 7, 9);
+    const double shortGap = overlay->defenceXianGong()->x() - overlay->defenceName()->x();
+    const double shortEnd = overlay->attackXianGong()->x() + overlay->attackXianGong()->width();
+    overlay->updateData("Ada", "Rival Corporation", 123456, 9);
+    EXPECT_NEAR(overlay->defenceXianGong()->x(), overlay->defenceName()->x() + overlay->defenceName()->textWidth() + 25,
+                0.5);
+    EXPECT_GT(overlay->defenceXianGong()->x() - overlay->defenceName()->x(), shortGap);
+    EXPECT_NEAR(overlay->attackXianGong()->x() + overlay->attackXianGong()->width(), shortEnd, 0.5)
+        << "it ends 25 pixels left of the name";
 }
