@@ -294,6 +294,19 @@ TEST_F(Figures, AFallenFigureFadesOutAndComesBackWithoutItsBuffs) {
     EXPECT_EQ(role->model()->alpha(), 1);
 }
 
+TEST_F(Figures, HoldingOnAFigureShowsItsTooltip) {
+    unit.heroLevel = 32;
+    unit.sec_skill_name = "Flash <Sale>";
+    role->configRole(RoleDataConfig::getRoleData("1010"), unit);
+    Event touch;
+    touch.stagePoint = {200, 300};
+    role->showTips(touch);
+    driver.waitFrames(1);
+    EXPECT_TRUE(tips()->shown());
+    EXPECT_TRUE(driver.sees("Lily Lv.32"));
+    EXPECT_TRUE(driver.sees("Skill Flash <Sale>")) << "names are no mark-up";
+}
+
 TEST_F(Figures, BarsFollowLifeAndEnergy) {
     role->soldierEnergyChangeTo(250);
     role->soldierAmountChangeTo(50);

@@ -236,7 +236,8 @@ Sprite* Role::popUpHost() {
 }
 
 void Role::showPopUp(int type, int value) {
-    InfoMovie::showNumberInfo(popUpHost(), type == 1 ? -value : value, popUpDuration, offsets_.popUpX, -top_ + 20, popUpRise);
+    InfoMovie::showNumberInfo(popUpHost(), type == 1 ? -value : value, popUpDuration, offsets_.popUpX, -top_ + 20,
+                              popUpRise);
 }
 
 void Role::showSkillName(const std::string& text) {
