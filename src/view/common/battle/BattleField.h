@@ -25,7 +25,8 @@ public:
     void setFightArmy();
     /// Resets, and places the two sides of a fight of a group battle. No cars.
     void setGroupFightArmy(const BattleArmyVO* attacker, const BattleArmyVO* defender);
-    /// Plays the rounds 1 s later. The field keeps them while it plays and never changes them.
+    /// Plays the rounds 1 s later, in place of any that it was playing. It keeps them while it plays and never
+    /// changes them.
     void start(std::shared_ptr<const BattleRounds> rounds);
     /// Stops at once: clears both sides, stops the timers and cancels every pending step.
     virtual void reset();
@@ -58,6 +59,8 @@ protected:
     void delayedCall(double seconds, Callback<> call);
 
     Ref<BattleArmy> attackArmy_, defenceArmy_;
+    /// Over both sides.
+    Ref<Sprite> popUpLayer_ = make<Sprite>();
     bool groupLayout_;
 
 private:
@@ -73,8 +76,9 @@ private:
     /// Owns the pending calls: a reset replaces it, which ends them.
     Ref<Object> pending_ = make<Object>();
     std::shared_ptr<const BattleRounds> rounds_;
-    std::size_t nextRound_ = 0, nextAction_ = 0;
+    std::size_t nextRound_ = 0, currentRound_ = 0, nextAction_ = 0;
     int speed_ = 1;
+    bool groupBattle_ = false;
     Callback<void(const std::string&)> rideShowSkillFn_;
     BattleResult fightResult_;
 };

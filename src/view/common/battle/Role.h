@@ -72,6 +72,8 @@ public:
     void showTips(Event& event) override;
     /// The secretary's aura, on the iPad.
     void startChuangShiEffect();
+    /// Where numbers, flags and names pop up, so that no neighbour covers them; without one, on the figure itself.
+    void setPopUpLayer(Sprite* layer) { popUpLayer_ = layer; }
 
     int roleId = 0;
     std::string roleName;
@@ -94,6 +96,12 @@ protected:
                buffX = 0;
     };
     const Offsets& offsets() const { return offsets_; }
+    /// The container for a pop-up: one that stands where the figure does, in the pop-up layer.
+    Sprite* popUpHost();
+    /// Stores the facing and turns the effects, without the bars.
+    void setFacing(int direction);
+    /// Whether the figure shows its life and energy.
+    virtual bool hasBars() const { return true; }
 
     Weak<Sprite> container_;
     Ref<Bitmap> model_ = make<Bitmap>();
@@ -106,7 +114,10 @@ private:
     void fadeTo(double alpha, Callback<> then);
     void hide();
     void reappear();
-    void swayBack(double x, double alpha, double seconds);
+    /// Moves the model back and aside, dims it, and puts it back where it stood.
+    void swayBack(double dx, double dy, double alpha, double seconds);
+    /// Of the current action, at the current speed.
+    double frameTime() const;
 
     const RoleData* data_ = nullptr;
     double top_ = 0;
@@ -117,7 +128,7 @@ private:
     int drawn_ = -1;
     int speed_ = 1;
     int direction_ = 1, side_ = 0;
-    bool hidden_ = false, registered_ = false;
+    bool hidden_ = false, swaying_ = false;
     Offsets offsets_;
     int secNature_ = 0;
     std::string secSkillName_;
@@ -126,4 +137,6 @@ private:
     std::map<int, Ref<Effect>> buffs_;
     std::vector<int> lastBuffs_;
     Point rest_;  // of the model, while it sways
+    Weak<Sprite> popUpLayer_;
+    Ref<Sprite> popUpHost_;
 };
