@@ -477,8 +477,6 @@ void MissionMap::laidOut() {
     if (firstDoneMap) showFirstMapHint();
     borderLx_ = -(pointLayer_->width() * pointLayer_->scaleX() + phone::borderMargin * GameConfig::width_Efficient -
                   StageManager::stageWidth());
-    // Never beyond the picture's edge.
-    borderLx_ = std::max(borderLx_, -(pictureLayer_->width() * pictureLayer_->scaleX() - StageManager::stageWidth()));
     mapMove(true);
 }
 
