@@ -245,3 +245,19 @@ TEST(PhoneCampaign, TheTutorialHearsOfTheMapAndReachesItsBar) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WebCampaign, TheMapOpensWithoutAHud) {
+    Player player = enterGame("web");
+    player.sent();
+    FaceManager::getInstance()->showFace(FaceType::FACE_MISSION_MAP, true, true);
+    player.wait(1s);
+    EXPECT_EQ(campaignSent(player), frames({{3001, "00000000 00000000"}, {3003, "00000001 00000068"}}));
+    MissionMapFaceBase& face = *player.all<MissionMapFaceBase>().at(0);
+    EXPECT_EQ(face.backBtn->position(), (Point{19, 500}));
+    EXPECT_TRUE(player.sees("Old Town"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+}  // namespace
