@@ -114,6 +114,7 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
     Trail trail;
     int sent = 0, reentries = 0, tooLong = 0;
     auto slowest = std::chrono::steady_clock::duration::zero();
+    std::string_view slowestName;
     for (int round = 0; round < rounds; ++round) {
         auto order = messages;
         std::ranges::shuffle(order, random);
@@ -133,7 +134,10 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
             player.server().push(message.id, body);
             player.waitFrames(1);
             const auto took = std::chrono::steady_clock::now() - start;
-            slowest = std::max(slowest, took);
+            if (took > slowest) {
+                slowest = took;
+                slowestName = message.name;
+            }
             EXPECT_LT(took, longestStep) << message.name << "; " << trail.str();
             ++sent;
 
@@ -153,8 +157,8 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
     }
     EXPECT_THAT(changes(sandboxBefore, listing(sandbox, data)), testing::IsEmpty());
     EXPECT_THAT(changes(packageBefore, listing(package)), testing::IsEmpty());
-    fmt::print("{} messages of {} kinds sent, {} too long for a frame; {} logins again; the slowest took {} ms\n", sent,
-               messages.size(), tooLong, reentries,
+    fmt::print("{} messages of {} kinds sent, {} too long for a frame; {} logins again; the slowest, {}, took {} ms\n",
+               sent, messages.size(), tooLong, reentries, slowestName,
                std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
 }
 
