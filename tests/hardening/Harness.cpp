@@ -3,7 +3,6 @@
 #include <malloc.h>
 
 #include "components/Button.h"
-#include "lang/Texts.h"
 #include "platform/text/InputField.h"
 #include "shell/GameConfig.h"
 #include "standin/scripts/LoginScript.h"
@@ -60,7 +59,7 @@ void enterAgain(Player& player, Trail& trail) {
     player.wait(2s);
 }
 
-/// A window goes by its close button, by a tap beside it, or by the last button of a prompt.
+/// A window goes by its close button, by a tap beside it, or by one of its buttons, each in turn.
 void closeTopPanel(Player& player, BasePanel* panel, int attempt, Trail& trail) {
     if (reachable(player, panel->closeBtn)) {
         trail.add("way home: close " + nameOf(panel));
