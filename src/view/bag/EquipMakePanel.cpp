@@ -78,6 +78,7 @@ int textSize() { return GameConfig::isPhone() ? TextStyle::fontSize_24 : TextSty
 int nameSize() { return GameConfig::isPhone() ? TextStyle::fontSize_24 : TextStyle::WEB_LABEL_TEXT_SIZE(); }
 
 constexpr int materialsPerPage = 3;
+constexpr std::size_t mostAttributeLines = 8;  // more than the box shows, however small its text
 constexpr Color white = 0xFFFFFF, enoughInk = 0x70FE3E;
 
 bool suffices(const SynthesisInfo& material) { return material.curItemNum >= material.needItemNum; }
@@ -164,7 +165,8 @@ void EquipMakeBase::showProduct(const SynthesisInfo& product) {
     const bool isEquipment = StringUtil::getItemTypeByCatalog(product.itemCatalogue) == WeapopPropType::EQUIP;
     level_->setText(isEquipment ? StringUtil::getEquipLevelName(product.enhanceLevel) : "");
     std::string lines;
-    for (const auto& attribute : product.baseAttrs)
+    const auto shown = std::min(product.baseAttrs.size(), mostAttributeLines);
+    for (const auto& attribute : std::span(product.baseAttrs).first(shown))
         lines += (lines.empty() ? "" : "\n") + StringUtil::getAttrNameByKey(attribute.key) + attribute.mainValue;
     attributes_->setText(lines);
 }

@@ -246,6 +246,16 @@ TEST_P(Bag, TooFewMaterialsLeaveOnlyDiamonds) {
     EXPECT_TRUE(player.window()->inShow());
 }
 
+TEST_P(Bag, AProductListsItsFirstAttributesOnly) {
+    Owner player(GetParam());
+    gc::GC_SYNTHESIS_ITEM_INFO offer{{SynthesisInfo{.name = "Crown"}}};
+    for (int line = 0; line < 3000; ++line) offer.recipe[0].baseAttrs.push_back({1, "+" + std::to_string(line)});
+    player.receive(offer);
+    EXPECT_TRUE(player.sees("Crown"));
+    EXPECT_TRUE(player.sees("+7"));
+    EXPECT_FALSE(player.sees("+8")) << "more than the box can show";
+}
+
 INSTANTIATE_TEST_SUITE_P(, Bag, bothTrees);
 
 TEST(ItemMoves, ReachTheModelOfEachBag) {
