@@ -30,7 +30,8 @@ struct GuideStepInfoDataNew : Object {
         int index = 0;
     };
 
-    /// The steps of a guide, in order. Throws `std::invalid_argument` when the text is no list of steps or a step lacks a required key.
+    /// The steps of a guide, in order. Throws `std::invalid_argument` when the text is no list of steps or a step lacks
+    /// a required key.
     static std::vector<Ref<GuideStepInfoDataNew>> parseGuide(std::string_view json);
 
     /// 0 a centred message; 1 to 4 pointer and message left of, right of, above, below the last target; 5 to 8 the
