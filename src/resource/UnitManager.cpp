@@ -55,6 +55,7 @@ void UnitManager::dispose() {
 void UnitManager::addRole(IBattleUnit* role) { roles_.add(role); }
 void UnitManager::removeRole(IBattleUnit* role) { roles_.remove(role); }
 void UnitManager::addTuituRunner(IUnit* runner) { runners_.add(runner); }
+void UnitManager::removeTuituRunner(IUnit* runner) { runners_.remove(runner); }
 
 void UnitManager::addPassanger(IStreetUnit* passanger) { passangers_.add(passanger); }
 void UnitManager::removePassanger(IStreetUnit* passanger) { passangers_.remove(passanger); }

@@ -42,6 +42,7 @@ public:
     void addRole(IBattleUnit* role);
     void removeRole(IBattleUnit* role);
     void addTuituRunner(IUnit* runner);
+    void removeTuituRunner(IUnit* runner);
     void addPassanger(IStreetUnit* passanger);
     void removePassanger(IStreetUnit* passanger);
     void removeAllPassanger();

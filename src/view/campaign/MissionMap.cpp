@@ -248,6 +248,10 @@ void MissionMapBase::layoutNeighbours(const std::vector<MissionStageInfoData>& p
     }
 }
 
+MissionMapBase::~MissionMapBase() {
+    if (runner_) UnitManager::getInstance()->removeTuituRunner(runner_);
+}
+
 void MissionMapBase::placeRunner() {
     if (!runner_) {
         runner_ = make<Runner>(elements_);

@@ -94,6 +94,8 @@ public:
 
 protected:
     MissionMapBase(const Look& look, int mapType) : look_(look), mapType_(mapType == 1 ? 1 : 0) {}
+    /// The unit clock holds the runner until then.
+    ~MissionMapBase() override;
     void build() override;
 
     virtual Ref<MapPointBase> makePoint(int index, Callback<void(int)> onTap) = 0;

@@ -74,6 +74,17 @@ protected:
 };
 INSTANTIATE_TEST_SUITE_P(, Campaign, bothTrees);
 
+TEST_P(Campaign, TheRunnerGoesWithItsMap) {
+    Census::start();
+    openNormal();
+    ASSERT_EQ(Census::count()["Runner"], 1);
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    player.wait(500ms);
+    FaceManager::getInstance()->clearAllFace();
+    player.wait(500ms);
+    EXPECT_EQ(Census::count()["Runner"], 0);
+}
+
 TEST_P(Campaign, TheMapOpensOnTheStageBeforeTheFurthestAndShowsItsDetails) {
     MissionMapFaceBase& face = openNormal();
     EXPECT_EQ(campaignSent(player), frames({{3001, "00000000 00000000"}, {3003, "00000001 00000068"}}));
