@@ -45,7 +45,7 @@ bool reachable(const Player& player, const Node* node) {
 }
 
 /// From the login scene or the choice of roles into the game world.
-void enterAgain(Player& player, Trail& trail) {
+void enterAgain(Player& player, int attempt, Trail& trail) {
     if (Node* start = player.named("start"); reachable(player, start)) {
         trail.add("way home: start");
         return player.tap(start);
@@ -55,8 +55,14 @@ void enterAgain(Player& player, Trail& trail) {
         trail.add("way home: log in");
         return player.logIn(LoginScript::merged);
     }
-    trail.add("way home: wait on the login scene");
-    player.wait(2s);
+    // Some other page or prompt of the login: a person tries its buttons.
+    std::vector<Button*> buttons;
+    for (Button* button : player.all<Button>()) {
+        if (reachable(player, button)) buttons.push_back(button);
+    }
+    trail.add(fmt::format("way home: on the login scene, seeing {}", fmt::join(player.texts(), " | ")).substr(0, 300));
+    if (buttons.empty() || attempt % 3 == 0) return player.wait(2s);
+    player.tap(buttons.at(std::size_t(attempt) % buttons.size()));
 }
 
 /// A window goes by its close button, by a tap beside it, or by one of its buttons, each in turn.
@@ -82,7 +88,7 @@ void closeTopPanel(Player& player, BasePanel* panel, int attempt, Trail& trail) 
 }
 
 void takeStepHome(Player& player, int step, Trail& trail) {
-    if (!player.inGameWorld()) return enterAgain(player, trail);
+    if (!player.inGameWorld()) return enterAgain(player, step, trail);
     if (const auto open = openPanels(player); !open.empty()) return closeTopPanel(player, open.back(), step, trail);
     const Ref<BaseFace> face = faces().getFaceByType(faces().currentShowFaceType());
     if (face && reachable(player, face->backBtn)) {
@@ -131,7 +137,7 @@ bool logInAgain(Player& player, Trail& trail, const std::string& role) {
     player.wait(6s);
     for (int step = 0; step < stepsHome && !reachable(player, player.named("start")); ++step) {
         try {
-            enterAgain(player, trail);
+            enterAgain(player, step, trail);
         } catch (const std::exception& refused) {
             trail.add(std::string("way in: ") + refused.what());
             player.wait(1s);

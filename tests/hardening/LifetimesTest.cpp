@@ -41,6 +41,9 @@ TEST_P(Lifetimes, EveryRoundOfScreensAndRolesLeavesAsManyObjects) {
         ASSERT_TRUE(changeRole(player, trail)) << "round " << round << "; " << trail.str();
         ASSERT_TRUE(findWayHome(player, trail)) << "round " << round << "; " << trail.str();
         player.wait(3s);
+        // What the stand-in notes of the client grows with every round, and is no part of the client.
+        player.server().http.requestedPaths.clear();
+        player.sent();
         Object::collect();
         const int objects = Object::liveCount();
         const std::size_t bytes = allocatedBytes();
