@@ -1,16 +1,18 @@
 // Round after round of opening every screen and changing role. The first round builds what is kept, and the next
-// few let caches that fill at random settle; from then on no round leaves more live objects than the most of those,
-// nor more memory in use.
+// few let caches that fill at random settle. After those, a round may leave a few more live objects than the most of
+// the settling rounds while a download or a connection is still under way, but the count must come back to it: the
+// fewest of the later rounds may not exceed it. The memory in use follows the same rule.
 
 #include "hardening/Harness.h"
 
 namespace {
 
-constexpr int boundedRounds = 6;  // BREVO_LIFETIME_ROUNDS for the long run
-constexpr int settlingRounds = 3;
-// What the allocator may hand out beyond the most of the settling rounds: buffers and texts of the log that reach
-// their size a little later.
-constexpr std::size_t allowedGrowth = 512 << 10;
+constexpr int boundedRounds = 8;  // BREVO_LIFETIME_ROUNDS for the long run
+constexpr int settlingRounds = 4;
+// Objects of a load or a connection that the end of a round may catch on their way.
+constexpr int objectsOnTheirWay = 16;
+// What the allocator may hand out beyond the most of the settling rounds, at any round and at the fewest.
+constexpr std::size_t bytesOnTheirWay = 512 << 10, bytesAtTheFewest = 64 << 10;
 
 /// The classes whose count differs, with the two counts.
 std::string differences(const std::map<std::string, int>& before, const std::map<std::string, int>& after) {
@@ -33,9 +35,9 @@ TEST_P(Lifetimes, EveryRoundOfScreensAndRolesLeavesAsManyObjects) {
     Player player = enterWithTwoRoles(GetParam());
     Census::start();
     Trail trail;
-    int mostObjects = 0;
-    std::size_t mostBytes = 0;
-    std::map<std::string, int> settledCensus;
+    int mostObjects = 0, fewestObjects = std::numeric_limits<int>::max();
+    std::size_t mostBytes = 0, fewestBytes = std::numeric_limits<std::size_t>::max();
+    std::map<std::string, int> settledCensus, fewestCensus;
     for (int round = 1; round <= rounds; ++round) {
         openEveryScreen(player, trail);
         ASSERT_TRUE(changeRole(player, trail)) << "round " << round << "; " << trail.str();
@@ -55,12 +57,21 @@ TEST_P(Lifetimes, EveryRoundOfScreensAndRolesLeavesAsManyObjects) {
             if (round == settled) settledCensus = Census::count();
             continue;
         }
-        ASSERT_LE(objects, mostObjects) << "live objects after round " << round << ":"
-                                        << differences(settledCensus, Census::count());
-        ASSERT_LE(bytes, mostBytes + allowedGrowth) << "bytes in use after round " << round;
+        ASSERT_LE(objects, mostObjects + objectsOnTheirWay)
+            << "live objects after round " << round << ":" << differences(settledCensus, Census::count());
+        ASSERT_LE(bytes, mostBytes + bytesOnTheirWay) << "bytes in use after round " << round;
+        if (objects < fewestObjects) fewestCensus = Census::count();
+        fewestObjects = std::min(fewestObjects, objects);
+        fewestBytes = std::min(fewestBytes, bytes);
     }
-    fmt::print("{} rounds; at most {} live objects and {} bytes in use after the settling rounds\n", rounds,
-               mostObjects, mostBytes);
+    if (rounds > settled) {
+        EXPECT_LE(fewestObjects, mostObjects) << "live objects grew:" << differences(settledCensus, fewestCensus);
+        EXPECT_LE(fewestBytes, mostBytes + bytesAtTheFewest) << "the bytes in use grew";
+    }
+    fmt::print(
+        "{} rounds; after the settling rounds at most {} live objects and {} bytes in use, later at the fewest "
+        "{} and {}\n",
+        rounds, mostObjects, mostBytes, fewestObjects, fewestBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Lifetimes, bothTrees);

@@ -79,8 +79,8 @@ TEST(Text, AFarTooLongTextShrinksAtOnce) {
         }
         return took;
     };
-    // Once to see that it does not fit and once at the last step.
-    EXPECT_LT(fastest(true), 3 * fastest(false));
+    // Once to see that it does not fit and once at the last step, where each step took about nine times as long.
+    EXPECT_LT(fastest(true), 6 * fastest(false));
 }
 
 TEST(Text, LengthsCountUnitsOrGb2312Bytes) {
