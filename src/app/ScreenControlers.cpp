@@ -29,6 +29,8 @@
 #include "view/gems/GemSuccinctPanel.h"
 #include "view/gems/ReceiveYuanShiPanel.h"
 #include "view/gems/WebGemEmbedPanel.h"
+#include "view/groupbattle/GroupBattleResult.h"
+#include "view/groupbattle/GroupBattleWarFace.h"
 #include "view/heritage/HeritagePanel.h"
 #include "view/home/SubCompanyMapFace.h"
 #include "view/hud/chat/ChatSiliaoInputNamePanel.h"
@@ -131,6 +133,9 @@ void registerRows(const Registrar& add) {
     add.face<SecretaryTrainFace, void>(FaceType::FACE_SECRETARY_TRAIN);
     add.panel<void, WebSecretaryTrainPanel>(PANEL_SECRETARY_TRAIN);
     add.panel<SecretaryKaoZhengPanel, WebSecretaryKaoZhengPanel>(PANEL_SECRETARY_KAOZHEGN);
+
+    add.face<GroupBattleWarFace, WebGroupBattleFace>(FaceType::FACE_GROUP_BATTLE);
+    add.panel<GroupBattleResult, WebGroupBattleResultPanel>(GROUP_BATTLE_RESULT);
 
     add.panel<EmployeePanel, WebEmployeePanel>(PANEL_EMPLOYEE);
     add.panel<void, WebEmployeeListPanel>(PANEL_EMPLOYEE_LIST);

@@ -3,6 +3,7 @@
 #include "app/BagWiring.h"
 #include "app/FrameWiring.h"
 #include "app/GameHelper.h"
+#include "app/GroupBattleWiring.h"
 #include "app/HudWiring.h"
 #include "app/LoginWiring.h"
 #include "app/TipsWiring.h"
@@ -57,6 +58,7 @@ void handOutLayers(brevo_as_android& application) {
     connectScreenFrame(application);
     connectTipsAndMenus(application);
     connectBag();
+    connectGroupBattle();
     connectTutorial(application);
     connectHud();
 }
