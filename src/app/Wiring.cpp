@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "app/BagWiring.h"
+#include "app/BattlePlaybackWiring.h"
 #include "app/FrameWiring.h"
 #include "app/GameHelper.h"
 #include "app/GroupBattleWiring.h"
@@ -51,6 +52,7 @@ void prepare() {
     prepareResources();
     prepareWebView();
     prepareLogin();
+    connectBattlePlayback();
 }
 
 void handOutLayers(brevo_as_android& application) {
