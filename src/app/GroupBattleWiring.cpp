@@ -7,7 +7,8 @@
 
 void connectGroupBattle() {
     BattleScreens::showGroupBattleLoading = {forever, [] {
-                                                 WebGroupBattleLoadingUI* loading = WebGroupBattleLoadingUI::getInstance();
+                                                 WebGroupBattleLoadingUI* loading =
+                                                     WebGroupBattleLoadingUI::getInstance();
                                                  DisplayUtils::addChild(loading, PromptInfo::holder.lock());
                                                  loading->afterShow();
                                              }};

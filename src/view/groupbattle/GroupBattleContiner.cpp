@@ -68,9 +68,8 @@ void GroupBattleContinerBase::layOut() {
             field->fieldIndex = int(i);
             field->setIsGroupBattle(true);
             field->setPosition(layout_.fields[i]);
-            field->fightEndHandler = {this, [this](const BattleResult& result, int index) {
-                                          oneRoundEndHandler(&result, index);
-                                      }};
+            field->fightEndHandler = {
+                this, [this](const BattleResult& result, int index) { oneRoundEndHandler(&result, index); }};
             battleFieldArray.push_back(field);
         }
         fields_->addChild(battleFieldArray[i]);
@@ -130,7 +129,8 @@ void GroupBattleContinerBase::startNextRound() {
         const std::optional<GroupFight>& fight = round[k];
         const int f = fight ? fight->fieldIndex : 0;
         const int d = fight ? fight->defenderIndex : 0;
-        if (fight && f >= 0 && f < n && std::size_t(f) < battleFieldArray.size() && !fieldStates_[std::size_t(f)].busy) {
+        if (fight && f >= 0 && f < n && std::size_t(f) < battleFieldArray.size() &&
+            !fieldStates_[std::size_t(f)].busy) {
             for (std::size_t other = 0; other < battleFieldArray.size(); ++other) {
                 if (fieldStates_[other].defender == d) battleFieldArray[other]->clearDefenceArmy();
             }

@@ -56,7 +56,7 @@ private:
     Ref<Sprite> attackers_, defenders_, fields_;
     std::shared_ptr<const GroupBattleReport> report_;  // the one being played
     std::size_t nextRound_ = 0;
-    int roundFights_ = 0;  // started in the current group round
+    int roundFights_ = 0;    // started in the current group round
     bool starting_ = false;  // while the fights of a group round are being started
     struct FieldState {
         std::optional<int> defender;  // of the latest fight started on it

@@ -4,9 +4,9 @@
 #include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "model/GuideModelLocator.h"
-#include "net/message/data/GuideStepInfoDataNew.h"
 #include "model/battle/WebGroupBattleReportCenter.h"
 #include "net/message/c2s/MultimissionCGMessage.h"
+#include "net/message/data/GuideStepInfoDataNew.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "resource/CommonEffectPngResource.h"
@@ -36,10 +36,10 @@ constexpr GroupBattleResultBase::Look phone{
     .list = {190, 64},
     .scroller = {429, 190},
     .row = {.height = 45,
-            .name = {0, 6, 156, 34},
+            .name = {0, 6, 126, 34},
             .textSize = 24,
-            .firstSlot = {162, 2},
-            .slotStep = 111,
+            .firstSlot = {130, 2},
+            .slotStep = 100,
             .coin = "coinIcon",
             .exp = "yueliIcon",
             .honour = "shengWang"},
@@ -58,22 +58,22 @@ constexpr GroupBattleResultBase::Look web{
     .size = {596, 256},
     .loseText = {173, 80, 252, 110},
     .textSize = 16,
-    .listTitle = {4, -20, 226, 20},
+    .listTitle = {4, -20, 320, 20},
     .titleId = 20370,  // Reward
     .titleSize = 14,
     .list = {185, 80},
-    .scroller = {230, 130},
+    .scroller = {330, 130},
     .row = {.height = 25,
-            .name = {0, 5, 86, 18},
+            .name = {0, 5, 96, 18},
             .textSize = 13,
-            .firstSlot = {90, 3},
-            .slotStep = 70,
+            .firstSlot = {100, 3},
+            .slotStep = 75,
             .coin = "webcoinIcon",
             .exp = "yueliIcon",
             .honour = "webLittleShengWangBg"},
     .noneId = 20367,  // None
-    .winEffect = {273, 40},
-    .loseEffect = {260, 30},
+    .winEffect = {96, 124},
+    .loseEffect = {96, 124},
     .fireworks = {Point{280, 90}, Point{370, 45}, Point{460, 90}},
     .buttonSkin = "webButtonRed",
     .replay = {194, 210},
@@ -81,7 +81,7 @@ constexpr GroupBattleResultBase::Look web{
     .buttonTextSize = 0,
 };
 
-constexpr int okText = 249, replayText = 5781;  // OK, Replay
+constexpr int okText = 249, replayText = 5781;       // OK, Replay
 constexpr int adviceText = 5771, adviceWays = 5761;  // Ways to enhance power:{0}; Change and enhance equip, ...
 constexpr Color adviceColor = 0xCC3300, amountColor = 0x00FF00;
 constexpr int winFrameTime = 100, loseFrameTime = 80, fireworkFrameTime = 160;  // milliseconds
@@ -110,12 +110,9 @@ void GroupBattleResultBase::initPanel() {
     bgWidth = look_.size.width * GameConfig::layoutScale();
     bgHeight = look_.size.height * (GameConfig::isAndroid() ? GameConfig::height_Efficient : 1);
 
-    loseText = addLabel(this, "", look_.loseText,
-                        {.size = look_.textSize,
-                         .color = 0xFFFFFF,
-                         .align = Align::Center,
-                         .multiline = true,
-                         .markup = true});
+    loseText = addLabel(
+        this, "", look_.loseText,
+        {.size = look_.textSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true, .markup = true});
     winPrieShow = add(make<Sprite>(), look_.list);
     addLabel(winPrieShow, tr(look_.titleId), look_.listTitle, {.size = look_.titleSize, .color = 0xFFFFFF});
     rowHolder_ = make<Sprite>();
@@ -227,8 +224,7 @@ void GroupBattleResultBase::route() {
 
 void GroupBattleResultBase::Item::build() {
     nameText = addLabel(this, "", look_.name, {.size = look_.textSize, .color = 0xFFFFFF});
-    noneText = addLabel(this, tr(noneId_),
-                        {look_.firstSlot.x, look_.name.y, look_.slotStep, look_.name.height},
+    noneText = addLabel(this, tr(noneId_), {look_.firstSlot.x, look_.name.y, look_.slotStep, look_.name.height},
                         {.size = look_.textSize, .color = 0xFFFFFF});
     noneText->setVisible(false);
 }

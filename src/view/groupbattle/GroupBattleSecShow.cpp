@@ -20,7 +20,10 @@ constexpr GroupBattleSecShowBase::Look phone{
     .counterSize = 40,
     .firstItem = {35, 18},
     .itemStep = 150,
-    .item = {.frame = "touxiang", .name = {-20, 122, 164, 32}, .state = {-20, 154, 164, 32}, .nameSize = 24,
+    .item = {.frame = "touxiang",
+             .name = {-20, 122, 164, 32},
+             .state = {-20, 154, 164, 32},
+             .nameSize = 24,
              .stateSize = 24},
 };
 constexpr GroupBattleSecShowBase::Look web{
@@ -33,8 +36,8 @@ constexpr GroupBattleSecShowBase::Look web{
     .counterSize = 22,
     .firstItem = {12, 10},
     .itemStep = 75,
-    .item = {.frame = "webHeadBg", .name = {-3, 74, 70, 17}, .state = {-3, 91, 70, 18}, .nameSize = 12,
-             .stateSize = 13},
+    .item =
+        {.frame = "webHeadBg", .name = {-3, 74, 70, 17}, .state = {-3, 91, 70, 18}, .nameSize = 12, .stateSize = 13},
 };
 constexpr GroupBattleSecShowBase::Look ipad{
     .background = "webSmallMessageContentbg",
@@ -46,8 +49,8 @@ constexpr GroupBattleSecShowBase::Look ipad{
     .counterSize = 22,
     .firstItem = {20, 21},
     .itemStep = 102,
-    .item = {.frame = "webHeadBg", .name = {-3, 76, 70, 18}, .state = {-3, 95, 70, 22}, .nameSize = 13,
-             .stateSize = 16},
+    .item =
+        {.frame = "webHeadBg", .name = {-3, 76, 70, 18}, .state = {-3, 95, 70, 22}, .nameSize = 13, .stateSize = 16},
 };
 
 constexpr Point headPlace{5, 5};

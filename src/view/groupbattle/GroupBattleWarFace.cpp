@@ -57,10 +57,13 @@ void GroupBattleFaceBase::initFace() {
     groupBattleTitleBg = addPicture(this, look_.title, look_.titlePicture);
     if (look_.titlePicture.x < 0) centerAt(groupBattleTitleBg, look_.titleText.center().x);
     groupBattleTitleShowTxt = addLabel(this, "", look_.titleText,
-                                       {.size = look_.titleSize, .color = 0xFFFFFF, .align = Align::Center,
-                                        .bold = look_.titleBold, .outline = 0x3A2410});
-    _stopButton = add(Button::create("", {this, &GroupBattleFaceBase::stopHandler}, {.kind = ButtonType::JIESHU_BATTLE}),
-                      look_.stop);
+                                       {.size = look_.titleSize,
+                                        .color = 0xFFFFFF,
+                                        .align = Align::Center,
+                                        .bold = look_.titleBold,
+                                        .outline = 0x3A2410});
+    _stopButton = add(
+        Button::create("", {this, &GroupBattleFaceBase::stopHandler}, {.kind = ButtonType::JIESHU_BATTLE}), look_.stop);
     _stopButton->setVisible(false);
     placeFace();
     NResponder::add(ApplicationCMD::GROUP_BATTLE_REPLAY, this, [this] {

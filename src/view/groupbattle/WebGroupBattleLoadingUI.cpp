@@ -37,7 +37,7 @@ constexpr double blurAlpha = 0.8, blurTime = 0.5;  // seconds
 constexpr double slideRetry = 0.05;                // seconds
 constexpr int attackSkill = 2;                     // the effect of every attack
 constexpr int skillText = 130, buffText = 354, roleText = 137, backgroundText = 395;
-constexpr int loadingText = 527;                   // Loading resource...
+constexpr int loadingText = 527;                     // Loading resource...
 constexpr int errorHead = 10246, errorTail = 10247;  // Loading:, Error
 constexpr int escortBackground = 4, groupBackground = 2;
 
@@ -59,7 +59,8 @@ void WebGroupBattleLoadingUI::build() {
     const Point corner{std::round((stage.width - size.width) / 2), std::round((stage.height - size.height) / 2)};
     dialog->setPosition(corner);
     const Label text{.size = look().textSize, .color = 0xFFFFFF};
-    addLabel(this, tr(loadingText), {corner.x + textFromCorner.x, corner.y + textFromCorner.y, size.width - 30, countHeight}, text);
+    addLabel(this, tr(loadingText),
+             {corner.x + textFromCorner.x, corner.y + textFromCorner.y, size.width - 30, countHeight}, text);
     countText = addLabel(this, "",
                          {corner.x + size.width - countRightMargin - look().countWidth, corner.y + countTop,
                           look().countWidth, countHeight},
@@ -74,8 +75,8 @@ std::vector<MiniQueueLoader::Item> WebGroupBattleLoadingUI::queueItems() const {
     std::vector<MiniQueueLoader::Item> items;
     const auto skill = [&](int id) {
         if (SkillEffectPngResource::isEffectIn(std::to_string(id))) return;
-        items.push_back({skillPrefix + std::to_string(id), PathProxy::getSkillEffectPath(std::to_string(id)), true,
-                         tr(skillText)});
+        items.push_back(
+            {skillPrefix + std::to_string(id), PathProxy::getSkillEffectPath(std::to_string(id)), true, tr(skillText)});
     };
     for (const int id : report->getUsedSkillEffectIDList()) skill(id);
     skill(attackSkill);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "resource/loading/MiniQueueLoader.h"
 #include "platform/display/Sprite.h"
+#include "resource/loading/MiniQueueLoader.h"
 
 class ProgressBar;
 class TextField;
