@@ -209,15 +209,12 @@ void Role::playSpecileEffect(int) {}
 void Role::swayBack(double dx, double dy, double alpha, double seconds) {
     if (!swaying_) rest_ = model_->position();
     swaying_ = true;
-    Tween::to(model_, seconds)
-        .x(rest_.x - dx)
-        .y(rest_.y + dy)
-        .alpha(alpha)
-        .onComplete({this, [this] {
-                         swaying_ = false;
-                         model_->setPosition(rest_);
-                         if (!hidden_) model_->setAlpha(1);
-                     }});
+    Tween::to(model_, seconds).x(rest_.x - dx).y(rest_.y + dy).alpha(alpha).onComplete({this, [this] {
+                                                                                            swaying_ = false;
+                                                                                            model_->setPosition(rest_);
+                                                                                            if (!hidden_)
+                                                                                                model_->setAlpha(1);
+                                                                                        }});
 }
 
 void Role::beaten() {
@@ -326,16 +323,14 @@ void Role::dispose() {
 
 void Role::showTips(Event& event) {
     const bool ipad = GameConfig::isIpad();
-    const std::string title =
-        TextUtils::getHtmlString(escapeMarkup(roleName + " Lv." + std::to_string(roleLevel)),
-                                 ColorUtil::getLevelColorString(secNature_ - 1), ipad ? 18 : 20);
-    const std::string lines = TextUtils::getHtmlString("<br/>" + tr(textHp) + " <br/>" + tr(textManner) + " <br/>" +
-                                                           tr(textSkill) + " " + escapeMarkup(secSkillName_),
-                                                       "#ffffff", ipad ? 16 : 20);
-    TipsPanel::getInstance()->showBattleTips(title + lines, {amount_, maxAmount_}, {energy_, maxEnergy_},
-                                             event.stagePoint,
-                                             {.width = GameConfig::isPhone() ? 210 : 180, .margin = 10,
-                                              .extraHeight = 20, .leading = 3});
+    const std::string title = TextUtils::getHtmlString(escapeMarkup(roleName + " Lv." + std::to_string(roleLevel)),
+                                                       ColorUtil::getLevelColorString(secNature_ - 1), ipad ? 18 : 20);
+    const std::string lines = TextUtils::getHtmlString(
+        "<br/>" + tr(textHp) + " <br/>" + tr(textManner) + " <br/>" + tr(textSkill) + " " + escapeMarkup(secSkillName_),
+        "#ffffff", ipad ? 16 : 20);
+    TipsPanel::getInstance()->showBattleTips(
+        title + lines, {amount_, maxAmount_}, {energy_, maxEnergy_}, event.stagePoint,
+        {.width = GameConfig::isPhone() ? 210 : 180, .margin = 10, .extraHeight = 20, .leading = 3});
 }
 
 void Role::startChuangShiEffect() {
