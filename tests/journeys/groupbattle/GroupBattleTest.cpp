@@ -1,6 +1,8 @@
 #include "components/Button.h"
 #include "lang/Texts.h"
 #include "model/battle/WebGroupBattleReportCenter.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
 #include "resource/figures/SkillEffectPngResource.h"
@@ -159,6 +161,13 @@ TEST_P(GroupBattle, ABattleWhoseSheetsAndBackgroundFailStillReachesItsResult) {
     waitForResult(player);
     EXPECT_TRUE(player.sees("Ways to enhance power:"));
     EXPECT_FALSE(result()->winPrieShow->visible());
+
+    // A background that arrives for a later battle is shown then.
+    player.tap(result()->okBtn);
+    SkillEffectPngResource::battleBackGround = make<Image>(64, 64);
+    player.receive(BattleReports::groupReport());
+    waitForFace(player);
+    EXPECT_EQ(face()->_bg->image(), SkillEffectPngResource::battleBackGround.get());
 }
 
 TEST(PhoneGroupBattle, ABattleThatIsReadyDuringASlideOpensWhenTheSlideEnds) {
@@ -199,6 +208,10 @@ TEST_P(GroupBattleGallery, LoadingFightAndResults) {
     waitForResult(player);
     player.wait(2s);
     shot("won");
+    player.tap(result()->replayBtn);
+    player.wait(1500ms);
+    shot("replay");
+    player.tap(face()->_stopButton);
     player.tap(result()->okBtn);
 
     player.receive(
