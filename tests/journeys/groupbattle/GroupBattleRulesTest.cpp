@@ -6,6 +6,7 @@
 #include "components/talk/TalkShow.h"
 #include "model/GuideModelLocator.h"
 #include "model/TalkModelLocator.h"
+#include "model/battle/WebGroupBattleReportCenter.h"
 #include "net/message/data/GuideStepInfoData.h"
 #include "platform/text/TextField.h"
 #include "resource/EmbedResource.h"
@@ -23,6 +24,7 @@
 #include "view/groupbattle/GroupBattleResult.h"
 #include "view/groupbattle/GroupBattleSecShow.h"
 #include "view/groupbattle/GroupBattleWarFace.h"
+#include "view/groupbattle/WebGroupBattleLoadingUI.h"
 
 namespace {
 
@@ -44,12 +46,17 @@ void waitFor(Player& player, const std::function<bool()>& done) {
     ASSERT_TRUE(done());
 }
 
-/// Plays the sample report as changed, and waits for its face.
-void play(Player& player, const std::function<void(Json&)>& change = {}) {
+/// Sends the sample report as changed.
+void push(Player& player, const std::function<void(Json&)>& change = {}) {
     Json report = Json::parse(BattleReports::group());
     if (change) change(report);
     player.receive(gc::GC_PLAY_BATTLE_REPORT_COMPRESS{.reportId = Long(0, 7003),
                                                       .compressedReport = BattleReports::compress(report.dump())});
+}
+
+/// The same, and waits for its face.
+void play(Player& player, const std::function<void(Json&)>& change = {}) {
+    push(player, change);
     waitFor(player, [] { return FaceManager::getInstance()->currentShowFaceType() == FaceType::FACE_GROUP_BATTLE; });
 }
 
@@ -164,6 +171,29 @@ TEST_P(GroupBattleRules, RowsShowWhatEachMemberWonFromTheLeft) {
     result()->setData(won);
     EXPECT_TRUE(result()->winPrieShow->visible());
     EXPECT_FALSE(row[0]->parent());
+}
+
+TEST_P(GroupBattleRules, TheLoadingFetchesWhatIsNotCutYetAndTheResultOfTheOutcome) {
+    const auto requests = [&](const std::string& end) {
+        return std::ranges::count_if(player.server().http.requestedPaths,
+                                     [&](const std::string& path) { return path.ends_with(end); });
+    };
+    play(player, [](Json& report) { report[2]["1"] = 0; });
+    for (const char* sheet :
+         {"battle/effect/101.png", "battle/effect/2.png", "battle/buff/6.png", "battle/role/10100.png",
+          "battle/role/10101.png", "battle/role/10610.png", "battle/role/10611.png",
+          "battle/background/groupBattle/2.jpg", "commonEffect/tiaozhanguiguResult3.png"})
+        EXPECT_EQ(requests(sheet), 1) << sheet;
+    EXPECT_EQ(requests("commonEffect/tiaozhanguiguResult1.png"), 0);
+    EXPECT_EQ(requests("commonEffect/fullScreenFlowerEffect.png"), 0);
+
+    // Everything is cut now but the background, which every battle fetches; escorts have their own.
+    std::vector<std::string> ids;
+    for (const auto& item : WebGroupBattleLoadingUI::getInstance()->queueItems()) ids.push_back(item.id);
+    EXPECT_THAT(ids, ElementsAre("background"));
+    WebGroupBattleReportCenter::getInstance()->battleType = BattleType::HUSONG;
+    EXPECT_TRUE(WebGroupBattleLoadingUI::getInstance()->queueItems().back().url.ends_with(
+        "battle/background/groupBattle/4.jpg"));
 }
 
 TEST(TabletGroupBattleRules, ATutorialStepKeepsTheResultOpen) {
