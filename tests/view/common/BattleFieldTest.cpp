@@ -65,6 +65,19 @@ struct BattleBench : PieceBench {
                rounds + R"(,{"1":3},{"battleType":1})" + rest + "]";
     }
 
+    /// Pop-ups of a field go to the layer over its sides.
+    template <class PopUp>
+    int shownPopUps() const {
+        int count = 0;
+        const std::function<void(const Sprite*)> walk = [&](const Sprite* node) {
+            for (const auto& child : node->children()) {
+                if (dynamic_cast<const PopUp*>(child.get())) ++count;
+                if (auto* inner = dynamic_cast<const Sprite*>(child.get())) walk(inner);
+            }
+        };
+        walk(scene);
+        return count;
+    }
     template <class PopUp>
     static int popUps(const Sprite* on) {
         return int(std::count_if(on->children().begin(), on->children().end(),
@@ -96,9 +109,9 @@ TEST_F(Engine, APlainAttackFollowsItsTimetable) {
     EXPECT_NEAR(until([&] { return target->energy() == 40; }), 500, 50);
     EXPECT_EQ(target->action(), HIT);
     EXPECT_EQ(target->amount(), 1000);
-    EXPECT_EQ(popUps<LoseBloodEffect>(target), 0);
+    EXPECT_EQ(shownPopUps<LoseBloodEffect>(), 0);
     EXPECT_NEAR(until([&] { return target->amount() == 880; }), 200, 50);
-    EXPECT_EQ(popUps<LoseBloodEffect>(target), 1);
+    EXPECT_EQ(shownPopUps<LoseBloodEffect>(), 1);
     EXPECT_NEAR(until([&] { return next->action() == ATTACK; }), 800, 50);
     // A round without defence steps ends the fight after its pause.
     EXPECT_NEAR(until([&] { return ends == 1; }), 1500, 50);
@@ -281,6 +294,19 @@ TEST_F(Figures, AFallenFigureFadesOutAndComesBackWithoutItsBuffs) {
     EXPECT_EQ(role->model()->alpha(), 1);
 }
 
+TEST_F(Figures, HoldingOnAFigureShowsItsTooltip) {
+    unit.heroLevel = 32;
+    unit.sec_skill_name = "Flash <Sale>";
+    role->configRole(RoleDataConfig::getRoleData("1010"), unit);
+    Event touch;
+    touch.stagePoint = {200, 300};
+    role->showTips(touch);
+    driver.waitFrames(1);
+    EXPECT_TRUE(tips()->shown());
+    EXPECT_TRUE(driver.sees("Lily Lv.32"));
+    EXPECT_TRUE(driver.sees("Skill Flash <Sale>")) << "names are no mark-up";
+}
+
 TEST_F(Figures, BarsFollowLifeAndEnergy) {
     role->soldierEnergyChangeTo(250);
     role->soldierAmountChangeTo(50);
@@ -416,8 +442,8 @@ TEST_F(Engine, ACarPlaysItsSkillEffectsAndNumbers) {
 
     car->showPopUp(1, 500);
     car->showPopUp(2, 500);
-    EXPECT_EQ(popUps<LoseBloodEffect>(car), 1);
-    EXPECT_EQ(popUps<AddBloodEffect>(car), 1);
+    EXPECT_EQ(shownPopUps<LoseBloodEffect>(), 1);
+    EXPECT_EQ(shownPopUps<AddBloodEffect>(), 1);
 
     Event touch;
     touch.stagePoint = {300, 300};

@@ -124,3 +124,8 @@ void BattleArmy::setIsGroupBattle(bool group) {
         cell->role->setScale(scale);
     }
 }
+
+void BattleArmy::setPopUpLayer(Sprite* layer) {
+    ride_->setPopUpLayer(layer);
+    for (const auto& cell : cells_) cell->role->setPopUpLayer(layer);
+}

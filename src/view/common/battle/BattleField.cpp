@@ -24,6 +24,10 @@ BattleField::~BattleField() = default;
 
 void BattleField::build() {
     initArmy();
+    popUpLayer_->setChildrenTouchable(false);
+    addChild(popUpLayer_);
+    attackArmy_->setPopUpLayer(popUpLayer_);
+    defenceArmy_->setPopUpLayer(popUpLayer_);
     roundTimer_->ticked.connect(this, &BattleField::roundTick);
     actionTimer_->ticked.connect(this, &BattleField::actionTick);
 }

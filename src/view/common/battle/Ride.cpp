@@ -134,13 +134,13 @@ void Ride::clearEffect() {
 }
 
 void Ride::showPopUp(int type, int value) {
-    InfoMovie::showNumberInfo(this, type == 1 ? -value : value, 2, popUpAt.x, popUpAt.y, 10);
+    InfoMovie::showNumberInfo(popUpHost(), type == 1 ? -value : value, 2, popUpAt.x, popUpAt.y, 10);
 }
 
 void Ride::showSkillName(const std::string& text) {
     if (text.empty()) return;
     skillName_->setText(text);
-    addChild(skillName_);
+    popUpHost()->addChild(skillName_);
     SkillNameEffect::start(skillName_, skillNameAt.x, skillNameAt.y);
 }
 

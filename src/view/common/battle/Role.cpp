@@ -1,6 +1,7 @@
 #include "view/common/battle/Role.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "lang/Texts.h"
 #include "model/battle/BattleKeys.h"
@@ -222,18 +223,31 @@ void Role::beaten() {
     swayBack(offsets_.hitBackX, offsets_.hitBackY, hitAlpha, hitSeconds);
 }
 
+Sprite* Role::popUpHost() {
+    Sprite* layer = popUpLayer_;
+    if (!layer) return this;
+    if (!popUpHost_) popUpHost_ = make<Sprite>();
+    layer->addChild(popUpHost_);
+    const Point origin = layer->globalToLocal(localToGlobal());
+    popUpHost_->setPosition(origin);
+    popUpHost_->setScaleX(std::abs(layer->globalToLocal(localToGlobal({1, 0})).x - origin.x));
+    popUpHost_->setScaleY(std::abs(layer->globalToLocal(localToGlobal({0, 1})).y - origin.y));
+    return popUpHost_;
+}
+
 void Role::showPopUp(int type, int value) {
-    InfoMovie::showNumberInfo(this, type == 1 ? -value : value, popUpDuration, offsets_.popUpX, -top_ + 20, popUpRise);
+    InfoMovie::showNumberInfo(popUpHost(), type == 1 ? -value : value, popUpDuration, offsets_.popUpX, -top_ + 20,
+                              popUpRise);
 }
 
 void Role::showSkillName(const std::string& text) {
     if (text.empty()) return;
-    InfoMovie::showSkillName(this, text, offsets_.skillNameX, -top_ + 80);
+    InfoMovie::showSkillName(popUpHost(), text, offsets_.skillNameX, -top_ + 80);
 }
 
 void Role::showActionFlag(int flag) {
     const auto show = [&](const char* picture, double x, double y, int direction = 1) {
-        InfoMovie::showActionFlag(this, picture, popUpDuration, x, y, popUpRise, {}, direction);
+        InfoMovie::showActionFlag(popUpHost(), picture, popUpDuration, x, y, popUpRise, {}, direction);
     };
     switch (flag) {
         case Flag::PARRY:
