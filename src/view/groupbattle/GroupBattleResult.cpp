@@ -209,7 +209,8 @@ void GroupBattleResultBase::close() {
     BasePanel::close();
     stopListening();
     disposeEffects();
-    if (wasShown) route();
+    // When another face is taking over, it closes this window on its way in: that face wins.
+    if (wasShown && FaceManager::getInstance()->currentShowFaceType() == FaceType::FACE_GROUP_BATTLE) route();
 }
 
 void GroupBattleResultBase::route() {

@@ -231,6 +231,17 @@ TEST(PhoneGroupBattleRules, ATutorialStepThatWaitsForATouchKeepsTheResultOpenAnd
     EXPECT_EQ(player.sent(), frames({{11601, "00000000"}}));
 }
 
+TEST(PhoneGroupBattleRules, AFaceThatTakesOverFromTheResultStays) {
+    Player player = enterGame("android");
+    play(player, [](Json& report) { report[3]["battleType"] = BattleType::GROUP_BATTLE; });
+    face()->stopHandler();
+    player.sent();
+    FaceManager::getInstance()->showFace(FaceType::FACE_SECRETARY_INFO, true, true);
+    EXPECT_FALSE(resultShown());
+    EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_SECRETARY_INFO);
+    EXPECT_THAT(player.sent(), IsEmpty());
+}
+
 TEST(SecretaryStrip, CountsTheStandingDefendersAndKeepsItsItems) {
     Player player = enterGame("android");
     play(player);
