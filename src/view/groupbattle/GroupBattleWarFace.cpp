@@ -90,11 +90,10 @@ void GroupBattleFaceBase::afterShow() {
     groupBattleContiner->setPosition(look_.container);
     groupBattleContiner->showSecretary();
 
-    if (_replayFlag || report->isEndNow) {
-        _stopButton->setEnable(true);
-        _stopButton->setVisible(true);
-        addChild(_stopButton);
-    }
+    // A battle that may not be ended hides the control that an earlier replay left.
+    _stopButton->setEnable(_replayFlag || report->isEndNow);
+    _stopButton->setVisible(_replayFlag || report->isEndNow);
+    addChild(_stopButton);
     _replayFlag = false;
     if (TalkModelLocator::getInstance()->haveBeforeFightTalk()) playTalk(true);
     SoundManager::setMusicId(SoundConfig::GAME_FIGHT_MUSIC);

@@ -113,6 +113,7 @@ TEST_P(GroupBattleRules, FewerFieldsTakeTheOthersOff) {
 
 TEST_P(GroupBattleRules, TheStopControlWaitsForTheTalkAfterTheFight) {
     play(player);
+    face()->_stopButton->setEnable(true);
     face()->_stopButton->setVisible(true);
     TalkModelLocator::getInstance()->setTalkList(TalkType::FIGHT_END, {{.humanName = "Ada", .storyDetail = "Enough."}});
     player.tap(face()->_stopButton);

@@ -125,6 +125,14 @@ TEST_P(GroupBattle, AReportThatMayBeEndedOffersTheStopControlFromTheStart) {
     player.receive(report);
     waitForFace(player);
     EXPECT_TRUE(face()->_stopButton->visible());
+    player.wait(2s);
+    player.tap(face()->_stopButton);
+    player.tap(result()->okBtn);
+
+    // The next battle, which may not be ended, has no such control.
+    player.receive(BattleReports::groupReport());
+    waitForFace(player);
+    EXPECT_FALSE(face()->_stopButton->visible());
 }
 
 struct Return {
