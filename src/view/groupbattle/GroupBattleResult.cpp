@@ -198,10 +198,14 @@ void GroupBattleResultBase::disposeEffects() {
 
 void GroupBattleResultBase::replay() {
     if (replayCloses()) return close();
+    hideWithoutReturn();
+    NResponder::dispatch(ApplicationCMD::GROUP_BATTLE_REPLAY);
+}
+
+void GroupBattleResultBase::hideWithoutReturn() {
     BasePanel::close();
     stopListening();
     disposeEffects();
-    NResponder::dispatch(ApplicationCMD::GROUP_BATTLE_REPLAY);
 }
 
 void GroupBattleResultBase::close() {

@@ -49,6 +49,8 @@ public:
     void show() override;
     void close() override;
     void setData(const BattleResult& result);
+    /// Closes the window and leads nowhere, as for a replay.
+    void hideWithoutReturn();
 
     Ref<Button> okBtn, replayBtn;
     Ref<TextField> loseText;

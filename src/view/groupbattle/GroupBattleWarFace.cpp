@@ -14,8 +14,10 @@
 #include "shell/StageManager.h"
 #include "shell/events/BattleEvents.h"
 #include "view/common/Labels.h"
+#include "view/common/frame/PanelManager.h"
 #include "view/common/tutorial/GuidePanel.h"
 #include "view/groupbattle/GroupBattleContiner.h"
+#include "view/groupbattle/GroupBattleResult.h"
 
 namespace {
 
@@ -72,7 +74,12 @@ void GroupBattleFaceBase::initFace() {
     });
 }
 
-void GroupBattleFaceBase::replay() { afterShow(); }
+void GroupBattleFaceBase::replay() {
+    const auto result =
+        PanelManager::getInstance()->getPanelByType<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT);
+    if (result && result->inShow()) result->hideWithoutReturn();
+    afterShow();
+}
 
 void GroupBattleFaceBase::afterShow() {
     BaseFace::afterShow();

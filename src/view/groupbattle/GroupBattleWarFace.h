@@ -24,7 +24,7 @@ public:
 
     /// Ends the fights, after the talk that follows them if there is one, and opens the result window.
     void stopHandler();
-    /// Plays the report that is held now from the start, as a new show does.
+    /// Plays the report that is held now from the start, as a new show does, in place of its result.
     void replay();
     /// Another face has taken its place: the fights stop, and the figures and effects go.
     void close() override;

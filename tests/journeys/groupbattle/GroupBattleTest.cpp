@@ -135,6 +135,19 @@ TEST_P(GroupBattle, AReportThatMayBeEndedOffersTheStopControlFromTheStart) {
     EXPECT_FALSE(face()->_stopButton->visible());
 }
 
+TEST_P(GroupBattle, AReportThatComesDuringTheResultOfAnotherPlaysInItsPlace) {
+    player.receive(BattleReports::groupReport());
+    waitForFace(player);
+    waitForResult(player);
+    player.receive(BattleReports::groupReport({.win = false, .battleType = BattleType::GROUP_BATTLE}));
+    waitFor(player, [] { return fields().battleFieldArray[0]->playing(); });
+    EXPECT_FALSE(result()->inShow());
+    EXPECT_EQ(shownFace(), FaceType::FACE_GROUP_BATTLE);
+    EXPECT_THAT(player.sent(), IsEmpty());
+    waitForResult(player);
+    EXPECT_FALSE(result()->winPrieShow->visible());
+}
+
 struct Return {
     int battleType, backFaceType;
     FaceType face;
