@@ -113,12 +113,16 @@ void GroupBattleContinerBase::showSecretary() {
 
     battleTimes = 0;
     nextRound_ = 0;
+    playing_ = true;
     startNextRound();
 }
 
 void GroupBattleContinerBase::startNextRound() {
-    if (!report_) return;
-    if (nextRound_ >= report_->records_Report.size()) return showResult();
+    if (!report_ || !playing_) return;
+    if (nextRound_ >= report_->records_Report.size()) {
+        playing_ = false;
+        return showResult();
+    }
     const auto& round = report_->records_Report[nextRound_++];
     const int n = roundBattleTimes;
     battleTimes = roundFights_ = 0;
@@ -149,11 +153,12 @@ void GroupBattleContinerBase::startNextRound() {
         }
     }
     starting_ = false;
-    // Idle fields end at once, so a round without fights is over here.
+    // Idle fields have nothing to wait for: a round without fights is over here.
     if (battleTimes >= roundFights_) startNextRound();
 }
 
 void GroupBattleContinerBase::oneRoundEndHandler(const BattleResult* result, int fieldIndex) {
+    if (!playing_) return;
     if (result && fieldIndex != -1) {
         if (result->won()) {
             secShow->setSecState(fieldIndex, GroupBattleSecShowBase::WON);
@@ -170,11 +175,12 @@ void GroupBattleContinerBase::stop() {
     for (const auto& field : battleFieldArray) field->reset();
     if (report_) nextRound_ = report_->records_Report.size();
     roundFights_ = battleTimes = 0;
+    playing_ = false;
 }
 
 void GroupBattleContinerBase::reset() {
     stop();
-    startNextRound();
+    if (report_) showResult();
 }
 
 void GroupBattleContinerBase::showResult() {

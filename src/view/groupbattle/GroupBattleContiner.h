@@ -58,6 +58,7 @@ private:
     std::size_t nextRound_ = 0;
     int roundFights_ = 0;    // started in the current group round
     bool starting_ = false;  // while the fights of a group round are being started
+    bool playing_ = false;   // from the start until the result or a stop
     struct FieldState {
         std::optional<int> defender;  // of the latest fight started on it
         bool busy = false;            // it fights in the current group round
