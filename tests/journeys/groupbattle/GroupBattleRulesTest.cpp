@@ -95,14 +95,16 @@ TEST_P(GroupBattleRules, RoundsWithoutFightsEndAtOnce) {
     waitFor(player, resultShown);
 }
 
-TEST_P(GroupBattleRules, FewerFieldsTakeTheOthersOff) {
+TEST_P(GroupBattleRules, FewerFieldsTakeTheOthersOffAndNoTitleKeepsTheLast) {
     play(player);
     face()->stopHandler();
     player.tap(result()->okBtn);
     play(player, [](Json& report) {
         report[0][2]["concurrentFightNum"] = 2;
+        report[0][2].erase("title");
         report[1] = Json::array({Json::array({report[1][0][0], report[1][0][1]})});
     });
+    EXPECT_EQ(face()->groupBattleTitleShowTxt->text(), "Tower of Trade");  // kept from the last battle
     EXPECT_FALSE(fields().battleFieldArray[2]->parent());
     EXPECT_TRUE(fields().battleFieldArray[1]->parent());
     // Defenders 2 and 3 wait on the two places, and the third attacker beside them.
