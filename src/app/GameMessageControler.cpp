@@ -1,6 +1,7 @@
 #include "app/GameMessageControler.h"
 
 #include "handler/AnnouncementHandler.h"
+#include "handler/BattleHandler.h"
 #include "handler/ChatHandler.h"
 #include "handler/CommonHandler.h"
 #include "handler/CompanyHandler.h"
@@ -39,6 +40,7 @@ void GameMessageControler::init() {
     }
 
     bindFamily<AnnouncementGCMessage, AnnouncementHandler>(connection);
+    bindFamily<BattleGCMessage, BattleHandler>(connection);
     bindFamily<ChatGCMessage, ChatHandler>(connection);
     bindFamily<CommonGCMessage, CommonHandler>(connection);
     bindFamily<CompanyGCMessage, CompanyHandler>(connection);

@@ -57,6 +57,7 @@ enum Key {
 enum Action { NORMAL = 1, SKILLED, SPECIAL, NONE };
 enum Flag { FAIL = 1, CRIT = 2, DODGE = 4, PARRY = 8, COUNTER = 16 };
 constexpr int car = 1000;
+constexpr int campaign = 1, groupBattle = 15;
 constexpr int lossPopUp = 1, gainPopUp = 2;
 
 std::string key(int number) { return std::to_string(number); }
@@ -290,7 +291,7 @@ std::string single(const Options& options) {
                      sideRecord(words, 1, defenders, "Rival Corp", "对手集团", 34, 106, 760)}),
         Json::array({round0, round1, round2}),
         result(options.win, words),
-        {{"battleType", options.battleType}},
+        {{"battleType", options.battleType ? options.battleType : campaign}},
         Json::array({Json::array({{{"4", 2}}, {{"7", 4}}}), Json::array({{{"3", 3}}})}),
         Json::array({rideRecords(words, "3_1", "Red Fury", "红色狂怒", 5),
                      rideRecords(words, "2_2", "Blue Comet", "蓝彗星", 4)}),
@@ -406,7 +407,7 @@ std::string group(const Options& options) {
                      {{"concurrentFightNum", 3}, {"title", words("Tower of Trade", "商贸之塔")}}}),
         rounds,
         {{key(1), options.win ? 1 : 0}, {key(13), bonus}},
-        {{"battleType", options.battleType}},
+        {{"battleType", options.battleType ? options.battleType : groupBattle}},
     });
     return report.dump();
 }
