@@ -11,6 +11,7 @@
 #include "view/bag/BagAndEquipUpgradePanel.h"
 #include "view/bag/BagGrid.h"
 #include "view/bag/EquipUpgradeInfo.h"
+#include "view/battle/BattleResultPanel.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/items/CDButton.h"
 #include "view/common/items/ItemPage.h"
@@ -181,6 +182,11 @@ void addHud() {
         .member("bagBtn", &WebMainSceneDownButtonList::bagBtn);
 }
 
+void addBattle() {
+    anchor<BattleResultPanel>("BattleResultPanel").member("confirmButton", &BattleResultPanelBase::confirmButton);
+    anchor<WebBattleResultPanel>("WebBattleResultPanel").member("confirmButton", &BattleResultPanelBase::confirmButton);
+}
+
 void addEmployees() {
     Addressable<TapBar>("TapBar").member("itemList", &TapBar::itemList);
     Addressable<Scroller>("Scroller").member("viewport", &Scroller::viewport);
@@ -209,5 +215,6 @@ void registerAnchors() {
     addCultivation<SecretaryTrainFace>("SecretaryTrainFace");
     addCultivation<WebSecretaryTrainPanel>("WebSecretaryTrainPanel");
     addEmployees();
+    addBattle();
     addHud();
 }

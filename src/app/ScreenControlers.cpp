@@ -3,6 +3,9 @@
 #include "view/bag/BagAndEquipUpgradePanel.h"
 #include "view/bag/EnchanceForSure.h"
 #include "view/bag/EquipMakePanel.h"
+#include "view/battle/BattleFace.h"
+#include "view/battle/BattlePromptPanel.h"
+#include "view/battle/BattleResultPanel.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/CommonCostMoneyShowPanel.h"
@@ -131,6 +134,11 @@ void registerRows(const Registrar& add) {
     add.face<SecretaryTrainFace, void>(FaceType::FACE_SECRETARY_TRAIN);
     add.panel<void, WebSecretaryTrainPanel>(PANEL_SECRETARY_TRAIN);
     add.panel<SecretaryKaoZhengPanel, WebSecretaryKaoZhengPanel>(PANEL_SECRETARY_KAOZHEGN);
+
+    add.face<BattleFace, WebBattleFace>(FaceType::FACE_BATTLE);
+    add.panel<BattleResultPanel, WebBattleResultPanel>(PANEL_BATTLE_RESULT);
+    add.prompt<BattlePromptPanel, void>(PANEL_BATTLE_PROMPT);
+    add.panel<void, WebBattlePromptPanel>(PANEL_BATTLE_PROMPT);
 
     add.panel<EmployeePanel, WebEmployeePanel>(PANEL_EMPLOYEE);
     add.panel<void, WebEmployeeListPanel>(PANEL_EMPLOYEE_LIST);

@@ -145,7 +145,7 @@ void BattleFaceBase::talkEnd() {
 }
 
 void BattleFaceBase::playTalk(std::vector<StoryDetailInfoData> lines, Callback<> onEnd) {
-    add(TalkShow::getInstance());
+    addChild(TalkShow::getInstance());
     TalkShow::getInstance()->startTalk(std::move(lines), std::move(onEnd));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "net/message/data/StoryData.h"
 #include "platform/Clock.h"
+#include "resource/FrameList.h"
 #include "view/battle/ShownBattle.h"
 #include "view/common/frame/BaseFace.h"
 

@@ -32,6 +32,7 @@
 #include "shell/events/SecretaryEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "utils/CountDownTimer.h"
+#include "utils/DisplayUtils.h"
 #include "utils/TextUtils.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
@@ -539,7 +540,7 @@ void BattleResultPanel::showBattlePrompt() {
 
 bool BattleResultPanel::tutorialHoldsTouches() const {
     const GuideStepInfoDataNew* step = GuideManager::getInstance()->currentGuideStep();
-    return step && step->condition == ApplicationCMD::STAGE_CLICKED.name;
+    return step && step->condition == ApplicationCMD::STAGE_CLICKED.text;
 }
 
 bool BattleResultPanel::tutorialRunning() const { return GuideManager::getInstance()->currentGuideStep(); }
