@@ -33,6 +33,7 @@ public:
     /// The battle that the face plays.
     const ShownBattle& shownBattle() const { return shown_; }
     bool bannerOut() const { return _vsEffectIsOut; }
+    Button* stopButton() const { return _stopButton; }
 
 protected:
     explicit BattleFaceBase(const Look& look);
