@@ -73,8 +73,9 @@ private:
     /// Owns the pending calls: a reset replaces it, which ends them.
     Ref<Object> pending_ = make<Object>();
     std::shared_ptr<const BattleRounds> rounds_;
-    std::size_t nextRound_ = 0, nextAction_ = 0;
+    std::size_t nextRound_ = 0, currentRound_ = 0, nextAction_ = 0;
     int speed_ = 1;
+    bool groupBattle_ = false;
     Callback<void(const std::string&)> rideShowSkillFn_;
     BattleResult fightResult_;
 };

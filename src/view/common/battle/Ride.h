@@ -45,6 +45,7 @@ public:
 
 protected:
     void build() override;
+    bool hasBars() const override { return false; }
 
 private:
     void playNextEffect();

@@ -94,6 +94,10 @@ protected:
                buffX = 0;
     };
     const Offsets& offsets() const { return offsets_; }
+    /// Stores the facing and turns the effects, without the bars.
+    void setFacing(int direction);
+    /// Whether the figure shows its life and energy.
+    virtual bool hasBars() const { return true; }
 
     Weak<Sprite> container_;
     Ref<Bitmap> model_ = make<Bitmap>();
@@ -106,7 +110,10 @@ private:
     void fadeTo(double alpha, Callback<> then);
     void hide();
     void reappear();
-    void swayBack(double x, double alpha, double seconds);
+    /// Moves the model back and aside, dims it, and puts it back where it stood.
+    void swayBack(double dx, double dy, double alpha, double seconds);
+    /// Of the current action, at the current speed.
+    double frameTime() const;
 
     const RoleData* data_ = nullptr;
     double top_ = 0;
@@ -117,7 +124,7 @@ private:
     int drawn_ = -1;
     int speed_ = 1;
     int direction_ = 1, side_ = 0;
-    bool hidden_ = false, registered_ = false;
+    bool hidden_ = false, swaying_ = false;
     Offsets offsets_;
     int secNature_ = 0;
     std::string secSkillName_;
