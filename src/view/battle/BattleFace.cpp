@@ -123,7 +123,12 @@ void BattleFaceBase::afterShowHandler() {
         _battleUI->updateData(report.attackArmyVO.name, report.defenceArmyVO.name, report.attackArmyVO.xianGong,
                               report.defenceArmyVO.xianGong);
     }
-    _battleField->setFightArmy();
+    if (shown_.report == _reportCenter->report()) {
+        _battleField->setFightArmy();
+    } else if (shown_.report) {
+        // A newer report has been parsed and not played: the replay keeps to this one, without its cars.
+        _battleField->setGroupFightArmy(&shown_.report->attackArmyVO, &shown_.report->defenceArmyVO);
+    }
     _vsDownBtn->setVisible(false);
     _vsEffectIsOut = _vsEffectIsMoving = false;
     prepareShow();

@@ -3,6 +3,7 @@
 #include "components/Button.h"
 #include "model/GuideModelLocator.h"
 #include "platform/Clock.h"
+#include "shell/GameConfig.h"
 #include "shell/constants/BattleType.h"
 #include "standin/scripts/BattleReports.h"
 #include "support/game/Player.h"

@@ -1,0 +1,279 @@
+#include "Battle.h"
+#include "components/ShockStarBar.h"
+#include "net/message/data/GuideStepInfoDataNew.h"
+#include "model/ActivityModelLocator.h"
+#include "model/CEOBattleModel.h"
+#include "model/battle/BattleReportCenter.h"
+#include "platform/text/TextField.h"
+#include "platform/Tween.h"
+#include "resource/Effect.h"
+#include "resource/loading/ResourceRequest.h"
+#include "shell/NResponder.h"
+#include "shell/StageManager.h"
+#include "shell/events/BattleEvents.h"
+#include "view/common/battle/BattleUI.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A phone guide whose steps each wait for a tap on the stage.
+const std::string stageClicks = [] {
+    std::vector<std::string> steps(10, R"({"guideStyle":5,"conditionType":1,"condition":"ApplicationCMD_STAGE_CLICKED",
+        "conditionValue":"","checkPannel":"","stepTargets":[],"guideDesc":"Tap","showMask":0,"maskTransparent":0.5,
+        "dispatchMsg":"","stepDelay":0,"textOffsetX":0,"textOffsetY":0})");
+    steps.front().replace(steps.front().find("\"conditionType\":1"), 17, "\"conditionType\":0");
+    return fmt::format("[{}]", fmt::join(steps, ","));
+}();
+
+/// The effects that a node shows, at any depth or only as its own children.
+std::size_t effectsIn(const Player& player, const Sprite* holder, bool deep = true) {
+    std::size_t count = 0;
+    for (Effect* effect : player.all<Effect>())
+        count += (deep ? holder->contains(effect) : effect->parent() == holder) && effect->image();
+    return count;
+}
+
+struct Battle : testing::TestWithParam<std::string>, Fighter {
+    Battle() : Fighter(GetParam()) {}
+
+    /// With the stop control, which a report whose end-now flag is 1 offers from the fight's start.
+    BattleResultPanelBase* fightShort(gc::GC_PLAY_BATTLE_REPORT message) {
+        message.endNow = 1;
+        fight(message);
+        for (int step = 0; step < 100 && !battleFace()->stopButton()->shown(); ++step) player.wait(50ms);
+        player.tap(battleFace()->stopButton());
+        return result();
+    }
+    /// The result window of a report, without its battle.
+    BattleResultPanelBase* showResult(const gc::GC_PLAY_BATTLE_REPORT& message) {
+        BattleReportCenter::getInstance()->parseReport(message.report, message.backFaceType);
+        const auto panel = PanelManager::getInstance()->showPanel<BattleResultPanelBase>(PanelType::PANEL_BATTLE_RESULT);
+        panel->setData(ShownBattle::current());
+        player.waitFrames(1);
+        return panel.get();
+    }
+    /// Below the result window.
+    static Point beside() { return {StageManager::stageWidth() / 2, StageManager::stageHeight() - 20}; }
+    Point placeOf(const std::string& text) const {
+        for (TextField* field : player.all<TextField>()) {
+            if (field->text() == text) return field->localToGlobal();
+        }
+        ADD_FAILURE() << text;
+        return {};
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, Battle, bothTrees);
+
+TEST_P(Battle, AReportLoadsAndPlaysOnItsTimetable) {
+    player.receive(report(BattleType::MISSION));
+    EXPECT_TRUE(player.all<BattleLoadingUI>().size() == 1 || face() == FaceType::FACE_BATTLE);
+    const std::int64_t shown = waitForFace();
+    EXPECT_THAT(player.all<BattleLoadingUI>(), IsEmpty());
+    BattleFaceBase* battle = battleFace();
+
+    waitUntil(shown + 650);
+    EXPECT_EQ(effectsIn(player, battle, false), 0u);
+    waitUntil(shown + 800);
+    EXPECT_EQ(effectsIn(player, battle, false), 1u) << "the VS animation";
+    EXPECT_THAT(player.all<BattleUIBase>(), IsEmpty());
+
+    const std::int64_t vsEnd = shown + 700 + 9 * 120;
+    waitUntil(vsEnd + 100);
+    EXPECT_EQ(player.all<BattleUIBase>().size(), 1u);
+    EXPECT_TRUE(player.sees("Ada Chen"));
+    EXPECT_FALSE(battle->stopButton()->shown()) << "a first viewing that may not be ended";
+    waitUntil(vsEnd + 2900);
+    EXPECT_FALSE(battle->bannerOut());
+    waitUntil(vsEnd + 3600);
+    EXPECT_TRUE(battle->bannerOut());
+
+    waitForResult();
+    EXPECT_EQ(face(), FaceType::FACE_BATTLE);
+}
+
+TEST_P(Battle, TheResultShowsStarsAndRewardsAndReplayPlaysTheSameFight) {
+    std::vector<std::pair<int, int>> ends;
+    const auto listener = make<Sprite>();
+    NResponder::add(ApplicationCMD::BATTLE_FIGHT_END, listener.get(),
+                    [&](int stars, int type) { ends.emplace_back(stars, type); });
+    fight(report(BattleType::MISSION));
+    BattleResultPanelBase* panel = waitForResult();
+    player.wait(2s);
+    for (const char* text : {"87/100", "Excellent", "1500", "320", "12", "5", "Bliss: Gold+10%"})
+        EXPECT_TRUE(player.sees(text)) << text;
+    EXPECT_TRUE(player.sees(phone() ? "Silver Watch * 1" : "Silver Watch*1"));
+    EXPECT_EQ(effectsIn(player, panel), 3u + 1 + 3) << "lit stars, the result and the fireworks";
+    EXPECT_THAT(ends, ElementsAre(std::pair(3, BattleType::MISSION)));
+
+    player.tap("Replay");
+    EXPECT_FALSE(result());
+    EXPECT_EQ(effectsIn(player, panel), 0u);
+    for (int step = 0; step < 100 && !battleFace()->stopButton()->shown(); ++step) player.wait(50ms);
+    EXPECT_TRUE(battleFace()->stopButton()->shown()) << "a replay may be ended";
+    player.tap(battleFace()->stopButton());
+    ASSERT_TRUE(result());
+    EXPECT_FALSE(battleFace()->stopButton()->shown());
+    EXPECT_TRUE(player.sees("Excellent"));
+    EXPECT_EQ(ends.size(), 2u);
+
+    player.tap("OK");
+    EXPECT_EQ(face(), FaceType::FACE_MISSION_MAP);
+    EXPECT_THAT(player.sent(), IsEmpty());
+}
+
+TEST_P(Battle, AReportThatArrivesDuringAReplayChangesNeitherTheFightNorItsResult) {
+    fight(report(BattleType::MISSION));
+    player.wait(3s);
+    player.receive(report(BattleType::ARENA, false));
+    player.wait(1s);
+    EXPECT_EQ(face(), FaceType::FACE_BATTLE);
+    waitForResult();
+    EXPECT_TRUE(player.sees("Excellent"));
+    EXPECT_FALSE(player.sees("Your secretaries need more training."));
+
+    player.tap("Replay");
+    waitForResult();
+    EXPECT_TRUE(player.sees("Excellent"));
+    player.tap("OK");
+    EXPECT_EQ(face(), FaceType::FACE_MISSION_MAP) << "by the battle that was played";
+}
+
+TEST_P(Battle, ABattleWhoseDownloadsFailStillReachesItsResult) {
+    ResourceRequest::resourcePrefix = player.server().resourceUrl() + "missing/";
+    fight(report(BattleType::MISSION));
+    waitForResult();
+    EXPECT_TRUE(player.sees("Excellent"));
+}
+
+TEST_P(Battle, ABattleThatIsReadyDuringAFaceSlideIsShownWhenTheSlideEnds) {
+    player.receive(report(BattleType::MISSION));
+    BattleLoadingUI* loading = BattleLoadingUI::getInstance();
+    // The overlay whitens once everything is loaded, and hands over half a second later.
+    for (int step = 0; step < 200 && !loading->childAt(1)->visible(); ++step) player.waitFrames(1);
+    ASSERT_TRUE(loading->childAt(1)->visible());
+    player.wait(400ms);
+    FaceManager::getInstance()->showFace(FaceType::FACE_MISSION_MAP, true);
+    ASSERT_TRUE(BaseFace::inMoving);
+    player.wait(200ms);
+    EXPECT_EQ(face(), FaceType::FACE_MISSION_MAP);
+    EXPECT_EQ(player.all<BattleLoadingUI>().size(), 1u);
+    player.wait(500ms);
+    EXPECT_EQ(face(), FaceType::FACE_BATTLE);
+    EXPECT_THAT(player.all<BattleLoadingUI>(), IsEmpty());
+}
+
+TEST_P(Battle, ClosingReturnsByTheBackFaceElseByTheBattleType) {
+    const int home = int(FaceType::FACE_SubCompanyMap);
+    CEOBattleModel::battleType = BattleType::CEO_BATTLE_ZHAN_JI;
+    CEOBattleModel::mainPanelData.warType = 2;
+    const struct {
+        int battleType, backFace;
+        FaceType face;
+        std::vector<int> sent;
+    } cases[] = {
+        {BattleType::BOSSBATTLE, home, FaceType::FACE_SubCompanyMap, {}},
+        {BattleType::BOSSBATTLE, 0, FaceType::FACE_SubCompanyMap, {5601}},
+        {BattleType::HUSONG, 0, FaceType::FACE_SubCompanyMap, {5401}},
+        {BattleType::CAMPBATTLE, 0, FaceType::FACE_SubCompanyMap, {8001, 8013}},
+        {BattleType::BATTLE_SKYSCRAPER, 0, FaceType::FACE_SubCompanyMap, {13001}},
+        {BattleType::CEO_BATTLE_TAO_TAI, 0, FaceType::FACE_SubCompanyMap, {10007, 10005}},
+        {BattleType::MISSION, home, FaceType::FACE_SubCompanyMap, {}},
+        {BattleType::MISSION, 0, FaceType::FACE_MISSION_MAP, {}},
+        // Without a screen of their own they return home.
+        {BattleType::GROUP_BATTLE, 0, FaceType::FACE_SubCompanyMap, {}},
+        {99, 0, FaceType::FACE_SubCompanyMap, {}},
+    };
+    for (const auto& one : cases) {
+        FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        showResult(report(one.battleType, false, one.backFace));
+        player.tap(result()->confirmButton);
+        EXPECT_FALSE(result());
+        EXPECT_EQ(player.sentIds(), one.sent) << one.battleType;
+        if (one.battleType != BattleType::HUSONG) EXPECT_EQ(face(), one.face) << one.battleType;
+        if (one.battleType == BattleType::CEO_BATTLE_TAO_TAI)
+            EXPECT_EQ(BattleReportCenter::getInstance()->battleType, 0) << "a contest's report is done with";
+    }
+}
+
+TEST_P(Battle, AWonCampBattleClosesItselfAfterItsCountdown) {
+    showResult(report(BattleType::CAMPBATTLE));
+    EXPECT_FALSE(player.sees("OK"));
+    EXPECT_FALSE(player.sees("Replay"));
+    player.wait(3500ms);
+    EXPECT_TRUE(result());
+    EXPECT_TRUE(player.sees("00:00:01"));
+    player.wait(600ms);
+    EXPECT_FALSE(result());
+    EXPECT_EQ(player.sentIds(), (std::vector{8001, 8013}));
+
+    ActivityModelLocator::getInstance()->isAutoBattle = 1;
+    showResult(report(BattleType::CAMPBATTLE, false));
+    EXPECT_FALSE(player.sees("OK"));
+    player.wait(4100ms);
+    // The tablet joins through the camp window, which opens nothing here.
+    EXPECT_EQ(player.sentIds(), (phone() ? std::vector{8001, 8003, 8013} : std::vector{8001, 8013}));
+
+    ActivityModelLocator::getInstance()->isAutoBattle = 0;
+    showResult(report(BattleType::CAMPBATTLE, false));
+    EXPECT_TRUE(player.sees("OK"));
+}
+
+TEST_P(Battle, ATapBesideTheButtonsClosesTheResultUnlessTheTutorialHoldsIt) {
+    showResult(report(BattleType::MISSION, false));
+    if (phone()) {
+        // A step that waits for a stage click keeps the window; Replay then closes it like OK.
+        GuideManager::getInstance()->startGuide(stageClicks);
+    } else {
+        GuideModelLocator::getInstance()->currentGuideStep = make<GuideStepInfoData>();
+    }
+    player.tapAt(beside());
+    EXPECT_TRUE(result());
+
+    if (phone()) {
+        player.tap("Replay");
+        EXPECT_FALSE(result());
+        EXPECT_EQ(face(), FaceType::FACE_MISSION_MAP);
+        GuideManager::getInstance()->skipCurrentGuide();
+        showResult(report(BattleType::MISSION, false));
+    } else {
+        GuideModelLocator::getInstance()->currentGuideStep = nullptr;
+    }
+    player.tapAt(beside());
+    EXPECT_FALSE(result());
+    EXPECT_EQ(face(), FaceType::FACE_MISSION_MAP);
+}
+
+TEST_P(Battle, ALossAdvisesUnlessSomethingWasWonOrItWasAnExam) {
+    showResult(report(BattleType::MISSION, false));
+    EXPECT_TRUE(player.sees("Your secretaries need more training.\n\n\nWays to enhance power:Change and enhance equip, "
+                            "upgrade secretary, adjust tactic"));
+    EXPECT_FALSE(player.sees("87/100"));
+
+    showResult(report(BattleType::KAO_ZHENG, false));
+    EXPECT_TRUE(player.sees("Your secretaries need more training.\n\n\n"));
+}
+
+TEST_P(Battle, RewardsTakeTheSlotsFromTheLeftAndFortuneTakesTheCoinsText) {
+    auto message = report(BattleType::MISSION);
+    // Coins 0, experience 30, reputation 12.
+    const std::string original = message.report;
+    auto replace = [&](const std::string& from, const std::string& to) {
+        message.report.replace(message.report.find(from), from.size(), to);
+    };
+    replace("\"9\":1500", "\"9\":0");
+    replace("\"10\":320", "\"10\":30");
+    showResult(message);
+    const double left = result()->localToGlobal().x;
+    EXPECT_LT(placeOf("30").x, placeOf("12").x);
+    EXPECT_LT(placeOf("30").x - left, 120 * GameConfig::layoutScale()) << "the first slot";
+
+    message.report = original;
+    replace("\"9\":1500", "\"9\":1500,\"18\":7");
+    showResult(message);
+    EXPECT_TRUE(player.sees("Luck:7"));
+    EXPECT_FALSE(player.sees("1500"));
+}
+
+}  // namespace
