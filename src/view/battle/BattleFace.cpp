@@ -25,11 +25,11 @@
 
 namespace {
 
-constexpr double vsDelay = 700;         // ms, from the show or the talk's end to the VS animation
-constexpr double bannerStays = 3000;    // ms, from the VS animation's end to the banner's slide
-constexpr int vsFrameTime = 120;        // ms
-constexpr double slideTime = 0.5;       // s
-constexpr double canvasHeight = 960;    // of the phone
+constexpr double vsDelay = 700;       // ms, from the show or the talk's end to the VS animation
+constexpr double bannerStays = 3000;  // ms, from the VS animation's end to the banner's slide
+constexpr int vsFrameTime = 120;      // ms
+constexpr double slideTime = 0.5;     // s
+constexpr double canvasHeight = 960;  // of the phone
 constexpr double canvasWidth = 640;
 
 namespace phone {
@@ -191,9 +191,9 @@ void BattleFaceBase::startFight() {
 void BattleFaceBase::fightEnd() {
     if (TalkModelLocator::getInstance()->haveFightEndTalk()) {
         playTalk(TalkModelLocator::getInstance()->getAfterFightTalk(), {this, [this] {
-                     showResult();
-                     TalkShow::getInstance()->removeFromParent();
-                 }});
+                                                                            showResult();
+                                                                            TalkShow::getInstance()->removeFromParent();
+                                                                        }});
     } else {
         showResult();
     }
@@ -207,7 +207,8 @@ void BattleFaceBase::showResult() {
 }
 
 void BattleFaceBase::showResultPanel() {
-    if (const auto panel = PanelManager::getInstance()->showPanel<BattleResultPanelBase>(PanelType::PANEL_BATTLE_RESULT))
+    if (const auto panel =
+            PanelManager::getInstance()->showPanel<BattleResultPanelBase>(PanelType::PANEL_BATTLE_RESULT))
         panel->setData(shown_);
 }
 
@@ -226,13 +227,13 @@ void BattleFaceBase::slideBanner() {
     const double y = out ? top - distance : top;
     _vsEffect->setOffsetPostion(look_.vsEffect.x, look_.vsEffect.y + y);
     Tween::to(_battleUI, slideTime).y(y).ease(Ease::quadOut).onComplete({this, [this, out, top] {
-                                                                           _vsEffectIsMoving = false;
-                                                                           _vsEffectIsOut = out;
-                                                                           _vsDownBtn->setScaleY(out ? 1 : -1);
-                                                                           _vsDownBtn->setY(
-                                                                               out ? top + 1
-                                                                                   : top + _vsDownBtn->height() + 1);
-                                                                       }});
+                                                                             _vsEffectIsMoving = false;
+                                                                             _vsEffectIsOut = out;
+                                                                             _vsDownBtn->setScaleY(out ? 1 : -1);
+                                                                             _vsDownBtn->setY(
+                                                                                 out ? top + 1
+                                                                                     : top + _vsDownBtn->height() + 1);
+                                                                         }});
 }
 
 void BattleFaceBase::placeBanner(double y) {

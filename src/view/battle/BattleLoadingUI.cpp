@@ -73,17 +73,18 @@ void BattleLoadingUI::build() {
                          std::round((stage.height - dialog_->height()) / 2));
 
     const Look& sizes = look();
-    title_ = add(TextUtils::createTextField(tr(527), {.size = sizes.textSize, .color = 0xFFFFFF}),  // Loading resource...
-                 dialog_->position() + titlePlace);
+    title_ =
+        add(TextUtils::createTextField(tr(527), {.size = sizes.textSize, .color = 0xFFFFFF}),  // Loading resource...
+            dialog_->position() + titlePlace);
     count_ = add(TextUtils::createTextField(countAtFirst, {.size = sizes.textSize,
                                                            .color = 0xFFFFFF,
                                                            .align = Align::Right,
                                                            .width = sizes.countWidth,
                                                            .height = countHeight}),
                  dialog_->position() + titlePlace + Point{sizes.barLength - sizes.countWidth, 0});
-    bar_ = add(make<ProgressBar>(Size{sizes.barLength, barHeight}, ProgressBar::Caption::None,
-                                 ProgressBar::Style::Charge),
-               dialog_->position() + barPlace);
+    bar_ =
+        add(make<ProgressBar>(Size{sizes.barLength, barHeight}, ProgressBar::Caption::None, ProgressBar::Style::Charge),
+            dialog_->position() + barPlace);
     if (GameConfig::isIpad() && !is3v3()) buildVsFrames();
     GameConfig::resetRect(this);
 }
@@ -114,8 +115,9 @@ std::vector<MiniQueueLoader::Item> BattleLoadingUI::itemsToLoad() {
     skill(attackEffect);
     for (int kind : report.getUsedBuffIDList()) {
         if (!SkillEffectPngResource::isEffectIn(fmt::format("Buff{}", kind)))
-            items.push_back({fmt::format("{}{}", Prefix::buff, kind), PathProxy::getBuffEffectPath(std::to_string(kind)),
-                             true, "Buff" + tr(354)});  // Effect Resource
+            items.push_back({fmt::format("{}{}", Prefix::buff, kind),
+                             PathProxy::getBuffEffectPath(std::to_string(kind)), true,
+                             "Buff" + tr(354)});  // Effect Resource
     }
     const auto roles = [&](const std::vector<std::string>& models, const char* side) {
         for (const std::string& model : models) {

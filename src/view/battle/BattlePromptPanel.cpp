@@ -20,27 +20,27 @@ namespace {
 constexpr BattlePromptPanelBase::Look phoneLook{
     .backgroundWidth = 500,
     .textWidth = 334,
-    .textY = 66,
+    .textY = 100,
     .textSize = 24,
     .linkSize = 32,
     .buttonSkin = "huhangstartbtn",
     .star = "battleResultStar",
     .buttonLabelSize = 28,
-    .buttonY = 270,
-    .starY = -16,
+    .buttonY = 256,
+    .starY = 6,
     .starSpacing = 65,
 };
 constexpr BattlePromptPanelBase::Look tabletLook{
     .backgroundWidth = 360,
     .textWidth = 230,
-    .textY = 40,
+    .textY = 64,
     .textSize = 13,
     .linkSize = 13,
     .buttonSkin = "webButtonRed",
     .star = "shockStar",
     .buttonLabelSize = 0,
-    .buttonY = 156,
-    .starY = -18,
+    .buttonY = 146,
+    .starY = 0,
     .starSpacing = 30,
 };
 
@@ -51,7 +51,7 @@ constexpr double lineSpacing = 4;
 std::string adviceMarkup(int textSize, int linkSize) {
     return TextUtils::getHtmlString(tr(574), "#ffffff", textSize) +  // Next stage will be harder.We suggest you
            "<a href='event:" + enhanceLink + "'><u>" + TextUtils::getHtmlString(tr(231), "#33ff00", linkSize) +
-           "</u></a>" +                                        // Enhance
+           "</u></a>" +                                             // Enhance
            TextUtils::getHtmlString(tr(573), "#ffffff", textSize);  // To be more powerful
 }
 
@@ -61,11 +61,11 @@ void BattlePromptPanelBase::initPanel() {
     setBackground();
     const double width = look_.backgroundWidth;
     advice = add(TextUtils::createTextField("", {.color = 0xFFFFFF,
-                                                .align = Align::Center,
-                                                .width = look_.textWidth,
-                                                .multiline = true,
-                                                .touchable = true,
-                                                .leading = lineSpacing}),
+                                                 .align = Align::Center,
+                                                 .width = look_.textWidth,
+                                                 .multiline = true,
+                                                 .touchable = true,
+                                                 .leading = lineSpacing}),
                  {(width - look_.textWidth) / 2, look_.textY});
     advice->setMarkup(adviceMarkup(look_.textSize, look_.linkSize));
     advice->linkActivated.connect(this, [this](const std::string& code) {

@@ -55,8 +55,8 @@ constexpr BattleResultPanelBase::Look phoneLook{
     .scoreSize = 24,
     .contestPicturePlace = {190, 24},
     .contestText = {40, 130, 560, 150},
-    .winEffect = {293, 56},
-    .loseEffect = {279, 42},
+    .winEffect = {196, 64},
+    .loseEffect = {320, 44},
     .fireworks = {{301, 125}, {397, 63}, {494, 125}},
     .stars = {427, 26},
     .score = {360, 60, 260, 32},
@@ -77,7 +77,7 @@ constexpr BattleResultPanelBase::Look phoneLook{
     .bonusX = 40,
     .bonusAfterDiamondX = 200,
     .amountColor = 0xFFFFFF,
-    .examText = {330, 40, 280, 60},
+    .examText = {40, 40, 560, 56},
     .itemsY = 96,
     .itemX = 30,
     .itemSpacing = 208,
@@ -117,7 +117,7 @@ constexpr BattleResultPanelBase::Look tabletLook{
     .bonusX = 30,
     .bonusAfterDiamondX = 130,
     .amountColor = 0x66FF33,
-    .examText = {396, 0, 180, 70},
+    .examText = {30, 26, 180, 70},
     .itemsY = 90,
     .itemX = 30,
     .itemSpacing = 118,
@@ -235,8 +235,10 @@ public:
             centerAt(coin_.amount, look_.size.width / 2);
         }
 
+        // The second line when it is free, else the items' line.
         exam_->setVisible(!examText.empty());
         exam_->setMarkup(examText);
+        exam_->setY(diamonds || result.bonusRate > 0 ? look_.itemsY : look_.examText.y);
 
         for (std::size_t i = 0; i < result.itemList.size(); ++i) {
             if (i == items_.size()) items_.push_back(make<EquipItem>(look_.itemTextSize));
@@ -270,7 +272,8 @@ private:
         diamond_ = reward(look_.diamondIcon, look_.secondLineY);
         diamond_.icon->setX(look_.bonusX);
         diamond_.amount->setPosition(look_.bonusX + look_.diamondTextGap, look_.secondLineY + amountY());
-        bonus_ = add(TextUtils::createTextField("", {.size = look_.textSize}), {look_.bonusX, look_.secondLineY + amountY()});
+        bonus_ = add(TextUtils::createTextField("", {.size = look_.textSize}),
+                     {look_.bonusX, look_.secondLineY + amountY()});
         exam_ = addLabel(this, "", look_.examText,
                          {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
         for (TextField* field : {bonus_.get(), diamond_.amount.get()}) field->setAutoSize(AutoSize::Left);
@@ -307,10 +310,13 @@ void BattleResultPanelBase::initPanel() {
     stars_ = common_->add(make<ShockStarBar>(starCount, starSpace), look_.stars);
     stars_->onAllEnd = {this, &BattleResultPanelBase::playWinEffect};
     score_ = common_->add(make<RunningNumber>(), look_.score.topLeft());
-    TextUtils::setUp(score_, "", {.size = look_.scoreSize, .color = 0xFFFFFF, .align = Align::Center,
-                                  .width = look_.score.width, .height = look_.score.height});
-    rating_ = addLabel(common_, "", look_.rating,
-                       {.size = look_.descSize, .color = 0xFFFFFF, .align = Align::Center});
+    TextUtils::setUp(score_, "",
+                     {.size = look_.scoreSize,
+                      .color = 0xFFFFFF,
+                      .align = Align::Center,
+                      .width = look_.score.width,
+                      .height = look_.score.height});
+    rating_ = addLabel(common_, "", look_.rating, {.size = look_.descSize, .color = 0xFFFFFF, .align = Align::Center});
     loseText_ = addLabel(common_, "", look_.loseText,
                          {.size = look_.descSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true});
     winPrieShow_ = common_->add(make<WinPrieShow>(look_), look_.strip);
@@ -324,8 +330,8 @@ void BattleResultPanelBase::initPanel() {
     }
 
     buttons_ = add(make<Sprite>());
-    const ButtonOptions look{.skin = look_.buttonSkin, .size = look_.textSize, .color = 0xFFFFFF,
-                             .index = buttonOptionsIndex};
+    const ButtonOptions look{
+        .skin = look_.buttonSkin, .size = look_.textSize, .color = 0xFFFFFF, .index = buttonOptionsIndex};
     replayButton = buttons_->add(Button::create(tr(5781), {this, &BattleResultPanelBase::replay}, look),
                                  {look_.replayX, look_.buttonsY});  // Replay
     confirmButton = buttons_->add(Button::create(tr(249), {this, &BattleResultPanelBase::close}, look),
@@ -343,8 +349,9 @@ void BattleResultPanelBase::initPanel() {
 
 void BattleResultPanelBase::show() {
     if (!std::exchange(listening_, true))
-        Stage::instance()->on(EventType::TouchBegin).connect(this, &BattleResultPanelBase::stageTouched,
-                                                             stageTouchPriority);
+        Stage::instance()
+            ->on(EventType::TouchBegin)
+            .connect(this, &BattleResultPanelBase::stageTouched, stageTouchPriority);
     TipsPanel::getInstance()->hide();
     BasePanel::show();
 }
@@ -352,6 +359,7 @@ void BattleResultPanelBase::show() {
 void BattleResultPanelBase::setData(const ShownBattle& battle) {
     battle_ = battle;
     const BattleResult& result = battle.result();
+    stopEffects();
     winPrieShow_->clearItems();
     if (battle.battleType == BattleType::CEO_BATTLE_TAO_TAI) return showContest(result);
 
@@ -450,10 +458,14 @@ void BattleResultPanelBase::startFireworks() {
 }
 
 void BattleResultPanelBase::stopAll() {
-    if (countdown_) countdown_->stopCountDown();
-    stars_->clear();
+    stopEffects();
     if (std::exchange(listening_, false))
         Stage::instance()->on(EventType::TouchBegin).disconnect(this, &BattleResultPanelBase::stageTouched);
+}
+
+void BattleResultPanelBase::stopEffects() {
+    if (countdown_) countdown_->stopCountDown();
+    stars_->clear();
     resultEffect_->dispose();
     for (const Ref<Effect>& firework : fireworks_) firework->dispose();
 }
@@ -491,22 +503,16 @@ void BattleResultPanelBase::route() {
     if (routeOwn(_battleType)) return;
     const auto contestEnds = [] { BattleReportCenter::getInstance()->battleType = 0; };
     switch (_battleType) {
-        case MISSION:
-            showFace(FaceType::FACE_MISSION_MAP);
-            return showBattlePrompt();
+        case MISSION: showFace(FaceType::FACE_MISSION_MAP); return showBattlePrompt();
         case SPECIAL_MISSION: return showFace(FaceType::FACE_JINGYINGMAP);
         case ARENA: return showFace(FaceType::FACE_JINGJICHANG);
         case ZONE: return showFace(FaceType::FACE_ZONE_MAP);
-        case BOSSBATTLE:
-            showFace(FaceType::FACE_SubCompanyMap);
-            return BosswarCGMessage::CG_OPEN_BOSSWAR_DLG();
+        case BOSSBATTLE: showFace(FaceType::FACE_SubCompanyMap); return BosswarCGMessage::CG_OPEN_BOSSWAR_DLG();
         case FRIENDPK:
             showFace(FaceType::FACE_SubCompanyMap);
             PanelManager::getInstance()->showPanel(PanelType::PANEL_FRIEND);
             return;
-        case HUSONG:
-            EscortCGMessage::CG_ENTER_ESCORT_SCENE();
-            return showFace(FaceType::FACE_HUHANG);
+        case HUSONG: EscortCGMessage::CG_ENTER_ESCORT_SCENE(); return showFace(FaceType::FACE_HUHANG);
         case TRADEDISPUTE: return showFace(FaceType::FACE_TRADE_MAP);
         case CEO_BATTLE_TAO_TAI:
             contestEnds();
@@ -583,7 +589,8 @@ bool WebBattleResultPanel::routeOwn(int battleType) {
             showFace(FaceType::FACE_SubCompanyMap);
             CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL();
             if (ActivityModelLocator::getInstance()->isAutoBattle == 1) {
-                if (const auto camp = PanelManager::getInstance()->getPanelByType<ICampBattle>(PanelType::PANEL_CAMP_BATTLE))
+                if (const auto camp =
+                        PanelManager::getInstance()->getPanelByType<ICampBattle>(PanelType::PANEL_CAMP_BATTLE))
                     camp->startCampBattle();
             }
             CampwarCGMessage::CG_CAMPWAR_REPORT_END();
@@ -594,7 +601,8 @@ bool WebBattleResultPanel::routeOwn(int battleType) {
             return true;
         case BattleType::KAO_ZHENG:
             showFace(FaceType::FACE_SubCompanyMap);
-            if (const auto panel = PanelManager::getInstance()->showPanel<ISecretaryPanel>(PanelType::PANEL_SECRETARY)) {
+            if (const auto panel =
+                    PanelManager::getInstance()->showPanel<ISecretaryPanel>(PanelType::PANEL_SECRETARY)) {
                 panel->showMsgPanel(StaffPage::List);
                 panel->refreshSecretaryData();
             }

@@ -72,6 +72,8 @@ private:
     void replay();
     /// What Replay and a close share: the countdown, the stage listener, the stars and the effects.
     void stopAll();
+    /// A new fill starts from nothing.
+    void stopEffects();
     void stageTouched(Event& event);
     void tick(int secondsLeft);
     /// Where a close leads, by the back face or the battle type.

@@ -61,7 +61,13 @@ struct Fighter {
     BattleFaceBase* battleFace() const {
         return FaceManager::getInstance()->getFaceByType<BattleFaceBase>(FaceType::FACE_BATTLE).get();
     }
-    void waitUntil(std::int64_t moment) { player.wait(std::chrono::milliseconds(std::max<std::int64_t>(0, moment - Clock::now()))); }
+    void waitUntil(std::int64_t moment) {
+        player.wait(std::chrono::milliseconds(std::max<std::int64_t>(0, moment - Clock::now())));
+    }
 
     Player player;
 };
+
+/// The report with keys of its result set to JSON values, `{{"9", "0"}, {"17", "\"Passed\""}}`.
+gc::GC_PLAY_BATTLE_REPORT withResult(gc::GC_PLAY_BATTLE_REPORT message,
+                                     const std::vector<std::pair<std::string, std::string>>& values);

@@ -1,11 +1,11 @@
 #include "Battle.h"
 #include "components/ShockStarBar.h"
-#include "net/message/data/GuideStepInfoDataNew.h"
 #include "model/ActivityModelLocator.h"
 #include "model/CEOBattleModel.h"
 #include "model/battle/BattleReportCenter.h"
-#include "platform/text/TextField.h"
+#include "net/message/data/GuideStepInfoDataNew.h"
 #include "platform/Tween.h"
+#include "platform/text/TextField.h"
 #include "resource/Effect.h"
 #include "resource/loading/ResourceRequest.h"
 #include "shell/NResponder.h"
@@ -49,7 +49,8 @@ struct Battle : testing::TestWithParam<std::string>, Fighter {
     /// The result window of a report, without its battle.
     BattleResultPanelBase* showResult(const gc::GC_PLAY_BATTLE_REPORT& message) {
         BattleReportCenter::getInstance()->parseReport(message.report, message.backFaceType);
-        const auto panel = PanelManager::getInstance()->showPanel<BattleResultPanelBase>(PanelType::PANEL_BATTLE_RESULT);
+        const auto panel =
+            PanelManager::getInstance()->showPanel<BattleResultPanelBase>(PanelType::PANEL_BATTLE_RESULT);
         panel->setData(ShownBattle::current());
         player.waitFrames(1);
         return panel.get();
@@ -247,8 +248,9 @@ TEST_P(Battle, ATapBesideTheButtonsClosesTheResultUnlessTheTutorialHoldsIt) {
 
 TEST_P(Battle, ALossAdvisesUnlessSomethingWasWonOrItWasAnExam) {
     showResult(report(BattleType::MISSION, false));
-    EXPECT_TRUE(player.sees("Your secretaries need more training.\n\n\nWays to enhance power:Change and enhance equip, "
-                            "upgrade secretary, adjust tactic"));
+    EXPECT_TRUE(
+        player.sees("Your secretaries need more training.\n\n\nWays to enhance power:Change and enhance equip, "
+                    "upgrade secretary, adjust tactic"));
     EXPECT_FALSE(player.sees("87/100"));
 
     showResult(report(BattleType::KAO_ZHENG, false));
@@ -256,22 +258,13 @@ TEST_P(Battle, ALossAdvisesUnlessSomethingWasWonOrItWasAnExam) {
 }
 
 TEST_P(Battle, RewardsTakeTheSlotsFromTheLeftAndFortuneTakesTheCoinsText) {
-    auto message = report(BattleType::MISSION);
     // Coins 0, experience 30, reputation 12.
-    const std::string original = message.report;
-    auto replace = [&](const std::string& from, const std::string& to) {
-        message.report.replace(message.report.find(from), from.size(), to);
-    };
-    replace("\"9\":1500", "\"9\":0");
-    replace("\"10\":320", "\"10\":30");
-    showResult(message);
+    showResult(withResult(report(BattleType::MISSION), {{"9", "0"}, {"10", "30"}}));
     const double left = result()->localToGlobal().x;
     EXPECT_LT(placeOf("30").x, placeOf("12").x);
     EXPECT_LT(placeOf("30").x - left, 120 * GameConfig::layoutScale()) << "the first slot";
 
-    message.report = original;
-    replace("\"9\":1500", "\"9\":1500,\"18\":7");
-    showResult(message);
+    showResult(withResult(report(BattleType::MISSION), {{"18", "7"}}));
     EXPECT_TRUE(player.sees("Luck:7"));
     EXPECT_FALSE(player.sees("1500"));
 }

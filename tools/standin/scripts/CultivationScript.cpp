@@ -95,7 +95,8 @@ private:
     void examine(const SecretaryData& secretary) {
         const bool passed = exams_++ % 2 == 0;
         const bool chinese = server.language() == Language::Chinese;
-        auto message = BattleReports::singleReport({.win = passed, .chinese = chinese, .battleType = BattleType::KAO_ZHENG});
+        auto message =
+            BattleReports::singleReport({.win = passed, .chinese = chinese, .battleType = BattleType::KAO_ZHENG});
         auto report = nlohmann::json::parse(message.report);
         auto& result = report.at(2);
         if (passed) {
