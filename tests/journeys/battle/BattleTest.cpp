@@ -11,6 +11,7 @@
 #include "shell/NResponder.h"
 #include "shell/StageManager.h"
 #include "shell/events/BattleEvents.h"
+#include "view/common/battle/BattleField.h"
 #include "view/common/battle/BattleUI.h"
 
 namespace {
@@ -38,14 +39,6 @@ std::size_t effectsIn(const Player& player, const Sprite* holder, bool deep = tr
 struct Battle : testing::TestWithParam<std::string>, Fighter {
     Battle() : Fighter(GetParam()) {}
 
-    /// With the stop control, which a report whose end-now flag is 1 offers from the fight's start.
-    BattleResultPanelBase* fightShort(gc::GC_PLAY_BATTLE_REPORT message) {
-        message.endNow = 1;
-        fight(message);
-        for (int step = 0; step < 100 && !battleFace()->stopButton()->shown(); ++step) player.wait(50ms);
-        player.tap(battleFace()->stopButton());
-        return result();
-    }
     /// The result window of a report, without its battle.
     BattleResultPanelBase* showResult(const gc::GC_PLAY_BATTLE_REPORT& message) {
         BattleReportCenter::getInstance()->parseReport(message.report, message.backFaceType);
@@ -122,6 +115,58 @@ TEST_P(Battle, TheResultShowsStarsAndRewardsAndReplayPlaysTheSameFight) {
     player.tap("OK");
     EXPECT_EQ(face(), FaceType::FACE_MISSION_MAP);
     EXPECT_THAT(player.sent(), IsEmpty());
+}
+
+TEST_P(Battle, AReportThatMayBeEndedOffersTheStopControlFromTheFightsStart) {
+    auto message = report(BattleType::MISSION);
+    message.endNow = 1;
+    const std::int64_t shown = fight(message);
+    EXPECT_FALSE(battleFace()->stopButton()->shown());
+    waitUntil(shown + 700 + 9 * 120 + 100);
+    ASSERT_TRUE(battleFace()->stopButton()->shown());
+    player.tap(battleFace()->stopButton());
+    EXPECT_TRUE(result()) << "at once";
+    EXPECT_FALSE(battleFace()->stopButton()->shown());
+    EXPECT_FALSE(player.all<BattleField>().at(0)->playing()) << "the field is emptied";
+}
+
+TEST_P(Battle, AFaceThatIsLeftOrClearedPlaysNothingMore) {
+    fight(report(BattleType::MISSION));
+    player.wait(300ms);
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    player.wait(20s);
+    EXPECT_FALSE(result()) << "left before the VS animation";
+    EXPECT_EQ(face(), FaceType::FACE_SubCompanyMap);
+
+    fight(report(BattleType::MISSION));
+    player.wait(3s);
+    FaceManager::getInstance()->clearAllFace();
+    player.wait(20s);
+    EXPECT_FALSE(result()) << "a battle of the role that has gone";
+}
+
+TEST_P(Battle, TheLoadingScreenFetchesOnlyWhatIsMissing) {
+    // By id, and by path below the platform's resource folder.
+    const auto ids = [] {
+        std::vector<std::string> all;
+        for (const MiniQueueLoader::Item& item : BattleLoadingUI::itemsToLoad()) {
+            const std::string folder = "resource/";
+            all.push_back(item.id + " " + item.url.substr(item.url.find(folder) + folder.size()));
+        }
+        return all;
+    };
+    BattleReportCenter::getInstance()->parseReport(report(BattleType::MISSION).report, 0);
+    const auto first = ids();
+    for (const char* expected : {"ZJN104 battle/effect/104.png", "ZJN2 battle/effect/2.png", "ZBuff3 battle/buff/3.png",
+                                 "Role10100 battle/role/10100.png", "Role10101 battle/role/10101.png",
+                                 "Role10610 battle/role/10610.png", "RideChar3_1 ride/3_1.png", "RideEffect"})
+        EXPECT_THAT(first, testing::Contains(testing::StartsWith(expected))) << expected;
+    EXPECT_EQ(first.back(), "background battle/background/2.jpg");
+
+    fight(report(BattleType::MISSION));
+    waitForResult();
+    BattleReportCenter::getInstance()->parseReport(report(BattleType::HUSONG).report, 0);
+    EXPECT_THAT(ids(), ElementsAre("background battle/background/4.jpg")) << "an escort's background";
 }
 
 TEST_P(Battle, AReportThatArrivesDuringAReplayChangesNeitherTheFightNorItsResult) {
