@@ -215,18 +215,30 @@ std::string single(const Options& options) {
     const Words words{options.chinese};
     Fight fight(words, attackers, defenders);
     using F = Fight;
+    // The cars act first in their rounds, so they are written first.
+    const auto carAction = [&](int side, const char* english, const char* chinese, const char* effect) {
+        Json step = fight.step(side, car);
+        step[key(ACTION_TYPE)] = SKILLED;
+        step[key(SKILL_NAME)] = words(english, chinese);
+        step[key(CAR_EFFECT)] = effect;
+        return step;
+    };
+    const Json ride0 =
+        F::action(carAction(0, "Road Rage", "路怒", "2_1"), {fight.hit(1, 0, 120), fight.hit(1, 4, 100)});
     Json round0 = Json::array({
         F::action(fight.actor(0, 0, NORMAL), {fight.hit(1, 0, 180, CRIT)}),
         F::action(fight.actor(1, 1, SKILLED, 104, "Lobbying", "游说"),
-                  {fight.hit(0, 1, 150, DODGE), fight.hit(0, 2, 60, PARRY),
+                  {fight.hit(0, 1, 150, DODGE), fight.hit(0, 2, 60),
                    [&] {
                        Json poisoned = fight.hit(0, 4, 90);
                        poisoned[key(BUFFS)] = 1 << 3;
                        return poisoned;
                    }()}),
         F::action(fight.actor(0, 4, SKILLED, 101, "Merger", "并购"), {fight.hit(1, 3, 210, COUNTER)}),
-        F::action(fight.actor(1, 0, NORMAL), {fight.hit(0, 0, 140)}),
+        F::action(fight.actor(1, 0, NORMAL), {fight.hit(0, 0, 140, PARRY)}),
     });
+    const Json ride1 =
+        F::action(carAction(1, "Road Block", "路障", "2_2"), {fight.hit(0, 0, 90), fight.hit(0, 4, 80, DODGE)});
     Json round1 = Json::array({
         F::action(fight.actor(0, 7, SPECIAL, 105, "Golden Deal", "黄金交易"), {[&] {
                                                                                    Json step = fight.fell(1, 0, CRIT);
@@ -265,27 +277,7 @@ std::string single(const Options& options) {
                                     F::action(fight.actor(1, 6, SPECIAL, 113, "Insider", "内幕"),
                                               {fight.fell(0, 4), fight.fell(0, 7, PARRY)}),
                                 });
-    // The cars act first in their rounds.
-    Json rideActions = Json::array({
-        Json::array({F::action(
-            [&] {
-                Json step = fight.step(0, car);
-                step[key(ACTION_TYPE)] = SKILLED;
-                step[key(SKILL_NAME)] = words("Road Rage", "路怒");
-                step[key(CAR_EFFECT)] = "2_1";
-                return step;
-            }(),
-            {fight.hit(1, 0, 120), fight.hit(1, 4, 100)})}),
-        Json::array({F::action(
-            [&] {
-                Json step = fight.step(1, car);
-                step[key(ACTION_TYPE)] = SKILLED;
-                step[key(SKILL_NAME)] = words("Road Block", "路障");
-                step[key(CAR_EFFECT)] = "2_2";
-                return step;
-            }(),
-            {fight.hit(0, 0, 90), fight.hit(0, 4, 80, DODGE)})}),
-    });
+    const Json rideActions = Json::array({Json::array({ride0}), Json::array({ride1})});
     const Json report = Json::array({
         Json::array({sideRecord(words, 0, attackers, "Ada Chen", "陈艾达", 35, 101, 820),
                      sideRecord(words, 1, defenders, "Rival Corp", "对手集团", 34, 106, 760)}),

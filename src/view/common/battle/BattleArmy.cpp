@@ -77,7 +77,8 @@ void BattleArmy::build() {
     if (attacker) {
         // A cell lower on the screen is drawn over one higher up.
         auto byHeight = byPlace;
-        std::stable_sort(byHeight.begin(), byHeight.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+        std::stable_sort(byHeight.begin(), byHeight.end(),
+                         [](const auto& a, const auto& b) { return a->y() < b->y(); });
         for (const auto& cell : byHeight) addChild(cell);
     }
     for (const auto& cell : byPlace) {
@@ -96,8 +97,8 @@ void BattleArmy::setArmyData(const BattleArmyVO& army) {
         Role* role = getForce(force.index);
         if (!role) continue;
         const std::string model = force.heroPhoto + (force.side == 0 ? "0" : "1");
-        role->configRole(GameConfig::isPhone() ? RoleDataConfig::getRoleData(model) : WebRoleDataConfig::getRoleData(model),
-                         force);
+        role->configRole(
+            GameConfig::isPhone() ? RoleDataConfig::getRoleData(model) : WebRoleDataConfig::getRoleData(model), force);
         role->setDirection(force.side == 0 ? 1 : -1);
         role->gotoAndPlay(ActionType::STAND);
         if (GameConfig::isIpad()) role->startChuangShiEffect();
@@ -122,4 +123,9 @@ void BattleArmy::setIsGroupBattle(bool group) {
         cell->role->setIsGroupBattle(group);
         cell->role->setScale(scale);
     }
+}
+
+void BattleArmy::setPopUpLayer(Sprite* layer) {
+    ride_->setPopUpLayer(layer);
+    for (const auto& cell : cells_) cell->role->setPopUpLayer(layer);
 }

@@ -41,6 +41,8 @@ public:
     void clear();
     /// Doubles the figures' speed and shrinks them.
     void setIsGroupBattle(bool group);
+    /// Where the figures and the car pop their numbers, flags and names up.
+    void setPopUpLayer(Sprite* layer);
     int direction() const { return direction_; }
     const std::array<Ref<ForceGrid>, 9>& cells() const { return cells_; }
 

@@ -24,6 +24,10 @@ BattleField::~BattleField() = default;
 
 void BattleField::build() {
     initArmy();
+    popUpLayer_->setChildrenTouchable(false);
+    addChild(popUpLayer_);
+    attackArmy_->setPopUpLayer(popUpLayer_);
+    defenceArmy_->setPopUpLayer(popUpLayer_);
     roundTimer_->ticked.connect(this, &BattleField::roundTick);
     actionTimer_->ticked.connect(this, &BattleField::actionTick);
 }
@@ -142,7 +146,8 @@ void BattleField::execute(const BattleAction& action) {
     const double delay = BattleConfig::getAffectDelay(type) / speed_;
     // The rounds stay while a step that points into them waits.
     delayedCall(delay, {this, [this, &action, type, keep = rounds_] {
-                            for (const BattleStep& step : action.defence) applyStep(step, BattleConfig::skillImageDelay(type));
+                            for (const BattleStep& step : action.defence)
+                                applyStep(step, BattleConfig::skillImageDelay(type));
                         }});
     delayedCall(delay + BattleConfig::actionPause, {this, [this] { actionTimer_->start(); }});
 }
@@ -159,7 +164,8 @@ void BattleField::applyStep(const BattleStep& step, double reaction) {
         later([show = rideShowSkillFn_, name = *step.skillName] { show(name); });
     }
     if (step.rideSkillEffectId) {
-        if (auto* ride = dynamic_cast<Ride*>(unit)) later([ride, id = *step.rideSkillEffectId] { ride->showEffect(id); });
+        if (auto* ride = dynamic_cast<Ride*>(unit))
+            later([ride, id = *step.rideSkillEffectId] { ride->showEffect(id); });
     }
     if (step.popupType && step.popupValue)
         later([unit, type = *step.popupType, value = *step.popupValue] { unit->showPopUp(type, value); });

@@ -58,6 +58,8 @@ protected:
     void delayedCall(double seconds, Callback<> call);
 
     Ref<BattleArmy> attackArmy_, defenceArmy_;
+    /// Over both sides.
+    Ref<Sprite> popUpLayer_ = make<Sprite>();
     bool groupLayout_;
 
 private:

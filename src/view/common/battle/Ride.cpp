@@ -39,7 +39,8 @@ BattleCarData tipOf(const BattleRideRecord& record) {
     if (record.modification) part.modification = {record.modification->name, record.modification->level};
     if (record.skill) {
         BattleCarData::Skill skill{record.skill->name, {}};
-        for (const auto& entry : record.skill->entries) skill.entries.push_back({entry.quality, entry.name, entry.level});
+        for (const auto& entry : record.skill->entries)
+            skill.entries.push_back({entry.quality, entry.name, entry.level});
         part.skill = std::move(skill);
     }
     return part;
@@ -78,7 +79,8 @@ void Ride::setRideData() {
         image = EmbedResource::getEmbedResource(id);
         logDebug("car picture instead", id);
     }
-    const RideOffsets& offsets = GameConfig::isPhone() ? RoleDataConfig::rideOffsetDic() : WebRoleDataConfig::rideOffsetDic();
+    const RideOffsets& offsets =
+        GameConfig::isPhone() ? RoleDataConfig::rideOffsetDic() : WebRoleDataConfig::rideOffsetDic();
     const auto offset = offsets.find(id);
     if (offset == offsets.end() || !image) throw std::runtime_error("no car picture " + id);
     pictureId_ = id;
@@ -132,13 +134,13 @@ void Ride::clearEffect() {
 }
 
 void Ride::showPopUp(int type, int value) {
-    InfoMovie::showNumberInfo(this, type == 1 ? -value : value, 2, popUpAt.x, popUpAt.y, 10);
+    InfoMovie::showNumberInfo(popUpHost(), type == 1 ? -value : value, 2, popUpAt.x, popUpAt.y, 10);
 }
 
 void Ride::showSkillName(const std::string& text) {
     if (text.empty()) return;
     skillName_->setText(text);
-    addChild(skillName_);
+    popUpHost()->addChild(skillName_);
     SkillNameEffect::start(skillName_, skillNameAt.x, skillNameAt.y);
 }
 

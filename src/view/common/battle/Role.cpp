@@ -1,6 +1,7 @@
 #include "view/common/battle/Role.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "lang/Texts.h"
 #include "model/battle/BattleKeys.h"
@@ -209,15 +210,12 @@ void Role::playSpecileEffect(int) {}
 void Role::swayBack(double dx, double dy, double alpha, double seconds) {
     if (!swaying_) rest_ = model_->position();
     swaying_ = true;
-    Tween::to(model_, seconds)
-        .x(rest_.x - dx)
-        .y(rest_.y + dy)
-        .alpha(alpha)
-        .onComplete({this, [this] {
-                         swaying_ = false;
-                         model_->setPosition(rest_);
-                         if (!hidden_) model_->setAlpha(1);
-                     }});
+    Tween::to(model_, seconds).x(rest_.x - dx).y(rest_.y + dy).alpha(alpha).onComplete({this, [this] {
+                                                                                            swaying_ = false;
+                                                                                            model_->setPosition(rest_);
+                                                                                            if (!hidden_)
+                                                                                                model_->setAlpha(1);
+                                                                                        }});
 }
 
 void Role::beaten() {
@@ -225,18 +223,31 @@ void Role::beaten() {
     swayBack(offsets_.hitBackX, offsets_.hitBackY, hitAlpha, hitSeconds);
 }
 
+Sprite* Role::popUpHost() {
+    Sprite* layer = popUpLayer_;
+    if (!layer) return this;
+    if (!popUpHost_) popUpHost_ = make<Sprite>();
+    layer->addChild(popUpHost_);
+    const Point origin = layer->globalToLocal(localToGlobal());
+    popUpHost_->setPosition(origin);
+    popUpHost_->setScaleX(std::abs(layer->globalToLocal(localToGlobal({1, 0})).x - origin.x));
+    popUpHost_->setScaleY(std::abs(layer->globalToLocal(localToGlobal({0, 1})).y - origin.y));
+    return popUpHost_;
+}
+
 void Role::showPopUp(int type, int value) {
-    InfoMovie::showNumberInfo(this, type == 1 ? -value : value, popUpDuration, offsets_.popUpX, -top_ + 20, popUpRise);
+    InfoMovie::showNumberInfo(popUpHost(), type == 1 ? -value : value, popUpDuration, offsets_.popUpX, -top_ + 20,
+                              popUpRise);
 }
 
 void Role::showSkillName(const std::string& text) {
     if (text.empty()) return;
-    InfoMovie::showSkillName(this, text, offsets_.skillNameX, -top_ + 80);
+    InfoMovie::showSkillName(popUpHost(), text, offsets_.skillNameX, -top_ + 80);
 }
 
 void Role::showActionFlag(int flag) {
     const auto show = [&](const char* picture, double x, double y, int direction = 1) {
-        InfoMovie::showActionFlag(this, picture, popUpDuration, x, y, popUpRise, {}, direction);
+        InfoMovie::showActionFlag(popUpHost(), picture, popUpDuration, x, y, popUpRise, {}, direction);
     };
     switch (flag) {
         case Flag::PARRY:
@@ -326,16 +337,14 @@ void Role::dispose() {
 
 void Role::showTips(Event& event) {
     const bool ipad = GameConfig::isIpad();
-    const std::string title =
-        TextUtils::getHtmlString(escapeMarkup(roleName + " Lv." + std::to_string(roleLevel)),
-                                 ColorUtil::getLevelColorString(secNature_ - 1), ipad ? 18 : 20);
-    const std::string lines = TextUtils::getHtmlString("<br/>" + tr(textHp) + " <br/>" + tr(textManner) + " <br/>" +
-                                                           tr(textSkill) + " " + escapeMarkup(secSkillName_),
-                                                       "#ffffff", ipad ? 16 : 20);
-    TipsPanel::getInstance()->showBattleTips(title + lines, {amount_, maxAmount_}, {energy_, maxEnergy_},
-                                             event.stagePoint,
-                                             {.width = GameConfig::isPhone() ? 210 : 180, .margin = 10,
-                                              .extraHeight = 20, .leading = 3});
+    const std::string title = TextUtils::getHtmlString(escapeMarkup(roleName + " Lv." + std::to_string(roleLevel)),
+                                                       ColorUtil::getLevelColorString(secNature_ - 1), ipad ? 18 : 20);
+    const std::string lines = TextUtils::getHtmlString(
+        "<br/>" + tr(textHp) + " <br/>" + tr(textManner) + " <br/>" + tr(textSkill) + " " + escapeMarkup(secSkillName_),
+        "#ffffff", ipad ? 16 : 20);
+    TipsPanel::getInstance()->showBattleTips(
+        title + lines, {amount_, maxAmount_}, {energy_, maxEnergy_}, event.stagePoint,
+        {.width = GameConfig::isPhone() ? 210 : 180, .margin = 10, .extraHeight = 20, .leading = 3});
 }
 
 void Role::startChuangShiEffect() {

@@ -72,6 +72,8 @@ public:
     void showTips(Event& event) override;
     /// The secretary's aura, on the iPad.
     void startChuangShiEffect();
+    /// Where numbers, flags and names pop up, so that no neighbour covers them; without one, on the figure itself.
+    void setPopUpLayer(Sprite* layer) { popUpLayer_ = layer; }
 
     int roleId = 0;
     std::string roleName;
@@ -94,6 +96,8 @@ protected:
                buffX = 0;
     };
     const Offsets& offsets() const { return offsets_; }
+    /// The container for a pop-up: one that stands where the figure does, in the pop-up layer.
+    Sprite* popUpHost();
     /// Stores the facing and turns the effects, without the bars.
     void setFacing(int direction);
     /// Whether the figure shows its life and energy.
@@ -133,4 +137,6 @@ private:
     std::map<int, Ref<Effect>> buffs_;
     std::vector<int> lastBuffs_;
     Point rest_;  // of the model, while it sways
+    Weak<Sprite> popUpLayer_;
+    Ref<Sprite> popUpHost_;
 };
