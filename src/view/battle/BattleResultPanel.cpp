@@ -81,6 +81,7 @@ constexpr BattleResultPanelBase::Look phoneLook{
     .itemsY = 96,
     .itemX = 30,
     .itemSpacing = 208,
+    .mostItems = 3,
     .itemTextSize = 24,
     .winFrameTime = 100,
     .loseFrameTime = 80,
@@ -121,6 +122,7 @@ constexpr BattleResultPanelBase::Look tabletLook{
     .itemsY = 90,
     .itemX = 30,
     .itemSpacing = 118,
+    .mostItems = 3,  // the buttons stand right of them
     .itemTextSize = 13,
     .winFrameTime = 100,
     .loseFrameTime = 80,
@@ -240,7 +242,8 @@ public:
         exam_->setMarkup(examText);
         exam_->setY(diamonds || result.bonusRate > 0 ? look_.itemsY : look_.examText.y);
 
-        for (std::size_t i = 0; i < result.itemList.size(); ++i) {
+        // The row holds what fits in the window, whatever the server counts.
+        for (std::size_t i = 0; i < std::min(result.itemList.size(), look_.mostItems); ++i) {
             if (i == items_.size()) items_.push_back(make<EquipItem>(look_.itemTextSize));
             add(items_[i], {look_.itemX + look_.itemSpacing * double(i), look_.itemsY})
                 ->setData(result.itemList[i], look_.itemTextSize);

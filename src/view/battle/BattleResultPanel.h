@@ -34,6 +34,7 @@ public:
         Color amountColor;
         Rect examText;
         double itemsY, itemX, itemSpacing;
+        std::size_t mostItems;
         int itemTextSize;
         int winFrameTime, loseFrameTime;
     };

@@ -152,6 +152,10 @@ TEST_P(BattleGallery, Screens) {
     waitForResult();
     player.wait(1500ms);
     shoot("win");
+    player.tap(result()->replayButton);
+    waitUntil(Clock::now() + 700 + 9 * 120 + 3700);
+    shoot("replay");
+    player.tap(battleFace()->stopButton());
     player.tap(result()->confirmButton);
 
     showResult(report(BattleType::MISSION, false));

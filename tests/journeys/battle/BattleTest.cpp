@@ -302,12 +302,18 @@ TEST_P(Battle, ALossAdvisesUnlessSomethingWasWonOrItWasAnExam) {
     EXPECT_TRUE(player.sees("Your secretaries need more training.\n\n\n"));
 }
 
-TEST_P(Battle, RewardsTakeTheSlotsFromTheLeftAndFortuneTakesTheCoinsText) {
+TEST_P(Battle, RewardsTakeTheSlotsFromTheLeftItemsWhatFitsAndFortuneTheCoinsText) {
     // Coins 0, experience 30, reputation 12.
     showResult(withResult(report(BattleType::MISSION), {{"9", "0"}, {"10", "30"}}));
     const double left = result()->localToGlobal().x;
     EXPECT_LT(placeOf("30").x, placeOf("12").x);
     EXPECT_LT(placeOf("30").x - left, 120 * GameConfig::layoutScale()) << "the first slot";
+
+    std::vector<std::string> items;
+    for (int i = 0; i < 500; ++i) items.push_back(fmt::format(R"(["Watch {}",2,1,"503",503,"503|1"])", i));
+    showResult(withResult(report(BattleType::MISSION), {{"6", fmt::format("[{}]", fmt::join(items, ","))}}));
+    EXPECT_TRUE(player.sees(phone() ? "Watch 2 * 1" : "Watch 2*1"));
+    EXPECT_FALSE(player.sees(phone() ? "Watch 3 * 1" : "Watch 3*1")) << "only what fits the window";
 
     showResult(withResult(report(BattleType::MISSION), {{"18", "7"}}));
     EXPECT_TRUE(player.sees("Luck:7"));
