@@ -34,6 +34,7 @@ public:
     const ShownBattle& shownBattle() const { return shown_; }
     bool bannerOut() const { return _vsEffectIsOut; }
     Button* stopButton() const { return _stopButton; }
+    Button* bannerToggle() const { return _vsDownBtn; }
 
 protected:
     explicit BattleFaceBase(const Look& look);

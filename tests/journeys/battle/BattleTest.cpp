@@ -7,11 +7,13 @@
 #include "platform/Tween.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
+#include "resource/figures/SkillEffectPngResource.h"
 #include "resource/loading/ResourceRequest.h"
 #include "shell/NResponder.h"
 #include "shell/StageManager.h"
 #include "shell/events/BattleEvents.h"
 #include "view/common/battle/BattleField.h"
+#include "view/common/tutorial/GuidePanel.h"
 #include "view/common/battle/BattleUI.h"
 
 namespace {
@@ -82,6 +84,9 @@ TEST_P(Battle, AReportLoadsAndPlaysOnItsTimetable) {
     EXPECT_FALSE(battle->bannerOut());
     waitUntil(vsEnd + 3600);
     EXPECT_TRUE(battle->bannerOut());
+    player.tap(battle->bannerToggle());
+    player.wait(100ms);
+    EXPECT_FALSE(battle->bannerOut()) << "slid back in";
 
     waitForResult();
     EXPECT_EQ(face(), FaceType::FACE_BATTLE);
@@ -191,6 +196,15 @@ TEST_P(Battle, ABattleWhoseDownloadsFailStillReachesItsResult) {
     fight(report(BattleType::MISSION));
     waitForResult();
     EXPECT_TRUE(player.sees("Excellent"));
+    player.tap(result()->confirmButton);
+
+    // The next battle that has its background shows it.
+    ResourceRequest::resourcePrefix = player.server().resourceUrl();
+    fight(report(BattleType::MISSION));
+    ASSERT_TRUE(SkillEffectPngResource::battleBackGround);
+    const auto bitmaps = player.all<Bitmap>();
+    EXPECT_TRUE(std::ranges::any_of(
+        bitmaps, [](const Bitmap* one) { return one->image() == SkillEffectPngResource::battleBackGround; }));
 }
 
 TEST_P(Battle, ABattleThatIsReadyDuringAFaceSlideIsShownWhenTheSlideEnds) {
@@ -289,6 +303,19 @@ TEST_P(Battle, ATapBesideTheButtonsClosesTheResultUnlessTheTutorialHoldsIt) {
     player.tapAt(beside());
     EXPECT_FALSE(result());
     EXPECT_EQ(face(), FaceType::FACE_MISSION_MAP);
+}
+
+TEST(TabletBattle, ATutorialStepCurrentAtTheFightsEndIsDrawnAgainAboveTheResult) {
+    Fighter fighter("ipad");
+    const auto watching = make<GuideStepInfoData>(), next = make<GuideStepInfoData>();
+    auto* guide = GuideModelLocator::getInstance();
+    guide->setCurrentShowGuide(1, 1, {watching, next});
+    guide->getCurrentShowGuideStep();
+    fighter.fight(fighter.report(BattleType::MISSION));
+    EXPECT_EQ(guide->currentGuideStep, watching);
+    fighter.waitForResult();
+    EXPECT_EQ(guide->currentGuideStep, next);
+    EXPECT_EQ(fighter.player.all<GuidePanel>().size(), 1u);
 }
 
 TEST_P(Battle, ALossAdvisesUnlessSomethingWasWonOrItWasAnExam) {
