@@ -13,8 +13,8 @@
 #include "shell/StageManager.h"
 #include "shell/events/BattleEvents.h"
 #include "view/common/battle/BattleField.h"
-#include "view/common/tutorial/GuidePanel.h"
 #include "view/common/battle/BattleUI.h"
+#include "view/common/tutorial/GuidePanel.h"
 
 namespace {
 
