@@ -75,6 +75,17 @@ TEST_F(BattleReportsArrive, ACompressedGroupReportIsInflatedParsedAndLoaded) {
     EXPECT_EQ(group.battleType, BattleType::GROUP_BATTLE);
 }
 
+TEST_F(BattleReportsArrive, TheSampleLossesAreLosses) {
+    player.receive(BattleReports::singleReport({.win = false, .chinese = true}));
+    ASSERT_TRUE(single.report());
+    EXPECT_FALSE(single.result_report().won());
+    EXPECT_EQ(single.attackArmyVO().name, "陈艾达");
+    player.receive(BattleReports::groupReport({.win = false}));
+    ASSERT_TRUE(group.report());
+    EXPECT_FALSE(group.result_report().won());
+    EXPECT_EQ(singleLoadings + groupLoadings, 2);
+}
+
 TEST_F(BattleReportsArrive, OnlyAZlibStreamIsInflated) {
     const std::string text = BattleReports::group();
     for (const int windowBits : {31, -15}) {

@@ -118,6 +118,15 @@ TEST_F(Engine, APlainAttackFollowsItsTimetable) {
     EXPECT_FALSE(on->playing());
 }
 
+TEST_F(Engine, DefenceStepsWaitByTheKindOfAction) {
+    const auto on = field();
+    for (const auto& [type, delay] : {std::pair(1, 500), std::pair(2, 800), std::pair(3, 2200), std::pair(9, 500)}) {
+        play(on, "[[[[{\"1\":0,\"2\":0,\"11\":" + std::to_string(type) + "}],[{\"1\":1,\"2\":0,\"22\":7}]]]]");
+        // Each delayed call ends at a frame, so two of them may come up to two frames late.
+        EXPECT_NEAR(until([&] { return on->defenceArmy()->getForce(0)->energy() == 7; }), 1000 + delay, 100) << type;
+    }
+}
+
 TEST_F(Engine, ActionsWithoutTargetsAndEmptyRoundsPassQuickly) {
     const auto on = field();
     play(on, "[]");
@@ -168,7 +177,7 @@ TEST_F(Engine, AGroupFieldPlaysFourTimesAsFastAndReportsItsFight) {
     EXPECT_FALSE(on->attackArmy()->getRide());
     on->start(std::shared_ptr<const BattleRounds>(parsed, &parsed->records_Report));
     Role* actor = on->attackArmy()->getForce(0);
-    EXPECT_NEAR(until([&] { return on->defenceArmy()->getForce(0)->energy() == 10; }), 1000 + 550, 50);
+    EXPECT_NEAR(until([&] { return on->defenceArmy()->getForce(0)->energy() == 10; }), 1000 + 550, 100);
     // The special skill's attack still comes 2 s after its start, when the next action has begun.
     EXPECT_NEAR(until([&] { return on->defenceArmy()->getForce(3)->action() == ATTACK; }), 1000, 50);
     EXPECT_NEAR(until([&] { return actor->action() == ATTACK; }), 450, 50);

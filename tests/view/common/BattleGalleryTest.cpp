@@ -110,11 +110,12 @@ TEST_P(BattleGallery, WhoStrikesWhom) {
         return done();
     };
     for (const Blow& blow : blows) {
-        if (blow.striker) {
-            EXPECT_TRUE(await([&] { return blow.striker->action() == ActionType::ATTACK; })) << blow.name;
-            driver.wait(250ms);
-            galleryShot(shot(std::string(blow.name) + "-1"));
-        }
+        // A car has no attacking pose: it is caught as its targets are reached, while its skill's name shows.
+        EXPECT_TRUE(await([&] {
+            return blow.striker ? blow.striker->action() == ActionType::ATTACK : blow.target->energy() > 0;
+        })) << blow.name;
+        driver.wait(blow.striker ? 250ms : 100ms);
+        galleryShot(shot(std::string(blow.name) + "-1"));
         EXPECT_TRUE(await([&] { return blow.target->amount() < blow.lifeBelow; })) << blow.name;
         driver.wait(150ms);
         EXPECT_THAT(driver.clippedTexts(), testing::IsEmpty());

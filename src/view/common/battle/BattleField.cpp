@@ -64,6 +64,10 @@ void BattleField::setGroupFightArmy(const BattleArmyVO* attacker, const BattleAr
 }
 
 void BattleField::start(std::shared_ptr<const BattleRounds> rounds) {
+    // What an earlier start left pending would play into this one.
+    roundTimer_->stop();
+    actionTimer_->stop();
+    pending_ = make<Object>();
     rounds_ = std::move(rounds);
     nextRound_ = nextAction_ = 0;
     delayedCall(BattleConfig::startDelay, {this, [this] { roundTimer_->start(); }});
@@ -118,7 +122,8 @@ void BattleField::roundTick() {
         if (Ride* ride = army->getRide()) ride->clearEffect();
     }
     roundTimer_->setDelay(BattleConfig::roundInterval / speed_);
-    if (!rounds_ || nextRound_ >= rounds_->size()) return finish();
+    if (!rounds_) return;
+    if (nextRound_ >= rounds_->size()) return finish();
     currentRound_ = nextRound_++;
     nextAction_ = 0;
     actionTimer_->start();

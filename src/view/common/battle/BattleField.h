@@ -25,7 +25,8 @@ public:
     void setFightArmy();
     /// Resets, and places the two sides of a fight of a group battle. No cars.
     void setGroupFightArmy(const BattleArmyVO* attacker, const BattleArmyVO* defender);
-    /// Plays the rounds 1 s later. The field keeps them while it plays and never changes them.
+    /// Plays the rounds 1 s later, in place of any that it was playing. It keeps them while it plays and never
+    /// changes them.
     void start(std::shared_ptr<const BattleRounds> rounds);
     /// Stops at once: clears both sides, stops the timers and cancels every pending step.
     virtual void reset();

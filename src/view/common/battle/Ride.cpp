@@ -55,6 +55,7 @@ void Ride::build() {
     effects_[0] = make<Effect>(this);
     effects_[1] = make<Effect>(this);
     skillName_ = TextUtils::createTextField("", {.size = toInt(InfoMovie::tf().size), .color = 0xFFFFFF, .bold = true});
+    skillName_->setFilters({InfoMovie::skillNameOutline()});
     addChild(picture_);
     initData();
 }
