@@ -10,6 +10,7 @@
 #include "resource/figures/SkillEffectPngResource.h"
 #include "resource/loading/ResourceRequest.h"
 #include "shell/NResponder.h"
+#include "shell/ReflectUtil.h"
 #include "shell/StageManager.h"
 #include "shell/events/BattleEvents.h"
 #include "view/common/battle/BattleField.h"
@@ -278,6 +279,12 @@ TEST_P(Battle, AWonCampBattleClosesItselfAfterItsCountdown) {
     ActivityModelLocator::getInstance()->isAutoBattle = 0;
     showResult(report(BattleType::CAMPBATTLE, false));
     EXPECT_TRUE(player.sees("OK"));
+}
+
+TEST_P(Battle, TheTutorialReachesTheResultsOK) {
+    showResult(report(BattleType::MISSION));
+    const std::string path = phone() ? "BattleResultPanel.ins.confirmButton" : "WebBattleResultPanel.ins.confirmButton";
+    EXPECT_EQ(cast<Button>(std::get<Ref<Object>>(ReflectUtil::eval(path))).get(), result()->confirmButton.get());
 }
 
 TEST_P(Battle, ATapBesideTheButtonsClosesTheResultUnlessTheTutorialHoldsIt) {
