@@ -137,7 +137,6 @@ constexpr double itemIconSide = 40, itemTextX = 46;
 constexpr const char* winEffectName = "tiaozhanguiguResult1";
 constexpr const char* loseEffectName = "tiaozhanguiguResult3";
 constexpr const char* fireworkName = "fullScreenFlowerEffect";
-constexpr int buttonOptionsIndex = 0;
 constexpr int stageTouchPriority = Touch::dispatchPriority + 1;
 
 std::string white(std::string_view markup, int size, bool bold = false) {
@@ -333,8 +332,7 @@ void BattleResultPanelBase::initPanel() {
     }
 
     buttons_ = add(make<Sprite>());
-    const ButtonOptions look{
-        .skin = look_.buttonSkin, .size = look_.textSize, .color = 0xFFFFFF, .index = buttonOptionsIndex};
+    const ButtonOptions look{.skin = look_.buttonSkin, .size = look_.textSize, .color = 0xFFFFFF};
     replayButton = buttons_->add(Button::create(tr(5781), {this, &BattleResultPanelBase::replay}, look),
                                  {look_.replayX, look_.buttonsY});  // Replay
     confirmButton = buttons_->add(Button::create(tr(249), {this, &BattleResultPanelBase::close}, look),
