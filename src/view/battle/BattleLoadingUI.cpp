@@ -154,7 +154,10 @@ std::vector<MiniQueueLoader::Item> BattleLoadingUI::itemsToLoad() {
 void BattleLoadingUI::afterShow() {
     MaskLoading::hide(MaskLoadingType::BATTLE_GET_REPORT_PROGRESS);
     if (!queue_) queue_ = make<MiniQueueLoader>();
-    waitingForSlide_ = false;
+    // A report that comes during the hand-over of the last one starts afresh.
+    Tween::killTweensOf(blur_);
+    blur_->setVisible(false);
+    if (std::exchange(waitingForSlide_, false)) Clock::frame().disconnect(this, &BattleLoadingUI::handOver);
     bar_->setValue(0, 1);
     if (GameConfig::isPhone() && !is3v3() && !CommonEffectPngResource::getEffect(phoneVsEffect))
         CommonEffectPngResource::loadEffectResource(phoneVsEffect);

@@ -225,6 +225,24 @@ TEST_P(Battle, ABattleThatIsReadyDuringAFaceSlideIsShownWhenTheSlideEnds) {
     EXPECT_THAT(player.all<BattleLoadingUI>(), IsEmpty());
 }
 
+TEST_P(Battle, AReportThatArrivesWhileTheLastWaitsForASlideIsLoadedBeforeTheFaceOpens) {
+    player.receive(report(BattleType::MISSION));
+    BattleLoadingUI* loading = BattleLoadingUI::getInstance();
+    for (int step = 0; step < 200 && !loading->childAt(1)->visible(); ++step) player.waitFrames(1);
+    const std::int64_t whitened = Clock::now();
+    waitUntil(whitened + 400);
+    FaceManager::getInstance()->showFace(FaceType::FACE_MISSION_MAP, true);
+    waitUntil(whitened + 550);
+    ASSERT_TRUE(BaseFace::inMoving);
+    player.receive(report(BattleType::MISSION, false));
+    waitUntil(whitened + 750);
+    EXPECT_FALSE(BaseFace::inMoving);
+    EXPECT_EQ(face(), FaceType::FACE_MISSION_MAP) << "the second is still being loaded";
+    waitForFace();
+    waitForResult();
+    EXPECT_TRUE(player.sees("Your secretaries need more training."));
+}
+
 TEST_P(Battle, ClosingReturnsByTheBackFaceElseByTheBattleType) {
     const int home = int(FaceType::FACE_SubCompanyMap);
     CEOBattleModel::battleType = BattleType::CEO_BATTLE_ZHAN_JI;
