@@ -6,6 +6,7 @@
 #include "view/battle/BattleFace.h"
 #include "view/battle/BattlePromptPanel.h"
 #include "view/battle/BattleResultPanel.h"
+#include "view/campaign/MissionMapFace.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/CommonCostMoneyShowPanel.h"
@@ -139,6 +140,9 @@ void registerRows(const Registrar& add) {
     add.panel<BattleResultPanel, WebBattleResultPanel>(PANEL_BATTLE_RESULT);
     add.prompt<BattlePromptPanel, void>(PANEL_BATTLE_PROMPT);
     add.panel<void, WebBattlePromptPanel>(PANEL_BATTLE_PROMPT);
+
+    add.face<MissionMapFace, WebMissionMapFace>(FaceType::FACE_MISSION_MAP);
+    add.face<JingYingMapFace, WebJingyingMapFace>(FaceType::FACE_JINGYINGMAP);
 
     add.panel<EmployeePanel, WebEmployeePanel>(PANEL_EMPLOYEE);
     add.panel<void, WebEmployeeListPanel>(PANEL_EMPLOYEE_LIST);

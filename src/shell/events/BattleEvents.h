@@ -7,7 +7,7 @@ struct BattleStart;
 namespace ApplicationCMD {
 
 inline constexpr BusEvent<> BATTLE_3V3_REPLAY{"ApplicationCMD_battle_3v3_replay"};
-/// The stars won (0 for a loss) and the report's battle type, when a single battle's result shows.
+/// A result is shown: the stars won (0 lost) and the report's `BattleType`.
 inline constexpr BusEvent<int, int> BATTLE_FIGHT_END{"ApplicationCMD_battle_fight_end"};
 inline constexpr BusEvent<> BATTLE_REPLAY{"ApplicationCMD_battle_replay"};
 inline constexpr BusEvent<BattleStart> BATTLE_START{"ApplicationCMD_Battle_start"};
