@@ -14,18 +14,10 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/tutorial/GuideManager.h"
 
-/// The campaign map, which belongs to another screen: only its arrival is looked at.
-struct CampaignMap final : BaseFace {
-    CampaignMap() : BaseFace(FaceType::FACE_MISSION_MAP) {}
-    void initFace() override {}
-};
-
 /// A player in the game world who is sent battle reports.
 struct Fighter {
     explicit Fighter(const std::string& platform, Language language = Language::English)
-        : player(enterGame(platform, language)) {
-        FaceManager::getInstance()->registerFace<CampaignMap>(FaceType::FACE_MISSION_MAP);
-    }
+        : player(enterGame(platform, language)) {}
 
     bool phone() const { return GameConfig::isPhone(); }
     bool chinese() const { return player.server().language() == Language::Chinese; }
