@@ -178,6 +178,7 @@ void BattleFaceBase::onVsEffectPlayComplete() {
 }
 
 void BattleFaceBase::startFight() {
+    if (!shown_.report) return;  // shown by its key, before any report
     // The field never changes the rounds, so the report itself serves every replay.
     _battleField->start(std::shared_ptr<const BattleRounds>(shown_.report, &shown_.report->records_Report));
     if (_replayFlag || shown_.isEndNow) {
