@@ -150,7 +150,12 @@ bool isButton(const Node* node) {
     return false;
 }
 
-void showFace(FaceType key) { FaceManager::getInstance()->showFace(key, false, true); }
+/// A face that this tree lacks (a later feature's, or a back face that the server made up) would leave the player on
+/// the battle face, which has no way out: the company map stands in for it.
+void showFace(FaceType key) {
+    FaceManager* faces = FaceManager::getInstance();
+    faces->showFace(faces->isRegistered(key) ? key : FaceType::FACE_SubCompanyMap, false, true);
+}
 
 /// One item won: its icon, and its name and count in one line. A press asks the server for its tooltip.
 class EquipItem final : public Sprite, public ITips {

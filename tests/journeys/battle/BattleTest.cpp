@@ -277,6 +277,15 @@ TEST_P(Battle, ClosingReturnsByTheBackFaceElseByTheBattleType) {
     }
 }
 
+TEST_P(Battle, AFaceThatThisTreeLacksLeadsHomeFromTheBattle) {
+    for (const auto& [battleType, backFace] : {std::pair{BattleType::ARENA, 0}, {BattleType::MISSION, 9999}}) {
+        fight(report(battleType, false, backFace));
+        player.tap(waitForResult()->confirmButton);
+        player.wait(500ms);
+        EXPECT_EQ(face(), FaceType::FACE_SubCompanyMap) << battleType << " " << backFace;
+    }
+}
+
 TEST_P(Battle, AWonCampBattleClosesItselfAfterItsCountdown) {
     showResult(report(BattleType::CAMPBATTLE));
     EXPECT_FALSE(player.sees("OK"));

@@ -22,6 +22,7 @@ public:
         return cast<T>(faces_.get(key));
     }
     bool isFaceHadInited(FaceType key) const { return faces_.find(key); }
+    bool isRegistered(FaceType key) const { return faces_.has(key); }
     FaceType currentShowFaceType() const { return currentType_; }
 
     /// The next show or get builds a new face; the old one is not touched.
