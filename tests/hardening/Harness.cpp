@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "components/Button.h"
+#include "lang/Texts.h"
 #include "platform/text/InputField.h"
 #include "shell/GameConfig.h"
 #include "standin/scripts/LoginScript.h"
@@ -51,7 +52,9 @@ void enterAgain(Player& player, int attempt, Trail& trail) {
         return player.tap(start);
     }
     const char* account = GameConfig::isPhone() ? "gameLoginButton" : "ipadAcountLoginbtn";
-    if (!player.all<InputField>().empty() || reachable(player, player.named(account))) {
+    const bool form = !player.all<InputField>().empty();
+    // Other pages, such as the registration, have fields too.
+    if (form ? player.sees(tr(152)) : reachable(player, player.named(account))) {  // Enter Game
         trail.add("way home: log in");
         return player.logIn(LoginScript::merged);
     }
