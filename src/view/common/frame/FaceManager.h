@@ -21,6 +21,8 @@ public:
     Ref<T> getFaceByType(FaceType key) {
         return cast<T>(faces_.get(key));
     }
+    /// The keys that this tree registers.
+    std::vector<FaceType> registeredFaces() const { return faces_.keys(); }
     bool isFaceHadInited(FaceType key) const { return faces_.find(key); }
     FaceType currentShowFaceType() const { return currentType_; }
 

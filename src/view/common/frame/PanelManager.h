@@ -30,6 +30,9 @@ public:
     Ref<T> getPanelByType(PanelType key) {
         return cast<T>(panels_.get(key));
     }
+    /// The keys that this tree registers, of panels and of prompts.
+    std::vector<PanelType> registeredPanels() const { return panels_.keys(); }
+    std::vector<PanelType> registeredPrompts() const { return prompts_.keys(); }
     /// Keeps its value when the panel closes itself.
     PanelType currentShowPanelType() const { return currentType_; }
     void closeCurrentPanel();

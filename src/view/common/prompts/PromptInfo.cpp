@@ -10,9 +10,17 @@ namespace {
 
 Ref<INoticeTicker>& ticker = *new Ref<INoticeTicker>;  // kept as long as the process
 
+// The ticker runs over every screen, so it keeps to the one band that holds no control. On the phone that is the strip
+// just above the buttons of the home's lower bar, under the bottom edge of the 660-high windows even at 640 x 960; on
+// the tablet it is right of the HUD's corner panel and under the row of function buttons.
+constexpr double phoneTickerRise = 154;  // design units above the bottom: the bar's buttons stand 110 high, the strip 40
+constexpr Point tabletTickerPlace{380, 80};
+
 Point tickerPlace() {
     const double scale = GameConfig::layoutScale();
-    return GameConfig::isPhone() ? Point{(StageManager::stageWidth() - 640 * scale) / 2, 224 * scale} : Point{230, 70};
+    return GameConfig::isPhone() ? Point{(StageManager::stageWidth() - 640 * scale) / 2,
+                                         StageManager::stageHeight() - phoneTickerRise * scale}
+                                 : tabletTickerPlace;
 }
 
 }  // namespace
