@@ -16,7 +16,7 @@ std::string className(const Object& screen) {
     const char* mangled = typeid(screen).name();
     int status = 0;
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                       std::free);
+                                                      std::free);
     return status == 0 ? name.get() : mangled;
 }
 

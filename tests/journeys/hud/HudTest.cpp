@@ -380,7 +380,8 @@ std::vector<std::string> buttonsUnder(const Player& player) {
     std::vector<std::string> covered;
     for (const Button* button : player.all<Button>()) {
         if (!inside(button, ticker) && button->stageBounds().intersects(strip->stageBounds()))
-            covered.push_back(fmt::format("{} at {}, {}", button->label(), button->stageBounds().x, button->stageBounds().y));
+            covered.push_back(
+                fmt::format("{} at {}, {}", button->label(), button->stageBounds().x, button->stageBounds().y));
     }
     return covered;
 }
@@ -394,7 +395,8 @@ TEST_P(TickerPlace, TheRunningTickerLiesOverNoButtonOfTheHomeOrOfAWindow) {
     ASSERT_EQ(player.all<SystemNoticeInfo>().size(), 1u) << "the stand-in greets with a notice";
     if (GameSceneUI::ins) player.tap(GameSceneUI::ins->companyJingYing);  // the upper bar opens
     EXPECT_THAT(buttonsUnder(player), IsEmpty()) << "home";
-    for (const PanelType window : {PanelType::PANEL_COMPANY, PanelType::PANEL_MAIN_QUEST, PanelType::PANEL_SYSTEM_SET}) {
+    for (const PanelType window :
+         {PanelType::PANEL_COMPANY, PanelType::PANEL_MAIN_QUEST, PanelType::PANEL_SYSTEM_SET}) {
         PanelManager::getInstance()->showPanel(window);
         player.wait(1s);
         EXPECT_THAT(buttonsUnder(player), IsEmpty()) << int(window);

@@ -13,7 +13,8 @@ Ref<INoticeTicker>& ticker = *new Ref<INoticeTicker>;  // kept as long as the pr
 // The ticker runs over every screen, so it keeps to the one band that holds no control. On the phone that is the strip
 // just above the buttons of the home's lower bar, under the bottom edge of the 660-high windows even at 640 x 960; on
 // the tablet it is right of the HUD's corner panel and under the row of function buttons.
-constexpr double phoneTickerRise = 154;  // design units above the bottom: the bar's buttons stand 110 high, the strip 40
+constexpr double phoneTickerRise =
+    154;  // design units above the bottom: the bar's buttons stand 110 high, the strip 40
 constexpr Point tabletTickerPlace{380, 80};
 
 Point tickerPlace() {
