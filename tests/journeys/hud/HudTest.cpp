@@ -315,8 +315,10 @@ TEST(PhoneHud, TheLowerBarStepsAndKeepsANewButtonInView) {
 TEST(PhoneHud, ANewFunctionUnfoldsTheUpperBarAndABeginnerIsPointedAtStrength) {
     Player player = enterGame("android");
     const auto hud = rebuildHud(player);
+    EXPECT_FALSE(functionButton(MISSION_MAP)->shown());  // the bar starts folded
     player.tap(GameSceneUI::ins->companyJingYing);
-    EXPECT_FALSE(functionButton(MISSION_MAP)->shown());
+    EXPECT_TRUE(functionButton(MISSION_MAP)->shown());
+    player.tap(GameSceneUI::ins->companyJingYing);
     player.receive(gc::GC_OPEN_CLOSED_FUNC{openedFunction(RIDE, 70)});
     EXPECT_TRUE(functionButton(RIDE)->shown());
 
