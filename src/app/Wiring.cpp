@@ -2,8 +2,10 @@
 
 #include "app/BagWiring.h"
 #include "app/BattlePlaybackWiring.h"
+#include "app/BattleWiring.h"
 #include "app/FrameWiring.h"
 #include "app/GameHelper.h"
+#include "app/GroupBattleWiring.h"
 #include "app/HudWiring.h"
 #include "app/LoginWiring.h"
 #include "app/TipsWiring.h"
@@ -52,6 +54,7 @@ void prepare() {
     prepareWebView();
     prepareLogin();
     connectBattlePlayback();
+    connectSingleBattle();
 }
 
 void handOutLayers(brevo_as_android& application) {
@@ -59,6 +62,7 @@ void handOutLayers(brevo_as_android& application) {
     connectScreenFrame(application);
     connectTipsAndMenus(application);
     connectBag();
+    connectGroupBattle();
     connectTutorial(application);
     connectHud();
 }

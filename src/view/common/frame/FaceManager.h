@@ -24,6 +24,7 @@ public:
     /// The keys that this tree registers.
     std::vector<FaceType> registeredFaces() const { return faces_.keys(); }
     bool isFaceHadInited(FaceType key) const { return faces_.find(key); }
+    bool isRegistered(FaceType key) const { return faces_.has(key); }
     FaceType currentShowFaceType() const { return currentType_; }
 
     /// The next show or get builds a new face; the old one is not touched.
