@@ -3,9 +3,11 @@
 #include <memory>
 #include <typeinfo>
 
+#include "net/message/c2s/SettingsCGMessage.h"
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/LinkManager.h"
 
 namespace {
 
@@ -20,9 +22,25 @@ std::string className(const Object& screen) {
     return status == 0 ? name.get() : mangled;
 }
 
+/// How a player opens the screens that fill only from a request; the others open by their key.
+const std::map<PanelType, void (*)()>& routes() {
+    using enum PanelType;
+    static const std::map<PanelType, void (*)()> routes{
+        {PANEL_SYSTEM_SET, &SettingsCGMessage::CG_SETTINGS_OPEN_PANEL},
+        {PANEL_MAIN_QUEST, &LinkManager::linkToQuestPanel},
+        {PANEL_COMPANY, &LinkManager::linkToCompanyPanel},
+        {PANEL_SUBCOMPANY, [] { LinkManager::linkToSubcompanyInfo(0); }},
+        {PANEL_EMPLOYEE, &LinkManager::linkToEmployeeListTab},
+        {PANEL_SECRETARY, &LinkManager::linkToSecretaryListTab},
+        {PANEL_BAG_EQUIP_UPGRADE, &LinkManager::linkToBagTab},
+    };
+    return routes;
+}
+
 /// Every face, panel and prompt that a tree registers is opened by its key over the home screen, with what the
-/// stand-in server answers to the requests that opening sends, and shot. A key that is registered and shows nothing
-/// fails, so a new screen cannot stay out of the gallery.
+/// stand-in server answers to the requests that opening sends, and shot; those that fill only from a request are opened
+/// as a player opens them. A key that is registered and shows nothing fails, so a new screen cannot stay out of the
+/// gallery.
 class ScreenGallery : public testing::TestWithParam<TreeAndLanguage> {
 protected:
     Player player = std::apply(enterGame, GetParam());
@@ -53,7 +71,10 @@ TEST_P(ScreenGallery, EveryFace) {
 TEST_P(ScreenGallery, EveryPanel) {
     PanelManager* panels = PanelManager::getInstance();
     for (const PanelType key : panels->registeredPanels()) {
-        const auto panel = panels->showPanel(key);
+        const auto route = routes().find(key);
+        route != routes().end() ? route->second() : void(panels->showPanel(key));
+        player.wait(600ms);
+        const auto panel = panels->getPanelByType(key);
         ASSERT_TRUE(panel) << int(key);
         shoot(panel.get());
         panels->closeCurrentPanel();
