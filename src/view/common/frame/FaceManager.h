@@ -22,6 +22,8 @@ public:
         return cast<T>(faces_.get(key));
     }
     bool isFaceHadInited(FaceType key) const { return faces_.find(key); }
+    /// The keys that this tree registers.
+    std::vector<FaceType> registeredFaces() const { return faces_.keys(); }
     FaceType currentShowFaceType() const { return currentType_; }
 
     /// The next show or get builds a new face; the old one is not touched.

@@ -46,6 +46,10 @@ public:
     }
     void closePromptPanel();
 
+    /// The keys that this tree registers.
+    std::vector<PanelType> registeredPanels() const { return panels_.keys(); }
+    std::vector<PanelType> registeredPrompts() const { return prompts_.keys(); }
+
     /// Closes the prompt and the current panel, and clears every built panel but the prompts.
     void clearAllPanel();
 

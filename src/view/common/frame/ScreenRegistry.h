@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "platform/Ref.h"
 
@@ -20,6 +21,12 @@ public:
         forget(key);
     }
     bool has(Key key) const { return kinds_.contains(key); }
+    /// Every key that has a class, in order.
+    std::vector<Key> keys() const {
+        std::vector<Key> all;
+        for (const auto& [key, kind] : kinds_) all.push_back(key);
+        return all;
+    }
     /// Empty when it is not built.
     Ref<Screen> find(Key key) const { return built_.contains(key) ? built_.at(key) : nullptr; }
     /// Builds it when needed; empty for a key that is not registered.
