@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int blitRounds = 200;
+// In passes of 28800 pixels, as the renderer paints, which keeps the toolkit from handing the blit to its threads.
+constexpr int rowsAPass = 40;
 
 double milliseconds(clockid_t clock) {
     timespec time{};
@@ -46,7 +48,7 @@ void FrameMeter::start() {
     Stage::instance()->paint();
     frames_.clear();
     recording_ = true;
-    last_ = threadMilliseconds();
+    last_ = processMilliseconds();
 }
 
 std::vector<double> FrameMeter::stop() {
@@ -56,12 +58,19 @@ std::vector<double> FrameMeter::stop() {
 
 void FrameMeter::frameEnded() {
     Stage::instance()->paint();
-    const double now = threadMilliseconds();
+    const double now = processMilliseconds();
     if (recording_) frames_.push_back(now - last_);
     last_ = now;
 }
 
-Bench::Bench(const std::string& tree) : player_(enterGame(tree)), blit_(fullScreenBlit()) {
+Bench::Bench(const std::string& tree) : player_(tree) {
+    // The tablet's screen lies on its side.
+    player_.deviceSize = tree == "ipad" ? Size{1280, 720} : Size{720, 1280};
+    player_.launch();
+    player_.logIn();
+    if (!player_.inGameWorld()) throw std::runtime_error("The login did not reach the game world");
+    player_.sent();
+    blit_ = fullScreenBlit();
     fmt::print("blit\t{}\t{:.3f}\n", tree, blit_);
 }
 
@@ -87,13 +96,25 @@ void Bench::drag(Point from, Point step, int count) {
 
 double Bench::fullScreenBlit() {
     const QSize screen(720, 1280);
-    QImage picture(screen, QImage::Format_RGB32), surface(screen, QImage::Format_RGB32);
+    QImage surface(screen, QImage::Format_RGB32);
+    // Copying between addresses that are nearly a multiple of 4 KiB apart takes several times as long, so the picture
+    // lies half a page from wherever the surface has been put.
+    constexpr std::uintptr_t page = 4096;
+    std::vector<uchar> bytes(std::size_t(surface.sizeInBytes()) + 2 * page);
+    const auto apart = (reinterpret_cast<std::uintptr_t>(bytes.data()) - reinterpret_cast<std::uintptr_t>(surface.bits()));
+    uchar* first = bytes.data() + (page + page / 2 - apart % page) % page;
+    QImage picture(first, screen.width(), screen.height(), surface.bytesPerLine(), QImage::Format_RGB32);
     picture.fill(0x406080);
     std::vector<double> rounds;
     for (int i = 0; i < blitRounds; ++i) {
-        const double start = threadMilliseconds();
-        QPainter(&surface).drawImage(0, 0, picture);
-        rounds.push_back(threadMilliseconds() - start);
+        const double start = processMilliseconds();
+        QPainter painter(&surface);
+        for (int top = 0; top < screen.height(); top += rowsAPass) {
+            painter.setClipRect(0, top, screen.width(), rowsAPass);
+            painter.drawImage(0, 0, picture);
+        }
+        painter.end();
+        rounds.push_back(processMilliseconds() - start);
     }
     return Figures::of(rounds).median;
 }

@@ -62,7 +62,7 @@ public:
 private:
     Player player_;
     FrameMeter meter_;
-    double blit_;
+    double blit_ = 0;
 };
 
 /// A measurement of a tree, in a few lines.
