@@ -1,8 +1,8 @@
+#include "SampleScene.h"
 #include "platform/Loop.h"
 #include "platform/Random.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
-#include "SampleScene.h"
 #include "support/Rig.h"
 
 using testing::ElementsAre;

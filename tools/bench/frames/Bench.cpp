@@ -42,7 +42,9 @@ Figures Figures::of(std::vector<double> samples) {
     return {samples.size(), rank(0.5), rank(0.99), samples.back()};
 }
 
-FrameMeter::FrameMeter() { Clock::frameEnded().connect(&owner_, [this] { frameEnded(); }); }
+FrameMeter::FrameMeter() {
+    Clock::frameEnded().connect(&owner_, [this] { frameEnded(); });
+}
 
 void FrameMeter::start() {
     Stage::instance()->paint();
@@ -101,7 +103,8 @@ double Bench::fullScreenBlit() {
     // lies half a page from wherever the surface has been put.
     constexpr std::uintptr_t page = 4096;
     std::vector<uchar> bytes(std::size_t(surface.sizeInBytes()) + 2 * page);
-    const auto apart = (reinterpret_cast<std::uintptr_t>(bytes.data()) - reinterpret_cast<std::uintptr_t>(surface.bits()));
+    const auto apart =
+        (reinterpret_cast<std::uintptr_t>(bytes.data()) - reinterpret_cast<std::uintptr_t>(surface.bits()));
     uchar* first = bytes.data() + (page + page / 2 - apart % page) % page;
     QImage picture(first, screen.width(), screen.height(), surface.bytesPerLine(), QImage::Format_RGB32);
     picture.fill(0x406080);

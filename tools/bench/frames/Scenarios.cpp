@@ -110,7 +110,8 @@ void openEveryScreen(Bench& bench) {
 
 const std::vector<Scenario>& scenarios() {
     static const std::vector<Scenario> all{
-        {"home still", [](Bench& bench) { bench.frames("home still", [&] { bench.player().waitFrames(10 * second); }); }},
+        {"home still",
+         [](Bench& bench) { bench.frames("home still", [&] { bench.player().waitFrames(10 * second); }); }},
         {"home memory", [](Bench&) { fmt::print("memory\t{}\t{:.1f}\n", GameConfig::platform, residentMiB()); }},
         {"map dragged",
          [](Bench& bench) {

@@ -62,7 +62,8 @@ int start(const std::string& tree) {
     Player player(tree);
     Options options{.platform = tree, .package = Files::storage().root() + "/package"};
     player.loginScript().layOutPackage(options.package);
-    const double serverTime = steadyMilliseconds() - serverBegan, serverProcessorTime = processMilliseconds() - serverCpu;
+    const double serverTime = steadyMilliseconds() - serverBegan,
+                 serverProcessorTime = processMilliseconds() - serverCpu;
     options.useFolders();
     launchGame(options);
     Object watcher;
@@ -80,8 +81,8 @@ int start(const std::string& tree) {
 
 /// The lines that a run of this program with these options printed.
 std::vector<std::vector<std::string>> runSelf(const std::string& options) {
-    const std::string command = fmt::format("exec '{}' {}", std::filesystem::read_symlink("/proc/self/exe").string(),
-                                            options);
+    const std::string command =
+        fmt::format("exec '{}' {}", std::filesystem::read_symlink("/proc/self/exe").string(), options);
     std::vector<std::vector<std::string>> lines;
     FILE* output = popen(command.c_str(), "r");
     if (!output) throw std::runtime_error("Cannot run " + command);
@@ -101,8 +102,9 @@ const char* verdict(bool met) { return met ? "met" : "**MISSED**"; }
 int report(int starts) {
     bool allMet = true;
     std::map<std::string, double> blits;
-    fmt::print("| tree | frames of | count | median ms | p99 ms | max ms | median / blit | p99 / blit | p99 <= 4 ms |\n"
-               "| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: | --- |\n");
+    fmt::print(
+        "| tree | frames of | count | median ms | p99 ms | max ms | median / blit | p99 / blit | p99 <= 4 ms |\n"
+        "| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: | --- |\n");
     std::vector<std::string> openings, memories, failures;
     for (const char* tree : trees) {
         for (const auto& line : runSelf(fmt::format("--tree {}", tree))) {
@@ -124,21 +126,24 @@ int report(int starts) {
             } else if (line.at(0) == "memory") {
                 const double resident = std::stod(line.at(2));
                 allMet &= resident <= memoryBudget;
-                memories.push_back(fmt::format("| {} | {:.1f} | {} |", tree, resident, verdict(resident <= memoryBudget)));
+                memories.push_back(
+                    fmt::format("| {} | {:.1f} | {} |", tree, resident, verdict(resident <= memoryBudget)));
             }
         }
     }
     fmt::print("\nOne bare full-screen blit (720 x 1280, opaque):");
     for (const auto& [tree, blit] : blits) fmt::print(" {} {:.3f} ms;", tree, blit);
-    fmt::print("\n\n| tree | first opening of | class | longest frame ms | failures caught | <= 41.7 ms |\n"
-               "| --- | --- | --- | ---: | ---: | --- |\n");
+    fmt::print(
+        "\n\n| tree | first opening of | class | longest frame ms | failures caught | <= 41.7 ms |\n"
+        "| --- | --- | --- | ---: | ---: | --- |\n");
     for (const auto& line : openings) fmt::print("{}\n", line);
     for (const auto& failure : failures) fmt::print("\nCaught while opening, {}", failure);
     fmt::print("\n\n| tree | resident MiB on the home screen, whole process | <= 150 MiB |\n| --- | ---: | --- |\n");
     for (const auto& line : memories) fmt::print("{}\n", line);
 
-    fmt::print("\n| tree | starts | median ms to a usable login | slowest ms | median processor ms | <= 300 ms |\n"
-               "| --- | ---: | ---: | ---: | ---: | --- |\n");
+    fmt::print(
+        "\n| tree | starts | median ms to a usable login | slowest ms | median processor ms | <= 300 ms |\n"
+        "| --- | ---: | ---: | ---: | ---: | --- |\n");
     for (const char* tree : trees) {
         std::vector<double> times, processor;
         for (int i = 0; i < starts; ++i) {
@@ -152,8 +157,7 @@ int report(int starts) {
         const Figures figures = Figures::of(times);
         allMet &= figures.count > 0 && figures.median <= startBudget;
         fmt::print("| {} | {} | {:.0f} | {:.0f} | {:.0f} | {} |\n", tree, figures.count, figures.median, figures.max,
-                   Figures::of(processor).median,
-                   verdict(figures.count > 0 && figures.median <= startBudget));
+                   Figures::of(processor).median, verdict(figures.count > 0 && figures.median <= startBudget));
     }
     return allMet ? 0 : 1;
 }
