@@ -1,6 +1,7 @@
 #include "app/Anchors.h"
 
 #include "components/Button.h"
+#include "components/MissionGoEffect.h"
 #include "components/PopUpDownEffect.h"
 #include "components/Scroller.h"
 #include "components/SecretaryImageItem.h"
@@ -11,6 +12,9 @@
 #include "view/bag/BagAndEquipUpgradePanel.h"
 #include "view/bag/BagGrid.h"
 #include "view/bag/EquipUpgradeInfo.h"
+#include "view/campaign/MapPoint.h"
+#include "view/campaign/MissionMap.h"
+#include "view/campaign/MissionMapFace.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/items/CDButton.h"
 #include "view/common/items/ItemPage.h"
@@ -75,6 +79,15 @@ void addHome() {
     Addressable<TakeGoldEffect>("TakeGoldEffect").member("effect", [](TakeGoldEffect& sparkle) {
         return Ref<Effect>(sparkle.effect());
     });
+}
+
+void addCampaign() {
+    anchor<MissionMapFace>("MissionMapFace");
+    anchor<MissionMap>("MissionMap")
+        .member("mapPoints", &MissionMapBase::mapPoints)
+        .member("startBar", &MissionMapBase::startBar)
+        .member("goEffect", &MissionMapBase::goEffect)
+        .member("firstDoneMap", &MissionMap::firstDoneMap);
 }
 
 void addBag() {
@@ -201,6 +214,7 @@ void registerAnchors() {
     addFrame();
     addBag();
     addHome();
+    addCampaign();
     addQuests();
     addSecretaries();
     addCompany();

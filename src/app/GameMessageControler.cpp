@@ -1,6 +1,7 @@
 #include "app/GameMessageControler.h"
 
 #include "handler/AnnouncementHandler.h"
+#include "handler/BattleHandler.h"
 #include "handler/ChatHandler.h"
 #include "handler/CommonHandler.h"
 #include "handler/CompanyHandler.h"
@@ -12,11 +13,13 @@
 #include "handler/HumanHandler.h"
 #include "handler/ItemHandler.h"
 #include "handler/JewelryallanceHandler.h"
+#include "handler/MissionHandler.h"
 #include "handler/OtherplatformHandler.h"
 #include "handler/PlayerHandler.h"
 #include "handler/QuestHandler.h"
 #include "handler/SecretaryHandler.h"
 #include "handler/SettingsHandler.h"
+#include "handler/StoryHandler.h"
 #include "handler/TrainingHandler.h"
 #include "net/MessageManager.h"
 #include "shell/GameConfig.h"
@@ -39,6 +42,7 @@ void GameMessageControler::init() {
     }
 
     bindFamily<AnnouncementGCMessage, AnnouncementHandler>(connection);
+    bindFamily<BattleGCMessage, BattleHandler>(connection);
     bindFamily<ChatGCMessage, ChatHandler>(connection);
     bindFamily<CommonGCMessage, CommonHandler>(connection);
     bindFamily<CompanyGCMessage, CompanyHandler>(connection);
@@ -48,10 +52,12 @@ void GameMessageControler::init() {
     bindFamily<HumanGCMessage, HumanHandler>(connection);
     bindFamily<ItemGCMessage, ItemHandler>(connection);
     bindFamily<JewelryallanceGCMessage, JewelryallanceHandler>(connection);
+    bindFamily<MissionGCMessage, MissionHandler>(connection);
     bindFamily<OtherplatformGCMessage, OtherplatformHandler>(connection);
     bindFamily<PlayerGCMessage, PlayerHandler>(connection);
     bindFamily<QuestGCMessage, QuestHandler>(connection);
     bindFamily<SecretaryGCMessage, SecretaryHandler>(connection);
     bindFamily<SettingsGCMessage, SettingsHandler>(connection);
+    bindFamily<StoryGCMessage, StoryHandler>(connection);
     bindFamily<TrainingGCMessage, TrainingHandler>(connection);
 }

@@ -3,6 +3,7 @@
 #include "view/bag/BagAndEquipUpgradePanel.h"
 #include "view/bag/EnchanceForSure.h"
 #include "view/bag/EquipMakePanel.h"
+#include "view/campaign/MissionMapFace.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/CommonCostMoneyShowPanel.h"
@@ -131,6 +132,9 @@ void registerRows(const Registrar& add) {
     add.face<SecretaryTrainFace, void>(FaceType::FACE_SECRETARY_TRAIN);
     add.panel<void, WebSecretaryTrainPanel>(PANEL_SECRETARY_TRAIN);
     add.panel<SecretaryKaoZhengPanel, WebSecretaryKaoZhengPanel>(PANEL_SECRETARY_KAOZHEGN);
+
+    add.face<MissionMapFace, WebMissionMapFace>(FaceType::FACE_MISSION_MAP);
+    add.face<JingYingMapFace, WebJingyingMapFace>(FaceType::FACE_JINGYINGMAP);
 
     add.panel<EmployeePanel, WebEmployeePanel>(PANEL_EMPLOYEE);
     add.panel<void, WebEmployeeListPanel>(PANEL_EMPLOYEE_LIST);

@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "app/BagWiring.h"
+#include "app/BattlePlaybackWiring.h"
 #include "app/FrameWiring.h"
 #include "app/GameHelper.h"
 #include "app/HudWiring.h"
@@ -50,6 +51,7 @@ void prepare() {
     prepareResources();
     prepareWebView();
     prepareLogin();
+    connectBattlePlayback();
 }
 
 void handOutLayers(brevo_as_android& application) {

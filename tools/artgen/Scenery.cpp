@@ -1,6 +1,8 @@
 #include <QJsonArray>
+#include <span>
 
 #include "artgen/Brush.h"
+#include "view/campaign/StagePlan.h"
 
 namespace {
 
@@ -103,7 +105,21 @@ QPainterPath pathsOf(const QJsonValue& lists) {
     return path;
 }
 
+/// The road of a campaign map, through the middle of its points: "stages" names the phone's or the tablet's plan.
+QJsonArray stageRoad(const QString& plan) {
+    const auto along = [](std::span<const Point> points, Point stand) {
+        QJsonArray road;
+        for (const Point point : points) road << point.x + stand.x << point.y + stand.y - 6;
+        return road;
+    };
+    QJsonArray roads;
+    roads.append(plan == "tablet" ? along(StagePlan::tablet::points, StagePlan::tablet::stand)
+                                  : along(StagePlan::phone::points, StagePlan::phone::stand));
+    return roads;
+}
+
 /// Land from above: "rivers", "paths" and "roads" are lists of x, y, x, y...; trees keep off them and off the "lots".
+/// With "stages" the roads are those of a campaign map.
 void landMap(const Brush& b) {
     Dice dice(b.number + int(b.real("seed", 0)));
     const QColor grass = tint(b.color("green"), 0.15);
@@ -125,8 +141,10 @@ void landMap(const Brush& b) {
     };
     lay(pathsOf(b.recipe["rivers"]), width * 1.4, paletteColor("sand"), tint(paletteColor("blue"), 0.2));
     lay(pathsOf(b.recipe["paths"]), width * 0.4, shade(paletteColor("sand"), 0.15), tint(paletteColor("sand"), 0.3));
-    lay(pathsOf(b.recipe["roads"]), width, QColor(0xE4DED2), QColor(0x777C86));
-    b.painter.strokePath(pathsOf(b.recipe["roads"]), QPen(faded(Qt::white, 0.8), 2.5, Qt::DashLine));
+    const QJsonValue roads =
+        b.recipe.contains("stages") ? QJsonValue(stageRoad(b.recipe["stages"].toString())) : b.recipe["roads"];
+    lay(pathsOf(roads), width, QColor(0xE4DED2), QColor(0x777C86));
+    b.painter.strokePath(pathsOf(roads), QPen(faded(Qt::white, 0.8), 2.5, Qt::DashLine));
     for (const QJsonValue& lot : b.recipe["lots"].toArray()) {
         const Brush area = b.within({lot[0].toDouble(), lot[1].toDouble(), lot[2].toDouble(), lot[3].toDouble()});
         const QPainterPath plot = polygon({{area.at(0.5, 0), area.at(1, 0.5), area.at(0.5, 1), area.at(0, 0.5)}});

@@ -83,6 +83,8 @@ void drift(Sprite* container, Bitmap* flag, Point at, int duration, double delta
 
 }  // namespace
 
+GlowFilter skillNameOutline() { return {.color = 0x351300, .blurX = 2, .blurY = 2, .strength = 10}; }
+
 TextFormat tf() { return {.size = GameConfig::isPhone() ? 36.0 : 24.0, .color = 0xFFFFFF, .bold = true}; }
 
 void showNumberInfo(Sprite* container, int value, int /*duration*/, double fx, double fy, double /*deltaY*/,
@@ -112,6 +114,7 @@ void showSkillName(Sprite* container, const std::string& name, double x, double 
         field->setDefaultFormat(tf());
         field->setAutoSize(AutoSize::Left);
         field->setText(name);
+        field->setFilters({skillNameOutline()});
     }
     container->addChild(field);
     SkillNameEffect::start(field, x, y);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Callback.h"
+#include "platform/display/Filter.h"
 #include "platform/text/TextFormat.h"
 
 class Sprite;
@@ -14,8 +15,9 @@ namespace InfoMovie {
 /// The game world's panel layer. Pop-ups do not use it.
 inline Weak<Sprite> holder;
 
-/// The format of skill names.
+/// The format of skill names, and the dark edge that keeps them readable on a light ground.
 TextFormat tf();
+GlowFilter skillNameOutline();
 
 /// A negative value is damage, any other a heal. Numbers ignore `duration` and `deltaY`.
 void showNumberInfo(Sprite* container, int value, int duration, double fx, double fy, double deltaY,

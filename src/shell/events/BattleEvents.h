@@ -7,7 +7,8 @@ struct BattleStart;
 namespace ApplicationCMD {
 
 inline constexpr BusEvent<> BATTLE_3V3_REPLAY{"ApplicationCMD_battle_3v3_replay"};
-inline constexpr BusEvent<> BATTLE_FIGHT_END{"ApplicationCMD_battle_fight_end"};
+/// A result is shown: the stars won (0 lost) and the report's `BattleType`.
+inline constexpr BusEvent<int, int> BATTLE_FIGHT_END{"ApplicationCMD_battle_fight_end"};
 inline constexpr BusEvent<> BATTLE_REPLAY{"ApplicationCMD_battle_replay"};
 inline constexpr BusEvent<BattleStart> BATTLE_START{"ApplicationCMD_Battle_start"};
 inline constexpr BusEvent<> BOSS_BATTLE_BLOOD_DROP{"ApplicationCMD_boss_battle_blood_drop"};

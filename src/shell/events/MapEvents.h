@@ -1,18 +1,32 @@
 #pragma once
 
+#include <vector>
+
 #include "shell/NResponder.h"
+
+struct MissionStageInfoAddFuncData;
+namespace gc {
+struct GC_ENTER_MISSION_STAGE;
+struct MissionEnemyDetails;
+}  // namespace gc
 
 namespace ApplicationCMD {
 
 /// 1 when a task of the dice board can be handed in.
 inline constexpr BusEvent<int> CHUANG_GUAN_MAIN_SCENE{"ApplicationCMD_chuang_guan_main_scene"};
-inline constexpr BusEvent<> JING_YING_TUITU_MAP_NEW_FUNCTION_OPEN{"ApplicationCMD_Jing_Ying_TuituMapNewFunctionOpen"};
+/// The marks on the points of an elite map.
+inline constexpr BusEvent<std::vector<MissionStageInfoAddFuncData>> JING_YING_TUITU_MAP_NEW_FUNCTION_OPEN{
+    "ApplicationCMD_Jing_Ying_TuituMapNewFunctionOpen"};
 inline constexpr BusEvent<> SEC_WORLD_MAP_LIST_INFO{"ApplicationCMD_sec_world_map_list_info"};
 inline constexpr BusEvent<> TRADE_MAP_CITY_INFO{"ApplicationCMD_trade_map_city_info"};
 inline constexpr BusEvent<> TRADE_MAP_INFO{"ApplicationCMD_trade_map_info"};
-inline constexpr BusEvent<> TUITU_GUANQIA_INFO{"ApplicationCMD_TuituGuanqiaInfo"};
-inline constexpr BusEvent<> TUITU_MAP_INFO{"ApplicationCMD_TuituMapInfo"};
-inline constexpr BusEvent<> TUITU_MAP_NEW_FUNCTION_OPEN{"ApplicationCMD_TuituMapNewFunctionOpen"};
+/// A stage of a campaign map in detail, of either map type.
+inline constexpr BusEvent<gc::MissionEnemyDetails> TUITU_GUANQIA_INFO{"ApplicationCMD_TuituGuanqiaInfo"};
+/// A campaign map entered, of either map type.
+inline constexpr BusEvent<gc::GC_ENTER_MISSION_STAGE> TUITU_MAP_INFO{"ApplicationCMD_TuituMapInfo"};
+/// The marks on the points of a normal map.
+inline constexpr BusEvent<std::vector<MissionStageInfoAddFuncData>> TUITU_MAP_NEW_FUNCTION_OPEN{
+    "ApplicationCMD_TuituMapNewFunctionOpen"};
 inline constexpr BusEvent<> WORLD_MAP_LIST_INFO{"ApplicationCMD_world_map_list_info"};
 inline constexpr BusEvent<> WORLD_MAP_POINT_INFO{"ApplicationCMD_world_map_point_info"};
 inline constexpr BusEvent<> ZONE_MAP_CITY_INFO{"ApplicationCMD_zone_map_city_info"};

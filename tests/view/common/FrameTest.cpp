@@ -40,6 +40,14 @@ struct Panel : BasePanel {
     void clear() override { calls += "cleared "; }
 };
 
+/// Opens the shop as it closes, however it is closed.
+struct ReturningPanel : Panel<PanelType::PANEL_SECRETARY_TRAIN> {
+    void close() override {
+        BasePanel::close();
+        PanelManager::getInstance()->showPanel(shop);
+    }
+};
+
 struct Frames : testing::TestWithParam<std::string>, FrameBench {
     Frames() : FrameBench(GetParam()) {
         faces->registerFace<Face<home, 'h'>>(home);
@@ -47,6 +55,7 @@ struct Frames : testing::TestWithParam<std::string>, FrameBench {
         panels->registerPanel<Panel<shop>>(shop);
         panels->registerPanel<Panel<bag>>(bag);
         panels->registerPromptPanel<Panel<question>>(question);
+        panels->registerPanel<ReturningPanel>(PanelType::PANEL_SECRETARY_TRAIN);
         faces->showFace(home, false, true);
         calls.clear();
     }
@@ -112,6 +121,20 @@ TEST_P(Frames, APanelIsCentredTakesItsPromptWithItAndKeepsItsKeyWhenItClosesItse
     EXPECT_EQ(BasePanel::holder->numChildren(), 0);
     EXPECT_EQ(panels->currentShowPanelType(), bag);
     EXPECT_FALSE(panels->showPanel(PanelType::PANEL_ALERT));
+}
+
+TEST_P(Frames, AWindowThatOpensAnotherAsItClosesLeavesOnlyItsReplacementOpen) {
+    const auto returning = panels->showPanel(PanelType::PANEL_SECRETARY_TRAIN);
+    tap(returning->closeBtn);
+    EXPECT_EQ(panels->currentShowPanelType(), shop);
+    EXPECT_TRUE(panels->getPanelByType(shop)->inShow());
+
+    panels->showPanel(PanelType::PANEL_SECRETARY_TRAIN);
+    const auto replacement = panels->showPanel(bag);
+    EXPECT_FALSE(panels->getPanelByType(shop)->inShow());
+    EXPECT_TRUE(replacement->inShow());
+    EXPECT_EQ(panels->currentShowPanelType(), bag);
+    EXPECT_EQ(BasePanel::holder->numChildren(), 2);
 }
 
 TEST_P(Frames, TheBusyMaskTakesTouchesUntilItsKeysAreLoweredOrExpire) {

@@ -11,7 +11,11 @@ void closeIfShown(const Ref<BasePanel>& panel) {
 Ref<BasePanel> PanelManager::open(PanelType key) {
     if (!panels_.has(key)) return nullptr;
     if (current_ && current_->inShow() && current_ == panels_.find(key)) return current_;
-    closeIfShown(Ref(current_));
+    const Ref<BasePanel> previous = current_;
+    closeIfShown(previous);
+    // A window may open another as it closes, as cultivation goes back to the secretaries; the newer request wins,
+    // else that one would stay open beneath, and no longer tracked.
+    if (current_ != previous) closeIfShown(Ref(current_));
     const Ref<BasePanel> panel = current_ = panels_.get(key);
     currentType_ = key;
     panel->show();

@@ -1,0 +1,49 @@
+#include "handler/MissionHandler.h"
+
+#include "model/TuiTuModelLocator.h"
+#include "shell/GameConfig.h"
+#include "shell/events/HudEvents.h"
+#include "shell/events/MapEvents.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/tips/TipsContent.h"
+#include "view/common/tips/TipsPanel.h"
+
+namespace {
+
+constexpr int tipsWidth = 250, ipadTipsWidth = 230;
+constexpr int eliteMap = 1;
+
+}  // namespace
+
+void MissionHandler::GC_ENTER_MISSION_STAGE(const gc::GC_ENTER_MISSION_STAGE& message) {
+    TuiTuModelLocator::getInstance()->currentMapData = message.stage;
+    NResponder::dispatch(ApplicationCMD::TUITU_MAP_INFO, message);
+}
+
+void MissionHandler::GC_MISSION_ENEMY_INFO(const gc::GC_MISSION_ENEMY_INFO& message) {
+    MaskLoading::hide(MaskLoadingType::MISSION_ENEMY_INFO);
+    NResponder::dispatch(ApplicationCMD::TUITU_GUANQIA_INFO, message);
+}
+
+void MissionHandler::GC_MISSION_TIPS_INFO(const gc::GC_MISSION_TIPS_INFO& message) {
+    TipsPanel::getInstance()->show(
+        TipsContent::getGuanQiaInfo(message.enemy, message.drops), TipsPanel::requestPos,
+        {.width = GameConfig::isIpad() ? ipadTipsWidth : tipsWidth, .margin = 10, .extraHeight = 30, .leading = 5});
+}
+
+void MissionHandler::GC_GET_ROUTE(const gc::GC_GET_ROUTE& message) {
+    TuiTuModelLocator::getInstance()->autoSearchRoadData = {message.missionType, message.stageId, message.enemyId};
+    if (message.missionType == 0) FaceManager::getInstance()->showFace(FaceType::FACE_MISSION_MAP, true, true);
+    if (message.missionType == eliteMap) FaceManager::getInstance()->showFace(FaceType::FACE_JINGYINGMAP, true, true);
+}
+
+void MissionHandler::GC_ENTER_MISSION_STAGE_FUNC(const gc::GC_ENTER_MISSION_STAGE_FUNC& message) {
+    NResponder::dispatch(message.missionType == eliteMap ? ApplicationCMD::JING_YING_TUITU_MAP_NEW_FUNCTION_OPEN
+                                                         : ApplicationCMD::TUITU_MAP_NEW_FUNCTION_OPEN,
+                         message.marks);
+}
+
+void MissionHandler::GC_MISSION_DRAW_NUM(const gc::GC_MISSION_DRAW_NUM& message) {
+    NResponder::dispatch(ApplicationCMD::TAN_PAN_TIMES_CHANGE, message.count);
+}

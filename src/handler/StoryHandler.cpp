@@ -1,0 +1,7 @@
+#include "handler/StoryHandler.h"
+
+#include "model/TalkModelLocator.h"
+
+void StoryHandler::GC_STORY_DETAIL(const gc::GC_STORY_DETAIL& message) {
+    TalkModelLocator::getInstance()->setTalkList(message.talkType, message.lines);
+}

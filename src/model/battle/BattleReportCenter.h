@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/battle/BattleReport.h"
+#include "platform/Ref.h"
+
+/// The single battle last parsed, for the loading screen, the battle faces and the result screens.
+class BattleReportCenter final : public Object {
+public:
+    static BattleReportCenter* getInstance() { return singleton<BattleReportCenter>(); }
+
+    /// Replaces the report. A report that cannot be read is logged and dropped, and the last one stays whole.
+    bool parseReport(std::string_view text, int backFaceType);
+
+    /// Empty until a report has been read. Replays share it: nothing changes it.
+    const std::shared_ptr<const BattleReport>& report() const { return report_; }
+    const BattleArmyVO& attackArmyVO() const;
+    const BattleArmyVO& defenceArmyVO() const;
+    const BattleRounds& records_Report() const;
+    const BattleResult& result_report() const;
+    const std::vector<std::vector<Battle3v3Player>>& battle3v3PlayerInfo() const;
+
+    /// Sides: 0 the attacker, any other the defender.
+    bool getIsHaveRide(bool attacker) const;
+    const std::vector<std::vector<BattleRideRecord>>& getRideData() const;
+    /// The models to load for each side, once each, in force order.
+    std::vector<std::string> getAttackArmySolderIdList() const;
+    std::vector<std::string> getDefenceArmySolderIdList() const;
+    /// Once each, in the order of the rounds, actions, steps.
+    std::vector<int> getUsedSkillEffectIDList() const;
+    std::vector<int> getUsedBuffIDList() const;
+    /// The car picture of each side that has one, attacker first; the same id may come twice.
+    std::vector<std::string> getRideResList() const;
+    std::vector<std::string> getRideEffectList() const;
+
+    // Beside the report, set by the command and by the result screens.
+    int battleType = 0;     // from the report, until a result screen clears it
+    int backFaceType = 0;   // the face to return to; 0 leaves it to the battle type
+    int backGroudID = -1;   // result key 7
+    bool isEndNow = false;  // the player may end the replay at once
+
+private:
+    template <class T, class... Args>
+    friend Ref<T> make(Args&&...);
+    BattleReportCenter() = default;
+
+    std::shared_ptr<const BattleReport> report_;
+};

@@ -1,0 +1,192 @@
+#include "view/campaign/GuanQiaSlipContent.h"
+
+#include "lang/Texts.h"
+#include "net/message/c2s/ItemCGMessage.h"
+#include "platform/Tween.h"
+#include "platform/display/Bitmap.h"
+#include "resource/EmbedResource.h"
+#include "resource/PathProxy.h"
+#include "shell/GameConfig.h"
+#include "shell/StageManager.h"
+#include "utils/ColorUtil.h"
+#include "utils/TextUtils.h"
+#include "view/common/lists/ViewScrollHolder.h"
+#include "view/common/tips/TipsPanel.h"
+
+namespace {
+
+constexpr int rewardText = 531;  // Rw
+constexpr double slideTime = 0.3;
+constexpr double margin = 10, iconSize = 64;
+constexpr Point navigatorPlace{100, 80};
+
+namespace phone {
+constexpr GuanQiaSlipContentBase::Look look{
+    .background = "tuitu_honor_bg",
+    .cellFrame = "itemBlackBg",
+    .perPage = 4,
+    .textSize = 18,
+    .cellSpacing = 100,
+    .pageWidth = 400,
+    .slipWidth = 130,
+    .window = {400, 130},
+};
+}  // namespace phone
+
+namespace tablet {
+constexpr GuanQiaSlipContentBase::Look look{
+    .background = "webMissionAwardBg",
+    .cellFrame = "webItemIconBg",
+    .perPage = 3,
+    .textSize = 14,
+    .cellSpacing = 115,
+    .pageWidth = 350,
+    .slipWidth = 50,
+    .window = {360, 115},
+};
+}  // namespace tablet
+
+std::string qualityColor(int rarity) { return ColorUtil::getLevelColorString(std::clamp(rarity - 1, 0, 6)); }
+
+}  // namespace
+
+void ItemImg::setItem(const DropItemInfo& drop) {
+    templateId_ = drop.itemTemplateId;
+    props_ = drop.props;
+    setImagePath(PathProxy::getItemIcon(drop.photo));
+}
+
+void ItemImg::clearItem() {
+    templateId_ = 0;
+    props_.clear();
+    dispose();
+}
+
+void ItemImg::showTips(Event& event) {
+    if (templateId_ == 0) return;
+    ItemCGMessage::CG_GET_ITEM_INFO_TIPS(templateId_, props_);
+    TipsPanel::requestPos = event.stagePoint;
+}
+
+HonorItem::HonorItem(const char* frame, int textSize) {
+    const auto box = add(make<Bitmap>(EmbedResource::getEmbedResource(frame)));
+    icon_ = make<ItemImg>();
+    icon_->setSize(iconSize, iconSize);
+    add(icon_, {(box->width() - iconSize) / 2, (box->height() - iconSize) / 2});
+    const double width = box->width() + 24;
+    name_ = add(TextUtils::createTextField("", {.size = textSize,
+                                                .color = 0xFFFFFF,
+                                                .align = Align::Center,
+                                                .width = width,
+                                                .height = textSize * 1.4,
+                                                .markup = true}),
+                {-12, box->height() + 2});
+}
+
+void HonorItem::setData(const DropItemInfo& drop) {
+    icon_->setItem(drop);
+    name_->setMarkup(TextUtils::getHtmlString(drop.dropItemName, qualityColor(drop.dropItemRarity)));
+}
+
+void HonorItem::clearData() {
+    icon_->clearItem();
+    name_->setText("");
+}
+
+void GuanQiaSlipContentBase::build() {
+    background_ = add(make<Bitmap>(EmbedResource::getEmbedResource(look_.background)));
+    const double inner = background_->width() - 2 * margin;
+    description_ = add(TextUtils::createTextField("", {.size = look_.textSize,
+                                                       .color = 0xFFFFFF,
+                                                       .width = inner,
+                                                       .height = look_.textSize * 3.2,
+                                                       .multiline = true,
+                                                       .bold = true,
+                                                       .outline = 0x222222}),
+                       {margin, margin});
+    const double labelY = margin + look_.textSize * 3.4;
+    add(TextUtils::createTextField(tr(rewardText) + "：",
+                                   {.size = look_.textSize, .color = 0xFFE08A, .bold = true, .outline = 0x222222}),
+        {margin, labelY});
+    pager_ = add(ViewScrollHolder::create({.pageWidth = look_.pageWidth, .dots = true, .slipWidth = look_.slipWidth}),
+                 {margin, labelY + look_.textSize * 1.6});
+    pager_->buttomBarPostionYOffset = look_.textSize * 1.6;  // below the names
+    // No wider than a page, so that nothing of the next one shows.
+    pager_->setClipRect(Rect{0, 0, std::min(look_.window.width, look_.pageWidth), look_.window.height});
+    practiceIcon_ = make<Bitmap>(EmbedResource::getEmbedResource("yueliIcon"));
+    practiceValue_ = TextUtils::createTextField("", {.size = look_.textSize, .color = 0xFFFFFF, .outline = 0x222222});
+    practiceIcon_->setPosition(inner / 2, labelY);
+    practiceValue_->setPosition(inner / 2 + practiceIcon_->width() + 4, labelY);
+    setY(StageManager::stageHeight() - background_->height() * scaleY());
+}
+
+void GuanQiaSlipContentBase::show() {
+    onShow_ = true;
+    if (!container_) return;
+    container_->addChild(this);
+    setY(StageManager::stageHeight() - background_->height() * scaleY());
+    setX(rightEdge());
+    Tween::to(this, slideTime).x(rightEdge() - background_->width() * scaleX());
+}
+
+void GuanQiaSlipContentBase::hide() {
+    onShow_ = false;
+    removeFromParent();
+}
+
+void GuanQiaSlipContentBase::setData(const MissionEnemyInfoData& stage, const std::vector<DropItemInfo>& drops) {
+    for (const auto& made : pages_) {
+        for (const auto& cell : made->cells) cell->clearData();
+    }
+    description_->setText(stage.enemyDes);
+    if (stage.exp > 0) {
+        addChild(practiceIcon_);
+        addChild(practiceValue_);
+        practiceValue_->setText(std::to_string(stage.exp));
+    } else {
+        practiceIcon_->removeFromParent();
+        practiceValue_->removeFromParent();
+    }
+    drops_ = drops;
+    const int count = std::max(1, int((drops_.size() + std::size_t(look_.perPage) - 1) / std::size_t(look_.perPage)));
+    for (int p = 0; p < std::min(count, int(pages_.size())); ++p) fill(*pages_[std::size_t(p)], p);
+    pager_->resetList({count, {this, &GuanQiaSlipContentBase::page}});
+}
+
+Ref<Node> GuanQiaSlipContentBase::page(int index) {
+    while (int(pages_.size()) <= index) {
+        const auto made = make<ListItem>();
+        for (int i = 0; i < look_.perPage; ++i) {
+            made->cells.push_back(
+                made->add(make<HonorItem>(look_.cellFrame, look_.textSize), {i * look_.cellSpacing, 0}));
+        }
+        pages_.push_back(made);
+        fill(*made, int(pages_.size()) - 1);
+    }
+    return pages_[std::size_t(index)];
+}
+
+void GuanQiaSlipContentBase::fill(ListItem& made, int index) {
+    for (int i = 0; i < look_.perPage; ++i) {
+        const std::size_t drop = std::size_t(index * look_.perPage + i);
+        drop < drops_.size() ? made.cells[std::size_t(i)]->setData(drops_[drop])
+                             : made.cells[std::size_t(i)]->clearData();
+    }
+}
+
+GuanQiaSlipContent::GuanQiaSlipContent(Sprite* container) : GuanQiaSlipContentBase(phone::look, container) {}
+
+double GuanQiaSlipContent::rightEdge() const { return 640 * GameConfig::layoutScale(); }
+
+WebGuanQiaSlipContent::WebGuanQiaSlipContent(Sprite* container) : GuanQiaSlipContentBase(tablet::look, container) {}
+
+void WebGuanQiaSlipContent::build() {
+    GuanQiaSlipContentBase::build();
+    resetViewScrollHolderWebPageNavPosition(navigatorPlace.x, navigatorPlace.y);
+}
+
+void WebGuanQiaSlipContent::resetViewScrollHolderWebPageNavPosition(double x, double y) {
+    pages()->resetWebPageNavPosition(x, y);
+}
+
+double WebGuanQiaSlipContent::rightEdge() const { return StageManager::stageWidth(); }

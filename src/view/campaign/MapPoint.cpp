@@ -1,0 +1,267 @@
+#include "view/campaign/MapPoint.h"
+
+#include "components/Button.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/MissionCGMessage.h"
+#include "net/message/data/CampaignData.h"
+#include "net/message/data/MissionEnemyData.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
+#include "resource/CommonEffectPngResource.h"
+#include "resource/Effect.h"
+#include "resource/EmbedResource.h"
+#include "shell/StageManager.h"
+#include "utils/ColorUtil.h"
+#include "utils/TextUtils.h"
+#include "view/common/tips/TipsPanel.h"
+
+namespace {
+
+constexpr const char* bossSheet = "missionBossEffect";
+constexpr int bossFrameTime = 300;  // milliseconds
+constexpr int starCells = 3;
+constexpr double labelWidth = 140;
+constexpr int unknownName = 332;  // Unknown
+constexpr int phoneTipsWidth = 250, phoneTipsTop = 160;
+
+Ref<Bitmap> picture(const char* key) { return make<Bitmap>(EmbedResource::getEmbedResource(key)); }
+
+namespace phone {
+constexpr MapPointBase::Look look{
+    .road = {"tuitu_road", "jingyingmap_road"},
+    .barrier = {"tuituzhalan", "jingyingzhalan"},
+    .namePlate = "minggeItemName",
+    .bonusSkin = "watchBonus",
+    .star = "tuitu_caseStar",
+    .noStar = "tuitu_blackStar",
+    .flag = "tuituqizi",
+    .newFunction = "missionNewFunc",
+    .boss = "missionBoss",
+    .pointer = "tuitu_pointer",
+    .plateWidth = 120,
+    .starSize = 30,
+    .textSize = 18,
+    .mirrorsPreviousPointer = false,
+    .plate = {26, -42},
+    .stars = {41, -16},
+    .bonus = {132, -48},
+    .marker = {60, 4},
+    .pointerAt = {46, -70},
+    .label = {16, -44},
+};
+}  // namespace phone
+
+namespace tablet {
+constexpr MapPointBase::Look look{
+    .road = {"webtuitu_road", "webjingyingmap_road"},
+    .barrier = {"webtuituzhalan", "webjingyingzhalan"},
+    .namePlate = "webMissionPointnameBg",
+    .bonusSkin = "webwatchBonus",
+    .star = "webMissionMapPointStar",
+    .noStar = "webMissionMapGrayStar",
+    .flag = "webtuituqizi",
+    .newFunction = "webTuiTuNewFunc",
+    .boss = "webTuiTuBoss",
+    .pointer = "webMissionPointer",
+    .plateWidth = 0,
+    .starSize = 25,
+    .textSize = 14,
+    .mirrorsPreviousPointer = true,
+    .plate = {20, -34},
+    .stars = {32, -12},
+    .bonus = {114, -40},
+    .marker = {48, 2},
+    .pointerAt = {38, -58},
+    .label = {0, -36},
+};
+}  // namespace tablet
+
+}  // namespace
+
+WebBossEffect::WebBossEffect() : effect_(make<Effect>(this)) {
+    setTouchable(false);
+    CommonEffectPngResource::loadEffectResource(bossSheet, {this, &WebBossEffect::sheetLoaded});
+}
+
+void WebBossEffect::start() {
+    const Ref<FrameList> frames = CommonEffectPngResource::getEffect(bossSheet);
+    waiting_ = !frames;
+    if (waiting_) return;
+    effect_->dispose();
+    effect_->setSource(frames);
+    effect_->show(Effect::forEver, Effect::onTop, bossFrameTime);
+}
+
+void WebBossEffect::hide() {
+    waiting_ = false;
+    effect_->dispose();
+    removeFromParent();
+}
+
+void WebBossEffect::sheetLoaded() {
+    if (waiting_) start();
+}
+
+WebBossEffect* WebBossEffectSingleton::getBossEffect() { return singleton<WebBossEffect>(); }
+
+MapPointBase::MapPointBase(const Look& look, int index, int mapType, Callback<void(int)> onTap)
+    : look_(look), index_(index), mapType_(mapType == 1 ? 1 : 0), onTap_(std::move(onTap)) {}
+
+void MapPointBase::build() {
+    road_ = add(make<Bitmap>());
+    badge_ = add(make<Bitmap>(), look_.marker);
+    plate_ = add(picture(look_.namePlate), look_.plate);
+    if (look_.plateWidth > 0) plate_->setWidth(look_.plateWidth);
+    bonus_ = add(Button::create("", {this, &MapPointBase::askBonus}, {.skin = look_.bonusSkin}), look_.bonus);
+    name_ = add(TextUtils::createTextField("", {.size = look_.textSize,
+                                                .color = 0xFFFFFF,
+                                                .align = Align::Center,
+                                                .width = plate_->width(),
+                                                .height = plate_->height(),
+                                                .outline = 0x3A2410}),
+                look_.plate);
+    starBar_ = add(make<Bitmap>(), look_.stars);
+    drawStars(0);
+}
+
+void MapPointBase::setData(int direction) {
+    if (std::exchange(direction_, direction) == direction) return;
+    road_->setImage(EmbedResource::getEmbedResource(look_.road[mapType_]));
+}
+
+void MapPointBase::setPointData(const MissionEnemyInfoData& stage, int stateId) {
+    stateId_ = stateId;
+    enemyId_ = stage.enemyId;
+    defeated_ = stage.defeated;
+    name_->setText(stage.enemyName.empty() ? tr(unknownName) + std::to_string(stage.index) : stage.enemyName);
+    drawStars(stage.evaluate);
+    WebBossEffect* boss = WebBossEffectSingleton::getBossEffect();
+    const auto hideBoss = [&] {
+        if (boss->parent() == this) boss->hide();
+    };
+    if (stage.defeated == 0 && stage.isBoss != 0) {
+        if (flag_) flag_->setVisible(false);
+        if (barrier_) barrier_->setVisible(false);
+        add(Ref<WebBossEffect>(boss), look_.marker + Point{24, 24});
+        boss->start();
+    } else if (stage.defeated == 0) {
+        if (flag_) flag_->setVisible(false);
+        marker(barrier_, look_.barrier[mapType_])->setVisible(true);
+        hideBoss();
+    } else if (stage.defeated == 1) {
+        if (barrier_) barrier_->setVisible(false);
+        marker(flag_, look_.flag)->setVisible(true);
+        hideBoss();
+    }
+}
+
+Bitmap* MapPointBase::marker(Ref<Bitmap>& picture, const char* key) {
+    if (!picture) picture = add(::picture(key), look_.marker);
+    return picture;
+}
+
+void MapPointBase::setPointState(const MissionStageInfoAddFuncData* mark) {
+    const char* key = nullptr;
+    if (mark && defeated_ == 0) {
+        key = mark->funcShow == 1 ? look_.newFunction : mark->isBoss == 1 ? look_.boss : nullptr;
+    } else if (mark && mark->isBoss == 1) {
+        key = look_.boss;
+    }
+    badge_->setImage(key ? EmbedResource::getEmbedResource(key).get() : nullptr);
+}
+
+void MapPointBase::drawStars(int count) {
+    stars_ = count;
+    const auto bar = make<Image>(look_.starSize * starCells, look_.starSize);
+    for (int cell = 0; cell < starCells; ++cell) {
+        const char* key = starAt(cell, count);
+        if (!key) continue;
+        const Ref<Image> star = EmbedResource::getEmbedResource(key);
+        const Point centred{double(cell * look_.starSize + (look_.starSize - star->width()) / 2),
+                            double((look_.starSize - star->height()) / 2)};
+        bar->copyPixels(*star, star->rect(), centred, true);
+    }
+    starBar_->setImage(bar);
+}
+
+void MapPointBase::askBonus() {
+    if (stateId_ == 0) return;
+    TipsPanel::requestPos = tipsPosition();
+    MissionCGMessage::CG_MISSION_TIPS_INFO(stateId_, enemyId_);
+}
+
+void MapPointBase::becomeNeighbour(std::string_view mapName, bool mirrored) {
+    neighbour_ = true;
+    if (!pointer_) pointer_ = add(picture(look_.pointer), look_.pointerAt);
+    pointer_->setImage(EmbedResource::getEmbedResource(look_.pointer));
+    pointer_->setScaleX(mirrored ? -1 : 1);
+    pointer_->setX(look_.pointerAt.x + (mirrored ? pointer_->width() : 0));
+    if (!label_) {
+        label_ = add(TextUtils::createTextField("", {.size = look_.textSize + 2,
+                                                     .color = 0xFFFFFF,
+                                                     .align = Align::Center,
+                                                     .width = labelWidth,
+                                                     .height = look_.textSize * 1.6,
+                                                     .bold = true,
+                                                     .outline = 0x1F3A5A}),
+                     look_.label);
+        label_->setFilters({TextUtils::getGlowFilter(0x1F3A5A, 4)});
+    }
+    label_->setText(mapName);
+    pointer_->setVisible(true);
+    label_->setVisible(true);
+    plate_->removeFromParent();
+    name_->removeFromParent();
+    bonus_->removeFromParent();
+}
+
+void MapPointBase::dropFurniture() {
+    plate_->removeFromParent();
+    name_->removeFromParent();
+    bonus_->removeFromParent();
+    starBar_->removeFromParent();
+}
+
+void MapPointBase::setPreMapPoint(std::string_view mapName) { becomeNeighbour(mapName, look_.mirrorsPreviousPointer); }
+
+void MapPointBase::clearPreData() {
+    dropFurniture();
+    if (pointer_) pointer_->removeFromParent();
+    if (label_) label_->setText("");
+}
+
+void MapPointBase::setNextMapPoint(std::string_view mapName) {
+    becomeNeighbour(mapName, !look_.mirrorsPreviousPointer);
+}
+
+void MapPointBase::clearNextData() { dropFurniture(); }
+
+void MapPointBase::tapItem(Event& event) {
+    if (!onTap_) return;
+    bool onTile = false;
+    if (Image* tile = road_->image()) {
+        const Point at = road_->globalToLocal(event.stagePoint);
+        const int x = int(at.x), y = int(at.y);
+        onTile = at.x >= 0 && at.y >= 0 && x < tile->width() && y < tile->height() && tile->pixel(x, y) != 0;
+    }
+    if (onTile || neighbour_) onTap_(index_);
+}
+
+MapPoint::MapPoint(int index, int mapType, Callback<void(int)> onTap)
+    : MapPointBase(phone::look, index, mapType, std::move(onTap)) {}
+
+Point MapPoint::tipsPosition() const {
+    return {double(int((StageManager::stageWidth() - phoneTipsWidth) / 2)), phoneTipsTop};
+}
+
+const char* MapPoint::starAt(int cell, int count) const {
+    if (count < 0 || count > starCells) return nullptr;
+    return cell < count ? phone::look.star : phone::look.noStar;
+}
+
+WebMapPoint::WebMapPoint(int index, int mapType, Callback<void(int)> onTap)
+    : MapPointBase(tablet::look, index, mapType, std::move(onTap)) {}
+
+const char* WebMapPoint::starAt(int cell, int count) const {
+    return cell < count ? tablet::look.star : tablet::look.noStar;
+}

@@ -1,0 +1,341 @@
+#include "view/campaign/MissionMapFace.h"
+
+#include "components/ButtonWithTips.h"
+#include "components/MoneyItem.h"
+#include "lang/Texts.h"
+#include "model/PlayerDataLocator.h"
+#include "model/TuiTuModelLocator.h"
+#include "net/message/c2s/HumanCGMessage.h"
+#include "net/message/c2s/MissionCGMessage.h"
+#include "net/message/s2c/MissionGCMessage.h"
+#include "resource/EmbedResource.h"
+#include "resource/SoundManager.h"
+#include "shell/GameConfig.h"
+#include "shell/Observable.h"
+#include "shell/StageManager.h"
+#include "shell/constants/BattleType.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "shell/events/BattleEvents.h"
+#include "shell/events/HudEvents.h"
+#include "shell/events/MapEvents.h"
+#include "shell/events/TutorialEvents.h"
+#include "utils/StringUtil.h"
+#include "utils/TextUtils.h"
+#include "view/campaign/GuanQiaSlipContent.h"
+#include "view/campaign/MissionMap.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/tips/TipsPanel.h"
+#include "view/common/tips/TipsType.h"
+
+namespace {
+
+constexpr int enterMapText = 153, shareText = 532, sweepText = 258;  // Enter Map, Share, Sweep
+constexpr int blissText = 10296, blessedText = 10297, questGoldText = 10298;
+constexpr const char* blessingGreen = "#22ab37";
+constexpr double designWidth = 640;
+constexpr Color glowInk = 0x4A2A00;
+
+namespace phone {
+constexpr MissionMapFaceBase::Look look{
+    .phone = true,
+    .experience = {15, 20},
+    .stamina = {500, 10},
+    .buyPower = {575, 20},
+    .textSize = 20,
+    .ink = 0xFFFFFF,
+    .buyPowerSkin = "addTiaozhantimes",
+    .blessing = "wealthIcon",
+    .nameWidth = 200,
+    .shareBelow = 48,
+    .shareSize = 20,
+    .tipsWidth = 160,
+    .tipsTitleSize = 20,
+};
+constexpr double bandHeight = 70, bandAlpha = 0.5;
+constexpr double backFromBottom = 120, eliteBackFromBottom = 100;
+constexpr Point sweepAt{523, 75};
+}  // namespace phone
+
+namespace tablet {
+const MissionMapFaceBase::Look& look() {
+    static const MissionMapFaceBase::Look made{
+        .phone = false,
+        .experience = {15, 20},
+        .textSize = GameConfig::isIpad() ? 16 : 13,
+        .ink = 0x351300,
+        .buyPowerSkin = "webAddBtn",
+        .blessing = "webWealthIcon",
+        .nameWidth = 160,
+        .shareBelow = 33,
+        .shareSize = 12,
+        .tipsWidth = 150,
+        .tipsTitleSize = 14,
+    };
+    return made;
+}
+constexpr double staminaGap = 3, buyPowerAfter = 40, blessingAfter = 73;
+constexpr Point ipadBack{19, 685}, webBack{19, 500};
+}  // namespace tablet
+
+constexpr MissionMapFaceBase::Kind normalPhone{FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "tuitu_top_name",
+                                               32};
+constexpr MissionMapFaceBase::Kind elitePhone{FaceType::FACE_JINGYINGMAP, 1, BattleType::SPECIAL_MISSION,
+                                              "jingyingMapTitleBg", 24};
+const MissionMapFaceBase::Kind& normalTablet() {
+    static const MissionMapFaceBase::Kind made{FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "webMissionMapTop",
+                                               GameConfig::isIpad() ? 16 : 14};
+    return made;
+}
+const MissionMapFaceBase::Kind& eliteTablet() {
+    static const MissionMapFaceBase::Kind made{
+        FaceType::FACE_JINGYINGMAP,     1,  BattleType::SPECIAL_MISSION,   "webjingyingMapTitleBg",
+        GameConfig::isIpad() ? 18 : 14, 30, GameConfig::isIpad() ? 14 : 12};
+    return made;
+}
+
+double stageWidth() { return GameConfig::isPhone() ? designWidth : StageManager::stageWidth(); }
+
+/// The normal campaign leaves for the home face, where the HUD presents the function that has just opened.
+bool giveWayToNewFunction(MissionMapBase* map) {
+    PlayerDataLocator* player = PlayerDataLocator::getInstance();
+    if (player->getAddMainButtonLen() == 0) return false;
+    if (map) map->waitShowHappy = false;
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    const int id = player->addOneMainButton().front()->id;
+    if (id == MainFuncButtonType::JEWEL_UNION || id == MainFuncButtonType::CHALLENGE_GUI_GU) {
+        NResponder::dispatch(ApplicationCMD::GAMESCENE_ADD_FUNCTIONBUTTON, true);
+    } else {
+        NResponder::dispatch(ApplicationCMD::GAMESCENE_ADD_NEW_FUNCTION);
+    }
+    return true;
+}
+
+}  // namespace
+
+void ZhuFuImg::showTips(Event& event) {
+    const auto& blessing = PlayerDataLocator::getInstance()->zhuFuMessage;
+    if (!blessing || blessing->num <= 0) return;
+    const bool phone = GameConfig::isPhone();
+    const std::string markup =
+        TextUtils::getHtmlString(tr(blissText), "#ffffff", phone ? 20 : 14) + "<br>" +
+        TextUtils::getHtmlString(tr(blessedText) + std::to_string(blessing->num), blessingGreen) + "<br>" +
+        TextUtils::getHtmlString(tr(questGoldText) + " +" + std::to_string(blessing->effect) + "%", blessingGreen);
+    TipsPanel::getInstance()->show(markup, event.stagePoint, {.width = phone ? 160 : 150});
+}
+
+void MissionMapFaceBase::initFace() {
+    addHeader();
+    addControls();
+    if (look_.phone) GameConfig::resetContainer(this);
+    followPlayer();
+    subscribe();
+}
+
+void MissionMapFaceBase::addHeader() {
+    if (look_.phone) {
+        const auto band = add(make<Shape>());
+        band->graphics()
+            .beginFill(0, phone::bandAlpha)
+            .drawRect(0, 0, std::max(designWidth, StageManager::stageWidth()), phone::bandHeight);
+    }
+    const MoneyLook amounts{.offset = {30, 2}, .size = look_.textSize, .color = look_.ink, .tip = true};
+    expItem_ = add(make<MoneyItem>(MoneyKind::Experience, amounts), look_.experience);
+    tiLiItem_ = add(make<MoneyItem>(MoneyKind::Stamina, amounts), look_.stamina);
+    addTiliBtn_ = add(
+        Button::create<ButtonWithTips>("", {forever, &HumanCGMessage::CG_BUY_POWER_TIME}, {.skin = look_.buyPowerSkin}),
+        look_.buyPower);
+    addTiliBtn_->tipsId = TipsType::BUY_POWER_TIPS;
+    zhuFuImg_ = add(make<ZhuFuImg>(EmbedResource::getEmbedResource(look_.blessing)));
+    zhuFuImg_->setVisible(false);
+
+    const auto plate = add(make<Bitmap>(EmbedResource::getEmbedResource(kind_.titlePlate)));
+    plate->setX((stageWidth() - plate->width()) / 2);
+    const double nameTop = look_.phone ? 6 : 8;
+    mapName_ = add(TextUtils::createTextField("", {.size = kind_.nameSize,
+                                                   .color = 0xFFFFFF,
+                                                   .align = Align::Center,
+                                                   .width = look_.nameWidth,
+                                                   .height = kind_.nameSize * 1.4,
+                                                   .bold = true}),
+                   {(stageWidth() - look_.nameWidth) / 2, nameTop});
+    mapName_->setFilters({TextUtils::getGlowFilter(glowInk, 6)});
+    const int shareSize = kind_.shareSize > 0 ? kind_.shareSize : look_.shareSize;
+    finishRate_ = add(
+        TextUtils::createTextField("", {.size = shareSize,
+                                        .color = 0xFFFFFF,
+                                        .align = Align::Center,
+                                        .width = look_.nameWidth,
+                                        .height = shareSize * 1.6,
+                                        .markup = true}),
+        {(stageWidth() - look_.nameWidth) / 2, nameTop + (kind_.shareBelow > 0 ? kind_.shareBelow : look_.shareBelow)});
+    finishRate_->setFilters({TextUtils::getGlowFilter(glowInk, 6)});
+    showBackBtn({this, &MissionMapFaceBase::goBack})->setPosition(backPlace());
+}
+
+void MissionMapFaceBase::followPlayer() {
+    const auto human = PlayerDataLocator::getInstance()->humanInfo;
+    if (!human) return;
+    BindingUtils::bindSetter<s32>(
+        {this,
+         [this](int exp) {
+             expItem_->setText(look_.phone ? StringUtil::getMoneyString(exp)
+                                           : StringUtil::insertDelimiter(std::to_string(exp)));
+             expItem_->detailMoney = exp;
+             if (look_.phone) return;
+             // The strength and its buttons follow the practice.
+             const double staminaX = look_.experience.x + expItem_->getWidth() + tablet::staminaGap;
+             tiLiItem_->setX(staminaX);
+             placeTabletButtons();
+         }},
+        human->exp);
+    BindingUtils::bindSetter<s32>({this,
+                                   [this](int power) {
+                                       tiLiItem_->setText(StringUtil::insertDelimiter(std::to_string(power)));
+                                       tiLiItem_->detailMoney = power;
+                                       if (!look_.phone) placeTabletButtons();
+                                   }},
+                                  human->power);
+    if (!look_.phone) tiLiItem_->setY(look_.experience.y);
+}
+
+/// The buttons stand 40 and 73 after the strength's left edge, or after its amount when that is longer.
+void MissionMapFaceBase::placeTabletButtons() {
+    const double start = tiLiItem_->x();
+    const double buy = start + std::max(tablet::buyPowerAfter, tiLiItem_->getWidth() + 4.0);
+    addTiliBtn_->setPosition(buy, look_.experience.y - 6);
+    zhuFuImg_->setPosition(std::max(start + tablet::blessingAfter, buy + addTiliBtn_->width() + 6),
+                           look_.experience.y - 6);
+}
+
+void MissionMapFaceBase::subscribe() {
+    using namespace ApplicationCMD;
+    NResponder::add(TUITU_MAP_INFO, this, &MissionMapFaceBase::mapArrived);
+    NResponder::add(TUITU_GUANQIA_INFO, this, &MissionMapFaceBase::stageArrived);
+    NResponder::add(BATTLE_FIGHT_END, this, [this](int stars, int battleType) {
+        if (map_ && stars > 0 && battleType == kind_.battleType) map_->waitShowHappy = true;
+    });
+    const auto marksEvent = kind_.mapType == 1 ? JING_YING_TUITU_MAP_NEW_FUNCTION_OPEN : TUITU_MAP_NEW_FUNCTION_OPEN;
+    NResponder::add(marksEvent, this, [this](const std::vector<MissionStageInfoAddFuncData>& marks) {
+        if (map_) map_->showNewFunctionPoint(marks);
+    });
+}
+
+void MissionMapFaceBase::afterShow() {
+    BaseFace::afterShow();
+    if (!map_) {
+        map_ = makeMap();
+        addChildAt(map_, 0);
+    }
+    if (!stepAside()) {
+        MaskLoading::show(MaskLoadingType::TUITU_ENTER_MAP_PROGRESS);
+        const auto& route = TuiTuModelLocator::getInstance()->autoSearchRoadData;
+        route ? MissionCGMessage::CG_ENTER_MISSION_STAGE(route->stateId, route->missionType)
+              : MissionCGMessage::CG_ENTER_MISSION_STAGE(0, kind_.mapType);
+        SoundManager::setMusicId(SoundConfig::GAME_TUTUI_SCENE_MUSIC);
+        SoundManager::playMusic();
+    }
+    const auto& blessing = PlayerDataLocator::getInstance()->zhuFuMessage;
+    zhuFuImg_->setVisible(blessing && blessing->num > 0);
+    placeBlessing();
+    shown();
+}
+
+void MissionMapFaceBase::placeBlessing() {
+    if (!look_.phone) return;
+    zhuFuImg_->setPosition(expItem_->x() + expItem_->getWidth() * expItem_->scaleX() + 4, expItem_->y());
+}
+
+void MissionMapFaceBase::mapArrived(const gc::GC_ENTER_MISSION_STAGE& message) {
+    if (message.stage.missionType != kind_.mapType || !map_) return;
+    setData(message.stage, message.stagesBefore, message.stagesAfter, message.enemies);
+}
+
+void MissionMapFaceBase::setData(const MissionStageInfoData& map, const std::vector<MissionStageInfoData>& previous,
+                                 const std::vector<MissionStageInfoData>& next,
+                                 const std::vector<MissionEnemyInfoData>& stages) {
+    mapInfo_ = map;
+    map_->setMapBgImage(map.background);
+    mapName_->setText(map.name);
+    showShare(map.finishRate);
+    map_->setData(stages, previous, next, map);
+    MaskLoading::hide(MaskLoadingType::TUITU_ENTER_MAP_PROGRESS);
+    auto& route = TuiTuModelLocator::getInstance()->autoSearchRoadData;
+    if (route && route->missionType == kind_.mapType) map_->moveToEnemy(route->enemyId);
+    route.reset();
+}
+
+void MissionMapFaceBase::stageArrived(const gc::MissionEnemyDetails& details) {
+    if (details.enemy.enemyType != kind_.mapType) return;
+    if (!slipContent_) {
+        slipContent_ = makeSlipContent();
+        if (look_.phone && GameConfig::isAndroid()) {
+            slipContent_->setScaleX(GameConfig::width_Efficient);
+            slipContent_->setScaleY(GameConfig::height_Efficient);
+        }
+    }
+    if (!slipContent_->onShow()) slipContent_->show();
+    slipContent_->setData(details.enemy, details.drops);
+    if (kind_.mapType == 1 && map_) map_->showResetBtun(details.enemy.showReset, details.enemy.canReset);
+}
+
+void MissionMapFaceBase::goBack() { FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true); }
+
+MissionMapFace::MissionMapFace() : MissionMapFaceBase(normalPhone, phone::look) { ins = this; }
+
+Ref<MissionMapBase> MissionMapFace::makeMap() { return make<MissionMap>(kind_.mapType); }
+Ref<GuanQiaSlipContentBase> MissionMapFace::makeSlipContent() { return make<GuanQiaSlipContent>(this); }
+void MissionMapFace::showShare(int rate) { finishRate_->setText(tr(shareText) + ":" + std::to_string(rate) + "%"); }
+Point MissionMapFace::backPlace() const {
+    return {3, StageManager::stageHeight() / GameConfig::height_Efficient - phone::backFromBottom};
+}
+bool MissionMapFace::stepAside() { return giveWayToNewFunction(map_); }
+void MissionMapFace::shown() { NResponder::dispatch(ApplicationCMD::DATA_GOT); }
+
+WebMissionMapFace::WebMissionMapFace() : MissionMapFaceBase(normalTablet(), tablet::look()) {}
+
+void WebMissionMapFace::initFace() {
+    MissionMapFaceBase::initFace();
+    mapName_->setText(tr(enterMapText));
+    showShare(0);
+}
+
+Ref<MissionMapBase> WebMissionMapFace::makeMap() { return make<WebMissionMap>(kind_.mapType); }
+Ref<GuanQiaSlipContentBase> WebMissionMapFace::makeSlipContent() { return make<WebGuanQiaSlipContent>(this); }
+void WebMissionMapFace::showShare(int rate) {
+    finishRate_->setMarkup(TextUtils::getHtmlString(tr(shareText) + "：", "#ffffff", 12) +
+                           TextUtils::getHtmlString(std::to_string(rate) + "%", "#ffffff", 13));
+}
+Point WebMissionMapFace::backPlace() const { return GameConfig::isIpad() ? tablet::ipadBack : tablet::webBack; }
+bool WebMissionMapFace::stepAside() { return giveWayToNewFunction(map_); }
+
+JingYingMapFace::JingYingMapFace() : MissionMapFaceBase(elitePhone, phone::look) {}
+
+void JingYingMapFace::addControls() {
+    const auto sweep = [this] {
+        if (mapInfo_) sweepMap(*mapInfo_);
+    };
+    sweepButton =
+        add(Button::create(tr(sweepText), {this, sweep}, {.skin = "buttonshortRed", .size = 20, .color = 0xFFFFFF}),
+            phone::sweepAt);
+}
+
+Ref<MissionMapBase> JingYingMapFace::makeMap() { return make<MissionMap>(kind_.mapType); }
+Ref<GuanQiaSlipContentBase> JingYingMapFace::makeSlipContent() { return make<GuanQiaSlipContent>(this); }
+void JingYingMapFace::showShare(int rate) { finishRate_->setText(tr(shareText) + ":" + std::to_string(rate) + "%"); }
+Point JingYingMapFace::backPlace() const {
+    return {3, StageManager::stageHeight() / GameConfig::height_Efficient - phone::eliteBackFromBottom};
+}
+
+WebJingyingMapFace::WebJingyingMapFace() : MissionMapFaceBase(eliteTablet(), tablet::look()) {}
+
+Ref<MissionMapBase> WebJingyingMapFace::makeMap() { return make<WebMissionMap>(kind_.mapType); }
+Ref<GuanQiaSlipContentBase> WebJingyingMapFace::makeSlipContent() {
+    const auto pane = make<WebGuanQiaSlipContent>(this);
+    pane->resetViewScrollHolderWebPageNavPosition(100, 93);
+    return pane;
+}
+void WebJingyingMapFace::showShare(int rate) {
+    finishRate_->setText(tr(shareText) + "：" + std::to_string(rate) + "%");
+}
+Point WebJingyingMapFace::backPlace() const { return GameConfig::isIpad() ? tablet::ipadBack : tablet::webBack; }

@@ -1,0 +1,58 @@
+#include "components/Button.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/campaign/MapPoint.h"
+#include "view/campaign/MissionMap.h"
+#include "view/campaign/MissionMapFace.h"
+#include "view/campaign/StagePlan.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/MaskLoading.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+class CampaignGallery : public testing::TestWithParam<TreeAndLanguage> {
+protected:
+    void shot(const std::string& name) {
+        galleryShot(player.shotName("campaign-" + name));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    }
+    MissionMapBase& open(int function) {
+        tapFunction(player, function);
+        player.wait(2s);
+        return *player.all<MissionMapFaceBase>().at(0)->map();
+    }
+    /// Walks to the stage, wins it and comes back to the map.
+    void win(MissionMapBase& map, int stage) {
+        player.tapAt(map.mapPoints.at(std::size_t(stage))
+                         ->localToGlobal(GameConfig::isPhone() ? StagePlan::phone::stand : StagePlan::tablet::stand));
+        player.wait(4s);
+        player.tap(map.startBar.get());
+        player.wait(500ms);
+        MaskLoading::hide(MaskLoadingType::BATTLE_GET_REPORT_PROGRESS);
+        FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        player.wait(500ms);
+        open(MainFuncButtonType::MISSION_MAP);
+    }
+
+    Player player = std::apply(enterGame, GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, CampaignGallery, bothTreesAndLanguages);
+
+TEST_P(CampaignGallery, Maps) {
+    MissionMapBase& map = open(MainFuncButtonType::MISSION_MAP);
+    shot("map");
+    player.tap(player.all<MissionMapFaceBase>().at(0)->backBtn.get());
+    open(MainFuncButtonType::JINGYING_MAP);
+    shot("elite");
+    player.tap(player.all<MissionMapFaceBase>().at(0)->backBtn.get());
+    open(MainFuncButtonType::MISSION_MAP);
+    win(map, 4);
+    win(map, 5);
+    shot("finished");  // on the phone, the way on to the next map
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+#include "components/Button.h"
+#include "components/ButtonWithTips.h"
+#include "components/MissionGoEffect.h"
+#include "model/PlayerDataLocator.h"
+#include "model/TuiTuModelLocator.h"
+#include "model/battle/BattleReportCenter.h"
+#include "model/battle/WebGroupBattleReportCenter.h"
+#include "net/message/s2c/MissionGCMessage.h"
+#include "platform/text/TextField.h"
+#include "resource/figures/Runner.h"
+#include "shell/GameConfig.h"
+#include "shell/ReflectUtil.h"
+#include "shell/constants/BattleType.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "shell/events/BattleEvents.h"
+#include "shell/events/TutorialEvents.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/campaign/GuanQiaSlipContent.h"
+#include "view/campaign/MapPoint.h"
+#include "view/campaign/MissionMap.h"
+#include "view/campaign/MissionMapFace.h"
+#include "view/campaign/StagePlan.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/tutorial/GuideManager.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+/// The campaign messages that the client sent, without the others.
+std::vector<Frame> campaignSent(Player& player) {
+    std::vector<Frame> found;
+    for (const Frame& frame : player.sent()) {
+        if ((frame.id >= 3001 && frame.id <= 3012) || frame.id == MessageType::CG_OPEN_CLEAN_MISSION_DLG)
+            found.push_back(frame);
+    }
+    return found;
+}
+
+class Campaign : public testing::TestWithParam<std::string> {
+protected:
+    MissionMapFaceBase& open(int function) {
+        tapFunction(player, function);
+        player.wait(1s);
+        return *player.all<MissionMapFaceBase>().at(0);
+    }
+    MissionMapFaceBase& openNormal() { return open(MainFuncButtonType::MISSION_MAP); }
+    MissionMapFaceBase& openElite() { return open(MainFuncButtonType::JINGYING_MAP); }
+    /// Leaves for the home face and comes back, which asks for the map again.
+    void reopen(int function) {
+        FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        player.wait(500ms);
+        open(function);
+    }
+
+    /// Taps the point where the runner would stand on it.
+    void tapPoint(MapPointBase* point) {
+        player.tapAt(point->localToGlobal(GameConfig::isPhone() ? StagePlan::phone::stand : StagePlan::tablet::stand));
+    }
+    void tapStage(MissionMapBase& map, int stage) {
+        tapPoint(map.mapPoints.at(std::size_t(stage)));
+        player.wait(4s);
+    }
+    /// The battle's loading screen takes the mask away, as the battle would.
+    void fight(MissionMapBase& map) {
+        player.tap(map.startBar.get());
+        player.wait(500ms);
+        MaskLoading::hide(MaskLoadingType::BATTLE_GET_REPORT_PROGRESS);
+    }
+
+    Player player = enterGame(GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, Campaign, bothTrees);
+
+TEST_P(Campaign, TheMapOpensOnTheStageBeforeTheFurthestAndShowsItsDetails) {
+    MissionMapFaceBase& face = openNormal();
+    EXPECT_EQ(campaignSent(player), frames({{3001, "00000000 00000000"}, {3003, "00000001 00000068"}}));
+    MissionMapBase& map = *face.map();
+    EXPECT_EQ(map.mapPoints.size(), 6u);
+    EXPECT_EQ(map.runner()->currentIndex, 3);
+    EXPECT_EQ(map.goEffect->index, 4);
+    EXPECT_TRUE(map.startBar->shown());
+    EXPECT_TRUE(map.saoDangBar && map.saoDangBar->shown()) << "the stage is beaten";
+    EXPECT_TRUE(player.sees("Old Town"));
+    EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "Share:66%" : "Share："));
+    EXPECT_TRUE(player.sees("Win Tea House over to your company's side."));
+    EXPECT_TRUE(face.slipContent()->onShow());
+    EXPECT_TRUE(player.sees("Locked") || player.sees("Ceremony Zone"));
+}
+
+TEST_P(Campaign, StartIsTappedOnceInItsLockAndTheMarkedStageIsAGroupBattle) {
+    MissionMapBase& map = *openNormal().map();
+    campaignSent(player);
+    fight(map);
+    fight(map);
+    EXPECT_EQ(campaignSent(player), frames({{3005, "00000001 00000068"}}));
+    EXPECT_TRUE(WebGroupBattleReportCenter::getInstance()->report());
+
+    tapStage(map, 4);
+    EXPECT_EQ(map.runner()->currentIndex, 4);
+    EXPECT_EQ(campaignSent(player), frames({{3003, "00000001 00000069"}}));
+    fight(map);
+    EXPECT_EQ(campaignSent(player), frames({{3005, "00000001 00000069"}}));
+    ASSERT_TRUE(BattleReportCenter::getInstance()->report());
+    EXPECT_EQ(BattleReportCenter::getInstance()->battleType, BattleType::MISSION);
+}
+
+TEST_P(Campaign, AWonStageShowsItsStarsAndACheerOnReturn) {
+    MissionMapBase& map = *openNormal().map();
+    tapStage(map, 4);
+    fight(map);
+    NResponder::dispatch(ApplicationCMD::BATTLE_FIGHT_END, 3, BattleType::MISSION);
+    reopen(MainFuncButtonType::MISSION_MAP);
+    EXPECT_EQ(map.mapPoints.at(4)->stars(), 3);
+    EXPECT_EQ(map.runner()->currentAction(), ActionType::HAPPY);
+    EXPECT_EQ(map.goEffect->index, 5) << "the boss may be fought now";
+
+    NResponder::dispatch(ApplicationCMD::BATTLE_FIGHT_END, 0, BattleType::MISSION);
+    NResponder::dispatch(ApplicationCMD::BATTLE_FIGHT_END, 2, BattleType::SPECIAL_MISSION);
+    player.wait(3s);
+    reopen(MainFuncButtonType::MISSION_MAP);
+    EXPECT_NE(map.runner()->currentAction(), ActionType::HAPPY) << "a lost or an elite battle is not cheered here";
+}
+
+TEST_P(Campaign, FinishingAMapOpensTheNextWhichItsPointLeadsTo) {
+    MissionMapBase& map = *openNormal().map();
+    tapStage(map, 4);
+    fight(map);
+    reopen(MainFuncButtonType::MISSION_MAP);
+    campaignSent(player);
+    tapPoint(map.nextPoint());
+    EXPECT_THAT(campaignSent(player), IsEmpty()) << "the next map is locked";
+
+    tapStage(map, 5);
+    fight(map);
+    reopen(MainFuncButtonType::MISSION_MAP);
+    if (GameConfig::isPhone()) {
+        EXPECT_TRUE(dynamic_cast<MissionMap&>(map).firstDoneMap);
+        EXPECT_TRUE(player.sees("Click Ceremony"));
+    }
+    campaignSent(player);
+    tapPoint(map.nextPoint());
+    player.wait(1s);
+    EXPECT_EQ(campaignSent(player), frames({{3001, "00000002 00000000"}}));
+    EXPECT_TRUE(player.sees("Ceremony Zone"));
+    EXPECT_EQ(map.runner()->currentIndex, MissionMapBase::entry);
+    EXPECT_EQ(map.goEffect->index, 0);
+    EXPECT_EQ(GuideManager::getInstance()->currentGuideStep(), nullptr);
+}
+
+TEST_P(Campaign, AnEliteStageIsResetBeforeItIsFoughtAgain) {
+    MissionMapBase& map = *openElite().map();
+    EXPECT_EQ(campaignSent(player), frames({{3001, "00000000 00000001"}, {3003, "0000000b 0000044e"}}));
+    ASSERT_TRUE(map.resetBar);
+    EXPECT_TRUE(map.resetBar->shown());
+    EXPECT_FALSE(map.startBar->shown());
+    EXPECT_FALSE(map.saoDangBar) << "elite stages have no repeated battles";
+
+    player.tap(map.resetBar.get());
+    player.wait(500ms);
+    EXPECT_EQ(campaignSent(player), frames({{3006, "0000000b 0000044e"}}));
+    EXPECT_FALSE(map.resetBar->shown());
+    fight(map);
+    EXPECT_EQ(campaignSent(player), frames({{3005, "0000000b 0000044e"}}));
+    EXPECT_EQ(BattleReportCenter::getInstance()->battleType, BattleType::SPECIAL_MISSION);
+}
+
+TEST_P(Campaign, EachFaceTakesOnlyItsOwnMapType) {
+    MissionMapBase& elite = *openElite().map();
+    const auto stage = elite.stages().at(1);
+    auto flags = stage;
+    flags.showReset = 1;
+    flags.canReset = 0;
+    player.receive(gc::GC_MISSION_ENEMY_INFO{{flags, {}}});
+    EXPECT_TRUE(elite.startBar->shown()) << "Reset needs both flags";
+    EXPECT_FALSE(elite.resetBar->shown());
+
+    // A normal route that waits when an elite map is drawn moves nothing, and is gone.
+    TuiTuModelLocator::getInstance()->autoSearchRoadData = TuiTuModelLocator::Route{0, 1, 105};
+    player.receive(gc::GC_ENTER_MISSION_STAGE{.stage = *TuiTuModelLocator::getInstance()->currentMapData,
+                                              .enemies = elite.stages()});
+    player.wait(2s);
+    EXPECT_EQ(elite.runner()->currentIndex, 1);
+    EXPECT_FALSE(TuiTuModelLocator::getInstance()->autoSearchRoadData);
+
+    player.tap(player.all<MissionMapFaceBase>().at(0)->backBtn.get());
+    MissionMapBase& normal = *openNormal().map();
+    MissionStageInfoData foreign{.stateId = 12, .name = "Elsewhere", .opened = 1, .missionType = 1};
+    player.receive(gc::GC_ENTER_MISSION_STAGE{.stage = foreign});
+    auto foreignStage = normal.stages().at(0);
+    foreignStage.enemyType = 1;
+    foreignStage.enemyDes = "Not for this face";
+    player.receive(gc::GC_MISSION_ENEMY_INFO{{foreignStage, {}}});
+    EXPECT_FALSE(player.sees("Elsewhere"));
+    EXPECT_FALSE(player.sees("Not for this face"));
+    EXPECT_EQ(normal.stages().size(), 6u);
+}
+
+TEST_P(Campaign, MultipleAndSweepAskForTheirWindow) {
+    MissionMapBase& map = *openNormal().map();
+    campaignSent(player);
+    player.tap(map.saoDangBar.get());
+    player.wait(500ms);
+    EXPECT_EQ(campaignSent(player), frames({{7001, "00000001 00000068"}}));
+
+    player.tap(player.all<MissionMapFaceBase>().at(0)->backBtn.get());
+    openElite();
+    campaignSent(player);
+    player.tap("Sweep");
+    EXPECT_EQ(campaignSent(player), frames({{7001, "00000002 0000000b"}}));
+}
+
+TEST_P(Campaign, TheHeaderBuysStrengthTellsOfTheBlessingAndHidesRepeatsBelowTheirLevel) {
+    PlayerDataLocator::getInstance()->zhuFuMessage = ZhuFuMessage{.effect = 15, .num = 2};
+    PlayerDataLocator::getInstance()->setConstantDic({{7001, "99"}});
+    MissionMapFaceBase& face = openNormal();
+    EXPECT_FALSE(face.map()->saoDangBar) << "the company is below level 99";
+    ASSERT_TRUE(face.blessingIcon()->shown());
+    player.tap(face.blessingIcon());
+    EXPECT_TRUE(player.sees("Blessed 2"));
+    EXPECT_TRUE(player.sees("Quest Gold +15%"));
+    player.sent();
+    player.tap(player.all<ButtonWithTips>().at(0));
+    EXPECT_EQ(player.sent(), frames({{1818, ""}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PhoneCampaign, TheTutorialHearsOfTheMapAndReachesItsBar) {
+    Player player = enterGame("android");
+    int layouts = 0, shows = 0;
+    const auto listener = make<Sprite>();
+    NResponder::add(ApplicationCMD::TWEEN_COMPLETED, listener.get(), [&] { ++layouts; });
+    NResponder::add(ApplicationCMD::DATA_GOT, listener.get(), [&] { ++shows; });
+    tapFunction(player, MainFuncButtonType::MISSION_MAP);
+    player.wait(1s);
+    EXPECT_EQ(std::pair(layouts, shows), std::pair(1, 1));
+    const auto reach = [](const char* path) { return std::get<Ref<Object>>(ReflectUtil::eval(path)); };
+    EXPECT_EQ(reach("MissionMap.ins.startBar"), Ref<Object>(player.all<MissionMap>().at(0)->startBar.get()));
+    EXPECT_TRUE(reach("MissionMapFace.ins"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WebCampaign, TheMapOpensWithoutAHud) {
+    Player player = enterGame("web");
+    player.sent();
+    FaceManager::getInstance()->showFace(FaceType::FACE_MISSION_MAP, true, true);
+    player.wait(1s);
+    EXPECT_EQ(campaignSent(player), frames({{3001, "00000000 00000000"}, {3003, "00000001 00000068"}}));
+    MissionMapFaceBase& face = *player.all<MissionMapFaceBase>().at(0);
+    EXPECT_EQ(face.backBtn->position(), (Point{19, 500}));
+    EXPECT_TRUE(player.sees("Old Town"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+}  // namespace
