@@ -30,6 +30,8 @@
 #include "view/gems/GemSuccinctPanel.h"
 #include "view/gems/ReceiveYuanShiPanel.h"
 #include "view/gems/WebGemEmbedPanel.h"
+#include "view/groupbattle/GroupBattleResult.h"
+#include "view/groupbattle/GroupBattleWarFace.h"
 #include "view/heritage/HeritagePanel.h"
 #include "view/home/SubCompanyMapFace.h"
 #include "view/hud/chat/ChatSiliaoInputNamePanel.h"
@@ -135,6 +137,8 @@ void registerRows(const Registrar& add) {
 
     add.face<MissionMapFace, WebMissionMapFace>(FaceType::FACE_MISSION_MAP);
     add.face<JingYingMapFace, WebJingyingMapFace>(FaceType::FACE_JINGYINGMAP);
+    add.face<GroupBattleWarFace, WebGroupBattleFace>(FaceType::FACE_GROUP_BATTLE);
+    add.panel<GroupBattleResult, WebGroupBattleResultPanel>(GROUP_BATTLE_RESULT);
 
     add.panel<EmployeePanel, WebEmployeePanel>(PANEL_EMPLOYEE);
     add.panel<void, WebEmployeeListPanel>(PANEL_EMPLOYEE_LIST);

@@ -4,6 +4,7 @@
 #include "app/BattlePlaybackWiring.h"
 #include "app/FrameWiring.h"
 #include "app/GameHelper.h"
+#include "app/GroupBattleWiring.h"
 #include "app/HudWiring.h"
 #include "app/LoginWiring.h"
 #include "app/TipsWiring.h"
@@ -59,6 +60,7 @@ void handOutLayers(brevo_as_android& application) {
     connectScreenFrame(application);
     connectTipsAndMenus(application);
     connectBag();
+    connectGroupBattle();
     connectTutorial(application);
     connectHud();
 }

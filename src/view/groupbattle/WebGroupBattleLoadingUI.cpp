@@ -1,0 +1,167 @@
+#include "view/groupbattle/WebGroupBattleLoadingUI.h"
+
+#include "components/ProgressBar.h"
+#include "lang/Texts.h"
+#include "model/battle/WebGroupBattleReportCenter.h"
+#include "platform/Tween.h"
+#include "platform/display/Bitmap.h"
+#include "platform/text/TextField.h"
+#include "resource/CommonEffectPngResource.h"
+#include "resource/EmbedResource.h"
+#include "resource/PathProxy.h"
+#include "resource/figures/RolePngResource.h"
+#include "resource/figures/SkillEffectPngResource.h"
+#include "shell/GameConfig.h"
+#include "shell/LogManager.h"
+#include "shell/StageManager.h"
+#include "shell/constants/BattleType.h"
+#include "utils/DisplayUtils.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/groupbattle/GroupBattleWarFace.h"
+
+namespace {
+
+struct Look {
+    int textSize;
+    double countWidth;
+    Size bar;
+};
+constexpr Look phone{20, 125, {335, 15}}, tablet{12, 85, {256, 15}};
+const Look& look() { return GameConfig::isPhone() ? phone : tablet; }
+
+constexpr Point textFromCorner{15, 20}, barFromCorner{15, 45};
+constexpr double countTop = 20, countRightMargin = 10, countHeight = 22;
+constexpr double blurAlpha = 0.8, blurTime = 0.5;  // seconds
+constexpr double slideRetry = 0.05;                // seconds
+constexpr int attackSkill = 2;                     // the effect of every attack
+constexpr int skillText = 130, buffText = 354, roleText = 137, backgroundText = 395;
+constexpr int loadingText = 527;                     // Loading resource...
+constexpr int errorHead = 10246, errorTail = 10247;  // Loading:, Error
+constexpr int escortBackground = 4, groupBackground = 2;
+
+const std::string skillPrefix = "ZJN", buffPrefix = "ZBuff", rolePrefix = "Role", backgroundId = "background";
+
+}  // namespace
+
+void WebGroupBattleLoadingUI::build() {
+    const double scaleX = GameConfig::isPhone() ? GameConfig::width_Efficient : 1;
+    const double scaleY = GameConfig::isPhone() ? GameConfig::height_Efficient : 1;
+    const Size stage{StageManager::stageWidth() / scaleX, StageManager::stageHeight() / scaleY};
+    addChild(GeometricModelUtil::getMaskSprite(stage.width, stage.height, 0x000000, 0.5));
+    blurLayer = add(GeometricModelUtil::getMaskSprite(stage.width, stage.height, 0xFFFFFF, 0.6));
+    blurLayer->setFilters({BlurFilter{30, 30}});
+    blurLayer->setVisible(false);
+
+    const auto dialog = add(make<Bitmap>(EmbedResource::getEmbedResource("missionLoadingBg")));
+    const Size size = dialog->localBounds().size();
+    const Point corner{std::round((stage.width - size.width) / 2), std::round((stage.height - size.height) / 2)};
+    dialog->setPosition(corner);
+    const Label text{.size = look().textSize, .color = 0xFFFFFF};
+    addLabel(this, tr(loadingText),
+             {corner.x + textFromCorner.x, corner.y + textFromCorner.y, size.width - 30, countHeight}, text);
+    countText = addLabel(this, "",
+                         {corner.x + size.width - countRightMargin - look().countWidth, corner.y + countTop,
+                          look().countWidth, countHeight},
+                         {.size = look().textSize, .color = 0xFFFFFF, .align = Align::Right});
+    progressBar = add(make<ProgressBar>(look().bar, ProgressBar::Caption::None, ProgressBar::Style::Charge),
+                      corner + barFromCorner);
+    if (GameConfig::isPhone()) GameConfig::resetRect(this);
+}
+
+std::vector<MiniQueueLoader::Item> WebGroupBattleLoadingUI::queueItems() const {
+    const auto* report = WebGroupBattleReportCenter::getInstance();
+    std::vector<MiniQueueLoader::Item> items;
+    const auto skill = [&](int id) {
+        if (SkillEffectPngResource::isEffectIn(std::to_string(id))) return;
+        items.push_back(
+            {skillPrefix + std::to_string(id), PathProxy::getSkillEffectPath(std::to_string(id)), true, tr(skillText)});
+    };
+    for (const int id : report->getUsedSkillEffectIDList()) skill(id);
+    skill(attackSkill);
+    for (const int kind : report->getUsedBuffIDList()) {
+        if (SkillEffectPngResource::isEffectIn("Buff" + std::to_string(kind))) continue;
+        items.push_back({buffPrefix + std::to_string(kind), PathProxy::getBuffEffectPath(std::to_string(kind)), true,
+                         "Buff" + tr(buffText)});
+    }
+    const auto roles = [&](const std::vector<std::string>& photos, char side) {
+        for (const std::string& photo : photos) {
+            if (RolePngResource::isRoleResourceIn(photo + side)) continue;
+            for (const char strip : {'0', '1'}) {
+                const std::string sheet = photo + side + strip;
+                items.push_back({rolePrefix + sheet, PathProxy::getBattleRolePath(sheet), true, tr(roleText)});
+            }
+        }
+    };
+    roles(report->getAttackArmySolderIdList(), '0');
+    roles(report->getDefenceArmySolderIdList(), '1');
+    const int background = report->battleType == BattleType::HUSONG ? escortBackground : groupBackground;
+    items.push_back({backgroundId, PathProxy::getGroupBattleBgPath(background), false, tr(backgroundText)});
+    return items;
+}
+
+void WebGroupBattleLoadingUI::afterShow() {
+    MaskLoading::hide(MaskLoadingType::BATTLE_GET_REPORT_PROGRESS);
+    Tween::killTweensOf(blurLayer);
+    Tween::killTweensOf(this);
+    blurLayer->setVisible(false);
+    if (!loader_) loader_ = make<MiniQueueLoader>();
+    loader_->startQueue(queueItems(), {.onItemComplete = {this, &WebGroupBattleLoadingUI::itemComplete},
+                                       .onAllComplete = {this, &WebGroupBattleLoadingUI::allComplete},
+                                       .onProgress = {this, &WebGroupBattleLoadingUI::progress},
+                                       .onItemFailed = {this, &WebGroupBattleLoadingUI::itemFailed}});
+}
+
+void WebGroupBattleLoadingUI::itemComplete(const MiniQueueLoader::Item& item, const MiniQueueLoader::Content& content) {
+    if (item.id.starts_with(skillPrefix)) {
+        SkillEffectPngResource::parsePngData(content.bytes, item.id.substr(skillPrefix.size()));
+    } else if (item.id.starts_with(rolePrefix)) {
+        RolePngResource::parsePngData(content.bytes, item.id.substr(rolePrefix.size()));
+    } else if (item.id.starts_with(buffPrefix)) {
+        SkillEffectPngResource::parsePngData(content.bytes, item.id.substr(1));
+    } else if (item.id == backgroundId && content.picture) {
+        SkillEffectPngResource::battleBackGround = content.picture;
+    }
+}
+
+void WebGroupBattleLoadingUI::progress(const MiniQueueLoader::Progress& progress, const MiniQueueLoader::Item&) {
+    const int percent = progress.bytesTotal > 0 ? int(progress.bytesLoaded * 100 / progress.bytesTotal) : 0;
+    countText->setText(std::to_string(progress.taken) + "/" + std::to_string(progress.total) + "（" +
+                       std::to_string(percent) + "%" + "）");
+    progressBar->setValue(double(progress.bytesLoaded), double(progress.bytesTotal));
+}
+
+void WebGroupBattleLoadingUI::itemFailed(const MiniQueueLoader::Item& item, const std::string&) {
+    logDebug(tr(errorHead), item.url, tr(errorTail));
+}
+
+void WebGroupBattleLoadingUI::allComplete() {
+    blurLayer->setVisible(true);
+    blurLayer->setAlpha(1);
+    if (WebGroupBattleReportCenter::getInstance()->result_report().won()) {
+        CommonEffectPngResource::loadEffectResource("tiaozhanguiguResult1");
+        CommonEffectPngResource::loadEffectResource("fullScreenFlowerEffect");
+    } else {
+        CommonEffectPngResource::loadEffectResource("tiaozhanguiguResult3");
+    }
+    Tween::to(blurLayer, blurTime).alpha(blurAlpha).onComplete({this, &WebGroupBattleLoadingUI::openFace});
+}
+
+void WebGroupBattleLoadingUI::openFace() {
+    // A face that slides drops any other; the battle waits for the slide to end.
+    if (BaseFace::inMoving) {
+        Tween::of(this, slideRetry).onComplete({this, &WebGroupBattleLoadingUI::openFace});
+        return;
+    }
+    removeFromParent();
+    blurLayer->setVisible(false);
+    countText->setText("");
+    auto* faces = FaceManager::getInstance();
+    if (faces->currentShowFaceType() == FaceType::FACE_GROUP_BATTLE) {
+        // Already shown, as when a report comes during the result of another: it plays the new one.
+        if (const auto face = faces->getFaceByType<GroupBattleFaceBase>(FaceType::FACE_GROUP_BATTLE)) face->replay();
+        return;
+    }
+    faces->showFace(FaceType::FACE_GROUP_BATTLE, true, true);
+}

@@ -1,0 +1,272 @@
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "components/Button.h"
+#include "components/talk/TalkShow.h"
+#include "model/GuideModelLocator.h"
+#include "model/TalkModelLocator.h"
+#include "model/battle/WebGroupBattleReportCenter.h"
+#include "net/message/data/GuideStepInfoData.h"
+#include "platform/text/TextField.h"
+#include "resource/EmbedResource.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/BattleType.h"
+#include "shell/constants/TalkType.h"
+#include "standin/scripts/BattleReports.h"
+#include "support/game/Player.h"
+#include "view/common/battle/BattleArmy.h"
+#include "view/common/battle/BattleField.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/tutorial/GuideManager.h"
+#include "view/groupbattle/GroupBattleContiner.h"
+#include "view/groupbattle/GroupBattleResult.h"
+#include "view/groupbattle/GroupBattleSecShow.h"
+#include "view/groupbattle/GroupBattleWarFace.h"
+#include "view/groupbattle/WebGroupBattleLoadingUI.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+GroupBattleFaceBase* face() {
+    return FaceManager::getInstance()->getFaceByType<GroupBattleFaceBase>(FaceType::FACE_GROUP_BATTLE);
+}
+GroupBattleContinerBase& fields() { return *face()->groupBattleContiner; }
+GroupBattleResultBase* result() {
+    return PanelManager::getInstance()->getPanelByType<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT);
+}
+bool resultShown() { return result() && result()->inShow(); }
+
+void waitFor(Player& player, const std::function<bool()>& done) {
+    for (int frames = 0; frames < 6000 && !done(); ++frames) player.waitFrames(1);
+    ASSERT_TRUE(done());
+}
+
+/// Sends the sample report as changed.
+void push(Player& player, const std::function<void(Json&)>& change = {}) {
+    Json report = Json::parse(BattleReports::group());
+    if (change) change(report);
+    player.receive(gc::GC_PLAY_BATTLE_REPORT_COMPRESS{.reportId = Long(0, 7003),
+                                                      .compressedReport = BattleReports::compress(report.dump())});
+}
+
+/// The same, and waits for its face.
+void play(Player& player, const std::function<void(Json&)>& change = {}) {
+    push(player, change);
+    waitFor(player, [] { return FaceManager::getInstance()->currentShowFaceType() == FaceType::FACE_GROUP_BATTLE; });
+}
+
+std::vector<std::string> rowTexts(const GroupBattleResultBase::Item& row) {
+    std::vector<std::string> texts{row.nameText->text()};
+    for (const auto& slot : row.slots) {
+        if (slot.amount->parent()) texts.push_back(fmt::format("{}@{}", slot.amount->text(), slot.icon->x()));
+    }
+    if (row.noneText->visible()) texts.push_back(row.noneText->text());
+    return texts;
+}
+
+class GroupBattleRules : public testing::TestWithParam<std::string> {
+protected:
+    Player player = enterGame(GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, GroupBattleRules, bothTrees);
+
+TEST_P(GroupBattleRules, RoundsWithoutFightsEndAtOnce) {
+    // No rounds at all: the result follows the layout.
+    play(player, [](Json& report) { report[1] = Json::array(); });
+    EXPECT_TRUE(resultShown());
+    player.tap(result()->okBtn);
+
+    // Idle rounds, and a round that lists fewer fights than there are fields, chain into the next.
+    play(player, [](Json& report) {
+        const Json idle = Json::array();
+        Json last = report[1][2];
+        last.erase(2);
+        last.erase(1);
+        report[1] = Json::array({Json::array({idle, idle, idle}), last});
+    });
+    EXPECT_FALSE(resultShown());
+    EXPECT_EQ(fields().roundsLeft(), 0u);
+    EXPECT_TRUE(fields().battleFieldArray[0]->playing());
+    waitFor(player, resultShown);
+}
+
+TEST_P(GroupBattleRules, FewerFieldsTakeTheOthersOffAndNoTitleKeepsTheLast) {
+    play(player);
+    face()->stopHandler();
+    player.tap(result()->okBtn);
+    play(player, [](Json& report) {
+        report[0][2]["concurrentFightNum"] = 2;
+        report[0][2].erase("title");
+        report[1] = Json::array({Json::array({report[1][0][0], report[1][0][1]})});
+    });
+    EXPECT_EQ(face()->groupBattleTitleShowTxt->text(), "Tower of Trade");  // kept from the last battle
+    EXPECT_FALSE(fields().battleFieldArray[2]->parent());
+    EXPECT_TRUE(fields().battleFieldArray[1]->parent());
+    // Defenders 2 and 3 wait on the two places, and the third attacker beside them.
+    EXPECT_FALSE(fields().defencePrepartArmyArray[2]->parent());
+    EXPECT_TRUE(fields().attackPrepareArmyArray[0]->parent());
+    waitFor(player, resultShown);
+}
+
+TEST_P(GroupBattleRules, TheStopControlWaitsForTheTalkAfterTheFight) {
+    play(player);
+    face()->_stopButton->setEnable(true);
+    face()->_stopButton->setVisible(true);
+    TalkModelLocator::getInstance()->setTalkList(TalkType::FIGHT_END, {{.humanName = "Ada", .storyDetail = "Enough."}});
+    player.tap(face()->_stopButton);
+    EXPECT_TRUE(TalkShow::getInstance()->parent());
+    EXPECT_FALSE(resultShown());
+    EXPECT_TRUE(fields().battleFieldArray[0]->playing());
+    player.tap(TalkShow::getInstance());
+    EXPECT_FALSE(TalkShow::getInstance()->parent());
+    EXPECT_TRUE(resultShown());
+    for (const auto& field : fields().battleFieldArray) EXPECT_FALSE(field->playing());
+}
+
+TEST_P(GroupBattleRules, TheFightsRunBehindTheTalkBeforeThem) {
+    TalkModelLocator::getInstance()->setTalkList(TalkType::FIGHT_BEFORE, {{.humanName = "Ada", .storyDetail = "Go!"}});
+    play(player);
+    EXPECT_TRUE(TalkShow::getInstance()->parent() == face());
+    EXPECT_TRUE(fields().battleFieldArray[0]->playing());
+    waitFor(player, [] { return fields().roundsLeft() < 2; });
+    EXPECT_TRUE(TalkShow::getInstance()->parent() == face());
+}
+
+TEST_P(GroupBattleRules, LeavingTheFaceOrTheRoleStopsTheFightsWithoutAResult) {
+    play(player);
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    for (const auto& field : fields().battleFieldArray) EXPECT_FALSE(field->playing());
+    player.wait(60s);
+    EXPECT_FALSE(resultShown());
+
+    play(player);
+    FaceManager::getInstance()->clearAllFace();
+    player.wait(60s);
+    EXPECT_FALSE(resultShown());
+}
+
+TEST_P(GroupBattleRules, RowsShowWhatEachMemberWonFromTheLeft) {
+    play(player);
+    face()->stopHandler();
+    const auto& row = result()->rows;
+    const double first = row.at(0)->slots.at(0).icon->x();
+    BattleResult won{.result = 1};
+    won.playerBonusList = {{"Ada", 1200, 250, 15}, {"Ben", 0, 0, 20}, {"Cara", 0, 0, 0}};
+    result()->setData(won);
+    EXPECT_THAT(rowTexts(*row[1]), ElementsAre("Ben", fmt::format("20@{}", first)));
+    EXPECT_EQ(row[1]->slots[0].icon->image(),
+              EmbedResource::getEmbedResource(GameConfig::isPhone() ? "shengWang" : "webLittleShengWangBg").get());
+    EXPECT_THAT(rowTexts(*row[2]), ElementsAre("Cara", "None"));
+
+    won.playerBonusList.resize(1);
+    result()->setData(won);
+    EXPECT_TRUE(row[0]->parent());
+    EXPECT_FALSE(row[1]->parent());
+    EXPECT_FALSE(row[2]->parent());
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+
+    won.playerBonusList.clear();
+    result()->setData(won);
+    EXPECT_TRUE(result()->winPrieShow->visible());
+    EXPECT_FALSE(row[0]->parent());
+}
+
+TEST_P(GroupBattleRules, TheLoadingFetchesWhatIsNotCutYetAndTheResultOfTheOutcome) {
+    const auto requests = [&](const std::string& end) {
+        return std::ranges::count_if(player.server().http.requestedPaths,
+                                     [&](const std::string& path) { return path.ends_with(end); });
+    };
+    play(player, [](Json& report) { report[2]["1"] = 0; });
+    for (const char* sheet :
+         {"battle/effect/101.png", "battle/effect/2.png", "battle/buff/6.png", "battle/role/10100.png",
+          "battle/role/10101.png", "battle/role/10610.png", "battle/role/10611.png",
+          "battle/background/groupBattle/2.jpg", "commonEffect/tiaozhanguiguResult3.png"})
+        EXPECT_EQ(requests(sheet), 1) << sheet;
+    EXPECT_EQ(requests("commonEffect/tiaozhanguiguResult1.png"), 0);
+    EXPECT_EQ(requests("commonEffect/fullScreenFlowerEffect.png"), 0);
+
+    // Everything is cut now but the background, which every battle fetches; escorts have their own.
+    std::vector<std::string> ids;
+    for (const auto& item : WebGroupBattleLoadingUI::getInstance()->queueItems()) ids.push_back(item.id);
+    EXPECT_THAT(ids, ElementsAre("background"));
+    WebGroupBattleReportCenter::getInstance()->battleType = BattleType::HUSONG;
+    EXPECT_TRUE(WebGroupBattleLoadingUI::getInstance()->queueItems().back().url.ends_with(
+        "battle/background/groupBattle/4.jpg"));
+}
+
+TEST(TabletGroupBattleRules, ATutorialStepKeepsTheResultOpen) {
+    Player player = enterGame("ipad");
+    play(player);
+    face()->stopHandler();
+    GuideModelLocator::getInstance()->currentGuideStep = make<GuideStepInfoData>();
+    player.tapAt(result()->localToGlobal({20, 20}));
+    EXPECT_TRUE(resultShown());
+    GuideModelLocator::getInstance()->currentGuideStep = nullptr;
+    player.tapAt(result()->localToGlobal({20, 20}));
+    EXPECT_FALSE(resultShown());
+}
+
+TEST(PhoneGroupBattleRules, ATutorialStepThatWaitsForATouchKeepsTheResultOpenAndReplayOnlyCloses) {
+    Player player = enterGame("android");
+    play(player);
+    face()->stopHandler();
+    GuideManager::getInstance()->startGuide(
+        R"([{"guideStyle":3,"conditionType":1,"condition":"ApplicationCMD_STAGE_CLICKED","conditionValue":"",
+            "checkPannel":"","stepTargets":[],"guideDesc":"","showMask":0,"maskTransparent":0.5,"dispatchMsg":"",
+            "stepDelay":0,"textOffsetX":0,"textOffsetY":0},
+           {"guideStyle":3,"conditionType":1,"condition":"ApplicationCMD_never","conditionValue":"",
+            "checkPannel":"","stepTargets":[],"guideDesc":"","showMask":0,"maskTransparent":0.5,"dispatchMsg":"",
+            "stepDelay":0,"textOffsetX":0,"textOffsetY":0}])");
+    player.waitFrames(2);
+    ASSERT_TRUE(GuideManager::getInstance()->currentGuideStep());
+    player.tapAt(result()->localToGlobal({20, 20}));
+    EXPECT_TRUE(resultShown());
+
+    player.sent();
+    player.tap(result()->replayBtn);
+    EXPECT_FALSE(resultShown());
+    EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_SubCompanyMap);
+    EXPECT_EQ(player.sent(), frames({{11601, "00000000"}}));
+}
+
+TEST(PhoneGroupBattleRules, AFaceThatTakesOverFromTheResultStays) {
+    Player player = enterGame("android");
+    play(player, [](Json& report) { report[3]["battleType"] = BattleType::GROUP_BATTLE; });
+    face()->stopHandler();
+    player.sent();
+    FaceManager::getInstance()->showFace(FaceType::FACE_SECRETARY_INFO, true, true);
+    EXPECT_FALSE(resultShown());
+    EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_SECRETARY_INFO);
+    EXPECT_THAT(player.sent(), IsEmpty());
+}
+
+TEST(SecretaryStrip, CountsTheStandingDefendersAndKeepsItsItems) {
+    Player player = enterGame("android");
+    play(player);
+    GroupBattleSecShowBase& strip = *fields().secShow;
+    const std::vector<GroupBattleReport::Soldier> three{{"Ada", "101"}, {"Ben", "102"}, {"Cara", "103"}};
+    strip.setData({three[0], three[1]}, 5);
+    EXPECT_FALSE(strip.secShowArray[2]->parent());
+    strip.setData(three, 5);
+    EXPECT_TRUE(strip.secShowArray[2]->parent());
+    EXPECT_EQ(strip.secShowArray[2]->nameText->text(), "Cara");
+
+    const std::pair<int, std::string> steps[] = {{1, "5/5"}, {0, "4/5"}, {0, "3/5"}, {2, "3/5"},
+                                                 {0, "2/5"}, {0, "1/5"}, {0, "0/5"}, {0, "0/5"}};
+    for (const auto& [direction, shown] : steps) {
+        strip.enmyNumChange(direction);
+        EXPECT_EQ(strip.currentEnmyNumShow->text(), shown) << direction;
+    }
+
+    strip.setSecState(1, GroupBattleSecShowBase::WON);
+    strip.setSecState(1, 3);
+    strip.setSecState(7, GroupBattleSecShowBase::LOST);
+    EXPECT_EQ(strip.secShowArray[1]->stateText->text(), "Wait");
+}
+
+}  // namespace
