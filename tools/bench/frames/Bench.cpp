@@ -49,6 +49,7 @@ FrameMeter::FrameMeter() {
 void FrameMeter::start() {
     Stage::instance()->paint();
     frames_.clear();
+    pixels_.clear();
     recording_ = true;
     last_ = processMilliseconds();
 }
@@ -59,9 +60,12 @@ std::vector<double> FrameMeter::stop() {
 }
 
 void FrameMeter::frameEnded() {
-    Stage::instance()->paint();
+    const s64 painted = Stage::instance()->paint();
     const double now = processMilliseconds();
-    if (recording_) frames_.push_back(now - last_);
+    if (recording_) {
+        frames_.push_back(now - last_);
+        pixels_.push_back(double(painted));
+    }
     last_ = now;
 }
 
@@ -80,8 +84,8 @@ Figures Bench::frames(const std::string& name, const std::function<void()>& step
     meter_.start();
     steps();
     const Figures figures = Figures::of(meter_.stop());
-    fmt::print("frames\t{}\t{}\t{}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\n", GameConfig::platform, name, figures.count,
-               figures.median, figures.p99, figures.max, blit_);
+    fmt::print("frames\t{}\t{}\t{}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.0f}\n", GameConfig::platform, name,
+               figures.count, figures.median, figures.p99, figures.max, blit_, Figures::of(meter_.pixels()).median);
     std::fflush(stdout);
     return figures;
 }

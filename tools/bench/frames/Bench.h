@@ -33,6 +33,8 @@ public:
 
     void start();
     std::vector<double> stop();
+    /// The pixels that the frames of the last recording painted, in order.
+    const std::vector<double>& pixels() const { return pixels_; }
 
 private:
     void frameEnded();
@@ -40,7 +42,7 @@ private:
     Object owner_;
     bool recording_ = false;
     double last_ = 0;
-    std::vector<double> frames_;
+    std::vector<double> frames_, pixels_;
 };
 
 /// A player on one tree whose frames are measured. Each measurement prints a line of figures.

@@ -6,6 +6,7 @@
 #include "platform/Loop.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
+#include "standin/scripts/BattleReports.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
@@ -60,6 +61,27 @@ void flingTheStaffList(Bench& bench) {
         }
     });
     PanelManager::getInstance()->closeCurrentPanel();
+    player.wait(1s);
+}
+
+/// Moves on frame by frame until the condition holds; throws after a game minute.
+void waitFor(Player& player, const std::function<bool()>& done) {
+    for (int frames = 0; !done(); ++frames) {
+        if (frames > 60 * second) throw std::runtime_error("Waited a minute in vain");
+        player.waitFrames(1);
+    }
+}
+
+/// From the report to the result window, which is then closed by a touch beside its buttons.
+void watchAGroupBattle(Bench& bench) {
+    Player& player = bench.player();
+    FaceManager& faces = *FaceManager::getInstance();
+    const FaceType home = faces.currentShowFaceType();
+    const auto result = [] { return PanelManager::getInstance()->getPanelByType(PanelType::GROUP_BATTLE_RESULT); };
+    player.receive(BattleReports::groupReport({}, int(home)));
+    waitFor(player, [&] { return faces.currentShowFaceType() == FaceType::FACE_GROUP_BATTLE; });
+    bench.frames("group battle", [&] { waitFor(player, [&] { return result()->inShow(); }); });
+    player.tapAt(result()->localToGlobal({20, 20}));
     player.wait(1s);
 }
 
@@ -121,6 +143,7 @@ const std::vector<Scenario>& scenarios() {
              });
          }},
         {"list flung", flingTheStaffList},
+        {"group battle", watchAGroupBattle},
         {"first openings", openEveryScreen},
     };
     return all;

@@ -103,8 +103,9 @@ int report(int starts) {
     bool allMet = true;
     std::map<std::string, double> blits;
     fmt::print(
-        "| tree | frames of | count | median ms | p99 ms | max ms | median / blit | p99 / blit | p99 <= 4 ms |\n"
-        "| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: | --- |\n");
+        "| tree | frames of | count | median ms | p99 ms | max ms | median / blit | p99 / blit | median pixels painted "
+        "| "
+        "p99 <= 4 ms |\n| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | --- |\n");
     std::vector<std::string> openings, memories, failures;
     for (const char* tree : trees) {
         for (const auto& line : runSelf(fmt::format("--tree {}", tree))) {
@@ -112,9 +113,9 @@ int report(int starts) {
                 !line.at(2).starts_with("prompt ")) {
                 const double median = std::stod(line.at(4)), p99 = std::stod(line.at(5)), blit = std::stod(line.at(7));
                 allMet &= p99 <= frameP99Budget;
-                fmt::print("| {} | {} | {} | {:.2f} | {:.2f} | {:.2f} | {:.1f} | {:.1f} | {} |\n", tree, line.at(2),
-                           line.at(3), median, p99, std::stod(line.at(6)), median / blit, p99 / blit,
-                           verdict(p99 <= frameP99Budget));
+                fmt::print("| {} | {} | {} | {:.2f} | {:.2f} | {:.2f} | {:.1f} | {:.1f} | {} | {} |\n", tree,
+                           line.at(2), line.at(3), median, p99, std::stod(line.at(6)), median / blit, p99 / blit,
+                           line.at(8), verdict(p99 <= frameP99Budget));
             } else if (line.at(0) == "blit") {
                 blits[tree] = std::stod(line.at(2));
             } else if (line.at(0) == "opened") {
