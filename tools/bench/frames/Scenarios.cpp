@@ -72,14 +72,25 @@ void waitFor(Player& player, const std::function<bool()>& done) {
     }
 }
 
-/// From the report to the result window, which is then closed by a touch beside its buttons.
+void printOpening(const std::string& screen, const Object* built, double longest,
+                  const std::vector<std::string>& failures) {
+    fmt::print("opened\t{}\t{}\t{}\t{:.3f}\t{}\t{}\n", GameConfig::platform, screen,
+               built ? className(*built) : "nothing", longest, failures.size(),
+               failures.empty() ? "" : failures.front());
+}
+
+/// From the report to the result window, which is then closed by a touch beside its buttons. The frames up to the face,
+/// which include loading it, count as its first opening.
 void watchAGroupBattle(Bench& bench) {
     Player& player = bench.player();
     FaceManager& faces = *FaceManager::getInstance();
-    const FaceType home = faces.currentShowFaceType();
+    const auto key = FaceType::FACE_GROUP_BATTLE;
     const auto result = [] { return PanelManager::getInstance()->getPanelByType(PanelType::GROUP_BATTLE_RESULT); };
-    player.receive(BattleReports::groupReport({}, int(home)));
-    waitFor(player, [&] { return faces.currentShowFaceType() == FaceType::FACE_GROUP_BATTLE; });
+    const Figures opening = bench.frames(fmt::format("opening face {}", int(key)), [&] {
+        player.receive(BattleReports::groupReport({}, int(faces.currentShowFaceType())));
+        waitFor(player, [&] { return faces.currentShowFaceType() == key; });
+    });
+    printOpening(fmt::format("face {}", int(key)), faces.getFaceByType(key).get(), opening.max, {});
     bench.frames("group battle", [&] { waitFor(player, [&] { return result()->inShow(); }); });
     player.tapAt(result()->localToGlobal({20, 20}));
     player.wait(1s);
@@ -91,13 +102,11 @@ void openFirstTime(Bench& bench, const std::string& kind, int key, const std::fu
     std::vector<std::string> failures;
     Object listener;
     Loop::failed().connect(&listener, [&](const std::string& what) { failures.push_back(what); });
-    const Figures figures = bench.frames(fmt::format("{} {}", kind, key), [&] {
+    const Figures figures = bench.frames(fmt::format("opening {} {}", kind, key), [&] {
         Loop::run([&] { screen = open(); });
         bench.player().waitFrames(2 * second);
     });
-    fmt::print("opened\t{}\t{} {}\t{}\t{:.3f}\t{}\t{}\n", GameConfig::platform, kind, key,
-               screen ? className(*screen) : "nothing", figures.max, failures.size(),
-               failures.empty() ? "" : failures.front());
+    printOpening(fmt::format("{} {}", kind, key), screen.get(), figures.max, failures);
 }
 
 void openEveryScreen(Bench& bench) {

@@ -109,8 +109,7 @@ int report(int starts) {
     std::vector<std::string> openings, memories, failures;
     for (const char* tree : trees) {
         for (const auto& line : runSelf(fmt::format("--tree {}", tree))) {
-            if (line.at(0) == "frames" && !line.at(2).starts_with("face ") && !line.at(2).starts_with("panel ") &&
-                !line.at(2).starts_with("prompt ")) {
+            if (line.at(0) == "frames" && !line.at(2).starts_with("opening ")) {
                 const double median = std::stod(line.at(4)), p99 = std::stod(line.at(5)), blit = std::stod(line.at(7));
                 allMet &= p99 <= frameP99Budget;
                 fmt::print("| {} | {} | {} | {:.2f} | {:.2f} | {:.2f} | {:.1f} | {:.1f} | {} | {} |\n", tree,
