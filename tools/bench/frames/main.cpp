@@ -20,7 +20,8 @@
 
 namespace {
 
-constexpr const char* usage = R"(Usage: brevo-frames [--starts N]   measures both trees and writes the report
+constexpr const char* usage = R"(Usage: brevo-frames [--runs N --starts N]
+                                     measures both trees 3 times and starts each 5 times, and writes the report
        brevo-frames --tree TREE      the figures of one tree, as lines
        brevo-frames --start TREE     one start to a usable login screen
 )";
@@ -99,47 +100,97 @@ std::vector<std::vector<std::string>> runSelf(const std::string& options) {
 
 const char* verdict(bool met) { return met ? "met" : "**MISSED**"; }
 
-int report(int starts) {
-    bool allMet = true;
-    std::map<std::string, double> blits;
-    fmt::print(
-        "| tree | frames of | count | median ms | p99 ms | max ms | median / blit | p99 / blit | median pixels painted "
-        "| "
-        "p99 <= 4 ms |\n| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | --- |\n");
-    std::vector<std::string> openings, memories, failures;
-    for (const char* tree : trees) {
-        for (const auto& line : runSelf(fmt::format("--tree {}", tree))) {
-            if (line.at(0) == "frames" && !line.at(2).starts_with("opening ")) {
-                const double median = std::stod(line.at(4)), p99 = std::stod(line.at(5)), blit = std::stod(line.at(7));
-                allMet &= p99 <= frameP99Budget;
-                fmt::print("| {} | {} | {} | {:.2f} | {:.2f} | {:.2f} | {:.1f} | {:.1f} | {} | {} |\n", tree,
-                           line.at(2), line.at(3), median, p99, std::stod(line.at(6)), median / blit, p99 / blit,
-                           line.at(8), verdict(p99 <= frameP99Budget));
-            } else if (line.at(0) == "blit") {
-                blits[tree] = std::stod(line.at(2));
-            } else if (line.at(0) == "opened") {
-                const double longest = std::stod(line.at(4));
-                allMet &= longest <= frameBudget;
-                openings.push_back(fmt::format("| {} | {} | {} | {:.2f} | {} | {} |", tree, line.at(2), line.at(3),
-                                               longest, line.at(5), verdict(longest <= frameBudget)));
-                if (line.at(5) != "0") failures.push_back(fmt::format("{} {}: {}", tree, line.at(3), line.at(6)));
-            } else if (line.at(0) == "memory") {
-                const double resident = std::stod(line.at(2));
-                allMet &= resident <= memoryBudget;
-                memories.push_back(
-                    fmt::format("| {} | {:.1f} | {} |", tree, resident, verdict(resident <= memoryBudget)));
-            }
+double median(const std::vector<double>& values) { return Figures::of(values).median; }
+double worst(const std::vector<double>& values) { return Figures::of(values).max; }
+
+/// The figures of the runs of one tree, by what was measured; each run adds one value to each list.
+struct TreeRuns {
+    struct Frames {
+        std::string count, pixels;
+        std::vector<double> median, p99, max;
+    };
+    struct Opening {
+        std::string screen;
+        std::vector<double> longest;
+        std::string failure;
+    };
+    std::vector<std::string> order;
+    std::map<std::string, Frames> frames;
+    std::vector<std::string> openingOrder;
+    std::map<std::string, Opening> openings;
+    std::vector<double> blit, resident;
+
+    void add(const std::vector<std::string>& line) {
+        if (line.at(0) == "frames" && !line.at(2).starts_with("opening ")) {
+            if (!frames.contains(line.at(2))) order.push_back(line.at(2));
+            Frames& one = frames[line.at(2)];
+            one.count = line.at(3);
+            one.pixels = line.at(8);
+            one.median.push_back(std::stod(line.at(4)));
+            one.p99.push_back(std::stod(line.at(5)));
+            one.max.push_back(std::stod(line.at(6)));
+        } else if (line.at(0) == "blit") {
+            blit.push_back(std::stod(line.at(2)));
+        } else if (line.at(0) == "opened") {
+            if (!openings.contains(line.at(2))) openingOrder.push_back(line.at(2));
+            Opening& one = openings[line.at(2)];
+            one.screen = line.at(3);
+            one.longest.push_back(std::stod(line.at(4)));
+            if (line.at(5) != "0") one.failure = line.at(6);
+        } else if (line.at(0) == "memory") {
+            resident.push_back(std::stod(line.at(2)));
         }
     }
-    fmt::print("\nOne bare full-screen blit (720 x 1280, opaque):");
-    for (const auto& [tree, blit] : blits) fmt::print(" {} {:.3f} ms;", tree, blit);
+};
+
+int report(int runs, int starts) {
+    bool allMet = true;
+    std::map<std::string, TreeRuns> results;
+    for (const char* tree : trees) {
+        for (int run = 0; run < runs; ++run) {
+            for (const auto& line : runSelf(fmt::format("--tree {}", tree))) results[tree].add(line);
+        }
+    }
     fmt::print(
-        "\n\n| tree | first opening of | class | longest frame ms | failures caught | <= 41.7 ms |\n"
-        "| --- | --- | --- | ---: | ---: | --- |\n");
-    for (const auto& line : openings) fmt::print("{}\n", line);
-    for (const auto& failure : failures) fmt::print("\nCaught while opening, {}", failure);
-    fmt::print("\n\n| tree | resident MiB on the home screen, whole process | <= 150 MiB |\n| --- | ---: | --- |\n");
-    for (const auto& line : memories) fmt::print("{}\n", line);
+        "Medians of {} runs a tree; processor time of the whole process.\n\n"
+        "| tree | frames of | count | median ms | p99 ms | max ms | median / blit | p99 / blit | "
+        "median pixels painted | p99 <= 4 ms |\n| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | --- |\n",
+        runs);
+    for (const char* tree : trees) {
+        const TreeRuns& measured = results[tree];
+        const double blit = median(measured.blit);
+        for (const std::string& name : measured.order) {
+            const auto& one = measured.frames.at(name);
+            const double p99 = median(one.p99);
+            allMet &= p99 <= frameP99Budget;
+            fmt::print("| {} | {} | {} | {:.2f} | {:.2f} | {:.2f} | {:.1f} | {:.1f} | {} | {} |\n", tree, name,
+                       one.count, median(one.median), p99, median(one.max), median(one.median) / blit, p99 / blit,
+                       one.pixels, verdict(p99 <= frameP99Budget));
+        }
+    }
+    fmt::print("\nOne bare full-screen blit (720 x 1280, opaque), median of the runs:");
+    for (const char* tree : trees) fmt::print(" {} {:.3f} ms;", tree, median(results[tree].blit));
+    fmt::print(
+        "\n\n| tree | first opening of | class | longest frame ms, median of runs | worst run | failures caught "
+        "| <= 41.7 ms |\n| --- | --- | --- | ---: | ---: | --- | --- |\n");
+    for (const char* tree : trees) {
+        for (const std::string& key : results[tree].openingOrder) {
+            const auto& one = results[tree].openings.at(key);
+            const double longest = median(one.longest);
+            allMet &= longest <= frameBudget;
+            fmt::print("| {} | {} | {} | {:.1f} | {:.1f} | {} | {} |\n", tree, key, one.screen, longest,
+                       worst(one.longest), one.failure.empty() ? "none" : one.failure, verdict(longest <= frameBudget));
+        }
+    }
+    fmt::print(
+        "\n| tree | resident MiB on the home screen, whole process, median | worst run | <= 150 MiB |\n"
+        "| --- | ---: | ---: | --- |\n");
+    for (const char* tree : trees) {
+        const double resident = median(results[tree].resident);
+        allMet &= resident <= memoryBudget;
+        fmt::print("| {} | {:.1f} | {:.1f} | {} |\n", tree, resident, worst(results[tree].resident),
+                   verdict(resident <= memoryBudget));
+    }
 
     fmt::print(
         "\n| tree | starts | median ms to a usable login | slowest ms | median processor ms | <= 300 ms |\n"
@@ -157,7 +208,7 @@ int report(int starts) {
         const Figures figures = Figures::of(times);
         allMet &= figures.count > 0 && figures.median <= startBudget;
         fmt::print("| {} | {} | {:.0f} | {:.0f} | {:.0f} | {} |\n", tree, figures.count, figures.median, figures.max,
-                   Figures::of(processor).median, verdict(figures.count > 0 && figures.median <= startBudget));
+                   median(processor), verdict(figures.count > 0 && figures.median <= startBudget));
     }
     return allMet ? 0 : 1;
 }
@@ -168,8 +219,9 @@ int main(int argc, char** argv) try {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.size() == 2 && arguments[0] == "--tree") return measureTree(arguments[1]);
     if (arguments.size() == 2 && arguments[0] == "--start") return start(arguments[1]);
-    if (arguments.empty()) return report(5);
-    if (arguments.size() == 2 && arguments[0] == "--starts") return report(std::stoi(arguments[1]));
+    if (arguments.empty()) return report(3, 5);
+    if (arguments.size() == 4 && arguments[0] == "--runs" && arguments[2] == "--starts")
+        return report(std::stoi(arguments[1]), std::stoi(arguments[3]));
     fmt::print(stderr, "{}", usage);
     return 2;
 } catch (const std::exception& problem) {
