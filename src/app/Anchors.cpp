@@ -12,6 +12,7 @@
 #include "view/bag/BagAndEquipUpgradePanel.h"
 #include "view/bag/BagGrid.h"
 #include "view/bag/EquipUpgradeInfo.h"
+#include "view/battle/BattleResultPanel.h"
 #include "view/campaign/MapPoint.h"
 #include "view/campaign/MissionMap.h"
 #include "view/campaign/MissionMapFace.h"
@@ -194,6 +195,11 @@ void addHud() {
         .member("bagBtn", &WebMainSceneDownButtonList::bagBtn);
 }
 
+void addBattle() {
+    anchor<BattleResultPanel>("BattleResultPanel").member("confirmButton", &BattleResultPanelBase::confirmButton);
+    anchor<WebBattleResultPanel>("WebBattleResultPanel").member("confirmButton", &BattleResultPanelBase::confirmButton);
+}
+
 void addEmployees() {
     Addressable<TapBar>("TapBar").member("itemList", &TapBar::itemList);
     Addressable<Scroller>("Scroller").member("viewport", &Scroller::viewport);
@@ -223,5 +229,6 @@ void registerAnchors() {
     addCultivation<SecretaryTrainFace>("SecretaryTrainFace");
     addCultivation<WebSecretaryTrainPanel>("WebSecretaryTrainPanel");
     addEmployees();
+    addBattle();
     addHud();
 }

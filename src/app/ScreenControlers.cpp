@@ -3,6 +3,9 @@
 #include "view/bag/BagAndEquipUpgradePanel.h"
 #include "view/bag/EnchanceForSure.h"
 #include "view/bag/EquipMakePanel.h"
+#include "view/battle/BattleFace.h"
+#include "view/battle/BattlePromptPanel.h"
+#include "view/battle/BattleResultPanel.h"
 #include "view/campaign/MissionMapFace.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
@@ -135,8 +138,14 @@ void registerRows(const Registrar& add) {
     add.panel<void, WebSecretaryTrainPanel>(PANEL_SECRETARY_TRAIN);
     add.panel<SecretaryKaoZhengPanel, WebSecretaryKaoZhengPanel>(PANEL_SECRETARY_KAOZHEGN);
 
+    add.face<BattleFace, WebBattleFace>(FaceType::FACE_BATTLE);
+    add.panel<BattleResultPanel, WebBattleResultPanel>(PANEL_BATTLE_RESULT);
+    add.prompt<BattlePromptPanel, void>(PANEL_BATTLE_PROMPT);
+    add.panel<void, WebBattlePromptPanel>(PANEL_BATTLE_PROMPT);
+
     add.face<MissionMapFace, WebMissionMapFace>(FaceType::FACE_MISSION_MAP);
     add.face<JingYingMapFace, WebJingyingMapFace>(FaceType::FACE_JINGYINGMAP);
+
     add.face<GroupBattleWarFace, WebGroupBattleFace>(FaceType::FACE_GROUP_BATTLE);
     add.panel<GroupBattleResult, WebGroupBattleResultPanel>(GROUP_BATTLE_RESULT);
 

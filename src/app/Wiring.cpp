@@ -2,6 +2,7 @@
 
 #include "app/BagWiring.h"
 #include "app/BattlePlaybackWiring.h"
+#include "app/BattleWiring.h"
 #include "app/FrameWiring.h"
 #include "app/GameHelper.h"
 #include "app/GroupBattleWiring.h"
@@ -53,6 +54,7 @@ void prepare() {
     prepareWebView();
     prepareLogin();
     connectBattlePlayback();
+    connectSingleBattle();
 }
 
 void handOutLayers(brevo_as_android& application) {

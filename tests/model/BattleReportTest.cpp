@@ -116,7 +116,7 @@ TEST_F(Reports, StepsKeepWhichKeysTheyHad) {
     EXPECT_FALSE(target.popupValue);
     EXPECT_TRUE(target.trustBrotherChun);
     EXPECT_TRUE(center->records_Report().at(0).at(1).attack.at(0).empty);
-    EXPECT_THAT(center->getUsedSkillEffectIDList(), ElementsAre(104));
+    EXPECT_THAT(center->getUsedSkillEffectIDList(), ElementsAre(104, 54));
     EXPECT_THAT(center->getUsedBuffIDList(), ElementsAre(1, 4));
 }
 

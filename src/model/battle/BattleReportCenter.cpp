@@ -75,6 +75,8 @@ std::vector<int> BattleReportCenter::getUsedSkillEffectIDList() const {
     std::vector<int> ids;
     eachStep(records_Report(), [&](const BattleStep& step) {
         if (step.skillEffectId) addOnce(ids, *step.skillEffectId);
+        // A step with this key plays that effect too, so it must be loaded with the others.
+        if (step.trustBrotherChun) addOnce(ids, BattleArmyKeyDefine::TRUST_BROTHER_CHUN);
     });
     return ids;
 }

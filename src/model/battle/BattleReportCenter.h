@@ -25,7 +25,7 @@ public:
     /// The models to load for each side, once each, in force order.
     std::vector<std::string> getAttackArmySolderIdList() const;
     std::vector<std::string> getDefenceArmySolderIdList() const;
-    /// Once each, in the order of the rounds, actions, steps.
+    /// Once each, in the order of the rounds, actions, steps; 54 wherever a step has that key.
     std::vector<int> getUsedSkillEffectIDList() const;
     std::vector<int> getUsedBuffIDList() const;
     /// The car picture of each side that has one, attacker first; the same id may come twice.

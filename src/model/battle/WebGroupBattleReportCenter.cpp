@@ -84,6 +84,7 @@ std::vector<int> stepValues(const WebGroupBattleReportCenter& center, Read read)
 std::vector<int> WebGroupBattleReportCenter::getUsedSkillEffectIDList() const {
     return stepValues(*this, [](const BattleStep& step, std::vector<int>& ids) {
         if (step.skillEffectId) addOnce(ids, *step.skillEffectId);
+        if (step.trustBrotherChun) addOnce(ids, BattleArmyKeyDefine::TRUST_BROTHER_CHUN);
     });
 }
 

@@ -91,6 +91,17 @@ constexpr const char* fireworkEffect = "fullScreenFlowerEffect";
 // Before the touch dispatch, which listens at `Touch::dispatchPriority`.
 constexpr int stagePriority = 101;
 
+/// The modes whose own screen a battle of theirs returns to; any other returns home.
+struct ModeFace {
+    int battleType;
+    FaceType face;
+};
+constexpr ModeFace modeFaces[] = {
+    {BattleType::MISSION, FaceType::FACE_MISSION_MAP},    {BattleType::SPECIAL_MISSION, FaceType::FACE_JINGYINGMAP},
+    {BattleType::ARENA, FaceType::FACE_JINGJICHANG},      {BattleType::ZONE, FaceType::FACE_ZONE_MAP},
+    {BattleType::TRADEDISPUTE, FaceType::FACE_TRADE_MAP},
+};
+
 bool onButton(const Node* node) {
     for (; node; node = node->parent()) {
         if (dynamic_cast<const Button*>(node)) return true;
@@ -220,11 +231,19 @@ void GroupBattleResultBase::close() {
 void GroupBattleResultBase::route() {
     const auto* report = WebGroupBattleReportCenter::getInstance();
     _battleType = report->battleType;
+    if (report->backFaceType != 0) return returnTo(FaceType(report->backFaceType));
+    if (_battleType == BattleType::GROUP_BATTLE) {
+        returnTo(FaceType::FACE_SubCompanyMap);
+        return MultimissionCGMessage::CG_MULTI_MISSION_PANNEL(0);
+    }
+    const auto* row = std::ranges::find(modeFaces, _battleType, &ModeFace::battleType);
+    returnTo(row == std::end(modeFaces) ? FaceType::FACE_SubCompanyMap : row->face);
+}
+
+void GroupBattleResultBase::returnTo(FaceType face) {
     auto* faces = FaceManager::getInstance();
-    if (report->backFaceType != 0) return faces->showFace(FaceType(report->backFaceType), false, true);
-    // Any other type returns home too: the group battle face has no way out of its own.
-    faces->showFace(FaceType::FACE_SubCompanyMap, false, true);
-    if (_battleType == BattleType::GROUP_BATTLE) MultimissionCGMessage::CG_MULTI_MISSION_PANNEL(0);
+    // The group battle face has no way out of its own: a screen that this tree lacks leads home.
+    faces->showFace(faces->getFaceByType(face) ? face : FaceType::FACE_SubCompanyMap, false, true);
 }
 
 void GroupBattleResultBase::Item::build() {

@@ -77,6 +77,7 @@ private:
     void setDetailData(const std::vector<BattleResult::PlayerBonus>& bonuses);
     /// Where the player goes once the window is closed.
     void route();
+    void returnTo(FaceType face);
 
     const Look& look_;
     Ref<Sprite> rowHolder_;

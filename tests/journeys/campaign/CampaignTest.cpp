@@ -23,6 +23,7 @@
 #include "view/campaign/StagePlan.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
+#include "view/common/frame/PanelManager.h"
 #include "view/common/tutorial/GuideManager.h"
 
 namespace {
@@ -93,10 +94,19 @@ TEST_P(Campaign, TheMapOpensOnTheStageBeforeTheFurthestAndShowsItsDetails) {
 TEST_P(Campaign, StartIsTappedOnceInItsLockAndTheMarkedStageIsAGroupBattle) {
     MissionMapBase& map = *openNormal().map();
     campaignSent(player);
+    const Point start = map.startBar->stageBounds().center();
     fight(map);
-    fight(map);
+    player.tapAt(start);  // on whatever covers the map by now
     EXPECT_EQ(campaignSent(player), frames({{3005, "00000001 00000068"}}));
     EXPECT_TRUE(WebGroupBattleReportCenter::getInstance()->report());
+    // The group battle plays, and its result leads back to the map.
+    const auto* result = PanelManager::getInstance()->getPanelByType(PanelType::GROUP_BATTLE_RESULT).get();
+    for (int frames = 0; frames < 6000 && !(result && result->inShow()); ++frames) player.waitFrames(1);
+    ASSERT_TRUE(result && result->inShow());
+    player.tapAt(result->localToGlobal({20, 20}));
+    ASSERT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_MISSION_MAP);
+    player.wait(1s);
+    campaignSent(player);
 
     tapStage(map, 4);
     EXPECT_EQ(map.runner()->currentIndex, 4);

@@ -7,8 +7,12 @@
 #include "resource/PathProxy.h"
 #include "resource/figures/SkillEffectPngResource.h"
 #include "shell/constants/BattleType.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/BattleReports.h"
+#include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "view/campaign/MissionMap.h"
+#include "view/campaign/MissionMapFace.h"
 #include "view/common/battle/BattleArmy.h"
 #include "view/common/battle/BattleField.h"
 #include "view/common/battle/Role.h"
@@ -148,18 +152,31 @@ TEST_P(GroupBattle, AReportThatComesDuringTheResultOfAnotherPlaysInItsPlace) {
     EXPECT_FALSE(result()->winPrieShow->visible());
 }
 
+TEST_P(GroupBattle, TheCampaignsMarkedStageIsFoughtAsAGroupBattleAndLeadsBackToItsMap) {
+    tapFunction(player, MainFuncButtonType::MISSION_MAP);
+    player.wait(1s);
+    player.tap(player.all<MissionMapFaceBase>().at(0)->map()->startBar.get());
+    waitForFace(player);
+    waitForResult(player);
+    player.tap(result()->okBtn);
+    EXPECT_EQ(shownFace(), FaceType::FACE_MISSION_MAP);
+}
+
 struct Return {
     int battleType, backFaceType;
     FaceType face;
-    std::vector<Frame> sent;
+    std::optional<std::vector<Frame>> sent;  // without it, only what the face shown asks for itself
 };
 
 TEST_P(GroupBattle, ClosingTheResultReturnsByBackFaceOrBattleType) {
     const Return cases[] = {
         {BattleType::GROUP_BATTLE, 0, FaceType::FACE_SubCompanyMap, frames({{11601, "00000000"}})},
         {BattleType::GROUP_BATTLE, int(FaceType::FACE_SubCompanyMap), FaceType::FACE_SubCompanyMap, {}},
-        // A type that the window does not know still leads home.
-        {BattleType::MISSION, 0, FaceType::FACE_SubCompanyMap, {}},
+        {BattleType::MISSION, 0, FaceType::FACE_MISSION_MAP, std::nullopt},
+        // A mode whose screen this tree lacks, a type without a screen and an unknown back face lead home.
+        {BattleType::ARENA, 0, FaceType::FACE_SubCompanyMap, {}},
+        {BattleType::BOSSBATTLE, 0, FaceType::FACE_SubCompanyMap, {}},
+        {BattleType::GROUP_BATTLE, int(FaceType::FACE_SKYSCRAPER), FaceType::FACE_SubCompanyMap, {}},
     };
     for (const Return& expected : cases) {
         player.receive(BattleReports::groupReport({.battleType = expected.battleType}, expected.backFaceType));
@@ -170,7 +187,8 @@ TEST_P(GroupBattle, ClosingTheResultReturnsByBackFaceOrBattleType) {
         player.tapAt(result()->localToGlobal({20, 20}));
         EXPECT_FALSE(result()->inShow());
         EXPECT_EQ(shownFace(), expected.face);
-        EXPECT_EQ(player.sent(), expected.sent);
+        if (expected.sent) EXPECT_EQ(player.sent(), *expected.sent);
+        EXPECT_THAT(player.sentIds(), testing::Not(testing::Contains(11601)));
     }
 }
 

@@ -44,7 +44,7 @@ struct BattleGallery : PieceBench, testing::WithParamInterface<std::tuple<std::s
             }
         }
         auto skills = center->getUsedSkillEffectIDList();
-        skills.insert(skills.end(), {2, BattleArmyKeyDefine::TRUST_BROTHER_CHUN});
+        skills.push_back(2);  // the attack
         for (const int id : skills)
             SkillEffectPngResource::parsePngData(*file("battle/effect/" + std::to_string(id) + ".png"),
                                                  std::to_string(id));

@@ -1,9 +1,13 @@
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <map>
 
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/SecretaryGCMessage.h"
+#include "shell/constants/BattleType.h"
 #include "shell/constants/ConstantType.h"
+#include "standin/scripts/BattleReports.h"
 #include "standin/scripts/SecretaryScript.h"
 
 namespace {
@@ -22,8 +26,9 @@ constexpr Mode modes[] = {
 constexpr int rolls[] = {6, 3, 8, -2, 5, 0, 4};  // taken in turn
 constexpr int limitPerLevel = 3;
 constexpr s16 floatingTip = 1;
+constexpr int examLife = 120;  // added on a pass
 
-/// The cultivation of secretaries, and the entry for their exam.
+/// The cultivation of secretaries, and their exam, which is fought as a battle.
 class CultivationScript final : public Script {
 public:
     using Script::Script;
@@ -34,9 +39,7 @@ private:
         onSecretary(MessageType::CG_SECRETARY_DEVELOP,
                     [this](SecretaryData* one, Request& request) { propose(*one, request.read<s32>()); });
         onSecretary(MessageType::CG_SECRETARY_DEVELOP_COMMIT, [this](SecretaryData* one, Request&) { commit(one); });
-        onSecretary(MessageType::CG_SECRETARY_EXAM, [this](SecretaryData* one, Request&) {
-            tell(one->name + server.text(" is entered for the exam.", "已报名参加考试。"));
-        });
+        onSecretary(MessageType::CG_SECRETARY_EXAM, [this](SecretaryData* one, Request&) { examine(*one); });
     }
 
     void onSecretary(int id, auto answer) {
@@ -88,8 +91,27 @@ private:
         server.push(gc::GC_SECRETARY_INFO{secretary});
     }
 
+    /// The exam is a battle: passed and failed in turn.
+    void examine(const SecretaryData& secretary) {
+        const bool passed = exams_++ % 2 == 0;
+        const bool chinese = server.language() == Language::Chinese;
+        auto message =
+            BattleReports::singleReport({.win = passed, .chinese = chinese, .battleType = BattleType::KAO_ZHENG});
+        auto report = nlohmann::json::parse(message.report);
+        auto& result = report.at(2);
+        if (passed) {
+            result["16"] = examLife;
+            result["17"] = secretary.name + server.text(" has earned her certificate", "获得了证书");
+        } else {
+            result["17"] = secretary.name + server.text(" must try again", "需要再试一次");
+        }
+        message.report = report.dump();
+        server.push(message);
+    }
+
     std::map<Long, gc::GC_SECRETARY_DEVELOP_TEMP> proposals_;
     std::size_t turn_ = 0;
+    int exams_ = 0;
 };
 
 const Script::Registration<CultivationScript> registration;

@@ -22,6 +22,7 @@ public:
         return cast<T>(faces_.get(key));
     }
     bool isFaceHadInited(FaceType key) const { return faces_.find(key); }
+    bool isRegistered(FaceType key) const { return faces_.has(key); }
     /// The keys that this tree registers.
     std::vector<FaceType> registeredFaces() const { return faces_.keys(); }
     FaceType currentShowFaceType() const { return currentType_; }

@@ -1,0 +1,117 @@
+#include "view/battle/BattlePromptPanel.h"
+
+#include "components/Button.h"
+#include "lang/Texts.h"
+#include "model/GuideModelLocator.h"
+#include "platform/display/Bitmap.h"
+#include "resource/EmbedResource.h"
+#include "shell/GameConfig.h"
+#include "utils/ColorUtil.h"
+#include "utils/TextUtils.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/tutorial/GuideManager.h"
+#include "view/contracts/IBagPanel.h"
+
+namespace {
+
+// The backgrounds are laid 40 above the panel's corner.
+constexpr BattlePromptPanelBase::Look phoneLook{
+    .backgroundWidth = 500,
+    .textWidth = 334,
+    .textY = 100,
+    .textSize = 24,
+    .linkSize = 32,
+    .buttonSkin = "huhangstartbtn",
+    .star = "battleResultStar",
+    .buttonLabelSize = 28,
+    .buttonY = 256,
+    .starY = 6,
+    .starSpacing = 65,
+};
+constexpr BattlePromptPanelBase::Look tabletLook{
+    .backgroundWidth = 360,
+    .textWidth = 230,
+    .textY = 64,
+    .textSize = 13,
+    .linkSize = 13,
+    .buttonSkin = "webButtonRed",
+    .star = "shockStar",
+    .buttonLabelSize = 0,
+    .buttonY = 146,
+    .starY = 0,
+    .starSpacing = 30,
+};
+
+constexpr std::size_t starCount = 3, litStars = 1;
+constexpr const char* enhanceLink = "Strength";
+constexpr double lineSpacing = 4;
+
+std::string adviceMarkup(int textSize, int linkSize) {
+    return TextUtils::getHtmlString(tr(574), "#ffffff", textSize) +  // Next stage will be harder.We suggest you
+           "<a href='event:" + enhanceLink + "'><u>" + TextUtils::getHtmlString(tr(231), "#33ff00", linkSize) +
+           "</u></a>" +                                             // Enhance
+           TextUtils::getHtmlString(tr(573), "#ffffff", textSize);  // To be more powerful
+}
+
+}  // namespace
+
+void BattlePromptPanelBase::initPanel() {
+    setBackground();
+    const double width = look_.backgroundWidth;
+    advice = add(TextUtils::createTextField("", {.color = 0xFFFFFF,
+                                                 .align = Align::Center,
+                                                 .width = look_.textWidth,
+                                                 .multiline = true,
+                                                 .touchable = true,
+                                                 .leading = lineSpacing}),
+                 {(width - look_.textWidth) / 2, look_.textY});
+    advice->setMarkup(adviceMarkup(look_.textSize, look_.linkSize));
+    advice->linkActivated.connect(this, [this](const std::string& code) {
+        if (code == enhanceLink) enhance();
+    });
+
+    gotItButton = add(Button::create(tr(335), {this, &BattlePromptPanelBase::gotIt},  // Got it
+                                     {.skin = look_.buttonSkin, .size = look_.buttonLabelSize, .color = 0xFFFFFF}));
+    gotItButton->setPosition((width - gotItButton->width()) / 2, look_.buttonY);
+
+    const Ref<Image> star = EmbedResource::getEmbedResource(look_.star);
+    const double starWidth = star ? star->width() : 0;
+    const double rowLeft = (width - starWidth - look_.starSpacing * (starCount - 1)) / 2;
+    for (std::size_t i = 0; i < starCount; ++i)
+        stars_.push_back(addPicture(this, look_.star, {rowLeft + look_.starSpacing * double(i), look_.starY}));
+    lightStars(litStars);
+    GameConfig::resetRect(this);
+}
+
+void BattlePromptPanelBase::show() {
+    setBackground();
+    BasePanel::show();
+}
+
+void BattlePromptPanelBase::lightStars(std::size_t count) {
+    for (std::size_t i = 0; i < stars_.size(); ++i) {
+        stars_[i]->setFilters({});
+        if (i >= count) stars_[i]->setFilters({ColorUtil::fadeFilter});
+    }
+}
+
+void BattlePromptPanelBase::enhance() {
+    BasePanel::close();
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    if (const auto bag = PanelManager::getInstance()->showPanel<IBagPanel>(PanelType::PANEL_BAG_EQUIP_UPGRADE))
+        bag->showEquipUpgradePanel();
+    flag() = false;
+}
+
+void BattlePromptPanelBase::gotIt() {
+    close();
+    flag() = false;
+}
+
+BattlePromptPanel::BattlePromptPanel() : BattlePromptPanelBase(phoneLook) {}
+bool& BattlePromptPanel::flag() { return GuideManager::getInstance()->hasBattlePrompt; }
+
+WebBattlePromptPanel::WebBattlePromptPanel() : BattlePromptPanelBase(tabletLook) {}
+bool& WebBattlePromptPanel::flag() { return GuideModelLocator::getInstance()->hasBattlePrompt; }

@@ -1,0 +1,619 @@
+#include "view/battle/BattleResultPanel.h"
+
+#include "components/Button.h"
+#include "components/GameImage.h"
+#include "components/RunningNumber.h"
+#include "components/ShockStarBar.h"
+#include "lang/Texts.h"
+#include "model/ActivityModelLocator.h"
+#include "model/CEOBattleModel.h"
+#include "model/GuideModelLocator.h"
+#include "model/battle/BattleReportCenter.h"
+#include "net/message/c2s/BosswarCGMessage.h"
+#include "net/message/c2s/CampwarCGMessage.h"
+#include "net/message/c2s/CeowarCGMessage.h"
+#include "net/message/c2s/EscortCGMessage.h"
+#include "net/message/c2s/HeritageCGMessage.h"
+#include "net/message/c2s/ItemCGMessage.h"
+#include "net/message/c2s/JewelryallanceCGMessage.h"
+#include "net/message/c2s/SkyscraperCGMessage.h"
+#include "net/message/data/GuideStepInfoDataNew.h"
+#include "platform/display/Stage.h"
+#include "platform/text/Markup.h"
+#include "resource/CommonEffectPngResource.h"
+#include "resource/EmbedResource.h"
+#include "resource/FrameStopEffect.h"
+#include "resource/PathProxy.h"
+#include "resource/SoundManager.h"
+#include "shell/GameConfig.h"
+#include "shell/NResponder.h"
+#include "shell/constants/BattleType.h"
+#include "shell/events/BattleEvents.h"
+#include "shell/events/SecretaryEvents.h"
+#include "shell/events/TutorialEvents.h"
+#include "utils/CountDownTimer.h"
+#include "utils/DisplayUtils.h"
+#include "utils/TextUtils.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/items/CDButton.h"
+#include "view/common/tips/TipsPanel.h"
+#include "view/common/tutorial/GuideManager.h"
+#include "view/contracts/ICampBattle.h"
+#include "view/contracts/StaffScreens.h"
+
+namespace {
+
+constexpr BattleResultPanelBase::Look phoneLook{
+    .frame = "jieSuanKuang",
+    .contestPicture = "ceoBattleEnd",
+    .buttonSkin = "redSmallBtn",
+    .size = {640, 357},
+    .textSize = 24,
+    .descSize = 24,
+    .scoreSize = 24,
+    .contestPicturePlace = {190, 24},
+    .contestText = {40, 130, 560, 150},
+    .winEffect = {196, 64},
+    .loseEffect = {320, 44},
+    .fireworks = {{301, 125}, {397, 63}, {494, 125}},
+    .stars = {427, 26},
+    .score = {360, 60, 260, 32},
+    .rating = {360, 94, 260, 32},
+    .loseText = {30, 112, 580, 0},
+    .strip = {0, 150},
+    .buttonsY = 292,
+    .okX = 340,
+    .replayX = 150,
+    .coinIcon = "coinIcon",
+    .expIcon = "iphoneyueliIcon",
+    .honourIcon = "shengWang",
+    .diamondIcon = "diamond35_35Bg",
+    .slotX = {40, 250, 460},
+    .slotTextGap = 45,
+    .secondLineY = 44,
+    .diamondTextGap = 45,
+    .bonusX = 40,
+    .bonusAfterDiamondX = 200,
+    .amountColor = 0xFFFFFF,
+    .examText = {40, 40, 560, 56},
+    .itemsY = 96,
+    .itemX = 30,
+    .itemSpacing = 208,
+    .mostItems = 3,
+    .itemTextSize = 24,
+    .winFrameTime = 100,
+    .loseFrameTime = 80,
+};
+constexpr BattleResultPanelBase::Look tabletLook{
+    .frame = "webJieSuanKuang",
+    .contestPicture = "webCeoBattleEnd",
+    .buttonSkin = "webButtonRed",
+    .size = {596, 256},
+    .textSize = 14,
+    .descSize = 16,
+    .scoreSize = 14,
+    .contestPicturePlace = {208, 20},
+    .contestText = {40, 96, 516, 110},
+    .winEffect = {273, 40},
+    .loseEffect = {260, 30},
+    .fireworks = {{280, 90}, {370, 45}, {460, 90}},
+    .stars = {377, 18},
+    .score = {310, 48, 260, 18},
+    .rating = {310, 68, 260, 22},
+    .loseText = {172, 84, 252, 0},
+    .strip = {0, 104},
+    .buttonsY = 222,
+    .okX = 500,
+    .replayX = 404,
+    .coinIcon = "webcoinIcon",
+    .expIcon = "yueliIcon",
+    .honourIcon = "webLittleShengWangBg",
+    .diamondIcon = "webMainsceneDiamond",
+    .slotX = {40, 180, 320},
+    .slotTextGap = 30,
+    .secondLineY = 28,
+    .diamondTextGap = 30,
+    .bonusX = 30,
+    .bonusAfterDiamondX = 130,
+    .amountColor = 0x66FF33,
+    .examText = {30, 26, 180, 70},
+    .itemsY = 90,
+    .itemX = 30,
+    .itemSpacing = 118,
+    .mostItems = 3,  // the buttons stand right of them
+    .itemTextSize = 13,
+    .winFrameTime = 100,
+    .loseFrameTime = 80,
+};
+
+const Rect frameGrid{70, 20, 116, 216};
+constexpr int starCount = 3;
+constexpr double starSpace = 50;
+constexpr int campCountdown = 4;  // seconds, `cdTime`
+constexpr int fireworkFrameTime = 160;
+constexpr double itemIconSide = 40, itemTextX = 46;
+constexpr const char* winEffectName = "tiaozhanguiguResult1";
+constexpr const char* loseEffectName = "tiaozhanguiguResult3";
+constexpr const char* fireworkName = "fullScreenFlowerEffect";
+constexpr int stageTouchPriority = Touch::dispatchPriority + 1;
+
+std::string white(std::string_view markup, int size, bool bold = false) {
+    return TextUtils::getHtmlString(markup, "#ffffff", size, bold);
+}
+
+bool isButton(const Node* node) {
+    for (int level = 0; node && level < 3; node = node->parent(), ++level) {
+        if (dynamic_cast<const Button*>(node)) return true;
+    }
+    return false;
+}
+
+/// A face that this tree lacks (a later feature's, or a back face that the server made up) would leave the player on
+/// the battle face, which has no way out: the company map stands in for it.
+void showFace(FaceType key) {
+    FaceManager* faces = FaceManager::getInstance();
+    faces->showFace(faces->isRegistered(key) ? key : FaceType::FACE_SubCompanyMap, false, true);
+}
+
+/// One item won: its icon, and its name and count in one line. A press asks the server for its tooltip.
+class EquipItem final : public Sprite, public ITips {
+public:
+    explicit EquipItem(int textSize) {
+        icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, true));
+        icon_->setSize(itemIconSide, itemIconSide);
+        text_ = add(TextUtils::createTextField("", {.size = textSize, .color = 0xFFFFFF}),
+                    {itemTextX, (itemIconSide - textSize * 1.4) / 2});
+        text_->setTouchable(false);
+    }
+
+    void setData(const BattleResult::Item& item, int textSize) {
+        templateId_ = item.templateId;
+        properties_ = item.properties;
+        icon_->setImagePath(PathProxy::getItemIcon(item.iconId));
+        const std::string count = fmt::format("{}{}", GameConfig::isPhone() ? " * " : "*", item.count);
+        text_->setMarkup(fmt::format("<font size='{}'>{}{}</font>", textSize,
+                                     inQualityColor(item.name, std::max(item.quality, 1)), white(count, textSize)));
+    }
+
+    void clear() {
+        icon_->dispose();
+        text_->setText("");
+    }
+
+    void showTips(Event& event) override {
+        if (templateId_ == 0 || !properties_) return;
+        ItemCGMessage::CG_GET_ITEM_INFO_TIPS(templateId_, *properties_);
+        TipsPanel::requestPos = event.stagePoint;
+    }
+
+private:
+    Ref<GameImage> icon_;
+    Ref<TextField> text_;
+    int templateId_ = 0;
+    std::optional<std::string> properties_;
+};
+
+}  // namespace
+
+/// The rewards: coins, experience and reputation in the first line, diamonds and the bonus in the second, the exam's
+/// outcome, and a row of items.
+class BattleResultPanelBase::WinPrieShow final : public Sprite {
+public:
+    explicit WinPrieShow(const Look& look) : look_(look) {}
+
+    void setDetailData(const BattleResult& result, int battleType, const std::string& examText) {
+        std::size_t slot = 0;
+        const auto place = [&](Reward& reward, const std::string& text) {
+            reward.icon->setVisible(true);
+            reward.amount->setVisible(true);
+            reward.icon->setPosition(look_.slotX[slot], 0);
+            reward.amount->setPosition(look_.slotX[slot] + look_.slotTextGap, amountY());
+            reward.amount->setAutoSize(AutoSize::Left);
+            reward.amount->setMarkup(text);
+            ++slot;
+        };
+        for (Reward* reward : {&coin_, &exp_, &honour_}) {
+            reward->icon->setVisible(false);
+            reward->amount->setVisible(false);
+        }
+        const int amounts[] = {result.gold, result.exp, result.honor};
+        Reward* rewards[] = {&coin_, &exp_, &honour_};
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (amounts[i] != 0) place(*rewards[i], amountText(std::to_string(amounts[i])));
+        }
+        if (battleType == BattleType::CAMPBATTLE && result.honor == 0 && slot < 3)
+            place(honour_, amountText(tr(10174)));  // Reputation got full
+
+        const bool diamonds = result.sysbond > 0;
+        diamond_.icon->setVisible(diamonds);
+        diamond_.amount->setVisible(diamonds);
+        if (diamonds) diamond_.amount->setMarkup(amountText(std::to_string(result.sysbond)));
+        bonus_->setX(diamonds ? look_.bonusAfterDiamondX : look_.bonusX);
+        bonus_->setMarkup(result.bonusRate > 0 ? amountText(fmt::format("{}+{}%", tr(10175), result.bonusRate))
+                                               : "");  // Bliss: Gold
+
+        if (result.luck > 0) {
+            coin_.amount->setVisible(true);
+            coin_.amount->setAutoSize(AutoSize::Center);
+            coin_.amount->setMarkup(amountText(tr(20361) + std::to_string(result.luck)));  // Luck:
+            centerAt(coin_.amount, look_.size.width / 2);
+        }
+
+        // The second line when it is free, else the items' line.
+        exam_->setVisible(!examText.empty());
+        exam_->setMarkup(examText);
+        exam_->setY(diamonds || result.bonusRate > 0 ? look_.itemsY : look_.examText.y);
+
+        // The row holds what fits in the window, whatever the server counts.
+        for (std::size_t i = 0; i < std::min(result.itemList.size(), look_.mostItems); ++i) {
+            if (i == items_.size()) items_.push_back(make<EquipItem>(look_.itemTextSize));
+            add(items_[i], {look_.itemX + look_.itemSpacing * double(i), look_.itemsY})
+                ->setData(result.itemList[i], look_.itemTextSize);
+        }
+    }
+
+    void clearItems() {
+        for (const Ref<EquipItem>& item : items_) {
+            item->removeFromParent();
+            item->clear();
+        }
+    }
+
+private:
+    struct Reward {
+        Ref<Bitmap> icon;
+        Ref<TextField> amount;
+    };
+
+    void build() override {
+        const auto reward = [this](const char* icon, double y) {
+            Reward made{addPicture(this, icon, {0, y}), add(TextUtils::createTextField("", {.size = look_.textSize}))};
+            made.amount->setTouchable(false);
+            return made;
+        };
+        coin_ = reward(look_.coinIcon, 0);
+        exp_ = reward(look_.expIcon, 0);
+        honour_ = reward(look_.honourIcon, 0);
+        diamond_ = reward(look_.diamondIcon, look_.secondLineY);
+        diamond_.icon->setX(look_.bonusX);
+        diamond_.amount->setPosition(look_.bonusX + look_.diamondTextGap, look_.secondLineY + amountY());
+        bonus_ = add(TextUtils::createTextField("", {.size = look_.textSize}),
+                     {look_.bonusX, look_.secondLineY + amountY()});
+        exam_ = addLabel(this, "", look_.examText,
+                         {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
+        for (TextField* field : {bonus_.get(), diamond_.amount.get()}) field->setAutoSize(AutoSize::Left);
+    }
+
+    double amountY() const { return (coin_.icon->height() - look_.textSize * 1.4) / 2; }
+    std::string amountText(const std::string& text) const {
+        return TextUtils::getHtmlString(escapeMarkup(text), ColorUtil::toHexColor(look_.amountColor), look_.textSize);
+    }
+
+    const Look& look_;
+    Reward coin_, exp_, honour_, diamond_;
+    Ref<TextField> bonus_, exam_;
+    std::vector<Ref<EquipItem>> items_;
+};
+
+BattleResultPanelBase::BattleResultPanelBase(const Look& look)
+    : BasePanel(PanelType::PANEL_BATTLE_RESULT, false), look_(look) {}
+
+void BattleResultPanelBase::initPanel() {
+    frame_ = add(make<NineSlice>(EmbedResource::getEmbedResource(look_.frame), frameGrid));
+    frame_->setSize(look_.size.width, look_.size.height);
+    bgWidth = look_.size.width * GameConfig::width_Efficient;
+    bgHeight = look_.size.height * GameConfig::height_Efficient;
+    if (!GameConfig::isAndroid()) bgWidth = look_.size.width, bgHeight = look_.size.height;
+
+    contest_ = add(make<Sprite>());
+    addPicture(contest_, look_.contestPicture, look_.contestPicturePlace);
+    contestText_ = addLabel(contest_, "", look_.contestText,
+                            {.size = look_.textSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true});
+    contest_->setVisible(false);
+
+    common_ = add(make<Sprite>());
+    stars_ = common_->add(make<ShockStarBar>(starCount, starSpace), look_.stars);
+    stars_->onAllEnd = {this, &BattleResultPanelBase::playWinEffect};
+    score_ = common_->add(make<RunningNumber>(), look_.score.topLeft());
+    TextUtils::setUp(score_, "",
+                     {.size = look_.scoreSize,
+                      .color = 0xFFFFFF,
+                      .align = Align::Center,
+                      .width = look_.score.width,
+                      .height = look_.score.height});
+    rating_ = addLabel(common_, "", look_.rating, {.size = look_.descSize, .color = 0xFFFFFF, .align = Align::Center});
+    loseText_ = addLabel(common_, "", look_.loseText,
+                         {.size = look_.descSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true});
+    winPrieShow_ = common_->add(make<WinPrieShow>(look_), look_.strip);
+
+    const auto effects = add(make<Sprite>());
+    effects->setTouchable(false);
+    resultEffect_ = make<FrameStopEffect>(effects);
+    for (Point place : look_.fireworks) {
+        fireworks_.push_back(make<Effect>(effects));
+        fireworks_.back()->setOffsetPostion(place.x, place.y);
+    }
+
+    buttons_ = add(make<Sprite>());
+    const ButtonOptions look{.skin = look_.buttonSkin, .size = look_.textSize, .color = 0xFFFFFF};
+    replayButton = buttons_->add(Button::create(tr(5781), {this, &BattleResultPanelBase::replay}, look),
+                                 {look_.replayX, look_.buttonsY});  // Replay
+    confirmButton = buttons_->add(Button::create(tr(249), {this, &BattleResultPanelBase::close}, look),
+                                  {look_.okX, look_.buttonsY});  // OK
+    countdownButton_ = make<CDButton>(" ", Callback<>{this, &BattleResultPanelBase::close},
+                                      Callback<>{this, &BattleResultPanelBase::close});
+    countdownButton_->setSkinClass(EmbedResource::getEmbedResource(look_.buttonSkin));
+    countdownButton_->setPosition(std::round((look_.size.width - countdownButton_->width()) / 2), look_.buttonsY);
+
+    loseHint_ = white(fmt::format(fmt::runtime(tr(5771)),  // Ways to enhance power:{0}
+                                  TextUtils::getHtmlString(tr(5761), "#cc3300", look_.descSize, true)),
+                      look_.descSize);
+    GameConfig::resetRect(this);
+}
+
+void BattleResultPanelBase::show() {
+    if (!std::exchange(listening_, true))
+        Stage::instance()
+            ->on(EventType::TouchBegin)
+            .connect(this, &BattleResultPanelBase::stageTouched, stageTouchPriority);
+    TipsPanel::getInstance()->hide();
+    BasePanel::show();
+}
+
+void BattleResultPanelBase::setData(const ShownBattle& battle) {
+    battle_ = battle;
+    const BattleResult& result = battle.result();
+    stopEffects();
+    winPrieShow_->clearItems();
+    if (battle.battleType == BattleType::CEO_BATTLE_TAO_TAI) return showContest(result);
+
+    contest_->setVisible(false);
+    common_->setVisible(true);
+    DisplayUtils::addChild(buttons_, this);
+    const bool camp = battle.battleType == BattleType::CAMPBATTLE;
+    showButtons(camp && (result.won() || ActivityModelLocator::getInstance()->isAutoBattle == 1));
+
+    const bool exam = battle.battleType == BattleType::KAO_ZHENG;
+    std::string examText;
+    if (result.won()) {
+        if (exam) {
+            const auto red = [this](const std::string& text) {
+                return TextUtils::getHtmlString(text, "#ff0000", look_.textSize);
+            };
+            examText = tr(20359) + red(std::to_string(result.kaoZhengLife)) + tr(20360) +  // Add  HP<br/>Got
+                       red(result.kaoZhengGain);
+        }
+        showWin(result);
+    } else {
+        if (exam) examText = result.kaoZhengGain;
+        showLoss(result);
+    }
+    winPrieShow_->setDetailData(result, battle.battleType, examText);
+    NResponder::dispatch(ApplicationCMD::BATTLE_FIGHT_END, result.result, battle.battleType);
+}
+
+void BattleResultPanelBase::showContest(const BattleResult& result) {
+    common_->setVisible(false);
+    contest_->setVisible(true);
+    showButtons(false);
+    contest_->addChild(buttons_);
+    contestText_->setMarkup(result.resultDesc);
+}
+
+void BattleResultPanelBase::showButtons(bool countdown) {
+    replayButton->setVisible(!countdown);
+    confirmButton->setVisible(!countdown);
+    if (!countdown) return countdownButton_->removeFromParent();
+    buttons_->add(countdownButton_);
+    if (!countdown_) countdown_ = make<CountDownTimer>(Callback<void(int)>{this, &BattleResultPanelBase::tick});
+    countdown_->startCountDown(campCountdown);
+}
+
+void BattleResultPanelBase::tick(int secondsLeft) {
+    countdownButton_->setCDLeftTime(secondsLeft);
+    if (secondsLeft <= 0) close();
+}
+
+void BattleResultPanelBase::showWin(const BattleResult& result) {
+    stars_->setVisible(true);
+    score_->setVisible(true);
+    rating_->setVisible(true);
+    loseText_->setVisible(false);
+    rating_->setText(result.resultDesc);
+    score_->setNumberRange(0, result.point, 1, 100);
+    SoundManager::playAudio(SoundConfig::FIGHT_SUCCESS);
+    stars_->showStar(result.result);
+}
+
+void BattleResultPanelBase::showLoss(const BattleResult& result) {
+    stars_->setVisible(false);
+    score_->setVisible(false);
+    rating_->setVisible(false);
+    loseText_->setVisible(true);
+    const bool nothingWon = result.gold == 0 && result.exp == 0 && result.honor == 0;
+    if (nothingWon) {
+        std::string text = white(result.resultDesc, look_.descSize, !GameConfig::isPhone()) + "<br/><br/><br/>";
+        if (battle_.battleType != BattleType::KAO_ZHENG) text += loseHint_;
+        loseText_->setMarkup(text);
+    } else {
+        loseText_->setMarkup(result.resultDesc);
+    }
+    resultEffect_->setOffsetPostion(look_.loseEffect.x, look_.loseEffect.y);
+    const auto frames = CommonEffectPngResource::getEffect(loseEffectName);
+    resultEffect_->setSource(frames);
+    if (frames) resultEffect_->stopAtFrame(frames->size() - 1);
+    resultEffect_->show(1, Effect::onTop, look_.loseFrameTime);
+}
+
+void BattleResultPanelBase::playWinEffect() {
+    resultEffect_->setOffsetPostion(look_.winEffect.x, look_.winEffect.y);
+    const auto frames = CommonEffectPngResource::getEffect(winEffectName);
+    resultEffect_->setSource(frames);
+    // Without frames there is no stop frame, the effect ends at once and no fireworks follow.
+    if (frames) resultEffect_->stopAtFrame(frames->size() - 1, {this, &BattleResultPanelBase::startFireworks});
+    resultEffect_->show(1, Effect::onTop, look_.winFrameTime);
+}
+
+void BattleResultPanelBase::startFireworks() {
+    for (const Ref<Effect>& firework : fireworks_) {
+        firework->setSource(CommonEffectPngResource::getEffect(fireworkName));
+        firework->show(Effect::forEver, Effect::onTop, fireworkFrameTime);
+    }
+}
+
+void BattleResultPanelBase::stopAll() {
+    stopEffects();
+    if (std::exchange(listening_, false))
+        Stage::instance()->on(EventType::TouchBegin).disconnect(this, &BattleResultPanelBase::stageTouched);
+}
+
+void BattleResultPanelBase::stopEffects() {
+    if (countdown_) countdown_->stopCountDown();
+    stars_->clear();
+    resultEffect_->dispose();
+    for (const Ref<Effect>& firework : fireworks_) firework->dispose();
+}
+
+void BattleResultPanelBase::replay() {
+    if (tutorialRunning()) return close();
+    BasePanel::close();
+    stopAll();
+    NResponder::dispatch(ApplicationCMD::BATTLE_REPLAY);
+}
+
+void BattleResultPanelBase::stageTouched(Event& event) {
+    if (isButton(event.target) || tutorialHoldsTouches()) return;
+    event.stopImmediatePropagation();
+    close();
+}
+
+void BattleResultPanelBase::close() {
+    const bool wasShown = inShow();
+    BasePanel::close();
+    stopAll();
+    if (!wasShown) return;
+    _battleType = battle_.battleType;
+    if (_battleType == BattleType::CEO_BATTLE_TAO_TAI) _battleType = CEOBattleModel::battleType;
+    route();
+    if (_battleType != BattleType::MISSION && _battleType != BattleType::SPECIAL_MISSION) {
+        SoundManager::setMusicId(SoundConfig::GAME_MAIN_SCENE_MUSIC);
+        SoundManager::playMusic();
+    }
+}
+
+void BattleResultPanelBase::route() {
+    using namespace BattleType;
+    if (battle_.backFaceType != 0) return showFace(FaceType(battle_.backFaceType));
+    if (routeOwn(_battleType)) return;
+    const auto contestEnds = [] { BattleReportCenter::getInstance()->battleType = 0; };
+    switch (_battleType) {
+        case MISSION: showFace(FaceType::FACE_MISSION_MAP); return showBattlePrompt();
+        case SPECIAL_MISSION: return showFace(FaceType::FACE_JINGYINGMAP);
+        case ARENA: return showFace(FaceType::FACE_JINGJICHANG);
+        case ZONE: return showFace(FaceType::FACE_ZONE_MAP);
+        case BOSSBATTLE: showFace(FaceType::FACE_SubCompanyMap); return BosswarCGMessage::CG_OPEN_BOSSWAR_DLG();
+        case FRIENDPK:
+            showFace(FaceType::FACE_SubCompanyMap);
+            PanelManager::getInstance()->showPanel(PanelType::PANEL_FRIEND);
+            return;
+        case HUSONG: EscortCGMessage::CG_ENTER_ESCORT_SCENE(); return showFace(FaceType::FACE_HUHANG);
+        case TRADEDISPUTE: return showFace(FaceType::FACE_TRADE_MAP);
+        case CEO_BATTLE_TAO_TAI:
+            contestEnds();
+            showFace(FaceType::FACE_SubCompanyMap);
+            return CeowarCGMessage::CG_CLICK_CEOWAR_BTN();
+        case CEO_BATTLE_JIN_JJ: {
+            contestEnds();
+            CeowarCGMessage::CG_OPEN_CEOWAR_PANEL(CEOBattleModel::mainPanelData.warType);
+            const CEOBattleModel::LookNode& node = CEOBattleModel::currentLookNode;
+            return CeowarCGMessage::CG_CEOWAR_GET_REPORT_LIST(node.warType, node.gameType, node.index);
+        }
+        case CEO_BATTLE_MAIN_PANEL:
+            contestEnds();
+            return CeowarCGMessage::CG_OPEN_CEOWAR_PANEL(CEOBattleModel::mainPanelData.warType);
+        case CEO_BATTLE_ZHAN_JI:
+            contestEnds();
+            CeowarCGMessage::CG_OPEN_CEOWAR_PANEL(CEOBattleModel::mainPanelData.warType);
+            return CeowarCGMessage::CG_CEOWAR_MY_REPORT_STAGE2();
+        case BATTLE_SKYSCRAPER: return SkyscraperCGMessage::CG_SKYSCRAPER_PANNEL();
+        // A battle of another kind would leave the player on the battle face, which has no way out.
+        default: return showFace(FaceType::FACE_SubCompanyMap);
+    }
+}
+
+BattleResultPanel::BattleResultPanel() : BattleResultPanelBase(phoneLook) { ins = this; }
+
+void BattleResultPanel::showBattlePrompt() {
+    if (GuideManager::getInstance()->hasBattlePrompt)
+        PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_BATTLE_PROMPT);
+}
+
+bool BattleResultPanel::tutorialHoldsTouches() const {
+    const GuideStepInfoDataNew* step = GuideManager::getInstance()->currentGuideStep();
+    return step && step->condition == ApplicationCMD::STAGE_CLICKED.text;
+}
+
+bool BattleResultPanel::tutorialRunning() const { return GuideManager::getInstance()->currentGuideStep(); }
+
+bool BattleResultPanel::routeOwn(int battleType) {
+    switch (battleType) {
+        case BattleType::CAMPBATTLE:
+            CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL();
+            if (ActivityModelLocator::getInstance()->isAutoBattle == 1) CampwarCGMessage::CG_CAMPWAR_JOIN();
+            CampwarCGMessage::CG_CAMPWAR_REPORT_END();
+            return true;
+        case BattleType::JEWELUNIONBATTLE:
+            showFace(FaceType::FACE_JEWEL_UNION);
+            JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE();
+            return true;
+        case BattleType::KAO_ZHENG:
+            showFace(FaceType::FACE_SubCompanyMap);
+            NResponder::dispatch(ApplicationCMD::SHOW_SECRETARY_INFO_FACE);
+            return true;
+        default: return false;
+    }
+}
+
+WebBattleResultPanel::WebBattleResultPanel() : BattleResultPanelBase(tabletLook) { ins = this; }
+
+void WebBattleResultPanel::showBattlePrompt() {
+    if (GuideModelLocator::getInstance()->hasBattlePrompt)
+        PanelManager::getInstance()->showPanel(PanelType::PANEL_BATTLE_PROMPT);
+}
+
+bool WebBattleResultPanel::tutorialHoldsTouches() const {
+    return bool(GuideModelLocator::getInstance()->currentGuideStep);
+}
+
+bool WebBattleResultPanel::tutorialRunning() const { return false; }
+
+bool WebBattleResultPanel::routeOwn(int battleType) {
+    switch (battleType) {
+        case BattleType::CAMPBATTLE:
+            showFace(FaceType::FACE_SubCompanyMap);
+            CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL();
+            if (ActivityModelLocator::getInstance()->isAutoBattle == 1) {
+                if (const auto camp =
+                        PanelManager::getInstance()->getPanelByType<ICampBattle>(PanelType::PANEL_CAMP_BATTLE))
+                    camp->startCampBattle();
+            }
+            CampwarCGMessage::CG_CAMPWAR_REPORT_END();
+            return true;
+        case BattleType::JEWELUNIONBATTLE:
+            showFace(FaceType::FACE_SubCompanyMap);
+            JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE();
+            return true;
+        case BattleType::KAO_ZHENG:
+            showFace(FaceType::FACE_SubCompanyMap);
+            if (const auto panel =
+                    PanelManager::getInstance()->showPanel<ISecretaryPanel>(PanelType::PANEL_SECRETARY)) {
+                panel->showMsgPanel(StaffPage::List);
+                panel->refreshSecretaryData();
+            }
+            HeritageCGMessage::CG_HERITAGE_BUTTON();
+            return true;
+        default: return false;
+    }
+}

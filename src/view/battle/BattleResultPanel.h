@@ -1,0 +1,121 @@
+#pragma once
+
+#include "view/battle/ShownBattle.h"
+#include "view/common/frame/BasePanel.h"
+
+class CDButton;
+class CountDownTimer;
+class Effect;
+class FrameStopEffect;
+class NineSlice;
+class RunningNumber;
+class ShockStarBar;
+
+/// The end of a single battle: the stars, score and rating of a win, or the advice of a loss, then the rewards. Replay
+/// plays the battle again on the battle face; every other way out returns to the screen that the battle came from and
+/// asks the server to reopen that mode. Camp battles that fight on by themselves close it after a countdown.
+class BattleResultPanelBase : public BasePanel {
+public:
+    struct Look {
+        const char *frame, *contestPicture, *buttonSkin;
+        Size size;
+        int textSize, descSize, scoreSize;
+        Point contestPicturePlace;
+        Rect contestText;
+        Point winEffect, loseEffect;
+        Point fireworks[3];
+        Point stars;
+        Rect score, rating, loseText;
+        Point strip;
+        double buttonsY, okX, replayX;
+        // The rewards.
+        const char *coinIcon, *expIcon, *honourIcon, *diamondIcon;
+        double slotX[3], slotTextGap, secondLineY, diamondTextGap, bonusX, bonusAfterDiamondX;
+        Color amountColor;
+        Rect examText;
+        double itemsY, itemX, itemSpacing;
+        std::size_t mostItems;
+        int itemTextSize;
+        int winFrameTime, loseFrameTime;
+    };
+
+    void show() override;
+    void close() override;
+    /// Right after the panel is shown.
+    void setData(const ShownBattle& battle);
+
+    Ref<Button> confirmButton;  // OK
+    Ref<Button> replayButton;
+
+protected:
+    explicit BattleResultPanelBase(const Look& look);
+    /// On "MISSION" without a back face, over the campaign map.
+    virtual void showBattlePrompt() = 0;
+    /// True while a tutorial step keeps stage touches for itself.
+    virtual bool tutorialHoldsTouches() const = 0;
+    /// True while a tutorial step makes Replay a close.
+    virtual bool tutorialRunning() const = 0;
+    /// Where a close leads for the types whose way back differs between the trees; false for the others.
+    virtual bool routeOwn(int battleType) = 0;
+
+    int _battleType = 0;
+
+private:
+    class WinPrieShow;
+
+    void initPanel() final;
+    void showContest(const BattleResult& result);
+    void showButtons(bool countdown);
+    void showWin(const BattleResult& result);
+    void showLoss(const BattleResult& result);
+    void playWinEffect();
+    void startFireworks();
+    void replay();
+    /// What Replay and a close share: the countdown, the stage listener, the stars and the effects.
+    void stopAll();
+    /// A new fill starts from nothing.
+    void stopEffects();
+    void stageTouched(Event& event);
+    void tick(int secondsLeft);
+    /// Where a close leads, by the back face or the battle type.
+    void route();
+
+    const Look& look_;
+    ShownBattle battle_;
+    Ref<NineSlice> frame_;
+    Ref<Sprite> contest_, common_, buttons_;
+    Ref<TextField> contestText_, rating_, loseText_;
+    Ref<ShockStarBar> stars_;
+    Ref<RunningNumber> score_;
+    Ref<WinPrieShow> winPrieShow_;
+    Ref<CDButton> countdownButton_;
+    Ref<CountDownTimer> countdown_;
+    Ref<FrameStopEffect> resultEffect_;
+    std::vector<Ref<Effect>> fireworks_;
+    std::string loseHint_;
+    bool listening_ = false;
+};
+
+class BattleResultPanel final : public BattleResultPanelBase {
+public:
+    static inline Weak<BattleResultPanel> ins;
+    BattleResultPanel();
+
+private:
+    void showBattlePrompt() override;
+    bool tutorialHoldsTouches() const override;
+    bool tutorialRunning() const override;
+    bool routeOwn(int battleType) override;
+};
+
+class WebBattleResultPanel final : public BattleResultPanelBase {
+public:
+    static inline Weak<WebBattleResultPanel> ins;
+    WebBattleResultPanel();
+
+private:
+    void showBattlePrompt() override;
+    bool tutorialHoldsTouches() const override;
+    bool tutorialRunning() const override;
+    bool routeOwn(int battleType) override;
+};

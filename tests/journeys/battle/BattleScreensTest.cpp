@@ -1,0 +1,184 @@
+#include "Battle.h"
+#include "model/battle/BattleReportCenter.h"
+#include "platform/text/TextField.h"
+#include "resource/CommonEffectPngResource.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "view/bag/EquipUpgradeInfo.h"
+#include "view/battle/BattlePromptPanel.h"
+#include "view/secretary/SecretaryInfoBar.h"
+
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+/// A won exam, as the server tells it: experience, and what the secretary gained.
+gc::GC_PLAY_BATTLE_REPORT examReport(const gc::GC_PLAY_BATTLE_REPORT& message, const std::string& gain) {
+    return withResult(
+        message,
+        {{"16", "120"}, {"17", "\"" + gain + "\""}, {"9", "0"}, {"11", "0"}, {"12", "0"}, {"15", "0"}, {"6", "[]"}});
+}
+
+struct Screens : Fighter {
+    using Fighter::Fighter;
+
+    void showResult(const gc::GC_PLAY_BATTLE_REPORT& message) {
+        FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        for (const char* effect : {"tiaozhanguiguResult1", "tiaozhanguiguResult3", "fullScreenFlowerEffect"})
+            CommonEffectPngResource::loadEffectResource(effect);
+        player.wait(200ms);
+        BattleReportCenter::getInstance()->parseReport(message.report, message.backFaceType);
+        PanelManager::getInstance()
+            ->showPanel<BattleResultPanelBase>(PanelType::PANEL_BATTLE_RESULT)
+            ->setData(ShownBattle::current());
+        player.wait(2s);
+    }
+    BattlePromptPanelBase* prompt() const {
+        const auto shown = player.all<BattlePromptPanelBase>();
+        return shown.empty() ? nullptr : shown.back();
+    }
+    void tapWord(const std::string& word) {
+        for (TextField* field : player.all<TextField>()) {
+            const auto at = field->text().find(word);
+            if (at != std::string::npos)
+                return player.tapAt(field->localToGlobal(field->rangeBounds(int(at), int(at + word.size())).center()));
+        }
+        ADD_FAILURE() << word;
+    }
+    bool seesPart(const std::string& part) const {
+        for (const std::string& text : player.texts()) {
+            if (text.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+};
+
+struct Advice : testing::TestWithParam<std::string>, Screens {
+    Advice() : Screens(GetParam()) {}
+};
+INSTANTIATE_TEST_SUITE_P(, Advice, bothTrees);
+
+TEST_P(Advice, FollowsAStageBattleOverTheMapUntilItIsDismissed) {
+    battlePromptFlag() = true;
+    showResult(report(BattleType::ARENA));
+    player.tap("OK");
+    EXPECT_FALSE(prompt());
+    EXPECT_TRUE(battlePromptFlag()) << "for the next stage battle";
+
+    showResult(report(BattleType::MISSION));
+    player.tap("OK");
+    EXPECT_EQ(face(), FaceType::FACE_MISSION_MAP);
+    ASSERT_TRUE(prompt());
+    EXPECT_TRUE(player.sees("Next stage will be harder.We suggest youEnhanceTo be more powerful"));
+    player.tap("Got it");
+    EXPECT_FALSE(prompt());
+    EXPECT_FALSE(battlePromptFlag());
+
+    showResult(report(BattleType::MISSION));
+    player.tap("OK");
+    EXPECT_FALSE(prompt());
+}
+
+TEST_P(Advice, ItsLinkOpensEnhancingAtHome) {
+    battlePromptFlag() = true;
+    showResult(report(BattleType::MISSION));
+    player.tap("OK");
+    tapWord("Enhance");
+    player.wait(1s);
+    EXPECT_FALSE(prompt());
+    EXPECT_FALSE(battlePromptFlag());
+    EXPECT_EQ(face(), FaceType::FACE_SubCompanyMap);
+    EXPECT_EQ(PanelManager::getInstance()->currentShowPanelType(), PanelType::PANEL_BAG_EQUIP_UPGRADE);
+    EXPECT_EQ(player.all<EquipUpgradeBase>().size(), 1u);
+}
+
+struct Exam : testing::TestWithParam<std::string>, Screens {
+    Exam() : Screens(GetParam()) {}
+};
+INSTANTIATE_TEST_SUITE_P(, Exam, bothTrees);
+
+TEST_P(Exam, IsFoughtAndReturnsToTheSecretaries) {
+    tapFunction(player, MainFuncButtonType::SECRETARY);
+    player.wait(1s);
+    for (SecretaryBarBase* row : player.all<SecretaryBarBase>()) {
+        if (row->index == 0) player.tap(row);
+    }
+    player.wait(1s);
+    phone() ? player.tap("Exam") : player.tap(player.named("nextTitle"));
+    player.wait(1s);
+    player.tap("Exam");
+    waitForFace();
+    waitForResult();
+    player.wait(2s);
+    EXPECT_TRUE(seesPart("Add120HP\nGot")) << "the exam's outcome";
+    player.sent();
+
+    player.tap("OK");
+    player.wait(1s);
+    if (phone()) {
+        EXPECT_EQ(face(), FaceType::FACE_SECRETARY_INFO) << "the secretary who sat it";
+    } else {
+        EXPECT_EQ(face(), FaceType::FACE_SubCompanyMap);
+        EXPECT_EQ(PanelManager::getInstance()->currentShowPanelType(), PanelType::PANEL_SECRETARY);
+        EXPECT_THAT(player.sentIds(), Contains(9801));
+    }
+
+    // The next sitting fails, and its outcome stands alone.
+    phone() ? player.tap("Exam") : player.tap(player.named("nextTitle"));
+    player.wait(1s);
+    player.tap("Exam");
+    waitForFace();
+    waitForResult();
+    EXPECT_TRUE(seesPart("must try again"));
+    EXPECT_FALSE(seesPart("Ways to enhance power"));
+}
+
+struct BattleGallery : testing::TestWithParam<TreeAndLanguage>, Screens {
+    BattleGallery() : Screens(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
+
+    void shoot(const std::string& screen) {
+        galleryShot(player.shotName("battle-" + screen));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << screen;
+    }
+};
+
+TEST_P(BattleGallery, Screens) {
+    player.receive(report(BattleType::MISSION));
+    shoot("loading");
+    const std::int64_t shown = waitForFace();
+    waitUntil(shown + 2700);
+    shoot("fight");
+    waitForResult();
+    player.wait(1500ms);
+    shoot("win");
+    player.tap(result()->replayButton);
+    waitUntil(Clock::now() + 700 + 9 * 120 + 3700);
+    shoot("replay");
+    player.tap(battleFace()->stopButton());
+    player.tap(result()->confirmButton);
+
+    showResult(report(BattleType::MISSION, false));
+    shoot("loss");
+    showResult(examReport(report(BattleType::KAO_ZHENG), player.server().text("Anna passed", "安娜通过了")));
+    shoot("exam");
+    showResult(report(BattleType::CEO_BATTLE_TAO_TAI));
+    shoot("contest");
+    showResult(report(BattleType::CAMPBATTLE));
+    player.wait(1s);
+    shoot("camp");
+    player.wait(4s);
+
+    battlePromptFlag() = true;
+    showResult(report(BattleType::MISSION));
+    player.tap(result()->confirmButton);
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    phone() ? PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_BATTLE_PROMPT)
+            : void(PanelManager::getInstance()->showPanel(PanelType::PANEL_BATTLE_PROMPT));
+    player.wait(500ms);
+    shoot("advice");
+}
+
+INSTANTIATE_TEST_SUITE_P(, BattleGallery, bothTreesAndLanguages);
+
+}  // namespace
