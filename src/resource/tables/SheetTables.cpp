@@ -215,7 +215,7 @@ const SheetTable& CommonEffectConfig::effectDataDictionary() {
         {"tiaozhanguiguPassed", layout(12, {-80, -80, 160, 160})},
         {"tiaozhanguigucaiquan", layout(13, {-60, -140, 120, 140})},
         {"tiaozhanguigucaiquanIphone", layout(13, {-60, -140, 120, 140})},
-        {"fullScreenFlowerEffect", layout(10, {-240, -240, 480, 480})},
+        {"fullScreenFlowerEffect", layout(10, {-80, -80, 160, 160})},
         {"webLotteryEffect", layout(10, {-42, -42, 84, 84})},
         {"lotteryEffect", layout(10, {-42, -42, 84, 84})},
         {"webFirstRechargeEffect", layout(20, {-42, -42, 84, 84})},
