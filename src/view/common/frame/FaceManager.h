@@ -21,10 +21,10 @@ public:
     Ref<T> getFaceByType(FaceType key) {
         return cast<T>(faces_.get(key));
     }
-    /// The keys that this tree registers.
-    std::vector<FaceType> registeredFaces() const { return faces_.keys(); }
     bool isFaceHadInited(FaceType key) const { return faces_.find(key); }
     bool isRegistered(FaceType key) const { return faces_.has(key); }
+    /// The keys that this tree registers.
+    std::vector<FaceType> registeredFaces() const { return faces_.keys(); }
     FaceType currentShowFaceType() const { return currentType_; }
 
     /// The next show or get builds a new face; the old one is not touched.

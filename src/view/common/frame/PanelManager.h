@@ -30,9 +30,6 @@ public:
     Ref<T> getPanelByType(PanelType key) {
         return cast<T>(panels_.get(key));
     }
-    /// The keys that this tree registers, of panels and of prompts.
-    std::vector<PanelType> registeredPanels() const { return panels_.keys(); }
-    std::vector<PanelType> registeredPrompts() const { return prompts_.keys(); }
     /// Keeps its value when the panel closes itself.
     PanelType currentShowPanelType() const { return currentType_; }
     void closeCurrentPanel();
@@ -48,6 +45,10 @@ public:
         return cast<T>(prompts_.get(key));
     }
     void closePromptPanel();
+
+    /// The keys that this tree registers.
+    std::vector<PanelType> registeredPanels() const { return panels_.keys(); }
+    std::vector<PanelType> registeredPrompts() const { return prompts_.keys(); }
 
     /// Closes the prompt and the current panel, and clears every built panel but the prompts.
     void clearAllPanel();

@@ -21,11 +21,11 @@ public:
         forget(key);
     }
     bool has(Key key) const { return kinds_.contains(key); }
-    /// Every registered key, in order.
+    /// Every key that has a class, in order.
     std::vector<Key> keys() const {
-        std::vector<Key> keys;
-        for (const auto& [key, kind] : kinds_) keys.push_back(key);
-        return keys;
+        std::vector<Key> all;
+        for (const auto& [key, kind] : kinds_) all.push_back(key);
+        return all;
     }
     /// Empty when it is not built.
     Ref<Screen> find(Key key) const { return built_.contains(key) ? built_.at(key) : nullptr; }
