@@ -19,7 +19,8 @@ class Object {
 public:
     Object() { ++live_; }
     Object(const Object&) : Object() {}
-    Object& operator=(const Object&) { return *this; }
+    // The count and the holders belong to each object itself, so an assignment copies nothing of them, itself included.
+    Object& operator=(const Object&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Object();
 
     /// Destroys the objects that nothing holds any more. The loop calls it between events.

@@ -10,7 +10,8 @@ public:
     SignalBase() = default;
     /// Listeners stay with the signal they connected to: a copy has none.
     SignalBase(const SignalBase&) {}
-    SignalBase& operator=(const SignalBase&) { return *this; }
+    // Nor does an assignment take any, so it copies nothing, itself included.
+    SignalBase& operator=(const SignalBase&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
 
     /// Ends every connection of the owner.
     void disconnect(const Object* owner);

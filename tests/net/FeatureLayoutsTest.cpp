@@ -66,7 +66,8 @@ TEST(FloatLayout, TheDiscountStandsBetweenCostAndPriceInBothShops) {
     const auto store = decodeHex<gc::GC_SHOP_ITEM_LIST>(page + offer + "0001" + pen);
     const auto souls = decodeHex<gc::GC_SHOP_ITEM_LIST_HUNT>(page + offer + "00000001 00000000 00000002 0001" + pen);
     const ShopInfoDataHunt& soul = souls.goods.at(0);
-    for (const ShopInfoData& goods : {store.goods.at(0), ShopInfoData(soul)})
+    // The hunt's goods are compared by the fields that they share with the store's.
+    for (const ShopInfoData& goods : {store.goods.at(0), ShopInfoData(soul)})  // NOLINT(cppcoreguidelines-slicing)
         EXPECT_EQ(tuple(goods.id, goods.cost, goods.discount, goods.price), tuple(9, 50, 0.5f, 100));
     EXPECT_EQ(tuple(store.page, store.pageCount), tuple(2, 3));
     EXPECT_EQ(tuple(soul.isLevelEnough, soul.isVipEnough, soul.isCurrencyEnough), tuple(1, 0, 2));

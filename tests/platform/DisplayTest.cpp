@@ -1,3 +1,4 @@
+#include "SampleScene.h"
 #include "platform/Loop.h"
 #include "platform/Random.h"
 #include "platform/display/Bitmap.h"
@@ -172,6 +173,15 @@ TEST(Painting, RepaintingOnlyWhatChangedEqualsRepaintingAll) {
         for (int i = 0; i < 200 * 200; ++i)
             ASSERT_EQ(partly->pixel(i % 200, i / 200), wholly->pixel(i % 200, i / 200)) << round;
     }
+}
+
+TEST(Painting, AFullScreenInPassesEqualsOnePaintingOfTheTree) {
+    showSampleScene();
+    const auto once = make<Image>(720, 1280, false, 0xFF000000);
+    once->draw(stage());
+    stage().repaintAll();
+    const auto screen = stage().screenshot();
+    for (int i = 0; i < 720 * 1280; ++i) ASSERT_EQ(screen->pixel(i % 720, i / 720), once->pixel(i % 720, i / 720)) << i;
 }
 
 TEST(Pictures, CopyDrawCropAndSlice) {

@@ -1,6 +1,7 @@
 #include "platform/display/FilterPainter.h"
 
 #include <QImage>
+#include <cmath>
 #include <numbers>
 
 #include "platform/display/QtGeometry.h"
@@ -17,7 +18,7 @@ std::span<QRgb> pixelsOf(QImage& image) {
 }
 
 float unit(double value) { return value > 0 ? float(std::min(value, 1.0)) : 0.0f; }
-int channel(float value) { return value > 0 ? int(std::min(value, 255.0f) + 0.5f) : 0; }
+int channel(float value) { return value > 0 ? int(std::lround(std::min(value, 255.0f))) : 0; }
 
 struct Blur {
     double width, height;  // of the box, in device pixels

@@ -13,6 +13,8 @@ namespace {
 constexpr QRgb backgroundColor = 0xFF000000;
 // Each damaged rectangle costs a walk of the tree, so beyond this many the nearest are joined.
 constexpr std::size_t mostDamagedAreas = 12;
+// The toolkit hands a blit of more pixels than this to its threads, which costs more processor time than it saves.
+constexpr s64 mostPixelsAPass = 30000;
 // Of anything larger, only what is in view is rastered, and it is not kept.
 constexpr s64 mostRasterPixels = 2048 * 2048;
 constexpr auto smoothly = QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
@@ -77,11 +79,15 @@ s64 Renderer::paint(const Node& root, QSize size, const Matrix& view) {
     painter.setRenderHints(smoothly);
     s64 painted = 0;
     for (const QRect& area : damaged_) {
-        painter.resetTransform();
-        painter.setOpacity(1);
-        painter.setClipRect(area);
-        painter.fillRect(area, QColor(backgroundColor));
-        draw(root, root.matrix().then(view), {.painter = painter, .clip = area, .onScreen = true});
+        const int rows = std::max(1, int(mostPixelsAPass / std::max(1, area.width())));
+        for (int top = area.top(); top <= area.bottom(); top += rows) {
+            const QRect band(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top));
+            painter.resetTransform();
+            painter.setOpacity(1);
+            painter.setClipRect(band);
+            painter.fillRect(band, QColor(backgroundColor));
+            draw(root, root.matrix().then(view), {.painter = painter, .clip = band, .onScreen = true});
+        }
         damage_ += area;
         painted += pixelCount(area);
     }

@@ -48,9 +48,15 @@ constexpr std::size_t starCount = 3, litStars = 1;
 constexpr const char* enhanceLink = "Strength";
 constexpr double lineSpacing = 4;
 
+/// The three pieces are one sentence: English words want a blank between them, Chinese ones none.
+std::string spaced(std::string piece) {
+    if (!piece.empty() && static_cast<unsigned char>(piece.back()) < 0x80 && piece.back() != ' ') piece += ' ';
+    return piece;
+}
+
 std::string adviceMarkup(int textSize, int linkSize) {
-    return TextUtils::getHtmlString(tr(574), "#ffffff", textSize) +  // Next stage will be harder.We suggest you
-           "<a href='event:" + enhanceLink + "'><u>" + TextUtils::getHtmlString(tr(231), "#33ff00", linkSize) +
+    return TextUtils::getHtmlString(spaced(tr(574)), "#ffffff", textSize) +  // Next stage will be harder.We suggest you
+           "<a href='event:" + enhanceLink + "'><u>" + TextUtils::getHtmlString(spaced(tr(231)), "#33ff00", linkSize) +
            "</u></a>" +                                             // Enhance
            TextUtils::getHtmlString(tr(573), "#ffffff", textSize);  // To be more powerful
 }

@@ -79,6 +79,7 @@ HonorItem::HonorItem(const char* frame, int textSize) {
                                                 .align = Align::Center,
                                                 .width = width,
                                                 .height = textSize * 1.4,
+                                                .outline = 0x222222,
                                                 .markup = true}),
                 {-12, box->height() + 2});
 }

@@ -56,7 +56,8 @@ SecretaryModelLocator& model() { return *SecretaryModelLocator::getInstance(); }
 CultivationSheet::CultivationSheet(const Look& look) : look_(look) {
     picture_ = add(make<GameImage>(), look.picture.topLeft());
     picture_->setSize(look.picture.width, look.picture.height);
-    name_ = addLabel(this, "", look.name, {.size = look.nameSize, .align = Align::Center, .bold = true});
+    name_ = addLabel(this, "", look.name,
+                     {.size = look.nameSize, .align = Align::Center, .bold = true, .outline = 0x000000});
     addTable();
     addModes();
     const ButtonOptions button{.skin = look.buttonSkin};

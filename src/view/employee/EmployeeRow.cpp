@@ -78,7 +78,8 @@ EmployeeRow::EmployeeRow(const Look& look, Tap onTap) : onTap_(std::move(onTap))
     addPicture(this, look.ground, {});
     head_ = add(make<EmployeeHead>(look.headScale), look.head);
     addPicture(this, look.plate, look.name.topLeft());
-    name_ = addLabel(this, "", look.name, {.size = look.textSize, .align = Align::Center});
+    name_ = addLabel(this, "", look.name,
+                     {.size = look.textSize, .align = Align::Center, .bold = true, .outline = 0x000000});
     if (!GameConfig::isPhone()) name_->setFilters(FilterUtil::getPureEdgeFilter());
     degree_ = addLabel(this, "", look.degree, brown);
     serving_ = addLabel(this, "", look.serving, brown);

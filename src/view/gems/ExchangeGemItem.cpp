@@ -56,7 +56,7 @@ void ExchangeGemItemBase::layOut(const Look& look) {
     addFrame(this, look.frame, {0, 0, look.size.width, look.size.height});
     addPicture(this, look.gemFrame, look.gem);
     picture_ = add(make<GameImage>(GameImageType::ITEM_ICON, true), look.gem + iconInset);
-    name_ = addLabel(this, "", look.name, {.size = look.nameSize, .bold = true});
+    name_ = addLabel(this, "", look.name, {.size = look.nameSize, .bold = true, .outline = 0x000000});
     price_ = addLabel(this, "", look.price, {.size = look.priceSize, .color = 0xFFFFFF, .bold = true});
     const ButtonOptions button{
         .skin = look.buttonSkin, .size = look.buttonSize, .color = 0xFFFFFF, .stretch = look.button.size()};

@@ -15,7 +15,8 @@ void GemItemGridBase::initUI() {
     ItemGrid::initUI();
     icon_ = make<GemItem>();
     icon_->setDoubleClickHandler({this, [this](Event&) { doubleTapped(index); }});
-    name_ = addLabel(this, "", look_.name, {.size = look_.nameSize, .align = Align::Center, .bold = look_.boldName});
+    name_ = addLabel(this, "", look_.name,
+                     {.size = look_.nameSize, .align = Align::Center, .bold = look_.boldName, .outline = 0x000000});
     stars_ = add(make<GemStars>(look_.starSide), {getBg()->width() / 2, -6});
 }
 

@@ -36,7 +36,8 @@ SecretaryBarBase::SecretaryBarBase(const Look& look, bool own) : own_(own), pres
     head_ = add(make<GameImage>(GameImageType::EMPLOYEE_HEAD, true), look.head.topLeft());
     head_->setWidth(look.head.width);
     head_->setHeight(look.head.height);
-    name_ = addLabel(this, "", look.plate, {.size = look.nameSize, .align = Align::Center});
+    name_ = addLabel(this, "", look.plate,
+                     {.size = look.nameSize, .align = Align::Center, .bold = true, .outline = 0x000000});
     skill_ = addLabel(this, "", look.skill, {.size = look.textSize, .color = brown});
     description_ =
         addLabel(this, "", look.description, {.size = look.descriptionSize, .color = brown, .multiline = true});

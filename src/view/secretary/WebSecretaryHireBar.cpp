@@ -32,7 +32,7 @@ WebSecretaryHireBar::WebSecretaryHireBar() {
     body_->setWidth(body.width);
     body_->setHeight(body.height);
     addFrame(this, "createRoleNameBg", plate);
-    name_ = addLabel(this, "", plate, {.size = TextStyle::ROLE_NAME(), .align = Align::Center});
+    name_ = addLabel(this, "", plate, {.size = TextStyle::ROLE_NAME(), .align = Align::Center, .outline = 0x000000});
     negotiation_ = addAbility(TipsType::PROPERTY_ATTACK_TIPS, 0);
     refute_ = addAbility(TipsType::PROPERTY_DEFEND_TIPS, 1);
     confidence_ = addAbility(TipsType::PROPERTY_LIFE_TIPS, 2);

@@ -70,7 +70,7 @@ TEST_P(Advice, FollowsAStageBattleOverTheMapUntilItIsDismissed) {
     player.tap("OK");
     EXPECT_EQ(face(), FaceType::FACE_MISSION_MAP);
     ASSERT_TRUE(prompt());
-    EXPECT_TRUE(player.sees("Next stage will be harder.We suggest youEnhanceTo be more powerful"));
+    EXPECT_TRUE(player.sees("Next stage will be harder.We suggest you Enhance To be more powerful"));
     player.tap("Got it");
     EXPECT_FALSE(prompt());
     EXPECT_FALSE(battlePromptFlag());

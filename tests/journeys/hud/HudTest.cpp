@@ -21,6 +21,7 @@
 #include "shell/events/RewardEvents.h"
 #include "view/common/StageHtmlViewManager.h"
 #include "view/common/frame/BaseFace.h"
+#include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/prompts/SmallMessagePanel.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
@@ -314,8 +315,10 @@ TEST(PhoneHud, TheLowerBarStepsAndKeepsANewButtonInView) {
 TEST(PhoneHud, ANewFunctionUnfoldsTheUpperBarAndABeginnerIsPointedAtStrength) {
     Player player = enterGame("android");
     const auto hud = rebuildHud(player);
+    EXPECT_FALSE(functionButton(MISSION_MAP)->shown());  // the bar starts folded
     player.tap(GameSceneUI::ins->companyJingYing);
-    EXPECT_FALSE(functionButton(MISSION_MAP)->shown());
+    EXPECT_TRUE(functionButton(MISSION_MAP)->shown());
+    player.tap(GameSceneUI::ins->companyJingYing);
     player.receive(gc::GC_OPEN_CLOSED_FUNC{openedFunction(RIDE, 70)});
     EXPECT_TRUE(functionButton(RIDE)->shown());
 
@@ -349,6 +352,59 @@ TEST(Ticker, UrgentNoticesGoFirstAndClosingItLastsFiveMinutes) {
     EXPECT_FALSE(ticker->visible());
     Clock::jumpTo(Clock::now() + 300'000);
     EXPECT_TRUE(ticker->visible());
+}
+
+struct Screen {
+    std::string platform;
+    Size size;
+};
+
+class TickerPlace : public testing::TestWithParam<Screen> {};
+INSTANTIATE_TEST_SUITE_P(, TickerPlace,
+                         testing::Values(Screen{"android", {640, 960}}, Screen{"android", {720, 1280}},
+                                         Screen{"android", {1080, 1920}}, Screen{"iphone", {640, 960}},
+                                         Screen{"iphone", {640, 1136}}, Screen{"ipad", {1024, 768}}));
+
+bool inside(const Node* node, const Node* ancestor) {
+    for (; node; node = node->parent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+/// The buttons that the running ticker lies over, by their labels or skins.
+std::vector<std::string> buttonsUnder(const Player& player) {
+    const SystemNoticeInfo* ticker = player.all<SystemNoticeInfo>().at(0);
+    const NineSlice* strip = nullptr;
+    for (const NineSlice* picture : player.all<NineSlice>()) {
+        if (inside(picture, ticker)) strip = picture;
+    }
+    std::vector<std::string> covered;
+    for (const Button* button : player.all<Button>()) {
+        if (!inside(button, ticker) && button->stageBounds().intersects(strip->stageBounds()))
+            covered.push_back(
+                fmt::format("{} at {}, {}", button->label(), button->stageBounds().x, button->stageBounds().y));
+    }
+    return covered;
+}
+
+TEST_P(TickerPlace, TheRunningTickerLiesOverNoButtonOfTheHomeOrOfAWindow) {
+    Player player(GetParam().platform);
+    player.deviceSize = GetParam().size;
+    player.launch();
+    player.logIn();
+    player.wait(1s);
+    ASSERT_EQ(player.all<SystemNoticeInfo>().size(), 1u) << "the stand-in greets with a notice";
+    if (GameSceneUI::ins) player.tap(GameSceneUI::ins->companyJingYing);  // the upper bar opens
+    EXPECT_THAT(buttonsUnder(player), IsEmpty()) << "home";
+    for (const PanelType window :
+         {PanelType::PANEL_COMPANY, PanelType::PANEL_MAIN_QUEST, PanelType::PANEL_SYSTEM_SET}) {
+        PanelManager::getInstance()->showPanel(window);
+        player.wait(1s);
+        EXPECT_THAT(buttonsUnder(player), IsEmpty()) << int(window);
+        PanelManager::getInstance()->closeCurrentPanel();
+        player.wait(500ms);
+    }
 }
 
 class Gallery : public testing::TestWithParam<TreeAndLanguage> {};

@@ -2,6 +2,7 @@
 
 #include "model/PlayerDataLocator.h"
 #include "net/message/s2c/HumanGCMessage.h"
+#include "view/hud/GameSceneUI.h"
 #include "view/hud/functions/MainSceneBottomButtonUI.h"
 #include "view/hud/functions/MainSceneUpButtonUI.h"
 #include "view/hud/functions/WebMainSceneDownButtonList.h"
@@ -31,6 +32,8 @@ void tapFunction(Player& player, int functionId) {
         player.wait(3s);
     }
     const Ref<Button> button = functionButton(functionId);
+    const auto upper = MainSceneUpButtonUI::ins;
+    if (upper && upper->buttonOf(functionId) && !upper->visible()) player.tap(GameSceneUI::ins->companyJingYing);
     if (MainSceneUpButtonUI::ins && MainSceneUpButtonUI::ins->turnTo(button)) player.wait(1s);
     if (MainSceneBottomButtonUI::ins && MainSceneBottomButtonUI::ins->buttonOf(functionId)) {
         MainSceneBottomButtonUI::ins->setScrollPosition(toInt(button->x()));

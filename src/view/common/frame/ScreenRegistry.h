@@ -21,6 +21,7 @@ public:
         forget(key);
     }
     bool has(Key key) const { return kinds_.contains(key); }
+    /// Every key that has a class, in order.
     std::vector<Key> keys() const {
         std::vector<Key> all;
         for (const auto& [key, kind] : kinds_) all.push_back(key);

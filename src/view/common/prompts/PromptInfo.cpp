@@ -10,9 +10,18 @@ namespace {
 
 Ref<INoticeTicker>& ticker = *new Ref<INoticeTicker>;  // kept as long as the process
 
+// The ticker runs over every screen, so it keeps to a band that holds no control of the home or of a window. On the
+// phone that is the strip just above the buttons of the home's lower bar (they stand 110 design units high), clear of
+// the bottom edge of the 660-high windows even at 640 x 960; on the tablet it is right of the HUD's corner panel, under
+// the row of function buttons and the battle's heading.
+constexpr double phoneTickerRise = 154;  // design units from the bottom to the top of the 40-high strip
+constexpr Point tabletTickerPlace{380, 88};
+
 Point tickerPlace() {
     const double scale = GameConfig::layoutScale();
-    return GameConfig::isPhone() ? Point{(StageManager::stageWidth() - 640 * scale) / 2, 224 * scale} : Point{230, 70};
+    return GameConfig::isPhone() ? Point{(StageManager::stageWidth() - 640 * scale) / 2,
+                                         StageManager::stageHeight() - phoneTickerRise * scale}
+                                 : tabletTickerPlace;
 }
 
 }  // namespace

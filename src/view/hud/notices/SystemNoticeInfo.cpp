@@ -16,7 +16,7 @@ struct Look {
     double entryX, textY;
     double speed;  // pixels a frame
 };
-constexpr Look phoneLook{{2, 0, 635, 50}, {19.5, 0, 560, 50}, {590, 8}, 640, 10, 3};
+constexpr Look phoneLook{{2, 0, 635, 40}, {19.5, 0, 560, 40}, {590, 3}, 640, 4, 3};
 constexpr Look tabletLook{{30, 0, 490, 32}, {40, 0, 440, 30}, {492, 5}, 380, 5, 2};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 

@@ -52,7 +52,8 @@ LearningItemBase::LearningItemBase(const Look& look, int position, Click click)
         add(GeometricModelUtil::getSectectedBox(1, 0x000000, look.head.width, look.head.height), look.head.topLeft());
     selection_->setVisible(false);
     addPicture(this, look.plate, look.name.topLeft())->setSize(look.name.width, look.name.height);
-    name_ = addLabel(this, "", look.name, {.size = look.nameSize, .align = Align::Center, .bold = true});
+    name_ = addLabel(this, "", look.name,
+                     {.size = look.nameSize, .align = Align::Center, .bold = true, .outline = 0x000000});
     level_ = addLabel(this, "", look.level, {.size = look.levelSize, .align = Align::Center, .outline = 0x000000});
     flag_ = addLabel(this, tr(219), look.flag, {.size = look.flagSize, .color = 0xFFFFFF});  // Training
     flag_->setFilters({TextUtils::getGlowFilter(flagGlow, flagGlowStrength)});

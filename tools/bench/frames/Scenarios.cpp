@@ -1,0 +1,159 @@
+#include <cxxabi.h>
+
+#include "Bench.h"
+#include "components/Scroller.h"
+#include "net/message/s2c/EmployeeGCMessage.h"
+#include "platform/Loop.h"
+#include "shell/GameConfig.h"
+#include "shell/StageManager.h"
+#include "standin/scripts/BattleReports.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/links/LinkManager.h"
+
+namespace {
+
+constexpr int second = 24;  // frames
+constexpr int longStaff = 60;
+constexpr const char* employeesLink = "36";
+
+Point middle() { return {StageManager::stageWidth() / 2, StageManager::stageHeight() / 2}; }
+
+std::string className(const Object& object) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status);
+    std::string plain = status == 0 ? name : typeid(object).name();
+    std::free(name);
+    return plain;
+}
+
+/// The visible scroller below the node whose content reaches furthest beyond its view.
+Scroller* longestList(Player& player) {
+    Scroller* longest = nullptr;
+    for (Scroller* one : player.all<Scroller>()) {
+        if (one->verticalScroll() && (!longest || one->viewport()->height() > longest->viewport()->height()))
+            longest = one;
+    }
+    if (!longest) throw std::runtime_error("No list scrolls");
+    return longest;
+}
+
+void flingTheStaffList(Bench& bench) {
+    Player& player = bench.player();
+    LinkManager::link(employeesLink);
+    player.wait(1s);
+    std::vector<Ref<EmployeeModel>> staff;
+    for (int i = 0; i < longStaff; ++i) {
+        const auto& one = staff.emplace_back(make<EmployeeModel>());
+        one->eid = Long(u64(5000 + i));
+        one->ename = fmt::format("Clerk {}", i + 1);
+        one->eimgid = i % 20 + 1;
+        one->enature = i % 7 + 1;
+    }
+    player.receive(gc::GC_EMPLOYEE_LIST{staff});
+    player.wait(1s);
+    Scroller* list = longestList(player);
+    const Point start = list->stageBounds().center() + Point{0, list->height() / 4};
+    bench.frames("list flung", [&] {
+        for (int fling = 0; fling < 3; ++fling) {
+            bench.drag(start, {0, -45}, 4);
+            player.waitFrames(2 * second);
+        }
+    });
+    PanelManager::getInstance()->closeCurrentPanel();
+    player.wait(1s);
+}
+
+/// Moves on frame by frame until the condition holds; throws after a game minute.
+void waitFor(Player& player, const std::function<bool()>& done) {
+    for (int frames = 0; !done(); ++frames) {
+        if (frames > 60 * second) throw std::runtime_error("Waited a minute in vain");
+        player.waitFrames(1);
+    }
+}
+
+void printOpening(const std::string& screen, const Object* built, double longest,
+                  const std::vector<std::string>& failures) {
+    fmt::print("opened\t{}\t{}\t{}\t{:.3f}\t{}\t{}\n", GameConfig::platform, screen,
+               built ? className(*built) : "nothing", longest, failures.size(),
+               failures.empty() ? "" : failures.front());
+}
+
+/// From the report to the result window, which is then closed by a touch beside its buttons. The frames up to the face,
+/// which include loading it, count as its first opening.
+void watchAGroupBattle(Bench& bench) {
+    Player& player = bench.player();
+    FaceManager& faces = *FaceManager::getInstance();
+    const auto key = FaceType::FACE_GROUP_BATTLE;
+    const auto result = [] { return PanelManager::getInstance()->getPanelByType(PanelType::GROUP_BATTLE_RESULT); };
+    const Figures opening = bench.frames(fmt::format("opening face {}", int(key)), [&] {
+        player.receive(BattleReports::groupReport({}, int(faces.currentShowFaceType())));
+        waitFor(player, [&] { return faces.currentShowFaceType() == key; });
+    });
+    printOpening(fmt::format("face {}", int(key)), faces.getFaceByType(key).get(), opening.max, {});
+    bench.frames("group battle", [&] { waitFor(player, [&] { return result()->inShow(); }); });
+    player.tapAt(result()->localToGlobal({20, 20}));
+    player.wait(1s);
+}
+
+/// Opens a screen as an event of its own, then lets it run for two seconds; the first such opening in the process.
+void openFirstTime(Bench& bench, const std::string& kind, int key, const std::function<Ref<Object>()>& open) {
+    Ref<Object> screen;
+    std::vector<std::string> failures;
+    Object listener;
+    Loop::failed().connect(&listener, [&](const std::string& what) { failures.push_back(what); });
+    const Figures figures = bench.frames(fmt::format("opening {} {}", kind, key), [&] {
+        Loop::run([&] { screen = open(); });
+        bench.player().waitFrames(2 * second);
+    });
+    printOpening(fmt::format("{} {}", kind, key), screen.get(), figures.max, failures);
+}
+
+void openEveryScreen(Bench& bench) {
+    FaceManager& faces = *FaceManager::getInstance();
+    PanelManager& panels = *PanelManager::getInstance();
+    const FaceType home = faces.currentShowFaceType();
+    for (const FaceType key : faces.registeredFaces()) {
+        if (faces.isFaceHadInited(key)) continue;
+        openFirstTime(bench, "face", int(key), [&] {
+            faces.showFace(key, true, true);
+            return faces.getFaceByType(key);
+        });
+        faces.showFace(home, false, true);
+        bench.player().wait(1s);
+    }
+    for (const PanelType key : panels.registeredPanels()) {
+        openFirstTime(bench, "panel", int(key), [&] { return panels.showPanel(key); });
+        panels.closeCurrentPanel();
+        bench.player().wait(1s);
+    }
+    for (const PanelType key : panels.registeredPrompts()) {
+        openFirstTime(bench, "prompt", int(key), [&] {
+            panels.showPromptPanel(key);
+            return panels.getPromptPanelByType(key);
+        });
+        panels.closePromptPanel();
+        bench.player().wait(1s);
+    }
+}
+
+}  // namespace
+
+const std::vector<Scenario>& scenarios() {
+    static const std::vector<Scenario> all{
+        {"home still",
+         [](Bench& bench) { bench.frames("home still", [&] { bench.player().waitFrames(10 * second); }); }},
+        {"home memory", [](Bench&) { fmt::print("memory\t{}\t{:.1f}\n", GameConfig::platform, residentMiB()); }},
+        {"map dragged",
+         [](Bench& bench) {
+             bench.frames("map dragged", [&] {
+                 bench.drag(middle(), {-6, -3}, 3 * second);
+                 bench.drag(middle(), {6, 3}, 3 * second);
+             });
+         }},
+        {"list flung", flingTheStaffList},
+        {"group battle", watchAGroupBattle},
+        {"first openings", openEveryScreen},
+    };
+    return all;
+}
