@@ -20,6 +20,4 @@ void showLoading() {
 
 void connectSingleBattle() { BattleScreens::showBattleLoading = {forever, &showLoading<BattleLoadingUI>}; }
 
-void connectGroupBattle() {
-    BattleScreens::showGroupBattleLoading = {forever, &showLoading<WebGroupBattleLoadingUI>};
-}
+void connectGroupBattle() { BattleScreens::showGroupBattleLoading = {forever, &showLoading<WebGroupBattleLoadingUI>}; }

@@ -161,7 +161,7 @@ private:
         } else if (name == "align") {
             format.align = Utf::lowerAscii(value) == "center"  ? Align::Center
                            : Utf::lowerAscii(value) == "right" ? Align::Right
-                                                       : Align::Left;
+                                                               : Align::Left;
         }
     }
 
