@@ -113,7 +113,7 @@ CompanyInfoBase::CompanyInfoBase(const Look& look) {
     addPicture(this, look.line, {look.income.x, look.lineY});
     const auto caption = addLabel(this, tr(463), look.income, {.size = size, .color = look.ink});  // Earning Capacity:
     const MoneyLook money{.offset = {size * 1.6, 0}, .size = size, .color = look.ink, .tip = true};
-    income_ = add(make<MoneyItem>(MoneyKind::Gold, money), look.income.topLeft() + Point{caption->textWidth() + 12, 0});
+    income_ = addCostLine(this, caption, MoneyKind::Gold, money);
     collections_ = addLabel(this, "", look.collections, {.size = size, .color = look.ink});
     addFrame(this, look.countdownFrame, look.countdown);
     countdown_ =
