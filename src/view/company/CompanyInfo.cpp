@@ -13,6 +13,7 @@
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "utils/TimeString.h"
+#include "view/common/GetCompanyLogoPath.h"
 #include "view/common/Labels.h"
 #include "view/contracts/ICDQueueModule.h"
 
@@ -78,9 +79,7 @@ WebCompanyInfo::WebCompanyInfo()
     countdown_->setMarkup(tr(159) + colored("00:00:00", readyGreen));  // CD time:
 }
 
-std::string WebCompanyInfo::emblemPath(int level) const {
-    return PathProxy::getCompanyIconPath(level < 4 ? 1 : level < 7 ? 2 : 3);
-}
+std::string WebCompanyInfo::emblemPath(int level) const { return GetCompanyLogoPath::getPath(level); }
 
 void WebCompanyInfo::showCountdown(int millisecondsLeft) {
     countdown_->setMarkup(millisecondsLeft > 0 ? colored(tr(159) + TimeString::getTimeFormat(millisecondsLeft / 1000),
