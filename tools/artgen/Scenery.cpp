@@ -143,8 +143,9 @@ void landMap(const Brush& b) {
     };
     lay(pathsOf(b.recipe["rivers"]), width * 1.4, paletteColor("sand"), tint(paletteColor("blue"), 0.2));
     lay(pathsOf(b.recipe["paths"]), width * 0.4, shade(paletteColor("sand"), 0.15), tint(paletteColor("sand"), 0.3));
-    const QJsonValue roads =
-        b.recipe.contains("stages") ? QJsonValue(stageRoad(b.recipe["stages"].toString(), b.recipe["count"].toInt())) : b.recipe["roads"];
+    const QJsonValue roads = b.recipe.contains("stages")
+                                 ? QJsonValue(stageRoad(b.recipe["stages"].toString(), b.recipe["count"].toInt()))
+                                 : b.recipe["roads"];
     lay(pathsOf(roads), width, QColor(0xE4DED2), QColor(0x777C86));
     b.painter.strokePath(pathsOf(roads), QPen(faded(Qt::white, 0.8), 2.5, Qt::DashLine));
     for (const QJsonValue& lot : b.recipe["lots"].toArray()) {
