@@ -132,6 +132,6 @@ void ripple(const Brush& b) {
 }  // namespace
 
 Styles effectStyles() {
-    return {{"rays", rays}, {"burst", burst}, {"fireworks", fireworks}, {"orbit", orbit},     {"twinkle", twinkle}, {"slam", slam},
-            {"bob", bob},   {"fall", fall},   {"spinner", spinner}, {"ripple", ripple}};
+    return {{"rays", rays}, {"burst", burst}, {"fireworks", fireworks}, {"orbit", orbit},     {"twinkle", twinkle},
+            {"slam", slam}, {"bob", bob},     {"fall", fall},           {"spinner", spinner}, {"ripple", ripple}};
 }
