@@ -251,6 +251,37 @@ TEST_P(Campaign, TheHeaderBuysStrengthTellsOfTheBlessingAndHidesRepeatsBelowThei
 
 namespace {
 
+/// The texts of the stage points that a node lies over: names, and the labels of the ways to the other maps.
+std::vector<std::string> namesUnder(const Player& player, const Node* bar) {
+    std::vector<std::string> covered;
+    for (const TextField* text : player.all<TextField>()) {
+        bool onPoint = false;
+        for (const Node* node = text; node && !onPoint; node = node->parent()) onPoint = dynamic_cast<const MapPointBase*>(node);
+        if (onPoint && !text->text().empty() && text->stageBounds().intersects(bar->stageBounds()))
+            covered.push_back(text->text());
+    }
+    return covered;
+}
+
+class PhoneMap : public testing::TestWithParam<std::string> {};
+INSTANTIATE_TEST_SUITE_P(, PhoneMap, testing::Values("android", "iphone"));
+
+TEST_P(PhoneMap, TheBarsCoverNoStageName) {
+    Player player = enterGame(GetParam());
+    tapFunction(player, MainFuncButtonType::MISSION_MAP);
+    player.wait(1s);
+    MissionMapBase& map = *player.all<MissionMapFaceBase>().at(0)->map();
+    for (std::size_t stage = 0; stage < map.mapPoints.size(); ++stage) {
+        if (map.stages().at(stage).canAttack == 0) continue;
+        player.tapAt(map.mapPoints[stage]->localToGlobal(StagePlan::phone::stand));
+        player.wait(4s);
+        ASSERT_TRUE(map.startBar->shown()) << stage;
+        EXPECT_THAT(namesUnder(player, map.startBar.get()), IsEmpty()) << stage;
+        if (map.saoDangBar && map.saoDangBar->shown())
+            EXPECT_THAT(namesUnder(player, map.saoDangBar.get()), IsEmpty()) << stage;
+    }
+}
+
 TEST(PhoneCampaign, TheTutorialHearsOfTheMapAndReachesItsBar) {
     Player player = enterGame("android");
     int layouts = 0, shows = 0;
