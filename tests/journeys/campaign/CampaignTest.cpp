@@ -282,6 +282,20 @@ TEST_P(PhoneMap, TheBarsCoverNoStageName) {
     }
 }
 
+TEST_P(PhoneMap, EachBarTakesTheTapsOnItsPlate) {
+    Player player = enterGame(GetParam());
+    tapFunction(player, MainFuncButtonType::MISSION_MAP);
+    player.wait(1s);
+    MissionMapBase& map = *player.all<MissionMapFaceBase>().at(0)->map();
+    ASSERT_TRUE(map.saoDangBar && map.saoDangBar->shown());
+    campaignSent(player);
+    player.tapAt(map.saoDangBar->stageBounds().center());
+    EXPECT_EQ(campaignSent(player).at(0).id, MessageType::CG_OPEN_CLEAN_MISSION_DLG);
+    PanelManager::getInstance()->closeCurrentPanel();
+    player.tapAt(map.startBar->stageBounds().center());
+    EXPECT_EQ(campaignSent(player), frames({{3005, "00000001 00000068"}}));
+}
+
 TEST(PhoneCampaign, TheTutorialHearsOfTheMapAndReachesItsBar) {
     Player player = enterGame("android");
     int layouts = 0, shows = 0;
