@@ -63,7 +63,7 @@ const MissionMapBase::Look look{
     .repeat = {"tuituFightBar", "phoneContinueFightEffect", 24, 70},
     .resetSkin = "chongzhiBtnbg",
     .resetTextSize = 18,
-    // From the lower left corner of the screen: a column between the back button and the stage's panel (420 wide, 290
+    // From the lower left corner of the screen: a column between the back button and the stage's panel (420 wide, 250
     // high), which no stage's plate reaches. The bars stand 130 apart, so that their 130-high strips do not meet.
     .startAlone = {90, -181},
     .startBeside = {90, -246},

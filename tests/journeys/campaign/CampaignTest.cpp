@@ -266,11 +266,16 @@ std::vector<std::string> namesUnder(const Player& player, const Node* bar) {
 class PhoneMap : public testing::TestWithParam<std::string> {};
 INSTANTIATE_TEST_SUITE_P(, PhoneMap, testing::Values("android", "iphone"));
 
-TEST_P(PhoneMap, TheBarsCoverNoStageName) {
+TEST_P(PhoneMap, TheBarsCoverNoStageNameAndThePanelNoStage) {
     Player player = enterGame(GetParam());
     tapFunction(player, MainFuncButtonType::MISSION_MAP);
     player.wait(1s);
-    MissionMapBase& map = *player.all<MissionMapFaceBase>().at(0)->map();
+    MissionMapFaceBase& face = *player.all<MissionMapFaceBase>().at(0);
+    MissionMapBase& map = *face.map();
+    for (const auto& point : map.mapPoints) {
+        EXPECT_FALSE(face.slipContent()->stageBounds().contains(point->localToGlobal(StagePlan::phone::stand)))
+            << point->enemyId();
+    }
     for (std::size_t stage = 0; stage < map.mapPoints.size(); ++stage) {
         if (map.stages().at(stage).canAttack == 0) continue;
         player.tapAt(map.mapPoints[stage]->localToGlobal(StagePlan::phone::stand));
