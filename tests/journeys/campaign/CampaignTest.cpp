@@ -256,7 +256,8 @@ std::vector<std::string> namesUnder(const Player& player, const Node* bar) {
     std::vector<std::string> covered;
     for (const TextField* text : player.all<TextField>()) {
         bool onPoint = false;
-        for (const Node* node = text; node && !onPoint; node = node->parent()) onPoint = dynamic_cast<const MapPointBase*>(node);
+        for (const Node* node = text; node && !onPoint; node = node->parent())
+            onPoint = dynamic_cast<const MapPointBase*>(node);
         if (onPoint && !text->text().empty() && text->stageBounds().intersects(bar->stageBounds()))
             covered.push_back(text->text());
     }
