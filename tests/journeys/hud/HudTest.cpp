@@ -11,6 +11,7 @@
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
 #include "platform/device/Backends.h"
+#include "platform/display/Stage.h"
 #include "resource/CommonEffectPngResource.h"
 #include "shell/GameConfig.h"
 #include "shell/ReflectUtil.h"
@@ -353,6 +354,22 @@ TEST(Ticker, UrgentNoticesGoFirstAndClosingItLastsFiveMinutes) {
     EXPECT_FALSE(ticker->visible());
     Clock::jumpTo(Clock::now() + 300'000);
     EXPECT_TRUE(ticker->visible());
+}
+
+TEST(HudOnAnotherScreen, AnIpadWindowOfAnotherShapeShowsEveryButtonOfTheHome) {
+    Player player("ipad");
+    player.deviceSize = Size{960, 540};
+    player.launch();
+    player.logIn();
+    player.wait(1s);
+    const Size shown = Stage::instance()->size();
+    EXPECT_NEAR(shown.width / shown.height, 960.0 / 540, 0.001) << "drawn without distortion";
+    const Rect screen{0, 0, shown.width, shown.height};
+    for (const Button* button : player.all<Button>()) {
+        const Rect place = button->stageBounds();
+        EXPECT_TRUE(screen.contains(place.topLeft()) && screen.contains(Point{place.right() - 1, place.bottom() - 1}))
+            << button->label() << " at " << place.x << ", " << place.y;
+    }
 }
 
 struct Screen {

@@ -21,7 +21,6 @@ double milliseconds(clockid_t clock) {
 
 }  // namespace
 
-double threadMilliseconds() { return milliseconds(CLOCK_THREAD_CPUTIME_ID); }
 double processMilliseconds() { return milliseconds(CLOCK_PROCESS_CPUTIME_ID); }
 double steadyMilliseconds() { return milliseconds(CLOCK_MONOTONIC); }
 

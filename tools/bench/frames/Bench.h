@@ -6,8 +6,6 @@
 
 #include "support/game/Player.h"
 
-/// Milliseconds of processor time of the calling thread.
-double threadMilliseconds();
 /// Milliseconds of processor time of the whole process since it began.
 double processMilliseconds();
 /// Milliseconds on the system's steady clock, which all processes share.
@@ -51,7 +49,6 @@ public:
     explicit Bench(const std::string& tree);
 
     Player& player() { return player_; }
-    FrameMeter& meter() { return meter_; }
 
     /// Records the frames of `steps`, prints their figures under the name, and answers them.
     Figures frames(const std::string& name, const std::function<void()>& steps);
