@@ -63,12 +63,12 @@ const MissionMapBase::Look look{
     .repeat = {"tuituFightBar", "phoneContinueFightEffect", 24, 70},
     .resetSkin = "chongzhiBtnbg",
     .resetTextSize = 18,
-    // From the lower left corner of the screen: a column left of the stage's panel (420 wide, 290 high) and over the
-    // back button, which no stage's plate reaches.
-    .startAlone = {50, -231},
-    .startBeside = {50, -262},
-    .repeatAt = {50, -200},
-    .resetAt = {55, -229},
+    // From the lower left corner of the screen: a column between the back button and the stage's panel (420 wide, 250
+    // high), which no stage's plate reaches. The bars stand 130 apart, so that their 130-high strips do not meet.
+    .startAlone = {90, -181},
+    .startBeside = {90, -246},
+    .repeatAt = {90, -116},
+    .resetAt = {95, -179},
     .cheersOnArrival = true,
 };
 constexpr double screenHalf = 320, borderMargin = 110;

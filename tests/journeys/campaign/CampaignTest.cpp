@@ -267,11 +267,16 @@ std::vector<std::string> namesUnder(const Player& player, const Node* bar) {
 class PhoneMap : public testing::TestWithParam<std::string> {};
 INSTANTIATE_TEST_SUITE_P(, PhoneMap, testing::Values("android", "iphone"));
 
-TEST_P(PhoneMap, TheBarsCoverNoStageName) {
+TEST_P(PhoneMap, TheBarsCoverNoStageNameAndThePanelNoStage) {
     Player player = enterGame(GetParam());
     tapFunction(player, MainFuncButtonType::MISSION_MAP);
     player.wait(1s);
-    MissionMapBase& map = *player.all<MissionMapFaceBase>().at(0)->map();
+    MissionMapFaceBase& face = *player.all<MissionMapFaceBase>().at(0);
+    MissionMapBase& map = *face.map();
+    for (const auto& point : map.mapPoints) {
+        EXPECT_FALSE(face.slipContent()->stageBounds().contains(point->localToGlobal(StagePlan::phone::stand)))
+            << point->enemyId();
+    }
     for (std::size_t stage = 0; stage < map.mapPoints.size(); ++stage) {
         if (map.stages().at(stage).canAttack == 0) continue;
         player.tapAt(map.mapPoints[stage]->localToGlobal(StagePlan::phone::stand));
@@ -281,6 +286,20 @@ TEST_P(PhoneMap, TheBarsCoverNoStageName) {
         if (map.saoDangBar && map.saoDangBar->shown())
             EXPECT_THAT(namesUnder(player, map.saoDangBar.get()), IsEmpty()) << stage;
     }
+}
+
+TEST_P(PhoneMap, EachBarTakesTheTapsOnItsPlate) {
+    Player player = enterGame(GetParam());
+    tapFunction(player, MainFuncButtonType::MISSION_MAP);
+    player.wait(1s);
+    MissionMapBase& map = *player.all<MissionMapFaceBase>().at(0)->map();
+    ASSERT_TRUE(map.saoDangBar && map.saoDangBar->shown());
+    campaignSent(player);
+    player.tapAt(map.saoDangBar->stageBounds().center());
+    EXPECT_EQ(campaignSent(player).at(0).id, MessageType::CG_OPEN_CLEAN_MISSION_DLG);
+    PanelManager::getInstance()->closeCurrentPanel();
+    player.tapAt(map.startBar->stageBounds().center());
+    EXPECT_EQ(campaignSent(player), frames({{3005, "00000001 00000068"}}));
 }
 
 TEST(PhoneCampaign, TheTutorialHearsOfTheMapAndReachesItsBar) {
