@@ -7,7 +7,6 @@
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
-#include "utils/TextUtils.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
