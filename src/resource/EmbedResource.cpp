@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "platform/display/PictureDecoder.h"
 #include "platform/io/Files.h"
 #include "resource/PictureBundle.h"
 #include "shell/GameConfig.h"
@@ -46,6 +47,22 @@ Ref<Image> getEmbedResource(const std::string& key) {
         }
     }
     return reportMissing(key);
+}
+
+void requestEmbedResource(const std::string& key, Callback<void(Image*)> done) {
+    const std::string name = platformName(key);
+    if (const auto cached = cache.find(name); cached != cache.end()) return done(cached->second);
+    for (const std::string& candidate : {name, commonName(key)}) {
+        auto file = Files::package().read("pictures/" + candidate + ".png");
+        if (!file) continue;
+        const auto decoded = [key, name, done](Image* picture) {
+            if (!picture) return done(getEmbedResource(key));
+            if (!cache.contains(name)) cache[name] = picture;
+            done(cache[name]);
+        };
+        return PictureDecoder::decode({file->bytes().begin(), file->bytes().end()}, {done.owner(), decoded});
+    }
+    done(getEmbedResource(key));
 }
 
 void disposeResource(const std::string& key) {
