@@ -152,8 +152,12 @@ void paint(QImage& image, const BlurFilter& filter, double scale) {
         if (source[c] == c) planes[c].emplace(image, 8 * c).blur(Blur(filter, scale));
     }
     eachPixel(image, [&](QRgb, int x, int y) {
+        std::array<QRgb, 4> values{};
         QRgb blurred = 0;
-        for (int c = 0; c < 4; ++c) blurred |= QRgb(channel(planes[source[c]]->at(x, y) * 255)) << 8 * c;
+        for (int c = 0; c < 4; ++c) {
+            if (source[c] == c) values[c] = QRgb(channel(planes[c]->at(x, y) * 255));
+            blurred |= values[source[c]] << 8 * c;
+        }
         return blurred;
     });
 }
