@@ -12,6 +12,8 @@ namespace EmbedResource {
 namespace {
 
 std::unordered_map<std::string, Ref<Image>> cache;
+// By name, how often the cache let go of it: a picture decoded after that is handed out but not kept.
+std::unordered_map<std::string, int> disposals;
 
 std::string commonName(const std::string& key) { return "ZZZZ" + key; }
 std::string platformName(const std::string& key) {
@@ -55,8 +57,9 @@ void requestEmbedResource(const std::string& key, Callback<void(Image*)> done) {
     for (const std::string& candidate : {name, commonName(key)}) {
         auto file = Files::package().read("pictures/" + candidate + ".png");
         if (!file) continue;
-        const auto decoded = [key, name, done](Image* picture) {
+        const auto decoded = [key, name, done, disposed = disposals[name]](Image* picture) {
             if (!picture) return done(getEmbedResource(key));
+            if (disposals[name] != disposed) return done(picture);
             if (!cache.contains(name)) cache[name] = picture;
             done(cache[name]);
         };
@@ -66,6 +69,7 @@ void requestEmbedResource(const std::string& key, Callback<void(Image*)> done) {
 }
 
 void disposeResource(const std::string& key) {
+    ++disposals[platformName(key)];
     if (cache.erase(platformName(key)) > 0) logDebug("释放资源：：：：！" + key);  // resource released
 }
 
