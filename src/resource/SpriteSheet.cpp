@@ -10,9 +10,7 @@ constexpr std::size_t trailerSize = 8;
 
 bool isSaneSide(int side) { return side > 0 && side <= longestCellSide; }
 
-std::optional<int> trimOf(Cells cells) {
-    return cells == Cells::Cropped ? std::optional(faintestAlpha) : std::nullopt;
-}
+std::optional<int> trimOf(Cells cells) { return cells == Cells::Cropped ? std::optional(faintestAlpha) : std::nullopt; }
 
 void fill(FrameList& list, const std::vector<Ref<Image>>& cells) {
     for (const Ref<Image>& cell : cells) list.frames.push_back({cell});

@@ -12,11 +12,11 @@ std::vector<u8> bytesOf(const std::string& file) { return {file.begin(), file.en
 TEST(PictureDecoder, AnswersAfterTheCallInTheOrderOfTheRequestsWhileTheOwnerLives) {
     std::vector<std::string> calls;
     const auto picture = [&](const std::string& name) {
-        return Callback<void(Image*)>{forever, [&calls, name](Image* decoded) {
-                                          calls.push_back(decoded ? fmt::format("{} {}x{}", name, decoded->width(),
-                                                                                decoded->height())
-                                                                  : name + " none");
-                                      }};
+        return Callback<void(Image*)>{
+            forever, [&calls, name](Image* decoded) {
+                calls.push_back(decoded ? fmt::format("{} {}x{}", name, decoded->width(), decoded->height())
+                                        : name + " none");
+            }};
     };
     Image strip(25, 10);
     strip.setPixel(1, 1, 0x10FFFFFF);
@@ -31,8 +31,7 @@ TEST(PictureDecoder, AnswersAfterTheCallInTheOrderOfTheRequestsWhileTheOwnerLive
                                      for (const Ref<Image>& cell : *cells)
                                          calls.push_back(fmt::format("cell {}x{}", cell->width(), cell->height()));
                                  }});
-    PictureDecoder::decode(bytesOf(pngFile(1, 1)),
-                           {leaving, [&](Image*) { calls.push_back("after its owner left"); }});
+    PictureDecoder::decode(bytesOf(pngFile(1, 1)), {leaving, [&](Image*) { calls.push_back("after its owner left"); }});
     PictureDecoder::decode({}, picture("empty"));
     EXPECT_TRUE(calls.empty());
     leaving = nullptr;

@@ -86,7 +86,9 @@ void answerFinished() {
     }
 }
 
-void wakeMainThread() { QMetaObject::invokeMethod(QCoreApplication::instance(), &answerFinished, Qt::QueuedConnection); }
+void wakeMainThread() {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &answerFinished, Qt::QueuedConnection);
+}
 
 void work(Task& task) {
     const s64 began = threadNanoseconds();

@@ -54,12 +54,13 @@ void MiniQueueLoader::received(const ByteArray& bytes) {
         return finish([&](const Item& item) { listeners_.onItemComplete(item, {.bytes = bytes}); });
     }
     // The item stays in flight until its picture is decoded; a new queue cuts the answer off.
-    PictureDecoder::decode({bytes.bytes().begin(), bytes.bytes().end()},
-                           {this, [this, queue = queues_](Image* picture) {
-                                if (queue != queues_) return;
-                                if (!picture) return failed("Not a picture");
-                                finish([&](const Item& item) { listeners_.onItemComplete(item, {.picture = picture}); });
-                            }});
+    PictureDecoder::decode(
+        {bytes.bytes().begin(), bytes.bytes().end()},
+        {this, [this, queue = queues_](Image* picture) {
+             if (queue != queues_) return;
+             if (!picture) return failed("Not a picture");
+             finish([&](const Item& item) { listeners_.onItemComplete(item, {.picture = picture}); });
+         }});
 }
 
 void MiniQueueLoader::failed(const std::string& reason) {

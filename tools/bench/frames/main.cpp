@@ -172,7 +172,8 @@ int report(int runs, int starts) {
     fmt::print("\nOne bare full-screen blit (720 x 1280, opaque), median of the runs:");
     for (const char* tree : trees) fmt::print(" {} {:.3f} ms;", tree, median(results[tree].blit));
     fmt::print(
-        "\n\n| tree | first opening of | class | longest frame ms, median of runs | worst run | decoded off the frames, "
+        "\n\n| tree | first opening of | class | longest frame ms, median of runs | worst run | decoded off the "
+        "frames, "
         "processor ms | failures caught | <= 41.7 ms |\n| --- | --- | --- | ---: | ---: | ---: | --- | --- |\n");
     for (const char* tree : trees) {
         for (const std::string& key : results[tree].openingOrder) {
