@@ -147,7 +147,7 @@ void ActionBar::tapItem(Event&) {
 void MissionMapBase::build() {
     pictureLayer_ = add(make<Sprite>());
     picture_ = pictureLayer_->add(make<GameImage>());
-    picture_->setImage(EmbedResource::getEmbedResource("tuitu_icon"));
+    picture_->setBuiltInImage("tuitu_icon");
     // The phone's pictures go on below the road, for screens taller than the map.
     GameConfig::isPhone() ? picture_->setWidth(StagePlan::width)
                           : picture_->setSize(StagePlan::width, StagePlan::height);
