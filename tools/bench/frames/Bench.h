@@ -52,6 +52,7 @@ public:
     explicit Bench(const std::string& tree);
 
     Player& player() { return player_; }
+    FrameMeter& meter() { return meter_; }
 
     /// Records the frames of `steps`, prints their figures under the name, and answers them.
     Figures frames(const std::string& name, const std::function<void()>& steps);
