@@ -67,9 +67,10 @@ constexpr MapPointBase::Look look{
     .starSize = 25,
     .textSize = 14,
     .mirrorsPreviousPointer = true,
-    .plate = {20, -34},
-    .stars = {32, -12},
-    .bonus = {114, -40},
+    // Name and stars under the tile: above it the bars of the stage two rows down would stand on them.
+    .plate = {20, 66},
+    .stars = {32, 88},
+    .bonus = {114, 60},
     .marker = {48, 2},
     .pointerAt = {38, -58},
     .label = {0, -36},
@@ -110,17 +111,23 @@ MapPointBase::MapPointBase(const Look& look, int index, int mapType, Callback<vo
 void MapPointBase::build() {
     road_ = add(make<Bitmap>());
     badge_ = add(make<Bitmap>(), look_.marker);
-    plate_ = add(picture(look_.namePlate), look_.plate);
+    furniture_ = add(make<Sprite>());
+    plate_ = furniture_->add(picture(look_.namePlate), look_.plate);
     if (look_.plateWidth > 0) plate_->setWidth(look_.plateWidth);
-    bonus_ = add(Button::create("", {this, &MapPointBase::askBonus}, {.skin = look_.bonusSkin}), look_.bonus);
-    name_ = add(TextUtils::createTextField("", {.size = look_.textSize,
+    bonus_ = furniture_->add(Button::create("", {this, &MapPointBase::askBonus}, {.skin = look_.bonusSkin}),
+                             look_.bonus);
+    name_ = furniture_->add(TextUtils::createTextField("", {.size = look_.textSize,
                                                 .color = 0xFFFFFF,
                                                 .align = Align::Center,
                                                 .width = plate_->width(),
                                                 .height = plate_->height(),
                                                 .outline = 0x3A2410}),
-                look_.plate);
-    starBar_ = add(make<Bitmap>(), look_.stars);
+                            look_.plate);
+    starBar_ = furniture_->add(make<Bitmap>(), look_.stars);
+    // Lifted over the road, they still let a tap through to whatever lies under them, but for the bonus button.
+    for (Node* part : {static_cast<Node*>(furniture_.get()), static_cast<Node*>(plate_.get()),
+                       static_cast<Node*>(name_.get()), static_cast<Node*>(starBar_.get())})
+        part->setTouchable(false);
     drawStars(0);
 }
 
@@ -197,7 +204,7 @@ void MapPointBase::becomeNeighbour(std::string_view mapName, bool mirrored) {
     pointer_->setScaleX(mirrored ? -1 : 1);
     pointer_->setX(look_.pointerAt.x + (mirrored ? pointer_->width() : 0));
     if (!label_) {
-        label_ = add(TextUtils::createTextField("", {.size = look_.textSize + 2,
+        label_ = furniture_->add(TextUtils::createTextField("", {.size = look_.textSize + 2,
                                                      .color = 0xFFFFFF,
                                                      .align = Align::Center,
                                                      .width = labelWidth,
@@ -206,6 +213,7 @@ void MapPointBase::becomeNeighbour(std::string_view mapName, bool mirrored) {
                                                      .outline = 0x1F3A5A}),
                      look_.label);
         label_->setFilters({TextUtils::getGlowFilter(0x1F3A5A, 4)});
+        label_->setTouchable(false);
     }
     label_->setText(mapName);
     pointer_->setVisible(true);

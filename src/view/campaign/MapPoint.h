@@ -70,6 +70,9 @@ public:
     Bitmap* starBar() const { return starBar_; }
     Bitmap* badge() const { return badge_; }
     Bitmap* road() const { return road_; }
+    /// The name plate, the stars and the bonus button, or a neighbour's label. A map may lift them into a layer over its runner and markers,
+    /// at the point's place, so that nothing that moves on the road hides a stage's name.
+    Sprite* furniture() const { return furniture_; }
 
 protected:
     void build() override;
@@ -90,6 +93,7 @@ private:
     Callback<void(int)> onTap_;
     int stateId_ = 0, enemyId_ = 0, defeated_ = 0, direction_ = -1, stars_ = 0;
     bool neighbour_ = false;
+    Ref<Sprite> furniture_;
     Ref<Bitmap> road_, plate_, starBar_, badge_, barrier_, flag_, pointer_;
     Ref<Button> bonus_;
     Ref<TextField> name_, label_;

@@ -153,6 +153,8 @@ void MissionMapBase::build() {
                           : picture_->setSize(StagePlan::width, StagePlan::height);
     pointLayer_ = add(make<Sprite>());
     elements_ = add(make<Sprite>());
+    labels_ = add(make<Sprite>());
+    labels_->setTouchable(false);
     winHolder_ = make<Sprite>();
     winHolder_->setTouchable(false);
     winEffect_ = make<Effect>(winHolder_);
@@ -190,7 +192,9 @@ void MissionMapBase::setData(std::vector<MissionEnemyInfoData> stages,
 
     isFirstIn_ = false;
     MaskLoading::hide(MaskLoadingType::TUITU_LIST_INIT_PROGRESS);
-    if (pointLayer_->alpha() < 1) Tween::to(pointLayer_, pointsFade).alpha(1);
+    for (Sprite* layer : {pointLayer_.get(), labels_.get()}) {
+        if (layer->alpha() < 1) Tween::to(layer, pointsFade).alpha(1);
+    }
     laidOut();
 }
 
@@ -208,7 +212,10 @@ void MissionMapBase::layoutJoiners(int count) {
 }
 
 void MissionMapBase::layoutPoints(int count) {
-    for (const auto& point : mapPoints) point->removeFromParent();
+    for (const auto& point : mapPoints) {
+        point->removeFromParent();
+        point->furniture()->removeFromParent();
+    }
     while (int(mapPoints.size()) < count) {
         mapPoints.push_back(makePoint(int(mapPoints.size()), {this, &MissionMapBase::mapClickHandler}));
     }
@@ -216,6 +223,7 @@ void MissionMapBase::layoutPoints(int count) {
         const auto& point = mapPoints[std::size_t(i)];
         point->setData(1);
         pointLayer_->add(point, pointAt(i + 1));
+        labels_->add(Ref<Sprite>(point->furniture()), pointAt(i + 1));
     }
 }
 
@@ -229,23 +237,27 @@ void MissionMapBase::layoutNeighbours(const std::vector<MissionStageInfoData>& p
     previous_->setData(1);
     pointLayer_->add(previous_, pointAt(0));
     pointLayer_->setChildIndex(previous_, 0);
+    labels_->add(Ref<Sprite>(previous_->furniture()), pointAt(0));
     preMap_ ? previous_->setPreMapPoint(preMap_->name) : previous_->clearPreData();
 
     if (!next_) next_ = makePoint(0, {this, &MissionMapBase::nextMapHandler});
     next_->setData(1);
     pointLayer_->add(next_, pointAt(count + 1));
+    labels_->add(Ref<Sprite>(next_->furniture()), pointAt(count + 1));
     if (nextMap_) {
         next_->setNextMapPoint(nextMap_->name);
         pointLayer_->setChildIndex(next_, 0);
         const bool opened = nextMap_->opened == 1;
         nextMapSeen(nextMap_->stateId == hintMapId && opened && nextGreyed_);
-        opened ? ColorUtil::deFadeColor(next_) : ColorUtil::fadeColor(next_);
+        for (Node* part : {static_cast<Node*>(next_.get()), static_cast<Node*>(next_->furniture())})
+            opened ? ColorUtil::deFadeColor(part) : ColorUtil::fadeColor(part);
         nextGreyed_ = !opened;
     } else {
         nextMapSeen(false);
         next_->clearNextData();
         next_->setNextMapPoint(tr(lockedText));
         ColorUtil::fadeColor(next_);
+        ColorUtil::fadeColor(next_->furniture());
         nextGreyed_ = true;
     }
 }
@@ -358,6 +370,7 @@ void MissionMapBase::switchMap(const MissionStageInfoData& map) {
     removeBars();
     currentIndex_ = entry;
     pointLayer_->setAlpha(0);
+    labels_->setAlpha(0);
     MaskLoading::show(MaskLoadingType::TUITU_LIST_INIT_PROGRESS);
     if (runner_) {
         runner_->start({}, Runner::models);
@@ -472,7 +485,8 @@ MissionMap::MissionMap(int mapType) : MissionMapBase(phone::look, mapType) { ins
 void MissionMap::build() {
     MissionMapBase::build();
     // The picture keeps to the scale of its road, which is drawn under the points.
-    for (Sprite* layer : {pictureLayer_.get(), pointLayer_.get(), elements_.get()}) GameConfig::resetRect(layer);
+    for (Sprite* layer : {pictureLayer_.get(), pointLayer_.get(), elements_.get(), labels_.get()})
+        GameConfig::resetRect(layer);
     if (StageManager::isIphone5() && StageManager::stageHeight() > StagePlan::height)
         pictureLayer_->setScale(StageManager::stageHeight() / StagePlan::height);
     borderLx_ = -(StagePlan::width - StageManager::stageWidth());

@@ -116,7 +116,7 @@ protected:
 
     const MissionStageInfoData& mapInfo() const { return mapInfo_; }
 
-    Ref<Sprite> pictureLayer_, pointLayer_, elements_;
+    Ref<Sprite> pictureLayer_, pointLayer_, elements_, labels_;  // labels: the stages' names, over all else
     Ref<MapPointBase> next_;
     bool isFirstIn_ = true, nextGreyed_ = false;
 

@@ -251,17 +251,45 @@ TEST_P(Campaign, TheHeaderBuysStrengthTellsOfTheBlessingAndHidesRepeatsBelowThei
 
 namespace {
 
-/// The texts of the stage points that a node lies over: names, and the labels of the ways to the other maps.
-std::vector<std::string> namesUnder(const Player& player, const Node* bar) {
+/// Whether `top` is painted after `under`, which it then hides.
+bool paintedOver(const Node* top, const Node* under) {
+    std::vector<const Node*> line;  // `top` and its ancestors
+    for (const Node* node = top; node; node = node->parent()) line.push_back(node);
+    for (const Node* node = under; node->parent(); node = node->parent()) {
+        const auto common = std::ranges::find(line, node->parent());
+        if (common == line.begin() || common == line.end()) continue;
+        return node->parent()->childIndex(*(common - 1)) > node->parent()->childIndex(node);
+    }
+    return false;
+}
+
+/// The names and the labels of the ways to the other maps that a node hides.
+std::vector<std::string> namesUnder(const MissionMapBase& map, const Node* cover) {
+    std::vector<const TextField*> texts;
+    for (const auto& point : map.mapPoints) texts.push_back(point->nameText());
+    for (const MapPointBase* point : {map.previousPoint(), map.nextPoint()})
+        if (point && point->label()) texts.push_back(point->label());
     std::vector<std::string> covered;
-    for (const TextField* text : player.all<TextField>()) {
-        bool onPoint = false;
-        for (const Node* node = text; node && !onPoint; node = node->parent())
-            onPoint = dynamic_cast<const MapPointBase*>(node);
-        if (onPoint && !text->text().empty() && text->stageBounds().intersects(bar->stageBounds()))
+    for (const TextField* text : texts) {
+        if (text->shown() && !text->text().empty() && text->stageBounds().intersects(cover->stageBounds()) &&
+            paintedOver(cover, text))
             covered.push_back(text->text());
     }
     return covered;
+}
+
+TEST_P(Campaign, NoFigureMarkerOrBarHidesAStageName) {
+    MissionMapBase& map = *openNormal().map();
+    for (std::size_t stage = 0; stage < map.mapPoints.size(); ++stage) {
+        if (map.stages().at(stage).canAttack == 0) continue;
+        tapStage(map, int(stage));
+        ASSERT_TRUE(map.startBar->shown()) << stage;
+        for (const Node* cover : {static_cast<const Node*>(map.runner()), static_cast<const Node*>(map.goEffect.get()),
+                                  static_cast<const Node*>(map.startBar.get())})
+            EXPECT_THAT(namesUnder(map, cover), IsEmpty()) << stage;
+        if (map.saoDangBar && map.saoDangBar->shown())
+            EXPECT_THAT(namesUnder(map, map.saoDangBar.get()), IsEmpty()) << stage;
+    }
 }
 
 class PhoneMap : public testing::TestWithParam<std::string> {};
@@ -282,9 +310,9 @@ TEST_P(PhoneMap, TheBarsCoverNoStageNameAndThePanelNoStage) {
         player.tapAt(map.mapPoints[stage]->localToGlobal(StagePlan::phone::stand));
         player.wait(4s);
         ASSERT_TRUE(map.startBar->shown()) << stage;
-        EXPECT_THAT(namesUnder(player, map.startBar.get()), IsEmpty()) << stage;
+        EXPECT_THAT(namesUnder(map, map.startBar.get()), IsEmpty()) << stage;
         if (map.saoDangBar && map.saoDangBar->shown())
-            EXPECT_THAT(namesUnder(player, map.saoDangBar.get()), IsEmpty()) << stage;
+            EXPECT_THAT(namesUnder(map, map.saoDangBar.get()), IsEmpty()) << stage;
     }
 }
 

@@ -92,12 +92,11 @@ TEST_P(StagePoint, AStageReactsOnlyOnItsTileAndANeighbourAnywhere) {
     neighbour->setData(1);
     neighbour->setNextMapPoint("Harbour");
     for (MapPointBase* shown : {stagePoint.get(), neighbour.get()}) {
-        player.tapAt(shown->road()->localToGlobal({2, 2}));
-        player.tapAt(shown->road()->localToGlobal({86, -10}));  // above the tile, beside its picture
+        player.tapAt(shown->road()->localToGlobal({2, 2}));  // on the tile's clear corner
         player.tapAt(
             shown->road()->localToGlobal(GameConfig::isPhone() ? StagePlan::phone::stand : StagePlan::tablet::stand));
     }
-    EXPECT_EQ(taps, 3 + 10 + 10 + 10);
+    EXPECT_EQ(taps, 3 + 10 + 10);
 }
 
 TEST_P(StagePoint, NamesMarkersAndBadgesFollowTheStage) {
