@@ -114,14 +114,14 @@ void MapPointBase::build() {
     furniture_ = add(make<Sprite>());
     plate_ = furniture_->add(picture(look_.namePlate), look_.plate);
     if (look_.plateWidth > 0) plate_->setWidth(look_.plateWidth);
-    bonus_ = furniture_->add(Button::create("", {this, &MapPointBase::askBonus}, {.skin = look_.bonusSkin}),
-                             look_.bonus);
+    bonus_ =
+        furniture_->add(Button::create("", {this, &MapPointBase::askBonus}, {.skin = look_.bonusSkin}), look_.bonus);
     name_ = furniture_->add(TextUtils::createTextField("", {.size = look_.textSize,
-                                                .color = 0xFFFFFF,
-                                                .align = Align::Center,
-                                                .width = plate_->width(),
-                                                .height = plate_->height(),
-                                                .outline = 0x3A2410}),
+                                                            .color = 0xFFFFFF,
+                                                            .align = Align::Center,
+                                                            .width = plate_->width(),
+                                                            .height = plate_->height(),
+                                                            .outline = 0x3A2410}),
                             look_.plate);
     starBar_ = furniture_->add(make<Bitmap>(), look_.stars);
     // Lifted over the road, they still let a tap through to whatever lies under them, but for the bonus button.
@@ -205,13 +205,13 @@ void MapPointBase::becomeNeighbour(std::string_view mapName, bool mirrored) {
     pointer_->setX(look_.pointerAt.x + (mirrored ? pointer_->width() : 0));
     if (!label_) {
         label_ = furniture_->add(TextUtils::createTextField("", {.size = look_.textSize + 2,
-                                                     .color = 0xFFFFFF,
-                                                     .align = Align::Center,
-                                                     .width = labelWidth,
-                                                     .height = look_.textSize * 1.6,
-                                                     .bold = true,
-                                                     .outline = 0x1F3A5A}),
-                     look_.label);
+                                                                 .color = 0xFFFFFF,
+                                                                 .align = Align::Center,
+                                                                 .width = labelWidth,
+                                                                 .height = look_.textSize * 1.6,
+                                                                 .bold = true,
+                                                                 .outline = 0x1F3A5A}),
+                                 look_.label);
         label_->setFilters({TextUtils::getGlowFilter(0x1F3A5A, 4)});
         label_->setTouchable(false);
     }

@@ -70,8 +70,8 @@ public:
     Bitmap* starBar() const { return starBar_; }
     Bitmap* badge() const { return badge_; }
     Bitmap* road() const { return road_; }
-    /// The name plate, the stars and the bonus button, or a neighbour's label. A map may lift them into a layer over its runner and markers,
-    /// at the point's place, so that nothing that moves on the road hides a stage's name.
+    /// The name plate, the stars and the bonus button, or a neighbour's label. A map may lift them into a layer over
+    /// its runner and markers, at the point's place, so that nothing that moves on the road hides a stage's name.
     Sprite* furniture() const { return furniture_; }
 
 protected:
