@@ -12,7 +12,7 @@ struct MoneyLook;
 
 /// A label in a fixed box; the box gives the label's width and height.
 Ref<TextField> addLabel(Sprite* parent, std::string_view text, const Rect& box, Label look);
-Ref<Bitmap> addPicture(Sprite* parent, const std::string& key, Point place);
+Ref<Bitmap> addPicture(Sprite* parent, const std::string& key, Point place = {});
 /// Stretched by nine slices.
 Ref<NineSlice> addFrame(Sprite* parent, const std::string& key, const Rect& box);
 struct RowOptions {
