@@ -24,8 +24,8 @@ constexpr Point tabletSort{232, 360}, tabletInlay{20, 360}, tabletPageNav{70, 20
 
 }  // namespace
 
-const BagGrid::Look BagGrid::phoneLook{3, {35, 10}, {112, 107}, {47, 99, 370, 370}, {376, 370}, 128, 0, 0};
-const BagGrid::Look BagGrid::tabletLook{4, {5, 0}, {72, 67}, {24, 97, 280, 250}, {280, 250}, 120, 20, 15};
+const BagGrid::Look BagGrid::Look::phone{3, {35, 10}, {112, 107}, {47, 99, 370, 370}, {376, 370}, 128, 0, 0};
+const BagGrid::Look BagGrid::Look::tablet{4, {5, 0}, {72, 67}, {24, 97, 280, 250}, {280, 250}, 120, 20, 15};
 
 BagGrid::BagGrid(int bagId, const Look& look) : bagId_(bagId), look_(look) {}
 BagGrid::~BagGrid() = default;
@@ -108,10 +108,10 @@ Ref<BagItem> BagGrid::firstEquip() const {
     return nullptr;
 }
 
-BagInfo::BagInfo() : BagGrid(BAGID_1, phoneLook) { ins = this; }
-WebBagInfo::WebBagInfo() : BagGrid(BAGID_1, tabletLook) { ins = this; }
-ChipBagInfo::ChipBagInfo() : BagGrid(BAGID_7, phoneLook) {}
-WebChipBagInfo::WebChipBagInfo() : BagGrid(BAGID_7, tabletLook) {}
+BagInfo::BagInfo() : BagGrid(BAGID_1, Look::phone) { ins = this; }
+WebBagInfo::WebBagInfo() : BagGrid(BAGID_1, Look::tablet) { ins = this; }
+ChipBagInfo::ChipBagInfo() : BagGrid(BAGID_7, Look::phone) {}
+WebChipBagInfo::WebChipBagInfo() : BagGrid(BAGID_7, Look::tablet) {}
 
 void WebChipBagInfo::build() {
     BagGrid::build();

@@ -33,8 +33,9 @@ protected:
         double slipWidth, barHeight, barRise;
 
         int cellsPerPage() const { return columns * 3; }
+
+        static const Look phone, tablet;  // a bag and the chips' bag look alike
     };
-    static const Look phoneLook, tabletLook;  // a bag and the chips' bag look alike
 
     BagGrid(int bagId, const Look& look);
     void build() override;
