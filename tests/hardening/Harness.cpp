@@ -112,6 +112,11 @@ int figure(const char* variable, int bounded) {
 
 u32 seedOf(u32 bounded) { return u32(figure("BREVO_SEED", int(bounded))); }
 
+u32 seedOf(u32 first, const std::string& platform) {
+    static const std::string trees[] = {"android", "ipad", "iphone", "web"};
+    return seedOf(first + u32(std::ranges::find(trees, platform) - std::begin(trees)));
+}
+
 std::string replayHint(u32 seed) { return fmt::format("seed {}: BREVO_SEED={} replays this round", seed, seed); }
 
 void Trail::add(std::string step) {
