@@ -1,5 +1,6 @@
 #include "app/BagWiring.h"
 
+#include "handler/ShownScreens.h"
 #include "model/BagModelLocator.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/ConstantType.h"
@@ -20,7 +21,7 @@ void redraw(int bagId, std::optional<int> cell = {}) {
 }
 
 void redrawIfCurrent(int bagId) {
-    if (PanelManager::getInstance()->currentShowPanelType() == bagKey) redraw(bagId);
+    if (const auto window = shownPanel<BagWindow>(bagKey)) window->redraw(bagId);
 }
 
 void itemRemoved(int cell) {

@@ -5,6 +5,7 @@
 #include "components/TextRollComponents.h"
 #include "model/FriendModelLocator.h"
 #include "shell/StageManager.h"
+#include "view/common/frame/PanelManager.h"
 #include "view/common/links/ChatManager.h"
 #include "view/common/links/LinkManager.h"
 #include "view/common/menus/OperateContiner.h"
@@ -30,6 +31,8 @@ void connectTipsAndMenus(brevo_as_android& application) {
     TipsPanel::holder = application.info;
     TipsHost::current = tips;
     GameHelper::getInstance()->tipsDismissed.connect(tips, &TipsPanel::hide);
+    // The tooltip of a pressed node would otherwise lie over the window that its tap opened.
+    PanelManager::getInstance()->opened.connect(tips, &TipsPanel::hide);
 
     OperateContiner* menu = OperateContiner::getInstance();
     menu->continer = application.info;

@@ -5,7 +5,6 @@
 #include "app/BattleWiring.h"
 #include "app/FrameWiring.h"
 #include "app/GameHelper.h"
-#include "app/GroupBattleWiring.h"
 #include "app/HudWiring.h"
 #include "app/LoginWiring.h"
 #include "app/TipsWiring.h"

@@ -1,5 +1,6 @@
 #include "components/GameImage.h"
 
+#include "resource/EmbedResource.h"
 #include "resource/loading/GameLoader.h"
 #include "utils/StringUtil.h"
 
@@ -19,6 +20,14 @@ void GameImage::setImagePath(const std::string& path) {
     loader_->complete = {this, [this](const ByteDecoder& decoded) { loaded(decoded.content); }};
     loader_->onFailed = {this, &GameImage::fallBack};
     loader_->add(path, path);
+}
+
+void GameImage::setBuiltInImage(const std::string& key) {
+    EmbedResource::requestEmbedResource(key, {this, [this](Image* picture) {
+                                                  if (image()) return;
+                                                  setImage(picture);
+                                                  applySize();
+                                              }});
 }
 
 void GameImage::loaded(Image* picture) {

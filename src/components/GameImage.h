@@ -16,6 +16,8 @@ public:
     /// path that fails falls back to the "Default" of its folder.
     void setImagePath(const std::string& path);
     const std::string& imagePath() const { return path_; }
+    /// Shows a built-in picture, decoded off the main thread, unless a picture has come by then.
+    void setBuiltInImage(const std::string& key);
     void setWidth(double width) override;
     void setHeight(double height) override;
     /// Empties it and cuts off its download.

@@ -1,7 +1,6 @@
 #include "handler/DiamondHandler.h"
 
-#include "view/common/frame/FaceManager.h"
-#include "view/common/frame/PanelManager.h"
+#include "handler/ShownScreens.h"
 #include "view/gems/ExchangeGemPanel.h"
 #include "view/gems/GemEmbedFace.h"
 #include "view/gems/GemSuccinctPanel.h"
@@ -9,27 +8,18 @@
 
 namespace {
 
-template <class Panel>
-Ref<Panel> ifCurrent(PanelType key) {
-    PanelManager* panels = PanelManager::getInstance();
-    return panels->currentShowPanelType() == key ? panels->getPanelByType<Panel>(key) : nullptr;
-}
-
-Ref<ExchangeGemPanelBase> currentShop() { return ifCurrent<ExchangeGemPanelBase>(PanelType::PANEL_EXCHANGE_GEM); }
+Ref<ExchangeGemPanelBase> currentShop() { return shownPanel<ExchangeGemPanelBase>(PanelType::PANEL_EXCHANGE_GEM); }
 
 GemEmbedView* currentInlayScreen() {
-    FaceManager* faces = FaceManager::getInstance();
-    if (faces->currentShowFaceType() == FaceType::FACE_GEM_EMBED) {
-        return faces->getFaceByType<GemEmbedFace>(FaceType::FACE_GEM_EMBED)->view();
-    }
-    const auto panel = ifCurrent<WebGemEmbedPanel>(PanelType::PANEL_GEM_EMBED);
+    if (const auto face = shownFace<GemEmbedFace>(FaceType::FACE_GEM_EMBED)) return face->view();
+    const auto panel = shownPanel<WebGemEmbedPanel>(PanelType::PANEL_GEM_EMBED);
     return panel ? panel->view() : nullptr;
 }
 
 }  // namespace
 
 void DiamondHandler::GC_WASH_DIAMOND_PANNEL_CONTENT(const gc::GC_WASH_DIAMOND_PANNEL_CONTENT& message) {
-    if (const auto panel = ifCurrent<GemSuccinctPanelBase>(PanelType::PANEL_SUCCINCT_GEM)) panel->setGemData(message);
+    if (const auto panel = shownPanel<GemSuccinctPanelBase>(PanelType::PANEL_SUCCINCT_GEM)) panel->setGemData(message);
 }
 
 void DiamondHandler::GC_DIAMOND_PACKAGE_PANNEL(const gc::GC_DIAMOND_PACKAGE_PANNEL& message) {

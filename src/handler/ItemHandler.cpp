@@ -1,5 +1,6 @@
 #include "handler/ItemHandler.h"
 
+#include "handler/ShownScreens.h"
 #include "model/BagModelLocator.h"
 #include "model/GemModelLocator.h"
 #include "model/PlayerDataLocator.h"
@@ -34,22 +35,13 @@ ShangHunModelLocator& souls() { return *ShangHunModelLocator::getInstance(); }
 GemModelLocator& gems() { return *GemModelLocator::getInstance(); }
 PanelManager& panels() { return *PanelManager::getInstance(); }
 
-/// The panel, when it is the one that was opened last; it may have been closed since.
-template <class T>
-Ref<T> currentPanel(PanelType key) {
-    return panels().currentShowPanelType() == key ? panels().getPanelByType<T>(key) : nullptr;
-}
-
 Ref<ISoulBag> shownSoulScreen() {
-    if (!GameConfig::isPhone()) return currentPanel<ISoulBag>(PANEL_SHANGHUN);
-    FaceManager* faces = FaceManager::getInstance();
-    if (faces->currentShowFaceType() != FaceType::FACE_SHANGHUN) return nullptr;
-    return faces->getFaceByType<ISoulBag>(FaceType::FACE_SHANGHUN);
+    return GameConfig::isPhone() ? shownFace<ISoulBag>(FaceType::FACE_SHANGHUN) : shownPanel<ISoulBag>(PANEL_SHANGHUN);
 }
 
 void removeItem(int index) {
     bag().delOneItem(itemBag, index);
-    if (const auto window = currentPanel<BagWindow>(PANEL_BAG_EQUIP_UPGRADE)) {
+    if (const auto window = shownPanel<BagWindow>(PANEL_BAG_EQUIP_UPGRADE)) {
         panels().showPanel(PANEL_BAG_EQUIP_UPGRADE);
         window->redraw(itemBag);
     }
@@ -57,8 +49,8 @@ void removeItem(int index) {
 
 void removeChip(int index) {
     bag().delOneChipItem(chipBag, index);
-    if (const auto window = currentPanel<BagWindow>(PANEL_BAG_EQUIP_UPGRADE)) window->redraw(chipBag);
-    if (const auto chips = currentPanel<IChipPanel>(PANEL_CHIP)) chips->refreshPanelInfo();
+    if (const auto window = shownPanel<BagWindow>(PANEL_BAG_EQUIP_UPGRADE)) window->redraw(chipBag);
+    if (const auto chips = shownPanel<IChipPanel>(PANEL_CHIP)) chips->refreshPanelInfo();
 }
 
 /// Gives the item the bag and the cell that it moves to.

@@ -1,5 +1,6 @@
 #include "handler/QuestHandler.h"
 
+#include "handler/ShownScreens.h"
 #include "model/QuestModelLocator.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
@@ -13,7 +14,7 @@ Ref<IQuestPanel> window() {
 }
 
 void refreshIfCurrent() {
-    if (PanelManager::getInstance()->currentShowPanelType() == PanelType::PANEL_MAIN_QUEST) window()->refresh();
+    if (const auto shown = shownPanel<IQuestPanel>(PanelType::PANEL_MAIN_QUEST)) shown->refresh();
 }
 
 }  // namespace

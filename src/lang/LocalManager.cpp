@@ -11,6 +11,8 @@ namespace {
 
 std::string chosenCode;
 std::optional<TextTable> activeTable;
+/// The code of the packaged table that is active; empty for a table handed in.
+std::string activeCode;
 
 TextTable readTable(const std::string& path) {
     try {
@@ -26,13 +28,21 @@ std::optional<std::string> find(const TextTable& table, const std::string& key) 
     return row == table.end() ? std::nullopt : std::optional(row->second);
 }
 
+/// Chinese texts for the feature blocks, which the Chinese table leaves out; only `tr` reads them.
+const TextTable& chineseFeatures() {
+    static const TextTable table = readTable("lang/cn-features.json");
+    return table;
+}
+
 }  // namespace
 
 namespace LocalManager {
 namespace {
 
 void activate(std::string_view code) {
-    if (code == chinese || code == english) setLanguageContent(packagedTable(code));
+    if (code != chinese && code != english) return;
+    setLanguageContent(packagedTable(code));
+    activeCode = code;
 }
 
 }  // namespace
@@ -47,7 +57,10 @@ void setLanguageType(const std::string& code) {
     if (!GameConfig::isWeb()) activate(code);
 }
 
-void setLanguageContent(TextTable table) { activeTable = std::move(table); }
+void setLanguageContent(TextTable table) {
+    activeTable = std::move(table);
+    activeCode.clear();
+}
 
 void chooseLanguage(const std::string& code) {
     setLanguageType(code);
@@ -73,6 +86,7 @@ std::string tr(int id) { return tr(std::to_string(id)); }
 
 std::string tr(const std::string& key) {
     auto text = activeTable ? find(*activeTable, key) : std::nullopt;
+    if (!text && activeCode == LocalManager::chinese) text = find(chineseFeatures(), key);
     for (const auto code : {LocalManager::english, LocalManager::chinese}) {
         if (!text) text = find(LocalManager::packagedTable(code), key);
     }

@@ -72,18 +72,6 @@ std::vector<Curve> curvesToward(Point start, const std::vector<Point>& points) {
     return curves;
 }
 
-/// Each control point mirrors the one before, which keeps the joints smooth.
-std::vector<Curve> curvesThrough(Point start, const std::vector<Point>& points) {
-    if (points.size() == 1) return curvesToward(start, points);
-    std::vector<Curve> curves;
-    Point control = points[0] - (points[1] - start) * 0.25;
-    for (Point end : points) {
-        curves.push_back({std::exchange(start, end), control, end});
-        control = end * 2 - control;
-    }
-    return curves;
-}
-
 Setter along(Node* node, std::vector<Curve> curves) {
     return [node, curves = std::move(curves)](double ratio) {
         const double place = ratio * double(curves.size());
@@ -161,12 +149,6 @@ void Tween::killTweensBelow(const Node* root, bool complete) {
     }
 }
 
-void Tween::killDelayedCalls(const Callback<>& callback) {
-    for (const auto& tween : running()) {
-        if (tween->isCall_ && tween->onComplete_ == callback) tween->kill();
-    }
-}
-
 bool Tween::isTweening(const Object* target) {
     return std::ranges::any_of(running(), [&](const auto& tween) {
         return tween->active() && !tween->isCall_ && tween->target_.address() == target;
@@ -206,13 +188,6 @@ Tween& Tween::bezier(std::vector<Point> points) {
     if (points.empty()) return *this;
     tracks_.push_back(
         {Track::position(), [node = node_, points] { return along(node, curvesToward(node->position(), points)); }});
-    return *this;
-}
-
-Tween& Tween::bezierThrough(std::vector<Point> points) {
-    if (points.empty()) return *this;
-    tracks_.push_back(
-        {Track::position(), [node = node_, points] { return along(node, curvesThrough(node->position(), points)); }});
     return *this;
 }
 

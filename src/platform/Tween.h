@@ -38,7 +38,6 @@ public:
     static void killTweensOf(const Object* target, bool complete = false);
     /// Of the node and of everything below it.
     static void killTweensBelow(const Node* root, bool complete = false);
-    static void killDelayedCalls(const Callback<>& callback);
     static bool isTweening(const Object* target);
 
     Tween& x(double end);
@@ -53,8 +52,6 @@ public:
     Tween& height(double end);
     /// Moves along a curve that bends toward each control point in turn and ends at the last point of the list.
     Tween& bezier(std::vector<Point> points);
-    /// The same, but the curve passes through every point.
-    Tween& bezierThrough(std::vector<Point> points);
     /// Moves the values of the target's first glow; a target without one starts from an invisible glow.
     Tween& glow(const GlowFilter& end);
     /// Hands any number to a setter at every step.

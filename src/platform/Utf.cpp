@@ -44,4 +44,12 @@ int gb2312Length(std::string_view text) {
     return bytes;
 }
 
+std::string lowerAscii(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    }
+    return result;
+}
+
 }  // namespace Utf

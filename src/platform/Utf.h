@@ -16,5 +16,7 @@ std::string substr(std::string_view text, int start, int count = -1);
 int indexOf(std::string_view text, std::string_view piece, int from = 0);
 /// Two for a character of GB2312 beyond ASCII, one for any other (what the set lacks is written as "?").
 int gb2312Length(std::string_view text);
+/// The letters A to Z in lower case; every other byte stays as it is.
+std::string lowerAscii(std::string_view text);
 
 }  // namespace Utf

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "platform/display/PictureDecoder.h"
 #include "platform/io/Files.h"
 #include "resource/PictureBundle.h"
 #include "shell/GameConfig.h"
@@ -11,6 +12,8 @@ namespace EmbedResource {
 namespace {
 
 std::unordered_map<std::string, Ref<Image>> cache;
+// By name, how often the cache let go of it: a picture decoded after that is handed out but not kept.
+std::unordered_map<std::string, int> disposals;
 
 std::string commonName(const std::string& key) { return "ZZZZ" + key; }
 std::string platformName(const std::string& key) {
@@ -48,7 +51,25 @@ Ref<Image> getEmbedResource(const std::string& key) {
     return reportMissing(key);
 }
 
+void requestEmbedResource(const std::string& key, Callback<void(Image*)> done) {
+    const std::string name = platformName(key);
+    if (const auto cached = cache.find(name); cached != cache.end()) return done(cached->second);
+    for (const std::string& candidate : {name, commonName(key)}) {
+        auto file = Files::package().read("pictures/" + candidate + ".png");
+        if (!file) continue;
+        const auto decoded = [key, name, done, disposed = disposals[name]](Image* picture) {
+            if (!picture) return done(getEmbedResource(key));
+            if (disposals[name] != disposed) return done(picture);
+            if (!cache.contains(name)) cache[name] = picture;
+            done(cache[name]);
+        };
+        return PictureDecoder::decode({file->bytes().begin(), file->bytes().end()}, {done.owner(), decoded});
+    }
+    done(getEmbedResource(key));
+}
+
 void disposeResource(const std::string& key) {
+    ++disposals[platformName(key)];
     if (cache.erase(platformName(key)) > 0) logDebug("释放资源：：：：！" + key);  // resource released
 }
 

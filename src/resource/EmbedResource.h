@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Callback.h"
 #include "platform/Signal.h"
 #include "platform/display/Image.h"
 
@@ -15,6 +16,9 @@ inline Ref<PictureBundle> iosUIMovie;
 
 /// Shared by all callers, so clone it before changing it. Empty when the key names nothing.
 Ref<Image> getEmbedResource(const std::string& key);
+/// The same picture, decoded off the main thread when it is not in the cache, so that `done` may come later; a picture
+/// that cannot be decoded is looked for as `getEmbedResource` does.
+void requestEmbedResource(const std::string& key, Callback<void(Image*)> done);
 /// The cache lets go of the picture; whoever shows it keeps it.
 void disposeResource(const std::string& key);
 

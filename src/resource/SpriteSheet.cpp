@@ -1,23 +1,19 @@
 #include "resource/SpriteSheet.h"
 
-#include "resource/loading/ByteDecoder.h"
+#include "platform/display/PictureDecoder.h"
 #include "shell/LogManager.h"
 
 namespace SpriteSheet {
 namespace {
 
 constexpr std::size_t trailerSize = 8;
-constexpr Pixel opaqueWhite = 0xFFFFFFFF;
 
 bool isSaneSide(int side) { return side > 0 && side <= longestCellSide; }
 
-Ref<Image> cropped(Image& cell) {
-    cell.clearFaintPixels(faintestAlpha);
-    const Rect visible = cell.opaqueBounds();
-    if (visible.empty()) return make<Image>(1, 1);
-    auto frame = make<Image>(toInt(visible.width), toInt(visible.height));
-    frame->copyPixels(cell, visible, {});
-    return frame;
+std::optional<int> trimOf(Cells cells) { return cells == Cells::Cropped ? std::optional(faintestAlpha) : std::nullopt; }
+
+void fill(FrameList& list, const std::vector<Ref<Image>>& cells) {
+    for (const Ref<Image>& cell : cells) list.frames.push_back({cell});
 }
 
 }  // namespace
@@ -28,12 +24,7 @@ Ref<FrameList> cut(const Image& strip, int cellWidth, int cellHeight, Cells cell
         logDebug("Refused a frame size", cellWidth, cellHeight);
         return list;
     }
-    Image cell(cellWidth, cellHeight);
-    for (int left = 0; left + cellWidth <= strip.width(); left += cellWidth) {
-        cell.fill(cell.rect(), opaqueWhite);
-        cell.copyPixels(strip, cell.rect().moved({double(left), 0}), {});
-        list->frames.push_back({cells == Cells::Cropped ? cropped(cell) : cell.clone()});
-    }
+    fill(*list, strip.cutRow(cellWidth, cellHeight, trimOf(cells)));
     return list;
 }
 
@@ -44,11 +35,18 @@ void parse(const ByteArray& sheet, const std::string& name, Cells cells, Callbac
         width = trailer.read<s32>();
         height = trailer.read<s32>();
     }
-    const auto decoder = make<ByteDecoder>();
-    decoder->complete = {decoder, [=](const ByteDecoder& strip) {
-                             done(strip.content ? cut(*strip.content, width, height, cells) : nullptr);
-                         }};
-    decoder->add(sheet, name);
+    if (!isSaneSide(width) || !isSaneSide(height)) {
+        logDebug("Refused a frame size of", name, width, height);
+        width = height = 0;  // which cuts no cells
+    }
+    // Decoded and cut off the main thread; the answer keeps to the owner of `done`.
+    PictureDecoder::decodeCells({sheet.bytes().begin(), sheet.bytes().end()}, {width, height, trimOf(cells)},
+                                {done.owner(), [done](const std::vector<Ref<Image>>* strip) {
+                                     if (!strip) return done(nullptr);
+                                     const auto list = make<FrameList>();
+                                     fill(*list, *strip);
+                                     done(list);
+                                 }});
 }
 
 void place(FrameList& list, std::span<const Point> offsets, std::span<const Point> mirrored) {

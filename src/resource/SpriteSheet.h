@@ -21,7 +21,7 @@ enum class Cells { Cropped, Whole };
 /// The frames of a strip, all at the origin. A cell size that is not positive or beyond the limits gives none.
 Ref<FrameList> cut(const Image& strip, int cellWidth, int cellHeight, Cells cells);
 
-/// Decodes a sheet on the shared decoder and cuts it, so `done` is called later, in the order of the calls. It gets
+/// Decodes and cuts a sheet off the main thread, so `done` is called later, in the order of the calls. It gets
 /// null for bytes that are no sheet. The name serves the log.
 void parse(const ByteArray& sheet, const std::string& name, Cells cells, Callback<void(FrameList*)> done);
 

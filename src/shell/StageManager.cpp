@@ -1,5 +1,7 @@
 #include "shell/StageManager.h"
 
+#include <algorithm>
+
 #include "platform/Clock.h"
 #include "platform/display/Stage.h"
 #include "shell/GameConfig.h"
@@ -30,7 +32,15 @@ void init(Sprite* root) {
     } else if (GameConfig::isIpad()) {
         logicalSize = ipadSize;
         // The root is scaled down, so the area that fills the screen is as much smaller.
-        if (ipad3) stage()->setExactFit(Size{ipadSize.width * IPad3_4_scale, ipadSize.height * IPad3_4_scale});
+        if (ipad3) {
+            stage()->setExactFit(Size{ipadSize.width * IPad3_4_scale, ipadSize.height * IPad3_4_scale});
+        } else if (screen != ipadSize && screen.width > 0 && screen.height > 0) {
+            // A screen of another size, as a desktop window may be, shows the whole stage as large as it fits, at
+            // its top left, in an area of the screen's shape.
+            const double shape = screen.width / screen.height;
+            stage()->setExactFit(Size{std::max(ipadSize.width, ipadSize.height * shape),
+                                      std::max(ipadSize.height, ipadSize.width / shape)});
+        }
     }
 
     const Size clip = iphone5 ? iphone5Size : ipad3 ? ipad3Size : logicalSize;

@@ -9,12 +9,6 @@ namespace {
 constexpr std::string_view blanks = " \t\r\n\f\v", digits = "0123456789";
 constexpr int widestField = 1024, mostDecimals = 15;
 
-std::string lowered(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) c = char(std::tolower(u8(c)));
-    return result;
-}
-
 std::string dateText(std::string pattern, Date date) {
     const std::time_t seconds = date.time / 1000;
     std::tm local{};
@@ -130,11 +124,11 @@ int length(std::string_view text) {
 ByteArray copy(const ByteArray& bytes) { return ByteArray(bytes.bytes().subspan(bytes.position())); }
 
 bool isStartWith(std::string_view text, std::string_view prefix, bool matchCase) {
-    return matchCase ? text.starts_with(prefix) : lowered(text).starts_with(lowered(prefix));
+    return matchCase ? text.starts_with(prefix) : Utf::lowerAscii(text).starts_with(Utf::lowerAscii(prefix));
 }
 
 bool isEndWith(std::string_view text, std::string_view suffix, bool matchCase) {
-    return matchCase ? text.ends_with(suffix) : lowered(text).ends_with(lowered(suffix));
+    return matchCase ? text.ends_with(suffix) : Utf::lowerAscii(text).ends_with(Utf::lowerAscii(suffix));
 }
 
 std::string hardWordBreak(std::string_view text, unsigned groupSize, std::string_view lineBreak) {
@@ -147,7 +141,7 @@ std::string moneyFormat(std::string_view text, std::string_view prefix) {
 
 std::string capitalize(std::string_view text, bool lowerRest) {
     if (text.empty() || text[0] < 'a' || text[0] > 'z') return std::string(text);
-    return char(std::toupper(text[0])) + (lowerRest ? lowered(text.substr(1)) : std::string(text.substr(1)));
+    return char(std::toupper(text[0])) + (lowerRest ? Utf::lowerAscii(text.substr(1)) : std::string(text.substr(1)));
 }
 
 std::string repeat(std::string_view text, int count, std::string_view separator) {

@@ -10,10 +10,12 @@ TEST(Lookup, TheActiveTableAnswersAndOnlyTheDisplayFallsBack) {
     LocalManager::setLanguageType("CN");
     LocalManager::setLanguageType("en");
     EXPECT_EQ(tr(337), "无法连接到服务器");
-    EXPECT_EQ(LocalManager::getString(20391), std::nullopt);
-    EXPECT_EQ(tr(20391), "Operation Platform");
+    EXPECT_EQ(LocalManager::getString(10347), std::nullopt);
+    EXPECT_EQ(tr(10347), "网络连接失败，请检查网络");
+    EXPECT_EQ(tr(20395), "");  // empty in English, and no Chinese feature text
     LocalManager::setLanguageType("EN");
     EXPECT_EQ(tr(455), "");
+    EXPECT_EQ(tr(10347), "Failed to connect to internet.Please check network");
     EXPECT_EQ(tr("dangle_loginbtn"), LocalManager::packagedTable("CN").at("dangle_loginbtn"));
 
     ExpectedFailures failures;
@@ -27,4 +29,5 @@ TEST(Lookup, OnTheWebATableMustBeHandedIn) {
     EXPECT_EQ(LocalManager::getString(328), "");
     LocalManager::chooseLanguage("CN");
     EXPECT_EQ(LocalManager::getString(328), "万");
+    EXPECT_EQ(tr(10347), "网络连接失败，请检查网络");
 }

@@ -50,6 +50,16 @@ std::set<std::string> placeholdersOf(const std::string& text) {
     return found;
 }
 
+/// Every tag with its attributes, in order.
+std::vector<std::string> tagsOf(const std::string& text) {
+    std::vector<std::string> found;
+    for (auto open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1))
+        found.push_back(text.substr(open, text.find('>', open) - open + 1));
+    return found;
+}
+
+bool inFeatureBlocks(int id) { return (id >= 10000 && id <= 10351) || (id >= 20000 && id <= 20399); }
+
 class TextTables : public testing::Test {
 protected:
     const Table english = readTable("en");
@@ -90,6 +100,23 @@ TEST_F(TextTables, PlaceholdersCountFromZeroAndAgreeBetweenLanguages) {
         EXPECT_EQ(placeholders, gapless) << "row " << row;
         if (chinese.contains(row)) EXPECT_EQ(placeholdersOf(chinese.at(row)), placeholders) << "row " << row;
     }
+}
+
+TEST_F(TextTables, ChineseFeatureTextsMirrorTheEnglishFeatureRows) {
+    const Table features = readTable("cn-features");
+    std::set<std::string> expected;
+    for (const auto& [row, text] : english)
+        if (isId(row) && inFeatureBlocks(std::stoi(row)) && !text.empty()) expected.insert(row);
+    std::set<std::string> rows;
+    for (const auto& [row, text] : features) {
+        rows.insert(row);
+        ASSERT_TRUE(expected.contains(row)) << "row " << row;
+        const std::string& source = english.at(row);
+        EXPECT_FALSE(text.empty()) << "row " << row;
+        EXPECT_EQ(placeholdersOf(text), placeholdersOf(source)) << "row " << row;
+        EXPECT_EQ(tagsOf(text), tagsOf(source)) << "row " << row;
+    }
+    EXPECT_EQ(rows, expected);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/Platform.h"
 #include "platform/io/Files.h"
 #include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
@@ -66,6 +67,26 @@ TEST_F(EmbeddedPictures, ThePlatformsOwnWinsAndIsSharedUntilDisposed) {
     GameConfig::platform = GameType::IPAD;
     EXPECT_EQ(EmbedResource::getEmbedResource("frame")->width(), 2);
     EXPECT_NE(EmbedResource::getProgressBarBitmapData(), EmbedResource::getProgressBarBitmapData());
+}
+
+TEST_F(EmbeddedPictures, ARequestAnswersLaterAndKeepsNothingThatWasLetGoMeanwhile) {
+    std::vector<Ref<Image>> answers;
+    const Callback<void(Image*)> keep{forever, [&](Image* picture) { answers.emplace_back(picture); }};
+    EmbedResource::requestEmbedResource("frame", keep);
+    EXPECT_TRUE(answers.empty());
+    ASSERT_TRUE(Platform::settle());
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers[0]->width(), 1);
+    EXPECT_EQ(EmbedResource::getEmbedResource("frame"), answers[0]) << "kept for the next caller";
+    EmbedResource::requestEmbedResource("frame", keep);
+    EXPECT_EQ(answers.size(), 2) << "a kept picture comes at once";
+
+    EmbedResource::disposeResource("frame");
+    EmbedResource::requestEmbedResource("frame", keep);
+    EmbedResource::disposeResource("frame");
+    ASSERT_TRUE(Platform::settle());
+    ASSERT_EQ(answers.size(), 3);
+    EXPECT_NE(EmbedResource::getEmbedResource("frame"), answers[2]) << "decoded after the cache let go";
 }
 
 TEST_F(EmbeddedPictures, AMissingKeyIsReportedAndFoundOnceTheMovieIsThere) {

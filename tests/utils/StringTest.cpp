@@ -45,7 +45,7 @@ TEST(StringUtil, AmountsAndNamesFollowTheLanguage) {
                {hardWordBreak("一二三", 2, "|"), "一二|三"},
                {getDefaultImgPath("a.b/c/5.png"), "a.b/c/Default.png"}});
     LocalManager::setLanguageType("CN");
-    expectAll({{getMoneyString(123456), "12万"}, {getEquipLevelName(15), "进阶5星"}, {getMoneyTypeName(9), "Luck"}});
+    expectAll({{getMoneyString(123456), "12万"}, {getEquipLevelName(15), "进阶5星"}, {getMoneyTypeName(9), "幸运值"}});
 }
 
 TEST(TimeString, DurationsShowTheirUnits) {

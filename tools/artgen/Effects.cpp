@@ -53,6 +53,18 @@ void burst(const Brush& b) {
     emblem(b, scaled(b.box, spread * 0.65));
 }
 
+/// Sparks that fly out and fade, with no glow behind them: it plays over the rows of a result.
+void fireworks(const Brush& b) {
+    constexpr int sparks = 16;
+    const double spread = 1 - std::pow(1 - b.phase, 2);
+    b.painter.setOpacity(std::min(1.0, (1 - b.phase) * 2));
+    Dice dice(b.number);
+    for (int i = 0; i < sparks; ++i) {
+        sparkle(b, onRing(b, (i + dice.real()) / sparks, 0.2 + spread * dice.real(0.55, 0.8)),
+                b.shortSide() * dice.real(0.025, 0.045));
+    }
+}
+
 /// Lights that circle a button, and leave its middle clear.
 void orbit(const Brush& b) {
     b.painter.strokePath(oval(scaled(b.box, 0.78)),
@@ -120,6 +132,6 @@ void ripple(const Brush& b) {
 }  // namespace
 
 Styles effectStyles() {
-    return {{"rays", rays}, {"burst", burst}, {"orbit", orbit},     {"twinkle", twinkle}, {"slam", slam},
-            {"bob", bob},   {"fall", fall},   {"spinner", spinner}, {"ripple", ripple}};
+    return {{"rays", rays}, {"burst", burst}, {"fireworks", fireworks}, {"orbit", orbit},     {"twinkle", twinkle},
+            {"slam", slam}, {"bob", bob},     {"fall", fall},           {"spinner", spinner}, {"ripple", ripple}};
 }

@@ -105,11 +105,13 @@ QPainterPath pathsOf(const QJsonValue& lists) {
     return path;
 }
 
-/// The road of a campaign map, through the middle of its points: "stages" names the phone's or the tablet's plan.
-QJsonArray stageRoad(const QString& plan) {
-    const auto along = [](std::span<const Point> points, Point stand) {
+/// The road of a campaign map, through the middle of its points: "stages" names the phone's or the tablet's plan, and
+/// "count" the stages of the map, whose road ends at the way on to the next map; without it the road takes every point.
+QJsonArray stageRoad(const QString& plan, int count) {
+    const auto along = [count](std::span<const Point> points, Point stand) {
+        const std::size_t places = count > 0 ? std::min(points.size(), std::size_t(count) + 2) : points.size();
         QJsonArray road;
-        for (const Point point : points) road << point.x + stand.x << point.y + stand.y - 6;
+        for (const Point point : points.first(places)) road << point.x + stand.x << point.y + stand.y - 6;
         return road;
     };
     QJsonArray roads;
@@ -119,7 +121,7 @@ QJsonArray stageRoad(const QString& plan) {
 }
 
 /// Land from above: "rivers", "paths" and "roads" are lists of x, y, x, y...; trees keep off them and off the "lots".
-/// With "stages" the roads are those of a campaign map.
+/// With "stages" (and "count") the roads are those of a campaign map.
 void landMap(const Brush& b) {
     Dice dice(b.number + int(b.real("seed", 0)));
     const QColor grass = tint(b.color("green"), 0.15);
@@ -141,8 +143,9 @@ void landMap(const Brush& b) {
     };
     lay(pathsOf(b.recipe["rivers"]), width * 1.4, paletteColor("sand"), tint(paletteColor("blue"), 0.2));
     lay(pathsOf(b.recipe["paths"]), width * 0.4, shade(paletteColor("sand"), 0.15), tint(paletteColor("sand"), 0.3));
-    const QJsonValue roads =
-        b.recipe.contains("stages") ? QJsonValue(stageRoad(b.recipe["stages"].toString())) : b.recipe["roads"];
+    const QJsonValue roads = b.recipe.contains("stages")
+                                 ? QJsonValue(stageRoad(b.recipe["stages"].toString(), b.recipe["count"].toInt()))
+                                 : b.recipe["roads"];
     lay(pathsOf(roads), width, QColor(0xE4DED2), QColor(0x777C86));
     b.painter.strokePath(pathsOf(roads), QPen(faded(Qt::white, 0.8), 2.5, Qt::DashLine));
     for (const QJsonValue& lot : b.recipe["lots"].toArray()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/battle/BattleKeys.h"
+#include "model/battle/ReportNeeds.h"
 #include "shell/LogManager.h"
 
 namespace {
@@ -12,26 +13,10 @@ const BattleReport& empty() {
     return report;
 }
 
-template <class T>
-void addOnce(std::vector<T>& list, const T& value) {
-    if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
-}
-
 std::vector<std::string> photos(const BattleArmyVO& army) {
     std::vector<std::string> ids;
-    for (const BattleForceVO& force : army.forceList) addOnce(ids, force.heroPhoto);
+    ReportNeeds::addPhotos(army, ids);
     return ids;
-}
-
-/// Every step of the rounds: of each action the attack steps, then the defence steps.
-template <class Visit>
-void eachStep(const BattleRounds& rounds, Visit visit) {
-    for (const BattleRound& round : rounds) {
-        for (const BattleAction& action : round) {
-            for (const BattleStep& step : action.attack) visit(step);
-            for (const BattleStep& step : action.defence) visit(step);
-        }
-    }
 }
 
 }  // namespace
@@ -73,20 +58,13 @@ std::vector<std::string> BattleReportCenter::getDefenceArmySolderIdList() const 
 
 std::vector<int> BattleReportCenter::getUsedSkillEffectIDList() const {
     std::vector<int> ids;
-    eachStep(records_Report(), [&](const BattleStep& step) {
-        if (step.skillEffectId) addOnce(ids, *step.skillEffectId);
-        // A step with this key plays that effect too, so it must be loaded with the others.
-        if (step.trustBrotherChun) addOnce(ids, BattleArmyKeyDefine::TRUST_BROTHER_CHUN);
-    });
+    ReportNeeds::eachStep(records_Report(), [&](const BattleStep& step) { ReportNeeds::addSkillEffects(step, ids); });
     return ids;
 }
 
 std::vector<int> BattleReportCenter::getUsedBuffIDList() const {
     std::vector<int> kinds;
-    eachStep(records_Report(), [&](const BattleStep& step) {
-        if (step.buffFlags.value_or(0) == 0) return;
-        for (const int kind : ArmyBuffType::getTypesByMask(*step.buffFlags)) addOnce(kinds, kind);
-    });
+    ReportNeeds::eachStep(records_Report(), [&](const BattleStep& step) { ReportNeeds::addBuffs(step, kinds); });
     return kinds;
 }
 
@@ -108,7 +86,7 @@ std::vector<std::string> BattleReportCenter::getRideEffectList() const {
             if (step.index != RideEffectConfig::RIDE_INDEX || !step.rideSkillEffectId) continue;
             const auto found = RideEffectConfig::getEffectId(*step.rideSkillEffectId);
             if (found.empty()) continue;
-            for (const std::string& name : found) addOnce(names, name);
+            for (const std::string& name : found) ReportNeeds::addOnce(names, name);
             return;
         }
     };

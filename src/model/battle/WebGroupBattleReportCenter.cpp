@@ -1,8 +1,6 @@
 #include "model/battle/WebGroupBattleReportCenter.h"
 
-#include <algorithm>
-
-#include "model/battle/BattleKeys.h"
+#include "model/battle/ReportNeeds.h"
 #include "shell/LogManager.h"
 
 namespace {
@@ -12,16 +10,9 @@ const GroupBattleReport& empty() {
     return report;
 }
 
-template <class T>
-void addOnce(std::vector<T>& list, const T& value) {
-    if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
-}
-
 std::vector<std::string> photos(const std::vector<BattleArmyVO>& armies) {
     std::vector<std::string> ids;
-    for (const BattleArmyVO& army : armies) {
-        for (const BattleForceVO& force : army.forceList) addOnce(ids, force.heroPhoto);
-    }
+    for (const BattleArmyVO& army : armies) ReportNeeds::addPhotos(army, ids);
     return ids;
 }
 
@@ -60,20 +51,13 @@ std::vector<std::string> WebGroupBattleReportCenter::getDefenceArmySolderIdList(
 
 namespace {
 
-/// The values that a step holds under one key, once each, over every fight.
-template <class Read>
-std::vector<int> stepValues(const WebGroupBattleReportCenter& center, Read read) {
+/// The values that the steps of every fight hold.
+template <class Add>
+std::vector<int> stepValues(const WebGroupBattleReportCenter& center, Add add) {
     std::vector<int> values;
     for (const auto& round : center.records_Report()) {
         for (const auto& fight : round) {
-            if (!fight) continue;
-            for (const BattleRound& fightRound : fight->records) {
-                for (const BattleAction& action : fightRound) {
-                    for (const auto* steps : {&action.attack, &action.defence}) {
-                        for (const BattleStep& step : *steps) read(step, values);
-                    }
-                }
-            }
+            if (fight) ReportNeeds::eachStep(fight->records, [&](const BattleStep& step) { add(step, values); });
         }
     }
     return values;
@@ -82,21 +66,13 @@ std::vector<int> stepValues(const WebGroupBattleReportCenter& center, Read read)
 }  // namespace
 
 std::vector<int> WebGroupBattleReportCenter::getUsedSkillEffectIDList() const {
-    return stepValues(*this, [](const BattleStep& step, std::vector<int>& ids) {
-        if (step.skillEffectId) addOnce(ids, *step.skillEffectId);
-        if (step.trustBrotherChun) addOnce(ids, BattleArmyKeyDefine::TRUST_BROTHER_CHUN);
-    });
+    return stepValues(*this, ReportNeeds::addSkillEffects);
 }
 
 std::vector<int> WebGroupBattleReportCenter::getUsedSpecialEffectedIDList() const {
-    return stepValues(*this, [](const BattleStep& step, std::vector<int>& ids) {
-        if (step.specialSkillEffectId) addOnce(ids, *step.specialSkillEffectId);
-    });
+    return stepValues(*this, ReportNeeds::addSpecialEffects);
 }
 
 std::vector<int> WebGroupBattleReportCenter::getUsedBuffIDList() const {
-    return stepValues(*this, [](const BattleStep& step, std::vector<int>& kinds) {
-        if (step.buffFlags.value_or(0) == 0) return;
-        for (const int kind : ArmyBuffType::getTypesByMask(*step.buffFlags)) addOnce(kinds, kind);
-    });
+    return stepValues(*this, ReportNeeds::addBuffs);
 }

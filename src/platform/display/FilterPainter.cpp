@@ -3,6 +3,7 @@
 #include <QImage>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "platform/display/QtGeometry.h"
 
@@ -126,14 +127,39 @@ void paint(QImage& image, const DropShadowFilter& shadow, double scale) {
     });
 }
 
-void paint(QImage& image, const BlurFilter& filter, double scale) {
-    for (int shift : {0, 8, 16, 24}) {
-        Plane plane(image, shift);
-        plane.blur(Blur(filter, scale));
-        eachPixel(image, [&](QRgb pixel, int x, int y) {
-            return (pixel & ~(0xFFu << shift)) | QRgb(channel(plane.at(x, y) * 255)) << shift;
-        });
+/// For each channel, the first one whose values are all the same as its own.
+std::array<int, 4> alikeChannels(const QImage& image) {
+    std::array<int, 4> first{0, 1, 2, 3};
+    const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
+    const std::size_t count = std::size_t(image.width()) * std::size_t(image.height());
+    for (int later = 1; later < 4; ++later) {
+        for (int earlier = 0; earlier < later && first[later] == later; ++earlier) {
+            if (first[earlier] != earlier) continue;
+            const bool alike = std::all_of(pixels, pixels + count, [=](QRgb pixel) {
+                return (pixel >> 8 * later & 0xFF) == (pixel >> 8 * earlier & 0xFF);
+            });
+            if (alike) first[later] = earlier;
+        }
     }
+    return first;
+}
+
+void paint(QImage& image, const BlurFilter& filter, double scale) {
+    // A white or grey shape has alike channels, which blur alike: each is blurred once.
+    const std::array<int, 4> source = alikeChannels(image);
+    std::array<std::optional<Plane>, 4> planes;
+    for (int c = 0; c < 4; ++c) {
+        if (source[c] == c) planes[c].emplace(image, 8 * c).blur(Blur(filter, scale));
+    }
+    eachPixel(image, [&](QRgb, int x, int y) {
+        std::array<QRgb, 4> values{};
+        QRgb blurred = 0;
+        for (int c = 0; c < 4; ++c) {
+            if (source[c] == c) values[c] = QRgb(channel(planes[c]->at(x, y) * 255));
+            blurred |= values[source[c]] << 8 * c;
+        }
+        return blurred;
+    });
 }
 
 void paint(QImage& image, const GradientBevelFilter& bevel, double scale) {

@@ -92,11 +92,6 @@ Graphics& Graphics::lineStyle(double thickness, Color color, double alpha) {
     return *this;
 }
 
-Graphics& Graphics::noLine() {
-    data_->pen.reset();
-    return *this;
-}
-
 Graphics& Graphics::moveTo(double x, double y) {
     data_->cursor = {x, y};
     return add([&](QPainterPath& path) { path.moveTo(x, y); });
@@ -104,12 +99,6 @@ Graphics& Graphics::moveTo(double x, double y) {
 
 Graphics& Graphics::lineTo(double x, double y) {
     add([&](QPainterPath& path) { path.lineTo(x, y); });
-    data_->cursor = {x, y};
-    return *this;
-}
-
-Graphics& Graphics::curveTo(double controlX, double controlY, double x, double y) {
-    add([&](QPainterPath& path) { path.quadTo(controlX, controlY, x, y); });
     data_->cursor = {x, y};
     return *this;
 }

@@ -31,11 +31,9 @@ public:
     Graphics& endFill();
     /// A thickness of 0 is a hairline.
     Graphics& lineStyle(double thickness, Color color = 0, double alpha = 1);
-    Graphics& noLine();
 
     Graphics& moveTo(double x, double y);
     Graphics& lineTo(double x, double y);
-    Graphics& curveTo(double controlX, double controlY, double x, double y);
     Graphics& drawRect(double x, double y, double width, double height);
     Graphics& drawRect(const Rect& rect) { return drawRect(rect.x, rect.y, rect.width, rect.height); }
     Graphics& drawRoundRect(double x, double y, double width, double height, double cornerDiameter);

@@ -1,11 +1,10 @@
 #include "platform/display/Image.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPainter>
 #include <list>
 #include <stdexcept>
 
+#include "platform/display/Pixels.h"
 #include "platform/display/QtGeometry.h"
 #include "platform/display/Renderer.h"
 
@@ -21,10 +20,6 @@ struct ScaledCopy {
     bool flipX, flipY;
     QImage pixels;
 };
-
-QImage::Format formatFor(bool transparent) {
-    return transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-}
 
 QRgb stored(Pixel pixel, bool transparent) { return transparent ? qPremultiply(pixel) : pixel | 0xFF000000; }
 
@@ -60,25 +55,18 @@ bool Image::isSaneSize(s64 width, s64 height) {
 }
 
 Ref<Image> Image::decode(std::span<const u8> bytes) {
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-    const char* format = data.startsWith("\x89PNG") ? "png" : data.startsWith("\xFF\xD8") ? "jpeg" : nullptr;
-    if (!format) return nullptr;
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer, format);
-    reader.setAutoDetectImageFormat(false);
-    if (!isSaneSize(reader.size().width(), reader.size().height())) return nullptr;
-    const QImage pixels = reader.read();
+    const QImage pixels = Pixels::decode(bytes);
     return pixels.isNull() ? nullptr : make<Image>(pixels);
 }
 
 Image::Image(int width, int height, bool transparent, Pixel fill) : data_(std::make_unique<Data>()) {
     if (!isSaneSize(width, height)) throw std::length_error("Absurd picture size");
-    data_->pixels = QImage(width, height, formatFor(transparent));
+    data_->pixels = QImage(width, height, Pixels::storedFormat(transparent));
     data_->pixels.fill(stored(fill, transparent));
 }
 
 Image::Image(const QImage& pixels) : data_(std::make_unique<Data>()) {
-    data_->pixels = pixels.convertToFormat(formatFor(pixels.hasAlphaChannel()));
+    data_->pixels = pixels.convertToFormat(Pixels::storedFormat(pixels.hasAlphaChannel()));
 }
 
 Image::~Image() = default;
@@ -114,6 +102,13 @@ Ref<Image> Image::nineSliced(const Rect& grid, int width, int height) const {
         }
     }
     return result;
+}
+
+std::vector<Ref<Image>> Image::cutRow(int cellWidth, int cellHeight, std::optional<int> trimAlpha) const {
+    std::vector<Ref<Image>> cells;
+    for (const QImage& cell : Pixels::cutRow(pixels(), cellWidth, cellHeight, trimAlpha))
+        cells.push_back(make<Image>(cell));
+    return cells;
 }
 
 Pixel Image::pixel(int x, int y) const {

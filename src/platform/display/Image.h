@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/Geometry.h"
 #include "platform/Ref.h"
@@ -33,6 +35,8 @@ public:
     Ref<Image> clone() const;
     /// A copy of another size whose corners, outside `grid`, keep their own size.
     Ref<Image> nineSliced(const Rect& grid, int width, int height) const;
+    /// Cells of one row, left to right, as `Pixels::cutRow` cuts them.
+    std::vector<Ref<Image>> cutRow(int cellWidth, int cellHeight, std::optional<int> trimAlpha) const;
 
     /// 0 outside the picture.
     Pixel pixel(int x, int y) const;

@@ -3,7 +3,6 @@
 #include <map>
 #include <numbers>
 
-#include "platform/display/HitTest.h"
 #include "platform/display/PaintState.h"
 #include "platform/display/Stage.h"
 
@@ -152,10 +151,6 @@ Matrix Node::maskMatrix() const {
 }
 
 Point Node::pointer() const { return globalToLocal(Stage::instance()->pointerPosition()); }
-
-bool Node::hitTestPoint(Point stagePoint, bool byShape) const {
-    return byShape ? HitTest::covers(*this, globalToLocal(stagePoint)) : stageBounds().contains(stagePoint);
-}
 
 Signal<Event&>& Node::on(EventType type) {
     if (!listeners_) listeners_ = std::make_unique<Listeners>();

@@ -78,8 +78,6 @@ public:
     Point globalToLocal(Point point) const { return worldMatrix().inverted().map(point); }
     /// Where the pointer last was, in this node's space.
     Point pointer() const;
-    /// Tests a stage point against the box, or with `byShape` against what is drawn.
-    bool hitTestPoint(Point stagePoint, bool byShape = false) const;
     bool hitTestNode(const Node* other) const { return stageBounds().intersects(other->stageBounds()); }
 
     /// Whether it can be the target of a touch. Sprites and text fields are by default. What is not, pictures and

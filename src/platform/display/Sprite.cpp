@@ -61,11 +61,6 @@ void Sprite::announceStage(Node& node, bool onStage) {
     }
 }
 
-Node* Sprite::childByName(std::string_view name) const {
-    const auto found = std::ranges::find_if(children_, [&](const auto& child) { return child->name() == name; });
-    return found == children_.end() ? nullptr : found->get();
-}
-
 int Sprite::childIndex(const Node* child) const {
     const auto found = std::ranges::find(children_, child, &Ref<Node>::get);
     return found == children_.end() ? -1 : int(found - children_.begin());

@@ -34,7 +34,6 @@ public:
     /// Copy it before changing the children in a loop.
     const std::vector<Ref<Node>>& children() const { return children_; }
     Node* childAt(int index) const { return children_.at(std::size_t(index)); }
-    Node* childByName(std::string_view name) const;
     /// -1 for a node that is not a child.
     int childIndex(const Node* child) const;
     void setChildIndex(Node* child, int index);

@@ -16,19 +16,13 @@ constexpr std::size_t longestEntity = 10;
 constexpr std::pair<std::u16string_view, char16_t> namedEntities[] = {{u"amp", '&'},  {u"lt", '<'},    {u"gt", '>'},
                                                                       {u"quot", '"'}, {u"apos", '\''}, {u"nbsp", 0xA0}};
 
-std::string lowered(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) c = char(std::tolower(u8(c)));
-    return result;
-}
-
 /// Empty when the name is no entity.
 std::u16string entity(std::u16string_view name) {
     for (const auto& [known, character] : namedEntities) {
         if (name == known) return {character};
     }
     if (!name.starts_with('#')) return {};
-    const std::string digits = lowered(Utf::toUtf8(name.substr(1)));
+    const std::string digits = Utf::lowerAscii(Utf::toUtf8(name.substr(1)));
     const int code = toInt(digits.starts_with('x') ? "0" + digits : digits);
     if (code <= 0 || code > 0x10FFFF) return {};
     if (code <= 0xFFFF) return {char16_t(code)};
@@ -97,9 +91,9 @@ private:
         skip('<');
         tag.closes = skip('/');
         skipBlanks();
-        tag.name = lowered(take(rest_.find_first_of(" \t\r\n/>")));
+        tag.name = Utf::lowerAscii(take(rest_.find_first_of(" \t\r\n/>")));
         while (!rest_.empty() && !skip('>')) {
-            const std::string name = lowered(take(rest_.find_first_of(" \t\r\n=>", 1)));
+            const std::string name = Utf::lowerAscii(take(rest_.find_first_of(" \t\r\n=>", 1)));
             skipBlanks();
             if (skip('='))
                 tag.attributes[name.substr(std::min(name.size(), name.find_first_not_of(blanks)))] = readValue();
@@ -158,16 +152,16 @@ private:
             format.size = value.starts_with('+') || value.starts_with('-') ? format.size + number : number;
         } else if (name == "color") {
             const std::size_t digits =
-                std::min(value.size(), lowered(value).starts_with("0x") ? 2 : value.find_first_not_of("# "));
+                std::min(value.size(), Utf::lowerAscii(value).starts_with("0x") ? 2 : value.find_first_not_of("# "));
             std::from_chars(value.data() + digits, value.data() + value.size(), format.color, 16);
         } else if (name == "face") {
             format.font = value;
         } else if (name == "href") {
             format.link = value;
         } else if (name == "align") {
-            format.align = lowered(value) == "center"  ? Align::Center
-                           : lowered(value) == "right" ? Align::Right
-                                                       : Align::Left;
+            format.align = Utf::lowerAscii(value) == "center"  ? Align::Center
+                           : Utf::lowerAscii(value) == "right" ? Align::Right
+                                                               : Align::Left;
         }
     }
 

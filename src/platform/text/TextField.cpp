@@ -35,17 +35,6 @@ void TextField::replaceContent(StyledText content) {
     layoutChanged();
 }
 
-void TextField::appendText(std::string_view text) {
-    content_.append(Utf::toUtf16(text), TextFormat(formatAt(length())));
-    layoutChanged();
-}
-
-void TextField::appendMarkup(std::string_view markup) {
-    const StyledText more = parseMarkup(markup, defaultFormat_);
-    content_.append(more, 0, more.length());
-    layoutChanged();
-}
-
 void TextField::setDefaultFormat(const TextFormat& format) {
     defaultFormat_ = format;
     if (length() == 0) layoutChanged();

@@ -23,8 +23,6 @@ public:
     /// These two start from the default format.
     void setText(std::string_view text);
     void setMarkup(std::string_view markup);
-    void appendText(std::string_view text);
-    void appendMarkup(std::string_view markup);
 
     /// For text that is set later.
     const TextFormat& defaultFormat() const { return defaultFormat_; }

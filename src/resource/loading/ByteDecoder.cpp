@@ -2,45 +2,40 @@
 
 #include <deque>
 
-#include "platform/Clock.h"
-#include "platform/Loop.h"
+#include "platform/display/PictureDecoder.h"
 #include "shell/LogManager.h"
 
-struct ByteDecoderInfo {
-    std::string id;
-    std::optional<ByteArray> source;
-    Ref<ByteDecoder> link;
-};
-
+/// Keeps each batch until its pictures are answered, in the order in which they were handed in.
 class ByteDecoderManager final : public Object {
 public:
-    void handIn(ByteDecoderInfo job) {
-        jobs_.push_back(std::move(job));
-        if (jobs_.size() == 1) startOldest();
+    void handIn(Ref<ByteDecoder> link, const std::string& id, std::optional<ByteArray> source) {
+        if (!source && jobs_.empty()) return link->finish(id, nullptr);
+        jobs_.push_back({id, source.has_value(), std::move(link)});
+        std::vector<u8> bytes;
+        if (source) bytes.assign(source->bytes().begin(), source->bytes().end());
+        PictureDecoder::decode(std::move(bytes), {this, &ByteDecoderManager::finishOldest});
     }
 
 private:
-    void startOldest() {
-        if (!jobs_.front().source) return finishOldest();
-        Clock::post({this, &ByteDecoderManager::finishOldest});
-    }
+    struct Job {
+        std::string id;
+        bool hadBytes;
+        Ref<ByteDecoder> link;
+    };
 
-    void finishOldest() {
-        Loop::run([&job = jobs_.front()] {
-            const Ref<Image> picture = job.source ? Image::decode(job.source->bytes()) : nullptr;
-            if (job.source && !picture) logDebug("ioError in ByteDecoderManager::", job.id, "Not a picture");
-            job.link->finish(job.id, picture);
-        });
+    void finishOldest(Image* picture) {
+        const Job job = std::move(jobs_.front());
         jobs_.pop_front();
-        if (!jobs_.empty()) startOldest();
+        if (job.hadBytes && !picture) logDebug("ioError in ByteDecoderManager::", job.id, "Not a picture");
+        job.link->finish(job.id, picture);
     }
 
-    std::deque<ByteDecoderInfo> jobs_;  // the first is the one being decoded
+    std::deque<Job> jobs_;
 };
 
 void ByteDecoder::add(std::optional<ByteArray> bytes, const std::string& jobId) {
     if (unfinished_++ == 0) list.clear();
-    singleton<ByteDecoderManager>()->handIn({jobId, std::move(bytes), this});
+    singleton<ByteDecoderManager>()->handIn(this, jobId, std::move(bytes));
 }
 
 void ByteDecoder::finish(const std::string& jobId, Image* picture) {

@@ -8,8 +8,8 @@
 #include "platform/Callback.h"
 #include "platform/display/Image.h"
 
-/// A batch of pictures to decode. All batches share one decoder, which takes one job an event, oldest first, and holds
-/// a batch until it is finished.
+/// A batch of pictures to decode. All batches share one decoder, which decodes them off the main thread, answers them
+/// oldest first, and holds a batch until it is finished.
 class ByteDecoder final : public Object {
 public:
     /// Hands in a job at once. One without bytes fails, inside this call when the decoder is idle.

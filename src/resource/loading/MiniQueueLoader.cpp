@@ -1,6 +1,7 @@
 #include "resource/loading/MiniQueueLoader.h"
 
 #include "platform/Loop.h"
+#include "platform/display/PictureDecoder.h"
 #include "resource/loading/ResourceRequest.h"
 #include "shell/LogManager.h"
 
@@ -22,6 +23,7 @@ void MiniQueueLoader::startQueue(std::vector<Item> items, Listeners listeners) {
         cancelled->completed.disconnect(this);
         cancelled->failed.disconnect(this);
     }
+    ++queues_;
     waiting_.assign(items.begin(), items.end());
     listeners_ = std::move(listeners);
     total_ = int(items.size());
@@ -48,10 +50,17 @@ void MiniQueueLoader::reportProgress(s64 loaded, s64 total) {
 }
 
 void MiniQueueLoader::received(const ByteArray& bytes) {
-    const Content content =
-        current_.requireBytes ? Content{.bytes = bytes} : Content{.picture = Image::decode(bytes.bytes())};
-    if (!current_.requireBytes && !content.picture) return failed("Not a picture");
-    finish([&](const Item& item) { listeners_.onItemComplete(item, content); });
+    if (current_.requireBytes) {
+        return finish([&](const Item& item) { listeners_.onItemComplete(item, {.bytes = bytes}); });
+    }
+    // The item stays in flight until its picture is decoded; a new queue cuts the answer off.
+    PictureDecoder::decode(
+        {bytes.bytes().begin(), bytes.bytes().end()},
+        {this, [this, queue = queues_](Image* picture) {
+             if (queue != queues_) return;
+             if (!picture) return failed("Not a picture");
+             finish([&](const Item& item) { listeners_.onItemComplete(item, {.picture = picture}); });
+         }});
 }
 
 void MiniQueueLoader::failed(const std::string& reason) {

@@ -54,6 +54,7 @@ private:
     Ref<ResourceRequest> request_;  // set while an item is in flight
     Listeners listeners_;
     int total_ = 0;
+    int queues_ = 0;  // started so far, which tells a decoded picture whether its queue still runs
     bool allComplete_ = false;
     Timer pace_;  // not used where its delay is 0
 };

@@ -4,7 +4,6 @@
 
 #include "view/bag/BagItem.h"
 
-class ItemPage;
 class ViewScrollHolder;
 
 /// Six swiped pages of cells over one bag of the model. It keeps no items: every draw reads them anew.

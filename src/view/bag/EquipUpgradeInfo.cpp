@@ -209,7 +209,7 @@ void EquipUpgradeBase::clickMenu(int position) {
     keys_ = wearer_ ? bag->getSecretaryEquipIndexArr(*wearer_) : bag->getBagItemIndexArr();
     listIsNew_ = true;
 
-    const int pageCount = std::max(1, (int(keys_.size()) + cellsPerPage - 1) / cellsPerPage);
+    const int pageCount = pagesFor(keys_.size(), cellsPerPage);
     if (pageCount != strip_->pageCount()) {
         strip_->initList({pageCount, {this, [this](int page) -> Ref<Node> { return pageAt(page); }}});
         if (!GameConfig::isPhone()) strip_->resetWebPageNavPosition(tabletPageNav.x, tabletPageNav.y);

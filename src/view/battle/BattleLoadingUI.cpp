@@ -9,16 +9,15 @@
 #include "resource/CommonEffectPngResource.h"
 #include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
-#include "resource/figures/RolePngResource.h"
 #include "resource/figures/SkillEffectPngResource.h"
 #include "resource/loading/ByteDecoder.h"
 #include "resource/tables/SheetTables.h"
 #include "shell/GameConfig.h"
-#include "shell/LogManager.h"
 #include "shell/StageManager.h"
 #include "shell/constants/BattleType.h"
 #include "utils/DisplayUtils.h"
 #include "utils/TextUtils.h"
+#include "view/common/battle/BattleSheets.h"
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
@@ -38,12 +37,11 @@ constexpr double dimAlpha = 0.5, blurAlpha = 0.6, blurredAlpha = 0.8, blurTime =
 constexpr BlurFilter blur{30, 30};
 constexpr int vsFrameCount = 9;
 constexpr int escortBackground = 4, otherBackground = 2;
-constexpr const char* attackEffect = "2";
 constexpr const char* phoneVsEffect = "phonebattleVsEffect";
 constexpr const char* countAtFirst = "    ";
 
 namespace Prefix {
-constexpr std::string_view skill = "ZJN", buff = "ZBuff", role = "Role", background = "background";
+constexpr std::string_view background = "background";
 constexpr std::string_view rideEffect = "RideEffect", rideChar = "RideChar";
 }  // namespace Prefix
 
@@ -106,31 +104,7 @@ void BattleLoadingUI::buildVsFrames() {
 
 std::vector<MiniQueueLoader::Item> BattleLoadingUI::itemsToLoad() {
     const BattleReportCenter& report = *BattleReportCenter::getInstance();
-    std::vector<MiniQueueLoader::Item> items;
-    const auto skill = [&](const std::string& id) {
-        if (!SkillEffectPngResource::isEffectIn(id))
-            items.push_back({fmt::format("{}{}", Prefix::skill, id), PathProxy::getSkillEffectPath(id), true, tr(130)});
-    };  // Skill Resource
-    for (int id : report.getUsedSkillEffectIDList()) skill(std::to_string(id));
-    skill(attackEffect);
-    for (int kind : report.getUsedBuffIDList()) {
-        if (!SkillEffectPngResource::isEffectIn(fmt::format("Buff{}", kind)))
-            items.push_back({fmt::format("{}{}", Prefix::buff, kind),
-                             PathProxy::getBuffEffectPath(std::to_string(kind)), true,
-                             "Buff" + tr(354)});  // Effect Resource
-    }
-    const auto roles = [&](const std::vector<std::string>& models, const char* side) {
-        for (const std::string& model : models) {
-            if (RolePngResource::isRoleResourceIn(model + side)) continue;
-            for (const char* action : {"0", "1"}) {
-                const std::string sheet = model + side + action;
-                items.push_back({fmt::format("{}{}", Prefix::role, sheet), PathProxy::getBattleRolePath(sheet), true,
-                                 tr(137)});  // Character Resource
-            }
-        }
-    };
-    roles(report.getAttackArmySolderIdList(), "0");
-    roles(report.getDefenceArmySolderIdList(), "1");
+    std::vector<MiniQueueLoader::Item> items = BattleSheets::missing(report);
     if (!is3v3()) {
         for (const std::string& car : report.getRideResList()) {
             if (!SkillEffectPngResource::isRideIn(car))
@@ -169,13 +143,8 @@ void BattleLoadingUI::afterShow() {
 
 void BattleLoadingUI::itemLoaded(const MiniQueueLoader::Item& item, const MiniQueueLoader::Content& content) {
     const std::string& id = item.id;
-    if (id.find(Prefix::skill) != std::string::npos) {
-        SkillEffectPngResource::parsePngData(content.bytes, after(id, Prefix::skill));
-    } else if (id.find(Prefix::role) != std::string::npos) {
-        RolePngResource::parsePngData(content.bytes, after(id, Prefix::role));
-    } else if (id.find(Prefix::buff) != std::string::npos) {
-        SkillEffectPngResource::parsePngData(content.bytes, id.substr(1));
-    } else if (id == Prefix::background) {
+    if (BattleSheets::store(item, content)) return;
+    if (id == Prefix::background) {
         SkillEffectPngResource::battleBackGround = content.picture;
     } else if (id.find(Prefix::rideEffect) != std::string::npos) {
         CommonEffectPngResource::parsePngData(content.bytes, after(id, Prefix::rideEffect));
@@ -185,24 +154,18 @@ void BattleLoadingUI::itemLoaded(const MiniQueueLoader::Item& item, const MiniQu
 }
 
 void BattleLoadingUI::progress(const MiniQueueLoader::Progress& progress, const MiniQueueLoader::Item&) {
-    const int percent = progress.bytesTotal > 0 ? int(progress.bytesLoaded * 100 / progress.bytesTotal) : 0;
-    count_->setText(fmt::format("{}/{}（{}%）", progress.taken, progress.total, percent));
+    count_->setText(BattleSheets::countText(progress));
     bar_->setValue(double(progress.bytesLoaded), double(std::max<s64>(progress.bytesTotal, 1)));
 }
 
 void BattleLoadingUI::itemFailed(const MiniQueueLoader::Item& item, const std::string&) {
-    logDebug(tr(10246), item.url, tr(10247));  // Loading: Error
+    BattleSheets::logFailure(item);
 }
 
 void BattleLoadingUI::allLoaded() {
     blur_->setVisible(true);
     blur_->setAlpha(1);
-    if (BattleReportCenter::getInstance()->result_report().won()) {
-        CommonEffectPngResource::loadEffectResource("tiaozhanguiguResult1");
-        CommonEffectPngResource::loadEffectResource("fullScreenFlowerEffect");
-    } else {
-        CommonEffectPngResource::loadEffectResource("tiaozhanguiguResult3");
-    }
+    BattleSheets::loadResultEffects(BattleReportCenter::getInstance()->result_report().won());
     Tween::to(blur_, blurTime).alpha(blurredAlpha).onComplete({this, &BattleLoadingUI::handOver});
 }
 

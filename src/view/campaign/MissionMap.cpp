@@ -63,10 +63,12 @@ const MissionMapBase::Look look{
     .repeat = {"tuituFightBar", "phoneContinueFightEffect", 24, 70},
     .resetSkin = "chongzhiBtnbg",
     .resetTextSize = 18,
-    .startAlone = {140, -120},
-    .startBeside = {75, -120},
-    .repeatAt = {205, -120},
-    .resetAt = {60, -150},
+    // From the lower left corner of the screen: a column between the back button and the stage's panel (420 wide, 250
+    // high), which no stage's plate reaches. The bars stand 130 apart, so that their 130-high strips do not meet.
+    .startAlone = {90, -181},
+    .startBeside = {90, -246},
+    .repeatAt = {90, -116},
+    .resetAt = {95, -179},
     .cheersOnArrival = true,
 };
 constexpr double screenHalf = 320, borderMargin = 110;
@@ -145,7 +147,7 @@ void ActionBar::tapItem(Event&) {
 void MissionMapBase::build() {
     pictureLayer_ = add(make<Sprite>());
     picture_ = pictureLayer_->add(make<GameImage>());
-    picture_->setImage(EmbedResource::getEmbedResource("tuitu_icon"));
+    picture_->setBuiltInImage("tuitu_icon");
     // The phone's pictures go on below the road, for screens taller than the map.
     GameConfig::isPhone() ? picture_->setWidth(StagePlan::width)
                           : picture_->setSize(StagePlan::width, StagePlan::height);
@@ -381,8 +383,13 @@ const MissionEnemyInfoData* MissionMapBase::runnerStage() const {
     return &stages_[std::size_t(runner_->currentIndex)];
 }
 
+void MissionMapBase::placeBar(Node* bar, Point place) {
+    elements_->addChild(bar);
+    bar->setPosition(pointAt(runner_->currentIndex + 1) + place);
+}
+
 void MissionMapBase::showStartBar() {
-    elements_->add(startBar, pointAt(runner_->currentIndex + 1) + look_.startAlone);
+    placeBar(startBar, look_.startAlone);
     startBar->show();
 }
 
@@ -393,13 +400,12 @@ void MissionMapBase::showSaoDangBtn() {
     if (level < toInt(PlayerDataLocator::getInstance()->getConstantValue(repeatLevelKey).value_or("0"))) return;
     if (!saoDangBar)
         saoDangBar = make<ActionBar>(look_.repeat, tr(repeatText), Callback<>{this, &MissionMapBase::repeat});
-    const Point point = pointAt(runner_->currentIndex + 1);
     if (canShowSaoDangBtn_) {
-        startBar->setPosition(point + look_.startBeside);
-        elements_->add(saoDangBar, point + look_.repeatAt);
+        placeBar(startBar, look_.startBeside);
+        placeBar(saoDangBar, look_.repeatAt);
         saoDangBar->show();
     } else {
-        startBar->setPosition(point + look_.startAlone);
+        placeBar(startBar, look_.startAlone);
         saoDangBar->hide();
         saoDangBar->removeFromParent();
     }
@@ -412,7 +418,7 @@ void MissionMapBase::showResetBtun(int showReset, int canReset) {
             resetBar = Button::create(tr(resetText), {this, &MissionMapBase::reset},
                                       {.skin = look_.resetSkin, .size = look_.resetTextSize, .color = barInk});
         }
-        elements_->add(resetBar, pointAt(runner_->currentIndex + 1) + look_.resetAt);
+        placeBar(resetBar, look_.resetAt);
         startBar->hide();
         startBar->removeFromParent();
         if (saoDangBar) {
@@ -486,6 +492,15 @@ void MissionMap::laidOut() {
 
 void MissionMap::settledOnStage(bool walked) {
     if (walked && normal()) NResponder::dispatch(ApplicationCMD::TWEEN_COMPLETED);
+}
+
+// The map is dense and scrolls, so the bars stand still on the face, where no stage lies under them.
+void MissionMap::placeBar(Node* bar, Point place) {
+    Sprite* face = parent();
+    if (!face) return;
+    face->addChild(bar);
+    bar->setPosition(place.x, StageManager::stageHeight() / GameConfig::layoutScale() + place.y);
+    GameConfig::resetRect(bar);
 }
 
 void MissionMap::mapMove(bool forced) {

@@ -61,7 +61,7 @@ public:
         ActionBar::Look start, repeat;
         const char* resetSkin;
         int resetTextSize;
-        Point startAlone, startBeside, repeatAt, resetAt;  // from the point of the runner's stage
+        Point startAlone, startBeside, repeatAt, resetAt;  // where `placeBar` puts the bars
         bool cheersOnArrival;                              // else at the layout
     };
 
@@ -107,6 +107,8 @@ protected:
     virtual void nextMapSeen(bool firstOpened) = 0;
     /// The runner settled on a stage; `walked` after a walk rather than a layout.
     virtual void settledOnStage(bool walked) = 0;
+    /// Shows a bar at a place of the look: by default that far from the point of the runner's stage.
+    virtual void placeBar(Node* bar, Point place);
 
     bool normal() const { return mapType_ == 0; }
     Point pointAt(int position) const { return look_.points[std::size_t(position)]; }
@@ -178,6 +180,7 @@ private:
     void laidOut() override;
     void nextMapSeen(bool firstOpened) override { firstDoneMap = firstOpened; }
     void settledOnStage(bool walked) override;
+    void placeBar(Node* bar, Point place) override;
     void mapMove(bool forced);
     void showFirstMapHint();
 

@@ -6,7 +6,7 @@
 
 /// Where the road of a stage map runs, in pixels of the 1280 x 960 map picture. A position holds the way back to the
 /// previous map, then the stages in their order, then the way on to the next map; a joiner links a position to the
-/// next. The art generator draws the road of the map pictures by it.
+/// next. The art generator draws the road of the map pictures by it, as far as the way on from the map's last stage.
 namespace StagePlan {
 
 inline constexpr double width = 1280, height = 960;

@@ -1,5 +1,6 @@
 #include "view/common/Labels.h"
 
+#include "components/MoneyItem.h"
 #include "platform/text/Markup.h"
 #include "resource/EmbedResource.h"
 #include "utils/ColorUtil.h"
@@ -8,6 +9,19 @@ Ref<TextField> addLabel(Sprite* parent, std::string_view text, const Rect& box, 
     look.width = box.width;
     look.height = box.height;
     return parent->add(TextUtils::createTextField(text, look), box.topLeft());
+}
+
+Ref<TextField> addLabelRow(Sprite* parent, std::string_view caption, const Rect& row, const Label& look,
+                           const RowOptions& options) {
+    const auto name = addLabel(parent, caption, {row.x, row.y, options.column.value_or(row.width), row.height}, look);
+    double x = options.column ? row.x + *options.column : name->x() + name->textWidth() + options.gap;
+    if (options.picture) x += addPicture(parent, options.picture, {x, row.y})->width();
+    return addLabel(parent, "", {x, row.y, row.right() - x, row.height}, look);
+}
+
+Ref<MoneyItem> addCostLine(Sprite* parent, const TextField* caption, MoneyKind kind, const MoneyLook& look,
+                           double gap) {
+    return parent->add(make<MoneyItem>(kind, look), caption->position() + Point{caption->textWidth() + gap, 0});
 }
 
 Ref<Bitmap> addPicture(Sprite* parent, const std::string& key, Point place) {

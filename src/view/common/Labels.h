@@ -4,6 +4,10 @@
 #include "platform/display/Sprite.h"
 #include "utils/TextUtils.h"
 
+class MoneyItem;
+enum class MoneyKind;
+struct MoneyLook;
+
 // The short forms in which screens lay out their fixed pieces.
 
 /// A label in a fixed box; the box gives the label's width and height.
@@ -11,6 +15,24 @@ Ref<TextField> addLabel(Sprite* parent, std::string_view text, const Rect& box, 
 Ref<Bitmap> addPicture(Sprite* parent, const std::string& key, Point place);
 /// Stretched by nine slices.
 Ref<NineSlice> addFrame(Sprite* parent, const std::string& key, const Rect& box);
+struct RowOptions {
+    double gap = 8;                 // from the end of the caption's text to what follows it
+    std::optional<double> column;   // or where the value starts, from the row's left; the caption stays left of it
+    const char* picture = nullptr;  // an icon before the value
+};
+/// A "name: value" row: the caption at the left of `row`, the value in the rest of it. Answers the value's field.
+///
+///     revenue_ = addLabelRow(this, tr(543) + ":", {36, 398, 456, 32}, {.size = 24}, {.picture = "coinIcon"});
+///     revenue_->setText(std::to_string(branch.income));
+Ref<TextField> addLabelRow(Sprite* parent, std::string_view caption, const Rect& row, const Label& look,
+                           const RowOptions& options = {});
+/// A price or an amount, with the icon of its currency, `gap` after the text of its caption.
+///
+///     const auto caption = addLabel(this, tr(296), {30, 84, 300, 30}, body);  // Price:
+///     price_ = addCostLine(this, caption, MoneyKind::Gold, {.offset = {22, 0}, .size = 20});
+///     price_->setAmount(offer.price);
+Ref<MoneyItem> addCostLine(Sprite* parent, const TextField* caption, MoneyKind kind, const MoneyLook& look,
+                           double gap = 12);
 /// Moves a node across so that its middle lies at `x`.
 void centerAt(Node* node, double x);
 

@@ -13,6 +13,7 @@
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "utils/TimeString.h"
+#include "view/common/GetCompanyLogoPath.h"
 #include "view/common/Labels.h"
 #include "view/contracts/ICDQueueModule.h"
 
@@ -78,9 +79,7 @@ WebCompanyInfo::WebCompanyInfo()
     countdown_->setMarkup(tr(159) + colored("00:00:00", readyGreen));  // CD time:
 }
 
-std::string WebCompanyInfo::emblemPath(int level) const {
-    return PathProxy::getCompanyIconPath(level < 4 ? 1 : level < 7 ? 2 : 3);
-}
+std::string WebCompanyInfo::emblemPath(int level) const { return GetCompanyLogoPath::getPath(level); }
 
 void WebCompanyInfo::showCountdown(int millisecondsLeft) {
     countdown_->setMarkup(millisecondsLeft > 0 ? colored(tr(159) + TimeString::getTimeFormat(millisecondsLeft / 1000),
@@ -113,7 +112,7 @@ CompanyInfoBase::CompanyInfoBase(const Look& look) {
     addPicture(this, look.line, {look.income.x, look.lineY});
     const auto caption = addLabel(this, tr(463), look.income, {.size = size, .color = look.ink});  // Earning Capacity:
     const MoneyLook money{.offset = {size * 1.6, 0}, .size = size, .color = look.ink, .tip = true};
-    income_ = add(make<MoneyItem>(MoneyKind::Gold, money), look.income.topLeft() + Point{caption->textWidth() + 12, 0});
+    income_ = addCostLine(this, caption, MoneyKind::Gold, money);
     collections_ = addLabel(this, "", look.collections, {.size = size, .color = look.ink});
     addFrame(this, look.countdownFrame, look.countdown);
     countdown_ =

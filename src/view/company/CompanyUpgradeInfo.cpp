@@ -40,9 +40,8 @@ CompanyUpgradeInfoBase::CompanyUpgradeInfoBase(const Look& look) : terms_(add(ma
     addPicture(terms_, look.line, row(4.15).topLeft());
     addLabel(terms_, tr(278), row(4.5), title);                    // Req.
     const auto caption = addLabel(terms_, tr(9), row(5.5), body);  // 1. Company Rev.:
-    const MoneyLook money{.offset = {look.textSize * 1.6, 0}, .size = look.textSize};
     requiredIncome_ =
-        terms_->add(make<MoneyItem>(MoneyKind::Gold, money), caption->position() + Point{caption->textWidth() + 12, 0});
+        addCostLine(terms_, caption, MoneyKind::Gold, {.offset = {look.textSize * 1.6, 0}, .size = look.textSize});
     mapCondition_ = addLabel(terms_, "", row(6.5), body);
     mapCondition_->linkActivated.connect(
         this, [](const std::string& enemyId) { QuestCGMessage::CG_GET_ENEMY_ROUTE(toInt(enemyId)); });

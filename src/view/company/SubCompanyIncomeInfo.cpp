@@ -51,7 +51,7 @@ SubCompanyIncomeInfoBase::SubCompanyIncomeInfoBase(const Look& look) {
                               .color = ColorUtil::RGB_BROWN,
                               .bold = bold,
                               .iconAfter = look.coinAfterAmount};
-        return add(make<MoneyItem>(MoneyKind::Gold, money), caption->position() + Point{caption->textWidth() + 10, 0});
+        return addCostLine(this, caption, MoneyKind::Gold, money, 10);
     };
 
     basic_ = addAmount(addRow(0, look.totalPicture, look.basicCaption));

@@ -86,13 +86,10 @@ SubCompanyInfoBase::SubCompanyInfoBase(Look look) : look_(std::move(look)) {
     upgrade_->setSkinClass(EmbedResource::getEmbedResource(look_.buttonSkin));
 }
 
-/// Answers the field for the value, which follows the caption and the picture.
 Ref<TextField> SubCompanyInfoBase::addRow(const std::string& caption, double y, const char* picture) {
-    const Label label{.size = look_.textSize, .color = ColorUtil::RGB_BROWN};
     const Rect row{look_.scaleRow.x, y, look_.scaleRow.width, look_.scaleRow.height};
-    double x = row.x + addLabel(this, caption, row, label)->textWidth() + captionGap;
-    if (picture) x += addPicture(this, picture, {x, y})->width();
-    return addLabel(this, "", {x, y, row.right() - x, row.height}, label);
+    return addLabelRow(this, caption, row, {.size = look_.textSize, .color = ColorUtil::RGB_BROWN},
+                       {.gap = captionGap, .picture = picture});
 }
 
 std::string SubCompanyInfoBase::bonus(int percent) const {

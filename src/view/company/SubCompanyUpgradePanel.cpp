@@ -23,12 +23,7 @@ void BranchUpgradePromptBase::layOut(const Look& look) {
     const Label body{.size = look.textSize, .color = 0xFFFFFF},
         heading{.size = look.textSize, .color = 0xFFFFFF, .bold = true};
     const auto addValue = [&](int index, const std::string& caption, const char* picture) {
-        const double half = look.firstRow.width / 2;
-        Rect box{row(index).x, row(index).y, half, row(index).height};
-        addLabel(this, caption, box, body);
-        box.x += half;
-        if (picture) box.x += addPicture(this, picture, box.topLeft())->width();
-        return addLabel(this, "", box.intersected(row(index)), body);
+        return addLabelRow(this, caption, row(index), body, {.column = look.firstRow.width / 2, .picture = picture});
     };
     unit_ = look.coin ? "" : tr(148);                 // Gold
     addLabel(this, tr(274), row(0), heading);         // After Upg.

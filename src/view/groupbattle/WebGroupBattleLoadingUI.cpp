@@ -6,17 +6,15 @@
 #include "platform/Tween.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
-#include "resource/CommonEffectPngResource.h"
 #include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
-#include "resource/figures/RolePngResource.h"
 #include "resource/figures/SkillEffectPngResource.h"
 #include "shell/GameConfig.h"
-#include "shell/LogManager.h"
 #include "shell/StageManager.h"
 #include "shell/constants/BattleType.h"
 #include "utils/DisplayUtils.h"
 #include "view/common/Labels.h"
+#include "view/common/battle/BattleSheets.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/groupbattle/GroupBattleWarFace.h"
@@ -35,13 +33,11 @@ constexpr Point textFromCorner{15, 20}, barFromCorner{15, 45};
 constexpr double countTop = 20, countRightMargin = 10, countHeight = 22;
 constexpr double blurAlpha = 0.8, blurTime = 0.5;  // seconds
 constexpr double slideRetry = 0.05;                // seconds
-constexpr int attackSkill = 2;                     // the effect of every attack
-constexpr int skillText = 130, buffText = 354, roleText = 137, backgroundText = 395;
-constexpr int loadingText = 527;                     // Loading resource...
-constexpr int errorHead = 10246, errorTail = 10247;  // Loading:, Error
+constexpr int backgroundText = 395;                // Background
+constexpr int loadingText = 527;                   // Loading resource...
 constexpr int escortBackground = 4, groupBackground = 2;
 
-const std::string skillPrefix = "ZJN", buffPrefix = "ZBuff", rolePrefix = "Role", backgroundId = "background";
+const std::string backgroundId = "background";
 
 }  // namespace
 
@@ -72,30 +68,7 @@ void WebGroupBattleLoadingUI::build() {
 
 std::vector<MiniQueueLoader::Item> WebGroupBattleLoadingUI::queueItems() const {
     const auto* report = WebGroupBattleReportCenter::getInstance();
-    std::vector<MiniQueueLoader::Item> items;
-    const auto skill = [&](int id) {
-        if (SkillEffectPngResource::isEffectIn(std::to_string(id))) return;
-        items.push_back(
-            {skillPrefix + std::to_string(id), PathProxy::getSkillEffectPath(std::to_string(id)), true, tr(skillText)});
-    };
-    for (const int id : report->getUsedSkillEffectIDList()) skill(id);
-    skill(attackSkill);
-    for (const int kind : report->getUsedBuffIDList()) {
-        if (SkillEffectPngResource::isEffectIn("Buff" + std::to_string(kind))) continue;
-        items.push_back({buffPrefix + std::to_string(kind), PathProxy::getBuffEffectPath(std::to_string(kind)), true,
-                         "Buff" + tr(buffText)});
-    }
-    const auto roles = [&](const std::vector<std::string>& photos, char side) {
-        for (const std::string& photo : photos) {
-            if (RolePngResource::isRoleResourceIn(photo + side)) continue;
-            for (const char strip : {'0', '1'}) {
-                const std::string sheet = photo + side + strip;
-                items.push_back({rolePrefix + sheet, PathProxy::getBattleRolePath(sheet), true, tr(roleText)});
-            }
-        }
-    };
-    roles(report->getAttackArmySolderIdList(), '0');
-    roles(report->getDefenceArmySolderIdList(), '1');
+    std::vector<MiniQueueLoader::Item> items = BattleSheets::missing(*report);
     const int background = report->battleType == BattleType::HUSONG ? escortBackground : groupBackground;
     items.push_back({backgroundId, PathProxy::getGroupBattleBgPath(background), false, tr(backgroundText)});
     return items;
@@ -114,37 +87,23 @@ void WebGroupBattleLoadingUI::afterShow() {
 }
 
 void WebGroupBattleLoadingUI::itemComplete(const MiniQueueLoader::Item& item, const MiniQueueLoader::Content& content) {
-    if (item.id.starts_with(skillPrefix)) {
-        SkillEffectPngResource::parsePngData(content.bytes, item.id.substr(skillPrefix.size()));
-    } else if (item.id.starts_with(rolePrefix)) {
-        RolePngResource::parsePngData(content.bytes, item.id.substr(rolePrefix.size()));
-    } else if (item.id.starts_with(buffPrefix)) {
-        SkillEffectPngResource::parsePngData(content.bytes, item.id.substr(1));
-    } else if (item.id == backgroundId && content.picture) {
-        SkillEffectPngResource::battleBackGround = content.picture;
-    }
+    if (BattleSheets::store(item, content)) return;
+    if (item.id == backgroundId && content.picture) SkillEffectPngResource::battleBackGround = content.picture;
 }
 
 void WebGroupBattleLoadingUI::progress(const MiniQueueLoader::Progress& progress, const MiniQueueLoader::Item&) {
-    const int percent = progress.bytesTotal > 0 ? int(progress.bytesLoaded * 100 / progress.bytesTotal) : 0;
-    countText->setText(std::to_string(progress.taken) + "/" + std::to_string(progress.total) + "（" +
-                       std::to_string(percent) + "%" + "）");
+    countText->setText(BattleSheets::countText(progress));
     progressBar->setValue(double(progress.bytesLoaded), double(progress.bytesTotal));
 }
 
 void WebGroupBattleLoadingUI::itemFailed(const MiniQueueLoader::Item& item, const std::string&) {
-    logDebug(tr(errorHead), item.url, tr(errorTail));
+    BattleSheets::logFailure(item);
 }
 
 void WebGroupBattleLoadingUI::allComplete() {
     blurLayer->setVisible(true);
     blurLayer->setAlpha(1);
-    if (WebGroupBattleReportCenter::getInstance()->result_report().won()) {
-        CommonEffectPngResource::loadEffectResource("tiaozhanguiguResult1");
-        CommonEffectPngResource::loadEffectResource("fullScreenFlowerEffect");
-    } else {
-        CommonEffectPngResource::loadEffectResource("tiaozhanguiguResult3");
-    }
+    BattleSheets::loadResultEffects(WebGroupBattleReportCenter::getInstance()->result_report().won());
     Tween::to(blurLayer, blurTime).alpha(blurAlpha).onComplete({this, &WebGroupBattleLoadingUI::openFace});
 }
 

@@ -14,6 +14,7 @@
 #include "utils/FilterUtil.h"
 #include "utils/StringUtil.h"
 #include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 
 struct HeFuSceneBase::Look {
     const char *background, *rowPicture;
@@ -113,10 +114,7 @@ public:
 
 private:
     Ref<TextField> addLine(const Rect& box, int size) {
-        return add(
-            TextUtils::createTextField(
-                "", {.size = size, .color = ink, .align = Align::Center, .width = box.width, .height = box.height}),
-            box.topLeft());
+        return addLabel(this, "", box, {.size = size, .color = ink, .align = Align::Center});
     }
 
     const Callback<void(const RoleDetailInfoData&)> onTap_;
@@ -165,14 +163,8 @@ void HeFuSceneBase::openView() {
     canvas->graphics()
         .beginFill(0, noticeShade)
         .drawRoundRect(ground.x, ground.y, ground.width, ground.height, noticeCorner);
-    canvas
-        ->add(TextUtils::createTextField(tr("he_fu_tong_zhi"),  // Notice: After servers merge...
-                                         {.size = look_.noticeSize,
-                                          .width = box.width,
-                                          .height = box.height,
-                                          .multiline = true,
-                                          .markup = true}),
-              box.topLeft())
+    // Notice: After servers merge...
+    addLabel(canvas, tr("he_fu_tong_zhi"), box, {.size = look_.noticeSize, .multiline = true, .markup = true})
         ->setWordWrap(true);
 }
 

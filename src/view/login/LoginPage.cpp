@@ -9,6 +9,7 @@
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 
 const LoginLook LoginLook::phone{.title = "login_title",
                                  .panel = "loginBigBg",
@@ -102,13 +103,7 @@ void LoginPage::addWording(Callback<> show) {
 }
 
 Ref<TextField> LoginPage::addText(int textId, Rect box, int size, Color color, Align align) {
-    TextField* field = add(TextUtils::createTextField("", {.size = size,
-                                                           .color = color,
-                                                           .align = align,
-                                                           .width = box.width,
-                                                           .height = box.height,
-                                                           .multiline = true}),
-                           box.topLeft());
+    TextField* field = addLabel(this, "", box, {.size = size, .color = color, .align = align, .multiline = true});
     addWording({this, [field, textId] { field->setText(tr(textId)); }});
     return field;
 }

@@ -19,9 +19,10 @@
 #include "view/login/LoginDecorations.h"
 #include "view/login/LoginLoadingModule.h"
 #include "view/login/LoginModule.h"
-#include "view/login/LoginPrompts.h"
 #include "view/login/PreLoginChoose.h"
 #include "view/login/RegisterModule.h"
+#include "view/login/RetryBox.h"
+#include "view/login/UpdataVersionPanel.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
-#include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/login/LoginModule.h"
@@ -64,11 +64,7 @@ void RoleScene::closeCanvas() {
 }
 
 Ref<TextField> RoleScene::addText(const std::string& text, const Rect& box, int size, Align align) {
-    return canvas->add(
-        TextUtils::createTextField(
-            text,
-            {.size = size, .color = ink, .align = align, .width = box.width, .height = box.height, .outline = outline}),
-        box.topLeft());
+    return addLabel(canvas, text, box, {.size = size, .color = ink, .align = align, .outline = outline});
 }
 
 Ref<TextField> RoleScene::addNamePlate(Point middle, int size) {

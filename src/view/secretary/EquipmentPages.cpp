@@ -19,8 +19,7 @@ EquipmentPages::EquipmentPages(const Look& look) : look_(look) {
 EquipmentPages::~EquipmentPages() = default;
 
 void EquipmentPages::refreshBagItems() {
-    const int pieces = int(BagModelLocator::getInstance()->getBagItemIndexArr().size());
-    const int count = std::max(1, (pieces + look_.cellsAPage - 1) / look_.cellsAPage);
+    const int count = pagesFor(BagModelLocator::getInstance()->getBagItemIndexArr().size(), look_.cellsAPage);
     while (int(pages_.size()) < count) {
         const auto page = pages_.emplace_back(make<ItemPage>(look_.page.width, look_.page.height));
         for (int cell = 0; cell < look_.cellsAPage; ++cell) page->addChild(makeCell(cell));

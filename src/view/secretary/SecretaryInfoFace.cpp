@@ -16,6 +16,7 @@
 #include "view/common/tips/TipsPanel.h"
 #include "view/secretary/EquipmentPages.h"
 #include "view/secretary/PhoneSecretarySheet.h"
+#include "view/secretary/SecretaryEquipItem.h"
 
 namespace {
 

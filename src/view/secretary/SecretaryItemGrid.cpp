@@ -1,10 +1,8 @@
 #include "view/secretary/SecretaryItemGrid.h"
 
+#include "components/TipsHost.h"
 #include "lang/Texts.h"
-#include "model/BagModelLocator.h"
 #include "shell/touch/CursorManager.h"
-#include "view/common/tips/TipsContent.h"
-#include "view/common/tips/TipsPanel.h"
 
 namespace {
 
@@ -50,19 +48,4 @@ void WebSecretaryItemGrid::initUI() {
     ItemGrid::initUI();
     setBgBitmap(slots.at(slot_).tabletPicture);
     getBg()->setPosition(2, 2);
-}
-
-void SecretaryEquipItem::showIn(ItemGrid* place, CommonItem* piece, ItemGridType kind) {
-    setData(piece, kind);
-    piece ? place->setItem(this) : place->clear();
-}
-
-void SecretaryEquipItem::showTips(Event& event) {
-    if (commonItem()) onTips(this, event);
-}
-
-void compareWithWorn(const CommonItem& piece, Long secretaryId, int width) {
-    const auto worn =
-        BagModelLocator::getInstance()->getSecretaryEquip(secretaryId, BagModelLocator::getIndexByPos(piece.position));
-    TipsPanel::getInstance()->setOtherTips(TipsContent::getEquipTipsHtmlString(worn, -1, true), {.width = width});
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "net/message/data/HeritageData.h"
+#include "view/secretary/SecretaryEquipItem.h"
 #include "view/secretary/SecretaryItemGrid.h"
 
 class Button;

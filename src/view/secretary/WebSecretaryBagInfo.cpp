@@ -12,7 +12,7 @@
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/tips/TipsContent.h"
 #include "view/common/tips/TipsPanel.h"
-#include "view/secretary/SecretaryItemGrid.h"
+#include "view/secretary/SecretaryEquipItem.h"
 
 namespace {
 

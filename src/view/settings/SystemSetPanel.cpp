@@ -3,6 +3,7 @@
 #include "bridge/WebNavigateToURLManager.h"
 #include "bridge/channel/GamePlatForm.h"
 #include "components/Scroller.h"
+#include "lang/LocalManager.h"
 #include "lang/Texts.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
@@ -95,4 +96,8 @@ void SystemSetPanel::exitTapped() {
 
 WebSystemSetPanel::WebSystemSetPanel() : SystemSetPanelBase(tabletLook) {}
 
-bool WebSystemSetPanel::admit(SettingsInfo& row) const { return row.settingName != tr(20391); }  // Operation Platform
+// The table's own row, not `tr`: the Chinese table has none, and then nothing is left out.
+bool WebSystemSetPanel::admit(SettingsInfo& row) const {
+    const auto hidden = LocalManager::getString(20391);  // Operation Platform
+    return !hidden || row.settingName != *hidden;
+}

@@ -251,6 +251,57 @@ TEST_P(Campaign, TheHeaderBuysStrengthTellsOfTheBlessingAndHidesRepeatsBelowThei
 
 namespace {
 
+/// The texts of the stage points that a node lies over: names, and the labels of the ways to the other maps.
+std::vector<std::string> namesUnder(const Player& player, const Node* bar) {
+    std::vector<std::string> covered;
+    for (const TextField* text : player.all<TextField>()) {
+        bool onPoint = false;
+        for (const Node* node = text; node && !onPoint; node = node->parent())
+            onPoint = dynamic_cast<const MapPointBase*>(node);
+        if (onPoint && !text->text().empty() && text->stageBounds().intersects(bar->stageBounds()))
+            covered.push_back(text->text());
+    }
+    return covered;
+}
+
+class PhoneMap : public testing::TestWithParam<std::string> {};
+INSTANTIATE_TEST_SUITE_P(, PhoneMap, testing::Values("android", "iphone"));
+
+TEST_P(PhoneMap, TheBarsCoverNoStageNameAndThePanelNoStage) {
+    Player player = enterGame(GetParam());
+    tapFunction(player, MainFuncButtonType::MISSION_MAP);
+    player.wait(1s);
+    MissionMapFaceBase& face = *player.all<MissionMapFaceBase>().at(0);
+    MissionMapBase& map = *face.map();
+    for (const auto& point : map.mapPoints) {
+        EXPECT_FALSE(face.slipContent()->stageBounds().contains(point->localToGlobal(StagePlan::phone::stand)))
+            << point->enemyId();
+    }
+    for (std::size_t stage = 0; stage < map.mapPoints.size(); ++stage) {
+        if (map.stages().at(stage).canAttack == 0) continue;
+        player.tapAt(map.mapPoints[stage]->localToGlobal(StagePlan::phone::stand));
+        player.wait(4s);
+        ASSERT_TRUE(map.startBar->shown()) << stage;
+        EXPECT_THAT(namesUnder(player, map.startBar.get()), IsEmpty()) << stage;
+        if (map.saoDangBar && map.saoDangBar->shown())
+            EXPECT_THAT(namesUnder(player, map.saoDangBar.get()), IsEmpty()) << stage;
+    }
+}
+
+TEST_P(PhoneMap, EachBarTakesTheTapsOnItsPlate) {
+    Player player = enterGame(GetParam());
+    tapFunction(player, MainFuncButtonType::MISSION_MAP);
+    player.wait(1s);
+    MissionMapBase& map = *player.all<MissionMapFaceBase>().at(0)->map();
+    ASSERT_TRUE(map.saoDangBar && map.saoDangBar->shown());
+    campaignSent(player);
+    player.tapAt(map.saoDangBar->stageBounds().center());
+    EXPECT_EQ(campaignSent(player).at(0).id, MessageType::CG_OPEN_CLEAN_MISSION_DLG);
+    PanelManager::getInstance()->closeCurrentPanel();
+    player.tapAt(map.startBar->stageBounds().center());
+    EXPECT_EQ(campaignSent(player), frames({{3005, "00000001 00000068"}}));
+}
+
 TEST(PhoneCampaign, TheTutorialHearsOfTheMapAndReachesItsBar) {
     Player player = enterGame("android");
     int layouts = 0, shows = 0;

@@ -99,6 +99,13 @@ protected:
 };
 INSTANTIATE_TEST_SUITE_P(, Employees, bothTrees);
 
+TEST_P(Employees, TheTooltipOfAPressedSeatGoesWithTheWindowThatItsTapOpens) {
+    openBranch(player);
+    tapFirstSeat(player);
+    EXPECT_TRUE(player.sees("Henry"));
+    EXPECT_FALSE(player.sees("Send an employee here."));
+}
+
 TEST_P(Employees, OneIsHiredSentUpgradedRecalledAndFired) {
     constexpr Long lily(208);  // the third candidate
     const std::string id = "00000000 000000d0";

@@ -3,11 +3,24 @@
 #include <memory>
 #include <typeinfo>
 
+#include "model/BagModelLocator.h"
+#include "model/CompanyModelLocator.h"
+#include "model/SecretaryModelLocator.h"
+#include "net/message/c2s/CompanyCGMessage.h"
+#include "net/message/c2s/ItemCGMessage.h"
+#include "net/message/c2s/SecretaryCGMessage.h"
 #include "net/message/c2s/SettingsCGMessage.h"
+#include "shell/constants/ItemTypes.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "standin/scripts/BattleReports.h"
+#include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "utils/StringUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
+#include "view/contracts/StaffScreens.h"
+#include "view/gems/GemSuccinctPanel.h"
 
 namespace {
 
@@ -22,19 +35,131 @@ std::string className(const Object& screen) {
     return status == 0 ? name.get() : mangled;
 }
 
-/// How a player opens the screens that fill only from a request; the others open by their key.
-const std::map<PanelType, void (*)()>& routes() {
+/// Waits, a frame at a time, until it holds; at most a minute of the game's time.
+void waitFor(Player& player, const std::function<bool()>& done) {
+    for (int frames = 0; frames < 3600 && !done(); ++frames) player.waitFrames(1);
+}
+
+bool panelShown(PanelType key) {
+    const auto panel = PanelManager::getInstance()->getPanelByType(key);
+    return panel && panel->inShow();
+}
+
+/// A battle as the server sends it after a fight, played until its result shows.
+void fightToTheEnd(Player& player, bool group) {
+    const BattleReports::Options options{.chinese = player.server().language() == Language::Chinese};
+    group ? player.server().push(BattleReports::groupReport(options))
+          : player.server().push(BattleReports::singleReport(options));
+    const PanelType result = group ? PanelType::GROUP_BATTLE_RESULT : PanelType::PANEL_BATTLE_RESULT;
+    waitFor(player, [result] { return panelShown(result); });
+}
+
+/// A battle as the server sends it, shown while its sides fight.
+void fightAWhile(Player& player, bool group) {
+    const BattleReports::Options options{.chinese = player.server().language() == Language::Chinese};
+    group ? player.server().push(BattleReports::groupReport(options))
+          : player.server().push(BattleReports::singleReport(options));
+    const FaceType face = group ? FaceType::FACE_GROUP_BATTLE : FaceType::FACE_BATTLE;
+    waitFor(player, [face] { return FaceManager::getInstance()->currentShowFaceType() == face; });
+    player.wait(4s);
+}
+
+Long firstBranch() { return CompanyModelLocator::getInstance()->getSubCompanyIdList().at(0); }
+
+/// The first secretary, as the detail view of the secretary window shows her.
+Long firstSecretary() {
+    SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
+    return secretaries->currentShowSecretaryId.emplace(secretaries->secretaryIdList().at(0));
+}
+
+/// Collects the revenue until an emergency comes up, as it does every few collections.
+void collectUntilAnEmergency(Player& player) {
+    for (int collection = 0; collection < 3 && !panelShown(PanelType::PANEL_EMERGENCY); ++collection) {
+        CompanyCGMessage::CG_WITHDRAW();
+        player.wait(300ms);
+    }
+}
+
+/// Opens the bag and uses the first blueprint in it, which offers its forging.
+void useABlueprint(Player& player) {
+    tapFunction(player, MainFuncButtonType::BAG);
+    player.wait(300ms);
+    const ItemBag& bag = BagModelLocator::getInstance()->bagDictionary();
+    for (const auto& [index, item] : bag.cells()) {
+        if (StringUtil::getItemTypeByCatalog(item->itemCatalogue) != WeapopPropType::JUANZHOU) continue;
+        return ItemCGMessage::CG_USE_ITEM(s16(bag.bagId()), s16(index), Long());
+    }
+}
+
+using Route = void (*)(Player&);
+
+/// How a player comes to the screens that fill only from a request, from a choice made on another screen or from a
+/// battle; the others open by their key.
+const std::map<PanelType, Route>& panelRoutes() {
     using enum PanelType;
-    static const std::map<PanelType, void (*)()> routes{
-        {PANEL_SYSTEM_SET, &SettingsCGMessage::CG_SETTINGS_OPEN_PANEL},
-        {PANEL_MAIN_QUEST, &LinkManager::linkToQuestPanel},
-        {PANEL_COMPANY, &LinkManager::linkToCompanyPanel},
-        {PANEL_SUBCOMPANY, [] { LinkManager::linkToSubcompanyInfo(0); }},
-        {PANEL_EMPLOYEE, &LinkManager::linkToEmployeeListTab},
-        {PANEL_SECRETARY, &LinkManager::linkToSecretaryListTab},
-        {PANEL_BAG_EQUIP_UPGRADE, &LinkManager::linkToBagTab},
+    static const std::map<PanelType, Route> routes{
+        {PANEL_SYSTEM_SET, [](Player&) { SettingsCGMessage::CG_SETTINGS_OPEN_PANEL(); }},
+        {PANEL_MAIN_QUEST, [](Player&) { LinkManager::linkToQuestPanel(); }},
+        {PANEL_COMPANY, [](Player&) { LinkManager::linkToCompanyPanel(); }},
+        {PANEL_SUBCOMPANY, [](Player&) { LinkManager::linkToSubcompanyInfo(0); }},
+        {PANEL_EMPLOYEE, [](Player&) { LinkManager::linkToEmployeeListTab(); }},
+        {PANEL_SECRETARY, [](Player&) { LinkManager::linkToSecretaryListTab(); }},
+        {PANEL_BAG_EQUIP_UPGRADE, [](Player&) { LinkManager::linkToBagTab(); }},
+        {PANEL_EMERGENCY, &collectUntilAnEmergency},
+        {PANEL_EQUIP_MAKE, &useABlueprint},
+        {PANEL_SUCCINCT_GEM,
+         [](Player&) {
+             PanelManager::getInstance()
+                 ->showPanel<GemSuccinctPanelBase>(PANEL_SUCCINCT_GEM)
+                 ->setData(firstSecretary(), 0);
+         }},
+        {PANEL_SUBCOMPANY_DIMENSION, [](Player&) { CompanyCGMessage::CG_BRANCH_EXPANSION_PNAL(firstBranch()); }},
+        {PANEL_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
+        {PANEL_SECRETARY_TRAIN, [](Player&) { SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(firstSecretary()); }},
+        {PANEL_EMPLOYEE_LIST,
+         [](Player&) {
+             // A vacant seat of a branch was tapped.
+             PanelManager::getInstance()
+                 ->showPanel<IEmployeeChooser>(PANEL_EMPLOYEE_LIST)
+                 ->chooseForBranch(firstBranch());
+         }},
+        {PANEL_JIA_JI_LING_QUE, [](Player&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL(); }},
+        {PANEL_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, false); }},
+        {GROUP_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, true); }},
     };
     return routes;
+}
+
+const std::map<PanelType, Route>& promptRoutes() {
+    using enum PanelType;
+    static const std::map<PanelType, Route> routes{
+        {PANEL_PI_LIANG_LING_QUE, [](Player&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_ONEKEY_PNAL(); }},
+        {PANEL_SUBCOMPANY_UPGRADE,
+         [](Player& player) {
+             LinkManager::linkToSubcompanyInfo(0);
+             player.wait(300ms);
+             CompanyCGMessage::CG_BRANCH_CAN_UPGRADE(firstBranch());
+         }},
+    };
+    return routes;
+}
+
+const std::map<FaceType, Route>& faceRoutes() {
+    using enum FaceType;
+    static const std::map<FaceType, Route> routes{
+        {FACE_BATTLE, [](Player& player) { fightAWhile(player, false); }},
+        {FACE_GROUP_BATTLE, [](Player& player) { fightAWhile(player, true); }},
+        {FACE_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
+        {FACE_SECRETARY_TRAIN, [](Player&) { SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(firstSecretary()); }},
+    };
+    return routes;
+}
+
+/// Through its route, or by its key.
+template <class Key>
+void open(Player& player, const std::map<Key, Route>& routes, Key key, auto byKey) {
+    const auto route = routes.find(key);
+    route != routes.end() ? route->second(player) : byKey(key);
 }
 
 /// Every face, panel and prompt that a tree registers is opened by its key over the home screen, with what the
@@ -59,10 +184,11 @@ TEST_P(ScreenGallery, EveryFace) {
     const FaceType home = faces->currentShowFaceType();
     for (const FaceType key : faces->registeredFaces()) {
         if (key == home) continue;
-        faces->showFace(key, true, true);
+        open(player, faceRoutes(), key, [faces](FaceType face) { faces->showFace(face, true, true); });
         player.wait(600ms);
         shoot(faces->getFaceByType(key).get());
         faces->showFace(home, false, true);
+        PanelManager::getInstance()->closeCurrentPanel();
         player.wait(300ms);
     }
     shoot(faces->getFaceByType(home).get());
@@ -70,14 +196,15 @@ TEST_P(ScreenGallery, EveryFace) {
 
 TEST_P(ScreenGallery, EveryPanel) {
     PanelManager* panels = PanelManager::getInstance();
+    const FaceType home = FaceManager::getInstance()->currentShowFaceType();
     for (const PanelType key : panels->registeredPanels()) {
-        const auto route = routes().find(key);
-        route != routes().end() ? route->second() : void(panels->showPanel(key));
+        open(player, panelRoutes(), key, [panels](PanelType panel) { panels->showPanel(panel); });
         player.wait(600ms);
         const auto panel = panels->getPanelByType(key);
         ASSERT_TRUE(panel) << int(key);
         shoot(panel.get());
         panels->closeCurrentPanel();
+        FaceManager::getInstance()->showFace(home, false, true);
         player.wait(300ms);
     }
 }
@@ -85,11 +212,13 @@ TEST_P(ScreenGallery, EveryPanel) {
 TEST_P(ScreenGallery, EveryPrompt) {
     PanelManager* panels = PanelManager::getInstance();
     for (const PanelType key : panels->registeredPrompts()) {
-        panels->showPromptPanel(key);
+        open(player, promptRoutes(), key, [panels](PanelType prompt) { panels->showPromptPanel(prompt); });
+        player.wait(600ms);
         const auto prompt = panels->getPromptPanelByType(key);
         ASSERT_TRUE(prompt) << int(key);
         shoot(prompt.get());
         panels->closePromptPanel();
+        panels->closeCurrentPanel();
         player.wait(300ms);
     }
 }

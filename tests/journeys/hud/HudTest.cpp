@@ -11,6 +11,7 @@
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
 #include "platform/device/Backends.h"
+#include "platform/display/Stage.h"
 #include "resource/CommonEffectPngResource.h"
 #include "shell/GameConfig.h"
 #include "shell/ReflectUtil.h"
@@ -21,6 +22,7 @@
 #include "shell/events/RewardEvents.h"
 #include "view/common/StageHtmlViewManager.h"
 #include "view/common/frame/BaseFace.h"
+#include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/prompts/SmallMessagePanel.h"
@@ -354,6 +356,22 @@ TEST(Ticker, UrgentNoticesGoFirstAndClosingItLastsFiveMinutes) {
     EXPECT_TRUE(ticker->visible());
 }
 
+TEST(HudOnAnotherScreen, AnIpadWindowOfAnotherShapeShowsEveryButtonOfTheHome) {
+    Player player("ipad");
+    player.deviceSize = Size{960, 540};
+    player.launch();
+    player.logIn();
+    player.wait(1s);
+    const Size shown = Stage::instance()->size();
+    EXPECT_NEAR(shown.width / shown.height, 960.0 / 540, 0.001) << "drawn without distortion";
+    const Rect screen{0, 0, shown.width, shown.height};
+    for (const Button* button : player.all<Button>()) {
+        const Rect place = button->stageBounds();
+        EXPECT_TRUE(screen.contains(place.topLeft()) && screen.contains(Point{place.right() - 1, place.bottom() - 1}))
+            << button->label() << " at " << place.x << ", " << place.y;
+    }
+}
+
 struct Screen {
     std::string platform;
     Size size;
@@ -372,16 +390,17 @@ bool inside(const Node* node, const Node* ancestor) {
     return false;
 }
 
-/// The buttons that the running ticker lies over, by their labels or skins.
+/// The buttons that the running ticker lies over, by their labels or skins; none while it is hidden.
 std::vector<std::string> buttonsUnder(const Player& player) {
-    const SystemNoticeInfo* ticker = player.all<SystemNoticeInfo>().at(0);
+    std::vector<std::string> covered;
+    const auto tickers = player.all<SystemNoticeInfo>();
+    if (tickers.empty()) return covered;
     const NineSlice* strip = nullptr;
     for (const NineSlice* picture : player.all<NineSlice>()) {
-        if (inside(picture, ticker)) strip = picture;
+        if (inside(picture, tickers[0])) strip = picture;
     }
-    std::vector<std::string> covered;
     for (const Button* button : player.all<Button>()) {
-        if (!inside(button, ticker) && button->stageBounds().intersects(strip->stageBounds()))
+        if (!inside(button, tickers[0]) && button->stageBounds().intersects(strip->stageBounds()))
             covered.push_back(
                 fmt::format("{} at {}, {}", button->label(), button->stageBounds().x, button->stageBounds().y));
     }
@@ -404,6 +423,27 @@ TEST_P(TickerPlace, TheRunningTickerLiesOverNoButtonOfTheHomeOrOfAWindow) {
         EXPECT_THAT(buttonsUnder(player), IsEmpty()) << int(window);
         PanelManager::getInstance()->closeCurrentPanel();
         player.wait(500ms);
+    }
+}
+
+TEST_P(TickerPlace, TheRunningTickerLiesOverNoButtonOfAFaceAndComesBackHome) {
+    Player player(GetParam().platform);
+    player.deviceSize = GetParam().size;
+    player.launch();
+    player.logIn();
+    player.wait(1s);
+    FaceManager* faces = FaceManager::getInstance();
+    const FaceType home = faces->currentShowFaceType();
+    const auto tickerShown = [&] { return player.all<SystemNoticeInfo>().size() == 1; };
+    ASSERT_TRUE(tickerShown());
+    for (const FaceType face : faces->registeredFaces()) {
+        if (face == home) continue;
+        faces->showFace(face, true);
+        player.wait(1s);
+        EXPECT_THAT(buttonsUnder(player), IsEmpty()) << int(face);
+        faces->showFace(home, false);
+        player.wait(1s);
+        EXPECT_TRUE(tickerShown()) << int(face);
     }
 }
 

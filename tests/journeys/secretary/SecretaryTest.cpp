@@ -14,6 +14,7 @@
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/prompts/PromptPanel.h"
 #include "view/contracts/SecretaryScreens.h"
+#include "view/secretary/SecretaryEquipItem.h"
 #include "view/secretary/SecretaryInfoBar.h"
 #include "view/secretary/SecretaryListInfo.h"
 #include "view/secretary/SecretarySheet.h"

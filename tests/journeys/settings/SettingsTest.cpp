@@ -104,6 +104,14 @@ TEST_P(Settings, TheMenuIsFilteredByTreeChannelAndVip) {
     }
 }
 
+// The Chinese table has no name of the row that the tablet menu leaves out.
+TEST(SettingsInChinese, TheTabletMenuLeavesNoRowOut) {
+    Player player = enterGame("ipad", Language::Chinese);
+    player.receive(gc::GC_SETTINGS_PANEL{{{1, "r1", 1, 1}, {3, "Operation Platform", 1, 1}, {3, "运营平台", 1, 1}}});
+    EXPECT_TRUE(player.sees("Operation Platform"));
+    EXPECT_TRUE(player.sees("运营平台"));
+}
+
 TEST_P(Settings, OnlyWebAddressesOfUsableRowsOpen) {
     player.receive(gc::GC_SETTINGS_PANEL{{{1, "Good", 1, 1, "", "https://example.com/a"},
                                           {1, "Local", 1, 1, "", "file:///etc/passwd"},

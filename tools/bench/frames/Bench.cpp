@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/Clock.h"
+#include "platform/display/PictureDecoder.h"
 #include "shell/GameConfig.h"
 
 namespace {
@@ -19,9 +20,13 @@ double milliseconds(clockid_t clock) {
     return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
+/// The process's time without the decoder's threads.
+double frameProcessorMilliseconds() {
+    return milliseconds(CLOCK_PROCESS_CPUTIME_ID) - PictureDecoder::processorMilliseconds();
+}
+
 }  // namespace
 
-double threadMilliseconds() { return milliseconds(CLOCK_THREAD_CPUTIME_ID); }
 double processMilliseconds() { return milliseconds(CLOCK_PROCESS_CPUTIME_ID); }
 double steadyMilliseconds() { return milliseconds(CLOCK_MONOTONIC); }
 
@@ -51,17 +56,19 @@ void FrameMeter::start() {
     frames_.clear();
     pixels_.clear();
     recording_ = true;
-    last_ = processMilliseconds();
+    last_ = frameProcessorMilliseconds();
+    decodedAtStart_ = PictureDecoder::processorMilliseconds();
 }
 
 std::vector<double> FrameMeter::stop() {
     recording_ = false;
+    decoded_ = PictureDecoder::processorMilliseconds() - decodedAtStart_;
     return std::move(frames_);
 }
 
 void FrameMeter::frameEnded() {
     const s64 painted = Stage::instance()->paint();
-    const double now = processMilliseconds();
+    const double now = frameProcessorMilliseconds();
     if (recording_) {
         frames_.push_back(now - last_);
         pixels_.push_back(double(painted));
@@ -84,8 +91,9 @@ Figures Bench::frames(const std::string& name, const std::function<void()>& step
     meter_.start();
     steps();
     const Figures figures = Figures::of(meter_.stop());
-    fmt::print("frames\t{}\t{}\t{}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.0f}\n", GameConfig::platform, name,
-               figures.count, figures.median, figures.p99, figures.max, blit_, Figures::of(meter_.pixels()).median);
+    fmt::print("frames\t{}\t{}\t{}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.0f}\t{:.3f}\n", GameConfig::platform, name,
+               figures.count, figures.median, figures.p99, figures.max, blit_, Figures::of(meter_.pixels()).median,
+               meter_.decoded());
     std::fflush(stdout);
     return figures;
 }

@@ -6,8 +6,6 @@
 
 #include "support/game/Player.h"
 
-/// Milliseconds of processor time of the calling thread.
-double threadMilliseconds();
 /// Milliseconds of processor time of the whole process since it began.
 double processMilliseconds();
 /// Milliseconds on the system's steady clock, which all processes share.
@@ -24,8 +22,9 @@ struct Figures {
 };
 
 /// The processor time of each frame: from the end of one frame's painting to the end of the next. That is all that the
-/// thread does for a frame: input, socket data, timers, the frame's listeners and the painting, which comes at the end
-/// of the frame as in the window.
+/// process does for a frame: input, socket data, timers, the frame's listeners and the painting, which comes at the end
+/// of the frame as in the window. The threads of `PictureDecoder` are left out, since no frame waits for them: their
+/// time during a recording is counted apart.
 class FrameMeter {
 public:
     FrameMeter();
@@ -35,13 +34,15 @@ public:
     std::vector<double> stop();
     /// The pixels that the frames of the last recording painted, in order.
     const std::vector<double>& pixels() const { return pixels_; }
+    /// The processor time of the picture decoder's threads during the last recording.
+    double decoded() const { return decoded_; }
 
 private:
     void frameEnded();
 
     Object owner_;
     bool recording_ = false;
-    double last_ = 0;
+    double last_ = 0, decodedAtStart_ = 0, decoded_ = 0;
     std::vector<double> frames_, pixels_;
 };
 

@@ -72,10 +72,10 @@ void waitFor(Player& player, const std::function<bool()>& done) {
     }
 }
 
-void printOpening(const std::string& screen, const Object* built, double longest,
+void printOpening(const std::string& screen, const Object* built, const Figures& frames, double decoded,
                   const std::vector<std::string>& failures) {
-    fmt::print("opened\t{}\t{}\t{}\t{:.3f}\t{}\t{}\n", GameConfig::platform, screen,
-               built ? className(*built) : "nothing", longest, failures.size(),
+    fmt::print("opened\t{}\t{}\t{}\t{:.3f}\t{:.3f}\t{}\t{}\n", GameConfig::platform, screen,
+               built ? className(*built) : "nothing", frames.max, decoded, failures.size(),
                failures.empty() ? "" : failures.front());
 }
 
@@ -90,7 +90,8 @@ void watchAGroupBattle(Bench& bench) {
         player.receive(BattleReports::groupReport({}, int(faces.currentShowFaceType())));
         waitFor(player, [&] { return faces.currentShowFaceType() == key; });
     });
-    printOpening(fmt::format("face {}", int(key)), faces.getFaceByType(key).get(), opening.max, {});
+    printOpening(fmt::format("face {}", int(key)), faces.getFaceByType(key).get(), opening, bench.meter().decoded(),
+                 {});
     bench.frames("group battle", [&] { waitFor(player, [&] { return result()->inShow(); }); });
     player.tapAt(result()->localToGlobal({20, 20}));
     player.wait(1s);
@@ -106,7 +107,7 @@ void openFirstTime(Bench& bench, const std::string& kind, int key, const std::fu
         Loop::run([&] { screen = open(); });
         bench.player().waitFrames(2 * second);
     });
-    printOpening(fmt::format("{} {}", kind, key), screen.get(), figures.max, failures);
+    printOpening(fmt::format("{} {}", kind, key), screen.get(), figures, bench.meter().decoded(), failures);
 }
 
 void openEveryScreen(Bench& bench) {

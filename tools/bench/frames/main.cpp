@@ -111,7 +111,7 @@ struct TreeRuns {
     };
     struct Opening {
         std::string screen;
-        std::vector<double> longest;
+        std::vector<double> longest, decoded;
         std::string failure;
     };
     std::vector<std::string> order;
@@ -136,7 +136,8 @@ struct TreeRuns {
             Opening& one = openings[line.at(2)];
             one.screen = line.at(3);
             one.longest.push_back(std::stod(line.at(4)));
-            if (line.at(5) != "0") one.failure = line.at(6);
+            one.decoded.push_back(std::stod(line.at(5)));
+            if (line.at(6) != "0") one.failure = line.at(7);
         } else if (line.at(0) == "memory") {
             resident.push_back(std::stod(line.at(2)));
         }
@@ -171,15 +172,17 @@ int report(int runs, int starts) {
     fmt::print("\nOne bare full-screen blit (720 x 1280, opaque), median of the runs:");
     for (const char* tree : trees) fmt::print(" {} {:.3f} ms;", tree, median(results[tree].blit));
     fmt::print(
-        "\n\n| tree | first opening of | class | longest frame ms, median of runs | worst run | failures caught "
-        "| <= 41.7 ms |\n| --- | --- | --- | ---: | ---: | --- | --- |\n");
+        "\n\n| tree | first opening of | class | longest frame ms, median of runs | worst run | decoded off the "
+        "frames, "
+        "processor ms | failures caught | <= 41.7 ms |\n| --- | --- | --- | ---: | ---: | ---: | --- | --- |\n");
     for (const char* tree : trees) {
         for (const std::string& key : results[tree].openingOrder) {
             const auto& one = results[tree].openings.at(key);
             const double longest = median(one.longest);
             allMet &= longest <= frameBudget;
-            fmt::print("| {} | {} | {} | {:.1f} | {:.1f} | {} | {} |\n", tree, key, one.screen, longest,
-                       worst(one.longest), one.failure.empty() ? "none" : one.failure, verdict(longest <= frameBudget));
+            fmt::print("| {} | {} | {} | {:.1f} | {:.1f} | {:.1f} | {} | {} |\n", tree, key, one.screen, longest,
+                       worst(one.longest), median(one.decoded), one.failure.empty() ? "none" : one.failure,
+                       verdict(longest <= frameBudget));
         }
     }
     fmt::print(

@@ -19,6 +19,8 @@ struct StageSample {
     const char* name[2];  // English, Chinese
     bool boss = false;
 };
+/// A map's picture (`assets/art/campaign.json`) draws its road as far as its stages go: a change to their number goes
+/// there too.
 struct MapSample {
     int stateId, type, background;
     const char* name[2];

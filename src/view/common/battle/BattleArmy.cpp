@@ -19,11 +19,13 @@ struct Layout {
     Path attackerPath, defenderPath;
 };
 
-// Pixels of each tree's canvas, by place. They are no regular grids.
-const Layout phoneSingle = {{{31, 92, 157, 88, 155, 217, 155, 223, 284},
-                             {622, 595, 567, 660, 628, 601, 691, 661, 625},
-                             {356, 416, 479, 419, 484, 545, 484, 547, 611},
-                             {469, 435, 397, 501, 465, 437, 531, 498, 466}},
+// Pixels of each tree's canvas, by place. The phone's single battle is a regular grid: along a line of three, towards
+// the enemy, a figure stands 85 right and 30 up from the one before; each line is 42 right and 72 down from the one
+// before. Its figures are shrunk (`phoneSingleScale`), so that none covers a face or a bar of another.
+const Layout phoneSingle = {{{45, 130, 215, 87, 172, 257, 129, 214, 299},
+                             {596, 566, 536, 668, 638, 608, 740, 710, 680},
+                             {340, 425, 510, 382, 467, 552, 424, 509, 594},
+                             {390, 360, 330, 462, 432, 402, 534, 504, 474}},
                             {-625, 868, 100, 530},
                             {785, -138, 60, 200}};
 const Layout tabletSingle = {{{244, 302, 363, 302, 363, 420, 360, 421, 475},
@@ -49,7 +51,12 @@ const Layout tabletGroup = {{{-5, 30, 65, 30, 65, 100, 65, 100, 135},
 constexpr std::array<int, 9> attackerOrder = {6, 3, 0, 7, 4, 1, 8, 5, 2};
 constexpr std::array<int, 9> defenderOrder = {0, 3, 6, 1, 4, 7, 2, 5, 8};
 
-constexpr double phoneGroupScale = 2.0 / 5, tabletGroupScale = 3.0 / 4;
+constexpr double phoneSingleScale = 0.8, phoneGroupScale = 2.0 / 5, tabletGroupScale = 3.0 / 4;
+
+double figureScale(bool group) {
+    if (GameConfig::isPhone()) return group ? phoneGroupScale : phoneSingleScale;
+    return group ? tabletGroupScale : 1;
+}
 
 }  // namespace
 
@@ -84,6 +91,7 @@ void BattleArmy::build() {
     for (const auto& cell : byPlace) {
         cells_[std::size_t(cell->index)] = cell;
         cell->role = make<Role>(cell);
+        cell->role->setScale(figureScale(false));
     }
     if (phone && attacker) addChild(ride_);
     ride_->setDirection(direction_);
@@ -118,10 +126,9 @@ void BattleArmy::clear() {
 }
 
 void BattleArmy::setIsGroupBattle(bool group) {
-    const double scale = group ? (GameConfig::isPhone() ? phoneGroupScale : tabletGroupScale) : 1;
     for (const auto& cell : cells_) {
         cell->role->setIsGroupBattle(group);
-        cell->role->setScale(scale);
+        cell->role->setScale(figureScale(group));
     }
 }
 

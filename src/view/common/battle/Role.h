@@ -110,8 +110,6 @@ protected:
     int maxAmount_ = 0, amount_ = 0, maxEnergy_ = 0, energy_ = 0;
 
 private:
-    void removeBuff(int kind);
-    void fadeTo(double alpha, Callback<> then);
     void hide();
     void reappear();
     /// Moves the model back and aside, dims it, and puts it back where it stood.

@@ -21,8 +21,17 @@ constexpr Label titleLook{
 
 Weak<BaseFace> currentFace;
 
-void releasePicture(Bitmap* background, const std::string& key) {
-    if (background) background->setImage(nullptr);
+/// The picture comes once it is decoded, unless it is let go or asked for again first.
+void showPicture(const BaseFace& face, BaseFace::Background& background, const std::string& key) {
+    const int ask = ++background.asked;
+    EmbedResource::requestEmbedResource(key, {&face, [&background, ask](Image* picture) {
+                                                  if (background.asked == ask) background.bitmap->setImage(picture);
+                                              }});
+}
+
+void releasePicture(BaseFace::Background& background, const std::string& key) {
+    ++background.asked;
+    if (background.bitmap) background.bitmap->setImage(nullptr);
     EmbedResource::disposeResource(key);
 }
 
@@ -88,15 +97,15 @@ void BaseFace::dispose() {
 }
 
 void BaseFace::initBg() {
-    if (!centerBackground_) centerBackground_ = add(make<Bitmap>());
-    centerBackground_->setImage(EmbedResource::getEmbedResource("panelCenterBg"));
+    if (!centerBackground_.bitmap) centerBackground_.bitmap = add(make<Bitmap>());
+    showPicture(*this, centerBackground_, "panelCenterBg");
     logDebug("初始化静态资源：panelCenterBg!");
 }
 
 void BaseFace::initAllPanelBg(double x, double y) {
-    if (!allPanelBackground_) allPanelBackground_ = add(make<Bitmap>());
-    allPanelBackground_->setImage(EmbedResource::getEmbedResource("allPanelBg"));
-    allPanelBackground_->setPosition(x, y);
+    if (!allPanelBackground_.bitmap) allPanelBackground_.bitmap = add(make<Bitmap>());
+    showPicture(*this, allPanelBackground_, "allPanelBg");
+    allPanelBackground_.bitmap->setPosition(x, y);
 }
 
 void BaseFace::disposePanelCenterBg() { releasePicture(centerBackground_, "panelCenterBg"); }

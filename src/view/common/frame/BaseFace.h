@@ -27,6 +27,12 @@ public:
 /// A full-screen page.
 class BaseFace : public Sprite, public IFace {
 public:
+    /// A built-in background, and how often it was asked for or let go: a picture decoded late is then dropped.
+    struct Background {
+        Ref<Bitmap> bitmap;
+        int asked = 0;
+    };
+
     /// The face layer, which the game world scene sets.
     static inline Weak<Sprite> slipContainer;
     /// True during a slide.
@@ -79,5 +85,5 @@ private:
     int backToFace_ = 0;
     bool isShow_ = false;
     Ref<TextField> title_;
-    Ref<Bitmap> centerBackground_, allPanelBackground_;
+    Background centerBackground_, allPanelBackground_;
 };

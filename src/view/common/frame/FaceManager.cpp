@@ -10,6 +10,7 @@ void FaceManager::showFace(FaceType key, bool forward, bool immediate, int backT
         const Ref<BaseFace> last = std::exchange(current_, face);  // held until the new face has taken its place
         currentType_ = key;
         MaskLoading::hide(MaskLoadingType::FACE_INIT_PROGRESS);
+        switched.emit(key);
         forward ? face->forward(immediate) : face->backward(immediate);
     }
     face->setBackToFace(backToFace);

@@ -26,6 +26,8 @@ public:
     /// The keys that this tree registers.
     std::vector<FaceType> registeredFaces() const { return faces_.keys(); }
     FaceType currentShowFaceType() const { return currentType_; }
+    /// Raised when another face becomes the current one, as it starts to come in.
+    Signal<FaceType> switched;
 
     /// The next show or get builds a new face; the old one is not touched.
     void resetFace(FaceType key) { faces_.forget(key); }

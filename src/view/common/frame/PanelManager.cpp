@@ -19,6 +19,7 @@ Ref<BasePanel> PanelManager::open(PanelType key) {
     const Ref<BasePanel> panel = current_ = panels_.get(key);
     currentType_ = key;
     panel->show();
+    opened.emit();
     return panel;
 }
 
@@ -38,6 +39,7 @@ void PanelManager::showPromptPanel(PanelType key) {
     if (const Ref<BasePanel> panel = prompts_.get(key)) {
         prompt_ = panel;
         panel->show();
+        opened.emit();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Signal.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/frame/ScreenRegistry.h"
 
@@ -52,6 +53,9 @@ public:
 
     /// Closes the prompt and the current panel, and clears every built panel but the prompts.
     void clearAllPanel();
+
+    /// A panel or a prompt has been shown, as a rule by a tap on what may have shown a tooltip when it was pressed.
+    Signal<> opened;
 
 private:
     using Panels = ScreenRegistry<PanelType, BasePanel>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 
 #include "platform/display/Node.h"
@@ -30,3 +31,8 @@ private:
     Maker maker_;
     std::map<int, Ref<Node>> made_;
 };
+
+/// How many pages `items` fill at `perPage` a page. A list with nothing in it still shows its one empty page.
+inline int pagesFor(std::size_t items, int perPage) {
+    return std::max(1, int((items + std::size_t(perPage) - 1) / std::size_t(perPage)));
+}

@@ -20,6 +20,7 @@
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/contracts/ISoulBag.h"
@@ -205,7 +206,8 @@ Ref<Node> WebInfoSurePanel::makePriceLine(int price) {
     const int size = TextStyle::WEB_INFO_TEXT_SIZE();
     const auto line = make<Sprite>();
     const auto label = line->add(TextUtils::createTextField(tr(296), {.size = size, .color = 0xFFFFFF}));  // Price:
-    line->add(make<MoneyItem>(MoneyKind::Gold, MoneyLook{.offset = {22, 0}, .size = size}), {label->width(), 0})
+    // The caption sizes itself, so its box ends a gutter after its text.
+    addCostLine(line, label, MoneyKind::Gold, {.offset = {22, 0}, .size = size}, 2 * TextField::gutter)
         ->setText(std::to_string(price));
     line->setX(-line->width() / 2);
     return line;

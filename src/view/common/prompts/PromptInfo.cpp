@@ -2,6 +2,7 @@
 
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
+#include "view/common/frame/FaceManager.h"
 #include "view/common/prompts/TipPanels.h"
 #include "view/contracts/INoticeTicker.h"
 
@@ -9,8 +10,9 @@ namespace PromptInfo {
 namespace {
 
 Ref<INoticeTicker>& ticker = *new Ref<INoticeTicker>;  // kept as long as the process
+Ref<Sprite>& tickerLayer = *new Ref<Sprite>;  // shows or hides the ticker without touching its own closed state
 
-// The ticker runs over every screen, so it keeps to a band that holds no control of the home or of a window. On the
+// The ticker runs over the screens, so it keeps to a band that holds no control of the home or of a window. On the
 // phone that is the strip just above the buttons of the home's lower bar (they stand 110 design units high), clear of
 // the bottom edge of the 660-high windows even at 640 x 960; on the tablet it is right of the HUD's corner panel, under
 // the row of function buttons and the battle's heading.
@@ -24,6 +26,12 @@ Point tickerPlace() {
                                  : tabletTickerPlace;
 }
 
+// Every phone face but the home fills the screen with its controls, from edge to edge, so there the ticker runs over
+// the home and its windows alone. It goes on scrolling while it is hidden.
+void followFace(FaceType face) {
+    tickerLayer->setVisible(!GameConfig::isPhone() || face == FaceType::FACE_SubCompanyMap);
+}
+
 }  // namespace
 
 void showContent(const std::string& markup, int seconds, double width) {
@@ -32,7 +40,13 @@ void showContent(const std::string& markup, int seconds, double width) {
 
 void showSystemMessage(const std::string& markup, int priority) {
     if (tutorialRunning()) return;
-    if (!ticker && makeTicker) ticker = holder->add(makeTicker(), tickerPlace());
+    if (!ticker && makeTicker) {
+        tickerLayer = holder->add(make<Sprite>(), tickerPlace());
+        tickerLayer->setTouchable(false);
+        ticker = tickerLayer->add(makeTicker());
+        followFace(FaceManager::getInstance()->currentShowFaceType());
+        FaceManager::getInstance()->switched.connect(forever, &followFace);
+    }
     if (ticker) ticker->addInfo(markup, priority);
 }
 

@@ -2,9 +2,9 @@
 
 #include "platform/Tween.h"
 #include "platform/Utf.h"
+#include "platform/display/Filter.h"
 #include "shell/StageManager.h"
 #include "utils/DisplayUtils.h"
-#include "utils/FilterUtil.h"
 #include "utils/TextStyle.h"
 #include "utils/TextUtils.h"
 
@@ -14,6 +14,7 @@ constexpr std::size_t mostStanding = 6;
 constexpr double riseSeconds = 2, riseDistance = 70;
 constexpr double messageTipTime = 1000;  // milliseconds
 constexpr Size messageBox{400, 124};
+constexpr Color tipEdge = 0x0A1F00;
 
 Ref<TextField> makeTip(const std::string& markup, double width) {
     const auto tip = TextUtils::createTextField(markup, {.size = TextStyle::getSystemMsgTextSize(),
@@ -21,7 +22,8 @@ Ref<TextField> makeTip(const std::string& markup, double width) {
                                                          .align = Align::Center,
                                                          .width = width,
                                                          .markup = true});
-    tip->setFilters(FilterUtil::getPureEdgeFilter());
+    // A thick dark edge and a soft shadow around it, so that the green reads over light buttons and pictures too.
+    tip->setFilters({TextUtils::getGlowFilter(tipEdge, 40), GlowFilter{tipEdge, 0.7, 14, 14, 3, 2}});
     return tip;
 }
 

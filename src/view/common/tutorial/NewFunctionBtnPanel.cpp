@@ -4,7 +4,6 @@
 #include "components/GameImage.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
-#include "net/message/data/HudData.h"
 #include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"

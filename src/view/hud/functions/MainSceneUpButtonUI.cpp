@@ -67,7 +67,7 @@ std::vector<Ref<Button>> MainSceneUpButtonUI::sortedButtons() const {
 
 void MainSceneUpButtonUI::layOut() {
     const auto buttons = sortedButtons();
-    const int count = int(buttons.size()), pageCount = std::max(1, (count + PAGE_BTNS - 1) / PAGE_BTNS);
+    const int count = int(buttons.size()), pageCount = pagesFor(buttons.size(), PAGE_BTNS);
     const bool repaged = pageCount != int(pages_.size()), paging = pageCount > 1;
     pages_.resize(pageCount);
     for (int page = 0; page < pageCount; ++page) {

@@ -1,14 +1,9 @@
-#include "view/login/LoginPrompts.h"
+#include "view/login/LoginPrompt.h"
 
-#include "bridge/login/ServerListParser.h"
 #include "components/Button.h"
-#include "lang/Texts.h"
-#include "platform/device/WebView.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
-#include "shell/LogManager.h"
 #include "shell/StageManager.h"
-#include "utils/DisplayUtils.h"
 #include "utils/TextUtils.h"
 
 namespace {
@@ -40,38 +35,4 @@ void LoginPrompt::addBox(const std::string& text, const Wording& wording, const 
     GameConfig::resetRect(box);
     box->setPosition(std::floor((StageManager::stageWidth() - box->width()) / 2),
                      std::floor((StageManager::stageHeight() - box->height()) / 2));
-}
-
-RetryBox::RetryBox() {
-    const Callback<> retry{this, [this] {
-                               setVisible(false);
-                               retry_();
-                           }};
-    // Failed to connect to internet.Please check network
-    addBox(tr(10347), GameConfig::isPhone() ? Wording{28, 400, true} : Wording{20, 270, true},
-           {{"promptPanelOK", retry}});
-}
-
-void RetryBox::show(Callback<> retry) {
-    retry_ = std::move(retry);
-    setVisible(true);
-}
-
-UpdataVersionPanelBase::UpdataVersionPanelBase(const Wording& wording, Callback<> onCancel)
-    : onCancel_(std::move(onCancel)) {
-    add(GeometricModelUtil::getMaskSprite(StageManager::stageWidth(), StageManager::stageHeight(), 0x000000, 0.5));
-    addBox(tr("ask_for_update"), wording,  // There is an updated version. Try it?
-           {{"promptPanelCancel", {this, &UpdataVersionPanelBase::cancel}},
-            {"promptPanelOK", {this, &UpdataVersionPanelBase::openDownloadPage}}});
-}
-
-void UpdataVersionPanelBase::openDownloadPage() {
-    const std::string& page = ServerListParser::versionXML.child(GameConfig::isPhone() ? "iphoneurl" : "ipadurl").text;
-    if (!Browser::openTrusted(page)) logDebug("The download page could not be opened");
-    removeFromParent();
-}
-
-void UpdataVersionPanelBase::cancel() {
-    removeFromParent();
-    onCancel_();
 }

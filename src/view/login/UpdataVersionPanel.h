@@ -1,32 +1,6 @@
 #pragma once
 
-#include "platform/display/Sprite.h"
-
-/// A small box in the middle of the stage: a text over a row of picture buttons.
-class LoginPrompt : public Sprite {
-protected:
-    struct Wording {
-        int size;
-        double width;
-        bool centred;
-    };
-    struct Choice {
-        const char* skin;
-        Callback<> click;
-    };
-
-    void addBox(const std::string& text, const Wording& wording, const std::vector<Choice>& choices);
-};
-
-/// Says that the server list could not be had.
-class RetryBox final : public LoginPrompt {
-public:
-    RetryBox();
-    void show(Callback<> retry);
-
-private:
-    Callback<> retry_;
-};
+#include "view/login/LoginPrompt.h"
 
 /// Tells that this client is no longer supported, and offers the download page.
 class UpdataVersionPanelBase : public LoginPrompt {

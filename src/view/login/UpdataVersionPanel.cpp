@@ -1,0 +1,28 @@
+#include "view/login/UpdataVersionPanel.h"
+
+#include "bridge/login/ServerListParser.h"
+#include "lang/Texts.h"
+#include "platform/device/WebView.h"
+#include "shell/GameConfig.h"
+#include "shell/LogManager.h"
+#include "shell/StageManager.h"
+#include "utils/DisplayUtils.h"
+
+UpdataVersionPanelBase::UpdataVersionPanelBase(const Wording& wording, Callback<> onCancel)
+    : onCancel_(std::move(onCancel)) {
+    add(GeometricModelUtil::getMaskSprite(StageManager::stageWidth(), StageManager::stageHeight(), 0x000000, 0.5));
+    addBox(tr("ask_for_update"), wording,  // There is an updated version. Try it?
+           {{"promptPanelCancel", {this, &UpdataVersionPanelBase::cancel}},
+            {"promptPanelOK", {this, &UpdataVersionPanelBase::openDownloadPage}}});
+}
+
+void UpdataVersionPanelBase::openDownloadPage() {
+    const std::string& page = ServerListParser::versionXML.child(GameConfig::isPhone() ? "iphoneurl" : "ipadurl").text;
+    if (!Browser::openTrusted(page)) logDebug("The download page could not be opened");
+    removeFromParent();
+}
+
+void UpdataVersionPanelBase::cancel() {
+    removeFromParent();
+    onCancel_();
+}

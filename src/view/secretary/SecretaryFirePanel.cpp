@@ -1,0 +1,40 @@
+#include "view/secretary/SecretaryFirePanel.h"
+
+#include "lang/Texts.h"
+#include "net/message/c2s/SecretaryCGMessage.h"
+#include "net/message/data/SecretaryData.h"
+#include "shell/GameConfig.h"
+#include "view/common/Labels.h"
+#include "view/secretary/SecretaryTexts.h"
+
+namespace {
+
+struct Look {
+    Rect skill, question;
+};
+constexpr Look phoneLook{{146, 50, 320, 34}, {40, 146, 420, 90}};
+constexpr Look tabletLook{{86, 8, 180, 22}, {16, 56, 248, 46}};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+constexpr Color white = 0xFFFFFF;
+
+}  // namespace
+
+void SecretaryFireBase::initContent() {
+    SecretaryPrompt::initContent();
+    skill_ = addLabel(this, "", look().skill, {.size = textSize(24), .color = white});
+    // Really want to fire this secretary?
+    addLabel(this, tr(203), look().question,
+             {.size = textSize(24), .color = white, .align = Align::Center, .multiline = true});
+}
+
+void SecretaryFireBase::setData(const SecretaryData& secretary) {
+    SecretaryPrompt::setData(secretary);
+    name_->setMarkup(inQualityColor(SecretaryTexts::nameAndLevel(secretary, open_, close_), secretary.nature));
+    skill_->setText(tr(127) + secretary.skillName);  // Skill:
+}
+
+void SecretaryFireBase::onOk() {
+    SecretaryCGMessage::CG_FIRE_SECRETARY(secretaryId_);
+    close();
+}

@@ -1,0 +1,47 @@
+#include "view/secretary/SecretaryHirePanel.h"
+
+#include "lang/Texts.h"
+#include "net/message/c2s/SecretaryCGMessage.h"
+#include "net/message/data/SecretaryData.h"
+#include "platform/text/Markup.h"
+#include "shell/GameConfig.h"
+#include "view/common/Labels.h"
+#include "view/secretary/SecretaryTexts.h"
+
+namespace {
+
+struct Look {
+    Rect abilityNames, abilities, termNames, terms;
+};
+constexpr Look phoneLook{{24, 124, 136, 120}, {160, 124, 66, 120}, {224, 124, 120, 120}, {344, 124, 140, 120}};
+constexpr Look tabletLook{{8, 42, 86, 64}, {92, 42, 38, 64}, {124, 42, 74, 64}, {196, 42, 78, 64}};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+constexpr Color white = 0xFFFFFF, skillBlue = 0x409EFF;
+
+}  // namespace
+
+void SecretaryHireBase::initContent() {
+    SecretaryPrompt::initContent();
+    const Label values{
+        .size = textSize(20), .color = white, .multiline = true, .leading = GameConfig::isPhone() ? 10.0 : 2.0};
+    Label names = values;
+    names.align = Align::Right;
+    addLabel(this, tr(308), look().abilityNames, names);  // Negotiate: Argue: Confidence:
+    addLabel(this, tr(128), look().termNames, names);     // Skill: Repu.: Cost Gold:
+    abilities_ = addLabel(this, "", look().abilities, values);
+    terms_ = addLabel(this, "", look().terms, values);
+}
+
+void SecretaryHireBase::setData(const SecretaryData& candidate) {
+    SecretaryPrompt::setData(candidate);
+    name_->setText(SecretaryTexts::nameAndLevel(candidate));
+    abilities_->setText(fmt::format("{}\n{}\n{}", candidate.negotiation, candidate.refute, candidate.confidence));
+    terms_->setMarkup(fmt::format("{}<br>{}<br>{}", colored(escapeMarkup(candidate.skillName), skillBlue),
+                                  SecretaryTexts::honorNeeded(candidate), SecretaryTexts::goldNeeded(candidate)));
+}
+
+void SecretaryHireBase::onOk() {
+    SecretaryCGMessage::CG_HIRE_SECRETARY(secretaryId_);
+    close();
+}

@@ -1,0 +1,62 @@
+#include "platform/Platform.h"
+#include "platform/display/PictureDecoder.h"
+#include "support/ResourceServer.h"
+#include "support/Rig.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<u8> bytesOf(const std::string& file) { return {file.begin(), file.end()}; }
+
+TEST(PictureDecoder, AnswersAfterTheCallInTheOrderOfTheRequestsWhileTheOwnerLives) {
+    std::vector<std::string> calls;
+    const auto picture = [&](const std::string& name) {
+        return Callback<void(Image*)>{
+            forever, [&calls, name](Image* decoded) {
+                calls.push_back(decoded ? fmt::format("{} {}x{}", name, decoded->width(), decoded->height())
+                                        : name + " none");
+            }};
+    };
+    Image strip(25, 10);
+    strip.setPixel(1, 1, 0x10FFFFFF);
+    strip.setPixel(6, 4, 0xFFFF0000);
+    strip.setPixel(17, 2, 0x80FFFFFF);
+    auto leaving = make<Object>();
+
+    PictureDecoder::decode(bytesOf(pngFile(900, 700)), picture("large"));
+    PictureDecoder::decode(bytesOf("junk"), picture("junk"));
+    PictureDecoder::decodeCells(bytesOf(pngFile(strip)), {10, 10, 16},
+                                {forever, [&](const std::vector<Ref<Image>>* cells) {
+                                     for (const Ref<Image>& cell : *cells)
+                                         calls.push_back(fmt::format("cell {}x{}", cell->width(), cell->height()));
+                                 }});
+    PictureDecoder::decode(bytesOf(pngFile(1, 1)), {leaving, [&](Image*) { calls.push_back("after its owner left"); }});
+    PictureDecoder::decode({}, picture("empty"));
+    EXPECT_TRUE(calls.empty());
+    leaving = nullptr;
+    Object::collect();
+
+    ASSERT_TRUE(Platform::settle());
+    EXPECT_THAT(calls, ElementsAre("large 900x700", "junk none", "cell 1x1", "cell 1x1", "empty none"));
+    EXPECT_GT(PictureDecoder::processorMilliseconds(), 0);
+}
+
+TEST(PictureDecoder, CutsCellsAsTheMainThreadDoes) {
+    Image strip(30, 8);
+    for (int x = 0; x < 30; ++x) strip.setPixel(x, x % 8, 0xC0000000 | Pixel(x) << 16 | 0x3377);
+    const auto here = strip.cutRow(10, 8, 16);
+    std::vector<Ref<Image>> there;
+    PictureDecoder::decodeCells(bytesOf(pngFile(strip)), {10, 8, 16},
+                                {forever, [&](const std::vector<Ref<Image>>* cells) { there = *cells; }});
+    ASSERT_TRUE(Platform::settle());
+    ASSERT_EQ(there.size(), here.size());
+    for (std::size_t i = 0; i < here.size(); ++i) {
+        ASSERT_EQ(there[i]->rect(), here[i]->rect());
+        for (int y = 0; y < here[i]->height(); ++y) {
+            for (int x = 0; x < here[i]->width(); ++x) EXPECT_EQ(there[i]->pixel(x, y), here[i]->pixel(x, y));
+        }
+    }
+}
+
+}  // namespace
