@@ -1,7 +1,7 @@
 #include "components/ButtonWithLightEffect.h"
 
+#include "components/Pictures.h"
 #include "platform/Tween.h"
-#include "resource/EmbedResource.h"
 #include "utils/BitmapUtil.h"
 
 namespace {
@@ -16,7 +16,7 @@ void ButtonWithLightEffect::startEffect() {
     layer_ = add(make<Sprite>());
     layer_->setTouchable(false);
     layer_->setClipRect(skin()->boundsIn(this));  // or the streak would count in the size of the button
-    streak_ = layer_->add(make<Bitmap>(EmbedResource::getEmbedResource(streakPicture)));
+    streak_ = addPicture(layer_.get(), streakPicture);
     const auto outline = layer_->add(BitmapUtil::getMask(skin()->image(), 1));
     outline->setScaleX(skin()->scaleX());
     outline->setScaleY(skin()->scaleY());

@@ -1,5 +1,6 @@
 #include "components/CheckBox.h"
 
+#include "components/Pictures.h"
 #include "components/TipsHost.h"
 #include "platform/Clock.h"
 #include "resource/EmbedResource.h"
@@ -17,7 +18,7 @@ double halvedDown(double value) { return std::floor(toInt(value) / 2.0); }
 }  // namespace
 
 CheckBox::CheckBox(const CheckBoxOptions& options, Callback<> click)
-    : kaungSkin_(add(make<Bitmap>(EmbedResource::getEmbedResource("kuang")))),
+    : kaungSkin_(addPicture(this, "kuang")),
       dianSkin_(make<Bitmap>(EmbedResource::getEmbedResource(options.radio ? "dian" : "gou"))),
       clickHandler_(std::move(click)),
       inGroup_(options.inGroup) {

@@ -1,8 +1,8 @@
 #include "components/MissionGoEffect.h"
 
+#include "components/Pictures.h"
 #include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
-#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 
 namespace {
@@ -15,7 +15,7 @@ constexpr int frameTime = 100;  // milliseconds
 
 MissionGoEffect::MissionGoEffect(Callback<void(int)> onTap) : onTap_(std::move(onTap)), effect_(make<Effect>(this)) {
     const char* key = GameConfig::isPhone() ? "MissionGo" : "webMissionGo";
-    picture_ = add(make<Bitmap>(EmbedResource::getEmbedResource(key)), pictureAt);
+    picture_ = addPicture(this, key, pictureAt);
     picture_->setVisible(false);
     effect_->setOffsetPostion(effectAt.x, effectAt.y);
     CommonEffectPngResource::loadEffectResource(sheet, {this, &MissionGoEffect::sheetLoaded});

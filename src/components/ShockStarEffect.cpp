@@ -1,7 +1,7 @@
 #include "components/ShockStarEffect.h"
 
+#include "components/Pictures.h"
 #include "platform/Tween.h"
-#include "resource/EmbedResource.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ constexpr double fallTime = 0.15, settleTime = 0.05;
 }  // namespace
 
 void ShockStarEffect::build() {
-    star_ = add(make<Bitmap>(EmbedResource::getEmbedResource("shockStar")));
+    star_ = addPicture(this, "shockStar");
     star_->setAlpha(0);
 }
 

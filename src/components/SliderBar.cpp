@@ -1,8 +1,8 @@
 #include "components/SliderBar.h"
 
+#include "components/Pictures.h"
 #include "platform/Clock.h"
 #include "platform/display/Bitmap.h"
-#include "resource/EmbedResource.h"
 #include "shell/touch/TouchContracts.h"
 
 namespace {
@@ -16,7 +16,7 @@ constexpr int longestDrag = 1000;  // frames
 class SliderBar::HuaKuai final : public Sprite, public IDrag {
 public:
     HuaKuai(double travel, Callback<void(double)> onMove) : travel_(travel), onMove_(std::move(onMove)) {
-        const auto picture = add(make<Bitmap>(EmbedResource::getEmbedResource("dian")));
+        const auto picture = addPicture(this, "dian");
         picture->setPosition(-picture->width() / 2, -picture->height() / 2);
     }
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr std::size_t trailLength = 16;
+constexpr std::size_t trailLength = 40;
 constexpr int stepsHome = 40;
 constexpr auto aWhile = 1500ms;  // for a screen to arrive, load and settle
 
@@ -86,8 +86,10 @@ void closeTopPanel(Player& player, BasePanel* panel, int attempt, Trail& trail) 
         trail.add("way home: wait on " + nameOf(panel));
         return player.wait(1s);
     }
+    // Each in turn, whatever came between: a replay and its end would otherwise bring back the same button.
+    static std::size_t tried = 0;
     trail.add("way home: a button of " + nameOf(panel));
-    player.tap(buttons.at(std::size_t(attempt / 2) % buttons.size()));
+    player.tap(buttons.at(tried++ % buttons.size()));
 }
 
 void takeStepHome(Player& player, int step, Trail& trail) {
@@ -97,6 +99,11 @@ void takeStepHome(Player& player, int step, Trail& trail) {
     if (face && reachable(player, face->backBtn)) {
         trail.add("way home: back from " + nameOf(face));
         return player.tap(face->backBtn);
+    }
+    // A replay may take half a minute; a person ends it rather than waiting.
+    if (Node* stop = player.named("stopBattle"); reachable(player, stop)) {
+        trail.add("way home: end the battle");
+        return player.tap(stop);
     }
     trail.add(fmt::format("way home: wait (face {}, moving {}, busy {})", face ? nameOf(face) : "none",
                           BaseFace::inMoving, MaskLoading::inShowing()));
@@ -111,6 +118,11 @@ int figure(const char* variable, int bounded) {
 }
 
 u32 seedOf(u32 bounded) { return u32(figure("BREVO_SEED", int(bounded))); }
+
+u32 seedOf(u32 first, const std::string& platform) {
+    static const std::string trees[] = {"android", "ipad", "iphone", "web"};
+    return seedOf(first + u32(std::ranges::find(trees, platform) - std::begin(trees)));
+}
 
 std::string replayHint(u32 seed) { return fmt::format("seed {}: BREVO_SEED={} replays this round", seed, seed); }
 

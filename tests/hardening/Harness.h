@@ -14,6 +14,8 @@ int figure(const char* variable, int bounded);
 /// BREVO_SEED when it is set, else the suite's own seed. A failure prints it, and setting it replays the round.
 u32 seedOf(u32 bounded);
 std::string replayHint(u32 seed);
+/// The suite's seed of a tree: the first for "android", the next for "ipad", then "iphone" and "web".
+u32 seedOf(u32 first, const std::string& platform);
 
 /// What a round did last, for the report of a failure.
 class Trail {

@@ -95,7 +95,7 @@ void openOrClose(std::mt19937& random, Trail& trail) {
 struct HostileServer : testing::TestWithParam<std::string> {};
 
 TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
-    const u32 seed = seedOf(GetParam() == "android" ? 21 : 22);
+    const u32 seed = seedOf(21, GetParam());
     const int rounds = figure("BREVO_HOSTILE_ROUNDS", boundedRounds);
     SCOPED_TRACE(replayHint(seed));
 
@@ -162,6 +162,6 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
                std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
 }
 
-INSTANTIATE_TEST_SUITE_P(, HostileServer, bothTrees);
+INSTANTIATE_TEST_SUITE_P(, HostileServer, everyTree);
 
 }  // namespace

@@ -74,6 +74,6 @@ TEST_P(Lifetimes, EveryRoundOfScreensAndRolesLeavesAsManyObjects) {
         rounds, mostObjects, mostBytes, fewestObjects, fewestBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Lifetimes, bothTrees);
+INSTANTIATE_TEST_SUITE_P(, Lifetimes, everyTree);
 
 }  // namespace

@@ -11,7 +11,7 @@ constexpr int inputsBetweenWaysHome = 350;
 struct MonkeyAtTheScreen : testing::TestWithParam<std::string> {};
 
 TEST_P(MonkeyAtTheScreen, BreaksNothingAndCanAlwaysGoHome) {
-    const u32 seed = seedOf(GetParam() == "android" ? 11 : 12);
+    const u32 seed = seedOf(11, GetParam());
     const int inputs = figure("BREVO_MONKEY_INPUTS", boundedInputs);
     SCOPED_TRACE(replayHint(seed));
     Player player = enterWithTwoRoles(GetParam());
@@ -28,6 +28,6 @@ TEST_P(MonkeyAtTheScreen, BreaksNothingAndCanAlwaysGoHome) {
                monkey.roleChanges, inputs / inputsBetweenWaysHome + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, MonkeyAtTheScreen, bothTrees);
+INSTANTIATE_TEST_SUITE_P(, MonkeyAtTheScreen, everyTree);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "components/talk/TalkPan.h"
 
 #include "components/GameImage.h"
+#include "components/Pictures.h"
 #include "components/PopUpDownEffect.h"
 #include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
@@ -37,7 +38,7 @@ TalkPan::TalkPan(Side side, Callback<> onTap) : side_(side), onTap_(std::move(on
     const bool left = side == Side::Left;
     const SideLook& own = left ? leftLook : rightLook;
     setChildrenTouchable(false);
-    background_ = add(make<Bitmap>(EmbedResource::getEmbedResource(own.background)));
+    background_ = addPicture(this, own.background);
     name_ = add(TextUtils::createTextField("", {.size = look().nameSize, .color = 0xFFFF00}), {0, nameY});
 
     portrait_ = add(make<GameImage>(GameImageType::SECRETARY_BODY, true),

@@ -18,26 +18,16 @@ namespace {
 using ConstantType::BAGID_1;
 using ConstantType::BAGID_7;
 
-struct Look {
-    int columns;
-    Point firstCell, cellStep;
-    Rect view;
-    Size page;
-    double slipWidth, barHeight, barRise;
-
-    int cellsPerPage() const { return columns * 3; }
-};
-constexpr Look phoneLook{3, {35, 10}, {112, 107}, {47, 99, 370, 370}, {376, 370}, 128, 0, 0};
-constexpr Look tabletLook{4, {5, 0}, {72, 67}, {24, 97, 280, 250}, {280, 250}, 120, 20, 15};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
-
 // The phone's frame and buttons belong to the window.
 constexpr Rect tabletFrame{12, 95, 304, 240};
 constexpr Point tabletSort{232, 360}, tabletInlay{20, 360}, tabletPageNav{70, 205};
 
 }  // namespace
 
-BagGrid::BagGrid(int bagId) : bagId_(bagId) {}
+const BagGrid::Look BagGrid::Look::phone{3, {35, 10}, {112, 107}, {47, 99, 370, 370}, {376, 370}, 128, 0, 0};
+const BagGrid::Look BagGrid::Look::tablet{4, {5, 0}, {72, 67}, {24, 97, 280, 250}, {280, 250}, 120, 20, 15};
+
+BagGrid::BagGrid(int bagId, const Look& look) : bagId_(bagId), look_(look) {}
 BagGrid::~BagGrid() = default;
 
 void BagGrid::build() {
@@ -46,16 +36,16 @@ void BagGrid::build() {
         const auto sort = [this] { ItemCGMessage::CG_TIDY_BAG(s16(bagId_)); };
         add(Button::create(tr("clear_up"), {this, sort}, {.skin = "webButtonYellow"}), tabletSort);  // Sort
     }
-    const auto view = add(make<Sprite>(), look().view.topLeft());
-    view->setClipRect(Rect{0, 0, look().view.width, look().view.height});
-    pager_ = view->add(ViewScrollHolder::create({.pageWidth = look().page.width,
+    const auto view = add(make<Sprite>(), look_.view.topLeft());
+    view->setClipRect(Rect{0, 0, look_.view.width, look_.view.height});
+    pager_ = view->add(ViewScrollHolder::create({.pageWidth = look_.page.width,
                                                  .dots = true,
                                                  .onPage = {this, &BagGrid::changeScene},
-                                                 .slipWidth = look().slipWidth}));
-    pager_->buttomBarPostionYOffset = -look().barRise;
-    pager_->setButtomBarHeight(look().barHeight);
+                                                 .slipWidth = look_.slipWidth}));
+    pager_->buttomBarPostionYOffset = -look_.barRise;
+    pager_->setButtomBarHeight(look_.barHeight);
     pager_->resetList(
-        {pageCount, {this, []() -> Ref<Node> { return make<ItemPage>(look().page.width, look().page.height); }}});
+        {pageCount, {this, [this]() -> Ref<Node> { return make<ItemPage>(look_.page.width, look_.page.height); }}});
     if (!GameConfig::isPhone()) pager_->resetWebPageNavPosition(tabletPageNav.x, tabletPageNav.y);
     refresh();
 }
@@ -67,11 +57,11 @@ void BagGrid::changeScene(int page) {
     if (masked) MaskLoading::show(MaskLoadingType::CHANGE_BAG_SCENE);
     auto& cells = cells_.at(std::size_t(page));
     if (cells.empty()) {
-        for (int i = 0; i < look().cellsPerPage(); ++i)
-            cells.push_back(make<BagItem>(bagId_, page * look().cellsPerPage() + i,
+        for (int i = 0; i < look_.cellsPerPage(); ++i)
+            cells.push_back(make<BagItem>(bagId_, page * look_.cellsPerPage() + i,
                                           Callback<void(BagItem*)>(this, &BagGrid::clickItemHandler)));
-        DisplayUtils::matrixLayout(cells, look().columns, look().cellStep.x, look().cellStep.y, look().firstCell.x,
-                                   look().firstCell.y);
+        DisplayUtils::matrixLayout(cells, look_.columns, look_.cellStep.x, look_.cellStep.y, look_.firstCell.x,
+                                   look_.firstCell.y);
         pager_->page<ItemPage>(page)->setListData(cells);
     }
     for (BagItem* cell : cells) fill(cell);
@@ -79,10 +69,10 @@ void BagGrid::changeScene(int page) {
 }
 
 void BagGrid::updateBagItemIndex(int slot) {
-    const int page = slot / look().cellsPerPage();
+    const int page = slot / look_.cellsPerPage();
     if (slot < 0 || page >= pageCount) return;
     const auto& cells = cells_[std::size_t(page)];
-    if (!cells.empty()) fill(cells[std::size_t(slot % look().cellsPerPage())]);
+    if (!cells.empty()) fill(cells[std::size_t(slot % look_.cellsPerPage())]);
 }
 
 void BagGrid::fill(BagItem* cell) const {
@@ -106,7 +96,7 @@ void BagGrid::clearColorRing() {
 }
 
 void BagGrid::toFirstLockedItem() {
-    const int page = openCells() / look().cellsPerPage();
+    const int page = openCells() / look_.cellsPerPage();
     pager_->gotoPageByIdx(GameConfig::isPhone() ? page : std::min(page, pageCount - 1));
 }
 
@@ -118,10 +108,10 @@ Ref<BagItem> BagGrid::firstEquip() const {
     return nullptr;
 }
 
-BagInfo::BagInfo() : BagGrid(BAGID_1) { ins = this; }
-WebBagInfo::WebBagInfo() : BagGrid(BAGID_1) { ins = this; }
-ChipBagInfo::ChipBagInfo() : BagGrid(BAGID_7) {}
-WebChipBagInfo::WebChipBagInfo() : BagGrid(BAGID_7) {}
+BagInfo::BagInfo() : BagGrid(BAGID_1, Look::phone) { ins = this; }
+WebBagInfo::WebBagInfo() : BagGrid(BAGID_1, Look::tablet) { ins = this; }
+ChipBagInfo::ChipBagInfo() : BagGrid(BAGID_7, Look::phone) {}
+WebChipBagInfo::WebChipBagInfo() : BagGrid(BAGID_7, Look::tablet) {}
 
 void WebChipBagInfo::build() {
     BagGrid::build();

@@ -25,7 +25,19 @@ public:
     Ref<BagItem> firstEquip() const;
 
 protected:
-    explicit BagGrid(int bagId);
+    struct Look {
+        int columns;
+        Point firstCell, cellStep;
+        Rect view;
+        Size page;
+        double slipWidth, barHeight, barRise;
+
+        int cellsPerPage() const { return columns * 3; }
+
+        static const Look phone, tablet;  // a bag and the chips' bag look alike
+    };
+
+    BagGrid(int bagId, const Look& look);
     void build() override;
 
 private:
@@ -37,6 +49,7 @@ private:
     void clickItemHandler(BagItem* cell);
 
     const int bagId_;
+    const Look& look_;
     Ref<ViewScrollHolder> pager_;
     std::array<std::vector<Ref<BagItem>>, pageCount> cells_;  // a page gets its cells when it is first shown
     Weak<BagItem> selected_;

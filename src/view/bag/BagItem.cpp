@@ -86,7 +86,7 @@ BagItem::~BagItem() = default;
 
 void BagItem::build() {
     const auto ground = addPicture(this, look().ground, groundPlace);
-    lock_ = addPicture(this, look().lock, {});
+    lock_ = addPicture(this, look().lock);
     lock_->setPosition(groundPlace +
                        Point{(ground->width() - lock_->width()) / 2, (ground->height() - lock_->height()) / 2});
     icon_ = add(make<GameImage>(GameImageType::GAME_COMMON), look().icon);

@@ -18,65 +18,6 @@
 
 namespace {
 
-struct Look {
-    const char *frame, *slot, *buttonSkin;
-    Rect productBox, materialBox;
-    Point product, iconInSlot;
-    Rect name, level, attributes;
-    Point make, makeRaised, moneyMake;
-    Rect materials;
-    double slipWidth;
-    Point firstMaterial;
-    double materialStep;
-    double nameY, countY, linkY, linkHeight;  // within a material's cell
-};
-constexpr Look phoneLook{.frame = "blackRectBg",
-                         .slot = "itemBlackBg",
-                         .buttonSkin = "huhangbtnBg",
-                         .productBox = {24, 76, 470, 128},
-                         .materialBox = {24, 209, 470, 221},
-                         .product = {49, 99},
-                         .iconInSlot = {0, 0},
-                         .name = {144, 80, 204, 34},
-                         .level = {144, 111, 204, 32},
-                         .attributes = {144, 140, 204, 62},
-                         .make = {354, 114},
-                         .makeRaised = {354, 85},
-                         .moneyMake = {354, 144},
-                         .materials = {29, 210, 460, 218},
-                         .slipWidth = 153,
-                         .firstMaterial = {36, 12},
-                         .materialStep = 154,
-                         .nameY = 82,
-                         .countY = 112,
-                         .linkY = 142,
-                         .linkHeight = 36};
-constexpr Look tabletLook{.frame = "webBlackRectBg",
-                          .slot = "webItemIconBg",
-                          .buttonSkin = "webButtonYellow",
-                          .productBox = {12, 55, 304, 110},
-                          .materialBox = {12, 170, 304, 190},
-                          .product = {26, 83},
-                          .iconInSlot = {2, 2},
-                          .name = {88, 62, 142, 27},
-                          .level = {88, 88, 142, 24},
-                          .attributes = {88, 111, 142, 50},
-                          .make = {232, 95},
-                          .makeRaised = {232, 73},
-                          .moneyMake = {232, 117},
-                          .materials = {14, 170, 300, 190},
-                          .slipWidth = 200,
-                          .firstMaterial = {23, 16},
-                          .materialStep = 100,
-                          .nameY = 58,
-                          .countY = 84,
-                          .linkY = 110,
-                          .linkHeight = 38};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
-
-int textSize() { return GameConfig::isPhone() ? TextStyle::fontSize_24 : TextStyle::WEB_CONTENT_TEXT_SIZE(); }
-int nameSize() { return GameConfig::isPhone() ? TextStyle::fontSize_24 : TextStyle::WEB_LABEL_TEXT_SIZE(); }
-
 constexpr int materialsPerPage = 3;
 constexpr std::size_t mostAttributeLines = 8;  // more than the box shows, however small its text
 constexpr Color white = 0xFFFFFF, enoughInk = 0x70FE3E;
@@ -86,36 +27,86 @@ bool suffices(const SynthesisInfo& material) { return material.curItemNum >= mat
 /// A material: its picture and name, how much of it there is, and a link to where it is found.
 class MaterialItem final : public Sprite {
 public:
-    explicit MaterialItem(const SynthesisInfo& material) {
-        const double x = (addPicture(this, look().slot, {})->width() - look().materialStep) / 2;
-        const double lineHeight = look().linkY - look().countY + 2;
-        add(make<GameImage>(GameImageType::ITEM_ICON), look().iconInSlot)
+    MaterialItem(const SynthesisInfo& material, const auto& look) {
+        const double x = (addPicture(this, look.slot)->width() - look.materialStep) / 2;
+        const double lineHeight = look.linkY - look.countY + 2;
+        add(make<GameImage>(GameImageType::ITEM_ICON), look.iconInSlot)
             ->setImagePath(PathProxy::getItemIcon(material.icon));
 
-        Label label{.size = textSize(), .color = white, .align = Align::Center};
-        addLabel(this, material.name, {x, look().nameY, look().materialStep, lineHeight}, label);
+        Label label{.size = look.textSize, .color = white, .align = Align::Center};
+        addLabel(this, material.name, {x, look.nameY, look.materialStep, lineHeight}, label);
         const auto count = addLabel(
             this, fmt::format("{}/{}", std::min(material.curItemNum, material.needItemNum), material.needItemNum),
-            {x, look().countY, look().materialStep, lineHeight}, label);
+            {x, look.countY, look.materialStep, lineHeight}, label);
         if (suffices(material)) count->setTextColor(enoughInk);
 
         label.multiline = label.touchable = label.markup = true;
         const auto link = addLabel(this, fmt::format("<u><a href='event:route'>{}</a></u>", material.missionName),
-                                   {x, look().linkY, look().materialStep, look().linkHeight}, label);
+                                   {x, look.linkY, look.materialStep, look.linkHeight}, label);
         link->linkActivated.connect(this, [id = material.templateId] { ItemCGMessage::CG_GET_ITEM_ROUTE(id); });
     }
 };
 
 }  // namespace
 
-EquipMakeBase::EquipMakeBase() : BasePanel(PanelType::PANEL_EQUIP_MAKE, false) {}
+EquipMakeBase::EquipMakeBase(const Look& look) : BasePanel(PanelType::PANEL_EQUIP_MAKE, false), look_(look) {}
 EquipMakeBase::~EquipMakeBase() = default;
+
+EquipMakePanel::EquipMakePanel()
+    : EquipMakeBase({.frame = "blackRectBg",
+                     .slot = "itemBlackBg",
+                     .buttonSkin = "huhangbtnBg",
+                     .productBox = {24, 76, 470, 128},
+                     .materialBox = {24, 209, 470, 221},
+                     .product = {49, 99},
+                     .iconInSlot = {0, 0},
+                     .name = {144, 80, 204, 34},
+                     .level = {144, 111, 204, 32},
+                     .attributes = {144, 140, 204, 62},
+                     .make = {354, 114},
+                     .makeRaised = {354, 85},
+                     .moneyMake = {354, 144},
+                     .materials = {29, 210, 460, 218},
+                     .slipWidth = 153,
+                     .firstMaterial = {36, 12},
+                     .materialStep = 154,
+                     .nameY = 82,
+                     .countY = 112,
+                     .linkY = 142,
+                     .linkHeight = 36,
+                     .textSize = TextStyle::fontSize_24,
+                     .nameSize = TextStyle::fontSize_24}) {}
 
 void EquipMakePanel::initPanel() {
     init522_442Bg();
     layOut();
     GameConfig::resetRect(this);
 }
+
+WebEquipMakePanel::WebEquipMakePanel()
+    : EquipMakeBase({.frame = "webBlackRectBg",
+                     .slot = "webItemIconBg",
+                     .buttonSkin = "webButtonYellow",
+                     .productBox = {12, 55, 304, 110},
+                     .materialBox = {12, 170, 304, 190},
+                     .product = {26, 83},
+                     .iconInSlot = {2, 2},
+                     .name = {88, 62, 142, 27},
+                     .level = {88, 88, 142, 24},
+                     .attributes = {88, 111, 142, 50},
+                     .make = {232, 95},
+                     .makeRaised = {232, 73},
+                     .moneyMake = {232, 117},
+                     .materials = {14, 170, 300, 190},
+                     .slipWidth = 200,
+                     .firstMaterial = {23, 16},
+                     .materialStep = 100,
+                     .nameY = 58,
+                     .countY = 84,
+                     .linkY = 110,
+                     .linkHeight = 38,
+                     .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE(),
+                     .nameSize = TextStyle::WEB_LABEL_TEXT_SIZE()}) {}
 
 void WebEquipMakePanel::initPanel() {
     initWeb328_381Bg();
@@ -125,25 +116,25 @@ void WebEquipMakePanel::initPanel() {
 void EquipMakeBase::layOut() {
     setTitle(tr(408));  // Forge
     showCloseBtn({this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_BAG_EQUIP_UPGRADE); }});
-    addFrame(this, look().frame, look().productBox);
-    addFrame(this, look().frame, look().materialBox);
+    addFrame(this, look_.frame, look_.productBox);
+    addFrame(this, look_.frame, look_.materialBox);
 
-    addPicture(this, look().slot, look().product);
-    icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, !GameConfig::isPhone()), look().product + look().iconInSlot);
-    name_ = addLabel(this, "", look().name, {.size = nameSize(), .color = white});
-    level_ = addLabel(this, "", look().level, {.size = textSize(), .color = white});
-    attributes_ = addLabel(this, "", look().attributes, {.size = textSize(), .color = white, .multiline = true});
+    addPicture(this, look_.slot, look_.product);
+    icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, !GameConfig::isPhone()), look_.product + look_.iconInSlot);
+    name_ = addLabel(this, "", look_.name, {.size = look_.nameSize, .color = white});
+    level_ = addLabel(this, "", look_.level, {.size = look_.textSize, .color = white});
+    attributes_ = addLabel(this, "", look_.attributes, {.size = look_.textSize, .color = white, .multiline = true});
 
-    const ButtonOptions button{.skin = look().buttonSkin, .color = ColorUtil::RGB_BROWN};
+    const ButtonOptions button{.skin = look_.buttonSkin, .color = ColorUtil::RGB_BROWN};
     makeButton = add(Button::create(tr(108), {this, &EquipMakeBase::clickMakeHandler}, button));  // Synth
     moneyMake_ = add(Button::create<ButtonWithTips>(tr(10153), {this, &EquipMakeBase::clickMoneyMakeHandler}, button),
-                     look().moneyMake);  // DM Synth
+                     look_.moneyMake);  // DM Synth
     showMoneyMake(false, 0);
 
-    const auto view = add(make<Sprite>(), look().materials.topLeft());
-    view->setClipRect(Rect{0, 0, look().materials.width, look().materials.height});
+    const auto view = add(make<Sprite>(), look_.materials.topLeft());
+    view->setClipRect(Rect{0, 0, look_.materials.width, look_.materials.height});
     pager_ = view->add(
-        ViewScrollHolder::create({.pageWidth = look().materials.width, .dots = true, .slipWidth = look().slipWidth}));
+        ViewScrollHolder::create({.pageWidth = look_.materials.width, .dots = true, .slipWidth = look_.slipWidth}));
 }
 
 int EquipMakeBase::materialCount() const { return std::max(0, int(recipe_.size()) - 1); }
@@ -172,18 +163,18 @@ void EquipMakeBase::showProduct(const SynthesisInfo& product) {
 }
 
 Ref<Node> EquipMakeBase::makeMaterialPage(int page) {
-    const auto sheet = make<ItemPage>(look().materials.width, look().materials.height);
+    const auto sheet = make<ItemPage>(look_.materials.width, look_.materials.height);
     const int first = page * materialsPerPage;
     for (int i = 0; i < std::min(materialsPerPage, materialCount() - first); ++i)
-        sheet->add(make<MaterialItem>(recipe_.at(std::size_t(1 + first + i))),
-                   look().firstMaterial + Point{i * look().materialStep, 0});
+        sheet->add(make<MaterialItem>(recipe_.at(std::size_t(1 + first + i)), look_),
+                   look_.firstMaterial + Point{i * look_.materialStep, 0});
     return sheet;
 }
 
 void EquipMakeBase::showMoneyMake(bool offered, int diamonds) {
     moneyMake_->setVisible(offered);
     moneyMake_->tipsMsgInfo = StringUtil::format(tr(10154), diamonds);  // Cost {0} diamonds to synth now
-    makeButton->setPosition(offered ? look().makeRaised : look().make);
+    makeButton->setPosition(offered ? look_.makeRaised : look_.make);
 }
 
 void EquipMakeBase::clickMakeHandler() {

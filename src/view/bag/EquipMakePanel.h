@@ -22,7 +22,21 @@ public:
     Ref<Button> makeButton;
 
 protected:
-    EquipMakeBase();
+    struct Look {
+        const char *frame, *slot, *buttonSkin;
+        Rect productBox, materialBox;
+        Point product, iconInSlot;
+        Rect name, level, attributes;
+        Point make, makeRaised, moneyMake;
+        Rect materials;
+        double slipWidth;
+        Point firstMaterial;
+        double materialStep;
+        double nameY, countY, linkY, linkHeight;  // within a material's cell
+        int textSize, nameSize;
+    };
+
+    explicit EquipMakeBase(const Look& look);
     void layOut();
 
 private:
@@ -32,6 +46,7 @@ private:
     void clickMakeHandler();
     void clickMoneyMakeHandler();
 
+    const Look look_;
     std::vector<SynthesisInfo> recipe_;
     Ref<GameImage> icon_;
     Ref<TextField> name_, level_, attributes_;
@@ -40,9 +55,17 @@ private:
 };
 
 class EquipMakePanel final : public EquipMakeBase {
+public:
+    EquipMakePanel();
+
+private:
     void initPanel() override;
 };
 
 class WebEquipMakePanel final : public EquipMakeBase {
+public:
+    WebEquipMakePanel();
+
+private:
     void initPanel() override;
 };

@@ -153,9 +153,8 @@ void EquipUpgradeBase::addTerms() {
                  {.size = plain.size, .color = plain.color, .align = Align::Right});  // Lv:
         level_ = addLabel(terms_, "", phoneLevel, plain);
     }
-    addLabel(terms_, tr(350), {box.x, costY, look().costLabelWidth, line}, plain);  // Cost Gold:
-    cost_ =
-        addLabel(terms_, "", {box.x + look().costLabelWidth, costY, box.width - look().costLabelWidth, line}, plain);
+    cost_ = addLabelRow(terms_, tr(350), {box.x, costY, box.width, line}, plain,
+                        {.column = look().costLabelWidth});  // Cost Gold:
 
     lines.align = Align::Center;
     nothing_ =

@@ -25,9 +25,9 @@ bool isAtTopLevel(const CommonItem& equipment) {
 
 EquipUpgradeItem::EquipUpgradeItem(Callback<void(EquipUpgradeItem*)> onTap) : onTap_(std::move(onTap)) {
     const Look& look = GameConfig::isPhone() ? phoneLook : tabletLook;
-    const auto ground = addPicture(this, look.ground, {});
+    const auto ground = addPicture(this, look.ground);
     icon_ = add(make<GameImage>(GameImageType::GAME_COMMON), look.icon);
-    badge_ = addPicture(this, look.badge, {});
+    badge_ = addPicture(this, look.badge);
     badge_->setX(ground->width() - badge_->width());
     badge_->setVisible(false);
 }

@@ -86,6 +86,7 @@ void BattleFaceBase::initFace() {
     _bg = add(make<Bitmap>());
     _vsEffect = make<Effect>(this);
     _stopButton = add(makeStopButton());
+    _stopButton->setName("stopBattle");  // the way out of a replay, for the harnesses
     _stopButton->setVisible(false);
     _vsDownBtn = Button::create("", {this, &BattleFaceBase::slideBanner}, {.skin = look_.toggleSkin});
     _vsDownBtn->setVisible(false);

@@ -2,7 +2,6 @@
 
 #include "components/MoneyItem.h"
 #include "platform/text/Markup.h"
-#include "resource/EmbedResource.h"
 #include "utils/ColorUtil.h"
 
 Ref<TextField> addLabel(Sprite* parent, std::string_view text, const Rect& box, Label look) {
@@ -22,16 +21,6 @@ Ref<TextField> addLabelRow(Sprite* parent, std::string_view caption, const Rect&
 Ref<MoneyItem> addCostLine(Sprite* parent, const TextField* caption, MoneyKind kind, const MoneyLook& look,
                            double gap) {
     return parent->add(make<MoneyItem>(kind, look), caption->position() + Point{caption->textWidth() + gap, 0});
-}
-
-Ref<Bitmap> addPicture(Sprite* parent, const std::string& key, Point place) {
-    return parent->add(make<Bitmap>(EmbedResource::getEmbedResource(key)), place);
-}
-
-Ref<NineSlice> addFrame(Sprite* parent, const std::string& key, const Rect& box) {
-    const auto frame = parent->add(make<NineSlice>(EmbedResource::getEmbedResource(key)), box.topLeft());
-    frame->setSize(box.width, box.height);
-    return frame;
 }
 
 void centerAt(Node* node, double x) { node->setX(std::round(x - node->width() / 2)); }

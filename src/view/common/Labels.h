@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/display/Bitmap.h"
-#include "platform/display/Sprite.h"
+#include "components/Pictures.h"
 #include "utils/TextUtils.h"
 
 class MoneyItem;
@@ -12,9 +11,6 @@ struct MoneyLook;
 
 /// A label in a fixed box; the box gives the label's width and height.
 Ref<TextField> addLabel(Sprite* parent, std::string_view text, const Rect& box, Label look);
-Ref<Bitmap> addPicture(Sprite* parent, const std::string& key, Point place);
-/// Stretched by nine slices.
-Ref<NineSlice> addFrame(Sprite* parent, const std::string& key, const Rect& box);
 struct RowOptions {
     double gap = 8;                 // from the end of the caption's text to what follows it
     std::optional<double> column;   // or where the value starts, from the row's left; the caption stays left of it

@@ -7,8 +7,8 @@
 #include "view/common/tips/TipsContent.h"
 
 PoliInfoBase::PoliInfoBase(const std::string& plate, const std::string& icon, int textSize) {
-    const Rect box = addPicture(this, plate, {})->localBounds();
-    const double iconWidth = addPicture(this, icon, {})->width();
+    const Rect box = addPicture(this, plate)->localBounds();
+    const double iconWidth = addPicture(this, icon)->width();
     value_ = addLabel(this, "", {iconWidth, -1, box.width - iconWidth, box.height + 2},
                       {.size = textSize, .color = 0xFFFFFF, .align = Align::Center});
 }

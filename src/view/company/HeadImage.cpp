@@ -27,7 +27,7 @@ constexpr int vacantPicture = 0;
 
 HeadImage::HeadImage() {
     const Look& look = GameConfig::isPhone() ? phoneLook : tabletLook;
-    addPicture(this, look.ground, {});
+    addPicture(this, look.ground);
     head_ = add(make<GameImage>(GameImageType::EMPLOYEE_HEAD, true), look.head.topLeft());
     head_->setSize(look.head.width, look.head.height);
     addPicture(this, look.plate, look.name.topLeft());

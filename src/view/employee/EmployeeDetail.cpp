@@ -24,15 +24,14 @@ constexpr int renameTips = 7501;
 constexpr double boxMargin = 12;
 constexpr Point phoneBack{31, 516};
 
-/// Lines of a caption and a value.
+/// Lines of a caption and a value, the values in a column.
 struct Table {
     Rect area;
     double captionWidth, lineHeight;
 
     Rect line(int index) const { return {area.x, area.y + index * lineHeight, area.width, lineHeight}; }
-    Rect caption(int index) const { return {area.x, line(index).y, captionWidth, lineHeight}; }
-    Rect value(int index) const {
-        return {area.x + captionWidth, line(index).y, area.width - captionWidth, lineHeight};
+    Ref<TextField> row(Sprite* parent, std::string_view caption, int index, const Label& look) const {
+        return addLabelRow(parent, caption, line(index), look, {.column = captionWidth});
     }
 };
 
@@ -106,14 +105,12 @@ void EmployeeDetail::addFigures(const Look& look) {
     const Table table{look.figures, look.figureCaptionWidth, look.lineHeight};
     const Label brown{.size = look.textSize, .color = ColorUtil::RGB_BROWN};
     if (GameConfig::isPhone()) {
-        addLabel(this, tr(297), table.caption(0), brown);  // Degree:
+        degree_ = table.row(this, tr(297), 0, brown);  // Degree:
     } else {
-        add(TextUtils::createTipsTextField(TipsType::EMPLOYEE_EXP_INFO_TIPS, tr(297), brown),
-            table.caption(0).topLeft());
+        add(TextUtils::createTipsTextField(TipsType::EMPLOYEE_EXP_INFO_TIPS, tr(297), brown), table.line(0).topLeft());
+        degree_ = table.row(this, "", 0, brown);
     }
-    addLabel(this, tr(411), table.caption(1), brown);  // Quality:
-    degree_ = addLabel(this, "", table.value(0), brown);
-    quality_ = addLabel(this, "", table.value(1), brown);
+    quality_ = table.row(this, tr(411), 1, brown);             // Quality:
     stars_ = add(make<StarLevel>(), table.line(2).topLeft());  // from the left, to leave room for more than five
     revenue_ = addLabel(this, "", table.line(3), brown);
 }
@@ -127,12 +124,13 @@ void EmployeeDetail::addUpgradeBox(const Look& look) {
 
     conditions_ = add(make<Sprite>());
     // New Quality:, a line for the stars, New Effect:, Cost Degree:
-    for (int i = 0; const auto& caption : StringUtil::split(tr(459), '\n'))
-        addLabel(conditions_, caption, table.caption(i++), white);
-    nextQuality_ = addLabel(conditions_, "", table.value(0), white);
-    nextStars_ = conditions_->add(make<StarLevel>(), table.value(1).topLeft());
-    nextRevenue_ = addLabel(conditions_, "", table.value(2), white);
-    cost_ = addLabel(conditions_, "", table.value(3), white);
+    const auto captions = StringUtil::split(tr(459), '\n');
+    const auto caption = [&](int i) { return i < int(captions.size()) ? captions[i] : std::string(); };
+    nextQuality_ = table.row(conditions_, caption(0), 0, white);
+    table.row(conditions_, caption(1), 1, white);  // the stars stand in its value's place
+    nextStars_ = conditions_->add(make<StarLevel>(), table.line(1).topLeft() + Point{table.captionWidth, 0});
+    nextRevenue_ = table.row(conditions_, caption(2), 2, white);
+    cost_ = table.row(conditions_, caption(3), 3, white);
 
     const Rect middle = table.line(1).moved({0, look.lineHeight / 2});
     atTop_ = addLabel(this, tr(412), middle,

@@ -18,7 +18,7 @@ constexpr Look phoneLook{"touxiang", {10, 7, 110, 110}}, tabletLook{"webHeadBg",
 
 EmployeeHead::EmployeeHead(double scale) {
     const Look& look = GameConfig::isPhone() ? phoneLook : tabletLook;
-    addPicture(this, look.frame, {});
+    addPicture(this, look.frame);
     picture_ = add(make<GameImage>(GameImageType::EMPLOYEE_HEAD, true), look.picture.topLeft());
     picture_->setSize(look.picture.width, look.picture.height);
     setScale(scale);

@@ -75,7 +75,7 @@ IdleEmployeeRow::IdleEmployeeRow(Tap onTap)
 EmployeeRow::EmployeeRow(const Look& look, Tap onTap) : onTap_(std::move(onTap)), degreeCaption_(look.degreeCaption) {
     const Label brown{.size = look.textSize, .color = ColorUtil::RGB_BROWN};
     setChildrenTouchable(false);
-    addPicture(this, look.ground, {});
+    addPicture(this, look.ground);
     head_ = add(make<EmployeeHead>(look.headScale), look.head);
     addPicture(this, look.plate, look.name.topLeft());
     name_ = addLabel(this, "", look.name,

@@ -66,6 +66,7 @@ void GroupBattleFaceBase::initFace() {
                                         .outline = 0x3A2410});
     _stopButton = add(
         Button::create("", {this, &GroupBattleFaceBase::stopHandler}, {.kind = ButtonType::JIESHU_BATTLE}), look_.stop);
+    _stopButton->setName("stopBattle");  // the way out of a replay, for the harnesses
     _stopButton->setVisible(false);
     placeFace();
     NResponder::add(ApplicationCMD::GROUP_BATTLE_REPLAY, this, [this] {
@@ -133,6 +134,7 @@ void GroupBattleFaceBase::stopHandler() {
 
 void GroupBattleFaceBase::fightEnd() {
     _stopButton->setEnable(false);
+    _stopButton->setName("stopBattle");  // the way out of a replay, for the harnesses
     _stopButton->setVisible(false);
     placeFace();
     if (groupBattleContiner) groupBattleContiner->reset();

@@ -9,6 +9,7 @@
 #include "shell/GameConfig.h"
 #include "utils/FilterUtil.h"
 #include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/tutorial/WebCoredGuideManager.h"
 #include "view/home/CityPlan.h"
 
@@ -22,7 +23,7 @@ constexpr int hintTextY = 6;
 
 void CityLot::addPictureAndBadge(const std::string& badge, Point badgePlace) {
     picture_ = add(make<GameImage>(GameImageType::NO_CACHE, false, Callback<>{this, &CityLot::placePicture}));
-    badge_ = add(make<Bitmap>(EmbedResource::getEmbedResource(badge)), badgePlace);
+    badge_ = addPicture(this, badge, badgePlace);
     level_ = add(TextUtils::createTextField("", GameConfig::isPhone() ? phoneLevelLook : tabletLevelLook), badgePlace);
     badge_->setVisible(false);
 }

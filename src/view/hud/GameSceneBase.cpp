@@ -22,6 +22,7 @@
 #include "shell/events/LoginEvents.h"
 #include "shell/events/RewardEvents.h"
 #include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/tips/TipsType.h"
 #include "view/hud/PopEffect.h"
@@ -75,7 +76,7 @@ void GameSceneBase::addPart(Node* part, Point place) {
 
 void GameSceneBase::addPicture(const Piece& piece) {
     const auto holder = add(make<Sprite>(), piece.place);  // takes the touches that would reach the map
-    holder->add(make<Bitmap>(EmbedResource::getEmbedResource(piece.skin)));
+    ::addPicture(holder.get(), piece.skin);
 }
 
 Ref<ButtonWithTips> GameSceneBase::addButton(const Piece& piece, int index, int tipsId, void (*action)(),

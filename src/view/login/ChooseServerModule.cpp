@@ -1,10 +1,10 @@
 #include "view/login/ChooseServerModule.h"
 
 #include "components/Scroller.h"
-#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/events/LoginEvents.h"
 #include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/login/LoginModule.h"
 
 struct ChooseServerModuleBase::Look {
@@ -48,8 +48,8 @@ class ServerItem final : public Sprite, public IComponentTouch {
 public:
     ServerItem(const Look& look, const ServerData& entry) : server(entry) {
         setChildrenTouchable(false);
-        const Size size = add(make<Bitmap>(EmbedResource::getEmbedResource(look.row)))->localBounds().size();
-        highlight_ = add(make<Bitmap>(EmbedResource::getEmbedResource(look.highlight)));
+        const Size size = addPicture(this, look.row)->localBounds().size();
+        highlight_ = addPicture(this, look.highlight);
         highlight_->setVisible(false);
 
         const std::string text = server.domain.substr(0, server.domain.find('.')) + "-" + server.name;
@@ -62,7 +62,7 @@ public:
                                               .outline = look.rowOutline}),
             {0, std::floor((size.height - height) / 2)});
         if (!server.isHot) return;
-        const auto flag = add(make<Bitmap>(EmbedResource::getEmbedResource("severNewFlag")));
+        const auto flag = addPicture(this, "severNewFlag");
         flag->setPosition(flagMargin, std::floor((size.height - flag->height()) / 2));
     }
 

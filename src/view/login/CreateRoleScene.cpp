@@ -7,12 +7,12 @@
 #include "net/message/data/SecretaryData.h"
 #include "platform/Utf.h"
 #include "platform/text/InputField.h"
-#include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
 #include "shell/LogManager.h"
 #include "shell/StageManager.h"
 #include "shell/events/LoginEvents.h"
+#include "view/common/Labels.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
 #include "view/common/prompts/PromptInfo.h"
@@ -139,8 +139,7 @@ void CreateRoleSceneBase::build() {
 
 void CreateRoleSceneBase::addForm() {
     const Rect& box = look_.nameFrame;
-    const auto frame = canvas->add(make<NineSlice>(EmbedResource::getEmbedResource("registerInputBg")), box.topLeft());
-    frame->setSize(box.width, box.height);
+    const auto frame = addFrame(canvas.get(), "registerInputBg", box);
 
     const double height = look_.textSize * lineSpacing;
     nameField = canvas->add(make<InputField>(), {box.x + fieldPadding, box.center().y - height / 2});

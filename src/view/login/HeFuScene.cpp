@@ -83,8 +83,7 @@ class HeFuSceneBase::ServerItem final : public Sprite, public IComponentTouch {
 public:
     ServerItem(Long roleId, const Look& look, Callback<void(const RoleDetailInfoData&)> onTap)
         : roleId(roleId), onTap_(std::move(onTap)) {
-        add(make<NineSlice>(EmbedResource::getEmbedResource(look.rowPicture)))
-            ->setSize(look.row.width, look.row.height);
+        addFrame(this, look.rowPicture, {0, 0, look.row.width, look.row.height});
         name_ = addLine(look.rowName, look.textSize);
         level_ = addLine(look.rowLevel, look.textSize);
         frame_ = add(make<Shape>());
@@ -142,8 +141,7 @@ Ref<TextField> IpadHeFuScene::addCaptions() {
     addText(tr("current_roles_first_sec"), tabletSecretaryCaption, tabletCaptionSize);  // Chief Secretary
     addText(tr("all_roles"), tabletListCaption, tabletCaptionSize);                     // All
     const Rect ground = Look::tablet.list.inflated(tabletListMargin, tabletListMargin);
-    canvas->add(make<NineSlice>(EmbedResource::getEmbedResource("webEmergencyBg")), ground.topLeft())
-        ->setSize(ground.width, ground.height);
+    addFrame(canvas.get(), "webEmergencyBg", ground);
     return addNamePlate(tabletPlateMiddle, Look::tablet.textSize);
 }
 

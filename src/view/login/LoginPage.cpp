@@ -125,8 +125,7 @@ Ref<TextField> LoginPage::addFieldFrame(const Rect& field) {
     // Text sits at the top of its field, so the frame is centred on the line and not on the field.
     const Rect line{field.x, inLine(field).y, field.width, pageLook.inputSize * inputLineSpacing};
     const Rect frame = line.inflated(fieldPadding, 4);
-    add(make<NineSlice>(EmbedResource::getEmbedResource(pageLook.field)), frame.topLeft())
-        ->setSize(frame.width, frame.height);
+    addFrame(this, pageLook.field, frame);
     const double left = panel_.x + panelMargin, height = pageLook.textSize * lineSpacing;
     return add(TextUtils::createTextField("", {.size = pageLook.textSize,
                                                .color = textColor,

@@ -38,7 +38,7 @@ void RoleScene::show() { LoginModuleBase::hideStageText(); }
 
 void RoleScene::openCanvas(const char* background, const std::string& title) {
     removeChildren();
-    backdrop = add(make<Bitmap>(EmbedResource::getEmbedResource(background)));
+    backdrop = addPicture(this, background);
     canvas = add(make<Sprite>());
     const bool phone = GameConfig::isPhone();
     addText(title, phone ? phoneTitle : tabletTitle, phone ? phoneTitleSize : tabletTitleSize);
@@ -68,7 +68,7 @@ Ref<TextField> RoleScene::addText(const std::string& text, const Rect& box, int 
 }
 
 Ref<TextField> RoleScene::addNamePlate(Point middle, int size) {
-    const auto plate = canvas->add(make<Bitmap>(EmbedResource::getEmbedResource("createRoleNameBg")));
+    const auto plate = addPicture(canvas.get(), "createRoleNameBg");
     centerOn(plate, middle);
     const double height = size * lineSpacing;
     return addText("", {plate->x() + plateMargin, middle.y - height / 2, plate->width() - 2 * plateMargin, height},

@@ -59,7 +59,7 @@ void QuestItem::collect() {
 WebQuestItem::WebQuestItem(int position, QuestChosen onTap) : QuestRow(std::move(onTap)) {
     index = position;
     addFrame(this, "webQuestItemBg", {0, 0, size.width, size.height});
-    highlight_ = addPicture(this, "questChoose", {});
+    highlight_ = addPicture(this, "questChoose");
     highlight_->setVisible(false);
     outline_ = add(make<Shape>());
     outline_->graphics().lineStyle(1, tablet::outlineInk).drawRoundRect(2, 2, size.width - 4, size.height - 4, 12);

@@ -23,7 +23,7 @@ constexpr double iconSide = 40, textX = 52;
 
 RewardItem::RewardItem(const QuestBonusItemData& bonus, double width) : bonus_(bonus) {
     const Look& look = GameConfig::isPhone() ? phoneLook : tabletLook;
-    if (GameConfig::isPhone()) addPicture(this, "rewardItemBg", {});
+    if (GameConfig::isPhone()) addPicture(this, "rewardItemBg");
     const auto icon = add(make<GameImage>(GameImageType::ITEM_ICON, true), iconPlace);
     icon->setSize(iconSide, iconSide);
     icon->setImagePath(PathProxy::getItemIcon(bonus.icon));

@@ -26,7 +26,7 @@ constexpr double cellStep = 67;
 class WebSecretaryBagInfo::BagItem final : public Sprite, public IComponentTouch, public ITips {
 public:
     explicit BagItem(WebSecretaryBagInfo* page) : page_(page) {
-        addPicture(this, "webItemIconBg", {});
+        addPicture(this, "webItemIconBg");
         icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, true), iconBox.topLeft());
         icon_->setWidth(iconBox.width);
         icon_->setHeight(iconBox.height);

@@ -64,6 +64,8 @@ Player enterGame(const std::string& platform = "android", Language language = La
 
 // The parameters of a suite: a `std::string`, and a `TreeAndLanguage` for the gallery.
 inline const auto bothTrees = testing::Values<std::string>("android", "ipad");
+/// The two trees on each of their devices: the phone's on Android and iPhone, the tablet's on iPad and the web.
+inline const auto everyTree = testing::Values<std::string>("android", "ipad", "iphone", "web");
 using TreeAndLanguage = std::tuple<std::string, Language>;
 inline const auto bothTreesAndLanguages =
     testing::Combine(bothTrees, testing::Values(Language::English, Language::Chinese));

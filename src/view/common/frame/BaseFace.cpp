@@ -8,6 +8,7 @@
 #include "shell/LogManager.h"
 #include "shell/StageManager.h"
 #include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 
@@ -128,6 +129,6 @@ void BaseFace::showFaceUpDown() {
 }
 
 void BaseFace::addStrips(double width, double height) {
-    add(make<Bitmap>(EmbedResource::getEmbedResource("panelCenterBgUp")), {0, -height})->setSize(width, height);
-    add(make<Bitmap>(EmbedResource::getEmbedResource("panelCenterBgDown")), {0, canvas.height})->setSize(width, height);
+    addPicture(this, "panelCenterBgUp", {0, -height})->setSize(width, height);
+    addPicture(this, "panelCenterBgDown", {0, canvas.height})->setSize(width, height);
 }

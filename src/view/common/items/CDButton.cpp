@@ -1,12 +1,12 @@
 #include "view/common/items/CDButton.h"
 
 #include "components/FitLine.h"
-#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "utils/ColorUtil.h"
 #include "utils/FilterUtil.h"
 #include "utils/TextUtils.h"
 #include "utils/TimeString.h"
+#include "view/common/Labels.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ CDButton::CDButton(std::string label, Callback<> onTap, Callback<> onKillCD, boo
       onTap_(std::move(onTap)),
       onKillCD_(std::move(onKillCD)),
       startWithMinute_(startWithMinute),
-      skin_(add(make<Bitmap>(EmbedResource::getEmbedResource("button")))),
+      skin_(addPicture(this, "button")),
       text_(add(make<TextField>())) {
     text_->setDefaultFormat({.size = double(textSize()), .color = ink, .bold = true, .align = Align::Center});
     text_->setTouchable(false);

@@ -2,6 +2,7 @@
 
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
+#include "view/common/Labels.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ double iconSide() { return GameConfig::isPhone() ? 80 : 50; }
 ItemGrid::ItemGrid(ItemGridType type) : type_(type) {}
 
 void ItemGrid::initUI() {
-    if (const char* key = picturesOf(type_).background)
-        background_ = add(make<Bitmap>(EmbedResource::getEmbedResource(key)));
+    if (const char* key = picturesOf(type_).background) background_ = addPicture(this, key);
 }
 
 Point ItemGrid::centre() const {

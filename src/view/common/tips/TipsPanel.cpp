@@ -6,11 +6,11 @@
 #include "lang/Texts.h"
 #include "net/message/data/HudData.h"
 #include "platform/Utf.h"
-#include "resource/EmbedResource.h"
 #include "shell/StageManager.h"
 #include "shell/events/TutorialEvents.h"
 #include "utils/TextStyle.h"
 #include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/tips/TipsBox.h"
 #include "view/common/tips/TipsContent.h"
 
@@ -93,8 +93,8 @@ class TipsBar final : public Sprite {
 public:
     explicit TipsBar(const char* picture) {
         setTouchable(false);
-        add(make<Bitmap>(EmbedResource::getEmbedResource(look().barGround)));
-        fill_ = add(make<Bitmap>(EmbedResource::getEmbedResource(picture)));
+        addPicture(this, look().barGround);
+        fill_ = addPicture(this, picture);
         const Label label{look().valueSize, 0xFFFFFF, Align::Center, look().valueWidth, 30};
         figures_ = add(TextUtils::createTextField("", label), {0, -3});
         figures_->setFilters({TextUtils::getDropShadowFilter(ColorUtil::RGB_BROWN, 100)});

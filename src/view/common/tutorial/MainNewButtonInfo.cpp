@@ -2,10 +2,10 @@
 
 #include "platform/Tween.h"
 #include "platform/display/Bitmap.h"
-#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/tutorial/GuideLook.h"
 #include "view/common/tutorial/Side.h"
 
@@ -25,7 +25,7 @@ MainNewButtonInfo::MainNewButtonInfo() {
     box_->add(GuideLook::messageGround())->setSize(boxSize.width, boxSize.height);
     text_ = box_->add(TextUtils::createTextField("", hintLabel));
     pen_ = add(make<Sprite>());
-    const auto picture = pen_->add(make<Bitmap>(EmbedResource::getEmbedResource("guidePen")));
+    const auto picture = addPicture(pen_.get(), "guidePen");
     picture->setX(-picture->width() / 2);  // so that the pen turns about its tip
     GameConfig::resetContainer(this);
 }

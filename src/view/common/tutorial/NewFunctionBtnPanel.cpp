@@ -7,6 +7,7 @@
 #include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
+#include "view/common/Labels.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr Rect phoneBacking{21, 72, 480, 310}, backingGrid{10, 10, 236, 236};
 
 void NewFunctionPanelBase::layOut(const Look& look) {
     const double middle = designSize().width / 2;
-    const auto title = add(make<Bitmap>(EmbedResource::getEmbedResource(look.title)));
+    const auto title = addPicture(this, look.title);
     title->setPosition(middle - title->width() / 2, look.titleMiddle - title->height() / 2);
     showCloseBtn({this, &NewFunctionPanelBase::closedByPlayer});
 

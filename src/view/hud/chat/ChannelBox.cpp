@@ -5,6 +5,7 @@
 #include "resource/EmbedResource.h"
 #include "utils/ScaleBitmap.h"
 #include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void ChannelBox::build() {
     const auto ground = EmbedResource::getEmbedResource("xuankuang");
     const Rect middle{border, border, ground->rect().width - 2 * border, ground->rect().height - 2 * border};
     add(make<ScaleBitmap>(ground, middle))->setSize(boxSize.width, boxSize.height);
-    highlight_ = add(make<Bitmap>(EmbedResource::getEmbedResource("chat_choose")), {rowX, rowY(0)});
+    highlight_ = addPicture(this, "chat_choose", {rowX, rowY(0)});
     for (int row = 0; row < channelCount; ++row) {
         const Label label{.size = 22,
                           .color = 0xFFFFFF,

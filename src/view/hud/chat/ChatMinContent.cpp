@@ -2,9 +2,9 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
-#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "utils/DisplayUtils.h"
+#include "view/common/Labels.h"
 #include "view/hud/chat/ChatContentFormatter.h"
 
 namespace {
@@ -13,8 +13,8 @@ constexpr Point expandMark{596, 9};
 }  // namespace
 
 void ChatMinContent::build() {
-    add(make<Bitmap>(EmbedResource::getEmbedResource("chat")));
-    add(make<Bitmap>(EmbedResource::getEmbedResource("zhankai")), expandMark);
+    addPicture(this, "chat");
+    addPicture(this, "zhankai", expandMark);
     line_ = add(make<TextField>(), lineBox.topLeft());
     line_->setSize(lineBox.width, lineBox.height);
     line_->setDefaultFormat({.size = 28, .color = 0xFFFFFF});

@@ -4,8 +4,8 @@
 #include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "platform/Tween.h"
-#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
+#include "view/common/Labels.h"
 #include "view/hud/chat/ChannelBox.h"
 #include "view/hud/chat/ChatContentFormatter.h"
 #include "view/hud/chat/ChatInput.h"
@@ -19,7 +19,7 @@ constexpr double scrollSlack = 10;
 
 }  // namespace
 
-void ShouQiButton::build() { add(make<Bitmap>(EmbedResource::getEmbedResource("shouqi"))); }
+void ShouQiButton::build() { addPicture(this, "shouqi"); }
 
 void ChatStretchContent::build() {
     graphics()

@@ -4,9 +4,9 @@
 #include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "model/CommerceModelLocator.h"
-#include "resource/EmbedResource.h"
 #include "shell/events/HudEvents.h"
 #include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/hud/chat/ChatInput.h"
 #include "view/hud/chat/ChatLink.h"
@@ -23,7 +23,7 @@ void ChatViewBase::addParts(const Look& look) {
     followLinks(lines_);
     scroller_ = add(make<Scroller>(look.list.size(), DirectionType::VERTICAL, lines_), look.list.topLeft());
 
-    add(make<Bitmap>(EmbedResource::getEmbedResource(look.barPicture)), look.bar)->setAlpha(look.barAlpha);
+    addPicture(this, look.barPicture, look.bar)->setAlpha(look.barAlpha);
     const ButtonOptions channelLook{.skin = look.channelSkin, .size = look.channelSize, .color = white};
     channelButton_ = add(Button::create("", {}, channelLook), look.channel);
     input_ = add(make<ChatInput>(look.input.size(), look.inputSize, look.mostCharacters), look.input.topLeft());

@@ -3,10 +3,10 @@
 #include "components/ButtonWithTips.h"
 #include "lang/Texts.h"
 #include "platform/Tween.h"
-#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/events/HudEvents.h"
 #include "utils/DisplayUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/tips/TipsType.h"
 #include "view/hud/cooldown/CDItem.h"
 
@@ -33,7 +33,7 @@ Ref<CDItemBase> CDQueneModule::makeRow() const { return make<CDItem>(); }
 void CDQueneModule::updated() { NResponder::dispatch(ApplicationCMD::CDQUEUE_SHAKE); }
 
 void WebCDQueneModule::build() {
-    add(make<Bitmap>(EmbedResource::getEmbedResource("webMainsceneQueueBg")));
+    addPicture(this, "webMainsceneQueueBg");
     toggle_ =
         add(Button::create<ButtonWithTips>("", {this, &WebCDQueneModule::toggle}, {.skin = "webMainsceneQueueHidden"}),
             togglePlace);

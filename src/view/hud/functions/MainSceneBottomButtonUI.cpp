@@ -1,7 +1,7 @@
 #include "view/hud/functions/MainSceneBottomButtonUI.h"
 
 #include "components/Scroller.h"
-#include "resource/EmbedResource.h"
+#include "view/common/Labels.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr double buttonY = 50, flightTargetY = 30;
 MainSceneBottomButtonUI::MainSceneBottomButtonUI() : PhoneFunctionBar(Bar::Lower) { ins = this; }
 
 void MainSceneBottomButtonUI::build() {
-    add(make<Bitmap>(EmbedResource::getEmbedResource("mainUI_buttom")), backgroundPlace);
+    addPicture(this, "mainUI_buttom", backgroundPlace);
     add(Button::create("", {this, &MainSceneBottomButtonUI::stepLeft}, {.skin = "commonLeftArrow", .index = 1}),
         leftArrowPlace);
     add(Button::create("", {this, &MainSceneBottomButtonUI::stepRight}, {.skin = "commonRightArrow", .index = 1}),
