@@ -143,6 +143,35 @@ TEST(Painting, FiltersMasksAndTransformsGiveTheirPixels) {
     EXPECT_EQ(colorAt(21, 21), 0x330010);
 }
 
+// A blur keeps alike rows and columns once. Dots far beyond the blur's reach make every row and column differ, so that
+// near the shape nothing is shared, and the pixels there must be the same as where most is shared.
+TEST(Painting, ABlurGivesTheSamePixelsWhetherRowsAndColumnsRepeatOrNot) {
+    constexpr int side = 200, near = 70, dots = 130;
+    for (const Pixel color : {0xFFFFFFFFu, 0xC0406080u}) {
+        const auto plain = make<Image>(side, side), dotted = make<Image>(side, side);
+        for (const auto& picture : {plain, dotted}) {
+            for (int y = 10; y < 40; ++y) {
+                for (int x = 10; x < 50; ++x) picture->setPixel(x, y, color);
+            }
+        }
+        for (int i = 0; i < side; ++i) {
+            const Pixel grey = Pixel(1 + i % 250) << 24 | 0x808080;
+            dotted->setPixel(i, dots, grey);
+            dotted->setPixel(dots, i, grey);
+        }
+        std::vector<Ref<Image>> blurred;
+        for (const auto& picture : {plain, dotted}) {
+            const auto bitmap = make<Bitmap>(picture);
+            bitmap->setFilters({BlurFilter{12, 12, 2}});
+            blurred.push_back(make<Image>(side, side));
+            blurred.back()->draw(*bitmap);
+        }
+        for (int i = 0; i < near * near; ++i)
+            ASSERT_EQ(blurred[0]->pixel(i % near, i / near), blurred[1]->pixel(i % near, i / near)) << i;
+        EXPECT_NE(blurred[0]->pixel(10, 10), blurred[0]->pixel(30, 25));  // it did blur
+    }
+}
+
 TEST(Painting, RepaintingOnlyWhatChangedEqualsRepaintingAll) {
     stage().setScreenSize({200, 200});
     const auto picture = make<Image>(24, 18, true, 0xC02080F0);

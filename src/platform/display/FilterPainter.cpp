@@ -1,9 +1,12 @@
 #include "platform/display/FilterPainter.h"
 
 #include <QImage>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/display/QtGeometry.h"
 
@@ -40,15 +43,46 @@ QPoint offsetOf(const AnyFilter& filter, double scale) {
     return {toPixel(distance * std::cos(angle)), toPixel(distance * std::sin(angle))};
 }
 
-/// One channel of a picture as reals in 0..1; everything outside is 0.
+/// One channel of a picture as reals in 0..1; everything outside is 0. Alike columns are kept once: a column's class
+/// names its values, so that a shape of one colour, whose rows and columns mostly repeat, blurs in a few columns. Each
+/// column blurs on its own, so a class blurs exactly as each of its columns would.
 class Plane {
 public:
     Plane(QImage& image, int shift) : width_(image.width()), height_(image.height()) {
-        values_.reserve(pixelsOf(image).size());
-        for (QRgb pixel : pixelsOf(image)) values_.push_back(float(pixel >> shift & 0xFF) / 255);
+        const std::span<QRgb> pixels = pixelsOf(image);
+        const auto valueAt = [&](int x, int y) {
+            return float(pixels[std::size_t(y) * width_ + x] >> shift & 0xFF) / 255;
+        };
+        const std::vector<std::uint64_t> hashes = columnHashes(width_, height_, [&](int x, int y) {
+            return std::uint32_t(pixels[std::size_t(y) * width_ + x] >> shift & 0xFF);
+        });
+        classify(hashes, [](int, int) { return true; });
+        // Alike hashes are checked row by row, which reads the picture in its order; a column that differs from the
+        // first of its class gets a class of its own.
+        std::vector<char> differs(static_cast<std::size_t>(width_));
+        for (int y = 0; y < height_; ++y) {
+            const QRgb* row = &pixels[std::size_t(y) * width_];
+            for (int x = 0; x < width_; ++x)
+                differs[x] |= char(((row[x] ^ row[firsts_[class_[x]]]) >> shift & 0xFF) != 0);
+        }
+        if (std::ranges::find(differs, 1) != differs.end()) {
+            for (int x = 0; x < width_; ++x) {
+                if (differs[x]) {
+                    class_[x] = int(firsts_.size());
+                    firsts_.push_back(x);
+                }
+            }
+            classes_ = int(firsts_.size());
+        }
+        values_.reserve(std::size_t(height_) * std::size_t(classes_));
+        for (int y = 0; y < height_; ++y) {
+            for (const int x : firsts_) values_.push_back(valueAt(x, y));
+        }
     }
 
-    float at(int x, int y) const { return x < 0 || y < 0 || x >= width_ || y >= height_ ? 0 : values_[y * width_ + x]; }
+    float at(int x, int y) const {
+        return x < 0 || y < 0 || x >= width_ || y >= height_ ? 0 : values_[std::size_t(y) * classes_ + class_[x]];
+    }
 
     Plane& blur(const Blur& blur) {
         for (double box : {blur.height, blur.width}) {
@@ -58,34 +92,85 @@ public:
         return *this;
     }
 
+    /// The values of one row as channels, by class, and the class of each column.
+    void rowChannels(int y, std::vector<QRgb>& channels) const {
+        channels.resize(std::size_t(classes_));
+        const float* row = &values_[std::size_t(y) * classes_];
+        for (int k = 0; k < classes_; ++k) channels[k] = QRgb(channel(row[k] * 255));
+    }
+    int classOf(int x) const { return class_[x]; }
+
 private:
+    template <class Value>
+    static std::vector<std::uint64_t> columnHashes(int width, int height, Value value) {
+        std::vector<std::uint64_t> hashes(std::size_t(width), 1469598103934665603ULL);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) hashes[x] = (hashes[x] ^ value(x, y)) * 1099511628211ULL;
+        }
+        return hashes;
+    }
+
+    /// Gives each column the class of the first column with its hash and its values, or a class of its own.
+    template <class Same>
+    void classify(const std::vector<std::uint64_t>& hashes, Same same) {
+        class_.assign(std::size_t(width_), 0);
+        firsts_.clear();
+        std::unordered_map<std::uint64_t, int> byHash;
+        for (int x = 0; x < width_; ++x) {
+            const auto [found, fresh] = byHash.try_emplace(hashes[x], int(firsts_.size()));
+            if (!fresh && same(x, firsts_[found->second])) {
+                class_[x] = found->second;
+                continue;
+            }
+            class_[x] = int(firsts_.size());
+            firsts_.push_back(x);
+        }
+        classes_ = int(firsts_.size());
+    }
+
     // A running sum over whole rows. The two outermost rows of the box count in part, so its size need not be whole.
     void blurColumns(double box) {
         const int radius = int((box - 1) / 2);
         const float edge = float((box - 1) / 2 - radius), weight = float(1 / box);
-        const std::vector<float> source = values_, nothing(width_);
-        const auto row = [&](int y) { return y < 0 || y >= height_ ? nothing.data() : &source[y * width_]; };
-        std::vector<float> sums(width_);
+        const int width = classes_;
+        const std::vector<float> source = values_, nothing(static_cast<std::size_t>(width));
+        const auto row = [&](int y) {
+            return y < 0 || y >= height_ ? nothing.data() : &source[std::size_t(y) * width];
+        };
+        std::vector<float> sums(static_cast<std::size_t>(width));
         for (int y = -radius - 1; y < height_; ++y) {
             const float *entering = row(y + radius), *left = row(y - radius - 1), *ahead = row(y + radius + 1);
-            for (int x = 0; x < width_; ++x) sums[x] += entering[x] - left[x];
+            for (int x = 0; x < width; ++x) sums[x] += entering[x] - left[x];
             if (y < 0) continue;
-            float* out = &values_[y * width_];
-            for (int x = 0; x < width_; ++x) out[x] = (sums[x] + edge * (left[x] + ahead[x])) * weight;
+            float* out = &values_[std::size_t(y) * width];
+            for (int x = 0; x < width; ++x) out[x] = (sums[x] + edge * (left[x] + ahead[x])) * weight;
         }
     }
 
+    // The rows become the columns; alike rows, those whose values by class are the same, become one class.
     void transpose() {
-        std::vector<float> turned(values_.size());
-        for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x) turned[x * height_ + y] = values_[y * width_ + x];
+        const int oldClasses = classes_;
+        const std::vector<int> oldClass = class_;
+        const auto rowOf = [&](int y) { return &values_[std::size_t(y) * oldClasses]; };
+        const std::vector<std::uint64_t> hashes =
+            columnHashes(height_, oldClasses, [&](int y, int k) { return std::bit_cast<std::uint32_t>(rowOf(y)[k]); });
+        std::swap(width_, height_);
+        classify(hashes, [&](int y, int first) {
+            return std::memcmp(rowOf(y), rowOf(first), sizeof(float) * std::size_t(oldClasses)) == 0;
+        });
+        std::vector<float> turned;
+        turned.reserve(std::size_t(height_) * std::size_t(classes_));
+        for (int x = 0; x < height_; ++x) {
+            for (const int y : firsts_) turned.push_back(rowOf(y)[oldClass[x]]);
         }
         values_ = std::move(turned);
-        std::swap(width_, height_);
     }
 
     int width_, height_;
-    std::vector<float> values_;
+    int classes_ = 0;
+    std::vector<int> class_;     // of each column
+    std::vector<int> firsts_;    // the first column of each class
+    std::vector<float> values_;  // a row after another, one value for each class
 };
 
 Plane blurredAlpha(QImage& image, const Blur& blur) { return std::move(Plane(image, 24).blur(blur)); }
@@ -129,16 +214,20 @@ void paint(QImage& image, const DropShadowFilter& shadow, double scale) {
 
 /// For each channel, the first one whose values are all the same as its own.
 std::array<int, 4> alikeChannels(const QImage& image) {
-    std::array<int, 4> first{0, 1, 2, 3};
+    const auto pair = [](int later, int earlier) { return later * (later - 1) / 2 + earlier; };
     const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
     const std::size_t count = std::size_t(image.width()) * std::size_t(image.height());
+    unsigned differ = 0;  // a bit for each pair of channels
+    for (std::size_t i = 0; i < count; ++i) {
+        const QRgb pixel = pixels[i];
+        const unsigned c0 = pixel & 0xFF, c1 = pixel >> 8 & 0xFF, c2 = pixel >> 16 & 0xFF, c3 = pixel >> 24;
+        differ |= unsigned(c1 != c0) | unsigned(c2 != c0) << 1 | unsigned(c2 != c1) << 2 | unsigned(c3 != c0) << 3 |
+                  unsigned(c3 != c1) << 4 | unsigned(c3 != c2) << 5;
+    }
+    std::array<int, 4> first{0, 1, 2, 3};
     for (int later = 1; later < 4; ++later) {
         for (int earlier = 0; earlier < later && first[later] == later; ++earlier) {
-            if (first[earlier] != earlier) continue;
-            const bool alike = std::all_of(pixels, pixels + count, [=](QRgb pixel) {
-                return (pixel >> 8 * later & 0xFF) == (pixel >> 8 * earlier & 0xFF);
-            });
-            if (alike) first[later] = earlier;
+            if (first[earlier] == earlier && !(differ >> pair(later, earlier) & 1)) first[later] = earlier;
         }
     }
     return first;
@@ -151,15 +240,26 @@ void paint(QImage& image, const BlurFilter& filter, double scale) {
     for (int c = 0; c < 4; ++c) {
         if (source[c] == c) planes[c].emplace(image, 8 * c).blur(Blur(filter, scale));
     }
-    eachPixel(image, [&](QRgb, int x, int y) {
-        std::array<QRgb, 4> values{};
-        QRgb blurred = 0;
-        for (int c = 0; c < 4; ++c) {
-            if (source[c] == c) values[c] = QRgb(channel(planes[c]->at(x, y) * 255));
-            blurred |= values[source[c]] << 8 * c;
+    std::array<std::vector<QRgb>, 4> rows;
+    QRgb* pixel = pixelsOf(image).data();
+    if (source == std::array<int, 4>{0, 0, 0, 0}) {  // one plane gives all four channels
+        for (int y = 0; y < image.height(); ++y) {
+            planes[0]->rowChannels(y, rows[0]);
+            for (QRgb& value : rows[0]) value *= 0x01010101;
+            for (int x = 0; x < image.width(); ++x, ++pixel) *pixel = rows[0][planes[0]->classOf(x)];
         }
-        return blurred;
-    });
+        return;
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        for (int c = 0; c < 4; ++c) {
+            if (source[c] == c) planes[c]->rowChannels(y, rows[c]);
+        }
+        for (int x = 0; x < image.width(); ++x, ++pixel) {
+            QRgb blurred = 0;
+            for (int c = 0; c < 4; ++c) blurred |= rows[source[c]][planes[source[c]]->classOf(x)] << 8 * c;
+            *pixel = blurred;
+        }
+    }
 }
 
 void paint(QImage& image, const GradientBevelFilter& bevel, double scale) {

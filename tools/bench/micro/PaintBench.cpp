@@ -67,9 +67,23 @@ void stillFrame(benchmark::State& state) {
     paintFrames(state, [] {});
 }
 
+/// The blurred white mask behind a loading window, over the whole screen.
+void loadingMaskBlur(benchmark::State& state) {
+    const auto root = make<Sprite>();
+    const auto mask = root->add(make<Bitmap>(make<Image>(640, 1138, false, 0xFFFFFF)));
+    root->setScale(scale);
+    const auto screen = make<Image>(720, 1280, false, 0);
+    for (auto _ : state) {
+        mask->setFilters({});  // so that nothing of the last round is kept
+        mask->setFilters({BlurFilter{30, 30}});
+        screen->draw(*root);
+    }
+}
+
 BENCHMARK(bareBlits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(fullRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(oneMovingSprite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(stillFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(loadingMaskBlur)->Unit(benchmark::kMillisecond);
 
 }  // namespace
