@@ -43,8 +43,10 @@ TEST_P(Lifetimes, EveryRoundOfScreensAndRolesLeavesAsManyObjects) {
         ASSERT_TRUE(changeRole(player, trail)) << "round " << round << "; " << trail.str();
         ASSERT_TRUE(findWayHome(player, trail)) << "round " << round << "; " << trail.str();
         player.wait(3s);
-        // What the stand-in notes of the client grows with every round, and is no part of the client.
+        // What the stand-in notes of the client grows with every round, and is no part of the client; nor is the
+        // stand-in's end of a connection that the client opened ahead of a request it did not need.
         player.server().http.requestedPaths.clear();
+        player.server().http.closeIdleConnections();
         player.sent();
         Object::collect();
         const int objects = Object::liveCount();

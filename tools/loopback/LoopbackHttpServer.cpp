@@ -26,10 +26,11 @@ void LoopbackHttpServer::serve(const std::string& prefix, Response response) {
 }
 
 void LoopbackHttpServer::accept(TcpSocket* socket) {
-    connections_.emplace_back(socket);
+    connections_.push_back({socket});
     socket->closedByPeer.connect(this, [this, socket] { forget(socket); });
     socket->failed.connect(this, [this, socket] { forget(socket); });
     socket->received.connect(this, [this, socket, head = std::string()](std::span<const u8> bytes) mutable {
+        for (Connection& connection : connections_) connection.heard |= connection.socket == socket;
         head.append(bytes.begin(), bytes.end());
         if (head.ends_with("\r\n\r\n")) answer(socket, std::exchange(head, {}));
     });
@@ -64,5 +65,12 @@ void LoopbackHttpServer::write(TcpSocket* socket, const Response& response) {
 
 // At once, so that what the process holds does not hang on the timing of the requests.
 void LoopbackHttpServer::forget(TcpSocket* socket) {
-    std::erase_if(connections_, [socket](const auto& connection) { return connection == socket; });
+    std::erase_if(connections_, [socket](const Connection& connection) { return connection.socket == socket; });
+}
+
+void LoopbackHttpServer::closeIdleConnections() {
+    std::erase_if(connections_, [](const Connection& connection) {
+        if (!connection.heard) connection.socket->close();
+        return !connection.heard;
+    });
 }

@@ -37,6 +37,10 @@ public:
 
     std::vector<std::string> requestedPaths;
 
+    /// Closes the connections on which no request has begun, as a server ends idle ones. A client may open one ahead
+    /// of its next request and keep it.
+    void closeIdleConnections();
+
 private:
     void accept(TcpSocket* socket);
     void answer(TcpSocket* socket, const std::string& head);
@@ -45,6 +49,10 @@ private:
 
     LoopbackServer server_;
     std::unique_ptr<QObject> lateAnswers_;  // ends the delayed answers with the server
-    std::vector<Ref<TcpSocket>> connections_;
+    struct Connection {
+        Ref<TcpSocket> socket;
+        bool heard = false;  // a request has begun on it
+    };
+    std::vector<Connection> connections_;
     std::map<std::string, Callback<Response(const Request&)>, std::greater<>> routes_;
 };
