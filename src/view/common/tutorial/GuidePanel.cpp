@@ -8,29 +8,59 @@
 #include "view/common/tutorial/GuideArrow.h"
 #include "view/common/tutorial/GuideLook.h"
 #include "view/common/tutorial/GuideTalkPanel.h"
+#include "view/common/tutorial/HintPlace.h"
 
 namespace {
 
 constexpr int rectangle = 1, circle = 2;  // the shapes of a hole and of an operation area
 constexpr double dimAlpha = 0.5;
 constexpr Point arrowAtFirst{200, 360}, arrowFromRectangleCentre{235, 60}, arrowFromCircleCentre{235, 45};
+constexpr double talkGap = 10;
 
 class MaskDrawer final : public Sprite, public IStop {};
 
-void say(GuideTalkPanel& box, bool wanted, int style, const std::string& text, double x, double y) {
-    box.setPosition(x, y);
-    box.setData(style, text);
-    box.setVisible(wanted && !text.empty() && text != "0");
+/// What the step lets the player tap, in stage pixels: the lit hole, or else the operation area.
+Rect tapArea(const GuideStepInfoData& step) {
+    if (step.highlite1Shape == rectangle)
+        return {double(step.highlite1PosX), double(step.highlite1PosY), double(step.highlite1Width),
+                double(step.highlite1Height)};
+    if (step.highlite1Shape == circle) {
+        const double radius = step.highlite1Radius;
+        return {step.highlite1PosX - radius, step.highlite1PosY - radius, 2 * radius, 2 * radius};
+    }
+    if (step.operationalShape == rectangle)
+        return {double(step.operationalPosX), double(step.operationalPosY), double(step.operationalWidth),
+                double(step.operationalHeight)};
+    return {};
 }
 
 }  // namespace
+
+/// At the step's place, unless the box would leave the screen, cover what is to be tapped or hide another control
+/// there: then beside that area, on the side that its tail points to first.
+void GuidePanel::say(GuideTalkPanel& box, bool wanted, int style, const std::string& text, Point place,
+                     const GuideStepInfoData& step) {
+    box.setData(style, text);
+    box.setVisible(wanted && !text.empty() && text != "0");
+    const Rect area = tapArea(step);
+    const Rect screen{0, 0, StageManager::stageWidth(), StageManager::stageHeight()};
+    HintRoom room = HintRoom::around(area, holder ? holder.get() : this, screen, {this, upper_});
+    room.controls.push_back(skipButton_->boundsIn(upper_));
+    const Size size = box.localBounds().size();
+    std::vector<Point> places{place};
+    if (!area.empty()) {
+        const bool tailDown = style == GuideTalkPanel::tailDown || style == GuideTalkPanel::tailDownLeft;
+        std::ranges::copy(room.sides(tailDown ? Side::Above : Side::Below, talkGap, size), std::back_inserter(places));
+    }
+    box.setPosition(room.choose(places, size));
+}
 
 GuidePanel::GuidePanel() : dimming_(add(make<MaskDrawer>())), upper_(make<Sprite>()) {
     made_ = this;
     setTouchable(false);
     dimming_->setTouchable(false);
     upper_->setTouchable(false);
-    upper_->add(GuideLook::skipButton({this, &GuidePanel::skip}));
+    skipButton_ = upper_->add(GuideLook::skipButton({this, &GuidePanel::skip}));
     for (auto& talk : talks_) talk = upper_->add(make<GuideTalkPanel>());
     arrow_ = upper_->add(make<GuideArrow>(), arrowAtFirst);
 }
@@ -49,8 +79,10 @@ void GuidePanel::show() {
     const Ref<GuideStepInfoData> step = GuideModelLocator::getInstance()->getCurrentShowGuideStep();
     if (!step) return skip();
     drawDimming(*step);
-    say(*talks_[0], step->textShow, step->guideTextResource, step->guideText, step->textPosX, step->textPosY);
-    say(*talks_[1], step->text2Show, step->guideText2Resource, step->guideText2, step->text2PosX, step->text2PosY);
+    say(*talks_[0], step->textShow, step->guideTextResource, step->guideText,
+        {double(step->textPosX), double(step->textPosY)}, *step);
+    say(*talks_[1], step->text2Show, step->guideText2Resource, step->guideText2,
+        {double(step->text2PosX), double(step->text2PosY)}, *step);
     drawArrow(*step);
     putOnTop();
 }
