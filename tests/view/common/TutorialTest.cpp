@@ -14,8 +14,8 @@
 #include "view/common/tutorial/GuideMessageBox.h"
 #include "view/common/tutorial/GuidePanel.h"
 #include "view/common/tutorial/GuidePanelNew.h"
-#include "view/common/tutorial/GuideTalkPanel.h"
 #include "view/common/tutorial/GuidePath.h"
+#include "view/common/tutorial/GuideTalkPanel.h"
 #include "view/common/tutorial/MainNewButtonInfo.h"
 #include "view/common/tutorial/MainSceneGuideBubble.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
@@ -306,9 +306,9 @@ bool inside(const Rect& inner, const Rect& outer) {
 TEST(PhoneGuide, TheMessageKeepsOnTheScreenAndClearOfItsTargetInEveryStyle) {
     Tutorial game("android");
     const Size size = screen().size();
-    const std::vector<Rect> targets{{0, size.height / 2, 120, 90},    {size.width - 120, size.height / 2, 120, 90},
-                                    {size.width / 2, 60, 120, 90},    {size.width / 2, size.height - 90, 120, 90},
-                                    {size.width - 120, 60, 120, 90},  {0, size.height - 90, 120, 90},
+    const std::vector<Rect> targets{{0, size.height / 2, 120, 90},       {size.width - 120, size.height / 2, 120, 90},
+                                    {size.width / 2, 60, 120, 90},       {size.width / 2, size.height - 90, 120, 90},
+                                    {size.width - 120, 60, 120, 90},     {0, size.height - 90, 120, 90},
                                     {size.width / 2 - 200, 500, 400, 90}};
     const std::string text = "A hint long enough to need some room beside it";
     for (const Rect& box : targets) {
