@@ -36,23 +36,32 @@ Rect tapArea(const GuideStepInfoData& step) {
 
 }  // namespace
 
-/// At the step's place, unless the box would leave the screen, cover what is to be tapped or hide another control
-/// there: then beside that area, on the side that its tail points to first.
+/// At the step's place, unless the box would leave the screen there, cover what is to be tapped or the skip button:
+/// then beside that area, on the side that its tail points to first.
 void GuidePanel::say(GuideTalkPanel& box, bool wanted, int style, const std::string& text, Point place,
                      const GuideStepInfoData& step) {
     box.setData(style, text);
     box.setVisible(wanted && !text.empty() && text != "0");
     const Rect area = tapArea(step);
     const Rect screen{0, 0, StageManager::stageWidth(), StageManager::stageHeight()};
-    HintRoom room = HintRoom::around(area, holder ? holder.get() : this, screen, {this, upper_});
-    room.controls.push_back(skipButton_->boundsIn(upper_));
+    // The step's place is the server's choice: it gives way to the skip button, but not to what the screen shows.
+    const HintRoom room{screen, area, {skipButton_->boundsIn(upper_)}};
     const Size size = box.localBounds().size();
     std::vector<Point> places{place};
-    if (!area.empty()) {
-        const bool tailDown = style == GuideTalkPanel::tailDown || style == GuideTalkPanel::tailDownLeft;
+    const bool tailDown = style == GuideTalkPanel::tailDown || style == GuideTalkPanel::tailDownLeft;
+    if (!area.empty())
         std::ranges::copy(room.sides(tailDown ? Side::Above : Side::Below, talkGap, size), std::back_inserter(places));
+    const Point chosen = room.choose(places, size);
+    box.setPosition(chosen);
+    // A tail points at the area: up from a box below it, down from one above it.
+    const bool tailed = tailDown || style == GuideTalkPanel::tailUp || style == GuideTalkPanel::tailUpLeft;
+    const bool turned = tailDown ? chosen.y >= area.bottom() : chosen.y + size.height <= area.y;
+    if (tailed && turned && chosen != place) {
+        const bool left = style == GuideTalkPanel::tailUpLeft || style == GuideTalkPanel::tailDownLeft;
+        const int turnedStyle = tailDown ? (left ? GuideTalkPanel::tailUpLeft : GuideTalkPanel::tailUp)
+                                         : (left ? GuideTalkPanel::tailDownLeft : GuideTalkPanel::tailDown);
+        box.setData(turnedStyle, text);
     }
-    box.setPosition(room.choose(places, size));
 }
 
 GuidePanel::GuidePanel() : dimming_(add(make<MaskDrawer>())), upper_(make<Sprite>()) {
