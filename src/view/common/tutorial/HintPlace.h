@@ -13,8 +13,8 @@ struct HintRoom {
     /// The other controls on the screen, which the box had better not hide.
     std::vector<Rect> controls;
 
-    /// Measures the screen and the controls in `space`; the nodes under `skipped`, and those that hold the target's
-    /// item, are not controls.
+    /// Finds the controls, in the coordinates of `space`: the visible nodes that take taps, leaving out the `skipped`
+    /// nodes with all that they hold, those that hold the target's item, and those as large as a background.
     static HintRoom around(const Rect& target, const Node* space, const Rect& screen,
                            const std::vector<const Node*>& skipped = {}, const Node* targetItem = nullptr);
 
