@@ -53,15 +53,16 @@ protected:
         for (const Button* button : player.all<Button>()) controls.push_back(button);
         const auto inputs = player.all<InputField>();
         controls.insert(controls.end(), inputs.begin(), inputs.end());
-        for (const Node* control : controls) {
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const Node* control = controls[i];
             const Rect place = control->stageBounds();
             const std::string name = describe(place);
             if (!within(place, screen)) found.push_back("off the screen: " + name);
             const auto* over = Stage::instance()->nodeAt(place.center());
             const auto* sprite = dynamic_cast<const Sprite*>(control);
             if (over != control && !(sprite && contains(sprite, over))) found.push_back("covered: " + name);
-            for (const Node* other : controls) {
-                if (other < control && place.intersects(other->stageBounds())) found.push_back("overlapping: " + name);
+            for (std::size_t j = 0; j < i; ++j) {
+                if (place.intersects(controls[j]->stageBounds())) found.push_back("overlapping: " + name);
             }
         }
         for (InputField* input : inputs) {
