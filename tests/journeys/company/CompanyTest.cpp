@@ -174,6 +174,7 @@ TEST_P(CompanyGallery, Branch) {
     player.tap(tr(272));  // Upgrade
     shoot("branch-upgrade");
     PanelManager::getInstance()->closePromptPanel();
+    openBranch();  // the tablet closes the window when it asks
     player.tap(tr(293));
     shoot("branch-revenue");
     CompanyCGMessage::CG_BRANCH_EXPANSION_PNAL(firstBranch);

@@ -274,6 +274,7 @@ INSTANTIATE_TEST_SUITE_P(, ScreenGallery, bothTreesAndLanguages);
 TEST_P(ScreenGallery, EveryFace) {
     FaceManager* faces = FaceManager::getInstance();
     const FaceType home = faces->currentShowFaceType();
+    shoot(faces->getFaceByType(home).get());  // first, as the player sees it on entering
     for (const FaceType key : faces->registeredFaces()) {
         if (key == home) continue;
         open(player, faceRoutes(), key, [faces](FaceType face) { faces->showFace(face, true, true); });
@@ -283,7 +284,6 @@ TEST_P(ScreenGallery, EveryFace) {
         PanelManager::getInstance()->closeCurrentPanel();
         player.wait(300ms);
     }
-    shoot(faces->getFaceByType(home).get());
 }
 
 TEST_P(ScreenGallery, EveryPanel) {
