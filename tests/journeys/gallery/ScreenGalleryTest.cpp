@@ -75,6 +75,15 @@ void fightAWhile(Player& player, bool group) {
     player.wait(4s);
 }
 
+/// What a route opened on the way, as the tablet's bag under its forge.
+void closeEveryPanel() {
+    PanelManager* panels = PanelManager::getInstance();
+    panels->closePromptPanel();
+    for (const PanelType key : panels->registeredPanels()) {
+        if (panelShown(key)) panels->closePanelByType(key);
+    }
+}
+
 Long firstBranch() { return CompanyModelLocator::getInstance()->getSubCompanyIdList().at(0); }
 
 /// The first secretary, as the detail view of the secretary window shows her.
@@ -100,6 +109,32 @@ void useABlueprint(Player& player) {
         if (StringUtil::getItemTypeByCatalog(item->itemCatalogue) != WeapopPropType::JUANZHOU) continue;
         return ItemCGMessage::CG_USE_ITEM(s16(bag.bagId()), s16(index), Long());
     }
+}
+
+/// Forges the bag's first blueprint, the watch's, puts the watch on the first secretary and opens the inlay of gems,
+/// which shows the gems of her watch.
+void inlayAForgedWatch(Player& player) {
+    const BagModelLocator* model = BagModelLocator::getInstance();
+    const auto first = [model](auto chosen) -> Ref<CommonItem> {
+        for (const auto& [index, item] : model->bagDictionary().cells()) {
+            if (chosen(*item)) return item;
+        }
+        return nullptr;
+    };
+    const auto isBlueprint = [](const CommonItem& item) {
+        return StringUtil::getItemTypeByCatalog(item.itemCatalogue) == WeapopPropType::JUANZHOU;
+    };
+    if (const auto blueprint = first(isBlueprint)) ItemCGMessage::CG_MEDAL_SYNTHETIC(blueprint->uuid);
+    player.wait(600ms);
+    const auto isWatch = [](const CommonItem& item) {
+        return StringUtil::getItemTypeByCatalog(item.itemCatalogue) == WeapopPropType::EQUIP &&
+               BagModelLocator::getIndexByPos(item.position) == EquipSlot::watch;
+    };
+    if (const auto watch = first(isWatch))
+        ItemCGMessage::CG_USE_ITEM(s16(model->bagDictionary().bagId()), watch->index, firstSecretary());
+    player.wait(600ms);
+    closeEveryPanel();  // the forge shows the bag
+    tapFunction(player, MainFuncButtonType::JEWEL_INSET);
 }
 
 /// Opens the bag and offers to sell the first stack in it, which asks how many.
@@ -179,6 +214,7 @@ const std::map<PanelType, Route>& panelRoutes() {
                  ->chooseForBranch(firstBranch());
          }},
         {PANEL_JIA_JI_LING_QUE, [](Player&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL(); }},
+        {PANEL_GEM_EMBED, &inlayAForgedWatch},
         {PANEL_NEWFUNCBTN,
          [](Player& player) {
              player.server().push(gc::GC_ADD_OPENED_FUNC{openedFunction(
@@ -241,6 +277,7 @@ const std::map<FaceType, Route>& faceRoutes() {
         {FACE_BATTLE, [](Player& player) { fightAWhile(player, false); }},
         {FACE_GROUP_BATTLE, [](Player& player) { fightAWhile(player, true); }},
         {FACE_SECRETARY_INFO, &tapFirstSecretary},
+        {FACE_GEM_EMBED, &inlayAForgedWatch},
         {FACE_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
         {FACE_SECRETARY_TRAIN, [](Player&) { SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(firstSecretary()); }},
     };
@@ -281,7 +318,7 @@ TEST_P(ScreenGallery, EveryFace) {
         player.wait(600ms);
         shoot(faces->getFaceByType(key).get());
         faces->showFace(home, false, true);
-        PanelManager::getInstance()->closeCurrentPanel();
+        closeEveryPanel();
         player.wait(300ms);
     }
 }
@@ -295,7 +332,7 @@ TEST_P(ScreenGallery, EveryPanel) {
         const auto panel = panels->getPanelByType(key);
         ASSERT_TRUE(panel) << int(key);
         shoot(panel.get());
-        panels->closeCurrentPanel();
+        closeEveryPanel();
         FaceManager::getInstance()->showFace(home, false, true);
         player.wait(300ms);
     }
@@ -310,8 +347,7 @@ TEST_P(ScreenGallery, EveryPrompt) {
         const auto prompt = panels->getPromptPanelByType(key);
         ASSERT_TRUE(prompt) << int(key);
         shoot(prompt.get());
-        panels->closePromptPanel();
-        panels->closeCurrentPanel();
+        closeEveryPanel();
         FaceManager::getInstance()->showFace(home, false, true);
         player.wait(300ms);
     }
