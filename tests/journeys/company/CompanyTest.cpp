@@ -171,12 +171,14 @@ TEST_P(CompanyGallery, Company) {
 TEST_P(CompanyGallery, Branch) {
     openBranch();
     shoot("branch");
+    player.tap(tr(272));  // Upgrade
+    shoot("branch-upgrade");
+    PanelManager::getInstance()->closePromptPanel();
+    openBranch();  // the tablet closes the window when it asks
     player.tap(tr(293));
     shoot("branch-revenue");
     CompanyCGMessage::CG_BRANCH_EXPANSION_PNAL(firstBranch);
     shoot("branch-expansion");
-    CompanyCGMessage::CG_BRANCH_CAN_UPGRADE(firstBranch);
-    shoot("branch-upgrade");
 }
 
 TEST_P(CompanyGallery, OneTapUpgrade) {
