@@ -6,8 +6,10 @@
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/data/EmployeeData.h"
 #include "platform/text/InputField.h"
+#include "platform/text/TextField.h"
 #include "standin/scripts/CompanyScript.h"
 #include "support/game/Player.h"
+#include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/PromptPanel.h"
 #include "view/company/HeadImage.h"
@@ -72,6 +74,20 @@ TEST_P(Company, CollectIsDeadOnceTheChancesAreUsedUp) {
     player.wait(1s);
     player.tap("Collect");
     EXPECT_THAT(player.sentIds(), ElementsAre(2004));
+}
+
+TEST_P(Company, TheStageOfTheUpgradeTermsLeadsToItsMap) {
+    open(PANEL_COMPANY);
+    player.tap("Upgrade");
+    player.wait(1s);
+    player.sent();
+    for (TextField* field : player.all<TextField>()) {
+        if (const auto at = field->text().find("Old Town"); at != std::string::npos)
+            player.tapAt(field->localToGlobal(field->rangeBounds(int(at), int(at) + 8).center()));
+    }
+    player.wait(2s);
+    EXPECT_EQ(player.sentIds().front(), 2817);
+    EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_MISSION_MAP);
 }
 
 TEST_P(Company, AnEmergencyOpensBeforeTheCompanyWindowWasEverBuilt) {
