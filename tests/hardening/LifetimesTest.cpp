@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int boundedRounds = 8;  // BREVO_LIFETIME_ROUNDS for the long run
-constexpr int settlingRounds = 4;
+constexpr int boundedRounds = 16;  // BREVO_LIFETIME_ROUNDS for the long run
+constexpr int settlingRounds = 8;
 // Objects of a load or a connection that the end of a round may catch on their way.
 constexpr int objectsOnTheirWay = 16;
 // What the allocator may hand out beyond the most of the settling rounds, at any round and at the fewest.
