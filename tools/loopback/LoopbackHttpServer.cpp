@@ -53,9 +53,9 @@ void LoopbackHttpServer::answer(TcpSocket* socket, const std::string& head) {
         ++answersDue_;
         Clock::setTimeout(response.clockDelay, {this, [this, socket = Ref<TcpSocket>(socket), response,
                                                        due = std::make_shared<Platform::AwaitsClock>()] {
-                              --answersDue_;
-                              write(socket, response);
-                          }});
+                                                    --answersDue_;
+                                                    write(socket, response);
+                                                }});
         return;
     }
     if (response.delay.count() == 0) return write(socket, response);

@@ -237,8 +237,8 @@ std::array<int, 4> alikeChannels(const QImage& image, const std::vector<int>& ro
         for (std::size_t x = 0; x < width; ++x) {
             const QRgb pixel = row[x];
             const unsigned c0 = pixel & 0xFF, c1 = pixel >> 8 & 0xFF, c2 = pixel >> 16 & 0xFF, c3 = pixel >> 24;
-            differ |= unsigned(c1 != c0) | unsigned(c2 != c0) << 1 | unsigned(c2 != c1) << 2 |
-                      unsigned(c3 != c0) << 3 | unsigned(c3 != c1) << 4 | unsigned(c3 != c2) << 5;
+            differ |= unsigned(c1 != c0) | unsigned(c2 != c0) << 1 | unsigned(c2 != c1) << 2 | unsigned(c3 != c0) << 3 |
+                      unsigned(c3 != c1) << 4 | unsigned(c3 != c2) << 5;
         }
     }
     std::array<int, 4> first{0, 1, 2, 3};

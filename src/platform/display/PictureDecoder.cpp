@@ -42,8 +42,8 @@ struct Task {
     std::atomic<bool> finished = false;
 };
 
-using Answer = std::variant<Callback<void(Image*)>, Callback<void(const std::vector<Ref<Image>>*)>,
-                            Callback<void(const QImage&)>>;
+using Answer =
+    std::variant<Callback<void(Image*)>, Callback<void(const std::vector<Ref<Image>>*)>, Callback<void(const QImage&)>>;
 
 struct Request {
     std::shared_ptr<Task> task;
@@ -159,7 +159,9 @@ std::shared_ptr<Task> decoding(std::vector<u8> bytes, std::optional<Cells> cells
 
 }  // namespace
 
-void decode(std::vector<u8> bytes, Callback<void(Image*)> done) { request(decoding(std::move(bytes)), std::move(done)); }
+void decode(std::vector<u8> bytes, Callback<void(Image*)> done) {
+    request(decoding(std::move(bytes)), std::move(done));
+}
 
 void decodeCells(std::vector<u8> bytes, Cells cells, Callback<void(const std::vector<Ref<Image>>*)> done) {
     request(decoding(std::move(bytes), cells), std::move(done));
