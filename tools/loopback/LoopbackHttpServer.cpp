@@ -6,6 +6,8 @@
 #include <QUrlQuery>
 
 #include "platform/ByteArray.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
 
 LoopbackHttpServer::LoopbackHttpServer() : lateAnswers_(std::make_unique<QObject>()) {
     server_.accepted.connect(this, &LoopbackHttpServer::accept);
@@ -48,6 +50,15 @@ void LoopbackHttpServer::answer(TcpSocket* socket, const std::string& head) {
         std::ranges::find_if(routes_, [&](const auto& one) { return request.path.starts_with(one.first); });
     const Response response = route == routes_.end() ? notFound() : route->second(request);
     if (response.fault == Response::Fault::Stall) return;
+    if (response.clockDelay > 0) {
+        ++answersDue_;
+        Clock::setTimeout(response.clockDelay, {this, [this, socket = Ref<TcpSocket>(socket), response,
+                                                       due = std::make_shared<Platform::AwaitsClock>()] {
+                                                    --answersDue_;
+                                                    write(socket, response);
+                                                }});
+        return;
+    }
     if (response.delay.count() == 0) return write(socket, response);
     QTimer::singleShot(response.delay, lateAnswers_.get(),
                        [this, socket = Ref<TcpSocket>(socket), response] { write(socket, response); });
