@@ -4,6 +4,7 @@
 #include <list>
 #include <stdexcept>
 
+#include "platform/display/PictureDecoder.h"
 #include "platform/display/Pixels.h"
 #include "platform/display/QtGeometry.h"
 #include "platform/display/Renderer.h"
@@ -13,6 +14,9 @@ namespace {
 // A skin may be shown at many sizes at once; a backdrop that is being zoomed must not keep them all.
 constexpr std::size_t mostScaledCopies = 24, fewestScaledCopies = 2;
 constexpr qsizetype mostScaledBytes = 4 << 20;
+// Scaling a copy of this many pixels or more takes the main thread milliseconds, and the toolkit wakes its threads for
+// it, which costs more than the scaling.
+constexpr s64 leastScaledLater = 512 * 512;
 
 int paintedRevision = 0;
 
@@ -45,9 +49,17 @@ Cuts cuts(double gridStart, double gridEnd, int source, int target) {
 }  // namespace
 
 struct Image::Data {
+    struct Pending {
+        QSize size;
+        bool flipX, flipY;
+        std::vector<Callback<>> waiting;
+    };
+
     QImage pixels;
     bool painted = false;
+    int edits = 0;
     std::list<ScaledCopy> copies;  // the last used first
+    std::list<Pending> pending;    // copies that the decoder's threads are making
 };
 
 bool Image::isSaneSize(s64 width, s64 height) {
@@ -66,7 +78,7 @@ Image::Image(int width, int height, bool transparent, Pixel fill) : data_(std::m
 }
 
 Image::Image(const QImage& pixels) : data_(std::make_unique<Data>()) {
-    data_->pixels = pixels.convertToFormat(Pixels::storedFormat(pixels.hasAlphaChannel()));
+    data_->pixels = Pixels::stored(pixels);
 }
 
 Image::~Image() = default;
@@ -81,6 +93,7 @@ bool Image::savePng(const std::string& path) const { return pixels().save(QStrin
 
 QImage& Image::edit() {
     if (std::exchange(data_->painted, false)) ++paintedRevision;
+    ++data_->edits;
     data_->copies.clear();
     return data_->pixels;
 }
@@ -189,27 +202,68 @@ void Image::draw(const Image& source, const Matrix& matrix) {
     painter.drawImage(0, 0, original);
 }
 
-const QImage& Image::scaled(int width, int height, bool flipX, bool flipY) const {
-    data_->painted = true;
-    const QSize size(width, height);
-    if (size == pixels().size() && !flipX && !flipY) return pixels();
+namespace {
 
+bool isLarge(const QImage& pixels, QSize size) {
+    const auto between = [](int to, int from) { return to >= from / 2 && to <= 2 * from; };
+    return s64(size.width()) * size.height() >= leastScaledLater && between(size.width(), pixels.width()) &&
+           between(size.height(), pixels.height());
+}
+
+}  // namespace
+
+const QImage* Image::copyOf(QSize size, bool flipX, bool flipY) const {
+    data_->painted = true;
+    if (size == pixels().size() && !flipX && !flipY) return &pixels();
     auto& copies = data_->copies;
     const auto found = std::ranges::find_if(copies, [&](const ScaledCopy& copy) {
         return copy.pixels.size() == size && copy.flipX == flipX && copy.flipY == flipY;
     });
-    if (found != copies.end()) {
-        copies.splice(copies.begin(), copies, found);
-        return found->pixels;
-    }
+    if (found == copies.end()) return nullptr;
+    copies.splice(copies.begin(), copies, found);
+    return &found->pixels;
+}
 
-    copies.push_front(
-        {flipX, flipY, pixels().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).mirrored(flipX, flipY)});
+const QImage& Image::keep(QImage copy, bool flipX, bool flipY) const {
+    auto& copies = data_->copies;
+    copies.push_front({flipX, flipY, std::move(copy)});
     qsizetype bytes = 0;
     std::size_t kept = 0;
-    copies.remove_if([&](const ScaledCopy& copy) {
-        bytes += copy.pixels.sizeInBytes();
+    copies.remove_if([&](const ScaledCopy& one) {
+        bytes += one.pixels.sizeInBytes();
         return ++kept > mostScaledCopies || (kept > fewestScaledCopies && bytes > mostScaledBytes);
     });
     return copies.front().pixels;
+}
+
+const QImage& Image::scaled(int width, int height, bool flipX, bool flipY) const {
+    const QSize size(width, height);
+    if (const QImage* copy = copyOf(size, flipX, flipY)) return *copy;
+    return keep(pixels().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).mirrored(flipX, flipY), flipX,
+                flipY);
+}
+
+const QImage* Image::scaledSoon(int width, int height, bool flipX, bool flipY, Callback<> ready) const {
+    const QSize size(width, height);
+    if (!ready || !isLarge(pixels(), size)) return &scaled(width, height, flipX, flipY);
+    if (const QImage* copy = copyOf(size, flipX, flipY)) return copy;
+    auto& pending = data_->pending;
+    const auto same = [=](const Data::Pending& one) { return one.size == size && one.flipX == flipX && one.flipY == flipY; };
+    if (const auto found = std::ranges::find_if(pending, same); found != pending.end()) {
+        found->waiting.push_back(std::move(ready));
+        return nullptr;
+    }
+    pending.push_back({size, flipX, flipY, {std::move(ready)}});
+    const auto came = [this, same, flipX, flipY, edits = data_->edits](Image* copy) {
+        auto& pending = data_->pending;
+        const auto found = std::ranges::find_if(pending, same);
+        if (found == pending.end()) return;
+        const std::vector<Callback<>> waiting = std::move(found->waiting);
+        pending.erase(found);
+        // A picture changed meanwhile is scaled again when it is next painted.
+        if (copy && edits == data_->edits) keep(copy->pixels(), flipX, flipY);
+        for (const auto& one : waiting) one();
+    };
+    PictureDecoder::scale(*this, width, height, flipX, flipY, {this, came});
+    return nullptr;
 }

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/Callback.h"
 #include "platform/Geometry.h"
 #include "platform/Ref.h"
 
 class Node;
 class QImage;
+class QSize;
 
 /// A buffer of pixels: what a `Bitmap` shows. Pictures are shared, so change only one that you made or cloned.
 class Image final : public Object {
@@ -60,11 +62,17 @@ public:
     // For the platform's own painting.
     const QImage& pixels() const;
     const QImage& scaled(int width, int height, bool flipX, bool flipY) const;
+    /// The same, but a large copy that is not there yet is made on the decoder's threads: null until it has come, and
+    /// then `ready` is called. Without `ready`, as `scaled`.
+    const QImage* scaledSoon(int width, int height, bool flipX, bool flipY, Callback<> ready) const;
     /// Rises whenever a picture is changed after it has been painted.
     static int revisionOfPainted();
 
 private:
     QImage& edit();
+    /// The copy of that size when there is one; the picture itself at its own size.
+    const QImage* copyOf(QSize size, bool flipX, bool flipY) const;
+    const QImage& keep(QImage copy, bool flipX, bool flipY) const;
 
     struct Data;
     std::unique_ptr<Data> data_;

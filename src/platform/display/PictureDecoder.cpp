@@ -26,10 +26,17 @@ s64 threadNanoseconds() {
     return s64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
-/// What a thread decodes. The main thread reads the results only once `finished` is set.
+struct Scaling {
+    QImage source;
+    QSize size;
+    bool flipX, flipY;
+};
+
+/// What a thread decodes or scales. The main thread reads the results only once `finished` is set.
 struct Task {
     std::vector<u8> bytes;
     std::optional<Cells> cells;
+    std::optional<Scaling> scaling;
     bool picture = false;
     std::vector<QImage> results;
     std::atomic<bool> finished = false;
@@ -92,7 +99,9 @@ void wakeMainThread() {
 
 void work(Task& task) {
     const s64 began = threadNanoseconds();
-    QImage whole = Pixels::decode(task.bytes);
+    QImage whole = task.scaling ? Pixels::scaled(task.scaling->source, task.scaling->size, task.scaling->flipX,
+                                                 task.scaling->flipY)
+                                : Pixels::decode(task.bytes);
     task.picture = !whole.isNull();
     if (task.picture) {
         if (task.cells) {
@@ -102,17 +111,15 @@ void work(Task& task) {
         }
     }
     task.bytes = {};
+    task.scaling.reset();
     spentNanoseconds += threadNanoseconds() - began;
     task.finished.store(true, std::memory_order_release);
     wakeMainThread();
 }
 
-void request(std::vector<u8> bytes, std::optional<Cells> cells, Answer done) {
-    auto task = std::make_shared<Task>();
-    task->bytes = std::move(bytes);
-    task->cells = cells;
+void request(std::shared_ptr<Task> task, Answer done) {
     requests().push_back({task, std::move(done), std::make_unique<Platform::Busy>()});
-    if (task->bytes.empty()) {
+    if (task->bytes.empty() && !task->scaling) {
         task->finished = true;
         return wakeMainThread();
     }
@@ -121,10 +128,24 @@ void request(std::vector<u8> bytes, std::optional<Cells> cells, Answer done) {
 
 }  // namespace
 
-void decode(std::vector<u8> bytes, Callback<void(Image*)> done) { request(std::move(bytes), {}, std::move(done)); }
+void decode(std::vector<u8> bytes, Callback<void(Image*)> done) {
+    auto task = std::make_shared<Task>();
+    task->bytes = std::move(bytes);
+    request(task, std::move(done));
+}
 
 void decodeCells(std::vector<u8> bytes, Cells cells, Callback<void(const std::vector<Ref<Image>>*)> done) {
-    request(std::move(bytes), cells, std::move(done));
+    auto task = std::make_shared<Task>();
+    task->bytes = std::move(bytes);
+    task->cells = cells;
+    request(task, std::move(done));
+}
+
+void scale(const Image& source, int width, int height, bool flipX, bool flipY, Callback<void(Image*)> done) {
+    auto task = std::make_shared<Task>();
+    if (Image::isSaneSize(width, height) && width > 0 && height > 0 && source.width() > 0 && source.height() > 0)
+        task->scaling = Scaling{source.pixels(), QSize(width, height), flipX, flipY};
+    request(task, std::move(done));
 }
 
 double processorMilliseconds() { return double(spentNanoseconds.load()) / 1e6; }

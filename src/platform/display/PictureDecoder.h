@@ -6,7 +6,7 @@
 #include "platform/Callback.h"
 #include "platform/display/Image.h"
 
-/// Decodes pictures on threads of its own, so that no frame waits for one. The answers come on the main thread, each
+/// Decodes and scales pictures on threads of its own, so that no frame waits for one. The answers come on the main thread, each
 /// an event of its own, in the order of the requests of all callers, and only while the callback's owner lives. A
 /// request holds `Platform::Busy` until it is answered, so `Platform::settle` waits for it and tests stay exact.
 namespace PictureDecoder {
@@ -21,6 +21,10 @@ struct Cells {
 void decode(std::vector<u8> bytes, Callback<void(Image*)> done);
 /// Null for bytes that are no picture; no cells for a cell size that `Image::cutRow` refuses.
 void decodeCells(std::vector<u8> bytes, Cells cells, Callback<void(const std::vector<Ref<Image>>*)> done);
+
+/// The picture smoothly scaled to that size and mirrored, as `Pixels::scaled` makes it. Null for a size that is not
+/// sane or is empty.
+void scale(const Image& source, int width, int height, bool flipX, bool flipY, Callback<void(Image*)> done);
 
 /// The processor time that the decoding threads have spent since the start, in milliseconds.
 double processorMilliseconds();

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QPainter>
 #include <cstring>
 
 #include "platform/display/Image.h"
@@ -36,6 +37,24 @@ QImage trimmed(QImage cell, int threshold) {
 
 }  // namespace
 
+int rowsAPass(int width) { return std::clamp(int(mostPixelsAPass / std::max(1, width)), 1, mostRowsAPass); }
+
+QImage scaled(const QImage& source, QSize size, bool flipX, bool flipY) {
+    QImage result(size, storedFormat(source.hasAlphaChannel()));
+    result.fill(0);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QTransform mirror(flipX ? -1 : 1, 0, 0, flipY ? -1 : 1, flipX ? size.width() : 0, flipY ? size.height() : 0);
+    const int rows = rowsAPass(size.width());
+    for (int top = 0; top < size.height(); top += rows) {
+        painter.resetTransform();
+        painter.setClipRect(0, top, size.width(), rows);
+        painter.setTransform(mirror);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), source);
+    }
+    return result;
+}
+
 QImage::Format storedFormat(bool transparent) {
     return transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
 }
@@ -48,8 +67,22 @@ QImage decode(std::span<const u8> bytes) {
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     if (!Image::isSaneSize(reader.size().width(), reader.size().height())) return {};
-    const QImage pixels = reader.read();
-    return pixels.isNull() ? pixels : pixels.convertToFormat(storedFormat(pixels.hasAlphaChannel()));
+    return stored(reader.read());
+}
+
+QImage stored(const QImage& pixels) {
+    if (pixels.isNull()) return pixels;
+    const QImage::Format format = storedFormat(pixels.hasAlphaChannel());
+    if (pixels.format() != QImage::Format_ARGB32 || format != storedFormat(true))
+        return pixels.convertToFormat(format);
+    // What PNG with transparency decodes to. The toolkit would convert a large picture on its own threads.
+    QImage result(pixels.size(), format);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) to[x] = qPremultiply(from[x]);
+    }
+    return result;
 }
 
 std::vector<QImage> cutRow(const QImage& strip, int cellWidth, int cellHeight, std::optional<int> trimAlpha) {

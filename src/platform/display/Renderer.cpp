@@ -5,6 +5,7 @@
 #include "platform/display/FilterPainter.h"
 #include "platform/display/Image.h"
 #include "platform/display/PaintState.h"
+#include "platform/display/Pixels.h"
 #include "platform/display/QtGeometry.h"
 #include "platform/display/Sprite.h"
 
@@ -13,13 +14,22 @@ namespace {
 constexpr QRgb backgroundColor = 0xFF000000;
 // Each damaged rectangle costs a walk of the tree, so beyond this many the nearest are joined.
 constexpr std::size_t mostDamagedAreas = 12;
-// The toolkit hands a blit of more pixels than this to its threads, which costs more processor time than it saves.
-constexpr s64 mostPixelsAPass = 30000;
-// It also hands a fill of 96 rows or more to its threads, whatever their width.
-constexpr int mostRowsAPass = 64;
 // Of anything larger, only what is in view is rastered, and it is not kept.
 constexpr s64 mostRasterPixels = 2048 * 2048;
 constexpr auto smoothly = QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
+
+bool onScreen = false;
+
+/// Says, until its end, whether the screen is being painted.
+class PaintingTheScreen {
+public:
+    explicit PaintingTheScreen(bool now) : outer_(std::exchange(onScreen, now)) {}
+    PaintingTheScreen(const PaintingTheScreen&) = delete;
+    ~PaintingTheScreen() { onScreen = outer_; }
+
+private:
+    bool outer_;
+};
 
 s64 pixelCount(const QRect& rect) { return s64(rect.width()) * rect.height(); }
 double scaleOf(const Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
@@ -79,9 +89,10 @@ s64 Renderer::paint(const Node& root, QSize size, const Matrix& view) {
 
     QPainter painter(&surface_);
     painter.setRenderHints(smoothly);
+    const PaintingTheScreen screen(true);
     s64 painted = 0;
     for (const QRect& area : damaged_) {
-        const int rows = std::clamp(int(mostPixelsAPass / std::max(1, area.width())), 1, mostRowsAPass);
+        const int rows = Pixels::rowsAPass(area.width());
         for (int top = area.top(); top <= area.bottom(); top += rows) {
             const QRect band(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top));
             painter.resetTransform();
@@ -96,7 +107,10 @@ s64 Renderer::paint(const Node& root, QSize size, const Matrix& view) {
     return painted;
 }
 
+bool Renderer::paintingTheScreen() { return onScreen; }
+
 void Renderer::drawInto(QImage& target, const Node& node, const Matrix& matrix) {
+    const PaintingTheScreen picture(false);
     QPainter painter(&target);
     painter.setRenderHints(smoothly);
     const Point scroll = node.clipRect_.value_or(Rect{}).topLeft();
