@@ -77,9 +77,7 @@ Image::Image(int width, int height, bool transparent, Pixel fill) : data_(std::m
     data_->pixels.fill(stored(fill, transparent));
 }
 
-Image::Image(const QImage& pixels) : data_(std::make_unique<Data>()) {
-    data_->pixels = Pixels::stored(pixels);
-}
+Image::Image(const QImage& pixels) : data_(std::make_unique<Data>()) { data_->pixels = Pixels::stored(pixels); }
 
 Image::~Image() = default;
 
@@ -248,7 +246,9 @@ const QImage* Image::scaledSoon(int width, int height, bool flipX, bool flipY, C
     if (!ready || !isLarge(pixels(), size)) return &scaled(width, height, flipX, flipY);
     if (const QImage* copy = copyOf(size, flipX, flipY)) return copy;
     auto& pending = data_->pending;
-    const auto same = [=](const Data::Pending& one) { return one.size == size && one.flipX == flipX && one.flipY == flipY; };
+    const auto same = [=](const Data::Pending& one) {
+        return one.size == size && one.flipX == flipX && one.flipY == flipY;
+    };
     if (const auto found = std::ranges::find_if(pending, same); found != pending.end()) {
         found->waiting.push_back(std::move(ready));
         return nullptr;

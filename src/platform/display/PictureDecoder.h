@@ -6,9 +6,10 @@
 #include "platform/Callback.h"
 #include "platform/display/Image.h"
 
-/// Decodes and scales pictures on threads of its own, so that no frame waits for one. The answers come on the main thread, each
-/// an event of its own, in the order of the requests of all callers, and only while the callback's owner lives. A
-/// request holds `Platform::Busy` until it is answered, so `Platform::settle` waits for it and tests stay exact.
+/// Decodes and scales pictures on threads of its own, so that no frame waits for one. The answers come on the main
+/// thread, each an event of its own, in the order of the requests of all callers, and only while the callback's owner
+/// lives. A request holds `Platform::Busy` until it is answered, so `Platform::settle` waits for it and tests stay
+/// exact.
 namespace PictureDecoder {
 
 /// Cells of one row, cut from the decoded strip as `Image::cutRow` cuts them.

@@ -73,8 +73,7 @@ QImage decode(std::span<const u8> bytes) {
 QImage stored(const QImage& pixels) {
     if (pixels.isNull()) return pixels;
     const QImage::Format format = storedFormat(pixels.hasAlphaChannel());
-    if (pixels.format() != QImage::Format_ARGB32 || format != storedFormat(true))
-        return pixels.convertToFormat(format);
+    if (pixels.format() != QImage::Format_ARGB32 || format != storedFormat(true)) return pixels.convertToFormat(format);
     // What PNG with transparency decodes to. The toolkit would convert a large picture on its own threads.
     QImage result(pixels.size(), format);
     for (int y = 0; y < pixels.height(); ++y) {
