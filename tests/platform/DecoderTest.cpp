@@ -59,4 +59,24 @@ TEST(PictureDecoder, CutsCellsAsTheMainThreadDoes) {
     }
 }
 
+TEST(PictureDecoder, APictureDecodedSoonHasItsSizeAtOnceAndItsPixelsWheneverTheyAreRead) {
+    Image original(40, 30);
+    original.setPixel(3, 4, 0x80FF8000);
+    const std::string file = pngFile(original);
+    std::vector<Ref<Image>> pictures;
+    for (int i = 0; i < 8; ++i) pictures.push_back(Image::decodeSoon(bytesOf(file)));
+    for (const auto& picture : pictures) EXPECT_EQ(picture->rect(), (Rect{0, 0, 40, 30}));
+    // Read at once, while the threads may still decode them, or after they have.
+    EXPECT_EQ(pictures[0]->pixel(3, 4), original.pixel(3, 4));
+    ASSERT_TRUE(Platform::settle());
+    for (const auto& picture : pictures) EXPECT_EQ(picture->pixel(3, 4), original.pixel(3, 4));
+
+    EXPECT_FALSE(Image::decodeSoon(bytesOf("junk")));
+    const auto cut = Image::decodeSoon(bytesOf(file.substr(0, file.size() - 20)));
+    ASSERT_TRUE(cut) << "the header is whole";
+    EXPECT_EQ(cut->width(), 40);
+    EXPECT_EQ(cut->pixel(3, 4), 0u) << "a picture cut short stays clear";
+    ASSERT_TRUE(Platform::settle());
+}
+
 }  // namespace

@@ -56,6 +56,8 @@ struct Image::Data {
     };
 
     QImage pixels;
+    std::shared_ptr<Pixels::Decoding> soon;  // the pixels, while they are being decoded
+    QSize size;                              // meanwhile
     bool painted = false;
     int edits = 0;
     std::list<ScaledCopy> copies;  // the last used first
@@ -81,15 +83,35 @@ Image::Image(const QImage& pixels) : data_(std::make_unique<Data>()) { data_->pi
 
 Image::~Image() = default;
 
-int Image::width() const { return data_->pixels.width(); }
-int Image::height() const { return data_->pixels.height(); }
-bool Image::transparent() const { return data_->pixels.hasAlphaChannel(); }
-Ref<Image> Image::clone() const { return make<Image>(data_->pixels); }
-const QImage& Image::pixels() const { return data_->pixels; }
+Ref<Image> Image::decodeSoon(std::vector<u8> bytes) {
+    const std::optional<QSize> size = Pixels::sizeOf(bytes);
+    if (!size) return nullptr;
+    auto picture = make<Image>(0, 0);
+    picture->data_->size = *size;
+    picture->data_->soon = std::make_shared<Pixels::Decoding>(std::move(bytes));
+    PictureDecoder::decodeSoon(picture->data_->soon, {picture.get(), [] {}});
+    return picture;
+}
+
+int Image::width() const { return data_->soon ? data_->size.width() : data_->pixels.width(); }
+int Image::height() const { return data_->soon ? data_->size.height() : data_->pixels.height(); }
+bool Image::transparent() const { return pixels().hasAlphaChannel(); }
+Ref<Image> Image::clone() const { return make<Image>(pixels()); }
+
+const QImage& Image::pixels() const {
+    if (const auto soon = std::exchange(data_->soon, nullptr)) {
+        const QImage& decoded = soon->pixels();
+        // Bytes that are no picture after all leave it clear, at the size that their header gave.
+        data_->pixels = decoded.size() == data_->size ? decoded : QImage(data_->size, Pixels::storedFormat(true));
+        if (decoded.size() != data_->size) data_->pixels.fill(0);
+    }
+    return data_->pixels;
+}
 int Image::revisionOfPainted() { return paintedRevision; }
 bool Image::savePng(const std::string& path) const { return pixels().save(QString::fromStdString(path), "png"); }
 
 QImage& Image::edit() {
+    pixels();
     if (std::exchange(data_->painted, false)) ++paintedRevision;
     ++data_->edits;
     data_->copies.clear();

@@ -24,6 +24,9 @@ public:
     static bool isSaneSize(s64 width, s64 height);
     /// Decodes PNG or JPEG and ignores bytes after the picture. Empty for anything else and for an absurd size.
     static Ref<Image> decode(std::span<const u8> bytes);
+    /// The same, of the size that the header gives at once, while the decoder's threads decode the pixels: whatever
+    /// reads them first waits for them, or decodes them itself. Empty when the header is no picture's.
+    static Ref<Image> decodeSoon(std::vector<u8> bytes);
 
     /// Throws `std::length_error` for a size that is not sane; a side of 0 is allowed.
     Image(int width, int height, bool transparent = true, Pixel fill = 0);

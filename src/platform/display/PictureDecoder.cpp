@@ -37,6 +37,7 @@ struct Task {
     std::vector<u8> bytes;
     std::optional<Cells> cells;
     std::optional<Scaling> scaling;
+    std::shared_ptr<Pixels::Decoding> soon;
     bool picture = false;
     std::vector<QImage> results;
     std::atomic<bool> finished = false;
@@ -99,6 +100,13 @@ void wakeMainThread() {
 
 void work(Task& task) {
     const s64 began = threadNanoseconds();
+    if (task.soon) {
+        task.soon->decodeUnlessBegun();
+        task.soon = nullptr;
+        spentNanoseconds += threadNanoseconds() - began;
+        task.finished.store(true, std::memory_order_release);
+        return wakeMainThread();
+    }
     QImage whole = task.scaling ? Pixels::scaled(task.scaling->source, task.scaling->size, task.scaling->flipX,
                                                  task.scaling->flipY)
                                 : Pixels::decode(task.bytes);
@@ -119,7 +127,7 @@ void work(Task& task) {
 
 void request(std::shared_ptr<Task> task, Answer done) {
     requests().push_back({task, std::move(done), std::make_unique<Platform::Busy>()});
-    if (task->bytes.empty() && !task->scaling) {
+    if (task->bytes.empty() && !task->scaling && !task->soon) {
         task->finished = true;
         return wakeMainThread();
     }
@@ -146,6 +154,12 @@ void scale(const Image& source, int width, int height, bool flipX, bool flipY, C
     if (Image::isSaneSize(width, height) && width > 0 && height > 0 && source.width() > 0 && source.height() > 0)
         task->scaling = Scaling{source.pixels(), QSize(width, height), flipX, flipY};
     request(task, std::move(done));
+}
+
+void decodeSoon(std::shared_ptr<Pixels::Decoding> pixels, Callback<> done) {
+    auto task = std::make_shared<Task>();
+    task->soon = std::move(pixels);
+    request(task, Callback<void(Image*)>{done.owner(), [done](Image*) { done(); }});
 }
 
 double processorMilliseconds() { return double(spentNanoseconds.load()) / 1e6; }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/Callback.h"
 #include "platform/display/Image.h"
+
+namespace Pixels {
+class Decoding;
+}
 
 /// Decodes and scales pictures on threads of its own, so that no frame waits for one. The answers come on the main
 /// thread, each an event of its own, in the order of the requests of all callers, and only while the callback's owner
@@ -26,6 +31,10 @@ void decodeCells(std::vector<u8> bytes, Cells cells, Callback<void(const std::ve
 /// The picture smoothly scaled to that size and mirrored, as `Pixels::scaled` makes it. Null for a size that is not
 /// sane or is empty.
 void scale(const Image& source, int width, int height, bool flipX, bool flipY, Callback<void(Image*)> done);
+
+/// Decodes the pixels of a picture that is already shown by its size (`Image::decodeSoon`), unless the main thread
+/// needs them first and decodes them itself; the answer, which tests wait for, says only that they are there.
+void decodeSoon(std::shared_ptr<Pixels::Decoding> pixels, Callback<> done);
 
 /// The processor time that the decoding threads have spent since the start, in milliseconds.
 double processorMilliseconds();

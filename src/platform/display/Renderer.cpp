@@ -5,7 +5,6 @@
 #include "platform/display/FilterPainter.h"
 #include "platform/display/Image.h"
 #include "platform/display/PaintState.h"
-#include "platform/display/Pixels.h"
 #include "platform/display/QtGeometry.h"
 #include "platform/display/Sprite.h"
 
@@ -14,6 +13,10 @@ namespace {
 constexpr QRgb backgroundColor = 0xFF000000;
 // Each damaged rectangle costs a walk of the tree, so beyond this many the nearest are joined.
 constexpr std::size_t mostDamagedAreas = 12;
+// The toolkit hands a blit of more pixels than this to its threads, which costs more processor time than it saves.
+constexpr s64 mostPixelsAPass = 30000;
+// It also hands a fill of 96 rows or more to its threads, whatever their width.
+constexpr int mostRowsAPass = 64;
 // Of anything larger, only what is in view is rastered, and it is not kept.
 constexpr s64 mostRasterPixels = 2048 * 2048;
 constexpr auto smoothly = QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
@@ -92,7 +95,7 @@ s64 Renderer::paint(const Node& root, QSize size, const Matrix& view) {
     const PaintingTheScreen screen(true);
     s64 painted = 0;
     for (const QRect& area : damaged_) {
-        const int rows = Pixels::rowsAPass(area.width());
+        const int rows = std::clamp(int(mostPixelsAPass / std::max(1, area.width())), 1, mostRowsAPass);
         for (int top = area.top(); top <= area.bottom(); top += rows) {
             const QRect band(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top));
             painter.resetTransform();
