@@ -23,8 +23,10 @@ std::span<QRgb> pixelsOf(QImage& image) {
 
 float unit(double value) { return value > 0 ? float(std::min(value, 1.0)) : 0.0f; }
 // Rounds half away from zero as `lround` does, without its call: below a half it gives 0, and from a half on the sum
-// is exact or lands on a half, which the cut rounds down as it should.
-int channel(float value) { return value >= 0.5f ? int(std::min(value, 255.0f) + 0.5f) : 0; }
+// is exact or lands on a half, which the cut rounds down as it should. Both agree on every float.
+int channel(float value) {
+    return value >= 0.5f ? int(std::min(value, 255.0f) + 0.5f) : 0;  // NOLINT(bugprone-incorrect-roundings)
+}
 
 struct Blur {
     double width, height;  // of the box, in device pixels

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <cmath>
 #include <cstring>
 
 #include "platform/display/Image.h"
@@ -49,7 +50,7 @@ std::vector<Tap> taps(int target, int own, bool mirrored) {
         const double at = std::clamp((i + 0.5) * own / target - 0.5, 0.0, double(own - 1));
         const int first = int(at);
         found[std::size_t(mirrored ? target - 1 - i : i)] = {first, std::min(first + 1, own - 1),
-                                                             int((at - first) * 256 + 0.5)};
+                                                             int(std::lround((at - first) * 256))};
     }
     return found;
 }
