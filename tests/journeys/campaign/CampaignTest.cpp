@@ -102,6 +102,7 @@ TEST_P(Campaign, TheMapOpensOnTheStageBeforeTheFurthestAndShowsItsDetails) {
     EXPECT_TRUE(player.sees("Win Tea House over to your company's side."));
     EXPECT_TRUE(face.slipContent()->onShow());
     EXPECT_TRUE(player.sees("Locked") || player.sees("Ceremony Zone"));
+    EXPECT_FALSE(map.nextPoint()->starBar()->shown()) << "a way to another map has no stars";
 }
 
 TEST_P(Campaign, StartIsTappedOnceInItsLockAndTheMarkedStageIsAGroupBattle) {
