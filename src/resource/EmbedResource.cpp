@@ -22,7 +22,7 @@ std::string platformName(const std::string& key) {
 
 Ref<Image> builtIn(const std::string& name) {
     const auto file = Files::package().read("pictures/" + name + ".png");
-    return file ? Image::decode(file->bytes()) : nullptr;
+    return file ? Image::decodeSoon({file->bytes().begin(), file->bytes().end()}) : nullptr;
 }
 
 Ref<Image> fromMovie(const std::string& name) { return iosUIMovie ? iosUIMovie->picture(name) : nullptr; }

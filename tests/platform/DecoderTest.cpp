@@ -70,15 +70,18 @@ TEST(PictureDecoder, APictureScaledAheadPaintsAsOneScaledAtPaintingAndAChangeMea
         bitmap->setScaleX(1.3);
         bitmap->setScaleY(-1.2);  // upside down
         meanwhile(*bitmap);
+        // A copy that the first painting asks for comes a moment later.
+        EXPECT_TRUE(Platform::settle());
+        stage.paint();
         EXPECT_TRUE(Platform::settle());
         const Ref<Image> screen = stage.screenshot();
         bitmap->removeFromParent();
         return screen;
     };
     const auto pattern = [] {
-        auto picture = make<Image>(200, 200);
-        for (int y = 0; y < 200; ++y) {
-            for (int x = 0; x < 200; ++x) picture->setPixel(x, y, 0x80000000u | Pixel(x * 1237 + y * 977) % 0xFFFFFF);
+        auto picture = make<Image>(600, 600);  // large enough for its copy to be made on the threads
+        for (int y = 0; y < 600; ++y) {
+            for (int x = 0; x < 600; ++x) picture->setPixel(x, y, 0x80000000u | Pixel(x * 1237 + y * 977) % 0xFFFFFF);
         }
         return picture;
     };
@@ -103,6 +106,26 @@ TEST(PictureDecoder, APictureScaledAheadPaintsAsOneScaledAtPaintingAndAChangeMea
                           green(bitmap);
                       }),
                 *changed);
+}
+
+TEST(PictureDecoder, APictureDecodedSoonHasItsSizeAtOnceAndItsPixelsWheneverTheyAreRead) {
+    Image original(40, 30);
+    original.setPixel(3, 4, 0x80FF8000);
+    const std::string file = pngFile(original);
+    std::vector<Ref<Image>> pictures;
+    for (int i = 0; i < 8; ++i) pictures.push_back(Image::decodeSoon(bytesOf(file)));
+    for (const auto& picture : pictures) EXPECT_EQ(picture->rect(), (Rect{0, 0, 40, 30}));
+    // Read at once, while the threads may still decode them, or after they have.
+    EXPECT_EQ(pictures[0]->pixel(3, 4), original.pixel(3, 4));
+    ASSERT_TRUE(Platform::settle());
+    for (const auto& picture : pictures) EXPECT_EQ(picture->pixel(3, 4), original.pixel(3, 4));
+
+    EXPECT_FALSE(Image::decodeSoon(bytesOf("junk")));
+    const auto cut = Image::decodeSoon(bytesOf(file.substr(0, file.size() - 20)));
+    ASSERT_TRUE(cut) << "the header is whole";
+    EXPECT_EQ(cut->width(), 40);
+    EXPECT_EQ(cut->pixel(3, 4), 0u) << "a picture cut short stays clear";
+    ASSERT_TRUE(Platform::settle());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "SampleScene.h"
 #include "platform/Loop.h"
+#include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
@@ -211,6 +212,41 @@ TEST(Painting, AFullScreenInPassesEqualsOnePaintingOfTheTree) {
     stage().repaintAll();
     const auto screen = stage().screenshot();
     for (int i = 0; i < 720 * 1280; ++i) ASSERT_EQ(screen->pixel(i % 720, i / 720), once->pixel(i % 720, i / 720)) << i;
+}
+
+TEST(Painting, ALargeScaledCopyComesFromTheDecoderAndIsDrawnScaledUntilThen) {
+    stage().setScreenSize({700, 700});
+    const auto picture = make<Image>(500, 500, false, 0xFF2080F0);
+    picture->fill({250, 0, 250, 500}, 0xFFF08020);
+    const auto shown = stage().add(make<Bitmap>(picture), {650, 20});
+    shown->setScaleX(-1.2);  // mirrored: the orange half on the left
+    shown->setScaleY(1.2);
+    const auto large = [&] { return picture->scaledSoon(600, 600, true, false, {forever, [] {}}); };
+
+    ASSERT_GT(stage().paint(), 0);
+    EXPECT_EQ(colorAt(100, 300), 0xF08020u) << "drawn at once";
+    EXPECT_EQ(colorAt(500, 300), 0x2080F0u);
+    ASSERT_TRUE(Platform::settle());
+    EXPECT_GT(stage().paint(), 0) << "the copy has come and is shown";
+    EXPECT_TRUE(large());
+    EXPECT_EQ(colorAt(100, 300), 0xF08020u);
+    EXPECT_EQ(colorAt(500, 300), 0x2080F0u);
+
+    // A copy asked for before a change is not kept.
+    shown->setScaleY(1.25);
+    stage().paint();
+    picture->fill({0, 0, 500, 500}, 0xFF30C040);
+    ASSERT_TRUE(Platform::settle());
+    stage().paint();
+    ASSERT_TRUE(Platform::settle());
+    stage().paint();
+    EXPECT_EQ(colorAt(100, 300), 0x30C040u);
+    EXPECT_EQ(colorAt(500, 300), 0x30C040u);
+
+    // Pictures drawn into a picture that is kept do not wait.
+    const auto kept = make<Image>(700, 700, false, 0xFF000000);
+    kept->draw(*shown, shown->matrix());
+    EXPECT_EQ(kept->pixel(300, 300) & 0xFFFFFF, 0x30C040u);
 }
 
 TEST(Pictures, CopyDrawCropAndSlice) {

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/display/QtGeometry.h"
+#include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 
 void Bitmap::setImage(Image* image) {
@@ -44,8 +45,17 @@ void Bitmap::paintContent(QPainter& painter) const {
         painter.drawImage(0, 0, image_->scaled(image_->width(), image_->height(), false, false));
         return;
     }
+    // A large copy comes a moment later; meanwhile the picture is drawn scaled as it goes, which costs only the pixels
+    // in view. Pictures drawn into one that is kept cannot wait.
+    const auto repaint = [this] { const_cast<Bitmap*>(this)->contentChanged(); };
+    const QImage* copy = image_->scaledSoon(where->width, where->height, where->flipX, where->flipY,
+                                            Renderer::paintingTheScreen() ? Callback<>{this, repaint} : nullptr);
+    if (!copy) {
+        painter.drawImage(0, 0, image_->pixels());
+        return;
+    }
     painter.resetTransform();
-    painter.drawImage(where->corner, image_->scaled(where->width, where->height, where->flipX, where->flipY));
+    painter.drawImage(where->corner, *copy);
 }
 
 void NineSlice::setImage(Image* image) {

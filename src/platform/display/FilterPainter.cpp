@@ -22,7 +22,11 @@ std::span<QRgb> pixelsOf(QImage& image) {
 }
 
 float unit(double value) { return value > 0 ? float(std::min(value, 1.0)) : 0.0f; }
-int channel(float value) { return value > 0 ? int(std::lround(std::min(value, 255.0f))) : 0; }
+// Rounds half away from zero as `lround` does, without its call: below a half it gives 0, and from a half on the sum
+// is exact or lands on a half, which the cut rounds down as it should. Both agree on every float.
+int channel(float value) {
+    return value >= 0.5f ? int(std::min(value, 255.0f) + 0.5f) : 0;  // NOLINT(bugprone-incorrect-roundings)
+}
 
 struct Blur {
     double width, height;  // of the box, in device pixels
@@ -207,8 +211,13 @@ QRgb mix(QRgb pixel, float kept, Color color, float added) {
 }
 
 float alphaOf(QRgb pixel) { return float(qAlpha(pixel)) / 255; }
-QRgb behind(QRgb pixel, Color color, float alpha) { return mix(pixel, 1, color, alpha * (1 - alphaOf(pixel))); }
-QRgb inside(QRgb pixel, Color color, float alpha) { return mix(pixel, 1 - alpha, color, alpha * alphaOf(pixel)); }
+// Where nothing is added, as far from a shape or within it, the pixel stays as it is without the arithmetic.
+QRgb behind(QRgb pixel, Color color, float alpha) {
+    return alpha <= 0 || qAlpha(pixel) == 255 ? pixel : mix(pixel, 1, color, alpha * (1 - alphaOf(pixel)));
+}
+QRgb inside(QRgb pixel, Color color, float alpha) {
+    return alpha <= 0 ? pixel : mix(pixel, 1 - alpha, color, alpha * alphaOf(pixel));
+}
 
 void paint(QImage& image, const GlowFilter& glow, double scale) {
     const Plane spread = blurredAlpha(image, Blur(glow, scale));

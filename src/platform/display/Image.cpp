@@ -14,6 +14,9 @@ namespace {
 // A skin may be shown at many sizes at once; a backdrop that is being zoomed must not keep them all.
 constexpr std::size_t mostScaledCopies = 24, fewestScaledCopies = 2;
 constexpr qsizetype mostScaledBytes = 4 << 20;
+// Scaling a copy of this many pixels or more takes the main thread milliseconds, and the toolkit wakes its threads for
+// it, which costs more than the scaling.
+constexpr s64 leastScaledLater = 512 * 512;
 
 int paintedRevision = 0;
 
@@ -46,10 +49,19 @@ Cuts cuts(double gridStart, double gridEnd, int source, int target) {
 }  // namespace
 
 struct Image::Data {
+    struct Pending {
+        QSize size;
+        bool flipX, flipY;
+        std::vector<Callback<>> waiting;
+    };
+
     QImage pixels;
+    std::shared_ptr<Pixels::Decoding> soon;  // the pixels, while they are being decoded
+    QSize size;                              // meanwhile
     bool painted = false;
     int edits = 0;
     std::list<ScaledCopy> copies;  // the last used first
+    std::list<Pending> pending;    // copies that the decoder's threads are making
 
     /// The copy of that size and mirroring, made the last used; none if there is none yet.
     ScaledCopy* find(const QSize& size, bool flipX, bool flipY) {
@@ -59,17 +71,6 @@ struct Image::Data {
         if (found == copies.end()) return nullptr;
         copies.splice(copies.begin(), copies, found);
         return &copies.front();
-    }
-
-    const QImage& keep(ScaledCopy copy) {
-        copies.push_front(std::move(copy));
-        qsizetype bytes = 0;
-        std::size_t kept = 0;
-        copies.remove_if([&](const ScaledCopy& one) {
-            bytes += one.pixels.sizeInBytes();
-            return ++kept > mostScaledCopies || (kept > fewestScaledCopies && bytes > mostScaledBytes);
-        });
-        return copies.front().pixels;
     }
 };
 
@@ -88,21 +89,39 @@ Image::Image(int width, int height, bool transparent, Pixel fill) : data_(std::m
     data_->pixels.fill(stored(fill, transparent));
 }
 
-Image::Image(const QImage& pixels) : data_(std::make_unique<Data>()) {
-    data_->pixels = pixels.convertToFormat(Pixels::storedFormat(pixels.hasAlphaChannel()));
-}
+Image::Image(const QImage& pixels) : data_(std::make_unique<Data>()) { data_->pixels = Pixels::stored(pixels); }
 
 Image::~Image() = default;
 
-int Image::width() const { return data_->pixels.width(); }
-int Image::height() const { return data_->pixels.height(); }
-bool Image::transparent() const { return data_->pixels.hasAlphaChannel(); }
-Ref<Image> Image::clone() const { return make<Image>(data_->pixels); }
-const QImage& Image::pixels() const { return data_->pixels; }
+Ref<Image> Image::decodeSoon(std::vector<u8> bytes) {
+    const std::optional<QSize> size = Pixels::sizeOf(bytes);
+    if (!size) return nullptr;
+    auto picture = make<Image>(0, 0);
+    picture->data_->size = *size;
+    picture->data_->soon = std::make_shared<Pixels::Decoding>(std::move(bytes));
+    PictureDecoder::decodeSoon(picture->data_->soon, {picture.get(), [] {}});
+    return picture;
+}
+
+int Image::width() const { return data_->soon ? data_->size.width() : data_->pixels.width(); }
+int Image::height() const { return data_->soon ? data_->size.height() : data_->pixels.height(); }
+bool Image::transparent() const { return pixels().hasAlphaChannel(); }
+Ref<Image> Image::clone() const { return make<Image>(pixels()); }
+
+const QImage& Image::pixels() const {
+    if (const auto soon = std::exchange(data_->soon, nullptr)) {
+        const QImage& decoded = soon->pixels();
+        // Bytes that are no picture after all leave it clear, at the size that their header gave.
+        data_->pixels = decoded.size() == data_->size ? decoded : QImage(data_->size, Pixels::storedFormat(true));
+        if (decoded.size() != data_->size) data_->pixels.fill(0);
+    }
+    return data_->pixels;
+}
 int Image::revisionOfPainted() { return paintedRevision; }
 bool Image::savePng(const std::string& path) const { return pixels().save(QString::fromStdString(path), "png"); }
 
 QImage& Image::edit() {
+    pixels();
     if (std::exchange(data_->painted, false)) ++paintedRevision;
     ++data_->edits;
     data_->copies.clear();
@@ -213,23 +232,77 @@ void Image::draw(const Image& source, const Matrix& matrix) {
     painter.drawImage(0, 0, original);
 }
 
-const QImage& Image::scaled(int width, int height, bool flipX, bool flipY) const {
+namespace {
+
+bool isLarge(const QImage& pixels, QSize size) {
+    const auto between = [](int to, int from) { return to >= from / 2 && to <= 2 * from; };
+    return s64(size.width()) * size.height() >= leastScaledLater && between(size.width(), pixels.width()) &&
+           between(size.height(), pixels.height());
+}
+
+}  // namespace
+
+const QImage* Image::copyOf(QSize size, bool flipX, bool flipY) const {
     data_->painted = true;
+    if (size == pixels().size() && !flipX && !flipY) return &pixels();
+    const ScaledCopy* copy = data_->find(size, flipX, flipY);
+    return copy ? &copy->pixels : nullptr;
+}
+
+const QImage& Image::keep(QImage copy, bool flipX, bool flipY) const {
+    auto& copies = data_->copies;
+    copies.push_front({flipX, flipY, std::move(copy)});
+    qsizetype bytes = 0;
+    std::size_t kept = 0;
+    copies.remove_if([&](const ScaledCopy& one) {
+        bytes += one.pixels.sizeInBytes();
+        return ++kept > mostScaledCopies || (kept > fewestScaledCopies && bytes > mostScaledBytes);
+    });
+    return copies.front().pixels;
+}
+
+const QImage& Image::scaled(int width, int height, bool flipX, bool flipY) const {
     const QSize size(width, height);
-    if (size == pixels().size() && !flipX && !flipY) return pixels();
-    if (const ScaledCopy* copy = data_->find(size, flipX, flipY)) return copy->pixels;
-    return data_->keep(
-        {flipX, flipY, pixels().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).mirrored(flipX, flipY)});
+    if (const QImage* copy = copyOf(size, flipX, flipY)) return *copy;
+    return keep(pixels().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).mirrored(flipX, flipY), flipX,
+                flipY);
+}
+
+const QImage* Image::scaledSoon(int width, int height, bool flipX, bool flipY, Callback<> ready) const {
+    const QSize size(width, height);
+    if (!ready || !isLarge(pixels(), size)) return &scaled(width, height, flipX, flipY);
+    if (const QImage* copy = copyOf(size, flipX, flipY)) return copy;
+    scaleOnThreads(size, flipX, flipY, std::move(ready));
+    return nullptr;
 }
 
 void Image::prepareScaled(int width, int height, bool flipX, bool flipY) {
     const QSize size(width, height);
-    if ((size == pixels().size() && !flipX && !flipY) || !isSaneSize(width, height) || size.isEmpty() ||
-        data_->find(size, flipX, flipY))
+    // Only the copies that painting the screen would have the threads make: the others are quick to make there.
+    if (!isSaneSize(width, height) || !isLarge(pixels(), size) || data_->find(size, flipX, flipY)) return;
+    scaleOnThreads(size, flipX, flipY, nullptr);
+}
+
+void Image::scaleOnThreads(QSize size, bool flipX, bool flipY, Callback<> ready) const {
+    auto& pending = data_->pending;
+    const auto same = [=](const Data::Pending& one) {
+        return one.size == size && one.flipX == flipX && one.flipY == flipY;
+    };
+    if (const auto found = std::ranges::find_if(pending, same); found != pending.end()) {
+        found->waiting.push_back(std::move(ready));
         return;
-    PictureDecoder::scale(pixels(), width, height, flipX, flipY,
-                          {this, [this, size, flipX, flipY, edits = data_->edits](const QImage& copy) {
-                               if (data_->edits == edits && !data_->find(size, flipX, flipY))
-                                   data_->keep({flipX, flipY, copy});
-                           }});
+    }
+    pending.push_back({size, flipX, flipY, {std::move(ready)}});
+    const auto came = [this, same, flipX, flipY, edits = data_->edits](Image* copy) {
+        auto& pending = data_->pending;
+        const auto found = std::ranges::find_if(pending, same);
+        if (found == pending.end()) return;
+        const std::vector<Callback<>> waiting = std::move(found->waiting);
+        pending.erase(found);
+        // A picture changed meanwhile is scaled again when it is next painted.
+        if (copy && edits == data_->edits && !data_->find(copy->pixels().size(), flipX, flipY))
+            keep(copy->pixels(), flipX, flipY);
+        for (const auto& one : waiting) one();
+    };
+    PictureDecoder::scale(*this, size.width(), size.height(), flipX, flipY, {this, came});
 }

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/Callback.h"
 #include "platform/Geometry.h"
 #include "platform/Ref.h"
 
 class Node;
 class QImage;
+class QSize;
 
 /// A buffer of pixels: what a `Bitmap` shows. Pictures are shared, so change only one that you made or cloned.
 class Image final : public Object {
@@ -22,6 +24,9 @@ public:
     static bool isSaneSize(s64 width, s64 height);
     /// Decodes PNG or JPEG and ignores bytes after the picture. Empty for anything else and for an absurd size.
     static Ref<Image> decode(std::span<const u8> bytes);
+    /// The same, of the size that the header gives at once, while the decoder's threads decode the pixels: whatever
+    /// reads them first waits for them, or decodes them itself. Empty when the header is no picture's.
+    static Ref<Image> decodeSoon(std::vector<u8> bytes);
 
     /// Throws `std::length_error` for a size that is not sane; a side of 0 is allowed.
     Image(int width, int height, bool transparent = true, Pixel fill = 0);
@@ -60,6 +65,9 @@ public:
     // For the platform's own painting.
     const QImage& pixels() const;
     const QImage& scaled(int width, int height, bool flipX, bool flipY) const;
+    /// The same, but a large copy that is not there yet is made on the decoder's threads: null until it has come, and
+    /// then `ready` is called. Without `ready`, as `scaled`.
+    const QImage* scaledSoon(int width, int height, bool flipX, bool flipY, Callback<> ready) const;
     /// Has the decoder's threads make the copy that `scaled` would make, so that the painting that needs it later does
     /// not. A picture changed meanwhile drops it.
     void prepareScaled(int width, int height, bool flipX, bool flipY);
@@ -68,6 +76,11 @@ public:
 
 private:
     QImage& edit();
+    /// The copy of that size when there is one; the picture itself at its own size.
+    const QImage* copyOf(QSize size, bool flipX, bool flipY) const;
+    const QImage& keep(QImage copy, bool flipX, bool flipY) const;
+    /// Has the decoder's threads make that copy, unless they are making it already; `ready` is called when it came.
+    void scaleOnThreads(QSize size, bool flipX, bool flipY, Callback<> ready) const;
 
     struct Data;
     std::unique_ptr<Data> data_;

@@ -37,13 +37,13 @@ struct Task {
     std::vector<u8> bytes;
     std::optional<Cells> cells;
     std::optional<Scaling> scaling;
+    std::shared_ptr<Pixels::Decoding> soon;
     bool picture = false;
     std::vector<QImage> results;
     std::atomic<bool> finished = false;
 };
 
-using Answer =
-    std::variant<Callback<void(Image*)>, Callback<void(const std::vector<Ref<Image>>*)>, Callback<void(const QImage&)>>;
+using Answer = std::variant<Callback<void(Image*)>, Callback<void(const std::vector<Ref<Image>>*)>>;
 
 struct Request {
     std::shared_ptr<Task> task;
@@ -75,9 +75,7 @@ void answer(const Request& request) {
     std::visit(
         [&](const auto& done) {
             using Done = std::decay_t<decltype(done)>;
-            if constexpr (std::is_same_v<Done, Callback<void(const QImage&)>>) {
-                done(task.results.front());
-            } else if constexpr (std::is_same_v<Done, Callback<void(Image*)>>) {
+            if constexpr (std::is_same_v<Done, Callback<void(Image*)>>) {
                 const Ref<Image> picture = task.picture ? make<Image>(task.results.front()) : nullptr;
                 done(picture.get());
             } else {
@@ -122,11 +120,13 @@ void workEnded() {
 
 void work(Task& task) {
     const s64 began = threadNanoseconds();
-    if (const auto& scaling = task.scaling) {
-        task.results.push_back(scaling->source.scaled(scaling->size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                   .mirrored(scaling->flipX, scaling->flipY));
-        task.scaling.reset();
-    } else if (QImage whole = Pixels::decode(task.bytes); !whole.isNull()) {
+    if (task.soon) {
+        task.soon->decodeUnlessBegun();
+        task.soon = nullptr;
+    } else if (QImage whole = task.scaling ? Pixels::scaled(task.scaling->source, task.scaling->size,
+                                                            task.scaling->flipX, task.scaling->flipY)
+                                           : Pixels::decode(task.bytes);
+               !whole.isNull()) {
         task.picture = true;
         if (task.cells) {
             task.results = Pixels::cutRow(whole, task.cells->width, task.cells->height, task.cells->trimAlpha);
@@ -135,6 +135,7 @@ void work(Task& task) {
         }
     }
     task.bytes = {};
+    task.scaling.reset();
     spentNanoseconds += threadNanoseconds() - began;
     task.finished.store(true, std::memory_order_release);
     QMetaObject::invokeMethod(QCoreApplication::instance(), &workEnded, Qt::QueuedConnection);
@@ -142,7 +143,7 @@ void work(Task& task) {
 
 void request(std::shared_ptr<Task> task, Answer done) {
     requests().push_back({task, std::move(done), std::make_unique<Platform::Busy>()});
-    if (task->bytes.empty() && !task->scaling) {
+    if (task->bytes.empty() && !task->scaling && !task->soon) {
         task->finished = true;
         return wakeMainThread();
     }
@@ -167,10 +168,17 @@ void decodeCells(std::vector<u8> bytes, Cells cells, Callback<void(const std::ve
     request(decoding(std::move(bytes), cells), std::move(done));
 }
 
-void scale(const QImage& source, int width, int height, bool flipX, bool flipY, Callback<void(const QImage&)> done) {
+void scale(const Image& source, int width, int height, bool flipX, bool flipY, Callback<void(Image*)> done) {
     auto task = std::make_shared<Task>();
-    task->scaling = Scaling{source, {width, height}, flipX, flipY};
+    if (Image::isSaneSize(width, height) && width > 0 && height > 0 && source.width() > 0 && source.height() > 0)
+        task->scaling = Scaling{source.pixels(), QSize(width, height), flipX, flipY};
     request(std::move(task), std::move(done));
+}
+
+void decodeSoon(std::shared_ptr<Pixels::Decoding> pixels, Callback<> done) {
+    auto task = std::make_shared<Task>();
+    task->soon = std::move(pixels);
+    request(std::move(task), Callback<void(Image*)>{done.owner(), [done](Image*) { done(); }});
 }
 
 double processorMilliseconds() { return double(spentNanoseconds.load()) / 1e6; }

@@ -1,14 +1,20 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/Callback.h"
 #include "platform/display/Image.h"
 
-/// Decodes pictures on threads of its own, so that no frame waits for one. The answers come on the main thread, each
-/// an event of its own, in the order of the requests of all callers, and only while the callback's owner lives. A
-/// request holds `Platform::Busy` until it is answered, so `Platform::settle` waits for it and tests stay exact.
+namespace Pixels {
+class Decoding;
+}
+
+/// Decodes and scales pictures on threads of its own, so that no frame waits for one. The answers come on the main
+/// thread, each an event of its own, in the order of the requests of all callers, and only while the callback's owner
+/// lives. A request holds `Platform::Busy` until it is answered, so `Platform::settle` waits for it and tests stay
+/// exact.
 namespace PictureDecoder {
 
 /// Cells of one row, cut from the decoded strip as `Image::cutRow` cuts them.
@@ -22,8 +28,13 @@ void decode(std::vector<u8> bytes, Callback<void(Image*)> done);
 /// Null for bytes that are no picture; no cells for a cell size that `Image::cutRow` refuses.
 void decodeCells(std::vector<u8> bytes, Cells cells, Callback<void(const std::vector<Ref<Image>>*)> done);
 
-/// A smoothly scaled copy, mirrored as asked, as `Image::scaled` makes it. For the platform's own painting.
-void scale(const QImage& source, int width, int height, bool flipX, bool flipY, Callback<void(const QImage&)> done);
+/// The picture smoothly scaled to that size and mirrored, as `Pixels::scaled` makes it. Null for a size that is not
+/// sane or is empty.
+void scale(const Image& source, int width, int height, bool flipX, bool flipY, Callback<void(Image*)> done);
+
+/// Decodes the pixels of a picture that is already shown by its size (`Image::decodeSoon`), unless the main thread
+/// needs them first and decodes them itself; the answer, which tests wait for, says only that they are there.
+void decodeSoon(std::shared_ptr<Pixels::Decoding> pixels, Callback<> done);
 
 /// The processor time that the decoding threads have spent since the start, in milliseconds.
 double processorMilliseconds();

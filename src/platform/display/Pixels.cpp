@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <cmath>
 #include <cstring>
 
 #include "platform/display/Image.h"
@@ -36,20 +37,129 @@ QImage trimmed(QImage cell, int threshold) {
 
 }  // namespace
 
+namespace {
+
+/// The two pixels of a row or a column that a target pixel lies between, and the weight of the second in 256ths.
+struct Tap {
+    int first, second, weight;
+};
+
+std::vector<Tap> taps(int target, int own, bool mirrored) {
+    std::vector<Tap> found(static_cast<std::size_t>(target));
+    for (int i = 0; i < target; ++i) {
+        const double at = std::clamp((i + 0.5) * own / target - 0.5, 0.0, double(own - 1));
+        const int first = int(at);
+        found[std::size_t(mirrored ? target - 1 - i : i)] = {first, std::min(first + 1, own - 1),
+                                                             int(std::lround((at - first) * 256))};
+    }
+    return found;
+}
+
+/// `a` and `b` weighed, two channels at a time; a mix of premultiplied pixels stays premultiplied.
+QRgb mixed(QRgb a, QRgb b, unsigned weight) {
+    const unsigned kept = 256 - weight;
+    const unsigned redBlue = ((a & 0xFF00FF) * kept + (b & 0xFF00FF) * weight) >> 8 & 0xFF00FF;
+    const unsigned alphaGreen = ((a >> 8 & 0xFF00FF) * kept + (b >> 8 & 0xFF00FF) * weight) >> 8 & 0xFF00FF;
+    return redBlue | alphaGreen << 8;
+}
+
+}  // namespace
+
+QImage scaled(const QImage& source, QSize size, bool flipX, bool flipY) {
+    const QImage from = source.format() == QImage::Format_RGB32 ? source : stored(source);
+    QImage result(size, from.format());
+    const std::vector<Tap> across = taps(size.width(), from.width(), flipX),
+                           down = taps(size.height(), from.height(), flipY);
+    for (int y = 0; y < size.height(); ++y) {
+        const Tap& row = down[std::size_t(y)];
+        const auto* upper = reinterpret_cast<const QRgb*>(from.constScanLine(row.first));
+        const auto* lower = reinterpret_cast<const QRgb*>(from.constScanLine(row.second));
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const Tap& column = across[std::size_t(x)];
+            out[x] =
+                mixed(mixed(upper[column.first], upper[column.second], unsigned(column.weight)),
+                      mixed(lower[column.first], lower[column.second], unsigned(column.weight)), unsigned(row.weight));
+        }
+    }
+    return result;
+}
+
 QImage::Format storedFormat(bool transparent) {
     return transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
 }
 
-QImage decode(std::span<const u8> bytes) {
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+namespace {
+
+/// A reader of PNG or JPEG, or none.
+std::unique_ptr<QImageReader> readerOf(QByteArray& data, QBuffer& buffer) {
     const char* format = data.startsWith("\x89PNG") ? "png" : data.startsWith("\xFF\xD8") ? "jpeg" : nullptr;
-    if (!format) return {};
+    if (!format) return nullptr;
+    auto reader = std::make_unique<QImageReader>(&buffer, format);
+    reader->setAutoDetectImageFormat(false);
+    return reader;
+}
+
+QByteArray borrowed(std::span<const u8> bytes) {
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+}  // namespace
+
+QImage decode(std::span<const u8> bytes) {
+    QByteArray data = borrowed(bytes);
     QBuffer buffer(&data);
-    QImageReader reader(&buffer, format);
-    reader.setAutoDetectImageFormat(false);
-    if (!Image::isSaneSize(reader.size().width(), reader.size().height())) return {};
-    const QImage pixels = reader.read();
-    return pixels.isNull() ? pixels : pixels.convertToFormat(storedFormat(pixels.hasAlphaChannel()));
+    const auto reader = readerOf(data, buffer);
+    if (!reader || !Image::isSaneSize(reader->size().width(), reader->size().height())) return {};
+    return stored(reader->read());
+}
+
+std::optional<QSize> sizeOf(std::span<const u8> bytes) {
+    QByteArray data = borrowed(bytes);
+    QBuffer buffer(&data);
+    const auto reader = readerOf(data, buffer);
+    if (!reader) return std::nullopt;
+    const QSize size = reader->size();
+    if (size.width() <= 0 || size.height() <= 0 || !Image::isSaneSize(size.width(), size.height())) return std::nullopt;
+    return size;
+}
+
+Decoding::Decoding(std::vector<u8> bytes) : bytes_(std::move(bytes)) {}
+
+bool Decoding::claim() {
+    const std::lock_guard held(mutex_);
+    return !std::exchange(begun_, true);
+}
+
+void Decoding::decodeUnlessBegun() {
+    if (!claim()) return;
+    QImage decoded = decode(bytes_);
+    const std::lock_guard held(mutex_);
+    pixels_ = std::move(decoded);
+    bytes_ = {};
+    done_ = true;
+    finished_.notify_all();
+}
+
+const QImage& Decoding::pixels() {
+    decodeUnlessBegun();
+    std::unique_lock held(mutex_);
+    finished_.wait(held, [this] { return done_; });
+    return pixels_;
+}
+
+QImage stored(const QImage& pixels) {
+    if (pixels.isNull()) return pixels;
+    const QImage::Format format = storedFormat(pixels.hasAlphaChannel());
+    if (pixels.format() != QImage::Format_ARGB32 || format != storedFormat(true)) return pixels.convertToFormat(format);
+    // What PNG with transparency decodes to. The toolkit would convert a large picture on its own threads.
+    QImage result(pixels.size(), format);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) to[x] = qPremultiply(from[x]);
+    }
+    return result;
 }
 
 std::vector<QImage> cutRow(const QImage& strip, int cellWidth, int cellHeight, std::optional<int> trimAlpha) {

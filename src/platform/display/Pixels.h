@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
@@ -15,9 +17,36 @@ QImage::Format storedFormat(bool transparent);
 /// PNG or JPEG in the stored format; null for anything else and for an absurd size. Bytes after the picture are
 /// ignored.
 QImage decode(std::span<const u8> bytes);
+/// The pixels in the stored format.
+QImage stored(const QImage& pixels);
+/// The size that the header of PNG or JPEG gives, when it is sane and not empty.
+std::optional<QSize> sizeOf(std::span<const u8> bytes);
+
+/// Pixels that are decoded once, by whichever thread asks first; any other that asks meanwhile waits for them.
+class Decoding {
+public:
+    explicit Decoding(std::vector<u8> bytes);
+    Decoding(const Decoding&) = delete;
+
+    void decodeUnlessBegun();
+    /// Null when the bytes are no picture after all.
+    const QImage& pixels();
+
+private:
+    bool claim();
+
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    bool begun_ = false, done_ = false;
+    std::vector<u8> bytes_;
+    QImage pixels_;
+};
 /// Cells of one row, left to right; rows of a cell that the strip does not reach are opaque white. With `trimAlpha`, a
 /// cell loses the pixels whose alpha is at most that and keeps the rectangle around the rest (1 x 1 and clear when
 /// nothing is left). None for a side that is not positive or for cells beyond the size limits.
+/// Scaled to the size between neighbouring pixels, then mirrored, without the toolkit's painting, which any thread may
+/// do up to the end of the process. Meant for sizes between half and twice the picture's, where two neighbours suffice.
+QImage scaled(const QImage& source, QSize size, bool flipX, bool flipY);
 std::vector<QImage> cutRow(const QImage& strip, int cellWidth, int cellHeight, std::optional<int> trimAlpha);
 
 }  // namespace Pixels

@@ -21,6 +21,19 @@ constexpr int mostRowsAPass = 64;
 constexpr s64 mostRasterPixels = 2048 * 2048;
 constexpr auto smoothly = QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
 
+bool onScreen = false;
+
+/// Says, until its end, whether the screen is being painted.
+class PaintingTheScreen {
+public:
+    explicit PaintingTheScreen(bool now) : outer_(std::exchange(onScreen, now)) {}
+    PaintingTheScreen(const PaintingTheScreen&) = delete;
+    ~PaintingTheScreen() { onScreen = outer_; }
+
+private:
+    bool outer_;
+};
+
 s64 pixelCount(const QRect& rect) { return s64(rect.width()) * rect.height(); }
 double scaleOf(const Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
 Matrix linearPart(const Matrix& m) { return {m.a, m.b, m.c, m.d, 0, 0}; }
@@ -79,6 +92,7 @@ s64 Renderer::paint(const Node& root, QSize size, const Matrix& view) {
 
     QPainter painter(&surface_);
     painter.setRenderHints(smoothly);
+    const PaintingTheScreen screen(true);
     s64 painted = 0;
     for (const QRect& area : damaged_) {
         const int rows = std::clamp(int(mostPixelsAPass / std::max(1, area.width())), 1, mostRowsAPass);
@@ -96,7 +110,10 @@ s64 Renderer::paint(const Node& root, QSize size, const Matrix& view) {
     return painted;
 }
 
+bool Renderer::paintingTheScreen() { return onScreen; }
+
 void Renderer::drawInto(QImage& target, const Node& node, const Matrix& matrix) {
+    const PaintingTheScreen picture(false);
     QPainter painter(&target);
     painter.setRenderHints(smoothly);
     const Point scroll = node.clipRect_.value_or(Rect{}).topLeft();

@@ -22,6 +22,8 @@ public:
     const QRegion& lastPainted() const { return damage_; }
 
     static void drawInto(QImage& target, const Node& node, const Matrix& matrix);
+    /// While a renderer paints its surface, rather than a picture that is kept: what is painted can be painted again.
+    static bool paintingTheScreen();
 
 private:
     struct Pass {

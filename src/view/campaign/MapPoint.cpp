@@ -218,9 +218,7 @@ void MapPointBase::becomeNeighbour(std::string_view mapName, bool mirrored) {
     label_->setText(mapName);
     pointer_->setVisible(true);
     label_->setVisible(true);
-    plate_->removeFromParent();
-    name_->removeFromParent();
-    bonus_->removeFromParent();
+    dropFurniture();
 }
 
 void MapPointBase::dropFurniture() {

@@ -63,6 +63,7 @@ public:
         int resetTextSize;
         Point startAlone, startBeside, repeatAt, resetAt;  // where `placeBar` puts the bars
         bool cheersOnArrival;                              // else at the layout
+        bool runnerBeforeOwnPlate;  // the runner stands in front of the name plate of its point, under all others
     };
 
     static constexpr int entry = -1;  // the runner's index at the way back to the previous map
@@ -126,6 +127,9 @@ private:
     void layoutNeighbours(const std::vector<MissionStageInfoData>& previous,
                           const std::vector<MissionStageInfoData>& next);
     void placeRunner();
+    /// Lowers the plate of the point where the runner stands under it, once the last one is lifted back.
+    void standBeforeOwnPlate();
+    void liftPlate();
     void putGoEffect(int stage, Point at);
     void cheer();
     void moveEndHandler(Runner* arrived);
@@ -150,6 +154,7 @@ private:
     Ref<Runner> runner_;
     Ref<Sprite> winHolder_;
     Ref<Effect> winEffect_;
+    Weak<Sprite> loweredPlate_;
 
     std::vector<MissionEnemyInfoData> stages_;  // by `index`
     MissionStageInfoData mapInfo_;

@@ -6,6 +6,7 @@
 #include "model/battle/BattleReportCenter.h"
 #include "model/battle/WebGroupBattleReportCenter.h"
 #include "net/message/s2c/MissionGCMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "resource/figures/Runner.h"
 #include "shell/GameConfig.h"
@@ -29,6 +30,7 @@
 
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// The campaign messages that the client sent, without the others.
@@ -101,6 +103,7 @@ TEST_P(Campaign, TheMapOpensOnTheStageBeforeTheFurthestAndShowsItsDetails) {
     EXPECT_TRUE(player.sees("Win Tea House over to your company's side."));
     EXPECT_TRUE(face.slipContent()->onShow());
     EXPECT_TRUE(player.sees("Locked") || player.sees("Ceremony Zone"));
+    EXPECT_FALSE(map.nextPoint()->starBar()->shown()) << "a way to another map has no stars";
 }
 
 TEST_P(Campaign, StartIsTappedOnceInItsLockAndTheMarkedStageIsAGroupBattle) {
@@ -282,14 +285,44 @@ std::vector<std::string> namesUnder(const MissionMapBase& map, const Node* cover
     return covered;
 }
 
+/// The points whose road tile holds the middle of the go marker's picture: the first is the one before the stages.
+std::vector<int> tilesUnderTheGoMarker(const MissionMapBase& map) {
+    const auto children = map.goEffect->children();
+    const auto picture = std::ranges::find_if(
+        children, [](const auto& child) { return dynamic_cast<const Bitmap*>(child.get()) != nullptr; });
+    const Point middle = (*picture)->stageBounds().center();
+    std::vector<const MapPointBase*> points{map.previousPoint()};
+    for (const auto& point : map.mapPoints) points.push_back(point.get());
+    points.push_back(map.nextPoint());
+    std::vector<int> found;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (points[i]->road()->stageBounds().contains(middle)) found.push_back(int(i) - 1);
+    }
+    return found;
+}
+
+TEST_P(Campaign, TheGoMarkerLiesOnTheStageThatItMarks) {
+    MissionMapBase& map = *openNormal().map();
+    ASSERT_EQ(map.goEffect->index, 4);
+    EXPECT_THAT(tilesUnderTheGoMarker(map), ElementsAre(4));
+    tapPoint(map.mapPoints.at(4).get());
+    player.waitFrames(3);
+    EXPECT_EQ(map.runner()->currentAction(), ActionType::RUN);
+    EXPECT_THAT(tilesUnderTheGoMarker(map), ElementsAre(4)) << "while the runner walks there";
+}
+
 TEST_P(Campaign, NoFigureMarkerOrBarHidesAStageName) {
     MissionMapBase& map = *openNormal().map();
     for (std::size_t stage = 0; stage < map.mapPoints.size(); ++stage) {
         if (map.stages().at(stage).canAttack == 0) continue;
         tapStage(map, int(stage));
         ASSERT_TRUE(map.startBar->shown()) << stage;
-        for (const Node* cover : {static_cast<const Node*>(map.runner()), static_cast<const Node*>(map.goEffect.get()),
-                                  static_cast<const Node*>(map.startBar.get())})
+        // On the phone the runner stands in front of the plate of its own stage, whose name it covers in part.
+        const std::string own = map.mapPoints[stage]->nameText()->text();
+        EXPECT_EQ(namesUnder(map, map.runner()), GameConfig::isPhone() ? std::vector{own} : std::vector<std::string>{})
+            << stage;
+        for (const Node* cover :
+             {static_cast<const Node*>(map.goEffect.get()), static_cast<const Node*>(map.startBar.get())})
             EXPECT_THAT(namesUnder(map, cover), IsEmpty()) << stage;
         if (map.saoDangBar && map.saoDangBar->shown())
             EXPECT_THAT(namesUnder(map, map.saoDangBar.get()), IsEmpty()) << stage;
