@@ -247,6 +247,7 @@ TEST_P(GroupBattleGallery, LoadingFightAndResults) {
     waitForResult(player);
     player.wait(2s);
     shot("won");
+    EXPECT_THAT(player.textsOverlappedByEffects(result()), IsEmpty());
     player.tap(result()->replayBtn);
     player.wait(1500ms);
     shot("replay");
