@@ -108,7 +108,8 @@ std::string tr(int id) { return tr(std::to_string(id)); }
 
 std::string tr(const std::string& key) {
     auto text = activeTable ? find(*activeTable, key) : std::nullopt;
-    const bool speaksChinese = activeTable ? activeCode == LocalManager::chinese : rememberedCode() == LocalManager::chinese;
+    const bool speaksChinese =
+        activeTable ? activeCode == LocalManager::chinese : rememberedCode() == LocalManager::chinese;
     if (!text && !activeTable && speaksChinese) text = find(LocalManager::packagedTable(LocalManager::chinese), key);
     if (!text && speaksChinese) text = find(chineseFeatures(), key);
     for (const auto code : {LocalManager::english, LocalManager::chinese}) {
