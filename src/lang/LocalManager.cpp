@@ -4,6 +4,7 @@
 
 #include "lang/Texts.h"
 #include "platform/io/Files.h"
+#include "platform/io/RecordStore.h"
 #include "shell/GameConfig.h"
 #include "shell/LogManager.h"
 
@@ -26,6 +27,26 @@ TextTable readTable(const std::string& path) {
 std::optional<std::string> find(const TextTable& table, const std::string& key) {
     const auto row = table.find(key);
     return row == table.end() ? std::nullopt : std::optional(row->second);
+}
+
+/// The language that the last server list chose on this device, kept so that what shows before this start's list has
+/// chosen (the retry box when the list cannot be read) speaks it too.
+constexpr const char *storeName = "language", *recordName = "last", *codeField = "code";
+
+std::string& rememberedCode() {
+    static std::string code = [] {
+        RecordStore store(storeName);
+        return store.records[recordName][codeField];
+    }();
+    return code;
+}
+
+void remember(const std::string& code) {
+    if (code == rememberedCode()) return;
+    rememberedCode() = code;
+    RecordStore store(storeName);
+    store.records[recordName] = {{codeField, code}};
+    if (!store.flush()) LogManager::getInstance()->printLog(LogLevel::ERROR, "Could not save the language", code);
 }
 
 /// Chinese texts for the feature blocks, which the Chinese table leaves out; only `tr` reads them.
@@ -64,6 +85,7 @@ void setLanguageContent(TextTable table) {
 
 void chooseLanguage(const std::string& code) {
     setLanguageType(code);
+    if (code == chinese || code == english) remember(code);
     if (GameConfig::isWeb()) activate(code);
 }
 
@@ -86,7 +108,10 @@ std::string tr(int id) { return tr(std::to_string(id)); }
 
 std::string tr(const std::string& key) {
     auto text = activeTable ? find(*activeTable, key) : std::nullopt;
-    if (!text && activeCode == LocalManager::chinese) text = find(chineseFeatures(), key);
+    const bool speaksChinese =
+        activeTable ? activeCode == LocalManager::chinese : rememberedCode() == LocalManager::chinese;
+    if (!text && !activeTable && speaksChinese) text = find(LocalManager::packagedTable(LocalManager::chinese), key);
+    if (!text && speaksChinese) text = find(chineseFeatures(), key);
     for (const auto code : {LocalManager::english, LocalManager::chinese}) {
         if (!text) text = find(LocalManager::packagedTable(code), key);
     }

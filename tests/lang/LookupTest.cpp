@@ -1,5 +1,6 @@
 #include "lang/LocalManager.h"
 #include "lang/Texts.h"
+#include "platform/io/RecordStore.h"
 #include "shell/GameConfig.h"
 #include "support/Rig.h"
 
@@ -21,6 +22,22 @@ TEST(Lookup, TheActiveTableAnswersAndOnlyTheDisplayFallsBack) {
     ExpectedFailures failures;
     tr(26);
     EXPECT_THAT(failures.caught, testing::SizeIs(1));
+}
+
+TEST(Lookup, UntilTheLoginChoosesTheLanguageChosenOnTheLastStartSpeaks) {
+    GameConfig::platform = "android";
+    RecordStore lastStart("language");
+    lastStart.records["last"] = {{"code", "CN"}};
+    ASSERT_TRUE(lastStart.flush());
+    EXPECT_EQ(tr(337), "无法连接到服务器");
+    EXPECT_EQ(tr(10347), "网络连接失败，请检查网络");  // from the feature texts
+    EXPECT_EQ(tr("dangle_loginbtn"), LocalManager::packagedTable("CN").at("dangle_loginbtn"));
+
+    LocalManager::chooseLanguage("EN");
+    EXPECT_EQ(tr(337), "Unable to connect to server");
+    EXPECT_EQ(RecordStore("language").records["last"]["code"], "EN");
+    LocalManager::chooseLanguage("XX");  // chooses no table, so nothing to remember
+    EXPECT_EQ(RecordStore("language").records["last"]["code"], "EN");
 }
 
 TEST(Lookup, OnTheWebATableMustBeHandedIn) {

@@ -58,7 +58,7 @@ constexpr BattleResultPanelBase::Look phoneLook{
     .contestText = {40, 130, 560, 150},
     .winEffect = {196, 64},
     .loseEffect = {320, 44},
-    .fireworks = {{301, 125}, {397, 63}, {494, 125}},
+    .fireworks = {{365, 10}, {490, -40}, {615, 10}},  // beside and over the stars, clear of the texts
     .stars = {427, 26},
     .score = {360, 60, 260, 32},
     .rating = {360, 94, 260, 32},
@@ -100,10 +100,10 @@ constexpr BattleResultPanelBase::Look tabletLook{
     .contestText = {40, 96, 516, 110},
     .winEffect = {273, 40},
     .loseEffect = {260, 30},
-    .fireworks = {{280, 90}, {370, 45}, {460, 90}},
+    .fireworks = {{325, -15}, {440, -50}, {555, -15}},
     .stars = {377, 18},
-    .score = {310, 48, 260, 18},
-    .rating = {310, 68, 260, 22},
+    .score = {310, 50, 260, 18},  // below the stars' glow
+    .rating = {310, 70, 260, 22},
     .loseText = {172, 84, 252, 0},
     .strip = {0, 104},
     .buttonsY = 222,

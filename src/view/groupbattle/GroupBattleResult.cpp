@@ -46,7 +46,7 @@ constexpr GroupBattleResultBase::Look phone{
     .noneId = 20010,  // None
     .winEffect = {112, 150},
     .loseEffect = {112, 150},
-    .fireworks = {Point{260, 90}, Point{405, 40}, Point{550, 90}},
+    .fireworks = {Point{300, -60}, Point{420, -90}, Point{540, -60}},  // clear of the list and its title
     .buttonSkin = "redSmallBtn",
     .replay = {160, 276},
     .ok = {330, 276},
@@ -74,7 +74,7 @@ constexpr GroupBattleResultBase::Look web{
     .noneId = 20367,  // None
     .winEffect = {96, 124},
     .loseEffect = {96, 124},
-    .fireworks = {Point{280, 90}, Point{370, 45}, Point{460, 90}},
+    .fireworks = {Point{280, -25}, Point{370, -55}, Point{460, -25}},
     .buttonSkin = "webButtonRed",
     .replay = {194, 210},
     .ok = {312, 210},

@@ -210,6 +210,7 @@ TEST_P(BattleGallery, Screens) {
     showResult(withResult(report(BattleType::KAO_ZHENG),
                           {{"16", "120"}, {"17", "\"" + player.server().text("Anna passed", "安娜通过了") + "\""}}));
     shoot("exam-rewards");
+    EXPECT_THAT(player.textsOverlappedByEffects(result()), testing::IsEmpty());
     showResult(report(BattleType::CEO_BATTLE_TAO_TAI));
     shoot("contest");
     showResult(report(BattleType::CAMPBATTLE));

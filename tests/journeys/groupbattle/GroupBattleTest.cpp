@@ -76,6 +76,10 @@ TEST_P(GroupBattle, APushedReportPlaysOnItsThreeFieldsToItsResult) {
     waitForFace(player);
     ASSERT_EQ(fields().battleFieldArray.size(), 3u);
     EXPECT_TRUE(player.sees("Tower of Trade"));
+    const TextField& title = *face()->groupBattleTitleShowTxt;
+    const Rect ribbon = face()->groupBattleTitleBg->stageBounds();
+    EXPECT_EQ(ribbon.united(title.worldMatrix().mapRect(title.rangeBounds(0, title.length()))), ribbon)
+        << "the title stands on its ribbon";
     EXPECT_FALSE(face()->_stopButton->visible());
     EXPECT_EQ(fields().secShow->currentEnmyNumShow->text(), "5/5");
     EXPECT_THAT(states(*fields().secShow), ElementsAre("Deploy", "Deploy", "Deploy"));
@@ -247,6 +251,7 @@ TEST_P(GroupBattleGallery, LoadingFightAndResults) {
     waitForResult(player);
     player.wait(2s);
     shot("won");
+    EXPECT_THAT(player.textsOverlappedByEffects(result()), IsEmpty());
     player.tap(result()->replayBtn);
     player.wait(1500ms);
     shot("replay");

@@ -426,7 +426,8 @@ TEST_P(TickerPlace, TheRunningTickerLiesOverNoButtonOfTheHomeOrOfAWindow) {
     }
 }
 
-TEST_P(TickerPlace, TheRunningTickerLiesOverNoButtonOfAFaceAndComesBackHome) {
+// Another face fills the screen with its controls and headings: the ticker waits for the home.
+TEST_P(TickerPlace, TheRunningTickerHidesOverEveryOtherFaceAndComesBackHome) {
     Player player(GetParam().platform);
     player.deviceSize = GetParam().size;
     player.launch();
@@ -440,7 +441,7 @@ TEST_P(TickerPlace, TheRunningTickerLiesOverNoButtonOfAFaceAndComesBackHome) {
         if (face == home) continue;
         faces->showFace(face, true);
         player.wait(1s);
-        EXPECT_THAT(buttonsUnder(player), IsEmpty()) << int(face);
+        EXPECT_FALSE(tickerShown()) << int(face);
         faces->showFace(home, false);
         player.wait(1s);
         EXPECT_TRUE(tickerShown()) << int(face);

@@ -1,6 +1,7 @@
 #include "bridge/login/ShareObjectManager.h"
 #include "lang/Texts.h"
 #include "net/message/s2c/HumanGCMessage.h"
+#include "platform/io/RecordStore.h"
 #include "platform/text/InputField.h"
 #include "shell/GameConfig.h"
 #include "standin/scripts/LoginScript.h"
@@ -42,6 +43,10 @@ TEST_P(LoginGallery, Pages) {
 }
 
 TEST_P(LoginGallery, Prompts) {
+    // The server list that would choose the language is unreachable: the box speaks the one chosen last time.
+    RecordStore lastStart("language");
+    lastStart.records["last"] = {{"code", std::get<1>(GetParam()) == Language::Chinese ? "CN" : "EN"}};
+    ASSERT_TRUE(lastStart.flush());
     player.loginScript().versionBlock = "<appids>other</appids><versions>2.0</versions>";
     player.server().http.serve("/config/1", LoopbackHttpServer::notFound());
     player.launch();

@@ -4,6 +4,7 @@
 #include "app/Wiring.h"
 #include "lang/Texts.h"
 #include "platform/text/InputField.h"
+#include "resource/Effect.h"
 #include "shell/GameConfig.h"
 #include "shell/GameSceneManager.h"
 #include "standin/scripts/LoginScript.h"
@@ -75,4 +76,19 @@ Player enterGame(const std::string& platform, Language language) {
     if (!player.inGameWorld()) throw std::runtime_error("The login did not reach the game world");
     player.sent();
     return player;
+}
+
+std::vector<std::string> Player::textsOverlappedByEffects(const Sprite* screen) const {
+    std::vector<std::string> found;
+    std::vector<Rect> effects;
+    for (const Effect* effect : all<Effect>()) {
+        if (screen->contains(effect)) effects.push_back(effect->stageBounds());
+    }
+    for (const TextField* field : all<TextField>()) {
+        if (!screen->contains(field) || field->length() == 0) continue;
+        const Rect glyphs = field->worldMatrix().mapRect(field->rangeBounds(0, field->length()));
+        if (std::ranges::any_of(effects, [&](const Rect& effect) { return effect.intersects(glyphs); }))
+            found.push_back(field->text());
+    }
+    return found;
 }

@@ -45,6 +45,9 @@ public:
     /// Taps the field and types in place of what it holds.
     void fill(InputField* field, const std::string& text);
     bool inGameWorld() const;
+    /// The visible texts of a screen that one of its effects overlaps, in front or behind: sparks behind a text make it
+    /// as hard to read as sparks on it.
+    std::vector<std::string> textsOverlappedByEffects(const Sprite* screen) const;
     /// A name for a gallery shot: "bag" gives "bag-android-en".
     std::string shotName(const std::string& screen) const;
 

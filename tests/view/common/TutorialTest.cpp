@@ -381,6 +381,24 @@ TEST_P(TabletTalk, KeepsOnTheScreenAndOffTheAreaToBeTapped) {
     }
 }
 
+TEST_P(TabletTalk, GivesWayToThePictureOfAnOpenNewFunctionWindow) {
+    Tutorial game(GetParam());
+    const Rect picture = NewFunctionPanelBase::shownPicture()->stageBounds();
+    const auto step = tabletStep("Your bag is open: keep your items here.", game.panel->sureBtn);
+    step->textPosX = s16(picture.x + 20);  // the server's place, on the picture
+    step->textPosY = s16(picture.y + 20);
+    game.playOnTablet({step});
+    const Rect talk = game.all<GuideTalkPanel>().at(0)->stageBounds();
+    EXPECT_FALSE(talk.intersects(picture));
+    EXPECT_FALSE(talk.intersects(game.panel->sureBtn->stageBounds()));
+    EXPECT_TRUE(inside(talk, screen()));
+
+    GuidePanel::reset();
+    game.panel->close();  // without the window the server's place stands
+    game.playOnTablet({step});
+    EXPECT_EQ(game.all<GuideTalkPanel>().at(0)->stageBounds().topLeft(), Point(step->textPosX, step->textPosY));
+}
+
 struct AnyGuide : testing::TestWithParam<std::string> {
     Tutorial game{GetParam()};
 };
@@ -459,8 +477,9 @@ TEST_P(TutorialGallery, OverlaysAndHints) {
         MainNewButtonInfo::getInstance()->setData(13, text, button, true);
         MainSceneGuideBubble::instance()->show(game.panel, game.panel->closeBtn, Side::Left, tr(5934));
     } else {
-        const auto hint = game.application->add(make<WebNewButtonInfo>(), button.topLeft() - Point{220, 124});
-        hint->setData(13, WebNewButtonInfo::lowerBar, text);
+        // Below its button, as the upper bar places it, and so clear of the window's picture.
+        const auto hint = game.application->add(make<WebNewButtonInfo>(), button.topLeft() + Point{-220, 70});
+        hint->setData(13, WebNewButtonInfo::upperBar, text);
         WebCoredGuideManager::getInstance()->showCoredGuidePanel(3, true, game.application, tr(5921), 100, 300);
     }
     NewFunctionEffect::getInstance()->showNewFunctionEffect({});

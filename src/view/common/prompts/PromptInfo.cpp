@@ -26,11 +26,9 @@ Point tickerPlace() {
                                  : tabletTickerPlace;
 }
 
-// Every phone face but the home fills the screen with its controls, from edge to edge, so there the ticker runs over
-// the home and its windows alone. It goes on scrolling while it is hidden.
-void followFace(FaceType face) {
-    tickerLayer->setVisible(!GameConfig::isPhone() || face == FaceType::FACE_SubCompanyMap);
-}
+// Every face but the home fills the screen with its own controls and headings (the tablet's maps too), so the ticker
+// runs over the home and its windows alone. It goes on scrolling while it is hidden.
+void followFace(FaceType face) { tickerLayer->setVisible(face == FaceType::FACE_SubCompanyMap); }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "view/common/tutorial/GuideLook.h"
 #include "view/common/tutorial/GuideTalkPanel.h"
 #include "view/common/tutorial/HintPlace.h"
+#include "view/common/tutorial/NewFunctionBtnPanel.h"
 
 namespace {
 
@@ -36,16 +37,18 @@ Rect tapArea(const GuideStepInfoData& step) {
 
 }  // namespace
 
-/// At the step's place, unless the box would leave the screen there, cover what is to be tapped or the skip button:
-/// then beside that area, on the side that its tail points to first.
+/// At the step's place, unless the box would leave the screen there, cover what is to be tapped, the skip button or the
+/// picture of an open new-function window: then beside that area, on the side that its tail points to first.
 void GuidePanel::say(GuideTalkPanel& box, bool wanted, int style, const std::string& text, Point place,
                      const GuideStepInfoData& step) {
     box.setData(style, text);
     box.setVisible(wanted && !text.empty() && text != "0");
     const Rect area = tapArea(step);
     const Rect screen{0, 0, StageManager::stageWidth(), StageManager::stageHeight()};
-    // The step's place is the server's choice: it gives way to the skip button, but not to what the screen shows.
-    const HintRoom room{screen, area, {skipButton_->boundsIn(upper_)}};
+    // The step's place is the server's choice: it gives way to the skip button and to the picture of what has just
+    // opened, which the step is about, but not to the rest of what the screen shows.
+    HintRoom room{screen, area, {skipButton_->boundsIn(upper_)}};
+    if (const Node* picture = NewFunctionPanelBase::shownPicture()) room.controls.push_back(picture->boundsIn(upper_));
     const Size size = box.localBounds().size();
     std::vector<Point> places{place};
     const bool tailDown = style == GuideTalkPanel::tailDown || style == GuideTalkPanel::tailDownLeft;

@@ -34,6 +34,10 @@ void NewFunctionPanelBase::setData(Callback<> onDone) {
     if (!waiting.empty()) picture_->setImagePath(PathProxy::getNewFuncBtnImage(waiting.front()->id));
 }
 
+const Node* NewFunctionPanelBase::shownPicture() {
+    return made_ && made_->inShow() && made_->picture_ ? made_->picture_.get() : nullptr;
+}
+
 void NewFunctionPanelBase::confirm() {
     close();
     closedByPlayer();

@@ -12,6 +12,9 @@ public:
 
     Ref<Button> sureBtn;
 
+    /// The picture of what opened while the window is shown, for hints to keep clear of; else null.
+    static const Node* shownPicture();
+
 protected:
     struct Look {
         const char* title;
@@ -22,7 +25,7 @@ protected:
         double buttonMiddle;  // below the picture
     };
 
-    NewFunctionPanelBase() : BasePanel(PanelType::PANEL_NEWFUNCBTN, /*tapClose=*/false) {}
+    NewFunctionPanelBase() : BasePanel(PanelType::PANEL_NEWFUNCBTN, /*tapClose=*/false) { made_ = this; }
     void layOut(const Look& look);
     virtual void closedByPlayer() { onDone_(); }
 
@@ -30,6 +33,8 @@ protected:
 
 private:
     void confirm();
+
+    static inline Weak<NewFunctionPanelBase> made_;  // a tree registers one
 
     Callback<> onDone_;
 };
