@@ -6,6 +6,8 @@
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
+#include "view/common/frame/BaseFace.h"
+#include "view/common/frame/BasePanel.h"
 #include "view/common/tutorial/GuideLook.h"
 #include "view/common/tutorial/GuideManager.h"
 #include "view/common/tutorial/GuideMessageBox.h"
@@ -144,12 +146,14 @@ void GuidePanelNew::lift(Node* item, const Rect& area, GuideStepInfoDataNew& ste
 }
 
 void GuidePanelNew::uncover(const Node* item, const Rect& area) {
-    // Up to the screen: the layers over the screens (prompts, tooltips, masks, the guide) cover it on purpose.
-    for (const Node* node = item; node->parent() && node->parent() != holder_->parent(); node = node->parent()) {
-        Sprite* parent = node->parent();
-        for (int index = parent->childIndex(node) + 1; index < parent->numChildren(); ++index)
-            hideOver(parent->childAt(index), area);
-    }
+    // Only the parts of the item's own screen that lie above the part that holds it: within that part, what is drawn
+    // over the item (a name over a stage) goes with it, and the layers over the screens cover it on purpose.
+    const Node* part = item;
+    while (part->parent() && !cast<BaseFace>(part->parent()) && !cast<BasePanel>(part->parent())) part = part->parent();
+    Sprite* screen = part->parent();
+    if (!screen) return;
+    for (int index = screen->childIndex(part) + 1; index < screen->numChildren(); ++index)
+        hideOver(screen->childAt(index), area);
 }
 
 void GuidePanelNew::hideOver(Node* node, const Rect& area) {

@@ -36,7 +36,7 @@ private:
     void wipe();
     Rect drawTarget(const GuideStepInfoDataNew::Target& target, GuideStepInfoDataNew& step);
     void lift(Node* item, const Rect& area, GuideStepInfoDataNew& step);
-    /// Hides, until the step goes, what the screen draws over the hole's item: the hole is there to show it.
+    /// Hides, until the step goes, what the item's screen draws over it: the hole is there to show the item.
     void uncover(const Node* item, const Rect& area);
     void hideOver(Node* node, const Rect& area);
     /// At the first of a few places clear of the HUD that also leaves the target and the screen's controls free.
