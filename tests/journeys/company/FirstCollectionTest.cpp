@@ -1,11 +1,11 @@
 #include "components/Button.h"
 #include "components/CompanyImage.h"
 #include "components/MoneyItem.h"
+#include "platform/display/Bitmap.h"
+#include "platform/text/TextField.h"
 #include "shell/touch/TouchContracts.h"
 #include "standin/scripts/LoginScript.h"
 #include "support/game/Player.h"
-#include "platform/display/Bitmap.h"
-#include "platform/text/TextField.h"
 #include "view/common/tutorial/GuidePanelNew.h"
 #include "view/home/SubcompanyMap.h"
 #include "view/home/TakeGoldEffect.h"
@@ -52,7 +52,8 @@ struct FirstCollectionOnPhones : testing::TestWithParam<PhoneSize> {};
 
 bool inGuide(const Node* node) {
     const GuidePanelNew* guide = GuidePanelNew::getInstance();
-    return guide->holder()->contains(node) || guide->tarHolder()->contains(node) || guide->frameHolder()->contains(node);
+    return guide->holder()->contains(node) || guide->tarHolder()->contains(node) ||
+           guide->frameHolder()->contains(node);
 }
 
 TEST_P(FirstCollectionOnPhones, TheHoleShowsTheWholeBagAndSkippingCoversNoPartOfTheHud) {
@@ -85,7 +86,8 @@ TEST_P(FirstCollectionOnPhones, TheHoleShowsTheWholeBagAndSkippingCoversNoPartOf
                           dynamic_cast<const MoneyItem*>(node);
         const Rect place = node->stageBounds();
         const bool background = place.width * place.height > size.width * size.height / 4;  // the city, the face
-        if (part && !background && !inGuide(node) && !city->contains(node)) EXPECT_FALSE(place.intersects(skip)) << typeid(*node).name();
+        if (part && !background && !inGuide(node) && !city->contains(node))
+            EXPECT_FALSE(place.intersects(skip)) << typeid(*node).name();
     }
     EXPECT_TRUE(skip.x >= 0 && skip.y >= 0 && skip.right() <= size.width && skip.bottom() <= size.height);
     player.tap(GuidePanelNew::getInstance()->skipButton());
