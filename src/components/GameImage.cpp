@@ -27,6 +27,7 @@ void GameImage::setBuiltInImage(const std::string& key) {
                                                   if (image()) return;
                                                   setImage(picture);
                                                   applySize();
+                                                  onImageLoadComplete_();
                                               }});
 }
 

@@ -150,7 +150,8 @@ void ActionBar::tapItem(Event&) {
 
 void MissionMapBase::build() {
     pictureLayer_ = add(make<Sprite>());
-    picture_ = pictureLayer_->add(make<GameImage>());
+    picture_ = pictureLayer_->add(
+        make<GameImage>(GameImageType::NO_CACHE, false, Callback<>{this, &MissionMapBase::pictureShown}));
     picture_->setBuiltInImage("tuitu_icon");
     // The phone's pictures go on below the road, for screens taller than the map.
     GameConfig::isPhone() ? picture_->setWidth(StagePlan::width)
@@ -512,8 +513,9 @@ void MissionMap::build() {
     // The picture keeps to the scale of its road, which is drawn under the points.
     for (Sprite* layer : {pictureLayer_.get(), pointLayer_.get(), elements_.get(), labels_.get()})
         GameConfig::resetRect(layer);
-    if (StageManager::isIphone5() && StageManager::stageHeight() > StagePlan::height)
-        pictureLayer_->setScale(StageManager::stageHeight() / StagePlan::height);
+    designScale_ = pointLayer_->scaleX();
+    scale_ = GameConfig::width_Efficient;
+    pictureShown();  // a picture in the cache came before the layers
     borderLx_ = -(StagePlan::width - StageManager::stageWidth());
 }
 
@@ -524,8 +526,28 @@ Ref<MapPointBase> MissionMap::makePoint(int index, Callback<void(int)> onTap) {
 void MissionMap::laidOut() {
     NResponder::dispatch(ApplicationCMD::TWEEN_COMPLETED);
     if (firstDoneMap) showFirstMapHint();
-    borderLx_ = -(pointLayer_->width() * pointLayer_->scaleX() + phone::borderMargin * GameConfig::width_Efficient -
-                  StageManager::stageWidth());
+    borderLx_ = rightBorder();
+    mapMove(true);
+}
+
+double MissionMap::rightBorder() const {
+    return -(pointLayer_->width() * pointLayer_->scaleX() + phone::borderMargin * GameConfig::width_Efficient -
+             StageManager::stageWidth());
+}
+
+// On a screen taller than the picture at the design's scale, the whole map is larger, so that the picture reaches the
+// bottom and its road stays under the points.
+void MissionMap::pictureShown() {
+    if (!labels_) return;
+    const double height = pictureLayer_->localBounds().bottom();
+    const bool covers = height > 0 && designScale_ * height < StageManager::stageHeight();
+    const double layers = covers ? StageManager::stageHeight() / height : designScale_;
+    if (layers == pointLayer_->scaleX()) return;
+    for (Sprite* layer : {pictureLayer_.get(), pointLayer_.get(), elements_.get(), labels_.get()})
+        layer->setScale(layers);
+    scale_ = covers ? layers : GameConfig::width_Efficient;
+    if (!runner()) return;
+    borderLx_ = rightBorder();
     mapMove(true);
 }
 
@@ -544,9 +566,8 @@ void MissionMap::placeBar(Node* bar, Point place) {
 
 void MissionMap::mapMove(bool forced) {
     if (dargFlag_ && !forced) return;
-    const double scale = GameConfig::width_Efficient;
-    const double target =
-        std::clamp(double(toInt(phone::screenHalf * scale - runner()->x() * scale)), std::min(borderLx_, 0.0), 0.0);
+    const double half = phone::screenHalf * GameConfig::width_Efficient;
+    const double target = std::clamp(double(toInt(half - runner()->x() * scale_)), std::min(borderLx_, 0.0), 0.0);
     if (target != x()) Tween::to(this, cameraTime).x(target);
 }
 

@@ -104,6 +104,8 @@ protected:
     virtual void runnerMoved(double x, double y) = 0;
     /// The end of a layout.
     virtual void laidOut() {}
+    /// The picture of the map, built-in or downloaded, has arrived.
+    virtual void pictureShown() {}
     /// Whether the layout found the second map opened, which the last one showed locked.
     virtual void nextMapSeen(bool firstOpened) = 0;
     /// The runner settled on a stage; `walked` after a walk rather than a layout.
@@ -183,13 +185,17 @@ private:
     Ref<MapPointBase> makePoint(int index, Callback<void(int)> onTap) override;
     void runnerMoved(double, double) override { mapMove(false); }
     void laidOut() override;
+    void pictureShown() override;
     void nextMapSeen(bool firstOpened) override { firstDoneMap = firstOpened; }
     void settledOnStage(bool walked) override;
     void placeBar(Node* bar, Point place) override;
     void mapMove(bool forced);
+    /// The leftmost position of the map, at which its way on reaches the screen's right edge.
+    double rightBorder() const;
     void showFirstMapHint();
 
     double borderLx_ = 0, dragOrigin_ = 0;
+    double designScale_ = 1, scale_ = 1;  // of the layers; the second for the camera
     bool dargFlag_ = false;
     TimerId dragReset_ = 0;
 };

@@ -138,6 +138,24 @@ TEST(PhoneGuide, LetsOnlyItsTargetBeTappedAndPutsItBack) {
     }
 }
 
+TEST(PhoneGuide, AHoleHidesWhatItsScreenDrawsOverTheTargetWhileItShows) {
+    Tutorial game("iphone");
+    Button* button = game.panel->sureBtn;
+    const auto layer = [&](const Rect& place) {
+        const auto added = game.panel->add(make<Sprite>());
+        added->graphics().beginFill(0xFF0000).drawRect(place).endFill();
+        return added;
+    };
+    const Rect place = button->boundsIn(game.panel);
+    const auto cover = layer(place.inflated(-4, -4)), aside = layer(place.moved({0, -place.height - 10}));
+    game.play({{.text = "Tap here", .targets = {sureBtn}, .hole = 1}, panelCloses()});
+    EXPECT_FALSE(cover->visible());
+    EXPECT_TRUE(aside->visible());
+    game.tap("Got it");
+    EXPECT_FALSE(game.running());
+    EXPECT_TRUE(cover->visible());
+}
+
 TEST(PhoneGuide, EachTapMeetsOneStepEvenWhenItClosesTheWindow) {
     Tutorial game("android");
     game.play({{.text = "One", .style = 0, .raises = anyTap},

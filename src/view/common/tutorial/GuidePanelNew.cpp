@@ -6,6 +6,8 @@
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
+#include "view/common/frame/BaseFace.h"
+#include "view/common/frame/BasePanel.h"
 #include "view/common/tutorial/GuideLook.h"
 #include "view/common/tutorial/GuideManager.h"
 #include "view/common/tutorial/GuideMessageBox.h"
@@ -22,6 +24,10 @@ constexpr double nearGap = 10, gapBehindPen = 77;
 constexpr double penFlightTime = 0.8;  // seconds
 constexpr double frameMargin = 5;
 constexpr Rect frameGrid{5, 5, 54, 54};
+// Where the skip button may stand, from the corners of the canvas: below the HUD's status strip and chat line at the
+// right, below its clock at the left, and above its lower bar at the left.
+constexpr double skipMargin = 8, belowChat = 178, belowClock = 262, aboveLowerBar = 180;
+constexpr double largestCoverShare = 0.25;  // of the screen: what is larger is a layer or a backdrop
 
 std::optional<Side> sideOf(int style, int group) {
     return style >= group && style < group + 4 ? std::optional(Side(style - group + 1)) : std::nullopt;
@@ -71,6 +77,9 @@ void GuidePanelNew::hide() {
 void GuidePanelNew::wipe() {
     holder_->graphics().clear();
     frameHolder_->removeChildren();
+    for (const auto& node : std::exchange(uncovered_, {})) {
+        if (node) node->setVisible(true);
+    }
 }
 
 void GuidePanelNew::makeParts() {
@@ -91,6 +100,7 @@ void GuidePanelNew::showStep(GuideStepInfoDataNew& step) {
     for (const auto& target : step.targets) lastArea = drawTarget(target, step);
     holder_->graphics().endFill();
 
+    placeSkipButton(lastArea, step.targets.empty() ? nullptr : step.targets.back().item.get());
     const Rect pointedAt = lastArea.moved({double(step.msgOffsetX), double(step.msgOffsetY)});
     placePen(step.type, pointedAt);
     placeMessage(step.type, step.guideText, pointedAt, lastArea,
@@ -105,6 +115,7 @@ Rect GuidePanelNew::drawTarget(const GuideStepInfoDataNew::Target& target, Guide
         Graphics& dimming = holder_->graphics();
         if (step.showMask == 1 && target.s == rectangleHole) dimming.drawRect(area);
         if (step.showMask == 1 && target.s == ellipseHole) dimming.drawEllipse(area.x, area.y, area.width, area.height);
+        if (step.showMask == 1) uncover(target.item, area);
     } else {
         lift(target.item, area, step);
     }
@@ -132,6 +143,40 @@ void GuidePanelNew::lift(Node* item, const Rect& area, GuideStepInfoDataNew& ste
     }
     tarHolder_->addChild(item);
     item->setPosition(item->position() + area.topLeft() - item->boundsIn(tarHolder_).topLeft());
+}
+
+void GuidePanelNew::uncover(const Node* item, const Rect& area) {
+    // Only the parts of the item's own screen that lie above the part that holds it: within that part, what is drawn
+    // over the item (a name over a stage) goes with it, and the layers over the screens cover it on purpose.
+    const Node* part = item;
+    while (part->parent() && !cast<BaseFace>(part->parent()) && !cast<BasePanel>(part->parent())) part = part->parent();
+    Sprite* screen = part->parent();
+    if (!screen) return;
+    for (int index = screen->childIndex(part) + 1; index < screen->numChildren(); ++index)
+        hideOver(screen->childAt(index), area);
+}
+
+void GuidePanelNew::hideOver(Node* node, const Rect& area) {
+    const bool ours = node == holder_ || node == tarHolder_ || node == frameHolder_;
+    if (ours || !node->visible() || node->alpha() <= 0 || !node->boundsIn(holder_).intersects(area)) return;
+    // A layer as large as the screen is looked into; a picture that large is a backdrop or a mask, meant to cover.
+    const Rect bounds = node->boundsIn(holder_);
+    if (bounds.width * bounds.height <= canvas().width * canvas().height * largestCoverShare) {
+        node->setVisible(false);
+        uncovered_.emplace_back(node);
+    } else if (const auto* layer = dynamic_cast<const Sprite*>(node)) {
+        for (const auto& child : layer->children()) hideOver(child, area);
+    }
+}
+
+void GuidePanelNew::placeSkipButton(const Rect& target, const Node* targetItem) {
+    const Size box{skipButton_->width(), skipButton_->height()};
+    const Rect screen = canvas();
+    const HintRoom room = HintRoom::around(target, holder_, screen, {holder_, tarHolder_, frameHolder_}, targetItem);
+    skipButton_->setPosition(room.choose({{screen.right() - skipMargin - box.width, belowChat},
+                                          {skipMargin, belowClock},
+                                          {skipMargin, screen.bottom() - aboveLowerBar - box.height}},
+                                         box));
 }
 
 void GuidePanelNew::placePen(int style, const Rect& pointedAt) {

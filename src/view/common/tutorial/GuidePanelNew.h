@@ -36,6 +36,11 @@ private:
     void wipe();
     Rect drawTarget(const GuideStepInfoDataNew::Target& target, GuideStepInfoDataNew& step);
     void lift(Node* item, const Rect& area, GuideStepInfoDataNew& step);
+    /// Hides, until the step goes, what the item's screen draws over it: the hole is there to show the item.
+    void uncover(const Node* item, const Rect& area);
+    void hideOver(Node* node, const Rect& area);
+    /// At the first of a few places clear of the HUD that also leaves the target and the screen's controls free.
+    void placeSkipButton(const Rect& target, const Node* targetItem);
     void placePen(int style, const Rect& pointedAt);
     /// Beside what the step points at as its style asks, unless the box would leave the screen, meet the target or hide
     /// another control there.
@@ -46,4 +51,5 @@ private:
     Ref<Button> skipButton_;
     Ref<GuidePen> pen_;
     Ref<GuideMessageBox> message_;
+    std::vector<Weak<Node>> uncovered_;
 };
