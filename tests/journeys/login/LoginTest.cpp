@@ -3,6 +3,7 @@
 
 #include "LoginJourney.h"
 #include "model/FriendModelLocator.h"
+#include "model/PlayerDataLocator.h"
 #include "net/MessageManager.h"
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
@@ -39,6 +40,23 @@ TEST_P(EveryPlatform, TheFormLeadsIntoTheGameWorld) {
                         {"appid", "com.a.b.c"},    {"channelCode", "kesmigame"}, {"channelUserId", nullptr},
                         {"fValue", "791001201"}};
     EXPECT_EQ(device, GetParam() == "web" ? "web" : expected.dump());
+}
+
+// A server should send the player's record before the game world, but one that does not must break nothing.
+TEST_P(EveryPlatform, AGameWorldBeforeThePlayersRecordFillsInWhenItComes) {
+    server.replace(CG_ENTER_SCENE, [&] { server.push(gc::GC_ENTER_SCENE{}); });
+    player.launch();
+    player.logIn();
+    ASSERT_TRUE(player.inGameWorld());
+    const auto human = make<HumanInfoData>();
+    human->UUID.set(server.player.id);
+    human->name.set("Quinn");
+    human->gold.set(2345);
+    player.receive(gc::GC_HUMAN_DETAIL_INFO{human});
+    const bool hud = GetParam() != "web";
+    EXPECT_EQ(player.sees("Quinn"), hud);
+    EXPECT_EQ(player.sees("2,345"), hud);
+    EXPECT_EQ(PlayerDataLocator::getInstance()->humanInfo->gold.get(), 2345);
 }
 
 TEST_P(Login, NoSecretReachesTheLogOrTheDataFolder) {
