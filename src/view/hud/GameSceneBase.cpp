@@ -133,7 +133,6 @@ void GameSceneBase::addCurrencies() {
     addPowerButton_->setName("addPower");
     moneyItem = add(make<MoneyItem>(MoneyKind::HudGold, look_.amounts), look_.gold);
     diamondItem = add(make<MoneyItem>(MoneyKind::Diamond, look_.amounts), look_.diamonds);
-
 }
 
 void GameSceneBase::followRecord() {
