@@ -10,6 +10,9 @@ namespace {
 enum class Fault { Dead, Slow, Corrupting };
 
 constexpr int monkeyInputs = 300;
+// The game's clock waits for every answer, so a delay never shows in game time: what it changes is the order in which
+// answers and pictures arrive among the other events, and a few milliseconds shuffle that as a longer wait would.
+constexpr int quickestAnswer = 5, slowestAnswer = 40;  // milliseconds of real time
 
 using Response = LoopbackHttpServer::Response;
 
@@ -34,13 +37,14 @@ protected:
 };
 
 TEST_P(FaultyResourceServer, LeavesTheGamePlayable) {
-    const u32 seed = seedOf(31);
+    const u32 seed = seedOf(31, std::get<0>(GetParam()));
     SCOPED_TRACE(replayHint(seed));
     StandInServer& server = player.server();
     const Fault fault = std::get<1>(GetParam());
     if (fault == Fault::Slow) {
         server.alterResource = {&server, [random = std::mt19937(seed)](const std::string&, Response& answer) mutable {
-                                    answer.delay = std::chrono::milliseconds(50 + random() % 350);
+                                    answer.delay = std::chrono::milliseconds(
+                                        quickestAnswer + random() % (slowestAnswer - quickestAnswer + 1));
                                 }};
     } else if (fault == Fault::Corrupting) {
         server.alterResource = {&server, [random = std::mt19937(seed)](const std::string&, Response& answer) mutable {
@@ -80,7 +84,7 @@ std::string caseName(const testing::TestParamInfo<FaultyResourceServer::ParamTyp
 }
 
 INSTANTIATE_TEST_SUITE_P(, FaultyResourceServer,
-                         testing::Combine(bothTrees, testing::Values(Fault::Dead, Fault::Slow, Fault::Corrupting)),
+                         testing::Combine(everyTree, testing::Values(Fault::Dead, Fault::Slow, Fault::Corrupting)),
                          caseName);
 
 }  // namespace
