@@ -13,12 +13,14 @@
 namespace Platform {
 namespace {
 
-int busyCount = 0;
+int busyCount = 0, awaitingClock = 0;
 
 }  // namespace
 
 Busy::Busy() { ++busyCount; }
 Busy::~Busy() { --busyCount; }
+AwaitsClock::AwaitsClock() { ++awaitingClock; }
+AwaitsClock::~AwaitsClock() { --awaitingClock; }
 
 void start(Display display) {
     if (QCoreApplication::instance()) return;
@@ -82,7 +84,7 @@ bool settle(int realMilliseconds) {
     const auto quiet = [] {
         const auto before = Loop::eventCount();
         for (int round = 0; round < quietRoundsNeeded; ++round) pump();
-        return busyCount == 0 && Loop::eventCount() == before;
+        return busyCount <= awaitingClock && Loop::eventCount() == before;
     };
     return pumpUntil(quiet, realMilliseconds);
 }

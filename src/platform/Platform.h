@@ -23,7 +23,8 @@ void quit(int exitCode = 0);
 void pump();
 /// Pumps until the condition holds; false when it still does not after that much real time.
 bool pumpUntil(const std::function<bool()>& condition, int realMilliseconds = 10000);
-/// Pumps until nothing is `Busy` and nothing more happens; false when something is still busy after that long.
+/// Pumps until nothing is `Busy` but what `AwaitsClock` covers, and nothing more happens; false when something is still
+/// busy after that long.
 bool settle(int realMilliseconds = 10000);
 
 /// Held by input or output whose answer is on its way: a request, a connection attempt.
@@ -32,6 +33,16 @@ public:
     Busy();
     Busy(const Busy&) = delete;
     ~Busy();
+};
+
+/// Held where the answer that a `Busy` waits for is due at a moment of the clock, as a server that stands in for a
+/// network answers after a round trip of game time: until the clock moves, nothing will come of that `Busy`, so
+/// `settle` need not wait for it.
+class AwaitsClock {
+public:
+    AwaitsClock();
+    AwaitsClock(const AwaitsClock&) = delete;
+    ~AwaitsClock();
 };
 
 }  // namespace Platform

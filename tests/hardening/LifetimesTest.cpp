@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int boundedRounds = 8;  // BREVO_LIFETIME_ROUNDS for the long run
-constexpr int settlingRounds = 4;
+constexpr int boundedRounds = 16;  // BREVO_LIFETIME_ROUNDS for the long run
+constexpr int settlingRounds = 8;
 // Objects of a load or a connection that the end of a round may catch on their way.
 constexpr int objectsOnTheirWay = 16;
 // What the allocator may hand out beyond the most of the settling rounds, at any round and at the fewest.
@@ -43,8 +43,10 @@ TEST_P(Lifetimes, EveryRoundOfScreensAndRolesLeavesAsManyObjects) {
         ASSERT_TRUE(changeRole(player, trail)) << "round " << round << "; " << trail.str();
         ASSERT_TRUE(findWayHome(player, trail)) << "round " << round << "; " << trail.str();
         player.wait(3s);
-        // What the stand-in notes of the client grows with every round, and is no part of the client.
+        // What the stand-in notes of the client grows with every round, and is no part of the client; nor is the
+        // stand-in's end of a connection that the client opened ahead of a request it did not need.
         player.server().http.requestedPaths.clear();
+        player.server().http.closeIdleConnections();
         player.sent();
         Object::collect();
         const int objects = Object::liveCount();

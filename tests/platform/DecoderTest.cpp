@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/PictureDecoder.h"
+#include "platform/display/Stage.h"
 #include "support/ResourceServer.h"
 #include "support/Rig.h"
 
@@ -57,6 +59,50 @@ TEST(PictureDecoder, CutsCellsAsTheMainThreadDoes) {
             for (int x = 0; x < here[i]->width(); ++x) EXPECT_EQ(there[i]->pixel(x, y), here[i]->pixel(x, y));
         }
     }
+}
+
+// The copy made ahead on the threads is the one that painting uses, so a first frame and a later one look alike.
+TEST(PictureDecoder, APictureScaledAheadPaintsAsOneScaledAtPaintingAndAChangeMeanwhileIsKept) {
+    Stage& stage = *Stage::instance();
+    stage.setScreenSize({300, 300});
+    const auto shot = [&](const Ref<Image>& picture, const std::function<void(Bitmap&)>& meanwhile) {
+        const auto bitmap = stage.add(make<Bitmap>(picture), {10, 290});
+        bitmap->setScaleX(1.3);
+        bitmap->setScaleY(-1.2);  // upside down
+        meanwhile(*bitmap);
+        EXPECT_TRUE(Platform::settle());
+        const Ref<Image> screen = stage.screenshot();
+        bitmap->removeFromParent();
+        return screen;
+    };
+    const auto pattern = [] {
+        auto picture = make<Image>(200, 200);
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) picture->setPixel(x, y, 0x80000000u | Pixel(x * 1237 + y * 977) % 0xFFFFFF);
+        }
+        return picture;
+    };
+    const auto expectAlike = [](const Image& one, const Image& other) {
+        int differ = 0;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x) differ += one.pixel(x, y) != other.pixel(x, y);
+        }
+        EXPECT_EQ(differ, 0);
+    };
+    const auto asIs = [](Bitmap&) {};
+    const auto green = [](Bitmap& bitmap) { bitmap.image()->fill({0, 0, 100, 100}, 0xFF00FF00); };
+
+    const Ref<Image> plain = shot(pattern(), asIs);
+    const double before = PictureDecoder::processorMilliseconds();
+    expectAlike(*shot(pattern(), [](Bitmap& bitmap) { bitmap.preparePainting(); }), *plain);
+    EXPECT_GT(PictureDecoder::processorMilliseconds(), before);
+    const Ref<Image> changed = shot(pattern(), green);
+    expectAlike(*shot(pattern(),
+                      [&](Bitmap& bitmap) {
+                          bitmap.preparePainting();
+                          green(bitmap);
+                      }),
+                *changed);
 }
 
 }  // namespace

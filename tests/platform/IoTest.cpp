@@ -47,6 +47,22 @@ TEST(Http, OnlyAWholeSuccessfulWebAnswerCompletes) {
     EXPECT_EQ(slow.outcome, "failed");
 }
 
+// As a network's round trip in game time: waiting for events does not wait for it, and the clock brings it.
+TEST(Http, AnAnswerDueOnTheClockComesWhenTheClockGetsThere) {
+    LoopbackHttpServer server;
+    server.serve("/late", {.body = "late", .clockDelay = 100});
+    const Fetch fetch(server.url("/late"));
+    EXPECT_TRUE(Platform::settle(2000));
+    EXPECT_EQ(server.answersDue(), 1);
+    Clock::advance(99);
+    EXPECT_TRUE(Platform::settle(2000));
+    EXPECT_EQ(fetch.outcome, "");
+    Clock::advance(1);
+    EXPECT_TRUE(Platform::settle(2000));
+    EXPECT_EQ(fetch.outcome, "late");
+    EXPECT_EQ(server.answersDue(), 0);
+}
+
 TEST(Lifetime, AScreenDroppedWithALiveTimerTweenAndDownloadLeavesNothing) {
     struct Screen : Sprite {
         explicit Screen(const std::string& address) : download(make<HttpRequest>(address)) {

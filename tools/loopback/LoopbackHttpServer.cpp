@@ -6,6 +6,8 @@
 #include <QUrlQuery>
 
 #include "platform/ByteArray.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
 
 LoopbackHttpServer::LoopbackHttpServer() : lateAnswers_(std::make_unique<QObject>()) {
     server_.accepted.connect(this, &LoopbackHttpServer::accept);
@@ -26,10 +28,11 @@ void LoopbackHttpServer::serve(const std::string& prefix, Response response) {
 }
 
 void LoopbackHttpServer::accept(TcpSocket* socket) {
-    connections_.emplace_back(socket);
+    connections_.push_back({socket});
     socket->closedByPeer.connect(this, [this, socket] { forget(socket); });
     socket->failed.connect(this, [this, socket] { forget(socket); });
     socket->received.connect(this, [this, socket, head = std::string()](std::span<const u8> bytes) mutable {
+        for (Connection& connection : connections_) connection.heard |= connection.socket == socket;
         head.append(bytes.begin(), bytes.end());
         if (head.ends_with("\r\n\r\n")) answer(socket, std::exchange(head, {}));
     });
@@ -47,6 +50,15 @@ void LoopbackHttpServer::answer(TcpSocket* socket, const std::string& head) {
         std::ranges::find_if(routes_, [&](const auto& one) { return request.path.starts_with(one.first); });
     const Response response = route == routes_.end() ? notFound() : route->second(request);
     if (response.fault == Response::Fault::Stall) return;
+    if (response.clockDelay > 0) {
+        ++answersDue_;
+        Clock::setTimeout(response.clockDelay, {this, [this, socket = Ref<TcpSocket>(socket), response,
+                                                       due = std::make_shared<Platform::AwaitsClock>()] {
+                                                    --answersDue_;
+                                                    write(socket, response);
+                                                }});
+        return;
+    }
     if (response.delay.count() == 0) return write(socket, response);
     QTimer::singleShot(response.delay, lateAnswers_.get(),
                        [this, socket = Ref<TcpSocket>(socket), response] { write(socket, response); });
@@ -64,5 +76,12 @@ void LoopbackHttpServer::write(TcpSocket* socket, const Response& response) {
 
 // At once, so that what the process holds does not hang on the timing of the requests.
 void LoopbackHttpServer::forget(TcpSocket* socket) {
-    std::erase_if(connections_, [socket](const auto& connection) { return connection == socket; });
+    std::erase_if(connections_, [socket](const Connection& connection) { return connection.socket == socket; });
+}
+
+void LoopbackHttpServer::closeIdleConnections() {
+    std::erase_if(connections_, [](const Connection& connection) {
+        if (!connection.heard) connection.socket->close();
+        return !connection.heard;
+    });
 }

@@ -23,6 +23,7 @@ public:
         std::string headers;  // whole lines, each ending in "\r\n"
         Fault fault = Fault::None;
         std::chrono::milliseconds delay{0};  // of real time, as a slow server takes
+        double clockDelay = 0;               // milliseconds of the game's clock, as a round trip over a network takes
     };
     static Response notFound() { return {.status = 404}; }
 
@@ -36,6 +37,12 @@ public:
     void serve(const std::string& prefix, Response response);
 
     std::vector<std::string> requestedPaths;
+    /// The answers that wait for their `clockDelay`.
+    int answersDue() const { return answersDue_; }
+
+    /// Closes the connections on which no request has begun, as a server ends idle ones. A client may open one ahead
+    /// of its next request and keep it.
+    void closeIdleConnections();
 
 private:
     void accept(TcpSocket* socket);
@@ -45,6 +52,11 @@ private:
 
     LoopbackServer server_;
     std::unique_ptr<QObject> lateAnswers_;  // ends the delayed answers with the server
-    std::vector<Ref<TcpSocket>> connections_;
+    struct Connection {
+        Ref<TcpSocket> socket;
+        bool heard = false;  // a request has begun on it
+    };
+    std::vector<Connection> connections_;
     std::map<std::string, Callback<Response(const Request&)>, std::greater<>> routes_;
+    int answersDue_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/display/QtGeometry.h"
+#include "platform/display/Stage.h"
 
 void Bitmap::setImage(Image* image) {
     if (image == image_) return;
@@ -10,20 +11,41 @@ void Bitmap::setImage(Image* image) {
     contentChanged();
 }
 
-void Bitmap::paintContent(QPainter& painter) const {
-    const QTransform transform = painter.transform();
-    const Rect target = fromQt(transform.mapRect(toQt(image_->rect())));
+namespace {
+
+/// Where and how large a transform paints a picture as a scaled copy; none where it turns or skews it.
+struct Placed {
+    QPoint corner;
+    int width, height;
+    bool flipX, flipY;
+};
+
+std::optional<Placed> placed(const Image& image, const QTransform& transform) {
+    const Rect target = fromQt(transform.mapRect(toQt(image.rect())));
     // Rounding the size up makes pictures that meet overlap rather than leave a seam.
     constexpr double roundingNoise = 0.01;
     const int width = toPixel(std::ceil(target.width - roundingNoise));
     const int height = toPixel(std::ceil(target.height - roundingNoise));
-    if (transform.type() > QTransform::TxScale || !Image::isSaneSize(width, height)) {
+    if (transform.type() > QTransform::TxScale || !Image::isSaneSize(width, height)) return {};
+    return Placed{{toPixel(target.x), toPixel(target.y)}, width, height, transform.m11() < 0, transform.m22() < 0};
+}
+
+}  // namespace
+
+void Bitmap::preparePainting() const {
+    if (!image_) return;
+    if (const auto where = placed(*image_, toQt(worldMatrix().then(Stage::instance()->view()))))
+        image_->prepareScaled(where->width, where->height, where->flipX, where->flipY);
+}
+
+void Bitmap::paintContent(QPainter& painter) const {
+    const auto where = placed(*image_, painter.transform());
+    if (!where) {
         painter.drawImage(0, 0, image_->scaled(image_->width(), image_->height(), false, false));
         return;
     }
     painter.resetTransform();
-    painter.drawImage(toPixel(target.x), toPixel(target.y),
-                      image_->scaled(width, height, transform.m11() < 0, transform.m22() < 0));
+    painter.drawImage(where->corner, image_->scaled(where->width, where->height, where->flipX, where->flipY));
 }
 
 void NineSlice::setImage(Image* image) {

@@ -11,6 +11,9 @@ public:
     Image* image() const { return image_; }
     /// The scale stays as it is.
     virtual void setImage(Image* image);
+    /// Has the picture scaled off the main thread to the size that it would be painted at where it stands, as if its
+    /// topmost parent stood on the stage, so that its first painting there need not scale it.
+    void preparePainting() const;
 
 protected:
     Rect contentBounds() const override { return image_ ? image_->rect() : Rect{}; }

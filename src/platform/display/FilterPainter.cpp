@@ -43,24 +43,39 @@ QPoint offsetOf(const AnyFilter& filter, double scale) {
     return {toPixel(distance * std::cos(angle)), toPixel(distance * std::sin(angle))};
 }
 
+/// The rows that differ from the row above them, the first included. Two columns are alike where they are alike in
+/// these rows, since every other row repeats one of them.
+std::vector<int> changingRows(const QImage& image) {
+    const std::span<const QRgb> pixels{reinterpret_cast<const QRgb*>(image.constBits()),
+                                       std::size_t(image.width()) * std::size_t(image.height())};
+    const std::size_t width = std::size_t(image.width()), rowBytes = sizeof(QRgb) * width;
+    std::vector<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        if (y == 0 || std::memcmp(&pixels[y * width], &pixels[(y - 1) * width], rowBytes) != 0) rows.push_back(y);
+    }
+    return rows;
+}
+
 /// One channel of a picture as reals in 0..1; everything outside is 0. Alike columns are kept once: a column's class
 /// names its values, so that a shape of one colour, whose rows and columns mostly repeat, blurs in a few columns. Each
 /// column blurs on its own, so a class blurs exactly as each of its columns would.
 class Plane {
 public:
-    Plane(QImage& image, int shift) : width_(image.width()), height_(image.height()) {
+    Plane(QImage& image, int shift) : Plane(image, shift, changingRows(image)) {}
+    /// `rows` as `changingRows` gives them.
+    Plane(QImage& image, int shift, const std::vector<int>& rows) : width_(image.width()), height_(image.height()) {
         const std::span<QRgb> pixels = pixelsOf(image);
         const auto valueAt = [&](int x, int y) {
             return float(pixels[std::size_t(y) * width_ + x] >> shift & 0xFF) / 255;
         };
-        const std::vector<std::uint64_t> hashes = columnHashes(width_, height_, [&](int x, int y) {
-            return std::uint32_t(pixels[std::size_t(y) * width_ + x] >> shift & 0xFF);
+        const std::vector<std::uint64_t> hashes = columnHashes(width_, int(rows.size()), [&](int x, int k) {
+            return std::uint32_t(pixels[std::size_t(rows[k]) * width_ + x] >> shift & 0xFF);
         });
         classify(hashes, [](int, int) { return true; });
         // Alike hashes are checked row by row, which reads the picture in its order; a column that differs from the
         // first of its class gets a class of its own.
         std::vector<char> differs(static_cast<std::size_t>(width_));
-        for (int y = 0; y < height_; ++y) {
+        for (const int y : rows) {
             const QRgb* row = &pixels[std::size_t(y) * width_];
             for (int x = 0; x < width_; ++x)
                 differs[x] |= char(((row[x] ^ row[firsts_[class_[x]]]) >> shift & 0xFF) != 0);
@@ -212,17 +227,19 @@ void paint(QImage& image, const DropShadowFilter& shadow, double scale) {
     });
 }
 
-/// For each channel, the first one whose values are all the same as its own.
-std::array<int, 4> alikeChannels(const QImage& image) {
+/// For each channel, the first one whose values are all the same as its own, read in the rows that `changingRows` gave.
+std::array<int, 4> alikeChannels(const QImage& image, const std::vector<int>& rows) {
     const auto pair = [](int later, int earlier) { return later * (later - 1) / 2 + earlier; };
-    const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
-    const std::size_t count = std::size_t(image.width()) * std::size_t(image.height());
+    const std::size_t width = std::size_t(image.width());
     unsigned differ = 0;  // a bit for each pair of channels
-    for (std::size_t i = 0; i < count; ++i) {
-        const QRgb pixel = pixels[i];
-        const unsigned c0 = pixel & 0xFF, c1 = pixel >> 8 & 0xFF, c2 = pixel >> 16 & 0xFF, c3 = pixel >> 24;
-        differ |= unsigned(c1 != c0) | unsigned(c2 != c0) << 1 | unsigned(c2 != c1) << 2 | unsigned(c3 != c0) << 3 |
-                  unsigned(c3 != c1) << 4 | unsigned(c3 != c2) << 5;
+    for (const int y : rows) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constBits()) + std::size_t(y) * width;
+        for (std::size_t x = 0; x < width; ++x) {
+            const QRgb pixel = row[x];
+            const unsigned c0 = pixel & 0xFF, c1 = pixel >> 8 & 0xFF, c2 = pixel >> 16 & 0xFF, c3 = pixel >> 24;
+            differ |= unsigned(c1 != c0) | unsigned(c2 != c0) << 1 | unsigned(c2 != c1) << 2 | unsigned(c3 != c0) << 3 |
+                      unsigned(c3 != c1) << 4 | unsigned(c3 != c2) << 5;
+        }
     }
     std::array<int, 4> first{0, 1, 2, 3};
     for (int later = 1; later < 4; ++later) {
@@ -235,29 +252,35 @@ std::array<int, 4> alikeChannels(const QImage& image) {
 
 void paint(QImage& image, const BlurFilter& filter, double scale) {
     // A white or grey shape has alike channels, which blur alike: each is blurred once.
-    const std::array<int, 4> source = alikeChannels(image);
+    const std::vector<int> changing = changingRows(image);
+    const std::array<int, 4> source = alikeChannels(image, changing);
     std::array<std::optional<Plane>, 4> planes;
     for (int c = 0; c < 4; ++c) {
-        if (source[c] == c) planes[c].emplace(image, 8 * c).blur(Blur(filter, scale));
+        if (source[c] == c) planes[c].emplace(image, 8 * c, changing).blur(Blur(filter, scale));
     }
-    std::array<std::vector<QRgb>, 4> rows;
+    const bool onePlane = source == std::array<int, 4>{0, 0, 0, 0};  // it gives all four channels
+    const std::size_t width = std::size_t(image.width());
+    std::array<std::vector<QRgb>, 4> rows, above;
     QRgb* pixel = pixelsOf(image).data();
-    if (source == std::array<int, 4>{0, 0, 0, 0}) {  // one plane gives all four channels
-        for (int y = 0; y < image.height(); ++y) {
-            planes[0]->rowChannels(y, rows[0]);
-            for (QRgb& value : rows[0]) value *= 0x01010101;
-            for (int x = 0; x < image.width(); ++x, ++pixel) *pixel = rows[0][planes[0]->classOf(x)];
-        }
-        return;
-    }
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = 0; y < image.height(); ++y, pixel += width) {
         for (int c = 0; c < 4; ++c) {
             if (source[c] == c) planes[c]->rowChannels(y, rows[c]);
         }
-        for (int x = 0; x < image.width(); ++x, ++pixel) {
+        // A row whose values are those of the row above is a copy of it.
+        if (y > 0 && rows == above) {
+            std::memcpy(pixel, pixel - width, sizeof(QRgb) * width);
+            continue;
+        }
+        std::swap(rows, above);
+        if (onePlane) {
+            const std::vector<QRgb>& values = above[0];
+            for (std::size_t x = 0; x < width; ++x) pixel[x] = values[planes[0]->classOf(int(x))] * 0x01010101;
+            continue;
+        }
+        for (std::size_t x = 0; x < width; ++x) {
             QRgb blurred = 0;
-            for (int c = 0; c < 4; ++c) blurred |= rows[source[c]][planes[source[c]]->classOf(x)] << 8 * c;
-            *pixel = blurred;
+            for (int c = 0; c < 4; ++c) blurred |= above[source[c]][planes[source[c]]->classOf(int(x))] << 8 * c;
+            pixel[x] = blurred;
         }
     }
 }

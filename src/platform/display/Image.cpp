@@ -4,6 +4,7 @@
 #include <list>
 #include <stdexcept>
 
+#include "platform/display/PictureDecoder.h"
 #include "platform/display/Pixels.h"
 #include "platform/display/QtGeometry.h"
 #include "platform/display/Renderer.h"
@@ -47,7 +48,29 @@ Cuts cuts(double gridStart, double gridEnd, int source, int target) {
 struct Image::Data {
     QImage pixels;
     bool painted = false;
+    int edits = 0;
     std::list<ScaledCopy> copies;  // the last used first
+
+    /// The copy of that size and mirroring, made the last used; none if there is none yet.
+    ScaledCopy* find(const QSize& size, bool flipX, bool flipY) {
+        const auto found = std::ranges::find_if(copies, [&](const ScaledCopy& copy) {
+            return copy.pixels.size() == size && copy.flipX == flipX && copy.flipY == flipY;
+        });
+        if (found == copies.end()) return nullptr;
+        copies.splice(copies.begin(), copies, found);
+        return &copies.front();
+    }
+
+    const QImage& keep(ScaledCopy copy) {
+        copies.push_front(std::move(copy));
+        qsizetype bytes = 0;
+        std::size_t kept = 0;
+        copies.remove_if([&](const ScaledCopy& one) {
+            bytes += one.pixels.sizeInBytes();
+            return ++kept > mostScaledCopies || (kept > fewestScaledCopies && bytes > mostScaledBytes);
+        });
+        return copies.front().pixels;
+    }
 };
 
 bool Image::isSaneSize(s64 width, s64 height) {
@@ -81,6 +104,7 @@ bool Image::savePng(const std::string& path) const { return pixels().save(QStrin
 
 QImage& Image::edit() {
     if (std::exchange(data_->painted, false)) ++paintedRevision;
+    ++data_->edits;
     data_->copies.clear();
     return data_->pixels;
 }
@@ -199,23 +223,19 @@ const QImage& Image::scaled(int width, int height, bool flipX, bool flipY) const
     data_->painted = true;
     const QSize size(width, height);
     if (size == pixels().size() && !flipX && !flipY) return pixels();
-
-    auto& copies = data_->copies;
-    const auto found = std::ranges::find_if(copies, [&](const ScaledCopy& copy) {
-        return copy.pixels.size() == size && copy.flipX == flipX && copy.flipY == flipY;
-    });
-    if (found != copies.end()) {
-        copies.splice(copies.begin(), copies, found);
-        return found->pixels;
-    }
-
-    copies.push_front(
+    if (const ScaledCopy* copy = data_->find(size, flipX, flipY)) return copy->pixels;
+    return data_->keep(
         {flipX, flipY, pixels().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).mirrored(flipX, flipY)});
-    qsizetype bytes = 0;
-    std::size_t kept = 0;
-    copies.remove_if([&](const ScaledCopy& copy) {
-        bytes += copy.pixels.sizeInBytes();
-        return ++kept > mostScaledCopies || (kept > fewestScaledCopies && bytes > mostScaledBytes);
-    });
-    return copies.front().pixels;
+}
+
+void Image::prepareScaled(int width, int height, bool flipX, bool flipY) {
+    const QSize size(width, height);
+    if ((size == pixels().size() && !flipX && !flipY) || !isSaneSize(width, height) || size.isEmpty() ||
+        data_->find(size, flipX, flipY))
+        return;
+    PictureDecoder::scale(pixels(), width, height, flipX, flipY,
+                          {this, [this, size, flipX, flipY, edits = data_->edits](const QImage& copy) {
+                               if (data_->edits == edits && !data_->find(size, flipX, flipY))
+                                   data_->keep({flipX, flipY, copy});
+                           }});
 }

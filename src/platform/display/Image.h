@@ -60,6 +60,9 @@ public:
     // For the platform's own painting.
     const QImage& pixels() const;
     const QImage& scaled(int width, int height, bool flipX, bool flipY) const;
+    /// Has the decoder's threads make the copy that `scaled` would make, so that the painting that needs it later does
+    /// not. A picture changed meanwhile drops it.
+    void prepareScaled(int width, int height, bool flipX, bool flipY);
     /// Rises whenever a picture is changed after it has been painted.
     static int revisionOfPainted();
 

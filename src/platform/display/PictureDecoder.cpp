@@ -26,16 +26,24 @@ s64 threadNanoseconds() {
     return s64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
-/// What a thread decodes. The main thread reads the results only once `finished` is set.
+struct Scaling {
+    QImage source;  // shared with the main thread, which does not change it meanwhile
+    QSize size;
+    bool flipX, flipY;
+};
+
+/// What a thread decodes or scales. The main thread reads the results only once `finished` is set.
 struct Task {
     std::vector<u8> bytes;
     std::optional<Cells> cells;
+    std::optional<Scaling> scaling;
     bool picture = false;
     std::vector<QImage> results;
     std::atomic<bool> finished = false;
 };
 
-using Answer = std::variant<Callback<void(Image*)>, Callback<void(const std::vector<Ref<Image>>*)>>;
+using Answer =
+    std::variant<Callback<void(Image*)>, Callback<void(const std::vector<Ref<Image>>*)>, Callback<void(const QImage&)>>;
 
 struct Request {
     std::shared_ptr<Task> task;
@@ -49,22 +57,27 @@ std::deque<Request>& requests() {
     return queue;
 }
 
-QThreadPool& threads() {
-    static QThreadPool pool;
-    static const bool sized = [] {
-        pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, mostThreads));
-        return true;
-    }();
-    (void)sized;
-    return pool;
+/// The toolkit's own pool: within its threads the toolkit converts and scales on the calling thread, where in another
+/// it would hand the work to that pool, whose time would then fall outside the decoder's.
+QThreadPool& threads() { return *QThreadPool::globalInstance(); }
+
+int mostRunning() { return std::clamp(QThread::idealThreadCount() - 1, 1, mostThreads); }
+
+/// Tasks that wait for one of the decoder's threads, and how many run; only the main thread touches them.
+std::deque<std::shared_ptr<Task>>& waiting() {
+    static std::deque<std::shared_ptr<Task>> queue;
+    return queue;
 }
+int running = 0;
 
 void answer(const Request& request) {
     const Task& task = *request.task;
     std::visit(
         [&](const auto& done) {
             using Done = std::decay_t<decltype(done)>;
-            if constexpr (std::is_same_v<Done, Callback<void(Image*)>>) {
+            if constexpr (std::is_same_v<Done, Callback<void(const QImage&)>>) {
+                done(task.results.front());
+            } else if constexpr (std::is_same_v<Done, Callback<void(Image*)>>) {
                 const Ref<Image> picture = task.picture ? make<Image>(task.results.front()) : nullptr;
                 done(picture.get());
             } else {
@@ -90,11 +103,31 @@ void wakeMainThread() {
     QMetaObject::invokeMethod(QCoreApplication::instance(), &answerFinished, Qt::QueuedConnection);
 }
 
+void work(Task& task);
+
+void startWaiting() {
+    while (running < mostRunning() && !waiting().empty()) {
+        ++running;
+        threads().start([task = std::move(waiting().front())] { work(*task); });
+        waiting().pop_front();
+    }
+}
+
+/// On the main thread, after a task's work.
+void workEnded() {
+    --running;
+    startWaiting();
+    answerFinished();
+}
+
 void work(Task& task) {
     const s64 began = threadNanoseconds();
-    QImage whole = Pixels::decode(task.bytes);
-    task.picture = !whole.isNull();
-    if (task.picture) {
+    if (const auto& scaling = task.scaling) {
+        task.results.push_back(scaling->source.scaled(scaling->size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                   .mirrored(scaling->flipX, scaling->flipY));
+        task.scaling.reset();
+    } else if (QImage whole = Pixels::decode(task.bytes); !whole.isNull()) {
+        task.picture = true;
         if (task.cells) {
             task.results = Pixels::cutRow(whole, task.cells->width, task.cells->height, task.cells->trimAlpha);
         } else {
@@ -104,27 +137,40 @@ void work(Task& task) {
     task.bytes = {};
     spentNanoseconds += threadNanoseconds() - began;
     task.finished.store(true, std::memory_order_release);
-    wakeMainThread();
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &workEnded, Qt::QueuedConnection);
 }
 
-void request(std::vector<u8> bytes, std::optional<Cells> cells, Answer done) {
-    auto task = std::make_shared<Task>();
-    task->bytes = std::move(bytes);
-    task->cells = cells;
+void request(std::shared_ptr<Task> task, Answer done) {
     requests().push_back({task, std::move(done), std::make_unique<Platform::Busy>()});
-    if (task->bytes.empty()) {
+    if (task->bytes.empty() && !task->scaling) {
         task->finished = true;
         return wakeMainThread();
     }
-    threads().start([task] { work(*task); });
+    waiting().push_back(std::move(task));
+    startWaiting();
+}
+
+std::shared_ptr<Task> decoding(std::vector<u8> bytes, std::optional<Cells> cells = {}) {
+    auto task = std::make_shared<Task>();
+    task->bytes = std::move(bytes);
+    task->cells = cells;
+    return task;
 }
 
 }  // namespace
 
-void decode(std::vector<u8> bytes, Callback<void(Image*)> done) { request(std::move(bytes), {}, std::move(done)); }
+void decode(std::vector<u8> bytes, Callback<void(Image*)> done) {
+    request(decoding(std::move(bytes)), std::move(done));
+}
 
 void decodeCells(std::vector<u8> bytes, Cells cells, Callback<void(const std::vector<Ref<Image>>*)> done) {
-    request(std::move(bytes), cells, std::move(done));
+    request(decoding(std::move(bytes), cells), std::move(done));
+}
+
+void scale(const QImage& source, int width, int height, bool flipX, bool flipY, Callback<void(const QImage&)> done) {
+    auto task = std::make_shared<Task>();
+    task->scaling = Scaling{source, {width, height}, flipX, flipY};
+    request(std::move(task), std::move(done));
 }
 
 double processorMilliseconds() { return double(spentNanoseconds.load()) / 1e6; }

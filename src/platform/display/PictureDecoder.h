@@ -22,6 +22,9 @@ void decode(std::vector<u8> bytes, Callback<void(Image*)> done);
 /// Null for bytes that are no picture; no cells for a cell size that `Image::cutRow` refuses.
 void decodeCells(std::vector<u8> bytes, Cells cells, Callback<void(const std::vector<Ref<Image>>*)> done);
 
+/// A smoothly scaled copy, mirrored as asked, as `Image::scaled` makes it. For the platform's own painting.
+void scale(const QImage& source, int width, int height, bool flipX, bool flipY, Callback<void(const QImage&)> done);
+
 /// The processor time that the decoding threads have spent since the start, in milliseconds.
 double processorMilliseconds();
 

@@ -167,8 +167,12 @@ void Stage::setActive(bool active) {
 
 s64 Stage::paint() {
     const Size pixels = surfaceSize_.value_or(screenSize_);
-    return renderer_->paint(*this, {toPixel(pixels.width), toPixel(pixels.height)},
-                            Matrix::scaling(pixels.width / size().width, pixels.height / size().height));
+    return renderer_->paint(*this, {toPixel(pixels.width), toPixel(pixels.height)}, view());
+}
+
+Matrix Stage::view() const {
+    const Size pixels = surfaceSize_.value_or(screenSize_);
+    return Matrix::scaling(pixels.width / size().width, pixels.height / size().height);
 }
 
 void Stage::repaintAll() { renderer_->forget(); }

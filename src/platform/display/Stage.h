@@ -63,6 +63,8 @@ public:
 
     /// Repaints what has changed since the last call, and answers how many pixels that was.
     s64 paint();
+    /// From the stage's space to the pixels that it is painted in.
+    Matrix view() const;
     /// Makes the next `paint` cover the whole screen.
     void repaintAll();
     /// Paints, and answers a copy of the screen.

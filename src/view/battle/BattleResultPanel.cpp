@@ -27,6 +27,7 @@
 #include "resource/SoundManager.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
+#include "shell/StageManager.h"
 #include "shell/constants/BattleType.h"
 #include "shell/events/BattleEvents.h"
 #include "shell/events/SecretaryEvents.h"
@@ -64,6 +65,7 @@ constexpr BattleResultPanelBase::Look phoneLook{
     .loseText = {30, 112, 580, 0},
     .strip = {0, 150},
     .buttonsY = 292,
+    .contentLimit = 286,
     .okX = 340,
     .replayX = 150,
     .coinIcon = "coinIcon",
@@ -105,6 +107,7 @@ constexpr BattleResultPanelBase::Look tabletLook{
     .loseText = {172, 84, 252, 0},
     .strip = {0, 104},
     .buttonsY = 222,
+    .contentLimit = 234,
     .okX = 500,
     .replayX = 404,
     .coinIcon = "webcoinIcon",
@@ -134,6 +137,7 @@ constexpr double starSpace = 50;
 constexpr int campCountdown = 4;  // seconds, `cdTime`
 constexpr int fireworkFrameTime = 160;
 constexpr double itemIconSide = 40, itemTextX = 46;
+constexpr double rowGap = 6;  // between the exam's lines and the items
 constexpr const char* winEffectName = "tiaozhanguiguResult1";
 constexpr const char* loseEffectName = "tiaozhanguiguResult3";
 constexpr const char* fireworkName = "fullScreenFlowerEffect";
@@ -246,12 +250,22 @@ public:
         exam_->setMarkup(examText);
         exam_->setY(diamonds || result.bonusRate > 0 ? look_.itemsY : look_.examText.y);
 
-        // The row holds what fits in the window, whatever the server counts.
+        // The row holds what fits in the window, whatever the server counts, under the exam's lines.
+        itemsY_ = examText.empty() ? look_.itemsY : std::max(look_.itemsY, exam_->y() + exam_->textHeight() + rowGap);
         for (std::size_t i = 0; i < std::min(result.itemList.size(), look_.mostItems); ++i) {
             if (i == items_.size()) items_.push_back(make<EquipItem>(look_.itemTextSize));
-            add(items_[i], {look_.itemX + look_.itemSpacing * double(i), look_.itemsY})
+            add(items_[i], {look_.itemX + look_.itemSpacing * double(i), itemsY_})
                 ->setData(result.itemList[i], look_.itemTextSize);
         }
+        shownItems_ = std::min(result.itemList.size(), look_.mostItems);
+    }
+
+    /// The lowest of the exam's lines and the items, which may reach further than the window's usual height.
+    double bottom() const {
+        double lowest = 0;
+        if (exam_->visible()) lowest = exam_->y() + exam_->textHeight();
+        if (shownItems_ > 0) lowest = std::max(lowest, itemsY_ + itemIconSide);
+        return lowest;
     }
 
     void clearItems() {
@@ -259,6 +273,7 @@ public:
             item->removeFromParent();
             item->clear();
         }
+        shownItems_ = 0;
     }
 
 private:
@@ -295,6 +310,8 @@ private:
     Reward coin_, exp_, honour_, diamond_;
     Ref<TextField> bonus_, exam_;
     std::vector<Ref<EquipItem>> items_;
+    std::size_t shownItems_ = 0;
+    double itemsY_ = 0;
 };
 
 BattleResultPanelBase::BattleResultPanelBase(const Look& look)
@@ -391,10 +408,22 @@ void BattleResultPanelBase::setData(const ShownBattle& battle) {
         showLoss(result);
     }
     winPrieShow_->setDetailData(result, battle.battleType, examText);
+    fitHeight(look_.strip.y + winPrieShow_->bottom());
     NResponder::dispatch(ApplicationCMD::BATTLE_FIGHT_END, result.result, battle.battleType);
 }
 
+/// An exam with rewards and items fills more rows than the window holds: it grows downwards, with the buttons, and
+/// stays in the middle of the stage.
+void BattleResultPanelBase::fitHeight(double contentBottom) {
+    const double extra = std::max(0.0, std::ceil(contentBottom - look_.contentLimit));
+    frame_->setSize(look_.size.width, look_.size.height + extra);
+    buttons_->setY(extra);
+    bgHeight = (look_.size.height + extra) * (GameConfig::isAndroid() ? GameConfig::height_Efficient : 1);
+    setY(toInt(StageManager::stageHeight() - bgHeight) >> 1);
+}
+
 void BattleResultPanelBase::showContest(const BattleResult& result) {
+    fitHeight(0);
     common_->setVisible(false);
     contest_->setVisible(true);
     showButtons(false);

@@ -27,7 +27,9 @@ public:
         Point stars;
         Rect score, rating, loseText;
         Point strip;
-        double buttonsY, okX, replayX;
+        double buttonsY;
+        double contentLimit;  // the lowest that the rewards reach in a window of the usual height
+        double okX, replayX;
         // The rewards.
         const char *coinIcon, *expIcon, *honourIcon, *diamondIcon;
         double slotX[3], slotTextGap, secondLineY, diamondTextGap, bonusX, bonusAfterDiamondX;
@@ -64,6 +66,7 @@ private:
     class WinPrieShow;
 
     void initPanel() final;
+    void fitHeight(double contentBottom);
     void showContest(const BattleResult& result);
     void showButtons(bool countdown);
     void showWin(const BattleResult& result);

@@ -23,6 +23,7 @@ constexpr Rect sheet{18, 84, 418, 498};
 
 void EmployeePanel::initPanel() {
     initNoteBookBg();
+    setTitle(tr("employee"));
     addPicture(this, "employeeEmblem", emblemPlace);
     showNoteCloseBtn();
     setCloseBtnPosition(closePlace.x, closePlace.y);

@@ -87,10 +87,7 @@ void GroupBattleFaceBase::afterShow() {
     const auto* report = WebGroupBattleReportCenter::getInstance();
     if (report->report() && report->report()->title) groupBattleTitleShowTxt->setText(*report->report()->title);
 
-    if (_bg->image() != SkillEffectPngResource::battleBackGround.get()) {
-        _bg->setImage(SkillEffectPngResource::battleBackGround);
-        fitBackground();
-    }
+    showBackground();
     if (!groupBattleContiner) {
         groupBattleContiner = makeContiner();
         addChildAt(groupBattleContiner, 1);  // over the background, under the title
@@ -106,6 +103,17 @@ void GroupBattleFaceBase::afterShow() {
     if (TalkModelLocator::getInstance()->haveBeforeFightTalk()) playTalk(true);
     SoundManager::setMusicId(SoundConfig::GAME_FIGHT_MUSIC);
     SoundManager::playMusic();
+}
+
+void GroupBattleFaceBase::showBackground() {
+    if (_bg->image() == SkillEffectPngResource::battleBackGround.get()) return;
+    _bg->setImage(SkillEffectPngResource::battleBackGround);
+    fitBackground();
+}
+
+void GroupBattleFaceBase::prepareBackground() {
+    showBackground();
+    _bg->preparePainting();
 }
 
 void GroupBattleFaceBase::playTalk(bool beforeFight) {

@@ -26,6 +26,9 @@ public:
     void stopHandler();
     /// Plays the report that is held now from the start, as a new show does, in place of its result.
     void replay();
+    /// Takes the background that the loading brought and has it scaled for painting meanwhile, so that the first
+    /// frame of the face need not scale it. For the loading, before the face is shown.
+    void prepareBackground();
     /// Another face has taken its place: the fights stop, and the figures and effects go.
     void close() override;
     /// The player's role changes: the fights stop, and no result is shown.
@@ -49,6 +52,7 @@ protected:
 private:
     void initFace() final;
     void afterShow() final;
+    void showBackground();
     void fightEnd();
     void playTalk(bool beforeFight);
     void endTalk();

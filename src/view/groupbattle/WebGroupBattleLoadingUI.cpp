@@ -104,6 +104,13 @@ void WebGroupBattleLoadingUI::allComplete() {
     blurLayer->setVisible(true);
     blurLayer->setAlpha(1);
     BattleSheets::loadResultEffects(WebGroupBattleReportCenter::getInstance()->result_report().won());
+    // The face that is not shown yet scales its background while the window fades; one that is shown keeps its own
+    // until the new report plays.
+    auto* faces = FaceManager::getInstance();
+    if (faces->currentShowFaceType() != FaceType::FACE_GROUP_BATTLE) {
+        if (const auto face = faces->getFaceByType<GroupBattleFaceBase>(FaceType::FACE_GROUP_BATTLE))
+            face->prepareBackground();
+    }
     Tween::to(blurLayer, blurTime).alpha(blurAlpha).onComplete({this, &WebGroupBattleLoadingUI::openFace});
 }
 

@@ -84,6 +84,7 @@ void CreateRoleScene::build() {
     CreateRoleSceneBase::build();
     if (GameConfig::isAndroid() || StageManager::isIphone5()) spreadOverTallScreen();
     GameConfig::resetRect(this);
+    if (GameConfig::isAndroid()) fitLowScreen();
     responder.add(ApplicationCMD::UPDATE_CREATE_ROLE_SCENE_CURSOR, this, &CreateRoleScene::focusName);
 }
 
@@ -108,6 +109,16 @@ void CreateRoleScene::spreadOverTallScreen() {
     if (backdrop->height() >= height) return;
     backdrop->setHeight(height);
     for (Node* node : form) node->setY(node->y() / phoneCanvas.height * height);
+}
+
+void CreateRoleScene::fitLowScreen() {
+    const double shrink = StageManager::stageHeight() / (phoneCanvas.height * GameConfig::width_Efficient);
+    if (shrink >= 1) return;
+    setScaleX(scaleX() * shrink);
+    setScaleY(scaleY() * shrink);
+    setX(std::floor(StageManager::stageWidth() * (1 - shrink) / 2));
+    backdrop->setWidth(phoneCanvas.width / shrink);
+    backdrop->setX(-phoneCanvas.width * (1 / shrink - 1) / 2);
 }
 
 void CreateRoleScene::focusName() {

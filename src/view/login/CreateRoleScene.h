@@ -51,6 +51,8 @@ private:
     void build() override;
     void dispose() override;
     void spreadOverTallScreen();
+    /// Shrinks the whole scene onto a screen that is too low for it, the backdrop still reaching across.
+    void fitLowScreen();
     void focusName();
 };
 

@@ -1,6 +1,7 @@
 #include "view/login/LoginLoadingModule.h"
 
 #include "shell/GameConfig.h"
+#include "shell/StageManager.h"
 
 namespace {
 
@@ -12,19 +13,19 @@ constexpr Color progressColor = 0xFF9933;
 
 }  // namespace
 
-LoginLoadingModule::LoginLoadingModule() : LoginLoadingModuleBase(LoginLook::phone, 24, {}) {
-    GameConfig::resetRect(this);
-}
+LoginLoadingModule::LoginLoadingModule() : LoginLoadingModuleBase(LoginLook::phone, 24) { GameConfig::resetRect(this); }
 
-IpadLoginLoadingModule::IpadLoginLoadingModule() : LoginLoadingModuleBase(LoginLook::tablet, 20, Size{1024, 209}) {}
+IpadLoginLoadingModule::IpadLoginLoadingModule() : LoginLoadingModuleBase(LoginLook::tablet, 20) {}
 
-LoginLoadingModuleBase::LoginLoadingModuleBase(const LoginLook& look, int textSize, std::optional<Size> bandSize)
-    : LoginPage(look) {
+LoginLoadingModuleBase::LoginLoadingModuleBase(const LoginLook& look, int textSize) : LoginPage(look) {
     const double bandY = GameConfig::isPhone() ? phoneBandY : tabletBandY;
     addTitle();
+    // The band runs across the screen, also where that is wider than the canvas.
     const auto band = addPicture("loginLoadingBg", bandY);
-    if (bandSize) band->setSize(bandSize->width, bandSize->height);
-    band->setX(middle() - band->width() / 2);
+    const LoginFit fit = LoginPage::fit();
+    const double perUnit = fit.scale * GameConfig::layoutScale();  // stage pixels
+    band->setSize(StageManager::stageWidth() / perUnit, band->height());
+    band->setX(-fit.origin.x / perUnit);
     addPicture("loadingWord", bandY + wordDrop);
     // Logging in…
     addText(10344, {middle() - textBox.width / 2, bandY + textDrop, textBox.width, textBox.height}, textSize,

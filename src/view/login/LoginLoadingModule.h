@@ -9,7 +9,7 @@ public:
     void setProgress(int) {}
 
 protected:
-    LoginLoadingModuleBase(const LoginLook& look, int textSize, std::optional<Size> bandSize);
+    LoginLoadingModuleBase(const LoginLook& look, int textSize);
 };
 
 class LoginLoadingModule final : public LoginLoadingModuleBase {

@@ -40,8 +40,11 @@ const LoginLook LoginLook::tablet{.title = "webLoginTitle",
 
 namespace {
 
-constexpr double tabletCanvasHeight = 768;
-constexpr double skyShare = 0.8;  // of the missing height is taken from above the pages
+constexpr Size phoneCanvas{640, 960}, tabletCanvas{1024, 768};
+/// The smallest window in which the tablet's pages are whole at their size: the panel and its margins across, the title
+/// and the panel from top to bottom once the sky has been cut.
+constexpr Size tabletRoom{520, 600};
+constexpr double skyShare = 0.8;  // of the height that a window lacks is cut from above
 constexpr double panelMargin = 24, labelGap = 18, fieldPadding = 8, lineSpacing = 1.5, inputLineSpacing = 1.3;
 constexpr Color inputColor = 0x4A3520;
 constexpr double androidOverlap = 0.01;  // what `GameConfig::resetRect` adds to the scale
@@ -52,6 +55,16 @@ Rect scaled(const Rect& rect, double placeFactor, double sizeFactor) {
             std::trunc(rect.height * sizeFactor)};
 }
 
+Size screen() { return {StageManager::stageWidth(), StageManager::stageHeight()}; }
+
+/// Centred across the screen; centred from top to bottom too where it is lower, and cut mostly above where higher.
+Point placed(Size shown) {
+    const Size room = screen();
+    const double y = shown.height > room.height ? -std::floor((shown.height - room.height) * skyShare)
+                                                : std::floor((room.height - shown.height) / 2);
+    return {std::floor((room.width - shown.width) / 2), y};
+}
+
 /// On "android" a page is scaled a little more than the password fields that float over it; this keeps them in line.
 Point inLine(const Rect& field) {
     const double ratio = GameConfig::width_Efficient / (GameConfig::width_Efficient + androidOverlap);
@@ -60,9 +73,27 @@ Point inLine(const Rect& field) {
 
 }  // namespace
 
-double LoginPage::tabletLift() {
-    if (GameConfig::isPhone()) return 0;
-    return std::floor(std::max(0.0, tabletCanvasHeight - StageManager::stageHeight()) * skyShare);
+Rect LoginFit::toStage(const Rect& inHolder) const {
+    return {std::floor(origin.x + inHolder.x * scale), std::floor(origin.y + inHolder.y * scale),
+            std::trunc(inHolder.width * scale), std::trunc(inHolder.height * scale)};
+}
+
+LoginFit LoginPage::fit() {
+    const Size room = screen();
+    if (GameConfig::isPhone()) {
+        // On a higher screen the pages keep to the top, as the phone's other screens do.
+        const double wide = GameConfig::layoutScale();
+        const double scale = std::min(1.0, room.height / (phoneCanvas.height * wide));
+        return {scale, {std::floor((room.width - phoneCanvas.width * wide * scale) / 2), 0}};
+    }
+    const double scale = std::min({1.0, room.width / tabletRoom.width, room.height / tabletRoom.height});
+    return {scale, placed({tabletCanvas.width * scale, tabletCanvas.height * scale})};
+}
+
+LoginFit LoginPage::covering(Size picture) {
+    const Size room = screen();
+    const double scale = std::max({1.0, room.width / picture.width, room.height / picture.height});
+    return {scale, placed({picture.width * scale, picture.height * scale})};
 }
 
 std::string LoginPage::serverPrefix(const std::string& domain) {
@@ -145,18 +176,17 @@ Ref<InputField> LoginPage::addNameField(const Rect& field, int maxChars) {
 }
 
 Ref<PassWordText> LoginPage::makePasswordField(const Rect& field, double stageLift, Callback<> onFocusOut) const {
-    Rect area = field;
-    int size = pageLook.inputSize;
-    if (GameConfig::isPhone()) {
-        // An iPhone stretches the whole stage, this input included.
-        const double factor = GameConfig::isAndroid() ? GameConfig::width_Efficient : 1;
-        area = scaled(field, factor, factor);
-        size = toInt(size * factor);
-    } else if (StageManager::isIpad3_4()) {
-        area = scaled(field, StageManager::IPad3_4_scale, StageManager::IPad3_4_scale);
+    // From the canvas to the holder of the pages: an iPhone stretches the whole stage, this input included.
+    const double factor = GameConfig::layoutScale();
+    Rect area = scaled(field, factor, factor);
+    area.y -= stageLift;
+    const LoginFit placing = fit();
+    area = placing.toStage(area);
+    int size = toInt(pageLook.inputSize * factor * placing.scale);
+    if (StageManager::isIpad3_4()) {
+        area = scaled(area, StageManager::IPad3_4_scale, StageManager::IPad3_4_scale);
         size = ipad3InputSize;
     }
-    area.y -= stageLift + tabletLift();
     const auto password = make<PassWordText>(area, std::move(onFocusOut));
     password->setAlign(Align::Left);
     password->setFontSize(size);

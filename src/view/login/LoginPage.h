@@ -26,14 +26,25 @@ struct LoginLook {
     static const LoginLook phone, tablet;
 };
 
+/// How the pages are fitted to the screen: the holder of the pages is scaled and then put at `origin` of the stage.
+struct LoginFit {
+    double scale = 1;
+    Point origin;
+
+    Rect toStage(const Rect& inHolder) const;
+};
+
 /// A page of the login scene: the game's title over a panel with a heading. The pages lie side by side in a holder,
 /// which slides to bring one in.
 class LoginPage : public Sprite {
 public:
     static constexpr double slideTime = 0.2;  // seconds
 
-    /// How far up the tablet's pages move in a window that is lower than their canvas.
-    static double tabletLift();
+    /// The pages are shown whole: shrunk where the screen is too low (or on the tablet, too narrow) for them, centred
+    /// across it, and on the tablet also up and down.
+    static LoginFit fit();
+    /// How a picture is made to cover the screen, as the tablet's background is: it may grow, but never shrinks.
+    static LoginFit covering(Size picture);
     /// "s1.example.com" gives "s1-", and an empty domain the empty text.
     static std::string serverPrefix(const std::string& domain);
     /// The prefix and the highlighted name, as mark-up.

@@ -72,12 +72,18 @@ IpadLoginScene::IpadLoginScene() : LoginSceneBase(tabletSlide) {}
 void IpadLoginScene::showBackground() {
     if (background_) return;
     background_ = make<Bitmap>(EmbedResource::getEmbedResource("webLoginBg"));
-    background_->setY(-LoginPage::tabletLift());
+    const LoginFit cover = LoginPage::covering(background_->localBounds().size());
+    background_->setScale(cover.scale);
+    background_->setPosition(cover.origin);
     addChildAt(background_, 0);
 }
 
 void LoginSceneBase::build() {
-    holder_->setY(-LoginPage::tabletLift());
+    const LoginFit fit = LoginPage::fit();
+    fitted_->setScale(fit.scale);
+    fitted_->setPosition(fit.origin);
+    // A page that waits beside the screen, or has slid away, must not show at its edge.
+    slideDistance_ = std::max(slideDistance_, StageManager::stageWidth() / fit.scale);
     subscribe();
     startUp.serverListFailed.connect(this, &LoginSceneBase::showRetryBox);
     startUp.serverChosen.connect(this, &LoginSceneBase::takeChosenServer);

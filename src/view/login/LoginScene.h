@@ -29,6 +29,7 @@ public:
     void updateVersionCallBack();
 
 protected:
+    /// The holder slides at least this far.
     explicit LoginSceneBase(double slideDistance) : slideDistance_(slideDistance) {}
     void build() override;
 
@@ -62,11 +63,12 @@ private:
     void fillForm(const std::string& name, const std::string& password);
     void reportLogin();
 
-    const double slideDistance_;
+    double slideDistance_;
     bool hasBegun_ = false, hasInited_ = false, hasDispose_ = false;
     ResponderMediator responder_;
     ChannelLogin channel_;
-    const Ref<Sprite> holder_ = add(make<Sprite>());
+    const Ref<Sprite> fitted_ = add(make<Sprite>());  // scaled and placed to fit the screen
+    const Ref<Sprite> holder_ = fitted_->add(make<Sprite>());
     Ref<RetryBox> retryBox_;
 
     // Each page is made on first use.

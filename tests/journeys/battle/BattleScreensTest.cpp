@@ -1,7 +1,9 @@
 #include "Battle.h"
 #include "model/battle/BattleReportCenter.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "resource/CommonEffectPngResource.h"
+#include "shell/StageManager.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "view/bag/EquipUpgradeInfo.h"
@@ -134,6 +136,49 @@ TEST_P(Exam, IsFoughtAndReturnsToTheSecretaries) {
     EXPECT_FALSE(seesPart("Ways to enhance power"));
 }
 
+/// Where the letters of a field are drawn on the stage.
+Rect letters(const TextField* field) {
+    const double gutter = 2 * TextField::gutter;
+    return field->worldMatrix().mapRect({0, 0, field->textWidth() + gutter, field->textHeight() + gutter});
+}
+
+TEST_P(Exam, WonWithEveryRewardKeepsItsRowsApartInsideTheWindow) {
+    const std::string gain = player.server().text("Ivy has earned her certificate", "小薇通过了考核");
+    showResult(withResult(report(BattleType::KAO_ZHENG), {{"16", "120"}, {"17", "\"" + gain + "\""}}));
+    BattleResultPanelBase* panel = result();
+    ASSERT_TRUE(panel);
+
+    std::vector<std::pair<std::string, Rect>> rows;
+    for (TextField* field : player.all<TextField>()) {
+        const Node* up = field;
+        while (up && up != panel) up = up->parent();
+        if (!up) continue;
+        const std::string text = field->text();
+        if (text.find(gain) != std::string::npos || text.find("Silver Watch") != std::string::npos ||
+            text.find("银表") != std::string::npos || text.find("Bliss") != std::string::npos)
+            rows.emplace_back(text, letters(field));
+    }
+    for (const Button* button : {panel->replayButton.get(), panel->confirmButton.get()})
+        rows.emplace_back("button", button->stageBounds());
+    ASSERT_GE(rows.size(), 5u) << "the bonus, the exam, the item and both buttons";
+
+    Rect window;
+    for (const NineSlice* frame : player.all<NineSlice>()) {
+        if (frame->parent() == panel) window = frame->stageBounds();
+    }
+    const auto within = [&window](const Rect& row) {
+        return row.x >= window.x && row.y >= window.y && row.right() <= window.right() &&
+               row.bottom() <= window.bottom();
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_TRUE(within(rows[i].second)) << rows[i].first << " leaves the window";
+        for (std::size_t j = i + 1; j < rows.size(); ++j)
+            EXPECT_FALSE(rows[i].second.intersects(rows[j].second)) << rows[i].first << " | " << rows[j].first;
+    }
+    const double middle = window.y + window.height / 2, stageMiddle = StageManager::stageHeight() / 2;
+    EXPECT_NEAR(middle, stageMiddle, 2) << "the taller window stays in the middle";
+}
+
 struct BattleGallery : testing::TestWithParam<TreeAndLanguage>, Screens {
     BattleGallery() : Screens(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
 
@@ -162,6 +207,9 @@ TEST_P(BattleGallery, Screens) {
     shoot("loss");
     showResult(examReport(report(BattleType::KAO_ZHENG), player.server().text("Anna passed", "安娜通过了")));
     shoot("exam");
+    showResult(withResult(report(BattleType::KAO_ZHENG),
+                          {{"16", "120"}, {"17", "\"" + player.server().text("Anna passed", "安娜通过了") + "\""}}));
+    shoot("exam-rewards");
     showResult(report(BattleType::CEO_BATTLE_TAO_TAI));
     shoot("contest");
     showResult(report(BattleType::CAMPBATTLE));

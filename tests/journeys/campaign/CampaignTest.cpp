@@ -25,6 +25,7 @@
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/tutorial/GuideManager.h"
+#include "view/common/tutorial/GuideMessageBox.h"
 
 namespace {
 
@@ -160,6 +161,9 @@ TEST_P(Campaign, FinishingAMapOpensTheNextWhichItsPointLeadsTo) {
     if (GameConfig::isPhone()) {
         EXPECT_TRUE(dynamic_cast<MissionMap&>(map).firstDoneMap);
         EXPECT_TRUE(player.sees("Click Ceremony"));
+        const Rect hint = player.all<GuideMessageBox>().at(0)->stageBounds();
+        for (const MapPointBase* point : player.all<MapPointBase>())
+            EXPECT_FALSE(hint.intersects(point->stageBounds())) << "the hint covers a stage";
     }
     campaignSent(player);
     tapPoint(map.nextPoint());

@@ -6,8 +6,10 @@
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/data/EmployeeData.h"
 #include "platform/text/InputField.h"
+#include "platform/text/TextField.h"
 #include "standin/scripts/CompanyScript.h"
 #include "support/game/Player.h"
+#include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/PromptPanel.h"
 #include "view/company/HeadImage.h"
@@ -72,6 +74,20 @@ TEST_P(Company, CollectIsDeadOnceTheChancesAreUsedUp) {
     player.wait(1s);
     player.tap("Collect");
     EXPECT_THAT(player.sentIds(), ElementsAre(2004));
+}
+
+TEST_P(Company, TheStageOfTheUpgradeTermsLeadsToItsMap) {
+    open(PANEL_COMPANY);
+    player.tap("Upgrade");
+    player.wait(1s);
+    player.sent();
+    for (TextField* field : player.all<TextField>()) {
+        if (const auto at = field->text().find("Old Town"); at != std::string::npos)
+            player.tapAt(field->localToGlobal(field->rangeBounds(int(at), int(at) + 8).center()));
+    }
+    player.wait(2s);
+    EXPECT_EQ(player.sentIds().front(), 2817);
+    EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_MISSION_MAP);
 }
 
 TEST_P(Company, AnEmergencyOpensBeforeTheCompanyWindowWasEverBuilt) {
@@ -171,12 +187,14 @@ TEST_P(CompanyGallery, Company) {
 TEST_P(CompanyGallery, Branch) {
     openBranch();
     shoot("branch");
+    player.tap(tr(272));  // Upgrade
+    shoot("branch-upgrade");
+    PanelManager::getInstance()->closePromptPanel();
+    openBranch();  // the tablet closes the window when it asks
     player.tap(tr(293));
     shoot("branch-revenue");
     CompanyCGMessage::CG_BRANCH_EXPANSION_PNAL(firstBranch);
     shoot("branch-expansion");
-    CompanyCGMessage::CG_BRANCH_CAN_UPGRADE(firstBranch);
-    shoot("branch-upgrade");
 }
 
 TEST_P(CompanyGallery, OneTapUpgrade) {

@@ -3,24 +3,35 @@
 #include <memory>
 #include <typeinfo>
 
+#include "components/TapBar.h"
+#include "lang/Texts.h"
 #include "model/BagModelLocator.h"
 #include "model/CompanyModelLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/c2s/CompanyCGMessage.h"
+#include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "net/message/c2s/SettingsCGMessage.h"
+#include "net/message/data/CommonItem.h"
+#include "net/message/s2c/CommonGCMessage.h"
+#include "net/message/s2c/HumanGCMessage.h"
+#include "shell/CDManager.h"
 #include "shell/constants/ItemTypes.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/BattleReports.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "utils/StringUtil.h"
+#include "view/bag/BagItem.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
+#include "view/contracts/SecretaryScreens.h"
 #include "view/contracts/StaffScreens.h"
+#include "view/employee/EmployeeRow.h"
 #include "view/gems/GemSuccinctPanel.h"
+#include "view/secretary/SecretaryInfoBar.h"
 
 namespace {
 
@@ -64,6 +75,15 @@ void fightAWhile(Player& player, bool group) {
     player.wait(4s);
 }
 
+/// What a route opened on the way, as the tablet's bag under its forge.
+void closeEveryPanel() {
+    PanelManager* panels = PanelManager::getInstance();
+    panels->closePromptPanel();
+    for (const PanelType key : panels->registeredPanels()) {
+        if (panelShown(key)) panels->closePanelByType(key);
+    }
+}
+
 Long firstBranch() { return CompanyModelLocator::getInstance()->getSubCompanyIdList().at(0); }
 
 /// The first secretary, as the detail view of the secretary window shows her.
@@ -91,6 +111,75 @@ void useABlueprint(Player& player) {
     }
 }
 
+/// Forges the bag's first blueprint, the watch's, puts the watch on the first secretary and opens the inlay of gems,
+/// which shows the gems of her watch.
+void inlayAForgedWatch(Player& player) {
+    const BagModelLocator* model = BagModelLocator::getInstance();
+    const auto first = [model](auto chosen) -> Ref<CommonItem> {
+        for (const auto& [index, item] : model->bagDictionary().cells()) {
+            if (chosen(*item)) return item;
+        }
+        return nullptr;
+    };
+    const auto isBlueprint = [](const CommonItem& item) {
+        return StringUtil::getItemTypeByCatalog(item.itemCatalogue) == WeapopPropType::JUANZHOU;
+    };
+    if (const auto blueprint = first(isBlueprint)) ItemCGMessage::CG_MEDAL_SYNTHETIC(blueprint->uuid);
+    player.wait(600ms);
+    const auto isWatch = [](const CommonItem& item) {
+        return StringUtil::getItemTypeByCatalog(item.itemCatalogue) == WeapopPropType::EQUIP &&
+               BagModelLocator::getIndexByPos(item.position) == EquipSlot::watch;
+    };
+    if (const auto watch = first(isWatch))
+        ItemCGMessage::CG_USE_ITEM(s16(model->bagDictionary().bagId()), watch->index, firstSecretary());
+    player.wait(600ms);
+    closeEveryPanel();  // the forge shows the bag
+    tapFunction(player, MainFuncButtonType::JEWEL_INSET);
+}
+
+/// Opens the bag and offers to sell the first stack in it, which asks how many.
+void sellAStack(Player& player) {
+    tapFunction(player, MainFuncButtonType::BAG);
+    player.wait(600ms);
+    for (BagItem* cell : player.all<BagItem>()) {
+        if (!cell->data() || cell->data()->count < 2) continue;
+        player.tap(cell);
+        return player.tap(tr(42));  // Sell
+    }
+}
+
+/// Opens the secretary window on the own list and taps the first of them: the phone shows her sheet.
+void tapFirstSecretary(Player& player) {
+    LinkManager::linkToSecretaryListTab();
+    player.wait(1s);
+    player.tap(player.all<SecretaryBarBase>().at(0));
+    player.wait(600ms);
+}
+
+/// Opens the secretary window, asks for the candidates by their tab and recruits the first.
+void recruitACandidate(Player& player) {
+    LinkManager::linkToSecretaryListTab();
+    player.wait(600ms);
+    player.tap(player.all<TapBar>().at(0)->itemList().at(1).get());
+    player.wait(1s);
+    player.tap(tr(398));  // Recruit
+}
+
+/// Opens the employee window and fires the first employee.
+void fireAnEmployee(Player& player) {
+    LinkManager::linkToEmployeeListTab();
+    player.wait(1s);
+    player.tap(player.all<EmployeeRow>().at(0));
+    player.tap(tr(143));  // Fire
+}
+
+/// The menu of the settings, and its row of the FAQ.
+void openTheFaq(Player& player) {
+    SettingsCGMessage::CG_SETTINGS_OPEN_PANEL();
+    player.wait(1s);
+    player.tap(player.server().text("FAQ", "常见问题"));
+}
+
 using Route = void (*)(Player&);
 
 /// How a player comes to the screens that fill only from a request, from a choice made on another screen or from a
@@ -99,6 +188,7 @@ const std::map<PanelType, Route>& panelRoutes() {
     using enum PanelType;
     static const std::map<PanelType, Route> routes{
         {PANEL_SYSTEM_SET, [](Player&) { SettingsCGMessage::CG_SETTINGS_OPEN_PANEL(); }},
+        {PANEL_FAQ, &openTheFaq},
         {PANEL_MAIN_QUEST, [](Player&) { LinkManager::linkToQuestPanel(); }},
         {PANEL_COMPANY, [](Player&) { LinkManager::linkToCompanyPanel(); }},
         {PANEL_SUBCOMPANY, [](Player&) { LinkManager::linkToSubcompanyInfo(0); }},
@@ -124,6 +214,20 @@ const std::map<PanelType, Route>& panelRoutes() {
                  ->chooseForBranch(firstBranch());
          }},
         {PANEL_JIA_JI_LING_QUE, [](Player&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL(); }},
+        {PANEL_GEM_EMBED, &inlayAForgedWatch},
+        {PANEL_NEWFUNCBTN,
+         [](Player& player) {
+             player.server().push(gc::GC_ADD_OPENED_FUNC{openedFunction(
+                 MainFuncButtonType::RIDE, 20, player.server().text("Your first car has come!", "您的座驾到了！"))});
+         }},
+        {PANEL_CHUAN_CHENG, [](Player&) { HeritageCGMessage::CG_HERITAGE_SECRETARY_LIST(firstSecretary()); }},
+        {PANEL_SECRETARY_KAOZHEGN,
+         [](Player&) {
+             // From the exam button of a secretary's sheet.
+             PanelManager::getInstance()
+                 ->showPanel<ISecretaryScreen>(PanelType::PANEL_SECRETARY_KAOZHEGN)
+                 ->setData(*SecretaryModelLocator::getInstance()->getSecretaryData(0));
+         }},
         {PANEL_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, false); }},
         {GROUP_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, true); }},
     };
@@ -133,6 +237,29 @@ const std::map<PanelType, Route>& panelRoutes() {
 const std::map<PanelType, Route>& promptRoutes() {
     using enum PanelType;
     static const std::map<PanelType, Route> routes{
+        {PANEL_COMMON_COST_MONEY_SHOW,
+         [](Player& player) {
+             // What the server asks before a spending.
+             player.server().push(gc::GC_SHOW_OPTION_DLG{
+                 player.server().text("Speed up", "加速"),
+                 player.server().text("Spend <font color='#70fe3e'>20 diamonds</font> to end the cool-down now?",
+                                      "是否花费<font color='#70fe3e'>20钻石</font>立即结束冷却？"),
+                 "speedUp", "yes"});
+         }},
+        {PANEL_SMALL_MESSAGE_SHOW, [](Player& player) { player.tap(player.named("smallMessage")); }},
+        {PANEL_INFO_SURE, &sellAStack},
+        {PANEL_SECRETARY_HIRE, &recruitACandidate},
+        {PANEL_SECRETARY_FIRE,
+         [](Player& player) {
+             tapFirstSecretary(player);
+             player.tap(tr(140));  // Fire
+         }},
+        {PANEL_EMPLOYEE_FIRE, &fireAnEmployee},
+        {PANEL_UPGRADE_FOR_SURE,
+         [](Player&) {
+             // The one-tap upgrade of a branch on the home screen.
+             CompanyCGMessage::CG_BRANCH_UPGRADE_ONE_KEY_INFO(firstBranch(), CDType::SUBCOMPANY_UPDATE, 0);
+         }},
         {PANEL_PI_LIANG_LING_QUE, [](Player&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_ONEKEY_PNAL(); }},
         {PANEL_SUBCOMPANY_UPGRADE,
          [](Player& player) {
@@ -149,6 +276,8 @@ const std::map<FaceType, Route>& faceRoutes() {
     static const std::map<FaceType, Route> routes{
         {FACE_BATTLE, [](Player& player) { fightAWhile(player, false); }},
         {FACE_GROUP_BATTLE, [](Player& player) { fightAWhile(player, true); }},
+        {FACE_SECRETARY_INFO, &tapFirstSecretary},
+        {FACE_GEM_EMBED, &inlayAForgedWatch},
         {FACE_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
         {FACE_SECRETARY_TRAIN, [](Player&) { SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(firstSecretary()); }},
     };
@@ -182,16 +311,16 @@ INSTANTIATE_TEST_SUITE_P(, ScreenGallery, bothTreesAndLanguages);
 TEST_P(ScreenGallery, EveryFace) {
     FaceManager* faces = FaceManager::getInstance();
     const FaceType home = faces->currentShowFaceType();
+    shoot(faces->getFaceByType(home).get());  // first, as the player sees it on entering
     for (const FaceType key : faces->registeredFaces()) {
         if (key == home) continue;
         open(player, faceRoutes(), key, [faces](FaceType face) { faces->showFace(face, true, true); });
         player.wait(600ms);
         shoot(faces->getFaceByType(key).get());
         faces->showFace(home, false, true);
-        PanelManager::getInstance()->closeCurrentPanel();
+        closeEveryPanel();
         player.wait(300ms);
     }
-    shoot(faces->getFaceByType(home).get());
 }
 
 TEST_P(ScreenGallery, EveryPanel) {
@@ -203,7 +332,7 @@ TEST_P(ScreenGallery, EveryPanel) {
         const auto panel = panels->getPanelByType(key);
         ASSERT_TRUE(panel) << int(key);
         shoot(panel.get());
-        panels->closeCurrentPanel();
+        closeEveryPanel();
         FaceManager::getInstance()->showFace(home, false, true);
         player.wait(300ms);
     }
@@ -211,14 +340,15 @@ TEST_P(ScreenGallery, EveryPanel) {
 
 TEST_P(ScreenGallery, EveryPrompt) {
     PanelManager* panels = PanelManager::getInstance();
+    const FaceType home = FaceManager::getInstance()->currentShowFaceType();
     for (const PanelType key : panels->registeredPrompts()) {
         open(player, promptRoutes(), key, [panels](PanelType prompt) { panels->showPromptPanel(prompt); });
         player.wait(600ms);
         const auto prompt = panels->getPromptPanelByType(key);
         ASSERT_TRUE(prompt) << int(key);
         shoot(prompt.get());
-        panels->closePromptPanel();
-        panels->closeCurrentPanel();
+        closeEveryPanel();
+        FaceManager::getInstance()->showFace(home, false, true);
         player.wait(300ms);
     }
 }

@@ -51,6 +51,21 @@ TEST_P(Roles, ANewcomerDrawsANameAndPicksASecretary) {
     EXPECT_TRUE(player.inGameWorld());
 }
 
+TEST(RolesOnALowScreen, TheWholeFormShowsAndStartsTheGame) {
+    Player player("android");
+    player.deviceSize = Size{768, 1024};  // lower than the canvas at the width's scale
+    player.launch();
+    player.logIn(LoginScript::newcomer);
+    const Rect screen{0, 0, 768, 1024};
+    for (const Node* control : {player.named("dice"), player.named("start"), static_cast<Node*>(nameField(player))}) {
+        const Rect place = control->stageBounds();
+        EXPECT_TRUE(screen.contains(place.topLeft()) && screen.contains({place.right() - 1, place.bottom() - 1}))
+            << place.x << ", " << place.y << " " << place.width << " x " << place.height;
+    }
+    startAs(player, "Abcd");
+    EXPECT_TRUE(player.inGameWorld());
+}
+
 TEST_P(Roles, ANameHasFourToEightBytesAndNoSigns) {
     Player player = loggedInAs(LoginScript::newcomer, GetParam());
     player.server().replace(MessageType::CG_CREATE_ROLE, [&] { player.server().push(gc::GC_FAILED_MSG{1, "Taken"}); });

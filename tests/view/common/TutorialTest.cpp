@@ -6,12 +6,16 @@
 #include "model/PlayerDataLocator.h"
 #include "net/message/data/HudData.h"
 #include "shell/ReflectUtil.h"
+#include "shell/StageManager.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/tutorial/GuideManager.h"
+#include "view/common/tutorial/GuideMessageBox.h"
 #include "view/common/tutorial/GuidePanel.h"
+#include "view/common/tutorial/GuidePanelNew.h"
 #include "view/common/tutorial/GuidePath.h"
+#include "view/common/tutorial/GuideTalkPanel.h"
 #include "view/common/tutorial/MainNewButtonInfo.h"
 #include "view/common/tutorial/MainSceneGuideBubble.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
@@ -271,6 +275,110 @@ TEST(TabletGuide, TheCoreGuideFallsToTheNextKindThatIsOffered) {
     EXPECT_TRUE(game.sees("Negotiate"));
     core->hideCoredGuide();
     EXPECT_TRUE(game.all<PopRightLeftEffect>().empty());
+}
+
+/// Something that takes taps, as a stage's plate does.
+struct Plate : Sprite, IComponentTouch {
+    explicit Plate(Rect box) {
+        graphics().beginFill(0x804020).drawRect(0, 0, box.width, box.height).endFill();
+        setPosition(box.topLeft());
+    }
+    void touchOnItem(Event&) override {}
+    void touchOutItem(Event&) override {}
+    void tapItem(Event&) override {}
+};
+
+Rect screen() { return {0, 0, StageManager::stageWidth(), StageManager::stageHeight()}; }
+
+/// Without the blank line that may hang below the phone's message box.
+Rect messageBox(const Driver& game) {
+    const GuideMessageBox* message = game.all<GuideMessageBox>().at(0);
+    const Point corner = message->localToGlobal({0, 0});
+    const Point end = message->localToGlobal(Point{message->boxSize().width, message->boxSize().height});
+    return {corner.x, corner.y, end.x - corner.x, end.y - corner.y};
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - 0.5 && inner.y >= outer.y - 0.5 && inner.right() <= outer.right() + 0.5 &&
+           inner.bottom() <= outer.bottom() + 0.5;
+}
+
+TEST(PhoneGuide, TheMessageKeepsOnTheScreenAndClearOfItsTargetInEveryStyle) {
+    Tutorial game("android");
+    const Size size = screen().size();
+    const std::vector<Rect> targets{{0, size.height / 2, 120, 90},       {size.width - 120, size.height / 2, 120, 90},
+                                    {size.width / 2, 60, 120, 90},       {size.width / 2, size.height - 90, 120, 90},
+                                    {size.width - 120, 60, 120, 90},     {0, size.height - 90, 120, 90},
+                                    {size.width / 2 - 200, 500, 400, 90}};
+    const std::string text = "A hint long enough to need some room beside it";
+    for (const Rect& box : targets) {
+        for (const int style : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}) {
+            const auto target = game.application->info->add(make<Plate>(box));
+            const auto step = make<GuideStepInfoDataNew>();
+            step->type = style;
+            step->guideText = text;
+            step->showMask = 1;
+            step->targets.push_back({.item = target, .s = 1, .d = 1});
+            GuidePanelNew::getInstance()->showStep(*step);
+            game.wait(1s);
+            const Rect message = messageBox(game);
+            EXPECT_TRUE(inside(message, screen())) << style << " at " << box.x << ", " << box.y;
+            EXPECT_FALSE(message.intersects(box)) << style << " at " << box.x << ", " << box.y;
+            GuidePanelNew::getInstance()->hide();
+            target->removeFromParent();
+        }
+    }
+}
+
+TEST(PhoneGuide, TheMessageLeavesTheOtherControlsFreeWhereItCan) {
+    Tutorial game("android");
+    const auto target = game.application->info->add(make<Plate>(Rect{420, 600, 100, 60}));
+    const auto neighbour = game.application->info->add(make<Plate>(Rect{120, 600, 100, 60}));
+    const auto step = make<GuideStepInfoDataNew>();
+    step->type = 1;  // the pen and the message on the left, where the neighbour stands
+    step->guideText = "Click Ceremony <br/> Zone to enter";
+    step->targets.push_back({.item = target, .s = 1, .d = 1});
+    GuidePanelNew::getInstance()->showStep(*step);
+    game.wait(1s);
+    const Rect message = messageBox(game);
+    EXPECT_FALSE(message.intersects(neighbour->stageBounds()) || message.intersects(target->stageBounds()));
+    EXPECT_TRUE(inside(message, screen()));
+}
+
+class TabletTalk : public testing::TestWithParam<std::string> {};
+INSTANTIATE_TEST_SUITE_P(Trees, TabletTalk, testing::Values("ipad", "web"));
+
+TEST_P(TabletTalk, KeepsOnTheScreenAndOffTheAreaToBeTapped) {
+    Tutorial game(GetParam());
+    struct Case {
+        Point text;
+        Rect area;
+        int style;
+    };
+    // The text at the server's place would cover the area, hang below or beside the screen, or lie under the skip
+    // button.
+    for (const Case& one : std::vector<Case>{{{400, 300}, {380, 280, 200, 120}, GuideTalkPanel::tailUp},
+                                             {{400, 700}, {380, 560, 200, 120}, GuideTalkPanel::tailUp},
+                                             {{850, 200}, {700, 150, 120, 80}, GuideTalkPanel::tailDown},
+                                             {{-80, 20}, {300, 300, 80, 80}, 3},
+                                             {{400, 300}, {300, 0, 400, 760}, GuideTalkPanel::tailDownLeft}}) {
+        const auto step = make<GuideStepInfoData>();
+        step->guideText = "Tap here to carry on";
+        step->textShow = step->operationalShape = step->highlite1Shape = 1;
+        step->guideTextResource = one.style;
+        step->textPosX = s16(one.text.x);
+        step->textPosY = s16(one.text.y);
+        step->highlite1PosX = step->operationalPosX = s16(one.area.x);
+        step->highlite1PosY = step->operationalPosY = s16(one.area.y);
+        step->highlite1Width = step->operationalWidth = s16(one.area.width);
+        step->highlite1Height = step->operationalHeight = s16(one.area.height);
+        game.playOnTablet({step});
+        const Rect talk = game.all<GuideTalkPanel>().at(0)->stageBounds();
+        EXPECT_TRUE(inside(talk, screen())) << one.text.x << ", " << one.text.y;
+        EXPECT_FALSE(talk.intersects(one.area)) << one.text.x << ", " << one.text.y;
+        EXPECT_EQ(Point(step->operationalPosX, step->operationalPosY), one.area.topLeft()) << "the area stays";
+        GuidePanel::reset();
+    }
 }
 
 struct AnyGuide : testing::TestWithParam<std::string> {

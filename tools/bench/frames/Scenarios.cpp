@@ -106,6 +106,8 @@ void openFirstTime(Bench& bench, const std::string& kind, int key, const std::fu
     const Figures figures = bench.frames(fmt::format("opening {} {}", kind, key), [&] {
         Loop::run([&] { screen = open(); });
         bench.player().waitFrames(2 * second);
+        // Downloads come one round trip a frame: a long loading is followed to its end.
+        waitFor(bench.player(), [&] { return bench.player().server().http.answersDue() == 0; });
     });
     printOpening(fmt::format("{} {}", kind, key), screen.get(), figures, bench.meter().decoded(), failures);
 }

@@ -135,6 +135,14 @@ private:
             const auto [stateId, enemyId] = request.read<s32, s32>();
             resetStage(stateId, enemyId);
         });
+        // The stage links of the company's upgrade terms and of texts lead to the stage's map.
+        server.on(MessageType::CG_GET_ENEMY_ROUTE, [this](Request& request) {
+            const int enemyId = request.read<s32>();
+            for (const Map& map : maps_) {
+                if (map.info.opened == 1 && std::ranges::count(map.enemies, enemyId, &MissionEnemyInfoData::enemyId))
+                    return server.push(gc::GC_GET_ROUTE{map.info.missionType, map.info.stateId, enemyId});
+            }
+        });
         server.on(MessageType::CG_OPEN_CLEAN_MISSION_DLG,
                   [this](Request&) { tell("Repeated negotiations are not open yet.", "连续谈判尚未开放。"); });
     }

@@ -49,8 +49,9 @@ public:
 private:
     void playAnimation() {
         if (!timer_.running()) return;
+        // The tablet's wheel has its place on the stage; a phone and a web page, of any size, centre it.
         const Point anchor =
-            GameConfig::isPhone() ? Point{StageManager::stageWidth(), StageManager::stageHeight()} * 0.5 : tabletAnchor;
+            GameConfig::isIpad() ? tabletAnchor : Point{StageManager::stageWidth(), StageManager::stageHeight()} * 0.5;
         animation_->setOffsetPostion(anchor.x, anchor.y);
         animation_->setSource(CommonEffectPngResource::getEffect(waitingEffect));
         animation_->show(Effect::forEver, Effect::onTop, frameTime);

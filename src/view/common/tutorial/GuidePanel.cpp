@@ -8,29 +8,68 @@
 #include "view/common/tutorial/GuideArrow.h"
 #include "view/common/tutorial/GuideLook.h"
 #include "view/common/tutorial/GuideTalkPanel.h"
+#include "view/common/tutorial/HintPlace.h"
 
 namespace {
 
 constexpr int rectangle = 1, circle = 2;  // the shapes of a hole and of an operation area
 constexpr double dimAlpha = 0.5;
 constexpr Point arrowAtFirst{200, 360}, arrowFromRectangleCentre{235, 60}, arrowFromCircleCentre{235, 45};
+constexpr double talkGap = 10;
 
 class MaskDrawer final : public Sprite, public IStop {};
 
-void say(GuideTalkPanel& box, bool wanted, int style, const std::string& text, double x, double y) {
-    box.setPosition(x, y);
-    box.setData(style, text);
-    box.setVisible(wanted && !text.empty() && text != "0");
+/// What the step lets the player tap, in stage pixels: the lit hole, or else the operation area.
+Rect tapArea(const GuideStepInfoData& step) {
+    if (step.highlite1Shape == rectangle)
+        return {double(step.highlite1PosX), double(step.highlite1PosY), double(step.highlite1Width),
+                double(step.highlite1Height)};
+    if (step.highlite1Shape == circle) {
+        const double radius = step.highlite1Radius;
+        return {step.highlite1PosX - radius, step.highlite1PosY - radius, 2 * radius, 2 * radius};
+    }
+    if (step.operationalShape == rectangle)
+        return {double(step.operationalPosX), double(step.operationalPosY), double(step.operationalWidth),
+                double(step.operationalHeight)};
+    return {};
 }
 
 }  // namespace
+
+/// At the step's place, unless the box would leave the screen there, cover what is to be tapped or the skip button:
+/// then beside that area, on the side that its tail points to first.
+void GuidePanel::say(GuideTalkPanel& box, bool wanted, int style, const std::string& text, Point place,
+                     const GuideStepInfoData& step) {
+    box.setData(style, text);
+    box.setVisible(wanted && !text.empty() && text != "0");
+    const Rect area = tapArea(step);
+    const Rect screen{0, 0, StageManager::stageWidth(), StageManager::stageHeight()};
+    // The step's place is the server's choice: it gives way to the skip button, but not to what the screen shows.
+    const HintRoom room{screen, area, {skipButton_->boundsIn(upper_)}};
+    const Size size = box.localBounds().size();
+    std::vector<Point> places{place};
+    const bool tailDown = style == GuideTalkPanel::tailDown || style == GuideTalkPanel::tailDownLeft;
+    if (!area.empty())
+        std::ranges::copy(room.sides(tailDown ? Side::Above : Side::Below, talkGap, size), std::back_inserter(places));
+    const Point chosen = room.choose(places, size);
+    box.setPosition(chosen);
+    // A tail points at the area: up from a box below it, down from one above it.
+    const bool tailed = tailDown || style == GuideTalkPanel::tailUp || style == GuideTalkPanel::tailUpLeft;
+    const bool turned = tailDown ? chosen.y >= area.bottom() : chosen.y + size.height <= area.y;
+    if (tailed && turned && chosen != place) {
+        const bool left = style == GuideTalkPanel::tailUpLeft || style == GuideTalkPanel::tailDownLeft;
+        const int turnedStyle = tailDown ? (left ? GuideTalkPanel::tailUpLeft : GuideTalkPanel::tailUp)
+                                         : (left ? GuideTalkPanel::tailDownLeft : GuideTalkPanel::tailDown);
+        box.setData(turnedStyle, text);
+    }
+}
 
 GuidePanel::GuidePanel() : dimming_(add(make<MaskDrawer>())), upper_(make<Sprite>()) {
     made_ = this;
     setTouchable(false);
     dimming_->setTouchable(false);
     upper_->setTouchable(false);
-    upper_->add(GuideLook::skipButton({this, &GuidePanel::skip}));
+    skipButton_ = upper_->add(GuideLook::skipButton({this, &GuidePanel::skip}));
     for (auto& talk : talks_) talk = upper_->add(make<GuideTalkPanel>());
     arrow_ = upper_->add(make<GuideArrow>(), arrowAtFirst);
 }
@@ -49,8 +88,10 @@ void GuidePanel::show() {
     const Ref<GuideStepInfoData> step = GuideModelLocator::getInstance()->getCurrentShowGuideStep();
     if (!step) return skip();
     drawDimming(*step);
-    say(*talks_[0], step->textShow, step->guideTextResource, step->guideText, step->textPosX, step->textPosY);
-    say(*talks_[1], step->text2Show, step->guideText2Resource, step->guideText2, step->text2PosX, step->text2PosY);
+    say(*talks_[0], step->textShow, step->guideTextResource, step->guideText,
+        {double(step->textPosX), double(step->textPosY)}, *step);
+    say(*talks_[1], step->text2Show, step->guideText2Resource, step->guideText2,
+        {double(step->text2PosX), double(step->text2PosY)}, *step);
     drawArrow(*step);
     putOnTop();
 }

@@ -5,6 +5,7 @@
 #include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
 
+class Button;
 class GuideArrow;
 class GuideTalkPanel;
 struct GuideStepInfoData;
@@ -35,11 +36,14 @@ public:
 private:
     void drawDimming(const GuideStepInfoData& step);
     void drawArrow(const GuideStepInfoData& step);
+    void say(GuideTalkPanel& box, bool wanted, int style, const std::string& text, Point place,
+             const GuideStepInfoData& step);
     void putOnTop();
     void skip();
 
     static inline Weak<GuidePanel> made_;
     Ref<Sprite> dimming_, upper_;
+    Ref<Button> skipButton_;
     std::array<Ref<GuideTalkPanel>, 2> talks_;
     Ref<GuideArrow> arrow_;
 };

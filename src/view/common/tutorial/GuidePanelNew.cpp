@@ -10,6 +10,7 @@
 #include "view/common/tutorial/GuideManager.h"
 #include "view/common/tutorial/GuideMessageBox.h"
 #include "view/common/tutorial/GuidePen.h"
+#include "view/common/tutorial/HintPlace.h"
 
 namespace {
 
@@ -92,7 +93,8 @@ void GuidePanelNew::showStep(GuideStepInfoDataNew& step) {
 
     const Rect pointedAt = lastArea.moved({double(step.msgOffsetX), double(step.msgOffsetY)});
     placePen(step.type, pointedAt);
-    placeMessage(step.type, step.guideText, pointedAt);
+    placeMessage(step.type, step.guideText, pointedAt, lastArea,
+                 step.targets.empty() ? nullptr : step.targets.back().item.get());
 }
 
 Rect GuidePanelNew::drawTarget(const GuideStepInfoDataNew::Target& target, GuideStepInfoDataNew& step) {
@@ -145,18 +147,28 @@ void GuidePanelNew::placePen(int style, const Rect& pointedAt) {
         .onComplete({pen_, &GuidePen::nudge});
 }
 
-void GuidePanelNew::placeMessage(int style, std::string_view markup, const Rect& pointedAt) {
+void GuidePanelNew::placeMessage(int style, std::string_view markup, const Rect& pointedAt, const Rect& target,
+                                 const Node* targetItem) {
     message_->setMarkup(markup);
     const Size box = message_->boxSize();
+    HintRoom room = HintRoom::around(pointedAt, holder_, canvas(), {holder_, tarHolder_, frameHolder_}, targetItem);
+    if (target != pointedAt && !target.empty()) room.controls.push_back(target);
+    room.controls.push_back(skipButton_->boundsIn(holder_));
+    // A place of the step's own, then the sides of what it points at.
+    const auto from = [&](Point wanted) {
+        std::vector<Point> places{wanted};
+        if (!pointedAt.empty()) std::ranges::copy(room.sides(Side::Below, nearGap, box), std::back_inserter(places));
+        return room.choose(places, box);
+    };
     if (const auto side = sideOf(style, penAndMessage)) {
-        message_->glideTo(beside(pointedAt, *side, gapBehindPen, box));
+        message_->glideTo(room.choose(room.sides(*side, gapBehindPen, box), box));
     } else if (const auto side = sideOf(style, messageAlone)) {
-        message_->glideTo(beside(pointedAt, *side, nearGap, box));
+        message_->glideTo(room.choose(room.sides(*side, nearGap, box), box));
     } else if (markup.empty()) {
         message_->hide();
     } else if (style == centred) {
-        message_->showAt(centredOnCanvas(box) + pointedAt.topLeft());
+        message_->showAt(from(centredOnCanvas(box) + pointedAt.topLeft()));
     } else {
-        message_->glideTo(message_->position());
+        message_->glideTo(from(message_->position()));
     }
 }

@@ -37,7 +37,10 @@ private:
     Rect drawTarget(const GuideStepInfoDataNew::Target& target, GuideStepInfoDataNew& step);
     void lift(Node* item, const Rect& area, GuideStepInfoDataNew& step);
     void placePen(int style, const Rect& pointedAt);
-    void placeMessage(int style, std::string_view markup, const Rect& pointedAt);
+    /// Beside what the step points at as its style asks, unless the box would leave the screen, meet the target or hide
+    /// another control there.
+    void placeMessage(int style, std::string_view markup, const Rect& pointedAt, const Rect& target,
+                      const Node* targetItem);
 
     Ref<Sprite> holder_, tarHolder_, frameHolder_;
     Ref<Button> skipButton_;

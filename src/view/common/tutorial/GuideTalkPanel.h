@@ -11,6 +11,8 @@ class GuideTalkPanel final : public Sprite {
 public:
     /// The styles with the portrait on the left.
     static constexpr int tailUp = 1, tailDown = 2;
+    /// The styles with the portrait on the right.
+    static constexpr int tailUpLeft = 4, tailDownLeft = 5;
 
     explicit GuideTalkPanel(double textHeight = 70, double leading = 5);
 

@@ -24,8 +24,8 @@ void NewFunctionPanelBase::layOut(const Look& look) {
     picture_ = add(make<GameImage>(GameImageType::GAME_COMMON), look.picture.topLeft());
     picture_->setSize(look.picture.width, look.picture.height);
     sureBtn = add(Button::create(tr(335), {this, &NewFunctionPanelBase::confirm},  // Got it
-                                 {.skin = "huhangbtnBg", .size = 24}));
-    sureBtn->setPosition(middle - sureBtn->width() / 2, look.buttonY);
+                                 {.skin = look.buttonSkin, .size = look.buttonTextSize}));
+    sureBtn->setPosition(middle - sureBtn->width() / 2, look.buttonMiddle - sureBtn->height() / 2);
 }
 
 void NewFunctionPanelBase::setData(Callback<> onDone) {
@@ -43,7 +43,12 @@ void NewFunctionBtnPanel::initPanel() {
     initWeb522_442Bg();
     add(make<NineSlice>(EmbedResource::getEmbedResource("blackRectBg"), backingGrid), phoneBacking.topLeft())
         ->setSize(phoneBacking.width, phoneBacking.height);
-    layOut({.title = "newFuncPanelTitle", .titleMiddle = 37, .picture = phoneBacking.inflated(-8, -8), .buttonY = 384});
+    layOut({.title = "newFuncPanelTitle",
+            .titleMiddle = 37,
+            .picture = phoneBacking.inflated(-8, -8),
+            .buttonSkin = "huhangbtnBg",
+            .buttonTextSize = 24,
+            .buttonMiddle = 410});
     GameConfig::resetRect(this);
 }
 
@@ -54,5 +59,11 @@ void NewFunctionBtnPanel::closedByPlayer() {
 
 void WebNewFuncBtnPanel::initPanel() {
     initWeb497_307Bg();
-    layOut({.title = "webnewFuncPanelTitle", .titleMiddle = 23, .picture = {16, 48, 465, 196}, .buttonY = 247});
+    // The tablet's push button, as for `ButtonType::HUHANG_BTN`: the phone's would fill the space under the picture.
+    layOut({.title = "webnewFuncPanelTitle",
+            .titleMiddle = 23,
+            .picture = {16, 48, 465, 196},
+            .buttonSkin = "webButtonYellow",
+            .buttonTextSize = 0,
+            .buttonMiddle = 273});
 }

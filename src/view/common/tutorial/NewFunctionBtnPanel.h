@@ -17,7 +17,9 @@ protected:
         const char* title;
         double titleMiddle;
         Rect picture;
-        double buttonY;
+        const char* buttonSkin;
+        int buttonTextSize;   // 0 for the tree's usual size
+        double buttonMiddle;  // below the picture
     };
 
     NewFunctionPanelBase() : BasePanel(PanelType::PANEL_NEWFUNCBTN, /*tapClose=*/false) {}
