@@ -10,9 +10,8 @@ namespace {
 enum class Fault { Dead, Slow, Corrupting };
 
 constexpr int monkeyInputs = 300;
-// The game's clock waits for every answer, so a delay never shows in game time: what it changes is the order in which
-// answers and pictures arrive among the other events, and a few milliseconds shuffle that as a longer wait would.
-constexpr int quickestAnswer = 5, slowestAnswer = 40;  // milliseconds of real time
+// Of the game's clock, which goes on meanwhile: screens close and the monkey plays before the pictures come.
+constexpr int quickestAnswer = 50, slowestAnswer = 400;  // milliseconds
 
 using Response = LoopbackHttpServer::Response;
 
@@ -43,8 +42,8 @@ TEST_P(FaultyResourceServer, LeavesTheGamePlayable) {
     const Fault fault = std::get<1>(GetParam());
     if (fault == Fault::Slow) {
         server.alterResource = {&server, [random = std::mt19937(seed)](const std::string&, Response& answer) mutable {
-                                    answer.delay = std::chrono::milliseconds(
-                                        quickestAnswer + random() % (slowestAnswer - quickestAnswer + 1));
+                                    answer.clockDelay =
+                                        quickestAnswer + random() % (slowestAnswer - quickestAnswer + 1);
                                 }};
     } else if (fault == Fault::Corrupting) {
         server.alterResource = {&server, [random = std::mt19937(seed)](const std::string&, Response& answer) mutable {
@@ -59,11 +58,9 @@ TEST_P(FaultyResourceServer, LeavesTheGamePlayable) {
         settings.replace(settings.find(live), live.size(), "http://127.0.0.1:1/");
         ASSERT_TRUE(package.write("init/constConfig.xml", ByteArray(settings).bytes()));
     });
-    player.logIn(LoginScript::merged);
-    player.tap(player.named("start"));
-    ASSERT_TRUE(player.inGameWorld());
-
     Trail trail;
+    // By touches, as a person who waits for the pages that come late and tries again.
+    ASSERT_TRUE(logInAgain(player, trail)) << trail.str();
     openEveryScreen(player, trail);
     Monkey monkey(player, seed);
     for (int input = 0; input < monkeyInputs && !HasFailure(); ++input) monkey.act(trail);
