@@ -3,7 +3,6 @@
 
 #include "hardening/Monkey.h"
 #include "model/PlayerDataLocator.h"
-#include "standin/scripts/LoginScript.h"
 
 namespace {
 
