@@ -87,8 +87,9 @@ void changePlayerNumber(int key, int value) {
 
 void changePlayerNumbers(Long id, const std::vector<KeyValuePairIntData>& changes) {
     if (!player().humanInfo) {
-        player().humanInfo = make<HumanInfoData>();
-        player().humanInfo->UUID.set(id);
+        const auto record = make<HumanInfoData>();
+        record->UUID.set(id);
+        player().takeHumanInfo(record);
     }
     for (const auto& change : changes) changePlayerNumber(change.key, change.value);
 }
@@ -109,7 +110,7 @@ bool onCampaignMap() { return FaceManager::getInstance()->currentShowFaceType() 
 void HumanHandler::GC_HUMAN_DETAIL_INFO(const gc::GC_HUMAN_DETAIL_INFO& message) {
     NResponder::dispatch(ApplicationCMD::IOSLOADING_PROGRESS, progressOnDetails);
     const bool roleChanged = player().humanInfo && takeDetails(*player().humanInfo, *message.human);
-    if (!player().humanInfo) player().humanInfo = message.human;
+    player().takeHumanInfo(message.human);
 
     CDManager::clear();
     player().subCompanyUpdateCDList.clear();

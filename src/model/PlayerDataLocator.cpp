@@ -18,6 +18,12 @@ bool getsButton(int functionId) {
 
 }  // namespace
 
+void PlayerDataLocator::takeHumanInfo(Ref<HumanInfoData> record) {
+    if (humanInfo || !record) return;
+    humanInfo = std::move(record);
+    humanInfoArrived.emit();
+}
+
 void PlayerDataLocator::setCreateRoleModel(std::vector<Ref<SecretaryData>> templates,
                                            std::vector<TradeTypeData> professions) {
     createRoleModel = std::move(templates);

@@ -62,6 +62,9 @@ public:
     int getConstantInt(int key) const;
 
     Ref<HumanInfoData> humanInfo;  // empty until the first detail or property message
+    /// Keeps the first record of the player, and tells `humanInfoArrived`; later records change this one.
+    void takeHumanInfo(Ref<HumanInfoData> record);
+    Signal<> humanInfoArrived;  // once: what was shown before the record fills in now
     std::optional<Long> passportId;
     std::string passportIdStr;
 

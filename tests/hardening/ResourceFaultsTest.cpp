@@ -3,13 +3,14 @@
 
 #include "hardening/Monkey.h"
 #include "model/PlayerDataLocator.h"
-#include "standin/scripts/LoginScript.h"
 
 namespace {
 
 enum class Fault { Dead, Slow, Corrupting };
 
 constexpr int monkeyInputs = 300;
+// Of the game's clock, which goes on meanwhile: screens close and the monkey plays before the pictures come.
+constexpr int quickestAnswer = 50, slowestAnswer = 400;  // milliseconds
 
 using Response = LoopbackHttpServer::Response;
 
@@ -34,13 +35,14 @@ protected:
 };
 
 TEST_P(FaultyResourceServer, LeavesTheGamePlayable) {
-    const u32 seed = seedOf(31);
+    const u32 seed = seedOf(31, std::get<0>(GetParam()));
     SCOPED_TRACE(replayHint(seed));
     StandInServer& server = player.server();
     const Fault fault = std::get<1>(GetParam());
     if (fault == Fault::Slow) {
         server.alterResource = {&server, [random = std::mt19937(seed)](const std::string&, Response& answer) mutable {
-                                    answer.delay = std::chrono::milliseconds(50 + random() % 350);
+                                    answer.clockDelay =
+                                        quickestAnswer + random() % (slowestAnswer - quickestAnswer + 1);
                                 }};
     } else if (fault == Fault::Corrupting) {
         server.alterResource = {&server, [random = std::mt19937(seed)](const std::string&, Response& answer) mutable {
@@ -55,11 +57,9 @@ TEST_P(FaultyResourceServer, LeavesTheGamePlayable) {
         settings.replace(settings.find(live), live.size(), "http://127.0.0.1:1/");
         ASSERT_TRUE(package.write("init/constConfig.xml", ByteArray(settings).bytes()));
     });
-    player.logIn(LoginScript::merged);
-    player.tap(player.named("start"));
-    ASSERT_TRUE(player.inGameWorld());
-
     Trail trail;
+    // By touches, as a person who waits for the pages that come late and tries again.
+    ASSERT_TRUE(logInAgain(player, trail)) << trail.str();
     openEveryScreen(player, trail);
     Monkey monkey(player, seed);
     for (int input = 0; input < monkeyInputs && !HasFailure(); ++input) monkey.act(trail);
@@ -80,7 +80,7 @@ std::string caseName(const testing::TestParamInfo<FaultyResourceServer::ParamTyp
 }
 
 INSTANTIATE_TEST_SUITE_P(, FaultyResourceServer,
-                         testing::Combine(bothTrees, testing::Values(Fault::Dead, Fault::Slow, Fault::Corrupting)),
+                         testing::Combine(everyTree, testing::Values(Fault::Dead, Fault::Slow, Fault::Corrupting)),
                          caseName);
 
 }  // namespace

@@ -264,4 +264,19 @@ TEST(Pictures, CopyDrawCropAndSlice) {
     EXPECT_THROW(make<Image>(10000, 10000), std::length_error);
 }
 
+// The home map's decoration: the colours of one picture, the transparency of another's red.
+TEST(Pictures, AChannelCopiedPastTheEdgeKeepsTheOtherChannels) {
+    const auto mask = make<Image>(4, 4, false, 0xFF000000);
+    mask->fill({0, 0, 4, 4}, 0xFF800000);
+    const auto overlay = make<Image>(3, 3, true, 0xFF2040C0);
+    overlay->copyChannel(*mask, mask->rect(), {1, 1}, Image::Channel::Red, Image::Channel::Alpha);
+    EXPECT_EQ(overlay->pixel(0, 0), 0xFF2040C0);
+    EXPECT_EQ(overlay->pixel(0, 2), 0xFF2040C0);
+    EXPECT_EQ(overlay->alphaAt(1, 1), 0x80);
+    EXPECT_EQ(overlay->alphaAt(2, 2), 0x80);
+    EXPECT_NEAR(int(overlay->pixel(2, 2) >> 8 & 0xFF), 0x40, 1);  // premultiplied, and back
+    overlay->copyChannel(*mask, mask->rect(), {5, 5}, Image::Channel::Red, Image::Channel::Alpha);
+    EXPECT_EQ(overlay->alphaAt(2, 2), 0x80);
+}
+
 }  // namespace

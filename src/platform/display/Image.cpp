@@ -202,16 +202,22 @@ void Image::copyPixels(const Image& source, const Rect& from, Point to, bool ble
     painter.drawImage(wholePixels({to.x, to.y}).topLeft() + inside.topLeft() - wanted.topLeft(), original, inside);
 }
 
+// Row by row: the home map moves a whole backdrop's transparency over in one event.
 void Image::copyChannel(const Image& source, const Rect& from, Point to, Channel read, Channel written) {
-    const Ref<Image> original = source.clone();
-    const QRect wanted = wholePixels(from), inside = wanted & original->pixels().rect();
-    const QPoint shift = wholePixels({to.x, to.y}).topLeft() - wanted.topLeft();
+    const QImage original = source.pixels();  // its own reference, so that a picture can take its own channel
+    const QPoint shift = wholePixels({to.x, to.y}).topLeft() - wholePixels(from).topLeft();
+    const QRect inside = wholePixels(from) & original.rect() & pixels().rect().translated(-shift);
+    if (inside.isEmpty()) return;
     const int readShift = 8 * int(read), writeShift = 8 * int(written);
+    const bool keepsAlpha = transparent();
+    QImage& target = edit();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(original.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(target.scanLine(y + shift.y())) + shift.x();
         for (int x = inside.left(); x <= inside.right(); ++x) {
-            const Pixel value = original->pixel(x, y) >> readShift & 0xFF;
-            const Pixel others = pixel(x + shift.x(), y + shift.y()) & ~(0xFFu << writeShift);
-            setPixel(x + shift.x(), y + shift.y(), others | value << writeShift);
+            const Pixel value = qUnpremultiply(in[x]) >> readShift & 0xFF;
+            const Pixel others = qUnpremultiply(out[x]) & ~(0xFFu << writeShift);
+            out[x] = stored(others | value << writeShift, keepsAlpha);
         }
     }
 }

@@ -174,8 +174,9 @@ void MissionMapFaceBase::addHeader() {
 }
 
 void MissionMapFaceBase::followPlayer() {
-    const auto human = PlayerDataLocator::getInstance()->humanInfo;
-    if (!human) return;
+    PlayerDataLocator* player = PlayerDataLocator::getInstance();
+    const auto human = player->humanInfo;
+    if (!human) return player->humanInfoArrived.connect(this, &MissionMapFaceBase::followPlayer);
     BindingUtils::bindSetter<s32>(
         {this,
          [this](int exp) {

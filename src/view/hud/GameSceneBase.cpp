@@ -97,6 +97,7 @@ void GameSceneBase::addStatus() {
     addButton(look_.settings, 5, settingsTips, &SettingsCGMessage::CG_SETTINGS_OPEN_PANEL)->setName("settings");
     shopBtn->setName("shop");
     addCurrencies();
+    followRecord();
     showSecretary(SecretaryModelLocator::getInstance()->chiefSecreatryImageId);
 }
 
@@ -114,7 +115,6 @@ void GameSceneBase::addIdentity() {
                    box.topLeft());
     };
     name_ = addText(look_.name, 0xFFFFFF, Align::Left);
-    BindingUtils::bindSetter({this, &GameSceneBase::showName}, human().name);
     level_ = addText(look_.level, levelColor, Align::Center);
     if (const auto company = CompanyModelLocator::getInstance()->getCompanyModel()) showLevel(company->level);
 
@@ -133,7 +133,12 @@ void GameSceneBase::addCurrencies() {
     addPowerButton_->setName("addPower");
     moneyItem = add(make<MoneyItem>(MoneyKind::HudGold, look_.amounts), look_.gold);
     diamondItem = add(make<MoneyItem>(MoneyKind::Diamond, look_.amounts), look_.diamonds);
+}
 
+void GameSceneBase::followRecord() {
+    PlayerDataLocator* player = PlayerDataLocator::getInstance();
+    if (!player->humanInfo) return player->humanInfoArrived.connect(this, &GameSceneBase::followRecord);
+    BindingUtils::bindSetter({this, &GameSceneBase::showName}, human().name);
     const auto showPower = [this](int power) {
         powerItem_->setText(std::to_string(power) + "/200");
         powerItem_->detailMoney = power;

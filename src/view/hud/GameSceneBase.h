@@ -73,6 +73,8 @@ private:
     void addPart(Node* part, Point place);
     void addIdentity();
     void addCurrencies();
+    /// Shows the player's name and amounts from the record, at once or as soon as it comes.
+    void followRecord();
     Ref<ButtonWithTips> addButton(const Piece& piece, int index, int tipsId, void (*action)(), double hitFactor = 1);
     void showName();
     void showLevel(int level);

@@ -155,7 +155,7 @@ void GameSceneUI::addChannelButton(Button* button) {
 }
 
 void GameSceneUI::checkPowerTip() {
-    if (!isCurrent()) return;
+    if (!isCurrent() || !player().humanInfo) return;
     const HumanInfoData& human = *player().humanInfo;
     MainSceneGuideBubble* bubble = MainSceneGuideBubble::instance();
     if (human.power.get() != 0 || human.level.get() > lastBeginnerLevel) return bubble->hide();

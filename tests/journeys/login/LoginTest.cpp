@@ -8,6 +8,7 @@
 #include "net/message/s2c/HumanGCMessage.h"
 #include "net/message/s2c/PlayerGCMessage.h"
 #include "platform/device/Backends.h"
+#include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 
 namespace {
@@ -39,6 +40,31 @@ TEST_P(EveryPlatform, TheFormLeadsIntoTheGameWorld) {
                         {"appid", "com.a.b.c"},    {"channelCode", "kesmigame"}, {"channelUserId", nullptr},
                         {"fValue", "791001201"}};
     EXPECT_EQ(device, GetParam() == "web" ? "web" : expected.dump());
+}
+
+// A server should send the player's record before the game world, but one that does not must break nothing: the
+// screens that were opened meanwhile fill in when it comes.
+TEST_P(EveryPlatform, AGameWorldBeforeThePlayersRecordFillsInWhenItComes) {
+    server.replace(CG_ENTER_SCENE, [&] { server.push(gc::GC_ENTER_SCENE{}); });
+    player.launch();
+    player.logIn();
+    ASSERT_TRUE(player.inGameWorld());
+    FaceManager* faces = FaceManager::getInstance();
+    faces->showFace(FaceType::FACE_MISSION_MAP, true);
+    player.wait(1s);
+    const auto human = make<HumanInfoData>();
+    human->UUID.set(server.player.id);
+    human->name.set("Quinn");
+    human->gold.set(2345);
+    human->power.set(77);
+    player.receive(gc::GC_HUMAN_DETAIL_INFO{human});
+    EXPECT_TRUE(player.sees("77"));  // the campaign's stamina
+
+    faces->showFace(FaceType::FACE_SubCompanyMap, false);
+    player.wait(1s);
+    const bool hud = GetParam() != "web";
+    EXPECT_EQ(player.sees("Quinn"), hud);
+    EXPECT_EQ(player.sees("2,345"), hud);
 }
 
 TEST_P(Login, NoSecretReachesTheLogOrTheDataFolder) {
