@@ -37,9 +37,18 @@ bool contains(const Node* ancestor, const Node* node) {
 
 Rect wholeScreen() { return {0, 0, StageManager::stageWidth(), StageManager::stageHeight()}; }
 
+/// The stage that the tree lays out on lies in the middle of the screen, whatever part of the screen it fills.
+std::vector<std::string> offTheMiddle() {
+    const Stage& stage = *Stage::instance();
+    const Rect shown{stage.origin().x, stage.origin().y, stage.size().width, stage.size().height};
+    const Point gap = shown.center() - wholeScreen().center();
+    if (std::abs(gap.x) <= 1 && std::abs(gap.y) <= 1) return {};
+    return {fmt::format("off the middle by {}, {}", gap.x, gap.y)};
+}
+
 /// Buttons and inputs that lie off the screen, under something else or over each other.
 std::vector<std::string> unreachableControls(const Player& player) {
-    std::vector<std::string> found;
+    std::vector<std::string> found = offTheMiddle();
     std::vector<const Node*> controls;
     for (const Button* button : player.all<Button>()) controls.push_back(button);
     for (const InputField* input : player.all<InputField>()) controls.push_back(input);
