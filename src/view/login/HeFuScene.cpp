@@ -44,7 +44,7 @@ struct HeFuSceneBase::Look {
 const RoleScene::Sheet HeFuSceneBase::Look::tabletSheet{
     .canvas = tabletCanvas, .room = {840, 760}, .title = {262, 14, 500, 48}, .panel = {102, 9, 820, 657}};
 const RoleScene::Sheet HeFuSceneBase::Look::uprightSheet{
-    .canvas = {560, 980}, .room = {560, 980}, .title = {30, 14, 500, 48}, .panel = {16, 8, 528, 832}};
+    .canvas = {560, 960}, .room = {560, 960}, .title = {30, 14, 500, 48}, .panel = {16, 8, 528, 832}};
 
 const HeFuSceneBase::Look HeFuSceneBase::Look::phone{.background = "createRoleSceneBg",
                                                      .rowPicture = "blueRect",
@@ -94,7 +94,7 @@ const HeFuSceneBase::Look HeFuSceneBase::Look::upright{.background = "webHeFuBg"
                                                        .secretary = {160, 104, 240, 320},
                                                        .body = {240, 320},
                                                        .startMiddle = {280, 796},
-                                                       .notice = {20, 852, 520, 116},
+                                                       .notice = {20, 852, 520, 96},
                                                        .noticeSize = 16,
                                                        .secretaryCaption = {40, 66, 480, 34},
                                                        .listCaption = {40, 494, 480, 34},
