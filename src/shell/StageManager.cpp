@@ -42,8 +42,8 @@ void init(Sprite* root) {
             const Size area{std::max(ipadSize.width, ipadSize.height * shape),
                             std::max(ipadSize.height, ipadSize.width / shape)};
             stage()->setExactFit(area);
-            stage()->setOrigin({-std::floor((area.width - ipadSize.width) / 2),
-                                -std::floor((area.height - ipadSize.height) / 2)});
+            stage()->setOrigin(
+                {-std::floor((area.width - ipadSize.width) / 2), -std::floor((area.height - ipadSize.height) / 2)});
         }
     }
 

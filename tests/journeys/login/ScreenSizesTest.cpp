@@ -151,17 +151,19 @@ protected:
             const double size = text->formatAt(0).size * (text->localToGlobal({0, 1}) - text->localToGlobal()).y;
             if (size < smallestText) found.push_back(fmt::format("too small at {:.1f}: {}", size, text->text()));
         }
-        if (GameConfig::isPhone()) return found;
+        EXPECT_THAT(player.clippedTexts(), IsEmpty());
+        if (GameConfig::isPhone()) return found;  // whose panel is part of the background
         const Node* panel = player.named("panel");
         if (!panel) found.push_back("no panel");
         for (const std::string& line : onThePanel) {
             const auto texts = player.all<TextField>();
             const auto text = std::ranges::find(texts, line, &TextField::text);
-            if (text == texts.end()) found.push_back("missing: " + line);
-            else if (panel && !within((*text)->stageBounds(), panel->stageBounds()))
+            if (text == texts.end()) {
+                found.push_back("missing: " + line);
+            } else if (panel && !within((*text)->stageBounds(), panel->stageBounds())) {
                 found.push_back("off the panel: " + line);
+            }
         }
-        EXPECT_THAT(player.clippedTexts(), IsEmpty());
         return found;
     }
 
@@ -175,25 +177,22 @@ protected:
 TEST_P(RolesOnAScreen, ARoleIsMadeOnAWholeForm) {
     logIn(LoginScript::newcomer);
     player.tap(player.named("dice"));
-    const std::string name = player.all<InputField>().at(0)->text();
-    EXPECT_THAT(faults({tr(270), "CEO" + tr(470), tr(537) + " "}), IsEmpty());  // Create a company, Name, Choose a secretary
+    EXPECT_FALSE(player.all<InputField>().at(0)->text().empty()) << "the dice gives a name";
+    // Create a company, Name, Choose a secretary
+    EXPECT_THAT(faults({tr(270), "CEO" + tr(470), tr(537) + " "}), IsEmpty());
     galleryShot(shot("create-role"));
     const auto before = player.texts();
     player.tap(player.all<ScrollView>().at(0)->childAt(1));
     player.wait(500ms);
     EXPECT_NE(player.texts(), before) << "the carousel turns to another secretary";
     player.tap(player.named("start"));
-    ASSERT_FALSE(name.empty());
     EXPECT_TRUE(player.inGameWorld());
 }
 
 TEST_P(RolesOnAScreen, ARoleIsChosenOnAWholeList) {
     logIn(LoginScript::merged);
     // Choose a character, Chief Secretary, All
-    const std::vector<std::string> captions =
-        GameConfig::isPhone() ? std::vector{tr("select_role")}
-                              : std::vector{tr("select_role"), tr("current_roles_first_sec"), tr("all_roles")};
-    EXPECT_THAT(faults(captions), IsEmpty());
+    EXPECT_THAT(faults({tr("select_role"), tr("current_roles_first_sec"), tr("all_roles")}), IsEmpty());
     galleryShot(shot("choose-role"));
     player.tap(GetParam().language == Language::English ? "Blake" : "白鹏");  // the second role
     player.sent();
