@@ -1,6 +1,7 @@
 #include "shell/StageManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Clock.h"
 #include "platform/display/Stage.h"
@@ -35,11 +36,14 @@ void init(Sprite* root) {
         if (ipad3) {
             stage()->setExactFit(Size{ipadSize.width * IPad3_4_scale, ipadSize.height * IPad3_4_scale});
         } else if (screen != ipadSize && screen.width > 0 && screen.height > 0) {
-            // A screen of another size, as a desktop window may be, shows the whole stage as large as it fits, at
-            // its top left, in an area of the screen's shape.
+            // A screen of another size, as a desktop window may be, shows the whole stage as large as it fits, in
+            // the middle of an area of the screen's shape.
             const double shape = screen.width / screen.height;
-            stage()->setExactFit(Size{std::max(ipadSize.width, ipadSize.height * shape),
-                                      std::max(ipadSize.height, ipadSize.width / shape)});
+            const Size area{std::max(ipadSize.width, ipadSize.height * shape),
+                            std::max(ipadSize.height, ipadSize.width / shape)};
+            stage()->setExactFit(area);
+            stage()->setOrigin(
+                {-std::floor((area.width - ipadSize.width) / 2), -std::floor((area.height - ipadSize.height) / 2)});
         }
     }
 

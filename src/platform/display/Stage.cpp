@@ -37,6 +37,15 @@ void Stage::setExactFit(std::optional<Size> size) {
     if (std::exchange(exactFit_, size) != size) resized.emit();
 }
 
+void Stage::setOrigin(Point origin) {
+    if (std::exchange(origin_, origin) != origin) resized.emit();
+}
+
+Matrix Stage::toScreen(Size pixels) const {
+    return Matrix::translation(-origin_.x, -origin_.y)
+        .then(Matrix::scaling(pixels.width / size().width, pixels.height / size().height));
+}
+
 Node* Stage::nodeAt(Point point) const {
     Node* target = HitTest::target(*this, point);
     return target ? target : instance();
@@ -170,10 +179,7 @@ s64 Stage::paint() {
     return renderer_->paint(*this, {toPixel(pixels.width), toPixel(pixels.height)}, view());
 }
 
-Matrix Stage::view() const {
-    const Size pixels = surfaceSize_.value_or(screenSize_);
-    return Matrix::scaling(pixels.width / size().width, pixels.height / size().height);
-}
+Matrix Stage::view() const { return toScreen(surfaceSize_.value_or(screenSize_)); }
 
 void Stage::repaintAll() { renderer_->forget(); }
 

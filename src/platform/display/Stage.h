@@ -36,6 +36,11 @@ public:
     void setExactFit(std::optional<Size> size);
     /// The visible area in stage units.
     Size size() const { return exactFit_.value_or(screenSize_); }
+    /// The stage's point at the screen's top left, so that content smaller than the visible area can be centred on it.
+    Point origin() const { return origin_; }
+    void setOrigin(Point origin);
+    /// From stage units to the pixels of a screen of this size.
+    Matrix toScreen(Size pixels) const;
     Signal<> resized;
 
     /// The node that a touch at this point would have as its target; the stage itself when there is none.
@@ -87,6 +92,7 @@ private:
 
     Size screenSize_{720, 1280};
     std::optional<Size> exactFit_, surfaceSize_;
+    Point origin_;
     std::unique_ptr<Renderer> renderer_;
     bool active_ = true;
     Point pointer_;

@@ -61,7 +61,7 @@ public:
 
     Matrix stageToWidget() const {
         const Rect area = stageArea();
-        return {area.width / stage_.size().width, 0, 0, area.height / stage_.size().height, area.x, area.y};
+        return stage_.toScreen(area.size()).then(Matrix::translation(area.x, area.y));
     }
 
 private:

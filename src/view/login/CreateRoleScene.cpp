@@ -28,9 +28,14 @@ struct CreateRoleSceneBase::Look {
     ScrollView::Style arrowStyle;
     Point leftArrow, rightArrow;
     Point plateMiddle, startMiddle;
+    const Sheet* sheet;  // none on the phone
 
+    static const Sheet tabletSheet;
     static const Look phone, tablet;
 };
+
+const RoleScene::Sheet CreateRoleSceneBase::Look::tabletSheet{
+    .canvas = tabletCanvas, .room = {520, 760}, .title = {262, 14, 500, 48}, .panel = {256, 9, 512, 161}};
 
 const CreateRoleSceneBase::Look CreateRoleSceneBase::Look::phone{.background = "createRoleSceneBg",
                                                                  .dice = "createRoleShaizi",
@@ -40,7 +45,7 @@ const CreateRoleSceneBase::Look CreateRoleSceneBase::Look::phone{.background = "
                                                                  .hintSize = 22,
                                                                  .nameLabel = {30, 124, 180, 45},
                                                                  .nameFrame = {215, 116, 290, 60},
-                                                                 .hint = {70, 184, 580, 34},
+                                                                 .hint = {30, 184, 580, 34},
                                                                  .chooseLabel = {70, 228, 500, 45},
                                                                  .diceAt = {520, 112},
                                                                  .pages = {140, 345, 360, 402},
@@ -49,7 +54,8 @@ const CreateRoleSceneBase::Look CreateRoleSceneBase::Look::phone{.background = "
                                                                  .leftArrow = {70, 560},
                                                                  .rightArrow = {530, 560},
                                                                  .plateMiddle = {320, 782},
-                                                                 .startMiddle = {320, 882}};
+                                                                 .startMiddle = {320, 882},
+                                                                 .sheet = nullptr};
 const CreateRoleSceneBase::Look CreateRoleSceneBase::Look::tablet{.background = "ipadCreateRoleBg",
                                                                   .dice = "webCreateRoleShaizi",
                                                                   .labelEnd = "",
@@ -66,7 +72,8 @@ const CreateRoleSceneBase::Look CreateRoleSceneBase::Look::tablet{.background = 
                                                                   .leftArrow = {312, 455},
                                                                   .rightArrow = {712, 455},
                                                                   .plateMiddle = {512, 654},
-                                                                  .startMiddle = {512, 725}};
+                                                                  .startMiddle = {512, 725},
+                                                                  .sheet = &tabletSheet};
 
 namespace {
 
@@ -138,7 +145,7 @@ CreateRoleSceneBase::CreateRoleSceneBase(const Look& look)
     : look_(look), templates_(PlayerDataLocator::getInstance()->createRoleModel) {}
 
 void CreateRoleSceneBase::build() {
-    openCanvas(look_.background, tr(270));  // Create a company
+    openCanvas(look_.background, tr(270), look_.sheet);  // Create a company
     addForm();
     addCarousel();
     secretaryName_ = addNamePlate(look_.plateMiddle, look_.textSize);

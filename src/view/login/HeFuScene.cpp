@@ -15,6 +15,7 @@
 #include "utils/StringUtil.h"
 #include "utils/TextUtils.h"
 #include "view/common/Labels.h"
+#include "view/login/LoginPage.h"
 
 struct HeFuSceneBase::Look {
     const char *background, *rowPicture;
@@ -30,9 +31,20 @@ struct HeFuSceneBase::Look {
     Point startMiddle;
     Rect notice;
     int noticeSize;
+    Rect secretaryCaption, listCaption;  // the tablet's, and the phone's line of the secretary's name
+    Point plateMiddle;                   // the tablet's
+    const Sheet* sheet;                  // none on the phone
 
-    static const Look phone, tablet;
+    static const Sheet tabletSheet, uprightSheet;
+    static const Look phone, tablet, upright;
+    /// The tablet's look that shows larger in this window: side by side, or one over the other.
+    static const Look& tabletLook();
 };
+
+const RoleScene::Sheet HeFuSceneBase::Look::tabletSheet{
+    .canvas = tabletCanvas, .room = {840, 760}, .title = {262, 14, 500, 48}, .panel = {102, 9, 820, 657}};
+const RoleScene::Sheet HeFuSceneBase::Look::uprightSheet{
+    .canvas = {560, 960}, .room = {560, 960}, .title = {30, 14, 500, 48}, .panel = {16, 8, 528, 832}};
 
 const HeFuSceneBase::Look HeFuSceneBase::Look::phone{.background = "createRoleSceneBg",
                                                      .rowPicture = "blueRect",
@@ -48,7 +60,9 @@ const HeFuSceneBase::Look HeFuSceneBase::Look::phone{.background = "createRoleSc
                                                      .body = {280, 402},
                                                      .startMiddle = {320, 772},
                                                      .notice = {20, 836, 600, 110},
-                                                     .noticeSize = 20};
+                                                     .noticeSize = 20,
+                                                     .secretaryCaption = {40, 226, 560, 40},
+                                                     .sheet = nullptr};
 const HeFuSceneBase::Look HeFuSceneBase::Look::tablet{.background = "webHeFuBg",
                                                       .rowPicture = "webBlueRect",
                                                       .list = {540, 230, 352, 192},
@@ -62,7 +76,35 @@ const HeFuSceneBase::Look HeFuSceneBase::Look::tablet{.background = "webHeFuBg",
                                                       .secretary = {130, 185, 300, 400},
                                                       .startMiddle = {716, 530},
                                                       .notice = {132, 680, 760, 66},
-                                                      .noticeSize = 16};
+                                                      .noticeSize = 16,
+                                                      .secretaryCaption = {130, 130, 300, 34},
+                                                      .listCaption = {540, 178, 352, 34},
+                                                      .plateMiddle = {280, 606},
+                                                      .sheet = &tabletSheet};
+const HeFuSceneBase::Look HeFuSceneBase::Look::upright{.background = "webHeFuBg",
+                                                       .rowPicture = "webBlueRect",
+                                                       .list = {104, 544, 352, 192},
+                                                       .direction = DirectionType::VERTICAL,
+                                                       .row = {350, 81},
+                                                       .rowStep = {0, 81},
+                                                       .rowName = {20, 28, 210, 26},
+                                                       .rowLevel = {230, 28, 100, 26},
+                                                       .textSize = 16,
+                                                       .boldName = false,
+                                                       .secretary = {160, 104, 240, 320},
+                                                       .body = {240, 320},
+                                                       .startMiddle = {280, 796},
+                                                       .notice = {20, 852, 520, 96},
+                                                       .noticeSize = 16,
+                                                       .secretaryCaption = {40, 66, 480, 34},
+                                                       .listCaption = {40, 494, 480, 34},
+                                                       .plateMiddle = {280, 456},
+                                                       .sheet = &uprightSheet};
+
+const HeFuSceneBase::Look& HeFuSceneBase::Look::tabletLook() {
+    const auto scale = [](const Sheet& sheet) { return LoginPage::fit(sheet.canvas, sheet.room).scale; };
+    return scale(uprightSheet) > scale(tabletSheet) ? upright : tablet;
+}
 
 namespace {
 
@@ -70,9 +112,6 @@ constexpr Color selectionColor = 0xFF2400;
 constexpr int startGlowStrength = 4;
 constexpr double noticePadding = 12, noticeShade = 0.6, noticeCorner = 24;
 
-constexpr Rect phoneSecretaryLine{40, 226, 560, 40};
-constexpr Rect tabletSecretaryCaption{130, 130, 300, 34}, tabletListCaption{540, 178, 352, 34};
-constexpr Point tabletPlateMiddle{280, 606};
 constexpr int tabletCaptionSize = 22;
 constexpr double tabletListMargin = 12;
 
@@ -128,28 +167,28 @@ HeFuScene::HeFuScene() : HeFuSceneBase(Look::phone) {
 }
 
 Ref<TextField> HeFuScene::addCaptions() {
-    return addText(tr("current_fist_sec"), phoneSecretaryLine, Look::phone.textSize);  // Chief Secretary
+    return addText(tr("current_fist_sec"), Look::phone.secretaryCaption, Look::phone.textSize);  // Chief Secretary
 }
 
 std::string HeFuScene::secretaryLine(const std::string& nameMarkup) const {
     return StringUtil::format(tr("ios_current_roles_first_role"), nameMarkup);  // Chief Secretary:{0}
 }
 
-IpadHeFuScene::IpadHeFuScene() : HeFuSceneBase(Look::tablet) {}
+IpadHeFuScene::IpadHeFuScene() : HeFuSceneBase(Look::tabletLook()) {}
 
 Ref<TextField> IpadHeFuScene::addCaptions() {
-    addText(tr("current_roles_first_sec"), tabletSecretaryCaption, tabletCaptionSize);  // Chief Secretary
-    addText(tr("all_roles"), tabletListCaption, tabletCaptionSize);                     // All
-    const Rect ground = Look::tablet.list.inflated(tabletListMargin, tabletListMargin);
+    addText(tr("current_roles_first_sec"), look().secretaryCaption, tabletCaptionSize);  // Chief Secretary
+    addText(tr("all_roles"), look().listCaption, tabletCaptionSize);                     // All
+    const Rect ground = look().list.inflated(tabletListMargin, tabletListMargin);
     addFrame(canvas.get(), "webEmergencyBg", ground);
-    return addNamePlate(tabletPlateMiddle, Look::tablet.textSize);
+    return addNamePlate(look().plateMiddle, look().textSize);
 }
 
 HeFuSceneBase::HeFuSceneBase(const Look& look) : look_(look) {}
 HeFuSceneBase::~HeFuSceneBase() = default;
 
 void HeFuSceneBase::openView() {
-    openCanvas(look_.background, tr("select_role"));  // Choose a character
+    openCanvas(look_.background, tr("select_role"), look_.sheet);  // Choose a character
     secretaryName_ = addCaptions();
     secretary_ = addSecretary(canvas, look_.secretary, look_.body);
     list_ = make<Sprite>();

@@ -26,6 +26,7 @@ protected:
     virtual std::string secretaryLine(const std::string& nameMarkup) const { return nameMarkup; }
     void openView();
     void closeView();
+    const Look& look() const { return look_; }
 
 private:
     class ServerItem;

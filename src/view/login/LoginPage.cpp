@@ -86,8 +86,13 @@ LoginFit LoginPage::fit() {
         const double scale = std::min(1.0, room.height / (phoneCanvas.height * wide));
         return {scale, {std::floor((room.width - phoneCanvas.width * wide * scale) / 2), 0}};
     }
-    const double scale = std::min({1.0, room.width / tabletRoom.width, room.height / tabletRoom.height});
-    return {scale, placed({tabletCanvas.width * scale, tabletCanvas.height * scale})};
+    return fit(tabletCanvas, tabletRoom);
+}
+
+LoginFit LoginPage::fit(Size canvas, Size room) {
+    const Size window = screen();
+    const double scale = std::min({1.0, window.width / room.width, window.height / room.height});
+    return {scale, placed({canvas.width * scale, canvas.height * scale})};
 }
 
 LoginFit LoginPage::covering(Size picture) {

@@ -43,6 +43,8 @@ public:
     /// The pages are shown whole: shrunk where the screen is too low (or on the tablet, too narrow) for them, centred
     /// across it, and on the tablet also up and down.
     static LoginFit fit();
+    /// The same for another canvas of the tablet, whose `room` is the part that must show whole.
+    static LoginFit fit(Size canvas, Size room);
     /// How a picture is made to cover the screen, as the tablet's background is: it may grow, but never shrinks.
     static LoginFit covering(Size picture);
     /// "s1.example.com" gives "s1-", and an empty domain the empty text.

@@ -11,10 +11,11 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/login/LoginModule.h"
+#include "view/login/LoginPage.h"
 
 namespace {
 
-constexpr Rect phoneTitle{40, 28, 560, 64}, tabletTitle{262, 14, 500, 48};
+constexpr Rect phoneTitle{40, 28, 560, 64};
 constexpr int phoneTitleSize = 42, tabletTitleSize = 32, startLabelSize = 36;
 constexpr double plateMargin = 16, lineSpacing = 1.5;
 
@@ -36,21 +37,22 @@ void enterGameAs(Long roleId) {
 /// The password field of the account form would float on over this scene.
 void RoleScene::show() { LoginModuleBase::hideStageText(); }
 
-void RoleScene::openCanvas(const char* background, const std::string& title) {
+void RoleScene::openCanvas(const char* background, const std::string& title, const Sheet* sheet) {
     removeChildren();
     backdrop = addPicture(this, background);
     canvas = add(make<Sprite>());
-    const bool phone = GameConfig::isPhone();
-    addText(title, phone ? phoneTitle : tabletTitle, phone ? phoneTitleSize : tabletTitleSize);
-    if (phone) return;
-
-    // A web page may have another size than the tablet.
-    const Size stage{StageManager::stageWidth(), StageManager::stageHeight()};
-    const double scale = std::min(stage.width / tabletCanvas.width, stage.height / tabletCanvas.height);
-    backdrop->setSize(stage.width, stage.height);
-    canvas->setScale(scale);
-    canvas->setPosition((stage.width - tabletCanvas.width * scale) / 2,
-                        (stage.height - tabletCanvas.height * scale) / 2);
+    if (!sheet) {
+        addText(title, phoneTitle, phoneTitleSize);
+        return;
+    }
+    const LoginFit behind = LoginPage::covering({backdrop->width(), backdrop->height()});
+    backdrop->setScale(behind.scale);
+    backdrop->setPosition(behind.origin);
+    const LoginFit front = LoginPage::fit(sheet->canvas, sheet->room);
+    canvas->setScale(front.scale);
+    canvas->setPosition(front.origin);
+    addFrame(canvas.get(), "rolePanel", sheet->panel)->setName("panel");
+    addText(title, sheet->title, tabletTitleSize);
 }
 
 void RoleScene::closeCanvas() {
@@ -58,7 +60,7 @@ void RoleScene::closeCanvas() {
     backdrop = nullptr;
     canvas = nullptr;
     for (const char* key : {"createRoleSceneBg", "createRoleShaizi", "createRoleNameBg", "createRole_startBtn",
-                            "webCreateRoleStartBtn"}) {
+                            "webCreateRoleStartBtn", "rolePanel"}) {
         EmbedResource::disposeResource(key);
     }
 }

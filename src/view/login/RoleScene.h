@@ -23,8 +23,15 @@ protected:
     static constexpr Size phoneCanvas{640, 960}, tabletCanvas{1024, 768};
     static constexpr Color ink = 0xFFFFFF, outline = 0x351300;
 
-    /// Starts an empty canvas over the picture, in place of the last.
-    void openCanvas(const char* background, const std::string& title);
+    /// How a tablet's scene lies in a window of any shape: the canvas is fitted as the login's pages are, so that its
+    /// `room` (centred on it) shows whole, and the background covers the window behind it.
+    struct Sheet {
+        Size canvas, room;
+        Rect title, panel;  // the panel is the dark ground of the texts
+    };
+
+    /// Starts an empty canvas over the picture, in place of the last; the tablet's canvas lies as `sheet` says.
+    void openCanvas(const char* background, const std::string& title, const Sheet* sheet = nullptr);
     /// Takes everything off and lets the picture cache forget the pictures of both scenes.
     void closeCanvas();
     /// A white, outlined line in a box of fixed size.
