@@ -66,21 +66,6 @@ void pump() {
     Clock::jumpTo(Clock::now());
 }
 
-namespace {
-
-/// Sleeps until the toolkit has something to handle (a socket's bytes, a thread's answer, a timer), or at most a
-/// moment, rather than turning round and using the processor that the threads being waited for could use.
-void sleepUntilAnEvent() {
-    constexpr int longestSleep = 1;  // milliseconds
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
-    wake.start(longestSleep);
-    QAbstractEventDispatcher::instance()->processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-}  // namespace
-
 bool pumpUntil(const std::function<bool()>& condition, int realMilliseconds) {
     QElapsedTimer waited;
     waited.start();
@@ -88,7 +73,7 @@ bool pumpUntil(const std::function<bool()>& condition, int realMilliseconds) {
         if (waited.elapsed() > realMilliseconds) return false;
         const auto before = Loop::eventCount();
         pump();
-        if (Loop::eventCount() == before) sleepUntilAnEvent();
+        if (Loop::eventCount() == before) QThread::usleep(200);
     }
     return true;
 }
