@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "app/Wiring.h"
 #include "platform/Platform.h"
+#include "platform/display/PictureDecoder.h"
 #include "platform/display/Window.h"
 
 int main(int argc, char** argv) try {
@@ -16,7 +17,9 @@ int main(int argc, char** argv) try {
     Platform::start(Platform::Display::Real);
     launchGame(options);
     Window::open("Brevo", options.deviceSize());
-    return Platform::run();
+    const int code = Platform::run();
+    PictureDecoder::awaitTasks();
+    return code;
 } catch (const std::invalid_argument& problem) {
     std::fprintf(stderr, "brevo: %s\n", problem.what());
     return 2;

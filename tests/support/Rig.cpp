@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/device/Backends.h"
+#include "platform/display/PictureDecoder.h"
 #include "platform/io/Files.h"
 #include "resource/EmbedResource.h"
 
@@ -63,6 +64,7 @@ public:
     }
 
     void OnTestProgramEnd(const testing::UnitTest&) override {
+        PictureDecoder::awaitTasks();
         Object::collect();
         std::filesystem::remove_all(storage_);
     }

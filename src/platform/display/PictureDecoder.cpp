@@ -1,11 +1,15 @@
 #include "platform/display/PictureDecoder.h"
 
+#include <pthread.h>
 #include <QCoreApplication>
 #include <QThread>
 #include <QThreadPool>
 #include <atomic>
 #include <ctime>
 #include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
 #include <variant>
 
 #include "platform/Loop.h"
@@ -18,13 +22,45 @@ namespace {
 // A few, since the other cores paint, play sound and run other programs.
 constexpr int mostThreads = 3;
 
-std::atomic<s64> spentNanoseconds = 0;
-
-s64 threadNanoseconds() {
+s64 nanoseconds(clockid_t clock) {
     timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return s64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
+
+/// The processor time of the tasks that have ended, and the clocks of the threads that work on one now, with their
+/// time when they began it: a task that is under way counts as far as it has come.
+struct Spent {
+    std::mutex lock;
+    s64 ended = 0;
+    std::map<std::thread::id, std::pair<clockid_t, s64>> working;
+};
+
+Spent& spent() {
+    // Never destroyed: a pool thread may end its task while the process exits.
+    static auto* all = new Spent;
+    return *all;
+}
+
+/// Counts the calling thread's processor time as the decoder's while it lives.
+class Counted {
+public:
+    Counted() {
+        clockid_t clock{};
+        pthread_getcpuclockid(pthread_self(), &clock);
+        const std::scoped_lock locked(spent().lock);
+        spent().working[std::this_thread::get_id()] = {clock, nanoseconds(clock)};
+    }
+    ~Counted() {
+        Spent& all = spent();
+        const std::scoped_lock locked(all.lock);
+        const auto found = all.working.find(std::this_thread::get_id());
+        all.ended += nanoseconds(found->second.first) - found->second.second;
+        all.working.erase(found);
+    }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+};
 
 struct Scaling {
     QImage source;  // shared with the main thread, which does not change it meanwhile
@@ -119,7 +155,7 @@ void workEnded() {
 }
 
 void work(Task& task) {
-    const s64 began = threadNanoseconds();
+    std::optional<Counted> counted(std::in_place);
     if (task.soon) {
         task.soon->decodeUnlessBegun();
         task.soon = nullptr;
@@ -136,7 +172,7 @@ void work(Task& task) {
     }
     task.bytes = {};
     task.scaling.reset();
-    spentNanoseconds += threadNanoseconds() - began;
+    counted.reset();
     task.finished.store(true, std::memory_order_release);
     QMetaObject::invokeMethod(QCoreApplication::instance(), &workEnded, Qt::QueuedConnection);
 }
@@ -181,6 +217,14 @@ void decodeSoon(std::shared_ptr<Pixels::Decoding> pixels, Callback<> done) {
     request(std::move(task), Callback<void(Image*)>{done.owner(), [done](Image*) { done(); }});
 }
 
-double processorMilliseconds() { return double(spentNanoseconds.load()) / 1e6; }
+void awaitTasks() { threads().waitForDone(); }
+
+double processorMilliseconds() {
+    Spent& all = spent();
+    const std::scoped_lock locked(all.lock);
+    s64 total = all.ended;
+    for (const auto& [thread, clock] : all.working) total += nanoseconds(clock.first) - clock.second;
+    return double(total) / 1e6;
+}
 
 }  // namespace PictureDecoder

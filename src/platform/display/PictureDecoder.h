@@ -36,7 +36,12 @@ void scale(const Image& source, int width, int height, bool flipX, bool flipY, C
 /// needs them first and decodes them itself; the answer, which tests wait for, says only that they are there.
 void decodeSoon(std::shared_ptr<Pixels::Decoding> pixels, Callback<> done);
 
-/// The processor time that the decoding threads have spent since the start, in milliseconds.
+/// Lets the tasks under way end, unanswered, before the process ends: a task that ran on while the process took down
+/// what decoding needs would break the exit.
+void awaitTasks();
+
+/// The processor time that the decoding threads have spent since the start, in milliseconds, the tasks under way as
+/// far as they have come.
 double processorMilliseconds();
 
 }  // namespace PictureDecoder

@@ -13,6 +13,7 @@
 #include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "platform/display/PictureDecoder.h"
 #include "platform/io/Files.h"
 #include "shell/GameConfig.h"
 #include "standin/scripts/LoginScript.h"
@@ -220,7 +221,11 @@ int report(int runs, int starts) {
 
 int main(int argc, char** argv) try {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.size() == 2 && arguments[0] == "--tree") return measureTree(arguments[1]);
+    if (arguments.size() == 2 && arguments[0] == "--tree") {
+        const int code = measureTree(arguments[1]);
+        PictureDecoder::awaitTasks();
+        return code;
+    }
     if (arguments.size() == 2 && arguments[0] == "--start") return start(arguments[1]);
     if (arguments.empty()) return report(3, 5);
     if (arguments.size() == 4 && arguments[0] == "--runs" && arguments[2] == "--starts")
