@@ -81,25 +81,20 @@ const HeFuSceneBase::Look HeFuSceneBase::Look::tablet{.background = "webHeFuBg",
                                                       .listCaption = {540, 178, 352, 34},
                                                       .plateMiddle = {280, 606},
                                                       .sheet = &tabletSheet};
-const HeFuSceneBase::Look HeFuSceneBase::Look::upright{.background = "webHeFuBg",
-                                                       .rowPicture = "webBlueRect",
-                                                       .list = {104, 544, 352, 192},
-                                                       .direction = DirectionType::VERTICAL,
-                                                       .row = {350, 81},
-                                                       .rowStep = {0, 81},
-                                                       .rowName = {20, 28, 210, 26},
-                                                       .rowLevel = {230, 28, 100, 26},
-                                                       .textSize = 16,
-                                                       .boldName = false,
-                                                       .secretary = {160, 104, 240, 320},
-                                                       .body = {240, 320},
-                                                       .startMiddle = {280, 796},
-                                                       .notice = {20, 852, 520, 96},
-                                                       .noticeSize = 16,
-                                                       .secretaryCaption = {40, 66, 480, 34},
-                                                       .listCaption = {40, 494, 480, 34},
-                                                       .plateMiddle = {280, 456},
-                                                       .sheet = &uprightSheet};
+// One over the other: the tablet's rows and texts, placed down an upright window.
+const HeFuSceneBase::Look HeFuSceneBase::Look::upright = [] {
+    Look look = tablet;
+    look.list = {104, 544, 352, 192};
+    look.secretary = {160, 104, 240, 320};
+    look.body = {240, 320};
+    look.startMiddle = {280, 796};
+    look.notice = {20, 852, 520, 96};
+    look.secretaryCaption = {40, 66, 480, 34};
+    look.listCaption = {40, 494, 480, 34};
+    look.plateMiddle = {280, 456};
+    look.sheet = &uprightSheet;
+    return look;
+}();
 
 const HeFuSceneBase::Look& HeFuSceneBase::Look::tabletLook() {
     const auto scale = [](const Sheet& sheet) { return LoginPage::fit(sheet.canvas, sheet.room).scale; };
