@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr std::size_t trailLength = 40;
+constexpr std::size_t trailLength = 100;
 constexpr int stepsHome = 40;
 constexpr auto aWhile = 1500ms;  // for a screen to arrive, load and settle
 

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr FaceType home = FaceType::FACE_COMPANY, arena = FaceType::FACE_TUITU_MAP;  // keys that no feature uses
+// keys that no feature uses
+constexpr FaceType home = FaceType::FACE_COMPANY, arena = FaceType::FACE_TUITU_MAP, props = FaceType::FACE_PROP_INFO;
 constexpr PanelType shop = PanelType::PANEL_COLLECT, bag = PanelType::PANEL_SAODANG,
                     question = PanelType::PANEL_CHAT_FRIEND;
 
@@ -48,6 +49,15 @@ struct ReturningPanel : Panel<PanelType::PANEL_SECRETARY_TRAIN> {
     }
 };
 
+/// Shows the arena as it closes, as a bag item that sends the player to the secretaries does.
+template <bool slide>
+struct DivertingPanel : Panel<PanelType::PANEL_SECRETARY> {
+    void close() override {
+        BasePanel::close();
+        FaceManager::getInstance()->showFace(arena, true, !slide);
+    }
+};
+
 struct Frames : testing::TestWithParam<std::string>, FrameBench {
     Frames() : FrameBench(GetParam()) {
         faces->registerFace<Face<home, 'h'>>(home);
@@ -56,6 +66,9 @@ struct Frames : testing::TestWithParam<std::string>, FrameBench {
         panels->registerPanel<Panel<bag>>(bag);
         panels->registerPromptPanel<Panel<question>>(question);
         panels->registerPanel<ReturningPanel>(PanelType::PANEL_SECRETARY_TRAIN);
+        panels->registerPanel<DivertingPanel<false>>(PanelType::PANEL_SECRETARY);
+        panels->registerPanel<DivertingPanel<true>>(PanelType::PANEL_SECRETARY_LEARN);
+        faces->registerFace<Face<props, 'p'>>(props);
         faces->showFace(home, false, true);
         calls.clear();
     }
@@ -102,6 +115,23 @@ TEST_P(Frames, ClearingEverythingDuringASlideEndsCleanlyAndBuildsAnew) {
     EXPECT_EQ(calls, "a+ cleared a! h- h+ a- h! ");
     EXPECT_FALSE(old);
     EXPECT_EQ(BaseFace::slipContainer->numChildren(), 1);
+}
+
+TEST_P(Frames, AFaceThatAWindowShowsAsItClosesGivesWayToTheOneAskedForUnlessItSlides) {
+    panels->showPanel(PanelType::PANEL_SECRETARY);
+    faces->showFace(props, true, true);
+    EXPECT_EQ(calls, "p+ a+ h- a! a- p! ");
+    EXPECT_EQ(faces->currentShowFaceType(), props);
+    ASSERT_EQ(BaseFace::slipContainer->numChildren(), 1);
+    EXPECT_EQ(BaseFace::slipContainer->childAt(0), faces->getFaceByType(props).get());
+
+    panels->showPanel(PanelType::PANEL_SECRETARY_LEARN);
+    faces->showFace(home, false, true);
+    wait(1s);
+    EXPECT_EQ(faces->currentShowFaceType(), arena);
+    ASSERT_EQ(BaseFace::slipContainer->numChildren(), 1);
+    EXPECT_TRUE(faces->getFaceByType(arena)->isShow());
+    EXPECT_FALSE(faces->getFaceByType(home)->isShow());
 }
 
 TEST_P(Frames, APanelIsCentredTakesItsPromptWithItAndKeepsItsKeyWhenItClosesItself) {

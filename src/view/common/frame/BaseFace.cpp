@@ -10,7 +10,6 @@
 #include "utils/TextUtils.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
-#include "view/common/frame/PanelManager.h"
 
 namespace {
 
@@ -39,8 +38,6 @@ void releasePicture(BaseFace::Background& background, const std::string& key) {
 }  // namespace
 
 void BaseFace::enter(bool forward, bool immediate) {
-    PanelManager::getInstance()->closeCurrentPanel();
-    PanelManager::getInstance()->closePromptPanel();
     const Ref<Sprite> layer = slipContainer.lock();
     Tween::killTweensOf(layer);
     const Ref<BaseFace> last = currentFace.lock();

@@ -1,6 +1,7 @@
 #include "view/common/frame/FaceManager.h"
 
 #include "view/common/frame/MaskLoading.h"
+#include "view/common/frame/PanelManager.h"
 
 void FaceManager::showFace(FaceType key, bool forward, bool immediate, int backToFace) {
     if (BaseFace::inMoving || !faces_.has(key)) return;
@@ -9,7 +10,14 @@ void FaceManager::showFace(FaceType key, bool forward, bool immediate, int backT
     if (face != current_) {
         const Ref<BaseFace> last = std::exchange(current_, face);  // held until the new face has taken its place
         currentType_ = key;
+        // The windows go first, and see this face as the current one. One that shows a face of its own as it goes
+        // does not keep it: this face comes last and on top. A slide begun on the way wins, as any does.
+        PanelManager::getInstance()->closeCurrentPanel();
+        PanelManager::getInstance()->closePromptPanel();
         MaskLoading::hide(MaskLoadingType::FACE_INIT_PROGRESS);
+        if (BaseFace::inMoving) return;
+        current_ = face;
+        currentType_ = key;
         switched.emit(key);
         forward ? face->forward(immediate) : face->backward(immediate);
     }

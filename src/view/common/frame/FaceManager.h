@@ -13,8 +13,8 @@ public:
         faces_.add(key, &Faces::kindOf<Face>);
     }
 
-    /// Dropped during a slide, and for a key that this tree does not register. Showing the current face only sets its
-    /// back-to key.
+    /// Closes the open windows, then switches. Dropped during a slide, and for a key that this tree does not register.
+    /// Showing the current face only sets its back-to key.
     void showFace(FaceType key, bool forward, bool immediate = false, int backToFace = 0);
     /// Builds it without showing it. Empty for a key that this tree does not register; `T` may be a contract.
     template <class T = BaseFace>
