@@ -21,7 +21,8 @@
 namespace {
 
 constexpr std::size_t trailLength = 100;
-constexpr int stepsHome = 40;
+constexpr int stepsHome = 40;    // taps; a person also waits, for a slow page or a battle that cannot be cut short
+constexpr int waitsHome = 90;    // seconds
 constexpr auto aWhile = 1500ms;  // for a screen to arrive, load and settle
 
 FaceManager& faces() { return *FaceManager::getInstance(); }
@@ -46,17 +47,19 @@ bool reachable(const Player& player, const Node* node) {
 }
 
 /// From the login scene or the choice of roles into the game world.
-void enterAgain(Player& player, int attempt, Trail& trail) {
+bool enterAgain(Player& player, int attempt, Trail& trail) {
     if (Node* start = player.named("start"); reachable(player, start)) {
         trail.add("way home: start");
-        return player.tap(start);
+        player.tap(start);
+        return true;
     }
     const char* account = GameConfig::isPhone() ? "gameLoginButton" : "ipadAcountLoginbtn";
     const bool form = !player.all<InputField>().empty();
     // Other pages, such as the registration, have fields too.
     if (form ? player.sees(tr(152)) : reachable(player, player.named(account))) {  // Enter Game
         trail.add("way home: log in");
-        return player.logIn(LoginScript::merged);
+        player.logIn(LoginScript::merged);
+        return true;
     }
     // Some other page or prompt of the login: a person tries its buttons.
     std::vector<Button*> buttons;
@@ -64,19 +67,25 @@ void enterAgain(Player& player, int attempt, Trail& trail) {
         if (reachable(player, button)) buttons.push_back(button);
     }
     trail.add(fmt::format("way home: on the login scene, seeing {}", fmt::join(player.texts(), " | ")).substr(0, 300));
-    if (buttons.empty() || attempt % 3 == 0) return player.wait(2s);
+    if (buttons.empty() || attempt % 3 == 0) {
+        player.wait(2s);
+        return false;
+    }
     player.tap(buttons.at(std::size_t(attempt) % buttons.size()));
+    return true;
 }
 
 /// A window goes by its close button, by a tap beside it, or by one of its buttons, each in turn.
-void closeTopPanel(Player& player, BasePanel* panel, int attempt, Trail& trail) {
+bool closeTopPanel(Player& player, BasePanel* panel, int attempt, Trail& trail) {
     if (reachable(player, panel->closeBtn)) {
         trail.add("way home: close " + nameOf(panel));
-        return player.tap(panel->closeBtn);
+        player.tap(panel->closeBtn);
+        return true;
     }
     if (attempt % 2 == 0) {
         trail.add("way home: tap beside " + nameOf(panel));
-        return player.tapAt({2, 2});
+        player.tapAt({2, 2});
+        return true;
     }
     std::vector<Button*> buttons;
     for (Button* button : player.all<Button>()) {
@@ -84,30 +93,36 @@ void closeTopPanel(Player& player, BasePanel* panel, int attempt, Trail& trail) 
     }
     if (buttons.empty()) {
         trail.add("way home: wait on " + nameOf(panel));
-        return player.wait(1s);
+        player.wait(1s);
+        return false;
     }
     // Each in turn, whatever came between: a replay and its end would otherwise bring back the same button.
     static std::size_t tried = 0;
     trail.add("way home: a button of " + nameOf(panel));
     player.tap(buttons.at(tried++ % buttons.size()));
+    return true;
 }
 
-void takeStepHome(Player& player, int step, Trail& trail) {
-    if (!player.inGameWorld()) return enterAgain(player, step, trail);
-    if (const auto open = openPanels(player); !open.empty()) return closeTopPanel(player, open.back(), step, trail);
+/// Each step answers whether it did something rather than wait; `attempt` counts both.
+bool takeStepHome(Player& player, int attempt, Trail& trail) {
+    if (!player.inGameWorld()) return enterAgain(player, attempt, trail);
+    if (const auto open = openPanels(player); !open.empty()) return closeTopPanel(player, open.back(), attempt, trail);
     const Ref<BaseFace> face = faces().getFaceByType(faces().currentShowFaceType());
     if (face && reachable(player, face->backBtn)) {
         trail.add("way home: back from " + nameOf(face));
-        return player.tap(face->backBtn);
+        player.tap(face->backBtn);
+        return true;
     }
     // A replay may take half a minute; a person ends it rather than waiting.
     if (Node* stop = player.named("stopBattle"); reachable(player, stop)) {
         trail.add("way home: end the battle");
-        return player.tap(stop);
+        player.tap(stop);
+        return true;
     }
     trail.add(fmt::format("way home: wait (face {}, moving {}, busy {})", face ? nameOf(face) : "none",
                           BaseFace::inMoving, MaskLoading::inShowing()));
     player.wait(1s);
+    return false;
 }
 
 }  // namespace
@@ -188,14 +203,15 @@ bool atHome(const Player& player) {
 }
 
 bool findWayHome(Player& player, Trail& trail) {
-    for (int step = 0; step < stepsHome; ++step) {
+    for (int step = 0, waits = 0; step < stepsHome && waits < waitsHome;) {
         if (atHome(player)) return true;
         try {
-            takeStepHome(player, step, trail);
+            takeStepHome(player, step + waits, trail) ? ++step : ++waits;
         } catch (const std::exception& refused) {
             // What a person could not do, such as tapping a button under a mask or filling a form that is not there.
             trail.add(std::string("way home: ") + refused.what());
             player.wait(1s);
+            ++step;
         }
     }
     return atHome(player);
