@@ -10,6 +10,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/tips/TipsPanel.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr std::size_t trailLength = 100;
+constexpr std::size_t trailLength = 200;
 constexpr int stepsHome = 40;    // taps; a person also waits, for a slow page or a battle that cannot be cut short
 constexpr int waitsHome = 90;    // seconds
 constexpr auto aWhile = 1500ms;  // for a screen to arrive, load and settle
@@ -107,6 +108,12 @@ bool closeTopPanel(Player& player, BasePanel* panel, int attempt, Trail& trail) 
 bool takeStepHome(Player& player, int attempt, Trail& trail) {
     if (!player.inGameWorld()) return enterAgain(player, attempt, trail);
     if (const auto open = openPanels(player); !open.empty()) return closeTopPanel(player, open.back(), attempt, trail);
+    // A tooltip stays until the next press, and may lie over the way back.
+    if (const TipsPanel* tip = TipsPanel::getInstance(); tip->parent()) {
+        trail.add("way home: tap the tooltip away");
+        player.tapAt(tip->stageBounds().center());
+        return true;
+    }
     const Ref<BaseFace> face = faces().getFaceByType(faces().currentShowFaceType());
     if (face && reachable(player, face->backBtn)) {
         trail.add("way home: back from " + nameOf(face));
