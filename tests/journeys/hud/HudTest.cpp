@@ -381,7 +381,8 @@ class TickerPlace : public testing::TestWithParam<Screen> {};
 INSTANTIATE_TEST_SUITE_P(, TickerPlace,
                          testing::Values(Screen{"android", {640, 960}}, Screen{"android", {720, 1280}},
                                          Screen{"android", {1080, 1920}}, Screen{"iphone", {640, 960}},
-                                         Screen{"iphone", {640, 1136}}, Screen{"ipad", {1024, 768}}));
+                                         Screen{"iphone", {640, 1136}}, Screen{"ipad", {1024, 768}},
+                                         Screen{"web", {1000, 600}}));
 
 bool inside(const Node* node, const Node* ancestor) {
     for (; node; node = node->parent()) {

@@ -14,16 +14,21 @@ Ref<Sprite>& tickerLayer = *new Ref<Sprite>;  // shows or hides the ticker witho
 
 // The ticker runs over the screens, so it keeps to a band that holds no control of the home or of a window. On the
 // phone that is the strip just above the buttons of the home's lower bar (they stand 110 design units high), clear of
-// the bottom edge of the 660-high windows even at 640 x 960; on the tablet it is right of the HUD's corner panel, under
-// the row of function buttons and the battle's heading.
+// the bottom edge of the 660-high windows even at 640 x 960; on the iPad it is right of the HUD's corner panel, under
+// the row of function buttons and the battle's heading. The web has no HUD and a stage of the window's height, on
+// which a tall window's title bar reaches that band: there the ticker runs along the top edge, centred.
 constexpr double phoneTickerRise = 154;  // design units from the bottom to the top of the 40-high strip
 constexpr Point tabletTickerPlace{380, 88};
+constexpr double webTickerTop = 4;
+constexpr double tabletStripLeft = 30, tabletStripWidth = 490;  // the strip within the ticker
 
 Point tickerPlace() {
     const double scale = GameConfig::layoutScale();
-    return GameConfig::isPhone() ? Point{(StageManager::stageWidth() - 640 * scale) / 2,
-                                         StageManager::stageHeight() - phoneTickerRise * scale}
-                                 : tabletTickerPlace;
+    if (GameConfig::isPhone())
+        return {(StageManager::stageWidth() - 640 * scale) / 2, StageManager::stageHeight() - phoneTickerRise * scale};
+    if (GameConfig::isWeb())
+        return {(StageManager::stageWidth() - tabletStripWidth) / 2 - tabletStripLeft, webTickerTop};
+    return tabletTickerPlace;
 }
 
 // Every face but the home fills the screen with its own controls and headings (the tablet's maps too), so the ticker
