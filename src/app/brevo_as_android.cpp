@@ -55,7 +55,9 @@ void brevo_as_android::measureDevice() {
 
 void brevo_as_android::start(int deviceWidth, int deviceHeight) {
     features_.chooseLogSink();
-    GameConfig::width_Efficient = GameConfig::height_Efficient = deviceWidth / canvasWidth;
+    // The iPhone's stage keeps the canvas's width and is stretched over a screen of another one: it lays out unscaled.
+    const double laidOutWidth = GameConfig::isIphone() ? canvasWidth : deviceWidth;
+    GameConfig::width_Efficient = GameConfig::height_Efficient = laidOutWidth / canvasWidth;
     GameConfig::androidWidthRatio = double(deviceWidth) / GameConfig::androidWidth;
     GameConfig::androidHeightRatio = double(deviceHeight) / GameConfig::androidHeight;
     StageManager::setStageWidHei(deviceWidth, deviceHeight);

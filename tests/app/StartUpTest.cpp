@@ -47,7 +47,8 @@ TEST_P(StartUp, ShowsTheSplashAndThenASceneBelowSixLayers) {
 
 INSTANTIATE_TEST_SUITE_P(, StartUp,
                          testing::Values(Device{"android", {720, 1280}, {720, 1280}, 1.125, 24},
-                                         Device{"iphone", {720, 1280}, {640, 960}, 1.125, 24},
+                                         // The iPhone's stage is stretched over the screen and lays out unscaled.
+                                         Device{"iphone", {720, 1280}, {640, 960}, 1, 24},
                                          Device{"ipad", {720, 1280}, {1024, 768}, 1.125, 24},
                                          Device{"web", {720, 1280}, {720, 1280}, 1.125, 30},
                                          Device{"android", {1280, 720}, {720, 1280}, 1.125, 24},

@@ -1,4 +1,6 @@
+#include "components/Button.h"
 #include "components/GameImage.h"
+#include "shell/StageManager.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/LoginScript.h"
 #include "support/game/Hud.h"
@@ -36,6 +38,8 @@ TEST_P(PhoneMapSizes, ThePictureCoversTheScreenWithItsRoadUnderThePointsAndNoSta
         EXPECT_GE(covered.bottom(), size.height) << "a band below the map";
         ASSERT_FALSE(map.mapPoints.empty());
         EXPECT_NEAR(scaleOf(*picture), scaleOf(map.mapPoints.front()), 0.001) << "the road would leave the points";
+        const Rect back = face.backBtn->stageBounds();
+        EXPECT_TRUE(back.x >= 0 && back.bottom() <= StageManager::stageHeight()) << back.x << ", " << back.bottom();
         for (const auto& point : map.mapPoints) {
             const Point stand = point->localToGlobal(StagePlan::phone::stand);
             EXPECT_FALSE(face.slipContent()->stageBounds().contains(stand)) << point->enemyId();
@@ -52,7 +56,7 @@ std::string screenName(const testing::TestParamInfo<PhoneScreen>& info) {
 INSTANTIATE_TEST_SUITE_P(, PhoneMapSizes,
                          testing::Values(PhoneScreen{"android", {540, 960}}, PhoneScreen{"android", {540, 1170}},
                                          PhoneScreen{"android", {720, 1280}}, PhoneScreen{"iphone", {640, 960}},
-                                         PhoneScreen{"iphone", {640, 1136}}),
+                                         PhoneScreen{"iphone", {540, 960}}, PhoneScreen{"iphone", {640, 1136}}),
                          screenName);
 
 }  // namespace
