@@ -46,6 +46,8 @@ constexpr MapPointBase::Look look{
     .stars = {41, -16},
     .bonus = {132, -48},
     .marker = {60, 4},
+    // At the tile's upper right: clear of the fence or flag, of the runner and of the go marker on the tile.
+    .badge = {134, 8},
     .pointerAt = {46, -70},
     .label = {16, -44},
 };
@@ -72,6 +74,7 @@ constexpr MapPointBase::Look look{
     .stars = {32, 88},
     .bonus = {114, 60},
     .marker = {48, 2},
+    .badge = {98, -8},
     .pointerAt = {38, -58},
     .label = {0, -36},
 };
@@ -110,7 +113,6 @@ MapPointBase::MapPointBase(const Look& look, int index, int mapType, Callback<vo
 
 void MapPointBase::build() {
     road_ = add(make<Bitmap>());
-    badge_ = add(make<Bitmap>(), look_.marker);
     furniture_ = add(make<Sprite>());
     plate_ = furniture_->add(picture(look_.namePlate), look_.plate);
     if (look_.plateWidth > 0) plate_->setWidth(look_.plateWidth);
@@ -124,9 +126,11 @@ void MapPointBase::build() {
                                                             .outline = 0x3A2410}),
                             look_.plate);
     starBar_ = furniture_->add(make<Bitmap>(), look_.stars);
+    badge_ = furniture_->add(make<Bitmap>(), look_.badge);
     // Lifted over the road, they still let a tap through to whatever lies under them, but for the bonus button.
-    for (Node* part : {static_cast<Node*>(furniture_.get()), static_cast<Node*>(plate_.get()),
-                       static_cast<Node*>(name_.get()), static_cast<Node*>(starBar_.get())})
+    for (Node* part :
+         {static_cast<Node*>(furniture_.get()), static_cast<Node*>(plate_.get()), static_cast<Node*>(name_.get()),
+          static_cast<Node*>(starBar_.get()), static_cast<Node*>(badge_.get())})
         part->setTouchable(false);
     drawStars(0);
 }

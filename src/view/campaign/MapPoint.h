@@ -40,7 +40,7 @@ public:
         double plateWidth;  // 0 keeps the picture's own
         int starSize, textSize;
         bool mirrorsPreviousPointer;  // else the next one is mirrored
-        Point plate, stars, bonus, marker, pointerAt, label;
+        Point plate, stars, bonus, marker, badge, pointerAt, label;
     };
 
     /// `onTap` gets the index; a neighbour point is made with 0.
@@ -70,8 +70,9 @@ public:
     Bitmap* starBar() const { return starBar_; }
     Bitmap* badge() const { return badge_; }
     Bitmap* road() const { return road_; }
-    /// The name plate, the stars and the bonus button, or a neighbour's label. A map may lift them into a layer over
-    /// its runner and markers, at the point's place, so that nothing that moves on the road hides a stage's name.
+    /// The name plate, the stars, the bonus button and the badge, or a neighbour's label. A map may lift them into a
+    /// layer over its runner and markers, at the point's place, so that nothing that moves on the road hides a stage's
+    /// name.
     Sprite* furniture() const { return furniture_; }
 
 protected:

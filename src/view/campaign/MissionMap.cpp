@@ -71,7 +71,6 @@ const MissionMapBase::Look look{
     .repeatAt = {90, -116},
     .resetAt = {95, -179},
     .cheersOnArrival = true,
-    .runnerBeforeOwnPlate = true,
 };
 constexpr double screenHalf = 320, borderMargin = 110;
 }  // namespace phone
@@ -93,8 +92,6 @@ const MissionMapBase::Look look{
     .repeatAt = {70, -160},
     .resetAt = {40, -145},
     .cheersOnArrival = false,
-    // The names stand under the tiles, clear of the runner's own; the runner's head reaches the row above.
-    .runnerBeforeOwnPlate = false,
 };
 constexpr Point sweepAt{892, 21};
 constexpr double depthBias = 6;
@@ -195,7 +192,6 @@ void MissionMapBase::setData(std::vector<MissionEnemyInfoData> stages,
     moveEndHandler(nullptr);
     layoutNeighbours(previous, next);
 
-    standBeforeOwnPlate();
     isFirstIn_ = false;
     MaskLoading::hide(MaskLoadingType::TUITU_LIST_INIT_PROGRESS);
     for (Sprite* layer : {pointLayer_.get(), labels_.get()}) {
@@ -303,23 +299,6 @@ void MissionMapBase::placeRunner() {
     if (!look_.cheersOnArrival) cheer();
 }
 
-void MissionMapBase::liftPlate() {
-    if (Sprite* plate = loweredPlate_.get(); plate && plate->parent() == elements_.get()) labels_->addChild(plate);
-    loweredPlate_ = nullptr;
-}
-
-void MissionMapBase::standBeforeOwnPlate() {
-    liftPlate();
-    if (!look_.runnerBeforeOwnPlate || !runner_ || runner_->currentAction() == RUN) return;
-    const int count = int(stages_.size()), position = runner_->currentIndex + 1;
-    MapPointBase* point = position == 0       ? previous_.get()
-                          : position <= count ? mapPoints[std::size_t(position - 1)].get()
-                                              : nullptr;
-    if (!point || point->furniture()->parent() != labels_.get()) return;
-    loweredPlate_ = point->furniture();
-    elements_->addChildAt(point->furniture(), elements_->childIndex(runner_));
-}
-
 void MissionMapBase::putGoEffect(int stage, Point at) {
     goEffect->setPosition(at);
     goEffect->index = stage;
@@ -349,7 +328,6 @@ void MissionMapBase::moveEndHandler(Runner* arrived) {
         }
         settledOnStage(arrived != nullptr);
     }
-    standBeforeOwnPlate();
     if (look_.cheersOnArrival) cheer();
 }
 
@@ -371,7 +349,6 @@ void MissionMapBase::mapClickHandler(int stage) {
     putGoEffect(stage, pointAt(stage + 1) + look_.goOnArrival);
     runner_->gotoAndPlay(RUN);
     runner_->start(path, Runner::models, {this, &MissionMapBase::moveEndHandler});
-    standBeforeOwnPlate();
     currentIndex_ = stage;
     canShowSaoDangBtn_ = stages_[std::size_t(stage)].defeated == 1;
 }
@@ -403,7 +380,6 @@ void MissionMapBase::switchMap(const MissionStageInfoData& map) {
         Tween::killTweensOf(runner_);
         runner_->setAlpha(0);
     }
-    liftPlate();
     goEffect->hide();
 }
 

@@ -63,7 +63,6 @@ public:
         int resetTextSize;
         Point startAlone, startBeside, repeatAt, resetAt;  // where `placeBar` puts the bars
         bool cheersOnArrival;                              // else at the layout
-        bool runnerBeforeOwnPlate;  // the runner stands in front of the name plate of its point, under all others
     };
 
     static constexpr int entry = -1;  // the runner's index at the way back to the previous map
@@ -130,8 +129,6 @@ private:
                           const std::vector<MissionStageInfoData>& next);
     void placeRunner();
     /// Lowers the plate of the point where the runner stands under it, once the last one is lifted back.
-    void standBeforeOwnPlate();
-    void liftPlate();
     void putGoEffect(int stage, Point at);
     void cheer();
     void moveEndHandler(Runner* arrived);
@@ -156,7 +153,6 @@ private:
     Ref<Runner> runner_;
     Ref<Sprite> winHolder_;
     Ref<Effect> winEffect_;
-    Weak<Sprite> loweredPlate_;
 
     std::vector<MissionEnemyInfoData> stages_;  // by `index`
     MissionStageInfoData mapInfo_;

@@ -317,16 +317,39 @@ TEST_P(Campaign, NoFigureMarkerOrBarHidesAStageName) {
         if (map.stages().at(stage).canAttack == 0) continue;
         tapStage(map, int(stage));
         ASSERT_TRUE(map.startBar->shown()) << stage;
-        // On the phone the runner stands in front of the plate of its own stage, whose name it covers in part.
-        const std::string own = map.mapPoints[stage]->nameText()->text();
-        EXPECT_EQ(namesUnder(map, map.runner()), GameConfig::isPhone() ? std::vector{own} : std::vector<std::string>{})
-            << stage;
-        for (const Node* cover :
-             {static_cast<const Node*>(map.goEffect.get()), static_cast<const Node*>(map.startBar.get())})
+        for (const Node* cover : {static_cast<const Node*>(map.runner()), static_cast<const Node*>(map.goEffect.get()),
+                                  static_cast<const Node*>(map.startBar.get())})
             EXPECT_THAT(namesUnder(map, cover), IsEmpty()) << stage;
         if (map.saoDangBar && map.saoDangBar->shown())
             EXPECT_THAT(namesUnder(map, map.saoDangBar.get()), IsEmpty()) << stage;
     }
+}
+
+/// The pictures and texts that are painted over the node and overlap it.
+std::vector<std::string> paintedOn(const Player& player, const Node* node) {
+    std::vector<const Node*> painted;
+    for (const Bitmap* picture : player.all<Bitmap>()) painted.push_back(picture);
+    for (const TextField* text : player.all<TextField>()) painted.push_back(text);
+    std::vector<std::string> found;
+    for (const Node* over : painted) {
+        if (over != node && over->shown() && over->stageBounds().intersects(node->stageBounds()) &&
+            paintedOver(over, node))
+            found.push_back(typeid(*over).name());
+    }
+    return found;
+}
+
+TEST_P(Campaign, ABadgeShowsOverTheFenceTheGoMarkerAndTheRunner) {
+    MissionMapBase& map = *openNormal().map();
+    const auto marked = std::ranges::find_if(map.mapPoints, [](const auto& point) { return point->badge()->image(); });
+    ASSERT_NE(marked, map.mapPoints.end()) << "the stand-in marks a stage that opens a function";
+    const int stage = int(marked - map.mapPoints.begin());
+    ASSERT_EQ(map.goEffect->index, stage);
+    const Bitmap* badge = (*marked)->badge();
+    EXPECT_THAT(paintedOn(player, badge), IsEmpty());
+    tapStage(map, stage);
+    ASSERT_EQ(map.runner()->currentIndex, stage);
+    EXPECT_THAT(paintedOn(player, badge), IsEmpty()) << "with the runner on its tile";
 }
 
 class PhoneMap : public testing::TestWithParam<std::string> {};
