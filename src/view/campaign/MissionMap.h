@@ -128,7 +128,6 @@ private:
     void layoutNeighbours(const std::vector<MissionStageInfoData>& previous,
                           const std::vector<MissionStageInfoData>& next);
     void placeRunner();
-    /// Lowers the plate of the point where the runner stands under it, once the last one is lifted back.
     void putGoEffect(int stage, Point at);
     void cheer();
     void moveEndHandler(Runner* arrived);
