@@ -29,7 +29,7 @@ def faults_of(path, text):
             yield "includes the JSON library, which belongs in .cpp files"
 
 
-source = pathlib.Path(__file__).parent.parent / "src"
+source = pathlib.Path(__file__).parent.parent.parent / "src"
 faults = [f"src/{file.relative_to(source)}: {fault}"
           for file in sorted(source.rglob("*")) if file.suffix in (".h", ".cpp")
           for fault in faults_of(file.relative_to(source).as_posix(), file.read_text(encoding="utf-8"))]
