@@ -364,9 +364,9 @@ std::vector<std::string> namesOverlappingTheEnds(const MissionMapBase& map) {
         others.emplace_back(point->nameText()->text(), glyphs(point->nameText()));
         others.emplace_back(point->nameText()->text() + "'s stars", point->starBar()->stageBounds());
     }
-    for (const Sprite* bar : {static_cast<const Sprite*>(map.startBar.get()),
-                              static_cast<const Sprite*>(map.saoDangBar.get()),
-                              static_cast<const Sprite*>(map.resetBar.get())}) {
+    for (const Sprite* bar :
+         {static_cast<const Sprite*>(map.startBar.get()), static_cast<const Sprite*>(map.saoDangBar.get()),
+          static_cast<const Sprite*>(map.resetBar.get())}) {
         if (!bar || !bar->shown()) continue;
         for (const auto& part : bar->children())  // the plate and its label; the glow around them may lie under text
             if (!dynamic_cast<const Effect*>(part.get())) others.emplace_back("a bar", part->stageBounds());
@@ -382,21 +382,27 @@ std::vector<std::string> namesOverlappingTheEnds(const MissionMapBase& map) {
 }
 
 TEST_P(Campaign, TheWaysToOtherMapsAreNamedClearOfTheStages) {
-    const int room = int(GameConfig::isPhone() ? StagePlan::phone::points.size() : StagePlan::tablet::points.size()) - 2;
+    const int room =
+        int(GameConfig::isPhone() ? StagePlan::phone::points.size() : StagePlan::tablet::points.size()) - 2;
     std::vector<MissionEnemyInfoData> stages;
     for (const int function : {MainFuncButtonType::JINGYING_MAP, MainFuncButtonType::MISSION_MAP}) {
         MissionMapBase& map = *open(function).map();
         const int type = map.mapType();
         player.server().replace(MessageType::CG_MISSION_ENEMY_INFO, [&](Request& request) {
-            const auto stage = std::ranges::find(stages, std::get<1>(request.read<s32, s32>()),
-                                                 &MissionEnemyInfoData::enemyId);
+            const auto stage =
+                std::ranges::find(stages, std::get<1>(request.read<s32, s32>()), &MissionEnemyInfoData::enemyId);
             if (stage != stages.end()) player.server().push(gc::GC_MISSION_ENEMY_INFO{{*stage, {}}});
         });
         for (int count = 1; count <= room; ++count) {
             stages.clear();
             for (int k = 0; k < count; ++k)
-                stages.push_back({.enemyId = 900 + k, .defeated = 1, .evaluate = 2, .canAttack = 1,
-                                  .enemyName = fmt::format("Stage {}", k + 1), .index = k + 1, .enemyType = type});
+                stages.push_back({.enemyId = 900 + k,
+                                  .defeated = 1,
+                                  .evaluate = 2,
+                                  .canAttack = 1,
+                                  .enemyName = fmt::format("Stage {}", k + 1),
+                                  .index = k + 1,
+                                  .enemyType = type});
             // A way back, and none on: the end of the road reads "Locked".
             player.receive(gc::GC_ENTER_MISSION_STAGE{
                 .stage = {.stateId = 50, .name = "Long Road", .opened = 1, .missionType = type},
@@ -405,7 +411,7 @@ TEST_P(Campaign, TheWaysToOtherMapsAreNamedClearOfTheStages) {
             player.wait(1s);
             ASSERT_EQ(map.nextPoint()->label()->text(), "Locked") << count;
             EXPECT_THAT(namesOverlappingTheEnds(map), IsEmpty()) << count << " stages";
-            // Over a beaten stage, the normal map shows Start beside Multiple.
+            // At each stage in turn, with its bars: Start beside Multiple on the normal map, whose stages are beaten.
             for (int stage = 0; stage < count; ++stage) {
                 map.moveToEnemy(900 + stage);
                 for (int steps = 0; steps < 80 && !map.startBar->shown(); ++steps) player.wait(250ms);
