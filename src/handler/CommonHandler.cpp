@@ -3,6 +3,7 @@
 #include "bridge/login/LoginManager.h"
 #include "model/PlayerDataLocator.h"
 #include "resource/SoundManager.h"
+#include "shell/GameConfig.h"
 #include "shell/LogManager.h"
 #include "shell/StageManager.h"
 #include "shell/constants/MessageKinds.h"
@@ -77,7 +78,8 @@ void CommonHandler::GC_SOUND_CONFIG(const gc::GC_SOUND_CONFIG& message) {
 
 void CommonHandler::GC_HANDSHAKE2(const gc::GC_HANDSHAKE2& message) {
     logDebug("GC_HandShake2 收到：" + message.text);
-    LoginManager::login();
+    // The answer leads into the game world again, as after a login of the player's own.
+    if (LoginManager::login()) GameConfig::firstEnterGameScene = true;
 }
 
 void CommonHandler::GC_BRANCH_QUALITY_CONFIG(const gc::GC_BRANCH_QUALITY_CONFIG& message) {

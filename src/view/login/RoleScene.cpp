@@ -28,6 +28,10 @@ void centerOn(Node* node, Point middle) {
 void enterGameAs(Long roleId) {
     LoginManager::enterRole(roleId);
     MaskLoading::hide(MaskLoadingType::CREATE_ROLE_LOGIN_PROGRESS);
+    leaveHome();
+}
+
+void leaveHome() {
     FaceManager* faces = FaceManager::getInstance();
     if (faces->isFaceHadInited(FaceType::FACE_SubCompanyMap)) {
         faces->getFaceByType(FaceType::FACE_SubCompanyMap)->dispose();

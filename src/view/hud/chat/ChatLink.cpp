@@ -64,7 +64,7 @@ void showMenu(bool withReport, WhisperTo whisperTo) {
 
 std::string ChatLink::ofLine(Long playerId, std::string_view name, std::string_view text, std::string_view reportFlag,
                              int scope) {
-    return fmt::format("{}-{}-{}-{}{}", playerId.toHex(), packed(name), packed(text), reportFlag, scope);
+    return fmt::format("{}-{}-{}-{}-{}", playerId.toHex(), packed(name), packed(text), packed(reportFlag), scope);
 }
 
 void ChatLink::activate(const std::string& link, WhisperTo whisperTo) {
@@ -87,7 +87,7 @@ void ChatLink::activate(const std::string& link, WhisperTo whisperTo) {
     } else if (!isOwnId(first)) {
         menu->setChatPlayer(Long::hexToLong(first), unpacked(field(1)));
         menu->chatPlayerChatMsg = unpacked(field(2));
-        menu->chatPlayerJuBaoFlag = field(3);
+        menu->chatPlayerJuBaoFlag = unpacked(field(3));
         menu->chatPlayerChatScope = toInt(field(4));
         showMenu(true, std::move(whisperTo));
     }
