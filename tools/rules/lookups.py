@@ -1,4 +1,5 @@
-"""Checks that a screen found by its key is checked before it is used: the lookup is empty on a tree without the key."""
+"""Checks that a screen found by its key is checked before use (the lookup is empty on a tree without the key), and
+that a prompt opens in one call."""
 import pathlib
 import re
 import sys
@@ -52,7 +53,29 @@ def statement_start(text, at):
     return max(text.rfind(mark, 0, at) for mark in ";{}") + 1
 
 
+def block_start(text, at):
+    """The offset of the brace that opens the block around `at`."""
+    depth = 0
+    for start in range(at - 1, -1, -1):
+        depth += {"}": 1, "{": -1}.get(text[start], 0)
+        if depth < 0:
+            return start
+    return 0
+
+
+def two_call_prompts(text):
+    """A prompt shown by one call and fetched by another, where `showPromptPanel<T>(key)` does both."""
+    for start, end in calls(text, ["getPromptPanelByType"]):
+        key = text[text.index("(", start) + 1:end - 1].strip()
+        if re.fullmatch(r"\w+\s+\w+", key):
+            continue  # its own declaration
+        block = text[block_start(text, start):block_end(text, end)]
+        if re.search(r"showPromptPanel\s*(<[^;(){}]*?>)?\s*\(\s*" + re.escape(key) + r"\s*\)", block):
+            yield text.count("\n", 0, start) + 1, "opens a prompt in two calls: `showPromptPanel<T>(key)` returns it"
+
+
 def faults_of(text):
+    yield from two_call_prompts(text)
     names = LOOKUPS + helpers(text)
     seen = set()
     for start, end in calls(text, names):
