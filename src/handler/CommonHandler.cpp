@@ -52,9 +52,9 @@ void CommonHandler::GC_PAY_SHOW(const gc::GC_PAY_SHOW& message) {
 }
 
 void CommonHandler::GC_SHOW_OPTION_DLG(const gc::GC_SHOW_OPTION_DLG& message) {
-    PanelManager* panels = PanelManager::getInstance();
-    panels->getPromptPanelByType<CostPanelBase>(PanelType::PANEL_COMMON_COST_MONEY_SHOW)->setData(message);
-    panels->showPromptPanel(PanelType::PANEL_COMMON_COST_MONEY_SHOW);
+    const auto prompt =
+        PanelManager::getInstance()->showPromptPanel<CostPanelBase>(PanelType::PANEL_COMMON_COST_MONEY_SHOW);
+    if (prompt) prompt->setData(message);
     MaskLoading::closeAllShow();
 }
 

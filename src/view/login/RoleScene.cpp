@@ -33,9 +33,8 @@ void enterGameAs(Long roleId) {
 
 void leaveHome() {
     FaceManager* faces = FaceManager::getInstance();
-    if (faces->isFaceHadInited(FaceType::FACE_SubCompanyMap)) {
-        faces->getFaceByType(FaceType::FACE_SubCompanyMap)->dispose();
-    }
+    constexpr auto key = FaceType::FACE_SubCompanyMap;
+    if (const auto home = faces->isFaceHadInited(key) ? faces->getFaceByType(key) : nullptr) home->dispose();
 }
 
 /// The password field of the account form would float on over this scene.

@@ -219,7 +219,7 @@ TEST(TabletChat, TheWhisperNameIsCutAtEightUnits) {
     chat.choose(ChatChannel::Whisper);
     InputField* name = chat.player.all<InputField>().back();
     const std::pair<std::string, std::string> cases[] = {
-        {"abcdefghij", "abcdefgh"}, {"一二三四五", "一二三四"}, {"abcdefg一", "abcdefg一"}};
+        {"abcdefghij", "abcdefgh"}, {"一二三四五", "一二三四"}, {"abcdefg一", "abcdefg一"}, {"abcdefg😀x", "abcdefgx"}};
     for (const auto& [typed, kept] : cases) {
         chat.player.fill(name, typed);
         EXPECT_EQ(name->text(), kept);

@@ -76,7 +76,8 @@ void ChatLink::activate(const std::string& link, WhisperTo whisperTo) {
     if (first == ConstantType::CHAT_EVENT_FLAG_10000) {
         if (fields.size() > 2) askItemTip(toInt(field(1)), field(2));
     } else if (first == ConstantType::CHAT_EVENT_FLAG_20000) {
-        menu->setChatPlayer(field(1), field(2));
+        const auto player = StringUtil::readPlayerLink(link).value_or(StringUtil::PlayerLink{field(1), ""});
+        menu->setChatPlayer(player.id, player.name);
         showMenu(false, std::move(whisperTo));
     } else if (first == ConstantType::CHAT_EVENT_FLAG_40000) {
         CommercemeetingCGMessage::CG_OPEN_COMMERCEMEETING();
