@@ -14,6 +14,7 @@
 #include "view/common/prompts/SmallMessagePanel.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
 #include "view/company/CompanyPanel.h"
+#include "view/continuousbattle/ContinuousBattlePanel.h"
 #include "view/company/DimensionPanel.h"
 #include "view/company/EmergencyPanel.h"
 #include "view/company/JiaJiLingQuePanel.h"
@@ -104,6 +105,7 @@ void registerRows(const Registrar& add) {
     add.panel<CDQueneModule, void>(PANEL_CD_QUEUEMODULE);
 
     add.panel<QuestMainPanel, WebQuestPanel>(PANEL_MAIN_QUEST);
+    add.panel<ContinuousBattlePanel, WebContinuousBattlePanel>(PANEL_CONTINUOUS_BATTLE);
     add.panel<SystemSetPanel, WebSystemSetPanel>(PANEL_SYSTEM_SET);
     add.panel<FAQPanel, WebFAQPanel>(PANEL_FAQ);
     add.panel<GameSoundSetPanel, WebGameSoundSetPanel>(PANEL_GAME_SOUND_SET);

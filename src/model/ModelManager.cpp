@@ -2,6 +2,7 @@
 
 #include "model/ActivityModelLocator.h"
 #include "model/BagModelLocator.h"
+#include "model/CleanMissionModel.h"
 #include "model/CompanyModelLocator.h"
 #include "model/EmployeeModelLocator.h"
 #include "model/FriendModelLocator.h"
@@ -18,6 +19,7 @@
 void ModelManager::clearModelData() {
     IModel* const registered[] = {
         ActivityModelLocator::getInstance(),    BagModelLocator::getInstance(),
+        CleanMissionModel::getInstance(),
         CompanyModelLocator::getInstance(),     EmployeeModelLocator::getInstance(),
         FriendModelLocator::getInstance(),      HuHangModelLocator::getInstance(),
         JingJiChangModelLocator::getInstance(), MapModleLocator::getInstance(),
