@@ -178,8 +178,6 @@ void ContinuousBattlePanelBase::initBeforeRun(Sprite* layer) {
     allStrength->setLabel(tr("used_all_ti_li"), look_.textSize, 0xFFFFFF);  // Use all strength
     typedRounds = layer->add(CheckBox::create({.index = 1, .inGroup = true}), look_.typedRoundsBox);
     choice_.setItemList(std::vector{allStrength, typedRounds});
-    choice_.selectedIndexSet.connect(this, [this](int) { drawNeeds(); });
-    choice_.setSelectedIndex(0);
 
     const double lineY = look_.typedRoundsBox.y + (typedRounds->height() - look_.input.height) / 2;
     single_ = layer->add(TextUtils::createTextField(tr(singleText), body),
@@ -204,6 +202,8 @@ void ContinuousBattlePanelBase::initBeforeRun(Sprite* layer) {
     startButton = layer->add(Button::create(tr("start_sao_dang"), {this, &ContinuousBattlePanelBase::start},
                                             {.skin = look_.buttonSkin, .color = 0xFFFFFF, .stretch = look_.buttonSize}),
                              look_.start);
+    choice_.setSelectedIndex(0);
+    choice_.selectedIndexSet.connect(this, [this](int) { drawNeeds(); });
 }
 
 void ContinuousBattlePanelBase::initRunning(Sprite* layer) {
