@@ -24,6 +24,7 @@ namespace phone {
 constexpr ContinuousBattlePanelBase::Look look{
     .headingSize = 24,
     .textSize = 22,
+    .listSize = 24,
     .headingColor = 0xFFE28A,
     .buttonSkin = "huhangstartbtn",
     .buttonSize = {110, 52},
@@ -68,6 +69,7 @@ namespace tablet {
 constexpr ContinuousBattlePanelBase::Look look{
     .headingSize = 14,
     .textSize = 13,
+    .listSize = 13,
     .headingColor = 0xFFE28A,
     .buttonSkin = "webButtonRed",
     .buttonSize = {76, 30},
@@ -352,11 +354,12 @@ void ContinuousBattlePanelBase::fillTargets(const std::vector<CleanMissionTarget
     std::string markup;
     for (const CleanMissionTargetInfo& target : targets) {
         const std::string name = escapeMarkup(target.targetName);
-        markup += negotiation ? ItemLink::around(target.targetId,
-                                                 TextUtils::getHtmlString(
-                                                     name, ColorUtil::getLevelColorString(target.targetColor - 1)))
-                              : TextUtils::getHtmlString(name, ColorUtil::getLevelColorString(target.targetColor));
-        markup += "<br>";
+        if (!markup.empty()) markup += "<br>";
+        markup += negotiation
+                      ? ItemLink::around(target.targetId, TextUtils::getHtmlString(
+                                                              name, ColorUtil::getLevelColorString(target.targetColor - 1),
+                                                              look_.listSize))
+                      : TextUtils::getHtmlString(name, ColorUtil::getLevelColorString(target.targetColor), look_.listSize);
     }
     targets_->setData(markup);
 }

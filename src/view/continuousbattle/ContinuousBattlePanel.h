@@ -43,6 +43,7 @@ public:
 public:
     struct Look {
         int headingSize, textSize;
+        int listSize;  // of the targets
         Color headingColor;
         const char* buttonSkin;
         Size buttonSize;

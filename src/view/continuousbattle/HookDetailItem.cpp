@@ -58,13 +58,12 @@ void HookDetailItemBase::setData(const CleanMissionBonusInfo& result) {
     if (result.exp != 0) markup += gain(practiceText, result.exp, "#33ff00") + look_.gainsGap;
     if (result.gold != 0) markup += gain(goldText, result.gold, "#33ff00") + look_.gainsGap;
     if (result.honor != 0) markup += gain(diamondText, result.honor, "#ffff00");
-    markup += "<br>";
+    // A line for each item, under the gains; the last needs no break below it.
     for (const CleanMissionItemInfoData& item : result.cleanMissionItemList) {
-        const std::string name =
-            TextUtils::getHtmlString(escapeMarkup(item.itemName), ColorUtil::getLevelColorString(item.itemColor - 1), size);
-        markup += ItemLink::around(item.tplId, name) + "*" + std::to_string(item.itemNum);
+        const std::string name = TextUtils::getHtmlString(escapeMarkup(item.itemName),
+                                                          ColorUtil::getLevelColorString(item.itemColor - 1), size);
+        markup += "<br>" + ItemLink::around(item.tplId, name) + "*" + std::to_string(item.itemNum);
         if (item.status == 1) markup += colored("【" + tr("has_solder") + "】", soldColor);  // Sold
-        markup += "<br>";
     }
     detail_->setMarkup(markup);
     placeBlessing();

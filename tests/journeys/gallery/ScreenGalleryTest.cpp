@@ -24,6 +24,8 @@
 #include "support/game/Player.h"
 #include "utils/StringUtil.h"
 #include "view/bag/BagItem.h"
+#include "view/campaign/MissionMap.h"
+#include "view/campaign/MissionMapFace.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
@@ -180,6 +182,13 @@ void openTheFaq(Player& player) {
     player.tap(player.server().text("FAQ", "常见问题"));
 }
 
+/// Multiple, beside a beaten stage of the campaign.
+void repeatAStage(Player& player) {
+    tapFunction(player, MainFuncButtonType::MISSION_MAP);
+    player.wait(1s);
+    player.tap(player.all<MissionMapFaceBase>().at(0)->map()->saoDangBar.get());
+}
+
 using Route = void (*)(Player&);
 
 /// How a player comes to the screens that fill only from a request, from a choice made on another screen or from a
@@ -196,6 +205,7 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_SECRETARY, [](Player&) { LinkManager::linkToSecretaryListTab(); }},
         {PANEL_BAG_EQUIP_UPGRADE, [](Player&) { LinkManager::linkToBagTab(); }},
         {PANEL_EMERGENCY, &collectUntilAnEmergency},
+        {PANEL_CONTINUOUS_BATTLE, &repeatAStage},
         {PANEL_EQUIP_MAKE, &useABlueprint},
         {PANEL_SUCCINCT_GEM,
          [](Player&) {
