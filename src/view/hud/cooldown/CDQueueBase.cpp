@@ -99,9 +99,7 @@ CoolDownSlot* CDQueueBase::secretaryTufeiCD() const { return coolDowns()->slot(C
 CoolDownSlot* CDQueueBase::jingjichangTiaoZhanCD() const { return coolDowns()->slot(CDType::ARENA_TIAOZHAN); }
 CoolDownSlot* CDQueueBase::huhangLanJieCD() const { return coolDowns()->slot(CDType::HUHANG_LANJIE); }
 
-CoolDownSlot* CDQueueBase::getLatestEquipUpgradeCDItem() const {
-    return coolDowns()->soonest(CDType::EQUIP_UPGRADE);
-}
+CoolDownSlot* CDQueueBase::getLatestEquipUpgradeCDItem() const { return coolDowns()->soonest(CDType::EQUIP_UPGRADE); }
 
 CoolDownSlot* CDQueueBase::getLatestSubCompanyUpgradeCDItem() const {
     return coolDowns()->soonest(CDType::SUBCOMPANY_UPDATE);
