@@ -121,7 +121,8 @@ PrivateKeyring::PrivateKeyring(Service service) {
     std::string folder = std::filesystem::temp_directory_path() / "brevo-keyring-XXXXXX";
     if (!mkdtemp(folder.data())) throw std::runtime_error("no folder for the keyring");
     folder_ = folder;
-    for (const char* part : {"home", "data", "config", "cache", "run"}) std::filesystem::create_directory(folder_ + "/" + part);
+    for (const char* part : {"home", "data", "config", "cache", "run"})
+        std::filesystem::create_directory(folder_ + "/" + part);
     std::filesystem::permissions(folder_ + "/run", std::filesystem::perms::owner_all);
     startBus();
     if (service == Service::Keyring) startKeyring();
@@ -145,9 +146,10 @@ void PrivateKeyring::startBus() {
     config.replace(config.find("FOLDER"), 6, folder_);
     std::ofstream(folder_ + "/bus.conf") << config;
     Pipe address;
-    bus_ = spawn({"dbus-daemon", "--config-file=" + folder_ + "/bus.conf", "--nofork", "--print-address=1"},
-                 {"PATH=" + std::string(getenv("PATH") ? getenv("PATH") : "/usr/bin:/bin"), "HOME=" + folder_ + "/home"},
-                 -1, address.write);
+    bus_ =
+        spawn({"dbus-daemon", "--config-file=" + folder_ + "/bus.conf", "--nofork", "--print-address=1"},
+              {"PATH=" + std::string(getenv("PATH") ? getenv("PATH") : "/usr/bin:/bin"), "HOME=" + folder_ + "/home"},
+              -1, address.write);
     address.closeWrite();
     address_ = readLine(address.read, startTime);
     if (address_.empty()) throw std::runtime_error("the private bus did not start: is dbus-daemon installed?");
@@ -179,10 +181,10 @@ void PrivateKeyring::startKeyring() {
             keyring_ = -1;
             throw std::runtime_error("the keyring daemon ended: is gnome-keyring installed?");
         }
-        const auto [status, told] = run({"dbus-send", "--bus=" + address_, "--print-reply", std::string("--dest=") + secrets,
-                                         "/org/freedesktop/secrets", "org.freedesktop.Secret.Service.ReadAlias",
-                                         "string:default"},
-                                        environment);
+        const auto [status, told] =
+            run({"dbus-send", "--bus=" + address_, "--print-reply", std::string("--dest=") + secrets,
+                 "/org/freedesktop/secrets", "org.freedesktop.Secret.Service.ReadAlias", "string:default"},
+                environment);
         if (status == 0 && told.find("/org/freedesktop/secrets/collection/") != std::string::npos) return;
         std::this_thread::sleep_for(pollTime);
     }

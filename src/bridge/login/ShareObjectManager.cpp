@@ -86,9 +86,9 @@ std::optional<SavedLogin> getLoginShareObject() {
 void getPassword(Callback<void(const std::string&)> answer) {
     if (const auto login = getLoginShareObject()) {
         Keychain::read(passwordKey(login->name), {forever, [answer](const Keychain::Answer& found) {
-                           noteTrouble(found.trouble);
-                           answer(found.secret.value_or(""));
-                       }});
+                                                      noteTrouble(found.trouble);
+                                                      answer(found.secret.value_or(""));
+                                                  }});
     } else {
         Clock::post({forever, [answer] { answer(""); }});
     }

@@ -14,9 +14,7 @@ const std::string noModule = "the keychain's module did not load";
 template <class Value>
 std::function<void(Value)> later(Callback<void(const Value&)> answer) {
     auto busy = std::make_shared<Platform::Busy>();
-    return [answer, busy](Value value) {
-        Clock::post({forever, [answer, busy, value] { answer(value); }});
-    };
+    return [answer, busy](Value value) { Clock::post({forever, [answer, busy, value] { answer(value); }}); };
 }
 
 }  // namespace

@@ -49,4 +49,5 @@ struct Secrets final : Backend::Secrets {
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT Backend::Secrets* createBackend() { return new Secrets; }
+// Of the type that the loader calls; the pointer is to the kind of backend that the module makes.
+extern "C" Q_DECL_EXPORT void* createBackend() { return static_cast<Backend::Secrets*>(new Secrets); }

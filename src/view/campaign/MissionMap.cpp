@@ -620,9 +620,9 @@ void MissionMap::barsPlaced() {
         std::ranges::stable_sort(near, {}, &std::pair<double, Point>::first);
         const auto clear = std::ranges::find_if(
             near, [&](const auto& place) { return place.first <= phone::besideRadius && fits(place.second, false); });
-        const auto found = clear != near.end()
-                               ? clear
-                               : std::ranges::find_if(near, [&](const auto& place) { return fits(place.second, true); });
+        const auto found = clear != near.end() ? clear : std::ranges::find_if(near, [&](const auto& place) {
+            return fits(place.second, true);
+        });
         if (found != near.end()) shift = found->second;
     }
     for (const auto& [bar, at] : lookPlaces_) bar->setPosition(at + shift);
