@@ -2,6 +2,7 @@
 
 #include "handler/AnnouncementHandler.h"
 #include "handler/BattleHandler.h"
+#include "handler/BosswarHandler.h"
 #include "handler/ChatHandler.h"
 #include "handler/CleanmissionHandler.h"
 #include "handler/CommonHandler.h"
@@ -44,6 +45,7 @@ void GameMessageControler::init() {
 
     bindFamily<AnnouncementGCMessage, AnnouncementHandler>(connection);
     bindFamily<BattleGCMessage, BattleHandler>(connection);
+    bindFamily<BosswarGCMessage, BosswarHandler>(connection);
     bindFamily<ChatGCMessage, ChatHandler>(connection);
     bindFamily<CleanmissionGCMessage, CleanmissionHandler>(connection);
     bindFamily<CommonGCMessage, CommonHandler>(connection);

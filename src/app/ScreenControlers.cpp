@@ -6,6 +6,7 @@
 #include "view/battle/BattleFace.h"
 #include "view/battle/BattlePromptPanel.h"
 #include "view/battle/BattleResultPanel.h"
+#include "view/bossbattle/BossBattlePanel.h"
 #include "view/campaign/MissionMapFace.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
@@ -106,6 +107,7 @@ void registerRows(const Registrar& add) {
 
     add.panel<QuestMainPanel, WebQuestPanel>(PANEL_MAIN_QUEST);
     add.panel<ContinuousBattlePanel, WebContinuousBattlePanel>(PANEL_CONTINUOUS_BATTLE);
+    add.panel<BossBattlePanel, WebBossBattlePanel>(PANEL_BOSS_BATTLE);
     add.panel<SystemSetPanel, WebSystemSetPanel>(PANEL_SYSTEM_SET);
     add.panel<FAQPanel, WebFAQPanel>(PANEL_FAQ);
     add.panel<GameSoundSetPanel, WebGameSoundSetPanel>(PANEL_GAME_SOUND_SET);

@@ -3,6 +3,7 @@
 #include "app/BagWiring.h"
 #include "app/BattlePlaybackWiring.h"
 #include "app/BattleWiring.h"
+#include "app/BossBattleWiring.h"
 #include "app/FrameWiring.h"
 #include "app/GameHelper.h"
 #include "app/HudWiring.h"
@@ -64,6 +65,7 @@ void handOutLayers(brevo_as_android& application) {
     connectGroupBattle();
     connectTutorial(application);
     connectHud();
+    connectBossBattle();
 }
 
 }  // namespace
