@@ -100,6 +100,20 @@ TEST_P(Company, AnEmergencyOpensBeforeTheCompanyWindowWasEverBuilt) {
     EXPECT_FALSE(player.sees("The lights are out."));
 }
 
+TEST_P(Company, AnEmergencyOfACollectionInTheWindowLeadsBackToTheWindow) {
+    open(PANEL_COMPANY);
+    player.tap("Collect");
+    settle();
+    player.receive(emergency);
+    player.wait(1s);
+    EXPECT_NE(PanelManager::getInstance()->currentShowPanelType(), PANEL_COMPANY);
+    player.tap(player.all<CheckBox>().at(1));
+    player.tap("OK");
+    EXPECT_EQ(player.sent(), frames({{2007, "00000007 00000002"}}));
+    EXPECT_EQ(PanelManager::getInstance()->currentShowPanelType(), PANEL_COMPANY);
+    EXPECT_TRUE(PanelManager::getInstance()->getPanelByType(PANEL_COMPANY)->inShow());
+}
+
 TEST_P(Company, ABranchIsUpgradedThroughItsPromptAndThenWaits) {
     openBranch();
     player.tap("Upgrade");
@@ -180,7 +194,7 @@ TEST_P(CompanyGallery, Company) {
     player.tap(tr(91));
     shoot("upgrade");
     script().collections.withdrawNum = 4;
-    CompanyModelLocator::getInstance()->SendCG_WiTHDRAW(1);
+    CompanyModelLocator::getInstance()->SendCG_WiTHDRAW();
     shoot("emergency");
 }
 
