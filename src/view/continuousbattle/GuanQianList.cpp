@@ -24,7 +24,7 @@ void GuanQianListBase::build() {
                                                           .width = look_.textWidth,
                                                           .touchable = true,
                                                           .markup = true}));
-    text_->linkActivated.connect(this, &ItemLink::tapped);
+    text_->linkActivated.connect(this, [this](const std::string& link) { ItemLink::tapped(this, link); });
     scroller_ = add(make<Scroller>(look_.view, DirectionType::VERTICAL, content_.get()));
     scroller_->setHorizontalScroll(false);
 }

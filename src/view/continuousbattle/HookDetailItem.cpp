@@ -42,7 +42,7 @@ void HookDetailItemBase::build() {
                                                   .touchable = true,
                                                   .markup = true}),
                   {detailX, picture->height() + detailGap});
-    detail_->linkActivated.connect(this, &ItemLink::tapped);
+    detail_->linkActivated.connect(this, [this](const std::string& link) { ItemLink::tapped(this, link); });
     blessing_ = add(TextUtils::createTextField("", {.size = look_.textSize, .color = blessingColor}), {detailX, 0});
     placeBlessing();
 }

@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "net/MessageType.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "platform/Numbers.h"
 #include "platform/display/Stage.h"
-#include "view/common/tips/TipsPanel.h"
+#include "view/common/tips/AskedTips.h"
 
 namespace ItemLink {
 
@@ -13,9 +14,9 @@ std::string around(int templateId, std::string_view markup) {
     return fmt::format("<a href='event:{}'>{}</a>", templateId, markup);
 }
 
-void tapped(const std::string& link) {
+void tapped(const Node* asker, const std::string& link) {
+    AskedTips::ask(MessageType::GC_GET_ITEM_INFO_TIPS, asker, Stage::instance()->pointer());
     ItemCGMessage::CG_GET_ITEM_INFO_TIPS(s32(toInt(link)), "");
-    TipsPanel::requestPos = Stage::instance()->pointer();
 }
 
 }  // namespace ItemLink
