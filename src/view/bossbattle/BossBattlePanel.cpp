@@ -37,19 +37,21 @@ constexpr BossBattlePanelBase::Look look{
     .bannerPlace = {20, 60},
     .picture = {30, 150},
     .pictureSize = {180, 180},
-    .name = {230, 150},
-    .level = {230, 192},
-    .encourage = {230, 230},
-    .participants = {230, 266},
-    .timeLine = {230, 302},
-    .bar = {85, 346},
-    .waitingLabel = {40, 400},
-    .countdown = {300, 440},
-    .arrival = {40, 540},
-    .ranks = {40, 392, 520, 230},
+    .infoBox = {220, 140, 356, 232},
+    .contentBox = {30, 420, 540, 236},
+    .name = {230, 148},
+    .level = {230, 190},
+    .encourage = {230, 226},
+    .participants = {230, 260},
+    .timeLine = {230, 294},
+    .bar = {85, 384},
+    .waitingLabel = {44, 436},
+    .countdown = {300, 480},
+    .arrival = {44, 590},
+    .ranks = {40, 428, 520, 220},
     .rowPitch = 26,
     .damageColumn = 250,
-    .reviveLine = {40, 632},
+    .reviveLine = {230, 328},
     .oneKeyButton = {40, 672},
     .reviveButton = {230, 672},
     .attackButton = {420, 672},
@@ -70,19 +72,21 @@ constexpr BossBattlePanelBase::Look look{
     .bannerPlace = {20, 44},
     .picture = {24, 104},
     .pictureSize = {160, 160},
-    .name = {200, 106},
-    .level = {200, 106},
-    .encourage = {200, 136},
-    .participants = {200, 162},
-    .timeLine = {200, 188},
+    .infoBox = {192, 96, 212, 150},
+    .contentBox = {404, 96, 336, 344},
+    .name = {200, 104},
+    .level = {200, 104},
+    .encourage = {200, 132},
+    .participants = {200, 156},
+    .timeLine = {200, 180},
     .bar = {24, 282},
     .waitingLabel = {420, 110},
-    .countdown = {580, 150},
+    .countdown = {572, 150},
     .arrival = {420, 230},
-    .ranks = {412, 104, 324, 332},
+    .ranks = {412, 104, 320, 328},
     .rowPitch = 20,
     .damageColumn = 150,
-    .reviveLine = {200, 214},
+    .reviveLine = {200, 204},
     .oneKeyButton = {24, 324},
     .reviveButton = {144, 324},
     .attackButton = {264, 324},
@@ -166,6 +170,8 @@ void BossBattlePanelBase::initPanel() {
     initBossBattleBg();
     showCloseBtn();
     addPicture(this, look_.banner, look_.bannerPlace);
+    for (const Rect& box : {look_.infoBox, look_.contentBox})
+        addFrame(this, GameConfig::isPhone() ? "blackRectBg" : "webBlackRectBg", box);
     picture_ = add(make<GameImage>(GameImageType::GAME_COMMON, true), look_.picture);
     picture_->setSize(look_.pictureSize.width, look_.pictureSize.height);
     const Label text{.size = look_.textSize, .color = 0xFFFFFF};
@@ -215,7 +221,7 @@ void BossBattlePanelBase::initPanel() {
     autoBox = add(CheckBox::create<CheckBoxWithDelay>({.radio = false},
                                                       {this, &BossBattlePanelBase::clickBattleAutoHandler}),
                   look_.autoBox);
-    autoBox->setHtmlLabel(tr("camp_war_auto_battle"), look_.textSize, 0xFFFFFF);  // Auto-join
+    autoBox->setHtmlLabel(tr("camp_war_auto_battle"), look_.textSize, 0x4A2A12);  // Auto-join
     autoBox->setVisible(false);
     GameConfig::resetRect(this);
 }

@@ -29,6 +29,7 @@ public:
         int textSize, nameSize, bigSize;
         Point bannerPlace, picture;
         Size pictureSize;
+        Rect infoBox, contentBox;  // dark grounds for the texts
         Point name, level, encourage, participants, timeLine, bar;
         Point waitingLabel, countdown, arrival;
         Rect ranks;

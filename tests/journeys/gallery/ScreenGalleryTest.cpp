@@ -206,6 +206,7 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_BAG_EQUIP_UPGRADE, [](Player&) { LinkManager::linkToBagTab(); }},
         {PANEL_EMERGENCY, &collectUntilAnEmergency},
         {PANEL_CONTINUOUS_BATTLE, &repeatAStage},
+        {PANEL_BOSS_BATTLE, [](Player&) { LinkManager::link("43-3"); }},
         {PANEL_EQUIP_MAKE, &useABlueprint},
         {PANEL_SUCCINCT_GEM,
          [](Player&) {
