@@ -357,3 +357,10 @@ void BossBattlePanelBase::close() {
     autoAttack_.stop();
     ActivityModelLocator::getInstance()->isAutoBossBattle = 0;
 }
+
+void BossBattlePanelBase::clear() {
+    timeRecord_.stopCountDown();
+    battleBtnDiscount_.stopCountDown();
+    autoAttack_.stop();
+    autoBox->setSelected(false);
+}

@@ -45,6 +45,8 @@ public:
     void setAutoCheck(int offered);
     /// Sends the leave, unticks the box and cancels an automatic attack that is waiting.
     void close() override;
+    /// A change of role: the counts stop and no automatic attack waits.
+    void clear() override;
 
     // What a player reads and touches.
     Ref<ButtonWithTips> oneKeyButton, reviveButton;

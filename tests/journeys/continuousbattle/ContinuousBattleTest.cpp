@@ -9,6 +9,7 @@
 #include "support/game/Player.h"
 #include "view/campaign/MissionMap.h"
 #include "view/campaign/MissionMapFace.h"
+#include "model/ModelManager.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/continuousbattle/ContinuousBattlePanel.h"
@@ -237,6 +238,28 @@ TEST_P(ContinuousBattle, OnlyTheFirstProgressAfterASetUpGoesHome) {
     receive(progress(1, 2));
     EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_MISSION_MAP);
     EXPECT_TRUE(windowShown());
+}
+
+TEST_P(ContinuousBattle, ARoleChangeClearsTheWindowAndTheNextRunComesHomeAgain) {
+    ContinuousBattlePanelBase& panel = openByMultiple();
+    player.tap(panel.startButton.get());
+    player.wait(31s);
+    ASSERT_EQ(panel.logRows->numChildren(), 2);
+    cleanSent(player);
+    // What the entry of another role does.
+    PanelManager::getInstance()->clearAllPanel();
+    FaceManager::getInstance()->clearAllFace();
+    ModelManager::getInstance()->clearModelData();
+    player.wait(40s);
+    EXPECT_THAT(cleanSent(player), IsEmpty()) << "its count has stopped";
+    EXPECT_EQ(panel.logRows->numChildren(), 0);
+    EXPECT_EQ(panel.timeLeft->text(), "");
+
+    FaceManager::getInstance()->showFace(FaceType::FACE_MISSION_MAP, true, true);
+    player.wait(1s);
+    receive(progress(2, 3));
+    EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_SubCompanyMap);
+    EXPECT_EQ(&window(), &panel) << "kept";
 }
 
 }  // namespace
