@@ -18,14 +18,14 @@
 
 void ModelManager::clearModelData() {
     IModel* const registered[] = {
-        ActivityModelLocator::getInstance(),    BagModelLocator::getInstance(),
-        CleanMissionModel::getInstance(),
-        CompanyModelLocator::getInstance(),     EmployeeModelLocator::getInstance(),
-        FriendModelLocator::getInstance(),      HuHangModelLocator::getInstance(),
-        JingJiChangModelLocator::getInstance(), MapModleLocator::getInstance(),
-        PlayerDataLocator::getInstance(),       QuestModelLocator::getInstance(),
-        SecretaryModelLocator::getInstance(),   ShangHunModelLocator::getInstance(),
-        TalkModelLocator::getInstance(),        TuiTuModelLocator::getInstance(),
+        ActivityModelLocator::getInstance(), BagModelLocator::getInstance(),
+        CleanMissionModel::getInstance(),    CompanyModelLocator::getInstance(),
+        EmployeeModelLocator::getInstance(), FriendModelLocator::getInstance(),
+        HuHangModelLocator::getInstance(),   JingJiChangModelLocator::getInstance(),
+        MapModleLocator::getInstance(),      PlayerDataLocator::getInstance(),
+        QuestModelLocator::getInstance(),    SecretaryModelLocator::getInstance(),
+        ShangHunModelLocator::getInstance(), TalkModelLocator::getInstance(),
+        TuiTuModelLocator::getInstance(),
     };
     for (IModel* model : registered) model->clear();
 }

@@ -9,9 +9,12 @@
 
 namespace {
 
-constexpr BloodBarBase::Look phoneLook{
-    .frame = "bossBloodBg", .cup = nullptr, .trailing = "bossDropBloodShow", .front = "bossBloodShow", .width = 430,
-    .labelSize = 22};
+constexpr BloodBarBase::Look phoneLook{.frame = "bossBloodBg",
+                                       .cup = nullptr,
+                                       .trailing = "bossDropBloodShow",
+                                       .front = "bossBloodShow",
+                                       .width = 430,
+                                       .labelSize = 22};
 constexpr BloodBarBase::Look tabletLook{.frame = "webBossBloodBg",
                                         .cup = "webBossBloodCup",
                                         .trailing = "webBossDropBloodShow",

@@ -27,6 +27,7 @@ namespace {
 namespace phone {
 constexpr BossBattlePanelBase::Look look{
     .banner = "bossComing",
+    .box = "blackRectBg",
     .allEncourage = "allEncourage",
     .revive = "revive",
     .attack = "bossBattleAttack",
@@ -62,6 +63,7 @@ constexpr BossBattlePanelBase::Look look{
 namespace tablet {
 constexpr BossBattlePanelBase::Look look{
     .banner = "webBossComing",
+    .box = "webBlackRectBg",
     .allEncourage = "webAllEncourage",
     .revive = "webRevive",
     .attack = "webBossBattleAttack",
@@ -99,7 +101,7 @@ constexpr int oneKeyTip = 7684;
 constexpr int fighting = 2, waiting = 1;
 constexpr int effectText = 126, membersText = 519, soonText = 525, arrivalText = 524, dailyText = 523;
 constexpr int timeLeftText = 526, reviveText = 522, damageText = 518, damageMadeText = 520, percentText = 521;
-constexpr int reviveLockedText = 20125;  // Revival CD: 3sec. Please wait.
+constexpr int reviveLockedText = 20125;             // Revival CD: 3sec. Please wait.
 constexpr const char* dailyTimes = " 10:00,15:00";  // the arrival is not the server's to tell
 constexpr Color rankColors[] = {0xFFF100, 0x00B6FE, 0x22AB37};
 
@@ -121,14 +123,13 @@ public:
         const Color color = rank >= 1 && rank <= 3 ? rankColors[rank - 1] : 0xFFFFFF;
         const Label text{.size = look.textSize - 2, .color = color};
         name_ = addLabel(this, "", {0, 0, look.damageColumn - 8, look.rowPitch}, text);
-        damage_ = addLabel(this, "", {look.damageColumn, 0, look.ranks.width - look.damageColumn - 20, look.rowPitch},
-                           text);
+        damage_ =
+            addLabel(this, "", {look.damageColumn, 0, look.ranks.width - look.damageColumn - 20, look.rowPitch}, text);
         rank_ = rank;
     }
     void setData(const BossWarRankingInfoData& entry) {
         name_->setText(std::to_string(rank_) + "." + entry.name);
-        damage_->setText(tr(damageText) + "  " + std::to_string(entry.score) + " ( " + share(entry.percentage) +
-                         "% )");
+        damage_->setText(tr(damageText) + "  " + std::to_string(entry.score) + " ( " + share(entry.percentage) + "% )");
     }
 
 private:
@@ -170,8 +171,7 @@ void BossBattlePanelBase::initPanel() {
     initBossBattleBg();
     showCloseBtn();
     addPicture(this, look_.banner, look_.bannerPlace);
-    for (const Rect& box : {look_.infoBox, look_.contentBox})
-        addFrame(this, GameConfig::isPhone() ? "blackRectBg" : "webBlackRectBg", box);
+    for (const Rect& box : {look_.infoBox, look_.contentBox}) addFrame(this, look_.box, box);
     picture_ = add(make<GameImage>(GameImageType::GAME_COMMON, true), look_.picture);
     picture_->setSize(look_.pictureSize.width, look_.pictureSize.height);
     const Label text{.size = look_.textSize, .color = 0xFFFFFF};
@@ -184,11 +184,9 @@ void BossBattlePanelBase::initPanel() {
 
     waiting_ = add(make<Sprite>());
     waiting_->add(TextUtils::createTextField(tr(soonText) + ":", text), look_.waitingLabel);
-    countdownText = waiting_->add(TextUtils::createTextField("00:00", {.size = look_.bigSize,
-                                                                      .color = 0xFFF100,
-                                                                      .align = Align::Center,
-                                                                      .bold = true,
-                                                                      .outline = 0x2A1608}));
+    countdownText = waiting_->add(TextUtils::createTextField(
+        "00:00",
+        {.size = look_.bigSize, .color = 0xFFF100, .align = Align::Center, .bold = true, .outline = 0x2A1608}));
     countdownText->setPosition(look_.countdown);
     centerAt(countdownText.get(), look_.countdown.x);
     waiting_->add(TextUtils::createTextField(colored(escapeMarkup(tr(arrivalText) + ":"), 0xFFFFFF) +
@@ -198,15 +196,14 @@ void BossBattlePanelBase::initPanel() {
     waiting_->setVisible(false);
 
     fighting_ = add(make<Sprite>());
-    timeLine = fighting_->add(TextUtils::createTextField("", {.size = look_.textSize, .color = 0xFFFFFF, .markup = true}),
-                              look_.timeLine);
+    timeLine = fighting_->add(
+        TextUtils::createTextField("", {.size = look_.textSize, .color = 0xFFFFFF, .markup = true}), look_.timeLine);
     reviveLine = fighting_->add(TextUtils::createTextField("", text), look_.reviveLine);
     rankRows_ = make<Sprite>();
     ranks_ = fighting_->add(make<Scroller>(look_.ranks.size(), DirectionType::VERTICAL, rankRows_.get()),
                             look_.ranks.topLeft());
     ranks_->setHorizontalScroll(false);
-    ownLine_ = rankRows_->add(TextUtils::createTextField("", {.size = look_.textSize - 2, .color = 0xFFFFFF}),
-                              {0, 5});
+    ownLine_ = rankRows_->add(TextUtils::createTextField("", {.size = look_.textSize - 2, .color = 0xFFFFFF}), {0, 5});
     fighting_->setVisible(false);
 
     const Button::Click tap{this, &BossBattlePanelBase::tapHandler};
@@ -214,13 +211,13 @@ void BossBattlePanelBase::initPanel() {
                        look_.oneKeyButton);
     oneKeyButton->tipsId = oneKeyTip;
     oneKeyButton->tipsWidth = look_.oneKeyTipWidth;
-    reviveButton = add(Button::create<ButtonWithTips>("", tap, {.skin = look_.revive, .index = reviveIndex}),
-                       look_.reviveButton);
+    reviveButton =
+        add(Button::create<ButtonWithTips>("", tap, {.skin = look_.revive, .index = reviveIndex}), look_.reviveButton);
     reviveButton->tipsId = TipsType::BOSS_WAR_REVIVE;
     attackButton = add(Button::create("", tap, {.skin = look_.attack, .index = attackIndex}), look_.attackButton);
-    autoBox = add(CheckBox::create<CheckBoxWithDelay>({.radio = false},
-                                                      {this, &BossBattlePanelBase::clickBattleAutoHandler}),
-                  look_.autoBox);
+    autoBox =
+        add(CheckBox::create<CheckBoxWithDelay>({.radio = false}, {this, &BossBattlePanelBase::clickBattleAutoHandler}),
+            look_.autoBox);
     autoBox->setHtmlLabel(tr("camp_war_auto_battle"), look_.textSize, 0x4A2A12);  // Auto-join
     autoBox->setVisible(false);
     GameConfig::resetRect(this);
@@ -336,7 +333,8 @@ void BossBattlePanelBase::encourageEffect(int bonus, int, int oneKeyAllowed) {
 
 void BossBattlePanelBase::bossDropBlood(const std::vector<int>& health) { bloodBar->dropBlood(health); }
 
-void BossBattlePanelBase::setRankList(int ownDamage, double ownShare, const std::vector<BossWarRankingInfoData>& ranking) {
+void BossBattlePanelBase::setRankList(int ownDamage, double ownShare,
+                                      const std::vector<BossWarRankingInfoData>& ranking) {
     ownLine_->setText(tr(damageMadeText) + std::to_string(ownDamage) + " ( " + share(ownShare) + tr(percentText));
     for (std::size_t i = 0; i < ranking.size(); ++i) {
         if (i == rankItems_.size()) rankItems_.push_back(make<RankItem>(int(i) + 1, look_));

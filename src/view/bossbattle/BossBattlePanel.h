@@ -24,7 +24,7 @@ public:
     static constexpr double delayRequest = 1000;  // milliseconds from the end of a cool-down to an automatic attack
 
     struct Look {
-        const char *banner, *allEncourage, *revive, *attack;
+        const char *banner, *box, *allEncourage, *revive, *attack;
         int oneKeyTipWidth;
         int textSize, nameSize, bigSize;
         Point bannerPlace, picture;

@@ -9,12 +9,16 @@
 
 namespace {
 
-constexpr BossBattlePresentBase::Look phoneLook{
-    .picture = "presentImg", .effect = "phoneMainButtonEffect", .effectPlace = {52, 111}, .captionSize = 20,
-    .centred = true};
-constexpr BossBattlePresentBase::Look tabletLook{
-    .picture = "webPresentImg", .effect = "mainButtonEffect", .effectPlace = {32, 73}, .captionSize = 14,
-    .centred = false};
+constexpr BossBattlePresentBase::Look phoneLook{.picture = "presentImg",
+                                                .effect = "phoneMainButtonEffect",
+                                                .effectPlace = {52, 111},
+                                                .captionSize = 20,
+                                                .centred = true};
+constexpr BossBattlePresentBase::Look tabletLook{.picture = "webPresentImg",
+                                                 .effect = "mainButtonEffect",
+                                                 .effectPlace = {32, 73},
+                                                 .captionSize = 14,
+                                                 .centred = false};
 
 constexpr int collectText = 187;  // Collect
 constexpr int glowFrameTime = 100;
@@ -27,11 +31,11 @@ WebBossBattlePresent::WebBossBattlePresent() : BossBattlePresentBase(tabletLook)
 
 void BossBattlePresentBase::build() {
     const auto picture = addPicture(this, look_.picture);
-    const auto caption = add(TextUtils::createTextField(tr(collectText), {.size = look_.captionSize,
-                                                                         .color = 0xFFFFFF,
-                                                                         .align = look_.centred ? Align::Center
-                                                                                                : Align::Left,
-                                                                         .bold = true}));
+    const auto caption =
+        add(TextUtils::createTextField(tr(collectText), {.size = look_.captionSize,
+                                                         .color = 0xFFFFFF,
+                                                         .align = look_.centred ? Align::Center : Align::Left,
+                                                         .bold = true}));
     caption->setFilters(FilterUtil::getPureEdgeFilter());
     caption->setY(picture->height() - caption->height());
     if (look_.centred) centerAt(caption.get(), picture->width() / 2);

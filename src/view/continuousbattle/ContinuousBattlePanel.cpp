@@ -28,6 +28,7 @@ constexpr ContinuousBattlePanelBase::Look look{
     .headingColor = 0xFFE28A,
     .buttonSkin = "huhangstartbtn",
     .buttonSize = {110, 52},
+    .box = "blackRectBg",
     .inputBackground = "pageNavTextBg",
     .line = nullptr,
     .roundsLeftText = "left_sao_dang_time",
@@ -73,6 +74,7 @@ constexpr ContinuousBattlePanelBase::Look look{
     .headingColor = 0xFFE28A,
     .buttonSkin = "webButtonRed",
     .buttonSize = {76, 30},
+    .box = "webBlackRectBg",
     .inputBackground = "webSecretaryNameBg",
     .line = "webLine",
     .roundsLeftText = "web_left_sao_dang_time",
@@ -110,7 +112,7 @@ constexpr ContinuousBattlePanelBase::Look look{
 };
 }  // namespace tablet
 
-constexpr int singleText = 306, sweepText = 258;             // Single, Sweep
+constexpr int singleText = 306, sweepText = 258;            // Single, Sweep
 constexpr int negotiationStopText = 323, finishText = 177;  // Stop, Finish
 constexpr int negotiationTimeText = 310, startText = 163;   // Time, Start
 constexpr double inputGap = 6;
@@ -149,15 +151,14 @@ Ref<GuanQianListBase> WebContinuousBattlePanel::makeTargets() const { return mak
 
 void ContinuousBattlePanelBase::initPanel() {
     initFrame();
-    for (const Rect& box : {look_.upperBox, look_.leftBox, look_.rightBox})
-        addFrame(this, GameConfig::isPhone() ? "blackRectBg" : "webBlackRectBg", box);
+    for (const Rect& box : {look_.upperBox, look_.leftBox, look_.rightBox}) addFrame(this, look_.box, box);
     for (const auto& divider : look_.dividers) {
         if (divider) addFrame(this, look_.line, *divider);
     }
-    tips = add(TextUtils::createTextField(tr("hook_little_prompt") + "：\n" + tr("hook_msg_prompyt"),
-                                          {.size = look_.textSize, .color = 0xFFFFFF, .width = look_.tipsWidth,
-                                           .leading = 6}),
-               look_.log.topLeft() + Point{8, 8});
+    tips = add(
+        TextUtils::createTextField(tr("hook_little_prompt") + "：\n" + tr("hook_msg_prompyt"),
+                                   {.size = look_.textSize, .color = 0xFFFFFF, .width = look_.tipsWidth, .leading = 6}),
+        look_.log.topLeft() + Point{8, 8});
     logRows = make<Sprite>();
     log_ = add(make<Scroller>(look_.log.size(), DirectionType::VERTICAL, logRows.get()), look_.log.topLeft());
     log_->setHorizontalScroll(false);
@@ -196,10 +197,10 @@ void ContinuousBattlePanelBase::initBeforeRun(Sprite* layer) {
     rd_->setY(single_->y());
 
     needs = layer->add(TextUtils::createTextField("", {.size = look_.textSize - 2,
-                                                      .color = look_.headingColor,
-                                                      .width = look_.needsWidth,
-                                                      .leading = 4,
-                                                      .markup = true}),
+                                                       .color = look_.headingColor,
+                                                       .width = look_.needsWidth,
+                                                       .leading = 4,
+                                                       .markup = true}),
                        look_.needsPlace);
     startButton = layer->add(Button::create(tr("start_sao_dang"), {this, &ContinuousBattlePanelBase::start},
                                             {.skin = look_.buttonSkin, .color = 0xFFFFFF, .stretch = look_.buttonSize}),
@@ -217,9 +218,9 @@ void ContinuousBattlePanelBase::initRunning(Sprite* layer) {
     roundsLeft = layer->add(TextUtils::createTextField("", {.size = look_.textSize, .color = 0xFFFFFF, .markup = true}),
                             look_.rounds);
     const ButtonOptions options{.skin = look_.buttonSkin, .color = 0xFFFFFF, .stretch = look_.buttonSize};
-    stopButton = layer->add(
-        Button::create(tr(negotiationStopText), {this, [] { CleanmissionCGMessage::CG_STOP_CLEAN_MISSION(1); }}, options),
-        look_.stop);
+    stopButton = layer->add(Button::create(tr(negotiationStopText),
+                                           {this, [] { CleanmissionCGMessage::CG_STOP_CLEAN_MISSION(1); }}, options),
+                            look_.stop);
     finishButton = layer->add(
         Button::create(tr(finishText), {this, [] { CleanmissionCGMessage::CG_FINISH_CLEAN_MISSION(); }}, options),
         look_.finish);
@@ -228,8 +229,8 @@ void ContinuousBattlePanelBase::initRunning(Sprite* layer) {
 void ContinuousBattlePanelBase::initTargets() {
     const Label heading{.size = look_.headingSize, .color = look_.headingColor, .bold = true};
     targetHeading_ = add(TextUtils::createTextField(tr("customs_pass_prize"), heading), look_.targetHeading);
-    drops_ = add(TextUtils::createTextField(tr(look_.dropsText), {.size = look_.textSize, .color = 0xFFFFFF}),
-                 look_.drops);
+    drops_ =
+        add(TextUtils::createTextField(tr(look_.dropsText), {.size = look_.textSize, .color = 0xFFFFFF}), look_.drops);
     targets_ = add(makeTargets(), look_.targets);
     autoSell = add(CheckBox::create({.radio = false}), look_.autoSellBox);
     autoSell->setLabel(tr(look_.autoSellText), look_.textSize, 0xFFFFFF);
@@ -335,10 +336,9 @@ int ContinuousBattlePanelBase::rounds() const {
 
 void ContinuousBattlePanelBase::drawNeeds() {
     const int count = rounds(), size = look_.textSize - 2;
-    needs->setMarkup(StringUtil::format(tr("sao_dang_ti_li_need"), white(std::to_string(count * roundPower_), size)) +
-                     "<br>" +
-                     StringUtil::format(tr("sao_dang_time_need"),
-                                        white(TimeString::getTimeFormat(count * roundTime_), size)));
+    needs->setMarkup(
+        StringUtil::format(tr("sao_dang_ti_li_need"), white(std::to_string(count * roundPower_), size)) + "<br>" +
+        StringUtil::format(tr("sao_dang_time_need"), white(TimeString::getTimeFormat(count * roundTime_), size)));
 }
 
 void ContinuousBattlePanelBase::normaliseInput() {
@@ -355,11 +355,12 @@ void ContinuousBattlePanelBase::fillTargets(const std::vector<CleanMissionTarget
     for (const CleanMissionTargetInfo& target : targets) {
         const std::string name = escapeMarkup(target.targetName);
         if (!markup.empty()) markup += "<br>";
-        markup += negotiation
-                      ? ItemLink::around(target.targetId, TextUtils::getHtmlString(
-                                                              name, ColorUtil::getLevelColorString(target.targetColor - 1),
-                                                              look_.listSize))
-                      : TextUtils::getHtmlString(name, ColorUtil::getLevelColorString(target.targetColor), look_.listSize);
+        markup +=
+            negotiation
+                ? ItemLink::around(target.targetId,
+                                   TextUtils::getHtmlString(
+                                       name, ColorUtil::getLevelColorString(target.targetColor - 1), look_.listSize))
+                : TextUtils::getHtmlString(name, ColorUtil::getLevelColorString(target.targetColor), look_.listSize);
     }
     targets_->setData(markup);
 }
@@ -368,8 +369,7 @@ void ContinuousBattlePanelBase::refreshLog(const CleanMissionBonusInfo& bonus) {
     if (!lastItem_) lastItem_ = makeRow();
     logRows->removeChildren();
     if (bonus.round != 0) {
-        if (std::ssize(itemArr_) >= itemShowNum)
-            itemArr_.erase(itemArr_.begin(), itemArr_.end() - (itemShowNum - 1));
+        if (std::ssize(itemArr_) >= itemShowNum) itemArr_.erase(itemArr_.begin(), itemArr_.end() - (itemShowNum - 1));
         const auto row = makeRow();
         row->setData(bonus);
         if (zhuFuInfo_ && zhuFuInfo_->id == bonus.round) {

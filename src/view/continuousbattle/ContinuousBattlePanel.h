@@ -20,9 +20,9 @@ class Scroller;
 /// allows or a typed number of times; a sweep runs a whole elite map as often as the strength allows.
 class ContinuousBattlePanelBase : public BasePanel, public IContinuousBattlePanel {
 public:
-    static constexpr int itemShowNum = 10;            // finished rounds in the log
+    static constexpr int itemShowNum = 10;             // finished rounds in the log
     static constexpr int initializedSaoDangTimes = 3;  // proposed for a negotiation
-    static constexpr int checkTicks = 30;             // countdown seconds between status checks
+    static constexpr int checkTicks = 30;              // countdown seconds between status checks
 
     void setName(std::string_view title) override;
     void openCleanMissionDLG(const gc::GC_OPEN_CLEAN_MISSION_DLG& terms) override;
@@ -47,9 +47,9 @@ public:
         Color headingColor;
         const char* buttonSkin;
         Size buttonSize;
-        const char *inputBackground, *line;
-        const char* roundsLeftText;   // with its mark-up
-        const char* dropsText;        // under the stage's rewards
+        const char *box, *inputBackground, *line;
+        const char* roundsLeftText;  // with its mark-up
+        const char* dropsText;       // under the stage's rewards
         const char* autoSellText;
         bool negotiationStartsWithStart;  // text 163 rather than the sweep's
         bool showsZeroAtEnd;              // the last tick writes "0"

@@ -34,14 +34,13 @@ void HookDetailItemBase::build() {
     const auto picture = EmbedResource::getEmbedResource(look_.background);
     const double width = look_.backgroundWidth > 0 ? look_.backgroundWidth : picture->width();
     background_ = addFrame(this, look_.background, {0, 0, width, double(picture->height())});
-    header_ = add(TextUtils::createTextField("", {.size = look_.textSize, .color = 0xFFFFFF, .bold = true}),
-                  {headerX, 0});
-    detail_ = add(TextUtils::createTextField("", {.size = look_.textSize,
-                                                  .color = 0xFFFFFF,
-                                                  .width = look_.detailWidth,
-                                                  .touchable = true,
-                                                  .markup = true}),
-                  {detailX, picture->height() + detailGap});
+    header_ =
+        add(TextUtils::createTextField("", {.size = look_.textSize, .color = 0xFFFFFF, .bold = true}), {headerX, 0});
+    detail_ = add(
+        TextUtils::createTextField(
+            "",
+            {.size = look_.textSize, .color = 0xFFFFFF, .width = look_.detailWidth, .touchable = true, .markup = true}),
+        {detailX, picture->height() + detailGap});
     detail_->linkActivated.connect(this, [this](const std::string& link) { ItemLink::tapped(this, link); });
     blessing_ = add(TextUtils::createTextField("", {.size = look_.textSize, .color = blessingColor}), {detailX, 0});
     placeBlessing();

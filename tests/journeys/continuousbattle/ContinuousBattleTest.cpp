@@ -1,6 +1,7 @@
 #include "components/Button.h"
 #include "components/CheckBox.h"
 #include "components/InputText.h"
+#include "model/ModelManager.h"
 #include "net/message/s2c/CleanmissionGCMessage.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
@@ -9,7 +10,6 @@
 #include "support/game/Player.h"
 #include "view/campaign/MissionMap.h"
 #include "view/campaign/MissionMapFace.h"
-#include "model/ModelManager.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/continuousbattle/ContinuousBattlePanel.h"
@@ -42,11 +42,8 @@ std::vector<std::string> headers(const ContinuousBattlePanelBase& panel) {
 }
 
 gc::GC_DOING_CLEAN_MISSION_DLG progress(int finished, int next, s32 timeLeft = 60000) {
-    gc::GC_DOING_CLEAN_MISSION_DLG message{.kind = 1,
-                                           .stageName = "Tea House",
-                                           .timeLeft = timeLeft,
-                                           .roundsLeft = 20 - finished,
-                                           .nextStageIndex = next};
+    gc::GC_DOING_CLEAN_MISSION_DLG message{
+        .kind = 1, .stageName = "Tea House", .timeLeft = timeLeft, .roundsLeft = 20 - finished, .nextStageIndex = next};
     message.lastRound.round = finished;
     message.lastRound.gold = 800;
     return message;
@@ -111,7 +108,8 @@ TEST_P(ContinuousBattle, MultipleShowsTheNeedsAndARunLogsItsRoundsOverTheHomeFac
     EXPECT_TRUE(player.sees("No.2Negotiation"));
     EXPECT_EQ(panel.timeLeft->text(), "00:00:30");
 
-    // The count reaches 0 and asks again: the last two rounds have ended, the third with a blessing, and so has the run.
+    // The count reaches 0 and asks again: the last two rounds have ended, the third with a blessing, and so has the
+    // run.
     player.wait(30s);
     EXPECT_EQ(cleanSent(player), frames({{7003, ""}}));
     EXPECT_EQ(panel.rows().size(), 3u);
@@ -155,9 +153,9 @@ TEST_P(ContinuousBattle, TheLogKeepsTenRoundsAndTheRunningOne) {
     const auto& rows = window().rows();
     ASSERT_EQ(rows.size(), 10u);
     EXPECT_EQ(window().logRows->numChildren(), 11);
-    EXPECT_EQ(headers(window()), (std::vector<std::string>{"Round 2", "Round 3", "Round 4", "Round 5", "Round 6",
-                                                           "Round 7", "Round 8", "Round 9", "Round 10", "Round 11",
-                                                           "No.12Negotiation"}));
+    EXPECT_EQ(headers(window()),
+              (std::vector<std::string>{"Round 2", "Round 3", "Round 4", "Round 5", "Round 6", "Round 7", "Round 8",
+                                        "Round 9", "Round 10", "Round 11", "No.12Negotiation"}));
     EXPECT_TRUE(player.sees("No.12Negotiation"));
 
     // A progress without a finished round adds no row; one without a running round shows none.
@@ -180,9 +178,7 @@ TEST_P(ContinuousBattle, ABlessingShowsOnItsOwnRoundOnly) {
 
 TEST_P(ContinuousBattle, TheTypedRoundsAreMadeSound) {
     ContinuousBattlePanelBase& panel = openByMultiple();
-    const struct {
-        const char *typed, *kept;
-    } cases[] = {{"007", "07"}, {"0", ""}, {"999", "16"}, {"12", "12"}};
+    const struct { const char *typed, *kept; } cases[] = {{"007", "07"}, {"0", ""}, {"999", "16"}, {"12", "12"}};
     for (const auto& [typed, kept] : cases) {
         player.fill(panel.roundsInput.get(), typed);
         player.tap(panel.needs.get());  // the focus leaves

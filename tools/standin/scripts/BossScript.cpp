@@ -14,7 +14,7 @@ constexpr int bossEvent = 3;
 constexpr s32 waitTime = 60000, fightTime = 30 * 60000;  // milliseconds
 constexpr s32 coolDown = 5000;                           // after each attack
 constexpr s32 fullHealth = 60000, hitDamage = 9000;
-constexpr s32 encourageStep = 10, encourageMost = 50;    // per cent
+constexpr s32 encourageStep = 10, encourageMost = 50;  // per cent
 constexpr s32 rewardGold = 20000;
 constexpr int okOnly = 1, noticeIcon = 1;
 
@@ -122,10 +122,11 @@ private:
         const s32 before = health_;
         health_ = std::max(0, health_ - hitDamage);
         damage_ += before - health_;
-        server.push(BattleReports::singleReport({.chinese = server.language() == Language::Chinese,
-                                                 .battleType = BattleType::BOSSBATTLE}));
+        server.push(BattleReports::singleReport(
+            {.chinese = server.language() == Language::Chinese, .battleType = BattleType::BOSSBATTLE}));
         // The client tries the last first: the health goes down in three steps.
-        server.push(gc::GC_BOSS_BLOOD{{health_, std::max(0, before - 2 * hitDamage / 3), std::max(0, before - hitDamage / 3)}});
+        server.push(
+            gc::GC_BOSS_BLOOD{{health_, std::max(0, before - 2 * hitDamage / 3), std::max(0, before - hitDamage / 3)}});
         pushRanking();
         if (health_ > 0) return;
         // Beaten: its reward waits, and the next one is awaited.
