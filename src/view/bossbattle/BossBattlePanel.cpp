@@ -104,6 +104,7 @@ constexpr int timeLeftText = 526, reviveText = 522, damageText = 518, damageMade
 constexpr int reviveLockedText = 20125;             // Revival CD: 3sec. Please wait.
 constexpr const char* dailyTimes = " 10:00,15:00";  // the arrival is not the server's to tell
 constexpr Color rankColors[] = {0xFFF100, 0x00B6FE, 0x22AB37};
+constexpr std::size_t maxRankRows = 100;  // the server names the count
 
 /// A share in per cent, rounded to four places.
 std::string share(double percent) {
@@ -336,11 +337,12 @@ void BossBattlePanelBase::bossDropBlood(const std::vector<int>& health) { bloodB
 void BossBattlePanelBase::setRankList(int ownDamage, double ownShare,
                                       const std::vector<BossWarRankingInfoData>& ranking) {
     ownLine_->setText(tr(damageMadeText) + std::to_string(ownDamage) + " ( " + share(ownShare) + tr(percentText));
-    for (std::size_t i = 0; i < ranking.size(); ++i) {
+    const std::size_t count = std::min(ranking.size(), maxRankRows);
+    for (std::size_t i = 0; i < count; ++i) {
         if (i == rankItems_.size()) rankItems_.push_back(make<RankItem>(int(i) + 1, look_));
         rankItems_[i]->setData(ranking[i]);
     }
-    rankItems_.resize(ranking.size());
+    rankItems_.resize(count);
     rankRows_->removeChildren();
     rankRows_->add(ownLine_);
     for (std::size_t i = 0; i < rankItems_.size(); ++i)

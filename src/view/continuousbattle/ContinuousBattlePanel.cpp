@@ -1,5 +1,7 @@
 #include "view/continuousbattle/ContinuousBattlePanel.h"
 
+#include <span>
+
 #include "components/Button.h"
 #include "components/CheckBox.h"
 #include "components/InputText.h"
@@ -117,6 +119,7 @@ constexpr int negotiationStopText = 323, finishText = 177;  // Stop, Finish
 constexpr int negotiationTimeText = 310, startText = 163;   // Time, Start
 constexpr double inputGap = 6;
 constexpr int maxInputChars = 3;
+constexpr std::size_t maxTargets = 100;  // lines of the targets, whose count the server names
 
 std::string white(const std::string& value, int size) { return TextUtils::getHtmlString(value, "#ffffff", size); }
 
@@ -352,7 +355,7 @@ void ContinuousBattlePanelBase::normaliseInput() {
 void ContinuousBattlePanelBase::fillTargets(const std::vector<CleanMissionTargetInfo>& targets) {
     const bool negotiation = cleanType_ == ConstantType::TAN_PAN_TYPE;
     std::string markup;
-    for (const CleanMissionTargetInfo& target : targets) {
+    for (const CleanMissionTargetInfo& target : std::span(targets).first(std::min(targets.size(), maxTargets))) {
         const std::string name = escapeMarkup(target.targetName);
         if (!markup.empty()) markup += "<br>";
         markup +=

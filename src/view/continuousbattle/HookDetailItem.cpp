@@ -1,5 +1,7 @@
 #include "view/continuousbattle/HookDetailItem.h"
 
+#include <span>
+
 #include "lang/Texts.h"
 #include "net/message/data/SweepData.h"
 #include "platform/text/Markup.h"
@@ -18,6 +20,7 @@ constexpr HookDetailItemBase::Look tabletLook{
 
 constexpr double headerX = 8, detailX = 4, detailGap = 2, rowGap = 5;
 constexpr Color blessingColor = 0xFFF100;
+constexpr std::size_t maxItemLines = 50;  // of a round; the server names the count
 constexpr Color soldColor = 0x00B6FE;
 
 constexpr int roundText = 528, practiceText = 388, goldText = 148, diamondText = 417;  // Round {0}, Practice, ...
@@ -58,7 +61,8 @@ void HookDetailItemBase::setData(const CleanMissionBonusInfo& result) {
     if (result.gold != 0) markup += gain(goldText, result.gold, "#33ff00") + look_.gainsGap;
     if (result.honor != 0) markup += gain(diamondText, result.honor, "#ffff00");
     // A line for each item, under the gains; the last needs no break below it.
-    for (const CleanMissionItemInfoData& item : result.cleanMissionItemList) {
+    const auto& items = result.cleanMissionItemList;
+    for (const CleanMissionItemInfoData& item : std::span(items).first(std::min(items.size(), maxItemLines))) {
         const std::string name = TextUtils::getHtmlString(escapeMarkup(item.itemName),
                                                           ColorUtil::getLevelColorString(item.itemColor - 1), size);
         markup += "<br>" + ItemLink::around(item.tplId, name) + "*" + std::to_string(item.itemNum);
