@@ -163,6 +163,38 @@ TEST_P(ContinuousBattle, TheLogKeepsTenRoundsAndTheRunningOne) {
     EXPECT_EQ(window().rows().size(), 10u);
     EXPECT_EQ(window().logRows->numChildren(), 10);
     EXPECT_FALSE(player.sees("Negotiating..."));
+
+    // A new start begins an empty log: the stand-in's answer shows only the round that begins.
+    player.receive(gc::GC_OPEN_CLEAN_MISSION_DLG{.kind = 1, .stageIndex = 104, .maxRounds = 5, .hasLog = 1});
+    player.wait(100ms);
+    EXPECT_EQ(window().logRows->numChildren(), 10) << "the set-up shows the rows of the last run";
+    player.tap(window().startButton.get());
+    player.wait(100ms);
+    EXPECT_TRUE(window().rows().empty());
+    EXPECT_EQ(headers(window()), (std::vector<std::string>{"No.1Negotiation"}));
+    receive(progress(1, 2));
+    EXPECT_EQ(headers(window()), (std::vector<std::string>{"Round 1", "No.2Negotiation"}));
+}
+
+TEST_P(ContinuousBattle, ARowShowsOnlyTheGainsThatItHasAndMarksWhatWasSold) {
+    openByMultiple();
+    auto bare = progress(1, 0);
+    bare.lastRound.gold = 0;
+    receive(bare);
+    EXPECT_FALSE(player.sees("Gold+"));
+    EXPECT_FALSE(player.sees("Practice"));
+
+    auto rich = progress(2, 0);
+    rich.lastRound.exp = 150;
+    rich.lastRound.honor = 2;
+    rich.lastRound.cleanMissionItemList = {{.tplId = 9601, .itemName = "Contract", .itemNum = 2, .status = 1},
+                                           {.tplId = 9602, .itemName = "<Pen>", .itemNum = 1, .status = 2}};
+    receive(rich);
+    EXPECT_TRUE(player.sees("Practice+150    Gold+800    Diamond+2") ||
+                player.sees("Practice+150   Gold+800   Diamond+2"));
+    EXPECT_TRUE(player.sees("Contract*2【Sold】"));
+    EXPECT_TRUE(player.sees("<Pen>*1")) << "a name is text, not mark-up";
+    EXPECT_FALSE(player.sees("<Pen>*1【Sold】"));
 }
 
 TEST_P(ContinuousBattle, ABlessingShowsOnItsOwnRoundOnly) {
