@@ -243,6 +243,8 @@ TEST_P(Battle, AReportThatArrivesWhileTheLastWaitsForASlideIsLoadedBeforeTheFace
 }
 
 TEST_P(Battle, ClosingReturnsByTheBackFaceElseByTheBattleType) {
+    // The boss's answer opens its window, whose close would say so; that is the boss's journey.
+    player.server().silence(MessageType::CG_OPEN_BOSSWAR_DLG);
     const int home = int(FaceType::FACE_SubCompanyMap);
     CEOBattleModel::battleType = BattleType::CEO_BATTLE_ZHAN_JI;
     CEOBattleModel::mainPanelData.warType = 2;

@@ -8,6 +8,7 @@
 #include "model/BagModelLocator.h"
 #include "model/CompanyModelLocator.h"
 #include "model/SecretaryModelLocator.h"
+#include "net/message/c2s/CleanmissionCGMessage.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
@@ -17,6 +18,7 @@
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
 #include "shell/CDManager.h"
+#include "shell/constants/ConstantType.h"
 #include "shell/constants/ItemTypes.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/BattleReports.h"
@@ -24,11 +26,10 @@
 #include "support/game/Player.h"
 #include "utils/StringUtil.h"
 #include "view/bag/BagItem.h"
-#include "view/campaign/MissionMap.h"
-#include "view/campaign/MissionMapFace.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
+#include "view/contracts/IContinuousBattlePanel.h"
 #include "view/contracts/SecretaryScreens.h"
 #include "view/contracts/StaffScreens.h"
 #include "view/employee/EmployeeRow.h"
@@ -182,11 +183,12 @@ void openTheFaq(Player& player) {
     player.tap(player.server().text("FAQ", "常见问题"));
 }
 
-/// Multiple, beside a beaten stage of the campaign.
+/// What Multiple does beside a beaten stage of the campaign.
 void repeatAStage(Player& player) {
-    tapFunction(player, MainFuncButtonType::MISSION_MAP);
-    player.wait(1s);
-    player.tap(player.all<MissionMapFaceBase>().at(0)->map()->saoDangBar.get());
+    CleanmissionCGMessage::CG_OPEN_CLEAN_MISSION_DLG(ConstantType::TAN_PAN_TYPE, 104);
+    if (const auto window =
+            PanelManager::getInstance()->showPanel<IContinuousBattlePanel>(PanelType::PANEL_CONTINUOUS_BATTLE))
+        window->setName(tr(306) + player.server().text("Tea House", "茶馆"));  // Single
 }
 
 using Route = void (*)(Player&);
