@@ -3,6 +3,7 @@
 #include "handler/AnnouncementHandler.h"
 #include "handler/BattleHandler.h"
 #include "handler/BosswarHandler.h"
+#include "handler/CampwarHandler.h"
 #include "handler/ChatHandler.h"
 #include "handler/CleanmissionHandler.h"
 #include "handler/CommonHandler.h"
@@ -46,6 +47,7 @@ void GameMessageControler::init() {
     bindFamily<AnnouncementGCMessage, AnnouncementHandler>(connection);
     bindFamily<BattleGCMessage, BattleHandler>(connection);
     bindFamily<BosswarGCMessage, BosswarHandler>(connection);
+    bindFamily<CampwarGCMessage, CampwarHandler>(connection);
     bindFamily<ChatGCMessage, ChatHandler>(connection);
     bindFamily<CleanmissionGCMessage, CleanmissionHandler>(connection);
     bindFamily<CommonGCMessage, CommonHandler>(connection);

@@ -7,6 +7,8 @@
 #include "view/battle/BattlePromptPanel.h"
 #include "view/battle/BattleResultPanel.h"
 #include "view/bossbattle/BossBattlePanel.h"
+#include "view/campbattle/CampBattleFace.h"
+#include "view/campbattle/WebCampBattlePanel.h"
 #include "view/campaign/MissionMapFace.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
@@ -108,6 +110,7 @@ void registerRows(const Registrar& add) {
     add.panel<QuestMainPanel, WebQuestPanel>(PANEL_MAIN_QUEST);
     add.panel<ContinuousBattlePanel, WebContinuousBattlePanel>(PANEL_CONTINUOUS_BATTLE);
     add.panel<BossBattlePanel, WebBossBattlePanel>(PANEL_BOSS_BATTLE);
+    add.panel<void, WebCampBattlePanel>(PANEL_CAMP_BATTLE);
     add.panel<SystemSetPanel, WebSystemSetPanel>(PANEL_SYSTEM_SET);
     add.panel<FAQPanel, WebFAQPanel>(PANEL_FAQ);
     add.panel<GameSoundSetPanel, WebGameSoundSetPanel>(PANEL_GAME_SOUND_SET);
@@ -117,6 +120,7 @@ void registerRows(const Registrar& add) {
     add.panel<EquipMakePanel, WebEquipMakePanel>(PANEL_EQUIP_MAKE);
     add.prompt<EnchanceForSure, WebEnchanceForSure>(PANEL_ENCHANCE_FOR_SURE);
     add.face<GemEmbedFace, void>(FaceType::FACE_GEM_EMBED);
+    add.face<CampBattleFace, void>(FaceType::FACE_CAMP_BATTLE);
     add.panel<void, WebGemEmbedPanel>(PANEL_GEM_EMBED);
     add.panel<GemSuccinctPanel, WebGemSuccinctPanel>(PANEL_SUCCINCT_GEM);
     add.panel<ExchangeGemPanel, WebExchangeGemPanel>(PANEL_EXCHANGE_GEM);

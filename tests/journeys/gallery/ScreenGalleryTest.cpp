@@ -8,6 +8,7 @@
 #include "model/BagModelLocator.h"
 #include "model/CompanyModelLocator.h"
 #include "model/SecretaryModelLocator.h"
+#include "net/message/c2s/CampwarCGMessage.h"
 #include "net/message/c2s/CleanmissionCGMessage.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/c2s/HeritageCGMessage.h"
@@ -209,6 +210,7 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_EMERGENCY, &collectUntilAnEmergency},
         {PANEL_CONTINUOUS_BATTLE, &repeatAStage},
         {PANEL_BOSS_BATTLE, [](Player&) { LinkManager::link("43-3"); }},
+        {PANEL_CAMP_BATTLE, [](Player&) { CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL(); }},
         {PANEL_EQUIP_MAKE, &useABlueprint},
         {PANEL_SUCCINCT_GEM,
          [](Player&) {
@@ -291,6 +293,7 @@ const std::map<FaceType, Route>& faceRoutes() {
         {FACE_GROUP_BATTLE, [](Player& player) { fightAWhile(player, true); }},
         {FACE_SECRETARY_INFO, &tapFirstSecretary},
         {FACE_GEM_EMBED, &inlayAForgedWatch},
+        {FACE_CAMP_BATTLE, [](Player&) { CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL(); }},
         {FACE_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
         {FACE_SECRETARY_TRAIN, [](Player&) { SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(firstSecretary()); }},
     };

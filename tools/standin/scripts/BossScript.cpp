@@ -64,8 +64,11 @@ private:
 
     void announce() {
         const auto notice = make<NoticeTipsInfoData>();
-        notice->content = server.text("The boss is coming to town: <a href='event:43-3'><u>join the fight</u></a>.",
-                                      "BOSS来袭：<a href='event:43-3'><u>参加战斗</u></a>。");
+        notice->content = server.text(
+            "Today's events: the boss is coming to town, <a href='event:43-3'><u>join the fight</u></a>; the camp war "
+            "is on, <a href='event:43-6'><u>take your side</u></a>.",
+            "今日活动：BOSS来袭，<a href='event:43-3'><u>参加战斗</u></a>；阵营战开始了，<a "
+            "href='event:43-6'><u>加入阵营</u></a>。");
         notice->tag = "events";
         notice->type = okOnly;
         notice->icon = noticeIcon;
