@@ -26,14 +26,12 @@ constexpr double recordPitch = 92, lineHeight = 28;
 constexpr Point rankStart{196, 212};
 constexpr double rankPitch = 142;
 constexpr int textSize = 22;
-constexpr Color ink = 0xFFFFFF;
+constexpr Color ink = 0xFFFFFF, cardInk = 0x4A2A12;  // on the dark records, on the light card
 constexpr int oneKeyTip = 7685, oneKeyTipWidth = 250;
 constexpr int noFactionText = 20129, oneKeyText = 20127, reputationText = 20128;
 constexpr int noble = 1, royal = 2;
 constexpr const char* nameLink = "<a href='event:{0}-{1}'><font color='#cc3300'><u>{1}</u></font></a>";
 constexpr const char* rankLink = "<a href='event:{0}-{1}'><u>{1}</u></a>";
-
-Label body() { return {.size = textSize, .color = ink}; }
 
 }  // namespace
 
@@ -100,15 +98,18 @@ public:
         name_->setTouchable(true);
         name_->linkActivated.connect(
             this, [](const std::string& link) { CampWar::openPlayerMenu(link, FriendModelLocator::noPanel); });
-        streak_ = add(TextUtils::createTextField("", {.size = textSize - 4, .color = 0xFF00FF}),
-                      {10, background->height() - 30});
+        streak_ = add(TextUtils::createTextField("", {.size = textSize - 6, .color = 0xFF66FF}),
+                      {0, background->height() - 28});
+        width_ = background->width();
     }
     void setData(const CampWarTopConWinUserInfoData& leader) {
         name_->setMarkup(StringUtil::format(rankLink, leader.uuid.toHex(), escapeMarkup(leader.name)));
         streak_->setText(StringUtil::format(tr("camp_war_lian_sha"), leader.maxConWinTimes));
+        centerAt(streak_.get(), width_ / 2);
     }
 
 private:
+    double width_;
     Ref<TextField> name_, streak_;
 };
 
@@ -151,14 +152,16 @@ void CampBattleFace::initFace() {
 
 void CampBattleFace::initStanding() {
     addFrame(this, "employeeModelBg", {20, 656, 600, 196});
-    faction = add(TextUtils::createTextField("", {.size = textSize, .color = 0xFFF100, .bold = true}), {40, 666});
-    mostKill = add(TextUtils::createTextField("", body()), {40, 700});
-    currentKill = add(TextUtils::createTextField("", body()), {40, 732});
-    wins = add(TextUtils::createTextField("", body()), {250, 700});
-    losses = add(TextUtils::createTextField("", body()), {250, 732});
-    encourage = add(TextUtils::createTextField("", {.size = textSize, .color = 0x33FF00}), {40, 764});
-    honorItem_ = add(make<MoneyItem>(MoneyKind::Prestige, MoneyLook{.offset = {40, 4}, .size = textSize}), {36, 800});
-    goldItem_ = add(make<MoneyItem>(MoneyKind::Experience, MoneyLook{.offset = {40, 4}, .size = textSize}), {246, 800});
+    const Label card{.size = textSize, .color = cardInk};
+    faction = add(TextUtils::createTextField("", {.size = textSize, .color = 0xB5530A, .bold = true}), {40, 666});
+    mostKill = add(TextUtils::createTextField("", card), {40, 700});
+    currentKill = add(TextUtils::createTextField("", card), {40, 732});
+    wins = add(TextUtils::createTextField("", card), {300, 700});
+    losses = add(TextUtils::createTextField("", card), {300, 732});
+    encourage = add(TextUtils::createTextField("", {.size = textSize, .color = 0x1E7A2E}), {40, 764});
+    const MoneyLook money{.offset = {40, 4}, .size = textSize, .color = cardInk};
+    honorItem_ = add(make<MoneyItem>(MoneyKind::Prestige, money), {36, 800});
+    goldItem_ = add(make<MoneyItem>(MoneyKind::Experience, money), {246, 800});
     diamondEncourage = add(
         Button::create<ButtonWithTips>(tr(oneKeyText), {this, [] { CampwarCGMessage::CG_CAMPWAR_ONEKEY_ENCOURAGE(); }},
                                        {.skin = "huhangbtnBg", .color = 0xFFFFFF}),
