@@ -1,0 +1,31 @@
+#include "app/Feature.h"
+#include "components/Button.h"
+#include "components/MissionGoEffect.h"
+#include "handler/MissionHandler.h"
+#include "view/campaign/MapPoint.h"
+#include "view/campaign/MissionMap.h"
+#include "view/campaign/MissionMapFace.h"
+
+namespace {
+
+void addAnchors() {
+    anchor<MissionMapFace>("MissionMapFace");
+    anchor<MissionMap>("MissionMap")
+        .member("mapPoints", &MissionMapBase::mapPoints)
+        .member("startBar", &MissionMapBase::startBar)
+        .member("goEffect", &MissionMapBase::goEffect)
+        .member("firstDoneMap", &MissionMap::firstDoneMap);
+}
+
+const Feature campaign{"campaign",
+                       {
+                           .screens =
+                               [](const ScreenRows& add) {
+                                   add.face<MissionMapFace, WebMissionMapFace>(FaceType::FACE_MISSION_MAP);
+                                   add.face<JingYingMapFace, WebJingyingMapFace>(FaceType::FACE_JINGYINGMAP);
+                               },
+                           .anchors = &addAnchors,
+                           .messages = [](const MessageRows& add) { add.family<MissionGCMessage, MissionHandler>(); },
+                       }};
+
+}  // namespace

@@ -1,0 +1,28 @@
+#include "app/Feature.h"
+#include "handler/DiamondHandler.h"
+#include "handler/JewelryallanceHandler.h"
+#include "view/gems/ExchangeGemPanel.h"
+#include "view/gems/GemEmbedFace.h"
+#include "view/gems/GemSuccinctPanel.h"
+#include "view/gems/ReceiveYuanShiPanel.h"
+#include "view/gems/WebGemEmbedPanel.h"
+
+namespace {
+
+void addScreens(const ScreenRows& add) {
+    using enum PanelType;
+    add.face<GemEmbedFace, void>(FaceType::FACE_GEM_EMBED);
+    add.panel<void, WebGemEmbedPanel>(PANEL_GEM_EMBED);
+    add.panel<GemSuccinctPanel, WebGemSuccinctPanel>(PANEL_SUCCINCT_GEM);
+    add.panel<ExchangeGemPanel, WebExchangeGemPanel>(PANEL_EXCHANGE_GEM);
+    add.panel<ReceiveYuanShiPanel, WebReceiveYuanShiPanel>(PANEL_RECEIVE_GEM_YUANSHI);
+}
+
+void addMessages(const MessageRows& add) {
+    add.family<DiamondGCMessage, DiamondHandler>();
+    add.family<JewelryallanceGCMessage, JewelryallanceHandler>();
+}
+
+const Feature gems{"gems", {.screens = &addScreens, .messages = &addMessages}};
+
+}  // namespace
