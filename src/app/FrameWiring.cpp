@@ -9,6 +9,7 @@
 #include "net/MessageManager.h"
 #include "platform/display/Stage.h"
 #include "resource/UnitManager.h"
+#include "shell/events/LoginEvents.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/prompts/CommonCostMoneyShowPanel.h"

@@ -2,6 +2,7 @@
 
 #include "handler/ShownScreens.h"
 #include "model/QuestModelLocator.h"
+#include "shell/events/QuestEvents.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/contracts/IQuestPanel.h"

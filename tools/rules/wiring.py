@@ -1,5 +1,6 @@
 """Checks that a feature registers itself: the rows that name a feature's screens, anchors and message families lie in
-its own app/<Feature>Wiring.cpp, and no other file of app/ names a feature's screens or a handler."""
+its own app/<Feature>Wiring.cpp, and no other file of app/ names a feature's screens or a handler. A busy mask's key is
+declared once, under its own name, in a feature's header of shell/events (the frame's in MaskLoading.h)."""
 import pathlib
 import re
 import sys
@@ -34,9 +35,28 @@ def faults_of(path, text):
                 yield number, "lists a feature's row outside a feature's wiring"
 
 
-source = pathlib.Path(__file__).parent.parent.parent / "src" / "app"
+MASK_KEY = re.compile(r'\bMaskKey (\w+)\{"(\w+)"\}')
+MASK_HOMES = re.compile(r"shell/events/\w+Events\.h|view/common/frame/MaskLoading\.h")
+
+
+def mask_faults(root):
+    seen = {}
+    for file in sorted(root.rglob("*.h")):
+        path = file.relative_to(root).as_posix()
+        for number, line in enumerate(file.read_text(encoding="utf-8").splitlines(), 1):
+            for key, name in MASK_KEY.findall(line):
+                if not MASK_HOMES.fullmatch(path):
+                    yield f"src/{path}:{number}: declares the mask key {key} outside a feature's events header"
+                if key != name:
+                    yield f'src/{path}:{number}: names the mask key {key} "{name}"'
+                if name in seen:
+                    yield f"src/{path}:{number}: declares the mask key {key} again, after {seen[name]}"
+                seen.setdefault(name, f"src/{path}:{number}")
+
+
+source = pathlib.Path(__file__).parent.parent.parent / "src"
 faults = [f"src/app/{file.name}:{line}: {fault}"
-          for file in sorted(source.glob("*")) if file.suffix in (".h", ".cpp")
-          for line, fault in faults_of(file, file.read_text(encoding="utf-8"))]
+          for file in sorted((source / "app").glob("*")) if file.suffix in (".h", ".cpp")
+          for line, fault in faults_of(file, file.read_text(encoding="utf-8"))] + list(mask_faults(source))
 print("\n".join(faults) or "The wiring rule holds.")
 sys.exit(bool(faults))

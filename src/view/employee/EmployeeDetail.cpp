@@ -5,6 +5,7 @@
 #include "components/TipsTextField.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/EmployeeCGMessage.h"
+#include "shell/events/EmployeeEvents.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"

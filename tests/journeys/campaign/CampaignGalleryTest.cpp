@@ -1,6 +1,7 @@
 #include "components/Button.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "shell/events/BattleEvents.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/campaign/MapPoint.h"

@@ -18,7 +18,7 @@ class BusyMask final : public Sprite {
 public:
     BusyMask() { timer_.ticked.connect(this, &BusyMask::tick); }
 
-    void raise(MaskLoadingType key, bool animate) {
+    void raise(MaskKey key, bool animate) {
         pending.push_back(key);
         seconds_ = 0;
         if (pending.size() > 1) return;
@@ -32,7 +32,7 @@ public:
         CommonEffectPngResource::loadEffectResource(waitingEffect, {this, &BusyMask::playAnimation});
     }
 
-    void lower(MaskLoadingType key) {
+    void lower(MaskKey key) {
         if (const auto oldest = std::ranges::find(pending, key); oldest != pending.end()) pending.erase(oldest);
         if (pending.empty()) takeDown();
     }
@@ -44,7 +44,7 @@ public:
         animation_->dispose();
     }
 
-    std::deque<MaskLoadingType> pending;
+    std::deque<MaskKey> pending;
 
 private:
     void playAnimation() {
@@ -60,7 +60,7 @@ private:
     void tick() {
         if (++seconds_ < secondsToExpire) return;
         seconds_ = 0;
-        const MaskLoadingType oldest = pending.front();
+        const MaskKey oldest = pending.front();
         pending.pop_front();
         lower(oldest);
     }
@@ -72,7 +72,7 @@ private:
 
 }  // namespace
 
-void MaskLoading::show(MaskLoadingType key, bool animate) { singleton<BusyMask>()->raise(key, animate); }
-void MaskLoading::hide(MaskLoadingType key) { singleton<BusyMask>()->lower(key); }
+void MaskLoading::show(MaskKey key, bool animate) { singleton<BusyMask>()->raise(key, animate); }
+void MaskLoading::hide(MaskKey key) { singleton<BusyMask>()->lower(key); }
 void MaskLoading::closeAllShow() { singleton<BusyMask>()->takeDown(); }
 bool MaskLoading::inShowing() { return !singleton<BusyMask>()->pending.empty(); }

@@ -19,6 +19,8 @@
 #include "net/message/c2s/QuestCGMessage.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "shell/events/FormationEvents.h"
+#include "shell/events/SoulEvents.h"
 #include "utils/StringUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"

@@ -33,6 +33,8 @@
 #include "platform/io/Url.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "shell/events/FormationEvents.h"
+#include "shell/events/SoulEvents.h"
 #include "view/common/StageHtmlViewManager.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
