@@ -7,6 +7,7 @@
 #include "model/BagModelLocator.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/ConstantType.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/bag/BagAndEquipUpgradePanel.h"
 #include "view/bag/BagGrid.h"
@@ -17,6 +18,7 @@
 #include "view/common/items/CDButton.h"
 #include "view/common/items/ItemPage.h"
 #include "view/common/tutorial/GuideManager.h"
+#include "view/contracts/IBagPanel.h"
 
 namespace {
 
@@ -77,11 +79,32 @@ void addAnchors() {
     anchor<EquipUpgradeInfo>("EquipUpgradeInfo").member("enhanceButton", &EquipUpgradeInfo::enhanceButton);
 }
 
+void openBag(const LinkManager::Arguments& = {}) {
+    if (const auto panel = LinkManager::open<IBagPanel>(PanelType::PANEL_BAG_EQUIP_UPGRADE)) panel->showBagPanel();
+}
+
+constexpr LinkManager::Row links[] = {
+    {6,
+     [](const LinkManager::Arguments&) {
+         openBag();
+         LinkManager::checkGuide(MainFuncButtonType::BAG);
+     }},
+    {17,
+     [](const LinkManager::Arguments&) {
+         if (const auto panel = LinkManager::open<IBagPanel>(PanelType::PANEL_BAG_EQUIP_UPGRADE))
+             panel->showEquipUpgradePanel();
+         LinkManager::checkGuide(MainFuncButtonType::EQUIP_UPGRADE);
+     }},
+    {32, &openBag},
+    {41, &openBag},
+};
+
 const Feature bag{"bag",
                   {
                       .screens = &addScreens,
                       .anchors = &addAnchors,
                       .messages = [](const MessageRows& add) { add.family<ItemGCMessage, ItemHandler>(); },
+                      .links = links,
                       .prepare = &connectBag,
                   }};
 

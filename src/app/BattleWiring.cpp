@@ -2,6 +2,7 @@
 #include "components/Button.h"
 #include "handler/BattleHandler.h"
 #include "handler/StoryHandler.h"
+#include "net/message/c2s/BattleCGMessage.h"
 #include "utils/DisplayUtils.h"
 #include "view/battle/BattleFace.h"
 #include "view/battle/BattleLoadingUI.h"
@@ -39,8 +40,19 @@ void showLoading() {
 
 void connectSingleBattle() { BattleScreens::showBattleLoading = {forever, &showLoading}; }
 
-const Feature battle{
-    "battle",
-    {.screens = &addScreens, .anchors = &addAnchors, .messages = &addMessages, .prepare = &connectSingleBattle}};
+/// Asks for the replay of a battle report, which returns to the company map.
+void replayReport(const LinkManager::Arguments& arguments) {
+    BattleCGMessage::CG_PLAY_BATTLE_REPORT_BY_STR_ID(arguments.empty() ? "" : arguments.front(),
+                                                     int(FaceType::FACE_SubCompanyMap));
+}
+
+constexpr LinkManager::Row links[] = {{10001, &replayReport}};
+
+const Feature battle{"battle",
+                     {.screens = &addScreens,
+                      .anchors = &addAnchors,
+                      .messages = &addMessages,
+                      .links = links,
+                      .prepare = &connectSingleBattle}};
 
 }  // namespace

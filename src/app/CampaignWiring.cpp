@@ -17,6 +17,10 @@ void addAnchors() {
         .member("firstDoneMap", &MissionMap::firstDoneMap);
 }
 
+constexpr LinkManager::Row links[] = {
+    {23, [](const LinkManager::Arguments&) { LinkManager::jumpTo(FaceType::FACE_MISSION_MAP); }},
+};
+
 const Feature campaign{"campaign",
                        {
                            .screens =
@@ -26,6 +30,7 @@ const Feature campaign{"campaign",
                                },
                            .anchors = &addAnchors,
                            .messages = [](const MessageRows& add) { add.family<MissionGCMessage, MissionHandler>(); },
+                           .links = links,
                        }};
 
 }  // namespace

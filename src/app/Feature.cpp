@@ -25,6 +25,7 @@ Feature::Feature(std::string_view name, Rows rows) : name_(name), rows_(rows) {
     if (place != features.end() && (*place)->name() == name)
         throw std::logic_error("two features named " + std::string(name));
     features.insert(place, this);
+    LinkManager::add(rows.links);
 }
 
 void Feature::each(auto use) {

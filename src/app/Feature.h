@@ -7,6 +7,7 @@
 #include "shell/ReflectUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/LinkManager.h"
 
 /// Registers, of a feature's screen rows, those of the running tree and of one manager. `void` stands for a tree
 /// without the screen.
@@ -70,10 +71,11 @@ ReflectUtil::Addressable<Screen> anchor(std::string_view name) {
 ///         .screens = [](const ScreenRows& add) { add.panel<QuestMainPanel, WebQuestPanel>(PANEL_MAIN_QUEST); },
 ///         .anchors = [] { anchor<QuestMainPanel>("QuestMainPanel"); },
 ///         .messages = [](const MessageRows& add) { add.family<QuestGCMessage, QuestHandler>(); },
+///         .links = links,  // constexpr LinkManager::Row links[] = {{12, &showEnemyRoute}};
 ///     }};
 ///
-/// A feature registers itself as the program loads; the start-up reads every feature's rows, in the order of their
-/// names, so that no central list names a feature.
+/// A feature registers itself, and its link codes, as the program loads; the start-up reads every feature's rows, in
+/// the order of their names, so that no central list names a feature.
 class Feature {
 public:
     struct Rows {
@@ -81,6 +83,8 @@ public:
         /// The classes and members that a guide from the server may name (`ReflectUtil`).
         void (*anchors)() = nullptr;
         void (*messages)(const MessageRows& add) = nullptr;
+        /// The link codes of texts that lead into the feature (`LinkManager`).
+        std::span<const LinkManager::Row> links = {};
         /// What the feature connects once, as the game is prepared: models to screens, and its makers.
         void (*prepare)() = nullptr;
     };

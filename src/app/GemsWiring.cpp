@@ -1,6 +1,8 @@
 #include "app/Feature.h"
 #include "handler/DiamondHandler.h"
 #include "handler/JewelryallanceHandler.h"
+#include "net/message/c2s/JewelryallanceCGMessage.h"
+#include "shell/GameConfig.h"
 #include "view/gems/ExchangeGemPanel.h"
 #include "view/gems/GemEmbedFace.h"
 #include "view/gems/GemSuccinctPanel.h"
@@ -23,6 +25,18 @@ void addMessages(const MessageRows& add) {
     add.family<JewelryallanceGCMessage, JewelryallanceHandler>();
 }
 
-const Feature gems{"gems", {.screens = &addScreens, .messages = &addMessages}};
+void openInlay(const LinkManager::Arguments&) {
+    GameConfig::isPhone() ? LinkManager::jumpTo(FaceType::FACE_GEM_EMBED)
+                          : void(LinkManager::open(PanelType::PANEL_GEM_EMBED));
+}
+
+constexpr LinkManager::Row links[] = {
+    {27, &openInlay},
+    {47, &openInlay},
+    {48, [](const LinkManager::Arguments&) { LinkManager::open(PanelType::PANEL_EXCHANGE_GEM); }},
+    {49, [](const LinkManager::Arguments&) { JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE(); }},
+};
+
+const Feature gems{"gems", {.screens = &addScreens, .messages = &addMessages, .links = links}};
 
 }  // namespace

@@ -2,7 +2,11 @@
 #include "components/Button.h"
 #include "components/SecretaryImageItem.h"
 #include "handler/SecretaryHandler.h"
+#include "net/message/c2s/HeritageCGMessage.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "view/common/items/ItemPage.h"
+#include "view/contracts/StaffScreens.h"
 #include "view/secretary/SecretaryFirePanel.h"
 #include "view/secretary/SecretaryHireInfo.h"
 #include "view/secretary/SecretaryHirePanel.h"
@@ -42,12 +46,40 @@ void addAnchors() {
         .member("equipItemGrids", &SecretarySheet::equipItemGrids);
 }
 
+using GameConfig::isPhone;
+
+void openSecretaries(StaffPage page) {
+    const auto panel = LinkManager::open<ISecretaryPanel>(PanelType::PANEL_SECRETARY);
+    if (!panel) return;
+    panel->showMsgPanel(page);
+    if (!isPhone()) panel->refreshSecretaryData();
+}
+
+void openHireTab(const LinkManager::Arguments&) {
+    openSecretaries(StaffPage::Hire);
+    HeritageCGMessage::CG_HERITAGE_BUTTON();
+}
+
+void openListTab(const LinkManager::Arguments&) {
+    openSecretaries(StaffPage::List);
+    if (!isPhone()) LinkManager::checkGuide(MainFuncButtonType::SECRETARY);
+    HeritageCGMessage::CG_HERITAGE_BUTTON();
+}
+
+void openList(const LinkManager::Arguments&) {
+    openSecretaries(StaffPage::List);
+    if (isPhone()) HeritageCGMessage::CG_HERITAGE_BUTTON();
+}
+
+constexpr LinkManager::Row links[] = {{15, &openHireTab}, {16, &openListTab}, {51, &openList}};
+
 const Feature secretary{
     "secretary",
     {
         .screens = &addScreens,
         .anchors = &addAnchors,
         .messages = [](const MessageRows& add) { add.family<SecretaryGCMessage, SecretaryHandler>(); },
+        .links = links,
     }};
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "app/Feature.h"
 #include "components/Button.h"
 #include "handler/TrainingHandler.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "view/common/items/CDButton.h"
+#include "view/contracts/StaffScreens.h"
 #include "view/training/SecretaryLearnFace.h"
 #include "view/training/WebSecretaryLearn.h"
 #include "view/training/zones/LearningZone.h"
@@ -23,11 +26,31 @@ void addAnchors() {
     anchor<WebLearningZone>("WebLearningZone").member("tufeiBtn", &LearningZoneBase::tufeiBtn);
 }
 
+void openLearning(const LinkManager::Arguments& = {}) {
+    const bool phone = GameConfig::isPhone();
+    if (phone) LinkManager::slideTo(FaceType::FACE_SECRETARY_LEARN);
+    const auto screen = phone
+                            ? FaceManager::getInstance()->getFaceByType<ISecretaryLearn>(FaceType::FACE_SECRETARY_LEARN)
+                            : LinkManager::open<ISecretaryLearn>(PanelType::PANEL_SECRETARY_LEARN);
+    if (screen) screen->updateData();
+}
+
+constexpr LinkManager::Row links[] = {
+    {14,
+     [](const LinkManager::Arguments&) {
+         openLearning();
+         LinkManager::checkGuide(MainFuncButtonType::SECRETARY_LEARN);
+     }},
+    {40, &openLearning},
+    {52, &openLearning},
+};
+
 const Feature training{"training",
                        {
                            .screens = &addScreens,
                            .anchors = &addAnchors,
                            .messages = [](const MessageRows& add) { add.family<TrainingGCMessage, TrainingHandler>(); },
+                           .links = links,
                        }};
 
 }  // namespace
