@@ -1,4 +1,5 @@
 #include "app/Feature.h"
+#include "shell/constants/BattleType.h"
 #include "shell/constants/MainFuncButtonType.h"
 
 // The arena's link codes; its screens come with their feature.
@@ -16,6 +17,10 @@ constexpr LinkManager::Row links[] = {
     {20, &openArena},
 };
 
-const Feature arena{"arena", {.links = links}};
+constexpr BattleReturns::Row returns[] = {
+    {BattleType::ARENA, [] { BattleReturns::showFace(FaceType::FACE_JINGJICHANG); }},
+};
+
+const Feature arena{"arena", {.links = links, .battleReturns = returns}};
 
 }  // namespace

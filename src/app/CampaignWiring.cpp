@@ -2,6 +2,7 @@
 #include "components/Button.h"
 #include "components/MissionGoEffect.h"
 #include "handler/MissionHandler.h"
+#include "shell/constants/BattleType.h"
 #include "view/campaign/MapPoint.h"
 #include "view/campaign/MissionMap.h"
 #include "view/campaign/MissionMapFace.h"
@@ -21,6 +22,11 @@ constexpr LinkManager::Row links[] = {
     {23, [](const LinkManager::Arguments&) { LinkManager::jumpTo(FaceType::FACE_MISSION_MAP); }},
 };
 
+constexpr BattleReturns::Row returns[] = {
+    {BattleType::MISSION, [] { BattleReturns::showFace(FaceType::FACE_MISSION_MAP); }, nullptr, true},
+    {BattleType::SPECIAL_MISSION, [] { BattleReturns::showFace(FaceType::FACE_JINGYINGMAP); }},
+};
+
 const Feature campaign{"campaign",
                        {
                            .screens =
@@ -31,6 +37,7 @@ const Feature campaign{"campaign",
                            .anchors = &addAnchors,
                            .messages = [](const MessageRows& add) { add.family<MissionGCMessage, MissionHandler>(); },
                            .links = links,
+                           .battleReturns = returns,
                        }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/Feature.h"
 #include "model/HuHangModelLocator.h"
 #include "net/message/c2s/EscortCGMessage.h"
+#include "shell/constants/BattleType.h"
 
 // The escort's link codes; its screens come with their feature.
 
@@ -20,6 +21,14 @@ constexpr LinkManager::Row links[] = {
     {29, &prepareEscort}, {46, &prepareEscort}, {35, &enterEscort}, {44, &enterEscort}, {45, &enterEscort},
 };
 
-const Feature escort{"escort", {.links = links}};
+constexpr BattleReturns::Row returns[] = {
+    {BattleType::HUSONG,
+     [] {
+         EscortCGMessage::CG_ENTER_ESCORT_SCENE();
+         BattleReturns::showFace(FaceType::FACE_HUHANG);
+     }},
+};
+
+const Feature escort{"escort", {.links = links, .battleReturns = returns}};
 
 }  // namespace

@@ -26,6 +26,7 @@ Feature::Feature(std::string_view name, Rows rows) : name_(name), rows_(rows) {
         throw std::logic_error("two features named " + std::string(name));
     features.insert(place, this);
     LinkManager::add(rows.links);
+    BattleReturns::add(rows.battleReturns);
 }
 
 void Feature::each(auto use) {

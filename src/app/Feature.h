@@ -5,6 +5,7 @@
 
 #include "net/MessageManager.h"
 #include "shell/ReflectUtil.h"
+#include "view/common/battle/BattleReturns.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
@@ -74,8 +75,8 @@ ReflectUtil::Addressable<Screen> anchor(std::string_view name) {
 ///         .links = links,  // constexpr LinkManager::Row links[] = {{12, &showEnemyRoute}};
 ///     }};
 ///
-/// A feature registers itself, and its link codes, as the program loads; the start-up reads every feature's rows, in
-/// the order of their names, so that no central list names a feature.
+/// A feature registers itself, its link codes and its battle returns as the program loads; the start-up reads every
+/// feature's rows, in the order of their names, so that no central list names a feature.
 class Feature {
 public:
     struct Rows {
@@ -85,6 +86,8 @@ public:
         void (*messages)(const MessageRows& add) = nullptr;
         /// The link codes of texts that lead into the feature (`LinkManager`).
         std::span<const LinkManager::Row> links = {};
+        /// Where the result window of the feature's single battles leads (`BattleReturns`).
+        std::span<const BattleReturns::Row> battleReturns = {};
         /// What the feature connects once, as the game is prepared: models to screens, and its makers.
         void (*prepare)() = nullptr;
     };

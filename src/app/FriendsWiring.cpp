@@ -1,5 +1,6 @@
 #include "app/Feature.h"
 #include "model/FriendModelLocator.h"
+#include "shell/constants/BattleType.h"
 #include "view/contracts/IFriendPanel.h"
 
 // The friends' link code; their screens come with their feature.
@@ -15,6 +16,14 @@ void openUnreadChat(const LinkManager::Arguments&) {
 
 constexpr LinkManager::Row links[] = {{33, &openUnreadChat}};
 
-const Feature friends{"friends", {.links = links}};
+constexpr BattleReturns::Row returns[] = {
+    {BattleType::FRIENDPK,
+     [] {
+         BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
+         PanelManager::getInstance()->showPanel(PanelType::PANEL_FRIEND);
+     }},
+};
+
+const Feature friends{"friends", {.links = links, .battleReturns = returns}};
 
 }  // namespace

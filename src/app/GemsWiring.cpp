@@ -3,6 +3,7 @@
 #include "handler/JewelryallanceHandler.h"
 #include "net/message/c2s/JewelryallanceCGMessage.h"
 #include "shell/GameConfig.h"
+#include "shell/constants/BattleType.h"
 #include "view/gems/ExchangeGemPanel.h"
 #include "view/gems/GemEmbedFace.h"
 #include "view/gems/GemSuccinctPanel.h"
@@ -37,6 +38,19 @@ constexpr LinkManager::Row links[] = {
     {49, [](const LinkManager::Arguments&) { JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE(); }},
 };
 
-const Feature gems{"gems", {.screens = &addScreens, .messages = &addMessages, .links = links}};
+constexpr BattleReturns::Row returns[] = {
+    {BattleType::JEWELUNIONBATTLE,
+     [] {
+         BattleReturns::showFace(FaceType::FACE_JEWEL_UNION);
+         JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE();
+     },
+     [] {
+         BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
+         JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE();
+     }},
+};
+
+const Feature gems{"gems",
+                   {.screens = &addScreens, .messages = &addMessages, .links = links, .battleReturns = returns}};
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/Feature.h"
 #include "net/message/c2s/DistrictCGMessage.h"
+#include "shell/constants/BattleType.h"
 #include "shell/constants/MainFuncButtonType.h"
 
 // The world map's link codes; its screens come with their feature.
@@ -22,6 +23,10 @@ constexpr LinkManager::Row links[] = {
      }},
 };
 
-const Feature zonemap{"zonemap", {.links = links}};
+constexpr BattleReturns::Row returns[] = {
+    {BattleType::ZONE, [] { BattleReturns::showFace(FaceType::FACE_ZONE_MAP); }},
+};
+
+const Feature zonemap{"zonemap", {.links = links, .battleReturns = returns}};
 
 }  // namespace
