@@ -48,11 +48,14 @@ void replayReport(const LinkManager::Arguments& arguments) {
 
 constexpr LinkManager::Row links[] = {{10001, &replayReport}};
 
+constexpr FaceScene scenes[] = {{FaceType::FACE_BATTLE, UnitManager::Scene::Figures}};
+
 const Feature battle{"battle",
                      {.screens = &addScreens,
                       .anchors = &addAnchors,
                       .messages = &addMessages,
                       .links = links,
+                      .faceScenes = scenes,
                       .prepare = &connectSingleBattle}};
 
 }  // namespace

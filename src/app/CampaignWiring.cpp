@@ -27,6 +27,9 @@ constexpr BattleReturns::Row returns[] = {
     {BattleType::SPECIAL_MISSION, [] { BattleReturns::showFace(FaceType::FACE_JINGYINGMAP); }},
 };
 
+constexpr FaceScene scenes[] = {{FaceType::FACE_MISSION_MAP, UnitManager::Scene::Figures},
+                                {FaceType::FACE_JINGYINGMAP, UnitManager::Scene::Figures}};
+
 const Feature campaign{"campaign",
                        {
                            .screens =
@@ -38,6 +41,7 @@ const Feature campaign{"campaign",
                            .messages = [](const MessageRows& add) { add.family<MissionGCMessage, MissionHandler>(); },
                            .links = links,
                            .battleReturns = returns,
+                           .faceScenes = scenes,
                        }};
 
 }  // namespace

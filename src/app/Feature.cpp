@@ -66,3 +66,12 @@ void Feature::prepareAll() {
         if (rows.prepare) rows.prepare();
     });
 }
+
+UnitManager::Scene Feature::sceneOf(FaceType face) {
+    for (const Feature* feature : registered()) {
+        for (const FaceScene& row : feature->rows_.faceScenes) {
+            if (row.face == face) return row.scene;
+        }
+    }
+    return UnitManager::Scene::Still;
+}

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "net/MessageManager.h"
+#include "resource/UnitManager.h"
 #include "shell/ReflectUtil.h"
 #include "view/common/battle/BattleReturns.h"
 #include "view/common/frame/FaceManager.h"
@@ -66,6 +67,12 @@ ReflectUtil::Addressable<Screen> anchor(std::string_view name) {
     return ReflectUtil::Addressable<Screen>(name).anchor(Screen::ins);
 }
 
+/// A face on which the figures of `UnitManager` move, and how.
+struct FaceScene {
+    FaceType face;
+    UnitManager::Scene scene;
+};
+
 /// What one feature adds to the game, as rows in its own `app/<Feature>Wiring.cpp`:
 ///
 ///     const Feature quest{"quest", {
@@ -88,6 +95,8 @@ public:
         std::span<const LinkManager::Row> links = {};
         /// Where the result window of the feature's single battles leads (`BattleReturns`).
         std::span<const BattleReturns::Row> battleReturns = {};
+        /// Its faces that show moving figures; on any other face they stand still.
+        std::span<const FaceScene> faceScenes = {};
         /// What the feature connects once, as the game is prepared: models to screens, and its makers.
         void (*prepare)() = nullptr;
     };
@@ -105,6 +114,7 @@ public:
     /// Makes the connection front and binds each family to its handler. A second call replaces the bindings.
     static void bindMessages();
     static void prepareAll();
+    static UnitManager::Scene sceneOf(FaceType face);
 
 private:
     static void each(auto use);

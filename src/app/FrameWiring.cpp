@@ -21,20 +21,6 @@
 
 namespace {
 
-UnitManager::Scene shownScene() {
-    switch (FaceManager::getInstance()->currentShowFaceType()) {
-        using enum FaceType;
-        case FACE_SubCompanyMap: return UnitManager::Scene::CompanyMap;
-        case FACE_MISSION_MAP:
-        case FACE_JINGYINGMAP:
-        case FACE_CHUANG_GUAN:
-        case FACE_BATTLE:
-        case FACE_GROUP_BATTLE:
-        case FACE_3V3_IN: return UnitManager::Scene::Figures;
-        default: return UnitManager::Scene::Still;
-    }
-}
-
 /// The prompts that every feature opens.
 void addScreens(const ScreenRows& add) {
     using enum PanelType;
@@ -67,7 +53,8 @@ void connectScreenFrame(brevo_as_android& application) {
     MessageTipPanel::holder = PromptInfo::holder = application.info;
     MaskLoading::holder = application.maskHolder;
 
-    UnitManager::getInstance()->shownScene = {forever, &shownScene};
+    UnitManager::getInstance()->shownScene = {
+        forever, [] { return Feature::sceneOf(FaceManager::getInstance()->currentShowFaceType()); }};
     BaseFace::arrived.connect(forever, [] { GameHelper::getInstance()->menusDismissed.emit(); });
     Stage::instance()->deactivated.connect(forever, &MaskLoading::closeAllShow);
     CommandCtroler::hideLoginProgress = {forever, [] { MaskLoading::hide(MaskLoadingType::LOGIN_PROGRESS); }};

@@ -17,6 +17,8 @@ void showLoading() {
 
 void connectGroupBattle() { BattleScreens::showGroupBattleLoading = {forever, &showLoading}; }
 
+constexpr FaceScene scenes[] = {{FaceType::FACE_GROUP_BATTLE, UnitManager::Scene::Figures}};
+
 const Feature groupBattle{
     "groupbattle",
     {
@@ -25,6 +27,7 @@ const Feature groupBattle{
                 add.face<GroupBattleWarFace, WebGroupBattleFace>(FaceType::FACE_GROUP_BATTLE);
                 add.panel<GroupBattleResult, WebGroupBattleResultPanel>(PanelType::GROUP_BATTLE_RESULT);
             },
+        .faceScenes = scenes,
         .prepare = &connectGroupBattle,
     }};
 

@@ -25,6 +25,8 @@ void addAnchors() {
     });
 }
 
+constexpr FaceScene scenes[] = {{FaceType::FACE_SubCompanyMap, UnitManager::Scene::CompanyMap}};
+
 const Feature home{"home",
                    {
                        .screens =
@@ -32,6 +34,7 @@ const Feature home{"home",
                                add.face<SubCompanyMapFace, WebSubCompanyMapFace>(FaceType::FACE_SubCompanyMap);
                            },
                        .anchors = &addAnchors,
+                       .faceScenes = scenes,
                    }};
 
 }  // namespace

@@ -14,4 +14,14 @@ TEST(Features, EachNameCodeAndBattleTypeBelongsToOneFeature) {
     EXPECT_FALSE(BattleReturns::find(BattleType::GROUP_BATTLE)) << "it returns home";
 }
 
+TEST(Features, FiguresMoveOnTheMapsAndBattlesOnly) {
+    using enum FaceType;
+    using Scene = UnitManager::Scene;
+    for (const auto face :
+         {FACE_MISSION_MAP, FACE_JINGYINGMAP, FACE_CHUANG_GUAN, FACE_BATTLE, FACE_GROUP_BATTLE, FACE_3V3_IN})
+        EXPECT_EQ(Feature::sceneOf(face), Scene::Figures) << int(face);
+    EXPECT_EQ(Feature::sceneOf(FACE_SubCompanyMap), Scene::CompanyMap);
+    EXPECT_EQ(Feature::sceneOf(FACE_SECRETARY_LEARN), Scene::Still);
+}
+
 }  // namespace

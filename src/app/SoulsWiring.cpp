@@ -1,7 +1,7 @@
 #include "app/Feature.h"
 #include "net/message/c2s/HuntCGMessage.h"
 #include "shell/GameConfig.h"
-#include "shell/events/SoulEvents.h"
+#include "shell/events/SoulsEvents.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/contracts/IShanghunPanel.h"
 
@@ -32,6 +32,6 @@ constexpr LinkManager::Row links[] = {
     {42, &openSouls},
 };
 
-const Feature soul{"soul", {.links = links}};
+const Feature souls{"souls", {.links = links}};
 
 }  // namespace

@@ -7,6 +7,6 @@ namespace {
 
 constexpr LinkManager::Row links[] = {{53, [](const LinkManager::Arguments&) { MycarCGMessage::CG_CAR_INFO(); }}};
 
-const Feature car{"car", {.links = links}};
+const Feature cars{"cars", {.links = links}};
 
 }  // namespace
