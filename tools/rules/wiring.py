@@ -1,6 +1,7 @@
 """Checks that a feature registers itself: the rows that name a feature's screens, anchors and message families lie in
 its own app/<Feature>Wiring.cpp, and no other file of app/ names a feature's screens or a handler. A busy mask's key is
-declared once, under its own name, in a feature's header of shell/events (the frame's in MaskLoading.h)."""
+declared once, under its own name, in a feature's header of shell/events (the frame's in MaskLoading.h). No switch outside
+app/ leads a battle type or a link code to a feature: those are rows of the feature's wiring too."""
 import pathlib
 import re
 import sys
@@ -54,9 +55,25 @@ def mask_faults(root):
                 seen.setdefault(name, f"src/{path}:{number}")
 
 
+CENTRAL_CASE = re.compile(r"\bcase BattleType::|\bswitch \((?:\w+(?:\.|->))?_?battleType\)")
+
+
+def switch_faults(root):
+    for file in sorted(root.rglob("*.cpp")):
+        path = file.relative_to(root).as_posix()
+        if path.startswith("app/"):
+            continue
+        text = file.read_text(encoding="utf-8")
+        for number, line in enumerate(text.splitlines(), 1):
+            if CENTRAL_CASE.search(line):
+                yield f"src/{path}:{number}: switches on a battle type, whose way back is a row of its feature's wiring"
+        if path == "view/common/links/LinkManager.cpp" and re.search(r"\bswitch\s*\(", text):
+            yield f"src/{path}:1: switches on a link code, which is a row of its feature's wiring"
+
+
 source = pathlib.Path(__file__).parent.parent.parent / "src"
 faults = [f"src/app/{file.name}:{line}: {fault}"
           for file in sorted((source / "app").glob("*")) if file.suffix in (".h", ".cpp")
-          for line, fault in faults_of(file, file.read_text(encoding="utf-8"))] + list(mask_faults(source))
+          for line, fault in faults_of(file, file.read_text(encoding="utf-8"))] + list(mask_faults(source)) + list(switch_faults(source))
 print("\n".join(faults) or "The wiring rule holds.")
 sys.exit(bool(faults))
