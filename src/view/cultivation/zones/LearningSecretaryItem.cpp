@@ -1,4 +1,4 @@
-#include "view/training/zones/LearningSecretaryItem.h"
+#include "view/cultivation/zones/LearningSecretaryItem.h"
 
 #include "components/GameImage.h"
 #include "lang/Texts.h"

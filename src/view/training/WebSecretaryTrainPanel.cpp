@@ -1,4 +1,4 @@
-#include "view/cultivation/WebSecretaryTrainPanel.h"
+#include "view/training/WebSecretaryTrainPanel.h"
 
 #include "components/Button.h"
 #include "lang/Texts.h"
@@ -8,7 +8,7 @@
 #include "view/common/Labels.h"
 #include "view/common/PracticeItem.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/cultivation/CultivationSheet.h"
+#include "view/training/CultivationSheet.h"
 
 namespace {
 

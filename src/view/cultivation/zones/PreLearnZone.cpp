@@ -1,4 +1,4 @@
-#include "view/training/zones/PreLearnZone.h"
+#include "view/cultivation/zones/PreLearnZone.h"
 
 #include "components/Button.h"
 #include "components/CheckBox.h"
@@ -9,7 +9,7 @@
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/common/tips/TipsType.h"
-#include "view/training/zones/LearnStyle.h"
+#include "view/cultivation/zones/LearnStyle.h"
 
 namespace {
 

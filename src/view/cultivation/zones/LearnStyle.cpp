@@ -1,4 +1,4 @@
-#include "view/training/zones/LearnStyle.h"
+#include "view/cultivation/zones/LearnStyle.h"
 
 #include "components/Button.h"
 #include "net/message/data/HudData.h"

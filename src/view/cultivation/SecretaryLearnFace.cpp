@@ -1,4 +1,4 @@
-#include "view/training/SecretaryLearnFace.h"
+#include "view/cultivation/SecretaryLearnFace.h"
 
 #include "components/Button.h"
 #include "lang/Texts.h"
@@ -7,10 +7,10 @@
 #include "view/common/Labels.h"
 #include "view/common/PracticeItem.h"
 #include "view/common/frame/FaceManager.h"
-#include "view/training/LearnBoard.h"
-#include "view/training/zones/LearningSecretaryItem.h"
-#include "view/training/zones/LearningZone.h"
-#include "view/training/zones/PreLearnZone.h"
+#include "view/cultivation/LearnBoard.h"
+#include "view/cultivation/zones/LearningSecretaryItem.h"
+#include "view/cultivation/zones/LearningZone.h"
+#include "view/cultivation/zones/PreLearnZone.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "view/training/zones/LearnCDItem.h"
+#include "view/cultivation/zones/LearnCDItem.h"
 
 #include "shell/GameConfig.h"
 

@@ -14,10 +14,10 @@
 #include "view/common/links/LinkManager.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prompts/PromptInfo.h"
-#include "view/training/LearnBoard.h"
-#include "view/training/zones/LearningSecretaryItem.h"
-#include "view/training/zones/LearningZone.h"
-#include "view/training/zones/PreLearnZone.h"
+#include "view/cultivation/LearnBoard.h"
+#include "view/cultivation/zones/LearningSecretaryItem.h"
+#include "view/cultivation/zones/LearningZone.h"
+#include "view/cultivation/zones/PreLearnZone.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -1,4 +1,4 @@
-#include "view/training/zones/LearningZone.h"
+#include "view/cultivation/zones/LearningZone.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@
 #include "view/common/items/CDButton.h"
 #include "view/common/tips/TipsType.h"
 #include "view/contracts/ICDQueueModule.h"
-#include "view/training/zones/LearnStyle.h"
+#include "view/cultivation/zones/LearnStyle.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "view/training/LearnBoard.h"
+#include "view/cultivation/LearnBoard.h"
 
 #include "components/ButtonWithTips.h"
 #include "lang/Texts.h"
@@ -11,9 +11,9 @@
 #include "view/common/items/CDButton.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/tips/TipsType.h"
-#include "view/training/zones/LearningSecretaryItem.h"
-#include "view/training/zones/LearningZone.h"
-#include "view/training/zones/PreLearnZone.h"
+#include "view/cultivation/zones/LearningSecretaryItem.h"
+#include "view/cultivation/zones/LearningZone.h"
+#include "view/cultivation/zones/PreLearnZone.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "view/training/WebSecretaryLearn.h"
+#include "view/cultivation/WebSecretaryLearn.h"
 
 #include "components/VipButton.h"
 #include "lang/Texts.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/common/tips/TipsType.h"
-#include "view/training/LearnBoard.h"
-#include "view/training/zones/LearningSecretaryItem.h"
-#include "view/training/zones/LearningZone.h"
-#include "view/training/zones/PreLearnZone.h"
+#include "view/cultivation/LearnBoard.h"
+#include "view/cultivation/zones/LearningSecretaryItem.h"
+#include "view/cultivation/zones/LearningZone.h"
+#include "view/cultivation/zones/PreLearnZone.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "model/PlayerDataLocator.h"
 #include "net/message/s2c/HumanGCMessage.h"
 #include "view/common/items/CDButton.h"
-#include "view/training/zones/LearnCDItem.h"
-#include "view/training/zones/LearningZone.h"
-#include "view/training/zones/PreLearnZone.h"
+#include "view/cultivation/zones/LearnCDItem.h"
+#include "view/cultivation/zones/LearningZone.h"
+#include "view/cultivation/zones/PreLearnZone.h"
 
 namespace {
 

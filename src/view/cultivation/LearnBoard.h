@@ -3,7 +3,7 @@
 #include "components/RadioItemGroup.h"
 #include "net/message/s2c/TrainingGCMessage.h"
 #include "platform/display/Sprite.h"
-#include "view/training/zones/LearnCDItem.h"
+#include "view/cultivation/zones/LearnCDItem.h"
 
 class LearningItemBase;
 class LearningZoneBase;

@@ -1,4 +1,4 @@
-#include "view/cultivation/CultivationSheet.h"
+#include "view/training/CultivationSheet.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "view/cultivation/SecretaryTrainFace.h"
+#include "view/training/SecretaryTrainFace.h"
 
 #include "components/Button.h"
 #include "lang/Texts.h"
@@ -8,7 +8,7 @@
 #include "shell/events/TutorialEvents.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
-#include "view/cultivation/CultivationSheet.h"
+#include "view/training/CultivationSheet.h"
 
 namespace {
 
