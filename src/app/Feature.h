@@ -79,7 +79,7 @@ struct FaceScene {
 ///         .screens = [](const ScreenRows& add) { add.panel<QuestMainPanel, WebQuestPanel>(PANEL_MAIN_QUEST); },
 ///         .anchors = [] { anchor<QuestMainPanel>("QuestMainPanel"); },
 ///         .messages = [](const MessageRows& add) { add.family<QuestGCMessage, QuestHandler>(); },
-///         .links = links,  // constexpr LinkManager::Row links[] = {{12, &showEnemyRoute}};
+///         .links = links,  // constexpr LinkManager::Row links[] = {{12, &askEnemyRoute}};
 ///     }};
 ///
 /// A feature registers itself, its link codes and its battle returns as the program loads; the start-up reads every
