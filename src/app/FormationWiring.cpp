@@ -1,4 +1,5 @@
 #include "app/Feature.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/ArrayCGMessage.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -12,7 +13,7 @@ namespace {
 void openFormation(const LinkManager::Arguments&) {
     if (GameConfig::isPhone()) return LinkManager::slideTo(FaceType::FACE_BUZHEN);
     ArrayCGMessage::CG_SHOW_ARRAY_PANEL(0);
-    MaskLoading::show(MaskLoadingType::BUZHEN_INIT_DATA_PROGRESS);
+    MaskLoading::awaitReply(MaskLoadingType::BUZHEN_INIT_DATA_PROGRESS, {MessageType::GC_SHOW_ARRAY_PANEL});
     LinkManager::open(PanelType::PANEL_BUZHEN);
     LinkManager::checkGuide(MainFuncButtonType::BUZHEN);
 }
