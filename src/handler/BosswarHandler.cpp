@@ -4,7 +4,7 @@
 #include "model/ActivityModelLocator.h"
 #include "shell/NResponder.h"
 #include "shell/events/HudEvents.h"
-#include "view/bossbattle/BossBattlePanel.h"
+#include "view/boss/BossBattlePanel.h"
 #include "view/common/frame/PanelManager.h"
 
 namespace {

@@ -1,0 +1,47 @@
+#include "app/Feature.h"
+#include "handler/CampwarHandler.h"
+#include "model/ActivityModelLocator.h"
+#include "net/message/c2s/CampwarCGMessage.h"
+#include "shell/constants/BattleType.h"
+#include "view/camp/CampBattleFace.h"
+#include "view/camp/WebCampBattlePanel.h"
+#include "view/contracts/ICampBattle.h"
+
+// The camp war's screens, its messages and where its battles return.
+
+namespace {
+
+bool autoBattle() { return ActivityModelLocator::getInstance()->isAutoBattle == 1; }
+
+/// The camp war goes on: the phone joins again itself, the tablet's window starts the next battle.
+constexpr BattleReturns::Row returns[] = {
+    {BattleType::CAMPBATTLE,
+     [] {
+         CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL();
+         if (autoBattle()) CampwarCGMessage::CG_CAMPWAR_JOIN();
+         CampwarCGMessage::CG_CAMPWAR_REPORT_END();
+     },
+     [] {
+         BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
+         CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL();
+         if (autoBattle()) {
+             if (const auto camp =
+                     PanelManager::getInstance()->getPanelByType<ICampBattle>(PanelType::PANEL_CAMP_BATTLE))
+                 camp->startCampBattle();
+         }
+         CampwarCGMessage::CG_CAMPWAR_REPORT_END();
+     }},
+};
+
+const Feature camp{"camp",
+                   {
+                       .screens =
+                           [](const ScreenRows& add) {
+                               add.face<CampBattleFace, void>(FaceType::FACE_CAMP_BATTLE);
+                               add.panel<void, WebCampBattlePanel>(PanelType::PANEL_CAMP_BATTLE);
+                           },
+                       .messages = [](const MessageRows& add) { add.family<CampwarGCMessage, CampwarHandler>(); },
+                       .battleReturns = returns,
+                   }};
+
+}  // namespace
