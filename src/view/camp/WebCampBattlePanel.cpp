@@ -363,3 +363,10 @@ void WebCampBattlePanel::clearAllInfo() {
     selfRankListArr_.clear();
     recordText->setText("");
 }
+
+void WebCampBattlePanel::clear() {
+    clearAllInfo();
+    timeDiscount_.stopCountDown();
+    endTime->setText("");
+    battleAutomatic->setSelected(false);
+}

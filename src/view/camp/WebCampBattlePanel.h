@@ -32,6 +32,8 @@ public:
     void showMembers(const gc::GC_CAMPWAR_USER_LIST& members) override;
     void closeWithServer() override;
     void clearAllInfo() override;
+    /// A change of role: the ranks, the records and the count go, and auto-join is off.
+    void clear() override;
 
     // What a player reads and touches.
     Ref<CheckBox> allReports, personalReports, battleAutomatic;

@@ -2,6 +2,7 @@
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
 #include "model/ActivityModelLocator.h"
+#include "model/ModelManager.h"
 #include "net/message/s2c/CampwarGCMessage.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
@@ -241,6 +242,27 @@ TEST_P(CampBattle, NoTimeLeftStopsTheEndTime) {
     player.wait(3s);
     EXPECT_EQ(camp().endTime->text(), "") << "the earlier count writes no stale time";
     EXPECT_FALSE(camp().automatic->visible());
+}
+
+TEST_P(CampBattle, ARoleChangeBuildsTheFaceAnewAndClearsTheWindow) {
+    open();
+    player.tap(camp().automatic);
+    player.wait(300ms);
+    player.receive(record(1));
+    player.wait(100ms);
+    const ICampBattle* before = camp().contract;
+    // What the entry of another role does.
+    PanelManager::getInstance()->clearAllPanel();
+    FaceManager::getInstance()->clearAllFace();
+    ModelManager::getInstance()->clearModelData();
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    player.wait(500ms);
+    EXPECT_EQ(ActivityModelLocator::getInstance()->isAutoBattle, 0);
+    open();
+    ASSERT_TRUE(campShown());
+    EXPECT_EQ(camp().contract == before, !GameConfig::isPhone()) << "the phone's face is new, the window kept";
+    EXPECT_EQ(camp().records, 0u);
+    EXPECT_FALSE(camp().automatic->selected());
 }
 
 }  // namespace
