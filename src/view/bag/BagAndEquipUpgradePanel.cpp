@@ -156,7 +156,7 @@ BagAndEquipUpgradePanel::BagAndEquipUpgradePanel() { ins = this; }
 BagAndEquipUpgradePanel::~BagAndEquipUpgradePanel() = default;
 
 void BagAndEquipUpgradePanel::initPanel() {
-    initNoteBookBg();
+    initBackground("questPanelbg");
     ground_ = add(make<Bitmap>(), phoneGround);
     tidy_ = add(Button::create("", {this, &BagAndEquipUpgradePanel::tidy}, {.skin = "refreshButton"}), phoneTidy);
     tidy_->setName("tidy");
@@ -196,7 +196,7 @@ void BagAndEquipUpgradePanel::tidy() {
 }
 
 void WebBagAndEquipUpgradePanel::initPanel() {
-    initWeb328_421WithTabBg();
+    initBackground("web328_421WithTabPanelBg");
     addTabs(tabletTabs, tabletTabsPlace, "webTapBarSelected", "webTapbarUnselected");
     showCloseBtn({this, &WebBagAndEquipUpgradePanel::closeButtonTapped});
 }

@@ -19,12 +19,12 @@ std::string asCondition(const std::string& text, bool met) { return colored(text
 }  // namespace
 
 void DimensionPanel::initPanel() {
-    init520_540Bg();
+    initBackground("panel520_540Bg");
     layOut({"button", 24, 24, {20, 82, 480, 440}, {38, 108, 80, 80}, 34, 216, 290});
 }
 
 void WebSubcompanyDimensionPanel::initPanel() {
-    initWeb328_381Bg();
+    initBackground("web328_381PanelBg");
     layOut({"webButtonYellow", 13, 14, {16, 50, 296, 316}, {30, 72, 50, 50}, 23, 150, 204});
 }
 

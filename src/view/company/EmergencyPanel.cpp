@@ -22,12 +22,12 @@ void sendAnswer(int answer) {
 }  // namespace
 
 void EmergencyPanel::initPanel() {
-    init520_470Bg();
+    initBackground("panel520_470Bg");
     layOut({"companyBorder", "button", "    ", 24, {28, 88, 464, 170}, {40, 272, 400, 58}, 396});
 }
 
 void WebEmergencyPanel::initPanel() {
-    initWeb308_321Bg();
+    initBackground("web308_314PanelBg");
     layOut({"webEmergencyBg", "webButtonYellow", "", 14, {20, 54, 268, 116}, {28, 182, 224, 40}, 266});
 }
 

@@ -9,14 +9,14 @@
 #include "view/common/Labels.h"
 
 void JiaJiLingQuePanel::initPanel() {
-    init520_540Bg();
+    initBackground("panel520_540Bg");
     layOut(
         tr(131),
         {"blackRectBg", "emergencyGet", "button", 22, {30, 92, 460, 340}, {44, 340, 432, 70}, 456});  // Spd Collection
 }
 
 void WebJiaJiLingQuePanel::initPanel() {
-    initWeb308_321Bg();
+    initBackground("web308_314PanelBg");
     layOut(tr(10084), {"webBlackRectBg",
                        "webEmergencyGet",
                        "webButtonYellow",

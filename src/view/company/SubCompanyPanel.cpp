@@ -19,7 +19,7 @@ constexpr int branchTab = 0;
 }  // namespace
 
 void SubCompanyPanel::initPanel() {
-    init520_520Bg();
+    initBackground("panel520_520Bg");
     initPages(make<SubCompanyInfo>(), make<SubCompanyIncomeInfo>());
 }
 
@@ -29,7 +29,7 @@ void SubCompanyPanel::setData(const Ref<BranchModel>& branch) {
 }
 
 void WebSubCompanyPanel::initPanel() {
-    initWeb308_354WithTabBg();
+    initBackground("web308_354WithTabPanelBg");
     initPages(make<WebSubCompanyInfo>(), make<WebSubCompanyIncomeInfo>());
 }
 

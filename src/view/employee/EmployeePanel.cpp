@@ -22,7 +22,7 @@ constexpr Rect sheet{18, 84, 418, 498};
 }  // namespace
 
 void EmployeePanel::initPanel() {
-    initNoteBookBg();
+    initBackground("questPanelbg");
     setTitle(tr("employee"));
     addPicture(this, "employeeEmblem", emblemPlace);
     showNoteCloseBtn();

@@ -25,7 +25,7 @@ EmployeeModelLocator* staff() { return EmployeeModelLocator::getInstance(); }
 }  // namespace
 
 void WebEmployeePanel::initPanel() {
-    initWeb569_417Bg();
+    initBackground("web569_417PanelBg");
     setTitle(tr("employee"));
     showCloseBtn();
     addFrame(this, "employeeSheet", listGround);

@@ -101,7 +101,7 @@ private:
 };
 
 void SecretaryKaoZhengPanel::initPanel() {
-    init520_540Bg();
+    initBackground("panel520_540Bg");
     showCloseBtn();
     layOut(phoneLook);
     chooser_->setTextsize(24);
@@ -110,7 +110,7 @@ void SecretaryKaoZhengPanel::initPanel() {
 }
 
 void WebSecretaryKaoZhengPanel::initPanel() {
-    initWeb497_307Bg();
+    initBackground("web497_307PanelBg");
     showCloseBtn({this, [] { returnToSecretaries(); }});
     layOut(tabletLook);
     chooser_->setDownMenuSkin("webSecretaryMainDrop", "webSecretaryDrop");

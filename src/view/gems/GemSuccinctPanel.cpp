@@ -53,7 +53,7 @@ void GemSuccinctPanelBase::layOut(const Look& look) {
 }
 
 void GemSuccinctPanel::initPanel() {
-    init520_540Bg();
+    initBackground("panel520_540Bg");
     layOut<GemSuccinctItem>({.plate = "blackRectBg",
                              .gemFrame = "itemBlackBg",
                              .plateBox = {40, 84, 440, 148},
@@ -75,7 +75,7 @@ void GemSuccinctPanel::initPanel() {
 }
 
 void WebGemSuccinctPanel::initPanel() {
-    initWeb308_321Bg();
+    initBackground("web308_314PanelBg");
     layOut<WebGemSuccinctItem>({.plate = "webBlackRectBg",
                                 .gemFrame = "webgemBg",
                                 .plateBox = {22, 48, 264, 96},

@@ -78,7 +78,7 @@ void HeritagePanel::resetCosts() {
 }
 
 void WebHeritagePanel::initPanel() {
-    initWeb569_417Bg();
+    initBackground("web569_417PanelBg");
     layOut({"webHeritageArrows",
             "webHeritageMainDrop",
             "webHeritageDrop",

@@ -55,7 +55,7 @@ void SecretaryPanelBase::showMsgPanel(StaffPage page) {
 }
 
 void SecretaryPanel::initPanel() {
-    initNoteBookBg();
+    initBackground("questPanelbg");
     setTitle(tr(191));  // Secretary
     showCloseBtn();
     addPages({{.width = 64, .height = 190, .gap = 8, .vertical = true, .textSize = 24},
@@ -73,7 +73,7 @@ WebSecretaryPanel::WebSecretaryPanel() { ins = this; }
 WebSecretaryPanel::~WebSecretaryPanel() = default;
 
 void WebSecretaryPanel::initPanel() {
-    initWeb569_457Bg();
+    initBackground("web569_457WithTabPanelBg");
     setTitle(tr(191));  // Secretary
     showCloseBtn({this, &WebSecretaryPanel::hideBag});
     detail_ = add(make<WebSecretaryInfo>(), detailPlace);

@@ -33,7 +33,7 @@ template <PanelType key>
 struct Panel : BasePanel {
     Panel() : BasePanel(key, false) {}
     void initPanel() override {
-        GameConfig::isPhone() ? init520_660Bg() : initWeb569_417Bg();
+        initBackground(GameConfig::isPhone() ? "panel520_660Bg" : "web569_417PanelBg");
         setTitle("Window");
         showCloseBtn({this, [] { calls += "closed "; }});
         GameConfig::resetRect(this);

@@ -58,10 +58,10 @@ void BasePanel::tapItem(Event&) {
     if (tapClose_) close();
 }
 
-void BasePanel::initBackground(const std::string& key, std::optional<Size> size) {
+void BasePanel::initBackground(const std::string& key) {
     if (!background_) addChildAt(background_ = make<Bitmap>(), 0);
     background_->setImage(EmbedResource::getEmbedResource(key));
-    const Size design = size.value_or(background_->localBounds().size());
+    const Size design = background_->localBounds().size();
     bgWidth = design.width * GameConfig::layoutScale();
     bgHeight = design.height * GameConfig::layoutScale();
 }
@@ -70,11 +70,6 @@ void BasePanel::initPromptBackground(const std::string& key) {
     initBackground(key);
     background_->setY(promptBackgroundY);
     titleYOffset = 10;
-}
-
-void BasePanel::initBigNoteBg() {
-    initBackground("rankPanelBg", Size{565, 678});
-    titleYOffset = 60;
 }
 
 Size BasePanel::designSize() const {

@@ -44,7 +44,7 @@ void NewFunctionPanelBase::confirm() {
 }
 
 void NewFunctionBtnPanel::initPanel() {
-    initWeb522_442Bg();
+    initBackground("panel522_442Bg");
     add(make<NineSlice>(EmbedResource::getEmbedResource("blackRectBg"), backingGrid), phoneBacking.topLeft())
         ->setSize(phoneBacking.width, phoneBacking.height);
     layOut({.title = "newFuncPanelTitle",
@@ -62,7 +62,7 @@ void NewFunctionBtnPanel::closedByPlayer() {
 }
 
 void WebNewFuncBtnPanel::initPanel() {
-    initWeb497_307Bg();
+    initBackground("web497_307PanelBg");
     // The tablet's push button, as for `ButtonType::HUHANG_BTN`: the phone's would fill the space under the picture.
     layOut({.title = "webnewFuncPanelTitle",
             .titleMiddle = 23,

@@ -21,7 +21,7 @@ constexpr double tuckedX = -245, slideTime = 0.2;
 }  // namespace
 
 void CDQueneModule::initPanel() {
-    init520_470Bg();
+    initBackground("panel520_470Bg");
     setTitle(tr(61));  // Queue
     showCloseBtn();
     addRows(this, phoneList, phonePitch);
