@@ -78,7 +78,7 @@ EquipMakePanel::EquipMakePanel()
                      .nameSize = TextStyle::fontSize_24}) {}
 
 void EquipMakePanel::initPanel() {
-    init522_442Bg();
+    initBackground("panel522_442Bg");
     layOut();
     GameConfig::resetRect(this);
 }
@@ -106,10 +106,11 @@ WebEquipMakePanel::WebEquipMakePanel()
                      .linkY = 110,
                      .linkHeight = 38,
                      .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE(),
-                     .nameSize = TextStyle::WEB_LABEL_TEXT_SIZE()}) {}
+                     .nameSize = TextStyle::WEB_LABEL_TEXT_SIZE(),
+                     .cachedIcon = true}) {}
 
 void WebEquipMakePanel::initPanel() {
-    initWeb328_381Bg();
+    initBackground("web328_381PanelBg");
     layOut();
 }
 
@@ -120,7 +121,7 @@ void EquipMakeBase::layOut() {
     addFrame(this, look_.frame, look_.materialBox);
 
     addPicture(this, look_.slot, look_.product);
-    icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, !GameConfig::isPhone()), look_.product + look_.iconInSlot);
+    icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, look_.cachedIcon), look_.product + look_.iconInSlot);
     name_ = addLabel(this, "", look_.name, {.size = look_.nameSize, .color = white});
     level_ = addLabel(this, "", look_.level, {.size = look_.textSize, .color = white});
     attributes_ = addLabel(this, "", look_.attributes, {.size = look_.textSize, .color = white, .multiline = true});

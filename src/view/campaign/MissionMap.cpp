@@ -71,6 +71,7 @@ const MissionMapBase::Look look{
     .repeatAt = {90, -116},
     .resetAt = {95, -179},
     .cheersOnArrival = true,
+    .pictureRunsOn = true,
 };
 constexpr double screenHalf = 320, borderMargin = 110;
 }  // namespace phone
@@ -92,6 +93,7 @@ const MissionMapBase::Look look{
     .repeatAt = {70, -160},
     .resetAt = {40, -145},
     .cheersOnArrival = false,
+    .pictureRunsOn = false,
 };
 constexpr Point sweepAt{892, 21};
 constexpr double depthBias = 6;
@@ -150,9 +152,7 @@ void MissionMapBase::build() {
     picture_ = pictureLayer_->add(
         make<GameImage>(GameImageType::NO_CACHE, false, Callback<>{this, &MissionMapBase::pictureShown}));
     picture_->setBuiltInImage("tuitu_icon");
-    // The phone's pictures go on below the road, for screens taller than the map.
-    GameConfig::isPhone() ? picture_->setWidth(StagePlan::width)
-                          : picture_->setSize(StagePlan::width, StagePlan::height);
+    look_.pictureRunsOn ? picture_->setWidth(StagePlan::width) : picture_->setSize(StagePlan::width, StagePlan::height);
     pointLayer_ = add(make<Sprite>());
     elements_ = add(make<Sprite>());
     labels_ = add(make<Sprite>());
