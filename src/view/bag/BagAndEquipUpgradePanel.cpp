@@ -8,7 +8,6 @@
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/data/ForgeData.h"
 #include "resource/EmbedResource.h"
-#include "shell/GameConfig.h"
 #include "shell/constants/ConstantType.h"
 #include "shell/events/BagEvents.h"
 #include "view/bag/BagGrid.h"
@@ -165,7 +164,6 @@ void BagAndEquipUpgradePanel::initPanel() {
     addTabs(phoneTabs, phoneTabsPlace, "bagTabSelected", "bagTabUnselected");
     showNoteCloseBtn({this, &BagAndEquipUpgradePanel::closeButtonTapped});
     setCloseBtnPosition(phoneClose.x, phoneClose.y);
-    GameConfig::resetRect(this);
 }
 
 void BagAndEquipUpgradePanel::show() {

@@ -7,7 +7,6 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "resource/PathProxy.h"
-#include "shell/GameConfig.h"
 #include "shell/constants/ItemTypes.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
@@ -80,7 +79,6 @@ EquipMakePanel::EquipMakePanel()
 void EquipMakePanel::initPanel() {
     initBackground("panel522_442Bg");
     layOut();
-    GameConfig::resetRect(this);
 }
 
 WebEquipMakePanel::WebEquipMakePanel()

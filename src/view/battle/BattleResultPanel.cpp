@@ -369,7 +369,6 @@ void BattleResultPanelBase::initPanel() {
     loseHint_ = white(fmt::format(fmt::runtime(tr(5771)),  // Ways to enhance power:{0}
                                   TextUtils::getHtmlString(tr(5761), "#cc3300", look_.descSize, true)),
                       look_.descSize);
-    GameConfig::resetRect(this);
 }
 
 void BattleResultPanelBase::show() {

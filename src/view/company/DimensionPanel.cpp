@@ -7,7 +7,6 @@
 #include "net/message/s2c/CompanyGCMessage.h"
 #include "platform/text/Markup.h"
 #include "resource/PathProxy.h"
-#include "shell/GameConfig.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
@@ -56,7 +55,6 @@ void DimensionPanelBase::layOut(const Look& look) {
         scales_[i] = addLabel(this, "", {row.x, row.bottom(), row.width, 2 * row.height},
                               {.size = look.textSize, .color = 0xFFFFFF, .multiline = true});
     }
-    GameConfig::resetRect(this);
 }
 
 void DimensionPanelBase::setData(const gc::GC_BRANCH_EXPANSION_PNAL& offer) {

@@ -6,7 +6,6 @@
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
 #include "net/message/c2s/CompanyCGMessage.h"
-#include "shell/GameConfig.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/PromptInfo.h"
@@ -54,7 +53,6 @@ void EmergencyPanelBase::layOut(const Look& look) {
                         {0, look.buttonY});  // OK
     centerAt(ok, designSize().width / 2);
     showCloseBtn({this, [] { sendAnswer(1); }});
-    GameConfig::resetRect(this);
 }
 
 void EmergencyPanelBase::setData(const WithdrawEventModel& event) {

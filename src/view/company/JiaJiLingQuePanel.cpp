@@ -4,7 +4,6 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/s2c/CompanyGCMessage.h"
-#include "shell/GameConfig.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 
@@ -40,7 +39,6 @@ void SpeedCollectionBase::layOut(const std::string& title, const Look& look) {
     getBtn = addButton(10085, &CompanyCGMessage::CG_WITHDRAW_SPECIAL, 0);             // Collect
     bulk_ = addButton(10086, &CompanyCGMessage::CG_WITHDRAW_SPECIAL_ONEKEY_PNAL, 1);  // In Bulk
     offerBulk(false);
-    GameConfig::resetRect(this);
 }
 
 void SpeedCollectionBase::updateMsg(const gc::GC_WITHDRAW_SPECIAL& offer) {

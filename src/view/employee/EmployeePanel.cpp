@@ -4,7 +4,6 @@
 #include "lang/Texts.h"
 #include "model/EmployeeModelLocator.h"
 #include "net/message/c2s/EmployeeCGMessage.h"
-#include "shell/GameConfig.h"
 #include "shell/events/EmployeeEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/common/Labels.h"
@@ -38,7 +37,6 @@ void EmployeePanel::initPanel() {
 
     tapBar->setTapItemSkin("employeeTabSelected", "employeeTabUnselected");
     tapBar->setBarData({tr(381), tr(401)});  // OWNED, HIRE
-    GameConfig::resetRect(this);
 
     NResponder::add(ApplicationCMD::EMPLOYEE_INFO, this, &EmployeePanel::employeeChanged);
     NResponder::add(ApplicationCMD::EMPLOYEE_INFO_UP_NATURE_CONDITION, this, &EmployeePanel::termsArrived);

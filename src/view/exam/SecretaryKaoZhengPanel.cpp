@@ -10,7 +10,6 @@
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "platform/text/Markup.h"
 #include "resource/PathProxy.h"
-#include "shell/GameConfig.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
@@ -106,7 +105,6 @@ void SecretaryKaoZhengPanel::initPanel() {
     layOut(phoneLook);
     chooser_->setTextsize(24);
     centerChooser(phoneLook);
-    GameConfig::resetRect(this);
 }
 
 void WebSecretaryKaoZhengPanel::initPanel() {

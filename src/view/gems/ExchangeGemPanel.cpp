@@ -25,7 +25,6 @@ void ExchangeGemPanelBase::layOut(Point firstSlot, Size pitch, const Rect& stone
 void ExchangeGemPanel::initPanel() {
     initBackground("panel520_540Bg");
     layOut<ExchangeGemItem>({14, 84}, {248, 134}, {20, 486, 480, 32}, 20);
-    GameConfig::resetRect(this);
 }
 
 void WebExchangeGemPanel::initPanel() {

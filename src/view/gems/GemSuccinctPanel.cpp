@@ -6,7 +6,6 @@
 #include "net/message/c2s/DiamondCGMessage.h"
 #include "net/message/s2c/DiamondGCMessage.h"
 #include "resource/PathProxy.h"
-#include "shell/GameConfig.h"
 #include "shell/events/BagEvents.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
@@ -71,7 +70,6 @@ void GemSuccinctPanel::initPanel() {
                              .resetSize = 32,
                              .boldTerms = true});
     showCloseBtn();
-    GameConfig::resetRect(this);
 }
 
 void WebGemSuccinctPanel::initPanel() {

@@ -3,7 +3,6 @@
 #include "components/ButtonWithTips.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/JewelryallanceCGMessage.h"
-#include "shell/GameConfig.h"
 #include "view/common/Labels.h"
 
 struct ReceiveYuanShiPanelBase::Look {
@@ -24,7 +23,6 @@ constexpr const char* buttonTexts[] = {"free_str", "liang_bei", "san_bei"};  // 
 void ReceiveYuanShiPanel::initPanel() {
     initBackground("panel520_470Bg");
     layOut({"iosyuanshi", "huhangbtnBg", {30, 96, 460, 36}, {150, 178, 180, 36}, {54, 156}, {340, 170}, 87, 24, 24});
-    GameConfig::resetRect(this);
 }
 
 void WebReceiveYuanShiPanel::initPanel() {

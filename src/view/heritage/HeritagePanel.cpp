@@ -64,7 +64,6 @@ void HeritagePanel::initPanel() {
             315,
             556,
             {370, 558}});
-    GameConfig::resetRect(this);
 }
 
 void HeritagePanel::showCost(const MoneyBond& cost) {

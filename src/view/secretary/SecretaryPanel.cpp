@@ -5,7 +5,6 @@
 #include "model/SecretaryModelLocator.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
-#include "shell/GameConfig.h"
 #include "shell/events/SecretaryEvents.h"
 #include "view/secretary/SecretaryHireInfo.h"
 #include "view/secretary/SecretaryListInfo.h"
@@ -64,7 +63,6 @@ void SecretaryPanel::initPanel() {
               {424, 96},
               {26, 96}},
              make<SecretaryListInfo>(), make<SecretaryHireInfo>());
-    GameConfig::resetRect(this);
 }
 
 void SecretaryPanel::showHirePanel() { tabs_->selectIndex(hireTab); }

@@ -31,6 +31,11 @@ double centered(double room, double size) { return toInt(room - size) >> 1; }
 
 BasePanel::BasePanel(PanelType type, bool tapClose) : titleSize(look().titleSize), type_(type), tapClose_(tapClose) {}
 
+void BasePanel::build() {
+    initPanel();
+    GameConfig::resetRect(this);
+}
+
 void BasePanel::show() {
     if (alpha() != 1) return;
     setPosition(centered(StageManager::stageWidth(), bgWidth), centered(StageManager::stageHeight(), bgHeight));

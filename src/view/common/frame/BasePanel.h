@@ -18,7 +18,7 @@ public:
     virtual bool inShow() const = 0;
 };
 
-/// A window, centred over a dimmed screen. A phone window ends its `initPanel` with `GameConfig::resetRect(this)`.
+/// A window, centred over a dimmed screen. On "android" it is scaled to the device once `initPanel` has made it.
 class BasePanel : public Sprite, public IPanel, public IComponentTouch {
 public:
     /// The panel layer, which the game world scene sets.
@@ -68,7 +68,7 @@ protected:
     void setCloseBtnPosition(double x, double y);
 
 private:
-    void build() final { initPanel(); }
+    void build() final;
     void initPromptBackground(const std::string& key);
     void addCloseButton(const std::string& skin, Point place, Callback<> onClose);
 

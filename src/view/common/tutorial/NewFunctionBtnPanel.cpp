@@ -6,7 +6,6 @@
 #include "model/PlayerDataLocator.h"
 #include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
-#include "shell/GameConfig.h"
 #include "view/common/Labels.h"
 
 namespace {
@@ -53,7 +52,6 @@ void NewFunctionBtnPanel::initPanel() {
             .buttonSkin = "huhangbtnBg",
             .buttonTextSize = 24,
             .buttonMiddle = 410});
-    GameConfig::resetRect(this);
 }
 
 void NewFunctionBtnPanel::closedByPlayer() {

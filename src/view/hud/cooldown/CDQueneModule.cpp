@@ -3,7 +3,6 @@
 #include "components/ButtonWithTips.h"
 #include "lang/Texts.h"
 #include "platform/Tween.h"
-#include "shell/GameConfig.h"
 #include "shell/events/HudEvents.h"
 #include "utils/DisplayUtils.h"
 #include "view/common/Labels.h"
@@ -25,7 +24,6 @@ void CDQueneModule::initPanel() {
     setTitle(tr(61));  // Queue
     showCloseBtn();
     addRows(this, phoneList, phonePitch);
-    GameConfig::resetRect(this);
 }
 
 Ref<CDItemBase> CDQueneModule::makeRow() const { return make<CDItem>(); }
