@@ -1,11 +1,13 @@
 """Checks the layout tables that twins hand their base: a class that keeps a `const Look&` refuses a temporary
-(`Base(Look&&) = delete`), and a class that is given its `Look` never asks the tree with `isPhone()`."""
+(`Base(Look&&) = delete`), and the base of twins, a class that is given its `Look` or that a `Web` or `Ipad` class
+derives from, never asks the tree with `isPhone()`. A static function of the base may, as a `look()` function does."""
 import pathlib
 import re
 import sys
 
 LOOK = r"(?:\w+::)*\w*Look"
 KEPT = re.compile(rf"\bconst ({LOOK})&\s*\w+;")
+TWIN = re.compile(r"\b(?:class|struct)\s+(?:Web|Ipad)\w*(?:\s+final)?\s*:\s*public\s+(\w+)")
 CLASS = re.compile(r"\b(?:class|struct)\s+(?:\w+::)*(\w+)(?:\s+final)?\s*(?::[^{;()]*)?\{")
 
 
@@ -78,17 +80,19 @@ def line_of(text, position):
 
 def faults_of(files):
     texts = {path: blanked(path.read_text(encoding="utf-8")) for path in files}
-    given, shared = set(), set()  # the classes whose constructor is handed their table, and their static functions
+    given, shared = set(), set()  # the bases of twins, and their static functions
+    for text in texts.values():
+        given.update(TWIN.findall(text))
     for path, text in texts.items():
         for name, start, body in classes(text):
             lists = list(constructors(name, body))
             taken = {look for params, _ in lists for look in re.findall(rf"\bconst ({LOOK})&", params)}
-            if taken:
+            if taken or name in given:
                 given.add(name)
                 # A static function serves the tree as a whole, as a `look()` function does.
                 shared.update((name, function) for function in re.findall(r"\bstatic\s[^;{}()=]*?\b(\w+)\s*\(", body))
                 for at in (start + match.start() for match in re.finditer(r"\bisPhone\(\)", body)):
-                    yield path, line_of(text, at), f"{name} is given its Look, but asks the tree"
+                    yield path, line_of(text, at), f"{name} is the base of twins, but asks the tree"
             for look in {match.group(1) for match in KEPT.finditer(body)} & taken:
                 short = look.split("::")[-1]
                 if not any(deleted and re.search(rf"\b{short}&&", params) for params, deleted in lists):
@@ -102,7 +106,7 @@ def faults_of(files):
                 continue
             for phone in re.finditer(r"\bisPhone\(\)", text[span[0]:span[1]]):
                 yield path, line_of(text, span[0] + phone.start()), \
-                    f"{match.group(1)} is given its Look, but asks the tree"
+                    f"{match.group(1)} is the base of twins, but asks the tree"
 
 
 source = pathlib.Path(__file__).parent.parent.parent / "src"
