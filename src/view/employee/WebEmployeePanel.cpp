@@ -39,14 +39,8 @@ void WebEmployeePanel::initPanel() {
     const auto recruit = Button::create(tr(384), {this, &WebEmployeePanel::updateHireInfo},
                                         {.skin = "webButtonYellow", .stretch = recruitSize});  // Recruit
     add(recruit, recruitPlace)->setName("openHiring");
-    detail_ = make<WebEmployeeInfo>();
-    hiring_ = make<WebEmployeeHireInfo>();
-
-    NResponder::add(ApplicationCMD::EMPLOYEE_INFO, this, &WebEmployeePanel::employeeChanged);
-    NResponder::add(ApplicationCMD::EMPLOYEE_INFO_UP_NATURE_CONDITION, detail_, &WebEmployeeInfo::upNatureCondition);
-    NResponder::add(ApplicationCMD::EMPLOYEE_CAN_HIRE_LIST, this, &WebEmployeePanel::candidatesArrived);
-    NResponder::add(ApplicationCMD::EMPLOYEE_SORT_CHANGED, this, &WebEmployeePanel::staffChanged);
-    NResponder::add(ApplicationCMD::EMPLOYEE_STATUS_CHANGED, this, &WebEmployeePanel::updateBadges);
+    webHiring_ = make<WebEmployeeHireInfo>();
+    followStaff(make<WebEmployeeInfo>(), webHiring_);
 }
 
 void WebEmployeePanel::updatePanelData() {
@@ -61,7 +55,7 @@ void WebEmployeePanel::updatePanelData() {
 void WebEmployeePanel::updateHireInfo() {
     removeChild(detail_);
     addChild(hiring_);
-    hiring_->isShow = true;
+    webHiring_->isShow = true;
     EmployeeCGMessage::CG_EMPLOYEE_CAN_TRADE();
     MaskLoading::show(MaskLoadingType::EMPLOYEE_CAN_TRADE_LIST);
     selection_.setSelectedIndex(-1);
@@ -72,7 +66,7 @@ void WebEmployeePanel::updateEmployeeInfo() {
     if (!employee) return updateHireInfo();
     removeChild(hiring_);
     addChild(detail_);
-    hiring_->isShow = false;
+    webHiring_->isShow = false;
     detail_->setData(employee);
     EmployeeCGMessage::CG_EMPLOYEE_CHECK_UPDATE_STAR_NATURE(employee->eid);
 }
@@ -115,17 +109,13 @@ void WebEmployeePanel::setListRefreshed(bool stale) {
 }
 
 void WebEmployeePanel::employeeChanged(const Ref<EmployeeModel>& employee) {
-    detail_->setData(employee);
     for (const auto& row : rows_) {
         if (row->parent() && row->employeeId() == employee->eid) row->setData(employee);
     }
     MaskLoading::hide(MaskLoadingType::EMPLOYEE_UP_NATURE);
 }
 
-void WebEmployeePanel::candidatesArrived(const gc::GC_EMPLOYEE_CAN_TRADE& offer) {
-    hiring_->setData(offer);
-    MaskLoading::hide(MaskLoadingType::EMPLOYEE_CAN_TRADE_LIST);
-}
+void WebEmployeePanel::offerShown() { MaskLoading::hide(MaskLoadingType::EMPLOYEE_CAN_TRADE_LIST); }
 
 void WebEmployeePanel::staffChanged(bool listChanged, bool) {
     if (!listChanged) return setListRefreshed(true);
@@ -133,6 +123,6 @@ void WebEmployeePanel::staffChanged(bool listChanged, bool) {
     MaskLoading::hide(MaskLoadingType::EMPLOYEE_INFO_PROGRESS);
 }
 
-void WebEmployeePanel::updateBadges() {
+void WebEmployeePanel::statusChanged() {
     for (const auto& row : rows_) row->updateEmployeeStatus();
 }
