@@ -4,6 +4,7 @@
 #include "components/DropDownMenu.h"
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
+#include "model/CoolDownModel.h"
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/c2s/HumanCGMessage.h"
@@ -296,10 +297,14 @@ void EquipUpgradeBase::showInfo(const EnhanceItem& info) {
 }
 
 void EquipUpgradeBase::refreshUpgradeCDButton() {
-    ICDQueueItem* wait = CDManager::cdQueneModule ? CDManager::cdQueneModule->getLatestEquipUpgradeCDItem() : nullptr;
+    CoolDownSlot* wait = CDManager::cdQueneModule ? CDManager::cdQueneModule->getLatestEquipUpgradeCDItem() : nullptr;
+    if (const auto followed = enhanceWait_.lock(); followed && followed.get() != wait)
+        followed->changed.disconnect(this);
+    enhanceWait_ = wait;
     if (!wait) return tufeiLeftTime(0);
-    wait->listener = {this, &EquipUpgradeBase::tufeiLeftTime};
-    enhanceButton->cdIndex = wait->cdIndex();
+    wait->changed.connect(this, &EquipUpgradeBase::tufeiLeftTime);
+    enhanceButton->cdIndex = wait->index;
+    tufeiLeftTime(wait->left());
 }
 
 void EquipUpgradeBase::tufeiLeftTime(int milliseconds) { enhanceButton->setCDLeftTime(milliseconds / 1000); }
@@ -339,10 +344,9 @@ void EquipUpgradeBase::clickClearCDHandler() {
 
 void EquipUpgradeBase::clickStrengthOnceHandler() {
     if (!strengthOnce->selected()) return clearCD->setSelected(false);
-    PanelManager* panels = PanelManager::getInstance();
-    panels->showPromptPanel(PanelType::PANEL_ENCHANCE_FOR_SURE);
-    panels->getPromptPanelByType<EnchanceForSureBase>(PanelType::PANEL_ENCHANCE_FOR_SURE)
-        ->setCallBackFunc({this, &EquipUpgradeBase::clearStrengthOnce});
+    const auto prompt =
+        PanelManager::getInstance()->showPromptPanel<EnchanceForSureBase>(PanelType::PANEL_ENCHANCE_FOR_SURE);
+    if (prompt) prompt->setCallBackFunc({this, &EquipUpgradeBase::clearStrengthOnce});
 }
 
 void EquipUpgradeBase::clearStrengthOnce(bool confirmed) {
