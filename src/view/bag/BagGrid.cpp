@@ -7,7 +7,6 @@
 #include "shell/constants/ConstantType.h"
 #include "shell/constants/ItemTypes.h"
 #include "view/common/Labels.h"
-#include "view/common/frame/MaskLoading.h"
 #include "view/common/items/ItemPage.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prompts/PromptInfo.h"
@@ -30,7 +29,6 @@ const BagGrid::Look BagGrid::Look::phone{.columns = 3,
                                          .slipWidth = 128,
                                          .barHeight = 0,
                                          .barRise = 0,
-                                         .maskChipPages = true,
                                          .tapAgainKeepsRing = false,
                                          .pastLastPage = true};
 const BagGrid::Look BagGrid::Look::tablet{.columns = 4,
@@ -44,7 +42,6 @@ const BagGrid::Look BagGrid::Look::tablet{.columns = 4,
                                           .frame = Rect{12, 95, 304, 240},
                                           .sortButton = Point{232, 360},
                                           .pageNav = Point{70, 205},
-                                          .maskChipPages = false,
                                           .tapAgainKeepsRing = true,
                                           .pastLastPage = false};
 
@@ -74,8 +71,6 @@ void BagGrid::build() {
 void BagGrid::refresh() { changeScene(pager_->currentIndex()); }
 
 void BagGrid::changeScene(int page) {
-    const bool masked = look_.maskChipPages || bagId_ == BAGID_1;
-    if (masked) MaskLoading::show(MaskLoadingType::CHANGE_BAG_SCENE);
     auto& cells = cells_.at(std::size_t(page));
     if (cells.empty()) {
         for (int i = 0; i < look_.cellsPerPage(); ++i)
@@ -86,7 +81,6 @@ void BagGrid::changeScene(int page) {
         pager_->page<ItemPage>(page)->setListData(cells);
     }
     for (BagItem* cell : cells) fill(cell);
-    if (masked) MaskLoading::hide(MaskLoadingType::CHANGE_BAG_SCENE);
 }
 
 void BagGrid::updateBagItemIndex(int slot) {

@@ -34,7 +34,6 @@ protected:
         double slipWidth, barHeight, barRise;
         std::optional<Rect> frame;  // drawn behind the pages, with the sort button
         std::optional<Point> sortButton, pageNav;
-        bool maskChipPages;      // a page of the chips' bag masks the screen while it fills
         bool tapAgainKeepsRing;  // tapping the selected cell again leaves its ring
         bool pastLastPage;       // the first locked cell may lie beyond the last page
 

@@ -26,7 +26,7 @@ protected:
     virtual void employeeChanged(const Ref<EmployeeModel>& employee) = 0;
     virtual void termsArrived(const gc::GC_EMPLOYEE_CHECK_UPDATE_STAR_NATURE& terms);
     /// After hiring has shown the offer.
-    virtual void offerShown() = 0;
+    virtual void offerShown() {}
     virtual void staffChanged(bool listChanged, bool turnToList) = 0;
     virtual void statusChanged() = 0;
 

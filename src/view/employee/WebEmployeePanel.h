@@ -24,7 +24,6 @@ private:
     void openEmployee(Long id);
 
     void employeeChanged(const Ref<EmployeeModel>& employee) override;
-    void offerShown() override;
     void staffChanged(bool listChanged, bool turnToList) override;
     void statusChanged() override;
 
