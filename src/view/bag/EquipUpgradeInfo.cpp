@@ -18,6 +18,7 @@
 #include "resource/SoundConfig.h"
 #include "resource/SoundManager.h"
 #include "shell/CDManager.h"
+#include "shell/events/BagEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "utils/StringUtil.h"
 #include "view/bag/EnchanceForSure.h"
