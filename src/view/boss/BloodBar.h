@@ -31,6 +31,7 @@ public:
 
 protected:
     explicit BloodBarBase(const Look& look) : look_(look) {}
+    explicit BloodBarBase(Look&&) = delete;  // the table is kept
 
 private:
     void build() override;

@@ -14,7 +14,6 @@
 #include "net/message/s2c/BosswarGCMessage.h"
 #include "platform/text/Markup.h"
 #include "resource/PathProxy.h"
-#include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "utils/TimeString.h"
 #include "view/boss/BloodBar.h"
@@ -169,7 +168,7 @@ void WebBossBattlePanel::showName(const std::string& name, int level) {
 }
 
 void BossBattlePanelBase::initPanel() {
-    initBossBattleBg();
+    initBackground("webBossBattleBg");
     showCloseBtn();
     addPicture(this, look_.banner, look_.bannerPlace);
     for (const Rect& box : {look_.infoBox, look_.contentBox}) addFrame(this, look_.box, box);
@@ -221,7 +220,6 @@ void BossBattlePanelBase::initPanel() {
             look_.autoBox);
     autoBox->setHtmlLabel(tr("camp_war_auto_battle"), look_.textSize, 0x4A2A12);  // Auto-join
     autoBox->setVisible(false);
-    GameConfig::resetRect(this);
 }
 
 void BossBattlePanelBase::showBeforeMessage() {

@@ -59,6 +59,7 @@ public:
 
 protected:
     explicit BossBattlePanelBase(const Look& look);
+    explicit BossBattlePanelBase(Look&&) = delete;  // the table is kept
     virtual Ref<BloodBarBase> makeBar() const = 0;
     /// The name and the level.
     virtual void showName(const std::string& name, int level) = 0;

@@ -26,6 +26,7 @@ public:
 
 protected:
     explicit BossBattlePresentBase(const Look& look) : look_(look) {}
+    explicit BossBattlePresentBase(Look&&) = delete;  // the table is kept
 
 private:
     void build() override;

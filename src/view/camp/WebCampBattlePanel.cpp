@@ -147,7 +147,7 @@ WebCampBattlePanel::WebCampBattlePanel()
       timeDiscount_({this, &WebCampBattlePanel::tick}, {this, [this] { endTime->setText(""); }}) {}
 
 void WebCampBattlePanel::initPanel() {
-    initWeb760_460Bg();
+    initBackground("web760_460PanelBg");
     setTitle(tr("camp_war"));  // Camp War
     showCloseBtn({this, &WebCampBattlePanel::closedByButton});
     const Label heading{.size = textSize + 1, .color = 0xFFE28A, .bold = true};

@@ -10,7 +10,6 @@
 #include "net/message/c2s/CleanmissionCGMessage.h"
 #include "platform/Numbers.h"
 #include "platform/text/Markup.h"
-#include "shell/GameConfig.h"
 #include "shell/constants/ConstantType.h"
 #include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
@@ -133,7 +132,8 @@ ContinuousBattlePanelBase::ContinuousBattlePanelBase(const Look& look)
 ContinuousBattlePanel::ContinuousBattlePanel() : ContinuousBattlePanelBase(phone::look) {}
 
 void ContinuousBattlePanel::initFrame() {
-    initBigNoteBg();
+    initBackground("rankPanelBg");
+    titleYOffset = 60;
     showBigNoteCloseBtn({this, &ContinuousBattlePanel::closedByButton});
 }
 
@@ -144,7 +144,7 @@ Ref<GuanQianListBase> ContinuousBattlePanel::makeTargets() const { return make<G
 WebContinuousBattlePanel::WebContinuousBattlePanel() : ContinuousBattlePanelBase(tablet::look) {}
 
 void WebContinuousBattlePanel::initFrame() {
-    initWeb569_417Bg();
+    initBackground("web569_417PanelBg");
     showCloseBtn({this, &WebContinuousBattlePanel::closedByButton});
 }
 
@@ -173,7 +173,6 @@ void ContinuousBattlePanelBase::initPanel() {
     running_->setVisible(false);
     showLog(false);
     drawNeeds();
-    GameConfig::resetRect(this);
 }
 
 void ContinuousBattlePanelBase::initBeforeRun(Sprite* layer) {

@@ -70,6 +70,7 @@ public:
 
 protected:
     explicit ContinuousBattlePanelBase(const Look& look);
+    explicit ContinuousBattlePanelBase(Look&&) = delete;  // the table is kept
 
     /// The frame, the title's place and the close button, which must call `closedByButton` after the close.
     virtual void initFrame() = 0;

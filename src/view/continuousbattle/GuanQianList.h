@@ -24,6 +24,7 @@ public:
 
 protected:
     explicit GuanQianListBase(const Look& look) : look_(look) {}
+    explicit GuanQianListBase(Look&&) = delete;  // the table is kept
 
 private:
     void build() override;

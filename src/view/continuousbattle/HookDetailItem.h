@@ -30,6 +30,7 @@ public:
 
 protected:
     explicit HookDetailItemBase(const Look& look) : look_(look) {}
+    explicit HookDetailItemBase(Look&&) = delete;  // the table is kept
 
 private:
     void build() override;
