@@ -93,8 +93,8 @@ Ref<TextField> SubCompanyInfoBase::addRow(const std::string& caption, double y, 
 }
 
 std::string SubCompanyInfoBase::bonus(int percent) const {
-    return fmt::format("{}{}{}%)", look_.beforeBonus, tr(292), percent);
-}  // Rev. Bonus
+    return fmt::format("{}{}{}%)", look_.beforeBonus, tr(292), percent);  // Rev. Bonus
+}
 
 void SubCompanyInfoBase::setData(const BranchModel& branch) {
     branchId_ = branch.branchId;

@@ -107,7 +107,8 @@ void EmployeeDetail::addFigures(const Look& look) {
     if (GameConfig::isPhone()) {
         degree_ = table.row(this, tr(297), 0, brown);  // Degree:
     } else {
-        add(TextUtils::createTipsTextField(TipsType::EMPLOYEE_EXP_INFO_TIPS, tr(297), brown), table.line(0).topLeft());
+        add(TextUtils::createTipsTextField(TipsType::EMPLOYEE_EXP_INFO_TIPS, tr(297), brown),
+            table.line(0).topLeft());  // Degree:
         degree_ = table.row(this, "", 0, brown);
     }
     quality_ = table.row(this, tr(411), 1, brown);             // Quality:
