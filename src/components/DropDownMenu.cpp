@@ -113,9 +113,3 @@ void DropDownMenu::onRelease(Event& event) {
     if (event.target != defaultButton.get() && !scroller_->contains(event.target)) hideList();
 }
 
-void DropDownMenu::dispose() {
-    Stage::instance()->on(EventType::TouchEnd).disconnect(this);
-    hideList();
-    labels_.clear();
-    handler_ = nullptr;
-}

@@ -343,4 +343,3 @@ void EquipUpgradeBase::clearStrengthOnce(bool confirmed) {
 
 void EquipUpgradeBase::foldList() { downList_->hideList(); }
 
-void EquipUpgradeBase::dispose() { downList_->dispose(); }

@@ -33,7 +33,6 @@ public:
     /// Unticks them.
     void cancleAutomic();
     void foldList();
-    void dispose();
 
     Ref<CDButton> enhanceButton;
     Ref<CheckBox> clearCD, strengthOnce;

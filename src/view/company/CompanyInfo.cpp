@@ -166,7 +166,3 @@ void CompanyInfoBase::collect() {
     CompanyModelLocator::getInstance()->SendCG_WiTHDRAW(1);
 }
 
-void CompanyInfoBase::dispose() {
-    if (revenueCoolDown()) revenueCoolDown()->listener = nullptr;
-    emblem_->dispose();
-}

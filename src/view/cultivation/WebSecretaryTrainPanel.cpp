@@ -60,4 +60,3 @@ void WebSecretaryTrainPanel::close() {
     HeritageCGMessage::CG_HERITAGE_BUTTON();
 }
 
-void WebSecretaryTrainPanel::dispose() { sheet_->dispose(); }

@@ -68,4 +68,3 @@ void CandidateCard::setSelected(bool selected) {
     ground_->setFilters(selected ? FilterUtil::getTargetSelectedFilterArray() : Filters{});
 }
 
-void CandidateCard::dispose() { head_->dispose(); }

@@ -29,4 +29,3 @@ void EmployeeHead::show(const EmployeeModel& employee) {
     picture_->setImagePath(PathProxy::getEmployeeSmallHeadPath(employee.eimgid));
 }
 
-void EmployeeHead::dispose() { picture_->dispose(); }

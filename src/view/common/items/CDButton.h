@@ -24,7 +24,6 @@ public:
 
     bool enable() const { return enabled_; }
     void setEnable(bool enabled);
-    void dispose();
 
     void touchOnItem(Event& event) override;
     void touchOutItem(Event& event) override;

@@ -157,8 +157,3 @@ void LearningZoneBase::speedUp() {
 
 void LearningZoneBase::tufeiLeftTime(int milliseconds) { tufeiBtn->setCDLeftTime(milliseconds / 1000); }
 
-void LearningZoneBase::dispose() {
-    if (ICDQueueItem* coolDown = speedUpCoolDown()) coolDown->listener = {};
-    removeChildren();
-    tufeiBtn->dispose();
-}
