@@ -1,5 +1,7 @@
 #include "view/company/CompanyInfo.h"
 
+#include <fmt/format.h>
+
 #include "components/Button.h"
 #include "components/GameImage.h"
 #include "components/MoneyItem.h"
@@ -165,4 +167,3 @@ void CompanyInfoBase::collect() {
     if (coolDownLeft() > 0) return HumanCGMessage::CG_KILL_CD_TIME(CDType::COMPANY_TAKE_GOLD, 0);
     CompanyModelLocator::getInstance()->SendCG_WiTHDRAW(1);
 }
-

@@ -1,5 +1,7 @@
 #include "view/company/DimensionPanel.h"
 
+#include <fmt/format.h>
+
 #include "components/Button.h"
 #include "components/GameImage.h"
 #include "lang/Texts.h"

@@ -1,5 +1,6 @@
 #include "view/company/SubCompanyInfo.h"
 
+#include <fmt/format.h>
 #include <numeric>
 
 #include "components/Button.h"

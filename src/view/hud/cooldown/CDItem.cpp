@@ -1,5 +1,6 @@
 #include "view/hud/cooldown/CDItem.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "lang/Texts.h"
