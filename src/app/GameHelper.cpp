@@ -29,6 +29,13 @@ Ref<ISlip> findSlip(Node* node, int levels) {
     return nullptr;
 }
 
+/// What hears of the pointer over the node: the node itself, or its parent, as with touches.
+Node* hoverReceiver(Node* node) {
+    const auto answers = [](Node* one) { return one && (cast<IMouseOver>(one) || cast<IMouseOut>(one)); };
+    if (answers(node)) return node;
+    return node && answers(node->parent()) ? node->parent() : nullptr;
+}
+
 Flick flickOf(double distance, s64 time) {
     if (std::abs(distance) <= flickDistance || std::abs(distance) <= flickSpeed * double(time)) return Flick::None;
     return distance < 0 ? Flick::Backward : Flick::Forward;
@@ -42,6 +49,10 @@ void GameHelper::init() {
     stage->on(EventType::TouchBegin).connect(this, &GameHelper::onDown, Touch::dispatchPriority);
     stage->on(EventType::TouchMove).connect(this, &GameHelper::onMove, Touch::dispatchPriority);
     stage->on(EventType::TouchEnd).connect(this, &GameHelper::onUp, Touch::dispatchPriority);
+    // Only "web" has a mouse that hovers; the touch trees hear of no pointer over or out.
+    if (!GameConfig::isWeb()) return;
+    stage->on(EventType::PointerOver).connect(this, &GameHelper::onOver, Touch::dispatchPriority);
+    stage->on(EventType::PointerOut).connect(this, &GameHelper::onOut, Touch::dispatchPriority);
 }
 
 void GameHelper::tick() {
@@ -112,6 +123,21 @@ void GameHelper::onUp(Event& event) {
     if (const auto target = cast<ITouchUp>(event.target)) target->touchUp(event);
     if (const auto dragged = std::exchange(dragged_, nullptr)) dragged->stopItemDrag();
     if (inPhoneGuide() && !phoneGuideBlocks(event.stagePoint)) tipsDismissed.emit();
+}
+
+void GameHelper::onOver(Event& event) {
+    Node* receiver = hoverReceiver(event.target);
+    if (!receiver || receiver == hovered_.get()) return;
+    hovered_ = receiver;
+    if (const auto over = cast<IMouseOver>(receiver)) over->mouseOver(event);
+}
+
+void GameHelper::onOut(Event& event) {
+    Node* receiver = hoverReceiver(event.target);
+    // Moving onto a child of the same receiver, or from it to its parent, is no leaving.
+    if (!receiver || receiver != hovered_.get() || receiver == hoverReceiver(Stage::instance()->hovered())) return;
+    hovered_ = nullptr;
+    if (const auto out = cast<IMouseOut>(receiver)) out->mouseOut(event);
 }
 
 void GameHelper::endSwipe(Point point) {

@@ -34,7 +34,8 @@ public:
     virtual void showFullSceneOperate() = 0;
 };
 
-/// The frame tick, and the one router of touches: it finds what lies under the finger by the touch contracts.
+/// The frame tick, and the one router of touches: it finds what lies under the finger by the touch contracts, and on
+/// "web" what the mouse comes over and leaves (`IMouseOver`, `IMouseOut`).
 class GameHelper final : public Object {
 public:
     static GameHelper* getInstance() { return singleton<GameHelper>(); }
@@ -53,6 +54,8 @@ private:
     void onDown(Event& event);
     void onMove(Event& event);
     void onUp(Event& event);
+    void onOver(Event& event);
+    void onOut(Event& event);
 
     void pressComponent(Event& event);
     void endSwipe(Point point);
@@ -64,6 +67,7 @@ private:
     Ref<IComponentTouch> component_;
     Ref<ISlip> swiped_;
     Ref<IDrag> dragged_;
+    Weak<Node> hovered_;  // what was last told that the mouse came over it
     Point downPoint_, lastMovePoint_;
     s64 lastMoveTime_ = 0;
     std::optional<s64> lastButtonRelease_;

@@ -2,19 +2,16 @@
 
 #include "platform/display/Stage.h"
 #include "shell/StageManager.h"
-#include "shell/constants/ConstantType.h"
 #include "utils/FilterUtil.h"
 #include "utils/StringUtil.h"
 #include "utils/TextUtils.h"
 
 namespace {
 
-/// A player's link reads "20000-<id>-<name>".
 void announceLink(const std::string& target) {
     TextRollComponents::Link link{.at = Stage::instance()->pointerPosition()};
     if (StageManager::isIpad3_4()) link.at = link.at * (1 / StageManager::IPad3_4_scale);
-    const auto fields = StringUtil::split(target, '-');
-    if (fields.size() >= 3 && fields[0] == ConstantType::CHAT_EVENT_FLAG_20000) link.player = {{fields[1], fields[2]}};
+    if (const auto player = StringUtil::readPlayerLink(target)) link.player = {{player->id, player->name}};
     TextRollComponents::linkTapped().emit(link);
 }
 

@@ -3,6 +3,7 @@
 #include "bridge/login/LoginManager.h"
 #include "model/PlayerDataLocator.h"
 #include "resource/SoundManager.h"
+#include "shell/GameConfig.h"
 #include "shell/LogManager.h"
 #include "shell/StageManager.h"
 #include "shell/constants/MessageKinds.h"
@@ -51,9 +52,9 @@ void CommonHandler::GC_PAY_SHOW(const gc::GC_PAY_SHOW& message) {
 }
 
 void CommonHandler::GC_SHOW_OPTION_DLG(const gc::GC_SHOW_OPTION_DLG& message) {
-    PanelManager* panels = PanelManager::getInstance();
-    panels->getPromptPanelByType<CostPanelBase>(PanelType::PANEL_COMMON_COST_MONEY_SHOW)->setData(message);
-    panels->showPromptPanel(PanelType::PANEL_COMMON_COST_MONEY_SHOW);
+    const auto prompt =
+        PanelManager::getInstance()->showPromptPanel<CostPanelBase>(PanelType::PANEL_COMMON_COST_MONEY_SHOW);
+    if (prompt) prompt->setData(message);
     MaskLoading::closeAllShow();
 }
 
@@ -77,7 +78,8 @@ void CommonHandler::GC_SOUND_CONFIG(const gc::GC_SOUND_CONFIG& message) {
 
 void CommonHandler::GC_HANDSHAKE2(const gc::GC_HANDSHAKE2& message) {
     logDebug("GC_HandShake2 收到：" + message.text);
-    LoginManager::login();
+    // The answer leads into the game world again, as after a login of the player's own.
+    if (LoginManager::login()) GameConfig::firstEnterGameScene = true;
 }
 
 void CommonHandler::GC_BRANCH_QUALITY_CONFIG(const gc::GC_BRANCH_QUALITY_CONFIG& message) {

@@ -17,12 +17,6 @@ namespace {
 CompanyModelLocator* model() { return CompanyModelLocator::getInstance(); }
 PanelManager* panels() { return PanelManager::getInstance(); }
 
-template <class Prompt>
-Ref<Prompt> showPrompt(PanelType key) {
-    panels()->showPromptPanel(key);
-    return panels()->getPromptPanelByType<Prompt>(key);
-}
-
 }  // namespace
 
 void CompanyHandler::GC_COMPANY_INFO(const gc::GC_COMPANY_INFO& message) {
@@ -71,15 +65,18 @@ void CompanyHandler::GC_COMPANY_UPGRADE(const gc::GC_COMPANY_UPGRADE&) {
 }
 
 void CompanyHandler::GC_BRANCH_UPGRADE_ONE_KEY_INFO(const gc::GC_BRANCH_UPGRADE_ONE_KEY_INFO& message) {
-    showPrompt<OneKeyUpgradeBase>(PanelType::PANEL_UPGRADE_FOR_SURE)->setData(message);
+    if (const auto prompt = panels()->showPromptPanel<OneKeyUpgradeBase>(PanelType::PANEL_UPGRADE_FOR_SURE))
+        prompt->setData(message);
 }
 
 void CompanyHandler::GC_WITHDRAW_SPECIAL(const gc::GC_WITHDRAW_SPECIAL& message) {
-    panels()->showPanel<SpeedCollectionBase>(PanelType::PANEL_JIA_JI_LING_QUE)->updateMsg(message);
+    if (const auto window = panels()->showPanel<SpeedCollectionBase>(PanelType::PANEL_JIA_JI_LING_QUE))
+        window->updateMsg(message);
 }
 
 void CompanyHandler::GC_WITHDRAW_ONEKEY_SPECIAL(const gc::GC_WITHDRAW_ONEKEY_SPECIAL& message) {
-    showPrompt<BulkCollectionBase>(PanelType::PANEL_PI_LIANG_LING_QUE)->showPanelMsg(message);
+    if (const auto prompt = panels()->showPromptPanel<BulkCollectionBase>(PanelType::PANEL_PI_LIANG_LING_QUE))
+        prompt->showPanelMsg(message);
 }
 
 void CompanyHandler::GC_WITHDRAW_NUM(const gc::GC_WITHDRAW_NUM& message) {
@@ -95,5 +92,6 @@ void CompanyHandler::GC_BRANCH_CAN_EXPANSION(const gc::GC_BRANCH_CAN_EXPANSION& 
 }
 
 void CompanyHandler::GC_BRANCH_EXPANSION_PNAL(const gc::GC_BRANCH_EXPANSION_PNAL& message) {
-    panels()->showPanel<DimensionPanelBase>(PanelType::PANEL_SUBCOMPANY_DIMENSION)->setData(message);
+    if (const auto window = panels()->showPanel<DimensionPanelBase>(PanelType::PANEL_SUBCOMPANY_DIMENSION))
+        window->setData(message);
 }

@@ -24,13 +24,13 @@ void HeritageHandler::GC_HERITAGE_SECRETARY_LIST(const gc::GC_HERITAGE_SECRETARY
     sorted.passers = model->sort(message.passers, &SecretaryGeneral::secretaryId);
     sorted.receivers = model->sort(message.receivers, &SecretaryGeneral::secretaryId);
     PanelManager::getInstance()->showPanel(PanelType::PANEL_CHUAN_CHENG);
-    window()->getListMsg(sorted);
+    if (const auto panel = window()) panel->getListMsg(sorted);
 }
 
 void HeritageHandler::GC_HERITAGE_SECRETARY_MONEY(const gc::GC_HERITAGE_SECRETARY_MONEY& message) {
-    window()->getMoneyCost(message);
+    if (const auto panel = window()) panel->getMoneyCost(message);
 }
 
 void HeritageHandler::GC_HERITAGE_SECRETARY_SUCCESS(const gc::GC_HERITAGE_SECRETARY_SUCCESS&) {
-    window()->showSuccessEffect();
+    if (const auto panel = window()) panel->showSuccessEffect();
 }

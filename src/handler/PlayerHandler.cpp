@@ -86,9 +86,14 @@ void PlayerHandler::GC_SCENE_INFO(const gc::GC_SCENE_INFO&) {
 
 void PlayerHandler::GC_ENTER_SCENE(const gc::GC_ENTER_SCENE&) {
     if (!std::exchange(GameConfig::firstEnterGameScene, false)) return;
+    // A login that the server asked for during the game enters the game world again, with or without a new entry of
+    // the role: its home is built anew on the models filled again.
+    const bool again = GameSceneManager::isCurrent(GameSceneType::GAMEWORLD_SCENE);
+    if (again) leaveHome();
     NResponder::dispatch(ApplicationCMD::LOGIN_SUCCESS);
     // The login scene leads into the game world; after a choice of roles that came during the game, it is gone.
     GameSceneManager::setCurrentScence(GameSceneType::GAMEWORLD_SCENE);
+    if (again) GameSceneManager::getGameScene(GameSceneType::GAMEWORLD_SCENE)->show();
     StageManager::SystemGC();
 }
 

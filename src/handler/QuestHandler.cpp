@@ -44,4 +44,6 @@ void QuestHandler::GC_UPDATE_DAILY_QUEST(const gc::GC_UPDATE_DAILY_QUEST& messag
     refreshIfCurrent();
 }
 
-void QuestHandler::GC_FINISH_QUEST(const gc::GC_FINISH_QUEST&) { window()->playSuccessEffect(); }
+void QuestHandler::GC_FINISH_QUEST(const gc::GC_FINISH_QUEST&) {
+    if (const auto panel = window()) panel->playSuccessEffect();
+}

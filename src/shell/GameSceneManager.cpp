@@ -30,6 +30,11 @@ IScene* getGameScene(GameSceneType type, bool create) {
     return registration.scene;
 }
 
+bool isCurrent(GameSceneType type) {
+    const IScene* scene = getGameScene(type);
+    return scene && scene == scenes().current;
+}
+
 void setCurrentScence(GameSceneType type) {
     const Ref<IScene> next = getGameScene(type, true);
     if (!next) throw std::logic_error("unknow gameSceneType, please register the scene first!!");

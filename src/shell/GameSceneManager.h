@@ -38,5 +38,6 @@ void setCurrentScence(GameSceneType type);
 void enterScene(GameSceneType type, const Callback<>& onReady = {});
 /// Null for a scene that is not registered, or not yet built unless `create` is set.
 IScene* getGameScene(GameSceneType type, bool create = false);
+bool isCurrent(GameSceneType type);
 
 }  // namespace GameSceneManager

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "platform/Utf.h"
+#include "shell/constants/ConstantType.h"
 
 namespace {
 
@@ -171,6 +172,27 @@ std::vector<std::string> split(std::string_view text, char separator) {
         }
     }
     return pieces;
+}
+
+std::optional<PlayerLink> readPlayerLink(std::string_view code) {
+    const std::string kind = fmt::format("{}-", ConstantType::CHAT_EVENT_FLAG_20000);
+    const std::size_t idEnd = code.starts_with(kind) ? code.find('-', kind.size()) : code.npos;
+    if (idEnd == code.npos) return {};
+    return PlayerLink{std::string(code.substr(kind.size(), idEnd - kind.size())), std::string(code.substr(idEnd + 1))};
+}
+
+std::string cutToWidth(std::string_view text, int most, WidthRule rule) {
+    constexpr char16_t lastWide = 40868;
+    const auto isHigh = [](char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
+    const std::u16string units = Utf::toUtf16(text);
+    int width = 0;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const int unit = units[i] >= rule.wideFrom && units[i] <= lastWide ? 2 : 1;
+        if (rule.lastMayPass ? width >= most : width + unit > most)
+            return Utf::toUtf8(units.substr(0, i > 0 && isHigh(units[i - 1]) ? i - 1 : i));
+        width += unit;
+    }
+    return std::string(text);
 }
 
 std::string html::tag(std::string_view name, std::string_view body) {

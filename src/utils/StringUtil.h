@@ -91,6 +91,22 @@ bool hasChineseCharacter(std::string_view text);
 /// Keeps empty pieces: there is always one more than there are separators.
 std::vector<std::string> split(std::string_view text, char separator);
 
+/// A player's link in mark-up, "20000-<id>-<name>": the name is everything after the second "-", so it may hold one.
+struct PlayerLink {
+    std::string id, name;
+};
+/// None for a link of another kind, or without a name's place.
+std::optional<PlayerLink> readPlayerLink(std::string_view code);
+
+/// How the width of a name is counted: a UTF-16 unit from `wideFrom` to 40868 counts two, any other one.
+struct WidthRule {
+    char16_t wideFrom = 10001;
+    /// The last character kept may pass the limit, as long as the width before it is below it.
+    bool lastMayPass = false;
+};
+/// The text cut to `most` units of width, before the character that passes it; a surrogate pair stays whole or goes.
+std::string cutToWidth(std::string_view text, int most, WidthRule rule = {});
+
 namespace html {
 inline const std::string BR = "<br />";
 std::string tag(std::string_view name, std::string_view body);

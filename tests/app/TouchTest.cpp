@@ -100,4 +100,27 @@ TEST_F(Touches, TheTabletTutorialAdvancesOnAReleaseInItsArea) {
     EXPECT_EQ(tap({10, 10}), "on light out tap ");
 }
 
+/// Drawn over its first 100 pixels, with a child of its own over the lower right half.
+struct Lamp : Sprite, IMouseOver, IMouseOut {
+    Lamp() {
+        graphics().beginFill(0).drawRect(0, 0, 100, 100);
+        add(make<Sprite>(), {50, 50})->graphics().beginFill(0xFFFFFF).drawRect(0, 0, 50, 50);
+    }
+    void mouseOver(Event& event) override { calls += fmt::format("over {} ", event.stagePoint.x); }
+    void mouseOut(Event& event) override { calls += fmt::format("out {} ", event.stagePoint.x); }
+};
+
+struct Hover : testing::TestWithParam<std::string> {};
+INSTANTIATE_TEST_SUITE_P(, Hover, testing::Values("web", "ipad", "android", "iphone"));
+
+TEST_P(Hover, OnlyTheMouseOfWebComesOverAndLeavesAndAChildIsPartOfItsParent) {
+    GameConfig::platform = GetParam();
+    GameHelper::getInstance()->init();
+    Stage& stage = *Stage::instance();
+    stage.add(make<Lamp>());
+    for (const double x : {10, 60, 99, 200, 20}) stage.hover({x, x});
+    stage.leave();
+    EXPECT_EQ(calls, GetParam() == "web" ? "over 10 out 200 over 20 out 20 " : "");
+}
+
 }  // namespace

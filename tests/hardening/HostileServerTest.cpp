@@ -85,7 +85,8 @@ void openOrClose(std::mt19937& random, Trail& trail) {
         case 2: {
             const PanelType key = pick(registeredPrompts());
             trail.add(fmt::format("show prompt {}", int(key)));
-            return panels->showPromptPanel(key);
+            panels->showPromptPanel(key);
+            return;
         }
         case 3: trail.add("close the panels"); return panels->closeCurrentPanel();
         default: trail.add("home"); return faces->showFace(FaceType::FACE_SubCompanyMap, false, true);

@@ -48,6 +48,37 @@ TEST(StringUtil, AmountsAndNamesFollowTheLanguage) {
     expectAll({{getMoneyString(123456), "12万"}, {getEquipLevelName(15), "进阶5星"}, {getMoneyTypeName(9), "幸运值"}});
 }
 
+TEST(StringUtil, APlayerLinksNameIsAllAfterTheSecondDash) {
+    const std::initializer_list<std::pair<std::string, std::optional<std::string>>> cases{
+        {"20000-7a-Bob", "7a Bob"},    {"20000-7a-Jean-Luc", "7a Jean-Luc"}, {"20000-7a-", "7a "},
+        {"20000--Bob", " Bob"},        {"20000-7a", std::nullopt},           {"20000", std::nullopt},
+        {"10000-7-Bob", std::nullopt}, {"200000-7a-Bob", std::nullopt},
+    };
+    for (const auto& [code, expected] : cases) {
+        const auto link = StringUtil::readPlayerLink(code);
+        EXPECT_EQ(link ? std::optional(link->id + " " + link->name) : std::nullopt, expected) << code;
+    }
+}
+
+TEST(StringUtil, AWidthCutStopsBeforeTheCharacterThatPassesAndKeepsSurrogatePairsWhole) {
+    const StringUtil::WidthRule whisper{.wideFrom = 1001, .lastMayPass = true};
+    const std::initializer_list<std::tuple<std::string, int, StringUtil::WidthRule, std::string>> cases{
+        {"abcdefghij", 8, {}, "abcdefgh"},
+        {"abcdefgh", 8, {}, "abcdefgh"},
+        {"ab中文中文", 8, {}, "ab中文中"},
+        {"abcdefg中", 8, {}, "abcdefg"},
+        {"abcdefg中x", 8, whisper, "abcdefg中"},
+        {"яяяяя", 8, {}, "яяяяя"},  // U+044F counts once but for the whisper
+        {"яяяяя", 8, whisper, "яяяя"},
+        {"abcdefg😀", 8, {}, "abcdefg"},  // the pair would end at 9
+        {"abcdefg😀x", 8, whisper, "abcdefg"},
+        {"abcdef😀x", 8, {}, "abcdef😀"},
+        {"", 8, {}, ""},
+    };
+    for (const auto& [text, most, rule, expected] : cases)
+        EXPECT_EQ(StringUtil::cutToWidth(text, most, rule), expected) << text;
+}
+
 TEST(TimeString, DurationsShowTheirUnits) {
     using namespace TimeString;
     useUtc();

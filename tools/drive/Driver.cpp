@@ -126,10 +126,15 @@ void Driver::swipe(Point from, Point to, Duration duration) {
 
 void Driver::type(const std::string& text) {
     if (!stage().focus()) throw std::runtime_error("No field has the focus");
-    for (char16_t unit : Utf::toUtf16(text)) {
+    const std::u16string units = Utf::toUtf16(text);
+    for (std::size_t i = 0; i < units.size();) {
+        const char16_t unit = units[i];
+        // A surrogate pair is one key, as a keyboard sends it.
+        const std::size_t count = unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() ? 2 : 1;
         const KeyPress key = unit == '\n'   ? KeyPress{Key::Enter}
                              : unit == '\b' ? KeyPress{Key::Backspace}
-                                            : KeyPress{Key::Character, Utf::toUtf8({&unit, 1})};
+                                            : KeyPress{Key::Character, Utf::toUtf8(units.substr(i, count))};
+        i += count;
         stage().pressKey(key);
         stage().releaseKey(key);
     }

@@ -49,7 +49,8 @@ void start() {
     // A refused login leaves the connection open, and the player may have chosen another server since.
     if (connection->connected() && (dialled.empty() || dialled == chosenServer())) {
         logDebug("Already connected");
-        return login();
+        login();
+        return;
     }
     logDebug("Connecting to " + chosenServer());
     connection->connect(GameConfig::serverIP, GameConfig::serverPort);
@@ -68,7 +69,7 @@ void init() {
     start();
 }
 
-void login() {
+bool login() {
     const std::string device = describeDevice();
     dialled = chosenServer();
     logDebug("Logging in to " + dialled);
@@ -80,7 +81,9 @@ void login() {
         PlayerCGMessage::CG_PLAYER_LOGIN(account->userId, account->pass, device);
     } else {
         logDebug("平台" + GameConfig::gameplatform + " 登陆cookie为空！");
+        return false;
     }
+    return true;
 }
 
 bool usesPassword() { return account.has_value(); }

@@ -11,8 +11,9 @@ namespace LoginManager {
 void init(const std::string& userName, const std::string& password);
 /// Logs in with the cookie that is held.
 void init();
-/// Sends the request: whenever the connection opens, and when the server asks for it again.
-void login();
+/// Sends the request: whenever the connection opens, and when the server asks for it again. False when there was
+/// nothing to send it with.
+bool login();
 /// Whether the last `init` was given a name and a password.
 bool usesPassword();
 

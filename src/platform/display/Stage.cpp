@@ -121,6 +121,10 @@ void Stage::hover(Point point) {
     });
 }
 
+void Stage::leave() {
+    Loop::run([&] { updateHover(nullptr); });
+}
+
 void Stage::movePointer(Point point) {
     pointer_ = point;
     followDrag();
@@ -138,7 +142,7 @@ void Stage::followDrag() {
 }
 
 void Stage::updateHover(Node* node) {
-    if (!hovered_.empty() && hovered_.front() == node) return;
+    if (hovered_.empty() ? !node : hovered_.front() == node) return;
     std::vector<Ref<Node>> before, now;
     for (const auto& weak : hovered_) before.push_back(weak.lock());
     for (; node; node = node->parent()) now.emplace_back(node);

@@ -46,6 +46,8 @@ public:
     /// The node that a touch at this point would have as its target; the stage itself when there is none.
     Node* nodeAt(Point point) const;
     Point pointerPosition() const { return pointer_; }
+    /// The node that the mouse is over; null when it is off the screen or has not moved yet.
+    Node* hovered() const { return hovered_.empty() ? nullptr : hovered_.front().get(); }
 
     Node* focus() const { return focus_; }
     /// A press moves the focus to the touched node when that takes typing, and otherwise clears it.
@@ -61,6 +63,8 @@ public:
     void release(Point point, int touchId = 0);
     /// A mouse that moves with no button down.
     void hover(Point point);
+    /// The mouse has left the screen: what it was over hears of it.
+    void leave();
     void pressKey(const KeyPress& key);
     void releaseKey(const KeyPress& key);
     void inputText(const std::string& committed, const std::string& composing = {});

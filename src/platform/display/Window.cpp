@@ -146,6 +146,8 @@ private:
         }
     }
 
+    void leaveEvent(QEvent*) override { stage_.leave(); }
+
     void keyPressEvent(QKeyEvent* event) override { stage_.pressKey(translate(*event)); }
     void keyReleaseEvent(QKeyEvent* event) override { stage_.releaseKey(translate(*event)); }
     bool focusNextPrevChild(bool) override { return false; }  // Tab belongs to the stage

@@ -330,10 +330,9 @@ void EquipUpgradeBase::clickClearCDHandler() {
 
 void EquipUpgradeBase::clickStrengthOnceHandler() {
     if (!strengthOnce->selected()) return clearCD->setSelected(false);
-    PanelManager* panels = PanelManager::getInstance();
-    panels->showPromptPanel(PanelType::PANEL_ENCHANCE_FOR_SURE);
-    panels->getPromptPanelByType<EnchanceForSureBase>(PanelType::PANEL_ENCHANCE_FOR_SURE)
-        ->setCallBackFunc({this, &EquipUpgradeBase::clearStrengthOnce});
+    const auto prompt =
+        PanelManager::getInstance()->showPromptPanel<EnchanceForSureBase>(PanelType::PANEL_ENCHANCE_FOR_SURE);
+    if (prompt) prompt->setCallBackFunc({this, &EquipUpgradeBase::clearStrengthOnce});
 }
 
 void EquipUpgradeBase::clearStrengthOnce(bool confirmed) {

@@ -49,7 +49,8 @@ constexpr MapPointBase::Look look{
     // At the tile's upper right: clear of the fence or flag, of the runner and of the go marker on the tile.
     .badge = {134, 8},
     .pointerAt = {46, -70},
-    .label = {16, -44},
+    .previousLabel = {16, -44},
+    .nextLabel = {16, -44},
 };
 }  // namespace phone
 
@@ -76,7 +77,11 @@ constexpr MapPointBase::Look look{
     .marker = {48, 2},
     .badge = {98, -8},
     .pointerAt = {38, -58},
-    .label = {0, -36},
+    // Clear of the bars over the second stage, which stand right above the way back, and of the runner on it.
+    .previousLabel = {0, -84},
+    // Under the tile, where the stages have their names: above it, the label would lie on the stars of the stage two
+    // rows up or on the bars of the stage two rows down.
+    .nextLabel = {0, 64},
 };
 }  // namespace tablet
 
@@ -201,7 +206,7 @@ void MapPointBase::askBonus() {
     MissionCGMessage::CG_MISSION_TIPS_INFO(stateId_, enemyId_);
 }
 
-void MapPointBase::becomeNeighbour(std::string_view mapName, bool mirrored) {
+void MapPointBase::becomeNeighbour(std::string_view mapName, bool mirrored, Point labelAt) {
     neighbour_ = true;
     if (!pointer_) pointer_ = add(picture(look_.pointer), look_.pointerAt);
     pointer_->setImage(EmbedResource::getEmbedResource(look_.pointer));
@@ -215,7 +220,7 @@ void MapPointBase::becomeNeighbour(std::string_view mapName, bool mirrored) {
                                                                  .height = look_.textSize * 1.6,
                                                                  .bold = true,
                                                                  .outline = 0x1F3A5A}),
-                                 look_.label);
+                                 labelAt);
         label_->setFilters({TextUtils::getGlowFilter(0x1F3A5A, 4)});
         label_->setTouchable(false);
     }
@@ -232,7 +237,9 @@ void MapPointBase::dropFurniture() {
     starBar_->removeFromParent();
 }
 
-void MapPointBase::setPreMapPoint(std::string_view mapName) { becomeNeighbour(mapName, look_.mirrorsPreviousPointer); }
+void MapPointBase::setPreMapPoint(std::string_view mapName) {
+    becomeNeighbour(mapName, look_.mirrorsPreviousPointer, look_.previousLabel);
+}
 
 void MapPointBase::clearPreData() {
     dropFurniture();
@@ -241,7 +248,7 @@ void MapPointBase::clearPreData() {
 }
 
 void MapPointBase::setNextMapPoint(std::string_view mapName) {
-    becomeNeighbour(mapName, !look_.mirrorsPreviousPointer);
+    becomeNeighbour(mapName, !look_.mirrorsPreviousPointer, look_.nextLabel);
 }
 
 void MapPointBase::clearNextData() { dropFurniture(); }

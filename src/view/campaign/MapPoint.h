@@ -40,7 +40,7 @@ public:
         double plateWidth;  // 0 keeps the picture's own
         int starSize, textSize;
         bool mirrorsPreviousPointer;  // else the next one is mirrored
-        Point plate, stars, bonus, marker, badge, pointerAt, label;
+        Point plate, stars, bonus, marker, badge, pointerAt, previousLabel, nextLabel;
     };
 
     /// `onTap` gets the index; a neighbour point is made with 0.
@@ -85,7 +85,7 @@ protected:
 private:
     void drawStars(int count);
     void askBonus();
-    void becomeNeighbour(std::string_view mapName, bool mirrored);
+    void becomeNeighbour(std::string_view mapName, bool mirrored, Point labelAt);
     void dropFurniture();
     Bitmap* marker(Ref<Bitmap>& picture, const char* key);
 

@@ -56,9 +56,9 @@ void SubCompanyPanelBase::setData(const Ref<BranchModel>& branch) {
 void SubCompanyPanelBase::offerUpgrade(const gc::GC_BRANCH_CAN_UPGRADE& terms) {
     MaskLoading::hide(MaskLoadingType::SUB_COMPANY_UPGRADE);
     if (!currentSubCompany) return;
-    PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_SUBCOMPANY_UPGRADE);
     const auto prompt =
-        PanelManager::getInstance()->getPromptPanelByType<BranchUpgradePromptBase>(PanelType::PANEL_SUBCOMPANY_UPGRADE);
+        PanelManager::getInstance()->showPromptPanel<BranchUpgradePromptBase>(PanelType::PANEL_SUBCOMPANY_UPGRADE);
+    if (!prompt) return;
     prompt->setCurrentBranchCompanyId(currentSubCompany->branchId);
     prompt->setData(terms);
 }

@@ -199,8 +199,7 @@ void EmployeeDetail::upgrade() {
 }
 
 void EmployeeDetail::fire() {
-    PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_EMPLOYEE_FIRE);
-    PanelManager::getInstance()
-        ->getPromptPanelByType<FirePromptBase>(PanelType::PANEL_EMPLOYEE_FIRE)
-        ->setData(*employee_);
+    if (const auto prompt =
+            PanelManager::getInstance()->showPromptPanel<FirePromptBase>(PanelType::PANEL_EMPLOYEE_FIRE))
+        prompt->setData(*employee_);
 }

@@ -5,6 +5,7 @@
 #include "net/message/data/EmployeeData.h"
 #include "platform/Utf.h"
 #include "shell/GameConfig.h"
+#include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/prompts/PromptInfo.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 // A Chinese character counts twice.
 constexpr int shortestName = 4, longestName = 8;
-constexpr char16_t firstWide = 10001, lastWide = 40868;
 
 }  // namespace
 
@@ -50,12 +50,8 @@ void EmployeeNameField::setEditing(bool editing) {
 void EmployeeNameField::showKeptName() { setMarkup(inQualityColor(keptName_, quality_)); }
 
 void EmployeeNameField::cutToWidth() {
-    const std::u16string typed = Utf::toUtf16(text());
-    int width = 0;
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-        width += typed[i] >= firstWide && typed[i] <= lastWide ? 2 : 1;
-        if (width > longestName) return setMarkup(inQualityColor(Utf::toUtf8(typed.substr(0, i)), quality_));
-    }
+    if (const std::string cut = StringUtil::cutToWidth(text(), longestName); cut != text())
+        setMarkup(inQualityColor(cut, quality_));
 }
 
 void EmployeeNameField::commit() {

@@ -83,9 +83,8 @@ void EmbedPosInfoBase::inlay(const IItem& gem, int position) {
 void EmbedPosInfoBase::takeOut(int position) { DiamondCGMessage::CG_UNMOUNT_DIAMOND(secretaryId_, position); }
 
 void EmbedPosInfoBase::openReset(int position) {
-    PanelManager::getInstance()
-        ->showPanel<GemSuccinctPanelBase>(PanelType::PANEL_SUCCINCT_GEM)
-        ->setData(secretaryId_, position);
+    if (const auto panel = PanelManager::getInstance()->showPanel<GemSuccinctPanelBase>(PanelType::PANEL_SUCCINCT_GEM))
+        panel->setData(secretaryId_, position);
 }
 
 void EmbedPosInfo::refreshPos(int openPositions, const std::vector<DiamondInfo>& gems) {

@@ -183,9 +183,8 @@ void GameSceneUI::announce() {
         if (GameConfig::isAndroid()) return insertNext();
         NewFunctionEffect::getInstance()->showNewFunctionEffect({this, &GameSceneUI::insertNext});
     };
-    PanelManager::getInstance()
-        ->showPanel<NewFunctionPanelBase>(PanelType::PANEL_NEWFUNCBTN)
-        ->setData({this, confirmed});
+    if (const auto panel = PanelManager::getInstance()->showPanel<NewFunctionPanelBase>(PanelType::PANEL_NEWFUNCBTN))
+        panel->setData({this, confirmed});
 }
 
 void GameSceneUI::insertNext() {

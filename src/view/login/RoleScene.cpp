@@ -28,10 +28,13 @@ void centerOn(Node* node, Point middle) {
 void enterGameAs(Long roleId) {
     LoginManager::enterRole(roleId);
     MaskLoading::hide(MaskLoadingType::CREATE_ROLE_LOGIN_PROGRESS);
+    leaveHome();
+}
+
+void leaveHome() {
     FaceManager* faces = FaceManager::getInstance();
-    if (faces->isFaceHadInited(FaceType::FACE_SubCompanyMap)) {
-        faces->getFaceByType(FaceType::FACE_SubCompanyMap)->dispose();
-    }
+    constexpr auto key = FaceType::FACE_SubCompanyMap;
+    if (const auto home = faces->isFaceHadInited(key) ? faces->getFaceByType(key) : nullptr) home->dispose();
 }
 
 /// The password field of the account form would float on over this scene.

@@ -11,6 +11,8 @@ class TextField;
 
 /// Asks to play the role. A company map that an earlier role left behind is dropped, so that it is built anew.
 void enterGameAs(Long roleId);
+/// The company map of this entry is built anew for the next.
+void leaveHome();
 
 /// What role creation and the choice of role have in common: a background, a title and a start button on a canvas of
 /// 640 x 960 (phone) or 1024 x 768 (tablet).

@@ -14,5 +14,6 @@ void handIn(const QuestData& quest, QuestKind kind) {
 }
 
 void refreshQuestWindow() {
-    PanelManager::getInstance()->getPanelByType<IQuestPanel>(PanelType::PANEL_MAIN_QUEST)->refresh();
+    if (const auto window = PanelManager::getInstance()->getPanelByType<IQuestPanel>(PanelType::PANEL_MAIN_QUEST))
+        window->refresh();
 }

@@ -21,9 +21,8 @@ const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 }  // namespace
 
 void SecretaryPrompt::open(PanelType key, const SecretaryData& secretary) {
-    PanelManager* panels = PanelManager::getInstance();
-    panels->showPromptPanel(key);
-    panels->getPromptPanelByType<ISecretaryScreen>(key)->setData(secretary);
+    if (const auto prompt = PanelManager::getInstance()->showPromptPanel<ISecretaryScreen>(key))
+        prompt->setData(secretary);
 }
 
 SecretaryPrompt::SecretaryPrompt(PanelType type) : PromptPanel(type) {}

@@ -71,7 +71,7 @@ void SystemSetPanelBase::choose(const SettingsInfo& row) {
         case soundRow: panels->showPanel(PanelType::PANEL_GAME_SOUND_SET); break;
         case spendingRow: panels->showPanel(PanelType::PANEL_GAME_NOTICE_SET); break;
         case faqRow:
-            if (const auto page = panels->showPanel<FAQPanelBase>(PanelType::PANEL_FAQ); !row.content.empty())
+            if (const auto page = panels->showPanel<FAQPanelBase>(PanelType::PANEL_FAQ); page && !row.content.empty())
                 page->setContent(row.content);
             break;
         case exitRow: exitTapped(); break;
@@ -91,7 +91,8 @@ bool SystemSetPanel::admit(SettingsInfo& row) const {
 
 void SystemSetPanel::exitTapped() {
     // Really want to exit the game?
-    InfoSurePanelBase::open()->ask(tr(20354), {this, [] { NResponder::dispatch(ApplicationCMD::EXIT_GAME); }});
+    if (const auto prompt = InfoSurePanelBase::open())
+        prompt->ask(tr(20354), {this, [] { NResponder::dispatch(ApplicationCMD::EXIT_GAME); }});
 }
 
 WebSystemSetPanel::WebSystemSetPanel() : SystemSetPanelBase(tabletLook) {}

@@ -222,7 +222,7 @@ TEST_P(BattleGallery, Screens) {
     showResult(report(BattleType::MISSION));
     player.tap(result()->confirmButton);
     FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
-    phone() ? PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_BATTLE_PROMPT)
+    phone() ? void(PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_BATTLE_PROMPT))
             : void(PanelManager::getInstance()->showPanel(PanelType::PANEL_BATTLE_PROMPT));
     player.wait(500ms);
     shoot("advice");

@@ -1,4 +1,6 @@
 #include "components/Button.h"
+#include "model/TuiTuModelLocator.h"
+#include "net/message/s2c/MissionGCMessage.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
@@ -46,8 +48,17 @@ TEST_P(CampaignGallery, Maps) {
     MissionMapBase& map = open(MainFuncButtonType::MISSION_MAP);
     shot("map");
     player.tap(player.all<MissionMapFaceBase>().at(0)->backBtn.get());
-    open(MainFuncButtonType::JINGYING_MAP);
+    MissionMapBase& elite = open(MainFuncButtonType::JINGYING_MAP);
     shot("elite");
+    // A short map between two others, the last of which is not yet built.
+    std::vector<MissionEnemyInfoData> stages = elite.stages();
+    stages.resize(2);
+    player.receive(gc::GC_ENTER_MISSION_STAGE{
+        .stage = *TuiTuModelLocator::getInstance()->currentMapData,
+        .stagesBefore = {{.stateId = 49, .name = "Elite Harbour", .opened = 1, .missionType = 1}},
+        .enemies = stages});
+    player.wait(1s);
+    shot("elite-short");
     player.tap(player.all<MissionMapFaceBase>().at(0)->backBtn.get());
     open(MainFuncButtonType::MISSION_MAP);
     win(map, 4);

@@ -8,6 +8,7 @@
 #include "net/message/s2c/MissionGCMessage.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
+#include "resource/Effect.h"
 #include "resource/figures/Runner.h"
 #include "shell/GameConfig.h"
 #include "shell/ReflectUtil.h"
@@ -350,6 +351,77 @@ TEST_P(Campaign, ABadgeShowsOverTheFenceTheGoMarkerAndTheRunner) {
     tapStage(map, stage);
     ASSERT_EQ(map.runner()->currentIndex, stage);
     EXPECT_THAT(paintedOn(player, badge), IsEmpty()) << "with the runner on its tile";
+}
+
+/// Where the letters of a text are painted.
+Rect glyphs(const TextField* text) { return text->worldMatrix().mapRect(text->rangeBounds(0, text->length())); }
+
+/// What the labels at the two ends of the road lie over: stages' names and stars, and the bars that show.
+std::vector<std::string> namesOverlappingTheEnds(const MissionMapBase& map) {
+    std::vector<std::pair<std::string, Rect>> others;
+    for (const auto& point : map.mapPoints) {
+        if (!point->nameText()->shown()) continue;
+        others.emplace_back(point->nameText()->text(), glyphs(point->nameText()));
+        others.emplace_back(point->nameText()->text() + "'s stars", point->starBar()->stageBounds());
+    }
+    for (const Sprite* bar :
+         {static_cast<const Sprite*>(map.startBar.get()), static_cast<const Sprite*>(map.saoDangBar.get()),
+          static_cast<const Sprite*>(map.resetBar.get())}) {
+        if (!bar || !bar->shown()) continue;
+        for (const auto& part : bar->children())  // the plate and its label; the glow around them may lie under text
+            if (!dynamic_cast<const Effect*>(part.get())) others.emplace_back("a bar", part->stageBounds());
+    }
+    std::vector<std::string> found;
+    for (const MapPointBase* end : {map.previousPoint(), map.nextPoint()}) {
+        const TextField* label = end->label();
+        if (!label || !label->shown() || label->length() == 0) continue;
+        for (const auto& [name, place] : others)
+            if (glyphs(label).intersects(place)) found.push_back(label->text() + " over " + name);
+    }
+    return found;
+}
+
+TEST_P(Campaign, TheWaysToOtherMapsAreNamedClearOfTheStages) {
+    const int room =
+        int(GameConfig::isPhone() ? StagePlan::phone::points.size() : StagePlan::tablet::points.size()) - 2;
+    std::vector<MissionEnemyInfoData> stages;
+    for (const int function : {MainFuncButtonType::JINGYING_MAP, MainFuncButtonType::MISSION_MAP}) {
+        MissionMapBase& map = *open(function).map();
+        const int type = map.mapType();
+        player.server().replace(MessageType::CG_MISSION_ENEMY_INFO, [&](Request& request) {
+            const auto stage =
+                std::ranges::find(stages, std::get<1>(request.read<s32, s32>()), &MissionEnemyInfoData::enemyId);
+            if (stage != stages.end()) player.server().push(gc::GC_MISSION_ENEMY_INFO{{*stage, {}}});
+        });
+        for (int count = 1; count <= room; ++count) {
+            stages.clear();
+            for (int k = 0; k < count; ++k)
+                stages.push_back({.enemyId = 900 + k,
+                                  .defeated = 1,
+                                  .evaluate = 2,
+                                  .canAttack = 1,
+                                  .enemyName = fmt::format("Stage {}", k + 1),
+                                  .index = k + 1,
+                                  .enemyType = type});
+            // A way back, and none on: the end of the road reads "Locked".
+            player.receive(gc::GC_ENTER_MISSION_STAGE{
+                .stage = {.stateId = 50, .name = "Long Road", .opened = 1, .missionType = type},
+                .stagesBefore = {{.stateId = 49, .name = "Way Back", .opened = 1, .missionType = type}},
+                .enemies = stages});
+            player.wait(1s);
+            ASSERT_EQ(map.nextPoint()->label()->text(), "Locked") << count;
+            EXPECT_THAT(namesOverlappingTheEnds(map), IsEmpty()) << count << " stages";
+            // At each stage in turn, with its bars: Start beside Multiple on the normal map, whose stages are beaten.
+            for (int stage = 0; stage < count; ++stage) {
+                map.moveToEnemy(900 + stage);
+                for (int steps = 0; steps < 80 && !map.startBar->shown(); ++steps) player.wait(250ms);
+                ASSERT_TRUE(map.startBar->shown()) << count << " stages, at " << stage;
+                EXPECT_THAT(namesOverlappingTheEnds(map), IsEmpty()) << count << " stages, at " << stage;
+            }
+        }
+        FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        player.wait(500ms);
+    }
 }
 
 class PhoneMap : public testing::TestWithParam<std::string> {};

@@ -120,23 +120,32 @@ TEST_P(Chat, HalfAWhisperOrOnlyBlanksStayUnsent) {
     EXPECT_EQ(player.sent(), frames({{2601, "00000010 0000 0000000000000000 0000 0000000000000000 0004 '/Bob' 00"}}));
 }
 
+TEST_P(Chat, AReportCarriesTheLinesOwnScopeAndTag) {
+    struct Case {
+        int scope;
+        std::string name, text, tag, body;
+    };
+    const Case cases[] = {
+        {WORLD, "Bob", "hi", "t3", "00000010 000000000000002E 0003 'Bob' 0002 'hi' 0002 't3'"},
+        {SHANGHUI, "Cy", "meet", "t12", "00000008 000000000000002E 0002 'Cy' 0004 'meet' 0003 't12'"},
+        {SILIAO, "Di", "psst", "", "00000001 000000000000002E 0002 'Di' 0004 'psst' 0001 ' '"},
+        {WORLD, "O'B-<i>", "it's \"1-0\" &lt;3", "ab-",
+         "00000010 000000000000002E 0007 'O' 27 'B-<i>' 0010 'it' 27 's \"1-0\" &lt;3' 0003 'ab-'"},
+        {SHANGHUI, "Eve", "", "9", "00000008 000000000000002E 0003 'Eve' 0001 ' ' 0001 '9'"},
+    };
+    for (const Case& line : cases) {
+        hear(line.scope, line.name, line.text, line.tag);
+        tapLink(line.name);
+        player.tap(tr(157));  // Expose
+        EXPECT_EQ(player.sent(), frames({{1026, line.body}})) << line.name;
+    }
+}
+
 TEST_P(Chat, QuotesAndDashesComeBackWholeFromALink) {
     hear(WORLD, "O'B-<i>", "it's \"1-0\" &lt;3", "ab-");
     tapLink("O'B-<i>");
-    player.tap(tr(157));  // Expose
-    EXPECT_EQ(
-        player.sent(),
-        frames({{1026, "00000010 000000000000002E 0007 'O' 27 'B-<i>' 0010 'it' 27 's \"1-0\" &lt;3' 0002 'ab'"}}));
-    tapLink("O'B-<i>");
     player.tap(tr(266));  // Set as Private Chat
     EXPECT_EQ(input()->text(), "/O'B-<i> ");
-}
-
-TEST_P(Chat, AReportFlagWithoutADashRunsIntoTheScope) {
-    hear(WORLD, "Bob", "hi", "ab");
-    tapLink("Bob");
-    player.tap(tr(157));
-    EXPECT_EQ(player.sent(), frames({{1026, "00000000 000000000000002E 0003 'Bob' 0002 'hi' 0004 'ab16'"}}));
 }
 
 TEST_P(Chat, TheServersLinksAct) {
@@ -210,7 +219,7 @@ TEST(TabletChat, TheWhisperNameIsCutAtEightUnits) {
     chat.choose(ChatChannel::Whisper);
     InputField* name = chat.player.all<InputField>().back();
     const std::pair<std::string, std::string> cases[] = {
-        {"abcdefghij", "abcdefgh"}, {"一二三四五", "一二三四"}, {"abcdefg一", "abcdefg一"}};
+        {"abcdefghij", "abcdefgh"}, {"一二三四五", "一二三四"}, {"abcdefg一", "abcdefg一"}, {"abcdefg😀x", "abcdefgx"}};
     for (const auto& [typed, kept] : cases) {
         chat.player.fill(name, typed);
         EXPECT_EQ(name->text(), kept);

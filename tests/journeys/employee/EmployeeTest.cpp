@@ -223,6 +223,7 @@ TEST_P(Employees, ANewNameMustFit) {
     EXPECT_EQ(field->text(), "Henry");
     EXPECT_EQ(rename("Anna"), request("0004 416e6e61"));
     EXPECT_EQ(field->text(), phone ? "Anna" : "Henry");
+    EXPECT_EQ(rename("abcdefg😀"), request("0007 61626364656667"));  // the pair would pass eight units
 }
 
 TEST_P(Employees, OnlyAShownCandidateIsHired) {

@@ -10,6 +10,7 @@
 #include "platform/device/Backends.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
+#include "view/home/SubcompanyMap.h"
 
 namespace {
 
@@ -65,6 +66,41 @@ TEST_P(EveryPlatform, AGameWorldBeforeThePlayersRecordFillsInWhenItComes) {
     const bool hud = GetParam() != "web";
     EXPECT_EQ(player.sees("Quinn"), hud);
     EXPECT_EQ(player.sees("2,345"), hud);
+}
+
+// The server may ask for the login again during the game. Whether it answers as to a first login, with the role
+// list, or goes straight on to the scene, the player ends on the home screen, built anew for the models filled again.
+TEST_P(EveryPlatform, ALoginAskedForInTheGameWorldEndsOnANewHomeScreen) {
+    player.launch();
+    player.logIn();
+    ASSERT_TRUE(player.inGameWorld());
+    FaceManager* faces = FaceManager::getInstance();
+    for (const bool roleList : {true, false}) {
+        if (!roleList) {
+            server.replace(CG_PLAYER_LOGIN, [&] {
+                server.push(gc::GC_LOGIN_SUCCESS{});
+                server.push(gc::GC_SCENE_INFO{});
+            });
+        }
+        faces->showFace(FaceType::FACE_MISSION_MAP, true);
+        player.wait(1s);
+        const Weak<BaseFace> oldHome = faces->getFaceByType(FaceType::FACE_SubCompanyMap).get();
+        player.sent();
+        player.receive(gc::GC_HANDSHAKE2{"again"});
+        player.wait(2s);
+
+        const std::vector<int> sent = player.sentIds();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.front(), CG_PLAYER_LOGIN);
+        EXPECT_EQ(std::ranges::count(sent, CG_PLAYER_ENTER), roleList ? 1 : 0);
+        EXPECT_TRUE(player.inGameWorld());
+        EXPECT_EQ(faces->currentShowFaceType(), FaceType::FACE_SubCompanyMap) << roleList;
+        EXPECT_FALSE(oldHome) << roleList;
+        const std::vector<SubcompanyMapBase*> cities = player.all<SubcompanyMapBase>();
+        ASSERT_THAT(cities, SizeIs(1)) << roleList;
+        EXPECT_TRUE(cities[0]->shown()) << roleList;
+        EXPECT_TRUE(player.sees("Lv.24")) << "a branch of the company record sent again";
+    }
 }
 
 TEST_P(Login, NoSecretReachesTheLogOrTheDataFolder) {

@@ -45,9 +45,8 @@ struct PromptBench : FrameBench {
 
     template <class Panel>
     Ref<Panel> show(PanelType key, const auto& data) {
-        const auto panel = panels->getPromptPanelByType<Panel>(key);
+        const auto panel = panels->showPromptPanel<Panel>(key);
         panel->setData(data);
-        panels->showPromptPanel(key);
         return panel;
     }
 };

@@ -45,7 +45,7 @@ TEST_F(TextWidgets, ALogKeepsUnfilledLinesAndAnnouncesPlayerLinks) {
     const auto log =
         show(make<TextRollComponents>(RollLook{.lines = 3, .size = 27, .width = 450, .height = 34, .gap = 6}));
     log->StartShowInfo({"one", "<a href='event:40000'>Congress</a>", "<a href='event:20000'>Broken</a>", "four"});
-    log->StartShowInfo({"<a href='event:20000-77-Ada'>Ada</a>"});
+    log->StartShowInfo({"<a href='event:20000-77-Ada-Lee'>Ada</a>"});
     EXPECT_THAT(driver.texts(), ElementsAre("Ada", "Congress", "Broken"));
 
     std::vector<std::string> links;
@@ -53,5 +53,5 @@ TEST_F(TextWidgets, ALogKeepsUnfilledLinesAndAnnouncesPlayerLinks) {
         links.push_back(fmt::format("{} {}", link.at.y, link.player ? link.player->id + link.player->name : "-"));
     });
     for (const double y : {216, 249, 282}) driver.tapAt({220, y});
-    EXPECT_THAT(links, ElementsAre("216 77Ada", "249 -", "282 -"));
+    EXPECT_THAT(links, ElementsAre("216 77Ada-Lee", "249 -", "282 -"));
 }

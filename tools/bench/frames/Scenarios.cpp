@@ -131,10 +131,7 @@ void openEveryScreen(Bench& bench) {
         bench.player().wait(1s);
     }
     for (const PanelType key : panels.registeredPrompts()) {
-        openFirstTime(bench, "prompt", int(key), [&] {
-            panels.showPromptPanel(key);
-            return panels.getPromptPanelByType(key);
-        });
+        openFirstTime(bench, "prompt", int(key), [&] { return panels.showPromptPanel(key); });
         panels.closePromptPanel();
         bench.player().wait(1s);
     }

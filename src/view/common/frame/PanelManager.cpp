@@ -35,12 +35,13 @@ void PanelManager::hidePanel(PanelType key) {
 
 void PanelManager::closePanelByType(PanelType key) { closeIfShown(panels_.find(key)); }
 
-void PanelManager::showPromptPanel(PanelType key) {
-    if (const Ref<BasePanel> panel = prompts_.get(key)) {
-        prompt_ = panel;
-        panel->show();
-        opened.emit();
-    }
+Ref<BasePanel> PanelManager::openPrompt(PanelType key) {
+    const Ref<BasePanel> panel = prompts_.get(key);
+    if (!panel) return nullptr;
+    prompt_ = panel;
+    panel->show();
+    opened.emit();
+    return panel;
 }
 
 void PanelManager::closePromptPanel() { closeIfShown(std::exchange(prompt_, nullptr)); }

@@ -39,8 +39,12 @@ public:
     /// Leaves `currentShowPanelType` as it is.
     void closePanelByType(PanelType key);
 
-    /// An earlier prompt panel that is still shown stays on the screen.
-    void showPromptPanel(PanelType key);
+    /// Shows it over everything, and gives it for its data: the one call that opens a prompt. An earlier prompt panel
+    /// that is still shown stays on the screen.
+    template <class T = BasePanel>
+    Ref<T> showPromptPanel(PanelType key) {
+        return cast<T>(openPrompt(key));
+    }
     template <class T = BasePanel>
     Ref<T> getPromptPanelByType(PanelType key) {
         return cast<T>(prompts_.get(key));
@@ -60,6 +64,7 @@ public:
 private:
     using Panels = ScreenRegistry<PanelType, BasePanel>;
     Ref<BasePanel> open(PanelType key);
+    Ref<BasePanel> openPrompt(PanelType key);
 
     Panels panels_, prompts_;
     Ref<BasePanel> current_, prompt_;

@@ -40,8 +40,7 @@ void scrollSoulBagBack() {
 }  // namespace
 
 Ref<InfoSurePanelBase> InfoSurePanelBase::open(bool tapClose) {
-    PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_INFO_SURE);
-    const auto panel = PanelManager::getInstance()->getPromptPanelByType<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE);
+    const auto panel = PanelManager::getInstance()->showPromptPanel<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE);
     if (panel) panel->closesOnTap_ = tapClose;
     return panel;
 }

@@ -64,7 +64,7 @@ void showMenu(bool withReport, WhisperTo whisperTo) {
 
 std::string ChatLink::ofLine(Long playerId, std::string_view name, std::string_view text, std::string_view reportFlag,
                              int scope) {
-    return fmt::format("{}-{}-{}-{}{}", playerId.toHex(), packed(name), packed(text), reportFlag, scope);
+    return fmt::format("{}-{}-{}-{}-{}", playerId.toHex(), packed(name), packed(text), packed(reportFlag), scope);
 }
 
 void ChatLink::activate(const std::string& link, WhisperTo whisperTo) {
@@ -76,7 +76,8 @@ void ChatLink::activate(const std::string& link, WhisperTo whisperTo) {
     if (first == ConstantType::CHAT_EVENT_FLAG_10000) {
         if (fields.size() > 2) askItemTip(toInt(field(1)), field(2));
     } else if (first == ConstantType::CHAT_EVENT_FLAG_20000) {
-        menu->setChatPlayer(field(1), field(2));
+        const auto player = StringUtil::readPlayerLink(link).value_or(StringUtil::PlayerLink{field(1), ""});
+        menu->setChatPlayer(player.id, player.name);
         showMenu(false, std::move(whisperTo));
     } else if (first == ConstantType::CHAT_EVENT_FLAG_40000) {
         CommercemeetingCGMessage::CG_OPEN_COMMERCEMEETING();
@@ -87,7 +88,7 @@ void ChatLink::activate(const std::string& link, WhisperTo whisperTo) {
     } else if (!isOwnId(first)) {
         menu->setChatPlayer(Long::hexToLong(first), unpacked(field(1)));
         menu->chatPlayerChatMsg = unpacked(field(2));
-        menu->chatPlayerJuBaoFlag = field(3);
+        menu->chatPlayerJuBaoFlag = unpacked(field(3));
         menu->chatPlayerChatScope = toInt(field(4));
         showMenu(true, std::move(whisperTo));
     }

@@ -2,8 +2,8 @@
 
 #include "components/InputText.h"
 #include "lang/Texts.h"
-#include "platform/Utf.h"
 #include "shell/events/HudEvents.h"
+#include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "utils/TextUtils.h"
 
@@ -14,8 +14,7 @@ constexpr Rect staysOpen{50, 50, 400, 300};
 constexpr Rect phoneFrame{165, 140, 170, 48}, tabletFrame{100, 40, 150, 30}, tabletCaption{16, 41, 80, 28};
 constexpr double phoneCaptionTop = 10, phoneCaptionBottom = 120, frameInset = 4;
 
-constexpr int nameLength = 8, tabletTypedLength = 10;
-constexpr char16_t firstWide = 1001, lastWide = 40868;  // these count twice on the tablet
+constexpr int nameLength = 8, tabletTypedLength = 10;  // units of width, where 1001 to 40868 count twice
 
 }  // namespace
 
@@ -59,11 +58,8 @@ void WebChatSiliaoInputNamePanel::initContent() {
 }
 
 void WebChatSiliaoInputNamePanel::cutName() {
-    const std::u16string name = Utf::toUtf16(input_->text());
-    std::size_t kept = 0;
-    for (int units = 0; kept < name.size() && units < nameLength; ++kept)
-        units += name[kept] >= firstWide && name[kept] <= lastWide ? 2 : 1;
-    if (kept == name.size()) return;
-    input_->setText(Utf::toUtf8(name.substr(0, kept)));
+    const std::string cut = StringUtil::cutToWidth(input_->text(), nameLength, {.wideFrom = 1001, .lastMayPass = true});
+    if (cut == input_->text()) return;
+    input_->setText(cut);
     input_->setSelection(input_->length(), input_->length());
 }

@@ -66,7 +66,8 @@ void WebFunctionList::announce() {
     const auto flash = [this] {
         NewFunctionEffect::getInstance()->showNewFunctionEffect({this, [this] { takeNext(false); }});
     };
-    PanelManager::getInstance()->showPanel<NewFunctionPanelBase>(PanelType::PANEL_NEWFUNCBTN)->setData({this, flash});
+    if (const auto panel = PanelManager::getInstance()->showPanel<NewFunctionPanelBase>(PanelType::PANEL_NEWFUNCBTN))
+        panel->setData({this, flash});
 }
 
 void WebFunctionList::takeNext(bool direct) {

@@ -127,9 +127,10 @@ void SmallMessagePackageBase::admitNext() {
 }
 
 void SmallMessagePackageBase::delOneMessage(SmallMessage* icon) {
-    PanelManager* panels = PanelManager::getInstance();
-    panels->getPromptPanelByType<SmallMessagePanelBase>(PanelType::PANEL_SMALL_MESSAGE_SHOW)->setData(*icon->notice);
-    panels->showPromptPanel(PanelType::PANEL_SMALL_MESSAGE_SHOW);
+    const auto prompt =
+        PanelManager::getInstance()->showPromptPanel<SmallMessagePanelBase>(PanelType::PANEL_SMALL_MESSAGE_SHOW);
+    if (!prompt) return;
+    prompt->setData(*icon->notice);
 
     icon->setTouchable(false);  // a message is answered once
     const auto remove = [this, icon] {
