@@ -112,4 +112,3 @@ void DropDownMenu::onRelease(Event& event) {
     // A drag of the list ends on the scroller's cover rather than on an entry, and must leave the list open too.
     if (event.target != defaultButton.get() && !scroller_->contains(event.target)) hideList();
 }
-

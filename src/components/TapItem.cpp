@@ -77,4 +77,3 @@ void TapItem::show(Image* picture) {
     skin_->setImage(picture);
     skin_->setSize(options_.width, options_.height);
 }
-

@@ -341,4 +341,3 @@ void EquipUpgradeBase::clearStrengthOnce(bool confirmed) {
 }
 
 void EquipUpgradeBase::foldList() { downList_->hideList(); }
-

@@ -78,4 +78,3 @@ void SecretaryTrainFace::goBack() {
 }
 
 void SecretaryTrainFace::clear() { sheet_->dispose(); }
-

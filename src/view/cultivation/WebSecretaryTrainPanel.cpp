@@ -59,4 +59,3 @@ void WebSecretaryTrainPanel::close() {
     PanelManager::getInstance()->showPanel(PanelType::PANEL_SECRETARY);
     HeritageCGMessage::CG_HERITAGE_BUTTON();
 }
-

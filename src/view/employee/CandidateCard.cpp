@@ -67,4 +67,3 @@ void CandidateCard::clear() {
 void CandidateCard::setSelected(bool selected) {
     ground_->setFilters(selected ? FilterUtil::getTargetSelectedFilterArray() : Filters{});
 }
-

@@ -156,4 +156,3 @@ void LearningZoneBase::speedUp() {
 }
 
 void LearningZoneBase::tufeiLeftTime(int milliseconds) { tufeiBtn->setCDLeftTime(milliseconds / 1000); }
-
