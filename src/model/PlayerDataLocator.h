@@ -68,9 +68,7 @@ public:
     std::optional<Long> passportId;
     std::string passportIdStr;
 
-    // Cool-downs: of branch upgrades, enhancing, collecting, breakthroughs, arena challenges and intercepts.
-    std::vector<Ref<CdQueueInfoData>> subCompanyUpdateCDList, equipUpgradeCDList;
-    Ref<CdQueueInfoData> companyTakeGoldCDData, secretaryTufeiData, jingjichangTiaoZhanCDData, huhangLanjieCDData;
+    // The cool-downs are `CoolDownModel`'s; this is the line that the training slot's label adds.
     const Ref<CDSecretaryTrainData> cDSecretaryTrainData = make<CDSecretaryTrainData>();
 
     bool consume_confirm = false;

@@ -4,6 +4,7 @@
 #include "components/DropDownMenu.h"
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
+#include "model/CoolDownModel.h"
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/c2s/HumanCGMessage.h"
@@ -287,10 +288,14 @@ void EquipUpgradeBase::showInfo(const EnhanceItem& info) {
 }
 
 void EquipUpgradeBase::refreshUpgradeCDButton() {
-    ICDQueueItem* wait = CDManager::cdQueneModule ? CDManager::cdQueneModule->getLatestEquipUpgradeCDItem() : nullptr;
+    CoolDownSlot* wait = CDManager::cdQueneModule ? CDManager::cdQueneModule->getLatestEquipUpgradeCDItem() : nullptr;
+    if (const auto followed = enhanceWait_.lock(); followed && followed.get() != wait)
+        followed->changed.disconnect(this);
+    enhanceWait_ = wait;
     if (!wait) return tufeiLeftTime(0);
-    wait->listener = {this, &EquipUpgradeBase::tufeiLeftTime};
-    enhanceButton->cdIndex = wait->cdIndex();
+    wait->changed.connect(this, &EquipUpgradeBase::tufeiLeftTime);
+    enhanceButton->cdIndex = wait->index;
+    tufeiLeftTime(wait->left());
 }
 
 void EquipUpgradeBase::tufeiLeftTime(int milliseconds) { enhanceButton->setCDLeftTime(milliseconds / 1000); }

@@ -253,6 +253,8 @@ void MapPointBase::setNextMapPoint(std::string_view mapName) {
 
 void MapPointBase::clearNextData() { dropFurniture(); }
 
+Bitmap* MapPointBase::pointer() const { return pointer_ && pointer_->parent() ? pointer_.get() : nullptr; }
+
 void MapPointBase::tapItem(Event& event) {
     if (!onTap_) return;
     bool onTile = false;

@@ -7,6 +7,7 @@
 #include "components/MoneyItem.h"
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
+#include "model/CoolDownModel.h"
 #include "model/EmployeeModelLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/c2s/HumanCGMessage.h"
@@ -24,10 +25,10 @@ namespace {
 constexpr Color readyGreen = 0x70FE3E;
 constexpr double figureGap = 4, figureMargin = 8;
 
-ICDQueueItem* revenueCoolDown() {
+CoolDownSlot* revenueCoolDown() {
     return CDManager::cdQueneModule ? CDManager::cdQueneModule->companyTakeGoldCD() : nullptr;
 }
-int coolDownLeft() { return revenueCoolDown() ? revenueCoolDown()->getCurrentLeftTime() : 0; }
+int coolDownLeft() { return revenueCoolDown() ? revenueCoolDown()->left() : 0; }
 std::string outOf(int count, int most) { return fmt::format("{}/{}", count, most); }
 
 }  // namespace
@@ -124,8 +125,8 @@ CompanyInfoBase::CompanyInfoBase(const Look& look) {
 }
 
 void CompanyInfoBase::refresh() {
-    if (ICDQueueItem* coolDown = revenueCoolDown()) {
-        coolDown->listener = {this, &CompanyInfoBase::showCountdown};
+    if (CoolDownSlot* coolDown = revenueCoolDown()) {
+        coolDown->changed.connect(this, &CompanyInfoBase::showCountdown);
         showCountdown(coolDownLeft());
     }
     setCompanyData();
@@ -159,7 +160,7 @@ void CompanyInfoBase::setWithdrawData(const WithdrawModel& record) {
     const bool wasUsedUp = std::exchange(usedUp_, record.withdrawNum <= 0);
     collect_->setEnable(!usedUp_);
     if (!usedUp_ && !wasUsedUp) return;
-    if (revenueCoolDown()) revenueCoolDown()->getAllIncome(usedUp_);
+    if (CDManager::cdQueneModule) CDManager::cdQueneModule->getAllIncome(usedUp_);
     usedUp_ ? showChancesUp() : showCountdown(coolDownLeft());
 }
 
