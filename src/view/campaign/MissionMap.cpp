@@ -9,6 +9,7 @@
 #include "model/CompanyModelLocator.h"
 #include "model/GuideModelLocator.h"
 #include "model/PlayerDataLocator.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/CleanmissionCGMessage.h"
 #include "net/message/c2s/MissionCGMessage.h"
 #include "net/message/data/GuideStepInfoDataNew.h"
@@ -25,6 +26,8 @@
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "shell/constants/ConstantType.h"
+#include "shell/events/BattleEvents.h"
+#include "shell/events/MapEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "utils/ColorUtil.h"
 #include "utils/FilterUtil.h"
@@ -201,7 +204,6 @@ void MissionMapBase::setData(std::vector<MissionEnemyInfoData> stages,
     layoutNeighbours(previous, next);
 
     isFirstIn_ = false;
-    MaskLoading::hide(MaskLoadingType::TUITU_LIST_INIT_PROGRESS);
     for (Sprite* layer : {pointLayer_.get(), labels_.get()}) {
         if (layer->alpha() < 1) Tween::to(layer, pointsFade).alpha(1);
     }
@@ -328,7 +330,7 @@ void MissionMapBase::moveEndHandler(Runner* arrived) {
         if (runner_->currentIndex == goEffect->index) goEffect->hide();
     }
     if (runnerStage() && runner_->currentAction() != RUN) {
-        MaskLoading::show(MaskLoadingType::MISSION_ENEMY_INFO);
+        MaskLoading::awaitReply(MaskLoadingType::MISSION_ENEMY_INFO, {MessageType::GC_MISSION_ENEMY_INFO});
         MissionCGMessage::CG_MISSION_ENEMY_INFO(mapInfo_.stateId, runnerStage()->enemyId);
         if (normal()) {
             showStartBar();
@@ -382,7 +384,7 @@ void MissionMapBase::switchMap(const MissionStageInfoData& map) {
     currentIndex_ = entry;
     pointLayer_->setAlpha(0);
     labels_->setAlpha(0);
-    MaskLoading::show(MaskLoadingType::TUITU_LIST_INIT_PROGRESS);
+    MaskLoading::awaitReply(MaskLoadingType::TUITU_LIST_INIT_PROGRESS, {MessageType::GC_ENTER_MISSION_STAGE});
     if (runner_) {
         runner_->start({}, Runner::models);
         runner_->gotoAndPlay(STAND);
@@ -467,7 +469,8 @@ void MissionMapBase::showNewFunctionPoint(const std::vector<MissionStageInfoAddF
 void MissionMapBase::fight() {
     const MissionEnemyInfoData* stage = runnerStage();
     if (!stage) return;
-    MaskLoading::show(MaskLoadingType::BATTLE_GET_REPORT_PROGRESS);
+    MaskLoading::awaitReply(MaskLoadingType::BATTLE_GET_REPORT_PROGRESS,
+                            {MessageType::GC_PLAY_BATTLE_REPORT, MessageType::GC_PLAY_BATTLE_REPORT_COMPRESS});
     MissionCGMessage::CG_ATTACK_ENEMY(mapInfo_.stateId, stage->enemyId);
 }
 
