@@ -57,7 +57,7 @@ def commands():
     by_file = {}
     for entry in json.loads((BUILD / "compile_commands.json").read_text()):
         path = pathlib.Path(entry["file"])
-        if path.is_relative_to(ROOT) and path.relative_to(ROOT).parts[0] in FOLDERS:
+        if path.is_relative_to(ROOT) and path.relative_to(ROOT).parts[0] in FOLDERS and path.exists():
             arguments = entry.get("arguments") or shlex.split(entry["command"])
             by_file[path.relative_to(ROOT)] = (entry["directory"], without_precompiled(arguments[:-1]))
     # A header is checked with the options of a source in its folder, or in the nearest folder above it.
