@@ -105,12 +105,12 @@ void EquipUpgradeBase::build() {
         addFrame(this, "webBlackRectBg", tabletStripFrame);
         addFrame(this, "webBlackRectBg", tabletTermsFrame);
     }
-    const auto view = add(make<Sprite>(), look().strip.topLeft());
-    view->setClipRect(Rect{0, 0, look().strip.width, look().strip.height});
-    strip_ = view->add(ViewScrollHolder::create({.pageWidth = look().strip.width,
-                                                 .dots = true,
-                                                 .onPage = {this, &EquipUpgradeBase::changeScene},
-                                                 .slipWidth = look().slipWidth}));
+    strip_ = add(ViewScrollHolder::create({.pageWidth = look().strip.width,
+                                           .dots = true,
+                                           .onPage = {this, &EquipUpgradeBase::changeScene},
+                                           .slipWidth = look().slipWidth,
+                                           .window = {0, 0, look().strip.width, look().strip.height}}),
+                 look().strip.topLeft());
     addTerms();
     clearCD = addOption(10238, look().clearCD, {this, &EquipUpgradeBase::clickClearCDHandler});  // Auto-clear CD
     strengthOnce = addOption(10239, look().strengthOnce,

@@ -91,9 +91,9 @@ void GameAnnouncementPanel::initPager() {
     pager_ = add(ViewScrollHolder::create({.pageWidth = phone::pager.width,
                                            .dots = true,
                                            .onPage = {this, &GameAnnouncementPanel::showPage},
-                                           .slipWidth = phone::turnDistance}),
+                                           .slipWidth = phone::turnDistance,
+                                           .window = {0, 0, phone::pager.width, phone::pager.height}}),
                  phone::pager.topLeft());
-    pager_->setClipRect(Rect{0, 0, phone::pager.width, phone::pager.height});
 }
 
 void GameAnnouncementPanel::setPageCount(int count) {

@@ -34,9 +34,11 @@ LearnBoard::LearnBoard(const Look& look) : look_(look) {
 
     addFrame(this, look.ground, look.list);
     addFrame(this, look.ground, look.zone);
-    pager_ = add(ViewScrollHolder::create({.pageWidth = look.list.width, .dots = true, .slipWidth = look.cellPitch}),
+    pager_ = add(ViewScrollHolder::create({.pageWidth = look.list.width,
+                                           .dots = true,
+                                           .slipWidth = look.cellPitch,
+                                           .window = {0, 0, look.list.width, look.list.height}}),
                  look.list.topLeft());
-    pager_->setClipRect(Rect{0, 0, look.list.width, look.list.height});
 
     countdown_ = make<LearnCDItem>(Callback<>(this, &LearnBoard::onRunOut));
     countdown_->listener = {this, [this](const LearnCDItem::Times&) { showTimeLeft(); }};
