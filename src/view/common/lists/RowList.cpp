@@ -1,0 +1,73 @@
+#include "view/common/lists/RowList.h"
+
+#include "platform/Clock.h"
+
+RowListBase::RowListBase(const RowLook& look, Callback<> filled)
+    : look_(look), filled_(std::move(filled)), holder_(make<Sprite>()) {
+    if (look.view.width <= 0 || look.view.height <= 0) {
+        addChild(holder_);
+    } else {
+        const auto direction = look.step.x != 0 ? DirectionType::HORIZOTAL : DirectionType::VERTICAL;
+        scroller_ = add(make<Scroller>(look.view, direction, holder_));
+    }
+}
+
+RowListBase::~RowListBase() {
+    if (building_) MaskLoading::hide(look_.mask);  // a list that goes in the middle of its fill leaves no mask behind
+}
+
+void RowListBase::setCount(int count, bool fromTop) {
+    count_ = std::max(count, 0);
+    fromTop_ = fromTop;
+    holder_->removeChildren();
+    placed_ = 0;
+    if (look_.paced && (building_ || made_.empty())) {
+        if (std::exchange(building_, true)) return;
+        if (scroller_) scroller_->setVisible(false);
+        MaskLoading::show(look_.mask);
+        return Clock::frame().connect(this, &RowListBase::step);
+    }
+    while (placed_ < count_) place(placed_);
+    endFill();
+}
+
+void RowListBase::place(int index) {
+    if (index == std::ssize(made_)) made_.push_back(makeRow(index));
+    Node* row = holder_->add(made_[std::size_t(index)], look_.first + look_.step * double(index));
+    ++placed_;
+    fillRow(row, index);
+}
+
+void RowListBase::step() {
+    if (placed_ < count_) place(placed_);
+    if (placed_ < count_) return;
+    stopBuilding();
+    endFill();
+}
+
+void RowListBase::endFill() {
+    if (scroller_) fromTop_ ? scroller_->update() : scroller_->resizeScrollBar();
+    filled_();
+}
+
+void RowListBase::stopBuilding() {
+    if (!std::exchange(building_, false)) return;
+    Clock::frame().disconnect(this, &RowListBase::step);
+    MaskLoading::hide(look_.mask);
+    if (scroller_) scroller_->setVisible(true);
+}
+
+Node* RowListBase::rowAt(int index) const {
+    return index >= 0 && index < placed_ ? made_[std::size_t(index)].get() : nullptr;
+}
+
+void RowListBase::forget() {
+    stopBuilding();
+    holder_->removeChildren();
+    made_.clear();
+    count_ = placed_ = 0;
+}
+
+void RowListBase::scrollTo(int index) {
+    if (scroller_ && rowAt(index)) scroller_->moveTo(rowAt(index));
+}
