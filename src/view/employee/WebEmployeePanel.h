@@ -2,12 +2,12 @@
 
 #include "components/RadioItemGroup.h"
 #include "view/common/frame/BasePanel.h"
+#include "view/common/lists/RowList.h"
 #include "view/contracts/StaffScreens.h"
+#include "view/employee/EmployeeRow.h"
 
-class Scroller;
 class WebEmployeeHireInfo;
 class WebEmployeeInfo;
-class WebEmployeeInfoBar;
 struct EmployeeModel;
 namespace gc {
 struct GC_EMPLOYEE_CAN_TRADE;
@@ -28,7 +28,8 @@ private:
     void initPanel() override;
     void updateEmployeeInfo();
     void updateEmployeeList(bool fromTop);
-    void fillRows(const std::vector<Long>& ids);
+    Ref<WebEmployeeInfoBar> makeRow(int position);
+    void fillRow(WebEmployeeInfoBar& row, int position);
     void openEmployee(Long id);
 
     void employeeChanged(const Ref<EmployeeModel>& employee);
@@ -38,10 +39,8 @@ private:
 
     bool stale_ = true, firstOpening_ = true;
     std::optional<Long> current_;
-    std::vector<Ref<WebEmployeeInfoBar>> rows_;
+    Ref<RowList<WebEmployeeInfoBar>> rows_;
     RadioItemGroup selection_;
-    Ref<Sprite> rowHolder_ = make<Sprite>();
-    Ref<Scroller> scroller_;
     Ref<TextField> hint_;
     Ref<WebEmployeeInfo> detail_;
     Ref<WebEmployeeHireInfo> hiring_;
