@@ -4,6 +4,7 @@
 
 RowListBase::RowListBase(const RowLook& look, Callback<> filled)
     : look_(look), filled_(std::move(filled)), holder_(make<Sprite>()) {
+    holder_->setTouchable(false);  // a touch between the rows, or on a row that takes none, goes to what lies beneath
     if (look.view.width <= 0 || look.view.height <= 0) {
         addChild(holder_);
     } else {
