@@ -64,7 +64,6 @@ void AnnouncementPanelBase::initPanel() {
     sheet_ = RowList<NoticeRow>::create(
         {.step = {0, look_.rowStep}},
         {.make = {this, &AnnouncementPanelBase::makeRow}, .fill = {this, &AnnouncementPanelBase::fillRow}});
-    sheet_->setTouchable(false);
     initPager();
     GameConfig::resetRect(this);
 }

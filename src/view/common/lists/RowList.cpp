@@ -3,29 +3,31 @@
 #include "platform/Clock.h"
 
 RowListBase::RowListBase(const RowLook& look, Callback<> filled)
-    : look_(look), filled_(std::move(filled)), holder_(make<Sprite>()) {
-    holder_->setTouchable(false);  // a touch between the rows, or on a row that takes none, goes to what lies beneath
+    : look_(look), filled_(std::move(filled)) {
+    // A touch on a row that takes none goes to what lies beneath the list.
     if (look.view.width <= 0 || look.view.height <= 0) {
-        addChild(holder_);
-    } else {
-        const auto direction = look.step.x != 0 ? DirectionType::HORIZOTAL : DirectionType::VERTICAL;
-        scroller_ = add(make<Scroller>(look.view, direction, holder_));
+        setTouchable(false);
+        return;
     }
+    content_ = make<Sprite>();
+    content_->setTouchable(false);
+    const auto direction = look.step.x != 0 ? DirectionType::HORIZOTAL : DirectionType::VERTICAL;
+    scroller_ = add(make<Scroller>(look.view, direction, content_));
 }
 
 RowListBase::~RowListBase() {
-    if (building_) MaskLoading::hide(look_.mask);  // a list that goes in the middle of its fill leaves no mask behind
+    if (building_ && look_.mask) MaskLoading::hide(*look_.mask);  // a list that goes in the middle of its fill leaves no mask behind
 }
 
 void RowListBase::setCount(int count, bool fromTop) {
     count_ = std::max(count, 0);
     fromTop_ = fromTop;
-    holder_->removeChildren();
+    holder()->removeChildren();
     placed_ = 0;
     if (look_.paced && (building_ || made_.empty())) {
         if (std::exchange(building_, true)) return;
-        if (scroller_) scroller_->setVisible(false);
-        MaskLoading::show(look_.mask);
+        shown()->setVisible(false);
+        if (look_.mask) MaskLoading::show(*look_.mask);
         return Clock::frame().connect(this, &RowListBase::step);
     }
     while (placed_ < count_) place(placed_);
@@ -34,7 +36,7 @@ void RowListBase::setCount(int count, bool fromTop) {
 
 void RowListBase::place(int index) {
     if (index == std::ssize(made_)) made_.push_back(makeRow(index));
-    Node* row = holder_->add(made_[std::size_t(index)], look_.first + look_.step * double(index));
+    Node* row = holder()->add(made_[std::size_t(index)], look_.first + look_.step * double(index));
     ++placed_;
     fillRow(row, index);
 }
@@ -54,8 +56,8 @@ void RowListBase::endFill() {
 void RowListBase::stopBuilding() {
     if (!std::exchange(building_, false)) return;
     Clock::frame().disconnect(this, &RowListBase::step);
-    MaskLoading::hide(look_.mask);
-    if (scroller_) scroller_->setVisible(true);
+    if (look_.mask) MaskLoading::hide(*look_.mask);
+    shown()->setVisible(true);
 }
 
 Node* RowListBase::rowAt(int index) const {
@@ -64,7 +66,7 @@ Node* RowListBase::rowAt(int index) const {
 
 void RowListBase::forget() {
     stopBuilding();
-    holder_->removeChildren();
+    holder()->removeChildren();
     made_.clear();
     count_ = placed_ = 0;
 }

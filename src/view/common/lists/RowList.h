@@ -7,11 +7,11 @@
 
 /// Where the rows of a `RowList` lie, and how the first fill is made.
 struct RowLook {
-    Point step;            // from one row to the next: {0, 98} goes down, {203, 0} across
-    Size view;             // the window that scrolls over the rows; an empty one shows them bare, unclipped
-    Point first;           // the place of row 0
-    bool paced = false;    // while no row has been made, a fill makes one row a frame
-    MaskLoadingType mask;  // behind which a paced fill runs; without `paced`, never shown
+    Point step;                           // from one row to the next: {0, 98} goes down, {203, 0} across
+    Size view;                            // the window that scrolls over the rows; an empty one shows them bare
+    Point first;                          // the place of row 0
+    bool paced = false;                   // while no row has been made, a fill makes one row a frame
+    std::optional<MaskLoadingType> mask;  // behind which a paced fill runs
 };
 
 /// What a `RowList` does apart from its rows' type.
@@ -21,8 +21,9 @@ public:
 
     /// Shows rows 0 to `count - 1`: rows made before are filled again by their index, the missing ones are made, and
     /// those beyond the count are taken out of the list and kept for a later fill. While no row has been made, a
-    /// paced list hides its rows and makes one a frame behind its mask; a fill meanwhile starts it over. `fromTop`
-    /// scrolls back to the first row; otherwise the list stays where it is.
+    /// paced list hides its rows and makes one a frame behind its mask, and shows them all at the end; a fill
+    /// meanwhile starts it over. `fromTop` scrolls back to the first row; otherwise the list stays where it is. The
+    /// filler may move its row.
     void setCount(int count, bool fromTop = true);
     /// The number of rows that show, or will show when a paced fill ends.
     int count() const { return count_; }
@@ -42,6 +43,10 @@ protected:
     Node* rowAt(int index) const;
 
 private:
+    /// The parent of the rows: this list when they lie bare.
+    Sprite* holder() { return content_ ? content_.get() : this; }
+    /// What a paced fill hides.
+    Node* shown() { return scroller_ ? static_cast<Node*>(scroller_) : this; }
     void place(int index);
     void step();
     void endFill();
@@ -50,7 +55,7 @@ private:
     const RowLook look_;
     const Callback<> filled_;
     std::vector<Ref<Node>> made_;
-    Ref<Sprite> holder_;
+    Ref<Sprite> content_;  // of the scroller
     Ref<Scroller> scroller_;
     int count_ = 0, placed_ = 0;
     bool building_ = false, fromTop_ = true;
