@@ -91,12 +91,9 @@ public:
     bool equipUpgradeBtnOpen = false, chipBagCanUsed = false;
 
     // The synthesis scroll last tapped in a bag, and where.
-    Ref<CommonItem> clickJuanZhouData;
-    double clickJuanZhouX = 0, clickJuanZhouY = 0;
 
     int isTrainLevelUp = 0;  // 1: the breakthrough button trains a whole level
     std::optional<ZhuFuMessage> zhuFuMessage;
-    int rankIndex = 0;  // the tab that the ranking window opens on
 
 private:
     int highestOpened(int first, int last) const;

@@ -7,6 +7,7 @@
 #include "model/CoolDownModel.h"
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/HumanCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/data/ForgeData.h"
@@ -18,6 +19,7 @@
 #include "resource/SoundManager.h"
 #include "shell/CDManager.h"
 #include "shell/GameConfig.h"
+#include "shell/events/BagEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "utils/StringUtil.h"
 #include "view/bag/EnchanceForSure.h"
@@ -202,7 +204,6 @@ void EquipUpgradeBase::refresh() {
 }
 
 void EquipUpgradeBase::clickMenu(int position) {
-    MaskLoading::show(MaskLoadingType::EQUIP_UPGRADE_MENU);
     position_ = position;
     wearer_ = position < std::ssize(wearers_) ? std::optional(wearers_[std::size_t(position)]) : std::nullopt;
     const BagModelLocator* bag = BagModelLocator::getInstance();
@@ -215,7 +216,6 @@ void EquipUpgradeBase::clickMenu(int position) {
         if (!GameConfig::isPhone()) strip_->resetWebPageNavPosition(tabletPageNav.x, tabletPageNav.y);
     }
     changeScene(strip_->currentIndex());
-    MaskLoading::hide(MaskLoadingType::EQUIP_UPGRADE_MENU);
 }
 
 Ref<CommonItem> EquipUpgradeBase::equipmentAt(int key) const {
@@ -262,12 +262,11 @@ void EquipUpgradeBase::selectItem(EquipUpgradeItem* cell) {
     if (!equipment) return;
     selectedUuid_ = equipment->uuid;
     ItemCGMessage::CG_EQUIP_ENHANCE_INFO(equipment->uuid);
-    MaskLoading::show(MaskLoadingType::EQUIP_UPGRADE_INFO);
+    MaskLoading::awaitReply(MaskLoadingType::EQUIP_UPGRADE_INFO, {MessageType::GC_EQUIP_ENHANCE_INFO});
 }
 
 void EquipUpgradeBase::showInfo(const EnhanceItem& info) {
     refreshUpgradeCDButton();
-    MaskLoading::hide(MaskLoadingType::EQUIP_UPGRADE_INFO);
     name_->setMarkup(StringUtil::getMingGeQualityName(info.rarity, escapeMarkup(info.name), look().textSize));
 
     const std::string level = StringUtil::getEquipLevelName(info.enhanceLevel);

@@ -16,6 +16,8 @@
 #include "utils/TimeString.h"
 #include "view/common/GetCompanyLogoPath.h"
 #include "view/common/Labels.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/contracts/CompanyScreens.h"
 #include "view/contracts/ICDQueueModule.h"
 
 namespace {
@@ -164,7 +166,10 @@ void CompanyInfoBase::setWithdrawData(const WithdrawModel& record) {
 
 void CompanyInfoBase::collect() {
     if (coolDownLeft() > 0) return HumanCGMessage::CG_KILL_CD_TIME(CDType::COMPANY_TAKE_GOLD, 0);
-    CompanyModelLocator::getInstance()->SendCG_WiTHDRAW(1);
+    // An emergency that comes with this collection returns to the company window once it is answered.
+    if (const auto emergency = PanelManager::getInstance()->getPanelByType<IEmergencyPanel>(PanelType::PANEL_EMERGENCY))
+        emergency->answered = {this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_COMPANY); }};
+    CompanyModelLocator::getInstance()->SendCG_WiTHDRAW();
 }
 
 void CompanyInfoBase::dispose() {

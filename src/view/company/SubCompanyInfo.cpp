@@ -6,12 +6,14 @@
 #include "lang/Texts.h"
 #include "model/CoolDownModel.h"
 #include "model/EmployeeModelLocator.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/c2s/HumanCGMessage.h"
 #include "net/message/s2c/CompanyGCMessage.h"
 #include "resource/CommonEffectPngResource.h"
 #include "resource/EmbedResource.h"
 #include "shell/CDManager.h"
+#include "shell/events/CompanyEvents.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/MaskLoading.h"
@@ -155,7 +157,7 @@ void SubCompanyInfoBase::tufeiLeftTime(int milliseconds) {
 
 void SubCompanyInfoBase::askUpgrade() {
     CompanyCGMessage::CG_BRANCH_CAN_UPGRADE(branchId_);
-    MaskLoading::show(MaskLoadingType::SUB_COMPANY_UPGRADE);
+    MaskLoading::awaitReply(MaskLoadingType::SUB_COMPANY_UPGRADE, {MessageType::GC_BRANCH_CAN_UPGRADE});
     CommonEffectPngResource::loadEffectResource("companyUpgradeEffect");  // for the map to play on success
     if (look_.upgradeClosesWindow) PanelManager::getInstance()->closePanelByType(PanelType::PANEL_SUBCOMPANY);
 }

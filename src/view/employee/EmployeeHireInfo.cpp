@@ -2,8 +2,10 @@
 
 #include "components/ButtonWithTips.h"
 #include "lang/Texts.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/EmployeeCGMessage.h"
 #include "net/message/s2c/EmployeeGCMessage.h"
+#include "shell/events/EmployeeEvents.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "utils/TimeString.h"
@@ -140,4 +142,7 @@ void WebEmployeeHireInfo::timeUp() {
     if (isShow) EmployeeCGMessage::CG_EMPLOYEE_CAN_TRADE();
 }
 
-void WebEmployeeHireInfo::hireRequested() { MaskLoading::show(MaskLoadingType::EMPLOYEE_INFO_PROGRESS); }
+void WebEmployeeHireInfo::hireRequested() {
+    MaskLoading::awaitReply(MaskLoadingType::EMPLOYEE_INFO_PROGRESS,
+                            {MessageType::GC_EMPLOYEE, MessageType::GC_EMPLOYEE_LIST});
+}

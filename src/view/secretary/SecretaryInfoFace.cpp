@@ -5,10 +5,10 @@
 #include "model/SecretaryModelLocator.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
+#include "shell/events/BagEvents.h"
 #include "shell/events/SecretaryEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/common/frame/FaceManager.h"
-#include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/items/ItemPage.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
@@ -41,11 +41,6 @@ public:
     explicit BagStrip(PhoneSecretarySheet* sheet)
         : EquipmentPages({.page = {640, 114}, .window = {46, 0, 548, 114}, .slipWidth = 210, .cellsAPage = 5}),
           sheet_(sheet) {}
-
-    void refreshBagItems() override {
-        MaskLoading::hide(MaskLoadingType::BAG_ITEM_USE);
-        EquipmentPages::refreshBagItems();
-    }
 
     std::vector<Ref<EquipGridBase>> cells;
 

@@ -1,7 +1,10 @@
 #include "PieceBench.h"
+#include "view/common/frame/MaskLoading.h"
 #include "view/common/lists/RowList.h"
 
 namespace {
+
+constexpr MaskKey building{"ROW_LIST_BUILDING"};
 
 /// A row that says which record it shows.
 class NamedRow final : public Sprite {
@@ -75,7 +78,7 @@ TEST_F(Rows, AFillGoesBackToTheTopUnlessItKeepsItsPlaceAndABareListHasNoWindow) 
 }
 
 TEST_F(Rows, TheFirstFillOfAPacedListMakesOneRowAFrameBehindTheMask) {
-    show({.step = {0, 40}, .view = {100, 200}, .paced = true, .mask = MaskLoadingType::SECRETARY_LIST_PROGRESS});
+    show({.step = {0, 40}, .view = {100, 200}, .paced = true, .mask = building});
     list->setCount(3);
     EXPECT_TRUE(list->building());
     EXPECT_TRUE(MaskLoading::inShowing());
@@ -102,7 +105,7 @@ TEST_F(Rows, TheFirstFillOfAPacedListMakesOneRowAFrameBehindTheMask) {
 }
 
 TEST_F(Rows, AListThatGoesDuringItsPacedFillLeavesNoMask) {
-    show({.step = {0, 40}, .view = {100, 200}, .paced = true, .mask = MaskLoadingType::SECRETARY_LIST_PROGRESS});
+    show({.step = {0, 40}, .view = {100, 200}, .paced = true, .mask = building});
     list->setCount(10);
     driver.waitFrames(2);
     scene->removeChild(std::exchange(list, nullptr));

@@ -1,6 +1,7 @@
 #include "view/common/lists/RowList.h"
 
 #include "platform/Clock.h"
+#include "view/common/frame/MaskLoading.h"
 
 RowListBase::RowListBase(const RowLook& look, Callback<> filled)
     : look_(look), filled_(std::move(filled)) {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "components/Scroller.h"
-#include "view/common/frame/MaskLoading.h"
+#include "shell/events/MaskKey.h"
 
 /// Where the rows of a `RowList` lie, and how the first fill is made.
 struct RowLook {
@@ -11,7 +11,7 @@ struct RowLook {
     Size view;                            // the window that scrolls over the rows; an empty one shows them bare
     Point first;                          // the place of row 0
     bool paced = false;                   // while no row has been made, a fill makes one row a frame
-    std::optional<MaskLoadingType> mask;  // behind which a paced fill runs
+    std::optional<MaskKey> mask;          // behind which a paced fill runs
 };
 
 /// What a `RowList` does apart from its rows' type.

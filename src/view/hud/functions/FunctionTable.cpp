@@ -8,6 +8,7 @@
 #include "model/FriendModelLocator.h"
 #include "model/HuHangModelLocator.h"
 #include "model/PlayerDataLocator.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/ActivityCGMessage.h"
 #include "net/message/c2s/AllactivityCGMessage.h"
 #include "net/message/c2s/ArrayCGMessage.h"
@@ -33,6 +34,8 @@
 #include "platform/io/Url.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "shell/events/FormationEvents.h"
+#include "shell/events/SoulsEvents.h"
 #include "view/common/StageHtmlViewManager.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
@@ -140,7 +143,7 @@ void openTraining() {
 void openFormation() {
     if (isPhone()) return slideTo(FaceType::FACE_BUZHEN);
     ArrayCGMessage::CG_SHOW_ARRAY_PANEL(0);
-    MaskLoading::show(MaskLoadingType::BUZHEN_INIT_DATA_PROGRESS);
+    MaskLoading::awaitReply(MaskLoadingType::BUZHEN_INIT_DATA_PROGRESS, {MessageType::GC_SHOW_ARRAY_PANEL});
     open<PANEL_BUZHEN>();
 }
 
