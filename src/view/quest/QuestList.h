@@ -15,7 +15,7 @@ public:
         Align tipAlign;
     };
 
-    /// The first fill makes one row a frame, behind the busy mask; a fill meanwhile starts it over.
+    /// The first fill makes one row a frame, behind the busy mask, and shows them with the last.
     void setData(QuestKind kind);
     /// Empty while no row shows.
     Ref<QuestRow> firstItem() const { return rows_->row(0); }

@@ -84,11 +84,9 @@ TEST_F(Rows, TheFirstFillOfAPacedListMakesOneRowAFrameBehindTheMask) {
     EXPECT_TRUE(MaskLoading::inShowing());
     EXPECT_FALSE(list->scroller()->visible());
     driver.waitFrames(1);
-    EXPECT_EQ(notes(), "made 0");
-    list->setCount(2);  // starts over, with what was made
+    EXPECT_EQ(notes() + shown(), "made 0");  // none shows before the last is made
+    list->setCount(2);
     driver.waitFrames(1);
-    EXPECT_EQ(notes() + shown(), "0@0");
-    driver.waitFrames(3);
     EXPECT_EQ(notes(), "made 1 filled");
     EXPECT_EQ(shown(), "0@0 1@40");
     EXPECT_FALSE(list->building());

@@ -23,14 +23,20 @@ RowListBase::~RowListBase() {
 void RowListBase::setCount(int count, bool fromTop) {
     count_ = std::max(count, 0);
     fromTop_ = fromTop;
-    holder()->removeChildren();
-    placed_ = 0;
     if (look_.paced && (building_ || made_.empty())) {
         if (std::exchange(building_, true)) return;
+        holder()->removeChildren();
+        placed_ = 0;
         shown()->setVisible(false);
         if (look_.mask) MaskLoading::show(*look_.mask);
         return Clock::frame().connect(this, &RowListBase::step);
     }
+    showRows();
+}
+
+void RowListBase::showRows() {
+    holder()->removeChildren();
+    placed_ = 0;
     while (placed_ < count_) place(placed_);
     endFill();
 }
@@ -43,10 +49,10 @@ void RowListBase::place(int index) {
 }
 
 void RowListBase::step() {
-    if (placed_ < count_) place(placed_);
-    if (placed_ < count_) return;
+    if (std::ssize(made_) < count_) made_.push_back(makeRow(int(made_.size())));
+    if (std::ssize(made_) < count_) return;
     stopBuilding();
-    endFill();
+    showRows();
 }
 
 void RowListBase::endFill() {

@@ -21,9 +21,9 @@ public:
 
     /// Shows rows 0 to `count - 1`: rows made before are filled again by their index, the missing ones are made, and
     /// those beyond the count are taken out of the list and kept for a later fill. While no row has been made, a
-    /// paced list hides its rows and makes one a frame behind its mask, and shows them all at the end; a fill
-    /// meanwhile starts it over. `fromTop` scrolls back to the first row; otherwise the list stays where it is. The
-    /// filler may move its row.
+    /// paced list shows none and makes one a frame behind its mask, then fills and shows them all in the frame of the
+    /// last; a fill meanwhile only changes the count. `fromTop` scrolls back to the first row; otherwise the list stays
+    /// where it is. The filler may move its row.
     void setCount(int count, bool fromTop = true);
     /// The number of rows that show, or will show when a paced fill ends.
     int count() const { return count_; }
@@ -47,6 +47,7 @@ private:
     Sprite* holder() { return content_ ? content_.get() : this; }
     /// What a paced fill hides.
     Node* shown() { return scroller_ ? static_cast<Node*>(scroller_) : this; }
+    void showRows();
     void place(int index);
     void step();
     void endFill();
