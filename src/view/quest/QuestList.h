@@ -15,7 +15,7 @@ public:
         Align tipAlign;
     };
 
-    /// The first fill makes one row a frame, behind the busy mask, and shows them with the last.
+    /// The first fill makes one row a frame, behind the busy mask, and then shows them all.
     void setData(QuestKind kind);
     /// Empty while no row shows.
     Ref<QuestRow> firstItem() const { return rows_->row(0); }

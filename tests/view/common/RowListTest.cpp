@@ -87,7 +87,9 @@ TEST_F(Rows, TheFirstFillOfAPacedListMakesOneRowAFrameBehindTheMask) {
     EXPECT_EQ(notes() + shown(), "made 0");  // none shows before the last is made
     list->setCount(2);
     driver.waitFrames(1);
-    EXPECT_EQ(notes(), "made 1 filled");
+    EXPECT_EQ(notes() + shown(), "made 1");
+    driver.waitFrames(1);
+    EXPECT_EQ(notes(), "filled");
     EXPECT_EQ(shown(), "0@0 1@40");
     EXPECT_FALSE(list->building());
     EXPECT_FALSE(MaskLoading::inShowing());
@@ -98,7 +100,7 @@ TEST_F(Rows, TheFirstFillOfAPacedListMakesOneRowAFrameBehindTheMask) {
     list->forget();
     list->setCount(1);
     EXPECT_TRUE(list->building());
-    driver.waitFrames(2);
+    driver.waitFrames(3);
     EXPECT_EQ(notes(), "made 0 filled");
 }
 

@@ -49,8 +49,7 @@ void RowListBase::place(int index) {
 }
 
 void RowListBase::step() {
-    if (std::ssize(made_) < count_) made_.push_back(makeRow(int(made_.size())));
-    if (std::ssize(made_) < count_) return;
+    if (std::ssize(made_) < count_) return made_.push_back(makeRow(int(made_.size())));
     stopBuilding();
     showRows();
 }

@@ -21,8 +21,8 @@ public:
 
     /// Shows rows 0 to `count - 1`: rows made before are filled again by their index, the missing ones are made, and
     /// those beyond the count are taken out of the list and kept for a later fill. While no row has been made, a
-    /// paced list shows none and makes one a frame behind its mask, then fills and shows them all in the frame of the
-    /// last; a fill meanwhile only changes the count. `fromTop` scrolls back to the first row; otherwise the list stays
+    /// paced list shows none and makes one a frame behind its mask, then fills and shows them all in the next frame;
+    /// a fill meanwhile only changes the count. `fromTop` scrolls back to the first row; otherwise the list stays
     /// where it is. The filler may move its row.
     void setCount(int count, bool fromTop = true);
     /// The number of rows that show, or will show when a paced fill ends.
