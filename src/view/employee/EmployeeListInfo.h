@@ -27,7 +27,9 @@ public:
     std::vector<Ref<EmployeeInfoBarRender>> list() const { return rows_->rows(); }
 
 private:
-    Ref<EmployeeInfoBarRender> makeRow() { return make<EmployeeInfoBarRender>(EmployeeRow::Tap{this, &EmployeeListInfo::choose}); }
+    Ref<EmployeeInfoBarRender> makeRow() {
+        return make<EmployeeInfoBarRender>(EmployeeRow::Tap{this, &EmployeeListInfo::choose});
+    }
     void showRow(EmployeeInfoBarRender& row, int position);
     void announce() const;
     void choose(Long employeeId);

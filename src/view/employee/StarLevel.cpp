@@ -21,8 +21,8 @@ const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 }  // namespace
 
 void StarLevel::build() {
-    places_ = add(RowList<Bitmap>::create({.step = {look().spacing, 0}},
-                                          {.make = {this, &StarLevel::makePlace}, .fill = {this, &StarLevel::fillPlace}}));
+    places_ = add(RowList<Bitmap>::create(
+        {.step = {look().spacing, 0}}, {.make = {this, &StarLevel::makePlace}, .fill = {this, &StarLevel::fillPlace}}));
 }
 
 void StarLevel::setLevel(int level) {

@@ -20,7 +20,9 @@ public:
 
 private:
     void initPanel() override;
-    Ref<IdleEmployeeRow> makeRow() { return make<IdleEmployeeRow>(EmployeeRow::Tap{this, &WebEmployeeListPanel::sendToBranch}); }
+    Ref<IdleEmployeeRow> makeRow() {
+        return make<IdleEmployeeRow>(EmployeeRow::Tap{this, &WebEmployeeListPanel::sendToBranch});
+    }
     void fillRow(IdleEmployeeRow& row, int position);
     void sendToBranch(Long employeeId);
 

@@ -77,11 +77,10 @@ void PhoneGemEmbedView::build() {
         if (i % cellsOnPage == 0) pages.push_back(make<ItemPage>(phonePage.width, phonePage.height));
         addCell(make<GemItemGrid>(), pages.back(), gridPlace(i % cellsOnPage, {26, 7}, {140, 113}));
     }
-    const auto pager = add(ViewScrollHolder::create({.pageWidth = 560,
-                                                     .dots = true,
-                                                     .slipWidth = 186,
-                                                     .window = {0, 0, phonePage.width, phonePage.height}}),
-                           phonePage.topLeft());
+    const auto pager = add(
+        ViewScrollHolder::create(
+            {.pageWidth = 560, .dots = true, .slipWidth = 186, .window = {0, 0, phonePage.width, phonePage.height}}),
+        phonePage.topLeft());
     pager->buttomBarPostionYOffset = 14;
     pager->setButtomBarHeight(16);
     pager->resetList(pages);

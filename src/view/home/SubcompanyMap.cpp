@@ -43,10 +43,9 @@ void SubcompanyMapBase::build() {
     decoration_ = add(make<Bitmap>());
     for (int position = 0; position < std::ssize(look_.anchors); ++position) byDepth_.push_back(position);
     std::ranges::stable_sort(byDepth_, {}, [this](int position) { return look_.anchors[std::size_t(position)].y; });
-    sites_ = add(RowList<SubCompanyItem>::create({.paced = true},
-                                                 {.make = {this, &SubcompanyMapBase::makeSite},
-                                                  .fill = {this, &SubcompanyMapBase::placeSite},
-                                                  .filled = {this, &SubcompanyMapBase::sitesBuilt}}));
+    sites_ = add(RowList<SubCompanyItem>::create({.paced = true}, {.make = {this, &SubcompanyMapBase::makeSite},
+                                                                   .fill = {this, &SubcompanyMapBase::placeSite},
+                                                                   .filled = {this, &SubcompanyMapBase::sitesBuilt}}));
     building_ = make<CompanyItem>();
     building_->setPosition(CityPlan::companyAnchor);
     loadPictures();

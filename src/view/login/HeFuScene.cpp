@@ -181,10 +181,10 @@ void HeFuSceneBase::openView() {
     openCanvas(look_.background, tr("select_role"), look_.sheet);  // Choose a character
     secretaryName_ = addCaptions();
     secretary_ = addSecretary(canvas, look_.secretary, look_.body);
-    rows_ = canvas->add(RowList<ServerItem>::create(
-                            {.step = look_.rowStep, .view = look_.list.size()},
-                            {.make = {this, &HeFuSceneBase::makeRow}, .fill = {this, &HeFuSceneBase::fillRow}}),
-                        look_.list.topLeft());
+    rows_ = canvas->add(
+        RowList<ServerItem>::create({.step = look_.rowStep, .view = look_.list.size()},
+                                    {.make = {this, &HeFuSceneBase::makeRow}, .fill = {this, &HeFuSceneBase::fillRow}}),
+        look_.list.topLeft());
     startButton_ = addStartButton(look_.startMiddle, {this, &HeFuSceneBase::start});
 
     const Rect &ground = look_.notice, box = ground.inflated(-noticePadding, -noticePadding / 2);

@@ -53,7 +53,9 @@ void SecretaryRows::setData() {
     bars_->setCount(page_ == StaffPage::List ? model->secretaryNumber() : model->secretaryHireNumber());
 }
 
-void SecretaryRows::fillBar(SecretaryBarBase& bar, int position) { bar.setData(position, secretaryAt(page_, position)); }
+void SecretaryRows::fillBar(SecretaryBarBase& bar, int position) {
+    bar.setData(position, secretaryAt(page_, position));
+}
 
 void SecretaryRows::finish() {
     noCandidates_->setVisible(page_ == StaffPage::Hire && rowCount() == 0);

@@ -3,8 +3,7 @@
 #include "platform/Clock.h"
 #include "view/common/frame/MaskLoading.h"
 
-RowListBase::RowListBase(const RowLook& look, Callback<> filled)
-    : look_(look), filled_(std::move(filled)) {
+RowListBase::RowListBase(const RowLook& look, Callback<> filled) : look_(look), filled_(std::move(filled)) {
     // A touch on a row that takes none goes to what lies beneath the list.
     if (look.view.width <= 0 || look.view.height <= 0) {
         setTouchable(false);
@@ -17,7 +16,8 @@ RowListBase::RowListBase(const RowLook& look, Callback<> filled)
 }
 
 RowListBase::~RowListBase() {
-    if (building_ && look_.mask) MaskLoading::hide(*look_.mask);  // a list that goes in the middle of its fill leaves no mask behind
+    // A list that goes in the middle of its fill leaves no mask behind.
+    if (building_ && look_.mask) MaskLoading::hide(*look_.mask);
 }
 
 void RowListBase::setCount(int count, bool fromTop) {

@@ -7,11 +7,11 @@
 
 /// Where the rows of a `RowList` lie, and how the first fill is made.
 struct RowLook {
-    Point step;                           // from one row to the next: {0, 98} goes down, {203, 0} across
-    Size view;                            // the window that scrolls over the rows; an empty one shows them bare
-    Point first;                          // the place of row 0
-    bool paced = false;                   // while no row has been made, a fill makes one row a frame
-    std::optional<MaskKey> mask;          // behind which a paced fill runs
+    Point step;                   // from one row to the next: {0, 98} goes down, {203, 0} across
+    Size view;                    // the window that scrolls over the rows; an empty one shows them bare
+    Point first;                  // the place of row 0
+    bool paced = false;           // while no row has been made, a fill makes one row a frame
+    std::optional<MaskKey> mask;  // behind which a paced fill runs
 };
 
 /// What a `RowList` does apart from its rows' type.
@@ -64,8 +64,8 @@ private:
 
 /// A list of rows of one kind, made when first needed and reused by index, in a scrolling window that clips them.
 ///
-///     rows_ = add(RowList<QuestRow>::create(look, {.make = {this, &Quests::newRow}, .fill = {this, &Quests::fillRow}}));
-///     rows_->setCount(int(quests.size()));  // fillRow(row, i) shows quests[i]
+///     rows_ = add(RowList<QuestRow>::create(look, {.make = {this, &Quests::newRow}, .fill = {this, &Quests::show}}));
+///     rows_->setCount(int(quests.size()));  // show(row, i) fills the row with quests[i]
 ///     rows_->row(0)->setSelected(true);
 template <class Row>
 class RowList final : public RowListBase {

@@ -49,10 +49,10 @@ void OperateItem::tapItem(Event&) {
 }
 
 OperateContiner::OperateContiner() {
-    rows_ = add(RowList<OperateItem>::create(
-                    {.step = {0, look().rowHeight}},
-                    {.make = {this, &OperateContiner::makeRow}, .fill = {this, &OperateContiner::fillRow}}),
-                {0, topGap});
+    rows_ =
+        add(RowList<OperateItem>::create({.step = {0, look().rowHeight}}, {.make = {this, &OperateContiner::makeRow},
+                                                                           .fill = {this, &OperateContiner::fillRow}}),
+            {0, topGap});
     GameConfig::resetRect(this);
 }
 
