@@ -1,23 +1,15 @@
 #pragma once
 
 #include "components/RadioItemGroup.h"
-#include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
-#include "view/contracts/StaffScreens.h"
+#include "view/employee/EmployeePanel.h"
 #include "view/employee/EmployeeRow.h"
 
 class WebEmployeeHireInfo;
-class WebEmployeeInfo;
-struct EmployeeModel;
-namespace gc {
-struct GC_EMPLOYEE_CAN_TRADE;
-}
 
 /// The tablet's employee window: the list on the left; one employee, or hiring, on the right.
-class WebEmployeePanel final : public BasePanel, public IEmployeePanel {
+class WebEmployeePanel final : public EmployeePanelBase {
 public:
-    WebEmployeePanel() : BasePanel(PanelType::PANEL_EMPLOYEE, false) {}
-
     /// Redraws both sides, if anything has changed since it last did.
     void updatePanelData() override;
     void updateHireInfo() override;
@@ -32,16 +24,14 @@ private:
     void fillRow(WebEmployeeInfoBar& row, int position);
     void openEmployee(Long id);
 
-    void employeeChanged(const Ref<EmployeeModel>& employee);
-    void candidatesArrived(const gc::GC_EMPLOYEE_CAN_TRADE& offer);
-    void staffChanged(bool listChanged, bool turnToList);
-    void updateBadges();
+    void employeeChanged(const Ref<EmployeeModel>& employee) override;
+    void staffChanged(bool listChanged, bool turnToList) override;
+    void statusChanged() override;
 
     bool stale_ = true, firstOpening_ = true;
     std::optional<Long> current_;
     Ref<RowList<WebEmployeeInfoBar>> rows_;
     RadioItemGroup selection_;
     Ref<TextField> hint_;
-    Ref<WebEmployeeInfo> detail_;
-    Ref<WebEmployeeHireInfo> hiring_;
+    Ref<WebEmployeeHireInfo> webHiring_;  // also the base's hiring
 };

@@ -21,6 +21,7 @@ public:
     Ref<QuestRow> firstItem() const { return rows_->row(0); }
 
 protected:
+    QuestListBase(Look&&, QuestChosen) = delete;
     QuestListBase(const Look& look, QuestChosen onTap);
     virtual Ref<QuestRow> makeRow(int position) = 0;
     /// The end of every fill.

@@ -6,7 +6,6 @@
 #include "components/PageNav.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/AnnouncementCGMessage.h"
-#include "shell/GameConfig.h"
 #include "view/common/Labels.h"
 #include "view/common/items/ItemPage.h"
 #include "view/common/lists/ViewScrollHolder.h"
@@ -65,7 +64,6 @@ void AnnouncementPanelBase::initPanel() {
         {.step = {0, look_.rowStep}},
         {.make = {this, &AnnouncementPanelBase::makeRow}, .fill = {this, &AnnouncementPanelBase::fillRow}});
     initPager();
-    GameConfig::resetRect(this);
 }
 
 void AnnouncementPanelBase::show() {
