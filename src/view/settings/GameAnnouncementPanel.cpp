@@ -1,5 +1,7 @@
 #include "view/settings/GameAnnouncementPanel.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "bridge/WebNavigateToURLManager.h"

@@ -1,5 +1,7 @@
 #include "view/settings/GameNoticeSetPanel.h"
 
+#include <algorithm>
+
 #include "lang/Texts.h"
 #include "net/message/c2s/CommonCGMessage.h"
 #include "view/common/Labels.h"
