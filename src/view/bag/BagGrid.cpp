@@ -55,12 +55,12 @@ void BagGrid::build() {
         const auto sort = [this] { ItemCGMessage::CG_TIDY_BAG(s16(bagId_)); };
         add(Button::create(tr("clear_up"), {this, sort}, {.skin = "webButtonYellow"}), *look_.sortButton);  // Sort
     }
-    const auto view = add(make<Sprite>(), look_.view.topLeft());
-    view->setClipRect(Rect{0, 0, look_.view.width, look_.view.height});
-    pager_ = view->add(ViewScrollHolder::create({.pageWidth = look_.page.width,
-                                                 .dots = true,
-                                                 .onPage = {this, &BagGrid::changeScene},
-                                                 .slipWidth = look_.slipWidth}));
+    pager_ = add(ViewScrollHolder::create({.pageWidth = look_.page.width,
+                                           .dots = true,
+                                           .onPage = {this, &BagGrid::changeScene},
+                                           .slipWidth = look_.slipWidth,
+                                           .window = {0, 0, look_.view.width, look_.view.height}}),
+                 look_.view.topLeft());
     pager_->buttomBarPostionYOffset = -look_.barRise;
     pager_->setButtomBarHeight(look_.barHeight);
     pager_->resetList(

@@ -131,10 +131,11 @@ void EquipMakeBase::layOut() {
                      look_.moneyMake);  // DM Synth
     showMoneyMake(false, 0);
 
-    const auto view = add(make<Sprite>(), look_.materials.topLeft());
-    view->setClipRect(Rect{0, 0, look_.materials.width, look_.materials.height});
-    pager_ = view->add(
-        ViewScrollHolder::create({.pageWidth = look_.materials.width, .dots = true, .slipWidth = look_.slipWidth}));
+    pager_ = add(ViewScrollHolder::create({.pageWidth = look_.materials.width,
+                                           .dots = true,
+                                           .slipWidth = look_.slipWidth,
+                                           .window = {0, 0, look_.materials.width, look_.materials.height}}),
+                 look_.materials.topLeft());
 }
 
 int EquipMakeBase::materialCount() const { return std::max(0, int(recipe_.size()) - 1); }

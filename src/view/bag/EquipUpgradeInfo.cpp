@@ -118,12 +118,12 @@ void EquipUpgradeBase::build() {
     for (const auto& frame : {look_.stripFrame, look_.termsFrame}) {
         if (frame) addFrame(this, "webBlackRectBg", *frame);
     }
-    const auto view = add(make<Sprite>(), look_.strip.topLeft());
-    view->setClipRect(Rect{0, 0, look_.strip.width, look_.strip.height});
-    strip_ = view->add(ViewScrollHolder::create({.pageWidth = look_.strip.width,
-                                                 .dots = true,
-                                                 .onPage = {this, &EquipUpgradeBase::changeScene},
-                                                 .slipWidth = look_.slipWidth}));
+    strip_ = add(ViewScrollHolder::create({.pageWidth = look_.strip.width,
+                                           .dots = true,
+                                           .onPage = {this, &EquipUpgradeBase::changeScene},
+                                           .slipWidth = look_.slipWidth,
+                                           .window = {0, 0, look_.strip.width, look_.strip.height}}),
+                 look_.strip.topLeft());
     addTerms();
     clearCD = addOption(10238, look_.clearCD, {this, &EquipUpgradeBase::clickClearCDHandler});  // Auto-clear CD
     strengthOnce = addOption(10239, look_.strengthOnce,

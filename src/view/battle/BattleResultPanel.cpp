@@ -35,6 +35,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/items/CDButton.h"
+#include "view/common/lists/RowList.h"
 #include "view/common/tips/AskedTips.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/common/tutorial/GuideManager.h"
@@ -244,28 +245,22 @@ public:
 
         // The row holds what fits in the window, whatever the server counts, under the exam's lines.
         itemsY_ = examText.empty() ? look_.itemsY : std::max(look_.itemsY, exam_->y() + exam_->textHeight() + rowGap);
-        for (std::size_t i = 0; i < std::min(result.itemList.size(), look_.mostItems); ++i) {
-            if (i == items_.size()) items_.push_back(make<EquipItem>(look_.itemTextSize));
-            add(items_[i], {look_.itemX + look_.itemSpacing * double(i), itemsY_})
-                ->setData(result.itemList[i], look_.itemTextSize);
-        }
-        shownItems_ = std::min(result.itemList.size(), look_.mostItems);
+        itemList_ = result.itemList;
+        items_->setY(itemsY_);
+        items_->setCount(int(std::min(result.itemList.size(), look_.mostItems)));
     }
 
     /// The lowest of the exam's lines and the items, which may reach further than the window's usual height.
     double bottom() const {
         double lowest = 0;
         if (exam_->visible()) lowest = exam_->y() + exam_->textHeight();
-        if (shownItems_ > 0) lowest = std::max(lowest, itemsY_ + itemIconSide);
+        if (items_->count() > 0) lowest = std::max(lowest, itemsY_ + itemIconSide);
         return lowest;
     }
 
     void clearItems() {
-        for (const Ref<EquipItem>& item : items_) {
-            item->removeFromParent();
-            item->clear();
-        }
-        shownItems_ = 0;
+        for (EquipItem* item : items_->rows()) item->clear();
+        items_->setCount(0);
     }
 
 private:
@@ -291,7 +286,13 @@ private:
         exam_ = addLabel(this, "", look_.examText,
                          {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
         for (TextField* field : {bonus_.get(), diamond_.amount.get()}) field->setAutoSize(AutoSize::Left);
+        items_ = add(RowList<EquipItem>::create({.step = {look_.itemSpacing, 0}},
+                                                {.make = {this, [this] { return make<EquipItem>(look_.itemTextSize); }},
+                                                 .fill = {this, &WinPrieShow::fillItem}}),
+                     {look_.itemX, 0});
     }
+
+    void fillItem(EquipItem& item, int index) { item.setData(itemList_[std::size_t(index)], look_.itemTextSize); }
 
     double amountY() const { return (coin_.icon->height() - look_.textSize * 1.4) / 2; }
     std::string amountText(const std::string& text) const {
@@ -301,8 +302,8 @@ private:
     const Look& look_;
     Reward coin_, exp_, honour_, diamond_;
     Ref<TextField> bonus_, exam_;
-    std::vector<Ref<EquipItem>> items_;
-    std::size_t shownItems_ = 0;
+    std::vector<BattleResult::Item> itemList_;
+    Ref<RowList<EquipItem>> items_;
     double itemsY_ = 0;
 };
 

@@ -110,11 +110,12 @@ void GuanQiaSlipContentBase::build() {
     add(TextUtils::createTextField(tr(rewardText) + "：",
                                    {.size = look_.textSize, .color = 0xFFE08A, .bold = true, .outline = 0x222222}),
         {margin, labelY});
-    pager_ = add(ViewScrollHolder::create({.pageWidth = look_.pageWidth, .dots = true, .slipWidth = look_.slipWidth}),
+    // No wider than a page, so that nothing of the next one shows.
+    const Rect window{0, 0, std::min(look_.window.width, look_.pageWidth), look_.window.height};
+    pager_ = add(ViewScrollHolder::create(
+                     {.pageWidth = look_.pageWidth, .dots = true, .slipWidth = look_.slipWidth, .window = window}),
                  {margin, labelY + look_.textSize * 1.6});
     pager_->buttomBarPostionYOffset = look_.textSize * 1.6;  // below the names
-    // No wider than a page, so that nothing of the next one shows.
-    pager_->setClipRect(Rect{0, 0, std::min(look_.window.width, look_.pageWidth), look_.window.height});
     practiceIcon_ = make<Bitmap>(EmbedResource::getEmbedResource("yueliIcon"));
     practiceValue_ = TextUtils::createTextField("", {.size = look_.textSize, .color = 0xFFFFFF, .outline = 0x222222});
     practiceIcon_->setPosition(inner / 2, labelY);

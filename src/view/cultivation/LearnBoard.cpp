@@ -1,5 +1,7 @@
 #include "view/cultivation/LearnBoard.h"
 
+#include <algorithm>
+
 #include "components/ButtonWithTips.h"
 #include "lang/Texts.h"
 #include "model/SecretaryModelLocator.h"
@@ -35,9 +37,11 @@ LearnBoard::LearnBoard(const Look& look) : look_(look) {
 
     addFrame(this, look.ground, look.list);
     addFrame(this, look.ground, look.zone);
-    pager_ = add(ViewScrollHolder::create({.pageWidth = look.list.width, .dots = true, .slipWidth = look.cellPitch}),
+    pager_ = add(ViewScrollHolder::create({.pageWidth = look.list.width,
+                                           .dots = true,
+                                           .slipWidth = look.cellPitch,
+                                           .window = {0, 0, look.list.width, look.list.height}}),
                  look.list.topLeft());
-    pager_->setClipRect(Rect{0, 0, look.list.width, look.list.height});
 
     countdown_ = make<LearnCDItem>(Callback<>(this, &LearnBoard::onRunOut));
     countdown_->listener = {this, [this](const LearnCDItem::Times&) { showTimeLeft(); }};
@@ -92,20 +96,17 @@ void LearnBoard::fillList() {
 void LearnBoard::layOutPages() {
     pager_->setVisible(!cells_.empty());
     if (cells_.empty()) return;
-    std::vector<Ref<Sprite>> pages;
-    for (std::size_t index = 0; index < cells_.size(); ++index) {
-        const std::size_t column = index % cellsPerPage;
-        if (column == 0) {
-            // An unseen ground, so that a swipe may begin beside the cells.
-            pages.emplace_back(make<Sprite>())
-                ->graphics()
-                .beginFill(0, 0)
-                .drawRect(0, 0, look_.list.width, look_.list.height)
-                .endFill();
-        }
-        pages.back()->add(cells_[index], look_.firstCell + Point{double(column) * look_.cellPitch, 0});
-    }
-    pager_->resetList(pages);
+    pager_->resetList({pagesFor(cells_.size(), int(cellsPerPage)), {this, &LearnBoard::makePage}});
+}
+
+Ref<Node> LearnBoard::makePage(int page) {
+    auto made = make<Sprite>();
+    // An unseen ground, so that a swipe may begin beside the cells.
+    made->graphics().beginFill(0, 0).drawRect(0, 0, look_.list.width, look_.list.height).endFill();
+    const std::size_t first = std::size_t(page) * cellsPerPage;
+    for (std::size_t index = first; index < std::min(first + cellsPerPage, cells_.size()); ++index)
+        made->add(cells_[index], look_.firstCell + Point{double(index - first) * look_.cellPitch, 0});
+    return made;
 }
 
 void LearnBoard::showZone(const SecretaryData& secretary) {

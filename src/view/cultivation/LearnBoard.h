@@ -53,6 +53,8 @@ private:
     Ref<TrainingSecretaryInfoData> trainingOf(Long id) const;
     void fillList();
     void layOutPages();
+    /// Made as it comes near.
+    Ref<Node> makePage(int page);
     void hideZones();
     void showTimeLeft();
     void showModes(const gc::GC_SHOW_TRAINING_MODE_DIALOG& offer);

@@ -1,6 +1,7 @@
 #include "view/employee/EmployeeListInfo.h"
 
-#include "components/Scroller.h"
+#include <algorithm>
+
 #include "lang/Texts.h"
 #include "model/EmployeeModelLocator.h"
 #include "net/message/c2s/EmployeeCGMessage.h"
@@ -9,7 +10,6 @@
 #include "utils/ColorUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/employee/EmployeeRow.h"
 
 namespace {
 
@@ -22,7 +22,14 @@ Ref<EmployeeModel> employeeOf(Long id) { return EmployeeModelLocator::getInstanc
 
 EmployeeListInfo::EmployeeListInfo(Callback<void(Long)> openEmployee) : openEmployee_(std::move(openEmployee)) {
     ins = this;
-    scroller_ = add(make<Scroller>(listArea.size(), DirectionType::VERTICAL), listArea.topLeft());
+    rows_ = add(RowList<EmployeeInfoBarRender>::create({.step = {0, rowPitch},
+                                                        .view = listArea.size(),
+                                                        .paced = true,
+                                                        .mask = MaskLoadingType::EMPLOYEE_LIST_INIT_PROGRESS},
+                                                       {.make = {this, &EmployeeListInfo::makeRow},
+                                                        .fill = {this, &EmployeeListInfo::showRow},
+                                                        .filled = {this, &EmployeeListInfo::announce}}),
+                listArea.topLeft());
     // Click Hire on the right to recruit new employees!
     hint_ =
         addLabel(this, tr(60), hintArea,
@@ -30,44 +37,20 @@ EmployeeListInfo::EmployeeListInfo(Callback<void(Long)> openEmployee) : openEmpl
 }
 
 void EmployeeListInfo::setData(std::vector<Long> ids, bool fromTop) {
-    holder_->removeChildren();
     ids_ = std::move(ids);
     if (sendTo_) std::erase_if(ids_, [](Long id) { return employeeOf(id)->ecompanyid != Long(); });
     hint_->setVisible(ids_.empty());
-    cursor_ = 0;
-    if (rows_.empty()) return Clock::frame().connect(this, &EmployeeListInfo::buildNextRow);
-    fillAtOnce(fromTop || ids_.empty());
+    const int changed = lastChanged_ ? int(std::ranges::find(ids_, *lastChanged_) - ids_.begin()) : std::ssize(ids_);
+    const bool keepsChanged = !rows_->building() && changed < std::ssize(ids_);
+    rows_->setCount(int(ids_.size()), fromTop || !keepsChanged);
+    if (keepsChanged) rows_->scrollTo(changed);
 }
 
-void EmployeeListInfo::showRow(std::size_t position) {
-    if (position == rows_.size())
-        rows_.push_back(make<EmployeeInfoBarRender>(EmployeeRow::Tap{this, &EmployeeListInfo::choose}));
+void EmployeeListInfo::showRow(EmployeeInfoBarRender& row, int position) {
     // The staff may have changed since the frame that began the build.
-    if (const auto employee = employeeOf(ids_[position]))
-        holder_->add(rows_[position], {0, double(position) * rowPitch})->setData(employee);
-}
-
-void EmployeeListInfo::buildNextRow() {
-    if (cursor_ < ids_.size()) return showRow(cursor_++);
-    scroller_->setViewport(holder_);
-    Clock::frame().disconnect(this);
-    announce();
-}
-
-void EmployeeListInfo::fillAtOnce(bool fromTop) {
-    Node* changedRow = nullptr;
-    for (std::size_t i = 0; i < ids_.size(); ++i) {
-        showRow(i);
-        if (ids_[i] == lastChanged_) changedRow = rows_[i];
-    }
-    if (fromTop) scroller_->setViewport(holder_);
-    if (changedRow) {
-        scroller_->resizeScrollBar();
-        scroller_->moveTo(changedRow);
-    } else {
-        scroller_->update();
-    }
-    announce();
+    const auto employee = employeeOf(ids_[std::size_t(position)]);
+    row.setVisible(bool(employee));
+    if (employee) row.setData(employee);
 }
 
 void EmployeeListInfo::announce() const {
@@ -75,7 +58,7 @@ void EmployeeListInfo::announce() const {
 }
 
 void EmployeeListInfo::reshowEmployee(const Ref<EmployeeModel>& employee) {
-    for (const auto& row : rows_) {
+    for (const auto& row : rows_->rows()) {
         if (row->employeeId() != employee->eid) continue;
         lastChanged_ = employee->eid;
         return row->setData(employee);
@@ -83,7 +66,7 @@ void EmployeeListInfo::reshowEmployee(const Ref<EmployeeModel>& employee) {
 }
 
 void EmployeeListInfo::updateEmployeeStatus() {
-    for (const auto& row : rows_) row->updateEmployeeStatus();
+    for (const auto& row : rows_->rows()) row->updateEmployeeStatus();
 }
 
 void EmployeeListInfo::choose(Long employeeId) {

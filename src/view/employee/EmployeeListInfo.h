@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/display/Sprite.h"
 #include "shell/Long.h"
+#include "view/common/lists/RowList.h"
+#include "view/employee/EmployeeRow.h"
 
-class EmployeeInfoBarRender;
-class Scroller;
 class TextField;
 struct EmployeeModel;
 
@@ -18,28 +17,26 @@ public:
 
     /// With a branch, the next filling leaves out those who serve, and a tap sends an employee there.
     void setOperateFlag(std::optional<Long> branchId) { sendTo_ = branchId; }
-    /// The first rows are made one a frame; later fillings are done at once.
+    /// The first rows are made one a frame, behind the busy mask; later fillings are done at once.
     void setData(std::vector<Long> ids, bool fromTop);
     /// Refills the employee's row, which later fillings keep in view.
     void reshowEmployee(const Ref<EmployeeModel>& employee);
     void updateEmployeeStatus();
 
-    /// Every row that has been made, in display order.
-    const std::vector<Ref<EmployeeInfoBarRender>>& list() const { return rows_; }
+    /// The rows that show, in display order.
+    std::vector<Ref<EmployeeInfoBarRender>> list() const { return rows_->rows(); }
 
 private:
-    void showRow(std::size_t position);
-    void buildNextRow();
-    void fillAtOnce(bool fromTop);
+    Ref<EmployeeInfoBarRender> makeRow() {
+        return make<EmployeeInfoBarRender>(EmployeeRow::Tap{this, &EmployeeListInfo::choose});
+    }
+    void showRow(EmployeeInfoBarRender& row, int position);
     void announce() const;
     void choose(Long employeeId);
 
     Callback<void(Long)> openEmployee_;
     std::optional<Long> sendTo_, lastChanged_;
     std::vector<Long> ids_;
-    std::size_t cursor_ = 0;
-    std::vector<Ref<EmployeeInfoBarRender>> rows_;
-    Ref<Sprite> holder_ = make<Sprite>();
-    Ref<Scroller> scroller_;
+    Ref<RowList<EmployeeInfoBarRender>> rows_;
     Ref<TextField> hint_;
 };

@@ -16,19 +16,24 @@ constexpr Look phoneLook{"employeeStarLevel", "employeeStarHalfLevel", 30};
 constexpr Look tabletLook{"webEmployeeStarLevel", "webEmployeeStarHalfLevel", 25};
 constexpr int usualPlaces = 5;
 
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
 }  // namespace
+
+void StarLevel::build() {
+    places_ = add(RowList<Bitmap>::create(
+        {.step = {look().spacing, 0}}, {.make = {this, &StarLevel::makePlace}, .fill = {this, &StarLevel::fillPlace}}));
+}
 
 void StarLevel::setLevel(int level) {
     level = std::clamp(level, 0, 2 * mostStars);
     if (std::exchange(level_, level) == level) return;
+    full_ = level / 2;
+    lit_ = full_ + level % 2;
+    places_->setCount(std::max(lit_, usualPlaces));
+}
 
-    const Look& look = GameConfig::isPhone() ? phoneLook : tabletLook;
-    const int full = level / 2, lit = full + level % 2;
-    removeChildren();
-    for (int i = 0; i < std::max(lit, usualPlaces); ++i) {
-        if (i == std::ssize(places_)) places_.push_back(make<Bitmap>());
-        const auto star = add(places_[std::size_t(i)], {i * look.spacing, 0});
-        star->setImage(EmbedResource::getEmbedResource(i >= full && i < lit ? look.half : look.lit));
-        star->setFilters(i < lit ? Filters{} : Filters{ColorUtil::fadeFilter});
-    }
+void StarLevel::fillPlace(Bitmap& star, int place) {
+    star.setImage(EmbedResource::getEmbedResource(place >= full_ && place < lit_ ? look().half : look().lit));
+    star.setFilters(place < lit_ ? Filters{} : Filters{ColorUtil::fadeFilter});
 }

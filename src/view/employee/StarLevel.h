@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/Bitmap.h"
-#include "platform/display/Sprite.h"
+#include "view/common/lists/RowList.h"
 
 /// A row of lit, half and grey stars: five places, or more when that many are lit.
 class StarLevel final : public Sprite {
@@ -13,6 +13,11 @@ public:
     void setLevel(int level);
 
 private:
+    void build() override;
+    Ref<Bitmap> makePlace() { return make<Bitmap>(); }
+    void fillPlace(Bitmap& star, int place);
+
     std::optional<int> level_;
-    std::vector<Ref<Bitmap>> places_;
+    int full_ = 0, lit_ = 0;
+    Ref<RowList<Bitmap>> places_;
 };

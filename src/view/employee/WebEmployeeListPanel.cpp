@@ -1,6 +1,5 @@
 #include "view/employee/WebEmployeeListPanel.h"
 
-#include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "model/EmployeeModelLocator.h"
 #include "net/message/c2s/EmployeeCGMessage.h"
@@ -10,7 +9,6 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
-#include "view/employee/EmployeeRow.h"
 
 namespace {
 
@@ -23,7 +21,10 @@ void WebEmployeeListPanel::initPanel() {
     initBackground("web328_381PanelBg");
     setTitle(tr(213));  // Send List
     showCloseBtn();
-    scroller = add(make<Scroller>(listArea.size(), DirectionType::VERTICAL), listArea.topLeft());
+    rows_ = add(RowList<IdleEmployeeRow>::create(
+                    {.step = {0, rowPitch}, .view = listArea.size()},
+                    {.make = {this, &WebEmployeeListPanel::makeRow}, .fill = {this, &WebEmployeeListPanel::fillRow}}),
+                listArea.topLeft());
     // No employee now. Click Employee button to recruit a new employee.
     hint_ = addLabel(this, tr(512), hintArea,
                      {.size = TextStyle::WEB_CONTENT_TEXT_SIZE(),
@@ -42,19 +43,17 @@ void WebEmployeeListPanel::chooseForBranch(Long branchId) {
 
 void WebEmployeeListPanel::updateList() {
     const auto* staff = EmployeeModelLocator::getInstance();
-    rowHolder_->removeChildren();
-    std::size_t count = 0;
+    idle_.clear();
     for (const Long id : staff->employeeIdList()) {
-        const auto employee = staff->getEmployeeModel(id);
-        if (employee->ecompanyid != Long()) continue;
-        if (count == rows_.size())
-            rows_.push_back(make<IdleEmployeeRow>(EmployeeRow::Tap{this, &WebEmployeeListPanel::sendToBranch}));
-        rowHolder_->add(rows_[count], {0, double(count) * rowPitch})->setData(employee);
-        ++count;
+        if (staff->getEmployeeModel(id)->ecompanyid == Long()) idle_.push_back(id);
     }
-    scroller->setViewport(rowHolder_);
-    hint_->setVisible(count == 0);
-    if (count > 0) NResponder::dispatch(ApplicationCMD::DATA_GOT);
+    rows_->setCount(int(idle_.size()));
+    hint_->setVisible(idle_.empty());
+    if (!idle_.empty()) NResponder::dispatch(ApplicationCMD::DATA_GOT);
+}
+
+void WebEmployeeListPanel::fillRow(IdleEmployeeRow& row, int position) {
+    row.setData(EmployeeModelLocator::getInstance()->getEmployeeModel(idle_[std::size_t(position)]));
 }
 
 void WebEmployeeListPanel::sendToBranch(Long employeeId) {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "view/common/frame/BasePanel.h"
+#include "view/common/lists/RowList.h"
 #include "view/contracts/StaffScreens.h"
-
-class IdleEmployeeRow;
-class Scroller;
+#include "view/employee/EmployeeRow.h"
 
 /// The tablet's choice among the idle employees, for a vacant seat of a branch.
 class WebEmployeeListPanel final : public BasePanel, public IEmployeeChooser {
@@ -17,13 +16,17 @@ public:
     void updateList();
 
     Long openFromCompanyId;  // the branch
-    Ref<Scroller> scroller;
+    Ref<Scroller> scroller() const { return rows_->scroller(); }
 
 private:
     void initPanel() override;
+    Ref<IdleEmployeeRow> makeRow() {
+        return make<IdleEmployeeRow>(EmployeeRow::Tap{this, &WebEmployeeListPanel::sendToBranch});
+    }
+    void fillRow(IdleEmployeeRow& row, int position);
     void sendToBranch(Long employeeId);
 
-    std::vector<Ref<IdleEmployeeRow>> rows_;
-    Ref<Sprite> rowHolder_ = make<Sprite>();
+    std::vector<Long> idle_;
+    Ref<RowList<IdleEmployeeRow>> rows_;
     Ref<TextField> hint_;
 };

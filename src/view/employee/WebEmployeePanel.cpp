@@ -1,7 +1,6 @@
 #include "view/employee/WebEmployeePanel.h"
 
 #include "components/Button.h"
-#include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "model/EmployeeModelLocator.h"
 #include "net/MessageType.h"
@@ -12,7 +11,6 @@
 #include "view/common/frame/MaskLoading.h"
 #include "view/employee/EmployeeDetail.h"
 #include "view/employee/EmployeeHireInfo.h"
-#include "view/employee/EmployeeRow.h"
 
 namespace {
 
@@ -30,7 +28,10 @@ void WebEmployeePanel::initPanel() {
     setTitle(tr("employee"));
     showCloseBtn();
     addFrame(this, "employeeSheet", listGround);
-    scroller_ = add(make<Scroller>(listArea.size(), DirectionType::VERTICAL), listArea.topLeft());
+    rows_ = add(RowList<WebEmployeeInfoBar>::create(
+                    {.step = {0, rowPitch}, .view = listArea.size()},
+                    {.make = {this, &WebEmployeePanel::makeRow}, .fill = {this, &WebEmployeePanel::fillRow}}),
+                listArea.topLeft());
     hint_ = addLabel(this, tr("hire_employee_prompt"), hintArea,
                      {.size = TextStyle::WEB_CONTENT_TEXT_SIZE(),
                       .color = ColorUtil::RGB_BROWN,
@@ -74,8 +75,8 @@ void WebEmployeePanel::updateEmployeeInfo() {
 
 void WebEmployeePanel::updateEmployeeList(bool fromTop) {
     const std::vector<Long>& ids = staff()->employeeIdList();
-    fillRows(ids);
-    fromTop || !scroller_->viewport() ? scroller_->setViewport(rowHolder_) : scroller_->resizeScrollBar();
+    rows_->setCount(int(ids.size()), fromTop);
+    selection_.setItemList(rows_->rows());
     hint_->setVisible(ids.empty());
     if (ids.empty()) return updateHireInfo();
 
@@ -83,19 +84,15 @@ void WebEmployeePanel::updateEmployeeList(bool fromTop) {
     if (!staff()->getEmployeeModel(*current_)) openEmployee(ids.front());
     const auto position = std::ranges::find(ids, *current_) - ids.begin();
     selection_.setSelectedIndex(int(position));
-    scroller_->moveTo(rows_[std::size_t(position)]);
+    rows_->scrollTo(int(position));
 }
 
-void WebEmployeePanel::fillRows(const std::vector<Long>& ids) {
-    RadioItemGroup::Items inUse;
-    rowHolder_->removeChildren();
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (i == rows_.size())
-            rows_.push_back(make<WebEmployeeInfoBar>(int(i), EmployeeRow::Tap{this, &WebEmployeePanel::openEmployee}));
-        rowHolder_->add(rows_[i], {0, double(i) * rowPitch})->setData(staff()->getEmployeeModel(ids[i]));
-        inUse.push_back(rows_[i]);
-    }
-    selection_.setItemList(std::move(inUse));
+Ref<WebEmployeeInfoBar> WebEmployeePanel::makeRow(int position) {
+    return make<WebEmployeeInfoBar>(position, EmployeeRow::Tap{this, &WebEmployeePanel::openEmployee});
+}
+
+void WebEmployeePanel::fillRow(WebEmployeeInfoBar& row, int position) {
+    row.setData(staff()->getEmployeeModel(staff()->employeeIdList()[std::size_t(position)]));
 }
 
 void WebEmployeePanel::openEmployee(Long id) {
@@ -109,8 +106,8 @@ void WebEmployeePanel::setListRefreshed(bool stale) {
 }
 
 void WebEmployeePanel::employeeChanged(const Ref<EmployeeModel>& employee) {
-    for (const auto& row : rows_) {
-        if (row->parent() && row->employeeId() == employee->eid) row->setData(employee);
+    for (const auto& row : rows_->rows()) {
+        if (row->employeeId() == employee->eid) row->setData(employee);
     }
 }
 
@@ -120,5 +117,5 @@ void WebEmployeePanel::staffChanged(bool listChanged, bool) {
 }
 
 void WebEmployeePanel::statusChanged() {
-    for (const auto& row : rows_) row->updateEmployeeStatus();
+    for (const auto& row : rows_->rows()) row->updateEmployeeStatus();
 }

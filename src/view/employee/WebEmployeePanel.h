@@ -1,11 +1,11 @@
 #pragma once
 
 #include "components/RadioItemGroup.h"
+#include "view/common/lists/RowList.h"
 #include "view/employee/EmployeePanel.h"
+#include "view/employee/EmployeeRow.h"
 
-class Scroller;
 class WebEmployeeHireInfo;
-class WebEmployeeInfoBar;
 
 /// The tablet's employee window: the list on the left; one employee, or hiring, on the right.
 class WebEmployeePanel final : public EmployeePanelBase {
@@ -20,7 +20,8 @@ private:
     void initPanel() override;
     void updateEmployeeInfo();
     void updateEmployeeList(bool fromTop);
-    void fillRows(const std::vector<Long>& ids);
+    Ref<WebEmployeeInfoBar> makeRow(int position);
+    void fillRow(WebEmployeeInfoBar& row, int position);
     void openEmployee(Long id);
 
     void employeeChanged(const Ref<EmployeeModel>& employee) override;
@@ -29,10 +30,8 @@ private:
 
     bool stale_ = true, firstOpening_ = true;
     std::optional<Long> current_;
-    std::vector<Ref<WebEmployeeInfoBar>> rows_;
+    Ref<RowList<WebEmployeeInfoBar>> rows_;
     RadioItemGroup selection_;
-    Ref<Sprite> rowHolder_ = make<Sprite>();
-    Ref<Scroller> scroller_;
     Ref<TextField> hint_;
     Ref<WebEmployeeHireInfo> webHiring_;  // also the base's hiring
 };

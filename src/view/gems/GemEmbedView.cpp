@@ -1,7 +1,6 @@
 #include "view/gems/GemEmbedView.h"
 
 #include "components/Button.h"
-#include "components/Scroller.h"
 #include "components/TipsHost.h"
 #include "lang/Texts.h"
 #include "model/GemModelLocator.h"
@@ -17,7 +16,6 @@
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/tips/TipsType.h"
 #include "view/gems/EmbedPosInfo.h"
-#include "view/gems/GemEmbedSecItem.h"
 #include "view/gems/GemItem.h"
 #include "view/gems/GemItemGrid.h"
 #include "view/gems/SellGemRect.h"
@@ -79,12 +77,13 @@ void PhoneGemEmbedView::build() {
         if (i % cellsOnPage == 0) pages.push_back(make<ItemPage>(phonePage.width, phonePage.height));
         addCell(make<GemItemGrid>(), pages.back(), gridPlace(i % cellsOnPage, {26, 7}, {140, 113}));
     }
-    const auto pager =
-        add(ViewScrollHolder::create({.pageWidth = 560, .dots = true, .slipWidth = 186}), phonePage.topLeft());
+    const auto pager = add(
+        ViewScrollHolder::create(
+            {.pageWidth = 560, .dots = true, .slipWidth = 186, .window = {0, 0, phonePage.width, phonePage.height}}),
+        phonePage.topLeft());
     pager->buttomBarPostionYOffset = 14;
     pager->setButtomBarHeight(16);
     pager->resetList(pages);
-    pager->setClipRect(Rect{0, 0, phonePage.width, phonePage.height});
 }
 
 void WebGemEmbedView::build() {
@@ -116,11 +115,11 @@ GemEmbedView::GemEmbedView() { setTouchable(false); }
 GemEmbedView::~GemEmbedView() = default;
 
 void GemEmbedView::layOut(const Look& look, EmbedPosInfoBase* positions, SellGemRectBase* sellArea) {
-    firstRowY_ = look.firstRowY;
-    rowPitch_ = look.rowPitch;
     addFrame(this, look.listFrame, look.listBox);
-    list_ = make<Sprite>();
-    scroller_ = add(make<Scroller>(look.scroller.size(), DirectionType::VERTICAL, list_), look.scroller.topLeft());
+    rows_ = add(RowList<GemEmbedSecItemBase>::create(
+                    {.step = {0, look.rowPitch}, .view = look.scroller.size(), .first = {0, look.firstRowY}},
+                    {.make = {this, &GemEmbedView::makeRow}, .fill = {this, &GemEmbedView::fillRow}}),
+                look.scroller.topLeft());
     positions_ = add(Ref<EmbedPosInfoBase>(positions), look.positions);
     addFrame(this, look.bagFrame, look.bagBox);
 
@@ -157,27 +156,29 @@ void GemEmbedView::addCell(GemItemGridBase* cell, Sprite* parent, Point place) {
 void GemEmbedView::refresh() {
     updateSecretaryList();
     if (!secretaryId_ || !SecretaryModelLocator::getInstance()->getSecretary(*secretaryId_)) {
-        secretaryId_ = list_->numChildren() > 0 ? std::optional(rows_.front()->empID()) : std::nullopt;
+        secretaryId_ = rows_->count() > 0 ? std::optional(rows_->row(0)->empID()) : std::nullopt;
     }
     reselect();
     refreshBagItems(GemModelLocator::allCells);
 }
 
-void GemEmbedView::updateSecretaryList() {
-    const SecretaryModelLocator* model = SecretaryModelLocator::getInstance();
-    list_->removeChildren();
-    for (int i = 0; i < model->secretaryNumber(); ++i) {
-        if (i == int(rows_.size())) rows_.emplace_back(newRow())->tapped = {this, &GemEmbedView::select};
-        list_->add(rows_[i], {0, firstRowY_ + i * rowPitch_})->setData(*model->getSecretaryData(i));
-    }
-    scroller_->update();
+Ref<GemEmbedSecItemBase> GemEmbedView::makeRow() {
+    auto row = newRow();
+    row->tapped = {this, &GemEmbedView::select};
+    return row;
 }
+
+void GemEmbedView::fillRow(GemEmbedSecItemBase& row, int position) {
+    row.setData(*SecretaryModelLocator::getInstance()->getSecretaryData(position));
+}
+
+void GemEmbedView::updateSecretaryList() { rows_->setCount(SecretaryModelLocator::getInstance()->secretaryNumber()); }
 
 void GemEmbedView::reselect() { secretaryId_ ? select(*secretaryId_) : positions_->showNobody(); }
 
 void GemEmbedView::select(Long secretaryId) {
     secretaryId_ = secretaryId;
-    for (const auto& row : rows_) row->setSelected(row->empID() == secretaryId);
+    for (const auto& row : rows_->rows()) row->setSelected(row->empID() == secretaryId);
     positions_->setData(secretaryId);
 }
 

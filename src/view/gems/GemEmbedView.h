@@ -1,13 +1,12 @@
 #pragma once
 
-#include "platform/display/Sprite.h"
 #include "shell/Long.h"
+#include "view/common/lists/RowList.h"
+#include "view/gems/GemEmbedSecItem.h"
 
 class EmbedPosInfoBase;
-class GemEmbedSecItemBase;
 class GemItemGridBase;
 class IItem;
-class Scroller;
 class SellGemRectBase;
 class TextField;
 struct DiamondInfo;
@@ -38,6 +37,8 @@ protected:
     virtual Ref<GemEmbedSecItemBase> newRow() const = 0;
 
 private:
+    Ref<GemEmbedSecItemBase> makeRow();
+    void fillRow(GemEmbedSecItemBase& row, int position);
     void updateSecretaryList();
     void select(Long secretaryId);
     void refreshBagItems(int cell);
@@ -48,11 +49,8 @@ private:
     std::optional<Long> secretaryId_;
     Ref<EmbedPosInfoBase> positions_;
     std::vector<Ref<GemItemGridBase>> cells_;
-    std::vector<Ref<GemEmbedSecItemBase>> rows_;  // those beyond the list wait to be used again
-    Ref<Sprite> list_;
-    Ref<Scroller> scroller_;
+    Ref<RowList<GemEmbedSecItemBase>> rows_;
     Ref<TextField> stones_;
-    double firstRowY_ = 0, rowPitch_ = 0;
 };
 
 class PhoneGemEmbedView final : public GemEmbedView {

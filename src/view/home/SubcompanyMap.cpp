@@ -14,7 +14,6 @@
 #include "shell/StageManager.h"
 #include "view/home/CityTraffic.h"
 #include "view/home/CompanyItem.h"
-#include "view/home/SubCompanyItem.h"
 #include "view/home/TakeGoldEffect.h"
 
 namespace {
@@ -42,6 +41,11 @@ void SubcompanyMapBase::build() {
     showCity(EmbedResource::getEmbedResource("icon"));
     traffic_ = add(make<CityTraffic>(look_.vehicles));
     decoration_ = add(make<Bitmap>());
+    for (int position = 0; position < std::ssize(look_.anchors); ++position) byDepth_.push_back(position);
+    std::ranges::stable_sort(byDepth_, {}, [this](int position) { return look_.anchors[std::size_t(position)].y; });
+    sites_ = add(RowList<SubCompanyItem>::create({.paced = true}, {.make = {this, &SubcompanyMapBase::makeSite},
+                                                                   .fill = {this, &SubcompanyMapBase::placeSite},
+                                                                   .filled = {this, &SubcompanyMapBase::sitesBuilt}}));
     building_ = make<CompanyItem>();
     building_->setPosition(CityPlan::companyAnchor);
     loadPictures();
@@ -92,20 +96,15 @@ void SubcompanyMapBase::updateData() {
 
 void SubcompanyMapBase::updateSubCompanyList() {
     if (std::exchange(sitesStarted_, true)) return fillSites();
-    Clock::frame().connect(this, &SubcompanyMapBase::buildNextSite);
+    sites_->setCount(int(byDepth_.size()));
 }
 
-void SubcompanyMapBase::buildNextSite() {
-    if (sites_.size() < look_.anchors.size()) {
-        const auto next = make<SubCompanyItem>();
-        next->setPosition(look_.anchors[sites_.size()]);
-        if (CompanyModelLocator::getInstance()->vipFuncControlDic.YiJianShengJi) next->showUpGradeAtOnce();
-        return sites_.push_back(next);
-    }
-    Clock::frame().disconnect(this, &SubcompanyMapBase::buildNextSite);
-    auto backToFront = sites_;
-    std::ranges::stable_sort(backToFront, {}, [](const auto& one) { return one->y(); });
-    for (const auto& one : backToFront) addChild(one);
+void SubcompanyMapBase::placeSite(SubCompanyItem& site, int row) {
+    site.setPosition(look_.anchors[std::size_t(byDepth_[std::size_t(row)])]);
+    if (CompanyModelLocator::getInstance()->vipFuncControlDic.YiJianShengJi) site.showUpGradeAtOnce();
+}
+
+void SubcompanyMapBase::sitesBuilt() {
     fillSites();
     addChild(building_);
 }
@@ -116,7 +115,8 @@ void SubcompanyMapBase::fillSites() {
 }
 
 SubCompanyItem* SubcompanyMapBase::site(int position) const {
-    return position >= 1 && position <= std::ssize(sites_) ? sites_[std::size_t(position - 1)].get() : nullptr;
+    const auto row = std::ranges::find(byDepth_, position - 1) - byDepth_.begin();
+    return sites_ ? sites_->row(int(row)) : nullptr;
 }
 
 void SubcompanyMapBase::updateSubCompanyItem(BranchModel* branch) {
@@ -145,7 +145,7 @@ void SubcompanyMapBase::playUpgradeEffect(std::optional<Long> branchId) {
 }
 
 void SubcompanyMapBase::showUpgradeAtOnce() {
-    for (const auto& one : sites_) {
+    for (const auto& one : sites_->rows()) {
         one->canUpgradeAtOnce = true;
         if (one->branchData) one->showUpGradeAtOnce();
     }
@@ -180,8 +180,10 @@ Ref<SubCompanyItem> SubcompanyMap::firstNeedEmployeeSubCompany() const {
 }
 
 Ref<SubCompanyItem> SubcompanyMap::firstSite(bool (SubCompanyItem::*test)() const) const {
-    const auto found = std::ranges::find_if(sites_, test);
-    return found == sites_.end() ? nullptr : *found;
+    for (int position = 1; position <= std::ssize(CityPlan::phoneAnchors); ++position) {
+        if (SubCompanyItem* one = site(position); one && (one->*test)()) return one;
+    }
+    return nullptr;
 }
 
 WebSubcompanyMap::WebSubcompanyMap()

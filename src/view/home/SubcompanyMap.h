@@ -3,14 +3,15 @@
 #include "resource/loading/MiniQueueLoader.h"
 #include "shell/Long.h"
 #include "shell/touch/TouchContracts.h"
+#include "view/common/lists/RowList.h"
 #include "view/home/CarEffect.h"
 #include "view/home/CityPlan.h"
+#include "view/home/SubCompanyItem.h"
 
 struct BranchModel;
 class CityTraffic;
 class CompanyItem;
 class Effect;
-class SubCompanyItem;
 class TakeGoldEffect;
 
 /// The city of the home face: a picture that is dragged about, with the company, its branches and the traffic.
@@ -51,17 +52,19 @@ protected:
     /// The nearest y that a drag may reach.
     virtual double limitY(double y) const = 0;
 
-    std::vector<Ref<SubCompanyItem>> sites_;  // by position
-
 private:
     void loadPictures();
     void showCity(Image* picture);
     void pictureArrived(const MiniQueueLoader::Item& item, const MiniQueueLoader::Content& content);
     void pictureFailed(const MiniQueueLoader::Item& item);
-    void buildNextSite();
+    Ref<SubCompanyItem> makeSite() { return make<SubCompanyItem>(); }
+    void placeSite(SubCompanyItem& site, int row);
+    void sitesBuilt();
     void fillSites();
 
     const Look look_;
+    std::vector<int> byDepth_;  // the position less 1 of each row of `sites_`, from the back to the front
+    Ref<RowList<SubCompanyItem>> sites_;
     Ref<Bitmap> city_, decoration_;
     Ref<CityTraffic> traffic_;
     Ref<CompanyItem> building_;

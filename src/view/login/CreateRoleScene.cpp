@@ -180,14 +180,15 @@ void CreateRoleSceneBase::addForm() {
 
 void CreateRoleSceneBase::addCarousel() {
     if (templates_.empty()) return;
-    const auto carousel = canvas->add(ArrowViewScrollHolder::create({.leftArrow = look_.leftArrow,
-                                                                     .rightArrow = look_.rightArrow,
-                                                                     .pageWidth = look_.pages.width,
-                                                                     .arrowStyle = look_.arrowStyle,
-                                                                     .onPage = {this, &CreateRoleSceneBase::choose}}));
+    const auto carousel =
+        canvas->add(ArrowViewScrollHolder::create({.leftArrow = look_.leftArrow,
+                                                   .rightArrow = look_.rightArrow,
+                                                   .pageWidth = look_.pages.width,
+                                                   .arrowStyle = look_.arrowStyle,
+                                                   .onPage = {this, &CreateRoleSceneBase::choose},
+                                                   .window = {0, 0, look_.pages.width, look_.pages.height}}));
     const int count = int(templates_.size());
     carousel->setViewScrollHolderLocation(look_.pages.topLeft());
-    carousel->holder()->setClipRect(Rect{0, 0, look_.pages.width, look_.pages.height});
     carousel->resetList({count, {this, &CreateRoleSceneBase::makePage}});
     carousel->setIndex(0, count);
 }

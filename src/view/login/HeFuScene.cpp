@@ -4,7 +4,6 @@
 
 #include "components/Button.h"
 #include "components/GameImage.h"
-#include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
 #include "platform/text/Markup.h"
@@ -22,7 +21,6 @@
 struct HeFuSceneBase::Look {
     const char *background, *rowPicture;
     Rect list;
-    DirectionType direction;
     Size row;
     Point rowStep;
     Rect rowName, rowLevel;
@@ -51,7 +49,6 @@ const RoleScene::Sheet HeFuSceneBase::Look::uprightSheet{
 const HeFuSceneBase::Look HeFuSceneBase::Look::phone{.background = "createRoleSceneBg",
                                                      .rowPicture = "blueRect",
                                                      .list = {26, 116, 588, 87},
-                                                     .direction = DirectionType::HORIZOTAL,
                                                      .row = {202, 85},
                                                      .rowStep = {203, 0},
                                                      .rowName = {10, 7, 182, 36},
@@ -68,7 +65,6 @@ const HeFuSceneBase::Look HeFuSceneBase::Look::phone{.background = "createRoleSc
 const HeFuSceneBase::Look HeFuSceneBase::Look::tablet{.background = "webHeFuBg",
                                                       .rowPicture = "webBlueRect",
                                                       .list = {540, 230, 352, 192},
-                                                      .direction = DirectionType::VERTICAL,
                                                       .row = {350, 81},
                                                       .rowStep = {0, 81},
                                                       .rowName = {20, 28, 210, 26},
@@ -117,8 +113,7 @@ constexpr double tabletListMargin = 12;
 /// The row of one role.
 class HeFuSceneBase::ServerItem final : public Sprite, public IComponentTouch {
 public:
-    ServerItem(Long roleId, const Look& look, Callback<void(const RoleDetailInfoData&)> onTap)
-        : roleId(roleId), onTap_(std::move(onTap)) {
+    ServerItem(const Look& look, Callback<void(const RoleDetailInfoData&)> onTap) : onTap_(std::move(onTap)) {
         addFrame(this, look.rowPicture, {0, 0, look.row.width, look.row.height});
         name_ = addLine(look.rowName, look.textSize);
         level_ = addLine(look.rowLevel, look.textSize);
@@ -144,7 +139,7 @@ public:
         if (details) onTap_(*details);
     }
 
-    const Long roleId;
+    Long roleId;
     std::optional<RoleDetailInfoData> details;
 
 private:
@@ -188,9 +183,10 @@ void HeFuSceneBase::openView() {
     openCanvas(look_.background, tr("select_role"), look_.sheet);  // Choose a character
     secretaryName_ = addCaptions();
     secretary_ = addSecretary(canvas, look_.secretary, look_.body);
-    list_ = make<Sprite>();
-    scroller_ = canvas->add(make<Scroller>(Size{look_.list.width, look_.list.height}, look_.direction, list_),
-                            look_.list.topLeft());
+    rows_ = canvas->add(
+        RowList<ServerItem>::create({.step = look_.rowStep, .view = look_.list.size()},
+                                    {.make = {this, &HeFuSceneBase::makeRow}, .fill = {this, &HeFuSceneBase::fillRow}}),
+        look_.list.topLeft());
     startButton_ = addStartButton(look_.startMiddle, {this, &HeFuSceneBase::start});
 
     const Rect &ground = look_.notice, box = ground.inflated(-noticePadding, -noticePadding / 2);
@@ -205,9 +201,7 @@ void HeFuSceneBase::openView() {
 void HeFuSceneBase::closeView() {
     closeCanvas();
     EmbedResource::disposeResource(look_.rowPicture);
-    rows_.clear();
-    list_ = nullptr;
-    scroller_ = nullptr;
+    rows_ = nullptr;
     secretary_ = nullptr;
     secretaryName_ = nullptr;
     startButton_ = nullptr;
@@ -215,17 +209,10 @@ void HeFuSceneBase::closeView() {
 
 void HeFuSceneBase::showMsg(const std::vector<RoleInfoData>& roles) {
     // Nothing of an earlier list stays: it may have been another account's, or in another language.
-    rows_.clear();
+    roles_ = roles;
     openView();
-    for (const RoleInfoData& role : roles) {
-        const double place = double(rows_.size());
-        rows_.push_back(
-            list_->add(make<ServerItem>(role.roleUUID, look_,
-                                        Callback<void(const RoleDetailInfoData&)>(this, &HeFuSceneBase::select)),
-                       {place * look_.rowStep.x, place * look_.rowStep.y}));
-    }
-    if (!rows_.empty()) highlight(rows_.front());
-    scroller_->update();
+    rows_->setCount(int(roles.size()));
+    if (!roles.empty()) highlight(rows_->row(0));
     if (const auto details = latestDetails_ ? latestDetails_ : CompanyModelLocator::getInstance()->heFuInfo) {
         setData(*details);
     }
@@ -239,9 +226,17 @@ void HeFuSceneBase::setData(const std::vector<RoleDetailInfoData>& details) {
     if (!details.empty()) select(details.front());
 }
 
+Ref<HeFuSceneBase::ServerItem> HeFuSceneBase::makeRow() {
+    return make<ServerItem>(look_, Callback<void(const RoleDetailInfoData&)>(this, &HeFuSceneBase::select));
+}
+
+void HeFuSceneBase::fillRow(ServerItem& row, int position) { row.roleId = roles_[std::size_t(position)].roleUUID; }
+
 HeFuSceneBase::ServerItem* HeFuSceneBase::rowOf(Long roleId) const {
-    const auto found = std::ranges::find_if(rows_, [&](const ServerItem* row) { return row->roleId == roleId; });
-    return found == rows_.end() ? nullptr : found->get();
+    if (!rows_) return nullptr;
+    const auto rows = rows_->rows();
+    const auto found = std::ranges::find_if(rows, [&](const ServerItem* row) { return row->roleId == roleId; });
+    return found == rows.end() ? nullptr : found->get();
 }
 
 void HeFuSceneBase::highlight(ServerItem* row) {

@@ -2,10 +2,9 @@
 
 #include "net/message/data/RoleData.h"
 #include "net/message/data/SecretaryData.h"
+#include "view/common/lists/RowList.h"
 #include "view/contracts/RoleScenes.h"
 #include "view/login/RoleScene.h"
-
-class Scroller;
 
 /// The choice among the roles that one account has on merged servers. The rows come with the role list and stay blank
 /// until the details come, which may be earlier or later.
@@ -32,6 +31,8 @@ protected:
 private:
     class ServerItem;
 
+    Ref<ServerItem> makeRow();
+    void fillRow(ServerItem& row, int position);
     ServerItem* rowOf(Long roleId) const;
     void highlight(ServerItem* row);
     void select(const RoleDetailInfoData& role);
@@ -39,10 +40,9 @@ private:
 
     const Look& look_;
     std::optional<std::vector<RoleDetailInfoData>> latestDetails_;
-    std::vector<Ref<ServerItem>> rows_;
+    std::vector<RoleInfoData> roles_;
+    Ref<RowList<ServerItem>> rows_;
     Weak<ServerItem> selected_;
-    Ref<Sprite> list_;
-    Ref<Scroller> scroller_;
     Ref<GameImage> secretary_;
     Ref<TextField> secretaryName_;
     Ref<Button> startButton_;

@@ -1,6 +1,5 @@
 #include "view/quest/QuestList.h"
 
-#include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
 #include "model/QuestModelLocator.h"
@@ -9,7 +8,6 @@
 #include "shell/events/TutorialEvents.h"
 #include "utils/ColorUtil.h"
 #include "view/common/Labels.h"
-#include "view/common/frame/MaskLoading.h"
 
 namespace {
 
@@ -27,9 +25,12 @@ bool dailyQuestsLocked() {
 
 }  // namespace
 
-QuestListBase::QuestListBase(const Look& look, QuestChosen onTap)
-    : onTap_(std::move(onTap)), holder_(make<Sprite>()), look_(look) {
-    scroller_ = add(make<Scroller>(look.view, DirectionType::VERTICAL, holder_));
+QuestListBase::QuestListBase(const Look& look, QuestChosen onTap) : onTap_(std::move(onTap)) {
+    rows_ = add(RowList<QuestRow>::create(
+        {.step = {0, look.rowStep}, .view = look.view, .paced = true, .mask = MaskLoadingType::SECRETARY_LIST_PROGRESS},
+        {.make = {this, &QuestListBase::makeRow},
+         .fill = {this, &QuestListBase::fillRow},
+         .filled = {this, &QuestListBase::endFill}}));
     const Label tip{.size = look.tipSize,
                     .color = look.tipInk,
                     .align = look.tipAlign,
@@ -42,17 +43,7 @@ QuestListBase::QuestListBase(const Look& look, QuestChosen onTap)
 
 void QuestListBase::setData(QuestKind kind) {
     kind_ = kind;
-    holder_->removeChildren();
-    if (building_) return;
-    if (rows_.empty()) {
-        building_ = true;
-        scroller_->setVisible(false);
-        MaskLoading::show(MaskLoadingType::SECRETARY_LIST_PROGRESS);
-        return Clock::frame().connect(this, &QuestListBase::buildStep);
-    }
-    while (holder_->numChildren() < questCount()) addRow();
-    lockedTip_->setVisible(kind == QuestKind::Daily && questCount() == 0 && dailyQuestsLocked());
-    endFill();
+    rows_->setCount(questCount());
 }
 
 int QuestListBase::questCount() const {
@@ -68,24 +59,8 @@ Ref<QuestData> QuestListBase::questAt(int position) const {
     return at < quests->dailyQuestIdArr().size() ? quests->getDailyQuest(quests->dailyQuestIdArr()[at]) : nullptr;
 }
 
-void QuestListBase::addRow() {
-    const int position = holder_->numChildren();
-    if (position == std::ssize(rows_)) rows_.push_back(makeRow(position));
-    holder_->add(rows_[std::size_t(position)], {0, position * look_.rowStep})->setData(questAt(position), kind_);
-}
-
-void QuestListBase::buildStep() {
-    if (holder_->numChildren() < questCount()) addRow();
-    if (holder_->numChildren() < questCount()) return;
-    building_ = false;
-    Clock::frame().disconnect(this);
-    MaskLoading::hide(MaskLoadingType::SECRETARY_LIST_PROGRESS);
-    scroller_->setVisible(true);
-    endFill();
-}
-
 void QuestListBase::endFill() {
-    scroller_->update();
+    lockedTip_->setVisible(kind_ == QuestKind::Daily && questCount() == 0 && dailyQuestsLocked());
     filled();
 }
 
@@ -97,7 +72,7 @@ WebQuestList::WebQuestList(QuestChosen onTap) : QuestListBase(tabletLook, std::m
 
 void WebQuestList::filled() {
     RadioItemGroup::Items rows;
-    for (Node* row : holder_->children()) rows.push_back(cast<IRadioItem>(row));
+    for (QuestRow* row : rows_->rows()) rows.push_back(cast<IRadioItem>(row));
     group_.setItemList(std::move(rows));
     group_.setSelectedIndex(0);
     onTap_(questAt(0), kind_);

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/text/TextFormat.h"
+#include "view/common/lists/RowList.h"
 #include "view/quest/QuestItem.h"
-
-class Scroller;
 
 /// The quests of one tab, in the model's order. Rows are made when first needed and then reused by position.
 class QuestListBase : public Sprite {
@@ -16,10 +15,10 @@ public:
         Align tipAlign;
     };
 
-    /// The first fill that finds quests makes one row a frame, behind the busy mask; a fill meanwhile starts it over.
+    /// The first fill makes one row a frame, behind the busy mask, and then shows them all.
     void setData(QuestKind kind);
-    /// Empty while no row was ever made.
-    Ref<QuestRow> firstItem() const { return rows_.empty() ? nullptr : rows_.front(); }
+    /// Empty while no row shows.
+    Ref<QuestRow> firstItem() const { return rows_->row(0); }
 
 protected:
     QuestListBase(Look&&, QuestChosen) = delete;
@@ -33,18 +32,13 @@ protected:
 
     QuestChosen onTap_;
     QuestKind kind_ = QuestKind::Main;
-    Ref<Sprite> holder_;  // of the rows that are shown
+    Ref<RowList<QuestRow>> rows_;
 
 private:
-    void addRow();
-    void buildStep();
+    void fillRow(QuestRow& row, int position) { row.setData(questAt(position), kind_); }
     void endFill();
 
-    const Look& look_;
-    std::vector<Ref<QuestRow>> rows_;
-    Ref<Scroller> scroller_;
     Ref<TextField> lockedTip_;
-    bool building_ = false;
 };
 
 class QuestListPanel final : public QuestListBase {

@@ -7,8 +7,8 @@ EquipmentPages::EquipmentPages(const Look& look) : look_(look) {
     pager_ = add(ViewScrollHolder::create({.pageWidth = look.page.width,
                                            .dots = true,
                                            .onPage = {this, &EquipmentPages::fillPage},
-                                           .slipWidth = look.slipWidth}));
-    pager_->setClipRect(look.window);
+                                           .slipWidth = look.slipWidth,
+                                           .window = look.window}));
     pager_->setPosition(look.window.topLeft());
     BagModelLocator* bag = BagModelLocator::getInstance();
     bag->bagReplaced.connect(this, [this] { refreshBagItems(); });

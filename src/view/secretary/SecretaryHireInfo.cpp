@@ -22,7 +22,8 @@ SecretaryHireInfo::SecretaryHireInfo() : SecretaryRows(StaffPage::Hire) {
 
 void SecretaryHireInfo::setData() {
     select(nullptr);
-    for (SecretaryBarBase* bar : std::exchange(bars_, {})) bar->dispose();
+    for (SecretaryBarBase* bar : bars_->rows()) bar->dispose();
+    bars_->forget();
     SecretaryRows::setData();
 }
 

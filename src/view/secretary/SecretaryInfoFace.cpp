@@ -129,10 +129,10 @@ void SecretaryInfoFace::buildCarousel(Long first) {
                                                            .onPage = {this, &SecretaryInfoFace::settled},
                                                            .slipWidth = 100,
                                                            .onBackward = sliding,
-                                                           .onForward = sliding}));
+                                                           .onForward = sliding,
+                                                           .window = carouselWindow}));
     carousel_->resetList(pages);
     carousel_->setIndex(0, int(pages.size()));
-    carousel_->holder()->setClipRect(carouselWindow);
     carousel_->setViewScrollHolderLocation(carouselWindow.topLeft());
 }
 

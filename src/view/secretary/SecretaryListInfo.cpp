@@ -19,8 +19,8 @@ void SecretaryListInfo::filled() { NResponder::dispatch(ApplicationCMD::DATA_GOT
 
 void SecretaryListInfo::reopen() {
     for (int row = 0; row < rowCount(); ++row) {
-        if (bars_[row]->secretaryData()->id == lastOpened_)
-            return cast<SecretaryInfoBar>(bars_[row])->showSecretaryInfoFace();
+        if (bars_->row(row)->secretaryData()->id == lastOpened_)
+            return cast<SecretaryInfoBar>(bars_->row(row))->showSecretaryInfoFace();
     }
 }
 

@@ -1,13 +1,11 @@
 #include "view/secretary/SecretaryRows.h"
 
-#include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "model/SecretaryModelLocator.h"
 #include "shell/events/SecretaryEvents.h"
 #include "utils/ColorUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
-#include "view/common/frame/MaskLoading.h"
 
 namespace {
 
@@ -35,8 +33,12 @@ Ref<SecretaryData> secretaryAt(StaffPage page, int position) {
 
 }  // namespace
 
-SecretaryRows::SecretaryRows(StaffPage page) : page_(page), holder_(make<Sprite>()) {
-    scroller_ = add(make<Scroller>(look().view, DirectionType::VERTICAL));
+SecretaryRows::SecretaryRows(StaffPage page) : page_(page) {
+    bars_ = add(RowList<SecretaryBarBase>::create(
+        {.step = {0, look().rowHeight}, .view = look().view, .paced = true, .mask = maskOf(page)},
+        {.make = {this, &SecretaryRows::makeBar},
+         .fill = {this, &SecretaryRows::fillBar},
+         .filled = {this, &SecretaryRows::finish}}));
     const int size = look().tipSize();
     // New secretaries will come to you during the negotiations. You can recruit them here
     noCandidates_ = addLabel(this, tr(575), look().tip,
@@ -46,51 +48,20 @@ SecretaryRows::SecretaryRows(StaffPage page) : page_(page), holder_(make<Sprite>
 
 SecretaryRows::~SecretaryRows() = default;
 
-SecretaryBarBase* SecretaryRows::firstItem() const { return bars_.empty() ? nullptr : bars_.front().get(); }
-
-void SecretaryRows::empty() {
-    stopBuilding();
-    scroller_->setViewport(nullptr);
-    holder_->removeChildren();
-    rows_ = 0;
-}
+SecretaryBarBase* SecretaryRows::firstItem() const { return bars_->row(0); }
 
 void SecretaryRows::setData() {
-    empty();
-    if (bars_.empty()) {
-        building_ = true;
-        MaskLoading::show(maskOf(page_));
-        return Clock::frame().connect(this, &SecretaryRows::step);
-    }
-    while (addRow()) {
-    }
-    finish();
+    const SecretaryModelLocator* model = SecretaryModelLocator::getInstance();
+    bars_->setCount(page_ == StaffPage::List ? model->secretaryNumber() : model->secretaryHireNumber());
 }
 
-bool SecretaryRows::addRow() {
-    const auto secretary = secretaryAt(page_, rows_);
-    if (!secretary) return false;
-    if (rows_ == int(bars_.size())) bars_.push_back(makeBar());
-    holder_->add(bars_[rows_], {0, rows_ * look().rowHeight})->setData(rows_, secretary);
-    ++rows_;
-    return true;
-}
-
-void SecretaryRows::step() {
-    if (!addRow()) finish();
+void SecretaryRows::fillBar(SecretaryBarBase& bar, int position) {
+    bar.setData(position, secretaryAt(page_, position));
 }
 
 void SecretaryRows::finish() {
-    stopBuilding();
-    scroller_->setViewport(holder_);
-    noCandidates_->setVisible(page_ == StaffPage::Hire && rows_ == 0);
+    noCandidates_->setVisible(page_ == StaffPage::Hire && rowCount() == 0);
     filled();
-}
-
-void SecretaryRows::stopBuilding() {
-    if (!std::exchange(building_, false)) return;
-    Clock::frame().disconnect(this, &SecretaryRows::step);
-    MaskLoading::hide(maskOf(page_));
 }
 
 void SecretaryRows::select(SecretaryBarBase* bar) {

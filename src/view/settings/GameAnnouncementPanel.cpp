@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "bridge/WebNavigateToURLManager.h"
 #include "components/PageNav.h"
 #include "lang/Texts.h"
@@ -60,9 +62,9 @@ void AnnouncementPanelBase::initPanel() {
     initBackground(look_.background);
     setTitle(tr("you_xi_gong_gao"));  // Notice
     showCloseBtn();
-    sheet_ = make<Sprite>();
-    sheet_->setTouchable(false);
-    for (int i = 0; i < pageSize; ++i) rows_.push_back(sheet_->add(make<NoticeRow>(look_), {0, i * look_.rowStep}));
+    sheet_ = RowList<NoticeRow>::create(
+        {.step = {0, look_.rowStep}},
+        {.make = {this, &AnnouncementPanelBase::makeRow}, .fill = {this, &AnnouncementPanelBase::fillRow}});
     initPager();
 }
 
@@ -77,12 +79,14 @@ void AnnouncementPanelBase::setData(const std::vector<AnnouncementInfoData>& not
 }
 
 void AnnouncementPanelBase::fillPage(int page) {
-    auto position = std::size_t(page) * pageSize;
-    for (NoticeRow* row : rows_) {
-        row->setVisible(position < notices_.size());
-        if (row->visible()) row->setData(notices_[position]);
-        ++position;
-    }
+    page_ = page;
+    sheet_->setCount(std::clamp(int(notices_.size()) - page * pageSize, 0, pageSize));
+}
+
+Ref<NoticeRow> AnnouncementPanelBase::makeRow() { return make<NoticeRow>(look_); }
+
+void AnnouncementPanelBase::fillRow(NoticeRow& row, int position) {
+    row.setData(notices_[std::size_t(page_ * pageSize + position)]);
 }
 
 GameAnnouncementPanel::GameAnnouncementPanel() : AnnouncementPanelBase(phone::look) {}
@@ -91,9 +95,9 @@ void GameAnnouncementPanel::initPager() {
     pager_ = add(ViewScrollHolder::create({.pageWidth = phone::pager.width,
                                            .dots = true,
                                            .onPage = {this, &GameAnnouncementPanel::showPage},
-                                           .slipWidth = phone::turnDistance}),
+                                           .slipWidth = phone::turnDistance,
+                                           .window = {0, 0, phone::pager.width, phone::pager.height}}),
                  phone::pager.topLeft());
-    pager_->setClipRect(Rect{0, 0, phone::pager.width, phone::pager.height});
 }
 
 void GameAnnouncementPanel::setPageCount(int count) {

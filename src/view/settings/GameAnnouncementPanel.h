@@ -2,6 +2,7 @@
 
 #include "net/message/data/SettingsData.h"
 #include "view/common/frame/BasePanel.h"
+#include "view/common/lists/RowList.h"
 #include "view/contracts/SettingsScreens.h"
 
 class CommonPageNav;
@@ -31,14 +32,16 @@ protected:
     /// Pages count from 0.
     void fillPage(int page);
 
-    Ref<Sprite> sheet_;  // of the four rows, which all pages share
+    Ref<RowList<NoticeRow>> sheet_;  // of the four rows, which all pages share
 
 private:
     void initPanel() final;
+    Ref<NoticeRow> makeRow();
+    void fillRow(NoticeRow& row, int position);
 
     const Look& look_;
     std::vector<AnnouncementInfoData> notices_;
-    std::vector<Ref<NoticeRow>> rows_;
+    int page_ = 0;
 };
 
 /// Its pages are swiped.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "components/CheckBox.h"
-#include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/CommonCGMessage.h"
 #include "view/common/Labels.h"
@@ -43,8 +41,10 @@ void NoticeSetPanelBase::initPanel() {
         ->graphics()
         .beginFill(0xB9783C, 0.6)
         .drawRect(look_.list.x, look_.list.y - ruleAboveList, look_.list.width, 2);
-    holder_ = make<Sprite>();
-    scroller_ = add(make<Scroller>(look_.list.size(), DirectionType::VERTICAL, holder_), look_.list.topLeft());
+    rows_ = add(RowList<CheckBox>::create(
+                    {.step = {0, look_.rowStep}, .view = look_.list.size()},
+                    {.make = {this, &NoticeSetPanelBase::makeRow}, .fill = {this, &NoticeSetPanelBase::fillRow}}),
+                look_.list.topLeft());
     addButtons({this, &NoticeSetPanelBase::returnDefaultSet}, {this, &NoticeSetPanelBase::saveChanged});
 }
 
@@ -54,31 +54,30 @@ void NoticeSetPanelBase::show() {
 }
 
 void NoticeSetPanelBase::setData(const std::vector<ConsumeConfirmData>& settings) {
-    holder_->removeChildren();
-    rows_.clear();
-    for (const ConsumeConfirmData& setting : settings) {
-        const auto box = holder_->add(CheckBox::create({.radio = false}, {this, &NoticeSetPanelBase::followRows}),
-                                      {0, double(rows_.size()) * look_.rowStep});
-        box->setLabel(setting.consumeName, look_.textSize);
-        box->setSelected(setting.isShow != 0);
-        rows_.push_back({setting.consumeType, box});
-    }
-    scroller_->update();
+    settings_ = settings;
+    rows_->setCount(int(settings.size()));
     followRows();
 }
 
+void NoticeSetPanelBase::fillRow(CheckBox& box, int position) {
+    const ConsumeConfirmData& setting = settings_[std::size_t(position)];
+    box.setLabel(setting.consumeName, look_.textSize);
+    box.setSelected(setting.isShow != 0);
+}
+
 void NoticeSetPanelBase::followRows() {
-    chooseAll_->setSelected(std::ranges::all_of(rows_, [](const Row& row) { return row.box->selected(); }));
+    chooseAll_->setSelected(std::ranges::all_of(rows_->rows(), [](const auto& box) { return box->selected(); }));
 }
 
 void NoticeSetPanelBase::tickAll(bool ticked) {
     chooseAll_->setSelected(ticked);
-    for (const Row& row : rows_) row.box->setSelected(ticked);
+    for (CheckBox* box : rows_->rows()) box->setSelected(ticked);
 }
 
 void NoticeSetPanelBase::saveChanged() {
     std::vector<CommonCGMessage::ConsumeConfirm> choice;
-    for (const Row& row : rows_) choice.push_back({row.consumeType, row.box->selected()});
+    const auto boxes = rows_->rows();
+    for (std::size_t i = 0; i < boxes.size(); ++i) choice.push_back({settings_[i].consumeType, boxes[i]->selected()});
     CommonCGMessage::CG_SET_CONSUME_CONFIRM(choice);
 }
 

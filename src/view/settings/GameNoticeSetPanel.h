@@ -1,11 +1,10 @@
 #pragma once
 
+#include "components/CheckBox.h"
 #include "net/message/data/SpendingData.h"
+#include "view/common/lists/RowList.h"
 #include "view/contracts/SettingsScreens.h"
 #include "view/settings/SettingsWindow.h"
-
-class CheckBox;
-class Scroller;
 
 /// A check box for each kind of spending before which the server is to ask. The server keeps the choice.
 class NoticeSetPanelBase : public SettingsPage, public INoticeSetPanel {
@@ -26,22 +25,18 @@ protected:
     explicit NoticeSetPanelBase(const Look& look) : SettingsPage(PanelType::PANEL_GAME_NOTICE_SET), look_(look) {}
 
 private:
-    struct Row {
-        int consumeType;
-        Ref<CheckBox> box;
-    };
-
     void initPanel() final;
+    Ref<CheckBox> makeRow() { return CheckBox::create({.radio = false}, {this, &NoticeSetPanelBase::followRows}); }
+    void fillRow(CheckBox& box, int position);
     void followRows();
     void tickAll(bool ticked);
     void saveChanged();
     void returnDefaultSet();
 
     const Look& look_;
-    std::vector<Row> rows_;
+    std::vector<ConsumeConfirmData> settings_;
     Ref<CheckBox> chooseAll_;
-    Ref<Sprite> holder_;
-    Ref<Scroller> scroller_;
+    Ref<RowList<CheckBox>> rows_;
 };
 
 class GameNoticeSetPanel final : public NoticeSetPanelBase {

@@ -196,7 +196,7 @@ TEST_P(Employees, StarsFollowTheLevelUpToALimit) {
     for (const auto& [level, expected] : cases) {
         stars->setLevel(level);
         std::string row;
-        for (const auto& star : stars->children())
+        for (const auto& star : cast<Sprite>(stars->childAt(0))->children())  // the row of places
             row += !star->filters().empty() ? '.' : cast<Bitmap>(star)->image() == lit ? '*' : 'h';
         EXPECT_EQ(row, expected) << level;
     }

@@ -7,7 +7,8 @@ ArrowViewScrollHolder::ArrowViewScrollHolder(const ArrowScrollOptions& options)
                                             .onPage = {this, &ArrowViewScrollHolder::changescene},
                                             .slipWidth = options.slipWidth,
                                             .onBackward = onBackward_,
-                                            .onForward = onForward_}));
+                                            .onForward = onForward_,
+                                            .window = options.window}));
     arrows_ = add(ScrollView::create(
         {this, &ArrowViewScrollHolder::clickleft}, {this, &ArrowViewScrollHolder::clickright},
         {.left = options.leftArrow, .right = options.rightArrow, .style = options.arrowStyle, .loop = true}));

@@ -12,6 +12,7 @@ struct ArrowScrollOptions {
     double slipWidth = 50;
     /// A slide starts. An arrow calls its handler once more, whether or not it started a slide.
     Callback<> onBackward, onForward;
+    Rect window;  // of the pages, as `ScrollOptions::window`
 };
 
 /// Looping pages between two arrows: the left arrow brings the next page, the right one the previous.
@@ -24,7 +25,7 @@ public:
 
     void setLocation(Point arrows, Point pages);
     void setViewScrollHolderLocation(Point pages) { holder_->setPosition(pages); }
-    /// To clip it, or to reach a page.
+    /// To reach a page.
     ViewScrollHolder* holder() const { return holder_; }
 
     // The index of the arrows, which follows the pages once a slide has ended. A total of 1 turns both arrows off.

@@ -36,7 +36,9 @@ private:
     bool large_ = false;
 };
 
-ViewScrollHolder::ViewScrollHolder(ScrollOptions options) : options_(std::move(options)) {}
+ViewScrollHolder::ViewScrollHolder(ScrollOptions options) : options_(std::move(options)) {
+    if (!options_.window.empty()) setClipRect(options_.window);
+}
 ViewScrollHolder::~ViewScrollHolder() = default;
 
 void ViewScrollHolder::initList(PageSource pages) {

@@ -13,13 +13,15 @@ struct ScrollOptions {
     Callback<void(int page)> onPage;   // another page is shown now
     double slipWidth = 200;            // a longer drag turns the page
     Callback<> onBackward, onForward;  // a slide starts
+    Rect window;                       // the part of a page that shows, dots and all; the neighbours stay unseen
 };
 
-/// Looping pages that are swiped one at a time. The neighbours lie beside the shown page, so clip it to one page.
+/// Looping pages that are swiped one at a time. The neighbours lie beside the shown page, and the holder clips them
+/// away outside its `window`.
 ///
-///     pager_ = add(ViewScrollHolder::create({.pageWidth = 550, .dots = true, .onPage = {this, &Shop::ask}}), {20,
-///     90}); pager_->resetList(pages_);                                   // a vector of pages
-///     pager_->resetList({reply.pageCount, {this, &Shop::newPage}});  // or a count, and the pages on demand
+///     pager_ = add(ViewScrollHolder::create({.pageWidth = 550, .dots = true, .onPage = {this, &Shop::ask},
+///                                            .window = {0, 0, 550, 300}}), {20, 90});
+///     pager_->resetList({pagesFor(items.size(), 8), {this, &Shop::newPage}});  // the pages are made as they come near
 ///     pager_->page<ItemPage>(pager_->currentIndex())->setListData(cells);
 class ViewScrollHolder : public Sprite {
 public:

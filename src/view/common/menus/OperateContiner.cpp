@@ -48,18 +48,27 @@ void OperateItem::tapItem(Event&) {
     if (enabled_) callBack(index_);
 }
 
-OperateContiner::OperateContiner() { GameConfig::resetRect(this); }
+OperateContiner::OperateContiner() {
+    rows_ =
+        add(RowList<OperateItem>::create({.step = {0, look().rowHeight}}, {.make = {this, &OperateContiner::makeRow},
+                                                                           .fill = {this, &OperateContiner::fillRow}}),
+            {0, topGap});
+    GameConfig::resetRect(this);
+}
+
+void OperateContiner::fillRow(OperateItem& row, int index) {
+    const auto at = std::size_t(index);
+    row.showLabel(labels_[at]);
+    row.setEnable(at >= enabled_.size() || enabled_[at]);
+    row.callBack = onRow_;
+}
 
 void OperateContiner::show(Point at, const std::vector<std::string>& labels, const Callback<void(int)>& onRow,
                            const std::vector<bool>& enabled) {
-    removeChildren();
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        if (i == rows_.size()) rows_.push_back(make<OperateItem>(int(i)));
-        const auto row = add(rows_[i], {0, double(i) * look().rowHeight + topGap});
-        row->showLabel(labels[i]);
-        row->setEnable(i >= enabled.size() || enabled[i]);
-        row->callBack = onRow;
-    }
+    labels_ = labels;
+    enabled_ = enabled;
+    onRow_ = onRow;
+    rows_->setCount(int(labels.size()));
     const Size size{look().width, double(labels.size()) * look().rowHeight + topGap};
     drawTipsBox(graphics(), size);
     if (!continer) return;

@@ -2,6 +2,7 @@
 
 #include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
+#include "view/common/lists/RowList.h"
 
 class TextField;
 
@@ -40,5 +41,11 @@ public:
     Weak<Sprite> continer;  // the layer; without one nothing shows
 
 private:
-    std::vector<Ref<OperateItem>> rows_;
+    Ref<OperateItem> makeRow(int row) { return make<OperateItem>(row); }
+    void fillRow(OperateItem& row, int index);
+
+    std::vector<std::string> labels_;
+    std::vector<bool> enabled_;
+    Callback<void(int row)> onRow_;
+    Ref<RowList<OperateItem>> rows_;
 };

@@ -44,13 +44,13 @@ void MainSceneUpButtonUI::build() {
     pager_ = add(ViewScrollHolder::create({.pageWidth = pagerWindow.width,
                                            .dots = true,
                                            .onPage = {this, &MainSceneUpButtonUI::playArrival},
-                                           .slipWidth = swipeWidth}),
+                                           .slipWidth = swipeWidth,
+                                           .window = pagerWindow}),
                  pagePlace);
     pager_->buttomBarPositionXOffset = dotsOffset.x;
     pager_->buttomBarPostionYOffset = dotsOffset.y;
     pager_->setButtomBarHeight(dotsHeight);
     pager_->resetList(pages_);  // the dots take their place from the empty page
-    pager_->setClipRect(pagerWindow);
 
     for (const auto& function : openedFunctions()) makeButton(function);
     layOut();

@@ -1,0 +1,116 @@
+#include "PieceBench.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/lists/RowList.h"
+
+namespace {
+
+constexpr MaskKey building{"ROW_LIST_BUILDING"};
+
+/// A row that says which record it shows.
+class NamedRow final : public Sprite {
+public:
+    NamedRow() { graphics().beginFill(0xFFFFFF).drawRect(0, 0, 100, 30).endFill(); }
+    int shows = -1;
+};
+
+struct Rows : PieceBench {
+    Rows() { start("android", Size{640, 960}); }
+
+    void show(RowLook look) {
+        list = scene->add(RowList<NamedRow>::create(
+            look, {.make = {this, &Rows::newRow}, .fill = {this, &Rows::fillRow}, .filled = noting("filled")}));
+    }
+    Ref<NamedRow> newRow(int index) {
+        note("made " + std::to_string(index));
+        return make<NamedRow>();
+    }
+    void fillRow(NamedRow& row, int index) { row.shows = index; }
+
+    /// Each row that shows: the record that it shows, at its place.
+    std::string shown() const {
+        std::string rows;
+        for (const NamedRow* row : list->rows())
+            rows += fmt::format("{}{}@{}", rows.empty() ? "" : " ", row->shows, row->y());
+        return rows;
+    }
+
+    Ref<RowList<NamedRow>> list;
+};
+
+TEST_F(Rows, RowsAreMadeOnceAndReusedByIndexWhileTheSurplusIsTakenOut) {
+    show({.step = {0, 40}, .view = {100, 100}, .first = {0, 5}});
+    struct Fill {
+        int count;
+        std::string notes, shown;
+    };
+    for (const auto& [count, notes, shown] : std::vector<Fill>{
+             {3, "made 0 made 1 made 2 filled", "0@5 1@45 2@85"},
+             {1, "filled", "0@5"},
+             {4, "made 3 filled", "0@5 1@45 2@85 3@125"},
+             {0, "filled", ""},
+             {-5, "filled", ""},
+         }) {
+        list->setCount(count);
+        EXPECT_EQ(this->notes(), notes) << count;
+        EXPECT_EQ(this->shown(), shown) << count;
+        EXPECT_EQ(list->count(), std::max(count, 0));
+    }
+    EXPECT_EQ(list->row(0), nullptr);
+    EXPECT_EQ(driver.all<NamedRow>().size(), 0u);  // those kept for later are off the stage
+}
+
+TEST_F(Rows, AFillGoesBackToTheTopUnlessItKeepsItsPlaceAndABareListHasNoWindow) {
+    show({.step = {0, 40}, .view = {100, 100}});
+    list->setCount(5);
+    ASSERT_TRUE(list->scroller());
+    list->scrollTo(4);
+    driver.wait(1s);
+    EXPECT_EQ(list->scroller()->verticalScrollPosition(), 90);  // the last row's bottom at the window's
+    list->setCount(5, false);
+    EXPECT_EQ(list->scroller()->verticalScrollPosition(), 90);
+    list->setCount(5);
+    EXPECT_EQ(list->scroller()->verticalScrollPosition(), 0);
+
+    show({.step = {110, 0}});
+    list->setCount(3);
+    EXPECT_FALSE(list->scroller());
+    EXPECT_EQ(list->stageBounds().width, 320);
+}
+
+TEST_F(Rows, TheFirstFillOfAPacedListMakesOneRowAFrameBehindTheMask) {
+    show({.step = {0, 40}, .view = {100, 200}, .paced = true, .mask = building});
+    list->setCount(3);
+    EXPECT_TRUE(list->building());
+    EXPECT_TRUE(MaskLoading::inShowing());
+    EXPECT_FALSE(list->scroller()->visible());
+    driver.waitFrames(1);
+    EXPECT_EQ(notes() + shown(), "made 0");  // none shows before the last is made
+    list->setCount(2);
+    driver.waitFrames(1);
+    EXPECT_EQ(notes() + shown(), "made 1");
+    driver.waitFrames(1);
+    EXPECT_EQ(notes(), "filled");
+    EXPECT_EQ(shown(), "0@0 1@40");
+    EXPECT_FALSE(list->building());
+    EXPECT_FALSE(MaskLoading::inShowing());
+    EXPECT_TRUE(list->scroller()->visible());
+
+    list->setCount(4);  // a later fill is made at once
+    EXPECT_EQ(notes(), "made 2 made 3 filled");
+    list->forget();
+    list->setCount(1);
+    EXPECT_TRUE(list->building());
+    driver.waitFrames(3);
+    EXPECT_EQ(notes(), "made 0 filled");
+}
+
+TEST_F(Rows, AListThatGoesDuringItsPacedFillLeavesNoMask) {
+    show({.step = {0, 40}, .view = {100, 200}, .paced = true, .mask = building});
+    list->setCount(10);
+    driver.waitFrames(2);
+    scene->removeChild(std::exchange(list, nullptr));
+    driver.waitFrames(1);
+    EXPECT_FALSE(MaskLoading::inShowing());
+}
+
+}  // namespace
