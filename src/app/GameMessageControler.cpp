@@ -3,6 +3,7 @@
 #include "handler/AnnouncementHandler.h"
 #include "handler/BattleHandler.h"
 #include "handler/ChatHandler.h"
+#include "handler/CommerceHandler.h"
 #include "handler/CommonHandler.h"
 #include "handler/CompanyHandler.h"
 #include "handler/DiamondHandler.h"
@@ -44,6 +45,7 @@ void GameMessageControler::init() {
     bindFamily<AnnouncementGCMessage, AnnouncementHandler>(connection);
     bindFamily<BattleGCMessage, BattleHandler>(connection);
     bindFamily<ChatGCMessage, ChatHandler>(connection);
+    bindFamily<CommerceGCMessage, CommerceHandler>(connection);
     bindFamily<CommonGCMessage, CommonHandler>(connection);
     bindFamily<CompanyGCMessage, CompanyHandler>(connection);
     bindFamily<EmployeeGCMessage, EmployeeHandler>(connection);

@@ -7,6 +7,14 @@
 #include "view/battle/BattlePromptPanel.h"
 #include "view/battle/BattleResultPanel.h"
 #include "view/campaign/MissionMapFace.h"
+#include "view/chamber/ChangeCommerceMessagePanel.h"
+#include "view/chamber/CheckOtherCommerceMembersPanel.h"
+#include "view/chamber/CheckOtherCommercePanel.h"
+#include "view/chamber/CommerceFace.h"
+#include "view/chamber/CreateCommercePanel.h"
+#include "view/chamber/DismissCommercePanel.h"
+#include "view/chamber/WebCommerceList.h"
+#include "view/chamber/WebCommercePanel.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/CommonCostMoneyShowPanel.h"
@@ -153,6 +161,16 @@ void registerRows(const Registrar& add) {
     add.panel<EmployeePanel, WebEmployeePanel>(PANEL_EMPLOYEE);
     add.panel<void, WebEmployeeListPanel>(PANEL_EMPLOYEE_LIST);
     add.prompt<EmployeeFirePanel, WebEmployeeFirePanel>(PANEL_EMPLOYEE_FIRE);
+
+    add.face<CommerceFace, void>(FaceType::FACE_COMMERCE);
+    add.panel<void, WebCommercePanel>(PANEL_COMMERCE);
+    add.panel<void, WebCommerceList>(PANEL_COMMERCE_LIST);
+    add.prompt<CreateCommercePanel, WebCreateCommerce>(PANEL_COMMERCE_CREATE);
+    add.panel<ChangeCommerceMessagePanel, WebChangeCommerceMessage>(PANEL_COMMERCE_CHANGE_MESSAGE);
+    add.panel<DismissCommercePanel, WebDismissCommercePanel>(PANEL_COMMERCE_DISMISS);
+    add.panel<CheckOtherCommercePanel, WebCheckOtherCommercePanel>(PANEL_COMMERCE_CHECK_OTHER_COMMERCE);
+    add.panel<CheckOtherCommerceMembersPanel, WebCheckOtherCommerceMembersPanel>(
+        PANEL_COMMERCE_CHECK_OTHER_COMMERCE_MEMBER);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/ChatManager.h"
 #include "view/common/links/LinkManager.h"
+#include "view/chamber/WebCommerceOperateManager.h"
 #include "view/common/menus/OperateContiner.h"
 #include "view/common/menus/OperateManager.h"
 #include "view/common/prompts/SmallMessagePanel.h"
@@ -37,6 +38,9 @@ void connectTipsAndMenus(brevo_as_android& application) {
     OperateContiner* menu = OperateContiner::getInstance();
     menu->continer = application.info;
     GameHelper::getInstance()->menusDismissed.connect(menu, &OperateContiner::hide);
+    WebCommerceOperateManager* memberMenu = WebCommerceOperateManager::getInstance();
+    memberMenu->continer = application.info;
+    GameHelper::getInstance()->menusDismissed.connect(memberMenu, &WebCommerceOperateManager::hideList);
     TextRollComponents::linkTapped().connect(forever, &openMenuOfLogLink);
     SmallMessagePanelBase::linkTapped.connect(forever, &LinkManager::link);
 }

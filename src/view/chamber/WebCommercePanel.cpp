@@ -1,0 +1,25 @@
+#include "view/chamber/WebCommercePanel.h"
+
+#include "components/Button.h"
+#include "lang/Texts.h"
+#include "view/chamber/CommerceTabs.h"
+
+void WebCommercePanel::initPanel() {
+    initWeb569_457Bg();
+    setTitle(tr("commerce"));  // Chamber
+    showCloseBtn();
+    tabs = add(make<CommerceTabs>());
+    addChild(closeBtn);
+}
+
+void WebCommercePanel::showCommerceInfo(const gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL& reply) { tabs->showCommerceInfo(reply); }
+void WebCommercePanel::showMemberList(const gc::GC_SHOW_SELF_COMMERCE_MEMBER_PANEL& reply) { tabs->showMemberList(reply); }
+void WebCommercePanel::showDialyInfo(const gc::GC_SHOW_SELF_COMMERCE_LOG_PANEL& reply) { tabs->showDialyInfo(reply); }
+void WebCommercePanel::showActivityInfo(const gc::GC_SHOW_SELF_COMMERCE_ACTIVITY_PANEL& reply) {
+    tabs->showActivityInfo(reply);
+}
+void WebCommercePanel::showApplicationInfo(const gc::GC_COMMERCE_APPLICANT_LIST& reply) {
+    tabs->showApplicationInfo(reply);
+}
+
+void WebCommercePanel::clear() { tabs->reset(); }
