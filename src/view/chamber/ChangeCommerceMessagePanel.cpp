@@ -51,6 +51,7 @@ void ChangeCommerceMessageBase::initPanel() {
                           .width = area.width - 2 * inputMargin,
                           .height = area.height - 2 * inputMargin,
                           .multiline = true});
+        input->setTouchable(true);
         input->multiline = true;
         input->maxChars = longest;
         return input;

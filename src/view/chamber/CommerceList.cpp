@@ -87,6 +87,7 @@ void CommerceList::build() {
         const auto input = add(TextUtils::getInputTextField(0xFFFFFF, own.textSize), {box.x + 4, box.y + 2});
         input->setWidth(box.width - 8);
         input->setHeight(box.height - 4);
+        input->setTouchable(true);
         if (GameConfig::isPhone()) input->maxChars = widthLimit;
         input->edited.connect(this, [this, input = input.get()] { holdToWidth(input); });
         return input;

@@ -49,6 +49,7 @@ void CreateCommerceBase::initContent() {
                       .width = look_.field.width - 12,
                       .height = look_.field.height - 8,
                       .bold = look_.bold});
+    nameField->setTouchable(true);
     nameField->maxChars = look_.capChars;
     nameField->edited.connect(this, &CreateCommerceBase::holdToWidth);
     cost_ = addLabel(this, "", look_.cost,

@@ -60,12 +60,14 @@ void DismissCommerceBase::initPanel() {
                       {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true, .leading = look_.rulesLeading});
     const Button::Click cancel{this, [this] { answer("cancel"); }}, ok{this, [this] { answer("ok"); }};
     if (look_.prompt) {
-        add(Button::create("", cancel, {.skin = "promptPanelCancel"}), look_.cancel);
-        add(Button::create("", ok, {.skin = "promptPanelOK"}), look_.ok);
+        cancelButton = add(Button::create("", cancel, {.skin = "promptPanelCancel"}), look_.cancel);
+        okButton = add(Button::create("", ok, {.skin = "promptPanelOK"}), look_.ok);
     } else {
-        add(Button::create(tr("qu_xiao"), cancel, {.skin = "webButtonRed", .color = 0xFFFFFF, .index = 0}),  // Cancel
-            look_.cancel);
-        add(Button::create(tr(250), ok, {.skin = "webButtonRed", .color = 0xFFFFFF, .index = 1}), look_.ok);  // OK
+        cancelButton = add(Button::create(tr("qu_xiao"), cancel,  // Cancel
+                                          {.skin = "webButtonRed", .color = 0xFFFFFF, .index = 0}),
+                           look_.cancel);
+        okButton = add(Button::create(tr(250), ok, {.skin = "webButtonRed", .color = 0xFFFFFF, .index = 1}),  // OK
+                       look_.ok);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "view/common/frame/BasePanel.h"
 
+class Button;
 class TextField;
 namespace gc {
 struct GC_SHOW_DISMISS_COMMERCE_DLG;
@@ -23,6 +24,8 @@ public:
 
     void setData(const gc::GC_SHOW_DISMISS_COMMERCE_DLG& question);
     void close() override;
+
+    Ref<Button> okButton, cancelButton;
 
 protected:
     explicit DismissCommerceBase(const Look& look)
