@@ -5,6 +5,7 @@
 #include "net/message/c2s/CommerceCGMessage.h"
 #include "platform/text/InputField.h"
 #include "shell/GameConfig.h"
+#include "utils/ColorUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
 
@@ -42,7 +43,7 @@ void ChangeCommerceMessageBase::initPanel() {
     showCloseBtn({this, &ChangeCommerceMessageBase::closed});
     const auto box = [&](const char* caption, const Rect& area) {
         addLabel(this, tr(caption), {area.x, area.y - labelRise, area.width, labelRise},
-                 {.size = look_.labelSize, .color = 0xFFFFFF});
+                 {.size = look_.labelSize, .color = ColorUtil::TitleLableColor});
         addFrame(this, look_.box, area);
         const auto input = add(make<InputField>(), area.topLeft() + Point{inputMargin, inputMargin});
         TextUtils::setUp(input, "",

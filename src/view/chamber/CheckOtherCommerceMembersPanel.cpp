@@ -15,7 +15,7 @@ const CheckOtherCommerceMembersBase::Look phoneLook{
     .background = "panel520_540Bg",
     .textSize = 24,
     .frame = "blackRectBg",
-    .frameBox = {35, 120, 450, 330},
+    .frameBox = {35, 76, 450, 376},
     .heads = {45, 84},
     .rankHead = 0,
     .pagesPlace = {45, 130},
@@ -28,13 +28,13 @@ const CheckOtherCommerceMembersBase::Look tabletLook{
     .background = "web308_314PanelBg",
     .textSize = 14,
     .frame = "webBlackRectBg",
-    .frameBox = {12, 50, 284, 220},
+    .frameBox = {12, 50, 284, 222},
     .heads = {17, 56},
     .rankHead = 210,  // Rank
     .pagesPlace = {17, 80},
     .rowStep = 20,
     .pages = {},
-    .nav = {100, 200},
+    .nav = {100, 278},
     .asksChamberOnClose = true,
 };
 

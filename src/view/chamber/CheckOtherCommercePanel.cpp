@@ -9,6 +9,8 @@ namespace {
 
 const CheckOtherCommerceBase::Look phoneLook{
     .background = "panel520_540Bg",
+    .frame = "blackRectBg",
+    .frameBox = {20, 74, 480, 372},
     .textSize = 24,
     .left = {40, 90},
     .right = {290, 90},
@@ -20,6 +22,8 @@ const CheckOtherCommerceBase::Look phoneLook{
 };
 const CheckOtherCommerceBase::Look tabletLook{
     .background = "web308_314PanelBg",
+    .frame = "webBlackRectBg",
+    .frameBox = {10, 46, 288, 214},
     .textSize = 14,
     .left = {20, 56},
     .right = {170, 56},
@@ -38,6 +42,7 @@ void CheckOtherCommerceBase::initPanel() {
     showCloseBtn({this, [this] {
                       if (look_.asksChamberOnClose) CommerceCGMessage::CG_CLICK_COMMERCE_PANEL();
                   }});
+    addFrame(this, look_.frame, look_.frameBox);
     const Label text{.size = look_.textSize, .color = 0xFFFFFF};
     const double height = look_.textSize + 8;
     const auto row = [&](Point column, int at, const std::string& caption) {

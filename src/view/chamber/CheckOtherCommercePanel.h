@@ -10,6 +10,8 @@ class CheckOtherCommerceBase : public BasePanel {
 public:
     struct Look {
         const char* background;
+        const char* frame;  // the dark ground of the texts
+        Rect frameBox;
         int textSize;
         Point left, right;  // the first row of each column
         double rowStep, columnWidth, introWidth;

@@ -22,9 +22,9 @@ struct Look {
     double itemStep;
 };
 
-const Look phoneLook{24, {60, 180, 60, 32}, {60, 228}, {60, 256, 520, 32}, {60, 300, 520, 32}, "line", {58, 344},
+const Look phoneLook{24, {60, 180, 130, 32}, {60, 228}, {60, 256, 520, 32}, {60, 300, 520, 32}, "line", {58, 344},
                      {530, 440}, 105};
-const Look tabletLook{14, {30, 100, 40, 22}, {30, 130}, {30, 152, 500, 22}, {30, 190, 500, 22}, nullptr, {50, 230}, {},
+const Look tabletLook{14, {30, 100, 80, 22}, {30, 130}, {30, 152, 500, 22}, {30, 190, 500, 22}, nullptr, {50, 230}, {},
                       100};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 

@@ -1,5 +1,6 @@
 #include "view/chamber/CommerceFace.h"
 
+#include "components/Pictures.h"
 #include "lang/Texts.h"
 #include "shell/GameConfig.h"
 #include "view/chamber/CommerceList.h"
@@ -9,6 +10,7 @@
 namespace {
 
 constexpr Point panelBackground{30, 100}, backButton{23, 860};
+constexpr Rect content{40, 100, 560, 752};  // white texts need the dark ground
 
 }  // namespace
 
@@ -16,6 +18,7 @@ void CommerceFace::initFace() {
     initBg();
     setTitle(tr("commerce"));  // Chamber
     initAllPanelBg(panelBackground.x, panelBackground.y);
+    addFrame(this, "blackRectBg", content);
     container = make<CommerceTabs>();
     showBackBtn({this, &CommerceFace::backHandler})->setPosition(backButton.x, backButton.y);
     GameConfig::resetRect(this);

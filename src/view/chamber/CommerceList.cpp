@@ -4,6 +4,7 @@
 #include "lang/Texts.h"
 #include "platform/text/InputField.h"
 #include "shell/GameConfig.h"
+#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/chamber/ChamberPages.h"
 #include "view/chamber/CommerceItem.h"
@@ -18,6 +19,7 @@ struct Look {
     const char* appliedLabel;
     int textSize, headSize;
     Rect nameCaption, nameField, leaderCaption, leaderField;
+    Color captionInk;
     const char* fieldBox;
     const char* searchLabel;
     Point search;
@@ -37,7 +39,8 @@ const Look phoneLook{
     .nameField = {128, 746, 140, 38},
     .leaderCaption = {272, 748, 90, 36},
     .leaderField = {360, 746, 130, 38},
-    .fieldBox = "registerInputBg",
+    .captionInk = 0xFFFFFF,
+    .fieldBox = "blackRectBg",
     .searchLabel = "commerce_search",  // Search
     .search = {500, 743},
     .searchSkin = "buttonshortRed",
@@ -55,6 +58,7 @@ const Look tabletLook{
     .nameField = {82, 372, 100, 24},
     .leaderCaption = {190, 374, 56, 22},
     .leaderField = {246, 372, 100, 24},
+    .captionInk = ColorUtil::TitleLableColor,
     .fieldBox = "webSecretaryNameBg",
     .searchLabel = "search",  // Search
     .search = {356, 369},
@@ -79,7 +83,7 @@ void CommerceList::build() {
     appliedOnly->setLabel(tr(own.appliedLabel), own.textSize, 0xFFFFFF);
     appliedOnly->setVisible(false);
 
-    const Label caption{.size = own.textSize, .color = 0xFFFFFF, .align = Align::Right};
+    const Label caption{.size = own.textSize, .color = own.captionInk, .align = Align::Right};
     addLabel(this, tr("commerce"), own.nameCaption, caption);  // Chamber
     addLabel(this, tr(5671), own.leaderCaption, caption);      // Leader
     const auto field = [&](const Rect& box) {

@@ -6,6 +6,7 @@
 #include "net/message/c2s/CommonCGMessage.h"
 #include "net/message/s2c/CommerceGCMessage.h"
 #include "platform/text/TextField.h"
+#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "utils/TimeString.h"
 #include "view/common/Labels.h"
@@ -49,7 +50,7 @@ void DismissCommerceBase::initPanel() {
     if (look_.titleSize) titleSize = look_.titleSize;
     setTitle(tr("commerce_dismiss"));  // Dismiss
     question_ = addLabel(this, "", look_.question,
-                         {.size = look_.textSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true,
+                         {.size = look_.textSize, .color = look_.prompt ? 0xFFFFFF : ColorUtil::TitleLableColor, .align = Align::Center, .multiline = true,
                           .bold = !look_.prompt, .markup = true});
     if (look_.rulesBox) {
         addFrame(this, look_.rulesBox, look_.box);

@@ -1,6 +1,7 @@
 #include "view/chamber/WebCommercePanel.h"
 
 #include "components/Button.h"
+#include "components/Pictures.h"
 #include "lang/Texts.h"
 #include "view/chamber/CommerceTabs.h"
 
@@ -8,6 +9,7 @@ void WebCommercePanel::initPanel() {
     initWeb569_457Bg();
     setTitle(tr("commerce"));  // Chamber
     showCloseBtn();
+    addFrame(this, "webBlackRectBg", {10, 86, 549, 360});
     tabs = add(make<CommerceTabs>());
     addChild(closeBtn);
 }

@@ -374,7 +374,9 @@ TEST_P(ChamberGallery, Screens) {
     shot("other");
     player.tap(player.server().text("Members", "成员"));
     shot("other-members");
-    openChamber(player);
+    // The phone's list is under the window; the tablet's close asks for it.
+    player.tap(player.all<BasePanel>().at(0)->closeBtn);
+    player.wait(600ms);
     player.tap(player.server().text("Create", "创建商会"));
     player.fill(player.all<CreateCommerceBase>().at(0)->nameField, "Acme");
     shot("create");
