@@ -3,7 +3,6 @@
 #include "lang/Texts.h"
 #include "model/EmployeeModelLocator.h"
 #include "shell/events/EmployeeEvents.h"
-#include "view/common/frame/MaskLoading.h"
 #include "view/common/prompts/PromptInfo.h"
 
 namespace {
@@ -13,7 +12,6 @@ EmployeeModelLocator* staff() { return EmployeeModelLocator::getInstance(); }
 }  // namespace
 
 void EmployeeHandler::GC_EMPLOYEE_CAN_TRADE(const gc::GC_EMPLOYEE_CAN_TRADE& message) {
-    MaskLoading::hide(MaskLoadingType::EMPLOYEE_CAN_TRADE_LIST);
     NResponder::dispatch(ApplicationCMD::EMPLOYEE_CAN_HIRE_LIST, message);
 }
 
@@ -39,7 +37,6 @@ void EmployeeHandler::GC_EMPLOYEE(const gc::GC_EMPLOYEE& message) {
 
 void EmployeeHandler::GC_EMPLOYEE_CHECK_UPDATE_STAR_NATURE(const gc::GC_EMPLOYEE_CHECK_UPDATE_STAR_NATURE& message) {
     NResponder::dispatch(ApplicationCMD::EMPLOYEE_INFO_UP_NATURE_CONDITION, message);
-    MaskLoading::hide(MaskLoadingType::EMPLOYEE_UP_NATURE);
 }
 
 void EmployeeHandler::GC_STAR_LEVEL_MSG(const gc::GC_STAR_LEVEL_MSG& message) {

@@ -2,6 +2,7 @@
 
 #include "model/CommerceModelLocator.h"
 #include "model/CompanyModelLocator.h"
+#include "model/CoolDownModel.h"
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "shell/CDManager.h"
@@ -42,18 +43,6 @@ PlayerDataLocator& player() { return *PlayerDataLocator::getInstance(); }
 CoolDowns groupOf(CoolDowns all, int type) {
     std::erase_if(all, [type](const auto& coolDown) { return coolDown->cdTypeInt != type; });
     return all;
-}
-
-/// The group is not empty.
-void keepCoolDowns(int type, const CoolDowns& group) {
-    switch (type) {
-        case CDType::SUBCOMPANY_UPDATE: player().subCompanyUpdateCDList = group; break;
-        case CDType::EQUIP_UPGRADE: player().equipUpgradeCDList = group; break;
-        case CDType::SECRETARY_TUFEI: player().secretaryTufeiData = group.front(); break;
-        case CDType::COMPANY_TAKE_GOLD: player().companyTakeGoldCDData = group.front(); break;
-        case CDType::ARENA_TIAOZHAN: player().jingjichangTiaoZhanCDData = group.front(); break;
-        case CDType::HUHANG_LANJIE: player().huhangLanjieCDData = group.front(); break;
-    }
 }
 
 /// Screens are bound to the held record, so it is changed in place. True when it was another role's.
@@ -113,10 +102,9 @@ void HumanHandler::GC_HUMAN_DETAIL_INFO(const gc::GC_HUMAN_DETAIL_INFO& message)
     player().takeHumanInfo(message.human);
 
     CDManager::clear();
-    player().subCompanyUpdateCDList.clear();
-    for (const int type : keptCoolDowns) {
-        if (const auto group = groupOf(message.coolDowns, type); !group.empty()) keepCoolDowns(type, group);
-    }
+    CoolDowns kept;
+    for (const int type : keptCoolDowns) std::ranges::copy(groupOf(message.coolDowns, type), std::back_inserter(kept));
+    CoolDownModel::getInstance()->enter(kept);
     if (roleChanged) NResponder::dispatch(ApplicationCMD::FUCK_GAME_CHANGE_ROLE);
 }
 
@@ -124,7 +112,7 @@ void HumanHandler::GC_HUMAN_CD_QUEUE_UPDATE(const gc::GC_HUMAN_CD_QUEUE_UPDATE& 
     for (const int type : keptCoolDowns) {
         const auto group = groupOf(message.coolDowns, type);
         if (group.empty()) continue;
-        keepCoolDowns(type, group);
+        CoolDownModel::getInstance()->take(type, group);
         NResponder::dispatch(ApplicationCMD::CD_LIST_UPDATE, type, group);
     }
 }

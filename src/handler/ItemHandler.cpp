@@ -3,8 +3,8 @@
 #include "handler/ShownScreens.h"
 #include "model/BagModelLocator.h"
 #include "model/GemModelLocator.h"
-#include "model/PlayerDataLocator.h"
 #include "model/ShangHunModelLocator.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/ConstantType.h"
@@ -14,9 +14,8 @@
 #include "view/bag/BagAndEquipUpgradePanel.h"
 #include "view/bag/EquipMakePanel.h"
 #include "view/common/frame/FaceManager.h"
-#include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/prompts/InfoSurePanel.h"
+#include "view/common/tips/AskedTips.h"
 #include "view/common/tips/TipsContent.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/contracts/IChipPanel.h"
@@ -107,16 +106,6 @@ void showRecipe(const std::vector<SynthesisInfo>& recipe, EquipMakeBase::Craft c
     if (const auto forge = panels().showPanel<EquipMakeBase>(PANEL_EQUIP_MAKE)) forge->setData(recipe, craft);
 }
 
-void useTappedScroll() {
-    if (const auto scroll = PlayerDataLocator::getInstance()->clickJuanZhouData)
-        ItemCGMessage::CG_USE_ITEM(scroll->bagId, scroll->index, Long());
-}
-
-void sellTappedScroll() {
-    const auto scroll = PlayerDataLocator::getInstance()->clickJuanZhouData;
-    if (const auto prompt = scroll ? InfoSurePanelBase::open() : nullptr) prompt->askSellProp(*scroll);
-}
-
 }  // namespace
 
 void ItemHandler::GC_BAG_UPDATE(const gc::GC_BAG_UPDATE& message) {
@@ -169,7 +158,6 @@ void ItemHandler::GC_RESET_CAPACITY(const gc::GC_RESET_CAPACITY& message) {
 }
 
 void ItemHandler::GC_SHOW_EQUIP_ENHANCE_PANEL(const gc::GC_SHOW_EQUIP_ENHANCE_PANEL& message) {
-    MaskLoading::hide(MaskLoadingType::EQUIP_UPGRADE_PANEL);
     bag().equipUpgradeInfo = {message.unusedValue1, message.unusedValue2, message.unusedFlag, message.unusedValue3};
     if (const auto window = panels().showPanel<BagWindow>(PANEL_BAG_EQUIP_UPGRADE)) window->refreshEnhancing();
 }
@@ -183,7 +171,6 @@ void ItemHandler::GC_LEVEL_UP_EQUIP(const gc::GC_LEVEL_UP_EQUIP& message) {
         if (const auto window = panels().getPanelByType<BagWindow>(PANEL_BAG_EQUIP_UPGRADE))
             window->playUpgradeEffect();
     }
-    MaskLoading::hide(MaskLoadingType::EQUIP_UPGRADE);
 }
 
 void ItemHandler::GC_SYNTHESIS_ITEM_INFO(const gc::GC_SYNTHESIS_ITEM_INFO& message) {
@@ -202,16 +189,14 @@ void ItemHandler::GC_MEDAL_SYNTHETIC_BY_BOND(const gc::GC_MEDAL_SYNTHETIC_BY_BON
 }
 
 void ItemHandler::GC_SYNTHETIC_TIPS(const gc::GC_SYNTHETIC_TIPS& message) {
-    const PlayerDataLocator* player = PlayerDataLocator::getInstance();
-    TipsPanel::getInstance()->show(
-        TipsContent::getJuanzhouTipsHtmlString(message.recipe), {player->clickJuanZhouX, player->clickJuanZhouY},
-        {.width = scrollTipWidth, .left = {forever, &useTappedScroll}, .right = {forever, &sellTappedScroll}});
+    AskedTips::answer(MessageType::GC_SYNTHETIC_TIPS, TipsContent::getJuanzhouTipsHtmlString(message.recipe),
+                      {.width = scrollTipWidth});
 }
 
 void ItemHandler::GC_GET_ITEM_INFO_TIPS(const gc::GC_GET_ITEM_INFO_TIPS& message) {
     const TipsOptions wide{.width = 260}, narrow{.width = 140, .margin = 2, .extraHeight = 5};
     const auto show = [](const std::string& markup, const TipsOptions& options) {
-        TipsPanel::getInstance()->show(markup, TipsPanel::requestPos, options);
+        AskedTips::answer(MessageType::GC_GET_ITEM_INFO_TIPS, markup, options);
     };
     const CommonItem* item = message.item;
     switch (StringUtil::getItemTypeByCatalog(item->itemCatalogue)) {

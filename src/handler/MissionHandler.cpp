@@ -1,13 +1,13 @@
 #include "handler/MissionHandler.h"
 
 #include "model/TuiTuModelLocator.h"
+#include "net/MessageType.h"
 #include "shell/GameConfig.h"
 #include "shell/events/HudEvents.h"
 #include "shell/events/MapEvents.h"
 #include "view/common/frame/FaceManager.h"
-#include "view/common/frame/MaskLoading.h"
+#include "view/common/tips/AskedTips.h"
 #include "view/common/tips/TipsContent.h"
-#include "view/common/tips/TipsPanel.h"
 
 namespace {
 
@@ -22,13 +22,12 @@ void MissionHandler::GC_ENTER_MISSION_STAGE(const gc::GC_ENTER_MISSION_STAGE& me
 }
 
 void MissionHandler::GC_MISSION_ENEMY_INFO(const gc::GC_MISSION_ENEMY_INFO& message) {
-    MaskLoading::hide(MaskLoadingType::MISSION_ENEMY_INFO);
     NResponder::dispatch(ApplicationCMD::TUITU_GUANQIA_INFO, message);
 }
 
 void MissionHandler::GC_MISSION_TIPS_INFO(const gc::GC_MISSION_TIPS_INFO& message) {
-    TipsPanel::getInstance()->show(
-        TipsContent::getGuanQiaInfo(message.enemy, message.drops), TipsPanel::requestPos,
+    AskedTips::answer(
+        MessageType::GC_MISSION_TIPS_INFO, TipsContent::getGuanQiaInfo(message.enemy, message.drops),
         {.width = GameConfig::isIpad() ? ipadTipsWidth : tipsWidth, .margin = 10, .extraHeight = 30, .leading = 5});
 }
 

@@ -2,7 +2,6 @@
 
 #include "handler/ShownScreens.h"
 #include "model/QuestModelLocator.h"
-#include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/contracts/IQuestPanel.h"
 
@@ -21,7 +20,6 @@ void refreshIfCurrent() {
 
 void QuestHandler::GC_COMMON_QUEST_LIST(const gc::GC_COMMON_QUEST_LIST& message) {
     quests()->setQuestDictionary(message.quests);
-    MaskLoading::hide(MaskLoadingType::QUESTION_LIST);
     refreshIfCurrent();
 }
 
@@ -34,13 +32,11 @@ void QuestHandler::GC_REMOVE_QUEST(const gc::GC_REMOVE_QUEST& message) { quests(
 
 void QuestHandler::GC_DAILY_QUEST_LIST(const gc::GC_DAILY_QUEST_LIST& message) {
     quests()->setDailyQuestDictionary(message.difficultyPerWeek, message.count, message.maxCount, message.quests);
-    MaskLoading::hide(MaskLoadingType::QUESTION_LIST);
     refreshIfCurrent();
 }
 
 void QuestHandler::GC_UPDATE_DAILY_QUEST(const gc::GC_UPDATE_DAILY_QUEST& message) {
     quests()->updateDailyOneQuest(message.quest);
-    MaskLoading::hide(MaskLoadingType::QUESTION_LIST);
     refreshIfCurrent();
 }
 

@@ -5,7 +5,6 @@
 #include "shell/GameConfig.h"
 #include "shell/events/SecretaryEvents.h"
 #include "view/common/frame/FaceManager.h"
-#include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/contracts/IShanghunPanel.h"
 #include "view/contracts/SecretaryScreens.h"
@@ -73,7 +72,6 @@ void SecretaryHandler::GC_SECRETARY_INFO(const gc::GC_SECRETARY_INFO& message) {
 void SecretaryHandler::GC_SECRETARY_CAN_DEVELOP(const gc::GC_SECRETARY_CAN_DEVELOP& message) {
     model().setSecretaryDevelop(message.secretaryId, message.options);
     if (!isShown(message.secretaryId)) return;
-    MaskLoading::hide(MaskLoadingType::SECRETARY_CAN_DEVELOP);
     if (GameConfig::isPhone()) {
         faces().showFace(FACE_SECRETARY_TRAIN, true);
     } else {

@@ -15,10 +15,6 @@ public:
         bool YiJianShengJi = false;   // one-tap branch upgrade
         bool YiJianQiangHua = false;  // one-tap enhancing
     };
-    struct OneKeyUpgrade {
-        Long id;       // the branch
-        int type = 0;  // a `CDType`
-    };
 
     /// Raises `COMPANY_INFO_CHANGE`.
     void setCompanyModel(CompanyModel* company);
@@ -36,16 +32,14 @@ public:
     const std::vector<Long>& getSubCompanyIdList() const { return branchIds_; }
     int getSumCompanyNumber() const { return int(branchIds_.size()); }
 
-    /// Asks to collect the revenue: 1 from the company window, 0 from the coin on the map.
-    void SendCG_WiTHDRAW(int fromPanel);
+    /// Asks to collect the revenue.
+    void SendCG_WiTHDRAW();
 
     /// Keeps the public fields.
     void clear() override;
 
-    bool withdrawFromPanel = false;
     /// The roles of a merged server, when they arrive before their scene exists.
     std::optional<std::vector<RoleDetailInfoData>> heFuInfo;
-    std::optional<OneKeyUpgrade> subCompanyInfo;  // the last one asked for
     VipFunctions vipFuncControlDic;
 
 private:

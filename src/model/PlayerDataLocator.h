@@ -68,9 +68,7 @@ public:
     std::optional<Long> passportId;
     std::string passportIdStr;
 
-    // Cool-downs: of branch upgrades, enhancing, collecting, breakthroughs, arena challenges and intercepts.
-    std::vector<Ref<CdQueueInfoData>> subCompanyUpdateCDList, equipUpgradeCDList;
-    Ref<CdQueueInfoData> companyTakeGoldCDData, secretaryTufeiData, jingjichangTiaoZhanCDData, huhangLanjieCDData;
+    // The cool-downs are `CoolDownModel`'s; this is the line that the training slot's label adds.
     const Ref<CDSecretaryTrainData> cDSecretaryTrainData = make<CDSecretaryTrainData>();
 
     bool consume_confirm = false;
@@ -93,12 +91,9 @@ public:
     bool equipUpgradeBtnOpen = false, chipBagCanUsed = false;
 
     // The synthesis scroll last tapped in a bag, and where.
-    Ref<CommonItem> clickJuanZhouData;
-    double clickJuanZhouX = 0, clickJuanZhouY = 0;
 
     int isTrainLevelUp = 0;  // 1: the breakthrough button trains a whole level
     std::optional<ZhuFuMessage> zhuFuMessage;
-    int rankIndex = 0;  // the tab that the ranking window opens on
 
 private:
     int highestOpened(int first, int last) const;

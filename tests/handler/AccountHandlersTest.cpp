@@ -1,4 +1,5 @@
 #include "model/CommerceModelLocator.h"
+#include "model/CoolDownModel.h"
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/s2c/AnnouncementGCMessage.h"
@@ -92,8 +93,8 @@ TEST_F(Handlers, DetailsChangeTheHeldRecordAndAnnounceOnlyAnotherRole) {
     EXPECT_THAT(after(gc::GC_HUMAN_DETAIL_INFO{details}), ElementsAre("changed"));
     EXPECT_EQ(model.humanInfo, held);
     EXPECT_EQ(held->UUID.get(), Long(77));
-    EXPECT_THAT(model.subCompanyUpdateCDList, IsEmpty());
-    EXPECT_THAT(model.equipUpgradeCDList, SizeIs(1));
+    EXPECT_THAT(CoolDownModel::getInstance()->slots(CDType::SUBCOMPANY_UPDATE), IsEmpty());
+    EXPECT_THAT(CoolDownModel::getInstance()->slots(CDType::EQUIP_UPGRADE), SizeIs(1));
 }
 
 TEST_F(Handlers, CoolDownsAreAnnouncedByGroupInAFixedOrder) {
@@ -103,7 +104,7 @@ TEST_F(Handlers, CoolDownsAreAnnouncedByGroupInAFixedOrder) {
     EXPECT_THAT(after(gc::GC_HUMAN_CD_QUEUE_UPDATE{
                     {coolDown(2, 8), coolDown(3), coolDown(10), coolDown(2, 9), coolDown(5), coolDown(1)}}),
                 ElementsAre("1x1", "5x1", "2x2", "10x1"));
-    EXPECT_EQ(model.companyTakeGoldCDData->index, 8);
+    EXPECT_EQ(CoolDownModel::getInstance()->slot(CDType::COMPANY_TAKE_GOLD)->index, 8);
 }
 
 TEST_F(Handlers, NumbersGoToTheirOwners) {

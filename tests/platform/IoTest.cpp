@@ -133,12 +133,15 @@ TEST(Device, OnlySafeAddressesReachTheBrowser) {
 
 TEST(Device, WithoutSoundOrAKeychainNothingFailsAndNothingIsKept) {
     EXPECT_FALSE(SoundChannel::play({}, 1));
-    Keychain::write("key", "secret");
-    std::optional<std::string> answer = "unanswered";
-    Keychain::read("key", {forever, [&](const std::optional<std::string>& secret) { answer = secret; }});
-    EXPECT_EQ(answer, "unanswered");
+    std::string refused;
+    Keychain::write("key", "secret", {forever, [&](const std::string& trouble) { refused = trouble; }});
+    Keychain::Answer answer{"unanswered", ""};
+    Keychain::read("key", {forever, [&](const Keychain::Answer& given) { answer = given; }});
+    EXPECT_EQ(answer.secret, "unanswered");
     Platform::pump();
-    EXPECT_EQ(answer, std::nullopt);
+    EXPECT_EQ(answer.secret, std::nullopt);
+    EXPECT_EQ(answer.trouble, "the keychain's module did not load");
+    EXPECT_EQ(refused, answer.trouble);
 }
 
 }  // namespace

@@ -13,11 +13,17 @@ struct MemoryKeychain final : Backend::Secrets {
         return keychain;
     }
 
-    void read(const std::string& key, std::function<void(std::optional<std::string>)> answer) override {
-        answer(secrets.contains(key) ? std::optional(secrets.at(key)) : std::nullopt);
+    void read(const std::string& key, Read answer) override {
+        answer(secrets.contains(key) ? std::optional(secrets.at(key)) : std::nullopt, "");
     }
-    void write(const std::string& key, const std::string& secret) override { secrets[key] = secret; }
-    void erase(const std::string& key) override { secrets.erase(key); }
+    void write(const std::string& key, const std::string& secret, Done done) override {
+        secrets[key] = secret;
+        done("");
+    }
+    void erase(const std::string& key, Done done) override {
+        secrets.erase(key);
+        done("");
+    }
 
     std::map<std::string, std::string> secrets;
 };

@@ -27,6 +27,15 @@ constexpr std::pair<const char*, int ServerData::*> serverNumbers[] = {
 
 std::string passwordKey(const std::string& accountName) { return storeName + "/" + accountName; }
 
+/// The first time that no keychain answers, the log tells why; the saved login then asks for its password again.
+void noteTrouble(const std::string& trouble) {
+    static bool told = false;
+    if (trouble.empty() || std::exchange(told, true)) return;
+    logDebug("No keychain answered, so the password is neither kept nor read: " + trouble);
+}
+
+const Callback<void(const std::string&)> taken{forever, &noteTrouble};
+
 std::optional<Record> read(const std::string& name) {
     const RecordStore store(storeName);
     const auto found = store.records.find(name);
@@ -45,7 +54,7 @@ void write(const std::string& name, const Record& record) {
 std::optional<Record> readLogin() {
     auto login = read("login");
     if (login && login->contains("p")) {
-        Keychain::write(passwordKey((*login)["n"]), login->at("p"));
+        Keychain::write(passwordKey((*login)["n"]), login->at("p"), taken);
         login->erase("p");
         write("login", *login);
     }
@@ -56,15 +65,15 @@ std::optional<Record> readLogin() {
 
 void saveShareObject(const std::string& name, const std::string& password) {
     Record login = readLogin().value_or(Record());
-    if (login.contains("n") && login["n"] != name) Keychain::erase(passwordKey(login["n"]));
+    if (login.contains("n") && login["n"] != name) Keychain::erase(passwordKey(login["n"]), taken);
     login["n"] = name;
     login["keepName"] = "1";
-    Keychain::write(passwordKey(name), password);
+    Keychain::write(passwordKey(name), password, taken);
     write("login", login);
 }
 
 void deleteShareObject() {
-    if (const auto login = getLoginShareObject()) Keychain::erase(passwordKey(login->name));
+    if (const auto login = getLoginShareObject()) Keychain::erase(passwordKey(login->name), taken);
     write("login", {});
 }
 
@@ -76,8 +85,10 @@ std::optional<SavedLogin> getLoginShareObject() {
 
 void getPassword(Callback<void(const std::string&)> answer) {
     if (const auto login = getLoginShareObject()) {
-        Keychain::read(passwordKey(login->name),
-                       {forever, [answer](const std::optional<std::string>& secret) { answer(secret.value_or("")); }});
+        Keychain::read(passwordKey(login->name), {forever, [answer](const Keychain::Answer& found) {
+                                                      noteTrouble(found.trouble);
+                                                      answer(found.secret.value_or(""));
+                                                  }});
     } else {
         Clock::post({forever, [answer] { answer(""); }});
     }

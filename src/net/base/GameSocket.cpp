@@ -94,11 +94,16 @@ bool GameSocket::cutNextFrame() {
 }
 
 void GameSocket::dispatchFrame() {
+    const int id = frame_.id;
     const std::string name = nameOf(frame_.id);
     logDebug("Recived: " + name);
     const auto entry = handlers_.find(frame_.id);
-    if (entry == handlers_.end()) return logDebug("Warning  No handle was found for cmd: " + name);
-    runHandler([&] { entry->second(frame_.body); });
+    if (entry == handlers_.end()) {
+        logDebug("Warning  No handle was found for cmd: " + name);
+    } else {
+        runHandler([&] { entry->second(frame_.body); });
+    }
+    runHandler([&] { arrived.emit(id); });
 }
 
 void GameSocket::closedByServer() {

@@ -4,6 +4,7 @@
 
 #include "net/base/Frame.h"
 #include "platform/Callback.h"
+#include "platform/Signal.h"
 
 class TcpSocket;
 
@@ -33,6 +34,8 @@ public:
     void clearRecvArray();
 
     EventHandler onConnect, onClosedByServer, onIOError, onSecurityError;
+    /// The id of each frame that arrived, once its handler has run or failed; also of one that has no handler.
+    Signal<int> arrived;
 
 private:
     void receive(std::span<const u8> bytes);

@@ -37,11 +37,15 @@ struct Motion {
     virtual void stop() = 0;
 };
 
+/// Each call answers once. `trouble` tells why no keychain answered, and is empty when one did: with the secret, or
+/// without it when it has no such entry.
 struct Secrets {
+    using Read = std::function<void(std::optional<std::string> secret, std::string trouble)>;
+    using Done = std::function<void(std::string trouble)>;
     virtual ~Secrets() = default;
-    virtual void read(const std::string& key, std::function<void(std::optional<std::string>)> answer) = 0;
-    virtual void write(const std::string& key, const std::string& secret) = 0;
-    virtual void erase(const std::string& key) = 0;
+    virtual void read(const std::string& key, Read answer) = 0;
+    virtual void write(const std::string& key, const std::string& secret, Done done) = 0;
+    virtual void erase(const std::string& key, Done done) = 0;
 };
 
 struct Page {
@@ -78,6 +82,8 @@ public:
     }
     /// The caller keeps the backend alive.
     void replace(Kind* backend) { backend_ = backend; }
+    /// Undoes a `replace` made before the first use: the next use loads the module.
+    void restore() { backend_.reset(); }
 
 private:
     const char* module_;

@@ -1,18 +1,41 @@
 #include "platform/device/Keychain.h"
 
+#include <memory>
+
 #include "platform/Clock.h"
+#include "platform/Platform.h"
 #include "platform/device/Backends.h"
 
-void Keychain::read(const std::string& key, Callback<void(const std::optional<std::string>&)> answer) {
-    const auto post = [answer](std::optional<std::string> secret) { Clock::post({forever, [=] { answer(secret); }}); };
-    if (auto* secrets = Backend::secrets.get()) return secrets->read(key, post);
-    post({});
+namespace {
+
+const std::string noModule = "the keychain's module did not load";
+
+/// Answers in an event of its own, and keeps the loop busy until then.
+template <class Value>
+std::function<void(Value)> later(Callback<void(const Value&)> answer) {
+    auto busy = std::make_shared<Platform::Busy>();
+    return [answer, busy](Value value) { Clock::post({forever, [answer, busy, value] { answer(value); }}); };
 }
 
-void Keychain::write(const std::string& key, const std::string& secret) {
-    if (auto* secrets = Backend::secrets.get()) secrets->write(key, secret);
+}  // namespace
+
+void Keychain::read(const std::string& key, Callback<void(const Answer&)> answer) {
+    const auto post = later(std::move(answer));
+    Backend::Secrets* secrets = Backend::secrets.get();
+    if (!secrets) return post({{}, noModule});
+    secrets->read(key, [post](std::optional<std::string> secret, std::string trouble) {
+        post({std::move(secret), std::move(trouble)});
+    });
 }
 
-void Keychain::erase(const std::string& key) {
-    if (auto* secrets = Backend::secrets.get()) secrets->erase(key);
+void Keychain::write(const std::string& key, const std::string& secret, Callback<void(const std::string&)> done) {
+    const auto post = later(std::move(done));
+    Backend::Secrets* secrets = Backend::secrets.get();
+    secrets ? secrets->write(key, secret, post) : post(noModule);
+}
+
+void Keychain::erase(const std::string& key, Callback<void(const std::string&)> done) {
+    const auto post = later(std::move(done));
+    Backend::Secrets* secrets = Backend::secrets.get();
+    secrets ? secrets->erase(key, post) : post(noModule);
 }

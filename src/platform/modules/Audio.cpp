@@ -88,4 +88,5 @@ struct Audio final : Backend::Audio {
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT Backend::Audio* createBackend() { return new Audio; }
+// Of the type that the loader calls; the pointer is to the kind of backend that the module makes.
+extern "C" Q_DECL_EXPORT void* createBackend() { return static_cast<Backend::Audio*>(new Audio); }

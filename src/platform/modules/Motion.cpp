@@ -28,4 +28,5 @@ private:
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT Backend::Motion* createBackend() { return new Motion; }
+// Of the type that the loader calls; the pointer is to the kind of backend that the module makes.
+extern "C" Q_DECL_EXPORT void* createBackend() { return static_cast<Backend::Motion*>(new Motion); }

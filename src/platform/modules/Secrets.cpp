@@ -13,24 +13,41 @@ Job* makeJob(const std::string& key) {
     return job;
 }
 
+/// Why the keychain did not answer; a missing entry is an answer.
+std::string troubleOf(const QKeychain::Job& job) {
+    if (job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound) return {};
+    const std::string told = job.errorString().toStdString();
+    return told.empty() ? "error " + std::to_string(int(job.error())) : told;
+}
+
+template <class Job>
+void whenDone(Job* job, Backend::Secrets::Done done) {
+    QObject::connect(job, &QKeychain::Job::finished, job, [job, done] { done(troubleOf(*job)); });
+    job->start();
+}
+
 struct Secrets final : Backend::Secrets {
-    void read(const std::string& key, std::function<void(std::optional<std::string>)> answer) override {
+    void read(const std::string& key, Read answer) override {
         auto* job = makeJob<QKeychain::ReadPasswordJob>(key);
         QObject::connect(job, &QKeychain::Job::finished, job, [job, answer] {
-            answer(job->error() == QKeychain::NoError ? std::optional(job->textData().toStdString()) : std::nullopt);
+            const bool found = job->error() == QKeychain::NoError;
+            answer(found ? std::optional(job->textData().toStdString()) : std::nullopt, troubleOf(*job));
         });
         job->start();
     }
 
-    void write(const std::string& key, const std::string& secret) override {
+    void write(const std::string& key, const std::string& secret, Done done) override {
         auto* job = makeJob<QKeychain::WritePasswordJob>(key);
         job->setTextData(QString::fromStdString(secret));
-        job->start();
+        whenDone(job, std::move(done));
     }
 
-    void erase(const std::string& key) override { makeJob<QKeychain::DeletePasswordJob>(key)->start(); }
+    void erase(const std::string& key, Done done) override {
+        whenDone(makeJob<QKeychain::DeletePasswordJob>(key), std::move(done));
+    }
 };
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT Backend::Secrets* createBackend() { return new Secrets; }
+// Of the type that the loader calls; the pointer is to the kind of backend that the module makes.
+extern "C" Q_DECL_EXPORT void* createBackend() { return static_cast<Backend::Secrets*>(new Secrets); }

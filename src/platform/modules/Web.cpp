@@ -62,4 +62,5 @@ struct Web final : Backend::Web {
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT Backend::Web* createBackend() { return new Web; }
+// Of the type that the loader calls; the pointer is to the kind of backend that the module makes.
+extern "C" Q_DECL_EXPORT void* createBackend() { return static_cast<Backend::Web*>(new Web); }

@@ -5,6 +5,7 @@
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
 #include "model/PlayerDataLocator.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/data/ForgeData.h"
 #include "resource/EmbedResource.h"
@@ -38,7 +39,7 @@ std::vector<std::string> tabLabels(bool withEnhancing) {
 
 void askForEnhancing() {
     ItemCGMessage::CG_SHOW_EQUIP_ENHANCE_PANEL();
-    MaskLoading::show(MaskLoadingType::EQUIP_UPGRADE_PANEL);
+    MaskLoading::awaitReply(MaskLoadingType::EQUIP_UPGRADE_PANEL, {MessageType::GC_SHOW_EQUIP_ENHANCE_PANEL});
 }
 
 }  // namespace

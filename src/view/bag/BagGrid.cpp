@@ -8,7 +8,6 @@
 #include "shell/constants/ConstantType.h"
 #include "shell/constants/ItemTypes.h"
 #include "view/common/Labels.h"
-#include "view/common/frame/MaskLoading.h"
 #include "view/common/items/ItemPage.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prompts/PromptInfo.h"
@@ -53,8 +52,6 @@ void BagGrid::build() {
 void BagGrid::refresh() { changeScene(pager_->currentIndex()); }
 
 void BagGrid::changeScene(int page) {
-    const bool masked = GameConfig::isPhone() || bagId_ == BAGID_1;
-    if (masked) MaskLoading::show(MaskLoadingType::CHANGE_BAG_SCENE);
     auto& cells = cells_.at(std::size_t(page));
     if (cells.empty()) {
         for (int i = 0; i < look_.cellsPerPage(); ++i)
@@ -65,7 +62,6 @@ void BagGrid::changeScene(int page) {
         pager_->page<ItemPage>(page)->setListData(cells);
     }
     for (BagItem* cell : cells) fill(cell);
-    if (masked) MaskLoading::hide(MaskLoadingType::CHANGE_BAG_SCENE);
 }
 
 void BagGrid::updateBagItemIndex(int slot) {

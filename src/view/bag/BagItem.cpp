@@ -4,6 +4,7 @@
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/ChipCGMessage.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
@@ -19,6 +20,7 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/InfoSurePanel.h"
 #include "view/common/prompts/PromptInfo.h"
+#include "view/common/tips/AskedTips.h"
 #include "view/common/tips/TipsContent.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/contracts/SecretaryScreens.h"
@@ -60,15 +62,6 @@ void goToSecretaries() {
         panel->refreshSecretaryData();
     }
     HeritageCGMessage::CG_HERITAGE_BUTTON();
-}
-
-/// The server composes this tooltip; `ItemHandler` shows it.
-void askForScrollTip(CommonItem* scroll, Point at) {
-    ItemCGMessage::CG_SYNTHETIC_TIPS(scroll->uuid);
-    PlayerDataLocator* player = PlayerDataLocator::getInstance();
-    player->clickJuanZhouData = scroll;
-    player->clickJuanZhouX = at.x;
-    player->clickJuanZhouY = at.y;
 }
 
 }  // namespace
@@ -130,7 +123,10 @@ void BagItem::showTips(Event&) {
             options.left = nullptr;
             tips->show(TipsContent::getPropTipsHtmlString(item_), at, options);
             return tips->setCenterPosition(TipsPanel::Which::Right);
-        case JUANZHOU: return askForScrollTip(item_, at);
+        case JUANZHOU:
+            // The server composes this tooltip; its buttons act on the cell.
+            AskedTips::ask(MessageType::GC_SYNTHETIC_TIPS, this, at, {options.left, options.right});
+            return ItemCGMessage::CG_SYNTHETIC_TIPS(item_->uuid);
         case LIBAO: return tips->show(TipsContent::getLiBaoHtmlString(item_), at, options);
         case CHIP:
         case CARD: return tips->show(TipsContent::getChipHtmlString(item_), at, options);

@@ -4,8 +4,10 @@
 #include "components/DropDownMenu.h"
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
+#include "model/CoolDownModel.h"
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/HumanCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/data/ForgeData.h"
@@ -201,7 +203,6 @@ void EquipUpgradeBase::refresh() {
 }
 
 void EquipUpgradeBase::clickMenu(int position) {
-    MaskLoading::show(MaskLoadingType::EQUIP_UPGRADE_MENU);
     position_ = position;
     wearer_ = position < std::ssize(wearers_) ? std::optional(wearers_[std::size_t(position)]) : std::nullopt;
     const BagModelLocator* bag = BagModelLocator::getInstance();
@@ -214,7 +215,6 @@ void EquipUpgradeBase::clickMenu(int position) {
         if (!GameConfig::isPhone()) strip_->resetWebPageNavPosition(tabletPageNav.x, tabletPageNav.y);
     }
     changeScene(strip_->currentIndex());
-    MaskLoading::hide(MaskLoadingType::EQUIP_UPGRADE_MENU);
 }
 
 Ref<CommonItem> EquipUpgradeBase::equipmentAt(int key) const {
@@ -261,12 +261,11 @@ void EquipUpgradeBase::selectItem(EquipUpgradeItem* cell) {
     if (!equipment) return;
     selectedUuid_ = equipment->uuid;
     ItemCGMessage::CG_EQUIP_ENHANCE_INFO(equipment->uuid);
-    MaskLoading::show(MaskLoadingType::EQUIP_UPGRADE_INFO);
+    MaskLoading::awaitReply(MaskLoadingType::EQUIP_UPGRADE_INFO, {MessageType::GC_EQUIP_ENHANCE_INFO});
 }
 
 void EquipUpgradeBase::showInfo(const EnhanceItem& info) {
     refreshUpgradeCDButton();
-    MaskLoading::hide(MaskLoadingType::EQUIP_UPGRADE_INFO);
     name_->setMarkup(StringUtil::getMingGeQualityName(info.rarity, escapeMarkup(info.name), look().textSize));
 
     const std::string level = StringUtil::getEquipLevelName(info.enhanceLevel);
@@ -287,10 +286,14 @@ void EquipUpgradeBase::showInfo(const EnhanceItem& info) {
 }
 
 void EquipUpgradeBase::refreshUpgradeCDButton() {
-    ICDQueueItem* wait = CDManager::cdQueneModule ? CDManager::cdQueneModule->getLatestEquipUpgradeCDItem() : nullptr;
+    CoolDownSlot* wait = CDManager::cdQueneModule ? CDManager::cdQueneModule->getLatestEquipUpgradeCDItem() : nullptr;
+    if (const auto followed = enhanceWait_.lock(); followed && followed.get() != wait)
+        followed->changed.disconnect(this);
+    enhanceWait_ = wait;
     if (!wait) return tufeiLeftTime(0);
-    wait->listener = {this, &EquipUpgradeBase::tufeiLeftTime};
-    enhanceButton->cdIndex = wait->cdIndex();
+    wait->changed.connect(this, &EquipUpgradeBase::tufeiLeftTime);
+    enhanceButton->cdIndex = wait->index;
+    tufeiLeftTime(wait->left());
 }
 
 void EquipUpgradeBase::tufeiLeftTime(int milliseconds) { enhanceButton->setCDLeftTime(milliseconds / 1000); }

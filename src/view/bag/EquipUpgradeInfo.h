@@ -7,6 +7,7 @@
 
 class CDButton;
 class CheckBox;
+class CoolDownSlot;
 class DropDownMenu;
 class Effect;
 class EquipUpgradeItem;
@@ -72,6 +73,7 @@ private:
     bool listIsNew_ = false;
     Weak<EquipUpgradeItem> selected_;
     std::optional<std::string> selectedUuid_;
+    Weak<CoolDownSlot> enhanceWait_;  // the slot that the button counts down
 };
 
 class EquipUpgradeInfo final : public EquipUpgradeBase {

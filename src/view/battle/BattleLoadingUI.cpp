@@ -20,7 +20,6 @@
 #include "view/common/battle/BattleSheets.h"
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/FaceManager.h"
-#include "view/common/frame/MaskLoading.h"
 
 namespace {
 
@@ -126,7 +125,6 @@ std::vector<MiniQueueLoader::Item> BattleLoadingUI::itemsToLoad() {
 }
 
 void BattleLoadingUI::afterShow() {
-    MaskLoading::hide(MaskLoadingType::BATTLE_GET_REPORT_PROGRESS);
     if (!queue_) queue_ = make<MiniQueueLoader>();
     // A report that comes during the hand-over of the last one starts afresh.
     Tween::killTweensOf(blur_);

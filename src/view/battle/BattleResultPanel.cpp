@@ -9,6 +9,7 @@
 #include "model/CEOBattleModel.h"
 #include "model/GuideModelLocator.h"
 #include "model/battle/BattleReportCenter.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/BosswarCGMessage.h"
 #include "net/message/c2s/CampwarCGMessage.h"
 #include "net/message/c2s/CeowarCGMessage.h"
@@ -39,6 +40,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/items/CDButton.h"
+#include "view/common/tips/AskedTips.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/common/tutorial/GuideManager.h"
 #include "view/contracts/ICampBattle.h"
@@ -188,8 +190,8 @@ public:
 
     void showTips(Event& event) override {
         if (templateId_ == 0 || !properties_) return;
+        AskedTips::ask(MessageType::GC_GET_ITEM_INFO_TIPS, this, event.stagePoint);
         ItemCGMessage::CG_GET_ITEM_INFO_TIPS(templateId_, *properties_);
-        TipsPanel::requestPos = event.stagePoint;
     }
 
 private:

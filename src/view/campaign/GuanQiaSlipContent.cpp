@@ -1,6 +1,7 @@
 #include "view/campaign/GuanQiaSlipContent.h"
 
 #include "lang/Texts.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "platform/Tween.h"
 #include "platform/display/Bitmap.h"
@@ -11,7 +12,7 @@
 #include "utils/ColorUtil.h"
 #include "utils/TextUtils.h"
 #include "view/common/lists/ViewScrollHolder.h"
-#include "view/common/tips/TipsPanel.h"
+#include "view/common/tips/AskedTips.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ void ItemImg::clearItem() {
 
 void ItemImg::showTips(Event& event) {
     if (templateId_ == 0) return;
+    AskedTips::ask(MessageType::GC_GET_ITEM_INFO_TIPS, this, event.stagePoint);
     ItemCGMessage::CG_GET_ITEM_INFO_TIPS(templateId_, props_);
-    TipsPanel::requestPos = event.stagePoint;
 }
 
 HonorItem::HonorItem(const char* frame, int textSize) {

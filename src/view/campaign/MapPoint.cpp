@@ -2,6 +2,7 @@
 
 #include "components/Button.h"
 #include "lang/Texts.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/MissionCGMessage.h"
 #include "net/message/data/CampaignData.h"
 #include "net/message/data/MissionEnemyData.h"
@@ -13,7 +14,7 @@
 #include "shell/StageManager.h"
 #include "utils/ColorUtil.h"
 #include "utils/TextUtils.h"
-#include "view/common/tips/TipsPanel.h"
+#include "view/common/tips/AskedTips.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ void MapPointBase::drawStars(int count) {
 
 void MapPointBase::askBonus() {
     if (stateId_ == 0) return;
-    TipsPanel::requestPos = tipsPosition();
+    AskedTips::ask(MessageType::GC_MISSION_TIPS_INFO, this, tipsPosition());
     MissionCGMessage::CG_MISSION_TIPS_INFO(stateId_, enemyId_);
 }
 
@@ -252,6 +253,8 @@ void MapPointBase::setNextMapPoint(std::string_view mapName) {
 }
 
 void MapPointBase::clearNextData() { dropFurniture(); }
+
+Bitmap* MapPointBase::pointer() const { return pointer_ && pointer_->parent() ? pointer_.get() : nullptr; }
 
 void MapPointBase::tapItem(Event& event) {
     if (!onTap_) return;

@@ -70,6 +70,8 @@ public:
     Bitmap* starBar() const { return starBar_; }
     Bitmap* badge() const { return badge_; }
     Bitmap* road() const { return road_; }
+    /// A neighbour's pointer to its map; none on a stage.
+    Bitmap* pointer() const;
     /// The name plate, the stars, the bonus button and the badge, or a neighbour's label. A map may lift them into a
     /// layer over its runner and markers, at the point's place, so that nothing that moves on the road hides a stage's
     /// name.

@@ -7,11 +7,13 @@
 #include "model/CompanyModelLocator.h"
 #include "model/GuideModelLocator.h"
 #include "model/PlayerDataLocator.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/CleanmissionCGMessage.h"
 #include "net/message/c2s/MissionCGMessage.h"
 #include "net/message/data/GuideStepInfoDataNew.h"
 #include "platform/Tween.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
 #include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
 #include "resource/EmbedResource.h"
@@ -64,15 +66,20 @@ const MissionMapBase::Look look{
     .repeat = {"tuituFightBar", "phoneContinueFightEffect", 24, 70},
     .resetSkin = "chongzhiBtnbg",
     .resetTextSize = 18,
-    // From the lower left corner of the screen: a column between the back button and the stage's panel (420 wide, 250
-    // high), which no stage's plate reaches. The bars stand 130 apart, so that their 130-high strips do not meet.
-    .startAlone = {90, -181},
-    .startBeside = {90, -246},
-    .repeatAt = {90, -116},
-    .resetAt = {95, -179},
+    .startAlone = {140, -120},
+    .startBeside = {75, -120},
+    .repeatAt = {205, -120},
+    .resetAt = {60, -150},
     .cheersOnArrival = true,
 };
 constexpr double screenHalf = 320, borderMargin = 110;
+// The bars keep below the header and the map's name, and above the stage's panel and the back button, in pixels of the
+// 640-wide canvas from the top and the bottom of the screen.
+constexpr double barsBelow = 100, barsAbove = 250;
+// Where the look's place would cover something, the bars move together, in steps of 10 within that reach of it, to the
+// place nearest to the stage's tile that covers nothing, if one is within `besideRadius` of the tile. Failing that they
+// cover only other stages' tiles, which stay tappable where the bars leave them.
+constexpr double barStep = 10, reachX = 500, reachY = 400, besideRadius = 200;
 }  // namespace phone
 
 namespace tablet {
@@ -114,10 +121,10 @@ Ref<TextField> barLabel(std::string_view text, int size, double width) {
 
 ActionBar::ActionBar(const Look& look, std::string_view label, Callback<> action)
     : look_(look), action_(std::move(action)) {
-    const auto plate = add(make<Bitmap>(EmbedResource::getEmbedResource(look_.plate)));
+    plate_ = add(make<Bitmap>(EmbedResource::getEmbedResource(look_.plate)));
     strip_ = make<Effect>(this);
-    strip_->setOffsetPostion(plate->width() / 2, plate->height() / 2);
-    add(barLabel(label, look_.textSize, plate->width()), {0, (plate->height() - look_.textSize * 1.5) / 2});
+    strip_->setOffsetPostion(plate_->width() / 2, plate_->height() / 2);
+    add(barLabel(label, look_.textSize, plate_->width()), {0, (plate_->height() - look_.textSize * 1.5) / 2});
     CommonEffectPngResource::loadEffectResource(look_.sheet, {this, &ActionBar::startStrip});
 }
 
@@ -193,7 +200,6 @@ void MissionMapBase::setData(std::vector<MissionEnemyInfoData> stages,
     layoutNeighbours(previous, next);
 
     isFirstIn_ = false;
-    MaskLoading::hide(MaskLoadingType::TUITU_LIST_INIT_PROGRESS);
     for (Sprite* layer : {pointLayer_.get(), labels_.get()}) {
         if (layer->alpha() < 1) Tween::to(layer, pointsFade).alpha(1);
     }
@@ -320,11 +326,12 @@ void MissionMapBase::moveEndHandler(Runner* arrived) {
         if (runner_->currentIndex == goEffect->index) goEffect->hide();
     }
     if (runnerStage() && runner_->currentAction() != RUN) {
-        MaskLoading::show(MaskLoadingType::MISSION_ENEMY_INFO);
+        MaskLoading::awaitReply(MaskLoadingType::MISSION_ENEMY_INFO, {MessageType::GC_MISSION_ENEMY_INFO});
         MissionCGMessage::CG_MISSION_ENEMY_INFO(mapInfo_.stateId, runnerStage()->enemyId);
         if (normal()) {
             showStartBar();
             showSaoDangBtn();
+            barsPlaced();
         }
         settledOnStage(arrived != nullptr);
     }
@@ -373,7 +380,7 @@ void MissionMapBase::switchMap(const MissionStageInfoData& map) {
     currentIndex_ = entry;
     pointLayer_->setAlpha(0);
     labels_->setAlpha(0);
-    MaskLoading::show(MaskLoadingType::TUITU_LIST_INIT_PROGRESS);
+    MaskLoading::awaitReply(MaskLoadingType::TUITU_LIST_INIT_PROGRESS, {MessageType::GC_ENTER_MISSION_STAGE});
     if (runner_) {
         runner_->start({}, Runner::models);
         runner_->gotoAndPlay(STAND);
@@ -440,11 +447,12 @@ void MissionMapBase::showResetBtun(int showReset, int canReset) {
             saoDangBar->hide();
             saoDangBar->removeFromParent();
         }
-        return;
+        return barsPlaced();
     }
     showStartBar();
     showSaoDangBtn();
     if (resetBar) resetBar->removeFromParent();
+    barsPlaced();
 }
 
 void MissionMapBase::showNewFunctionPoint(const std::vector<MissionStageInfoAddFuncData>& marks) {
@@ -457,7 +465,8 @@ void MissionMapBase::showNewFunctionPoint(const std::vector<MissionStageInfoAddF
 void MissionMapBase::fight() {
     const MissionEnemyInfoData* stage = runnerStage();
     if (!stage) return;
-    MaskLoading::show(MaskLoadingType::BATTLE_GET_REPORT_PROGRESS);
+    MaskLoading::awaitReply(MaskLoadingType::BATTLE_GET_REPORT_PROGRESS,
+                            {MessageType::GC_PLAY_BATTLE_REPORT, MessageType::GC_PLAY_BATTLE_REPORT_COMPRESS});
     MissionCGMessage::CG_ATTACK_ENEMY(mapInfo_.stateId, stage->enemyId);
 }
 
@@ -500,6 +509,7 @@ Ref<MapPointBase> MissionMap::makePoint(int index, Callback<void(int)> onTap) {
 }
 
 void MissionMap::laidOut() {
+    barsPlaced();  // clear of the ways to the other maps, which are laid out after the runner settled
     NResponder::dispatch(ApplicationCMD::TWEEN_COMPLETED);
     if (firstDoneMap) showFirstMapHint();
     borderLx_ = rightBorder();
@@ -531,13 +541,92 @@ void MissionMap::settledOnStage(bool walked) {
     if (walked && normal()) NResponder::dispatch(ApplicationCMD::TWEEN_COMPLETED);
 }
 
-// The map is dense and scrolls, so the bars stand still on the face, where no stage lies under them.
 void MissionMap::placeBar(Node* bar, Point place) {
-    Sprite* face = parent();
-    if (!face) return;
-    face->addChild(bar);
-    bar->setPosition(place.x, StageManager::stageHeight() / GameConfig::layoutScale() + place.y);
-    GameConfig::resetRect(bar);
+    MissionMapBase::placeBar(bar, place);
+    std::erase_if(lookPlaces_, [bar](const auto& placed) { return placed.first == bar; });
+    lookPlaces_.emplace_back(bar, bar->position());
+}
+
+namespace {
+
+/// A rectangle of a node's own space, in another's of the same tree; the two are scaled alike and not turned.
+Rect mapped(const Rect& area, const Node* from, const Node* to) {
+    const Point a = to->globalToLocal(from->localToGlobal(area.topLeft()));
+    const Point b = to->globalToLocal(from->localToGlobal({area.right(), area.bottom()}));
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+/// The drawn part of a point's road tile.
+Rect tileOf(const MapPointBase& point, const Node* space) {
+    const Image* tile = point.road()->image();
+    return tile ? mapped(tile->opaqueBounds(), point.road(), space) : Rect{};
+}
+
+bool meetsAny(const Rect& area, const std::vector<Rect>& others) {
+    return std::ranges::any_of(others, [&](const Rect& other) { return area.intersects(other); });
+}
+
+}  // namespace
+
+// The bars stand on the dense map, beside the stage. They keep clear of every stage's name, stars, bonus and badge, of
+// the ways to the other maps, of the runner and its tile, of the go marker and of the screen's header and panel, and
+// where they can, of the other tiles too.
+void MissionMap::barsPlaced() {
+    std::erase_if(lookPlaces_, [this](const auto& placed) { return placed.first->parent() != elements_.get(); });
+    const MissionEnemyInfoData* stage = runnerStage();
+    if (!stage || lookPlaces_.empty()) return;
+    const MapPointBase& own = *mapPoints[std::size_t(runner()->currentIndex)];
+
+    std::vector<Rect> plates;  // at the places of the look
+    for (const auto& [bar, at] : lookPlaces_) {
+        const auto* action = dynamic_cast<const ActionBar*>(bar);
+        const Rect drawn = action ? action->plate()->boundsIn(bar) : bar->localBounds();
+        plates.push_back(drawn.moved(at));
+    }
+    std::vector<Rect> covered{runner()->boundsIn(elements_), tileOf(own, elements_)}, tiles;
+    std::vector<const MapPointBase*> points{previous_, next_};
+    for (const auto& point : mapPoints) points.push_back(point);
+    for (const MapPointBase* point : points) {
+        if (!point || !point->parent()) continue;
+        if (point->furniture()->parent()) {
+            for (const auto& piece : point->furniture()->children())
+                if (piece->visible()) covered.push_back(piece->boundsIn(elements_));
+        }
+        if (const Bitmap* pointer = point->pointer()) covered.push_back(pointer->boundsIn(elements_));
+        if (point != &own) tiles.push_back(tileOf(*point, elements_));
+    }
+    if (goEffect->visible() && goEffect->parent()) covered.push_back(goEffect->boundsIn(elements_));
+    std::erase_if(covered, [](const Rect& area) { return area.empty(); });
+    const double heightScale = GameConfig::height_Efficient;
+    const double top = elements_->globalToLocal({0, phone::barsBelow * heightScale}).y;
+    const double bottom = elements_->globalToLocal({0, StageManager::stageHeight() - phone::barsAbove * heightScale}).y;
+    const auto fits = [&](Point shift, bool overTiles) {
+        return std::ranges::all_of(plates, [&](const Rect& plate) {
+            const Rect area = plate.moved(shift);
+            return area.y >= top && area.bottom() <= bottom && area.x >= 0 && area.right() <= StagePlan::width &&
+                   !meetsAny(area, covered) && (overTiles || !meetsAny(area, tiles));
+        });
+    };
+
+    Point shift;
+    if (!fits(shift, false)) {
+        Rect group = plates.front();
+        for (const Rect& plate : plates) group = group.united(plate);
+        const Point beside = tileOf(own, elements_).center() - group.center();
+        std::vector<std::pair<double, Point>> near;  // by the distance of the bars from the stage's tile
+        for (double dx = -phone::reachX; dx <= phone::reachX; dx += phone::barStep) {
+            for (double dy = -phone::reachY; dy <= phone::reachY; dy += phone::barStep)
+                near.emplace_back(std::hypot(dx - beside.x, dy - beside.y), Point{dx, dy});
+        }
+        std::ranges::stable_sort(near, {}, &std::pair<double, Point>::first);
+        const auto clear = std::ranges::find_if(
+            near, [&](const auto& place) { return place.first <= phone::besideRadius && fits(place.second, false); });
+        const auto found = clear != near.end() ? clear : std::ranges::find_if(near, [&](const auto& place) {
+            return fits(place.second, true);
+        });
+        if (found != near.end()) shift = found->second;
+    }
+    for (const auto& [bar, at] : lookPlaces_) bar->setPosition(at + shift);
 }
 
 void MissionMap::mapMove(bool forced) {
@@ -570,8 +659,20 @@ void MissionMap::showFirstMapHint() {
     step->showMask = 1;
     step->maskAlpha = 0;
     step->targets.push_back({.item = Ref<Node>(next_.get()), .s = 1, .d = 1, .f = 0});
+    // The mask holds the bars back meanwhile, and the hint's box may stand where they do.
+    std::vector<ActionBar*> held;
+    for (ActionBar* bar : {startBar.get(), saoDangBar.get()}) {
+        if (bar && bar->visible()) held.push_back(bar);
+    }
+    for (ActionBar* bar : held) bar->hide();
     GuideManager::getInstance()->showStep(step);
-    NResponder::add(ApplicationCMD::STAGE_CLICKED, this, [] { GuideManager::getInstance()->skipCurrentGuide(); },
+    NResponder::add(ApplicationCMD::STAGE_CLICKED, this,
+                    [this, held] {
+                        GuideManager::getInstance()->skipCurrentGuide();
+                        for (ActionBar* bar : held) {
+                            if (bar->parent() == elements_.get()) bar->show();
+                        }
+                    },
                     {.replies = 1});
 }
 

@@ -32,6 +32,8 @@ public:
     void show();
     void hide();
     bool enable() const { return enabled_; }
+    /// The part that is drawn as a bar and takes taps; the strip plays around it.
+    Bitmap* plate() const { return plate_; }
 
     void touchOnItem(Event&) override {}
     void touchOutItem(Event&) override {}
@@ -42,6 +44,7 @@ private:
 
     const Look& look_;
     Callback<> action_;
+    Ref<Bitmap> plate_;
     Ref<Effect> strip_;
     bool enabled_ = true;
     TimerId reenable_ = 0;
@@ -61,7 +64,7 @@ public:
         ActionBar::Look start, repeat;
         const char* resetSkin;
         int resetTextSize;
-        Point startAlone, startBeside, repeatAt, resetAt;  // where `placeBar` puts the bars
+        Point startAlone, startBeside, repeatAt, resetAt;  // from the point of the runner's stage
         bool cheersOnArrival;                              // else at the layout
     };
 
@@ -109,17 +112,21 @@ protected:
     virtual void nextMapSeen(bool firstOpened) = 0;
     /// The runner settled on a stage; `walked` after a walk rather than a layout.
     virtual void settledOnStage(bool walked) = 0;
-    /// Shows a bar at a place of the look: by default that far from the point of the runner's stage.
+    /// Shows a bar that far from the point of the runner's stage.
     virtual void placeBar(Node* bar, Point place);
+    /// The bars that show have been placed.
+    virtual void barsPlaced() {}
 
     bool normal() const { return mapType_ == 0; }
     Point pointAt(int position) const { return look_.points[std::size_t(position)]; }
     Point standAt(int position) const { return pointAt(position) + look_.stand; }
+    /// The stage where the runner stands, if it stands on one of this map.
+    const MissionEnemyInfoData* runnerStage() const;
 
     const MissionStageInfoData& mapInfo() const { return mapInfo_; }
 
     Ref<Sprite> pictureLayer_, pointLayer_, elements_, labels_;  // labels: the stages' names, over all else
-    Ref<MapPointBase> next_;
+    Ref<MapPointBase> previous_, next_;
     bool isFirstIn_ = true, nextGreyed_ = false;
 
 private:
@@ -138,8 +145,6 @@ private:
     void removeBars();
     void showStartBar();
     void showSaoDangBtn();
-    /// The stage where the runner stands, if it stands on one of this map.
-    const MissionEnemyInfoData* runnerStage() const;
     void fight();
     void repeat();
     void reset();
@@ -148,7 +153,6 @@ private:
     int mapType_;
     Ref<GameImage> picture_;
     std::vector<Ref<Bitmap>> joiners_;
-    Ref<MapPointBase> previous_;
     Ref<Runner> runner_;
     Ref<Sprite> winHolder_;
     Ref<Effect> winEffect_;
@@ -184,11 +188,14 @@ private:
     void nextMapSeen(bool firstOpened) override { firstDoneMap = firstOpened; }
     void settledOnStage(bool walked) override;
     void placeBar(Node* bar, Point place) override;
+    void barsPlaced() override;
     void mapMove(bool forced);
     /// The leftmost position of the map, at which its way on reaches the screen's right edge.
     double rightBorder() const;
     void showFirstMapHint();
 
+    /// The bars on the map, each at its place of the look, from which `barsPlaced` may move them together.
+    std::vector<std::pair<Node*, Point>> lookPlaces_;
     double borderLx_ = 0, dragOrigin_ = 0;
     double designScale_ = 1, scale_ = 1;  // of the layers; the second for the camera
     bool dargFlag_ = false;

@@ -5,6 +5,7 @@
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
 #include "model/TuiTuModelLocator.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/HumanCGMessage.h"
 #include "net/message/c2s/MissionCGMessage.h"
 #include "net/message/s2c/MissionGCMessage.h"
@@ -229,7 +230,7 @@ void MissionMapFaceBase::afterShow() {
         addChildAt(map_, 0);
     }
     if (!stepAside()) {
-        MaskLoading::show(MaskLoadingType::TUITU_ENTER_MAP_PROGRESS);
+        MaskLoading::awaitReply(MaskLoadingType::TUITU_ENTER_MAP_PROGRESS, {MessageType::GC_ENTER_MISSION_STAGE});
         const auto& route = TuiTuModelLocator::getInstance()->autoSearchRoadData;
         route ? MissionCGMessage::CG_ENTER_MISSION_STAGE(route->stateId, route->missionType)
               : MissionCGMessage::CG_ENTER_MISSION_STAGE(0, kind_.mapType);
@@ -260,7 +261,6 @@ void MissionMapFaceBase::setData(const MissionStageInfoData& map, const std::vec
     mapName_->setText(map.name);
     showShare(map.finishRate);
     map_->setData(stages, previous, next, map);
-    MaskLoading::hide(MaskLoadingType::TUITU_ENTER_MAP_PROGRESS);
     auto& route = TuiTuModelLocator::getInstance()->autoSearchRoadData;
     if (route && route->missionType == kind_.mapType) map_->moveToEnemy(route->enemyId);
     route.reset();

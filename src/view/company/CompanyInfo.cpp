@@ -5,6 +5,7 @@
 #include "components/MoneyItem.h"
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
+#include "model/CoolDownModel.h"
 #include "model/EmployeeModelLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/c2s/HumanCGMessage.h"
@@ -15,6 +16,8 @@
 #include "utils/TimeString.h"
 #include "view/common/GetCompanyLogoPath.h"
 #include "view/common/Labels.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/contracts/CompanyScreens.h"
 #include "view/contracts/ICDQueueModule.h"
 
 namespace {
@@ -22,10 +25,10 @@ namespace {
 constexpr Color readyGreen = 0x70FE3E;
 constexpr double figureGap = 4, figureMargin = 8;
 
-ICDQueueItem* revenueCoolDown() {
+CoolDownSlot* revenueCoolDown() {
     return CDManager::cdQueneModule ? CDManager::cdQueneModule->companyTakeGoldCD() : nullptr;
 }
-int coolDownLeft() { return revenueCoolDown() ? revenueCoolDown()->getCurrentLeftTime() : 0; }
+int coolDownLeft() { return revenueCoolDown() ? revenueCoolDown()->left() : 0; }
 std::string outOf(int count, int most) { return fmt::format("{}/{}", count, most); }
 
 }  // namespace
@@ -122,8 +125,8 @@ CompanyInfoBase::CompanyInfoBase(const Look& look) {
 }
 
 void CompanyInfoBase::refresh() {
-    if (ICDQueueItem* coolDown = revenueCoolDown()) {
-        coolDown->listener = {this, &CompanyInfoBase::showCountdown};
+    if (CoolDownSlot* coolDown = revenueCoolDown()) {
+        coolDown->changed.connect(this, &CompanyInfoBase::showCountdown);
         showCountdown(coolDownLeft());
     }
     setCompanyData();
@@ -157,16 +160,19 @@ void CompanyInfoBase::setWithdrawData(const WithdrawModel& record) {
     const bool wasUsedUp = std::exchange(usedUp_, record.withdrawNum <= 0);
     collect_->setEnable(!usedUp_);
     if (!usedUp_ && !wasUsedUp) return;
-    if (revenueCoolDown()) revenueCoolDown()->getAllIncome(usedUp_);
+    if (CDManager::cdQueneModule) CDManager::cdQueneModule->getAllIncome(usedUp_);
     usedUp_ ? showChancesUp() : showCountdown(coolDownLeft());
 }
 
 void CompanyInfoBase::collect() {
     if (coolDownLeft() > 0) return HumanCGMessage::CG_KILL_CD_TIME(CDType::COMPANY_TAKE_GOLD, 0);
-    CompanyModelLocator::getInstance()->SendCG_WiTHDRAW(1);
+    // An emergency that comes with this collection returns to the company window once it is answered.
+    if (const auto emergency = PanelManager::getInstance()->getPanelByType<IEmergencyPanel>(PanelType::PANEL_EMERGENCY))
+        emergency->answered = {this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_COMPANY); }};
+    CompanyModelLocator::getInstance()->SendCG_WiTHDRAW();
 }
 
 void CompanyInfoBase::dispose() {
-    if (revenueCoolDown()) revenueCoolDown()->listener = nullptr;
+    if (revenueCoolDown()) revenueCoolDown()->changed.disconnect(this);
     emblem_->dispose();
 }

@@ -3,6 +3,7 @@
 #include "components/TapBar.h"
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/s2c/CompanyGCMessage.h"
 #include "shell/events/CompanyEvents.h"
@@ -52,7 +53,7 @@ void CompanyPanelBase::tapHandler(int index) {
     }
     showPage(upgrade_);
     CompanyCGMessage::CG_COMPANY_CAN_UPGRADE();
-    MaskLoading::show(MaskLoadingType::COMPANY_UPGRADE_INFO);
+    MaskLoading::awaitReply(MaskLoadingType::COMPANY_UPGRADE_INFO, {MessageType::GC_COMPANY_CAN_UPGRADE});
 }
 
 void CompanyPanelBase::showCompanyUpgradeinfo() { tabs_->selectIndex(upgradeTab); }
@@ -63,7 +64,6 @@ void CompanyPanelBase::showCompany() {
 }
 
 void CompanyPanelBase::showUpgradeTerms(const gc::GC_COMPANY_CAN_UPGRADE& terms) {
-    MaskLoading::hide(MaskLoadingType::COMPANY_UPGRADE_INFO);
     tabs_->onlySetSelectedTab(upgradeTab);
     showPage(upgrade_);
     upgrade_->setData(terms);

@@ -3,6 +3,7 @@
 #include "components/Button.h"
 #include "components/MoneyItem.h"
 #include "lang/Texts.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/c2s/QuestCGMessage.h"
 #include "net/message/s2c/CompanyGCMessage.h"
@@ -17,7 +18,7 @@ Color colorOf(bool met) { return met ? ColorUtil::RGB_GREEN : ColorUtil::RGB_RED
 
 void upgradeCompany() {
     CompanyCGMessage::CG_COMPANY_UPGRADE();
-    MaskLoading::show(MaskLoadingType::COMPANY_UPGRADE);
+    MaskLoading::awaitReply(MaskLoadingType::COMPANY_UPGRADE, {MessageType::GC_COMPANY_UPGRADE});
 }
 
 }  // namespace

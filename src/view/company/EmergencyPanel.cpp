@@ -67,6 +67,5 @@ void EmergencyPanelBase::confirm() {
     if (group_->selectedIndex() < 0) return PromptInfo::showContent(tr(233));  // Choose an answer
     sendAnswer(group_->selectedIndex() + 1);
     close();
-    if (CompanyModelLocator::getInstance()->withdrawFromPanel)
-        PanelManager::getInstance()->showPanel(PanelType::PANEL_COMPANY);
+    answered();
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "view/common/frame/BasePanel.h"
+#include "view/contracts/CompanyScreens.h"
 
 class CheckBox;
 class RadioItemGroup;
 struct WithdrawEventModel;
 
 /// An emergency that came with a collection, and its two answers. The close button gives the first.
-class EmergencyPanelBase : public BasePanel {
+class EmergencyPanelBase : public BasePanel, public IEmergencyPanel {
 public:
     /// Shows the window of this tree.
     static void open(const WithdrawEventModel& event);

@@ -4,7 +4,9 @@
 
 #include "components/Button.h"
 #include "lang/Texts.h"
+#include "model/CoolDownModel.h"
 #include "model/EmployeeModelLocator.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/c2s/HumanCGMessage.h"
 #include "net/message/s2c/CompanyGCMessage.h"
@@ -108,10 +110,13 @@ void SubCompanyInfoBase::setData(const BranchModel& branch) {
                       bonus(std::accumulate(branch.additions.begin(), branch.additions.end(), 0)));
     fillSeats(branch);
 
-    ICDQueueItem* earliest =
+    CoolDownSlot* earliest =
         CDManager::cdQueneModule ? CDManager::cdQueneModule->getLatestSubCompanyUpgradeCDItem() : nullptr;
-    if (earliest) earliest->listener = {this, &SubCompanyInfoBase::tufeiLeftTime};
-    tufeiLeftTime(earliest ? earliest->getCurrentLeftTime() : 0);
+    if (const auto followed = upgradeWait_.lock(); followed && followed.get() != earliest)
+        followed->changed.disconnect(this);
+    upgradeWait_ = earliest;
+    if (earliest) earliest->changed.connect(this, &SubCompanyInfoBase::tufeiLeftTime);
+    tufeiLeftTime(earliest ? earliest->left() : 0);
 }
 
 void SubCompanyInfoBase::fillSeats(const BranchModel& branch) {
@@ -151,7 +156,7 @@ void SubCompanyInfoBase::tufeiLeftTime(int milliseconds) {
 
 void SubCompanyInfoBase::askUpgrade() {
     CompanyCGMessage::CG_BRANCH_CAN_UPGRADE(branchId_);
-    MaskLoading::show(MaskLoadingType::SUB_COMPANY_UPGRADE);
+    MaskLoading::awaitReply(MaskLoadingType::SUB_COMPANY_UPGRADE, {MessageType::GC_BRANCH_CAN_UPGRADE});
     CommonEffectPngResource::loadEffectResource("companyUpgradeEffect");  // for the map to play on success
     if (look_.upgradeClosesWindow) PanelManager::getInstance()->closePanelByType(PanelType::PANEL_SUBCOMPANY);
 }

@@ -5,6 +5,7 @@
 
 class Button;
 class CDButton;
+class CoolDownSlot;
 class HeadImage;
 class TextField;
 struct BranchModel;
@@ -51,6 +52,7 @@ private:
     std::vector<Ref<HeadImage>> seats_;
     Ref<Button> expand_;
     Ref<CDButton> upgrade_;
+    Weak<CoolDownSlot> upgradeWait_;  // the slot that the button counts down
 };
 
 class SubCompanyInfo final : public SubCompanyInfoBase {

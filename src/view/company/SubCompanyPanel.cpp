@@ -6,7 +6,6 @@
 #include "net/message/s2c/CompanyGCMessage.h"
 #include "shell/events/CompanyEvents.h"
 #include "shell/events/TutorialEvents.h"
-#include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/company/SubCompanyIncomeInfo.h"
 #include "view/company/SubCompanyInfo.h"
@@ -50,11 +49,9 @@ void SubCompanyPanelBase::setData(const Ref<BranchModel>& branch) {
     info_->setData(*branch);
     income_->setData(*branch);
     setTitle(branch->qualifyName);
-    MaskLoading::hide(MaskLoadingType::SUB_COMPANY_INFO);
 }
 
 void SubCompanyPanelBase::offerUpgrade(const gc::GC_BRANCH_CAN_UPGRADE& terms) {
-    MaskLoading::hide(MaskLoadingType::SUB_COMPANY_UPGRADE);
     if (!currentSubCompany) return;
     const auto prompt =
         PanelManager::getInstance()->showPromptPanel<BranchUpgradePromptBase>(PanelType::PANEL_SUBCOMPANY_UPGRADE);

@@ -2,7 +2,6 @@
 
 #include "components/MoneyItem.h"
 #include "lang/Texts.h"
-#include "model/CompanyModelLocator.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/s2c/CompanyGCMessage.h"
 #include "view/common/Labels.h"
@@ -45,6 +44,5 @@ void OneKeyUpgradeBase::setData(const gc::GC_BRANCH_UPGRADE_ONE_KEY_INFO& offer)
 
 void OneKeyUpgradeBase::onOk() {
     close();
-    if (const auto& asked = CompanyModelLocator::getInstance()->subCompanyInfo)
-        CompanyCGMessage::CG_BRANCH_UPGRADE_ONE_KEY(asked->id, asked->type, 0);
+    accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/common/prompts/PromptPanel.h"
+#include "view/contracts/CompanyScreens.h"
 
 class MoneyItem;
 namespace gc {
@@ -8,7 +9,7 @@ struct GC_BRANCH_UPGRADE_ONE_KEY_INFO;
 }
 
 /// The price of raising a branch at once, as far as it can go.
-class OneKeyUpgradeBase : public PromptPanel {
+class OneKeyUpgradeBase : public PromptPanel, public IOneKeyUpgradePrompt {
 public:
     void setData(const gc::GC_BRANCH_UPGRADE_ONE_KEY_INFO& offer);
 

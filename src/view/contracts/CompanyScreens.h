@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Callback.h"
 #include "platform/Ref.h"
 
 struct BranchModel;
@@ -12,6 +13,24 @@ public:
     virtual void showCompanyUpgradeinfo() = 0;
     /// Tablet only: runs the selected tab again.
     virtual void refreshCurrentTapInfo() {}
+};
+
+/// `PANEL_EMERGENCY`: an emergency that the server sends with a collection.
+class IEmergencyPanel {
+public:
+    virtual ~IEmergencyPanel() = default;
+
+    /// What follows the answer. The screen that asks for a collection sets it as it asks; it ends with that screen.
+    Callback<> answered;
+};
+
+/// `PANEL_UPGRADE_FOR_SURE`: the offer to upgrade a branch at once, which the server sends when the map asks for it.
+class IOneKeyUpgradePrompt {
+public:
+    virtual ~IOneKeyUpgradePrompt() = default;
+
+    /// What the OK button does. The map sets it as it asks, with the branch it asks for; it ends with the map's item.
+    Callback<> accept;
 };
 
 /// `PANEL_SUBCOMPANY`

@@ -1,36 +1,24 @@
 #pragma once
 
-#include "platform/Callback.h"
+class CoolDownSlot;
 
-/// One slot of the cool-down queue, as screens see it.
-class ICDQueueItem {
-public:
-    virtual ~ICDQueueItem() = default;
-    /// In milliseconds.
-    virtual int getCurrentLeftTime() const = 0;
-    /// The slot's number within its kind, for the request that ends its wait.
-    virtual int cdIndex() const = 0;
-    /// For the revenue slot: the day's collections are used up, or no longer are.
-    virtual void getAllIncome(bool usedUp) = 0;
-
-    /// Given the milliseconds left after each step, and 0 or less at the end.
-    Callback<void(int)> listener;
-};
-
-/// The HUD's cool-down queue, `CDManager::cdQueneModule`. "web" has none, and so no cool-downs.
+/// The HUD's cool-down queue, `CDManager::cdQueneModule`, which shows the slots of `CoolDownModel`. Screens find the
+/// slot that they follow through it, so that on "web", which has no queue, they show no cool-downs.
 class ICDQueueModule {
 public:
     virtual ~ICDQueueModule() = default;
-    virtual ICDQueueItem* companyTakeGoldCD() const = 0;
-    // Training, arena challenges and intercepts. Each is null until the server has reported it.
-    virtual ICDQueueItem* secretaryTufeiCD() const = 0;
-    virtual ICDQueueItem* jingjichangTiaoZhanCD() const = 0;
-    virtual ICDQueueItem* huhangLanJieCD() const = 0;
+    // Revenue, training, arena challenges and intercepts. Each is null until the server has reported it.
+    virtual CoolDownSlot* companyTakeGoldCD() const = 0;
+    virtual CoolDownSlot* secretaryTufeiCD() const = 0;
+    virtual CoolDownSlot* jingjichangTiaoZhanCD() const = 0;
+    virtual CoolDownSlot* huhangLanJieCD() const = 0;
 
-    /// As for branches below, but it always takes the listeners off all equipment slots first.
-    virtual ICDQueueItem* getLatestEquipUpgradeCDItem() = 0;
+    /// As for branches below.
+    virtual CoolDownSlot* getLatestEquipUpgradeCDItem() const = 0;
     /// The branch-upgrade slot with the least time left; null while an opened slot is idle or none counts.
-    virtual ICDQueueItem* getLatestSubCompanyUpgradeCDItem() = 0;
+    virtual CoolDownSlot* getLatestSubCompanyUpgradeCDItem() const = 0;
     /// The index of that slot; -1 while an opened slot is idle.
     virtual int getFastIndex() const = 0;
+    /// The day's collections are used up, or no longer are: the revenue row says so, and its wait stands still.
+    virtual void getAllIncome(bool usedUp) = 0;
 };

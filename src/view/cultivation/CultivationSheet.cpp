@@ -7,6 +7,7 @@
 #include "components/GameImage.h"
 #include "lang/Texts.h"
 #include "model/SecretaryModelLocator.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
@@ -139,7 +140,6 @@ void CultivationSheet::showModes() {
 }
 
 void CultivationSheet::onProposal() {
-    MaskLoading::hide(MaskLoadingType::SECRETARY_TRAIN);
     setProposing(true);
     drawProposal();
     proposalDrawn.emit();
@@ -166,7 +166,7 @@ void CultivationSheet::setProposing(bool proposing) {
 void CultivationSheet::cultivate() {
     if (group_.selectedIndex() == -1) return PromptInfo::showContent(tr(236));  // Choose a mode
     if (!secretary_) return;
-    MaskLoading::show(MaskLoadingType::SECRETARY_TRAIN);
+    MaskLoading::awaitReply(MaskLoadingType::SECRETARY_TRAIN, {MessageType::GC_SECRETARY_DEVELOP_TEMP});
     SecretaryCGMessage::CG_SECRETARY_DEVELOP(secretary_->id, group_.selectedIndex() + 1);
 }
 

@@ -4,6 +4,7 @@
 #include "components/CheckBox.h"
 #include "components/TipsTextField.h"
 #include "lang/Texts.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/EmployeeCGMessage.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
@@ -81,7 +82,10 @@ WebEmployeeInfo::WebEmployeeInfo()
     tipAtTop_ = tr("nature_most");
 }
 
-void WebEmployeeInfo::upgradeRequested() { MaskLoading::show(MaskLoadingType::EMPLOYEE_UP_NATURE); }
+void WebEmployeeInfo::upgradeRequested() {
+    MaskLoading::awaitReply(MaskLoadingType::EMPLOYEE_UP_NATURE,
+                            {MessageType::GC_EMPLOYEE, MessageType::GC_EMPLOYEE_CHECK_UPDATE_STAR_NATURE});
+}
 
 EmployeeDetail::EmployeeDetail(const Look& look) {
     addHeader(look);

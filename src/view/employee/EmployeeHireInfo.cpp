@@ -2,6 +2,7 @@
 
 #include "components/ButtonWithTips.h"
 #include "lang/Texts.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/EmployeeCGMessage.h"
 #include "net/message/s2c/EmployeeGCMessage.h"
 #include "utils/StringUtil.h"
@@ -140,4 +141,7 @@ void WebEmployeeHireInfo::timeUp() {
     if (isShow) EmployeeCGMessage::CG_EMPLOYEE_CAN_TRADE();
 }
 
-void WebEmployeeHireInfo::hireRequested() { MaskLoading::show(MaskLoadingType::EMPLOYEE_INFO_PROGRESS); }
+void WebEmployeeHireInfo::hireRequested() {
+    MaskLoading::awaitReply(MaskLoadingType::EMPLOYEE_INFO_PROGRESS,
+                            {MessageType::GC_EMPLOYEE, MessageType::GC_EMPLOYEE_LIST});
+}

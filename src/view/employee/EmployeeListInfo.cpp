@@ -7,7 +7,6 @@
 #include "shell/events/TutorialEvents.h"
 #include "utils/ColorUtil.h"
 #include "view/common/Labels.h"
-#include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/employee/EmployeeRow.h"
 
@@ -49,7 +48,6 @@ void EmployeeListInfo::showRow(std::size_t position) {
 
 void EmployeeListInfo::buildNextRow() {
     if (cursor_ < ids_.size()) return showRow(cursor_++);
-    MaskLoading::hide(MaskLoadingType::EMPLOYEE_LIST_INIT_PROGRESS);
     scroller_->setViewport(holder_);
     Clock::frame().disconnect(this);
     announce();

@@ -4,6 +4,7 @@
 #include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "model/EmployeeModelLocator.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/EmployeeCGMessage.h"
 #include "shell/events/EmployeeEvents.h"
 #include "utils/TextStyle.h"
@@ -63,7 +64,7 @@ void WebEmployeePanel::updateHireInfo() {
     addChild(hiring_);
     hiring_->isShow = true;
     EmployeeCGMessage::CG_EMPLOYEE_CAN_TRADE();
-    MaskLoading::show(MaskLoadingType::EMPLOYEE_CAN_TRADE_LIST);
+    MaskLoading::awaitReply(MaskLoadingType::EMPLOYEE_CAN_TRADE_LIST, {MessageType::GC_EMPLOYEE_CAN_TRADE});
     selection_.setSelectedIndex(-1);
 }
 
@@ -111,7 +112,6 @@ void WebEmployeePanel::openEmployee(Long id) {
 void WebEmployeePanel::setListRefreshed(bool stale) {
     stale_ = stale;
     if (inShow()) updateEmployeeList(false);
-    MaskLoading::hide(MaskLoadingType::EMPLOYEE_INFO_PROGRESS);
 }
 
 void WebEmployeePanel::employeeChanged(const Ref<EmployeeModel>& employee) {
@@ -119,18 +119,13 @@ void WebEmployeePanel::employeeChanged(const Ref<EmployeeModel>& employee) {
     for (const auto& row : rows_) {
         if (row->parent() && row->employeeId() == employee->eid) row->setData(employee);
     }
-    MaskLoading::hide(MaskLoadingType::EMPLOYEE_UP_NATURE);
 }
 
-void WebEmployeePanel::candidatesArrived(const gc::GC_EMPLOYEE_CAN_TRADE& offer) {
-    hiring_->setData(offer);
-    MaskLoading::hide(MaskLoadingType::EMPLOYEE_CAN_TRADE_LIST);
-}
+void WebEmployeePanel::candidatesArrived(const gc::GC_EMPLOYEE_CAN_TRADE& offer) { hiring_->setData(offer); }
 
 void WebEmployeePanel::staffChanged(bool listChanged, bool) {
     if (!listChanged) return setListRefreshed(true);
     updateEmployeeList(true);
-    MaskLoading::hide(MaskLoadingType::EMPLOYEE_INFO_PROGRESS);
 }
 
 void WebEmployeePanel::updateBadges() {

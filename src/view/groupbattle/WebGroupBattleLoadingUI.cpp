@@ -16,7 +16,6 @@
 #include "view/common/Labels.h"
 #include "view/common/battle/BattleSheets.h"
 #include "view/common/frame/FaceManager.h"
-#include "view/common/frame/MaskLoading.h"
 #include "view/groupbattle/GroupBattleWarFace.h"
 
 namespace {
@@ -75,7 +74,6 @@ std::vector<MiniQueueLoader::Item> WebGroupBattleLoadingUI::queueItems() const {
 }
 
 void WebGroupBattleLoadingUI::afterShow() {
-    MaskLoading::hide(MaskLoadingType::BATTLE_GET_REPORT_PROGRESS);
     Tween::killTweensOf(blurLayer);
     Tween::killTweensOf(this);
     blurLayer->setVisible(false);

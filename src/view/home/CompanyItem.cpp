@@ -3,6 +3,7 @@
 #include "components/GameImage.h"
 #include "components/PopUpDownEffect.h"
 #include "model/CompanyModelLocator.h"
+#include "model/CoolDownModel.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "platform/text/TextField.h"
 #include "resource/CommonEffectPngResource.h"
@@ -24,7 +25,7 @@ constexpr double levelLift = 3;
 
 bool collectionCoolsDown() {
     const auto queue = CDManager::cdQueneModule.lock();
-    return queue && queue->companyTakeGoldCD()->getCurrentLeftTime() > 0;
+    return queue && queue->companyTakeGoldCD() && queue->companyTakeGoldCD()->left() > 0;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "components/GameImage.h"
 #include "components/PopUpDownEffect.h"
 #include "model/CompanyModelLocator.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "resource/EmbedResource.h"
 #include "resource/SoundManager.h"
@@ -148,7 +149,7 @@ void SubCompanyItem::showUpgradeHint(bool offer) {
 }
 
 void SubCompanyItem::askForBranch() {
-    MaskLoading::show(MaskLoadingType::SUB_COMPANY_INFO);
+    MaskLoading::awaitReply(MaskLoadingType::SUB_COMPANY_INFO, {MessageType::GC_BRANCH_INFO});
     CompanyCGMessage::CG_BRANCH_INFO(branchData->branchId);
 }
 
@@ -167,11 +168,16 @@ void SubCompanyItem::sendIn() {
 void SubCompanyItem::upgrade() {
     if (const auto window = branchWindow()) window->currentSubCompany = branchData;
     CompanyCGMessage::CG_BRANCH_CAN_UPGRADE(branchData->branchId);
-    MaskLoading::show(MaskLoadingType::SUB_COMPANY_UPGRADE);
+    MaskLoading::awaitReply(MaskLoadingType::SUB_COMPANY_UPGRADE, {MessageType::GC_BRANCH_CAN_UPGRADE});
     prepareUpgradeEffect();
 }
 
 void SubCompanyItem::upgradeAtOnce() {
-    CompanyCGMessage::CG_BRANCH_UPGRADE_ONE_KEY_INFO(branchData->branchId, CDType::SUBCOMPANY_UPDATE, 0);
-    CompanyModelLocator::getInstance()->subCompanyInfo = {branchData->branchId, CDType::SUBCOMPANY_UPDATE};
+    const Long branch = branchData->branchId;
+    const auto offer =
+        PanelManager::getInstance()->getPromptPanelByType<IOneKeyUpgradePrompt>(PanelType::PANEL_UPGRADE_FOR_SURE);
+    if (offer)
+        offer->accept = {
+            this, [branch] { CompanyCGMessage::CG_BRANCH_UPGRADE_ONE_KEY(branch, CDType::SUBCOMPANY_UPDATE, 0); }};
+    CompanyCGMessage::CG_BRANCH_UPGRADE_ONE_KEY_INFO(branch, CDType::SUBCOMPANY_UPDATE, 0);
 }

@@ -4,6 +4,8 @@
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "shell/events/CompanyEvents.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/contracts/CompanyScreens.h"
 
 namespace {
 
@@ -38,7 +40,9 @@ void TakeGoldEffect::show() {
 
 void TakeGoldEffect::tapItem(Event&) {
     NResponder::dispatch(ApplicationCMD::COMPANY_TAKE_GOLD_FLAG, TakeGoldFlag::Tapped, coinStart());
-    CompanyModelLocator::getInstance()->SendCG_WiTHDRAW(0);
+    if (const auto emergency = PanelManager::getInstance()->getPanelByType<IEmergencyPanel>(PanelType::PANEL_EMERGENCY))
+        emergency->answered = nullptr;  // an emergency of the map's collection leaves the player on the map
+    CompanyModelLocator::getInstance()->SendCG_WiTHDRAW();
     // The tablet's plays on until the cool-down starts.
     if (GameConfig::isPhone()) dispose();
 }

@@ -12,7 +12,6 @@
 #include "shell/NResponder.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/common/Labels.h"
-#include "view/common/frame/MaskLoading.h"
 #include "view/quest/QuestInfo.h"
 #include "view/quest/QuestList.h"
 
@@ -112,7 +111,6 @@ void QuestMainPanel::tapQuestItem(QuestData* quest, QuestKind kind) {
 
 /// The switch is immediate. Its end comes once more a little later, for a tutorial step that only then waits for it.
 void QuestMainPanel::moveTween(View view) {
-    MaskLoading::show(MaskLoadingType::QUESTION_LIST);
     view_ = view;
     const bool detailed = view == View::Detail;
     frame_->setHeight(detailed ? phone::frameHeightOverBack : phone::frame.height);
@@ -126,7 +124,6 @@ void QuestMainPanel::moveTween(View view) {
 
 void QuestMainPanel::endMove() {
     if (view_ == View::List) list_->setData(tab_);
-    MaskLoading::hide(MaskLoadingType::QUESTION_LIST);
     NResponder::dispatch(ApplicationCMD::TWEEN_COMPLETED);
 }
 

@@ -1,12 +1,13 @@
 #include "view/quest/RewardItem.h"
 
 #include "components/GameImage.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
-#include "view/common/tips/TipsPanel.h"
+#include "view/common/tips/AskedTips.h"
 
 namespace {
 
@@ -36,6 +37,6 @@ RewardItem::RewardItem(const QuestBonusItemData& bonus, double width) : bonus_(b
 
 void RewardItem::showTips(Event& event) {
     if (bonus_.itemTemplateId == 0) return;
+    AskedTips::ask(MessageType::GC_GET_ITEM_INFO_TIPS, this, event.stagePoint);
     ItemCGMessage::CG_GET_ITEM_INFO_TIPS(bonus_.itemTemplateId, bonus_.props);
-    TipsPanel::requestPos = event.stagePoint;
 }

@@ -11,7 +11,6 @@
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
-#include "view/common/frame/MaskLoading.h"
 #include "view/contracts/SecretaryScreens.h"
 #include "view/secretary/SecretaryTexts.h"
 
@@ -123,12 +122,10 @@ void SecretaryInfoBar::open() {
 
 void SecretaryInfoBar::showSecretaryInfoFace() {
     FaceManager* faces = FaceManager::getInstance();
-    MaskLoading::show(MaskLoadingType::SECRETARY_INFO_FACE);
     faces->showFace(FaceType::FACE_SECRETARY_INFO, true, true, int(PanelType::PANEL_SECRETARY));
     HeritageCGMessage::CG_HERITAGE_BUTTON();
     if (const auto face = faces->getFaceByType<ISecretaryScreen>(FaceType::FACE_SECRETARY_INFO))
         face->setData(*secretaryData());
-    MaskLoading::hide(MaskLoadingType::SECRETARY_INFO_FACE);
 }
 
 WebSecretaryInfoBar::WebSecretaryInfoBar(bool own)

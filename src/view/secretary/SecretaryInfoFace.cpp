@@ -8,7 +8,6 @@
 #include "shell/events/SecretaryEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/common/frame/FaceManager.h"
-#include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/items/ItemPage.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
@@ -41,11 +40,6 @@ public:
     explicit BagStrip(PhoneSecretarySheet* sheet)
         : EquipmentPages({.page = {640, 114}, .window = {46, 0, 548, 114}, .slipWidth = 210, .cellsAPage = 5}),
           sheet_(sheet) {}
-
-    void refreshBagItems() override {
-        MaskLoading::hide(MaskLoadingType::BAG_ITEM_USE);
-        EquipmentPages::refreshBagItems();
-    }
 
     std::vector<Ref<EquipGridBase>> cells;
 

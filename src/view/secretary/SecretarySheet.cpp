@@ -7,6 +7,7 @@
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
 #include "model/SecretaryModelLocator.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
@@ -113,10 +114,7 @@ void SecretarySheet::listen() {
         for (const Heritage& state : states) buttonStates_[state.secretaryId] = state;
         applyButtonStates();
     });
-    BagModelLocator::getInstance()->wearChanged.connect(this, [this](int) {
-        MaskLoading::hide(MaskLoadingType::BAG_ITEM_USE);
-        refreshEquipItems();
-    });
+    BagModelLocator::getInstance()->wearChanged.connect(this, [this](int) { refreshEquipItems(); });
 }
 
 void SecretarySheet::setData(const SecretaryData& secretary) {
@@ -178,13 +176,13 @@ void SecretarySheet::setCertificate(const gc::GC_SECRETARY_CERTIFICATE& certific
 void SecretarySheet::useItem(int bagId, int cell) {
     if (!shown_) return;
     ItemCGMessage::CG_USE_ITEM(s16(bagId), s16(cell), shown_->id);
-    MaskLoading::show(MaskLoadingType::BAG_ITEM_USE);
+    MaskLoading::awaitReply(MaskLoadingType::BAG_ITEM_USE, {MessageType::GC_ITEM_UPDATE, MessageType::GC_SWAP_ITEM});
 }
 
 void SecretarySheet::cultivate() {
     if (heldBack()) return;
     SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(shown_->id);
-    MaskLoading::show(MaskLoadingType::SECRETARY_CAN_DEVELOP);
+    MaskLoading::awaitReply(MaskLoadingType::SECRETARY_CAN_DEVELOP, {MessageType::GC_SECRETARY_CAN_DEVELOP});
 }
 
 void SecretarySheet::openExam() {

@@ -3,6 +3,7 @@
 #include "components/ButtonWithTips.h"
 #include "lang/Texts.h"
 #include "model/SecretaryModelLocator.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/TrainingCGMessage.h"
 #include "shell/GameConfig.h"
 #include "shell/events/SecretaryEvents.h"
@@ -46,7 +47,7 @@ LearnBoard::LearnBoard(const Look& look) : look_(look) {
 }
 
 void LearnBoard::requestData() {
-    MaskLoading::show(MaskLoadingType::SECRETARY_LERAN_FACE_INFO);
+    MaskLoading::awaitReply(MaskLoadingType::SECRETARY_LERAN_FACE_INFO, {MessageType::GC_SHOW_TRAINING_PANEL});
     TrainingCGMessage::CG_SHOW_TRAINING_PANEL();
 }
 
@@ -54,7 +55,6 @@ void LearnBoard::setData(const gc::GC_SHOW_TRAINING_PANEL& data) {
     data_ = data;
     counter_->setText(std::to_string(data.queueSize) + "/" + std::to_string(data.maxQueueSize));
     fillList();
-    MaskLoading::hide(MaskLoadingType::SECRETARY_LERAN_FACE_INFO);
     dataShown();
 }
 

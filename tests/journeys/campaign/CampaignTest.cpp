@@ -12,6 +12,7 @@
 #include "resource/figures/Runner.h"
 #include "shell/GameConfig.h"
 #include "shell/ReflectUtil.h"
+#include "shell/StageManager.h"
 #include "shell/constants/BattleType.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/BattleEvents.h"
@@ -446,6 +447,62 @@ TEST_P(PhoneMap, TheBarsCoverNoStageNameAndThePanelNoStage) {
         if (map.saoDangBar && map.saoDangBar->shown())
             EXPECT_THAT(namesUnder(map, map.saoDangBar.get()), IsEmpty()) << stage;
     }
+}
+
+/// Where the stages' names, stars, bonus buttons and badges and the ways to the other maps are drawn.
+std::vector<Rect> furnitureOf(const MissionMapBase& map) {
+    std::vector<Rect> parts;
+    std::vector<const MapPointBase*> points{map.previousPoint(), map.nextPoint()};
+    for (const auto& point : map.mapPoints) points.push_back(point.get());
+    for (const MapPointBase* point : points) {
+        if (!point->onStage()) continue;
+        for (const auto& piece : point->furniture()->children()) {
+            if (piece->shown() && !piece->stageBounds().empty()) parts.push_back(piece->stageBounds());
+        }
+        if (const Bitmap* pointer = point->pointer()) parts.push_back(pointer->stageBounds());
+    }
+    return parts;
+}
+
+TEST_P(PhoneMap, TheBarsStandBesideTheRunnersStageClearOfTheNamesAndScrollWithTheMap) {
+    Player player = enterGame(GetParam());
+    tapFunction(player, MainFuncButtonType::MISSION_MAP);
+    player.wait(1s);
+    MissionMapFaceBase& face = *player.all<MissionMapFaceBase>().at(0);
+    MissionMapBase& map = *face.map();
+    const double scale = map.mapPoints.at(0)->road()->stageBounds().width / map.mapPoints.at(0)->road()->width();
+    const auto plate = [](const Ref<ActionBar>& bar) { return bar->plate()->stageBounds(); };
+    for (std::size_t stage = 0; stage < map.mapPoints.size(); ++stage) {
+        if (map.stages().at(stage).canAttack == 0) continue;
+        player.tapAt(map.mapPoints[stage]->localToGlobal(StagePlan::phone::stand));
+        player.wait(4s);
+        ASSERT_TRUE(map.startBar->shown()) << stage;
+        std::vector<Rect> bars{plate(map.startBar)};
+        if (map.stages().at(stage).defeated == 1) {
+            ASSERT_TRUE(map.saoDangBar && map.saoDangBar->shown()) << stage;
+            bars.push_back(plate(map.saoDangBar));
+            EXPECT_EQ(bars[0].y, bars[1].y) << stage;
+            EXPECT_NEAR(bars[1].x - bars[0].right(), 10 * scale, 1) << stage;
+        }
+        const Point tile = map.mapPoints[stage]->road()->stageBounds().center();
+        const std::vector<Rect> furniture = furnitureOf(map);
+        for (Rect bar : bars) {
+            bar = bar.inflated(-0.5, -0.5);  // a bar may touch a neighbour
+            EXPECT_LT(std::hypot(bar.center().x - tile.x, bar.center().y - tile.y), 300 * scale) << stage;
+            for (const Rect& piece : furniture) EXPECT_FALSE(bar.intersects(piece)) << stage;
+            EXPECT_FALSE(bar.intersects(face.slipContent()->stageBounds())) << stage;
+            EXPECT_FALSE(bar.intersects(face.backBtn->stageBounds())) << stage;
+        }
+    }
+
+    // Dragged, the map takes the bars along.
+    const double before = plate(map.startBar).x, mapBefore = map.runner()->stageBounds().x;
+    const Point middle{StageManager::stageWidth() / 2.0, StageManager::stageHeight() / 2.0};
+    player.swipe(middle, middle - Point{200, 0}, 600ms);
+    player.wait(1s);
+    const double moved = map.runner()->stageBounds().x - mapBefore;
+    ASSERT_GT(std::abs(moved), 50);
+    EXPECT_NEAR(plate(map.startBar).x - before, moved, 1);
 }
 
 TEST_P(PhoneMap, EachBarTakesTheTapsOnItsPlate) {

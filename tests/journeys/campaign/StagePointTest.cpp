@@ -3,6 +3,7 @@
 #include "model/PlayerDataLocator.h"
 #include "model/TalkModelLocator.h"
 #include "model/TuiTuModelLocator.h"
+#include "net/MessageType.h"
 #include "net/message/s2c/MissionGCMessage.h"
 #include "net/message/s2c/StoryGCMessage.h"
 #include "platform/display/Image.h"
@@ -22,7 +23,7 @@
 #include "view/campaign/StagePlan.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/lists/ViewScrollHolder.h"
-#include "view/common/tips/TipsPanel.h"
+#include "view/common/tips/AskedTips.h"
 
 namespace {
 
@@ -135,7 +136,8 @@ TEST_P(StagePoint, TheBonusButtonAsksForTheTooltipOnlyWithAStage) {
     shown->setPointData(stage(103, 1), 1);
     player.tap(player.all<Button>().back());
     EXPECT_EQ(player.sent(), frames({{3008, "00000001 00000067"}}));
-    EXPECT_EQ(TipsPanel::requestPos, (GameConfig::isPhone() ? Point{235, 160} : Point{400, 110}));
+    EXPECT_EQ(AskedTips::pendingAt(MessageType::GC_MISSION_TIPS_INFO),
+              (GameConfig::isPhone() ? Point{235, 160} : Point{400, 110}));
     EXPECT_TRUE(player.sees("Print Shop")) << "the stand-in's tooltip names the stage";
 }
 

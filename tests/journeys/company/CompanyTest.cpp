@@ -3,6 +3,7 @@
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
 #include "model/EmployeeModelLocator.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/data/EmployeeData.h"
 #include "platform/text/InputField.h"
@@ -10,6 +11,7 @@
 #include "standin/scripts/CompanyScript.h"
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/PromptPanel.h"
 #include "view/company/HeadImage.h"
@@ -100,6 +102,32 @@ TEST_P(Company, AnEmergencyOpensBeforeTheCompanyWindowWasEverBuilt) {
     EXPECT_FALSE(player.sees("The lights are out."));
 }
 
+TEST_P(Company, TheUpgradeOfTheCompanyHoldsTheMaskOnlyUntilItsAnswer) {
+    open(PANEL_COMPANY);
+    player.tap("Upgrade");
+    settle();
+    for (Button* button : player.all<Button>()) {
+        if (button->label() == "Upgrade") player.tap(button);
+    }
+    EXPECT_EQ(player.sent(), frames({{MessageType::CG_COMPANY_UPGRADE, ""}}));
+    player.wait(1s);
+    EXPECT_FALSE(MaskLoading::inShowing());
+}
+
+TEST_P(Company, AnEmergencyOfACollectionInTheWindowLeadsBackToTheWindow) {
+    open(PANEL_COMPANY);
+    player.tap("Collect");
+    settle();
+    player.receive(emergency);
+    player.wait(1s);
+    EXPECT_NE(PanelManager::getInstance()->currentShowPanelType(), PANEL_COMPANY);
+    player.tap(player.all<CheckBox>().at(1));
+    player.tap("OK");
+    EXPECT_EQ(player.sent(), frames({{2007, "00000007 00000002"}}));
+    EXPECT_EQ(PanelManager::getInstance()->currentShowPanelType(), PANEL_COMPANY);
+    EXPECT_TRUE(PanelManager::getInstance()->getPanelByType(PANEL_COMPANY)->inShow());
+}
+
 TEST_P(Company, ABranchIsUpgradedThroughItsPromptAndThenWaits) {
     openBranch();
     player.tap("Upgrade");
@@ -180,7 +208,7 @@ TEST_P(CompanyGallery, Company) {
     player.tap(tr(91));
     shoot("upgrade");
     script().collections.withdrawNum = 4;
-    CompanyModelLocator::getInstance()->SendCG_WiTHDRAW(1);
+    CompanyModelLocator::getInstance()->SendCG_WiTHDRAW();
     shoot("emergency");
 }
 

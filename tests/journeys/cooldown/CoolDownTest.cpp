@@ -1,5 +1,6 @@
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
+#include "model/CoolDownModel.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/s2c/HumanGCMessage.h"
 #include "platform/text/TextField.h"
@@ -66,17 +67,16 @@ struct CoolDown : testing::TestWithParam<std::string>, Waiter {
 
 TEST_P(CoolDown, CountsToItsEnd) {
     std::vector<int> told, ended;
-    queue().companyTakeGoldCD()->listener = {forever, [&](int left) {
-                                                 told.push_back(left);
-                                                 if (left == 2000)
-                                                     EXPECT_TRUE(player.sees("00:00:02") && player.sees("In CD"));
-                                             }};
+    queue().companyTakeGoldCD()->changed.connect(forever, [&](int left) {
+        told.push_back(left);
+        if (left == 2000) EXPECT_TRUE(player.sees("00:00:02") && player.sees("In CD"));
+    });
     NResponder::add(ApplicationCMD::CD_ITEM_COUNT_OVER, forever, [&](int kind) { ended.push_back(kind); });
     start(COMPANY_TAKE_GOLD, 3000);
     player.wait(2500ms);
     EXPECT_THAT(ended, IsEmpty());
     player.wait(3s);
-    EXPECT_EQ(told, (GameConfig::isPhone() ? std::vector{3000, 2000, 1000, 0} : std::vector{2000, 1000, 0}));
+    EXPECT_EQ(told, (std::vector{3000, 2000, 1000, 0}));
     EXPECT_THAT(ended, ElementsAre(COMPANY_TAKE_GOLD));
     EXPECT_TRUE(player.sees("Collect Revenue"));
     EXPECT_FALSE(player.sees("00:00:"));
@@ -106,7 +106,7 @@ TEST_P(CoolDown, NamesTheSoonestSlotOnlyWhileAllAreBusy) {
     EXPECT_EQ(queue().getLatestSubCompanyUpgradeCDItem(), nullptr);
     update({slot(SUBCOMPANY_UPDATE, 0, 40000)});
     EXPECT_EQ(queue().getFastIndex(), 4);
-    EXPECT_NEAR(queue().getLatestSubCompanyUpgradeCDItem()->getCurrentLeftTime(), 30000, 1000);
+    EXPECT_NEAR(queue().getLatestSubCompanyUpgradeCDItem()->left(), 30000, 1000);
 }
 
 TEST_P(CoolDown, WithoutCollectionsOnlyThePhoneHoldsTheCountdown) {
@@ -115,7 +115,7 @@ TEST_P(CoolDown, WithoutCollectionsOnlyThePhoneHoldsTheCountdown) {
     player.wait(3s);
     EXPECT_TRUE(player.sees("Chances up"));
     EXPECT_EQ(player.sees("00:01:"), !GameConfig::isPhone());
-    EXPECT_EQ(queue().companyTakeGoldCD()->getCurrentLeftTime() < 90000, !GameConfig::isPhone());
+    EXPECT_EQ(queue().companyTakeGoldCD()->left() < 90000, !GameConfig::isPhone());
 }
 
 TEST_P(CoolDown, TheLongestWaitDoesNotWrapRound) {

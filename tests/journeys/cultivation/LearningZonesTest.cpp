@@ -73,6 +73,22 @@ TEST_P(LearningZones, AModeIsAskedForByItsPlaceAndTheSpeedUpFollowsItsState) {
                                      {3804, "0000000000000001"}}));
 }
 
+TEST_P(LearningZones, EveryZoneFollowsTheSpeedUpWaitToItsEnd) {
+    const auto first = show<LearningZoneBase, LearningZone, WebLearningZone>();
+    const auto second = show<LearningZoneBase, LearningZone, WebLearningZone>();
+    const auto wait = make<CdQueueInfoData>();
+    wait->cdTypeInt = CDType::SECRETARY_TUFEI;
+    wait->currTimeDiff = 3000;
+    wait->opened = 1;
+    player.receive(gc::GC_HUMAN_CD_QUEUE_UPDATE{{wait}});
+    player.wait(1500ms);
+    EXPECT_TRUE(first->tufeiBtn->counting());
+    EXPECT_TRUE(second->tufeiBtn->counting());
+    player.wait(3s);
+    EXPECT_FALSE(first->tufeiBtn->counting());
+    EXPECT_FALSE(second->tufeiBtn->counting());
+}
+
 INSTANTIATE_TEST_SUITE_P(, LearningZones, bothTrees);
 
 TEST(LearnCDItem, ReportsEachEndedTimeOneTickLaterAndThenStops) {

@@ -2,6 +2,7 @@
 #include "components/MoneyItem.h"
 #include "components/PopUpDownEffect.h"
 #include "model/CompanyModelLocator.h"
+#include "net/message/s2c/CompanyGCMessage.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
 #include "resource/SoundManager.h"
@@ -131,6 +132,18 @@ TEST_P(Home, SitesAndBubblesAskForTheirBranch) {
         EXPECT_THAT(player.sent(), ElementsAre(request));
         player.wait(6s);  // the busy mask gives up
     }
+}
+
+TEST_P(Home, TheOneTapUpgradeIsConfirmedForTheBranchThatAskedForIt) {
+    Mayor player(GetParam());
+    NResponder::dispatch(ApplicationCMD::SHOW_UPGRADE_AT_ONCE);
+    CompanyModelLocator::getInstance()->vipFuncControlDic.YiJianShengJi = true;
+    player.server().silence(2020);
+    player.tap(player.lookAt(1).upgradeAtOnceBtn);
+    player.sent();
+    player.receive(gc::GC_BRANCH_UPGRADE_ONE_KEY_INFO{29, 0, 25, 48000});
+    player.tap(player.all<PromptPanel>().at(0)->okButton);
+    EXPECT_EQ(player.sent(), frames({{2022, "00000000 00000065 00000001 00000000"}}));
 }
 
 TEST_P(Home, TheArrowLeadsThroughThePromptToTheUpgradeAndItsEffect) {

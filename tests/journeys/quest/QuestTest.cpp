@@ -3,6 +3,8 @@
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
 #include "model/QuestModelLocator.h"
+#include "net/MessageType.h"
+#include "net/message/s2c/ItemGCMessage.h"
 #include "net/message/s2c/QuestGCMessage.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
@@ -13,6 +15,7 @@
 #include "support/game/Player.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/links/LinkManager.h"
+#include "view/common/tips/TipsPanel.h"
 #include "view/quest/QuestInfo.h"
 #include "view/quest/QuestItem.h"
 #include "view/quest/QuestPanel.h"
@@ -170,3 +173,23 @@ TEST_P(QuestGallery, Window) {
 }
 
 }  // namespace
+
+TEST_P(Quest, ARewardsTooltipOpensWhereItWasAskedAndNotOnceItsWindowHasClosed) {
+    openQuests(player);
+    tapRow(player, 0);
+    player.server().silence(MessageType::CG_GET_ITEM_INFO_TIPS);
+    const auto gift = make<CommonItem>();
+    gift->templateId = 9500;
+    gift->name = "Quest Gift";
+    gift->itemCatalogue = 15;
+    TipsPanel* tips = TipsPanel::getInstance();
+
+    player.tap(player.all<RewardItem>().at(0));
+    player.receive(gc::GC_GET_ITEM_INFO_TIPS{gift});
+    EXPECT_TRUE(tips->onStage());
+    player.tap(player.all<RewardItem>().at(0));
+    player.tap(player.all<QuestPanelBase>().at(0)->closeBtn);
+    EXPECT_FALSE(tips->onStage());
+    player.receive(gc::GC_GET_ITEM_INFO_TIPS{gift});
+    EXPECT_FALSE(tips->onStage()) << "the answer to a closed window's ask";
+}

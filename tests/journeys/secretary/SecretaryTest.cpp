@@ -5,6 +5,8 @@
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
 #include "model/SecretaryModelLocator.h"
+#include "net/MessageType.h"
+#include "net/message/s2c/SecretaryGCMessage.h"
 #include "resource/PathProxy.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
@@ -164,3 +166,14 @@ TEST_P(Secretaries, WithoutAnyNobodyIsShown) {
 INSTANTIATE_TEST_SUITE_P(, Secretaries, bothTreesAndLanguages);
 
 }  // namespace
+
+TEST_P(Secretaries, TheMaskOfACultivationIsLoweredByItsReplyAlsoForAnotherSecretary) {
+    open();
+    tapRow(1);
+    player.server().silence(MessageType::CG_SECRETARY_CAN_DEVELOP);
+    player.tap(sheet()->trainBtn.get());
+    EXPECT_TRUE(MaskLoading::inShowing());
+    player.receive(gc::GC_SECRETARY_CAN_DEVELOP{Long(777), {}});
+    EXPECT_FALSE(MaskLoading::inShowing()) << "the reply ends the wait, whichever secretary it is for";
+    EXPECT_THAT(player.all<SecretarySheet>(), testing::Not(testing::IsEmpty())) << "and opens nothing";
+}

@@ -1,4 +1,6 @@
 #include "components/Button.h"
+#include "net/MessageType.h"
+#include "net/base/GameSocket.h"
 #include "platform/Loop.h"
 #include "shell/StageManager.h"
 #include "view/common/FrameBench.h"
@@ -184,6 +186,22 @@ TEST_P(Frames, TheBusyMaskTakesTouchesUntilItsKeysAreLoweredOrExpire) {
     EXPECT_TRUE(MaskLoading::inShowing());
     Stage::instance()->setActive(false);
     tap(window->closeBtn);
+}
+
+TEST_P(Frames, AWaitForAReplyEndsWithTheFirstOfItsRepliesOneWaitAReply) {
+    using enum MaskLoadingType;
+    const auto arrives = [](int id) { GameSocket::getInstance()->arrived.emit(id); };
+    MaskLoading::awaitReply(QUESTION_LIST, {MessageType::GC_COMMON_QUEST_LIST, MessageType::GC_DAILY_QUEST_LIST});
+    MaskLoading::awaitReply(QUESTION_LIST, {MessageType::GC_COMMON_QUEST_LIST});
+    arrives(MessageType::GC_QUEST_UPDATE);
+    arrives(MessageType::GC_DAILY_QUEST_LIST);
+    EXPECT_TRUE(MaskLoading::inShowing()) << "the second wait is for another reply";
+    arrives(MessageType::GC_COMMON_QUEST_LIST);
+    EXPECT_FALSE(MaskLoading::inShowing());
+
+    MaskLoading::awaitReply(COMPANY_UPGRADE, {MessageType::GC_COMPANY_UPGRADE});
+    wait(5100ms);
+    EXPECT_FALSE(MaskLoading::inShowing()) << "a reply that never comes";
 }
 
 TEST_P(Frames, GalleryOfAFaceAndABusyWindow) {

@@ -73,7 +73,7 @@ TEST_F(PagedList, ADotJumpsToItsPageAndAResetReturnsToTheFirst) {
     tapDot(3, 5);
     EXPECT_EQ(notes(), "on 3");
     holder->resetList(pages(2));
-    EXPECT_EQ(notes(), "0 0");
+    EXPECT_EQ(notes(), "0");
     holder->resetList(pages(0));
     drag(-150);
     EXPECT_EQ(notes(), "");

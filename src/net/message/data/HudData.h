@@ -2,13 +2,14 @@
 
 #include "net/base/Wire.h"
 
-/// One cool-down queue. The row that shows it counts `currTimeDiff` down in place, so the model's record stays current.
+/// One slot of the cool-down queue, as the server tells of it. `CoolDownModel` turns `currTimeDiff` into an end on the
+/// clock.
 struct CdQueueInfoData : Object {
     s32 cdTypeInt = 0;  // a `CDType`
     s32 index = 0;      // within its kind
     std::string name;
     std::string icon;      // "1" money, "2" head, "3" icon, "4" building, "5" arena
-    s32 currTimeDiff = 0;  // milliseconds left; ready at 0 or less
+    s32 currTimeDiff = 0;  // milliseconds left when sent; ready at 0 or less
     s8 opened = 0;         // 1 open
     s8 canAddTime = 0;
     void wire(Wire& io) { io(cdTypeInt, index, name, icon, currTimeDiff, opened, canAddTime); }

@@ -1,11 +1,9 @@
 #include "view/common/frame/FaceManager.h"
 
-#include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 
 void FaceManager::showFace(FaceType key, bool forward, bool immediate, int backToFace) {
     if (BaseFace::inMoving || !faces_.has(key)) return;
-    if (!isFaceHadInited(key)) MaskLoading::show(MaskLoadingType::FACE_INIT_PROGRESS);
     const Ref<BaseFace> face = faces_.get(key);
     if (face != current_) {
         const Ref<BaseFace> last = std::exchange(current_, face);  // held until the new face has taken its place
@@ -14,7 +12,6 @@ void FaceManager::showFace(FaceType key, bool forward, bool immediate, int backT
         // does not keep it: this face comes last and on top. A slide begun on the way wins, as any does.
         PanelManager::getInstance()->closeCurrentPanel();
         PanelManager::getInstance()->closePromptPanel();
-        MaskLoading::hide(MaskLoadingType::FACE_INIT_PROGRESS);
         if (BaseFace::inMoving) return;
         current_ = face;
         currentType_ = key;

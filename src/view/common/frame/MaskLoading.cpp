@@ -1,5 +1,6 @@
 #include "view/common/frame/MaskLoading.h"
 
+#include "net/base/GameSocket.h"
 #include "platform/Timer.h"
 #include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
@@ -16,10 +17,18 @@ constexpr Point tabletAnchor{542, 300};
 
 class BusyMask final : public Sprite {
 public:
-    BusyMask() { timer_.ticked.connect(this, &BusyMask::tick); }
+    struct Wait {
+        MaskLoadingType key;
+        std::vector<int> replies;
+    };
 
-    void raise(MaskLoadingType key, bool animate) {
-        pending.push_back(key);
+    BusyMask() {
+        timer_.ticked.connect(this, &BusyMask::tick);
+        GameSocket::getInstance()->arrived.connect(this, &BusyMask::arrived);
+    }
+
+    void raise(MaskLoadingType key, std::vector<int> replies, bool animate) {
+        pending.push_back({key, std::move(replies)});
         seconds_ = 0;
         if (pending.size() > 1) return;
         graphics()
@@ -33,7 +42,17 @@ public:
     }
 
     void lower(MaskLoadingType key) {
-        if (const auto oldest = std::ranges::find(pending, key); oldest != pending.end()) pending.erase(oldest);
+        if (const auto oldest = std::ranges::find(pending, key, &Wait::key); oldest != pending.end())
+            pending.erase(oldest);
+        if (pending.empty()) takeDown();
+    }
+
+    /// One reply answers one request: the oldest wait that it ends.
+    void arrived(int id) {
+        const auto oldest = std::ranges::find_if(
+            pending, [id](const Wait& wait) { return std::ranges::find(wait.replies, id) != wait.replies.end(); });
+        if (oldest == pending.end()) return;
+        pending.erase(oldest);
         if (pending.empty()) takeDown();
     }
 
@@ -44,7 +63,7 @@ public:
         animation_->dispose();
     }
 
-    std::deque<MaskLoadingType> pending;
+    std::deque<Wait> pending;
 
 private:
     void playAnimation() {
@@ -60,9 +79,8 @@ private:
     void tick() {
         if (++seconds_ < secondsToExpire) return;
         seconds_ = 0;
-        const MaskLoadingType oldest = pending.front();
         pending.pop_front();
-        lower(oldest);
+        if (pending.empty()) takeDown();
     }
 
     Timer timer_{1000};
@@ -72,7 +90,10 @@ private:
 
 }  // namespace
 
-void MaskLoading::show(MaskLoadingType key, bool animate) { singleton<BusyMask>()->raise(key, animate); }
+void MaskLoading::awaitReply(MaskLoadingType key, std::initializer_list<int> replies) {
+    singleton<BusyMask>()->raise(key, replies, true);
+}
+void MaskLoading::show(MaskLoadingType key, bool animate) { singleton<BusyMask>()->raise(key, {}, animate); }
 void MaskLoading::hide(MaskLoadingType key) { singleton<BusyMask>()->lower(key); }
 void MaskLoading::closeAllShow() { singleton<BusyMask>()->takeDown(); }
 bool MaskLoading::inShowing() { return !singleton<BusyMask>()->pending.empty(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "platform/Ref.h"
 
 class Sprite;
@@ -56,12 +58,16 @@ enum class MaskLoadingType {
     LOSSCONNECT_WAIT,
 };
 
-/// The busy mask: an invisible surface that takes every touch while any key is pending.
+/// The busy mask: an invisible surface that takes every touch while any key is pending. A request raises it with the
+/// replies that end the wait: the first of them to arrive lowers it, after its handler has run. A key that is
+/// pending for five seconds without a further `show` is dropped, so a reply that never comes frees the screen too.
 namespace MaskLoading {
 
 inline Weak<Sprite> holder;
 
-/// With the animation, the oldest key is dropped after five seconds without a further `show`; without it, never.
+/// Until the first of the messages `replies` arrives (`MessageType` ids), or the key expires.
+void awaitReply(MaskLoadingType key, std::initializer_list<int> replies);
+/// A wait of the client's own, which ends by `hide`. With the animation, it expires as above; without it, never.
 void show(MaskLoadingType key, bool animate = true);
 /// Lowers one entry of the key.
 void hide(MaskLoadingType key);

@@ -22,6 +22,7 @@ public:
     void setLabelColor(Color color);
     void setSkinClass(Image* picture);
 
+    bool counting() const { return counting_; }
     bool enable() const { return enabled_; }
     void setEnable(bool enabled);
     void dispose();

@@ -5,6 +5,7 @@
 #include "model/FriendModelLocator.h"
 #include "model/GuideModelLocator.h"
 #include "model/HuHangModelLocator.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/ActivityCGMessage.h"
 #include "net/message/c2s/ArrayCGMessage.h"
 #include "net/message/c2s/BattleCGMessage.h"
@@ -254,7 +255,7 @@ void linkToZone(int sceneId, int page) {
 void linkToBuzhenPanel() {
     if (isPhone()) return slideTo(FACE_BUZHEN);
     ArrayCGMessage::CG_SHOW_ARRAY_PANEL(0);
-    MaskLoading::show(MaskLoadingType::BUZHEN_INIT_DATA_PROGRESS);
+    MaskLoading::awaitReply(MaskLoadingType::BUZHEN_INIT_DATA_PROGRESS, {MessageType::GC_SHOW_ARRAY_PANEL});
     open(PanelType::PANEL_BUZHEN);
     checkGuide(MainFuncButtonType::BUZHEN);
 }

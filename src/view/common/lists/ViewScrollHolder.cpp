@@ -58,10 +58,8 @@ void ViewScrollHolder::initList(PageSource pages) {
 
 void ViewScrollHolder::resetList(PageSource pages) {
     if (!list_) return initList(std::move(pages));
-    const bool wasElsewhere = current_ != 0;
-    list_->resetList(std::move(pages));
+    list_->resetList(std::move(pages));  // settles on page 0, which `settled` reports when another page was shown
     if (bar_) redrawDots();
-    if (wasElsewhere) options_.onPage(0);
 }
 
 int ViewScrollHolder::pageCount() const { return list_ ? list_->viewNum() : 0; }

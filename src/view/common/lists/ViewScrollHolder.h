@@ -27,7 +27,7 @@ public:
     explicit ViewScrollHolder(ScrollOptions options);
     ~ViewScrollHolder() override;
 
-    /// Shows page 0. The first call builds the list and reports nothing; a later one reports page 0, twice, when
+    /// Shows page 0. The first call builds the list and reports nothing; a later one reports page 0, once, when
     /// another page was shown.
     void resetList(PageSource pages);
     /// Builds the list and the bar anew.

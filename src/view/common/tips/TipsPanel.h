@@ -43,8 +43,6 @@ public:
     ~TipsPanel() override;
 
     static inline Weak<Sprite> holder;
-    /// Where a tooltip opens whose text is first asked of the server.
-    static inline Point requestPos;
 
     void show(const std::string& markup, Point at, const TipsOptions& options = {});
     // These two add a button when its handler is set. Of the options they use the width, the handlers and the delay.

@@ -4,6 +4,7 @@
 
 #include "model/FriendModelLocator.h"
 #include "model/PlayerDataLocator.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/CommercemeetingCGMessage.h"
 #include "net/message/c2s/FirstrechargeCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
@@ -13,7 +14,7 @@
 #include "shell/constants/ConstantType.h"
 #include "utils/StringUtil.h"
 #include "view/common/menus/OperateManager.h"
-#include "view/common/tips/TipsPanel.h"
+#include "view/common/tips/AskedTips.h"
 
 namespace {
 
@@ -47,10 +48,10 @@ bool isOwnId(const std::string& text) {
     return player && text == player->UUID.get().toHex();
 }
 
-void askItemTip(int templateId, const std::string& properties) {
+void askItemTip(int templateId, const std::string& properties, const Node* from) {
     if (templateId == 0) return;
+    AskedTips::ask(MessageType::GC_GET_ITEM_INFO_TIPS, from, Stage::instance()->pointer());
     ItemCGMessage::CG_GET_ITEM_INFO_TIPS(templateId, properties);
-    TipsPanel::requestPos = Stage::instance()->pointer();
 }
 
 void showMenu(bool withReport, WhisperTo whisperTo) {
@@ -67,14 +68,14 @@ std::string ChatLink::ofLine(Long playerId, std::string_view name, std::string_v
     return fmt::format("{}-{}-{}-{}-{}", playerId.toHex(), packed(name), packed(text), packed(reportFlag), scope);
 }
 
-void ChatLink::activate(const std::string& link, WhisperTo whisperTo) {
+void ChatLink::activate(const std::string& link, const Node* from, WhisperTo whisperTo) {
     const std::vector<std::string> fields = StringUtil::split(link, separator);
     const auto field = [&](std::size_t index) { return index < fields.size() ? fields[index] : std::string(); };
     const std::string& first = fields.front();
     OperateManager* menu = OperateManager::getInstance();
 
     if (first == ConstantType::CHAT_EVENT_FLAG_10000) {
-        if (fields.size() > 2) askItemTip(toInt(field(1)), field(2));
+        if (fields.size() > 2) askItemTip(toInt(field(1)), field(2), from);
     } else if (first == ConstantType::CHAT_EVENT_FLAG_20000) {
         const auto player = StringUtil::readPlayerLink(link).value_or(StringUtil::PlayerLink{field(1), ""});
         menu->setChatPlayer(player.id, player.name);

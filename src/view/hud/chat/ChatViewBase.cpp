@@ -46,7 +46,7 @@ void ChatViewBase::addParts(const Look& look) {
 
 void ChatViewBase::followLinks(TextField* field) {
     field->linkActivated.connect(this, [this](const std::string& link) {
-        ChatLink::activate(link, {this, &ChatViewBase::setToSiLiao});
+        ChatLink::activate(link, this, {this, &ChatViewBase::setToSiLiao});
     });
 }
 

@@ -1,9 +1,8 @@
 #include "view/hud/cooldown/CDItem.h"
 
-#include <limits>
-
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
+#include "model/CoolDownModel.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/HumanCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
@@ -68,42 +67,48 @@ void CDItemBase::build() {
     arrow_->setVisible(false);
 }
 
-int CDItemBase::kind() const { return record_ ? record_->cdTypeInt : 0; }
-int CDItemBase::cdIndex() const { return record_ ? record_->index : 0; }
-int CDItemBase::getCurrentLeftTime() const { return record_ ? record_->currTimeDiff : 0; }
-bool CDItemBase::open() const { return record_ && record_->opened == 1; }
+int CDItemBase::kind() const { return slot_ ? slot_->kind : 0; }
+int CDItemBase::cdIndex() const { return slot_ ? slot_->index : 0; }
+int CDItemBase::getCurrentLeftTime() const { return slot_ ? slot_->left() : 0; }
+bool CDItemBase::open() const { return slot_ && slot_->open(); }
 
-void CDItemBase::setData(CdQueueInfoData* record) {
-    if (!record) return;
-    if (const int icon = toInt(record->icon); icon >= 1 && icon <= std::ssize(look_.icons)) {
+void CDItemBase::follow(CoolDownSlot* slot) {
+    if (!slot || slot == slot_.get()) return;
+    if (slot_) {
+        slot_->taken.disconnect(this);
+        slot_->changed.disconnect(this);
+    }
+    slot_ = slot;
+    counting_ = false;
+    slot->taken.connect(this, &CDItemBase::taken);
+    slot->changed.connect(this, &CDItemBase::changed);
+    taken();
+}
+
+void CDItemBase::taken() {
+    if (const int icon = toInt(slot_->record().icon); icon >= 1 && icon <= std::ssize(look_.icons)) {
         icon_->setImage(EmbedResource::getEmbedResource(look_.icons[icon - 1]));
     }
-    record_ = record;
-    arrow_->setVisible(counts());
-    if (counts()) {
-        waitStarted();
-        CDManager::addItem(this);
+    const bool wasCounting = std::exchange(counting_, counts());
+    arrow_->setVisible(counting_);
+    if (counting_) {
         NResponder::dispatch(ApplicationCMD::CD_ITEM_COUNT_START, kind());
-    } else {
-        waitCancelled();
-        listener(0);
+    } else if (wasCounting) {
+        waitCut();
     }
     reshowLabel();
-    time_->setText("");
+    changed(getCurrentLeftTime());
 }
 
-void CDItemBase::run() {
-    if (record_ && !noCollectionsLeft_) tick();
-}
-
-void CDItemBase::showTimeLeft() {
-    const int seconds = getCurrentLeftTime() / second;
-    time_->setText(seconds > 0 && open() ? TimeString::getTimeFormat(seconds) : "");
-    listener(getCurrentLeftTime());
+void CDItemBase::changed(int millisecondsLeft) {
+    if (!counting_) return time_->setText("");
+    if (millisecondsLeft <= 0) return finish();
+    const int seconds = millisecondsLeft / second;
+    time_->setText(open() ? TimeString::getTimeFormat(seconds) : "");
 }
 
 void CDItemBase::finish() {
-    CDManager::removeItem(this);
+    counting_ = false;
     reshowLabel();
     arrow_->setVisible(false);
     time_->setText("");
@@ -132,6 +137,7 @@ void CDItemBase::setLabel(const std::string& text, Color color, bool leadsSomewh
 
 void CDItemBase::getAllIncome(bool noneLeft) {
     noCollectionsLeft_ = noneLeft;
+    if (slot_) slot_->hold(noneLeft);
     time_->setVisible(!noneLeft);
     if (noneLeft) arrow_->setVisible(false);
     showPlate();
@@ -139,7 +145,7 @@ void CDItemBase::getAllIncome(bool noneLeft) {
 }
 
 void CDItemBase::tapItem(Event&) {
-    if (!record_) return;
+    if (!slot_) return;
     if (!open()) return HumanCGMessage::CG_ADD_CD(s16(kind()), s16(cdIndex()));
     if (counts()) return HumanCGMessage::CG_KILL_CD_TIME(kind(), cdIndex());
     openFeature();
@@ -186,16 +192,6 @@ void CDItem::build() {
 
 void CDItem::showPlate() { plate_->setVisible(open() && counts()); }
 
-void CDItem::waitStarted() {
-    record_->currTimeDiff = std::min(record_->currTimeDiff, std::numeric_limits<s32>::max() - second) + second;
-}
-
-void CDItem::tick() {
-    record_->currTimeDiff = std::max(record_->currTimeDiff, second) - second;
-    showTimeLeft();
-    if (!counts()) finish();
-}
-
 void CDItem::openTraining() {
     FaceManager* faces = FaceManager::getInstance();
     faces->showFace(FaceType::FACE_SECRETARY_LEARN, true);
@@ -222,12 +218,6 @@ const CDItemBase::Look WebCDItem::look{
 void WebCDItem::build() {
     graphics().beginFill(0x000000, 0).drawRect(0, 0, tabletLine.width, tabletLine.height).endFill();
     CDItemBase::build();
-}
-
-void WebCDItem::tick() {
-    if (!counts()) return finish();
-    record_->currTimeDiff -= second;
-    showTimeLeft();
 }
 
 void WebCDItem::openTraining() {

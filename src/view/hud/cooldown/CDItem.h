@@ -3,24 +3,23 @@
 #include <array>
 
 #include "platform/display/Sprite.h"
-#include "shell/CDManager.h"
 #include "shell/touch/TouchContracts.h"
-#include "view/contracts/ICDQueueModule.h"
 
 class Bitmap;
+class CoolDownSlot;
 class TextField;
-struct CdQueueInfoData;
 
-/// One slot of the cool-down queue. It counts down the record itself, so the model always has the time that is left.
-class CDItemBase : public Sprite, public ICDItem, public ICDQueueItem, public IComponentTouch, public ITips {
+/// One slot of the cool-down queue, as the row of the HUD shows it: it follows the slot of `CoolDownModel`.
+class CDItemBase : public Sprite, public IComponentTouch, public ITips {
 public:
-    /// A null record is ignored.
-    void setData(CdQueueInfoData* record);
-    void run() override;
-    int getCurrentLeftTime() const override;
-    int cdIndex() const override;
+    /// A null slot is ignored.
+    void follow(CoolDownSlot* slot);
+    CoolDownSlot* slot() const { return slot_; }
+    int getCurrentLeftTime() const;
+    int cdIndex() const;
     bool open() const;
-    void getAllIncome(bool noneLeft) override;
+    /// For the revenue row: the day's collections are used up, so its wait stands still; or no longer are.
+    void getAllIncome(bool noneLeft);
     void reshowLabel();
 
     void touchOnItem(Event&) override {}
@@ -41,33 +40,33 @@ protected:
     explicit CDItemBase(const Look& look) : look_(look) {}
 
     void build() override;
-    void finish();
-    void showTimeLeft();
     /// Whether the wait runs, so that a tap asks to end it.
     virtual bool counts() const { return getCurrentLeftTime() > 0; }
-    /// A record has arrived that starts a wait, or one that does not.
-    virtual void waitStarted() {}
-    virtual void waitCancelled() {}
-    virtual void tick() = 0;
+    /// The server has freed the slot before its end.
+    virtual void waitCut() { finish(); }
     /// The label is about to show what the company model says.
     virtual void collectionsChecked(bool /*noneLeft*/) {}
     virtual void showPlate() {}
     virtual void openTraining() = 0;
 
-    Ref<CdQueueInfoData> record_;
     bool noCollectionsLeft_ = false;  // holds the countdown
 
 private:
     int kind() const;
+    void taken();
+    void changed(int millisecondsLeft);
+    void finish();
     void setLabel(const std::string& text, Color color, bool leadsSomewhere = false);
     void openFeature();
 
     const Look& look_;
+    Ref<CoolDownSlot> slot_;
+    bool counting_ = false;
     Ref<Bitmap> icon_, arrow_;
     Ref<TextField> label_, time_;
 };
 
-/// A row of the phone's window. Its first tick shows the full time.
+/// A row of the phone's window.
 class CDItem final : public CDItemBase {
 public:
     CDItem() : CDItemBase(look) {}
@@ -79,9 +78,7 @@ private:
 
     void build() override;
     bool counts() const override { return CDItemBase::counts() && !noCollectionsLeft_; }
-    void waitStarted() override;
-    void waitCancelled() override { CDManager::removeItem(this); }
-    void tick() override;
+    void waitCut() override {}
     void collectionsChecked(bool noneLeft) override { getAllIncome(noneLeft); }
     void showPlate() override;
     void openTraining() override;
@@ -89,7 +86,7 @@ private:
     Ref<Bitmap> background_, plate_;
 };
 
-/// A line of the tablet's strip. A wait ends one tick after it has run out, or has been cut short by the server.
+/// A line of the tablet's strip.
 class WebCDItem final : public CDItemBase {
 public:
     WebCDItem() : CDItemBase(look) {}
@@ -98,6 +95,5 @@ private:
     static const Look look;
 
     void build() override;
-    void tick() override;
     void openTraining() override;
 };

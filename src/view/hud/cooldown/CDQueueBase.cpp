@@ -1,37 +1,15 @@
 #include "view/hud/cooldown/CDQueueBase.h"
 
 #include "components/Scroller.h"
+#include "model/CoolDownModel.h"
 #include "model/PlayerDataLocator.h"
-#include "shell/events/HudEvents.h"
-#include "shell/events/LoginEvents.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/contracts/IBagPanel.h"
 #include "view/hud/cooldown/CDItem.h"
 
 namespace {
 
-using Rows = std::vector<Ref<CDItemBase>>;
-
-constexpr std::size_t mostSlots = 100;  // of one kind; a real queue has a handful
-
-bool hasFreeSlot(const Rows& rows) {
-    return std::ranges::any_of(rows, [](const auto& row) { return row->open() && row->getCurrentLeftTime() <= 0; });
-}
-
-/// The row that will be free first; none while an open slot is free already.
-CDItemBase* soonest(const Rows& rows) {
-    if (hasFreeSlot(rows)) return nullptr;
-    CDItemBase* best = nullptr;
-    for (const auto& row : rows) {
-        const int left = row->getCurrentLeftTime();
-        if (left > 0 && (!best || left < best->getCurrentLeftTime())) best = row;
-    }
-    return best;
-}
-
-void dropListeners(const Rows& rows) {
-    for (const auto& row : rows) row->listener = nullptr;
-}
+CoolDownModel* coolDowns() { return CoolDownModel::getInstance(); }
 
 void refreshEnhanceButton() {
     const auto bag = PanelManager::getInstance()->getPanelByType<IBagPanel>(PanelType::PANEL_BAG_EQUIP_UPGRADE);
@@ -48,38 +26,34 @@ void CDQueueBase::addRows(Sprite* host, const Rect& view, double pitch) {
     list_ = make<Sprite>();
     scroller_ = host->add(make<Scroller>(view.size(), DirectionType::VERTICAL, list_), view.topLeft());
 
-    PlayerDataLocator* player = PlayerDataLocator::getInstance();
     revenue_ = makeRow();
-    setSingle(revenue_, player->companyTakeGoldCDData);
     readModel();
 
-    player->cDSecretaryTrainData->info.changed.connect(host, [this] {
+    PlayerDataLocator::getInstance()->cDSecretaryTrainData->info.changed.connect(host, [this] {
         if (training_) training_->reshowLabel();
     });
-    NResponder::add(ApplicationCMD::CD_LIST_UPDATE, host,
-                    [this](int kind, const Records& records) { update(kind, records); });
-    NResponder::add(ApplicationCMD::FUCK_GAME_CHANGE_ROLE, host, [this] { changeRole(); });
+    coolDowns()->kindChanged.connect(host, [this](int kind) { update(kind); });
+    coolDowns()->entered.connect(host, [this] { changeRole(); });
 }
 
 void CDQueueBase::readModel() {
-    const PlayerDataLocator* player = PlayerDataLocator::getInstance();
-    setSingle(training_, player->secretaryTufeiData);
-    setSingle(arena_, player->jingjichangTiaoZhanCDData);
-    setSingle(escort_, player->huhangLanjieCDData);
-    setSlots(equipment_, player->equipUpgradeCDList);
-    setSlots(buildings_, player->subCompanyUpdateCDList);
+    setSingle(revenue_, CDType::COMPANY_TAKE_GOLD);
+    setSingle(training_, CDType::SECRETARY_TUFEI);
+    setSingle(arena_, CDType::ARENA_TIAOZHAN);
+    setSingle(escort_, CDType::HUHANG_LANJIE);
+    setSlots(equipment_, CDType::EQUIP_UPGRADE);
+    setSlots(buildings_, CDType::SUBCOMPANY_UPDATE);
     stackRows();
 }
 
-void CDQueueBase::update(int kind, const Records& records) {
-    CdQueueInfoData* first = records.empty() ? nullptr : records.front().get();
+void CDQueueBase::update(int kind) {
     switch (kind) {
-        case CDType::SUBCOMPANY_UPDATE: setSlots(buildings_, records); break;
-        case CDType::EQUIP_UPGRADE: setSlots(equipment_, records); break;
-        case CDType::COMPANY_TAKE_GOLD: setSingle(revenue_, first); break;
-        case CDType::SECRETARY_TUFEI: setSingle(training_, first); break;
-        case CDType::ARENA_TIAOZHAN: setSingle(arena_, first); break;
-        case CDType::HUHANG_LANJIE: setSingle(escort_, first); break;
+        case CDType::SUBCOMPANY_UPDATE: setSlots(buildings_, kind); break;
+        case CDType::EQUIP_UPGRADE: setSlots(equipment_, kind); break;
+        case CDType::COMPANY_TAKE_GOLD: setSingle(revenue_, kind); break;
+        case CDType::SECRETARY_TUFEI: setSingle(training_, kind); break;
+        case CDType::ARENA_TIAOZHAN: setSingle(arena_, kind); break;
+        case CDType::HUHANG_LANJIE: setSingle(escort_, kind); break;
     }
     stackRows();
     if (kind == CDType::EQUIP_UPGRADE) refreshEnhanceButton();
@@ -94,20 +68,18 @@ void CDQueueBase::changeRole() {
     readModel();
 }
 
-void CDQueueBase::setSingle(Ref<CDItemBase>& row, CdQueueInfoData* record) {
-    if (!record) return;
+void CDQueueBase::setSingle(Ref<CDItemBase>& row, int kind) {
+    CoolDownSlot* slot = coolDowns()->slot(kind);
+    if (!slot) return;
     if (!row) row = makeRow();
-    row->setData(record);
+    row->follow(slot);
 }
 
-void CDQueueBase::setSlots(Rows& rows, const Records& records) {
-    for (const auto& record : records) {
-        auto row = std::ranges::find_if(rows, [&](const auto& one) { return one->cdIndex() == record->index; });
-        if (row == rows.end()) {
-            if (rows.size() == mostSlots) continue;
-            row = rows.insert(row, makeRow());
-        }
-        (*row)->setData(record);
+void CDQueueBase::setSlots(Rows& rows, int kind) {
+    for (const auto& slot : coolDowns()->slots(kind)) {
+        auto row = std::ranges::find(rows, slot->index, [](const auto& one) { return one->cdIndex(); });
+        if (row == rows.end()) row = rows.insert(row, makeRow());
+        (*row)->follow(slot);
     }
 }
 
@@ -122,24 +94,21 @@ void CDQueueBase::stackRows() {
     scroller_->update();
 }
 
-ICDQueueItem* CDQueueBase::companyTakeGoldCD() const { return revenue_; }
-ICDQueueItem* CDQueueBase::secretaryTufeiCD() const { return training_; }
-ICDQueueItem* CDQueueBase::jingjichangTiaoZhanCD() const { return arena_; }
-ICDQueueItem* CDQueueBase::huhangLanJieCD() const { return escort_; }
+CoolDownSlot* CDQueueBase::companyTakeGoldCD() const { return coolDowns()->slot(CDType::COMPANY_TAKE_GOLD); }
+CoolDownSlot* CDQueueBase::secretaryTufeiCD() const { return coolDowns()->slot(CDType::SECRETARY_TUFEI); }
+CoolDownSlot* CDQueueBase::jingjichangTiaoZhanCD() const { return coolDowns()->slot(CDType::ARENA_TIAOZHAN); }
+CoolDownSlot* CDQueueBase::huhangLanJieCD() const { return coolDowns()->slot(CDType::HUHANG_LANJIE); }
 
-ICDQueueItem* CDQueueBase::getLatestEquipUpgradeCDItem() {
-    dropListeners(equipment_);
-    return soonest(equipment_);
-}
+CoolDownSlot* CDQueueBase::getLatestEquipUpgradeCDItem() const { return coolDowns()->soonest(CDType::EQUIP_UPGRADE); }
 
-ICDQueueItem* CDQueueBase::getLatestSubCompanyUpgradeCDItem() {
-    const auto row = soonest(buildings_);
-    if (!row) dropListeners(buildings_);
-    return row;
+CoolDownSlot* CDQueueBase::getLatestSubCompanyUpgradeCDItem() const {
+    return coolDowns()->soonest(CDType::SUBCOMPANY_UPDATE);
 }
 
 int CDQueueBase::getFastIndex() const {
-    if (hasFreeSlot(buildings_)) return -1;
-    const auto row = soonest(buildings_);
-    return row ? row->cdIndex() : 0;
+    if (coolDowns()->hasFreeSlot(CDType::SUBCOMPANY_UPDATE)) return -1;
+    const auto slot = coolDowns()->soonest(CDType::SUBCOMPANY_UPDATE);
+    return slot ? slot->index : 0;
 }
+
+void CDQueueBase::getAllIncome(bool usedUp) { revenue_->getAllIncome(usedUp); }

@@ -3,44 +3,45 @@
 #include <vector>
 
 #include "platform/Geometry.h"
+#include "platform/Ref.h"
 #include "view/contracts/ICDQueueModule.h"
 
 class CDItemBase;
+class CoolDownSlot;
 class Scroller;
 class Sprite;
-struct CdQueueInfoData;
 
-/// The rows of a cool-down queue, kept current from the bus: revenue, training, equipment, buildings. The arena and
-/// the escort have rows too, which count unseen. It is mixed into the node that shows them.
+/// The rows of a cool-down queue, one for each slot of `CoolDownModel`: revenue, training, equipment, buildings. The
+/// arena and the escort have rows too, which are not shown. It is mixed into the node that shows them.
 class CDQueueBase : public ICDQueueModule {
 public:
     ~CDQueueBase() override;
 
-    ICDQueueItem* companyTakeGoldCD() const override;
-    ICDQueueItem* secretaryTufeiCD() const override;
-    ICDQueueItem* jingjichangTiaoZhanCD() const override;
-    ICDQueueItem* huhangLanJieCD() const override;
-    ICDQueueItem* getLatestEquipUpgradeCDItem() override;
-    ICDQueueItem* getLatestSubCompanyUpgradeCDItem() override;
+    CoolDownSlot* companyTakeGoldCD() const override;
+    CoolDownSlot* secretaryTufeiCD() const override;
+    CoolDownSlot* jingjichangTiaoZhanCD() const override;
+    CoolDownSlot* huhangLanJieCD() const override;
+    CoolDownSlot* getLatestEquipUpgradeCDItem() const override;
+    CoolDownSlot* getLatestSubCompanyUpgradeCDItem() const override;
     int getFastIndex() const override;
+    void getAllIncome(bool usedUp) override;
 
 protected:
     CDQueueBase();
 
-    /// Puts the list on `host`, which is this object itself, fills it from the model and starts listening.
+    /// Puts the list on `host`, which is this object itself, fills it from the model and follows it.
     void addRows(Sprite* host, const Rect& view, double pitch);
     virtual Ref<CDItemBase> makeRow() const = 0;
     virtual void updated() {}
 
 private:
-    using Records = std::vector<Ref<CdQueueInfoData>>;
     using Rows = std::vector<Ref<CDItemBase>>;
 
     void readModel();
-    void update(int kind, const Records& records);
+    void update(int kind);
     void changeRole();
-    void setSingle(Ref<CDItemBase>& row, CdQueueInfoData* record);
-    void setSlots(Rows& rows, const Records& records);
+    void setSingle(Ref<CDItemBase>& row, int kind);
+    void setSlots(Rows& rows, int kind);
     void stackRows();
 
     Ref<Sprite> list_;

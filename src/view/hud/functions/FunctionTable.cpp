@@ -8,6 +8,7 @@
 #include "model/FriendModelLocator.h"
 #include "model/HuHangModelLocator.h"
 #include "model/PlayerDataLocator.h"
+#include "net/MessageType.h"
 #include "net/message/c2s/ActivityCGMessage.h"
 #include "net/message/c2s/AllactivityCGMessage.h"
 #include "net/message/c2s/ArrayCGMessage.h"
@@ -140,7 +141,7 @@ void openTraining() {
 void openFormation() {
     if (isPhone()) return slideTo(FaceType::FACE_BUZHEN);
     ArrayCGMessage::CG_SHOW_ARRAY_PANEL(0);
-    MaskLoading::show(MaskLoadingType::BUZHEN_INIT_DATA_PROGRESS);
+    MaskLoading::awaitReply(MaskLoadingType::BUZHEN_INIT_DATA_PROGRESS, {MessageType::GC_SHOW_ARRAY_PANEL});
     open<PANEL_BUZHEN>();
 }
 

@@ -7,6 +7,7 @@
 #include "components/MoneyItem.h"
 #include "components/ProgressBar.h"
 #include "lang/Texts.h"
+#include "model/CoolDownModel.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/HumanCGMessage.h"
 #include "net/message/c2s/TrainingCGMessage.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr int modePlaces = 4;
 constexpr int secondModeTip = 7620;  // the later modes follow; the first has no tip
 
-ICDQueueItem* speedUpCoolDown() {
+CoolDownSlot* speedUpCoolDown() {
     return CDManager::cdQueneModule ? CDManager::cdQueneModule->secretaryTufeiCD() : nullptr;
 }
 
@@ -110,7 +111,10 @@ LearningZoneBase::LearningZoneBase(const Look& look) : valueSize_(look.value.siz
     tufeiBtn =
         add(make<CDButton>(tr(311), Callback<>{this, &LearningZoneBase::speedUp}, endWait, true), look.speedUp);  // Spd
     tufeiBtn->setSkinClass(EmbedResource::getEmbedResource(look.buttonSkin));
-    if (ICDQueueItem* coolDown = speedUpCoolDown()) coolDown->listener = {this, &LearningZoneBase::tufeiLeftTime};
+    if (CoolDownSlot* coolDown = speedUpCoolDown()) {
+        coolDown->changed.connect(this, &LearningZoneBase::tufeiLeftTime);
+        tufeiLeftTime(coolDown->left());
+    }
 }
 
 void LearningZoneBase::setData(const SecretaryData& secretary, const TrainingSecretaryInfoData& learning, int cost,
@@ -158,7 +162,7 @@ void LearningZoneBase::speedUp() {
 void LearningZoneBase::tufeiLeftTime(int milliseconds) { tufeiBtn->setCDLeftTime(milliseconds / 1000); }
 
 void LearningZoneBase::dispose() {
-    if (ICDQueueItem* coolDown = speedUpCoolDown()) coolDown->listener = {};
+    if (CoolDownSlot* coolDown = speedUpCoolDown()) coolDown->changed.disconnect(this);
     removeChildren();
     tufeiBtn->dispose();
 }
