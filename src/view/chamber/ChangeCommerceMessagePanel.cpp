@@ -62,6 +62,7 @@ void ChangeCommerceMessageBase::initPanel() {
     add(Button::create(tr("sure_to_change"), {this, &ChangeCommerceMessageBase::confirm},  // Confirm
                        {.skin = look_.confirmSkin, .size = GameConfig::isPhone() ? 24 : 0, .color = 0xFFFFFF}),
         look_.confirm);
+    GameConfig::resetRect(this);
 }
 
 void ChangeCommerceMessageBase::setData(const std::string& introduction, const std::string& notice) {

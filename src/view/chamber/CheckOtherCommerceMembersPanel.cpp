@@ -4,6 +4,7 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/CommerceCGMessage.h"
 #include "net/message/s2c/CommerceGCMessage.h"
+#include "shell/GameConfig.h"
 #include "view/chamber/ChamberPages.h"
 #include "view/chamber/OtherMemberItem.h"
 #include "view/common/Labels.h"
@@ -65,6 +66,7 @@ void CheckOtherCommerceMembersBase::initPanel() {
                                     Callback<void(int)>{this, &CheckOtherCommerceMembersBase::askPage}),
                  look_.pagesPlace);
     initContent();
+    GameConfig::resetRect(this);
 }
 
 void CheckOtherCommerceMembersBase::setData(const gc::GC_SHOW_OTHER_COMMERCE_MEMBER_LIST& reply) {

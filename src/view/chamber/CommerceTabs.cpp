@@ -52,11 +52,13 @@ Sprite* CommerceTabs::view(Tab tab) {
 
 template <class View>
 View* CommerceTabs::showView(Ref<View>& view, Tab tab) {
-    if (!view) view = make<View>();
+    const bool fresh = !view;
+    if (fresh) view = make<View>();
     if (GameConfig::isPhone()) {
         hideAll();
         add(view);
-    } else if (tab == Info && !view->parent()) {
+    } else if (fresh && tab == Info) {
+        // Later answers fill it where it is: off the window while another tab is shown.
         add(view);
     }
     return view.get();

@@ -306,6 +306,17 @@ TEST(TabletChamber, AnotherRoleFindsNothingOfTheFormerOne) {
     EXPECT_EQ(player.sent(), frames({{6610, ""}}));
 }
 
+TEST(TabletChamber, AnInformationAnswerLeavesAnotherTabShown) {
+    Player player = enterGame("ipad");
+    createChamber(player);
+    player.tap(tabBar(player)->itemList().at(1));
+    player.wait(600ms);
+    player.receive(gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL{{.name = "Refilled"}, 2});
+    EXPECT_TRUE(player.sees("Jordan"));
+    EXPECT_FALSE(player.sees("Refilled"));
+    EXPECT_EQ(tabBar(player)->currentSelectedIndex(), 1);
+}
+
 TEST(TabletChamber, AnAnswerForATabNeverOpenedIsDropped) {
     Player player = enterGame("ipad");
     createChamber(player);
