@@ -369,6 +369,36 @@ TEST(PhoneChamber, AHugePageCountMakesOnlyThePagesNearby) {
     EXPECT_LT(player.all<Sprite>().size(), 2000u);
 }
 
+TEST(ChamberButtons, ASlotHoldsAButtonWhileItsFunctionIsAvailable) {
+    Player player = enterGame("android");
+    const auto owner = make<Sprite>();
+    ButtonSlots slots;
+    const Button::Click click{owner.get(), [] {}};
+    const CommerceFuncInfoData a{.title = "A"}, b{.title = "B"};
+    CommerceFuncInfoData aUnavailable = a, bUnavailable = b;
+    aUnavailable.available = bUnavailable.available = "later";
+
+    getBtnsArr({a, bUnavailable}, click, slots);
+    ASSERT_EQ(slots.size(), 2u);
+    ASSERT_TRUE(slots[0]);
+    EXPECT_EQ(slots[0]->label(), "A");
+    EXPECT_FALSE(slots[1]);
+
+    getBtnsArr({aUnavailable, b}, click, slots);
+    EXPECT_FALSE(slots[0]);
+    ASSERT_TRUE(slots[1]);
+    EXPECT_EQ(slots[1]->label(), "B");
+    EXPECT_EQ(slots[1]->index, 1);
+
+    getBtnsArr({b}, click, slots);
+    ASSERT_EQ(slots.size(), 1u);
+    EXPECT_EQ(slots[0]->label(), "B");
+    EXPECT_EQ(slots[0]->index, 0);
+
+    const ButtonPlaces places{{{25, 410}, {120, 410}}, {95, 0}};
+    EXPECT_EQ(places[3], (Point{310, 410}));
+}
+
 class ChamberGallery : public testing::TestWithParam<TreeAndLanguage> {};
 INSTANTIATE_TEST_SUITE_P(, ChamberGallery, bothTreesAndLanguages);
 
