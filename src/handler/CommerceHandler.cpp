@@ -33,7 +33,8 @@ void CommerceHandler::GC_OPEN_COMMERCE_PANEL(const gc::GC_OPEN_COMMERCE_PANEL& m
         return;
     }
     faces()->showFace(FaceType::FACE_COMMERCE, true);
-    if (const auto face = faces()->getFaceByType<CommerceFace>(FaceType::FACE_COMMERCE)) face->showCommerceList(message);
+    if (const auto face = faces()->getFaceByType<CommerceFace>(FaceType::FACE_COMMERCE))
+        face->showCommerceList(message);
 }
 
 void CommerceHandler::GC_SHOW_CREATE_COMMERCE_DLG(const gc::GC_SHOW_CREATE_COMMERCE_DLG& message) {

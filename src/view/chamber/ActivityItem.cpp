@@ -24,10 +24,26 @@ struct Look {
     int tipsSize[3];
 };
 
-const Look phoneLook{"itemBlackBg", {4, 4}, nullptr, {96, 4, 420, 32}, {96, 38, 420, 32}, {96, 70, 420, 30}, 24, 250,
-                     {"#ff1000", "#ff1000", "#ff1000"}, {24, 24, 24}};
-const Look tabletLook{"webItemIconBg", {0, 0}, "webMissionPointnameBg", {-23, 56, 100, 24}, {}, {}, 14, 240,
-                      {"#ffffff", "#fff100", "#ffffff"}, {14, 13, 13}};
+const Look phoneLook{"itemBlackBg",
+                     {4, 4},
+                     nullptr,
+                     {96, 4, 420, 32},
+                     {96, 38, 420, 32},
+                     {96, 70, 420, 30},
+                     24,
+                     250,
+                     {"#ff1000", "#ff1000", "#ff1000"},
+                     {24, 24, 24}};
+const Look tabletLook{"webItemIconBg",
+                      {0, 0},
+                      "webMissionPointnameBg",
+                      {-23, 56, 100, 24},
+                      {},
+                      {},
+                      14,
+                      240,
+                      {"#ffffff", "#fff100", "#ffffff"},
+                      {14, 13, 13}};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr const char* lockedInk = "#fe0000";
@@ -54,7 +70,8 @@ void ActivityItem::setData(const CommerceActivityInfoData& activity, int chamber
     const Look& own = look();
     icon_->setImagePath(PathProxy::getActivityIcon(activity.icon));
     const bool locked = activity.requireLevel > chamberLevel;
-    const std::string need = StringUtil::format(tr("commerce_activity_condition"), activity.requireLevel);  // Req.:Lv{0}
+    const std::string need =
+        StringUtil::format(tr("commerce_activity_condition"), activity.requireLevel);  // Req.:Lv{0}
     if (desc_) {
         name_->setText(activity.name + "(" + activity.awardDesc + ")");
         desc_->setText(activity.desc);

@@ -21,7 +21,7 @@ void AppliteItem::build() {
     const bool phone = GameConfig::isPhone();
     const std::string skin = phone ? "buttonshortRed" : "webCommerceLittleBtnBg";
     functions_ = make<FunctionButtons<CommerceMemberFuncInfoData>>(this, phone ? phonePlaces : tabletPlaces,
-                                                                    std::vector<std::string>{skin, skin});
+                                                                   std::vector<std::string>{skin, skin});
 }
 
 void AppliteItem::setData(const CommerceApplyInfoData& applicant) {

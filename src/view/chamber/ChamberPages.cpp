@@ -11,8 +11,10 @@ void ChamberPages::build() {
     if (GameConfig::isPhone()) {
         const auto clip = add(make<Sprite>());
         clip->setClipRect(Rect{0, 0, look_.view.width, look_.view.height});
-        strip_ = ViewScrollHolder::create(
-            {.pageWidth = look_.view.width, .dots = true, .onPage = {this, &ChamberPages::turned}, .slipWidth = look_.slipWidth});
+        strip_ = ViewScrollHolder::create({.pageWidth = look_.view.width,
+                                           .dots = true,
+                                           .onPage = {this, &ChamberPages::turned},
+                                           .slipWidth = look_.slipWidth});
         strip_->buttomBarPostionYOffset = look_.barRise;
         clip->add(strip_);
     } else {
@@ -45,7 +47,8 @@ bool ChamberPages::accept(int page, int pageCount) {
 
 void ChamberPages::place(const std::vector<Ref<Node>>& rows) {
     clear();
-    if (strip_ && std::exchange(rebuild_, false)) strip_->resetList({std::max(1, *serverCount_), {this, &ChamberPages::makePage}});
+    if (strip_ && std::exchange(rebuild_, false))
+        strip_->resetList({std::max(1, *serverCount_), {this, &ChamberPages::makePage}});
     rows_ = rows;
     Sprite* page = strip_ ? strip_->page<Sprite>(page_ - 1).get() : holder_.get();
     if (!page) return;

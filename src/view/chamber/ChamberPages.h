@@ -7,10 +7,10 @@ class ViewScrollHolder;
 
 /// What a phone list does with a reply for another page than the one in view, while the page count stays.
 enum class StaleReply {
-    DropUnlessPageZero,  // it asks for the page in view again; a page of 0 always shows
-    DropUnlessNoPages,   // the same, but a count of 0 always shows
-    Show,                // its rows go to its own page
-    ShowAndRebuildFirst, // the same, and a reply for the first page builds the strip anew
+    DropUnlessPageZero,   // it asks for the page in view again; a page of 0 always shows
+    DropUnlessNoPages,    // the same, but a count of 0 always shows
+    Show,                 // its rows go to its own page
+    ShowAndRebuildFirst,  // the same, and a reply for the first page builds the strip anew
 };
 
 /// The pages of a server's list of rows, one page at a time: on the phone a strip that is swiped, whose pages are
@@ -52,7 +52,7 @@ private:
     Ref<CommonPageNav> nav_;
     Ref<Sprite> holder_;  // tablet: of the rows
     std::optional<int> serverCount_;
-    int page_ = 0;     // from 1: of the rows placed last
+    int page_ = 0;  // from 1: of the rows placed last
     bool rebuild_ = false, quiet_ = false;
     std::vector<Ref<Node>> rows_;
 };

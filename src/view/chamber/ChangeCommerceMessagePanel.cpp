@@ -57,8 +57,8 @@ void ChangeCommerceMessageBase::initPanel() {
         input->maxChars = longest;
         return input;
     };
-    noticeField = box("commerce_notice", look_.notice);              // Notice
-    introductionField = box("commerce_introduction", look_.introduction);  // Intro
+    noticeField = box("commerce_notice", look_.notice);                                    // Notice
+    introductionField = box("commerce_introduction", look_.introduction);                  // Intro
     add(Button::create(tr("sure_to_change"), {this, &ChangeCommerceMessageBase::confirm},  // Confirm
                        {.skin = look_.confirmSkin, .size = GameConfig::isPhone() ? 24 : 0, .color = 0xFFFFFF}),
         look_.confirm);

@@ -96,9 +96,10 @@ void CheckOtherCommerceMembersBase::askPage(int pageIndex) {
 CheckOtherCommerceMembersPanel::CheckOtherCommerceMembersPanel() : CheckOtherCommerceMembersBase(phoneLook) {}
 
 void CheckOtherCommerceMembersPanel::initContent() {
-    add(Button::create(tr("commerce_check"),  // Check
-                       {this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE); }},
-                       {.skin = "huhangstartbtn", .size = 24, .color = 0xFFFFFF}),
+    add(Button::create(
+            tr("commerce_check"),  // Check
+            {this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE); }},
+            {.skin = "huhangstartbtn", .size = 24, .color = 0xFFFFFF}),
         checkButton);
 }
 

@@ -49,12 +49,12 @@ void CheckOtherCommerceBase::initPanel() {
         return addLabelRow(this, caption + ":", {column.x, column.y + at * look_.rowStep, look_.columnWidth, height},
                            text);
     };
-    name_ = row(look_.left, 0, tr("commerce_name"));     // Name
-    level_ = row(look_.left, 1, tr("commerce_level"));   // Lv
-    exp_ = row(look_.left, 2, tr("commerce_exp"));       // Exp
-    members_ = row(look_.left, 3, tr("member_num"));     // Mem.
-    leader_ = row(look_.right, 0, tr(5671));             // Leader
-    rank_ = row(look_.right, 1, tr("commerce_rank"));    // Rank
+    name_ = row(look_.left, 0, tr("commerce_name"));    // Name
+    level_ = row(look_.left, 1, tr("commerce_level"));  // Lv
+    exp_ = row(look_.left, 2, tr("commerce_exp"));      // Exp
+    members_ = row(look_.left, 3, tr("member_num"));    // Mem.
+    leader_ = row(look_.right, 0, tr(5671));            // Leader
+    rank_ = row(look_.right, 1, tr("commerce_rank"));   // Rank
     const double introTop = look_.left.y + 4 * look_.rowStep;
     const auto caption = addLabel(this, tr("commerce_introduction") + ":",  // Intro
                                   {look_.left.x, introTop, 100, height}, text);

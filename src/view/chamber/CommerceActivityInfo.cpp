@@ -17,13 +17,13 @@ struct Look {
     Point bar;
     Rect message, title;
     const char* titleLine;
-    Point list;     // phone: the strip; tablet: the first activity
-    Size page;      // phone
+    Point list;  // phone: the strip; tablet: the first activity
+    Size page;   // phone
     double itemStep;
 };
 
-const Look phoneLook{24, {60, 180, 130, 32}, {60, 228}, {60, 256, 520, 32}, {60, 300, 520, 32}, "line", {58, 344},
-                     {530, 440}, 105};
+const Look phoneLook{24,        {60, 180, 130, 32}, {60, 228}, {60, 256, 520, 32}, {60, 300, 520, 32}, "line",
+                     {58, 344}, {530, 440},         105};
 const Look tabletLook{14, {30, 100, 80, 22}, {30, 130}, {30, 152, 500, 22}, {30, 190, 500, 22}, nullptr, {50, 230}, {},
                       100};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
@@ -38,8 +38,8 @@ void CommerceActivityInfo::build() {
     const Look& own = look();
     const Label text{.size = own.textSize, .color = 0xFFFFFF};
     const auto caption = addLabel(this, tr("commerce_current_level"), own.levelCaption, text);  // Lv
-    level_ = addLabel(this, "", {caption->x() + caption->textWidth() + 5, own.levelCaption.y, 200, own.levelCaption.height},
-                      text);
+    level_ = addLabel(
+        this, "", {caption->x() + caption->textWidth() + 5, own.levelCaption.y, 200, own.levelCaption.height}, text);
     exp_ = add(make<ProgressBar>(Size{470, 15}), own.bar);
     message_ = addLabel(this, "", own.message, {.size = own.textSize, .color = redInk});
     addLabel(this, tr("commerce_activity"), own.title, {.size = own.textSize, .color = titleInk});  // Chamber Event
@@ -47,8 +47,10 @@ void CommerceActivityInfo::build() {
     if (!GameConfig::isPhone()) return;
     const auto clip = add(make<Sprite>(), own.list);
     clip->setClipRect(Rect{0, 0, own.page.width, own.page.height});
-    pages_ = clip->add(ViewScrollHolder::create(
-        {.pageWidth = own.page.width, .dots = true, .onPage = {this, &CommerceActivityInfo::showPage}, .slipWidth = pageSlip}));
+    pages_ = clip->add(ViewScrollHolder::create({.pageWidth = own.page.width,
+                                                 .dots = true,
+                                                 .onPage = {this, &CommerceActivityInfo::showPage},
+                                                 .slipWidth = pageSlip}));
 }
 
 void CommerceActivityInfo::setData(const gc::GC_SHOW_SELF_COMMERCE_ACTIVITY_PANEL& reply) {
@@ -85,7 +87,8 @@ void CommerceActivityInfo::showPage(int page) {
     for (ActivityItem* item : items_) item->removeFromParent();
     const auto holder = pages_->page<Sprite>(page);
     const std::size_t first = std::size_t(page) * perPage;
-    const std::size_t count = first < activities_.size() ? std::min<std::size_t>(perPage, activities_.size() - first) : 0;
+    const std::size_t count =
+        first < activities_.size() ? std::min<std::size_t>(perPage, activities_.size() - first) : 0;
     items_.resize(count);
     for (std::size_t k = 0; k < count; ++k) {
         if (!items_[k]) items_[k] = make<ActivityItem>();

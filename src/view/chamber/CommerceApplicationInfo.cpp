@@ -21,9 +21,15 @@ struct Look {
     Rect frameBox;
 };
 
-const Look phoneLook{{.view = {530, 670}, .slipWidth = 177, .rowStep = 74}, {58, 216}, {58, 176}, 24, 0xCC3300, nullptr, {}};
-const Look tabletLook{{.rowStep = 30, .rows = {15, 120}, .nav = {220, 423}}, {}, {15, 96}, 16, 0xFFF3D6,
-                      "webBlackRectBg", {10, 90, 545, 328}};
+const Look phoneLook{
+    {.view = {530, 670}, .slipWidth = 177, .rowStep = 74}, {58, 216}, {58, 176}, 24, 0xCC3300, nullptr, {}};
+const Look tabletLook{{.rowStep = 30, .rows = {15, 120}, .nav = {220, 423}},
+                      {},
+                      {15, 96},
+                      16,
+                      0xFFF3D6,
+                      "webBlackRectBg",
+                      {10, 90, 545, 328}};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr Point phoneClearAll{257, 800};
@@ -34,9 +40,10 @@ constexpr Rect tabletClearAll{420, 96, 130, 22};
 void CommerceApplicationInfo::build() {
     const Look& own = look();
     if (own.frame) addFrame(this, own.frame, own.frameBox);
-    addColumnHeads(this, own.heads, AppliteItem::cells(),
-                   {tr("apply_list"), tr(444), tr("jing_ji_chang_rank"), tr("apply_time")},  // Application, Lv, Arena Rank, Time
-                   own.headSize, own.headInk);
+    addColumnHeads(
+        this, own.heads, AppliteItem::cells(),
+        {tr("apply_list"), tr(444), tr("jing_ji_chang_rank"), tr("apply_time")},  // Application, Lv, Arena Rank, Time
+        own.headSize, own.headInk);
     pages_ = add(make<ChamberPages>(own.pages, StaleReply::DropUnlessNoPages,
                                     Callback<void(int)>{forever, &CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST}),
                  own.place);
@@ -46,8 +53,9 @@ void CommerceApplicationInfo::build() {
             phoneClearAll);
         return;
     }
-    const auto link = addLabel(this, "<u><a href='event:rejectAll'>" + tr("elide_all_application") + "</a></u>",  // Ignor all app
-                               tabletClearAll, {.size = 14, .color = 0xCC3300, .align = Align::Right, .touchable = true, .markup = true});
+    const auto link = addLabel(
+        this, "<u><a href='event:rejectAll'>" + tr("elide_all_application") + "</a></u>",  // Ignor all app
+        tabletClearAll, {.size = 14, .color = 0xCC3300, .align = Align::Right, .touchable = true, .markup = true});
     link->linkActivated.connect(forever, [](const std::string&) { CommerceCGMessage::CG_CLEAN_COMMERCE_APPLY_LIST(); });
 }
 
@@ -71,4 +79,6 @@ void CommerceApplicationInfo::clear() {
     for (AppliteItem* row : rows_) row->clear();
 }
 
-void CommerceApplicationInfo::applyMsg() { CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST(std::max(0, pages_->pageIndex())); }
+void CommerceApplicationInfo::applyMsg() {
+    CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST(std::max(0, pages_->pageIndex()));
+}

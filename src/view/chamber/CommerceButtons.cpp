@@ -18,13 +18,12 @@ ButtonSlots& build(const std::vector<Function>& functions, const Button::Click& 
             continue;
         }
         if (!slot) {
-            const std::string skin =
-                i < skins.size() ? skins[i] : GameConfig::isPhone() ? "huhangstartbtn" : "webButtonRed";
-            slot = Button::create(function.title, click,
-                                  {.skin = skin,
-                                   .size = GameConfig::isPhone() ? phoneLabelSize : 0,
-                                   .color = 0xFFFFFF,
-                                   .index = int(i)});
+            const std::string skin = i < skins.size()        ? skins[i]
+                                     : GameConfig::isPhone() ? "huhangstartbtn"
+                                                             : "webButtonRed";
+            slot = Button::create(
+                function.title, click,
+                {.skin = skin, .size = GameConfig::isPhone() ? phoneLabelSize : 0, .color = 0xFFFFFF, .index = int(i)});
         }
         slot->index = int(i);
         slot->setLabel(function.title);

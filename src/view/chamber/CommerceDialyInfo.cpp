@@ -19,8 +19,8 @@ struct Look {
     Rect frameBox;
 };
 
-const Look phoneLook{{.view = {530, 650}, .slipWidth = 177, .rowStep = 76}, {58, 220}, {60, 176, 300, 32}, {}, 24,
-                     nullptr, {}};
+const Look phoneLook{
+    {.view = {530, 650}, .slipWidth = 177, .rowStep = 76}, {58, 220}, {60, 176, 300, 32}, {}, 24, nullptr, {}};
 const Look tabletLook{{.rowStep = 28, .rows = {15, 130}, .nav = {220, 423}},
                       {},
                       {25, 102, 200, 22},
@@ -64,4 +64,6 @@ void CommerceDialyInfo::clear() {
     for (DialyItem* row : rows_) row->clear();
 }
 
-void CommerceDialyInfo::applyMsg() { CommerceCGMessage::CG_SHOW_SELF_COMMERCE_LOG_PANEL(std::max(0, pages_->pageIndex())); }
+void CommerceDialyInfo::applyMsg() {
+    CommerceCGMessage::CG_SHOW_SELF_COMMERCE_LOG_PANEL(std::max(0, pages_->pageIndex()));
+}

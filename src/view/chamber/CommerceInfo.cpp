@@ -70,13 +70,12 @@ void CommerceInfo::build() {
     const Label text{.size = own.textSize, .color = 0xFFFFFF};
     const auto row = [&](const char* caption, int at) {
         return addLabelRow(this, tr(caption) + own.colon,
-                           {own.left, own.top + at * own.rowStep, own.rowWidth, own.textSize + 8.0}, text,
-                           {.gap = 15});
+                           {own.left, own.top + at * own.rowStep, own.rowWidth, own.textSize + 8.0}, text, {.gap = 15});
     };
-    name_ = row("commerce_name", 0);          // Name
-    level_ = row("commerce_level", 1);        // Lv
-    rank_ = row("commerce_rank", 2);          // Rank
-    members_ = row("commerce_member_num", 3); // Mem.
+    name_ = row("commerce_name", 0);                // Name
+    level_ = row("commerce_level", 1);              // Lv
+    rank_ = row("commerce_rank", 2);                // Rank
+    members_ = row("commerce_member_num", 3);       // Mem.
     addLabel(this, tr("commerce_exp") + own.colon,  // Exp
              {own.left, own.top + 4 * own.rowStep, 80, own.textSize + 8.0}, text);
     exp_ = add(make<ProgressBar>(Size{304, 20}), own.bar);
@@ -85,8 +84,7 @@ void CommerceInfo::build() {
     const auto noticeCaption =
         addLabel(this, tr("commerce_notice") + own.colon, {own.left, own.noticeTop, 80, own.textSize + 8.0}, text);
     const double noticeLeft = own.left + noticeCaption->textWidth() + 5;
-    notice_ = addLabel(this, "",
-                       {noticeLeft, own.noticeTop, own.noticeWidth - (noticeLeft - own.left), 200},
+    notice_ = addLabel(this, "", {noticeLeft, own.noticeTop, own.noticeWidth - (noticeLeft - own.left), 200},
                        {.size = own.textSize, .color = 0xFFFFFF, .multiline = true});
     countdownCaption_ = addLabel(this, tr("commerce_dismiss_time") + ":", own.countdownCaption,  // Countdown
                                  {.size = own.textSize, .color = redInk});
@@ -114,8 +112,9 @@ void CommerceInfo::setData(const CommerceInfoData& info) {
     if (dismissing) {
         const int seconds = (std::max(info.dismissRemainTime, 0) + msPerSecond - 1) / msPerSecond;
         if (seconds > 0) {
-            if (!timer_) timer_ = make<CountDownTimer>(Callback<void(int)>{this, &CommerceInfo::tick},
-                                                       Callback<>{this, &CommerceInfo::ended});
+            if (!timer_)
+                timer_ = make<CountDownTimer>(Callback<void(int)>{this, &CommerceInfo::tick},
+                                              Callback<>{this, &CommerceInfo::ended});
             timer_->startCountDown(seconds);
         } else {
             countdown->setText(TimeString::getTimeFormat(0));

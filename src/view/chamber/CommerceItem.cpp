@@ -40,7 +40,7 @@ CommerceItem::CommerceItem(Callback<> afterTap)
 void CommerceItem::build() {
     const ItemLook& own = look();
     functions_ = make<FunctionButtons<CommerceFuncInfoData>>(this, own.places,
-                                                              std::vector<std::string>{own.skin, own.skin}, afterTap_);
+                                                             std::vector<std::string>{own.skin, own.skin}, afterTap_);
     const Point first = own.places[0];
     appliedMark_ = addLabel(this, tr("has_applied"), {first.x, first.y + 4, 88, 30},  // Applied
                             {.size = own.textSize, .color = appliedInk, .align = Align::Center});

@@ -77,7 +77,8 @@ void CommerceList::build() {
     addColumnHeads(this, own.heads, CommerceItem::cells(),
                    {tr(210), tr("commerce"), tr(5671), tr(444), tr("person_num")},  // Rank, Chamber, Leader, Lv, Mem.
                    own.headSize, headInk);
-    pages_ = add(make<ChamberPages>(own.pages, StaleReply::DropUnlessPageZero, Callback<void(int)>{this, &CommerceList::askPage}),
+    pages_ = add(make<ChamberPages>(own.pages, StaleReply::DropUnlessPageZero,
+                                    Callback<void(int)>{this, &CommerceList::askPage}),
                  own.pagesPlace);
     appliedOnly = add(CheckBox::create({.radio = false}, {this, [this] { askPage(0); }}), own.appliedOnly);
     appliedOnly->setLabel(tr(own.appliedLabel), own.textSize, 0xFFFFFF);
@@ -98,9 +99,9 @@ void CommerceList::build() {
     };
     nameField = field(own.nameField);
     leaderField = field(own.leaderField);
-    searchButton = add(Button::create(tr(own.searchLabel), {this, &CommerceList::search},
-                                      {.skin = own.searchSkin, .color = 0xFFFFFF}),
-                       own.search);
+    searchButton = add(
+        Button::create(tr(own.searchLabel), {this, &CommerceList::search}, {.skin = own.searchSkin, .color = 0xFFFFFF}),
+        own.search);
     listFunctions_ = make<FunctionButtons<CommerceFuncInfoData>>(this, ButtonPlaces{{own.listFunction}, {-140, 0}});
 }
 

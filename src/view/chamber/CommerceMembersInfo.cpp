@@ -35,9 +35,10 @@ void CommerceMembersInfo::build() {
                         tr("today_total_contribute"), tr("total_contribution"), tr("login_in")},
                        headSize, headInk);  // Member, Lv, Position, Arena Rank, Daily, Total, Login
     }
-    pages_ = add(make<ChamberPages>(own.pages, StaleReply::DropUnlessNoPages,
-                                    Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL}),
-                 own.place);
+    pages_ =
+        add(make<ChamberPages>(own.pages, StaleReply::DropUnlessNoPages,
+                               Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL}),
+            own.place);
 }
 
 void CommerceMembersInfo::setData(const gc::GC_SHOW_SELF_COMMERCE_MEMBER_PANEL& reply) {
@@ -60,4 +61,6 @@ void CommerceMembersInfo::clear() {
     for (MemberItem* row : rows_) row->clear();
 }
 
-void CommerceMembersInfo::applyMsg() { CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL(std::max(0, pages_->pageIndex())); }
+void CommerceMembersInfo::applyMsg() {
+    CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL(std::max(0, pages_->pageIndex()));
+}

@@ -20,10 +20,13 @@ struct Look {
     const char* infoLabel;
 };
 
-const Look phoneLook{{.width = 104, .height = 52, .gap = 0, .textSize = 24}, {60, 108}, "commerceTabSelected",
-                     "commerceTabUnselected", "message"};
-const Look tabletLook{{.width = 96, .height = 30, .gap = 4}, {20, 48}, "webTapBarSelected", "webTapbarUnselected",
-                      "commerce_message"};
+const Look phoneLook{{.width = 104, .height = 52, .gap = 0, .textSize = 24},
+                     {60, 108},
+                     "commerceTabSelected",
+                     "commerceTabUnselected",
+                     "message"};
+const Look tabletLook{
+    {.width = 96, .height = 30, .gap = 4}, {20, 48}, "webTapBarSelected", "webTapbarUnselected", "commerce_message"};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr int fourTabs = 1, memberTabs[] = {2, 3};
@@ -160,18 +163,15 @@ void CommerceTabs::selected(int index) {
         if (!GameConfig::isPhone()) add(view);
     };
     switch (tab) {
-        case Info:
-            open(info);
-            return CommerceCGMessage::CG_SHOW_SELF_COMMERCE_INFO_PANEL();
+        case Info: open(info); return CommerceCGMessage::CG_SHOW_SELF_COMMERCE_INFO_PANEL();
         case Members:
             open(members);
-            return GameConfig::isPhone() ? members->applyMsg() : CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL(0);
+            return GameConfig::isPhone() ? members->applyMsg()
+                                         : CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL(0);
         case Log:
             open(log);
             return GameConfig::isPhone() ? log->applyMsg() : CommerceCGMessage::CG_SHOW_SELF_COMMERCE_LOG_PANEL(0);
-        case Activities:
-            open(activities);
-            return CommerceCGMessage::CG_SHOW_SELF_COMMERCE_ACTIVITY_PANEL();
+        case Activities: open(activities); return CommerceCGMessage::CG_SHOW_SELF_COMMERCE_ACTIVITY_PANEL();
         case Applications:
             open(applications);
             return GameConfig::isPhone() ? applications->applyMsg() : CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST(0);
@@ -181,7 +181,8 @@ void CommerceTabs::selected(int index) {
 void CommerceTabs::applyTag(int tag) {
     if (tag == positionTag) return;
     positionTag = tag;
-    std::vector<std::string> labels{tr(look().infoLabel), tr("member"), tr("dialy"), tr("activity")};  // Info, Mem., Log, Event
+    std::vector<std::string> labels{tr(look().infoLabel), tr("member"), tr("dialy"),
+                                    tr("activity")};  // Info, Mem., Log, Event
     if (tag == fourTabs) return tabs->setBarData(labels);
     if (std::ranges::find(memberTabs, tag) == std::end(memberTabs)) return;
     labels.push_back(tr("apply"));  // Apply

@@ -53,7 +53,10 @@ void CreateCommerceBase::initContent() {
     nameField->maxChars = look_.capChars;
     nameField->edited.connect(this, &CreateCommerceBase::holdToWidth);
     cost_ = addLabel(this, "", look_.cost,
-                     {.size = look_.fieldSize - 2, .color = 0xFFFFFF, .align = Align::Center, .multiline = true,
+                     {.size = look_.fieldSize - 2,
+                      .color = 0xFFFFFF,
+                      .align = Align::Center,
+                      .multiline = true,
                       .leading = look_.costLeading});
 }
 

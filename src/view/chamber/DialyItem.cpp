@@ -38,8 +38,7 @@ void DialyItem::setData(const CommerceLogInfoData& line) {
     nameMsg_ = line.name;
     const int size = GameConfig::isPhone() ? 24 : 14;
     const auto insert = [&](const char* key, int value) {
-        return fmt::format("<font color='{}' size='{}'>{}</font>", green, size,
-                           StringUtil::format(tr(key), value));
+        return fmt::format("<font color='{}' size='{}'>{}</font>", green, size, StringUtil::format(tr(key), value));
     };
     setCells({}, 0xFFFFFF);
     // A name may hold "<" or "&": it is shown as it is, and the link still carries the id.

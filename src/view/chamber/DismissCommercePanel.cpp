@@ -51,8 +51,12 @@ void DismissCommerceBase::initPanel() {
     if (look_.titleSize) titleSize = look_.titleSize;
     setTitle(tr("commerce_dismiss"));  // Dismiss
     question_ = addLabel(this, "", look_.question,
-                         {.size = look_.textSize, .color = look_.prompt ? 0xFFFFFF : ColorUtil::TitleLableColor, .align = Align::Center, .multiline = true,
-                          .bold = !look_.prompt, .markup = true});
+                         {.size = look_.textSize,
+                          .color = look_.prompt ? 0xFFFFFF : ColorUtil::TitleLableColor,
+                          .align = Align::Center,
+                          .multiline = true,
+                          .bold = !look_.prompt,
+                          .markup = true});
     if (look_.rulesBox) {
         addFrame(this, look_.rulesBox, look_.box);
         addLabel(this, tr("shuo_ming") + ":", {look_.box.x + 10, look_.box.y + 6, 120, 22},  // Info

@@ -28,8 +28,7 @@ public:
     Ref<Button> okButton, cancelButton;
 
 protected:
-    explicit DismissCommerceBase(const Look& look)
-        : BasePanel(PanelType::PANEL_COMMERCE_DISMISS, false), look_(look) {}
+    explicit DismissCommerceBase(const Look& look) : BasePanel(PanelType::PANEL_COMMERCE_DISMISS, false), look_(look) {}
 
 private:
     void initPanel() final;

@@ -14,8 +14,12 @@ void WebCommercePanel::initPanel() {
     addChild(closeBtn);
 }
 
-void WebCommercePanel::showCommerceInfo(const gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL& reply) { tabs->showCommerceInfo(reply); }
-void WebCommercePanel::showMemberList(const gc::GC_SHOW_SELF_COMMERCE_MEMBER_PANEL& reply) { tabs->showMemberList(reply); }
+void WebCommercePanel::showCommerceInfo(const gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL& reply) {
+    tabs->showCommerceInfo(reply);
+}
+void WebCommercePanel::showMemberList(const gc::GC_SHOW_SELF_COMMERCE_MEMBER_PANEL& reply) {
+    tabs->showMemberList(reply);
+}
 void WebCommercePanel::showDialyInfo(const gc::GC_SHOW_SELF_COMMERCE_LOG_PANEL& reply) { tabs->showDialyInfo(reply); }
 void WebCommercePanel::showActivityInfo(const gc::GC_SHOW_SELF_COMMERCE_ACTIVITY_PANEL& reply) {
     tabs->showActivityInfo(reply);

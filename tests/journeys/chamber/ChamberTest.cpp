@@ -4,8 +4,8 @@
 #include "components/TapBar.h"
 #include "lang/Texts.h"
 #include "net/message/s2c/CommerceGCMessage.h"
-#include "platform/text/InputField.h"
 #include "platform/display/Stage.h"
+#include "platform/text/InputField.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -168,9 +168,10 @@ TEST_P(Chamber, ANewChamberShowsItsTabsAndEachAsksForItsPage) {
     EXPECT_EQ(tabBar(player)->labelArr().size(), 5u);
     EXPECT_TRUE(player.sees("Acme"));
 
-    const std::pair<std::string, std::pair<int, std::string>> tabs[] = {
-        {tr("member"), {6614, "00000000"}}, {tr("dialy"), {6617, "00000000"}},
-        {tr("activity"), {6619, ""}},       {tr("apply"), {6621, "00000000"}}};
+    const std::pair<std::string, std::pair<int, std::string>> tabs[] = {{tr("member"), {6614, "00000000"}},
+                                                                        {tr("dialy"), {6617, "00000000"}},
+                                                                        {tr("activity"), {6619, ""}},
+                                                                        {tr("apply"), {6621, "00000000"}}};
     const char* shown[] = {"Jordan", "Yesterday", "Daily Quest", "Quinn_"};
     for (std::size_t i = 0; i < std::size(tabs); ++i) {
         player.tap(tabBar(player)->itemList().at(i + 1));
@@ -182,7 +183,8 @@ TEST_P(Chamber, ANewChamberShowsItsTabsAndEachAsksForItsPage) {
         player.tap(tr("reject_all"));  // Ignor All
     } else {
         for (TextField* field : player.all<TextField>()) {
-            if (field->text() == tr("elide_all_application")) player.tapAt(field->localToGlobal(field->rangeBounds(0, 3).center()));
+            if (field->text() == tr("elide_all_application"))
+                player.tapAt(field->localToGlobal(field->rangeBounds(0, 3).center()));
         }
     }
     EXPECT_EQ(player.sent(), frames({{6623, ""}}));
@@ -274,8 +276,7 @@ TEST_P(Chamber, ADismissalCountsDownAndAsksOnceAtZero) {
     player.sent();
     player.tap(player.all<DismissCommerceBase>().at(0)->okButton);
     player.wait(600ms);
-    EXPECT_EQ(player.sent(),
-              frames({{1414, "000f 636f6d6d657263654469736d697373 00000000 0002 6f6b"}, {6601, ""}}));
+    EXPECT_EQ(player.sent(), frames({{1414, "000f 636f6d6d657263654469736d697373 00000000 0002 6f6b"}, {6601, ""}}));
     EXPECT_TRUE(player.sees("00:00:04"));
     player.wait(6s);
     EXPECT_EQ(player.sent(), frames({{6610, ""}}));

@@ -32,11 +32,11 @@ constexpr u32 chamberIds = 7000, memberIds = 9000, applicantIds = 9500;
 constexpr const char* dismissTag = "commerceDismiss";
 
 const char* const chamberNames[][2] = {
-    {"Harbour Traders", "港口商会"}, {"Golden Gate", "金门商会"},     {"Silk Road", "丝路商会"},
-    {"Night Market", "夜市联盟"},   {"Blue Chip", "蓝筹商会"},       {"Iron Works", "钢铁商会"},
-    {"Old Town", "老城区商会"},     {"River Bank", "河岸商会"},      {"Sunrise", "朝阳商会"},
-    {"Tea House", "茶馆商会"},      {"North Star", "北极星商会"},    {"Jade Hall", "翡翠堂"},
-    {"Cloud Nine", "九霄商会"},     {"Lucky Cat", "招财猫商会"},     {"Market Square", "广场商会"},
+    {"Harbour Traders", "港口商会"}, {"Golden Gate", "金门商会"},  {"Silk Road", "丝路商会"},
+    {"Night Market", "夜市联盟"},    {"Blue Chip", "蓝筹商会"},    {"Iron Works", "钢铁商会"},
+    {"Old Town", "老城区商会"},      {"River Bank", "河岸商会"},   {"Sunrise", "朝阳商会"},
+    {"Tea House", "茶馆商会"},       {"North Star", "北极星商会"}, {"Jade Hall", "翡翠堂"},
+    {"Cloud Nine", "九霄商会"},      {"Lucky Cat", "招财猫商会"},  {"Market Square", "广场商会"},
 };
 const char* const leaders[] = {"Morgan", "Li Wei", "Sam", "Chen", "Riley", "Zhang", "Taylor", "Wang"};
 const char* const people[] = {"Jordan", "Mei", "Casey", "Hao", "Quinn", "Lin", "Drew", "Yu", "Avery", "Jun"};
@@ -69,7 +69,8 @@ private:
             const auto [id, kind] = request.read<Long, s32>();
             function(id, kind);
         });
-        server.on(MessageType::CG_CREATE_COMMERCE, [this](Request& request) { createChamber(request.read<std::string>()); });
+        server.on(MessageType::CG_CREATE_COMMERCE,
+                  [this](Request& request) { createChamber(request.read<std::string>()); });
         server.on(MessageType::CG_SHOW_OTHER_COMMERCE_MEMBER_LIST, [this](Request& request) {
             const auto [page, id] = request.read<s32, Long>();
             pushOtherMembers(page, id);
@@ -84,7 +85,8 @@ private:
             const auto [id, kind] = request.read<Long, s32>();
             memberFunction(id, kind);
         });
-        server.on(MessageType::CG_SHOW_SELF_COMMERCE_LOG_PANEL, [this](Request& request) { pushLog(request.read<s32>()); });
+        server.on(MessageType::CG_SHOW_SELF_COMMERCE_LOG_PANEL,
+                  [this](Request& request) { pushLog(request.read<s32>()); });
         server.on(MessageType::CG_SHOW_SELF_COMMERCE_ACTIVITY_PANEL, [this] { pushActivities(); });
         server.on(MessageType::CG_SELF_COMMERCE_APPLY_LIST,
                   [this](Request& request) { pushApplicants(request.read<s32>()); });
@@ -106,8 +108,8 @@ private:
         for (int i = 0; i < 11; ++i)
             members_.push_back({Long(memberIds + u32(i)), people[i % std::size(people)], 30 + i, i % 3 != 2});
         for (int i = 0; i < 7; ++i)
-            applicants_.push_back({Long(applicantIds + u32(i)), std::string(people[(i + 4) % std::size(people)]) + "_",
-                                   20 + i});
+            applicants_.push_back(
+                {Long(applicantIds + u32(i)), std::string(people[(i + 4) % std::size(people)]) + "_", 20 + i});
     }
 
     // The list.
@@ -120,8 +122,8 @@ private:
             const std::string name = server.text(chamberNames[i][0], chamberNames[i][1]);
             if (onlyApplied_ && !applied(i)) continue;
             if (!nameSought_.empty() && name.find(nameSought_) == std::string::npos) continue;
-            if (!leaderSought_.empty() && std::string(leaders[i % std::size(leaders)]).find(leaderSought_) ==
-                                              std::string::npos)
+            if (!leaderSought_.empty() &&
+                std::string(leaders[i % std::size(leaders)]).find(leaderSought_) == std::string::npos)
                 continue;
             found.push_back(i);
         }
@@ -129,22 +131,23 @@ private:
     }
 
     SimpleCommerceInfoData chamberOf(int i) const {
-        SimpleCommerceInfoData chamber{.uuid = Long(chamberIds + u32(i)),
-                                       .rank = i + 1,
-                                       .name = server.text(chamberNames[i][0], chamberNames[i][1]),
-                                       .level = 9 - i % 7,
-                                       .leaderName = leaders[i % std::size(leaders)],
-                                       .curMemberNum = 30 - i,
-                                       .curMemberMax = 40,
-                                       .curExp = 1200 * (i + 1),
-                                       .curExpMax = 20000,
-                                       .messageInfo = server.text("Fair deals and fast friends. Active members welcome!",
-                                                                  "公平交易，广交朋友，欢迎活跃的成员加入！")};
+        SimpleCommerceInfoData chamber{
+            .uuid = Long(chamberIds + u32(i)),
+            .rank = i + 1,
+            .name = server.text(chamberNames[i][0], chamberNames[i][1]),
+            .level = 9 - i % 7,
+            .leaderName = leaders[i % std::size(leaders)],
+            .curMemberNum = 30 - i,
+            .curMemberMax = 40,
+            .curExp = 1200 * (i + 1),
+            .curExpMax = 20000,
+            .messageInfo = server.text("Fair deals and fast friends. Active members welcome!",
+                                       "公平交易，广交朋友，欢迎活跃的成员加入！")};
         const std::string applyTitle = server.text("Apply", "申请");
         chamber.commerceFuncInfoList.push_back(
             {applyTitle, "", apply, 0, chamber.uuid, applied(i) ? server.text("Applied", "已申请") : ""});
-        if (i % 3 == 0) chamber.commerceFuncInfoList.push_back({server.text("View", "查看"), "", viewOther, 1,
-                                                                chamber.uuid, ""});
+        if (i % 3 == 0)
+            chamber.commerceFuncInfoList.push_back({server.text("View", "查看"), "", viewOther, 1, chamber.uuid, ""});
         return chamber;
     }
 
@@ -257,16 +260,16 @@ private:
 
     void pushOtherMembers(int pageIndex, Long chamberId) {
         constexpr int count = 11, pages = (count + otherPerPage - 1) / otherPerPage;
-        gc::GC_SHOW_OTHER_COMMERCE_MEMBER_LIST list{.page = std::clamp(pageIndex, 0, pages - 1) + 1,
-                                                    .pageCount = pages,
-                                                    .chamberId = chamberId};
+        gc::GC_SHOW_OTHER_COMMERCE_MEMBER_LIST list{
+            .page = std::clamp(pageIndex, 0, pages - 1) + 1, .pageCount = pages, .chamberId = chamberId};
         for (int i = (list.page - 1) * otherPerPage; i < std::min(count, list.page * otherPerPage); ++i) {
-            list.members.push_back({.roleUUID = Long(chamberId.low * 100 + u32(i)),
-                                    .name = std::string(people[(i + 3) % std::size(people)]) + std::to_string(i),
-                                    .level = 25 + i,
-                                    .commerceProName = i == 0 ? server.text("Leader", "会长") : server.text("Member", "会员"),
-                                    .arenaRank = 100 + 7 * i,
-                                    .isOnline = i % 2});
+            list.members.push_back(
+                {.roleUUID = Long(chamberId.low * 100 + u32(i)),
+                 .name = std::string(people[(i + 3) % std::size(people)]) + std::to_string(i),
+                 .level = 25 + i,
+                 .commerceProName = i == 0 ? server.text("Leader", "会长") : server.text("Member", "会员"),
+                 .arenaRank = 100 + 7 * i,
+                 .isOnline = i % 2});
         }
         server.push(list);
     }
@@ -296,17 +299,17 @@ private:
         for (int i = std::max(0, page - 1) * membersPerPage;
              page > 0 && i < std::min(int(members_.size()), page * membersPerPage - (page == 1 ? 1 : 0)); ++i) {
             const Person& person = members_[std::size_t(i)];
-            reply.members.push_back({.roleUUID = person.id,
-                                     .name = person.name,
-                                     .level = person.level,
-                                     .todayContrib = 10 * i,
-                                     .totalContrib = 300 * i,
-                                     .commerceProName = server.text("Member", "会员"),
-                                     .arenaRank = 200 + i,
-                                     .isOnline = person.online ? 1 : 0,
-                                     .lastLoginTimeStr = person.online ? server.text("Online", "在线")
-                                                                       : server.text("2 days ago", "2天前"),
-                                     .commerceMemberFuncInfoList = memberFunctions(person.id)});
+            reply.members.push_back(
+                {.roleUUID = person.id,
+                 .name = person.name,
+                 .level = person.level,
+                 .todayContrib = 10 * i,
+                 .totalContrib = 300 * i,
+                 .commerceProName = server.text("Member", "会员"),
+                 .arenaRank = 200 + i,
+                 .isOnline = person.online ? 1 : 0,
+                 .lastLoginTimeStr = person.online ? server.text("Online", "在线") : server.text("2 days ago", "2天前"),
+                 .commerceMemberFuncInfoList = memberFunctions(person.id)});
         }
         server.push(reply);
     }
@@ -353,9 +356,8 @@ private:
 
     void pushLog(int pageIndex) {
         constexpr int count = 9, pages = (count + logPerPage - 1) / logPerPage;
-        gc::GC_SHOW_SELF_COMMERCE_LOG_PANEL reply{.page = std::clamp(pageIndex, 0, pages - 1) + 1,
-                                                  .pageCount = pages,
-                                                  .positionTag = tag_};
+        gc::GC_SHOW_SELF_COMMERCE_LOG_PANEL reply{
+            .page = std::clamp(pageIndex, 0, pages - 1) + 1, .pageCount = pages, .positionTag = tag_};
         for (int i = (reply.page - 1) * logPerPage; i < std::min(count, reply.page * logPerPage); ++i) {
             const Person& person = members_[std::size_t(i) % members_.size()];
             reply.lines.push_back({person.id, person.name, 5 * i, 20 + 10 * i,
@@ -365,7 +367,7 @@ private:
     }
 
     void pushActivities() {
-        const char* const names[][2] = {{"Daily Quest", "每日任务"}, {"Fortune Cat", "招财猫"},
+        const char* const names[][2] = {{"Daily Quest", "每日任务"},  {"Fortune Cat", "招财猫"},
                                         {"Chamber Dice", "商会骰子"}, {"Trade Congress", "商务大会"},
                                         {"Treasure Hunt", "寻宝"},    {"Night Fair", "夜市"}};
         gc::GC_SHOW_SELF_COMMERCE_ACTIVITY_PANEL reply{.level = level_,
