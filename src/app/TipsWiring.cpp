@@ -5,7 +5,6 @@
 #include "components/TextRollComponents.h"
 #include "model/FriendModelLocator.h"
 #include "shell/StageManager.h"
-#include "view/chamber/WebCommerceOperateManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/ChatManager.h"
 #include "view/common/links/LinkManager.h"
@@ -38,9 +37,6 @@ void connectTipsAndMenus(brevo_as_android& application) {
     OperateContiner* menu = OperateContiner::getInstance();
     menu->continer = application.info;
     GameHelper::getInstance()->menusDismissed.connect(menu, &OperateContiner::hide);
-    WebCommerceOperateManager* memberMenu = WebCommerceOperateManager::getInstance();
-    memberMenu->continer = application.info;
-    GameHelper::getInstance()->menusDismissed.connect(memberMenu, &WebCommerceOperateManager::hideList);
     TextRollComponents::linkTapped().connect(forever, &openMenuOfLogLink);
     SmallMessagePanelBase::linkTapped.connect(forever, &LinkManager::link);
 }

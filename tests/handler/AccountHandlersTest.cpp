@@ -12,6 +12,7 @@
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/constants/RoleProperties.h"
+#include "shell/events/BagEvents.h"
 #include "shell/events/HudEvents.h"
 #include "shell/events/LoginEvents.h"
 #include "support/game/Player.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/NResponder.h"
+#include "shell/events/MaskKey.h"
 
 struct EnhanceItem;
 
@@ -13,3 +14,15 @@ inline constexpr BusEvent<EnhanceItem> EQUIP_UPGRADE_INFO{"ApplicationCMD_equip_
 inline constexpr BusEvent<> REFURESH_SEC_EQUIP_GEM{"ApplicationCMD_REFURESH_SEC_EQUIP_GEM"};
 
 }  // namespace ApplicationCMD
+
+namespace MaskLoadingType {
+
+/// What the feature's screens wait for behind the busy mask.
+inline constexpr MaskKey BAG_ITEM_USE{"BAG_ITEM_USE"};
+inline constexpr MaskKey CHANGE_BAG_SCENE{"CHANGE_BAG_SCENE"};
+inline constexpr MaskKey EQUIP_UPGRADE{"EQUIP_UPGRADE"};
+inline constexpr MaskKey EQUIP_UPGRADE_INFO{"EQUIP_UPGRADE_INFO"};
+inline constexpr MaskKey EQUIP_UPGRADE_MENU{"EQUIP_UPGRADE_MENU"};
+inline constexpr MaskKey EQUIP_UPGRADE_PANEL{"EQUIP_UPGRADE_PANEL"};
+
+}  // namespace MaskLoadingType

@@ -7,6 +7,7 @@
 #include "shell/GameConfig.h"
 #include "shell/constants/ConstantType.h"
 #include "shell/constants/ItemTypes.h"
+#include "shell/events/BagEvents.h"
 #include "view/common/Labels.h"
 #include "view/common/items/ItemPage.h"
 #include "view/common/lists/ViewScrollHolder.h"

@@ -19,6 +19,7 @@
 #include "resource/SoundManager.h"
 #include "shell/CDManager.h"
 #include "shell/GameConfig.h"
+#include "shell/events/BagEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "utils/StringUtil.h"
 #include "view/bag/EnchanceForSure.h"

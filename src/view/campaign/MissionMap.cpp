@@ -24,6 +24,8 @@
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "shell/constants/ConstantType.h"
+#include "shell/events/BattleEvents.h"
+#include "shell/events/MapEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "utils/ColorUtil.h"
 #include "utils/FilterUtil.h"

@@ -6,6 +6,7 @@
 #include "lang/Texts.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/EmployeeCGMessage.h"
+#include "shell/events/EmployeeEvents.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"

@@ -11,6 +11,7 @@
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/LogManager.h"
+#include "shell/events/LoginEvents.h"
 #include "utils/TextUtils.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/prompts/PromptInfo.h"

@@ -10,6 +10,7 @@
 #include "resource/SoundManager.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
+#include "shell/events/QuestEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/common/Labels.h"
 #include "view/quest/QuestInfo.h"

@@ -3,6 +3,7 @@
 #include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "model/SecretaryModelLocator.h"
+#include "shell/events/SecretaryEvents.h"
 #include "utils/ColorUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
@@ -18,7 +19,7 @@ struct Look {
 constexpr Look phoneLook{{390, 389}, 130, {20, 120, 350, 170}}, tabletLook{{230, 320}, 80, {12, 120, 206, 110}};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
-MaskLoadingType maskOf(StaffPage page) {
+MaskKey maskOf(StaffPage page) {
     return page == StaffPage::List ? MaskLoadingType::SECRETARY_LIST_PROGRESS
                                    : MaskLoadingType::SECRETARY_HIRE_LIST_PROGRESS;
 }
