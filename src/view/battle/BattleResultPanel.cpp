@@ -122,6 +122,7 @@ constexpr BattleResultPanelBase::Look tabletLook{
     .itemTextSize = 13,
     .winFrameTime = 100,
     .loseFrameTime = 80,
+    .boldDescription = true,
 };
 
 const Rect frameGrid{70, 20, 116, 216};
@@ -193,6 +194,7 @@ private:
 /// outcome, and a row of items.
 class BattleResultPanelBase::WinPrieShow final : public Sprite {
 public:
+    explicit WinPrieShow(Look&&) = delete;
     explicit WinPrieShow(const Look& look) : look_(look) {}
 
     void setDetailData(const BattleResult& result, int battleType, const std::string& examText) {
@@ -355,7 +357,6 @@ void BattleResultPanelBase::initPanel() {
     loseHint_ = white(fmt::format(fmt::runtime(tr(5771)),  // Ways to enhance power:{0}
                                   TextUtils::getHtmlString(tr(5761), "#cc3300", look_.descSize, true)),
                       look_.descSize);
-    GameConfig::resetRect(this);
 }
 
 void BattleResultPanelBase::show() {
@@ -451,7 +452,7 @@ void BattleResultPanelBase::showLoss(const BattleResult& result) {
     loseText_->setVisible(true);
     const bool nothingWon = result.gold == 0 && result.exp == 0 && result.honor == 0;
     if (nothingWon) {
-        std::string text = white(result.resultDesc, look_.descSize, !GameConfig::isPhone()) + "<br/><br/><br/>";
+        std::string text = white(result.resultDesc, look_.descSize, look_.boldDescription) + "<br/><br/><br/>";
         if (battle_.battleType != BattleType::KAO_ZHENG) text += loseHint_;
         loseText_->setMarkup(text);
     } else {

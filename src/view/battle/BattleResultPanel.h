@@ -40,6 +40,7 @@ public:
         std::size_t mostItems;
         int itemTextSize;
         int winFrameTime, loseFrameTime;
+        bool boldDescription = false;  // of a loss that won nothing
     };
 
     void show() override;
@@ -51,6 +52,7 @@ public:
     Ref<Button> replayButton;
 
 protected:
+    explicit BattleResultPanelBase(Look&&) = delete;
     explicit BattleResultPanelBase(const Look& look);
     /// On "MISSION" without a back face, over the campaign map.
     virtual void showBattlePrompt() = 0;

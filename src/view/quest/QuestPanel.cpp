@@ -65,7 +65,6 @@ void QuestPanelBase::initPanel() {
     const auto effectHolder = add(make<Sprite>(), {designSize().width / 2, designSize().height / 2});
     effectHolder->setTouchable(false);
     effect_ = make<Effect>(effectHolder);
-    GameConfig::resetRect(this);
 }
 
 void QuestPanelBase::tapHandler(int index) {

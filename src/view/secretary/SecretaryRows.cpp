@@ -15,8 +15,10 @@ struct Look {
     Size view;
     double rowHeight;
     Rect tip;
+    int (*tipSize)();
 };
-constexpr Look phoneLook{{390, 389}, 130, {20, 120, 350, 170}}, tabletLook{{230, 320}, 80, {12, 120, 206, 110}};
+constexpr Look phoneLook{{390, 389}, 130, {20, 120, 350, 170}, [] { return 24; }},
+    tabletLook{{230, 320}, 80, {12, 120, 206, 110}, &TextStyle::WEB_INFO_TEXT_SIZE};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 MaskKey maskOf(StaffPage page) {
@@ -35,7 +37,7 @@ Ref<SecretaryData> secretaryAt(StaffPage page, int position) {
 
 SecretaryRows::SecretaryRows(StaffPage page) : page_(page), holder_(make<Sprite>()) {
     scroller_ = add(make<Scroller>(look().view, DirectionType::VERTICAL));
-    const int size = GameConfig::isPhone() ? 24 : TextStyle::WEB_INFO_TEXT_SIZE();
+    const int size = look().tipSize();
     // New secretaries will come to you during the negotiations. You can recruit them here
     noCandidates_ = addLabel(this, tr(575), look().tip,
                              {.size = size, .color = ColorUtil::RGB_BROWN, .align = Align::Center, .multiline = true});

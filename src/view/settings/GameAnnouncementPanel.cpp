@@ -4,7 +4,6 @@
 #include "components/PageNav.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/AnnouncementCGMessage.h"
-#include "shell/GameConfig.h"
 #include "view/common/Labels.h"
 #include "view/common/items/ItemPage.h"
 #include "view/common/lists/ViewScrollHolder.h"
@@ -63,7 +62,6 @@ void AnnouncementPanelBase::initPanel() {
     sheet_->setTouchable(false);
     for (int i = 0; i < pageSize; ++i) rows_.push_back(sheet_->add(make<NoticeRow>(look_), {0, i * look_.rowStep}));
     initPager();
-    GameConfig::resetRect(this);
 }
 
 void AnnouncementPanelBase::show() {

@@ -22,6 +22,7 @@ public:
     void setData(const std::vector<AnnouncementInfoData>& notices) override;
 
 protected:
+    explicit AnnouncementPanelBase(Look&&) = delete;
     explicit AnnouncementPanelBase(const Look& look);
     ~AnnouncementPanelBase() override;
     virtual void initPager() = 0;

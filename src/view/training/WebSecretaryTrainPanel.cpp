@@ -40,7 +40,7 @@ CultivationSheet::Look sheetLook() {
 WebSecretaryTrainPanel::WebSecretaryTrainPanel() : BasePanel(PanelType::PANEL_SECRETARY_TRAIN, false) { ins = this; }
 
 void WebSecretaryTrainPanel::initPanel() {
-    initWeb569_417Bg();
+    initBackground("web569_417PanelBg");
     setTitle(tr(215));  // Cultivate
     showCloseBtn();
     for (const Rect& inset : insets) addFrame(this, "webBlackRectBg", inset);

@@ -38,10 +38,9 @@ template <PanelType key>
 struct Panel : BasePanel {
     Panel() : BasePanel(key, false) {}
     void initPanel() override {
-        GameConfig::isPhone() ? init520_660Bg() : initWeb569_417Bg();
+        initBackground(GameConfig::isPhone() ? "panel520_660Bg" : "web569_417PanelBg");
         setTitle("Window");
         showCloseBtn({this, [] { calls += "closed "; }});
-        GameConfig::resetRect(this);
     }
     void clear() override { calls += "cleared "; }
 };
@@ -144,6 +143,7 @@ TEST_P(Frames, APanelIsCentredTakesItsPromptWithItAndKeepsItsKeyWhenItClosesItse
     const Point center =
         first->stageBounds().center() - Rect{0, 0, StageManager::stageWidth(), StageManager::stageHeight()}.center();
     EXPECT_LT(center.length(), 6);
+    EXPECT_NEAR(first->stageBounds().width, first->bgWidth, 6) << "the window scales itself to the device";
     panels->showPromptPanel(question);
     EXPECT_EQ(panels->showPanel(shop), first);
     EXPECT_EQ(BasePanel::holder->numChildren(), 4);
