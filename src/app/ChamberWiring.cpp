@@ -34,12 +34,11 @@ void prepareMemberMenu() {
     GameHelper::getInstance()->menusDismissed.connect(menu, &WebCommerceOperateManager::hideList);
 }
 
-const Feature chamber{
-    "chamber",
-    {
-        .screens = &addScreens,
-        .messages = [](const MessageRows& add) { add.family<CommerceGCMessage, CommerceHandler>(); },
-        .prepare = &prepareMemberMenu,
-    }};
+const Feature chamber{"chamber",
+                      {
+                          .screens = &addScreens,
+                          .messages = [](const MessageRows& add) { add.family<CommerceGCMessage, CommerceHandler>(); },
+                          .prepare = &prepareMemberMenu,
+                      }};
 
 }  // namespace

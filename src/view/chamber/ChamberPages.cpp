@@ -1,14 +1,13 @@
 #include "view/chamber/ChamberPages.h"
 
 #include "components/PageNav.h"
-#include "shell/GameConfig.h"
 #include "view/common/lists/ViewScrollHolder.h"
 
 ChamberPages::ChamberPages(const Look& look, StaleReply stale, Callback<void(int)> ask)
     : look_(look), stale_(stale), ask_(std::move(ask)) {}
 
 void ChamberPages::build() {
-    if (GameConfig::isPhone()) {
+    if (look_.swiped) {
         const auto clip = add(make<Sprite>());
         clip->setClipRect(Rect{0, 0, look_.view.width, look_.view.height});
         strip_ = ViewScrollHolder::create({.pageWidth = look_.view.width,

@@ -4,7 +4,6 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/CommerceCGMessage.h"
 #include "platform/text/InputField.h"
-#include "shell/GameConfig.h"
 #include "utils/ColorUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
@@ -19,6 +18,7 @@ const ChangeCommerceMessageBase::Look phoneLook{
     .notice = {40, 120, 440, 140},
     .introduction = {40, 310, 440, 140},
     .confirmSkin = "huhangstartbtn",
+    .confirmSize = 24,
     .confirm = {197, 466},
 };
 const ChangeCommerceMessageBase::Look tabletLook{
@@ -29,6 +29,7 @@ const ChangeCommerceMessageBase::Look tabletLook{
     .notice = {20, 78, 288, 100},
     .introduction = {20, 214, 288, 100},
     .confirmSkin = "webButtonRed",
+    .confirmSize = 0,
     .confirm = {126, 330},
 };
 
@@ -60,9 +61,8 @@ void ChangeCommerceMessageBase::initPanel() {
     noticeField = box("commerce_notice", look_.notice);                                    // Notice
     introductionField = box("commerce_introduction", look_.introduction);                  // Intro
     add(Button::create(tr("sure_to_change"), {this, &ChangeCommerceMessageBase::confirm},  // Confirm
-                       {.skin = look_.confirmSkin, .size = GameConfig::isPhone() ? 24 : 0, .color = 0xFFFFFF}),
+                       {.skin = look_.confirmSkin, .size = look_.confirmSize, .color = 0xFFFFFF}),
         look_.confirm);
-    GameConfig::resetRect(this);
 }
 
 void ChangeCommerceMessageBase::setData(const std::string& introduction, const std::string& notice) {

@@ -13,6 +13,7 @@ public:
         const char* box;
         Rect notice, introduction;  // the boxes; each label stands over its box
         const char* confirmSkin;
+        int confirmSize;  // 0 is the tree's usual
         Point confirm;
     };
 
@@ -23,6 +24,7 @@ public:
 protected:
     explicit ChangeCommerceMessageBase(const Look& look)
         : BasePanel(PanelType::PANEL_COMMERCE_CHANGE_MESSAGE, false), look_(look) {}
+    explicit ChangeCommerceMessageBase(Look&&) = delete;
     /// After the edit is sent and the dialog closed.
     virtual void confirmed() {}
 

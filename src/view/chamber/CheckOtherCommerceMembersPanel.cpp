@@ -4,7 +4,6 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/CommerceCGMessage.h"
 #include "net/message/s2c/CommerceGCMessage.h"
-#include "shell/GameConfig.h"
 #include "view/chamber/ChamberPages.h"
 #include "view/chamber/OtherMemberItem.h"
 #include "view/common/Labels.h"
@@ -23,6 +22,7 @@ const CheckOtherCommerceMembersBase::Look phoneLook{
     .rowStep = 35,
     .pages = {430, 300},
     .nav = {},
+    .swiped = true,
     .asksChamberOnClose = false,
 };
 const CheckOtherCommerceMembersBase::Look tabletLook{
@@ -36,6 +36,7 @@ const CheckOtherCommerceMembersBase::Look tabletLook{
     .rowStep = 20,
     .pages = {},
     .nav = {100, 278},
+    .swiped = false,
     .asksChamberOnClose = true,
 };
 
@@ -61,12 +62,12 @@ void CheckOtherCommerceMembersBase::initPanel() {
                                                        .rowStep = look_.rowStep,
                                                        .barRise = phoneBarRise,
                                                        .rows = {},
-                                                       .nav = look_.nav - look_.pagesPlace},
+                                                       .nav = look_.nav - look_.pagesPlace,
+                                                       .swiped = look_.swiped},
                                     StaleReply::ShowAndRebuildFirst,
                                     Callback<void(int)>{this, &CheckOtherCommerceMembersBase::askPage}),
                  look_.pagesPlace);
     initContent();
-    GameConfig::resetRect(this);
 }
 
 void CheckOtherCommerceMembersBase::setData(const gc::GC_SHOW_OTHER_COMMERCE_MEMBER_LIST& reply) {

@@ -21,8 +21,9 @@ public:
         int rankHead;  // a text id, or 0 for the arena's rank
         Point pagesPlace;
         double rowStep;
-        Size pages;  // phone: the strip
-        Point nav;   // tablet
+        Size pages;   // phone: the strip
+        Point nav;    // tablet
+        bool swiped;  // the phone's strip, else the tablet's navigator
         bool asksChamberOnClose;
     };
 
@@ -33,6 +34,7 @@ public:
 protected:
     explicit CheckOtherCommerceMembersBase(const Look& look)
         : BasePanel(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE_MEMBER, false), look_(look) {}
+    explicit CheckOtherCommerceMembersBase(Look&&) = delete;
     virtual void initContent() {}
 
 private:

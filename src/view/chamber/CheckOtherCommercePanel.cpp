@@ -62,7 +62,6 @@ void CheckOtherCommerceBase::initPanel() {
     intro_ = addLabel(this, "", {introLeft, introTop, look_.introWidth - (introLeft - look_.left.x), 4 * height},
                       {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true});
     functions_ = make<FunctionButtons<CommerceFuncInfoData>>(this, ButtonPlaces{{look_.function}, {0, height + 24}});
-    GameConfig::resetRect(this);
 }
 
 void CheckOtherCommerceBase::setData(const SimpleCommerceInfoData& info) {

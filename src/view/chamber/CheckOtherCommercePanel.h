@@ -24,6 +24,7 @@ public:
 protected:
     explicit CheckOtherCommerceBase(const Look& look)
         : BasePanel(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE, false), look_(look) {}
+    explicit CheckOtherCommerceBase(Look&&) = delete;
 
 private:
     void initPanel() final;

@@ -21,8 +21,13 @@ struct Look {
     Rect frameBox;
 };
 
-const Look phoneLook{
-    {.view = {530, 670}, .slipWidth = 177, .rowStep = 74}, {58, 216}, {58, 176}, 24, 0xCC3300, nullptr, {}};
+const Look phoneLook{{.view = {530, 670}, .slipWidth = 177, .rowStep = 74, .swiped = true},
+                     {58, 216},
+                     {58, 176},
+                     24,
+                     0xCC3300,
+                     nullptr,
+                     {}};
 const Look tabletLook{{.rowStep = 30, .rows = {15, 120}, .nav = {220, 423}},
                       {},
                       {15, 96},

@@ -19,8 +19,13 @@ struct Look {
     Rect frameBox;
 };
 
-const Look phoneLook{
-    {.view = {530, 650}, .slipWidth = 177, .rowStep = 76}, {58, 220}, {60, 176, 300, 32}, {}, 24, nullptr, {}};
+const Look phoneLook{{.view = {530, 650}, .slipWidth = 177, .rowStep = 76, .swiped = true},
+                     {58, 220},
+                     {60, 176, 300, 32},
+                     {},
+                     24,
+                     nullptr,
+                     {}};
 const Look tabletLook{{.rowStep = 28, .rows = {15, 130}, .nav = {220, 423}},
                       {},
                       {25, 102, 200, 22},

@@ -28,7 +28,7 @@ struct Look {
 };
 
 const Look phoneLook{
-    .pages = {.view = {530, 590}, .slipWidth = 170, .rowStep = 69, .barRise = -80},
+    .pages = {.view = {530, 590}, .slipWidth = 170, .rowStep = 69, .barRise = -80, .swiped = true},
     .heads = {60, 112},
     .pagesPlace = {60, 150},
     .appliedOnly = {64, 676},

@@ -17,7 +17,7 @@ struct Look {
     Rect frameBox;
 };
 
-const Look phoneLook{{.view = {530, 680}, .slipWidth = 70, .rowStep = 78}, {58, 180}, nullptr, {}};
+const Look phoneLook{{.view = {530, 680}, .slipWidth = 70, .rowStep = 78, .swiped = true}, {58, 180}, nullptr, {}};
 const Look tabletLook{{.rowStep = 27, .rows = {15, 127}, .nav = {220, 423}}, {}, "webBlackRectBg", {10, 96, 545, 322}};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 

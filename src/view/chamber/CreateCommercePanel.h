@@ -27,6 +27,7 @@ public:
 
 protected:
     explicit CreateCommerceBase(const Look& look) : PromptPanel(PanelType::PANEL_COMMERCE_CREATE), look_(look) {}
+    explicit CreateCommerceBase(Look&&) = delete;
     /// Whether the name may be sent.
     virtual bool nameReady() { return true; }
 

@@ -6,7 +6,6 @@
 #include "net/message/c2s/CommonCGMessage.h"
 #include "net/message/s2c/CommerceGCMessage.h"
 #include "platform/text/TextField.h"
-#include "shell/GameConfig.h"
 #include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "utils/TimeString.h"
@@ -75,7 +74,6 @@ void DismissCommerceBase::initPanel() {
         okButton = add(Button::create(tr(250), ok, {.skin = "webButtonRed", .color = 0xFFFFFF, .index = 1}),  // OK
                        look_.ok);
     }
-    GameConfig::resetRect(this);
 }
 
 void DismissCommerceBase::setData(const gc::GC_SHOW_DISMISS_COMMERCE_DLG& question) {

@@ -29,6 +29,7 @@ public:
 
 protected:
     explicit DismissCommerceBase(const Look& look) : BasePanel(PanelType::PANEL_COMMERCE_DISMISS, false), look_(look) {}
+    explicit DismissCommerceBase(Look&&) = delete;
 
 private:
     void initPanel() final;

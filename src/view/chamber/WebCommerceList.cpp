@@ -4,7 +4,7 @@
 #include "lang/Texts.h"
 
 void WebCommerceList::initPanel() {
-    initWeb569_417Bg();
+    initBackground("web569_417PanelBg");
     setTitle(tr("commerce_list"));  // Chamber List
     showCloseBtn({this, [this] { list->untick(); }});
     addFrame(this, "webBlackRectBg", {10, 52, 549, 308});

@@ -6,7 +6,7 @@
 #include "view/chamber/CommerceTabs.h"
 
 void WebCommercePanel::initPanel() {
-    initWeb569_457Bg();
+    initBackground("web569_457WithTabPanelBg");
     setTitle(tr("commerce"));  // Chamber
     showCloseBtn();
     addFrame(this, "webBlackRectBg", {10, 86, 549, 360});
