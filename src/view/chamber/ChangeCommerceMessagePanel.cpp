@@ -41,7 +41,7 @@ constexpr double labelRise = 34, inputMargin = 6;
 void ChangeCommerceMessageBase::initPanel() {
     initBackground(look_.background);
     setTitle(tr("modify_notice"));  // Edit Notice
-    showCloseBtn({this, &ChangeCommerceMessageBase::closed});
+    showCloseBtn({this, &ChangeCommerceMessageBase::askChamberAgain});
     const auto box = [&](const char* caption, const Rect& area) {
         addLabel(this, tr(caption), {area.x, area.y - labelRise, area.width, labelRise},
                  {.size = look_.labelSize, .color = ColorUtil::TitleLableColor});
@@ -76,7 +76,7 @@ void ChangeCommerceMessageBase::confirm() {
     confirmed();
 }
 
-void ChangeCommerceMessageBase::closed() { CommerceCGMessage::CG_CLICK_COMMERCE_PANEL(); }
+void ChangeCommerceMessageBase::askChamberAgain() { CommerceCGMessage::CG_CLICK_COMMERCE_PANEL(); }
 
 ChangeCommerceMessagePanel::ChangeCommerceMessagePanel() : ChangeCommerceMessageBase(phoneLook) {}
 

@@ -31,7 +31,7 @@ protected:
 private:
     void initPanel() final;
     void confirm();
-    void closed();
+    void askChamberAgain();
 
     const Look& look_;
 };

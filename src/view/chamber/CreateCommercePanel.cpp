@@ -4,6 +4,7 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/CommerceCGMessage.h"
 #include "platform/text/InputField.h"
+#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/prompts/PromptInfo.h"
@@ -17,6 +18,7 @@ const CreateCommerceBase::Look phoneLook{
     .fieldBox = "registerInputBg",
     .field = {140, 30, 280, 46},
     .fieldSize = 24,
+    .fieldInk = ColorUtil::DefaultButtonTextColor,
     .bold = false,
     .capChars = 8,
     .cost = {70, 100, 360, 150},
@@ -29,6 +31,7 @@ const CreateCommerceBase::Look tabletLook{
     .fieldBox = "webSecretaryNameBg",
     .field = {100, -22, 150, 26},
     .fieldSize = 16,
+    .fieldInk = 0xFFFFFF,
     .bold = true,
     .capChars = 0,
     .cost = {25, 12, 230, 90},
@@ -45,7 +48,7 @@ void CreateCommerceBase::initContent() {
     nameField = add(make<InputField>(), {look_.field.x + 6, look_.field.y + 4});
     TextUtils::setUp(nameField, "",
                      {.size = look_.fieldSize,
-                      .color = 0xFFFFFF,
+                      .color = look_.fieldInk,
                       .width = look_.field.width - 12,
                       .height = look_.field.height - 8,
                       .bold = look_.bold});

@@ -15,6 +15,7 @@ public:
         const char* fieldBox;
         Rect field;
         int fieldSize;
+        Color fieldInk;  // on the box
         bool bold;
         int capChars;  // 0: the width cut alone
         Rect cost;
