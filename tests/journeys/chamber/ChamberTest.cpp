@@ -53,10 +53,10 @@ void createChamber(Player& player, const std::string& name = "Acme") {
 CommerceList* list(Player& player) { return player.all<CommerceList>().at(0); }
 TapBar* tabBar(Player& player) { return player.all<CommerceTabs>().at(0)->tabs; }
 
-/// One page on, by a swipe on the phone and by the arrow on the tablet.
-void turnPage(Player& player) {
-    if (!GameConfig::isPhone()) return player.all<PageNav>().at(0)->clickRight();
-    const Point middle = player.all<ChamberPages>().at(0)->localToGlobal({260, 150});
+/// One page on, by a swipe on the phone and by the arrow on the tablet, in the topmost list.
+void turnPage(Player& player, Point inPages = {260, 150}) {
+    if (!GameConfig::isPhone()) return player.all<PageNav>().back()->clickRight();
+    const Point middle = player.all<ChamberPages>().back()->localToGlobal(inPages);
     player.swipe(middle, middle - Point{300, 0}, 600ms);
     player.wait(1s);
 }
@@ -263,6 +263,10 @@ TEST_P(Chamber, AnotherChamberAndItsMembersOpenFromFunctions) {
     player.wait(600ms);
     EXPECT_EQ(player.sent(), frames({{6604, "00000000 00001b58 000002bf"}, {6604, "00000000 00001b58 000002c0"}}));
     EXPECT_TRUE(player.sees("Hao0"));
+    turnPage(player, {200, 100});
+    player.wait(600ms);
+    EXPECT_EQ(player.sent(), frames({{6608, "00000001 00000000 00001b58"}}));
+    EXPECT_TRUE(player.sees("Mei8"));
     if (GameConfig::isPhone()) return;
     player.tap(player.all<BasePanel>().at(0)->closeBtn);
     EXPECT_EQ(player.sent(), frames({{6601, ""}}));
