@@ -1,5 +1,7 @@
 #include "view/chamber/ActivityItem.h"
 
+#include <fmt/format.h>
+
 #include "components/GameImage.h"
 #include "lang/Texts.h"
 #include "platform/display/Event.h"

@@ -1,5 +1,7 @@
 #include "view/chamber/CheckOtherCommercePanel.h"
 
+#include <fmt/format.h>
+
 #include "lang/Texts.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"

@@ -1,5 +1,7 @@
 #include "view/chamber/CommerceInfo.h"
 
+#include <fmt/format.h>
+
 #include "components/ProgressBar.h"
 #include "lang/Texts.h"
 #include "shell/GameConfig.h"

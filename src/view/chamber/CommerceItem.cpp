@@ -1,5 +1,7 @@
 #include "view/chamber/CommerceItem.h"
 
+#include <fmt/format.h>
+
 #include "lang/Texts.h"
 #include "shell/GameConfig.h"
 #include "view/common/Labels.h"

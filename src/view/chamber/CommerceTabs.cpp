@@ -1,5 +1,7 @@
 #include "view/chamber/CommerceTabs.h"
 
+#include <algorithm>
+
 #include "components/TapBar.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/CommerceCGMessage.h"

@@ -1,5 +1,7 @@
 #include "view/chamber/DialyItem.h"
 
+#include <fmt/format.h>
+
 #include "lang/Texts.h"
 #include "model/FriendModelLocator.h"
 #include "platform/display/Stage.h"

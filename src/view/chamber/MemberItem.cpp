@@ -1,5 +1,7 @@
 #include "view/chamber/MemberItem.h"
 
+#include <fmt/format.h>
+
 #include "lang/Texts.h"
 #include "model/FriendModelLocator.h"
 #include "model/PlayerDataLocator.h"
