@@ -137,6 +137,22 @@ TEST_P(Chamber, TheFieldsKeepTheirWidthAndASurrogatePairWhole) {
     EXPECT_EQ(name->text(), "一二三四");
 }
 
+TEST_P(Chamber, AnEmptyNameIsSentOnlyByThePhone) {
+    openChamber(player);
+    player.tap("Create");
+    player.wait(600ms);
+    player.sent();
+    player.tap(player.all<CreateCommerceBase>().at(0)->okButton);
+    player.wait(600ms);
+    if (GameConfig::isPhone()) {
+        EXPECT_EQ(player.sent().at(0), frames({{6606, "0000"}}).at(0));
+    } else {
+        EXPECT_TRUE(player.sees("Enter the name first"));
+        EXPECT_THAT(player.sent(), IsEmpty());
+        EXPECT_EQ(player.all<CreateCommerceBase>().size(), 1u);
+    }
+}
+
 TEST_P(Chamber, ARowAppliesAndIsMarked) {
     openChamber(player);
     player.tap(buttonOf(player.all<CommerceItem>().at(0), "Apply"));
@@ -309,6 +325,17 @@ TEST(TabletChamber, AnotherRoleFindsNothingOfTheFormerOne) {
     EXPECT_FALSE(player.sees("Jordan"));
     EXPECT_FALSE(player.sees("Countdown:"));
     EXPECT_EQ(player.sent(), frames({{6610, ""}}));
+}
+
+TEST(TabletChamber, TheDismissalsCloseLeavesTheQuestionAndAsksForTheChamber) {
+    Player player = enterGame("ipad");
+    createChamber(player);
+    player.tap("Dismiss");
+    player.wait(600ms);
+    player.sent();
+    player.tap(player.all<DismissCommerceBase>().at(0)->closeBtn);
+    player.wait(600ms);
+    EXPECT_EQ(player.sent(), frames({{6601, ""}}));
 }
 
 TEST(TabletChamber, AnInformationAnswerLeavesAnotherTabShown) {
