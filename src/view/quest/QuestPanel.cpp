@@ -4,12 +4,14 @@
 #include "components/TapBar.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
+#include "model/QuestModelLocator.h"
 #include "platform/Tween.h"
 #include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
 #include "resource/SoundManager.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
+#include "shell/events/QuestEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/common/Labels.h"
 #include "view/quest/QuestInfo.h"
@@ -65,6 +67,10 @@ void QuestPanelBase::initPanel() {
     effectHolder->setTouchable(false);
     effect_ = make<Effect>(effectHolder);
     GameConfig::resetRect(this);
+    QuestModelLocator::getInstance()->questsChanged.connect(this, [this] {
+        if (inShow()) refresh();
+    });
+    NResponder::add(ApplicationCMD::QUEST_FINISHED, this, &QuestPanelBase::playSuccessEffect);
 }
 
 void QuestPanelBase::tapHandler(int index) {
