@@ -9,12 +9,12 @@
 #include "shell/constants/MessageKinds.h"
 #include "shell/events/CompanyEvents.h"
 #include "shell/events/HudEvents.h"
+#include "shell/events/SettingsEvents.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/ChatManager.h"
 #include "view/common/prompts/CommonCostMoneyShowPanel.h"
 #include "view/common/prompts/PromptInfo.h"
-#include "view/contracts/SettingsScreens.h"
 
 namespace {
 
@@ -47,8 +47,7 @@ void CommonHandler::GC_SYSTEM_NOTICE(const gc::GC_SYSTEM_NOTICE& message) {
 }
 
 void CommonHandler::GC_PAY_SHOW(const gc::GC_PAY_SHOW& message) {
-    const auto page = PanelManager::getInstance()->getPanelByType<INoticeSetPanel>(PanelType::PANEL_GAME_NOTICE_SET);
-    if (page) page->setData(message.confirmations);
+    NResponder::dispatch(ApplicationCMD::SPENDING_CONFIRMATIONS, message.confirmations);
 }
 
 void CommonHandler::GC_SHOW_OPTION_DLG(const gc::GC_SHOW_OPTION_DLG& message) {

@@ -2,7 +2,6 @@
 #include "model/CoolDownModel.h"
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
-#include "net/message/s2c/AnnouncementGCMessage.h"
 #include "net/message/s2c/ChatGCMessage.h"
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/GuidenewGCMessage.h"
@@ -170,19 +169,14 @@ TEST_F(Handlers, ASystemMessageGoesWhereItsTypeSays) {
     EXPECT_THAT(after(gc::GC_CHAT_MSG_TWO{}), ElementsAre("line"));
 }
 
-TEST_F(Handlers, TheSettingsOpenByThemselvesAndNoticesOnlyFillTheirOpenBoard) {
-    struct Page : BasePanel, ISystemSetPanel, IAnnouncementPanel {
+TEST_F(Handlers, TheSettingsOpenByThemselves) {
+    struct Page : BasePanel, ISystemSetPanel {
         Page() : BasePanel(PanelType::NONE) {}
         void initPanel() override {}
         void setData(const std::vector<SettingsInfo>&) override { heard.push_back("rows"); }
-        void setData(const std::vector<AnnouncementInfoData>&) override { heard.push_back("notices"); }
     };
     PanelManager* panels = PanelManager::getInstance();
     panels->registerPanel<Page>(PanelType::PANEL_SYSTEM_SET);
-    panels->registerPanel<Page>(PanelType::PANEL_GAME_ANNOUN);
-    EXPECT_THAT(after(gc::GC_ANNOUNCEMENT_PANNEL{}), IsEmpty());
-    panels->showPanel(PanelType::PANEL_GAME_ANNOUN);
-    EXPECT_THAT(after(gc::GC_ANNOUNCEMENT_PANNEL{}), ElementsAre("notices"));
     EXPECT_THAT(after(gc::GC_SETTINGS_PANEL{}), ElementsAre("rows"));
     EXPECT_EQ(panels->currentShowPanelType(), PanelType::PANEL_SYSTEM_SET);
 }

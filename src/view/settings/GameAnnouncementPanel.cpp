@@ -5,6 +5,7 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/AnnouncementCGMessage.h"
 #include "shell/GameConfig.h"
+#include "shell/events/SettingsEvents.h"
 #include "view/common/Labels.h"
 #include "view/common/items/ItemPage.h"
 #include "view/common/lists/ViewScrollHolder.h"
@@ -64,6 +65,9 @@ void AnnouncementPanelBase::initPanel() {
     for (int i = 0; i < pageSize; ++i) rows_.push_back(sheet_->add(make<NoticeRow>(look_), {0, i * look_.rowStep}));
     initPager();
     GameConfig::resetRect(this);
+    NResponder::add(ApplicationCMD::ANNOUNCEMENTS, this, [this](const std::vector<AnnouncementInfoData>& notices) {
+        if (inShow()) setData(notices);
+    });
 }
 
 void AnnouncementPanelBase::show() {

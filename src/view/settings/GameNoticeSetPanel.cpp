@@ -4,6 +4,7 @@
 #include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/CommonCGMessage.h"
+#include "shell/events/SettingsEvents.h"
 #include "view/common/Labels.h"
 
 namespace {
@@ -44,6 +45,7 @@ void NoticeSetPanelBase::initPanel() {
     holder_ = make<Sprite>();
     scroller_ = add(make<Scroller>(look_.list.size(), DirectionType::VERTICAL, holder_), look_.list.topLeft());
     addButtons({this, &NoticeSetPanelBase::returnDefaultSet}, {this, &NoticeSetPanelBase::saveChanged});
+    NResponder::add(ApplicationCMD::SPENDING_CONFIRMATIONS, this, &NoticeSetPanelBase::setData);
 }
 
 void NoticeSetPanelBase::show() {

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "net/message/data/SpendingData.h"
-#include "view/contracts/SettingsScreens.h"
 #include "view/settings/SettingsWindow.h"
 
 class CheckBox;
 class Scroller;
 
 /// A check box for each kind of spending before which the server is to ask. The server keeps the choice.
-class NoticeSetPanelBase : public SettingsPage, public INoticeSetPanel {
+class NoticeSetPanelBase : public SettingsPage {
 public:
     struct Look {
         int textSize, hintId;
@@ -19,7 +18,7 @@ public:
 
     /// Asks for the kinds; until they come the rows stay as they were.
     void show() override;
-    void setData(const std::vector<ConsumeConfirmData>& settings) override;
+    void setData(const std::vector<ConsumeConfirmData>& settings);
 
 protected:
     explicit NoticeSetPanelBase(const Look& look) : SettingsPage(PanelType::PANEL_GAME_NOTICE_SET), look_(look) {}
