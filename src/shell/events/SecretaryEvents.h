@@ -8,6 +8,7 @@ class SecretaryBarBase;
 struct Heritage;
 struct SecretaryData;
 namespace gc {
+struct GC_HERITAGE_SECRETARY_MONEY;
 struct GC_SECRETARY_CERTIFICATE;
 struct GC_SHOW_TRAINING_MODE_DIALOG;
 struct GC_SHOW_TRAINING_PANEL;
@@ -16,6 +17,10 @@ struct GC_SHOW_TRAINING_PANEL;
 namespace ApplicationCMD {
 
 inline constexpr BusEvent<std::vector<Heritage>> HERITAGE_BTNS_STATE{"ApplicationCMD_heritage_btns_state"};
+/// What the chosen heritage costs and gives.
+inline constexpr BusEvent<gc::GC_HERITAGE_SECRETARY_MONEY> HERITAGE_TERMS{"ApplicationCMD_heritage_terms"};
+/// A heritage has been passed on.
+inline constexpr BusEvent<> HERITAGE_DONE{"ApplicationCMD_heritage_done"};
 inline constexpr BusEvent<> SECRETARY_CURRENT_INFO{"ApplicationCMD_SecretaryInfo"};
 inline constexpr BusEvent<> SECRETARY_DEVELOP_DATA{"ApplicationCMD_SecretaryDevelopData"};
 inline constexpr BusEvent<> SECRETARY_DEVELOP_INFO{"ApplicationCMD_SecretaryDevelopInfo"};
