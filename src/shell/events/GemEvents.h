@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shell/NResponder.h"
+
+namespace gc {
+struct GC_DIAMOND_PACKAGE_PANNEL;
+struct GC_DIAMOND_SHOP;
+struct GC_WASH_DIAMOND_PANNEL_CONTENT;
+}  // namespace gc
+
+namespace ApplicationCMD {
+
+/// The gems inlaid on the secretary whom the inlay screen shows.
+inline constexpr BusEvent<gc::GC_DIAMOND_PACKAGE_PANNEL> INLAID_GEMS{"ApplicationCMD_inlaid_gems"};
+/// The offers of the gem exchange.
+inline constexpr BusEvent<gc::GC_DIAMOND_SHOP> GEM_OFFERS{"ApplicationCMD_gem_offers"};
+/// The gem whose attributes are being reset.
+inline constexpr BusEvent<gc::GC_WASH_DIAMOND_PANNEL_CONTENT> GEM_TO_RESET{"ApplicationCMD_gem_to_reset"};
+
+}  // namespace ApplicationCMD
