@@ -11,13 +11,13 @@
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/constants/RoleProperties.h"
+#include "shell/events/ChatEvents.h"
 #include "shell/events/HudEvents.h"
 #include "shell/events/LoginEvents.h"
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/links/ChatManager.h"
 #include "view/common/tutorial/GuideManager.h"
 #include "view/contracts/SettingsScreens.h"
 
@@ -145,17 +145,11 @@ TEST_F(Handlers, OnlyTheFirstWaitingFunctionIsAnnouncedAndNoneOnTheCampaignMap) 
 }
 
 TEST_F(Handlers, ASystemMessageGoesWhereItsTypeSays) {
-    struct Chat : Object, IChatPanel {
-        void show(double, double) override {}
-        void setToSiLiao(const std::string&) override {}
-        void showCommerceChannelPrompt() override {}
-        void addMessage(const gc::GC_CHAT_MSG_TWO&) override { heard.push_back("line"); }
-        void addSystemMessage(const std::string&) override { heard.push_back("notice"); }
-        void addCommerceNotice(const std::string&) override { heard.push_back("chamber"); }
-    };
-    ChatManager::getInstance()->chatPanel = nullptr;
     player.receive(gc::GC_SYSTEM_MESSAGE{"before the HUD", 0, 5});
-    ChatManager::getInstance()->chatPanel = make<Chat>();
+    const auto chat = make<Object>();
+    NResponder::add(ApplicationCMD::CHAT_LINE, chat, [](const gc::GC_CHAT_MSG_TWO&) { heard.push_back("line"); });
+    NResponder::add(ApplicationCMD::CHAT_NOTICE, chat, [](const std::string&) { heard.push_back("notice"); });
+    NResponder::add(ApplicationCMD::CHAT_CHAMBER_NOTICE, chat, [](const std::string&) { heard.push_back("chamber"); });
 
     MaskLoading::show(MaskLoadingType::BAG_ITEM_USE);
     EXPECT_THAT(after(gc::GC_SYSTEM_MESSAGE{"a", 0, 3}), ElementsAre("notice"));
