@@ -58,6 +58,7 @@ void BagWindow::addTabs(const TabOptions& options, Point place, const std::strin
     tabs_->setBarData(tabLabels(enhancingOpen()));
     NResponder::add(ApplicationCMD::EQUIP_UPGRADE_INFO, this, &BagWindow::handleResponder);
     NResponder::add(ApplicationCMD::EQUIP_LEVELLED_UP, this, &BagWindow::playUpgradeEffect);
+    NResponder::add(ApplicationCMD::ONE_TAP_ENHANCING_OPENED, this, &BagWindow::showCheckBox);
     followBag();
 }
 
@@ -126,7 +127,6 @@ void BagWindow::showEquipUpgradePanel() {
 void BagWindow::resetTabBar() { tabs_->setBarData(tabLabels(true)); }
 
 void BagWindow::showCheckBox() {
-    CompanyModelLocator::getInstance()->vipFuncControlDic.YiJianQiangHua = true;
     if (enhancing_) enhancing_->showCheckBox();
 }
 

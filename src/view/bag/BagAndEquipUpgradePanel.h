@@ -22,7 +22,6 @@ public:
     void showEquipUpgradePanel() override;
     void resetTabBar() override;
     void refreshUpgradeCDButton() override;
-    void showCheckBox() override;
     void toFirstLockedItem() override;
 
     /// Brings the enhancement page to the front, once that function has opened.
@@ -52,6 +51,8 @@ private:
     /// False while enhancing has not opened.
     bool showEquipUpgradeInfo();
     void handleResponder(const EnhanceItem& info);
+    /// One-tap enhancing has been unlocked.
+    void showCheckBox();
     /// Follows the bag model while the window lives.
     void followBag();
     /// Redraws one cell of the item bag or the chip bag, or without a slot its shown page.
