@@ -1,31 +1,50 @@
 #include "app/FrameWiring.h"
 
 #include "app/CommandCtroler.h"
+#include "app/Feature.h"
 #include "app/GameHelper.h"
 #include "app/brevo_as_android.h"
+#include "components/Button.h"
+#include "handler/CommonHandler.h"
 #include "net/MessageManager.h"
 #include "platform/display/Stage.h"
 #include "resource/UnitManager.h"
+#include "shell/events/LoginEvents.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
+#include "view/common/prompts/CommonCostMoneyShowPanel.h"
+#include "view/common/prompts/InfoSurePanel.h"
 #include "view/common/prompts/PromptInfo.h"
+#include "view/common/prompts/SmallMessagePanel.h"
 #include "view/common/prompts/TipPanels.h"
+#include "view/common/tutorial/NewFunctionBtnPanel.h"
 
 namespace {
 
-UnitManager::Scene shownScene() {
-    switch (FaceManager::getInstance()->currentShowFaceType()) {
-        using enum FaceType;
-        case FACE_SubCompanyMap: return UnitManager::Scene::CompanyMap;
-        case FACE_MISSION_MAP:
-        case FACE_JINGYINGMAP:
-        case FACE_CHUANG_GUAN:
-        case FACE_BATTLE:
-        case FACE_GROUP_BATTLE:
-        case FACE_3V3_IN: return UnitManager::Scene::Figures;
-        default: return UnitManager::Scene::Still;
-    }
+/// The prompts that every feature opens.
+void addScreens(const ScreenRows& add) {
+    using enum PanelType;
+    add.prompt<SmallMessagePanel, WebSmallMessagePanel>(PANEL_SMALL_MESSAGE_SHOW);
+    add.prompt<CommonCostMoneyShowPanel, WebCommonCostMoneyShowPanel>(PANEL_COMMON_COST_MONEY_SHOW);
+    add.prompt<InfoSurePanel, WebInfoSurePanel>(PANEL_INFO_SURE);
+    add.panel<NewFunctionBtnPanel, WebNewFuncBtnPanel>(PANEL_NEWFUNCBTN);
 }
+
+void addAnchors() {
+    ReflectUtil::Addressable<BasePanel>("BasePanel").member("closeBtn", &BasePanel::closeBtn);
+    anchor<PanelManager>("PanelManager");
+    anchor<CommonCostMoneyShowPanel>("CommonCostMoneyShowPanel")
+        .member("okButton", &PromptPanel::okButton)
+        .member("cancelButton", &PromptPanel::cancelButton);
+    anchor<NewFunctionBtnPanel>("NewFunctionBtnPanel").member("sureBtn", &NewFunctionBtnPanel::sureBtn);
+}
+
+const Feature frame{"frame",
+                    {
+                        .screens = &addScreens,
+                        .anchors = &addAnchors,
+                        .messages = [](const MessageRows& add) { add.family<CommonGCMessage, CommonHandler>(); },
+                    }};
 
 }  // namespace
 
@@ -34,7 +53,8 @@ void connectScreenFrame(brevo_as_android& application) {
     MessageTipPanel::holder = PromptInfo::holder = application.info;
     MaskLoading::holder = application.maskHolder;
 
-    UnitManager::getInstance()->shownScene = {forever, &shownScene};
+    UnitManager::getInstance()->shownScene = {
+        forever, [] { return Feature::sceneOf(FaceManager::getInstance()->currentShowFaceType()); }};
     BaseFace::arrived.connect(forever, [] { GameHelper::getInstance()->menusDismissed.emit(); });
     Stage::instance()->deactivated.connect(forever, &MaskLoading::closeAllShow);
     CommandCtroler::hideLoginProgress = {forever, [] { MaskLoading::hide(MaskLoadingType::LOGIN_PROGRESS); }};

@@ -1,7 +1,12 @@
 #include "app/HudWiring.h"
 
+#include "app/Feature.h"
+#include "components/Button.h"
 #include "components/CompanyImage.h"
 #include "components/SecretaryImageItem.h"
+#include "components/VipButton.h"
+#include "handler/ChatHandler.h"
+#include "handler/HumanHandler.h"
 #include "shell/GameConfig.h"
 #include "view/common/links/LinkManager.h"
 #include "view/common/prompts/PromptInfo.h"
@@ -9,6 +14,13 @@
 #include "view/common/tips/TipsPanel.h"
 #include "view/hud/GameSceneUI.h"
 #include "view/hud/IpadGameSceneUI.h"
+#include "view/hud/chat/ChatSiliaoInputNamePanel.h"
+#include "view/hud/cooldown/CDQueneModule.h"
+#include "view/hud/functions/MainSceneBottomButtonUI.h"
+#include "view/hud/functions/MainSceneUpButtonUI.h"
+#include "view/hud/functions/WebMainSceneDownButtonList.h"
+#include "view/hud/functions/WebMainSceneUpButtonList.h"
+#include "view/hud/notices/SmallMessagePackage.h"
 #include "view/hud/notices/SystemNoticeInfo.h"
 
 namespace {
@@ -40,3 +52,47 @@ void connectHud() {
     CompanyImage::tipRequested.connect(forever, &showCompanyTip);
     SecretaryImageItem::questPanelRequested.connect(forever, &LinkManager::linkToQuestPanel);
 }
+
+namespace {
+
+void addScreens(const ScreenRows& add) {
+    using enum PanelType;
+    add.prompt<ChatSiliaoInputNamePanel, WebChatSiliaoInputNamePanel>(PANEL_CHAT_SILIAO_INPUT_NAME);
+    add.panel<CDQueneModule, void>(PANEL_CD_QUEUEMODULE);
+}
+
+void addAnchors() {
+    anchor<GameSceneUI>("GameSceneUI")
+        .member("secretaryBodyImage", &GameSceneUI::secretaryBodyImage)
+        .member("shopBtn", &GameSceneUI::shopBtn)
+        .member("vipButton", &GameSceneUI::vipButton)
+        .member("moneyItem", &GameSceneUI::moneyItem)
+        .member("diamondItem", &GameSceneUI::diamondItem)
+        .member("companyJingYing", &GameSceneUI::companyJingYing)
+        .member("upButtonUI", &GameSceneUI::upButtonUI)
+        .member("bottomButton", &GameSceneUI::bottomButton)
+        .member("smallMessage", &GameSceneUI::smallMessage)
+        .member("onLinePresent", &GameSceneUI::onLinePresent)
+        .member("checkInPresent", &GameSceneUI::checkInPresent);
+    anchor<MainSceneUpButtonUI>("MainSceneUpButtonUI")
+        .member("signInBtn", &MainSceneUpButtonUI::signInBtn)
+        .member("normBattleBtn", &MainSceneUpButtonUI::normBattleBtn);
+    anchor<MainSceneBottomButtonUI>("MainSceneBottomButtonUI").member("bagBtn", &MainSceneBottomButtonUI::bagBtn);
+    anchor<WebMainSceneUpButtonList>("WebMainSceneUpButtonList")
+        .member("signInBtn", &WebMainSceneUpButtonList::signInBtn)
+        .member("normBattleBtn", &WebMainSceneUpButtonList::normBattleBtn)
+        .member("onLinePresent", &WebMainSceneUpButtonList::onLinePresent)
+        .member("checkInPresent", &WebMainSceneUpButtonList::checkInPresent);
+    anchor<WebMainSceneDownButtonList>("WebMainSceneDownButtonList")
+        .member("bagBtn", &WebMainSceneDownButtonList::bagBtn);
+}
+
+void addMessages(const MessageRows& add) {
+    add.family<ChatGCMessage, ChatHandler>();
+    add.family<HumanGCMessage, HumanHandler>();
+}
+
+const Feature hud{"hud",
+                  {.screens = &addScreens, .anchors = &addAnchors, .messages = &addMessages, .prepare = &connectHud}};
+
+}  // namespace

@@ -1,12 +1,12 @@
 #include "app/LoginWiring.h"
 
 #include "app/CommandCtroler.h"
-#include "app/GameMessageControler.h"
-#include "app/SceneControler.h"
-#include "app/ScreenControlers.h"
+#include "app/Feature.h"
 #include "bridge/channel/ChannelKeys.h"
 #include "bridge/login/LoginManager.h"
 #include "bridge/login/ServerListParser.h"
+#include "handler/OtherplatformHandler.h"
+#include "handler/PlayerHandler.h"
 #include "model/PlayerDataLocator.h"
 #include "net/MessageManager.h"
 #include "resource/loading/ResourceRequest.h"
@@ -15,22 +15,42 @@
 #include "shell/events/LoginEvents.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/contracts/RoleScenes.h"
+#include "view/login/CreateRoleScene.h"
+#include "view/login/GameWorldScene.h"
+#include "view/login/HeFuScene.h"
+#include "view/login/LoginScene.h"
 #include "view/login/RoleScene.h"
 #include "view/login/StartUp.h"
 
 namespace {
 
 void registerTables() {
-    if (GameConfig::isPhone()) {
-        FaceControler::init();
-        PanelControler::init();
-    } else {
-        WebFaceControler::init();
-        WebPanelControler::init();
-    }
+    Feature::registerFaces();
+    Feature::registerPanels();
     CommandCtroler::init();
-    GameMessageControler::init();
+    Feature::bindMessages();
 }
+
+template <class Phone, class Tablet>
+void registerTwins(GameSceneType type) {
+    GameConfig::isPhone() ? GameSceneManager::registerScene<Phone>(type)
+                          : GameSceneManager::registerScene<Tablet>(type);
+}
+
+/// The four scenes of the running tree; none is built.
+void registerScenes() {
+    registerTwins<LoginScene, IpadLoginScene>(GameSceneType::LOGIN_SECNE);
+    registerTwins<GameWorldScene, IpadGameWorldScene>(GameSceneType::GAMEWORLD_SCENE);
+    registerTwins<CreateRoleScene, IpadCreateRoleScene>(GameSceneType::CREATE_ROLE_SCENE);
+    registerTwins<HeFuScene, IpadHeFuScene>(GameSceneType::HE_FU_SCENE);
+}
+
+void addMessages(const MessageRows& add) {
+    add.family<PlayerGCMessage, PlayerHandler>();
+    add.family<OtherplatformGCMessage, OtherplatformHandler>();
+}
+
+const Feature login{"login", {.messages = &addMessages}};
 
 void handOutSettings() {
     ResourceRequest::resourcePrefix = ServerListParser::constConfig.resource_prefix;
@@ -54,7 +74,7 @@ void followWebRoad() {
 }  // namespace
 
 void prepareLogin() {
-    SceneControler::init();
+    registerScenes();
     StartUp::registerTables = {forever, &registerTables};
     StartUp::handOutSettings = {forever, &handOutSettings};
     MessageManager::getInstance()->loginWanted.connect(forever, &LoginManager::login);

@@ -1,8 +1,10 @@
 #include "app/TutorialWiring.h"
 
-#include "app/Anchors.h"
+#include "app/Feature.h"
 #include "app/GameHelper.h"
 #include "app/brevo_as_android.h"
+#include "handler/GuideHandler.h"
+#include "handler/GuidenewHandler.h"
 #include "model/GuideModelLocator.h"
 #include "net/MessageManager.h"
 #include "net/message/data/GuideStepInfoData.h"
@@ -57,10 +59,18 @@ bool tutorialRunning() {
     return GuideManager::getInstance()->currentGuideStep() || GuideModelLocator::getInstance()->currentGuideStep;
 }
 
+/// The phone's guides and the tablet's steps come in families of their own.
+void addMessages(const MessageRows& add) {
+    GameConfig::isPhone() ? add.family<GuidenewGCMessage, GuidenewHandler>()
+                          : add.family<GuideGCMessage, GuideHandler>();
+}
+
+const Feature tutorial{"tutorial", {.messages = &addMessages}};
+
 }  // namespace
 
 void connectTutorial(brevo_as_android& app) {
-    registerAnchors();
+    Feature::registerAnchors();
     MessageManager::getInstance()->connectionLost.connect(forever, &resetTutorial, /*priority=*/-1);  // after the masks
     PromptInfo::tutorialRunning = {forever, &tutorialRunning};
     NewFunctionEffect::holder = app.info;

@@ -1,11 +1,9 @@
 #include "app/Wiring.h"
 
-#include "app/BagWiring.h"
 #include "app/BattlePlaybackWiring.h"
-#include "app/BattleWiring.h"
+#include "app/Feature.h"
 #include "app/FrameWiring.h"
 #include "app/GameHelper.h"
-#include "app/HudWiring.h"
 #include "app/LoginWiring.h"
 #include "app/TipsWiring.h"
 #include "app/TutorialWiring.h"
@@ -53,17 +51,14 @@ void prepare() {
     prepareWebView();
     prepareLogin();
     connectBattlePlayback();
-    connectSingleBattle();
 }
 
 void handOutLayers(brevo_as_android& application) {
     IOSStageHtmlView::holder = application.info;
     connectScreenFrame(application);
     connectTipsAndMenus(application);
-    connectBag();
-    connectGroupBattle();
+    Feature::prepareAll();
     connectTutorial(application);
-    connectHud();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/constants/RoleProperties.h"
+#include "shell/events/BagEvents.h"
 #include "shell/events/ChatEvents.h"
 #include "shell/events/HudEvents.h"
 #include "shell/events/LoginEvents.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/NResponder.h"
+#include "shell/events/MaskKey.h"
 
 struct EnhanceItem;
 namespace gc {
@@ -22,3 +23,15 @@ inline constexpr BusEvent<gc::GC_MEDAL_SYNTHETIC_BY_BOND> FORGE_DIAMOND_OFFER{"A
 inline constexpr BusEvent<> REFURESH_SEC_EQUIP_GEM{"ApplicationCMD_REFURESH_SEC_EQUIP_GEM"};
 
 }  // namespace ApplicationCMD
+
+namespace MaskLoadingType {
+
+/// What the feature's screens wait for behind the busy mask.
+inline constexpr MaskKey BAG_ITEM_USE{"BAG_ITEM_USE"};
+inline constexpr MaskKey CHANGE_BAG_SCENE{"CHANGE_BAG_SCENE"};
+inline constexpr MaskKey EQUIP_UPGRADE{"EQUIP_UPGRADE"};
+inline constexpr MaskKey EQUIP_UPGRADE_INFO{"EQUIP_UPGRADE_INFO"};
+inline constexpr MaskKey EQUIP_UPGRADE_MENU{"EQUIP_UPGRADE_MENU"};
+inline constexpr MaskKey EQUIP_UPGRADE_PANEL{"EQUIP_UPGRADE_PANEL"};
+
+}  // namespace MaskLoadingType

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/NResponder.h"
+#include "shell/events/MaskKey.h"
 
 struct BattleStart;
 
@@ -20,3 +21,10 @@ inline constexpr BusEvent<> GROUP_BATTLE_REPLAY{"ApplicationCMD_group_battle_rep
 inline constexpr BusEvent<BattleStart> GROUP_BATTLE_START{"ApplicationCMD_Group_Battle_start"};
 
 }  // namespace ApplicationCMD
+
+namespace MaskLoadingType {
+
+/// What the feature's screens wait for behind the busy mask.
+inline constexpr MaskKey BATTLE_GET_REPORT_PROGRESS{"BATTLE_GET_REPORT_PROGRESS"};
+
+}  // namespace MaskLoadingType

@@ -2,6 +2,7 @@
 
 #include "platform/Geometry.h"
 #include "shell/NResponder.h"
+#include "shell/events/MaskKey.h"
 
 struct BranchModel;
 struct CompanyModel;
@@ -40,3 +41,13 @@ inline constexpr BusEvent<gc::GC_BRANCH_CAN_UPGRADE> SUBCOMPANY_UPGRADE{"Applica
 inline constexpr BusEvent<Long> SUBCOMPANY_UPGRADE_SUCCESS{"ApplicationCMD_subcompany_upgrade_success"};
 
 }  // namespace ApplicationCMD
+
+namespace MaskLoadingType {
+
+/// What the feature's screens wait for behind the busy mask.
+inline constexpr MaskKey COMPANY_UPGRADE{"COMPANY_UPGRADE"};
+inline constexpr MaskKey COMPANY_UPGRADE_INFO{"COMPANY_UPGRADE_INFO"};
+inline constexpr MaskKey SUB_COMPANY_INFO{"SUB_COMPANY_INFO"};
+inline constexpr MaskKey SUB_COMPANY_UPGRADE{"SUB_COMPANY_UPGRADE"};
+
+}  // namespace MaskLoadingType

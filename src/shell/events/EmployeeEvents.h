@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/NResponder.h"
+#include "shell/events/MaskKey.h"
 
 struct EmployeeModel;
 namespace gc {
@@ -19,3 +20,13 @@ inline constexpr BusEvent<bool, bool> EMPLOYEE_SORT_CHANGED{"ApplicationCMD_EMPL
 inline constexpr BusEvent<> EMPLOYEE_STATUS_CHANGED{"ApplicationCMD_EMPLOYEE_STATUS_CHANGED"};
 
 }  // namespace ApplicationCMD
+
+namespace MaskLoadingType {
+
+/// What the feature's screens wait for behind the busy mask.
+inline constexpr MaskKey EMPLOYEE_CAN_TRADE_LIST{"EMPLOYEE_CAN_TRADE_LIST"};
+inline constexpr MaskKey EMPLOYEE_INFO_PROGRESS{"EMPLOYEE_INFO_PROGRESS"};
+inline constexpr MaskKey EMPLOYEE_LIST_INIT_PROGRESS{"EMPLOYEE_LIST_INIT_PROGRESS"};
+inline constexpr MaskKey EMPLOYEE_UP_NATURE{"EMPLOYEE_UP_NATURE"};
+
+}  // namespace MaskLoadingType

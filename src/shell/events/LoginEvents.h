@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/NResponder.h"
+#include "shell/events/MaskKey.h"
 
 class ServerItem;
 
@@ -28,3 +29,14 @@ inline constexpr BusEvent<> UPDATE_CREATE_ROLE_SCENE_CURSOR{"ApplicationCMD_UPDA
 inline constexpr BusEvent<> WEB_LOGIN_PROGRESS{"ApplicationCMD_web_login_progress"};
 
 }  // namespace ApplicationCMD
+
+namespace MaskLoadingType {
+
+/// What the feature's screens wait for behind the busy mask.
+inline constexpr MaskKey LOGIN_PROGRESS{"LOGIN_PROGRESS"};
+inline constexpr MaskKey CREATE_ROLE_LOGIN_PROGRESS{"CREATE_ROLE_LOGIN_PROGRESS"};
+inline constexpr MaskKey LOADING_EMBED_SWF{"LOADING_EMBED_SWF"};
+inline constexpr MaskKey REGISTER_NEW_USER{"REGISTER_NEW_USER"};
+inline constexpr MaskKey get91LOGIN_ACOUNT{"get91LOGIN_ACOUNT"};
+
+}  // namespace MaskLoadingType

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "shell/NResponder.h"
+#include "shell/events/MaskKey.h"
 
 struct MissionStageInfoAddFuncData;
 namespace gc {
@@ -34,3 +35,12 @@ inline constexpr BusEvent<> ZONE_MAP_CITY_LOG_INFO{"ApplicationCMD_zone_map_city
 inline constexpr BusEvent<> ZONE_MAP_INFO{"ApplicationCMD_zone_map_info"};
 
 }  // namespace ApplicationCMD
+
+namespace MaskLoadingType {
+
+/// What the feature's screens wait for behind the busy mask.
+inline constexpr MaskKey MISSION_ENEMY_INFO{"MISSION_ENEMY_INFO"};
+inline constexpr MaskKey TUITU_ENTER_MAP_PROGRESS{"TUITU_ENTER_MAP_PROGRESS"};
+inline constexpr MaskKey TUITU_LIST_INIT_PROGRESS{"TUITU_LIST_INIT_PROGRESS"};
+
+}  // namespace MaskLoadingType

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "shell/NResponder.h"
+#include "shell/events/MaskKey.h"
 
 class SecretaryBarBase;
 struct Heritage;
@@ -55,3 +56,15 @@ inline constexpr BusEvent<gc::GC_SECRETARY_CERTIFICATE> SET_SECRETARY_KAOZHENG_I
 inline constexpr BusEvent<> SHOW_SECRETARY_INFO_FACE{"ApplicationCMD_showSecretaryInfoFace"};
 
 }  // namespace ApplicationCMD
+
+namespace MaskLoadingType {
+
+/// What the feature's screens wait for behind the busy mask.
+inline constexpr MaskKey SECRETARY_CAN_DEVELOP{"SECRETARY_CAN_DEVELOP"};
+inline constexpr MaskKey SECRETARY_HIRE_LIST_PROGRESS{"SECRETARY_HIRE_LIST_PROGRESS"};
+inline constexpr MaskKey SECRETARY_INFO_FACE{"SECRETARY_INFO_FACE"};
+inline constexpr MaskKey SECRETARY_LIST_PROGRESS{"SECRETARY_LIST_PROGRESS"};
+inline constexpr MaskKey SECRETARY_LERAN_FACE_INFO{"SECRETARY_LERAN_FACE_INFO"};
+inline constexpr MaskKey SECRETARY_TRAIN{"SECRETARY_TRAIN"};
+
+}  // namespace MaskLoadingType

@@ -10,7 +10,6 @@
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/data/ForgeData.h"
 #include "resource/EmbedResource.h"
-#include "shell/GameConfig.h"
 #include "shell/constants/ConstantType.h"
 #include "shell/events/BagEvents.h"
 #include "view/bag/BagGrid.h"
@@ -175,7 +174,7 @@ BagAndEquipUpgradePanel::BagAndEquipUpgradePanel() { ins = this; }
 BagAndEquipUpgradePanel::~BagAndEquipUpgradePanel() = default;
 
 void BagAndEquipUpgradePanel::initPanel() {
-    initNoteBookBg();
+    initBackground("questPanelbg");
     ground_ = add(make<Bitmap>(), phoneGround);
     tidy_ = add(Button::create("", {this, &BagAndEquipUpgradePanel::tidy}, {.skin = "refreshButton"}), phoneTidy);
     tidy_->setName("tidy");
@@ -184,7 +183,6 @@ void BagAndEquipUpgradePanel::initPanel() {
     addTabs(phoneTabs, phoneTabsPlace, "bagTabSelected", "bagTabUnselected");
     showNoteCloseBtn({this, &BagAndEquipUpgradePanel::closeButtonTapped});
     setCloseBtnPosition(phoneClose.x, phoneClose.y);
-    GameConfig::resetRect(this);
 }
 
 void BagAndEquipUpgradePanel::show() {
@@ -215,7 +213,7 @@ void BagAndEquipUpgradePanel::tidy() {
 }
 
 void WebBagAndEquipUpgradePanel::initPanel() {
-    initWeb328_421WithTabBg();
+    initBackground("web328_421WithTabPanelBg");
     addTabs(tabletTabs, tabletTabsPlace, "webTapBarSelected", "webTapbarUnselected");
     showCloseBtn({this, &WebBagAndEquipUpgradePanel::closeButtonTapped});
 }

@@ -4,9 +4,9 @@
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
 #include "net/message/c2s/ItemCGMessage.h"
-#include "shell/GameConfig.h"
 #include "shell/constants/ConstantType.h"
 #include "shell/constants/ItemTypes.h"
+#include "shell/events/BagEvents.h"
 #include "view/common/Labels.h"
 #include "view/common/items/ItemPage.h"
 #include "view/common/lists/ViewScrollHolder.h"
@@ -17,23 +17,43 @@ namespace {
 using ConstantType::BAGID_1;
 using ConstantType::BAGID_7;
 
-// The phone's frame and buttons belong to the window.
-constexpr Rect tabletFrame{12, 95, 304, 240};
-constexpr Point tabletSort{232, 360}, tabletInlay{20, 360}, tabletPageNav{70, 205};
+constexpr Point tabletInlay{20, 360};
 
 }  // namespace
 
-const BagGrid::Look BagGrid::Look::phone{3, {35, 10}, {112, 107}, {47, 99, 370, 370}, {376, 370}, 128, 0, 0};
-const BagGrid::Look BagGrid::Look::tablet{4, {5, 0}, {72, 67}, {24, 97, 280, 250}, {280, 250}, 120, 20, 15};
+// The phone's frame and buttons belong to the window.
+const BagGrid::Look BagGrid::Look::phone{.columns = 3,
+                                         .firstCell = {35, 10},
+                                         .cellStep = {112, 107},
+                                         .view = {47, 99, 370, 370},
+                                         .page = {376, 370},
+                                         .slipWidth = 128,
+                                         .barHeight = 0,
+                                         .barRise = 0,
+                                         .tapAgainKeepsRing = false,
+                                         .pastLastPage = true};
+const BagGrid::Look BagGrid::Look::tablet{.columns = 4,
+                                          .firstCell = {5, 0},
+                                          .cellStep = {72, 67},
+                                          .view = {24, 97, 280, 250},
+                                          .page = {280, 250},
+                                          .slipWidth = 120,
+                                          .barHeight = 20,
+                                          .barRise = 15,
+                                          .frame = Rect{12, 95, 304, 240},
+                                          .sortButton = Point{232, 360},
+                                          .pageNav = Point{70, 205},
+                                          .tapAgainKeepsRing = true,
+                                          .pastLastPage = false};
 
 BagGrid::BagGrid(int bagId, const Look& look) : bagId_(bagId), look_(look) {}
 BagGrid::~BagGrid() = default;
 
 void BagGrid::build() {
-    if (!GameConfig::isPhone()) {
-        addFrame(this, "webBlackRectBg", tabletFrame);
+    if (look_.frame) addFrame(this, "webBlackRectBg", *look_.frame);
+    if (look_.sortButton) {
         const auto sort = [this] { ItemCGMessage::CG_TIDY_BAG(s16(bagId_)); };
-        add(Button::create(tr("clear_up"), {this, sort}, {.skin = "webButtonYellow"}), tabletSort);  // Sort
+        add(Button::create(tr("clear_up"), {this, sort}, {.skin = "webButtonYellow"}), *look_.sortButton);  // Sort
     }
     const auto view = add(make<Sprite>(), look_.view.topLeft());
     view->setClipRect(Rect{0, 0, look_.view.width, look_.view.height});
@@ -45,7 +65,7 @@ void BagGrid::build() {
     pager_->setButtomBarHeight(look_.barHeight);
     pager_->resetList(
         {pageCount, {this, [this]() -> Ref<Node> { return make<ItemPage>(look_.page.width, look_.page.height); }}});
-    if (!GameConfig::isPhone()) pager_->resetWebPageNavPosition(tabletPageNav.x, tabletPageNav.y);
+    if (look_.pageNav) pager_->resetWebPageNavPosition(look_.pageNav->x, look_.pageNav->y);
     refresh();
 }
 
@@ -83,7 +103,7 @@ int BagGrid::openCells() const {
 }
 
 void BagGrid::clickItemHandler(BagItem* cell) {
-    if (GameConfig::isPhone() || selected_ != cell) clearColorRing();
+    if (!look_.tapAgainKeepsRing || selected_ != cell) clearColorRing();
     selected_ = cell;
 }
 
@@ -93,7 +113,7 @@ void BagGrid::clearColorRing() {
 
 void BagGrid::toFirstLockedItem() {
     const int page = openCells() / look_.cellsPerPage();
-    pager_->gotoPageByIdx(GameConfig::isPhone() ? page : std::min(page, pageCount - 1));
+    pager_->gotoPageByIdx(look_.pastLastPage ? page : std::min(page, pageCount - 1));
 }
 
 Ref<BagItem> BagGrid::firstEquip() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "view/bag/BagItem.h"
 
@@ -31,6 +32,10 @@ protected:
         Rect view;
         Size page;
         double slipWidth, barHeight, barRise;
+        std::optional<Rect> frame;  // drawn behind the pages, with the sort button
+        std::optional<Point> sortButton, pageNav;
+        bool tapAgainKeepsRing;  // tapping the selected cell again leaves its ring
+        bool pastLastPage;       // the first locked cell may lie beyond the last page
 
         int cellsPerPage() const { return columns * 3; }
 
@@ -38,6 +43,7 @@ protected:
     };
 
     BagGrid(int bagId, const Look& look);
+    BagGrid(int bagId, Look&&) = delete;
     void build() override;
 
 private:

@@ -8,7 +8,6 @@
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/s2c/ItemGCMessage.h"
 #include "resource/PathProxy.h"
-#include "shell/GameConfig.h"
 #include "shell/constants/ItemTypes.h"
 #include "shell/events/BagEvents.h"
 #include "utils/StringUtil.h"
@@ -80,9 +79,8 @@ EquipMakePanel::EquipMakePanel()
                      .nameSize = TextStyle::fontSize_24}) {}
 
 void EquipMakePanel::initPanel() {
-    init522_442Bg();
+    initBackground("panel522_442Bg");
     layOut();
-    GameConfig::resetRect(this);
 }
 
 WebEquipMakePanel::WebEquipMakePanel()
@@ -108,10 +106,11 @@ WebEquipMakePanel::WebEquipMakePanel()
                      .linkY = 110,
                      .linkHeight = 38,
                      .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE(),
-                     .nameSize = TextStyle::WEB_LABEL_TEXT_SIZE()}) {}
+                     .nameSize = TextStyle::WEB_LABEL_TEXT_SIZE(),
+                     .cachedIcon = true}) {}
 
 void WebEquipMakePanel::initPanel() {
-    initWeb328_381Bg();
+    initBackground("web328_381PanelBg");
     layOut();
 }
 
@@ -122,7 +121,7 @@ void EquipMakeBase::layOut() {
     addFrame(this, look_.frame, look_.materialBox);
 
     addPicture(this, look_.slot, look_.product);
-    icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, !GameConfig::isPhone()), look_.product + look_.iconInSlot);
+    icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, look_.cachedIcon), look_.product + look_.iconInSlot);
     name_ = addLabel(this, "", look_.name, {.size = look_.nameSize, .color = white});
     level_ = addLabel(this, "", look_.level, {.size = look_.textSize, .color = white});
     attributes_ = addLabel(this, "", look_.attributes, {.size = look_.textSize, .color = white, .multiline = true});

@@ -34,6 +34,7 @@ protected:
         double materialStep;
         double nameY, countY, linkY, linkHeight;  // within a material's cell
         int textSize, nameSize;
+        bool cachedIcon = false;  // the product's icon keeps its picture for the next one
     };
 
     explicit EquipMakeBase(const Look& look);

@@ -18,7 +18,7 @@
 #include "resource/SoundConfig.h"
 #include "resource/SoundManager.h"
 #include "shell/CDManager.h"
-#include "shell/GameConfig.h"
+#include "shell/events/BagEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "utils/StringUtil.h"
 #include "view/bag/EnchanceForSure.h"
@@ -33,9 +33,7 @@
 #include "view/common/tutorial/GuideManager.h"
 #include "view/contracts/ICDQueueModule.h"
 
-namespace {
-
-struct Look {
+struct EquipUpgradeBase::Look {
     int textSize, menuTextSize, menuLimit;
     Point menu;
     Rect strip;
@@ -48,48 +46,63 @@ struct Look {
     int optionSize;
     Color optionInk;
     Point button;
-};
-constexpr Look phoneLook{.textSize = 20,
-                         .menuTextSize = 22,
-                         .menuLimit = 0,
-                         .menu = {36, 96},
-                         .strip = {49, 148, 370, 120},
-                         .firstCell = {7, 8},
-                         .cellStep = 92,
-                         .slipWidth = 123,
-                         .terms = {36, 270, 404, 146},
-                         .lineHeight = 30,
-                         .labelWidth = 76,
-                         .costLabelWidth = 112,
-                         .attributeInk = 0x2AFF01,
-                         .clearCD = {38, 420},
-                         .strengthOnce = {38, 460},
-                         .optionSize = 20,
-                         .optionInk = 0xFFFFFF,
-                         .button = {171, 520}};
-constexpr Look tabletLook{.textSize = 14,
-                          .menuTextSize = 14,
-                          .menuLimit = 11,
-                          .menu = {13, 100},
-                          .strip = {29, 136, 270, 90},
-                          .firstCell = {6, 7},
-                          .cellStep = 68,
-                          .slipWidth = 200,
-                          .terms = {22, 235, 286, 118},
-                          .lineHeight = 22,
-                          .labelWidth = 56,
-                          .costLabelWidth = 80,
-                          .attributeInk = 0xFFFFFF,
-                          .clearCD = {18, 362},
-                          .strengthOnce = {18, 386},
-                          .optionSize = 13,
-                          .optionInk = ColorUtil::RGB_BROWN,
-                          .button = {232, 370}};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+    const char* buttonSkin = nullptr;  // the button's own without one
+    std::optional<Rect> stripFrame, termsFrame;
+    std::optional<Rect> levelLabel, level;  // the level on a line of its own, else it heads the attributes
+    std::optional<Point> pageNav;
+    bool otherWearerResets = false;  // another wearer's piece shows the first entry of the menu
+    bool guided = false;             // the tutorial steps through this page
 
-constexpr Rect phoneLevelLabel{258, 270, 46, 30}, phoneLevel{308, 270, 136, 30};
-constexpr Rect tabletStripFrame{12, 134, 304, 92}, tabletTermsFrame{12, 230, 304, 127};
-constexpr Point tabletPageNav{70, 63};
+    static const Look phone, tablet;
+};
+
+const EquipUpgradeBase::Look EquipUpgradeBase::Look::phone{.textSize = 20,
+                                                           .menuTextSize = 22,
+                                                           .menuLimit = 0,
+                                                           .menu = {36, 96},
+                                                           .strip = {49, 148, 370, 120},
+                                                           .firstCell = {7, 8},
+                                                           .cellStep = 92,
+                                                           .slipWidth = 123,
+                                                           .terms = {36, 270, 404, 146},
+                                                           .lineHeight = 30,
+                                                           .labelWidth = 76,
+                                                           .costLabelWidth = 112,
+                                                           .attributeInk = 0x2AFF01,
+                                                           .clearCD = {38, 420},
+                                                           .strengthOnce = {38, 460},
+                                                           .optionSize = 20,
+                                                           .optionInk = 0xFFFFFF,
+                                                           .button = {171, 520},
+                                                           .levelLabel = Rect{258, 270, 46, 30},
+                                                           .level = Rect{308, 270, 136, 30},
+                                                           .guided = true};
+
+const EquipUpgradeBase::Look EquipUpgradeBase::Look::tablet{.textSize = 14,
+                                                            .menuTextSize = 14,
+                                                            .menuLimit = 11,
+                                                            .menu = {13, 100},
+                                                            .strip = {29, 136, 270, 90},
+                                                            .firstCell = {6, 7},
+                                                            .cellStep = 68,
+                                                            .slipWidth = 200,
+                                                            .terms = {22, 235, 286, 118},
+                                                            .lineHeight = 22,
+                                                            .labelWidth = 56,
+                                                            .costLabelWidth = 80,
+                                                            .attributeInk = 0xFFFFFF,
+                                                            .clearCD = {18, 362},
+                                                            .strengthOnce = {18, 386},
+                                                            .optionSize = 13,
+                                                            .optionInk = ColorUtil::RGB_BROWN,
+                                                            .button = {232, 370},
+                                                            .buttonSkin = "webButtonYellow",
+                                                            .stripFrame = Rect{12, 134, 304, 92},
+                                                            .termsFrame = Rect{12, 230, 304, 127},
+                                                            .pageNav = Point{70, 63},
+                                                            .otherWearerResets = true};
+
+namespace {
 
 constexpr int cellsPerPage = 4;
 constexpr int clearingMode = 1, topLevelMode = 2;  // of the one-tap request
@@ -98,45 +111,43 @@ constexpr const char* successEffect = "secretaryPropReplaceEffect";
 
 }  // namespace
 
-EquipUpgradeBase::EquipUpgradeBase() = default;
+EquipUpgradeBase::EquipUpgradeBase(const Look& look) : look_(look) {}
 EquipUpgradeBase::~EquipUpgradeBase() = default;
 
 void EquipUpgradeBase::build() {
-    if (!GameConfig::isPhone()) {
-        addFrame(this, "webBlackRectBg", tabletStripFrame);
-        addFrame(this, "webBlackRectBg", tabletTermsFrame);
+    for (const auto& frame : {look_.stripFrame, look_.termsFrame}) {
+        if (frame) addFrame(this, "webBlackRectBg", *frame);
     }
-    const auto view = add(make<Sprite>(), look().strip.topLeft());
-    view->setClipRect(Rect{0, 0, look().strip.width, look().strip.height});
-    strip_ = view->add(ViewScrollHolder::create({.pageWidth = look().strip.width,
+    const auto view = add(make<Sprite>(), look_.strip.topLeft());
+    view->setClipRect(Rect{0, 0, look_.strip.width, look_.strip.height});
+    strip_ = view->add(ViewScrollHolder::create({.pageWidth = look_.strip.width,
                                                  .dots = true,
                                                  .onPage = {this, &EquipUpgradeBase::changeScene},
-                                                 .slipWidth = look().slipWidth}));
+                                                 .slipWidth = look_.slipWidth}));
     addTerms();
-    clearCD = addOption(10238, look().clearCD, {this, &EquipUpgradeBase::clickClearCDHandler});  // Auto-clear CD
-    strengthOnce = addOption(10239, look().strengthOnce,
+    clearCD = addOption(10238, look_.clearCD, {this, &EquipUpgradeBase::clickClearCDHandler});  // Auto-clear CD
+    strengthOnce = addOption(10239, look_.strengthOnce,
                              {this, &EquipUpgradeBase::clickStrengthOnceHandler});  // Fast enhance to max Lv
 
     const auto endCoolDown = [this] { HumanCGMessage::CG_KILL_CD_TIME(CDType::EQUIP_UPGRADE, enhanceButton->cdIndex); };
     enhanceButton =
         add(make<CDButton>(tr(228), Callback<>(this, &EquipUpgradeBase::enhance), Callback<>(this, endCoolDown)),
-            look().button);  // Enhance
-    if (!GameConfig::isPhone()) enhanceButton->setSkinClass(EmbedResource::getEmbedResource("webButtonYellow"));
+            look_.button);  // Enhance
+    if (look_.buttonSkin) enhanceButton->setSkinClass(EmbedResource::getEmbedResource(look_.buttonSkin));
 
     effectHolder_ = add(make<Sprite>());
     effectHolder_->setTouchable(false);
     effect_ = make<Effect>(effectHolder_);
     CommonEffectPngResource::loadEffectResource(successEffect);
 
-    downList_ =
-        add(DropDownMenu::create({this, &EquipUpgradeBase::clickMenu}, {.limit = look().menuLimit}), look().menu);
-    downList_->setTextsize(look().menuTextSize);
+    downList_ = add(DropDownMenu::create({this, &EquipUpgradeBase::clickMenu}, {.limit = look_.menuLimit}), look_.menu);
+    downList_->setTextsize(look_.menuTextSize);
 }
 
 void EquipUpgradeBase::addTerms() {
-    const Rect box = look().terms;
-    const double line = look().lineHeight, valueX = box.x + look().labelWidth, costY = box.bottom() - line;
-    const Label plain{.size = look().textSize, .color = 0xFFFFFF};
+    const Rect box = look_.terms;
+    const double line = look_.lineHeight, valueX = box.x + look_.labelWidth, costY = box.bottom() - line;
+    const Label plain{.size = look_.textSize, .color = 0xFFFFFF};
     Label lines = plain;
     lines.multiline = true;
     terms_ = add(make<Sprite>());
@@ -144,19 +155,19 @@ void EquipUpgradeBase::addTerms() {
 
     double y = box.y;
     for (const std::string& label : StringUtil::split(tr(468), '\n')) {  // Name: Effect:
-        addLabel(terms_, StringUtil::strip(label), {box.x, y, look().labelWidth, line}, plain);
+        addLabel(terms_, StringUtil::strip(label), {box.x, y, look_.labelWidth, line}, plain);
         y += line;
     }
-    const double nameEnd = GameConfig::isPhone() ? phoneLevelLabel.x : box.right();
+    const double nameEnd = look_.levelLabel ? look_.levelLabel->x : box.right();
     name_ = addLabel(terms_, "", {valueX, box.y, nameEnd - valueX, line}, plain);
     attributes_ = addLabel(terms_, "", {valueX, box.y + line, box.right() - valueX, box.height - 2 * line}, lines);
-    if (GameConfig::isPhone()) {
-        addLabel(terms_, tr(53), phoneLevelLabel,
+    if (look_.levelLabel && look_.level) {
+        addLabel(terms_, tr(53), *look_.levelLabel,
                  {.size = plain.size, .color = plain.color, .align = Align::Right});  // Lv:
-        level_ = addLabel(terms_, "", phoneLevel, plain);
+        level_ = addLabel(terms_, "", *look_.level, plain);
     }
     cost_ = addLabelRow(terms_, tr(350), {box.x, costY, box.width, line}, plain,
-                        {.column = look().costLabelWidth});  // Cost Gold:
+                        {.column = look_.costLabelWidth});  // Cost Gold:
 
     lines.align = Align::Center;
     nothing_ =
@@ -166,7 +177,7 @@ void EquipUpgradeBase::addTerms() {
 
 Ref<CheckBox> EquipUpgradeBase::addOption(int textId, Point place, Callback<> onTap) {
     const auto box = add(CheckBox::create({.radio = false}, std::move(onTap)), place);
-    box->setLabel(tr(textId), look().optionSize, look().optionInk);
+    box->setLabel(tr(textId), look_.optionSize, look_.optionInk);
     box->setVisible(false);
     return box;
 }
@@ -177,8 +188,8 @@ Ref<ItemPage> EquipUpgradeBase::pageAt(int page) {
     std::vector<Ref<EquipUpgradeItem>> cells;
     for (int i = 0; i < cellsPerPage; ++i)
         cells.push_back(make<EquipUpgradeItem>(Callback<void(EquipUpgradeItem*)>(this, &EquipUpgradeBase::selectItem)));
-    DisplayUtils::horizontalLayout(cells, look().cellStep, look().firstCell.x, look().firstCell.y);
-    made = make<ItemPage>(look().strip.width, look().strip.height);
+    DisplayUtils::horizontalLayout(cells, look_.cellStep, look_.firstCell.x, look_.firstCell.y);
+    made = make<ItemPage>(look_.strip.width, look_.strip.height);
     made->setListData(cells);
     return made;
 }
@@ -197,7 +208,7 @@ void EquipUpgradeBase::refresh() {
     const int bagPosition = int(wearers_.size());
     if (position_ > bagPosition) position_ = wearer_ ? 0 : bagPosition;
     const bool otherWearer = wearer_ && position_ < bagPosition && wearers_[std::size_t(position_)] != *wearer_;
-    if (otherWearer && !GameConfig::isPhone()) position_ = 0;
+    if (otherWearer && look_.otherWearerResets) position_ = 0;
     downList_->setData(std::move(entries), position_);
     clickMenu(position_);
 }
@@ -212,7 +223,7 @@ void EquipUpgradeBase::clickMenu(int position) {
     const int pageCount = pagesFor(keys_.size(), cellsPerPage);
     if (pageCount != strip_->pageCount()) {
         strip_->initList({pageCount, {this, [this](int page) -> Ref<Node> { return pageAt(page); }}});
-        if (!GameConfig::isPhone()) strip_->resetWebPageNavPosition(tabletPageNav.x, tabletPageNav.y);
+        if (look_.pageNav) strip_->resetWebPageNavPosition(look_.pageNav->x, look_.pageNav->y);
     }
     changeScene(strip_->currentIndex());
 }
@@ -255,8 +266,7 @@ void EquipUpgradeBase::selectItem(EquipUpgradeItem* cell) {
     if (selected_) ColorUtil::removeColorRing(selected_);
     ColorUtil::addColorRing(cell);
     selected_ = cell;
-    effectHolder_->setPosition(look().strip.topLeft() + cell->position() +
-                               Point{cell->width() / 2, cell->height() / 2});
+    effectHolder_->setPosition(look_.strip.topLeft() + cell->position() + Point{cell->width() / 2, cell->height() / 2});
     const auto equipment = equipmentAt(cell->bagIndex);
     if (!equipment) return;
     selectedUuid_ = equipment->uuid;
@@ -266,14 +276,14 @@ void EquipUpgradeBase::selectItem(EquipUpgradeItem* cell) {
 
 void EquipUpgradeBase::showInfo(const EnhanceItem& info) {
     refreshUpgradeCDButton();
-    name_->setMarkup(StringUtil::getMingGeQualityName(info.rarity, escapeMarkup(info.name), look().textSize));
+    name_->setMarkup(StringUtil::getMingGeQualityName(info.rarity, escapeMarkup(info.name), look_.textSize));
 
     const std::string level = StringUtil::getEquipLevelName(info.enhanceLevel);
     if (level_) level_->setText(level);
     std::string lines = level_ ? "" : level;
     for (const auto& attribute : info.baseAttrs) {
         if (!lines.empty()) lines += StringUtil::html::BR;
-        lines += colored(StringUtil::getAttrNameByKey(attribute.key) + attribute.mainValue, look().attributeInk);
+        lines += colored(StringUtil::getAttrNameByKey(attribute.key) + attribute.mainValue, look_.attributeInk);
     }
     attributes_->setMarkup(lines);
 
@@ -282,7 +292,7 @@ void EquipUpgradeBase::showInfo(const EnhanceItem& info) {
     cost_->setMarkup(colored(StringUtil::format(tr(7), info.levelUpCost), canPay ? affordable : tooDear));  // {0} Gold
 
     if (selected_) selected_->setData(equipmentAt(selected_->bagIndex));
-    if (GameConfig::isPhone()) NResponder::dispatch(ApplicationCMD::DATA_GOT);
+    if (look_.guided) NResponder::dispatch(ApplicationCMD::DATA_GOT);
 }
 
 void EquipUpgradeBase::refreshUpgradeCDButton() {
@@ -301,7 +311,7 @@ void EquipUpgradeBase::tufeiLeftTime(int milliseconds) { enhanceButton->setCDLef
 void EquipUpgradeBase::enhance() {
     if (!selectedUuid_) {
         PromptInfo::showContent(tr(239));  // Choose the equip to be enhanced!
-        if (GameConfig::isPhone() && GuideManager::getInstance()->currentGuideStep())
+        if (look_.guided && GuideManager::getInstance()->currentGuideStep())
             GuideManager::getInstance()->skipCurrentGuide();
     } else if (strengthOnce->selected() || clearCD->selected()) {
         const int mode = strengthOnce->selected() ? topLevelMode : clearingMode;
@@ -346,3 +356,7 @@ void EquipUpgradeBase::clearStrengthOnce(bool confirmed) {
 void EquipUpgradeBase::foldList() { downList_->hideList(); }
 
 void EquipUpgradeBase::dispose() { downList_->dispose(); }
+
+EquipUpgradeInfo::EquipUpgradeInfo() : EquipUpgradeBase(Look::phone) { ins = this; }
+
+WebEquipupgradeInfo::WebEquipupgradeInfo() : EquipUpgradeBase(Look::tablet) {}

@@ -40,7 +40,9 @@ public:
     Ref<CheckBox> clearCD, strengthOnce;
 
 protected:
-    EquipUpgradeBase();
+    struct Look;
+    explicit EquipUpgradeBase(const Look& look);
+    explicit EquipUpgradeBase(Look&&) = delete;
 
 private:
     void build() override;
@@ -59,6 +61,7 @@ private:
     void clickStrengthOnceHandler();
     void clearStrengthOnce(bool confirmed);
 
+    const Look& look_;
     Ref<DropDownMenu> downList_;
     Ref<ViewScrollHolder> strip_;
     std::map<int, Ref<ItemPage>> pages_;
@@ -79,7 +82,10 @@ private:
 class EquipUpgradeInfo final : public EquipUpgradeBase {
 public:
     static inline Weak<EquipUpgradeInfo> ins;
-    EquipUpgradeInfo() { ins = this; }
+    EquipUpgradeInfo();
 };
 
-class WebEquipupgradeInfo final : public EquipUpgradeBase {};
+class WebEquipupgradeInfo final : public EquipUpgradeBase {
+public:
+    WebEquipupgradeInfo();
+};

@@ -37,6 +37,7 @@ public:
     Button* bannerToggle() const { return _vsDownBtn; }
 
 protected:
+    explicit BattleFaceBase(Look&&) = delete;
     explicit BattleFaceBase(const Look& look);
 
     void initFace() override;

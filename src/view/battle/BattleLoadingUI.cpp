@@ -15,6 +15,7 @@
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "shell/constants/BattleType.h"
+#include "shell/events/BattleEvents.h"
 #include "utils/DisplayUtils.h"
 #include "utils/TextUtils.h"
 #include "view/common/battle/BattleSheets.h"

@@ -5,7 +5,6 @@
 #include "model/GuideModelLocator.h"
 #include "platform/display/Bitmap.h"
 #include "resource/EmbedResource.h"
-#include "shell/GameConfig.h"
 #include "utils/ColorUtil.h"
 #include "utils/TextUtils.h"
 #include "view/common/Labels.h"
@@ -88,7 +87,6 @@ void BattlePromptPanelBase::initPanel() {
     for (std::size_t i = 0; i < starCount; ++i)
         stars_.push_back(addPicture(this, look_.star, {rowLeft + look_.starSpacing * double(i), look_.starY}));
     lightStars(litStars);
-    GameConfig::resetRect(this);
 }
 
 void BattlePromptPanelBase::show() {

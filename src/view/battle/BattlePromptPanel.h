@@ -22,6 +22,7 @@ public:
     Ref<Button> gotItButton;
 
 protected:
+    explicit BattlePromptPanelBase(Look&&) = delete;
     explicit BattlePromptPanelBase(const Look& look) : BasePanel(PanelType::PANEL_BATTLE_PROMPT, false), look_(look) {}
     virtual void setBackground() = 0;
     /// The flag that the server raised.

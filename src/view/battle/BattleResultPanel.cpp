@@ -10,14 +10,7 @@
 #include "model/GuideModelLocator.h"
 #include "model/battle/BattleReportCenter.h"
 #include "net/MessageType.h"
-#include "net/message/c2s/BosswarCGMessage.h"
-#include "net/message/c2s/CampwarCGMessage.h"
-#include "net/message/c2s/CeowarCGMessage.h"
-#include "net/message/c2s/EscortCGMessage.h"
-#include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
-#include "net/message/c2s/JewelryallanceCGMessage.h"
-#include "net/message/c2s/SkyscraperCGMessage.h"
 #include "net/message/data/GuideStepInfoDataNew.h"
 #include "platform/display/Stage.h"
 #include "platform/text/Markup.h"
@@ -31,20 +24,18 @@
 #include "shell/StageManager.h"
 #include "shell/constants/BattleType.h"
 #include "shell/events/BattleEvents.h"
-#include "shell/events/SecretaryEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "utils/CountDownTimer.h"
 #include "utils/DisplayUtils.h"
 #include "utils/TextUtils.h"
 #include "view/common/Labels.h"
+#include "view/common/battle/BattleReturns.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/items/CDButton.h"
 #include "view/common/tips/AskedTips.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/common/tutorial/GuideManager.h"
-#include "view/contracts/ICampBattle.h"
-#include "view/contracts/StaffScreens.h"
 
 namespace {
 
@@ -131,6 +122,7 @@ constexpr BattleResultPanelBase::Look tabletLook{
     .itemTextSize = 13,
     .winFrameTime = 100,
     .loseFrameTime = 80,
+    .boldDescription = true,
 };
 
 const Rect frameGrid{70, 20, 116, 216};
@@ -156,12 +148,7 @@ bool isButton(const Node* node) {
     return false;
 }
 
-/// A face that this tree lacks (a later feature's, or a back face that the server made up) would leave the player on
-/// the battle face, which has no way out: the company map stands in for it.
-void showFace(FaceType key) {
-    FaceManager* faces = FaceManager::getInstance();
-    faces->showFace(faces->isRegistered(key) ? key : FaceType::FACE_SubCompanyMap, false, true);
-}
+using BattleReturns::showFace;
 
 /// One item won: its icon, and its name and count in one line. A press asks the server for its tooltip.
 class EquipItem final : public Sprite, public ITips {
@@ -207,6 +194,7 @@ private:
 /// outcome, and a row of items.
 class BattleResultPanelBase::WinPrieShow final : public Sprite {
 public:
+    explicit WinPrieShow(Look&&) = delete;
     explicit WinPrieShow(const Look& look) : look_(look) {}
 
     void setDetailData(const BattleResult& result, int battleType, const std::string& examText) {
@@ -369,7 +357,6 @@ void BattleResultPanelBase::initPanel() {
     loseHint_ = white(fmt::format(fmt::runtime(tr(5771)),  // Ways to enhance power:{0}
                                   TextUtils::getHtmlString(tr(5761), "#cc3300", look_.descSize, true)),
                       look_.descSize);
-    GameConfig::resetRect(this);
 }
 
 void BattleResultPanelBase::show() {
@@ -465,7 +452,7 @@ void BattleResultPanelBase::showLoss(const BattleResult& result) {
     loseText_->setVisible(true);
     const bool nothingWon = result.gold == 0 && result.exp == 0 && result.honor == 0;
     if (nothingWon) {
-        std::string text = white(result.resultDesc, look_.descSize, !GameConfig::isPhone()) + "<br/><br/><br/>";
+        std::string text = white(result.resultDesc, look_.descSize, look_.boldDescription) + "<br/><br/><br/>";
         if (battle_.battleType != BattleType::KAO_ZHENG) text += loseHint_;
         loseText_->setMarkup(text);
     } else {
@@ -535,43 +522,11 @@ void BattleResultPanelBase::close() {
 }
 
 void BattleResultPanelBase::route() {
-    using namespace BattleType;
     if (battle_.backFaceType != 0) return showFace(FaceType(battle_.backFaceType));
-    if (routeOwn(_battleType)) return;
-    const auto contestEnds = [] { BattleReportCenter::getInstance()->battleType = 0; };
-    switch (_battleType) {
-        case MISSION: showFace(FaceType::FACE_MISSION_MAP); return showBattlePrompt();
-        case SPECIAL_MISSION: return showFace(FaceType::FACE_JINGYINGMAP);
-        case ARENA: return showFace(FaceType::FACE_JINGJICHANG);
-        case ZONE: return showFace(FaceType::FACE_ZONE_MAP);
-        case BOSSBATTLE: showFace(FaceType::FACE_SubCompanyMap); return BosswarCGMessage::CG_OPEN_BOSSWAR_DLG();
-        case FRIENDPK:
-            showFace(FaceType::FACE_SubCompanyMap);
-            PanelManager::getInstance()->showPanel(PanelType::PANEL_FRIEND);
-            return;
-        case HUSONG: EscortCGMessage::CG_ENTER_ESCORT_SCENE(); return showFace(FaceType::FACE_HUHANG);
-        case TRADEDISPUTE: return showFace(FaceType::FACE_TRADE_MAP);
-        case CEO_BATTLE_TAO_TAI:
-            contestEnds();
-            showFace(FaceType::FACE_SubCompanyMap);
-            return CeowarCGMessage::CG_CLICK_CEOWAR_BTN();
-        case CEO_BATTLE_JIN_JJ: {
-            contestEnds();
-            CeowarCGMessage::CG_OPEN_CEOWAR_PANEL(CEOBattleModel::mainPanelData.warType);
-            const CEOBattleModel::LookNode& node = CEOBattleModel::currentLookNode;
-            return CeowarCGMessage::CG_CEOWAR_GET_REPORT_LIST(node.warType, node.gameType, node.index);
-        }
-        case CEO_BATTLE_MAIN_PANEL:
-            contestEnds();
-            return CeowarCGMessage::CG_OPEN_CEOWAR_PANEL(CEOBattleModel::mainPanelData.warType);
-        case CEO_BATTLE_ZHAN_JI:
-            contestEnds();
-            CeowarCGMessage::CG_OPEN_CEOWAR_PANEL(CEOBattleModel::mainPanelData.warType);
-            return CeowarCGMessage::CG_CEOWAR_MY_REPORT_STAGE2();
-        case BATTLE_SKYSCRAPER: return SkyscraperCGMessage::CG_SKYSCRAPER_PANNEL();
-        // A battle of another kind would leave the player on the battle face, which has no way out.
-        default: return showFace(FaceType::FACE_SubCompanyMap);
-    }
+    const BattleReturns::Row* row = BattleReturns::find(_battleType);
+    if (!row) return showFace(FaceType::FACE_SubCompanyMap);
+    returnOf (*row)();
+    if (row->prompt) showBattlePrompt();
 }
 
 BattleResultPanel::BattleResultPanel() : BattleResultPanelBase(phoneLook) { ins = this; }
@@ -588,24 +543,7 @@ bool BattleResultPanel::tutorialHoldsTouches() const {
 
 bool BattleResultPanel::tutorialRunning() const { return GuideManager::getInstance()->currentGuideStep(); }
 
-bool BattleResultPanel::routeOwn(int battleType) {
-    switch (battleType) {
-        case BattleType::CAMPBATTLE:
-            CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL();
-            if (ActivityModelLocator::getInstance()->isAutoBattle == 1) CampwarCGMessage::CG_CAMPWAR_JOIN();
-            CampwarCGMessage::CG_CAMPWAR_REPORT_END();
-            return true;
-        case BattleType::JEWELUNIONBATTLE:
-            showFace(FaceType::FACE_JEWEL_UNION);
-            JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE();
-            return true;
-        case BattleType::KAO_ZHENG:
-            showFace(FaceType::FACE_SubCompanyMap);
-            NResponder::dispatch(ApplicationCMD::SHOW_SECRETARY_INFO_FACE);
-            return true;
-        default: return false;
-    }
-}
+BattleReturns::Return BattleResultPanel::returnOf(const BattleReturns::Row& row) const { return row.phone; }
 
 WebBattleResultPanel::WebBattleResultPanel() : BattleResultPanelBase(tabletLook) { ins = this; }
 
@@ -620,31 +558,6 @@ bool WebBattleResultPanel::tutorialHoldsTouches() const {
 
 bool WebBattleResultPanel::tutorialRunning() const { return false; }
 
-bool WebBattleResultPanel::routeOwn(int battleType) {
-    switch (battleType) {
-        case BattleType::CAMPBATTLE:
-            showFace(FaceType::FACE_SubCompanyMap);
-            CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL();
-            if (ActivityModelLocator::getInstance()->isAutoBattle == 1) {
-                if (const auto camp =
-                        PanelManager::getInstance()->getPanelByType<ICampBattle>(PanelType::PANEL_CAMP_BATTLE))
-                    camp->startCampBattle();
-            }
-            CampwarCGMessage::CG_CAMPWAR_REPORT_END();
-            return true;
-        case BattleType::JEWELUNIONBATTLE:
-            showFace(FaceType::FACE_SubCompanyMap);
-            JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE();
-            return true;
-        case BattleType::KAO_ZHENG:
-            showFace(FaceType::FACE_SubCompanyMap);
-            if (const auto panel =
-                    PanelManager::getInstance()->showPanel<ISecretaryPanel>(PanelType::PANEL_SECRETARY)) {
-                panel->showMsgPanel(StaffPage::List);
-                panel->refreshSecretaryData();
-            }
-            HeritageCGMessage::CG_HERITAGE_BUTTON();
-            return true;
-        default: return false;
-    }
+BattleReturns::Return WebBattleResultPanel::returnOf(const BattleReturns::Row& row) const {
+    return row.tablet ? row.tablet : row.phone;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/battle/ShownBattle.h"
+#include "view/common/battle/BattleReturns.h"
 #include "view/common/frame/BasePanel.h"
 
 class CDButton;
@@ -39,6 +40,7 @@ public:
         std::size_t mostItems;
         int itemTextSize;
         int winFrameTime, loseFrameTime;
+        bool boldDescription = false;  // of a loss that won nothing
     };
 
     void show() override;
@@ -50,6 +52,7 @@ public:
     Ref<Button> replayButton;
 
 protected:
+    explicit BattleResultPanelBase(Look&&) = delete;
     explicit BattleResultPanelBase(const Look& look);
     /// On "MISSION" without a back face, over the campaign map.
     virtual void showBattlePrompt() = 0;
@@ -57,8 +60,8 @@ protected:
     virtual bool tutorialHoldsTouches() const = 0;
     /// True while a tutorial step makes Replay a close.
     virtual bool tutorialRunning() const = 0;
-    /// Where a close leads for the types whose way back differs between the trees; false for the others.
-    virtual bool routeOwn(int battleType) = 0;
+    /// Of a row of a feature's battle returns, this tree's.
+    virtual BattleReturns::Return returnOf(const BattleReturns::Row& row) const = 0;
 
     int _battleType = 0;
 
@@ -108,7 +111,7 @@ private:
     void showBattlePrompt() override;
     bool tutorialHoldsTouches() const override;
     bool tutorialRunning() const override;
-    bool routeOwn(int battleType) override;
+    BattleReturns::Return returnOf(const BattleReturns::Row& row) const override;
 };
 
 class WebBattleResultPanel final : public BattleResultPanelBase {
@@ -120,5 +123,5 @@ private:
     void showBattlePrompt() override;
     bool tutorialHoldsTouches() const override;
     bool tutorialRunning() const override;
-    bool routeOwn(int battleType) override;
+    BattleReturns::Return returnOf(const BattleReturns::Row& row) const override;
 };

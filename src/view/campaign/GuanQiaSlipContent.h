@@ -68,6 +68,7 @@ public:
     const std::vector<Ref<ListItem>>& madePages() const { return pages_; }
 
 protected:
+    GuanQiaSlipContentBase(Look&&, Sprite*) = delete;
     GuanQiaSlipContentBase(const Look& look, Sprite* container) : look_(look), container_(container) {}
     void build() override;
     /// Where it stands once in, at the right edge.

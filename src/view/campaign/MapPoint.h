@@ -44,6 +44,7 @@ public:
     };
 
     /// `onTap` gets the index; a neighbour point is made with 0.
+    MapPointBase(Look&&, int, int, Callback<void(int)>) = delete;
     MapPointBase(const Look& look, int index, int mapType, Callback<void(int)> onTap);
 
     /// Shows the road tile; every direction gives the same one.

@@ -24,6 +24,8 @@
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "shell/constants/ConstantType.h"
+#include "shell/events/BattleEvents.h"
+#include "shell/events/MapEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "utils/ColorUtil.h"
 #include "utils/FilterUtil.h"
@@ -71,6 +73,7 @@ const MissionMapBase::Look look{
     .repeatAt = {205, -120},
     .resetAt = {60, -150},
     .cheersOnArrival = true,
+    .pictureRunsOn = true,
 };
 constexpr double screenHalf = 320, borderMargin = 110;
 // The bars keep below the header and the map's name, and above the stage's panel and the back button, in pixels of the
@@ -99,6 +102,7 @@ const MissionMapBase::Look look{
     .repeatAt = {70, -160},
     .resetAt = {40, -145},
     .cheersOnArrival = false,
+    .pictureRunsOn = false,
 };
 constexpr Point sweepAt{892, 21};
 constexpr double depthBias = 6;
@@ -157,9 +161,7 @@ void MissionMapBase::build() {
     picture_ = pictureLayer_->add(
         make<GameImage>(GameImageType::NO_CACHE, false, Callback<>{this, &MissionMapBase::pictureShown}));
     picture_->setBuiltInImage("tuitu_icon");
-    // The phone's pictures go on below the road, for screens taller than the map.
-    GameConfig::isPhone() ? picture_->setWidth(StagePlan::width)
-                          : picture_->setSize(StagePlan::width, StagePlan::height);
+    look_.pictureRunsOn ? picture_->setWidth(StagePlan::width) : picture_->setSize(StagePlan::width, StagePlan::height);
     pointLayer_ = add(make<Sprite>());
     elements_ = add(make<Sprite>());
     labels_ = add(make<Sprite>());

@@ -27,6 +27,7 @@ public:
         int textSize, frameTime;
     };
 
+    ActionBar(Look&&, std::string_view, Callback<>) = delete;
     ActionBar(const Look& look, std::string_view label, Callback<> action);
 
     void show();
@@ -66,6 +67,7 @@ public:
         int resetTextSize;
         Point startAlone, startBeside, repeatAt, resetAt;  // from the point of the runner's stage
         bool cheersOnArrival;                              // else at the layout
+        bool pictureRunsOn;  // the map's picture goes on below the road, for screens taller than the map
     };
 
     static constexpr int entry = -1;  // the runner's index at the way back to the previous map
@@ -96,6 +98,7 @@ public:
     Ref<MissionGoEffect> goEffect;
 
 protected:
+    MissionMapBase(Look&&, int) = delete;
     MissionMapBase(const Look& look, int mapType) : look_(look), mapType_(mapType == 1 ? 1 : 0) {}
     /// The unit clock holds the runner until then.
     ~MissionMapBase() override;

@@ -38,8 +38,10 @@ constexpr double designWidth = 640;
 constexpr Color glowInk = 0x4A2A00;
 
 namespace phone {
+std::string shortAmount(int amount) { return StringUtil::getMoneyString(amount); }
 constexpr MissionMapFaceBase::Look look{
-    .phone = true,
+    .width = designWidth,
+    .band = 70,
     .experience = {15, 20},
     .stamina = {500, 10},
     .buyPower = {575, 20},
@@ -52,8 +54,11 @@ constexpr MissionMapFaceBase::Look look{
     .shareSize = 20,
     .tipsWidth = 160,
     .tipsTitleSize = 20,
+    .nameTop = 6,
+    .amount = &shortAmount,
+    .inOneRow = false,
 };
-constexpr double bandHeight = 70, bandAlpha = 0.5;
+constexpr double bandAlpha = 0.5;
 constexpr double backFromBottom = 120, eliteBackFromBottom = 100;
 constexpr Point sweepAt{523, 75};
 }  // namespace phone
@@ -61,7 +66,8 @@ constexpr Point sweepAt{523, 75};
 namespace tablet {
 const MissionMapFaceBase::Look& look() {
     static const MissionMapFaceBase::Look made{
-        .phone = false,
+        .width = 0,
+        .band = 0,
         .experience = {15, 20},
         .textSize = GameConfig::isIpad() ? 16 : 13,
         .ink = 0x351300,
@@ -72,6 +78,9 @@ const MissionMapFaceBase::Look& look() {
         .shareSize = 12,
         .tipsWidth = 150,
         .tipsTitleSize = 14,
+        .nameTop = 8,
+        .amount = [](int amount) { return StringUtil::insertDelimiter(std::to_string(amount)); },
+        .inOneRow = true,
     };
     return made;
 }
@@ -95,7 +104,9 @@ const MissionMapFaceBase::Kind& eliteTablet() {
     return made;
 }
 
-double stageWidth() { return GameConfig::isPhone() ? designWidth : StageManager::stageWidth(); }
+double headerWidth(const MissionMapFaceBase::Look& look) {
+    return look.width > 0 ? look.width : StageManager::stageWidth();
+}
 
 /// The normal campaign leaves for the home face, where the HUD presents the function that has just opened.
 bool giveWayToNewFunction(MissionMapBase* map) {
@@ -117,28 +128,27 @@ bool giveWayToNewFunction(MissionMapBase* map) {
 void ZhuFuImg::showTips(Event& event) {
     const auto& blessing = PlayerDataLocator::getInstance()->zhuFuMessage;
     if (!blessing || blessing->num <= 0) return;
-    const bool phone = GameConfig::isPhone();
     const std::string markup =
-        TextUtils::getHtmlString(tr(blissText), "#ffffff", phone ? 20 : 14) + "<br>" +
+        TextUtils::getHtmlString(tr(blissText), "#ffffff", titleSize_) + "<br>" +
         TextUtils::getHtmlString(tr(blessedText) + std::to_string(blessing->num), blessingGreen) + "<br>" +
         TextUtils::getHtmlString(tr(questGoldText) + " +" + std::to_string(blessing->effect) + "%", blessingGreen);
-    TipsPanel::getInstance()->show(markup, event.stagePoint, {.width = phone ? 160 : 150});
+    TipsPanel::getInstance()->show(markup, event.stagePoint, {.width = tipsWidth_});
 }
 
 void MissionMapFaceBase::initFace() {
     addHeader();
     addControls();
-    if (look_.phone) GameConfig::resetContainer(this);
+    GameConfig::resetContainer(this);
     followPlayer();
     subscribe();
 }
 
 void MissionMapFaceBase::addHeader() {
-    if (look_.phone) {
+    if (look_.band > 0) {
         const auto band = add(make<Shape>());
         band->graphics()
             .beginFill(0, phone::bandAlpha)
-            .drawRect(0, 0, std::max(designWidth, StageManager::stageWidth()), phone::bandHeight);
+            .drawRect(0, 0, std::max(designWidth, StageManager::stageWidth()), look_.band);
     }
     const MoneyLook amounts{.offset = {30, 2}, .size = look_.textSize, .color = look_.ink, .tip = true};
     expItem_ = add(make<MoneyItem>(MoneyKind::Experience, amounts), look_.experience);
@@ -147,29 +157,30 @@ void MissionMapFaceBase::addHeader() {
         Button::create<ButtonWithTips>("", {forever, &HumanCGMessage::CG_BUY_POWER_TIME}, {.skin = look_.buyPowerSkin}),
         look_.buyPower);
     addTiliBtn_->tipsId = TipsType::BUY_POWER_TIPS;
-    zhuFuImg_ = add(make<ZhuFuImg>(EmbedResource::getEmbedResource(look_.blessing)));
+    zhuFuImg_ =
+        add(make<ZhuFuImg>(EmbedResource::getEmbedResource(look_.blessing), look_.tipsTitleSize, look_.tipsWidth));
     zhuFuImg_->setVisible(false);
 
     const auto plate = add(make<Bitmap>(EmbedResource::getEmbedResource(kind_.titlePlate)));
-    plate->setX((stageWidth() - plate->width()) / 2);
-    const double nameTop = look_.phone ? 6 : 8;
+    plate->setX((headerWidth(look_) - plate->width()) / 2);
+    const double nameTop = look_.nameTop;
     mapName_ = add(TextUtils::createTextField("", {.size = kind_.nameSize,
                                                    .color = 0xFFFFFF,
                                                    .align = Align::Center,
                                                    .width = look_.nameWidth,
                                                    .height = kind_.nameSize * 1.4,
                                                    .bold = true}),
-                   {(stageWidth() - look_.nameWidth) / 2, nameTop});
+                   {(headerWidth(look_) - look_.nameWidth) / 2, nameTop});
     mapName_->setFilters({TextUtils::getGlowFilter(glowInk, 6)});
     const int shareSize = kind_.shareSize > 0 ? kind_.shareSize : look_.shareSize;
-    finishRate_ = add(
-        TextUtils::createTextField("", {.size = shareSize,
-                                        .color = 0xFFFFFF,
-                                        .align = Align::Center,
-                                        .width = look_.nameWidth,
-                                        .height = shareSize * 1.6,
-                                        .markup = true}),
-        {(stageWidth() - look_.nameWidth) / 2, nameTop + (kind_.shareBelow > 0 ? kind_.shareBelow : look_.shareBelow)});
+    finishRate_ = add(TextUtils::createTextField("", {.size = shareSize,
+                                                      .color = 0xFFFFFF,
+                                                      .align = Align::Center,
+                                                      .width = look_.nameWidth,
+                                                      .height = shareSize * 1.6,
+                                                      .markup = true}),
+                      {(headerWidth(look_) - look_.nameWidth) / 2,
+                       nameTop + (kind_.shareBelow > 0 ? kind_.shareBelow : look_.shareBelow)});
     finishRate_->setFilters({TextUtils::getGlowFilter(glowInk, 6)});
     showBackBtn({this, &MissionMapFaceBase::goBack})->setPosition(backPlace());
 }
@@ -178,27 +189,26 @@ void MissionMapFaceBase::followPlayer() {
     PlayerDataLocator* player = PlayerDataLocator::getInstance();
     const auto human = player->humanInfo;
     if (!human) return player->humanInfoArrived.connect(this, &MissionMapFaceBase::followPlayer);
-    BindingUtils::bindSetter<s32>(
-        {this,
-         [this](int exp) {
-             expItem_->setText(look_.phone ? StringUtil::getMoneyString(exp)
-                                           : StringUtil::insertDelimiter(std::to_string(exp)));
-             expItem_->detailMoney = exp;
-             if (look_.phone) return;
-             // The strength and its buttons follow the practice.
-             const double staminaX = look_.experience.x + expItem_->getWidth() + tablet::staminaGap;
-             tiLiItem_->setX(staminaX);
-             placeTabletButtons();
-         }},
-        human->exp);
+    BindingUtils::bindSetter<s32>({this,
+                                   [this](int exp) {
+                                       expItem_->setText(look_.amount(exp));
+                                       expItem_->detailMoney = exp;
+                                       if (!look_.inOneRow) return;
+                                       // The strength and its buttons follow the practice.
+                                       const double staminaX =
+                                           look_.experience.x + expItem_->getWidth() + tablet::staminaGap;
+                                       tiLiItem_->setX(staminaX);
+                                       placeTabletButtons();
+                                   }},
+                                  human->exp);
     BindingUtils::bindSetter<s32>({this,
                                    [this](int power) {
                                        tiLiItem_->setText(StringUtil::insertDelimiter(std::to_string(power)));
                                        tiLiItem_->detailMoney = power;
-                                       if (!look_.phone) placeTabletButtons();
+                                       if (look_.inOneRow) placeTabletButtons();
                                    }},
                                   human->power);
-    if (!look_.phone) tiLiItem_->setY(look_.experience.y);
+    if (look_.inOneRow) tiLiItem_->setY(look_.experience.y);
 }
 
 /// The buttons stand 40 and 73 after the strength's left edge, or after its amount when that is longer.
@@ -244,7 +254,7 @@ void MissionMapFaceBase::afterShow() {
 }
 
 void MissionMapFaceBase::placeBlessing() {
-    if (!look_.phone) return;
+    if (look_.inOneRow) return;
     zhuFuImg_->setPosition(expItem_->x() + expItem_->getWidth() * expItem_->scaleX() + 4, expItem_->y());
 }
 
@@ -270,7 +280,7 @@ void MissionMapFaceBase::stageArrived(const gc::MissionEnemyDetails& details) {
     if (details.enemy.enemyType != kind_.mapType) return;
     if (!slipContent_) {
         slipContent_ = makeSlipContent();
-        if (look_.phone && GameConfig::isAndroid()) {
+        if (GameConfig::isAndroid()) {
             slipContent_->setScaleX(GameConfig::width_Efficient);
             slipContent_->setScaleY(GameConfig::height_Efficient);
         }

@@ -19,8 +19,14 @@ struct MissionEnemyDetails;
 /// The fortune cat's blessing. A press tells how many quests it still adds gold to.
 class ZhuFuImg final : public Bitmap, public ITips {
 public:
-    explicit ZhuFuImg(Image* picture) : Bitmap(picture) { setTouchable(true); }
+    ZhuFuImg(Image* picture, int titleSize, int tipsWidth)
+        : Bitmap(picture), titleSize_(titleSize), tipsWidth_(tipsWidth) {
+        setTouchable(true);
+    }
     void showTips(Event& event) override;
+
+private:
+    int titleSize_, tipsWidth_;
 };
 
 /// The page of a campaign: the map of its type under a header of the player's practice and strength, the map's name
@@ -39,13 +45,17 @@ public:
     };
     /// What the tree decides.
     struct Look {
-        bool phone;
-        Point experience, stamina, buyPower;  // the tablet places the last two after the first
+        double width;                         // of the header's design; 0 takes the stage's
+        double band;                          // the height of a dark band behind the header; 0 draws none
+        Point experience, stamina, buyPower;  // a row places the last two after the first
         int textSize;
         Color ink;
         const char *buyPowerSkin, *blessing;
         double nameWidth, shareBelow;
         int shareSize, tipsWidth, tipsTitleSize;
+        double nameTop;
+        std::string (*amount)(int);  // writes the practice
+        bool inOneRow;               // the strength and its buttons follow the practice; else the blessing does
     };
 
     /// Draws a map that the server sent.
@@ -60,6 +70,8 @@ public:
 
 protected:
     MissionMapFaceBase(const Kind& kind, const Look& look) : BaseFace(kind.face), kind_(kind), look_(look) {}
+    MissionMapFaceBase(const Kind&, Look&&) = delete;
+    MissionMapFaceBase(Kind&&, const Look&) = delete;
     void initFace() override;
     void afterShow() override;
 

@@ -18,12 +18,12 @@ constexpr int infoTab = 0, upgradeTab = 1;
 }  // namespace
 
 void CompanyPanel::initPanel() {
-    init520_520Bg();
+    initBackground("panel520_520Bg");
     initPages(make<CompanyInfo>(), make<CompanyUpgradeInfo>());
 }
 
 void WebCompanyPanel::initPanel() {
-    initWeb328_421WithTabBg();
+    initBackground("web328_421WithTabPanelBg");
     initPages(make<WebCompanyInfo>(), make<WebCompanyUpgradeInfo>());
 }
 

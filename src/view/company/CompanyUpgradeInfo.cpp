@@ -8,6 +8,7 @@
 #include "net/message/c2s/QuestCGMessage.h"
 #include "net/message/s2c/CompanyGCMessage.h"
 #include "platform/text/Markup.h"
+#include "shell/events/CompanyEvents.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/MaskLoading.h"

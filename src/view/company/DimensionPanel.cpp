@@ -7,7 +7,6 @@
 #include "net/message/s2c/CompanyGCMessage.h"
 #include "platform/text/Markup.h"
 #include "resource/PathProxy.h"
-#include "shell/GameConfig.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
@@ -19,12 +18,12 @@ std::string asCondition(const std::string& text, bool met) { return colored(text
 }  // namespace
 
 void DimensionPanel::initPanel() {
-    init520_540Bg();
+    initBackground("panel520_540Bg");
     layOut({"button", 24, 24, {20, 82, 480, 440}, {38, 108, 80, 80}, 34, 216, 290});
 }
 
 void WebSubcompanyDimensionPanel::initPanel() {
-    initWeb328_381Bg();
+    initBackground("web328_381PanelBg");
     layOut({"webButtonYellow", 13, 14, {16, 50, 296, 316}, {30, 72, 50, 50}, 23, 150, 204});
 }
 
@@ -56,7 +55,6 @@ void DimensionPanelBase::layOut(const Look& look) {
         scales_[i] = addLabel(this, "", {row.x, row.bottom(), row.width, 2 * row.height},
                               {.size = look.textSize, .color = 0xFFFFFF, .multiline = true});
     }
-    GameConfig::resetRect(this);
 }
 
 void DimensionPanelBase::setData(const gc::GC_BRANCH_EXPANSION_PNAL& offer) {

@@ -6,7 +6,6 @@
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
 #include "net/message/c2s/CompanyCGMessage.h"
-#include "shell/GameConfig.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/PromptInfo.h"
@@ -22,12 +21,12 @@ void sendAnswer(int answer) {
 }  // namespace
 
 void EmergencyPanel::initPanel() {
-    init520_470Bg();
+    initBackground("panel520_470Bg");
     layOut({"companyBorder", "button", "    ", 24, {28, 88, 464, 170}, {40, 272, 400, 58}, 396});
 }
 
 void WebEmergencyPanel::initPanel() {
-    initWeb308_321Bg();
+    initBackground("web308_314PanelBg");
     layOut({"webEmergencyBg", "webButtonYellow", "", 14, {20, 54, 268, 116}, {28, 182, 224, 40}, 266});
 }
 
@@ -54,7 +53,6 @@ void EmergencyPanelBase::layOut(const Look& look) {
                         {0, look.buttonY});  // OK
     centerAt(ok, designSize().width / 2);
     showCloseBtn({this, [] { sendAnswer(1); }});
-    GameConfig::resetRect(this);
 }
 
 void EmergencyPanelBase::setData(const WithdrawEventModel& event) {

@@ -4,19 +4,18 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/s2c/CompanyGCMessage.h"
-#include "shell/GameConfig.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 
 void JiaJiLingQuePanel::initPanel() {
-    init520_540Bg();
+    initBackground("panel520_540Bg");
     layOut(
         tr(131),
         {"blackRectBg", "emergencyGet", "button", 22, {30, 92, 460, 340}, {44, 340, 432, 70}, 456});  // Spd Collection
 }
 
 void WebJiaJiLingQuePanel::initPanel() {
-    initWeb308_321Bg();
+    initBackground("web308_314PanelBg");
     layOut(tr(10084), {"webBlackRectBg",
                        "webEmergencyGet",
                        "webButtonYellow",
@@ -40,7 +39,6 @@ void SpeedCollectionBase::layOut(const std::string& title, const Look& look) {
     getBtn = addButton(10085, &CompanyCGMessage::CG_WITHDRAW_SPECIAL, 0);             // Collect
     bulk_ = addButton(10086, &CompanyCGMessage::CG_WITHDRAW_SPECIAL_ONEKEY_PNAL, 1);  // In Bulk
     offerBulk(false);
-    GameConfig::resetRect(this);
 }
 
 void SpeedCollectionBase::updateMsg(const gc::GC_WITHDRAW_SPECIAL& offer) {

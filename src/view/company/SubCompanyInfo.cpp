@@ -13,6 +13,7 @@
 #include "resource/CommonEffectPngResource.h"
 #include "resource/EmbedResource.h"
 #include "shell/CDManager.h"
+#include "shell/events/CompanyEvents.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/MaskLoading.h"

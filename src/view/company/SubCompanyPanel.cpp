@@ -18,7 +18,7 @@ constexpr int branchTab = 0;
 }  // namespace
 
 void SubCompanyPanel::initPanel() {
-    init520_520Bg();
+    initBackground("panel520_520Bg");
     initPages(make<SubCompanyInfo>(), make<SubCompanyIncomeInfo>());
 }
 
@@ -28,7 +28,7 @@ void SubCompanyPanel::setData(const Ref<BranchModel>& branch) {
 }
 
 void WebSubCompanyPanel::initPanel() {
-    initWeb308_354WithTabBg();
+    initBackground("web308_354WithTabPanelBg");
     initPages(make<WebSubCompanyInfo>(), make<WebSubCompanyIncomeInfo>());
 }
 

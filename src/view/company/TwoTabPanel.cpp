@@ -24,7 +24,6 @@ void TwoTabPanel::addTabs(const std::string& first, const std::string& second) {
     tabs_->setTapItemSkin(look.selected, look.unselected);
     tabs_->setBarData({first, second});
     showCloseBtn();
-    GameConfig::resetRect(this);
 }
 
 void TwoTabPanel::showPage(Node* page) {

@@ -6,6 +6,7 @@
 #include "lang/Texts.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/EmployeeCGMessage.h"
+#include "shell/events/EmployeeEvents.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
@@ -57,7 +58,8 @@ EmployeeSingleInfo::EmployeeSingleInfo(Callback<> goBack)
                       .fire = {153, 516},
                       .upgradeSkin = "button",
                       .fireSkin = "huhangstartbtn",
-                      .fireInk = 0xFFFFFF}) {
+                      .fireInk = 0xFFFFFF,
+                      .degreeTips = false}) {
     add(Button::create("", {this, [goBack] { goBack(); }}, {.skin = "backquest"}), phoneBack)->setName("backToList");
 }
 
@@ -108,11 +110,11 @@ void EmployeeDetail::addHeader(const Look& look) {
 void EmployeeDetail::addFigures(const Look& look) {
     const Table table{look.figures, look.figureCaptionWidth, look.lineHeight};
     const Label brown{.size = look.textSize, .color = ColorUtil::RGB_BROWN};
-    if (GameConfig::isPhone()) {
-        degree_ = table.row(this, tr(297), 0, brown);  // Degree:
-    } else {
+    if (look.degreeTips) {
         add(TextUtils::createTipsTextField(TipsType::EMPLOYEE_EXP_INFO_TIPS, tr(297), brown), table.line(0).topLeft());
         degree_ = table.row(this, "", 0, brown);
+    } else {
+        degree_ = table.row(this, tr(297), 0, brown);  // Degree:
     }
     quality_ = table.row(this, tr(411), 1, brown);             // Quality:
     stars_ = add(make<StarLevel>(), table.line(2).topLeft());  // from the left, to leave room for more than five

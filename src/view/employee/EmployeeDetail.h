@@ -30,6 +30,7 @@ protected:
         Point commonKind, superKind, upgrade, fire;
         const char *upgradeSkin, *fireSkin;
         Color fireInk;
+        bool degreeTips = true;  // a press on the degree's caption explains the degrees
     };
     explicit EmployeeDetail(const Look& look);
 

@@ -4,6 +4,7 @@
 #include "lang/Texts.h"
 #include "model/EmployeeModelLocator.h"
 #include "net/message/c2s/EmployeeCGMessage.h"
+#include "shell/events/EmployeeEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "utils/ColorUtil.h"
 #include "view/common/Labels.h"

@@ -4,7 +4,6 @@
 #include "lang/Texts.h"
 #include "model/EmployeeModelLocator.h"
 #include "net/message/c2s/EmployeeCGMessage.h"
-#include "shell/GameConfig.h"
 #include "shell/events/EmployeeEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/common/Labels.h"
@@ -21,8 +20,34 @@ constexpr Rect sheet{18, 84, 418, 498};
 
 }  // namespace
 
+EmployeePanelBase::~EmployeePanelBase() = default;
+
+void EmployeePanelBase::followStaff(Ref<EmployeeDetail> detail, Ref<HireInfoBase> hiring) {
+    detail_ = std::move(detail);
+    hiring_ = std::move(hiring);
+    NResponder::add(ApplicationCMD::EMPLOYEE_INFO, this, &EmployeePanelBase::recordChanged);
+    NResponder::add(ApplicationCMD::EMPLOYEE_INFO_UP_NATURE_CONDITION, this, &EmployeePanelBase::termsArrived);
+    NResponder::add(ApplicationCMD::EMPLOYEE_CAN_HIRE_LIST, this, &EmployeePanelBase::candidatesArrived);
+    NResponder::add(ApplicationCMD::EMPLOYEE_SORT_CHANGED, this, &EmployeePanelBase::staffChanged);
+    NResponder::add(ApplicationCMD::EMPLOYEE_STATUS_CHANGED, this, &EmployeePanelBase::statusChanged);
+}
+
+void EmployeePanelBase::recordChanged(const Ref<EmployeeModel>& employee) {
+    detail_->setData(employee);
+    employeeChanged(employee);
+}
+
+void EmployeePanelBase::termsArrived(const gc::GC_EMPLOYEE_CHECK_UPDATE_STAR_NATURE& terms) {
+    detail_->upNatureCondition(terms);
+}
+
+void EmployeePanelBase::candidatesArrived(const gc::GC_EMPLOYEE_CAN_TRADE& offer) {
+    hiring_->setData(offer);
+    offerShown();
+}
+
 void EmployeePanel::initPanel() {
-    initNoteBookBg();
+    initBackground("questPanelbg");
     setTitle(tr("employee"));
     addPicture(this, "employeeEmblem", emblemPlace);
     showNoteCloseBtn();
@@ -32,19 +57,12 @@ void EmployeePanel::initPanel() {
 
     employeeListInfo = make<EmployeeListInfo>(Callback<void(Long)>{this, &EmployeePanel::openEmployee});
     employeeListInfo->setPosition(listPlace);
-    detail_ = make<EmployeeSingleInfo>(Callback<>{this, [this] { showMsgPanel(StaffPage::List); }});
-    hiring_ = make<EmployeeHireInfo>();
-    hiring_->setPosition(hiringPlace);
+    const auto hiring = make<EmployeeHireInfo>();
+    hiring->setPosition(hiringPlace);
+    followStaff(make<EmployeeSingleInfo>(Callback<>{this, [this] { showMsgPanel(StaffPage::List); }}), hiring);
 
     tapBar->setTapItemSkin("employeeTabSelected", "employeeTabUnselected");
     tapBar->setBarData({tr(381), tr(401)});  // OWNED, HIRE
-    GameConfig::resetRect(this);
-
-    NResponder::add(ApplicationCMD::EMPLOYEE_INFO, this, &EmployeePanel::employeeChanged);
-    NResponder::add(ApplicationCMD::EMPLOYEE_INFO_UP_NATURE_CONDITION, this, &EmployeePanel::termsArrived);
-    NResponder::add(ApplicationCMD::EMPLOYEE_CAN_HIRE_LIST, this, &EmployeePanel::candidatesArrived);
-    NResponder::add(ApplicationCMD::EMPLOYEE_SORT_CHANGED, this, &EmployeePanel::staffChanged);
-    NResponder::add(ApplicationCMD::EMPLOYEE_STATUS_CHANGED, employeeListInfo, &EmployeeListInfo::updateEmployeeStatus);
 }
 
 void EmployeePanel::tabTapped(int index) {
@@ -94,7 +112,6 @@ void EmployeePanel::close() {
 }
 
 void EmployeePanel::employeeChanged(const Ref<EmployeeModel>& employee) {
-    detail_->setData(employee);
     employeeListInfo->reshowEmployee(employee);
     listFromTop_ = false;
 }
@@ -106,13 +123,12 @@ void EmployeePanel::termsArrived(const gc::GC_EMPLOYEE_CHECK_UPDATE_STAR_NATURE&
     detail_->upNatureCondition(terms);
 }
 
-void EmployeePanel::candidatesArrived(const gc::GC_EMPLOYEE_CAN_TRADE& offer) {
-    hiring_->setData(offer);
-    NResponder::dispatch(ApplicationCMD::DATA_GOT);
-}
+void EmployeePanel::offerShown() { NResponder::dispatch(ApplicationCMD::DATA_GOT); }
 
 void EmployeePanel::staffChanged(bool fromTop, bool turnToList) {
     listStale_ = true;
     listFromTop_ = fromTop;
     if (turnToList) showMsgPanel(StaffPage::List);
 }
+
+void EmployeePanel::statusChanged() { employeeListInfo->updateEmployeeStatus(); }

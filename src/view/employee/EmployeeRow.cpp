@@ -35,7 +35,8 @@ EmployeeInfoBarRender::EmployeeInfoBarRender(Tap onTap)
                    .degreeCaption = tr(297),  // Degree:
                    .canUpgrade = "epleCanUpgrade",
                    .fullLevel = "elpeLVMax",
-                   .badge = {322, 12}},
+                   .badge = {322, 12},
+                   .edgedName = false},
                   std::move(onTap)),
       press_(pressDelay, 1) {
     press_.completed.connect(this, [this] { brighten(); });
@@ -80,7 +81,7 @@ EmployeeRow::EmployeeRow(const Look& look, Tap onTap) : onTap_(std::move(onTap))
     addPicture(this, look.plate, look.name.topLeft());
     name_ = addLabel(this, "", look.name,
                      {.size = look.textSize, .align = Align::Center, .bold = true, .outline = 0x000000});
-    if (!GameConfig::isPhone()) name_->setFilters(FilterUtil::getPureEdgeFilter());
+    if (look.edgedName) name_->setFilters(FilterUtil::getPureEdgeFilter());
     degree_ = addLabel(this, "", look.degree, brown);
     serving_ = addLabel(this, "", look.serving, brown);
     if (!look.canUpgrade) return;

@@ -34,6 +34,7 @@ protected:
         std::string degreeCaption;
         const char *canUpgrade = nullptr, *fullLevel = nullptr;  // null for a row without badges
         Point badge;
+        bool edgedName = true;  // the name gets a thin dark edge
     };
     EmployeeRow(const Look& look, Tap onTap);
 

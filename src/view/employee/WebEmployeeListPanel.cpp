@@ -20,7 +20,7 @@ constexpr double rowPitch = 80;
 }  // namespace
 
 void WebEmployeeListPanel::initPanel() {
-    initWeb328_381Bg();
+    initBackground("web328_381PanelBg");
     setTitle(tr(213));  // Send List
     showCloseBtn();
     scroller = add(make<Scroller>(listArea.size(), DirectionType::VERTICAL), listArea.topLeft());

@@ -26,7 +26,7 @@ EmployeeModelLocator* staff() { return EmployeeModelLocator::getInstance(); }
 }  // namespace
 
 void WebEmployeePanel::initPanel() {
-    initWeb569_417Bg();
+    initBackground("web569_417PanelBg");
     setTitle(tr("employee"));
     showCloseBtn();
     addFrame(this, "employeeSheet", listGround);
@@ -40,14 +40,8 @@ void WebEmployeePanel::initPanel() {
     const auto recruit = Button::create(tr(384), {this, &WebEmployeePanel::updateHireInfo},
                                         {.skin = "webButtonYellow", .stretch = recruitSize});  // Recruit
     add(recruit, recruitPlace)->setName("openHiring");
-    detail_ = make<WebEmployeeInfo>();
-    hiring_ = make<WebEmployeeHireInfo>();
-
-    NResponder::add(ApplicationCMD::EMPLOYEE_INFO, this, &WebEmployeePanel::employeeChanged);
-    NResponder::add(ApplicationCMD::EMPLOYEE_INFO_UP_NATURE_CONDITION, detail_, &WebEmployeeInfo::upNatureCondition);
-    NResponder::add(ApplicationCMD::EMPLOYEE_CAN_HIRE_LIST, this, &WebEmployeePanel::candidatesArrived);
-    NResponder::add(ApplicationCMD::EMPLOYEE_SORT_CHANGED, this, &WebEmployeePanel::staffChanged);
-    NResponder::add(ApplicationCMD::EMPLOYEE_STATUS_CHANGED, this, &WebEmployeePanel::updateBadges);
+    webHiring_ = make<WebEmployeeHireInfo>();
+    followStaff(make<WebEmployeeInfo>(), webHiring_);
 }
 
 void WebEmployeePanel::updatePanelData() {
@@ -62,7 +56,7 @@ void WebEmployeePanel::updatePanelData() {
 void WebEmployeePanel::updateHireInfo() {
     removeChild(detail_);
     addChild(hiring_);
-    hiring_->isShow = true;
+    webHiring_->isShow = true;
     EmployeeCGMessage::CG_EMPLOYEE_CAN_TRADE();
     MaskLoading::awaitReply(MaskLoadingType::EMPLOYEE_CAN_TRADE_LIST, {MessageType::GC_EMPLOYEE_CAN_TRADE});
     selection_.setSelectedIndex(-1);
@@ -73,7 +67,7 @@ void WebEmployeePanel::updateEmployeeInfo() {
     if (!employee) return updateHireInfo();
     removeChild(hiring_);
     addChild(detail_);
-    hiring_->isShow = false;
+    webHiring_->isShow = false;
     detail_->setData(employee);
     EmployeeCGMessage::CG_EMPLOYEE_CHECK_UPDATE_STAR_NATURE(employee->eid);
 }
@@ -115,19 +109,16 @@ void WebEmployeePanel::setListRefreshed(bool stale) {
 }
 
 void WebEmployeePanel::employeeChanged(const Ref<EmployeeModel>& employee) {
-    detail_->setData(employee);
     for (const auto& row : rows_) {
         if (row->parent() && row->employeeId() == employee->eid) row->setData(employee);
     }
 }
-
-void WebEmployeePanel::candidatesArrived(const gc::GC_EMPLOYEE_CAN_TRADE& offer) { hiring_->setData(offer); }
 
 void WebEmployeePanel::staffChanged(bool listChanged, bool) {
     if (!listChanged) return setListRefreshed(true);
     updateEmployeeList(true);
 }
 
-void WebEmployeePanel::updateBadges() {
+void WebEmployeePanel::statusChanged() {
     for (const auto& row : rows_) row->updateEmployeeStatus();
 }

@@ -1,23 +1,15 @@
 #pragma once
 
 #include "components/RadioItemGroup.h"
-#include "view/common/frame/BasePanel.h"
-#include "view/contracts/StaffScreens.h"
+#include "view/employee/EmployeePanel.h"
 
 class Scroller;
 class WebEmployeeHireInfo;
-class WebEmployeeInfo;
 class WebEmployeeInfoBar;
-struct EmployeeModel;
-namespace gc {
-struct GC_EMPLOYEE_CAN_TRADE;
-}
 
 /// The tablet's employee window: the list on the left; one employee, or hiring, on the right.
-class WebEmployeePanel final : public BasePanel, public IEmployeePanel {
+class WebEmployeePanel final : public EmployeePanelBase {
 public:
-    WebEmployeePanel() : BasePanel(PanelType::PANEL_EMPLOYEE, false) {}
-
     /// Redraws both sides, if anything has changed since it last did.
     void updatePanelData() override;
     void updateHireInfo() override;
@@ -31,10 +23,9 @@ private:
     void fillRows(const std::vector<Long>& ids);
     void openEmployee(Long id);
 
-    void employeeChanged(const Ref<EmployeeModel>& employee);
-    void candidatesArrived(const gc::GC_EMPLOYEE_CAN_TRADE& offer);
-    void staffChanged(bool listChanged, bool turnToList);
-    void updateBadges();
+    void employeeChanged(const Ref<EmployeeModel>& employee) override;
+    void staffChanged(bool listChanged, bool turnToList) override;
+    void statusChanged() override;
 
     bool stale_ = true, firstOpening_ = true;
     std::optional<Long> current_;
@@ -43,6 +34,5 @@ private:
     Ref<Sprite> rowHolder_ = make<Sprite>();
     Ref<Scroller> scroller_;
     Ref<TextField> hint_;
-    Ref<WebEmployeeInfo> detail_;
-    Ref<WebEmployeeHireInfo> hiring_;
+    Ref<WebEmployeeHireInfo> webHiring_;  // also the base's hiring
 };

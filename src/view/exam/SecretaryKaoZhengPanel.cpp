@@ -10,7 +10,6 @@
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "platform/text/Markup.h"
 #include "resource/PathProxy.h"
-#include "shell/GameConfig.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
@@ -101,16 +100,15 @@ private:
 };
 
 void SecretaryKaoZhengPanel::initPanel() {
-    init520_540Bg();
+    initBackground("panel520_540Bg");
     showCloseBtn();
     layOut(phoneLook);
     chooser_->setTextsize(24);
     centerChooser(phoneLook);
-    GameConfig::resetRect(this);
 }
 
 void WebSecretaryKaoZhengPanel::initPanel() {
-    initWeb497_307Bg();
+    initBackground("web497_307PanelBg");
     showCloseBtn({this, [] { returnToSecretaries(); }});
     layOut(tabletLook);
     chooser_->setDownMenuSkin("webSecretaryMainDrop", "webSecretaryDrop");

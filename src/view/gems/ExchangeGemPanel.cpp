@@ -28,13 +28,12 @@ void ExchangeGemPanelBase::layOut(Point firstSlot, Size pitch, const Rect& stone
 }
 
 void ExchangeGemPanel::initPanel() {
-    init520_540Bg();
+    initBackground("panel520_540Bg");
     layOut<ExchangeGemItem>({14, 84}, {248, 134}, {20, 486, 480, 32}, 20);
-    GameConfig::resetRect(this);
 }
 
 void WebExchangeGemPanel::initPanel() {
-    initWeb569_417Bg();
+    initBackground("web569_417PanelBg");
     layOut<WebExchangeGemItem>({19, 55}, {272, 105}, {19, 374, 528, 26}, TextStyle::WEB_CONTENT_TEXT_SIZE());
 }
 

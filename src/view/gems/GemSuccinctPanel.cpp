@@ -6,7 +6,6 @@
 #include "net/message/c2s/DiamondCGMessage.h"
 #include "net/message/s2c/DiamondGCMessage.h"
 #include "resource/PathProxy.h"
-#include "shell/GameConfig.h"
 #include "shell/events/BagEvents.h"
 #include "shell/events/GemEvents.h"
 #include "utils/StringUtil.h"
@@ -57,7 +56,7 @@ void GemSuccinctPanelBase::layOut(const Look& look) {
 }
 
 void GemSuccinctPanel::initPanel() {
-    init520_540Bg();
+    initBackground("panel520_540Bg");
     layOut<GemSuccinctItem>({.plate = "blackRectBg",
                              .gemFrame = "itemBlackBg",
                              .plateBox = {40, 84, 440, 148},
@@ -75,11 +74,10 @@ void GemSuccinctPanel::initPanel() {
                              .resetSize = 32,
                              .boldTerms = true});
     showCloseBtn();
-    GameConfig::resetRect(this);
 }
 
 void WebGemSuccinctPanel::initPanel() {
-    initWeb308_321Bg();
+    initBackground("web308_314PanelBg");
     layOut<WebGemSuccinctItem>({.plate = "webBlackRectBg",
                                 .gemFrame = "webgemBg",
                                 .plateBox = {22, 48, 264, 96},

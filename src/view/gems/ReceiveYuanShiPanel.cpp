@@ -3,7 +3,6 @@
 #include "components/ButtonWithTips.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/JewelryallanceCGMessage.h"
-#include "shell/GameConfig.h"
 #include "view/common/Labels.h"
 
 struct ReceiveYuanShiPanelBase::Look {
@@ -22,13 +21,12 @@ constexpr const char* buttonTexts[] = {"free_str", "liang_bei", "san_bei"};  // 
 }  // namespace
 
 void ReceiveYuanShiPanel::initPanel() {
-    init520_470Bg();
+    initBackground("panel520_470Bg");
     layOut({"iosyuanshi", "huhangbtnBg", {30, 96, 460, 36}, {150, 178, 180, 36}, {54, 156}, {340, 170}, 87, 24, 24});
-    GameConfig::resetRect(this);
 }
 
 void WebReceiveYuanShiPanel::initPanel() {
-    initWeb308_321Bg();
+    initBackground("web308_314PanelBg");
     layOut({"webyuanshi", "", {20, 52, 268, 22}, {94, 101, 100, 22}, {30, 84}, {200, 96}, 72, 13, 0});
 }
 

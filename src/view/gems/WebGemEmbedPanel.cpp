@@ -3,7 +3,7 @@
 #include "lang/Texts.h"
 
 void WebGemEmbedPanel::initPanel() {
-    initWeb760_460Bg();
+    initBackground("web760_460PanelBg");
     setTitle(tr("gem_embed"));  // Inlay Gem
     showCloseBtn();
     view_ = add(make<WebGemEmbedView>());

@@ -138,7 +138,6 @@ void GroupBattleResultBase::initPanel() {
     okBtn = Button::create(tr(okText), {this, [this] { close(); }}, button);
     replayBtn->setPosition(look_.replay);
     okBtn->setPosition(look_.ok);
-    GameConfig::resetRect(this);
 }
 
 void GroupBattleResultBase::show() {

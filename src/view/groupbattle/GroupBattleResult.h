@@ -61,6 +61,7 @@ public:
     std::array<Ref<Effect>, 3> fireworks;
 
 protected:
+    explicit GroupBattleResultBase(Look&&) = delete;
     explicit GroupBattleResultBase(const Look& look);
     /// Whether a tutorial step keeps a touch of the stage from closing the window.
     virtual bool tutorialHoldsStage() const = 0;
@@ -86,6 +87,7 @@ private:
 
 class GroupBattleResultBase::Item final : public Sprite {
 public:
+    Item(RowLook&&, int) = delete;
     explicit Item(const RowLook& look, int noneId) : look_(look), noneId_(noneId) {}
 
     void setData(const BattleResult::PlayerBonus& bonus);

@@ -48,6 +48,7 @@ public:
     Ref<TextField> currentEnmyNumShow;
 
 protected:
+    explicit GroupBattleSecShowBase(Look&&) = delete;
     explicit GroupBattleSecShowBase(const Look& look) : look_(look) {}
 
 private:
@@ -60,6 +61,7 @@ private:
 
 class GroupBattleSecShowBase::SecItem final : public Sprite {
 public:
+    explicit SecItem(ItemLook&&) = delete;
     explicit SecItem(const ItemLook& look) : look_(look) {}
 
     void setData(const GroupBattleReport::Soldier& soldier);

@@ -40,6 +40,7 @@ public:
     Ref<Button> _stopButton;
 
 protected:
+    explicit GroupBattleFaceBase(Look&&) = delete;
     explicit GroupBattleFaceBase(const Look& look) : BaseFace(FaceType::FACE_GROUP_BATTLE), look_(look) {}
     virtual Ref<GroupBattleContinerBase> makeContiner() const = 0;
     /// Places the background over the whole stage.

@@ -12,6 +12,7 @@
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "shell/constants/BattleType.h"
+#include "shell/events/BattleEvents.h"
 #include "utils/DisplayUtils.h"
 #include "view/common/Labels.h"
 #include "view/common/battle/BattleSheets.h"

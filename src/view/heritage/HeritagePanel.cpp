@@ -64,8 +64,8 @@ void HeritagePanel::initPanel() {
             140,
             315,
             556,
-            {370, 558}});
-    GameConfig::resetRect(this);
+            {370, 558},
+            true});
 }
 
 void HeritagePanel::showCost(const MoneyBond& cost) {
@@ -79,7 +79,7 @@ void HeritagePanel::resetCosts() {
 }
 
 void WebHeritagePanel::initPanel() {
-    initWeb569_417Bg();
+    initBackground("web569_417PanelBg");
     layOut({"webHeritageArrows",
             "webHeritageMainDrop",
             "webHeritageDrop",
@@ -218,7 +218,7 @@ void HeritagePanelBase::playSuccess() {
 }
 
 void HeritagePanelBase::leave() {
-    if (GameConfig::isPhone()) FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, true);
+    if (look_.leavesForMap) FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, true);
     if (const auto secretaries = PanelManager::getInstance()->showPanel<ISecretaryPanel>(PanelType::PANEL_SECRETARY))
         secretaries->showMsgPanel(StaffPage::List);
     HeritageCGMessage::CG_HERITAGE_BUTTON();

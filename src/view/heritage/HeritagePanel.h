@@ -27,6 +27,7 @@ protected:
         int menuTextSize, optionTextSize;
         double fromX, toX, menuY, paneY, arrowY, buttonY;
         Point option;
+        bool leavesForMap = false;  // leaving for the secretaries shows the map of branches behind them
     };
 
     HeritagePanelBase() : BasePanel(PanelType::PANEL_CHUAN_CHENG, false) {}

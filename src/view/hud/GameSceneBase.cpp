@@ -196,7 +196,7 @@ void GameSceneBase::questFinishPop(int state) {
 
 void GameSceneBase::loadChannelIcon() {
     const ChannelPage* page = std::ranges::find(channelPages, GameConfig::gameplatform, &ChannelPage::channel);
-    if (page == std::end(channelPages) || !(GameConfig::isPhone() || page->onTablet)) return;
+    if (page == std::end(channelPages) || !(look_.everyChannelIcon || page->onTablet)) return;
     const auto loaded = [this, page](const ByteDecoder& icon) {
         if (!icon.content) return;
         const auto button = Button::create("", {forever, [page] { NResponder::dispatch(page->opens); }}, {.index = 1});

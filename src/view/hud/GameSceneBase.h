@@ -39,10 +39,12 @@ protected:
         MoneyLook amounts;
         Point power, gold, diamonds;
         const char* questFlag;
+        bool everyChannelIcon = false;  // else only the channels' icons that the tablet shows
     };
     /// The secretary's picture lies in a frame of this size.
     static constexpr Size secretaryFrame{325, 466};
 
+    GameSceneBase(Sprite*, Look&&) = delete;
     GameSceneBase(Sprite* container, const Look& look);
 
     /// Adds a part of the design canvas to the face, at the device's scale.

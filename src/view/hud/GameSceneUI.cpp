@@ -46,6 +46,7 @@ const GameSceneUI::Look GameSceneUI::look{
     .gold = {332, 11},
     .diamonds = {490, 11},
     .questFlag = "QuestFinishFlag",
+    .everyChannelIcon = true,
 };
 
 namespace {

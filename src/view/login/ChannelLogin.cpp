@@ -10,6 +10,7 @@
 #include "shell/GameConfig.h"
 #include "shell/LogManager.h"
 #include "shell/StageManager.h"
+#include "shell/events/LoginEvents.h"
 #include "utils/StringUtil.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/prompts/PromptInfo.h"

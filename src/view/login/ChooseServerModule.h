@@ -19,6 +19,7 @@ public:
     Callback<void(const std::string&, const std::string&)> getServerMsg;
 
 protected:
+    explicit ChooseServerModuleBase(Look&&) = delete;
     explicit ChooseServerModuleBase(const Look& look);
 
 private:

@@ -16,6 +16,7 @@ public:
 
 protected:
     struct Look;
+    explicit CreateRoleSceneBase(Look&&) = delete;
     explicit CreateRoleSceneBase(const Look& look);
     void build() override;
 

@@ -18,6 +18,7 @@ public:
 
 protected:
     struct Look;
+    explicit HeFuSceneBase(Look&&) = delete;
     explicit HeFuSceneBase(const Look& look);
     ~HeFuSceneBase() override;
 

@@ -13,12 +13,13 @@ constexpr Color progressColor = 0xFF9933;
 
 }  // namespace
 
-LoginLoadingModule::LoginLoadingModule() : LoginLoadingModuleBase(LoginLook::phone, 24) { GameConfig::resetRect(this); }
+LoginLoadingModule::LoginLoadingModule() : LoginLoadingModuleBase(LoginLook::phone, 24, phoneBandY) {
+    GameConfig::resetRect(this);
+}
 
-IpadLoginLoadingModule::IpadLoginLoadingModule() : LoginLoadingModuleBase(LoginLook::tablet, 20) {}
+IpadLoginLoadingModule::IpadLoginLoadingModule() : LoginLoadingModuleBase(LoginLook::tablet, 20, tabletBandY) {}
 
-LoginLoadingModuleBase::LoginLoadingModuleBase(const LoginLook& look, int textSize) : LoginPage(look) {
-    const double bandY = GameConfig::isPhone() ? phoneBandY : tabletBandY;
+LoginLoadingModuleBase::LoginLoadingModuleBase(const LoginLook& look, int textSize, double bandY) : LoginPage(look) {
     addTitle();
     // The band runs across the screen, also where that is wider than the canvas.
     const auto band = addPicture("loginLoadingBg", bandY);

@@ -9,7 +9,7 @@ public:
     void setProgress(int) {}
 
 protected:
-    LoginLoadingModuleBase(const LoginLook& look, int textSize);
+    LoginLoadingModuleBase(const LoginLook& look, int textSize, double bandY);
 };
 
 class LoginLoadingModule final : public LoginLoadingModuleBase {

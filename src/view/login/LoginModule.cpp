@@ -11,6 +11,7 @@
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/LogManager.h"
+#include "shell/events/LoginEvents.h"
 #include "utils/TextUtils.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/prompts/PromptInfo.h"
@@ -28,6 +29,7 @@ struct LoginModuleBase::Look {
     int serverTextSize;
     Rect enter;
     double footSpread;
+    const char* socketLog = nullptr;  // the caption of the connection's log, else the text 10337
 
     static const Look phone, tablet;
 };
@@ -67,7 +69,8 @@ const LoginModuleBase::Look LoginModuleBase::Look::tablet{.page = LoginLook::tab
                                                           .serverY = 582,
                                                           .serverTextSize = 14,
                                                           .enter = {448, 646, 127, 40},
-                                                          .footSpread = 145};
+                                                          .footSpread = 145,
+                                                          .socketLog = "当前socket是否连接："};
 
 namespace {
 
@@ -160,7 +163,7 @@ void LoginModuleBase::loginHandler() {
     if (password_->text().empty()) return PromptInfo::showContent(tr(10336));  // Password
     GameConfig::loginByOldorNow = false;
     // Check socket connection:
-    logDebug(fmt::format("{}{}", GameConfig::isPhone() ? tr(10337) : "当前socket是否连接：",
+    logDebug(fmt::format("{}{}", look_.socketLog ? std::string(look_.socketLog) : tr(10337),
                          MessageManager::getInstance()->connected()));
     TCPServer::clearRecvArray();
     GameConfig::firstEnterGameScene = true;

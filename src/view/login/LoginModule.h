@@ -32,6 +32,7 @@ public:
 
 protected:
     struct Look;
+    explicit LoginModuleBase(Look&&) = delete;
     explicit LoginModuleBase(const Look& look);
 
 private:

@@ -60,6 +60,7 @@ public:
 protected:
     static constexpr Color textColor = 0xFFFFFF, hintColor = 0xFFCC99;
 
+    explicit LoginPage(LoginLook&&) = delete;
     explicit LoginPage(const LoginLook& look) : pageLook(look) {}
 
     void addTitle();

@@ -7,6 +7,7 @@
 #include "lang/Texts.h"
 #include "shell/GameConfig.h"
 #include "shell/LogManager.h"
+#include "shell/events/LoginEvents.h"
 #include "utils/TextUtils.h"
 #include "view/common/frame/MaskLoading.h"
 

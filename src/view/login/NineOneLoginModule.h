@@ -29,6 +29,7 @@ public:
 
 protected:
     struct Look;
+    explicit NineOneLoginModuleBase(Look&&) = delete;
     explicit NineOneLoginModuleBase(const Look& look);
     void build() override;
 

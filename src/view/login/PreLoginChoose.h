@@ -10,6 +10,7 @@ public:
 
 protected:
     struct Look;
+    PreLoginChooseBase(Look&&, Callback<>, Callback<>, Callback<>) = delete;
     PreLoginChooseBase(const Look& look, Callback<> onContinue, Callback<> onAccount, Callback<> onFacebook);
 
 private:

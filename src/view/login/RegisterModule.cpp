@@ -26,6 +26,11 @@ struct RegisterModuleBase::Look {
     Color pendingColor;
     double footSpread;
     const char* badJsonLog;
+    bool logsBadNameReply;   // the name's check also logs a reply that is not JSON
+    int comparedAt;          // how many of the two passwords are typed when they are compared
+    bool hintLeavesOnMatch;  // the confirmation's hint goes once the passwords are compared and match
+    int registerLog;         // the text that logs the request
+    const char* replyLog;    // the caption of the reply's log, else the text 10340
 
     static const Look phone, tablet;
 };
@@ -44,7 +49,12 @@ const RegisterModuleBase::Look RegisterModuleBase::Look::phone{.page = LoginLook
                                                                .tipGap = 3,
                                                                .pendingColor = 0xFFF0C2,
                                                                .footSpread = 140,
-                                                               .badJsonLog = "iphone注册模块解析json报错！"};
+                                                               .badJsonLog = "iphone注册模块解析json报错！",
+                                                               .logsBadNameReply = false,
+                                                               .comparedAt = 2,
+                                                               .hintLeavesOnMatch = false,
+                                                               .registerLog = 10339,  // Register (mobile)
+                                                               .replyLog = "注册平台返回："};
 const RegisterModuleBase::Look RegisterModuleBase::Look::tablet{.page = LoginLook::tablet,
                                                                 .heading = "webLoginZhuce",
                                                                 .titleY = 366,
@@ -60,7 +70,12 @@ const RegisterModuleBase::Look RegisterModuleBase::Look::tablet{.page = LoginLoo
                                                                 .tipGap = 2,
                                                                 .pendingColor = 0xF2D068,
                                                                 .footSpread = 100,
-                                                                .badJsonLog = "ipad注册模块解析json报错！"};
+                                                                .badJsonLog = "ipad注册模块解析json报错！",
+                                                                .logsBadNameReply = true,
+                                                                .comparedAt = 1,
+                                                                .hintLeavesOnMatch = true,
+                                                                .registerLog = 10341,  // Register (pad)
+                                                                .replyLog = nullptr};
 
 namespace {
 
@@ -165,7 +180,7 @@ void RegisterModuleBase::checkName() {
 
 void RegisterModuleBase::showNameVerdict(const AccountService::Reply& reply) {
     logDebug(tr(563) + "：" + reply.body);  // Verify Username
-    if (!reply.isJson && !GameConfig::isPhone()) logDebug(look_.badJsonLog);
+    if (!reply.isJson && look_.logsBadNameReply) logDebug(look_.badJsonLog);
     if (reply.accepted) *reply.accepted ? nameTip_.show(nameRule, goodColor) : nameTip_.show(nameRefused, errorColor);
 }
 
@@ -178,9 +193,9 @@ void RegisterModuleBase::updatePasswordTips() {
     }
 
     const int filled = !password.empty() + !confirmation.empty();
-    const bool compared = filled >= (GameConfig::isPhone() ? 2 : 1);
+    const bool compared = filled >= look_.comparedAt;
     if (compared && password != confirmation) return confirmationTip_.show(mismatch, errorColor);
-    confirmationTip_.show(compared && !GameConfig::isPhone() ? "" : confirmHint, goodColor);
+    confirmationTip_.show(compared && look_.hintLeavesOnMatch ? "" : confirmHint, goodColor);
 }
 
 void RegisterModuleBase::submit() {
@@ -192,14 +207,14 @@ void RegisterModuleBase::submit() {
     if (password != confirmation) return PromptInfo::showContent(tr(5651));  // the passwords do not match
 
     const std::string address = service_.registerAccount(name_->text(), password, DeviceInfoManager::getF());
-    logDebug(tr(GameConfig::isPhone() ? 10339 : 10341) + address);  // Register (mobile), Register (pad)
+    logDebug(tr(look_.registerLog) + address);
     MaskLoading::show(MaskLoadingType::REGISTER_NEW_USER);
 }
 
 void RegisterModuleBase::takeRegistration(const AccountService::Reply& reply) {
     if (!reply.body.empty()) {
         if (!reply.isJson) logDebug(look_.badJsonLog);
-        logDebug((GameConfig::isPhone() ? "注册平台返回：" : tr(10340)) + reply.body);  // Return:
+        logDebug((look_.replyLog ? std::string(look_.replyLog) : tr(10340)) + reply.body);  // Return:
     }
     if (reply.accepted == true) {
         NResponder::dispatch(ApplicationCMD::RESISTER_NEW_USER_SUCCESS, name_->text(), password_->text());

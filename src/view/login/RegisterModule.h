@@ -14,6 +14,7 @@ public:
 
 protected:
     struct Look;
+    explicit RegisterModuleBase(Look&&) = delete;
     explicit RegisterModuleBase(const Look& look);
 
 private:

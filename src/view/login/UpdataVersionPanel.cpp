@@ -8,8 +8,8 @@
 #include "shell/StageManager.h"
 #include "utils/DisplayUtils.h"
 
-UpdataVersionPanelBase::UpdataVersionPanelBase(const Wording& wording, Callback<> onCancel)
-    : onCancel_(std::move(onCancel)) {
+UpdataVersionPanelBase::UpdataVersionPanelBase(const Wording& wording, const char* page, Callback<> onCancel)
+    : page_(page), onCancel_(std::move(onCancel)) {
     add(GeometricModelUtil::getMaskSprite(StageManager::stageWidth(), StageManager::stageHeight(), 0x000000, 0.5));
     addBox(tr("ask_for_update"), wording,  // There is an updated version. Try it?
            {{"promptPanelCancel", {this, &UpdataVersionPanelBase::cancel}},
@@ -17,7 +17,7 @@ UpdataVersionPanelBase::UpdataVersionPanelBase(const Wording& wording, Callback<
 }
 
 void UpdataVersionPanelBase::openDownloadPage() {
-    const std::string& page = ServerListParser::versionXML.child(GameConfig::isPhone() ? "iphoneurl" : "ipadurl").text;
+    const std::string& page = ServerListParser::versionXML.child(page_).text;
     if (!Browser::openTrusted(page)) logDebug("The download page could not be opened");
     removeFromParent();
 }

@@ -5,22 +5,25 @@
 /// Tells that this client is no longer supported, and offers the download page.
 class UpdataVersionPanelBase : public LoginPrompt {
 protected:
-    UpdataVersionPanelBase(const Wording& wording, Callback<> onCancel);
+    /// The download page is the entry of the version file that `page` names.
+    UpdataVersionPanelBase(const Wording& wording, const char* page, Callback<> onCancel);
 
 private:
     void openDownloadPage();
     void cancel();
 
+    const char* page_;
     Callback<> onCancel_;
 };
 
 class UpdataVersionPanel final : public UpdataVersionPanelBase {
 public:
-    explicit UpdataVersionPanel(Callback<> onCancel = {}) : UpdataVersionPanelBase({24, 320}, std::move(onCancel)) {}
+    explicit UpdataVersionPanel(Callback<> onCancel = {})
+        : UpdataVersionPanelBase({24, 320}, "iphoneurl", std::move(onCancel)) {}
 };
 
 class IpadUpdataVersionPanel final : public UpdataVersionPanelBase {
 public:
     explicit IpadUpdataVersionPanel(Callback<> onCancel = {})
-        : UpdataVersionPanelBase({14, 220}, std::move(onCancel)) {}
+        : UpdataVersionPanelBase({14, 220}, "ipadurl", std::move(onCancel)) {}
 };

@@ -24,6 +24,7 @@ public:
     Ref<Button> getRewardButton;
 
 protected:
+    explicit QuestInfoBase(Look&&) = delete;
     explicit QuestInfoBase(const Look& look);
     virtual void fill(const QuestData& quest) = 0;
     virtual void handedIn() {}

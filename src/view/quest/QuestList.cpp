@@ -5,6 +5,7 @@
 #include "model/CompanyModelLocator.h"
 #include "model/QuestModelLocator.h"
 #include "shell/NResponder.h"
+#include "shell/events/SecretaryEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "utils/ColorUtil.h"
 #include "view/common/Labels.h"

@@ -22,6 +22,7 @@ public:
     Ref<QuestRow> firstItem() const { return rows_.empty() ? nullptr : rows_.front(); }
 
 protected:
+    QuestListBase(Look&&, QuestChosen) = delete;
     QuestListBase(const Look& look, QuestChosen onTap);
     virtual Ref<QuestRow> makeRow(int position) = 0;
     /// The end of every fill.

@@ -66,7 +66,6 @@ void QuestPanelBase::initPanel() {
     const auto effectHolder = add(make<Sprite>(), {designSize().width / 2, designSize().height / 2});
     effectHolder->setTouchable(false);
     effect_ = make<Effect>(effectHolder);
-    GameConfig::resetRect(this);
     QuestModelLocator::getInstance()->questsChanged.connect(this, [this] {
         if (inShow()) refresh();
     });

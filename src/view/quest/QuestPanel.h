@@ -30,6 +30,7 @@ public:
     void playSuccessEffect() override;
 
 protected:
+    explicit QuestPanelBase(Look&&) = delete;
     explicit QuestPanelBase(const Look& look) : BasePanel(PanelType::PANEL_MAIN_QUEST, false), look_(look) {}
     virtual void initContent() = 0;
     /// Fills the list with the quests of `tab_`.

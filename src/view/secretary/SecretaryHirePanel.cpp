@@ -12,9 +12,10 @@ namespace {
 
 struct Look {
     Rect abilityNames, abilities, termNames, terms;
+    double leading;
 };
-constexpr Look phoneLook{{24, 124, 136, 120}, {160, 124, 66, 120}, {224, 124, 120, 120}, {344, 124, 140, 120}};
-constexpr Look tabletLook{{8, 42, 86, 64}, {92, 42, 38, 64}, {124, 42, 74, 64}, {196, 42, 78, 64}};
+constexpr Look phoneLook{{24, 124, 136, 120}, {160, 124, 66, 120}, {224, 124, 120, 120}, {344, 124, 140, 120}, 10};
+constexpr Look tabletLook{{8, 42, 86, 64}, {92, 42, 38, 64}, {124, 42, 74, 64}, {196, 42, 78, 64}, 2};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr Color white = 0xFFFFFF, skillBlue = 0x409EFF;
@@ -23,8 +24,7 @@ constexpr Color white = 0xFFFFFF, skillBlue = 0x409EFF;
 
 void SecretaryHireBase::initContent() {
     SecretaryPrompt::initContent();
-    const Label values{
-        .size = textSize(20), .color = white, .multiline = true, .leading = GameConfig::isPhone() ? 10.0 : 2.0};
+    const Label values{.size = textSize(20), .color = white, .multiline = true, .leading = look().leading};
     Label names = values;
     names.align = Align::Right;
     addLabel(this, tr(308), look().abilityNames, names);  // Negotiate: Argue: Confidence:

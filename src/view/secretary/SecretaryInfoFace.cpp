@@ -5,6 +5,7 @@
 #include "model/SecretaryModelLocator.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
+#include "shell/events/BagEvents.h"
 #include "shell/events/SecretaryEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/common/frame/FaceManager.h"

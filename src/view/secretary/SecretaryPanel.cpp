@@ -5,7 +5,6 @@
 #include "model/SecretaryModelLocator.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
-#include "shell/GameConfig.h"
 #include "shell/events/SecretaryEvents.h"
 #include "view/secretary/SecretaryHireInfo.h"
 #include "view/secretary/SecretaryListInfo.h"
@@ -60,7 +59,7 @@ void SecretaryPanelBase::showMsgPanel(StaffPage page) {
 }
 
 void SecretaryPanel::initPanel() {
-    initNoteBookBg();
+    initBackground("questPanelbg");
     setTitle(tr(191));  // Secretary
     showCloseBtn();
     addPages({{.width = 64, .height = 190, .gap = 8, .vertical = true, .textSize = 24},
@@ -69,7 +68,6 @@ void SecretaryPanel::initPanel() {
               {424, 96},
               {26, 96}},
              make<SecretaryListInfo>(), make<SecretaryHireInfo>());
-    GameConfig::resetRect(this);
 }
 
 void SecretaryPanel::showHirePanel() { tabs_->selectIndex(hireTab); }
@@ -78,7 +76,7 @@ WebSecretaryPanel::WebSecretaryPanel() { ins = this; }
 WebSecretaryPanel::~WebSecretaryPanel() = default;
 
 void WebSecretaryPanel::initPanel() {
-    initWeb569_457Bg();
+    initBackground("web569_457WithTabPanelBg");
     setTitle(tr(191));  // Secretary
     showCloseBtn({this, &WebSecretaryPanel::hideBag});
     detail_ = add(make<WebSecretaryInfo>(), detailPlace);

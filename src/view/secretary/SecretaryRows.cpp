@@ -3,6 +3,7 @@
 #include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "model/SecretaryModelLocator.h"
+#include "shell/events/SecretaryEvents.h"
 #include "utils/ColorUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
@@ -14,11 +15,13 @@ struct Look {
     Size view;
     double rowHeight;
     Rect tip;
+    int (*tipSize)();
 };
-constexpr Look phoneLook{{390, 389}, 130, {20, 120, 350, 170}}, tabletLook{{230, 320}, 80, {12, 120, 206, 110}};
+constexpr Look phoneLook{{390, 389}, 130, {20, 120, 350, 170}, [] { return 24; }},
+    tabletLook{{230, 320}, 80, {12, 120, 206, 110}, &TextStyle::WEB_INFO_TEXT_SIZE};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
-MaskLoadingType maskOf(StaffPage page) {
+MaskKey maskOf(StaffPage page) {
     return page == StaffPage::List ? MaskLoadingType::SECRETARY_LIST_PROGRESS
                                    : MaskLoadingType::SECRETARY_HIRE_LIST_PROGRESS;
 }
@@ -34,7 +37,7 @@ Ref<SecretaryData> secretaryAt(StaffPage page, int position) {
 
 SecretaryRows::SecretaryRows(StaffPage page) : page_(page), holder_(make<Sprite>()) {
     scroller_ = add(make<Scroller>(look().view, DirectionType::VERTICAL));
-    const int size = GameConfig::isPhone() ? 24 : TextStyle::WEB_INFO_TEXT_SIZE();
+    const int size = look().tipSize();
     // New secretaries will come to you during the negotiations. You can recruit them here
     noCandidates_ = addLabel(this, tr(575), look().tip,
                              {.size = size, .color = ColorUtil::RGB_BROWN, .align = Align::Center, .multiline = true});

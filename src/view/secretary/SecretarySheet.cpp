@@ -11,6 +11,7 @@
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
+#include "shell/events/BagEvents.h"
 #include "shell/events/SecretaryEvents.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"

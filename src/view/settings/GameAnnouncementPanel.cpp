@@ -4,7 +4,6 @@
 #include "components/PageNav.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/AnnouncementCGMessage.h"
-#include "shell/GameConfig.h"
 #include "shell/events/SettingsEvents.h"
 #include "view/common/Labels.h"
 #include "view/common/items/ItemPage.h"
@@ -64,7 +63,6 @@ void AnnouncementPanelBase::initPanel() {
     sheet_->setTouchable(false);
     for (int i = 0; i < pageSize; ++i) rows_.push_back(sheet_->add(make<NoticeRow>(look_), {0, i * look_.rowStep}));
     initPager();
-    GameConfig::resetRect(this);
     NResponder::add(ApplicationCMD::ANNOUNCEMENTS, this, [this](const std::vector<AnnouncementInfoData>& notices) {
         if (inShow()) setData(notices);
     });

@@ -21,6 +21,7 @@ public:
     void setData(const std::vector<AnnouncementInfoData>& notices);
 
 protected:
+    explicit AnnouncementPanelBase(Look&&) = delete;
     explicit AnnouncementPanelBase(const Look& look);
     ~AnnouncementPanelBase() override;
     virtual void initPager() = 0;

@@ -21,6 +21,7 @@ public:
     void setData(const std::vector<ConsumeConfirmData>& settings);
 
 protected:
+    explicit NoticeSetPanelBase(Look&&) = delete;
     explicit NoticeSetPanelBase(const Look& look) : SettingsPage(PanelType::PANEL_GAME_NOTICE_SET), look_(look) {}
 
 private:

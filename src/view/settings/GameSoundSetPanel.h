@@ -20,6 +20,7 @@ public:
     void close() override;
 
 protected:
+    explicit SoundSetPanelBase(Look&&) = delete;
     explicit SoundSetPanelBase(const Look& look) : SettingsPage(PanelType::PANEL_GAME_SOUND_SET), look_(look) {}
 
 private:

@@ -26,7 +26,6 @@ void SettingsWindow::initFrame(int titleId, Callback<> onClose) {
     initBackground(look().background);
     setTitle(tr(titleId));
     showCloseBtn(std::move(onClose));
-    GameConfig::resetRect(this);
 }
 
 void SettingsWindow::addGround(bool aboveButtons) {

@@ -18,6 +18,7 @@ public:
     void setData(const std::vector<SettingsInfo>& rows) override;
 
 protected:
+    explicit SystemSetPanelBase(Look&&) = delete;
     explicit SystemSetPanelBase(const Look& look) : SettingsWindow(PanelType::PANEL_SYSTEM_SET), look_(look) {}
     /// The tree's own filter, which may also rename the row.
     virtual bool admit(SettingsInfo& row) const = 0;

@@ -3,6 +3,7 @@
 #include "net/message/s2c/MissionGCMessage.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "shell/events/BattleEvents.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/campaign/MapPoint.h"

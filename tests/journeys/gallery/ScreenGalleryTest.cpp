@@ -150,7 +150,7 @@ void sellAStack(Player& player) {
 
 /// Opens the secretary window on the own list and taps the first of them: the phone shows her sheet.
 void tapFirstSecretary(Player& player) {
-    LinkManager::linkToSecretaryListTab();
+    LinkManager::link("16");
     player.wait(1s);
     player.tap(player.all<SecretaryBarBase>().at(0));
     player.wait(600ms);
@@ -158,7 +158,7 @@ void tapFirstSecretary(Player& player) {
 
 /// Opens the secretary window, asks for the candidates by their tab and recruits the first.
 void recruitACandidate(Player& player) {
-    LinkManager::linkToSecretaryListTab();
+    LinkManager::link("16");
     player.wait(600ms);
     player.tap(player.all<TapBar>().at(0)->itemList().at(1).get());
     player.wait(1s);
@@ -167,7 +167,7 @@ void recruitACandidate(Player& player) {
 
 /// Opens the employee window and fires the first employee.
 void fireAnEmployee(Player& player) {
-    LinkManager::linkToEmployeeListTab();
+    LinkManager::link("8");
     player.wait(1s);
     player.tap(player.all<EmployeeRow>().at(0));
     player.tap(tr(143));  // Fire
@@ -190,11 +190,11 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_SYSTEM_SET, [](Player&) { SettingsCGMessage::CG_SETTINGS_OPEN_PANEL(); }},
         {PANEL_FAQ, &openTheFaq},
         {PANEL_MAIN_QUEST, [](Player&) { LinkManager::linkToQuestPanel(); }},
-        {PANEL_COMPANY, [](Player&) { LinkManager::linkToCompanyPanel(); }},
-        {PANEL_SUBCOMPANY, [](Player&) { LinkManager::linkToSubcompanyInfo(0); }},
-        {PANEL_EMPLOYEE, [](Player&) { LinkManager::linkToEmployeeListTab(); }},
-        {PANEL_SECRETARY, [](Player&) { LinkManager::linkToSecretaryListTab(); }},
-        {PANEL_BAG_EQUIP_UPGRADE, [](Player&) { LinkManager::linkToBagTab(); }},
+        {PANEL_COMPANY, [](Player&) { LinkManager::link("2"); }},
+        {PANEL_SUBCOMPANY, [](Player&) { LinkManager::link("4-1"); }},
+        {PANEL_EMPLOYEE, [](Player&) { LinkManager::link("8"); }},
+        {PANEL_SECRETARY, [](Player&) { LinkManager::link("16"); }},
+        {PANEL_BAG_EQUIP_UPGRADE, [](Player&) { LinkManager::link("6"); }},
         {PANEL_EMERGENCY, &collectUntilAnEmergency},
         {PANEL_EQUIP_MAKE, &useABlueprint},
         {PANEL_SUCCINCT_GEM,
@@ -263,7 +263,7 @@ const std::map<PanelType, Route>& promptRoutes() {
         {PANEL_PI_LIANG_LING_QUE, [](Player&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_ONEKEY_PNAL(); }},
         {PANEL_SUBCOMPANY_UPGRADE,
          [](Player& player) {
-             LinkManager::linkToSubcompanyInfo(0);
+             LinkManager::link("4-1");
              player.wait(300ms);
              CompanyCGMessage::CG_BRANCH_CAN_UPGRADE(firstBranch());
          }},

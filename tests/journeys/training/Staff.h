@@ -1,31 +1,44 @@
 #pragma once
 
-#include <fmt/format.h>
-
 #include "model/SecretaryModelLocator.h"
 #include "support/game/Player.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/contracts/SecretaryScreens.h"
 
-inline Ref<SecretaryData> secretaryAt(int position) {
-    return SecretaryModelLocator::getInstance()->getSecretaryData(position);
-}
+/// A player in the game world, with secretaries that the test chooses.
+struct Staff {
+    explicit Staff(const std::string& platform, Language language = Language::English)
+        : player(enterGame(platform, language)) {}
 
-/// Her id as it goes over the wire.
-inline std::string wireId(int position) {
-    return fmt::format("{:016x}", std::stoull(secretaryAt(position)->id.toString()));
-}
+    static SecretaryModelLocator& model() { return *SecretaryModelLocator::getInstance(); }
+    static SecretaryData& secretary(int position) { return *model().getSecretaryData(position); }
 
-/// Gives the client secretaries whom the stand-in does not know: "Ann1" with id 1 and level 1, and so on.
-inline void setStaff(int count) {
-    std::vector<Ref<SecretaryData>> staff;
-    for (int number = 1; number <= count; ++number) {
-        const auto one = staff.emplace_back(make<SecretaryData>());
-        one->id = Long(number);
-        one->name = "Ann" + std::to_string(number);
-        one->level = number;
-        one->secretaryPhotoId = 101;
-        one->nature = one->isHired = 1;
-        one->negotiation = 100;
-        one->negotiationAdded = 20;
+    /// In place of the stand-in's. Their ids count from 1.
+    void employ(std::size_t count) {
+        const std::pair<const char*, const char*> names[] = {
+            {"Anna", "安娜"}, {"Beatrice", "林晓雯"}, {"Clara", "苏珊"}};
+        std::vector<Ref<SecretaryData>> all;
+        for (const auto& [english, chinese] : std::span(names).first(count)) {
+            const auto one = all.emplace_back(make<SecretaryData>());
+            one->id = Long(all.size());
+            one->name = player.server().text(english, chinese);
+            one->secretaryPhotoId = 100 + int(all.size());
+            one->level = 12, one->nature = 3, one->isHired = 1, one->exp = 300, one->expMax = 1200;
+            one->negotiation = 110, one->refute = 120, one->confidence = 1130;
+            one->negotiationAdded = one->refuteAdded = one->confidenceAdded = 20;
+        }
+        model().setSecretaryList(all);
     }
-    SecretaryModelLocator::getInstance()->setSecretaryList(staff);
-}
+    /// Lets the answer to a request arrive.
+    void settle() {
+        player.wait(1s);
+        player.sent();
+    }
+    void shoot(const std::string& screen) {
+        settle();
+        galleryShot(player.shotName(screen));
+        EXPECT_THAT(player.clippedTexts(), testing::IsEmpty()) << screen;
+    }
+
+    Player player;
+};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ScreenControlers.h"
+#include "app/Feature.h"
 #include "lang/LocalManager.h"
 #include "net/MessageManager.h"
 #include "resource/loading/ResourceRequest.h"
@@ -22,7 +22,7 @@ public:
         GameSceneManager::registerScene<Layers>(GameSceneType::GAMEWORLD_SCENE);
         GameSceneManager::setCurrentScence(GameSceneType::GAMEWORLD_SCENE);
         application->info->removeChildren();
-        GameConfig::isPhone() ? PanelControler::init() : WebPanelControler::init();
+        Feature::registerPanels();
         LocalManager::chooseLanguage(language);
         ResourceRequest::resourcePrefix = server.resourceUrl();
         MessageManager::getInstance()->loginWanted.disconnectAll();

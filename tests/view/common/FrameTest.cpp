@@ -3,6 +3,9 @@
 #include "net/base/GameSocket.h"
 #include "platform/Loop.h"
 #include "shell/StageManager.h"
+#include "shell/events/BagEvents.h"
+#include "shell/events/CompanyEvents.h"
+#include "shell/events/QuestEvents.h"
 #include "view/common/FrameBench.h"
 #include "view/common/frame/MaskLoading.h"
 
@@ -35,10 +38,9 @@ template <PanelType key>
 struct Panel : BasePanel {
     Panel() : BasePanel(key, false) {}
     void initPanel() override {
-        GameConfig::isPhone() ? init520_660Bg() : initWeb569_417Bg();
+        initBackground(GameConfig::isPhone() ? "panel520_660Bg" : "web569_417PanelBg");
         setTitle("Window");
         showCloseBtn({this, [] { calls += "closed "; }});
-        GameConfig::resetRect(this);
     }
     void clear() override { calls += "cleared "; }
 };
@@ -141,6 +143,7 @@ TEST_P(Frames, APanelIsCentredTakesItsPromptWithItAndKeepsItsKeyWhenItClosesItse
     const Point center =
         first->stageBounds().center() - Rect{0, 0, StageManager::stageWidth(), StageManager::stageHeight()}.center();
     EXPECT_LT(center.length(), 6);
+    EXPECT_NEAR(first->stageBounds().width, first->bgWidth, 6) << "the window scales itself to the device";
     panels->showPromptPanel(question);
     EXPECT_EQ(panels->showPanel(shop), first);
     EXPECT_EQ(BasePanel::holder->numChildren(), 4);
@@ -170,18 +173,18 @@ TEST_P(Frames, AWindowThatOpensAnotherAsItClosesLeavesOnlyItsReplacementOpen) {
 }
 
 TEST_P(Frames, TheBusyMaskTakesTouchesUntilItsKeysAreLoweredOrExpire) {
-    using enum MaskLoadingType;
+    constexpr MaskKey upgrade{"upgrade"}, itemUse{"itemUse"}, reward{"reward"};
     const auto window = panels->showPanel(shop);
-    for (const auto key : {COMPANY_UPGRADE, BAG_ITEM_USE, BAG_ITEM_USE}) MaskLoading::show(key);
-    MaskLoading::hide(BAG_ITEM_USE);
+    for (const auto key : {upgrade, itemUse, itemUse}) MaskLoading::show(key);
+    MaskLoading::hide(itemUse);
     wait(9900ms);
     EXPECT_THROW(tap(window->closeBtn), std::runtime_error);
     wait(200ms);
     EXPECT_FALSE(MaskLoading::inShowing());
 
-    MaskLoading::show(COMPANY_UPGRADE);
+    MaskLoading::show(upgrade);
     MaskLoading::closeAllShow();
-    MaskLoading::show(SCORE_REWARD_PANEL, false);
+    MaskLoading::show(reward, false);
     wait(11s);
     EXPECT_TRUE(MaskLoading::inShowing());
     Stage::instance()->setActive(false);
@@ -189,7 +192,7 @@ TEST_P(Frames, TheBusyMaskTakesTouchesUntilItsKeysAreLoweredOrExpire) {
 }
 
 TEST_P(Frames, AWaitForAReplyEndsWithTheFirstOfItsRepliesOneWaitAReply) {
-    using enum MaskLoadingType;
+    using namespace MaskLoadingType;
     const auto arrives = [](int id) { GameSocket::getInstance()->arrived.emit(id); };
     MaskLoading::awaitReply(QUESTION_LIST, {MessageType::GC_COMMON_QUEST_LIST, MessageType::GC_DAILY_QUEST_LIST});
     MaskLoading::awaitReply(QUESTION_LIST, {MessageType::GC_COMMON_QUEST_LIST});

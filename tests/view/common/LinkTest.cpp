@@ -193,4 +193,16 @@ TEST_F(Links, CarryTheirArgumentsToTheServer) {
                               {2601, "00000001 0002 'Al' 0000000000000000 0000 0000000000000000 0002 'hi' 00"}}));
 }
 
+TEST(LinkRows, ACodeBelongsToOneFeature) {
+    constexpr LinkManager::Row taken[] = {{2, [](const LinkManager::Arguments&) {}}};
+    EXPECT_THROW(LinkManager::add(taken), std::logic_error);
+    constexpr LinkManager::Row fresh[] = {{90001, [](const LinkManager::Arguments& arguments) {
+                                               called("fresh" + std::to_string(LinkManager::number(arguments, 1)));
+                                           }}};
+    LinkManager::add(fresh);
+    LinkManager::link("90001-x-7");
+    LinkManager::link("90001");
+    EXPECT_EQ(std::exchange(calls, ""), "fresh7 fresh0");
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "shell/ReflectUtil.h"
 #include "shell/StageManager.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "shell/events/BagEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/tutorial/GuideManager.h"

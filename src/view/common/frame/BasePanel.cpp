@@ -31,6 +31,11 @@ double centered(double room, double size) { return toInt(room - size) >> 1; }
 
 BasePanel::BasePanel(PanelType type, bool tapClose) : titleSize(look().titleSize), type_(type), tapClose_(tapClose) {}
 
+void BasePanel::build() {
+    initPanel();
+    GameConfig::resetRect(this);
+}
+
 void BasePanel::show() {
     if (alpha() != 1) return;
     setPosition(centered(StageManager::stageWidth(), bgWidth), centered(StageManager::stageHeight(), bgHeight));
@@ -58,10 +63,10 @@ void BasePanel::tapItem(Event&) {
     if (tapClose_) close();
 }
 
-void BasePanel::initBackground(const std::string& key, std::optional<Size> size) {
+void BasePanel::initBackground(const std::string& key) {
     if (!background_) addChildAt(background_ = make<Bitmap>(), 0);
     background_->setImage(EmbedResource::getEmbedResource(key));
-    const Size design = size.value_or(background_->localBounds().size());
+    const Size design = background_->localBounds().size();
     bgWidth = design.width * GameConfig::layoutScale();
     bgHeight = design.height * GameConfig::layoutScale();
 }
@@ -70,11 +75,6 @@ void BasePanel::initPromptBackground(const std::string& key) {
     initBackground(key);
     background_->setY(promptBackgroundY);
     titleYOffset = 10;
-}
-
-void BasePanel::initBigNoteBg() {
-    initBackground("rankPanelBg", Size{565, 678});
-    titleYOffset = 60;
 }
 
 Size BasePanel::designSize() const {

@@ -18,7 +18,7 @@ public:
     virtual bool inShow() const = 0;
 };
 
-/// A window, centred over a dimmed screen. A phone window ends its `initPanel` with `GameConfig::resetRect(this)`.
+/// A window, centred over a dimmed screen. On "android" it is scaled to the device once `initPanel` has made it.
 class BasePanel : public Sprite, public IPanel, public IComponentTouch {
 public:
     /// The panel layer, which the game world scene sets.
@@ -51,30 +51,11 @@ protected:
     /// Makes the content: the background first, then the title, the close button and the rest.
     virtual void initPanel() = 0;
 
-    /// Once is enough: the picture stays. The size is the picture's own unless one is given.
-    void initBackground(const std::string& key, std::optional<Size> size = {});
+    /// Once is enough: the picture stays. The window takes the picture's size.
+    void initBackground(const std::string& key);
     void initPromptBG() { initPromptBackground("promptPanelBg"); }
     void initSmallMessageBG() { initPromptBackground("webSmallMessageContentbg"); }
     void initBattlePromptBG() { initPromptBackground("webBattlePromptBg"); }
-    void init520_520Bg() { initBackground("panel520_520Bg", Size{520, 520}); }
-    void init520_470Bg() { initBackground("panel520_470Bg", Size{520, 470}); }
-    void init522_657Bg() { initBackground("panel522_657Bg"); }
-    void init522_442Bg() { initBackground("panel522_442Bg"); }
-    void init520_660Bg() { initBackground("panel520_660Bg"); }
-    void init520_540Bg() { initBackground("panel520_540Bg"); }
-    void initWeb569_417Bg() { initBackground("web569_417PanelBg"); }
-    void initWeb760_460Bg() { initBackground("web760_460PanelBg"); }
-    void initWeb569_457Bg() { initBackground("web569_457WithTabPanelBg"); }
-    void initBigNoteBg();
-    void initBossBattleBg() { initBackground("webBossBattleBg"); }
-    void initWeb328_381Bg() { initBackground("web328_381PanelBg"); }
-    void initWeb522_442Bg() { initBackground("panel522_442Bg", Size{522, 442}); }
-    void initWeb328_421WithTabBg() { initBackground("web328_421WithTabPanelBg"); }
-    void initWeb308_354WithTabBg() { initBackground("web308_354WithTabPanelBg"); }
-    void initWeb308_321Bg() { initBackground("web308_314PanelBg"); }
-    void initWeb497_307Bg() { initBackground("web497_307PanelBg"); }
-    void initWeb520_540Bg() { initBackground("panel520_540Bg", Size{520, 540}); }
-    void initNoteBookBg() { initBackground("questPanelbg", Size{504, 599}); }
     /// Of the background, in the panel's own space.
     Size designSize() const;
 
@@ -87,7 +68,7 @@ protected:
     void setCloseBtnPosition(double x, double y);
 
 private:
-    void build() final { initPanel(); }
+    void build() final;
     void initPromptBackground(const std::string& key);
     void addCloseButton(const std::string& skin, Point place, Callback<> onClose);
 

@@ -18,7 +18,7 @@ constexpr Point tabletAnchor{542, 300};
 class BusyMask final : public Sprite {
 public:
     struct Wait {
-        MaskLoadingType key;
+        MaskKey key;
         std::vector<int> replies;
     };
 
@@ -27,7 +27,7 @@ public:
         GameSocket::getInstance()->arrived.connect(this, &BusyMask::arrived);
     }
 
-    void raise(MaskLoadingType key, std::vector<int> replies, bool animate) {
+    void raise(MaskKey key, std::vector<int> replies, bool animate) {
         pending.push_back({key, std::move(replies)});
         seconds_ = 0;
         if (pending.size() > 1) return;
@@ -41,7 +41,7 @@ public:
         CommonEffectPngResource::loadEffectResource(waitingEffect, {this, &BusyMask::playAnimation});
     }
 
-    void lower(MaskLoadingType key) {
+    void lower(MaskKey key) {
         if (const auto oldest = std::ranges::find(pending, key, &Wait::key); oldest != pending.end())
             pending.erase(oldest);
         if (pending.empty()) takeDown();
@@ -90,10 +90,10 @@ private:
 
 }  // namespace
 
-void MaskLoading::awaitReply(MaskLoadingType key, std::initializer_list<int> replies) {
+void MaskLoading::awaitReply(MaskKey key, std::initializer_list<int> replies) {
     singleton<BusyMask>()->raise(key, replies, true);
 }
-void MaskLoading::show(MaskLoadingType key, bool animate) { singleton<BusyMask>()->raise(key, {}, animate); }
-void MaskLoading::hide(MaskLoadingType key) { singleton<BusyMask>()->lower(key); }
+void MaskLoading::show(MaskKey key, bool animate) { singleton<BusyMask>()->raise(key, {}, animate); }
+void MaskLoading::hide(MaskKey key) { singleton<BusyMask>()->lower(key); }
 void MaskLoading::closeAllShow() { singleton<BusyMask>()->takeDown(); }
 bool MaskLoading::inShowing() { return !singleton<BusyMask>()->pending.empty(); }

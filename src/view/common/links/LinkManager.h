@@ -1,35 +1,46 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
-/// Follows the link codes of texts ("event:3-7-1" gives "3-7-1") to the screens that they name.
+#include "view/common/frame/PanelManager.h"
+#include "view/contracts/ScreenKeys.h"
+
+/// Follows the link codes of texts ("event:3-7-1" gives "3-7-1") to the screens that they name. Each feature lists its
+/// own codes, as rows of its wiring in `app/`:
 ///
 ///     text->linkActivated.connect(forever, &LinkManager::link);
 namespace LinkManager {
 
+/// The parts of a code after its number: "3-7-1" gives {"7", "1"}.
+using Arguments = std::vector<std::string>;
+
+/// One code of a feature and where it leads.
+struct Row {
+    int code;
+    void (*follow)(const Arguments& arguments);
+};
+
+/// Adds a feature's codes. A code that another feature has already is a fault of the program.
+void add(std::span<const Row> rows);
+
 /// A number and its arguments, joined by "-". An unknown code does nothing.
 void link(const std::string& code);
 
-void linkToCompanyPanel();
-void linkToCompanyUpgrade();
-/// The position in the branch list counts from 0; one outside the list does nothing.
-void linkToSubcompanyInfo(int position);
-void linkToEmployeeHireTab();
-void linkToEmployeeListTab();
-void linkToSecretaryHireTab();
-void linkToSecretaryListTab();
-void linkToSecretaryLearnPanel();
-void linkToBagTab();
-void linkToEquipUpgradeTab();
-void linkToWorldMap();
-void linkToZone(int sceneId, int page);
-void linkToBuzhenPanel();
-void linkToJingjichangFace();
-void linkToHuntItemPanel();
-void linkToVIPPanel();
-void linkToMissionFace();
+/// The argument at an index as a number, 0 when it is missing or not a number.
+int number(const Arguments& arguments, std::size_t index);
+
 void linkToQuestPanel();
-/// Asks for the replay of a battle report.
-void showZhanBaoLink(const std::string& reportId);
+
+/// What the rows share: a face slid to or jumped to, a panel opened (empty when this tree has no such panel), and
+/// the tutorial's check of a function.
+void slideTo(FaceType face, FaceType backTo = FaceType::NONE);
+void jumpTo(FaceType face);
+template <class Contract = BasePanel>
+Ref<Contract> open(PanelType panel) {
+    return PanelManager::getInstance()->showPanel<Contract>(panel);
+}
+void checkGuide(int functionId);
 
 }  // namespace LinkManager

@@ -23,7 +23,6 @@ void PromptPanel::initPanel() {
     okButton = add(Button::create("", {this, &PromptPanel::onOk}, {.skin = "promptPanelOK"}));
     showButtons(Buttons::Both);
     initContent();
-    GameConfig::resetRect(this);
 }
 
 void PromptPanel::showButtons(Buttons buttons) {

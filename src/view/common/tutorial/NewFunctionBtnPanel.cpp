@@ -6,7 +6,6 @@
 #include "model/PlayerDataLocator.h"
 #include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
-#include "shell/GameConfig.h"
 #include "view/common/Labels.h"
 
 namespace {
@@ -44,7 +43,7 @@ void NewFunctionPanelBase::confirm() {
 }
 
 void NewFunctionBtnPanel::initPanel() {
-    initWeb522_442Bg();
+    initBackground("panel522_442Bg");
     add(make<NineSlice>(EmbedResource::getEmbedResource("blackRectBg"), backingGrid), phoneBacking.topLeft())
         ->setSize(phoneBacking.width, phoneBacking.height);
     layOut({.title = "newFuncPanelTitle",
@@ -53,7 +52,6 @@ void NewFunctionBtnPanel::initPanel() {
             .buttonSkin = "huhangbtnBg",
             .buttonTextSize = 24,
             .buttonMiddle = 410});
-    GameConfig::resetRect(this);
 }
 
 void NewFunctionBtnPanel::closedByPlayer() {
@@ -62,7 +60,7 @@ void NewFunctionBtnPanel::closedByPlayer() {
 }
 
 void WebNewFuncBtnPanel::initPanel() {
-    initWeb497_307Bg();
+    initBackground("web497_307PanelBg");
     // The tablet's push button, as for `ButtonType::HUHANG_BTN`: the phone's would fill the space under the picture.
     layOut({.title = "webnewFuncPanelTitle",
             .titleMiddle = 23,

@@ -37,6 +37,7 @@ protected:
         const char* arrowPicture;
         Point arrow;
     };
+    explicit CDItemBase(Look&&) = delete;
     explicit CDItemBase(const Look& look) : look_(look) {}
 
     void build() override;

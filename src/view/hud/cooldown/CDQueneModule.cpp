@@ -3,7 +3,6 @@
 #include "components/ButtonWithTips.h"
 #include "lang/Texts.h"
 #include "platform/Tween.h"
-#include "shell/GameConfig.h"
 #include "shell/events/HudEvents.h"
 #include "utils/DisplayUtils.h"
 #include "view/common/Labels.h"
@@ -21,11 +20,10 @@ constexpr double tuckedX = -245, slideTime = 0.2;
 }  // namespace
 
 void CDQueneModule::initPanel() {
-    init520_470Bg();
+    initBackground("panel520_470Bg");
     setTitle(tr(61));  // Queue
     showCloseBtn();
     addRows(this, phoneList, phonePitch);
-    GameConfig::resetRect(this);
 }
 
 Ref<CDItemBase> CDQueneModule::makeRow() const { return make<CDItem>(); }

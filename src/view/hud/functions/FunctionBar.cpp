@@ -8,33 +8,46 @@
 #include "model/BagModelLocator.h"
 #include "model/CEOBattleModel.h"
 #include "model/FriendModelLocator.h"
-#include "model/GuideModelLocator.h"
 #include "model/HuHangModelLocator.h"
 #include "model/PlayerDataLocator.h"
 #include "resource/EmbedResource.h"
-#include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/BagEvents.h"
 #include "shell/events/HudEvents.h"
 #include "shell/events/MapEvents.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/tutorial/GuideManager.h"
 #include "view/contracts/IBagPanel.h"
 #include "view/contracts/StaffScreens.h"
 
 using namespace MainFuncButtonType;
-using GameConfig::isPhone;
+const FunctionBar::Look FunctionBar::Look::phone{.glowingButtons = false,
+                                                 .namedButtons = false,
+                                                 .remembersChallenge = true,
+                                                 .eventGlows = false,
+                                                 .checksActivityGlow = true,
+                                                 .sharedContestGlow = false,
+                                                 .closesBossWithEvents = true,
+                                                 .bagFull = "bagfullimage",
+                                                 .bagFullOffset = {10, -50}};
+const FunctionBar::Look FunctionBar::Look::tablet{.glowingButtons = true,
+                                                  .namedButtons = true,
+                                                  .remembersChallenge = false,
+                                                  .eventGlows = true,
+                                                  .checksActivityGlow = false,
+                                                  .bagBadge = Point{44, 5},
+                                                  .sharedContestGlow = true,
+                                                  .closesBossWithEvents = false,
+                                                  .bagFull = "webmainBagFull",
+                                                  .bagFullOffset = {10, -40}};
 
 namespace {
 
-constexpr Point phoneBagFullOffset{10, -50}, tabletBagFullOffset{10, -40};
 constexpr double bagFullTop = 5;
-constexpr int tabletBagBadgeX = 44, tabletBagBadgeY = 5;
 
-Ref<Button> createButton(Bar bar, const FunctionRow& row, Button::Click click) {
+Ref<Button> createButton(Bar bar, bool glowing, const FunctionRow& row, Button::Click click) {
     const ButtonOptions options{.skin = row.skin(), .index = row.index};
     if (row.has(FunctionRow::badge)) return Button::create<MainSceneButtonWithNum>("", std::move(click), options);
-    if (!isPhone()) return Button::create<ButtonWithEffect>("", std::move(click), options);
+    if (glowing) return Button::create<ButtonWithEffect>("", std::move(click), options);
     if (bar == Bar::Upper) return Button::create<MainSceneUpButtonWithEffect>("", std::move(click), options);
     return Button::create("", std::move(click), options);
 }
@@ -46,7 +59,7 @@ void resetTabBar(PanelType key) {
 
 }  // namespace
 
-FunctionBar::FunctionBar(Bar bar) : bar_(bar) {
+FunctionBar::FunctionBar(Bar bar, const Look& look) : bar_(bar), look_(look) {
     if (bar == Bar::Upper) {
         followCounts();
         followGlows();
@@ -74,7 +87,7 @@ void FunctionBar::followGlows() {
         NResponder::add(glow.first, this, [this, id = glow.second](int flag) { setGlow(id, flag == 1); });
     }
     NResponder::add(CHUANG_GUAN_MAIN_SCENE, this, [this](int flag) {
-        if (isPhone()) ActivityModelLocator::hasFinishedTask = flag;
+        if (look_.remembersChallenge) ActivityModelLocator::hasFinishedTask = flag;
         setGlow(CHUANG_GUAN, flag == 1);
     });
     NResponder::add(MAIN_SCENE_BUTTON_SHANGHUI_HUODONG_EFFECT, this,
@@ -94,8 +107,8 @@ std::vector<Ref<OpenedFuncInfoData>> FunctionBar::openedFunctions() const {
 Button* FunctionBar::makeButton(OpenedFuncInfoData* function) {
     const FunctionRow* row = findFunction(bar_, function->id);
     if (!row) return nullptr;
-    const Ref<Button> button = createButton(bar_, *row, {this, [this, row] { btnLinkTo(*row); }});
-    if (!isPhone()) button->setName(function->desc);
+    const Ref<Button> button = createButton(bar_, look_.glowingButtons, *row, {this, [this, row] { btnLinkTo(*row); }});
+    if (look_.namedButtons) button->setName(function->desc);
     entries_.push_back({button, function});
     if (row->has(FunctionRow::badge)) refreshNum(row->id, counts_[row->id]);
     prepareFunction(row->id, button);
@@ -109,15 +122,16 @@ void FunctionBar::prepareFunction(int functionId, Button* button) {
         case HUHANG: return refreshGlow(MainSceneEffect::HuHang, false);
         case CHUANG_GUAN: return setGlow(functionId, ActivityModelLocator::hasFinishedTask == 1);
         case WEN_JUAN_DIAO_CHA: return setGlow(functionId, true);
-        case ACTIVITY_1111: return setGlow(functionId, !isPhone());
+        case ACTIVITY_1111: return setGlow(functionId, look_.eventGlows);
         case SECRETARY_HIRE: return resetTabBar<ISecretaryPanel>(PanelType::PANEL_SECRETARY);
         case CHIP_INFO: player->chipBagCanUsed = true; break;
         case FRIEND: FriendModelLocator::getInstance()->friendBtn = button; break;
         case ACTIVITY:
-            if (isPhone()) refreshActivityGlow();
+            if (look_.checksActivityGlow) refreshActivityGlow();
             break;
         case BAG:
-            if (!isPhone()) cast<MainSceneButtonWithNum>(button)->resetPopPostion(tabletBagBadgeX, tabletBagBadgeY);
+            if (look_.bagBadge)
+                cast<MainSceneButtonWithNum>(button)->resetPopPostion(look_.bagBadge->x, look_.bagBadge->y);
             break;
         case EQUIP_UPGRADE:
             player->equipUpgradeBtnOpen = true;
@@ -129,10 +143,7 @@ void FunctionBar::prepareFunction(int functionId, Button* button) {
 
 void FunctionBar::btnLinkTo(const FunctionRow& row) {
     row.tap();
-    if (row.has(FunctionRow::guide)) {
-        isPhone() ? GuideManager::getInstance()->checkAndSendGuide(row.id)
-                  : GuideModelLocator::getInstance()->checkAndSendGuide(row.id);
-    }
+    if (row.has(FunctionRow::guide)) sendGuide(row.id);
     if (!row.has(FunctionRow::keepsHint)) checkNewButtonInfo(row.id);
 }
 
@@ -178,7 +189,7 @@ void FunctionBar::refreshGlow(MainSceneEffect effect, bool flag) {
     // The tablet's two contest buttons share one glow, which goes to the older.
     for (const Entry& entry : entries_) {
         const int id = entry.info->id;
-        if (id == CEO_BATTLE || (id == KUA_FU_BATTLE && !isPhone())) {
+        if (id == CEO_BATTLE || (id == KUA_FU_BATTLE && look_.sharedContestGlow)) {
             return setGlow(id, CEOBattleModel::showCeoBattleBtnEffect == 1);
         }
     }
@@ -186,7 +197,8 @@ void FunctionBar::refreshGlow(MainSceneEffect effect, bool flag) {
 
 void FunctionBar::refreshActivityGlow() {
     const bool open = ActivityModelLocator::getInstance()->showOrHideMainSceneActivityEffect();
-    if (!open && isPhone()) PanelManager::getInstance()->closePanelByType(PanelType::PANEL_BOSS_BATTLE);
+    if (!open && look_.closesBossWithEvents)
+        PanelManager::getInstance()->closePanelByType(PanelType::PANEL_BOSS_BATTLE);
     setGlow(ACTIVITY, open);
 }
 
@@ -197,9 +209,8 @@ void FunctionBar::refreshBagFull() {
     if (!full) {
         if (bagFull_) std::exchange(bagFull_, nullptr)->removeFromParent();
     } else if (!bagFull_) {
-        const auto picture =
-            make<Bitmap>(EmbedResource::getEmbedResource(isPhone() ? "bagfullimage" : "webmainBagFull"));
-        bagFull_ = bag->add(make<PopUpDownEffect>(picture), isPhone() ? phoneBagFullOffset : tabletBagFullOffset);
+        const auto picture = make<Bitmap>(EmbedResource::getEmbedResource(look_.bagFull));
+        bagFull_ = bag->add(make<PopUpDownEffect>(picture), look_.bagFullOffset);
         bagFull_->path = PopUpDownEffect::bobbing(bagFullTop);
         bagFull_->start();
     }

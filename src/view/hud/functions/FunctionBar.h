@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "components/Button.h"
 #include "net/message/data/HudData.h"
@@ -31,7 +32,24 @@ public:
     void refreshNum(int functionId, int count);
 
 protected:
-    explicit FunctionBar(Bar bar);
+    /// What the trees' bars do differently.
+    struct Look {
+        bool glowingButtons;      // every button without a count can glow
+        bool namedButtons;        // a button is named after its function
+        bool remembersChallenge;  // the challenge's glow waits for a button that comes later
+        bool eventGlows;          // the button of the November event glows from the start
+        bool checksActivityGlow;  // the event button's glow is set as it is made
+        std::optional<Point> bagBadge;
+        bool sharedContestGlow;     // the cross-server contest's button takes the CEO contest's glow
+        bool closesBossWithEvents;  // the end of the events closes the boss battle window
+        const char* bagFull;        // the picture over a full bag's button, and its place
+        Point bagFullOffset;
+
+        static const Look phone, tablet;
+    };
+
+    FunctionBar(Bar bar, const Look& look);
+    FunctionBar(Bar bar, Look&&) = delete;
 
     /// The opened functions that the bar starts with, by rising number. Number 19 is offered to both bars.
     std::vector<Ref<OpenedFuncInfoData>> openedFunctions() const;
@@ -41,12 +59,15 @@ protected:
     void removeButton(int number);
     /// Takes the new-function hint down when it points at the function.
     virtual void checkNewButtonInfo(int functionId) = 0;
+    /// Lets the tutorial of the tree know that a function's button was tapped.
+    virtual void sendGuide(int functionId) = 0;
 
     /// The event button glows while an event is open.
     void refreshActivityGlow();
     void refreshBagFull();
 
     const Bar bar_;
+    const Look& look_;
 
 private:
     void followCounts();

@@ -34,6 +34,8 @@
 #include "platform/io/Url.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "shell/events/FormationEvents.h"
+#include "shell/events/SoulsEvents.h"
 #include "view/common/StageHtmlViewManager.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "shell/GameConfig.h"
+#include "view/common/tutorial/GuideManager.h"
 #include "view/common/tutorial/MainNewButtonInfo.h"
 
 namespace {
@@ -26,6 +27,8 @@ void PhoneFunctionBar::present(Button* button, OpenedFuncInfoData* function, Poi
     button->setVisible(false);
     slowMoveButton(function, target, {this, showBtn});
 }
+
+void PhoneFunctionBar::sendGuide(int functionId) { GuideManager::getInstance()->checkAndSendGuide(functionId); }
 
 void PhoneFunctionBar::checkNewButtonInfo(int functionId) {
     MainNewButtonInfo* hint = MainNewButtonInfo::getInstance();

@@ -10,9 +10,10 @@ public:
     Callback<void(OpenedFuncInfoData* function)> showNewButtonInfo;
 
 protected:
-    using FunctionBar::FunctionBar;
+    explicit PhoneFunctionBar(Bar bar) : FunctionBar(bar, Look::phone) {}
 
     /// "android" shows the hint at once; the iPhone keeps the button hidden until its icon has flown to the target.
     void present(Button* button, OpenedFuncInfoData* function, Point target, Callback<> onDone = {});
     void checkNewButtonInfo(int functionId) override;
+    void sendGuide(int functionId) override;
 };

@@ -1,5 +1,6 @@
 #include "view/hud/functions/WebFunctionList.h"
 
+#include "model/GuideModelLocator.h"
 #include "model/PlayerDataLocator.h"
 #include "platform/Tween.h"
 #include "shell/StageManager.h"
@@ -16,7 +17,7 @@ constexpr Point hintBelow{-220, 70}, hintAbove{-220, -124};  // from the button
 
 }  // namespace
 
-WebFunctionList::WebFunctionList(Bar bar) : FunctionBar(bar) {
+WebFunctionList::WebFunctionList(Bar bar) : FunctionBar(bar, Look::tablet) {
     NResponder::add(ApplicationCMD::GAMESCENE_ADD_NEW_FUNCTION, this, &WebFunctionList::announce);
 }
 
@@ -92,6 +93,8 @@ void WebFunctionList::showNewButtonInfo(const OpenedFuncInfoData& function) {
 }
 
 void WebFunctionList::removeNewButtonInfo() { removeChild(hint_); }
+
+void WebFunctionList::sendGuide(int functionId) { GuideModelLocator::getInstance()->checkAndSendGuide(functionId); }
 
 void WebFunctionList::checkNewButtonInfo(int functionId) {
     if (hint_ && hint_->currentButtonId() == functionId) removeNewButtonInfo();

@@ -1,0 +1,47 @@
+#include "app/Feature.h"
+#include "components/Button.h"
+#include "components/MissionGoEffect.h"
+#include "handler/MissionHandler.h"
+#include "shell/constants/BattleType.h"
+#include "view/campaign/MapPoint.h"
+#include "view/campaign/MissionMap.h"
+#include "view/campaign/MissionMapFace.h"
+
+namespace {
+
+void addAnchors() {
+    anchor<MissionMapFace>("MissionMapFace");
+    anchor<MissionMap>("MissionMap")
+        .member("mapPoints", &MissionMapBase::mapPoints)
+        .member("startBar", &MissionMapBase::startBar)
+        .member("goEffect", &MissionMapBase::goEffect)
+        .member("firstDoneMap", &MissionMap::firstDoneMap);
+}
+
+constexpr LinkManager::Row links[] = {
+    {23, [](const LinkManager::Arguments&) { LinkManager::jumpTo(FaceType::FACE_MISSION_MAP); }},
+};
+
+constexpr BattleReturns::Row returns[] = {
+    {BattleType::MISSION, [] { BattleReturns::showFace(FaceType::FACE_MISSION_MAP); }, nullptr, true},
+    {BattleType::SPECIAL_MISSION, [] { BattleReturns::showFace(FaceType::FACE_JINGYINGMAP); }},
+};
+
+constexpr FaceScene scenes[] = {{FaceType::FACE_MISSION_MAP, UnitManager::Scene::Figures},
+                                {FaceType::FACE_JINGYINGMAP, UnitManager::Scene::Figures}};
+
+const Feature campaign{"campaign",
+                       {
+                           .screens =
+                               [](const ScreenRows& add) {
+                                   add.face<MissionMapFace, WebMissionMapFace>(FaceType::FACE_MISSION_MAP);
+                                   add.face<JingYingMapFace, WebJingyingMapFace>(FaceType::FACE_JINGYINGMAP);
+                               },
+                           .anchors = &addAnchors,
+                           .messages = [](const MessageRows& add) { add.family<MissionGCMessage, MissionHandler>(); },
+                           .links = links,
+                           .battleReturns = returns,
+                           .faceScenes = scenes,
+                       }};
+
+}  // namespace

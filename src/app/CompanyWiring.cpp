@@ -1,0 +1,81 @@
+#include "app/Feature.h"
+#include "components/Button.h"
+#include "handler/CompanyHandler.h"
+#include "model/CompanyModelLocator.h"
+#include "net/message/c2s/CompanyCGMessage.h"
+#include "shell/GameConfig.h"
+#include "view/company/CompanyPanel.h"
+#include "view/company/DimensionPanel.h"
+#include "view/company/EmergencyPanel.h"
+#include "view/company/HeadImage.h"
+#include "view/company/JiaJiLingQuePanel.h"
+#include "view/company/PiLiangLingQue.h"
+#include "view/company/SubCompanyInfo.h"
+#include "view/company/SubCompanyPanel.h"
+#include "view/company/SubCompanyUpgradePanel.h"
+#include "view/company/UpgradeSurePanel.h"
+#include "view/contracts/CompanyScreens.h"
+
+namespace {
+
+void addScreens(const ScreenRows& add) {
+    using enum PanelType;
+    add.panel<CompanyPanel, WebCompanyPanel>(PANEL_COMPANY);
+    add.panel<SubCompanyPanel, WebSubCompanyPanel>(PANEL_SUBCOMPANY);
+    add.panel<EmergencyPanel, WebEmergencyPanel>(PANEL_EMERGENCY);
+    add.panel<JiaJiLingQuePanel, WebJiaJiLingQuePanel>(PANEL_JIA_JI_LING_QUE);
+    add.panel<DimensionPanel, WebSubcompanyDimensionPanel>(PANEL_SUBCOMPANY_DIMENSION);
+    add.prompt<SubCompanyUpgradePanel, WebSubCompanyUpgradePanel>(PANEL_SUBCOMPANY_UPGRADE);
+    add.prompt<UpgradeSurePanel, WebUpgradeSurePanel>(PANEL_UPGRADE_FOR_SURE);
+    add.prompt<PiLiangLingQue, WebPiLiangLingQue>(PANEL_PI_LIANG_LING_QUE);
+}
+
+void addAnchors() {
+    anchor<JiaJiLingQuePanel>("JiaJiLingQuePanel").member("getBtn", &JiaJiLingQuePanel::getBtn);
+    anchor<WebJiaJiLingQuePanel>("WebJiaJiLingQuePanel").member("getBtn", &JiaJiLingQuePanel::getBtn);
+    anchor<SubCompanyInfo>("SubCompanyInfo").member("firstEmptyPlace", &SubCompanyInfo::firstEmptyPlace);
+    anchor<SubCompanyPanel>("SubCompanyPanel");
+    anchor<SubCompanyUpgradePanel>("SubCompanyUpgradePanel")
+        .member("upgradeButton", &PromptPanel::okButton)
+        .member("backButton", &PromptPanel::cancelButton);
+    anchor<WebSubCompanyUpgradePanel>("WebSubCompanyUpgradePanel").member("upgradeButton", &PromptPanel::okButton);
+}
+
+void openCompany(const LinkManager::Arguments&) {
+    if (GameConfig::isPhone()) LinkManager::slideTo(FaceType::FACE_SubCompanyMap);
+    const auto panel = LinkManager::open<ICompanyPanel>(PanelType::PANEL_COMPANY);
+    if (panel && !GameConfig::isPhone()) panel->refreshCurrentTapInfo();
+}
+
+void openCompanyUpgrade(const LinkManager::Arguments&) {
+    if (const auto panel = LinkManager::open<ICompanyPanel>(PanelType::PANEL_COMPANY)) panel->showCompanyUpgradeinfo();
+}
+
+/// The argument counts the branches from 1; one outside the list does nothing.
+void openBranch(const LinkManager::Arguments& arguments) {
+    const int position = std::max(LinkManager::number(arguments, 0), 0) - 1;
+    const auto& branches = CompanyModelLocator::getInstance()->getSubCompanyIdList();
+    if (position < 0 || position >= int(branches.size())) return;
+    const Long branchId = branches[position];
+    if (const auto panel = PanelManager::getInstance()->getPanelByType<ISubCompanyPanel>(PanelType::PANEL_SUBCOMPANY))
+        panel->showSubCompanyInfoTap();
+    LinkManager::open(PanelType::PANEL_SUBCOMPANY);
+    CompanyCGMessage::CG_BRANCH_INFO(branchId);
+}
+
+constexpr LinkManager::Row links[] = {
+    {2, &openCompany},
+    {4, &openBranch},
+    {25, &openCompanyUpgrade},
+    {39, [](const LinkManager::Arguments&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL(); }},
+};
+
+const Feature company{"company",
+                      {
+                          .screens = &addScreens,
+                          .anchors = &addAnchors,
+                          .messages = [](const MessageRows& add) { add.family<CompanyGCMessage, CompanyHandler>(); },
+                          .links = links,
+                      }};
+
+}  // namespace

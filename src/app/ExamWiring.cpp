@@ -1,0 +1,37 @@
+#include "app/Feature.h"
+#include "net/message/c2s/HeritageCGMessage.h"
+#include "shell/constants/BattleType.h"
+#include "shell/events/SecretaryEvents.h"
+#include "view/contracts/StaffScreens.h"
+#include "view/exam/SecretaryKaoZhengPanel.h"
+
+namespace {
+
+/// The phone goes on to the secretary's sheet, the tablet to the list of secretaries.
+constexpr BattleReturns::Row returns[] = {
+    {BattleType::KAO_ZHENG,
+     [] {
+         BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
+         NResponder::dispatch(ApplicationCMD::SHOW_SECRETARY_INFO_FACE);
+     },
+     [] {
+         BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
+         if (const auto panel = PanelManager::getInstance()->showPanel<ISecretaryPanel>(PanelType::PANEL_SECRETARY)) {
+             panel->showMsgPanel(StaffPage::List);
+             panel->refreshSecretaryData();
+         }
+         HeritageCGMessage::CG_HERITAGE_BUTTON();
+     }},
+};
+
+const Feature exam{
+    "exam",
+    {
+        .screens =
+            [](const ScreenRows& add) {
+                add.panel<SecretaryKaoZhengPanel, WebSecretaryKaoZhengPanel>(PanelType::PANEL_SECRETARY_KAOZHEGN);
+            },
+        .battleReturns = returns,
+    }};
+
+}  // namespace

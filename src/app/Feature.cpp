@@ -1,0 +1,77 @@
+#include "app/Feature.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "shell/GameConfig.h"
+
+namespace {
+
+/// Made on first use, since features register themselves while the program loads.
+std::vector<const Feature*>& registered() {
+    static std::vector<const Feature*> features;
+    return features;
+}
+
+ScreenRows::Tree runningTree() { return GameConfig::isPhone() ? ScreenRows::Tree::Phone : ScreenRows::Tree::Tablet; }
+
+}  // namespace
+
+Feature::Feature(std::string_view name, Rows rows) : name_(name), rows_(rows) {
+    auto& features = registered();
+    const auto place = std::ranges::lower_bound(features, name, {}, &Feature::name);
+    if (place != features.end() && (*place)->name() == name)
+        throw std::logic_error("two features named " + std::string(name));
+    features.insert(place, this);
+    LinkManager::add(rows.links);
+    BattleReturns::add(rows.battleReturns);
+}
+
+void Feature::each(auto use) {
+    for (const Feature* feature : registered()) use(feature->rows_);
+}
+
+void Feature::registerFaces() {
+    const ScreenRows add(runningTree(), true);
+    each([&](const Rows& rows) {
+        if (rows.screens) rows.screens(add);
+    });
+}
+
+void Feature::registerPanels() {
+    const ScreenRows add(runningTree(), false);
+    each([&](const Rows& rows) {
+        if (rows.screens) rows.screens(add);
+    });
+}
+
+void Feature::registerAnchors() {
+    each([](const Rows& rows) {
+        if (rows.anchors) rows.anchors();
+    });
+}
+
+void Feature::bindMessages() {
+    MessageManager::getInstance();
+    const MessageRows add;
+    each([&](const Rows& rows) {
+        if (rows.messages) rows.messages(add);
+    });
+}
+
+void Feature::prepareAll() {
+    each([](const Rows& rows) {
+        if (rows.prepare) rows.prepare();
+    });
+}
+
+UnitManager::Scene Feature::sceneOf(FaceType face) {
+    for (const Feature* feature : registered()) {
+        for (const FaceScene& row : feature->rows_.faceScenes) {
+            if (row.face == face) return row.scene;
+        }
+    }
+    return UnitManager::Scene::Still;
+}

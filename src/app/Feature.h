@@ -1,0 +1,124 @@
+#pragma once
+
+#include <string_view>
+#include <type_traits>
+
+#include "net/MessageManager.h"
+#include "resource/UnitManager.h"
+#include "shell/ReflectUtil.h"
+#include "view/common/battle/BattleReturns.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/links/LinkManager.h"
+
+/// Registers, of a feature's screen rows, those of the running tree and of one manager. `void` stands for a tree
+/// without the screen.
+class ScreenRows {
+public:
+    enum class Tree { Phone, Tablet };
+    ScreenRows(Tree tree, bool faces) : tree_(tree), faces_(faces) {}
+
+    template <class Phone, class Tablet>
+    void face(FaceType key) const {
+        pick<Phone, Tablet>([&]<class Class> {
+            if (faces_) FaceManager::getInstance()->registerFace<Class>(key);
+        });
+    }
+    template <class Phone, class Tablet>
+    void panel(PanelType key) const {
+        pick<Phone, Tablet>([&]<class Class> {
+            if (!faces_) PanelManager::getInstance()->registerPanel<Class>(key);
+        });
+    }
+    template <class Phone, class Tablet>
+    void prompt(PanelType key) const {
+        pick<Phone, Tablet>([&]<class Class> {
+            if (!faces_) PanelManager::getInstance()->registerPromptPanel<Class>(key);
+        });
+    }
+
+private:
+    template <class Phone, class Tablet>
+    void pick(auto add) const {
+        if constexpr (!std::is_void_v<Phone>) {
+            if (tree_ == Tree::Phone) add.template operator()<Phone>();
+        }
+        if constexpr (!std::is_void_v<Tablet>) {
+            if (tree_ == Tree::Tablet) add.template operator()<Tablet>();
+        }
+    }
+
+    Tree tree_;
+    bool faces_;
+};
+
+/// Binds a feature's message families to their handlers.
+struct MessageRows {
+    template <class Decoder, class Handler>
+    void family() const {
+        MessageManager::getInstance()->registerMessageReciever(make<typename Decoder::template Bound<Handler>>());
+    }
+};
+
+/// A class that a guide's path may start from, at its newest instance. One that is only passed through is plain
+/// `ReflectUtil::Addressable`.
+template <class Screen>
+ReflectUtil::Addressable<Screen> anchor(std::string_view name) {
+    return ReflectUtil::Addressable<Screen>(name).anchor(Screen::ins);
+}
+
+/// A face on which the figures of `UnitManager` move, and how.
+struct FaceScene {
+    FaceType face;
+    UnitManager::Scene scene;
+};
+
+/// What one feature adds to the game, as rows in its own `app/<Feature>Wiring.cpp`:
+///
+///     const Feature quest{"quest", {
+///         .screens = [](const ScreenRows& add) { add.panel<QuestMainPanel, WebQuestPanel>(PANEL_MAIN_QUEST); },
+///         .anchors = [] { anchor<QuestMainPanel>("QuestMainPanel"); },
+///         .messages = [](const MessageRows& add) { add.family<QuestGCMessage, QuestHandler>(); },
+///         .links = links,  // constexpr LinkManager::Row links[] = {{12, &askEnemyRoute}};
+///     }};
+///
+/// A feature registers itself, its link codes and its battle returns as the program loads; the start-up reads every
+/// feature's rows, in the order of their names, so that no central list names a feature.
+class Feature {
+public:
+    struct Rows {
+        void (*screens)(const ScreenRows& add) = nullptr;
+        /// The classes and members that a guide from the server may name (`ReflectUtil`).
+        void (*anchors)() = nullptr;
+        void (*messages)(const MessageRows& add) = nullptr;
+        /// The link codes of texts that lead into the feature (`LinkManager`).
+        std::span<const LinkManager::Row> links = {};
+        /// Where the result window of the feature's single battles leads (`BattleReturns`).
+        std::span<const BattleReturns::Row> battleReturns = {};
+        /// Its faces that show moving figures; on any other face they stand still.
+        std::span<const FaceScene> faceScenes = {};
+        /// What the feature connects once, as the game is prepared: models to screens, and its makers.
+        void (*prepare)() = nullptr;
+    };
+
+    Feature(std::string_view name, Rows rows);
+    Feature(const Feature&) = delete;
+    Feature& operator=(const Feature&) = delete;
+
+    std::string_view name() const { return name_; }
+
+    /// The screens of the running tree: the faces, or the panels and prompts.
+    static void registerFaces();
+    static void registerPanels();
+    static void registerAnchors();
+    /// Makes the connection front and binds each family to its handler. A second call replaces the bindings.
+    static void bindMessages();
+    static void prepareAll();
+    static UnitManager::Scene sceneOf(FaceType face);
+
+private:
+    static void each(auto use);
+
+    std::string_view name_;
+    Rows rows_;
+};

@@ -1,0 +1,28 @@
+#include "app/Feature.h"
+#include "handler/AnnouncementHandler.h"
+#include "handler/SettingsHandler.h"
+#include "view/settings/FAQPanel.h"
+#include "view/settings/GameAnnouncementPanel.h"
+#include "view/settings/GameNoticeSetPanel.h"
+#include "view/settings/GameSoundSetPanel.h"
+#include "view/settings/SystemSetPanel.h"
+
+namespace {
+
+void addScreens(const ScreenRows& add) {
+    using enum PanelType;
+    add.panel<SystemSetPanel, WebSystemSetPanel>(PANEL_SYSTEM_SET);
+    add.panel<FAQPanel, WebFAQPanel>(PANEL_FAQ);
+    add.panel<GameSoundSetPanel, WebGameSoundSetPanel>(PANEL_GAME_SOUND_SET);
+    add.panel<GameNoticeSetPanel, WebGameNoticeSetPanel>(PANEL_GAME_NOTICE_SET);
+    add.panel<GameAnnouncementPanel, WebGameAnnouncementPanel>(PANEL_GAME_ANNOUN);
+}
+
+void addMessages(const MessageRows& add) {
+    add.family<SettingsGCMessage, SettingsHandler>();
+    add.family<AnnouncementGCMessage, AnnouncementHandler>();
+}
+
+const Feature settings{"settings", {.screens = &addScreens, .messages = &addMessages}};
+
+}  // namespace

@@ -1,0 +1,27 @@
+#include "app/Feature.h"
+#include "components/Button.h"
+#include "view/training/SecretaryTrainFace.h"
+#include "view/training/WebSecretaryTrainPanel.h"
+
+namespace {
+
+template <class Screen>
+void addButtons(std::string_view name) {
+    anchor<Screen>(name).member("peiyangButton", &Screen::peiyangButton).member("tihuanButton", &Screen::tihuanButton);
+}
+
+const Feature training{"training",
+                       {
+                           .screens =
+                               [](const ScreenRows& add) {
+                                   add.face<SecretaryTrainFace, void>(FaceType::FACE_SECRETARY_TRAIN);
+                                   add.panel<void, WebSecretaryTrainPanel>(PanelType::PANEL_SECRETARY_TRAIN);
+                               },
+                           .anchors =
+                               [] {
+                                   addButtons<SecretaryTrainFace>("SecretaryTrainFace");
+                                   addButtons<WebSecretaryTrainPanel>("WebSecretaryTrainPanel");
+                               },
+                       }};
+
+}  // namespace

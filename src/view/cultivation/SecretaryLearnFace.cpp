@@ -1,0 +1,75 @@
+#include "view/cultivation/SecretaryLearnFace.h"
+
+#include "components/Button.h"
+#include "lang/Texts.h"
+#include "shell/GameConfig.h"
+#include "shell/events/TutorialEvents.h"
+#include "view/common/Labels.h"
+#include "view/common/PracticeItem.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/cultivation/LearnBoard.h"
+#include "view/cultivation/zones/LearningSecretaryItem.h"
+#include "view/cultivation/zones/LearningZone.h"
+#include "view/cultivation/zones/PreLearnZone.h"
+
+namespace {
+
+constexpr Rect paper{20, 110, 600, 738}, practiceGround{380, 868, 220, 50};
+constexpr Point zonePlace{60, 466};
+constexpr const char* practiceTip =
+    "<font color='#33ff00'>阅历</font><font color='#fff100'>(可用于秘书培训，升级战术，喂养招财猫等)</font>";
+
+class PhoneBoard final : public LearnBoard {
+public:
+    PhoneBoard()
+        : LearnBoard({"blackRectBg",
+                      "button",
+                      26,
+                      {52, 390, 130, 38},
+                      {182, 390, 200, 38},
+                      {446, 377},
+                      {42, 134, 556, 232},
+                      {9, 14},
+                      136,
+                      {42, 448, 556, 378}}) {}
+
+private:
+    bool isShown() const override {
+        return FaceManager::getInstance()->currentShowFaceType() == FaceType::FACE_SECRETARY_LEARN;
+    }
+    Ref<LearningItemBase> makeCell(int position) override {
+        return make<LearningSecretaryItem>(position, LearningItemBase::Click(this, &PhoneBoard::showZone));
+    }
+    Ref<LearningZoneBase> addLearningZone() override { return add(make<LearningZone>(), zonePlace); }
+    Ref<PreLearnZoneBase> addPreLearnZone() override { return add(make<PreLearnZone>(), zonePlace + Point{0, 20}); }
+    void zoneShown(bool) override { NResponder::dispatch(ApplicationCMD::DATA_GOT); }
+};
+
+}  // namespace
+
+void SecretaryLearnFace::initFace() {
+    initBg();
+    addFrame(this, "allPanelBg", paper);
+    setTitle(tr(194));  // Train
+    showBackBtn({this, &SecretaryLearnFace::goBack});
+    addFrame(this, "blackRectBg", practiceGround);
+    add(make<PracticeItem>(MoneyLook{.offset = {42, 0}, .tip = true}), practiceGround.topLeft() + Point{10, 8})
+        ->tipsMsgInfo = practiceTip;
+    board_ = add(make<PhoneBoard>());
+    GameConfig::resetRect(this);
+    showFaceUpDown();
+}
+
+void SecretaryLearnFace::afterShow() {
+    BaseFace::afterShow();
+    initBg();
+}
+
+void SecretaryLearnFace::updateData() { LearnBoard::requestData(); }
+
+void SecretaryLearnFace::clear() { board_->clear(); }
+
+void SecretaryLearnFace::goBack() {
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false);
+    disposePanelCenterBg();
+}

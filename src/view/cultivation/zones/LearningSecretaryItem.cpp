@@ -1,0 +1,87 @@
+#include "view/cultivation/zones/LearningSecretaryItem.h"
+
+#include "components/GameImage.h"
+#include "lang/Texts.h"
+#include "resource/PathProxy.h"
+#include "utils/DisplayUtils.h"
+#include "utils/TextStyle.h"
+#include "view/common/Labels.h"
+#include "view/common/tips/TipsContent.h"
+#include "view/common/tips/TipsPanel.h"
+
+namespace {
+
+constexpr Color flagGlow = 0x351300;
+constexpr int flagGlowStrength = 6, tipWidth = 130;
+
+}  // namespace
+
+LearningSecretaryItem::LearningSecretaryItem(int position, Click click)
+    : LearningItemBase({"touxiang",
+                        "minggeItemName",
+                        {13, 10, 104, 104},
+                        {0, 124, 130, 30},
+                        {5, 154, 120, 30},
+                        {12, 8, 108, 32},
+                        24,
+                        24,
+                        24,
+                        24},
+                       position, std::move(click)) {}
+
+WebLearningSecretaryItem::WebLearningSecretaryItem(int position, Click click)
+    : LearningItemBase({"webHeadBg",
+                        "webSecretaryNameBg",
+                        {6, 10, 52, 52},
+                        {-8, 73, 80, 23},
+                        {-8, 96, 80, 22},
+                        {4, 9, 58, 19},
+                        TextStyle::ROLE_NAME(),
+                        TextStyle::WEB_INFO_TEXT_SIZE(),
+                        TextStyle::WEB_CONTENT_TEXT_SIZE(),
+                        13},
+                       position, std::move(click)) {}
+
+LearningItemBase::LearningItemBase(const Look& look, int position, Click click)
+    : look_(look), click_(std::move(click)) {
+    index = position;
+    addPicture(this, look.ground);
+    head_ = add(make<GameImage>(GameImageType::SECRETARY_HEAD_SMALL, true), look.head.topLeft());
+    head_->setSize(look.head.width, look.head.height);
+    selection_ =
+        add(GeometricModelUtil::getSectectedBox(1, 0x000000, look.head.width, look.head.height), look.head.topLeft());
+    selection_->setVisible(false);
+    addPicture(this, look.plate, look.name.topLeft())->setSize(look.name.width, look.name.height);
+    name_ = addLabel(this, "", look.name,
+                     {.size = look.nameSize, .align = Align::Center, .bold = true, .outline = 0x000000});
+    level_ = addLabel(this, "", look.level, {.size = look.levelSize, .align = Align::Center, .outline = 0x000000});
+    flag_ = addLabel(this, tr(219), look.flag, {.size = look.flagSize, .color = 0xFFFFFF});  // Training
+    flag_->setFilters({TextUtils::getGlowFilter(flagGlow, flagGlowStrength)});
+    flag_->setVisible(false);
+}
+
+void LearningItemBase::setData(const SecretaryData& secretary, bool inLearning) {
+    secretary_ = secretary;
+    head_->setImagePath(PathProxy::getSecretaryHeadPath(secretary.secretaryPhotoId));
+    name_->setMarkup(inQualityColor(secretary.name, secretary.nature));
+    level_->setMarkup(fmt::format("{}<font size='{}'>{}</font>", inQualityColor("Lv.", secretary.nature),
+                                  look_.numberSize, inQualityColor(std::to_string(secretary.level), secretary.nature)));
+    flag_->setVisible(inLearning);
+}
+
+void LearningItemBase::tapItem(Event&) {
+    reportTap();
+    if (secretary_) click_(SecretaryData(*secretary_));
+}
+
+void LearningItemBase::dispose() {
+    removeChildren();
+    head_->dispose();
+    click_ = {};
+}
+
+void WebLearningSecretaryItem::showTips(Event& event) {
+    if (secretary_)
+        TipsPanel::getInstance()->show(TipsContent::getBuzhenSecretaryHtmlString(&*secretary_), event.stagePoint,
+                                       {.width = tipWidth});
+}

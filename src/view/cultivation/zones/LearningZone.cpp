@@ -1,0 +1,168 @@
+#include "view/cultivation/zones/LearningZone.h"
+
+#include <algorithm>
+
+#include "components/Button.h"
+#include "components/DropDownMenu.h"
+#include "components/MoneyItem.h"
+#include "components/ProgressBar.h"
+#include "lang/Texts.h"
+#include "model/CoolDownModel.h"
+#include "model/PlayerDataLocator.h"
+#include "net/message/c2s/HumanCGMessage.h"
+#include "net/message/c2s/TrainingCGMessage.h"
+#include "net/message/data/SecretaryData.h"
+#include "resource/EmbedResource.h"
+#include "shell/CDManager.h"
+#include "utils/StringUtil.h"
+#include "utils/TextStyle.h"
+#include "utils/TimeString.h"
+#include "view/common/Labels.h"
+#include "view/common/PracticeItem.h"
+#include "view/common/items/CDButton.h"
+#include "view/common/tips/TipsType.h"
+#include "view/contracts/ICDQueueModule.h"
+#include "view/cultivation/zones/LearnStyle.h"
+
+namespace {
+
+constexpr int modePlaces = 4;
+constexpr int secondModeTip = 7620;  // the later modes follow; the first has no tip
+
+CoolDownSlot* speedUpCoolDown() {
+    return CDManager::cdQueneModule ? CDManager::cdQueneModule->secretaryTufeiCD() : nullptr;
+}
+
+}  // namespace
+
+LearningZone::LearningZone()
+    : LearningZoneBase({LearnStyle::phoneText,
+                        LearnStyle::phoneText,
+                        ":",
+                        "yellowBigBtn",
+                        150,
+                        {165, 16, 285, 20},
+                        {165, 46, 285, 32},
+                        {165, 84, 200, 44},
+                        {165, 204, 340, 68},
+                        {70, 282},
+                        {290, 282}}) {
+    ins = this;
+    stop_->setLabelColor(0xFFFFFF);
+    tufeiBtn->setLabelColor(0xFFFFFF);
+    modes_->setTextsize(22);
+    hints_ = {addLabel(this, "", {165, 138, 350, 32}, LearnStyle::phoneHint),
+              addLabel(this, "", {165, 170, 350, 32}, LearnStyle::phoneHint)};
+    addChild(modes_);  // its list opens over the rest
+}
+
+void LearningZone::showMissingModes(int count) {
+    for (int line = 0; line < std::ssize(hints_); ++line) {
+        hints_.at(line)->setMarkup(line < count ? LearnStyle::tipLine(TipsType::SECRETARY_TRAINING_PANEL_TIPS, line)
+                                                : "");
+    }
+}
+
+WebLearningZone::WebLearningZone()
+    : LearningZoneBase({{.size = TextStyle::WEB_INFO_TEXT_SIZE(), .color = 0xFFFFFF},
+                        {.size = TextStyle::WEB_CONTENT_TEXT_SIZE(), .color = 0xFFFFFF},
+                        "：",
+                        "webSecretaryLittleBtn",
+                        92,
+                        {98, 10, 185, 15},
+                        {98, 32, 185, 24},
+                        {98, 62, 130, 30},
+                        {98, 98, 140, 46},
+                        {242, 62},
+                        {242, 104}}) {
+    ins = this;
+    exp_->labelSize = 12;
+    LearnStyle::gild(stop_);
+    modes_->setDownMenuSkin("webSecretaryMainDrop", "webSecretaryDrop");
+    modes_->setTextsize(TextStyle::WEB_INFO_TEXT_SIZE());
+    modes_->setListBtnY(30);
+    const MoneyLook practice{.offset = {30, 2}, .size = TextStyle::WEB_INFO_TEXT_SIZE(), .bold = true, .tip = true};
+    add(make<PracticeItem>(practice), {98, 150})->tipsMsgInfo = tr(10240);  // what practice is used for
+    addChild(modes_);                                                       // its list opens over the rest
+}
+
+LearningZoneBase::LearningZoneBase(const Look& look) : valueSize_(look.value.size) {
+    const auto addCaption = [&](const std::string& text, const Rect& of) {
+        Label caption = look.caption;
+        caption.align = Align::Right;
+        const double height = caption.size * 1.4;
+        addLabel(this, text, {0, std::round(of.y + (of.height - height) / 2), look.captionWidth, height}, caption);
+    };
+    addCaption(tr(45), look.exp);  // Exp now:
+    addCaption(tr("time_left") + look.colon, look.time);
+    addCaption(tr(48), look.mode);    // Current:
+    addCaption(tr(326), look.price);  // S.Train:
+
+    exp_ = add(make<ProgressBar>(look.exp.size()), look.exp.topLeft());
+    timeLeft_ = addLabel(this, "", look.time, look.value);
+    modes_ = add(DropDownMenu::create({this, &LearningZoneBase::chooseMode}), look.mode.topLeft());
+    Label wrapped = look.caption;
+    wrapped.multiline = true;
+    price_ = addLabel(this, "", look.price, wrapped);
+
+    const auto stop = [this] { TrainingCGMessage::CG_STOP_TRAINING(secretaryId_); };
+    stop_ = add(Button::create(tr(322), {this, stop}, {.skin = look.buttonSkin, .index = 1}), look.stop);  // Stop
+    const Callback<> endWait{this, [] { HumanCGMessage::CG_KILL_CD_TIME(CDType::SECRETARY_TUFEI, 0); }};
+    tufeiBtn =
+        add(make<CDButton>(tr(311), Callback<>{this, &LearningZoneBase::speedUp}, endWait, true), look.speedUp);  // Spd
+    tufeiBtn->setSkinClass(EmbedResource::getEmbedResource(look.buttonSkin));
+    if (CoolDownSlot* coolDown = speedUpCoolDown()) {
+        coolDown->changed.connect(this, &LearningZoneBase::tufeiLeftTime);
+        tufeiLeftTime(coolDown->left());
+    }
+}
+
+void LearningZoneBase::setData(const SecretaryData& secretary, const TrainingSecretaryInfoData& learning, int cost,
+                               int exp) {
+    secretaryId_ = secretary.id;
+    modeName_ = learning.modeString;
+    exp_->setValue(secretary.exp, secretary.expMax);
+    const auto figure = [this](int value) {
+        return TextUtils::getHtmlString(std::to_string(value), "#ffffff", valueSize_);
+    };
+    price_->setMarkup(StringUtil::format(tr(115), figure(cost), figure(exp)));  // Cost {0} Pra. for {1} Exp
+    TrainingCGMessage::CG_SHOW_TRAINING_MODE_DIALOG(secretaryId_);
+}
+
+void LearningZoneBase::setRunningTime(int milliseconds) {
+    timeLeft_->setText(milliseconds > 0 ? TimeString::getTimeFormat(milliseconds / 1000) : "0");
+}
+
+void LearningZoneBase::setModelList(Long, const std::vector<TrainingModeInfoData>& modes) {
+    std::vector<std::string> names;
+    std::vector<DropDownMenu::EntryTip> tips;
+    for (const auto& mode : modes) {
+        tips.push_back(names.empty() ? DropDownMenu::EntryTip() : secondModeTip + int(names.size()) - 1);
+        names.push_back(mode.name);
+    }
+    const auto current = std::ranges::find(names, modeName_);
+    modeIndex_ = current == names.end() ? -1 : int(current - names.begin());
+    showMissingModes(modePlaces - int(names.size()));
+    modes_->setData(std::move(names), modeIndex_);
+    modes_->setDownBtnTips(tips);
+}
+
+// The head goes on showing the current mode until the server has agreed.
+void LearningZoneBase::chooseMode(int place) {
+    modes_->showCertainBtn(modeIndex_);
+    if (place != modeIndex_) TrainingCGMessage::CG_CHANGE_TRAINING_MODE(secretaryId_, place + 1);
+}
+
+void LearningZoneBase::speedUp() {
+    if (PlayerDataLocator::getInstance()->isTrainLevelUp == 1)
+        return TrainingCGMessage::CG_ONE_KEY_UPDATE_TRAIN(secretaryId_);
+    TrainingCGMessage::CG_RAPID_TRAINING(secretaryId_);
+}
+
+void LearningZoneBase::tufeiLeftTime(int milliseconds) { tufeiBtn->setCDLeftTime(milliseconds / 1000); }
+
+void LearningZoneBase::dispose() {
+    if (CoolDownSlot* coolDown = speedUpCoolDown()) coolDown->changed.disconnect(this);
+    removeChildren();
+    tufeiBtn->dispose();
+}

@@ -1,0 +1,120 @@
+#include "view/cultivation/zones/PreLearnZone.h"
+
+#include "components/Button.h"
+#include "components/CheckBox.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/TrainingCGMessage.h"
+#include "net/message/data/SecretaryData.h"
+#include "utils/StringUtil.h"
+#include "utils/TextStyle.h"
+#include "view/common/Labels.h"
+#include "view/common/tips/TipsType.h"
+#include "view/cultivation/zones/LearnStyle.h"
+
+namespace {
+
+constexpr Size phoneZone{520, 300}, tabletZone{300, 170};
+constexpr double phoneRowStep = 60, tabletRowStep = 30;
+
+std::string hoursOf(const TrainingTimeInfoData& duration) { return std::to_string(duration.time) + tr(352); }  // hr
+
+std::string priceOf(const TrainingTimeInfoData& duration) {
+    return tr(113) + std::to_string(duration.cost) + StringUtil::getMoneyTypeName(duration.currencyType);  // Cost
+}
+
+}  // namespace
+
+/// A row of the phone's zone: a duration with its price, or a hint in their place.
+class LearnItem final : public Sprite, public IComponentTouch {
+public:
+    explicit LearnItem(int row)
+        : checkBox(add(CheckBox::create({.index = row, .inGroup = true}))),
+          hours_(addLabel(this, "", {60, 2, 130, 34}, LearnStyle::phoneText)),
+          price_(addLabel(this, "", {200, 2, 280, 34}, LearnStyle::phoneText)),
+          vipTxt_(addLabel(this, "", {60, 2, 420, 34}, LearnStyle::phoneHint)) {}
+
+    void setData(const TrainingTimeInfoData& duration) { show(true, hoursOf(duration), priceOf(duration), ""); }
+    void setHint(const std::string& markup) { show(false, "", "", markup); }
+
+    void touchOnItem(Event&) override {}
+    void touchOutItem(Event&) override {}
+    void tapItem(Event&) override {}
+    bool isEventTerminator() const override { return true; }
+
+    const Ref<CheckBox> checkBox;
+
+private:
+    void show(bool offered, const std::string& hours, const std::string& price, const std::string& hint) {
+        checkBox->setVisible(offered);
+        hours_->setText(hours);
+        price_->setText(price);
+        vipTxt_->setMarkup(hint);
+    }
+
+    Ref<TextField> hours_, price_, vipTxt_;
+};
+
+void PreLearnZoneBase::setBoxes(const std::vector<Ref<CheckBox>>& boxes) {
+    group_.setItemList(boxes);
+    group_.setSelectedIndex(0);
+}
+
+void PreLearnZoneBase::setData(const SecretaryData& secretary, const std::vector<TrainingTimeInfoData>& durations) {
+    secretaryId_ = secretary.id;
+    durations_ = durations;
+    const int offered = int(durations_.size());
+    for (int row = 0; row < rowCount; ++row)
+        row < offered ? showDuration(row, durations_.at(row)) : showMissing(row, row - offered);
+}
+
+void PreLearnZoneBase::train() {
+    const int row = group_.selectedIndex();
+    if (row >= 0 && row < std::ssize(durations_))
+        TrainingCGMessage::CG_START_TRAINING(secretaryId_, durations_.at(row).id, 1);
+}
+
+void PreLearnZoneBase::dispose() {
+    group_.dispose();
+    durations_.clear();
+    removeChildren();
+}
+
+PreLearnZone::PreLearnZone() {
+    ins = this;
+    learnBtn = add(
+        Button::create(tr(214), {this, [this] { train(); }}, {.skin = "yellowBigBtn", .color = 0xFFFFFF, .index = 1}),
+        {0, 230});  // Train
+    centerAt(learnBtn, phoneZone.width / 2);
+    std::vector<Ref<CheckBox>> boxes;
+    for (int row = 0; row < rowCount; ++row) {
+        rows_.push_back(add(make<LearnItem>(row), {30, 30 + row * phoneRowStep}));
+        boxes.push_back(rows_.back()->checkBox);
+    }
+    setBoxes(boxes);
+}
+
+void PreLearnZone::showDuration(int row, const TrainingTimeInfoData& duration) { rows_.at(row)->setData(duration); }
+
+void PreLearnZone::showMissing(int row, int missing) {
+    rows_.at(row)->setHint(LearnStyle::tipLine(TipsType::SECRETARY_TRAIN_CHOOSE_PANEL_TIPS, missing));
+}
+
+WebPreLearnZone::WebPreLearnZone() {
+    ins = this;
+    const Label heading{.size = TextStyle::WEB_LABEL_TEXT_SIZE(), .color = 0xFFBA4E, .align = Align::Center};
+    addLabel(this, tr(217), {0, 4, tabletZone.width, 26}, heading);  // Duration
+    for (int row = 0; row < rowCount; ++row)
+        boxes_.push_back(add(CheckBox::create({.index = row, .inGroup = true}), {50, 38 + row * tabletRowStep}));
+    setBoxes(boxes_);
+    learnBtn =
+        add(Button::create(tr(214), {this, [this] { train(); }}, {.skin = "webButtonYellow"}), {0, 134});  // Train
+    centerAt(learnBtn, tabletZone.width / 2);
+    LearnStyle::gild(learnBtn);
+}
+
+void WebPreLearnZone::showDuration(int row, const TrainingTimeInfoData& duration) {
+    boxes_.at(row)->setLabel(hoursOf(duration) + "  " + priceOf(duration), TextStyle::WEB_INFO_TEXT_SIZE(), 0xFFFFFF);
+    boxes_.at(row)->setVisible(true);
+}
+
+void WebPreLearnZone::showMissing(int row, int) { boxes_.at(row)->setVisible(false); }

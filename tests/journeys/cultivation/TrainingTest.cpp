@@ -1,0 +1,176 @@
+#include "Staff.h"
+#include "components/Button.h"
+#include "lang/Texts.h"
+#include "model/PlayerDataLocator.h"
+#include "net/message/s2c/TrainingGCMessage.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "shell/events/TutorialEvents.h"
+#include "support/game/Hud.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/items/CDButton.h"
+#include "view/common/links/LinkManager.h"
+#include "view/common/lists/ViewScrollHolder.h"
+#include "view/common/prompts/PromptInfo.h"
+#include "view/cultivation/LearnBoard.h"
+#include "view/cultivation/zones/LearningSecretaryItem.h"
+#include "view/cultivation/zones/LearningZone.h"
+#include "view/cultivation/zones/PreLearnZone.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+void openTraining(Player& player) {
+    LinkManager::link("40");
+    player.wait(1s);
+    player.sent();
+}
+
+void leaveTraining(Player& player) {
+    player.tap(GameConfig::isPhone()
+                   ? FaceManager::getInstance()->getFaceByType(FaceType::FACE_SECRETARY_LEARN)->backBtn
+                   : PanelManager::getInstance()->getPanelByType(PanelType::PANEL_SECRETARY_LEARN)->closeBtn);
+    player.wait(1s);
+}
+
+void tapTrain(Player& player) { player.tap(player.all<PreLearnZoneBase>().at(0)->learnBtn); }
+
+gc::GC_SHOW_TRAINING_PANEL inTraining(Long id, int milliseconds) {
+    gc::GC_SHOW_TRAINING_PANEL panel{1, 2, {make<TrainingSecretaryInfoData>()}};
+    panel.secretaries[0]->uuid = id;
+    panel.secretaries[0]->time = milliseconds;
+    return panel;
+}
+
+class Training : public testing::TestWithParam<std::string> {};
+INSTANTIATE_TEST_SUITE_P(, Training, bothTrees);
+
+TEST_P(Training, ASecretaryIsSentAndSpedUp) {
+    Player player = enterGame(GetParam());
+    tapFunction(player, MainFuncButtonType::SECRETARY_LEARN);
+    player.wait(1s);
+    EXPECT_THAT(player.sentIds(), testing::Contains(3801));
+    EXPECT_FALSE(MaskLoading::inShowing());
+
+    const std::string id = wireId(1);
+    player.tap(player.all<LearningItemBase>().at(1));
+    tapTrain(player);
+    EXPECT_EQ(player.sent(), frames({{3803, id + "00000001 00000001"}, {3808, id}}));
+    EXPECT_TRUE(player.sees("1/2"));
+    EXPECT_EQ(PlayerDataLocator::getInstance()->cDSecretaryTrainData->info.get(), "(1/2)");
+
+    const auto speedUp = player.all<LearningZoneBase>().at(0)->tufeiBtn;
+    player.tap(speedUp);
+    EXPECT_EQ(player.sent(), frames({{3805, id}, {3808, id}}));
+    player.wait(2s);
+    player.tap(speedUp);
+    EXPECT_EQ(player.sent(), frames({{1808, "00000005 00000000"}}));
+
+    player.wait(2s);
+    player.receive(gc::GC_ONE_KEY_UPDATE_TRAIN{1});
+    player.tap("Upgrade");
+    EXPECT_EQ(player.sent(), frames({{3812, id}, {3808, id}}));
+
+    player.tap("1 more");
+    EXPECT_THAT(player.sentIds(), ElementsAre(3806, 3808));
+    EXPECT_TRUE(player.sees("1/3"));
+}
+
+TEST_P(Training, ThePagesAndTheChoiceFollowTheStaff) {
+    Player player = enterGame(GetParam());
+    setStaff(7);
+    openTraining(player);
+    const auto pager = [&] { return player.all<ViewScrollHolder>().back(); };
+    const auto cell = [&](int index) {
+        return cast<LearningItemBase>(pager()->page<Sprite>(index / 4)->children().at(index % 4));
+    };
+    const auto refresh = [&](int count) {
+        setStaff(count);
+        player.receive(gc::GC_SHOW_TRAINING_PANEL{});
+    };
+    int fillings = 0;
+    NResponder::add(ApplicationCMD::DATA_GOT, forever, [&] { ++fillings; });
+    player.tap(cell(3));
+    EXPECT_EQ(fillings, GameConfig::isPhone() ? 1 : 0);
+
+    refresh(6);
+    EXPECT_EQ(fillings, GameConfig::isPhone() ? 2 : 1);
+    EXPECT_EQ(pager()->page<Sprite>(1)->children().size(), 2u);
+    EXPECT_TRUE(cell(3)->selected());
+    refresh(3);
+    EXPECT_EQ(pager()->pageCount(), 1);
+    EXPECT_TRUE(cell(0)->selected());
+    refresh(0);
+    EXPECT_THAT(player.all<LearningItemBase>(), IsEmpty());
+    EXPECT_THAT(player.all<PreLearnZoneBase>(), IsEmpty());
+
+    refresh(2);
+    player.all<LearnBoard>().at(0)->clear();
+    refresh(2);
+    player.tap(cell(1));
+    EXPECT_TRUE(cell(1)->selected());
+}
+
+TEST_P(Training, ATimeThatRunsOutAsksAgainOnlyWhileTheScreenIsShown) {
+    Player player = enterGame(GetParam());
+    setStaff(1);
+    openTraining(player);
+    player.receive(inTraining(Long(1), 3000));
+    EXPECT_TRUE(player.sees("00:00:0"));
+    player.sent();
+    player.wait(5s);
+    EXPECT_THAT(player.sentIds(), ElementsAre(3801));
+
+    player.receive(inTraining(Long(1), 3000));
+    leaveTraining(player);
+    player.sent();
+    player.wait(5s);
+    EXPECT_THAT(player.sent(), IsEmpty());
+}
+
+TEST_P(Training, NoSecretaryAndNoVipLeaveABareScreen) {
+    Player player = enterGame(GetParam());
+    setStaff(0);
+    GameConfig::showVip = 0;
+    openTraining(player);
+    player.receive(gc::GC_SHOW_TRAINING_MODE_DIALOG{});
+    player.receive(gc::GC_ONE_KEY_UPDATE_TRAIN{1});
+    player.receive(inTraining(Long(1), 0));
+    EXPECT_TRUE(player.sees("Vacancy:"));
+    EXPECT_THAT(player.texts(), testing::Not(testing::Contains("1 more")));
+    EXPECT_THAT(player.all<LearningZoneBase>(), IsEmpty());
+    EXPECT_THAT(player.sent(), IsEmpty());
+}
+
+TEST(TabletTraining, TheVipIconStandsForWhatIsNotOnOffer) {
+    Player player = enterGame("ipad");
+    openTraining(player);
+    EXPECT_TRUE(player.named("vipIcon"));
+    player.receive(gc::GC_SHOW_TRAINING_PANEL{.durations = std::vector<TrainingTimeInfoData>(3)});
+    EXPECT_FALSE(player.named("vipIcon"));
+    player.receive(inTraining(secretaryAt(0)->id, 60'000));
+    player.wait(1s);
+    EXPECT_TRUE(player.named("vipIcon"));
+    player.receive(gc::GC_SHOW_TRAINING_MODE_DIALOG{.modes = std::vector<TrainingModeInfoData>(4)});
+    EXPECT_FALSE(player.named("vipIcon"));
+}
+
+class TrainingGallery : public testing::TestWithParam<TreeAndLanguage> {};
+INSTANTIATE_TEST_SUITE_P(, TrainingGallery, bothTreesAndLanguages);
+
+TEST_P(TrainingGallery, BothZones) {
+    Player player = enterGame(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    openTraining(player);
+    PromptInfo::hideSystemMessage();
+    galleryShot(player.shotName("training-choice"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    tapTrain(player);
+    galleryShot(player.shotName("training-running"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+}  // namespace
