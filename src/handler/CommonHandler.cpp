@@ -28,9 +28,7 @@ void CommonHandler::GC_SYSTEM_MESSAGE(const gc::GC_SYSTEM_MESSAGE& message) {
     MaskLoading::closeAllShow();
     switch (message.pushType) {
         case CHAT_CHANNEL: NResponder::dispatch(ApplicationCMD::CHAT_NOTICE, message.text); break;
-        case HSCROLL_AND_CHAT:
-            NResponder::dispatch(ApplicationCMD::CHAT_NOTICE, message.text);
-            [[fallthrough]];
+        case HSCROLL_AND_CHAT: NResponder::dispatch(ApplicationCMD::CHAT_NOTICE, message.text); [[fallthrough]];
         case HSCROLL: PromptInfo::showSystemMessage(message.text); break;
         case COMMERCE_NOTICE: NResponder::dispatch(ApplicationCMD::CHAT_CHAMBER_NOTICE, message.text); break;
         default: PromptInfo::showContent(message.text, tipSeconds, StageManager::stageWidth());

@@ -157,8 +157,9 @@ TEST_F(TipTexts, AStageListsItsDrops) {
 }
 
 TEST_F(TipTexts, ACarIsPutTogetherFromItsParts) {
-    std::vector<BattleRideRecord> parts{{.name = "Old", .stage = 2, .star = 3, .properties = {{{hp, 50, 5}}}},
-                                     {.name = "Coupe", .skill = {{"Boost", {{1, "A", 1}, {2, "B", 2}, {3, "C", 3}}}}}};
+    std::vector<BattleRideRecord> parts{
+        {.name = "Old", .stage = 2, .star = 3, .properties = {{{hp, 50, 5}}}},
+        {.name = "Coupe", .skill = {{"Boost", {{1, "A", 1}, {2, "B", 2}, {3, "C", 3}}}}}};
     EXPECT_EQ(read(getBattleRideTip(parts)), "Coupe Lv23Star|HP：50 （+5）|--|Boost：|A Lv1  B Lv2  |C Lv3  ");
     parts.push_back({.properties = {{{percentage, 4, 0}}}, .modification = {{"Tuned", 6}}});
     EXPECT_THAT(read(getBattleRideTip(parts, false)),

@@ -6,8 +6,8 @@
 #include "model/EmployeeModelLocator.h"
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
-#include "model/battle/BattleReport.h"
 #include "model/ShangHunModelLocator.h"
+#include "model/battle/BattleReport.h"
 #include "net/message/data/CeoContestData.h"
 #include "net/message/data/HudData.h"
 #include "net/message/data/HumanInfoData.h"
@@ -169,8 +169,7 @@ std::string getBattleRideTip(const std::vector<BattleRideRecord>& parts, bool wi
     const std::string stage = withStage ? " " + stageAndStars(car.stage.value_or(0), car.star.value_or(0)) : "";
     std::string text = tint(blue, car.name.value_or("") + stage) + br;
     if (car.properties) {
-        for (const auto& [key, value, bonus] : *car.properties)
-            text += carPropertyLine(key, value, bonus, unitOf(key));
+        for (const auto& [key, value, bonus] : *car.properties) text += carPropertyLine(key, value, bonus, unitOf(key));
     }
     const bool modified = car.modification && car.modification->level > 0;
     const bool skilled = car.skill && !car.skill->entries.empty();
