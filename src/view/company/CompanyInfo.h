@@ -18,7 +18,6 @@ public:
     void setCompanyData();
     void setWithdrawData(const WithdrawModel& record);
     void refreshCompanyIncome();
-    void dispose();
 
 protected:
     struct Look {
