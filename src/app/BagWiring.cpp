@@ -3,10 +3,8 @@
 #include "app/Feature.h"
 #include "components/Button.h"
 #include "handler/ItemHandler.h"
-#include "handler/ShownScreens.h"
 #include "model/BagModelLocator.h"
 #include "shell/GameConfig.h"
-#include "shell/constants/ConstantType.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/bag/BagAndEquipUpgradePanel.h"
@@ -20,42 +18,12 @@
 #include "view/common/tutorial/GuideManager.h"
 #include "view/contracts/IBagPanel.h"
 
-namespace {
-
-using ConstantType::BAGID_1;
-using ConstantType::BAGID_7;
-
-constexpr PanelType bagKey = PanelType::PANEL_BAG_EQUIP_UPGRADE;
-
-void redraw(int bagId, std::optional<int> cell = {}) {
-    if (const auto window = PanelManager::getInstance()->getPanelByType<BagWindow>(bagKey)) window->redraw(bagId, cell);
-}
-
-void redrawIfCurrent(int bagId) {
-    if (const auto window = shownPanel<BagWindow>(bagKey)) window->redraw(bagId);
-}
-
-void itemRemoved(int cell) {
-    redraw(BAGID_1, cell);
-    if (GameConfig::isPhone() && GuideManager::getInstance()->currentGuideStep())
-        NResponder::dispatch(ApplicationCMD::DATA_GOT);
-}
-
-void capacityChanged(int bagId) {
-    PanelManager::getInstance()->showPanel(bagKey);
-    redraw(bagId);
-}
-
-}  // namespace
-
 void connectBag() {
-    BagModelLocator* bag = BagModelLocator::getInstance();
-    bag->bagReplaced.connect(forever, [] { redrawIfCurrent(BAGID_1); });
-    bag->chipBagReplaced.connect(forever, [] { redrawIfCurrent(BAGID_7); });
-    bag->itemSet.connect(forever, [](int cell) { redraw(BAGID_1, cell); });
-    bag->chipChanged.connect(forever, [](int cell) { redraw(BAGID_7, cell); });
-    bag->itemRemoved.connect(forever, &itemRemoved);
-    bag->capacityChanged.connect(forever, &capacityChanged);
+    // The phone's guide waits for an item that it had the player use.
+    BagModelLocator::getInstance()->itemRemoved.connect(forever, [](int) {
+        if (GameConfig::isPhone() && GuideManager::getInstance()->currentGuideStep())
+            NResponder::dispatch(ApplicationCMD::DATA_GOT);
+    });
 }
 
 namespace {

@@ -1,4 +1,4 @@
 #pragma once
 
-/// Leads the changes of the item bag and the chip bag to the bag window, which they build when it does not exist yet.
+/// Tells the phone's running guide step that an item has left the bag. The bag window follows the model itself.
 void connectBag();

@@ -1,9 +1,7 @@
 #include "handler/AnnouncementHandler.h"
 
-#include "handler/ShownScreens.h"
-#include "view/contracts/SettingsScreens.h"
+#include "shell/events/SettingsEvents.h"
 
 void AnnouncementHandler::GC_ANNOUNCEMENT_PANNEL(const gc::GC_ANNOUNCEMENT_PANNEL& message) {
-    if (const auto page = shownPanel<IAnnouncementPanel>(PanelType::PANEL_GAME_ANNOUN))
-        page->setData(message.announcements);
+    NResponder::dispatch(ApplicationCMD::ANNOUNCEMENTS, message.announcements);
 }

@@ -1,7 +1,7 @@
 #include "handler/ChatHandler.h"
 
-#include "view/common/links/ChatManager.h"
+#include "shell/events/ChatEvents.h"
 
 void ChatHandler::GC_CHAT_MSG_TWO(const gc::GC_CHAT_MSG_TWO& message) {
-    if (const auto& chat = ChatManager::getInstance()->chatPanel) chat->addMessage(message);
+    NResponder::dispatch(ApplicationCMD::CHAT_LINE, message);
 }

@@ -7,14 +7,14 @@
 #include "shell/LogManager.h"
 #include "shell/StageManager.h"
 #include "shell/constants/MessageKinds.h"
+#include "shell/events/ChatEvents.h"
 #include "shell/events/CompanyEvents.h"
 #include "shell/events/HudEvents.h"
+#include "shell/events/SettingsEvents.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/links/ChatManager.h"
 #include "view/common/prompts/CommonCostMoneyShowPanel.h"
 #include "view/common/prompts/PromptInfo.h"
-#include "view/contracts/SettingsScreens.h"
 
 namespace {
 
@@ -26,18 +26,11 @@ constexpr int urgentNotice = 1;  // a priority of the ticker
 void CommonHandler::GC_SYSTEM_MESSAGE(const gc::GC_SYSTEM_MESSAGE& message) {
     using namespace ServerPushMessageType;
     MaskLoading::closeAllShow();
-    const Ref<IChatPanel> chat = ChatManager::getInstance()->chatPanel;
     switch (message.pushType) {
-        case CHAT_CHANNEL:
-            if (chat) chat->addSystemMessage(message.text);
-            break;
-        case HSCROLL_AND_CHAT:
-            if (chat) chat->addSystemMessage(message.text);
-            [[fallthrough]];
+        case CHAT_CHANNEL: NResponder::dispatch(ApplicationCMD::CHAT_NOTICE, message.text); break;
+        case HSCROLL_AND_CHAT: NResponder::dispatch(ApplicationCMD::CHAT_NOTICE, message.text); [[fallthrough]];
         case HSCROLL: PromptInfo::showSystemMessage(message.text); break;
-        case COMMERCE_NOTICE:
-            if (chat) chat->addCommerceNotice(message.text);
-            break;
+        case COMMERCE_NOTICE: NResponder::dispatch(ApplicationCMD::CHAT_CHAMBER_NOTICE, message.text); break;
         default: PromptInfo::showContent(message.text, tipSeconds, StageManager::stageWidth());
     }
 }
@@ -47,8 +40,7 @@ void CommonHandler::GC_SYSTEM_NOTICE(const gc::GC_SYSTEM_NOTICE& message) {
 }
 
 void CommonHandler::GC_PAY_SHOW(const gc::GC_PAY_SHOW& message) {
-    const auto page = PanelManager::getInstance()->getPanelByType<INoticeSetPanel>(PanelType::PANEL_GAME_NOTICE_SET);
-    if (page) page->setData(message.confirmations);
+    NResponder::dispatch(ApplicationCMD::SPENDING_CONFIRMATIONS, message.confirmations);
 }
 
 void CommonHandler::GC_SHOW_OPTION_DLG(const gc::GC_SHOW_OPTION_DLG& message) {

@@ -1,36 +1,21 @@
 #include "handler/DiamondHandler.h"
 
-#include "handler/ShownScreens.h"
-#include "view/gems/ExchangeGemPanel.h"
-#include "view/gems/GemEmbedFace.h"
-#include "view/gems/GemSuccinctPanel.h"
-#include "view/gems/WebGemEmbedPanel.h"
-
-namespace {
-
-Ref<ExchangeGemPanelBase> currentShop() { return shownPanel<ExchangeGemPanelBase>(PanelType::PANEL_EXCHANGE_GEM); }
-
-GemEmbedView* currentInlayScreen() {
-    if (const auto face = shownFace<GemEmbedFace>(FaceType::FACE_GEM_EMBED)) return face->view();
-    const auto panel = shownPanel<WebGemEmbedPanel>(PanelType::PANEL_GEM_EMBED);
-    return panel ? panel->view() : nullptr;
-}
-
-}  // namespace
+#include "model/PlayerDataLocator.h"
+#include "shell/events/GemEvents.h"
 
 void DiamondHandler::GC_WASH_DIAMOND_PANNEL_CONTENT(const gc::GC_WASH_DIAMOND_PANNEL_CONTENT& message) {
-    if (const auto panel = shownPanel<GemSuccinctPanelBase>(PanelType::PANEL_SUCCINCT_GEM)) panel->setGemData(message);
+    NResponder::dispatch(ApplicationCMD::GEM_TO_RESET, message);
 }
 
 void DiamondHandler::GC_DIAMOND_PACKAGE_PANNEL(const gc::GC_DIAMOND_PACKAGE_PANNEL& message) {
-    if (GemEmbedView* screen = currentInlayScreen()) screen->refreshPosItems(message.openPositions, message.gems);
+    NResponder::dispatch(ApplicationCMD::INLAID_GEMS, message);
 }
 
 void DiamondHandler::GC_DIAMOND_SHOP(const gc::GC_DIAMOND_SHOP& message) {
-    if (const auto shop = currentShop()) shop->setData(message.offers);
+    NResponder::dispatch(ApplicationCMD::GEM_OFFERS, message);
 }
 
 void DiamondHandler::GC_STONE_UPDATE(const gc::GC_STONE_UPDATE& message) {
-    if (GemEmbedView* screen = currentInlayScreen()) screen->setStone(message.stones);
-    if (const auto shop = currentShop()) shop->setStone(message.stones);
+    // The screens that show the stones follow the player's record.
+    if (const auto player = PlayerDataLocator::getInstance()->humanInfo) player->stone.set(message.stones);
 }

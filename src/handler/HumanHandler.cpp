@@ -8,15 +8,15 @@
 #include "shell/CDManager.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/constants/RoleProperties.h"
+#include "shell/events/BagEvents.h"
+#include "shell/events/ChatEvents.h"
 #include "shell/events/CompanyEvents.h"
 #include "shell/events/HudEvents.h"
 #include "shell/events/LoginEvents.h"
 #include "shell/events/RewardEvents.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/links/ChatManager.h"
 #include "view/common/tips/TipsContent.h"
-#include "view/contracts/IBagPanel.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void changePlayerNumber(int key, int value) {
     if (key == RoleProperties::CONSUME_CONFIRM) player().consume_confirm = value == 1;
     if (key == RoleProperties::COMMERCE_STATE) {
         CommerceModelLocator::hasInCommerce = value != 0;
-        if (const auto& chat = ChatManager::getInstance()->chatPanel) chat->showCommerceChannelPrompt();
+        NResponder::dispatch(ApplicationCMD::CHAT_CHAMBER_CHANGED);
     }
 }
 
@@ -150,8 +150,7 @@ void HumanHandler::GC_VIP_EVENT(const gc::GC_VIP_EVENT& message) {
     for (const auto& event : message.events) {
         if (event.key == oneTapEnhancing) {
             unlocked.YiJianQiangHua = true;
-            const auto bag = PanelManager::getInstance()->getPanelByType<IBagPanel>(PanelType::PANEL_BAG_EQUIP_UPGRADE);
-            if (bag) bag->showCheckBox();
+            NResponder::dispatch(ApplicationCMD::ONE_TAP_ENHANCING_OPENED);
         } else if (event.key == oneTapUpgrading) {
             unlocked.YiJianShengJi = true;
             NResponder::dispatch(ApplicationCMD::SHOW_UPGRADE_AT_ONCE);

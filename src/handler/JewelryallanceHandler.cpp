@@ -1,20 +1,10 @@
 #include "handler/JewelryallanceHandler.h"
 
 #include "shell/GameConfig.h"
+#include "shell/events/GemEvents.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/contracts/IJewelUnion.h"
 #include "view/gems/ReceiveYuanShiPanel.h"
-
-namespace {
-
-Ref<IJewelUnion> floors() {
-    if (GameConfig::isPhone())
-        return FaceManager::getInstance()->getFaceByType<IJewelUnion>(FaceType::FACE_JEWEL_UNION);
-    return PanelManager::getInstance()->getPanelByType<IJewelUnion>(PanelType::PANEL_JEWEL_UNION);
-}
-
-}  // namespace
 
 void JewelryallanceHandler::GC_OPEN_JEWELRYALLIANCE(const gc::GC_OPEN_JEWELRYALLIANCE& message) {
     if (GameConfig::isPhone()) {
@@ -22,11 +12,11 @@ void JewelryallanceHandler::GC_OPEN_JEWELRYALLIANCE(const gc::GC_OPEN_JEWELRYALL
     } else {
         PanelManager::getInstance()->showPanel(PanelType::PANEL_JEWEL_UNION);
     }
-    if (const auto screen = floors()) screen->setData(message);
+    NResponder::dispatch(ApplicationCMD::JEWEL_UNION_FLOOR, message);
 }
 
 void JewelryallanceHandler::GC_JEWELRYALLIANCE_BATTLE(const gc::GC_JEWELRYALLIANCE_BATTLE& message) {
-    if (const auto screen = floors()) screen->showBattleRecords(message);
+    NResponder::dispatch(ApplicationCMD::JEWEL_UNION_BATTLE, message);
 }
 
 void JewelryallanceHandler::GC_JEWELRYALLIANCE_ACTIVITY_PICKUPSTONE_PANAL(

@@ -6,9 +6,6 @@
 #include "shell/events/SecretaryEvents.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/contracts/IShanghunPanel.h"
-#include "view/contracts/SecretaryScreens.h"
-#include "view/contracts/StaffScreens.h"
 
 namespace {
 
@@ -27,25 +24,17 @@ bool inCultivation() {
 
 void fillCultivation() {
     const auto id = model().currentShowSecretaryId;
-    const auto secretary = id ? model().getSecretary(*id) : nullptr;
-    const auto screen = GameConfig::isPhone()
-                            ? faces().getFaceByType<ISecretaryScreen>(FACE_SECRETARY_TRAIN)
-                            : panels().getPanelByType<ISecretaryScreen>(PanelType::PANEL_SECRETARY_TRAIN);
-    if (screen && secretary) screen->setData(*secretary);
+    if (const auto secretary = id ? model().getSecretary(*id) : nullptr)
+        NResponder::dispatch(ApplicationCMD::SECRETARY_CULTIVATED, *secretary);
 }
 
 void returnToList(const SecretaryData& hiredOrDismissed) {
     faces().showFace(FACE_SubCompanyMap, false);
-    if (const auto window = panels().getPanelByType<ISecretaryPanel>(PanelType::PANEL_SECRETARY)) {
-        window->listRefreshed = true;
-        window->showMsgPanel(StaffPage::List);
-    }
+    NResponder::dispatch(ApplicationCMD::SECRETARY_ROSTER_CHANGED);
     panels().showPanel(PanelType::PANEL_SECRETARY);
     HeritageCGMessage::CG_HERITAGE_BUTTON();
     NResponder::dispatch(ApplicationCMD::SECRETARY_NUM_CHANGED);
     if (GameConfig::isPhone()) return;
-    if (const auto souls = panels().getPanelByType<IShanghunPanel>(PanelType::PANEL_SHANGHUN))
-        souls->secretaryNumChange = true;
     NResponder::dispatch(ApplicationCMD::SECRETARY_FIRE_SEC, hiredOrDismissed);
 }
 
@@ -57,8 +46,7 @@ void SecretaryHandler::GC_SECRETARY_LIST(const gc::GC_SECRETARY_LIST& message) {
 
 void SecretaryHandler::GC_SECRETARY_HIRED_LIST(const gc::GC_SECRETARY_HIRED_LIST& message) {
     model().setSecretaryHireList(message.candidates);
-    if (const auto window = panels().getPanelByType<ISecretaryPanel>(PanelType::PANEL_SECRETARY))
-        window->showMsgPanel(StaffPage::Hire);
+    NResponder::dispatch(ApplicationCMD::SECRETARY_CANDIDATES);
 }
 
 void SecretaryHandler::GC_SECRETARY_INFO(const gc::GC_SECRETARY_INFO& message) {
@@ -91,9 +79,7 @@ void SecretaryHandler::GC_SECRETARY_CERTIFICATE(const gc::GC_SECRETARY_CERTIFICA
 }
 
 void SecretaryHandler::GC_SEE_OTHER_CERTIFICATE(const gc::GC_SEE_OTHER_CERTIFICATE& message) {
-    const auto panel = panels().getPanelByType(PanelType::PANEL_FRIEND_CHECK);
-    if (const auto visited = cast<IVisitedSecretaries>(panel); visited && panel->inShow())
-        visited->setSecKaoZhengInfo(message);
+    NResponder::dispatch(ApplicationCMD::VISITED_CERTIFICATE, message);
 }
 
 void SecretaryHandler::GC_SECRETARY_HIRED_LIST_ADD(const gc::GC_SECRETARY_HIRED_LIST_ADD& message) {

@@ -97,6 +97,15 @@ void BagModelLocator::delSecretaryEquip(Long secretaryId, int slot) {
     wearChanged.emit(slot);
 }
 
+void BagModelLocator::takeOffSecretaryEquip(Long secretaryId, int slot, int toBagId, int toIndex) {
+    const auto item = getSecretaryEquip(secretaryId, slot);
+    if (!item) return;
+    item->bagId = s16(toBagId);
+    item->index = s16(toIndex);
+    setOneItem(item);
+    delSecretaryEquip(secretaryId, slot);
+}
+
 std::vector<int> BagModelLocator::getSecretaryEquipIndexArr(Long secretaryId) const {
     std::vector<int> filled;
     for (const int slot : slotsAsListed) {

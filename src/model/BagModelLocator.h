@@ -34,6 +34,8 @@ public:
     void setSecretaryWearDictionary(Long secretaryId, int bagId, int capacity, const ItemList& items);
     void setSecretaryOneWear(Long secretaryId, int bagId, CommonItem* item);
     void delSecretaryEquip(Long secretaryId, int slot);
+    /// The server's move of a worn piece into a cell of the item bag; nothing when the slot is empty.
+    void takeOffSecretaryEquip(Long secretaryId, int slot, int toBagId, int toIndex);
     Ref<CommonItem> getSecretaryEquip(Long secretaryId, int slot) const { return worn_.at(secretaryId, slot); }
     /// Null for a secretary of whom nothing is known.
     const WornSet* getSecretaryEquipArr(Long secretaryId) const { return worn_.find(secretaryId); }
@@ -63,7 +65,7 @@ public:
     Signal<> bagReplaced, chipBagReplaced;
     /// These carry the cell. On a phone, a running tutorial step is to be sent `DATA_GOT` after `itemRemoved`.
     Signal<int> itemSet, itemRemoved, chipChanged;
-    /// Carries the bag id. The bag window is to open on that bag.
+    /// Carries the bag id: that of the item bag or the chip bag.
     Signal<int> capacityChanged;
     /// Carries the slot, of whichever secretary.
     Signal<int> wearChanged;

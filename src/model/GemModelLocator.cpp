@@ -1,5 +1,7 @@
 #include "model/GemModelLocator.h"
 
+#include "shell/constants/ConstantType.h"
+
 void GemModelLocator::setGemBagDictionary(Long wearerId, int bagId, int capacity, const ItemList& gems) {
     bag_ = ItemBag(wearerId, bagId, capacity, gems);
     updataPanelData();
@@ -14,6 +16,19 @@ void GemModelLocator::setOneGemItem(CommonItem* gem) {
 void GemModelLocator::delOneGemItem(int bagId, int index) {
     bag_.remove(bagId, index);
     updataPanelData(index);
+}
+
+void GemModelLocator::moveGemBagItem(int fromIndex, int toIndex) {
+    const auto gem = getGemBagItem(fromIndex), other = getGemBagItem(toIndex);
+    if (!gem) return;
+    if (other) {
+        other->index = s16(fromIndex);
+        setOneGemItem(other);
+    } else {
+        delOneGemItem(ConstantType::BAGID_6, fromIndex);
+    }
+    gem->index = s16(toIndex);
+    setOneGemItem(gem);
 }
 
 void GemModelLocator::setSecGemBagDictionary(Long wearerId, int bagId, int capacity, const ItemList& gems) {

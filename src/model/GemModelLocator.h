@@ -16,6 +16,9 @@ public:
     const std::vector<ItemBag::FilledCell>& getGemBagArray() const { return bag_.filled(); }
     const ItemBag& getGemBagDic() const { return bag_; }
     void updataPanelData(int index = allCells) const { bagChanged.emit(index); }
+    /// The server's move of a gem within the bag: a gem in the target cell takes the cell that it came from. A move
+    /// from an empty cell changes nothing.
+    void moveGemBagItem(int fromIndex, int toIndex);
 
     /// Drops the sets of all other wearers too.
     void setSecGemBagDictionary(Long wearerId, int bagId, int capacity, const ItemList& gems);

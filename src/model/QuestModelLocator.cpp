@@ -56,12 +56,14 @@ void QuestModelLocator::clear() {
 void QuestModelLocator::mainChanged() {
     main_.sortDescending([](const QuestData& quest) { return quest.finishBtnEnable; });
     checkCollectable();
+    questsChanged.emit();
 }
 
 void QuestModelLocator::dailyChanged() {
     daily_.sortDescending(
         [](const QuestData& quest) { return std::pair(quest.finishBtnEnable, -quest.acceptBtnEnable); });
     checkCollectable();
+    questsChanged.emit();
 }
 
 void QuestModelLocator::checkCollectable() {

@@ -3,6 +3,7 @@
 #include "model/IModel.h"
 #include "model/Roster.h"
 #include "net/message/data/QuestData.h"
+#include "platform/Signal.h"
 
 /// The main and the daily quests, collectable ones first. Raises `CURRENT_QUEST_FINISH_NUM_CHANGE` when
 /// `hasFinishQuest` changes.
@@ -33,6 +34,9 @@ public:
 
     int difficultyPerWeek = 0;
     int count = 0, maxCount = 0;  // daily quests done today, and allowed a day
+
+    /// A list of main or daily quests has arrived, or one of them has changed. A removal emits nothing.
+    Signal<> questsChanged;
 
 private:
     void mainChanged();

@@ -19,7 +19,9 @@ void ShangHunModelLocator::delOneShanghunBagItem(int bagId, int index) {
 }
 
 void ShangHunModelLocator::setShanghunBagCapacity(int bagId, int capacity) {
-    if (bagId == ConstantType::BAGID_4) bag_.setCapacity(capacity);
+    if (bagId != ConstantType::BAGID_4) return;
+    bag_.setCapacity(capacity);
+    bagChanged.emit(allCells);
 }
 
 void ShangHunModelLocator::setShanghunSecretaryDictionary(Long secretaryId, int bagId, int capacity,
@@ -36,6 +38,33 @@ void ShangHunModelLocator::setOneShanghunSecretary(Long secretaryId, int slot, C
 
 void ShangHunModelLocator::delOneShanghunSecretary(Long secretaryId, int slot) {
     if (worn_.sets.contains(secretaryId)) setOneShanghunSecretary(secretaryId, slot, nullptr);
+}
+
+void ShangHunModelLocator::takeOffShanghun(Long secretaryId, int slot, int toBagId, int toIndex) {
+    const auto soul = getOneShanghunSecretary(secretaryId, slot);
+    if (!soul) return;
+    soul->bagId = s16(toBagId);
+    soul->index = s16(toIndex);
+    setOneShanghunBagItem(soul);
+    delOneShanghunSecretary(secretaryId, slot);
+}
+
+// In these two, a move onto the soul's own place would end by deleting it.
+
+void ShangHunModelLocator::moveShanghunSecretary(Long fromSecretary, int fromSlot, Long toSecretary, int toSlot) {
+    const auto soul = getOneShanghunSecretary(fromSecretary, fromSlot);
+    if (!soul || (fromSecretary == toSecretary && fromSlot == toSlot)) return;
+    soul->index = s16(toSlot);
+    setOneShanghunSecretary(toSecretary, toSlot, soul);
+    delOneShanghunSecretary(fromSecretary, fromSlot);
+}
+
+void ShangHunModelLocator::moveShanghunBagItem(int fromIndex, int toIndex) {
+    const auto soul = getShanghunBagItem(fromIndex);
+    if (!soul || fromIndex == toIndex) return;
+    soul->index = s16(toIndex);
+    setOneShanghunBagItem(soul);
+    delOneShanghunBagItem(ConstantType::BAGID_4, fromIndex);
 }
 
 void ShangHunModelLocator::setLieMingInfo(int freeNum, std::vector<HunterInfo> hunters, const HuntVipInfo& vipOffer,

@@ -26,7 +26,7 @@ public:
     int ShanghunBagNum() const { return bag_.size(); }
     int getShanghunBagId() const { return bag_.bagId(); }
     int getShanghunBagCapacity() const { return bag_.capacity(); }
-    /// Ignores any other bag. Emits nothing.
+    /// Ignores any other bag. Emits `bagChanged` with `allCells`.
     void setShanghunBagCapacity(int bagId, int capacity);
 
     /// Emits nothing.
@@ -35,6 +35,14 @@ public:
     void setOneShanghunSecretary(Long secretaryId, int slot, CommonItem* soul);
     void delOneShanghunSecretary(Long secretaryId, int slot);
     Ref<CommonItem> getOneShanghunSecretary(Long secretaryId, int slot) const { return worn_.at(secretaryId, slot); }
+
+    // The moves that the server confirms. A move from an empty place, or onto the soul's own place, changes nothing.
+    /// From a secretary's slot into a cell of the bag.
+    void takeOffShanghun(Long secretaryId, int slot, int toBagId, int toIndex);
+    /// From a secretary's slot into another slot, of the same secretary or another.
+    void moveShanghunSecretary(Long fromSecretary, int fromSlot, Long toSecretary, int toSlot);
+    /// From a cell of the bag into another.
+    void moveShanghunBagItem(int fromIndex, int toIndex);
     int getShanghunSecretaryCapacity(Long secretaryId) const { return worn_.capacityOf(secretaryId); }
     int getShanghunSecretaryBagId() const { return worn_.bagId; }
     /// Null for a secretary without a set.

@@ -4,7 +4,6 @@
 #include "model/CoolDownModel.h"
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
-#include "net/message/s2c/AnnouncementGCMessage.h"
 #include "net/message/s2c/ChatGCMessage.h"
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/GuidenewGCMessage.h"
@@ -15,13 +14,13 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/constants/RoleProperties.h"
 #include "shell/events/BagEvents.h"
+#include "shell/events/ChatEvents.h"
 #include "shell/events/HudEvents.h"
 #include "shell/events/LoginEvents.h"
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/links/ChatManager.h"
 #include "view/common/tutorial/GuideManager.h"
 #include "view/contracts/SettingsScreens.h"
 
@@ -149,17 +148,11 @@ TEST_F(Handlers, OnlyTheFirstWaitingFunctionIsAnnouncedAndNoneOnTheCampaignMap) 
 }
 
 TEST_F(Handlers, ASystemMessageGoesWhereItsTypeSays) {
-    struct Chat : Object, IChatPanel {
-        void show(double, double) override {}
-        void setToSiLiao(const std::string&) override {}
-        void showCommerceChannelPrompt() override {}
-        void addMessage(const gc::GC_CHAT_MSG_TWO&) override { heard.push_back("line"); }
-        void addSystemMessage(const std::string&) override { heard.push_back("notice"); }
-        void addCommerceNotice(const std::string&) override { heard.push_back("chamber"); }
-    };
-    ChatManager::getInstance()->chatPanel = nullptr;
     player.receive(gc::GC_SYSTEM_MESSAGE{"before the HUD", 0, 5});
-    ChatManager::getInstance()->chatPanel = make<Chat>();
+    const auto chat = make<Object>();
+    NResponder::add(ApplicationCMD::CHAT_LINE, chat, [](const gc::GC_CHAT_MSG_TWO&) { heard.push_back("line"); });
+    NResponder::add(ApplicationCMD::CHAT_NOTICE, chat, [](const std::string&) { heard.push_back("notice"); });
+    NResponder::add(ApplicationCMD::CHAT_CHAMBER_NOTICE, chat, [](const std::string&) { heard.push_back("chamber"); });
 
     MaskLoading::show(MaskLoadingType::BAG_ITEM_USE);
     EXPECT_THAT(after(gc::GC_SYSTEM_MESSAGE{"a", 0, 3}), ElementsAre("notice"));
@@ -173,19 +166,14 @@ TEST_F(Handlers, ASystemMessageGoesWhereItsTypeSays) {
     EXPECT_THAT(after(gc::GC_CHAT_MSG_TWO{}), ElementsAre("line"));
 }
 
-TEST_F(Handlers, TheSettingsOpenByThemselvesAndNoticesOnlyFillTheirOpenBoard) {
-    struct Page : BasePanel, ISystemSetPanel, IAnnouncementPanel {
+TEST_F(Handlers, TheSettingsOpenByThemselves) {
+    struct Page : BasePanel, ISystemSetPanel {
         Page() : BasePanel(PanelType::NONE) {}
         void initPanel() override {}
         void setData(const std::vector<SettingsInfo>&) override { heard.push_back("rows"); }
-        void setData(const std::vector<AnnouncementInfoData>&) override { heard.push_back("notices"); }
     };
     PanelManager* panels = PanelManager::getInstance();
     panels->registerPanel<Page>(PanelType::PANEL_SYSTEM_SET);
-    panels->registerPanel<Page>(PanelType::PANEL_GAME_ANNOUN);
-    EXPECT_THAT(after(gc::GC_ANNOUNCEMENT_PANNEL{}), IsEmpty());
-    panels->showPanel(PanelType::PANEL_GAME_ANNOUN);
-    EXPECT_THAT(after(gc::GC_ANNOUNCEMENT_PANNEL{}), ElementsAre("notices"));
     EXPECT_THAT(after(gc::GC_SETTINGS_PANEL{}), ElementsAre("rows"));
     EXPECT_EQ(panels->currentShowPanelType(), PanelType::PANEL_SYSTEM_SET);
 }

@@ -4,6 +4,9 @@
 #include "shell/events/MaskKey.h"
 
 struct EnhanceItem;
+namespace gc {
+struct GC_MEDAL_SYNTHETIC_BY_BOND;
+}  // namespace gc
 
 namespace ApplicationCMD {
 
@@ -11,6 +14,12 @@ inline constexpr BusEvent<> BAGFULLFLAG{"ApplicationCMD_BagFullFlag"};
 inline constexpr BusEvent<> BAG_OPEN_COST{"ApplicationCMD_Bag_open_cost"};
 inline constexpr BusEvent<> EQUIP_UPGRADE_FACE{"ApplicationCMD_equip_upgrade_face"};
 inline constexpr BusEvent<EnhanceItem> EQUIP_UPGRADE_INFO{"ApplicationCMD_equip_upgrade_info"};
+/// One-tap enhancing has been unlocked.
+inline constexpr BusEvent<> ONE_TAP_ENHANCING_OPENED{"ApplicationCMD_one_tap_enhancing_opened"};
+/// A piece of equipment has gained a level.
+inline constexpr BusEvent<> EQUIP_LEVELLED_UP{"ApplicationCMD_equip_levelled_up"};
+/// Whether diamonds can pay for the forging of the shown recipe, and how many.
+inline constexpr BusEvent<gc::GC_MEDAL_SYNTHETIC_BY_BOND> FORGE_DIAMOND_OFFER{"ApplicationCMD_forge_diamond_offer"};
 inline constexpr BusEvent<> REFURESH_SEC_EQUIP_GEM{"ApplicationCMD_REFURESH_SEC_EQUIP_GEM"};
 
 }  // namespace ApplicationCMD

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/NResponder.h"
 #include "shell/events/MaskKey.h"
 
 namespace MaskLoadingType {
@@ -8,3 +9,10 @@ namespace MaskLoadingType {
 inline constexpr MaskKey QUESTION_LIST{"QUESTION_LIST"};
 
 }  // namespace MaskLoadingType
+
+namespace ApplicationCMD {
+
+/// A quest has been handed in.
+inline constexpr BusEvent<> QUEST_FINISHED{"ApplicationCMD_quest_finished"};
+
+}  // namespace ApplicationCMD

@@ -9,7 +9,9 @@ class SecretaryBarBase;
 struct Heritage;
 struct SecretaryData;
 namespace gc {
+struct GC_HERITAGE_SECRETARY_MONEY;
 struct GC_SECRETARY_CERTIFICATE;
+struct GC_SEE_OTHER_CERTIFICATE;
 struct GC_SHOW_TRAINING_MODE_DIALOG;
 struct GC_SHOW_TRAINING_PANEL;
 }  // namespace gc
@@ -17,6 +19,10 @@ struct GC_SHOW_TRAINING_PANEL;
 namespace ApplicationCMD {
 
 inline constexpr BusEvent<std::vector<Heritage>> HERITAGE_BTNS_STATE{"ApplicationCMD_heritage_btns_state"};
+/// What the chosen heritage costs and gives.
+inline constexpr BusEvent<gc::GC_HERITAGE_SECRETARY_MONEY> HERITAGE_TERMS{"ApplicationCMD_heritage_terms"};
+/// A heritage has been passed on.
+inline constexpr BusEvent<> HERITAGE_DONE{"ApplicationCMD_heritage_done"};
 inline constexpr BusEvent<> SECRETARY_CURRENT_INFO{"ApplicationCMD_SecretaryInfo"};
 inline constexpr BusEvent<> SECRETARY_DEVELOP_DATA{"ApplicationCMD_SecretaryDevelopData"};
 inline constexpr BusEvent<> SECRETARY_DEVELOP_INFO{"ApplicationCMD_SecretaryDevelopInfo"};
@@ -32,6 +38,15 @@ inline constexpr BusEvent<gc::GC_SHOW_TRAINING_PANEL> SECRETARY_LEARN_PANEL_INFO
 inline constexpr BusEvent<> SECRETARY_LEARN_SHOW_FINISH_AT_ONCE{"ApplicationCMD_secretary_learn_show_finish_at_once"};
 inline constexpr BusEvent<> SECRETARY_LIST{"ApplicationCMD_SecretaryList"};
 inline constexpr BusEvent<> SECRETARY_NUM_CHANGED{"ApplicationCMD_Secretary_num_changed"};
+/// A secretary has been hired or dismissed: the secretary window is to list them again, on its list page.
+inline constexpr BusEvent<> SECRETARY_ROSTER_CHANGED{"ApplicationCMD_secretary_roster_changed"};
+/// The candidates for hiring have arrived.
+inline constexpr BusEvent<> SECRETARY_CANDIDATES{"ApplicationCMD_secretary_candidates"};
+/// The secretary whom the cultivation screen shows, as the server now describes her.
+inline constexpr BusEvent<SecretaryData> SECRETARY_CULTIVATED{"ApplicationCMD_secretary_cultivated"};
+/// The certificates of another player's secretary, for the window that visits them (`PANEL_FRIEND_CHECK`) while it is
+/// shown.
+inline constexpr BusEvent<gc::GC_SEE_OTHER_CERTIFICATE> VISITED_CERTIFICATE{"ApplicationCMD_visited_certificate"};
 inline constexpr BusEvent<> SECRETARY_REFURESH_XIANGONG{"ApplicationCMD_SECRETARY_REFURESH_XIANGONG"};
 inline constexpr BusEvent<SecretaryData> SECRETARY_SHANG_HUN_INFO{"ApplicationCMD_SecretaryShangHunInfo"};
 inline constexpr BusEvent<SecretaryData> SECRETARY_SHOW_INFO{"ApplicationCMD_SecretaryShowInfo"};

@@ -3,6 +3,7 @@
 #include "components/Button.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
+#include "model/BagModelLocator.h"
 #include "model/CompanyModelLocator.h"
 #include "model/PlayerDataLocator.h"
 #include "net/MessageType.h"
@@ -55,6 +56,24 @@ void BagWindow::addTabs(const TabOptions& options, Point place, const std::strin
     items_ = makeGrid(itemTab);
     tabs_->setBarData(tabLabels(enhancingOpen()));
     NResponder::add(ApplicationCMD::EQUIP_UPGRADE_INFO, this, &BagWindow::handleResponder);
+    NResponder::add(ApplicationCMD::EQUIP_LEVELLED_UP, this, &BagWindow::playUpgradeEffect);
+    NResponder::add(ApplicationCMD::ONE_TAP_ENHANCING_OPENED, this, &BagWindow::showCheckBox);
+    followBag();
+}
+
+void BagWindow::followBag() {
+    BagModelLocator* bag = BagModelLocator::getInstance();
+    // A whole bag is drawn only into the shown window; `show` draws it otherwise.
+    bag->bagReplaced.connect(this, [this] {
+        if (inShow()) redraw(BAGID_1);
+    });
+    bag->chipBagReplaced.connect(this, [this] {
+        if (inShow()) redraw(BAGID_7);
+    });
+    bag->itemSet.connect(this, [this](int cell) { redraw(BAGID_1, cell); });
+    bag->itemRemoved.connect(this, [this](int cell) { redraw(BAGID_1, cell); });
+    bag->chipChanged.connect(this, [this](int cell) { redraw(BAGID_7, cell); });
+    bag->capacityChanged.connect(this, [this](int bagId) { redraw(bagId); });
 }
 
 void BagWindow::show() {
@@ -107,7 +126,6 @@ void BagWindow::showEquipUpgradePanel() {
 void BagWindow::resetTabBar() { tabs_->setBarData(tabLabels(true)); }
 
 void BagWindow::showCheckBox() {
-    CompanyModelLocator::getInstance()->vipFuncControlDic.YiJianQiangHua = true;
     if (enhancing_) enhancing_->showCheckBox();
 }
 

@@ -22,14 +22,10 @@ public:
     void showEquipUpgradePanel() override;
     void resetTabBar() override;
     void refreshUpgradeCDButton() override;
-    void showCheckBox() override;
     void toFirstLockedItem() override;
 
-    /// Redraws one cell of the item bag or the chip bag, or without a slot its shown page.
-    void redraw(int bagId, std::optional<int> slot = {});
-    // These two bring the enhancement page to the front, once that function has opened.
+    /// Brings the enhancement page to the front, once that function has opened.
     void refreshEnhancing();
-    void playUpgradeEffect();
 
     Ref<BagGrid> getBagPanel() const;
     bool hasInit2() const { return enhancing_; }
@@ -55,6 +51,14 @@ private:
     /// False while enhancing has not opened.
     bool showEquipUpgradeInfo();
     void handleResponder(const EnhanceItem& info);
+    /// One-tap enhancing has been unlocked.
+    void showCheckBox();
+    /// Follows the bag model while the window lives.
+    void followBag();
+    /// Redraws one cell of the item bag or the chip bag, or without a slot its shown page.
+    void redraw(int bagId, std::optional<int> slot = {});
+    /// Also brings the enhancement page to the front.
+    void playUpgradeEffect();
 
     Ref<TapBar> tabs_;
     Ref<Sprite> stage_;  // holds the shown page

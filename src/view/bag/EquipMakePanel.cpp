@@ -7,8 +7,10 @@
 #include "components/GameImage.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/ItemCGMessage.h"
+#include "net/message/s2c/ItemGCMessage.h"
 #include "resource/PathProxy.h"
 #include "shell/constants/ItemTypes.h"
+#include "shell/events/BagEvents.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
@@ -130,6 +132,9 @@ void EquipMakeBase::layOut() {
     moneyMake_ = add(Button::create<ButtonWithTips>(tr(10153), {this, &EquipMakeBase::clickMoneyMakeHandler}, button),
                      look_.moneyMake);  // DM Synth
     showMoneyMake(false, 0);
+    NResponder::add(ApplicationCMD::FORGE_DIAMOND_OFFER, this, [this](const gc::GC_MEDAL_SYNTHETIC_BY_BOND& offer) {
+        showMoneyMake(offer.offered == 1, offer.diamondCost);
+    });
 
     pager_ = add(ViewScrollHolder::create({.pageWidth = look_.materials.width,
                                            .dots = true,

@@ -10,8 +10,6 @@ public:
     virtual void resetTabBar() = 0;
     /// The equipment cool-downs have changed. Does nothing until the enhancement page has been built.
     virtual void refreshUpgradeCDButton() = 0;
-    /// One-tap enhancing has been unlocked.
-    virtual void showCheckBox() = 0;
     /// Turns the item bag to the page of its first locked cell.
     virtual void toFirstLockedItem() {}
 };

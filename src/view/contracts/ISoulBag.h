@@ -5,6 +5,4 @@ class ISoulBag {
 public:
     virtual ~ISoulBag() = default;
     virtual void scrollFirstPage() = 0;
-    /// The soul bag has another capacity.
-    virtual void refreshBagItems() {}
 };

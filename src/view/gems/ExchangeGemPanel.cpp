@@ -3,6 +3,8 @@
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/DiamondCGMessage.h"
+#include "net/message/s2c/DiamondGCMessage.h"
+#include "shell/events/GemEvents.h"
 #include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
@@ -20,6 +22,9 @@ void ExchangeGemPanelBase::layOut(Point firstSlot, Size pitch, const Rect& stone
     if (const auto player = PlayerDataLocator::getInstance()->humanInfo) {
         BindingUtils::bindSetter<s32>({this, &ExchangeGemPanelBase::setStone}, player->stone);
     }
+    NResponder::add(ApplicationCMD::GEM_OFFERS, this, [this](const gc::GC_DIAMOND_SHOP& shop) {
+        if (inShow()) setData(shop.offers);
+    });
 }
 
 void ExchangeGemPanel::initPanel() {

@@ -9,6 +9,8 @@
 #include "net/message/c2s/DiamondCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/data/CommonItem.h"
+#include "net/message/s2c/DiamondGCMessage.h"
+#include "shell/events/GemEvents.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
@@ -144,6 +146,9 @@ void GemEmbedView::layOut(const Look& look, EmbedPosInfoBase* positions, SellGem
     if (const auto player = PlayerDataLocator::getInstance()->humanInfo) {
         BindingUtils::bindSetter<s32>({this, &GemEmbedView::setStone}, player->stone);
     }
+    NResponder::add(ApplicationCMD::INLAID_GEMS, this, [this](const gc::GC_DIAMOND_PACKAGE_PANNEL& inlaid) {
+        if (onStage()) refreshPosItems(inlaid.openPositions, inlaid.gems);
+    });
 }
 
 void GemEmbedView::addCell(GemItemGridBase* cell, Sprite* parent, Point place) {

@@ -7,6 +7,7 @@
 #include "net/message/s2c/DiamondGCMessage.h"
 #include "resource/PathProxy.h"
 #include "shell/events/BagEvents.h"
+#include "shell/events/GemEvents.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
@@ -49,6 +50,9 @@ void GemSuccinctPanelBase::layOut(const Look& look) {
         {.size = look.termsSize, .color = ColorUtil::RGB_BROWN, .align = Align::Center, .bold = look.boldTerms});
     const ButtonOptions button{.size = look.resetSize, .index = 1, .stretch = look.reset.size()};
     reset_ = add(Button::create("", {this, &GemSuccinctPanelBase::resetGem}, button), look.reset.topLeft());
+    NResponder::add(ApplicationCMD::GEM_TO_RESET, this, [this](const gc::GC_WASH_DIAMOND_PANNEL_CONTENT& gem) {
+        if (inShow()) setGemData(gem);
+    });
 }
 
 void GemSuccinctPanel::initPanel() {

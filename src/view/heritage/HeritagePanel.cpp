@@ -9,6 +9,7 @@
 #include "resource/Effect.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/ConstantType.h"
+#include "shell/events/SecretaryEvents.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
@@ -113,6 +114,8 @@ void HeritagePanelBase::layOut(const Look& look) {
     toMenu_ = addChooser(look.toX, {this, &HeritagePanelBase::pickReceiver});
     successEffect_ = make<Effect>(this);
     successEffect_->setOffsetPostion(effectPlace.x, effectPlace.y);
+    NResponder::add(ApplicationCMD::HERITAGE_TERMS, this, &HeritagePanelBase::getMoneyCost);
+    NResponder::add(ApplicationCMD::HERITAGE_DONE, this, &HeritagePanelBase::showSuccessEffect);
 }
 
 Ref<DropDownMenu> HeritagePanelBase::addChooser(double x, Callback<void(int)> onPick) {

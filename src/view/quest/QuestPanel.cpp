@@ -4,6 +4,7 @@
 #include "components/TapBar.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
+#include "model/QuestModelLocator.h"
 #include "platform/Tween.h"
 #include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
@@ -65,6 +66,10 @@ void QuestPanelBase::initPanel() {
     const auto effectHolder = add(make<Sprite>(), {designSize().width / 2, designSize().height / 2});
     effectHolder->setTouchable(false);
     effect_ = make<Effect>(effectHolder);
+    QuestModelLocator::getInstance()->questsChanged.connect(this, [this] {
+        if (inShow()) refresh();
+    });
+    NResponder::add(ApplicationCMD::QUEST_FINISHED, this, &QuestPanelBase::playSuccessEffect);
 }
 
 void QuestPanelBase::tapHandler(int index) {

@@ -40,6 +40,11 @@ void SecretaryPanelBase::addPages(const Look& look, SecretaryRows* owned, Secret
     tabs_ = add(TapBar::create({this, tapped}, look.tabs), look.tabsPlace);
     tabs_->setTapItemSkin(look.selected, look.unselected);
     tabs_->setBarData({tr(192)});  // OWNED
+    NResponder::add(ApplicationCMD::SECRETARY_ROSTER_CHANGED, this, [this] {
+        listRefreshed = true;
+        showMsgPanel(StaffPage::List);
+    });
+    NResponder::add(ApplicationCMD::SECRETARY_CANDIDATES, this, [this] { showMsgPanel(StaffPage::Hire); });
 }
 
 void SecretaryPanelBase::resetTabBar() { tabs_->setBarData({tr(192), tr(400)}); }  // OWNED, HIRE

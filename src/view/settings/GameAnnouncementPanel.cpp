@@ -8,6 +8,7 @@
 #include "components/PageNav.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/AnnouncementCGMessage.h"
+#include "shell/events/SettingsEvents.h"
 #include "view/common/Labels.h"
 #include "view/common/items/ItemPage.h"
 #include "view/common/lists/ViewScrollHolder.h"
@@ -66,6 +67,9 @@ void AnnouncementPanelBase::initPanel() {
         {.step = {0, look_.rowStep}},
         {.make = {this, &AnnouncementPanelBase::makeRow}, .fill = {this, &AnnouncementPanelBase::fillRow}});
     initPager();
+    NResponder::add(ApplicationCMD::ANNOUNCEMENTS, this, [this](const std::vector<AnnouncementInfoData>& notices) {
+        if (inShow()) setData(notices);
+    });
 }
 
 void AnnouncementPanelBase::show() {

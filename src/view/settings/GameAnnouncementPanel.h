@@ -3,14 +3,13 @@
 #include "net/message/data/SettingsData.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
-#include "view/contracts/SettingsScreens.h"
 
 class CommonPageNav;
 class NoticeRow;
 class ViewScrollHolder;
 
 /// The notice board: the server's notices, four to a page. Every showing asks for them again.
-class AnnouncementPanelBase : public BasePanel, public IAnnouncementPanel {
+class AnnouncementPanelBase : public BasePanel {
 public:
     struct Look {
         const char* background;
@@ -20,7 +19,7 @@ public:
     };
 
     void show() override;
-    void setData(const std::vector<AnnouncementInfoData>& notices) override;
+    void setData(const std::vector<AnnouncementInfoData>& notices);
 
 protected:
     explicit AnnouncementPanelBase(Look&&) = delete;

@@ -4,6 +4,7 @@
 
 #include "lang/Texts.h"
 #include "net/message/c2s/CommonCGMessage.h"
+#include "shell/events/SettingsEvents.h"
 #include "view/common/Labels.h"
 
 namespace {
@@ -46,6 +47,7 @@ void NoticeSetPanelBase::initPanel() {
                     {.make = {this, &NoticeSetPanelBase::makeRow}, .fill = {this, &NoticeSetPanelBase::fillRow}}),
                 look_.list.topLeft());
     addButtons({this, &NoticeSetPanelBase::returnDefaultSet}, {this, &NoticeSetPanelBase::saveChanged});
+    NResponder::add(ApplicationCMD::SPENDING_CONFIRMATIONS, this, &NoticeSetPanelBase::setData);
 }
 
 void NoticeSetPanelBase::show() {

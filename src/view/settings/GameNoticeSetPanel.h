@@ -3,11 +3,10 @@
 #include "components/CheckBox.h"
 #include "net/message/data/SpendingData.h"
 #include "view/common/lists/RowList.h"
-#include "view/contracts/SettingsScreens.h"
 #include "view/settings/SettingsWindow.h"
 
 /// A check box for each kind of spending before which the server is to ask. The server keeps the choice.
-class NoticeSetPanelBase : public SettingsPage, public INoticeSetPanel {
+class NoticeSetPanelBase : public SettingsPage {
 public:
     struct Look {
         int textSize, hintId;
@@ -18,7 +17,7 @@ public:
 
     /// Asks for the kinds; until they come the rows stay as they were.
     void show() override;
-    void setData(const std::vector<ConsumeConfirmData>& settings) override;
+    void setData(const std::vector<ConsumeConfirmData>& settings);
 
 protected:
     explicit NoticeSetPanelBase(Look&&) = delete;

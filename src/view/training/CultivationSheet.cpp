@@ -71,6 +71,7 @@ CultivationSheet::CultivationSheet(const Look& look) : look_(look) {
     setProposing(false);
 
     CommonEffectPngResource::loadEffectResource(replaceEffect);
+    NResponder::add(ApplicationCMD::SECRETARY_CULTIVATED, this, &CultivationSheet::setData);
     NResponder::add(ApplicationCMD::SECRETARY_DEVELOP_INFO, this, &CultivationSheet::showModes);
     NResponder::add(ApplicationCMD::SECRETARY_DEVELOP_DATA, this, &CultivationSheet::onProposal);
 }

@@ -130,6 +130,17 @@ TEST_P(Bag, ABagThatArrivedBehindTheClosedWindowShowsAtItsOpening) {
     EXPECT_EQ(std::get<Ref<Object>>(target).get(), static_cast<Object*>(player.cell(2)));
 }
 
+TEST_P(Bag, AnItemThatLeavesTheClosedBagLeavesItClosed) {
+    Owner player(GetParam());
+    const Ref<BagWindow> window = player.window();
+    player.tap(window->closeBtn);
+    player.receive(gc::GC_REMOVE_ITEM{{}, 1, coat});
+    EXPECT_FALSE(window->inShow());
+    tapFunction(player, MainFuncButtonType::BAG);
+    EXPECT_EQ(player.cell(coat)->data(), nullptr);
+    EXPECT_NE(player.cell(giftPack)->data(), nullptr);
+}
+
 TEST_P(Bag, TheChipBagSortsOpensAndStaysLockedForInlay) {
     Owner player(GetParam());
     player.tapTab(1);

@@ -235,6 +235,13 @@ TEST_P(Settings, TheNoticeBoardIsPagedAndOpensOnlyWebAddresses) {
     EXPECT_FALSE(player.sees("Check"));
     player.receive(gc::GC_ANNOUNCEMENT_PANNEL{{{"Again", "", ""}}});
     EXPECT_TRUE(player.sees("Again"));
+
+    closeWindow(player);
+    player.receive(gc::GC_ANNOUNCEMENT_PANNEL{{{"Behind", "", ""}}});
+    player.server().silence(MessageType::CG_ANNOUNCEMENT_PANNEL);
+    openBoard(player);
+    EXPECT_FALSE(player.sees("Behind")) << "only the open board takes notices";
+    EXPECT_TRUE(player.sees("Again"));
 }
 
 TEST(TabletSettings, TheHudOpensTheNoticeBoard) {

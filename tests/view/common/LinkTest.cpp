@@ -44,7 +44,6 @@ struct Calls : ICompanyPanel,
     void showBagPanel() override { called("bag"); }
     void showEquipUpgradePanel() override { called("enhance"); }
     void refreshUpgradeCDButton() override {}
-    void showCheckBox() override { called("checkBox"); }
     void resetTabBar() override { called("tabs"); }
     void showVipPanel() override { called("vip"); }
     void afterShow() override { called("souls"); }

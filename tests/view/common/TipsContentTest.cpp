@@ -3,6 +3,7 @@
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "model/ShangHunModelLocator.h"
+#include "model/battle/BattleReport.h"
 #include "net/message/data/ForgeData.h"
 #include "net/message/data/HumanInfoData.h"
 #include "net/message/data/MissionEnemyData.h"
@@ -10,7 +11,6 @@
 #include "net/message/s2c/MycarGCMessage.h"
 #include "platform/Utf.h"
 #include "utils/StringUtil.h"
-#include "view/common/tips/BattleCarData.h"
 #include "view/common/tips/TipsContent.h"
 
 namespace {
@@ -160,8 +160,9 @@ TEST_F(TipTexts, AStageListsItsDrops) {
 }
 
 TEST_F(TipTexts, ACarIsPutTogetherFromItsParts) {
-    std::vector<BattleCarData> parts{{.name = "Old", .stage = 2, .star = 3, .properties = {{{hp, 50, 5}}}},
-                                     {.name = "Coupe", .skill = {{"Boost", {{1, "A", 1}, {2, "B", 2}, {3, "C", 3}}}}}};
+    std::vector<BattleRideRecord> parts{
+        {.name = "Old", .stage = 2, .star = 3, .properties = {{{hp, 50, 5}}}},
+        {.name = "Coupe", .skill = {{"Boost", {{1, "A", 1}, {2, "B", 2}, {3, "C", 3}}}}}};
     EXPECT_EQ(read(getBattleRideTip(parts)), "Coupe Lv23Star|HP：50 （+5）|--|Boost：|A Lv1  B Lv2  |C Lv3  ");
     parts.push_back({.properties = {{{percentage, 4, 0}}}, .modification = {{"Tuned", 6}}});
     EXPECT_THAT(read(getBattleRideTip(parts, false)),

@@ -4,6 +4,7 @@
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "model/ShangHunModelLocator.h"
+#include "model/battle/BattleReport.h"
 #include "net/message/data/CeoContestData.h"
 #include "net/message/data/GemData.h"
 #include "net/message/data/HudData.h"
@@ -18,7 +19,6 @@
 #include "view/common/lists/ArrowViewScrollHolder.h"
 #include "view/common/menus/OperateContiner.h"
 #include "view/common/menus/OperateManager.h"
-#include "view/common/tips/BattleCarData.h"
 #include "view/common/tips/TipsContent.h"
 
 namespace {

@@ -15,7 +15,6 @@
 #include "shell/GameConfig.h"
 #include "shell/LogManager.h"
 #include "utils/TextUtils.h"
-#include "view/common/tips/BattleCarData.h"
 #include "view/common/tips/TipsContent.h"
 #include "view/common/tips/TipsPanel.h"
 
@@ -24,27 +23,6 @@ namespace {
 constexpr double pictureOrigin = 256;  // the offsets are counted from here
 constexpr Point skillNameAt{250, 100}, popUpAt{100, 60};
 constexpr double moveSeconds = 1;
-
-BattleCarData tipOf(const BattleRideRecord& record) {
-    BattleCarData part;
-    part.iconId = record.iconId.value_or("");
-    part.name = record.name.value_or("");
-    part.stage = record.stage.value_or(0);
-    part.star = record.star.value_or(0);
-    if (record.properties) {
-        part.properties.emplace();
-        for (const auto& property : *record.properties)
-            part.properties->push_back({.key = property.key, .value = property.value, .valueAdd = property.bonus});
-    }
-    if (record.modification) part.modification = {record.modification->name, record.modification->level};
-    if (record.skill) {
-        BattleCarData::Skill skill{record.skill->name, {}};
-        for (const auto& entry : record.skill->entries)
-            skill.entries.push_back({entry.quality, entry.name, entry.level});
-        part.skill = std::move(skill);
-    }
-    return part;
-}
 
 }  // namespace
 
@@ -147,10 +125,8 @@ void Ride::showSkillName(const std::string& text) {
 
 void Ride::showTips(Event& event) {
     if (rideData_.empty()) return;
-    std::vector<BattleCarData> parts;
-    for (const BattleRideRecord& record : rideData_) parts.push_back(tipOf(record));
     const int width = GameConfig::isPhone() ? 315 : GameConfig::isIpad() ? 250 : 195;
-    TipsPanel::getInstance()->show(TipsContent::getBattleRideTip(parts), event.stagePoint,
+    TipsPanel::getInstance()->show(TipsContent::getBattleRideTip(rideData_), event.stagePoint,
                                    {.width = width, .margin = 10, .extraHeight = 20, .leading = 5});
 }
 

@@ -7,6 +7,7 @@
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "model/ShangHunModelLocator.h"
+#include "model/battle/BattleReport.h"
 #include "net/message/data/CeoContestData.h"
 #include "net/message/data/HudData.h"
 #include "net/message/data/HumanInfoData.h"
@@ -17,7 +18,6 @@
 #include "platform/text/Markup.h"
 #include "shell/GameConfig.h"
 #include "utils/TimeString.h"
-#include "view/common/tips/BattleCarData.h"
 #include "view/common/tips/TipsMarkup.h"
 
 namespace TipsContent {
@@ -37,18 +37,18 @@ std::string nameOrNone(const std::string& name) { return name.empty() ? tr(336) 
 std::string stageAndStars(int stage, int stars) { return cat(tr(10192), stage, stars, tr(10193)); }  // Lv, Star
 std::string carDivider() { return dashes(GameConfig::isPhone() ? 13 : 12) + br; }
 
-std::string carPropertyLine(const CarPropertyInfo& property, std::string_view unit) {
-    const std::string bonus = property.valueAdd > 0 ? cat(" （+", property.valueAdd, "）") : "";
-    return cat(attr(property.key), "：", property.value, unit, bonus, br);
+std::string carPropertyLine(int key, int value, int bonus, std::string_view unit) {
+    const std::string added = bonus > 0 ? cat(" （+", bonus, "）") : "";
+    return cat(attr(key), "：", value, unit, added, br);
 }
 
-/// Of each value, the last one that is present.
-BattleCarData wholeCar(const std::vector<BattleCarData>& parts) {
-    BattleCarData car;
-    for (const BattleCarData& part : parts) {
-        if (!part.name.empty()) car.name = part.name;
-        if (part.stage != 0) car.stage = part.stage;
-        if (part.star != 0) car.star = part.star;
+/// Of each value, the last one that is present; an empty name and a stage or star of 0 count as missing.
+BattleRideRecord wholeCar(const std::vector<BattleRideRecord>& parts) {
+    BattleRideRecord car;
+    for (const BattleRideRecord& part : parts) {
+        if (part.name && !part.name->empty()) car.name = part.name;
+        if (part.stage.value_or(0) != 0) car.stage = part.stage;
+        if (part.star.value_or(0) != 0) car.star = part.star;
         if (part.properties) car.properties = part.properties;
         if (part.modification) car.modification = part.modification;
         if (part.skill) car.skill = part.skill;
@@ -57,7 +57,7 @@ BattleCarData wholeCar(const std::vector<BattleCarData>& parts) {
 }
 
 /// Two entries a line.
-std::string carSkillLines(const BattleCarData::Skill& skill) {
+std::string carSkillLines(const BattleRideRecord::Skill& skill) {
     std::string text = skill.name + "：" + br;
     int written = 0;
     for (const auto& entry : skill.entries)
@@ -164,11 +164,12 @@ std::string getRideSkillTip(const gc::GC_CAR_SKILL_TIPS& skill) {
     return text + br + run(blue, tr(20015));                                                          // Next Lv:
 }
 
-std::string getBattleRideTip(const std::vector<BattleCarData>& parts, bool withStage) {
-    const BattleCarData car = wholeCar(parts);
-    std::string text = tint(blue, car.name + (withStage ? " " + stageAndStars(car.stage, car.star) : "")) + br;
+std::string getBattleRideTip(const std::vector<BattleRideRecord>& parts, bool withStage) {
+    const BattleRideRecord car = wholeCar(parts);
+    const std::string stage = withStage ? " " + stageAndStars(car.stage.value_or(0), car.star.value_or(0)) : "";
+    std::string text = tint(blue, car.name.value_or("") + stage) + br;
     if (car.properties) {
-        for (const CarPropertyInfo& property : *car.properties) text += carPropertyLine(property, unitOf(property.key));
+        for (const auto& [key, value, bonus] : *car.properties) text += carPropertyLine(key, value, bonus, unitOf(key));
     }
     const bool modified = car.modification && car.modification->level > 0;
     const bool skilled = car.skill && !car.skill->entries.empty();
@@ -180,7 +181,8 @@ std::string getBattleRideTip(const std::vector<BattleCarData>& parts, bool withS
 CarLookTip getRideClothtTip(const gc::GC_CAR_SHELL_TIPS& look) {
     if (look.carType == plainCarLook) return {stageAndStars(look.level, look.stars), look.carType};
     std::string text = tint(blue, look.name) + br;
-    for (const CarPropertyInfo& property : look.attributes) text += carPropertyLine(property, "");
+    for (const CarPropertyInfo& property : look.attributes)
+        text += carPropertyLine(property.key, property.value, property.valueAdd, "");
     if (look.secondsLeft > 0) text += tint(red, TimeString::getDayTimeString(look.secondsLeft)) + br;
     return {text, look.carType};
 }

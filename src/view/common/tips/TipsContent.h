@@ -5,7 +5,7 @@
 
 #include "shell/Long.h"
 
-struct BattleCarData;
+struct BattleRideRecord;
 struct CeoWarSecretaryInfoData;
 struct CommonItem;
 struct DiamondInfo;
@@ -77,7 +77,7 @@ MoraleTip getSecPoliTipsInfo(Long secretaryId);
 
 std::string getCeoBattlePlayerTip(int level, Long worth, const std::vector<CeoWarSecretaryInfoData>& secretaries);
 std::string getRideSkillTip(const gc::GC_CAR_SKILL_TIPS& skill);
-std::string getBattleRideTip(const std::vector<BattleCarData>& parts, bool withStage = true);
+std::string getBattleRideTip(const std::vector<BattleRideRecord>& parts, bool withStage = true);
 
 struct CarLookTip {
     std::string tipsContent;

@@ -1,6 +1,7 @@
 #include "view/hud/chat/ChatPanel.h"
 
 #include "shell/constants/MessageKinds.h"
+#include "shell/events/ChatEvents.h"
 #include "view/hud/chat/ChatContentFormatter.h"
 #include "view/hud/chat/ChatMinContent.h"
 #include "view/hud/chat/ChatStretchContent.h"
@@ -15,6 +16,10 @@ void ChatPanel::build() {
         currentShowChat = channel;
         setMinMsg(newest);
     });
+    NResponder::add(ApplicationCMD::CHAT_LINE, this, &ChatPanel::addMessage);
+    NResponder::add(ApplicationCMD::CHAT_NOTICE, this, &ChatPanel::addSystemMessage);
+    NResponder::add(ApplicationCMD::CHAT_CHAMBER_NOTICE, this, &ChatPanel::addCommerceNotice);
+    NResponder::add(ApplicationCMD::CHAT_CHAMBER_CHANGED, this, &ChatPanel::showCommerceChannelPrompt);
 }
 
 void ChatPanel::show(double x, double y) {

@@ -3,6 +3,10 @@
 #include "view/contracts/IChatPanel.h"
 #include "view/hud/chat/ChatLog.h"
 
+namespace gc {
+struct GC_CHAT_MSG_TWO;
+}  // namespace gc
+
 class ChatMinContent;
 class ChatStretchContent;
 
@@ -14,10 +18,11 @@ public:
     /// Always shows the strip.
     void show(double x, double y) override;
     void setToSiLiao(const std::string& playerName) override;
-    void addMessage(const gc::GC_CHAT_MSG_TWO& message) override;
-    void addSystemMessage(const std::string& markup) override;
-    void addCommerceNotice(const std::string& markup) override;
-    void showCommerceChannelPrompt() override;
+    void addMessage(const gc::GC_CHAT_MSG_TWO& message);
+    void addSystemMessage(const std::string& markup);
+    void addCommerceNotice(const std::string& markup);
+    /// The player has joined or left a chamber.
+    void showCommerceChannelPrompt();
     void setMinMsg(const std::string& line);
 
     /// World lines reach the strip only while this is the world channel.

@@ -6,6 +6,7 @@
 #include "resource/EmbedResource.h"
 #include "shell/StageManager.h"
 #include "shell/constants/MessageKinds.h"
+#include "shell/events/ChatEvents.h"
 #include "utils/TextStyle.h"
 #include "view/common/tips/TipsType.h"
 #include "view/hud/chat/ChatContentFormatter.h"
@@ -69,6 +70,10 @@ void WebChatPanel::build() {
     addPageButton("webTextInputDown", shrinkButton, TipsType::CHAT_DLG_OPEN, -1);
     showTab(ChatChannel::World);
     setPages(0);
+    NResponder::add(ApplicationCMD::CHAT_LINE, this, &WebChatPanel::addMessage);
+    NResponder::add(ApplicationCMD::CHAT_NOTICE, this, &WebChatPanel::addSystemMessage);
+    NResponder::add(ApplicationCMD::CHAT_CHAMBER_NOTICE, this, &WebChatPanel::addCommerceNotice);
+    NResponder::add(ApplicationCMD::CHAT_CHAMBER_CHANGED, this, &WebChatPanel::showCommerceChannelPrompt);
 }
 
 void WebChatPanel::addPageButton(const std::string& skin, Point place, int tipsId, int step) {

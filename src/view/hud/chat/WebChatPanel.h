@@ -15,9 +15,10 @@ public:
     bool isShow() const override { return true; }
     void setToSiLiao(const std::string& playerName) override;
     void addMessage(const gc::GC_CHAT_MSG_TWO& message) override;
-    void addSystemMessage(const std::string& markup) override;
-    void addCommerceNotice(const std::string& markup) override;
-    void showCommerceChannelPrompt() override;
+    void addSystemMessage(const std::string& markup);
+    void addCommerceNotice(const std::string& markup);
+    /// The player has joined or left a chamber.
+    void showCommerceChannelPrompt();
 
 private:
     void build() override;

@@ -1,0 +1,35 @@
+"""Checks that a handler touches a screen only to open it. It writes the models and raises bus events; a screen that
+shows them follows the model's signal or the event from its build hook. A message that means "show this window" opens
+it, and may hand it the message's data in the same statement: `showPanel`, `showFace`, `showPromptPanel` and a
+screen's own `open`."""
+import pathlib
+import re
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+from lookups import blanked, calls  # noqa: E402
+
+# What finds a screen without opening it: a handler has nothing to call on it.
+FINDERS = ["getPanelByType", "getFaceByType", "getPromptPanelByType", "shownPanel", "shownFace"]
+# Handlers that still reach their screens directly, until they move onto their models' signals.
+NOT_YET_MOVED = {"BosswarHandler.cpp", "CampwarHandler.cpp", "CleanmissionHandler.cpp", "CommerceHandler.cpp",
+                 "ShownScreens.h"}
+# Screens that are reached as a member of a manager.
+HELD = ["chatPanel", "cdQueneModule"]
+
+
+def faults_of(text):
+    for start, _ in calls(text, FINDERS):
+        name = re.match(r"(?:\w+::)*(\w+)", text[start:]).group(1)
+        yield text.count("\n", 0, start) + 1, f"finds a screen with `{name}` to call it: let the screen follow the model"
+    for match in re.finditer(r"\b(" + "|".join(HELD) + r")\b", text):
+        yield text.count("\n", 0, match.start()) + 1, f"calls the screen `{match.group(1)}`: let it follow the model"
+
+
+if __name__ == "__main__":
+    source = pathlib.Path(__file__).parent.parent.parent / "src"
+    faults = [f"src/{file.relative_to(source)}:{line}: {fault}"
+              for file in sorted((source / "handler").rglob("*")) if file.suffix in (".h", ".cpp") and file.name not in NOT_YET_MOVED
+              for line, fault in faults_of(blanked(file.read_text(encoding="utf-8")))]
+    print("\n".join(faults) or "The rule of handlers and screens holds.")
+    sys.exit(bool(faults))
