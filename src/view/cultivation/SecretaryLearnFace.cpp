@@ -19,19 +19,20 @@ constexpr Point zonePlace{60, 466};
 constexpr const char* practiceTip =
     "<font color='#33ff00'>阅历</font><font color='#fff100'>(可用于秘书培训，升级战术，喂养招财猫等)</font>";
 
+constexpr LearnBoard::Look phoneBoardLook{.ground = "blackRectBg",
+                                          .buttonSkin = "button",
+                                          .textSize = 26,
+                                          .caption = {52, 390, 130, 38},
+                                          .counter = {182, 390, 200, 38},
+                                          .buyButton = {446, 377},
+                                          .list = {42, 134, 556, 232},
+                                          .firstCell = {9, 14},
+                                          .cellPitch = 136,
+                                          .zone = {42, 448, 556, 378}};
+
 class PhoneBoard final : public LearnBoard {
 public:
-    PhoneBoard()
-        : LearnBoard({"blackRectBg",
-                      "button",
-                      26,
-                      {52, 390, 130, 38},
-                      {182, 390, 200, 38},
-                      {446, 377},
-                      {42, 134, 556, 232},
-                      {9, 14},
-                      136,
-                      {42, 448, 556, 378}}) {}
+    PhoneBoard() : LearnBoard(phoneBoardLook) {}
 
 private:
     bool isShown() const override {
