@@ -1,6 +1,6 @@
 """Checks the form of the layout tables: a table names each field it sets (`{.ground = "itemBlackBg", ...}`), and a
-class that is given its table is handed one that lives in static storage, never a table built in the call
-(`EmployeeRow({.ground = ...})`). A table is a struct whose name ends in `Look`; the options of a widget that a header
+class or a function that is given a table is handed one that lives in static storage, never a table built in the call
+(`EmployeeRow({.ground = ...})`, `layOut({...})`). A table is a struct whose name ends in `Look`; the options of a widget that a header
 of `src/components` declares (`MoneyLook`) are not tables, and a call may build them where it is made."""
 import pathlib
 import re
@@ -9,7 +9,6 @@ import sys
 LOOK = r"(?:\w+::)*\w*Look"
 DECLARED = re.compile(r"\bstruct\s+(?:\w+::)*(\w*Look)\s*[{;]")
 DEFINED = re.compile(rf"\b({LOOK})\s+(?:\w+::)*\w+\s*(?:=\s*)?\{{")
-CLASS = re.compile(r"\b(?:class|struct)\s+(\w+)\b")
 
 
 def blanked(text):
@@ -58,7 +57,8 @@ def faults_of(files, source):
     for path, text in texts.items():
         if path.suffix == ".h" and path.relative_to(source).parts[0] == "components":
             options.update(DECLARED.findall(text))
-    table = re.compile(rf"(?<![\w:])(?:const\s+)?((?:\w+::)*(\w*Look))\b")
+    # A parameter that is a table: `const Look& look`, `Look look`, `const Base::Look&`.
+    table = re.compile(rf"(?:const\s+)?((?:\w+::)*\w*Look)\s*(?:&{{1,2}}\s*\w*|\s+\w+)\s*(?:=.*)?$", re.DOTALL)
 
     def is_table(name):
         return name.split("::")[-1] not in options
@@ -77,26 +77,28 @@ def faults_of(files, source):
                     break
                 brace = closing(text, brace) + after.end() - 1
 
-    # The classes that are given a table, and at which places of their constructors' parameters.
-    classes = {name for text in texts.values() for name in CLASS.findall(text)}
+    # The classes and functions that are given a table, by name and count of parameters, with the table's places.
     given = {}
     for text in texts.values():
-        for match in re.finditer(r"(?<![~\w:])(\w+)\s*\(", text):
-            if match.group(1) not in classes:
+        for match in re.finditer(r"(?<![~\w:.>])(\w+)\s*\(", text):
+            if match.group(1) in ("if", "for", "while", "switch", "return", "sizeof", "decltype"):
                 continue
             params = arguments(text, match.end() - 1)
             places = {index for index, (start, end) in enumerate(params)
                       if (kind := table.match(text[start:end].strip())) and is_table(kind.group(1))}
             if places:
-                given.setdefault(match.group(1), set()).update(places)
+                given.setdefault((match.group(1), len(params)), set()).update(places)
     if not given:
         return
-    call = re.compile(rf"(?:(?<=[:,])\s*|\bmake<\s*)({'|'.join(sorted(given))})\s*>?\s*\(")
+    names = sorted({name for name, _ in given})
+    call = re.compile(rf"(?:(?<![\w:.>])|\bmake<\s*)({'|'.join(names)})\s*>?\s*\(")
     for path, text in texts.items():
         for match in call.finditer(text):
-            for index, (start, end) in enumerate(arguments(text, match.end() - 1)):
+            handed = arguments(text, match.end() - 1)
+            places = given.get((match.group(1), len(handed)), set())
+            for index, (start, end) in enumerate(handed):
                 argument = text[start:end].strip()
-                if index in given[match.group(1)] and re.match(rf"(?:{LOOK}\s*)?\{{", argument):
+                if index in places and re.match(rf"(?:{LOOK}\s*)?\{{", argument):
                     yield path, line_of(text, start + text[start:end].index(argument[0])), \
                         f"{match.group(1)} is handed a table built in the call: name one at the top of the file"
 
