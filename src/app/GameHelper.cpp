@@ -1,5 +1,7 @@
 #include "app/GameHelper.h"
 
+#include <algorithm>
+
 #include "app/MouseClickEffect.h"
 #include "platform/Clock.h"
 #include "platform/display/Stage.h"

@@ -1,5 +1,10 @@
 #include "app/Options.h"
 
+#include <fmt/format.h>
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
 #include "platform/io/Files.h"
 #include "utils/StringUtil.h"
 

@@ -10,11 +10,6 @@ NativeExtension* ExtensionBridge::context() {
     return context_;
 }
 
-void ExtensionBridge::dispose() {
-    if (context_) context_->status.disconnect(this);
-    context_ = nullptr;
-}
-
 std::optional<std::string> ExtensionBridge::call(const std::string& function, const Arguments& arguments) {
     NativeExtension* extension = context();
     return extension ? extension->call(function, arguments) : std::nullopt;

@@ -8,8 +8,6 @@ class ExtensionBridge : public Object {
 public:
     /// Null while the extension is missing.
     NativeExtension* context();
-    /// Lets go of the extension; the next call looks for it again.
-    void dispose();
 
 protected:
     using Arguments = std::vector<NativeExtension::Argument>;

@@ -1,5 +1,7 @@
 #include "components/Button.h"
 
+#include <algorithm>
+
 #include "components/FitLine.h"
 #include "platform/Utf.h"
 #include "resource/EmbedResource.h"

@@ -112,10 +112,3 @@ void DropDownMenu::onRelease(Event& event) {
     // A drag of the list ends on the scroller's cover rather than on an entry, and must leave the list open too.
     if (event.target != defaultButton.get() && !scroller_->contains(event.target)) hideList();
 }
-
-void DropDownMenu::dispose() {
-    Stage::instance()->on(EventType::TouchEnd).disconnect(this);
-    hideList();
-    labels_.clear();
-    handler_ = nullptr;
-}

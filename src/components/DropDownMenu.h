@@ -46,7 +46,6 @@ public:
     void showCertainBtn(int index);
     bool isOpen() const;
     void hideList();
-    void dispose();
 
     void touchOnItem(Event&) override {}
     void touchOutItem(Event&) override {}

@@ -1,5 +1,7 @@
 #include "components/MoneyItem.h"
 
+#include <algorithm>
+
 #include "components/TipsHost.h"
 #include "lang/Texts.h"
 #include "platform/Utf.h"

@@ -27,8 +27,6 @@ public:
     void setIndex(int index, int total);
     /// An index out of range is ignored.
     void setCurrentIndex(int index);
-    /// Forgets the handlers.
-    void dispose() { onLeft_ = onRight_ = nullptr; }
 
 private:
     bool inRange(int index) const { return index >= 0 && index < total_; }

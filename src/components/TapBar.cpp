@@ -78,12 +78,6 @@ void TapBar::reset() {
     for (const auto& tab : tabs_) removeChild(tab);
 }
 
-void TapBar::dispose() {
-    removeChildren();
-    for (const auto& tab : std::exchange(tabs_, {})) tab->dispose();
-    labels_.clear();
-}
-
 void TapBarWithNum::setBarData(const std::vector<Entry>& entries, int index) {
     std::vector<std::string> names;
     for (const Entry& entry : entries) names.push_back(entry.name);

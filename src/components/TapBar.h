@@ -31,7 +31,6 @@ public:
     void onlySetSelectedTab(int index);
     /// Takes the tabs off the bar until the next `setBarData`.
     void reset();
-    void dispose();
 
     /// -1 before the first selection.
     int currentSelectedIndex() const { return current_; }

@@ -77,9 +77,3 @@ void TapItem::show(Image* picture) {
     skin_->setImage(picture);
     skin_->setSize(options_.width, options_.height);
 }
-
-void TapItem::dispose() {
-    removeChildren();
-    skin_->setImage(nullptr);
-    unselectedSkin_ = selectedSkin_ = nullptr;
-}

@@ -30,7 +30,6 @@ public:
     bool selected() const { return selected_; }
     /// Also raises the tab above its neighbours.
     void setSelected(bool selected);
-    void dispose();
 
     void touchOnItem(Event&) override {}
     void touchOutItem(Event&) override {}

@@ -1,5 +1,7 @@
 #include "shell/CDManager.h"
 
+#include <algorithm>
+
 #include "shell/GameConfig.h"
 
 namespace CDManager {

@@ -1,5 +1,7 @@
 #include "shell/GameConfig.h"
 
+#include <algorithm>
+
 #include "platform/display/Sprite.h"
 
 void GameConfig::resetRect(Node* node) {

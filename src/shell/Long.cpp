@@ -1,6 +1,8 @@
 #include "shell/Long.h"
 
+#include <fmt/format.h>
 #include <charconv>
+#include <stdexcept>
 
 #include "platform/ByteArray.h"
 

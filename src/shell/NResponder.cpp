@@ -1,5 +1,7 @@
 #include "shell/NResponder.h"
 
+#include <algorithm>
+
 #include "platform/Clock.h"
 #include "platform/display/Node.h"
 #include "shell/LogManager.h"

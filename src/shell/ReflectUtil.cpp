@@ -1,5 +1,9 @@
 #include "shell/ReflectUtil.h"
 
+#include <fmt/format.h>
+#include <algorithm>
+#include <deque>
+
 #include "platform/display/Sprite.h"
 
 namespace ReflectUtil {

@@ -2,6 +2,7 @@
 
 #define ZLIB_CONST
 #include <zlib.h>
+#include <stdexcept>
 
 std::string ByteArrayUtil::UnCompressToString(std::span<const s8> bytes) {
     z_stream stream{.next_in = reinterpret_cast<const Bytef*>(bytes.data()), .avail_in = uInt(bytes.size())};

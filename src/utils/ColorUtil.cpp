@@ -1,5 +1,8 @@
 #include "utils/ColorUtil.h"
 
+#include <fmt/format.h>
+#include <algorithm>
+
 #include "platform/display/Node.h"
 #include "utils/FilterUtil.h"
 

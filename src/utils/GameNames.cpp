@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+#include <algorithm>
+#include <map>
+
 #include "lang/Texts.h"
 #include "platform/Utf.h"
 #include "shell/constants/ItemTypes.h"

@@ -1,5 +1,7 @@
 #include "utils/MobileShake.h"
 
+#include <algorithm>
+
 #include "platform/Clock.h"
 #include "shell/LogManager.h"
 

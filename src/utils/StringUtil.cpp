@@ -1,5 +1,8 @@
 #include "utils/StringUtil.h"
 
+#include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "platform/Utf.h"

@@ -1,5 +1,7 @@
 #include "utils/TextUtils.h"
 
+#include <fmt/format.h>
+
 #include "platform/display/Image.h"
 #include "platform/text/InputField.h"
 #include "utils/ColorUtil.h"

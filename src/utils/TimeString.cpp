@@ -1,5 +1,7 @@
 #include "utils/TimeString.h"
 
+#include <fmt/format.h>
+#include <cmath>
 #include <ctime>
 
 #include "lang/Texts.h"

@@ -1,5 +1,6 @@
 #include "utils/TweenNano2.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "platform/Clock.h"

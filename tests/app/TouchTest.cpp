@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/GameHelper.h"
 #include "platform/Clock.h"
 #include "shell/GameConfig.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "bridge/login/ShareObjectManager.h"
 #include "platform/Platform.h"
 #include "platform/io/Files.h"

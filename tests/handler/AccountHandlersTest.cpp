@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "model/CommerceModelLocator.h"
 #include "model/CoolDownModel.h"
 #include "model/PlayerDataLocator.h"

@@ -1,5 +1,6 @@
 #include "net/message/s2c/AllDecoders.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "support/SampleWire.h"

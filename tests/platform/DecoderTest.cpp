@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/Platform.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/PictureDecoder.h"

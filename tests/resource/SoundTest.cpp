@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <deque>
 
 #include "platform/Clock.h"
 #include "platform/Platform.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "net/MessageType.h"
 #include "net/base/Frame.h"
 #include "support/Hex.h"

@@ -1,5 +1,6 @@
 #include "support/Rig.h"
 
+#include <fmt/format.h>
 #include <filesystem>
 
 #include "lang/LocalManager.h"

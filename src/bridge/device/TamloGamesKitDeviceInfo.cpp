@@ -47,7 +47,6 @@ std::optional<std::string> call(const std::string& function, const std::vector<N
 }
 
 Signal<const std::string&, const std::string&>& status() { return kit()->status; }
-void dispose() { kit()->dispose(); }
 void printLog(const std::string& line) { call("printLog", {line}); }
 
 std::string getAppType() { return kit()->askOnce("getAppType"); }

@@ -18,8 +18,6 @@ std::optional<std::string> call(const std::string& function,
                                 const std::vector<NativeExtension::Argument>& arguments = {});
 /// Code and level of each status that the kit raises.
 Signal<const std::string&, const std::string&>& status();
-/// The answers that were kept stay.
-void dispose();
 
 void printLog(const std::string& line);
 

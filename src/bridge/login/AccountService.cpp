@@ -1,5 +1,6 @@
 #include "bridge/login/AccountService.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "bridge/login/ServerListParser.h"

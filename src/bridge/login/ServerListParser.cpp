@@ -1,5 +1,7 @@
 #include "bridge/login/ServerListParser.h"
 
+#include <algorithm>
+
 #include "lang/LocalManager.h"
 #include "shell/GameConfig.h"
 #include "utils/StringUtil.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "platform/display/QtGeometry.h"

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <map>
+#include <utility>
 
 #include "platform/Utf.h"
 #include "platform/text/StyledText.h"

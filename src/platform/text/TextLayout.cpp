@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QTextLayout>
+#include <span>
 
 #include "platform/display/QtGeometry.h"
 

@@ -1,5 +1,7 @@
 #include "resource/loading/ResourceRequest.h"
 
+#include <fmt/format.h>
+
 #include "platform/io/HttpRequest.h"
 #include "platform/io/Url.h"
 #include "resource/loading/SourceDataManager.h"

@@ -1,5 +1,6 @@
 #include "view/bag/EquipMakePanel.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 
 #include "components/ButtonWithTips.h"

@@ -355,8 +355,6 @@ void EquipUpgradeBase::clearStrengthOnce(bool confirmed) {
 
 void EquipUpgradeBase::foldList() { downList_->hideList(); }
 
-void EquipUpgradeBase::dispose() { downList_->dispose(); }
-
 EquipUpgradeInfo::EquipUpgradeInfo() : EquipUpgradeBase(Look::phone) { ins = this; }
 
 WebEquipupgradeInfo::WebEquipupgradeInfo() : EquipUpgradeBase(Look::tablet) {}

@@ -34,7 +34,6 @@ public:
     /// Unticks them.
     void cancleAutomic();
     void foldList();
-    void dispose();
 
     Ref<CDButton> enhanceButton;
     Ref<CheckBox> clearCD, strengthOnce;

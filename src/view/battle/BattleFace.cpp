@@ -263,12 +263,6 @@ void BattleFaceBase::clear() {
     _stopButton->setVisible(false);
 }
 
-void BattleFaceBase::dispose() {
-    BaseFace::dispose();
-    NResponder::remove(ApplicationCMD::BATTLE_REPLAY, this, &BattleFaceBase::replayRequested);
-    _battleField = nullptr;
-}
-
 BattleFace::BattleFace() : BattleFaceBase(phone::look) {}
 
 void BattleFace::initFace() {

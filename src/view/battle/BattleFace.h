@@ -26,7 +26,6 @@ public:
     };
 
     void close() override;
-    void dispose() override;
     /// Stops a running replay; the result of a battle that was cut short is not shown.
     void clear() override;
 

@@ -1,5 +1,7 @@
 #include "view/battle/BattleLoadingUI.h"
 
+#include <fmt/format.h>
+
 #include "components/ProgressBar.h"
 #include "lang/Texts.h"
 #include "model/battle/BattleReportCenter.h"

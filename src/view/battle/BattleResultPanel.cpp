@@ -1,5 +1,7 @@
 #include "view/battle/BattleResultPanel.h"
 
+#include <fmt/format.h>
+
 #include "components/Button.h"
 #include "components/GameImage.h"
 #include "components/RunningNumber.h"
@@ -356,7 +358,7 @@ void BattleResultPanelBase::initPanel() {
 
     loseHint_ = white(fmt::format(fmt::runtime(tr(5771)),  // Ways to enhance power:{0}
                                   TextUtils::getHtmlString(tr(5761), "#cc3300", look_.descSize, true)),
-                      look_.descSize);
+                      look_.descSize);  // Change and enhance equip, upgrade secretary, adjust tactic
 }
 
 void BattleResultPanelBase::show() {

@@ -1,5 +1,7 @@
 #include "view/campaign/MissionMap.h"
 
+#include <algorithm>
+
 #include "components/Button.h"
 #include "components/GameImage.h"
 #include "components/MissionGoEffect.h"

@@ -1,5 +1,7 @@
 #include "view/common/Labels.h"
 
+#include <fmt/format.h>
+
 #include "components/MoneyItem.h"
 #include "platform/text/Markup.h"
 #include "utils/ColorUtil.h"

@@ -1,5 +1,7 @@
 #include "view/company/CompanyInfo.h"
 
+#include <fmt/format.h>
+
 #include "components/Button.h"
 #include "components/GameImage.h"
 #include "components/MoneyItem.h"
@@ -169,9 +171,4 @@ void CompanyInfoBase::collect() {
     if (const auto emergency = PanelManager::getInstance()->getPanelByType<IEmergencyPanel>(PanelType::PANEL_EMERGENCY))
         emergency->answered = {this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_COMPANY); }};
     CompanyModelLocator::getInstance()->SendCG_WiTHDRAW();
-}
-
-void CompanyInfoBase::dispose() {
-    if (revenueCoolDown()) revenueCoolDown()->changed.disconnect(this);
-    emblem_->dispose();
 }

@@ -19,7 +19,6 @@ public:
     void setCompanyData();
     void setWithdrawData(const WithdrawModel& record);
     void refreshCompanyIncome();
-    void dispose();
 
     struct Look {
         const char *frame, *plate, *line, *countdownFrame, *buttonSkin;

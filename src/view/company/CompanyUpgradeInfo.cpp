@@ -1,5 +1,7 @@
 #include "view/company/CompanyUpgradeInfo.h"
 
+#include <fmt/format.h>
+
 #include "components/Button.h"
 #include "components/MoneyItem.h"
 #include "lang/Texts.h"

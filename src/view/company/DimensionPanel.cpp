@@ -1,5 +1,7 @@
 #include "view/company/DimensionPanel.h"
 
+#include <fmt/format.h>
+
 #include "components/Button.h"
 #include "components/GameImage.h"
 #include "lang/Texts.h"
@@ -62,7 +64,7 @@ void DimensionPanelBase::layOut(const Look& look) {
     condition_ = addRow(2);
     centerAt(add(Button::create(tr(10059), {this, &DimensionPanelBase::expand}, {.skin = look.buttonSkin}),
                  {0, look.buttonY}),
-             look.ground.center().x);
+             look.ground.center().x);  // Expand
 
     Rect row{look.icon.x, look.scalesY, right - look.icon.x, look.rowHeight};
     const std::pair<int, Color> headings[] = {{10063, 0xFFFFFF}, {10066, 0xFFF100}};  // Current rev., New rev.

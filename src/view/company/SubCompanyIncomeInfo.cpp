@@ -1,5 +1,7 @@
 #include "view/company/SubCompanyIncomeInfo.h"
 
+#include <fmt/format.h>
+
 #include "components/MoneyItem.h"
 #include "lang/Texts.h"
 #include "net/message/data/CompanyData.h"

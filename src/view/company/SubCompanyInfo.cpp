@@ -1,5 +1,6 @@
 #include "view/company/SubCompanyInfo.h"
 
+#include <fmt/format.h>
 #include <numeric>
 
 #include "components/Button.h"
@@ -99,8 +100,8 @@ Ref<TextField> SubCompanyInfoBase::addRow(const std::string& caption, double y, 
 }
 
 std::string SubCompanyInfoBase::bonus(int percent) const {
-    return fmt::format("{}{}{}%)", look_.beforeBonus, tr(292), percent);
-}  // Rev. Bonus
+    return fmt::format("{}{}{}%)", look_.beforeBonus, tr(292), percent);  // Rev. Bonus
+}
 
 void SubCompanyInfoBase::setData(const BranchModel& branch) {
     branchId_ = branch.branchId;

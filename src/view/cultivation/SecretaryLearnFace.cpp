@@ -16,8 +16,6 @@ namespace {
 
 constexpr Rect paper{20, 110, 600, 738}, practiceGround{380, 868, 220, 50};
 constexpr Point zonePlace{60, 466};
-constexpr const char* practiceTip =
-    "<font color='#33ff00'>阅历</font><font color='#fff100'>(可用于秘书培训，升级战术，喂养招财猫等)</font>";
 
 constexpr LearnBoard::Look phoneBoardLook{.ground = "blackRectBg",
                                           .buttonSkin = "button",
@@ -55,7 +53,7 @@ void SecretaryLearnFace::initFace() {
     showBackBtn({this, &SecretaryLearnFace::goBack});
     addFrame(this, "blackRectBg", practiceGround);
     add(make<PracticeItem>(MoneyLook{.offset = {42, 0}, .tip = true}), practiceGround.topLeft() + Point{10, 8})
-        ->tipsMsgInfo = practiceTip;
+        ->tipsMsgInfo = tr(10240);  // what practice is used for
     board_ = add(make<PhoneBoard>());
     GameConfig::resetRect(this);
     showFaceUpDown();

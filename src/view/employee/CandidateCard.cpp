@@ -72,5 +72,3 @@ void CandidateCard::clear() {
 void CandidateCard::setSelected(bool selected) {
     ground_->setFilters(selected ? FilterUtil::getTargetSelectedFilterArray() : Filters{});
 }
-
-void CandidateCard::dispose() { head_->dispose(); }

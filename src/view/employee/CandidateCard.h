@@ -17,7 +17,6 @@ public:
     void setSelected(bool selected) override;
     /// A disabled card takes no touches.
     void setEnable(bool enabled) { setTouchable(enabled); }
-    void dispose();
 
     void touchOnItem(Event&) override {}
     void touchOutItem(Event&) override {}

@@ -110,7 +110,8 @@ void EmployeeDetail::addFigures(const Look& look) {
     const Table table{look.figures, look.figureCaptionWidth, look.lineHeight};
     const Label brown{.size = look.textSize(), .color = ColorUtil::RGB_BROWN};
     if (look.degreeTips) {
-        add(TextUtils::createTipsTextField(TipsType::EMPLOYEE_EXP_INFO_TIPS, tr(297), brown), table.line(0).topLeft());
+        add(TextUtils::createTipsTextField(TipsType::EMPLOYEE_EXP_INFO_TIPS, tr(297), brown),
+            table.line(0).topLeft());  // Degree:
         degree_ = table.row(this, "", 0, brown);
     } else {
         degree_ = table.row(this, tr(297), 0, brown);  // Degree:

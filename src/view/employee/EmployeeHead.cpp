@@ -29,5 +29,3 @@ EmployeeHead::EmployeeHead(double scale) {
 void EmployeeHead::show(const EmployeeModel& employee) {
     picture_->setImagePath(PathProxy::getEmployeeSmallHeadPath(employee.eimgid));
 }
-
-void EmployeeHead::dispose() { picture_->dispose(); }

@@ -11,8 +11,6 @@ public:
     explicit EmployeeHead(double scale = 1);
 
     void show(const EmployeeModel& employee);
-    /// Lets go of the picture.
-    void dispose();
 
 private:
     Ref<GameImage> picture_;

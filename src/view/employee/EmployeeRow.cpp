@@ -105,11 +105,6 @@ void EmployeeRow::updateEmployeeStatus() {
     fullLevel_->setVisible(EmployeeModelLocator::getInstance()->isFullLevel(employee_));
 }
 
-void EmployeeRow::dispose() {
-    removeChildren();
-    head_->dispose();
-}
-
 void EmployeeRow::tapItem(Event& event) {
     touchOutItem(event);
     onTap_(employeeId());

@@ -19,7 +19,6 @@ public:
     void setData(const Ref<EmployeeModel>& employee);
     Long employeeId() const;
     void updateEmployeeStatus();
-    void dispose();
 
     void touchOnItem(Event&) override {}
     void touchOutItem(Event&) override { setFilters({}); }

@@ -1,5 +1,7 @@
 #include "view/exam/SecretaryKaoZhengPanel.h"
 
+#include <fmt/format.h>
+
 #include "components/Button.h"
 #include "components/CheckBox.h"
 #include "components/DropDownMenu.h"

@@ -1,5 +1,7 @@
 #include "view/gems/EmbedPosInfo.h"
 
+#include <algorithm>
+
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
 #include "net/message/c2s/DiamondCGMessage.h"

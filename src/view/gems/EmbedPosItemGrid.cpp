@@ -1,5 +1,7 @@
 #include "view/gems/EmbedPosItemGrid.h"
 
+#include <fmt/format.h>
+
 #include "components/Button.h"
 #include "components/TipsHost.h"
 #include "lang/Texts.h"

@@ -1,5 +1,7 @@
 #include "view/gems/GemEmbedSecItem.h"
 
+#include <fmt/format.h>
+
 #include "net/message/data/SecretaryData.h"
 #include "utils/ColorUtil.h"
 #include "utils/FilterUtil.h"

@@ -1,5 +1,7 @@
 #include "view/gems/GemSuccinctItem.h"
 
+#include <fmt/format.h>
+
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
 #include "components/TipsTextField.h"

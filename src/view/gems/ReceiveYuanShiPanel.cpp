@@ -1,5 +1,7 @@
 #include "view/gems/ReceiveYuanShiPanel.h"
 
+#include <fmt/format.h>
+
 #include "components/ButtonWithTips.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/JewelryallanceCGMessage.h"

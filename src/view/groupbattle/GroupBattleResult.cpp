@@ -1,5 +1,7 @@
 #include "view/groupbattle/GroupBattleResult.h"
 
+#include <algorithm>
+
 #include "components/Button.h"
 #include "components/Scroller.h"
 #include "lang/Texts.h"

@@ -1,5 +1,7 @@
 #include "view/login/HeFuScene.h"
 
+#include <algorithm>
+
 #include "components/Button.h"
 #include "components/GameImage.h"
 #include "components/Scroller.h"

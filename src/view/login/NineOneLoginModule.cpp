@@ -1,5 +1,7 @@
 #include "view/login/NineOneLoginModule.h"
 
+#include <algorithm>
+
 #include "bridge/channel/GamePlatForm.h"
 #include "bridge/channel/NDPlatform.h"
 #include "bridge/channel/PlatformAne.h"

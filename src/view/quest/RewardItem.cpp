@@ -1,5 +1,7 @@
 #include "view/quest/RewardItem.h"
 
+#include <fmt/format.h>
+
 #include "components/GameImage.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/ItemCGMessage.h"

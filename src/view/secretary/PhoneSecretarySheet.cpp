@@ -1,5 +1,7 @@
 #include "view/secretary/PhoneSecretarySheet.h"
 
+#include <fmt/format.h>
+
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
 #include "components/GameImage.h"

@@ -1,5 +1,7 @@
 #include "view/secretary/SecretaryHirePanel.h"
 
+#include <fmt/format.h>
+
 #include "lang/Texts.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "net/message/data/SecretaryData.h"

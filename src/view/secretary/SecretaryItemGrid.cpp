@@ -29,11 +29,6 @@ void EquipGridBase::touchUp(Event&) {
 
 void EquipGridBase::showTips(Event& event) { TipsHost::show({tipsMsg, event.stagePoint}); }
 
-void EquipGridBase::dispose() {
-    onDrop_ = nullptr;
-    ItemGrid::dispose();
-}
-
 void SecretaryItemGrid::showAsSlot(int slot) {
     tipsMsg = tr(slots.at(slot).nameId);
     setBgBitmap(slots.at(slot).phonePicture);

@@ -10,7 +10,6 @@ public:
 
     void touchUp(Event& event) override;
     void showTips(Event& event) override;
-    void dispose() override;
 
     std::string tipsMsg;
 

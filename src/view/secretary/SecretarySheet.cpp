@@ -1,5 +1,7 @@
 #include "view/secretary/SecretarySheet.h"
 
+#include <fmt/format.h>
+
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
 #include "components/ProgressBar.h"

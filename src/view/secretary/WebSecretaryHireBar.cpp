@@ -1,5 +1,7 @@
 #include "view/secretary/WebSecretaryHireBar.h"
 
+#include <fmt/format.h>
+
 #include "components/Button.h"
 #include "components/GameImage.h"
 #include "components/TipsTextField.h"

@@ -1,5 +1,7 @@
 #include "view/secretary/WebSecretaryInfo.h"
 
+#include <fmt/format.h>
+
 #include "components/ButtonWithTips.h"
 #include "components/GameImage.h"
 #include "components/TipsTextField.h"

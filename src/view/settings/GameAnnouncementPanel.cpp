@@ -1,5 +1,7 @@
 #include "view/settings/GameAnnouncementPanel.h"
 
+#include <fmt/format.h>
+
 #include "bridge/WebNavigateToURLManager.h"
 #include "components/PageNav.h"
 #include "lang/Texts.h"

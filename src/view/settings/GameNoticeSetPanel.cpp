@@ -1,5 +1,7 @@
 #include "view/settings/GameNoticeSetPanel.h"
 
+#include <algorithm>
+
 #include "components/CheckBox.h"
 #include "components/Scroller.h"
 #include "lang/Texts.h"

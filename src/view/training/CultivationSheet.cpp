@@ -1,5 +1,6 @@
 #include "view/training/CultivationSheet.h"
 
+#include <fmt/format.h>
 #include <array>
 
 #include "components/Button.h"

@@ -78,9 +78,3 @@ void SecretaryTrainFace::goBack() {
 }
 
 void SecretaryTrainFace::clear() { sheet_->dispose(); }
-
-void SecretaryTrainFace::dispose() {
-    sheet_->dispose();
-    ins = nullptr;
-    BaseFace::dispose();
-}

@@ -17,7 +17,6 @@ public:
     void backward(bool immediate) override;
     /// The face is replaced after this, and its successor must be the only one to listen.
     void clear() override;
-    void dispose() override;
 
     Ref<Button> peiyangButton, tihuanButton;
 

@@ -59,5 +59,3 @@ void WebSecretaryTrainPanel::close() {
     PanelManager::getInstance()->showPanel(PanelType::PANEL_SECRETARY);
     HeritageCGMessage::CG_HERITAGE_BUTTON();
 }
-
-void WebSecretaryTrainPanel::dispose() { sheet_->dispose(); }

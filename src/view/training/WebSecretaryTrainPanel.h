@@ -13,7 +13,6 @@ public:
 
     void setData(const SecretaryData& secretary) override;
     void close() override;
-    void dispose();
 
     Ref<Button> peiyangButton, tihuanButton;
 

@@ -7,6 +7,7 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/TutorialEvents.h"
 #include "support/game/Hud.h"
+#include "view/common/PracticeItem.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
@@ -144,6 +145,15 @@ TEST_P(Training, NoSecretaryAndNoVipLeaveABareScreen) {
     EXPECT_THAT(player.texts(), testing::Not(testing::Contains("1 more")));
     EXPECT_THAT(player.all<LearningZoneBase>(), IsEmpty());
     EXPECT_THAT(player.sent(), IsEmpty());
+}
+
+TEST_P(Training, ThePracticeTipSpeaksTheClientsLanguage) {
+    Player player = enterGame(GetParam());
+    openTraining(player);
+    tapTrain(player);
+    const auto items = player.all<PracticeItem>();
+    ASSERT_THAT(items, testing::Not(IsEmpty()));
+    for (const auto& item : items) EXPECT_THAT(item->tipsMsgInfo, testing::HasSubstr("(Used to train secretary"));
 }
 
 TEST(TabletTraining, TheVipIconStandsForWhatIsNotOnOffer) {

@@ -62,18 +62,21 @@ TEST_F(TipTexts, EquipmentShowsItsBlocksBetweenDividers) {
                            {"propnum": 4, "proptype": "423", "propvalue": 5, "propactive": false}]})"}};
     const std::string markup = getEquipTipsHtmlString(item);
     EXPECT_THAT(read(markup), StartsWith("Ring|★★|Shiny"));
-    EXPECT_THAT(read(markup),
-                HasSubstr("HP+10 |--|Extra Attr:|HP +12|EVA +1.5|--|芯片附加属性:|EVA+4|--|Gala（2/4）|[2]HP+30|[4]"));
+    EXPECT_THAT(
+        read(markup),
+        HasSubstr("HP+10 |--|Extra Attr:|HP +12|EVA +1.5|--|Chip Extra Attr:|EVA+4|--|Gala（2/4）|[2]HP+30|[4]"));
     EXPECT_THAT(read(markup), HasSubstr("+5%|--|Req."));
     EXPECT_EQ(colorOf("[2]", markup), 0x00B6FEu);
     EXPECT_EQ(colorOf("[4]", markup), 0x808080u);
+    LocalManager::chooseLanguage("CN");
+    EXPECT_THAT(read(getEquipTipsHtmlString(item)), HasSubstr("|--|芯片附加属性:|闪避+4|--|"));
 }
 
 TEST_F(TipTexts, OddSpecialAttributesDoNoHarm) {
     const std::pair<std::vector<AttrDescSpecData>, const char*> cases[] = {
         {{{15, "many"}, {15, "3"}}, "||--|--|Req."},
         {{{12, "{broken"}, {13, "[]"}}, "||--|--|Req."},
-        {{{13, "{broken"}}, "||--|芯片附加属性:|--|Req."},
+        {{{13, "{broken"}}, "||--|Chip Extra Attr:|--|Req."},
         {{{13, "[1, null, []]"}, {12, R"({"name": [], "props": 7})"}}, "|+|--|（/）|--|Req."},
     };
     for (const auto& [attributes, expected] : cases) {

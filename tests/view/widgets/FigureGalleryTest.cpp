@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "WidgetBench.h"
 #include "components/ShockStarBar.h"
 #include "resource/CommonEffectPngResource.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "WidgetBench.h"
 #include "components/PassWordText.h"
 #include "components/TextRollComponents.h"

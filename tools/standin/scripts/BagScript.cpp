@@ -1,5 +1,6 @@
 #include "standin/scripts/BagScript.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 
 #include "net/message/s2c/CommonGCMessage.h"

@@ -1,5 +1,7 @@
 #include "standin/scripts/CompanyScript.h"
 
+#include <algorithm>
+
 #include "shell/CDManager.h"
 #include "standin/StandInServer.h"
 #include "standin/scripts/CoolDownScript.h"

@@ -1,5 +1,7 @@
 #include "standin/scripts/GemScript.h"
 
+#include <fmt/format.h>
+
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/DiamondGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"

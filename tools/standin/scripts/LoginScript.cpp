@@ -1,5 +1,7 @@
 #include "standin/scripts/LoginScript.h"
 
+#include <fmt/format.h>
+#include <algorithm>
 #include <filesystem>
 
 #include "net/message/s2c/CommonGCMessage.h"

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <algorithm>
+
 #include "net/message/s2c/ItemGCMessage.h"
 #include "net/message/s2c/QuestGCMessage.h"
 #include "platform/Clock.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "net/message/c2s/CommonCGMessage.h"
 #include "net/message/s2c/AnnouncementGCMessage.h"
 #include "net/message/s2c/CommonGCMessage.h"

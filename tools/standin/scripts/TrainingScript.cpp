@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "net/message/s2c/HumanGCMessage.h"
 #include "net/message/s2c/SecretaryGCMessage.h"
 #include "net/message/s2c/TrainingGCMessage.h"

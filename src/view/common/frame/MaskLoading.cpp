@@ -1,5 +1,8 @@
 #include "view/common/frame/MaskLoading.h"
 
+#include <algorithm>
+#include <deque>
+
 #include "net/base/GameSocket.h"
 #include "platform/Timer.h"
 #include "resource/CommonEffectPngResource.h"

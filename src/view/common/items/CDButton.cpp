@@ -75,12 +75,6 @@ void CDButton::setEnable(bool enabled) {
     skin_->setFilters(enabled ? Filters{} : Filters{ColorUtil::fadeFilter});
 }
 
-void CDButton::dispose() {
-    removeChildren();
-    skin_->setImage(nullptr);
-    onTap_ = onKillCD_ = nullptr;
-}
-
 void CDButton::touchOnItem(Event&) { skin_->setFilters({FilterUtil::getButtonBrightnessFilter()}); }
 
 void CDButton::touchOutItem(Event&) {

@@ -25,7 +25,6 @@ public:
     bool counting() const { return counting_; }
     bool enable() const { return enabled_; }
     void setEnable(bool enabled);
-    void dispose();
 
     void touchOnItem(Event& event) override;
     void touchOutItem(Event& event) override;

@@ -85,7 +85,7 @@ std::string extraAttributeBlock(const CommonItem& item) {
 }
 
 std::string chipBlock(const Json& chips, int rarity) {
-    std::string text = br + run(white, "芯片附加属性:");
+    std::string text = br + run(white, tr("chip_extra_attr"));  // Chip Extra Attr:
     if (chips.is_array()) {
         for (const Json& chip : chips) {
             text += br + run(ColorUtil::getLevelColorString(rarity - 1),

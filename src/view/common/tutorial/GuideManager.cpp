@@ -1,5 +1,7 @@
 #include "view/common/tutorial/GuideManager.h"
 
+#include <algorithm>
+
 #include "components/Button.h"
 #include "components/SecretaryImageItem.h"
 #include "net/message/c2s/GuidenewCGMessage.h"

@@ -30,8 +30,6 @@ public:
     void showFullSceneOperate() { showFullSceneLight(); }
     void drawFullSceneLight();
     void drawFullSceneOperate() { drawFullSceneLight(); }
-    /// Has no work to do: the overlay lasts as long as the process.
-    void dispose() {}
 
 private:
     void drawDimming(const GuideStepInfoData& step);

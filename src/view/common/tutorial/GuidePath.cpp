@@ -1,5 +1,7 @@
 #include "view/common/tutorial/GuidePath.h"
 
+#include <fmt/format.h>
+
 #include "shell/ReflectUtil.h"
 
 namespace {

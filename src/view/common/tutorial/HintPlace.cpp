@@ -1,5 +1,7 @@
 #include "view/common/tutorial/HintPlace.h"
 
+#include <algorithm>
+
 #include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
 

@@ -1,5 +1,7 @@
 #include "view/cultivation/zones/LearningSecretaryItem.h"
 
+#include <fmt/format.h>
+
 #include "components/GameImage.h"
 #include "lang/Texts.h"
 #include "resource/PathProxy.h"

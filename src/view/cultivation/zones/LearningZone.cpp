@@ -162,9 +162,3 @@ void LearningZoneBase::speedUp() {
 }
 
 void LearningZoneBase::tufeiLeftTime(int milliseconds) { tufeiBtn->setCDLeftTime(milliseconds / 1000); }
-
-void LearningZoneBase::dispose() {
-    if (CoolDownSlot* coolDown = speedUpCoolDown()) coolDown->changed.disconnect(this);
-    removeChildren();
-    tufeiBtn->dispose();
-}

@@ -23,7 +23,6 @@ public:
     void setModelList(Long id, const std::vector<TrainingModeInfoData>& modes);
     /// Of the speed-up's cool-down.
     void tufeiLeftTime(int milliseconds);
-    void dispose();
 
     Ref<CDButton> tufeiBtn;
 

@@ -73,12 +73,6 @@ void PreLearnZoneBase::train() {
         TrainingCGMessage::CG_START_TRAINING(secretaryId_, durations_.at(row).id, 1);
 }
 
-void PreLearnZoneBase::dispose() {
-    group_.dispose();
-    durations_.clear();
-    removeChildren();
-}
-
 PreLearnZone::PreLearnZone() {
     ins = this;
     learnBtn = add(

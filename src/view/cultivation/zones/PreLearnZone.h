@@ -14,7 +14,6 @@ class PreLearnZoneBase : public Sprite {
 public:
     /// The chosen row stays.
     void setData(const SecretaryData& secretary, const std::vector<TrainingTimeInfoData>& durations);
-    void dispose();
 
     Ref<Button> learnBtn;
 

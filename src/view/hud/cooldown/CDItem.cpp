@@ -1,5 +1,7 @@
 #include "view/hud/cooldown/CDItem.h"
 
+#include <algorithm>
+
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
 #include "model/CoolDownModel.h"

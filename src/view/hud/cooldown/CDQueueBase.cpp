@@ -1,5 +1,7 @@
 #include "view/hud/cooldown/CDQueueBase.h"
 
+#include <algorithm>
+
 #include "components/Scroller.h"
 #include "model/CoolDownModel.h"
 #include "model/PlayerDataLocator.h"

@@ -26,6 +26,4 @@ void CdQueueButtonInfo::show() {
     effect_->show(shakePasses, IEffect::onTop, shakeFrameTime, {this, [this] { button_->setVisible(true); }}, false);
 }
 
-void CdQueueButtonInfo::dispose() { effect_->dispose(); }
-
 void CdQueueButtonInfo::openQueue() { PanelManager::getInstance()->showPanel(PanelType::PANEL_CD_QUEUEMODULE); }

@@ -11,8 +11,6 @@ class CdQueueButtonInfo final : public Sprite, public IComponentTouch {
 public:
     /// Shakes: an effect takes the button's place for a moment.
     void show();
-    /// Takes the effect away.
-    void dispose();
 
     void touchOnItem(Event&) override {}
     void touchOutItem(Event&) override {}

@@ -1,0 +1,142 @@
+"""Checks that every file includes what it uses: each source and each header of src, tests and tools compiles alone,
+without the precompiled header that the build gives it.
+
+It reads the compile commands of build/release (configuring it first if need be), drops the precompiled header from
+each and only checks the syntax. A file that passed is checked again only once it or a file that it includes changes:
+build/release/includes.json remembers them. JOBS sets how many compilers run at once (all cores by default).
+"""
+import functools
+import hashlib
+import json
+import os
+import pathlib
+import re
+import shlex
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
+BUILD = ROOT / "build" / "release"
+FOLDERS = ("src", "tests", "tools")
+
+
+def without_precompiled(arguments):
+    """The compiler's arguments without its output, the precompiled header and the options that serve it."""
+    kept, skip = [], 0
+    for index, argument in enumerate(arguments):
+        if skip:
+            skip -= 1
+        elif argument == "-Xclang" and index + 1 < len(arguments) and arguments[index + 1] in ("-include-pch",
+                                                                                                 "-include"):
+            skip = 3
+        elif argument == "-Xclang" and index + 1 < len(arguments) and arguments[index + 1] == "-fno-pch-timestamp":
+            skip = 1
+        elif argument in ("-o", "-MF", "-MT", "-MQ"):
+            skip = 1
+        elif argument in ("-c", "-Winvalid-pch", "-MD", "-MMD"):
+            pass
+        else:
+            kept.append(argument)
+    return kept
+
+
+def opens_with(source, header):
+    """Whether the source file's first include is the header, which then is checked with it."""
+    if not (ROOT / source).exists():
+        return False
+    first = re.search(r'^#include ["<](.+)[">]', (ROOT / source).read_text(encoding="utf-8"), re.MULTILINE)
+    return bool(first) and (ROOT / header).parts[-len(pathlib.Path(first[1]).parts):] == pathlib.Path(first[1]).parts
+
+
+def commands():
+    """The command of each source file of the tree, and one borrowed from a neighbour for each header."""
+    if not (BUILD / "compile_commands.json").exists():
+        subprocess.run(["cmake", "--preset", "release"], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
+    by_file = {}
+    for entry in json.loads((BUILD / "compile_commands.json").read_text()):
+        path = pathlib.Path(entry["file"])
+        if path.is_relative_to(ROOT) and path.relative_to(ROOT).parts[0] in FOLDERS and path.exists():
+            arguments = entry.get("arguments") or shlex.split(entry["command"])
+            by_file[path.relative_to(ROOT)] = (entry["directory"], without_precompiled(arguments[:-1]))
+    # A header is checked with the options of a source in its folder, or in the nearest folder above it.
+    by_folder = {}
+    for path in sorted(by_file):
+        for folder in [path.parent, *path.parent.parents]:
+            by_folder.setdefault(folder, by_file[path])
+    checks = {path: (directory, arguments + [str(ROOT / path)]) for path, (directory, arguments) in by_file.items()}
+    for folder in FOLDERS:
+        for header in sorted((ROOT / folder).rglob("*.h")):
+            path = header.relative_to(ROOT)
+            if opens_with(path.with_suffix(".cpp"), path):
+                continue
+            found = next((by_folder[above] for above in path.parents if above in by_folder), None)
+            if found:
+                directory, arguments = found
+                checks[path] = (directory, arguments + ["-Wno-pragma-once-outside-header", "-x", "c++", str(header)])
+    return checks
+
+
+@functools.cache
+def digest(path):
+    return hashlib.sha1(pathlib.Path(path).read_bytes()).hexdigest() if os.path.exists(path) else ""
+
+
+def check(path, directory, arguments):
+    """The files that the file read, if it compiled, and else the compiler's errors."""
+    with tempfile.TemporaryDirectory() as scratch:
+        depends = os.path.join(scratch, "depends.d")
+        run = subprocess.run(arguments + ["-fsyntax-only", "-MD", "-MF", depends], cwd=directory, capture_output=True,
+                             text=True)
+        if run.returncode != 0:
+            return path, None, run.stderr
+        listed = re.sub(r"\\\n", " ", pathlib.Path(depends).read_text()).split(":", 1)[1].split()
+    return path, sorted({os.path.normpath(os.path.join(directory, file)) for file in listed}), ""
+
+
+def fault(path, errors):
+    """The first error, at its line when it is in the file itself."""
+    first = next((line for line in errors.splitlines() if ": error: " in line), "")
+    where, _, what = first.partition(": error: ")
+    place = re.fullmatch(r"(.+?):(\d+):\d+", where)
+    if place and os.path.normpath(place[1]).endswith(str(path)):
+        return f"{path}:{place[2]}: does not compile alone: {what}"
+    return f"{path}:1: does not compile alone: {where}: {what}" if first else f"{path}:1: {errors.strip()}"
+
+
+def main():
+    # What passed: for each file, its command, the files that it read and one digest of them all.
+    memory_file = BUILD / "includes.json"
+    memory = json.loads(memory_file.read_text()) if memory_file.exists() else {"files": [], "checks": {}}
+    files, checks = memory["files"], memory["checks"]
+
+    def together(read):
+        return hashlib.sha1("".join(digest(files[index]) for index in read).encode()).hexdigest()
+
+    def unchanged(path, command):
+        remembered = checks.get(str(path))
+        return remembered and remembered["command"] == command and remembered["digest"] == together(remembered["read"])
+
+    due = {path: command for path, command in commands().items() if not unchanged(path, " ".join(command[1]))}
+    numbers = {file: index for index, file in enumerate(files)}
+    faults = []
+    with ThreadPoolExecutor(max_workers=int(os.environ.get("JOBS", os.cpu_count()))) as pool:
+        for path, read, errors in pool.map(lambda item: check(item[0], *item[1]), due.items()):
+            if read is None:
+                checks.pop(str(path), None)
+                faults.append(fault(path, errors))
+                continue
+            for file in read:
+                if file not in numbers:
+                    numbers[file] = len(files)
+                    files.append(file)
+            indices = [numbers[file] for file in read]
+            checks[str(path)] = {"command": " ".join(due[path][1]), "read": indices, "digest": together(indices)}
+    memory_file.write_text(json.dumps(memory))
+    print("\n".join(sorted(faults)) or "The rule that every file includes what it uses holds.")
+    sys.exit(bool(faults))
+
+
+if __name__ == "__main__":
+    main()
