@@ -15,6 +15,20 @@ inline int WEB_LABEL_TEXT_SIZE() { return GameConfig::isIpad() ? 18 : 14; }
 inline int WEB_PANEL_TITLE_SIZE() { return GameConfig::isIpad() ? 22 : 20; }
 inline int ROLE_NAME() { return GameConfig::isIpad() ? 16 : 14; }
 
+/// A text size as a layout table states it: a number, or one of the shared sizes above, which "ipad" and "web" draw
+/// differently and which the table names by its function (`.textSize = TextStyle::WEB_INFO_TEXT_SIZE`). A call reads
+/// it where the text is made, `look.textSize()`, so that the table stays a constant.
+class TextSize {
+public:
+    constexpr TextSize(int points) : points_(points) {}
+    constexpr TextSize(int (*shared)()) : shared_(shared) {}
+    int operator()() const { return shared_ ? shared_() : points_; }
+
+private:
+    int points_ = 0;
+    int (*shared_)() = nullptr;
+};
+
 inline int getTapBarItemLabelTextSize() { return GameConfig::isPhone() ? 28 : 18; }
 inline int getButtonLabelTextSize() { return GameConfig::isPhone() ? 24 : 16; }
 inline int getDropDownListLabelTextSize() { return GameConfig::isPhone() ? 20 : 14; }

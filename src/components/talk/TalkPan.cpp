@@ -16,15 +16,27 @@ struct Look {
     int nameSize, wordsSize;
     double wordsWidth, arrowY;
 };
-constexpr Look phoneLook{171, 286, 460, 28, 24, 400, 135};
-constexpr Look tabletLook{145, 375, 360, 16, 13, 280, 120};
+constexpr Look phoneLook{.height = 171,
+                         .portraitHeight = 286,
+                         .rightPortraitX = 460,
+                         .nameSize = 28,
+                         .wordsSize = 24,
+                         .wordsWidth = 400,
+                         .arrowY = 135};
+constexpr Look tabletLook{.height = 145,
+                          .portraitHeight = 375,
+                          .rightPortraitX = 360,
+                          .nameSize = 16,
+                          .wordsSize = 13,
+                          .wordsWidth = 280,
+                          .arrowY = 120};
 
 struct SideLook {
     const char* background;
     double wordsX, arrowX;
 };
-constexpr SideLook leftLook{"webTalkPanLeftBg", 180, 420};
-constexpr SideLook rightLook{"webTalkPanRightBg", 80, 130};
+constexpr SideLook leftLook{.background = "webTalkPanLeftBg", .wordsX = 180, .arrowX = 420};
+constexpr SideLook rightLook{.background = "webTalkPanRightBg", .wordsX = 80, .arrowX = 130};
 
 constexpr double nameY = 10, wordsY = 45, wordsHeight = 90, leftPortraitX = 200;
 constexpr double androidCanvasHeight = 960, iphone5Lift = 88;

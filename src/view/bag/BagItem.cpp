@@ -38,8 +38,22 @@ struct Look {
     Point tip;
     int tipWidth, equipTipWidth;
 };
-constexpr Look phoneLook{"itemBlackBg", "grid_lock", {0, 10}, {4, 58, 75, 32}, 24, {80, 80}, 260, 300};
-constexpr Look tabletLook{"webItemIconBg", "webGridLock", {2, 12}, {4, 44, 49, 19}, 12, {50, 60}, 210, 210};
+constexpr Look phoneLook{.ground = "itemBlackBg",
+                         .lock = "grid_lock",
+                         .icon = {0, 10},
+                         .count = {4, 58, 75, 32},
+                         .countSize = 24,
+                         .tip = {80, 80},
+                         .tipWidth = 260,
+                         .equipTipWidth = 300};
+constexpr Look tabletLook{.ground = "webItemIconBg",
+                          .lock = "webGridLock",
+                          .icon = {2, 12},
+                          .count = {4, 44, 49, 19},
+                          .countSize = 12,
+                          .tip = {50, 60},
+                          .tipWidth = 210,
+                          .equipTipWidth = 210};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr Point groundPlace{0, 10};

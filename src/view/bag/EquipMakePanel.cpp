@@ -35,7 +35,7 @@ public:
         add(make<GameImage>(GameImageType::ITEM_ICON), look.iconInSlot)
             ->setImagePath(PathProxy::getItemIcon(material.icon));
 
-        Label label{.size = look.textSize, .color = white, .align = Align::Center};
+        Label label{.size = look.textSize(), .color = white, .align = Align::Center};
         addLabel(this, material.name, {x, look.nameY, look.materialStep, lineHeight}, label);
         const auto count = addLabel(
             this, fmt::format("{}/{}", std::min(material.curItemNum, material.needItemNum), material.needItemNum),
@@ -49,66 +49,67 @@ public:
     }
 };
 
+constexpr EquipMakeBase::Look equipMakePanelLook{.frame = "blackRectBg",
+                                                 .slot = "itemBlackBg",
+                                                 .buttonSkin = "huhangbtnBg",
+                                                 .productBox = {24, 76, 470, 128},
+                                                 .materialBox = {24, 209, 470, 221},
+                                                 .product = {49, 99},
+                                                 .iconInSlot = {0, 0},
+                                                 .name = {144, 80, 204, 34},
+                                                 .level = {144, 111, 204, 32},
+                                                 .attributes = {144, 140, 204, 62},
+                                                 .make = {354, 114},
+                                                 .makeRaised = {354, 85},
+                                                 .moneyMake = {354, 144},
+                                                 .materials = {29, 210, 460, 218},
+                                                 .slipWidth = 153,
+                                                 .firstMaterial = {36, 12},
+                                                 .materialStep = 154,
+                                                 .nameY = 82,
+                                                 .countY = 112,
+                                                 .linkY = 142,
+                                                 .linkHeight = 36,
+                                                 .textSize = TextStyle::fontSize_24,
+                                                 .nameSize = TextStyle::fontSize_24};
+constexpr EquipMakeBase::Look webEquipMakePanelLook{.frame = "webBlackRectBg",
+                                                    .slot = "webItemIconBg",
+                                                    .buttonSkin = "webButtonYellow",
+                                                    .productBox = {12, 55, 304, 110},
+                                                    .materialBox = {12, 170, 304, 190},
+                                                    .product = {26, 83},
+                                                    .iconInSlot = {2, 2},
+                                                    .name = {88, 62, 142, 27},
+                                                    .level = {88, 88, 142, 24},
+                                                    .attributes = {88, 111, 142, 50},
+                                                    .make = {232, 95},
+                                                    .makeRaised = {232, 73},
+                                                    .moneyMake = {232, 117},
+                                                    .materials = {14, 170, 300, 190},
+                                                    .slipWidth = 200,
+                                                    .firstMaterial = {23, 16},
+                                                    .materialStep = 100,
+                                                    .nameY = 58,
+                                                    .countY = 84,
+                                                    .linkY = 110,
+                                                    .linkHeight = 38,
+                                                    .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
+                                                    .nameSize = TextStyle::WEB_LABEL_TEXT_SIZE,
+                                                    .cachedIcon = true};
+
 }  // namespace
 
 EquipMakeBase::EquipMakeBase(const Look& look) : BasePanel(PanelType::PANEL_EQUIP_MAKE, false), look_(look) {}
 EquipMakeBase::~EquipMakeBase() = default;
 
-EquipMakePanel::EquipMakePanel()
-    : EquipMakeBase({.frame = "blackRectBg",
-                     .slot = "itemBlackBg",
-                     .buttonSkin = "huhangbtnBg",
-                     .productBox = {24, 76, 470, 128},
-                     .materialBox = {24, 209, 470, 221},
-                     .product = {49, 99},
-                     .iconInSlot = {0, 0},
-                     .name = {144, 80, 204, 34},
-                     .level = {144, 111, 204, 32},
-                     .attributes = {144, 140, 204, 62},
-                     .make = {354, 114},
-                     .makeRaised = {354, 85},
-                     .moneyMake = {354, 144},
-                     .materials = {29, 210, 460, 218},
-                     .slipWidth = 153,
-                     .firstMaterial = {36, 12},
-                     .materialStep = 154,
-                     .nameY = 82,
-                     .countY = 112,
-                     .linkY = 142,
-                     .linkHeight = 36,
-                     .textSize = TextStyle::fontSize_24,
-                     .nameSize = TextStyle::fontSize_24}) {}
+EquipMakePanel::EquipMakePanel() : EquipMakeBase(equipMakePanelLook) {}
 
 void EquipMakePanel::initPanel() {
     initBackground("panel522_442Bg");
     layOut();
 }
 
-WebEquipMakePanel::WebEquipMakePanel()
-    : EquipMakeBase({.frame = "webBlackRectBg",
-                     .slot = "webItemIconBg",
-                     .buttonSkin = "webButtonYellow",
-                     .productBox = {12, 55, 304, 110},
-                     .materialBox = {12, 170, 304, 190},
-                     .product = {26, 83},
-                     .iconInSlot = {2, 2},
-                     .name = {88, 62, 142, 27},
-                     .level = {88, 88, 142, 24},
-                     .attributes = {88, 111, 142, 50},
-                     .make = {232, 95},
-                     .makeRaised = {232, 73},
-                     .moneyMake = {232, 117},
-                     .materials = {14, 170, 300, 190},
-                     .slipWidth = 200,
-                     .firstMaterial = {23, 16},
-                     .materialStep = 100,
-                     .nameY = 58,
-                     .countY = 84,
-                     .linkY = 110,
-                     .linkHeight = 38,
-                     .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE(),
-                     .nameSize = TextStyle::WEB_LABEL_TEXT_SIZE(),
-                     .cachedIcon = true}) {}
+WebEquipMakePanel::WebEquipMakePanel() : EquipMakeBase(webEquipMakePanelLook) {}
 
 void WebEquipMakePanel::initPanel() {
     initBackground("web328_381PanelBg");
@@ -123,9 +124,9 @@ void EquipMakeBase::layOut() {
 
     addPicture(this, look_.slot, look_.product);
     icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, look_.cachedIcon), look_.product + look_.iconInSlot);
-    name_ = addLabel(this, "", look_.name, {.size = look_.nameSize, .color = white});
-    level_ = addLabel(this, "", look_.level, {.size = look_.textSize, .color = white});
-    attributes_ = addLabel(this, "", look_.attributes, {.size = look_.textSize, .color = white, .multiline = true});
+    name_ = addLabel(this, "", look_.name, {.size = look_.nameSize(), .color = white});
+    level_ = addLabel(this, "", look_.level, {.size = look_.textSize(), .color = white});
+    attributes_ = addLabel(this, "", look_.attributes, {.size = look_.textSize(), .color = white, .multiline = true});
 
     const ButtonOptions button{.skin = look_.buttonSkin, .color = ColorUtil::RGB_BROWN};
     makeButton = add(Button::create(tr(108), {this, &EquipMakeBase::clickMakeHandler}, button));  // Synth

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/message/data/ForgeData.h"
+#include "utils/TextStyle.h"
 #include "view/common/frame/BasePanel.h"
 
 class ButtonWithTips;
@@ -21,7 +22,6 @@ public:
 
     Ref<Button> makeButton;
 
-protected:
     struct Look {
         const char *frame, *slot, *buttonSkin;
         Rect productBox, materialBox;
@@ -33,10 +33,11 @@ protected:
         Point firstMaterial;
         double materialStep;
         double nameY, countY, linkY, linkHeight;  // within a material's cell
-        int textSize, nameSize;
+        TextStyle::TextSize textSize, nameSize;
         bool cachedIcon = false;  // the product's icon keeps its picture for the next one
     };
 
+protected:
     explicit EquipMakeBase(const Look& look);
     void layOut();
 

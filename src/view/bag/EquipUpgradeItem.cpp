@@ -12,7 +12,8 @@ struct Look {
     const char *ground, *badge;
     Point icon;
 };
-constexpr Look phoneLook{"itemBlackBg", "equipLVMax", {0, 0}}, tabletLook{"webItemIconBg", "webEquipLVMax", {2, 2}};
+constexpr Look phoneLook{.ground = "itemBlackBg", .badge = "equipLVMax", .icon = {0, 0}},
+    tabletLook{.ground = "webItemIconBg", .badge = "webEquipLVMax", .icon = {2, 2}};
 
 bool isAtTopLevel(const CommonItem& equipment) {
     for (const auto& attribute : equipment.specAttrs) {

@@ -30,7 +30,8 @@ struct Look {
     int textSize;
     double countWidth, barLength;
 };
-constexpr Look phoneLook{20, 125, 335}, tabletLook{12, 85, 256};
+constexpr Look phoneLook{.textSize = 20, .countWidth = 125, .barLength = 335},
+    tabletLook{.textSize = 12, .countWidth = 85, .barLength = 256};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr Point titlePlace{15, 20}, barPlace{15, 45};

@@ -33,27 +33,42 @@ CoolDownSlot* revenueCoolDown() {
 int coolDownLeft() { return revenueCoolDown() ? revenueCoolDown()->left() : 0; }
 std::string outOf(int count, int most) { return fmt::format("{}/{}", count, most); }
 
+constexpr CompanyInfoBase::Look companyInfoLook{.frame = "companyKuang",
+                                                .plate = "minggeItemName",
+                                                .line = "companyLine",
+                                                .countdownFrame = "companyLabelKuang",
+                                                .buttonSkin = "button",
+                                                .textSize = 24,
+                                                .nameColor = readyGreen,
+                                                .ink = ColorUtil::TextColor,
+                                                .emblem = {55, 150, 120, 120},
+                                                .name = {20, 278, 190, 32},
+                                                .firstFigure = {220, 144, 274, 40},
+                                                .income = {32, 340, 456, 34},
+                                                .collections = {32, 382, 456, 34},
+                                                .countdown = {30, 440, 300, 48},
+                                                .lineY = 328,
+                                                .collect = {360, 438}};
+constexpr CompanyInfoBase::Look webCompanyInfoLook{.frame = "webCompanyKuang",
+                                                   .plate = "webNameBg",
+                                                   .line = "webCompanyLine",
+                                                   .countdownFrame = "webCompanyLabelKuang",
+                                                   .buttonSkin = "webButtonYellow",
+                                                   .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
+                                                   .nameColor = 0xFFFFFF,
+                                                   .ink = ColorUtil::RGB_BROWN,
+                                                   .emblem = {42, 112, 60, 60},
+                                                   .name = {14, 180, 116, 22},
+                                                   .firstFigure = {136, 96, 174, 28},
+                                                   .income = {30, 248, 270, 24},
+                                                   .collections = {30, 280, 270, 24},
+                                                   .countdown = {44, 316, 240, 34},
+                                                   .lineY = 234,
+                                                   .collect = {126, 366}};
+
 }  // namespace
 
-CompanyInfo::CompanyInfo()
-    : CompanyInfoBase({"companyKuang",
-                       "minggeItemName",
-                       "companyLine",
-                       "companyLabelKuang",
-                       "button",
-                       24,
-                       readyGreen,
-                       ColorUtil::TextColor,
-                       {55, 150, 120, 120},
-                       {20, 278, 190, 32},
-                       {220, 144, 274, 40},
-                       {32, 340, 456, 34},
-                       {32, 382, 456, 34},
-                       {30, 440, 300, 48},
-                       328,
-                       {360, 438}}) {
-    showCountdown(0);
-}
+CompanyInfo::CompanyInfo() : CompanyInfoBase(companyInfoLook) { showCountdown(0); }
 
 std::string CompanyInfo::emblemPath(int) const { return PathProxy::getCompanyIconPath(1); }
 
@@ -64,23 +79,7 @@ void CompanyInfo::showCountdown(int millisecondsLeft) {
     countdown_->setMarkup(tr(159) + " " + time);  // CD time:
 }
 
-WebCompanyInfo::WebCompanyInfo()
-    : CompanyInfoBase({"webCompanyKuang",
-                       "webNameBg",
-                       "webCompanyLine",
-                       "webCompanyLabelKuang",
-                       "webButtonYellow",
-                       TextStyle::WEB_CONTENT_TEXT_SIZE(),
-                       0xFFFFFF,
-                       ColorUtil::RGB_BROWN,
-                       {42, 112, 60, 60},
-                       {14, 180, 116, 22},
-                       {136, 96, 174, 28},
-                       {30, 248, 270, 24},
-                       {30, 280, 270, 24},
-                       {44, 316, 240, 34},
-                       234,
-                       {126, 366}}) {
+WebCompanyInfo::WebCompanyInfo() : CompanyInfoBase(webCompanyInfoLook) {
     countdown_->setMarkup(tr(159) + colored("00:00:00", readyGreen));  // CD time:
 }
 
@@ -95,7 +94,7 @@ void WebCompanyInfo::showCountdown(int millisecondsLeft) {
 void WebCompanyInfo::showChancesUp() { countdown_->setMarkup(colored(tr(147), 0x00B6FE)); }  // Chances up
 
 CompanyInfoBase::CompanyInfoBase(const Look& look) {
-    const int size = look.textSize;
+    const int size = look.textSize();
     const auto middleOf = [&](Rect box) { return box.inflated(-figureMargin, -(box.height - size * 1.35) / 2); };
     emblem_ = add(make<GameImage>(), look.emblem.topLeft());
     emblem_->setSize(look.emblem.width, look.emblem.height);

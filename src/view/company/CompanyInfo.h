@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/display/Sprite.h"
+#include "utils/TextStyle.h"
 
 class Button;
 class GameImage;
@@ -19,16 +20,16 @@ public:
     void setWithdrawData(const WithdrawModel& record);
     void refreshCompanyIncome();
 
-protected:
     struct Look {
         const char *frame, *plate, *line, *countdownFrame, *buttonSkin;
-        int textSize;
+        TextStyle::TextSize textSize;
         Color nameColor, ink;
         Rect emblem, name, firstFigure, income, collections, countdown;
         double lineY;
         Point collect;
     };
 
+protected:
     explicit CompanyInfoBase(const Look& look);
     virtual std::string emblemPath(int level) const = 0;
     virtual void showCountdown(int millisecondsLeft) = 0;

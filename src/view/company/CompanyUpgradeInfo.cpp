@@ -24,19 +24,24 @@ void upgradeCompany() {
     MaskLoading::awaitReply(MaskLoadingType::COMPANY_UPGRADE, {MessageType::GC_COMPANY_UPGRADE});
 }
 
+constexpr CompanyUpgradeInfoBase::Look companyUpgradeInfoLook{
+    .line = "companyLine", .buttonSkin = "button", .textSize = 24, .firstRow = {30, 142, 460, 38}, .buttonY = 442};
+constexpr CompanyUpgradeInfoBase::Look webCompanyUpgradeInfoLook{.line = "webCompanyLine",
+                                                                 .buttonSkin = "webButtonYellow",
+                                                                 .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
+                                                                 .firstRow = {30, 100, 270, 32},
+                                                                 .buttonY = 366};
+
 }  // namespace
 
-CompanyUpgradeInfo::CompanyUpgradeInfo()
-    : CompanyUpgradeInfoBase({"companyLine", "button", 24, {30, 142, 460, 38}, 442}) {}
+CompanyUpgradeInfo::CompanyUpgradeInfo() : CompanyUpgradeInfoBase(companyUpgradeInfoLook) {}
 
-WebCompanyUpgradeInfo::WebCompanyUpgradeInfo()
-    : CompanyUpgradeInfoBase(
-          {"webCompanyLine", "webButtonYellow", TextStyle::WEB_CONTENT_TEXT_SIZE(), {30, 100, 270, 32}, 366}) {}
+WebCompanyUpgradeInfo::WebCompanyUpgradeInfo() : CompanyUpgradeInfoBase(webCompanyUpgradeInfoLook) {}
 
 CompanyUpgradeInfoBase::CompanyUpgradeInfoBase(const Look& look) : terms_(add(make<Sprite>())) {
     const auto row = [&](double index) { return look.firstRow.moved({0, index * look.firstRow.height}); };
-    const Label title{.size = look.textSize + 2, .color = ColorUtil::TitleLableColor, .bold = true};
-    const Label body{.size = look.textSize, .color = ColorUtil::RGB_BROWN, .touchable = true};
+    const Label title{.size = look.textSize() + 2, .color = ColorUtil::TitleLableColor, .bold = true};
+    const Label body{.size = look.textSize(), .color = ColorUtil::RGB_BROWN, .touchable = true};
 
     addLabel(terms_, tr(276), row(0), title);  // After Upg.
     for (std::size_t i = 0; i < allowances_.size(); ++i)
@@ -45,7 +50,7 @@ CompanyUpgradeInfoBase::CompanyUpgradeInfoBase(const Look& look) : terms_(add(ma
     addLabel(terms_, tr(278), row(4.5), title);                    // Req.
     const auto caption = addLabel(terms_, tr(9), row(5.5), body);  // 1. Company Rev.:
     requiredIncome_ =
-        addCostLine(terms_, caption, MoneyKind::Gold, {.offset = {look.textSize * 1.6, 0}, .size = look.textSize});
+        addCostLine(terms_, caption, MoneyKind::Gold, {.offset = {look.textSize() * 1.6, 0}, .size = look.textSize()});
     mapCondition_ = addLabel(terms_, "", row(6.5), body);
     mapCondition_->linkActivated.connect(
         this, [](const std::string& enemyId) { QuestCGMessage::CG_GET_ENEMY_ROUTE(toInt(enemyId)); });

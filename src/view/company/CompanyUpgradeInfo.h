@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/display/Sprite.h"
+#include "utils/TextStyle.h"
 
 class Button;
 class MoneyItem;
@@ -16,13 +17,14 @@ class CompanyUpgradeInfoBase : public Sprite {
 public:
     void setData(const gc::GC_COMPANY_CAN_UPGRADE& terms);
 
-protected:
     struct Look {
         const char *line, *buttonSkin;
-        int textSize;
+        TextStyle::TextSize textSize;
         Rect firstRow;  // the rows follow one another at its height
         double buttonY;
     };
+
+protected:
     explicit CompanyUpgradeInfoBase(const Look& look);
 
 private:

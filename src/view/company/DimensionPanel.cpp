@@ -17,16 +17,33 @@ namespace {
 
 std::string asCondition(const std::string& text, bool met) { return colored(text, met ? 0x33FF00 : 0xFE0000); }
 
+constexpr DimensionPanelBase::Look dimensionPanelLook{.buttonSkin = "button",
+                                                      .textSize = 24,
+                                                      .headingSize = 24,
+                                                      .ground = {20, 82, 480, 440},
+                                                      .icon = {38, 108, 80, 80},
+                                                      .rowHeight = 34,
+                                                      .buttonY = 216,
+                                                      .scalesY = 290};
+constexpr DimensionPanelBase::Look webSubcompanyDimensionPanelLook{.buttonSkin = "webButtonYellow",
+                                                                   .textSize = 13,
+                                                                   .headingSize = 14,
+                                                                   .ground = {16, 50, 296, 316},
+                                                                   .icon = {30, 72, 50, 50},
+                                                                   .rowHeight = 23,
+                                                                   .buttonY = 150,
+                                                                   .scalesY = 204};
+
 }  // namespace
 
 void DimensionPanel::initPanel() {
     initBackground("panel520_540Bg");
-    layOut({"button", 24, 24, {20, 82, 480, 440}, {38, 108, 80, 80}, 34, 216, 290});
+    layOut(dimensionPanelLook);
 }
 
 void WebSubcompanyDimensionPanel::initPanel() {
     initBackground("web328_381PanelBg");
-    layOut({"webButtonYellow", 13, 14, {16, 50, 296, 316}, {30, 72, 50, 50}, 23, 150, 204});
+    layOut(webSubcompanyDimensionPanelLook);
 }
 
 void DimensionPanelBase::layOut(const Look& look) {

@@ -15,7 +15,6 @@ class DimensionPanelBase : public BasePanel {
 public:
     void setData(const gc::GC_BRANCH_EXPANSION_PNAL& offer);
 
-protected:
     struct Look {
         const char* buttonSkin;
         int textSize, headingSize;
@@ -23,6 +22,7 @@ protected:
         double rowHeight, buttonY, scalesY;
     };
 
+protected:
     DimensionPanelBase() : BasePanel(PanelType::PANEL_SUBCOMPANY_DIMENSION, false) {}
     void layOut(const Look& look);
 

@@ -18,16 +18,31 @@ void sendAnswer(int answer) {
         CompanyCGMessage::CG_WITHDRAW_SELECTED(event->eventId, answer);
 }
 
+constexpr EmergencyPanelBase::Look emergencyPanelLook{.frame = "companyBorder",
+                                                      .buttonSkin = "button",
+                                                      .indent = "    ",
+                                                      .textSize = 24,
+                                                      .story = {28, 88, 464, 170},
+                                                      .firstAnswer = {40, 272, 400, 58},
+                                                      .buttonY = 396};
+constexpr EmergencyPanelBase::Look webEmergencyPanelLook{.frame = "webEmergencyBg",
+                                                         .buttonSkin = "webButtonYellow",
+                                                         .indent = "",
+                                                         .textSize = 14,
+                                                         .story = {20, 54, 268, 116},
+                                                         .firstAnswer = {28, 182, 224, 40},
+                                                         .buttonY = 266};
+
 }  // namespace
 
 void EmergencyPanel::initPanel() {
     initBackground("panel520_470Bg");
-    layOut({"companyBorder", "button", "    ", 24, {28, 88, 464, 170}, {40, 272, 400, 58}, 396});
+    layOut(emergencyPanelLook);
 }
 
 void WebEmergencyPanel::initPanel() {
     initBackground("web308_314PanelBg");
-    layOut({"webEmergencyBg", "webButtonYellow", "", 14, {20, 54, 268, 116}, {28, 182, 224, 40}, 266});
+    layOut(webEmergencyPanelLook);
 }
 
 void EmergencyPanelBase::open(const WithdrawEventModel& event) {

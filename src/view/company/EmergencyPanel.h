@@ -15,7 +15,6 @@ public:
 
     void setData(const WithdrawEventModel& event);
 
-protected:
     struct Look {
         const char *frame, *buttonSkin, *indent;
         int textSize;
@@ -23,6 +22,7 @@ protected:
         double buttonY;
     };
 
+protected:
     EmergencyPanelBase() : BasePanel(PanelType::PANEL_EMERGENCY, false) {}
     void layOut(const Look& look);
 

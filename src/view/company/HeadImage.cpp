@@ -19,8 +19,13 @@ struct Look {
     Rect head, name;
     int textSize;
 };
-constexpr Look phoneLook{"touxiang", "minggeItemName", {10, 7, 110, 110}, {0, 125, 130, 28}, 20};
-constexpr Look tabletLook{"webHeadBg", "webNameBg", {2, 9, 60, 60}, {-6, 74, 76, 20}, 13};
+constexpr Look phoneLook{.ground = "touxiang",
+                         .plate = "minggeItemName",
+                         .head = {10, 7, 110, 110},
+                         .name = {0, 125, 130, 28},
+                         .textSize = 20};
+constexpr Look tabletLook{
+    .ground = "webHeadBg", .plate = "webNameBg", .head = {2, 9, 60, 60}, .name = {-6, 74, 76, 20}, .textSize = 13};
 constexpr int vacantPicture = 0;
 
 }  // namespace

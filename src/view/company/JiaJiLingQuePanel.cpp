@@ -7,22 +7,33 @@
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 
+namespace {
+
+constexpr SpeedCollectionBase::Look phoneLook{.frame = "blackRectBg",
+                                              .picture = "emergencyGet",
+                                              .buttonSkin = "button",
+                                              .textSize = 22,
+                                              .frameBox = {30, 92, 460, 340},
+                                              .offer = {44, 340, 432, 70},
+                                              .buttonsY = 456};
+constexpr SpeedCollectionBase::Look tabletLook{.frame = "webBlackRectBg",
+                                               .picture = "webEmergencyGet",
+                                               .buttonSkin = "webButtonYellow",
+                                               .textSize = 14,
+                                               .frameBox = {20, 54, 268, 198},
+                                               .offer = {28, 200, 252, 44},
+                                               .buttonsY = 264};
+
+}  // namespace
+
 void JiaJiLingQuePanel::initPanel() {
     initBackground("panel520_540Bg");
-    layOut(
-        tr(131),
-        {"blackRectBg", "emergencyGet", "button", 22, {30, 92, 460, 340}, {44, 340, 432, 70}, 456});  // Spd Collection
+    layOut(tr(131), phoneLook);  // Spd Collection
 }
 
 void WebJiaJiLingQuePanel::initPanel() {
     initBackground("web308_314PanelBg");
-    layOut(tr(10084), {"webBlackRectBg",
-                       "webEmergencyGet",
-                       "webButtonYellow",
-                       14,
-                       {20, 54, 268, 198},
-                       {28, 200, 252, 44},
-                       264});  // Spd Collection
+    layOut(tr(10084), tabletLook);  // Spd Collection
 }
 
 void SpeedCollectionBase::layOut(const std::string& title, const Look& look) {

@@ -13,7 +13,6 @@ public:
 
     Ref<Button> getBtn;
 
-protected:
     struct Look {
         const char *frame, *picture, *buttonSkin;
         int textSize;
@@ -21,6 +20,7 @@ protected:
         double buttonsY;
     };
 
+protected:
     SpeedCollectionBase() : BasePanel(PanelType::PANEL_JIA_JI_LING_QUE, false) {}
     void layOut(const std::string& title, const Look& look);
 

@@ -7,6 +7,19 @@
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 
+namespace {
+
+constexpr BulkCollectionBase::Look phoneLook{
+    .textSize = 24, .left = {40, 20, 420, 34}, .input = {185, 88, 130, 40}, .price = {40, 166, 420, 70}};
+constexpr BulkCollectionBase::Look tabletLook{
+    .textSize = 13, .left = {20, -14, 240, 20}, .input = {100, 20, 80, 24}, .price = {20, 60, 240, 40}};
+
+}  // namespace
+
+void PiLiangLingQue::initContent() { layOut(phoneLook); }
+
+void WebPiLiangLingQue::initContent() { layOut(tabletLook); }
+
 void BulkCollectionBase::layOut(const Look& look) {
     const Label line{.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true};
     left_ = addLabel(this, "", look.left, line);

@@ -12,12 +12,12 @@ class BulkCollectionBase : public PromptPanel {
 public:
     void showPanelMsg(const gc::GC_WITHDRAW_ONEKEY_SPECIAL& offer);
 
-protected:
     struct Look {
         int textSize;
         Rect left, input, price;
     };
 
+protected:
     BulkCollectionBase() : PromptPanel(PanelType::PANEL_PI_LIANG_LING_QUE) {}
     void layOut(const Look& look);
 
@@ -31,9 +31,9 @@ private:
 };
 
 class PiLiangLingQue final : public BulkCollectionBase {
-    void initContent() override { layOut({24, {40, 20, 420, 34}, {185, 88, 130, 40}, {40, 166, 420, 70}}); }
+    void initContent() override;
 };
 
 class WebPiLiangLingQue final : public BulkCollectionBase {
-    void initContent() override { layOut({13, {20, -14, 240, 20}, {100, 20, 80, 24}, {20, 60, 240, 40}}); }
+    void initContent() override;
 };

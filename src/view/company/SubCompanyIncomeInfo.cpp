@@ -17,46 +17,51 @@ struct Bonus {
 };
 constexpr Bonus listedBonuses[] = {{5871, 0}, {5881, 1}, {5901, 3}};  // EMP Quality bonus, Star EMP bonus, Area bonus
 
+constexpr SubCompanyIncomeInfoBase::Look subCompanyIncomeInfoLook{
+    .basicCaption = 75,  // Basic Revenue
+    .captionEnd = " : ",
+    .totalPicture = "totalIncome",
+    .line = "companyLine",
+    .bonusPictures = {"employeeIncome", "starEmployeeIncome", "dibiaoFortity"},
+    .textSize = 24,
+    .firstRow = {30, 150, 460, 64},
+    .coinAfterAmount = true,
+    .boldTotal = false};
+constexpr SubCompanyIncomeInfoBase::Look webSubCompanyIncomeInfoLook{
+    .basicCaption = 5861,  // Basic Rev.:
+    .captionEnd = "",
+    .totalPicture = "webtotalIncome",
+    .line = "webCompanyLine",
+    .bonusPictures = {"webNatureAdd", "webEmployeeStarAdd", "webLandMarkAdd"},
+    .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
+    .firstRow = {22, 98, 270, 44},
+    .coinAfterAmount = false,
+    .boldTotal = true};
+
 }  // namespace
 
-SubCompanyIncomeInfo::SubCompanyIncomeInfo()
-    : SubCompanyIncomeInfoBase({tr(75) + " : ",  // Basic Revenue
-                                "totalIncome",
-                                "companyLine",
-                                {"employeeIncome", "starEmployeeIncome", "dibiaoFortity"},
-                                24,
-                                {30, 150, 460, 64},
-                                true,
-                                false}) {}
+SubCompanyIncomeInfo::SubCompanyIncomeInfo() : SubCompanyIncomeInfoBase(subCompanyIncomeInfoLook) {}
 
-WebSubCompanyIncomeInfo::WebSubCompanyIncomeInfo()
-    : SubCompanyIncomeInfoBase({tr(5861),  // Basic Rev.:
-                                "webtotalIncome",
-                                "webCompanyLine",
-                                {"webNatureAdd", "webEmployeeStarAdd", "webLandMarkAdd"},
-                                TextStyle::WEB_INFO_TEXT_SIZE(),
-                                {22, 98, 270, 44},
-                                false,
-                                true}) {}
+WebSubCompanyIncomeInfo::WebSubCompanyIncomeInfo() : SubCompanyIncomeInfoBase(webSubCompanyIncomeInfoLook) {}
 
 SubCompanyIncomeInfoBase::SubCompanyIncomeInfoBase(const Look& look) {
     const auto rowAt = [&](double index) { return look.firstRow.topLeft() + Point{0, index * look.firstRow.height}; };
     const auto addRow = [&](double index, const char* key, const std::string& caption, bool bold = false) {
         const auto picture = addPicture(this, key, rowAt(index));
-        const double x = picture->x() + picture->width() + 8, height = look.textSize * 1.4;
+        const double x = picture->x() + picture->width() + 8, height = look.textSize() * 1.4;
         const Rect box{x, picture->y() + (picture->height() - height) / 2, look.firstRow.right() - x, height};
-        return addLabel(this, caption, box, {.size = look.textSize, .color = ColorUtil::RGB_BROWN, .bold = bold});
+        return addLabel(this, caption, box, {.size = look.textSize(), .color = ColorUtil::RGB_BROWN, .bold = bold});
     };
     const auto addAmount = [&](const TextField* caption, bool bold = false) {
         const MoneyLook money{.offset = {look.coinAfterAmount ? 10.0 : 22.0, 0},
-                              .size = look.textSize,
+                              .size = look.textSize(),
                               .color = ColorUtil::RGB_BROWN,
                               .bold = bold,
                               .iconAfter = look.coinAfterAmount};
         return addCostLine(this, caption, MoneyKind::Gold, money, 10);
     };
 
-    basic_ = addAmount(addRow(0, look.totalPicture, look.basicCaption));
+    basic_ = addAmount(addRow(0, look.totalPicture, tr(look.basicCaption) + look.captionEnd));
     for (std::size_t i = 0; i < bonuses_.size(); ++i)
         bonuses_[i] = addRow(double(i) + 1, look.bonusPictures[i], tr(listedBonuses[i].textId));
     addPicture(this, look.line, rowAt(4.05));

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/display/Sprite.h"
+#include "utils/TextStyle.h"
 
 class MoneyItem;
 class TextField;
@@ -13,15 +14,17 @@ class SubCompanyIncomeInfoBase : public Sprite {
 public:
     void setData(const BranchModel& branch);
 
-protected:
     struct Look {
-        std::string basicCaption;
+        int basicCaption;  // a text id, written after by `captionEnd`
+        const char* captionEnd;
         const char *totalPicture, *line;
         std::array<const char*, 3> bonusPictures;
-        int textSize;
+        TextStyle::TextSize textSize;
         Rect firstRow;
         bool coinAfterAmount, boldTotal;
     };
+
+protected:
     explicit SubCompanyIncomeInfoBase(const Look& look);
 
 private:

@@ -32,45 +32,48 @@ void speedUpEarliestUpgrade() {
     if (slot != -1) HumanCGMessage::CG_KILL_CD_TIME(CDType::SUBCOMPANY_UPDATE, slot);
 }
 
+const SubCompanyInfoBase::Look subCompanyInfoLook{.staffCaption = 542,    // Mem.
+                                                  .revenueCaption = 543,  // Tot.Rev.
+                                                  .staffEnd = "：",
+                                                  .revenueEnd = "：",
+                                                  .beforeBonus = "(",
+                                                  .star = "shockStar",
+                                                  .coin = "coinIcon",
+                                                  .buttonSkin = "button",
+                                                  .textSize = 24,
+                                                  .scaleRow = {36, 133, 456, 32},
+                                                  .starsY = 165,
+                                                  .staffY = 197,
+                                                  .seatsY = 233,
+                                                  .revenueY = 398,
+                                                  .seatXs = {{130}, {100, 260}, {47, 192, 337}},
+                                                  .expand = {100, 444},
+                                                  .upgrade = {294, 444},
+                                                  .upgradeClosesWindow = false};
+const SubCompanyInfoBase::Look webSubCompanyInfoLook{.staffCaption = 10080,  // Employee
+                                                     .revenueCaption = 544,  // Revenue
+                                                     .staffEnd = ":",
+                                                     .revenueEnd = ": ",
+                                                     .beforeBonus = " (",
+                                                     .star = "webMissionMapPointStar",
+                                                     .coin = "webcoinIcon",
+                                                     .buttonSkin = "webButtonYellow",
+                                                     .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
+                                                     .scaleRow = {22, 86, 272, 22},
+                                                     .starsY = 134,
+                                                     .staffY = 110,
+                                                     .seatsY = 160,
+                                                     .revenueY = 266,
+                                                     .seatXs = {{124}, {61, 168}, {29, 124, 219}},
+                                                     .expand = {56, 302},
+                                                     .upgrade = {176, 302},
+                                                     .upgradeClosesWindow = true};
+
 }  // namespace
 
-SubCompanyInfo::SubCompanyInfo()
-    : SubCompanyInfoBase({.staffCaption = tr(542) + "：",    // Mem.
-                          .revenueCaption = tr(543) + "：",  // Tot.Rev.
-                          .beforeBonus = "(",
-                          .star = "shockStar",
-                          .coin = "coinIcon",
-                          .buttonSkin = "button",
-                          .textSize = 24,
-                          .scaleRow = {36, 133, 456, 32},
-                          .starsY = 165,
-                          .staffY = 197,
-                          .seatsY = 233,
-                          .revenueY = 398,
-                          .seatXs = {{130}, {100, 260}, {47, 192, 337}},
-                          .expand = {100, 444},
-                          .upgrade = {294, 444},
-                          .upgradeClosesWindow = false}) {
-    ins = this;
-}
+SubCompanyInfo::SubCompanyInfo() : SubCompanyInfoBase(subCompanyInfoLook) { ins = this; }
 
-WebSubCompanyInfo::WebSubCompanyInfo()
-    : SubCompanyInfoBase({.staffCaption = tr(10080) + ":",   // Employee
-                          .revenueCaption = tr(544) + ": ",  // Revenue
-                          .beforeBonus = " (",
-                          .star = "webMissionMapPointStar",
-                          .coin = "webcoinIcon",
-                          .buttonSkin = "webButtonYellow",
-                          .textSize = TextStyle::WEB_INFO_TEXT_SIZE(),
-                          .scaleRow = {22, 86, 272, 22},
-                          .starsY = 134,
-                          .staffY = 110,
-                          .seatsY = 160,
-                          .revenueY = 266,
-                          .seatXs = {{124}, {61, 168}, {29, 124, 219}},
-                          .expand = {56, 302},
-                          .upgrade = {176, 302},
-                          .upgradeClosesWindow = true}) {}
+WebSubCompanyInfo::WebSubCompanyInfo() : SubCompanyInfoBase(webSubCompanyInfoLook) {}
 
 SubCompanyInfoBase::SubCompanyInfoBase(Look look) : look_(std::move(look)) {
     scale_ = addRow(tr(10079) + ":", look_.scaleRow.y);  // Scale
@@ -78,9 +81,9 @@ SubCompanyInfoBase::SubCompanyInfoBase(Look look) : look_(std::move(look)) {
     level_ = addRow(tr(10078) + ":", look_.starsY);  // Star Lv
     star_ = addPicture(this, look_.star, level_->position());
     star_->setSize(look_.scaleRow.height - 2, look_.scaleRow.height - 2);
-    staff_ = addRow(look_.staffCaption, look_.staffY);
+    staff_ = addRow(tr(look_.staffCaption) + look_.staffEnd, look_.staffY);
     seatRow_ = add(make<Sprite>(), {0, look_.seatsY});
-    revenue_ = addRow(look_.revenueCaption, look_.revenueY, look_.coin);
+    revenue_ = addRow(tr(look_.revenueCaption) + look_.revenueEnd, look_.revenueY, look_.coin);
 
     const auto expand = [this] { CompanyCGMessage::CG_BRANCH_EXPANSION_PNAL(branchId_); };
     expand_ = add(Button::create(tr(10082), {this, expand}, {.skin = look_.buttonSkin}), look_.expand);  // Expand
@@ -92,7 +95,7 @@ SubCompanyInfoBase::SubCompanyInfoBase(Look look) : look_(std::move(look)) {
 
 Ref<TextField> SubCompanyInfoBase::addRow(const std::string& caption, double y, const char* picture) {
     const Rect row{look_.scaleRow.x, y, look_.scaleRow.width, look_.scaleRow.height};
-    return addLabelRow(this, caption, row, {.size = look_.textSize, .color = ColorUtil::RGB_BROWN},
+    return addLabelRow(this, caption, row, {.size = look_.textSize(), .color = ColorUtil::RGB_BROWN},
                        {.gap = captionGap, .picture = picture});
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/display/Sprite.h"
 #include "shell/Long.h"
+#include "utils/TextStyle.h"
 
 class Button;
 class CDButton;
@@ -24,17 +25,19 @@ public:
     /// Null when every seat is taken.
     Ref<HeadImage> firstEmptyPlace() const;
 
-protected:
     struct Look {
-        std::string staffCaption, revenueCaption, beforeBonus;
+        int staffCaption, revenueCaption;  // text ids, written after by their ends
+        const char *staffEnd, *revenueEnd, *beforeBonus;
         const char *star, *coin, *buttonSkin;
-        int textSize;
+        TextStyle::TextSize textSize;
         Rect scaleRow;
         double starsY, staffY, seatsY, revenueY;
         std::vector<std::vector<double>> seatXs;  // for one, two and three seats
         Point expand, upgrade;
         bool upgradeClosesWindow;
     };
+
+protected:
     explicit SubCompanyInfoBase(Look look);
 
 private:

@@ -8,15 +8,26 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
 
-void SubCompanyUpgradePanel::initContent() {
-    auto captions = StringUtil::split(tr(114), '\n');  // Cost: Time Rq.:
-    captions.resize(2);
-    layOut({StringUtil::strip(captions[0]), StringUtil::strip(captions[1]), 24, {56, 0, 400, 48}, nullptr});
-}
+namespace {
 
-void WebSubCompanyUpgradePanel::initContent() {
-    layOut({tr(113) + ":", tr(498) + ":", 14, {32, -24, 226, 26}, "webcoinIcon"});  // Cost, Time Req.
-}
+constexpr BranchUpgradePromptBase::Look subCompanyUpgradePanelLook{.costCaption = 114,  // Cost: Time Rq.:
+                                                                   .timeCaption = 114,
+                                                                   .captionsAreLines = true,
+                                                                   .textSize = 24,
+                                                                   .firstRow = {56, 0, 400, 48},
+                                                                   .coin = nullptr};
+constexpr BranchUpgradePromptBase::Look webSubCompanyUpgradePanelLook{.costCaption = 113,  // Cost
+                                                                      .timeCaption = 498,  // Time Req.
+                                                                      .captionsAreLines = false,
+                                                                      .textSize = 14,
+                                                                      .firstRow = {32, -24, 226, 26},
+                                                                      .coin = "webcoinIcon"};
+
+}  // namespace
+
+void SubCompanyUpgradePanel::initContent() { layOut(subCompanyUpgradePanelLook); }
+
+void WebSubCompanyUpgradePanel::initContent() { layOut(webSubCompanyUpgradePanelLook); }
 
 void BranchUpgradePromptBase::layOut(const Look& look) {
     const auto row = [&](int index) { return look.firstRow.moved({0, index * look.firstRow.height}); };
@@ -29,8 +40,14 @@ void BranchUpgradePromptBase::layOut(const Look& look) {
     addLabel(this, tr(274), row(0), heading);         // After Upg.
     revenue_ = addValue(1, tr(75) + ":", look.coin);  // Basic Revenue
     addLabel(this, tr(278), row(2), heading);         // Req.
-    cost_ = addValue(3, look.costCaption, look.coin);
-    time_ = addValue(4, look.timeCaption, nullptr);
+    const auto caption = [&](int textId, std::size_t line) {
+        if (!look.captionsAreLines) return tr(textId) + ":";
+        auto lines = StringUtil::split(tr(textId), '\n');
+        lines.resize(2);
+        return StringUtil::strip(lines[line]);
+    };
+    cost_ = addValue(3, caption(look.costCaption, 0), look.coin);
+    time_ = addValue(4, caption(look.timeCaption, 1), nullptr);
 }
 
 void BranchUpgradePromptBase::setData(const gc::GC_BRANCH_CAN_UPGRADE& terms) {

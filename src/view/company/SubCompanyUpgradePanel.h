@@ -13,14 +13,15 @@ public:
     void setCurrentBranchCompanyId(Long id) { branchId_ = id; }
     void setData(const gc::GC_BRANCH_CAN_UPGRADE& terms);
 
-protected:
     struct Look {
-        std::string costCaption, timeCaption;
+        int costCaption, timeCaption;  // text ids
+        bool captionsAreLines;         // the captions are the first two lines of their one text
         int textSize;
         Rect firstRow;
         const char* coin;  // before each amount; without one, the word for gold follows it
     };
 
+protected:
     BranchUpgradePromptBase() : PromptPanel(PanelType::PANEL_SUBCOMPANY_UPGRADE, true) {}
     void layOut(const Look& look);
 

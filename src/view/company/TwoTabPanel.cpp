@@ -10,8 +10,12 @@ struct Look {
     Point place;
     const char *selected, *unselected;
 };
-constexpr Look phoneLook{{174, 49}, {24, 78}, "companyTabItemSelected", "companyTabItemUnselected"};
-constexpr Look tabletLook{{120, 34, -5}, {16, 46}, "webTapBarSelected", "webTapbarUnselected"};
+constexpr Look phoneLook{.tabs = {174, 49},
+                         .place = {24, 78},
+                         .selected = "companyTabItemSelected",
+                         .unselected = "companyTabItemUnselected"};
+constexpr Look tabletLook{
+    .tabs = {120, 34, -5}, .place = {16, 46}, .selected = "webTapBarSelected", .unselected = "webTapbarUnselected"};
 
 }  // namespace
 

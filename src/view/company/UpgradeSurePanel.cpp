@@ -8,25 +8,37 @@
 #include "net/message/s2c/CompanyGCMessage.h"
 #include "view/common/Labels.h"
 
-void UpgradeSurePanel::initContent() {
-    layOut({" ", 26, 24, {40, 6, 420, 40}, {40, 66, 420, 40}, {40, 184, 420, 68}, {80, 122}, {260, 122}});
-}
+namespace {
 
-void WebUpgradeSurePanel::initContent() {
-    layOut({"<br><font size='14'>" + tr(10221) + " ",  // Branch Lv
-            18,
-            14,
-            {20, -28, 240, 46},
-            {20, 18, 240, 26},
-            {16, 72, 248, 38},
-            {52, 46},
-            {146, 46}});
-}
+constexpr OneKeyUpgradeBase::Look upgradeSurePanelLook{.beforeLevel = " ",
+                                                       .levelCaption = 0,
+                                                       .headingSize = 26,
+                                                       .textSize = 24,
+                                                       .reach = {40, 6, 420, 40},
+                                                       .priceHeading = {40, 66, 420, 40},
+                                                       .note = {40, 184, 420, 68},
+                                                       .diamonds = {80, 122},
+                                                       .gold = {260, 122}};
+constexpr OneKeyUpgradeBase::Look webUpgradeSurePanelLook{.beforeLevel = "<br><font size='14'>",
+                                                          .levelCaption = 10221,  // Branch Lv
+                                                          .headingSize = 18,
+                                                          .textSize = 14,
+                                                          .reach = {20, -28, 240, 46},
+                                                          .priceHeading = {20, 18, 240, 26},
+                                                          .note = {16, 72, 248, 38},
+                                                          .diamonds = {52, 46},
+                                                          .gold = {146, 46}};
+
+}  // namespace
+
+void UpgradeSurePanel::initContent() { layOut(upgradeSurePanelLook); }
+
+void WebUpgradeSurePanel::initContent() { layOut(webUpgradeSurePanelLook); }
 
 void OneKeyUpgradeBase::layOut(const Look& look) {
     const Label heading{.size = look.headingSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true};
     const MoneyLook money{.offset = {look.textSize * 1.7, 0}, .size = look.textSize, .tip = true};
-    beforeLevel_ = look.beforeLevel;
+    beforeLevel_ = look.levelCaption ? look.beforeLevel + tr(look.levelCaption) + " " : look.beforeLevel;
     reach_ = addLabel(this, "", look.reach, heading);
     addLabel(this, tr(10220), look.priceHeading, heading);  // Upg.Cost
     diamonds_ = add(make<MoneyItem>(MoneyKind::Diamond, money), look.diamonds);

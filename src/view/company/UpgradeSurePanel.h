@@ -13,14 +13,15 @@ class OneKeyUpgradeBase : public PromptPanel, public IOneKeyUpgradePrompt {
 public:
     void setData(const gc::GC_BRANCH_UPGRADE_ONE_KEY_INFO& offer);
 
-protected:
     struct Look {
-        std::string beforeLevel;
+        const char* beforeLevel;  // and then the text `levelCaption`, when it has one, and a space
+        int levelCaption;
         int headingSize, textSize;
         Rect reach, priceHeading, note;
         Point diamonds, gold;
     };
 
+protected:
     OneKeyUpgradeBase() : PromptPanel(PanelType::PANEL_UPGRADE_FOR_SURE, true) {}
     void layOut(const Look& look);
 

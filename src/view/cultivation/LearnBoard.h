@@ -23,7 +23,6 @@ public:
     /// Drops the cells and their pages; the next data makes them anew.
     void clear();
 
-protected:
     struct Look {
         const char *ground, *buttonSkin;
         int textSize;
@@ -35,6 +34,7 @@ protected:
         Rect zone;
     };
 
+protected:
     explicit LearnBoard(const Look& look);
 
     virtual bool isShown() const = 0;

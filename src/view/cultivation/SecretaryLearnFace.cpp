@@ -17,19 +17,20 @@ namespace {
 constexpr Rect paper{20, 110, 600, 738}, practiceGround{380, 868, 220, 50};
 constexpr Point zonePlace{60, 466};
 
+constexpr LearnBoard::Look phoneBoardLook{.ground = "blackRectBg",
+                                          .buttonSkin = "button",
+                                          .textSize = 26,
+                                          .caption = {52, 390, 130, 38},
+                                          .counter = {182, 390, 200, 38},
+                                          .buyButton = {446, 377},
+                                          .list = {42, 134, 556, 232},
+                                          .firstCell = {9, 14},
+                                          .cellPitch = 136,
+                                          .zone = {42, 448, 556, 378}};
+
 class PhoneBoard final : public LearnBoard {
 public:
-    PhoneBoard()
-        : LearnBoard({"blackRectBg",
-                      "button",
-                      26,
-                      {52, 390, 130, 38},
-                      {182, 390, 200, 38},
-                      {446, 377},
-                      {42, 134, 556, 232},
-                      {9, 14},
-                      136,
-                      {42, 448, 556, 378}}) {}
+    PhoneBoard() : LearnBoard(phoneBoardLook) {}
 
 private:
     bool isShown() const override {

@@ -15,20 +15,20 @@ constexpr Point zonePlace{50, 272}, vipPlace{368, 428};
 constexpr int vipTipWidth = 160;
 constexpr int allDurations = 3, allModes = 4;  // with fewer on offer, the VIP icon tells how to get the rest
 
+constexpr LearnBoard::Look tabletBoardLook{.ground = "webBlackRectBg",
+                                           .buttonSkin = "webButtonYellow",
+                                           .textSize = 16,
+                                           .caption = {24, 60, 84, 26},
+                                           .counter = {108, 60, 120, 26},
+                                           .buyButton = {324, 54},
+                                           .list = {18, 96, 404, 158},
+                                           .firstCell = {32, 10},
+                                           .cellPitch = 92,
+                                           .zone = {18, 260, 404, 202}};
+
 class TabletBoard final : public LearnBoard {
 public:
-    explicit TabletBoard(BasePanel* window)
-        : LearnBoard({"webBlackRectBg",
-                      "webButtonYellow",
-                      16,
-                      {24, 60, 84, 26},
-                      {108, 60, 120, 26},
-                      {324, 54},
-                      {18, 96, 404, 158},
-                      {32, 10},
-                      92,
-                      {18, 260, 404, 202}}),
-          window_(window) {
+    explicit TabletBoard(BasePanel* window) : LearnBoard(tabletBoardLook), window_(window) {
         vipIcon_ = add(Button::create<VipButtonWithTips>("", {}, {.skin = "web_vip_pic"}), vipPlace);
         vipIcon_->setName("vipIcon");
         vipIcon_->tipsWidth = vipTipWidth;

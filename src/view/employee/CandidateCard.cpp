@@ -9,25 +9,30 @@
 #include "view/common/Labels.h"
 #include "view/employee/EmployeeHead.h"
 
-EmployeeHireBarRender::EmployeeHireBarRender(int slot)
-    : CandidateCard(slot, {.ground = "hireEmployeeBg",
-                           .plate = "employeeNamePlate",
-                           .size = {123, 204},
-                           .head = {9, 12},
-                           .headScale = 0.8,
-                           .textSize = 20,
-                           .name = {13, 122, 97, 30},
-                           .earning = {4, 160, 115, 32}}) {}
+namespace {
 
-WebEmployeeHireBarRender::WebEmployeeHireBarRender(int slot)
-    : CandidateCard(slot, {.ground = "webBlackRectBg",
-                           .plate = "webNameBg",
-                           .size = {103, 186},
-                           .head = {19, 14},
-                           .headScale = 1,
-                           .textSize = TextStyle::WEB_INFO_TEXT_SIZE(),
-                           .name = {9, 94, 85, 21},
-                           .earning = {4, 122, 95, 58}}) {}
+constexpr CandidateCard::Look employeeHireBarRenderLook{.ground = "hireEmployeeBg",
+                                                        .plate = "employeeNamePlate",
+                                                        .size = {123, 204},
+                                                        .head = {9, 12},
+                                                        .headScale = 0.8,
+                                                        .textSize = 20,
+                                                        .name = {13, 122, 97, 30},
+                                                        .earning = {4, 160, 115, 32}};
+constexpr CandidateCard::Look webEmployeeHireBarRenderLook{.ground = "webBlackRectBg",
+                                                           .plate = "webNameBg",
+                                                           .size = {103, 186},
+                                                           .head = {19, 14},
+                                                           .headScale = 1,
+                                                           .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
+                                                           .name = {9, 94, 85, 21},
+                                                           .earning = {4, 122, 95, 58}};
+
+}  // namespace
+
+EmployeeHireBarRender::EmployeeHireBarRender(int slot) : CandidateCard(slot, employeeHireBarRenderLook) {}
+
+WebEmployeeHireBarRender::WebEmployeeHireBarRender(int slot) : CandidateCard(slot, webEmployeeHireBarRenderLook) {}
 
 std::string EmployeeHireBarRender::earningText(int percent) const {
     return StringUtil::format(tr("profit_percent"), percent);
@@ -38,14 +43,14 @@ std::string WebEmployeeHireBarRender::earningText(int percent) const {
 }
 
 CandidateCard::CandidateCard(int slot, const Look& look) {
-    const Label label{.size = look.textSize, .align = Align::Center};
+    const Label label{.size = look.textSize(), .align = Align::Center};
     index = slot;
     setChildrenTouchable(false);
     ground_ = addFrame(this, look.ground, {0, 0, look.size.width, look.size.height});
     head_ = add(make<EmployeeHead>(look.headScale), look.head);
     addFrame(this, look.plate, look.name);
     name_ = addLabel(this, "", look.name,
-                     {.size = look.textSize, .align = Align::Center, .bold = true, .outline = 0x000000});
+                     {.size = look.textSize(), .align = Align::Center, .bold = true, .outline = 0x000000});
     earning_ = addLabel(this, "", look.earning, label);
 }
 

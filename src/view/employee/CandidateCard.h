@@ -3,6 +3,7 @@
 #include "components/RadioItemGroup.h"
 #include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
+#include "utils/TextStyle.h"
 
 class EmployeeHead;
 class TextField;
@@ -21,15 +22,16 @@ public:
     void touchOutItem(Event&) override {}
     void tapItem(Event&) override { reportTap(); }
 
-protected:
     struct Look {
         const char *ground, *plate;
         Size size;
         Point head;
         double headScale;
-        int textSize;
+        TextStyle::TextSize textSize;
         Rect name, earning;
     };
+
+protected:
     CandidateCard(int slot, const Look& look);
 
     /// Mark-up.

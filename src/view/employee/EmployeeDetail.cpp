@@ -39,50 +39,49 @@ struct Table {
 
 std::string revenueText(int percent) { return StringUtil::format(tr(313), percent); }  // Revenue+{0}%
 
+constexpr EmployeeDetail::Look employeeSingleInfoLook{.textSize = 20,
+                                                      .lineHeight = 31,
+                                                      .head = {34, 104},
+                                                      .rename = {380, 96},
+                                                      .name = {178, 98, 192, 36},
+                                                      .figures = {178, 140, 243, 124},
+                                                      .heading = {34, 256, 140, 32},
+                                                      .box = {31, 290, 390, 148},
+                                                      .figureCaptionWidth = 90,
+                                                      .termCaptionWidth = 170,
+                                                      .commonKind = {42, 456},
+                                                      .superKind = {236, 456},
+                                                      .upgrade = {295, 516},
+                                                      .fire = {153, 516},
+                                                      .upgradeSkin = "button",
+                                                      .fireSkin = "huhangstartbtn",
+                                                      .fireInk = 0xFFFFFF,
+                                                      .degreeTips = false};
+constexpr EmployeeDetail::Look webEmployeeInfoLook{.textSize = TextStyle::WEB_INFO_TEXT_SIZE,
+                                                   .lineHeight = 22,
+                                                   .head = {256, 60},
+                                                   .rename = {500, 56},
+                                                   .name = {340, 56, 152, 26},
+                                                   .figures = {340, 88, 212, 88},
+                                                   .heading = {246, 176, 94, 24},
+                                                   .box = {243, 202, 311, 112},
+                                                   .figureCaptionWidth = 66,
+                                                   .termCaptionWidth = 130,
+                                                   .commonKind = {272, 328},
+                                                   .superKind = {414, 328},
+                                                   .upgrade = {296, 370},
+                                                   .fire = {426, 370},
+                                                   .upgradeSkin = "webButtonYellow",
+                                                   .fireSkin = "webButtonGreen",
+                                                   .fireInk = 0xFFFFFF};
+
 }  // namespace
 
-EmployeeSingleInfo::EmployeeSingleInfo(Callback<> goBack)
-    : EmployeeDetail({.textSize = 20,
-                      .lineHeight = 31,
-                      .head = {34, 104},
-                      .rename = {380, 96},
-                      .name = {178, 98, 192, 36},
-                      .figures = {178, 140, 243, 124},
-                      .heading = {34, 256, 140, 32},
-                      .box = {31, 290, 390, 148},
-                      .figureCaptionWidth = 90,
-                      .termCaptionWidth = 170,
-                      .commonKind = {42, 456},
-                      .superKind = {236, 456},
-                      .upgrade = {295, 516},
-                      .fire = {153, 516},
-                      .upgradeSkin = "button",
-                      .fireSkin = "huhangstartbtn",
-                      .fireInk = 0xFFFFFF,
-                      .degreeTips = false}) {
+EmployeeSingleInfo::EmployeeSingleInfo(Callback<> goBack) : EmployeeDetail(employeeSingleInfoLook) {
     add(Button::create("", {this, [goBack] { goBack(); }}, {.skin = "backquest"}), phoneBack)->setName("backToList");
 }
 
-WebEmployeeInfo::WebEmployeeInfo()
-    : EmployeeDetail({.textSize = TextStyle::WEB_INFO_TEXT_SIZE(),
-                      .lineHeight = 22,
-                      .head = {256, 60},
-                      .rename = {500, 56},
-                      .name = {340, 56, 152, 26},
-                      .figures = {340, 88, 212, 88},
-                      .heading = {246, 176, 94, 24},
-                      .box = {243, 202, 311, 112},
-                      .figureCaptionWidth = 66,
-                      .termCaptionWidth = 130,
-                      .commonKind = {272, 328},
-                      .superKind = {414, 328},
-                      .upgrade = {296, 370},
-                      .fire = {426, 370},
-                      .upgradeSkin = "webButtonYellow",
-                      .fireSkin = "webButtonGreen",
-                      .fireInk = 0xFFFFFF}) {
-    tipAtTop_ = tr("nature_most");
-}
+WebEmployeeInfo::WebEmployeeInfo() : EmployeeDetail(webEmployeeInfoLook) { tipAtTop_ = tr("nature_most"); }
 
 void WebEmployeeInfo::upgradeRequested() {
     MaskLoading::awaitReply(MaskLoadingType::EMPLOYEE_UP_NATURE,
@@ -100,7 +99,7 @@ EmployeeDetail::EmployeeDetail(const Look& look) {
 void EmployeeDetail::addHeader(const Look& look) {
     head_ = add(make<EmployeeHead>(), look.head);
     addFrame(this, "employeeNamePlate", look.name);
-    name_ = add(make<EmployeeNameField>(look.name.size(), look.textSize + 2), look.name.topLeft());
+    name_ = add(make<EmployeeNameField>(look.name.size(), look.textSize() + 2), look.name.topLeft());
     const auto rename = Button::create<ButtonWithTips>("", {name_, &EmployeeNameField::edit},
                                                        {.kind = ButtonType::EMPLOYEE_CHANGE_NAME});
     add(rename, look.rename)->tipsId = renameTips;
@@ -109,7 +108,7 @@ void EmployeeDetail::addHeader(const Look& look) {
 
 void EmployeeDetail::addFigures(const Look& look) {
     const Table table{look.figures, look.figureCaptionWidth, look.lineHeight};
-    const Label brown{.size = look.textSize, .color = ColorUtil::RGB_BROWN};
+    const Label brown{.size = look.textSize(), .color = ColorUtil::RGB_BROWN};
     if (look.degreeTips) {
         add(TextUtils::createTipsTextField(TipsType::EMPLOYEE_EXP_INFO_TIPS, tr(297), brown),
             table.line(0).topLeft());  // Degree:
@@ -124,9 +123,9 @@ void EmployeeDetail::addFigures(const Look& look) {
 
 void EmployeeDetail::addUpgradeBox(const Look& look) {
     const Table table{look.box.inflated(-boxMargin, -boxMargin), look.termCaptionWidth, look.lineHeight};
-    const Label white{.size = look.textSize, .color = 0xFFFFFF};
+    const Label white{.size = look.textSize(), .color = 0xFFFFFF};
     addLabel(this, tr(315), look.heading,
-             {.size = look.textSize + 2, .color = ColorUtil::TitleLableColor, .bold = true});  // Req.
+             {.size = look.textSize() + 2, .color = ColorUtil::TitleLableColor, .bold = true});  // Req.
     addFrame(this, "employeeInset", look.box);
 
     conditions_ = add(make<Sprite>());
@@ -141,13 +140,13 @@ void EmployeeDetail::addUpgradeBox(const Look& look) {
 
     const Rect middle = table.line(1).moved({0, look.lineHeight / 2});
     atTop_ = addLabel(this, tr(412), middle,
-                      {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center});  // Quality reached the max
+                      {.size = look.textSize(), .color = 0xFFFFFF, .align = Align::Center});  // Quality reached the max
 }
 
 void EmployeeDetail::addControls(const Look& look) {
     const auto addKind = [&](int kind, const std::string& label, Point place) {
         const auto box = add(CheckBox::create({.index = kind, .inGroup = true}), place);
-        box->setLabel(label, look.textSize, ColorUtil::RGB_BROWN);
+        box->setLabel(label, look.textSize(), ColorUtil::RGB_BROWN);
         return box;
     };
     // COM Upg., Super Upg.

@@ -3,6 +3,7 @@
 #include "components/RadioItemGroup.h"
 #include "net/message/s2c/EmployeeGCMessage.h"
 #include "platform/display/Sprite.h"
+#include "utils/TextStyle.h"
 
 class ButtonWithTips;
 class EmployeeHead;
@@ -20,9 +21,8 @@ public:
     void upNatureCondition(const Terms& terms);
     bool shows(Long employeeId) const { return employee_ && employee_->eid == employeeId; }
 
-protected:
     struct Look {
-        int textSize;
+        TextStyle::TextSize textSize;
         double lineHeight;
         Point head, rename;
         Rect name, figures, heading, box;
@@ -32,6 +32,8 @@ protected:
         Color fireInk;
         bool degreeTips = true;  // a press on the degree's caption explains the degrees
     };
+
+protected:
     explicit EmployeeDetail(const Look& look);
 
     virtual void upgradeRequested() {}

@@ -8,14 +8,23 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
 
-void EmployeeFirePanel::initContent() { layOut({24, {40, 14, 420, 110}, {40, 134, 420, 38}, {40, 182, 420, 38}}); }
+namespace {
 
-void WebEmployeeFirePanel::initContent() {
-    layOut({TextStyle::ROLE_NAME(), {16, -22, 248, 68}, {16, 48, 248, 26}, {16, 76, 248, 26}});
-}
+constexpr FirePromptBase::Look employeeFirePanelLook{
+    .textSize = 24, .question = {40, 14, 420, 110}, .name = {40, 134, 420, 38}, .compensation = {40, 182, 420, 38}};
+constexpr FirePromptBase::Look webEmployeeFirePanelLook{.textSize = TextStyle::ROLE_NAME,
+                                                        .question = {16, -22, 248, 68},
+                                                        .name = {16, 48, 248, 26},
+                                                        .compensation = {16, 76, 248, 26}};
+
+}  // namespace
+
+void EmployeeFirePanel::initContent() { layOut(employeeFirePanelLook); }
+
+void WebEmployeeFirePanel::initContent() { layOut(webEmployeeFirePanelLook); }
 
 void FirePromptBase::layOut(const Look& look) {
-    const Label white{.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true};
+    const Label white{.size = look.textSize(), .color = 0xFFFFFF, .align = Align::Center, .multiline = true};
     addLabel(this, tr(204), look.question, white);  // Fire this employee? If yes, you have to compensate.
     name_ = addLabel(this, "", look.name, white);
     compensation_ = addLabel(this, "", look.compensation, white);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Long.h"
+#include "utils/TextStyle.h"
 #include "view/common/prompts/PromptPanel.h"
 
 struct EmployeeModel;
@@ -10,12 +11,12 @@ class FirePromptBase : public PromptPanel {
 public:
     void setData(const EmployeeModel& employee);
 
-protected:
     struct Look {
-        int textSize;
+        TextStyle::TextSize textSize;
         Rect question, name, compensation;
     };
 
+protected:
     FirePromptBase() : PromptPanel(PanelType::PANEL_EMPLOYEE_FIRE, true) {}
     void layOut(const Look& look);
 

@@ -12,7 +12,8 @@ struct Look {
     const char* frame;
     Rect picture;
 };
-constexpr Look phoneLook{"touxiang", {10, 7, 110, 110}}, tabletLook{"webHeadBg", {2, 9, 60, 60}};
+constexpr Look phoneLook{.frame = "touxiang", .picture = {10, 7, 110, 110}},
+    tabletLook{.frame = "webHeadBg", .picture = {2, 9, 60, 60}};
 
 }  // namespace
 

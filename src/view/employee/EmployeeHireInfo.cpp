@@ -29,37 +29,36 @@ constexpr Refresh refreshes[] = {
     {3, 360, TipsType::STAR_REFRESH_EMPLOYEE_TIPS, true},    // Explore
 };
 
+constexpr HireInfoBase::Look employeeHireInfoLook{.textSize = 20,
+                                                  .firstCard = {31, 63},
+                                                  .cardPitch = 129,
+                                                  .countdown = {92, 284, 260, 32},
+                                                  .vipStrip = {31, 430, 381, 32},
+                                                  .hire = {159, 336},
+                                                  .firstRefresh = {29, 478},
+                                                  .refreshPitch = 130};
+constexpr HireInfoBase::Look webEmployeeHireInfoLook{.textSize = TextStyle::WEB_INFO_TEXT_SIZE,
+                                                     .firstCard = {243, 94},
+                                                     .cardPitch = 105,
+                                                     .countdown = {243, 60, 313, 23},
+                                                     .vipStrip = {243, 336, 313, 23},
+                                                     .hire = {361, 292},
+                                                     .firstRefresh = {256, 370},
+                                                     .refreshPitch = 105,
+                                                     .tipsWidths = {200, 240, 280}};
+
 }  // namespace
 
-EmployeeHireInfo::EmployeeHireInfo()
-    : HireInfoBase({.textSize = 20,
-                    .firstCard = {31, 63},
-                    .cardPitch = 129,
-                    .countdown = {92, 284, 260, 32},
-                    .vipStrip = {31, 430, 381, 32},
-                    .hire = {159, 336},
-                    .firstRefresh = {29, 478},
-                    .refreshPitch = 130}) {
-    ins = this;
-}
+EmployeeHireInfo::EmployeeHireInfo() : HireInfoBase(employeeHireInfoLook) { ins = this; }
 
-WebEmployeeHireInfo::WebEmployeeHireInfo()
-    : HireInfoBase({.textSize = TextStyle::WEB_INFO_TEXT_SIZE(),
-                    .firstCard = {243, 94},
-                    .cardPitch = 105,
-                    .countdown = {243, 60, 313, 23},
-                    .vipStrip = {243, 336, 313, 23},
-                    .hire = {361, 292},
-                    .firstRefresh = {256, 370},
-                    .refreshPitch = 105,
-                    .tipsWidths = {200, 240, 280}}) {}
+WebEmployeeHireInfo::WebEmployeeHireInfo() : HireInfoBase(webEmployeeHireInfoLook) {}
 
 HireInfoBase::HireInfoBase(const Look& look)
     : look_(look), countDown_({this, &HireInfoBase::tick}, {this, &HireInfoBase::timeUp}) {
     const auto addStrip = [&](const std::string& text, const Rect& box) {
         addFrame(this, "employeeNamePlate", box);
         return addLabel(this, text, box,
-                        {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center, .bold = true});
+                        {.size = look.textSize(), .color = 0xFFFFFF, .align = Align::Center, .bold = true});
     };
     nextRefresh_ = addStrip("", look.countdown);
     if (GameConfig::showVip != 0) addStrip(tr(12), look.vipStrip);  // Explore unlocks after VIP4

@@ -5,6 +5,7 @@
 #include "components/RadioItemGroup.h"
 #include "platform/display/Sprite.h"
 #include "utils/CountDownTimer.h"
+#include "utils/TextStyle.h"
 
 class Button;
 class CandidateCard;
@@ -21,9 +22,8 @@ public:
     std::vector<Ref<CandidateCard>> items;  // empty until the first offer
     Ref<Button> hireButton;
 
-protected:
     struct Look {
-        int textSize;
+        TextStyle::TextSize textSize;
         Point firstCard;
         double cardPitch;
         Rect countdown, vipStrip;
@@ -31,6 +31,8 @@ protected:
         double refreshPitch;
         std::array<int, 3> tipsWidths;
     };
+
+protected:
     explicit HireInfoBase(const Look& look);
 
     virtual Ref<CandidateCard> makeCard(int slot) const = 0;

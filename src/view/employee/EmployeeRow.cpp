@@ -21,66 +21,65 @@ std::string workplace(const EmployeeModel& employee) {
     return branch ? branch->qualifyName : "";
 }
 
+constexpr EmployeeRow::Look employeeInfoBarRenderLook{.ground = "employeeModelBg",
+                                                      .plate = "minggeItemName",
+                                                      .head = {10, 10},
+                                                      .headScale = 0.85,
+                                                      .textSize = 20,
+                                                      .name = {132, 14, 130, 28},
+                                                      .degree = {130, 50, 190, 30},
+                                                      .serving = {130, 82, 250, 30},
+                                                      .degreeCaption = 297,  // Degree:
+                                                      .canUpgrade = "epleCanUpgrade",
+                                                      .fullLevel = "elpeLVMax",
+                                                      .badge = {322, 12},
+                                                      .edgedName = false};
+constexpr EmployeeRow::Look webEmployeeInfoBarLook{.ground = "webEmployeeBarBg",
+                                                   .plate = "webEmployeeNamePlate",
+                                                   .head = {6, 5},
+                                                   .headScale = 0.88,
+                                                   .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
+                                                   .name = {68, 6, 100, 21},
+                                                   .degree = {66, 28, 140, 21},
+                                                   .serving = {66, 48, 144, 21},
+                                                   .degreeCaption = 297,  // Degree:
+                                                   .canUpgrade = "webEpleCanUpgrade",
+                                                   .fullLevel = "webElpeLVMax",
+                                                   .badge = {176, 6}};
+constexpr EmployeeRow::Look idleEmployeeRowLook{.ground = "webIdleEmployeeBg",
+                                                .plate = "webEmployeeNamePlate",
+                                                .head = {8, 6},
+                                                .headScale = 0.88,
+                                                .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
+                                                .name = {78, 12, 100, 21},
+                                                .degree = {194, 12, 84, 21},
+                                                .serving = {76, 42, 200, 21}};
+
 }  // namespace
 
 EmployeeInfoBarRender::EmployeeInfoBarRender(Tap onTap)
-    : EmployeeRow({.ground = "employeeModelBg",
-                   .plate = "minggeItemName",
-                   .head = {10, 10},
-                   .headScale = 0.85,
-                   .textSize = 20,
-                   .name = {132, 14, 130, 28},
-                   .degree = {130, 50, 190, 30},
-                   .serving = {130, 82, 250, 30},
-                   .degreeCaption = tr(297),  // Degree:
-                   .canUpgrade = "epleCanUpgrade",
-                   .fullLevel = "elpeLVMax",
-                   .badge = {322, 12},
-                   .edgedName = false},
-                  std::move(onTap)),
-      press_(pressDelay, 1) {
+    : EmployeeRow(employeeInfoBarRenderLook, std::move(onTap)), press_(pressDelay, 1) {
     press_.completed.connect(this, [this] { brighten(); });
 }
 
 WebEmployeeInfoBar::WebEmployeeInfoBar(int position, Tap onTap)
-    : EmployeeRow({.ground = "webEmployeeBarBg",
-                   .plate = "webEmployeeNamePlate",
-                   .head = {6, 5},
-                   .headScale = 0.88,
-                   .textSize = TextStyle::WEB_INFO_TEXT_SIZE(),
-                   .name = {68, 6, 100, 21},
-                   .degree = {66, 28, 140, 21},
-                   .serving = {66, 48, 144, 21},
-                   .degreeCaption = tr(297),  // Degree:
-                   .canUpgrade = "webEpleCanUpgrade",
-                   .fullLevel = "webElpeLVMax",
-                   .badge = {176, 6}},
-                  std::move(onTap)),
-      frame_(make<Shape>()) {
+    : EmployeeRow(webEmployeeInfoBarLook, std::move(onTap)), frame_(make<Shape>()) {
     index = position;
     frame_->graphics().lineStyle(1, selectionColor).drawRect(localBounds().inflated(-1, -1));
     frame_->setFilters(FilterUtil::getTargetSelectedFilterArray());
 }
 
-IdleEmployeeRow::IdleEmployeeRow(Tap onTap)
-    : EmployeeRow({.ground = "webIdleEmployeeBg",
-                   .plate = "webEmployeeNamePlate",
-                   .head = {8, 6},
-                   .headScale = 0.88,
-                   .textSize = TextStyle::WEB_INFO_TEXT_SIZE(),
-                   .name = {78, 12, 100, 21},
-                   .degree = {194, 12, 84, 21},
-                   .serving = {76, 42, 200, 21}},
-                  std::move(onTap)) {}
+IdleEmployeeRow::IdleEmployeeRow(Tap onTap) : EmployeeRow(idleEmployeeRowLook, std::move(onTap)) {}
 
-EmployeeRow::EmployeeRow(const Look& look, Tap onTap) : onTap_(std::move(onTap)), degreeCaption_(look.degreeCaption) {
-    const Label brown{.size = look.textSize, .color = ColorUtil::RGB_BROWN};
+EmployeeRow::EmployeeRow(const Look& look, Tap onTap)
+    : onTap_(std::move(onTap)), degreeCaption_(look.degreeCaption ? tr(look.degreeCaption) : "") {
+    const Label brown{.size = look.textSize(), .color = ColorUtil::RGB_BROWN};
     setChildrenTouchable(false);
     addPicture(this, look.ground);
     head_ = add(make<EmployeeHead>(look.headScale), look.head);
     addPicture(this, look.plate, look.name.topLeft());
     name_ = addLabel(this, "", look.name,
-                     {.size = look.textSize, .align = Align::Center, .bold = true, .outline = 0x000000});
+                     {.size = look.textSize(), .align = Align::Center, .bold = true, .outline = 0x000000});
     if (look.edgedName) name_->setFilters(FilterUtil::getPureEdgeFilter());
     degree_ = addLabel(this, "", look.degree, brown);
     serving_ = addLabel(this, "", look.serving, brown);

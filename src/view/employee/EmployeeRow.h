@@ -5,6 +5,7 @@
 #include "platform/display/Sprite.h"
 #include "shell/Long.h"
 #include "shell/touch/TouchContracts.h"
+#include "utils/TextStyle.h"
 
 class EmployeeHead;
 class TextField;
@@ -23,18 +24,19 @@ public:
     void touchOutItem(Event&) override { setFilters({}); }
     void tapItem(Event& event) override;
 
-protected:
     struct Look {
         const char *ground, *plate;
         Point head;
         double headScale;
-        int textSize;
+        TextStyle::TextSize textSize;
         Rect name, degree, serving;
-        std::string degreeCaption;
+        int degreeCaption = 0;                                   // a text id; none for a row that shows only the degree
         const char *canUpgrade = nullptr, *fullLevel = nullptr;  // null for a row without badges
         Point badge;
         bool edgedName = true;  // the name gets a thin dark edge
     };
+
+protected:
     EmployeeRow(const Look& look, Tap onTap);
 
     void brighten();

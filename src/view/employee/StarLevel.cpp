@@ -12,8 +12,8 @@ struct Look {
     const char *lit, *half;
     double spacing;
 };
-constexpr Look phoneLook{"employeeStarLevel", "employeeStarHalfLevel", 30};
-constexpr Look tabletLook{"webEmployeeStarLevel", "webEmployeeStarHalfLevel", 25};
+constexpr Look phoneLook{.lit = "employeeStarLevel", .half = "employeeStarHalfLevel", .spacing = 30};
+constexpr Look tabletLook{.lit = "webEmployeeStarLevel", .half = "webEmployeeStarHalfLevel", .spacing = 25};
 constexpr int usualPlaces = 5;
 
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }

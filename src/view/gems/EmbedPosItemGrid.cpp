@@ -37,6 +37,14 @@ Ref<CommonItem> asItem(const DiamondInfo& gem) {
     return item;
 }
 
+constexpr EmbedPosItemGridBase::Look embedPosItemGridLook{
+    .resetSkin = "buttonshortRed", .reset = {0, 84, 80, 42}, .resetSize = 24, .starSide = 26, .lockTipWidth = 285};
+constexpr EmbedPosItemGridBase::Look webEmbedPosItemGridLook{.resetSkin = "webCommerceLittleBtnBg",
+                                                             .reset = {-2, 57, 58, 26},
+                                                             .resetSize = 14,
+                                                             .starSide = 19,
+                                                             .lockTipWidth = 200};
+
 }  // namespace
 
 std::string gemAttributeLines(const DiamondInfo& gem, std::string_view separator) {
@@ -51,12 +59,12 @@ std::string gemAttributeLines(const DiamondInfo& gem, std::string_view separator
 }
 
 void EmbedPosItemGrid::initUI() {
-    layOut({"buttonshortRed", {0, 84, 80, 42}, 24, 26, 285});
+    layOut(embedPosItemGridLook);
     setEnable(false);
 }
 
 void WebEmbedPosItemGrid::initUI() {
-    layOut({"webCommerceLittleBtnBg", {-2, 57, 58, 26}, 14, 19, 200});
+    layOut(webEmbedPosItemGridLook);
     const bool rightColumn = index % 2 == 1;
     const double x = rightColumn ? textLeftOfCell : textRightOfCell;
     const Align align = rightColumn ? Align::Right : Align::Left;

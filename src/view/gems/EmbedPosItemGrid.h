@@ -25,9 +25,9 @@ public:
     // Only for a position that holds a gem.
     Callback<void(int position)> tapped, doubleTapped, resetTapped;
 
-protected:
     struct Look;
 
+protected:
     explicit EmbedPosItemGridBase(int position);
     void layOut(const Look& look);
     /// What this tree shows of the gem besides its icon and stars.

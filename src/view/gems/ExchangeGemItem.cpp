@@ -13,7 +13,8 @@ struct ExchangeGemItemBase::Look {
     Size size;
     Point gem;
     Rect name, price, button;
-    int nameSize, priceSize, buttonSize;
+    TextStyle::TextSize nameSize, priceSize;
+    int buttonSize;
 };
 
 namespace {
@@ -21,43 +22,42 @@ namespace {
 constexpr int tooFewStonesTip = 7618;
 constexpr Point iconInset{2, 2};
 
+constexpr ExchangeGemItemBase::Look exchangeGemItemLook{.frame = "blackRectBg",
+                                                        .gemFrame = "minggeItemBg",
+                                                        .buttonSkin = "buttonshortRed",
+                                                        .size = {244, 123},
+                                                        .gem = {10, 20},
+                                                        .name = {98, 5, 142, 34},
+                                                        .price = {98, 38, 142, 30},
+                                                        .button = {102, 71, 128, 44},
+                                                        .nameSize = 24,
+                                                        .priceSize = 20,
+                                                        .buttonSize = 24};
+
+constexpr ExchangeGemItemBase::Look webExchangeGemItemLook{.frame = "webBlackRectBg",
+                                                           .gemFrame = "webgemEmbedBg",
+                                                           .buttonSkin = "webbuttonshortRed",
+                                                           .size = {256, 100},
+                                                           .gem = {22, 23},
+                                                           .name = {94, 9, 154, 24},
+                                                           .price = {94, 33, 154, 24},
+                                                           .button = {96, 60, 92, 30},
+                                                           .nameSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
+                                                           .priceSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
+                                                           .buttonSize = 0};
+
 }  // namespace
 
-void ExchangeGemItem::build() {
-    layOut({"blackRectBg",
-            "minggeItemBg",
-            "buttonshortRed",
-            {244, 123},
-            {10, 20},
-            {98, 5, 142, 34},
-            {98, 38, 142, 30},
-            {102, 71, 128, 44},
-            24,
-            20,
-            24});
-}
+void ExchangeGemItem::build() { layOut(exchangeGemItemLook); }
 
-void WebExchangeGemItem::build() {
-    const int size = TextStyle::WEB_CONTENT_TEXT_SIZE();
-    layOut({"webBlackRectBg",
-            "webgemEmbedBg",
-            "webbuttonshortRed",
-            {256, 100},
-            {22, 23},
-            {94, 9, 154, 24},
-            {94, 33, 154, 24},
-            {96, 60, 92, 30},
-            size,
-            size,
-            0});
-}
+void WebExchangeGemItem::build() { layOut(webExchangeGemItemLook); }
 
 void ExchangeGemItemBase::layOut(const Look& look) {
     addFrame(this, look.frame, {0, 0, look.size.width, look.size.height});
     addPicture(this, look.gemFrame, look.gem);
     picture_ = add(make<GameImage>(GameImageType::ITEM_ICON, true), look.gem + iconInset);
-    name_ = addLabel(this, "", look.name, {.size = look.nameSize, .bold = true, .outline = 0x000000});
-    price_ = addLabel(this, "", look.price, {.size = look.priceSize, .color = 0xFFFFFF, .bold = true});
+    name_ = addLabel(this, "", look.name, {.size = look.nameSize(), .bold = true, .outline = 0x000000});
+    price_ = addLabel(this, "", look.price, {.size = look.priceSize(), .color = 0xFFFFFF, .bold = true});
     const ButtonOptions button{
         .skin = look.buttonSkin, .size = look.buttonSize, .color = 0xFFFFFF, .stretch = look.button.size()};
     exchange_ =

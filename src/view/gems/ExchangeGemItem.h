@@ -16,8 +16,9 @@ public:
     /// Enables the button, or lets its tooltip tell why not.
     void setBtnState(int stones);
 
-protected:
     struct Look;
+
+protected:
     void layOut(const Look& look);
 
 private:

@@ -15,8 +15,17 @@ struct GemEmbedSecItemBase::Look {
     Align align;
 };
 
-void GemEmbedSecItem::build() { layOut({"employeeModelBg", {135, 71}, {6, 4, 123, 63}, 24, Align::Center}); }
-void WebGemEmbedSecItem::build() { layOut({"webEmployeeBarBg", {101, 43}, {13, 4, 82, 38}, 13, Align::Left}); }
+namespace {
+
+constexpr GemEmbedSecItemBase::Look gemEmbedSecItemLook{
+    .frame = "employeeModelBg", .size = {135, 71}, .text = {6, 4, 123, 63}, .textSize = 24, .align = Align::Center};
+constexpr GemEmbedSecItemBase::Look webGemEmbedSecItemLook{
+    .frame = "webEmployeeBarBg", .size = {101, 43}, .text = {13, 4, 82, 38}, .textSize = 13, .align = Align::Left};
+
+}  // namespace
+
+void GemEmbedSecItem::build() { layOut(gemEmbedSecItemLook); }
+void WebGemEmbedSecItem::build() { layOut(webGemEmbedSecItemLook); }
 
 void GemEmbedSecItemBase::layOut(const Look& look) {
     addFrame(this, look.frame, {0, 0, look.size.width, look.size.height});

@@ -21,8 +21,9 @@ public:
 
     Callback<void(Long secretaryId)> tapped;
 
-protected:
     struct Look;
+
+protected:
     void layOut(const Look& look);
 
 private:

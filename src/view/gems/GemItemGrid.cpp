@@ -7,9 +7,20 @@
 #include "view/gems/GemItem.h"
 #include "view/gems/GemStars.h"
 
+namespace {
+
+constexpr GemItemGridBase::Look phoneLook{.name = {-25, 82, 134, 27}, .nameSize = 20, .boldName = true, .starSide = 24};
+constexpr GemItemGridBase::Look tabletLook{.name = {-8, 53, 70, 19}, .nameSize = 13, .boldName = false, .starSide = 17};
+
+}  // namespace
+
 GemItemGridBase::GemItemGridBase(const Look& look) : ItemGrid(ItemGridType::WEB_GEM_ITEM), look_(look) {
     bagId = GemItem::gemBagId;
 }
+
+GemItemGrid::GemItemGrid() : GemItemGridBase(phoneLook) {}
+
+WebGemItemGrid::WebGemItemGrid() : GemItemGridBase(tabletLook) {}
 
 void GemItemGridBase::initUI() {
     ItemGrid::initUI();

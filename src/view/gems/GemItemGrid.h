@@ -17,7 +17,6 @@ public:
     Callback<void(const IItem& dragged, int cell)> dropped;
     Callback<void(int cell)> doubleTapped;
 
-protected:
     struct Look {
         Rect name;
         int nameSize;
@@ -25,6 +24,7 @@ protected:
         double starSide;
     };
 
+protected:
     explicit GemItemGridBase(const Look& look);
 
 private:
@@ -38,10 +38,10 @@ private:
 
 class GemItemGrid final : public GemItemGridBase {
 public:
-    GemItemGrid() : GemItemGridBase({{-25, 82, 134, 27}, 20, true, 24}) {}
+    GemItemGrid();
 };
 
 class WebGemItemGrid final : public GemItemGridBase {
 public:
-    WebGemItemGrid() : GemItemGridBase({{-8, 53, 70, 19}, 13, false, 17}) {}
+    WebGemItemGrid();
 };

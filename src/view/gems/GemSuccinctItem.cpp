@@ -21,13 +21,28 @@ struct GemSuccinctItemBase::Look {
     int textSize, tipWidth;
 };
 
-void GemSuccinctItem::build() {
-    layOut({{303, 41}, {8, 4, 290, 36}, {316, -3, 124, 46}, {318, 2}, "buttonshortRed", 24, 170});
-}
+namespace {
 
-void WebGemSuccinctItem::build() {
-    layOut({{180, 24}, {4, 2, 174, 22}, {190, -1, 74, 26}, {190, 0}, "webCommerceLittleBtnBg", 13, 100});
-}
+constexpr GemSuccinctItemBase::Look gemSuccinctItemLook{.plate = {303, 41},
+                                                        .text = {8, 4, 290, 36},
+                                                        .activate = {316, -3, 124, 46},
+                                                        .lock = {318, 2},
+                                                        .activateSkin = "buttonshortRed",
+                                                        .textSize = 24,
+                                                        .tipWidth = 170};
+constexpr GemSuccinctItemBase::Look webGemSuccinctItemLook{.plate = {180, 24},
+                                                           .text = {4, 2, 174, 22},
+                                                           .activate = {190, -1, 74, 26},
+                                                           .lock = {190, 0},
+                                                           .activateSkin = "webCommerceLittleBtnBg",
+                                                           .textSize = 13,
+                                                           .tipWidth = 100};
+
+}  // namespace
+
+void GemSuccinctItem::build() { layOut(gemSuccinctItemLook); }
+
+void WebGemSuccinctItem::build() { layOut(webGemSuccinctItemLook); }
 
 bool GemSuccinctItem::isFull(const DiamondPropertyInfo& line) const { return line.value >= line.maxValue; }
 bool WebGemSuccinctItem::isFull(const DiamondPropertyInfo& line) const { return line.hasFull == 1; }

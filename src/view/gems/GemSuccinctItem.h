@@ -19,8 +19,9 @@ public:
     Callback<void(int line, bool locked)> lockChanged;
     Callback<void(int line)> activated;
 
-protected:
     struct Look;
+
+protected:
     void layOut(const Look& look);
     virtual bool isFull(const DiamondPropertyInfo& line) const = 0;
 

@@ -20,16 +20,35 @@ namespace {
 constexpr Color ink = 0x59371C;
 constexpr const char* buttonTexts[] = {"free_str", "liang_bei", "san_bei"};  // Free, Double, Triple
 
+constexpr ReceiveYuanShiPanelBase::Look receiveYuanShiPanelLook{.picture = "iosyuanshi",
+                                                                .buttonSkin = "huhangbtnBg",
+                                                                .note = {30, 96, 460, 36},
+                                                                .firstAmount = {150, 178, 180, 36},
+                                                                .firstPicture = {54, 156},
+                                                                .firstButton = {340, 170},
+                                                                .pitch = 87,
+                                                                .textSize = 24,
+                                                                .buttonSize = 24};
+constexpr ReceiveYuanShiPanelBase::Look webReceiveYuanShiPanelLook{.picture = "webyuanshi",
+                                                                   .buttonSkin = "",
+                                                                   .note = {20, 52, 268, 22},
+                                                                   .firstAmount = {94, 101, 100, 22},
+                                                                   .firstPicture = {30, 84},
+                                                                   .firstButton = {200, 96},
+                                                                   .pitch = 72,
+                                                                   .textSize = 13,
+                                                                   .buttonSize = 0};
+
 }  // namespace
 
 void ReceiveYuanShiPanel::initPanel() {
     initBackground("panel520_470Bg");
-    layOut({"iosyuanshi", "huhangbtnBg", {30, 96, 460, 36}, {150, 178, 180, 36}, {54, 156}, {340, 170}, 87, 24, 24});
+    layOut(receiveYuanShiPanelLook);
 }
 
 void WebReceiveYuanShiPanel::initPanel() {
     initBackground("web308_314PanelBg");
-    layOut({"webyuanshi", "", {20, 52, 268, 22}, {94, 101, 100, 22}, {30, 84}, {200, 96}, 72, 13, 0});
+    layOut(webReceiveYuanShiPanelLook);
 }
 
 void ReceiveYuanShiPanelBase::layOut(const Look& look) {

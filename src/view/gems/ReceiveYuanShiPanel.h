@@ -9,9 +9,9 @@ public:
     /// A row that the list leaves without a choice is disabled.
     void setData(const std::vector<JewelryAllanceActivityInfoData>& choices);
 
-protected:
     struct Look;
 
+protected:
     ReceiveYuanShiPanelBase() : BasePanel(PanelType::PANEL_RECEIVE_GEM_YUANSHI, false) {}
     void layOut(const Look& look);
 

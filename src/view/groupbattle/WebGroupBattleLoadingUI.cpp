@@ -26,7 +26,8 @@ struct Look {
     double countWidth;
     Size bar;
 };
-constexpr Look phone{20, 125, {335, 15}}, tablet{12, 85, {256, 15}};
+constexpr Look phone{.textSize = 20, .countWidth = 125, .bar = {335, 15}},
+    tablet{.textSize = 12, .countWidth = 85, .bar = {256, 15}};
 const Look& look() { return GameConfig::isPhone() ? phone : tablet; }
 
 constexpr Point textFromCorner{15, 20}, barFromCorner{15, 45};

@@ -45,27 +45,43 @@ Ref<TextField> addCostFigure(Sprite* parent, const char* icon, const Rect& box) 
     return addLabel(parent, "0", {box.x + 44, box.y + 6, box.width - 48, 30}, {.size = 20, .color = 0xFFFFFF});
 }
 
+constexpr HeritagePanelBase::Look heritagePanelLook{.arrow = "heritageArrows",
+                                                    .menuHead = "heritageMainDrop",
+                                                    .menuEntry = "heritageDrop",
+                                                    .buttonSkin = "button",
+                                                    .effect = "heritageEffect",
+                                                    .menuTextSize = 24,
+                                                    .optionTextSize = 16,
+                                                    .fromX = 20,
+                                                    .toX = 306,
+                                                    .menuY = 84,
+                                                    .paneY = 140,
+                                                    .arrowY = 315,
+                                                    .buttonY = 556,
+                                                    .option = {370, 558},
+                                                    .leavesForMap = true};
+constexpr HeritagePanelBase::Look webHeritagePanelLook{.arrow = "webHeritageArrows",
+                                                       .menuHead = "webHeritageMainDrop",
+                                                       .menuEntry = "webHeritageDrop",
+                                                       .buttonSkin = "webButtonYellow",
+                                                       .effect = "webHeritageEffect",
+                                                       .menuTextSize = 16,
+                                                       .optionTextSize = 15,
+                                                       .fromX = 20,
+                                                       .toX = 309,
+                                                       .menuY = 52,
+                                                       .paneY = 92,
+                                                       .arrowY = 200,
+                                                       .buttonY = 360,
+                                                       .option = {372, 356}};
+
 }  // namespace
 
 void HeritagePanel::initPanel() {
     initBackground("heritagePanelBg");
     gold_ = addCostFigure(this, "coinIcon", goldBox);
     practice_ = addCostFigure(this, "yueliIcon", practiceBox);
-    layOut({"heritageArrows",
-            "heritageMainDrop",
-            "heritageDrop",
-            "button",
-            "heritageEffect",
-            24,
-            16,
-            20,
-            306,
-            84,
-            140,
-            315,
-            556,
-            {370, 558},
-            true});
+    layOut(heritagePanelLook);
 }
 
 void HeritagePanel::showCost(const MoneyBond& cost) {
@@ -80,20 +96,7 @@ void HeritagePanel::resetCosts() {
 
 void WebHeritagePanel::initPanel() {
     initBackground("web569_417PanelBg");
-    layOut({"webHeritageArrows",
-            "webHeritageMainDrop",
-            "webHeritageDrop",
-            "webButtonYellow",
-            "webHeritageEffect",
-            16,
-            15,
-            20,
-            309,
-            52,
-            92,
-            200,
-            360,
-            {372, 356}});
+    layOut(webHeritagePanelLook);
 }
 
 void HeritagePanelBase::layOut(const Look& look) {

@@ -21,7 +21,6 @@ public:
     void getMoneyCost(const gc::GC_HERITAGE_SECRETARY_MONEY& terms);
     void showSuccessEffect();
 
-protected:
     struct Look {
         const char *arrow, *menuHead, *menuEntry, *buttonSkin, *effect;
         int menuTextSize, optionTextSize;
@@ -30,6 +29,7 @@ protected:
         bool leavesForMap = false;  // leaving for the secretaries shows the map of branches behind them
     };
 
+protected:
     HeritagePanelBase() : BasePanel(PanelType::PANEL_CHUAN_CHENG, false) {}
     void layOut(const Look& look);
     virtual void showCost(const MoneyBond&) {}

@@ -28,17 +28,24 @@ struct Look {
     Point sendIn, arrow, oneKey;  // y counts from the bubble line
     double arrowBesideOneKey, arrowBobTop;
 };
-constexpr Look phoneLook{
-    "subCompanyBlank", "subcompanyLevelBg", "companyUpgradeMax", {60, 5}, {0, 0}, {75, -5}, {0, -15}, 156, 5};
-constexpr Look tabletLook{"webSubCompanyBlank",
-                          "webSubcompanyLevelBg",
-                          "webCompanyUogradeAtOnce",
-                          {55, 2},
-                          {40, 3},
-                          {85, 0},
-                          {0, -5},
-                          115,
-                          0};
+constexpr Look phoneLook{.blank = "subCompanyBlank",
+                         .badge = "subcompanyLevelBg",
+                         .oneKeyPicture = "companyUpgradeMax",
+                         .level = {60, 5},
+                         .sendIn = {0, 0},
+                         .arrow = {75, -5},
+                         .oneKey = {0, -15},
+                         .arrowBesideOneKey = 156,
+                         .arrowBobTop = 5};
+constexpr Look tabletLook{.blank = "webSubCompanyBlank",
+                          .badge = "webSubcompanyLevelBg",
+                          .oneKeyPicture = "webCompanyUogradeAtOnce",
+                          .level = {55, 2},
+                          .sendIn = {40, 3},
+                          .arrow = {85, 0},
+                          .oneKey = {0, -5},
+                          .arrowBesideOneKey = 115,
+                          .arrowBobTop = 0};
 constexpr Point badgePlace{30, 70}, hintPlace{-70, -65};
 constexpr double oneKeyX = 78, bubbleLift = 30;
 constexpr int shiftedPosition = 22;

@@ -34,6 +34,17 @@ std::vector<CarEffect::VehiclePair> vehicles(int smallCarRounds) {
     return list;
 }
 
+const SubcompanyMapBase::Look subcompanyMapLook{.anchors = CityPlan::phoneAnchors,
+                                                .pictureHeight = phonePictureHeight,
+                                                .upgradeFrameTime = 70,
+                                                .stopsAtFailedPicture = true,
+                                                .vehicles = vehicles(0)};
+const SubcompanyMapBase::Look webSubcompanyMapLook{.anchors = CityPlan::tabletAnchors,
+                                                   .pictureHeight = CityPlan::height,
+                                                   .upgradeFrameTime = 80,
+                                                   .stopsAtFailedPicture = false,
+                                                   .vehicles = vehicles(3)};
+
 }  // namespace
 
 void SubcompanyMapBase::build() {
@@ -157,10 +168,7 @@ void SubcompanyMapBase::slowMove(int, Point start, Point current) {
     Tween::to(this, glideTime).position({std::min(std::max(wanted.x, rightBorder), 0.0), limitY(wanted.y)}).replace();
 }
 
-SubcompanyMap::SubcompanyMap()
-    : SubcompanyMapBase({CityPlan::phoneAnchors, phonePictureHeight, 70, true, vehicles(0)}) {
-    ins = this;
-}
+SubcompanyMap::SubcompanyMap() : SubcompanyMapBase(subcompanyMapLook) { ins = this; }
 
 void SubcompanyMap::build() {
     const double scale = GameConfig::isAndroid() ? GameConfig::height_Efficient : 1;
@@ -187,7 +195,6 @@ Ref<SubCompanyItem> SubcompanyMap::firstSite(bool (SubCompanyItem::*test)() cons
 }
 
 WebSubcompanyMap::WebSubcompanyMap()
-    : SubcompanyMapBase({CityPlan::tabletAnchors, CityPlan::height, 80, false, vehicles(3)}),
-      topBorder_(StageManager::stageHeight() - tabletDragHeight) {}
+    : SubcompanyMapBase(webSubcompanyMapLook), topBorder_(StageManager::stageHeight() - tabletDragHeight) {}
 
 double WebSubcompanyMap::limitY(double y) const { return std::max(std::min(y, 0.0), topBorder_); }

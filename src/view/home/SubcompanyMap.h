@@ -38,7 +38,6 @@ public:
     void slowMove(int touchId, Point start, Point current) override;
     void slipEnd(Flick, Flick) override {}
 
-protected:
     struct Look {
         const CityPlan::Anchors& anchors;
         double pictureHeight;
@@ -47,6 +46,7 @@ protected:
         std::vector<CarEffect::VehiclePair> vehicles;
     };
 
+protected:
     explicit SubcompanyMapBase(Look look) : look_(std::move(look)) {}
     void build() override;
     /// The nearest y that a drag may reach.

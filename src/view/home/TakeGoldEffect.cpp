@@ -14,8 +14,8 @@ struct Look {
     Point place, sheetOffset;
     int frameTime;
 };
-constexpr Look phoneLook{"phonetakeGoldEffect", {190, 180}, {0, 0}, 100};
-constexpr Look tabletLook{"takeGoldEffect", {0, 0}, {80, 140}, 50};
+constexpr Look phoneLook{.sheet = "phonetakeGoldEffect", .place = {190, 180}, .sheetOffset = {0, 0}, .frameTime = 100};
+constexpr Look tabletLook{.sheet = "takeGoldEffect", .place = {0, 0}, .sheetOffset = {80, 140}, .frameTime = 50};
 constexpr Point phoneCoinStart{-106, -40}, tabletCoinStart{70, 10};
 
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }

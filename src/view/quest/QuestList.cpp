@@ -11,9 +11,13 @@
 
 namespace {
 
-constexpr QuestListBase::Look phoneLook{{QuestItem::size.width, 496}, 98, 24, 0xFFF3D6, Align::Center};
-constexpr QuestListBase::Look tabletLook{
-    {WebQuestItem::size.width, 340}, 43, 16, ColorUtil::TitleLableColor, Align::Left};
+constexpr QuestListBase::Look phoneLook{
+    .view = {QuestItem::size.width, 496}, .rowStep = 98, .tipSize = 24, .tipInk = 0xFFF3D6, .tipAlign = Align::Center};
+constexpr QuestListBase::Look tabletLook{.view = {WebQuestItem::size.width, 340},
+                                         .rowStep = 43,
+                                         .tipSize = 16,
+                                         .tipInk = ColorUtil::TitleLableColor,
+                                         .tipAlign = Align::Left};
 
 constexpr int dailyCompanyLevel = 3;
 constexpr double tipMargin = 12;

@@ -17,7 +17,8 @@ struct Look {
     int textSize;
     double textY, textHeight;
 };
-constexpr Look phoneLook{24, 5, 36}, tabletLook{16, 10, 26};
+constexpr Look phoneLook{.textSize = 24, .textY = 5, .textHeight = 36},
+    tabletLook{.textSize = 16, .textY = 10, .textHeight = 26};
 
 constexpr Point iconPlace{3, 3};
 constexpr double iconSide = 40, textX = 52;

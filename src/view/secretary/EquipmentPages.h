@@ -14,7 +14,6 @@ public:
     virtual void refreshBagItems();
     const std::vector<Ref<ItemPage>>& pages() const { return pages_; }
 
-protected:
     struct Look {
         Size page;
         Rect window;  // the part of a page that shows
@@ -22,6 +21,7 @@ protected:
         int cellsAPage;
     };
 
+protected:
     explicit EquipmentPages(const Look& look);
     /// Asked for once for every cell, in order.
     virtual Ref<Node> makeCell(int positionOnPage) = 0;

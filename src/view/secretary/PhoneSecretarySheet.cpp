@@ -28,6 +28,24 @@ constexpr double middleRowY = 794;
 /// The places in the middle row, for one, two and three buttons.
 constexpr double middleRowX[3][3] = {{260}, {147, 358}, {80, 260, 440}};
 
+constexpr SecretarySheet::Look phoneSecretarySheetLook{.name = {190, 32, 260, 52},
+                                                       .expLabel = {62, 564, 80, 32},
+                                                       .exp = {140, 568, 436, 24},
+                                                       .level = {62, 454, 240, 32},
+                                                       .skill = {310, 454, 274, 32},
+                                                       .negotiation = {62, 490, 240, 32},
+                                                       .refute = {310, 490, 274, 32},
+                                                       .confidence = {62, 526, 240, 32},
+                                                       .firstStrike = {310, 526, 274, 32},
+                                                       .chief = {56, 612},
+                                                       .firstSlot = {50, 118},
+                                                       .slotStep = {460, 90},
+                                                       .nameSize = 24,
+                                                       .textSize = 22,
+                                                       .chiefColor = ColorUtil::TitleLableColor,
+                                                       .buttonColor = ColorUtil::DefaultButtonTextColor,
+                                                       .buttonSkin = "button"};
+
 }  // namespace
 
 PhoneSecretarySheet::PhoneSecretarySheet() = default;
@@ -41,23 +59,7 @@ void PhoneSecretarySheet::build() {
     certificate_ = badge_->add(make<GameImage>());
     certificate_->setWidth(badgeBox.width);
     certificate_->setHeight(badgeBox.height);
-    addParts({.name = {190, 32, 260, 52},
-              .expLabel = {62, 564, 80, 32},
-              .exp = {140, 568, 436, 24},
-              .level = {62, 454, 240, 32},
-              .skill = {310, 454, 274, 32},
-              .negotiation = {62, 490, 240, 32},
-              .refute = {310, 490, 274, 32},
-              .confidence = {62, 526, 240, 32},
-              .firstStrike = {310, 526, 274, 32},
-              .chief = {56, 612},
-              .firstSlot = {50, 118},
-              .slotStep = {460, 90},
-              .nameSize = 24,
-              .textSize = 22,
-              .chiefColor = ColorUtil::TitleLableColor,
-              .buttonColor = ColorUtil::DefaultButtonTextColor,
-              .buttonSkin = "button"});
+    addParts(phoneSecretarySheetLook);
     inherit_->setPosition(inheritPlace);
     fire_->setPosition(firePlace);
     const auto takeExam = [this] {

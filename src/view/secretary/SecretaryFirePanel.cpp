@@ -12,8 +12,8 @@ namespace {
 struct Look {
     Rect skill, question;
 };
-constexpr Look phoneLook{{146, 50, 320, 34}, {40, 146, 420, 90}};
-constexpr Look tabletLook{{86, 8, 180, 22}, {16, 56, 248, 46}};
+constexpr Look phoneLook{.skill = {146, 50, 320, 34}, .question = {40, 146, 420, 90}};
+constexpr Look tabletLook{.skill = {86, 8, 180, 22}, .question = {16, 56, 248, 46}};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr Color white = 0xFFFFFF;

@@ -16,8 +16,16 @@ struct Look {
     Rect abilityNames, abilities, termNames, terms;
     double leading;
 };
-constexpr Look phoneLook{{24, 124, 136, 120}, {160, 124, 66, 120}, {224, 124, 120, 120}, {344, 124, 140, 120}, 10};
-constexpr Look tabletLook{{8, 42, 86, 64}, {92, 42, 38, 64}, {124, 42, 74, 64}, {196, 42, 78, 64}, 2};
+constexpr Look phoneLook{.abilityNames = {24, 124, 136, 120},
+                         .abilities = {160, 124, 66, 120},
+                         .termNames = {224, 124, 120, 120},
+                         .terms = {344, 124, 140, 120},
+                         .leading = 10};
+constexpr Look tabletLook{.abilityNames = {8, 42, 86, 64},
+                          .abilities = {92, 42, 38, 64},
+                          .termNames = {124, 42, 74, 64},
+                          .terms = {196, 42, 78, 64},
+                          .leading = 2};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr Color white = 0xFFFFFF, skillBlue = 0x409EFF;

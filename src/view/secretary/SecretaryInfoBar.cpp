@@ -17,7 +17,8 @@
 struct SecretaryBarBase::Look {
     const char *background, *headFrame;
     Rect bounds, frame, head, plate, skill, description;
-    int nameSize, textSize, descriptionSize, markSize;
+    TextStyle::TextSize nameSize;
+    int textSize, descriptionSize, markSize;
 };
 
 namespace {
@@ -25,6 +26,31 @@ namespace {
 constexpr double pressDelay = 70;  // milliseconds
 constexpr Color brown = ColorUtil::RGB_BROWN;
 constexpr Rect phoneLevelBox{296, 10, 84, 30};
+
+constexpr SecretaryBarBase::Look secretaryInfoBarLook{.background = "employeeModelBg",
+                                                      .headFrame = "touxiang",
+                                                      .bounds = {0, 0, 386, 125},
+                                                      .frame = {8, 8, 108, 108},
+                                                      .head = {12, 12, 100, 100},
+                                                      .plate = {122, 8, 168, 34},
+                                                      .skill = {122, 44, 258, 30},
+                                                      .description = {122, 72, 258, 48},
+                                                      .nameSize = 24,
+                                                      .textSize = 22,
+                                                      .descriptionSize = 17,
+                                                      .markSize = 24};
+constexpr SecretaryBarBase::Look webSecretaryInfoBarLook{.background = "webEmployeeBarBg",
+                                                         .headFrame = "webHeadBg",
+                                                         .bounds = {0, 0, 226, 80},
+                                                         .frame = {6, 7, 64, 64},
+                                                         .head = {8, 9, 60, 60},
+                                                         .plate = {74, 4, 146, 23},
+                                                         .skill = {74, 26, 148, 20},
+                                                         .description = {74, 43, 148, 34},
+                                                         .nameSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
+                                                         .textSize = 13,
+                                                         .descriptionSize = 11,
+                                                         .markSize = 13};
 
 }  // namespace
 
@@ -36,7 +62,7 @@ SecretaryBarBase::SecretaryBarBase(const Look& look, bool own) : own_(own), pres
     head_->setWidth(look.head.width);
     head_->setHeight(look.head.height);
     name_ = addLabel(this, "", look.plate,
-                     {.size = look.nameSize, .align = Align::Center, .bold = true, .outline = 0x000000});
+                     {.size = look.nameSize(), .align = Align::Center, .bold = true, .outline = 0x000000});
     skill_ = addLabel(this, "", look.skill, {.size = look.textSize, .color = brown});
     description_ =
         addLabel(this, "", look.description, {.size = look.descriptionSize, .color = brown, .multiline = true});
@@ -93,20 +119,7 @@ void SecretaryBarBase::tapItem(Event& event) {
     own_ ? open() : NResponder::dispatch(ApplicationCMD::SECRETARY_HIRE_CLICK, this);
 }
 
-SecretaryInfoBar::SecretaryInfoBar(bool own)
-    : SecretaryBarBase({.background = "employeeModelBg",
-                        .headFrame = "touxiang",
-                        .bounds = {0, 0, 386, 125},
-                        .frame = {8, 8, 108, 108},
-                        .head = {12, 12, 100, 100},
-                        .plate = {122, 8, 168, 34},
-                        .skill = {122, 44, 258, 30},
-                        .description = {122, 72, 258, 48},
-                        .nameSize = 24,
-                        .textSize = 22,
-                        .descriptionSize = 17,
-                        .markSize = 24},
-                       own) {
+SecretaryInfoBar::SecretaryInfoBar(bool own) : SecretaryBarBase(secretaryInfoBarLook, own) {
     level_ = addLabel(this, "", phoneLevelBox, {.size = 22, .color = brown});
 }
 
@@ -128,20 +141,7 @@ void SecretaryInfoBar::showSecretaryInfoFace() {
         face->setData(*secretaryData());
 }
 
-WebSecretaryInfoBar::WebSecretaryInfoBar(bool own)
-    : SecretaryBarBase({.background = "webEmployeeBarBg",
-                        .headFrame = "webHeadBg",
-                        .bounds = {0, 0, 226, 80},
-                        .frame = {6, 7, 64, 64},
-                        .head = {8, 9, 60, 60},
-                        .plate = {74, 4, 146, 23},
-                        .skill = {74, 26, 148, 20},
-                        .description = {74, 43, 148, 34},
-                        .nameSize = TextStyle::WEB_CONTENT_TEXT_SIZE(),
-                        .textSize = 13,
-                        .descriptionSize = 11,
-                        .markSize = 13},
-                       own) {}
+WebSecretaryInfoBar::WebSecretaryInfoBar(bool own) : SecretaryBarBase(webSecretaryInfoBarLook, own) {}
 
 void WebSecretaryInfoBar::showName() {
     name_->setMarkup(inQualityColor(SecretaryTexts::nameAndLevel(*secretaryData()), secretaryData()->nature));

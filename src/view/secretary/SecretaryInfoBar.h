@@ -25,9 +25,9 @@ public:
 
     int index = 0;  // in its list
 
-protected:
     struct Look;
 
+protected:
     SecretaryBarBase(const Look& look, bool own);
     virtual void showName() = 0;
     /// A tap on one of the player's own.

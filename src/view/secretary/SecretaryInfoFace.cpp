@@ -34,13 +34,14 @@ Ref<Node> makePicturePage(const SecretaryData& secretary) {
     return page;
 }
 
+constexpr EquipmentPages::Look bagStripLook{
+    .page = {640, 114}, .window = {46, 0, 548, 114}, .slipWidth = 210, .cellsAPage = 5};
+
 }  // namespace
 
 class SecretaryInfoFace::BagStrip final : public EquipmentPages {
 public:
-    explicit BagStrip(PhoneSecretarySheet* sheet)
-        : EquipmentPages({.page = {640, 114}, .window = {46, 0, 548, 114}, .slipWidth = 210, .cellsAPage = 5}),
-          sheet_(sheet) {}
+    explicit BagStrip(PhoneSecretarySheet* sheet) : EquipmentPages(bagStripLook), sheet_(sheet) {}
 
     std::vector<Ref<EquipGridBase>> cells;
 

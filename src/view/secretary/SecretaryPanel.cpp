@@ -23,6 +23,18 @@ namespace {
 constexpr int ownedTab = 0, hireTab = 1;
 constexpr Point detailPlace{245, 83}, bagPlace{7, 83};
 
+constexpr SecretaryPanelBase::Look secretaryPanelLook{
+    .tabs = {.width = 64, .height = 190, .gap = 8, .vertical = true, .textSize = 24},
+    .selected = "secretaryTabSelected",
+    .unselected = "secretaryTabUnselected",
+    .tabsPlace = {424, 96},
+    .listPlace = {26, 96}};
+constexpr SecretaryPanelBase::Look webSecretaryPanelLook{.tabs = {110, 34, -5},
+                                                         .selected = "webTapBarSelected",
+                                                         .unselected = "webTapbarUnselected",
+                                                         .tabsPlace = {14, 46},
+                                                         .listPlace = {13, 88}};
+
 }  // namespace
 
 SecretaryPanelBase::SecretaryPanelBase() : BasePanel(PanelType::PANEL_SECRETARY, false) {
@@ -62,12 +74,7 @@ void SecretaryPanel::initPanel() {
     initBackground("questPanelbg");
     setTitle(tr(191));  // Secretary
     showCloseBtn();
-    addPages({{.width = 64, .height = 190, .gap = 8, .vertical = true, .textSize = 24},
-              "secretaryTabSelected",
-              "secretaryTabUnselected",
-              {424, 96},
-              {26, 96}},
-             make<SecretaryListInfo>(), make<SecretaryHireInfo>());
+    addPages(secretaryPanelLook, make<SecretaryListInfo>(), make<SecretaryHireInfo>());
 }
 
 void SecretaryPanel::showHirePanel() { tabs_->selectIndex(hireTab); }
@@ -85,8 +92,7 @@ void WebSecretaryPanel::initPanel() {
     NResponder::add(ApplicationCMD::SECRETARY_FIRE_CLICK, this, &WebSecretaryPanel::hideSecretaryHireInfo);
     const auto candidates = make<WebSecretaryHireInfo>();
     candidates->chosen.connect(this, &WebSecretaryPanel::setSecretaryHireInfo);
-    addPages({{110, 34, -5}, "webTapBarSelected", "webTapbarUnselected", {14, 46}, {13, 88}},
-             make<WebSecretaryListInfo>(), candidates);
+    addPages(webSecretaryPanelLook, make<WebSecretaryListInfo>(), candidates);
 }
 
 void WebSecretaryPanel::ownedTabTapped() {

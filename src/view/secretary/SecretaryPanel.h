@@ -19,9 +19,9 @@ public:
     void resetTabBar() override;
     void clear() override { listRefreshed = true; }
 
-protected:
     struct Look;
 
+protected:
     SecretaryPanelBase();
     /// Selects the first tab, so it comes last.
     void addPages(const Look& look, SecretaryRows* owned, SecretaryRows* candidates);

@@ -14,8 +14,10 @@ struct Look {
     const char* headFrame;
     Rect frame, head, name;
 };
-constexpr Look phoneLook{"touxiang", {40, 0, 92, 92}, {47, 7, 77, 77}, {146, 10, 320, 36}};
-constexpr Look tabletLook{"webHeadBg", {18, -24, 60, 60}, {21, -21, 54, 54}, {86, -18, 180, 24}};
+constexpr Look phoneLook{
+    .headFrame = "touxiang", .frame = {40, 0, 92, 92}, .head = {47, 7, 77, 77}, .name = {146, 10, 320, 36}};
+constexpr Look tabletLook{
+    .headFrame = "webHeadBg", .frame = {18, -24, 60, 60}, .head = {21, -21, 54, 54}, .name = {86, -18, 180, 24}};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 }  // namespace

@@ -13,10 +13,11 @@ struct Look {
     Size view;
     double rowHeight;
     Rect tip;
-    int (*tipSize)();
+    TextStyle::TextSize tipSize;
 };
-constexpr Look phoneLook{{390, 389}, 130, {20, 120, 350, 170}, [] { return 24; }},
-    tabletLook{{230, 320}, 80, {12, 120, 206, 110}, &TextStyle::WEB_INFO_TEXT_SIZE};
+constexpr Look phoneLook{.view = {390, 389}, .rowHeight = 130, .tip = {20, 120, 350, 170}, .tipSize = 24},
+    tabletLook{
+        .view = {230, 320}, .rowHeight = 80, .tip = {12, 120, 206, 110}, .tipSize = TextStyle::WEB_INFO_TEXT_SIZE};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 MaskKey maskOf(StaffPage page) {

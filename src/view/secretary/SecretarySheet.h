@@ -3,6 +3,7 @@
 #include <map>
 
 #include "net/message/data/HeritageData.h"
+#include "utils/TextStyle.h"
 #include "view/secretary/SecretaryEquipItem.h"
 #include "view/secretary/SecretaryItemGrid.h"
 
@@ -44,16 +45,16 @@ public:
     std::vector<Ref<EquipGridBase>> equipItemGrids;
     Ref<Button> trainBtn;
 
-protected:
     struct Look {
         Rect name, expLabel, exp;
         Rect level, skill, negotiation, refute, confidence, firstStrike;
         Point chief, firstSlot, slotStep;
-        int nameSize, textSize;
+        TextStyle::TextSize nameSize, textSize;
         Color chiefColor, buttonColor;
         const char* buttonSkin;
     };
 
+protected:
     SecretarySheet();
     /// Adds the shared parts to `content_`.
     void addParts(const Look& look);

@@ -21,6 +21,9 @@ constexpr Point closePlace{198, 4}, pagesPlace{15, 48}, firstCell{10, 4}, tipAnc
 constexpr int columns = 3, rows = 4, tipWidth = 210;
 constexpr double cellStep = 67;
 
+constexpr EquipmentPages::Look webSecretaryBagInfoLook{
+    .page = {208, 300}, .window = {0, 0, 208, 300}, .slipWidth = 50, .cellsAPage = columns * rows};
+
 }  // namespace
 
 class WebSecretaryBagInfo::BagItem final : public Sprite, public IComponentTouch, public ITips {
@@ -75,8 +78,7 @@ private:
     Ref<GameImage> icon_;
 };
 
-WebSecretaryBagInfo::WebSecretaryBagInfo()
-    : EquipmentPages({.page = {208, 300}, .window = {0, 0, 208, 300}, .slipWidth = 50, .cellsAPage = columns * rows}) {
+WebSecretaryBagInfo::WebSecretaryBagInfo() : EquipmentPages(webSecretaryBagInfoLook) {
     // The dark ground lets some light through, so it needs a backing that hides the list.
     addFrame(this, "webEmployeeBarBg", bounds);
     addFrame(this, "webBlackRectBg", bounds);

@@ -29,6 +29,24 @@ constexpr double buttonsY = 327;
 constexpr int tipWidth = 210;
 constexpr Color white = 0xFFFFFF;
 
+constexpr SecretarySheet::Look webSecretaryInfoLook{.name = {88, 160, 138, 26},
+                                                    .expLabel = {12, 188, 50, 22},
+                                                    .exp = {62, 191, 240, 16},
+                                                    .level = {158, 234, 150, 22},
+                                                    .skill = {158, 256, 150, 22},
+                                                    .negotiation = {12, 234, 140, 22},
+                                                    .refute = {12, 256, 140, 22},
+                                                    .confidence = {12, 278, 140, 22},
+                                                    .firstStrike = {12, 300, 140, 22},
+                                                    .chief = {160, 286},
+                                                    .firstSlot = {18, 8},
+                                                    .slotStep = {224, 58},
+                                                    .nameSize = TextStyle::ROLE_NAME,
+                                                    .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
+                                                    .chiefColor = white,
+                                                    .buttonColor = white,
+                                                    .buttonSkin = "webbuttonshortRed"};
+
 }  // namespace
 
 WebSecretaryInfo::WebSecretaryInfo() { ins = this; }
@@ -40,23 +58,7 @@ void WebSecretaryInfo::build() {
     body_->setWidth(body.width);
     body_->setHeight(body.height);
     morale_ = content_->add(make<WebSecretaryPoliInfo>(), moralePlace);
-    addParts({.name = {88, 160, 138, 26},
-              .expLabel = {12, 188, 50, 22},
-              .exp = {62, 191, 240, 16},
-              .level = {158, 234, 150, 22},
-              .skill = {158, 256, 150, 22},
-              .negotiation = {12, 234, 140, 22},
-              .refute = {12, 256, 140, 22},
-              .confidence = {12, 278, 140, 22},
-              .firstStrike = {12, 300, 140, 22},
-              .chief = {160, 286},
-              .firstSlot = {18, 8},
-              .slotStep = {224, 58},
-              .nameSize = TextStyle::ROLE_NAME(),
-              .textSize = TextStyle::WEB_INFO_TEXT_SIZE(),
-              .chiefColor = white,
-              .buttonColor = white,
-              .buttonSkin = "webbuttonshortRed"});
+    addParts(webSecretaryInfoLook);
     addTitleRow();
     NResponder::add(ApplicationCMD::SECRETARY_SHOW_INFO, this,
                     [this](const SecretaryData& secretary) { setData(secretary); });

@@ -16,14 +16,16 @@
 namespace {
 
 namespace phone {
-constexpr AnnouncementPanelBase::Look look{"panel520_660Bg", {477, 124}, 130, 20};
+constexpr AnnouncementPanelBase::Look look{
+    .background = "panel520_660Bg", .row = {477, 124}, .rowStep = 130, .textSize = 20};
 constexpr Rect pager{16, 86, 489, 554};
 constexpr Point sheet{6, 0};
 constexpr double turnDistance = 163;
 }  // namespace phone
 
 namespace tablet {
-constexpr AnnouncementPanelBase::Look look{"web569_417PanelBg", {533, 74}, 78, 14};
+constexpr AnnouncementPanelBase::Look look{
+    .background = "web569_417PanelBg", .row = {533, 74}, .rowStep = 78, .textSize = 14};
 constexpr Point sheet{18, 54}, pager{214, 374};
 }  // namespace tablet
 

@@ -14,8 +14,16 @@ struct Look {
     double buttonRoom;
     Point defaultButton, saveButton;
 };
-constexpr Look phoneLook{"panel520_660Bg", {20, 84, 480, 556}, 70, {94, 584}, {300, 584}};
-constexpr Look tabletLook{"web569_417PanelBg", {16, 52, 537, 349}, 42, {168, 369}, {325, 369}};
+constexpr Look phoneLook{.background = "panel520_660Bg",
+                         .ground = {20, 84, 480, 556},
+                         .buttonRoom = 70,
+                         .defaultButton = {94, 584},
+                         .saveButton = {300, 584}};
+constexpr Look tabletLook{.background = "web569_417PanelBg",
+                          .ground = {16, 52, 537, 349},
+                          .buttonRoom = 42,
+                          .defaultButton = {168, 369},
+                          .saveButton = {325, 369}};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 void showMenu() { PanelManager::getInstance()->showPanel(PanelType::PANEL_SYSTEM_SET); }

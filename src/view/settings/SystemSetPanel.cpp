@@ -17,8 +17,9 @@
 
 namespace {
 
-constexpr SystemSetPanelBase::Look phoneLook{{34, 98, 452, 528}, 76, 10, 28};
-constexpr SystemSetPanelBase::Look tabletLook{{104, 64, 361, 325}, 46, 8, 18};
+constexpr SystemSetPanelBase::Look phoneLook{.list = {34, 98, 452, 528}, .rowHeight = 76, .rowGap = 10, .textSize = 28};
+constexpr SystemSetPanelBase::Look tabletLook{
+    .list = {104, 64, 361, 325}, .rowHeight = 46, .rowGap = 8, .textSize = 18};
 
 // Values of `SettingsInfo::settingType`. An outside row does nothing but through its link.
 constexpr int soundRow = 1, spendingRow = 2, faqRow = 6, outsideRow = 7, exitRow = 8;

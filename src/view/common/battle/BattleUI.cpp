@@ -21,6 +21,19 @@ Label with(Label label, Align align, double width = 0) {
     return label;
 }
 
+const BattleUIBase::Look battleUILook{.vs = "vs",
+                                      .vsAt = {0, 0},
+                                      .attackName = {with(phoneName, Align::Right, 180), {10, 52}, true},
+                                      .attackXianGong = {with(phoneXianGong, Align::Right, 190), {0, 90}},
+                                      .defenceName = {with(phoneName, Align::Left), {440, 52}, true},
+                                      .defenceXianGong = {with(phoneXianGong, Align::Left, 250), {440, 90}}};
+const BattleUIBase::Look webBattleUILook{.vs = "webVs",
+                                         .vsAt = {18, -10},
+                                         .attackName = {with(webName, Align::Right, 180), {200, 45}},
+                                         .attackXianGong = {with(webXianGong, Align::Right), {150, 55}},
+                                         .defenceName = {with(webName, Align::Left, 180), {600, 45}},
+                                         .defenceXianGong = {with(webXianGong, Align::Left), {703, 55}}};
+
 }  // namespace
 
 void BattleUIBase::build() {
@@ -50,21 +63,9 @@ void BattleUIBase::updateData(const std::string& attackName, const std::string& 
     arrange();
 }
 
-BattleUI::BattleUI()
-    : BattleUIBase({.vs = "vs",
-                    .vsAt = {0, 0},
-                    .attackName = {with(phoneName, Align::Right, 180), {10, 52}, true},
-                    .attackXianGong = {with(phoneXianGong, Align::Right, 190), {0, 90}},
-                    .defenceName = {with(phoneName, Align::Left), {440, 52}, true},
-                    .defenceXianGong = {with(phoneXianGong, Align::Left, 250), {440, 90}}}) {}
+BattleUI::BattleUI() : BattleUIBase(battleUILook) {}
 
-WebBattleUI::WebBattleUI()
-    : BattleUIBase({.vs = "webVs",
-                    .vsAt = {18, -10},
-                    .attackName = {with(webName, Align::Right, 180), {200, 45}},
-                    .attackXianGong = {with(webXianGong, Align::Right), {150, 55}},
-                    .defenceName = {with(webName, Align::Left, 180), {600, 45}},
-                    .defenceXianGong = {with(webXianGong, Align::Left), {703, 55}}}) {}
+WebBattleUI::WebBattleUI() : BattleUIBase(webBattleUILook) {}
 
 void WebBattleUI::arrange() {
     defenceXianGong_->setX(defenceName_->x() + defenceName_->textWidth() + nameGap);

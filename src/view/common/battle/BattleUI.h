@@ -23,11 +23,15 @@ protected:
         Point at;
         bool glow = false;
     };
+
+public:
     struct Look {
         std::string vs;
         Point vsAt;
         Field attackName, attackXianGong, defenceName, defenceXianGong;
     };
+
+protected:
     explicit BattleUIBase(Look look) : look_(std::move(look)) {}
     void build() override;
     /// After the texts change.

@@ -20,7 +20,8 @@ struct Look {
     const char* closeSkin;
     Point closeFromTopRight;
 };
-constexpr Look phoneLook{40, 15, "panelClose", {-65, 8}}, tabletLook{22, 10, "webPanelClose", {-45, 5}};
+constexpr Look phoneLook{.titleSize = 40, .titleY = 15, .closeSkin = "panelClose", .closeFromTopRight = {-65, 8}},
+    tabletLook{.titleSize = 22, .titleY = 10, .closeSkin = "webPanelClose", .closeFromTopRight = {-45, 5}};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr double titleWidth = 520, promptBackgroundY = -40, dimmingAlpha = 0.5;

@@ -12,7 +12,8 @@ namespace {
 struct Look {
     double width, rowHeight, textSize;
 };
-constexpr Look phoneLook{165, 40, 22}, tabletLook{95, 21, 14};
+constexpr Look phoneLook{.width = 165, .rowHeight = 40, .textSize = 22},
+    tabletLook{.width = 95, .rowHeight = 21, .textSize = 14};
 constexpr double topGap = 5;
 constexpr Color ink = 0xFFFFFF, disabledInk = 0x808080;
 

@@ -7,18 +7,22 @@
 #include "utils/TextStyle.h"
 #include "utils/TextUtils.h"
 
-void CommonCostMoneyShowPanel::initContent() {
-    layOut({.titleSize = 30, .textSize = 24, .boxSize = 24, .textWidth = 334, .titleHeight = 42, .boxHeight = 52});
-}
+namespace {
 
-void WebCommonCostMoneyShowPanel::initContent() {
-    layOut({.titleSize = 16,
-            .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE(),
-            .boxSize = TextStyle::WEB_INFO_TEXT_SIZE(),
-            .textWidth = 250,
-            .titleHeight = 24,
-            .boxHeight = 26});
-}
+constexpr CostPanelBase::Look commonCostMoneyShowPanelLook{
+    .titleSize = 30, .textSize = 24, .boxSize = 24, .textWidth = 334, .titleHeight = 42, .boxHeight = 52};
+constexpr CostPanelBase::Look webCommonCostMoneyShowPanelLook{.titleSize = 16,
+                                                              .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
+                                                              .boxSize = TextStyle::WEB_INFO_TEXT_SIZE,
+                                                              .textWidth = 250,
+                                                              .titleHeight = 24,
+                                                              .boxHeight = 26};
+
+}  // namespace
+
+void CommonCostMoneyShowPanel::initContent() { layOut(commonCostMoneyShowPanelLook); }
+
+void WebCommonCostMoneyShowPanel::initContent() { layOut(webCommonCostMoneyShowPanelLook); }
 
 void CostPanelBase::layOut(const Look& look) {
     const Label titleLook{.size = look.titleSize,
@@ -28,9 +32,9 @@ void CostPanelBase::layOut(const Look& look) {
                           .height = look.titleHeight,
                           .bold = true};
     title_ = add(TextUtils::createTextField("", titleLook), {0, contentTop()});
-    message_ = addMessage(look.textSize, look.textWidth);
+    message_ = addMessage(look.textSize(), look.textWidth);
     box_ = add(CheckBox::create({.radio = false}));
-    box_->setLabel(tr(25), look.boxSize, 0xFFFFFF);  // No such tips any more
+    box_->setLabel(tr(25), look.boxSize(), 0xFFFFFF);  // No such tips any more
     box_->setPosition((designSize().width - box_->width()) / 2, contentBottom() - look.boxHeight);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "utils/TextStyle.h"
 #include "view/common/prompts/PromptPanel.h"
 
 class CheckBox;
@@ -14,12 +15,13 @@ public:
     void setCheckBoxSelected(bool selected);
     void close() override { answer(false, "cancel"); }
 
-protected:
     struct Look {
-        int titleSize, textSize, boxSize;
+        int titleSize;
+        TextStyle::TextSize textSize, boxSize;
         double textWidth, titleHeight, boxHeight;
     };
 
+protected:
     CostPanelBase() : PromptPanel(PanelType::PANEL_COMMON_COST_MONEY_SHOW) {}
     void layOut(const Look& look);
 

@@ -37,6 +37,11 @@ void scrollSoulBagBack() {
     if (bag) bag->scrollFirstPage();
 }
 
+constexpr InfoSurePanelBase::Look infoSurePanelLook{
+    .textSize = 24, .input = {200, 84, 100, 38}, .sliderY = 152, .priceY = 206};
+constexpr InfoSurePanelBase::Look webInfoSurePanelLook{
+    .textSize = TextStyle::WEB_INFO_TEXT_SIZE, .input = {110, 18, 60, 24}, .sliderY = 56, .priceY = 84};
+
 }  // namespace
 
 Ref<InfoSurePanelBase> InfoSurePanelBase::open(bool tapClose) {
@@ -54,7 +59,7 @@ void InfoSurePanelBase::initContent() {
     DisplayUtils::adjust(ground, look_.input.topLeft(), look_.input.size());
     input_ = chooser_->add(make<InputField>());
     DisplayUtils::adjust(input_, look_.input.topLeft() + Point{0, 2}, look_.input.size());
-    input_->setDefaultFormat({.size = double(look_.textSize), .color = 0xFFFFFF, .align = Align::Center});
+    input_->setDefaultFormat({.size = double(look_.textSize()), .color = 0xFFFFFF, .align = Align::Center});
     input_->allowed = "0-9";
     input_->maxChars = 3;
     input_->edited.connect(this, &InfoSurePanelBase::quantityTyped);
@@ -182,8 +187,7 @@ void InfoSurePanelBase::tapItem(Event& event) {
     if (closesOnTap_ && !innerArea.contains(globalToLocal(event.stagePoint))) close();
 }
 
-InfoSurePanel::InfoSurePanel()
-    : InfoSurePanelBase({.textSize = 24, .input = {200, 84, 100, 38}, .sliderY = 152, .priceY = 206}) {}
+InfoSurePanel::InfoSurePanel() : InfoSurePanelBase(infoSurePanelLook) {}
 
 Ref<Node> InfoSurePanel::makePriceLine(int price) {
     // Price: / Gold
@@ -197,9 +201,7 @@ std::string InfoSurePanel::congressText(int honor) const {
     return tr(20076) + std::to_string(honor) + tr(20077);  // Congress ended. You got / Repu.
 }
 
-WebInfoSurePanel::WebInfoSurePanel()
-    : InfoSurePanelBase(
-          {.textSize = TextStyle::WEB_INFO_TEXT_SIZE(), .input = {110, 18, 60, 24}, .sliderY = 56, .priceY = 84}) {}
+WebInfoSurePanel::WebInfoSurePanel() : InfoSurePanelBase(webInfoSurePanelLook) {}
 
 Ref<Node> WebInfoSurePanel::makePriceLine(int price) {
     const int size = TextStyle::WEB_INFO_TEXT_SIZE();

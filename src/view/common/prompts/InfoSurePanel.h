@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Long.h"
+#include "utils/TextStyle.h"
 #include "view/common/prompts/PromptPanel.h"
 
 class InputField;
@@ -33,13 +34,13 @@ public:
 
     void tapItem(Event& event) override;
 
-protected:
     struct Look {
-        int textSize;
+        TextStyle::TextSize textSize;
         Rect input;
         double sliderY, priceY;
     };
 
+protected:
     explicit InfoSurePanelBase(const Look& look) : PromptPanel(PanelType::PANEL_INFO_SURE), look_(look) {}
     /// The row under the slider, centred on x = 0.
     virtual Ref<Node> makePriceLine(int price) = 0;

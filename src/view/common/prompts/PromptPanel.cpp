@@ -9,7 +9,8 @@ namespace {
 struct Look {
     double messageWidth, top, bottom, buttonsY, buttonsGap;
 };
-constexpr Look phoneLook{400, -16, 258, 268, 60}, tabletLook{230, -28, 108, 112, 40};
+constexpr Look phoneLook{.messageWidth = 400, .top = -16, .bottom = 258, .buttonsY = 268, .buttonsGap = 60},
+    tabletLook{.messageWidth = 230, .top = -28, .bottom = 108, .buttonsY = 112, .buttonsGap = 40};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 }  // namespace

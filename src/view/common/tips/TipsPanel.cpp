@@ -24,8 +24,22 @@ struct Look {
     int valueSize;
     double valueWidth, lifeY, energyY;
 };
-constexpr Look phoneLook{70, "battleTipsBarBg", "battleTipsXueBar", "battleTipsQiShiBar", 20, 152, 43, 66};
-constexpr Look tabletLook{40, "webbattleTipsBarBg", "webbattleTipsXueBar", "webbattleTipsQiShiBar", 12, 120, 40, 61};
+constexpr Look phoneLook{.buttonRow = 70,
+                         .barGround = "battleTipsBarBg",
+                         .lifeBar = "battleTipsXueBar",
+                         .energyBar = "battleTipsQiShiBar",
+                         .valueSize = 20,
+                         .valueWidth = 152,
+                         .lifeY = 43,
+                         .energyY = 66};
+constexpr Look tabletLook{.buttonRow = 40,
+                          .barGround = "webbattleTipsBarBg",
+                          .lifeBar = "webbattleTipsXueBar",
+                          .energyBar = "webbattleTipsQiShiBar",
+                          .valueSize = 12,
+                          .valueWidth = 120,
+                          .lifeY = 40,
+                          .energyY = 61};
 
 constexpr double firstTextWidth = 220;
 constexpr double oneLine = 27;  // the highest text that counts as a single line

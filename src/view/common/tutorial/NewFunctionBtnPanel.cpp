@@ -12,6 +12,19 @@ namespace {
 
 constexpr Rect phoneBacking{21, 72, 480, 310}, backingGrid{10, 10, 236, 236};
 
+const NewFunctionPanelBase::Look newFunctionBtnPanelLook{.title = "newFuncPanelTitle",
+                                                         .titleMiddle = 37,
+                                                         .picture = phoneBacking.inflated(-8, -8),
+                                                         .buttonSkin = "huhangbtnBg",
+                                                         .buttonTextSize = 24,
+                                                         .buttonMiddle = 410};
+const NewFunctionPanelBase::Look webNewFuncBtnPanelLook{.title = "webnewFuncPanelTitle",
+                                                        .titleMiddle = 23,
+                                                        .picture = {16, 48, 465, 196},
+                                                        .buttonSkin = "webButtonYellow",
+                                                        .buttonTextSize = 0,
+                                                        .buttonMiddle = 273};
+
 }  // namespace
 
 void NewFunctionPanelBase::layOut(const Look& look) {
@@ -46,12 +59,7 @@ void NewFunctionBtnPanel::initPanel() {
     initBackground("panel522_442Bg");
     add(make<NineSlice>(EmbedResource::getEmbedResource("blackRectBg"), backingGrid), phoneBacking.topLeft())
         ->setSize(phoneBacking.width, phoneBacking.height);
-    layOut({.title = "newFuncPanelTitle",
-            .titleMiddle = 37,
-            .picture = phoneBacking.inflated(-8, -8),
-            .buttonSkin = "huhangbtnBg",
-            .buttonTextSize = 24,
-            .buttonMiddle = 410});
+    layOut(newFunctionBtnPanelLook);
 }
 
 void NewFunctionBtnPanel::closedByPlayer() {
@@ -62,10 +70,5 @@ void NewFunctionBtnPanel::closedByPlayer() {
 void WebNewFuncBtnPanel::initPanel() {
     initBackground("web497_307PanelBg");
     // The tablet's push button, as for `ButtonType::HUHANG_BTN`: the phone's would fill the space under the picture.
-    layOut({.title = "webnewFuncPanelTitle",
-            .titleMiddle = 23,
-            .picture = {16, 48, 465, 196},
-            .buttonSkin = "webButtonYellow",
-            .buttonTextSize = 0,
-            .buttonMiddle = 273});
+    layOut(webNewFuncBtnPanelLook);
 }

@@ -15,7 +15,6 @@ public:
     /// The picture of what opened while the window is shown, for hints to keep clear of; else null.
     static const Node* shownPicture();
 
-protected:
     struct Look {
         const char* title;
         double titleMiddle;
@@ -25,6 +24,7 @@ protected:
         double buttonMiddle;  // below the picture
     };
 
+protected:
     NewFunctionPanelBase() : BasePanel(PanelType::PANEL_NEWFUNCBTN, /*tapClose=*/false) { made_ = this; }
     void layOut(const Look& look);
     virtual void closedByPlayer() { onDone_(); }

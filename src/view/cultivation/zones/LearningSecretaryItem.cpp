@@ -16,33 +16,34 @@ namespace {
 constexpr Color flagGlow = 0x351300;
 constexpr int flagGlowStrength = 6, tipWidth = 130;
 
+constexpr LearningItemBase::Look learningSecretaryItemLook{.ground = "touxiang",
+                                                           .plate = "minggeItemName",
+                                                           .head = {13, 10, 104, 104},
+                                                           .name = {0, 124, 130, 30},
+                                                           .level = {5, 154, 120, 30},
+                                                           .flag = {12, 8, 108, 32},
+                                                           .nameSize = 24,
+                                                           .levelSize = 24,
+                                                           .numberSize = 24,
+                                                           .flagSize = 24};
+constexpr LearningItemBase::Look webLearningSecretaryItemLook{.ground = "webHeadBg",
+                                                              .plate = "webSecretaryNameBg",
+                                                              .head = {6, 10, 52, 52},
+                                                              .name = {-8, 73, 80, 23},
+                                                              .level = {-8, 96, 80, 22},
+                                                              .flag = {4, 9, 58, 19},
+                                                              .nameSize = TextStyle::ROLE_NAME,
+                                                              .levelSize = TextStyle::WEB_INFO_TEXT_SIZE,
+                                                              .numberSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
+                                                              .flagSize = 13};
+
 }  // namespace
 
 LearningSecretaryItem::LearningSecretaryItem(int position, Click click)
-    : LearningItemBase({"touxiang",
-                        "minggeItemName",
-                        {13, 10, 104, 104},
-                        {0, 124, 130, 30},
-                        {5, 154, 120, 30},
-                        {12, 8, 108, 32},
-                        24,
-                        24,
-                        24,
-                        24},
-                       position, std::move(click)) {}
+    : LearningItemBase(learningSecretaryItemLook, position, std::move(click)) {}
 
 WebLearningSecretaryItem::WebLearningSecretaryItem(int position, Click click)
-    : LearningItemBase({"webHeadBg",
-                        "webSecretaryNameBg",
-                        {6, 10, 52, 52},
-                        {-8, 73, 80, 23},
-                        {-8, 96, 80, 22},
-                        {4, 9, 58, 19},
-                        TextStyle::ROLE_NAME(),
-                        TextStyle::WEB_INFO_TEXT_SIZE(),
-                        TextStyle::WEB_CONTENT_TEXT_SIZE(),
-                        13},
-                       position, std::move(click)) {}
+    : LearningItemBase(webLearningSecretaryItemLook, position, std::move(click)) {}
 
 LearningItemBase::LearningItemBase(const Look& look, int position, Click click)
     : look_(look), click_(std::move(click)) {
@@ -55,8 +56,8 @@ LearningItemBase::LearningItemBase(const Look& look, int position, Click click)
     selection_->setVisible(false);
     addPicture(this, look.plate, look.name.topLeft())->setSize(look.name.width, look.name.height);
     name_ = addLabel(this, "", look.name,
-                     {.size = look.nameSize, .align = Align::Center, .bold = true, .outline = 0x000000});
-    level_ = addLabel(this, "", look.level, {.size = look.levelSize, .align = Align::Center, .outline = 0x000000});
+                     {.size = look.nameSize(), .align = Align::Center, .bold = true, .outline = 0x000000});
+    level_ = addLabel(this, "", look.level, {.size = look.levelSize(), .align = Align::Center, .outline = 0x000000});
     flag_ = addLabel(this, tr(219), look.flag, {.size = look.flagSize, .color = 0xFFFFFF});  // Training
     flag_->setFilters({TextUtils::getGlowFilter(flagGlow, flagGlowStrength)});
     flag_->setVisible(false);
@@ -67,7 +68,8 @@ void LearningItemBase::setData(const SecretaryData& secretary, bool inLearning) 
     head_->setImagePath(PathProxy::getSecretaryHeadPath(secretary.secretaryPhotoId));
     name_->setMarkup(inQualityColor(secretary.name, secretary.nature));
     level_->setMarkup(fmt::format("{}<font size='{}'>{}</font>", inQualityColor("Lv.", secretary.nature),
-                                  look_.numberSize, inQualityColor(std::to_string(secretary.level), secretary.nature)));
+                                  look_.numberSize(),
+                                  inQualityColor(std::to_string(secretary.level), secretary.nature)));
     flag_->setVisible(inLearning);
 }
 

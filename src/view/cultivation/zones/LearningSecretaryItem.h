@@ -4,6 +4,7 @@
 #include "net/message/data/SecretaryData.h"
 #include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
+#include "utils/TextStyle.h"
 
 class GameImage;
 class TextField;
@@ -23,13 +24,14 @@ public:
     void tapItem(Event& event) override;
     bool isEventTerminator() const override { return true; }
 
-protected:
     struct Look {
         const char *ground, *plate;
         Rect head, name, level, flag;
-        int nameSize, levelSize, numberSize, flagSize;
+        TextStyle::TextSize nameSize, levelSize, numberSize;
+        int flagSize;
     };
 
+protected:
     LearningItemBase(const Look& look, int position, Click click);
 
     std::optional<SecretaryData> secretary_;

@@ -33,20 +33,32 @@ CoolDownSlot* speedUpCoolDown() {
     return CDManager::cdQueneModule ? CDManager::cdQueneModule->secretaryTufeiCD() : nullptr;
 }
 
+constexpr LearningZoneBase::Look learningZoneLook{.captionSize = LearnStyle::phoneText.size,
+                                                  .valueSize = LearnStyle::phoneText.size,
+                                                  .colon = ":",
+                                                  .buttonSkin = "yellowBigBtn",
+                                                  .captionWidth = 150,
+                                                  .exp = {165, 16, 285, 20},
+                                                  .time = {165, 46, 285, 32},
+                                                  .mode = {165, 84, 200, 44},
+                                                  .price = {165, 204, 340, 68},
+                                                  .stop = {70, 282},
+                                                  .speedUp = {290, 282}};
+constexpr LearningZoneBase::Look webLearningZoneLook{.captionSize = TextStyle::WEB_INFO_TEXT_SIZE,
+                                                     .valueSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
+                                                     .colon = "：",
+                                                     .buttonSkin = "webSecretaryLittleBtn",
+                                                     .captionWidth = 92,
+                                                     .exp = {98, 10, 185, 15},
+                                                     .time = {98, 32, 185, 24},
+                                                     .mode = {98, 62, 130, 30},
+                                                     .price = {98, 98, 140, 46},
+                                                     .stop = {242, 62},
+                                                     .speedUp = {242, 104}};
+
 }  // namespace
 
-LearningZone::LearningZone()
-    : LearningZoneBase({LearnStyle::phoneText,
-                        LearnStyle::phoneText,
-                        ":",
-                        "yellowBigBtn",
-                        150,
-                        {165, 16, 285, 20},
-                        {165, 46, 285, 32},
-                        {165, 84, 200, 44},
-                        {165, 204, 340, 68},
-                        {70, 282},
-                        {290, 282}}) {
+LearningZone::LearningZone() : LearningZoneBase(learningZoneLook) {
     ins = this;
     stop_->setLabelColor(0xFFFFFF);
     tufeiBtn->setLabelColor(0xFFFFFF);
@@ -63,18 +75,7 @@ void LearningZone::showMissingModes(int count) {
     }
 }
 
-WebLearningZone::WebLearningZone()
-    : LearningZoneBase({{.size = TextStyle::WEB_INFO_TEXT_SIZE(), .color = 0xFFFFFF},
-                        {.size = TextStyle::WEB_CONTENT_TEXT_SIZE(), .color = 0xFFFFFF},
-                        "：",
-                        "webSecretaryLittleBtn",
-                        92,
-                        {98, 10, 185, 15},
-                        {98, 32, 185, 24},
-                        {98, 62, 130, 30},
-                        {98, 98, 140, 46},
-                        {242, 62},
-                        {242, 104}}) {
+WebLearningZone::WebLearningZone() : LearningZoneBase(webLearningZoneLook) {
     ins = this;
     exp_->labelSize = 12;
     LearnStyle::gild(stop_);
@@ -86,9 +87,10 @@ WebLearningZone::WebLearningZone()
     addChild(modes_);                                                       // its list opens over the rest
 }
 
-LearningZoneBase::LearningZoneBase(const Look& look) : valueSize_(look.value.size) {
+LearningZoneBase::LearningZoneBase(const Look& look) : valueSize_(look.valueSize()) {
+    const Label plain{.size = look.captionSize(), .color = 0xFFFFFF}, value{.size = valueSize_, .color = 0xFFFFFF};
     const auto addCaption = [&](const std::string& text, const Rect& of) {
-        Label caption = look.caption;
+        Label caption = plain;
         caption.align = Align::Right;
         const double height = caption.size * 1.4;
         addLabel(this, text, {0, std::round(of.y + (of.height - height) / 2), look.captionWidth, height}, caption);
@@ -99,9 +101,9 @@ LearningZoneBase::LearningZoneBase(const Look& look) : valueSize_(look.value.siz
     addCaption(tr(326), look.price);  // S.Train:
 
     exp_ = add(make<ProgressBar>(look.exp.size()), look.exp.topLeft());
-    timeLeft_ = addLabel(this, "", look.time, look.value);
+    timeLeft_ = addLabel(this, "", look.time, value);
     modes_ = add(DropDownMenu::create({this, &LearningZoneBase::chooseMode}), look.mode.topLeft());
-    Label wrapped = look.caption;
+    Label wrapped = plain;
     wrapped.multiline = true;
     price_ = addLabel(this, "", look.price, wrapped);
 

@@ -4,6 +4,7 @@
 
 #include "net/message/data/TrainingData.h"
 #include "platform/display/Sprite.h"
+#include "utils/TextStyle.h"
 #include "utils/TextUtils.h"
 
 class Button;
@@ -25,15 +26,15 @@ public:
 
     Ref<CDButton> tufeiBtn;
 
-protected:
     struct Look {
-        Label caption, value;
+        TextStyle::TextSize captionSize, valueSize;  // of the white texts
         const char *colon, *buttonSkin;
         double captionWidth;
         Rect exp, time, mode, price;  // each has its caption to its left
         Point stop, speedUp;
     };
 
+protected:
     explicit LearningZoneBase(const Look& look);
     virtual void showMissingModes(int /*count*/) {}
 

@@ -17,6 +17,27 @@ constexpr Point collapseButton{570, 4};
 constexpr double hiddenY = -800, slideTime = 0.4;
 constexpr double scrollSlack = 10;
 
+constexpr ChatViewBase::Look chatStretchContentLook{
+    .list = {4, 3, 635, 734},
+    .linesWidth = 562,  // clear of the collapse button
+    .leading = 6,
+    .letterSpacing = 0,
+    .linesSize = 28,
+    .barPicture = "chat",
+    .channelSkin = "laba",
+    .sendSkin = "shuru",
+    .bar = {0, 744},
+    .channel = {4, 746},
+    .send = {556, 746},
+    .barAlpha = 1,
+    .channelSize = 24,
+    .input = {130, 747, 420, 45},
+    .inputSize = 28,
+    .mostCharacters = 40,
+    .noChamber = {10, 660, 620, 76},
+    .noChamberSize = 24,
+};
+
 }  // namespace
 
 void ShouQiButton::build() { addPicture(this, "shouqi"); }
@@ -27,26 +48,7 @@ void ChatStretchContent::build() {
         .beginFill(0x000000, 0.8)
         .drawRect(0.5, 0.5, groundSize.width - 1, groundSize.height - 1)
         .endFill();
-    addParts({
-        .list = {4, 3, 635, 734},
-        .linesWidth = 562,  // clear of the collapse button
-        .leading = 6,
-        .letterSpacing = 0,
-        .linesSize = 28,
-        .barPicture = "chat",
-        .channelSkin = "laba",
-        .sendSkin = "shuru",
-        .bar = {0, 744},
-        .channel = {4, 746},
-        .send = {556, 746},
-        .barAlpha = 1,
-        .channelSize = 24,
-        .input = {130, 747, 420, 45},
-        .inputSize = 28,
-        .mostCharacters = 40,
-        .noChamber = {10, 660, 620, 76},
-        .noChamberSize = 24,
-    });
+    addParts(chatStretchContentLook);
     add(make<ShouQiButton>(toggle_), collapseButton);
     channelBox_ = make<ChannelBox>(Callback<void(ChatChannel)>(this, &ChatStretchContent::choose));
     channelButton_->setLabel(ChannelBox::labelOf(channel_));

@@ -24,9 +24,9 @@ void ChatViewBase::addParts(const Look& look) {
     scroller_ = add(make<Scroller>(look.list.size(), DirectionType::VERTICAL, lines_), look.list.topLeft());
 
     addPicture(this, look.barPicture, look.bar)->setAlpha(look.barAlpha);
-    const ButtonOptions channelLook{.skin = look.channelSkin, .size = look.channelSize, .color = white};
+    const ButtonOptions channelLook{.skin = look.channelSkin, .size = look.channelSize(), .color = white};
     channelButton_ = add(Button::create("", {}, channelLook), look.channel);
-    input_ = add(make<ChatInput>(look.input.size(), look.inputSize, look.mostCharacters), look.input.topLeft());
+    input_ = add(make<ChatInput>(look.input.size(), look.inputSize(), look.mostCharacters), look.input.topLeft());
     add(Button::create("", {this, &ChatViewBase::send}, {.skin = look.sendSkin}), look.send)->setName("chatSend");
 
     const Label warning{.size = look.noChamberSize,

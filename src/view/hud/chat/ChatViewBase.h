@@ -2,6 +2,7 @@
 
 #include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
+#include "utils/TextStyle.h"
 #include "view/hud/chat/ChatLog.h"
 #include "view/hud/chat/IChatContent.h"
 
@@ -20,7 +21,6 @@ public:
     /// Prepares a whisper.
     virtual void setToSiLiao(const std::string& name) = 0;
 
-protected:
     struct Look {
         Rect list;
         double linesWidth, leading, letterSpacing;
@@ -28,13 +28,15 @@ protected:
         const char *barPicture, *channelSkin, *sendSkin;
         Point bar, channel, send;
         double barAlpha;
-        int channelSize;
+        TextStyle::TextSize channelSize;
         Rect input;
-        int inputSize, mostCharacters;
+        TextStyle::TextSize inputSize;
+        int mostCharacters;
         Rect noChamber;
         int noChamberSize;
     };
 
+protected:
     void addParts(const Look& look);
     /// Makes the links of a field work.
     void followLinks(TextField* field);

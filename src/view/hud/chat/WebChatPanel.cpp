@@ -27,30 +27,32 @@ std::string labelOf(ChatChannel channel) {
     return tr(channel == ChatChannel::World ? 289 : 302);  // World, Chat
 }
 
+constexpr ChatViewBase::Look webChatPanelLook{
+    .list = {4, 0, 342, pageHeight},
+    .linesWidth = 335,
+    .leading = 4,
+    .letterSpacing = 1,
+    .linesSize = 13,
+    .barPicture = "webTextInputBg",
+    .channelSkin = "webCheckLoudSpeaker",
+    .sendSkin = "webTextInputImg",
+    .bar = {0, 430},
+    .channel = {2, 432},
+    .send = {308, 432},
+    .barAlpha = 0.7,
+    .channelSize = TextStyle::WEB_INFO_TEXT_SIZE,
+    .input = {80, 433, 226, 25},
+    .inputSize = TextStyle::WEB_INFO_TEXT_SIZE,
+    .mostCharacters = 30,
+    .noChamber = {newestLine.x, newestLine.y - 3, newestLine.width, 32},
+    .noChamberSize = 13,
+};
+
 }  // namespace
 
 void WebChatPanel::build() {
     const int labelSize = TextStyle::WEB_INFO_TEXT_SIZE();
-    addParts({
-        .list = {4, 0, 342, pageHeight},
-        .linesWidth = 335,
-        .leading = 4,
-        .letterSpacing = 1,
-        .linesSize = 13,
-        .barPicture = "webTextInputBg",
-        .channelSkin = "webCheckLoudSpeaker",
-        .sendSkin = "webTextInputImg",
-        .bar = {0, 430},
-        .channel = {2, 432},
-        .send = {308, 432},
-        .barAlpha = 0.7,
-        .channelSize = labelSize,
-        .input = {80, 433, 226, 25},
-        .inputSize = labelSize,
-        .mostCharacters = 30,
-        .noChamber = {newestLine.x, newestLine.y - 3, newestLine.width, 32},
-        .noChamberSize = 13,
-    });
+    addParts(webChatPanelLook);
 
     newest_ = make<TextField>();
     addChildAt(newest_, 0);

@@ -21,6 +21,16 @@ constexpr std::size_t linkFromCount = 5;
 constexpr double linkGap = 8, linkPadding = 10;
 constexpr int tipWidth = 200;
 
+constexpr SmallMessagePackageBase::Look smallMessagePackageLook{
+    .maxShowNum = 5, .pitch = 80, .width = 640, .linkSize = 22};
+constexpr SmallMessagePackageBase::Look webSmallMessagePackageLook{
+    .maxShowNum = 10, .pitch = 50, .width = 0, .linkSize = 14};
+
+SmallMessagePackageBase::Look stageWide(SmallMessagePackageBase::Look look) {
+    if (look.width == 0) look.width = StageManager::stageWidth();
+    return look;
+}
+
 }  // namespace
 
 class SmallMessage final : public Sprite, public IComponentTouch, public ITips {
@@ -48,13 +58,11 @@ private:
     const Callback<void(SmallMessage*)> onTap_;
 };
 
-SmallMessagePackage::SmallMessagePackage()
-    : SmallMessagePackageBase({.maxShowNum = 5, .pitch = 80, .width = 640, .linkSize = 22}) {}
+SmallMessagePackage::SmallMessagePackage() : SmallMessagePackageBase(smallMessagePackageLook) {}
 
-WebSmallMessagePackage::WebSmallMessagePackage()
-    : SmallMessagePackageBase({.maxShowNum = 10, .pitch = 50, .width = StageManager::stageWidth(), .linkSize = 14}) {}
+WebSmallMessagePackage::WebSmallMessagePackage() : SmallMessagePackageBase(webSmallMessagePackageLook) {}
 
-SmallMessagePackageBase::SmallMessagePackageBase(const Look& look) : look_(look), row_(add(make<Sprite>())) {
+SmallMessagePackageBase::SmallMessagePackageBase(const Look& look) : look_(stageWide(look)), row_(add(make<Sprite>())) {
     addLink();
     NResponder::add(ApplicationCMD::SMALL_MESSAGE_RECEIVE, this,
                     [this](SmallMessages how, const std::vector<Ref<NoticeTipsInfoData>>& notices) {

@@ -17,12 +17,13 @@ public:
     void setData(const std::vector<Ref<NoticeTipsInfoData>>& notices);
     void addOneMessage(NoticeTipsInfoData* notice);
 
-protected:
     struct Look {
         std::size_t maxShowNum;
-        double pitch, width;
+        double pitch, width;  // a width of 0 is the stage's, as it is when the row is made
         int linkSize;
     };
+
+protected:
     explicit SmallMessagePackageBase(const Look& look);
 
 private:

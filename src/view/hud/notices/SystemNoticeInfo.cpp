@@ -16,8 +16,18 @@ struct Look {
     double entryX, textY;
     double speed;  // pixels a frame
 };
-constexpr Look phoneLook{{2, 0, 635, 40}, {19.5, 0, 560, 40}, {590, 3}, 640, 4, 3};
-constexpr Look tabletLook{{30, 0, 490, 32}, {40, 0, 440, 30}, {492, 5}, 380, 5, 2};
+constexpr Look phoneLook{.background = {2, 0, 635, 40},
+                         .window = {19.5, 0, 560, 40},
+                         .close = {590, 3},
+                         .entryX = 640,
+                         .textY = 4,
+                         .speed = 3};
+constexpr Look tabletLook{.background = {30, 0, 490, 32},
+                          .window = {40, 0, 440, 30},
+                          .close = {492, 5},
+                          .entryX = 380,
+                          .textY = 5,
+                          .speed = 2};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr Color ink = 0xFFF100;
