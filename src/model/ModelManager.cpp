@@ -2,7 +2,6 @@
 
 #include "model/ActivityModelLocator.h"
 #include "model/BagModelLocator.h"
-#include "model/CleanMissionModel.h"
 #include "model/CompanyModelLocator.h"
 #include "model/EmployeeModelLocator.h"
 #include "model/FriendModelLocator.h"
@@ -18,14 +17,13 @@
 
 void ModelManager::clearModelData() {
     IModel* const registered[] = {
-        ActivityModelLocator::getInstance(), BagModelLocator::getInstance(),
-        CleanMissionModel::getInstance(),    CompanyModelLocator::getInstance(),
-        EmployeeModelLocator::getInstance(), FriendModelLocator::getInstance(),
-        HuHangModelLocator::getInstance(),   JingJiChangModelLocator::getInstance(),
-        MapModleLocator::getInstance(),      PlayerDataLocator::getInstance(),
-        QuestModelLocator::getInstance(),    SecretaryModelLocator::getInstance(),
-        ShangHunModelLocator::getInstance(), TalkModelLocator::getInstance(),
-        TuiTuModelLocator::getInstance(),
+        ActivityModelLocator::getInstance(),    BagModelLocator::getInstance(),
+        CompanyModelLocator::getInstance(),     EmployeeModelLocator::getInstance(),
+        FriendModelLocator::getInstance(),      HuHangModelLocator::getInstance(),
+        JingJiChangModelLocator::getInstance(), MapModleLocator::getInstance(),
+        PlayerDataLocator::getInstance(),       QuestModelLocator::getInstance(),
+        SecretaryModelLocator::getInstance(),   ShangHunModelLocator::getInstance(),
+        TalkModelLocator::getInstance(),        TuiTuModelLocator::getInstance(),
     };
     for (IModel* model : registered) model->clear();
 }
