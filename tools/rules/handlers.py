@@ -11,9 +11,6 @@ from lookups import blanked, calls  # noqa: E402
 
 # What finds a screen without opening it: a handler has nothing to call on it.
 FINDERS = ["getPanelByType", "getFaceByType", "getPromptPanelByType", "shownPanel", "shownFace"]
-# Handlers that still reach their screens directly, until they move onto their models' signals.
-NOT_YET_MOVED = {"BosswarHandler.cpp", "CampwarHandler.cpp", "CleanmissionHandler.cpp", "CommerceHandler.cpp",
-                 "ShownScreens.h"}
 # Screens that are reached as a member of a manager.
 HELD = ["chatPanel", "cdQueneModule"]
 
@@ -29,7 +26,7 @@ def faults_of(text):
 if __name__ == "__main__":
     source = pathlib.Path(__file__).parent.parent.parent / "src"
     faults = [f"src/{file.relative_to(source)}:{line}: {fault}"
-              for file in sorted((source / "handler").rglob("*")) if file.suffix in (".h", ".cpp") and file.name not in NOT_YET_MOVED
+              for file in sorted((source / "handler").rglob("*")) if file.suffix in (".h", ".cpp")
               for line, fault in faults_of(blanked(file.read_text(encoding="utf-8")))]
     print("\n".join(faults) or "The rule of handlers and screens holds.")
     sys.exit(bool(faults))
