@@ -28,7 +28,10 @@ bool dailyQuestsLocked() {
 }  // namespace
 
 QuestListBase::QuestListBase(const Look& look, QuestChosen onTap)
-    : onTap_(std::move(onTap)), holder_(make<Sprite>()), look_(look) {
+    : onTap_(std::move(onTap)), holder_(make<Sprite>()), look_(look) {}
+
+void QuestListBase::build() {
+    const Look& look = look_;
     scroller_ = add(make<Scroller>(look.view, DirectionType::VERTICAL, holder_));
     const Label tip{.size = look.tipSize,
                     .color = look.tipInk,

@@ -24,6 +24,7 @@ public:
 protected:
     QuestListBase(Look&&, QuestChosen) = delete;
     QuestListBase(const Look& look, QuestChosen onTap);
+    void build() override;
     virtual Ref<QuestRow> makeRow(int position) = 0;
     /// The end of every fill.
     virtual void filled() = 0;
