@@ -50,12 +50,12 @@ std::string gemAttributeLines(const DiamondInfo& gem, std::string_view separator
     return lines;
 }
 
-void EmbedPosItemGrid::initUI() {
+void EmbedPosItemGrid::build() {
     layOut({"buttonshortRed", {0, 84, 80, 42}, 24, 26, 285});
     setEnable(false);
 }
 
-void WebEmbedPosItemGrid::initUI() {
+void WebEmbedPosItemGrid::build() {
     layOut({"webCommerceLittleBtnBg", {-2, 57, 58, 26}, 14, 19, 200});
     const bool rightColumn = index % 2 == 1;
     const double x = rightColumn ? textLeftOfCell : textRightOfCell;
@@ -76,7 +76,7 @@ EmbedPosItemGridBase::EmbedPosItemGridBase(int position) : ItemGrid(ItemGridType
 }
 
 void EmbedPosItemGridBase::layOut(const Look& look) {
-    ItemGrid::initUI();
+    ItemGrid::build();
     lockTipWidth_ = look.lockTipWidth;
     icon_ = make<GemItem>();
     icon_->setDoubleClickHandler({this, [this](Event&) { doubleTapped(index); }});

@@ -11,8 +11,8 @@ GemItemGridBase::GemItemGridBase(const Look& look) : ItemGrid(ItemGridType::WEB_
     bagId = GemItem::gemBagId;
 }
 
-void GemItemGridBase::initUI() {
-    ItemGrid::initUI();
+void GemItemGridBase::build() {
+    ItemGrid::build();
     icon_ = make<GemItem>();
     icon_->setDoubleClickHandler({this, [this](Event&) { doubleTapped(index); }});
     name_ = addLabel(this, "", look_.name,
