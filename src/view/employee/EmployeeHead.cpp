@@ -17,12 +17,15 @@ constexpr Look phoneLook{"touxiang", {10, 7, 110, 110}}, tabletLook{"webHeadBg",
 }  // namespace
 
 EmployeeHead::EmployeeHead(double scale) {
+    setScale(scale);
+    setTouchable(false);
+}
+
+void EmployeeHead::build() {
     const Look& look = GameConfig::isPhone() ? phoneLook : tabletLook;
     addPicture(this, look.frame);
     picture_ = add(make<GameImage>(GameImageType::EMPLOYEE_HEAD, true), look.picture.topLeft());
     picture_->setSize(look.picture.width, look.picture.height);
-    setScale(scale);
-    setTouchable(false);
 }
 
 void EmployeeHead::show(const EmployeeModel& employee) {

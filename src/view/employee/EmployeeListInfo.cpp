@@ -22,6 +22,9 @@ Ref<EmployeeModel> employeeOf(Long id) { return EmployeeModelLocator::getInstanc
 
 EmployeeListInfo::EmployeeListInfo(Callback<void(Long)> openEmployee) : openEmployee_(std::move(openEmployee)) {
     ins = this;
+}
+
+void EmployeeListInfo::build() {
     scroller_ = add(make<Scroller>(listArea.size(), DirectionType::VERTICAL), listArea.topLeft());
     // Click Hire on the right to recruit new employees!
     hint_ =

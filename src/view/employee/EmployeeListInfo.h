@@ -28,6 +28,7 @@ public:
     const std::vector<Ref<EmployeeInfoBarRender>>& list() const { return rows_; }
 
 private:
+    void build() override;
     void showRow(std::size_t position);
     void buildNextRow();
     void fillAtOnce(bool fromTop);
