@@ -31,6 +31,7 @@ protected:
     };
 
     LearningItemBase(const Look& look, int position, Click click);
+    void build() override;
 
     std::optional<SecretaryData> secretary_;
 
