@@ -6,29 +6,12 @@ import pathlib
 import re
 import sys
 
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+from looks import blanked, closing  # noqa: E402
+
 LOOK = r"(?:\w+::)*\w*Look"
 DECLARED = re.compile(r"\bstruct\s+(?:\w+::)*(\w*Look)\s*[{;]")
 DEFINED = re.compile(rf"\b({LOOK})\s+(?:\w+::)*\w+\s*(?:=\s*)?\{{")
-
-
-def blanked(text):
-    """The text with its comments and literals replaced by spaces, so that positions and lines stay."""
-    spaces = lambda match: re.sub(r"[^\n]", " ", match.group(0))
-    return re.sub(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', spaces, text, flags=re.DOTALL)
-
-
-def closing(text, start):
-    """The position after the bracket that closes the one at `start`."""
-    pairs, depth = {"{": "}", "(": ")"}, 0
-    opening = text[start]
-    for at in range(start, len(text)):
-        if text[at] == opening:
-            depth += 1
-        elif text[at] == pairs[opening]:
-            depth -= 1
-            if depth == 0:
-                return at + 1
-    return len(text)
 
 
 def line_of(text, position):
