@@ -109,8 +109,9 @@ def faults_of(files):
                     f"{match.group(1)} is the base of twins, but asks the tree"
 
 
-source = pathlib.Path(__file__).parent.parent.parent / "src"
-files = sorted(file for file in source.rglob("*") if file.suffix in (".h", ".cpp"))
-faults = sorted({f"src/{path.relative_to(source)}:{line}: {what}" for path, line, what in faults_of(files)})
-print("\n".join(faults) or "The rule of the layout tables holds.")
-sys.exit(bool(faults))
+if __name__ == "__main__":
+    source = pathlib.Path(__file__).parent.parent.parent / "src"
+    files = sorted(file for file in source.rglob("*") if file.suffix in (".h", ".cpp"))
+    faults = sorted({f"src/{path.relative_to(source)}:{line}: {what}" for path, line, what in faults_of(files)})
+    print("\n".join(faults) or "The rule of the layout tables holds.")
+    sys.exit(bool(faults))
