@@ -8,6 +8,7 @@
 #include "model/BagModelLocator.h"
 #include "model/CompanyModelLocator.h"
 #include "model/SecretaryModelLocator.h"
+#include "net/message/c2s/CommerceCGMessage.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
@@ -182,6 +183,17 @@ void openTheFaq(Player& player) {
 
 using Route = void (*)(Player&);
 
+// The stand-in's chamber: its first listed chamber, and the kinds of function that it offers.
+constexpr Long sampleChamber{7000};
+enum SampleChamberFunction { createOne = 702, viewOther = 703, otherMembers = 704, editNotice = 705, dismiss = 706 };
+
+/// The own chamber's dialogs come from its functions.
+void inAChamber(Player& player, int function = 0) {
+    CommerceCGMessage::CG_CREATE_COMMERCE("Acme");
+    player.wait(600ms);
+    if (function) CommerceCGMessage::CG_CLICK_COMMERCE_FUNC({}, function);
+}
+
 /// How a player comes to the screens that fill only from a request, from a choice made on another screen or from a
 /// battle; the others open by their key.
 const std::map<PanelType, Route>& panelRoutes() {
@@ -229,6 +241,14 @@ const std::map<PanelType, Route>& panelRoutes() {
                  ->setData(*SecretaryModelLocator::getInstance()->getSecretaryData(0));
          }},
         {PANEL_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, false); }},
+        {PANEL_COMMERCE_LIST, [](Player&) { CommerceCGMessage::CG_OPEN_COMMERCE_PANEL(0, 0, "", ""); }},
+        {PANEL_COMMERCE, [](Player& player) { inAChamber(player); }},
+        {PANEL_COMMERCE_CHANGE_MESSAGE, [](Player& player) { inAChamber(player, editNotice); }},
+        {PANEL_COMMERCE_DISMISS, [](Player& player) { inAChamber(player, dismiss); }},
+        {PANEL_COMMERCE_CHECK_OTHER_COMMERCE,
+         [](Player&) { CommerceCGMessage::CG_CLICK_COMMERCE_FUNC(sampleChamber, viewOther); }},
+        {PANEL_COMMERCE_CHECK_OTHER_COMMERCE_MEMBER,
+         [](Player&) { CommerceCGMessage::CG_CLICK_COMMERCE_FUNC(sampleChamber, otherMembers); }},
         {GROUP_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, true); }},
     };
     return routes;
@@ -261,6 +281,7 @@ const std::map<PanelType, Route>& promptRoutes() {
              CompanyCGMessage::CG_BRANCH_UPGRADE_ONE_KEY_INFO(firstBranch(), CDType::SUBCOMPANY_UPDATE, 0);
          }},
         {PANEL_PI_LIANG_LING_QUE, [](Player&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_ONEKEY_PNAL(); }},
+        {PANEL_COMMERCE_CREATE, [](Player&) { CommerceCGMessage::CG_CLICK_COMMERCE_FUNC({}, createOne); }},
         {PANEL_SUBCOMPANY_UPGRADE,
          [](Player& player) {
              LinkManager::link("4-1");
@@ -278,6 +299,7 @@ const std::map<FaceType, Route>& faceRoutes() {
         {FACE_GROUP_BATTLE, [](Player& player) { fightAWhile(player, true); }},
         {FACE_SECRETARY_INFO, &tapFirstSecretary},
         {FACE_GEM_EMBED, &inlayAForgedWatch},
+        {FACE_COMMERCE, [](Player& player) { tapFunction(player, MainFuncButtonType::SHANGHUI); }},
         {FACE_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
         {FACE_SECRETARY_TRAIN, [](Player&) { SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(firstSecretary()); }},
     };

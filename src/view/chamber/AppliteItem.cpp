@@ -1,0 +1,37 @@
+#include "view/chamber/AppliteItem.h"
+
+#include "shell/GameConfig.h"
+
+namespace {
+
+const std::vector<RowCell> phoneCells{{{0, 4, 150, 30}}, {{150, 4, 90, 30}}, {{240, 4, 110, 30}}, {{350, 4, 175, 30}}};
+const std::vector<RowCell> tabletCells{{{0, 5, 120, 20}}, {{120, 5, 60, 20}}, {{180, 5, 80, 20}}, {{260, 5, 130, 20}}};
+const ButtonPlaces phonePlaces{{{365, 35}, {450, 35}}, {85, 0}};
+const ButtonPlaces tabletPlaces{{{395, 4}, {465, 4}}, {70, 0}};
+
+}  // namespace
+
+const std::vector<RowCell>& AppliteItem::cells() { return GameConfig::isPhone() ? phoneCells : tabletCells; }
+
+AppliteItem::AppliteItem()
+    : ChamberRow({cells(), GameConfig::isPhone() ? 24 : 14, GameConfig::isPhone() ? "line" : "webLine",
+                  GameConfig::isPhone() ? Point{0, 0} : Point{0, 28}}) {}
+
+void AppliteItem::build() {
+    const bool phone = GameConfig::isPhone();
+    const std::string skin = phone ? "buttonshortRed" : "webCommerceLittleBtnBg";
+    functions_ = make<FunctionButtons<CommerceMemberFuncInfoData>>(this, phone ? phonePlaces : tabletPlaces,
+                                                                   std::vector<std::string>{skin, skin});
+}
+
+void AppliteItem::setData(const CommerceApplyInfoData& applicant) {
+    setCells({applicant.name, "Lv." + std::to_string(applicant.level), std::to_string(applicant.arenaRank),
+              applicant.applyTimeStr},
+             0xFFFFFF);
+    functions_->show(applicant.commerceMemberFuncInfoList);
+}
+
+void AppliteItem::clear() {
+    blank();
+    functions_->clear();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+#include "platform/text/TextFormat.h"
+#include "shell/touch/TouchContracts.h"
+
+class TextField;
+
+/// A text cell of a row: its box in the row, and how the text sits in it.
+struct RowCell {
+    Rect box;
+    Align align = Align::Center;
+};
+
+/// The texts of a row of the chamber's lists, one a cell, over a separator line. A row takes the touch, so a tap on
+/// it does not start a swipe of its page.
+class ChamberRow : public Sprite, public IComponentTouch {
+public:
+    void touchOnItem(Event&) override {}
+    void touchOutItem(Event&) override {}
+    void tapItem(Event&) override {}
+
+protected:
+    struct Look {
+        std::vector<RowCell> cells;
+        int textSize;
+        const char* line;  // the separator's picture, or none
+        Point linePlace;
+    };
+
+    explicit ChamberRow(const Look& look);
+    void setCells(const std::vector<std::string>& texts, Color color);
+    /// Empties every cell.
+    void blank();
+    TextField* cell(std::size_t at) const { return cells_.at(at); }
+
+private:
+    std::vector<Ref<TextField>> cells_;
+};
+
+/// The heads over the columns of a list.
+void addColumnHeads(Sprite* parent, Point place, const std::vector<RowCell>& cells,
+                    const std::vector<std::string>& texts, int size, Color color);

@@ -1,0 +1,107 @@
+#include "view/chamber/CheckOtherCommerceMembersPanel.h"
+
+#include "components/Button.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/CommerceCGMessage.h"
+#include "net/message/s2c/CommerceGCMessage.h"
+#include "view/chamber/ChamberPages.h"
+#include "view/chamber/OtherMemberItem.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/PanelManager.h"
+
+namespace {
+
+const CheckOtherCommerceMembersBase::Look phoneLook{
+    .background = "panel520_540Bg",
+    .textSize = 24,
+    .frame = "blackRectBg",
+    .frameBox = {35, 76, 450, 376},
+    .heads = {45, 84},
+    .rankHead = 0,
+    .pagesPlace = {45, 130},
+    .rowStep = 35,
+    .pages = {430, 300},
+    .nav = {},
+    .swiped = true,
+    .asksChamberOnClose = false,
+};
+const CheckOtherCommerceMembersBase::Look tabletLook{
+    .background = "web308_314PanelBg",
+    .textSize = 14,
+    .frame = "webBlackRectBg",
+    .frameBox = {12, 50, 284, 222},
+    .heads = {17, 56},
+    .rankHead = 210,  // Rank
+    .pagesPlace = {17, 80},
+    .rowStep = 20,
+    .pages = {},
+    .nav = {100, 278},
+    .swiped = false,
+    .asksChamberOnClose = true,
+};
+
+constexpr Point checkButton{197, 462};
+constexpr double phoneSlip = 140, phoneBarRise = 10;
+constexpr Color headInk = 0xFFF3D6;
+
+}  // namespace
+
+void CheckOtherCommerceMembersBase::initPanel() {
+    initBackground(look_.background);
+    setTitle(tr("check_other_member"));  // Member
+    showCloseBtn({this, [this] {
+                      if (look_.asksChamberOnClose) CommerceCGMessage::CG_CLICK_COMMERCE_PANEL();
+                  }});
+    addFrame(this, look_.frame, look_.frameBox);
+    addColumnHeads(this, look_.heads, OtherMemberItem::cells(),
+                   {tr("member_list"), tr(444), tr("position"),
+                    look_.rankHead ? tr(look_.rankHead) : tr("jing_ji_chang_rank")},  // Member, Lv, Position, Rank
+                   look_.textSize, headInk);
+    pages_ = add(make<ChamberPages>(ChamberPages::Look{.view = look_.pages,
+                                                       .slipWidth = phoneSlip,
+                                                       .rowStep = look_.rowStep,
+                                                       .barRise = phoneBarRise,
+                                                       .rows = {},
+                                                       .nav = look_.nav - look_.pagesPlace,
+                                                       .swiped = look_.swiped},
+                                    StaleReply::ShowAndRebuildFirst,
+                                    Callback<void(int)>{this, &CheckOtherCommerceMembersBase::askPage}),
+                 look_.pagesPlace);
+    initContent();
+}
+
+void CheckOtherCommerceMembersBase::setData(const gc::GC_SHOW_OTHER_COMMERCE_MEMBER_LIST& reply) {
+    chamberId_ = reply.chamberId;
+    clear();
+    pages_->accept(reply.page, reply.pageCount);
+    rows_.resize(std::max(rows_.size(), reply.members.size()));
+    std::vector<Ref<Node>> shown;
+    for (std::size_t i = 0; i < reply.members.size(); ++i) {
+        if (!rows_[i]) rows_[i] = make<OtherMemberItem>();
+        rows_[i]->setData(reply.members[i]);
+        shown.push_back(rows_[i]);
+    }
+    pages_->place(shown);
+}
+
+void CheckOtherCommerceMembersBase::clear() {
+    if (!pages_) return;
+    pages_->clear();
+    for (OtherMemberItem* row : rows_) row->clear();
+}
+
+void CheckOtherCommerceMembersBase::askPage(int pageIndex) {
+    CommerceCGMessage::CG_SHOW_OTHER_COMMERCE_MEMBER_LIST(pageIndex, chamberId_);
+}
+
+CheckOtherCommerceMembersPanel::CheckOtherCommerceMembersPanel() : CheckOtherCommerceMembersBase(phoneLook) {}
+
+void CheckOtherCommerceMembersPanel::initContent() {
+    add(Button::create(
+            tr("commerce_check"),  // Check
+            {this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE); }},
+            {.skin = "huhangstartbtn", .size = 24, .color = 0xFFFFFF}),
+        checkButton);
+}
+
+WebCheckOtherCommerceMembersPanel::WebCheckOtherCommerceMembersPanel() : CheckOtherCommerceMembersBase(tabletLook) {}

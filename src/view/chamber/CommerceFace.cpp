@@ -1,0 +1,73 @@
+#include "view/chamber/CommerceFace.h"
+
+#include "components/Pictures.h"
+#include "lang/Texts.h"
+#include "shell/GameConfig.h"
+#include "view/chamber/CommerceList.h"
+#include "view/chamber/CommerceTabs.h"
+#include "view/common/frame/FaceManager.h"
+
+namespace {
+
+constexpr Point panelBackground{30, 100}, backButton{23, 860};
+constexpr Rect content{40, 100, 560, 752};  // white texts need the dark ground
+
+}  // namespace
+
+void CommerceFace::initFace() {
+    initBg();
+    setTitle(tr("commerce"));  // Chamber
+    initAllPanelBg(panelBackground.x, panelBackground.y);
+    addFrame(this, "blackRectBg", content);
+    container = make<CommerceTabs>();
+    showBackBtn({this, &CommerceFace::backHandler})->setPosition(backButton.x, backButton.y);
+    GameConfig::resetRect(this);
+    showFaceUpDown();
+}
+
+void CommerceFace::afterShow() {
+    BaseFace::afterShow();
+    initBg();
+    initAllPanelBg(panelBackground.x, panelBackground.y);
+}
+
+void CommerceFace::backHandler() {
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false);
+    unselectedCheckBox();
+    disposePanelCenterBg();
+    disposeAllPanelBg();
+}
+
+void CommerceFace::unselectedCheckBox() {
+    if (list) list->untick();
+}
+
+void CommerceFace::showCommerceList(const gc::GC_OPEN_COMMERCE_PANEL& reply) {
+    container->removeFromParent();
+    if (!list) list = make<CommerceList>();
+    container->hideAll();
+    addChildAt(list, childIndex(backBtn));
+    list->setData(reply);
+}
+
+CommerceTabs* CommerceFace::chamberMode() {
+    if (list) list->removeFromParent();
+    if (!container->parent()) addChildAt(container, childIndex(backBtn));
+    return container.get();
+}
+
+void CommerceFace::showCommerceInfo(const gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL& reply) {
+    chamberMode()->showCommerceInfo(reply);
+}
+void CommerceFace::showMemberList(const gc::GC_SHOW_SELF_COMMERCE_MEMBER_PANEL& reply) {
+    chamberMode()->showMemberList(reply);
+}
+void CommerceFace::showDialyInfo(const gc::GC_SHOW_SELF_COMMERCE_LOG_PANEL& reply) {
+    chamberMode()->showDialyInfo(reply);
+}
+void CommerceFace::showActivityInfo(const gc::GC_SHOW_SELF_COMMERCE_ACTIVITY_PANEL& reply) {
+    chamberMode()->showActivityInfo(reply);
+}
+void CommerceFace::showApplicationInfo(const gc::GC_COMMERCE_APPLICANT_LIST& reply) {
+    chamberMode()->showApplicationInfo(reply);
+}

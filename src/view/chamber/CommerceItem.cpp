@@ -1,0 +1,73 @@
+#include "view/chamber/CommerceItem.h"
+
+#include <fmt/format.h>
+
+#include "lang/Texts.h"
+#include "shell/GameConfig.h"
+#include "view/common/Labels.h"
+
+namespace {
+
+struct ItemLook {
+    std::vector<RowCell> cells;
+    int textSize;
+    ButtonPlaces places;
+    const char* skin;
+};
+
+const ItemLook phoneLook{
+    {{{0, 0, 70, 30}}, {{70, 0, 160, 30}}, {{230, 0, 120, 30}}, {{350, 0, 70, 30}}, {{420, 0, 100, 30}}},
+    24,
+    {{{350, 29}, {445, 29}}, {95, 0}},
+    "buttonshortRed",
+};
+const ItemLook tabletLook{
+    {{{0, 2, 50, 20}}, {{50, 2, 130, 20}}, {{180, 2, 100, 20}}, {{280, 2, 45, 20}}, {{325, 2, 65, 20}}},
+    14,
+    {{{395, 3}, {465, 3}}, {70, 0}},
+    "webCommerceLittleBtnBg",
+};
+const ItemLook& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+constexpr s32 appliedKind = 701;
+constexpr Color appliedInk = 0x808080;
+
+}  // namespace
+
+const std::vector<RowCell>& CommerceItem::cells() { return look().cells; }
+
+CommerceItem::CommerceItem(Callback<> afterTap)
+    : ChamberRow({look().cells, look().textSize, nullptr, {}}), afterTap_(std::move(afterTap)) {}
+
+void CommerceItem::build() {
+    const ItemLook& own = look();
+    functions_ = make<FunctionButtons<CommerceFuncInfoData>>(this, own.places,
+                                                             std::vector<std::string>{own.skin, own.skin}, afterTap_);
+    const Point first = own.places[0];
+    appliedMark_ = addLabel(this, tr("has_applied"), {first.x, first.y + 4, 88, 30},  // Applied
+                            {.size = own.textSize, .color = appliedInk, .align = Align::Center});
+    appliedMark_->setVisible(false);
+}
+
+void CommerceItem::setData(const SimpleCommerceInfoData& chamber) {
+    chamberId_ = chamber.uuid;
+    setCells({std::to_string(chamber.rank), chamber.name, chamber.leaderName, std::to_string(chamber.level),
+              fmt::format("{}/{}", chamber.curMemberNum, chamber.curMemberMax)},
+             0xFFFFFF);
+    const auto& functions = chamber.commerceFuncInfoList;
+    functions_->show(functions);
+    const ButtonSlots& slots = functions_->slots();
+    if (functions.size() == 1) {
+        appliedMark_->setVisible(functions[0].typeId == appliedKind);
+        if (slots[0]) slots[0]->setPosition(look().places[1]);
+    } else {
+        appliedMark_->setVisible(!functions.empty() && !slots[0]);
+    }
+}
+
+void CommerceItem::clear() {
+    chamberId_ = {};
+    blank();
+    functions_->clear();
+    appliedMark_->setVisible(false);
+}

@@ -1,0 +1,70 @@
+#include "view/chamber/DialyItem.h"
+
+#include <fmt/format.h>
+
+#include "lang/Texts.h"
+#include "model/FriendModelLocator.h"
+#include "platform/display/Stage.h"
+#include "platform/text/Markup.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "utils/StringUtil.h"
+#include "view/common/links/ChatManager.h"
+#include "view/common/menus/OperateManager.h"
+#include "view/contracts/ScreenKeys.h"
+
+namespace {
+
+// The name, the line of reputation and experience, the time.
+const std::vector<RowCell> phoneCells{
+    {{0, 4, 130, 32}, Align::Left}, {{130, 4, 395, 32}, Align::Left}, {{0, 40, 525, 32}, Align::Left}};
+const std::vector<RowCell> tabletCells{
+    {{0, 3, 120, 20}, Align::Left}, {{120, 3, 340, 20}, Align::Left}, {{460, 3, 75, 20}, Align::Left}};
+
+constexpr const char* green = "#33ff00";
+
+}  // namespace
+
+const std::vector<RowCell>& DialyItem::cells() { return GameConfig::isPhone() ? phoneCells : tabletCells; }
+
+DialyItem::DialyItem()
+    : ChamberRow({cells(), GameConfig::isPhone() ? 24 : 14, GameConfig::isPhone() ? "line" : "webLine",
+                  GameConfig::isPhone() ? Point{0, 0} : Point{0, 25}}) {}
+
+void DialyItem::build() {
+    cell(0)->setTouchable(true);
+    cell(0)->linkActivated.connect(this, &DialyItem::nameTapped);
+}
+
+void DialyItem::setData(const CommerceLogInfoData& line) {
+    nameMsg_ = line.name;
+    const int size = GameConfig::isPhone() ? 24 : 14;
+    const auto insert = [&](const char* key, int value) {
+        return fmt::format("<font color='{}' size='{}'>{}</font>", green, size, StringUtil::format(tr(key), value));
+    };
+    setCells({}, 0xFFFFFF);
+    // A name may hold "<" or "&": it is shown as it is, and the link still carries the id.
+    cell(0)->setMarkup(fmt::format("<a href='event:{}'><u><font color='{}' size='{}'><b>{}</b></font></u></a>",
+                                   line.roleUUID.toHex(), green, size, escapeMarkup(line.name)));
+    // Got {0}, donated {1}; {0}Repu.; {0}Exp
+    std::string info = StringUtil::format(tr("contribute_record_prompt"), insert("sheng_wang_get", line.curHonor),
+                                          insert("jing_yan_get", line.curContrib));
+    if (!GameConfig::isPhone()) info = "<u><font color='#ffffff' size='14'>" + info + "</font></u>";
+    cell(1)->setMarkup(info);
+    cell(2)->setText(line.lastGetHonorTimeStr);
+    if (!GameConfig::isPhone()) cell(1)->setX(cell(0)->x() + cell(0)->textWidth() + 6);
+}
+
+void DialyItem::clear() {
+    blank();
+    nameMsg_.clear();
+}
+
+void DialyItem::nameTapped(const std::string& link) {
+    OperateManager* menu = OperateManager::getInstance();
+    menu->setChatPlayer(Long::hexToLong(link), nameMsg_);
+    menu->showChatOperate(Stage::instance()->pointerPosition(), false,
+                          {ChatManager::getInstance(), &ChatManager::whisperTo});
+    FriendModelLocator::getInstance()->checkPanelName =
+        GameConfig::isPhone() ? FriendModelLocator::noPanel : int(PanelType::PANEL_COMMERCE);
+}

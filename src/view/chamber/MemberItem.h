@@ -1,0 +1,19 @@
+#pragma once
+
+#include "net/message/data/ChamberData.h"
+#include "view/chamber/ChamberRow.h"
+
+/// A member of the own chamber. A tap opens the menu of what the server lets the player do to the member.
+class MemberItem final : public ChamberRow {
+public:
+    MemberItem();
+
+    void setData(const CommerceMemberInfoData& member);
+    void clear();
+    void tapItem(Event& event) override;
+
+    static const std::vector<RowCell>& cells();
+
+private:
+    std::vector<CommerceMemberFuncInfoData> operateArr_;
+};

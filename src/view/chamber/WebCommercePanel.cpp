@@ -1,0 +1,31 @@
+#include "view/chamber/WebCommercePanel.h"
+
+#include "components/Button.h"
+#include "components/Pictures.h"
+#include "lang/Texts.h"
+#include "view/chamber/CommerceTabs.h"
+
+void WebCommercePanel::initPanel() {
+    initBackground("web569_457WithTabPanelBg");
+    setTitle(tr("commerce"));  // Chamber
+    showCloseBtn();
+    addFrame(this, "webBlackRectBg", {10, 86, 549, 360});
+    tabs = add(make<CommerceTabs>());
+    addChild(closeBtn);
+}
+
+void WebCommercePanel::showCommerceInfo(const gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL& reply) {
+    tabs->showCommerceInfo(reply);
+}
+void WebCommercePanel::showMemberList(const gc::GC_SHOW_SELF_COMMERCE_MEMBER_PANEL& reply) {
+    tabs->showMemberList(reply);
+}
+void WebCommercePanel::showDialyInfo(const gc::GC_SHOW_SELF_COMMERCE_LOG_PANEL& reply) { tabs->showDialyInfo(reply); }
+void WebCommercePanel::showActivityInfo(const gc::GC_SHOW_SELF_COMMERCE_ACTIVITY_PANEL& reply) {
+    tabs->showActivityInfo(reply);
+}
+void WebCommercePanel::showApplicationInfo(const gc::GC_COMMERCE_APPLICANT_LIST& reply) {
+    tabs->showApplicationInfo(reply);
+}
+
+void WebCommercePanel::clear() { tabs->reset(); }
