@@ -26,26 +26,30 @@ struct Look {
     int tipsSize[3];
 };
 
-const Look phoneLook{"itemBlackBg",
-                     {4, 4},
-                     nullptr,
-                     {96, 4, 420, 32},
-                     {96, 38, 420, 32},
-                     {96, 70, 420, 30},
-                     24,
-                     250,
-                     {"#ff1000", "#ff1000", "#ff1000"},
-                     {24, 24, 24}};
-const Look tabletLook{"webItemIconBg",
-                      {0, 0},
-                      "webMissionPointnameBg",
-                      {-23, 56, 100, 24},
-                      {},
-                      {},
-                      14,
-                      240,
-                      {"#ffffff", "#fff100", "#ffffff"},
-                      {14, 13, 13}};
+const Look phoneLook{
+    .ground = "itemBlackBg",
+    .icon = {4, 4},
+    .namePlate = nullptr,
+    .name = {96, 4, 420, 32},
+    .desc = {96, 38, 420, 32},
+    .need = {96, 70, 420, 30},
+    .textSize = 24,
+    .tipsWidth = 250,
+    .tipsInk = {"#ff1000", "#ff1000", "#ff1000"},
+    .tipsSize = {24, 24, 24},
+};
+const Look tabletLook{
+    .ground = "webItemIconBg",
+    .icon = {0, 0},
+    .namePlate = "webMissionPointnameBg",
+    .name = {-23, 56, 100, 24},
+    .desc = {},
+    .need = {},
+    .textSize = 14,
+    .tipsWidth = 240,
+    .tipsInk = {"#ffffff", "#fff100", "#ffffff"},
+    .tipsSize = {14, 13, 13},
+};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr const char* lockedInk = "#fe0000";
@@ -88,11 +92,6 @@ void ActivityItem::setData(const CommerceActivityInfoData& activity, int chamber
             tipsPart(activity.awardDesc, own.tipsInk[1], own.tipsSize[1]) + gap +
             tipsPart(activity.desc, own.tipsInk[2], own.tipsSize[2]) + gap +
             tipsPart(need, locked ? lockedInk : openInk, own.tipsSize[2]);
-}
-
-void ActivityItem::clear() {
-    name_->setText("");
-    tips_.clear();
 }
 
 void ActivityItem::showTips(Event& event) {

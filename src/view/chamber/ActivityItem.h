@@ -11,7 +11,6 @@ class TextField;
 class ActivityItem final : public Sprite, public ITips {
 public:
     void setData(const CommerceActivityInfoData& activity, int chamberLevel);
-    void clear();
     void showTips(Event& event) override;
 
 private:

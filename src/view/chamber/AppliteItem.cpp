@@ -4,18 +4,27 @@
 
 namespace {
 
-const std::vector<RowCell> phoneCells{{{0, 4, 150, 30}}, {{150, 4, 90, 30}}, {{240, 4, 110, 30}}, {{350, 4, 175, 30}}};
-const std::vector<RowCell> tabletCells{{{0, 5, 120, 20}}, {{120, 5, 60, 20}}, {{180, 5, 80, 20}}, {{260, 5, 130, 20}}};
+const ChamberRow::Look phoneApplicantLook{
+    .cells = {{{0, 4, 150, 30}}, {{150, 4, 90, 30}}, {{240, 4, 110, 30}}, {{350, 4, 175, 30}}},
+    .textSize = 24,
+    .line = "line",
+    .linePlace = {0, 0},
+};
+const ChamberRow::Look tabletApplicantLook{
+    .cells = {{{0, 5, 120, 20}}, {{120, 5, 60, 20}}, {{180, 5, 80, 20}}, {{260, 5, 130, 20}}},
+    .textSize = 14,
+    .line = "webLine",
+    .linePlace = {0, 28},
+};
+const ChamberRow::Look& look() { return GameConfig::isPhone() ? phoneApplicantLook : tabletApplicantLook; }
 const ButtonPlaces phonePlaces{{{365, 35}, {450, 35}}, {85, 0}};
 const ButtonPlaces tabletPlaces{{{395, 4}, {465, 4}}, {70, 0}};
 
 }  // namespace
 
-const std::vector<RowCell>& AppliteItem::cells() { return GameConfig::isPhone() ? phoneCells : tabletCells; }
+const std::vector<RowCell>& AppliteItem::cells() { return look().cells; }
 
-AppliteItem::AppliteItem()
-    : ChamberRow({cells(), GameConfig::isPhone() ? 24 : 14, GameConfig::isPhone() ? "line" : "webLine",
-                  GameConfig::isPhone() ? Point{0, 0} : Point{0, 28}}) {}
+AppliteItem::AppliteItem() : ChamberRow(look()) {}
 
 void AppliteItem::build() {
     const bool phone = GameConfig::isPhone();
@@ -29,9 +38,4 @@ void AppliteItem::setData(const CommerceApplyInfoData& applicant) {
               applicant.applyTimeStr},
              0xFFFFFF);
     functions_->show(applicant.commerceMemberFuncInfoList);
-}
-
-void AppliteItem::clear() {
-    blank();
-    functions_->clear();
 }

@@ -9,7 +9,6 @@ public:
     AppliteItem();
 
     void setData(const CommerceApplyInfoData& applicant);
-    void clear();
 
     static const std::vector<RowCell>& cells();
 

@@ -1,23 +1,22 @@
 #include "view/chamber/ChamberPages.h"
 
 #include "components/PageNav.h"
+#include "view/common/lists/RowList.h"
 #include "view/common/lists/ViewScrollHolder.h"
 
-ChamberPages::ChamberPages(const Look& look, StaleReply stale, Callback<void(int)> ask)
-    : look_(look), stale_(stale), ask_(std::move(ask)) {}
+ChamberPages::ChamberPages(const Look& look, StaleReply stale, Callback<void(int)> ask, Ref<RowListBase> rows)
+    : look_(look), stale_(stale), ask_(std::move(ask)), rows_(std::move(rows)) {}
 
 void ChamberPages::build() {
     if (look_.swiped) {
-        const auto clip = add(make<Sprite>());
-        clip->setClipRect(Rect{0, 0, look_.view.width, look_.view.height});
-        strip_ = ViewScrollHolder::create({.pageWidth = look_.view.width,
-                                           .dots = true,
-                                           .onPage = {this, &ChamberPages::turned},
-                                           .slipWidth = look_.slipWidth});
+        strip_ = add(ViewScrollHolder::create({.pageWidth = look_.view.width,
+                                               .dots = true,
+                                               .onPage = {this, &ChamberPages::turned},
+                                               .slipWidth = look_.slipWidth,
+                                               .window = {0, 0, look_.view.width, look_.view.height}}));
         strip_->buttomBarPostionYOffset = look_.barRise;
-        clip->add(strip_);
     } else {
-        holder_ = add(make<Sprite>(), look_.rows);
+        add(rows_, look_.rows);
         nav_ = add(PageNav::create<CommonPageNav>({this, [this](int page) { ask_(page - 1); }}), look_.nav);
         nav_->setBold(true);
     }
@@ -44,19 +43,19 @@ bool ChamberPages::accept(int page, int pageCount) {
     return true;
 }
 
-void ChamberPages::place(const std::vector<Ref<Node>>& rows) {
-    clear();
-    if (strip_ && std::exchange(rebuild_, false))
-        strip_->resetList({std::max(1, *serverCount_), {this, &ChamberPages::makePage}});
-    rows_ = rows;
-    Sprite* page = strip_ ? strip_->page<Sprite>(page_ - 1).get() : holder_.get();
-    if (!page) return;
-    for (std::size_t i = 0; i < rows_.size(); ++i) page->add(rows_[i], {0, double(i) * look_.rowStep});
+void ChamberPages::show(int count) {
+    if (strip_) {
+        if (std::exchange(rebuild_, false))
+            strip_->resetList({std::max(1, *serverCount_), {this, &ChamberPages::makePage}});
+        // A page of 0, or one beyond the count, has nowhere to show.
+        const auto page = strip_->page<Sprite>(page_ - 1);
+        if (!page) return clear();
+        if (rows_->parent() != page.get()) page->add(rows_);
+    }
+    rows_->setCount(count);
 }
 
-void ChamberPages::clear() {
-    for (Node* row : std::exchange(rows_, {})) row->removeFromParent();
-}
+void ChamberPages::clear() { rows_->setCount(0); }
 
 void ChamberPages::toFirstQuietly() {
     if (!strip_ || strip_->currentIndex() == 0 || !serverCount_) return;

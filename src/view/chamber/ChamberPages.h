@@ -3,6 +3,7 @@
 #include "platform/display/Sprite.h"
 
 class CommonPageNav;
+class RowListBase;
 class ViewScrollHolder;
 
 /// What a phone list does with a reply for another page than the one in view, while the page count stays.
@@ -15,25 +16,26 @@ enum class StaleReply {
 
 /// The pages of a server's list of rows, one page at a time: on the phone a strip that is swiped, whose pages are
 /// made as they come near; on the tablet the rows of the page shown over a page navigator. Both ask through `ask`
-/// with a page index counted from 0, and take replies whose pages count from 1.
+/// with a page index counted from 0, and take replies whose pages count from 1. The rows are one `RowList`, which
+/// goes to the page of the reply that it shows.
 class ChamberPages final : public Sprite {
 public:
     struct Look {
-        Size view;            // phone: the clipped strip; tablet: unused
-        double slipWidth;     // phone: the drag that turns a page
-        double rowStep;       // from one row to the next
-        double barRise = 0;   // phone: the dots' bar, lower by this much
-        Point rows;           // tablet: the first row
-        Point nav;            // tablet: the page navigator
-        bool swiped = false;  // the phone's strip, else the tablet's navigator
+        Size view;              // phone: the window of the strip; tablet: unused
+        double slipWidth = 0;   // phone: the drag that turns a page
+        double rowStep = 0;     // from one row to the next
+        double barRise = 0;     // phone: the dots' bar, lower by this much
+        Point rows;             // tablet: the first row
+        Point nav;              // tablet: the page navigator
+        bool swiped = false;    // the phone's strip, else the tablet's navigator
     };
 
-    ChamberPages(const Look& look, StaleReply stale, Callback<void(int pageIndex)> ask);
+    ChamberPages(const Look& look, StaleReply stale, Callback<void(int pageIndex)> ask, Ref<RowListBase> rows);
 
     /// Whether the reply is to be shown. A stale one asks for the page in view instead, and is not.
     bool accept(int page, int pageCount);
-    /// Puts the rows of the accepted reply on its page; rows of an earlier reply leave theirs.
-    void place(const std::vector<Ref<Node>>& rows);
+    /// Shows the first `count` rows on the page of the reply accepted last.
+    void show(int count);
     /// Takes the rows off.
     void clear();
     /// Brings the phone's strip to the first page without asking for it.
@@ -49,11 +51,10 @@ private:
     const Look look_;
     const StaleReply stale_;
     Callback<void(int)> ask_;
+    Ref<RowListBase> rows_;
     Ref<ViewScrollHolder> strip_;
     Ref<CommonPageNav> nav_;
-    Ref<Sprite> holder_;  // tablet: of the rows
     std::optional<int> serverCount_;
-    int page_ = 0;  // from 1: of the rows placed last
+    int page_ = 0;  // from 1: of the reply accepted last
     bool rebuild_ = false, quiet_ = false;
-    std::vector<Ref<Node>> rows_;
 };

@@ -21,10 +21,6 @@ void ChamberRow::setCells(const std::vector<std::string>& texts, Color color) {
     }
 }
 
-void ChamberRow::blank() {
-    for (TextField* cell : cells_) cell->setText("");
-}
-
 void addColumnHeads(Sprite* parent, Point place, const std::vector<RowCell>& cells,
                     const std::vector<std::string>& texts, int size, Color color) {
     for (std::size_t i = 0; i < cells.size() && i < texts.size(); ++i) {

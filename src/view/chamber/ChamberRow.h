@@ -12,26 +12,25 @@ struct RowCell {
     Align align = Align::Center;
 };
 
-/// The texts of a row of the chamber's lists, one a cell, over a separator line. A row takes the touch, so a tap on
-/// it does not start a swipe of its page.
+/// The texts of a row of the chamber's lists, one a cell, over a separator line. The whole row takes the touch, and a
+/// swipe that starts on it still turns its page.
 class ChamberRow : public Sprite, public IComponentTouch {
 public:
-    void touchOnItem(Event&) override {}
-    void touchOutItem(Event&) override {}
-    void tapItem(Event&) override {}
-
-protected:
     struct Look {
         std::vector<RowCell> cells;
-        int textSize;
-        const char* line;  // the separator's picture, or none
+        int textSize = 0;
+        const char* line = nullptr;  // the separator's picture, or none
         Point linePlace;
     };
 
+    void touchOnItem(Event&) override {}
+    void touchOutItem(Event&) override {}
+    void tapItem(Event&) override {}
+    bool isEventTerminator() const override { return false; }
+
+protected:
     explicit ChamberRow(const Look& look);
     void setCells(const std::vector<std::string>& texts, Color color);
-    /// Empties every cell.
-    void blank();
     TextField* cell(std::size_t at) const { return cells_.at(at); }
 
 private:

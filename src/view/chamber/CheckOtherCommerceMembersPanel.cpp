@@ -8,6 +8,7 @@
 #include "view/chamber/OtherMemberItem.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/lists/RowList.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ const CheckOtherCommerceMembersBase::Look phoneLook{
     .heads = {45, 84},
     .rankHead = 0,
     .pagesPlace = {45, 130},
-    .rowStep = 35,
-    .pages = {430, 300},
-    .nav = {},
-    .swiped = true,
+    .pages = {.view = {430, 300}, .slipWidth = 140, .rowStep = 35, .barRise = 10, .swiped = true},
     .asksChamberOnClose = false,
 };
 const CheckOtherCommerceMembersBase::Look tabletLook{
@@ -33,15 +31,11 @@ const CheckOtherCommerceMembersBase::Look tabletLook{
     .heads = {17, 56},
     .rankHead = 210,  // Rank
     .pagesPlace = {17, 80},
-    .rowStep = 20,
-    .pages = {},
-    .nav = {100, 278},
-    .swiped = false,
+    .pages = {.rowStep = 20, .nav = {83, 198}},  // the navigator at {100, 278} of the window
     .asksChamberOnClose = true,
 };
 
 constexpr Point checkButton{197, 462};
-constexpr double phoneSlip = 140, phoneBarRise = 10;
 constexpr Color headInk = 0xFFF3D6;
 
 }  // namespace
@@ -57,37 +51,29 @@ void CheckOtherCommerceMembersBase::initPanel() {
                    {tr("member_list"), tr(444), tr("position"),
                     look_.rankHead ? tr(look_.rankHead) : tr("jing_ji_chang_rank")},  // Member, Lv, Position, Rank
                    look_.textSize, headInk);
-    pages_ = add(make<ChamberPages>(ChamberPages::Look{.view = look_.pages,
-                                                       .slipWidth = phoneSlip,
-                                                       .rowStep = look_.rowStep,
-                                                       .barRise = phoneBarRise,
-                                                       .rows = {},
-                                                       .nav = look_.nav - look_.pagesPlace,
-                                                       .swiped = look_.swiped},
-                                    StaleReply::ShowAndRebuildFirst,
-                                    Callback<void(int)>{this, &CheckOtherCommerceMembersBase::askPage}),
+    rows_ = RowList<OtherMemberItem>::create({.step = {0, look_.pages.rowStep}},
+                                             {.make = {this, [](int) { return make<OtherMemberItem>(); }},
+                                              .fill = {this, &CheckOtherCommerceMembersBase::fillRow}});
+    pages_ = add(make<ChamberPages>(look_.pages, StaleReply::ShowAndRebuildFirst,
+                                    Callback<void(int)>{this, &CheckOtherCommerceMembersBase::askPage}, rows_),
                  look_.pagesPlace);
     initContent();
 }
 
 void CheckOtherCommerceMembersBase::setData(const gc::GC_SHOW_OTHER_COMMERCE_MEMBER_LIST& reply) {
     chamberId_ = reply.chamberId;
-    clear();
     pages_->accept(reply.page, reply.pageCount);
-    rows_.resize(std::max(rows_.size(), reply.members.size()));
-    std::vector<Ref<Node>> shown;
-    for (std::size_t i = 0; i < reply.members.size(); ++i) {
-        if (!rows_[i]) rows_[i] = make<OtherMemberItem>();
-        rows_[i]->setData(reply.members[i]);
-        shown.push_back(rows_[i]);
-    }
-    pages_->place(shown);
+    members_ = reply.members;
+    pages_->show(int(members_.size()));
+}
+
+void CheckOtherCommerceMembersBase::fillRow(OtherMemberItem& row, int index) {
+    row.setData(members_.at(std::size_t(index)));
 }
 
 void CheckOtherCommerceMembersBase::clear() {
-    if (!pages_) return;
-    pages_->clear();
-    for (OtherMemberItem* row : rows_) row->clear();
+    members_.clear();
+    if (pages_) pages_->clear();
 }
 
 void CheckOtherCommerceMembersBase::askPage(int pageIndex) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "net/message/data/ChamberData.h"
 #include "shell/Long.h"
+#include "view/chamber/ChamberPages.h"
 #include "view/common/frame/BasePanel.h"
 
-class ChamberPages;
 class OtherMemberItem;
+template <class Row>
+class RowList;
 namespace gc {
 struct GC_SHOW_OTHER_COMMERCE_MEMBER_LIST;
 }
@@ -20,10 +23,7 @@ public:
         Point heads;
         int rankHead;  // a text id, or 0 for the arena's rank
         Point pagesPlace;
-        double rowStep;
-        Size pages;   // phone: the strip
-        Point nav;    // tablet
-        bool swiped;  // the phone's strip, else the tablet's navigator
+        ChamberPages::Look pages;
         bool asksChamberOnClose;
     };
 
@@ -40,11 +40,13 @@ protected:
 private:
     void initPanel() final;
     void askPage(int pageIndex);
+    void fillRow(OtherMemberItem& row, int index);
 
     const Look& look_;
     Long chamberId_;
     Ref<ChamberPages> pages_;
-    std::vector<Ref<OtherMemberItem>> rows_;
+    Ref<RowList<OtherMemberItem>> rows_;
+    std::vector<SimpleCommerceMemberInfoData> members_;  // of the page shown
 };
 
 /// Its Check button shows the chamber's own window again.

@@ -7,6 +7,7 @@
 #include "utils/StringUtil.h"
 #include "view/chamber/ActivityItem.h"
 #include "view/common/Labels.h"
+#include "view/common/lists/RowList.h"
 #include "view/common/lists/ViewScrollHolder.h"
 
 namespace {
@@ -17,18 +18,42 @@ struct Look {
     Point bar;
     Rect message, title;
     const char* titleLine;
-    Point list;  // phone: the strip; tablet: the first activity
-    Size page;   // phone
-    double itemStep;
+    Point list;        // phone: the strip; tablet: the first activity
+    Size page;         // phone: the window of the strip; tablet: none, all activities show at once
+    Point itemStep;    // from one activity to the next in a row, and from one row to the next
+    int perRow;        // activities in a row
+    Point firstItem;   // on its page or in the list
 };
 
-const Look phoneLook{24,        {60, 180, 130, 32}, {60, 228}, {60, 256, 520, 32}, {60, 300, 520, 32}, "line",
-                     {58, 344}, {530, 440},         105};
-const Look tabletLook{14, {30, 100, 80, 22}, {30, 130}, {30, 152, 500, 22}, {30, 190, 500, 22}, nullptr, {50, 230}, {},
-                      100};
+const Look phoneLook{
+    .textSize = 24,
+    .levelCaption = {60, 180, 130, 32},
+    .bar = {60, 228},
+    .message = {60, 256, 520, 32},
+    .title = {60, 300, 520, 32},
+    .titleLine = "line",
+    .list = {58, 344},
+    .page = {530, 440},
+    .itemStep = {0, 105},
+    .perRow = 1,
+    .firstItem = {0, 2},
+};
+const Look tabletLook{
+    .textSize = 14,
+    .levelCaption = {30, 100, 80, 22},
+    .bar = {30, 130},
+    .message = {30, 152, 500, 22},
+    .title = {30, 190, 500, 22},
+    .titleLine = nullptr,
+    .list = {50, 230},
+    .page = {},
+    .itemStep = {100, 100},
+    .perRow = 5,
+    .firstItem = {},
+};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
-constexpr int perPage = 4, perRow = 5;
+constexpr int perPage = 4;
 constexpr double pageSlip = 177;
 constexpr Color redInk = 0xCC3300, titleInk = 0xFFF3D6;
 
@@ -44,13 +69,19 @@ void CommerceActivityInfo::build() {
     message_ = addLabel(this, "", own.message, {.size = own.textSize, .color = redInk});
     addLabel(this, tr("commerce_activity"), own.title, {.size = own.textSize, .color = titleInk});  // Chamber Event
     if (own.titleLine) addPicture(this, own.titleLine, {own.title.x, own.title.bottom() + 2});
-    if (!GameConfig::isPhone()) return;
-    const auto clip = add(make<Sprite>(), own.list);
-    clip->setClipRect(Rect{0, 0, own.page.width, own.page.height});
-    pages_ = clip->add(ViewScrollHolder::create({.pageWidth = own.page.width,
-                                                 .dots = true,
-                                                 .onPage = {this, &CommerceActivityInfo::showPage},
-                                                 .slipWidth = pageSlip}));
+    items_ = RowList<ActivityItem>::create(
+        {.step = {0, 0}, .first = own.firstItem},
+        {.make = {this, [](int) { return make<ActivityItem>(); }}, .fill = {this, &CommerceActivityInfo::fillItem}});
+    if (own.page.width <= 0) {
+        add(items_, own.list);
+        return;
+    }
+    pages_ = add(ViewScrollHolder::create({.pageWidth = own.page.width,
+                                           .dots = true,
+                                           .onPage = {this, &CommerceActivityInfo::showPage},
+                                           .slipWidth = pageSlip,
+                                           .window = {0, 0, own.page.width, own.page.height}}),
+                 own.list);
 }
 
 void CommerceActivityInfo::setData(const gc::GC_SHOW_SELF_COMMERCE_ACTIVITY_PANEL& reply) {
@@ -66,13 +97,8 @@ void CommerceActivityInfo::setData(const gc::GC_SHOW_SELF_COMMERCE_ACTIVITY_PANE
         pages_->resetList({pagesFor(activities_.size(), perPage), {this, &CommerceActivityInfo::makePage}});
         return showPage(0);
     }
-    const Look& own = look();
-    clear();
-    for (std::size_t i = 0; i < activities_.size(); ++i) {
-        if (i == items_.size()) items_.push_back(make<ActivityItem>());
-        const Point at = own.list + Point{double(i % perRow), double(i / perRow)} * own.itemStep;
-        add(items_[i], at)->setData(activities_[i], chamberLevel_);
-    }
+    firstShown_ = 0;
+    items_->setCount(int(activities_.size()));
 }
 
 Ref<Node> CommerceActivityInfo::makePage(int) {
@@ -83,23 +109,22 @@ Ref<Node> CommerceActivityInfo::makePage(int) {
 }
 
 void CommerceActivityInfo::showPage(int page) {
-    const Look& own = look();
-    for (ActivityItem* item : items_) item->removeFromParent();
     const auto holder = pages_->page<Sprite>(page);
-    const std::size_t first = std::size_t(page) * perPage;
-    const std::size_t count =
-        first < activities_.size() ? std::min<std::size_t>(perPage, activities_.size() - first) : 0;
-    items_.resize(count);
-    for (std::size_t k = 0; k < count; ++k) {
-        if (!items_[k]) items_[k] = make<ActivityItem>();
-        items_[k]->setData(activities_[first + k], chamberLevel_);
-        if (holder) holder->add(items_[k], {0, own.itemStep * double(k) + 2});
-    }
+    if (!holder) return clear();
+    holder->add(items_);
+    firstShown_ = page * perPage;
+    items_->setCount(std::clamp(int(activities_.size()) - firstShown_, 0, perPage));
+}
+
+/// The rows of the list lie in a grid of `perRow` columns.
+void CommerceActivityInfo::fillItem(ActivityItem& item, int index) {
+    const Look& own = look();
+    item.setPosition(own.firstItem.x + double(index % own.perRow) * own.itemStep.x,
+                     own.firstItem.y + double(index / own.perRow) * own.itemStep.y);
+    item.setData(activities_.at(std::size_t(firstShown_ + index)), chamberLevel_);
 }
 
 void CommerceActivityInfo::clear() {
-    for (ActivityItem* item : items_) {
-        item->removeFromParent();
-        if (!GameConfig::isPhone()) item->clear();
-    }
+    items_->setCount(0);
+    activities_.clear();
 }

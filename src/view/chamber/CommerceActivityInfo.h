@@ -7,6 +7,8 @@ class ActivityItem;
 class ProgressBar;
 class TextField;
 class ViewScrollHolder;
+template <class Row>
+class RowList;
 namespace gc {
 struct GC_SHOW_SELF_COMMERCE_ACTIVITY_PANEL;
 }
@@ -22,11 +24,13 @@ private:
     void build() override;
     Ref<Node> makePage(int page);
     void showPage(int page);
+    void fillItem(ActivityItem& item, int index);
 
     Ref<TextField> level_, message_;
     Ref<ProgressBar> exp_;
-    Ref<ViewScrollHolder> pages_;
+    Ref<ViewScrollHolder> pages_;  // phone
     std::vector<CommerceActivityInfoData> activities_;
     int chamberLevel_ = 0;
-    std::vector<Ref<ActivityItem>> items_;
+    int firstShown_ = 0;  // phone: the activity of the first item on the page shown
+    Ref<RowList<ActivityItem>> items_;
 };

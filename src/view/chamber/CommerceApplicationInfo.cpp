@@ -9,6 +9,7 @@
 #include "view/chamber/AppliteItem.h"
 #include "view/chamber/ChamberPages.h"
 #include "view/common/Labels.h"
+#include "view/common/lists/RowList.h"
 
 namespace {
 
@@ -21,20 +22,24 @@ struct Look {
     Rect frameBox;
 };
 
-const Look phoneLook{{.view = {530, 670}, .slipWidth = 177, .rowStep = 74, .swiped = true},
-                     {58, 216},
-                     {58, 176},
-                     24,
-                     0xCC3300,
-                     nullptr,
-                     {}};
-const Look tabletLook{{.rowStep = 30, .rows = {15, 120}, .nav = {220, 423}},
-                      {},
-                      {15, 96},
-                      16,
-                      0xFFF3D6,
-                      "webBlackRectBg",
-                      {10, 90, 545, 328}};
+const Look phoneLook{
+    .pages = {.view = {530, 670}, .slipWidth = 177, .rowStep = 74, .swiped = true},
+    .place = {58, 216},
+    .heads = {58, 176},
+    .headSize = 24,
+    .headInk = 0xCC3300,
+    .frame = nullptr,
+    .frameBox = {},
+};
+const Look tabletLook{
+    .pages = {.rowStep = 30, .rows = {15, 120}, .nav = {220, 423}},
+    .place = {},
+    .heads = {15, 96},
+    .headSize = 16,
+    .headInk = 0xFFF3D6,
+    .frame = "webBlackRectBg",
+    .frameBox = {10, 90, 545, 328},
+};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr Point phoneClearAll{257, 800};
@@ -49,8 +54,12 @@ void CommerceApplicationInfo::build() {
         this, own.heads, AppliteItem::cells(),
         {tr("apply_list"), tr(444), tr("jing_ji_chang_rank"), tr("apply_time")},  // Application, Lv, Arena Rank, Time
         own.headSize, own.headInk);
+    rows_ = RowList<AppliteItem>::create(
+        {.step = {0, own.pages.rowStep}},
+        {.make = {this, [](int) { return make<AppliteItem>(); }}, .fill = {this, &CommerceApplicationInfo::fillRow}});
     pages_ = add(make<ChamberPages>(own.pages, StaleReply::DropUnlessNoPages,
-                                    Callback<void(int)>{forever, &CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST}),
+                                    Callback<void(int)>{forever, &CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST},
+                                    rows_),
                  own.place);
     if (GameConfig::isPhone()) {
         add(Button::create(tr("reject_all"), {forever, &CommerceCGMessage::CG_CLEAN_COMMERCE_APPLY_LIST},  // Ignor All
@@ -66,22 +75,17 @@ void CommerceApplicationInfo::build() {
 
 void CommerceApplicationInfo::setData(const gc::GC_COMMERCE_APPLICANT_LIST& reply) {
     if (!pages_->accept(reply.page, reply.pageCount)) return;
-    if (!GameConfig::isPhone()) clear();
-    rows_.resize(std::max(rows_.size(), reply.applicants.size()));
-    std::vector<Ref<Node>> shown;
-    for (std::size_t i = 0; i < reply.applicants.size(); ++i) {
-        if (!rows_[i]) rows_[i] = make<AppliteItem>();
-        rows_[i]->setData(reply.applicants[i]);
-        shown.push_back(rows_[i]);
-    }
-    if (GameConfig::isPhone()) rows_.resize(reply.applicants.size());
-    pages_->place(shown);
+    applicants_ = reply.applicants;
+    pages_->show(int(applicants_.size()));
+}
+
+void CommerceApplicationInfo::fillRow(AppliteItem& row, int index) {
+    row.setData(applicants_.at(std::size_t(index)));
 }
 
 void CommerceApplicationInfo::clear() {
     pages_->clear();
-    if (GameConfig::isPhone()) return;
-    for (AppliteItem* row : rows_) row->clear();
+    applicants_.clear();
 }
 
 void CommerceApplicationInfo::applyMsg() {

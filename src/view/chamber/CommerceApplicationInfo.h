@@ -1,9 +1,12 @@
 #pragma once
 
+#include "net/message/data/ChamberData.h"
 #include "platform/display/Sprite.h"
 
 class AppliteItem;
 class ChamberPages;
+template <class Row>
+class RowList;
 namespace gc {
 struct GC_COMMERCE_APPLICANT_LIST;
 }
@@ -18,7 +21,9 @@ public:
 
 private:
     void build() override;
+    void fillRow(AppliteItem& row, int index);
 
     Ref<ChamberPages> pages_;
-    std::vector<Ref<AppliteItem>> rows_;
+    Ref<RowList<AppliteItem>> rows_;
+    std::vector<CommerceApplyInfoData> applicants_;  // of the page shown
 };

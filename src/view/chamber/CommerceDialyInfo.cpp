@@ -7,6 +7,7 @@
 #include "view/chamber/ChamberPages.h"
 #include "view/chamber/DialyItem.h"
 #include "view/common/Labels.h"
+#include "view/common/lists/RowList.h"
 
 namespace {
 
@@ -19,20 +20,24 @@ struct Look {
     Rect frameBox;
 };
 
-const Look phoneLook{{.view = {530, 650}, .slipWidth = 177, .rowStep = 76, .swiped = true},
-                     {58, 220},
-                     {60, 176, 300, 32},
-                     {},
-                     24,
-                     nullptr,
-                     {}};
-const Look tabletLook{{.rowStep = 28, .rows = {15, 130}, .nav = {220, 423}},
-                      {},
-                      {25, 102, 200, 22},
-                      {475, 102, 70, 22},
-                      16,
-                      "webBlackRectBg",
-                      {10, 96, 545, 322}};
+const Look phoneLook{
+    .pages = {.view = {530, 650}, .slipWidth = 177, .rowStep = 76, .swiped = true},
+    .place = {58, 220},
+    .head = {60, 176, 300, 32},
+    .time = {},
+    .headSize = 24,
+    .frame = nullptr,
+    .frameBox = {},
+};
+const Look tabletLook{
+    .pages = {.rowStep = 28, .rows = {15, 130}, .nav = {220, 423}},
+    .place = {},
+    .head = {25, 102, 200, 22},
+    .time = {475, 102, 70, 22},
+    .headSize = 16,
+    .frame = "webBlackRectBg",
+    .frameBox = {10, 96, 545, 322},
+};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr Color headInk = 0xFFF3D6;
@@ -44,29 +49,26 @@ void CommerceDialyInfo::build() {
     if (own.frame) addFrame(this, own.frame, own.frameBox);
     addLabel(this, tr("member_contribute_record"), own.head, {.size = own.headSize, .color = headInk});  // Donation
     if (!own.time.empty()) addLabel(this, tr(510), own.time, {.size = own.headSize, .color = headInk});  // Time
+    rows_ = RowList<DialyItem>::create(
+        {.step = {0, own.pages.rowStep}},
+        {.make = {this, [](int) { return make<DialyItem>(); }}, .fill = {this, &CommerceDialyInfo::fillRow}});
     pages_ = add(make<ChamberPages>(own.pages, StaleReply::Show,
-                                    Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_LOG_PANEL}),
+                                    Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_LOG_PANEL},
+                                    rows_),
                  own.place);
 }
 
 void CommerceDialyInfo::setData(const gc::GC_SHOW_SELF_COMMERCE_LOG_PANEL& reply) {
     pages_->accept(reply.page, reply.pageCount);
-    clear();
-    rows_.resize(std::max(rows_.size(), reply.lines.size()));
-    std::vector<Ref<Node>> shown;
-    for (std::size_t i = 0; i < reply.lines.size(); ++i) {
-        if (!rows_[i]) rows_[i] = make<DialyItem>();
-        rows_[i]->setData(reply.lines[i]);
-        shown.push_back(rows_[i]);
-    }
-    if (GameConfig::isPhone()) rows_.resize(reply.lines.size());
-    pages_->place(shown);
+    lines_ = reply.lines;
+    pages_->show(int(lines_.size()));
 }
+
+void CommerceDialyInfo::fillRow(DialyItem& row, int index) { row.setData(lines_.at(std::size_t(index))); }
 
 void CommerceDialyInfo::clear() {
     pages_->clear();
-    if (GameConfig::isPhone()) return;
-    for (DialyItem* row : rows_) row->clear();
+    lines_.clear();
 }
 
 void CommerceDialyInfo::applyMsg() {

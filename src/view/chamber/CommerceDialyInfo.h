@@ -1,9 +1,12 @@
 #pragma once
 
+#include "net/message/data/ChamberData.h"
 #include "platform/display/Sprite.h"
 
 class ChamberPages;
 class DialyItem;
+template <class Row>
+class RowList;
 namespace gc {
 struct GC_SHOW_SELF_COMMERCE_LOG_PANEL;
 }
@@ -17,7 +20,9 @@ public:
 
 private:
     void build() override;
+    void fillRow(DialyItem& row, int index);
 
     Ref<ChamberPages> pages_;
-    std::vector<Ref<DialyItem>> rows_;
+    Ref<RowList<DialyItem>> rows_;
+    std::vector<CommerceLogInfoData> lines_;  // of the page shown
 };

@@ -3,6 +3,7 @@
 #include "components/Pictures.h"
 #include "lang/Texts.h"
 #include "shell/GameConfig.h"
+#include "shell/events/ChamberEvents.h"
 #include "view/chamber/CommerceList.h"
 #include "view/chamber/CommerceTabs.h"
 #include "view/common/frame/FaceManager.h"
@@ -23,7 +24,22 @@ void CommerceFace::initFace() {
     showBackBtn({this, &CommerceFace::backHandler})->setPosition(backButton.x, backButton.y);
     GameConfig::resetRect(this);
     showFaceUpDown();
+    follow();
 }
+
+void CommerceFace::follow() {
+    using namespace ApplicationCMD;
+    NResponder::add(CHAMBER_LIST, this, &CommerceFace::showCommerceList);
+    NResponder::add(OWN_CHAMBER_INFO, this, &CommerceFace::showCommerceInfo);
+    NResponder::add(OWN_CHAMBER_MEMBERS, this, &CommerceFace::showMemberList);
+    NResponder::add(OWN_CHAMBER_LOG, this, &CommerceFace::showDialyInfo);
+    NResponder::add(OWN_CHAMBER_ACTIVITIES, this, &CommerceFace::showActivityInfo);
+    NResponder::add(OWN_CHAMBER_APPLICANTS, this, &CommerceFace::showApplicationInfo);
+}
+
+/// The frame lets go of this face for a new role's; it may still be shown until the next switch, but it follows no
+/// answer, so that it sends nothing of its own.
+void CommerceFace::clear() { NResponder::remove({.owner = this}); }
 
 void CommerceFace::afterShow() {
     BaseFace::afterShow();

@@ -19,12 +19,15 @@ public:
     void showApplicationInfo(const gc::GC_COMMERCE_APPLICANT_LIST& reply) override;
     /// Unticks the list's applied-only box; nothing is sent.
     void unselectedCheckBox();
+    void clear() override;
 
     Ref<CommerceTabs> container;
     Ref<CommerceList> list;
 
 private:
     void initFace() override;
+    /// The chamber's answers reach this face, shown or not.
+    void follow();
     void afterShow() override;
     void backHandler();
     /// Chamber mode: the list goes and the tabs come.

@@ -9,23 +9,22 @@
 namespace {
 
 struct ItemLook {
-    std::vector<RowCell> cells;
-    int textSize;
+    ChamberRow::Look row;
     ButtonPlaces places;
     const char* skin;
 };
 
 const ItemLook phoneLook{
-    {{{0, 0, 70, 30}}, {{70, 0, 160, 30}}, {{230, 0, 120, 30}}, {{350, 0, 70, 30}}, {{420, 0, 100, 30}}},
-    24,
-    {{{350, 29}, {445, 29}}, {95, 0}},
-    "buttonshortRed",
+    .row = {.cells = {{{0, 0, 70, 30}}, {{70, 0, 160, 30}}, {{230, 0, 120, 30}}, {{350, 0, 70, 30}}, {{420, 0, 100, 30}}},
+            .textSize = 24},
+    .places = {.at = {{350, 29}, {445, 29}}, .pitch = {95, 0}},
+    .skin = "buttonshortRed",
 };
 const ItemLook tabletLook{
-    {{{0, 2, 50, 20}}, {{50, 2, 130, 20}}, {{180, 2, 100, 20}}, {{280, 2, 45, 20}}, {{325, 2, 65, 20}}},
-    14,
-    {{{395, 3}, {465, 3}}, {70, 0}},
-    "webCommerceLittleBtnBg",
+    .row = {.cells = {{{0, 2, 50, 20}}, {{50, 2, 130, 20}}, {{180, 2, 100, 20}}, {{280, 2, 45, 20}}, {{325, 2, 65, 20}}},
+            .textSize = 14},
+    .places = {.at = {{395, 3}, {465, 3}}, .pitch = {70, 0}},
+    .skin = "webCommerceLittleBtnBg",
 };
 const ItemLook& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
@@ -34,10 +33,9 @@ constexpr Color appliedInk = 0x808080;
 
 }  // namespace
 
-const std::vector<RowCell>& CommerceItem::cells() { return look().cells; }
+const std::vector<RowCell>& CommerceItem::cells() { return look().row.cells; }
 
-CommerceItem::CommerceItem(Callback<> afterTap)
-    : ChamberRow({look().cells, look().textSize, nullptr, {}}), afterTap_(std::move(afterTap)) {}
+CommerceItem::CommerceItem(Callback<> afterTap) : ChamberRow(look().row), afterTap_(std::move(afterTap)) {}
 
 void CommerceItem::build() {
     const ItemLook& own = look();
@@ -45,7 +43,7 @@ void CommerceItem::build() {
                                                              std::vector<std::string>{own.skin, own.skin}, afterTap_);
     const Point first = own.places[0];
     appliedMark_ = addLabel(this, tr("has_applied"), {first.x, first.y + 4, 88, 30},  // Applied
-                            {.size = own.textSize, .color = appliedInk, .align = Align::Center});
+                            {.size = own.row.textSize, .color = appliedInk, .align = Align::Center});
     appliedMark_->setVisible(false);
 }
 
@@ -63,11 +61,4 @@ void CommerceItem::setData(const SimpleCommerceInfoData& chamber) {
     } else {
         appliedMark_->setVisible(!functions.empty() && !slots[0]);
     }
-}
-
-void CommerceItem::clear() {
-    chamberId_ = {};
-    blank();
-    functions_->clear();
-    appliedMark_->setVisible(false);
 }

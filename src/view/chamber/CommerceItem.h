@@ -10,7 +10,6 @@ public:
     explicit CommerceItem(Callback<> afterTap);
 
     void setData(const SimpleCommerceInfoData& chamber);
-    void clear();
     Long chamberId() const { return chamberId_; }
 
     static const std::vector<RowCell>& cells();

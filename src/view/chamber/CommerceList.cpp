@@ -9,6 +9,7 @@
 #include "view/chamber/ChamberPages.h"
 #include "view/chamber/CommerceItem.h"
 #include "view/common/Labels.h"
+#include "view/common/lists/RowList.h"
 #include "view/common/prompts/PromptInfo.h"
 
 namespace {
@@ -77,8 +78,10 @@ void CommerceList::build() {
     addColumnHeads(this, own.heads, CommerceItem::cells(),
                    {tr(210), tr("commerce"), tr(5671), tr(444), tr("person_num")},  // Rank, Chamber, Leader, Lv, Mem.
                    own.headSize, headInk);
+    rows_ = RowList<CommerceItem>::create({.step = {0, own.pages.rowStep}},
+                                          {.make = {this, &CommerceList::newRow}, .fill = {this, &CommerceList::fillRow}});
     pages_ = add(make<ChamberPages>(own.pages, StaleReply::DropUnlessPageZero,
-                                    Callback<void(int)>{this, &CommerceList::askPage}),
+                                    Callback<void(int)>{this, &CommerceList::askPage}, rows_),
                  own.pagesPlace);
     appliedOnly = add(CheckBox::create({.radio = false}, {this, [this] { askPage(0); }}), own.appliedOnly);
     appliedOnly->setLabel(tr(own.appliedLabel), own.textSize, 0xFFFFFF);
@@ -107,21 +110,21 @@ void CommerceList::build() {
 
 void CommerceList::setData(const gc::GC_OPEN_COMMERCE_PANEL& list) {
     if (!pages_->accept(list.page, list.pageCount)) return;
-    rows_.resize(list.chambers.size());
-    std::vector<Ref<Node>> shown;
-    for (std::size_t i = 0; i < list.chambers.size(); ++i) {
-        if (!rows_[i]) rows_[i] = make<CommerceItem>(Callback<>{this, &CommerceList::untick});
-        rows_[i]->setData(list.chambers[i]);
-        shown.push_back(rows_[i]);
-    }
-    pages_->place(shown);
+    chambers_ = list.chambers;
+    pages_->show(int(chambers_.size()));
     appliedOnly->setVisible(list.showAppliedFilter == 1);
     listFunctions_->show(list.buttons);
 }
 
+Ref<CommerceItem> CommerceList::newRow(int) { return make<CommerceItem>(Callback<>{this, &CommerceList::untick}); }
+
+void CommerceList::fillRow(CommerceItem& row, int index) { row.setData(chambers_.at(std::size_t(index))); }
+
 void CommerceList::updateOneCommerce(const SimpleCommerceInfoData& chamber) {
-    for (CommerceItem* row : rows_) {
-        if (row->parent() && row->chamberId().isEqual(chamber.uuid)) row->setData(chamber);
+    for (std::size_t i = 0; i < chambers_.size(); ++i) {
+        if (!chambers_[i].uuid.isEqual(chamber.uuid)) continue;
+        chambers_[i] = chamber;
+        if (CommerceItem* row = rows_->row(int(i))) row->setData(chamber);
     }
 }
 
@@ -129,7 +132,7 @@ void CommerceList::untick() { appliedOnly->setSelected(false); }
 
 void CommerceList::clear() {
     pages_->clear();
-    for (CommerceItem* row : rows_) row->clear();
+    chambers_.clear();
     listFunctions_->clear();
 }
 

@@ -8,6 +8,8 @@ class ChamberPages;
 class CheckBox;
 class CommerceItem;
 class InputField;
+template <class Row>
+class RowList;
 
 /// The chambers of the server, a page at a time, with a search by name or leader and a filter of those applied to.
 /// The phone's chamber face and the tablet's list window both show it.
@@ -31,8 +33,11 @@ private:
     void askPage(int pageIndex);
     void search();
     void holdToWidth(InputField* field);
+    Ref<CommerceItem> newRow(int index);
+    void fillRow(CommerceItem& row, int index);
 
     Ref<ChamberPages> pages_;
-    std::vector<Ref<CommerceItem>> rows_;
+    Ref<RowList<CommerceItem>> rows_;
+    std::vector<SimpleCommerceInfoData> chambers_;  // of the page shown
     Ref<FunctionButtons<CommerceFuncInfoData>> listFunctions_;
 };

@@ -7,6 +7,7 @@
 #include "view/chamber/ChamberPages.h"
 #include "view/chamber/MemberItem.h"
 #include "view/common/Labels.h"
+#include "view/common/lists/RowList.h"
 
 namespace {
 
@@ -17,8 +18,18 @@ struct Look {
     Rect frameBox;
 };
 
-const Look phoneLook{{.view = {530, 680}, .slipWidth = 70, .rowStep = 78, .swiped = true}, {58, 180}, nullptr, {}};
-const Look tabletLook{{.rowStep = 27, .rows = {15, 127}, .nav = {220, 423}}, {}, "webBlackRectBg", {10, 96, 545, 322}};
+const Look phoneLook{
+    .pages = {.view = {530, 680}, .slipWidth = 70, .rowStep = 78, .swiped = true},
+    .place = {58, 180},
+    .frame = nullptr,
+    .frameBox = {},
+};
+const Look tabletLook{
+    .pages = {.rowStep = 27, .rows = {15, 127}, .nav = {220, 423}},
+    .place = {},
+    .frame = "webBlackRectBg",
+    .frameBox = {10, 96, 545, 322},
+};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr int headSize = 16;
@@ -35,30 +46,26 @@ void CommerceMembersInfo::build() {
                         tr("today_total_contribute"), tr("total_contribution"), tr("login_in")},
                        headSize, headInk);  // Member, Lv, Position, Arena Rank, Daily, Total, Login
     }
-    pages_ =
-        add(make<ChamberPages>(own.pages, StaleReply::DropUnlessNoPages,
-                               Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL}),
-            own.place);
+    rows_ = RowList<MemberItem>::create({.step = {0, own.pages.rowStep}},
+                                        {.make = {this, [](int) { return make<MemberItem>(); }},
+                                         .fill = {this, &CommerceMembersInfo::fillRow}});
+    pages_ = add(make<ChamberPages>(own.pages, StaleReply::DropUnlessNoPages,
+                                    Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL},
+                                    rows_),
+                 own.place);
 }
 
 void CommerceMembersInfo::setData(const gc::GC_SHOW_SELF_COMMERCE_MEMBER_PANEL& reply) {
     if (!pages_->accept(reply.page, reply.pageCount)) return;
-    if (!GameConfig::isPhone()) clear();
-    rows_.resize(std::max(rows_.size(), reply.members.size()));
-    std::vector<Ref<Node>> shown;
-    for (std::size_t i = 0; i < reply.members.size(); ++i) {
-        if (!rows_[i]) rows_[i] = make<MemberItem>();
-        rows_[i]->setData(reply.members[i]);
-        shown.push_back(rows_[i]);
-    }
-    if (GameConfig::isPhone()) rows_.resize(reply.members.size());
-    pages_->place(shown);
+    members_ = reply.members;
+    pages_->show(int(members_.size()));
 }
+
+void CommerceMembersInfo::fillRow(MemberItem& row, int index) { row.setData(members_.at(std::size_t(index))); }
 
 void CommerceMembersInfo::clear() {
     pages_->clear();
-    if (GameConfig::isPhone()) return;
-    for (MemberItem* row : rows_) row->clear();
+    members_.clear();
 }
 
 void CommerceMembersInfo::applyMsg() {

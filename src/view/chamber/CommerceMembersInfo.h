@@ -1,9 +1,12 @@
 #pragma once
 
+#include "net/message/data/ChamberData.h"
 #include "platform/display/Sprite.h"
 
 class ChamberPages;
 class MemberItem;
+template <class Row>
+class RowList;
 namespace gc {
 struct GC_SHOW_SELF_COMMERCE_MEMBER_PANEL;
 }
@@ -12,14 +15,16 @@ struct GC_SHOW_SELF_COMMERCE_MEMBER_PANEL;
 class CommerceMembersInfo final : public Sprite {
 public:
     void setData(const gc::GC_SHOW_SELF_COMMERCE_MEMBER_PANEL& reply);
-    /// Phone: the rows leave their page. Tablet: they are blanked and leave.
+    /// The rows leave their page.
     void clear();
     /// Asks for the page shown last, or the first.
     void applyMsg();
 
 private:
     void build() override;
+    void fillRow(MemberItem& row, int index);
 
     Ref<ChamberPages> pages_;
-    std::vector<Ref<MemberItem>> rows_;
+    Ref<RowList<MemberItem>> rows_;
+    std::vector<CommerceMemberInfoData> members_;  // of the page shown
 };

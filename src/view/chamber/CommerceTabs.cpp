@@ -22,13 +22,20 @@ struct Look {
     const char* infoLabel;
 };
 
-const Look phoneLook{{.width = 104, .height = 52, .gap = 0, .textSize = 24},
-                     {60, 108},
-                     "commerceTabSelected",
-                     "commerceTabUnselected",
-                     "message"};
+const Look phoneLook{
+    .tabs = {.width = 104, .height = 52, .gap = 0, .textSize = 24},
+    .place = {60, 108},
+    .selected = "commerceTabSelected",
+    .unselected = "commerceTabUnselected",
+    .infoLabel = "message",  // Info
+};
 const Look tabletLook{
-    {.width = 96, .height = 30, .gap = 4}, {20, 48}, "webTapBarSelected", "webTapbarUnselected", "commerce_message"};
+    .tabs = {.width = 96, .height = 30, .gap = 4},
+    .place = {20, 48},
+    .selected = "webTapBarSelected",
+    .unselected = "webTapbarUnselected",
+    .infoLabel = "commerce_message",  // Info
+};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr int fourTabs = 1, memberTabs[] = {2, 3};

@@ -16,20 +16,27 @@
 namespace {
 
 // The name, the line of reputation and experience, the time.
-const std::vector<RowCell> phoneCells{
-    {{0, 4, 130, 32}, Align::Left}, {{130, 4, 395, 32}, Align::Left}, {{0, 40, 525, 32}, Align::Left}};
-const std::vector<RowCell> tabletCells{
-    {{0, 3, 120, 20}, Align::Left}, {{120, 3, 340, 20}, Align::Left}, {{460, 3, 75, 20}, Align::Left}};
+const ChamberRow::Look phoneLogLook{
+    .cells = {{{0, 4, 130, 32}, Align::Left}, {{130, 4, 395, 32}, Align::Left}, {{0, 40, 525, 32}, Align::Left}},
+    .textSize = 24,
+    .line = "line",
+    .linePlace = {0, 0},
+};
+const ChamberRow::Look tabletLogLook{
+    .cells = {{{0, 3, 120, 20}, Align::Left}, {{120, 3, 340, 20}, Align::Left}, {{460, 3, 75, 20}, Align::Left}},
+    .textSize = 14,
+    .line = "webLine",
+    .linePlace = {0, 25},
+};
+const ChamberRow::Look& look() { return GameConfig::isPhone() ? phoneLogLook : tabletLogLook; }
 
 constexpr const char* green = "#33ff00";
 
 }  // namespace
 
-const std::vector<RowCell>& DialyItem::cells() { return GameConfig::isPhone() ? phoneCells : tabletCells; }
+const std::vector<RowCell>& DialyItem::cells() { return look().cells; }
 
-DialyItem::DialyItem()
-    : ChamberRow({cells(), GameConfig::isPhone() ? 24 : 14, GameConfig::isPhone() ? "line" : "webLine",
-                  GameConfig::isPhone() ? Point{0, 0} : Point{0, 25}}) {}
+DialyItem::DialyItem() : ChamberRow(look()) {}
 
 void DialyItem::build() {
     cell(0)->setTouchable(true);
@@ -38,7 +45,7 @@ void DialyItem::build() {
 
 void DialyItem::setData(const CommerceLogInfoData& line) {
     nameMsg_ = line.name;
-    const int size = GameConfig::isPhone() ? 24 : 14;
+    const int size = look().textSize;
     const auto insert = [&](const char* key, int value) {
         return fmt::format("<font color='{}' size='{}'>{}</font>", green, size, StringUtil::format(tr(key), value));
     };
@@ -53,11 +60,6 @@ void DialyItem::setData(const CommerceLogInfoData& line) {
     cell(1)->setMarkup(info);
     cell(2)->setText(line.lastGetHonorTimeStr);
     if (!GameConfig::isPhone()) cell(1)->setX(cell(0)->x() + cell(0)->textWidth() + 6);
-}
-
-void DialyItem::clear() {
-    blank();
-    nameMsg_.clear();
 }
 
 void DialyItem::nameTapped(const std::string& link) {

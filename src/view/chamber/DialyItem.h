@@ -9,7 +9,6 @@ public:
     DialyItem();
 
     void setData(const CommerceLogInfoData& line);
-    void clear();
 
     static const std::vector<RowCell>& cells();
 

@@ -14,15 +14,32 @@
 namespace {
 
 // Phone: two lines, each cell led by its caption. Tablet: one line under the heads of the columns.
-const std::vector<RowCell> phoneCells{
-    {{0, 2, 110, 32}, Align::Left},   {{110, 2, 150, 32}, Align::Left},  {{260, 2, 90, 32}, Align::Left},
-    {{350, 2, 175, 32}, Align::Left}, {{0, 38, 120, 32}, Align::Left},   {{120, 38, 170, 32}},
-    {{300, 38, 80, 32}, Align::Left}, {{380, 38, 145, 32}, Align::Left},
+const ChamberRow::Look phoneMemberLook{
+    .cells = {{{0, 2, 110, 32}, Align::Left},
+              {{110, 2, 150, 32}, Align::Left},
+              {{260, 2, 90, 32}, Align::Left},
+              {{350, 2, 175, 32}, Align::Left},
+              {{0, 38, 120, 32}, Align::Left},
+              {{120, 38, 170, 32}},
+              {{300, 38, 80, 32}, Align::Left},
+              {{380, 38, 145, 32}, Align::Left}},
+    .textSize = 24,
+    .line = "line",
+    .linePlace = {0, 74},
 };
-const std::vector<RowCell> tabletCells{
-    {{0, 3, 100, 20}},  {{100, 3, 40, 20}}, {{140, 3, 80, 20}},  {{220, 3, 75, 20}},
-    {{295, 3, 60, 20}}, {{355, 3, 60, 20}}, {{415, 3, 120, 20}},
+const ChamberRow::Look tabletMemberLook{
+    .cells = {{{0, 3, 100, 20}},
+              {{100, 3, 40, 20}},
+              {{140, 3, 80, 20}},
+              {{220, 3, 75, 20}},
+              {{295, 3, 60, 20}},
+              {{355, 3, 60, 20}},
+              {{415, 3, 120, 20}}},
+    .textSize = 14,
+    .line = "webLine",
+    .linePlace = {0, 24},
 };
+const ChamberRow::Look& look() { return GameConfig::isPhone() ? phoneMemberLook : tabletMemberLook; }
 
 constexpr Color ownInk = 0xCC3300, onlineInk = 0xFFFFFF, offlineInk = 0x808080;
 
@@ -33,11 +50,9 @@ bool isPlayer(Long id) {
 
 }  // namespace
 
-const std::vector<RowCell>& MemberItem::cells() { return GameConfig::isPhone() ? phoneCells : tabletCells; }
+const std::vector<RowCell>& MemberItem::cells() { return look().cells; }
 
-MemberItem::MemberItem()
-    : ChamberRow({cells(), GameConfig::isPhone() ? 24 : 14, GameConfig::isPhone() ? "line" : "webLine",
-                  GameConfig::isPhone() ? Point{0, 74} : Point{0, 24}}) {}
+MemberItem::MemberItem() : ChamberRow(look()) {}
 
 void MemberItem::setData(const CommerceMemberInfoData& member) {
     const Color ink = isPlayer(member.roleUUID) ? ownInk : member.isOnline != 0 ? onlineInk : offlineInk;
@@ -54,11 +69,6 @@ void MemberItem::setData(const CommerceMemberInfoData& member) {
                  ink);
     }
     operateArr_ = member.commerceMemberFuncInfoList;
-}
-
-void MemberItem::clear() {
-    blank();
-    operateArr_.clear();
 }
 
 void MemberItem::tapItem(Event& event) {

@@ -9,7 +9,6 @@ public:
     MemberItem();
 
     void setData(const CommerceMemberInfoData& member);
-    void clear();
     void tapItem(Event& event) override;
 
     static const std::vector<RowCell>& cells();

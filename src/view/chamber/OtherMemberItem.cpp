@@ -9,29 +9,33 @@
 
 namespace {
 
-const std::vector<RowCell> phoneCells{{{0, 2, 130, 30}}, {{130, 2, 70, 30}}, {{200, 2, 120, 30}}, {{320, 2, 110, 30}}};
-const std::vector<RowCell> tabletCells{{{0, 1, 90, 18}}, {{90, 1, 40, 18}}, {{130, 1, 80, 18}}, {{210, 1, 63, 18}}};
+const ChamberRow::Look phoneOtherMemberLook{
+    .cells = {{{0, 2, 130, 30}}, {{130, 2, 70, 30}}, {{200, 2, 120, 30}}, {{320, 2, 110, 30}}},
+    .textSize = 24,
+    .line = nullptr,
+    .linePlace = {},
+};
+const ChamberRow::Look tabletOtherMemberLook{
+    .cells = {{{0, 1, 90, 18}}, {{90, 1, 40, 18}}, {{130, 1, 80, 18}}, {{210, 1, 63, 18}}},
+    .textSize = 14,
+    .line = "webLine",
+    .linePlace = {0, 19},
+};
+const ChamberRow::Look& look() { return GameConfig::isPhone() ? phoneOtherMemberLook : tabletOtherMemberLook; }
 
 constexpr Color onlineInk = 0xFFFFFF, offlineInk = 0x808080;
 
 }  // namespace
 
-const std::vector<RowCell>& OtherMemberItem::cells() { return GameConfig::isPhone() ? phoneCells : tabletCells; }
+const std::vector<RowCell>& OtherMemberItem::cells() { return look().cells; }
 
-OtherMemberItem::OtherMemberItem()
-    : ChamberRow({cells(), GameConfig::isPhone() ? 24 : 14, GameConfig::isPhone() ? nullptr : "webLine", {0, 19}}) {}
+OtherMemberItem::OtherMemberItem() : ChamberRow(look()) {}
 
 void OtherMemberItem::setData(const SimpleCommerceMemberInfoData& member) {
     roleId_ = member.roleUUID;
     name_ = member.name;
     setCells({member.name, std::to_string(member.level), member.commerceProName, std::to_string(member.arenaRank)},
              member.isOnline == 1 ? onlineInk : offlineInk);
-}
-
-void OtherMemberItem::clear() {
-    blank();
-    roleId_ = {};
-    name_.clear();
 }
 
 void OtherMemberItem::tapItem(Event& event) {

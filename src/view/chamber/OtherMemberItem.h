@@ -9,7 +9,6 @@ public:
     OtherMemberItem();
 
     void setData(const SimpleCommerceMemberInfoData& member);
-    void clear();
     void tapItem(Event& event) override;
 
     static const std::vector<RowCell>& cells();

@@ -8,12 +8,12 @@ class WebCommerceList final : public BasePanel {
 public:
     WebCommerceList() : BasePanel(PanelType::PANEL_COMMERCE_LIST, false) {}
 
-    void setData(const gc::GC_OPEN_COMMERCE_PANEL& reply) { list->setData(reply); }
-    void updateOneCommerce(const SimpleCommerceInfoData& chamber) { list->updateOneCommerce(chamber); }
     void clear() override { list->clear(); }
 
     Ref<CommerceList> list;
 
 private:
     void initPanel() override;
+    void listed(const gc::GC_OPEN_COMMERCE_PANEL& reply);
+    void changed(const gc::GC_UPDATE_COMMERCE_INFO& update);
 };

@@ -4,16 +4,16 @@
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "view/common/Labels.h"
+#include "view/common/lists/RowList.h"
 
 namespace {
 
 struct Look {
     double itemHeight, itemWidth;
     int textSize;
-    Size highlight;
 };
-constexpr Look phoneLook{40, 170, 24, {145, 40}};
-constexpr Look tabletLook{26, 90, 14, {78, 26}};
+constexpr Look phoneLook{.itemHeight = 40, .itemWidth = 170, .textSize = 24};
+constexpr Look tabletLook{.itemHeight = 26, .itemWidth = 90, .textSize = 14};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr double highlightLeft = 5, labelTop = 4, listTop = 5, cornerSize = 10, border = 2;
@@ -39,8 +39,6 @@ void CommerceOperateItem::setData(const CommerceMemberFuncInfoData& function) {
     typeId_ = function.typeId;
 }
 
-void CommerceOperateItem::clear() { label_->setText(""); }
-
 void CommerceOperateItem::tapItem(Event&) {
     CommerceCGMessage::CG_CLICK_COMMERCE_MEMBER_FUNC(memberId_, typeId_);
     highlight_->setVisible(false);
@@ -49,16 +47,20 @@ void CommerceOperateItem::tapItem(Event&) {
 void CommerceOperateItem::mouseOver(Event&) { highlight_->setVisible(true); }
 void CommerceOperateItem::mouseOut(Event&) { highlight_->setVisible(false); }
 
+void WebOperateList::build() {
+    items_ = add(RowList<CommerceOperateItem>::create(
+        {.step = {0, look().itemHeight}, .first = {0, listTop}},
+        {.make = {this, [](int) { return make<CommerceOperateItem>(); }}, .fill = {this, &WebOperateList::fillItem}}));
+}
+
+void WebOperateList::fillItem(CommerceOperateItem& item, int index) {
+    item.setData(functions_.at(std::size_t(index)));
+}
+
 void WebOperateList::setData(const std::vector<CommerceMemberFuncInfoData>& functions) {
-    for (CommerceOperateItem* item : itemArr_) {
-        item->clear();
-        item->removeFromParent();
-    }
+    functions_ = functions;
+    items_->setCount(int(functions_.size()));
     const Look& own = look();
-    for (std::size_t i = 0; i < functions.size(); ++i) {
-        if (i == itemArr_.size()) itemArr_.push_back(make<CommerceOperateItem>());
-        add(itemArr_[i], {0, listTop + double(i) * own.itemHeight})->setData(functions[i]);
-    }
     graphics()
         .clear()
         .lineStyle(border, borderInk)

@@ -6,6 +6,8 @@
 
 class Bitmap;
 class TextField;
+template <class Row>
+class RowList;
 
 /// An entry of the member menu: a tap sends its function back to the server.
 class CommerceOperateItem final : public Sprite, public IComponentTouch, public IMouseOver, public IMouseOut {
@@ -13,7 +15,6 @@ public:
     CommerceOperateItem();
 
     void setData(const CommerceMemberFuncInfoData& function);
-    void clear();
 
     void touchOnItem(Event&) override {}
     void touchOutItem(Event&) override {}
@@ -37,7 +38,11 @@ public:
     double bgWidth() const;
 
 private:
-    std::vector<Ref<CommerceOperateItem>> itemArr_;
+    void build() override;
+    void fillItem(CommerceOperateItem& item, int index);
+
+    Ref<RowList<CommerceOperateItem>> items_;
+    std::vector<CommerceMemberFuncInfoData> functions_;
 };
 
 /// The menu of what may be done to a member of the own chamber, at the point of the tap. Any press closes it.

@@ -3,6 +3,7 @@
 #include "components/Button.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"
+#include "shell/events/ChamberEvents.h"
 #include "view/chamber/CommerceTabs.h"
 
 void WebCommercePanel::initPanel() {
@@ -12,6 +13,13 @@ void WebCommercePanel::initPanel() {
     addFrame(this, "webBlackRectBg", {10, 86, 549, 360});
     tabs = add(make<CommerceTabs>());
     addChild(closeBtn);
+    using namespace ApplicationCMD;
+    // Also while it is closed: its views keep the answers for the tab that asked.
+    NResponder::add(OWN_CHAMBER_INFO, this, &WebCommercePanel::showCommerceInfo);
+    NResponder::add(OWN_CHAMBER_MEMBERS, this, &WebCommercePanel::showMemberList);
+    NResponder::add(OWN_CHAMBER_LOG, this, &WebCommercePanel::showDialyInfo);
+    NResponder::add(OWN_CHAMBER_ACTIVITIES, this, &WebCommercePanel::showActivityInfo);
+    NResponder::add(OWN_CHAMBER_APPLICANTS, this, &WebCommercePanel::showApplicationInfo);
 }
 
 void WebCommercePanel::showCommerceInfo(const gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL& reply) {
