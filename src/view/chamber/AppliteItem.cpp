@@ -17,7 +17,7 @@ const ChamberRow::Look tabletApplicantLook{
     .linePlace = {0, 28},
 };
 const ChamberRow::Look& look() { return GameConfig::isPhone() ? phoneApplicantLook : tabletApplicantLook; }
-const ButtonPlaces phonePlaces{{{365, 35}, {450, 35}}, {85, 0}};
+const ButtonPlaces phonePlaces{{{360, 35}, {450, 35}}, {90, 0}};  // the 88 wide skins side by side
 const ButtonPlaces tabletPlaces{{{395, 4}, {465, 4}}, {70, 0}};
 
 }  // namespace

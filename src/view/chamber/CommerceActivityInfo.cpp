@@ -33,7 +33,7 @@ const Look phoneLook{
     .title = {60, 300, 520, 32},
     .titleLine = "line",
     .list = {58, 344},
-    .page = {530, 440},
+    .page = {530, 470},
     .itemStep = {0, 105},
     .perRow = 1,
     .firstItem = {0, 2},

@@ -23,7 +23,7 @@ struct Look {
 };
 
 const Look phoneLook{
-    .pages = {.view = {530, 670}, .slipWidth = 177, .rowStep = 74, .swiped = true},
+    .pages = {.view = {530, 574}, .slipWidth = 177, .rowStep = 74, .swiped = true},
     .place = {58, 216},
     .heads = {58, 176},
     .headSize = 24,

@@ -2,6 +2,8 @@
 
 #include "components/Pictures.h"
 #include "lang/Texts.h"
+#include "platform/display/Bitmap.h"
+#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/events/ChamberEvents.h"
 #include "view/chamber/CommerceList.h"
@@ -10,15 +12,18 @@
 
 namespace {
 
-constexpr Point panelBackground{30, 100}, backButton{23, 860};
-constexpr Rect content{40, 100, 560, 752};  // white texts need the dark ground
+// The lists and their controls reach below the common window's picture, which is stretched to hold them.
+constexpr const char* panelPicture = "allPanelBg";
+constexpr Rect panel{30, 100, 580, 766};
+constexpr Rect content{40, 108, 560, 754};  // white texts need the dark ground
+constexpr Point backButton{23, 860};
 
 }  // namespace
 
 void CommerceFace::initFace() {
     initBg();
     setTitle(tr("commerce"));  // Chamber
-    initAllPanelBg(panelBackground.x, panelBackground.y);
+    panel_ = addFrame(this, panelPicture, panel);
     addFrame(this, "blackRectBg", content);
     container = make<CommerceTabs>();
     showBackBtn({this, &CommerceFace::backHandler})->setPosition(backButton.x, backButton.y);
@@ -44,14 +49,16 @@ void CommerceFace::clear() { NResponder::remove({.owner = this}); }
 void CommerceFace::afterShow() {
     BaseFace::afterShow();
     initBg();
-    initAllPanelBg(panelBackground.x, panelBackground.y);
+    panel_->setImage(EmbedResource::getEmbedResource(panelPicture));
 }
 
+/// The two large pictures go until the face shows again.
 void CommerceFace::backHandler() {
     FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false);
     unselectedCheckBox();
     disposePanelCenterBg();
-    disposeAllPanelBg();
+    panel_->setImage(nullptr);
+    EmbedResource::disposeResource(panelPicture);
 }
 
 void CommerceFace::unselectedCheckBox() {

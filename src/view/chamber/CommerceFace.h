@@ -5,6 +5,7 @@
 
 class CommerceList;
 class CommerceTabs;
+class NineSlice;
 
 /// The phone's chamber: the list of chambers, or the own chamber under its tabs, as the server's last answer says.
 class CommerceFace final : public BaseFace, public ICommerceScreen {
@@ -32,4 +33,6 @@ private:
     void backHandler();
     /// Chamber mode: the list goes and the tabs come.
     CommerceTabs* chamberMode();
+
+    Ref<NineSlice> panel_;
 };

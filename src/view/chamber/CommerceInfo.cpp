@@ -1,5 +1,7 @@
 #include "view/chamber/CommerceInfo.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "components/ProgressBar.h"
@@ -16,6 +18,7 @@ struct Look {
     double left, top, rowStep, rowWidth;
     const char* colon;  // after each caption
     int textSize;
+    double captionWidth;  // of the captions of the experience and the notice
     Point bar;
     Rect weekly;
     double noticeTop, noticeWidth;
@@ -30,6 +33,7 @@ const Look phoneLook{
     .rowWidth = 290,
     .colon = ":",
     .textSize = 24,
+    .captionWidth = 130,
     .bar = {140, 392},
     .weekly = {60, 430, 520, 32},
     .noticeTop = 480,
@@ -45,6 +49,7 @@ const Look tabletLook{
     .rowWidth = 250,
     .colon = "",
     .textSize = 14,
+    .captionWidth = 80,
     .bar = {90, 220},
     .weekly = {30, 248, 500, 22},
     .noticeTop = 290,
@@ -60,6 +65,7 @@ constexpr double tabletButtonsTop = 410, tabletFirstButton = 25, tabletLastButto
 const ButtonPlaces phonePlaces{{{70, 725}, {260, 725}, {450, 725}, {450, 790}}, {0, 65}};
 
 constexpr Color redInk = 0xCC3300;
+constexpr double captionGap = 10;
 constexpr int msPerSecond = 1000;
 
 }  // namespace
@@ -78,13 +84,16 @@ void CommerceInfo::build() {
     level_ = row("commerce_level", 1);              // Lv
     rank_ = row("commerce_rank", 2);                // Rank
     members_ = row("commerce_member_num", 3);       // Mem.
-    addLabel(this, tr("commerce_exp") + own.colon,  // Exp
-             {own.left, own.top + 4 * own.rowStep, 80, own.textSize + 8.0}, text);
-    exp_ = add(make<ProgressBar>(Size{304, 20}), own.bar);
+    const auto expCaption = addLabel(this, tr("commerce_exp") + own.colon,  // Exp
+                                     {own.left, own.top + 4 * own.rowStep, own.captionWidth, own.textSize + 8.0}, text);
+    // A longer caption pushes the bar on.
+    exp_ = add(make<ProgressBar>(Size{304, 20}),
+               {std::max(own.bar.x, own.left + expCaption->textWidth() + captionGap), own.bar.y});
     weekly_ = addLabel(this, "", own.weekly, {.size = own.textSize, .color = redInk});
     if (own.line) addPicture(this, own.line, {own.left - 10, own.noticeTop - 8});
     const auto noticeCaption =
-        addLabel(this, tr("commerce_notice") + own.colon, {own.left, own.noticeTop, 80, own.textSize + 8.0}, text);
+        addLabel(this, tr("commerce_notice") + own.colon,  // Notice
+                 {own.left, own.noticeTop, own.captionWidth, own.textSize + 8.0}, text);
     const double noticeLeft = own.left + noticeCaption->textWidth() + 5;
     notice_ = addLabel(this, "", {noticeLeft, own.noticeTop, own.noticeWidth - (noticeLeft - own.left), 200},
                        {.size = own.textSize, .color = 0xFFFFFF, .multiline = true});

@@ -36,9 +36,9 @@ const Look phoneLook{
     .appliedLabel = "has_applied",  // Applied
     .textSize = 24,
     .headSize = 24,
-    .nameCaption = {30, 748, 100, 36},
+    .nameCaption = {20, 748, 104, 36},
     .nameField = {128, 746, 140, 38},
-    .leaderCaption = {272, 748, 90, 36},
+    .leaderCaption = {268, 748, 88, 36},
     .leaderField = {360, 746, 130, 38},
     .captionInk = 0xFFFFFF,
     .fieldBox = "blackRectBg",

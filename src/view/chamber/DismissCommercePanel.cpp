@@ -17,13 +17,13 @@ const DismissCommerceBase::Look phoneLook{
     .prompt = true,
     .titleSize = 32,
     .textSize = 24,
-    .question = {70, 40, 360, 90},
-    .rules = {70, 140, 360, 110},
+    .question = {70, 72, 360, 72},  // under the title
+    .rules = {70, 152, 360, 104},
     .rulesBox = nullptr,
     .box = {},
     .rulesLeading = 0,
-    .cancel = {150, 268},
-    .ok = {274, 268},
+    .cancel = {100, 268},
+    .ok = {260, 268},
 };
 const DismissCommerceBase::Look tabletLook{
     .prompt = false,

@@ -18,7 +18,7 @@ const ChamberRow::Look phoneOtherMemberLook{
 const ChamberRow::Look tabletOtherMemberLook{
     .cells = {{{0, 1, 90, 18}}, {{90, 1, 40, 18}}, {{130, 1, 80, 18}}, {{210, 1, 63, 18}}},
     .textSize = 14,
-    .line = "webLine",
+    .line = "webCompanyLine",  // as wide as the narrow window's rows
     .linePlace = {0, 19},
 };
 const ChamberRow::Look& look() { return GameConfig::isPhone() ? phoneOtherMemberLook : tabletOtherMemberLook; }
