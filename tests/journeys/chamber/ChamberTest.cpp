@@ -162,6 +162,21 @@ TEST_P(Chamber, ARowAppliesAndIsMarked) {
     EXPECT_FALSE(list(player)->appliedOnly->selected());
 }
 
+TEST_P(Chamber, AnEmptyListShowsAnEmptyPageAndNoButtons) {
+    openChamber(player);
+    player.receive(gc::GC_OPEN_COMMERCE_PANEL{1, 1, 0, {}, {}});
+    player.wait(300ms);
+    EXPECT_THAT(player.all<CommerceItem>(), IsEmpty());
+    EXPECT_FALSE(player.sees(listed));
+    EXPECT_FALSE(player.sees("Create"));
+    EXPECT_FALSE(list(player)->appliedOnly->visible());
+    // The rows that were taken out come back for the next page.
+    player.receive(gc::GC_OPEN_COMMERCE_PANEL{1, 1, 1, {{.uuid = Long(1), .name = "Back"}}, {}});
+    player.wait(300ms);
+    EXPECT_TRUE(player.sees("Back"));
+    EXPECT_EQ(player.all<CommerceItem>().size(), 1u);
+}
+
 TEST_P(Chamber, AnUpdateRedrawsItsRowAloneOnTheTablet) {
     openChamber(player);
     player.receive(gc::GC_UPDATE_COMMERCE_INFO{{.uuid = Long(7001), .name = "Renamed"}});
