@@ -9,6 +9,7 @@ const ChamberRow::Look phoneApplicantLook{
     .textSize = 24,
     .line = "line",
     .linePlace = {0, 0},
+    .turnsItsPage = true,
 };
 const ChamberRow::Look tabletApplicantLook{
     .cells = {{{0, 5, 120, 20}}, {{120, 5, 60, 20}}, {{180, 5, 80, 20}}, {{260, 5, 130, 20}}},

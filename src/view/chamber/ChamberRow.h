@@ -12,8 +12,8 @@ struct RowCell {
     Align align = Align::Center;
 };
 
-/// The texts of a row of the chamber's lists, one a cell, over a separator line. The whole row takes the touch, and a
-/// swipe that starts on it still turns its page.
+/// The texts of a row of the chamber's lists, one a cell, over a separator line. The whole row takes the touch and ends
+/// it, unless its page is to turn from a swipe on it.
 class ChamberRow : public Sprite, public IComponentTouch {
 public:
     struct Look {
@@ -21,12 +21,13 @@ public:
         int textSize = 0;
         const char* line = nullptr;  // the separator's picture, or none
         Point linePlace;
+        bool turnsItsPage = false;  // a swipe that starts on the row turns the strip of pages that it lies on
     };
 
     void touchOnItem(Event&) override {}
     void touchOutItem(Event&) override {}
     void tapItem(Event&) override {}
-    bool isEventTerminator() const override { return false; }
+    bool isEventTerminator() const override { return !turnsItsPage_; }
 
 protected:
     explicit ChamberRow(const Look& look);
@@ -35,6 +36,7 @@ protected:
 
 private:
     std::vector<Ref<TextField>> cells_;
+    bool turnsItsPage_;
 };
 
 /// The heads over the columns of a list.

@@ -16,7 +16,8 @@ struct ItemLook {
 
 const ItemLook phoneLook{
     .row = {.cells = {{{0, 0, 70, 30}}, {{70, 0, 160, 30}}, {{230, 0, 120, 30}}, {{350, 0, 70, 30}}, {{420, 0, 100, 30}}},
-            .textSize = 24},
+            .textSize = 24,
+            .turnsItsPage = true},
     .places = {.at = {{350, 29}, {445, 29}}, .pitch = {95, 0}},
     .skin = "buttonshortRed",
 };

@@ -21,6 +21,7 @@ const ChamberRow::Look phoneLogLook{
     .textSize = 24,
     .line = "line",
     .linePlace = {0, 0},
+    .turnsItsPage = true,
 };
 const ChamberRow::Look tabletLogLook{
     .cells = {{{0, 3, 120, 20}, Align::Left}, {{120, 3, 340, 20}, Align::Left}, {{460, 3, 75, 20}, Align::Left}},

@@ -26,6 +26,7 @@ const ChamberRow::Look phoneMemberLook{
     .textSize = 24,
     .line = "line",
     .linePlace = {0, 74},
+    .turnsItsPage = true,
 };
 const ChamberRow::Look tabletMemberLook{
     .cells = {{{0, 3, 100, 20}},

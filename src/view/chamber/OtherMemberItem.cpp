@@ -14,6 +14,7 @@ const ChamberRow::Look phoneOtherMemberLook{
     .textSize = 24,
     .line = nullptr,
     .linePlace = {},
+    .turnsItsPage = true,
 };
 const ChamberRow::Look tabletOtherMemberLook{
     .cells = {{{0, 1, 90, 18}}, {{90, 1, 40, 18}}, {{130, 1, 80, 18}}, {{210, 1, 63, 18}}},
