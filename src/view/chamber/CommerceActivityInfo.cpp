@@ -1,5 +1,7 @@
 #include "view/chamber/CommerceActivityInfo.h"
 
+#include <algorithm>
+
 #include "components/ProgressBar.h"
 #include "lang/Texts.h"
 #include "net/message/s2c/CommerceGCMessage.h"
@@ -110,7 +112,7 @@ Ref<Node> CommerceActivityInfo::makePage(int) {
 
 void CommerceActivityInfo::showPage(int page) {
     const auto holder = pages_->page<Sprite>(page);
-    if (!holder) return clear();
+    if (!holder) return items_->setCount(0);
     holder->add(items_);
     firstShown_ = page * perPage;
     items_->setCount(std::clamp(int(activities_.size()) - firstShown_, 0, perPage));
