@@ -21,13 +21,13 @@ enum class StaleReply {
 class ChamberPages final : public Sprite {
 public:
     struct Look {
-        Size view;              // phone: the window of the strip; tablet: unused
-        double slipWidth = 0;   // phone: the drag that turns a page
-        double rowStep = 0;     // from one row to the next
-        double barRise = 0;     // phone: the dots' bar, lower by this much
-        Point rows;             // tablet: the first row
-        Point nav;              // tablet: the page navigator
-        bool swiped = false;    // the phone's strip, else the tablet's navigator
+        Size view;             // phone: the window of the strip; tablet: unused
+        double slipWidth = 0;  // phone: the drag that turns a page
+        double rowStep = 0;    // from one row to the next
+        double barRise = 0;    // phone: the dots' bar, lower by this much
+        Point rows;            // tablet: the first row
+        Point nav;             // tablet: the page navigator
+        bool swiped = false;   // the phone's strip, else the tablet's navigator
     };
 
     ChamberPages(const Look& look, StaleReply stale, Callback<void(int pageIndex)> ask, Ref<RowListBase> rows);

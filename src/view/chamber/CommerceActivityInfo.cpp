@@ -20,11 +20,11 @@ struct Look {
     Point bar;
     Rect message, title;
     const char* titleLine;
-    Point list;        // phone: the strip; tablet: the first activity
-    Size page;         // phone: the window of the strip; tablet: none, all activities show at once
-    Point itemStep;    // from one activity to the next in a row, and from one row to the next
-    int perRow;        // activities in a row
-    Point firstItem;   // on its page or in the list
+    Point list;       // phone: the strip; tablet: the first activity
+    Size page;        // phone: the window of the strip; tablet: none, all activities show at once
+    Point itemStep;   // from one activity to the next in a row, and from one row to the next
+    int perRow;       // activities in a row
+    Point firstItem;  // on its page or in the list
 };
 
 const Look phoneLook{

@@ -57,10 +57,10 @@ void CommerceApplicationInfo::build() {
     rows_ = RowList<AppliteItem>::create(
         {.step = {0, own.pages.rowStep}},
         {.make = {this, [](int) { return make<AppliteItem>(); }}, .fill = {this, &CommerceApplicationInfo::fillRow}});
-    pages_ = add(make<ChamberPages>(own.pages, StaleReply::DropUnlessNoPages,
-                                    Callback<void(int)>{forever, &CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST},
-                                    rows_),
-                 own.place);
+    pages_ =
+        add(make<ChamberPages>(own.pages, StaleReply::DropUnlessNoPages,
+                               Callback<void(int)>{forever, &CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST}, rows_),
+            own.place);
     if (GameConfig::isPhone()) {
         add(Button::create(tr("reject_all"), {forever, &CommerceCGMessage::CG_CLEAN_COMMERCE_APPLY_LIST},  // Ignor All
                            {.skin = "huhangstartbtn", .size = 24, .color = 0xFFFFFF}),
@@ -79,9 +79,7 @@ void CommerceApplicationInfo::setData(const gc::GC_COMMERCE_APPLICANT_LIST& repl
     pages_->show(int(applicants_.size()));
 }
 
-void CommerceApplicationInfo::fillRow(AppliteItem& row, int index) {
-    row.setData(applicants_.at(std::size_t(index)));
-}
+void CommerceApplicationInfo::fillRow(AppliteItem& row, int index) { row.setData(applicants_.at(std::size_t(index))); }
 
 void CommerceApplicationInfo::clear() {
     pages_->clear();

@@ -52,10 +52,10 @@ void CommerceDialyInfo::build() {
     rows_ = RowList<DialyItem>::create(
         {.step = {0, own.pages.rowStep}},
         {.make = {this, [](int) { return make<DialyItem>(); }}, .fill = {this, &CommerceDialyInfo::fillRow}});
-    pages_ = add(make<ChamberPages>(own.pages, StaleReply::Show,
-                                    Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_LOG_PANEL},
-                                    rows_),
-                 own.place);
+    pages_ = add(
+        make<ChamberPages>(own.pages, StaleReply::Show,
+                           Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_LOG_PANEL}, rows_),
+        own.place);
 }
 
 void CommerceDialyInfo::setData(const gc::GC_SHOW_SELF_COMMERCE_LOG_PANEL& reply) {

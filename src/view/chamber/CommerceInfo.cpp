@@ -80,10 +80,10 @@ void CommerceInfo::build() {
         return addLabelRow(this, tr(caption) + own.colon,
                            {own.left, own.top + at * own.rowStep, own.rowWidth, own.textSize + 8.0}, text, {.gap = 15});
     };
-    name_ = row("commerce_name", 0);                // Name
-    level_ = row("commerce_level", 1);              // Lv
-    rank_ = row("commerce_rank", 2);                // Rank
-    members_ = row("commerce_member_num", 3);       // Mem.
+    name_ = row("commerce_name", 0);                                        // Name
+    level_ = row("commerce_level", 1);                                      // Lv
+    rank_ = row("commerce_rank", 2);                                        // Rank
+    members_ = row("commerce_member_num", 3);                               // Mem.
     const auto expCaption = addLabel(this, tr("commerce_exp") + own.colon,  // Exp
                                      {own.left, own.top + 4 * own.rowStep, own.captionWidth, own.textSize + 8.0}, text);
     // A longer caption pushes the bar on.
@@ -91,9 +91,8 @@ void CommerceInfo::build() {
                {std::max(own.bar.x, own.left + expCaption->textWidth() + captionGap), own.bar.y});
     weekly_ = addLabel(this, "", own.weekly, {.size = own.textSize, .color = redInk});
     if (own.line) addPicture(this, own.line, {own.left - 10, own.noticeTop - 8});
-    const auto noticeCaption =
-        addLabel(this, tr("commerce_notice") + own.colon,  // Notice
-                 {own.left, own.noticeTop, own.captionWidth, own.textSize + 8.0}, text);
+    const auto noticeCaption = addLabel(this, tr("commerce_notice") + own.colon,  // Notice
+                                        {own.left, own.noticeTop, own.captionWidth, own.textSize + 8.0}, text);
     const double noticeLeft = own.left + noticeCaption->textWidth() + 5;
     notice_ = addLabel(this, "", {noticeLeft, own.noticeTop, own.noticeWidth - (noticeLeft - own.left), 200},
                        {.size = own.textSize, .color = 0xFFFFFF, .multiline = true});

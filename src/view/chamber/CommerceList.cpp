@@ -78,8 +78,8 @@ void CommerceList::build() {
     addColumnHeads(this, own.heads, CommerceItem::cells(),
                    {tr(210), tr("commerce"), tr(5671), tr(444), tr("person_num")},  // Rank, Chamber, Leader, Lv, Mem.
                    own.headSize, headInk);
-    rows_ = RowList<CommerceItem>::create({.step = {0, own.pages.rowStep}},
-                                          {.make = {this, &CommerceList::newRow}, .fill = {this, &CommerceList::fillRow}});
+    rows_ = RowList<CommerceItem>::create({.step = {0, own.pages.rowStep}}, {.make = {this, &CommerceList::newRow},
+                                                                             .fill = {this, &CommerceList::fillRow}});
     pages_ = add(make<ChamberPages>(own.pages, StaleReply::DropUnlessPageZero,
                                     Callback<void(int)>{this, &CommerceList::askPage}, rows_),
                  own.pagesPlace);

@@ -46,13 +46,13 @@ void CommerceMembersInfo::build() {
                         tr("today_total_contribute"), tr("total_contribution"), tr("login_in")},
                        headSize, headInk);  // Member, Lv, Position, Arena Rank, Daily, Total, Login
     }
-    rows_ = RowList<MemberItem>::create({.step = {0, own.pages.rowStep}},
-                                        {.make = {this, [](int) { return make<MemberItem>(); }},
-                                         .fill = {this, &CommerceMembersInfo::fillRow}});
-    pages_ = add(make<ChamberPages>(own.pages, StaleReply::DropUnlessNoPages,
-                                    Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL},
-                                    rows_),
-                 own.place);
+    rows_ = RowList<MemberItem>::create(
+        {.step = {0, own.pages.rowStep}},
+        {.make = {this, [](int) { return make<MemberItem>(); }}, .fill = {this, &CommerceMembersInfo::fillRow}});
+    pages_ = add(
+        make<ChamberPages>(own.pages, StaleReply::DropUnlessNoPages,
+                           Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL}, rows_),
+        own.place);
 }
 
 void CommerceMembersInfo::setData(const gc::GC_SHOW_SELF_COMMERCE_MEMBER_PANEL& reply) {

@@ -53,9 +53,7 @@ void WebOperateList::build() {
         {.make = {this, [](int) { return make<CommerceOperateItem>(); }}, .fill = {this, &WebOperateList::fillItem}}));
 }
 
-void WebOperateList::fillItem(CommerceOperateItem& item, int index) {
-    item.setData(functions_.at(std::size_t(index)));
-}
+void WebOperateList::fillItem(CommerceOperateItem& item, int index) { item.setData(functions_.at(std::size_t(index))); }
 
 void WebOperateList::setData(const std::vector<CommerceMemberFuncInfoData>& functions) {
     functions_ = functions;
