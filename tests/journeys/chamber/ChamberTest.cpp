@@ -383,6 +383,19 @@ TEST(PhoneChamber, AnotherRoleGetsANewFaceWithoutTabs) {
     EXPECT_THAT(face->container->tabs->labelArr(), IsEmpty());
 }
 
+TEST(PhoneChamber, TheFormerRolesFaceAsksNothing) {
+    Player player = enterGame("android");
+    createChamber(player);
+    player.tap(tabBar(player)->itemList().at(2));
+    player.wait(600ms);
+    player.sent();
+    // Still shown until the new face comes, the former one hears no answer, so only the new face asks.
+    FaceManager::getInstance()->clearAllFace();
+    player.receive(gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL{{.name = "Other"}, 1});
+    player.wait(600ms);
+    EXPECT_EQ(player.sent(), frames({{6610, ""}}));
+}
+
 TEST(PhoneChamber, AnEmptyMemberListIsTakenAsItComes) {
     Player player = enterGame("android");
     createChamber(player);
