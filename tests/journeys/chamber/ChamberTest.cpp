@@ -389,11 +389,12 @@ TEST(PhoneChamber, TheFormerRolesFaceAsksNothing) {
     player.tap(tabBar(player)->itemList().at(2));
     player.wait(600ms);
     player.sent();
-    // Still shown until the new face comes, the former one hears no answer, so only the new face asks.
+    // Still shown until another face comes, the former one hears no answer: a new tag would have it ask for tab 0.
     FaceManager::getInstance()->clearAllFace();
-    player.receive(gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL{{.name = "Other"}, 1});
+    player.receive(gc::GC_SHOW_SELF_COMMERCE_MEMBER_PANEL{1, 1, {{.name = "Late"}}, 1});
     player.wait(600ms);
-    EXPECT_EQ(player.sent(), frames({{6610, ""}}));
+    EXPECT_THAT(player.sent(), IsEmpty());
+    EXPECT_FALSE(player.sees("Late"));
 }
 
 TEST(PhoneChamber, AnEmptyMemberListIsTakenAsItComes) {
