@@ -86,7 +86,10 @@ private:
 ChooseServerModule::ChooseServerModule() : ChooseServerModuleBase(phone) { GameConfig::resetRect(this); }
 IpadChooseServerModule::IpadChooseServerModule() : ChooseServerModuleBase(tablet) {}
 
-ChooseServerModuleBase::ChooseServerModuleBase(const Look& look) : LoginPage(look.page), look_(look) {
+ChooseServerModuleBase::ChooseServerModuleBase(const Look& look) : LoginPage(look.page), look_(look) {}
+
+void ChooseServerModuleBase::build() {
+    const Look& look = look_;
     addTitle();
     addPanel(look.heading);
     scroller_ = add(make<Scroller>(look.list.size(), DirectionType::VERTICAL, rows_), look.list.topLeft());

@@ -88,8 +88,10 @@ public:
 LoginModule::LoginModule() : LoginModuleBase(Look::phone) { GameConfig::resetRect(this); }
 IpadLoginModule::IpadLoginModule() : LoginModuleBase(Look::tablet) {}
 
-LoginModuleBase::LoginModuleBase(const Look& look) : LoginPage(look.page), look_(look) {
-    latest_ = this;
+LoginModuleBase::LoginModuleBase(const Look& look) : LoginPage(look.page), look_(look) { latest_ = this; }
+
+void LoginModuleBase::build() {
+    const Look& look = look_;
     addTitle();
     addPanel(look.heading);
     // Can log in by Kesmi account directly
