@@ -29,6 +29,9 @@ constexpr Label text{.size = 16, .color = 0xFFFFFF};
 
 WebSecretaryHireBar::WebSecretaryHireBar() {
     ins = this;
+}
+
+void WebSecretaryHireBar::build() {
     addFrame(this, "webBlackRectBg", bounds);
     body_ = add(make<GameImage>(), body.topLeft());
     body_->setWidth(body.width);
