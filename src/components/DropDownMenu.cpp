@@ -19,9 +19,9 @@ DropDownMenu::DropDownMenu(Handler handler, const Options& options)
     : handler_(std::move(handler)), labels_(options.labels), current_(options.index), limit_(options.limit) {}
 
 void DropDownMenu::build() {
-    defaultButton = add(
-        Button::create("", {this, [this] { scroller_->setVisible(!isOpen()); }},
-                       {.size = textSize_, .color = ink, .index = current_, .kind = ButtonType::MAINDOWNLIST}));
+    defaultButton =
+        add(Button::create("", {this, [this] { scroller_->setVisible(!isOpen()); }},
+                           {.size = textSize_, .color = ink, .index = current_, .kind = ButtonType::MAINDOWNLIST}));
     defaultButton->labelOffset = headLabelOffset;
     scroller_ = add(make<Scroller>(Size{}, DirectionType::VERTICAL));
     hideList();

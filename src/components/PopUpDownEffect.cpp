@@ -5,9 +5,7 @@
 PopUpDownEffect::PopUpDownEffect(Node* picture, Callback<void(Event&)> onTap)
     : picture_(picture), onTap_(std::move(onTap)) {}
 
-void PopUpDownEffect::build() {
-    addChild(picture_);
-}
+void PopUpDownEffect::build() { addChild(picture_); }
 
 std::vector<Point> PopUpDownEffect::bobbing(double top) {
     std::vector<Point> places;

@@ -46,9 +46,7 @@ const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 }  // namespace
 
-TalkPan::TalkPan(Side side, Callback<> onTap) : side_(side), onTap_(std::move(onTap)) {
-    setChildrenTouchable(false);
-}
+TalkPan::TalkPan(Side side, Callback<> onTap) : side_(side), onTap_(std::move(onTap)) { setChildrenTouchable(false); }
 
 void TalkPan::build() {
     const bool left = side_ == Side::Left;

@@ -27,9 +27,7 @@ constexpr Label text{.size = 16, .color = 0xFFFFFF};
 
 }  // namespace
 
-WebSecretaryHireBar::WebSecretaryHireBar() {
-    ins = this;
-}
+WebSecretaryHireBar::WebSecretaryHireBar() { ins = this; }
 
 void WebSecretaryHireBar::build() {
     addFrame(this, "webBlackRectBg", bounds);
