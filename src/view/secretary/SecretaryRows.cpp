@@ -34,7 +34,9 @@ Ref<SecretaryData> secretaryAt(StaffPage page, int position) {
 
 }  // namespace
 
-SecretaryRows::SecretaryRows(StaffPage page) : page_(page) {
+SecretaryRows::SecretaryRows(StaffPage page) : page_(page) {}
+
+void SecretaryRows::build() {
     bars_ = add(RowList<SecretaryBarBase>::create(
         {.step = {0, look().rowHeight}, .view = look().view, .paced = true, .mask = maskOf(page)},
         {.make = {this, &SecretaryRows::makeBar},
