@@ -56,6 +56,7 @@ WebEmployeeHireInfo::WebEmployeeHireInfo() : HireInfoBase(webEmployeeHireInfoLoo
 HireInfoBase::HireInfoBase(const Look& look) : look_(look), countDown_({this, &HireInfoBase::tick}, {this, &HireInfoBase::timeUp}) {}
 
 void HireInfoBase::build() {
+    const Look& look = look_;
     const auto addStrip = [&](const std::string& text, const Rect& box) {
         addFrame(this, "employeeNamePlate", box);
         return addLabel(this, text, box,

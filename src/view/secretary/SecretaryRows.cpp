@@ -38,7 +38,7 @@ SecretaryRows::SecretaryRows(StaffPage page) : page_(page) {}
 
 void SecretaryRows::build() {
     bars_ = add(RowList<SecretaryBarBase>::create(
-        {.step = {0, look().rowHeight}, .view = look().view, .paced = true, .mask = maskOf(page)},
+        {.step = {0, look().rowHeight}, .view = look().view, .paced = true, .mask = maskOf(page_)},
         {.make = {this, &SecretaryRows::makeBar},
          .fill = {this, &SecretaryRows::fillBar},
          .filled = {this, &SecretaryRows::finish}}));
