@@ -46,8 +46,11 @@ constexpr double flagMargin = 10;
 
 class ServerItem final : public Sprite, public IComponentTouch {
 public:
-    ServerItem(const Look& look, const ServerData& entry) : server(entry) {
-        setChildrenTouchable(false);
+    ServerItem(Look&&, const ServerData&) = delete;
+    ServerItem(const Look& look, const ServerData& entry) : server(entry), look_(look) { setChildrenTouchable(false); }
+
+    void build() override {
+        const Look& look = look_;
         const Size size = addPicture(this, look.row)->localBounds().size();
         highlight_ = addPicture(this, look.highlight);
         highlight_->setVisible(false);
@@ -80,6 +83,7 @@ public:
     const ServerData server;
 
 private:
+    const Look& look_;
     Ref<Bitmap> highlight_;
 };
 

@@ -76,11 +76,18 @@ namespace {
 
 class LoginCheckBox final : public CheckBox {
 public:
-    LoginCheckBox(int index, const char* frame) : CheckBox({.index = index, .radio = false}) {
-        kaungSkin_->setImage(EmbedResource::getEmbedResource(frame));
-        dianSkin_->setSize(kaungSkin_->width(), kaungSkin_->height());
+    LoginCheckBox(int index, const char* frame) : CheckBox({.index = index, .radio = false}), frame_(frame) {
         bold = true;
     }
+
+private:
+    void build() override {
+        CheckBox::build();
+        kaungSkin_->setImage(EmbedResource::getEmbedResource(frame_));
+        dianSkin_->setSize(kaungSkin_->width(), kaungSkin_->height());
+    }
+
+    const char* frame_;
 };
 
 }  // namespace
