@@ -28,7 +28,8 @@ Ref<brevo_as_android> brevo_as_android::launch(const Options& options, Features 
 brevo_as_android::brevo_as_android(Features features) : features_(std::move(features)) {}
 
 void brevo_as_android::build() {
-    for (Ref<Sprite>* layer : {&info, &tipContainer, &maskHolder, &guideContainer, &guideTarContainer, &guideFrameContainer})
+    for (Ref<Sprite>* layer :
+         {&info, &tipContainer, &maskHolder, &guideContainer, &guideTarContainer, &guideFrameContainer})
         *layer = add(make<Sprite>());
     info->setTouchable(false);
     tipContainer->setTouchable(false);

@@ -24,10 +24,7 @@ std::string oneCharacterALine(std::string_view text) {
 }  // namespace
 
 TapItem::TapItem(int index, std::string_view label, Callback<void(int)> onTap, const TabOptions& options)
-    : index(index),
-      onTap_(std::move(onTap)),
-      options_(options),
-      labelText_(label) {}
+    : index(index), onTap_(std::move(onTap)), options_(options), labelText_(label) {}
 
 void TapItem::build() {
     const TabOptions& options = options_;

@@ -53,7 +53,8 @@ EmployeeHireInfo::EmployeeHireInfo() : HireInfoBase(employeeHireInfoLook) { ins 
 
 WebEmployeeHireInfo::WebEmployeeHireInfo() : HireInfoBase(webEmployeeHireInfoLook) {}
 
-HireInfoBase::HireInfoBase(const Look& look) : look_(look), countDown_({this, &HireInfoBase::tick}, {this, &HireInfoBase::timeUp}) {}
+HireInfoBase::HireInfoBase(const Look& look)
+    : look_(look), countDown_({this, &HireInfoBase::tick}, {this, &HireInfoBase::timeUp}) {}
 
 void HireInfoBase::build() {
     const Look& look = look_;

@@ -62,7 +62,10 @@ EmployeeInfoBarRender::EmployeeInfoBarRender(Tap onTap)
     press_.completed.connect(this, [this] { brighten(); });
 }
 
-WebEmployeeInfoBar::WebEmployeeInfoBar(int position, Tap onTap) : EmployeeRow(webEmployeeInfoBarLook, std::move(onTap)), frame_(make<Shape>()) { index = position; }
+WebEmployeeInfoBar::WebEmployeeInfoBar(int position, Tap onTap)
+    : EmployeeRow(webEmployeeInfoBarLook, std::move(onTap)), frame_(make<Shape>()) {
+    index = position;
+}
 
 void WebEmployeeInfoBar::build() {
     EmployeeRow::build();
@@ -72,7 +75,8 @@ void WebEmployeeInfoBar::build() {
 
 IdleEmployeeRow::IdleEmployeeRow(Tap onTap) : EmployeeRow(idleEmployeeRowLook, std::move(onTap)) {}
 
-EmployeeRow::EmployeeRow(const Look& look, Tap onTap) : onTap_(std::move(onTap)), degreeCaption_(look.degreeCaption ? tr(look.degreeCaption) : ""), look_(look) {}
+EmployeeRow::EmployeeRow(const Look& look, Tap onTap)
+    : onTap_(std::move(onTap)), degreeCaption_(look.degreeCaption ? tr(look.degreeCaption) : ""), look_(look) {}
 
 void EmployeeRow::build() {
     const Look& look = look_;
