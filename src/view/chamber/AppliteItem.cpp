@@ -28,6 +28,7 @@ const std::vector<RowCell>& AppliteItem::cells() { return look().cells; }
 AppliteItem::AppliteItem() : ChamberRow(look()) {}
 
 void AppliteItem::build() {
+    ChamberRow::build();
     const bool phone = GameConfig::isPhone();
     const std::string skin = phone ? "buttonshortRed" : "webCommerceLittleBtnBg";
     functions_ = make<FunctionButtons<CommerceMemberFuncInfoData>>(this, phone ? phonePlaces : tabletPlaces,

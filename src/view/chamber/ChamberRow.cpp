@@ -2,7 +2,8 @@
 
 #include "view/common/Labels.h"
 
-ChamberRow::ChamberRow(const Look& look) : turnsItsPage_(look.turnsItsPage) {
+void ChamberRow::build() {
+    const Look& look = look_;
     if (look.line) addPicture(this, look.line, look.linePlace);
     for (const RowCell& cell : look.cells) {
         cells_.push_back(addLabel(this, "", cell.box, {.size = look.textSize, .color = 0xFFFFFF, .align = cell.align}));

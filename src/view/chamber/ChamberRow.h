@@ -27,16 +27,19 @@ public:
     void touchOnItem(Event&) override {}
     void touchOutItem(Event&) override {}
     void tapItem(Event&) override {}
-    bool isEventTerminator() const override { return !turnsItsPage_; }
+    bool isEventTerminator() const override { return !look_.turnsItsPage; }
 
 protected:
-    explicit ChamberRow(const Look& look);
+    explicit ChamberRow(const Look& look) : look_(look) {}
+    explicit ChamberRow(Look&&) = delete;
+    /// Makes the cells and the line; a row that adds more calls it first.
+    void build() override;
     void setCells(const std::vector<std::string>& texts, Color color);
     TextField* cell(std::size_t at) const { return cells_.at(at); }
 
 private:
+    const Look& look_;
     std::vector<Ref<TextField>> cells_;
-    bool turnsItsPage_;
 };
 
 /// The heads over the columns of a list.

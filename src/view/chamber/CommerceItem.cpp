@@ -41,6 +41,7 @@ const std::vector<RowCell>& CommerceItem::cells() { return look().row.cells; }
 CommerceItem::CommerceItem(Callback<> afterTap) : ChamberRow(look().row), afterTap_(std::move(afterTap)) {}
 
 void CommerceItem::build() {
+    ChamberRow::build();
     const ItemLook& own = look();
     functions_ = make<FunctionButtons<CommerceFuncInfoData>>(this, own.places,
                                                              std::vector<std::string>{own.skin, own.skin}, afterTap_);

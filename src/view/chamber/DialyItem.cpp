@@ -40,6 +40,7 @@ const std::vector<RowCell>& DialyItem::cells() { return look().cells; }
 DialyItem::DialyItem() : ChamberRow(look()) {}
 
 void DialyItem::build() {
+    ChamberRow::build();
     cell(0)->setTouchable(true);
     cell(0)->linkActivated.connect(this, &DialyItem::nameTapped);
 }
