@@ -36,8 +36,8 @@ const Look phoneLook{
     .appliedLabel = "has_applied",  // Applied
     .textSize = 24,
     .headSize = 24,
-    .nameCaption = {20, 748, 104, 36},
-    .nameField = {128, 746, 140, 38},
+    .nameCaption = {44, 748, 96, 36},
+    .nameField = {144, 746, 122, 38},
     .leaderCaption = {268, 748, 88, 36},
     .leaderField = {360, 746, 130, 38},
     .captionInk = 0xFFFFFF,
