@@ -1,0 +1,372 @@
+#include "view/camp/WebCampBattlePanel.h"
+
+#include "components/ButtonWithEffect.h"
+#include "components/ButtonWithTips.h"
+#include "components/CheckBox.h"
+#include "components/MoneyItem.h"
+#include "components/Scroller.h"
+#include "lang/Texts.h"
+#include "model/ActivityModelLocator.h"
+#include "net/message/c2s/CampwarCGMessage.h"
+#include "platform/text/Markup.h"
+#include "resource/CommonEffectPngResource.h"
+#include "resource/Effect.h"
+#include "resource/EmbedResource.h"
+#include "utils/StringUtil.h"
+#include "utils/TimeString.h"
+#include "view/camp/CampWar.h"
+#include "view/common/Labels.h"
+
+namespace {
+
+constexpr int textSize = 13;
+constexpr Color ink = 0xFFFFFF;
+constexpr int oneKeyTip = 7685, oneKeyTipWidth = 200;
+constexpr int oneKeyText = 20127, aboveLevelText = 10251;
+constexpr double memberTop = 28, memberPitch = 25, rankPitch = 125;
+constexpr Size column{130, 298}, recordView{410, 118}, rankView{360, 64};
+constexpr double recordWidth = 380;
+constexpr std::size_t maxMembers = 200, maxLeaders = 50;  // the server names the counts
+constexpr int effectFrameTime = 100;
+
+/// A record line of its kind, with the reputation at its end.
+std::string recordLine(const gc::GC_CAMPWAR_FIGHT_RESULT& record) {
+    const std::string honor = record.honorLimitReached == 1 ? tr("camp_war_honer_full")
+                                                            : StringUtil::format(tr("camp_war_honer"), record.honor);
+    const std::string winner = escapeMarkup(record.winnerName), loser = escapeMarkup(record.loserName);
+    const std::string winnerId = record.winnerId.toHex(), loserId = record.loserId.toHex();
+    switch (record.resultType) {
+        case 1:
+            return StringUtil::format(tr("camp_war_record_type_one") + honor, winnerId, winner, loserId, loser,
+                                      record.gold);
+        case 2:
+            return StringUtil::format(tr("camp_war_record_type_two") + honor, winnerId, winner, loserId, loser,
+                                      record.winnerStreak, record.gold);
+        case 3:
+            return StringUtil::format(tr("camp_war_record_type_three") + honor, winnerId, winner, loserId, loser,
+                                      record.winnerStreak);
+        case 4: return StringUtil::format(tr("camp_war_record_type_four") + honor, loserId, loser, record.gold);
+        case 5: return StringUtil::format(tr("camp_war_record_type_five") + honor, winnerId, winner, record.gold);
+        default: return "";
+    }
+}
+
+}  // namespace
+
+/// One of the best kill streaks, with a medal for the first three.
+class RankInfo final : public Sprite {
+public:
+    explicit RankInfo(int index) {
+        addPicture(this, "webCampRankBg");
+        if (index < 3) addPicture(this, "webRankNum" + std::to_string(index + 1));
+        name_ = add(TextUtils::getTextField("", {.color = 0xFFF100, .size = textSize, .bold = true}), {0, 8});
+        name_->setTouchable(true);
+        name_->linkActivated.connect(
+            this, [](const std::string& link) { CampWar::openPlayerMenu(link, int(PanelType::PANEL_CAMP_BATTLE)); });
+        streak_ = add(TextUtils::createTextField("", {.size = textSize - 1, .color = 0xFF00FF}), {0, 34});
+    }
+    void setData(const CampWarTopConWinUserInfoData& leader) {
+        if (leader.name.empty()) return;
+        name_->setMarkup(StringUtil::format("<a href='event:{0}-{1}'><u>{1}</u></a>", leader.uuid.toHex(),
+                                            escapeMarkup(leader.name)));
+        streak_->setText(StringUtil::format(tr("camp_war_lian_sha"), leader.maxConWinTimes));
+        centerAt(name_.get(), rankPitch / 2 - 4);
+        centerAt(streak_.get(), rankPitch / 2 - 4);
+    }
+
+private:
+    Ref<TextField> name_, streak_;
+};
+
+/// A member of a faction.
+class MemberItem final : public Sprite {
+public:
+    explicit MemberItem(bool left) : left_(left) {
+        icon_ = add(make<Bitmap>());
+        name_ = add(TextUtils::createTextField("", {.size = textSize, .color = 0xFFFFFF}), {20, 0});
+    }
+    void setData(const CampWarUserListInfoData& member) {
+        icon_->setImage(
+            EmbedResource::getEmbedResource(member.isVip == 1 ? "webfriendVipIcon" : "webfriendNormalIcon"));
+        name_->setText(member.name);
+        name_->setTextColor(member.isSelf == 1 ? 0xFFF100 : left_ ? 0xFF6500 : 0x00B6FE);
+    }
+
+private:
+    bool left_;
+    Ref<Bitmap> icon_;
+    Ref<TextField> name_;
+};
+
+/// One level group of one faction, which its toggle opens and closes.
+class MemberContiner final : public Sprite {
+public:
+    MemberContiner(Callback<> toggled, bool left, bool high) : toggled_(std::move(toggled)), left_(left) {
+        toggle_ = add(Button::create("",
+                                     {this,
+                                      [this] {
+                                          setShown(!shown_);
+                                          toggled_();
+                                      }},
+                                     {.skin = "webCampHide"}));
+        add(TextUtils::createTextField(high ? tr(aboveLevelText) : "Lv1-Lv4", {.size = textSize, .color = 0xFFE28A}),
+            {26, 2});
+    }
+    void setData(const std::vector<CampWarUserListInfoData>& members) {
+        const std::size_t count = std::min(members.size(), maxMembers);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i == rows_.size()) rows_.push_back(make<MemberItem>(left_));
+            rows_[i]->setData(members[i]);
+        }
+        for (std::size_t i = count; i < rows_.size(); ++i) rows_[i]->removeFromParent();
+        rows_.resize(count);
+        setShown(shown_);
+    }
+    bool isShow() const { return shown_; }
+    void setShown(bool shown) {
+        shown_ = shown;
+        toggle_->setSkinClass(shown ? "webCampShow" : "webCampHide");
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            if (shown)
+                add(rows_[i], {4, memberTop + memberPitch * double(i)});
+            else
+                rows_[i]->removeFromParent();
+        }
+    }
+    double continerHeight() const { return memberTop + (shown_ ? memberPitch * double(rows_.size()) : 0); }
+
+private:
+    Callback<> toggled_;
+    bool left_, shown_ = false;
+    Ref<Button> toggle_;
+    std::vector<Ref<MemberItem>> rows_;
+};
+
+WebCampBattlePanel::WebCampBattlePanel()
+    : BasePanel(PanelType::PANEL_CAMP_BATTLE, false),
+      timeDiscount_({this, &WebCampBattlePanel::tick}, {this, [this] { endTime->setText(""); }}) {}
+
+void WebCampBattlePanel::initPanel() {
+    initBackground("web760_460PanelBg");
+    setTitle(tr("camp_war"));  // Camp War
+    showCloseBtn({this, &WebCampBattlePanel::closedByButton});
+    const Label heading{.size = textSize + 1, .color = 0xFFE28A, .bold = true};
+    for (int side = 0; side < 2; ++side) {
+        const double x = side == 0 ? 16 : 614;
+        addFrame(this, "webBlackRectBg", {x, 50, 130, 396});
+        addPicture(this, side == 0 ? "webCampMingMen" : "webCampWangZu", {x + 35, 56});
+        add(TextUtils::createTextField(tr("camp_war_jing_ying"), heading), {x + 6, 122});  // Participants:
+        columnContent_[side] = make<Sprite>();
+        columns_[side] = add(make<Scroller>(column, DirectionType::VERTICAL, columnContent_[side].get()), {x, 144});
+        columns_[side]->setHorizontalScroll(false);
+        for (int kind = 0; kind < 2; ++kind) {
+            auto& group = groups[std::size_t(side * 2 + kind)];
+            group = columnContent_[side]->add(
+                make<MemberContiner>(Callback<>(this, [this, side] { stack(side); }), side == 0, kind == 1));
+        }
+        stack(side);
+    }
+    const auto effectHolder = add(make<Sprite>(), {380, 120});
+    effectHolder->setTouchable(false);
+    effect_ = make<Effect>(effectHolder.get());
+    CommonEffectPngResource::loadEffectResource(
+        "webCampEffect", {this, [this] {
+                              effect_->setSource(CommonEffectPngResource::getEffect("webCampEffect").get());
+                              effect_->show(0, Effect::onTop, effectFrameTime);
+                          }});
+
+    addPicture(this, "webCampWinTimes", {160, 50});
+    rankRow_ = make<Sprite>();
+    rankView_ = add(make<Scroller>(rankView, DirectionType::HORIZOTAL, rankRow_.get()), {236, 50});
+    rankView_->setVerticalScroll(false);
+
+    addFrame(this, "webBlackRectBg", {160, 122, 440, 134});
+    recordContent_ = make<Sprite>();
+    recordText = recordContent_->add(TextUtils::createTextField(
+        "", {.size = textSize, .color = ink, .width = recordWidth, .touchable = true, .markup = true}));
+    recordText->linkActivated.connect(
+        this, [](const std::string& link) { CampWar::openPlayerMenu(link, int(PanelType::PANEL_CAMP_BATTLE)); });
+    recordView_ = add(make<Scroller>(recordView, DirectionType::VERTICAL, recordContent_.get()), {172, 130});
+    recordView_->setHorizontalScroll(false);
+    allReports = add(CheckBox::create({.index = 0, .inGroup = true}), {164, 264});
+    allReports->setLabel(tr("camp_war_all_zhan_bao"), textSize, 0x4A2A12);  // All reports
+    personalReports = add(CheckBox::create({.index = 1, .inGroup = true}), {290, 264});
+    personalReports->setLabel(tr("camp_war_self_zhan_bao"), textSize, 0x4A2A12);  // Personal report
+    choice_.setItemList(std::vector{allReports, personalReports});
+    choice_.setSelectedIndex(0);
+    choice_.selectedIndexSet.connect(this, &WebCampBattlePanel::showList);
+    battleAutomatic =
+        add(CheckBox::create<CheckBoxWithDelay>({.radio = false}, {this, &WebCampBattlePanel::autoTapped}), {470, 264});
+    battleAutomatic->setLabel(tr("camp_war_auto_battle"), textSize, 0x4A2A12);  // Auto-join
+    battleAutomatic->setVisible(false);
+    endTime = add(TextUtils::createTextField("", {.size = textSize, .color = 0x4A2A12, .markup = true}), {164, 294});
+    initStanding();
+}
+
+void WebCampBattlePanel::initStanding() {
+    addFrame(this, "webBlackRectBg", {160, 318, 440, 128});
+    const Label body{.size = textSize, .color = ink};
+    mostKill = add(TextUtils::createTextField("", body), {172, 328});
+    currentKill = add(TextUtils::createTextField("", body), {172, 352});
+    wins = add(TextUtils::createTextField("", body), {330, 328});
+    losses = add(TextUtils::createTextField("", body), {330, 352});
+    encourage = add(TextUtils::createTextField("", {.size = textSize, .color = 0x33FF00}), {172, 376});
+    honorItem_ = add(make<MoneyItem>(MoneyKind::Prestige, MoneyLook{.offset = {26, 2}, .size = textSize}), {172, 404});
+    goldItem_ = add(make<MoneyItem>(MoneyKind::Experience, MoneyLook{.offset = {26, 2}, .size = textSize}), {330, 404});
+    yijianEncourage = add(
+        Button::create<ButtonWithTips>(tr(oneKeyText), {this, [] { CampwarCGMessage::CG_CAMPWAR_ONEKEY_ENCOURAGE(); }},
+                                       {.skin = "webButtonRed", .color = 0xFFFFFF, .index = 0}),
+        {500, 330});
+    yijianEncourage->tipsId = oneKeyTip;
+    yijianEncourage->tipsWidth = oneKeyTipWidth;
+    battleStart =
+        add(Button::create<ButtonWithEffect>(tr("camp_war_can_zhan"), {this, &WebCampBattlePanel::startCampBattle},
+                                             {.skin = "webButtonRed", .color = 0xFFFFFF, .index = 2}),
+            {500, 390});
+    battleStart->effectFlag = ButtonWithEffect::CAMP_WAR;
+    battleStop = add(Button::create(tr("camp_war_stop_war"),
+                                    {this,
+                                     [this] {
+                                         CampwarCGMessage::CG_CAMPWAR_STOP();
+                                         ActivityModelLocator::getInstance()->isAutoBattle = 0;
+                                         battleAutomatic->setSelected(false);
+                                     }},
+                                    {.skin = "webButtonRed", .color = 0xFFFFFF, .index = 3}),
+                     {500, 390});
+    battleStop->setVisible(false);
+}
+
+void WebCampBattlePanel::startCampBattle() { CampwarCGMessage::CG_CAMPWAR_JOIN(); }
+
+void WebCampBattlePanel::setSelfMessage(const gc::GC_OPEN_CAMPWAR_PANEL& standing) {
+    // A time of nothing also stops an earlier count, which would write its stale time again.
+    if (const int left = CampWar::secondsLeft(standing.timeLeft); left > 0) {
+        timeDiscount_.startCountDown(left);
+    } else {
+        timeDiscount_.stopCountDown();
+        endTime->setText("");
+    }
+    battleStop->setVisible(standing.joined == 1);
+    battleStart->setVisible(standing.joined != 1);
+    battleStart->visible() ? battleStart->startEffect() : battleStart->stopEffect();
+    mostKill->setText(StringUtil::format(tr("camp_war_most_kill"), standing.bestStreak));
+    currentKill->setText(StringUtil::format(tr("camp_war_current_kill"), standing.currentStreak));
+    wins->setText(StringUtil::format(tr("camp_war_win_times"), standing.wins));
+    losses->setText(StringUtil::format(tr("camp_war_lose_times"), standing.losses));
+    honorItem_->setText(StringUtil::getMoneyString(standing.honor));
+    goldItem_->setText(StringUtil::getMoneyString(standing.gold));
+    encourage->setText(StringUtil::format(tr("camp_war_guwu_pecent"), standing.encourageRate));
+    yijianEncourage->setEnable(standing.diamondEncourageUsed == 0);
+    battleAutomatic->setVisible(standing.canAutoJoin == 1);
+}
+
+void WebCampBattlePanel::tick(int secondsLeft) {
+    if (secondsLeft > 0)
+        endTime->setMarkup(tr("camp_war_end_time") + TimeString::getMinuteTimeFormat(secondsLeft) + "</font>");
+}
+
+void WebCampBattlePanel::setAutoBattleState(int state) {
+    if (state == 1) startCampBattle();
+    battleAutomatic->setSelected(state == 1);
+}
+
+void WebCampBattlePanel::encourageEffectChange(int percent, int maxed) {
+    encourage->setText(StringUtil::format(tr("camp_war_guwu_pecent"), percent));
+    yijianEncourage->setEnable(maxed != 1);
+}
+
+void WebCampBattlePanel::refreshRankMsg(const std::vector<CampWarTopConWinUserInfoData>& leaders) {
+    const std::size_t count = std::min(leaders.size(), maxLeaders);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i == fontMemberArray.size())
+            fontMemberArray.push_back(rankRow_->add(make<RankInfo>(int(i)), {rankPitch * double(i), 0}));
+        fontMemberArray[i]->setData(leaders[i]);
+    }
+    while (fontMemberArray.size() > count) {
+        fontMemberArray.back()->removeFromParent();
+        fontMemberArray.pop_back();
+    }
+    rankView_->update();
+}
+
+void WebCampBattlePanel::showCampBattleRecords(const gc::GC_CAMPWAR_FIGHT_RESULT& record) {
+    const std::string line = recordLine(record);
+    const auto keep = [&](std::vector<std::string>& list) {
+        if (list.size() >= recordsLength) list.erase(list.begin(), list.end() - (recordsLength - 1));
+        list.push_back(line);
+    };
+    if (record.concernsPlayer != 0) keep(selfRankListArr_);
+    if (record.onlyForPlayer == 0) keep(publicRankListArr_);
+    redrawRecords();
+}
+
+const std::vector<std::string>& WebCampBattlePanel::shownRecords() const {
+    return currentCampRecordsType_ == 0 ? publicRankListArr_ : selfRankListArr_;
+}
+
+void WebCampBattlePanel::showList(int type) {
+    currentCampRecordsType_ = type;
+    redrawRecords();
+}
+
+void WebCampBattlePanel::redrawRecords() {
+    std::string markup;
+    for (const std::string& line : shownRecords())
+        markup += TextUtils::getHtmlString(line, "#ffffff", textSize) + "<br>";
+    recordText->setMarkup(markup);
+    recordView_->update();
+    const double height = recordText->textHeight();
+    if (height > recordView_->height()) recordView_->setVerticalScrollPosition(height - recordView_->height());
+}
+
+void WebCampBattlePanel::showMembers(const gc::GC_CAMPWAR_USER_LIST& members) {
+    groups[0]->setData(members.firstCampLower);
+    groups[1]->setData(members.firstCampHigher);
+    groups[2]->setData(members.secondCampLower);
+    groups[3]->setData(members.secondCampHigher);
+    if (members.band == 1 || members.band == 2) {
+        groups[std::size_t(members.band - 1)]->setShown(true);
+        groups[std::size_t(members.band + 1)]->setShown(true);
+    }
+    stack(0);
+    stack(1);
+}
+
+/// The low group at the top of its column, the high group under it.
+void WebCampBattlePanel::stack(int side) {
+    const auto& low = groups[std::size_t(side * 2)];
+    groups[std::size_t(side * 2 + 1)]->setY(low->continerHeight());
+    columns_[std::size_t(side)]->update();
+}
+
+void WebCampBattlePanel::autoTapped() {
+    if (battleAutomatic->selected()) return CampwarCGMessage::CG_CAMPWAR_AUTO_JOIN();
+    ActivityModelLocator::getInstance()->isAutoBattle = 0;
+}
+
+void WebCampBattlePanel::closedByButton() {
+    CampwarCGMessage::CG_CLOSE_CAMPWAR_PANEL();
+    ActivityModelLocator::getInstance()->isAutoBattle = 0;
+    battleAutomatic->setSelected(false);
+}
+
+void WebCampBattlePanel::closeWithServer() {
+    close();
+    ActivityModelLocator::getInstance()->isAutoBattle = 0;
+    battleAutomatic->setSelected(false);
+}
+
+void WebCampBattlePanel::clearAllInfo() {
+    for (const auto& entry : fontMemberArray) entry->removeFromParent();
+    fontMemberArray.clear();
+    publicRankListArr_.clear();
+    selfRankListArr_.clear();
+    recordText->setText("");
+}
+
+void WebCampBattlePanel::clear() {
+    clearAllInfo();
+    timeDiscount_.stopCountDown();
+    endTime->setText("");
+    battleAutomatic->setSelected(false);
+}
