@@ -1,65 +1,49 @@
 #include "handler/CampwarHandler.h"
 
-#include "handler/ShownScreens.h"
 #include "model/ActivityModelLocator.h"
+#include "model/CampWarModel.h"
 #include "shell/GameConfig.h"
-#include "view/contracts/ICampBattle.h"
+#include "shell/NResponder.h"
+#include "shell/events/CampEvents.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
 
-namespace {
-
-/// Made if need be, and not shown: the messages fill it in the background.
-Ref<ICampBattle> screen() {
-    if (GameConfig::isPhone())
-        return FaceManager::getInstance()->getFaceByType<ICampBattle>(FaceType::FACE_CAMP_BATTLE);
-    return PanelManager::getInstance()->getPanelByType<ICampBattle>(PanelType::PANEL_CAMP_BATTLE);
-}
-
-}  // namespace
-
-/// The tablet's window does not come over the player's details or over a fight; it is filled all the same.
+/// The standing, and the war's screen with it. The tablet's window does not come over the player's details or over a
+/// fight; it takes the standing all the same, when it shows.
 void CampwarHandler::GC_OPEN_CAMPWAR_PANEL(const gc::GC_OPEN_CAMPWAR_PANEL& message) {
+    CampWarModel::getInstance()->setStanding(message);
     if (GameConfig::isPhone()) {
         FaceManager::getInstance()->showFace(FaceType::FACE_CAMP_BATTLE, true);
-    } else {
-        PanelManager* panels = PanelManager::getInstance();
-        if (panels->currentShowPanelType() != PanelType::PANEL_FRIEND_CHECK &&
-            FaceManager::getInstance()->currentShowFaceType() != FaceType::FACE_BATTLE)
-            panels->showPanel(PanelType::PANEL_CAMP_BATTLE);
+        return;
     }
-    if (const auto camp = screen()) camp->setSelfMessage(message);
+    PanelManager* panels = PanelManager::getInstance();
+    if (panels->currentShowPanelType() != PanelType::PANEL_FRIEND_CHECK &&
+        FaceManager::getInstance()->currentShowFaceType() != FaceType::FACE_BATTLE)
+        panels->showPanel(PanelType::PANEL_CAMP_BATTLE);
 }
 
 void CampwarHandler::GC_CAMPWAR_AUTO_JOIN(const gc::GC_CAMPWAR_AUTO_JOIN& message) {
-    if (const auto camp = screen()) camp->setAutoBattleState(message.autoJoin);
+    NResponder::dispatch(ApplicationCMD::CAMP_WAR_AUTO_JOIN, message.autoJoin);
     ActivityModelLocator::getInstance()->isAutoBattle = message.autoJoin;
 }
 
 void CampwarHandler::GC_CAMPWAR_ENCOURAGE(const gc::GC_CAMPWAR_ENCOURAGE& message) {
-    if (const auto camp = screen()) camp->encourageEffectChange(message.encourageRate, message.diamondEncourageUsed);
+    NResponder::dispatch(ApplicationCMD::CAMP_WAR_INSPIRE, message);
 }
 
+/// Only the tablet's window shows the members.
 void CampwarHandler::GC_CAMPWAR_USER_LIST(const gc::GC_CAMPWAR_USER_LIST& message) {
-    if (GameConfig::isPhone()) return;
-    if (const auto camp = screen()) camp->showMembers(message);
+    if (!GameConfig::isPhone()) CampWarModel::getInstance()->setMembers(message);
 }
 
 void CampwarHandler::GC_CAMPWAR_CONWIN_USER_LIST(const gc::GC_CAMPWAR_CONWIN_USER_LIST& message) {
-    if (const auto camp = screen()) camp->refreshRankMsg(message.leaders);
+    CampWarModel::getInstance()->setLeaders(message);
 }
 
 void CampwarHandler::GC_CAMPWAR_FIGHT_RESULT(const gc::GC_CAMPWAR_FIGHT_RESULT& message) {
-    if (const auto camp = screen()) camp->showCampBattleRecords(message);
+    CampWarModel::getInstance()->addRecord(message);
 }
 
-/// Only while the camp war is on view.
 void CampwarHandler::GC_CLOSE_CAMWAR_PANAL(const gc::GC_CLOSE_CAMWAR_PANAL&) {
-    if (GameConfig::isPhone()) {
-        const auto face = FaceManager::getInstance()->getFaceByType<BaseFace>(FaceType::FACE_CAMP_BATTLE);
-        if (const auto camp = shownFace<ICampBattle>(FaceType::FACE_CAMP_BATTLE); camp && face && face->isShow())
-            camp->closeWithServer();
-        return;
-    }
-    const auto panel = shownPanel<BasePanel>(PanelType::PANEL_CAMP_BATTLE);
-    if (const auto camp = shownPanel<ICampBattle>(PanelType::PANEL_CAMP_BATTLE); camp && panel && panel->inShow())
-        camp->closeWithServer();
+    NResponder::dispatch(ApplicationCMD::CAMP_WAR_CLOSED);
 }

@@ -2,6 +2,7 @@
 
 #include "model/ActivityModelLocator.h"
 #include "model/BagModelLocator.h"
+#include "model/CampWarModel.h"
 #include "model/CleanMissionModel.h"
 #include "model/CompanyModelLocator.h"
 #include "model/EmployeeModelLocator.h"
@@ -18,13 +19,21 @@
 
 void ModelManager::clearModelData() {
     IModel* const registered[] = {
-        ActivityModelLocator::getInstance(), BagModelLocator::getInstance(),
-        CleanMissionModel::getInstance(),    CompanyModelLocator::getInstance(),
-        EmployeeModelLocator::getInstance(), FriendModelLocator::getInstance(),
-        HuHangModelLocator::getInstance(),   JingJiChangModelLocator::getInstance(),
-        MapModleLocator::getInstance(),      PlayerDataLocator::getInstance(),
-        QuestModelLocator::getInstance(),    SecretaryModelLocator::getInstance(),
-        ShangHunModelLocator::getInstance(), TalkModelLocator::getInstance(),
+        ActivityModelLocator::getInstance(),
+        BagModelLocator::getInstance(),
+        CampWarModel::getInstance(),
+        CleanMissionModel::getInstance(),
+        CompanyModelLocator::getInstance(),
+        EmployeeModelLocator::getInstance(),
+        FriendModelLocator::getInstance(),
+        HuHangModelLocator::getInstance(),
+        JingJiChangModelLocator::getInstance(),
+        MapModleLocator::getInstance(),
+        PlayerDataLocator::getInstance(),
+        QuestModelLocator::getInstance(),
+        SecretaryModelLocator::getInstance(),
+        ShangHunModelLocator::getInstance(),
+        TalkModelLocator::getInstance(),
         TuiTuModelLocator::getInstance(),
     };
     for (IModel* model : registered) model->clear();

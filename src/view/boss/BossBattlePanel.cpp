@@ -7,17 +7,19 @@
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
 #include "components/GameImage.h"
-#include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "model/ActivityModelLocator.h"
 #include "net/message/c2s/BosswarCGMessage.h"
 #include "net/message/s2c/BosswarGCMessage.h"
 #include "platform/text/Markup.h"
 #include "resource/PathProxy.h"
+#include "shell/NResponder.h"
 #include "shell/StageManager.h"
+#include "shell/events/BossEvents.h"
 #include "utils/TimeString.h"
 #include "view/boss/BloodBar.h"
 #include "view/common/Labels.h"
+#include "view/common/lists/RowList.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/tips/TipsType.h"
 
@@ -45,6 +47,7 @@ constexpr BossBattlePanelBase::Look look{
     .participants = {230, 260},
     .timeLine = {230, 294},
     .bar = {85, 384},
+    .levelApart = true,
     .waitingLabel = {44, 436},
     .countdown = {300, 480},
     .arrival = {44, 590},
@@ -81,6 +84,7 @@ constexpr BossBattlePanelBase::Look look{
     .participants = {200, 156},
     .timeLine = {200, 180},
     .bar = {24, 282},
+    .levelApart = false,
     .waitingLabel = {420, 110},
     .countdown = {572, 150},
     .arrival = {420, 230},
@@ -98,9 +102,6 @@ constexpr BossBattlePanelBase::Look look{
 constexpr int oneKeyIndex = 1, reviveIndex = 2, attackIndex = 3;
 constexpr int oneKeyTip = 7684;
 constexpr int fighting = 2, waiting = 1;
-constexpr int effectText = 126, membersText = 519, soonText = 525, arrivalText = 524, dailyText = 523;
-constexpr int timeLeftText = 526, reviveText = 522, damageText = 518, damageMadeText = 520, percentText = 521;
-constexpr int reviveLockedText = 20125;             // Revival CD: 3sec. Please wait.
 constexpr const char* dailyTimes = " 10:00,15:00";  // the arrival is not the server's to tell
 constexpr Color rankColors[] = {0xFFF100, 0x00B6FE, 0x22AB37};
 constexpr std::size_t maxRankRows = 100;  // the server names the count
@@ -114,26 +115,33 @@ std::string share(double percent) {
 /// At least a second for any time left; whole seconds, cut.
 int seconds(int milliseconds) { return milliseconds > 0 ? std::max(milliseconds, 1000) / 1000 : milliseconds; }
 
+/// The inspire bonus.
+std::string effect(int bonus) { return tr(126) + std::to_string(bonus) + "%"; }  // Effect
+
 }  // namespace
 
 /// A line of the damage ranking; its rank is fixed when it is made.
 class RankItem final : public Sprite {
 public:
-    RankItem(int rank, const BossBattlePanelBase::Look& look) {
-        const Color color = rank >= 1 && rank <= 3 ? rankColors[rank - 1] : 0xFFFFFF;
-        const Label text{.size = look.textSize - 2, .color = color};
-        name_ = addLabel(this, "", {0, 0, look.damageColumn - 8, look.rowPitch}, text);
-        damage_ =
-            addLabel(this, "", {look.damageColumn, 0, look.ranks.width - look.damageColumn - 20, look.rowPitch}, text);
-        rank_ = rank;
-    }
+    RankItem(int rank, const BossBattlePanelBase::Look& look) : rank_(rank), look_(look) {}
+    RankItem(int, BossBattlePanelBase::Look&&) = delete;  // the table is kept
     void setData(const BossWarRankingInfoData& entry) {
         name_->setText(std::to_string(rank_) + "." + entry.name);
-        damage_->setText(tr(damageText) + "  " + std::to_string(entry.score) + " ( " + share(entry.percentage) + "% )");
+        // Damage  100 ( 0.0000% )
+        damage_->setText(tr(518) + "  " + std::to_string(entry.score) + " ( " + share(entry.percentage) + "% )");
     }
 
 private:
-    int rank_;
+    void build() override {
+        const Color color = rank_ >= 1 && rank_ <= 3 ? rankColors[rank_ - 1] : 0xFFFFFF;
+        const Label text{.size = look_.textSize - 2, .color = color};
+        name_ = addLabel(this, "", {0, 0, look_.damageColumn - 8, look_.rowPitch}, text);
+        damage_ = addLabel(this, "",
+                           {look_.damageColumn, 0, look_.ranks.width - look_.damageColumn - 20, look_.rowPitch}, text);
+    }
+
+    const int rank_;
+    const BossBattlePanelBase::Look& look_;
     Ref<TextField> name_, damage_;
 };
 
@@ -149,23 +157,9 @@ BossBattlePanel::BossBattlePanel() : BossBattlePanelBase(phone::look) {}
 
 Ref<BloodBarBase> BossBattlePanel::makeBar() const { return make<BloodBar>(); }
 
-void BossBattlePanel::showName(const std::string& name, int level) {
-    const Label big{.size = look_.nameSize, .color = 0xFFFFFF, .bold = true, .outline = 0x2A1608};
-    if (!name_) name_ = add(TextUtils::createTextField("", big), look_.name);
-    if (!level_) level_ = add(TextUtils::createTextField("", {.size = look_.textSize, .color = 0xFFF100}), look_.level);
-    name_->setText(name);
-    level_->setText("Lv." + std::to_string(level));
-}
-
 WebBossBattlePanel::WebBossBattlePanel() : BossBattlePanelBase(tablet::look) {}
 
 Ref<BloodBarBase> WebBossBattlePanel::makeBar() const { return make<WebBloodBar>(); }
-
-void WebBossBattlePanel::showName(const std::string& name, int level) {
-    const Label big{.size = look_.nameSize, .color = 0xFFFFFF, .bold = true, .outline = 0x2A1608};
-    if (!name_) name_ = add(TextUtils::createTextField("", big), look_.name);
-    name_->setText(name + "  Lv." + std::to_string(level));
-}
 
 void BossBattlePanelBase::initPanel() {
     initBackground("webBossBattleBg");
@@ -175,35 +169,45 @@ void BossBattlePanelBase::initPanel() {
     picture_ = add(make<GameImage>(GameImageType::GAME_COMMON, true), look_.picture);
     picture_->setSize(look_.pictureSize.width, look_.pictureSize.height);
     const Label text{.size = look_.textSize, .color = 0xFFFFFF};
-    encourageText = add(TextUtils::createTextField(tr(effectText) + "0%", {.size = look_.textSize, .color = 0x33FF00}),
-                        look_.encourage);
-    participants = add(TextUtils::createTextField("", text), look_.participants);
+    // The lines of the information box end at its right edge, those of the content box at its own.
+    const double line = look_.textSize + 10;
+    const auto info = [&](Point at) { return Rect{at.x, at.y, look_.infoBox.right() - at.x - 4, line}; };
+    const auto content = [&](Point at) { return Rect{at.x, at.y, look_.contentBox.right() - at.x - 8, line}; };
+    name_ = addLabel(this, "", {look_.name.x, look_.name.y, info(look_.name).width, double(look_.nameSize + 12)},
+                     {.size = look_.nameSize, .color = 0xFFFFFF, .bold = true, .outline = 0x2A1608});
+    if (look_.levelApart) level_ = addLabel(this, "", info(look_.level), {.size = look_.textSize, .color = 0xFFF100});
+    encourageText = addLabel(this, effect(0), info(look_.encourage), {.size = look_.textSize, .color = 0x33FF00});
+    participants = addLabel(this, "", info(look_.participants), text);
     participants->setVisible(false);
     bloodBar = add(makeBar(), look_.bar);
     bloodBar->label->setY(bloodBar->label->y() - 3);
 
     waiting_ = add(make<Sprite>());
-    waiting_->add(TextUtils::createTextField(tr(soonText) + ":", text), look_.waitingLabel);
+    addLabel(waiting_.get(), tr(525) + ":", content(look_.waitingLabel), text);  // Will start soon
     countdownText = waiting_->add(TextUtils::createTextField(
         "00:00",
         {.size = look_.bigSize, .color = 0xFFF100, .align = Align::Center, .bold = true, .outline = 0x2A1608}));
     countdownText->setPosition(look_.countdown);
     centerAt(countdownText.get(), look_.countdown.x);
-    waiting_->add(TextUtils::createTextField(colored(escapeMarkup(tr(arrivalText) + ":"), 0xFFFFFF) +
-                                                 colored(escapeMarkup(tr(dailyText) + dailyTimes), 0x33FF00),
-                                             {.size = look_.textSize, .color = 0xFFFFFF, .markup = true}),
-                  look_.arrival);
+    // Arrival of BOSS: Daily 10:00,15:00
+    addLabel(waiting_.get(),
+             colored(escapeMarkup(tr(524) + ":"), 0xFFFFFF) + colored(escapeMarkup(tr(523) + dailyTimes), 0x33FF00),
+             content(look_.arrival), {.size = look_.textSize, .color = 0xFFFFFF, .markup = true});
     waiting_->setVisible(false);
 
     fighting_ = add(make<Sprite>());
-    timeLine = fighting_->add(
-        TextUtils::createTextField("", {.size = look_.textSize, .color = 0xFFFFFF, .markup = true}), look_.timeLine);
-    reviveLine = fighting_->add(TextUtils::createTextField("", text), look_.reviveLine);
-    rankRows_ = make<Sprite>();
-    ranks_ = fighting_->add(make<Scroller>(look_.ranks.size(), DirectionType::VERTICAL, rankRows_.get()),
-                            look_.ranks.topLeft());
-    ranks_->setHorizontalScroll(false);
-    ownLine_ = rankRows_->add(TextUtils::createTextField("", {.size = look_.textSize - 2, .color = 0xFFFFFF}), {0, 5});
+    timeLine = addLabel(fighting_.get(), "", info(look_.timeLine),
+                        {.size = look_.textSize, .color = 0xFFFFFF, .markup = true});
+    reviveLine = addLabel(fighting_.get(), "", info(look_.reviveLine), text);
+    // The player's own damage above the ranking, which scrolls under it.
+    const Point ranks = look_.ranks.topLeft();
+    ownLine_ = addLabel(fighting_.get(), "", {ranks.x, ranks.y + 5, look_.ranks.width, look_.rowPitch},
+                        {.size = look_.textSize - 2, .color = 0xFFFFFF});
+    ranks_ = fighting_->add(
+        RowList<RankItem>::create(
+            {.step = {0, look_.rowPitch}, .view = {look_.ranks.width, look_.ranks.height - look_.rowPitch - 5}},
+            {.make = {this, &BossBattlePanelBase::makeRankRow}, .fill = {this, &BossBattlePanelBase::fillRankRow}}),
+        {ranks.x, ranks.y + look_.rowPitch + 5});
     fighting_->setVisible(false);
 
     const Button::Click tap{this, &BossBattlePanelBase::tapHandler};
@@ -220,6 +224,23 @@ void BossBattlePanelBase::initPanel() {
             look_.autoBox);
     autoBox->setHtmlLabel(tr("camp_war_auto_battle"), look_.textSize, 0x4A2A12);  // Auto-join
     autoBox->setVisible(false);
+    subscribe();
+}
+
+/// What the server sends while the boss is fought, also while the window is hidden.
+void BossBattlePanelBase::subscribe() {
+    using namespace ApplicationCMD;
+    NResponder::add(BOSS_HEALTH, this,
+                    [this](const gc::GC_BOSS_BLOOD& blood) { bloodBar->dropBlood(blood.hpAfterHits); });
+    NResponder::add(BOSS_INSPIRE, this, &BossBattlePanelBase::encourageEffect);
+    NResponder::add(BOSS_RANK, this, &BossBattlePanelBase::setRankList);
+    NResponder::add(BOSS_AUTO_ATTACK, this, &BossBattlePanelBase::setAutoCheck);
+}
+
+void BossBattlePanelBase::showName(const std::string& name, int level) {
+    const std::string levelText = "Lv." + std::to_string(level);
+    name_->setText(level_ ? name : name + "  " + levelText);
+    if (level_) level_->setText(levelText);
 }
 
 void BossBattlePanelBase::showBeforeMessage() {
@@ -257,11 +278,11 @@ void BossBattlePanelBase::initPanelMsg(const gc::GC_OPEN_BOSSWAR_DLG& state) {
     showName(state.bossName, state.bossLevel);
     picture_->setImagePath(PathProxy::getActiveImgPath(state.bossPhotoId));
     bloodBar->setBloodValue(state.bossHp, state.bossMaxHp);
-    participants->setText(tr(membersText) + ":" + std::to_string(state.participants));
+    participants->setText(tr(519) + ":" + std::to_string(state.participants));  // Mem.
     oneKeyButton->setEnable(state.canEncourage == 1);
     reviveButton->setEnable(state.canRevive == 1);
     attackButton->setEnable(state.canAttack == 1);
-    encourageText->setText(tr(effectText) + std::to_string(state.encourageRate) + "%");
+    encourageText->setText(effect(state.encourageRate));
     if (state.reviveCdTime / 1000 < REVIVECD) yuHuoChongShengCD = REVIVECD;
     if (const int coolDown = seconds(state.reviveCdTime); coolDown > 0) {
         if (fightBuilt_) {
@@ -278,7 +299,7 @@ void BossBattlePanelBase::initPanelMsg(const gc::GC_OPEN_BOSSWAR_DLG& state) {
 void BossBattlePanelBase::writeTime(int seconds) {
     const std::string time = TimeString::getMinuteTimeFormat(seconds);
     if (isFighting_) {
-        timeLine->setMarkup(colored(escapeMarkup(tr(timeLeftText) + ": "), 0xFFFFFF) + colored(time, 0xFE0000));
+        timeLine->setMarkup(colored(escapeMarkup(tr(526) + ": "), 0xFFFFFF) + colored(time, 0xFE0000));  // Time left
     } else {
         countdownText->setText(time);
     }
@@ -287,7 +308,7 @@ void BossBattlePanelBase::writeTime(int seconds) {
 void BossBattlePanelBase::coolDownTick(int secondsLeft) {
     if (secondsLeft <= 0) return;
     ++yuHuoChongShengCD;
-    reviveLine->setText(tr(reviveText) + " " + TimeString::getMinuteTimeFormat(secondsLeft));
+    reviveLine->setText(tr(522) + " " + TimeString::getMinuteTimeFormat(secondsLeft));  // In Recovery CD
 }
 
 void BossBattlePanelBase::bossBattleTimeOver() {
@@ -306,7 +327,8 @@ void BossBattlePanelBase::tapHandler(Button* button) {
         case oneKeyIndex: return BosswarCGMessage::CG_WAR_ONEY_KEY_ENCOURAGE();
         case reviveIndex:
             if (yuHuoChongShengCD < REVIVECD)
-                return PromptInfo::showContent(tr(reviveLockedText), 2, StageManager::stageWidth());
+                // Revival CD: 3sec. Please wait.
+                return PromptInfo::showContent(tr(20125), 2, StageManager::stageWidth());
             return BosswarCGMessage::CG_WAR_REVIVE();
         case attackIndex: return BosswarCGMessage::CG_ATTACK_BOSS();
         default: return;
@@ -320,33 +342,27 @@ void BossBattlePanelBase::clickBattleAutoHandler() {
     if (fightBuilt_) attackButton->setEnable(!ticked && !coolingDown());
 }
 
-void BossBattlePanelBase::setAutoCheck(int offered) {
-    canShowAutoBattle_ = offered == 1;
+void BossBattlePanelBase::setAutoCheck(const gc::GC_BOSS_JOIN& join) {
+    canShowAutoBattle_ = join.canAutoAttack == 1;
     if (currentStatus == fighting) autoBox->setVisible(canShowAutoBattle_);
 }
 
-void BossBattlePanelBase::encourageEffect(int bonus, int, int oneKeyAllowed) {
-    encourageText->setText(tr(effectText) + std::to_string(bonus) + "%");
-    oneKeyButton->setEnable(oneKeyAllowed == 1);
+void BossBattlePanelBase::encourageEffect(const gc::GC_WAR_ENCOURAGE& inspire) {
+    encourageText->setText(effect(inspire.encourageRate));
+    oneKeyButton->setEnable(inspire.canEncourage == 1);
 }
 
-void BossBattlePanelBase::bossDropBlood(const std::vector<int>& health) { bloodBar->dropBlood(health); }
-
-void BossBattlePanelBase::setRankList(int ownDamage, double ownShare,
-                                      const std::vector<BossWarRankingInfoData>& ranking) {
-    ownLine_->setText(tr(damageMadeText) + std::to_string(ownDamage) + " ( " + share(ownShare) + tr(percentText));
-    const std::size_t count = std::min(ranking.size(), maxRankRows);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i == rankItems_.size()) rankItems_.push_back(make<RankItem>(int(i) + 1, look_));
-        rankItems_[i]->setData(ranking[i]);
-    }
-    rankItems_.resize(count);
-    rankRows_->removeChildren();
-    rankRows_->add(ownLine_);
-    for (std::size_t i = 0; i < rankItems_.size(); ++i)
-        rankRows_->add(rankItems_[i], {0, look_.rowPitch * double(i + 1) + 5});
-    ranks_->update();
+void BossBattlePanelBase::setRankList(const gc::GC_BOSS_RANK& rank) {
+    // Damage made1200 ( 12.3000% )
+    ownLine_->setText(tr(520) + std::to_string(rank.ownDamage) + " ( " + share(rank.ownPercentage) + tr(521));
+    ranking_.assign(rank.ranking.begin(),
+                    rank.ranking.begin() + std::ptrdiff_t(std::min(rank.ranking.size(), maxRankRows)));
+    ranks_->setCount(int(ranking_.size()));
 }
+
+Ref<RankItem> BossBattlePanelBase::makeRankRow(int index) { return make<RankItem>(index + 1, look_); }
+
+void BossBattlePanelBase::fillRankRow(RankItem& row, int index) { row.setData(ranking_.at(std::size_t(index))); }
 
 void BossBattlePanelBase::close() {
     BasePanel::close();

@@ -4,18 +4,21 @@
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
 #include "components/MoneyItem.h"
-#include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "model/ActivityModelLocator.h"
+#include "model/CampWarModel.h"
 #include "model/FriendModelLocator.h"
 #include "net/message/c2s/CampwarCGMessage.h"
 #include "platform/text/Markup.h"
 #include "shell/GameConfig.h"
+#include "shell/NResponder.h"
+#include "shell/events/CampEvents.h"
 #include "utils/StringUtil.h"
 #include "utils/TimeString.h"
 #include "view/camp/CampWar.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/lists/RowList.h"
 
 namespace {
 
@@ -25,10 +28,10 @@ constexpr Size recordsViewSize{584, 284};
 constexpr double recordPitch = 92, lineHeight = 28;
 constexpr Point rankStart{196, 212};
 constexpr double rankPitch = 142;
+constexpr Size ranksView{3 * rankPitch, 74};  // three entries on view, the others scrolled to
 constexpr int textSize = 22;
 constexpr Color ink = 0xFFFFFF, cardInk = 0x4A2A12;  // on the dark records, on the light card
 constexpr int oneKeyTip = 7685, oneKeyTipWidth = 250;
-constexpr int noFactionText = 20129, oneKeyText = 20127, reputationText = 20128;
 constexpr int noble = 1, royal = 2;
 constexpr const char* nameLink = "<a href='event:{0}-{1}'><font color='#cc3300'><u>{1}</u></font></a>";
 constexpr const char* rankLink = "<a href='event:{0}-{1}'><u>{1}</u></a>";
@@ -38,22 +41,12 @@ constexpr const char* rankLink = "<a href='event:{0}-{1}'><u>{1}</u></a>";
 /// One fight record: who acted, what happened and what it won, over a line.
 class CampRecordItem final : public Sprite {
 public:
-    CampRecordItem() {
-        const MarkupLabel look{.color = ink, .size = textSize};
-        for (std::size_t i = 0; i < lines_.size(); ++i) {
-            lines_[i] = add(TextUtils::getTextField("", look), {4, lineHeight * double(i)});
-            lines_[i]->setTouchable(true);
-            lines_[i]->linkActivated.connect(
-                this, [](const std::string& link) { CampWar::openPlayerMenu(link, FriendModelLocator::noPanel); });
-        }
-        addFrame(this, "line", {0, recordPitch - 6, recordsViewSize.width - 10, 2});
-    }
-
     void setData(const gc::GC_CAMPWAR_FIGHT_RESULT& record) {
         const std::string winner = escapeMarkup(record.winnerName), loser = escapeMarkup(record.loserName);
-        const std::string winnerId = record.winnerId.toHex(), loserId = record.loserId.toHex();
-        const std::string honor = record.honorLimitReached == 1 ? tr("camp_war_honer_full")
-                                                                : StringUtil::format(tr(reputationText), record.honor);
+        const std::string winnerId = CampWar::linkId(record.winnerId), loserId = CampWar::linkId(record.loserId);
+        const std::string honor = record.honorLimitReached == 1
+                                      ? tr("camp_war_honer_full")
+                                      : StringUtil::format(tr(20128), record.honor);  // {0} Repu.
         const std::string prize = StringUtil::format(tr("camp_war_get_yue_li"), record.gold) + honor;
         std::array<std::string, 3> texts;
         switch (record.resultType) {
@@ -85,15 +78,34 @@ public:
     }
 
 private:
+    void build() override {
+        const MarkupLabel look{.color = ink, .size = textSize};
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            lines_[i] = add(TextUtils::getTextField("", look), {4, lineHeight * double(i)});
+            lines_[i]->setTouchable(true);
+            lines_[i]->linkActivated.connect(
+                this, [](const std::string& link) { CampWar::openPlayerMenu(link, FriendModelLocator::noPanel); });
+        }
+        addFrame(this, "line", {0, recordPitch - 6, recordsViewSize.width - 10, 2});
+    }
+
     std::array<Ref<TextField>, 3> lines_;
 };
 
 /// One of the best kill streaks, with a medal for the first three.
 class CampRankInfo final : public Sprite {
 public:
-    explicit CampRankInfo(int index) {
+    explicit CampRankInfo(int index) : index_(index) {}
+    void setData(const CampWarTopConWinUserInfoData& leader) {
+        name_->setMarkup(StringUtil::format(rankLink, CampWar::linkId(leader.uuid), escapeMarkup(leader.name)));
+        streak_->setText(StringUtil::format(tr("camp_war_lian_sha"), leader.maxConWinTimes));  // {0} Killing Streak
+        centerAt(streak_.get(), width_ / 2);
+    }
+
+private:
+    void build() override {
         const auto background = addPicture(this, "campRankBg");
-        if (index < 3) addPicture(this, "rankNum" + std::to_string(index + 1), {4, 4});
+        if (index_ < 3) addPicture(this, "rankNum" + std::to_string(index_ + 1), {4, 4});
         name_ = add(TextUtils::getTextField("", {.color = 0xFFF100, .size = textSize - 2, .bold = true}), {44, 6});
         name_->setTouchable(true);
         name_->linkActivated.connect(
@@ -102,14 +114,9 @@ public:
                       {0, background->height() - 28});
         width_ = background->width();
     }
-    void setData(const CampWarTopConWinUserInfoData& leader) {
-        name_->setMarkup(StringUtil::format(rankLink, leader.uuid.toHex(), escapeMarkup(leader.name)));
-        streak_->setText(StringUtil::format(tr("camp_war_lian_sha"), leader.maxConWinTimes));
-        centerAt(streak_.get(), width_ / 2);
-    }
 
-private:
-    double width_;
+    const int index_;
+    double width_ = 0;
     Ref<TextField> name_, streak_;
 };
 
@@ -127,12 +134,21 @@ void CampBattleFace::initFace() {
         add(TextUtils::createTextField("", {.size = textSize, .color = ink, .align = Align::Center, .markup = true}),
             {320, 140});
     addPicture(this, "campWinTimes", {20, 214});
-    rankLayer_ = add(make<Sprite>());
+    ranks = add(RowList<CampRankInfo>::create(
+                    {.step = {rankPitch, 0}, .view = ranksView},
+                    {.make = {this, [](int index) { return make<CampRankInfo>(index); }},
+                     .fill = {this,
+                              [](CampRankInfo& row, int index) {
+                                  row.setData(CampWarModel::getInstance()->leaders().at(std::size_t(index)));
+                              }}}),
+                rankStart);
 
     addFrame(this, "blackRectBg", recordsBox);
-    records = make<Sprite>();
-    recordsView_ = add(make<Scroller>(recordsViewSize, DirectionType::VERTICAL, records.get()), recordsView);
-    recordsView_->setHorizontalScroll(false);
+    records = add(RowList<CampRecordItem>::create(
+                      {.step = {0, recordPitch}, .view = recordsViewSize},
+                      {.make = {this, [](int) { return make<CampRecordItem>(); }},
+                       .fill = {this, [this](CampRecordItem& row, int index) { row.setData(shownRecord(index)); }}}),
+                  recordsView);
     allReports = add(CheckBox::create({.index = 0, .inGroup = true}), {30, 604});
     allReports->setLabel(tr("camp_war_all_zhan_bao"), textSize, 0x4A2A12);  // All reports
     personalReports = add(CheckBox::create({.index = 1, .inGroup = true}), {230, 604});
@@ -148,6 +164,22 @@ void CampBattleFace::initFace() {
     showBackBtn({this, &CampBattleFace::backHandler})->setPosition(23, 860);
     GameConfig::resetRect(this);
     showFaceUpDown();
+    follow();
+}
+
+/// The model's news, also while the face is hidden, and what it holds already.
+void CampBattleFace::follow() {
+    CampWarModel* war = CampWarModel::getInstance();
+    war->standingChanged.connect(this, &CampBattleFace::drawStanding);
+    war->leadersChanged.connect(this, &CampBattleFace::drawLeaders);
+    war->recordsChanged.connect(this, &CampBattleFace::redrawRecords);
+    war->warEnded.connect(this, &CampBattleFace::warEnded);
+    NResponder::add(ApplicationCMD::CAMP_WAR_AUTO_JOIN, this, &CampBattleFace::setAutoBattleState);
+    NResponder::add(ApplicationCMD::CAMP_WAR_INSPIRE, this, &CampBattleFace::inspired);
+    NResponder::add(ApplicationCMD::CAMP_WAR_CLOSED, this, &CampBattleFace::closedByServer);
+    drawStanding();
+    drawLeaders();
+    redrawRecords();
 }
 
 void CampBattleFace::initStanding() {
@@ -162,10 +194,11 @@ void CampBattleFace::initStanding() {
     const MoneyLook money{.offset = {40, 4}, .size = textSize, .color = cardInk};
     honorItem_ = add(make<MoneyItem>(MoneyKind::Prestige, money), {36, 800});
     goldItem_ = add(make<MoneyItem>(MoneyKind::Experience, money), {246, 800});
-    diamondEncourage = add(
-        Button::create<ButtonWithTips>(tr(oneKeyText), {this, [] { CampwarCGMessage::CG_CAMPWAR_ONEKEY_ENCOURAGE(); }},
-                                       {.skin = "huhangbtnBg", .color = 0xFFFFFF}),
-        {440, 670});
+    // 1-key Inspire
+    diamondEncourage =
+        add(Button::create<ButtonWithTips>(tr(20127), {this, [] { CampwarCGMessage::CG_CAMPWAR_ONEKEY_ENCOURAGE(); }},
+                                           {.skin = "huhangbtnBg", .color = 0xFFFFFF}),
+            {440, 670});
     diamondEncourage->tipsId = oneKeyTip;
     diamondEncourage->tipsWidth = oneKeyTipWidth;
     battleStart =
@@ -173,13 +206,7 @@ void CampBattleFace::initStanding() {
                                              {.skin = "huhangbtnBg", .color = 0xFFFFFF}),
             {440, 760});
     battleStart->effectFlag = ButtonWithEffect::CAMP_WAR;
-    battleStop = add(Button::create(tr("camp_war_stop_war"),
-                                    {this,
-                                     [this] {
-                                         CampwarCGMessage::CG_CAMPWAR_STOP();
-                                         ActivityModelLocator::getInstance()->isAutoBattle = 0;
-                                         battleAutomatic->setSelected(false);
-                                     }},
+    battleStop = add(Button::create(tr("camp_war_stop_war"), {this, &CampBattleFace::stopTapped},  // Stop
                                     {.skin = "huhangbtnBg", .color = 0xFFFFFF}),
                      {440, 760});
     battleStop->setVisible(false);
@@ -187,7 +214,14 @@ void CampBattleFace::initStanding() {
 
 void CampBattleFace::startCampBattle() { CampwarCGMessage::CG_CAMPWAR_JOIN(); }
 
-void CampBattleFace::setSelfMessage(const gc::GC_OPEN_CAMPWAR_PANEL& standing) {
+void CampBattleFace::drawStanding() {
+    const auto& known = CampWarModel::getInstance()->standing();
+    if (!known) {
+        timeDiscount_.stopCountDown();
+        endTime->setText("");
+        return;
+    }
+    const gc::GC_OPEN_CAMPWAR_PANEL& standing = *known;
     // A time of nothing also stops an earlier count, which would write its stale time again.
     if (const int left = CampWar::secondsLeft(standing.timeLeft); left > 0) {
         timeDiscount_.startCountDown(left);
@@ -198,7 +232,7 @@ void CampBattleFace::setSelfMessage(const gc::GC_OPEN_CAMPWAR_PANEL& standing) {
     battleStop->setVisible(standing.joined == 1);
     battleStart->setVisible(standing.joined != 1);
     battleStart->visible() ? battleStart->startEffect() : battleStart->stopEffect();
-    faction->setText(standing.camp == 0       ? tr(noFactionText)
+    faction->setText(standing.camp == 0       ? tr(20129)  // Faction: None
                      : standing.camp == noble ? tr("camp_war_ming_men")
                      : standing.camp == royal ? tr("camp_war_wang_zu")
                                               : "");
@@ -218,41 +252,33 @@ void CampBattleFace::tick(int secondsLeft) {
         endTime->setMarkup(tr("camp_war_end_time_ios") + TimeString::getMinuteTimeFormat(secondsLeft) + "</font>");
 }
 
+void CampBattleFace::stopTapped() {
+    CampwarCGMessage::CG_CAMPWAR_STOP();
+    ActivityModelLocator::getInstance()->isAutoBattle = 0;
+    battleAutomatic->setSelected(false);
+}
+
 void CampBattleFace::setAutoBattleState(int state) {
     if (state == 1) startCampBattle();
     battleAutomatic->setSelected(state == 1);
 }
 
-void CampBattleFace::encourageEffectChange(int percent, int maxed) {
-    encourage->setText(StringUtil::format(tr("camp_war_guwu_pecent"), percent));
-    diamondEncourage->setEnable(maxed != 1);
+void CampBattleFace::inspired(const gc::GC_CAMPWAR_ENCOURAGE& inspire) {
+    encourage->setText(StringUtil::format(tr("camp_war_guwu_pecent"), inspire.encourageRate));  // Inspiration +{0}%
+    diamondEncourage->setEnable(inspire.diamondEncourageUsed != 1);
 }
 
-void CampBattleFace::refreshRankMsg(const std::vector<CampWarTopConWinUserInfoData>& leaders) {
-    for (std::size_t i = 0; i < leaders.size() && i < recordsLength; ++i) {
-        if (i == fontMemberArray.size())
-            fontMemberArray.push_back(
-                rankLayer_->add(make<CampRankInfo>(int(i)), rankStart + Point{rankPitch * double(i), 0}));
-        fontMemberArray[i]->setData(leaders[i]);
-    }
-    while (fontMemberArray.size() > std::min(leaders.size(), recordsLength)) {
-        fontMemberArray.back()->removeFromParent();
-        fontMemberArray.pop_back();
-    }
+void CampBattleFace::drawLeaders() {
+    ranks->setCount(int(std::min(CampWarModel::getInstance()->leaders().size(), ranksLength)));
 }
 
-void CampBattleFace::showCampBattleRecords(const gc::GC_CAMPWAR_FIGHT_RESULT& record) {
-    const auto keep = [&](std::vector<gc::GC_CAMPWAR_FIGHT_RESULT>& list) {
-        if (list.size() >= recordsLength) list.erase(list.begin(), list.end() - (recordsLength - 1));
-        list.push_back(record);
-    };
-    if (record.concernsPlayer != 0) keep(selfRankListArr_);
-    if (record.onlyForPlayer == 0) keep(publicRankListArr_);
-    redrawRecords();
+int CampBattleFace::shownRecords() const {
+    return int(std::min(CampWarModel::getInstance()->records(currentCampRecordsType_).size(), recordsLength));
 }
 
-const std::vector<gc::GC_CAMPWAR_FIGHT_RESULT>& CampBattleFace::shownRecords() const {
-    return currentCampRecordsType_ == 0 ? publicRankListArr_ : selfRankListArr_;
+const gc::GC_CAMPWAR_FIGHT_RESULT& CampBattleFace::shownRecord(int index) const {
+    const auto& list = CampWarModel::getInstance()->records(currentCampRecordsType_);
+    return list.at(list.size() - std::size_t(shownRecords()) + std::size_t(index));
 }
 
 void CampBattleFace::showList(int type) {
@@ -260,17 +286,11 @@ void CampBattleFace::showList(int type) {
     redrawRecords();
 }
 
+/// The newest record in view at the bottom.
 void CampBattleFace::redrawRecords() {
-    const auto& list = shownRecords();
-    records->removeChildren();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (i == campRecordItemsArray_.size()) campRecordItemsArray_.push_back(make<CampRecordItem>());
-        campRecordItemsArray_[i]->setData(list[i]);
-        records->add(campRecordItemsArray_[i], {0, recordPitch * double(i)});
-    }
-    recordsView_->update();
-    const double height = recordPitch * double(list.size());
-    if (height > recordsView_->height()) recordsView_->setVerticalScrollPosition(height - recordsView_->height());
+    const int count = shownRecords();
+    records->setCount(count);
+    records->scrollTo(count - 1);
 }
 
 void CampBattleFace::autoTapped() {
@@ -290,14 +310,10 @@ void CampBattleFace::backHandler() {
     leave();
 }
 
-void CampBattleFace::closeWithServer() { leave(); }
-
-void CampBattleFace::clearAllInfo() {
-    publicRankListArr_.clear();
-    selfRankListArr_.clear();
-    records->removeChildren();
-    for (const auto& entry : fontMemberArray) entry->removeFromParent();
-    fontMemberArray.clear();
-    ActivityModelLocator::getInstance()->isAutoBattle = 0;
-    battleAutomatic->setSelected(false);
+/// Only while the face is on view.
+void CampBattleFace::closedByServer() {
+    if (FaceManager::getInstance()->currentShowFaceType() == FaceType::FACE_CAMP_BATTLE && isShow()) leave();
 }
+
+/// The records and the ranks have gone with the model's.
+void CampBattleFace::warEnded() { battleAutomatic->setSelected(false); }

@@ -10,26 +10,22 @@ class ButtonWithEffect;
 class ButtonWithTips;
 class CheckBox;
 class MoneyItem;
-class Scroller;
 class CampRankInfo;
 class CampRecordItem;
+template <class Row>
+class RowList;
 
-/// The phone's camp war: the player's standing and the time left, the three best kill streaks and the latest fights,
-/// of the whole war or the player's own. The server's messages fill it; its buttons join, stop and inspire.
+/// The phone's camp war: the player's standing and the time left, the best kill streaks and the latest fights, of the
+/// whole war or the player's own. It follows `CampWarModel` and the war's bus events; its buttons join, stop and
+/// inspire.
 class CampBattleFace final : public BaseFace, public ICampBattle {
 public:
-    static constexpr std::size_t recordsLength = 10;  // of each record list
+    static constexpr std::size_t recordsLength = 10;  // of each record list on view
+    static constexpr std::size_t ranksLength = 10;    // kill streaks on view
 
     CampBattleFace();
 
     void startCampBattle() override;
-    void setSelfMessage(const gc::GC_OPEN_CAMPWAR_PANEL& standing) override;
-    void setAutoBattleState(int state) override;
-    void encourageEffectChange(int percent, int maxed) override;
-    void refreshRankMsg(const std::vector<CampWarTopConWinUserInfoData>& leaders) override;
-    void showCampBattleRecords(const gc::GC_CAMPWAR_FIGHT_RESULT& record) override;
-    void closeWithServer() override;
-    void clearAllInfo() override;
     void backHandler();
 
     // What a player reads and touches.
@@ -38,25 +34,31 @@ public:
     Ref<ButtonWithEffect> battleStart;
     Ref<Button> battleStop;
     Ref<TextField> endTime, faction, mostKill, currentKill, wins, losses, encourage;
-    Ref<Sprite> records;  // the rows of the list on view
-    std::vector<Ref<CampRankInfo>> fontMemberArray;
-    const std::vector<gc::GC_CAMPWAR_FIGHT_RESULT>& shownRecords() const;
+    Ref<RowList<CampRecordItem>> records;  // of the list on view
+    Ref<RowList<CampRankInfo>> ranks;
 
 private:
     void initFace() override;
     void initStanding();
+    void follow();
+    void drawStanding();
+    void drawLeaders();
+    void inspired(const gc::GC_CAMPWAR_ENCOURAGE& inspire);
+    void setAutoBattleState(int state);
+    void closedByServer();
+    void warEnded();
     void showList(int type);
     void redrawRecords();
+    /// The newest records of the list on view, at most `recordsLength`: record `index` of them.
+    const gc::GC_CAMPWAR_FIGHT_RESULT& shownRecord(int index) const;
+    int shownRecords() const;
     void tick(int secondsLeft);
     void leave();
     void autoTapped();
+    void stopTapped();
 
-    std::vector<gc::GC_CAMPWAR_FIGHT_RESULT> publicRankListArr_, selfRankListArr_;
     int currentCampRecordsType_ = 0;
-    std::vector<Ref<CampRecordItem>> campRecordItemsArray_;
     CountDownTimer timeDiscount_;
     RadioItemGroup choice_;
-    Ref<Scroller> recordsView_;
-    Ref<Sprite> rankLayer_;
     Ref<MoneyItem> goldItem_, honorItem_;
 };

@@ -3,16 +3,20 @@
 #include "model/FriendModelLocator.h"
 #include "platform/display/Stage.h"
 #include "shell/Long.h"
+#include "shell/constants/ConstantType.h"
+#include "utils/StringUtil.h"
 #include "view/common/links/ChatManager.h"
 #include "view/common/menus/OperateManager.h"
 
 namespace CampWar {
 
+std::string linkId(const Long& id) { return std::string(ConstantType::CHAT_EVENT_FLAG_20000) + "-" + id.toHex(); }
+
 void openPlayerMenu(const std::string& link, int comeBack) {
-    const std::size_t split = link.find('-');
-    if (split == std::string::npos) return;
+    const auto player = StringUtil::readPlayerLink(link);
+    if (!player) return;
     auto* menu = OperateManager::getInstance();
-    menu->setChatPlayer(Long::hexToLong(std::string_view(link).substr(0, split)), link.substr(split + 1));
+    menu->setChatPlayer(Long::hexToLong(player->id), player->name);
     FriendModelLocator::getInstance()->checkPanelName = comeBack;
     menu->showChatOperate(Stage::instance()->pointer(), false, {ChatManager::getInstance(), &ChatManager::whisperTo});
 }

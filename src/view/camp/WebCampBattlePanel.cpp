@@ -7,26 +7,31 @@
 #include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "model/ActivityModelLocator.h"
+#include "model/CampWarModel.h"
 #include "net/message/c2s/CampwarCGMessage.h"
 #include "platform/text/Markup.h"
 #include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
 #include "resource/EmbedResource.h"
+#include "shell/NResponder.h"
+#include "shell/events/CampEvents.h"
 #include "utils/StringUtil.h"
 #include "utils/TimeString.h"
 #include "view/camp/CampWar.h"
 #include "view/common/Labels.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/lists/RowList.h"
 
 namespace {
 
 constexpr int textSize = 13;
 constexpr Color ink = 0xFFFFFF;
 constexpr int oneKeyTip = 7685, oneKeyTipWidth = 200;
-constexpr int oneKeyText = 20127, aboveLevelText = 10251;
-constexpr double memberTop = 28, memberPitch = 25, rankPitch = 125;
+constexpr double memberTop = 28, memberPitch = 25, memberWidth = 104, rankPitch = 125;
 constexpr Size column{130, 298}, recordView{410, 118}, rankView{360, 64};
 constexpr double recordWidth = 380;
 constexpr std::size_t maxMembers = 200, maxLeaders = 50;  // the server names the counts
+constexpr const char* rankLink = "<a href='event:{0}-{1}'><u>{1}</u></a>";
 constexpr int effectFrameTime = 100;
 
 /// A record line of its kind, with the reputation at its end.
@@ -34,7 +39,7 @@ std::string recordLine(const gc::GC_CAMPWAR_FIGHT_RESULT& record) {
     const std::string honor = record.honorLimitReached == 1 ? tr("camp_war_honer_full")
                                                             : StringUtil::format(tr("camp_war_honer"), record.honor);
     const std::string winner = escapeMarkup(record.winnerName), loser = escapeMarkup(record.loserName);
-    const std::string winnerId = record.winnerId.toHex(), loserId = record.loserId.toHex();
+    const std::string winnerId = CampWar::linkId(record.winnerId), loserId = CampWar::linkId(record.loserId);
     switch (record.resultType) {
         case 1:
             return StringUtil::format(tr("camp_war_record_type_one") + honor, winnerId, winner, loserId, loser,
@@ -56,35 +61,33 @@ std::string recordLine(const gc::GC_CAMPWAR_FIGHT_RESULT& record) {
 /// One of the best kill streaks, with a medal for the first three.
 class RankInfo final : public Sprite {
 public:
-    explicit RankInfo(int index) {
+    explicit RankInfo(int index) : index_(index) {}
+    void setData(const CampWarTopConWinUserInfoData& leader) {
+        name_->setMarkup(StringUtil::format(rankLink, CampWar::linkId(leader.uuid), escapeMarkup(leader.name)));
+        streak_->setText(StringUtil::format(tr("camp_war_lian_sha"), leader.maxConWinTimes));  // {0} Killing Streak
+        centerAt(name_.get(), rankPitch / 2 - 4);
+        centerAt(streak_.get(), rankPitch / 2 - 4);
+    }
+
+private:
+    void build() override {
         addPicture(this, "webCampRankBg");
-        if (index < 3) addPicture(this, "webRankNum" + std::to_string(index + 1));
+        if (index_ < 3) addPicture(this, "webRankNum" + std::to_string(index_ + 1));
         name_ = add(TextUtils::getTextField("", {.color = 0xFFF100, .size = textSize, .bold = true}), {0, 8});
         name_->setTouchable(true);
         name_->linkActivated.connect(
             this, [](const std::string& link) { CampWar::openPlayerMenu(link, int(PanelType::PANEL_CAMP_BATTLE)); });
         streak_ = add(TextUtils::createTextField("", {.size = textSize - 1, .color = 0xFF00FF}), {0, 34});
     }
-    void setData(const CampWarTopConWinUserInfoData& leader) {
-        if (leader.name.empty()) return;
-        name_->setMarkup(StringUtil::format("<a href='event:{0}-{1}'><u>{1}</u></a>", leader.uuid.toHex(),
-                                            escapeMarkup(leader.name)));
-        streak_->setText(StringUtil::format(tr("camp_war_lian_sha"), leader.maxConWinTimes));
-        centerAt(name_.get(), rankPitch / 2 - 4);
-        centerAt(streak_.get(), rankPitch / 2 - 4);
-    }
 
-private:
+    const int index_;
     Ref<TextField> name_, streak_;
 };
 
 /// A member of a faction.
 class MemberItem final : public Sprite {
 public:
-    explicit MemberItem(bool left) : left_(left) {
-        icon_ = add(make<Bitmap>());
-        name_ = add(TextUtils::createTextField("", {.size = textSize, .color = 0xFFFFFF}), {20, 0});
-    }
+    explicit MemberItem(bool left) : left_(left) {}
     void setData(const CampWarUserListInfoData& member) {
         icon_->setImage(
             EmbedResource::getEmbedResource(member.isVip == 1 ? "webfriendVipIcon" : "webfriendNormalIcon"));
@@ -93,7 +96,12 @@ public:
     }
 
 private:
-    bool left_;
+    void build() override {
+        icon_ = add(make<Bitmap>());
+        name_ = addLabel(this, "", {20, 0, memberWidth, memberPitch}, {.size = textSize, .color = 0xFFFFFF});
+    }
+
+    const bool left_;
     Ref<Bitmap> icon_;
     Ref<TextField> name_;
 };
@@ -101,7 +109,21 @@ private:
 /// One level group of one faction, which its toggle opens and closes.
 class MemberContiner final : public Sprite {
 public:
-    MemberContiner(Callback<> toggled, bool left, bool high) : toggled_(std::move(toggled)), left_(left) {
+    MemberContiner(Callback<> toggled, bool left, bool high) : toggled_(std::move(toggled)), left_(left), high_(high) {}
+    void setData(const std::vector<CampWarUserListInfoData>& members) {
+        members_.assign(members.begin(), members.begin() + std::ptrdiff_t(std::min(members.size(), maxMembers)));
+        setShown(shown_);
+    }
+    bool isShow() const { return shown_; }
+    void setShown(bool shown) {
+        shown_ = shown;
+        toggle_->setSkinClass(shown ? "webCampShow" : "webCampHide");
+        rows_->setCount(shown ? int(members_.size()) : 0);
+    }
+    double continerHeight() const { return memberTop + memberPitch * double(rows_->count()); }
+
+private:
+    void build() override {
         toggle_ = add(Button::create("",
                                      {this,
                                       [this] {
@@ -109,37 +131,22 @@ public:
                                           toggled_();
                                       }},
                                      {.skin = "webCampHide"}));
-        add(TextUtils::createTextField(high ? tr(aboveLevelText) : "Lv1-Lv4", {.size = textSize, .color = 0xFFE28A}),
-            {26, 2});
+        // Above Lv4
+        add(TextUtils::createTextField(high_ ? tr(10251) : "Lv1-Lv4", {.size = textSize, .color = 0xFFE28A}), {26, 2});
+        rows_ = add(
+            RowList<MemberItem>::create(
+                {.step = {0, memberPitch}},
+                {.make = {this, [this](int) { return make<MemberItem>(left_); }},
+                 .fill = {this, [this](MemberItem& row, int index) { row.setData(members_.at(std::size_t(index))); }}}),
+            {4, memberTop});
     }
-    void setData(const std::vector<CampWarUserListInfoData>& members) {
-        const std::size_t count = std::min(members.size(), maxMembers);
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i == rows_.size()) rows_.push_back(make<MemberItem>(left_));
-            rows_[i]->setData(members[i]);
-        }
-        for (std::size_t i = count; i < rows_.size(); ++i) rows_[i]->removeFromParent();
-        rows_.resize(count);
-        setShown(shown_);
-    }
-    bool isShow() const { return shown_; }
-    void setShown(bool shown) {
-        shown_ = shown;
-        toggle_->setSkinClass(shown ? "webCampShow" : "webCampHide");
-        for (std::size_t i = 0; i < rows_.size(); ++i) {
-            if (shown)
-                add(rows_[i], {4, memberTop + memberPitch * double(i)});
-            else
-                rows_[i]->removeFromParent();
-        }
-    }
-    double continerHeight() const { return memberTop + (shown_ ? memberPitch * double(rows_.size()) : 0); }
 
-private:
     Callback<> toggled_;
-    bool left_, shown_ = false;
+    const bool left_, high_;
+    bool shown_ = false;
     Ref<Button> toggle_;
-    std::vector<Ref<MemberItem>> rows_;
+    Ref<RowList<MemberItem>> rows_;
+    std::vector<CampWarUserListInfoData> members_;
 };
 
 WebCampBattlePanel::WebCampBattlePanel()
@@ -176,9 +183,14 @@ void WebCampBattlePanel::initPanel() {
                           }});
 
     addPicture(this, "webCampWinTimes", {160, 50});
-    rankRow_ = make<Sprite>();
-    rankView_ = add(make<Scroller>(rankView, DirectionType::HORIZOTAL, rankRow_.get()), {236, 50});
-    rankView_->setVerticalScroll(false);
+    ranks = add(RowList<RankInfo>::create(
+                    {.step = {rankPitch, 0}, .view = rankView},
+                    {.make = {this, [](int index) { return make<RankInfo>(index); }},
+                     .fill = {this,
+                              [](RankInfo& row, int index) {
+                                  row.setData(CampWarModel::getInstance()->leaders().at(std::size_t(index)));
+                              }}}),
+                {236, 50});
 
     addFrame(this, "webBlackRectBg", {160, 122, 440, 134});
     recordContent_ = make<Sprite>();
@@ -201,6 +213,24 @@ void WebCampBattlePanel::initPanel() {
     battleAutomatic->setVisible(false);
     endTime = add(TextUtils::createTextField("", {.size = textSize, .color = 0x4A2A12, .markup = true}), {164, 294});
     initStanding();
+    follow();
+}
+
+/// The model's news, also while the window is hidden, and what it holds already.
+void WebCampBattlePanel::follow() {
+    CampWarModel* war = CampWarModel::getInstance();
+    war->standingChanged.connect(this, &WebCampBattlePanel::drawStanding);
+    war->leadersChanged.connect(this, &WebCampBattlePanel::drawLeaders);
+    war->membersChanged.connect(this, &WebCampBattlePanel::drawMembers);
+    war->recordsChanged.connect(this, &WebCampBattlePanel::redrawRecords);
+    war->warEnded.connect(this, &WebCampBattlePanel::warEnded);
+    NResponder::add(ApplicationCMD::CAMP_WAR_AUTO_JOIN, this, &WebCampBattlePanel::setAutoBattleState);
+    NResponder::add(ApplicationCMD::CAMP_WAR_INSPIRE, this, &WebCampBattlePanel::inspired);
+    NResponder::add(ApplicationCMD::CAMP_WAR_CLOSED, this, &WebCampBattlePanel::closedByServer);
+    drawStanding();
+    drawLeaders();
+    drawMembers();
+    redrawRecords();
 }
 
 void WebCampBattlePanel::initStanding() {
@@ -213,10 +243,11 @@ void WebCampBattlePanel::initStanding() {
     encourage = add(TextUtils::createTextField("", {.size = textSize, .color = 0x33FF00}), {172, 376});
     honorItem_ = add(make<MoneyItem>(MoneyKind::Prestige, MoneyLook{.offset = {26, 2}, .size = textSize}), {172, 404});
     goldItem_ = add(make<MoneyItem>(MoneyKind::Experience, MoneyLook{.offset = {26, 2}, .size = textSize}), {330, 404});
-    yijianEncourage = add(
-        Button::create<ButtonWithTips>(tr(oneKeyText), {this, [] { CampwarCGMessage::CG_CAMPWAR_ONEKEY_ENCOURAGE(); }},
-                                       {.skin = "webButtonRed", .color = 0xFFFFFF, .index = 0}),
-        {500, 330});
+    // 1-key Inspire
+    yijianEncourage =
+        add(Button::create<ButtonWithTips>(tr(20127), {this, [] { CampwarCGMessage::CG_CAMPWAR_ONEKEY_ENCOURAGE(); }},
+                                           {.skin = "webButtonRed", .color = 0xFFFFFF, .index = 0}),
+            {500, 330});
     yijianEncourage->tipsId = oneKeyTip;
     yijianEncourage->tipsWidth = oneKeyTipWidth;
     battleStart =
@@ -224,13 +255,7 @@ void WebCampBattlePanel::initStanding() {
                                              {.skin = "webButtonRed", .color = 0xFFFFFF, .index = 2}),
             {500, 390});
     battleStart->effectFlag = ButtonWithEffect::CAMP_WAR;
-    battleStop = add(Button::create(tr("camp_war_stop_war"),
-                                    {this,
-                                     [this] {
-                                         CampwarCGMessage::CG_CAMPWAR_STOP();
-                                         ActivityModelLocator::getInstance()->isAutoBattle = 0;
-                                         battleAutomatic->setSelected(false);
-                                     }},
+    battleStop = add(Button::create(tr("camp_war_stop_war"), {this, &WebCampBattlePanel::stopTapped},  // Stop
                                     {.skin = "webButtonRed", .color = 0xFFFFFF, .index = 3}),
                      {500, 390});
     battleStop->setVisible(false);
@@ -238,7 +263,20 @@ void WebCampBattlePanel::initStanding() {
 
 void WebCampBattlePanel::startCampBattle() { CampwarCGMessage::CG_CAMPWAR_JOIN(); }
 
-void WebCampBattlePanel::setSelfMessage(const gc::GC_OPEN_CAMPWAR_PANEL& standing) {
+void WebCampBattlePanel::stopTapped() {
+    CampwarCGMessage::CG_CAMPWAR_STOP();
+    ActivityModelLocator::getInstance()->isAutoBattle = 0;
+    battleAutomatic->setSelected(false);
+}
+
+void WebCampBattlePanel::drawStanding() {
+    const auto& known = CampWarModel::getInstance()->standing();
+    if (!known) {
+        timeDiscount_.stopCountDown();
+        endTime->setText("");
+        return;
+    }
+    const gc::GC_OPEN_CAMPWAR_PANEL& standing = *known;
     // A time of nothing also stops an earlier count, which would write its stale time again.
     if (const int left = CampWar::secondsLeft(standing.timeLeft); left > 0) {
         timeDiscount_.startCountDown(left);
@@ -270,38 +308,17 @@ void WebCampBattlePanel::setAutoBattleState(int state) {
     battleAutomatic->setSelected(state == 1);
 }
 
-void WebCampBattlePanel::encourageEffectChange(int percent, int maxed) {
-    encourage->setText(StringUtil::format(tr("camp_war_guwu_pecent"), percent));
-    yijianEncourage->setEnable(maxed != 1);
+void WebCampBattlePanel::inspired(const gc::GC_CAMPWAR_ENCOURAGE& inspire) {
+    encourage->setText(StringUtil::format(tr("camp_war_guwu_pecent"), inspire.encourageRate));  // Inspiration +{0}%
+    yijianEncourage->setEnable(inspire.diamondEncourageUsed != 1);
 }
 
-void WebCampBattlePanel::refreshRankMsg(const std::vector<CampWarTopConWinUserInfoData>& leaders) {
-    const std::size_t count = std::min(leaders.size(), maxLeaders);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i == fontMemberArray.size())
-            fontMemberArray.push_back(rankRow_->add(make<RankInfo>(int(i)), {rankPitch * double(i), 0}));
-        fontMemberArray[i]->setData(leaders[i]);
-    }
-    while (fontMemberArray.size() > count) {
-        fontMemberArray.back()->removeFromParent();
-        fontMemberArray.pop_back();
-    }
-    rankView_->update();
+void WebCampBattlePanel::drawLeaders() {
+    ranks->setCount(int(std::min(CampWarModel::getInstance()->leaders().size(), maxLeaders)));
 }
 
-void WebCampBattlePanel::showCampBattleRecords(const gc::GC_CAMPWAR_FIGHT_RESULT& record) {
-    const std::string line = recordLine(record);
-    const auto keep = [&](std::vector<std::string>& list) {
-        if (list.size() >= recordsLength) list.erase(list.begin(), list.end() - (recordsLength - 1));
-        list.push_back(line);
-    };
-    if (record.concernsPlayer != 0) keep(selfRankListArr_);
-    if (record.onlyForPlayer == 0) keep(publicRankListArr_);
-    redrawRecords();
-}
-
-const std::vector<std::string>& WebCampBattlePanel::shownRecords() const {
-    return currentCampRecordsType_ == 0 ? publicRankListArr_ : selfRankListArr_;
+int WebCampBattlePanel::shownRecords() const {
+    return int(std::min(CampWarModel::getInstance()->records(currentCampRecordsType_).size(), recordsLength));
 }
 
 void WebCampBattlePanel::showList(int type) {
@@ -310,16 +327,20 @@ void WebCampBattlePanel::showList(int type) {
 }
 
 void WebCampBattlePanel::redrawRecords() {
+    const auto& list = CampWarModel::getInstance()->records(currentCampRecordsType_);
     std::string markup;
-    for (const std::string& line : shownRecords())
-        markup += TextUtils::getHtmlString(line, "#ffffff", textSize) + "<br>";
+    for (std::size_t i = list.size() - std::size_t(shownRecords()); i < list.size(); ++i)
+        markup += TextUtils::getHtmlString(recordLine(list[i]), "#ffffff", textSize) + "<br>";
     recordText->setMarkup(markup);
     recordView_->update();
     const double height = recordText->textHeight();
     if (height > recordView_->height()) recordView_->setVerticalScrollPosition(height - recordView_->height());
 }
 
-void WebCampBattlePanel::showMembers(const gc::GC_CAMPWAR_USER_LIST& members) {
+void WebCampBattlePanel::drawMembers() {
+    const auto& known = CampWarModel::getInstance()->members();
+    static const gc::GC_CAMPWAR_USER_LIST none;
+    const gc::GC_CAMPWAR_USER_LIST& members = known ? *known : none;
     groups[0]->setData(members.firstCampLower);
     groups[1]->setData(members.firstCampHigher);
     groups[2]->setData(members.secondCampLower);
@@ -350,22 +371,18 @@ void WebCampBattlePanel::closedByButton() {
     battleAutomatic->setSelected(false);
 }
 
-void WebCampBattlePanel::closeWithServer() {
+/// Only while the window is on view.
+void WebCampBattlePanel::closedByServer() {
+    if (PanelManager::getInstance()->currentShowPanelType() != PanelType::PANEL_CAMP_BATTLE || !inShow()) return;
     close();
     ActivityModelLocator::getInstance()->isAutoBattle = 0;
     battleAutomatic->setSelected(false);
 }
 
-void WebCampBattlePanel::clearAllInfo() {
-    for (const auto& entry : fontMemberArray) entry->removeFromParent();
-    fontMemberArray.clear();
-    publicRankListArr_.clear();
-    selfRankListArr_.clear();
-    recordText->setText("");
-}
+/// The records and the ranks have gone with the model's.
+void WebCampBattlePanel::warEnded() { battleAutomatic->setSelected(false); }
 
 void WebCampBattlePanel::clear() {
-    clearAllInfo();
     timeDiscount_.stopCountDown();
     endTime->setText("");
     battleAutomatic->setSelected(false);

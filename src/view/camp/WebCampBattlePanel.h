@@ -14,9 +14,12 @@ class MemberContiner;
 class MoneyItem;
 class RankInfo;
 class Scroller;
+template <class Row>
+class RowList;
 
 /// The tablet's camp war: the player's standing and the time left, the best kill streaks, the records of the whole war
-/// and of the player, and both factions' members in two level groups each.
+/// and of the player, and both factions' members in two level groups each. It follows `CampWarModel` and the war's bus
+/// events.
 class WebCampBattlePanel final : public BasePanel, public ICampBattle {
 public:
     static constexpr std::size_t recordsLength = 35;  // of each record list
@@ -24,15 +27,7 @@ public:
     WebCampBattlePanel();
 
     void startCampBattle() override;
-    void setSelfMessage(const gc::GC_OPEN_CAMPWAR_PANEL& standing) override;
-    void setAutoBattleState(int state) override;
-    void encourageEffectChange(int percent, int maxed) override;
-    void refreshRankMsg(const std::vector<CampWarTopConWinUserInfoData>& leaders) override;
-    void showCampBattleRecords(const gc::GC_CAMPWAR_FIGHT_RESULT& record) override;
-    void showMembers(const gc::GC_CAMPWAR_USER_LIST& members) override;
-    void closeWithServer() override;
-    void clearAllInfo() override;
-    /// A change of role: the ranks, the records and the count go, and auto-join is off.
+    /// A change of role: the count stops and auto-join is off; the model has let go of the rest.
     void clear() override;
 
     // What a player reads and touches.
@@ -41,13 +36,23 @@ public:
     Ref<ButtonWithEffect> battleStart;
     Ref<Button> battleStop;
     Ref<TextField> endTime, recordText, mostKill, currentKill, wins, losses, encourage;
-    std::vector<Ref<RankInfo>> fontMemberArray;
+    Ref<RowList<RankInfo>> ranks;
     std::array<Ref<MemberContiner>, 4> groups;  // left low, left high, right low, right high
-    const std::vector<std::string>& shownRecords() const;
+    /// The records of the list on view, at most `recordsLength`.
+    int shownRecords() const;
 
 private:
     void initPanel() override;
     void initStanding();
+    void follow();
+    void drawStanding();
+    void drawLeaders();
+    void drawMembers();
+    void inspired(const gc::GC_CAMPWAR_ENCOURAGE& inspire);
+    void setAutoBattleState(int state);
+    void closedByServer();
+    void warEnded();
+    void stopTapped();
     void closedByButton();
     void showList(int type);
     void redrawRecords();
@@ -55,14 +60,13 @@ private:
     void tick(int secondsLeft);
     void autoTapped();
 
-    std::vector<std::string> publicRankListArr_, selfRankListArr_;
     int currentCampRecordsType_ = 0;
     CountDownTimer timeDiscount_;
     RadioItemGroup choice_;
-    Ref<Scroller> recordView_, rankView_;
+    Ref<Scroller> recordView_;
     std::array<Ref<Scroller>, 2> columns_;
     std::array<Ref<Sprite>, 2> columnContent_;
-    Ref<Sprite> recordContent_, rankRow_;
+    Ref<Sprite> recordContent_;
     Ref<MoneyItem> goldItem_, honorItem_;
     Ref<Effect> effect_;
 };

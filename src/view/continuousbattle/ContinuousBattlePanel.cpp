@@ -5,16 +5,19 @@
 #include "components/Button.h"
 #include "components/CheckBox.h"
 #include "components/InputText.h"
-#include "components/Scroller.h"
 #include "lang/Texts.h"
+#include "model/CleanMissionModel.h"
 #include "net/message/c2s/CleanmissionCGMessage.h"
 #include "platform/Numbers.h"
 #include "platform/text/Markup.h"
+#include "shell/NResponder.h"
 #include "shell/constants/ConstantType.h"
+#include "shell/events/ContinuousBattleEvents.h"
 #include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "utils/TimeString.h"
 #include "view/common/Labels.h"
+#include "view/common/lists/RowList.h"
 #include "view/continuousbattle/GuanQianList.h"
 #include "view/continuousbattle/HookDetailItem.h"
 #include "view/continuousbattle/ItemLink.h"
@@ -113,9 +116,6 @@ constexpr ContinuousBattlePanelBase::Look look{
 };
 }  // namespace tablet
 
-constexpr int singleText = 306, sweepText = 258;            // Single, Sweep
-constexpr int negotiationStopText = 323, finishText = 177;  // Stop, Finish
-constexpr int negotiationTimeText = 310, startText = 163;   // Time, Start
 constexpr double inputGap = 6;
 constexpr int maxInputChars = 3;
 constexpr std::size_t maxTargets = 100;  // lines of the targets, whose count the server names
@@ -162,9 +162,10 @@ void ContinuousBattlePanelBase::initPanel() {
         TextUtils::createTextField(tr("hook_little_prompt") + "：\n" + tr("hook_msg_prompyt"),
                                    {.size = look_.textSize, .color = 0xFFFFFF, .width = look_.tipsWidth, .leading = 6}),
         look_.log.topLeft() + Point{8, 8});
-    logRows = make<Sprite>();
-    log_ = add(make<Scroller>(look_.log.size(), DirectionType::VERTICAL, logRows.get()), look_.log.topLeft());
-    log_->setHorizontalScroll(false);
+    logRows = add(RowList<HookDetailItemBase>::create({.step = {0, 0}, .view = look_.log.size()},
+                                                      {.make = {this, [this](int) { return makeRow(); }},
+                                                       .fill = {this, &ContinuousBattlePanelBase::fillRow}}),
+                  look_.log.topLeft());
     beforeRun_ = add(make<Sprite>());
     running_ = add(make<Sprite>());
     initBeforeRun(beforeRun_.get());
@@ -173,6 +174,7 @@ void ContinuousBattlePanelBase::initPanel() {
     running_->setVisible(false);
     showLog(false);
     drawNeeds();
+    NResponder::add(ApplicationCMD::CLEAN_MISSION_ENDED, this, &ContinuousBattlePanelBase::clear);
 }
 
 void ContinuousBattlePanelBase::initBeforeRun(Sprite* layer) {
@@ -185,7 +187,7 @@ void ContinuousBattlePanelBase::initBeforeRun(Sprite* layer) {
     choice_.setItemList(std::vector{allStrength, typedRounds});
 
     const double lineY = look_.typedRoundsBox.y + (typedRounds->height() - look_.input.height) / 2;
-    single_ = layer->add(TextUtils::createTextField(tr(singleText), body),
+    single_ = layer->add(TextUtils::createTextField(tr(306), body),  // Single
                          {look_.typedRoundsBox.x + typedRounds->width() + inputGap, lineY});
     const Rect input{single_->x() + single_->textWidth() + inputGap, lineY, look_.input.width, look_.input.height};
     inputBackground_ = addFrame(layer, look_.inputBackground, input);
@@ -214,18 +216,19 @@ void ContinuousBattlePanelBase::initBeforeRun(Sprite* layer) {
 void ContinuousBattlePanelBase::initRunning(Sprite* layer) {
     const Label heading{.size = look_.headingSize, .color = look_.headingColor, .bold = true};
     const Label body{.size = look_.textSize, .color = 0x33FF00, .markup = true};
-    timeHeading_ = layer->add(TextUtils::createTextField(tr(negotiationTimeText), heading), look_.timeHeading);
+    timeHeading_ = layer->add(TextUtils::createTextField(tr(310), heading), look_.timeHeading);  // Time
     timeLeft = layer->add(TextUtils::createTextField("", body), look_.time);
     roundsHeading_ = layer->add(TextUtils::createTextField(tr("tan_pan_times"), heading), look_.roundsHeading);
     roundsLeft = layer->add(TextUtils::createTextField("", {.size = look_.textSize, .color = 0xFFFFFF, .markup = true}),
                             look_.rounds);
     const ButtonOptions options{.skin = look_.buttonSkin, .color = 0xFFFFFF, .stretch = look_.buttonSize};
-    stopButton = layer->add(Button::create(tr(negotiationStopText),
-                                           {this, [] { CleanmissionCGMessage::CG_STOP_CLEAN_MISSION(1); }}, options),
-                            look_.stop);
-    finishButton = layer->add(
-        Button::create(tr(finishText), {this, [] { CleanmissionCGMessage::CG_FINISH_CLEAN_MISSION(); }}, options),
-        look_.finish);
+    // Stop
+    stopButton = layer->add(
+        Button::create(tr(323), {this, [] { CleanmissionCGMessage::CG_STOP_CLEAN_MISSION(1); }}, options), look_.stop);
+    // Finish
+    finishButton =
+        layer->add(Button::create(tr(177), {this, [] { CleanmissionCGMessage::CG_FINISH_CLEAN_MISSION(); }}, options),
+                   look_.finish);
 }
 
 void ContinuousBattlePanelBase::initTargets() {
@@ -248,7 +251,7 @@ void ContinuousBattlePanelBase::applyLayout(int kind) {
                                                    inputBackground_.get(), roundsInput.get(), rd_.get()})
         node->setVisible(negotiation);
     needs->setPosition(negotiation ? look_.needsPlace : look_.sweepNeedsPlace);
-    timeHeading_->setText(negotiation ? tr(negotiationTimeText) : tr("sao_dang_time"));
+    timeHeading_->setText(negotiation ? tr(310) : tr("sao_dang_time"));  // Time, Time
     roundsHeading_->setVisible(negotiation);
     roundsLeft->setVisible(negotiation);
     targetHeading_->setText(tr(negotiation ? "customs_pass_prize" : "sao_dang_object"));  // Stage Rw, Target
@@ -259,7 +262,7 @@ void ContinuousBattlePanelBase::applyLayout(int kind) {
 
 void ContinuousBattlePanelBase::showLog(bool log) {
     tips->setVisible(!log);
-    log_->setVisible(log);
+    logRows->setVisible(log);
 }
 
 void ContinuousBattlePanelBase::openCleanMissionDLG(const gc::GC_OPEN_CLEAN_MISSION_DLG& terms) {
@@ -273,7 +276,7 @@ void ContinuousBattlePanelBase::openCleanMissionDLG(const gc::GC_OPEN_CLEAN_MISS
     running_->setVisible(false);
     autoSell->setEnable(true);
     if (cleanType_ == ConstantType::TAN_PAN_TYPE) {
-        startButton->setLabel(look_.negotiationStartsWithStart ? tr(startText) : tr("start_sao_dang"));
+        startButton->setLabel(look_.negotiationStartsWithStart ? tr(163) : tr("start_sao_dang"));  // Start, Start
         roundsInput->setText(std::to_string(std::min(initializedSaoDangTimes, curMaxRound_)));
     } else if (cleanType_ == ConstantType::SAO_DANG_TYPE) {
         startButton->setLabel(tr("start_sao_dang"));
@@ -281,13 +284,9 @@ void ContinuousBattlePanelBase::openCleanMissionDLG(const gc::GC_OPEN_CLEAN_MISS
     applyLayout(cleanType_);
     // A sweep hides the choice, so it must not start with a number typed for a negotiation.
     choice_.setSelectedIndex(0);
-    if (terms.hasLog == 0) {
-        showLog(false);
-        logRows->removeChildren();
-    } else {
-        if (lastItem_) lastItem_->removeFromParent();
-        showLog(true);
-    }
+    // The rows of an earlier run stay in the log, without the one that was running.
+    showLog(terms.hasLog != 0);
+    terms.hasLog == 0 ? logRows->setCount(0) : showRows(false);
     countDown_.stopCountDown();
     fillTargets(terms.targets);
     drawNeeds();
@@ -304,8 +303,8 @@ void ContinuousBattlePanelBase::showDoingCleanMissionMsg(const gc::GC_DOING_CLEA
     autoSell->setSelected(progress.autoSell == 1);
     const bool negotiation = cleanType_ == ConstantType::TAN_PAN_TYPE;
     if (negotiation || cleanType_ == ConstantType::SAO_DANG_TYPE) {
-        setName(tr(negotiation ? singleText : sweepText) + progress.stageName);
-        stopButton->setLabel(negotiation ? tr(negotiationStopText) : tr("stop_sao_dang"));
+        setName(tr(negotiation ? 306 : 258) + progress.stageName);          // Single, Sweep
+        stopButton->setLabel(negotiation ? tr(323) : tr("stop_sao_dang"));  // Stop, Stop
         applyLayout(cleanType_);
     }
     roundsLeft->setMarkup(StringUtil::format(tr(look_.roundsLeftText), progress.roundsLeft));
@@ -317,7 +316,7 @@ void ContinuousBattlePanelBase::showDoingCleanMissionMsg(const gc::GC_DOING_CLEA
 }
 
 void ContinuousBattlePanelBase::clear() {
-    logRows->removeChildren();
+    logRows->setCount(0);
     timeLeft->setText("");
     roundsLeft->setText("");
     countDown_.stopCountDown();
@@ -368,30 +367,32 @@ void ContinuousBattlePanelBase::fillTargets(const std::vector<CleanMissionTarget
 }
 
 void ContinuousBattlePanelBase::refreshLog(const CleanMissionBonusInfo& bonus) {
-    if (!lastItem_) lastItem_ = makeRow();
-    logRows->removeChildren();
     if (bonus.round != 0) {
-        if (std::ssize(itemArr_) >= itemShowNum) itemArr_.erase(itemArr_.begin(), itemArr_.end() - (itemShowNum - 1));
-        const auto row = makeRow();
-        row->setData(bonus);
-        if (zhuFuInfo_ && zhuFuInfo_->id == bonus.round) {
-            row->showZhuFuResult(zhuFuInfo_->result);
-            zhuFuInfo_.reset();
-        }
-        itemArr_.push_back(row);
+        if (std::ssize(log_) >= itemShowNum) log_.erase(log_.begin(), log_.end() - (itemShowNum - 1));
+        log_.push_back({bonus, CleanMissionModel::getInstance()->takeBlessing(bonus.round)});
     }
-    double y = 0;
-    for (const auto& row : itemArr_) {
-        logRows->add(row, {0, y});
-        y += row->itemHeight();
+    showRows(nextMissionIndex_ != 0);
+}
+
+/// Each row under the one before, by its height; the newest in view at the bottom.
+void ContinuousBattlePanelBase::showRows(bool running) {
+    const int count = int(log_.size()) + (running ? 1 : 0);
+    logRows->setCount(count);
+    logRows->scrollTo(count - 1);
+}
+
+void ContinuousBattlePanelBase::fillRow(HookDetailItemBase& row, int index) {
+    if (index == 0) nextRowY_ = 0;
+    if (index < std::ssize(log_)) {
+        const Logged& logged = log_[std::size_t(index)];
+        row.setData(logged.round);
+        row.showZhuFuResult(logged.blessing);
+    } else {
+        row.showZhuFuResult(0);
+        row.showBattlingMsg(nextMissionIndex_);
     }
-    if (nextMissionIndex_ != 0) {
-        lastItem_->showBattlingMsg(nextMissionIndex_);
-        logRows->add(lastItem_, {0, y});
-        y += lastItem_->itemHeight();
-    }
-    log_->update();
-    if (y > log_->height()) log_->setVerticalScrollPosition(y - log_->height());
+    row.setY(nextRowY_);
+    nextRowY_ += row.itemHeight();
 }
 
 void ContinuousBattlePanelBase::tick(int secondsLeft) {
@@ -412,6 +413,6 @@ void ContinuousBattlePanelBase::timeUp() {
 }
 
 void ContinuousBattlePanelBase::start() {
-    itemArr_.clear();
+    log_.clear();
     CleanmissionCGMessage::CG_START_CLEAN_MISSION(cleanType_, currentIndex_, rounds(), autoSell->selected() ? 1 : 0);
 }

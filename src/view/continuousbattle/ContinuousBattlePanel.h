@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "components/RadioItemGroup.h"
@@ -13,7 +14,8 @@ class GuanQianListBase;
 class HookDetailItemBase;
 class InputText;
 class NineSlice;
-class Scroller;
+template <class Row>
+class RowList;
 
 /// Repeated battles, which the server fights for the player: what a run costs and takes, its start, its countdown,
 /// what each round won, and a stop or an instant finish. A negotiation repeats one stage as often as the strength
@@ -27,9 +29,8 @@ public:
     void setName(std::string_view title) override;
     void openCleanMissionDLG(const gc::GC_OPEN_CLEAN_MISSION_DLG& terms) override;
     void showDoingCleanMissionMsg(const gc::GC_DOING_CLEAN_MISSION_DLG& progress) override;
-    void clearTimeEvent() override { clear(); }
-    void setZhuFuInfo(const gc::GC_BENIFIT& blessing) override { zhuFuInfo_ = blessing; }
-    /// Also when the player's role changes: the log leaves the view, the time and the rounds left go.
+    /// Also when the player's role changes, and when a run ends: the log leaves the view, the time and the rounds left
+    /// go.
     void clear() override;
 
     // What a player reads and touches.
@@ -37,8 +38,9 @@ public:
     Ref<CheckBox> allStrength, typedRounds, autoSell;
     Ref<InputText> roundsInput;
     Ref<TextField> needs, timeLeft, roundsLeft, tips;
-    Ref<Sprite> logRows;  // the finished rounds, then the running one
-    const std::vector<Ref<HookDetailItemBase>>& rows() const { return itemArr_; }
+    Ref<RowList<HookDetailItemBase>> logRows;  // the finished rounds on view, then the running one
+    /// The finished rounds of the log, on view or not.
+    int logged() const { return int(log_.size()); }
 
 public:
     struct Look {
@@ -90,6 +92,9 @@ private:
     void normaliseInput();
     void fillTargets(const std::vector<CleanMissionTargetInfo>& targets);
     void refreshLog(const CleanMissionBonusInfo& bonus);
+    /// The finished rounds, then the running one when `running`.
+    void showRows(bool running);
+    void fillRow(HookDetailItemBase& row, int index);
     void tick(int secondsLeft);
     void timeUp();
     void start();
@@ -100,16 +105,18 @@ private:
     int roundPower_ = 0, curPower_ = 0, curMaxRound_ = 0;
     int nextMissionIndex_ = 0;  // the round being fought; 0 for none
     int currentTime_ = 0;       // ticks towards the next check
-    std::optional<gc::GC_BENIFIT> zhuFuInfo_;
-    std::vector<Ref<HookDetailItemBase>> itemArr_;
-    Ref<HookDetailItemBase> lastItem_;
+    struct Logged {
+        CleanMissionBonusInfo round;
+        int blessing = 0;  // per cent; 0 for none
+    };
+    std::deque<Logged> log_;  // oldest first
+    double nextRowY_ = 0;     // of the row that the log fills next
     CountDownTimer countDown_;
     RadioItemGroup choice_;
 
     Ref<Sprite> beforeRun_, running_;
     Ref<TextField> heading_, single_, rd_, timeHeading_, roundsHeading_, targetHeading_, drops_;
     Ref<NineSlice> inputBackground_;
-    Ref<Scroller> log_;
     Ref<GuanQianListBase> targets_;
 };
 

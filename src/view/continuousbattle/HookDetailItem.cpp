@@ -23,10 +23,6 @@ constexpr Color blessingColor = 0xFFF100;
 constexpr std::size_t maxItemLines = 50;  // of a round; the server names the count
 constexpr Color soldColor = 0x00B6FE;
 
-constexpr int roundText = 528, practiceText = 388, goldText = 148, diamondText = 417;  // Round {0}, Practice, ...
-constexpr int blessingText = 10175;                                                    // Bliss: Gold
-constexpr int numberText = 467, negotiationText = 529, negotiatingText = 530;          // No., Negotiation, ...
-
 }  // namespace
 
 HookDetailItem::HookDetailItem() : HookDetailItemBase(phoneLook) {}
@@ -50,16 +46,16 @@ void HookDetailItemBase::build() {
 }
 
 void HookDetailItemBase::setData(const CleanMissionBonusInfo& result) {
-    header_->setText(StringUtil::format(tr(roundText), result.round));
+    header_->setText(StringUtil::format(tr(528), result.round));  // Round {0}
     header_->setY(std::floor((background_->height() - header_->height()) / 2));
     const int size = look_.textSize;
-    const auto gain = [size](int text, int value, const char* color) {
-        return tr(text) + TextUtils::getHtmlString("+" + std::to_string(value), color, size);
+    const auto gain = [size](const std::string& text, int value, const char* color) {
+        return text + TextUtils::getHtmlString("+" + std::to_string(value), color, size);
     };
     std::string markup;
-    if (result.exp != 0) markup += gain(practiceText, result.exp, "#33ff00") + look_.gainsGap;
-    if (result.gold != 0) markup += gain(goldText, result.gold, "#33ff00") + look_.gainsGap;
-    if (result.honor != 0) markup += gain(diamondText, result.honor, "#ffff00");
+    if (result.exp != 0) markup += gain(tr(388), result.exp, "#33ff00") + look_.gainsGap;    // Practice
+    if (result.gold != 0) markup += gain(tr(148), result.gold, "#33ff00") + look_.gainsGap;  // Gold
+    if (result.honor != 0) markup += gain(tr(417), result.honor, "#ffff00");                 // Diamond
     // A line for each item, under the gains; the last needs no break below it.
     const auto& items = result.cleanMissionItemList;
     for (const CleanMissionItemInfoData& item : std::span(items).first(std::min(items.size(), maxItemLines))) {
@@ -73,14 +69,14 @@ void HookDetailItemBase::setData(const CleanMissionBonusInfo& result) {
 }
 
 void HookDetailItemBase::showZhuFuResult(int result) {
-    blessing_->setText(result > 0 ? tr(blessingText) + "+" + std::to_string(result) + "%" : "");
+    blessing_->setText(result > 0 ? tr(10175) + "+" + std::to_string(result) + "%" : "");  // Bliss: Gold
     placeBlessing();
 }
 
 void HookDetailItemBase::showBattlingMsg(int round) {
-    header_->setText(tr(numberText) + std::to_string(round) + tr(negotiationText));
+    header_->setText(tr(467) + std::to_string(round) + tr(529));  // No.1Negotiation
     header_->setY(std::floor((background_->height() - header_->height()) / 2));
-    detail_->setText(tr(negotiatingText));
+    detail_->setText(tr(530));  // Negotiating...
     placeBlessing();
 }
 

@@ -5,11 +5,11 @@
 namespace gc {
 struct GC_OPEN_CLEAN_MISSION_DLG;
 struct GC_DOING_CLEAN_MISSION_DLG;
-struct GC_BENIFIT;
 }  // namespace gc
 
 /// `PANEL_CONTINUOUS_BATTLE`: repeated battles on one stage, or the sweep of an elite map. The opener names it; the
-/// server's messages fill it, and it decides nothing about the run itself.
+/// server's messages fill it: those that show it hand it their data, the end of a run and a blessing come over the bus
+/// and `CleanMissionModel`. It decides nothing about the run itself.
 class IContinuousBattlePanel {
 public:
     virtual ~IContinuousBattlePanel() = default;
@@ -18,8 +18,4 @@ public:
     virtual void openCleanMissionDLG(const gc::GC_OPEN_CLEAN_MISSION_DLG& terms) = 0;
     /// A run under way, with the round that has just ended.
     virtual void showDoingCleanMissionMsg(const gc::GC_DOING_CLEAN_MISSION_DLG& progress) = 0;
-    /// The run has ended: the log, the time and the rounds left go.
-    virtual void clearTimeEvent() = 0;
-    /// Kept until the round that it names is logged.
-    virtual void setZhuFuInfo(const gc::GC_BENIFIT& blessing) = 0;
 };

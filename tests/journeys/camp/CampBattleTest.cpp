@@ -2,6 +2,7 @@
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
 #include "model/ActivityModelLocator.h"
+#include "model/CampWarModel.h"
 #include "model/ModelManager.h"
 #include "net/message/s2c/CampwarGCMessage.h"
 #include "platform/text/TextField.h"
@@ -12,6 +13,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
+#include "view/common/lists/RowList.h"
 
 namespace {
 
@@ -60,8 +62,8 @@ protected:
                     face.battleStop.get(),
                     face.diamondEncourage.get(),
                     face.endTime.get(),
-                    face.shownRecords().size(),
-                    face.fontMemberArray.size()};
+                    std::size_t(face.records->count()),
+                    std::size_t(face.ranks->count())};
         }
         auto& panel = *player.all<WebCampBattlePanel>().at(0);
         return {&panel,
@@ -72,8 +74,8 @@ protected:
                 panel.battleStop.get(),
                 panel.yijianEncourage.get(),
                 panel.endTime.get(),
-                panel.shownRecords().size(),
-                panel.fontMemberArray.size()};
+                std::size_t(panel.shownRecords()),
+                std::size_t(panel.ranks->count())};
     }
     bool campShown() {
         return GameConfig::isPhone() ? !player.all<CampBattleFace>().empty()
@@ -171,7 +173,7 @@ TEST_P(CampBattle, RecordsOfEveryKindFillTheirListsUpToTheirCap) {
     player.wait(100ms);
     EXPECT_EQ(camp().records, 7u) << "in neither list";
 
-    camp().contract->clearAllInfo();
+    CampWarModel::getInstance()->clearAllInfo();
     player.wait(100ms);
     EXPECT_EQ(camp().records, 0u);
     EXPECT_EQ(camp().ranks, 0u);
@@ -250,7 +252,9 @@ TEST_P(CampBattle, ARoleChangeBuildsTheFaceAnewAndClearsTheWindow) {
     player.wait(300ms);
     player.receive(record(1));
     player.wait(100ms);
-    const ICampBattle* before = camp().contract;
+    // Held weakly: a new face may be made where the old one lay.
+    const Weak<Object> before = GameConfig::isPhone() ? Weak<Object>(player.all<CampBattleFace>().at(0))
+                                                      : Weak<Object>(player.all<WebCampBattlePanel>().at(0));
     // What the entry of another role does.
     PanelManager::getInstance()->clearAllPanel();
     FaceManager::getInstance()->clearAllFace();
@@ -260,7 +264,7 @@ TEST_P(CampBattle, ARoleChangeBuildsTheFaceAnewAndClearsTheWindow) {
     EXPECT_EQ(ActivityModelLocator::getInstance()->isAutoBattle, 0);
     open();
     ASSERT_TRUE(campShown());
-    EXPECT_EQ(camp().contract == before, !GameConfig::isPhone()) << "the phone's face is new, the window kept";
+    EXPECT_EQ(before.get() != nullptr, !GameConfig::isPhone()) << "the phone's face is new, the window kept";
     EXPECT_EQ(camp().records, 0u);
     EXPECT_FALSE(camp().automatic->selected());
 }

@@ -12,6 +12,7 @@
 #include "view/campaign/MissionMapFace.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/lists/RowList.h"
 #include "view/continuousbattle/ContinuousBattlePanel.h"
 #include "view/continuousbattle/HookDetailItem.h"
 
@@ -31,9 +32,8 @@ std::vector<Frame> cleanSent(Player& player) {
 /// The first line of each row of the log, top to bottom.
 std::vector<std::string> headers(const ContinuousBattlePanelBase& panel) {
     std::vector<std::string> found;
-    for (const auto& row : panel.logRows->children()) {
-        const auto* sprite = dynamic_cast<const Sprite*>(row.get());
-        for (const auto& child : sprite->children()) {
+    for (const auto& row : panel.logRows->rows()) {
+        for (const auto& child : row->children()) {
             const auto* text = dynamic_cast<const TextField*>(child.get());
             if (text && text->y() < 10 && !text->text().empty()) found.push_back(text->text());
         }
@@ -112,7 +112,7 @@ TEST_P(ContinuousBattle, MultipleShowsTheNeedsAndARunLogsItsRoundsOverTheHomeFac
     // run.
     player.wait(30s);
     EXPECT_EQ(cleanSent(player), frames({{7003, ""}}));
-    EXPECT_EQ(panel.rows().size(), 3u);
+    EXPECT_EQ(panel.logged(), 3);
     EXPECT_FALSE(player.sees("Round 1")) << "the end takes the log out of view";
     EXPECT_EQ(panel.timeLeft->text(), "");
     player.wait(60s);
@@ -150,9 +150,8 @@ TEST_P(ContinuousBattle, TheCloseButtonStopsWithZeroAndTheRunGoesOn) {
 TEST_P(ContinuousBattle, TheLogKeepsTenRoundsAndTheRunningOne) {
     openByMultiple();
     for (int round = 1; round <= 11; ++round) receive(progress(round, round + 1));
-    const auto& rows = window().rows();
-    ASSERT_EQ(rows.size(), 10u);
-    EXPECT_EQ(window().logRows->numChildren(), 11);
+    ASSERT_EQ(window().logged(), 10);
+    EXPECT_EQ(window().logRows->count(), 11);
     EXPECT_EQ(headers(window()),
               (std::vector<std::string>{"Round 2", "Round 3", "Round 4", "Round 5", "Round 6", "Round 7", "Round 8",
                                         "Round 9", "Round 10", "Round 11", "No.12Negotiation"}));
@@ -160,17 +159,17 @@ TEST_P(ContinuousBattle, TheLogKeepsTenRoundsAndTheRunningOne) {
 
     // A progress without a finished round adds no row; one without a running round shows none.
     receive(progress(0, 0));
-    EXPECT_EQ(window().rows().size(), 10u);
-    EXPECT_EQ(window().logRows->numChildren(), 10);
+    EXPECT_EQ(window().logged(), 10);
+    EXPECT_EQ(window().logRows->count(), 10);
     EXPECT_FALSE(player.sees("Negotiating..."));
 
     // A new start begins an empty log: the stand-in's answer shows only the round that begins.
     player.receive(gc::GC_OPEN_CLEAN_MISSION_DLG{.kind = 1, .stageIndex = 104, .maxRounds = 5, .hasLog = 1});
     player.wait(100ms);
-    EXPECT_EQ(window().logRows->numChildren(), 10) << "the set-up shows the rows of the last run";
+    EXPECT_EQ(window().logRows->count(), 10) << "the set-up shows the rows of the last run";
     player.tap(window().startButton.get());
     player.wait(100ms);
-    EXPECT_TRUE(window().rows().empty());
+    EXPECT_EQ(window().logged(), 0);
     EXPECT_EQ(headers(window()), (std::vector<std::string>{"No.1Negotiation"}));
     receive(progress(1, 2));
     EXPECT_EQ(headers(window()), (std::vector<std::string>{"Round 1", "No.2Negotiation"}));
@@ -272,7 +271,7 @@ TEST_P(ContinuousBattle, ARoleChangeClearsTheWindowAndTheNextRunComesHomeAgain) 
     ContinuousBattlePanelBase& panel = openByMultiple();
     player.tap(panel.startButton.get());
     player.wait(31s);
-    ASSERT_EQ(panel.logRows->numChildren(), 2);
+    ASSERT_EQ(panel.logRows->count(), 2);
     cleanSent(player);
     // What the entry of another role does.
     PanelManager::getInstance()->clearAllPanel();
@@ -280,7 +279,7 @@ TEST_P(ContinuousBattle, ARoleChangeClearsTheWindowAndTheNextRunComesHomeAgain) 
     ModelManager::getInstance()->clearModelData();
     player.wait(40s);
     EXPECT_THAT(cleanSent(player), IsEmpty()) << "its count has stopped";
-    EXPECT_EQ(panel.logRows->numChildren(), 0);
+    EXPECT_EQ(panel.logRows->count(), 0);
     EXPECT_EQ(panel.timeLeft->text(), "");
 
     FaceManager::getInstance()->showFace(FaceType::FACE_MISSION_MAP, true, true);
