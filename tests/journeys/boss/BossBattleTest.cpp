@@ -128,6 +128,20 @@ TEST_P(BossBattle, ReviveIsRefusedForThreeTicksOfALongCoolDown) {
     EXPECT_EQ(bossSent(player), frames({{5607, ""}})) << "a short cool-down is not locked";
 }
 
+TEST_P(BossBattle, OneKeyInspireRaisesTheBonusUntilItIsUsedUp) {
+    BossBattlePanelBase& panel = receive(fight());
+    bossSent(player);
+    player.tap(panel.oneKeyButton.get());
+    player.wait(300ms);
+    EXPECT_EQ(bossSent(player), frames({{5616, ""}}));
+    EXPECT_TRUE(player.sees("Effect10%")) << "the stand-in's answer";
+    EXPECT_TRUE(panel.oneKeyButton->enable());
+    player.receive(gc::GC_WAR_ENCOURAGE{.encourageRate = 50, .canEncourage = 0});
+    player.wait(100ms);
+    EXPECT_TRUE(player.sees("Effect50%"));
+    EXPECT_FALSE(panel.oneKeyButton->enable());
+}
+
 TEST_P(BossBattle, NoTimeLeftStopsTheCountAtZero) {
     BossBattlePanelBase& panel = receive(fight(90000));
     player.wait(2s);

@@ -182,7 +182,7 @@ TEST_P(CampBattle, RecordsOfEveryKindFillTheirListsUpToTheirCap) {
 TEST_P(CampBattle, ANameOpensTheMenuWithTheWholeNameAndStaysText) {
     open();
     auto fight = record(1);
-    fight.winnerName = "Ann-Marie";
+    fight.winnerName = "Ann-Marie O'Neil";  // a quote would end the link's address
     fight.loserName = "<b>Lee</b>";
     player.receive(fight);
     player.wait(100ms);
@@ -191,7 +191,16 @@ TEST_P(CampBattle, ANameOpensTheMenuWithTheWholeNameAndStaysText) {
     player.wait(300ms);
     player.tap("Befriend");
     player.wait(300ms);
-    EXPECT_EQ(campSent(player), frames({{MessageType::CG_ADD_FRIEND, "0009 416e6e2d4d61726965"}}));
+    EXPECT_EQ(campSent(player), frames({{MessageType::CG_ADD_FRIEND, "0010 416e6e2d4d61726965204f274e65696c"}}));
+
+    // So does the name of a rank.
+    player.receive(gc::GC_CAMPWAR_CONWIN_USER_LIST{{{Long(0, 0x5001), "Jo-Jo", 4}}});
+    player.wait(100ms);
+    tapWord("Jo-Jo");
+    player.wait(300ms);
+    player.tap("Befriend");
+    player.wait(300ms);
+    EXPECT_EQ(campSent(player), frames({{MessageType::CG_ADD_FRIEND, "0005 4a6f2d4a6f"}}));
 }
 
 TEST_P(CampBattle, TheRanksFollowTheirList) {
@@ -204,9 +213,42 @@ TEST_P(CampBattle, TheRanksFollowTheirList) {
     EXPECT_TRUE(player.sees("9 Killing Streak"));
     leaders.leaders.resize(1);
     player.receive(leaders);
+    player.wait(100ms);
+    EXPECT_EQ(camp().ranks, 1u);
+    EXPECT_FALSE(player.sees("8 Killing Streak"));
     player.receive(gc::GC_CAMPWAR_CONWIN_USER_LIST{});
     player.wait(100ms);
     EXPECT_EQ(camp().ranks, 0u);
+}
+
+TEST_P(CampBattle, WhatCameBeforeTheScreenWasMadeShowsWhenItOpens) {
+    player.receive(record(4));
+    player.wait(100ms);
+    ASSERT_FALSE(campShown());
+    open();
+    EXPECT_EQ(camp().records, 1u);
+    EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "Failed" : "Jade failed"));
+}
+
+TEST_P(CampBattle, TheTabletShowsBothFactionsGroupsAsTheyChange) {
+    open();
+    const auto member = [](const char* name) { return CampWarUserListInfoData{.name = name}; };
+    gc::GC_CAMPWAR_USER_LIST members{.band = 1,
+                                     .firstCampLower = {member("Annika"), member("Borislav"), member("Cyrano")},
+                                     .firstCampHigher = {member("Deedee")},
+                                     .secondCampLower = {member("Evander")}};
+    player.receive(members);
+    player.wait(100ms);
+    const bool tablet = !GameConfig::isPhone();
+    for (const char* name : {"Annika", "Borislav", "Cyrano", "Evander"}) EXPECT_EQ(player.sees(name), tablet) << name;
+    EXPECT_FALSE(player.sees("Deedee")) << "the higher group stays closed";
+    members.firstCampLower.resize(1);
+    members.secondCampLower.clear();
+    player.receive(members);
+    player.wait(100ms);
+    EXPECT_EQ(player.sees("Annika"), tablet);
+    EXPECT_FALSE(player.sees("Borislav"));
+    EXPECT_FALSE(player.sees("Evander"));
 }
 
 TEST_P(CampBattle, BackOrCloseSaysSoAndTheServerClosesSilently) {
