@@ -33,6 +33,7 @@ constexpr double recordWidth = 380;
 constexpr std::size_t maxMembers = 200, maxLeaders = 50;  // the server names the counts
 constexpr const char* rankLink = "<a href='event:{0}-{1}'><u>{1}</u></a>";
 constexpr int effectFrameTime = 100;
+constexpr Point streaksEmblem{160, 50}, effectPlace{196, 82};  // the effect's middle on the emblem's
 
 /// A record line of its kind, with the reputation at its end.
 std::string recordLine(const gc::GC_CAMPWAR_FIGHT_RESULT& record) {
@@ -62,7 +63,9 @@ std::string recordLine(const gc::GC_CAMPWAR_FIGHT_RESULT& record) {
 class RankInfo final : public Sprite {
 public:
     explicit RankInfo(int index) : index_(index) {}
+    /// An entry without a name or an id leaves the texts as they were.
     void setData(const CampWarTopConWinUserInfoData& leader) {
+        if (leader.name.empty() || leader.uuid == Long()) return;
         name_->setMarkup(StringUtil::format(rankLink, CampWar::linkId(leader.uuid), escapeMarkup(leader.name)));
         streak_->setText(StringUtil::format(tr("camp_war_lian_sha"), leader.maxConWinTimes));  // {0} Killing Streak
         centerAt(name_.get(), rankPitch / 2 - 4);
@@ -173,7 +176,8 @@ void WebCampBattlePanel::initPanel() {
         }
         stack(side);
     }
-    const auto effectHolder = add(make<Sprite>(), {380, 120});
+    // Over the kill streaks' emblem, where it covers no text.
+    const auto effectHolder = add(make<Sprite>(), effectPlace);
     effectHolder->setTouchable(false);
     effect_ = make<Effect>(effectHolder.get());
     CommonEffectPngResource::loadEffectResource(
@@ -182,7 +186,7 @@ void WebCampBattlePanel::initPanel() {
                               effect_->show(0, Effect::onTop, effectFrameTime);
                           }});
 
-    addPicture(this, "webCampWinTimes", {160, 50});
+    addPicture(this, "webCampWinTimes", streaksEmblem);
     ranks = add(RowList<RankInfo>::create(
                     {.step = {rankPitch, 0}, .view = rankView},
                     {.make = {this, [](int index) { return make<RankInfo>(index); }},
