@@ -28,7 +28,9 @@ constexpr Size recordsViewSize{584, 284};
 constexpr double recordPitch = 92, lineHeight = 28;
 constexpr Point rankStart{196, 212};
 constexpr double rankPitch = 142;
-constexpr Size ranksView{3 * rankPitch, 74};  // three entries on view, the others scrolled to
+constexpr Size ranksView{3 * rankPitch, 74};   // three entries on view, the others scrolled to
+constexpr Rect endTimeBox{120, 140, 400, 32};  // between the emblems
+constexpr double cardLine = 30;                // a line of the standing's card
 constexpr int textSize = 22;
 constexpr Color ink = 0xFFFFFF, cardInk = 0x4A2A12;  // on the dark records, on the light card
 constexpr int oneKeyTip = 7685, oneKeyTipWidth = 250;
@@ -99,7 +101,6 @@ public:
     void setData(const CampWarTopConWinUserInfoData& leader) {
         name_->setMarkup(StringUtil::format(rankLink, CampWar::linkId(leader.uuid), escapeMarkup(leader.name)));
         streak_->setText(StringUtil::format(tr("camp_war_lian_sha"), leader.maxConWinTimes));  // {0} Killing Streak
-        centerAt(streak_.get(), width_ / 2);
     }
 
 private:
@@ -110,13 +111,11 @@ private:
         name_->setTouchable(true);
         name_->linkActivated.connect(
             this, [](const std::string& link) { CampWar::openPlayerMenu(link, FriendModelLocator::noPanel); });
-        streak_ = add(TextUtils::createTextField("", {.size = textSize - 6, .color = 0xFF66FF}),
-                      {0, background->height() - 28});
-        width_ = background->width();
+        streak_ = addLabel(this, "", {0, background->height() - 28, background->width(), 24},
+                           {.size = textSize - 6, .color = 0xFF66FF, .align = Align::Center});
     }
 
     const int index_;
-    double width_ = 0;
     Ref<TextField> name_, streak_;
 };
 
@@ -130,9 +129,7 @@ void CampBattleFace::initFace() {
     addPicture(this, "campTitleBg", {20, 96});
     addPicture(this, "campMingMen", {40, 104});
     addPicture(this, "campWangZu", {520, 104});
-    endTime =
-        add(TextUtils::createTextField("", {.size = textSize, .color = ink, .align = Align::Center, .markup = true}),
-            {320, 140});
+    endTime = addLabel(this, "", endTimeBox, {.size = textSize, .color = ink, .align = Align::Center, .markup = true});
     addPicture(this, "campWinTimes", {20, 214});
     ranks = add(RowList<CampRankInfo>::create(
                     {.step = {rankPitch, 0}, .view = ranksView},
@@ -185,12 +182,12 @@ void CampBattleFace::follow() {
 void CampBattleFace::initStanding() {
     addFrame(this, "employeeModelBg", {20, 656, 600, 196});
     const Label card{.size = textSize, .color = cardInk};
-    faction = add(TextUtils::createTextField("", {.size = textSize, .color = 0xB5530A, .bold = true}), {40, 666});
-    mostKill = add(TextUtils::createTextField("", card), {40, 700});
-    currentKill = add(TextUtils::createTextField("", card), {40, 732});
-    wins = add(TextUtils::createTextField("", card), {300, 700});
-    losses = add(TextUtils::createTextField("", card), {300, 732});
-    encourage = add(TextUtils::createTextField("", {.size = textSize, .color = 0x1E7A2E}), {40, 764});
+    faction = addLabel(this, "", {40, 666, 390, cardLine}, {.size = textSize, .color = 0xB5530A, .bold = true});
+    mostKill = addLabel(this, "", {40, 700, 255, cardLine}, card);
+    currentKill = addLabel(this, "", {40, 732, 255, cardLine}, card);
+    wins = addLabel(this, "", {300, 700, 130, cardLine}, card);
+    losses = addLabel(this, "", {300, 732, 130, cardLine}, card);
+    encourage = addLabel(this, "", {40, 764, 390, cardLine}, {.size = textSize, .color = 0x1E7A2E});
     const MoneyLook money{.offset = {40, 4}, .size = textSize, .color = cardInk};
     honorItem_ = add(make<MoneyItem>(MoneyKind::Prestige, money), {36, 800});
     goldItem_ = add(make<MoneyItem>(MoneyKind::Experience, money), {246, 800});

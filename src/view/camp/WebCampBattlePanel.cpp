@@ -30,6 +30,7 @@ constexpr int oneKeyTip = 7685, oneKeyTipWidth = 200;
 constexpr double memberTop = 28, memberPitch = 25, memberWidth = 104, rankPitch = 125;
 constexpr Size column{130, 298}, recordView{410, 118}, rankView{360, 64};
 constexpr double recordWidth = 380;
+constexpr double rankText = 120, standingLine = 20;       // the width of a rank's lines, the height of a standing's
 constexpr std::size_t maxMembers = 200, maxLeaders = 50;  // the server names the counts
 constexpr const char* rankLink = "<a href='event:{0}-{1}'><u>{1}</u></a>";
 constexpr int effectFrameTime = 100;
@@ -69,7 +70,6 @@ public:
         name_->setMarkup(StringUtil::format(rankLink, CampWar::linkId(leader.uuid), escapeMarkup(leader.name)));
         streak_->setText(StringUtil::format(tr("camp_war_lian_sha"), leader.maxConWinTimes));  // {0} Killing Streak
         centerAt(name_.get(), rankPitch / 2 - 4);
-        centerAt(streak_.get(), rankPitch / 2 - 4);
     }
 
 private:
@@ -80,7 +80,8 @@ private:
         name_->setTouchable(true);
         name_->linkActivated.connect(
             this, [](const std::string& link) { CampWar::openPlayerMenu(link, int(PanelType::PANEL_CAMP_BATTLE)); });
-        streak_ = add(TextUtils::createTextField("", {.size = textSize - 1, .color = 0xFF00FF}), {0, 34});
+        streak_ = addLabel(this, "", {rankPitch / 2 - 4 - rankText / 2, 34, rankText, 20},
+                           {.size = textSize - 1, .color = 0xFF00FF, .align = Align::Center});
     }
 
     const int index_;
@@ -135,7 +136,8 @@ private:
                                       }},
                                      {.skin = "webCampHide"}));
         // Above Lv4
-        add(TextUtils::createTextField(high_ ? tr(10251) : "Lv1-Lv4", {.size = textSize, .color = 0xFFE28A}), {26, 2});
+        addLabel(this, high_ ? tr(10251) : "Lv1-Lv4", {26, 2, memberWidth, memberPitch},
+                 {.size = textSize, .color = 0xFFE28A});
         rows_ = add(
             RowList<MemberItem>::create(
                 {.step = {0, memberPitch}},
@@ -165,7 +167,7 @@ void WebCampBattlePanel::initPanel() {
         const double x = side == 0 ? 16 : 614;
         addFrame(this, "webBlackRectBg", {x, 50, 130, 396});
         addPicture(this, side == 0 ? "webCampMingMen" : "webCampWangZu", {x + 35, 56});
-        add(TextUtils::createTextField(tr("camp_war_jing_ying"), heading), {x + 6, 122});  // Participants:
+        addLabel(this, tr("camp_war_jing_ying"), {x + 6, 122, column.width - 12, 22}, heading);  // Participants:
         columnContent_[side] = make<Sprite>();
         columns_[side] = add(make<Scroller>(column, DirectionType::VERTICAL, columnContent_[side].get()), {x, 144});
         columns_[side]->setHorizontalScroll(false);
@@ -215,7 +217,7 @@ void WebCampBattlePanel::initPanel() {
         add(CheckBox::create<CheckBoxWithDelay>({.radio = false}, {this, &WebCampBattlePanel::autoTapped}), {470, 264});
     battleAutomatic->setLabel(tr("camp_war_auto_battle"), textSize, 0x4A2A12);  // Auto-join
     battleAutomatic->setVisible(false);
-    endTime = add(TextUtils::createTextField("", {.size = textSize, .color = 0x4A2A12, .markup = true}), {164, 294});
+    endTime = addLabel(this, "", {164, 294, 430, 20}, {.size = textSize, .color = 0x4A2A12, .markup = true});
     initStanding();
     follow();
 }
@@ -240,11 +242,11 @@ void WebCampBattlePanel::follow() {
 void WebCampBattlePanel::initStanding() {
     addFrame(this, "webBlackRectBg", {160, 318, 440, 128});
     const Label body{.size = textSize, .color = ink};
-    mostKill = add(TextUtils::createTextField("", body), {172, 328});
-    currentKill = add(TextUtils::createTextField("", body), {172, 352});
-    wins = add(TextUtils::createTextField("", body), {330, 328});
-    losses = add(TextUtils::createTextField("", body), {330, 352});
-    encourage = add(TextUtils::createTextField("", {.size = textSize, .color = 0x33FF00}), {172, 376});
+    mostKill = addLabel(this, "", {172, 328, 150, standingLine}, body);
+    currentKill = addLabel(this, "", {172, 352, 150, standingLine}, body);
+    wins = addLabel(this, "", {330, 328, 150, standingLine}, body);
+    losses = addLabel(this, "", {330, 352, 150, standingLine}, body);
+    encourage = addLabel(this, "", {172, 376, 310, standingLine}, {.size = textSize, .color = 0x33FF00});
     honorItem_ = add(make<MoneyItem>(MoneyKind::Prestige, MoneyLook{.offset = {26, 2}, .size = textSize}), {172, 404});
     goldItem_ = add(make<MoneyItem>(MoneyKind::Experience, MoneyLook{.offset = {26, 2}, .size = textSize}), {330, 404});
     // 1-key Inspire

@@ -122,6 +122,9 @@ constexpr std::size_t maxTargets = 100;  // lines of the targets, whose count th
 
 std::string white(const std::string& value, int size) { return TextUtils::getHtmlString(value, "#ffffff", size); }
 
+/// A line of a box that starts at `at` and ends at the box's right edge.
+Rect in(const Rect& box, Point at, int textSize) { return {at.x, at.y, box.right() - at.x - 6, double(textSize + 10)}; }
+
 }  // namespace
 
 ContinuousBattlePanelBase::ContinuousBattlePanelBase(const Look& look)
@@ -180,7 +183,8 @@ void ContinuousBattlePanelBase::initPanel() {
 void ContinuousBattlePanelBase::initBeforeRun(Sprite* layer) {
     const Label heading{.size = look_.headingSize, .color = look_.headingColor, .bold = true};
     const Label body{.size = look_.textSize, .color = 0xFFFFFF};
-    heading_ = layer->add(TextUtils::createTextField(tr("tan_pan_times"), heading), look_.heading);  // Negotiations
+    heading_ = addLabel(layer, tr("tan_pan_times"), in(look_.leftBox, look_.heading, look_.headingSize),
+                        heading);  // Negotiations
     allStrength = layer->add(CheckBox::create({.index = 0, .inGroup = true}), look_.allStrengthBox);
     allStrength->setLabel(tr("used_all_ti_li"), look_.textSize, 0xFFFFFF);  // Use all strength
     typedRounds = layer->add(CheckBox::create({.index = 1, .inGroup = true}), look_.typedRoundsBox);
@@ -216,11 +220,13 @@ void ContinuousBattlePanelBase::initBeforeRun(Sprite* layer) {
 void ContinuousBattlePanelBase::initRunning(Sprite* layer) {
     const Label heading{.size = look_.headingSize, .color = look_.headingColor, .bold = true};
     const Label body{.size = look_.textSize, .color = 0x33FF00, .markup = true};
-    timeHeading_ = layer->add(TextUtils::createTextField(tr(310), heading), look_.timeHeading);  // Time
-    timeLeft = layer->add(TextUtils::createTextField("", body), look_.time);
-    roundsHeading_ = layer->add(TextUtils::createTextField(tr("tan_pan_times"), heading), look_.roundsHeading);
-    roundsLeft = layer->add(TextUtils::createTextField("", {.size = look_.textSize, .color = 0xFFFFFF, .markup = true}),
-                            look_.rounds);
+    timeHeading_ = addLabel(layer, tr(310), in(look_.leftBox, look_.timeHeading, look_.headingSize), heading);  // Time
+    timeLeft = addLabel(layer, "", in(look_.leftBox, look_.time, look_.textSize), body);
+    // Negotiations
+    roundsHeading_ =
+        addLabel(layer, tr("tan_pan_times"), in(look_.leftBox, look_.roundsHeading, look_.headingSize), heading);
+    roundsLeft = addLabel(layer, "", in(look_.leftBox, look_.rounds, look_.textSize),
+                          {.size = look_.textSize, .color = 0xFFFFFF, .markup = true});
     const ButtonOptions options{.skin = look_.buttonSkin, .color = 0xFFFFFF, .stretch = look_.buttonSize};
     // Stop
     stopButton = layer->add(
@@ -233,9 +239,11 @@ void ContinuousBattlePanelBase::initRunning(Sprite* layer) {
 
 void ContinuousBattlePanelBase::initTargets() {
     const Label heading{.size = look_.headingSize, .color = look_.headingColor, .bold = true};
-    targetHeading_ = add(TextUtils::createTextField(tr("customs_pass_prize"), heading), look_.targetHeading);
-    drops_ =
-        add(TextUtils::createTextField(tr(look_.dropsText), {.size = look_.textSize, .color = 0xFFFFFF}), look_.drops);
+    // Stage Rw
+    targetHeading_ =
+        addLabel(this, tr("customs_pass_prize"), in(look_.rightBox, look_.targetHeading, look_.headingSize), heading);
+    drops_ = addLabel(this, tr(look_.dropsText), in(look_.rightBox, look_.drops, look_.textSize),
+                      {.size = look_.textSize, .color = 0xFFFFFF});
     targets_ = add(makeTargets(), look_.targets);
     autoSell = add(CheckBox::create({.radio = false}), look_.autoSellBox);
     autoSell->setLabel(tr(look_.autoSellText), look_.textSize, 0xFFFFFF);
