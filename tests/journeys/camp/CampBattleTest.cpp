@@ -251,6 +251,25 @@ TEST_P(CampBattle, TheTabletShowsBothFactionsGroupsAsTheyChange) {
     EXPECT_FALSE(player.sees("Evander"));
 }
 
+TEST_P(CampBattle, TheTabletsWindowDoesNotComeOverAFightButTakesTheStanding) {
+    // A camp fight that is played.
+    open();
+    player.tap(camp().start);
+    player.wait(9s);
+    ASSERT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_BATTLE);
+    player.receive(gc::GC_OPEN_CAMPWAR_PANEL{.timeLeft = 90000, .wins = 7});
+    player.wait(500ms);
+    if (GameConfig::isPhone()) {
+        EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_CAMP_BATTLE);
+    } else {
+        EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_BATTLE);
+        EXPECT_FALSE(campShown());
+        PanelManager::getInstance()->showPanel(PanelType::PANEL_CAMP_BATTLE);
+        player.wait(500ms);
+    }
+    EXPECT_TRUE(player.sees("Won:7 Rd"));
+}
+
 TEST_P(CampBattle, BackOrCloseSaysSoAndTheServerClosesSilently) {
     open();
     ActivityModelLocator::getInstance()->isAutoBattle = 1;
