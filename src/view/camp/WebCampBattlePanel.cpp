@@ -88,7 +88,9 @@ private:
     Ref<TextField> name_, streak_;
 };
 
-/// A member of a faction.
+namespace {
+
+/// A member of a faction. Private to this file: the chamber has a row of the same name.
 class MemberItem final : public Sprite {
 public:
     explicit MemberItem(bool left) : left_(left) {}
@@ -109,6 +111,8 @@ private:
     Ref<Bitmap> icon_;
     Ref<TextField> name_;
 };
+
+}  // namespace
 
 /// One level group of one faction, which its toggle opens and closes.
 class MemberContiner final : public Sprite {
