@@ -28,10 +28,10 @@ constexpr ContinuePrizePanelBase::Look tabletLook{
     .background = "web760_460PanelBg",
     .duration = {26, 52, 700, 22},
     .details = {26, 78, 700, 22},
-    .caption = {26, 120, 700, 24},
+    .caption = {26, 150, 700, 24},
     .detailsId = 304,  // All login players can get specific packs.
     .days = {.step = {116, 0}, .view = {704, 176}},
-    .daysPlace = {28, 156},
+    .daysPlace = {28, 186},
     .textSize = 14,
     .ink = 0x5A3A1A,
     .raisesDataGot = false,

@@ -24,14 +24,14 @@
 namespace {
 
 constexpr MysteryGoodsRow::Look phoneLook{
-    .size = {560, 104},
+    .size = {560, 96},
     .ground = "mysteryGoodsBg",
-    .icon = {14, 12},
+    .icon = {14, 8},
     .iconSide = 80,
-    .name = {110, 14, 300, 34},
-    .price = {110, 56, 220, 34},
-    .buy = {418, 26},
-    .bought = {418, 34},
+    .name = {110, 10, 300, 34},
+    .price = {110, 52, 220, 34},
+    .buy = {418, 22},
+    .bought = {418, 30},
     .textSize = 22,
     .ink = 0xFFFFFF,
     .buySkin = "button",

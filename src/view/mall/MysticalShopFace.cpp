@@ -10,16 +10,16 @@
 namespace {
 
 const MysteryShopView::Look look{
-    .heading = {40, 130, 560, 36},
-    .interval = {40, 170, 560, 32},
-    .time = {40, 204, 560, 32},
-    .cost = {40, 700, 360, 64},
-    .vipHint = {40, 700, 560, 64},
-    .luck = {40, 820, 560, 120},
-    .luckHeading = {40, 776, 0, 0},
-    .refresh = {440, 706},
-    .goods = {40, 244},
-    .goodsStep = {0, 112},
+    .heading = {40, 116, 300, 34},
+    .interval = {340, 116, 260, 34},
+    .time = {40, 150, 560, 34},
+    .cost = {40, 608, 400, 62},
+    .vipHint = {40, 616, 560, 40},
+    .luck = {40, 726, 560, 130},
+    .luckHeading = {40, 682, 0, 0},
+    .refresh = {470, 612},
+    .goods = {40, 190},
+    .goodsStep = {0, 104},
     .columns = 1,
     .luckLines = 5,
     .costTextId = 10091,      // Cost {0} {1}\n for a Super BP
@@ -31,7 +31,7 @@ const MysteryShopView::Look look{
     .asksWhenDue = true,
     .textSize = 24,
     .smallSize = 20,
-    .ink = 0xFFFFFF,
+    .ink = 0x5A3A1A,
     .refreshSkin = "button",
 };
 

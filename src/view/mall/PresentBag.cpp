@@ -119,7 +119,7 @@ void PresentBag::initContent() {
     addPicture(this, "vip", phone::badge)->setVisible(vip);
     vipLevel_ = addLabel(this, "", phone::vipLevel, {.size = 24, .color = 0xFFE08A, .bold = true, .outline = 0x2A1608});
     vipLevel_->setVisible(vip);
-    diamonds_ = add(make<MoneyItem>(MoneyKind::BigDiamond, MoneyLook{.offset = {44, 6}, .size = 22}), phone::diamonds);
+    diamonds_ = add(make<MoneyItem>(MoneyKind::BigDiamond, MoneyLook{.offset = {44, 6}, .size = 22, .color = 0x5A3A1A}), phone::diamonds);
     if (const auto& human = PlayerDataLocator::getInstance()->humanInfo) {
         BindingUtils::bindSetter({this, [this](int amount) { diamonds_->setText(StringUtil::getMoneyString(amount)); }},
                                  human->allBond);

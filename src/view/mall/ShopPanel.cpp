@@ -5,7 +5,6 @@
 #include "components/Button.h"
 #include "components/GameImage.h"
 #include "components/MoneyItem.h"
-#include "components/PageNav.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
@@ -18,6 +17,7 @@
 #include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
+#include "view/mall/ShopPageNav.h"
 
 namespace {
 
@@ -34,7 +34,9 @@ constexpr ShopPanelBase::Look phoneLook{
     .columns = 5,
     .grid = {38, 178},
     .cellStep = 90,
-    .pageNav = {200, 356},
+    .pageNav = {196, 354},
+    .pageNavSpace = 64,
+    .pageInk = 0x5A3A1A,
     .detailFrame = {20, 396, 480, 244},
     .detailGround = "shopDetailBg",
     .picture = {36, 410},
@@ -46,7 +48,8 @@ constexpr ShopPanelBase::Look phoneLook{
     .buy = {360, 582},
     .textSize = 22,
     .smallSize = 18,
-    .ink = 0xFFFFFF,
+    .ink = 0x5A3A1A,
+    .detailInk = 0xFFFFFF,
     .showPrice = &ShopPanelBase::showCoin,
 };
 constexpr ShopPanelBase::Look tabletLook{
@@ -62,7 +65,9 @@ constexpr ShopPanelBase::Look tabletLook{
     .columns = 4,
     .grid = {24, 112},
     .cellStep = 66,
-    .pageNav = {90, 410},
+    .pageNav = {100, 410},
+    .pageNavSpace = 48,
+    .pageInk = 0x5A3A1A,
     .detailFrame = {304, 84, 248, 356},
     .detailGround = "webShopDetailBg",
     .picture = {316, 96},
@@ -75,6 +80,7 @@ constexpr ShopPanelBase::Look tabletLook{
     .textSize = 14,
     .smallSize = 12,
     .ink = 0x5A3A1A,
+    .detailInk = 0xFFFFFF,
     .showPrice = &ShopPanelBase::writePrice,
 };
 
@@ -128,15 +134,16 @@ void ShopPanelBase::initPanel() {
     cells_ = add(RowList<ShopItem>::create({}, {.make = {this, &ShopPanelBase::makeCell},
                                                 .fill = {this, &ShopPanelBase::fillCell}}),
                  look_.grid);
-    pages_ = add(PageNav::create<CommonPageNav>({this, &ShopPanelBase::ask}), look_.pageNav);
+    pages_ = add(PageNav::create<ShopPageNav>({this, &ShopPanelBase::ask}, {.space = look_.pageNavSpace, .color = look_.pageInk}),
+                 look_.pageNav);
     pages_->setVisible(false);
     picture_ = add(make<GameImage>(GameImageType::ITEM_ICON, true), look_.picture);
-    name_ = addLabel(this, "", look_.name, {.size = look_.textSize, .color = look_.ink, .bold = true, .markup = true});
-    quality_ = addLabel(this, "", look_.quality, {.size = look_.smallSize, .color = look_.ink, .multiline = true});
-    description_ = addLabel(this, "", look_.description, {.size = look_.smallSize, .color = look_.ink, .multiline = true});
-    hint_ = addLabel(this, "", look_.hint, {.size = look_.smallSize, .color = look_.ink, .multiline = true});
-    price_ = addLabel(this, "", look_.price, {.size = look_.textSize, .color = look_.ink});
-    cost_ = add(make<MoneyItem>(MoneyKind::Gold, MoneyLook{.offset = {40, 2}, .size = look_.textSize}),
+    name_ = addLabel(this, "", look_.name, {.size = look_.textSize, .color = look_.detailInk, .bold = true, .markup = true});
+    quality_ = addLabel(this, "", look_.quality, {.size = look_.smallSize, .color = look_.detailInk, .multiline = true});
+    description_ = addLabel(this, "", look_.description, {.size = look_.smallSize, .color = look_.detailInk, .multiline = true});
+    hint_ = addLabel(this, "", look_.hint, {.size = look_.smallSize, .color = look_.detailInk, .multiline = true});
+    price_ = addLabel(this, "", look_.price, {.size = look_.textSize, .color = look_.detailInk});
+    cost_ = add(make<MoneyItem>(MoneyKind::Gold, MoneyLook{.offset = {40, 2}, .size = look_.textSize, .color = look_.detailInk}),
                 look_.price.topLeft());
     cost_->setVisible(false);
     buyBtn = add(Button::create(tr(98), {this, &ShopPanelBase::buy}, {.skin = "button"}), look_.buy);  // Buy
@@ -223,7 +230,7 @@ void ShopPanelBase::showCoin(ShopPanelBase& panel, int moneyType, int cost) {
     if (!known) return;
     panel.removeChild(panel.cost_);
     panel.cost_ = panel.add(make<MoneyItem>(isDiamond(moneyType) ? MoneyKind::Diamond : MoneyKind::Gold,
-                                            MoneyLook{.offset = {40, 2}, .size = panel.look_.textSize}),
+                                            MoneyLook{.offset = {40, 2}, .size = panel.look_.textSize, .color = panel.look_.detailInk}),
                             panel.look_.price.topLeft());
     panel.cost_->setAmount(cost);
 }
@@ -242,8 +249,8 @@ void ShopPanelBase::buy() {
 ShopPanel::ShopPanel() : ShopPanelBase(phoneLook, 1) { ins = this; }
 
 void ShopPanel::initContent() {
-    gold_ = add(make<MoneyItem>(MoneyKind::Gold, MoneyLook{.offset = {40, 2}, .size = 22}), phone::gold);
-    diamonds_ = add(make<MoneyItem>(MoneyKind::Diamond, MoneyLook{.offset = {40, 2}, .size = 22}), phone::diamonds);
+    gold_ = add(make<MoneyItem>(MoneyKind::Gold, MoneyLook{.offset = {40, 2}, .size = 22, .color = 0x5A3A1A}), phone::gold);
+    diamonds_ = add(make<MoneyItem>(MoneyKind::Diamond, MoneyLook{.offset = {40, 2}, .size = 22, .color = 0x5A3A1A}), phone::diamonds);
     if (const auto& human = PlayerDataLocator::getInstance()->humanInfo) {
         BindingUtils::bindSetter({this, [this](int gold) { gold_->setText(StringUtil::getMoneyString(gold)); }},
                                  human->gold);

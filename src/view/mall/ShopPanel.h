@@ -30,13 +30,15 @@ public:
         Point grid;
         double cellStep;
         Point pageNav;
+        double pageNavSpace;
+        Color pageInk;
         Rect detailFrame;
         const char* detailGround;
         Point picture;
         Rect name, quality, description, price, hint;
         Point buy;
         int textSize, smallSize;
-        Color ink;
+        Color ink, detailInk;
         /// The price line: a currency's icon and the cost, or a text.
         void (*showPrice)(ShopPanelBase& panel, int moneyType, int cost);
     };

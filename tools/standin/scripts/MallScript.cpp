@@ -154,9 +154,9 @@ private:
     void pushOffer() {
         gc::GC_MYSTERY_SHOP_PANNEL offer;
         offer.log = {
-            server.text("<font color='#ffd24a'><a href='event:20000-2002-Jordan'><u>Jordan</u></a></font> found a "
+            server.text("<font color='#d2691e'><a href='event:20000-2002-Jordan'><u>Jordan</u></a></font> found a "
                         "<a href='event:10000-9601-m1'><u>Contract Scroll</u></a>",
-                        "<font color='#ffd24a'><a href='event:20000-2002-Jordan'><u>Jordan</u></a></font>淘到了"
+                        "<font color='#d2691e'><a href='event:20000-2002-Jordan'><u>Jordan</u></a></font>淘到了"
                         "<a href='event:10000-9601-m1'><u>合同卷轴</u></a>"),
             server.text("Casey bought a Gold Watch", "Casey买到了金表"),
             server.text("Morgan bought a Red Packet", "Morgan买到了红包"),
