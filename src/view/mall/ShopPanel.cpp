@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "components/Button.h"
 #include "components/GameImage.h"
 #include "components/MoneyItem.h"
@@ -168,13 +170,15 @@ void ShopPanelBase::showShopGoodsList(int page, int pageCount, const std::vector
     goods_ = goods;
     items_ = items;
     const bool placed = page >= 1 && page <= pageCount;
+    placed_ = placed;
+    const int before = std::exchange(shownPage_, placed ? page : 1);
     cells_->setCount(!placed ? 0 : look_.fixedCells != 0 ? look_.fixedCells : int(items.size()));
     pages_->setVisible(pageCount > 0);
     pages_->setTotalPage(std::max(pageCount, 1));
     pages_->setCurrentPage(placed ? page : 1);
     selected_ = 0;
     select(0);
-    if (recounted && placed && page != 1) ask(1);
+    if (recounted && before != 1) ask(1);
 }
 
 Ref<ShopItem> ShopPanelBase::makeCell(int position) {
@@ -191,7 +195,7 @@ void ShopPanelBase::fillCell(ShopItem& cell, int position) {
 
 const CommonItem* ShopPanelBase::itemAt(int position) const {
     const std::size_t at = std::size_t(position);
-    return at < items_.size() && at < goods_.size() ? items_[at].get() : nullptr;
+    return placed_ && at < items_.size() && at < goods_.size() ? items_[at].get() : nullptr;
 }
 
 void ShopPanelBase::select(int position) {

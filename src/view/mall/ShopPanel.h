@@ -88,6 +88,8 @@ private:
     std::vector<ShopInfoData> goods_;
     std::vector<Ref<CommonItem>> items_;
     int shopType_ = 0, pageCount_ = 0, selected_ = 0;
+    int shownPage_ = 1;    // the page that the cells show, or 1
+    bool placed_ = false;  // whether the last page lies within the count
     Weak<ShopItem> ringed_;
 };
 
