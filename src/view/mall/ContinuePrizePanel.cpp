@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "components/Button.h"
+#include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
 #include "shell/NResponder.h"
@@ -23,6 +24,9 @@ constexpr ContinuePrizePanelBase::Look phoneLook{
     .textSize = 20,
     .ink = 0x5A3A1A,
     .raisesDataGot = true,
+    .stepArrows = false,
+    .leftArrow = {},
+    .rightArrow = {},
 };
 constexpr ContinuePrizePanelBase::Look tabletLook{
     .background = "web760_460PanelBg",
@@ -35,6 +39,9 @@ constexpr ContinuePrizePanelBase::Look tabletLook{
     .textSize = 14,
     .ink = 0x5A3A1A,
     .raisesDataGot = false,
+    .stepArrows = true,
+    .leftArrow = {4, 262},
+    .rightArrow = {736, 262},
 };
 
 constexpr int loginPackTitle = 52;  // Login Pack
@@ -55,6 +62,15 @@ void ContinuePrizePanelBase::initPanel() {
                     look_.days, {.make = {this, [](int) { return make<ContinuePrizeDayRow>(); }},
                                  .fill = {this, &ContinuePrizePanelBase::fillRow}}),
                 look_.daysPlace);
+    if (look_.stepArrows) {
+        add(Button::create("", {this, [this] { stepDays(-1); }}, {.skin = "webLeftArrow", .index = 1}), look_.leftArrow);
+        add(Button::create("", {this, [this] { stepDays(1); }}, {.skin = "webRightArrow", .index = 2}), look_.rightArrow);
+    }
+}
+
+void ContinuePrizePanelBase::stepDays(int by) {
+    Scroller* strip = rows_->scroller();
+    strip->setHorizontalScrollPosition(strip->horizontalScrollPosition() + by * look_.days.step.x);
 }
 
 void ContinuePrizePanelBase::fillRow(ContinuePrizeDayRow& row, int index) {

@@ -19,6 +19,8 @@ public:
         int textSize;
         Color ink;
         bool raisesDataGot;
+        bool stepArrows;  // arrows beside the strip move it by one day
+        Point leftArrow, rightArrow;
     };
 
     void setData(const std::vector<Ref<CommonItem>>& packs, const std::vector<ContinuousLoginInfo>& days);
@@ -32,6 +34,7 @@ protected:
 
 private:
     void initPanel() final;
+    void stepDays(int by);
     void fillRow(ContinuePrizeDayRow& row, int index);
 
     const Look& look_;

@@ -9,7 +9,6 @@
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "platform/Numbers.h"
-#include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "shell/constants/ConstantType.h"
 #include "utils/StringUtil.h"
@@ -135,7 +134,7 @@ void MysteryShopView::linkTapped(const std::string& link) {
         if (!player) return;
         OperateManager* menu = OperateManager::getInstance();
         menu->setChatPlayer(player->id, player->name);
-        const double scale = !GameConfig::isPhone() && StageManager::isIpad3_4() ? StageManager::IPad3_4_scale : 1;
+        const double scale = look_.scalesMenu && StageManager::isIpad3_4() ? StageManager::IPad3_4_scale : 1;
         menu->showChatOperate(pointer * (1 / scale), false, {ChatManager::getInstance(), &ChatManager::whisperTo});
         FriendModelLocator::getInstance()->checkPanelName = FriendModelLocator::noPanel;
     }

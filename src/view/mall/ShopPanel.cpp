@@ -100,7 +100,8 @@ bool isDiamond(int moneyType) {
 std::string qualityText(const CommonItem& item) {
     const int kind = StringUtil::getItemTypeByCatalog(item.itemCatalogue);
     if (kind == WeapopPropType::EQUIP) {
-        std::string text = escapeMarkup(tr(503)) + ": " + escapeMarkup(StringUtil::getEquipLevelName(item.enhanceLevel));
+        std::string text =
+            escapeMarkup(tr(503)) + ": " + escapeMarkup(StringUtil::getEquipLevelName(item.enhanceLevel));  // Lv
         for (const AttrDescBaseData& attribute : item.baseAttrs) {
             text += "<br>" + escapeMarkup(StringUtil::getAttrNameByKey(attribute.key) + attribute.mainValue) + " ";
         }

@@ -20,6 +20,9 @@ constexpr SignInPanelBase::Look phoneLook{
     .textSize = 20,
     .ink = 0x5A3A1A,
     .raisesDataGot = true,
+    .stepArrows = false,
+    .leftArrow = {},
+    .rightArrow = {},
 };
 constexpr SignInPanelBase::Look tabletLook{
     .background = "web760_460PanelBg",
@@ -32,6 +35,9 @@ constexpr SignInPanelBase::Look tabletLook{
     .textSize = 14,
     .ink = 0x5A3A1A,
     .raisesDataGot = false,
+    .stepArrows = true,
+    .leftArrow = {4, 290},
+    .rightArrow = {736, 290},
 };
 
 }  // namespace
@@ -50,6 +56,15 @@ void SignInPanelBase::initPanel() {
                                  .fill = {this, [this](SignInDayRow& row, int i) { row.setData(days_.at(std::size_t(i))); }},
                                  .filled = {this, &SignInPanelBase::filled}}),
                 look_.daysPlace);
+    if (look_.stepArrows) {
+        add(Button::create("", {this, [this] { stepDays(-1); }}, {.skin = "webLeftArrow", .index = 1}), look_.leftArrow);
+        add(Button::create("", {this, [this] { stepDays(1); }}, {.skin = "webRightArrow", .index = 2}), look_.rightArrow);
+    }
+}
+
+void SignInPanelBase::stepDays(int by) {
+    Scroller* strip = rows_->scroller();
+    strip->setHorizontalScrollPosition(strip->horizontalScrollPosition() + by * look_.days.step.x);
 }
 
 void SignInPanelBase::setData(const std::string& rules, const std::vector<SignInPrizeInfo>& days) {

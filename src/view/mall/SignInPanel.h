@@ -21,6 +21,8 @@ public:
         int textSize;
         Color ink;
         bool raisesDataGot;
+        bool stepArrows;  // arrows beside the strip move it by one day
+        Point leftArrow, rightArrow;
     };
 
     void setData(const std::string& rules, const std::vector<SignInPrizeInfo>& days);
@@ -33,6 +35,7 @@ protected:
 
 private:
     void initPanel() final;
+    void stepDays(int by);
     void filled();
 
     const Look& look_;

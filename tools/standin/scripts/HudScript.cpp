@@ -12,8 +12,8 @@ using namespace MainFuncButtonType;
 constexpr int lowerFunctions[] = {SHANGHUI,      FRIEND, SHANGHUN,       BUZHEN,    SECRETARY_LEARN,
                                   EQUIP_UPGRADE, BAG,    SECRETARY_HIRE, SECRETARY, EMPLOYEE};
 // With more than eight, the phone's open bar takes a third row and covers the company's building.
-constexpr int upperFunctions[] = {MISSION_MAP, JINGYING_MAP,    JINGJICHANG,       HUHANG,      ACTIVITY,
-                                  JIA_JI_LING_QUE, GAME_ANNOUNCEMENT, JEWEL_INSET, MYSTICAL_SHOP, SIGN_IN_EACHDAY};
+constexpr int upperFunctions[] = {MISSION_MAP,     JINGYING_MAP,      JINGJICHANG, MYSTICAL_SHOP,
+                                  SIGN_IN_EACHDAY, JIA_JI_LING_QUE, GAME_ANNOUNCEMENT, JEWEL_INSET};
 constexpr int firstLowerNumber = 1, firstUpperNumber = 21;
 
 constexpr int okOnly = 1;
