@@ -40,8 +40,7 @@ void addAnchors() {
     anchor<SignInPanel>("SignInPanel").member("firstItemSignBtn", &SignInPanel::firstItemSignBtn);
     anchor<WebSignInPanel>("WebSignInPanel").member("firstItemSignBtn", &WebSignInPanel::firstItemSignBtn);
     anchor<ContinuePrizePanel>("ContinuePrizePanel").member("firstItemBtn", &ContinuePrizePanel::firstItemBtn);
-    anchor<WebContinuePrizePanel>("WebContinuePrizePanel")
-        .member("firstItemBtn", &WebContinuePrizePanel::firstItemBtn);
+    anchor<WebContinuePrizePanel>("WebContinuePrizePanel").member("firstItemBtn", &WebContinuePrizePanel::firstItemBtn);
 }
 
 void addMessages(const MessageRows& add) {

@@ -13,7 +13,8 @@ void ShopHandler::GC_SHOP_ITEM_LIST(const gc::GC_SHOP_ITEM_LIST& message) {
 
 void ShopHandler::GC_SHOP_ITEM_LIST_HUNT(const gc::GC_SHOP_ITEM_LIST_HUNT& message) {
     if (GameConfig::isPhone()) {
-        FaceManager::getInstance()->showFace(FaceType::FACE_SHANG_HUN_CHANGE, true, false, int(FaceType::FACE_HUNTITEM));
+        FaceManager::getInstance()->showFace(FaceType::FACE_SHANG_HUN_CHANGE, true, false,
+                                             int(FaceType::FACE_HUNTITEM));
     } else {
         PanelManager::getInstance()->showPanel(PanelType::PANEL_SHANG_HUN_CHANGE);
     }

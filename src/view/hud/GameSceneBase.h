@@ -43,7 +43,7 @@ protected:
         MoneyLook amounts;
         Point power, gold, diamonds;
         const char* questFlag;
-        bool everyChannelIcon = false;  // else only the channels' icons that the tablet shows
+        bool everyChannelIcon = false;   // else only the channels' icons that the tablet shows
         std::optional<Point> packBadge;  // the count of the mall's packs on the VIP button, from its corner
     };
     /// The secretary's picture lies in a frame of this size.

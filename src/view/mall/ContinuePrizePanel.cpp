@@ -54,17 +54,19 @@ void ContinuePrizePanelBase::initPanel() {
     setTitle(tr(loginPackTitle));
     showCloseBtn();
     const Label text{.size = look_.textSize, .color = look_.ink, .multiline = true};
-    addLabel(this, tr(465) + tr(327), look_.duration, text);               // Duration:; 8 days after 1st login
+    addLabel(this, tr(465) + tr(327), look_.duration, text);             // Duration:; 8 days after 1st login
     addLabel(this, tr(466) + tr(look_.detailsId), look_.details, text);  // Details:
     if (look_.caption.width > 0)
         addLabel(this, tr(loginPackTitle), look_.caption, {.size = look_.textSize, .color = look_.ink, .bold = true});
-    rows_ = add(RowList<ContinuePrizeDayRow>::create(
-                    look_.days, {.make = {this, [](int) { return make<ContinuePrizeDayRow>(); }},
-                                 .fill = {this, &ContinuePrizePanelBase::fillRow}}),
+    rows_ = add(RowList<ContinuePrizeDayRow>::create(look_.days,
+                                                     {.make = {this, [](int) { return make<ContinuePrizeDayRow>(); }},
+                                                      .fill = {this, &ContinuePrizePanelBase::fillRow}}),
                 look_.daysPlace);
     if (look_.stepArrows) {
-        add(Button::create("", {this, [this] { stepDays(-1); }}, {.skin = "webLeftArrow", .index = 1}), look_.leftArrow);
-        add(Button::create("", {this, [this] { stepDays(1); }}, {.skin = "webRightArrow", .index = 2}), look_.rightArrow);
+        add(Button::create("", {this, [this] { stepDays(-1); }}, {.skin = "webLeftArrow", .index = 1}),
+            look_.leftArrow);
+        add(Button::create("", {this, [this] { stepDays(1); }}, {.skin = "webRightArrow", .index = 2}),
+            look_.rightArrow);
     }
 }
 

@@ -140,7 +140,9 @@ MallPanel::MallPanel() : MallPanelBase(phoneLook) { ins = this; }
 Ref<VipPanelBase> MallPanel::makeVipPage() { return make<VipPanel>(); }
 Ref<PresentBagBase> MallPanel::makePackView() { return make<PresentBag>(); }
 void MallPanel::askPacks() { HumanCGMessage::CG_SHOW_CHARGE_PANEL(); }
-void MallPanel::vipArrived(const gc::GC_SHOW_CHARGE_PANEL& info) { static_cast<PresentBag*>(packs_.get())->showVipMsg(info); }
+void MallPanel::vipArrived(const gc::GC_SHOW_CHARGE_PANEL& info) {
+    static_cast<PresentBag*>(packs_.get())->showVipMsg(info);
+}
 
 WebMallPanel::WebMallPanel() : MallPanelBase(tabletLook) { ins = this; }
 Ref<VipPanelBase> WebMallPanel::makeVipPage() { return make<WebVipPanel>(); }

@@ -2,8 +2,8 @@
 
 #include "net/message/data/CommonItem.h"
 #include "net/message/data/MysteryShopData.h"
-#include "shell/touch/TouchContracts.h"
 #include "platform/display/Sprite.h"
+#include "shell/touch/TouchContracts.h"
 
 class Bitmap;
 class Button;

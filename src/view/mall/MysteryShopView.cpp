@@ -6,9 +6,9 @@
 #include "net/MessageType.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/c2s/MysteryshopCGMessage.h"
+#include "platform/Numbers.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
-#include "platform/Numbers.h"
 #include "shell/StageManager.h"
 #include "shell/constants/ConstantType.h"
 #include "utils/StringUtil.h"
@@ -30,7 +30,8 @@ constexpr double askSpacing = 1000;      // milliseconds between two requests fo
 void MysteryShopView::build() {
     const Label text{.size = look_.textSize, .color = look_.ink};
     const Label small{.size = look_.smallSize, .color = look_.ink, .multiline = true};
-    addLabel(this, tr(10054), look_.heading, {.size = look_.textSize, .color = look_.ink, .bold = true});  // Items Refreshed
+    addLabel(this, tr(10054), look_.heading,
+             {.size = look_.textSize, .color = look_.ink, .bold = true});  // Items Refreshed
     interval_ = addLabel(this, tr(intervalBeforeId), look_.interval, text);
     time_ = addLabel(this, look_.timeBeforeId ? tr(look_.timeBeforeId) : "", look_.time, text);
     cost_ = addLabel(this, look_.costBeforeId ? tr(look_.costBeforeId) : "", look_.cost, small);
@@ -40,9 +41,8 @@ void MysteryShopView::build() {
                                     {.skin = look_.refreshSkin}),
                      look_.refresh);  // Refresh
     refreshBtn->setVisible(false);
-    rows_ = add(RowList<MysteryGoodsRow>::create(
-                    {}, {.make = {this, [](int) { return make<MysteryGoodsRow>(); }},
-                         .fill = {this, &MysteryShopView::fillRow}}),
+    rows_ = add(RowList<MysteryGoodsRow>::create({}, {.make = {this, [](int) { return make<MysteryGoodsRow>(); }},
+                                                      .fill = {this, &MysteryShopView::fillRow}}),
                 look_.goods);
     if (look_.luckHeadingId != 0) {
         addLabel(this, tr(look_.luckHeadingId), look_.luckHeading,
@@ -50,14 +50,15 @@ void MysteryShopView::build() {
     } else {
         addPicture(this, look_.luckPicture, look_.luckHeading.topLeft());
     }
-    luck_ = addLabel(this, "", look_.luck, {.size = look_.smallSize, .color = look_.ink, .multiline = true, .markup = true});
+    luck_ = addLabel(this, "", look_.luck,
+                     {.size = look_.smallSize, .color = look_.ink, .multiline = true, .markup = true});
     luck_->linkActivated.connect(this, &MysteryShopView::linkTapped);
 }
 
 void MysteryShopView::setData(const gc::GC_MYSTERY_SHOP_PANNEL& offer) {
     std::string lines;
-    const std::size_t count = look_.luckLines > 0 ? std::min(offer.log.size(), std::size_t(look_.luckLines))
-                                                  : offer.log.size();
+    const std::size_t count =
+        look_.luckLines > 0 ? std::min(offer.log.size(), std::size_t(look_.luckLines)) : offer.log.size();
     for (std::size_t i = 0; i < count; ++i) lines += (i ? "<br>" : "") + offer.log[i];  // the server's own mark-up
     luck_->setMarkup(lines);
 
@@ -108,11 +109,11 @@ void MysteryShopView::askAgain() {
         return MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP();
     }
     pendingAsk_ = Clock::setTimeout(wait, {this, [this] {
-                                              pendingAsk_ = 0;
-                                              if (!onStage()) return;
-                                              lastAsk_ = Clock::now();
-                                              MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP();
-                                          }});
+                                               pendingAsk_ = 0;
+                                               if (!onStage()) return;
+                                               lastAsk_ = Clock::now();
+                                               MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP();
+                                           }});
 }
 
 void MysteryShopView::stop() {

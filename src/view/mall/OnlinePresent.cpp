@@ -10,8 +10,7 @@
 namespace {
 
 constexpr OnlinePresentBase::Look phoneLook{.picture = "presentImg", .textSize = 24, .textY = 72, .countsAbove = 1};
-constexpr OnlinePresentBase::Look tabletLook{
-    .picture = "webPresentImg", .textSize = 14, .textY = 44, .countsAbove = 0};
+constexpr OnlinePresentBase::Look tabletLook{.picture = "webPresentImg", .textSize = 14, .textY = 44, .countsAbove = 0};
 
 constexpr Color outline = 0x14213D;
 
@@ -21,11 +20,11 @@ void OnlinePresentBase::build() {
     button_ = add(Button::create<ButtonWithEffect>("", {this, &OnlinePresentBase::tap}, {.skin = look_.picture}));
     button_->setName("onlinePresent");
     time_ = add(TextUtils::createTextField("", {.size = look_.textSize,
-                                                 .color = 0xFFFFFF,
-                                                 .align = Align::Center,
-                                                 .width = button_->width(),
-                                                 .height = look_.textSize + 8.0,
-                                                 .outline = outline}),
+                                                .color = 0xFFFFFF,
+                                                .align = Align::Center,
+                                                .width = button_->width(),
+                                                .height = look_.textSize + 8.0,
+                                                .outline = outline}),
                 {0, look_.textY});
 }
 

@@ -56,8 +56,8 @@ constexpr double fieldInset = 6;
 
 void PresentBagBase::build() {
     initContent();
-    rows_ = add(RowList<Sprite>::create(look_.rows, {.make = {this, &PresentBagBase::makeRow},
-                                                     .fill = {this, &PresentBagBase::fillRow}}),
+    rows_ = add(RowList<Sprite>::create(
+                    look_.rows, {.make = {this, &PresentBagBase::makeRow}, .fill = {this, &PresentBagBase::fillRow}}),
                 look_.listPlace);
     if (look_.firstPack == 0) {
         addRedeemLine(add(make<Sprite>(), look_.redeemPlace));
@@ -73,8 +73,9 @@ void PresentBagBase::addRedeemLine(Sprite* parent) {
     addLabel(parent, tr(484) + ":", look_.codeCaption,  // Enter code
              {.size = look_.textSize, .color = look_.ink, .bold = true});
     addFrame(parent, look_.fieldGround, look_.codeField);
-    code_ = parent->add(make<InputText>(look_.codeField.width - 2 * fieldInset, look_.codeField.height - fieldInset, ""),
-                        look_.codeField.topLeft() + Point{fieldInset, fieldInset / 2});
+    code_ =
+        parent->add(make<InputText>(look_.codeField.width - 2 * fieldInset, look_.codeField.height - fieldInset, ""),
+                    look_.codeField.topLeft() + Point{fieldInset, fieldInset / 2});
     code_->setDefaultFormat({.size = double(look_.textSize), .color = look_.fieldInk});
     parent->add(Button::create(tr(63), {this, &PresentBagBase::redeem}, {.skin = look_.okSkin}), look_.okPlace);  // OK
 }
@@ -85,7 +86,8 @@ Ref<Sprite> PresentBagBase::makeRow(int index) {
 }
 
 void PresentBagBase::fillRow(Sprite& row, int index) {
-    if (index >= look_.firstPack) static_cast<PresentItem&>(row).setData(packs_.at(std::size_t(index - look_.firstPack)));
+    if (index >= look_.firstPack)
+        static_cast<PresentItem&>(row).setData(packs_.at(std::size_t(index - look_.firstPack)));
 }
 
 void PresentBagBase::setData(const std::vector<UserPrizeInfoData>& list) {
@@ -119,7 +121,8 @@ void PresentBag::initContent() {
     addPicture(this, "vip", phone::badge)->setVisible(vip);
     vipLevel_ = addLabel(this, "", phone::vipLevel, {.size = 24, .color = 0xFFE08A, .bold = true, .outline = 0x2A1608});
     vipLevel_->setVisible(vip);
-    diamonds_ = add(make<MoneyItem>(MoneyKind::BigDiamond, MoneyLook{.offset = {44, 6}, .size = 22, .color = 0x5A3A1A}), phone::diamonds);
+    diamonds_ = add(make<MoneyItem>(MoneyKind::BigDiamond, MoneyLook{.offset = {44, 6}, .size = 22, .color = 0x5A3A1A}),
+                    phone::diamonds);
     if (const auto& human = PlayerDataLocator::getInstance()->humanInfo) {
         BindingUtils::bindSetter({this, [this](int amount) { diamonds_->setText(StringUtil::getMoneyString(amount)); }},
                                  human->allBond);
@@ -132,7 +135,8 @@ void PresentBag::showVipMsg(const gc::GC_SHOW_CHARGE_PANEL& info) {
 }
 
 void PresentBag::touchOnItem(Event& event) {
-    if (Stage::instance()->focus() == codeField() && event.target.get() != codeField()) Stage::instance()->setFocus(nullptr);
+    if (Stage::instance()->focus() == codeField() && event.target.get() != codeField())
+        Stage::instance()->setFocus(nullptr);
 }
 
 WebPresentBag::WebPresentBag() : PresentBagBase(tabletLook) {}

@@ -4,8 +4,8 @@
 #include "net/message/c2s/PrizeCGMessage.h"
 
 void QiandaoPresentBase::build() {
-    button_ = add(Button::create<ButtonWithEffect>("", {forever, &PrizeCGMessage::CG_CONLOGIN_PRIZE_LIST},
-                                                   {.skin = picture_}));
+    button_ = add(
+        Button::create<ButtonWithEffect>("", {forever, &PrizeCGMessage::CG_CONLOGIN_PRIZE_LIST}, {.skin = picture_}));
     button_->setName("loginPack");
 }
 

@@ -134,19 +134,24 @@ void ShopPanelBase::initPanel() {
         addLabel(this, tr(look_.headingId), look_.heading, {.size = look_.textSize, .color = look_.ink, .bold = true});
     addFrame(this, look_.detailGround, look_.detailFrame);
     initContent();
-    cells_ = add(RowList<ShopItem>::create({}, {.make = {this, &ShopPanelBase::makeCell},
-                                                .fill = {this, &ShopPanelBase::fillCell}}),
+    cells_ = add(RowList<ShopItem>::create(
+                     {}, {.make = {this, &ShopPanelBase::makeCell}, .fill = {this, &ShopPanelBase::fillCell}}),
                  look_.grid);
-    pages_ = add(PageNav::create<ShopPageNav>({this, &ShopPanelBase::ask}, {.space = look_.pageNavSpace, .color = look_.pageInk}),
+    pages_ = add(PageNav::create<ShopPageNav>({this, &ShopPanelBase::ask},
+                                              {.space = look_.pageNavSpace, .color = look_.pageInk}),
                  look_.pageNav);
     pages_->setVisible(false);
     picture_ = add(make<GameImage>(GameImageType::ITEM_ICON, true), look_.picture);
-    name_ = addLabel(this, "", look_.name, {.size = look_.textSize, .color = look_.detailInk, .bold = true, .markup = true});
-    quality_ = addLabel(this, "", look_.quality, {.size = look_.smallSize, .color = look_.detailInk, .multiline = true});
-    description_ = addLabel(this, "", look_.description, {.size = look_.smallSize, .color = look_.detailInk, .multiline = true});
+    name_ = addLabel(this, "", look_.name,
+                     {.size = look_.textSize, .color = look_.detailInk, .bold = true, .markup = true});
+    quality_ =
+        addLabel(this, "", look_.quality, {.size = look_.smallSize, .color = look_.detailInk, .multiline = true});
+    description_ =
+        addLabel(this, "", look_.description, {.size = look_.smallSize, .color = look_.detailInk, .multiline = true});
     hint_ = addLabel(this, "", look_.hint, {.size = look_.smallSize, .color = look_.detailInk, .multiline = true});
     price_ = addLabel(this, "", look_.price, {.size = look_.textSize, .color = look_.detailInk});
-    cost_ = add(make<MoneyItem>(MoneyKind::Gold, MoneyLook{.offset = {40, 2}, .size = look_.textSize, .color = look_.detailInk}),
+    cost_ = add(make<MoneyItem>(MoneyKind::Gold,
+                                MoneyLook{.offset = {40, 2}, .size = look_.textSize, .color = look_.detailInk}),
                 look_.price.topLeft());
     cost_->setVisible(false);
     buyBtn = add(Button::create(tr(98), {this, &ShopPanelBase::buy}, {.skin = "button"}), look_.buy);  // Buy
@@ -234,17 +239,19 @@ void ShopPanelBase::showCoin(ShopPanelBase& panel, int moneyType, int cost) {
     panel.cost_->setVisible(known);
     if (!known) return;
     panel.removeChild(panel.cost_);
-    panel.cost_ = panel.add(make<MoneyItem>(isDiamond(moneyType) ? MoneyKind::Diamond : MoneyKind::Gold,
-                                            MoneyLook{.offset = {40, 2}, .size = panel.look_.textSize, .color = panel.look_.detailInk}),
-                            panel.look_.price.topLeft());
+    panel.cost_ = panel.add(
+        make<MoneyItem>(isDiamond(moneyType) ? MoneyKind::Diamond : MoneyKind::Gold,
+                        MoneyLook{.offset = {40, 2}, .size = panel.look_.textSize, .color = panel.look_.detailInk}),
+        panel.look_.price.topLeft());
     panel.cost_->setAmount(cost);
 }
 
 /// "Price : 120Gold", the unit straight after the number.
 void ShopPanelBase::writePrice(ShopPanelBase& panel, int moneyType, int cost) {
     const bool known = moneyType == ConstantType::MONEY_TYPE_JIN_BI || isDiamond(moneyType);
-    panel.price_->setText(!known ? "" : tr(507) + " : " + std::to_string(cost) +  // Price
-                                            (isDiamond(moneyType) ? tr(417) : tr(148)));  // Diamond; Gold
+    panel.price_->setText(!known ? ""
+                                 : tr(507) + " : " + std::to_string(cost) +          // Price
+                                       (isDiamond(moneyType) ? tr(417) : tr(148)));  // Diamond; Gold
 }
 
 void ShopPanelBase::buy() {
@@ -254,14 +261,15 @@ void ShopPanelBase::buy() {
 ShopPanel::ShopPanel() : ShopPanelBase(phoneLook, 1) { ins = this; }
 
 void ShopPanel::initContent() {
-    gold_ = add(make<MoneyItem>(MoneyKind::Gold, MoneyLook{.offset = {40, 2}, .size = 22, .color = 0x5A3A1A}), phone::gold);
-    diamonds_ = add(make<MoneyItem>(MoneyKind::Diamond, MoneyLook{.offset = {40, 2}, .size = 22, .color = 0x5A3A1A}), phone::diamonds);
+    gold_ =
+        add(make<MoneyItem>(MoneyKind::Gold, MoneyLook{.offset = {40, 2}, .size = 22, .color = 0x5A3A1A}), phone::gold);
+    diamonds_ = add(make<MoneyItem>(MoneyKind::Diamond, MoneyLook{.offset = {40, 2}, .size = 22, .color = 0x5A3A1A}),
+                    phone::diamonds);
     if (const auto& human = PlayerDataLocator::getInstance()->humanInfo) {
         BindingUtils::bindSetter({this, [this](int gold) { gold_->setText(StringUtil::getMoneyString(gold)); }},
                                  human->gold);
         BindingUtils::bindSetter(
-            {this, [this](int diamonds) { diamonds_->setText(StringUtil::getMoneyString(diamonds)); }},
-            human->allBond);
+            {this, [this](int diamonds) { diamonds_->setText(StringUtil::getMoneyString(diamonds)); }}, human->allBond);
     }
 }
 

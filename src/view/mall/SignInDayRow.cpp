@@ -45,10 +45,12 @@ const SignInDayRow::Look& SignInDayRow::look() { return GameConfig::isPhone() ? 
 void SignInDayRow::build() {
     const Look& look = SignInDayRow::look();
     addFrame(this, look.ground, {0, 0, look.size.width, look.size.height});
-    day_ = addLabel(this, "", look.day, {.size = look.textSize, .color = look.ink, .align = Align::Center, .bold = true});
-    rewardList_ = add(RowList<Sprite>::create(look.rewards, {.make = {this, &SignInDayRow::makeReward},
-                                                             .fill = {this, &SignInDayRow::fillReward}}));
-    button_ = add(Button::create(tr(signLabelId_), {this, &SignInDayRow::sign}, {.skin = look.buttonSkin}), look.button);
+    day_ =
+        addLabel(this, "", look.day, {.size = look.textSize, .color = look.ink, .align = Align::Center, .bold = true});
+    rewardList_ = add(RowList<Sprite>::create(
+        look.rewards, {.make = {this, &SignInDayRow::makeReward}, .fill = {this, &SignInDayRow::fillReward}}));
+    button_ =
+        add(Button::create(tr(signLabelId_), {this, &SignInDayRow::sign}, {.skin = look.buttonSkin}), look.button);
     button_->setEnable(false);
 }
 

@@ -49,16 +49,20 @@ void SignInPanelBase::initPanel() {
     addLabel(this, tr(look_.rulesLabelId), look_.rulesCaption,
              {.size = look_.textSize, .color = look_.ink, .bold = true});
     rules_ = TextUtils::createTextField(
-        "", {.size = look_.textSize, .color = look_.ink, .width = look_.rules.width, .multiline = true, .markup = true});
+        "",
+        {.size = look_.textSize, .color = look_.ink, .width = look_.rules.width, .multiline = true, .markup = true});
     rulesView_ = add(make<Scroller>(look_.rules.size(), DirectionType::VERTICAL, rules_), look_.rules.topLeft());
-    rows_ = add(RowList<SignInDayRow>::create(
-                    look_.days, {.make = {this, [this](int) { return make<SignInDayRow>(look_.signLabelId); }},
-                                 .fill = {this, [this](SignInDayRow& row, int i) { row.setData(days_.at(std::size_t(i))); }},
-                                 .filled = {this, &SignInPanelBase::filled}}),
-                look_.daysPlace);
+    rows_ = add(
+        RowList<SignInDayRow>::create(
+            look_.days, {.make = {this, [this](int) { return make<SignInDayRow>(look_.signLabelId); }},
+                         .fill = {this, [this](SignInDayRow& row, int i) { row.setData(days_.at(std::size_t(i))); }},
+                         .filled = {this, &SignInPanelBase::filled}}),
+        look_.daysPlace);
     if (look_.stepArrows) {
-        add(Button::create("", {this, [this] { stepDays(-1); }}, {.skin = "webLeftArrow", .index = 1}), look_.leftArrow);
-        add(Button::create("", {this, [this] { stepDays(1); }}, {.skin = "webRightArrow", .index = 2}), look_.rightArrow);
+        add(Button::create("", {this, [this] { stepDays(-1); }}, {.skin = "webLeftArrow", .index = 1}),
+            look_.leftArrow);
+        add(Button::create("", {this, [this] { stepDays(1); }}, {.skin = "webRightArrow", .index = 2}),
+            look_.rightArrow);
     }
 }
 

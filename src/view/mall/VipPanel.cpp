@@ -8,8 +8,8 @@
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/s2c/HumanGCMessage.h"
-#include "shell/GameConfig.h"
 #include "platform/Utf.h"
+#include "shell/GameConfig.h"
 #include "shell/Observable.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
@@ -158,8 +158,9 @@ void WebVipPanel::initContent() {
 }
 
 void WebVipPanel::showRecord(const gc::GC_SHOW_CHARGE_PANEL& info) {
-    missing_->setText(info.vipLevel == GameConfig::MAX_VIP_LEVEL
-                          ? tr(209)  // Your VIP lv reached the max
-                          : StringUtil::format(tr(390), info.diffCharge,
-                                               info.nextVipLevel));  // Recharge another {0} diamonds to upgrade to VIP{1}
+    missing_->setText(
+        info.vipLevel == GameConfig::MAX_VIP_LEVEL
+            ? tr(209)  // Your VIP lv reached the max
+            : StringUtil::format(tr(390), info.diffCharge,
+                                 info.nextVipLevel));  // Recharge another {0} diamonds to upgrade to VIP{1}
 }

@@ -12,7 +12,7 @@ using namespace MainFuncButtonType;
 constexpr int lowerFunctions[] = {SHANGHUI,      FRIEND, SHANGHUN,       BUZHEN,    SECRETARY_LEARN,
                                   EQUIP_UPGRADE, BAG,    SECRETARY_HIRE, SECRETARY, EMPLOYEE};
 // With more than eight, the phone's open bar takes a third row and covers the company's building.
-constexpr int upperFunctions[] = {MISSION_MAP,     JINGYING_MAP,      JINGJICHANG, MYSTICAL_SHOP,
+constexpr int upperFunctions[] = {MISSION_MAP,     JINGYING_MAP,    JINGJICHANG,       MYSTICAL_SHOP,
                                   SIGN_IN_EACHDAY, JIA_JI_LING_QUE, GAME_ANNOUNCEMENT, JEWEL_INSET};
 constexpr int firstLowerNumber = 1, firstUpperNumber = 21;
 

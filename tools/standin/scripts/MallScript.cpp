@@ -34,12 +34,30 @@ struct Named {
 };
 
 constexpr Named storeGoods[] = {
-    {"Silk Tie", "真丝领带"},    {"Tailored Suit", "定制西装"},  {"Gold Watch", "金表"},      {"Lucky Ribbon", "幸运丝带"},
-    {"Signet Ring", "印章戒指"}, {"Oxford Shoes", "牛津皮鞋"},   {"Gift Box", "礼盒"},        {"Contract Scroll", "合同卷轴"},
-    {"Cut Gem", "宝石"},         {"Crystal Ball", "水晶球"},     {"Money Bag", "钱袋"},       {"Tonic", "补剂"},
-    {"Crate", "货箱"},           {"Spanner", "扳手"},            {"Medal", "奖章"},           {"Ticket", "门票"},
-    {"Ledger", "账簿"},          {"Key", "钥匙"},                {"Red Packet", "红包"},      {"Card", "会员卡"},
-    {"Rose", "玫瑰"},            {"Clover", "四叶草"},           {"Puzzle", "拼图"},          {"Dice", "骰子"},
+    {"Silk Tie", "真丝领带"},
+    {"Tailored Suit", "定制西装"},
+    {"Gold Watch", "金表"},
+    {"Lucky Ribbon", "幸运丝带"},
+    {"Signet Ring", "印章戒指"},
+    {"Oxford Shoes", "牛津皮鞋"},
+    {"Gift Box", "礼盒"},
+    {"Contract Scroll", "合同卷轴"},
+    {"Cut Gem", "宝石"},
+    {"Crystal Ball", "水晶球"},
+    {"Money Bag", "钱袋"},
+    {"Tonic", "补剂"},
+    {"Crate", "货箱"},
+    {"Spanner", "扳手"},
+    {"Medal", "奖章"},
+    {"Ticket", "门票"},
+    {"Ledger", "账簿"},
+    {"Key", "钥匙"},
+    {"Red Packet", "红包"},
+    {"Card", "会员卡"},
+    {"Rose", "玫瑰"},
+    {"Clover", "四叶草"},
+    {"Puzzle", "拼图"},
+    {"Dice", "骰子"},
 };
 constexpr Named mysteryGoods[] = {
     {"Crystal Ball", "水晶球"}, {"Gold Watch", "金表"}, {"Red Packet", "红包"},
@@ -73,7 +91,8 @@ private:
         });
         server.on(MessageType::CG_SHOW_CHARGE_PANEL, [this] {
             const int level = server.player.vipLevel;
-            server.push(gc::GC_SHOW_CHARGE_PANEL{chargeTotal, "", level, level + 1, chargeNext, chargeNext - chargeTotal});
+            server.push(
+                gc::GC_SHOW_CHARGE_PANEL{chargeTotal, "", level, level + 1, chargeNext, chargeNext - chargeTotal});
         });
         server.on(MessageType::CG_PRIZE_LIST, [this] { server.push(gc::GC_PRIZE_LIST{packs_}); });
         server.on(MessageType::CG_PRIZE_GET, [this](Request& request) { takePack(request.read<s32>()); });
@@ -98,8 +117,8 @@ private:
         presentsLeft_ = onlinePresents;
         packs_.clear();
         nextPack_ = 1;
-        for (const Named& name : {Named{"Newcomer Pack", "新手礼包"}, Named{"VIP Pack", "VIP礼包"},
-                                  Named{"Weekend Pack", "周末礼包"}}) {
+        for (const Named& name :
+             {Named{"Newcomer Pack", "新手礼包"}, Named{"VIP Pack", "VIP礼包"}, Named{"Weekend Pack", "周末礼包"}}) {
             packs_.push_back(pack(nextPack_++, server.text(name.english, name.chinese)));
         }
         server.push(gc::GC_CONSTANTS_LIST{{{maxVipLevelKey, std::to_string(vipLevels)}}});
@@ -133,8 +152,13 @@ private:
             const int index = (page - 1) * perPage + i;
             const int moneyType = index % 2 == 0 ? MONEY_TYPE_JIN_BI : MONEY_TYPE_ZHUAN_SHI;
             const int cost = moneyType == MONEY_TYPE_JIN_BI ? 5000 + 500 * index : 20 + 5 * index;
-            list.goods.push_back({.id = 100 + index, .shopType = SHOP_TYPE_STORE, .orderId = index, .moneyType = moneyType,
-                                  .cost = cost, .discount = 1, .price = cost});
+            list.goods.push_back({.id = 100 + index,
+                                  .shopType = SHOP_TYPE_STORE,
+                                  .orderId = index,
+                                  .moneyType = moneyType,
+                                  .cost = cost,
+                                  .discount = 1,
+                                  .price = cost});
             list.items.push_back(storeItem(index));
         }
         server.push(list);
@@ -174,10 +198,13 @@ private:
             const Named& name = mysteryGoods[std::size_t(index)];
             const auto item = storeItem(index + 9);
             const int type = 700 + index;
-            offer.goods.push_back({.iconId = item->icon, .mysteryItemType = type, .itemTemplateId = item->templateId,
-                                   .name = server.text(name.english, name.chinese), .num = i % 2 == 0 ? 5 : 0,
-                                   .hasBuy = bought_.contains(type) ? 1 : 0, .moneyType = i == 3 ? MONEY_TYPE_JIN_BI
-                                                                                                  : MONEY_TYPE_ZHUAN_SHI,
+            offer.goods.push_back({.iconId = item->icon,
+                                   .mysteryItemType = type,
+                                   .itemTemplateId = item->templateId,
+                                   .name = server.text(name.english, name.chinese),
+                                   .num = i % 2 == 0 ? 5 : 0,
+                                   .hasBuy = bought_.contains(type) ? 1 : 0,
+                                   .moneyType = i == 3 ? MONEY_TYPE_JIN_BI : MONEY_TYPE_ZHUAN_SHI,
                                    .totalPrice = i == 3 ? 20000 : 30 + 10 * i});
             offer.items.push_back(item);
         }
@@ -202,13 +229,16 @@ private:
                             fmt::format("2.所有分公司收益提高{}%", level * 2)),
                 server.text("3.One-tap training of secretaries", "3.秘书一键培训"),
             };
-            if (level > 1) data.vipDescs.push_back(server.text("All privileges of the level before", "拥有上一级全部特权"));
+            if (level > 1)
+                data.vipDescs.push_back(server.text("All privileges of the level before", "拥有上一级全部特权"));
             info.levels.push_back(data);
         }
         server.push(info);
     }
 
-    UserPrizeInfoData pack(int uniqueId, std::string name) const { return {uniqueId, 40 + uniqueId, 1, std::move(name)}; }
+    UserPrizeInfoData pack(int uniqueId, std::string name) const {
+        return {uniqueId, 40 + uniqueId, 1, std::move(name)};
+    }
 
     void takePack(int uniqueId) {
         const auto taken = std::ranges::find(packs_, uniqueId, &UserPrizeInfoData::uniqueId);
@@ -257,7 +287,8 @@ private:
             item->itemCatalogue = packCatalogue;
             list.prizes.push_back(item);
         }
-        for (int day = 1; day <= loginPackDaysSoFar; ++day) list.days.push_back({day, loginPicked_[std::size_t(day - 1)] ? 1 : 0});
+        for (int day = 1; day <= loginPackDaysSoFar; ++day)
+            list.days.push_back({day, loginPicked_[std::size_t(day - 1)] ? 1 : 0});
         server.push(list);
     }
 
