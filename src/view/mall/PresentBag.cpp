@@ -1,5 +1,7 @@
 #include "view/mall/PresentBag.h"
 
+#include <algorithm>
+
 #include "components/Button.h"
 #include "components/InputText.h"
 #include "components/MoneyItem.h"
