@@ -77,7 +77,7 @@ void MysteryGoodsRow::setData(const MysteryShopItemInfoData& goods, Ref<CommonIt
     const int size = MysteryGoodsRow::look().textSize;
     icon_->setImagePath(PathProxy::getItemIcon(goods.iconId));
     const std::string name = goods.num > 0 ? fmt::format("{} X{}", goods.name, goods.num) : goods.name;
-    name_->setMarkup(StringUtil::getMingGeQualityName(item_ ? item_->rarity : 0, escapeMarkup(name), size));
+    name_->setMarkup(StringUtil::getMingGeQualityName(item_ ? item_->rarity : 1, escapeMarkup(name), size));
     price_->setText(tr(10000) + "：" + std::to_string(goods.totalPrice));  // Price
     if (money_) removeChild(money_);
     money_ = add(MoneyItem::getMoneyIcon(goods.moneyType));

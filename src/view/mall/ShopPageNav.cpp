@@ -4,7 +4,7 @@
 #include "shell/GameConfig.h"
 #include "utils/TextUtils.h"
 
-void ShopPageNav::initUI() {
+void ShopPageNav::build() {
     const bool phone = GameConfig::isPhone();
     leftBtn_ = add(makeArrow(LEFT, {.skin = phone ? "commonLeftArrow" : "webLeftArrow"}));
     rightBtn_ = add(makeArrow(RIGHT, {.skin = phone ? "commonRightArrow" : "webRightArrow"}), {2 * options_.space, 0});

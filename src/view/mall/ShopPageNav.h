@@ -8,5 +8,5 @@ public:
     using PageNav::PageNav;
 
 protected:
-    void initUI() override;
+    void build() override;
 };
