@@ -29,16 +29,15 @@ constexpr BattleReturns::Row returns[] = {
     {BattleType::ARENA, [] { BattleReturns::showFace(FaceType::FACE_JINGJICHANG); }},
 };
 
-const Feature arena{"arena",
-                    {
-                        .screens =
-                            [](const ScreenRows& add) {
-                                add.face<JingJiChangFace, WebJingJiChangFace>(FaceType::FACE_JINGJICHANG);
-                            },
-                        .anchors = &addAnchors,
-                        .messages = [](const MessageRows& add) { add.family<ArenaGCMessage, ArenaHandler>(); },
-                        .links = links,
-                        .battleReturns = returns,
-                    }};
+const Feature arena{
+    "arena",
+    {
+        .screens =
+            [](const ScreenRows& add) { add.face<JingJiChangFace, WebJingJiChangFace>(FaceType::FACE_JINGJICHANG); },
+        .anchors = &addAnchors,
+        .messages = [](const MessageRows& add) { add.family<ArenaGCMessage, ArenaHandler>(); },
+        .links = links,
+        .battleReturns = returns,
+    }};
 
 }  // namespace

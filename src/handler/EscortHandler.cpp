@@ -55,9 +55,9 @@ void EscortHandler::GC_SHOW_ESCORT_INVITE_DIALOG(const gc::GC_SHOW_ESCORT_INVITE
 /// The convoy that was pressed asked for this with its intercept button, which "ipad" leaves off the player's own.
 void EscortHandler::GC_SHOW_ESCORTOR_DETAIL_INFO(const gc::GC_SHOW_ESCORTOR_DETAIL_INFO& message) {
     if (GameConfig::isWeb()) return;  // the mouse intercepts there
-    AskedTips::answer(MessageType::GC_SHOW_ESCORTOR_DETAIL_INFO, TipsContent::getHuHangPlayerInfo(message),
-                      {.width = convoyTipsWidth, .leftLabel = tr(interceptText), .margin = 10, .extraHeight = 20,
-                       .leading = 5});
+    AskedTips::answer(
+        MessageType::GC_SHOW_ESCORTOR_DETAIL_INFO, TipsContent::getHuHangPlayerInfo(message),
+        {.width = convoyTipsWidth, .leftLabel = tr(interceptText), .margin = 10, .extraHeight = 20, .leading = 5});
     TipsPanel::getInstance()->setCenterPosition(TipsPanel::Which::Left);
 }
 

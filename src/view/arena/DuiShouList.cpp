@@ -68,9 +68,9 @@ void DuiShouBar::build() {
     addPicture(this, look_.namePlate, plate.topLeft())->setSize(plate.width, plate.height);
     name_ = addLabel(this, "", look_.name, text);
     level_ = addLabel(this, "", look_.level, text);
-    rank_ = addLabel(this, "", look_.rank, look_.rankCaption ? text : Label{.size = look_.textSize,
-                                                                            .color = 0xFFFFFF,
-                                                                            .align = Align::Center});
+    rank_ =
+        addLabel(this, "", look_.rank,
+                 look_.rankCaption ? text : Label{.size = look_.textSize, .color = 0xFFFFFF, .align = Align::Center});
     if (look_.button) {
         add(Button::create("", {this, &DuiShouBar::challengeNow}, {.skin = look_.emblem}), look_.emblemPlace);
     } else {

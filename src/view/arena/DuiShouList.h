@@ -14,18 +14,18 @@ class Button;
 class DuiShouBar final : public Sprite, public IComponentTouch, public IMouseOver, public IMouseOut {
 public:
     struct Look {
-        const char* frame;                 // behind the whole row
-        const char* headFrame;             // behind the head; none draws nothing
-        Rect head;                         // the secretary's head
-        const char* namePlate;             // behind the name
+        const char* frame;      // behind the whole row
+        const char* headFrame;  // behind the head; none draws nothing
+        Rect head;              // the secretary's head
+        const char* namePlate;  // behind the name
         Rect name, level, rank;
-        bool rankCaption;                  // "Rank：" before the place
-        const char* emblem;                // a picture, or the skin of a small button where `button` is set
+        bool rankCaption;    // "Rank：" before the place
+        const char* emblem;  // a picture, or the skin of a small button where `button` is set
         Point emblemPlace;
-        bool button;                       // the emblem is a push button of its own
+        bool button;  // the emblem is a push button of its own
         int textSize;
         Color ink;
-        bool hover;                        // a mouse over the row lightens it
+        bool hover;  // a mouse over the row lightens it
     };
 
     DuiShouBar(Look&&, Callback<void(const ArenaMemberData&)>) = delete;

@@ -47,8 +47,8 @@
 namespace {
 
 constexpr int rankText = 210, winsText = 178, honorText = 283, rewardText = 211;  // Rank, Wins, Repu., Rank Rw
-constexpr int chanceText = 145, timesText = 455;                                // Chance, (CN "次")
-constexpr int enemyTab = 62, rankTab = 212, reportTab = 394;                    // Enemy, Rank, Report
+constexpr int chanceText = 145, timesText = 455;                                  // Chance, (CN "次")
+constexpr int enemyTab = 62, rankTab = 212, reportTab = 394;                      // Enemy, Rank, Report
 constexpr Color countdownRed = 0xFF2929;
 constexpr double noticeTime = 0.6;
 constexpr double chatTop = 120;
@@ -139,7 +139,7 @@ const JingJiChangFaceBase::Look& tabletLook() {
         .unselectedTab = "webTapbarUnselected",
         .lists = {263, 214},
         .figure = {780, -420, 200, 400},
-        .back = {20, -60},
+        .back = {-96, -50},  // the chat box takes the bottom left
         .backLabel = 66,  // Back
     };
     return made;
@@ -163,8 +163,7 @@ void JingJiChangFaceBase::initFace() {
         background->setImagePath(PathProxy::getJingjichangeBgPath());
     } else {
         const auto background = addPicture(this, look_.background);
-        if (GameConfig::isAndroid())
-            background->setSize(StageManager::stageWidth(), StageManager::stageHeight());
+        if (GameConfig::isAndroid()) background->setSize(StageManager::stageWidth(), StageManager::stageHeight());
     }
     upper_ = add(make<Sprite>());
     lower_ = add(make<Sprite>());
@@ -182,9 +181,9 @@ void JingJiChangFaceBase::initFace() {
 void JingJiChangFaceBase::addUpper() {
     Sprite* top = upper_;
     const Label white{.size = look_.textSize, .color = 0xFFFFFF};
-    name_ = addLabel(top, "", look_.name,
-                     {.size = look_.nameSize, .color = 0xFFFFFF, .align = look_.level.width > 0 ? Align::Left
-                                                                                                : Align::Center});
+    name_ = addLabel(
+        top, "", look_.name,
+        {.size = look_.nameSize, .color = 0xFFFFFF, .align = look_.level.width > 0 ? Align::Left : Align::Center});
     if (look_.level.width > 0) level_ = addLabel(top, "", look_.level, white);
     const auto figureRow = [&](int caption, const Rect& row, const char* icon) {
         if (!look_.plate) return addLabelRow(top, tr(caption), row, white);
@@ -214,28 +213,28 @@ void JingJiChangFaceBase::addUpper() {
     rewardHonor_ = addLabel(top, "0", {x, line.y, line.x + line.width - x, line.height}, white);
 
     collection_ = addLabel(top, tr(look_.collectionCaption) + (look_.plate ? ":" : ""), look_.collection, white);
-    collectionTime_ = addLabel(top, "",
-                               {look_.collection.x + collection_->textWidth() + 8, look_.collection.y, 120,
-                                look_.collection.height},
-                               {.size = look_.textSize, .color = countdownRed});
+    collectionTime_ = addLabel(
+        top, "", {look_.collection.x + collection_->textWidth() + 8, look_.collection.y, 120, look_.collection.height},
+        {.size = look_.textSize, .color = countdownRed});
     collection_->setVisible(!look_.collectionOnlyWhileCounting);
     gift_ = top->add(Button::create("", {forever, &ArenaCGMessage::CG_OPEN_RANK_BONUS}, {.skin = look_.giftSkin}),
                      look_.gift);
 
     challenges_ = addLabel(top, "", look_.challenges, {.size = look_.challengeSize, .markup = true});
-    buy_ = Button::create("", {forever, &ArenaCGMessage::CG_BUY_CHALLENGE_TIME},
-                          {.skin = look_.buySkin, .hitFactor = 2});
+    buy_ =
+        Button::create("", {forever, &ArenaCGMessage::CG_BUY_CHALLENGE_TIME}, {.skin = look_.buySkin, .hitFactor = 2});
     top->add(buy_, {look_.challenges.x + look_.challenges.width, look_.challenges.y});
     buy_->setVisible(look_.buyShownAtFirst);
     coolDownCaption_ = addLabel(top, tr(look_.coolDownCaption) + (look_.plate ? ":" : ""), look_.coolDown, white);
-    coolDownTime_ = addLabel(top, "",
-                             {look_.coolDown.x + coolDownCaption_->textWidth() + 8, look_.coolDown.y, 110,
-                              look_.coolDown.height},
-                             {.size = look_.textSize, .color = countdownRed});
-    speedUp_ = Button::create("", {this, [] {
-                                       if (const CoolDownSlot* slot = challengeCoolDown())
-                                           HumanCGMessage::CG_KILL_CD_TIME(CDType::ARENA_TIAOZHAN, slot->index);
-                                   }},
+    coolDownTime_ = addLabel(
+        top, "", {look_.coolDown.x + coolDownCaption_->textWidth() + 8, look_.coolDown.y, 110, look_.coolDown.height},
+        {.size = look_.textSize, .color = countdownRed});
+    speedUp_ = Button::create("",
+                              {this,
+                               [] {
+                                   if (const CoolDownSlot* slot = challengeCoolDown())
+                                       HumanCGMessage::CG_KILL_CD_TIME(CDType::ARENA_TIAOZHAN, slot->index);
+                               }},
                               {.skin = look_.speedUpSkin});
     top->add(speedUp_, {coolDownTime_->x() + 100, look_.coolDown.y});
     showCoolDown(0);
@@ -312,14 +311,16 @@ void JingJiChangFaceBase::addLower() {
     const double base = bottom(look_.scaled);
     figure_ = lower_->add(make<GameImage>(), {look_.figure.x, base + look_.figure.y});
     figure_->setSize(look_.figure.width, look_.figure.height);
-    figure_->setImagePath(PathProxy::getSecretaryBigBodyPath(SecretaryModelLocator::getInstance()->chiefSecreatryImageId));
+    figure_->setImagePath(
+        PathProxy::getSecretaryBigBodyPath(SecretaryModelLocator::getInstance()->chiefSecreatryImageId));
     figure_->setTouchable(false);
     if (look_.box) addFrame(lower_, look_.box, look_.boxPlace);
-    const auto back = look_.backLabel ? Button::create(tr(look_.backLabel), {this, &JingJiChangFaceBase::goBack},
-                                                       {.skin = "webButtonRed"})
-                                      : Button::create("", {this, &JingJiChangFaceBase::goBack},
-                                                       {.index = 1, .kind = ButtonType::BACK});
-    backBtn = lower_->add(back, {look_.back.x, base + look_.back.y});
+    const auto back =
+        look_.backLabel
+            ? Button::create(tr(look_.backLabel), {this, &JingJiChangFaceBase::goBack}, {.skin = "webButtonRed"})
+            : Button::create("", {this, &JingJiChangFaceBase::goBack}, {.index = 1, .kind = ButtonType::BACK});
+    const double right = StageManager::stageWidth() / (look_.scaled ? GameConfig::layoutScale() : 1);
+    backBtn = lower_->add(back, {look_.back.x < 0 ? right + look_.back.x : look_.back.x, base + look_.back.y});
     tabs_ = lower_->add(TapBar::create({this, &JingJiChangFaceBase::showTab}, look_.tabOptions), look_.tabs);
     tabs_->setTapItemSkin(look_.selectedTab, look_.unselectedTab);
     tabs_->setBarData({tr(enemyTab), tr(rankTab), tr(reportTab)});
@@ -367,7 +368,8 @@ void JingJiChangFaceBase::updateMyInfo() {
     name_->setText(info->name);
     rank_->setText(std::to_string(info->arenaRank));
     wins_->setText(std::to_string(info->liansheng));
-    if (const auto human = PlayerDataLocator::getInstance()->humanInfo) honor_->setText(std::to_string(human->honor.get()));
+    if (const auto human = PlayerDataLocator::getInstance()->humanInfo)
+        honor_->setText(std::to_string(human->honor.get()));
     challenges_->setMarkup(challengesText(info->challengeTimes));
     buy_->setVisible(info->showBuyChallengeTimes != 0);
     buy_->setEnable(info->canBuyChallengeTimes != 0);

@@ -28,7 +28,7 @@ public:
         bool scaled;  // the upper block takes the Android fit, the lower one stands on the stage's bottom
         Rect name;
         int nameSize;
-        Rect level;  // of no width where the level is not shown
+        Rect level;         // of no width where the level is not shown
         const char* plate;  // behind the rank, the wins and the reputation; none writes their captions instead
         Rect rank, wins, honor;
         int textSize;
@@ -57,9 +57,9 @@ public:
         TabOptions tabOptions;
         const char *selectedTab, *unselectedTab;
         Point lists;
-        Rect figure;       // the chief secretary, from the bottom left of the stage
-        Point back;        // from the bottom left of the stage
-        int backLabel;     // 0 for the icon alone
+        Rect figure;    // the chief secretary, from the bottom left of the stage
+        Point back;     // from the bottom left of the stage
+        int backLabel;  // 0 for the icon alone
     };
 
     /// Redraws from the model; `ArenaHandler` has written it.

@@ -10,7 +10,8 @@
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 
-constexpr int rewardText = 211, shortRewardText = 531, goldText = 148, reputationText = 283;  // Rank Rw, Rw, Gold, Repu.
+constexpr int rewardText = 211, shortRewardText = 531, goldText = 148,
+              reputationText = 283;  // Rank Rw, Rw, Gold, Repu.
 
 /// One place of the ladder; it keeps only its position.
 class PaiHangBar final : public Sprite {
@@ -41,8 +42,7 @@ private:
     std::string rewardOf(const BonusData& reward) const {
         const std::string gold = StringUtil::insertDelimiter(std::to_string(reward.money));
         const std::string honor = StringUtil::insertDelimiter(std::to_string(reward.honor));
-        if (look_.twoLines)
-            return tr(rewardText) + "：\n" + gold + tr(goldText) + "  " + honor + tr(reputationText);
+        if (look_.twoLines) return tr(rewardText) + "：\n" + gold + tr(goldText) + "  " + honor + tr(reputationText);
         return tr(shortRewardText) + ":" + tr(goldText) + gold + " " + tr(reputationText) + honor;
     }
 

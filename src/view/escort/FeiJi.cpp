@@ -16,6 +16,7 @@ namespace {
 constexpr FeiJi::Look phoneLook{.picture = "huhangJiXing", .interceptOwn = true};
 constexpr FeiJi::Look ipadLook{.picture = "webhuhangJiXing", .interceptOwn = false};
 constexpr Point effectPlace{50, 50};
+constexpr int kinds = 5;
 
 }  // namespace
 
@@ -26,7 +27,9 @@ void FeiJi::build() { picture_ = add(make<Bitmap>()); }
 void FeiJi::setData(EscortorBaseInfoData* record) {
     if (!record) return;
     data_ = record;
-    picture_->setImage(EmbedResource::getEmbedResource(look().picture + std::to_string(record->messengerId)));
+    // The kinds are 1 to 5; one that the client does not know is drawn as the first.
+    const int kind = record->messengerId >= 1 && record->messengerId <= kinds ? record->messengerId : 1;
+    picture_->setImage(EmbedResource::getEmbedResource(look().picture + std::to_string(kind)));
     // 1 with a chance of 0.4, 2 or 3 with 0.3 each.
     HeartCount_ = heartCount_ = int(Random::real() * 10) % 3 + 1;
     moveEnd_ = false;

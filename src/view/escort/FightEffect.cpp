@@ -8,7 +8,7 @@
 namespace {
 
 constexpr const char* sheet = "attackEffect";
-constexpr int frameTime = 70;          // milliseconds
+constexpr int frameTime = 70;           // milliseconds
 constexpr double interceptLock = 2000;  // milliseconds between two intercepts
 
 }  // namespace

@@ -226,25 +226,24 @@ void HuHangFaceBase::initControls() {
     kehuwei_ = line(1);
     friendHuwei_ = line(2);
     leftTime_ = line(3, 300);
-    encourage_ = addLabel(top_, "",
-                          {look_.inspireX, look_.counters.y + look_.lineStep * 2, 330, lineHeight},
+    encourage_ = addLabel(top_, "", {look_.inspireX, look_.counters.y + look_.lineStep * 2, 330, lineHeight},
                           {.size = look_.textSize, .color = inspireGreen});
-    xiaciTiaoZhan_ = addLabel(top_, tr(nextInterceptText), {look_.counters.x, look_.counters.y, 300, lineHeight}, white);
-    tiaozhanTime_ = addLabel(top_, "",
-                             {look_.counters.x + xiaciTiaoZhan_->textWidth() + 10, look_.counters.y, 90, lineHeight},
-                             white);
-    jiasuButton_ = top_->add(Button::create("", {this, [] {
-                                                     if (const CoolDownSlot* slot = interceptCoolDown())
-                                                         HumanCGMessage::CG_KILL_CD_TIME(CDType::HUHANG_LANJIE,
-                                                                                         slot->index);
-                                                 }},
-                                            {.skin = look_.clearSkin}),
-                             {tiaozhanTime_->x() + 80, look_.counters.y});
+    xiaciTiaoZhan_ =
+        addLabel(top_, tr(nextInterceptText), {look_.counters.x, look_.counters.y, 300, lineHeight}, white);
+    tiaozhanTime_ = addLabel(
+        top_, "", {look_.counters.x + xiaciTiaoZhan_->textWidth() + 10, look_.counters.y, 90, lineHeight}, white);
+    jiasuButton_ =
+        top_->add(Button::create("",
+                                 {this,
+                                  [] {
+                                      if (const CoolDownSlot* slot = interceptCoolDown())
+                                          HumanCGMessage::CG_KILL_CD_TIME(CDType::HUHANG_LANJIE, slot->index);
+                                  }},
+                                 {.skin = look_.clearSkin}),
+                  {tiaozhanTime_->x() + 80, look_.counters.y});
 
-    const Label notice{.size = look_.scaled ? 22 : noticeSize,
-                       .color = noticeYellow,
-                       .align = Align::Center,
-                       .outline = Color(0)};
+    const Label notice{
+        .size = look_.scaled ? 22 : noticeSize, .color = noticeYellow, .align = Align::Center, .outline = Color(0)};
     const double width = look_.noticeWidth > 0 ? look_.noticeWidth : StageManager::stageWidth();
     const double noticeX = look_.noticeWidth > 0 ? look_.counters.x : 0;
     shengWangJiaChengTime_ = addLabel(top_, "", {noticeX, look_.notices, width, lineHeight}, notice);
@@ -253,8 +252,8 @@ void HuHangFaceBase::initControls() {
     huhangButton_ = top_->add(Button::create(tr(convoyText), {forever, &EscortCGMessage::CG_REQUEST_ESCORT_DIALOG},
                                              {.skin = look_.escortSkin, .size = look_.escortSize}),
                               look_.buttons);
-    speedUpTenMin_ = top_->add(Button::create("", {this, [this] { speedUp(0); }}, {.skin = look_.speedUpSkin}),
-                               look_.buttons);
+    speedUpTenMin_ =
+        top_->add(Button::create("", {this, [this] { speedUp(0); }}, {.skin = look_.speedUpSkin}), look_.buttons);
     speedUpAll_ = top_->add(Button::create("", {this, [this] { speedUp(1); }}, {.skin = look_.finishSkin, .index = 1}),
                             look_.buttons + Point{speedUpTenMin_->width() + 20, 0});
 
@@ -266,10 +265,10 @@ void HuHangFaceBase::initControls() {
         bar_->add(log_, {look_.log.x < 0 ? stageRight + look_.log.x : look_.log.x, look_.log.y});
     }
     Sprite* buttons = look_.topRow ? static_cast<Sprite*>(this) : bar_.get();
-    hideButton_ = buttons->add(Button::create("", {this, &HuHangFaceBase::toggleHide}, {.skin = look_.hideSkin}),
-                               look_.hide);
-    backButton_ = buttons->add(Button::create("", {this, [this] { leave(); }}, {.skin = look_.backSkin, .index = 1}),
-                               look_.back);
+    hideButton_ =
+        buttons->add(Button::create("", {this, &HuHangFaceBase::toggleHide}, {.skin = look_.hideSkin}), look_.hide);
+    backButton_ =
+        buttons->add(Button::create("", {this, [this] { leave(); }}, {.skin = look_.backSkin, .index = 1}), look_.back);
     backBtn = backButton_;
     leftTimer_ = make<CountDownTimer>(Callback<void(int)>{this, &HuHangFaceBase::countDown},
                                       Callback<>{this, &HuHangFaceBase::endCountDown});
@@ -307,7 +306,8 @@ void HuHangFaceBase::refreshScene() {
 /// Before any scene, the counters show zeros.
 void HuHangFaceBase::setInfo() {
     const auto& info = escort()->huhangInfo();
-    const HuHangModelLocator::Counters counters = info ? HuHangModelLocator::Counters(*info) : HuHangModelLocator::Counters{};
+    const HuHangModelLocator::Counters counters =
+        info ? HuHangModelLocator::Counters(*info) : HuHangModelLocator::Counters{};
     kelanjie_->setText(counterLine(interceptsText, counters.canAttackCount));
     kehuwei_->setText(counterLine(convoysText, counters.canEscortCount));
     friendHuwei_->setText(counterLine(assistsText, counters.canHelpCount));
@@ -433,14 +433,16 @@ void HuHangFaceBase::playSpeedUp(const std::string& text, int left) {
     speedUpBox_->show(text);
     const double right = self->x() + self->photoWidth();
     speedUpBox_->setX(right + speedUpBox_->bgWidth() < StageManager::stageWidth() ? right
-                                                                                    : self->x() - speedUpBox_->bgWidth());
+                                                                                  : self->x() - speedUpBox_->bgWidth());
     speedUpBox_->setY(self->y() + self->photoHeight() * look_.boxAtMiddle - speedUpBox_->bgHeight());
     Tween::killTweensOf(speedUpBox_);
     speedUpBox_->setAlpha(1);
     Tween::to(speedUpBox_, boxFade).delay(boxWait).alpha(0).onComplete({this, [this] {
-        if (speedUpBox_->parent()) speedUpBox_->parent()->removeChild(speedUpBox_);
-        speedUpBox_->setAlpha(1);
-    }});
+                                                                            if (speedUpBox_->parent())
+                                                                                speedUpBox_->parent()->removeChild(
+                                                                                    speedUpBox_);
+                                                                            speedUpBox_->setAlpha(1);
+                                                                        }});
     if (!look_.scaled) Tween::killTweensOf(self, true);  // the tablet ends a slide still under way first
     lane_->add(speedUpBox_);
     isInSpeed_ = true;
@@ -448,15 +450,17 @@ void HuHangFaceBase::playSpeedUp(const std::string& text, int left) {
     canDoEnterFrame_ = false;
     // Without its sheet the speed-up still ends: the slide runs at once.
     CommonEffectPngResource::loadEffectResource(
-        speedUpSheet, {this, [this] {
-            FeiJi* plane = selfFeiJi_.get();
-            if (!plane) return endSlide();
-            if (!speedUpEffect_) speedUpEffect_ = make<Effect>(lane_);
-            const Point offset = std::exchange(firstEffect_, false) ? look_.firstEffect : look_.effect;
-            speedUpEffect_->setSource(CommonEffectPngResource::getEffect(speedUpSheet));
-            speedUpEffect_->setOffsetPostion(plane->x() + offset.x, plane->y() + offset.y);
-            speedUpEffect_->show(effectLoops, IEffect::onTop, effectFrameTime, {this, &HuHangFaceBase::slideSelf});
-        }},
+        speedUpSheet,
+        {this,
+         [this] {
+             FeiJi* plane = selfFeiJi_.get();
+             if (!plane) return endSlide();
+             if (!speedUpEffect_) speedUpEffect_ = make<Effect>(lane_);
+             const Point offset = std::exchange(firstEffect_, false) ? look_.firstEffect : look_.effect;
+             speedUpEffect_->setSource(CommonEffectPngResource::getEffect(speedUpSheet));
+             speedUpEffect_->setOffsetPostion(plane->x() + offset.x, plane->y() + offset.y);
+             speedUpEffect_->show(effectLoops, IEffect::onTop, effectFrameTime, {this, &HuHangFaceBase::slideSelf});
+         }},
         {this, &HuHangFaceBase::slideSelf});
 }
 
@@ -504,7 +508,9 @@ void HuHangFace::addNavigate() {
     bar_->add(opener_, {131, 15});
 }
 
-void HuHangFace::showNavigate(const std::string& name, int left, int percent) { navigate_->setData(name, left, percent); }
+void HuHangFace::showNavigate(const std::string& name, int left, int percent) {
+    navigate_->setData(name, left, percent);
+}
 
 void HuHangFace::leave() {
     leaveScene();

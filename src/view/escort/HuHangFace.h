@@ -37,17 +37,17 @@ public:
         double inspireX;  // beside the assists line
         const char *escortSkin, *speedUpSkin, *finishSkin, *clearSkin, *hideSkin, *showSkin, *backSkin;
         int escortSize;
-        Point buttons;        // the row of the escort, speed-up and finish buttons
-        double notices;       // the height of the first notice; the second follows a line below
-        double noticeWidth;   // 0: across the stage, centred
+        Point buttons;       // the row of the escort, speed-up and finish buttons
+        double notices;      // the height of the first notice; the second follows a line below
+        double noticeWidth;  // 0: across the stage, centred
         Point lane;
-        double laneHeight;    // the height over which the convoys spread
-        double barFromBottom;  // the bar's top, above the stage's bottom
-        Point log;            // in the bar; a negative x counts from the stage's right
-        Point back, hide;     // in the bar, or on the top row where `topRow` is set
-        bool topRow;          // the hide, navigation and back buttons stand at the top right
-        Point navigate;       // where the navigation widget stands
-        double boxAtMiddle;   // the speed-up box's bottom at this share of the convoy's height
+        double laneHeight;          // the height over which the convoys spread
+        double barFromBottom;       // the bar's top, above the stage's bottom
+        Point log;                  // in the bar; a negative x counts from the stage's right
+        Point back, hide;           // in the bar, or on the top row where `topRow` is set
+        bool topRow;                // the hide, navigation and back buttons stand at the top right
+        Point navigate;             // where the navigation widget stands
+        double boxAtMiddle;         // the speed-up box's bottom at this share of the convoy's height
         Point firstEffect, effect;  // the speed-up effect, from the convoy
     };
 

@@ -120,28 +120,29 @@ void HuHangPanelBase::initPanel() {
     const Label text{.size = look_.textSize, .color = paperInk};
     const Label hint{.size = look_.hintSize, .color = hintInk, .multiline = true};
     const Label boxed{.size = look_.textSize, .color = 0xFFFFFF};
-    current_ = addLabel(this, "", look_.current,
-                        {.size = look_.textSize, .color = paperInk, .align = look_.currentAlign});
+    current_ =
+        addLabel(this, "", look_.current, {.size = look_.textSize, .color = paperInk, .align = look_.currentAlign});
     const ButtonOptions buttons{.skin = look_.buttonSkin, .size = look_.buttonSize};
-    refresh_ = add(Button::create<ButtonWithTips>(tr(refreshText), {forever, &EscortCGMessage::CG_ESCORT_REFRESH_MESSENGER},
-                                                  buttons),
+    refresh_ = add(Button::create<ButtonWithTips>(tr(refreshText),
+                                                  {forever, &EscortCGMessage::CG_ESCORT_REFRESH_MESSENGER}, buttons),
                    look_.refresh);
     refresh_->tipsId = TipsType::REFRESH_JIXING;
     addLabel(this, tr(look_.refreshHintText), look_.refreshHint, hint);
 
     addFrame(this, "huhangDarkBox", look_.tilesBox);
     for (int kind = 1; kind <= kinds; ++kind) {
-        tiles_.push_back(add(make<JiXing>(*look_.tile, kind),
-                             look_.firstTile + Point{look_.tileStep * (kind - 1), 0}));
+        tiles_.push_back(add(make<JiXing>(*look_.tile, kind), look_.firstTile + Point{look_.tileStep * (kind - 1), 0}));
     }
 
     addLabel(this, tr(inviteText), look_.inviteLabel, text);  // Invite
     status_ = addLabel(this, "", look_.status, text);
     hint_ = addLabel(this, "", look_.hint, hint);
-    cancel_ = add(Button::create(tr(cancelText), {this, [this] {
-                                     EscortCGMessage::CG_ESCORT_CANCEL_INVITE();
-                                     setState(Invitation::Invite);
-                                 }},
+    cancel_ = add(Button::create(tr(cancelText),
+                                 {this,
+                                  [this] {
+                                      EscortCGMessage::CG_ESCORT_CANCEL_INVITE();
+                                      setState(Invitation::Invite);
+                                  }},
                                  buttons),
                   look_.cancel);
     friends_ = add(DropDownMenu::create({this, &HuHangPanelBase::pickFriend}, {.limit = friendsInView}), look_.friends);

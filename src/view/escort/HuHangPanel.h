@@ -1,8 +1,8 @@
 #pragma once
 
 #include "components/Button.h"
-#include "platform/text/TextFormat.h"
 #include "net/message/data/EscortData.h"
+#include "platform/text/TextFormat.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/escort/JiXing.h"
 

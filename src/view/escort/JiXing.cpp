@@ -15,9 +15,12 @@ void JiXing::build() {
     addFrame(this, look_.ground, {0, 0, look_.size.width, look_.size.height});
     picture_ = add(make<Sprite>(), look_.pictureAt);
     addPicture(picture_, look_.picture + std::to_string(kind_));
-    call_ = add(Button::create<ButtonWithTips>("", {this, [this] {
-                                                        if (data_) EscortCGMessage::CG_ESCORT_CALL_MESSENGER(s16(data_->id));
-                                                    }},
+    call_ = add(Button::create<ButtonWithTips>("",
+                                               {this,
+                                                [this] {
+                                                    if (data_)
+                                                        EscortCGMessage::CG_ESCORT_CALL_MESSENGER(s16(data_->id));
+                                                }},
                                                {.skin = "huhangCall"}),
                 look_.callAt);
     call_->tipsId = TipsType::CALL_JIXING;

@@ -43,9 +43,8 @@ void NavigateBtnBase::build() {
     const Label text{.size = look_.textSize, .color = brown, .align = Align::Center, .bold = true};
     name_ = addLabel(this, "", look_.name, text);
     time_ = addLabel(this, "", look_.time, text);
-    timer_ = make<CountDownTimer>(Callback<void(int)>{this, &NavigateBtnBase::tick}, Callback<>{this, [this] {
-                                                                                         ended();
-                                                                                     }});
+    timer_ =
+        make<CountDownTimer>(Callback<void(int)>{this, &NavigateBtnBase::tick}, Callback<>{this, [this] { ended(); }});
 }
 
 bool NavigateBtnBase::start(const std::string& unlockerName, int left, int percent) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "components/Button.h"
+#include "journeys/battle/Battle.h"
 #include "lang/Texts.h"
 #include "model/JingJiChangModelLocator.h"
 #include "net/MessageType.h"
@@ -14,7 +15,6 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/HudEvents.h"
 #include "shell/events/TutorialEvents.h"
-#include "journeys/battle/Battle.h"
 #include "support/game/Hud.h"
 #include "view/arena/DuiShouList.h"
 #include "view/arena/JingJiChangFace.h"
@@ -43,7 +43,8 @@ struct Arena : testing::TestWithParam<std::string>, Fighter {
     std::vector<int> ranksShown() const {
         std::vector<int> ranks;
         for (DuiShouBar* row : player.all<DuiShouBar>())
-            ranks.push_back(JingJiChangModelLocator::getInstance()->getDuiShouList().at(std::size_t(row->index())).arenaRank);
+            ranks.push_back(
+                JingJiChangModelLocator::getInstance()->getDuiShouList().at(std::size_t(row->index())).arenaRank);
         return ranks;
     }
     TextField* textStarting(const std::string& start) const {
@@ -93,7 +94,8 @@ TEST_P(Arena, RankAndReportTabsAskTheirListsAndAReportReplaysAndReturns) {
     EXPECT_EQ(player.sentIds(), std::vector<int>{4605});
     player.wait(1s);
     EXPECT_TRUE(player.sees("1."));
-    EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "Rank Rw：\n192,000Gold  2,880Repu." : "Rw:Gold192,000 Repu.2,880"));
+    EXPECT_TRUE(
+        player.sees(GameConfig::isPhone() ? "Rank Rw：\n192,000Gold  2,880Repu." : "Rw:Gold192,000 Repu.2,880"));
     tapTab(1);
     EXPECT_THAT(player.sentIds(), IsEmpty()) << "the chosen tab again sends nothing";
 
@@ -109,7 +111,8 @@ TEST_P(Arena, RankAndReportTabsAskTheirListsAndAReportReplaysAndReturns) {
     if (GameConfig::isPhone()) {
         TextField* link = nullptr;  // the row's, below the tab of the same name
         for (TextField* field : player.all<TextField>()) {
-            if (field->text() == "Report" && (!link || field->localToGlobal().y > link->localToGlobal().y)) link = field;
+            if (field->text() == "Report" && (!link || field->localToGlobal().y > link->localToGlobal().y))
+                link = field;
         }
         tapLinkOf(link);
     } else {
@@ -220,7 +223,7 @@ TEST_P(Arena, ANoticeNameThatHoldsADashReachesTheMenuWhole) {
     ASSERT_TRUE(notice);
     player.sent();
     tapLinkOf(notice);
-    player.tap(tr(133));  // Befriend
+    player.tap(tr(133));                                                                          // Befriend
     EXPECT_EQ(player.sent(), frames({{MessageType::CG_ADD_FRIEND, "0009 416e6e2d4d61726965"}}));  // "Ann-Marie"
 }
 

@@ -2,6 +2,7 @@
 
 #include "components/Button.h"
 #include "components/DropDownMenu.h"
+#include "journeys/battle/Battle.h"
 #include "lang/Texts.h"
 #include "model/HuHangModelLocator.h"
 #include "model/PlayerDataLocator.h"
@@ -14,7 +15,6 @@
 #include "shell/CDManager.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
-#include "journeys/battle/Battle.h"
 #include "support/game/Hud.h"
 #include "utils/ColorUtil.h"
 #include "view/common/links/LinkManager.h"
@@ -222,7 +222,8 @@ TEST_P(Escort, ASpeedUpSlidesTheOwnConvoyAndAsksForTheSceneAgain) {
 }
 
 TEST_P(Escort, ASpeedUpWithoutItsSheetStillEndsAndTheLaneIsRebuilt) {
-    player.server().alterResource = {&player.server(), [](const std::string& path, LoopbackHttpServer::Response& response) {
+    player.server().alterResource = {&player.server(),
+                                     [](const std::string& path, LoopbackHttpServer::Response& response) {
                                          if (path.find("webHuHangSpeedUp") != std::string::npos) response.status = 404;
                                      }};
     open();
@@ -311,7 +312,8 @@ TEST_P(Escort, AnInvitationIsAnsweredAndBackLeavesTheScene) {
     player.sent();
     player.receive(gc::GC_SHOW_ESCORT_INVITE_DIALOG{Long(u64(8002)), 0, "Maya Singh", 600});
     player.wait(300ms);
-    const auto prompt = PanelManager::getInstance()->getPromptPanelByType<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE);
+    const auto prompt =
+        PanelManager::getInstance()->getPromptPanelByType<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE);
     ASSERT_TRUE(prompt && prompt->inShow());
     player.tap(prompt->okButton);
     EXPECT_EQ(player.sent(), frames({{5413, longHex(8002) + " 00000001"}}));

@@ -6,8 +6,8 @@
 #include "net/message/s2c/CommonGCMessage.h"
 #include "platform/Clock.h"
 #include "shell/CDManager.h"
-#include "shell/constants/ConstantType.h"
 #include "shell/constants/BattleType.h"
+#include "shell/constants/ConstantType.h"
 #include "standin/Script.h"
 #include "standin/scripts/BattleReports.h"
 #include "standin/scripts/CoolDownScript.h"
@@ -26,11 +26,11 @@ struct Name {
     const char *english, *chinese;
 };
 constexpr Name names[] = {
-    {"Mia Wong", "王美娅"},      {"Leo Brandt", "布兰特"},   {"Nora Ellis", "诺拉"},       {"Hugo Park", "朴雨果"},
-    {"Ivy Chen", "陈艾薇"},      {"Omar Haddad", "奥马尔"},  {"Zoe Martin", "马佐伊"},     {"Kai Tanaka", "田中凯"},
-    {"Ruth Adler", "阿德勒"},    {"Sven Berg", "斯文"},      {"Lina Rossi", "罗丽娜"},     {"Theo Laurent", "劳伦特"},
-    {"Ada Novak", "诺娃"},       {"Finn Walsh", "沃尔什"},   {"Maya Singh", "辛格"},       {"Yuri Petrov", "彼得罗夫"},
-    {"Elsa Lind", "林艾莎"},     {"Marco Bell", "贝尔"},     {"Anya Sato", "佐藤安雅"},    {"Jon Hale", "黑尔"},
+    {"Mia Wong", "王美娅"},   {"Leo Brandt", "布兰特"},  {"Nora Ellis", "诺拉"},    {"Hugo Park", "朴雨果"},
+    {"Ivy Chen", "陈艾薇"},   {"Omar Haddad", "奥马尔"}, {"Zoe Martin", "马佐伊"},  {"Kai Tanaka", "田中凯"},
+    {"Ruth Adler", "阿德勒"}, {"Sven Berg", "斯文"},     {"Lina Rossi", "罗丽娜"},  {"Theo Laurent", "劳伦特"},
+    {"Ada Novak", "诺娃"},    {"Finn Walsh", "沃尔什"},  {"Maya Singh", "辛格"},    {"Yuri Petrov", "彼得罗夫"},
+    {"Elsa Lind", "林艾莎"},  {"Marco Bell", "贝尔"},    {"Anya Sato", "佐藤安雅"}, {"Jon Hale", "黑尔"},
 };
 
 /// The ladder: the player stands 12th; the opponents are those just above and below, and every fight is won.
@@ -120,16 +120,17 @@ private:
     void show() {
         server.push(gc::GC_SHOW_ARENA_PANEL{s16(challengesLeft_), s16(dailyChallenges), 1,
                                             s16(challengesLeft_ < dailyChallenges), member(rank_), rivals()});
-        server.push(gc::GC_ARENA_BONUS{Long(u64(rank_)), bonusOf(rank_), s32(std::max<s64>(0, rewardAt_ - Clock::now()))});
-        server.push(gc::GC_ARENA_GLOBAL_MESSAGE{server.text(
-            fmt::format("<font color='#fff100'>{}</font> has climbed to rank 1 of the arena!", nameOf(1)),
-            fmt::format("<font color='#fff100'>{}</font>登上了竞技场第一名！", nameOf(1)))});
+        server.push(
+            gc::GC_ARENA_BONUS{Long(u64(rank_)), bonusOf(rank_), s32(std::max<s64>(0, rewardAt_ - Clock::now()))});
+        server.push(gc::GC_ARENA_GLOBAL_MESSAGE{
+            server.text(fmt::format("<font color='#fff100'>{}</font> has climbed to rank 1 of the arena!", nameOf(1)),
+                        fmt::format("<font color='#fff100'>{}</font>登上了竞技场第一名！", nameOf(1)))});
         const std::string rival = nameOf(rank_ - 1);
-        server.push(gc::GC_UPDATE_NOTICE{server.text(
-            fmt::format("<a href='event:{}-{}-{}'><u>{}</u></a> is waiting for your challenge.",
-                        ConstantType::CHAT_EVENT_FLAG_20000, 5000 + rank_ - 1, rival, rival),
-            fmt::format("<a href='event:{}-{}-{}'><u>{}</u></a>正在等待你的挑战。", ConstantType::CHAT_EVENT_FLAG_20000,
-                        5000 + rank_ - 1, rival, rival))});
+        server.push(gc::GC_UPDATE_NOTICE{
+            server.text(fmt::format("<a href='event:{}-{}-{}'><u>{}</u></a> is waiting for your challenge.",
+                                    ConstantType::CHAT_EVENT_FLAG_20000, 5000 + rank_ - 1, rival, rival),
+                        fmt::format("<a href='event:{}-{}-{}'><u>{}</u></a>正在等待你的挑战。",
+                                    ConstantType::CHAT_EVENT_FLAG_20000, 5000 + rank_ - 1, rival, rival))});
     }
 
     void buy() {
@@ -143,7 +144,8 @@ private:
     void fight(Long opponentId) {
         if (challengesLeft_ <= 0) return tell("No challenges left today.", "今日挑战次数已用完。");
         const s64 place = s64(opponentId.value()) - 5000;
-        if (place < 1 || place > rankCount + rivalCount) return tell("This player has left the arena.", "该玩家已离开竞技场。");
+        if (place < 1 || place > rankCount + rivalCount)
+            return tell("This player has left the arena.", "该玩家已离开竞技场。");
         --challengesLeft_;
         ++wins_;
         const std::string rival = nameOf(int(place));

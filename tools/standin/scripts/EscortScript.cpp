@@ -14,8 +14,8 @@
 namespace {
 
 constexpr s16 floatingTip = 1;
-constexpr int others = 11;                          // convoys of other players; the player's makes a dozen
-constexpr int minute = 60 * 1000;                   // milliseconds
+constexpr int others = 11;         // convoys of other players; the player's makes a dozen
+constexpr int minute = 60 * 1000;  // milliseconds
 constexpr int interceptCoolDown = 5 * minute;
 constexpr int speedUpSaves = 10 * minute;
 constexpr int invitationTime = 60 * 1000, answerDelay = 3000;
@@ -37,9 +37,9 @@ struct Name {
     const char *english, *chinese;
 };
 constexpr Name pilots[] = {
-    {"Mia Wong", "王美娅"}, {"Leo Brandt", "布兰特"}, {"Nora Ellis", "诺拉"},  {"Hugo Park", "朴雨果"},
-    {"Ivy Chen", "陈艾薇"}, {"Omar Haddad", "奥马尔"}, {"Zoe Martin", "马佐伊"}, {"Kai Tanaka", "田中凯"},
-    {"Ruth Adler", "阿德勒"}, {"Sven Berg", "斯文"},    {"Lina Rossi", "罗丽娜"},
+    {"Mia Wong", "王美娅"},   {"Leo Brandt", "布兰特"},  {"Nora Ellis", "诺拉"},   {"Hugo Park", "朴雨果"},
+    {"Ivy Chen", "陈艾薇"},   {"Omar Haddad", "奥马尔"}, {"Zoe Martin", "马佐伊"}, {"Kai Tanaka", "田中凯"},
+    {"Ruth Adler", "阿德勒"}, {"Sven Berg", "斯文"},     {"Lina Rossi", "罗丽娜"},
 };
 constexpr Name friends[] = {{"Ada Novak", "诺娃"}, {"Finn Walsh", "沃尔什"}, {"Maya Singh", "辛格"}};
 
@@ -192,7 +192,8 @@ private:
         server.push(gc::GC_ADD_ESCORT_LOGS{logs_});
         server.push(gc::GC_ESCORT_PRIZE_ADD_TIME_PERIOD_HINT{
             server.text("Double reputation from 20:00 to 22:00", "20:00至22:00声望双倍")});
-        server.push(gc::GC_ESCORT_PRIZE_ADD_RATE_HINT{server.text("Reputation of convoys +20% today", "今日护航声望+20%")});
+        server.push(
+            gc::GC_ESCORT_PRIZE_ADD_RATE_HINT{server.text("Reputation of convoys +20% today", "今日护航声望+20%")});
         pushBuff();
         // A while after the first visit, a friend asks for a guard.
         if (!std::exchange(asked_, true)) {
@@ -210,8 +211,9 @@ private:
     }
 
     void pushDialog() {
-        gc::GC_SHOW_ESCORT_DIALOG dialog{current_, price, invited_, accepted_ ? invitationTime : 0, accepted_,
-                                         attacks_, escorts_, helps_, 0, {}, {}, {}};
+        gc::GC_SHOW_ESCORT_DIALOG dialog{current_,  price,    invited_, accepted_ ? invitationTime : 0,
+                                         accepted_, attacks_, escorts_, helps_,
+                                         0,         {},       {},       {}};
         for (int kind = 1; kind <= 5; ++kind) {
             const Craft& one = crafts[kind - 1];
             dialog.messengers.push_back(
@@ -279,7 +281,8 @@ private:
         own->startedAt -= saved;
         const int remain = std::max(0, left(*own));
         server.push(gc::GC_ESCORT_SPEEDUP_RESULT{
-            remain > 0 ? server.text("10 minutes saved!", "节省了10分钟！") : server.text("Landed!", "已到达！"), remain});
+            remain > 0 ? server.text("10 minutes saved!", "节省了10分钟！") : server.text("Landed!", "已到达！"),
+            remain});
     }
 
     void tell(const std::string& english, const std::string& chinese) {
