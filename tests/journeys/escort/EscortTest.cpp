@@ -24,6 +24,7 @@
 #include "view/escort/FightEffect.h"
 #include "view/escort/HuHangFace.h"
 #include "view/escort/HuHangPanel.h"
+#include "view/escort/JiXing.h"
 #include "view/escort/NavigateBtn.h"
 #include "view/escort/OpenNavigateBtn.h"
 
@@ -154,6 +155,16 @@ TEST_P(Escort, TheWindowRefreshesCallsInvitesCancelsInspiresAndStarts) {
     player.tap(tr(300));  // Refresh
     player.wait(300ms);
     EXPECT_TRUE(player.sees("Craft now【Helicopter】"));
+    std::vector<JiXing*> called;  // the offer names the saucer
+    for (JiXing* tile : player.all<JiXing>()) {
+        if (tile->callButton()->visible()) called.push_back(tile);
+    }
+    ASSERT_EQ(called.size(), 1u);
+    EXPECT_EQ(called[0]->data()->id, 4);
+    player.tap(called[0]->callButton());
+    player.wait(300ms);
+    EXPECT_TRUE(player.sees("Craft now【Saucer】"));
+    EXPECT_FALSE(called[0]->callButton()->visible()) << "the call is taken";
     player.tap(window()->friendMenu()->defaultButton);
     player.tap("Ada Novak" + tr(286) + "3");
     EXPECT_TRUE(player.sees(tr(450)));  // Inviting...
@@ -164,7 +175,7 @@ TEST_P(Escort, TheWindowRefreshesCallsInvitesCancelsInspiresAndStarts) {
     EXPECT_TRUE(player.sees("+10% HP and ATK"));
     player.tap(tr(162));  // Start
     player.wait(300ms);
-    EXPECT_EQ(player.sentIds(), (std::vector<int>{5404, 5410, 5408, 5409, 5418, 5411}));
+    EXPECT_EQ(player.sentIds(), (std::vector<int>{5404, 5410, 5406, 5408, 5409, 5418, 5411}));
     EXPECT_FALSE(window()->inShow());
 }
 
@@ -302,7 +313,11 @@ TEST_P(Escort, TheNavigationOpensForTheLaneAndItsTipEscapesTheName) {
     ASSERT_EQ(player.all<NavigateBtnBase>().size(), 1u);
     player.tap(player.all<NavigateBtnBase>().at(0)->btnBg);
     player.wait(100ms);
-    EXPECT_TRUE(player.sees("Unlocker:<b>Bo</b>"));
+    // The tip's mark-up shows the name as it was chosen.
+    const auto texts = player.texts();
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const std::string& text) {
+        return text.starts_with("Satellite") && text.ends_with("Unlocker:<b>Bo</b>");
+    })) << testing::PrintToString(texts);
     player.receive(gc::GC_ESCORT_SCENE_BUFF_SATELLITE{Long(u64(5)), "Bo", 1000, 20});
     EXPECT_FALSE(HuHangModelLocator::getInstance()->hasNavigate);
 }
