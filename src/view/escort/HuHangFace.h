@@ -61,6 +61,7 @@ public:
     Button* speedUpButton(int index) const { return index == 0 ? speedUpTenMin_ : speedUpAll_; }
     Button* clearButton() const { return jiasuButton_; }
     Button* escortButton() const { return huhangButton_; }
+    Button* hideButton() const { return hideButton_; }
 
 protected:
     HuHangFaceBase(Look&&) = delete;

@@ -353,6 +353,22 @@ TEST_P(Escort, AnEmptyLaneStopsAndAShorterListReusesTheFirstAircraft) {
     EXPECT_TRUE(player.sees("Intercepts 3 "));
 }
 
+TEST_P(Escort, HidingLeavesTheOwnConvoyAndOtherKindsAndSurvivesARebuild) {
+    open();
+    const s64 self = s64(PlayerDataLocator::getInstance()->humanInfo->UUID.get().value());
+    const auto lane =
+        scene({convoy(7001, 1, 30000, 60000), convoy(self, 1, 30000, 60000), convoy(7002, 2, 30000, 60000)});
+    player.receive(lane);
+    ASSERT_EQ(planes().size(), 3u);
+    player.tap(this->lane()->hideButton());
+    EXPECT_EQ(planes().size(), 2u);
+    for (FeiJi* plane : planes()) EXPECT_TRUE(plane->own() || plane->data()->messengerId != 1);
+    player.receive(lane);
+    EXPECT_EQ(planes().size(), 2u) << "the rule holds over a rebuild";
+    player.tap(this->lane()->hideButton());
+    EXPECT_EQ(planes().size(), 3u);
+}
+
 TEST_P(Escort, AConvoyMovesToThePlaceOfItsRealTimeLeft) {
     open();
     player.receive(scene({convoy(7001, 2, 60000, 120000)}));
