@@ -18,6 +18,7 @@
 #include "net/message/c2s/HumanCGMessage.h"
 #include "platform/Tween.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
@@ -52,12 +53,14 @@ constexpr int enemyTab = 62, rankTab = 212, reportTab = 394;                    
 constexpr Color countdownRed = 0xFF2929;
 constexpr double noticeTime = 0.6;
 constexpr double chatTop = 120;
+constexpr double bandAlpha = 0.35;
 enum Tab { Opponents, Ranking, Reports };
 
 const JingJiChangFaceBase::Look phoneLook{
     .background = "jingjichangbigbg",
     .remoteBackground = false,
     .scaled = true,
+    .band = 330,
     .name = {14, 22, 148, 44},
     .nameSize = 32,
     .level = {0, 0, 0, 0},
@@ -103,6 +106,7 @@ const JingJiChangFaceBase::Look& tabletLook() {
         .background = "jingjichang/jingjichangBg.jpg",
         .remoteBackground = true,
         .scaled = false,
+        .band = 0,
         .name = {20, 14, 160, 26},
         .nameSize = 18,
         .level = {0, 16, 80, 24},
@@ -118,12 +122,12 @@ const JingJiChangFaceBase::Look& tabletLook() {
         .collectionOnlyWhileCounting = true,
         .giftSkin = "webLiBaoBg",
         .gift = {600, 74},
-        .challenges = {260, 420, 150, 26},
+        .challenges = {260, 422, 150, 26},
         .challengeSize = TextStyle::WEB_CONTENT_TEXT_SIZE(),
         .buySkin = "webAddTimesBg",
         .buyGap = 5,
         .buyShownAtFirst = true,
-        .coolDown = {430, 420, 300, 26},
+        .coolDown = {430, 422, 300, 26},
         .coolDownCaption = 482,  // Time before next challenge
         .speedUpSkin = "webMainsceneQueueArrows",
         .news = {168, 96, 665, 40},
@@ -140,7 +144,7 @@ const JingJiChangFaceBase::Look& tabletLook() {
         .lists = {263, 214},
         .figure = {780, -420, 200, 400},
         .back = {-96, -50},  // the chat box takes the bottom left
-        .backLabel = 66,  // Back
+        .backLabel = 66,     // Back
     };
     return made;
 }
@@ -164,6 +168,13 @@ void JingJiChangFaceBase::initFace() {
     } else {
         const auto background = addPicture(this, look_.background);
         if (GameConfig::isAndroid()) background->setSize(StageManager::stageWidth(), StageManager::stageHeight());
+    }
+    if (look_.band > 0) {
+        // A dark band keeps the white texts of the upper block readable over the sky.
+        const auto band = add(make<Shape>());
+        band->graphics()
+            .beginFill(0, bandAlpha)
+            .drawRect(0, 0, StageManager::stageWidth(), look_.band * GameConfig::layoutScale());
     }
     upper_ = add(make<Sprite>());
     lower_ = add(make<Sprite>());

@@ -26,6 +26,7 @@ public:
         const char* background;  // a built-in picture, or the place of one on the resource server
         bool remoteBackground;
         bool scaled;  // the upper block takes the Android fit, the lower one stands on the stage's bottom
+        double band;  // the height of a dark band behind the upper block; 0 draws none
         Rect name;
         int nameSize;
         Rect level;         // of no width where the level is not shown

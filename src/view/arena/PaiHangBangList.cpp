@@ -70,7 +70,7 @@ constexpr PaiHangBangListBase::Look phoneLook{
 };
 constexpr PaiHangBangListBase::Look webLook{
     .step = {0, 32},
-    .view = {475, 224},
+    .view = {475, 200},
     .ground = nullptr,
     .divider = "webListDivider",
     .rankSize = 14,
