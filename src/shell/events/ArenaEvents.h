@@ -8,9 +8,9 @@
 namespace MaskLoadingType {
 
 /// What the arena's lists wait for behind the busy mask.
-inline constexpr MaskKey DUISHOU_LIST{"jingjichang_duishou"};
-inline constexpr MaskKey PAIHANGBANG_LIST{"jingjichang_paihangbang"};
-inline constexpr MaskKey ZHANBAO_LIST{"jingjichang_zhanbao"};
+inline constexpr MaskKey DUISHOU_LIST{"DUISHOU_LIST"};
+inline constexpr MaskKey PAIHANGBANG_LIST{"PAIHANGBANG_LIST"};
+inline constexpr MaskKey ZHANBAO_LIST{"ZHANBAO_LIST"};
 
 }  // namespace MaskLoadingType
 
