@@ -305,9 +305,9 @@ void HuHangFaceBase::refreshScene() {
 
 /// Before any scene, the counters show zeros.
 void HuHangFaceBase::setInfo() {
+    static const HuHangModelLocator::Counters none;
     const auto& info = escort()->huhangInfo();
-    const HuHangModelLocator::Counters counters =
-        info ? HuHangModelLocator::Counters(*info) : HuHangModelLocator::Counters{};
+    const HuHangModelLocator::Counters& counters = info ? *info : none;
     kelanjie_->setText(counterLine(interceptsText, counters.canAttackCount));
     kehuwei_->setText(counterLine(convoysText, counters.canEscortCount));
     friendHuwei_->setText(counterLine(assistsText, counters.canHelpCount));
