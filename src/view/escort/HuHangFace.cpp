@@ -54,6 +54,7 @@ constexpr double topRowGap = 15;
 constexpr double chatTop = 120;
 constexpr Color inspireGreen = 0x33FF00, noticeYellow = 0xFFF100;
 constexpr int noticeSize = 16;
+constexpr Color outlineInk = 0x1A3550;
 constexpr Size phoneCanvas{640, 960};
 
 const HuHangFaceBase::Look phoneLook{
@@ -216,7 +217,8 @@ void HuHangFaceBase::initControls() {
     }
     addPicture(top_, look_.title, look_.titlePlace);
 
-    const Label white{.size = look_.textSize, .color = 0xFFFFFF};
+    // Outlined, for the sky behind.
+    const Label white{.size = look_.textSize, .color = 0xFFFFFF, .outline = Color(outlineInk)};
     const double lineHeight = look_.lineStep - 4;
     const auto line = [&](int row, double width = 230) {
         return addLabel(top_, "", {look_.counters.x, look_.counters.y + look_.lineStep * row, width, lineHeight},

@@ -137,7 +137,7 @@ private:
         encourage_ = 0;
         invited_.clear();
         accepted_ = false;
-        unlocker_ = pilots[0].english;
+        unlocker_ = server.text(pilots[0].english, pilots[0].chinese);
         buffEnds_ = now + 20 * minute;
         asked_ = false;
     }
