@@ -379,6 +379,24 @@ TEST_P(Escort, AConvoyMovesToThePlaceOfItsRealTimeLeft) {
     EXPECT_DOUBLE_EQ(plane->x(), plane->xOf(plane->data()->remainTime));
 }
 
+TEST_P(Escort, AnotherRoleBuildsTheLaneAnewAndTheOldOnesWorkEndsWithIt) {
+    Census::start();
+    open();
+    const Weak<HuHangFaceBase> old = lane();
+    player.receive(gc::GC_ESCORT_SPEEDUP_RESULT{"Landed!", 0});
+    ASSERT_TRUE(old->isInSpeed());
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    FaceManager::getInstance()->clearAllFace();
+    player.sent();
+    player.wait(5s);
+    EXPECT_THAT(player.sentIds(), Not(Contains(5401))) << "the old slide is gone with its face";
+    EXPECT_FALSE(old);
+    EXPECT_EQ(Census::count()["FeiJi"], 0);
+    open();
+    EXPECT_FALSE(lane()->isInSpeed());
+    EXPECT_EQ(planes().size(), 12u);
+}
+
 TEST_P(Escort, BeforeAnySceneTheLaneShowsZeros) {
     FaceManager::getInstance()->showFace(FaceType::FACE_HUHANG, true, true);
     player.wait(500ms);
