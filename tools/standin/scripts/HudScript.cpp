@@ -13,8 +13,8 @@ constexpr int lowerFunctions[] = {SHANGHUI,      FRIEND, SHANGHUN,       BUZHEN,
                                   EQUIP_UPGRADE, BAG,    SECRETARY_HIRE, SECRETARY, EMPLOYEE};
 // With more than eight, the phone's open bar takes a third row and covers the company's building; with more than
 // seven, the tablet's row has no room for a third present, which falls under the ticker.
-constexpr int upperFunctions[] = {MISSION_MAP,   JINGYING_MAP,    JINGJICHANG,      HUHANG,
-                                  MYSTICAL_SHOP, SIGN_IN_EACHDAY, GAME_ANNOUNCEMENT};
+constexpr int upperFunctions[] = {MISSION_MAP,     JINGJICHANG,       HUHANG,     MYSTICAL_SHOP,
+                                  SIGN_IN_EACHDAY, GAME_ANNOUNCEMENT, JEWEL_INSET};
 constexpr int firstLowerNumber = 1, firstUpperNumber = 21;
 
 constexpr int okOnly = 1;
