@@ -12,10 +12,14 @@
 #include "net/message/c2s/CleanmissionCGMessage.h"
 #include "net/message/c2s/CommerceCGMessage.h"
 #include "net/message/c2s/CompanyCGMessage.h"
+#include "net/message/c2s/EscortCGMessage.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
+#include "net/message/c2s/MysteryshopCGMessage.h"
+#include "net/message/c2s/PrizeCGMessage.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "net/message/c2s/SettingsCGMessage.h"
+#include "net/message/c2s/SigninCGMessage.h"
 #include "net/message/data/CommonItem.h"
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
@@ -32,6 +36,7 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
 #include "view/contracts/IContinuousBattlePanel.h"
+#include "view/contracts/IMallPanel.h"
 #include "view/contracts/SecretaryScreens.h"
 #include "view/contracts/StaffScreens.h"
 #include "view/employee/EmployeeRow.h"
@@ -255,6 +260,15 @@ const std::map<PanelType, Route>& panelRoutes() {
                  ->showPanel<ISecretaryScreen>(PanelType::PANEL_SECRETARY_KAOZHEGN)
                  ->setData(*SecretaryModelLocator::getInstance()->getSecretaryData(0));
          }},
+        {PANEL_HUHANG, [](Player&) { EscortCGMessage::CG_REQUEST_ESCORT_DIALOG(); }},
+        {PANEL_CHARGE,
+         [](Player&) {
+             // The VIP button with no pack waiting.
+             PanelManager::getInstance()->showPanel<IMallPanel>(PANEL_CHARGE)->setCurrentTapIndex(1);
+         }},
+        {PANEL_MYSTICAL_SHOP, [](Player&) { MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP(); }},
+        {PANEL_SIGN_IN, [](Player&) { SigninCGMessage::CG_SIGNIN_PANNEL(); }},
+        {PANEL_CONTINUE_PRIZE, [](Player&) { PrizeCGMessage::CG_CONLOGIN_PRIZE_LIST(); }},
         {PANEL_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, false); }},
         {PANEL_COMMERCE_LIST, [](Player&) { CommerceCGMessage::CG_OPEN_COMMERCE_PANEL(0, 0, "", ""); }},
         {PANEL_COMMERCE, [](Player& player) { inAChamber(player); }},
@@ -313,6 +327,8 @@ const std::map<FaceType, Route>& faceRoutes() {
         {FACE_BATTLE, [](Player& player) { fightAWhile(player, false); }},
         {FACE_GROUP_BATTLE, [](Player& player) { fightAWhile(player, true); }},
         {FACE_SECRETARY_INFO, &tapFirstSecretary},
+        {FACE_HUHANG, [](Player&) { LinkManager::link("35"); }},  // the server's scene brings the lane up
+        {FACE_MYSTICAL_SHOP, [](Player&) { MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP(); }},
         {FACE_GEM_EMBED, &inlayAForgedWatch},
         {FACE_CAMP_BATTLE, [](Player&) { CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL(); }},
         {FACE_COMMERCE, [](Player& player) { tapFunction(player, MainFuncButtonType::SHANGHUI); }},

@@ -223,6 +223,7 @@ struct SamplePrize final : IPrizeButton {
 TEST_P(Hud, PrizeSlotsWorkWhileNoSheetCanBeLoaded) {
     player.server().resources = Folder("/nonexistent");
     std::map<Prize, Ref<SamplePrize>> made;
+    IPrizeButton::makers.clear();  // only the sample prizes take slots
     for (const Prize prize : {Prize::Boss, Prize::CeoBattle, Prize::RechargeActivity}) {
         IPrizeButton::makers[prize] = {forever,
                                        [&, prize]() -> Ref<IPrizeButton> { return made[prize] = make<SamplePrize>(); }};
@@ -436,7 +437,13 @@ TEST_P(TickerPlace, TheRunningTickerHidesOverEveryOtherFaceAndComesBackHome) {
     player.wait(1s);
     FaceManager* faces = FaceManager::getInstance();
     const FaceType home = faces->currentShowFaceType();
-    const auto tickerShown = [&] { return player.all<SystemNoticeInfo>().size() == 1; };
+    // The HUD's ticker; a face may scroll news of its own, as the arena's does.
+    const auto tickerShown = [&] {
+        const auto shown = faces->getFaceByType(faces->currentShowFaceType());
+        return std::ranges::count_if(player.all<SystemNoticeInfo>(), [&](const SystemNoticeInfo* ticker) {
+                   return faces->currentShowFaceType() == home || !inside(ticker, shown.get());
+               }) == 1;
+    };
     ASSERT_TRUE(tickerShown());
     for (const FaceType face : faces->registeredFaces()) {
         if (face == home) continue;
