@@ -173,6 +173,16 @@ void fireAnEmployee(Player& player) {
     player.tap(tr(143));  // Fire
 }
 
+/// The formation editor of the tablet, and the prompt of the upgrade of its first formation.
+void openTheFormation(Player& player) {
+    tapFunction(player, MainFuncButtonType::BUZHEN);
+    player.wait(1s);
+}
+void offerAnUpgrade(Player& player) {
+    openTheFormation(player);
+    player.tap(tr(272));  // Upgrade
+}
+
 /// The menu of the settings, and its row of the FAQ.
 void openTheFaq(Player& player) {
     SettingsCGMessage::CG_SETTINGS_OPEN_PANEL();
@@ -230,6 +240,7 @@ const std::map<PanelType, Route>& panelRoutes() {
          }},
         {PANEL_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, false); }},
         {GROUP_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, true); }},
+        {PANEL_BUZHEN, &openTheFormation},
     };
     return routes;
 }
@@ -261,6 +272,7 @@ const std::map<PanelType, Route>& promptRoutes() {
              CompanyCGMessage::CG_BRANCH_UPGRADE_ONE_KEY_INFO(firstBranch(), CDType::SUBCOMPANY_UPDATE, 0);
          }},
         {PANEL_PI_LIANG_LING_QUE, [](Player&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_ONEKEY_PNAL(); }},
+        {PANEL_ZHENXING_UPGRADE, &offerAnUpgrade},
         {PANEL_SUBCOMPANY_UPGRADE,
          [](Player& player) {
              LinkManager::link("4-1");
@@ -280,6 +292,7 @@ const std::map<FaceType, Route>& faceRoutes() {
         {FACE_GEM_EMBED, &inlayAForgedWatch},
         {FACE_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
         {FACE_SECRETARY_TRAIN, [](Player&) { SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(firstSecretary()); }},
+        {FACE_BUZHEN, &openTheFormation},
     };
     return routes;
 }
