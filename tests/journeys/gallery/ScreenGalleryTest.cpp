@@ -11,6 +11,7 @@
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
+#include "net/message/c2s/MultimissionCGMessage.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "net/message/c2s/SettingsCGMessage.h"
 #include "net/message/data/CommonItem.h"
@@ -241,6 +242,7 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, false); }},
         {GROUP_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, true); }},
         {PANEL_BUZHEN, &openTheFormation},
+        {PANEL_GROUP_BATTLE, [](Player&) { MultimissionCGMessage::CG_MULTI_MISSION_PANNEL(0); }},
     };
     return routes;
 }
@@ -293,6 +295,7 @@ const std::map<FaceType, Route>& faceRoutes() {
         {FACE_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
         {FACE_SECRETARY_TRAIN, [](Player&) { SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(firstSecretary()); }},
         {FACE_BUZHEN, &openTheFormation},
+        {FACE_GROUP_BATTLE_PHONE, [](Player&) { MultimissionCGMessage::CG_MULTI_MISSION_PANNEL(0); }},
     };
     return routes;
 }
