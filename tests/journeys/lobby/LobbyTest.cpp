@@ -3,6 +3,7 @@
 #include "components/DropDownMenu.h"
 #include "lang/Texts.h"
 #include "net/MessageType.h"
+#include "net/message/c2s/CommonCGMessage.h"
 #include "net/message/c2s/MultimissionCGMessage.h"
 #include "net/message/s2c/MultimissionGCMessage.h"
 #include "platform/text/TextField.h"
@@ -86,6 +87,15 @@ protected:
     }
 };
 INSTANTIATE_TEST_SUITE_P(, Lobby, bothTrees);
+
+TEST_P(Lobby, TheInvitationThatFollowsTheWelcomeOpensTheLobby) {
+    CommonCGMessage::CG_CLICK_NOTICE_TIPS_INFO("welcome", "ok");
+    player.wait(300ms);
+    EXPECT_FALSE(up());
+    CommonCGMessage::CG_CLICK_NOTICE_TIPS_INFO("groupNegotiation", "ok");
+    player.wait(300ms);
+    EXPECT_TRUE(up());
+}
 
 TEST_P(Lobby, TheTeamsOpenItWithTheirRowsAndTheFilter) {
     open();
