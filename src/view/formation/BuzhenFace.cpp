@@ -23,7 +23,8 @@ std::string nextLevelMembers(const DetailArrayData& shown) {
 }
 
 const FormationSheet::Look sheetLook{
-    .formations = {.window = {50, 146, 540, 160}, .dots = 26, .columns = 4, .rows = 1, .step = {136, 0}, .slipWidth = 160},
+    .formations =
+        {.window = {50, 146, 540, 160}, .dots = 26, .columns = 4, .rows = 1, .step = {136, 0}, .slipWidth = 160},
     .heads = {.window = {50, 658, 540, 160}, .dots = 26, .columns = 4, .rows = 1, .step = {136, 0}, .slipWidth = 213},
     .grid = {55, 326, 306, 306},
     .gridBackground = "touxiang_bg",

@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int upgradeText = 272, defaultText = 264;  // Upgrade, Default
-constexpr int noFreeSecretaryText = 20126;            // Recruit secretary before deploying
+constexpr int noFreeSecretaryText = 20126;           // Recruit secretary before deploying
 constexpr int offTheFormation = -1;
 
 int perPage(const FormationSheet::Strip& strip) { return strip.columns * strip.rows; }
@@ -60,8 +60,8 @@ void FormationSheet::build() {
     const ButtonOptions buttons{.skin = look_.buttonSkin, .size = look_.buttonSize()};
     upgradeButton =
         add(Button::create(tr(upgradeText), {this, &FormationSheet::upgrade}, buttons), look_.upgrade);  // Upgrade
-    defaultButton =
-        add(Button::create(tr(defaultText), {this, &FormationSheet::setDefault}, buttons), look_.setDefault);  // Default
+    defaultButton = add(Button::create(tr(defaultText), {this, &FormationSheet::setDefault}, buttons),
+                        look_.setDefault);  // Default
     upgradeButton->setEnable(false);
     defaultButton->setEnable(false);
 
@@ -188,8 +188,8 @@ void FormationSheet::tapFormation(int index) {
 // The secretaries' heads.
 
 void FormationSheet::drawHeads() {
-    const int pages = pagesFor(std::size_t(SecretaryModelLocator::getInstance()->secretaryNumber()),
-                               perPage(look_.heads));
+    const int pages =
+        pagesFor(std::size_t(SecretaryModelLocator::getInstance()->secretaryNumber()), perPage(look_.heads));
     if (std::exchange(headPages_, pages) != pages) {
         headPager_->resetList({pages, {this, &FormationSheet::makeHeadPage}});
     }

@@ -15,7 +15,12 @@ namespace {
 std::string nextLevelEffect(const DetailArrayData& shown) { return shown.arrayDesc2; }
 
 const FormationSheet::Look sheetLook{
-    .formations = {.window = {174, 44, 380, 116}, .dots = 18, .first = {8, 0}, .columns = 4, .rows = 1, .step = {94, 0},
+    .formations = {.window = {174, 44, 380, 116},
+                   .dots = 18,
+                   .first = {8, 0},
+                   .columns = 4,
+                   .rows = 1,
+                   .step = {94, 0},
                    .slipWidth = 200},
     .heads = {.window = {18, 44, 150, 312}, .dots = 6, .columns = 2, .rows = 4, .step = {76, 74}, .slipWidth = 70},
     .grid = {184, 168, 200, 206},

@@ -21,12 +21,17 @@ struct Look {
 };
 constexpr Look phoneLook{
     .left = 60, .width = 380, .top = 40, .captionHeight = 36, .effectHeight = 40, .termsHeight = 72, .size = 24};
-constexpr Look tabletLook{.left = 24, .width = 232, .top = 30, .captionHeight = 20, .effectHeight = 22, .termsHeight = 40,
+constexpr Look tabletLook{.left = 24,
+                          .width = 232,
+                          .top = 30,
+                          .captionHeight = 20,
+                          .effectHeight = 22,
+                          .termsHeight = 40,
                           .size = TextStyle::WEB_INFO_TEXT_SIZE};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr int effectCaption = 586, termsCaption = 278;  // New Effect, Req.
-constexpr int effectText = 273, termsText = 421;         // Lv{0}, {1} Mem.; 1.Company reaches Lv{0}...
+constexpr int effectText = 273, termsText = 421;        // Lv{0}, {1} Mem.; 1.Company reaches Lv{0}...
 constexpr const char* colon = "：";
 
 }  // namespace
@@ -47,7 +52,7 @@ void ZhenxingUpgradeBase::initContent() {
 
 void ZhenxingUpgradeBase::setData(int formationId, int nextLevel, int members, int companyLevel, int practice) {
     formationId_ = formationId;
-    effect_->setText(StringUtil::format(tr(effectText), nextLevel, members));  // Lv{0}, {1} Mem.
+    effect_->setText(StringUtil::format(tr(effectText), nextLevel, members));    // Lv{0}, {1} Mem.
     terms_->setText(StringUtil::format(tr(termsText), companyLevel, practice));  // 1.Company reaches Lv{0}...
 }
 

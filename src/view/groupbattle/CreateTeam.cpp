@@ -11,6 +11,7 @@
 #include "shell/GameConfig.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
+#include "view/groupbattle/GroupBattleLobby.h"
 
 namespace {
 
@@ -52,9 +53,9 @@ void CreateTeam::build() {
     const Look& at = look();
     addLabel(this, tr(at.captionText), at.caption, {.size = at.textSize(), .color = 0xFFE08A});  // Choose map
     info_ = addLabel(this, "", at.info, {.size = at.textSize(), .color = 0xFFFFFF, .multiline = true, .markup = true});
-    createButton = add(Button::create(tr(at.createText), {this, &CreateTeam::create},
-                                      {.skin = at.buttonSkin, .size = at.textSize()}),
-                       at.create);  // Create team
+    createButton = add(
+        Button::create(tr(at.createText), {this, &CreateTeam::create}, {.skin = at.buttonSkin, .size = at.textSize()}),
+        at.create);  // Create team
     // Last, so that its list opens over the rest.
     areaCombobox = add(DropDownMenu::create({this, &CreateTeam::pick}, {.limit = at.menuLimit}), at.menu);
     areaCombobox->setTextsize(at.textSize());
@@ -62,6 +63,7 @@ void CreateTeam::build() {
 
 void CreateTeam::setData(const gc::GC_CREATE_TEAM_PANNEL& pane) {
     maps_ = pane.missions;
+    if (maps_.size() > GroupBattleLobby::MAP_NUM) maps_.resize(GroupBattleLobby::MAP_NUM);
     std::vector<std::string> labels;
     for (const MissionInfo& map : maps_) labels.push_back(map.missionName);
     const auto kept = std::ranges::find(maps_, missionId_, &MissionInfo::missionId);

@@ -23,9 +23,10 @@ void GroupBattleLobby::build() {
                 look_.listAt);
     noTeamInfoTxt = addLabel(this, tr(look_.noTeamText), look_.noTeam,
                              {.size = look_.textSize(), .color = 0xC8C8C8, .align = Align::Center});  // No team yet
-    kuaiSuJiaRuBtn = add(Button::create(tr(look_.fastJoinText), {this, [] { MultimissionCGMessage::CG_QUICK_JOIN_IN(); }},
-                                        {.skin = look_.buttonSkin, .size = look_.textSize()}),
-                         look_.fastJoin);  // Fast join
+    kuaiSuJiaRuBtn =
+        add(Button::create(tr(look_.fastJoinText), {this, [] { MultimissionCGMessage::CG_QUICK_JOIN_IN(); }},
+                           {.skin = look_.buttonSkin, .size = look_.textSize()}),
+            look_.fastJoin);  // Fast join
     createTeamPanel = add(make<CreateTeam>(), look_.panes);
     teamInfoPanel = add(make<TeamInfo>(), look_.panes);
     battleEndPanel = add(make<BattleEnd>(), look_.panes);
@@ -33,8 +34,8 @@ void GroupBattleLobby::build() {
         pane->setVisible(false);
     noTeamInfoTxt->setVisible(false);
     // Last, so that its list opens over the panes.
-    areaInfoCombobox = add(DropDownMenu::create({this, &GroupBattleLobby::pickMap}, {.limit = look_.menuLimit}),
-                           look_.menu);
+    areaInfoCombobox =
+        add(DropDownMenu::create({this, &GroupBattleLobby::pickMap}, {.limit = look_.menuLimit}), look_.menu);
     areaInfoCombobox->setTextsize(look_.textSize());
 
     refresh_.ticked.connect(this, &GroupBattleLobby::ask);
@@ -67,6 +68,7 @@ void GroupBattleLobby::setFaceData(const gc::GC_TEAM_PANNEL& list) {
     if (!up_) return;
     state_ = list.state;
     maps_ = list.missions;
+    if (maps_.size() > MAP_NUM) maps_.resize(MAP_NUM);
     createTeamPanel->setVisible(state_ == PANEL_STATE_CREATE);
     teamInfoPanel->setVisible(state_ == PANEL_STATE_IN);
     battleEndPanel->setVisible(state_ == PANEL_STATE_END);
@@ -107,7 +109,9 @@ void GroupBattleLobby::pickMap(int index) {
 
 void GroupBattleLobby::ask() { pickMap(areaInfoCombobox->currentIndex()); }
 
-Ref<TeamItem> GroupBattleLobby::makeRow(int) { return make<TeamItem>(Callback<void(Long)>(this, &GroupBattleLobby::join)); }
+Ref<TeamItem> GroupBattleLobby::makeRow(int) {
+    return make<TeamItem>(Callback<void(Long)>(this, &GroupBattleLobby::join));
+}
 
 void GroupBattleLobby::fillRow(TeamItem& row, int index) { row.setData(teams_.at(std::size_t(index))); }
 

@@ -29,6 +29,8 @@ class GroupBattleLobby final : public Sprite {
 public:
     enum State { PANEL_STATE_END = 0, PANEL_STATE_CREATE = 1, PANEL_STATE_IN = 2 };
     static constexpr int TEAM_NUM = 20;
+    /// The most maps that a menu offers: each is an entry made at once.
+    static constexpr std::size_t MAP_NUM = 50;
 
     struct Look {
         Rect header, noTeam;

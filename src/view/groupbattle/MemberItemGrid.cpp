@@ -85,12 +85,15 @@ void MemberItemGrid::initUI() {
                           {.size = at.textSize(), .color = 0xFFB000, .align = Align::Center, .outline = 0x3A2410});
     waiting = addLabel(this, tr(at.waitingText), at.waiting,
                        {.size = at.textSize(), .color = 0xC8C8C8, .align = Align::Center});
-    removeButton = add(Button::create("", {this, [this] {
-                                               if (member()) actions_.remove(member()->charId);
-                                           }},
+    removeButton = add(Button::create("",
+                                      {this,
+                                       [this] {
+                                           if (member()) actions_.remove(member()->charId);
+                                       }},
                                       {.skin = at.remove}),
                        at.removeAt);
-    if (at.down) moveButton = add(Button::create("", {this, [this] { actions_.move(); }}, {.skin = at.down}), at.moveAt);
+    if (at.down)
+        moveButton = add(Button::create("", {this, [this] { actions_.move(); }}, {.skin = at.down}), at.moveAt);
 }
 
 Point MemberItemGrid::inset() const { return look().head; }

@@ -73,8 +73,9 @@ void TeamInfo::build() {
                    at.start);  // Start
     leaveBtn = add(Button::create(tr(at.leaveText), {this, [] { MultimissionCGMessage::CG_LEAVE_TEAM(0); }}, buttons),
                    at.start);  // Leave
-    randomBtn = add(Button::create(tr(at.inviteText), {this, [] { MultimissionCGMessage::CG_RANDOM_INVITE(); }}, buttons),
-                    at.invite);  // Invite randomly
+    randomBtn =
+        add(Button::create(tr(at.inviteText), {this, [] { MultimissionCGMessage::CG_RANDOM_INVITE(); }}, buttons),
+            at.invite);  // Invite randomly
     infoTxt = addLabel(this, tr(at.hintText), at.hint, {.size = at.textSize(), .color = 0xC8C8C8, .multiline = true});
     checkBox = add(CheckBox::create({.radio = false}, {this, &TeamInfo::autoStart}), at.autoStart);
     checkBox->setLabel(tr(at.autoText), at.textSize(), 0xFFFFFF);  // Auto start

@@ -87,8 +87,9 @@ void TeamItem::build() {
     const Look& at = look();
     addFrame(this, at.ground, {0, 0, at.size.width, at.size.height});
     ownTeam_ = add(make<Shape>());
-    ownTeam_->graphics().lineStyle(ownTeamLine, ownTeamColor).drawRoundRect(0, 0, at.size.width, at.size.height,
-                                                                            ownTeamCorner);
+    ownTeam_->graphics()
+        .lineStyle(ownTeamLine, ownTeamColor)
+        .drawRoundRect(0, 0, at.size.width, at.size.height, ownTeamCorner);
     const Label text{.size = at.textSize(), .color = 0xFFFFFF};
     map_ = addLabel(this, "", at.map, text);
     members_ = addLabel(this, "", at.members, text);
@@ -103,12 +104,12 @@ void TeamItem::build() {
 void TeamItem::setData(const MissionTeamInfo& team) {
     const Look& at = look();
     team_ = team;
-    const std::string level = tr(at.level) + std::to_string(team.missionLevel);  // Lv
+    const std::string level = tr(at.level) + std::to_string(team.missionLevel);                                // Lv
     map_->setText(at.mapFirst ? team.missionName + " " + level : tr(10280) + level + " " + team.missionName);  // Map:
-    members_->setText(fmt::format("{}{}/{}", tr(at.membersCaption), team.teamMateNum, team.positionNum));  // Mem.
+    members_->setText(fmt::format("{}{}/{}", tr(at.membersCaption), team.teamMateNum, team.positionNum));      // Mem.
     rewards_->setMarkup(escapeMarkup(tr(at.rewardsCaption)) +
                         colored(escapeMarkup(prizes(team.moneyPirzeList)), rewardColor));  // Reward:
-    leader_->setText(tr(at.leaderCaption) + team.leadName);  // Leader:
+    leader_->setText(tr(at.leaderCaption) + team.leadName);                                // Leader:
     joinButton->setVisible(team.teamStatus == Open);
     status_->setText(team.teamStatus == Joined ? tr(at.joined) : team.teamStatus == Closed ? tr(at.closed) : "");
     ownTeam_->setVisible(team.teamStatus == Joined);

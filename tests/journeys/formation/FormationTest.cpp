@@ -95,7 +95,8 @@ TEST_P(Formation, TheAnswerPutsEachPositionInItsPlaceAndMarksTheShownFormation) 
     EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "Lv.3" : "WedgeLv.3"));
     EXPECT_FALSE(sheet().defaultButton->enable()) << "the default formation is shown";
     EXPECT_TRUE(sheet().upgradeButton->enable());
-    EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "Negotiation +15%\nLv4, 6 Mem." : "Negotiation +15%\n \nNegotiation +20%"));
+    EXPECT_TRUE(
+        player.sees(GameConfig::isPhone() ? "Negotiation +15%\nLv4, 6 Mem." : "Negotiation +15%\n \nNegotiation +20%"));
     EXPECT_EQ(sheet().firstFreeSecretary(), listed(Long(503)));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
@@ -111,15 +112,19 @@ struct Drop {
 /// Each drop sends at most one move, and only the move that it means.
 TEST_P(Formation, ADropSendsTheMoveThatItMeans) {
     const std::vector<Drop> drops{
-        {"a listed head onto an open slot", Long(503), 0, openAndEmpty, frames({{3203, "00000000000001f7 00000001 00000002"}})},
+        {"a listed head onto an open slot", Long(503), 0, openAndEmpty,
+         frames({{3203, "00000000000001f7 00000001 00000002"}})},
         {"a listed head onto a closed slot", Long(503), 0, closed, {}},
         {"a listed head outside the grid", Long(503), 0, std::nullopt, {}},
         {"a slot's head onto its own slot", std::nullopt, ivyOn, ivyOn, {}},
         {"a slot's head onto a closed slot", std::nullopt, ivyOn, closed, {}},
         // The bottom row lies near the grid's lower edge, which a window's offset on the stage must not move.
-        {"a slot's head onto a bottom slot", std::nullopt, ivyOn, openAndEmpty, frames({{3203, "00000000000001f5 00000001 00000002"}})},
-        {"a slot's head onto another's", std::nullopt, graceOn, ivyOn, frames({{3203, "00000000000001f6 00000001 00000004"}})},
-        {"a slot's head out of the grid", std::nullopt, ivyOn, std::nullopt, frames({{3203, "00000000000001f5 00000001 ffffffff"}})},
+        {"a slot's head onto a bottom slot", std::nullopt, ivyOn, openAndEmpty,
+         frames({{3203, "00000000000001f5 00000001 00000002"}})},
+        {"a slot's head onto another's", std::nullopt, graceOn, ivyOn,
+         frames({{3203, "00000000000001f6 00000001 00000004"}})},
+        {"a slot's head out of the grid", std::nullopt, ivyOn, std::nullopt,
+         frames({{3203, "00000000000001f5 00000001 ffffffff"}})},
     };
     open();
     for (const Drop& drop : drops) {
@@ -186,8 +191,8 @@ TEST_P(Formation, UpgradeAsksFirstAndOnlyOkSendsIt) {
     player.tap(sheet().upgradeButton);
     EXPECT_TRUE(player.sees("Lv4, 6 Mem."));
     EXPECT_TRUE(player.sees("1.Company reaches Lv40\n2. Cost 6000 Practice"));
-    const auto prompt = PanelManager::getInstance()->getPromptPanelByType<ZhenxingUpgradeBase>(
-        PanelType::PANEL_ZHENXING_UPGRADE);
+    const auto prompt =
+        PanelManager::getInstance()->getPromptPanelByType<ZhenxingUpgradeBase>(PanelType::PANEL_ZHENXING_UPGRADE);
     ASSERT_TRUE(prompt);
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
     player.tap(prompt->cancelButton);

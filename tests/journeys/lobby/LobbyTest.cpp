@@ -194,8 +194,8 @@ TEST_P(Lobby, ALeaderFillsHisTeamManagesItAndStartsItsBattleWhoseResultBringsThe
 
     player.tap(team().startBtn);
     std::vector<Frame> started = player.sent();
-    for (int frames = 0; frames < 6000 && FaceManager::getInstance()->currentShowFaceType() != FaceType::FACE_GROUP_BATTLE;
-         ++frames)
+    for (int frames = 0;
+         frames < 6000 && FaceManager::getInstance()->currentShowFaceType() != FaceType::FACE_GROUP_BATTLE; ++frames)
         player.waitFrames(1);
     EXPECT_FALSE(up());
     std::ranges::copy(player.sent(), std::back_inserter(started));
@@ -243,8 +243,10 @@ TEST_P(Lobby, EmptyAndLongListsAndMessagesThatDoNotFit) {
 
     std::vector<MissionTeamInfo> many;
     for (int number = 0; number < 25; ++number) many.push_back(sampleTeam(number, number % 3));
-    player.receive(gc::GC_TEAM_PANNEL{.state = 9, .teams = many, .missions = {{7, "Map"}}});
+    std::vector<MissionInfo> maps(60, MissionInfo{7, "Map"});
+    player.receive(gc::GC_TEAM_PANNEL{.state = 9, .teams = many, .missions = maps});
     EXPECT_EQ(lobby().teams->count(), GroupBattleLobby::TEAM_NUM);
+
     EXPECT_FALSE(lobby().teamInfoPanel->visible()) << "an unknown state hides every pane";
     EXPECT_FALSE(lobby().noTeamInfoTxt->visible());
 
@@ -258,8 +260,8 @@ TEST_P(Lobby, EmptyAndLongListsAndMessagesThatDoNotFit) {
 TEST_P(Lobby, TeamsAreDroppedDuringAGroupBattleAndAnotherRoleStopsTheOldLobby) {
     open();
     player.receive(BattleReports::groupReport({.battleType = BattleType::GROUP_BATTLE}));
-    for (int frames = 0; frames < 6000 && FaceManager::getInstance()->currentShowFaceType() != FaceType::FACE_GROUP_BATTLE;
-         ++frames)
+    for (int frames = 0;
+         frames < 6000 && FaceManager::getInstance()->currentShowFaceType() != FaceType::FACE_GROUP_BATTLE; ++frames)
         player.waitFrames(1);
     player.sent();
     player.receive(gc::GC_TEAM_PANNEL{.state = 1, .teams = {sampleTeam(1)}, .missions = {{7, "Map"}}});
@@ -305,8 +307,8 @@ TEST_P(LobbyGallery, EachPane) {
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
     player.server().silenceAll();
     player.receive(gc::GC_TEAM_PANNEL{.state = 0, .teams = {}, .missions = {}});
-    player.receive(gc::GC_NO_MISSION_PANNEL{player.server().text("1. All group negotiations done today.",
-                                                                 "1、今日组队谈判已全部完成。")});
+    player.receive(gc::GC_NO_MISSION_PANNEL{
+        player.server().text("1. All group negotiations done today.", "1、今日组队谈判已全部完成。")});
     player.wait(300ms);
     galleryShot(player.shotName("lobby-end"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());

@@ -75,7 +75,7 @@ private:
         server.on(CG_RANDOM_INVITE, [this](Request&) { addPasserBy(); });
         server.on(CG_CHECK_AUTO_START, [this](Request& request) {
             autoStart_ = request.read<s32>();
-            autoStart_ && members_.size() == seats ? start() : answer(filter_);
+            autoStart_&& members_.size() == seats ? start() : answer(filter_);
         });
         server.on(CG_START_MISSION, [this](Request&) {
             if (leading() && members_.size() == seats) start();
@@ -154,7 +154,7 @@ private:
             break;
         }
         seatInOrder();
-        autoStart_ && members_.size() == seats ? start() : answer(filter_);
+        autoStart_&& members_.size() == seats ? start() : answer(filter_);
     }
 
     /// Closing the lobby leaves quietly, or it would open again.
@@ -199,9 +199,9 @@ private:
         for (const Map& map : maps) list.missions.push_back({map.id, name(map.name)});
         server.push(list);
         if (state_ == 0) {
-            return server.push(gc::GC_NO_MISSION_PANNEL{server.text(
-                "1. All group negotiations done today.<br>2. New ones open tomorrow at eight.",
-                "1、今日组队谈判已全部完成。<br>2、明早八点开放新的谈判。")});
+            return server.push(gc::GC_NO_MISSION_PANNEL{
+                server.text("1. All group negotiations done today.<br>2. New ones open tomorrow at eight.",
+                            "1、今日组队谈判已全部完成。<br>2、明早八点开放新的谈判。")});
         }
         if (state_ == 1) {
             const std::string info = server.text(
