@@ -55,8 +55,10 @@ void WebBuzhenPanel::initPanel() {
     addFrame(this, "webBlackRectBg", infoBox);
     sheet = add(make<FormationSheet>(sheetLook));
     sheet->drawn.connect(this, &WebBuzhenPanel::drawn);
-    add(make<PracticeItem>(MoneyLook{.offset = {30, 2}, .size = TextStyle::WEB_INFO_TEXT_SIZE(), .tip = true}),
-        practice);
+    const auto points =
+        add(make<PracticeItem>(MoneyLook{.offset = {30, 2}, .size = TextStyle::WEB_INFO_TEXT_SIZE(), .tip = true}),
+            practice);
+    points->tipsMsgInfo = tr(10240);  // Practice (Used to train secretary, upgrade Tactics, and feed cat)
 }
 
 /// A tutorial step that waits for the formation is drawn again.

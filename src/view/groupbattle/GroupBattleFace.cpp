@@ -41,6 +41,12 @@ void GroupBattleFace::initFace() {
     showFaceUpDown();
 }
 
+/// Back lets the background go.
+void GroupBattleFace::forward(bool immediate) {
+    initBg();
+    BaseFace::forward(immediate);
+}
+
 void GroupBattleFace::afterShow() {
     BaseFace::afterShow();
     lobby->opened();

@@ -10,6 +10,7 @@ public:
     static inline Weak<GroupBattleFace> ins;
     GroupBattleFace();
 
+    void forward(bool immediate) override;
     void close() override;
     /// The face is replaced after this: its successor asks and leaves from now on.
     void clear() override;
