@@ -211,11 +211,13 @@ TEST_P(Lobby, ALeaderFillsHisTeamManagesItAndStartsItsBattleWhoseResultBringsThe
     EXPECT_TRUE(lobby().createTeamPanel->visible());
 }
 
-TEST_P(Lobby, ClosingInATeamLeavesIt) {
+TEST_P(Lobby, ClosingInATeamLeavesItAndForgetsTheChosenMap) {
     open();
+    pick(*lobby().createTeamPanel->areaCombobox, "Old Town Market");
     leave();
     EXPECT_THAT(player.sent(), IsEmpty()) << "not in a team";
     open();
+    EXPECT_EQ(lobby().createTeamPanel->areaCombobox->currentIndex(), 0);
     player.tap(lobby().createTeamPanel->createButton);
     player.wait(300ms);
     player.sent();
