@@ -34,9 +34,11 @@ Ref<SecretaryData> secretaryAt(StaffPage page, int position) {
 
 }  // namespace
 
-SecretaryRows::SecretaryRows(StaffPage page) : page_(page) {
+SecretaryRows::SecretaryRows(StaffPage page) : page_(page) {}
+
+void SecretaryRows::build() {
     bars_ = add(RowList<SecretaryBarBase>::create(
-        {.step = {0, look().rowHeight}, .view = look().view, .paced = true, .mask = maskOf(page)},
+        {.step = {0, look().rowHeight}, .view = look().view, .paced = true, .mask = maskOf(page_)},
         {.make = {this, &SecretaryRows::makeBar},
          .fill = {this, &SecretaryRows::fillBar},
          .filled = {this, &SecretaryRows::finish}}));
