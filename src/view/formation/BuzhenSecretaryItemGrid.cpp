@@ -19,8 +19,8 @@ constexpr Color frameColor = 0xFF4D00;
 
 }  // namespace
 
-void BuzhenSecretaryItemGrid::initUI() {
-    ItemGrid::initUI();
+void BuzhenSecretaryItemGrid::build() {
+    ItemGrid::build();
     setBgBitmap(look().background);
     head_ = make<SecretaryItem>(look().headSide);
     head_->touchOnHanlder = pressed_;

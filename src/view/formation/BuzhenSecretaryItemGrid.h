@@ -20,7 +20,7 @@ public:
     void dispose() override;
 
 protected:
-    void initUI() override;
+    void build() override;
     Point inset() const override;
 
 private:

@@ -37,7 +37,7 @@ Ref<Bitmap> emptyFrameOf() {
 
 }  // namespace
 
-void ZhenxingItemGrid::initUI() {
+void ZhenxingItemGrid::build() {
     behindHead_ = emptyFrameOf();
     alone_ = emptyFrameOf();
     head_ = make<SecretaryItem>(look().headSide);

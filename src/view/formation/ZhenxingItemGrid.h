@@ -30,7 +30,7 @@ public:
     int positonIndex = 0;  // the position that it shows and sends
 
 protected:
-    void initUI() override;
+    void build() override;
     Point inset() const override;
 
 private:

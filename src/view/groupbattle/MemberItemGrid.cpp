@@ -71,9 +71,9 @@ constexpr int firstSeat = 1;
 
 }  // namespace
 
-void MemberItemGrid::initUI() {
+void MemberItemGrid::build() {
     const Look& at = look();
-    ItemGrid::initUI();
+    ItemGrid::build();
     setBgBitmap(at.frame);
     empty_ = addPicture(this, at.empty, at.head);
     empty_->setWidth(at.headSide);

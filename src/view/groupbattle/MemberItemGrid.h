@@ -29,7 +29,7 @@ public:
     Ref<TextField> leaderMark, waiting;
 
 protected:
-    void initUI() override;
+    void build() override;
     Point inset() const override;
 
 private:
