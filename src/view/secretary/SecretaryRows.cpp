@@ -58,8 +58,11 @@ void SecretaryRows::setData() {
     bars_->setCount(page_ == StaffPage::List ? model->secretaryNumber() : model->secretaryHireNumber());
 }
 
+/// A paced fill ends a few frames after its count was set: a secretary who has gone meanwhile leaves the row hidden.
 void SecretaryRows::fillBar(SecretaryBarBase& bar, int position) {
-    bar.setData(position, secretaryAt(page_, position));
+    const auto secretary = secretaryAt(page_, position);
+    bar.setVisible(bool(secretary));
+    if (secretary) bar.setData(position, secretary.get());
 }
 
 void SecretaryRows::finish() {
