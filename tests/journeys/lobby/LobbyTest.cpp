@@ -6,7 +6,9 @@
 #include "net/message/c2s/CommonCGMessage.h"
 #include "net/message/c2s/MultimissionCGMessage.h"
 #include "net/message/s2c/MultimissionGCMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
+#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/BattleType.h"
 #include "standin/scripts/BattleReports.h"
@@ -180,6 +182,12 @@ TEST_P(Lobby, ALeaderFillsHisTeamManagesItAndStartsItsBattleWhoseResultBringsThe
     EXPECT_FALSE(team().seat(0)->removeButton->visible());
     ASSERT_TRUE(team().seat(1)->removeButton->visible());
 
+    if (!phone()) {
+        const auto skin = [](int seat) { return team().seat(seat)->moveButton->skin()->image(); };
+        EXPECT_EQ(skin(1), EmbedResource::getEmbedResource("webGroupBattleDownBtn").get()) << "the first seat";
+        EXPECT_EQ(skin(2), EmbedResource::getEmbedResource("webGroupBattleUpBtn").get());
+        EXPECT_FALSE(team().seat(0)->moveButton->visible());
+    }
     // Moving: by the arrow on the tablet, by dragging the head onto the other member's seat on the phone.
     if (phone()) {
         player.swipe(middleOf(team().seat(1)->getBg()), middleOf(team().seat(0)->getBg()), 600ms);
