@@ -88,12 +88,10 @@ private:
     Ref<TextField> name_, streak_;
 };
 
-namespace {
-
-/// A member of a faction. Private to this file: the chamber has a row of the same name.
-class MemberItem final : public Sprite {
+/// A member of a faction.
+class CampMemberItem final : public Sprite {
 public:
-    explicit MemberItem(bool left) : left_(left) {}
+    explicit CampMemberItem(bool left) : left_(left) {}
     void setData(const CampWarUserListInfoData& member) {
         icon_->setImage(
             EmbedResource::getEmbedResource(member.isVip == 1 ? "webfriendVipIcon" : "webfriendNormalIcon"));
@@ -111,8 +109,6 @@ private:
     Ref<Bitmap> icon_;
     Ref<TextField> name_;
 };
-
-}  // namespace
 
 /// One level group of one faction, which its toggle opens and closes.
 class MemberContiner final : public Sprite {
@@ -142,19 +138,19 @@ private:
         // Above Lv4
         addLabel(this, high_ ? tr(10251) : "Lv1-Lv4", {26, 2, memberWidth, memberPitch},
                  {.size = textSize, .color = 0xFFE28A});
-        rows_ = add(
-            RowList<MemberItem>::create(
-                {.step = {0, memberPitch}},
-                {.make = {this, [this](int) { return make<MemberItem>(left_); }},
-                 .fill = {this, [this](MemberItem& row, int index) { row.setData(members_.at(std::size_t(index))); }}}),
-            {4, memberTop});
+        rows_ = add(RowList<CampMemberItem>::create(
+                        {.step = {0, memberPitch}},
+                        {.make = {this, [this](int) { return make<CampMemberItem>(left_); }},
+                         .fill = {this, [this](CampMemberItem& row,
+                                               int index) { row.setData(members_.at(std::size_t(index))); }}}),
+                    {4, memberTop});
     }
 
     Callback<> toggled_;
     const bool left_, high_;
     bool shown_ = false;
     Ref<Button> toggle_;
-    Ref<RowList<MemberItem>> rows_;
+    Ref<RowList<CampMemberItem>> rows_;
     std::vector<CampWarUserListInfoData> members_;
 };
 

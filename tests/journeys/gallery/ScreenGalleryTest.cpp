@@ -15,6 +15,7 @@
 #include "net/message/c2s/EscortCGMessage.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
+#include "net/message/c2s/MultimissionCGMessage.h"
 #include "net/message/c2s/MysteryshopCGMessage.h"
 #include "net/message/c2s/PrizeCGMessage.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
@@ -183,6 +184,16 @@ void fireAnEmployee(Player& player) {
     player.tap(tr(143));  // Fire
 }
 
+/// The formation editor of the tablet, and the prompt of the upgrade of its first formation.
+void openTheFormation(Player& player) {
+    tapFunction(player, MainFuncButtonType::BUZHEN);
+    player.wait(1s);
+}
+void offerAnUpgrade(Player& player) {
+    openTheFormation(player);
+    player.tap(tr(272));  // Upgrade
+}
+
 /// The menu of the settings, and its row of the FAQ.
 void openTheFaq(Player& player) {
     SettingsCGMessage::CG_SETTINGS_OPEN_PANEL();
@@ -279,6 +290,8 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_COMMERCE_CHECK_OTHER_COMMERCE_MEMBER,
          [](Player&) { CommerceCGMessage::CG_CLICK_COMMERCE_FUNC(sampleChamber, otherMembers); }},
         {GROUP_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, true); }},
+        {PANEL_BUZHEN, &openTheFormation},
+        {PANEL_GROUP_BATTLE, [](Player&) { MultimissionCGMessage::CG_MULTI_MISSION_PANNEL(0); }},
     };
     return routes;
 }
@@ -311,6 +324,7 @@ const std::map<PanelType, Route>& promptRoutes() {
          }},
         {PANEL_PI_LIANG_LING_QUE, [](Player&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_ONEKEY_PNAL(); }},
         {PANEL_COMMERCE_CREATE, [](Player&) { CommerceCGMessage::CG_CLICK_COMMERCE_FUNC({}, createOne); }},
+        {PANEL_ZHENXING_UPGRADE, &offerAnUpgrade},
         {PANEL_SUBCOMPANY_UPGRADE,
          [](Player& player) {
              LinkManager::link("4-1");
@@ -334,6 +348,8 @@ const std::map<FaceType, Route>& faceRoutes() {
         {FACE_COMMERCE, [](Player& player) { tapFunction(player, MainFuncButtonType::SHANGHUI); }},
         {FACE_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
         {FACE_SECRETARY_TRAIN, [](Player&) { SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(firstSecretary()); }},
+        {FACE_BUZHEN, &openTheFormation},
+        {FACE_GROUP_BATTLE_PHONE, [](Player&) { MultimissionCGMessage::CG_MULTI_MISSION_PANNEL(0); }},
     };
     return routes;
 }
