@@ -5,7 +5,7 @@
 #include "net/message/s2c/CommerceGCMessage.h"
 #include "shell/GameConfig.h"
 #include "view/chamber/ChamberPages.h"
-#include "view/chamber/MemberItem.h"
+#include "view/chamber/CommerceMemberItem.h"
 #include "view/common/Labels.h"
 #include "view/common/lists/RowList.h"
 
@@ -41,14 +41,14 @@ void CommerceMembersInfo::build() {
     const Look& own = look();
     if (own.frame) {
         addFrame(this, own.frame, own.frameBox);
-        addColumnHeads(this, {15, 102}, MemberItem::cells(),
+        addColumnHeads(this, {15, 102}, CommerceMemberItem::cells(),
                        {tr("member_list"), tr(444), tr("position"), tr("jing_ji_chang_rank"),
                         tr("today_total_contribute"), tr("total_contribution"), tr("login_in")},
                        headSize, headInk);  // Member, Lv, Position, Arena Rank, Daily, Total, Login
     }
-    rows_ = RowList<MemberItem>::create(
-        {.step = {0, own.pages.rowStep}},
-        {.make = {this, [](int) { return make<MemberItem>(); }}, .fill = {this, &CommerceMembersInfo::fillRow}});
+    rows_ = RowList<CommerceMemberItem>::create({.step = {0, own.pages.rowStep}},
+                                                {.make = {this, [](int) { return make<CommerceMemberItem>(); }},
+                                                 .fill = {this, &CommerceMembersInfo::fillRow}});
     pages_ = add(
         make<ChamberPages>(own.pages, StaleReply::DropUnlessNoPages,
                            Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL}, rows_),
@@ -61,7 +61,7 @@ void CommerceMembersInfo::setData(const gc::GC_SHOW_SELF_COMMERCE_MEMBER_PANEL& 
     pages_->show(int(members_.size()));
 }
 
-void CommerceMembersInfo::fillRow(MemberItem& row, int index) { row.setData(members_.at(std::size_t(index))); }
+void CommerceMembersInfo::fillRow(CommerceMemberItem& row, int index) { row.setData(members_.at(std::size_t(index))); }
 
 void CommerceMembersInfo::clear() {
     pages_->clear();

@@ -4,7 +4,7 @@
 #include "platform/display/Sprite.h"
 
 class ChamberPages;
-class MemberItem;
+class CommerceMemberItem;
 template <class Row>
 class RowList;
 namespace gc {
@@ -22,9 +22,9 @@ public:
 
 private:
     void build() override;
-    void fillRow(MemberItem& row, int index);
+    void fillRow(CommerceMemberItem& row, int index);
 
     Ref<ChamberPages> pages_;
-    Ref<RowList<MemberItem>> rows_;
+    Ref<RowList<CommerceMemberItem>> rows_;
     std::vector<CommerceMemberInfoData> members_;  // of the page shown
 };

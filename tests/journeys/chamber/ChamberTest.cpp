@@ -15,11 +15,11 @@
 #include "view/chamber/CommerceFace.h"
 #include "view/chamber/CommerceItem.h"
 #include "view/chamber/CommerceList.h"
+#include "view/chamber/CommerceMemberItem.h"
 #include "view/chamber/CommerceTabs.h"
 #include "view/chamber/CreateCommercePanel.h"
 #include "view/chamber/DialyItem.h"
 #include "view/chamber/DismissCommercePanel.h"
-#include "view/chamber/MemberItem.h"
 #include "view/chamber/WebCommerceOperateManager.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
@@ -234,7 +234,7 @@ TEST_P(Chamber, AMemberMenuSendsItsFunction) {
     player.tap(tabBar(player)->itemList().at(1));
     player.wait(600ms);
     player.sent();
-    player.tap(player.all<MemberItem>().at(1));
+    player.tap(player.all<CommerceMemberItem>().at(1));
     EXPECT_TRUE(player.sees("Expel"));
     player.tap("Private Chat");
     player.wait(300ms);
@@ -488,7 +488,7 @@ TEST_P(ChamberGallery, Screens) {
         player.tap(tabBar(player)->itemList().at(tab));
         shot("tab" + std::to_string(tab));
         if (tab == 1) {
-            player.tap(player.all<MemberItem>().at(1));
+            player.tap(player.all<CommerceMemberItem>().at(1));
             shot("member-menu");
             player.tapAt({2, 2});
         }

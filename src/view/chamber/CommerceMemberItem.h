@@ -4,9 +4,9 @@
 #include "view/chamber/ChamberRow.h"
 
 /// A member of the own chamber. A tap opens the menu of what the server lets the player do to the member.
-class MemberItem final : public ChamberRow {
+class CommerceMemberItem final : public ChamberRow {
 public:
-    MemberItem();
+    CommerceMemberItem();
 
     void setData(const CommerceMemberInfoData& member);
     void tapItem(Event& event) override;

@@ -1,4 +1,4 @@
-#include "view/chamber/MemberItem.h"
+#include "view/chamber/CommerceMemberItem.h"
 
 #include <fmt/format.h>
 
@@ -51,11 +51,11 @@ bool isPlayer(Long id) {
 
 }  // namespace
 
-const std::vector<RowCell>& MemberItem::cells() { return look().cells; }
+const std::vector<RowCell>& CommerceMemberItem::cells() { return look().cells; }
 
-MemberItem::MemberItem() : ChamberRow(look()) {}
+CommerceMemberItem::CommerceMemberItem() : ChamberRow(look()) {}
 
-void MemberItem::setData(const CommerceMemberInfoData& member) {
+void CommerceMemberItem::setData(const CommerceMemberInfoData& member) {
     const Color ink = isPlayer(member.roleUUID) ? ownInk : member.isOnline != 0 ? onlineInk : offlineInk;
     if (GameConfig::isPhone()) {
         setCells({member.commerceProName, member.name, "Lv." + std::to_string(member.level),
@@ -72,7 +72,7 @@ void MemberItem::setData(const CommerceMemberInfoData& member) {
     operateArr_ = member.commerceMemberFuncInfoList;
 }
 
-void MemberItem::tapItem(Event& event) {
+void CommerceMemberItem::tapItem(Event& event) {
     WebCommerceOperateManager* menu = WebCommerceOperateManager::getInstance();
     menu->xPos = event.stagePoint.x;
     menu->yPos = event.stagePoint.y;
