@@ -53,8 +53,8 @@ void MycarHandler::GC_CAR_MODIFY_PANAL(const gc::GC_CAR_MODIFY_PANAL& message) {
 }
 
 void MycarHandler::GC_CAR_MODIFY_ONEKEY_PANAL(const gc::GC_CAR_MODIFY_ONEKEY_PANAL& message) {
-    if (const auto prompt =
-            PanelManager::getInstance()->showPromptPanel<RideGaiZhuangPromptBase>(PanelType::PANEL_RIDE_GAI_ZHUANG_TURE))
+    if (const auto prompt = PanelManager::getInstance()->showPromptPanel<RideGaiZhuangPromptBase>(
+            PanelType::PANEL_RIDE_GAI_ZHUANG_TURE))
         prompt->setData(message);
 }
 
@@ -97,7 +97,8 @@ void MycarHandler::GC_CAR_SHELL_TIPS(const gc::GC_CAR_SHELL_TIPS& message) {
 }
 
 void MycarHandler::GC_CAR_SKILL_ITEM_PANAL(const gc::GC_CAR_SKILL_ITEM_PANAL& message) {
-    if (const auto window = PanelManager::getInstance()->showPanel<RideSkillSwapPanelBase>(PanelType::PANEL_RIDE_SKILL_SWAP))
+    if (const auto window =
+            PanelManager::getInstance()->showPanel<RideSkillSwapPanelBase>(PanelType::PANEL_RIDE_SKILL_SWAP))
         window->setData(message);
 }
 

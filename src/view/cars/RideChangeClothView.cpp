@@ -188,7 +188,8 @@ void WebRideChangeClothView::build() {
                        tabletGrid + Point{tabletCellStep.x * double(i % tabletColumns),
                                           tabletCellStep.y * double(i / tabletColumns)});
     }
-    nav = add(PageNav::create<CommonPageNav>({this, &WebRideChangeClothView::fillPage}, {.space = navSpace}), tabletNav);
+    nav =
+        add(PageNav::create<CommonPageNav>({this, &WebRideChangeClothView::fillPage}, {.space = navSpace}), tabletNav);
     alter = add(Button::create(tr(10211), {this, &WebRideChangeClothView::change}, {.skin = "webButtonRed"}),  // Alter
                 tabletAlter);
     clear();

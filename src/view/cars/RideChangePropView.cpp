@@ -143,8 +143,8 @@ void PropItem::setGlay(bool lit) {
 void PropItem::showTips(Event& event) {
     if (!part_) return;
     const std::string text = fmt::format("{}{} +{}{}{} +{}{}{}/{}", tr(10207), part_->desc, part_->value,  // Current:
-                                         tr(10208), part_->desc, part_->valueNext,                       // Next Lv:
-                                         tr(10209), part_->expCurrent, part_->exp);                       // EXP
+                                         tr(10208), part_->desc, part_->valueNext,                         // Next Lv:
+                                         tr(10209), part_->expCurrent, part_->exp);                        // EXP
     std::string markup = escapeMarkup(text);
     for (std::size_t at = markup.find('\n'); at != std::string::npos; at = markup.find('\n', at))
         markup.replace(at, 1, "<br>");
@@ -196,7 +196,8 @@ void RideChangePropView::build() {
     for (std::size_t i = 0; i < bonuses_.size(); ++i)
         bonuses_[i] = line(l.firstBonus + Point{0, l.bonusStep * double(i)}, white);
     if (l.placeholders)
-        addLabel(this, tr(10203), {l.note.x, l.note.y, l.textWidth, 3 * (l.textSize + 6.0)},  // Convert Bonus is affected
+        addLabel(this, tr(10203),
+                 {l.note.x, l.note.y, l.textWidth, 3 * (l.textSize + 6.0)},  // Convert Bonus is affected
                  {.size = l.textSize, .color = yellow, .multiline = true});
 
     const auto button = [&](int index, const char* skin, int caption, Point at) {
@@ -213,7 +214,8 @@ void RideChangePropView::build() {
     };
     const auto convert = button(CONVERT, l.convertSkin, 10200, l.convert);  // Convert
     convert->setTipsID(convertTip);
-    conversions = {convert->button(), button(SUPER_CONVERT, l.superSkin, 10201, l.superConvert)->button()};  // Super Convert
+    conversions = {convert->button(),
+                   button(SUPER_CONVERT, l.superSkin, 10201, l.superConvert)->button()};  // Super Convert
     clear();
     NResponder::add(ApplicationCMD::CAR_PARTS, this, &RideChangePropView::setData);
 }
@@ -227,7 +229,8 @@ void RideChangePropView::clear() {
     now_->setText("");
     next_->setText("");
     const std::array<std::string, BONUSES> placeholders{
-        tr(10194), tr(10195), tr(10196), tr(10197), tr(10198), tr(10199)};  // COM ATK, STR ATK, COM DEF, STR DEF, HP, 1st Str
+        tr(10194), tr(10195), tr(10196),
+        tr(10197), tr(10198), tr(10199)};  // COM ATK, STR ATK, COM DEF, STR DEF, HP, 1st Str
     for (std::size_t i = 0; i < bonuses_.size(); ++i) bonuses_[i]->setText(look().placeholders ? placeholders[i] : "");
 }
 
@@ -246,7 +249,7 @@ void RideChangePropView::setData(const gc::GC_CAR_MODIFY_PANAL& message) {
         const CarModifyInfo& part = message.parts[std::size_t(message.currentPart)];
         name_->setText(part.name);
         level_->setText(fmt::format("Lv.{}", part.level));
-        now_->setText(fmt::format("{}{}：{}", tr(10204), part.desc, part.value));        // Now:
+        now_->setText(fmt::format("{}{}：{}", tr(10204), part.desc, part.value));       // Now:
         next_->setText(fmt::format("{}{}：{}", tr(10205), part.desc, part.valueNext));  // Next Lv:
         exp_->setValue(std::min(part.expCurrent, part.exp), part.exp);
     } else {

@@ -12,7 +12,7 @@ class RideCountPrompt : public PromptPanel {
 public:
     struct Look {
         const char* fieldSkin;
-        Size field;     // the typed box
+        Size field;        // the typed box
         double skinWidth;  // the skin is stretched to it; 0 keeps its own
         int textSize;
         Align align;

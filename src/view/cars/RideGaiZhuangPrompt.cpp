@@ -44,7 +44,8 @@ constexpr double blanks = 18;  // between the words, where the field stands
 
 }  // namespace
 
-RideGaiZhuangPromptPanel::RideGaiZhuangPromptPanel() : RideGaiZhuangPromptBase(phoneGaiZhuangLook, phoneGaiZhuangTexts) {}
+RideGaiZhuangPromptPanel::RideGaiZhuangPromptPanel()
+    : RideGaiZhuangPromptBase(phoneGaiZhuangLook, phoneGaiZhuangTexts) {}
 WebRideGaiZhuangPromptPanel::WebRideGaiZhuangPromptPanel()
     : RideGaiZhuangPromptBase(tabletGaiZhuangLook, tabletGaiZhuangTexts) {}
 
@@ -54,9 +55,9 @@ void RideGaiZhuangPromptBase::initContent() {
     const auto line = addLabel(this, tr(10214) + std::string(std::size_t(blanks), ' ') + tr(10215),  // Convert, Time(s)
                                {0, look_.captionY, width, look_.textSize + 10.0}, words);
     addField(width / 2);
-    cost_ = addLabel(this, "", {0, look_.costY, width, look_.textSize + 10.0},
-                     {.size = look_.textSize - (look_.focus ? 4 : 1), .color = texts_.line, .align = Align::Center,
-                      .markup = true});
+    cost_ = addLabel(
+        this, "", {0, look_.costY, width, look_.textSize + 10.0},
+        {.size = look_.textSize - (look_.focus ? 4 : 1), .color = texts_.line, .align = Align::Center, .markup = true});
     cost_->setMarkup(escapeMarkup(tr(10216)));  // Each conversion:10 diamonds
     setCount(1);
 }
@@ -69,7 +70,8 @@ void RideGaiZhuangPromptBase::setData(const gc::GC_CAR_MODIFY_ONEKEY_PANAL& term
     affordable_ = int(std::clamp<long long>(diamonds / cost, 0, INT32_MAX));
     serverMax_ = terms.maxCount;
     setCount(serverMax_);
-    cost_->setMarkup(fmt::format("{}{}{}{}{}", escapeMarkup(tr(10217)), texts_.costOpen, terms.diamondCost,  // Each conversion costs
+    cost_->setMarkup(fmt::format("{}{}{}{}{}", escapeMarkup(tr(10217)), texts_.costOpen,
+                                 terms.diamondCost,                            // Each conversion costs
                                  texts_.costClose, escapeMarkup(tr(10218))));  // diamonds
 }
 

@@ -11,8 +11,8 @@
 #include "components/ProgressBar.h"
 #include "components/TipsHost.h"
 #include "lang/Texts.h"
-#include "net/message/data/HudData.h"
 #include "net/message/c2s/MycarCGMessage.h"
+#include "net/message/data/HudData.h"
 #include "net/message/s2c/MycarGCMessage.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
@@ -139,28 +139,29 @@ void RideImg::clear() { picture_->dispose(); }
 /// The free room is halved, the remainder dropped.
 void RideImg::centre() {
     const Size size = picture_->localBounds().size();
-    setPosition(room_.x + std::floor((room_.width - size.width) / 2), room_.y + std::floor((room_.height - size.height) / 2));
+    setPosition(room_.x + std::floor((room_.width - size.width) / 2),
+                room_.y + std::floor((room_.height - size.height) / 2));
 }
 
 void RideImg::showTips(Event& event) { TipsHost::showDicTips(pictureTip, event.stagePoint, tipWidth_); }
 
 void WebRidePeiYangBtn::build() {
-    button_ = add(Button::create<ButtonWithTips>("", {this, [this](Button* button) { onClick_(button); }},
-                                                 {.skin = options_.skin ? options_.skin : "", .index = options_.index}));
+    button_ =
+        add(Button::create<ButtonWithTips>("", {this, [this](Button* button) { onClick_(button); }},
+                                           {.skin = options_.skin ? options_.skin : "", .index = options_.index}));
     button_->tipsWidth = options_.tipsWidth;
     const double width = button_->width();
-    addLabel(this, options_.caption,
-             {(width - options_.captionWidth) / 2, button_->height(), options_.captionWidth, options_.captionSize + 6.0},
-             {.size = options_.captionSize, .color = options_.captionColor, .align = Align::Center, .bold = true});
+    addLabel(
+        this, options_.caption,
+        {(width - options_.captionWidth) / 2, button_->height(), options_.captionWidth, options_.captionSize + 6.0},
+        {.size = options_.captionSize, .color = options_.captionColor, .align = Align::Center, .bold = true});
 }
 
 void WebRidePeiYangBtn::setTipsID(int id) { button_->tipsId = id; }
 
 Button* WebRidePeiYangBtn::button() const { return button_; }
 
-const RideMainView::Look& RideMainView::look() const {
-    return GameConfig::isPhone() ? phoneMainLook : tabletMainLook;
-}
+const RideMainView::Look& RideMainView::look() const { return GameConfig::isPhone() ? phoneMainLook : tabletMainLook; }
 
 void RideMainView::build() {
     const Look& l = look();
@@ -191,7 +192,8 @@ void RideMainView::build() {
     addTraining();
 
     if (l.skillIcons == 0) {
-        skillCount_ = addLabel(this, tr(10329), l.skillCount, {.size = l.textSize, .color = brown, .bold = true});  // Car's Skills:3
+        skillCount_ = addLabel(this, tr(10329), l.skillCount,
+                               {.size = l.textSize, .color = brown, .bold = true});  // Car's Skills:3
         skillCount_->setVisible(false);
         skills->setVisible(false);
     } else {
@@ -199,7 +201,8 @@ void RideMainView::build() {
                  {.size = int(helpSize), .color = brown, .width = l.help.width, .multiline = true, .markup = true});
         addLabel(this, tr(10189), l.skillCaption, {.size = l.textSize, .color = white, .bold = true});  // Skill
         for (int i = 0; i < SKILL_ICONS; ++i) {
-            const auto icon = icons_[std::size_t(i)] = add(make<RideSkillIcon>(), l.firstSkill + Point{iconStep * i, 0});
+            const auto icon = icons_[std::size_t(i)] =
+                add(make<RideSkillIcon>(), l.firstSkill + Point{iconStep * i, 0});
             const TipsInfoData* lock = TipsContent::getConstantTipsInfo(lockTips + i);
             icon->lockTips = lock ? lock->tipsInfo : "";
             icon->setVisible(i < l.skillIcons);
@@ -229,26 +232,27 @@ void RideMainView::addTraining() {
         std::string caption;
     };
     const Training kinds[] = {
-        {GOLD, "rideJinBiBtn", "webRideJinBiBtn", tr(10181)},            // Upg.Gold
-        {DIAMOND, "rideZhuanshiBtn", "webRideZhuanshiBtn", tr(10182)},   // Upg.Diamond
-        {SUPER, "rideGaojiBtn", "webRideGaojiBtn", tr(10183)},           // Super Upg.
+        {GOLD, "rideJinBiBtn", "webRideJinBiBtn", tr(10181)},           // Upg.Gold
+        {DIAMOND, "rideZhuanshiBtn", "webRideZhuanshiBtn", tr(10182)},  // Upg.Diamond
+        {SUPER, "rideGaojiBtn", "webRideGaojiBtn", tr(10183)},          // Super Upg.
     };
     for (int i = 0; i < 3; ++i) {
         const Training& training = kinds[i];
         const Point place = l.firstTraining + Point{l.trainingStep.x * i, l.trainingStep.y * i};
         if (l.trainingCaptions) {
-            const auto button = add(make<WebRidePeiYangBtn>(Callback<void(Button*)>{this, &RideMainView::tap},
-                                                            WebRidePeiYangBtn::Options{.index = training.index,
-                                                                                       .skin = training.tabletSkin,
-                                                                                       .caption = training.caption,
-                                                                                       .tipsWidth = l.trainingTipWidth}),
-                                    place);
+            const auto button =
+                add(make<WebRidePeiYangBtn>(Callback<void(Button*)>{this, &RideMainView::tap},
+                                            WebRidePeiYangBtn::Options{.index = training.index,
+                                                                       .skin = training.tabletSkin,
+                                                                       .caption = training.caption,
+                                                                       .tipsWidth = l.trainingTipWidth}),
+                    place);
             button->setTipsID(trainingTips + i);
             trainings[std::size_t(i)] = Ref<Button>(button->button());
             continue;
         }
-        const auto button = add(Button::create<ButtonWithTips>(
-                                    "", {this, &RideMainView::tap}, {.skin = training.phoneSkin, .index = training.index}),
+        const auto button = add(Button::create<ButtonWithTips>("", {this, &RideMainView::tap},
+                                                               {.skin = training.phoneSkin, .index = training.index}),
                                 place);
         button->tipsId = trainingTips + i;
         button->tipsWidth = l.trainingTipWidth;
@@ -257,8 +261,8 @@ void RideMainView::addTraining() {
 }
 
 void RideMainView::clear() {
-    name_->setText(tr(10186));    // Roadster
-    level_->setText(tr(10187));   // Lv4,0 Star
+    name_->setText(tr(10186));                          // Roadster
+    level_->setText(tr(10187));                         // Lv4,0 Star
     bonus_->setMarkup(escapeMarkup(tr(10190) + "："));  // Convert Bonus
     exp_->setValue(0, placeholderExpMax);
     for (const Ref<TextField>& attribute : attributes_) attribute->setText("");
@@ -276,13 +280,13 @@ void RideMainView::clear() {
 
 void RideMainView::tap(Button* button) {
     switch (button->index) {
-    case LOOKS: return MycarCGMessage::CG_CAR_CHANGE_PANAL();
-    case SKILLS: return MycarCGMessage::CG_CAR_SKILL_PANAL();
-    case GOLD: PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_RIDE_UPGRADE_TURE); return;
-    case DIAMOND: return MycarCGMessage::CG_CAR_TRAIN_BOND();
-    case SUPER: return MycarCGMessage::CG_CAR_TRAIN_MOST();
-    case STAGE_UP: return MycarCGMessage::CG_CAR_UPDATE_STAGE();
-    default: return;
+        case LOOKS: return MycarCGMessage::CG_CAR_CHANGE_PANAL();
+        case SKILLS: return MycarCGMessage::CG_CAR_SKILL_PANAL();
+        case GOLD: PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_RIDE_UPGRADE_TURE); return;
+        case DIAMOND: return MycarCGMessage::CG_CAR_TRAIN_BOND();
+        case SUPER: return MycarCGMessage::CG_CAR_TRAIN_MOST();
+        case STAGE_UP: return MycarCGMessage::CG_CAR_UPDATE_STAGE();
+        default: return;
     }
 }
 

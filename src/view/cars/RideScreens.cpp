@@ -10,8 +10,10 @@
 namespace {
 
 constexpr RideFaceLook mainFaceLook{.key = FaceType::FACE_RIDE, .titleId = 10184, .back = nullptr};  // Car
-constexpr RideFaceLook clothFaceLook{.key = FaceType::FACE_RIDE_CHANGE_FACE, .titleId = 10213, .back = nullptr};  // Upg.Car
-constexpr RideFaceLook propFaceLook{.key = FaceType::FACE_RIDE_CHANGE_PROP, .titleId = 10202, .back = nullptr};  // Convert
+constexpr RideFaceLook clothFaceLook{
+    .key = FaceType::FACE_RIDE_CHANGE_FACE, .titleId = 10213, .back = nullptr};  // Upg.Car
+constexpr RideFaceLook propFaceLook{
+    .key = FaceType::FACE_RIDE_CHANGE_PROP, .titleId = 10202, .back = nullptr};  // Convert
 constexpr RideFaceLook skillFaceLook{
     .key = FaceType::FACE_RIDE_SKILL, .titleId = 20307, .back = &MycarCGMessage::CG_CAR_INFO};  // Car skill
 constexpr RideFaceLook strengthenFaceLook{.key = FaceType::FACE_RIDE_SKILL_STRENGTHEN,

@@ -30,7 +30,7 @@ public:
 
     void forward(bool immediate) override {
         BaseFace::forward(immediate);
-        if constexpr (requires(View& view) { view.arrive(); }) view_->arrive();
+        if constexpr (requires(View & view) { view.arrive(); }) view_->arrive();
     }
     View* view() const { return view_; }
 
@@ -74,12 +74,12 @@ public:
 
     void show() override {
         initBackground(look_.background);
-        if constexpr (requires(View& view) { view.arrive(); }) view_->arrive();
+        if constexpr (requires(View & view) { view.arrive(); }) view_->arrive();
         BasePanel::show();
     }
     void close() override {
         BasePanel::close();
-        if constexpr (requires(View& view) { view.leave(); }) view_->leave();
+        if constexpr (requires(View & view) { view.leave(); }) view_->leave();
     }
     void clear() override { view_->clear(); }
     View* view() const { return view_; }

@@ -27,11 +27,11 @@ constexpr int lockTipWidth = 130;
 /// The label of a grade; empty outside 2 to 5.
 std::string gradeName(int rarity) {
     switch (rarity) {
-    case 2: return tr(10309);  // Jr.
-    case 3: return tr(10310);  // Mid
-    case 4: return tr(10311);  // Sr.
-    case 5: return tr(10312);  // Super
-    default: return {};
+        case 2: return tr(10309);  // Jr.
+        case 3: return tr(10310);  // Mid
+        case 4: return tr(10311);  // Sr.
+        case 5: return tr(10312);  // Super
+        default: return {};
     }
 }
 
@@ -47,8 +47,9 @@ void RideSkillIcon::build() {
     picture_ = add(make<GameImage>());
     picture_->setSize(look().side, look().side);
     const double gradeHeight = look().gradeSize + 8;
-    grade_ = addLabel(this, "", {look().side - look().gradeWidth, look().side - gradeHeight, look().gradeWidth, gradeHeight},
-                      {.size = look().gradeSize, .align = Align::Right, .bold = true, .outline = 0x000000, .markup = true});
+    grade_ =
+        addLabel(this, "", {look().side - look().gradeWidth, look().side - gradeHeight, look().gradeWidth, gradeHeight},
+                 {.size = look().gradeSize, .align = Align::Right, .bold = true, .outline = 0x000000, .markup = true});
     setData({});
 }
 

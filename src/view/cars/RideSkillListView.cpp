@@ -60,17 +60,17 @@ const RideSkillRow::Look tabletSkillRowLook{.ground = nullptr,
                                             .divider = true};
 
 const RideSkillListView::Look phoneSkillListLook{.area = "blackRectBg",
-                                                     .areaBox = {40, 110, 560, 500},
-                                                     .firstRow = {50, 120},
-                                                     .pitch = 160,
-                                                     .row = &phoneSkillRowLook,
-                                                     .enhance = &enhanceOnFace};
+                                                 .areaBox = {40, 110, 560, 500},
+                                                 .firstRow = {50, 120},
+                                                 .pitch = 160,
+                                                 .row = &phoneSkillRowLook,
+                                                 .enhance = &enhanceOnFace};
 const RideSkillListView::Look tabletSkillListLook{.area = "webBlackRectBg",
-                                                      .areaBox = {14, 44, 300, 245},
-                                                      .firstRow = {19, 50},
-                                                      .pitch = 77,
-                                                      .row = &tabletSkillRowLook,
-                                                      .enhance = &enhanceInWindow};
+                                                  .areaBox = {14, 44, 300, 245},
+                                                  .firstRow = {19, 50},
+                                                  .pitch = 77,
+                                                  .row = &tabletSkillRowLook,
+                                                  .enhance = &enhanceInWindow};
 
 }  // namespace
 
@@ -80,16 +80,14 @@ const RideSkillListView::Look& RideSkillListView::look() const {
 
 void RideSkillListView::build() {
     addFrame(this, look().area, look().areaBox);
-    rows = add(RowList<RideSkillRow>::create({.step = {0, look().pitch}},
-                                             {.make = {this, &RideSkillListView::newRow},
-                                              .fill = {this, &RideSkillListView::fill}}),
+    rows = add(RowList<RideSkillRow>::create({.step = {0, look().pitch}}, {.make = {this, &RideSkillListView::newRow},
+                                                                           .fill = {this, &RideSkillListView::fill}}),
                look().firstRow);
     NResponder::add(ApplicationCMD::CAR_SKILL_LIST, this, &RideSkillListView::setData);
 }
 
 Ref<RideSkillRow> RideSkillListView::newRow(int) {
-    return make<RideSkillRow>(*look().row,
-                              Callback<void(RideSkillRow*)>{this, &RideSkillListView::enhance});
+    return make<RideSkillRow>(*look().row, Callback<void(RideSkillRow*)>{this, &RideSkillListView::enhance});
 }
 
 void RideSkillListView::clear() {

@@ -23,7 +23,9 @@ void RideSkillRow::build() {
     if (look_.ground) addFrame(this, look_.ground, {0, 0, look_.size.width, look_.size.height});
     if (look_.divider) {
         auto& pen = add(make<Shape>())->graphics();
-        pen.lineStyle(1, 0xFFFFFF, 0.6).moveTo(0, look_.size.height - 1).lineTo(look_.size.width, look_.size.height - 1);
+        pen.lineStyle(1, 0xFFFFFF, 0.6)
+            .moveTo(0, look_.size.height - 1)
+            .lineTo(look_.size.width, look_.size.height - 1);
     }
     icon = add(make<RideSkillIcon>(), look_.icon);
     const Label text{.size = look_.textSize, .color = 0xFFFFFF, .outline = 0x000000, .markup = true};
@@ -38,7 +40,8 @@ void RideSkillRow::setData(const CarSkillDataPanalInfo& skill, int position) {
     setVisible(true);
     skill_ = skill;
     if (level_) {
-        level_->setText(fmt::format("{}{}{}{}（{}%）", tr(look_.levelCaption), position, tr(look_.levelWord),  // Skill, Lv:
+        level_->setText(fmt::format("{}{}{}{}（{}%）", tr(look_.levelCaption), position,
+                                    tr(look_.levelWord),  // Skill, Lv:
                                     skill.level, skillPercent(skill.exp, skill.needExp)));
     }
     icon->setData(RideSkill::of(skill));

@@ -165,8 +165,8 @@ void RideSkillUsePropItem::setData(const CarSkillLevelInfo* item) {
     }
     item_ = *item;
     picture_->setImagePath(look_.picture(item->icon));
-    name_->setMarkup(StringUtil::getMingGeQualityName(item->rarity, escapeMarkup(fmt::format("{}*{}", item->name, item->num)),
-                                                      look_.textSize));
+    name_->setMarkup(StringUtil::getMingGeQualityName(
+        item->rarity, escapeMarkup(fmt::format("{}*{}", item->name, item->num)), look_.textSize));
     use->setEnable(item->num > 0);
 }
 
@@ -205,9 +205,10 @@ void RideSkillStrengthenView::build() {
 void RideSkillStrengthenView::buildUpgrade() {
     const Look& l = look();
     const Label text{.size = l.textSize, .color = white, .align = Align::Center, .outline = 0x000000, .markup = true};
-    upgradeName_ = addLabel(upgrade_, "", l.upgradeName, {.size = l.nameSize, .color = white, .align = Align::Center,
-                                                          .outline = 0x000000, .markup = true});
-    upgradeLevel_ = addLabel(upgrade_, tr(20322), l.upgradeLevel, text);  // Cur. Lv:8
+    upgradeName_ =
+        addLabel(upgrade_, "", l.upgradeName,
+                 {.size = l.nameSize, .color = white, .align = Align::Center, .outline = 0x000000, .markup = true});
+    upgradeLevel_ = addLabel(upgrade_, tr(20322), l.upgradeLevel, text);                    // Cur. Lv:8
     addLabel(upgrade_, tr(l.expText), l.expCaption, {.size = l.textSize, .color = white});  // Skill EXP:
     exp_ = upgrade_->add(make<ProgressBar>(l.expSize), l.expBar);
     exp_->setValue(0, placeholderExpMax);
@@ -223,19 +224,25 @@ void RideSkillStrengthenView::buildUpgrade() {
 void RideSkillStrengthenView::buildReset() {
     const Look& l = look();
     resetIcon = reset_->add(make<RideSkillIcon>(), l.resetIcon);
-    resetName_ = addLabel(reset_, tr(20317), l.resetName,  // Jr. Rapid
-                          {.size = l.textSize, .color = white, .align = Align::Center, .outline = 0x000000,
-                           .markup = true});
+    resetName_ =
+        addLabel(reset_, tr(20317), l.resetName,  // Jr. Rapid
+                 {.size = l.textSize, .color = white, .align = Align::Center, .outline = 0x000000, .markup = true});
     auto& pen = reset_->add(make<Shape>())->graphics();
-    pen.lineStyle(1, white, 0.7).moveTo(l.areaBox.x + 8, l.dividerY).lineTo(l.areaBox.x + l.areaBox.width - 8, l.dividerY);
+    pen.lineStyle(1, white, 0.7)
+        .moveTo(l.areaBox.x + 8, l.dividerY)
+        .lineTo(l.areaBox.x + l.areaBox.width - 8, l.dividerY);
     for (std::size_t i = 0; i < resetItems.size(); ++i) {
         resetItems[i] = reset_->add(
             make<RideSkillUsePropItem>(*l.item, Callback<void(int)>{this, &RideSkillStrengthenView::useForReset}),
             l.resetFirstItem + Point{0, l.itemStep * double(i)});
     }
     addLabel(reset_, tr(l.resetHintText), l.resetHint,  // Use an item to reset the skill...
-             {.size = l.hintSize, .color = white, .align = l.resetHintAlign, .width = l.resetHint.width,
-              .multiline = true, .markup = true});
+             {.size = l.hintSize,
+              .color = white,
+              .align = l.resetHintAlign,
+              .width = l.resetHint.width,
+              .multiline = true,
+              .markup = true});
 }
 
 void RideSkillStrengthenView::clear() {
@@ -264,7 +271,8 @@ void RideSkillStrengthenView::showTabIndex(int index) {
     if (index == tab_ && upgrade_->visible() != reset_->visible()) return;
     tab_ = index;
     if (skillId_ != 0)
-        index == UPGRADE ? MycarCGMessage::CG_CAR_SKILL_LEVEL_PANAL(skillId_) : MycarCGMessage::CG_CAR_SKILL_RARITY_PANAL(skillId_);
+        index == UPGRADE ? MycarCGMessage::CG_CAR_SKILL_LEVEL_PANAL(skillId_)
+                         : MycarCGMessage::CG_CAR_SKILL_RARITY_PANAL(skillId_);
     upgrade_->setVisible(index == UPGRADE);
     reset_->setVisible(index == RESET);
 }
@@ -297,7 +305,8 @@ void RideSkillStrengthenView::setSuccinctData(const gc::GC_CAR_SKILL_RARITY_PANA
 void RideSkillStrengthenView::setSuccinctItemTips(const gc::GC_CAR_SKILL_RARITY_TIPS& message) {
     for (const Ref<RideSkillUsePropItem>& item : resetItems) {
         const int itemId = item->getItemId();
-        const auto tip = std::ranges::find_if(message.tips, [itemId](const auto& entry) { return entry.itemId == itemId; });
+        const auto tip =
+            std::ranges::find_if(message.tips, [itemId](const auto& entry) { return entry.itemId == itemId; });
         item->setTips(itemId != 0 && tip != message.tips.end() ? tip->tips : "");
     }
 }

@@ -27,8 +27,7 @@ public:
         std::string (*picture)(const std::string& icon);
     };
 
-    RideSkillUsePropItem(const Look& look, Callback<void(int itemId)> onUse)
-        : look_(look), onUse_(std::move(onUse)) {}
+    RideSkillUsePropItem(const Look& look, Callback<void(int itemId)> onUse) : look_(look), onUse_(std::move(onUse)) {}
     RideSkillUsePropItem(Look&&, Callback<void(int)>) = delete;
 
     /// Empty blanks the row, whose Use then does nothing.

@@ -62,10 +62,10 @@ void RideSkillSwapPanelBase::initPanel() {
     setTitle(tr(20319));  // Skill
     showCloseBtn();
     addFrame(this, look_.area, look_.areaBox);
-    rows = add(RowList<RideSkillRow>::create(
-                   {.step = {0, look_.pitch}},
-                   {.make = {this, &RideSkillSwapPanelBase::newRow}, .fill = {this, &RideSkillSwapPanelBase::fill}}),
-               look_.firstRow);
+    rows =
+        add(RowList<RideSkillRow>::create({.step = {0, look_.pitch}}, {.make = {this, &RideSkillSwapPanelBase::newRow},
+                                                                       .fill = {this, &RideSkillSwapPanelBase::fill}}),
+            look_.firstRow);
 }
 
 void RideSkillSwapPanelBase::show() {

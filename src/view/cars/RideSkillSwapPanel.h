@@ -25,7 +25,8 @@ public:
 
 protected:
     explicit RideSkillSwapPanelBase(Look&&) = delete;
-    explicit RideSkillSwapPanelBase(const Look& look) : BasePanel(PanelType::PANEL_RIDE_SKILL_SWAP, false), look_(look) {}
+    explicit RideSkillSwapPanelBase(const Look& look)
+        : BasePanel(PanelType::PANEL_RIDE_SKILL_SWAP, false), look_(look) {}
 
 private:
     void initPanel() override;

@@ -32,7 +32,8 @@ constexpr RideCountPrompt::Look tabletUpgradeLook{.fieldSkin = "webSecretaryName
 
 }  // namespace
 
-RideUpgradePromptPanel::RideUpgradePromptPanel() : RideUpgradePromptBase(PanelType::PANEL_RIDE_UPGRADE_TURE, phoneUpgradeLook) {}
+RideUpgradePromptPanel::RideUpgradePromptPanel()
+    : RideUpgradePromptBase(PanelType::PANEL_RIDE_UPGRADE_TURE, phoneUpgradeLook) {}
 WebRideUpgradePromptPanel::WebRideUpgradePromptPanel()
     : RideUpgradePromptBase(PanelType::PANEL_RIDE_UPGRADE_TURE, tabletUpgradeLook) {}
 

@@ -2,11 +2,12 @@
 
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
-#include "net/message/data/CommonItem.h"
 #include "components/InputText.h"
 #include "components/PageNav.h"
 #include "components/TapBar.h"
+#include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
+#include "net/message/data/CommonItem.h"
 #include "net/message/s2c/MycarGCMessage.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
@@ -15,7 +16,6 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
-#include "lang/Texts.h"
 #include "view/bag/BagItem.h"
 #include "view/cars/RideChangeClothView.h"
 #include "view/cars/RideChangePropView.h"
@@ -68,7 +68,8 @@ gc::GC_CAR_INFO car(int attributes, std::string picture = "20_1") {
 gc::GC_CAR_MODIFY_PANAL parts(int count, int bonuses, int current) {
     gc::GC_CAR_MODIFY_PANAL message{current, {}, {}};
     for (int i = 0; i < count; ++i)
-        message.parts.push_back({i + 1, std::to_string(i + 1), "Part " + std::to_string(i), "HP", 403, 10, 20, 150, 100});
+        message.parts.push_back(
+            {i + 1, std::to_string(i + 1), "Part " + std::to_string(i), "HP", 403, 10, 20, 150, 100});
     for (int i = 0; i < bonuses; ++i) message.bonuses.push_back({"HP", 403, 10 * (i + 1)});
     return message;
 }
@@ -228,8 +229,9 @@ TEST_P(Cars, ALookIsAskedAboutAndWornButALockedOneIsNot) {
 
     TipsPanel::getInstance()->hide();
     if (phone) {
-        const Point middle = cells()[0]->stageBounds().center();
-        player.swipe(middle, middle - Point{300, 0});
+        const Rect first = cells()[0]->stageBounds();
+        const Point middle{first.x + first.width + 4, first.y + first.height / 2};  // between the cells
+        player.swipe(middle, middle - Point{400, 0}, 1s);
     } else {
         player.all<WebRideChangeClothView>().at(0)->nav->clickRight();
     }
@@ -255,7 +257,8 @@ TEST_P(Cars, PartsAreConvertedOnceAndManyTimes) {
     EXPECT_EQ(player.sent(), frames({{11215, ""}}));
     player.wait(300ms);
     const auto prompt = player.all<RideGaiZhuangPromptBase>().at(0);
-    EXPECT_EQ(player.all<RideCountPrompt>().at(0)->field()->text(), "20") << "the server's most, which the diamonds allow";
+    EXPECT_EQ(player.all<RideCountPrompt>().at(0)->field()->text(), "20")
+        << "the server's most, which the diamonds allow";
     player.tap(prompt->okButton);
     EXPECT_EQ(player.sent(), frames({{11217, "00000014"}}));
 }
@@ -266,7 +269,8 @@ TEST_P(Cars, TheAffordableCountDividesByTheServersCost) {
          {std::tuple{35, 5, 10, "7"}, {35, 0, 10, "3"}, {1000, 10, 10, "10"}, {9, 10, 10, "1"}, {500, 10, 0, "1"}}) {
         PlayerDataLocator::getInstance()->humanInfo->allBond.set(diamonds);
         player.receive(gc::GC_CAR_MODIFY_ONEKEY_PANAL{0, cost, most});
-        EXPECT_EQ(player.all<RideCountPrompt>().at(0)->field()->text(), shown) << diamonds << " " << cost << " " << most;
+        EXPECT_EQ(player.all<RideCountPrompt>().at(0)->field()->text(), shown)
+            << diamonds << " " << cost << " " << most;
     }
 }
 
@@ -324,8 +328,7 @@ TEST_P(Cars, TheSkillBookOfTheBagIsUsedOnASkill) {
     player.wait(300ms);
     const auto book = [&]() -> BagItem* {
         for (BagItem* cell : player.all<BagItem>())
-            if (cell->data() && cell->data()->templateId == 807 && inView(cell))
-                return cell;
+            if (cell->data() && cell->data()->templateId == 807 && inView(cell)) return cell;
         return nullptr;
     };
     for (int page = 0; page < 2 && !book(); ++page) {
@@ -369,9 +372,47 @@ TEST_P(Cars, AnotherRoleSeesNothingOfTheLastCar) {
     EXPECT_EQ(texts(std::vector{view->attribute(0), view->attribute(7)}), (std::vector<std::string>{"", ""}));
 }
 
+/// What the screen-by-screen gallery cannot reach: the pop-up, the reset tab and a look's tooltip.
+class CarsGallery : public testing::TestWithParam<TreeAndLanguage> {
+protected:
+    Player player = std::apply(enterGame, GetParam());
+
+    void shoot(const std::string& state) {
+        player.wait(400ms);
+        galleryShot(player.shotName("cars-" + state));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << state;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, CarsGallery, bothTreesAndLanguages);
+
+TEST_P(CarsGallery, TheStatesOfTheCarsScreens) {
+    RideMainView* view = openCar(player);
+    player.tap(view->trainings[1]);
+    player.wait(200ms);
+    galleryShot(player.shotName("cars-trained"));
+    player.wait(2s);
+    player.tap(view->looks);
+    player.wait(300ms);
+    const Rect first = GameConfig::isPhone() ? player.all<RideChangeClothView>().at(0)->cells[1]->stageBounds()
+                                             : player.all<WebRideChangeClothView>().at(0)->cells[1]->stageBounds();
+    player.tapAt(first.center());
+    shoot("look-tip");
+    TipsPanel::getInstance()->hide();
+    player.receive(gc::GC_CAR_SKILL_RARITY_PANAL{11, "Flame Start", "1", 4, items(2)});
+    player.wait(300ms);
+    player.tap(player.all<RideSkillStrengthenView>().at(0)->tabs->itemList().at(1).get());
+    shoot("skill-reset");
+}
+
 TEST(CarSkillPercent, RoundsHalfUpAndNeverOverflows) {
-    for (const auto& [exp, need, percent] : {std::tuple{60, 100, 60}, {29, 100, 29}, {1, 3, 33}, {2, 3, 67}, {1, 2, 50},
-                                             {150, 100, 150}, {5, 0, 0}, {2000000000, 1000000000, 200}}) {
+    for (const auto& [exp, need, percent] : {std::tuple{60, 100, 60},
+                                             {29, 100, 29},
+                                             {1, 3, 33},
+                                             {2, 3, 67},
+                                             {1, 2, 50},
+                                             {150, 100, 150},
+                                             {5, 0, 0},
+                                             {2000000000, 1000000000, 200}}) {
         EXPECT_EQ(skillPercent(exp, need), percent) << exp << "/" << need;
     }
 }

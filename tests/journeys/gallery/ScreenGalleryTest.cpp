@@ -11,6 +11,7 @@
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
+#include "net/message/c2s/MycarCGMessage.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "net/message/c2s/SettingsCGMessage.h"
 #include "net/message/data/CommonItem.h"
@@ -100,6 +101,18 @@ void collectUntilAnEmergency(Player& player) {
     }
 }
 
+constexpr int carSkillBook = 807;  // of the stand-in's bag
+
+/// Opens the bag and uses the car's skill book, which asks on which skill.
+void useTheSkillBook(Player& player) {
+    tapFunction(player, MainFuncButtonType::BAG);
+    player.wait(300ms);
+    const ItemBag& bag = BagModelLocator::getInstance()->bagDictionary();
+    for (const auto& [index, item] : bag.cells()) {
+        if (item->templateId == carSkillBook) return ItemCGMessage::CG_USE_ITEM(s16(bag.bagId()), s16(index), Long());
+    }
+}
+
 /// Opens the bag and uses the first blueprint in it, which offers its forging.
 void useABlueprint(Player& player) {
     tapFunction(player, MainFuncButtonType::BAG);
@@ -182,6 +195,8 @@ void openTheFaq(Player& player) {
 
 using Route = void (*)(Player&);
 
+constexpr int carSkill = 11;
+
 /// How a player comes to the screens that fill only from a request, from a choice made on another screen or from a
 /// battle; the others open by their key.
 const std::map<PanelType, Route>& panelRoutes() {
@@ -228,6 +243,12 @@ const std::map<PanelType, Route>& panelRoutes() {
                  ->showPanel<ISecretaryScreen>(PanelType::PANEL_SECRETARY_KAOZHEGN)
                  ->setData(*SecretaryModelLocator::getInstance()->getSecretaryData(0));
          }},
+        {PANEL_RIDE_MAIN, [](Player&) { MycarCGMessage::CG_CAR_INFO(); }},
+        {PANEL_RIDE_CHANGE_FACE, [](Player&) { MycarCGMessage::CG_CAR_CHANGE_PANAL(); }},
+        {PANEL_RIDE_CHANGE_PRO, [](Player&) { MycarCGMessage::CG_CAR_MODIFY_PANAL(); }},
+        {PANEL_RIDE_SKILL, [](Player&) { MycarCGMessage::CG_CAR_SKILL_PANAL(); }},
+        {PANEL_RIDE_SKILL_QIANGHUA, [](Player&) { MycarCGMessage::CG_CAR_SKILL_LEVEL_PANAL(carSkill); }},
+        {PANEL_RIDE_SKILL_SWAP, &useTheSkillBook},
         {PANEL_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, false); }},
         {GROUP_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, true); }},
     };
@@ -261,6 +282,7 @@ const std::map<PanelType, Route>& promptRoutes() {
              CompanyCGMessage::CG_BRANCH_UPGRADE_ONE_KEY_INFO(firstBranch(), CDType::SUBCOMPANY_UPDATE, 0);
          }},
         {PANEL_PI_LIANG_LING_QUE, [](Player&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_ONEKEY_PNAL(); }},
+        {PANEL_RIDE_GAI_ZHUANG_TURE, [](Player&) { MycarCGMessage::CG_CAR_MODIFY_ONEKEY_PANAL(); }},
         {PANEL_SUBCOMPANY_UPGRADE,
          [](Player& player) {
              LinkManager::link("4-1");
@@ -280,6 +302,11 @@ const std::map<FaceType, Route>& faceRoutes() {
         {FACE_GEM_EMBED, &inlayAForgedWatch},
         {FACE_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
         {FACE_SECRETARY_TRAIN, [](Player&) { SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(firstSecretary()); }},
+        {FACE_RIDE, [](Player&) { MycarCGMessage::CG_CAR_INFO(); }},
+        {FACE_RIDE_CHANGE_FACE, [](Player&) { MycarCGMessage::CG_CAR_CHANGE_PANAL(); }},
+        {FACE_RIDE_CHANGE_PROP, [](Player&) { MycarCGMessage::CG_CAR_MODIFY_PANAL(); }},
+        {FACE_RIDE_SKILL, [](Player&) { MycarCGMessage::CG_CAR_SKILL_PANAL(); }},
+        {FACE_RIDE_SKILL_STRENGTHEN, [](Player&) { MycarCGMessage::CG_CAR_SKILL_LEVEL_PANAL(carSkill); }},
     };
     return routes;
 }

@@ -29,15 +29,15 @@ struct LookSample {
     bool open;
 };
 constexpr LookSample lookSamples[] = {
-    {{"Cheetah GT", "猎豹GT"}, "20_1", true},     {{"Storm RS", "风暴RS"}, "21_1", true},
-    {{"Harvest Van", "丰收货车"}, "22_1", true},   {{"Gold Line", "金线轿车"}, "23_1", true},
-    {{"Pink Comet", "粉色彗星"}, "24_1", true},    {{"Night Cruiser", "夜行者"}, "25_1", false},
+    {{"Cheetah GT", "猎豹GT"}, "20_1", true},    {{"Storm RS", "风暴RS"}, "21_1", true},
+    {{"Harvest Van", "丰收货车"}, "22_1", true}, {{"Gold Line", "金线轿车"}, "23_1", true},
+    {{"Pink Comet", "粉色彗星"}, "24_1", true},  {{"Night Cruiser", "夜行者"}, "25_1", false},
     {{"Old Faithful", "老伙计"}, "4_1", false},
 };
 constexpr int firstLook = 3001;
 
-constexpr Name partNames[] = {{"Engine", "引擎"},     {"Turbo", "涡轮"},  {"Wheels", "轮毂"},
-                              {"Battery", "电池"},    {"Brakes", "刹车"}, {"Fuel Tank", "油箱"}};
+constexpr Name partNames[] = {{"Engine", "引擎"},  {"Turbo", "涡轮"},  {"Wheels", "轮毂"},
+                              {"Battery", "电池"}, {"Brakes", "刹车"}, {"Fuel Tank", "油箱"}};
 constexpr int partKeys[] = {401, 402, 403, 404, 406, 405};
 
 struct ItemSample {
@@ -197,7 +197,8 @@ private:
         for (int i = 0; i < 8; ++i) car.attributes.push_back({401 + i, base + 15 * i, i % 3 == 0 ? 10 + i : 0});
         server.push(car);
         gc::GC_CAR_INFO_SKILL_PANAL skills;
-        for (const Skill& skill : skills_) skills.skills.push_back({std::to_string(skill.icon), skill.rarity, skill.id});
+        for (const Skill& skill : skills_)
+            skills.skills.push_back({std::to_string(skill.icon), skill.rarity, skill.id});
         server.push(skills);
     }
 
@@ -245,8 +246,9 @@ private:
     void lookTip(s32 templateId) {
         const int at = templateId - firstLook;
         if (at < 0 || at >= int(std::size(lookSamples))) return;
-        gc::GC_CAR_SHELL_TIPS tip{text(lookSamples[at].name), 3 + at, at % 10, at == 0 ? levelOnlyLook : wornLook,
-                                  at == 2 ? 3 * 86400 + 5 * 3600 : 0, {}};
+        gc::GC_CAR_SHELL_TIPS tip{
+            text(lookSamples[at].name),         3 + at, at % 10, at == 0 ? levelOnlyLook : wornLook,
+            at == 2 ? 3 * 86400 + 5 * 3600 : 0, {}};
         for (int i = 0; i < 3; ++i) tip.attributes.push_back({401 + i, 40 + 10 * at, i == 0 ? 5 : 0});
         server.push(tip);
     }
@@ -258,18 +260,19 @@ private:
             message.parts.push_back({level, std::to_string(i + 1), text(partNames[i]), attributeName(partKeys[i]),
                                      partKeys[i], 20 * level, 20 * (level + 1), partExp_[i], 200 + 40 * level});
         }
-        for (int i = 0; i < 6; ++i) message.bonuses.push_back({attributeName(partKeys[i]), partKeys[i], 20 * partLevels_[i]});
+        for (int i = 0; i < 6; ++i)
+            message.bonuses.push_back({attributeName(partKeys[i]), partKeys[i], 20 * partLevels_[i]});
         server.push(message);
     }
 
     std::string attributeName(int key) const {
         switch (key) {
-        case 401: return server.text("COM ATK", "普通攻击");
-        case 402: return server.text("COM DEF", "普通防御");
-        case 403: return server.text("HP", "生命");
-        case 404: return server.text("Skill ATK", "绝技攻击");
-        case 405: return server.text("EVA", "闪避");
-        default: return server.text("Hit", "命中");
+            case 401: return server.text("COM ATK", "普通攻击");
+            case 402: return server.text("COM DEF", "普通防御");
+            case 403: return server.text("HP", "生命");
+            case 404: return server.text("Skill ATK", "绝技攻击");
+            case 405: return server.text("EVA", "闪避");
+            default: return server.text("Hit", "命中");
         }
     }
 

@@ -14,7 +14,9 @@ constexpr int lowerFunctions[] = {SHANGHUI,      FRIEND, SHANGHUN,       BUZHEN,
 // With more than eight, the phone's open bar takes a third row and covers the company's building.
 constexpr int upperFunctions[] = {MISSION_MAP, JINGYING_MAP,    JINGJICHANG,       HUHANG,
                                   ACTIVITY,    JIA_JI_LING_QUE, GAME_ANNOUNCEMENT, JEWEL_INSET};
-constexpr int firstLowerNumber = 1, firstUpperNumber = 21;
+// At the end of the lower bar, which turns to them.
+constexpr int carFunctions[] = {RIDE, RIDE_GAI_ZHUANG};
+constexpr int firstLowerNumber = 1, firstUpperNumber = 21, firstCarNumber = 11;
 
 constexpr int okOnly = 1;
 constexpr int welcomeGold = 5000;
@@ -46,6 +48,7 @@ private:
         };
         open(lowerFunctions, firstLowerNumber);
         open(upperFunctions, firstUpperNumber);
+        open(carFunctions, firstCarNumber);
         server.push(list);
     }
 
