@@ -38,7 +38,7 @@ constexpr double pictureScale = 0.5;
 constexpr Rect phoneBox{37, 100, 566, 755};
 constexpr Point phonePager{43, 106};
 constexpr Size phonePage{542, 722};
-constexpr double phonePageWidth = 554, phoneWindowHeight = 742, phoneSlip = 181;
+constexpr double phonePageWidth = 554, phoneWindowHeight = 742, phoneSlip = 181, dotsBelow = 14;
 constexpr Point phoneCellStep{278, 241};
 constexpr Point alterPlace{90, 186};
 constexpr Point tabletGrid{18, 48}, tabletCellStep{178, 142}, tabletNav{200, 352}, tabletAlter{452, 350};
@@ -143,6 +143,7 @@ void RideChangeClothView::build() {
                                            .slipWidth = phoneSlip,
                                            .window = {0, 0, phonePageWidth, phoneWindowHeight}}),
                  phonePager);
+    pager_->buttomBarPostionYOffset = dotsBelow;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         cells[i] = make<RideClothItem>();
         cells[i]->setPosition(phoneCellStep.x * double(i % phoneColumns), phoneCellStep.y * double(i / phoneColumns));
@@ -188,8 +189,9 @@ void WebRideChangeClothView::build() {
                        tabletGrid + Point{tabletCellStep.x * double(i % tabletColumns),
                                           tabletCellStep.y * double(i / tabletColumns)});
     }
-    nav =
-        add(PageNav::create<CommonPageNav>({this, &WebRideChangeClothView::fillPage}, {.space = navSpace}), tabletNav);
+    nav = add(PageNav::create<CommonPageNav>({this, &WebRideChangeClothView::fillPage},
+                                             {.space = navSpace, .color = 0x351300}),
+              tabletNav);
     alter = add(Button::create(tr(10211), {this, &WebRideChangeClothView::change}, {.skin = "webButtonRed"}),  // Alter
                 tabletAlter);
     clear();

@@ -207,6 +207,7 @@ void RideChangePropView::build() {
                                                                                  .caption = tr(caption),
                                                                                  .tipsWidth = 200,
                                                                                  .captionColor = white,
+                                                                                 .captionOutline = 0x351300,
                                                                                  .captionSize = l.captionSize,
                                                                                  .captionWidth = l.captionWidth}),
                               at);

@@ -6,7 +6,7 @@
 
 int RideCountPrompt::count() const { return toInt(field_->text()); }
 
-void RideCountPrompt::addField(double centre) {
+double RideCountPrompt::addField(double centre) {
     const auto skin = addPicture(this, look_.fieldSkin);
     if (look_.skinWidth > 0) skin->setWidth(look_.skinWidth);
     const double skinWidth = skin->width(), x = centre - skinWidth / 2;
@@ -17,6 +17,7 @@ void RideCountPrompt::addField(double centre) {
     field_->maxChars = look_.maxChars;
     field_->edited.connect(this, &RideCountPrompt::normalise);
     if (look_.focus) on(EventType::AddedToStage).connect(field_, &InputField::takeFocus);
+    return skinWidth;
 }
 
 void RideCountPrompt::setCount(int count) {

@@ -28,8 +28,8 @@ public:
 protected:
     RideCountPrompt(PanelType type, Look&&) = delete;
     RideCountPrompt(PanelType type, const Look& look) : PromptPanel(type), look_(look) {}
-    /// Places the field over its skin, centred on `centre` of the window.
-    void addField(double centre);
+    /// Places the field over its skin, centred on `centre` of the window. Answers the skin's width.
+    double addField(double centre);
     void setCount(int count);
     /// What a typed number becomes.
     virtual int limit(int typed) const = 0;

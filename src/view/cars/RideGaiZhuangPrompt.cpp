@@ -40,7 +40,7 @@ const RideGaiZhuangPromptBase::Texts tabletGaiZhuangTexts{
     .line = 0xFF6600, .costOpen = "<font color='#ffff00'>", .costClose = "</font>"};
 
 constexpr int fixedCost = 10;  // diamonds of one conversion, as the window counts them when no cost comes
-constexpr double blanks = 18;  // between the words, where the field stands
+constexpr double wordGap = 8;
 
 }  // namespace
 
@@ -51,10 +51,12 @@ WebRideGaiZhuangPromptPanel::WebRideGaiZhuangPromptPanel()
 
 void RideGaiZhuangPromptBase::initContent() {
     const double width = designSize().width;
-    const Label words{.size = look_.textSize, .color = 0xFFFFFF, .align = Align::Center};
-    const auto line = addLabel(this, tr(10214) + std::string(std::size_t(blanks), ' ') + tr(10215),  // Convert, Time(s)
-                               {0, look_.captionY, width, look_.textSize + 10.0}, words);
-    addField(width / 2);
+    // The field stands between the words.
+    const double skin = addField(width / 2), height = look_.textSize + 10.0, side = (width - skin) / 2 - wordGap;
+    addLabel(this, tr(10214), {0, look_.captionY, side, height},  // Convert
+             {.size = look_.textSize, .color = 0xFFFFFF, .align = Align::Right});
+    addLabel(this, tr(10215), {width - side, look_.captionY, side, height},  // Time(s)
+             {.size = look_.textSize, .color = 0xFFFFFF});
     cost_ = addLabel(
         this, "", {0, look_.costY, width, look_.textSize + 10.0},
         {.size = look_.textSize - (look_.focus ? 4 : 1), .color = texts_.line, .align = Align::Center, .markup = true});

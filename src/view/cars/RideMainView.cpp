@@ -125,6 +125,7 @@ constexpr int stageUpFrameTime = 100;
 constexpr double iconStep = 60;
 constexpr double helpSize = 13;
 constexpr int placeholderExpMax = 10000;
+constexpr double captionWidth = 76;  // "Upg.Diamond" needs more than the usual 60
 
 }  // namespace
 
@@ -154,7 +155,11 @@ void WebRidePeiYangBtn::build() {
     addLabel(
         this, options_.caption,
         {(width - options_.captionWidth) / 2, button_->height(), options_.captionWidth, options_.captionSize + 6.0},
-        {.size = options_.captionSize, .color = options_.captionColor, .align = Align::Center, .bold = true});
+        {.size = options_.captionSize,
+         .color = options_.captionColor,
+         .align = Align::Center,
+         .bold = true,
+         .outline = options_.captionOutline});
 }
 
 void WebRidePeiYangBtn::setTipsID(int id) { button_->tipsId = id; }
@@ -167,7 +172,8 @@ void RideMainView::build() {
     const Look& l = look();
     addFrame(this, l.frameSkin, l.frame);
     picture_ = add(make<RideImg>(l.pictureTipWidth, l.frame), l.frame.topLeft());
-    name_ = addLabel(this, "", l.name, {.size = l.nameSize, .color = white, .align = Align::Center, .bold = true});
+    name_ = addLabel(this, "", l.name,
+                     {.size = l.nameSize, .color = white, .align = Align::Center, .bold = true, .outline = brown});
     level_ = addLabel(this, "", l.level, {.size = l.textSize, .color = white, .bold = true, .outline = 0x000000});
     for (int i = 0; i < STAR_MAX; ++i)
         stars_[std::size_t(i)] = addPicture(this, l.star, l.firstStar + Point{l.starStep * i, 0});
@@ -199,7 +205,7 @@ void RideMainView::build() {
     } else {
         addLabel(this, tr(10185), l.help,  // Upgrade your car to earn stars...
                  {.size = int(helpSize), .color = brown, .width = l.help.width, .multiline = true, .markup = true});
-        addLabel(this, tr(10189), l.skillCaption, {.size = l.textSize, .color = white, .bold = true});  // Skill
+        addLabel(this, tr(10189), l.skillCaption, {.size = l.textSize, .color = brown, .bold = true});  // Skill
         for (int i = 0; i < SKILL_ICONS; ++i) {
             const auto icon = icons_[std::size_t(i)] =
                 add(make<RideSkillIcon>(), l.firstSkill + Point{iconStep * i, 0});
@@ -240,13 +246,13 @@ void RideMainView::addTraining() {
         const Training& training = kinds[i];
         const Point place = l.firstTraining + Point{l.trainingStep.x * i, l.trainingStep.y * i};
         if (l.trainingCaptions) {
-            const auto button =
-                add(make<WebRidePeiYangBtn>(Callback<void(Button*)>{this, &RideMainView::tap},
-                                            WebRidePeiYangBtn::Options{.index = training.index,
-                                                                       .skin = training.tabletSkin,
-                                                                       .caption = training.caption,
-                                                                       .tipsWidth = l.trainingTipWidth}),
-                    place);
+            const auto button = add(make<WebRidePeiYangBtn>(Callback<void(Button*)>{this, &RideMainView::tap},
+                                                            WebRidePeiYangBtn::Options{.index = training.index,
+                                                                                       .skin = training.tabletSkin,
+                                                                                       .caption = training.caption,
+                                                                                       .tipsWidth = l.trainingTipWidth,
+                                                                                       .captionWidth = captionWidth}),
+                                    place);
             button->setTipsID(trainingTips + i);
             trainings[std::size_t(i)] = Ref<Button>(button->button());
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
@@ -47,6 +48,7 @@ public:
         std::string caption;
         int tipsWidth = 0;
         Color captionColor = 0x351300;
+        std::optional<Color> captionOutline;
         int captionSize = 13;
         double captionWidth = 60;
     };
