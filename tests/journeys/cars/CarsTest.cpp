@@ -163,6 +163,12 @@ TEST_P(Cars, ShorterListsBlankWhatTheLongerOnesShowed) {
     EXPECT_EQ(view->attribute(0)->text(), GameConfig::isPhone() ? "COM ATK:100(+5)" : "COM ATK：100 （+5）");
     player.receive(car(2));
     for (int line = 2; line < RideMainView::ATTRIBUTES; ++line) EXPECT_EQ(view->attribute(line)->text(), "") << line;
+    player.receive(gc::GC_CAR_INFO_SKILL_PANAL{});
+    EXPECT_EQ(view->skills->visible(), !GameConfig::isPhone()) << "no skills";
+    EXPECT_EQ(view->skills->enable(), GameConfig::isPhone());
+    EXPECT_TRUE(std::ranges::none_of(view->skillIcons(), [](const auto& icon) { return icon && icon->skill(); }));
+    player.receive(gc::GC_CAR_SKILL_PANAL{});
+    EXPECT_EQ(player.all<RideSkillListView>().at(0)->rows->count(), 0);
 
     player.receive(parts(6, 6, 5));
     player.wait(300ms);
