@@ -126,11 +126,13 @@ Ref<TextField> barLabel(std::string_view text, int size, double width) {
 }  // namespace
 
 ActionBar::ActionBar(const Look& look, std::string_view label, Callback<> action)
-    : look_(look), action_(std::move(action)) {
+    : look_(look), label_(label), action_(std::move(action)) {}
+
+void ActionBar::build() {
     plate_ = add(make<Bitmap>(EmbedResource::getEmbedResource(look_.plate)));
     strip_ = make<Effect>(this);
     strip_->setOffsetPostion(plate_->width() / 2, plate_->height() / 2);
-    add(barLabel(label, look_.textSize, plate_->width()), {0, (plate_->height() - look_.textSize * 1.5) / 2});
+    add(barLabel(label_, look_.textSize, plate_->width()), {0, (plate_->height() - look_.textSize * 1.5) / 2});
     CommonEffectPngResource::loadEffectResource(look_.sheet, {this, &ActionBar::startStrip});
 }
 

@@ -13,8 +13,10 @@ constexpr Point recruitPlace{130, 396};
 
 }  // namespace
 
-SecretaryHireInfo::SecretaryHireInfo() : SecretaryRows(StaffPage::Hire) {
-    ins = this;
+SecretaryHireInfo::SecretaryHireInfo() : SecretaryRows(StaffPage::Hire) { ins = this; }
+
+void SecretaryHireInfo::build() {
+    SecretaryRows::build();
     hireBtn =
         add(Button::create(tr(398), {this, &SecretaryHireInfo::recruit}, {.skin = "button"}), recruitPlace);  // Recruit
     NResponder::add(ApplicationCMD::SECRETARY_HIRE_CLICK, this, [this](SecretaryBarBase* bar) { select(bar); });

@@ -16,6 +16,7 @@ public:
     Ref<Button> hireBtn;
 
 private:
+    void build() override;
     Ref<SecretaryBarBase> makeBar() override;
     void filled() override;
     void recruit();

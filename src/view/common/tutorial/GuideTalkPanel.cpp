@@ -24,7 +24,9 @@ constexpr double portraitRadius = 45, textWidth = 170;
 
 }  // namespace
 
-GuideTalkPanel::GuideTalkPanel(double textHeight, double leading) {
+GuideTalkPanel::GuideTalkPanel(double textHeight, double leading) : textHeight_(textHeight), leading_(leading) {}
+
+void GuideTalkPanel::build() {
     ground_ = add(make<Bitmap>());
     portrait_ = add(make<Sprite>());
     face_ = portrait_->add(make<GameImage>(GameImageType::SECRETARY_HEAD_SMALL));
@@ -35,9 +37,9 @@ GuideTalkPanel::GuideTalkPanel(double textHeight, double leading) {
     text_ = add(TextUtils::createTextField("", {.size = 14,
                                                 .color = 0xFFFFFF,
                                                 .width = textWidth,
-                                                .height = textHeight,
+                                                .height = textHeight_,
                                                 .multiline = true,
-                                                .leading = leading,
+                                                .leading = leading_,
                                                 .outline = GuideLook::outline}));
 }
 
