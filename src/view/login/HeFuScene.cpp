@@ -161,6 +161,10 @@ private:
 HeFuScene::HeFuScene() : HeFuSceneBase(Look::phone) {
     GameConfig::resetRect(this);
     setScaleY(StageManager::stageHeight() / phoneCanvas.height);
+}
+
+void HeFuScene::build() {
+    HeFuSceneBase::build();
     NResponder::add(ApplicationCMD::LOGIN_SUCCESS, this, &HeFuScene::closeView);
 }
 

@@ -42,8 +42,10 @@ void SecretaryHireInfo::recruit() {
     SecretaryPrompt::open(PanelType::PANEL_SECRETARY_HIRE, *bar->secretaryData());
 }
 
-WebSecretaryHireInfo::WebSecretaryHireInfo() : SecretaryRows(StaffPage::Hire) {
-    ins = this;
+WebSecretaryHireInfo::WebSecretaryHireInfo() : SecretaryRows(StaffPage::Hire) { ins = this; }
+
+void WebSecretaryHireInfo::build() {
+    SecretaryRows::build();
     NResponder::add(ApplicationCMD::SECRETARY_HIRE_CLICK, this, [this](SecretaryBarBase* bar) { choose(bar); });
 }
 

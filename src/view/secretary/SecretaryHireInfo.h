@@ -31,6 +31,7 @@ public:
     Signal<SecretaryData*> chosen;
 
 private:
+    void build() override;
     Ref<SecretaryBarBase> makeBar() override;
     void filled() override;
     void choose(SecretaryBarBase* bar);

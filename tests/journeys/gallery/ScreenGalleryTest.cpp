@@ -11,6 +11,7 @@
 #include "net/message/c2s/CampwarCGMessage.h"
 #include "net/message/c2s/CleanmissionCGMessage.h"
 #include "net/message/c2s/CompanyCGMessage.h"
+#include "net/message/c2s/EscortCGMessage.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/c2s/MycarCGMessage.h"
@@ -264,6 +265,7 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_RIDE_SKILL, [](Player&) { MycarCGMessage::CG_CAR_SKILL_PANAL(); }},
         {PANEL_RIDE_SKILL_QIANGHUA, [](Player&) { MycarCGMessage::CG_CAR_SKILL_LEVEL_PANAL(carSkill); }},
         {PANEL_RIDE_SKILL_SWAP, &useTheSkillBook},
+        {PANEL_HUHANG, [](Player&) { EscortCGMessage::CG_REQUEST_ESCORT_DIALOG(); }},
         {PANEL_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, false); }},
         {GROUP_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, true); }},
     };
@@ -314,6 +316,7 @@ const std::map<FaceType, Route>& faceRoutes() {
         {FACE_BATTLE, [](Player& player) { fightAWhile(player, false); }},
         {FACE_GROUP_BATTLE, [](Player& player) { fightAWhile(player, true); }},
         {FACE_SECRETARY_INFO, &tapFirstSecretary},
+        {FACE_HUHANG, [](Player&) { LinkManager::link("35"); }},  // the server's scene brings the lane up
         {FACE_GEM_EMBED, &inlayAForgedWatch},
         {FACE_CAMP_BATTLE, [](Player&) { CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL(); }},
         {FACE_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},

@@ -40,6 +40,7 @@ MainSceneUpButtonUI::MainSceneUpButtonUI() : PhoneFunctionBar(Bar::Upper) { ins 
 MainSceneUpButtonUI::~MainSceneUpButtonUI() = default;
 
 void MainSceneUpButtonUI::build() {
+    PhoneFunctionBar::build();
     background_ = add(make<ScaleBitmap>(EmbedResource::getEmbedResource("companyjingyingBg"), backgroundGrid));
     background_->setWidth(barWidth);
 
