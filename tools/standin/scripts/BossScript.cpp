@@ -145,7 +145,7 @@ private:
     }
 
     Timer arrival_{waitTime, 1};
-    bool watching_ = false;  // in the boss's window
+    bool watching_ = false;                              // in the boss's window
     s64 arrivesAt_ = 0, fightEndsAt_ = 0, coolsAt_ = 0;  // by the clock
     s32 health_ = fullHealth, damage_ = 0, encourage_ = 0;
     bool rewardWaits_ = false;
