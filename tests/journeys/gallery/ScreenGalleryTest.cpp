@@ -15,8 +15,11 @@
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/c2s/MycarCGMessage.h"
+#include "net/message/c2s/MysteryshopCGMessage.h"
+#include "net/message/c2s/PrizeCGMessage.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "net/message/c2s/SettingsCGMessage.h"
+#include "net/message/c2s/SigninCGMessage.h"
 #include "net/message/data/CommonItem.h"
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
@@ -33,6 +36,7 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
 #include "view/contracts/IContinuousBattlePanel.h"
+#include "view/contracts/IMallPanel.h"
 #include "view/contracts/SecretaryScreens.h"
 #include "view/contracts/StaffScreens.h"
 #include "view/employee/EmployeeRow.h"
@@ -266,6 +270,14 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_RIDE_SKILL_QIANGHUA, [](Player&) { MycarCGMessage::CG_CAR_SKILL_LEVEL_PANAL(carSkill); }},
         {PANEL_RIDE_SKILL_SWAP, &useTheSkillBook},
         {PANEL_HUHANG, [](Player&) { EscortCGMessage::CG_REQUEST_ESCORT_DIALOG(); }},
+        {PANEL_CHARGE,
+         [](Player&) {
+             // The VIP button with no pack waiting.
+             PanelManager::getInstance()->showPanel<IMallPanel>(PANEL_CHARGE)->setCurrentTapIndex(1);
+         }},
+        {PANEL_MYSTICAL_SHOP, [](Player&) { MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP(); }},
+        {PANEL_SIGN_IN, [](Player&) { SigninCGMessage::CG_SIGNIN_PANNEL(); }},
+        {PANEL_CONTINUE_PRIZE, [](Player&) { PrizeCGMessage::CG_CONLOGIN_PRIZE_LIST(); }},
         {PANEL_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, false); }},
         {GROUP_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, true); }},
     };
@@ -317,6 +329,7 @@ const std::map<FaceType, Route>& faceRoutes() {
         {FACE_GROUP_BATTLE, [](Player& player) { fightAWhile(player, true); }},
         {FACE_SECRETARY_INFO, &tapFirstSecretary},
         {FACE_HUHANG, [](Player&) { LinkManager::link("35"); }},  // the server's scene brings the lane up
+        {FACE_MYSTICAL_SHOP, [](Player&) { MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP(); }},
         {FACE_GEM_EMBED, &inlayAForgedWatch},
         {FACE_CAMP_BATTLE, [](Player&) { CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL(); }},
         {FACE_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
