@@ -15,6 +15,7 @@
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/c2s/MycarCGMessage.h"
+#include "net/message/c2s/MultimissionCGMessage.h"
 #include "net/message/c2s/MysteryshopCGMessage.h"
 #include "net/message/c2s/PrizeCGMessage.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
@@ -195,6 +196,16 @@ void fireAnEmployee(Player& player) {
     player.tap(tr(143));  // Fire
 }
 
+/// The formation editor of the tablet, and the prompt of the upgrade of its first formation.
+void openTheFormation(Player& player) {
+    tapFunction(player, MainFuncButtonType::BUZHEN);
+    player.wait(1s);
+}
+void offerAnUpgrade(Player& player) {
+    openTheFormation(player);
+    player.tap(tr(272));  // Upgrade
+}
+
 /// The menu of the settings, and its row of the FAQ.
 void openTheFaq(Player& player) {
     SettingsCGMessage::CG_SETTINGS_OPEN_PANEL();
@@ -280,6 +291,8 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_CONTINUE_PRIZE, [](Player&) { PrizeCGMessage::CG_CONLOGIN_PRIZE_LIST(); }},
         {PANEL_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, false); }},
         {GROUP_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, true); }},
+        {PANEL_BUZHEN, &openTheFormation},
+        {PANEL_GROUP_BATTLE, [](Player&) { MultimissionCGMessage::CG_MULTI_MISSION_PANNEL(0); }},
     };
     return routes;
 }
@@ -312,6 +325,7 @@ const std::map<PanelType, Route>& promptRoutes() {
          }},
         {PANEL_PI_LIANG_LING_QUE, [](Player&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_ONEKEY_PNAL(); }},
         {PANEL_RIDE_GAI_ZHUANG_TURE, [](Player&) { MycarCGMessage::CG_CAR_MODIFY_ONEKEY_PANAL(); }},
+        {PANEL_ZHENXING_UPGRADE, &offerAnUpgrade},
         {PANEL_SUBCOMPANY_UPGRADE,
          [](Player& player) {
              LinkManager::link("4-1");
@@ -339,6 +353,8 @@ const std::map<FaceType, Route>& faceRoutes() {
         {FACE_RIDE_CHANGE_PROP, [](Player&) { MycarCGMessage::CG_CAR_MODIFY_PANAL(); }},
         {FACE_RIDE_SKILL, [](Player&) { MycarCGMessage::CG_CAR_SKILL_PANAL(); }},
         {FACE_RIDE_SKILL_STRENGTHEN, [](Player&) { MycarCGMessage::CG_CAR_SKILL_LEVEL_PANAL(carSkill); }},
+        {FACE_BUZHEN, &openTheFormation},
+        {FACE_GROUP_BATTLE_PHONE, [](Player&) { MultimissionCGMessage::CG_MULTI_MISSION_PANNEL(0); }},
     };
     return routes;
 }
