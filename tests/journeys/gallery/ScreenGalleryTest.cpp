@@ -16,6 +16,7 @@
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/c2s/MultimissionCGMessage.h"
+#include "net/message/c2s/MycarCGMessage.h"
 #include "net/message/c2s/MysteryshopCGMessage.h"
 #include "net/message/c2s/PrizeCGMessage.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
@@ -108,6 +109,18 @@ void collectUntilAnEmergency(Player& player) {
     for (int collection = 0; collection < 3 && !panelShown(PanelType::PANEL_EMERGENCY); ++collection) {
         CompanyCGMessage::CG_WITHDRAW();
         player.wait(300ms);
+    }
+}
+
+constexpr int carSkillBook = 807;  // of the stand-in's bag
+
+/// Opens the bag and uses the car's skill book, which asks on which skill.
+void useTheSkillBook(Player& player) {
+    tapFunction(player, MainFuncButtonType::BAG);
+    player.wait(300ms);
+    const ItemBag& bag = BagModelLocator::getInstance()->bagDictionary();
+    for (const auto& [index, item] : bag.cells()) {
+        if (item->templateId == carSkillBook) return ItemCGMessage::CG_USE_ITEM(s16(bag.bagId()), s16(index), Long());
     }
 }
 
@@ -211,6 +224,8 @@ void repeatAStage(Player& player) {
 
 using Route = void (*)(Player&);
 
+constexpr int carSkill = 11;
+
 // The stand-in's chamber: its first listed chamber, and the kinds of function that it offers.
 constexpr Long sampleChamber{7000};
 enum SampleChamberFunction { createOne = 702, viewOther = 703, otherMembers = 704, editNotice = 705, dismiss = 706 };
@@ -271,6 +286,12 @@ const std::map<PanelType, Route>& panelRoutes() {
                  ->showPanel<ISecretaryScreen>(PanelType::PANEL_SECRETARY_KAOZHEGN)
                  ->setData(*SecretaryModelLocator::getInstance()->getSecretaryData(0));
          }},
+        {PANEL_RIDE_MAIN, [](Player&) { MycarCGMessage::CG_CAR_INFO(); }},
+        {PANEL_RIDE_CHANGE_FACE, [](Player&) { MycarCGMessage::CG_CAR_CHANGE_PANAL(); }},
+        {PANEL_RIDE_CHANGE_PRO, [](Player&) { MycarCGMessage::CG_CAR_MODIFY_PANAL(); }},
+        {PANEL_RIDE_SKILL, [](Player&) { MycarCGMessage::CG_CAR_SKILL_PANAL(); }},
+        {PANEL_RIDE_SKILL_QIANGHUA, [](Player&) { MycarCGMessage::CG_CAR_SKILL_LEVEL_PANAL(carSkill); }},
+        {PANEL_RIDE_SKILL_SWAP, &useTheSkillBook},
         {PANEL_HUHANG, [](Player&) { EscortCGMessage::CG_REQUEST_ESCORT_DIALOG(); }},
         {PANEL_CHARGE,
          [](Player&) {
@@ -324,6 +345,7 @@ const std::map<PanelType, Route>& promptRoutes() {
          }},
         {PANEL_PI_LIANG_LING_QUE, [](Player&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_ONEKEY_PNAL(); }},
         {PANEL_COMMERCE_CREATE, [](Player&) { CommerceCGMessage::CG_CLICK_COMMERCE_FUNC({}, createOne); }},
+        {PANEL_RIDE_GAI_ZHUANG_TURE, [](Player&) { MycarCGMessage::CG_CAR_MODIFY_ONEKEY_PANAL(); }},
         {PANEL_ZHENXING_UPGRADE, &offerAnUpgrade},
         {PANEL_SUBCOMPANY_UPGRADE,
          [](Player& player) {
@@ -348,6 +370,11 @@ const std::map<FaceType, Route>& faceRoutes() {
         {FACE_COMMERCE, [](Player& player) { tapFunction(player, MainFuncButtonType::SHANGHUI); }},
         {FACE_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
         {FACE_SECRETARY_TRAIN, [](Player&) { SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(firstSecretary()); }},
+        {FACE_RIDE, [](Player&) { MycarCGMessage::CG_CAR_INFO(); }},
+        {FACE_RIDE_CHANGE_FACE, [](Player&) { MycarCGMessage::CG_CAR_CHANGE_PANAL(); }},
+        {FACE_RIDE_CHANGE_PROP, [](Player&) { MycarCGMessage::CG_CAR_MODIFY_PANAL(); }},
+        {FACE_RIDE_SKILL, [](Player&) { MycarCGMessage::CG_CAR_SKILL_PANAL(); }},
+        {FACE_RIDE_SKILL_STRENGTHEN, [](Player&) { MycarCGMessage::CG_CAR_SKILL_LEVEL_PANAL(carSkill); }},
         {FACE_BUZHEN, &openTheFormation},
         {FACE_GROUP_BATTLE_PHONE, [](Player&) { MultimissionCGMessage::CG_MULTI_MISSION_PANNEL(0); }},
     };
