@@ -31,6 +31,8 @@ std::string colored(std::string_view markup, Color color) {
     return fmt::format("<font color='#{:06x}'>{}</font>", color, markup);
 }
 
-std::string inQualityColor(std::string_view text, int quality) {
-    return fmt::format("<font color='{}'>{}</font>", ColorUtil::getLevelColorString(quality - 1), escapeMarkup(text));
+std::string qualityColored(std::string_view markup, int quality) {
+    return fmt::format("<font color='{}'>{}</font>", ColorUtil::getLevelColorString(quality - 1), markup);
 }
+
+std::string inQualityColor(std::string_view text, int quality) { return qualityColored(escapeMarkup(text), quality); }

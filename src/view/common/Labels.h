@@ -34,5 +34,7 @@ void centerAt(Node* node, double x);
 
 /// Mark-up in a colour.
 std::string colored(std::string_view markup, Color color);
+/// Mark-up in the colour of a quality counted from 1.
+std::string qualityColored(std::string_view markup, int quality);
 /// A plain text as mark-up, in the colour of a quality counted from 1.
 std::string inQualityColor(std::string_view text, int quality);
