@@ -11,6 +11,7 @@
 #include "shell/StageManager.h"
 #include "utils/ColorUtil.h"
 #include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/tips/AskedTips.h"
 
@@ -75,14 +76,9 @@ HonorItem::HonorItem(const char* frame, int textSize) {
     icon_->setSize(iconSize, iconSize);
     add(icon_, {(box->width() - iconSize) / 2, (box->height() - iconSize) / 2});
     const double width = box->width() + 24;
-    name_ = add(TextUtils::createTextField("", {.size = textSize,
-                                                .color = 0xFFFFFF,
-                                                .align = Align::Center,
-                                                .width = width,
-                                                .height = textSize * 1.4,
-                                                .outline = 0x222222,
-                                                .markup = true}),
-                {-12, box->height() + 2});
+    name_ =
+        addLabel(this, "", {-12, box->height() + 2, width, textSize * 1.4},
+                 {.size = textSize, .color = 0xFFFFFF, .align = Align::Center, .outline = 0x222222, .markup = true});
 }
 
 void HonorItem::setData(const DropItemInfo& drop) {
@@ -98,14 +94,9 @@ void HonorItem::clearData() {
 void GuanQiaSlipContentBase::build() {
     background_ = add(make<Bitmap>(EmbedResource::getEmbedResource(look_.background)));
     const double inner = background_->width() - 2 * margin;
-    description_ = add(TextUtils::createTextField("", {.size = look_.textSize,
-                                                       .color = 0xFFFFFF,
-                                                       .width = inner,
-                                                       .height = look_.textSize * 3.2,
-                                                       .multiline = true,
-                                                       .bold = true,
-                                                       .outline = 0x222222}),
-                       {margin, margin});
+    description_ =
+        addLabel(this, "", {margin, margin, inner, look_.textSize * 3.2},
+                 {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true, .bold = true, .outline = 0x222222});
     const double labelY = margin + look_.textSize * 3.4;
     add(TextUtils::createTextField(tr(rewardText) + "：",
                                    {.size = look_.textSize, .color = 0xFFE08A, .bold = true, .outline = 0x222222}),

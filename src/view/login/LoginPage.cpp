@@ -163,13 +163,8 @@ Ref<TextField> LoginPage::addFieldFrame(const Rect& field) {
     const Rect frame = line.inflated(fieldPadding, 4);
     addFrame(this, pageLook.field, frame);
     const double left = panel_.x + panelMargin, height = pageLook.textSize * lineSpacing;
-    return add(TextUtils::createTextField("", {.size = pageLook.textSize,
-                                               .color = textColor,
-                                               .align = Align::Right,
-                                               .width = field.x - labelGap - left,
-                                               .height = height,
-                                               .bold = true}),
-               {left, std::floor(line.center().y - height / 2)});
+    return addLabel(this, "", {left, std::floor(line.center().y - height / 2), field.x - labelGap - left, height},
+                    {.size = pageLook.textSize, .color = textColor, .align = Align::Right, .bold = true});
 }
 
 Ref<InputField> LoginPage::addNameField(const Rect& field, int maxChars) {
