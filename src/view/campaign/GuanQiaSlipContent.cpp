@@ -9,7 +9,7 @@
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
-#include "utils/ColorUtil.h"
+#include "utils/TextStyle.h"
 #include "utils/TextUtils.h"
 #include "view/common/Labels.h"
 #include "view/common/lists/ViewScrollHolder.h"
@@ -48,8 +48,6 @@ constexpr GuanQiaSlipContentBase::Look look{
 };
 }  // namespace tablet
 
-std::string qualityColor(int rarity) { return ColorUtil::getLevelColorString(std::clamp(rarity - 1, 0, 6)); }
-
 }  // namespace
 
 void ItemImg::setItem(const DropItemInfo& drop) {
@@ -83,7 +81,7 @@ HonorItem::HonorItem(const char* frame, int textSize) {
 
 void HonorItem::setData(const DropItemInfo& drop) {
     icon_->setItem(drop);
-    name_->setMarkup(TextUtils::getHtmlString(drop.dropItemName, qualityColor(drop.dropItemRarity)));
+    name_->setMarkup(inQualityColor(drop.dropItemName, drop.dropItemRarity, {.size = TextStyle::fontSize}));
 }
 
 void HonorItem::clearData() {
@@ -98,9 +96,8 @@ void GuanQiaSlipContentBase::build() {
         addLabel(this, "", {margin, margin, inner, look_.textSize * 3.2},
                  {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true, .bold = true, .outline = 0x222222});
     const double labelY = margin + look_.textSize * 3.4;
-    add(TextUtils::createTextField(tr(rewardText) + "：",
-                                   {.size = look_.textSize, .color = 0xFFE08A, .bold = true, .outline = 0x222222}),
-        {margin, labelY});
+    addLabel(this, tr(rewardText) + "：", {margin, labelY},
+             {.size = look_.textSize, .color = 0xFFE08A, .bold = true, .outline = 0x222222});
     // No wider than a page, so that nothing of the next one shows.
     const Rect window{0, 0, std::min(look_.window.width, look_.pageWidth), look_.window.height};
     pager_ = add(ViewScrollHolder::create(
