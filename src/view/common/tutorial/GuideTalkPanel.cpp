@@ -4,7 +4,7 @@
 #include "model/SecretaryModelLocator.h"
 #include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
-#include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/tutorial/GuideLook.h"
 
 namespace {
@@ -32,13 +32,8 @@ GuideTalkPanel::GuideTalkPanel(double textHeight, double leading) {
     const auto circle = portrait_->add(make<Shape>());
     circle->graphics().beginFill(0).drawCircle(portraitRadius, portraitRadius, portraitRadius).endFill();
     face_->setMask(circle);
-    text_ = add(TextUtils::createTextField("", {.size = 14,
-                                                .color = 0xFFFFFF,
-                                                .width = textWidth,
-                                                .height = textHeight,
-                                                .multiline = true,
-                                                .leading = leading,
-                                                .outline = GuideLook::outline}));
+    text_ = addLabel(this, "", {0, 0, textWidth, textHeight},
+                     {.size = 14, .color = 0xFFFFFF, .multiline = true, .leading = leading, .outline = GuideLook::outline});
 }
 
 void GuideTalkPanel::setData(int style, std::string_view markup) {

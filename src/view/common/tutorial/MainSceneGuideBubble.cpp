@@ -2,7 +2,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
-#include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/tutorial/GuideLook.h"
 #include "view/common/tutorial/GuidePen.h"
 
@@ -15,7 +15,7 @@ constexpr double margin = 20, penGap = 6;
 
 MainSceneGuideBubble::MainSceneGuideBubble() {
     background_ = add(GuideLook::messageGround());
-    text_ = add(TextUtils::createTextField("", hintLabel));
+    text_ = addLabel(this, "", {}, hintLabel);
     pen_ = add(make<GuidePen>());
 }
 
