@@ -6,7 +6,6 @@
 #include "components/GameImage.h"
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
-#include "platform/text/Markup.h"
 #include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
@@ -14,7 +13,6 @@
 #include "shell/events/LoginEvents.h"
 #include "utils/FilterUtil.h"
 #include "utils/StringUtil.h"
-#include "utils/TextUtils.h"
 #include "view/common/Labels.h"
 #include "view/login/LoginPage.h"
 
@@ -250,9 +248,8 @@ void HeFuSceneBase::select(const RoleDetailInfoData& role) {
     if (!row) return;
     highlight(row);
     secretary_->setImagePath(PathProxy::getSecretaryBigBodyPath(role.secretaryPhotoId));
-    const std::string color = ColorUtil::getLevelColorString(std::max(role.secretaryNature, 1) - 1);
-    secretaryName_->setMarkup(secretaryLine(
-        TextUtils::getHtmlString(escapeMarkup(role.secretaryName), color, look_.textSize, look_.boldName)));
+    secretaryName_->setMarkup(secretaryLine(inQualityColor(role.secretaryName, std::max(role.secretaryNature, 1),
+                                                           {.size = look_.textSize, .bold = look_.boldName})));
 }
 
 void HeFuSceneBase::start() {

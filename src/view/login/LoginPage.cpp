@@ -8,7 +8,6 @@
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
-#include "utils/TextUtils.h"
 #include "view/common/Labels.h"
 
 const LoginLook LoginLook::phone{.title = "login_title",
@@ -107,7 +106,7 @@ std::string LoginPage::serverPrefix(const std::string& domain) {
 }
 
 std::string LoginPage::serverMarkup(const std::string& prefix, const std::string& name, int size) {
-    return escapeMarkup(prefix) + TextUtils::getHtmlString(escapeMarkup(name), "#fff100", size, true);
+    return escapeMarkup(prefix) + colored(escapeMarkup(name), 0xFFF100, {.size = size, .bold = true});
 }
 
 void LoginPage::translate() {
