@@ -35,13 +35,10 @@ QuestListBase::QuestListBase(const Look& look, QuestChosen onTap) : onTap_(std::
         {.make = {this, &QuestListBase::makeRow},
          .fill = {this, &QuestListBase::fillRow},
          .filled = {this, &QuestListBase::endFill}}));
-    const Label tip{.size = look.tipSize,
-                    .color = look.tipInk,
-                    .align = look.tipAlign,
-                    .width = look.view.width - 2 * tipMargin,
-                    .multiline = true};
     // After Head Office reaches Lv3, Daily will unlock.
-    lockedTip_ = add(TextUtils::createTextField(tr("dialy_task_open_condition"), tip), {tipMargin, 2 * tipMargin});
+    lockedTip_ = addLabel(this, tr("dialy_task_open_condition"),
+                          {tipMargin, 2 * tipMargin, look.view.width - 2 * tipMargin},
+                          {.size = look.tipSize, .color = look.tipInk, .align = look.tipAlign, .multiline = true});
     lockedTip_->setVisible(false);
 }
 
