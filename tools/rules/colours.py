@@ -6,10 +6,9 @@ import re
 import sys
 
 FONT_COLOR = re.compile(r"<font\s+color\s*=")
-# The colour helpers: the screens' own, the tips', the names', the older utilities that those build on, and the
-# arena's texts, which live in the model and cannot reach the screens' helpers.
-HELPERS = {"view/common/Labels.cpp", "view/common/tips/TipsMarkup.h", "utils/GameNames.cpp", "utils/StringUtil.cpp",
-           "utils/TextUtils.cpp", "model/CEOBattleTexts.cpp"}
+# The colour helpers: the screens' own, the tips', the names' of a quality, and the arena's texts, which live in the
+# model and cannot reach the screens' helpers.
+HELPERS = {"view/common/Labels.cpp", "view/common/tips/TipsMarkup.h", "utils/GameNames.cpp", "model/CEOBattleTexts.cpp"}
 
 source = pathlib.Path(__file__).parent.parent.parent / "src"
 faults = [f"src/{path}:{number}: writes <font color= itself; colour it with colored() or a quality's helper"

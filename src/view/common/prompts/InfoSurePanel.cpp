@@ -151,7 +151,7 @@ void InfoSurePanelBase::tellCongressFinished(int honor) {
 }
 
 void InfoSurePanelBase::askSubmitContact(const std::string& qq, const std::string& phone) {
-    const auto green = [](const std::string& text) { return StringUtil::html::font("00ff00", escapeMarkup(text)); };
+    const auto green = [](const std::string& text) { return colored(escapeMarkup(text), 0x00FF00); };
     // Please confirm the information below. / QQ: / Mobile:
     const std::string lines = tr(10306) + "\n\n" + tr(10307) + green(qq) + "\n\n" + tr(10308) + green(phone);
     ask(colored(lines, 0xFFFFFF, {.size = TextStyle::fontSize_13}),
