@@ -200,6 +200,7 @@ void HeFuSceneBase::closeView() {
     closeCanvas();
     EmbedResource::disposeResource(look_.rowPicture);
     rows_ = nullptr;
+    selectedRole_.reset();
     secretary_ = nullptr;
     secretaryName_ = nullptr;
     startButton_ = nullptr;
@@ -208,6 +209,7 @@ void HeFuSceneBase::closeView() {
 void HeFuSceneBase::showMsg(const std::vector<RoleInfoData>& roles) {
     // Nothing of an earlier list stays: it may have been another account's, or in another language.
     roles_ = roles;
+    selectedRole_.reset();
     openView();
     rows_->setCount(int(roles.size()));
     if (!roles.empty()) highlight(rows_->row(0));
@@ -228,7 +230,15 @@ Ref<HeFuSceneBase::ServerItem> HeFuSceneBase::makeRow() {
     return make<ServerItem>(look_, Callback<void(const RoleDetailInfoData&)>(this, &HeFuSceneBase::select));
 }
 
-void HeFuSceneBase::fillRow(ServerItem& row, int position) { row.roleId = roles_[std::size_t(position)].roleUUID; }
+void HeFuSceneBase::fillRow(ServerItem& row, int position) {
+    // A row that scrolls in may have shown another role.
+    row.roleId = roles_[std::size_t(position)].roleUUID;
+    if (latestDetails_) {
+        const auto role = std::ranges::find(*latestDetails_, row.roleId, &RoleDetailInfoData::uuid);
+        if (role != latestDetails_->end()) row.setDetails(*role);
+    }
+    row.setSelected(selectedRole_ == row.roleId);
+}
 
 HeFuSceneBase::ServerItem* HeFuSceneBase::rowOf(Long roleId) const {
     if (!rows_) return nullptr;
@@ -238,8 +248,8 @@ HeFuSceneBase::ServerItem* HeFuSceneBase::rowOf(Long roleId) const {
 }
 
 void HeFuSceneBase::highlight(ServerItem* row) {
-    if (selected_) selected_->setSelected(false);
-    selected_ = row;
+    if (ServerItem* before = selectedRole_ ? rowOf(*selectedRole_) : nullptr) before->setSelected(false);
+    selectedRole_ = row->roleId;
     row->setSelected(true);
 }
 
@@ -254,5 +264,7 @@ void HeFuSceneBase::select(const RoleDetailInfoData& role) {
 
 void HeFuSceneBase::start() {
     startButton_->setTextFilter(outline, startGlowStrength);
-    if (selected_ && selected_->details) enterGameAs(selected_->roleId);
+    if (!selectedRole_ || !latestDetails_) return;
+    if (std::ranges::find(*latestDetails_, *selectedRole_, &RoleDetailInfoData::uuid) != latestDetails_->end())
+        enterGameAs(*selectedRole_);
 }

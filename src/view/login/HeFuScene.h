@@ -42,7 +42,7 @@ private:
     std::optional<std::vector<RoleDetailInfoData>> latestDetails_;
     std::vector<RoleInfoData> roles_;
     Ref<RowList<ServerItem>> rows_;
-    Weak<ServerItem> selected_;
+    std::optional<Long> selectedRole_;  // whose row is framed
     Ref<GameImage> secretary_;
     Ref<TextField> secretaryName_;
     Ref<Button> startButton_;
