@@ -71,10 +71,28 @@ void QuestListPanel::filled() { NResponder::dispatch(ApplicationCMD::DATA_GOT); 
 
 WebQuestList::WebQuestList(QuestChosen onTap) : QuestListBase(tabletLook, std::move(onTap)) {}
 
+Ref<QuestRow> WebQuestList::makeRow(int position) {
+    const auto row = make<WebQuestItem>(position, onTap_);
+    row->itemTapped.connect(this, [this](const ComponentTapEvent& tap) { choose(tap.itemTarget->index); });
+    return row;
+}
+
+void WebQuestList::fillRow(QuestRow& row, int position) {
+    QuestListBase::fillRow(row, position);
+    auto& item = static_cast<WebQuestItem&>(row);
+    item.index = position;
+    item.setSelected(position == chosen_);
+}
+
 void WebQuestList::filled() {
-    RadioItemGroup::Items rows;
-    for (QuestRow* row : rows_->rows()) rows.push_back(cast<IRadioItem>(row));
-    group_.setItemList(std::move(rows));
-    group_.setSelectedIndex(0);
+    choose(0);
     onTap_(questAt(0), kind_);
+}
+
+void WebQuestList::choose(int position) {
+    chosen_ = position;
+    for (QuestRow* row : rows_->rows()) {
+        auto* item = static_cast<WebQuestItem*>(row);
+        item->setSelected(item->index == chosen_);
+    }
 }

@@ -58,6 +58,7 @@ void SecretaryRows::setData() {
 
 void SecretaryRows::fillBar(SecretaryBarBase& bar, int position) {
     bar.setData(position, secretaryAt(page_, position));
+    bar.setSelected(selected_ == position);
 }
 
 void SecretaryRows::finish() {
@@ -66,7 +67,7 @@ void SecretaryRows::finish() {
 }
 
 void SecretaryRows::select(SecretaryBarBase* bar) {
-    if (selected_) selected_->setSelected(false);
-    selected_ = bar;
+    if (const auto before = currentSelectedSecretary()) before->setSelected(false);
+    selected_ = bar ? std::optional(bar->index) : std::nullopt;
     if (bar) bar->setSelected(true);
 }
