@@ -13,7 +13,7 @@ public:
     /// Replaces the rows, and selects the first.
     void showMsg(const std::vector<RoleInfoData>& roles) override;
     /// Fills the rows that there are, and selects the first role of these.
-    void setData(const std::vector<RoleDetailInfoData>& details) override;
+    void setData(const std::vector<RoleDetailInfoData>& details);
 
 protected:
     struct Look;
