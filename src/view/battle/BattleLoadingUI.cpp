@@ -75,7 +75,8 @@ void BattleLoadingUI::build() {
 
     const Look& sizes = look();
     const Point title = dialog_->position() + titlePlace;
-    title_ = addLabel(this, tr(527), {title.x, title.y}, {.size = sizes.textSize, .color = 0xFFFFFF});  // Loading resource...
+    title_ = addLabel(this, tr(527), {title.x, title.y},
+                      {.size = sizes.textSize, .color = 0xFFFFFF});  // Loading resource...
     count_ = addLabel(this, countAtFirst,
                       {title.x + sizes.barLength - sizes.countWidth, title.y, sizes.countWidth, countHeight},
                       {.size = sizes.textSize, .color = 0xFFFFFF, .align = Align::Right});

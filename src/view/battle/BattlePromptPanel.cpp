@@ -55,7 +55,7 @@ std::string spaced(std::string piece) {
 std::string adviceMarkup(int textSize, int linkSize) {
     return colored(spaced(tr(574)), 0xFFFFFF, {.size = textSize}) +  // Next stage will be harder.We suggest you
            "<a href='event:" + enhanceLink + "'><u>" + colored(spaced(tr(231)), 0x33FF00, {.size = linkSize}) +
-           "</u></a>" +                                               // Enhance
+           "</u></a>" +                                     // Enhance
            colored(tr(573), 0xFFFFFF, {.size = textSize});  // To be more powerful
 }
 
@@ -64,12 +64,9 @@ std::string adviceMarkup(int textSize, int linkSize) {
 void BattlePromptPanelBase::initPanel() {
     setBackground();
     const double width = look_.backgroundWidth;
-    advice = addLabel(this, "", {(width - look_.textWidth) / 2, look_.textY, look_.textWidth},
-                      {.color = 0xFFFFFF,
-                       .align = Align::Center,
-                       .multiline = true,
-                       .touchable = true,
-                       .leading = lineSpacing});
+    advice = addLabel(
+        this, "", {(width - look_.textWidth) / 2, look_.textY, look_.textWidth},
+        {.color = 0xFFFFFF, .align = Align::Center, .multiline = true, .touchable = true, .leading = lineSpacing});
     advice->setMarkup(adviceMarkup(look_.textSize, look_.linkSize));
     advice->linkActivated.connect(this, [this](const std::string& code) {
         if (code == enhanceLink) enhance();

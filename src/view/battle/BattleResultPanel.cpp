@@ -159,7 +159,8 @@ public:
     explicit EquipItem(int textSize) {
         icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, true));
         icon_->setSize(itemIconSide, itemIconSide);
-        text_ = addLabel(this, "", {itemTextX, (itemIconSide - textSize * 1.4) / 2}, {.size = textSize, .color = 0xFFFFFF});
+        text_ =
+            addLabel(this, "", {itemTextX, (itemIconSide - textSize * 1.4) / 2}, {.size = textSize, .color = 0xFFFFFF});
         text_->setTouchable(false);
     }
 

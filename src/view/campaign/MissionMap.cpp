@@ -111,8 +111,9 @@ constexpr double depthBias = 6;
 }  // namespace tablet
 
 void addBarLabel(Sprite* bar, std::string_view text, int size, double width, double y) {
-    const auto label = addLabel(bar, text, {0, y, width, size * 1.5},
-                                {.size = size, .color = barInk, .align = Align::Center, .bold = true, .outline = barOutline});
+    const auto label =
+        addLabel(bar, text, {0, y, width, size * 1.5},
+                 {.size = size, .color = barInk, .align = Align::Center, .bold = true, .outline = barOutline});
     label->setFilters({FilterUtil::getGradientBevelFilter(bevelLight, bevelDark)});
     label->setTouchable(false);
 }

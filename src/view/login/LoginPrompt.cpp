@@ -15,9 +15,9 @@ constexpr double margin = 36, gap = 20;
 void LoginPrompt::addBox(const std::string& text, const Wording& wording, const std::vector<Choice>& choices) {
     const auto box = add(make<Sprite>());
     const auto ground = box->add(make<NineSlice>(EmbedResource::getEmbedResource("promptPanelBg")));
-    const auto words = addLabel(
-        box.get(), text, {margin, margin, wording.width},
-        {.size = wording.size, .color = 0xFFFFFF, .align = wording.centred ? Align::Center : Align::Left});
+    const auto words =
+        addLabel(box.get(), text, {margin, margin, wording.width},
+                 {.size = wording.size, .color = 0xFFFFFF, .align = wording.centred ? Align::Center : Align::Left});
     const double rowY = margin + words->height() + gap, pitch = wording.width / double(choices.size());
     double middle = margin + pitch / 2, rowHeight = 0;
     for (const auto& [skin, click] : choices) {

@@ -100,8 +100,8 @@ double QuestInfoBase::writeStory(const QuestData& quest) {
 }
 
 void QuestInfoBase::addHeading(int textId, double& y) {
-    y += addLabel(story_.get(), heading(textId), {0, y}, {.size = look_.textSize, .color = look_.headingInk, .bold = true})
-             ->height();
+    const Label look{.size = look_.textSize, .color = look_.headingInk, .bold = true};
+    y += addLabel(story_.get(), heading(textId), {0, y}, look)->height();
 }
 
 Ref<TextField> QuestInfoBase::addParagraph(const std::string& markup, double& y) {

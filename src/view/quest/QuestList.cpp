@@ -36,9 +36,9 @@ QuestListBase::QuestListBase(const Look& look, QuestChosen onTap) : onTap_(std::
          .fill = {this, &QuestListBase::fillRow},
          .filled = {this, &QuestListBase::endFill}}));
     // After Head Office reaches Lv3, Daily will unlock.
-    lockedTip_ = addLabel(this, tr("dialy_task_open_condition"),
-                          {tipMargin, 2 * tipMargin, look.view.width - 2 * tipMargin},
-                          {.size = look.tipSize, .color = look.tipInk, .align = look.tipAlign, .multiline = true});
+    lockedTip_ =
+        addLabel(this, tr("dialy_task_open_condition"), {tipMargin, 2 * tipMargin, look.view.width - 2 * tipMargin},
+                 {.size = look.tipSize, .color = look.tipInk, .align = look.tipAlign, .multiline = true});
     lockedTip_->setVisible(false);
 }
 

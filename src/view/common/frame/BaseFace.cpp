@@ -108,9 +108,7 @@ void BaseFace::initAllPanelBg(double x, double y) {
 void BaseFace::disposePanelCenterBg() { releasePicture(centerBackground_, "panelCenterBg"); }
 void BaseFace::disposeAllPanelBg() { releasePicture(allPanelBackground_, "allPanelBg"); }
 
-void BaseFace::setTitle(std::string_view text) {
-    title_ = addLabel(this, text, titleBox, titleLook);
-}
+void BaseFace::setTitle(std::string_view text) { title_ = addLabel(this, text, titleBox, titleLook); }
 void BaseFace::resetTitle(std::string_view text) { title_ ? title_->setText(text) : setTitle(text); }
 
 Button* BaseFace::showBackBtn(Callback<void(Button*)> onTap) {

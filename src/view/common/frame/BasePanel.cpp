@@ -84,10 +84,10 @@ Size BasePanel::designSize() const {
 
 void BasePanel::setTitle(std::string_view text) {
     if (title_) return title_->setText(text);
-    title_ = addLabel(this, text,
-                      {centered(designSize().width, titleWidth), look().titleY + titleYOffset, titleWidth,
-                       titleSize * 1.4},
-                      {.size = titleSize, .color = titleColor_, .align = Align::Center, .bold = true});
+    title_ =
+        addLabel(this, text,
+                 {centered(designSize().width, titleWidth), look().titleY + titleYOffset, titleWidth, titleSize * 1.4},
+                 {.size = titleSize, .color = titleColor_, .align = Align::Center, .bold = true});
     title_->setFilters(FilterUtil::getPureEdgeFilter());
 }
 

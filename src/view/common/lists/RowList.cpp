@@ -105,8 +105,8 @@ void RowListBase::stretch() {
 
 void RowListBase::follow() {
     if (building_) return;
-    const auto [first, end] = window(look_.step.x != 0 ? scroller_->horizontalScrollPosition()
-                                                       : scroller_->verticalScrollPosition());
+    const auto [first, end] =
+        window(look_.step.x != 0 ? scroller_->horizontalScrollPosition() : scroller_->verticalScrollPosition());
     if (first != firstShown() || end != endShown()) showWindow(first, end, false);
 }
 
