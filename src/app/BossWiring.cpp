@@ -1,8 +1,12 @@
 #include "app/Feature.h"
+#include "handler/BosswarHandler.h"
 #include "net/message/c2s/BosswarCGMessage.h"
+#include "shell/GameConfig.h"
 #include "shell/constants/BattleType.h"
+#include "view/boss/BossBattlePanel.h"
+#include "view/boss/BossBattlePresent.h"
 
-// Where the boss's battles return; its screens come with their feature.
+// The boss battle's window, its messages, the HUD's reward button and where its battles return.
 
 namespace {
 
@@ -14,6 +18,22 @@ constexpr BattleReturns::Row returns[] = {
      }},
 };
 
-const Feature boss{"boss", {.battleReturns = returns}};
+Ref<IPrizeButton> makePresent() {
+    if (GameConfig::isPhone()) return make<BossBattlePresent>();
+    return make<WebBossBattlePresent>();
+}
+
+const Feature boss{
+    "boss",
+    {
+        .screens =
+            [](const ScreenRows& add) { add.panel<BossBattlePanel, WebBossBattlePanel>(PanelType::PANEL_BOSS_BATTLE); },
+        .messages = [](const MessageRows& add) { add.family<BosswarGCMessage, BosswarHandler>(); },
+        .battleReturns = returns,
+        .prepare =
+            [] {
+                IPrizeButton::makers[Prize::Boss] = {forever, &makePresent};
+            },
+    }};
 
 }  // namespace

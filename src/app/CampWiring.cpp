@@ -1,10 +1,13 @@
 #include "app/Feature.h"
+#include "handler/CampwarHandler.h"
 #include "model/ActivityModelLocator.h"
 #include "net/message/c2s/CampwarCGMessage.h"
 #include "shell/constants/BattleType.h"
+#include "view/camp/CampBattleFace.h"
+#include "view/camp/WebCampBattlePanel.h"
 #include "view/contracts/ICampBattle.h"
 
-// Where the camp war's battles return; its screens come with their feature.
+// The camp war's screens, its messages and where its battles return.
 
 namespace {
 
@@ -30,6 +33,15 @@ constexpr BattleReturns::Row returns[] = {
      }},
 };
 
-const Feature camp{"camp", {.battleReturns = returns}};
+const Feature camp{"camp",
+                   {
+                       .screens =
+                           [](const ScreenRows& add) {
+                               add.face<CampBattleFace, void>(FaceType::FACE_CAMP_BATTLE);
+                               add.panel<void, WebCampBattlePanel>(PanelType::PANEL_CAMP_BATTLE);
+                           },
+                       .messages = [](const MessageRows& add) { add.family<CampwarGCMessage, CampwarHandler>(); },
+                       .battleReturns = returns,
+                   }};
 
 }  // namespace

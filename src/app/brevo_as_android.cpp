@@ -25,7 +25,12 @@ Ref<brevo_as_android> brevo_as_android::launch(const Options& options, Features 
     return Stage::instance()->add(make<brevo_as_android>(std::move(features)));
 }
 
-brevo_as_android::brevo_as_android(Features features) : features_(std::move(features)) {
+brevo_as_android::brevo_as_android(Features features) : features_(std::move(features)) {}
+
+void brevo_as_android::build() {
+    for (Ref<Sprite>* layer :
+         {&info, &tipContainer, &maskHolder, &guideContainer, &guideTarContainer, &guideFrameContainer})
+        *layer = add(make<Sprite>());
     info->setTouchable(false);
     tipContainer->setTouchable(false);
     tipContainer->setChildrenTouchable(false);

@@ -24,14 +24,11 @@ public:
     explicit brevo_as_android(Features features);
 
     // The layers above every scene, bottom to top.
-    const Ref<Sprite> info = add(make<Sprite>());  // prompts, tooltips, menus, the ripple, the drag cursor
-    const Ref<Sprite> tipContainer = add(make<Sprite>());
-    const Ref<Sprite> maskHolder = add(make<Sprite>());
-    const Ref<Sprite> guideContainer = add(make<Sprite>());
-    const Ref<Sprite> guideTarContainer = add(make<Sprite>());
-    const Ref<Sprite> guideFrameContainer = add(make<Sprite>());
+    Ref<Sprite> info;  // prompts, tooltips, menus, the ripple, the drag cursor
+    Ref<Sprite> tipContainer, maskHolder, guideContainer, guideTarContainer, guideFrameContainer;
 
 private:
+    void build() override;
     void onFirstFrame();
     void measureDevice();
     void start(int deviceWidth, int deviceHeight);

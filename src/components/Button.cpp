@@ -53,16 +53,19 @@ std::string spread(std::string_view text) {
 Button::Button(std::string_view label, Click click, const ButtonOptions& options)
     : index(options.index),
       clickFunction(std::move(click)),
-      hitArea_(add(make<Shape>())),
-      skin_(add(make<Bitmap>())),
+      skinKey_(options.skin),
       labelText_(spread(label)),
       textSize_(options.size != 0 ? options.size : TextStyle::getButtonLabelTextSize()),
       labelColor_(options.color),
       kind_(options.kind),
       wanted_(options.stretch),
-      hitFactor_(options.hitFactor) {
+      hitFactor_(options.hitFactor) {}
+
+void Button::build() {
+    hitArea_ = add(make<Shape>());
+    skin_ = add(make<Bitmap>());
     hitArea_->graphics().beginFill(0, 0).drawRect(0, 0, 1, 1);
-    if (!options.skin.empty()) setSkinClass(options.skin);
+    if (!skinKey_.empty()) setSkinClass(skinKey_);
 }
 
 void Button::handleEvent(Event& event) {

@@ -84,6 +84,7 @@ public:
     Callback<void(Event&)> mouseOverHandler, mouseOutHandler;
 
 protected:
+    void build() override;
     /// Runs when the button is first put on the stage.
     virtual void initSkin();
     virtual void tapHandler();
@@ -100,6 +101,7 @@ private:
     void layOutSkin();
     void layOutLabel();
 
+    std::string skinKey_;
     Ref<Shape> hitArea_;
     Ref<Bitmap> skin_;
     Ref<TextField> label_;

@@ -21,6 +21,9 @@ int textSize() {
 ButtonWithPopNum::ButtonWithPopNum() {
     setTouchable(false);
     setChildrenTouchable(false);
+}
+
+void ButtonWithPopNum::build() {
     const bool phone = GameConfig::isPhone();
     badge_ = add(make<Sprite>(), phone ? phonePlace : tabletPlace);
     badge_->setVisible(false);

@@ -20,6 +20,8 @@ public:
     void resetPosition(int x, int y);
 
 private:
+    void build() override;
+
     Ref<Sprite> badge_;
     Ref<Bitmap> background_;
     Ref<TextField> number_;

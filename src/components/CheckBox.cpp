@@ -18,13 +18,14 @@ double halvedDown(double value) { return std::floor(toInt(value) / 2.0); }
 }  // namespace
 
 CheckBox::CheckBox(const CheckBoxOptions& options, Callback<> click)
-    : kaungSkin_(addPicture(this, "kuang")),
-      dianSkin_(make<Bitmap>(EmbedResource::getEmbedResource(options.radio ? "dian" : "gou"))),
+    : dianSkin_(make<Bitmap>(EmbedResource::getEmbedResource(options.radio ? "dian" : "gou"))),
       clickHandler_(std::move(click)),
       inGroup_(options.inGroup) {
     index = options.index;
     setChildrenTouchable(false);
 }
+
+void CheckBox::build() { kaungSkin_ = addPicture(this, "kuang"); }
 
 void CheckBox::setSkin(Image* mark, Image* frame) {
     dianSkin_->setImage(mark);

@@ -53,6 +53,8 @@ public:
     bool bold = false;
 
 protected:
+    void build() override;
+
     Ref<Bitmap> kaungSkin_, dianSkin_;  // the frame and the mark
     Ref<TextField> label_;
     Callback<> clickHandler_;

@@ -3,7 +3,9 @@
 #include "components/GameImage.h"
 #include "shell/GameConfig.h"
 
-CompanyImage::CompanyImage() {
+CompanyImage::CompanyImage() {}
+
+void CompanyImage::build() {
     image_ = add(make<GameImage>(GameImageType::NO_CACHE, true, Callback<>{this, &CompanyImage::scaleOnce}), {0, 2});
 }
 

@@ -18,6 +18,7 @@ public:
     void showTips(Event& event) override { tipRequested.emit(event.stagePoint); }
 
 private:
+    void build() override;
     void scaleOnce();
 
     Ref<GameImage> image_;

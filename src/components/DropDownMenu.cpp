@@ -16,15 +16,17 @@ Size sizeOf(const Image* picture) { return picture ? picture->rect().size() : Si
 }  // namespace
 
 DropDownMenu::DropDownMenu(Handler handler, const Options& options)
-    : handler_(std::move(handler)), labels_(options.labels), limit_(options.limit) {
-    defaultButton = add(
-        Button::create("", {this, [this] { scroller_->setVisible(!isOpen()); }},
-                       {.size = textSize_, .color = ink, .index = options.index, .kind = ButtonType::MAINDOWNLIST}));
+    : handler_(std::move(handler)), labels_(options.labels), current_(options.index), limit_(options.limit) {}
+
+void DropDownMenu::build() {
+    defaultButton =
+        add(Button::create("", {this, [this] { scroller_->setVisible(!isOpen()); }},
+                           {.size = textSize_, .color = ink, .index = current_, .kind = ButtonType::MAINDOWNLIST}));
     defaultButton->labelOffset = headLabelOffset;
     scroller_ = add(make<Scroller>(Size{}, DirectionType::VERTICAL));
     hideList();
     setDownMenuSkin(EmbedResource::getEmbedResource(GameConfig::isPhone() ? "main_choose" : "webMainDownBtn"), nullptr);
-    rebuild(options.index);
+    rebuild(current_);
 }
 
 void DropDownMenu::setDownMenuSkin(Image* head, Image* entry) {

@@ -57,6 +57,7 @@ protected:
     void handleEvent(Event& event) override;
 
 private:
+    void build() override;
     bool hasEntry(int index) const { return index >= 0 && index < std::ssize(labels_); }
     void rebuild(int index);
     void onRelease(Event& event);

@@ -11,5 +11,8 @@ public:
     void refreshNum(int count, bool capped = true) { buttonWithPopNum->handlePrizeNum(count, capped); }
     void resetPopPostion(int x, int y) { buttonWithPopNum->resetPosition(x, y); }
 
-    const Ref<ButtonWithPopNum> buttonWithPopNum = add(make<ButtonWithPopNum>());
+    Ref<ButtonWithPopNum> buttonWithPopNum;
+
+protected:
+    void build() override;
 };

@@ -13,7 +13,9 @@ constexpr int frameTime = 100;  // milliseconds
 
 }  // namespace
 
-MissionGoEffect::MissionGoEffect(Callback<void(int)> onTap) : onTap_(std::move(onTap)), effect_(make<Effect>(this)) {
+MissionGoEffect::MissionGoEffect(Callback<void(int)> onTap) : onTap_(std::move(onTap)), effect_(make<Effect>(this)) {}
+
+void MissionGoEffect::build() {
     const char* key = GameConfig::isPhone() ? "MissionGo" : "webMissionGo";
     picture_ = addPicture(this, key, pictureAt);
     picture_->setVisible(false);

@@ -23,6 +23,7 @@ public:
     void tapItem(Event&) override { onTap_(index); }
 
 private:
+    void build() override;
     void sheetLoaded();
 
     Callback<void(int)> onTap_;

@@ -69,8 +69,11 @@ int tipWidthFor(const std::string& text) {
 }  // namespace
 
 MoneyItem::MoneyItem(MoneyKind kind, const MoneyLook& look)
-    : kind_(kind), look_(look), flash_({this, &MoneyItem::paintFlash}, {}, flashTickTime) {
-    icon_ = add(iconOf(kind), look.iconAfter ? look.offset : Point{});
+    : kind_(kind), look_(look), flash_({this, &MoneyItem::paintFlash}, {}, flashTickTime) {}
+
+void MoneyItem::build() {
+    const MoneyLook& look = look_;
+    icon_ = add(iconOf(kind_), look.iconAfter ? look.offset : Point{});
     amount_ = add(TextUtils::createTextField("", {.size = look.size, .color = look.color, .bold = look.bold}),
                   look.iconAfter ? Point{} : look.offset);
 }

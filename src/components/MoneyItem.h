@@ -65,6 +65,9 @@ public:
 
     void showTips(Event& event) override;
 
+protected:
+    void build() override;
+
 private:
     void placeIcon();
     void paintFlash(int ticksLeft);

@@ -7,7 +7,7 @@
 PageNav::PageNav(Handler handler, const PageNavOptions& options)
     : options_(options), pageClickHandler_(std::move(handler)) {}
 
-void PageNav::initUI() {
+void PageNav::build() {
     leftBtn_ = add(makeArrow(LEFT));
     pageField_ = add(TextUtils::createTextField("1", {.size = GameConfig::isPhone() ? 36 : 14,
                                                       .color = options_.color != 0 ? options_.color : 0xFFFFFF,
@@ -69,15 +69,15 @@ void PageNav::showPage() {
     pageField_->setText(options_.pageOnly ? page : page + "/" + std::to_string(totalPage_));
 }
 
-void CommonPageNav::initUI() {
-    PageNav::initUI();
+void CommonPageNav::build() {
+    PageNav::build();
     if (GameConfig::isPhone()) return;
     leftBtn_->setSkinClass("webLeftArrow");
     rightBtn_->setSkinClass("webRightArrow");
     pageField_->setX(leftBtn_->width() / 2 + (2 * options_.space - leftBtn_->x() - pageField_->width()) / 2);
 }
 
-void PageNavNotWithPageTxt::initUI() {
-    CommonPageNav::initUI();
+void PageNavNotWithPageTxt::build() {
+    CommonPageNav::build();
     pageField_->setText("");
 }

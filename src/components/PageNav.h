@@ -37,9 +37,8 @@ public:
 protected:
     enum Arrow { LEFT = 1, RIGHT = 2 };
 
-    void build() override { initUI(); }
     /// An override makes `leftBtn_`, `pageField_` and `rightBtn_` itself.
-    virtual void initUI();
+    void build() override;
     /// An arrow that turns the page, not yet added; the options' index is replaced.
     Ref<Button> makeArrow(Arrow arrow, ButtonOptions options = {});
     virtual void pageChange(int page);
@@ -65,7 +64,7 @@ public:
     using PageNav::PageNav;
 
 protected:
-    void initUI() override;
+    void build() override;
 };
 
 /// Arrows alone, which follow the setters at once.
@@ -74,7 +73,7 @@ public:
     using CommonPageNav::CommonPageNav;
 
 protected:
-    void initUI() override;
+    void build() override;
     void refresh() override { relayoutBtn(); }
     void showPage() override {}
 };

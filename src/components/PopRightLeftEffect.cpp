@@ -16,6 +16,10 @@ PopRightLeftEffect::PopRightLeftEffect(Callback<void(Event&)> onTap)
     setTouchable(bool(onTap_));
     setChildrenTouchable(bool(onTap_));
     for (Point& place : path) std::swap(place.x, place.y);
+}
+
+void PopRightLeftEffect::build() {
+    PopUpDownEffect::build();
     message_ = add(TextUtils::createTextField("", messageLabel), messageOffset_);
     message_->setFilters({TextUtils::getGlowFilter(0xFFFFFF, 3)});
 }

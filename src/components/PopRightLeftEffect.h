@@ -18,6 +18,7 @@ public:
     void dispose();
 
 private:
+    void build() override;
     void moveTo(Point place) override;
 
     Ref<TextField> message_;

@@ -3,9 +3,9 @@
 #include "platform/Clock.h"
 
 PopUpDownEffect::PopUpDownEffect(Node* picture, Callback<void(Event&)> onTap)
-    : picture_(picture), onTap_(std::move(onTap)) {
-    addChild(picture);
-}
+    : picture_(picture), onTap_(std::move(onTap)) {}
+
+void PopUpDownEffect::build() { addChild(picture_); }
 
 std::vector<Point> PopUpDownEffect::bobbing(double top) {
     std::vector<Point> places;

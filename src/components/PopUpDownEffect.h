@@ -26,6 +26,7 @@ public:
     void tapItem(Event& event) override { onTap_(event); }
 
 protected:
+    void build() override;
     virtual void moveTo(Point place) { picture_->setPosition(place); }
 
     Ref<Node> picture_;

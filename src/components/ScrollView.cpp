@@ -14,7 +14,10 @@ ButtonOptions arrowOptions(ScrollView::Style style, bool left) {
 }  // namespace
 
 ScrollView::ScrollView(Button::Click onLeft, Button::Click onRight, const Options& options)
-    : onLeft_(std::move(onLeft)), onRight_(std::move(onRight)), loop_(options.loop) {
+    : onLeft_(std::move(onLeft)), onRight_(std::move(onRight)), options_(options), loop_(options.loop) {}
+
+void ScrollView::build() {
+    const Options& options = options_;
     left_ = add(Button::create("", {this, &ScrollView::stepLeft}, arrowOptions(options.style, true)), options.left);
     right_ = add(Button::create("", {this, &ScrollView::stepRight}, arrowOptions(options.style, false)), options.right);
     if (options.style == Style::Shot) left_->setScaleX(-1);

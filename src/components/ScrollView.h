@@ -29,12 +29,14 @@ public:
     void setCurrentIndex(int index);
 
 private:
+    void build() override;
     bool inRange(int index) const { return index >= 0 && index < total_; }
     void stepLeft(Button* arrow);
     void stepRight(Button* arrow);
     void stopAtEnds();
 
     Button::Click onLeft_, onRight_;
+    const Options options_;
     Ref<Button> left_, right_;
     bool loop_;
     int index_ = 0, total_ = 0;

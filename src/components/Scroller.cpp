@@ -29,21 +29,24 @@ double barLengthFor(double view, double content) {
 
 }  // namespace
 
-Scroller::Scroller() {
+Scroller::Scroller() = default;
+
+Scroller::Scroller(Size view, DirectionType direction, Node* content) : content_(content), direction_(direction) {
+    horizontal_.view = view.width;
+    vertical_.view = view.height;
+}
+
+void Scroller::build() {
     container_ = add(make<Sprite>());
     cover_ = make<Sprite>();
     vertical_.bar = add(make<Shape>());
     horizontal_.bar = add(make<Shape>());
     update();
-}
-
-Scroller::Scroller(Size view, DirectionType direction, Node* content) : Scroller() {
-    horizontal_.view = view.width;
-    vertical_.view = view.height;
-    setHorizontalScroll(direction == DirectionType::HORIZOTAL);
-    setVerticalScroll(direction == DirectionType::VERTICAL);
+    if (!direction_) return;
+    setHorizontalScroll(direction_ == DirectionType::HORIZOTAL);
+    setVerticalScroll(direction_ == DirectionType::VERTICAL);
     setScrollDrag(true);
-    setViewport(content);
+    setViewport(content_);
 }
 
 void Scroller::setWidth(double width) {

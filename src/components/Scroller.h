@@ -66,6 +66,8 @@ public:
     void setVStep(double step) { vertical_.step = step; }
 
 private:
+    void build() override;
+
     struct Axis {
         double Point::*coordinate;
         Ref<Shape> bar;
@@ -98,6 +100,7 @@ private:
     Axis horizontal_{&Point::x}, vertical_{&Point::y};
     Ref<Sprite> container_, cover_;
     Ref<Node> content_;
+    std::optional<DirectionType> direction_;  // of a scroller that is draggable from the start
     std::vector<Ref<Node>> listed_;
     bool draggable_ = false;
     Point downPoint_;

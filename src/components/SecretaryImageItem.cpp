@@ -9,7 +9,9 @@ constexpr int touchAreaWidth = 325, touchAreaHeight = 466;
 
 }  // namespace
 
-SecretaryImageItem::SecretaryImageItem() {
+SecretaryImageItem::SecretaryImageItem() {}
+
+void SecretaryImageItem::build() {
     add(make<Bitmap>(make<Image>(touchAreaWidth, touchAreaHeight)));
     const Callback<> loaded{this, [this] { imageLoadCompleteFunc(); }};
     image_ = add(make<GameImage>(GameImageType::SECRETARY_BODY, true, loaded));

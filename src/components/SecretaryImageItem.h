@@ -21,6 +21,7 @@ public:
     void tapItem(Event& event) override;
 
 private:
+    void build() override;
     bool hits(const Event& event) const;
 
     Ref<GameImage> image_;

@@ -49,7 +49,9 @@ private:
 };
 
 SliderBar::SliderBar(double length, double trackLength, Callback<void(int)> onSlide)
-    : length_(length), trackLength_(trackLength > 0 ? trackLength : trackThickness), onSlide_(std::move(onSlide)) {
+    : length_(length), trackLength_(trackLength > 0 ? trackLength : trackThickness), onSlide_(std::move(onSlide)) {}
+
+void SliderBar::build() {
     add(make<Shape>())->graphics().beginFill(0xFFFFFF).drawRect(0, trackY, trackLength_, trackThickness);
     knob_ = add(make<HuaKuai>(trackLength_, Callback<void(double)>{this, &SliderBar::knobMoved}), {0, trackY});
 }

@@ -23,6 +23,8 @@ public:
     void dispose();
 
 private:
+    void build() override;
+
     class HuaKuai;
     void knobMoved(double x);
 

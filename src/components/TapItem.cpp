@@ -24,18 +24,20 @@ std::string oneCharacterALine(std::string_view text) {
 }  // namespace
 
 TapItem::TapItem(int index, std::string_view label, Callback<void(int)> onTap, const TabOptions& options)
-    : index(index),
-      onTap_(std::move(onTap)),
-      options_(options),
-      skin_(add(make<Bitmap>())),
-      badge_(add(make<ButtonWithPopNum>())),
-      label_(add(make<TextField>())) {
+    : index(index), onTap_(std::move(onTap)), options_(options), labelText_(label) {}
+
+void TapItem::build() {
+    const TabOptions& options = options_;
+    skin_ = add(make<Bitmap>());
+    badge_ = add(make<ButtonWithPopNum>());
+    label_ = add(make<TextField>());
     GameConfig::isPhone() ? badge_->resetPosition(85, -18) : badge_->resetPosition(93, -5);
     // A hidden badge counts in the bounds, by which the tutorial points at a tab.
     if (options.vertical) badge_->resetPosition(0, 0);
     label_->setDefaultFormat(
         {.size = double(options.textSize), .color = unselectedInk, .bold = true, .align = Align::Center});
     label_->setTouchable(false);
+    const std::string label = labelText_;
     setLabel(label);
 }
 

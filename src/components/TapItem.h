@@ -38,6 +38,7 @@ public:
     int index;
 
 private:
+    void build() override;
     void show(Image* picture);
     void layOutColumn();
 

@@ -22,7 +22,10 @@ Signal<const TextRollComponents::Link&>& TextRollComponents::linkTapped() {
     return signal;
 }
 
-TextRollComponents::TextRollComponents(const RollLook& look) {
+TextRollComponents::TextRollComponents(const RollLook& look) : look_(look) {}
+
+void TextRollComponents::build() {
+    const RollLook& look = look_;
     const Label label{.size = look.size,
                       .color = look.color,
                       .align = look.align,

@@ -33,5 +33,8 @@ public:
     void StartShowInfo(const std::vector<std::string>& markupLines);
 
 private:
+    void build() override;
+
+    RollLook look_;
     std::vector<Ref<TextField>> lines_;
 };

@@ -2,6 +2,8 @@
 
 #include "model/ActivityModelLocator.h"
 #include "model/BagModelLocator.h"
+#include "model/CampWarModel.h"
+#include "model/CleanMissionModel.h"
 #include "model/CompanyModelLocator.h"
 #include "model/EmployeeModelLocator.h"
 #include "model/FriendModelLocator.h"
@@ -17,13 +19,22 @@
 
 void ModelManager::clearModelData() {
     IModel* const registered[] = {
-        ActivityModelLocator::getInstance(),    BagModelLocator::getInstance(),
-        CompanyModelLocator::getInstance(),     EmployeeModelLocator::getInstance(),
-        FriendModelLocator::getInstance(),      HuHangModelLocator::getInstance(),
-        JingJiChangModelLocator::getInstance(), MapModleLocator::getInstance(),
-        PlayerDataLocator::getInstance(),       QuestModelLocator::getInstance(),
-        SecretaryModelLocator::getInstance(),   ShangHunModelLocator::getInstance(),
-        TalkModelLocator::getInstance(),        TuiTuModelLocator::getInstance(),
+        ActivityModelLocator::getInstance(),
+        BagModelLocator::getInstance(),
+        CampWarModel::getInstance(),
+        CleanMissionModel::getInstance(),
+        CompanyModelLocator::getInstance(),
+        EmployeeModelLocator::getInstance(),
+        FriendModelLocator::getInstance(),
+        HuHangModelLocator::getInstance(),
+        JingJiChangModelLocator::getInstance(),
+        MapModleLocator::getInstance(),
+        PlayerDataLocator::getInstance(),
+        QuestModelLocator::getInstance(),
+        SecretaryModelLocator::getInstance(),
+        ShangHunModelLocator::getInstance(),
+        TalkModelLocator::getInstance(),
+        TuiTuModelLocator::getInstance(),
     };
     for (IModel* model : registered) model->clear();
 }

@@ -46,10 +46,11 @@ const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 }  // namespace
 
-TalkPan::TalkPan(Side side, Callback<> onTap) : side_(side), onTap_(std::move(onTap)) {
-    const bool left = side == Side::Left;
+TalkPan::TalkPan(Side side, Callback<> onTap) : side_(side), onTap_(std::move(onTap)) { setChildrenTouchable(false); }
+
+void TalkPan::build() {
+    const bool left = side_ == Side::Left;
     const SideLook& own = left ? leftLook : rightLook;
-    setChildrenTouchable(false);
     background_ = addPicture(this, own.background);
     name_ = add(TextUtils::createTextField("", {.size = look().nameSize, .color = 0xFFFF00}), {0, nameY});
 

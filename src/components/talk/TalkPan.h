@@ -25,6 +25,7 @@ public:
     void tapItem(Event&) override { onTap_(); }
 
 private:
+    void build() override;
     void placeOnStage();
 
     Side side_;

@@ -2,10 +2,12 @@
 
 #include "shell/GameConfig.h"
 
-Cursor::Cursor() : picture_(add(make<Bitmap>())) {
+Cursor::Cursor() {
     setTouchable(false);
     setChildrenTouchable(false);
 }
+
+void Cursor::build() { picture_ = add(make<Bitmap>()); }
 
 void Cursor::setImage(Image* image) {
     picture_->setImage(image);

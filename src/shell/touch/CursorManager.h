@@ -16,6 +16,8 @@ public:
     Weak<Sprite> holder;
 
 private:
+    void build() override;
+
     Ref<Bitmap> picture_;
 };
 

@@ -29,7 +29,13 @@ bool suffices(const SynthesisInfo& material) { return material.curItemNum >= mat
 /// A material: its picture and name, how much of it there is, and a link to where it is found.
 class MaterialItem final : public Sprite {
 public:
-    MaterialItem(const SynthesisInfo& material, const auto& look) {
+    MaterialItem(const SynthesisInfo&, EquipMakeBase::Look&&) = delete;
+    MaterialItem(const SynthesisInfo& material, const EquipMakeBase::Look& look) : material_(material), look_(look) {}
+
+private:
+    void build() override {
+        const SynthesisInfo& material = material_;
+        const EquipMakeBase::Look& look = look_;
         const double x = (addPicture(this, look.slot)->width() - look.materialStep) / 2;
         const double lineHeight = look.linkY - look.countY + 2;
         add(make<GameImage>(GameImageType::ITEM_ICON), look.iconInSlot)
@@ -47,6 +53,9 @@ public:
                                    {x, look.linkY, look.materialStep, look.linkHeight}, label);
         link->linkActivated.connect(this, [id = material.templateId] { ItemCGMessage::CG_GET_ITEM_ROUTE(id); });
     }
+
+    const SynthesisInfo material_;
+    const EquipMakeBase::Look& look_;
 };
 
 constexpr EquipMakeBase::Look equipMakePanelLook{.frame = "blackRectBg",

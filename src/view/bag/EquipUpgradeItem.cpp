@@ -24,7 +24,9 @@ bool isAtTopLevel(const CommonItem& equipment) {
 
 }  // namespace
 
-EquipUpgradeItem::EquipUpgradeItem(Callback<void(EquipUpgradeItem*)> onTap) : onTap_(std::move(onTap)) {
+EquipUpgradeItem::EquipUpgradeItem(Callback<void(EquipUpgradeItem*)> onTap) : onTap_(std::move(onTap)) {}
+
+void EquipUpgradeItem::build() {
     const Look& look = GameConfig::isPhone() ? phoneLook : tabletLook;
     const auto ground = addPicture(this, look.ground);
     icon_ = add(make<GameImage>(GameImageType::GAME_COMMON), look.icon);

@@ -25,6 +25,8 @@ public:
     int bagIndex = 0;  // the cell of the bag, or the slot of the wearer
 
 private:
+    void build() override;
+
     Callback<void(EquipUpgradeItem*)> onTap_;
     Ref<CommonItem> equipment_;
     Ref<GameImage> icon_;

@@ -156,7 +156,10 @@ using BattleReturns::showFace;
 /// One item won: its icon, and its name and count in one line. A press asks the server for its tooltip.
 class EquipItem final : public Sprite, public ITips {
 public:
-    explicit EquipItem(int textSize) {
+    explicit EquipItem(int textSize) : textSize_(textSize) {}
+
+    void build() override {
+        const int textSize = textSize_;
         icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, true));
         icon_->setSize(itemIconSide, itemIconSide);
         text_ =
@@ -185,6 +188,7 @@ public:
     }
 
 private:
+    int textSize_;
     Ref<GameImage> icon_;
     Ref<TextField> text_;
     int templateId_ = 0;

@@ -68,7 +68,11 @@ void ItemImg::showTips(Event& event) {
     ItemCGMessage::CG_GET_ITEM_INFO_TIPS(templateId_, props_);
 }
 
-HonorItem::HonorItem(const char* frame, int textSize) {
+HonorItem::HonorItem(const char* frame, int textSize) : frame_(frame), textSize_(textSize) {}
+
+void HonorItem::build() {
+    const char* const frame = frame_;
+    const int textSize = textSize_;
     const auto box = add(make<Bitmap>(EmbedResource::getEmbedResource(frame)));
     icon_ = make<ItemImg>();
     icon_->setSize(iconSize, iconSize);

@@ -35,6 +35,10 @@ public:
     TextField* name() const { return name_; }
 
 private:
+    void build() override;
+
+    const char* frame_;
+    int textSize_;
     Ref<ItemImg> icon_;
     Ref<TextField> name_;
 };

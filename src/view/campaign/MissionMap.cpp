@@ -121,11 +121,13 @@ void addBarLabel(Sprite* bar, std::string_view text, int size, double width, dou
 }  // namespace
 
 ActionBar::ActionBar(const Look& look, std::string_view label, Callback<> action)
-    : look_(look), action_(std::move(action)) {
+    : look_(look), label_(label), action_(std::move(action)) {}
+
+void ActionBar::build() {
     plate_ = add(make<Bitmap>(EmbedResource::getEmbedResource(look_.plate)));
     strip_ = make<Effect>(this);
     strip_->setOffsetPostion(plate_->width() / 2, plate_->height() / 2);
-    addBarLabel(this, label, look_.textSize, plate_->width(), (plate_->height() - look_.textSize * 1.5) / 2);
+    addBarLabel(this, label_, look_.textSize, plate_->width(), (plate_->height() - look_.textSize * 1.5) / 2);
     CommonEffectPngResource::loadEffectResource(look_.sheet, {this, &ActionBar::startStrip});
 }
 

@@ -41,9 +41,11 @@ public:
     void tapItem(Event& event) override;
 
 private:
+    void build() override;
     void startStrip();
 
     const Look& look_;
+    std::string label_;
     Callback<> action_;
     Ref<Bitmap> plate_;
     Ref<Effect> strip_;

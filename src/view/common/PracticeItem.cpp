@@ -3,7 +3,10 @@
 #include "model/PlayerDataLocator.h"
 #include "utils/StringUtil.h"
 
-PracticeItem::PracticeItem(const MoneyLook& look) : MoneyItem(MoneyKind::Experience, look) {
+PracticeItem::PracticeItem(const MoneyLook& look) : MoneyItem(MoneyKind::Experience, look) {}
+
+void PracticeItem::build() {
+    MoneyItem::build();
     if (const auto& human = PlayerDataLocator::getInstance()->humanInfo)
         BindingUtils::bindSetter({this, &PracticeItem::showPoints}, human->exp);
 }

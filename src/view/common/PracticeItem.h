@@ -8,5 +8,6 @@ public:
     explicit PracticeItem(const MoneyLook& look);
 
 private:
+    void build() override;
     void showPoints(int points);
 };

@@ -6,7 +6,13 @@
 #include "view/common/Labels.h"
 #include "view/common/tips/TipsContent.h"
 
-PoliInfoBase::PoliInfoBase(const std::string& plate, const std::string& icon, int textSize) {
+PoliInfoBase::PoliInfoBase(const std::string& plate, const std::string& icon, int textSize)
+    : plate_(plate), icon_(icon), textSize_(textSize) {}
+
+void PoliInfoBase::build() {
+    const std::string& plate = plate_;
+    const std::string& icon = icon_;
+    const int textSize = textSize_;
     const Rect box = addPicture(this, plate)->localBounds();
     const double iconWidth = addPicture(this, icon)->width();
     value_ = addLabel(this, "", {iconWidth, -1, box.width - iconWidth, box.height + 2},

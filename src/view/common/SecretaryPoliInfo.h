@@ -17,6 +17,10 @@ protected:
     PoliInfoBase(const std::string& plate, const std::string& icon, int textSize);
 
 private:
+    void build() override;
+
+    std::string plate_, icon_;
+    int textSize_;
     Long secretaryId_;
     Ref<TextField> value_;
 };

@@ -68,7 +68,12 @@ constexpr CompanyInfoBase::Look webCompanyInfoLook{.frame = "webCompanyKuang",
 
 }  // namespace
 
-CompanyInfo::CompanyInfo() : CompanyInfoBase(companyInfoLook) { showCountdown(0); }
+CompanyInfo::CompanyInfo() : CompanyInfoBase(companyInfoLook) {}
+
+void CompanyInfo::build() {
+    CompanyInfoBase::build();
+    showCountdown(0);
+}
 
 std::string CompanyInfo::emblemPath(int) const { return PathProxy::getCompanyIconPath(1); }
 
@@ -79,7 +84,10 @@ void CompanyInfo::showCountdown(int millisecondsLeft) {
     countdown_->setMarkup(tr(159) + " " + time);  // CD time:
 }
 
-WebCompanyInfo::WebCompanyInfo() : CompanyInfoBase(webCompanyInfoLook) {
+WebCompanyInfo::WebCompanyInfo() : CompanyInfoBase(webCompanyInfoLook) {}
+
+void WebCompanyInfo::build() {
+    CompanyInfoBase::build();
     countdown_->setMarkup(tr(159) + colored("00:00:00", readyGreen));  // CD time:
 }
 
@@ -93,7 +101,10 @@ void WebCompanyInfo::showCountdown(int millisecondsLeft) {
 
 void WebCompanyInfo::showChancesUp() { countdown_->setMarkup(colored(tr(147), 0x00B6FE)); }  // Chances up
 
-CompanyInfoBase::CompanyInfoBase(const Look& look) {
+CompanyInfoBase::CompanyInfoBase(const Look& look) : look_(look) {}
+
+void CompanyInfoBase::build() {
+    const Look& look = look_;
     const int size = look.textSize();
     const auto middleOf = [&](Rect box) { return box.inflated(-figureMargin, -(box.height - size * 1.35) / 2); };
     emblem_ = add(make<GameImage>(), look.emblem.topLeft());

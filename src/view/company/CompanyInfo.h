@@ -30,7 +30,9 @@ public:
     };
 
 protected:
+    explicit CompanyInfoBase(Look&&) = delete;
     explicit CompanyInfoBase(const Look& look);
+    void build() override;
     virtual std::string emblemPath(int level) const = 0;
     virtual void showCountdown(int millisecondsLeft) = 0;
     virtual void showChancesUp() {}
@@ -45,6 +47,7 @@ private:
     std::array<Ref<TextField>, 4> figures_;
     Ref<MoneyItem> income_;
     Ref<Button> collect_;
+    const Look& look_;
     bool usedUp_ = false;
 };
 
@@ -53,6 +56,7 @@ public:
     CompanyInfo();
 
 private:
+    void build() override;
     std::string emblemPath(int level) const override;
     void showCountdown(int millisecondsLeft) override;
 };
@@ -62,6 +66,7 @@ public:
     WebCompanyInfo();
 
 private:
+    void build() override;
     std::string emblemPath(int level) const override;
     void showCountdown(int millisecondsLeft) override;
     void showChancesUp() override;

@@ -38,7 +38,11 @@ CompanyUpgradeInfo::CompanyUpgradeInfo() : CompanyUpgradeInfoBase(companyUpgrade
 
 WebCompanyUpgradeInfo::WebCompanyUpgradeInfo() : CompanyUpgradeInfoBase(webCompanyUpgradeInfoLook) {}
 
-CompanyUpgradeInfoBase::CompanyUpgradeInfoBase(const Look& look) : terms_(add(make<Sprite>())) {
+CompanyUpgradeInfoBase::CompanyUpgradeInfoBase(const Look& look) : look_(look) {}
+
+void CompanyUpgradeInfoBase::build() {
+    const Look& look = look_;
+    terms_ = add(make<Sprite>());
     const auto row = [&](double index) { return look.firstRow.moved({0, index * look.firstRow.height}); };
     const Label title{.size = look.textSize() + 2, .color = ColorUtil::TitleLableColor, .bold = true};
     const Label body{.size = look.textSize(), .color = ColorUtil::RGB_BROWN, .touchable = true};

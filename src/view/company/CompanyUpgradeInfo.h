@@ -25,7 +25,9 @@ public:
     };
 
 protected:
+    explicit CompanyUpgradeInfoBase(Look&&) = delete;
     explicit CompanyUpgradeInfoBase(const Look& look);
+    void build() override;
 
 private:
     Ref<Sprite> terms_;  // hidden until they arrive, and at the top level
@@ -33,6 +35,7 @@ private:
     Ref<MoneyItem> requiredIncome_;
     Ref<TextField> mapCondition_, congratulation_;
     Ref<Button> upgrade_;
+    const Look& look_;
 };
 
 class CompanyUpgradeInfo final : public CompanyUpgradeInfoBase {

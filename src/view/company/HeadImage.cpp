@@ -30,7 +30,9 @@ constexpr int vacantPicture = 0;
 
 }  // namespace
 
-HeadImage::HeadImage() {
+HeadImage::HeadImage() {}
+
+void HeadImage::build() {
     const Look& look = GameConfig::isPhone() ? phoneLook : tabletLook;
     addPicture(this, look.ground);
     head_ = add(make<GameImage>(GameImageType::EMPLOYEE_HEAD, true), look.head.topLeft());

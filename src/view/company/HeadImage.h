@@ -23,6 +23,8 @@ public:
     void showTips(Event& event) override;
 
 private:
+    void build() override;
+
     Ref<GameImage> head_;
     Ref<TextField> name_;
     Long branchId_;

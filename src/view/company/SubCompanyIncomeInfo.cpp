@@ -44,7 +44,10 @@ SubCompanyIncomeInfo::SubCompanyIncomeInfo() : SubCompanyIncomeInfoBase(subCompa
 
 WebSubCompanyIncomeInfo::WebSubCompanyIncomeInfo() : SubCompanyIncomeInfoBase(webSubCompanyIncomeInfoLook) {}
 
-SubCompanyIncomeInfoBase::SubCompanyIncomeInfoBase(const Look& look) {
+SubCompanyIncomeInfoBase::SubCompanyIncomeInfoBase(const Look& look) : look_(look) {}
+
+void SubCompanyIncomeInfoBase::build() {
+    const Look& look = look_;
     const auto rowAt = [&](double index) { return look.firstRow.topLeft() + Point{0, index * look.firstRow.height}; };
     const auto addRow = [&](double index, const char* key, const std::string& caption, bool bold = false) {
         const auto picture = addPicture(this, key, rowAt(index));

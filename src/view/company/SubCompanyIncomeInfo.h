@@ -25,11 +25,14 @@ public:
     };
 
 protected:
+    explicit SubCompanyIncomeInfoBase(Look&&) = delete;
     explicit SubCompanyIncomeInfoBase(const Look& look);
+    void build() override;
 
 private:
     Ref<MoneyItem> basic_, total_;
     std::array<Ref<TextField>, 3> bonuses_;
+    const Look& look_;
 };
 
 class SubCompanyIncomeInfo final : public SubCompanyIncomeInfoBase {

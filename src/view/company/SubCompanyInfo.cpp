@@ -75,7 +75,9 @@ SubCompanyInfo::SubCompanyInfo() : SubCompanyInfoBase(subCompanyInfoLook) { ins 
 
 WebSubCompanyInfo::WebSubCompanyInfo() : SubCompanyInfoBase(webSubCompanyInfoLook) {}
 
-SubCompanyInfoBase::SubCompanyInfoBase(Look look) : look_(std::move(look)) {
+SubCompanyInfoBase::SubCompanyInfoBase(Look look) : look_(std::move(look)) {}
+
+void SubCompanyInfoBase::build() {
     scale_ = addRow(tr(10079) + ":", look_.scaleRow.y);  // Scale
     scale_->setFilters({TextUtils::getGlowFilter()});
     level_ = addRow(tr(10078) + ":", look_.starsY);  // Star Lv

@@ -39,6 +39,7 @@ public:
 
 protected:
     explicit SubCompanyInfoBase(Look look);
+    void build() override;
 
 private:
     Ref<TextField> addRow(const std::string& caption, double y, const char* picture = nullptr);

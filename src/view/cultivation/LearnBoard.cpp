@@ -24,7 +24,10 @@ constexpr std::size_t cellsPerPage = 4;
 
 }  // namespace
 
-LearnBoard::LearnBoard(const Look& look) : look_(look) {
+LearnBoard::LearnBoard(const Look& look) : look_(look) {}
+
+void LearnBoard::build() {
+    const Look& look = look_;
     addLabel(this, tr(49), look.caption, {.size = look.textSize, .color = ColorUtil::RGB_BROWN});  // Vacancy:
     counter_ =
         addLabel(this, "2/3", look.counter, {.size = look.textSize, .color = ColorUtil::RGB_BROWN, .bold = true});

@@ -36,6 +36,7 @@ public:
 
 protected:
     explicit LearnBoard(const Look& look);
+    void build() override;
 
     virtual bool isShown() const = 0;
     virtual Ref<LearningItemBase> makeCell(int position) = 0;

@@ -28,14 +28,16 @@ constexpr LearnBoard::Look tabletBoardLook{.ground = "webBlackRectBg",
 
 class TabletBoard final : public LearnBoard {
 public:
-    explicit TabletBoard(BasePanel* window) : LearnBoard(tabletBoardLook), window_(window) {
+    explicit TabletBoard(BasePanel* window) : LearnBoard(tabletBoardLook), window_(window) {}
+
+private:
+    void build() override {
+        LearnBoard::build();
         vipIcon_ = add(Button::create<VipButtonWithTips>("", {}, {.skin = "web_vip_pic"}), vipPlace);
         vipIcon_->setName("vipIcon");
         vipIcon_->tipsWidth = vipTipWidth;
         vipIcon_->setVisible(false);
     }
-
-private:
     bool isShown() const override { return window_ && window_->inShow(); }
     Ref<LearningItemBase> makeCell(int position) override {
         return make<WebLearningSecretaryItem>(position, LearningItemBase::Click(this, &TabletBoard::showZone));

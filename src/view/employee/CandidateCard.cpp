@@ -41,10 +41,14 @@ std::string WebEmployeeHireBarRender::earningText(int percent) const {
     return StringUtil::format("{0}+<br><font size='22'>{1}%</font>", tr(10149), percent);  // Revenue
 }
 
-CandidateCard::CandidateCard(int slot, const Look& look) {
-    const Label label{.size = look.textSize(), .align = Align::Center};
+CandidateCard::CandidateCard(int slot, const Look& look) : look_(look) {
     index = slot;
     setChildrenTouchable(false);
+}
+
+void CandidateCard::build() {
+    const Look& look = look_;
+    const Label label{.size = look.textSize(), .align = Align::Center};
     ground_ = addFrame(this, look.ground, {0, 0, look.size.width, look.size.height});
     head_ = add(make<EmployeeHead>(look.headScale), look.head);
     addFrame(this, look.plate, look.name);

@@ -32,7 +32,9 @@ public:
     };
 
 protected:
+    CandidateCard(int slot, Look&&) = delete;
     CandidateCard(int slot, const Look& look);
+    void build() override;
 
     /// Mark-up.
     virtual std::string earningText(int percent) const = 0;
@@ -41,6 +43,7 @@ private:
     Ref<Node> ground_;
     Ref<EmployeeHead> head_;
     Ref<TextField> name_, earning_;
+    const Look& look_;
 };
 
 class EmployeeHireBarRender final : public CandidateCard {

@@ -77,8 +77,12 @@ constexpr EmployeeDetail::Look webEmployeeInfoLook{.textSize = TextStyle::WEB_IN
 
 }  // namespace
 
-EmployeeSingleInfo::EmployeeSingleInfo(Callback<> goBack) : EmployeeDetail(employeeSingleInfoLook) {
-    add(Button::create("", {this, [goBack] { goBack(); }}, {.skin = "backquest"}), phoneBack)->setName("backToList");
+EmployeeSingleInfo::EmployeeSingleInfo(Callback<> goBack)
+    : EmployeeDetail(employeeSingleInfoLook), goBack_(std::move(goBack)) {}
+
+void EmployeeSingleInfo::build() {
+    EmployeeDetail::build();
+    add(Button::create("", {this, [this] { goBack_(); }}, {.skin = "backquest"}), phoneBack)->setName("backToList");
 }
 
 WebEmployeeInfo::WebEmployeeInfo() : EmployeeDetail(webEmployeeInfoLook) { tipAtTop_ = tr("nature_most"); }
@@ -88,7 +92,10 @@ void WebEmployeeInfo::upgradeRequested() {
                             {MessageType::GC_EMPLOYEE, MessageType::GC_EMPLOYEE_CHECK_UPDATE_STAR_NATURE});
 }
 
-EmployeeDetail::EmployeeDetail(const Look& look) {
+EmployeeDetail::EmployeeDetail(const Look& look) : look_(look) {}
+
+void EmployeeDetail::build() {
+    const Look& look = look_;
     addHeader(look);
     addFigures(look);
     addUpgradeBox(look);

@@ -34,7 +34,9 @@ public:
     };
 
 protected:
+    explicit EmployeeDetail(Look&&) = delete;
     explicit EmployeeDetail(const Look& look);
+    void build() override;
 
     virtual void upgradeRequested() {}
 
@@ -60,11 +62,17 @@ private:
     Ref<Sprite> conditions_;
     Ref<TextField> nextQuality_, nextRevenue_, cost_, atTop_;
     Ref<ButtonWithTips> upgradeButton_;
+    const Look& look_;
 };
 
 class EmployeeSingleInfo final : public EmployeeDetail {
 public:
     explicit EmployeeSingleInfo(Callback<> goBack);
+
+private:
+    void build() override;
+
+    Callback<> goBack_;
 };
 
 class WebEmployeeInfo final : public EmployeeDetail {

@@ -18,12 +18,15 @@ constexpr Look phoneLook{.frame = "touxiang", .picture = {10, 7, 110, 110}},
 }  // namespace
 
 EmployeeHead::EmployeeHead(double scale) {
+    setScale(scale);
+    setTouchable(false);
+}
+
+void EmployeeHead::build() {
     const Look& look = GameConfig::isPhone() ? phoneLook : tabletLook;
     addPicture(this, look.frame);
     picture_ = add(make<GameImage>(GameImageType::EMPLOYEE_HEAD, true), look.picture.topLeft());
     picture_->setSize(look.picture.width, look.picture.height);
-    setScale(scale);
-    setTouchable(false);
 }
 
 void EmployeeHead::show(const EmployeeModel& employee) {

@@ -13,5 +13,7 @@ public:
     void show(const EmployeeModel& employee);
 
 private:
+    void build() override;
+
     Ref<GameImage> picture_;
 };

@@ -54,7 +54,10 @@ EmployeeHireInfo::EmployeeHireInfo() : HireInfoBase(employeeHireInfoLook) { ins 
 WebEmployeeHireInfo::WebEmployeeHireInfo() : HireInfoBase(webEmployeeHireInfoLook) {}
 
 HireInfoBase::HireInfoBase(const Look& look)
-    : look_(look), countDown_({this, &HireInfoBase::tick}, {this, &HireInfoBase::timeUp}) {
+    : look_(look), countDown_({this, &HireInfoBase::tick}, {this, &HireInfoBase::timeUp}) {}
+
+void HireInfoBase::build() {
+    const Look& look = look_;
     const auto addStrip = [&](const std::string& text, const Rect& box) {
         addFrame(this, "employeeNamePlate", box);
         return addLabel(this, text, box,

@@ -34,6 +34,7 @@ public:
 
 protected:
     explicit HireInfoBase(const Look& look);
+    void build() override;
 
     virtual Ref<CandidateCard> makeCard(int slot) const = 0;
     virtual void tick(int secondsLeft) = 0;

@@ -22,6 +22,9 @@ Ref<EmployeeModel> employeeOf(Long id) { return EmployeeModelLocator::getInstanc
 
 EmployeeListInfo::EmployeeListInfo(Callback<void(Long)> openEmployee) : openEmployee_(std::move(openEmployee)) {
     ins = this;
+}
+
+void EmployeeListInfo::build() {
     rows_ = add(RowList<EmployeeInfoBarRender>::create({.step = {0, rowPitch},
                                                         .view = listArea.size(),
                                                         .paced = true,

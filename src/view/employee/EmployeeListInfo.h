@@ -27,6 +27,7 @@ public:
     std::vector<Ref<EmployeeInfoBarRender>> list() const { return rows_->rows(); }
 
 private:
+    void build() override;
     Ref<EmployeeInfoBarRender> makeRow() {
         return make<EmployeeInfoBarRender>(EmployeeRow::Tap{this, &EmployeeListInfo::choose});
     }

@@ -65,6 +65,10 @@ EmployeeInfoBarRender::EmployeeInfoBarRender(Tap onTap)
 WebEmployeeInfoBar::WebEmployeeInfoBar(int position, Tap onTap)
     : EmployeeRow(webEmployeeInfoBarLook, std::move(onTap)), frame_(make<Shape>()) {
     index = position;
+}
+
+void WebEmployeeInfoBar::build() {
+    EmployeeRow::build();
     frame_->graphics().lineStyle(1, selectionColor).drawRect(localBounds().inflated(-1, -1));
     frame_->setFilters(FilterUtil::getTargetSelectedFilterArray());
 }
@@ -72,7 +76,10 @@ WebEmployeeInfoBar::WebEmployeeInfoBar(int position, Tap onTap)
 IdleEmployeeRow::IdleEmployeeRow(Tap onTap) : EmployeeRow(idleEmployeeRowLook, std::move(onTap)) {}
 
 EmployeeRow::EmployeeRow(const Look& look, Tap onTap)
-    : onTap_(std::move(onTap)), degreeCaption_(look.degreeCaption ? tr(look.degreeCaption) : "") {
+    : onTap_(std::move(onTap)), degreeCaption_(look.degreeCaption ? tr(look.degreeCaption) : ""), look_(look) {}
+
+void EmployeeRow::build() {
+    const Look& look = look_;
     const Label brown{.size = look.textSize(), .color = ColorUtil::RGB_BROWN};
     setChildrenTouchable(false);
     addPicture(this, look.ground);

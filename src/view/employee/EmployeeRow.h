@@ -37,7 +37,9 @@ public:
     };
 
 protected:
+    EmployeeRow(Look&&, Tap onTap) = delete;
     EmployeeRow(const Look& look, Tap onTap);
+    void build() override;
 
     void brighten();
 
@@ -48,6 +50,7 @@ private:
     Ref<EmployeeHead> head_;
     Ref<TextField> name_, degree_, serving_;
     Ref<Node> canUpgrade_, fullLevel_;
+    const Look& look_;
 };
 
 /// The phone's row. It lights up only under a finger that rests, so that scrolling does not flicker.
@@ -72,6 +75,7 @@ public:
     void tapItem(Event& event) override;
 
 private:
+    void build() override;
     Ref<Shape> frame_;
 };
 

@@ -70,7 +70,12 @@ void returnToSecretaries() {
 /// A secretary's head and name in a box.
 class ExamCard final : public Sprite {
 public:
-    ExamCard(const ExamPanelBase::Look& look, Size box) : nameSize_(look.nameSize) {
+    ExamCard(ExamPanelBase::Look&&, Size) = delete;
+    ExamCard(const ExamPanelBase::Look& look, Size box) : nameSize_(look.nameSize), look_(look), box_(box) {}
+
+    void build() override {
+        const ExamPanelBase::Look& look = look_;
+        const Size box = box_;
         addFrame(this, look.box, {0, 0, box.width, box.height});
         const auto frame = addPicture(this, look.headFrame, {0, look.headY});
         centerAt(frame, box.width / 2);
@@ -97,6 +102,8 @@ public:
 
 private:
     int nameSize_;
+    const ExamPanelBase::Look& look_;
+    Size box_;
     Ref<GameImage> head_;
     Ref<TextField> name_;
 };

@@ -58,12 +58,12 @@ std::string gemAttributeLines(const DiamondInfo& gem, std::string_view separator
     return lines;
 }
 
-void EmbedPosItemGrid::initUI() {
+void EmbedPosItemGrid::build() {
     layOut(embedPosItemGridLook);
     setEnable(false);
 }
 
-void WebEmbedPosItemGrid::initUI() {
+void WebEmbedPosItemGrid::build() {
     layOut(webEmbedPosItemGridLook);
     const bool rightColumn = index % 2 == 1;
     const double x = rightColumn ? textLeftOfCell : textRightOfCell;
@@ -84,7 +84,7 @@ EmbedPosItemGridBase::EmbedPosItemGridBase(int position) : ItemGrid(ItemGridType
 }
 
 void EmbedPosItemGridBase::layOut(const Look& look) {
-    ItemGrid::initUI();
+    ItemGrid::build();
     lockTipWidth_ = look.lockTipWidth;
     icon_ = make<GemItem>();
     icon_->setDoubleClickHandler({this, [this](Event&) { doubleTapped(index); }});

@@ -47,7 +47,7 @@ public:
     explicit EmbedPosItemGrid(int position) : EmbedPosItemGridBase(position) {}
 
 private:
-    void initUI() override;
+    void build() override;
 };
 
 class WebEmbedPosItemGrid final : public EmbedPosItemGridBase {
@@ -55,7 +55,7 @@ public:
     explicit WebEmbedPosItemGrid(int position) : EmbedPosItemGridBase(position) {}
 
 private:
-    void initUI() override;
+    void build() override;
     void describe() override;
 
     Ref<TextField> name_, lines_;

@@ -22,8 +22,8 @@ GemItemGrid::GemItemGrid() : GemItemGridBase(phoneLook) {}
 
 WebGemItemGrid::WebGemItemGrid() : GemItemGridBase(tabletLook) {}
 
-void GemItemGridBase::initUI() {
-    ItemGrid::initUI();
+void GemItemGridBase::build() {
+    ItemGrid::build();
     icon_ = make<GemItem>();
     icon_->setDoubleClickHandler({this, [this](Event&) { doubleTapped(index); }});
     name_ = addLabel(this, "", look_.name,

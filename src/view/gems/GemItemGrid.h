@@ -28,7 +28,7 @@ protected:
     explicit GemItemGridBase(const Look& look);
 
 private:
-    void initUI() override;
+    void build() override;
 
     Look look_;
     Ref<GemItem> icon_;

@@ -73,9 +73,11 @@ const char* promptOf(const HeritageInfo::Gains& gains) {
 
 }  // namespace
 
-HeritageInfo::HeritageInfo(Side side) {
+HeritageInfo::HeritageInfo(Side side) : side_(side) {}
+
+void HeritageInfo::build() {
     const Look& at = look();
-    const bool gives = side == Side::From;
+    const bool gives = side_ == Side::From;
     addFrame(this, at.ground, {0, 0, at.size.width, at.size.height});
     details_ = add(make<Sprite>());
     addPicture(details_, at.headFrame, at.frame);

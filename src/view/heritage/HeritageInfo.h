@@ -26,8 +26,10 @@ public:
     void showChangePrompt(bool visible = false);
 
 private:
+    void build() override;
     void showFigures(const std::optional<Gains>& gains);
 
+    Side side_;
     Ref<SecretaryData> secretary_;
     Ref<Sprite> details_, promptRow_;
     Ref<GameImage> head_;

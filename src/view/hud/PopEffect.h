@@ -7,7 +7,7 @@
 /// The marker beside the chief secretary while a quest can be handed in. A tap opens the quests.
 class PopEffect final : public Sprite, public IComponentTouch, public IMouseOver, public IMouseOut {
 public:
-    explicit PopEffect(Image* picture) : picture_(add(make<Bitmap>(picture))) {}
+    explicit PopEffect(Image* picture) : image_(picture) {}
 
     /// Swells out of its lower right corner, and takes taps once it has.
     void show();
@@ -21,8 +21,10 @@ public:
     void mouseOut(Event&) override;
 
 private:
+    void build() override { picture_ = add(make<Bitmap>(image_)); }
     Point cornerAt(double scale) const;
     void settle();
 
-    const Ref<Bitmap> picture_;
+    Ref<Image> image_;
+    Ref<Bitmap> picture_;
 };

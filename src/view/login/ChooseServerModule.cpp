@@ -46,8 +46,11 @@ constexpr double flagMargin = 10;
 
 class ServerItem final : public Sprite, public IComponentTouch {
 public:
-    ServerItem(const Look& look, const ServerData& entry) : server(entry) {
-        setChildrenTouchable(false);
+    ServerItem(Look&&, const ServerData&) = delete;
+    ServerItem(const Look& look, const ServerData& entry) : server(entry), look_(look) { setChildrenTouchable(false); }
+
+    void build() override {
+        const Look& look = look_;
         const Size size = addPicture(this, look.row)->localBounds().size();
         highlight_ = addPicture(this, look.highlight);
         highlight_->setVisible(false);
@@ -75,13 +78,17 @@ public:
     const ServerData server;
 
 private:
+    const Look& look_;
     Ref<Bitmap> highlight_;
 };
 
 ChooseServerModule::ChooseServerModule() : ChooseServerModuleBase(phone) { GameConfig::resetRect(this); }
 IpadChooseServerModule::IpadChooseServerModule() : ChooseServerModuleBase(tablet) {}
 
-ChooseServerModuleBase::ChooseServerModuleBase(const Look& look) : LoginPage(look.page), look_(look) {
+ChooseServerModuleBase::ChooseServerModuleBase(const Look& look) : LoginPage(look.page), look_(look) {}
+
+void ChooseServerModuleBase::build() {
+    const Look& look = look_;
     addTitle();
     addPanel(look.heading);
     scroller_ = add(make<Scroller>(look.list.size(), DirectionType::VERTICAL, rows_), look.list.topLeft());

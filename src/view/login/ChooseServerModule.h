@@ -21,6 +21,7 @@ public:
 protected:
     explicit ChooseServerModuleBase(Look&&) = delete;
     explicit ChooseServerModuleBase(const Look& look);
+    void build() override;
 
 private:
     void takeChoice(ServerItem* row);

@@ -5,6 +5,11 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 
+void GameWorldScene::build() {
+    faceLayer_ = add(make<Sprite>());
+    panelLayer_ = add(make<Sprite>());
+}
+
 void GameWorldScene::show() {
     BaseFace::slipContainer = faceLayer_;
     BasePanel::holder = InfoMovie::holder = panelLayer_;

@@ -9,9 +9,11 @@ public:
     void show() override;
     void hide() override {}
 
+protected:
+    void build() override;
+
 private:
-    const Ref<Sprite> faceLayer_ = add(make<Sprite>());
-    const Ref<Sprite> panelLayer_ = add(make<Sprite>());
+    Ref<Sprite> faceLayer_, panelLayer_;
 };
 
 class IpadGameWorldScene final : public GameWorldScene {};

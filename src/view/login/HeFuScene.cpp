@@ -111,7 +111,12 @@ constexpr double tabletListMargin = 12;
 /// The row of one role.
 class HeFuSceneBase::ServerItem final : public Sprite, public IComponentTouch {
 public:
-    ServerItem(const Look& look, Callback<void(const RoleDetailInfoData&)> onTap) : onTap_(std::move(onTap)) {
+    ServerItem(Look&&, Callback<void(const RoleDetailInfoData&)>) = delete;
+    ServerItem(const Look& look, Callback<void(const RoleDetailInfoData&)> onTap)
+        : onTap_(std::move(onTap)), look_(look) {}
+
+    void build() override {
+        const Look& look = look_;
         addFrame(this, look.rowPicture, {0, 0, look.row.width, look.row.height});
         name_ = addLine(look.rowName, look.textSize);
         level_ = addLine(look.rowLevel, look.textSize);
@@ -146,6 +151,7 @@ private:
     }
 
     const Callback<void(const RoleDetailInfoData&)> onTap_;
+    const Look& look_;
     Ref<TextField> name_, level_;
     Ref<Shape> frame_;
 };
@@ -153,6 +159,10 @@ private:
 HeFuScene::HeFuScene() : HeFuSceneBase(Look::phone) {
     GameConfig::resetRect(this);
     setScaleY(StageManager::stageHeight() / phoneCanvas.height);
+}
+
+void HeFuScene::build() {
+    HeFuSceneBase::build();
     NResponder::add(ApplicationCMD::LOGIN_SUCCESS, this, &HeFuScene::closeView);
 }
 

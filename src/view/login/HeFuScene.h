@@ -54,6 +54,7 @@ public:
     HeFuScene();
 
 private:
+    void build() override;
     Ref<TextField> addCaptions() override;
     std::string secretaryLine(const std::string& nameMarkup) const override;
 };

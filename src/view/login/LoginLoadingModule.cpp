@@ -19,7 +19,12 @@ LoginLoadingModule::LoginLoadingModule() : LoginLoadingModuleBase(LoginLook::pho
 
 IpadLoginLoadingModule::IpadLoginLoadingModule() : LoginLoadingModuleBase(LoginLook::tablet, 20, tabletBandY) {}
 
-LoginLoadingModuleBase::LoginLoadingModuleBase(const LoginLook& look, int textSize, double bandY) : LoginPage(look) {
+LoginLoadingModuleBase::LoginLoadingModuleBase(const LoginLook& look, int textSize, double bandY)
+    : LoginPage(look), textSize_(textSize), bandY_(bandY) {}
+
+void LoginLoadingModuleBase::build() {
+    const int textSize = textSize_;
+    const double bandY = bandY_;
     addTitle();
     // The band runs across the screen, also where that is wider than the canvas.
     const auto band = addPicture("loginLoadingBg", bandY);

@@ -10,6 +10,11 @@ public:
 
 protected:
     LoginLoadingModuleBase(const LoginLook& look, int textSize, double bandY);
+    void build() override;
+
+private:
+    int textSize_;
+    double bandY_;
 };
 
 class LoginLoadingModule final : public LoginLoadingModuleBase {

@@ -77,11 +77,18 @@ namespace {
 
 class LoginCheckBox final : public CheckBox {
 public:
-    LoginCheckBox(int index, const char* frame) : CheckBox({.index = index, .radio = false}) {
-        kaungSkin_->setImage(EmbedResource::getEmbedResource(frame));
-        dianSkin_->setSize(kaungSkin_->width(), kaungSkin_->height());
+    LoginCheckBox(int index, const char* frame) : CheckBox({.index = index, .radio = false}), frame_(frame) {
         bold = true;
     }
+
+private:
+    void build() override {
+        CheckBox::build();
+        kaungSkin_->setImage(EmbedResource::getEmbedResource(frame_));
+        dianSkin_->setSize(kaungSkin_->width(), kaungSkin_->height());
+    }
+
+    const char* frame_;
 };
 
 }  // namespace
@@ -89,8 +96,10 @@ public:
 LoginModule::LoginModule() : LoginModuleBase(Look::phone) { GameConfig::resetRect(this); }
 IpadLoginModule::IpadLoginModule() : LoginModuleBase(Look::tablet) {}
 
-LoginModuleBase::LoginModuleBase(const Look& look) : LoginPage(look.page), look_(look) {
-    latest_ = this;
+LoginModuleBase::LoginModuleBase(const Look& look) : LoginPage(look.page), look_(look) { latest_ = this; }
+
+void LoginModuleBase::build() {
+    const Look& look = look_;
     addTitle();
     addPanel(look.heading);
     // Can log in by Kesmi account directly

@@ -34,6 +34,7 @@ protected:
     struct Look;
     explicit LoginModuleBase(Look&&) = delete;
     explicit LoginModuleBase(const Look& look);
+    void build() override;
 
 private:
     void addFields();

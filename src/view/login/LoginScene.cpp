@@ -79,6 +79,8 @@ void IpadLoginScene::showBackground() {
 }
 
 void LoginSceneBase::build() {
+    fitted_ = add(make<Sprite>());
+    holder_ = fitted_->add(make<Sprite>());
     const LoginFit fit = LoginPage::fit();
     fitted_->setScale(fit.scale);
     fitted_->setPosition(fit.origin);

@@ -68,8 +68,8 @@ private:
     bool hasBegun_ = false, hasInited_ = false, hasDispose_ = false;
     ResponderMediator responder_;
     ChannelLogin channel_;
-    const Ref<Sprite> fitted_ = add(make<Sprite>());  // scaled and placed to fit the screen
-    const Ref<Sprite> holder_ = fitted_->add(make<Sprite>());
+    Ref<Sprite> fitted_;  // scaled and placed to fit the screen
+    Ref<Sprite> holder_;
     Ref<RetryBox> retryBox_;
 
     // Each page is made on first use.

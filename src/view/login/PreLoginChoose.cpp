@@ -49,13 +49,19 @@ IpadPreLoginChoose::IpadPreLoginChoose(Callback<> onContinue, Callback<> onAccou
 
 PreLoginChooseBase::PreLoginChooseBase(const Look& look, Callback<> onContinue, Callback<> onAccount,
                                        Callback<> onFacebook)
-    : LoginPage(look.page), look_(look), onContinue_(std::move(onContinue)) {
+    : LoginPage(look.page),
+      look_(look),
+      onContinue_(std::move(onContinue)),
+      onAccount_(std::move(onAccount)),
+      onFacebook_(std::move(onFacebook)) {}
+
+void PreLoginChooseBase::build() {
     addTitle();
-    addPanel(look.heading);
-    accountButton_ = addButton(look.accountSkin, std::move(onAccount), look.choiceY);
+    addPanel(look_.heading);
+    accountButton_ = addButton(look_.accountSkin, onAccount_, look_.choiceY);
     accountCaption_ = addCaption(10332);  // Log in by Kesmi account
     placeChoice(accountButton_, accountCaption_, 0);
-    addButton("fbLogin", std::move(onFacebook), look.facebookY);
+    addButton("fbLogin", onFacebook_, look_.facebookY);
 }
 
 void PreLoginChooseBase::showGameContinue() {

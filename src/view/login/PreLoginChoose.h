@@ -12,6 +12,7 @@ protected:
     struct Look;
     PreLoginChooseBase(Look&&, Callback<>, Callback<>, Callback<>) = delete;
     PreLoginChooseBase(const Look& look, Callback<> onContinue, Callback<> onAccount, Callback<> onFacebook);
+    void build() override;
 
 private:
     Ref<Button> addButton(const char* skin, Callback<> click, double y);
@@ -20,7 +21,7 @@ private:
     void placeChoice(Button* button, TextField* caption, double place);
 
     const Look& look_;
-    Callback<> onContinue_;
+    Callback<> onContinue_, onAccount_, onFacebook_;
     Ref<Button> accountButton_, continueButton_;
     Ref<TextField> accountCaption_;
 };

@@ -99,7 +99,10 @@ bool fits(const std::string& text, int longest) {
 
 }  // namespace
 
-RegisterModule::RegisterModule() : RegisterModuleBase(Look::phone) {
+RegisterModule::RegisterModule() : RegisterModuleBase(Look::phone) {}
+
+void RegisterModule::build() {
+    RegisterModuleBase::build();
     if (!GameConfig::isAndroid()) return;
     for (const auto& child : children()) child->setY(child->y() - canvasLift);
     GameConfig::resetRect(this);
@@ -108,8 +111,10 @@ RegisterModule::RegisterModule() : RegisterModuleBase(Look::phone) {
 
 IpadRegisterModule::IpadRegisterModule() : RegisterModuleBase(Look::tablet) {}
 
-RegisterModuleBase::RegisterModuleBase(const Look& look) : LoginPage(look.page), look_(look) {
-    latest_ = this;
+RegisterModuleBase::RegisterModuleBase(const Look& look) : LoginPage(look.page), look_(look) { latest_ = this; }
+
+void RegisterModuleBase::build() {
+    const Look& look = look_;
     if (!GameConfig::isAndroid()) addTitle();
     addPanel(look.heading);
     addLine(10338, look.titleY, pageLook.textSize);  // Fast register

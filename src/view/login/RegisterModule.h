@@ -16,6 +16,7 @@ protected:
     struct Look;
     explicit RegisterModuleBase(Look&&) = delete;
     explicit RegisterModuleBase(const Look& look);
+    void build() override;
 
 private:
     /// A line under a field, whose text follows the language.
@@ -46,6 +47,9 @@ private:
 class RegisterModule final : public RegisterModuleBase {
 public:
     RegisterModule();
+
+private:
+    void build() override;
 };
 
 class IpadRegisterModule final : public RegisterModuleBase {

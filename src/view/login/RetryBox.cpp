@@ -3,7 +3,7 @@
 #include "lang/Texts.h"
 #include "shell/GameConfig.h"
 
-RetryBox::RetryBox() {
+void RetryBox::build() {
     const Callback<> retry{this, [this] {
                                setVisible(false);
                                retry_();

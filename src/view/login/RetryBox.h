@@ -5,9 +5,10 @@
 /// Says that the server list could not be had.
 class RetryBox final : public LoginPrompt {
 public:
-    RetryBox();
     void show(Callback<> retry);
 
 private:
+    void build() override;
+
     Callback<> retry_;
 };

@@ -9,7 +9,10 @@
 #include "utils/DisplayUtils.h"
 
 UpdataVersionPanelBase::UpdataVersionPanelBase(const Wording& wording, const char* page, Callback<> onCancel)
-    : page_(page), onCancel_(std::move(onCancel)) {
+    : wording_(wording), page_(page), onCancel_(std::move(onCancel)) {}
+
+void UpdataVersionPanelBase::build() {
+    const Wording& wording = wording_;
     add(GeometricModelUtil::getMaskSprite(StageManager::stageWidth(), StageManager::stageHeight(), 0x000000, 0.5));
     addBox(tr("ask_for_update"), wording,  // There is an updated version. Try it?
            {{"promptPanelCancel", {this, &UpdataVersionPanelBase::cancel}},

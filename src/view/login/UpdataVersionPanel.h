@@ -7,11 +7,13 @@ class UpdataVersionPanelBase : public LoginPrompt {
 protected:
     /// The download page is the entry of the version file that `page` names.
     UpdataVersionPanelBase(const Wording& wording, const char* page, Callback<> onCancel);
+    void build() override;
 
 private:
     void openDownloadPage();
     void cancel();
 
+    Wording wording_;
     const char* page_;
     Callback<> onCancel_;
 };

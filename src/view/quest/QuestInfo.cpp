@@ -67,7 +67,10 @@ void addItems(Sprite* parent, const QuestData& quest, Point place, double width)
 
 }  // namespace
 
-QuestInfoBase::QuestInfoBase(const Look& look) : story_(make<Sprite>()), look_(look) {
+QuestInfoBase::QuestInfoBase(const Look& look) : story_(make<Sprite>()), look_(look) {}
+
+void QuestInfoBase::build() {
+    const Look& look = look_;
     storyScroller_ = add(make<Scroller>(look.story.size(), DirectionType::VERTICAL, story_), look.story.topLeft());
     chances_ = addLabel(this, "", look.chances, {.size = look.textSize, .color = look.ink});
     getRewardButton = add(Button::create(tr(187), {this, &QuestInfoBase::clickGetReward}, {.skin = "button"}),
@@ -144,8 +147,10 @@ void QuestInfoBase::clickGetReward() {
     }
 }
 
-QuestInfoPanel::QuestInfoPanel() : QuestInfoBase(phone::look) {
-    ins = this;
+QuestInfoPanel::QuestInfoPanel() : QuestInfoBase(phone::look) { ins = this; }
+
+void QuestInfoPanel::build() {
+    QuestInfoBase::build();
     title_ = addLabel(this, tr(253), phone::title,
                       {.size = 28, .color = 0xFFFFFF, .align = Align::Center, .bold = true});  // Subject
 }
@@ -162,8 +167,10 @@ void QuestInfoPanel::fill(const QuestData& quest) {
     getRewardButton->setVisible(kind_ == QuestKind::Daily || quest.finishBtnEnable || quest.cancelBtnEnable);
 }
 
-WebQuestInfo::WebQuestInfo() : QuestInfoBase(tablet::look), rewards_(make<Sprite>()) {
-    ins = this;
+WebQuestInfo::WebQuestInfo() : QuestInfoBase(tablet::look), rewards_(make<Sprite>()) { ins = this; }
+
+void WebQuestInfo::build() {
+    QuestInfoBase::build();
     addLabel(this, heading(rewardText), tablet::rewardHeading,
              {.size = tablet::look.textSize, .color = tablet::look.headingInk, .bold = true});
     addFrame(this, "questFrame", tablet::rewardFrame);

@@ -26,6 +26,7 @@ public:
 protected:
     explicit QuestInfoBase(Look&&) = delete;
     explicit QuestInfoBase(const Look& look);
+    void build() override;
     virtual void fill(const QuestData& quest) = 0;
     virtual void handedIn() {}
 
@@ -60,6 +61,7 @@ public:
     QuestInfoPanel();
 
 private:
+    void build() override;
     void fill(const QuestData& quest) override;
     void handedIn() override { refreshQuestWindow(); }
 
@@ -76,6 +78,7 @@ public:
     void clear();
 
 private:
+    void build() override;
     void fill(const QuestData& quest) override;
 
     Ref<Sprite> rewards_;

@@ -34,7 +34,9 @@ void QuestRow::tapItem(Event&) {
     if (quest_) onTap_(quest_, kind_);
 }
 
-QuestItem::QuestItem(QuestChosen onTap) : QuestRow(std::move(onTap)) {
+QuestItem::QuestItem(QuestChosen onTap) : QuestRow(std::move(onTap)) {}
+
+void QuestItem::build() {
     addFrame(this, "questItemBg", {0, 0, size.width, size.height});
     title_ = addLabel(this, "", phone::title, {.size = 26, .color = ColorUtil::TitleLableColor, .bold = true});
     summary_ = addLabel(this, "", phone::summary, {.size = 20, .color = ColorUtil::TextColor});
@@ -56,8 +58,9 @@ void QuestItem::collect() {
     refreshQuestWindow();
 }
 
-WebQuestItem::WebQuestItem(int position, QuestChosen onTap) : QuestRow(std::move(onTap)) {
-    index = position;
+WebQuestItem::WebQuestItem(int position, QuestChosen onTap) : QuestRow(std::move(onTap)) { index = position; }
+
+void WebQuestItem::build() {
     addFrame(this, "webQuestItemBg", {0, 0, size.width, size.height});
     highlight_ = addPicture(this, "questChoose");
     highlight_->setVisible(false);

@@ -42,6 +42,7 @@ public:
     Ref<Button> getRewardBtn;
 
 private:
+    void build() override;
     void showState() override;
     void collect();
 
@@ -63,6 +64,7 @@ public:
     void tapItem(Event& event) override;
 
 private:
+    void build() override;
     void showState() override;
     void endPress();
 

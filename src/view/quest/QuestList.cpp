@@ -29,7 +29,10 @@ bool dailyQuestsLocked() {
 
 }  // namespace
 
-QuestListBase::QuestListBase(const Look& look, QuestChosen onTap) : onTap_(std::move(onTap)) {
+QuestListBase::QuestListBase(const Look& look, QuestChosen onTap) : onTap_(std::move(onTap)), look_(look) {}
+
+void QuestListBase::build() {
+    const Look& look = look_;
     rows_ = add(RowList<QuestRow>::create(
         {.step = {0, look.rowStep}, .view = look.view, .paced = true, .mask = MaskLoadingType::SECRETARY_LIST_PROGRESS},
         {.make = {this, &QuestListBase::makeRow},

@@ -23,6 +23,7 @@ public:
 protected:
     QuestListBase(Look&&, QuestChosen) = delete;
     QuestListBase(const Look& look, QuestChosen onTap);
+    void build() override;
     virtual Ref<QuestRow> makeRow(int position) = 0;
     /// The end of every fill.
     virtual void filled() = 0;
@@ -40,6 +41,7 @@ private:
     void endFill();
 
     Ref<TextField> lockedTip_;
+    const Look& look_;
 };
 
 class QuestListPanel final : public QuestListBase {

@@ -26,7 +26,10 @@ constexpr double iconSide = 40, textX = 52;
 
 }  // namespace
 
-RewardItem::RewardItem(const QuestBonusItemData& bonus, double width) : bonus_(bonus) {
+RewardItem::RewardItem(const QuestBonusItemData& bonus, double width) : bonus_(bonus), width_(width) {}
+
+void RewardItem::build() {
+    const QuestBonusItemData& bonus = bonus_;
     const Look& look = GameConfig::isPhone() ? phoneLook : tabletLook;
     if (GameConfig::isPhone()) addPicture(this, "rewardItemBg");
     const auto icon = add(make<GameImage>(GameImageType::ITEM_ICON, true), iconPlace);
@@ -35,7 +38,7 @@ RewardItem::RewardItem(const QuestBonusItemData& bonus, double width) : bonus_(b
 
     std::string name = StringUtil::getMingGeQualityName(bonus.rarity, escapeMarkup(bonus.name), look.textSize);
     if (bonus.count > 0) name += fmt::format("×{}", bonus.count);
-    addLabel(this, name, {textX, look.textY, width - textX, look.textHeight},
+    addLabel(this, name, {textX, look.textY, width_ - textX, look.textHeight},
              {.size = look.textSize, .color = 0xFFFFFF, .outline = 0x2A1608, .markup = true});
 }
 

@@ -13,5 +13,8 @@ public:
     void showTips(Event& event) override;
 
 private:
+    void build() override;
+
     QuestBonusItemData bonus_;
+    double width_;
 };

@@ -3,7 +3,10 @@
 #include "model/BagModelLocator.h"
 #include "view/common/items/ItemPage.h"
 
-EquipmentPages::EquipmentPages(const Look& look) : look_(look) {
+EquipmentPages::EquipmentPages(const Look& look) : look_(look) {}
+
+void EquipmentPages::build() {
+    const Look& look = look_;
     pager_ = add(ViewScrollHolder::create({.pageWidth = look.page.width,
                                            .dots = true,
                                            .onPage = {this, &EquipmentPages::fillPage},

@@ -23,6 +23,7 @@ public:
 
 protected:
     explicit EquipmentPages(const Look& look);
+    void build() override;
     /// Asked for once for every cell, in order.
     virtual Ref<Node> makeCell(int positionOnPage) = 0;
     /// The position counts through all pages; the piece is null past the last one.

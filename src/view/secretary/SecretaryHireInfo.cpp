@@ -13,8 +13,10 @@ constexpr Point recruitPlace{130, 396};
 
 }  // namespace
 
-SecretaryHireInfo::SecretaryHireInfo() : SecretaryRows(StaffPage::Hire) {
-    ins = this;
+SecretaryHireInfo::SecretaryHireInfo() : SecretaryRows(StaffPage::Hire) { ins = this; }
+
+void SecretaryHireInfo::build() {
+    SecretaryRows::build();
     hireBtn =
         add(Button::create(tr(398), {this, &SecretaryHireInfo::recruit}, {.skin = "button"}), recruitPlace);  // Recruit
     NResponder::add(ApplicationCMD::SECRETARY_HIRE_CLICK, this, [this](SecretaryBarBase* bar) { select(bar); });
@@ -40,8 +42,10 @@ void SecretaryHireInfo::recruit() {
     SecretaryPrompt::open(PanelType::PANEL_SECRETARY_HIRE, *bar->secretaryData());
 }
 
-WebSecretaryHireInfo::WebSecretaryHireInfo() : SecretaryRows(StaffPage::Hire) {
-    ins = this;
+WebSecretaryHireInfo::WebSecretaryHireInfo() : SecretaryRows(StaffPage::Hire) { ins = this; }
+
+void WebSecretaryHireInfo::build() {
+    SecretaryRows::build();
     NResponder::add(ApplicationCMD::SECRETARY_HIRE_CLICK, this, [this](SecretaryBarBase* bar) { choose(bar); });
 }
 

@@ -16,6 +16,7 @@ public:
     Ref<Button> hireBtn;
 
 private:
+    void build() override;
     Ref<SecretaryBarBase> makeBar() override;
     void filled() override;
     void recruit();
@@ -30,6 +31,7 @@ public:
     Signal<SecretaryData*> chosen;
 
 private:
+    void build() override;
     Ref<SecretaryBarBase> makeBar() override;
     void filled() override;
     void choose(SecretaryBarBase* bar);

@@ -54,7 +54,10 @@ constexpr SecretaryBarBase::Look webSecretaryInfoBarLook{.background = "webEmplo
 
 }  // namespace
 
-SecretaryBarBase::SecretaryBarBase(const Look& look, bool own) : own_(own), press_(pressDelay, 1) {
+SecretaryBarBase::SecretaryBarBase(const Look& look, bool own) : own_(own), press_(pressDelay, 1), look_(look) {}
+
+void SecretaryBarBase::build() {
+    const Look& look = look_;
     background_ = addFrame(this, look.background, look.bounds);
     addFrame(this, "createRoleNameBg", look.plate);
     addFrame(this, look.headFrame, look.frame);
@@ -119,7 +122,10 @@ void SecretaryBarBase::tapItem(Event& event) {
     own_ ? open() : NResponder::dispatch(ApplicationCMD::SECRETARY_HIRE_CLICK, this);
 }
 
-SecretaryInfoBar::SecretaryInfoBar(bool own) : SecretaryBarBase(secretaryInfoBarLook, own) {
+SecretaryInfoBar::SecretaryInfoBar(bool own) : SecretaryBarBase(secretaryInfoBarLook, own) {}
+
+void SecretaryInfoBar::build() {
+    SecretaryBarBase::build();
     level_ = addLabel(this, "", phoneLevelBox, {.size = 22, .color = brown});
 }
 

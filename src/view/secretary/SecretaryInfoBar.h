@@ -28,7 +28,9 @@ public:
     struct Look;
 
 protected:
+    SecretaryBarBase(Look&&, bool own) = delete;
     SecretaryBarBase(const Look& look, bool own);
+    void build() override;
     virtual void showName() = 0;
     /// A tap on one of the player's own.
     virtual void open() = 0;
@@ -43,6 +45,7 @@ private:
     Ref<TextField> skill_, description_, unavailable_;
     Ref<Shape> frame_;
     Timer press_;
+    const Look& look_;
 };
 
 class SecretaryInfoBar final : public SecretaryBarBase {
@@ -54,6 +57,7 @@ public:
     Callback<void(SecretaryData*)> selectFn;  // hears whom a tap opens
 
 private:
+    void build() override;
     void showName() override;
     void open() override;
 

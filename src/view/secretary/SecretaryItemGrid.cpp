@@ -39,8 +39,8 @@ WebSecretaryItemGrid::WebSecretaryItemGrid(int slot, OnDrop onDrop)
     tipsMsg = tr(slots.at(slot).nameId);
 }
 
-void WebSecretaryItemGrid::initUI() {
-    ItemGrid::initUI();
+void WebSecretaryItemGrid::build() {
+    ItemGrid::build();
     setBgBitmap(slots.at(slot_).tabletPicture);
     getBg()->setPosition(2, 2);
 }

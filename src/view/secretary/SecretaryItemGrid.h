@@ -38,7 +38,7 @@ public:
     WebSecretaryItemGrid(int slot, OnDrop onDrop);
 
 private:
-    void initUI() override;
+    void build() override;
     void releasedWithoutDrag() override { onDrop_(bagId, index, nowhere, nowhere); }
 
     const int slot_;

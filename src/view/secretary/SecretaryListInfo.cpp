@@ -5,8 +5,10 @@
 #include "shell/events/SecretaryEvents.h"
 #include "shell/events/TutorialEvents.h"
 
-SecretaryListInfo::SecretaryListInfo() : SecretaryRows(StaffPage::List) {
-    ins = this;
+SecretaryListInfo::SecretaryListInfo() : SecretaryRows(StaffPage::List) { ins = this; }
+
+void SecretaryListInfo::build() {
+    SecretaryRows::build();
     NResponder::add(ApplicationCMD::SHOW_SECRETARY_INFO_FACE, this, &SecretaryListInfo::reopen);
 }
 
@@ -30,7 +32,10 @@ void SecretaryListInfo::reopen() {
     }
 }
 
-WebSecretaryListInfo::WebSecretaryListInfo() : SecretaryRows(StaffPage::List) {
+WebSecretaryListInfo::WebSecretaryListInfo() : SecretaryRows(StaffPage::List) {}
+
+void WebSecretaryListInfo::build() {
+    SecretaryRows::build();
     NResponder::add(ApplicationCMD::SECRETARY_FIRE_CLICK, this, [this](SecretaryBarBase* bar) { select(bar); });
     NResponder::add(ApplicationCMD::SECRETARY_FIRE_SEC, this, [this](const SecretaryData& secretary) {
         const SecretaryBarBase* bar = currentSelectedSecretary();

@@ -10,6 +10,7 @@ public:
     SecretaryListInfo();
 
 private:
+    void build() override;
     Ref<SecretaryBarBase> makeBar() override;
     void filled() override;
     void reopen();
@@ -23,5 +24,6 @@ public:
     WebSecretaryListInfo();
 
 private:
+    void build() override;
     Ref<SecretaryBarBase> makeBar() override;
 };

@@ -34,9 +34,11 @@ Ref<SecretaryData> secretaryAt(StaffPage page, int position) {
 
 }  // namespace
 
-SecretaryRows::SecretaryRows(StaffPage page) : page_(page) {
+SecretaryRows::SecretaryRows(StaffPage page) : page_(page) {}
+
+void SecretaryRows::build() {
     bars_ = add(RowList<SecretaryBarBase>::create(
-        {.step = {0, look().rowHeight}, .view = look().view, .paced = true, .mask = maskOf(page)},
+        {.step = {0, look().rowHeight}, .view = look().view, .paced = true, .mask = maskOf(page_)},
         {.make = {this, &SecretaryRows::makeBar},
          .fill = {this, &SecretaryRows::fillBar},
          .filled = {this, &SecretaryRows::finish}}));
@@ -56,8 +58,11 @@ void SecretaryRows::setData() {
     bars_->setCount(page_ == StaffPage::List ? model->secretaryNumber() : model->secretaryHireNumber());
 }
 
+/// A paced fill ends a few frames after its count was set: a secretary who has gone meanwhile leaves the row hidden.
 void SecretaryRows::fillBar(SecretaryBarBase& bar, int position) {
-    bar.setData(position, secretaryAt(page_, position));
+    const auto secretary = secretaryAt(page_, position);
+    bar.setVisible(bool(secretary));
+    if (secretary) bar.setData(position, secretary.get());
     bar.setSelected(selected_ == position);
 }
 

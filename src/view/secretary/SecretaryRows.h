@@ -18,6 +18,7 @@ public:
 
 protected:
     explicit SecretaryRows(StaffPage page);
+    void build() override;
     virtual Ref<SecretaryBarBase> makeBar() = 0;
     /// A refill is complete.
     virtual void filled() {}

@@ -28,7 +28,9 @@ constexpr EquipmentPages::Look webSecretaryBagInfoLook{
 
 class WebSecretaryBagInfo::BagItem final : public Sprite, public IComponentTouch, public ITips {
 public:
-    explicit BagItem(WebSecretaryBagInfo* page) : page_(page) {
+    explicit BagItem(WebSecretaryBagInfo* page) : page_(page) {}
+
+    void build() override {
         addPicture(this, "webItemIconBg");
         icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, true), iconBox.topLeft());
         icon_->setWidth(iconBox.width);
@@ -78,7 +80,10 @@ private:
     Ref<GameImage> icon_;
 };
 
-WebSecretaryBagInfo::WebSecretaryBagInfo() : EquipmentPages(webSecretaryBagInfoLook) {
+WebSecretaryBagInfo::WebSecretaryBagInfo() : EquipmentPages(webSecretaryBagInfoLook) {}
+
+void WebSecretaryBagInfo::build() {
+    EquipmentPages::build();
     // The dark ground lets some light through, so it needs a backing that hides the list.
     addFrame(this, "webEmployeeBarBg", bounds);
     addFrame(this, "webBlackRectBg", bounds);

@@ -14,6 +14,7 @@ public:
     void refreshBagItems() override;
 
 private:
+    void build() override;
     class BagItem;
 
     Ref<Node> makeCell(int positionOnPage) override;

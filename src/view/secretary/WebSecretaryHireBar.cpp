@@ -27,8 +27,9 @@ constexpr Label text{.size = 16, .color = 0xFFFFFF};
 
 }  // namespace
 
-WebSecretaryHireBar::WebSecretaryHireBar() {
-    ins = this;
+WebSecretaryHireBar::WebSecretaryHireBar() { ins = this; }
+
+void WebSecretaryHireBar::build() {
     addFrame(this, "webBlackRectBg", bounds);
     body_ = add(make<GameImage>(), body.topLeft());
     body_->setWidth(body.width);

@@ -20,6 +20,7 @@ public:
     Ref<Button> hireBtn;
 
 private:
+    void build() override;
     Ref<TipsTextField> addAbility(int tipsId, int row);
     void showReputation();
 

@@ -36,8 +36,13 @@ constexpr double marginX = 12, marginY = 6;
 
 class NoticeRow final : public Sprite {
 public:
-    explicit NoticeRow(const AnnouncementPanelBase::Look& look) {
+    explicit NoticeRow(AnnouncementPanelBase::Look&&) = delete;
+    explicit NoticeRow(const AnnouncementPanelBase::Look& look) : look_(look) {
         setTouchable(false);  // a swipe belongs to the page beneath
+    }
+
+    void build() override {
+        const AnnouncementPanelBase::Look& look = look_;
         addFrame(this, "settingsRowBg", {0, 0, look.row.width, look.row.height});
         const auto open = [this] { WebNavigateToURLManager::linkTo(link_); };
         const auto check = add(Button::create(tr("qian_wang_cha_kan"), {this, open}, {.skin = "button"}));  // Check
@@ -53,6 +58,7 @@ public:
     }
 
 private:
+    const AnnouncementPanelBase::Look& look_;
     Ref<TextField> text_;
     std::string link_;
 };

@@ -29,7 +29,12 @@ bool needsVip(int type) { return type == spendingRow || type == faqRow || type =
 class SystemSetListItem final : public Sprite, public IComponentTouch {
 public:
     SystemSetListItem(const std::string& name, const SystemSetPanelBase::Look& look, Callback<> onTap)
-        : onTap_(std::move(onTap)) {
+        : name_(name), look_(look), onTap_(std::move(onTap)) {}
+    SystemSetListItem(const std::string&, SystemSetPanelBase::Look&&, Callback<>) = delete;
+
+    void build() override {
+        const std::string& name = name_;
+        const SystemSetPanelBase::Look& look = look_;
         addFrame(this, "settingsRowBg", {0, 0, look.list.width, look.rowHeight});
         const double textHeight = look.textSize * 1.5;
         addLabel(this, name, {10, (look.rowHeight - textHeight) / 2, look.list.width - 20, textHeight},
@@ -41,6 +46,8 @@ public:
     void tapItem(Event&) override { onTap_(); }
 
 private:
+    const std::string name_;
+    const SystemSetPanelBase::Look& look_;
     Callback<> onTap_;
 };
 

@@ -55,7 +55,10 @@ SecretaryModelLocator& model() { return *SecretaryModelLocator::getInstance(); }
 
 }  // namespace
 
-CultivationSheet::CultivationSheet(const Look& look) : look_(look) {
+CultivationSheet::CultivationSheet(const Look& look) : look_(look) {}
+
+void CultivationSheet::build() {
+    const Look& look = look_;
     picture_ = add(make<GameImage>(), look.picture.topLeft());
     picture_->setSize(look.picture.width, look.picture.height);
     name_ = addLabel(this, "", look.name,

@@ -34,6 +34,7 @@ public:
     Signal<> proposalDrawn;
 
 private:
+    void build() override;
     void addTable();
     void addModes();
     void showModes();

@@ -243,6 +243,9 @@ TEST_P(Battle, AReportThatArrivesWhileTheLastWaitsForASlideIsLoadedBeforeTheFace
 }
 
 TEST_P(Battle, ClosingReturnsByTheBackFaceElseByTheBattleType) {
+    // The answers of the boss and the camp war open their screens, which their journeys follow.
+    player.server().silence(MessageType::CG_OPEN_BOSSWAR_DLG);
+    player.server().silence(MessageType::CG_OPEN_CAMPWAR_PANEL);
     const int home = int(FaceType::FACE_SubCompanyMap);
     CEOBattleModel::battleType = BattleType::CEO_BATTLE_ZHAN_JI;
     CEOBattleModel::mainPanelData.warType = 2;
@@ -301,8 +304,8 @@ TEST_P(Battle, AWonCampBattleClosesItselfAfterItsCountdown) {
     showResult(report(BattleType::CAMPBATTLE, false));
     EXPECT_FALSE(player.sees("OK"));
     player.wait(4100ms);
-    // The tablet joins through the camp window, which opens nothing here.
-    EXPECT_EQ(player.sentIds(), (phone() ? std::vector{8001, 8003, 8013} : std::vector{8001, 8013}));
+    // The tablet joins through the camp window.
+    EXPECT_EQ(player.sentIds(), (std::vector{8001, 8003, 8013}));
 
     ActivityModelLocator::getInstance()->isAutoBattle = 0;
     showResult(report(BattleType::CAMPBATTLE, false));

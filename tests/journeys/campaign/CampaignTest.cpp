@@ -235,6 +235,7 @@ TEST_P(Campaign, MultipleAndSweepAskForTheirWindow) {
     player.wait(500ms);
     EXPECT_EQ(campaignSent(player), frames({{7001, "00000001 00000068"}}));
 
+    PanelManager::getInstance()->closeCurrentPanel();
     player.tap(player.all<MissionMapFaceBase>().at(0)->backBtn.get());
     openElite();
     campaignSent(player);

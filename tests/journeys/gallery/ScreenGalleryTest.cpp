@@ -8,6 +8,8 @@
 #include "model/BagModelLocator.h"
 #include "model/CompanyModelLocator.h"
 #include "model/SecretaryModelLocator.h"
+#include "net/message/c2s/CampwarCGMessage.h"
+#include "net/message/c2s/CleanmissionCGMessage.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
@@ -17,6 +19,7 @@
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
 #include "shell/CDManager.h"
+#include "shell/constants/ConstantType.h"
 #include "shell/constants/ItemTypes.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/BattleReports.h"
@@ -27,6 +30,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
+#include "view/contracts/IContinuousBattlePanel.h"
 #include "view/contracts/SecretaryScreens.h"
 #include "view/contracts/StaffScreens.h"
 #include "view/employee/EmployeeRow.h"
@@ -180,6 +184,14 @@ void openTheFaq(Player& player) {
     player.tap(player.server().text("FAQ", "常见问题"));
 }
 
+/// What Multiple does beside a beaten stage of the campaign.
+void repeatAStage(Player& player) {
+    CleanmissionCGMessage::CG_OPEN_CLEAN_MISSION_DLG(ConstantType::TAN_PAN_TYPE, 104);
+    if (const auto window =
+            PanelManager::getInstance()->showPanel<IContinuousBattlePanel>(PanelType::PANEL_CONTINUOUS_BATTLE))
+        window->setName(tr(306) + player.server().text("Tea House", "茶馆"));  // Single
+}
+
 using Route = void (*)(Player&);
 
 /// How a player comes to the screens that fill only from a request, from a choice made on another screen or from a
@@ -196,6 +208,9 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_SECRETARY, [](Player&) { LinkManager::link("16"); }},
         {PANEL_BAG_EQUIP_UPGRADE, [](Player&) { LinkManager::link("6"); }},
         {PANEL_EMERGENCY, &collectUntilAnEmergency},
+        {PANEL_CONTINUOUS_BATTLE, &repeatAStage},
+        {PANEL_BOSS_BATTLE, [](Player&) { LinkManager::link("43-3"); }},
+        {PANEL_CAMP_BATTLE, [](Player&) { CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL(); }},
         {PANEL_EQUIP_MAKE, &useABlueprint},
         {PANEL_SUCCINCT_GEM,
          [](Player&) {
@@ -278,6 +293,7 @@ const std::map<FaceType, Route>& faceRoutes() {
         {FACE_GROUP_BATTLE, [](Player& player) { fightAWhile(player, true); }},
         {FACE_SECRETARY_INFO, &tapFirstSecretary},
         {FACE_GEM_EMBED, &inlayAForgedWatch},
+        {FACE_CAMP_BATTLE, [](Player&) { CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL(); }},
         {FACE_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
         {FACE_SECRETARY_TRAIN, [](Player&) { SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(firstSecretary()); }},
     };

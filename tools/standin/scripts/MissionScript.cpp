@@ -7,6 +7,7 @@
 #include "shell/constants/BattleType.h"
 #include "standin/Script.h"
 #include "standin/scripts/BattleReports.h"
+#include "standin/scripts/MissionSamples.h"
 
 namespace {
 
@@ -144,8 +145,6 @@ private:
                     return server.push(gc::GC_GET_ROUTE{map.info.missionType, map.info.stateId, enemyId});
             }
         });
-        server.on(MessageType::CG_OPEN_CLEAN_MISSION_DLG,
-                  [this](Request&) { tell("Repeated negotiations are not open yet.", "连续谈判尚未开放。"); });
     }
 
     void reset() {
@@ -306,3 +305,26 @@ private:
 const Script::Registration<MissionScript> registration;
 
 }  // namespace
+
+std::optional<SampleName> sampleMapName(int stateId) {
+    for (const MapSample& map : samples()) {
+        if (map.stateId == stateId) return SampleName{map.name[0], map.name[1]};
+    }
+    return {};
+}
+
+std::optional<SampleName> sampleStageName(int enemyId) {
+    const std::vector<SampleName> stages = sampleStageNames(enemyId / 100);
+    const int number = enemyId % 100;
+    if (number < 1 || number > std::ssize(stages)) return {};
+    return stages[std::size_t(number - 1)];
+}
+
+std::vector<SampleName> sampleStageNames(int stateId) {
+    std::vector<SampleName> names;
+    for (const MapSample& map : samples()) {
+        if (map.stateId != stateId) continue;
+        for (const StageSample& stage : map.stages) names.push_back({stage.name[0], stage.name[1]});
+    }
+    return names;
+}

@@ -24,9 +24,11 @@ CDButton::CDButton(std::string label, Callback<> onTap, Callback<> onKillCD, boo
     : label_(std::move(label)),
       onTap_(std::move(onTap)),
       onKillCD_(std::move(onKillCD)),
-      startWithMinute_(startWithMinute),
-      skin_(addPicture(this, "button")),
-      text_(add(make<TextField>())) {
+      startWithMinute_(startWithMinute) {}
+
+void CDButton::build() {
+    skin_ = addPicture(this, "button");
+    text_ = add(make<TextField>());
     text_->setDefaultFormat({.size = double(textSize()), .color = ink, .bold = true, .align = Align::Center});
     text_->setTouchable(false);
     text_->setFilters(lettering());

@@ -33,6 +33,7 @@ public:
     int cdIndex = 0;  // for the owner: the entry of the cool-down queue
 
 private:
+    void build() override;
     void fitLabel();
 
     const std::string label_;

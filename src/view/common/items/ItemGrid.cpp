@@ -37,7 +37,7 @@ double iconSide() { return GameConfig::isPhone() ? 80 : 50; }
 
 ItemGrid::ItemGrid(ItemGridType type) : type_(type) {}
 
-void ItemGrid::initUI() {
+void ItemGrid::build() {
     if (const char* key = picturesOf(type_).background) background_ = addPicture(this, key);
 }
 

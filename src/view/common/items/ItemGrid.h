@@ -56,9 +56,8 @@ public:
     int bagId = 0;
 
 protected:
-    void build() override { initUI(); }
     /// Builds the background.
-    virtual void initUI();
+    void build() override;
     /// Where a cell is put: an item icon there is centred on the background.
     virtual Point inset() const;
 

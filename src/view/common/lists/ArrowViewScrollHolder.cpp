@@ -1,7 +1,10 @@
 #include "view/common/lists/ArrowViewScrollHolder.h"
 
 ArrowViewScrollHolder::ArrowViewScrollHolder(const ArrowScrollOptions& options)
-    : onPage_(options.onPage), onBackward_(options.onBackward), onForward_(options.onForward) {
+    : options_(options), onPage_(options.onPage), onBackward_(options.onBackward), onForward_(options.onForward) {}
+
+void ArrowViewScrollHolder::build() {
+    const ArrowScrollOptions& options = options_;
     holder_ = add(ViewScrollHolder::create({.pageWidth = options.pageWidth,
                                             .dots = options.dots,
                                             .onPage = {this, &ArrowViewScrollHolder::changescene},

@@ -42,6 +42,9 @@ public:
     void changescene(int page);
 
 private:
+    void build() override;
+
+    const ArrowScrollOptions options_;
     const Callback<void(int)> onPage_;
     const Callback<> onBackward_, onForward_;
     Ref<ViewScrollHolder> holder_;

@@ -5,7 +5,10 @@
 #include "platform/Clock.h"
 #include "view/common/frame/MaskLoading.h"
 
-RowListBase::RowListBase(const RowLook& look, Callback<> filled) : look_(look), filled_(std::move(filled)) {
+RowListBase::RowListBase(const RowLook& look, Callback<> filled) : look_(look), filled_(std::move(filled)) {}
+
+void RowListBase::build() {
+    const RowLook& look = look_;
     // A touch on a row that takes none goes to what lies beneath the list.
     if (look.view.width <= 0 || look.view.height <= 0) {
         setTouchable(false);

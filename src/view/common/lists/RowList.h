@@ -48,6 +48,7 @@ public:
 
 protected:
     RowListBase(const RowLook& look, Callback<> filled);
+    void build() override;
     virtual Ref<Node> makeRow(int index) = 0;
     virtual void fillRow(Node* row, int index) = 0;
     /// Null outside the rows made.

@@ -35,9 +35,11 @@ ViewScrollLoopList::ViewScrollLoopList(double pageWidth, double slipWidth, Callb
     : pageWidth_(pageWidth),
       slipWidth_(slipWidth),
       onBackward_(std::move(onBackward)),
-      onForward_(std::move(onForward)) {
+      onForward_(std::move(onForward)) {}
+
+void ViewScrollLoopList::build() {
     for (int slot : {previousSlot, shownSlot, nextSlot}) {
-        slots_[slot] = add(make<Sprite>(), {slot * pageWidth, 0});
+        slots_[slot] = add(make<Sprite>(), {slot * pageWidth_, 0});
         slots_[slot]->setTouchable(false);
     }
     setX(home());

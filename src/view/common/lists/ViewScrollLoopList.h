@@ -40,6 +40,7 @@ public:
     Callback<void(Flick horizontal, Flick vertical)> moveEndListener;  // at the release
 
 private:
+    void build() override;
     enum Step { Backward = -1, Stay = 0, Forward = 1 };
 
     double home() const { return -pageWidth_; }

@@ -27,7 +27,10 @@ double startBeside(double point, double length, double scale, double room) {
 
 }  // namespace
 
-OperateItem::OperateItem(int index) : index_(index), label_(add(make<TextField>())) {
+OperateItem::OperateItem(int index) : index_(index) {}
+
+void OperateItem::build() {
+    label_ = add(make<TextField>());
     graphics().beginFill(0, 0).drawRect(0, 0, look().width, look().rowHeight).endFill();
     label_->setDefaultFormat({.size = look().textSize, .color = ink, .align = Align::Center});
     label_->setTouchable(false);
@@ -49,7 +52,7 @@ void OperateItem::tapItem(Event&) {
     if (enabled_) callBack(index_);
 }
 
-OperateContiner::OperateContiner() {
+void OperateContiner::build() {
     rows_ =
         add(RowList<OperateItem>::create({.step = {0, look().rowHeight}}, {.make = {this, &OperateContiner::makeRow},
                                                                            .fill = {this, &OperateContiner::fillRow}}),

@@ -22,6 +22,7 @@ public:
     Callback<void(int row)> callBack;
 
 private:
+    void build() override;
     const int index_;
     bool enabled_ = true;
     Ref<TextField> label_;
@@ -31,7 +32,6 @@ private:
 class OperateContiner final : public Sprite {
 public:
     static OperateContiner* getInstance() { return singleton<OperateContiner>(); }
-    OperateContiner();
 
     /// Opens at a stage point. A row without an entry in `enabled` is enabled.
     void show(Point at, const std::vector<std::string>& labels, const Callback<void(int row)>& onRow,
@@ -41,6 +41,7 @@ public:
     Weak<Sprite> continer;  // the layer; without one nothing shows
 
 private:
+    void build() override;
     Ref<OperateItem> makeRow(int row) { return make<OperateItem>(row); }
     void fillRow(OperateItem& row, int index);
 

@@ -105,10 +105,11 @@ double barLabelsEnd(const TextField& field) {
 /// A bar of the battle tooltip, with its figures on it.
 class TipsBar final : public Sprite {
 public:
-    explicit TipsBar(const char* picture) {
-        setTouchable(false);
+    explicit TipsBar(const char* picture) : picture_(picture) { setTouchable(false); }
+
+    void build() override {
         addPicture(this, look().barGround);
-        fill_ = addPicture(this, picture);
+        fill_ = addPicture(this, picture_);
         figures_ = addLabel(this, "", {0, -3, look().valueWidth, 30},
                             {.size = look().valueSize, .color = 0xFFFFFF, .align = Align::Center});
         figures_->setFilters({TextUtils::getDropShadowFilter(ColorUtil::RGB_BROWN, 100)});
@@ -120,6 +121,7 @@ public:
     }
 
 private:
+    const char* picture_;
     Ref<Bitmap> fill_;
     Ref<TextField> figures_;
 };

@@ -16,7 +16,9 @@ constexpr double glideTime = 0.6, fadeTime = 0.1;  // seconds
 
 }  // namespace
 
-GuideMessageBox::GuideMessageBox() {
+GuideMessageBox::GuideMessageBox() {}
+
+void GuideMessageBox::build() {
     ground_ = add(GuideLook::messageGround());
     text_ = addLabel(this, "", {margin, margin}, messageLabel);
     text_->setFilters({shadow});

@@ -19,6 +19,8 @@ public:
     void hide();
 
 private:
+    void build() override;
+
     Ref<Node> ground_;
     Ref<TextField> text_;
 };

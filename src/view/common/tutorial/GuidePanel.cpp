@@ -67,11 +67,15 @@ void GuidePanel::say(GuideTalkPanel& box, bool wanted, int style, const std::str
     }
 }
 
-GuidePanel::GuidePanel() : dimming_(add(make<MaskDrawer>())), upper_(make<Sprite>()) {
+GuidePanel::GuidePanel() : upper_(make<Sprite>()) {
     made_ = this;
     setTouchable(false);
-    dimming_->setTouchable(false);
     upper_->setTouchable(false);
+}
+
+void GuidePanel::build() {
+    dimming_ = add(make<MaskDrawer>());
+    dimming_->setTouchable(false);
     skipButton_ = upper_->add(GuideLook::skipButton({this, &GuidePanel::skip}));
     for (auto& talk : talks_) talk = upper_->add(make<GuideTalkPanel>());
     arrow_ = upper_->add(make<GuideArrow>(), arrowAtFirst);

@@ -32,6 +32,7 @@ public:
     void drawFullSceneOperate() { drawFullSceneLight(); }
 
 private:
+    void build() override;
     void drawDimming(const GuideStepInfoData& step);
     void drawArrow(const GuideStepInfoData& step);
     void say(GuideTalkPanel& box, bool wanted, int style, const std::string& text, Point place,

@@ -11,7 +11,9 @@ constexpr double legTime = 1;  // seconds
 
 }  // namespace
 
-GuidePen::GuidePen() {
+GuidePen::GuidePen() {}
+
+void GuidePen::build() {
     const auto image = EmbedResource::getEmbedResource("guidePen");
     body_ = add(make<Sprite>());
     picture_ = body_->add(make<Bitmap>(image));

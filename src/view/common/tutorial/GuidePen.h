@@ -17,6 +17,7 @@ public:
     void rest();
 
 private:
+    void build() override;
     void runLeg(double to);
 
     Ref<Sprite> body_;

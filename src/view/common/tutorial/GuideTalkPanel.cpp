@@ -24,7 +24,9 @@ constexpr double portraitRadius = 45, textWidth = 170;
 
 }  // namespace
 
-GuideTalkPanel::GuideTalkPanel(double textHeight, double leading) {
+GuideTalkPanel::GuideTalkPanel(double textHeight, double leading) : textHeight_(textHeight), leading_(leading) {}
+
+void GuideTalkPanel::build() {
     ground_ = add(make<Bitmap>());
     portrait_ = add(make<Sprite>());
     face_ = portrait_->add(make<GameImage>(GameImageType::SECRETARY_HEAD_SMALL));
@@ -33,8 +35,8 @@ GuideTalkPanel::GuideTalkPanel(double textHeight, double leading) {
     circle->graphics().beginFill(0).drawCircle(portraitRadius, portraitRadius, portraitRadius).endFill();
     face_->setMask(circle);
     text_ =
-        addLabel(this, "", {0, 0, textWidth, textHeight},
-                 {.size = 14, .color = 0xFFFFFF, .multiline = true, .leading = leading, .outline = GuideLook::outline});
+        addLabel(this, "", {0, 0, textWidth, textHeight_},
+                 {.size = 14, .color = 0xFFFFFF, .multiline = true, .leading = leading_, .outline = GuideLook::outline});
 }
 
 void GuideTalkPanel::setData(int style, std::string_view markup) {

@@ -20,6 +20,9 @@ public:
     void setData(int style, std::string_view markup);
 
 private:
+    void build() override;
+
+    double textHeight_, leading_;
     Ref<Bitmap> ground_;
     Ref<Sprite> portrait_;
     Ref<GameImage> face_;

@@ -21,6 +21,9 @@ constexpr double bobReach = 6, bobTime = 0.3;  // seconds
 MainNewButtonInfo::MainNewButtonInfo() {
     setTouchable(false);
     setChildrenTouchable(false);
+}
+
+void MainNewButtonInfo::build() {
     box_ = add(make<Sprite>());
     box_->add(GuideLook::messageGround())->setSize(boxSize.width, boxSize.height);
     text_ = addLabel(box_.get(), "", {0, 0, hintWidth}, hintLabel);

@@ -16,6 +16,7 @@ public:
     void setVisible(bool visible) override;
 
 private:
+    void build() override;
     void bob(double homeY, double by);
 
     Ref<Sprite> box_, pen_;

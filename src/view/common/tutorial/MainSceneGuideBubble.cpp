@@ -13,7 +13,9 @@ constexpr double margin = 20, penGap = 6;
 
 }  // namespace
 
-MainSceneGuideBubble::MainSceneGuideBubble() {
+MainSceneGuideBubble::MainSceneGuideBubble() {}
+
+void MainSceneGuideBubble::build() {
     background_ = add(GuideLook::messageGround());
     text_ = addLabel(this, "", {}, hintLabel);
     pen_ = add(make<GuidePen>());

@@ -17,6 +17,8 @@ public:
     void hide();
 
 private:
+    void build() override;
+
     Ref<Node> background_;
     Ref<TextField> text_;
     Ref<GuidePen> pen_;

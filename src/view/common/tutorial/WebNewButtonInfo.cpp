@@ -13,6 +13,9 @@ constexpr Point arrowForUpperBar{484, 35}, arrowForLowerBar{484, 205};
 WebNewButtonInfo::WebNewButtonInfo() {
     setTouchable(false);
     setChildrenTouchable(false);
+}
+
+void WebNewButtonInfo::build() {
     talk_ = add(make<GuideTalkPanel>(textHeight, leading));
     arrow_ = add(make<GuideArrow>(), arrowForUpperBar);
     arrow_->play();

@@ -17,6 +17,8 @@ public:
     int currentButtonId() const { return buttonId_; }
 
 private:
+    void build() override;
+
     Ref<GuideTalkPanel> talk_;
     Ref<GuideArrow> arrow_;
     int buttonId_ = 0;

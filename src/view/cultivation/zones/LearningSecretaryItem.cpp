@@ -48,6 +48,10 @@ WebLearningSecretaryItem::WebLearningSecretaryItem(int position, Click click)
 LearningItemBase::LearningItemBase(const Look& look, int position, Click click)
     : look_(look), click_(std::move(click)) {
     index = position;
+}
+
+void LearningItemBase::build() {
+    const Look& look = look_;
     addPicture(this, look.ground);
     head_ = add(make<GameImage>(GameImageType::SECRETARY_HEAD_SMALL, true), look.head.topLeft());
     head_->setSize(look.head.width, look.head.height);

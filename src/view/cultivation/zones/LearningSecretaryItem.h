@@ -33,6 +33,7 @@ public:
 
 protected:
     LearningItemBase(const Look& look, int position, Click click);
+    void build() override;
 
     std::optional<SecretaryData> secretary_;
 

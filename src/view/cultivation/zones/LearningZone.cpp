@@ -58,8 +58,10 @@ constexpr LearningZoneBase::Look webLearningZoneLook{.captionSize = TextStyle::W
 
 }  // namespace
 
-LearningZone::LearningZone() : LearningZoneBase(learningZoneLook) {
-    ins = this;
+LearningZone::LearningZone() : LearningZoneBase(learningZoneLook) { ins = this; }
+
+void LearningZone::build() {
+    LearningZoneBase::build();
     stop_->setLabelColor(0xFFFFFF);
     tufeiBtn->setLabelColor(0xFFFFFF);
     modes_->setTextsize(22);
@@ -75,8 +77,10 @@ void LearningZone::showMissingModes(int count) {
     }
 }
 
-WebLearningZone::WebLearningZone() : LearningZoneBase(webLearningZoneLook) {
-    ins = this;
+WebLearningZone::WebLearningZone() : LearningZoneBase(webLearningZoneLook) { ins = this; }
+
+void WebLearningZone::build() {
+    LearningZoneBase::build();
     exp_->labelSize = 12;
     LearnStyle::gild(stop_);
     modes_->setDownMenuSkin("webSecretaryMainDrop", "webSecretaryDrop");
@@ -87,7 +91,10 @@ WebLearningZone::WebLearningZone() : LearningZoneBase(webLearningZoneLook) {
     addChild(modes_);                                                       // its list opens over the rest
 }
 
-LearningZoneBase::LearningZoneBase(const Look& look) : valueSize_(look.valueSize()) {
+LearningZoneBase::LearningZoneBase(const Look& look) : valueSize_(look.valueSize()), look_(look) {}
+
+void LearningZoneBase::build() {
+    const Look& look = look_;
     const Label plain{.size = look.captionSize(), .color = 0xFFFFFF}, value{.size = valueSize_, .color = 0xFFFFFF};
     const auto addCaption = [&](const std::string& text, const Rect& of) {
         Label caption = plain;

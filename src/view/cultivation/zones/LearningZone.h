@@ -35,7 +35,9 @@ public:
     };
 
 protected:
+    explicit LearningZoneBase(Look&&) = delete;
     explicit LearningZoneBase(const Look& look);
+    void build() override;
     virtual void showMissingModes(int /*count*/) {}
 
     Ref<ProgressBar> exp_;
@@ -51,6 +53,7 @@ private:
     int modeIndex_ = 0;  // -1 when the list lacks the current mode
     int valueSize_;
     Ref<TextField> timeLeft_, price_;
+    const Look& look_;
 };
 
 /// 520 x 350.
@@ -60,6 +63,7 @@ public:
     LearningZone();
 
 private:
+    void build() override;
     void showMissingModes(int count) override;
 
     std::array<Ref<TextField>, 2> hints_;
@@ -70,4 +74,7 @@ class WebLearningZone final : public LearningZoneBase {
 public:
     static inline Weak<WebLearningZone> ins;
     WebLearningZone();
+
+private:
+    void build() override;
 };

@@ -27,11 +27,7 @@ std::string priceOf(const TrainingTimeInfoData& duration) {
 /// A row of the phone's zone: a duration with its price, or a hint in their place.
 class LearnItem final : public Sprite, public IComponentTouch {
 public:
-    explicit LearnItem(int row)
-        : checkBox(add(CheckBox::create({.index = row, .inGroup = true}))),
-          hours_(addLabel(this, "", {60, 2, 130, 34}, LearnStyle::phoneText)),
-          price_(addLabel(this, "", {200, 2, 280, 34}, LearnStyle::phoneText)),
-          vipTxt_(addLabel(this, "", {60, 2, 420, 34}, LearnStyle::phoneHint)) {}
+    explicit LearnItem(int row) : row_(row) {}
 
     void setData(const TrainingTimeInfoData& duration) { show(true, hoursOf(duration), priceOf(duration), ""); }
     void setHint(const std::string& markup) { show(false, "", "", markup); }
@@ -41,9 +37,15 @@ public:
     void tapItem(Event&) override {}
     bool isEventTerminator() const override { return true; }
 
-    const Ref<CheckBox> checkBox;
+    Ref<CheckBox> checkBox;
 
 private:
+    void build() override {
+        checkBox = add(CheckBox::create({.index = row_, .inGroup = true}));
+        hours_ = addLabel(this, "", {60, 2, 130, 34}, LearnStyle::phoneText);
+        price_ = addLabel(this, "", {200, 2, 280, 34}, LearnStyle::phoneText);
+        vipTxt_ = addLabel(this, "", {60, 2, 420, 34}, LearnStyle::phoneHint);
+    }
     void show(bool offered, const std::string& hours, const std::string& price, const std::string& hint) {
         checkBox->setVisible(offered);
         hours_->setText(hours);
@@ -51,6 +53,7 @@ private:
         vipTxt_->setMarkup(hint);
     }
 
+    int row_;
     Ref<TextField> hours_, price_, vipTxt_;
 };
 
@@ -73,8 +76,9 @@ void PreLearnZoneBase::train() {
         TrainingCGMessage::CG_START_TRAINING(secretaryId_, durations_.at(row).id, 1);
 }
 
-PreLearnZone::PreLearnZone() {
-    ins = this;
+PreLearnZone::PreLearnZone() { ins = this; }
+
+void PreLearnZone::build() {
     learnBtn = add(
         Button::create(tr(214), {this, [this] { train(); }}, {.skin = "yellowBigBtn", .color = 0xFFFFFF, .index = 1}),
         {0, 230});  // Train
@@ -93,8 +97,9 @@ void PreLearnZone::showMissing(int row, int missing) {
     rows_.at(row)->setHint(LearnStyle::tipLine(TipsType::SECRETARY_TRAIN_CHOOSE_PANEL_TIPS, missing));
 }
 
-WebPreLearnZone::WebPreLearnZone() {
-    ins = this;
+WebPreLearnZone::WebPreLearnZone() { ins = this; }
+
+void WebPreLearnZone::build() {
     const Label heading{.size = TextStyle::WEB_LABEL_TEXT_SIZE(), .color = 0xFFBA4E, .align = Align::Center};
     addLabel(this, tr(217), {0, 4, tabletZone.width, 26}, heading);  // Duration
     for (int row = 0; row < rowCount; ++row)

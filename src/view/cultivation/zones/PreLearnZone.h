@@ -40,6 +40,7 @@ public:
     PreLearnZone();
 
 private:
+    void build() override;
     void showDuration(int row, const TrainingTimeInfoData& duration) override;
     void showMissing(int row, int missing) override;
 
@@ -53,6 +54,7 @@ public:
     WebPreLearnZone();
 
 private:
+    void build() override;
     void showDuration(int row, const TrainingTimeInfoData& duration) override;
     void showMissing(int row, int missing) override;
 

@@ -59,8 +59,10 @@ void resetTabBar(PanelType key) {
 
 }  // namespace
 
-FunctionBar::FunctionBar(Bar bar, const Look& look) : bar_(bar), look_(look) {
-    if (bar == Bar::Upper) {
+FunctionBar::FunctionBar(Bar bar, const Look& look) : bar_(bar), look_(look) {}
+
+void FunctionBar::build() {
+    if (bar_ == Bar::Upper) {
         followCounts();
         followGlows();
     } else {

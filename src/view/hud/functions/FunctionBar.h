@@ -50,6 +50,8 @@ protected:
 
     FunctionBar(Bar bar, const Look& look);
     FunctionBar(Bar bar, Look&&) = delete;
+    /// Follows the counts and glows of its bar; a bar of a tree builds its own after it.
+    void build() override;
 
     /// The opened functions that the bar starts with, by rising number. Number 19 is offered to both bars.
     std::vector<Ref<OpenedFuncInfoData>> openedFunctions() const;

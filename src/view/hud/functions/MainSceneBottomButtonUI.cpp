@@ -14,6 +14,7 @@ constexpr double buttonY = 50, flightTargetY = 30;
 MainSceneBottomButtonUI::MainSceneBottomButtonUI() : PhoneFunctionBar(Bar::Lower) { ins = this; }
 
 void MainSceneBottomButtonUI::build() {
+    PhoneFunctionBar::build();
     addPicture(this, "mainUI_buttom", backgroundPlace);
     add(Button::create("", {this, &MainSceneBottomButtonUI::stepLeft}, {.skin = "commonLeftArrow", .index = 1}),
         leftArrowPlace);

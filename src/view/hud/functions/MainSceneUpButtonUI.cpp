@@ -23,20 +23,24 @@ constexpr Point dotsOffset{5, 90};
 
 class MainSceneUpBtnItemPage final : public ItemPage {
 public:
-    MainSceneUpBtnItemPage() : ItemPage(pageSize.width, pageSize.height) {
+    MainSceneUpBtnItemPage() : ItemPage(pageSize.width, pageSize.height) {}
+
+    void build() override {
+        tileList = add(make<TileList>());
         tileList->init(columns, rows, gap, gap, listX);
     }
 
     /// How far down the page takes touches.
     void setBgHeight(double height) { graphics().clear().beginFill(0, 0).drawRect(0, 0, pageSize.width, height); }
 
-    const Ref<TileList> tileList = add(make<TileList>());
+    Ref<TileList> tileList;
 };
 
 MainSceneUpButtonUI::MainSceneUpButtonUI() : PhoneFunctionBar(Bar::Upper) { ins = this; }
 MainSceneUpButtonUI::~MainSceneUpButtonUI() = default;
 
 void MainSceneUpButtonUI::build() {
+    PhoneFunctionBar::build();
     background_ = add(make<ScaleBitmap>(EmbedResource::getEmbedResource("companyjingyingBg"), backgroundGrid));
     background_->setWidth(barWidth);
 

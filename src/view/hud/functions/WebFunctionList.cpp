@@ -17,7 +17,10 @@ constexpr Point hintBelow{-220, 70}, hintAbove{-220, -124};  // from the button
 
 }  // namespace
 
-WebFunctionList::WebFunctionList(Bar bar) : FunctionBar(bar, Look::tablet) {
+WebFunctionList::WebFunctionList(Bar bar) : FunctionBar(bar, Look::tablet) {}
+
+void WebFunctionList::build() {
+    FunctionBar::build();
     NResponder::add(ApplicationCMD::GAMESCENE_ADD_NEW_FUNCTION, this, &WebFunctionList::announce);
 }
 

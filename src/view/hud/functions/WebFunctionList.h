@@ -15,6 +15,7 @@ public:
 protected:
     explicit WebFunctionList(Bar bar);
     ~WebFunctionList() override;
+    void build() override;
 
     /// False once a newer HUD has taken over.
     virtual bool isCurrent() const = 0;

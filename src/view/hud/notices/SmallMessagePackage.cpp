@@ -36,8 +36,12 @@ SmallMessagePackageBase::Look stageWide(SmallMessagePackageBase::Look look) {
 class SmallMessage final : public Sprite, public IComponentTouch, public ITips {
 public:
     SmallMessage(NoticeTipsInfoData* notice, double size, Callback<void(SmallMessage*)> onTap)
-        : notice(notice), onTap_(std::move(onTap)) {
+        : notice(notice), onTap_(std::move(onTap)), size_(size) {
         setName("smallMessage");
+    }
+
+    void build() override {
+        const double size = size_;
         graphics().beginFill(0, 0).drawRect(0, 0, size, size);
         const auto picture = add(make<GameImage>());
         picture->setSize(size, size);
@@ -56,13 +60,17 @@ public:
 
 private:
     const Callback<void(SmallMessage*)> onTap_;
+    const double size_;
 };
 
 SmallMessagePackage::SmallMessagePackage() : SmallMessagePackageBase(smallMessagePackageLook) {}
 
 WebSmallMessagePackage::WebSmallMessagePackage() : SmallMessagePackageBase(webSmallMessagePackageLook) {}
 
-SmallMessagePackageBase::SmallMessagePackageBase(const Look& look) : look_(stageWide(look)), row_(add(make<Sprite>())) {
+SmallMessagePackageBase::SmallMessagePackageBase(const Look& look) : look_(stageWide(look)) {}
+
+void SmallMessagePackageBase::build() {
+    row_ = add(make<Sprite>());
     addLink();
     NResponder::add(ApplicationCMD::SMALL_MESSAGE_RECEIVE, this,
                     [this](SmallMessages how, const std::vector<Ref<NoticeTipsInfoData>>& notices) {

@@ -25,6 +25,7 @@ public:
 
 protected:
     explicit SmallMessagePackageBase(const Look& look);
+    void build() override;
 
 private:
     void addLink();

@@ -38,7 +38,9 @@ double rightEnd(const TextField* text) { return text->x() + text->width(); }
 
 }  // namespace
 
-SystemNoticeInfo::SystemNoticeInfo(Use use) : use_(use) {
+SystemNoticeInfo::SystemNoticeInfo(Use use) : use_(use) {}
+
+void SystemNoticeInfo::build() {
     strip_ = add(make<Sprite>());
     strip_->setVisible(false);
     strip_->add(make<NineSlice>(EmbedResource::getEmbedResource("webNoticeBg")), look().background.topLeft())

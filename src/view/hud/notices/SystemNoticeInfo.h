@@ -18,6 +18,8 @@ public:
     void reshow() override;
 
 private:
+    void build() override;
+
     struct Notice {
         Ref<TextField> text;
         int priority;

@@ -1,0 +1,42 @@
+#include "components/CheckBox.h"
+#include "net/message/s2c/CampwarGCMessage.h"
+#include "shell/GameConfig.h"
+#include "support/game/Player.h"
+#include "view/camp/CampBattleFace.h"
+#include "view/camp/WebCampBattlePanel.h"
+#include "view/common/links/LinkManager.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+class CampBattleGallery : public testing::TestWithParam<TreeAndLanguage> {
+protected:
+    void shot(const std::string& name) {
+        galleryShot(player.shotName("campbattle-" + name));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    }
+
+    Player player = std::apply(enterGame, GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, CampBattleGallery, bothTreesAndLanguages);
+
+TEST_P(CampBattleGallery, StandingRecordsAndMembers) {
+    LinkManager::link("43-6");
+    player.wait(2s);
+    shot("open");
+
+    // A war under way: the records of the stand-in's next rounds, which the player joins automatically.
+    CheckBox* automatic = GameConfig::isPhone() ? player.all<CampBattleFace>().at(0)->battleAutomatic.get()
+                                                : player.all<WebCampBattlePanel>().at(0)->battleAutomatic.get();
+    player.tap(automatic);
+    player.wait(30s);
+    shot("records");
+
+    player.tap(GameConfig::isPhone() ? player.all<CampBattleFace>().at(0)->personalReports.get()
+                                     : player.all<WebCampBattlePanel>().at(0)->personalReports.get());
+    player.wait(500ms);
+    shot("personal");
+}
+
+}  // namespace

@@ -1,0 +1,333 @@
+#include "components/ButtonWithEffect.h"
+#include "components/ButtonWithTips.h"
+#include "components/CheckBox.h"
+#include "model/ActivityModelLocator.h"
+#include "model/CampWarModel.h"
+#include "model/ModelManager.h"
+#include "net/message/s2c/CampwarGCMessage.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "support/game/Player.h"
+#include "view/camp/CampBattleFace.h"
+#include "view/camp/WebCampBattlePanel.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/links/LinkManager.h"
+#include "view/common/lists/RowList.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+std::vector<Frame> campSent(Player& player) {
+    std::vector<Frame> found;
+    for (const Frame& frame : player.sent()) {
+        if ((frame.id >= 8001 && frame.id <= 8015) || frame.id == MessageType::CG_ADD_FRIEND) found.push_back(frame);
+    }
+    return found;
+}
+
+gc::GC_CAMPWAR_FIGHT_RESULT record(int kind, s32 self = 1, s32 onlySelf = 0) {
+    return {.resultType = kind,
+            .winnerName = "Morgan",
+            .winnerId = Long(0, 0x2001),
+            .loserName = "Jade",
+            .loserId = Long(0, 0x3001),
+            .honor = 20,
+            .gold = 300,
+            .winnerStreak = 3,
+            .concernsPlayer = self,
+            .onlyForPlayer = onlySelf};
+}
+
+/// The camp war's screen of either tree, as the one contract and the parts that both have.
+struct Camp {
+    ICampBattle* contract;
+    CheckBox *all, *personal, *automatic;
+    Button *start, *stop, *oneKey;
+    TextField* endTime;
+    std::size_t records, ranks;
+};
+
+class CampBattle : public testing::TestWithParam<std::string> {
+protected:
+    Camp camp() {
+        if (GameConfig::isPhone()) {
+            auto& face = *player.all<CampBattleFace>().at(0);
+            return {&face,
+                    face.allReports.get(),
+                    face.personalReports.get(),
+                    face.battleAutomatic.get(),
+                    face.battleStart.get(),
+                    face.battleStop.get(),
+                    face.diamondEncourage.get(),
+                    face.endTime.get(),
+                    std::size_t(face.records->count()),
+                    std::size_t(face.ranks->count())};
+        }
+        auto& panel = *player.all<WebCampBattlePanel>().at(0);
+        return {&panel,
+                panel.allReports.get(),
+                panel.personalReports.get(),
+                panel.battleAutomatic.get(),
+                panel.battleStart.get(),
+                panel.battleStop.get(),
+                panel.yijianEncourage.get(),
+                panel.endTime.get(),
+                std::size_t(panel.shownRecords()),
+                std::size_t(panel.ranks->count())};
+    }
+    bool campShown() {
+        return GameConfig::isPhone() ? !player.all<CampBattleFace>().empty()
+                                     : !player.all<WebCampBattlePanel>().empty();
+    }
+    void open() {
+        LinkManager::link("43-6");
+        player.wait(1500ms);
+        campSent(player);
+    }
+    /// Taps a word of a text that holds it.
+    void tapWord(const std::string& word) {
+        for (TextField* field : player.all<TextField>()) {
+            const auto at = field->text().find(word);
+            if (at == std::string::npos || !field->touchable()) continue;
+            const Rect box = field->rangeBounds(int(at), int(at + word.size()));
+            player.tapAt(field->localToGlobal(box.center()));
+            return;
+        }
+        ADD_FAILURE() << word;
+    }
+
+    Player player = enterGame(GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, CampBattle, bothTrees);
+
+TEST_P(CampBattle, TheWarOpensAndItsButtonsSayWhatTheyDo) {
+    open();
+    ASSERT_TRUE(campShown());
+    EXPECT_TRUE(player.sees("Max:0 killing streak"));
+    EXPECT_TRUE(camp().endTime->text().find("39:5") != std::string::npos) << camp().endTime->text();
+    EXPECT_TRUE(camp().automatic->visible());
+
+    player.tap(camp().start);
+    player.wait(300ms);
+    EXPECT_EQ(campSent(player), frames({{8003, ""}}));
+    EXPECT_TRUE(camp().stop->visible());
+    EXPECT_FALSE(camp().start->visible());
+    player.tap(camp().stop);
+    player.wait(600ms);
+    player.tap(camp().oneKey);
+    player.wait(300ms);
+    EXPECT_EQ(campSent(player), frames({{8004, ""}, {8015, ""}}));
+    EXPECT_TRUE(player.sees("Inspiration +10%"));
+
+    // Auto-join: the server's yes joins at once and keeps the box ticked.
+    player.tap(camp().automatic);
+    player.wait(300ms);
+    EXPECT_EQ(campSent(player), frames({{8006, ""}, {8003, ""}}));
+    EXPECT_TRUE(camp().automatic->selected());
+    EXPECT_EQ(ActivityModelLocator::getInstance()->isAutoBattle, 1);
+}
+
+TEST_P(CampBattle, AnAutomaticFightIsNotPlayedButJoinsAgain) {
+    open();
+    player.tap(camp().automatic);
+    player.wait(300ms);
+    campSent(player);
+    player.wait(9s);  // a round of pairing
+    EXPECT_EQ(campSent(player), frames({{8003, ""}, {8013, ""}}));
+    EXPECT_NE(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_BATTLE);
+    EXPECT_EQ(camp().records, 2u) << "the player's fight and another";
+}
+
+TEST_P(CampBattle, RecordsOfEveryKindFillTheirListsUpToTheirCap) {
+    open();
+    const bool phone = GameConfig::isPhone();
+    const struct {
+        int kind;
+        const char *phone, *tablet;  // the newest record, in view at the bottom
+    } kinds[] = {
+        {1, "Got 300 Practice, 20 Repu.", "Morgan defeated Jade and got 300 Practice 20Repu."},
+        {2, "and finished 3 killing streak", "Finished 3 killing streaks"},
+        {3, "Got20 Repu.", "ended Jade's 3 killing streaks"},
+        {4, "Failed", "Jade failed, got 300 Practice"},
+        {5, "Got a bye this round. No opponent.", "Morgan got a bye this round."},
+        {6, "", ""},
+    };
+    for (const auto& one : kinds) {
+        player.receive(record(one.kind));
+        player.wait(100ms);
+        EXPECT_TRUE(player.sees(phone ? one.phone : one.tablet)) << one.kind;
+    }
+    EXPECT_EQ(camp().records, 6u) << "a kind without a text still counts";
+
+    const std::size_t cap = phone ? CampBattleFace::recordsLength : WebCampBattlePanel::recordsLength;
+    for (std::size_t i = 0; i < cap; ++i) player.receive(record(1, 0, 0));
+    player.receive(record(5, 1, 1));
+    player.wait(100ms);
+    EXPECT_EQ(camp().records, cap);
+    player.tap(camp().personal);
+    player.wait(100ms);
+    EXPECT_EQ(camp().records, 7u) << "the six of the player's own, and one kept out of the public list";
+    player.receive(record(1, 0, 1));
+    player.wait(100ms);
+    EXPECT_EQ(camp().records, 7u) << "in neither list";
+
+    CampWarModel::getInstance()->clearAllInfo();
+    player.wait(100ms);
+    EXPECT_EQ(camp().records, 0u);
+    EXPECT_EQ(camp().ranks, 0u);
+}
+
+TEST_P(CampBattle, ANameOpensTheMenuWithTheWholeNameAndStaysText) {
+    open();
+    auto fight = record(1);
+    fight.winnerName = "Ann-Marie O'Neil";  // a quote would end the link's address
+    fight.loserName = "<b>Lee</b>";
+    player.receive(fight);
+    player.wait(100ms);
+    EXPECT_TRUE(player.sees("<b>Lee</b>")) << "a name is no mark-up";
+    tapWord("Ann-Marie");
+    player.wait(300ms);
+    player.tap("Befriend");
+    player.wait(300ms);
+    EXPECT_EQ(campSent(player), frames({{MessageType::CG_ADD_FRIEND, "0010 416e6e2d4d61726965204f274e65696c"}}));
+
+    // So does the name of a rank.
+    player.receive(gc::GC_CAMPWAR_CONWIN_USER_LIST{{{Long(0, 0x5001), "Jo-Jo", 4}}});
+    player.wait(100ms);
+    tapWord("Jo-Jo");
+    player.wait(300ms);
+    player.tap("Befriend");
+    player.wait(300ms);
+    EXPECT_EQ(campSent(player), frames({{MessageType::CG_ADD_FRIEND, "0005 4a6f2d4a6f"}}));
+}
+
+TEST_P(CampBattle, TheRanksFollowTheirList) {
+    open();
+    gc::GC_CAMPWAR_CONWIN_USER_LIST leaders;
+    for (u32 i = 0; i < 4; ++i) leaders.leaders.push_back({Long(0, 0x5000 + i), "P" + std::to_string(i), int(9 - i)});
+    player.receive(leaders);
+    player.wait(100ms);
+    EXPECT_EQ(camp().ranks, 4u);
+    EXPECT_TRUE(player.sees("9 Killing Streak"));
+    leaders.leaders.resize(1);
+    player.receive(leaders);
+    player.wait(100ms);
+    EXPECT_EQ(camp().ranks, 1u);
+    EXPECT_FALSE(player.sees("8 Killing Streak"));
+    player.receive(gc::GC_CAMPWAR_CONWIN_USER_LIST{});
+    player.wait(100ms);
+    EXPECT_EQ(camp().ranks, 0u);
+}
+
+TEST_P(CampBattle, WhatCameBeforeTheScreenWasMadeShowsWhenItOpens) {
+    player.receive(record(4));
+    player.wait(100ms);
+    ASSERT_FALSE(campShown());
+    open();
+    EXPECT_EQ(camp().records, 1u);
+    EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "Failed" : "Jade failed"));
+}
+
+TEST_P(CampBattle, TheTabletShowsBothFactionsGroupsAsTheyChange) {
+    open();
+    const auto member = [](const char* name) { return CampWarUserListInfoData{.name = name}; };
+    gc::GC_CAMPWAR_USER_LIST members{.band = 1,
+                                     .firstCampLower = {member("Annika"), member("Borislav"), member("Cyrano")},
+                                     .firstCampHigher = {member("Deedee")},
+                                     .secondCampLower = {member("Evander")}};
+    player.receive(members);
+    player.wait(100ms);
+    const bool tablet = !GameConfig::isPhone();
+    for (const char* name : {"Annika", "Borislav", "Cyrano", "Evander"}) EXPECT_EQ(player.sees(name), tablet) << name;
+    EXPECT_FALSE(player.sees("Deedee")) << "the higher group stays closed";
+    members.firstCampLower.resize(1);
+    members.secondCampLower.clear();
+    player.receive(members);
+    player.wait(100ms);
+    EXPECT_EQ(player.sees("Annika"), tablet);
+    EXPECT_FALSE(player.sees("Borislav"));
+    EXPECT_FALSE(player.sees("Evander"));
+}
+
+TEST_P(CampBattle, TheTabletsWindowDoesNotComeOverAFightButTakesTheStanding) {
+    // A camp fight that is played.
+    open();
+    player.tap(camp().start);
+    player.wait(9s);
+    ASSERT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_BATTLE);
+    player.receive(gc::GC_OPEN_CAMPWAR_PANEL{.timeLeft = 90000, .wins = 7});
+    player.wait(500ms);
+    if (GameConfig::isPhone()) {
+        EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_CAMP_BATTLE);
+    } else {
+        EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_BATTLE);
+        EXPECT_FALSE(campShown());
+        PanelManager::getInstance()->showPanel(PanelType::PANEL_CAMP_BATTLE);
+        player.wait(500ms);
+    }
+    EXPECT_TRUE(player.sees("Won:7 Rd"));
+}
+
+TEST_P(CampBattle, BackOrCloseSaysSoAndTheServerClosesSilently) {
+    open();
+    ActivityModelLocator::getInstance()->isAutoBattle = 1;
+    if (GameConfig::isPhone()) {
+        player.tap(player.all<CampBattleFace>().at(0)->backBtn.get());
+    } else {
+        player.tap(player.all<WebCampBattlePanel>().at(0)->closeBtn.get());
+    }
+    player.wait(1s);
+    EXPECT_EQ(campSent(player), frames({{8005, ""}}));
+    EXPECT_FALSE(campShown());
+    EXPECT_EQ(ActivityModelLocator::getInstance()->isAutoBattle, 0);
+
+    open();
+    ASSERT_TRUE(campShown());
+    player.receive(gc::GC_CLOSE_CAMWAR_PANAL{});
+    player.wait(1s);
+    EXPECT_FALSE(campShown());
+    EXPECT_THAT(campSent(player), IsEmpty());
+    player.receive(gc::GC_CLOSE_CAMWAR_PANAL{});
+    player.wait(300ms);
+    EXPECT_NE(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_CAMP_BATTLE);
+}
+
+TEST_P(CampBattle, NoTimeLeftStopsTheEndTime) {
+    open();
+    player.receive(gc::GC_OPEN_CAMPWAR_PANEL{.timeLeft = 1500, .canAutoJoin = 1});
+    player.wait(1s);
+    EXPECT_TRUE(camp().endTime->text().ends_with("00:01"));
+    player.receive(gc::GC_OPEN_CAMPWAR_PANEL{.timeLeft = 90000});
+    player.wait(2s);
+    player.receive(gc::GC_OPEN_CAMPWAR_PANEL{.timeLeft = 0});
+    player.wait(3s);
+    EXPECT_EQ(camp().endTime->text(), "") << "the earlier count writes no stale time";
+    EXPECT_FALSE(camp().automatic->visible());
+}
+
+TEST_P(CampBattle, ARoleChangeBuildsTheFaceAnewAndClearsTheWindow) {
+    open();
+    player.tap(camp().automatic);
+    player.wait(300ms);
+    player.receive(record(1));
+    player.wait(100ms);
+    // Held weakly: a new face may be made where the old one lay.
+    const Weak<Object> before = GameConfig::isPhone() ? Weak<Object>(player.all<CampBattleFace>().at(0))
+                                                      : Weak<Object>(player.all<WebCampBattlePanel>().at(0));
+    // What the entry of another role does.
+    PanelManager::getInstance()->clearAllPanel();
+    FaceManager::getInstance()->clearAllFace();
+    ModelManager::getInstance()->clearModelData();
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    player.wait(500ms);
+    EXPECT_EQ(ActivityModelLocator::getInstance()->isAutoBattle, 0);
+    open();
+    ASSERT_TRUE(campShown());
+    EXPECT_EQ(before.get() != nullptr, !GameConfig::isPhone()) << "the phone's face is new, the window kept";
+    EXPECT_EQ(camp().records, 0u);
+    EXPECT_FALSE(camp().automatic->selected());
+}
+
+}  // namespace

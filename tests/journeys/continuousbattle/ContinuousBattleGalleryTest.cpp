@@ -1,0 +1,54 @@
+#include "components/Button.h"
+#include "components/CheckBox.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/campaign/MissionMap.h"
+#include "view/campaign/MissionMapFace.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/continuousbattle/ContinuousBattlePanel.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+class ContinuousBattleGallery : public testing::TestWithParam<TreeAndLanguage> {
+protected:
+    void shot(const std::string& name) {
+        galleryShot(player.shotName("continuousbattle-" + name));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    }
+    ContinuousBattlePanelBase& window() { return *player.all<ContinuousBattlePanelBase>().at(0); }
+
+    Player player = std::apply(enterGame, GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, ContinuousBattleGallery, bothTreesAndLanguages);
+
+TEST_P(ContinuousBattleGallery, SweepSetUpRunAndEnd) {
+    tapFunction(player, MainFuncButtonType::JINGYING_MAP);
+    player.wait(1s);
+    player.tap(player.server().text("Sweep", "扫荡"));
+    player.wait(500ms);
+    shot("sweep");
+    player.tap(window().closeBtn.get());
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    player.wait(500ms);
+
+    tapFunction(player, MainFuncButtonType::MISSION_MAP);
+    player.wait(1s);
+    player.tap(player.all<MissionMapFaceBase>().at(0)->map()->saoDangBar.get());
+    player.wait(500ms);
+    shot("setup");
+
+    window().autoSell->setSelected(true);
+    player.tap(window().startButton.get());
+    player.wait(100s);  // four rounds have ended, the third with a blessing; the second and the fourth won a drop
+    shot("running");
+
+    player.tap(window().finishButton.get());
+    player.wait(500ms);
+    shot("ended");
+}
+
+}  // namespace

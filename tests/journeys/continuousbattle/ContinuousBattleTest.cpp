@@ -1,0 +1,292 @@
+#include "components/Button.h"
+#include "components/CheckBox.h"
+#include "components/InputText.h"
+#include "model/ModelManager.h"
+#include "net/message/s2c/CleanmissionGCMessage.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/campaign/MissionMap.h"
+#include "view/campaign/MissionMapFace.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/lists/RowList.h"
+#include "view/continuousbattle/ContinuousBattlePanel.h"
+#include "view/continuousbattle/HookDetailItem.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+/// The requests of repeated battles.
+std::vector<Frame> cleanSent(Player& player) {
+    std::vector<Frame> found;
+    for (const Frame& frame : player.sent()) {
+        if (frame.id >= 7001 && frame.id <= 7009) found.push_back(frame);
+    }
+    return found;
+}
+
+/// The first line of each row of the log, top to bottom.
+std::vector<std::string> headers(const ContinuousBattlePanelBase& panel) {
+    std::vector<std::string> found;
+    for (const auto& row : panel.logRows->rows()) {
+        for (const auto& child : row->children()) {
+            const auto* text = dynamic_cast<const TextField*>(child.get());
+            if (text && text->y() < 10 && !text->text().empty()) found.push_back(text->text());
+        }
+    }
+    return found;
+}
+
+gc::GC_DOING_CLEAN_MISSION_DLG progress(int finished, int next, s32 timeLeft = 60000) {
+    gc::GC_DOING_CLEAN_MISSION_DLG message{
+        .kind = 1, .stageName = "Tea House", .timeLeft = timeLeft, .roundsLeft = 20 - finished, .nextStageIndex = next};
+    message.lastRound.round = finished;
+    message.lastRound.gold = 800;
+    return message;
+}
+
+class ContinuousBattle : public testing::TestWithParam<std::string> {
+protected:
+    ContinuousBattlePanelBase& window() { return *player.all<ContinuousBattlePanelBase>().at(0); }
+    bool windowShown() { return !player.all<ContinuousBattlePanelBase>().empty(); }
+
+    /// Multiple on the normal map, beside the stage that the runner stands on.
+    ContinuousBattlePanelBase& openByMultiple() {
+        tapFunction(player, MainFuncButtonType::MISSION_MAP);
+        player.wait(1s);
+        player.tap(player.all<MissionMapFaceBase>().at(0)->map()->saoDangBar.get());
+        player.wait(500ms);
+        return window();
+    }
+    ContinuousBattlePanelBase& openBySweep() {
+        tapFunction(player, MainFuncButtonType::JINGYING_MAP);
+        player.wait(1s);
+        player.tap("Sweep");
+        player.wait(500ms);
+        return window();
+    }
+    /// Pushed as the server would while a run goes on, after the window was opened.
+    void receive(const gc::GC_DOING_CLEAN_MISSION_DLG& message) {
+        player.receive(message);
+        player.wait(100ms);
+    }
+
+    Player player = enterGame(GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, ContinuousBattle, bothTrees);
+
+TEST_P(ContinuousBattle, MultipleShowsTheNeedsAndARunLogsItsRoundsOverTheHomeFace) {
+    ContinuousBattlePanelBase& panel = openByMultiple();
+    EXPECT_EQ(cleanSent(player), frames({{7001, "00000001 00000068"}}));
+    EXPECT_TRUE(player.sees("SingleTea House"));
+    EXPECT_TRUE(player.sees("Botting Tips："));
+    EXPECT_EQ(panel.roundsInput->text(), "3");
+    // Strength 80 at 5 a round: 16 rounds of 20 s.
+    EXPECT_EQ(panel.needs->text(), "Strength Rq.:80\nTime Rq.:00:05:20");
+    EXPECT_TRUE(panel.allStrength->selected());
+
+    player.tap(panel.roundsInput.get());
+    EXPECT_TRUE(panel.typedRounds->selected());
+    EXPECT_EQ(panel.needs->text(), "Strength Rq.:15\nTime Rq.:00:01:00");
+    player.tap(panel.startButton.get());
+    EXPECT_EQ(cleanSent(player), frames({{7005, "00000001 00000068 00000003 00000000"}}));
+    player.wait(200ms);
+    EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_SubCompanyMap);
+    ASSERT_TRUE(windowShown());
+    EXPECT_TRUE(player.sees("Finish"));
+    EXPECT_FALSE(player.sees("Use all strength"));
+    EXPECT_TRUE(player.sees("No.1Negotiation"));
+    EXPECT_TRUE(player.sees("Negotiating..."));
+
+    player.wait(30s);
+    EXPECT_EQ(cleanSent(player), frames({{7003, ""}}));
+    EXPECT_TRUE(player.sees("Round 1"));
+    EXPECT_TRUE(player.sees("No.2Negotiation"));
+    EXPECT_EQ(panel.timeLeft->text(), "00:00:30");
+
+    // The count reaches 0 and asks again: the last two rounds have ended, the third with a blessing, and so has the
+    // run.
+    player.wait(30s);
+    EXPECT_EQ(cleanSent(player), frames({{7003, ""}}));
+    EXPECT_EQ(panel.logged(), 3);
+    EXPECT_FALSE(player.sees("Round 1")) << "the end takes the log out of view";
+    EXPECT_EQ(panel.timeLeft->text(), "");
+    player.wait(60s);
+    EXPECT_THAT(cleanSent(player), IsEmpty()) << "nothing counts any more";
+}
+
+TEST_P(ContinuousBattle, StopFinishAndTheCloseButtonSayWhatTheyAre) {
+    ContinuousBattlePanelBase& panel = openByMultiple();
+    player.tap(panel.startButton.get());
+    player.wait(200ms);
+    cleanSent(player);
+    player.tap(panel.stopButton.get());
+    player.wait(600ms);
+    player.tap(panel.finishButton.get());
+    EXPECT_EQ(cleanSent(player), frames({{7006, "00000001"}, {7008, ""}}));
+}
+
+TEST_P(ContinuousBattle, TheCloseButtonStopsWithZeroAndTheRunGoesOn) {
+    ContinuousBattlePanelBase& panel = openByMultiple();
+    player.tap(panel.startButton.get());
+    player.wait(200ms);
+    cleanSent(player);
+    player.tap(panel.closeBtn.get());
+    player.wait(200ms);
+    EXPECT_EQ(cleanSent(player), frames({{7006, "00000000"}}));
+    EXPECT_FALSE(windowShown());
+    // The closed window no longer counts; the server's next word shows it again.
+    player.wait(40s);
+    EXPECT_THAT(cleanSent(player), IsEmpty());
+    receive(progress(1, 2));
+    EXPECT_TRUE(windowShown());
+    EXPECT_TRUE(player.sees("Round 1"));
+}
+
+TEST_P(ContinuousBattle, TheLogKeepsTenRoundsAndTheRunningOne) {
+    openByMultiple();
+    for (int round = 1; round <= 11; ++round) receive(progress(round, round + 1));
+    ASSERT_EQ(window().logged(), 10);
+    EXPECT_EQ(window().logRows->count(), 11);
+    EXPECT_EQ(headers(window()),
+              (std::vector<std::string>{"Round 2", "Round 3", "Round 4", "Round 5", "Round 6", "Round 7", "Round 8",
+                                        "Round 9", "Round 10", "Round 11", "No.12Negotiation"}));
+    EXPECT_TRUE(player.sees("No.12Negotiation"));
+
+    // A progress without a finished round adds no row; one without a running round shows none.
+    receive(progress(0, 0));
+    EXPECT_EQ(window().logged(), 10);
+    EXPECT_EQ(window().logRows->count(), 10);
+    EXPECT_FALSE(player.sees("Negotiating..."));
+
+    // A new start begins an empty log: the stand-in's answer shows only the round that begins.
+    player.receive(gc::GC_OPEN_CLEAN_MISSION_DLG{.kind = 1, .stageIndex = 104, .maxRounds = 5, .hasLog = 1});
+    player.wait(100ms);
+    EXPECT_EQ(window().logRows->count(), 10) << "the set-up shows the rows of the last run";
+    player.tap(window().startButton.get());
+    player.wait(100ms);
+    EXPECT_EQ(window().logged(), 0);
+    EXPECT_EQ(headers(window()), (std::vector<std::string>{"No.1Negotiation"}));
+    receive(progress(1, 2));
+    EXPECT_EQ(headers(window()), (std::vector<std::string>{"Round 1", "No.2Negotiation"}));
+}
+
+TEST_P(ContinuousBattle, ARowShowsOnlyTheGainsThatItHasAndMarksWhatWasSold) {
+    openByMultiple();
+    auto bare = progress(1, 0);
+    bare.lastRound.gold = 0;
+    receive(bare);
+    EXPECT_FALSE(player.sees("Gold+"));
+    EXPECT_FALSE(player.sees("Practice"));
+
+    auto rich = progress(2, 0);
+    rich.lastRound.exp = 150;
+    rich.lastRound.honor = 2;
+    rich.lastRound.cleanMissionItemList = {{.tplId = 9601, .itemName = "Contract", .itemNum = 2, .status = 1},
+                                           {.tplId = 9602, .itemName = "<Pen>", .itemNum = 1, .status = 2}};
+    receive(rich);
+    EXPECT_TRUE(player.sees("Practice+150    Gold+800    Diamond+2") ||
+                player.sees("Practice+150   Gold+800   Diamond+2"));
+    EXPECT_TRUE(player.sees("Contract*2【Sold】"));
+    EXPECT_TRUE(player.sees("<Pen>*1")) << "a name is text, not mark-up";
+    EXPECT_FALSE(player.sees("<Pen>*1【Sold】"));
+}
+
+TEST_P(ContinuousBattle, ABlessingShowsOnItsOwnRoundOnly) {
+    openByMultiple();
+    player.receive(gc::GC_BENIFIT{.id = 2, .type = 1, .result = 10});
+    receive(progress(1, 2));
+    EXPECT_FALSE(player.sees("Bliss: Gold+10%"));
+    receive(progress(2, 3));
+    EXPECT_TRUE(player.sees("Bliss: Gold+10%"));
+    receive(progress(3, 4));
+    EXPECT_EQ(std::ranges::count(player.texts(), "Bliss: Gold+10%"), 1) << "only once: it is used up";
+}
+
+TEST_P(ContinuousBattle, TheTypedRoundsAreMadeSound) {
+    ContinuousBattlePanelBase& panel = openByMultiple();
+    const struct { const char *typed, *kept; } cases[] = {{"007", "07"}, {"0", ""}, {"999", "16"}, {"12", "12"}};
+    for (const auto& [typed, kept] : cases) {
+        player.fill(panel.roundsInput.get(), typed);
+        player.tap(panel.needs.get());  // the focus leaves
+        EXPECT_EQ(panel.roundsInput->text(), kept) << typed;
+    }
+    cleanSent(player);
+    player.tap(panel.startButton.get());
+    EXPECT_EQ(cleanSent(player), frames({{7005, "00000001 00000068 0000000c 00000000"}}));
+}
+
+TEST_P(ContinuousBattle, ASweepStartsWithAllItsStrengthWhateverWasTyped) {
+    ContinuousBattlePanelBase& negotiation = openByMultiple();
+    player.fill(negotiation.roundsInput.get(), "2");
+    player.tap(negotiation.closeBtn.get());
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    player.wait(500ms);
+    cleanSent(player);
+
+    ContinuousBattlePanelBase& panel = openBySweep();
+    EXPECT_EQ(cleanSent(player), frames({{7001, "00000002 0000000b"}}));
+    EXPECT_TRUE(player.sees("SweepElite Old Town"));
+    EXPECT_FALSE(panel.roundsInput->visible());
+    EXPECT_TRUE(player.sees("Night Kiosk"));
+    // Strength 80 at 10 a round.
+    EXPECT_EQ(panel.needs->text(), "Strength Rq.:80\nTime Rq.:00:02:40");
+    player.tap(panel.startButton.get());
+    EXPECT_EQ(cleanSent(player), frames({{7005, "00000002 0000000b 00000008 00000000"}}));
+}
+
+TEST_P(ContinuousBattle, NoTimeLeftEndsACountWithOneCheckAndAMillisecondCountsASecond) {
+    openByMultiple();
+    receive(progress(0, 1, 90000));
+    player.wait(2s);
+    cleanSent(player);
+    receive(progress(0, 1, 0));
+    player.wait(1s);
+    EXPECT_EQ(cleanSent(player), frames({{7003, ""}}));
+    player.wait(40s);
+    EXPECT_THAT(cleanSent(player), IsEmpty());
+
+    receive(progress(0, 1, 1));
+    player.wait(1s);
+    EXPECT_EQ(cleanSent(player), frames({{7003, ""}}));
+}
+
+TEST_P(ContinuousBattle, OnlyTheFirstProgressAfterASetUpGoesHome) {
+    openByMultiple();
+    receive(progress(0, 1));
+    EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_SubCompanyMap);
+    player.tap(window().closeBtn.get());
+    tapFunction(player, MainFuncButtonType::MISSION_MAP);
+    player.wait(1s);
+    receive(progress(1, 2));
+    EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_MISSION_MAP);
+    EXPECT_TRUE(windowShown());
+}
+
+TEST_P(ContinuousBattle, ARoleChangeClearsTheWindowAndTheNextRunComesHomeAgain) {
+    ContinuousBattlePanelBase& panel = openByMultiple();
+    player.tap(panel.startButton.get());
+    player.wait(31s);
+    ASSERT_EQ(panel.logRows->count(), 2);
+    cleanSent(player);
+    // What the entry of another role does.
+    PanelManager::getInstance()->clearAllPanel();
+    FaceManager::getInstance()->clearAllFace();
+    ModelManager::getInstance()->clearModelData();
+    player.wait(40s);
+    EXPECT_THAT(cleanSent(player), IsEmpty()) << "its count has stopped";
+    EXPECT_EQ(panel.logRows->count(), 0);
+    EXPECT_EQ(panel.timeLeft->text(), "");
+
+    FaceManager::getInstance()->showFace(FaceType::FACE_MISSION_MAP, true, true);
+    player.wait(1s);
+    receive(progress(2, 3));
+    EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_SubCompanyMap);
+    EXPECT_EQ(&window(), &panel) << "kept";
+}
+
+}  // namespace
