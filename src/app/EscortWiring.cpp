@@ -1,12 +1,14 @@
 #include "app/Feature.h"
+#include "handler/EscortHandler.h"
 #include "model/HuHangModelLocator.h"
 #include "net/message/c2s/EscortCGMessage.h"
 #include "shell/constants/BattleType.h"
-
-// The escort's link codes; its screens come with their feature.
+#include "view/escort/HuHangFace.h"
+#include "view/escort/HuHangPanel.h"
 
 namespace {
 
+/// Every way into the lane clears the speed-up flag first, or the answer would not bring the lane up.
 void enterEscort(const LinkManager::Arguments& = {}) {
     HuHangModelLocator::getInstance()->isInSpeed = false;
     EscortCGMessage::CG_ENTER_ESCORT_SCENE();
@@ -24,11 +26,21 @@ constexpr LinkManager::Row links[] = {
 constexpr BattleReturns::Row returns[] = {
     {BattleType::HUSONG,
      [] {
-         EscortCGMessage::CG_ENTER_ESCORT_SCENE();
+         enterEscort();
          BattleReturns::showFace(FaceType::FACE_HUHANG);
      }},
 };
 
-const Feature escort{"escort", {.links = links, .battleReturns = returns}};
+const Feature escort{"escort",
+                     {
+                         .screens =
+                             [](const ScreenRows& add) {
+                                 add.face<HuHangFace, WebHuHangFace>(FaceType::FACE_HUHANG);
+                                 add.panel<HuHangPanel, WebHuHangPanel>(PanelType::PANEL_HUHANG);
+                             },
+                         .messages = [](const MessageRows& add) { add.family<EscortGCMessage, EscortHandler>(); },
+                         .links = links,
+                         .battleReturns = returns,
+                     }};
 
 }  // namespace

@@ -14,6 +14,14 @@ HuHangModelLocator::Counters countersOf(const Message& message) {
 void HuHangModelLocator::setHuhangInfo(const gc::GC_ESCORT_SCENE_INFO& scene) {
     scene_ = SceneInfo{countersOf(scene), scene.selfId};
     feijiArr = scene.convoys;
+    sceneChanged.emit();
+}
+
+void HuHangModelLocator::setNavigate(Navigate navigate) {
+    // More than a second left, rounded up, makes the HUD's button glow.
+    hasNavigate = (navigate.remainTime + 999) / 1000 > 1;
+    navigate_ = std::move(navigate);
+    navigateChanged.emit();
 }
 
 void HuHangModelLocator::setHuhangPanelInfo(const gc::GC_SHOW_ESCORT_DIALOG& dialog) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "model/IModel.h"
 #include "net/message/data/EscortData.h"
+#include "platform/Signal.h"
 
 namespace gc {
 struct GC_ESCORT_SCENE_INFO;
@@ -34,6 +37,26 @@ public:
     void setHuhangPanelInfo(const gc::GC_SHOW_ESCORT_DIALOG& dialog);
     const std::optional<PanelInfo>& huhangPanelInfo() const { return panel_; }
 
+    /// The satellite bonus over the lane, as the server last told of it.
+    struct Navigate {
+        std::string unlockerName;
+        int remainTime = 0;       // milliseconds, when it was told
+        int reputationRate = 0;   // per cent
+        std::int64_t toldAt = 0;  // by the clock
+        /// Milliseconds left now.
+        int left(std::int64_t now) const { return int(std::max<std::int64_t>(0, remainTime - (now - toldAt))); }
+    };
+    void setNavigate(Navigate navigate);
+    const std::optional<Navigate>& navigate() const { return navigate_; }
+    void setEncourageRate(int rate) {
+        encourageRate = rate;
+        encourageChanged.emit();
+    }
+
+    Signal<> sceneChanged;      // after `setHuhangInfo`
+    Signal<> encourageChanged;  // after `setEncourageRate`
+    Signal<> navigateChanged;   // after `setNavigate`
+
     std::vector<Ref<EscortorBaseInfoData>> feijiArr;  // the convoys on the track
     std::vector<EscortMessengerInfoData> jixingArr;   // the kinds on offer
     std::vector<EscortFriendInfoData> friendArr;
@@ -45,4 +68,5 @@ public:
 private:
     std::optional<SceneInfo> scene_;
     std::optional<PanelInfo> panel_;
+    std::optional<Navigate> navigate_;
 };

@@ -18,12 +18,15 @@ void JingJiChangModelLocator::setMyInfoAndDuishouList(const gc::GC_SHOW_ARENA_PA
     opponents_ = arena.opponents;
     std::stable_sort(opponents_.begin(), opponents_.end(),
                      [](const ArenaMemberData& a, const ArenaMemberData& b) { return a.arenaRank < b.arenaRank; });
+    myInfoChanged.emit();
+    opponentsChanged.emit();
 }
 
 void JingJiChangModelLocator::addTiaoZhanTimes(int challengeTimes, int maxChallengeTimes) {
     if (!myInfo_) myInfo_ = MyInfo{};
     myInfo_->challengeTimes = challengeTimes;
     myInfo_->maxChallengeTimes = maxChallengeTimes;
+    myInfoChanged.emit();
 }
 
 std::optional<BonusData> JingJiChangModelLocator::bonusOfRank(int arenaRank) const {

@@ -4,6 +4,7 @@
 
 #include "model/IModel.h"
 #include "net/message/data/ArenaData.h"
+#include "platform/Signal.h"
 
 namespace gc {
 struct GC_SHOW_ARENA_PANEL;
@@ -31,19 +32,32 @@ public:
     /// The opponents, the best ranked first.
     const std::vector<ArenaMemberData>& getDuiShouList() const { return opponents_; }
 
-    void setMyArenaBonus(Long id, const BonusData& bonus, int time) { myBonus_ = MyBonus{id, bonus, time}; }
+    void setMyArenaBonus(Long id, const BonusData& bonus, int time) {
+        myBonus_ = MyBonus{id, bonus, time};
+        bonusChanged.emit();
+    }
     const std::optional<MyBonus>& getMyArenaBonus() const { return myBonus_; }
 
     /// The top of the ladder.
-    void setPaiHangBang(std::vector<ArenaMemberData> ranking) { ranking_ = std::move(ranking); }
+    void setPaiHangBang(std::vector<ArenaMemberData> ranking) {
+        ranking_ = std::move(ranking);
+        rankingChanged.emit();
+    }
     const std::vector<ArenaMemberData>& getPaiHangBangList() const { return ranking_; }
     /// Past fights.
-    void setZhanBao(std::vector<ReportHistoryData> reports) { reports_ = std::move(reports); }
+    void setZhanBao(std::vector<ReportHistoryData> reports) {
+        reports_ = std::move(reports);
+        reportsChanged.emit();
+    }
     const std::vector<ReportHistoryData>& getZhanBaoList() const { return reports_; }
     /// The prizes, from rank 1 down.
     void setBonusList(std::vector<BonusData> bonuses) { bonuses_ = std::move(bonuses); }
     const std::vector<BonusData>& getBonusList() const { return bonuses_; }
     std::optional<BonusData> bonusOfRank(int arenaRank) const;
+
+    Signal<> myInfoChanged;     // the own entry or the challenges left
+    Signal<> opponentsChanged;  // after `myInfoChanged`, from the same record
+    Signal<> rankingChanged, reportsChanged, bonusChanged;
 
 private:
     std::optional<MyInfo> myInfo_;

@@ -2,7 +2,8 @@
 `initPanel`, `initFace`), and the children are made there. A constructor of a class that derives from `Node` fails
 when it, a default member initialiser or a member function that it calls adds a child: `add(...)`, `addChild`, a
 helper such as `addLabel(this, ...)` or `addPicture`, `initBackground`, or `member->add(...)`. Making a member that
-the hook adds (`story_(make<Sprite>())`) stores it, and is allowed."""
+the hook adds (`story_(make<Sprite>())`) stores it, and is allowed. A node follows the bus from its build hook too, so
+a constructor that subscribes (`NResponder::add`) fails as well."""
 import pathlib
 import re
 import sys
@@ -13,6 +14,7 @@ from looks import blanked, classes, closing, line_of  # noqa: E402
 DECLARED = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:\s*([^{;]*)\{")
 # Unqualified, so that `NResponder::add` and `group_.add` are not taken for children.
 ADDS = re.compile(r"(?<![\w:.>])(?:add\w*|initBackground)\s*\(|->\s*add\w*\s*\(")
+SUBSCRIBES = re.compile(r"\bNResponder::add\s*\(")
 CALL = re.compile(r"(?<![\w:.>~])(\w+)\s*\(")
 MEMBER = re.compile(r"^[ \t]*(?:const\s+)?Ref<[^;{}]*>\s+\w+\s*(?:=|\{)[^;]*?(?:(?<![\w:.>])add\w*\s*\(|->\s*add\w*\s*\()",
                     re.MULTILINE)
@@ -78,30 +80,39 @@ def faults_of(files):
                     if found:
                         members.setdefault(name, {}).setdefault(match.group(1), found[1])
 
-    def adds(name, initialisers, body):
-        if ADDS.search(initialisers) or ADDS.search(body):
+    def finds(pattern, name, initialisers, body):
+        if pattern.search(initialisers) or pattern.search(body):
             return True
         own = members.get(name, {})
-        return any(ADDS.search(own[call]) for call in CALL.findall(body) if call in own)
+        return any(pattern.search(own[call]) for call in CALL.findall(body) if call in own)
+
+    def adds(name, initialisers, body):
+        if finds(ADDS, name, initialisers, body):
+            return "adds children as it is constructed: add them in its build hook"
+        if finds(SUBSCRIBES, name, initialisers, body):
+            return "follows the bus as it is constructed: subscribe in its build hook"
+        return None
 
     for path, text in texts.items():
         for match in re.finditer(r"\b(\w+)::\1\s*\(", text):
-            if match.group(1) in nodes and (found := parts(text, match.end() - 1)) and adds(match.group(1), *found):
-                yield path, line_of(text, match.start()), match.group(1)
+            if match.group(1) in nodes and (found := parts(text, match.end() - 1)) and (
+                    fault := adds(match.group(1), *found)):
+                yield path, line_of(text, match.start()), match.group(1), fault
         for name, start, body in classes(text):
             if name not in nodes:
                 continue
             for match in re.finditer(rf"(?<![~\w:]){name}\s*\(", body):
-                if (found := parts(body, match.end() - 1)) and adds(name, *found):
-                    yield path, line_of(text, start + match.start()), name
+                if (found := parts(body, match.end() - 1)) and (fault := adds(name, *found)):
+                    yield path, line_of(text, start + match.start()), name, fault
             for match in MEMBER.finditer(body):
-                yield path, line_of(text, start + match.start()), name
+                yield path, line_of(text, start + match.start()), name, "adds children as it is constructed: add " \
+                    "them in its build hook"
 
 
 if __name__ == "__main__":
     source = pathlib.Path(__file__).parent.parent.parent / "src"
     files = sorted(file for file in source.rglob("*") if file.suffix in (".h", ".cpp"))
-    faults = sorted({f"src/{path.relative_to(source)}:{line}: {name} adds children as it is constructed: add them in "
-                     f"its build hook" for path, line, name in faults_of(files)})
+    faults = sorted({f"src/{path.relative_to(source)}:{line}: {name} {fault}" for path, line, name, fault in
+                     faults_of(files)})
     print("\n".join(faults) or "The rule of the build hooks holds.")
     sys.exit(bool(faults))

@@ -78,11 +78,10 @@ const BattleResult& ShownBattle::result() const {
     return report ? report->result_report : none;
 }
 
-BattleFaceBase::BattleFaceBase(const Look& look) : BaseFace(FaceType::FACE_BATTLE), look_(look) {
-    _responder = NResponder::add(ApplicationCMD::BATTLE_REPLAY, this, &BattleFaceBase::replayRequested);
-}
+BattleFaceBase::BattleFaceBase(const Look& look) : BaseFace(FaceType::FACE_BATTLE), look_(look) {}
 
 void BattleFaceBase::initFace() {
+    _responder = NResponder::add(ApplicationCMD::BATTLE_REPLAY, this, &BattleFaceBase::replayRequested);
     _bg = add(make<Bitmap>());
     _vsEffect = make<Effect>(this);
     _stopButton = add(makeStopButton());

@@ -42,7 +42,10 @@ bool canContinue() {
 
 }  // namespace
 
-LoginScene::LoginScene() : LoginSceneBase(StageManager::stageWidth()) {
+LoginScene::LoginScene() : LoginSceneBase(StageManager::stageWidth()) {}
+
+void LoginScene::build() {
+    LoginSceneBase::build();
     startUp.settingsRead.connect(this, [this] {
         LoginSunshine::getInstance()->show(sky_);
         LoginBird::getInstance()->show(sky_);

@@ -85,6 +85,7 @@ public:
     LoginScene();
 
 private:
+    void build() override;
     void showBackground() override;
     void dispose() override;
 

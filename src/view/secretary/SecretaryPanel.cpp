@@ -37,13 +37,12 @@ constexpr SecretaryPanelBase::Look webSecretaryPanelLook{.tabs = {110, 34, -5},
 
 }  // namespace
 
-SecretaryPanelBase::SecretaryPanelBase() : BasePanel(PanelType::PANEL_SECRETARY, false) {
-    NResponder::add(ApplicationCMD::SECRETARY_SORT_CHANGED, this, [this] { listRefreshed = true; });
-}
+SecretaryPanelBase::SecretaryPanelBase() : BasePanel(PanelType::PANEL_SECRETARY, false) {}
 
 SecretaryPanelBase::~SecretaryPanelBase() = default;
 
 void SecretaryPanelBase::addPages(const Look& look, SecretaryRows* owned, SecretaryRows* candidates) {
+    NResponder::add(ApplicationCMD::SECRETARY_SORT_CHANGED, this, [this] { listRefreshed = true; });
     owned_ = add(Ref<SecretaryRows>(owned), look.listPlace);
     candidates_ = add(Ref<SecretaryRows>(candidates), look.listPlace);
     const auto tapped = [this](int tab) {

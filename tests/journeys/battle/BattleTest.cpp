@@ -281,7 +281,7 @@ TEST_P(Battle, ClosingReturnsByTheBackFaceElseByTheBattleType) {
 }
 
 TEST_P(Battle, AFaceThatThisTreeLacksLeadsHomeFromTheBattle) {
-    for (const auto& [battleType, backFace] : {std::pair{BattleType::ARENA, 0}, {BattleType::MISSION, 9999}}) {
+    for (const auto& [battleType, backFace] : {std::pair{BattleType::ZONE, 0}, {BattleType::MISSION, 9999}}) {
         fight(report(battleType, false, backFace));
         player.tap(waitForResult()->confirmButton);
         player.wait(500ms);

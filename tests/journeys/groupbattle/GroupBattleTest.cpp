@@ -178,7 +178,7 @@ TEST_P(GroupBattle, ClosingTheResultReturnsByBackFaceOrBattleType) {
         {BattleType::GROUP_BATTLE, int(FaceType::FACE_SubCompanyMap), FaceType::FACE_SubCompanyMap, {}},
         {BattleType::MISSION, 0, FaceType::FACE_MISSION_MAP, std::nullopt},
         // A mode whose screen this tree lacks, a type without a screen and an unknown back face lead home.
-        {BattleType::ARENA, 0, FaceType::FACE_SubCompanyMap, {}},
+        {BattleType::ZONE, 0, FaceType::FACE_SubCompanyMap, {}},
         {BattleType::BOSSBATTLE, 0, FaceType::FACE_SubCompanyMap, {}},
         {BattleType::GROUP_BATTLE, int(FaceType::FACE_SKYSCRAPER), FaceType::FACE_SubCompanyMap, {}},
     };

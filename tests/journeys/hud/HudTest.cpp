@@ -436,7 +436,13 @@ TEST_P(TickerPlace, TheRunningTickerHidesOverEveryOtherFaceAndComesBackHome) {
     player.wait(1s);
     FaceManager* faces = FaceManager::getInstance();
     const FaceType home = faces->currentShowFaceType();
-    const auto tickerShown = [&] { return player.all<SystemNoticeInfo>().size() == 1; };
+    // The HUD's ticker; a face may scroll news of its own, as the arena's does.
+    const auto tickerShown = [&] {
+        const auto shown = faces->getFaceByType(faces->currentShowFaceType());
+        return std::ranges::count_if(player.all<SystemNoticeInfo>(), [&](const SystemNoticeInfo* ticker) {
+                   return faces->currentShowFaceType() == home || !inside(ticker, shown.get());
+               }) == 1;
+    };
     ASSERT_TRUE(tickerShown());
     for (const FaceType face : faces->registeredFaces()) {
         if (face == home) continue;

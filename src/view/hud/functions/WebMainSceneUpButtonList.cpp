@@ -24,6 +24,10 @@ constexpr Prize presents[] = {Online,         LoginPack,    Boss,      CeoBattle
 
 WebMainSceneUpButtonList::WebMainSceneUpButtonList(const Grid& grid) : WebFunctionList(Bar::Upper), grid_(grid) {
     ins = this;
+}
+
+void WebMainSceneUpButtonList::build() {
+    WebFunctionList::build();
     using namespace ApplicationCMD;
     NResponder::add(GAMESCENE_ADD_FUNCTIONBUTTON, this, [this](bool direct) { takeNext(direct); });
     NResponder::add(GAMESCENE_DELETE_FUNCTIONBUTTON, this, &WebMainSceneUpButtonList::delOneButton);

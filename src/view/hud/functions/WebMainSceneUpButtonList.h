@@ -23,6 +23,7 @@ public:
     IPrizeButton* checkInPresent() const { return prizes_->button(Prize::LoginPack); }
 
 private:
+    void build() override;
     bool isCurrent() const override { return ins.get() == this; }
     Point cellPlace(int cell) const override;
     void insert(OpenedFuncInfoData* function, bool direct) override;

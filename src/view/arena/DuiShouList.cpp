@@ -1,0 +1,142 @@
+#include "view/arena/DuiShouList.h"
+
+#include <string>
+
+#include "components/Button.h"
+#include "components/GameImage.h"
+#include "components/Pictures.h"
+#include "lang/Texts.h"
+#include "model/JingJiChangModelLocator.h"
+#include "platform/display/Bitmap.h"
+#include "platform/text/TextField.h"
+#include "resource/PathProxy.h"
+#include "shell/NResponder.h"
+#include "shell/events/ArenaEvents.h"
+#include "shell/events/TutorialEvents.h"
+#include "utils/FilterUtil.h"
+#include "view/common/Labels.h"
+
+namespace {
+
+constexpr int rankText = 210;  // Rank
+
+constexpr DuiShouBar::Look phoneBarLook{
+    .frame = "duiShouBarBg",
+    .headFrame = nullptr,
+    .head = {12, 10, 80, 80},
+    .namePlate = "duiShouNamePlate",
+    .name = {104, 10, 200, 38},
+    .level = {108, 56, 96, 32},
+    .rank = {204, 56, 130, 32},
+    .rankCaption = true,
+    .emblem = "duiShouChallenge",
+    .emblemPlace = {322, 18},
+    .button = false,
+    .textSize = 22,
+    .ink = 0xFFFFFF,
+    .hover = false,
+};
+constexpr DuiShouBar::Look webBarLook{
+    .frame = nullptr,
+    .headFrame = "webDuiShouHeadBg",
+    .head = {14, 6, 64, 64},
+    .namePlate = "webDuiShouRankPlate",
+    .name = {0, 104, 92, 20},
+    .level = {0, 124, 92, 20},
+    .rank = {6, 80, 80, 22},
+    .rankCaption = false,
+    .emblem = "webDuiShouChallenge",
+    .emblemPlace = {26, 148},
+    .button = true,
+    .textSize = 13,
+    .ink = 0xFFFFFF,
+    .hover = true,
+};
+
+constexpr DuiShouListBase::Look phoneListLook{.step = {0, 105}, .view = {405, 520}, .bar = &phoneBarLook};
+constexpr DuiShouListBase::Look webListLook{.step = {99, 0}, .view = {467, 180}, .bar = &webBarLook};
+
+}  // namespace
+
+void DuiShouBar::build() {
+    if (look_.frame) addPicture(this, look_.frame);
+    if (look_.headFrame) headFrame_ = addPicture(this, look_.headFrame, {look_.head.x - 8, look_.head.y - 4});
+    head_ = add(make<GameImage>(), look_.head.topLeft());
+    head_->setSize(look_.head.width, look_.head.height);
+    const Label text{.size = look_.textSize, .color = look_.ink, .align = Align::Center};
+    const Rect plate = look_.rankCaption ? look_.name : look_.rank;
+    addPicture(this, look_.namePlate, plate.topLeft())->setSize(plate.width, plate.height);
+    name_ = addLabel(this, "", look_.name, text);
+    level_ = addLabel(this, "", look_.level, text);
+    rank_ =
+        addLabel(this, "", look_.rank,
+                 look_.rankCaption ? text : Label{.size = look_.textSize, .color = 0xFFFFFF, .align = Align::Center});
+    if (look_.button) {
+        add(Button::create("", {this, &DuiShouBar::challengeNow}, {.skin = look_.emblem}), look_.emblemPlace);
+    } else {
+        addPicture(this, look_.emblem, look_.emblemPlace);
+    }
+}
+
+void DuiShouBar::setData(int index, const ArenaMemberData& opponent) {
+    index_ = index;
+    opponent_ = opponent;
+    head_->setImagePath(PathProxy::getSecretaryHeadPath(opponent.photo));
+    name_->setText(opponent.name);
+    level_->setText("Lv." + std::to_string(opponent.level));
+    rank_->setText(look_.rankCaption ? tr(rankText) + "：" + std::to_string(opponent.arenaRank)  // Rank
+                                     : std::to_string(opponent.arenaRank));
+}
+
+Node* DuiShouBar::headBackground() { return headFrame_ ? static_cast<Node*>(headFrame_) : this; }
+
+void DuiShouBar::challengeNow() { challenge_(opponent_); }
+
+void DuiShouBar::mouseOver(Event&) {
+    if (look_.hover) setFilters({FilterUtil::getButtonBrightnessFilter()});
+}
+
+void DuiShouBar::mouseOut(Event&) {
+    if (look_.hover) setFilters({});
+}
+
+void DuiShouListBase::build() {
+    rows_ = add(RowList<DuiShouBar>::create(
+        {.step = look_.step, .view = look_.view, .paced = true, .mask = MaskLoadingType::DUISHOU_LIST},
+        {.make = {this, &DuiShouListBase::makeRow},
+         .fill = {this, &DuiShouListBase::fillRow},
+         .filled = {this, &DuiShouListBase::filled}}));
+}
+
+void DuiShouListBase::setData() {
+    starting();
+    rows_->setCount(int(JingJiChangModelLocator::getInstance()->getDuiShouList().size()));
+}
+
+void DuiShouListBase::fillRow(DuiShouBar& row, int index) {
+    const auto& opponents = JingJiChangModelLocator::getInstance()->getDuiShouList();
+    if (index < std::ssize(opponents)) row.setData(index, opponents[std::size_t(index)]);
+}
+
+Ref<Node> DuiShouListBase::LastItem() {
+    const int last = rows_->count() - 1;
+    DuiShouBar* row = rows_->row(last);
+    if (!row) return nullptr;
+    rows_->scrollTo(last);
+    return pointOf(row);
+}
+
+DuiShouList::DuiShouList(Callback<void(const ArenaMemberData&)> challenge)
+    : DuiShouListBase(phoneListLook, std::move(challenge)) {
+    ins = this;
+}
+
+void DuiShouList::filled() {
+    dataGot_ = true;
+    NResponder::dispatch(ApplicationCMD::DATA_GOT);
+}
+
+WebDuiShouList::WebDuiShouList(Callback<void(const ArenaMemberData&)> challenge)
+    : DuiShouListBase(webListLook, std::move(challenge)) {
+    ins = this;
+}

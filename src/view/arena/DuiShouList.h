@@ -1,0 +1,118 @@
+#pragma once
+
+#include "net/message/data/ArenaData.h"
+#include "shell/touch/TouchContracts.h"
+#include "view/common/lists/RowList.h"
+
+class TextField;
+class GameImage;
+class Bitmap;
+class Button;
+
+/// One opponent: the head of the player's secretary, the name, the level and the place on the ladder. A tap anywhere
+/// on it challenges the player; the server decides whether the challenge counts.
+class DuiShouBar final : public Sprite, public IComponentTouch, public IMouseOver, public IMouseOut {
+public:
+    struct Look {
+        const char* frame;      // behind the whole row
+        const char* headFrame;  // behind the head; none draws nothing
+        Rect head;              // the secretary's head
+        const char* namePlate;  // behind the name
+        Rect name, level, rank;
+        bool rankCaption;    // "Rank：" before the place
+        const char* emblem;  // a picture, or the skin of a small button where `button` is set
+        Point emblemPlace;
+        bool button;  // the emblem is a push button of its own
+        int textSize;
+        Color ink;
+        bool hover;  // a mouse over the row lightens it
+    };
+
+    DuiShouBar(Look&&, Callback<void(const ArenaMemberData&)>) = delete;
+    DuiShouBar(const Look& look, Callback<void(const ArenaMemberData&)> challenge)
+        : look_(look), challenge_(std::move(challenge)) {}
+
+    void setData(int index, const ArenaMemberData& opponent);
+    int index() const { return index_; }
+    /// What the tutorial points at: the head's frame, or the row.
+    Node* headBackground();
+
+    void touchOnItem(Event&) override {}
+    void touchOutItem(Event&) override {}
+    void tapItem(Event&) override { challengeNow(); }
+    void mouseOver(Event& event) override;
+    void mouseOut(Event& event) override;
+
+private:
+    void build() override;
+    void challengeNow();
+
+    const Look& look_;
+    const Callback<void(const ArenaMemberData&)> challenge_;
+    int index_ = 0;
+    ArenaMemberData opponent_;
+    Ref<Bitmap> headFrame_;
+    Ref<GameImage> head_;
+    Ref<TextField> name_, level_, rank_;
+};
+
+/// The opponents of the arena, the best ranked first, as the model holds them. Rows are made one a frame behind the
+/// busy mask at the first fill and reused by index afterwards; the list never asks the server itself.
+class DuiShouListBase : public Sprite {
+public:
+    struct Look {
+        Point step;
+        Size view;
+        const DuiShouBar::Look* bar;
+    };
+
+    /// Rebuilds the rows from the model.
+    void setData();
+    /// Brings the end of the list into view; empty when no row shows.
+    Ref<Node> LastItem();
+
+protected:
+    DuiShouListBase(Look&&, Callback<void(const ArenaMemberData&)>) = delete;
+    DuiShouListBase(const Look& look, Callback<void(const ArenaMemberData&)> challenge)
+        : look_(look), challenge_(std::move(challenge)) {}
+    /// The start and the end of every fill.
+    virtual void starting() {}
+    virtual void filled() {}
+    /// What `LastItem` gives of the last row.
+    virtual Ref<Node> pointOf(DuiShouBar* row) { return row; }
+
+    Ref<RowList<DuiShouBar>> rows_;
+
+private:
+    void build() override;
+    Ref<DuiShouBar> makeRow(int) { return make<DuiShouBar>(*look_.bar, challenge_); }
+    void fillRow(DuiShouBar& row, int index);
+
+    const Look& look_;
+    const Callback<void(const ArenaMemberData&)> challenge_;
+};
+
+/// Also tells the tutorial when its rows are there.
+class DuiShouList final : public DuiShouListBase {
+public:
+    static inline Weak<DuiShouList> ins;
+    explicit DuiShouList(Callback<void(const ArenaMemberData&)> challenge);
+
+    /// True once the latest update has made and shown all its rows.
+    bool dataGot() const { return dataGot_; }
+
+private:
+    void starting() override { dataGot_ = false; }
+    void filled() override;
+
+    bool dataGot_ = false;
+};
+
+class WebDuiShouList final : public DuiShouListBase {
+public:
+    static inline Weak<WebDuiShouList> ins;
+    explicit WebDuiShouList(Callback<void(const ArenaMemberData&)> challenge);
+
+private:
+    Ref<Node> pointOf(DuiShouBar* row) override { return row->headBackground(); }
+};

@@ -1,0 +1,285 @@
+#include <fmt/format.h>
+
+#include "components/Button.h"
+#include "journeys/battle/Battle.h"
+#include "lang/Texts.h"
+#include "model/JingJiChangModelLocator.h"
+#include "net/MessageType.h"
+#include "net/message/s2c/ArenaGCMessage.h"
+#include "net/message/s2c/HumanGCMessage.h"
+#include "platform/text/TextField.h"
+#include "shell/CDManager.h"
+#include "shell/GameConfig.h"
+#include "shell/NResponder.h"
+#include "shell/ReflectUtil.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "shell/events/HudEvents.h"
+#include "shell/events/TutorialEvents.h"
+#include "support/game/Hud.h"
+#include "view/arena/DuiShouList.h"
+#include "view/arena/JingJiChangFace.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/links/LinkManager.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int arenaFace = int(FaceType::FACE_JINGJICHANG);
+
+std::string longHex(s64 value) { return fmt::format("{:08x} {:08x}", u32(u64(value) >> 32), u32(value)); }
+
+struct Arena : testing::TestWithParam<std::string>, Fighter {
+    Arena() : Fighter(GetParam()) {}
+
+    void open() {
+        tapFunction(player, MainFuncButtonType::JINGJICHANG);
+        player.wait(1s);
+    }
+    JingJiChangFaceBase* arena() const {
+        return FaceManager::getInstance()->getFaceByType<JingJiChangFaceBase>(FaceType::FACE_JINGJICHANG).get();
+    }
+    std::vector<int> ranksShown() const {
+        std::vector<int> ranks;
+        for (DuiShouBar* row : player.all<DuiShouBar>())
+            ranks.push_back(
+                JingJiChangModelLocator::getInstance()->getDuiShouList().at(std::size_t(row->index())).arenaRank);
+        return ranks;
+    }
+    TextField* textStarting(const std::string& start) const {
+        for (TextField* field : player.all<TextField>()) {
+            if (field->text().starts_with(start)) return field;
+        }
+        return nullptr;
+    }
+    void tapLinkOf(TextField* field) { player.tapAt(field->localToGlobal(field->rangeBounds(0, 3).center())); }
+    void tapTab(int index) { player.tap(tr(std::array{62, 212, 394}[std::size_t(index)])); }
+};
+INSTANTIATE_TEST_SUITE_P(, Arena, bothTrees);
+
+TEST_P(Arena, TheHudButtonOpensItAndTheRecordsDrawTheStandingAndTheOpponentsBestFirst) {
+    open();
+    EXPECT_EQ(face(), FaceType::FACE_JINGJICHANG);
+    EXPECT_EQ(std::ranges::count(player.sentIds(), 4601), 2);
+    EXPECT_TRUE(player.sees("Alex"));
+    const std::vector<int> ranks = ranksShown();
+    ASSERT_EQ(ranks.size(), 5u);  // in view
+    EXPECT_TRUE(std::ranges::is_sorted(ranks));
+    EXPECT_EQ(ranks.front(), 6);
+    EXPECT_TRUE(player.sees("Omar Haddad"));  // rank 6
+    EXPECT_TRUE(player.sees("has climbed to rank 1"));
+}
+
+TEST_P(Arena, AChallengeSendsTheOpponentEmptiesTheNoticeAndTheFightReturnsHere) {
+    open();
+    ASSERT_TRUE(textStarting("Lina Rossi"));  // the notice names the player above
+    const auto rows = player.all<DuiShouBar>();
+    const s64 rivalId = 5000 + JingJiChangModelLocator::getInstance()->getDuiShouList().at(0).arenaRank;
+    player.sent();
+    player.tap(rows.at(0));
+    EXPECT_EQ(player.sent(), frames({{4610, longHex(rivalId)}}));
+    EXPECT_FALSE(textStarting("Lina Rossi"));
+    waitForFace();
+    player.tap(waitForResult()->confirmButton);
+    player.wait(1s);
+    EXPECT_EQ(face(), FaceType::FACE_JINGJICHANG);
+    EXPECT_THAT(player.sentIds(), testing::Contains(4601));
+}
+
+TEST_P(Arena, RankAndReportTabsAskTheirListsAndAReportReplaysAndReturns) {
+    open();
+    player.sent();
+    tapTab(1);
+    EXPECT_EQ(player.sentIds(), std::vector<int>{4605});
+    player.wait(1s);
+    EXPECT_TRUE(player.sees("1."));
+    EXPECT_TRUE(
+        player.sees(GameConfig::isPhone() ? "Rank Rw：\n192,000Gold  2,880Repu." : "Rw:Gold192,000 Repu.2,880"));
+    tapTab(1);
+    EXPECT_THAT(player.sentIds(), IsEmpty()) << "the chosen tab again sends nothing";
+
+    // A fight makes a report.
+    tapTab(0);
+    player.wait(1s);
+    player.tap(player.all<DuiShouBar>().at(0));
+    player.tap(waitForResult()->confirmButton);
+    player.wait(1s);
+    tapTab(2);
+    player.wait(1s);
+    player.sent();
+    if (GameConfig::isPhone()) {
+        TextField* link = nullptr;  // the row's, below the tab of the same name
+        for (TextField* field : player.all<TextField>()) {
+            if (field->text() == "Report" && (!link || field->localToGlobal().y > link->localToGlobal().y))
+                link = field;
+        }
+        tapLinkOf(link);
+    } else {
+        player.tap("Check");
+    }
+    EXPECT_EQ(player.sent(), frames({{3401, longHex(460900) + fmt::format(" {:08x}", arenaFace)}}));
+    waitForFace();
+    player.tap(waitForResult()->confirmButton);
+    player.wait(1s);
+    EXPECT_EQ(face(), FaceType::FACE_JINGJICHANG);
+}
+
+TEST_P(Arena, ARankWithoutItsRewardShowsNoneAndTwentyRanksScroll) {
+    open();
+    player.server().replace(MessageType::CG_ARENA_TOP_RANK_LIST, [this](Request&) {
+        std::vector<ArenaMemberData> ranking;
+        for (int rank = 1; rank <= 20; ++rank) ranking.push_back({Long(u64(rank)), fmt::format("P{}", rank), 30, rank});
+        player.server().push(gc::GC_ARENA_TOP_BONUS_LIST{{{1000, 10, 1}, {900, 9, 2}}});
+        player.server().push(gc::GC_ARENA_TOP_RANK_LIST{ranking});
+    });
+    tapTab(1);
+    player.wait(1s);
+    const std::string second = GameConfig::isPhone() ? "Rank Rw：\n900Gold  9Repu." : "Rw:Gold900 Repu.9";
+    EXPECT_TRUE(player.sees(second));
+    int rewards = 0;
+    for (TextField* field : player.all<TextField>())
+        rewards += field->text().starts_with(GameConfig::isPhone() ? "Rank Rw：\n" : "Rw:");
+    EXPECT_EQ(rewards, 2) << "only the first two ranks have a reward";
+    EXPECT_FALSE(MaskLoading::inShowing());
+}
+
+TEST_P(Arena, BuyingChallengesFollowsTheOfferAndItsAnswer) {
+    open();
+    Button* buy = arena()->buyButton();
+    EXPECT_TRUE(buy->visible() && buy->enable());
+    player.sent();
+    player.tap(buy);
+    EXPECT_EQ(player.sentIds(), std::vector<int>{4603});
+    player.wait(300ms);
+    EXPECT_TRUE(player.sees("Chance 6"));
+
+    gc::GC_SHOW_ARENA_PANEL offer{3, 10, 1, 0, {Long(u64(1001)), "Alex", 32, 12, 101, 3}, {}};
+    player.receive(offer);
+    EXPECT_TRUE(player.sees("Chance 3"));
+    EXPECT_TRUE(buy->visible());
+    EXPECT_FALSE(buy->enable());
+    player.receive(gc::GC_BUY_CHALLENGE_TIME{7, 10});
+    EXPECT_TRUE(player.sees("Chance 7"));
+    EXPECT_FALSE(buy->enable()) << "a purchase keeps the offer of the last record";
+    offer.showBuyChallengeTimes = 0;
+    offer.canBuyChallengeTimes = 1;
+    player.receive(offer);
+    EXPECT_FALSE(buy->visible());
+    EXPECT_THAT(player.all<DuiShouBar>(), IsEmpty());
+}
+
+TEST_P(Arena, TheCoolDownRowThatComesAfterTheFaceIsFollowedAndCleared) {
+    open();
+    player.sent();
+    const auto record = make<CdQueueInfoData>();
+    record->cdTypeInt = CDType::ARENA_TIAOZHAN;
+    record->index = 3;
+    record->currTimeDiff = 3905000;
+    record->opened = 1;
+    player.receive(gc::GC_HUMAN_CD_QUEUE_UPDATE{{record}});
+    player.wait(1100ms);
+    if (GameConfig::isWeb()) {
+        EXPECT_FALSE(player.sees(tr(482) + ":")) << "web has no queue";
+        return;
+    }
+    EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "01:05:04" : "05:04"));
+    Button* speedUp = arena()->speedUpButton();
+    ASSERT_TRUE(speedUp->visible());
+    player.server().silence(MessageType::CG_KILL_CD_TIME);
+    player.tap(speedUp);
+    EXPECT_EQ(player.sent(), frames({{1808, "00000006 00000003"}}));
+    record->currTimeDiff = 0;
+    player.receive(gc::GC_HUMAN_CD_QUEUE_UPDATE{{record}});
+    player.wait(1100ms);
+    EXPECT_FALSE(speedUp->visible());
+    EXPECT_FALSE(player.sees(GameConfig::isPhone() ? "01:05:0" : "05:0"));
+}
+
+TEST_P(Arena, ARewardDueWithinASecondCountsOneSecondThenOffersTheGift) {
+    open();
+    player.server().silence(MessageType::CG_OPEN_RANK_BONUS);
+    const auto giftShown = [this] { return arena()->giftButton()->visible(); };
+    player.receive(gc::GC_ARENA_BONUS{Long(u64(1)), {5000, 70, 12}, 500});
+    EXPECT_FALSE(giftShown());
+    player.wait(1100ms);
+    EXPECT_TRUE(giftShown());
+    player.receive(gc::GC_ARENA_BONUS{Long(u64(1)), {5000, 70, 12}, 3661000});
+    player.wait(1050ms);
+    EXPECT_TRUE(player.sees("01:01:00"));
+    EXPECT_FALSE(giftShown());
+    player.receive(gc::GC_ARENA_BONUS{Long(u64(1)), {5000, 70, 12}, 0});
+    EXPECT_TRUE(giftShown());
+    player.sent();
+    player.tap(arena()->giftButton());
+    EXPECT_EQ(player.sentIds(), std::vector<int>{4613});
+}
+
+TEST_P(Arena, ANoticeNameThatHoldsADashReachesTheMenuWhole) {
+    open();
+    player.receive(gc::GC_UPDATE_NOTICE{"<a href='event:20000-77-Ann-Marie'>Ann-Marie</a> beat you."});
+    player.wait(1s);
+    TextField* notice = textStarting("Ann-Marie");
+    ASSERT_TRUE(notice);
+    player.sent();
+    tapLinkOf(notice);
+    player.tap(tr(133));                                                                          // Befriend
+    EXPECT_EQ(player.sent(), frames({{MessageType::CG_ADD_FRIEND, "0009 416e6e2d4d61726965"}}));  // "Ann-Marie"
+}
+
+TEST_P(Arena, NewsAndNoticesThatComeWhileAwayAreLostButTheBadgeCounts) {
+    player.receive(gc::GC_UPDATE_NOTICE{"Lost notice"});
+    int badge = 0;
+    const auto listener = make<Sprite>();
+    NResponder::add(ApplicationCMD::JING_JI_CHANG_NUM_CHANGE, listener.get(), [&](int count) { badge = count; });
+    player.receive(gc::GC_ARENA_NUM_SHOW{4});
+    EXPECT_EQ(badge, 4);
+    open();
+    EXPECT_FALSE(player.sees("Lost notice"));
+}
+
+TEST_P(Arena, AnEmptyLadderBuildsOnceAndPointsAtNothing) {
+    player.server().replace(MessageType::CG_SHOW_ARENA_PANEL, [this](Request&) {
+        player.server().push(gc::GC_SHOW_ARENA_PANEL{0, 10, 0, 0, {Long(u64(1001)), "Alex", 32, 200, 101, 0}, {}});
+    });
+    int got = 0;
+    const auto listener = make<Sprite>();
+    NResponder::add(ApplicationCMD::DATA_GOT, listener.get(), [&] { ++got; });
+    open();
+    EXPECT_THAT(player.all<DuiShouBar>(), IsEmpty());
+    EXPECT_FALSE(MaskLoading::inShowing());
+    if (GameConfig::isPhone()) {
+        EXPECT_EQ(got, 1) << "the first fill and the answer during it make one build";
+        EXPECT_TRUE(DuiShouList::ins->dataGot());
+        EXPECT_FALSE(DuiShouList::ins->LastItem());
+    } else {
+        EXPECT_FALSE(WebDuiShouList::ins->LastItem());
+    }
+}
+
+TEST_P(Arena, TheTutorialReachesTheLastOpponent) {
+    open();
+    const char* path = GameConfig::isPhone() ? "DuiShouList.ins.LastItem" : "WebDuiShouList.ins.LastItem";
+    EXPECT_TRUE(std::get<Ref<Object>>(ReflectUtil::eval(path)));
+}
+
+class ArenaGallery : public testing::TestWithParam<TreeAndLanguage> {
+protected:
+    Player player = std::apply(enterGame, GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, ArenaGallery, bothTreesAndLanguages);
+
+TEST_P(ArenaGallery, EveryTab) {
+    tapFunction(player, MainFuncButtonType::JINGJICHANG);
+    player.wait(1500ms);
+    galleryShot(player.shotName("arena-opponents"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    for (const auto& [tab, name] : {std::pair{212, "arena-ranks"}, {394, "arena-reports"}}) {
+        player.tap(tr(tab));
+        player.wait(1500ms);
+        galleryShot(player.shotName(name));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,425 @@
+#include <fmt/format.h>
+
+#include "components/Button.h"
+#include "components/DropDownMenu.h"
+#include "journeys/battle/Battle.h"
+#include "lang/Texts.h"
+#include "model/HuHangModelLocator.h"
+#include "model/PlayerDataLocator.h"
+#include "net/MessageType.h"
+#include "net/message/c2s/EscortCGMessage.h"
+#include "net/message/s2c/EscortGCMessage.h"
+#include "net/message/s2c/HumanGCMessage.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "shell/CDManager.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "utils/ColorUtil.h"
+#include "view/common/links/LinkManager.h"
+#include "view/common/prompts/InfoSurePanel.h"
+#include "view/common/tips/TipsPanel.h"
+#include "view/escort/FeiJi.h"
+#include "view/escort/FightEffect.h"
+#include "view/escort/HuHangFace.h"
+#include "view/escort/HuHangPanel.h"
+#include "view/escort/JiXing.h"
+#include "view/escort/NavigateBtn.h"
+#include "view/escort/OpenNavigateBtn.h"
+
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+std::string longHex(s64 value) { return fmt::format("{:08x} {:08x}", u32(u64(value) >> 32), u32(value)); }
+
+Ref<EscortorBaseInfoData> convoy(s64 owner, int kind, int left, int total) {
+    const auto record = make<EscortorBaseInfoData>();
+    record->playerId = Long(u64(owner));
+    record->messengerId = kind;
+    record->remainTime = left;
+    record->totalTime = total;
+    return record;
+}
+
+struct Escort : testing::TestWithParam<std::string>, Fighter {
+    Escort() : Fighter(GetParam()) {}
+
+    /// By the HUD's button; "web" has no HUD, and enters by the link code.
+    void open() {
+        GameConfig::isWeb() ? LinkManager::link("35") : tapFunction(player, MainFuncButtonType::HUHANG);
+        player.wait(1s);
+    }
+    /// The lane without the player's convoy, so that a new one may start.
+    void withoutOwnConvoy() {
+        std::vector<Ref<EscortorBaseInfoData>> others;
+        for (const auto& one : HuHangModelLocator::getInstance()->feijiArr) {
+            if (one->playerId != PlayerDataLocator::getInstance()->humanInfo->UUID.get()) others.push_back(one);
+        }
+        player.receive(scene(others));
+    }
+    bool interceptOffered() const {
+        for (Button* button : player.all<Button>()) {
+            if (button->label() == tr(172)) return true;  // Intercept
+        }
+        return false;
+    }
+    HuHangFaceBase* lane() const {
+        return FaceManager::getInstance()->getFaceByType<HuHangFaceBase>(FaceType::FACE_HUHANG).get();
+    }
+    HuHangPanelBase* window() const {
+        return PanelManager::getInstance()->getPanelByType<HuHangPanelBase>(PanelType::PANEL_HUHANG).get();
+    }
+    std::vector<FeiJi*> planes() const { return player.all<FeiJi>(); }
+    FeiJi* other() const {
+        for (FeiJi* plane : planes()) {
+            if (!plane->own()) return plane;
+        }
+        return nullptr;
+    }
+    gc::GC_ESCORT_SCENE_INFO scene(std::vector<Ref<EscortorBaseInfoData>> convoys, int ownLeft = 0) const {
+        return {PlayerDataLocator::getInstance()->humanInfo->UUID.get(), 3, 2, 1, ownLeft, std::move(convoys)};
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, Escort, testing::Values("android", "ipad", "web"));
+
+TEST_P(Escort, TheHudButtonEntersAndTheSceneShowsTheCountersAndEveryConvoyTheOwnRinged) {
+    HuHangModelLocator::getInstance()->isInSpeed = true;
+    open();
+    EXPECT_THAT(player.sentIds(), Contains(5401));
+    EXPECT_EQ(face(), FaceType::FACE_HUHANG);
+    EXPECT_TRUE(player.sees("Intercepts 5 "));
+    EXPECT_TRUE(player.sees("Convoys 2 "));
+    EXPECT_TRUE(player.sees("Assists 3 "));
+    EXPECT_EQ(planes().size(), 12u);
+    int own = 0;
+    for (FeiJi* plane : planes()) own += plane->own();
+    EXPECT_EQ(own, 1);
+    ASSERT_TRUE(lane()->selfFeiJi());
+    EXPECT_TRUE(player.sees("Your convoy took off."));
+    EXPECT_TRUE(player.sees("Hugo Park guarded Ivy Chen home.")) << "the last two log lines";
+    EXPECT_FALSE(player.sees("Leo Brandt intercepted Nora Ellis."));
+}
+
+TEST_P(Escort, AConvoyIsInterceptedAndTheFightReturnsToTheLane) {
+    open();
+    player.receive(scene({convoy(7004, 2, 30000, 60000)}));
+    FeiJi* target = other();
+    ASSERT_TRUE(target);
+    const s64 owner = s64(target->data()->playerId.value());
+    player.sent();
+    if (GameConfig::isWeb()) {
+        Stage::instance()->hover(target->localToGlobal({10, 10}));
+        player.waitFrames(1);
+        ASSERT_EQ(FightEffect::getInstance()->parent(), target);
+        const Point swords = FightEffect::getInstance()->localToGlobal({0, 0});
+        player.tapAt(swords);
+        player.wait(1500ms);
+        Stage::instance()->hover(target->localToGlobal({10, 10}));
+        player.tapAt(swords);
+        EXPECT_EQ(std::ranges::count(player.sentIds(), 5416), 1) << "one intercept in two seconds";
+    } else {
+        player.tap(target);
+        EXPECT_THAT(player.sentIds(), Contains(5414));
+        player.wait(300ms);
+        player.tap(tr(172));  // Intercept
+        EXPECT_EQ(player.sent(), frames({{5416, longHex(owner)}}));
+    }
+    waitForFace();
+    player.tap(waitForResult()->confirmButton);
+    player.wait(1s);
+    EXPECT_EQ(face(), FaceType::FACE_HUHANG);
+}
+
+TEST_P(Escort, TheOwnConvoysTipOffersTheInterceptOnPhonesOnly) {
+    open();
+    FeiJi* self = lane()->selfFeiJi();
+    ASSERT_TRUE(self);
+    player.tap(self);
+    player.wait(300ms);
+    EXPECT_EQ(interceptOffered(), GameConfig::isPhone());
+}
+
+TEST_P(Escort, TheWindowRefreshesCallsInvitesCancelsInspiresAndStarts) {
+    open();
+    withoutOwnConvoy();
+    player.sent();
+    player.tap(lane()->escortButton());
+    player.wait(500ms);
+    ASSERT_TRUE(window() && window()->inShow());
+    EXPECT_TRUE(player.sees("Craft now【Airliner】"));
+    EXPECT_TRUE(player.sees("Time:  40Min0Sec"));
+    player.tap(tr(300));  // Refresh
+    player.wait(300ms);
+    EXPECT_TRUE(player.sees("Craft now【Helicopter】"));
+    std::vector<JiXing*> called;  // the offer names the saucer
+    for (JiXing* tile : player.all<JiXing>()) {
+        if (tile->callButton()->visible()) called.push_back(tile);
+    }
+    ASSERT_EQ(called.size(), 1u);
+    EXPECT_EQ(called[0]->data()->id, 4);
+    player.tap(called[0]->callButton());
+    player.wait(300ms);
+    EXPECT_TRUE(player.sees("Craft now【Saucer】"));
+    EXPECT_FALSE(called[0]->callButton()->visible()) << "the call is taken";
+    player.tap(window()->friendMenu()->defaultButton);
+    player.tap("Ada Novak" + tr(286) + "3");
+    EXPECT_TRUE(player.sees(tr(450)));  // Inviting...
+    player.tap(tr(33));                 // Cancel
+    EXPECT_EQ(window()->invitation(), HuHangPanelBase::Invitation::Invite);
+    player.tap(tr(10159));  // By DM
+    player.wait(300ms);
+    EXPECT_TRUE(player.sees("+10% HP and ATK"));
+    player.tap(tr(162));  // Start
+    player.wait(300ms);
+    EXPECT_EQ(player.sentIds(), (std::vector<int>{5404, 5410, 5406, 5408, 5409, 5418, 5411}));
+    EXPECT_FALSE(window()->inShow());
+}
+
+TEST_P(Escort, AnAcceptedInvitationCountsDownAndNewDataEndsIt) {
+    open();
+    withoutOwnConvoy();
+    player.tap(lane()->escortButton());
+    player.wait(500ms);
+    player.tap(window()->friendMenu()->defaultButton);
+    player.tap("Ada Novak" + tr(286) + "3");
+    player.wait(3500ms);
+    EXPECT_EQ(window()->invitation(), HuHangPanelBase::Invitation::Accepted);
+    EXPECT_TRUE(player.sees("Successfully invited Ada Novak"));
+    player.wait(2s);
+    const auto counting = [this](const std::string& start) {
+        return std::ranges::any_of(player.texts(), [&](const std::string& text) { return text.starts_with(start); });
+    };
+    EXPECT_TRUE(counting("Invitation will expire after 5")) << "it counts down from 60 seconds";
+    // A refusal ends the accepted state and its countdown with it.
+    player.receive(gc::GC_REFUSE_INVITE{});
+    EXPECT_EQ(window()->invitation(), HuHangPanelBase::Invitation::Invite);
+    player.wait(2s);
+    EXPECT_FALSE(counting("Invitation will expire after"));
+    EXPECT_TRUE(player.sees(tr(106)));
+}
+
+TEST_P(Escort, FewerKindsLeaveTilesEmptyAndNoFriendsLeaveOnlyTheCaption) {
+    gc::GC_SHOW_ESCORT_DIALOG dialog{2, 10, "", 0, 0, 5, 2, 3, 0, {}, {}, {}};
+    dialog.messengers = {{1, "One", 10, 1, 60000}, {2, "Two", 20, 2, 1800000}};
+    player.receive(dialog);
+    ASSERT_TRUE(window() && window()->inShow());
+    EXPECT_TRUE(player.sees("Time:  30Min0Sec"));
+    EXPECT_TRUE(player.sees("Rw:20  Gold  2  Repu."));
+    player.tap(window()->friendMenu()->defaultButton);
+    EXPECT_TRUE(player.sees(tr(368)));
+    for (int extra = 3; extra <= 7; ++extra) dialog.messengers.push_back({extra, "K", 1, 1, 1000});
+    player.receive(dialog);
+    EXPECT_TRUE(player.sees("Craft now【Two】"));
+}
+
+TEST_P(Escort, ASpeedUpSlidesTheOwnConvoyAndAsksForTheSceneAgain) {
+    open();
+    player.sent();
+    const auto before = lane()->selfFeiJi()->x();
+    player.tap(lane()->speedUpButton(0));
+    EXPECT_EQ(player.sentIds(), GameConfig::isPhone() ? (std::vector<int>{5424, 5422}) : std::vector<int>{5422});
+    player.waitFrames(2);
+    EXPECT_TRUE(player.sees("10 minutes saved!"));
+    EXPECT_TRUE(lane()->isInSpeed());
+    EXPECT_TRUE(HuHangModelLocator::getInstance()->isInSpeed);
+    player.wait(4s);
+    EXPECT_FALSE(lane()->isInSpeed());
+    EXPECT_THAT(player.sentIds(), Contains(5401));
+    EXPECT_GT(lane()->selfFeiJi() ? lane()->selfFeiJi()->x() : before + 1, before);
+}
+
+TEST_P(Escort, ASpeedUpWithoutItsSheetStillEndsAndTheLaneIsRebuilt) {
+    player.server().alterResource = {&player.server(),
+                                     [](const std::string& path, LoopbackHttpServer::Response& response) {
+                                         if (path.find("webHuHangSpeedUp") != std::string::npos) response.status = 404;
+                                     }};
+    open();
+    player.sent();
+    player.receive(gc::GC_ESCORT_SPEEDUP_RESULT{"Landed!", 0});
+    player.wait(4s);
+    EXPECT_FALSE(lane()->isInSpeed());
+    EXPECT_THAT(player.sentIds(), Contains(5401));
+    player.receive(scene({convoy(7001, 2, 30000, 60000)}));
+    EXPECT_EQ(planes().size(), 1u) << "the lane is rebuilt after the speed-up";
+}
+
+TEST_P(Escort, EveryOpenerClearsTheSpeedUpSoThatTheLaneComesBack) {
+    open();
+    player.receive(gc::GC_ESCORT_SPEEDUP_RESULT{"Landed!", 0});
+    player.wait(4s);
+    ASSERT_TRUE(HuHangModelLocator::getInstance()->isInSpeed);
+    for (const auto opener : {+[] { LinkManager::link("35"); }, +[] { LinkManager::link("44"); }}) {
+        FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        HuHangModelLocator::getInstance()->isInSpeed = true;
+        opener();
+        player.wait(1s);
+        EXPECT_EQ(face(), FaceType::FACE_HUHANG);
+    }
+    // And the way back from an intercept.
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    HuHangModelLocator::getInstance()->isInSpeed = true;
+    fight(report(BattleType::HUSONG));
+    player.tap(waitForResult()->confirmButton);
+    player.wait(1s);
+    EXPECT_EQ(face(), FaceType::FACE_HUHANG);
+    EXPECT_FALSE(HuHangModelLocator::getInstance()->isInSpeed);
+}
+
+TEST_P(Escort, TheInterceptCoolDownThatComesAfterTheFaceIsFollowedAndCleared) {
+    open();
+    const auto record = make<CdQueueInfoData>();
+    record->cdTypeInt = CDType::HUHANG_LANJIE;
+    record->index = 2;
+    record->currTimeDiff = 75000;
+    record->opened = 1;
+    player.receive(gc::GC_HUMAN_CD_QUEUE_UPDATE{{record}});
+    player.wait(1100ms);
+    if (GameConfig::isWeb()) {
+        EXPECT_FALSE(player.sees(tr(344))) << "web has no queue";
+        return;
+    }
+    EXPECT_TRUE(player.sees(tr(344)));
+    EXPECT_TRUE(player.sees("01:14"));
+    EXPECT_FALSE(player.sees("Intercepts 5 "));
+    player.sent();
+    player.server().silence(MessageType::CG_KILL_CD_TIME);
+    player.tap(lane()->clearButton());
+    EXPECT_EQ(player.sent(), frames({{1808, "0000000a 00000002"}}));
+    record->currTimeDiff = 0;
+    player.receive(gc::GC_HUMAN_CD_QUEUE_UPDATE{{record}});
+    player.wait(1100ms);
+    EXPECT_TRUE(player.sees("Intercepts 5 "));
+}
+
+TEST_P(Escort, TheNavigationOpensForTheLaneAndItsTipEscapesTheName) {
+    open();
+    player.receive(gc::GC_ESCORT_SCENE_BUFF_SATELLITE{Long(u64(5)), "<b>Bo</b>", 0, 20});
+    player.sent();
+    player.server().silence(MessageType::CG_ESCORT_OPEN_SCENE_BUFF);
+    if (GameConfig::isPhone()) {
+        ASSERT_EQ(player.all<OpenNavigateBtn>().size(), 1u);
+        player.tap(player.all<OpenNavigateBtn>().at(0));
+    } else {
+        ASSERT_EQ(player.all<NavigateBtnBase>().size(), 1u);
+        player.tap(player.all<NavigateBtnBase>().at(0)->btnBg);
+    }
+    EXPECT_THAT(player.sentIds(), Contains(5420));
+    player.receive(gc::GC_ESCORT_SCENE_BUFF_SATELLITE{Long(u64(5)), "<b>Bo</b>", 1001, 20});
+    EXPECT_TRUE(HuHangModelLocator::getInstance()->hasNavigate);
+    ASSERT_EQ(player.all<NavigateBtnBase>().size(), 1u);
+    player.tap(player.all<NavigateBtnBase>().at(0)->btnBg);
+    player.wait(100ms);
+    // The tip's mark-up shows the name as it was chosen.
+    const auto texts = player.texts();
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const std::string& text) {
+        return text.starts_with("Satellite") && text.ends_with("Unlocker:<b>Bo</b>");
+    })) << testing::PrintToString(texts);
+    player.receive(gc::GC_ESCORT_SCENE_BUFF_SATELLITE{Long(u64(5)), "Bo", 1000, 20});
+    EXPECT_FALSE(HuHangModelLocator::getInstance()->hasNavigate);
+}
+
+TEST_P(Escort, AnInvitationIsAnsweredAndBackLeavesTheScene) {
+    open();
+    player.sent();
+    player.receive(gc::GC_SHOW_ESCORT_INVITE_DIALOG{Long(u64(8002)), 0, "Maya Singh", 600});
+    player.wait(300ms);
+    const auto prompt =
+        PanelManager::getInstance()->getPromptPanelByType<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE);
+    ASSERT_TRUE(prompt && prompt->inShow());
+    player.tap(prompt->okButton);
+    EXPECT_EQ(player.sent(), frames({{5413, longHex(8002) + " 00000001"}}));
+    player.tap(lane()->backBtn);
+    EXPECT_THAT(player.sentIds(), Contains(5403));
+    EXPECT_EQ(face(), FaceType::FACE_SubCompanyMap);
+}
+
+TEST_P(Escort, AnEmptyLaneStopsAndAShorterListReusesTheFirstAircraft) {
+    open();
+    std::vector<Ref<EscortorBaseInfoData>> ten;
+    for (int i = 0; i < 10; ++i) ten.push_back(convoy(7000 + i, 1 + i % 5, 30000, 60000));
+    player.receive(scene(ten));
+    EXPECT_EQ(planes().size(), 10u);
+    EXPECT_FALSE(lane()->selfFeiJi()) << "the player's convoy is gone";
+    const FeiJi* first = planes().at(0);
+    player.receive(scene({ten.begin(), ten.begin() + 8}));
+    EXPECT_EQ(planes().size(), 8u);
+    EXPECT_EQ(planes().at(0), first);
+    player.receive(scene({}));
+    EXPECT_THAT(planes(), IsEmpty());
+    EXPECT_TRUE(player.sees("Intercepts 3 "));
+}
+
+TEST_P(Escort, HidingLeavesTheOwnConvoyAndOtherKindsAndSurvivesARebuild) {
+    open();
+    const s64 self = s64(PlayerDataLocator::getInstance()->humanInfo->UUID.get().value());
+    const auto lane =
+        scene({convoy(7001, 1, 30000, 60000), convoy(self, 1, 30000, 60000), convoy(7002, 2, 30000, 60000)});
+    player.receive(lane);
+    ASSERT_EQ(planes().size(), 3u);
+    player.tap(this->lane()->hideButton());
+    EXPECT_EQ(planes().size(), 2u);
+    for (FeiJi* plane : planes()) EXPECT_TRUE(plane->own() || plane->data()->messengerId != 1);
+    player.receive(lane);
+    EXPECT_EQ(planes().size(), 2u) << "the rule holds over a rebuild";
+    player.tap(this->lane()->hideButton());
+    EXPECT_EQ(planes().size(), 3u);
+}
+
+TEST_P(Escort, AConvoyMovesToThePlaceOfItsRealTimeLeft) {
+    open();
+    player.receive(scene({convoy(7001, 2, 60000, 120000)}));
+    FeiJi* plane = planes().at(0);
+    EXPECT_DOUBLE_EQ(plane->x(), lane()->laneWidth() / 2.0);
+    player.wait(4500ms);  // every plane moves within four ticks
+    EXPECT_LT(plane->data()->remainTime, 60000);
+    EXPECT_DOUBLE_EQ(plane->x(), plane->xOf(plane->data()->remainTime));
+}
+
+TEST_P(Escort, AnotherRoleBuildsTheLaneAnewAndTheOldOnesWorkEndsWithIt) {
+    Census::start();
+    open();
+    const Weak<HuHangFaceBase> old = lane();
+    player.receive(gc::GC_ESCORT_SPEEDUP_RESULT{"Landed!", 0});
+    ASSERT_TRUE(old->isInSpeed());
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    FaceManager::getInstance()->clearAllFace();
+    player.sent();
+    player.wait(5s);
+    EXPECT_THAT(player.sentIds(), Not(Contains(5401))) << "the old slide is gone with its face";
+    EXPECT_FALSE(old);
+    EXPECT_EQ(Census::count()["FeiJi"], 0);
+    open();
+    EXPECT_FALSE(lane()->isInSpeed());
+    EXPECT_EQ(planes().size(), 12u);
+}
+
+TEST_P(Escort, BeforeAnySceneTheLaneShowsZeros) {
+    FaceManager::getInstance()->showFace(FaceType::FACE_HUHANG, true, true);
+    player.wait(500ms);
+    EXPECT_TRUE(player.sees("Intercepts 0 "));
+    EXPECT_THAT(planes(), IsEmpty());
+}
+
+class EscortGallery : public testing::TestWithParam<TreeAndLanguage> {
+protected:
+    Player player = std::apply(enterGame, GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, EscortGallery, bothTreesAndLanguages);
+
+TEST_P(EscortGallery, TheLaneAndTheWindow) {
+    tapFunction(player, MainFuncButtonType::HUHANG);
+    player.wait(1500ms);
+    player.wait(300ms);
+    galleryShot(player.shotName("escort-lane"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    EscortCGMessage::CG_REQUEST_ESCORT_DIALOG();
+    player.wait(1s);
+    galleryShot(player.shotName("escort-window"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+}  // namespace
