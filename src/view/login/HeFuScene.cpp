@@ -184,9 +184,9 @@ Ref<TextField> IpadHeFuScene::addCaptions() {
     return addNamePlate(look().plateMiddle, look().textSize);
 }
 
-HeFuSceneBase::HeFuSceneBase(const Look& look) : look_(look) {
-    NResponder::add(ApplicationCMD::ROLE_DETAILS, this, &HeFuSceneBase::setData);
-}
+HeFuSceneBase::HeFuSceneBase(const Look& look) : look_(look) {}
+
+void HeFuSceneBase::build() { NResponder::add(ApplicationCMD::ROLE_DETAILS, this, &HeFuSceneBase::setData); }
 HeFuSceneBase::~HeFuSceneBase() = default;
 
 void HeFuSceneBase::openView() {

@@ -20,6 +20,8 @@ protected:
     explicit HeFuSceneBase(Look&&) = delete;
     explicit HeFuSceneBase(const Look& look);
     ~HeFuSceneBase() override;
+    /// Follows the roles' details.
+    void build() override;
 
     /// Adds what only this tree has, and gives the line of the secretary's name.
     virtual Ref<TextField> addCaptions() = 0;
@@ -64,6 +66,9 @@ public:
     IpadHeFuScene();
 
 private:
-    void build() override { openView(); }
+    void build() override {
+        HeFuSceneBase::build();
+        openView();
+    }
     Ref<TextField> addCaptions() override;
 };
