@@ -1,10 +1,13 @@
 #include "app/Feature.h"
+#include "handler/MultimissionHandler.h"
 #include "utils/DisplayUtils.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/contracts/BattleScreens.h"
+#include "view/groupbattle/GroupBattleFace.h"
 #include "view/groupbattle/GroupBattleResult.h"
 #include "view/groupbattle/GroupBattleWarFace.h"
 #include "view/groupbattle/WebGroupBattleLoadingUI.h"
+#include "view/groupbattle/WebGroupBattlePanel.h"
 
 namespace {
 
@@ -26,7 +29,10 @@ const Feature groupBattle{
             [](const ScreenRows& add) {
                 add.face<GroupBattleWarFace, WebGroupBattleFace>(FaceType::FACE_GROUP_BATTLE);
                 add.panel<GroupBattleResult, WebGroupBattleResultPanel>(PanelType::GROUP_BATTLE_RESULT);
+                add.face<GroupBattleFace, void>(FaceType::FACE_GROUP_BATTLE_PHONE);
+                add.panel<void, WebGroupBattlePanel>(PanelType::PANEL_GROUP_BATTLE);
             },
+        .messages = [](const MessageRows& add) { add.family<MultimissionGCMessage, MultimissionHandler>(); },
         .faceScenes = scenes,
         .prepare = &connectGroupBattle,
     }};

@@ -1,9 +1,72 @@
 #include "app/Feature.h"
-#include "view/contracts/IMallPanel.h"
+#include "components/Button.h"
+#include "handler/MysteryshopHandler.h"
+#include "handler/PrizeHandler.h"
+#include "handler/ShopHandler.h"
+#include "handler/SigninHandler.h"
+#include "model/MallModel.h"
+#include "shell/GameConfig.h"
+#include "shell/events/HudEvents.h"
+#include "shell/events/LoginEvents.h"
+#include "view/mall/ContinuePrizePanel.h"
+#include "view/mall/MallPanel.h"
+#include "view/mall/MysticalShopFace.h"
+#include "view/mall/OnlinePresent.h"
+#include "view/mall/QiandaoPresent.h"
+#include "view/mall/ShopPanel.h"
+#include "view/mall/SignInPanel.h"
+#include "view/mall/WebMysticalShopPanel.h"
 
-// The mall's link code; its screens come with their feature.
+// The mall with its VIP page and packs, the store, the mystery shop, the sign-in, the login packs and the HUD's
+// present buttons.
 
 namespace {
+
+void addScreens(const ScreenRows& add) {
+    using enum PanelType;
+    add.panel<MallPanel, WebMallPanel>(PANEL_CHARGE);
+    add.panel<ShopPanel, WebShopPanel>(PANEL_SHOP_INFO);
+    add.face<MysticalShopFace, void>(FaceType::FACE_MYSTICAL_SHOP);
+    add.panel<void, WebMysticalShopPanel>(PANEL_MYSTICAL_SHOP);
+    add.panel<SignInPanel, WebSignInPanel>(PANEL_SIGN_IN);
+    add.panel<ContinuePrizePanel, WebContinuePrizePanel>(PANEL_CONTINUE_PRIZE);
+}
+
+void addAnchors() {
+    anchor<ShopPanel>("ShopPanel").member("secondItem", &ShopPanel::secondItem).member("buyBtn", &ShopPanel::buyBtn);
+    anchor<WebShopPanel>("WebShopPanel")
+        .member("secondItem", &WebShopPanel::secondItem)
+        .member("buyBtn", &WebShopPanel::buyBtn);
+    anchor<SignInPanel>("SignInPanel").member("firstItemSignBtn", &SignInPanel::firstItemSignBtn);
+    anchor<WebSignInPanel>("WebSignInPanel").member("firstItemSignBtn", &WebSignInPanel::firstItemSignBtn);
+    anchor<ContinuePrizePanel>("ContinuePrizePanel").member("firstItemBtn", &ContinuePrizePanel::firstItemBtn);
+    anchor<WebContinuePrizePanel>("WebContinuePrizePanel").member("firstItemBtn", &WebContinuePrizePanel::firstItemBtn);
+}
+
+void addMessages(const MessageRows& add) {
+    add.family<PrizeGCMessage, PrizeHandler>();
+    add.family<ShopGCMessage, ShopHandler>();
+    add.family<MysteryshopGCMessage, MysteryshopHandler>();
+    add.family<SigninGCMessage, SigninHandler>();
+}
+
+template <class Phone, class Tablet>
+Ref<IPrizeButton> makePresent() {
+    if (GameConfig::isPhone()) return make<Phone>();
+    return make<Tablet>();
+}
+
+/// The count of packs belongs to the role: another one starts without it until its server counts.
+void forgetPackCount() {
+    MallModel::getInstance()->packCount = 0;
+    NResponder::dispatch(ApplicationCMD::CAN_GET_PRIZE_NUM_POP, 0);
+}
+
+void connectMall() {
+    IPrizeButton::makers[Prize::Online] = {forever, &makePresent<OnlinePresent, WebOnlinePresent>};
+    IPrizeButton::makers[Prize::LoginPack] = {forever, &makePresent<QiandaoPresent, WebQiandaoPresent>};
+    NResponder::add(ApplicationCMD::FUCK_GAME_CHANGE_ROLE, forever, &forgetPackCount);
+}
 
 constexpr LinkManager::Row links[] = {
     {22,
@@ -12,6 +75,11 @@ constexpr LinkManager::Row links[] = {
      }},
 };
 
-const Feature mall{"mall", {.links = links}};
+const Feature mall{"mall",
+                   {.screens = &addScreens,
+                    .anchors = &addAnchors,
+                    .messages = &addMessages,
+                    .links = links,
+                    .prepare = &connectMall}};
 
 }  // namespace

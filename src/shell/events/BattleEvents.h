@@ -16,7 +16,6 @@ inline constexpr BusEvent<> BOSS_BATTLE_BLOOD_DROP{"ApplicationCMD_boss_battle_b
 inline constexpr BusEvent<> BOSS_BATTLE_DRIVE_EFFECT{"ApplicationCMD_boss_battle_drive_effect"};
 inline constexpr BusEvent<> BOSS_BATTLE_PANEL_NUM{"ApplicationCMD_boss_battle_panel_num"};
 inline constexpr BusEvent<> BOSS_BATTLE_RANK{"ApplicationCMD_boss_battle_rank"};
-inline constexpr BusEvent<> BUZHEN_PANEL_INFO{"ApplicationCMD_Buzhen_panel_info"};
 inline constexpr BusEvent<> GROUP_BATTLE_REPLAY{"ApplicationCMD_group_battle_replay"};
 inline constexpr BusEvent<BattleStart> GROUP_BATTLE_START{"ApplicationCMD_Group_Battle_start"};
 

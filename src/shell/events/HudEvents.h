@@ -18,7 +18,8 @@ namespace ApplicationCMD {
 inline constexpr BusEvent<> BATTLE_3V3_PRESENT_BUTTON{"ApplicationCMD_BATTLE_3V3_PRESENT_BUTTON"};
 inline constexpr BusEvent<> BATTLE_KUA_FU_3V3_PRESENT_BUTTON{"ApplicationCMD_BATTLE_KUA_FU_3V3_PRESENT_BUTTON"};
 inline constexpr BusEvent<> BOSS_BATTLE_PRESENT_BUTTON{"ApplicationCMD_boss_battle_present_button"};
-inline constexpr BusEvent<> CAN_GET_PRIZE_NUM_POP{"ApplicationCMD_CAN_GET_PRIZE_NUM_POP"};
+/// The number of packs that wait in the mall, for the badge of the VIP button.
+inline constexpr BusEvent<int> CAN_GET_PRIZE_NUM_POP{"ApplicationCMD_CAN_GET_PRIZE_NUM_POP"};
 inline constexpr BusEvent<> CDQUEUE_SHAKE{"ApplicationCMD_cdQueue_shake"};
 inline constexpr BusEvent<int> CD_ITEM_COUNT_OVER{"ApplicationCMD_Cd_item_count_over"};    // the `CDType`
 inline constexpr BusEvent<int> CD_ITEM_COUNT_START{"ApplicationCMD_Cd_item_count_start"};  // the `CDType`

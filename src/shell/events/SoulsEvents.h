@@ -1,6 +1,11 @@
 #pragma once
 
+#include "shell/NResponder.h"
 #include "shell/events/MaskKey.h"
+
+namespace gc {
+struct GC_SHOP_ITEM_LIST_HUNT;
+}
 
 namespace MaskLoadingType {
 
@@ -9,3 +14,11 @@ inline constexpr MaskKey SHANGHUN_FACE_INFO{"SHANGHUN_FACE_INFO"};
 inline constexpr MaskKey MINGGE_HUNT_FACE{"MINGGE_HUNT_FACE"};
 
 }  // namespace MaskLoadingType
+
+namespace ApplicationCMD {
+
+/// A page of the business-soul exchange, for its screen (`FACE_SHANG_HUN_CHANGE` on phones, else
+/// `PANEL_SHANG_HUN_CHANGE`), which opens just before.
+inline constexpr BusEvent<gc::GC_SHOP_ITEM_LIST_HUNT> SOUL_EXCHANGE_PAGE{"ApplicationCMD_soul_exchange_page"};
+
+}  // namespace ApplicationCMD

@@ -89,9 +89,9 @@ private:
 };
 
 /// A member of a faction.
-class MemberItem final : public Sprite {
+class CampMemberItem final : public Sprite {
 public:
-    explicit MemberItem(bool left) : left_(left) {}
+    explicit CampMemberItem(bool left) : left_(left) {}
     void setData(const CampWarUserListInfoData& member) {
         icon_->setImage(
             EmbedResource::getEmbedResource(member.isVip == 1 ? "webfriendVipIcon" : "webfriendNormalIcon"));
@@ -138,19 +138,19 @@ private:
         // Above Lv4
         addLabel(this, high_ ? tr(10251) : "Lv1-Lv4", {26, 2, memberWidth, memberPitch},
                  {.size = textSize, .color = 0xFFE28A});
-        rows_ = add(
-            RowList<MemberItem>::create(
-                {.step = {0, memberPitch}},
-                {.make = {this, [this](int) { return make<MemberItem>(left_); }},
-                 .fill = {this, [this](MemberItem& row, int index) { row.setData(members_.at(std::size_t(index))); }}}),
-            {4, memberTop});
+        rows_ = add(RowList<CampMemberItem>::create(
+                        {.step = {0, memberPitch}},
+                        {.make = {this, [this](int) { return make<CampMemberItem>(left_); }},
+                         .fill = {this, [this](CampMemberItem& row,
+                                               int index) { row.setData(members_.at(std::size_t(index))); }}}),
+                    {4, memberTop});
     }
 
     Callback<> toggled_;
     const bool left_, high_;
     bool shown_ = false;
     Ref<Button> toggle_;
-    Ref<RowList<MemberItem>> rows_;
+    Ref<RowList<CampMemberItem>> rows_;
     std::vector<CampWarUserListInfoData> members_;
 };
 

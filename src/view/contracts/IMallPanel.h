@@ -4,6 +4,9 @@
 class IMallPanel {
 public:
     virtual ~IMallPanel() = default;
-    /// Does nothing while the VIP tab is hidden.
+    /// Tab 1 is the VIP page, tab 2 the packs; each asks for its data as it is chosen. Does nothing while the bar has
+    /// neither tab.
+    virtual void setCurrentTapIndex(int index) = 0;
+    /// Chooses the VIP tab unless it is chosen.
     virtual void showVipPanel() = 0;
 };

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "bridge/channel/GamePlatForm.h"
+#include "components/ButtonWithPopNum.h"
 #include "components/CompanyImage.h"
 #include "components/SecretaryImageItem.h"
 #include "components/VipButton.h"
 #include "model/CompanyModelLocator.h"
+#include "model/MallModel.h"
 #include "model/PlayerDataLocator.h"
 #include "model/QuestModelLocator.h"
 #include "model/SecretaryModelLocator.h"
@@ -25,6 +27,7 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/tips/TipsType.h"
+#include "view/contracts/IMallPanel.h"
 #include "view/hud/PopEffect.h"
 
 namespace {
@@ -49,6 +52,13 @@ constexpr ChannelPage channelPages[] = {
 HumanInfoData& human() { return *PlayerDataLocator::getInstance()->humanInfo; }
 void openShop() { PanelManager::getInstance()->showPanel(PanelType::PANEL_SHOP_INFO); }
 void openRankings() { PanelManager::getInstance()->showPanel(PanelType::PANEL_RANK); }
+
+/// On the packs while the server counts some (on the phone only where VIP shows), else on the VIP page.
+void openMall() {
+    const bool packs = MallModel::getInstance()->packCount > 0 && (!GameConfig::isPhone() || GameConfig::showVip != 0);
+    if (const auto mall = PanelManager::getInstance()->showPanel<IMallPanel>(PanelType::PANEL_CHARGE))
+        mall->setCurrentTapIndex(packs ? 2 : 1);
+}
 
 void showAmount(MoneyItem* item, int amount) {
     const bool rose = amount > item->detailMoney;
@@ -118,9 +128,15 @@ void GameSceneBase::addIdentity() {
     level_ = addText(look_.level, levelColor, Align::Center);
     if (const auto company = CompanyModelLocator::getInstance()->getCompanyModel()) showLevel(company->level);
 
-    vipButton =
-        add(Button::create<VipButton>("", {}, {.skin = look_.vip.skin, .size = look_.textSize - 2, .color = 0xFFFFFF}),
-            look_.vip.place);
+    vipButton = add(Button::create<VipButton>("", {forever, &openMall},
+                                              {.skin = look_.vip.skin, .size = look_.textSize - 2, .color = 0xFFFFFF}),
+                    look_.vip.place);
+    vipButton->setName("vip");
+    if (look_.packBadge) {
+        packBadge = vipButton->add(make<ButtonWithPopNum>());
+        packBadge->resetPosition(int(look_.packBadge->x), int(look_.packBadge->y));
+        showPackCount(MallModel::getInstance()->packCount);
+    }
     vipButton->labelOffset.x = vipButton->skin()->width() / 4;  // beside the crown
     vipButton->setVisible(GameConfig::showVip != 0);
     showVipLevel();
@@ -155,6 +171,7 @@ void GameSceneBase::followPlayer() {
     NResponder::add(CURRENT_QUEST_FINISH_NUM_CHANGE, this, &GameSceneBase::questFinishPop);
     NResponder::add(FUCK_GAME_CHANGE_ROLE, this, &GameSceneBase::showName);
     NResponder::add(VIP_PANEL_INFO, this, &GameSceneBase::showVipLevel);
+    NResponder::add(CAN_GET_PRIZE_NUM_POP, this, &GameSceneBase::showPackCount);
     NResponder::add(MAIN_UI_SECRETARY_BODY_CHANGE, this, [this](int imageId, Long) { showSecretary(imageId); });
     NResponder::add(COMPANY_INFO_CHANGE, this, [this](const CompanyModel& company) {
         showLevel(company.level);
@@ -172,6 +189,10 @@ void GameSceneBase::showName() { name_->setText(human().name.get()); }
 void GameSceneBase::showLevel(int level) { level_->setText("Lv." + std::to_string(level)); }
 void GameSceneBase::showVipLevel() {
     vipButton->setLabel(std::to_string(PlayerDataLocator::getInstance()->currentVipLevel));
+}
+
+void GameSceneBase::showPackCount(int count) {
+    if (packBadge) packBadge->handlePrizeNum(count);
 }
 
 void GameSceneBase::showSecretary(int imageId) {

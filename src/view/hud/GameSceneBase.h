@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "components/MoneyItem.h"
 #include "view/contracts/IGameSceneUI.h"
 
 class Button;
+class ButtonWithPopNum;
 class ButtonWithTips;
 class CompanyImage;
 class GameLoader;
@@ -19,6 +22,7 @@ public:
 
     Ref<SecretaryImageItem> secretaryBodyImage;
     Ref<VipButton> vipButton;
+    Ref<ButtonWithPopNum> packBadge;  // on the VIP button, where the tree shows it
     Ref<ButtonWithTips> shopBtn;
     Ref<MoneyItem> moneyItem, diamondItem;
 
@@ -39,7 +43,8 @@ protected:
         MoneyLook amounts;
         Point power, gold, diamonds;
         const char* questFlag;
-        bool everyChannelIcon = false;  // else only the channels' icons that the tablet shows
+        bool everyChannelIcon = false;   // else only the channels' icons that the tablet shows
+        std::optional<Point> packBadge;  // the count of the mall's packs on the VIP button, from its corner
     };
     /// The secretary's picture lies in a frame of this size.
     static constexpr Size secretaryFrame{325, 466};
@@ -81,6 +86,7 @@ private:
     void showName();
     void showLevel(int level);
     void showVipLevel();
+    void showPackCount(int count);
     void showSecretary(int imageId);
     void questFinishPop(int state);
 

@@ -47,6 +47,7 @@ const GameSceneUI::Look GameSceneUI::look{
     .diamonds = {490, 11},
     .questFlag = "QuestFinishFlag",
     .everyChannelIcon = true,
+    .packBadge = Point{58, -16},
 };
 
 namespace {

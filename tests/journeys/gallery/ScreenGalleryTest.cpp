@@ -14,8 +14,12 @@
 #include "net/message/c2s/EscortCGMessage.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
+#include "net/message/c2s/MultimissionCGMessage.h"
+#include "net/message/c2s/MysteryshopCGMessage.h"
+#include "net/message/c2s/PrizeCGMessage.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "net/message/c2s/SettingsCGMessage.h"
+#include "net/message/c2s/SigninCGMessage.h"
 #include "net/message/data/CommonItem.h"
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
@@ -32,6 +36,7 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
 #include "view/contracts/IContinuousBattlePanel.h"
+#include "view/contracts/IMallPanel.h"
 #include "view/contracts/SecretaryScreens.h"
 #include "view/contracts/StaffScreens.h"
 #include "view/employee/EmployeeRow.h"
@@ -178,6 +183,16 @@ void fireAnEmployee(Player& player) {
     player.tap(tr(143));  // Fire
 }
 
+/// The formation editor of the tablet, and the prompt of the upgrade of its first formation.
+void openTheFormation(Player& player) {
+    tapFunction(player, MainFuncButtonType::BUZHEN);
+    player.wait(1s);
+}
+void offerAnUpgrade(Player& player) {
+    openTheFormation(player);
+    player.tap(tr(272));  // Upgrade
+}
+
 /// The menu of the settings, and its row of the FAQ.
 void openTheFaq(Player& player) {
     SettingsCGMessage::CG_SETTINGS_OPEN_PANEL();
@@ -245,8 +260,18 @@ const std::map<PanelType, Route>& panelRoutes() {
                  ->setData(*SecretaryModelLocator::getInstance()->getSecretaryData(0));
          }},
         {PANEL_HUHANG, [](Player&) { EscortCGMessage::CG_REQUEST_ESCORT_DIALOG(); }},
+        {PANEL_CHARGE,
+         [](Player&) {
+             // The VIP button with no pack waiting.
+             PanelManager::getInstance()->showPanel<IMallPanel>(PANEL_CHARGE)->setCurrentTapIndex(1);
+         }},
+        {PANEL_MYSTICAL_SHOP, [](Player&) { MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP(); }},
+        {PANEL_SIGN_IN, [](Player&) { SigninCGMessage::CG_SIGNIN_PANNEL(); }},
+        {PANEL_CONTINUE_PRIZE, [](Player&) { PrizeCGMessage::CG_CONLOGIN_PRIZE_LIST(); }},
         {PANEL_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, false); }},
         {GROUP_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, true); }},
+        {PANEL_BUZHEN, &openTheFormation},
+        {PANEL_GROUP_BATTLE, [](Player&) { MultimissionCGMessage::CG_MULTI_MISSION_PANNEL(0); }},
     };
     return routes;
 }
@@ -278,6 +303,7 @@ const std::map<PanelType, Route>& promptRoutes() {
              CompanyCGMessage::CG_BRANCH_UPGRADE_ONE_KEY_INFO(firstBranch(), CDType::SUBCOMPANY_UPDATE, 0);
          }},
         {PANEL_PI_LIANG_LING_QUE, [](Player&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_ONEKEY_PNAL(); }},
+        {PANEL_ZHENXING_UPGRADE, &offerAnUpgrade},
         {PANEL_SUBCOMPANY_UPGRADE,
          [](Player& player) {
              LinkManager::link("4-1");
@@ -295,10 +321,13 @@ const std::map<FaceType, Route>& faceRoutes() {
         {FACE_GROUP_BATTLE, [](Player& player) { fightAWhile(player, true); }},
         {FACE_SECRETARY_INFO, &tapFirstSecretary},
         {FACE_HUHANG, [](Player&) { LinkManager::link("35"); }},  // the server's scene brings the lane up
+        {FACE_MYSTICAL_SHOP, [](Player&) { MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP(); }},
         {FACE_GEM_EMBED, &inlayAForgedWatch},
         {FACE_CAMP_BATTLE, [](Player&) { CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL(); }},
         {FACE_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
         {FACE_SECRETARY_TRAIN, [](Player&) { SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(firstSecretary()); }},
+        {FACE_BUZHEN, &openTheFormation},
+        {FACE_GROUP_BATTLE_PHONE, [](Player&) { MultimissionCGMessage::CG_MULTI_MISSION_PANNEL(0); }},
     };
     return routes;
 }

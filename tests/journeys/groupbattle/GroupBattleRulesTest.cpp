@@ -7,6 +7,7 @@
 #include "model/GuideModelLocator.h"
 #include "model/TalkModelLocator.h"
 #include "model/battle/WebGroupBattleReportCenter.h"
+#include "net/MessageType.h"
 #include "net/message/data/GuideStepInfoData.h"
 #include "platform/text/TextField.h"
 #include "resource/EmbedResource.h"
@@ -213,6 +214,7 @@ TEST(TabletGroupBattleRules, ATutorialStepKeepsTheResultOpen) {
 
 TEST(PhoneGroupBattleRules, ATutorialStepThatWaitsForATouchKeepsTheResultOpenAndReplayOnlyCloses) {
     Player player = enterGame("android");
+    player.server().silence(MessageType::CG_MULTI_MISSION_PANNEL);  // whose answer would open the lobby
     play(player);
     face()->stopHandler();
     GuideManager::getInstance()->startGuide(

@@ -1,6 +1,7 @@
 #include "components/Button.h"
 #include "lang/Texts.h"
 #include "model/battle/WebGroupBattleReportCenter.h"
+#include "net/MessageType.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
 #include "platform/text/TextField.h"
@@ -182,6 +183,7 @@ TEST_P(GroupBattle, ClosingTheResultReturnsByBackFaceOrBattleType) {
         {BattleType::BOSSBATTLE, 0, FaceType::FACE_SubCompanyMap, {}},
         {BattleType::GROUP_BATTLE, int(FaceType::FACE_SKYSCRAPER), FaceType::FACE_SubCompanyMap, {}},
     };
+    player.server().silence(MessageType::CG_MULTI_MISSION_PANNEL);  // whose answer would open the lobby
     for (const Return& expected : cases) {
         player.receive(BattleReports::groupReport({.battleType = expected.battleType}, expected.backFaceType));
         waitForFace(player);

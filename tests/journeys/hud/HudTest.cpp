@@ -223,6 +223,7 @@ struct SamplePrize final : IPrizeButton {
 TEST_P(Hud, PrizeSlotsWorkWhileNoSheetCanBeLoaded) {
     player.server().resources = Folder("/nonexistent");
     std::map<Prize, Ref<SamplePrize>> made;
+    IPrizeButton::makers.clear();  // only the sample prizes take slots
     for (const Prize prize : {Prize::Boss, Prize::CeoBattle, Prize::RechargeActivity}) {
         IPrizeButton::makers[prize] = {forever,
                                        [&, prize]() -> Ref<IPrizeButton> { return made[prize] = make<SamplePrize>(); }};

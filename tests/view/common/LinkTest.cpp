@@ -46,6 +46,7 @@ struct Calls : ICompanyPanel,
     void refreshUpgradeCDButton() override {}
     void resetTabBar() override { called("tabs"); }
     void showVipPanel() override { called("vip"); }
+    void setCurrentTapIndex(int index) override { called("tab" + std::to_string(index)); }
     void afterShow() override { called("souls"); }
     void showCertainChatMsg(Long id) override { called("chat" + id.toString()); }
     void showFriendChatPanel() override { called("chat"); }

@@ -11,9 +11,10 @@ using namespace MainFuncButtonType;
 // The functions of a player in the middle of the game, in the order of their buttons.
 constexpr int lowerFunctions[] = {SHANGHUI,      FRIEND, SHANGHUN,       BUZHEN,    SECRETARY_LEARN,
                                   EQUIP_UPGRADE, BAG,    SECRETARY_HIRE, SECRETARY, EMPLOYEE};
-// With more than eight, the phone's open bar takes a third row and covers the company's building.
-constexpr int upperFunctions[] = {MISSION_MAP, JINGYING_MAP,    JINGJICHANG,       HUHANG,
-                                  ACTIVITY,    JIA_JI_LING_QUE, GAME_ANNOUNCEMENT, JEWEL_INSET};
+// With more than eight, the phone's open bar takes a third row and covers the company's building; with more than
+// seven, the tablet's row has no room for a third present, which falls under the ticker.
+constexpr int upperFunctions[] = {MISSION_MAP,     JINGJICHANG,       HUHANG,     MYSTICAL_SHOP,
+                                  SIGN_IN_EACHDAY, GAME_ANNOUNCEMENT, JEWEL_INSET};
 constexpr int firstLowerNumber = 1, firstUpperNumber = 21;
 
 constexpr int okOnly = 1;

@@ -1,0 +1,38 @@
+#include "handler/PrizeHandler.h"
+
+#include "model/MallModel.h"
+#include "model/PlayerDataLocator.h"
+#include "net/message/c2s/PrizeCGMessage.h"
+#include "shell/events/HudEvents.h"
+#include "shell/events/MallEvents.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/mall/ContinuePrizePanel.h"
+#include "view/mall/MallPanel.h"
+
+void PrizeHandler::GC_PRIZE_LIST(const gc::GC_PRIZE_LIST& message) {
+    if (const auto mall = PanelManager::getInstance()->showPanel<MallPanelBase>(PanelType::PANEL_CHARGE))
+        mall->showPresentList(message.prizes);
+}
+
+void PrizeHandler::GC_PRIZE_SUCCESS(const gc::GC_PRIZE_SUCCESS& message) {
+    NResponder::dispatch(ApplicationCMD::PRIZE_TAKEN, message.uniqueId);
+}
+
+void PrizeHandler::GC_PRIZE_EXIST(const gc::GC_PRIZE_EXIST&) {}
+
+void PrizeHandler::GC_CONLOGIN_PRIZE_EXIST(const gc::GC_CONLOGIN_PRIZE_EXIST& message) {
+    PlayerDataLocator::getInstance()->continueOnLinePresent = message.state;
+    NResponder::dispatch(ApplicationCMD::CONTINUE_ON_LINE_PRESENT);
+}
+
+void PrizeHandler::GC_CONLOGIN_PRIZE_LIST(const gc::GC_CONLOGIN_PRIZE_LIST& message) {
+    const auto window = PanelManager::getInstance()->showPanel<ContinuePrizePanelBase>(PanelType::PANEL_CONTINUE_PRIZE);
+    if (window) window->setData(message.prizes, message.days);
+}
+
+void PrizeHandler::GC_GET_CONLOGIN_PRIZE(const gc::GC_GET_CONLOGIN_PRIZE&) { PrizeCGMessage::CG_CONLOGIN_PRIZE_LIST(); }
+
+void PrizeHandler::GC_CAN_GET_PRIZE_NUM(const gc::GC_CAN_GET_PRIZE_NUM& message) {
+    MallModel::getInstance()->packCount = message.count;
+    NResponder::dispatch(ApplicationCMD::CAN_GET_PRIZE_NUM_POP, message.count);
+}

@@ -1,0 +1,22 @@
+#include "handler/ShopHandler.h"
+
+#include "shell/GameConfig.h"
+#include "shell/events/SoulsEvents.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/mall/ShopPanel.h"
+
+void ShopHandler::GC_SHOP_ITEM_LIST(const gc::GC_SHOP_ITEM_LIST& message) {
+    if (const auto store = PanelManager::getInstance()->showPanel<ShopPanelBase>(PanelType::PANEL_SHOP_INFO))
+        store->showShopGoodsList(message.page, message.pageCount, message.goods, message.items);
+}
+
+void ShopHandler::GC_SHOP_ITEM_LIST_HUNT(const gc::GC_SHOP_ITEM_LIST_HUNT& message) {
+    if (GameConfig::isPhone()) {
+        FaceManager::getInstance()->showFace(FaceType::FACE_SHANG_HUN_CHANGE, true, false,
+                                             int(FaceType::FACE_HUNTITEM));
+    } else {
+        PanelManager::getInstance()->showPanel(PanelType::PANEL_SHANG_HUN_CHANGE);
+    }
+    NResponder::dispatch(ApplicationCMD::SOUL_EXCHANGE_PAGE, message);
+}

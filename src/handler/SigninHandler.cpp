@@ -1,0 +1,9 @@
+#include "handler/SigninHandler.h"
+
+#include "view/common/frame/PanelManager.h"
+#include "view/mall/SignInPanel.h"
+
+void SigninHandler::GC_SIGNIN_PANNEL(const gc::GC_SIGNIN_PANNEL& message) {
+    if (const auto window = PanelManager::getInstance()->showPanel<SignInPanelBase>(PanelType::PANEL_SIGN_IN))
+        window->setData(message.rules, message.days);
+}

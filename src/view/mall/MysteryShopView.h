@@ -1,0 +1,60 @@
+#pragma once
+
+#include "net/message/s2c/MysteryshopGCMessage.h"
+#include "platform/Clock.h"
+#include "utils/CountDownTimer.h"
+#include "view/common/lists/RowList.h"
+#include "view/mall/MysteryGoodsRow.h"
+
+class Button;
+class TextField;
+
+/// What the mystery shop shows in both trees: up to four goods, the luck list, the countdown to the server's next
+/// change of the offer, and the refresh or the VIP hint. It fills from the offers that the server sends; its screen
+/// says when it is shown.
+class MysteryShopView final : public Sprite {
+public:
+    struct Look {
+        Rect heading, interval, time, cost, vipHint, luck, luckHeading;
+        Point refresh, goods;
+        Point goodsStep;
+        int columns;
+        int luckLines;                                  // 0 for all
+        int costTextId, refreshLabelId, luckHeadingId;  // 0: no heading of text
+        const char* luckPicture;                        // or a picture
+        int timeBeforeId, costBeforeId;                 // 0 for an empty text
+        bool asksWhenDue;  // an offer already due asks for the next one, else it only stops the countdown
+        bool scalesMenu;   // the player's menu opens at the pointer in the stage's scale of an iPad 3 or 4
+        int textSize, smallSize;
+        Color ink;
+        const char* refreshSkin;
+    };
+
+    MysteryShopView(Look&&) = delete;
+    explicit MysteryShopView(const Look& look)
+        : look_(look), countDown_({this, &MysteryShopView::tick}, {this, &MysteryShopView::due}) {}
+
+    void setData(const gc::GC_MYSTERY_SHOP_PANNEL& offer);
+    /// Its screen has gone: the countdown stops, and so does a pending request.
+    void stop();
+    int secondsLeft() const { return countDown_.leftTime; }
+    TextField* luckList() const { return luck_; }
+    Ref<Button> refreshBtn;
+
+private:
+    void build() override;
+    void fillRow(MysteryGoodsRow& row, int index);
+    void tick(int seconds);
+    void due();
+    void askAgain();
+    void linkTapped(const std::string& link);
+
+    const Look& look_;
+    CountDownTimer countDown_;
+    Ref<RowList<MysteryGoodsRow>> rows_;
+    Ref<TextField> interval_, time_, cost_, vipHint_, luck_;
+    std::vector<MysteryShopItemInfoData> goods_;
+    std::vector<Ref<CommonItem>> items_;
+    std::optional<std::int64_t> lastAsk_;  // of an offer that came already due
+    TimerId pendingAsk_ = 0;
+};

@@ -1,0 +1,42 @@
+#include "view/mall/ShopItem.h"
+
+#include "components/GameImage.h"
+#include "net/message/data/CommonItem.h"
+#include "platform/display/Event.h"
+#include "platform/text/Markup.h"
+#include "resource/PathProxy.h"
+#include "utils/ColorUtil.h"
+#include "utils/StringUtil.h"
+#include "view/common/Labels.h"
+#include "view/common/tips/TipsPanel.h"
+
+namespace {
+
+constexpr const char* emptyIcon = "noGoodsPic";
+constexpr double inset = 4;
+constexpr int tipSize = 14;
+
+}  // namespace
+
+void ShopItem::build() {
+    addFrame(this, "shopCellBg", {0, 0, side, side});
+    icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, true), {inset, inset});
+    icon_->setSize(side - 2 * inset, side - 2 * inset);
+}
+
+void ShopItem::setData(const CommonItem* item) {
+    hasGoods_ = item != nullptr;
+    name_ = item ? item->name : "";
+    rarity_ = item ? item->rarity : 1;
+    icon_->setImagePath(PathProxy::getItemIcon(item ? item->icon : emptyIcon));
+}
+
+void ShopItem::touchOnItem(Event& event) {
+    if (!hasGoods_) return;
+    TipsPanel::getInstance()->show(StringUtil::getMingGeQualityName(rarity_, escapeMarkup(name_), tipSize),
+                                   event.stagePoint);
+}
+
+void ShopItem::tapItem(Event&) {
+    if (hasGoods_) chosen_(position_);
+}

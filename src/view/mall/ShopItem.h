@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+#include "shell/touch/TouchContracts.h"
+
+class GameImage;
+struct CommonItem;
+
+/// A cell of the store's grid: the goods' icon, or the empty picture. A press names the goods in its rarity's colour;
+/// an empty cell takes neither taps nor presses. Both trees make it.
+class ShopItem final : public Sprite, public IComponentTouch {
+public:
+    static constexpr double side = 80;
+
+    ShopItem(int position, Callback<void(int)> chosen) : position_(position), chosen_(std::move(chosen)) {}
+    /// Empty without goods.
+    void setData(const CommonItem* item);
+    bool hasGoods() const { return hasGoods_; }
+    int position() const { return position_; }
+
+    void touchOnItem(Event& event) override;
+    void touchOutItem(Event&) override {}
+    void tapItem(Event& event) override;
+
+private:
+    void build() override;
+
+    const int position_;
+    const Callback<void(int)> chosen_;
+    Ref<GameImage> icon_;
+    std::string name_;
+    int rarity_ = 1;
+    bool hasGoods_ = false;
+};

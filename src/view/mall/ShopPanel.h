@@ -1,0 +1,114 @@
+#pragma once
+
+#include "components/TapItem.h"
+#include "net/message/data/CommonItem.h"
+#include "net/message/data/ShopData.h"
+#include "view/common/frame/BasePanel.h"
+#include "view/common/lists/RowList.h"
+#include "view/mall/ShopItem.h"
+
+class Button;
+class GameImage;
+class MoneyItem;
+class PageNav;
+class TapBar;
+class TextField;
+
+/// The store: a page of goods that the server sends, the detail of the chosen goods and Buy. Pages are asked for one at
+/// a time, the first as the window is made; the window keeps the last page between its showings.
+class ShopPanelBase : public BasePanel {
+public:
+    struct Look {
+        const char* background;
+        int titleId, headingId;  // 0 for none
+        Rect heading;
+        TabOptions tabs;
+        Point tabsPlace;
+        const char *selectedTab, *unselectedTab;
+        int fixedCells;  // a page of that many cells, empty ones too; 0: a cell for each goods
+        int columns;
+        Point grid;
+        double cellStep;
+        Point pageNav;
+        double pageNavSpace;
+        Color pageInk;
+        Rect detailFrame;
+        const char* detailGround;
+        Point picture;
+        Rect name, quality, description, price, hint;
+        Point buy;
+        int textSize, smallSize;
+        Color ink, detailInk;
+        /// The price line: a currency's icon and the cost, or a text.
+        void (*showPrice)(ShopPanelBase& panel, int moneyType, int cost);
+    };
+
+    /// A page of the server: `page` counts from 1; the lists are paired place by place.
+    void showShopGoodsList(int page, int pageCount, const std::vector<ShopInfoData>& goods,
+                           const std::vector<Ref<CommonItem>>& items);
+    /// Shows the goods in the detail area.
+    void setData(const ShopInfoData& goods, const CommonItem& item);
+
+    /// The cell for the tutorial: the phone's second, the tablet's eighth. Empty while it does not show.
+    Ref<ShopItem> secondItem() const { return cells_->row(secondCell_); }
+    Ref<Button> buyBtn;
+    int selectedIndex() const { return selected_; }
+    PageNav* pageNav() const { return pages_; }
+    /// The cells that show.
+    std::vector<Ref<ShopItem>> cells() const { return cells_->rows(); }
+
+    static void showCoin(ShopPanelBase& panel, int moneyType, int cost);
+    static void writePrice(ShopPanelBase& panel, int moneyType, int cost);
+
+protected:
+    ShopPanelBase(Look&&, int) = delete;
+    ShopPanelBase(const Look& look, int secondCell)
+        : BasePanel(PanelType::PANEL_SHOP_INFO, false), look_(look), secondCell_(secondCell) {}
+    virtual void initContent() {}
+    const Look& look_;
+
+private:
+    void initPanel() final;
+    void tapTab(int index);
+    void ask(int page);
+    Ref<ShopItem> makeCell(int position);
+    void fillCell(ShopItem& cell, int position);
+    void select(int position);
+    void clearDetail();
+    void buy();
+    const CommonItem* itemAt(int position) const;
+
+    const int secondCell_;
+    Ref<TapBar> tabs_;
+    Ref<RowList<ShopItem>> cells_;
+    Ref<PageNav> pages_;
+    Ref<GameImage> picture_;
+    Ref<TextField> name_, quality_, description_, price_, hint_;
+    Ref<MoneyItem> cost_;
+    std::vector<ShopInfoData> goods_;
+    std::vector<Ref<CommonItem>> items_;
+    int shopType_ = 0, pageCount_ = 0, selected_ = 0;
+    int shownPage_ = 1;    // the page that the cells show, or 1
+    bool placed_ = false;  // whether the last page lies within the count
+    Weak<ShopItem> ringed_;
+};
+
+/// Ten cells a page, and the player's gold and diamonds above them.
+class ShopPanel final : public ShopPanelBase {
+public:
+    static inline Weak<ShopPanel> ins;
+    ShopPanel();
+    void setBuyBtn(Ref<Button> button) { buyBtn = std::move(button); }
+
+private:
+    void initContent() override;
+
+    Ref<MoneyItem> gold_, diamonds_;
+};
+
+/// A cell for each goods of the page, four to a row.
+class WebShopPanel final : public ShopPanelBase {
+public:
+    static inline Weak<WebShopPanel> ins;
+    WebShopPanel();
+};

@@ -1,0 +1,82 @@
+#include "view/mall/SignInDayRow.h"
+
+#include "components/Button.h"
+#include "components/MoneyItem.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/SigninCGMessage.h"
+#include "platform/display/Bitmap.h"
+#include "shell/GameConfig.h"
+#include "utils/StringUtil.h"
+#include "view/common/Labels.h"
+
+namespace {
+
+constexpr SignInDayRow::Look phoneLook{
+    .size = {460, 76},
+    .ground = "signInDayBg",
+    .day = {12, 20, 90, 34},
+    .rewards = {.step = {112, 0}, .first = {104, 16}},
+    .amount = {44, 8, 64, 28},
+    .button = {326, 12},
+    .buttonSkin = "button",
+    .textSize = 22,
+    .ink = 0xFFFFFF,
+};
+constexpr SignInDayRow::Look tabletLook{
+    .size = {110, 210},
+    .ground = "webSignInDayBg",
+    .day = {6, 8, 98, 22},
+    .rewards = {.step = {0, 40}, .first = {14, 38}},
+    .amount = {40, 6, 50, 22},
+    .button = {17, 166},
+    .buttonSkin = "webButtonYellow",
+    .textSize = 14,
+    .ink = 0x5A3A1A,
+};
+
+// The states of a day.
+constexpr int notYet = 0, signed_ = 1, open = 2;
+constexpr int signedLabel = 10244;  // Registered
+
+}  // namespace
+
+const SignInDayRow::Look& SignInDayRow::look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+void SignInDayRow::build() {
+    const Look& look = SignInDayRow::look();
+    addFrame(this, look.ground, {0, 0, look.size.width, look.size.height});
+    day_ =
+        addLabel(this, "", look.day, {.size = look.textSize, .color = look.ink, .align = Align::Center, .bold = true});
+    rewardList_ = add(RowList<Sprite>::create(
+        look.rewards, {.make = {this, &SignInDayRow::makeReward}, .fill = {this, &SignInDayRow::fillReward}}));
+    button_ =
+        add(Button::create(tr(signLabelId_), {this, &SignInDayRow::sign}, {.skin = look.buttonSkin}), look.button);
+    button_->setEnable(false);
+}
+
+Ref<Sprite> SignInDayRow::makeReward(int) { return make<Sprite>(); }
+
+/// The icon of its currency, an empty one for a type that has none, and the amount.
+void SignInDayRow::fillReward(Sprite& reward, int index) {
+    const Look& look = SignInDayRow::look();
+    const MoneyPrizeData& prize = rewards_.at(std::size_t(index));
+    reward.removeChildren();
+    reward.add(MoneyItem::getMoneyIcon(prize.moneyType));
+    addLabel(&reward, std::to_string(prize.moneyNum), look.amount, {.size = look.textSize, .color = look.ink});
+}
+
+void SignInDayRow::setData(const SignInPrizeInfo& day) {
+    signId_ = day.signId;
+    day_->setText(StringUtil::format(tr(10243), day.dayNum));  // Day {0}
+    rewards_ = day.moneyPrizeList;
+    rewardList_->setCount(int(rewards_.size()));
+    if (day.signState == notYet || day.signState == open) {
+        button_->setLabel(tr(signLabelId_));
+        button_->setEnable(day.signState == open);
+    } else if (day.signState == signed_) {
+        button_->setLabel(tr(signedLabel));
+        button_->setEnable(false);
+    }
+}
+
+void SignInDayRow::sign() { SigninCGMessage::CG_SIGNIN(signId_); }

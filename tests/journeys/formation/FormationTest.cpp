@@ -1,0 +1,245 @@
+#include "components/Button.h"
+#include "lang/Texts.h"
+#include "model/SecretaryModelLocator.h"
+#include "net/MessageType.h"
+#include "net/message/s2c/ArrayGCMessage.h"
+#include "net/message/s2c/SecretaryGCMessage.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/formation/BuzhenFace.h"
+#include "view/formation/BuzhenSecretaryItemGrid.h"
+#include "view/formation/FormationSheet.h"
+#include "view/formation/SecretaryItem.h"
+#include "view/formation/WebBuzhenPanel.h"
+#include "view/formation/ZhenXingItem.h"
+#include "view/formation/ZhenxingItemGrid.h"
+#include "view/formation/ZhenxingUpgradePanel.h"
+
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+// The stand-in's first formation, the default, stands at level 3: positions 4, 1, 7, 0 and 2 are open, Ivy (501)
+// stands on 4 and Grace (502) on 1. Nina (503) stands nowhere.
+constexpr int ivyOn = 4, graceOn = 1, openAndEmpty = 2, closed = 3;
+
+Point middleOf(const Node* node) { return node->localToGlobal(node->localBounds().center()); }
+
+class Formation : public testing::TestWithParam<std::string> {
+protected:
+    Player player = enterGame(GetParam());
+
+    std::vector<Frame> open() {
+        tapFunction(player, MainFuncButtonType::BUZHEN);
+        player.wait(1s);
+        return player.sent();
+    }
+    static FormationSheet& sheet() {
+        return GameConfig::isPhone() ? *BuzhenFace::ins.lock()->sheet : *WebBuzhenPanel::ins.lock()->sheet;
+    }
+    static ZhenxingItemGrid* slot(int position) { return sheet().slot(position); }
+    /// The head of a secretary in the list, on the page in view.
+    BuzhenSecretaryItemGrid* listed(Long id) const {
+        for (BuzhenSecretaryItemGrid* cell : player.all<BuzhenSecretaryItemGrid>()) {
+            if (cell->getItem() && cell->secretaryItem()->secretaryId() == id) return cell;
+        }
+        throw std::out_of_range("The secretary is not in view");
+    }
+    static std::vector<Ref<ZhenXingItem>> entries() { return sheet().shownFormations(); }
+    std::vector<Frame> drag(const Node* from, Point to) {
+        player.swipe(middleOf(from), to, 600ms);
+        player.wait(300ms);
+        return player.sent();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, Formation, bothTrees);
+
+TEST_P(Formation, OpeningAsksUnderTheMaskAndDrawsTheGridTheListAndTheHeads) {
+    player.server().silence(MessageType::CG_SHOW_ARRAY_PANEL);
+    // The phone's button also asks for the function's guide.
+    EXPECT_THAT(open(), Contains(frames({{3201, "00000000"}}).at(0)));
+    EXPECT_TRUE(MaskLoading::inShowing());
+    if (GameConfig::isPhone()) EXPECT_FALSE(BuzhenFace::ins.lock()->isShow()) << "no answer has come yet";
+    player.wait(6s);
+    EXPECT_FALSE(MaskLoading::inShowing()) << "a wait without an answer ends";
+    EXPECT_THAT(player.sent(), IsEmpty()) << "nothing is asked again";
+}
+
+TEST_P(Formation, TheAnswerPutsEachPositionInItsPlaceAndMarksTheShownFormation) {
+    open();
+    if (GameConfig::isPhone()) EXPECT_TRUE(BuzhenFace::ins.lock()->isShow());
+    // Position 0 is the top right, 2 the bottom right and 8 the bottom left.
+    const Rect topRight = slot(0)->stageBounds(), bottomRight = slot(2)->stageBounds(), middle = slot(4)->stageBounds();
+    EXPECT_GT(topRight.x, middle.x);
+    EXPECT_LT(topRight.y, middle.y);
+    EXPECT_EQ(bottomRight.x, topRight.x);
+    EXPECT_GT(bottomRight.y, middle.y);
+    EXPECT_LT(slot(8)->stageBounds().x, middle.x);
+    EXPECT_EQ(slot(ivyOn)->secretaryItem()->secretaryId(), Long(501));
+    EXPECT_TRUE(slot(openAndEmpty)->isGridOpen() && slot(openAndEmpty)->isEmpty());
+    EXPECT_FALSE(slot(closed)->isGridOpen());
+    EXPECT_EQ(slot(closed)->numChildren(), 0) << "a closed position draws nothing";
+    EXPECT_EQ(sheet().firstEmptyItem(), slot(0)) << "the first open, empty one in screen order";
+
+    const auto list = entries();
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_TRUE(list[0]->selected());
+    EXPECT_FALSE(list[1]->selected());
+    EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "Lv.3" : "WedgeLv.3"));
+    EXPECT_FALSE(sheet().defaultButton->enable()) << "the default formation is shown";
+    EXPECT_TRUE(sheet().upgradeButton->enable());
+    EXPECT_TRUE(
+        player.sees(GameConfig::isPhone() ? "Negotiation +15%\nLv4, 6 Mem." : "Negotiation +15%\n \nNegotiation +20%"));
+    EXPECT_EQ(sheet().firstFreeSecretary(), listed(Long(503)));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+struct Drop {
+    const char* what;
+    std::optional<Long> fromList;  // else from the slot of `fromPosition`
+    int fromPosition;
+    std::optional<int> onto;  // a position, else far outside the grid
+    std::vector<Frame> sent;
+};
+
+/// Each drop sends at most one move, and only the move that it means.
+TEST_P(Formation, ADropSendsTheMoveThatItMeans) {
+    const std::vector<Drop> drops{
+        {"a listed head onto an open slot", Long(503), 0, openAndEmpty,
+         frames({{3203, "00000000000001f7 00000001 00000002"}})},
+        {"a listed head onto a closed slot", Long(503), 0, closed, {}},
+        {"a listed head outside the grid", Long(503), 0, std::nullopt, {}},
+        {"a slot's head onto its own slot", std::nullopt, ivyOn, ivyOn, {}},
+        {"a slot's head onto a closed slot", std::nullopt, ivyOn, closed, {}},
+        // The bottom row lies near the grid's lower edge, which a window's offset on the stage must not move.
+        {"a slot's head onto a bottom slot", std::nullopt, ivyOn, openAndEmpty,
+         frames({{3203, "00000000000001f5 00000001 00000002"}})},
+        {"a slot's head onto another's", std::nullopt, graceOn, ivyOn,
+         frames({{3203, "00000000000001f6 00000001 00000004"}})},
+        {"a slot's head out of the grid", std::nullopt, ivyOn, std::nullopt,
+         frames({{3203, "00000000000001f5 00000001 ffffffff"}})},
+    };
+    open();
+    for (const Drop& drop : drops) {
+        player.server().silence(MessageType::CG_MOVE_SECRETARY_IN_ARRAY);
+        const Node* from = drop.fromList ? static_cast<Node*>(listed(*drop.fromList)) : slot(drop.fromPosition);
+        const Point to = drop.onto ? middleOf(slot(*drop.onto)) : middleOf(sheet().upgradeButton) + Point{0, 60};
+        EXPECT_EQ(drag(from, to), drop.sent) << drop.what;
+        player.wait(6s);  // the mask of a move that is not answered
+    }
+}
+
+TEST_P(Formation, TakingAHeadOffTheDefaultFormationLetsTheNextAnswerBeTheDefault) {
+    open();
+    SecretaryModelLocator* model = SecretaryModelLocator::getInstance();
+    ASSERT_TRUE(model->defaultArray());
+    EXPECT_EQ(model->defaultArray()->arrayId, 1);
+    player.server().silence(MessageType::CG_MOVE_SECRETARY_IN_ARRAY);
+    drag(slot(ivyOn), middleOf(sheet().upgradeButton) + Point{0, 60});
+    EXPECT_FALSE(model->defaultArray()) << "cleared before the answer";
+    player.receive(gc::GC_SHOW_ARRAY_PANEL{model->arrayInfoList, model->selectedArray()});
+    ASSERT_TRUE(model->defaultArray());
+    EXPECT_EQ(model->defaultArray()->arrayId, 1);
+}
+
+TEST_P(Formation, AnotherFormationIsAskedForAndDefaultSetsItAndTurnsGrey) {
+    open();
+    player.tap(entries().at(0));
+    EXPECT_THAT(player.sent(), IsEmpty()) << "the formation shown";
+    player.tap(entries().at(1));
+    EXPECT_EQ(player.sent(), frames({{3201, "00000002"}}));
+    player.wait(300ms);
+    EXPECT_EQ(sheet().currentFormation(), 2);
+    EXPECT_TRUE(entries().at(1)->selected());
+    EXPECT_EQ(SecretaryModelLocator::getInstance()->defaultArray()->arrayId, 1) << "the held default stays";
+    ASSERT_TRUE(sheet().defaultButton->enable());
+    player.tap(sheet().defaultButton);
+    EXPECT_EQ(player.sent(), frames({{3204, "00000002"}}));
+    player.wait(300ms);
+    EXPECT_FALSE(sheet().defaultButton->enable());
+    EXPECT_EQ(SecretaryModelLocator::getInstance()->defaultArray()->arrayId, 2);
+}
+
+TEST_P(Formation, FiveFormationsTakeTwoPagesWhoseBlanksSendNothing) {
+    open();
+    player.tap(sheet().defaultButton);  // nothing: it is grey
+    const Point page = middleOf(entries().at(1));
+    player.swipe(page + Point{120, 0}, page - Point{120, 0}, 400ms);
+    player.wait(1s);
+    const auto second = entries();
+    ASSERT_EQ(second.size(), 4u);
+    EXPECT_EQ(second[0]->index(), 4);
+    for (std::size_t blank = 1; blank < 4; ++blank) EXPECT_EQ(second[blank]->index(), -1);
+    player.tap(second[2]);
+    EXPECT_THAT(player.sent(), IsEmpty());
+    player.tap(second[0]);
+    EXPECT_EQ(player.sent(), frames({{3201, "00000005"}}));
+    player.wait(300ms);
+    EXPECT_FALSE(sheet().upgradeButton->enable()) << "at its highest level";
+    EXPECT_TRUE(player.sees("All abilities +25%"));
+}
+
+TEST_P(Formation, UpgradeAsksFirstAndOnlyOkSendsIt) {
+    open();
+    player.tap(sheet().upgradeButton);
+    EXPECT_TRUE(player.sees("Lv4, 6 Mem."));
+    EXPECT_TRUE(player.sees("1.Company reaches Lv40\n2. Cost 6000 Practice"));
+    const auto prompt =
+        PanelManager::getInstance()->getPromptPanelByType<ZhenxingUpgradeBase>(PanelType::PANEL_ZHENXING_UPGRADE);
+    ASSERT_TRUE(prompt);
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    player.tap(prompt->cancelButton);
+    EXPECT_FALSE(prompt->inShow());
+    EXPECT_THAT(player.sent(), IsEmpty());
+    player.tap(sheet().upgradeButton);
+    player.tap(prompt->okButton);
+    EXPECT_EQ(player.sent(), frames({{3205, "00000001"}}));
+    player.wait(300ms);
+    EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "Lv.4" : "WedgeLv.4")) << "the new level reaches the list";
+}
+
+TEST_P(Formation, WithoutSecretariesTheHeadsAreEmptyAndAShortAnswerLeavesPositionsClosed) {
+    player.receive(gc::GC_SECRETARY_LIST{});
+    open();
+    for (BuzhenSecretaryItemGrid* cell : player.all<BuzhenSecretaryItemGrid>()) EXPECT_FALSE(cell->getItem());
+    EXPECT_FALSE(sheet().firstFreeSecretary());
+    EXPECT_TRUE(player.sees(tr(20126)));  // Recruit secretary before deploying
+    // Ivy is not in the model: her slot shows the empty frame, not another's picture.
+    EXPECT_FALSE(slot(ivyOn)->secretaryItem()->shown() && slot(ivyOn)->getItem() &&
+                 slot(ivyOn)->secretaryItem()->numChildren() && slot(ivyOn)->secretaryItem()->childAt(0)->visible());
+
+    SecretaryModelLocator* model = SecretaryModelLocator::getInstance();
+    auto shown = make<DetailArrayData>(*model->selectedArray());
+    shown->secretaryIdList.resize(4);
+    shown->indexOpenFlag = {1, 1, 1, 1};
+    player.receive(gc::GC_SHOW_ARRAY_PANEL{model->arrayInfoList, shown});
+    EXPECT_TRUE(slot(3)->isGridOpen());
+    for (int position = 4; position < FormationSheet::slotCount; ++position) EXPECT_FALSE(slot(position)->isGridOpen());
+}
+
+class FormationGallery : public testing::TestWithParam<TreeAndLanguage> {
+protected:
+    Player player = std::apply(enterGame, GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, FormationGallery, bothTreesAndLanguages);
+
+TEST_P(FormationGallery, TheEditorAndItsPrompt) {
+    tapFunction(player, MainFuncButtonType::BUZHEN);
+    player.wait(1s);
+    galleryShot(player.shotName("formation"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    const auto& sheet = GameConfig::isPhone() ? *BuzhenFace::ins.lock()->sheet : *WebBuzhenPanel::ins.lock()->sheet;
+    player.tap(sheet.upgradeButton);
+    player.wait(300ms);
+    galleryShot(player.shotName("formation-upgrade"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,327 @@
+#include "components/Button.h"
+#include "components/CheckBox.h"
+#include "components/DropDownMenu.h"
+#include "lang/Texts.h"
+#include "net/MessageType.h"
+#include "net/message/c2s/CommonCGMessage.h"
+#include "net/message/c2s/MultimissionCGMessage.h"
+#include "net/message/s2c/MultimissionGCMessage.h"
+#include "platform/display/Bitmap.h"
+#include "platform/text/TextField.h"
+#include "resource/EmbedResource.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/BattleType.h"
+#include "standin/scripts/BattleReports.h"
+#include "support/game/Player.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/groupbattle/BattleEnd.h"
+#include "view/groupbattle/CreateTeam.h"
+#include "view/groupbattle/GroupBattleFace.h"
+#include "view/groupbattle/GroupBattleLobby.h"
+#include "view/groupbattle/GroupBattleResult.h"
+#include "view/groupbattle/MemberItem.h"
+#include "view/groupbattle/MemberItemGrid.h"
+#include "view/groupbattle/TeamInfo.h"
+#include "view/groupbattle/TeamItem.h"
+#include "view/groupbattle/WebGroupBattlePanel.h"
+
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+Point middleOf(const Node* node) { return node->localToGlobal(node->localBounds().center()); }
+bool phone() { return GameConfig::isPhone(); }
+
+MissionTeamInfo sampleTeam(int number, int status = 0) {
+    return {Long(8000 + number), "Leader " + std::to_string(number), 30, "Map", {{2, 100}, {1, 5}}, 3, 1, status};
+}
+MissionTeamMateInfo mate(int number, int position) {
+    return {101, "Mate " + std::to_string(number), Long(number == 0 ? 1001 : 4000 + number), position, 20};
+}
+
+class Lobby : public testing::TestWithParam<std::string> {
+protected:
+    Player player = enterGame(GetParam());
+
+    /// As the result of a group battle asks.
+    void open() {
+        MultimissionCGMessage::CG_MULTI_MISSION_PANNEL(0);
+        player.wait(300ms);
+        player.sent();
+    }
+    static GroupBattleLobby& lobby() {
+        return phone() ? *GroupBattleFace::ins.lock()->lobby : *WebGroupBattlePanel::ins.lock()->lobby;
+    }
+    static bool up() {
+        return phone() ? FaceManager::getInstance()->currentShowFaceType() == FaceType::FACE_GROUP_BATTLE_PHONE &&
+                             GroupBattleFace::ins.lock()->isShow()
+                       : WebGroupBattlePanel::ins && WebGroupBattlePanel::ins.lock()->inShow();
+    }
+    void leave() {
+        if (phone()) return player.tap(GroupBattleFace::ins.lock()->backBtn);
+        player.tap(WebGroupBattlePanel::ins.lock()->closeBtn);
+    }
+    static TeamInfo& team() { return *lobby().teamInfoPanel; }
+    void pick(DropDownMenu& menu, const std::string& entry) {
+        player.tap(menu.defaultButton);
+        player.tap(entry);
+        player.wait(100ms);
+    }
+    std::vector<int> asked(std::chrono::milliseconds during) {
+        player.wait(during);
+        std::vector<int> ids = player.sentIds();
+        std::erase_if(ids, [](int id) { return id != MessageType::CG_MULTI_MISSION_PANNEL; });
+        return ids;
+    }
+    /// What was sent besides the refresh.
+    std::vector<Frame> commands() {
+        auto sent = player.sent();
+        std::erase_if(sent, [](const Frame& frame) { return frame.id == MessageType::CG_MULTI_MISSION_PANNEL; });
+        return sent;
+    }
+    int waitingSeats() const {
+        int seats = 0;
+        for (int seat = 0; seat < TeamInfo::MEMBERS; ++seat) seats += team().seat(seat)->waiting->visible();
+        return seats;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, Lobby, bothTrees);
+
+TEST_P(Lobby, TheInvitationThatFollowsTheWelcomeOpensTheLobby) {
+    CommonCGMessage::CG_CLICK_NOTICE_TIPS_INFO("welcome", "ok");
+    player.wait(300ms);
+    EXPECT_FALSE(up());
+    CommonCGMessage::CG_CLICK_NOTICE_TIPS_INFO("groupNegotiation", "ok");
+    player.wait(300ms);
+    EXPECT_TRUE(up());
+}
+
+TEST_P(Lobby, TheTeamsOpenItWithTheirRowsAndTheFilter) {
+    open();
+    ASSERT_TRUE(up());
+    const auto rows = lobby().teams->rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->data().leadName, "Cara Wu");
+    EXPECT_TRUE(rows[0]->joinButton->visible());
+    EXPECT_FALSE(rows[1]->joinButton->visible()) << "a full team";
+    EXPECT_TRUE(player.sees(tr(phone() ? 20199 : 10286)));  // Unavailable
+    EXPECT_TRUE(player.sees(phone() ? "Harbour Deal Lv30" : "Map: Lv30 Harbour Deal"));
+    EXPECT_TRUE(player.sees((phone() ? "Reward:" : "Rw: ") + std::string("300Gold , 3Diamond")));
+    EXPECT_FALSE(lobby().noTeamInfoTxt->visible());
+    EXPECT_TRUE(lobby().createTeamPanel->visible());
+    EXPECT_EQ(lobby().areaInfoCombobox->currentIndex(), 0);
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+TEST_P(Lobby, AMapIsAskedForByItsIdAndAgainEveryThreeSecondsWhileTheLobbyIsUp) {
+    open();
+    EXPECT_THAT(asked(2600ms), IsEmpty()) << "the first ask comes three seconds after the opening";
+    EXPECT_EQ(asked(200ms).size(), 1u);
+    pick(*lobby().areaInfoCombobox, "Tower of Trade");
+    EXPECT_EQ(player.sent(), frames({{11601, "00000066"}}));
+    player.wait(3s);
+    EXPECT_THAT(player.sent(), Contains(frames({{11601, "00000066"}}).at(0)));
+    pick(*lobby().areaInfoCombobox, "All maps");
+    EXPECT_EQ(player.sent(), frames({{11601, "00000000"}})) << "the first entry asks for every map";
+    leave();
+    EXPECT_THAT(asked(7s), IsEmpty());
+}
+
+TEST_P(Lobby, AMemberJoinsAndSeesOnlyLeave) {
+    open();
+    player.tap(lobby().kuaiSuJiaRuBtn);
+    EXPECT_EQ(player.sent(), frames({{11610, ""}}));
+    player.wait(300ms);
+    EXPECT_TRUE(team().visible());
+    EXPECT_TRUE(team().leaveBtn->visible());
+    for (const Node* hidden : std::initializer_list<const Node*>{team().startBtn, team().randomBtn, team().checkBox})
+        EXPECT_FALSE(hidden->visible());
+    EXPECT_TRUE(team().seat(0)->leaderMark->visible());
+    for (int seat = 0; seat < 2; ++seat) EXPECT_FALSE(team().seat(seat)->removeButton->visible());
+    EXPECT_EQ(waitingSeats(), 1);
+    EXPECT_TRUE(lobby().teams->row(0)->data().teamStatus == 1) << "the own team comes first";
+    player.tap(team().leaveBtn);
+    EXPECT_EQ(player.sent(), frames({{11611, "00000000"}}));
+    player.wait(300ms);
+    EXPECT_TRUE(up()) << "leaving keeps the lobby";
+    player.tap(lobby().teams->row(2)->joinButton);
+    EXPECT_EQ(player.sent(), frames({{11609, "000000000000232b"}}));
+}
+
+TEST_P(Lobby, ALeaderFillsHisTeamManagesItAndStartsItsBattleWhoseResultBringsTheLobbyBack) {
+    open();
+    pick(*lobby().createTeamPanel->areaCombobox, "Old Town Market");
+    EXPECT_THAT(commands(), IsEmpty());
+    player.wait(3500ms);  // a refresh brings the pane again: the choice stays
+    commands();
+    player.tap(lobby().createTeamPanel->createButton);
+    EXPECT_EQ(commands(), frames({{11604, "00000067"}}));
+    player.wait(300ms);
+    EXPECT_FALSE(lobby().createTeamPanel->visible());
+    EXPECT_EQ(waitingSeats(), 2);
+    EXPECT_TRUE(team().startBtn->visible());
+    EXPECT_FALSE(team().startBtn->enable());
+    EXPECT_TRUE(team().randomBtn->visible() && team().infoTxt->visible());
+    player.tap(team().checkBox);
+    EXPECT_TRUE(team().checkBox->selected()) << "at once";
+    EXPECT_EQ(commands(), frames({{11613, "00000001"}}));
+    player.wait(300ms);
+    player.tap(team().checkBox);
+    EXPECT_EQ(commands(), frames({{11613, "00000000"}}));
+    player.wait(300ms);
+    for (int invite = 0; invite < 2; ++invite) {
+        player.tap(team().randomBtn);
+        player.wait(600ms);
+    }
+    EXPECT_EQ(commands(), frames({{11612, ""}, {11612, ""}}));
+    EXPECT_TRUE(team().startBtn->enable());
+    EXPECT_FALSE(team().randomBtn->visible());
+    EXPECT_FALSE(team().seat(0)->removeButton->visible());
+    ASSERT_TRUE(team().seat(1)->removeButton->visible());
+
+    if (!phone()) {
+        const auto skin = [](int seat) { return team().seat(seat)->moveButton->skin()->image(); };
+        EXPECT_EQ(skin(1), EmbedResource::getEmbedResource("webGroupBattleDownBtn").get()) << "the first seat";
+        EXPECT_EQ(skin(2), EmbedResource::getEmbedResource("webGroupBattleUpBtn").get());
+        EXPECT_FALSE(team().seat(0)->moveButton->visible());
+    }
+    // Moving: by the arrow on the tablet, by dragging the head onto the other member's seat on the phone.
+    if (phone()) {
+        player.swipe(middleOf(team().seat(1)->getBg()), middleOf(team().seat(0)->getBg()), 600ms);
+        EXPECT_THAT(commands(), IsEmpty()) << "onto the leader's seat";
+        player.swipe(middleOf(team().seat(1)->getBg()), middleOf(team().seat(2)->getBg()), 600ms);
+    } else {
+        player.tap(team().seat(1)->moveButton);
+    }
+    EXPECT_EQ(commands(), frames({{11607, ""}}));
+    player.wait(300ms);
+    EXPECT_EQ(team().seat(1)->member()->name, "Kim Ito");
+
+    player.tap(team().startBtn);
+    std::vector<Frame> started = player.sent();
+    for (int frames = 0;
+         frames < 6000 && FaceManager::getInstance()->currentShowFaceType() != FaceType::FACE_GROUP_BATTLE; ++frames)
+        player.waitFrames(1);
+    EXPECT_FALSE(up());
+    std::ranges::copy(player.sent(), std::back_inserter(started));
+    EXPECT_EQ(started, frames({{11614, ""}, {11611, "00000001"}})) << "the battle closes the lobby, which leaves";
+    const auto result = PanelManager::getInstance()->getPanelByType(PanelType::GROUP_BATTLE_RESULT);
+    for (int frames = 0; frames < 6000 && !(result && result->inShow()); ++frames) player.waitFrames(1);
+    ASSERT_TRUE(result && result->inShow());
+    player.sent();
+    player.tapAt(result->localToGlobal({20, 20}));
+    EXPECT_EQ(player.sent(), frames({{11601, "00000000"}}));
+    player.wait(600ms);
+    EXPECT_TRUE(up());
+    EXPECT_TRUE(lobby().createTeamPanel->visible());
+}
+
+TEST_P(Lobby, ClosingInATeamLeavesItAndForgetsTheChosenMap) {
+    open();
+    pick(*lobby().createTeamPanel->areaCombobox, "Old Town Market");
+    leave();
+    EXPECT_THAT(player.sent(), IsEmpty()) << "not in a team";
+    open();
+    EXPECT_EQ(lobby().createTeamPanel->areaCombobox->currentIndex(), 0);
+    player.tap(lobby().createTeamPanel->createButton);
+    player.wait(300ms);
+    player.sent();
+    leave();
+    EXPECT_EQ(player.sent(), frames({{11611, "00000001"}}));
+    EXPECT_FALSE(up());
+}
+
+TEST_P(Lobby, EmptyAndLongListsAndMessagesThatDoNotFit) {
+    player.receive(gc::GC_IN_TEAM_PANNEL{{mate(0, 0)}, 0});
+    EXPECT_FALSE(phone() ? bool(GroupBattleFace::ins) : bool(WebGroupBattlePanel::ins)) << "a pane opens nothing";
+    player.server().silenceAll();
+    player.receive(gc::GC_TEAM_PANNEL{.state = 2, .teams = {}, .missions = {{7, "Map"}}});
+    ASSERT_TRUE(up());
+    EXPECT_TRUE(lobby().noTeamInfoTxt->visible());
+    EXPECT_TRUE(player.sees(tr(phone() ? 20190 : 10276)));  // No team yet
+    EXPECT_EQ(lobby().teams->count(), 0);
+
+    player.receive(gc::GC_CREATE_TEAM_PANNEL{{{7, "Map"}}, "x"});
+    EXPECT_FALSE(lobby().createTeamPanel->visible()) << "the pane of another state";
+    player.receive(gc::GC_IN_TEAM_PANNEL{{mate(0, 0), mate(1, 1), mate(2, 2), mate(3, 3), mate(4, 4)}, 1});
+    EXPECT_EQ(team().seat(2)->member()->name, "Mate 2") << "the first three of a longer list";
+    EXPECT_TRUE(team().checkBox->selected());
+    EXPECT_TRUE(team().startBtn->enable());
+
+    std::vector<MissionTeamInfo> many;
+    for (int number = 0; number < 25; ++number) many.push_back(sampleTeam(number, number % 3));
+    std::vector<MissionInfo> maps(60, MissionInfo{7, "Map"});
+    player.receive(gc::GC_TEAM_PANNEL{.state = 9, .teams = many, .missions = maps});
+    EXPECT_EQ(lobby().teams->count(), GroupBattleLobby::TEAM_NUM);
+
+    EXPECT_FALSE(lobby().teamInfoPanel->visible()) << "an unknown state hides every pane";
+    EXPECT_FALSE(lobby().noTeamInfoTxt->visible());
+
+    player.receive(gc::GC_TEAM_PANNEL{.state = 0, .teams = {}, .missions = {}});
+    player.receive(gc::GC_NO_MISSION_PANNEL{"The day is done."});
+    EXPECT_TRUE(lobby().battleEndPanel->visible());
+    EXPECT_TRUE(player.sees("The day is done."));
+    EXPECT_THAT(asked(4s), IsEmpty()) << "without maps the refresh asks nothing";
+}
+
+TEST_P(Lobby, TeamsAreDroppedDuringAGroupBattleAndAnotherRoleStopsTheOldLobby) {
+    open();
+    player.receive(BattleReports::groupReport({.battleType = BattleType::GROUP_BATTLE}));
+    for (int frames = 0;
+         frames < 6000 && FaceManager::getInstance()->currentShowFaceType() != FaceType::FACE_GROUP_BATTLE; ++frames)
+        player.waitFrames(1);
+    player.sent();
+    player.receive(gc::GC_TEAM_PANNEL{.state = 1, .teams = {sampleTeam(1)}, .missions = {{7, "Map"}}});
+    EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_GROUP_BATTLE);
+    EXPECT_FALSE(up());
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+
+    open();
+    const GroupBattleLobby* old = &lobby();
+    PanelManager::getInstance()->clearAllPanel();
+    FaceManager::getInstance()->clearAllFace();
+    EXPECT_THAT(asked(4s), IsEmpty()) << "the old lobby asks no more";
+    if (phone()) {
+        FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        open();
+        EXPECT_NE(&lobby(), old) << "the phone builds a new lobby";
+    } else {
+        open();
+        EXPECT_EQ(&lobby(), old) << "the tablet keeps its window";
+    }
+    EXPECT_TRUE(up());
+}
+
+class LobbyGallery : public testing::TestWithParam<TreeAndLanguage> {
+protected:
+    Player player = std::apply(enterGame, GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, LobbyGallery, bothTreesAndLanguages);
+
+TEST_P(LobbyGallery, EachPane) {
+    const auto lobby = [] {
+        return GameConfig::isPhone() ? GroupBattleFace::ins.lock()->lobby : WebGroupBattlePanel::ins.lock()->lobby;
+    };
+    MultimissionCGMessage::CG_MULTI_MISSION_PANNEL(0);
+    player.wait(600ms);
+    galleryShot(player.shotName("lobby-create"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    player.tap(lobby()->createTeamPanel->createButton);
+    player.wait(300ms);
+    player.tap(lobby()->teamInfoPanel->randomBtn);
+    player.wait(600ms);
+    galleryShot(player.shotName("lobby-team"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    player.server().silenceAll();
+    player.receive(gc::GC_TEAM_PANNEL{.state = 0, .teams = {}, .missions = {}});
+    player.receive(gc::GC_NO_MISSION_PANNEL{
+        player.server().text("1. All group negotiations done today.", "1、今日组队谈判已全部完成。")});
+    player.wait(300ms);
+    galleryShot(player.shotName("lobby-end"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+}  // namespace

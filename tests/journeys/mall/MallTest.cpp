@@ -1,0 +1,376 @@
+#include "components/Button.h"
+#include "components/ButtonWithEffect.h"
+#include "components/InputText.h"
+#include "components/PageNav.h"
+#include "components/TapBar.h"
+#include "lang/Texts.h"
+#include "model/PlayerDataLocator.h"
+#include "net/MessageType.h"
+#include "net/message/c2s/MysteryshopCGMessage.h"
+#include "net/message/c2s/PrizeCGMessage.h"
+#include "net/message/c2s/SigninCGMessage.h"
+#include "net/message/s2c/HumanGCMessage.h"
+#include "net/message/s2c/MysteryshopGCMessage.h"
+#include "net/message/s2c/PrizeGCMessage.h"
+#include "net/message/s2c/ShopGCMessage.h"
+#include "net/message/s2c/SigninGCMessage.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/common/frame/BaseFace.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/links/LinkManager.h"
+#include "view/mall/ContinuePrizeDayRow.h"
+#include "view/mall/MallPanel.h"
+#include "view/mall/MysteryGoodsRow.h"
+#include "view/mall/MysteryShopView.h"
+#include "view/mall/OnlinePresent.h"
+#include "view/mall/PresentBag.h"
+#include "view/mall/PresentItem.h"
+#include "view/mall/QiandaoPresent.h"
+#include "view/mall/ShopItem.h"
+#include "view/mall/ShopPanel.h"
+#include "view/mall/SignInDayRow.h"
+#include "view/mall/SignInPanel.h"
+#include "view/mall/VipPanel.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+void openStore(Player& player) {
+    player.tap(player.named("shop"));
+    player.wait(500ms);
+}
+
+void openMall(Player& player) {
+    player.tap(player.named("vip"));
+    player.wait(500ms);
+}
+
+Ref<CommonItem> goodsItem(std::string name) {
+    const auto item = make<CommonItem>();
+    item->name = std::move(name);
+    item->icon = "501";
+    item->rarity = 2;
+    return item;
+}
+
+/// A page of `count` goods whose ids start at `firstId`.
+gc::GC_SHOP_ITEM_LIST storePage(int page, int pageCount, int count, int firstId = 100) {
+    gc::GC_SHOP_ITEM_LIST list{1, page, pageCount, {}, {}};
+    for (int i = 0; i < count; ++i) {
+        list.goods.push_back({.id = firstId + i, .moneyType = 2, .cost = 10});
+        list.items.push_back(goodsItem("Goods " + std::to_string(i + 1)));
+    }
+    return list;
+}
+
+ShopPanelBase* store(Player& player) { return player.all<ShopPanelBase>().at(0); }
+MallPanelBase& mall() { return *PanelManager::getInstance()->getPanelByType<MallPanelBase>(PanelType::PANEL_CHARGE); }
+
+class Mall : public testing::TestWithParam<std::string> {
+protected:
+    Player player = enterGame(GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, Mall, bothTrees);
+
+TEST_P(Mall, TheStoreAsksForItsFirstPageOnceAndBuysTheChosenGoods) {
+    openStore(player);
+    EXPECT_EQ(player.sent(), frames({{6401, "00000001 00000001"}}));
+    EXPECT_TRUE(player.sees("Silk Tie"));
+    player.tap(player.all<ShopItem>().at(3));
+    EXPECT_TRUE(player.sees("Lucky Ribbon"));
+    player.tap("Buy");
+    player.wait(600ms);
+    player.tap("Buy");
+    EXPECT_EQ(player.sent(), frames({{6403, "00000067 00000001"}, {6403, "00000067 00000001"}}));
+
+    player.tap(store(player)->closeBtn);
+    openStore(player);
+    EXPECT_THAT(player.sent(), IsEmpty());
+    EXPECT_TRUE(player.sees("Lucky Ribbon"));
+}
+
+TEST_P(Mall, TurningToTheShortLastPageAsksForItAndShowsOnlyItsGoods) {
+    openStore(player);
+    player.sent();
+    PageNav* pages = store(player)->pageNav();
+    player.tap(pages->childAt(1));
+    player.wait(600ms);
+    player.tap(pages->childAt(1));
+    player.wait(600ms);
+    EXPECT_EQ(player.sent(), frames({{6401, "00000001 00000002"}, {6401, "00000001 00000003"}}));
+    const auto cells = store(player)->cells();
+    EXPECT_EQ(cells.size(), GameConfig::isPhone() ? 10u : 4u);
+    EXPECT_EQ(std::ranges::count_if(cells, &ShopItem::hasGoods), 4);
+    if (GameConfig::isPhone()) {
+        player.tap(cells.at(7));  // an empty cell takes no tap
+        EXPECT_EQ(store(player)->selectedIndex(), 0);
+    }
+}
+
+/// However many pages the server counts, the store makes the cells of one; a page beyond the count shows none, and
+/// Buy then has nothing to buy.
+TEST_P(Mall, AHugePageCountMakesNoPagesAndAPageBeyondItPlacesNothing) {
+    openStore(player);
+    player.receive(storePage(1, 2'000'000'000, 3));
+    EXPECT_EQ(store(player)->cells().size(), GameConfig::isPhone() ? 10u : 3u);
+    EXPECT_EQ(store(player)->pageNav()->totalPage(), 2'000'000'000);
+    player.receive(storePage(5, 3, 3));
+    EXPECT_THAT(store(player)->cells(), IsEmpty());
+    EXPECT_FALSE(player.sees("Goods 1"));
+    player.sent();
+    player.tap("Buy");
+    EXPECT_THAT(player.sent(), IsEmpty());
+}
+
+TEST_P(Mall, AChangedPageCountLeadsBackToTheFirstPage) {
+    openStore(player);
+    player.receive(storePage(3, 3, 2));
+    player.sent();
+    player.receive(storePage(3, 2, 2));
+    EXPECT_EQ(player.sent(), frames({{6401, "00000001 00000001"}}));
+}
+
+TEST_P(Mall, TheMysteryShopBuysRefreshesAndAsksWhenItsCountdownEnds) {
+    tapFunction(player, MainFuncButtonType::MYSTICAL_SHOP);
+    player.wait(600ms);
+    EXPECT_EQ(player.sentIds(), std::vector<int>{10801});
+    EXPECT_EQ(player.all<MysteryGoodsRow>().size(), 4u);
+    EXPECT_TRUE(player.sees("Crystal Ball X5"));
+    EXPECT_GT(player.all<MysteryShopView>().at(0)->secondsLeft(), 12290);
+    player.tap(player.all<MysteryGoodsRow>().at(0)->buyBtn);
+    EXPECT_EQ(player.sent(), frames({{10803, "000002bc"}}));
+    EXPECT_TRUE(player.sees("Bought√"));
+    player.tap(GameConfig::isPhone() ? tr(10058) : tr(10045));  // Refresh
+    EXPECT_EQ(player.sentIds(), std::vector<int>{10804});
+
+    auto offer = gc::GC_MYSTERY_SHOP_PANNEL{};
+    offer.secondsToRefresh = 61;
+    player.receive(offer);
+    EXPECT_TRUE(player.sees("00:01:01"));
+    player.wait(1s);
+    EXPECT_TRUE(player.sees("00:01:00"));
+    EXPECT_THAT(player.all<MysteryGoodsRow>(), IsEmpty());
+    player.server().silence(MessageType::CG_ENTER_MYSTERY_SHOP);
+    player.wait(61s);
+    EXPECT_EQ(player.sentIds(), std::vector<int>{10801});
+}
+
+TEST_P(Mall, LeavingTheMysteryShopStopsItsCountdown) {
+    tapFunction(player, MainFuncButtonType::MYSTICAL_SHOP);
+    player.wait(600ms);
+    auto offer = gc::GC_MYSTERY_SHOP_PANNEL{};
+    offer.secondsToRefresh = 2;
+    player.receive(offer);
+    if (GameConfig::isPhone()) {
+        player.tap(player.all<BaseFace>().back()->backBtn);
+    } else {
+        player.tap(player.all<BasePanel>().back()->closeBtn);
+    }
+    player.sent();
+    player.wait(5s);
+    EXPECT_THAT(player.sent(), IsEmpty());
+}
+
+/// An offer that comes already due asks at once the first time, and then at most once a second, while the shop shows;
+/// the tablet only stops its countdown.
+TEST_P(Mall, AnOfferAlreadyDueIsAskedForAtMostOnceASecond) {
+    player.server().replace(MessageType::CG_ENTER_MYSTERY_SHOP,
+                            [&] { player.server().push(gc::GC_MYSTERY_SHOP_PANNEL{}); });
+    tapFunction(player, MainFuncButtonType::MYSTICAL_SHOP);
+    player.wait(500ms);
+    const auto first = std::ranges::count(player.sentIds(), 10801);  // the tap, then at once
+    EXPECT_TRUE(GameConfig::isPhone() ? first >= 2 : first == 1) << first;
+    player.wait(10s);
+    EXPECT_EQ(std::ranges::count(player.sentIds(), 10801), GameConfig::isPhone() ? 10 : 0);
+    if (!GameConfig::isPhone()) return;
+    player.tap(player.all<BaseFace>().back()->backBtn);
+    player.wait(3s);
+    EXPECT_THAT(player.sentIds(), IsEmpty());
+}
+
+TEST_P(Mall, TheLuckListLinksAskForItemsAndOpenThePlayersMenu) {
+    tapFunction(player, MainFuncButtonType::MYSTICAL_SHOP);
+    player.wait(600ms);
+    player.sent();
+    MysteryShopView* view = player.all<MysteryShopView>().at(0);
+    view->luckList()->linkActivated.emit("10000-0-m1");
+    view->luckList()->linkActivated.emit("10000-9601");
+    view->luckList()->linkActivated.emit("30000-9601-m1");
+    EXPECT_THAT(player.sent(), IsEmpty());
+    view->luckList()->linkActivated.emit("10000-9601-m1");
+    EXPECT_EQ(player.sent(), frames({{2232, "00002581 0002 6d31"}}));
+    view->luckList()->linkActivated.emit("20000-2002-Jordan");
+    player.wait(300ms);
+    EXPECT_TRUE(player.sees(tr(133)));  // Befriend
+}
+
+TEST_P(Mall, TheVipButtonOpensThePacksWhileSomeWaitAndElseTheVipPage) {
+    openMall(player);
+    const std::vector<int> asked = GameConfig::isPhone() ? std::vector<int>{3602, 1816} : std::vector<int>{3602};
+    EXPECT_EQ(player.sentIds(), asked);
+    EXPECT_EQ(mall().chosenTab(), 2);
+    EXPECT_EQ(player.all<PresentItem>().size(), 3u);
+    player.tap(player.all<PresentItem>().at(0)->pickBtn);
+    EXPECT_EQ(player.sent(), frames({{3604, "00000001 00000001 00000029"}}));
+    EXPECT_FALSE(player.sees("Newcomer Pack"));
+    EXPECT_EQ(player.all<PresentItem>().size(), 2u);
+
+    player.tap(mall().closeBtn);
+    player.receive(gc::GC_CAN_GET_PRIZE_NUM{0});
+    openMall(player);
+    EXPECT_EQ(player.sentIds(), std::vector<int>{1816});
+    EXPECT_TRUE(player.sees("Lv Now:VIP3"));
+    EXPECT_TRUE(player.sees("Privileges of VIP4:"));
+}
+
+TEST_P(Mall, ACodeIsSentAsTypedAndTheFieldEmpties) {
+    openMall(player);
+    player.sent();
+    InputText* code = mall().packView()->codeField();
+    player.fill(code, " WELCOME ");
+    player.tap(tr(63));  // OK
+    player.tap(tr(63));
+    EXPECT_EQ(player.sent(), frames({{3601, "0009 2057454c434f4d4520"}}));
+    EXPECT_EQ(code->text(), "");
+}
+
+TEST_P(Mall, AnEmptyListShowsOnlyTheRedeemLine) {
+    openMall(player);
+    player.receive(gc::GC_PRIZE_LIST{});
+    EXPECT_THAT(player.all<PresentItem>(), IsEmpty());
+    EXPECT_TRUE(player.sees(tr(484) + ":"));  // Enter code
+    player.receive(gc::GC_PRIZE_SUCCESS{7});
+    EXPECT_TRUE(player.sees(tr(484) + ":"));
+}
+
+TEST_P(Mall, LinkCodeTwentyTwoOpensTheVipPageAndTheTabletAsksOnlyOnAChange) {
+    LinkManager::link("22");
+    player.wait(300ms);
+    EXPECT_EQ(player.sentIds(), std::vector<int>{1816});
+    mall().setCurrentTapIndex(1);
+    EXPECT_EQ(player.sentIds(), GameConfig::isPhone() ? std::vector<int>{1816} : std::vector<int>());
+    mall().setCurrentTapIndex(0);
+    mall().setCurrentTapIndex(3);
+    EXPECT_THAT(player.sentIds(), IsEmpty());
+}
+
+/// The mall of the role that leaves keeps nothing for the next: not its packs, its code or its tab.
+TEST_P(Mall, AnotherRoleFindsTheMallEmptyAndAsksAfresh) {
+    openMall(player);
+    player.receive(gc::GC_PRIZE_LIST{{{9, 1, 1, "Old Role Pack"}}});
+    player.fill(mall().packView()->codeField(), "HALF");
+    LinkManager::link("22");
+    player.wait(300ms);
+    player.server().player.id = Long(2002);
+    player.server().player.name = "Blake";
+    player.server().dropConnection();
+    player.wait(1s);
+    player.logIn();
+    player.wait(2s);
+    ASSERT_TRUE(player.inGameWorld());
+    EXPECT_EQ(mall().chosenTab(), 0);
+    EXPECT_THAT(mall().packView()->packs(), IsEmpty());
+    EXPECT_EQ(mall().packView()->codeField()->text(), "");
+    player.sent();
+    LinkManager::link("22");
+    player.wait(300ms);
+    EXPECT_EQ(player.sentIds(), std::vector<int>{1816});
+    EXPECT_FALSE(player.sees("Old Role Pack"));
+}
+
+TEST_P(Mall, TheSignInListsTheDaysAndSignsTheOpenOne) {
+    tapFunction(player, MainFuncButtonType::SIGN_IN_EACHDAY);
+    player.wait(600ms);
+    EXPECT_EQ(player.sentIds(), std::vector<int>{11401});
+    const auto rows = player.all<SignInDayRow>();
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_FALSE(rows[0]->getBtn()->enable());
+    EXPECT_TRUE(player.sees("Registered"));
+    player.tap(rows[3]->getBtn());  // not yet due
+    player.tap(rows[2]->getBtn());
+    EXPECT_EQ(player.sent(), frames({{11402, "000001f7"}}));
+    EXPECT_EQ(player.all<SignInPanelBase>().size(), 1u);
+    EXPECT_FALSE(rows[2]->getBtn()->enable());
+    EXPECT_TRUE(rows[3]->getBtn()->enable());
+}
+
+TEST_P(Mall, TheLoginPacksArePickedUntilNoneIsLeftAndTheButtonStaysWithoutItsGlow) {
+    const auto button = player.all<QiandaoPresentBase>().at(0);
+    EXPECT_TRUE(button->canGet());
+    player.tap(button->button());
+    player.wait(300ms);
+    EXPECT_EQ(player.sentIds(), std::vector<int>{3608});
+    const auto rows = player.all<ContinuePrizeDayRow>();
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_FALSE(rows[3]->getBtn()->enable());
+    player.tap(rows[1]->getBtn());
+    EXPECT_EQ(player.sent(), frames({{3610, "00000002"}, {3608, ""}}));
+    player.tap(rows[2]->getBtn());
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{3610, "00000003"}, {3608, ""}}));
+    EXPECT_FALSE(button->canGet());
+    EXPECT_TRUE(button->visible());
+    EXPECT_EQ(PlayerDataLocator::getInstance()->continueOnLinePresent, 1);
+}
+
+TEST_P(Mall, TheOnlinePresentCountsDownThenCollects) {
+    const auto present = player.all<OnlinePresentBase>().at(0);
+    player.receive(gc::GC_GIFT_NEXT{{2, 3725, ""}});
+    player.wait(1s);
+    EXPECT_EQ(present->timeText()->text(), "02:04");
+    player.tap(present->button());
+    EXPECT_THAT(player.sentIds(), IsEmpty());
+
+    player.receive(gc::GC_GIFT_NEXT{{2, 1, ""}});
+    EXPECT_EQ(present->canGet(), GameConfig::isPhone());
+    player.wait(1100ms);
+    EXPECT_TRUE(present->canGet());
+    EXPECT_EQ(present->timeText()->text(), "Collect");
+    player.tap(present->button());
+    EXPECT_EQ(player.sentIds(), std::vector<int>{1811});
+
+    player.receive(gc::GC_GIFT_NEXT{{2, 100, ""}});
+    player.receive(gc::GC_GIFT_NEXT{{2, 0, ""}});
+    player.wait(3s);
+    EXPECT_EQ(present->timeText()->text(), "Collect") << "a ready present stops the countdown";
+}
+
+class MallGallery : public testing::TestWithParam<TreeAndLanguage> {};
+INSTANTIATE_TEST_SUITE_P(, MallGallery, bothTreesAndLanguages);
+
+TEST_P(MallGallery, Screens) {
+    Player player = std::apply(enterGame, GetParam());
+    const auto shot = [&](const std::string& name) {
+        player.wait(600ms);
+        galleryShot(player.shotName("mall-" + name));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
+    };
+    shot("hud");
+    openStore(player);
+    shot("store");
+    player.tap(player.all<ShopItem>().at(3));
+    shot("store-fourth");
+    PanelManager::getInstance()->closeCurrentPanel();
+    openMall(player);
+    shot("packs");
+    player.tap(GameConfig::isPhone() ? std::string("VIP") : tr(13));  // VIP Intro
+    shot("vip");
+    PanelManager::getInstance()->closeCurrentPanel();
+    MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP();
+    shot("mystery");
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    PanelManager::getInstance()->closeCurrentPanel();
+    SigninCGMessage::CG_SIGNIN_PANNEL();
+    shot("sign-in");
+    PanelManager::getInstance()->closeCurrentPanel();
+    PrizeCGMessage::CG_CONLOGIN_PRIZE_LIST();
+    shot("login-packs");
+}
+
+}  // namespace
