@@ -1,12 +1,35 @@
 #include "app/Feature.h"
+#include "handler/MycarHandler.h"
 #include "net/message/c2s/MycarCGMessage.h"
-
-// The cars' link code; their screens come with their feature.
+#include "view/cars/RideGaiZhuangPrompt.h"
+#include "view/cars/RideScreens.h"
+#include "view/cars/RideSkillSwapPanel.h"
+#include "view/cars/RideUpgradePrompt.h"
 
 namespace {
 
+void addScreens(const ScreenRows& add) {
+    using enum PanelType;
+    add.face<RideMainFace, void>(FaceType::FACE_RIDE);
+    add.face<RideChangeClothFace, void>(FaceType::FACE_RIDE_CHANGE_FACE);
+    add.face<RideChangePropFace, void>(FaceType::FACE_RIDE_CHANGE_PROP);
+    add.face<RideSkillFace, void>(FaceType::FACE_RIDE_SKILL);
+    add.face<RideSkillStrengthenFace, void>(FaceType::FACE_RIDE_SKILL_STRENGTHEN);
+    add.panel<void, WebMainRidePanel>(PANEL_RIDE_MAIN);
+    add.panel<void, WebRideChangeClothPanel>(PANEL_RIDE_CHANGE_FACE);
+    add.panel<void, WebRideChangePropPanel>(PANEL_RIDE_CHANGE_PRO);
+    add.panel<void, WebRideSkillPanel>(PANEL_RIDE_SKILL);
+    add.panel<void, WebRideSkillStrengthenPanel>(PANEL_RIDE_SKILL_QIANGHUA);
+    add.panel<RideSkillSwapPanel, WebRideSkillSwapPanel>(PANEL_RIDE_SKILL_SWAP);
+    add.prompt<RideUpgradePromptPanel, WebRideUpgradePromptPanel>(PANEL_RIDE_UPGRADE_TURE);
+    add.prompt<RideGaiZhuangPromptPanel, WebRideGaiZhuangPromptPanel>(PANEL_RIDE_GAI_ZHUANG_TURE);
+}
+
 constexpr LinkManager::Row links[] = {{53, [](const LinkManager::Arguments&) { MycarCGMessage::CG_CAR_INFO(); }}};
 
-const Feature cars{"cars", {.links = links}};
+const Feature cars{"cars",
+                   {.screens = &addScreens,
+                    .messages = [](const MessageRows& add) { add.family<MycarGCMessage, MycarHandler>(); },
+                    .links = links}};
 
 }  // namespace

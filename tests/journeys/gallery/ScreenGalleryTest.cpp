@@ -15,6 +15,7 @@
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/c2s/MultimissionCGMessage.h"
+#include "net/message/c2s/MycarCGMessage.h"
 #include "net/message/c2s/MysteryshopCGMessage.h"
 #include "net/message/c2s/PrizeCGMessage.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
@@ -107,6 +108,18 @@ void collectUntilAnEmergency(Player& player) {
     for (int collection = 0; collection < 3 && !panelShown(PanelType::PANEL_EMERGENCY); ++collection) {
         CompanyCGMessage::CG_WITHDRAW();
         player.wait(300ms);
+    }
+}
+
+constexpr int carSkillBook = 807;  // of the stand-in's bag
+
+/// Opens the bag and uses the car's skill book, which asks on which skill.
+void useTheSkillBook(Player& player) {
+    tapFunction(player, MainFuncButtonType::BAG);
+    player.wait(300ms);
+    const ItemBag& bag = BagModelLocator::getInstance()->bagDictionary();
+    for (const auto& [index, item] : bag.cells()) {
+        if (item->templateId == carSkillBook) return ItemCGMessage::CG_USE_ITEM(s16(bag.bagId()), s16(index), Long());
     }
 }
 
@@ -210,6 +223,8 @@ void repeatAStage(Player& player) {
 
 using Route = void (*)(Player&);
 
+constexpr int carSkill = 11;
+
 /// How a player comes to the screens that fill only from a request, from a choice made on another screen or from a
 /// battle; the others open by their key.
 const std::map<PanelType, Route>& panelRoutes() {
@@ -259,6 +274,12 @@ const std::map<PanelType, Route>& panelRoutes() {
                  ->showPanel<ISecretaryScreen>(PanelType::PANEL_SECRETARY_KAOZHEGN)
                  ->setData(*SecretaryModelLocator::getInstance()->getSecretaryData(0));
          }},
+        {PANEL_RIDE_MAIN, [](Player&) { MycarCGMessage::CG_CAR_INFO(); }},
+        {PANEL_RIDE_CHANGE_FACE, [](Player&) { MycarCGMessage::CG_CAR_CHANGE_PANAL(); }},
+        {PANEL_RIDE_CHANGE_PRO, [](Player&) { MycarCGMessage::CG_CAR_MODIFY_PANAL(); }},
+        {PANEL_RIDE_SKILL, [](Player&) { MycarCGMessage::CG_CAR_SKILL_PANAL(); }},
+        {PANEL_RIDE_SKILL_QIANGHUA, [](Player&) { MycarCGMessage::CG_CAR_SKILL_LEVEL_PANAL(carSkill); }},
+        {PANEL_RIDE_SKILL_SWAP, &useTheSkillBook},
         {PANEL_HUHANG, [](Player&) { EscortCGMessage::CG_REQUEST_ESCORT_DIALOG(); }},
         {PANEL_CHARGE,
          [](Player&) {
@@ -303,6 +324,7 @@ const std::map<PanelType, Route>& promptRoutes() {
              CompanyCGMessage::CG_BRANCH_UPGRADE_ONE_KEY_INFO(firstBranch(), CDType::SUBCOMPANY_UPDATE, 0);
          }},
         {PANEL_PI_LIANG_LING_QUE, [](Player&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_ONEKEY_PNAL(); }},
+        {PANEL_RIDE_GAI_ZHUANG_TURE, [](Player&) { MycarCGMessage::CG_CAR_MODIFY_ONEKEY_PANAL(); }},
         {PANEL_ZHENXING_UPGRADE, &offerAnUpgrade},
         {PANEL_SUBCOMPANY_UPGRADE,
          [](Player& player) {
@@ -326,6 +348,11 @@ const std::map<FaceType, Route>& faceRoutes() {
         {FACE_CAMP_BATTLE, [](Player&) { CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL(); }},
         {FACE_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
         {FACE_SECRETARY_TRAIN, [](Player&) { SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(firstSecretary()); }},
+        {FACE_RIDE, [](Player&) { MycarCGMessage::CG_CAR_INFO(); }},
+        {FACE_RIDE_CHANGE_FACE, [](Player&) { MycarCGMessage::CG_CAR_CHANGE_PANAL(); }},
+        {FACE_RIDE_CHANGE_PROP, [](Player&) { MycarCGMessage::CG_CAR_MODIFY_PANAL(); }},
+        {FACE_RIDE_SKILL, [](Player&) { MycarCGMessage::CG_CAR_SKILL_PANAL(); }},
+        {FACE_RIDE_SKILL_STRENGTHEN, [](Player&) { MycarCGMessage::CG_CAR_SKILL_LEVEL_PANAL(carSkill); }},
         {FACE_BUZHEN, &openTheFormation},
         {FACE_GROUP_BATTLE_PHONE, [](Player&) { MultimissionCGMessage::CG_MULTI_MISSION_PANNEL(0); }},
     };

@@ -208,7 +208,8 @@ bool BagScript::pay(SamplePlayer::Number money, int price) {
 void BagScript::use(Request& request) {
     const auto [bagId, cell] = request.read<s16, s16>();
     const auto item = at(bagId, cell);
-    if (!item) return;
+    // Another feature's item is its own script's to use.
+    if (!item || std::ranges::find(samples, item->templateId, &Sample::id) == std::end(samples)) return;
     if (item->itemCatalogue == blueprint) {
         server.push(gc::GC_SYNTHESIS_ITEM_INFO{recipeOf(*item)});
         server.push(gc::GC_MEDAL_SYNTHETIC_BY_BOND{item->templateId == ringPlan, forgePrice});

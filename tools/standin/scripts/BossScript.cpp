@@ -34,8 +34,10 @@ private:
     void build() override {
         arrival_.ticked.connect(this, [this] {
             fightEndsAt_ = Clock::now() + fightTime;
-            pushState();
+            // Only a player who waits in the window hears of it; one who left sees it at the next opening.
+            if (watching_) pushState();
         });
+        server.on(MessageType::CG_LEAVE_BOSSWAR, [this](Request&) { watching_ = false; });
         // The events button: until the event list has a window, a notice links to the events of the day.
         server.on(MessageType::CG_ACTIVITY_LIST, [this](Request&) { announce(); });
         server.on(MessageType::CG_CLICK_ACITVITY, [this](Request& request) {
@@ -76,6 +78,7 @@ private:
     }
 
     void open() {
+        watching_ = true;
         if (!fighting() && !arrival_.running()) {
             arrivesAt_ = Clock::now() + waitTime;
             arrival_.setDelay(waitTime);
@@ -142,6 +145,7 @@ private:
     }
 
     Timer arrival_{waitTime, 1};
+    bool watching_ = false;                              // in the boss's window
     s64 arrivesAt_ = 0, fightEndsAt_ = 0, coolsAt_ = 0;  // by the clock
     s32 health_ = fullHealth, damage_ = 0, encourage_ = 0;
     bool rewardWaits_ = false;

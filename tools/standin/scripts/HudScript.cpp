@@ -15,7 +15,9 @@ constexpr int lowerFunctions[] = {SHANGHUI,      FRIEND, SHANGHUN,       BUZHEN,
 // seven, the tablet's row has no room for a third present, which falls under the ticker.
 constexpr int upperFunctions[] = {MISSION_MAP,     JINGJICHANG,       HUHANG,     MYSTICAL_SHOP,
                                   SIGN_IN_EACHDAY, GAME_ANNOUNCEMENT, JEWEL_INSET};
-constexpr int firstLowerNumber = 1, firstUpperNumber = 21;
+// At the end of the lower bar, which turns to them.
+constexpr int carFunctions[] = {RIDE, RIDE_GAI_ZHUANG};
+constexpr int firstLowerNumber = 1, firstUpperNumber = 21, firstCarNumber = 11;
 
 constexpr int okOnly = 1;
 constexpr int welcomeGold = 5000;
@@ -47,6 +49,7 @@ private:
         };
         open(lowerFunctions, firstLowerNumber);
         open(upperFunctions, firstUpperNumber);
+        open(carFunctions, firstCarNumber);
         server.push(list);
     }
 

@@ -1,0 +1,232 @@
+#include "view/cars/RideChangeClothView.h"
+
+#include "components/Button.h"
+#include "components/GameImage.h"
+#include "components/PageNav.h"
+#include "components/Pictures.h"
+#include "lang/Texts.h"
+#include "net/MessageType.h"
+#include "net/message/c2s/MycarCGMessage.h"
+#include "net/message/s2c/MycarGCMessage.h"
+#include "platform/text/TextField.h"
+#include "resource/PathProxy.h"
+#include "shell/events/CarEvents.h"
+#include "utils/ColorUtil.h"
+#include "view/common/Labels.h"
+#include "view/common/items/ItemPage.h"
+#include "view/common/lists/ViewScrollHolder.h"
+#include "view/common/tips/AskedTips.h"
+
+namespace {
+
+constexpr RideClothItemBase::Look phoneClothLook{.frame = "blueRect",
+                                                 .lock = "grid_lock",
+                                                 .plate = nullptr,
+                                                 .size = {268, 240},
+                                                 .name = {0, 8, 268, 34},
+                                                 .nameSize = 24,
+                                                 .pictureTop = 40};
+constexpr RideClothItemBase::Look tabletClothLook{.frame = "webBlueRect",
+                                                  .lock = "minggeEquipLock",
+                                                  .plate = "webSecretaryNameBg",
+                                                  .size = {170, 142},
+                                                  .name = {30, 114, 110, 24},
+                                                  .nameSize = 13,
+                                                  .pictureTop = 0};
+
+constexpr double pictureScale = 0.5;
+constexpr Rect phoneBox{37, 100, 566, 755};
+constexpr Point phonePager{43, 106};
+constexpr Size phonePage{542, 722};
+constexpr double phonePageWidth = 554, phoneWindowHeight = 742, phoneSlip = 181, dotsBelow = 14;
+constexpr Point phoneCellStep{278, 241};
+constexpr Point alterPlace{90, 186};
+constexpr Point tabletGrid{18, 48}, tabletCellStep{178, 142}, tabletNav{200, 352}, tabletAlter{452, 350};
+constexpr int phoneColumns = 2, tabletColumns = 3;
+constexpr double navSpace = 30;
+
+}  // namespace
+
+void RideClothItemBase::build() {
+    addFrame(this, layout_.frame, {0, 0, layout_.size.width, layout_.size.height});
+    picture_ = add(make<GameImage>(GameImageType::NO_CACHE, false, Callback<>{this, &RideClothItemBase::centre}));
+    picture_->setScale(pictureScale);
+    lock_ = addPicture(this, layout_.lock);
+    lock_->setPosition((layout_.size.width - lock_->width()) / 2, (layout_.size.height - lock_->height()) / 2);
+    lock_->setVisible(false);
+    if (layout_.plate) addPicture(this, layout_.plate, layout_.name.topLeft());
+    name_ = addLabel(this, tr(10212), layout_.name,  // Coupe
+                     {.size = layout_.nameSize, .color = 0xFFFFFF, .align = Align::Center, .bold = true});
+}
+
+void RideClothItemBase::centre() {
+    const Size size = picture_->localBounds().size();
+    const double room = layout_.size.height - layout_.pictureTop;
+    picture_->setPosition((layout_.size.width - size.width * pictureScale) / 2,
+                          layout_.pictureTop + (room - size.height * pictureScale) / 2);
+}
+
+void RideClothItemBase::setData(const CarImageDataInfo* look) {
+    setVisible(look != nullptr);
+    if (!look) {
+        look_.reset();
+        picture_->dispose();
+        filled();
+        return;
+    }
+    look_ = *look;
+    name_->setText(look->name);
+    picture_->setImagePath(PathProxy::getRidePath(look->iconId));
+    lock_->setVisible(look->openOrLock == 0);
+    setChildIndex(lock_, numChildren() - 1);
+    filled();
+}
+
+void RideClothItemBase::showTips(Event& event) {
+    if (!open() || pressedElsewhere(event.stagePoint)) return;
+    AskedTips::ask(MessageType::GC_CAR_SHELL_TIPS, this, event.stagePoint);
+    MycarCGMessage::CG_CAR_SHELL_TIPS(look_->templateId);
+}
+
+RideClothItem::RideClothItem() : RideClothItemBase(phoneClothLook) {}
+
+void RideClothItem::build() {
+    RideClothItemBase::build();
+    alter = add(Button::create(tr(10211), {this, &RideClothItem::change},  // Alter
+                               {.skin = "buttonshortRed", .size = 24, .color = 0xFFFFFF}),
+                alterPlace);
+}
+
+void RideClothItem::filled() { alter->setEnable(open()); }
+
+bool RideClothItem::pressedElsewhere(Point at) const { return alter->stageBounds().contains(at); }
+
+void RideClothItem::change() {
+    if (open()) MycarCGMessage::CG_CAR_CHANGE(look_->templateId);
+}
+
+WebRideClothItem::WebRideClothItem(Callback<void(WebRideClothItem*)> onSelect)
+    : RideClothItemBase(tabletClothLook), onSelect_(std::move(onSelect)) {}
+
+void WebRideClothItem::filled() { light(); }
+
+void WebRideClothItem::setSelected(bool selected) {
+    if (!open()) return;
+    selected_ = selected;
+    light();
+}
+
+void WebRideClothItem::tapItem(Event&) {
+    if (open()) onSelect_(this);
+}
+
+void WebRideClothItem::mouseOver(Event&) {
+    over_ = true;
+    light();
+}
+
+void WebRideClothItem::mouseOut(Event&) {
+    over_ = false;
+    light();
+}
+
+void WebRideClothItem::light() {
+    if (!open()) selected_ = false;
+    open() && (selected_ || over_) ? ColorUtil::highLight(this) : ColorUtil::deHighLight(this);
+}
+
+void RideChangeClothView::build() {
+    addFrame(this, "blackRectBg", phoneBox);
+    pager_ = add(ViewScrollHolder::create({.pageWidth = phonePageWidth,
+                                           .dots = true,
+                                           .onPage = {this, &RideChangeClothView::fillPage},
+                                           .slipWidth = phoneSlip,
+                                           .window = {0, 0, phonePageWidth, phoneWindowHeight}}),
+                 phonePager);
+    pager_->buttomBarPostionYOffset = dotsBelow;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        cells[i] = make<RideClothItem>();
+        cells[i]->setPosition(phoneCellStep.x * double(i % phoneColumns), phoneCellStep.y * double(i / phoneColumns));
+    }
+    pager_->resetList({pages_, {this, &RideChangeClothView::newPage}});
+    NResponder::add(ApplicationCMD::CAR_LOOKS, this, &RideChangeClothView::setData);
+}
+
+Ref<Node> RideChangeClothView::newPage(int) { return make<ItemPage>(phonePage.width, phonePage.height); }
+
+void RideChangeClothView::clear() {
+    looks_.clear();
+    for (const Ref<RideClothItem>& cell : cells) cell->setData(nullptr);
+}
+
+/// An empty list hides the cells and leaves the pages as they were.
+void RideChangeClothView::setData(const gc::GC_CAR_CHANGE_PANAL& message) {
+    looks_ = message.looks;
+    if (looks_.empty()) {
+        for (const Ref<RideClothItem>& cell : cells) cell->setData(nullptr);
+        return;
+    }
+    const int pages = pagesFor(looks_.size(), PAGE_SIZE);
+    if (pages != pages_) {
+        pages_ = pages;
+        pager_->resetList({pages_, {this, &RideChangeClothView::newPage}});
+    }
+    fillPage(pager_->currentIndex());
+}
+
+void RideChangeClothView::fillPage(int page) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const std::size_t at = std::size_t(page) * PAGE_SIZE + i;
+        cells[i]->setData(at < looks_.size() ? &looks_[at] : nullptr);
+    }
+    if (const auto shown = pager_->page<ItemPage>(page))
+        shown->setListData(std::vector<Ref<RideClothItem>>(cells.begin(), cells.end()));
+}
+
+void WebRideChangeClothView::build() {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        cells[i] = add(make<WebRideClothItem>(Callback<void(WebRideClothItem*)>{this, &WebRideChangeClothView::select}),
+                       tabletGrid + Point{tabletCellStep.x * double(i % tabletColumns),
+                                          tabletCellStep.y * double(i / tabletColumns)});
+    }
+    nav = add(PageNav::create<CommonPageNav>({this, &WebRideChangeClothView::fillPage},
+                                             {.space = navSpace, .color = 0x351300}),
+              tabletNav);
+    alter = add(Button::create(tr(10211), {this, &WebRideChangeClothView::change}, {.skin = "webButtonRed"}),  // Alter
+                tabletAlter);
+    clear();
+    NResponder::add(ApplicationCMD::CAR_LOOKS, this, &WebRideChangeClothView::setData);
+}
+
+void WebRideChangeClothView::clear() {
+    looks_.clear();
+    nav->setTotalPage(1);
+    nav->setCurrentPage(1);
+    fillPage(1);
+}
+
+void WebRideChangeClothView::setData(const gc::GC_CAR_CHANGE_PANAL& message) {
+    looks_ = message.looks;
+    nav->setTotalPage(pagesFor(looks_.size(), PAGE_SIZE));
+    nav->setCurrentPage(1);
+    fillPage(1);
+}
+
+void WebRideChangeClothView::fillPage(int page) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        cells[i]->setSelected(false);
+        const std::size_t at = std::size_t(std::max(page - 1, 0)) * PAGE_SIZE + i;
+        cells[i]->setData(at < looks_.size() ? &looks_[at] : nullptr);
+    }
+}
+
+void WebRideChangeClothView::select(WebRideClothItem* chosen) {
+    for (const Ref<WebRideClothItem>& cell : cells) cell->setSelected(false);
+    chosen->setSelected(true);
+}
+
+void WebRideChangeClothView::change() {
+    for (const Ref<WebRideClothItem>& cell : cells) {
+        if (cell->open() && cell->selected()) return MycarCGMessage::CG_CAR_CHANGE(cell->record()->templateId);
+    }
+}

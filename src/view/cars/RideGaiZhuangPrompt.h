@@ -1,0 +1,42 @@
+#pragma once
+
+#include "view/cars/RideCountPrompt.h"
+
+namespace gc {
+struct GC_CAR_MODIFY_ONEKEY_PANAL;
+}
+
+/// How many conversions of the car's parts to run in one go, and what one costs.
+class RideGaiZhuangPromptBase : public RideCountPrompt {
+public:
+    struct Texts {
+        Color line;
+        const char *costOpen, *costClose;  // around the cost
+    };
+
+    /// Takes the limits: the diamonds held now and the server's maximum.
+    void setData(const gc::GC_CAR_MODIFY_ONEKEY_PANAL& terms);
+
+protected:
+    RideGaiZhuangPromptBase(const Look& look, const Texts& texts)
+        : RideCountPrompt(PanelType::PANEL_RIDE_GAI_ZHUANG_TURE, look), texts_(texts) {}
+
+private:
+    void initContent() override;
+    void onOk() override;
+    int limit(int typed) const override;
+
+    const Texts& texts_;
+    Ref<TextField> cost_;
+    int affordable_ = 0, serverMax_ = 0;
+};
+
+class RideGaiZhuangPromptPanel final : public RideGaiZhuangPromptBase {
+public:
+    RideGaiZhuangPromptPanel();
+};
+
+class WebRideGaiZhuangPromptPanel final : public RideGaiZhuangPromptBase {
+public:
+    WebRideGaiZhuangPromptPanel();
+};

@@ -1,0 +1,426 @@
+#include <algorithm>
+
+#include "components/Button.h"
+#include "components/ButtonWithTips.h"
+#include "components/InputText.h"
+#include "components/PageNav.h"
+#include "components/TapBar.h"
+#include "lang/Texts.h"
+#include "model/PlayerDataLocator.h"
+#include "net/message/data/CommonItem.h"
+#include "net/message/s2c/MycarGCMessage.h"
+#include "platform/text/TextField.h"
+#include "resource/Effect.h"
+#include "shell/GameConfig.h"
+#include "shell/StageManager.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/bag/BagItem.h"
+#include "view/cars/RideChangeClothView.h"
+#include "view/cars/RideChangePropView.h"
+#include "view/cars/RideCountPrompt.h"
+#include "view/cars/RideGaiZhuangPrompt.h"
+#include "view/cars/RideMainView.h"
+#include "view/cars/RideSkillIcon.h"
+#include "view/cars/RideSkillListView.h"
+#include "view/cars/RideSkillRow.h"
+#include "view/cars/RideSkillStrengthenView.h"
+#include "view/cars/RideSkillSwapPanel.h"
+#include "view/cars/RideUpgradePrompt.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/tips/TipsPanel.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+constexpr const char* outside = "../../../../../../planted";
+
+/// Flushes what was sent.
+RideMainView* openCar(Player& player) {
+    tapFunction(player, MainFuncButtonType::RIDE);
+    player.wait(300ms);
+    player.sent();
+    return player.all<RideMainView>().at(0);
+}
+
+RideChangePropView* openParts(Player& player) {
+    tapFunction(player, MainFuncButtonType::RIDE_GAI_ZHUANG);
+    player.wait(300ms);
+    return player.all<RideChangePropView>().at(0);
+}
+
+/// The skill list, from the main screen.
+RideSkillListView* openSkills(Player& player) {
+    player.tap(openCar(player)->skills);
+    player.wait(300ms);
+    return player.all<RideSkillListView>().at(0);
+}
+
+gc::GC_CAR_INFO car(int attributes, std::string picture = "20_1") {
+    gc::GC_CAR_INFO info{"Test Car", std::move(picture), 4, 3, 10, 100, {}, 7};
+    for (int i = 0; i < attributes; ++i) info.attributes.push_back({401 + i, 100 + i, i == 0 ? 5 : 0});
+    return info;
+}
+
+gc::GC_CAR_MODIFY_PANAL parts(int count, int bonuses, int current) {
+    gc::GC_CAR_MODIFY_PANAL message{current, {}, {}};
+    for (int i = 0; i < count; ++i)
+        message.parts.push_back(
+            {i + 1, std::to_string(i + 1), "Part " + std::to_string(i), "HP", 403, 10, 20, 150, 100});
+    for (int i = 0; i < bonuses; ++i) message.bonuses.push_back({"HP", 403, 10 * (i + 1)});
+    return message;
+}
+
+std::vector<CarSkillLevelInfo> items(int count) {
+    std::vector<CarSkillLevelInfo> made;
+    for (int i = 0; i < count; ++i) made.push_back({"Book", std::to_string(801 + i), 2, 801 + i, 2});
+    return made;
+}
+
+std::vector<std::string> texts(const auto& fields) {
+    std::vector<std::string> read;
+    for (const auto& field : fields) read.push_back(field->text());
+    return read;
+}
+
+/// Not on a neighbouring page that waits beside the window.
+bool inView(const Node* node) {
+    const Rect box = node->stageBounds();
+    return box.x >= 0 && box.x + box.width <= StageManager::stageWidth();
+}
+
+class Cars : public testing::TestWithParam<std::string> {
+protected:
+    Player player = enterGame(GetParam());
+
+    bool asked(std::string_view part) const {
+        return std::ranges::any_of(player.server().http.requestedPaths,
+                                   [&](const std::string& path) { return path.find(part) != std::string::npos; });
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, Cars, bothTrees);
+
+TEST_P(Cars, TheCarIsTrainedToTenStarsAndRaisedAStage) {
+    tapFunction(player, MainFuncButtonType::RIDE);
+    EXPECT_EQ(player.sent(), frames({{11201, ""}}));
+    player.wait(300ms);
+    RideMainView* view = player.all<RideMainView>().at(0);
+    EXPECT_TRUE(player.sees("Cheetah GT"));
+    EXPECT_EQ(view->levelLine()->text(), "Lv3 9Star");
+    EXPECT_FALSE(view->stageUp->visible()) << "nine stars";
+
+    player.tap(view->trainings[0]);
+    EXPECT_THAT(player.sent(), IsEmpty()) << "the count is asked first";
+    player.tap(player.all<RideUpgradePromptBase>().at(0)->okButton);
+    EXPECT_EQ(player.sent(), frames({{11231, "00000032"}}));
+    EXPECT_TRUE(player.sees("EXP +2000")) << "the result pops up";
+    EXPECT_EQ(view->levelLine()->text(), "Lv3 10Star");
+    EXPECT_TRUE(view->stageUp->visible());
+
+    player.wait(2s);
+    player.tap(view->trainings[1]);
+    player.tap(view->trainings[2]);
+    EXPECT_EQ(player.sent(), frames({{11204, ""}, {11205, ""}}));
+
+    const std::size_t effects = player.all<Effect>().size();
+    player.tap(view->stageUp);
+    EXPECT_EQ(player.sent(), frames({{11206, ""}}));
+    EXPECT_EQ(view->levelLine()->text(), "Lv4 0Star");
+    EXPECT_TRUE(player.sees("Storm RS"));
+    EXPECT_EQ(player.all<Effect>().size(), effects + (GameConfig::isPhone() ? 0 : 1)) << "the tablet's stage-up effect";
+    player.receive(gc::GC_CAR_UPDATE_STAGE{0});
+    player.wait(2s);
+    EXPECT_EQ(player.all<Effect>().size(), effects) << "played once; 0 plays nothing";
+}
+
+TEST_P(Cars, TheGoldCountIsHeldFromOneToFifty) {
+    player.tap(openCar(player)->trainings[0]);
+    player.sent();
+    InputText* field = player.all<RideCountPrompt>().at(0)->field();
+    EXPECT_EQ(field->text(), "50");
+    for (const auto& [typed, shown] : {std::pair{"75", "50"}, {"0", "1"}, {"07", "7"}, {"999", "50"}, {"12", "12"}}) {
+        field->setSelection(0, field->length());
+        field->inputText(typed, "");
+        EXPECT_EQ(field->text(), shown) << typed;
+    }
+    player.tap(field);
+    field->setSelection(0, field->length());
+    player.type("\b");
+    EXPECT_EQ(field->text(), "1") << "cleared";
+    player.tap(player.all<RideUpgradePromptBase>().at(0)->cancelButton);
+    EXPECT_THAT(player.sent(), IsEmpty());
+    player.tap(player.all<RideMainView>().at(0)->trainings[0]);
+    EXPECT_EQ(player.all<RideCountPrompt>().at(0)->field()->text(), "50") << "every close starts again";
+}
+
+TEST_P(Cars, ShorterListsBlankWhatTheLongerOnesShowed) {
+    RideMainView* view = openCar(player);
+    player.receive(car(8));
+    EXPECT_EQ(view->attribute(7)->text().empty(), false);
+    EXPECT_EQ(view->attribute(0)->text(), GameConfig::isPhone() ? "COM ATK:100(+5)" : "COM ATK：100 （+5）");
+    player.receive(car(2));
+    for (int line = 2; line < RideMainView::ATTRIBUTES; ++line) EXPECT_EQ(view->attribute(line)->text(), "") << line;
+    player.receive(gc::GC_CAR_INFO_SKILL_PANAL{});
+    EXPECT_EQ(view->skills->visible(), !GameConfig::isPhone()) << "no skills";
+    EXPECT_EQ(view->skills->enable(), GameConfig::isPhone());
+    EXPECT_TRUE(std::ranges::none_of(view->skillIcons(), [](const auto& icon) { return icon && icon->skill(); }));
+    player.receive(gc::GC_CAR_SKILL_PANAL{});
+    EXPECT_EQ(player.all<RideSkillListView>().at(0)->rows->count(), 0);
+
+    player.receive(parts(6, 6, 5));
+    player.wait(300ms);
+    RideChangePropView* ring = player.all<RideChangePropView>().at(0);
+    EXPECT_DOUBLE_EQ(ring->sector->degrees(), 300);
+    player.receive(parts(2, 1, 4));
+    for (int cell = 2; cell < RideChangePropView::PARTS; ++cell) EXPECT_FALSE(ring->cells[std::size_t(cell)]->record());
+    EXPECT_DOUBLE_EQ(ring->sector->degrees(), 0) << "an index outside the list draws no arc";
+    EXPECT_TRUE(player.sees("HP：10"));
+    EXPECT_FALSE(player.sees("HP：20"));
+
+    player.receive(gc::GC_CAR_SKILL_LEVEL_PANAL{11, 2, 150, 100, "Flame", 3, items(3)});
+    player.wait(300ms);
+    RideSkillStrengthenView* enhance = player.all<RideSkillStrengthenView>().at(0);
+    player.receive(gc::GC_CAR_SKILL_LEVEL_PANAL{11, 2, 150, 100, "Flame", 3, items(1)});
+    EXPECT_EQ(enhance->upgradeItems[0]->getItemId(), 801);
+    EXPECT_EQ(enhance->upgradeItems[2]->getItemId(), 0);
+    EXPECT_FALSE(enhance->upgradeItems[2]->use->enable());
+    player.tap(enhance->upgradeItems[2]->use);
+    EXPECT_THAT(player.sent(), IsEmpty()) << "a blank row's Use does nothing";
+    player.tap(enhance->upgradeItems[0]->use);
+    EXPECT_EQ(player.sent(), frames({{11223, "0000000b 00000321"}}));
+}
+
+TEST_P(Cars, PicturesThatWouldLeaveTheirRootLoadNothing) {
+    openCar(player);
+    player.receive(car(1, outside));
+    player.receive(gc::GC_CAR_CHANGE_PANAL{{{1, outside, "Bad", 1}, {2, "24_1", "Good", 1}}});
+    player.wait(1s);
+    player.receive(gc::GC_CAR_SKILL_LEVEL_PANAL{11, 2, 1, 3, "Flame", 3, {{"Bad", outside, 1, 7, 2}}});
+    player.wait(1s);
+    EXPECT_FALSE(asked("planted"));
+    EXPECT_TRUE(asked("ride/24_1.png")) << "a name inside the root loads";
+}
+
+TEST_P(Cars, ALookIsAskedAboutAndWornButALockedOneIsNot) {
+    player.tap(openCar(player)->looks);
+    EXPECT_EQ(player.sent(), frames({{11207, ""}}));
+    player.wait(300ms);
+    const bool phone = GameConfig::isPhone();
+    const auto cells = [&] {
+        std::vector<RideClothItemBase*> shown;
+        if (phone)
+            for (const auto& cell : player.all<RideChangeClothView>().at(0)->cells) shown.push_back(cell);
+        else
+            for (const auto& cell : player.all<WebRideChangeClothView>().at(0)->cells) shown.push_back(cell);
+        return shown;
+    };
+    const auto alter = [&](std::size_t cell) {
+        if (phone) return player.tap(player.all<RideChangeClothView>().at(0)->cells[cell]->alter);
+        player.tap(cells()[cell]);
+        player.tap(player.all<WebRideChangeClothView>().at(0)->alter);
+    };
+    EXPECT_EQ(std::ranges::count_if(cells(), [](auto* cell) { return cell->visible(); }), 6);
+
+    player.tap(cells()[5]);  // Night Cruiser, locked
+    alter(5);
+    EXPECT_THAT(player.sent(), IsEmpty());
+
+    player.tap(cells()[1]);
+    EXPECT_EQ(player.sent(), frames({{11229, "00000bba"}})) << "a press asks for the tooltip";
+    EXPECT_TRUE(player.sees("Storm RS"));
+    EXPECT_TRUE(player.sees("COM ATK：50 （+5）")) << "the look's tooltip";
+
+    TipsPanel::getInstance()->hide();
+    if (phone) {
+        const Rect first = cells()[0]->stageBounds();
+        const Point middle{first.x + first.width + 4, first.y + first.height / 2};  // between the cells
+        player.swipe(middle, middle - Point{400, 0}, 1s);
+    } else {
+        player.all<WebRideChangeClothView>().at(0)->nav->clickRight();
+    }
+    player.wait(1s);
+    EXPECT_EQ(std::ranges::count_if(cells(), [](auto* cell) { return cell->visible(); }), 1) << "the seventh look";
+
+    player.receive(gc::GC_CAR_CHANGE_PANAL{});
+    EXPECT_EQ(std::ranges::count_if(cells(), [](auto* cell) { return cell->visible(); }), 0) << "an empty list";
+    player.receive(gc::GC_CAR_CHANGE_PANAL{{{3002, "21_1", "Storm RS", 1}}});
+    player.sent();
+    alter(0);
+    EXPECT_EQ(player.sent(), phone ? frames({{11209, "00000bba"}}) : frames({{11229, "00000bba"}, {11209, "00000bba"}}))
+        << "the tablet's tap on a cell both asks and selects";
+}
+
+TEST_P(Cars, PartsAreConvertedOnceAndManyTimes) {
+    RideChangePropView* ring = openParts(player);
+    EXPECT_EQ(player.sent(), frames({{11212, ""}}));
+    EXPECT_DOUBLE_EQ(ring->sector->degrees(), 120) << "the current part is the third";
+    player.tap(ring->conversions[0]);
+    EXPECT_EQ(player.sent(), frames({{11214, ""}}));
+    player.tap(ring->conversions[1]);
+    EXPECT_EQ(player.sent(), frames({{11215, ""}}));
+    player.wait(300ms);
+    const auto prompt = player.all<RideGaiZhuangPromptBase>().at(0);
+    EXPECT_EQ(player.all<RideCountPrompt>().at(0)->field()->text(), "20")
+        << "the server's most, which the diamonds allow";
+    player.tap(prompt->okButton);
+    EXPECT_EQ(player.sent(), frames({{11217, "00000014"}}));
+}
+
+TEST_P(Cars, TheAffordableCountDividesByTheServersCost) {
+    openParts(player);
+    for (const auto& [diamonds, cost, most, shown] :
+         {std::tuple{35, 5, 10, "7"}, {35, 0, 10, "3"}, {1000, 10, 10, "10"}, {9, 10, 10, "1"}, {500, 10, 0, "1"}}) {
+        PlayerDataLocator::getInstance()->humanInfo->allBond.set(diamonds);
+        player.receive(gc::GC_CAR_MODIFY_ONEKEY_PANAL{0, cost, most});
+        EXPECT_EQ(player.all<RideCountPrompt>().at(0)->field()->text(), shown)
+            << diamonds << " " << cost << " " << most;
+    }
+}
+
+TEST_P(Cars, SkillsAreEnhancedResetAndLeftTheWayTheyCame) {
+    RideMainView* view = openCar(player);
+    if (GameConfig::isPhone()) {
+        EXPECT_TRUE(player.sees("Car's Skills: 2"));
+    } else {
+        const auto& icons = view->skillIcons();
+        EXPECT_TRUE(icons[1]->skill());
+        EXPECT_FALSE(icons[2]->skill()) << "a lock";
+    }
+    RideSkillListView* list = openSkills(player);
+    EXPECT_EQ(player.sent(), frames({{11219, ""}}));
+    EXPECT_EQ(list->rows->count(), 3);
+    EXPECT_FALSE(list->rows->row(2)->button->visible()) << "the locked place";
+    EXPECT_TRUE(player.sees("20Lv Car unlocked"));
+    EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "Skill1Lv:8（60%）" : "Skill1Lv: 8（60%）"));
+
+    player.tap(list->rows->row(0)->button);
+    player.wait(600ms);
+    RideSkillStrengthenView* enhance = player.all<RideSkillStrengthenView>().at(0);
+    EXPECT_EQ(player.sent(), frames({{11221, "0000000b"}}));
+    player.tap(enhance->upgradeItems[0]->use);
+    EXPECT_EQ(player.sent(), frames({{11223, "0000000b 00000321"}}));
+
+    player.tap(enhance->tabs->itemList().at(1).get());
+    EXPECT_EQ(player.sent(), frames({{11224, "0000000b"}}));
+    EXPECT_TRUE(player.sees("Jr. Tonic*3"));
+    player.tap(enhance->resetItems[0]->use);
+    EXPECT_EQ(player.sent(), frames({{11226, "0000000b 00000324"}}));
+    player.tap(enhance->resetIcon);
+    EXPECT_EQ(player.sent(), frames({{11227, "0000000b"}}));
+    EXPECT_TRUE(player.sees("Raises the attack of the whole team in the first round."));
+    player.tap(enhance->tabs->itemList().at(1).get());
+    EXPECT_THAT(player.sent(), IsEmpty()) << "the selected tab";
+
+    if (GameConfig::isPhone()) {
+        player.tap(player.all<BaseFace>().back()->backBtn);
+    } else {
+        player.tap(player.all<BasePanel>().back()->closeBtn);
+    }
+    EXPECT_EQ(player.sent(), frames({{11219, ""}}));
+    player.wait(600ms);
+    if (GameConfig::isPhone()) {
+        player.tap(player.all<BaseFace>().back()->backBtn);
+    } else {
+        player.tap(player.all<BasePanel>().back()->closeBtn);
+    }
+    EXPECT_EQ(player.sent(), frames({{11201, ""}}));
+}
+
+TEST_P(Cars, TheSkillBookOfTheBagIsUsedOnASkill) {
+    tapFunction(player, MainFuncButtonType::BAG);
+    player.wait(300ms);
+    const auto book = [&]() -> BagItem* {
+        for (BagItem* cell : player.all<BagItem>())
+            if (cell->data() && cell->data()->templateId == 807 && inView(cell)) return cell;
+        return nullptr;
+    };
+    for (int page = 0; page < 2 && !book(); ++page) {
+        const Point start = player.all<BagItem>().at(0)->stageBounds().center();
+        player.swipe(start, start - Point{GameConfig::isPhone() ? 400.0 : 300.0, 0});
+        player.wait(1s);
+        TipsPanel::getInstance()->hide();
+    }
+    ASSERT_TRUE(book());
+    player.tap(book());
+    player.tap(tr(288));  // Use
+    player.wait(300ms);
+    player.sent();
+    const auto window = player.all<RideSkillSwapPanelBase>().at(0);
+    EXPECT_EQ(window->rows->count(), 3);
+    player.server().replace(MessageType::CG_CAR_SKILL_ITEM_USE, [this](Request&) {
+        player.server().push(gc::GC_CAR_SKILL_ITEM_USE{0, "no"});
+    });
+    player.tap(window->rows->row(1)->button);
+    EXPECT_EQ(player.sent(), frames({{11234, "0000000c 00000327"}}));
+    EXPECT_TRUE(window->inShow()) << "a refusal leaves it open";
+    player.receive(gc::GC_CAR_SKILL_ITEM_USE{1, ""});
+    EXPECT_FALSE(window->inShow());
+    player.receive(gc::GC_CAR_SKILL_ITEM_USE{1, ""});
+}
+
+TEST_P(Cars, AnotherRoleSeesNothingOfTheLastCar) {
+    openCar(player);
+    player.receive(car(8));
+    FaceManager::getInstance()->clearAllFace();
+    PanelManager::getInstance()->clearAllPanel();
+    player.wait(300ms);
+    if (GameConfig::isPhone()) {
+        FaceManager::getInstance()->showFace(FaceType::FACE_RIDE, true, true);
+    } else {
+        PanelManager::getInstance()->showPanel(PanelType::PANEL_RIDE_MAIN);
+    }
+    player.wait(300ms);
+    RideMainView* view = player.all<RideMainView>().back();
+    EXPECT_FALSE(player.sees("Test Car"));
+    EXPECT_EQ(texts(std::vector{view->attribute(0), view->attribute(7)}), (std::vector<std::string>{"", ""}));
+}
+
+/// What the screen-by-screen gallery cannot reach: the pop-up, the reset tab and a look's tooltip.
+class CarsGallery : public testing::TestWithParam<TreeAndLanguage> {
+protected:
+    Player player = std::apply(enterGame, GetParam());
+
+    void shoot(const std::string& state) {
+        player.wait(400ms);
+        galleryShot(player.shotName("cars-" + state));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << state;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, CarsGallery, bothTreesAndLanguages);
+
+TEST_P(CarsGallery, TheStatesOfTheCarsScreens) {
+    RideMainView* view = openCar(player);
+    player.tap(view->trainings[1]);
+    player.wait(200ms);
+    galleryShot(player.shotName("cars-trained"));
+    player.wait(2s);
+    player.tap(view->looks);
+    player.wait(300ms);
+    const Rect first = GameConfig::isPhone() ? player.all<RideChangeClothView>().at(0)->cells[1]->stageBounds()
+                                             : player.all<WebRideChangeClothView>().at(0)->cells[1]->stageBounds();
+    player.tapAt(first.center());
+    shoot("look-tip");
+    TipsPanel::getInstance()->hide();
+    player.receive(gc::GC_CAR_SKILL_RARITY_PANAL{11, "Flame Start", "1", 4, items(2)});
+    player.wait(300ms);
+    player.tap(player.all<RideSkillStrengthenView>().at(0)->tabs->itemList().at(1).get());
+    shoot("skill-reset");
+}
+
+TEST(CarSkillPercent, RoundsHalfUpAndNeverOverflows) {
+    for (const auto& [exp, need, percent] : {std::tuple{60, 100, 60},
+                                             {29, 100, 29},
+                                             {1, 3, 33},
+                                             {2, 3, 67},
+                                             {1, 2, 50},
+                                             {150, 100, 150},
+                                             {5, 0, 0},
+                                             {2000000000, 1000000000, 200}}) {
+        EXPECT_EQ(skillPercent(exp, need), percent) << exp << "/" << need;
+    }
+}
+
+}  // namespace
