@@ -14,7 +14,6 @@
 #include "shell/GameSceneManager.h"
 #include "shell/events/LoginEvents.h"
 #include "view/common/frame/FaceManager.h"
-#include "view/contracts/RoleScenes.h"
 #include "view/login/CreateRoleScene.h"
 #include "view/login/GameWorldScene.h"
 #include "view/login/HeFuScene.h"
@@ -62,10 +61,6 @@ void followWebRoad() {
     constexpr auto home = FaceType::FACE_SubCompanyMap;
     NResponder::add(ApplicationCMD::CG_PLAYER_ENTER, forever,
                     [] { enterGameAs(PlayerDataLocator::getInstance()->tempRole.value()); });
-    NResponder::add(ApplicationCMD::CREATE_ROLE_RANDOM_NAME, forever, [](const std::string& name) {
-        const auto scene = cast<ICreateRoleScene>(GameSceneManager::getGameScene(GameSceneType::CREATE_ROLE_SCENE));
-        if (scene) scene->setRandomName(name);
-    });
     // After the login scene has switched to the game world.
     NResponder::add(ApplicationCMD::LOGIN_SUCCESS, forever,
                     [] { FaceManager::getInstance()->showFace(home, false, true); }, {.order = 1});

@@ -118,9 +118,12 @@ void Scroller::moveTo(const Node* child, DirectionType direction) {
     const Ref<Sprite> content = cast<Sprite>(content_);
     if (!child || !content || !content->contains(child)) return;
     const bool vertical = direction == DirectionType::VERTICAL;
-    const Axis& axis = vertical ? vertical_ : horizontal_;
-    const double start = child->position().*axis.coordinate;
-    const double end = start + (vertical ? child->height() : child->width());
+    const double start = vertical ? child->y() : child->x();
+    moveTo(start, start + (vertical ? child->height() : child->width()), direction);
+}
+
+void Scroller::moveTo(double start, double end, DirectionType direction) {
+    const Axis& axis = direction == DirectionType::VERTICAL ? vertical_ : horizontal_;
     if (start + offset(axis) < 0) {
         place(axis, -start);
     } else if (end + offset(axis) > axis.view) {

@@ -56,6 +56,8 @@ public:
     void setContainerVPos(double y) { place(vertical_, y); }
     /// Scrolls by the least that shows a child of the content whole.
     void moveTo(const Node* child, DirectionType direction = DirectionType::VERTICAL);
+    /// The same for the part of the content from `start` to `end` along the direction.
+    void moveTo(double start, double end, DirectionType direction = DirectionType::VERTICAL);
 
     // Kept for an owner with arrow buttons; a quarter of the view until set.
     double hStep() const { return horizontal_.step.value_or(width() / 4); }

@@ -12,19 +12,12 @@
 #include "shell/events/LoginEvents.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/prompts/PromptInfo.h"
-#include "view/contracts/ILoginScene.h"
 #include "view/contracts/RoleScenes.h"
 #include "view/login/RoleScene.h"
 
 namespace {
 
 constexpr int antiAddictionStop = 1008;
-
-/// Empty until the scene has been built.
-template <class Contract>
-Ref<Contract> scene(GameSceneType type) {
-    return cast<Contract>(GameSceneManager::getGameScene(type));
-}
 
 void enterOnlyRole(Long roleId) {
     if (GameConfig::isWeb()) {
@@ -45,32 +38,28 @@ void PlayerHandler::GC_ROLE_LIST(const gc::GC_ROLE_LIST& message) {
     if (message.roles.size() == 1) return enterOnlyRole(message.roles.front().roleUUID);
     // The game world is left, so the entry of the role chosen here builds it anew.
     GameConfig::firstEnterGameScene = true;
-    GameSceneManager::enterScene(GameSceneType::HE_FU_SCENE);
-    scene<IHeFuScene>(GameSceneType::HE_FU_SCENE)->showMsg(message.roles);
+    if (const auto choice = cast<IHeFuScene>(GameSceneManager::enterScene(GameSceneType::HE_FU_SCENE)))
+        choice->showMsg(message.roles);
     MaskLoading::hide(MaskLoadingType::LOGIN_PROGRESS);
 }
 
 void PlayerHandler::GC_ROLE_TEMPLATE(const gc::GC_ROLE_TEMPLATE& message) {
     PlayerDataLocator::getInstance()->setCreateRoleModel(message.templates, message.professions);
-    if (!GameConfig::isWeb()) scene<ILoginScene>(GameSceneType::LOGIN_SECNE)->showLoginModuleStageText();
+    NResponder::dispatch(ApplicationCMD::ROLE_TEMPLATES);
     GameConfig::firstEnterGameScene = true;
     GameSceneManager::enterScene(GameSceneType::CREATE_ROLE_SCENE);
     MaskLoading::hide(MaskLoadingType::LOGIN_PROGRESS);
 }
 
 void PlayerHandler::GC_ROLE_RANDOM_NAME(const gc::GC_ROLE_RANDOM_NAME& message) {
-    if (GameConfig::isWeb()) {
-        PlayerDataLocator::getInstance()->tempRandomName = message.name;
-        NResponder::dispatch(ApplicationCMD::CREATE_ROLE_RANDOM_NAME, message.name);
-    } else if (const auto creation = scene<ICreateRoleScene>(GameSceneType::CREATE_ROLE_SCENE)) {
-        creation->setRandomName(message.name);
-    }
+    if (GameConfig::isWeb()) PlayerDataLocator::getInstance()->tempRandomName = message.name;
+    NResponder::dispatch(ApplicationCMD::CREATE_ROLE_RANDOM_NAME, message.name);
 }
 
 void PlayerHandler::GC_ROLE_DETAIL_INFO(const gc::GC_ROLE_DETAIL_INFO& message) {
     if (message.roles.size() <= 1) return;
-    if (const auto choice = scene<IHeFuScene>(GameSceneType::HE_FU_SCENE)) return choice->setData(message.roles);
     CompanyModelLocator::getInstance()->heFuInfo = message.roles;
+    NResponder::dispatch(ApplicationCMD::ROLE_DETAILS, message.roles);
 }
 
 void PlayerHandler::GC_FAILED_MSG(const gc::GC_FAILED_MSG& message) {
@@ -93,7 +82,7 @@ void PlayerHandler::GC_ENTER_SCENE(const gc::GC_ENTER_SCENE&) {
     NResponder::dispatch(ApplicationCMD::LOGIN_SUCCESS);
     // The login scene leads into the game world; after a choice of roles that came during the game, it is gone.
     GameSceneManager::setCurrentScence(GameSceneType::GAMEWORLD_SCENE);
-    if (again) GameSceneManager::getGameScene(GameSceneType::GAMEWORLD_SCENE)->show();
+    if (again) GameSceneManager::showAgain(GameSceneType::GAMEWORLD_SCENE);
     StageManager::SystemGC();
 }
 

@@ -48,9 +48,14 @@ void setCurrentScence(GameSceneType type) {
     next->show();
 }
 
-void enterScene(GameSceneType type, const Callback<>& onReady) {
+IScene* enterScene(GameSceneType type, const Callback<>& onReady) {
     setCurrentScence(type);
     onReady();
+    return getGameScene(type);
+}
+
+void showAgain(GameSceneType type) {
+    if (isCurrent(type)) scenes().current->show();
 }
 
 }  // namespace GameSceneManager

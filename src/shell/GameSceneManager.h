@@ -35,7 +35,10 @@ bool isRegistered(GameSceneType type);
 
 /// Throws for a type that is not registered.
 void setCurrentScence(GameSceneType type);
-void enterScene(GameSceneType type, const Callback<>& onReady = {});
+/// Answers the scene, so that the data that it shows may come in the same call.
+IScene* enterScene(GameSceneType type, const Callback<>& onReady = {});
+/// Shows the current scene anew, for a world that is built again; nothing for another scene.
+void showAgain(GameSceneType type);
 /// Null for a scene that is not registered, or not yet built unless `create` is set.
 IScene* getGameScene(GameSceneType type, bool create = false);
 bool isCurrent(GameSceneType type);

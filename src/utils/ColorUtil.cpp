@@ -60,10 +60,12 @@ void addBlur(Node* node, int amount) {
     node->setFilters(std::move(filters));
 }
 
-std::string getLevelColorString(int index) {
-    constexpr std::array colors{"#ffffff", "#22ab37", "#00b6fe", "#ff00ff", "#ff6500", "#fe0000", "#fff100"};
+Color levelColor(int index) {
+    constexpr std::array<Color, 7> colors{0xFFFFFF, 0x22AB37, 0x00B6FE, 0xFF00FF, 0xFF6500, 0xFE0000, 0xFFF100};
     return colors[std::size_t(std::clamp(index, 0, int(colors.size()) - 1))];
 }
+
+std::string getLevelColorString(int index) { return fmt::format("#{:06x}", levelColor(index)); }
 
 std::string toHexColor(Color color) { return fmt::format("#{:x}", color); }
 

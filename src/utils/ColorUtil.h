@@ -35,7 +35,9 @@ void removeColorRing(Node* node);
 void addShadow(Node* node, int distance = 4, int strength = 1, double alpha = 0.5);
 void addBlur(Node* node, int amount);
 
-/// The mark-up colour of a quality; the index is the `ItemQuality` less 1.
+/// The colour of a quality; the index is the `ItemQuality` less 1.
+Color levelColor(int index);
+/// The same in mark-up's notation.
 std::string getLevelColorString(int index);
 std::string toHexColor(Color color);
 

@@ -90,17 +90,6 @@ std::string insertDelimiter(std::string_view text, unsigned groupSize, bool from
     return Utf::toUtf8(result);
 }
 
-std::string getHtmlString(const std::vector<HtmlItem>& items) {
-    std::string result;
-    for (const auto& item : items)
-        result += fmt::format("<font color='{}' size ='{}'>{}</font>", item.color, item.size, item.text);
-    return result;
-}
-
-std::string getReachCondition(std::string_view text, bool reached) {
-    return html::font(reached ? "00FF00" : "FF0000", text);
-}
-
 std::string getDefaultImgPath(std::string_view path) {
     const auto slash = path.rfind('/'), dot = path.rfind('.');
     return fmt::format("{}/Default{}", path.substr(0, slash == path.npos ? 0 : slash),
@@ -207,10 +196,6 @@ std::string html::tags(const std::vector<std::string>& names, std::string_view b
 
 std::string html::attr(std::string_view name, std::string_view attributes, std::string_view body) {
     return fmt::format("<{0} {1}>{2}</{0}>", name, attributes, body);
-}
-
-std::string html::font(std::string_view hexColor, std::string_view body) {
-    return attr("font", fmt::format("color='#{}'", hexColor), body);
 }
 
 }  // namespace StringUtil

@@ -45,15 +45,8 @@ std::string insertDelimiter(std::string_view text, unsigned groupSize = 3, bool 
 /// With separators, and from 100000 up in short form with a unit word.
 std::string getMoneyString(int amount);
 
-struct HtmlItem {
-    std::string color;
-    int size;
-    std::string text;
-};
-std::string getHtmlString(const std::vector<HtmlItem>& items);
 /// The text in the colour of an `ItemQuality`.
 std::string getMingGeQualityName(int quality, std::string_view text, int size);
-std::string getReachCondition(std::string_view text, bool reached);
 
 // Names in the player's language. A value outside its table gives the empty text; an unknown quality is "black".
 std::string getColorName(int quality);
@@ -115,7 +108,6 @@ std::string tags(const std::vector<std::string>& names, std::string_view body);
 std::string attr(std::string_view name, std::string_view attributes, std::string_view body);
 inline std::string p(std::string_view body) { return tag("p", body); }
 inline std::string a(std::string_view body) { return tag("a", body); }
-std::string font(std::string_view hexColor, std::string_view body);
 inline std::string br(const std::string& text) { return text + BR; }
 }  // namespace html
 

@@ -117,11 +117,6 @@ Ref<TextField> getFilterTextFiled(std::string_view text, const Filters& filters,
     return field;
 }
 
-std::string getHtmlString(std::string_view text, std::string_view color, int size, bool bold) {
-    return fmt::format("<font color='{}' size='{}'>{}{}{}</font>", color, size != 0 ? size : TextStyle::fontSize,
-                       bold ? "<b>" : "", text, bold ? "</b>" : "");
-}
-
 GlowFilter getGlowFilter(Color color, double strength) { return edge(color, strength, 3); }
 DropShadowFilter getDropShadowFilter(Color color, double strength) { return {0, 0, color, 0.8, 2, 2, strength}; }
 

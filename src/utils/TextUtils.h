@@ -48,8 +48,6 @@ Ref<TextField> getTextlabel(std::string_view text, Color color = 0xFFFFFF, int s
 Ref<TextField> getFilterTextFiled(std::string_view text, const Filters& filters, Color color, int size,
                                   const std::string& font = {}, bool bold = true);
 
-/// A size of 0 is `TextStyle::fontSize`.
-std::string getHtmlString(std::string_view text, std::string_view color = "#ffffff", int size = 0, bool bold = false);
 GlowFilter getGlowFilter(Color color = 0, double strength = 10);
 DropShadowFilter getDropShadowFilter(Color color = 0, double strength = 10);
 /// One shared picture for each text.

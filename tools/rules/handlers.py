@@ -1,7 +1,7 @@
 """Checks that a handler touches a screen only to open it. It writes the models and raises bus events; a screen that
 shows them follows the model's signal or the event from its build hook. A message that means "show this window" opens
 it, and may hand it the message's data in the same statement: `showPanel`, `showFace`, `showPromptPanel` and a
-screen's own `open`."""
+screen's own `open`, and for a scene `GameSceneManager::enterScene`, which answers the scene entered."""
 import pathlib
 import re
 import sys
@@ -9,8 +9,8 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from lookups import blanked, calls  # noqa: E402
 
-# What finds a screen without opening it: a handler has nothing to call on it.
-FINDERS = ["getPanelByType", "getFaceByType", "getPromptPanelByType", "shownPanel", "shownFace"]
+# What finds a screen or a scene without opening it: a handler has nothing to call on it.
+FINDERS = ["getPanelByType", "getFaceByType", "getPromptPanelByType", "shownPanel", "shownFace", "getGameScene"]
 # Screens that are reached as a member of a manager.
 HELD = ["chatPanel", "cdQueneModule"]
 

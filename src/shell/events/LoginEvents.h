@@ -4,6 +4,7 @@
 #include "shell/events/MaskKey.h"
 
 class ServerItem;
+struct RoleDetailInfoData;
 
 namespace ApplicationCMD {
 
@@ -19,6 +20,10 @@ inline constexpr BusEvent<> FUCK_GAME_CHANGE_ROLE{"ApplicationCMD_fuck_game_chan
 inline constexpr BusEvent<int> IOSLOADING_PROGRESS{"ApplicationCMD_ios_Loading_Progress"};
 inline constexpr BusEvent<> LOGIN_SUCCESS{"ApplicationCMD_LoginSuccess"};
 inline constexpr BusEvent<> REPORTLOGINEVENT{"ApplicationCMD_reportLoginEvent"};
+/// The levels and the secretaries of the roles of an account on merged servers, also kept in `CompanyModelLocator`.
+inline constexpr BusEvent<std::vector<RoleDetailInfoData>> ROLE_DETAILS{"ApplicationCMD_role_details"};
+/// The templates of a first role have come, and the role is to be made.
+inline constexpr BusEvent<> ROLE_TEMPLATES{"ApplicationCMD_role_templates"};
 inline constexpr BusEvent<std::string> REPORT_USER_ACTION_INFO{"ApplicationCMD_REPORT_USER_ACTION_INFO"};
 /// The account and its password.
 inline constexpr BusEvent<std::string, std::string> RESISTER_NEW_USER_SUCCESS{

@@ -485,9 +485,9 @@ Ref<PaiHangBangListBase> JingJiChangFace::makePaiHangBang() { return make<PaiHan
 Ref<ZhanBaoListBase> JingJiChangFace::makeZhanBao() { return make<ZhanBaoList>(); }
 
 std::string JingJiChangFace::challengesText(int left) const {
-    return TextUtils::getHtmlString(tr(chanceText) + " ", "#ffffff", look_.challengeSize) +
-           TextUtils::getHtmlString(std::to_string(left), "#ff0000", look_.challengeSize) +
-           TextUtils::getHtmlString(tr(timesText), "#ffffff", look_.challengeSize);  // (CN "次")
+    return colored(tr(chanceText) + " ", 0xFFFFFF, {.size = look_.challengeSize}) +
+           colored(std::to_string(left), 0xFF0000, {.size = look_.challengeSize}) +
+           colored(tr(timesText), 0xFFFFFF, {.size = look_.challengeSize});  // (CN "次")
 }
 
 std::string JingJiChangFace::coolDownText(int seconds) const { return TimeString::getTimeFormat(seconds); }
@@ -517,9 +517,9 @@ Ref<PaiHangBangListBase> WebJingJiChangFace::makePaiHangBang() { return make<Web
 Ref<ZhanBaoListBase> WebJingJiChangFace::makeZhanBao() { return make<WebZhanBaoList>(); }
 
 std::string WebJingJiChangFace::challengesText(int left) const {
-    return TextUtils::getHtmlString(tr(chanceText) + " " + std::to_string(left), "#ffffff",
-                                    TextStyle::WEB_CONTENT_TEXT_SIZE()) +
-           TextUtils::getHtmlString(tr(timesText), "#ffffff", TextStyle::WEB_INFO_TEXT_SIZE());  // (CN "次")
+    return colored(tr(chanceText) + " " + std::to_string(left), 0xFFFFFF,
+                   {.size = TextStyle::WEB_CONTENT_TEXT_SIZE()}) +
+           colored(tr(timesText), 0xFFFFFF, {.size = TextStyle::WEB_INFO_TEXT_SIZE()});  // (CN "次")
 }
 
 std::string WebJingJiChangFace::coolDownText(int seconds) const { return TimeString::getMinuteTimeFormat(seconds); }
@@ -531,7 +531,7 @@ void WebJingJiChangFace::showGlobalMessage(const std::string& markup) {
 }
 
 std::string WebJingJiChangFace::noticeMarkup(const std::string& text) const {
-    return TextUtils::getHtmlString(text, "#ffffff", look_.noticeSize);
+    return colored(text, 0xFFFFFF, {.size = look_.noticeSize});
 }
 
 void WebJingJiChangFace::changeCompanyLevel(const CompanyModel& company) {

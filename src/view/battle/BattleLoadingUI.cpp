@@ -19,7 +19,7 @@
 #include "shell/constants/BattleType.h"
 #include "shell/events/BattleEvents.h"
 #include "utils/DisplayUtils.h"
-#include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/battle/BattleSheets.h"
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/FaceManager.h"
@@ -74,15 +74,12 @@ void BattleLoadingUI::build() {
                          std::round((stage.height - dialog_->height()) / 2));
 
     const Look& sizes = look();
-    title_ =
-        add(TextUtils::createTextField(tr(527), {.size = sizes.textSize, .color = 0xFFFFFF}),  // Loading resource...
-            dialog_->position() + titlePlace);
-    count_ = add(TextUtils::createTextField(countAtFirst, {.size = sizes.textSize,
-                                                           .color = 0xFFFFFF,
-                                                           .align = Align::Right,
-                                                           .width = sizes.countWidth,
-                                                           .height = countHeight}),
-                 dialog_->position() + titlePlace + Point{sizes.barLength - sizes.countWidth, 0});
+    const Point title = dialog_->position() + titlePlace;
+    title_ = addLabel(this, tr(527), {title.x, title.y},
+                      {.size = sizes.textSize, .color = 0xFFFFFF});  // Loading resource...
+    count_ = addLabel(this, countAtFirst,
+                      {title.x + sizes.barLength - sizes.countWidth, title.y, sizes.countWidth, countHeight},
+                      {.size = sizes.textSize, .color = 0xFFFFFF, .align = Align::Right});
     bar_ =
         add(make<ProgressBar>(Size{sizes.barLength, barHeight}, ProgressBar::Caption::None, ProgressBar::Style::Charge),
             dialog_->position() + barPlace);

@@ -6,7 +6,6 @@
 #include "platform/display/Bitmap.h"
 #include "resource/EmbedResource.h"
 #include "utils/ColorUtil.h"
-#include "utils/TextUtils.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
@@ -54,10 +53,10 @@ std::string spaced(std::string piece) {
 }
 
 std::string adviceMarkup(int textSize, int linkSize) {
-    return TextUtils::getHtmlString(spaced(tr(574)), "#ffffff", textSize) +  // Next stage will be harder.We suggest you
-           "<a href='event:" + enhanceLink + "'><u>" + TextUtils::getHtmlString(spaced(tr(231)), "#33ff00", linkSize) +
-           "</u></a>" +                                             // Enhance
-           TextUtils::getHtmlString(tr(573), "#ffffff", textSize);  // To be more powerful
+    return colored(spaced(tr(574)), 0xFFFFFF, {.size = textSize}) +  // Next stage will be harder.We suggest you
+           "<a href='event:" + enhanceLink + "'><u>" + colored(spaced(tr(231)), 0x33FF00, {.size = linkSize}) +
+           "</u></a>" +                                     // Enhance
+           colored(tr(573), 0xFFFFFF, {.size = textSize});  // To be more powerful
 }
 
 }  // namespace
@@ -65,13 +64,9 @@ std::string adviceMarkup(int textSize, int linkSize) {
 void BattlePromptPanelBase::initPanel() {
     setBackground();
     const double width = look_.backgroundWidth;
-    advice = add(TextUtils::createTextField("", {.color = 0xFFFFFF,
-                                                 .align = Align::Center,
-                                                 .width = look_.textWidth,
-                                                 .multiline = true,
-                                                 .touchable = true,
-                                                 .leading = lineSpacing}),
-                 {(width - look_.textWidth) / 2, look_.textY});
+    advice = addLabel(
+        this, "", {(width - look_.textWidth) / 2, look_.textY, look_.textWidth},
+        {.color = 0xFFFFFF, .align = Align::Center, .multiline = true, .touchable = true, .leading = lineSpacing});
     advice->setMarkup(adviceMarkup(look_.textSize, look_.linkSize));
     advice->linkActivated.connect(this, [this](const std::string& code) {
         if (code == enhanceLink) enhance();

@@ -141,7 +141,7 @@ constexpr const char* fireworkName = "fullScreenFlowerEffect";
 constexpr int stageTouchPriority = Touch::dispatchPriority + 1;
 
 std::string white(std::string_view markup, int size, bool bold = false) {
-    return TextUtils::getHtmlString(markup, "#ffffff", size, bold);
+    return colored(markup, 0xFFFFFF, {.size = size, .bold = bold});
 }
 
 bool isButton(const Node* node) {
@@ -162,8 +162,8 @@ public:
         const int textSize = textSize_;
         icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, true));
         icon_->setSize(itemIconSide, itemIconSide);
-        text_ = add(TextUtils::createTextField("", {.size = textSize, .color = 0xFFFFFF}),
-                    {itemTextX, (itemIconSide - textSize * 1.4) / 2});
+        text_ =
+            addLabel(this, "", {itemTextX, (itemIconSide - textSize * 1.4) / 2}, {.size = textSize, .color = 0xFFFFFF});
         text_->setTouchable(false);
     }
 
@@ -275,7 +275,7 @@ private:
 
     void build() override {
         const auto reward = [this](const char* icon, double y) {
-            Reward made{addPicture(this, icon, {0, y}), add(TextUtils::createTextField("", {.size = look_.textSize}))};
+            Reward made{addPicture(this, icon, {0, y}), addLabel(this, "", {}, {.size = look_.textSize})};
             made.amount->setTouchable(false);
             return made;
         };
@@ -285,8 +285,7 @@ private:
         diamond_ = reward(look_.diamondIcon, look_.secondLineY);
         diamond_.icon->setX(look_.bonusX);
         diamond_.amount->setPosition(look_.bonusX + look_.diamondTextGap, look_.secondLineY + amountY());
-        bonus_ = add(TextUtils::createTextField("", {.size = look_.textSize}),
-                     {look_.bonusX, look_.secondLineY + amountY()});
+        bonus_ = addLabel(this, "", {look_.bonusX, look_.secondLineY + amountY()}, {.size = look_.textSize});
         exam_ = addLabel(this, "", look_.examText,
                          {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
         for (TextField* field : {bonus_.get(), diamond_.amount.get()}) field->setAutoSize(AutoSize::Left);
@@ -300,7 +299,7 @@ private:
 
     double amountY() const { return (coin_.icon->height() - look_.textSize * 1.4) / 2; }
     std::string amountText(const std::string& text) const {
-        return TextUtils::getHtmlString(escapeMarkup(text), ColorUtil::toHexColor(look_.amountColor), look_.textSize);
+        return colored(escapeMarkup(text), look_.amountColor, {.size = look_.textSize});
     }
 
     const Look& look_;
@@ -362,7 +361,7 @@ void BattleResultPanelBase::initPanel() {
     countdownButton_->setPosition(std::round((look_.size.width - countdownButton_->width()) / 2), look_.buttonsY);
 
     loseHint_ = white(fmt::format(fmt::runtime(tr(5771)),  // Ways to enhance power:{0}
-                                  TextUtils::getHtmlString(tr(5761), "#cc3300", look_.descSize, true)),
+                                  colored(tr(5761), 0xCC3300, {.size = look_.descSize, .bold = true})),
                       look_.descSize);  // Change and enhance equip, upgrade secretary, adjust tactic
 }
 
@@ -393,7 +392,7 @@ void BattleResultPanelBase::setData(const ShownBattle& battle) {
     if (result.won()) {
         if (exam) {
             const auto red = [this](const std::string& text) {
-                return TextUtils::getHtmlString(text, "#ff0000", look_.textSize);
+                return colored(text, 0xFF0000, {.size = look_.textSize});
             };
             examText = tr(20359) + red(std::to_string(result.kaoZhengLife)) + tr(20360) +  // Add  HP<br/>Got
                        red(result.kaoZhengGain);

@@ -4,7 +4,6 @@
 
 #include "platform/Clock.h"
 #include "platform/display/Bitmap.h"
-#include "utils/TextUtils.h"
 #include "view/common/Labels.h"
 
 namespace {
@@ -37,7 +36,7 @@ void BloodBarBase::build() {
     if (look_.cup) addFrame(this, look_.cup, {look_.cupX, 0, look_.cupWidth, frame->height()});
     trailing_ = addFrame(this, look_.trailing, {0, 0, look_.width, look_.height});
     front_ = addFrame(this, look_.front, {0, frontInset, look_.width, look_.height - 2 * frontInset});
-    label = add(TextUtils::createTextField("", {.size = look_.labelSize, .color = 0xFFFFFF, .bold = true}));
+    label = addLabel(this, "", {}, {.size = look_.labelSize, .color = 0xFFFFFF, .bold = true});
     label->setY(std::floor((look_.height - look_.labelSize - 2) / 2));
     setBloodValue(1000, 1000);
 }

@@ -184,9 +184,9 @@ void BossBattlePanelBase::initPanel() {
 
     waiting_ = add(make<Sprite>());
     addLabel(waiting_.get(), tr(525) + ":", content(look_.waitingLabel), text);  // Will start soon
-    countdownText = waiting_->add(TextUtils::createTextField(
-        "00:00",
-        {.size = look_.bigSize, .color = 0xFFF100, .align = Align::Center, .bold = true, .outline = 0x2A1608}));
+    countdownText =
+        addLabel(waiting_.get(), "00:00", {},
+                 {.size = look_.bigSize, .color = 0xFFF100, .align = Align::Center, .bold = true, .outline = 0x2A1608});
     countdownText->setPosition(look_.countdown);
     centerAt(countdownText.get(), look_.countdown.x);
     // Arrival of BOSS: Daily 10:00,15:00

@@ -31,11 +31,11 @@ WebBossBattlePresent::WebBossBattlePresent() : BossBattlePresentBase(tabletLook)
 
 void BossBattlePresentBase::build() {
     const auto picture = addPicture(this, look_.picture);
-    const auto caption =
-        add(TextUtils::createTextField(tr(collectText), {.size = look_.captionSize,
-                                                         .color = 0xFFFFFF,
-                                                         .align = look_.centred ? Align::Center : Align::Left,
-                                                         .bold = true}));
+    const auto caption = addLabel(this, tr(collectText), {},
+                                  {.size = look_.captionSize,
+                                   .color = 0xFFFFFF,
+                                   .align = look_.centred ? Align::Center : Align::Left,
+                                   .bold = true});
     caption->setFilters(FilterUtil::getPureEdgeFilter());
     caption->setY(picture->height() - caption->height());
     if (look_.centred) centerAt(caption.get(), picture->width() / 2);

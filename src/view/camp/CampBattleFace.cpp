@@ -35,7 +35,10 @@ constexpr int textSize = 22;
 constexpr Color ink = 0xFFFFFF, cardInk = 0x4A2A12;  // on the dark records, on the light card
 constexpr int oneKeyTip = 7685, oneKeyTipWidth = 250;
 constexpr int noble = 1, royal = 2;
-constexpr const char* nameLink = "<a href='event:{0}-{1}'><font color='#cc3300'><u>{1}</u></font></a>";
+/// A player's name as a link to the player's menu.
+std::string nameLink(const std::string& id, const std::string& name) {
+    return "<a href='event:" + id + "-" + name + "'>" + colored("<u>" + name + "</u>", 0xCC3300) + "</a>";
+}
 constexpr const char* rankLink = "<a href='event:{0}-{1}'><u>{1}</u></a>";
 
 }  // namespace
@@ -53,27 +56,23 @@ public:
         std::array<std::string, 3> texts;
         switch (record.resultType) {
             case 1:
-                texts = {StringUtil::format(nameLink, winnerId, winner),
+                texts = {nameLink(winnerId, winner),
                          StringUtil::format(tr("camp_war_ios_record_type_one"), loserId, loser, loser), prize};
                 break;
             case 2:
                 texts = {
-                    StringUtil::format(nameLink, winnerId, winner),
+                    nameLink(winnerId, winner),
                     StringUtil::format(tr("camp_war_ios_record_type_two"), loserId, loser, loser, record.winnerStreak),
                     prize};
                 break;
             case 3:
-                texts = {StringUtil::format(nameLink, winnerId, winner),
+                texts = {nameLink(winnerId, winner),
                          StringUtil::format(tr("camp_war_ios_record_type_three"), loserId, loser, loser,
                                             record.winnerStreak),
                          escapeMarkup(tr("camp_war_get_what") + honor)};
                 break;
-            case 4:
-                texts = {StringUtil::format(nameLink, loserId, loser), escapeMarkup(tr("camp_war_zhan_bai")), prize};
-                break;
-            case 5:
-                texts = {StringUtil::format(nameLink, winnerId, winner), escapeMarkup(tr("camp_war_lun_kong")), prize};
-                break;
+            case 4: texts = {nameLink(loserId, loser), escapeMarkup(tr("camp_war_zhan_bai")), prize}; break;
+            case 5: texts = {nameLink(winnerId, winner), escapeMarkup(tr("camp_war_lun_kong")), prize}; break;
             default: break;
         }
         for (std::size_t i = 0; i < lines_.size(); ++i) lines_[i]->setMarkup(texts[i]);

@@ -200,8 +200,8 @@ void WebCampBattlePanel::initPanel() {
 
     addFrame(this, "webBlackRectBg", {160, 122, 440, 134});
     recordContent_ = make<Sprite>();
-    recordText = recordContent_->add(TextUtils::createTextField(
-        "", {.size = textSize, .color = ink, .width = recordWidth, .touchable = true, .markup = true}));
+    recordText = addLabel(recordContent_.get(), "", {0, 0, recordWidth},
+                          {.size = textSize, .color = ink, .touchable = true, .markup = true});
     recordText->linkActivated.connect(
         this, [](const std::string& link) { CampWar::openPlayerMenu(link, int(PanelType::PANEL_CAMP_BATTLE)); });
     recordView_ = add(make<Scroller>(recordView, DirectionType::VERTICAL, recordContent_.get()), {172, 130});
@@ -336,7 +336,7 @@ void WebCampBattlePanel::redrawRecords() {
     const auto& list = CampWarModel::getInstance()->records(currentCampRecordsType_);
     std::string markup;
     for (std::size_t i = list.size() - std::size_t(shownRecords()); i < list.size(); ++i)
-        markup += TextUtils::getHtmlString(recordLine(list[i]), "#ffffff", textSize) + "<br>";
+        markup += colored(recordLine(list[i]), 0xFFFFFF, {.size = textSize}) + "<br>";
     recordText->setMarkup(markup);
     recordView_->update();
     const double height = recordText->textHeight();

@@ -9,8 +9,9 @@
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
-#include "utils/ColorUtil.h"
+#include "utils/TextStyle.h"
 #include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/tips/AskedTips.h"
 
@@ -47,8 +48,6 @@ constexpr GuanQiaSlipContentBase::Look look{
 };
 }  // namespace tablet
 
-std::string qualityColor(int rarity) { return ColorUtil::getLevelColorString(std::clamp(rarity - 1, 0, 6)); }
-
 }  // namespace
 
 void ItemImg::setItem(const DropItemInfo& drop) {
@@ -79,19 +78,14 @@ void HonorItem::build() {
     icon_->setSize(iconSize, iconSize);
     add(icon_, {(box->width() - iconSize) / 2, (box->height() - iconSize) / 2});
     const double width = box->width() + 24;
-    name_ = add(TextUtils::createTextField("", {.size = textSize,
-                                                .color = 0xFFFFFF,
-                                                .align = Align::Center,
-                                                .width = width,
-                                                .height = textSize * 1.4,
-                                                .outline = 0x222222,
-                                                .markup = true}),
-                {-12, box->height() + 2});
+    name_ =
+        addLabel(this, "", {-12, box->height() + 2, width, textSize * 1.4},
+                 {.size = textSize, .color = 0xFFFFFF, .align = Align::Center, .outline = 0x222222, .markup = true});
 }
 
 void HonorItem::setData(const DropItemInfo& drop) {
     icon_->setItem(drop);
-    name_->setMarkup(TextUtils::getHtmlString(drop.dropItemName, qualityColor(drop.dropItemRarity)));
+    name_->setMarkup(inQualityColor(drop.dropItemName, drop.dropItemRarity, {.size = TextStyle::fontSize}));
 }
 
 void HonorItem::clearData() {
@@ -102,18 +96,12 @@ void HonorItem::clearData() {
 void GuanQiaSlipContentBase::build() {
     background_ = add(make<Bitmap>(EmbedResource::getEmbedResource(look_.background)));
     const double inner = background_->width() - 2 * margin;
-    description_ = add(TextUtils::createTextField("", {.size = look_.textSize,
-                                                       .color = 0xFFFFFF,
-                                                       .width = inner,
-                                                       .height = look_.textSize * 3.2,
-                                                       .multiline = true,
-                                                       .bold = true,
-                                                       .outline = 0x222222}),
-                       {margin, margin});
+    description_ =
+        addLabel(this, "", {margin, margin, inner, look_.textSize * 3.2},
+                 {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true, .bold = true, .outline = 0x222222});
     const double labelY = margin + look_.textSize * 3.4;
-    add(TextUtils::createTextField(tr(rewardText) + "：",
-                                   {.size = look_.textSize, .color = 0xFFE08A, .bold = true, .outline = 0x222222}),
-        {margin, labelY});
+    addLabel(this, tr(rewardText) + "：", {margin, labelY},
+             {.size = look_.textSize, .color = 0xFFE08A, .bold = true, .outline = 0x222222});
     // No wider than a page, so that nothing of the next one shows.
     const Rect window{0, 0, std::min(look_.window.width, look_.pageWidth), look_.window.height};
     pager_ = add(ViewScrollHolder::create(

@@ -14,6 +14,7 @@
 #include "shell/StageManager.h"
 #include "utils/ColorUtil.h"
 #include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/tips/AskedTips.h"
 
 namespace {
@@ -124,13 +125,8 @@ void MapPointBase::build() {
     if (look_.plateWidth > 0) plate_->setWidth(look_.plateWidth);
     bonus_ =
         furniture_->add(Button::create("", {this, &MapPointBase::askBonus}, {.skin = look_.bonusSkin}), look_.bonus);
-    name_ = furniture_->add(TextUtils::createTextField("", {.size = look_.textSize,
-                                                            .color = 0xFFFFFF,
-                                                            .align = Align::Center,
-                                                            .width = plate_->width(),
-                                                            .height = plate_->height(),
-                                                            .outline = 0x3A2410}),
-                            look_.plate);
+    name_ = addLabel(furniture_.get(), "", {look_.plate.x, look_.plate.y, plate_->width(), plate_->height()},
+                     {.size = look_.textSize, .color = 0xFFFFFF, .align = Align::Center, .outline = 0x3A2410});
     starBar_ = furniture_->add(make<Bitmap>(), look_.stars);
     badge_ = furniture_->add(make<Bitmap>(), look_.badge);
     // Lifted over the road, they still let a tap through to whatever lies under them, but for the bonus button.
@@ -214,14 +210,9 @@ void MapPointBase::becomeNeighbour(std::string_view mapName, bool mirrored, Poin
     pointer_->setScaleX(mirrored ? -1 : 1);
     pointer_->setX(look_.pointerAt.x + (mirrored ? pointer_->width() : 0));
     if (!label_) {
-        label_ = furniture_->add(TextUtils::createTextField("", {.size = look_.textSize + 2,
-                                                                 .color = 0xFFFFFF,
-                                                                 .align = Align::Center,
-                                                                 .width = labelWidth,
-                                                                 .height = look_.textSize * 1.6,
-                                                                 .bold = true,
-                                                                 .outline = 0x1F3A5A}),
-                                 labelAt);
+        label_ = addLabel(
+            furniture_.get(), "", {labelAt.x, labelAt.y, labelWidth, look_.textSize * 1.6},
+            {.size = look_.textSize + 2, .color = 0xFFFFFF, .align = Align::Center, .bold = true, .outline = 0x1F3A5A});
         label_->setFilters({TextUtils::getGlowFilter(0x1F3A5A, 4)});
         label_->setTouchable(false);
     }

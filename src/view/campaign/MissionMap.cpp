@@ -31,9 +31,9 @@
 #include "shell/events/TutorialEvents.h"
 #include "utils/ColorUtil.h"
 #include "utils/FilterUtil.h"
-#include "utils/TextUtils.h"
 #include "view/campaign/MapPoint.h"
 #include "view/campaign/StagePlan.h"
+#include "view/common/Labels.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/tutorial/GuideManager.h"
@@ -110,17 +110,12 @@ constexpr Point sweepAt{892, 21};
 constexpr double depthBias = 6;
 }  // namespace tablet
 
-Ref<TextField> barLabel(std::string_view text, int size, double width) {
-    const auto label = TextUtils::createTextField(text, {.size = size,
-                                                         .color = barInk,
-                                                         .align = Align::Center,
-                                                         .width = width,
-                                                         .height = size * 1.5,
-                                                         .bold = true,
-                                                         .outline = barOutline});
+void addBarLabel(Sprite* bar, std::string_view text, int size, double width, double y) {
+    const auto label =
+        addLabel(bar, text, {0, y, width, size * 1.5},
+                 {.size = size, .color = barInk, .align = Align::Center, .bold = true, .outline = barOutline});
     label->setFilters({FilterUtil::getGradientBevelFilter(bevelLight, bevelDark)});
     label->setTouchable(false);
-    return label;
 }
 
 }  // namespace
@@ -132,7 +127,7 @@ void ActionBar::build() {
     plate_ = add(make<Bitmap>(EmbedResource::getEmbedResource(look_.plate)));
     strip_ = make<Effect>(this);
     strip_->setOffsetPostion(plate_->width() / 2, plate_->height() / 2);
-    add(barLabel(label_, look_.textSize, plate_->width()), {0, (plate_->height() - look_.textSize * 1.5) / 2});
+    addBarLabel(this, label_, look_.textSize, plate_->width(), (plate_->height() - look_.textSize * 1.5) / 2);
     CommonEffectPngResource::loadEffectResource(look_.sheet, {this, &ActionBar::startStrip});
 }
 

@@ -21,9 +21,11 @@
 #include "shell/events/MapEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "utils/StringUtil.h"
+#include "utils/TextStyle.h"
 #include "utils/TextUtils.h"
 #include "view/campaign/GuanQiaSlipContent.h"
 #include "view/campaign/MissionMap.h"
+#include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/tips/TipsPanel.h"
@@ -33,7 +35,7 @@ namespace {
 
 constexpr int enterMapText = 153, shareText = 532, sweepText = 258;  // Enter Map, Share, Sweep
 constexpr int blissText = 10296, blessedText = 10297, questGoldText = 10298;
-constexpr const char* blessingGreen = "#22ab37";
+constexpr Color blessingGreen = 0x22AB37;
 constexpr double designWidth = 640;
 constexpr Color glowInk = 0x4A2A00;
 
@@ -129,9 +131,11 @@ void ZhuFuImg::showTips(Event& event) {
     const auto& blessing = PlayerDataLocator::getInstance()->zhuFuMessage;
     if (!blessing || blessing->num <= 0) return;
     const std::string markup =
-        TextUtils::getHtmlString(tr(blissText), "#ffffff", titleSize_) + "<br>" +
-        TextUtils::getHtmlString(tr(blessedText) + std::to_string(blessing->num), blessingGreen) + "<br>" +
-        TextUtils::getHtmlString(tr(questGoldText) + " +" + std::to_string(blessing->effect) + "%", blessingGreen);
+        colored(tr(blissText), 0xFFFFFF, {.size = titleSize_}) + "<br>" +
+        colored(tr(blessedText) + std::to_string(blessing->num), blessingGreen, {.size = TextStyle::fontSize}) +
+        "<br>" +
+        colored(tr(questGoldText) + " +" + std::to_string(blessing->effect) + "%", blessingGreen,
+                {.size = TextStyle::fontSize});
     TipsPanel::getInstance()->show(markup, event.stagePoint, {.width = tipsWidth_});
 }
 
@@ -164,23 +168,15 @@ void MissionMapFaceBase::addHeader() {
     const auto plate = add(make<Bitmap>(EmbedResource::getEmbedResource(kind_.titlePlate)));
     plate->setX((headerWidth(look_) - plate->width()) / 2);
     const double nameTop = look_.nameTop;
-    mapName_ = add(TextUtils::createTextField("", {.size = kind_.nameSize,
-                                                   .color = 0xFFFFFF,
-                                                   .align = Align::Center,
-                                                   .width = look_.nameWidth,
-                                                   .height = kind_.nameSize * 1.4,
-                                                   .bold = true}),
-                   {(headerWidth(look_) - look_.nameWidth) / 2, nameTop});
+    const double nameLeft = (headerWidth(look_) - look_.nameWidth) / 2;
+    mapName_ = addLabel(this, "", {nameLeft, nameTop, look_.nameWidth, kind_.nameSize * 1.4},
+                        {.size = kind_.nameSize, .color = 0xFFFFFF, .align = Align::Center, .bold = true});
     mapName_->setFilters({TextUtils::getGlowFilter(glowInk, 6)});
     const int shareSize = kind_.shareSize > 0 ? kind_.shareSize : look_.shareSize;
-    finishRate_ = add(TextUtils::createTextField("", {.size = shareSize,
-                                                      .color = 0xFFFFFF,
-                                                      .align = Align::Center,
-                                                      .width = look_.nameWidth,
-                                                      .height = shareSize * 1.6,
-                                                      .markup = true}),
-                      {(headerWidth(look_) - look_.nameWidth) / 2,
-                       nameTop + (kind_.shareBelow > 0 ? kind_.shareBelow : look_.shareBelow)});
+    finishRate_ = addLabel(this, "",
+                           {nameLeft, nameTop + (kind_.shareBelow > 0 ? kind_.shareBelow : look_.shareBelow),
+                            look_.nameWidth, shareSize * 1.6},
+                           {.size = shareSize, .color = 0xFFFFFF, .align = Align::Center, .markup = true});
     finishRate_->setFilters({TextUtils::getGlowFilter(glowInk, 6)});
     showBackBtn({this, &MissionMapFaceBase::goBack})->setPosition(backPlace());
 }
@@ -314,8 +310,8 @@ void WebMissionMapFace::initFace() {
 Ref<MissionMapBase> WebMissionMapFace::makeMap() { return make<WebMissionMap>(kind_.mapType); }
 Ref<GuanQiaSlipContentBase> WebMissionMapFace::makeSlipContent() { return make<WebGuanQiaSlipContent>(this); }
 void WebMissionMapFace::showShare(int rate) {
-    finishRate_->setMarkup(TextUtils::getHtmlString(tr(shareText) + "：", "#ffffff", 12) +
-                           TextUtils::getHtmlString(std::to_string(rate) + "%", "#ffffff", 13));
+    finishRate_->setMarkup(colored(tr(shareText) + "：", 0xFFFFFF, {.size = 12}) +
+                           colored(std::to_string(rate) + "%", 0xFFFFFF, {.size = 13}));
 }
 Point WebMissionMapFace::backPlace() const { return GameConfig::isIpad() ? tablet::ipadBack : tablet::webBack; }
 bool WebMissionMapFace::stepAside() { return giveWayToNewFunction(map_); }

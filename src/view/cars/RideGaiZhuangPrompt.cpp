@@ -35,9 +35,8 @@ constexpr RideCountPrompt::Look tabletGaiZhuangLook{.fieldSkin = "webSecretaryNa
                                                     .fieldY = 14,
                                                     .captionY = 16,
                                                     .costY = 60};
-const RideGaiZhuangPromptBase::Texts phoneGaiZhuangTexts{.line = 0xFFCC00, .costOpen = "", .costClose = ""};
-const RideGaiZhuangPromptBase::Texts tabletGaiZhuangTexts{
-    .line = 0xFF6600, .costOpen = "<font color='#ffff00'>", .costClose = "</font>"};
+const RideGaiZhuangPromptBase::Texts phoneGaiZhuangTexts{.line = 0xFFCC00, .cost = std::nullopt};
+const RideGaiZhuangPromptBase::Texts tabletGaiZhuangTexts{.line = 0xFF6600, .cost = 0xFFFF00};
 
 constexpr int fixedCost = 10;  // diamonds of one conversion, as the window counts them when no cost comes
 constexpr double wordGap = 8;
@@ -72,9 +71,10 @@ void RideGaiZhuangPromptBase::setData(const gc::GC_CAR_MODIFY_ONEKEY_PANAL& term
     affordable_ = int(std::clamp<long long>(diamonds / cost, 0, INT32_MAX));
     serverMax_ = terms.maxCount;
     setCount(serverMax_);
-    cost_->setMarkup(fmt::format("{}{}{}{}{}", escapeMarkup(tr(10217)), texts_.costOpen,
-                                 terms.diamondCost,                            // Each conversion costs
-                                 texts_.costClose, escapeMarkup(tr(10218))));  // diamonds
+    const std::string price = fmt::format("{}", terms.diamondCost);
+    cost_->setMarkup(escapeMarkup(tr(10217)) +
+                     (texts_.cost ? colored(price, *texts_.cost) : price) +  // Each conversion costs
+                     escapeMarkup(tr(10218)));                               // diamonds
 }
 
 int RideGaiZhuangPromptBase::limit(int typed) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "view/cars/RideCountPrompt.h"
 
 namespace gc {
@@ -11,7 +13,7 @@ class RideGaiZhuangPromptBase : public RideCountPrompt {
 public:
     struct Texts {
         Color line;
-        const char *costOpen, *costClose;  // around the cost
+        std::optional<Color> cost;  // of the cost, where it has a colour of its own
     };
 
     /// Takes the limits: the diamonds held now and the server's maximum.

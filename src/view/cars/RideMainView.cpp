@@ -315,8 +315,8 @@ void RideMainView::setData(const gc::GC_CAR_INFO& car) {
         if (attribute.valueAdd > 0) line += l.addOpen + std::to_string(attribute.valueAdd) + l.addClose;
         attributes_[i]->setText(line);
     }
-    bonus_->setMarkup(fmt::format("{}：<font color='#00ff00'>{}%</font>", escapeMarkup(tr(10190)),  // Convert Bonus
-                                  car.convertBonus));
+    bonus_->setMarkup(escapeMarkup(tr(10190)) + "：" +  // Convert Bonus
+                      colored(fmt::format("{}%", car.convertBonus), 0x00FF00));
 }
 
 void RideMainView::lightStars(int count) {

@@ -27,10 +27,16 @@ Ref<MoneyItem> addCostLine(Sprite* parent, const TextField* caption, MoneyKind k
 
 void centerAt(Node* node, double x) { node->setX(std::round(x - node->width() / 2)); }
 
-std::string colored(std::string_view markup, Color color) {
-    return fmt::format("<font color='#{:06x}'>{}</font>", color, markup);
+std::string colored(std::string_view markup, Color color, Lettering lettering) {
+    const std::string size = lettering.size > 0 ? fmt::format(" size='{}'", lettering.size) : "";
+    return lettering.bold ? fmt::format("<font color='#{:06x}'{}><b>{}</b></font>", color, size, markup)
+                          : fmt::format("<font color='#{:06x}'{}>{}</font>", color, size, markup);
 }
 
-std::string inQualityColor(std::string_view text, int quality) {
-    return fmt::format("<font color='{}'>{}</font>", ColorUtil::getLevelColorString(quality - 1), escapeMarkup(text));
+std::string qualityColored(std::string_view markup, int quality, Lettering lettering) {
+    return colored(markup, ColorUtil::levelColor(quality - 1), lettering);
+}
+
+std::string inQualityColor(std::string_view text, int quality, Lettering lettering) {
+    return qualityColored(escapeMarkup(text), quality, lettering);
 }

@@ -9,8 +9,12 @@ struct MoneyLook;
 
 // The short forms in which screens lay out their fixed pieces.
 
-/// A label in a fixed box; the box gives the label's width and height.
-Ref<TextField> addLabel(Sprite* parent, std::string_view text, const Rect& box, Label look);
+/// A label at the top left of `box`, which gives its width and height: a box of neither fits the label to its text,
+/// one of only a width wraps the text and grows down, and a whole box is fixed.
+///
+///     title_ = addLabel(this, tr(184), {20, 12, 200, 30}, {.size = 24, .color = 0xFFFFFF, .align = Align::Center});
+///     addLabel(this, tr(296), {x, y}, {.size = 20});  // Price:
+Ref<TextField> addLabel(Sprite* parent, std::string_view text, const Rect& box, Label look = {});
 struct RowOptions {
     double gap = 8;                 // from the end of the caption's text to what follows it
     std::optional<double> column;   // or where the value starts, from the row's left; the caption stays left of it
@@ -32,7 +36,14 @@ Ref<MoneyItem> addCostLine(Sprite* parent, const TextField* caption, MoneyKind k
 /// Moves a node across so that its middle lies at `x`.
 void centerAt(Node* node, double x);
 
-/// Mark-up in a colour.
-std::string colored(std::string_view markup, Color color);
+/// The letters of coloured mark-up: a size of 0 keeps the field's own.
+struct Lettering {
+    int size = 0;
+    bool bold = false;
+};
+/// Mark-up in a colour: `colored(tr(231), 0x33FF00, {.size = 14, .bold = true})`.
+std::string colored(std::string_view markup, Color color, Lettering lettering = {});
+/// Mark-up in the colour of a quality counted from 1.
+std::string qualityColored(std::string_view markup, int quality, Lettering lettering = {});
 /// A plain text as mark-up, in the colour of a quality counted from 1.
-std::string inQualityColor(std::string_view text, int quality);
+std::string inQualityColor(std::string_view text, int quality, Lettering lettering = {});

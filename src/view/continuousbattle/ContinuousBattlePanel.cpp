@@ -13,7 +13,6 @@
 #include "shell/NResponder.h"
 #include "shell/constants/ConstantType.h"
 #include "shell/events/ContinuousBattleEvents.h"
-#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "utils/TimeString.h"
 #include "view/common/Labels.h"
@@ -120,7 +119,7 @@ constexpr double inputGap = 6;
 constexpr int maxInputChars = 3;
 constexpr std::size_t maxTargets = 100;  // lines of the targets, whose count the server names
 
-std::string white(const std::string& value, int size) { return TextUtils::getHtmlString(value, "#ffffff", size); }
+std::string white(const std::string& value, int size) { return colored(value, 0xFFFFFF, {.size = size}); }
 
 /// A line of a box that starts at `at` and ends at the box's right edge.
 Rect in(const Rect& box, Point at, int textSize) { return {at.x, at.y, box.right() - at.x - 6, double(textSize + 10)}; }
@@ -161,10 +160,9 @@ void ContinuousBattlePanelBase::initPanel() {
     for (const auto& divider : look_.dividers) {
         if (divider) addFrame(this, look_.line, *divider);
     }
-    tips = add(
-        TextUtils::createTextField(tr("hook_little_prompt") + "：\n" + tr("hook_msg_prompyt"),
-                                   {.size = look_.textSize, .color = 0xFFFFFF, .width = look_.tipsWidth, .leading = 6}),
-        look_.log.topLeft() + Point{8, 8});
+    const Point tipsAt = look_.log.topLeft() + Point{8, 8};
+    tips = addLabel(this, tr("hook_little_prompt") + "：\n" + tr("hook_msg_prompyt"),
+                    {tipsAt.x, tipsAt.y, look_.tipsWidth}, {.size = look_.textSize, .color = 0xFFFFFF, .leading = 6});
     logRows = add(RowList<HookDetailItemBase>::create({.step = {0, 0}, .view = look_.log.size()},
                                                       {.make = {this, [this](int) { return makeRow(); }},
                                                        .fill = {this, &ContinuousBattlePanelBase::fillRow}}),
@@ -191,8 +189,8 @@ void ContinuousBattlePanelBase::initBeforeRun(Sprite* layer) {
     choice_.setItemList(std::vector{allStrength, typedRounds});
 
     const double lineY = look_.typedRoundsBox.y + (typedRounds->height() - look_.input.height) / 2;
-    single_ = layer->add(TextUtils::createTextField(tr(306), body),  // Single
-                         {look_.typedRoundsBox.x + typedRounds->width() + inputGap, lineY});
+    single_ = addLabel(layer, tr(306), {look_.typedRoundsBox.x + typedRounds->width() + inputGap, lineY},  // Single
+                       body);
     const Rect input{single_->x() + single_->textWidth() + inputGap, lineY, look_.input.width, look_.input.height};
     inputBackground_ = addFrame(layer, look_.inputBackground, input);
     roundsInput = layer->add(make<InputText>(input.width - 4, input.height, "0-9"), input.topLeft() + Point{2, 0});
@@ -200,16 +198,12 @@ void ContinuousBattlePanelBase::initBeforeRun(Sprite* layer) {
     roundsInput->setDefaultFormat({.size = double(look_.textSize), .color = 0xFFFFFF});
     roundsInput->on(EventType::FocusIn).connect(this, [this] { choice_.setSelectedIndex(1); });
     roundsInput->on(EventType::FocusOut).connect(this, &ContinuousBattlePanelBase::normaliseInput);
-    rd_ = layer->add(TextUtils::createTextField(tr("lun"), body), {input.right() + inputGap, lineY});  // Rd
+    rd_ = addLabel(layer, tr("lun"), {input.right() + inputGap, lineY}, body);  // Rd
     single_->setY(lineY + (input.height - single_->height()) / 2);
     rd_->setY(single_->y());
 
-    needs = layer->add(TextUtils::createTextField("", {.size = look_.textSize - 2,
-                                                       .color = look_.headingColor,
-                                                       .width = look_.needsWidth,
-                                                       .leading = 4,
-                                                       .markup = true}),
-                       look_.needsPlace);
+    needs = addLabel(layer, "", {look_.needsPlace.x, look_.needsPlace.y, look_.needsWidth},
+                     {.size = look_.textSize - 2, .color = look_.headingColor, .leading = 4, .markup = true});
     startButton = layer->add(Button::create(tr("start_sao_dang"), {this, &ContinuousBattlePanelBase::start},
                                             {.skin = look_.buttonSkin, .color = 0xFFFFFF, .stretch = look_.buttonSize}),
                              look_.start);
@@ -364,12 +358,9 @@ void ContinuousBattlePanelBase::fillTargets(const std::vector<CleanMissionTarget
     for (const CleanMissionTargetInfo& target : std::span(targets).first(std::min(targets.size(), maxTargets))) {
         const std::string name = escapeMarkup(target.targetName);
         if (!markup.empty()) markup += "<br>";
-        markup +=
-            negotiation
-                ? ItemLink::around(target.targetId,
-                                   TextUtils::getHtmlString(
-                                       name, ColorUtil::getLevelColorString(target.targetColor - 1), look_.listSize))
-                : TextUtils::getHtmlString(name, ColorUtil::getLevelColorString(target.targetColor), look_.listSize);
+        markup += negotiation ? ItemLink::around(target.targetId,
+                                                 qualityColored(name, target.targetColor, {.size = look_.listSize}))
+                              : qualityColored(name, target.targetColor + 1, {.size = look_.listSize});
     }
     targets_->setData(markup);
 }

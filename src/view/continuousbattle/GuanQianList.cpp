@@ -1,7 +1,7 @@
 #include "view/continuousbattle/GuanQianList.h"
 
 #include "components/Scroller.h"
-#include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/continuousbattle/ItemLink.h"
 
 namespace {
@@ -19,8 +19,8 @@ WebGuanQiaList::WebGuanQiaList() : GuanQianListBase(tabletLook) {}
 
 void GuanQianListBase::build() {
     content_ = make<Sprite>();
-    text_ = content_->add(TextUtils::createTextField(
-        "", {.size = look_.textSize, .color = 0xFFFFFF, .width = look_.textWidth, .touchable = true, .markup = true}));
+    text_ = addLabel(content_.get(), "", {0, 0, look_.textWidth},
+                     {.size = look_.textSize, .color = 0xFFFFFF, .touchable = true, .markup = true});
     text_->linkActivated.connect(this, [this](const std::string& link) { ItemLink::tapped(this, link); });
     scroller_ = add(make<Scroller>(look_.view, DirectionType::VERTICAL, content_.get()));
     scroller_->setHorizontalScroll(false);

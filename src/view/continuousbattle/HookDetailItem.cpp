@@ -6,7 +6,6 @@
 #include "net/message/data/SweepData.h"
 #include "platform/text/Markup.h"
 #include "resource/EmbedResource.h"
-#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/continuousbattle/ItemLink.h"
@@ -33,15 +32,11 @@ void HookDetailItemBase::build() {
     const auto picture = EmbedResource::getEmbedResource(look_.background);
     const double width = look_.backgroundWidth > 0 ? look_.backgroundWidth : picture->width();
     background_ = addFrame(this, look_.background, {0, 0, width, double(picture->height())});
-    header_ =
-        add(TextUtils::createTextField("", {.size = look_.textSize, .color = 0xFFFFFF, .bold = true}), {headerX, 0});
-    detail_ = add(
-        TextUtils::createTextField(
-            "",
-            {.size = look_.textSize, .color = 0xFFFFFF, .width = look_.detailWidth, .touchable = true, .markup = true}),
-        {detailX, picture->height() + detailGap});
+    header_ = addLabel(this, "", {headerX, 0}, {.size = look_.textSize, .color = 0xFFFFFF, .bold = true});
+    detail_ = addLabel(this, "", {detailX, picture->height() + detailGap, look_.detailWidth},
+                       {.size = look_.textSize, .color = 0xFFFFFF, .touchable = true, .markup = true});
     detail_->linkActivated.connect(this, [this](const std::string& link) { ItemLink::tapped(this, link); });
-    blessing_ = add(TextUtils::createTextField("", {.size = look_.textSize, .color = blessingColor}), {detailX, 0});
+    blessing_ = addLabel(this, "", {detailX, 0}, {.size = look_.textSize, .color = blessingColor});
     placeBlessing();
 }
 
@@ -49,18 +44,17 @@ void HookDetailItemBase::setData(const CleanMissionBonusInfo& result) {
     header_->setText(StringUtil::format(tr(528), result.round));  // Round {0}
     header_->setY(std::floor((background_->height() - header_->height()) / 2));
     const int size = look_.textSize;
-    const auto gain = [size](const std::string& text, int value, const char* color) {
-        return text + TextUtils::getHtmlString("+" + std::to_string(value), color, size);
+    const auto gain = [size](const std::string& text, int value, Color color) {
+        return text + colored("+" + std::to_string(value), color, {.size = size});
     };
     std::string markup;
-    if (result.exp != 0) markup += gain(tr(388), result.exp, "#33ff00") + look_.gainsGap;    // Practice
-    if (result.gold != 0) markup += gain(tr(148), result.gold, "#33ff00") + look_.gainsGap;  // Gold
-    if (result.honor != 0) markup += gain(tr(417), result.honor, "#ffff00");                 // Diamond
+    if (result.exp != 0) markup += gain(tr(388), result.exp, 0x33FF00) + look_.gainsGap;    // Practice
+    if (result.gold != 0) markup += gain(tr(148), result.gold, 0x33FF00) + look_.gainsGap;  // Gold
+    if (result.honor != 0) markup += gain(tr(417), result.honor, 0xFFFF00);                 // Diamond
     // A line for each item, under the gains; the last needs no break below it.
     const auto& items = result.cleanMissionItemList;
     for (const CleanMissionItemInfoData& item : std::span(items).first(std::min(items.size(), maxItemLines))) {
-        const std::string name = TextUtils::getHtmlString(escapeMarkup(item.itemName),
-                                                          ColorUtil::getLevelColorString(item.itemColor - 1), size);
+        const std::string name = inQualityColor(item.itemName, item.itemColor, {.size = size});
         markup += "<br>" + ItemLink::around(item.tplId, name) + "*" + std::to_string(item.itemNum);
         if (item.status == 1) markup += colored("【" + tr("has_solder") + "】", soldColor);  // Sold
     }

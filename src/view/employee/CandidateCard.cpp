@@ -2,7 +2,6 @@
 
 #include "lang/Texts.h"
 #include "net/message/data/EmployeeData.h"
-#include "utils/ColorUtil.h"
 #include "utils/FilterUtil.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
@@ -62,9 +61,7 @@ void CandidateCard::setData(const EmployeeModel& candidate) {
     head_->setVisible(true);
     head_->show(candidate);
     name_->setMarkup(inQualityColor(candidate.ename, candidate.enature));
-    earning_->setMarkup(StringUtil::format("<font color='{0}'>{1}</font>",
-                                           ColorUtil::getLevelColorString(candidate.enature - 1),
-                                           earningText(candidate.eincreaseRate)));
+    earning_->setMarkup(qualityColored(earningText(candidate.eincreaseRate), candidate.enature));
 }
 
 void CandidateCard::clear() {

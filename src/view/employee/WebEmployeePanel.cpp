@@ -60,7 +60,7 @@ void WebEmployeePanel::updateHireInfo() {
     webHiring_->isShow = true;
     EmployeeCGMessage::CG_EMPLOYEE_CAN_TRADE();
     MaskLoading::awaitReply(MaskLoadingType::EMPLOYEE_CAN_TRADE_LIST, {MessageType::GC_EMPLOYEE_CAN_TRADE});
-    selection_.setSelectedIndex(-1);
+    select(std::nullopt);
 }
 
 void WebEmployeePanel::updateEmployeeInfo() {
@@ -76,14 +76,13 @@ void WebEmployeePanel::updateEmployeeInfo() {
 void WebEmployeePanel::updateEmployeeList(bool fromTop) {
     const std::vector<Long>& ids = staff()->employeeIdList();
     rows_->setCount(int(ids.size()), fromTop);
-    selection_.setItemList(rows_->rows());
     hint_->setVisible(ids.empty());
     if (ids.empty()) return updateHireInfo();
 
     if (!current_) current_ = ids.front();
     if (!staff()->getEmployeeModel(*current_)) openEmployee(ids.front());
     const auto position = std::ranges::find(ids, *current_) - ids.begin();
-    selection_.setSelectedIndex(int(position));
+    select(current_);
     rows_->scrollTo(int(position));
 }
 
@@ -93,11 +92,18 @@ Ref<WebEmployeeInfoBar> WebEmployeePanel::makeRow(int position) {
 
 void WebEmployeePanel::fillRow(WebEmployeeInfoBar& row, int position) {
     row.setData(staff()->getEmployeeModel(staff()->employeeIdList()[std::size_t(position)]));
+    row.setSelected(selected_ && row.employeeId() == *selected_);
 }
 
 void WebEmployeePanel::openEmployee(Long id) {
     current_ = id;
+    select(id);
     updateEmployeeInfo();
+}
+
+void WebEmployeePanel::select(std::optional<Long> id) {
+    selected_ = id;
+    for (const auto& row : rows_->rows()) row->setSelected(id && row->employeeId() == *id);
 }
 
 void WebEmployeePanel::setListRefreshed(bool stale) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "components/RadioItemGroup.h"
 #include "view/common/lists/RowList.h"
 #include "view/employee/EmployeePanel.h"
 #include "view/employee/EmployeeRow.h"
@@ -23,6 +22,8 @@ private:
     Ref<WebEmployeeInfoBar> makeRow(int position);
     void fillRow(WebEmployeeInfoBar& row, int position);
     void openEmployee(Long id);
+    /// Frames the row of the employee, or none.
+    void select(std::optional<Long> id);
 
     void employeeChanged(const Ref<EmployeeModel>& employee) override;
     void staffChanged(bool listChanged, bool turnToList) override;
@@ -31,7 +32,7 @@ private:
     bool stale_ = true, firstOpening_ = true;
     std::optional<Long> current_;
     Ref<RowList<WebEmployeeInfoBar>> rows_;
-    RadioItemGroup selection_;
+    std::optional<Long> selected_;  // whose row is framed
     Ref<TextField> hint_;
     Ref<WebEmployeeHireInfo> webHiring_;  // also the base's hiring
 };

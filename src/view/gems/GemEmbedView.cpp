@@ -175,6 +175,7 @@ Ref<GemEmbedSecItemBase> GemEmbedView::makeRow() {
 
 void GemEmbedView::fillRow(GemEmbedSecItemBase& row, int position) {
     row.setData(*SecretaryModelLocator::getInstance()->getSecretaryData(position));
+    row.setSelected(secretaryId_ && row.empID() == *secretaryId_);
 }
 
 void GemEmbedView::updateSecretaryList() { rows_->setCount(SecretaryModelLocator::getInstance()->secretaryNumber()); }

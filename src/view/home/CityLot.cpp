@@ -8,7 +8,6 @@
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "utils/FilterUtil.h"
-#include "utils/TextUtils.h"
 #include "view/common/Labels.h"
 #include "view/common/tutorial/WebCoredGuideManager.h"
 #include "view/home/CityPlan.h"
@@ -24,7 +23,7 @@ constexpr int hintTextY = 6;
 void CityLot::addPictureAndBadge(const std::string& badge, Point badgePlace) {
     picture_ = add(make<GameImage>(GameImageType::NO_CACHE, false, Callback<>{this, &CityLot::placePicture}));
     badge_ = addPicture(this, badge, badgePlace);
-    level_ = add(TextUtils::createTextField("", GameConfig::isPhone() ? phoneLevelLook : tabletLevelLook), badgePlace);
+    level_ = addLabel(this, "", {badgePlace.x, badgePlace.y}, GameConfig::isPhone() ? phoneLevelLook : tabletLevelLook);
     badge_->setVisible(false);
 }
 

@@ -12,7 +12,7 @@
 #include "shell/events/CompanyEvents.h"
 #include "shell/events/HudEvents.h"
 #include "shell/events/TutorialEvents.h"
-#include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/tutorial/WebCoredGuideManager.h"
@@ -50,13 +50,13 @@ constexpr Point badgePlace{30, 70}, hintPlace{-70, -65};
 constexpr double oneKeyX = 78, bubbleLift = 30;
 constexpr int shiftedPosition = 22;
 constexpr Point shift{25, 5};
-constexpr std::array qualityColors{"#ffffff", "#22ab37", "#00b6fe", "#ff00ff", "#ff6500", "#ff0000", "#FFF100"};
+constexpr std::array<Color, 7> qualityColors{0xFFFFFF, 0x22AB37, 0x00B6FE, 0xFF00FF, 0xFF6500, 0xFF0000, 0xFFF100};
 
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
-const char* levelColor(int quality) {
-    if (SoundManager::isOpenMapColor != 1) return "#ffffff";
-    return quality >= 1 && quality <= int(qualityColors.size()) ? qualityColors[std::size_t(quality - 1)] : "#000000";
+Color levelColor(int quality) {
+    if (SoundManager::isOpenMapColor != 1) return 0xFFFFFF;
+    return quality >= 1 && quality <= int(qualityColors.size()) ? qualityColors[std::size_t(quality - 1)] : 0x000000;
 }
 
 bool upgradeQueueIsBusy() {
@@ -110,7 +110,7 @@ void SubCompanyItem::drawLevel(int ahead) {
     if (!branchData) return;
     const bool phone = GameConfig::isPhone();
     const std::string text = "Lv." + std::to_string(s64(branchData->level) + ahead);
-    level_->setMarkup(TextUtils::getHtmlString(text, levelColor(branchData->qualify), phone ? 20 : 14, phone));
+    level_->setMarkup(colored(text, levelColor(branchData->qualify), {.size = phone ? 20 : 14, .bold = phone}));
     level_->setPosition(badgePlace + look().level + Point{0, (badge_->height() - level_->height()) / 2});
 }
 

@@ -57,13 +57,8 @@ public:
 
         const std::string text = server.domain.substr(0, server.domain.find('.')) + "-" + server.name;
         const double height = look.rowTextSize * 1.5;
-        add(TextUtils::createTextField(text, {.size = look.rowTextSize,
-                                              .color = 0xFFFFFF,
-                                              .align = Align::Center,
-                                              .width = size.width,
-                                              .height = height,
-                                              .outline = look.rowOutline}),
-            {0, std::floor((size.height - height) / 2)});
+        addLabel(this, text, {0, std::floor((size.height - height) / 2), size.width, height},
+                 {.size = look.rowTextSize, .color = 0xFFFFFF, .align = Align::Center, .outline = look.rowOutline});
         if (!server.isHot) return;
         const auto flag = addPicture(this, "severNewFlag");
         flag->setPosition(flagMargin, std::floor((size.height - flag->height()) / 2));

@@ -153,6 +153,7 @@ void CreateRoleSceneBase::build() {
     addStartButton(look_.startMiddle, {this, &CreateRoleSceneBase::start})->setEnable(!templates_.empty());
     if (!templates_.empty()) choose(0);
     responder.add(ApplicationCMD::LOGIN_SUCCESS, this, &CreateRoleSceneBase::dispose);
+    responder.add(ApplicationCMD::CREATE_ROLE_RANDOM_NAME, this, &CreateRoleSceneBase::setRandomName);
 }
 
 void CreateRoleSceneBase::addForm() {

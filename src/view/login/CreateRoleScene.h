@@ -1,7 +1,6 @@
 #pragma once
 
 #include "shell/ResponderMediator.h"
-#include "view/contracts/RoleScenes.h"
 #include "view/login/RoleScene.h"
 
 class InputField;
@@ -9,10 +8,10 @@ struct SecretaryData;
 
 /// A player without a role names a company and picks its first secretary. The scene is built from the templates that
 /// the player model holds at that moment, and serves until the next successful login.
-class CreateRoleSceneBase : public RoleScene, public ICreateRoleScene {
+class CreateRoleSceneBase : public RoleScene {
 public:
     /// Goes in whole: the limits of the field bind typing only.
-    void setRandomName(const std::string& name) override;
+    virtual void setRandomName(const std::string& name);
 
 protected:
     struct Look;

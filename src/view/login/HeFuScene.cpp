@@ -6,7 +6,6 @@
 #include "components/GameImage.h"
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
-#include "platform/text/Markup.h"
 #include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
@@ -14,7 +13,6 @@
 #include "shell/events/LoginEvents.h"
 #include "utils/FilterUtil.h"
 #include "utils/StringUtil.h"
-#include "utils/TextUtils.h"
 #include "view/common/Labels.h"
 #include "view/login/LoginPage.h"
 
@@ -187,6 +185,8 @@ Ref<TextField> IpadHeFuScene::addCaptions() {
 }
 
 HeFuSceneBase::HeFuSceneBase(const Look& look) : look_(look) {}
+
+void HeFuSceneBase::build() { NResponder::add(ApplicationCMD::ROLE_DETAILS, this, &HeFuSceneBase::setData); }
 HeFuSceneBase::~HeFuSceneBase() = default;
 
 void HeFuSceneBase::openView() {
@@ -212,6 +212,7 @@ void HeFuSceneBase::closeView() {
     closeCanvas();
     EmbedResource::disposeResource(look_.rowPicture);
     rows_ = nullptr;
+    selectedRole_.reset();
     secretary_ = nullptr;
     secretaryName_ = nullptr;
     startButton_ = nullptr;
@@ -220,6 +221,7 @@ void HeFuSceneBase::closeView() {
 void HeFuSceneBase::showMsg(const std::vector<RoleInfoData>& roles) {
     // Nothing of an earlier list stays: it may have been another account's, or in another language.
     roles_ = roles;
+    selectedRole_.reset();
     openView();
     rows_->setCount(int(roles.size()));
     if (!roles.empty()) highlight(rows_->row(0));
@@ -240,7 +242,15 @@ Ref<HeFuSceneBase::ServerItem> HeFuSceneBase::makeRow() {
     return make<ServerItem>(look_, Callback<void(const RoleDetailInfoData&)>(this, &HeFuSceneBase::select));
 }
 
-void HeFuSceneBase::fillRow(ServerItem& row, int position) { row.roleId = roles_[std::size_t(position)].roleUUID; }
+void HeFuSceneBase::fillRow(ServerItem& row, int position) {
+    // A row that scrolls in may have shown another role.
+    row.roleId = roles_[std::size_t(position)].roleUUID;
+    if (latestDetails_) {
+        const auto role = std::ranges::find(*latestDetails_, row.roleId, &RoleDetailInfoData::uuid);
+        if (role != latestDetails_->end()) row.setDetails(*role);
+    }
+    row.setSelected(selectedRole_ == row.roleId);
+}
 
 HeFuSceneBase::ServerItem* HeFuSceneBase::rowOf(Long roleId) const {
     if (!rows_) return nullptr;
@@ -250,8 +260,8 @@ HeFuSceneBase::ServerItem* HeFuSceneBase::rowOf(Long roleId) const {
 }
 
 void HeFuSceneBase::highlight(ServerItem* row) {
-    if (selected_) selected_->setSelected(false);
-    selected_ = row;
+    if (ServerItem* before = selectedRole_ ? rowOf(*selectedRole_) : nullptr) before->setSelected(false);
+    selectedRole_ = row->roleId;
     row->setSelected(true);
 }
 
@@ -260,12 +270,13 @@ void HeFuSceneBase::select(const RoleDetailInfoData& role) {
     if (!row) return;
     highlight(row);
     secretary_->setImagePath(PathProxy::getSecretaryBigBodyPath(role.secretaryPhotoId));
-    const std::string color = ColorUtil::getLevelColorString(std::max(role.secretaryNature, 1) - 1);
-    secretaryName_->setMarkup(secretaryLine(
-        TextUtils::getHtmlString(escapeMarkup(role.secretaryName), color, look_.textSize, look_.boldName)));
+    secretaryName_->setMarkup(secretaryLine(inQualityColor(role.secretaryName, std::max(role.secretaryNature, 1),
+                                                           {.size = look_.textSize, .bold = look_.boldName})));
 }
 
 void HeFuSceneBase::start() {
     startButton_->setTextFilter(outline, startGlowStrength);
-    if (selected_ && selected_->details) enterGameAs(selected_->roleId);
+    if (!selectedRole_ || !latestDetails_) return;
+    if (std::ranges::find(*latestDetails_, *selectedRole_, &RoleDetailInfoData::uuid) != latestDetails_->end())
+        enterGameAs(*selectedRole_);
 }

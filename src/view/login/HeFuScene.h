@@ -13,13 +13,15 @@ public:
     /// Replaces the rows, and selects the first.
     void showMsg(const std::vector<RoleInfoData>& roles) override;
     /// Fills the rows that there are, and selects the first role of these.
-    void setData(const std::vector<RoleDetailInfoData>& details) override;
+    void setData(const std::vector<RoleDetailInfoData>& details);
 
 protected:
     struct Look;
     explicit HeFuSceneBase(Look&&) = delete;
     explicit HeFuSceneBase(const Look& look);
     ~HeFuSceneBase() override;
+    /// Follows the roles' details.
+    void build() override;
 
     /// Adds what only this tree has, and gives the line of the secretary's name.
     virtual Ref<TextField> addCaptions() = 0;
@@ -42,7 +44,7 @@ private:
     std::optional<std::vector<RoleDetailInfoData>> latestDetails_;
     std::vector<RoleInfoData> roles_;
     Ref<RowList<ServerItem>> rows_;
-    Weak<ServerItem> selected_;
+    std::optional<Long> selectedRole_;  // whose row is framed
     Ref<GameImage> secretary_;
     Ref<TextField> secretaryName_;
     Ref<Button> startButton_;
@@ -64,6 +66,9 @@ public:
     IpadHeFuScene();
 
 private:
-    void build() override { openView(); }
+    void build() override {
+        HeFuSceneBase::build();
+        openView();
+    }
     Ref<TextField> addCaptions() override;
 };

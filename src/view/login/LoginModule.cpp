@@ -13,6 +13,7 @@
 #include "shell/LogManager.h"
 #include "shell/events/LoginEvents.h"
 #include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/prompts/PromptInfo.h"
 
@@ -135,12 +136,9 @@ void LoginModuleBase::addServerButton() {
     const auto button = Button::create("", {this, [this] { chooseServerHandler(); }}, {.skin = look_.serverSkin});
     add(button, {std::floor(middle() - button->width() / 2), look_.serverY});
     const double height = look_.serverTextSize * 1.5 + 2;
-    server_ = add(TextUtils::createTextField("", {.size = look_.serverTextSize,
-                                                  .color = textColor,
-                                                  .align = Align::Center,
-                                                  .width = button->width(),
-                                                  .height = height}),
-                  {button->x(), std::floor(look_.serverY + (button->height() - height) / 2)});
+    server_ = addLabel(
+        this, "", {button->x(), std::floor(look_.serverY + (button->height() - height) / 2), button->width(), height},
+        {.size = look_.serverTextSize, .color = textColor, .align = Align::Center});
     const auto user = ShareObjectManager::getUserName();
     showServer(user ? user->domain : lastServerDomain);
 }

@@ -8,7 +8,6 @@
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
-#include "utils/TextUtils.h"
 #include "view/common/Labels.h"
 
 const LoginLook LoginLook::phone{.title = "login_title",
@@ -107,7 +106,7 @@ std::string LoginPage::serverPrefix(const std::string& domain) {
 }
 
 std::string LoginPage::serverMarkup(const std::string& prefix, const std::string& name, int size) {
-    return escapeMarkup(prefix) + TextUtils::getHtmlString(escapeMarkup(name), "#fff100", size, true);
+    return escapeMarkup(prefix) + colored(escapeMarkup(name), 0xFFF100, {.size = size, .bold = true});
 }
 
 void LoginPage::translate() {
@@ -163,13 +162,8 @@ Ref<TextField> LoginPage::addFieldFrame(const Rect& field) {
     const Rect frame = line.inflated(fieldPadding, 4);
     addFrame(this, pageLook.field, frame);
     const double left = panel_.x + panelMargin, height = pageLook.textSize * lineSpacing;
-    return add(TextUtils::createTextField("", {.size = pageLook.textSize,
-                                               .color = textColor,
-                                               .align = Align::Right,
-                                               .width = field.x - labelGap - left,
-                                               .height = height,
-                                               .bold = true}),
-               {left, std::floor(line.center().y - height / 2)});
+    return addLabel(this, "", {left, std::floor(line.center().y - height / 2), field.x - labelGap - left, height},
+                    {.size = pageLook.textSize, .color = textColor, .align = Align::Right, .bold = true});
 }
 
 Ref<InputField> LoginPage::addNameField(const Rect& field, int maxChars) {

@@ -4,7 +4,7 @@
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
-#include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 
 namespace {
 
@@ -16,11 +16,8 @@ void LoginPrompt::addBox(const std::string& text, const Wording& wording, const 
     const auto box = add(make<Sprite>());
     const auto ground = box->add(make<NineSlice>(EmbedResource::getEmbedResource("promptPanelBg")));
     const auto words =
-        box->add(TextUtils::createTextField(text, {.size = wording.size,
-                                                   .color = 0xFFFFFF,
-                                                   .align = wording.centred ? Align::Center : Align::Left,
-                                                   .width = wording.width}),
-                 {margin, margin});
+        addLabel(box.get(), text, {margin, margin, wording.width},
+                 {.size = wording.size, .color = 0xFFFFFF, .align = wording.centred ? Align::Center : Align::Left});
     const double rowY = margin + words->height() + gap, pitch = wording.width / double(choices.size());
     double middle = margin + pitch / 2, rowHeight = 0;
     for (const auto& [skin, click] : choices) {

@@ -104,6 +104,9 @@ void LoginSceneBase::subscribe() {
     responder_.add(ApplicationCMD::RESISTER_NEW_USER_SUCCESS, this, &LoginSceneBase::fillForm);
     responder_.add(ApplicationCMD::REPORTLOGINEVENT, this, &LoginSceneBase::reportLogin);
     responder_.add(ApplicationCMD::IOSLOADING_PROGRESS, this, &LoginSceneBase::showProgress);
+    // The role is made on another scene, and the form's field floats over the stage until it is hidden.
+    if (!GameConfig::isWeb())
+        responder_.add(ApplicationCMD::ROLE_TEMPLATES, this, &LoginSceneBase::showLoginModuleStageText);
 }
 
 void LoginSceneBase::show() {

@@ -22,7 +22,8 @@ public:
     void show() override;
     void hide() override;
     void init() override;
-    void showLoginModuleStageText() override;
+    /// Shows the password field of the account form again, if that form is what the scene shows.
+    void showLoginModuleStageText();
 
     void showUpDataVersionPanel();
     /// The player has declined the new version.

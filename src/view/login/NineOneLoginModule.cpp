@@ -10,7 +10,7 @@
 #include "shell/GameConfig.h"
 #include "shell/LogManager.h"
 #include "shell/events/LoginEvents.h"
-#include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/frame/MaskLoading.h"
 
 struct NineOneLoginModuleBase::Look {
@@ -98,14 +98,10 @@ void NineOneLoginModuleBase::build() {
     addPicture(look_.logo, look_.logoY);
     loginButton_ = addButton(look_.loginSkin, {this, &NineOneLoginModuleBase::click91Btn});
     serverButton_ = addButton(look_.serverSkin, {this, [this] { chooseServerHandler(); }});
-    serverLine_ = add(TextUtils::createTextField(serverLine(lastServerName, firstNameSize), {.size = pageLook.textSize,
-                                                                                             .color = textColor,
-                                                                                             .align = Align::Center,
-                                                                                             .width = look_.lineWidth,
-                                                                                             .height = lineHeight,
-                                                                                             .outline = labelGlow,
-                                                                                             .markup = true}),
-                      {middle() - look_.lineWidth / 2, 0});
+    serverLine_ = addLabel(
+        this, serverLine(lastServerName, firstNameSize),
+        {middle() - look_.lineWidth / 2, 0, look_.lineWidth, lineHeight},
+        {.size = pageLook.textSize, .color = textColor, .align = Align::Center, .outline = labelGlow, .markup = true});
     addWording({this, &NineOneLoginModuleBase::showLabels});
     placeRows();
 }

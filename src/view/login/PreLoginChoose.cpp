@@ -2,7 +2,7 @@
 
 #include "bridge/login/ShareObjectManager.h"
 #include "shell/GameConfig.h"
-#include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 
 struct PreLoginChooseBase::Look {
     const LoginLook& page;
@@ -72,14 +72,13 @@ void PreLoginChooseBase::showGameContinue() {
 
     const SavedUser user = ShareObjectManager::getUserName().value_or(SavedUser());
     const Rect tile = continueButton_->boundsIn(this);
-    add(TextUtils::createTextField(serverPrefix(user.domain) + user.username,
-                                   {.size = pageLook.smallTextSize + 2,
-                                    .color = ColorUtil::DefaultButtonTextColor,
-                                    .align = Align::Center,
-                                    .width = tile.width - 2 * nameMargin,
-                                    .height = tile.height * (1 - nameShare),
-                                    .bold = true}),
-        {tile.x + nameMargin, std::floor(tile.y + tile.height * nameShare)});
+    addLabel(this, serverPrefix(user.domain) + user.username,
+             {tile.x + nameMargin, std::floor(tile.y + tile.height * nameShare), tile.width - 2 * nameMargin,
+              tile.height * (1 - nameShare)},
+             {.size = pageLook.smallTextSize + 2,
+              .color = ColorUtil::DefaultButtonTextColor,
+              .align = Align::Center,
+              .bold = true});
 }
 
 Ref<Button> PreLoginChooseBase::addButton(const char* skin, Callback<> click, double y) {

@@ -8,7 +8,7 @@
 #include "shell/GameConfig.h"
 #include "shell/LogManager.h"
 #include "shell/events/LoginEvents.h"
-#include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/login/LoginModule.h"
@@ -139,7 +139,7 @@ void RegisterModuleBase::build() {
 
 void RegisterModuleBase::addRow(Tip& tip, const Rect& field, int labelId, const std::string& tipKey) {
     TextField* label = addFieldFrame(field);
-    tip.field = add(TextUtils::createTextField("", {.size = look_.tipSize, .align = Align::Right}));
+    tip.field = addLabel(this, "", {}, {.size = look_.tipSize, .align = Align::Right});
     tip.field->setPosition(field.right() + tipOverhang - tip.field->width(), field.bottom() + look_.tipGap);
     tip.show(tipKey, hintColor);
     addWording({this, [this, label, labelId, &tip] {

@@ -4,8 +4,8 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/HumanCGMessage.h"
 #include "platform/text/TextField.h"
-#include "utils/TextUtils.h"
 #include "utils/TimeString.h"
+#include "view/common/Labels.h"
 
 namespace {
 
@@ -19,13 +19,8 @@ constexpr Color outline = 0x14213D;
 void OnlinePresentBase::build() {
     button_ = add(Button::create<ButtonWithEffect>("", {this, &OnlinePresentBase::tap}, {.skin = look_.picture}));
     button_->setName("onlinePresent");
-    time_ = add(TextUtils::createTextField("", {.size = look_.textSize,
-                                                .color = 0xFFFFFF,
-                                                .align = Align::Center,
-                                                .width = button_->width(),
-                                                .height = look_.textSize + 8.0,
-                                                .outline = outline}),
-                {0, look_.textY});
+    time_ = addLabel(this, "", {0, look_.textY, button_->width(), look_.textSize + 8.0},
+                     {.size = look_.textSize, .color = 0xFFFFFF, .align = Align::Center, .outline = outline});
 }
 
 /// A new wait takes the place of the one that runs; a present that is ready stops it.

@@ -217,8 +217,7 @@ void ShopPanelBase::select(int position) {
 }
 
 void ShopPanelBase::setData(const ShopInfoData& goods, const CommonItem& item) {
-    name_->setMarkup(fmt::format("<b><font color='{}'>{}</font></b>", ColorUtil::getLevelColorString(item.rarity - 1),
-                                 escapeMarkup(item.name)));
+    name_->setMarkup("<b>" + inQualityColor(item.name, item.rarity) + "</b>");
     quality_->setMarkup(qualityText(item));
     description_->setText(item.desc);
     hint_->setText(hintText(item));

@@ -80,17 +80,9 @@ void VipPanelBase::build() {
                         {.size = look_.textSize(), .color = look_.headingInk, .bold = true});
     listContent_ = make<Sprite>();
     const double descriptionWidth = look_.list.width - look_.descriptionX;
-    bullets_ = listContent_->add(TextUtils::createTextField("", {.size = look_.textSize(),
-                                                                 .color = look_.ink,
-                                                                 .width = look_.descriptionX,
-                                                                 .multiline = true,
-                                                                 .leading = listLeading}));
-    descriptions_ = listContent_->add(TextUtils::createTextField("", {.size = look_.textSize(),
-                                                                      .color = look_.ink,
-                                                                      .width = descriptionWidth,
-                                                                      .multiline = true,
-                                                                      .leading = listLeading}),
-                                      {look_.descriptionX, 0});
+    const Label lines{.size = look_.textSize(), .color = look_.ink, .multiline = true, .leading = listLeading};
+    bullets_ = addLabel(listContent_.get(), "", {0, 0, look_.descriptionX}, lines);
+    descriptions_ = addLabel(listContent_.get(), "", {look_.descriptionX, 0, descriptionWidth}, lines);
     scroller_ = add(make<Scroller>(look_.list.size(), DirectionType::VERTICAL, listContent_), look_.list.topLeft());
     initContent();
 }

@@ -103,29 +103,21 @@ double QuestInfoBase::writeStory(const QuestData& quest) {
 }
 
 void QuestInfoBase::addHeading(int textId, double& y) {
-    y += story_
-             ->add(TextUtils::createTextField(heading(textId),
-                                              {.size = look_.textSize, .color = look_.headingInk, .bold = true}),
-                   {0, y})
-             ->height();
+    const Label look{.size = look_.textSize, .color = look_.headingInk, .bold = true};
+    y += addLabel(story_.get(), heading(textId), {0, y}, look)->height();
 }
 
 Ref<TextField> QuestInfoBase::addParagraph(const std::string& markup, double& y) {
-    const Label label{.size = look_.textSize,
-                      .color = look_.ink,
-                      .width = look_.story.width - 2 * indent,
-                      .multiline = true,
-                      .markup = true};
-    const auto paragraph = story_->add(TextUtils::createTextField(markup, label), {indent, y});
+    const auto paragraph = addLabel(story_.get(), markup, {indent, y, look_.story.width - 2 * indent},
+                                    {.size = look_.textSize, .color = look_.ink, .multiline = true, .markup = true});
     y += paragraph->height() + paragraphGap;
     return paragraph;
 }
 
 void QuestInfoBase::addAmount(Sprite* parent, int moneyType, int amount, Point place) const {
     parent->add(MoneyItem::getMoneyIcon(moneyType), place);
-    parent->add(
-        TextUtils::createTextField(std::to_string(amount), {.size = look_.textSize, .color = 0xFFFFFF, .bold = true}),
-        place + look_.amountOffset);
+    const Point at = place + look_.amountOffset;
+    addLabel(parent, std::to_string(amount), {at.x, at.y}, {.size = look_.textSize, .color = 0xFFFFFF, .bold = true});
 }
 
 void QuestInfoBase::setButton(const QuestData& quest) {

@@ -69,9 +69,8 @@ void WebQuestItem::build() {
     outline_->setFilters(FilterUtil::getTargetSelectedFilterArray());
     outline_->setVisible(false);
     title_ = addLabel(this, "", tablet::title, {.size = 16, .bold = true});
-    underWay_ = add(
-        TextUtils::createTextField("(" + tr(5831) + ")", {.size = 13, .color = ColorUtil::TextColor}),  // Continuing
-        {0, tablet::underWayY});
+    underWay_ = addLabel(this, "(" + tr(5831) + ")", {0, tablet::underWayY},  // Continuing
+                         {.size = 13, .color = ColorUtil::TextColor});
     doneMark_ = addPicture(this, "webQuestSuccess", tablet::doneMark);
 }
 

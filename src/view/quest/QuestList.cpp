@@ -38,13 +38,10 @@ void QuestListBase::build() {
         {.make = {this, &QuestListBase::makeRow},
          .fill = {this, &QuestListBase::fillRow},
          .filled = {this, &QuestListBase::endFill}}));
-    const Label tip{.size = look.tipSize,
-                    .color = look.tipInk,
-                    .align = look.tipAlign,
-                    .width = look.view.width - 2 * tipMargin,
-                    .multiline = true};
     // After Head Office reaches Lv3, Daily will unlock.
-    lockedTip_ = add(TextUtils::createTextField(tr("dialy_task_open_condition"), tip), {tipMargin, 2 * tipMargin});
+    lockedTip_ =
+        addLabel(this, tr("dialy_task_open_condition"), {tipMargin, 2 * tipMargin, look.view.width - 2 * tipMargin},
+                 {.size = look.tipSize, .color = look.tipInk, .align = look.tipAlign, .multiline = true});
     lockedTip_->setVisible(false);
 }
 
@@ -77,10 +74,28 @@ void QuestListPanel::filled() { NResponder::dispatch(ApplicationCMD::DATA_GOT); 
 
 WebQuestList::WebQuestList(QuestChosen onTap) : QuestListBase(tabletLook, std::move(onTap)) {}
 
+Ref<QuestRow> WebQuestList::makeRow(int position) {
+    const auto row = make<WebQuestItem>(position, onTap_);
+    row->itemTapped.connect(this, [this](const ComponentTapEvent& tap) { choose(tap.itemTarget->index); });
+    return row;
+}
+
+void WebQuestList::fillRow(QuestRow& row, int position) {
+    QuestListBase::fillRow(row, position);
+    auto& item = static_cast<WebQuestItem&>(row);
+    item.index = position;
+    item.setSelected(position == chosen_);
+}
+
 void WebQuestList::filled() {
-    RadioItemGroup::Items rows;
-    for (QuestRow* row : rows_->rows()) rows.push_back(cast<IRadioItem>(row));
-    group_.setItemList(std::move(rows));
-    group_.setSelectedIndex(0);
+    choose(0);
     onTap_(questAt(0), kind_);
+}
+
+void WebQuestList::choose(int position) {
+    chosen_ = position;
+    for (QuestRow* row : rows_->rows()) {
+        auto* item = static_cast<WebQuestItem*>(row);
+        item->setSelected(item->index == chosen_);
+    }
 }

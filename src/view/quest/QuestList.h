@@ -35,8 +35,9 @@ protected:
     QuestKind kind_ = QuestKind::Main;
     Ref<RowList<QuestRow>> rows_;
 
+    virtual void fillRow(QuestRow& row, int position) { row.setData(questAt(position), kind_); }
+
 private:
-    void fillRow(QuestRow& row, int position) { row.setData(questAt(position), kind_); }
     void endFill();
 
     Ref<TextField> lockedTip_;
@@ -53,14 +54,17 @@ private:
     void filled() override;
 };
 
-/// Keeps one row selected: the first, after every fill.
+/// Keeps one row selected: the first, after every fill, and then the one tapped.
 class WebQuestList final : public QuestListBase {
 public:
     explicit WebQuestList(QuestChosen onTap);
 
 private:
-    Ref<QuestRow> makeRow(int position) override { return make<WebQuestItem>(position, onTap_); }
+    Ref<QuestRow> makeRow(int position) override;
+    void fillRow(QuestRow& row, int position) override;
     void filled() override;
+    /// The selection goes with the position, whichever row shows it.
+    void choose(int position);
 
-    RadioItemGroup group_;
+    int chosen_ = 0;
 };

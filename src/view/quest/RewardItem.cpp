@@ -5,6 +5,7 @@
 #include "components/GameImage.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/ItemCGMessage.h"
+#include "platform/text/Markup.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
 #include "utils/StringUtil.h"
@@ -35,7 +36,7 @@ void RewardItem::build() {
     icon->setSize(iconSide, iconSide);
     icon->setImagePath(PathProxy::getItemIcon(bonus.icon));
 
-    std::string name = StringUtil::getMingGeQualityName(bonus.rarity, bonus.name, look.textSize);
+    std::string name = StringUtil::getMingGeQualityName(bonus.rarity, escapeMarkup(bonus.name), look.textSize);
     if (bonus.count > 0) name += fmt::format("×{}", bonus.count);
     addLabel(this, name, {textX, look.textY, width_ - textX, look.textHeight},
              {.size = look.textSize, .color = 0xFFFFFF, .outline = 0x2A1608, .markup = true});

@@ -1,5 +1,6 @@
 #include "view/secretary/SecretaryListInfo.h"
 
+#include "model/SecretaryModelLocator.h"
 #include "net/message/data/SecretaryData.h"
 #include "shell/events/SecretaryEvents.h"
 #include "shell/events/TutorialEvents.h"
@@ -20,9 +21,14 @@ Ref<SecretaryBarBase> SecretaryListInfo::makeBar() {
 void SecretaryListInfo::filled() { NResponder::dispatch(ApplicationCMD::DATA_GOT); }
 
 void SecretaryListInfo::reopen() {
+    // The bar of a secretary scrolled far out of the window is made again as it comes into it.
+    const SecretaryModelLocator* model = SecretaryModelLocator::getInstance();
     for (int row = 0; row < rowCount(); ++row) {
-        if (bars_->row(row)->secretaryData()->id == lastOpened_)
-            return cast<SecretaryInfoBar>(bars_->row(row))->showSecretaryInfoFace();
+        const auto secretary = model->getSecretaryData(row);
+        if (!secretary || secretary->id != lastOpened_) continue;
+        if (!bars_->row(row)) bars_->scrollTo(row);
+        if (const auto bar = cast<SecretaryInfoBar>(bars_->row(row))) bar->showSecretaryInfoFace();
+        return;
     }
 }
 

@@ -63,6 +63,7 @@ void SecretaryRows::fillBar(SecretaryBarBase& bar, int position) {
     const auto secretary = secretaryAt(page_, position);
     bar.setVisible(bool(secretary));
     if (secretary) bar.setData(position, secretary.get());
+    bar.setSelected(selected_ == position);
 }
 
 void SecretaryRows::finish() {
@@ -71,7 +72,7 @@ void SecretaryRows::finish() {
 }
 
 void SecretaryRows::select(SecretaryBarBase* bar) {
-    if (selected_) selected_->setSelected(false);
-    selected_ = bar;
+    if (const auto before = currentSelectedSecretary()) before->setSelected(false);
+    selected_ = bar ? std::optional(bar->index) : std::nullopt;
     if (bar) bar->setSelected(true);
 }

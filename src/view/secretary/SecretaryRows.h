@@ -11,8 +11,8 @@ public:
 
     /// Null while there is no bar.
     SecretaryBarBase* firstItem() const;
-    /// The selection belongs to the row, whoever fills it.
-    SecretaryBarBase* currentSelectedSecretary() const { return selected_; }
+    /// The selection belongs to the row's index, whatever fills it; null while its row is not made.
+    SecretaryBarBase* currentSelectedSecretary() const { return selected_ ? bars_->row(*selected_) : nullptr; }
     /// Refills from the model: while there are no bars yet, one row a frame behind the busy mask.
     virtual void setData();
 
@@ -34,5 +34,5 @@ private:
 
     const StaffPage page_;
     Ref<TextField> noCandidates_;
-    Ref<SecretaryBarBase> selected_;
+    std::optional<int> selected_;
 };

@@ -1,6 +1,7 @@
 #include "view/settings/GameNoticeSetPanel.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "lang/Texts.h"
 #include "net/message/c2s/CommonCGMessage.h"
@@ -57,6 +58,8 @@ void NoticeSetPanelBase::show() {
 
 void NoticeSetPanelBase::setData(const std::vector<ConsumeConfirmData>& settings) {
     settings_ = settings;
+    ticked_.clear();
+    for (const ConsumeConfirmData& setting : settings) ticked_.push_back(setting.isShow != 0);
     rows_->setCount(int(settings.size()));
     followRows();
 }
@@ -64,22 +67,24 @@ void NoticeSetPanelBase::setData(const std::vector<ConsumeConfirmData>& settings
 void NoticeSetPanelBase::fillRow(CheckBox& box, int position) {
     const ConsumeConfirmData& setting = settings_[std::size_t(position)];
     box.setLabel(setting.consumeName, look_.textSize);
-    box.setSelected(setting.isShow != 0);
+    box.setSelected(ticked_[std::size_t(position)]);
 }
 
 void NoticeSetPanelBase::followRows() {
-    chooseAll_->setSelected(std::ranges::all_of(rows_->rows(), [](const auto& box) { return box->selected(); }));
+    for (int position = rows_->firstShown(); position < rows_->endShown(); ++position)
+        ticked_[std::size_t(position)] = rows_->row(position)->selected();
+    chooseAll_->setSelected(std::ranges::all_of(ticked_, std::identity()));
 }
 
 void NoticeSetPanelBase::tickAll(bool ticked) {
     chooseAll_->setSelected(ticked);
+    std::fill(ticked_.begin(), ticked_.end(), ticked);
     for (CheckBox* box : rows_->rows()) box->setSelected(ticked);
 }
 
 void NoticeSetPanelBase::saveChanged() {
     std::vector<CommonCGMessage::ConsumeConfirm> choice;
-    const auto boxes = rows_->rows();
-    for (std::size_t i = 0; i < boxes.size(); ++i) choice.push_back({settings_[i].consumeType, boxes[i]->selected()});
+    for (std::size_t i = 0; i < settings_.size(); ++i) choice.push_back({settings_[i].consumeType, ticked_[i]});
     CommonCGMessage::CG_SET_CONSUME_CONFIRM(choice);
 }
 

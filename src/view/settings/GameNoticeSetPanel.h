@@ -34,6 +34,7 @@ private:
 
     const Look& look_;
     std::vector<ConsumeConfirmData> settings_;
+    std::vector<bool> ticked_;  // by setting: the boxes of a window show only some
     Ref<CheckBox> chooseAll_;
     Ref<RowList<CheckBox>> rows_;
 };

@@ -89,7 +89,7 @@ void CultivationSheet::addTable() {
         label.size = size;
         label.multiline = true;
         label.leading = std::round(rowHeight - size * 1.3);
-        return add(TextUtils::createTextField(text, label), {x, table.y + rowHeight});
+        return addLabel(this, text, {x, table.y + rowHeight, label.width}, label);
     };
     addColumn(tr(308), table.x,
               {.color = orange, .align = Align::Right, .width = namesWidth});  // Negotiate: Argue: Confidence:

@@ -104,6 +104,45 @@ TEST_F(Rows, TheFirstFillOfAPacedListMakesOneRowAFrameBehindTheMask) {
     EXPECT_EQ(notes(), "made 0 filled");
 }
 
+TEST_F(Rows, AHugeCountMakesAWindowOfRowsThatShowTheirRecordsWhereverTheListScrolls) {
+    // Each row made shows its own record at its own place, and so does every row that the window shows.
+    const auto expectShown = [this](const char* where) {
+        for (int index = list->firstShown(); index < list->endShown(); ++index) {
+            EXPECT_EQ(list->row(index)->shows, index) << where;
+            EXPECT_EQ(list->row(index)->y(), 40 * index) << where;
+        }
+        const double top = list->scroller()->verticalScrollPosition();
+        EXPECT_LE(list->firstShown(), int(top / 40)) << where;
+        EXPECT_GE(list->endShown(), std::min(int((top + 200) / 40) + 1, 10000)) << where;
+        EXPECT_LE(list->made(), 13) << where;  // a window of five or six rows, and the margins
+    };
+    show({.step = {0, 40}, .view = {100, 200}});
+    list->setCount(10000);
+    EXPECT_EQ(notes(), "made 0 made 1 made 2 made 3 made 4 made 5 made 6 made 7 filled");
+    expectShown("at the top");
+
+    driver.swipe({50, 180}, {50, 20}, 1s);
+    driver.wait(2s);
+    EXPECT_GT(list->scroller()->verticalScrollPosition(), 150);
+    EXPECT_EQ(notes().find("filled"), std::string::npos);  // scrolling is no fill
+    expectShown("dragged");
+
+    list->scrollTo(9000);
+    EXPECT_EQ(list->scroller()->verticalScrollPosition(), 9000 * 40 + 30 - 200);
+    expectShown("far down");
+    list->scrollTo(9999);  // the window reaches the last row
+    EXPECT_EQ(list->scroller()->verticalScrollPosition(), 9999 * 40 + 30 - 200);
+    expectShown("at the end");
+    list->setCount(10000, false);
+    expectShown("filled again in place");
+
+    show({.step = {0, 40}, .view = {100, 200}, .paced = true, .mask = building});
+    list->setCount(10000);
+    driver.waitFrames(9);
+    EXPECT_EQ(notes(), "filled made 0 made 1 made 2 made 3 made 4 made 5 made 6 made 7 filled");
+    EXPECT_FALSE(MaskLoading::inShowing());
+}
+
 TEST_F(Rows, AListThatGoesDuringItsPacedFillLeavesNoMask) {
     show({.step = {0, 40}, .view = {100, 200}, .paced = true, .mask = building});
     list->setCount(10);

@@ -15,8 +15,7 @@
 #include "resource/figures/SkillEffectPngResource.h"
 #include "resource/popups/InfoMovie.h"
 #include "shell/GameConfig.h"
-#include "utils/ColorUtil.h"
-#include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/tips/TipsPanel.h"
 
 namespace {
@@ -337,11 +336,11 @@ void Role::dispose() {
 
 void Role::showTips(Event& event) {
     const bool ipad = GameConfig::isIpad();
-    const std::string title = TextUtils::getHtmlString(escapeMarkup(roleName + " Lv." + std::to_string(roleLevel)),
-                                                       ColorUtil::getLevelColorString(secNature_ - 1), ipad ? 18 : 20);
-    const std::string lines = TextUtils::getHtmlString(
+    const std::string title =
+        inQualityColor(roleName + " Lv." + std::to_string(roleLevel), secNature_, {.size = ipad ? 18 : 20});
+    const std::string lines = colored(
         "<br/>" + tr(textHp) + " <br/>" + tr(textManner) + " <br/>" + tr(textSkill) + " " + escapeMarkup(secSkillName_),
-        "#ffffff", ipad ? 16 : 20);
+        0xFFFFFF, {.size = ipad ? 16 : 20});
     TipsPanel::getInstance()->showBattleTips(
         title + lines, {amount_, maxAmount_}, {energy_, maxEnergy_}, event.stagePoint,
         {.width = GameConfig::isPhone() ? 210 : 180, .margin = 10, .extraHeight = 20, .leading = 3});

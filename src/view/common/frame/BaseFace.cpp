@@ -7,7 +7,6 @@
 #include "shell/GameConfig.h"
 #include "shell/LogManager.h"
 #include "shell/StageManager.h"
-#include "utils/TextUtils.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 
@@ -15,9 +14,9 @@ namespace {
 
 constexpr Size canvas{640, 960};
 constexpr int slideFrames = 6;
-constexpr Point titlePlace{60, 33}, backButtonPlace{63, 860};
-constexpr Label titleLook{
-    .size = 40, .color = ColorUtil::TitleLableColor, .align = Align::Center, .width = 520, .height = 54, .bold = true};
+constexpr Rect titleBox{60, 33, 520, 54};
+constexpr Point backButtonPlace{63, 860};
+constexpr Label titleLook{.size = 40, .color = ColorUtil::TitleLableColor, .align = Align::Center, .bold = true};
 
 Weak<BaseFace> currentFace;
 
@@ -109,9 +108,7 @@ void BaseFace::initAllPanelBg(double x, double y) {
 void BaseFace::disposePanelCenterBg() { releasePicture(centerBackground_, "panelCenterBg"); }
 void BaseFace::disposeAllPanelBg() { releasePicture(allPanelBackground_, "allPanelBg"); }
 
-void BaseFace::setTitle(std::string_view text) {
-    title_ = add(TextUtils::createTextField(text, titleLook), titlePlace);
-}
+void BaseFace::setTitle(std::string_view text) { title_ = addLabel(this, text, titleBox, titleLook); }
 void BaseFace::resetTitle(std::string_view text) { title_ ? title_->setText(text) : setTitle(text); }
 
 Button* BaseFace::showBackBtn(Callback<void(Button*)> onTap) {

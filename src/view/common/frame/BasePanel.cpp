@@ -9,7 +9,7 @@
 #include "shell/StageManager.h"
 #include "utils/DisplayUtils.h"
 #include "utils/FilterUtil.h"
-#include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
 
 namespace {
@@ -84,14 +84,10 @@ Size BasePanel::designSize() const {
 
 void BasePanel::setTitle(std::string_view text) {
     if (title_) return title_->setText(text);
-    const Label label{.size = titleSize,
-                      .color = titleColor_,
-                      .align = Align::Center,
-                      .width = titleWidth,
-                      .height = titleSize * 1.4,
-                      .bold = true};
-    title_ = add(TextUtils::createTextField(text, label),
-                 {centered(designSize().width, titleWidth), look().titleY + titleYOffset});
+    title_ =
+        addLabel(this, text,
+                 {centered(designSize().width, titleWidth), look().titleY + titleYOffset, titleWidth, titleSize * 1.4},
+                 {.size = titleSize, .color = titleColor_, .align = Align::Center, .bold = true});
     title_->setFilters(FilterUtil::getPureEdgeFilter());
 }
 

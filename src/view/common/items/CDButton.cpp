@@ -41,7 +41,7 @@ void CDButton::setCDLeftTime(int seconds) {
     counting_ = seconds > 0;
     const std::string time =
         startWithMinute_ ? TimeString::getMinuteTimeFormat(seconds) : TimeString::getTimeFormat(seconds);
-    resetLabel(TextUtils::getHtmlString(counting_ ? time : label_, ColorUtil::toHexColor(ink), textSize(), true));
+    resetLabel(colored(counting_ ? time : label_, ink, {.size = textSize(), .bold = true}));
 }
 
 void CDButton::resetLabel(const std::string& markup) {

@@ -1,5 +1,7 @@
 #include "view/common/lists/RowList.h"
 
+#include <cmath>
+
 #include "platform/Clock.h"
 #include "view/common/frame/MaskLoading.h"
 
@@ -26,33 +28,99 @@ RowListBase::~RowListBase() {
 void RowListBase::setCount(int count, bool fromTop) {
     count_ = std::max(count, 0);
     fromTop_ = fromTop;
-    if (look_.paced && (building_ || made_.empty())) {
+    if (look_.paced && (building_ || made() == 0)) {
         if (std::exchange(building_, true)) return;
-        holder()->removeChildren();
-        placed_ = 0;
-        shown()->setVisible(false);
+        showWindow(0, 0, false);
+        hidden()->setVisible(false);
         if (look_.mask) MaskLoading::show(*look_.mask);
         return Clock::frame().connect(this, &RowListBase::step);
     }
     showRows();
 }
 
+double RowListBase::along() const {
+    if (!scroller_ || fromTop_) return 0;
+    return look_.step.x != 0 ? scroller_->horizontalScrollPosition() : scroller_->verticalScrollPosition();
+}
+
+std::pair<int, int> RowListBase::window(double along) const {
+    const bool across = look_.step.x != 0;
+    const double pitch = across ? look_.step.x : look_.step.y;
+    if (!scroller_ || pitch <= 0) return {0, count_};
+    const double view = across ? look_.view.width : look_.view.height, first = across ? look_.first.x : look_.first.y;
+    const int from = int(std::floor((along - first) / pitch)) - margin;
+    const int to = int(std::ceil((along + view - first) / pitch)) + margin;
+    return {std::clamp(from, 0, count_), std::clamp(to, 0, count_)};
+}
+
 void RowListBase::showRows() {
-    holder()->removeChildren();
-    placed_ = 0;
-    while (placed_ < count_) place(placed_);
+    const auto [first, end] = window(along());
+    showWindow(first, end, true);
+    stretch();
     endFill();
 }
 
-void RowListBase::place(int index) {
-    if (index == std::ssize(made_)) made_.push_back(makeRow(index));
-    Node* row = holder()->add(made_[std::size_t(index)], look_.first + look_.step * double(index));
-    ++placed_;
-    fillRow(row, index);
+void RowListBase::showWindow(int first, int end, bool fillAll) {
+    for (auto row = shown_.begin(); row != shown_.end();) {
+        if (row->first >= first && row->first < end) {
+            ++row;
+            continue;
+        }
+        holder()->removeChild(row->second);
+        kept_.insert_or_assign(row->first, std::move(row->second));
+        row = shown_.erase(row);
+    }
+    // A fill places every row anew, in the order of the indices.
+    if (fillAll) holder()->removeChildren();
+    for (int index = first; index < end; ++index) {
+        const bool wasShown = shown_.contains(index);
+        if (!wasShown) {
+            auto kept = kept_.find(index);
+            if (kept == kept_.end()) kept = kept_.begin();
+            shown_[index] = kept != kept_.end() ? std::move(kept->second) : makeRow(index);
+            if (kept != kept_.end()) kept_.erase(kept);
+        }
+        if (fillAll || !wasShown) {
+            Node* row = holder()->add(shown_[index], look_.first + look_.step * double(index));
+            fillRow(row, index);
+        }
+    }
+}
+
+void RowListBase::stretch() {
+    if (!scroller_) return;
+    content_->graphics().clear();
+    const bool all = firstShown() == 0 && endShown() == count_;
+    if (all || shown_.empty()) {
+        if (std::exchange(following_, false)) Clock::frame().disconnect(this, &RowListBase::follow);
+        return;
+    }
+    // The rows not made take the room of one that is.
+    const Node* sample = shown_.begin()->second;
+    const Rect own = sample->boundsIn(holder());
+    const Point at = sample->position(), last = look_.step * double(count_ - 1);
+    const Rect row{own.x - at.x + look_.first.x, own.y - at.y + look_.first.y, own.width, own.height};
+    const double left = row.x + std::min(0.0, last.x), top = row.y + std::min(0.0, last.y);
+    const double right = row.right() + std::max(0.0, last.x), bottom = row.bottom() + std::max(0.0, last.y);
+    content_->graphics().beginFill(0, 0).drawRect(left, top, right - left, bottom - top).endFill();
+    if (!std::exchange(following_, true)) Clock::frame().connect(this, &RowListBase::follow);
+}
+
+void RowListBase::follow() {
+    if (building_) return;
+    const auto [first, end] =
+        window(look_.step.x != 0 ? scroller_->horizontalScrollPosition() : scroller_->verticalScrollPosition());
+    if (first != firstShown() || end != endShown()) showWindow(first, end, false);
 }
 
 void RowListBase::step() {
-    if (std::ssize(made_) < count_) return made_.push_back(makeRow(int(made_.size())));
+    const auto [first, end] = window(along());
+    if (made() < end - first) {
+        int index = first + made();
+        while (kept_.contains(index)) ++index;
+        kept_[index] = makeRow(index);
+        return;
+    }
     stopBuilding();
     showRows();
 }
@@ -66,20 +134,34 @@ void RowListBase::stopBuilding() {
     if (!std::exchange(building_, false)) return;
     Clock::frame().disconnect(this, &RowListBase::step);
     if (look_.mask) MaskLoading::hide(*look_.mask);
-    shown()->setVisible(true);
+    hidden()->setVisible(true);
 }
 
 Node* RowListBase::rowAt(int index) const {
-    return index >= 0 && index < placed_ ? made_[std::size_t(index)].get() : nullptr;
+    const auto row = shown_.find(index);
+    return row != shown_.end() ? row->second.get() : nullptr;
 }
 
 void RowListBase::forget() {
     stopBuilding();
     holder()->removeChildren();
-    made_.clear();
-    count_ = placed_ = 0;
+    shown_.clear();
+    kept_.clear();
+    count_ = 0;
+    if (scroller_) stretch();
 }
 
 void RowListBase::scrollTo(int index) {
-    if (scroller_ && rowAt(index)) scroller_->moveTo(rowAt(index));
+    if (!scroller_ || index < 0 || index >= count_) return;
+    if (Node* row = rowAt(index)) {
+        scroller_->moveTo(row, look_.step.x != 0 ? DirectionType::HORIZOTAL : DirectionType::VERTICAL);
+    } else if (!shown_.empty()) {
+        // A row not made lies where its index puts it, as large as one that is.
+        const bool across = look_.step.x != 0;
+        const Node* sample = shown_.begin()->second;
+        const double start = across ? look_.first.x + look_.step.x * index : look_.first.y + look_.step.y * index;
+        scroller_->moveTo(start, start + (across ? sample->width() : sample->height()),
+                          across ? DirectionType::HORIZOTAL : DirectionType::VERTICAL);
+    }
+    follow();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "components/Scroller.h"
@@ -17,53 +18,70 @@ struct RowLook {
 /// What a `RowList` does apart from its rows' type.
 class RowListBase : public Sprite {
 public:
+    /// The rows made beyond each end of the window, so that a short scroll shows rows that are ready.
+    static constexpr int margin = 3;
+
     ~RowListBase() override;
 
-    /// Shows rows 0 to `count - 1`: rows made before are filled again by their index, the missing ones are made, and
-    /// those beyond the count are taken out of the list and kept for a later fill. While no row has been made, a
-    /// paced list shows none and makes one a frame behind its mask, then fills and shows them all in the next frame;
-    /// a fill meanwhile only changes the count. `fromTop` scrolls back to the first row; otherwise the list stays
-    /// where it is. The filler may move its row.
+    /// Shows rows 0 to `count - 1`. A bare list makes them all; a window makes only those that it shows, and
+    /// `margin` more at each end, and as it scrolls it moves the rows that leave it to the indices that come into it.
+    /// The rows made before are filled again by their index (a row goes back to the index it last showed where it
+    /// can), the missing ones are made, and those beyond are taken out of the list and kept for a later fill. While no
+    /// row has been made, a paced list shows none and makes one a frame behind its mask, then fills and shows them all
+    /// in the next frame; a fill meanwhile only changes the count. `fromTop` scrolls back to the first row; otherwise
+    /// the list stays where it is. The filler may move its row.
     void setCount(int count, bool fromTop = true);
     /// The number of rows that show, or will show when a paced fill ends.
     int count() const { return count_; }
     bool building() const { return building_; }
     /// Empty when the rows lie bare.
     Scroller* scroller() const { return scroller_; }
-    /// Scrolls by the least that shows the row whole.
+    /// Scrolls by the least that shows the row whole, and makes it if it was not.
     void scrollTo(int index);
     /// Shows no rows and lets go of those made, so that the next fill makes them anew.
     void forget();
+    /// The indices of the rows made: from `firstShown()` to before `endShown()`.
+    int firstShown() const { return shown_.empty() ? 0 : shown_.begin()->first; }
+    int endShown() const { return shown_.empty() ? 0 : shown_.rbegin()->first + 1; }
+    /// How many rows have been made since the list began or forgot them, shown or kept.
+    int made() const { return int(shown_.size() + kept_.size()); }
 
 protected:
     RowListBase(const RowLook& look, Callback<> filled);
     void build() override;
     virtual Ref<Node> makeRow(int index) = 0;
     virtual void fillRow(Node* row, int index) = 0;
-    /// Null outside the shown rows.
+    /// Null outside the rows made.
     Node* rowAt(int index) const;
 
 private:
     /// The parent of the rows: this list when they lie bare.
     Sprite* holder() { return content_ ? content_.get() : this; }
     /// What a paced fill hides.
-    Node* shown() { return scroller_ ? static_cast<Node*>(scroller_) : this; }
+    Node* hidden() { return scroller_ ? static_cast<Node*>(scroller_) : this; }
+    /// The indices that a window scrolled this far along shows, with the margin: all of them for a bare list.
+    std::pair<int, int> window(double along) const;
+    double along() const;
     void showRows();
-    void place(int index);
+    /// Makes the rows of [first, end) and lets go of the others; fills all of them, or only those that are new.
+    void showWindow(int first, int end, bool fillAll);
+    void stretch();
+    void follow();
     void step();
     void endFill();
     void stopBuilding();
 
     const RowLook look_;
     const Callback<> filled_;
-    std::vector<Ref<Node>> made_;
-    Ref<Sprite> content_;  // of the scroller
+    std::map<int, Ref<Node>> shown_, kept_;  // by the index that each shows or last showed
+    Ref<Sprite> content_;  // of the scroller, whose own area spans the rows not made, so that it scrolls over them
     Ref<Scroller> scroller_;
-    int count_ = 0, placed_ = 0;
-    bool building_ = false, fromTop_ = true;
+    int count_ = 0;
+    bool building_ = false, fromTop_ = true, following_ = false;
 };
 
-/// A list of rows of one kind, made when first needed and reused by index, in a scrolling window that clips them.
+/// A list of rows of one kind, made when first needed and reused by index, in a scrolling window that clips them and
+/// makes only the rows that it shows, so that no count makes more objects than a window holds.
 ///
 ///     rows_ = add(RowList<QuestRow>::create(look, {.make = {this, &Quests::newRow}, .fill = {this, &Quests::show}}));
 ///     rows_->setCount(int(quests.size()));  // show(row, i) fills the row with quests[i]
@@ -81,12 +99,12 @@ public:
     RowList(const RowLook& look, Source source)
         : RowListBase(look, std::move(source.filled)), make_(std::move(source.make)), fill_(std::move(source.fill)) {}
 
-    /// Null outside the shown rows.
+    /// Null outside the rows made.
     Row* row(int index) const { return static_cast<Row*>(rowAt(index)); }
-    /// The rows that show, in their order.
+    /// The rows made, in the order of their indices, from `firstShown()`.
     std::vector<Ref<Row>> rows() const {
         std::vector<Ref<Row>> shown;
-        for (int index = 0; row(index); ++index) shown.emplace_back(row(index));
+        for (int index = firstShown(); index < endShown(); ++index) shown.emplace_back(row(index));
         return shown;
     }
 

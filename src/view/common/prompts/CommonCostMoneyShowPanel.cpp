@@ -5,7 +5,7 @@
 #include "net/message/c2s/CommonCGMessage.h"
 #include "net/message/s2c/CommonGCMessage.h"
 #include "utils/TextStyle.h"
-#include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 
 namespace {
 
@@ -25,13 +25,8 @@ void CommonCostMoneyShowPanel::initContent() { layOut(commonCostMoneyShowPanelLo
 void WebCommonCostMoneyShowPanel::initContent() { layOut(webCommonCostMoneyShowPanelLook); }
 
 void CostPanelBase::layOut(const Look& look) {
-    const Label titleLook{.size = look.titleSize,
-                          .color = 0xFFD860,
-                          .align = Align::Center,
-                          .width = designSize().width,
-                          .height = look.titleHeight,
-                          .bold = true};
-    title_ = add(TextUtils::createTextField("", titleLook), {0, contentTop()});
+    title_ = addLabel(this, "", {0, contentTop(), designSize().width, look.titleHeight},
+                      {.size = look.titleSize, .color = 0xFFD860, .align = Align::Center, .bold = true});
     message_ = addMessage(look.textSize(), look.textWidth);
     box_ = add(CheckBox::create({.radio = false}));
     box_->setLabel(tr(25), look.boxSize(), 0xFFFFFF);  // No such tips any more

@@ -151,10 +151,10 @@ void InfoSurePanelBase::tellCongressFinished(int honor) {
 }
 
 void InfoSurePanelBase::askSubmitContact(const std::string& qq, const std::string& phone) {
-    const auto green = [](const std::string& text) { return StringUtil::html::font("00ff00", escapeMarkup(text)); };
+    const auto green = [](const std::string& text) { return colored(escapeMarkup(text), 0x00FF00); };
     // Please confirm the information below. / QQ: / Mobile:
     const std::string lines = tr(10306) + "\n\n" + tr(10307) + green(qq) + "\n\n" + tr(10308) + green(phone);
-    ask(TextUtils::getHtmlString(lines, "#ffffff", TextStyle::fontSize_13),
+    ask(colored(lines, 0xFFFFFF, {.size = TextStyle::fontSize_13}),
         {this, [=] { AddressbookCGMessage::CG_ADDRESS_BOOK_COMMIT(qq, phone); }});
 }
 
@@ -206,7 +206,7 @@ WebInfoSurePanel::WebInfoSurePanel() : InfoSurePanelBase(webInfoSurePanelLook) {
 Ref<Node> WebInfoSurePanel::makePriceLine(int price) {
     const int size = TextStyle::WEB_INFO_TEXT_SIZE();
     const auto line = make<Sprite>();
-    const auto label = line->add(TextUtils::createTextField(tr(296), {.size = size, .color = 0xFFFFFF}));  // Price:
+    const auto label = addLabel(line.get(), tr(296), {}, {.size = size, .color = 0xFFFFFF});  // Price:
     // The caption sizes itself, so its box ends a gutter after its text.
     addCostLine(line, label, MoneyKind::Gold, {.offset = {22, 0}, .size = size}, 2 * TextField::gutter)
         ->setText(std::to_string(price));

@@ -2,7 +2,7 @@
 
 #include "components/Button.h"
 #include "utils/TextStyle.h"
-#include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 
 namespace {
 
@@ -38,9 +38,8 @@ void PromptPanel::showButtons(Buttons buttons) {
 Ref<TextField> PromptPanel::addMessage(int size, double width) {
     if (size == 0) size = GameConfig::isPhone() ? TextStyle::fontSize_24 : TextStyle::WEB_INFO_TEXT_SIZE();
     if (width == 0) width = look().messageWidth;
-    const Label label{
-        .size = size, .color = 0xFFFFFF, .align = Align::Center, .width = width, .height = 1, .multiline = true};
-    return add(TextUtils::createTextField("", label), {(designSize().width - width) / 2, contentTop()});
+    return addLabel(this, "", {(designSize().width - width) / 2, contentTop(), width, 1},
+                    {.size = size, .color = 0xFFFFFF, .align = Align::Center, .multiline = true});
 }
 
 void PromptPanel::setMessage(TextField* field, std::string_view markup, double top, double bottom) {

@@ -110,8 +110,8 @@ public:
     void build() override {
         addPicture(this, look().barGround);
         fill_ = addPicture(this, picture_);
-        const Label label{look().valueSize, 0xFFFFFF, Align::Center, look().valueWidth, 30};
-        figures_ = add(TextUtils::createTextField("", label), {0, -3});
+        figures_ = addLabel(this, "", {0, -3, look().valueWidth, 30},
+                            {.size = look().valueSize, .color = 0xFFFFFF, .align = Align::Center});
         figures_->setFilters({TextUtils::getDropShadowFilter(ColorUtil::RGB_BROWN, 100)});
     }
 

@@ -3,7 +3,7 @@
 #include "platform/Tween.h"
 #include "platform/display/Bitmap.h"
 #include "shell/GameConfig.h"
-#include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/tutorial/GuideLook.h"
 
 namespace {
@@ -20,7 +20,7 @@ GuideMessageBox::GuideMessageBox() {}
 
 void GuideMessageBox::build() {
     ground_ = add(GuideLook::messageGround());
-    text_ = add(TextUtils::createTextField("", messageLabel), {margin, margin});
+    text_ = addLabel(this, "", {margin, margin}, messageLabel);
     text_->setFilters({shadow});
 }
 

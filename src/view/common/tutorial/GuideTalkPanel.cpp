@@ -4,7 +4,7 @@
 #include "model/SecretaryModelLocator.h"
 #include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
-#include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/tutorial/GuideLook.h"
 
 namespace {
@@ -34,13 +34,9 @@ void GuideTalkPanel::build() {
     const auto circle = portrait_->add(make<Shape>());
     circle->graphics().beginFill(0).drawCircle(portraitRadius, portraitRadius, portraitRadius).endFill();
     face_->setMask(circle);
-    text_ = add(TextUtils::createTextField("", {.size = 14,
-                                                .color = 0xFFFFFF,
-                                                .width = textWidth,
-                                                .height = textHeight_,
-                                                .multiline = true,
-                                                .leading = leading_,
-                                                .outline = GuideLook::outline}));
+    text_ = addLabel(
+        this, "", {0, 0, textWidth, textHeight_},
+        {.size = 14, .color = 0xFFFFFF, .multiline = true, .leading = leading_, .outline = GuideLook::outline});
 }
 
 void GuideTalkPanel::setData(int style, std::string_view markup) {

@@ -4,7 +4,6 @@
 #include "platform/display/Bitmap.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
-#include "utils/TextUtils.h"
 #include "view/common/Labels.h"
 #include "view/common/tutorial/GuideLook.h"
 #include "view/common/tutorial/Side.h"
@@ -12,7 +11,8 @@
 namespace {
 
 constexpr Size boxSize{428, 154};
-const Label hintLabel{.size = 24, .color = 0xFFFFFF, .width = 388, .multiline = true, .outline = GuideLook::outline};
+constexpr double hintWidth = 388;
+const Label hintLabel{.size = 24, .color = 0xFFFFFF, .multiline = true, .outline = GuideLook::outline};
 constexpr double gap = 6;
 constexpr double bobReach = 6, bobTime = 0.3;  // seconds
 
@@ -26,7 +26,7 @@ MainNewButtonInfo::MainNewButtonInfo() {
 void MainNewButtonInfo::build() {
     box_ = add(make<Sprite>());
     box_->add(GuideLook::messageGround())->setSize(boxSize.width, boxSize.height);
-    text_ = box_->add(TextUtils::createTextField("", hintLabel));
+    text_ = addLabel(box_.get(), "", {0, 0, hintWidth}, hintLabel);
     pen_ = add(make<Sprite>());
     const auto picture = addPicture(pen_.get(), "guidePen");
     picture->setX(-picture->width() / 2);  // so that the pen turns about its tip

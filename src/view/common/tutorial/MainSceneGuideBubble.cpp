@@ -2,7 +2,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
-#include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/tutorial/GuideLook.h"
 #include "view/common/tutorial/GuidePen.h"
 
@@ -17,7 +17,7 @@ MainSceneGuideBubble::MainSceneGuideBubble() {}
 
 void MainSceneGuideBubble::build() {
     background_ = add(GuideLook::messageGround());
-    text_ = add(TextUtils::createTextField("", hintLabel));
+    text_ = addLabel(this, "", {}, hintLabel);
     pen_ = add(make<GuidePen>());
 }
 

@@ -131,9 +131,7 @@ void LearningZoneBase::setData(const SecretaryData& secretary, const TrainingSec
     secretaryId_ = secretary.id;
     modeName_ = learning.modeString;
     exp_->setValue(secretary.exp, secretary.expMax);
-    const auto figure = [this](int value) {
-        return TextUtils::getHtmlString(std::to_string(value), "#ffffff", valueSize_);
-    };
+    const auto figure = [this](int value) { return colored(std::to_string(value), 0xFFFFFF, {.size = valueSize_}); };
     price_->setMarkup(StringUtil::format(tr(115), figure(cost), figure(exp)));  // Cost {0} Pra. for {1} Exp
     TrainingCGMessage::CG_SHOW_TRAINING_MODE_DIALOG(secretaryId_);
 }

@@ -4,7 +4,6 @@
 #include "platform/Tween.h"
 #include "resource/EmbedResource.h"
 #include "utils/ScaleBitmap.h"
-#include "utils/TextUtils.h"
 #include "view/common/Labels.h"
 
 namespace {
@@ -29,13 +28,8 @@ void ChannelBox::build() {
     add(make<ScaleBitmap>(ground, middle))->setSize(boxSize.width, boxSize.height);
     highlight_ = addPicture(this, "chat_choose", {rowX, rowY(0)});
     for (int row = 0; row < channelCount; ++row) {
-        const Label label{.size = 22,
-                          .color = 0xFFFFFF,
-                          .align = Align::Center,
-                          .width = rowWidth,
-                          .height = rowPitch,
-                          .touchable = true};
-        add(TextUtils::createTextField(labelOf(ChatChannel(row)), label), {rowX, rowY(row)});
+        addLabel(this, labelOf(ChatChannel(row)), {rowX, rowY(row), rowWidth, rowPitch},
+                 {.size = 22, .color = 0xFFFFFF, .align = Align::Center, .touchable = true});
     }
     delayedHide_.completed.connect(this, &ChannelBox::hide);
 }

@@ -5,7 +5,7 @@
 #include "platform/text/Markup.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/MessageKinds.h"
-#include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/hud/chat/ChatLink.h"
 
 namespace ChatContentFormatter {
@@ -14,22 +14,22 @@ namespace {
 using Message = gc::GC_CHAT_MSG_TWO;
 
 constexpr int phoneSize = 28, tabletSize = 12;
-constexpr std::string_view white = "#ffffff", orange = "#ff6500", green = "#33ff00", blue = "#00b6fe", pink = "#ff00ff",
-                           yellow = "#fff100";
+constexpr Color white = 0xFFFFFF, orange = 0xFF6500, green = 0x33FF00, blue = 0x00B6FE, pink = 0xFF00FF,
+                yellow = 0xFFF100;
 constexpr int worldText = 289, chamberText = 549, whisperText = 302, noticeText = 87;
 
-std::string inked(std::string_view markup, std::string_view color) {
-    return TextUtils::getHtmlString(markup, color, GameConfig::isPhone() ? phoneSize : tabletSize);
+std::string inked(std::string_view markup, Color color) {
+    return colored(markup, color, {.size = GameConfig::isPhone() ? phoneSize : tabletSize});
 }
 
 std::string head(int textId) { return "[" + tr(textId) + "] "; }
 
-std::string nameLink(Long id, const std::string& name, const Message& message, std::string_view color) {
+std::string nameLink(Long id, const std::string& name, const Message& message, Color color) {
     const std::string link = ChatLink::ofLine(id, name, message.text, message.tag, message.channel);
     return "<a href='event:" + escapeMarkup(link) + "'><u>" + inked(escapeMarkup(name), color) + "</u></a>";
 }
 
-std::string senderLink(const Message& message, std::string_view color) {
+std::string senderLink(const Message& message, Color color) {
     return nameLink(message.senderId, message.senderName, message, color);
 }
 

@@ -5,7 +5,7 @@
 #include "shell/events/HudEvents.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
-#include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 
 namespace {
 
@@ -47,12 +47,7 @@ void ChatSiliaoInputNamePanel::initContent() {
 
 void WebChatSiliaoInputNamePanel::initContent() {
     const int size = TextStyle::ROLE_NAME();
-    const Label caption{.size = size,
-                        .color = white,
-                        .align = Align::Right,
-                        .width = tabletCaption.width,
-                        .height = tabletCaption.height};
-    add(TextUtils::createTextField(tr(546) + ":", caption), tabletCaption.topLeft());  // Player
+    addLabel(this, tr(546) + ":", tabletCaption, {.size = size, .color = white, .align = Align::Right});  // Player
     addInput(tabletFrame, {.size = double(size), .color = white}, tabletTypedLength);
     input_->edited.connect(this, &WebChatSiliaoInputNamePanel::cutName);
 }

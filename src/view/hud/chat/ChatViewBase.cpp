@@ -29,13 +29,8 @@ void ChatViewBase::addParts(const Look& look) {
     input_ = add(make<ChatInput>(look.input.size(), look.inputSize(), look.mostCharacters), look.input.topLeft());
     add(Button::create("", {this, &ChatViewBase::send}, {.skin = look.sendSkin}), look.send)->setName("chatSend");
 
-    const Label warning{.size = look.noChamberSize,
-                        .color = warningRed,
-                        .width = look.noChamber.width,
-                        .height = look.noChamber.height,
-                        .multiline = true};
-    noChamber_ =
-        add(TextUtils::createTextField(tr(10235), warning), look.noChamber.topLeft());  // You haven't joined...
+    noChamber_ = addLabel(this, tr(10235), look.noChamber,  // You haven't joined...
+                          {.size = look.noChamberSize, .color = warningRed, .multiline = true});
     noChamber_->setVisible(false);
 
     on(EventType::KeyDown).connect(this, [this](Event& event) {

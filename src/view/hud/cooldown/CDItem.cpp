@@ -12,8 +12,8 @@
 #include "resource/EmbedResource.h"
 #include "shell/events/HudEvents.h"
 #include "utils/FilterUtil.h"
-#include "utils/TextUtils.h"
 #include "utils/TimeString.h"
+#include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/tips/TipsPanel.h"
@@ -58,9 +58,7 @@ Ref<Bitmap> picture(const std::string& key) { return make<Bitmap>(EmbedResource:
 
 void CDItemBase::build() {
     const auto addText = [this](const Rect& box, Align align) {
-        const Label label{
-            .size = look_.textSize, .color = busyInk, .align = align, .width = box.width, .height = box.height};
-        return add(TextUtils::createTextField("", label), box.topLeft());
+        return addLabel(this, "", box, {.size = look_.textSize, .color = busyInk, .align = align});
     };
     icon_ = add(make<Bitmap>(), look_.icon);
     label_ = addText(look_.label, Align::Left);

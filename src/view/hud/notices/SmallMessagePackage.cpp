@@ -7,7 +7,7 @@
 #include "resource/PathProxy.h"
 #include "shell/StageManager.h"
 #include "shell/events/HudEvents.h"
-#include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/SmallMessagePanel.h"
 #include "view/common/tips/TipsContent.h"
@@ -84,9 +84,9 @@ SmallMessagePackageBase::~SmallMessagePackageBase() = default;
 
 void SmallMessagePackageBase::addLink() {
     link_ = add(make<Sprite>());
-    const auto text = link_->add(TextUtils::createTextField(
-        "<u><a href='event:clear'>" + tr(5821) + "</a></u>",  // Ignore current Info
-        {.size = look_.linkSize, .color = 0xFFFFFF, .touchable = true, .bold = true, .markup = true}));
+    const auto text =
+        addLabel(link_.get(), "<u><a href='event:clear'>" + tr(5821) + "</a></u>",  // Ignore current Info
+                 {}, {.size = look_.linkSize, .color = 0xFFFFFF, .touchable = true, .bold = true, .markup = true});
     text->linkActivated.connect(this, &SmallMessagePackageBase::clearAll);
     link_->graphics().beginFill(0, 0.6).drawRoundRect(-linkPadding, 0, text->width() + 2 * linkPadding, text->height(),
                                                       2 * linkPadding);
