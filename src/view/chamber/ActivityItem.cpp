@@ -1,7 +1,5 @@
 #include "view/chamber/ActivityItem.h"
 
-#include <fmt/format.h>
-
 #include "components/GameImage.h"
 #include "lang/Texts.h"
 #include "platform/display/Event.h"
@@ -22,7 +20,7 @@ struct Look {
     Rect name, desc, need;
     int textSize;
     int tipsWidth;
-    const char* tipsInk[3];  // of the name, the reward and the description
+    Color tipsInk[3];  // of the name, the reward and the description
     int tipsSize[3];
 };
 
@@ -35,7 +33,7 @@ const Look phoneLook{
     .need = {96, 70, 420, 30},
     .textSize = 24,
     .tipsWidth = 250,
-    .tipsInk = {"#ff1000", "#ff1000", "#ff1000"},
+    .tipsInk = {0xFF1000, 0xFF1000, 0xFF1000},
     .tipsSize = {24, 24, 24},
 };
 const Look tabletLook{
@@ -47,16 +45,15 @@ const Look tabletLook{
     .need = {},
     .textSize = 14,
     .tipsWidth = 240,
-    .tipsInk = {"#ffffff", "#fff100", "#ffffff"},
+    .tipsInk = {0xFFFFFF, 0xFFF100, 0xFFFFFF},
     .tipsSize = {14, 13, 13},
 };
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
-constexpr const char* lockedInk = "#fe0000";
-constexpr const char* openInk = "#808080";
+constexpr Color lockedInk = 0xFE0000, openInk = 0x808080;
 
-std::string tipsPart(std::string_view text, const char* ink, int size) {
-    return fmt::format("<font color='{}' size='{}'>{}</font>", ink, size, escapeMarkup(text));
+std::string tipsPart(std::string_view text, Color ink, int size) {
+    return colored(escapeMarkup(text), ink, {.size = size});
 }
 
 }  // namespace

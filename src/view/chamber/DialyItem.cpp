@@ -9,6 +9,7 @@
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "utils/StringUtil.h"
+#include "view/common/Labels.h"
 #include "view/common/links/ChatManager.h"
 #include "view/common/menus/OperateManager.h"
 #include "view/contracts/ScreenKeys.h"
@@ -31,7 +32,7 @@ const ChamberRow::Look tabletLogLook{
 };
 const ChamberRow::Look& look() { return GameConfig::isPhone() ? phoneLogLook : tabletLogLook; }
 
-constexpr const char* green = "#33ff00";
+constexpr Color green = 0x33FF00, white = 0xFFFFFF;
 
 }  // namespace
 
@@ -49,16 +50,16 @@ void DialyItem::setData(const CommerceLogInfoData& line) {
     nameMsg_ = line.name;
     const int size = look().textSize;
     const auto insert = [&](const char* key, int value) {
-        return fmt::format("<font color='{}' size='{}'>{}</font>", green, size, StringUtil::format(tr(key), value));
+        return colored(StringUtil::format(tr(key), value), green, {.size = size});
     };
     setCells({}, 0xFFFFFF);
     // A name may hold "<" or "&": it is shown as it is, and the link still carries the id.
-    cell(0)->setMarkup(fmt::format("<a href='event:{}'><u><font color='{}' size='{}'><b>{}</b></font></u></a>",
-                                   line.roleUUID.toHex(), green, size, escapeMarkup(line.name)));
+    cell(0)->setMarkup(fmt::format("<a href='event:{}'><u>{}</u></a>", line.roleUUID.toHex(),
+                                   colored(escapeMarkup(line.name), green, {.size = size, .bold = true})));
     // Got {0}, donated {1}; {0}Repu.; {0}Exp
     std::string info = StringUtil::format(tr("contribute_record_prompt"), insert("sheng_wang_get", line.curHonor),
                                           insert("jing_yan_get", line.curContrib));
-    if (!GameConfig::isPhone()) info = "<u><font color='#ffffff' size='14'>" + info + "</font></u>";
+    if (!GameConfig::isPhone()) info = "<u>" + colored(info, white, {.size = size}) + "</u>";
     cell(1)->setMarkup(info);
     cell(2)->setText(line.lastGetHonorTimeStr);
     if (!GameConfig::isPhone()) cell(1)->setX(cell(0)->x() + cell(0)->textWidth() + 6);
