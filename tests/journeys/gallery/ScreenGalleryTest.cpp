@@ -10,6 +10,7 @@
 #include "model/SecretaryModelLocator.h"
 #include "net/message/c2s/CampwarCGMessage.h"
 #include "net/message/c2s/CleanmissionCGMessage.h"
+#include "net/message/c2s/CommerceCGMessage.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/c2s/EscortCGMessage.h"
 #include "net/message/c2s/HeritageCGMessage.h"
@@ -225,6 +226,17 @@ using Route = void (*)(Player&);
 
 constexpr int carSkill = 11;
 
+// The stand-in's chamber: its first listed chamber, and the kinds of function that it offers.
+constexpr Long sampleChamber{7000};
+enum SampleChamberFunction { createOne = 702, viewOther = 703, otherMembers = 704, editNotice = 705, dismiss = 706 };
+
+/// The own chamber's dialogs come from its functions.
+void inAChamber(Player& player, int function = 0) {
+    CommerceCGMessage::CG_CREATE_COMMERCE("Acme");
+    player.wait(600ms);
+    if (function) CommerceCGMessage::CG_CLICK_COMMERCE_FUNC({}, function);
+}
+
 /// How a player comes to the screens that fill only from a request, from a choice made on another screen or from a
 /// battle; the others open by their key.
 const std::map<PanelType, Route>& panelRoutes() {
@@ -290,6 +302,14 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_SIGN_IN, [](Player&) { SigninCGMessage::CG_SIGNIN_PANNEL(); }},
         {PANEL_CONTINUE_PRIZE, [](Player&) { PrizeCGMessage::CG_CONLOGIN_PRIZE_LIST(); }},
         {PANEL_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, false); }},
+        {PANEL_COMMERCE_LIST, [](Player&) { CommerceCGMessage::CG_OPEN_COMMERCE_PANEL(0, 0, "", ""); }},
+        {PANEL_COMMERCE, [](Player& player) { inAChamber(player); }},
+        {PANEL_COMMERCE_CHANGE_MESSAGE, [](Player& player) { inAChamber(player, editNotice); }},
+        {PANEL_COMMERCE_DISMISS, [](Player& player) { inAChamber(player, dismiss); }},
+        {PANEL_COMMERCE_CHECK_OTHER_COMMERCE,
+         [](Player&) { CommerceCGMessage::CG_CLICK_COMMERCE_FUNC(sampleChamber, viewOther); }},
+        {PANEL_COMMERCE_CHECK_OTHER_COMMERCE_MEMBER,
+         [](Player&) { CommerceCGMessage::CG_CLICK_COMMERCE_FUNC(sampleChamber, otherMembers); }},
         {GROUP_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, true); }},
         {PANEL_BUZHEN, &openTheFormation},
         {PANEL_GROUP_BATTLE, [](Player&) { MultimissionCGMessage::CG_MULTI_MISSION_PANNEL(0); }},
@@ -324,6 +344,7 @@ const std::map<PanelType, Route>& promptRoutes() {
              CompanyCGMessage::CG_BRANCH_UPGRADE_ONE_KEY_INFO(firstBranch(), CDType::SUBCOMPANY_UPDATE, 0);
          }},
         {PANEL_PI_LIANG_LING_QUE, [](Player&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_ONEKEY_PNAL(); }},
+        {PANEL_COMMERCE_CREATE, [](Player&) { CommerceCGMessage::CG_CLICK_COMMERCE_FUNC({}, createOne); }},
         {PANEL_RIDE_GAI_ZHUANG_TURE, [](Player&) { MycarCGMessage::CG_CAR_MODIFY_ONEKEY_PANAL(); }},
         {PANEL_ZHENXING_UPGRADE, &offerAnUpgrade},
         {PANEL_SUBCOMPANY_UPGRADE,
@@ -346,6 +367,7 @@ const std::map<FaceType, Route>& faceRoutes() {
         {FACE_MYSTICAL_SHOP, [](Player&) { MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP(); }},
         {FACE_GEM_EMBED, &inlayAForgedWatch},
         {FACE_CAMP_BATTLE, [](Player&) { CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL(); }},
+        {FACE_COMMERCE, [](Player& player) { tapFunction(player, MainFuncButtonType::SHANGHUI); }},
         {FACE_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
         {FACE_SECRETARY_TRAIN, [](Player&) { SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(firstSecretary()); }},
         {FACE_RIDE, [](Player&) { MycarCGMessage::CG_CAR_INFO(); }},

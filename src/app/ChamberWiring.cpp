@@ -1,0 +1,44 @@
+#include "app/Feature.h"
+#include "app/GameHelper.h"
+#include "handler/CommerceHandler.h"
+#include "view/chamber/ChangeCommerceMessagePanel.h"
+#include "view/chamber/CheckOtherCommerceMembersPanel.h"
+#include "view/chamber/CheckOtherCommercePanel.h"
+#include "view/chamber/CommerceFace.h"
+#include "view/chamber/CreateCommercePanel.h"
+#include "view/chamber/DismissCommercePanel.h"
+#include "view/chamber/WebCommerceList.h"
+#include "view/chamber/WebCommerceOperateManager.h"
+#include "view/chamber/WebCommercePanel.h"
+#include "view/common/menus/OperateContiner.h"
+
+namespace {
+
+void addScreens(const ScreenRows& add) {
+    using enum PanelType;
+    add.face<CommerceFace, void>(FaceType::FACE_COMMERCE);
+    add.panel<void, WebCommercePanel>(PANEL_COMMERCE);
+    add.panel<void, WebCommerceList>(PANEL_COMMERCE_LIST);
+    add.prompt<CreateCommercePanel, WebCreateCommerce>(PANEL_COMMERCE_CREATE);
+    add.panel<ChangeCommerceMessagePanel, WebChangeCommerceMessage>(PANEL_COMMERCE_CHANGE_MESSAGE);
+    add.panel<DismissCommercePanel, WebDismissCommercePanel>(PANEL_COMMERCE_DISMISS);
+    add.panel<CheckOtherCommercePanel, WebCheckOtherCommercePanel>(PANEL_COMMERCE_CHECK_OTHER_COMMERCE);
+    add.panel<CheckOtherCommerceMembersPanel, WebCheckOtherCommerceMembersPanel>(
+        PANEL_COMMERCE_CHECK_OTHER_COMMERCE_MEMBER);
+}
+
+/// The member menu lies on the layer of the player menu, and any press closes both.
+void prepareMemberMenu() {
+    WebCommerceOperateManager* menu = WebCommerceOperateManager::getInstance();
+    menu->continer = OperateContiner::getInstance()->continer;
+    GameHelper::getInstance()->menusDismissed.connect(menu, &WebCommerceOperateManager::hideList);
+}
+
+const Feature chamber{"chamber",
+                      {
+                          .screens = &addScreens,
+                          .messages = [](const MessageRows& add) { add.family<CommerceGCMessage, CommerceHandler>(); },
+                          .prepare = &prepareMemberMenu,
+                      }};
+
+}  // namespace

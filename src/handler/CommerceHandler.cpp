@@ -1,0 +1,87 @@
+#include "handler/CommerceHandler.h"
+
+#include "shell/GameConfig.h"
+#include "shell/events/ChamberEvents.h"
+#include "view/chamber/ChangeCommerceMessagePanel.h"
+#include "view/chamber/CheckOtherCommerceMembersPanel.h"
+#include "view/chamber/CheckOtherCommercePanel.h"
+#include "view/chamber/CreateCommercePanel.h"
+#include "view/chamber/DismissCommercePanel.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/links/ChatManager.h"
+
+namespace {
+
+PanelManager* panels() { return PanelManager::getInstance(); }
+
+}  // namespace
+
+void CommerceHandler::GC_OPEN_COMMERCE_PANEL(const gc::GC_OPEN_COMMERCE_PANEL& message) {
+    if (GameConfig::isPhone()) {
+        FaceManager::getInstance()->showFace(FaceType::FACE_COMMERCE, true);
+    } else {
+        panels()->showPanel(PanelType::PANEL_COMMERCE_LIST);
+    }
+    NResponder::dispatch(ApplicationCMD::CHAMBER_LIST, message);
+}
+
+void CommerceHandler::GC_SHOW_CREATE_COMMERCE_DLG(const gc::GC_SHOW_CREATE_COMMERCE_DLG& message) {
+    if (const auto prompt = panels()->showPromptPanel<CreateCommerceBase>(PanelType::PANEL_COMMERCE_CREATE))
+        prompt->setData(message.cost, message.unusedText);
+}
+
+void CommerceHandler::GC_SHOW_OTHER_COMMERCE_INFO_PANEL(const gc::GC_SHOW_OTHER_COMMERCE_INFO_PANEL& message) {
+    if (const auto window = panels()->showPanel<CheckOtherCommerceBase>(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE))
+        window->setData(message.chamber);
+}
+
+void CommerceHandler::GC_SHOW_OTHER_COMMERCE_MEMBER_LIST(const gc::GC_SHOW_OTHER_COMMERCE_MEMBER_LIST& message) {
+    if (const auto window =
+            panels()->showPanel<CheckOtherCommerceMembersBase>(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE_MEMBER))
+        window->setData(message);
+}
+
+void CommerceHandler::GC_SHOW_SELF_COMMERCE_INFO_PANEL(const gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL& message) {
+    if (GameConfig::isPhone()) {
+        FaceManager::getInstance()->showFace(FaceType::FACE_COMMERCE, true, true);
+    } else {
+        panels()->showPanel(PanelType::PANEL_COMMERCE);
+    }
+    NResponder::dispatch(ApplicationCMD::OWN_CHAMBER_INFO, message);
+}
+
+void CommerceHandler::GC_SHOW_SELF_MODIFY_COMMERCE_NOTICE(const gc::GC_SHOW_SELF_MODIFY_COMMERCE_NOTICE& message) {
+    if (const auto dialog = panels()->showPanel<ChangeCommerceMessageBase>(PanelType::PANEL_COMMERCE_CHANGE_MESSAGE))
+        dialog->setData(message.introduction, message.notice);
+}
+
+void CommerceHandler::GC_SHOW_SELF_COMMERCE_MEMBER_PANEL(const gc::GC_SHOW_SELF_COMMERCE_MEMBER_PANEL& message) {
+    NResponder::dispatch(ApplicationCMD::OWN_CHAMBER_MEMBERS, message);
+}
+
+void CommerceHandler::GC_SHOW_SELF_COMMERCE_LOG_PANEL(const gc::GC_SHOW_SELF_COMMERCE_LOG_PANEL& message) {
+    NResponder::dispatch(ApplicationCMD::OWN_CHAMBER_LOG, message);
+}
+
+void CommerceHandler::GC_SHOW_SELF_COMMERCE_ACTIVITY_PANEL(const gc::GC_SHOW_SELF_COMMERCE_ACTIVITY_PANEL& message) {
+    NResponder::dispatch(ApplicationCMD::OWN_CHAMBER_ACTIVITIES, message);
+}
+
+void CommerceHandler::GC_COMMERCE_APPLICANT_LIST(const gc::GC_COMMERCE_APPLICANT_LIST& message) {
+    NResponder::dispatch(ApplicationCMD::OWN_CHAMBER_APPLICANTS, message);
+}
+
+void CommerceHandler::GC_SHOW_DISMISS_COMMERCE_DLG(const gc::GC_SHOW_DISMISS_COMMERCE_DLG& message) {
+    if (const auto dialog = panels()->showPanel<DismissCommerceBase>(PanelType::PANEL_COMMERCE_DISMISS))
+        dialog->setData(message);
+}
+
+/// Only the tablet's list follows it: the phone's list redraws no row alone.
+void CommerceHandler::GC_UPDATE_COMMERCE_INFO(const gc::GC_UPDATE_COMMERCE_INFO& message) {
+    NResponder::dispatch(ApplicationCMD::CHAMBER_LISTED_CHANGED, message);
+}
+
+void CommerceHandler::GC_COMMERCE_MEMBER_PRIVATE_CHART_INFO(const gc::GC_COMMERCE_MEMBER_PRIVATE_CHART_INFO& message) {
+    ChatManager::getInstance()->whisperTo(message.name);
+}

@@ -1,0 +1,43 @@
+#include "view/chamber/AppliteItem.h"
+
+#include "shell/GameConfig.h"
+
+namespace {
+
+const ChamberRow::Look phoneApplicantLook{
+    .cells = {{{0, 4, 150, 30}}, {{150, 4, 90, 30}}, {{240, 4, 110, 30}}, {{350, 4, 175, 30}}},
+    .textSize = 24,
+    .line = "line",
+    .linePlace = {0, 0},
+    .turnsItsPage = true,
+};
+const ChamberRow::Look tabletApplicantLook{
+    .cells = {{{0, 5, 120, 20}}, {{120, 5, 60, 20}}, {{180, 5, 80, 20}}, {{260, 5, 130, 20}}},
+    .textSize = 14,
+    .line = "webLine",
+    .linePlace = {0, 28},
+};
+const ChamberRow::Look& look() { return GameConfig::isPhone() ? phoneApplicantLook : tabletApplicantLook; }
+const ButtonPlaces phonePlaces{{{360, 35}, {450, 35}}, {90, 0}};  // the 88 wide skins side by side
+const ButtonPlaces tabletPlaces{{{395, 4}, {465, 4}}, {70, 0}};
+
+}  // namespace
+
+const std::vector<RowCell>& AppliteItem::cells() { return look().cells; }
+
+AppliteItem::AppliteItem() : ChamberRow(look()) {}
+
+void AppliteItem::build() {
+    ChamberRow::build();
+    const bool phone = GameConfig::isPhone();
+    const std::string skin = phone ? "buttonshortRed" : "webCommerceLittleBtnBg";
+    functions_ = make<FunctionButtons<CommerceMemberFuncInfoData>>(this, phone ? phonePlaces : tabletPlaces,
+                                                                   std::vector<std::string>{skin, skin});
+}
+
+void AppliteItem::setData(const CommerceApplyInfoData& applicant) {
+    setCells({applicant.name, "Lv." + std::to_string(applicant.level), std::to_string(applicant.arenaRank),
+              applicant.applyTimeStr},
+             0xFFFFFF);
+    functions_->show(applicant.commerceMemberFuncInfoList);
+}

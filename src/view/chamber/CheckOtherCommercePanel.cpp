@@ -1,0 +1,81 @@
+#include "view/chamber/CheckOtherCommercePanel.h"
+
+#include <fmt/format.h>
+
+#include "lang/Texts.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "view/common/Labels.h"
+
+namespace {
+
+const CheckOtherCommerceBase::Look phoneLook{
+    .background = "panel520_540Bg",
+    .frame = "blackRectBg",
+    .frameBox = {20, 74, 480, 372},
+    .textSize = 24,
+    .left = {40, 90},
+    .right = {290, 90},
+    .rowStep = 44,
+    .columnWidth = 230,
+    .introWidth = 430,
+    .function = {195, 460},
+    .asksChamberOnClose = false,
+};
+const CheckOtherCommerceBase::Look tabletLook{
+    .background = "web308_314PanelBg",
+    .frame = "webBlackRectBg",
+    .frameBox = {10, 46, 288, 214},
+    .textSize = 14,
+    .left = {20, 56},
+    .right = {170, 56},
+    .rowStep = 26,
+    .columnWidth = 140,
+    .introWidth = 190,
+    .function = {110, 270},
+    .asksChamberOnClose = true,
+};
+
+}  // namespace
+
+void CheckOtherCommerceBase::initPanel() {
+    initBackground(look_.background);
+    setTitle(tr("commerce_check"));  // Check
+    showCloseBtn({this, [this] {
+                      if (look_.asksChamberOnClose) CommerceCGMessage::CG_CLICK_COMMERCE_PANEL();
+                  }});
+    addFrame(this, look_.frame, look_.frameBox);
+    const Label text{.size = look_.textSize, .color = 0xFFFFFF};
+    const double height = look_.textSize + 8;
+    const auto row = [&](Point column, int at, const std::string& caption) {
+        return addLabelRow(this, caption + ":", {column.x, column.y + at * look_.rowStep, look_.columnWidth, height},
+                           text);
+    };
+    name_ = row(look_.left, 0, tr("commerce_name"));    // Name
+    level_ = row(look_.left, 1, tr("commerce_level"));  // Lv
+    exp_ = row(look_.left, 2, tr("commerce_exp"));      // Exp
+    members_ = row(look_.left, 3, tr("member_num"));    // Mem.
+    leader_ = row(look_.right, 0, tr(5671));            // Leader
+    rank_ = row(look_.right, 1, tr("commerce_rank"));   // Rank
+    const double introTop = look_.left.y + 4 * look_.rowStep;
+    const auto caption = addLabel(this, tr("commerce_introduction") + ":",  // Intro
+                                  {look_.left.x, introTop, 100, height}, text);
+    const double introLeft = look_.left.x + caption->textWidth() + 8;
+    intro_ = addLabel(this, "", {introLeft, introTop, look_.introWidth - (introLeft - look_.left.x), 4 * height},
+                      {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true});
+    functions_ = make<FunctionButtons<CommerceFuncInfoData>>(this, ButtonPlaces{{look_.function}, {0, height + 24}});
+}
+
+void CheckOtherCommerceBase::setData(const SimpleCommerceInfoData& info) {
+    name_->setText(info.name);
+    level_->setText(std::to_string(info.level));
+    exp_->setText(fmt::format("{}/{}", info.curExp, info.curExpMax));
+    members_->setText(std::to_string(info.curMemberNum));
+    intro_->setText(info.messageInfo);
+    leader_->setText(info.leaderName);
+    rank_->setText(std::to_string(info.rank));
+    functions_->show(info.commerceFuncInfoList);
+}
+
+CheckOtherCommercePanel::CheckOtherCommercePanel() : CheckOtherCommerceBase(phoneLook) {}
+WebCheckOtherCommercePanel::WebCheckOtherCommercePanel() : CheckOtherCommerceBase(tabletLook) {}

@@ -1,0 +1,91 @@
+#include "view/chamber/CommerceApplicationInfo.h"
+
+#include "components/Button.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/CommerceCGMessage.h"
+#include "net/message/s2c/CommerceGCMessage.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "view/chamber/AppliteItem.h"
+#include "view/chamber/ChamberPages.h"
+#include "view/common/Labels.h"
+#include "view/common/lists/RowList.h"
+
+namespace {
+
+struct Look {
+    ChamberPages::Look pages;
+    Point place, heads;
+    int headSize;
+    Color headInk;
+    const char* frame;
+    Rect frameBox;
+};
+
+const Look phoneLook{
+    .pages = {.view = {530, 574}, .slipWidth = 177, .rowStep = 74, .swiped = true},
+    .place = {58, 216},
+    .heads = {58, 176},
+    .headSize = 24,
+    .headInk = 0xCC3300,
+    .frame = nullptr,
+    .frameBox = {},
+};
+const Look tabletLook{
+    .pages = {.rowStep = 30, .rows = {15, 120}, .nav = {220, 423}},
+    .place = {},
+    .heads = {15, 96},
+    .headSize = 16,
+    .headInk = 0xFFF3D6,
+    .frame = "webBlackRectBg",
+    .frameBox = {10, 90, 545, 328},
+};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+constexpr Point phoneClearAll{257, 800};
+constexpr Rect tabletClearAll{420, 96, 130, 22};
+
+}  // namespace
+
+void CommerceApplicationInfo::build() {
+    const Look& own = look();
+    if (own.frame) addFrame(this, own.frame, own.frameBox);
+    addColumnHeads(
+        this, own.heads, AppliteItem::cells(),
+        {tr("apply_list"), tr(444), tr("jing_ji_chang_rank"), tr("apply_time")},  // Application, Lv, Arena Rank, Time
+        own.headSize, own.headInk);
+    rows_ = RowList<AppliteItem>::create(
+        {.step = {0, own.pages.rowStep}},
+        {.make = {this, [](int) { return make<AppliteItem>(); }}, .fill = {this, &CommerceApplicationInfo::fillRow}});
+    pages_ =
+        add(make<ChamberPages>(own.pages, StaleReply::DropUnlessNoPages,
+                               Callback<void(int)>{forever, &CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST}, rows_),
+            own.place);
+    if (GameConfig::isPhone()) {
+        add(Button::create(tr("reject_all"), {forever, &CommerceCGMessage::CG_CLEAN_COMMERCE_APPLY_LIST},  // Ignor All
+                           {.skin = "huhangstartbtn", .size = 24, .color = 0xFFFFFF}),
+            phoneClearAll);
+        return;
+    }
+    const auto link = addLabel(
+        this, "<u><a href='event:rejectAll'>" + tr("elide_all_application") + "</a></u>",  // Ignor all app
+        tabletClearAll, {.size = 14, .color = 0xCC3300, .align = Align::Right, .touchable = true, .markup = true});
+    link->linkActivated.connect(forever, [](const std::string&) { CommerceCGMessage::CG_CLEAN_COMMERCE_APPLY_LIST(); });
+}
+
+void CommerceApplicationInfo::setData(const gc::GC_COMMERCE_APPLICANT_LIST& reply) {
+    if (!pages_->accept(reply.page, reply.pageCount)) return;
+    applicants_ = reply.applicants;
+    pages_->show(int(applicants_.size()));
+}
+
+void CommerceApplicationInfo::fillRow(AppliteItem& row, int index) { row.setData(applicants_.at(std::size_t(index))); }
+
+void CommerceApplicationInfo::clear() {
+    pages_->clear();
+    applicants_.clear();
+}
+
+void CommerceApplicationInfo::applyMsg() {
+    CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST(std::max(0, pages_->pageIndex()));
+}

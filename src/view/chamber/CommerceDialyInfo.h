@@ -1,0 +1,28 @@
+#pragma once
+
+#include "net/message/data/ChamberData.h"
+#include "platform/display/Sprite.h"
+
+class ChamberPages;
+class DialyItem;
+template <class Row>
+class RowList;
+namespace gc {
+struct GC_SHOW_SELF_COMMERCE_LOG_PANEL;
+}
+
+/// The own chamber's contribution log, a page of the server's at a time. Every reply is shown, on its own page.
+class CommerceDialyInfo final : public Sprite {
+public:
+    void setData(const gc::GC_SHOW_SELF_COMMERCE_LOG_PANEL& reply);
+    void clear();
+    void applyMsg();
+
+private:
+    void build() override;
+    void fillRow(DialyItem& row, int index);
+
+    Ref<ChamberPages> pages_;
+    Ref<RowList<DialyItem>> rows_;
+    std::vector<CommerceLogInfoData> lines_;  // of the page shown
+};

@@ -1,0 +1,153 @@
+#include "view/chamber/CommerceInfo.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "components/ProgressBar.h"
+#include "lang/Texts.h"
+#include "shell/GameConfig.h"
+#include "utils/CountDownTimer.h"
+#include "utils/StringUtil.h"
+#include "utils/TimeString.h"
+#include "view/common/Labels.h"
+
+namespace {
+
+struct Look {
+    double left, top, rowStep, rowWidth;
+    const char* colon;  // after each caption
+    int textSize;
+    double captionWidth;  // of the captions of the experience and the notice
+    Point bar;
+    Rect weekly;
+    double noticeTop, noticeWidth;
+    Rect countdownCaption, countdown;
+    const char* line;  // over the notice, or none
+};
+
+const Look phoneLook{
+    .left = 60,
+    .top = 180,
+    .rowStep = 50,
+    .rowWidth = 290,
+    .colon = ":",
+    .textSize = 24,
+    .captionWidth = 130,
+    .bar = {140, 392},
+    .weekly = {60, 430, 520, 32},
+    .noticeTop = 480,
+    .noticeWidth = 500,
+    .countdownCaption = {370, 180, 220, 32},
+    .countdown = {370, 230, 220, 32},
+    .line = nullptr,
+};
+const Look tabletLook{
+    .left = 30,
+    .top = 96,
+    .rowStep = 30,
+    .rowWidth = 250,
+    .colon = "",
+    .textSize = 14,
+    .captionWidth = 80,
+    .bar = {90, 220},
+    .weekly = {30, 248, 500, 22},
+    .noticeTop = 290,
+    .noticeWidth = 450,
+    .countdownCaption = {300, 96, 100, 22},
+    .countdown = {400, 96, 120, 22},
+    .line = "webLine",
+};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+// Tablet: the first button at its left, the last at its right and the others 95 apart from the first.
+constexpr double tabletButtonsTop = 410, tabletFirstButton = 25, tabletLastButton = 450, tabletButtonPitch = 95;
+const ButtonPlaces phonePlaces{{{70, 725}, {260, 725}, {450, 725}, {450, 790}}, {0, 65}};
+
+constexpr Color redInk = 0xCC3300;
+constexpr double captionGap = 10;
+constexpr int msPerSecond = 1000;
+
+}  // namespace
+
+CommerceInfo::CommerceInfo() = default;
+CommerceInfo::~CommerceInfo() = default;
+
+void CommerceInfo::build() {
+    const Look& own = look();
+    const Label text{.size = own.textSize, .color = 0xFFFFFF};
+    const auto row = [&](const char* caption, int at) {
+        return addLabelRow(this, tr(caption) + own.colon,
+                           {own.left, own.top + at * own.rowStep, own.rowWidth, own.textSize + 8.0}, text, {.gap = 15});
+    };
+    name_ = row("commerce_name", 0);                                        // Name
+    level_ = row("commerce_level", 1);                                      // Lv
+    rank_ = row("commerce_rank", 2);                                        // Rank
+    members_ = row("commerce_member_num", 3);                               // Mem.
+    const auto expCaption = addLabel(this, tr("commerce_exp") + own.colon,  // Exp
+                                     {own.left, own.top + 4 * own.rowStep, own.captionWidth, own.textSize + 8.0}, text);
+    // A longer caption pushes the bar on.
+    exp_ = add(make<ProgressBar>(Size{304, 20}),
+               {std::max(own.bar.x, own.left + expCaption->textWidth() + captionGap), own.bar.y});
+    weekly_ = addLabel(this, "", own.weekly, {.size = own.textSize, .color = redInk});
+    if (own.line) addPicture(this, own.line, {own.left - 10, own.noticeTop - 8});
+    const auto noticeCaption = addLabel(this, tr("commerce_notice") + own.colon,  // Notice
+                                        {own.left, own.noticeTop, own.captionWidth, own.textSize + 8.0}, text);
+    const double noticeLeft = own.left + noticeCaption->textWidth() + 5;
+    notice_ = addLabel(this, "", {noticeLeft, own.noticeTop, own.noticeWidth - (noticeLeft - own.left), 200},
+                       {.size = own.textSize, .color = 0xFFFFFF, .multiline = true});
+    countdownCaption_ = addLabel(this, tr("commerce_dismiss_time") + ":", own.countdownCaption,  // Countdown
+                                 {.size = own.textSize, .color = redInk});
+    countdown = addLabel(this, "", own.countdown, {.size = own.textSize, .color = redInk});
+    countdownCaption_->setVisible(false);
+    countdown->setVisible(false);
+
+    ButtonPlaces places = phonePlaces;
+    if (!GameConfig::isPhone()) places = {{{tabletFirstButton, tabletButtonsTop}}, {tabletButtonPitch, 0}};
+    functions_ = make<FunctionButtons<CommerceFuncInfoData>>(this, places);
+}
+
+void CommerceInfo::setData(const CommerceInfoData& info) {
+    name_->setText(info.name);
+    level_->setText(std::to_string(info.level));
+    rank_->setText(std::to_string(info.rank));
+    members_->setText(fmt::format("{}/{}", info.curMemberNum, info.curMemberMax));
+    notice_->setText(info.noticeInfo);
+    exp_->setValue(info.curExp, info.curExpMax);
+    weekly_->setText(StringUtil::format(tr("weekly_contribute"), info.curContrib));  // Weekly donated {0}Exp
+
+    const bool dismissing = info.isDismiss == 1;
+    countdownCaption_->setVisible(dismissing);
+    countdown->setVisible(dismissing);
+    if (dismissing) {
+        const int seconds = (std::max(info.dismissRemainTime, 0) + msPerSecond - 1) / msPerSecond;
+        if (seconds > 0) {
+            if (!timer_)
+                timer_ = make<CountDownTimer>(Callback<void(int)>{this, &CommerceInfo::tick},
+                                              Callback<>{this, &CommerceInfo::ended});
+            timer_->startCountDown(seconds);
+        } else {
+            countdown->setText(TimeString::getTimeFormat(0));
+        }
+    }
+
+    functions_->show(info.commerceFuncInfoList);
+    if (GameConfig::isPhone()) return;
+    // The last button stands at the right end of the row.
+    const ButtonSlots& slots = functions_->slots();
+    if (slots.size() > 1 && slots.back()) slots.back()->setX(tabletLastButton);
+}
+
+void CommerceInfo::clear() {
+    for (TextField* field : {name_.get(), level_.get(), rank_.get(), members_.get(), notice_.get(), weekly_.get()})
+        field->setText("");
+    functions_->clear();
+    if (!GameConfig::isPhone() && timer_) timer_->stopCountDown();
+}
+
+void CommerceInfo::tick(int secondsLeft) { countdown->setText(TimeString::getTimeFormat(secondsLeft)); }
+
+void CommerceInfo::ended() {
+    countdown->setText(TimeString::getTimeFormat(0));
+    CommerceCGMessage::CG_SHOW_SELF_COMMERCE_INFO_PANEL();
+}

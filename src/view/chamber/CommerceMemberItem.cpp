@@ -1,0 +1,81 @@
+#include "view/chamber/CommerceMemberItem.h"
+
+#include <fmt/format.h>
+
+#include "lang/Texts.h"
+#include "model/FriendModelLocator.h"
+#include "model/PlayerDataLocator.h"
+#include "net/message/data/ChamberData.h"
+#include "platform/display/Event.h"
+#include "shell/GameConfig.h"
+#include "view/chamber/WebCommerceOperateManager.h"
+#include "view/contracts/ScreenKeys.h"
+
+namespace {
+
+// Phone: two lines, each cell led by its caption. Tablet: one line under the heads of the columns.
+const ChamberRow::Look phoneMemberLook{
+    .cells = {{{0, 2, 110, 32}, Align::Left},
+              {{110, 2, 150, 32}, Align::Left},
+              {{260, 2, 90, 32}, Align::Left},
+              {{350, 2, 175, 32}, Align::Left},
+              {{0, 38, 120, 32}, Align::Left},
+              {{120, 38, 170, 32}},
+              {{300, 38, 80, 32}, Align::Left},
+              {{380, 38, 145, 32}, Align::Left}},
+    .textSize = 24,
+    .line = "line",
+    .linePlace = {0, 74},
+    .turnsItsPage = true,
+};
+const ChamberRow::Look tabletMemberLook{
+    .cells = {{{0, 3, 100, 20}},
+              {{100, 3, 40, 20}},
+              {{140, 3, 80, 20}},
+              {{220, 3, 75, 20}},
+              {{295, 3, 60, 20}},
+              {{355, 3, 60, 20}},
+              {{415, 3, 120, 20}}},
+    .textSize = 14,
+    .line = "webLine",
+    .linePlace = {0, 24},
+};
+const ChamberRow::Look& look() { return GameConfig::isPhone() ? phoneMemberLook : tabletMemberLook; }
+
+constexpr Color ownInk = 0xCC3300, onlineInk = 0xFFFFFF, offlineInk = 0x808080;
+
+bool isPlayer(Long id) {
+    const auto& human = PlayerDataLocator::getInstance()->humanInfo;
+    return human && human->UUID.get().isEqual(id);
+}
+
+}  // namespace
+
+const std::vector<RowCell>& CommerceMemberItem::cells() { return look().cells; }
+
+CommerceMemberItem::CommerceMemberItem() : ChamberRow(look()) {}
+
+void CommerceMemberItem::setData(const CommerceMemberInfoData& member) {
+    const Color ink = isPlayer(member.roleUUID) ? ownInk : member.isOnline != 0 ? onlineInk : offlineInk;
+    if (GameConfig::isPhone()) {
+        setCells({member.commerceProName, member.name, "Lv." + std::to_string(member.level),
+                  tr("jing_ji_chang_rank") + ":" + std::to_string(member.arenaRank),                      // Arena Rank
+                  tr("dialy_contribute_total") + ":",                                                     // Daily Don.
+                  fmt::format("{}({})", member.todayContrib, member.totalContrib), tr("login_in") + ":",  // Login
+                  member.lastLoginTimeStr},
+                 ink);
+    } else {
+        setCells({member.name, std::to_string(member.level), member.commerceProName, std::to_string(member.arenaRank),
+                  std::to_string(member.todayContrib), std::to_string(member.totalContrib), member.lastLoginTimeStr},
+                 ink);
+    }
+    operateArr_ = member.commerceMemberFuncInfoList;
+}
+
+void CommerceMemberItem::tapItem(Event& event) {
+    WebCommerceOperateManager* menu = WebCommerceOperateManager::getInstance();
+    menu->xPos = event.stagePoint.x;
+    menu->yPos = event.stagePoint.y;
+    FriendModelLocator::getInstance()->checkPanelName = int(PanelType::PANEL_COMMERCE);
+    menu->showOperate(operateArr_);
+}

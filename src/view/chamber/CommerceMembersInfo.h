@@ -1,0 +1,30 @@
+#pragma once
+
+#include "net/message/data/ChamberData.h"
+#include "platform/display/Sprite.h"
+
+class ChamberPages;
+class CommerceMemberItem;
+template <class Row>
+class RowList;
+namespace gc {
+struct GC_SHOW_SELF_COMMERCE_MEMBER_PANEL;
+}
+
+/// The own chamber's members, a page of the server's at a time.
+class CommerceMembersInfo final : public Sprite {
+public:
+    void setData(const gc::GC_SHOW_SELF_COMMERCE_MEMBER_PANEL& reply);
+    /// The rows leave their page.
+    void clear();
+    /// Asks for the page shown last, or the first.
+    void applyMsg();
+
+private:
+    void build() override;
+    void fillRow(CommerceMemberItem& row, int index);
+
+    Ref<ChamberPages> pages_;
+    Ref<RowList<CommerceMemberItem>> rows_;
+    std::vector<CommerceMemberInfoData> members_;  // of the page shown
+};

@@ -1,0 +1,75 @@
+#include "view/chamber/DialyItem.h"
+
+#include <fmt/format.h>
+
+#include "lang/Texts.h"
+#include "model/FriendModelLocator.h"
+#include "platform/display/Stage.h"
+#include "platform/text/Markup.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "utils/StringUtil.h"
+#include "view/common/Labels.h"
+#include "view/common/links/ChatManager.h"
+#include "view/common/menus/OperateManager.h"
+#include "view/contracts/ScreenKeys.h"
+
+namespace {
+
+// The name, the line of reputation and experience, the time.
+const ChamberRow::Look phoneLogLook{
+    .cells = {{{0, 4, 130, 32}, Align::Left}, {{130, 4, 395, 32}, Align::Left}, {{0, 40, 525, 32}, Align::Left}},
+    .textSize = 24,
+    .line = "line",
+    .linePlace = {0, 0},
+    .turnsItsPage = true,
+};
+const ChamberRow::Look tabletLogLook{
+    .cells = {{{0, 3, 120, 20}, Align::Left}, {{120, 3, 340, 20}, Align::Left}, {{460, 3, 75, 20}, Align::Left}},
+    .textSize = 14,
+    .line = "webLine",
+    .linePlace = {0, 25},
+};
+const ChamberRow::Look& look() { return GameConfig::isPhone() ? phoneLogLook : tabletLogLook; }
+
+constexpr Color green = 0x33FF00, white = 0xFFFFFF;
+
+}  // namespace
+
+const std::vector<RowCell>& DialyItem::cells() { return look().cells; }
+
+DialyItem::DialyItem() : ChamberRow(look()) {}
+
+void DialyItem::build() {
+    ChamberRow::build();
+    cell(0)->setTouchable(true);
+    cell(0)->linkActivated.connect(this, &DialyItem::nameTapped);
+}
+
+void DialyItem::setData(const CommerceLogInfoData& line) {
+    nameMsg_ = line.name;
+    const int size = look().textSize;
+    const auto insert = [&](const char* key, int value) {
+        return colored(StringUtil::format(tr(key), value), green, {.size = size});
+    };
+    setCells({}, 0xFFFFFF);
+    // A name may hold "<" or "&": it is shown as it is, and the link still carries the id.
+    cell(0)->setMarkup(fmt::format("<a href='event:{}'><u>{}</u></a>", line.roleUUID.toHex(),
+                                   colored(escapeMarkup(line.name), green, {.size = size, .bold = true})));
+    // Got {0}, donated {1}; {0}Repu.; {0}Exp
+    std::string info = StringUtil::format(tr("contribute_record_prompt"), insert("sheng_wang_get", line.curHonor),
+                                          insert("jing_yan_get", line.curContrib));
+    if (!GameConfig::isPhone()) info = "<u>" + colored(info, white, {.size = size}) + "</u>";
+    cell(1)->setMarkup(info);
+    cell(2)->setText(line.lastGetHonorTimeStr);
+    if (!GameConfig::isPhone()) cell(1)->setX(cell(0)->x() + cell(0)->textWidth() + 6);
+}
+
+void DialyItem::nameTapped(const std::string& link) {
+    OperateManager* menu = OperateManager::getInstance();
+    menu->setChatPlayer(Long::hexToLong(link), nameMsg_);
+    menu->showChatOperate(Stage::instance()->pointerPosition(), false,
+                          {ChatManager::getInstance(), &ChatManager::whisperTo});
+    FriendModelLocator::getInstance()->checkPanelName =
+        GameConfig::isPhone() ? FriendModelLocator::noPanel : int(PanelType::PANEL_COMMERCE);
+}

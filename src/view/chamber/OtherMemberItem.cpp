@@ -1,0 +1,47 @@
+#include "view/chamber/OtherMemberItem.h"
+
+#include "model/FriendModelLocator.h"
+#include "platform/display/Event.h"
+#include "shell/GameConfig.h"
+#include "view/common/links/ChatManager.h"
+#include "view/common/menus/OperateManager.h"
+#include "view/contracts/ScreenKeys.h"
+
+namespace {
+
+const ChamberRow::Look phoneOtherMemberLook{
+    .cells = {{{0, 2, 130, 30}}, {{130, 2, 70, 30}}, {{200, 2, 120, 30}}, {{320, 2, 110, 30}}},
+    .textSize = 24,
+    .line = nullptr,
+    .linePlace = {},
+    .turnsItsPage = true,
+};
+const ChamberRow::Look tabletOtherMemberLook{
+    .cells = {{{0, 1, 90, 18}}, {{90, 1, 40, 18}}, {{130, 1, 80, 18}}, {{210, 1, 63, 18}}},
+    .textSize = 14,
+    .line = "webCompanyLine",  // as wide as the narrow window's rows
+    .linePlace = {0, 19},
+};
+const ChamberRow::Look& look() { return GameConfig::isPhone() ? phoneOtherMemberLook : tabletOtherMemberLook; }
+
+constexpr Color onlineInk = 0xFFFFFF, offlineInk = 0x808080;
+
+}  // namespace
+
+const std::vector<RowCell>& OtherMemberItem::cells() { return look().cells; }
+
+OtherMemberItem::OtherMemberItem() : ChamberRow(look()) {}
+
+void OtherMemberItem::setData(const SimpleCommerceMemberInfoData& member) {
+    roleId_ = member.roleUUID;
+    name_ = member.name;
+    setCells({member.name, std::to_string(member.level), member.commerceProName, std::to_string(member.arenaRank)},
+             member.isOnline == 1 ? onlineInk : offlineInk);
+}
+
+void OtherMemberItem::tapItem(Event& event) {
+    OperateManager* menu = OperateManager::getInstance();
+    menu->setChatPlayer(roleId_, name_);
+    menu->showChatOperate(event.stagePoint, false, {ChatManager::getInstance(), &ChatManager::whisperTo});
+    FriendModelLocator::getInstance()->checkPanelName = int(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE_MEMBER);
+}

@@ -1,0 +1,508 @@
+#include "components/Button.h"
+#include "components/CheckBox.h"
+#include "components/PageNav.h"
+#include "components/TapBar.h"
+#include "lang/Texts.h"
+#include "net/message/s2c/CommerceGCMessage.h"
+#include "platform/display/Stage.h"
+#include "platform/text/InputField.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/chamber/ChamberPages.h"
+#include "view/chamber/CommerceFace.h"
+#include "view/chamber/CommerceItem.h"
+#include "view/chamber/CommerceList.h"
+#include "view/chamber/CommerceMemberItem.h"
+#include "view/chamber/CommerceTabs.h"
+#include "view/chamber/CreateCommercePanel.h"
+#include "view/chamber/DialyItem.h"
+#include "view/chamber/DismissCommercePanel.h"
+#include "view/chamber/WebCommerceOperateManager.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/lists/ViewScrollHolder.h"
+#include "view/hud/chat/ChatInput.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+constexpr const char* listed = "Harbour Traders";
+
+/// Answers what was sent.
+std::vector<Frame> openChamber(Player& player) {
+    tapFunction(player, MainFuncButtonType::SHANGHUI);
+    player.wait(600ms);
+    return player.sent();
+}
+
+/// From the list, through the create dialog, into a new chamber; what was sent on the way is forgotten.
+void createChamber(Player& player, const std::string& name = "Acme") {
+    openChamber(player);
+    player.tap("Create");
+    player.wait(600ms);
+    player.fill(player.all<CreateCommerceBase>().at(0)->nameField, name);
+    player.tap(player.all<CreateCommerceBase>().at(0)->okButton);
+    player.wait(600ms);
+    player.sent();
+}
+
+CommerceList* list(Player& player) { return player.all<CommerceList>().at(0); }
+TapBar* tabBar(Player& player) { return player.all<CommerceTabs>().at(0)->tabs; }
+
+/// One page on, by a swipe on the phone and by the arrow on the tablet, in the topmost list.
+void turnPage(Player& player, Point inPages = {260, 150}) {
+    if (!GameConfig::isPhone()) return player.all<PageNav>().back()->clickRight();
+    const Point middle = player.all<ChamberPages>().back()->localToGlobal(inPages);
+    player.swipe(middle, middle - Point{300, 0}, 600ms);
+    player.wait(1s);
+}
+
+Button* buttonOf(const Sprite* row, const std::string& label) {
+    for (Node* child : row->children()) {
+        if (auto* button = dynamic_cast<Button*>(child); button && button->label() == label) return button;
+    }
+    return nullptr;
+}
+
+/// The chat's input, shown or not: the phone's is on the home face.
+std::string chatInputText(const Node* node) {
+    if (const auto* input = dynamic_cast<const ChatInput*>(node)) return input->text();
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
+        for (Node* child : sprite->children()) {
+            if (std::string text = chatInputText(child); !text.empty()) return text;
+        }
+    }
+    return "";
+}
+
+class Chamber : public testing::TestWithParam<std::string> {
+protected:
+    Player player = enterGame(GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, Chamber, bothTrees);
+
+TEST_P(Chamber, TheListPagesAndSearches) {
+    EXPECT_EQ(openChamber(player).at(0), frames({{6601, ""}}).at(0));
+    EXPECT_TRUE(player.sees(listed));
+
+    turnPage(player);
+    EXPECT_EQ(player.sent(), frames({{6602, "00000001 00000000 0000 0000"}}));
+    EXPECT_TRUE(player.sees("Iron Works"));
+
+    player.tap(list(player)->searchButton);
+    EXPECT_TRUE(player.sees("Enter chamber name or leader name"));
+    EXPECT_THAT(player.sent(), IsEmpty());
+
+    player.fill(list(player)->nameField, "Gold");
+    player.tap(list(player)->searchButton);
+    player.wait(600ms);
+    EXPECT_EQ(player.sent(), frames({{6602, "00000000 00000000 0004 476f6c64 0000"}}));
+    EXPECT_EQ(list(player)->nameField->text(), "");
+    EXPECT_TRUE(player.sees("Golden Gate"));
+    EXPECT_FALSE(player.sees(listed));
+}
+
+TEST_P(Chamber, ASearchFromALaterPageShowsItsAnswer) {
+    openChamber(player);
+    turnPage(player);
+    player.sent();
+    player.server().replace(MessageType::CG_OPEN_COMMERCE_PANEL, [this] {
+        player.server().push(gc::GC_OPEN_COMMERCE_PANEL{1, 3, 1, {{.uuid = Long(1), .name = "Found"}}, {}});
+    });
+    player.fill(list(player)->leaderField, "Li");
+    player.tap(list(player)->searchButton);
+    player.wait(600ms);
+    EXPECT_TRUE(player.sees("Found"));
+    EXPECT_EQ(player.sent(), frames({{6602, "00000000 00000000 0000 00024c69"}}));
+}
+
+TEST_P(Chamber, TheFieldsKeepTheirWidthAndASurrogatePairWhole) {
+    openChamber(player);
+    // Ten wide characters fill the twenty units; the pair counts two and would pass them.
+    player.fill(list(player)->nameField, "ab一二三四五六七八九十");
+    EXPECT_EQ(list(player)->nameField->text(), "ab一二三四五六七八九");
+    player.fill(list(player)->leaderField, "一二三四五六七八九x😀");
+    EXPECT_EQ(list(player)->leaderField->text(), "一二三四五六七八九x");
+
+    player.tap("Create");
+    player.wait(600ms);
+    InputField* name = player.all<CreateCommerceBase>().at(0)->nameField;
+    player.fill(name, "abcdefg😀");
+    EXPECT_EQ(name->text(), "abcdefg");
+    player.fill(name, "一二三四五");
+    EXPECT_EQ(name->text(), "一二三四");
+}
+
+TEST_P(Chamber, AnEmptyNameIsSentOnlyByThePhone) {
+    openChamber(player);
+    player.tap("Create");
+    player.wait(600ms);
+    player.sent();
+    player.tap(player.all<CreateCommerceBase>().at(0)->okButton);
+    player.wait(600ms);
+    if (GameConfig::isPhone()) {
+        EXPECT_EQ(player.sent().at(0), frames({{6606, "0000"}}).at(0));
+    } else {
+        EXPECT_TRUE(player.sees("Enter the name first"));
+        EXPECT_THAT(player.sent(), IsEmpty());
+        EXPECT_EQ(player.all<CreateCommerceBase>().size(), 1u);
+    }
+}
+
+TEST_P(Chamber, ARowAppliesAndIsMarked) {
+    openChamber(player);
+    player.tap(buttonOf(player.all<CommerceItem>().at(0), "Apply"));
+    player.wait(600ms);
+    EXPECT_EQ(player.sent(), frames({{6604, "00000000 00001b58 000002bd"}}));
+    EXPECT_TRUE(player.sees("Applied"));
+    EXPECT_FALSE(list(player)->appliedOnly->selected());
+}
+
+TEST_P(Chamber, AnEmptyListShowsAnEmptyPageAndNoButtons) {
+    openChamber(player);
+    player.receive(gc::GC_OPEN_COMMERCE_PANEL{1, 1, 0, {}, {}});
+    player.wait(300ms);
+    EXPECT_THAT(player.all<CommerceItem>(), IsEmpty());
+    EXPECT_FALSE(player.sees(listed));
+    EXPECT_FALSE(player.sees("Create"));
+    EXPECT_FALSE(list(player)->appliedOnly->visible());
+    // The rows that were taken out come back for the next page.
+    player.receive(gc::GC_OPEN_COMMERCE_PANEL{1, 1, 1, {{.uuid = Long(1), .name = "Back"}}, {}});
+    player.wait(300ms);
+    EXPECT_TRUE(player.sees("Back"));
+    EXPECT_EQ(player.all<CommerceItem>().size(), 1u);
+}
+
+TEST_P(Chamber, AnUpdateRedrawsItsRowAloneOnTheTablet) {
+    openChamber(player);
+    player.receive(gc::GC_UPDATE_COMMERCE_INFO{{.uuid = Long(7001), .name = "Renamed"}});
+    player.receive(gc::GC_UPDATE_COMMERCE_INFO{{.uuid = Long(99), .name = "Elsewhere"}});
+    EXPECT_EQ(player.sees("Renamed"), !GameConfig::isPhone());
+    EXPECT_FALSE(player.sees("Elsewhere"));
+    EXPECT_TRUE(player.sees(listed));
+}
+
+TEST_P(Chamber, ANewChamberShowsItsTabsAndEachAsksForItsPage) {
+    openChamber(player);
+    player.tap("Create");
+    player.wait(600ms);
+    EXPECT_TRUE(player.sees("500000 Gold"));
+    player.fill(player.all<CreateCommerceBase>().at(0)->nameField, "Acme");
+    player.tap(player.all<CreateCommerceBase>().at(0)->okButton);
+    player.wait(600ms);
+    // The first tag selects the first tab, which asks again.
+    EXPECT_EQ(player.sent(), frames({{6604, "00000000 00000000 000002be"}, {6606, "0004 41636d65"}, {6610, ""}}));
+    EXPECT_EQ(tabBar(player)->labelArr().size(), 5u);
+    EXPECT_TRUE(player.sees("Acme"));
+
+    const std::pair<std::string, std::pair<int, std::string>> tabs[] = {{tr("member"), {6614, "00000000"}},
+                                                                        {tr("dialy"), {6617, "00000000"}},
+                                                                        {tr("activity"), {6619, ""}},
+                                                                        {tr("apply"), {6621, "00000000"}}};
+    const char* shown[] = {"Jordan", "Yesterday", "Daily Quest", "Quinn_"};
+    for (std::size_t i = 0; i < std::size(tabs); ++i) {
+        player.tap(tabBar(player)->itemList().at(i + 1));
+        player.wait(600ms);
+        EXPECT_EQ(player.sent(), frames({{tabs[i].second.first, tabs[i].second.second}})) << tabs[i].first;
+        EXPECT_TRUE(player.sees(shown[i])) << tabs[i].first;
+    }
+    if (GameConfig::isPhone()) {
+        player.tap(tr("reject_all"));  // Ignor All
+    } else {
+        for (TextField* field : player.all<TextField>()) {
+            if (field->text() == tr("elide_all_application"))
+                player.tapAt(field->localToGlobal(field->rangeBounds(0, 3).center()));
+        }
+    }
+    EXPECT_EQ(player.sent(), frames({{6623, ""}}));
+}
+
+TEST_P(Chamber, AMemberOfTagOneHasFourTabs) {
+    createChamber(player);
+    player.tap("Step Down");
+    player.wait(600ms);
+    EXPECT_EQ(tabBar(player)->labelArr().size(), 4u);
+    EXPECT_EQ(tabBar(player)->currentSelectedIndex(), 0);
+}
+
+TEST_P(Chamber, AMemberMenuSendsItsFunction) {
+    createChamber(player);
+    player.tap(tabBar(player)->itemList().at(1));
+    player.wait(600ms);
+    player.sent();
+    player.tap(player.all<CommerceMemberItem>().at(1));
+    EXPECT_TRUE(player.sees("Expel"));
+    player.tap("Private Chat");
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{6616, "00000000 00002328 00000321"}}));
+    EXPECT_FALSE(player.sees("Expel"));
+}
+
+TEST_P(Chamber, ALogNameIsShownAsItIsAndLinksToTheChat) {
+    createChamber(player);
+    player.tap(tabBar(player)->itemList().at(2));
+    player.wait(600ms);
+    const std::string name = "<b>Bo&Co</b>";
+    player.receive(gc::GC_SHOW_SELF_COMMERCE_LOG_PANEL{1, 2, {{Long(0x1F, 0x00000A), name, 0, 5, "now"}}, 2});
+    EXPECT_TRUE(player.sees(name));
+    EXPECT_TRUE(player.sees("Got 0Repu., donated 5Exp"));
+    for (TextField* field : player.all<TextField>()) {
+        if (field->text() == name) player.tapAt(field->localToGlobal(field->rangeBounds(0, 2).center()));
+    }
+    player.tap(tr(266));  // Set as Private Chat
+    // The phone's chat makes its input only when it is opened on the home face.
+    if (!GameConfig::isPhone()) EXPECT_EQ(chatInputText(Stage::instance()), "/" + name + " ");
+}
+
+TEST_P(Chamber, TheActivitiesReadTheTopLevel) {
+    createChamber(player);
+    player.tap(tabBar(player)->itemList().at(3));
+    player.wait(600ms);
+    EXPECT_TRUE(player.sees("4400 more Exp needed to upgrade to Lv6"));
+    player.tap(tabBar(player)->itemList().at(0));
+    player.wait(600ms);
+    player.tap("Donate");
+    player.wait(600ms);
+    player.tap(tabBar(player)->itemList().at(3));
+    player.wait(600ms);
+    EXPECT_TRUE(player.sees("Chamber reached the top lv"));
+}
+
+TEST_P(Chamber, TheNoticeIsEdited) {
+    createChamber(player);
+    player.tap("Notice");
+    player.wait(600ms);
+    EXPECT_TRUE(player.sees("Edit Notice"));
+    player.sent();
+    player.tap("Confirm");
+    player.wait(600ms);
+    const std::vector<int> sent = player.sentIds();
+    EXPECT_EQ(sent.front(), 6613);
+    EXPECT_EQ(sent.size() > 1 && sent[1] == 6601, GameConfig::isPhone());
+}
+
+TEST_P(Chamber, AnotherChamberAndItsMembersOpenFromFunctions) {
+    openChamber(player);
+    player.tap(buttonOf(player.all<CommerceItem>().at(0), "View"));
+    player.wait(600ms);
+    EXPECT_TRUE(player.sees("Fair deals and fast friends. Active members welcome!"));
+    player.tap("Members");
+    player.wait(600ms);
+    EXPECT_EQ(player.sent(), frames({{6604, "00000000 00001b58 000002bf"}, {6604, "00000000 00001b58 000002c0"}}));
+    EXPECT_TRUE(player.sees("Hao0"));
+    turnPage(player, {200, 100});
+    player.wait(600ms);
+    EXPECT_EQ(player.sent(), frames({{6608, "00000001 00000000 00001b58"}}));
+    EXPECT_TRUE(player.sees("Mei8"));
+    if (GameConfig::isPhone()) return;
+    player.tap(player.all<BasePanel>().at(0)->closeBtn);
+    EXPECT_EQ(player.sent(), frames({{6601, ""}}));
+}
+
+TEST_P(Chamber, ADismissalCountsDownAndAsksOnceAtZero) {
+    createChamber(player);
+    player.tap("Dismiss");
+    player.wait(600ms);
+    EXPECT_TRUE(player.sees("1.Dismiss after 5Sec."));
+    player.sent();
+    player.tap(player.all<DismissCommerceBase>().at(0)->okButton);
+    player.wait(600ms);
+    EXPECT_EQ(player.sent(), frames({{1414, "000f 636f6d6d657263654469736d697373 00000000 0002 6f6b"}, {6601, ""}}));
+    EXPECT_TRUE(player.sees("00:00:04"));
+    player.wait(6s);
+    EXPECT_EQ(player.sent(), frames({{6610, ""}}));
+}
+
+TEST(TabletChamber, AnotherRoleFindsNothingOfTheFormerOne) {
+    Player player = enterGame("ipad");
+    createChamber(player);
+    player.tap("Dismiss");
+    player.wait(600ms);
+    ASSERT_EQ(player.all<DismissCommerceBase>().size(), 1u);
+    player.tap(player.all<DismissCommerceBase>().at(0)->okButton);
+    player.wait(600ms);
+    ASSERT_EQ(player.all<CommerceTabs>().size(), 1u);
+    player.tap(tabBar(player)->itemList().at(1));
+    player.wait(600ms);
+    player.sent();
+
+    PanelManager::getInstance()->clearAllPanel();
+    player.server().silence(MessageType::CG_SHOW_SELF_COMMERCE_INFO_PANEL);
+    player.wait(6s);
+    EXPECT_THAT(player.sent(), IsEmpty());
+    player.receive(gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL{{.name = "Other"}, 2});
+    player.wait(600ms);
+    EXPECT_EQ(tabBar(player)->currentSelectedIndex(), 0);
+    EXPECT_FALSE(player.sees("Jordan"));
+    EXPECT_FALSE(player.sees("Countdown:"));
+    EXPECT_EQ(player.sent(), frames({{6610, ""}}));
+}
+
+TEST(TabletChamber, TheDismissalsCloseLeavesTheQuestionAndAsksForTheChamber) {
+    Player player = enterGame("ipad");
+    createChamber(player);
+    player.tap("Dismiss");
+    player.wait(600ms);
+    player.sent();
+    player.tap(player.all<DismissCommerceBase>().at(0)->closeBtn);
+    player.wait(600ms);
+    EXPECT_EQ(player.sent(), frames({{6601, ""}}));
+}
+
+TEST(TabletChamber, AnInformationAnswerLeavesAnotherTabShown) {
+    Player player = enterGame("ipad");
+    createChamber(player);
+    player.tap(tabBar(player)->itemList().at(1));
+    player.wait(600ms);
+    player.receive(gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL{{.name = "Refilled"}, 2});
+    EXPECT_TRUE(player.sees("Jordan"));
+    EXPECT_FALSE(player.sees("Refilled"));
+    EXPECT_EQ(tabBar(player)->currentSelectedIndex(), 1);
+}
+
+TEST(TabletChamber, AnAnswerForATabNeverOpenedIsDropped) {
+    Player player = enterGame("ipad");
+    createChamber(player);
+    player.receive(gc::GC_SHOW_SELF_COMMERCE_LOG_PANEL{1, 1, {{Long(5), "Late", 1, 1, "now"}}, 2});
+    EXPECT_FALSE(player.sees("Late"));
+}
+
+TEST(PhoneChamber, AnotherRoleGetsANewFaceWithoutTabs) {
+    Player player = enterGame("android");
+    createChamber(player);
+    const CommerceFace* former = player.all<CommerceFace>().at(0);
+    FaceManager::getInstance()->clearAllFace();
+    player.receive(gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL{{.name = "Other"}, 0});
+    player.wait(600ms);
+    const auto face = FaceManager::getInstance()->getFaceByType<CommerceFace>(FaceType::FACE_COMMERCE);
+    EXPECT_NE(face.get(), former);
+    EXPECT_THAT(face->container->tabs->labelArr(), IsEmpty());
+}
+
+TEST(PhoneChamber, TheFormerRolesFaceAsksNothing) {
+    Player player = enterGame("android");
+    createChamber(player);
+    player.tap(tabBar(player)->itemList().at(2));
+    player.wait(600ms);
+    player.sent();
+    // Still shown until another face comes, the former one hears no answer: a new tag would have it ask for tab 0.
+    FaceManager::getInstance()->clearAllFace();
+    player.receive(gc::GC_SHOW_SELF_COMMERCE_MEMBER_PANEL{1, 1, {{.name = "Late"}}, 1});
+    player.wait(600ms);
+    EXPECT_THAT(player.sent(), IsEmpty());
+    EXPECT_FALSE(player.sees("Late"));
+}
+
+TEST(PhoneChamber, AnEmptyMemberListIsTakenAsItComes) {
+    Player player = enterGame("android");
+    createChamber(player);
+    const gc::GC_SHOW_SELF_COMMERCE_MEMBER_PANEL empty{0, 0, {}, 2};
+    player.server().replace(MessageType::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL, [&] { player.server().push(empty); });
+    player.tap(tabBar(player)->itemList().at(1));
+    player.wait(600ms);
+    player.receive(empty);
+    player.wait(600ms);
+    EXPECT_EQ(player.sent(), frames({{6614, "00000000"}}));
+}
+
+TEST(PhoneChamber, AStaleMemberPageAsksForThePageInView) {
+    Player player = enterGame("android");
+    createChamber(player);
+    player.tap(tabBar(player)->itemList().at(1));
+    player.wait(600ms);
+    player.sent();
+    player.receive(gc::GC_SHOW_SELF_COMMERCE_MEMBER_PANEL{2, 2, {{.name = "Stale"}}, 2});
+    EXPECT_FALSE(player.sees("Stale"));
+    EXPECT_EQ(player.sent(), frames({{6614, "00000000"}}));
+}
+
+TEST(PhoneChamber, AHugePageCountMakesOnlyThePagesNearby) {
+    Player player = enterGame("android");
+    openChamber(player);
+    player.receive(gc::GC_OPEN_COMMERCE_PANEL{1, 1'000'000, 1, {{.uuid = Long(1), .name = "Only"}}, {}});
+    player.wait(300ms);
+    EXPECT_TRUE(player.sees("Only"));
+    EXPECT_EQ(player.all<ViewScrollHolder>().at(0)->pageCount(), 1'000'000);
+    EXPECT_LT(player.all<Sprite>().size(), 2000u);
+}
+
+TEST(ChamberButtons, ASlotHoldsAButtonWhileItsFunctionIsAvailable) {
+    Player player = enterGame("android");
+    const auto owner = make<Sprite>();
+    ButtonSlots slots;
+    const Button::Click click{owner.get(), [] {}};
+    const CommerceFuncInfoData a{.title = "A"}, b{.title = "B"};
+    CommerceFuncInfoData aUnavailable = a, bUnavailable = b;
+    aUnavailable.available = bUnavailable.available = "later";
+
+    getBtnsArr({a, bUnavailable}, click, slots);
+    ASSERT_EQ(slots.size(), 2u);
+    ASSERT_TRUE(slots[0]);
+    EXPECT_EQ(slots[0]->label(), "A");
+    EXPECT_FALSE(slots[1]);
+
+    getBtnsArr({aUnavailable, b}, click, slots);
+    EXPECT_FALSE(slots[0]);
+    ASSERT_TRUE(slots[1]);
+    EXPECT_EQ(slots[1]->label(), "B");
+    EXPECT_EQ(slots[1]->index, 1);
+
+    getBtnsArr({b}, click, slots);
+    ASSERT_EQ(slots.size(), 1u);
+    EXPECT_EQ(slots[0]->label(), "B");
+    EXPECT_EQ(slots[0]->index, 0);
+
+    const ButtonPlaces places{{{25, 410}, {120, 410}}, {95, 0}};
+    EXPECT_EQ(places[3], (Point{310, 410}));
+}
+
+class ChamberGallery : public testing::TestWithParam<TreeAndLanguage> {};
+INSTANTIATE_TEST_SUITE_P(, ChamberGallery, bothTreesAndLanguages);
+
+TEST_P(ChamberGallery, Screens) {
+    Player player = std::apply(enterGame, GetParam());
+    const auto shot = [&](const std::string& name) {
+        player.wait(600ms);
+        galleryShot(player.shotName("chamber-" + name));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
+    };
+    openChamber(player);
+    shot("list");
+    player.tap(player.server().text("View", "查看"));
+    shot("other");
+    player.tap(player.server().text("Members", "成员"));
+    shot("other-members");
+    // The phone's list is under the window; the tablet's close asks for it.
+    player.tap(player.all<BasePanel>().at(0)->closeBtn);
+    player.wait(600ms);
+    player.tap(player.server().text("Create", "创建商会"));
+    player.fill(player.all<CreateCommerceBase>().at(0)->nameField, "Acme");
+    shot("create");
+    player.tap(player.all<CreateCommerceBase>().at(0)->okButton);
+    shot("info");
+    for (std::size_t tab = 1; tab <= 4; ++tab) {
+        player.tap(tabBar(player)->itemList().at(tab));
+        shot("tab" + std::to_string(tab));
+        if (tab == 1) {
+            player.tap(player.all<CommerceMemberItem>().at(1));
+            shot("member-menu");
+            player.tapAt({2, 2});
+        }
+    }
+    player.tap(tabBar(player)->itemList().at(0));
+    player.wait(600ms);
+    player.tap(player.server().text("Notice", "修改公告"));
+    shot("notice");
+    player.tap(player.all<BasePanel>().at(0)->closeBtn);
+    player.wait(600ms);
+    player.tap(player.server().text("Dismiss", "解散商会"));
+    shot("dismiss");
+    player.tap(player.all<DismissCommerceBase>().at(0)->okButton);
+    shot("countdown");
+}
+
+}  // namespace
