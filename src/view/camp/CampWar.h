@@ -2,6 +2,15 @@
 
 #include <string>
 
+namespace gc {
+struct GC_OPEN_CAMPWAR_PANEL;
+}
+class Button;
+class ButtonWithEffect;
+class CheckBox;
+class CountDownTimer;
+class MoneyItem;
+class TextField;
 struct Long;
 
 /// What the camp war's two screens share.
@@ -16,5 +25,20 @@ std::string linkId(const Long& id);
 void openPlayerMenu(const std::string& link, int comeBack);
 /// The countdown's seconds of a time left in milliseconds, rounded up.
 int secondsLeft(int milliseconds);
+
+/// The parts of the player's standing that both screens show.
+struct StandingView {
+    CountDownTimer& countdown;
+    TextField& endTime;
+    Button& stop;
+    ButtonWithEffect& start;
+    TextField &mostKill, &currentKill, &wins, &losses, &encourage;
+    MoneyItem &honor, &gold;
+    Button& inspire;
+    CheckBox& automatic;
+};
+/// Draws the model's standing into `view` and returns it, or, while there is none, stops the countdown, empties the
+/// end time and returns null. A time of nothing also stops an earlier count, which would write its stale time again.
+const gc::GC_OPEN_CAMPWAR_PANEL* drawStanding(const StandingView& view);
 
 }  // namespace CampWar

@@ -276,32 +276,8 @@ void WebCampBattlePanel::stopTapped() {
 }
 
 void WebCampBattlePanel::drawStanding() {
-    const auto& known = CampWarModel::getInstance()->standing();
-    if (!known) {
-        timeDiscount_.stopCountDown();
-        endTime->setText("");
-        return;
-    }
-    const gc::GC_OPEN_CAMPWAR_PANEL& standing = *known;
-    // A time of nothing also stops an earlier count, which would write its stale time again.
-    if (const int left = CampWar::secondsLeft(standing.timeLeft); left > 0) {
-        timeDiscount_.startCountDown(left);
-    } else {
-        timeDiscount_.stopCountDown();
-        endTime->setText("");
-    }
-    battleStop->setVisible(standing.joined == 1);
-    battleStart->setVisible(standing.joined != 1);
-    battleStart->visible() ? battleStart->startEffect() : battleStart->stopEffect();
-    mostKill->setText(StringUtil::format(tr("camp_war_most_kill"), standing.bestStreak));
-    currentKill->setText(StringUtil::format(tr("camp_war_current_kill"), standing.currentStreak));
-    wins->setText(StringUtil::format(tr("camp_war_win_times"), standing.wins));
-    losses->setText(StringUtil::format(tr("camp_war_lose_times"), standing.losses));
-    honorItem_->setText(StringUtil::getMoneyString(standing.honor));
-    goldItem_->setText(StringUtil::getMoneyString(standing.gold));
-    encourage->setText(StringUtil::format(tr("camp_war_guwu_pecent"), standing.encourageRate));
-    yijianEncourage->setEnable(standing.diamondEncourageUsed == 0);
-    battleAutomatic->setVisible(standing.canAutoJoin == 1);
+    CampWar::drawStanding({timeDiscount_, *endTime, *battleStop, *battleStart, *mostKill, *currentKill, *wins, *losses,
+                           *encourage, *honorItem_, *goldItem_, *yijianEncourage, *battleAutomatic});
 }
 
 void WebCampBattlePanel::tick(int secondsLeft) {
