@@ -224,7 +224,7 @@ TEST_P(Login, AnotherRoleDoesNotInheritTheChats) {
     FriendModelLocator* friends = FriendModelLocator::getInstance();
     player.launch();
     player.logIn();
-    friends->saveMsgById(Long(7), "hello", "Bo", 1);
+    friends->saveMsgById(Long(7), {"hello"}, "Bo", 1);
     for (const bool sameRole : {true, false}) {
         loseConnection();
         if (!sameRole) server.player.id = Long(2002);
