@@ -78,7 +78,7 @@ void FriendChatBase::build() {
     const Look& look = look_;
     addPicture(this, look.background);
     addFrame(this, look.ground, look.groundBox);
-    add(Button::create("", {this, &FriendChatBase::close}, {.skin = look.closeSkin}), look.close);
+    add(Button::create("", {this, &FriendChatBase::close}, {.skin = look.closeSkin}), look.close)->setName("closeChat");
     addLabel(this, tr("talk_with_others"), look.title,  // Talk
              {.size = look.textSize + 4, .color = 0xFFFFFF, .align = Align::Center});
     logo_ = add(make<GameImage>(), look.logo);
@@ -93,9 +93,11 @@ void FriendChatBase::build() {
     input_->setDefaultFormat({.size = double(look.textSize), .color = 0xFFFFFF});
     addLabel(this, tr(look.hintId), look.hint, {.size = look.textSize - 4, .color = 0xC0C0C0});  // 30 characters at most
     if (look.sendSkin) {
-        add(Button::create("", {this, &FriendChatBase::clickSend}, {.skin = look.sendSkin}), look.send);
+        add(Button::create("", {this, &FriendChatBase::clickSend}, {.skin = look.sendSkin}), look.send)
+            ->setName("friendChatSend");
     } else {
-        add(Button::create(tr("send"), {this, &FriendChatBase::clickSend}), look.send);  // Send
+        add(Button::create(tr("send"), {this, &FriendChatBase::clickSend}), look.send)  // Send
+            ->setName("friendChatSend");
     }
     // Ahead of the field's own keys, so that the line break that Enter types goes with the line sent.
     on(EventType::KeyDown)
@@ -152,7 +154,7 @@ void FriendChatBase::setData() {
 
 void FriendChatBase::clickSend() {
     const std::string text = input_->text();
-    if (text.empty() || text == "\r") return;
+    if (text.empty() || text == "\r" || text == "\n") return;  // a lone line break, as the field keeps it
     RelationCGMessage::CG_FRIEND_CHAT(partner_.charId, text);
     input_->setText("");
 }

@@ -61,6 +61,7 @@ void FriendItem::build() {
     if (look.level.width > 0) level_ = addLabel(this, "", look.level, {.size = look.textSize - 4, .color = 0xFFF100});
     if (look.chatSkin) {
         chatButton_ = add(Button::create("", {this, [this] { chat_(*this); }}, {.skin = look.chatSkin}), look.chat);
+        chatButton_->setName("friendChat");
     }
     if (!look.marker) return;
     on(EventType::DoubleClick).connect(this, [this] {

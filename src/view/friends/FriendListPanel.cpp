@@ -103,7 +103,7 @@ void FriendListBase::build() {
              {.size = look.textSize - 2, .color = yellow});
     resetCompanyImg();
     addControls();
-    add(Button::create("", {this, [this] { close_(); }}, {.skin = look.closeSkin}), look.close);
+    add(Button::create("", {this, [this] { close_(); }}, {.skin = look.closeSkin}), look.close)->setName("closeFriends");
 
     rows_ = add(RowList<FriendItem>::create(look.rows, {.make = {this, &FriendListBase::makeRow},
                                                         .fill = {this, &FriendListBase::fillRow}}),
@@ -251,9 +251,11 @@ FriendListPanel::FriendListPanel(Callback<> close) : FriendListBase(std::move(cl
 void FriendListPanel::addControls() {
     add(Button::create("", {this, [] { PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_FRIEND_ADD); }},
                        {.skin = "addFriendBtn"}),
-        phoneFriendListLook.addFriend);
+        phoneFriendListLook.addFriend)
+        ->setName("addFriend");
     add(Button::create("", {this, &FriendListPanel::askFlowerLog}, {.skin = "friendSendFlower"}),
-        phoneFriendListLook.flowerLog);
+        phoneFriendListLook.flowerLog)
+        ->setName("flowerLog");
 }
 
 WebFriendListPanel::WebFriendListPanel(Callback<> close) : FriendListBase(std::move(close), tabletFriendListLook) {}
@@ -262,9 +264,11 @@ void WebFriendListPanel::addControls() {
     add(Button::create(tr(320), {this, [] {  // Add Friend
                            PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_FRIEND_ADD);
                        }}),
-        tabletFriendListLook.addFriend);
+        tabletFriendListLook.addFriend)
+        ->setName("addFriend");
     const auto link = addLabel(this, "<a href='event:log'><u>" + tr("flowers_records_link") + "</u></a>",  // Record
                                {tabletFriendListLook.flowerLog.x, tabletFriendListLook.flowerLog.y},
                                {.size = tabletFriendListLook.textSize, .color = 0x33FF00, .touchable = true, .markup = true});
     link->linkActivated.connect(this, [this](const std::string&) { askFlowerLog(); });
+    link->setName("flowerLog");
 }

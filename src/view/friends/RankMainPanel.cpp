@@ -98,6 +98,7 @@ void RankMainBase::ask(int pageIndex) const { SortCGMessage::CG_GET_SORT_LIST(ki
 void RankMainBase::showHonerList(const RankingPage& page) {
     if (page.rows.empty()) {
         shown_.clear();
+        rows_->setCount(0);
         noRank_->setVisible(true);
         return showEmpty();
     }
@@ -173,7 +174,7 @@ void WebRankMainPanel::addParts() {
     tabs_->setTapItemSkin("webTapBarSelected", "webTapbarUnselected");
     std::vector<std::string> labels;
     for (const Entry& entry : entries) labels.push_back(tr(entry.chooserId));
-    tabs_->setBarData(labels, std::clamp(FriendModelLocator::getInstance()->rankIndex, 0, entryCount - 1));
+    tabs_->setBarData(labels, -1);  // the entry is chosen as the window is built
     const RankItem::Look& row = RankItem::look();
     const Label head{.size = look_.textSize, .color = yellow, .align = Align::Center};
     const auto title = [&](const Rect& cell, const std::string& text) {
@@ -194,7 +195,6 @@ void WebRankMainPanel::showEntry() {
 }
 
 void WebRankMainPanel::showEmpty() {
-    rows_->setCount(0);
     ownPlace_->setMarkup(colored(tr(5841) + "  ", yellow) + colored(tr(556), red));  // My Rank, Out of Rank
     nav_->setCurrentPage(1);
     nav_->setTotalPage(1);
