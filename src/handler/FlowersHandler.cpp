@@ -29,8 +29,7 @@ void FlowersHandler::GC_OPEN_FLOWERSPNAL_INFO(const gc::GC_OPEN_FLOWERSPNAL_INFO
 }
 
 void FlowersHandler::GC_OPEN_FLOWERSLOGPANAL(const gc::GC_OPEN_FLOWERSLOGPANAL& message) {
-    if (const auto log =
-            PanelManager::getInstance()->showPanel<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS))
+    if (const auto log = PanelManager::getInstance()->showPanel<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS))
         log->showPanelMsg(message);
 }
 

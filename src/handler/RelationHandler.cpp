@@ -37,8 +37,7 @@ void RelationHandler::GC_QUERY_FRIEND_INFO(const gc::GC_QUERY_FRIEND_INFO& messa
 }
 
 void RelationHandler::GC_FRIEND_CHAT(const gc::GC_FRIEND_CHAT& message) {
-    if (PanelManager::getInstance()->currentShowPanelType() != PanelType::PANEL_FRIEND &&
-        message.senderId != Long()) {
+    if (PanelManager::getInstance()->currentShowPanelType() != PanelType::PANEL_FRIEND && message.senderId != Long()) {
         model().addOneNewMessage(message.senderId);
         model().start();
     }
@@ -61,8 +60,7 @@ void RelationHandler::GC_FRIENDSHIP_UPDATE(const gc::GC_FRIENDSHIP_UPDATE&) {}
 
 void RelationHandler::GC_RELATION_FUNC_UPDATE(const gc::GC_RELATION_FUNC_UPDATE&) {}
 
-void RelationHandler::GC_QUERY_FRIEND_INFO_SINGLE_SECRETARY(
-    const gc::GC_QUERY_FRIEND_INFO_SINGLE_SECRETARY& message) {
+void RelationHandler::GC_QUERY_FRIEND_INFO_SINGLE_SECRETARY(const gc::GC_QUERY_FRIEND_INFO_SINGLE_SECRETARY& message) {
     if (const auto window = PanelManager::getInstance()->showPanel<FriendCheckBase>(PanelType::PANEL_FRIEND_CHECK))
         window->setData(message);
 }

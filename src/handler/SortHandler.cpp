@@ -9,9 +9,7 @@ namespace {
 
 constexpr int flowerEntry = 3;
 
-Ref<RankMainBase> openRankings() {
-    return PanelManager::getInstance()->showPanel<RankMainBase>(PanelType::PANEL_RANK);
-}
+Ref<RankMainBase> openRankings() { return PanelManager::getInstance()->showPanel<RankMainBase>(PanelType::PANEL_RANK); }
 
 }  // namespace
 

@@ -64,12 +64,12 @@ public:
 
     Signal<> forgotten;  // after `forgetRole`
 
-    std::deque<Long> friendArr;  // partners whose messages wait, by first arrival
-    std::string messageTime;     // of the lines that come next
+    std::deque<Long> friendArr;       // partners whose messages wait, by first arrival
+    std::string messageTime;          // of the lines that come next
     std::optional<Long> chatPartner;  // whose chat is open or was open last
-    int rankIndex = 0;  // the entry that the rankings open on: 0 revenue, 1 reputation, 2 wins, 3 flowers
-    Weak<Node> friendBtn;        // on the HUD
-    int checkPanelName = 0;      // the `PanelType` that the player-details window reopens, or `noPanel`
+    int rankIndex = 0;                // the entry that the rankings open on: 0 revenue, 1 reputation, 2 wins, 3 flowers
+    Weak<Node> friendBtn;             // on the HUD
+    int checkPanelName = 0;           // the `PanelType` that the player-details window reopens, or `noPanel`
 
 private:
     void stopGlow();

@@ -35,8 +35,8 @@ void AddFriendBase::initContent() {
     const auto skin = addPicture(this, look.fieldSkin);
     skin->setWidth(look.field.width + 10);
     skin->setPosition((width - skin->width()) / 2, look.fieldY + (look.field.height - skin->height()) / 2);
-    field_ = add(make<InputText>(look.field.width, look.field.height, ""),
-                 {(width - look.field.width) / 2, look.fieldY});
+    field_ =
+        add(make<InputText>(look.field.width, look.field.height, ""), {(width - look.field.width) / 2, look.fieldY});
     field_->setDefaultFormat({.size = double(look.textSize), .color = 0xFFFFFF});
     field_->maxChars = longestName;
     field_->on(EventType::FocusOut).connect(this, &AddFriendBase::cutName);

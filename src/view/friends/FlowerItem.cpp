@@ -61,8 +61,7 @@ void FlowerItem::setData(const SendFlowersInfoData& bunch) {
     bunch_ = bunch;
     count_->setMarkup(inQualityColor(StringUtil::format(tr("how_many_flowers"), bunch.num), bunch.ENature));
     honor_->setText(StringUtil::format(tr("get_sheng_wang"), bunch.honor));
-    cost_->setText(
-        StringUtil::format(tr("feed_cost"), bunch.moneyNum, StringUtil::getMoneyTypeName(bunch.moneyType)));
+    cost_->setText(StringUtil::format(tr("feed_cost"), bunch.moneyNum, StringUtil::getMoneyTypeName(bunch.moneyType)));
     picture_->setImagePath(PathProxy::getActiveImgPath(look.ownPicture ? bunch.flowerIconId : phoneFlower));
     if (!look.heedsButtonUse) return;
     send_->setEnable(bunch.buttonUse != 0);

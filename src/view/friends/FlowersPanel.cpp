@@ -19,10 +19,13 @@ namespace {
 
 const FlowersPanelBase::Look phoneFlowersLook{
     .background = "panel520_660Bg",
+    .ground = "blackRectBg",
+    .groundBox = {20, 66, 480, 574},
     .portrait = {40, 80},
     .name = {20, 190, 150, 30},
     .totalCaption = {200, 90, 100, 30},
     .flowerIcon = {290, 80},
+    .iconSize = 44,
     .total = {350, 90, 140, 30},
     .rank = {330, 140},
     .rankAsLink = false,
@@ -34,16 +37,19 @@ const FlowersPanelBase::Look phoneFlowersLook{
 };
 const FlowersPanelBase::Look tabletFlowersLook{
     .background = "web569_417PanelBg",
+    .ground = "webBlackRectBg",
+    .groundBox = {8, 38, 553, 370},
     .portrait = {20, 46},
     .name = {10, 110, 90, 18},
     .totalCaption = {120, 50, 60, 18},
-    .flowerIcon = {170, 44},
+    .flowerIcon = {176, 44},
+    .iconSize = 24,
     .total = {210, 50, 90, 18},
     .rank = {120, 84},
     .rankAsLink = true,
     .bunches = {.step = {128, 0}, .view = {}, .first = {}},
     .bunchesPlace = {14, 140},
-    .records = RowLook{.step = {0, 22}, .view = {220, 330}, .first = {}},
+    .records = RowLook{.step = {0, 36}, .view = {220, 330}, .first = {}},
     .recordsPlace = {336, 50},
     .textSize = 14,
 };
@@ -53,6 +59,7 @@ const FlowersPanelBase::Look tabletFlowersLook{
 void FlowersPanelBase::initPanel() {
     const Look& look = look_;
     initBackground(look.background);
+    addFrame(this, look.ground, look.groundBox);
     setTitle(tr("send_Flower"));  // Flower
     showCloseBtn();
     portrait_ = add(make<GameImage>(GameImageType::EMPLOYEE_HEAD), look.portrait);
@@ -60,36 +67,38 @@ void FlowersPanelBase::initPanel() {
     name_ = addLabel(this, "", look.name, {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center});
     addLabel(this, tr("flower_num"), look.totalCaption, text);  // Total
     flowerIcon_ = add(make<GameImage>(), look.flowerIcon);
-    total_ = add(TextUtils::createTipsTextField(0, "", {.size = look.textSize, .color = 0xFFF100,
-                                                        .width = look.total.width, .height = look.total.height}),
-                 look.total.topLeft());
+    flowerIcon_->setWidth(look.iconSize);
+    flowerIcon_->setHeight(look.iconSize);
+    total_ = add(
+        TextUtils::createTipsTextField(
+            0, "", {.size = look.textSize, .color = 0xFFF100, .width = look.total.width, .height = look.total.height}),
+        look.total.topLeft());
     const auto askRanking = [this] { SortCGMessage::CG_GET_SORT_LIST(rankType_, 0); };
     if (look.rankAsLink) {
-        const auto link = addLabel(this, "<a href='event:rank'><u>" + tr("check_flower_rank") + "</u></a>",
-                                   {look.rank.x, look.rank.y},  // Check Flower Rank
+        const auto link = addLabel(this, tr("check_flower_rank"), {look.rank.x, look.rank.y},  // Check Flower Rank
                                    {.size = look.textSize, .color = 0x33FF00, .touchable = true, .markup = true});
         link->linkActivated.connect(this, [askRanking](const std::string&) { askRanking(); });
     } else {
         add(Button::create(tr("flower_rank"), {this, askRanking}), look.rank);  // Rank
     }
-    bunches_ = add(RowList<FlowerItem>::create(
-                       look.bunches, {.make = {this, [](int) { return make<FlowerItem>(); }},
-                                      .fill = {this,
-                                               [this](FlowerItem& row, int index) {
-                                                   if (index < int(shownBunches_.size()))
-                                                       row.setData(shownBunches_[std::size_t(index)]);
-                                               }}}),
-                   look.bunchesPlace);
+    bunches_ =
+        add(RowList<FlowerItem>::create(look.bunches, {.make = {this, [](int) { return make<FlowerItem>(); }},
+                                                       .fill = {this,
+                                                                [this](FlowerItem& row, int index) {
+                                                                    if (index < int(shownBunches_.size()))
+                                                                        row.setData(shownBunches_[std::size_t(index)]);
+                                                                }}}),
+            look.bunchesPlace);
     if (look.records) {
-        records_ = add(RowList<RecordsItem>::create(
-                           *look.records,
-                           {.make = {this, [](int) { return make<RecordsItem>(PanelType::PANEL_SEND_FLOWER); }},
-                            .fill = {this,
-                                     [this](RecordsItem& row, int index) {
-                                         if (index < int(shownGifts_.size()))
-                                             row.setData(shownGifts_[std::size_t(index)]);
-                                     }}}),
-                       look.recordsPlace);
+        records_ =
+            add(RowList<RecordsItem>::create(
+                    *look.records, {.make = {this, [](int) { return make<RecordsItem>(PanelType::PANEL_SEND_FLOWER); }},
+                                    .fill = {this,
+                                             [this](RecordsItem& row, int index) {
+                                                 if (index < int(shownGifts_.size()))
+                                                     row.setData(shownGifts_[std::size_t(index)]);
+                                             }}}),
+                look.recordsPlace);
     }
     NResponder::add(ApplicationCMD::FLOWER_TOTAL, this, &FlowersPanelBase::refreshFlowerNum);
 }

@@ -17,11 +17,13 @@ public:
     static constexpr int mostBunches = 3;
 
     struct Look {
-        const char* background;
+        const char *background, *ground;  // the window's picture, the dark ground of its texts
+        Rect groundBox;
         Point portrait;
         Rect name;
         Rect totalCaption;
         Point flowerIcon;
+        double iconSize;
         Rect total;
         Point rank;
         bool rankAsLink;

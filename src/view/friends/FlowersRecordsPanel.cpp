@@ -22,8 +22,11 @@ namespace {
 
 const FlowersRecordsBase::Look phoneRecordsLook{
     .background = "panel520_660Bg",
+    .ground = "blackRectBg",
+    .groundBox = {20, 66, 480, 574},
     .totalCaption = {30, 80, 100, 30},
-    .flowerIcon = {120, 70},
+    .flowerIcon = {120, 72},
+    .iconSize = 44,
     .total = {180, 80, 140, 30},
     .rank = {340, 74},
     .rankAsLink = false,
@@ -36,12 +39,15 @@ const FlowersRecordsBase::Look phoneRecordsLook{
 };
 const FlowersRecordsBase::Look tabletRecordsLook{
     .background = "web328_381PanelBg",
+    .ground = "webBlackRectBg",
+    .groundBox = {8, 36, 312, 336},
     .totalCaption = {14, 44, 60, 18},
-    .flowerIcon = {60, 38},
+    .flowerIcon = {64, 42},
+    .iconSize = 24,
     .total = {100, 44, 90, 18},
     .rank = {200, 44},
     .rankAsLink = true,
-    .rows = {.step = {0, 24}, .view = {300, 264}, .first = {}},
+    .rows = {.step = {0, 36}, .view = {300, 264}, .first = {}},
     .pages = {14, 72},
     .page = {},
     .slipWidth = 0,
@@ -54,17 +60,20 @@ const FlowersRecordsBase::Look tabletRecordsLook{
 void FlowersRecordsBase::initPanel() {
     const Look& look = look_;
     initBackground(look.background);
+    addFrame(this, look.ground, look.groundBox);
     setTitle(tr("flowers_records"));  // Record
     showCloseBtn({this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_FRIEND); }});
     addLabel(this, tr("flower_num"), look.totalCaption, {.size = look.textSize, .color = 0xFFFFFF});  // Total
     flowerIcon_ = add(make<GameImage>(), look.flowerIcon);
-    total_ = add(TextUtils::createTipsTextField(0, "", {.size = look.textSize, .color = 0xFFF100,
-                                                        .width = look.total.width, .height = look.total.height}),
-                 look.total.topLeft());
+    flowerIcon_->setWidth(look.iconSize);
+    flowerIcon_->setHeight(look.iconSize);
+    total_ = add(
+        TextUtils::createTipsTextField(
+            0, "", {.size = look.textSize, .color = 0xFFF100, .width = look.total.width, .height = look.total.height}),
+        look.total.topLeft());
     const auto askRanking = [this] { SortCGMessage::CG_GET_SORT_LIST(rankType_, 0); };
     if (look.rankAsLink) {
-        const auto link = addLabel(this, "<a href='event:rank'><u>" + tr("check_flower_rank") + "</u></a>",
-                                   {look.rank.x, look.rank.y},  // Check Flower Rank
+        const auto link = addLabel(this, tr("check_flower_rank"), {look.rank.x, look.rank.y},  // Check Flower Rank
                                    {.size = look.textSize - 2, .color = 0x33FF00, .touchable = true, .markup = true});
         link->linkActivated.connect(this, [askRanking](const std::string&) { askRanking(); });
     } else {
@@ -110,14 +119,13 @@ void FlowersRecordsPanel::place(const gc::GC_FLOWERS_LOGPAGES& page) {
     const Look& look = look_;
     if (page.pageCount != pageCount_) {
         pageCount_ = page.pageCount;
-        strip_->resetList({pageCount_, {this, [look](int) {
-                                            const auto holder = make<Sprite>();
-                                            holder->graphics()
-                                                .beginFill(0, 0)
-                                                .drawRect(0, 0, look.page.width, look.page.height)
-                                                .endFill();
-                                            return Ref<Node>(holder);
-                                        }}});
+        strip_->resetList(
+            {pageCount_,
+             {this, [look](int) {
+                  const auto holder = make<Sprite>();
+                  holder->graphics().beginFill(0, 0).drawRect(0, 0, look.page.width, look.page.height).endFill();
+                  return Ref<Node>(holder);
+              }}});
     }
     const auto holder = strip_->page<Sprite>(page.page - 1);
     if (!holder) {

@@ -15,9 +15,11 @@ class ViewScrollHolder;
 class FlowersRecordsBase : public BasePanel {
 public:
     struct Look {
-        const char* background;
+        const char *background, *ground;  // the window's picture, the dark ground of its texts
+        Rect groundBox;
         Rect totalCaption;
         Point flowerIcon;
+        double iconSize;
         Rect total;
         Point rank;
         bool rankAsLink;

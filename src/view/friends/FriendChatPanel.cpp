@@ -32,13 +32,15 @@ const FriendChatBase::Look phoneFriendChatLook{
     .close = {455, 8},
     .closeSkin = "panelClose",
     .title = {0, 18, 520, 34},
-    .logo = {30, 70},
-    .partner = {130, 86, 330, 30},
-    .buttons = {30, 150},
-    .buttonStep = {118, 0},
+    .logo = {34, 70, 70, 70},
+    .partner = {120, 86, 340, 30},
+    .buttons = {30, 154},
+    .buttonStep = {116, 0},
+    .buttonSize = {108, 48},
     .history = {.step = {0, 96}, .view = {460, 288}, .first = {}},
     .historyPlace = {30, 214},
     .input = {30, 520, 350, 44},
+    .inputGround = "webSecretaryNameBg",
     .multilineInput = false,
     .hint = {30, 572, 350, 28},
     .hintId = "can_input_words_num",
@@ -55,13 +57,15 @@ const FriendChatBase::Look tabletFriendChatLook{
     .close = {283, 5},
     .closeSkin = "webPanelClose",
     .title = {0, 8, 328, 22},
-    .logo = {18, 40},
-    .partner = {76, 50, 230, 18},
+    .logo = {18, 40, 40, 40},
+    .partner = {66, 50, 240, 18},
     .buttons = {18, 92},
     .buttonStep = {74, 0},
+    .buttonSize = {70, 26},
     .history = {.step = {0, 48}, .view = {292, 192}, .first = {}},
     .historyPlace = {18, 128},
     .input = {18, 330, 220, 50},
+    .inputGround = "webSecretaryNameBg",
     .multilineInput = true,
     .hint = {18, 386, 220, 18},
     .hintId = "web_can_input_words_num",
@@ -81,17 +85,21 @@ void FriendChatBase::build() {
     add(Button::create("", {this, &FriendChatBase::close}, {.skin = look.closeSkin}), look.close)->setName("closeChat");
     addLabel(this, tr("talk_with_others"), look.title,  // Talk
              {.size = look.textSize + 4, .color = 0xFFFFFF, .align = Align::Center});
-    logo_ = add(make<GameImage>(), look.logo);
+    logo_ = add(make<GameImage>(), look.logo.topLeft());
+    logo_->setWidth(look.logo.width);
+    logo_->setHeight(look.logo.height);
     partnerName_ = addLabel(this, "", look.partner, {.size = look.textSize, .color = 0xFFFFFF});
     addButtons();
     history_ = add(RowList<TextField>::create(look.history, {.make = {this, &FriendChatBase::makeEntry},
                                                              .fill = {this, &FriendChatBase::fillEntry}}),
                    look.historyPlace);
+    addFrame(this, look.inputGround, {look.input.x - 4, look.input.y - 2, look.input.width + 8, look.input.height + 4});
     input_ = add(make<InputText>(look.input.width, look.input.height, ""), look.input.topLeft());
     input_->maxChars = mostCharacters;
     input_->multiline = look.multilineInput;
     input_->setDefaultFormat({.size = double(look.textSize), .color = 0xFFFFFF});
-    addLabel(this, tr(look.hintId), look.hint, {.size = look.textSize - 4, .color = 0xC0C0C0});  // 30 characters at most
+    addLabel(this, tr(look.hintId), look.hint,
+             {.size = look.textSize - 4, .color = 0xC0C0C0});  // 30 characters at most
     if (look.sendSkin) {
         add(Button::create("", {this, &FriendChatBase::clickSend}, {.skin = look.sendSkin}), look.send)
             ->setName("friendChatSend");
@@ -137,7 +145,7 @@ void FriendChatBase::addButtons() {
     for (const Action& action : actions) {
         const auto act = action.act;
         const auto button = add(Button::create<ButtonWithTips>(action.label, {this, [this, act] { act(partner_); }},
-                                                               {.size = look.textSize - 4}),
+                                                               {.size = look.textSize - 4, .stretch = look.buttonSize}),
                                 place);
         button->tipsId = action.tipsId;
         place = place + look.buttonStep;
@@ -192,9 +200,9 @@ void FriendChatBase::fillEntry(TextField& entry, int index) {
 std::string FriendChatBase::markup(const FriendModelLocator::ChatLine& line) const {
     const Lettering lettering{.size = look_.entrySize};
     const std::string header =
-        line.own ? colored(escapeMarkup(tr("chat_prompt_me")) + "    " + escapeMarkup(line.time), ownInk, lettering)
-                 : colored("  " + escapeMarkup(line.senderName) + ":    " + escapeMarkup(line.time), partnerInk,
-                           lettering);
+        line.own
+            ? colored(escapeMarkup(tr("chat_prompt_me")) + "    " + escapeMarkup(line.time), ownInk, lettering)
+            : colored("  " + escapeMarkup(line.senderName) + ":    " + escapeMarkup(line.time), partnerInk, lettering);
     return header + "<br>" + colored(escapeMarkup(line.text), lineInk, lettering);
 }
 

@@ -18,13 +18,15 @@ public:
         Point close;
         const char* closeSkin;
         Rect title;
-        Point logo;
+        Rect logo;
         Rect partner;
         Point buttons;     // the first of the four
         Point buttonStep;  // to the next
-        RowLook history;   // one row a line, tall enough for a wrapped line
+        Size buttonSize;
+        RowLook history;  // one row a line, tall enough for a wrapped line
         Point historyPlace;
         Rect input;
+        const char* inputGround;
         bool multilineInput;
         Rect hint;
         const char* hintId;

@@ -16,22 +16,26 @@ namespace {
 
 const FriendCheckBase::Look phoneCheckLook{
     .background = "panel520_540Bg",
+    .ground = "blackRectBg",
+    .groundBox = {16, 66, 488, 460},
     .titleId = 0,
     .tabId = 196,  // Info
-    .tab = {30, 66, 120, 34},
+    .tab = {0, 16, 520, 40},
     .rows = {.step = {0, 130}, .view = {460, 389}, .first = {}},
-    .rowsPlace = {30, 110},
+    .rowsPlace = {30, 80},
     .infoPlace = {20, 70},
     .textSize = 22,
 };
 const FriendCheckBase::Look tabletCheckLook{
     .background = "web569_417PanelBg",
+    .ground = "webBlackRectBg",
+    .groundBox = {8, 64, 553, 345},
     .titleId = 191,  // Secretary
     .tabId = 334,    // My Secretary
-    .tab = {14, 40, 120, 24},
+    .tab = {14, 40, 120, 22},
     .rows = {.step = {0, 80}, .view = {246, 320}, .first = {}},
     .rowsPlace = {14, 70},
-    .infoPlace = {270, 50},
+    .infoPlace = {270, 68},
     .textSize = 14,
 };
 
@@ -40,7 +44,8 @@ const FriendCheckBase::Look tabletCheckLook{
 void FriendCheckBase::initPanel() {
     initBackground(look_.background);
     if (look_.titleId != 0) setTitle(tr(look_.titleId));
-    addLabel(this, tr(look_.tabId), look_.tab, {.size = look_.textSize, .color = 0xFFF100, .align = Align::Center});
+    addFrame(this, look_.ground, look_.groundBox);
+    addLabel(this, tr(look_.tabId), look_.tab, {.size = look_.textSize + 2, .color = 0xFFF100, .align = Align::Center});
     rows_ = add(RowList<WebCheckInfoBar>::create(
                     look_.rows, {.make = {this,
                                           [this](int) {
@@ -116,7 +121,7 @@ void FriendCheckPanel::addParts() {
                       leaveDetail();
                       reopenAsker();
                   }});
-    add(Button::create(tr(65), {this, &FriendCheckPanel::back}), {200, 480});  // Back
+    add(Button::create(tr(65), {this, &FriendCheckPanel::back}), {40, 484});  // Back
 }
 
 /// A new player starts from the list.

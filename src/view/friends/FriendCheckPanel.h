@@ -18,7 +18,8 @@ struct GC_SEE_OTHER_CERTIFICATE;
 class FriendCheckBase : public BasePanel {
 public:
     struct Look {
-        const char* background;
+        const char *background, *ground;  // the window's picture, the dark ground of its texts
+        Rect groundBox;
         int titleId, tabId;
         Rect tab;
         RowLook rows;

@@ -44,7 +44,9 @@ const FriendItem::Look tabletFriendItemLook{
 
 }  // namespace
 
-const FriendItem::Look& FriendItem::look() { return GameConfig::isPhone() ? phoneFriendItemLook : tabletFriendItemLook; }
+const FriendItem::Look& FriendItem::look() {
+    return GameConfig::isPhone() ? phoneFriendItemLook : tabletFriendItemLook;
+}
 
 FriendItem::FriendItem(Tapped tapped, Callback<void(FriendItem&)> chat)
     : tapped_(std::move(tapped)), chat_(std::move(chat)) {}

@@ -32,10 +32,10 @@ std::string phoneEmptyText() {
 }
 
 std::string tabletEmptyText() {
-    return tr(477) + "<br>" +                                               // You have no friend yet.
-           tr(207) + " " + colored(tr(58), yellow) + " " +                  // You can click player's name in chat panel
+    return tr(477) + "<br>" +                                             // You have no friend yet.
+           tr(207) + " " + colored(tr(58), yellow) + " " +                // You can click player's name in chat panel
            tr(124) + " " + tr("click") + " " + colored(tr(59), yellow) +  // to add friend or add friend Click below
-           " " + tr(478);                                                   // to add friend.
+           " " + tr(478);                                                 // to add friend.
 }
 
 const FriendListBase::Look phoneFriendListLook{
@@ -44,7 +44,7 @@ const FriendListBase::Look phoneFriendListLook{
     .groundBox = {20, 62, 480, 580},
     .titleId = 105,  // Friend List
     .title = {0, 18, 520, 34},
-    .logo = {30, 70},
+    .logo = {34, 70, 80, 80},
     .ownName = {130, 76, 260, 30},
     .ownLevel = {130, 110, 200, 28},
     .tabs = {30, 156},
@@ -68,7 +68,7 @@ const FriendListBase::Look tabletFriendListLook{
     .groundBox = {10, 38, 308, 374},
     .titleId = 480,  // Friend
     .title = {0, 8, 328, 22},
-    .logo = {18, 44},
+    .logo = {18, 42, 46, 46},
     .ownName = {76, 46, 180, 18},
     .ownLevel = {76, 68, 120, 18},
     .tabs = {18, 96},
@@ -95,21 +95,26 @@ void FriendListBase::build() {
     const Look& look = look_;
     addPicture(this, look.background);
     addFrame(this, look.ground, look.groundBox);
-    addLabel(this, tr(look.titleId), look.title, {.size = look.textSize + 4, .color = 0xFFFFFF, .align = Align::Center});
-    logo_ = add(make<GameImage>(), look.logo);
+    addLabel(this, tr(look.titleId), look.title,
+             {.size = look.textSize + 4, .color = 0xFFFFFF, .align = Align::Center});
+    logo_ = add(make<GameImage>(), look.logo.topLeft());
+    logo_->setWidth(look.logo.width);
+    logo_->setHeight(look.logo.height);
     const Ref<HumanInfoData> own = PlayerDataLocator::getInstance()->humanInfo;
     addLabel(this, own ? own->name.get() : "", look.ownName, {.size = look.textSize, .color = 0xFFFFFF});
     addLabel(this, "Lv." + std::to_string(own ? own->level.get() : 0), look.ownLevel,
              {.size = look.textSize - 2, .color = yellow});
     resetCompanyImg();
     addControls();
-    add(Button::create("", {this, [this] { close_(); }}, {.skin = look.closeSkin}), look.close)->setName("closeFriends");
+    add(Button::create("", {this, [this] { close_(); }}, {.skin = look.closeSkin}), look.close)
+        ->setName("closeFriends");
 
-    rows_ = add(RowList<FriendItem>::create(look.rows, {.make = {this, &FriendListBase::makeRow},
-                                                        .fill = {this, &FriendListBase::fillRow}}),
+    rows_ = add(RowList<FriendItem>::create(
+                    look.rows, {.make = {this, &FriendListBase::makeRow}, .fill = {this, &FriendListBase::fillRow}}),
                 look.menuAtRowPoint ? listPlace : tabletListPlace);
-    emptyPrompt_ = addLabel(this, look.emptyText(), look.emptyPrompt,
-                            {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true, .markup = true});
+    emptyPrompt_ =
+        addLabel(this, look.emptyText(), look.emptyPrompt,
+                 {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true, .markup = true});
     emptyPrompt_->setVisible(false);
     tabs_ = add(TapBar::create({this, &FriendListBase::chooseTab}, {.width = look.tabWidth, .height = look.tabHeight}),
                 look.tabs);
@@ -261,14 +266,16 @@ void FriendListPanel::addControls() {
 WebFriendListPanel::WebFriendListPanel(Callback<> close) : FriendListBase(std::move(close), tabletFriendListLook) {}
 
 void WebFriendListPanel::addControls() {
-    add(Button::create(tr(320), {this, [] {  // Add Friend
-                           PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_FRIEND_ADD);
-                       }}),
+    add(Button::create(tr(320), {this,
+                                 [] {  // Add Friend
+                                     PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_FRIEND_ADD);
+                                 }}),
         tabletFriendListLook.addFriend)
         ->setName("addFriend");
-    const auto link = addLabel(this, "<a href='event:log'><u>" + tr("flowers_records_link") + "</u></a>",  // Record
-                               {tabletFriendListLook.flowerLog.x, tabletFriendListLook.flowerLog.y},
-                               {.size = tabletFriendListLook.textSize, .color = 0x33FF00, .touchable = true, .markup = true});
+    const auto link =
+        addLabel(this, tr("flowers_records_link"),  // Record
+                 {tabletFriendListLook.flowerLog.x, tabletFriendListLook.flowerLog.y},
+                 {.size = tabletFriendListLook.textSize, .color = 0x33FF00, .touchable = true, .markup = true});
     link->linkActivated.connect(this, [this](const std::string&) { askFlowerLog(); });
     link->setName("flowerLog");
 }

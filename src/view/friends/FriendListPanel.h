@@ -22,7 +22,7 @@ public:
         Rect groundBox;
         int titleId;
         Rect title;
-        Point logo;
+        Rect logo;
         Rect ownName, ownLevel;
         Point tabs;
         double tabWidth, tabHeight;

@@ -69,11 +69,11 @@ void FriendPanelBase::forgetRole() {
 
 FriendPanel::FriendPanel() : FriendPanelBase(phoneFriendLook) {}
 
-Ref<FriendListBase> FriendPanel::makeList() { return make<FriendListPanel>(Callback<>{this, [this] { close(); }}); }
-
-Ref<FriendChatBase> FriendPanel::makeChat() {
-    return make<FriendChatPanel>(Callback<>{this, &FriendPanel::closeChat});
+Ref<FriendListBase> FriendPanel::makeList() {
+    return make<FriendListPanel>(Callback<>{this, [this] { close(); }});
 }
+
+Ref<FriendChatBase> FriendPanel::makeChat() { return make<FriendChatPanel>(Callback<>{this, &FriendPanel::closeChat}); }
 
 void FriendPanel::openChat(bool made) {
     if (!made) addChild(chat_);
@@ -124,8 +124,8 @@ void WebFriendPanel::leaveChat() {
 
 void WebFriendPanel::slideTo(double x) {
     Tween::to(list_, slideTime).x(x).onComplete({this, [this] {
-        if (!chatOpen_) return;
-        chat_->setX(list_->x() + list_->width());
-        chat_->setVisible(true);
-    }});
+                                                     if (!chatOpen_) return;
+                                                     chat_->setX(list_->x() + list_->width());
+                                                     chat_->setVisible(true);
+                                                 }});
 }

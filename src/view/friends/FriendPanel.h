@@ -61,7 +61,7 @@ private:
 /// The list slides aside, and the chat stands at its right.
 class WebFriendPanel final : public FriendPanelBase {
 public:
-    static constexpr double slide = 170;  // px
+    static constexpr double slide = 170;      // px
     static constexpr double slideTime = 0.6;  // s
 
     WebFriendPanel();

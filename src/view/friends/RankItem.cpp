@@ -14,11 +14,11 @@ namespace {
 constexpr RankItem::Look phoneRankLook{
     .background = "rankItemBg",
     .namePlate = "webSecretaryNameBg",
-    .place = {6, 30, 60, 30},
-    .name = {70, 6, 200, 30},
-    .level = {70, 50, 180, 26},
-    .chamber = {250, 50, 190, 26},
-    .value = {250, 10, 190, 26},
+    .place = {0, 30, 60, 30},
+    .name = {60, 6, 170, 30},
+    .level = {60, 50, 170, 26},
+    .chamber = {236, 50, 206, 26},
+    .value = {236, 10, 206, 26},
     .textSize = 20,
     .captioned = true,
     .menuAtRowPoint = true,
@@ -67,7 +67,7 @@ void RankItem::setData(const SortData& entry, int valueCaptionId) {
         return;
     }
     level_->setText(tr(547) + ":  " + std::to_string(entry.level));  // Company Lv
-    chamber_->setText(tr(549) + ":  " + chamber);                     // Chamber
+    chamber_->setText(tr(549) + ":  " + chamber);                    // Chamber
     value_->setText(tr(valueCaptionId) + ":  " + value);
 }
 

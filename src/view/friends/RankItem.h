@@ -15,7 +15,7 @@ public:
         const char* namePlate;  // the phone's, under the name
         Rect place, name, level, chamber, value;
         int textSize;
-        bool captioned;        // the phone writes what each value is
+        bool captioned;       // the phone writes what each value is
         bool menuAtRowPoint;  // the phone's menu opens at a point of the row, the tablet's at the pointer
     };
     static const Look& look();

@@ -25,22 +25,26 @@ const RankMainBase::Entry RankMainBase::entries[entryCount] = {
 namespace {
 
 constexpr Color yellow = 0xFFF100, red = 0xFE0000;
-constexpr double pageWidth = 445, pageHeight = 440, turningDrag = 151;
+constexpr double pageWidth = 445, pageHeight = 446, turningDrag = 151;
 constexpr int manyPages = 10;
 constexpr double closeDots = 30;
 
 const RankMainBase::Look phoneRankMainLook{
     .background = "panel522_657Bg",
+    .ground = "blackRectBg",
+    .groundBox = {20, 62, 482, 580},
     .method = {30, 120, 460, 28},
-    .note = {30, 600, 460, 26},
+    .note = {250, 606, 240, 26},
     .noRank = {30, 300, 460, 60},
-    .ownPlace = {30, 570, 300, 28},
+    .ownPlace = {30, 604, 220, 28},
     .rows = {.step = {0, 100}, .view = {}, .first = {}},
     .chooser = {30, 70},
     .textSize = 22,
 };
 const RankMainBase::Look tabletRankMainLook{
     .background = "web569_417PanelBg",
+    .ground = "webBlackRectBg",
+    .groundBox = {8, 70, 553, 338},
     .method = {20, 76, 520, 18},
     .note = {20, 386, 300, 18},
     .noRank = {20, 200, 520, 40},
@@ -57,6 +61,7 @@ constexpr Point phoneStrip{38, 150}, tabletRows{40, 124}, tabletNav{400, 360}, t
 void RankMainBase::initPanel() {
     const Look& look = look_;
     initBackground(look.background);
+    addFrame(this, look.ground, look.groundBox);
     showCloseBtn();
     const Label text{.size = look.textSize, .color = 0xFFFFFF};
     method_ = addLabel(this, "", look.method, text);
@@ -65,12 +70,12 @@ void RankMainBase::initPanel() {
     noRank_ = addLabel(this, tr(554), look.noRank,  // Rank will refresh at 4:00am tomorrow
                        {.size = look.textSize, .color = yellow, .align = Align::Center, .multiline = true});
     noRank_->setVisible(false);
-    rows_ = RowList<RankItem>::create(
-        look.rows, {.make = {this, [](int) { return make<RankItem>(); }},
-                    .fill = {this, [this](RankItem& row, int index) {
-                                 if (index < int(shown_.size()))
-                                     row.setData(shown_[std::size_t(index)], entries[entry_].phoneValueId);
-                             }}});
+    rows_ = RowList<RankItem>::create(look.rows, {.make = {this, [](int) { return make<RankItem>(); }},
+                                                  .fill = {this, [this](RankItem& row, int index) {
+                                                               if (index < int(shown_.size()))
+                                                                   row.setData(shown_[std::size_t(index)],
+                                                                               entries[entry_].phoneValueId);
+                                                           }}});
     addParts();
     NResponder::add(ApplicationCMD::RANKING_PAGE, this, &RankMainBase::showHonerList);
     setEntry(std::clamp(FriendModelLocator::getInstance()->rankIndex, 0, entryCount - 1));
@@ -113,8 +118,8 @@ RankMainPanel::RankMainPanel() : RankMainBase(phoneRankMainLook) {}
 void RankMainPanel::addParts() {
     std::vector<std::string> labels;
     for (const Entry& entry : entries) labels.push_back(tr(entry.chooserId));
-    chooser_ = add(DropDownMenu::create({this, [this](int entry) { choose(entry); }}, {.labels = labels}),
-                   look_.chooser);
+    chooser_ =
+        add(DropDownMenu::create({this, [this](int entry) { choose(entry); }}, {.labels = labels}), look_.chooser);
     strip_ = add(ViewScrollHolder::create({.pageWidth = pageWidth,
                                            .dots = true,
                                            .onPage = {this, &RankMainPanel::turned},
@@ -145,14 +150,12 @@ void RankMainPanel::showPage(const RankingPage& page) {
     ownPlace_->setText(tr(5841) + ":" + (page.own.index == 0 ? tr(556) : std::to_string(page.own.index)));  // My Rank
     if (std::exchange(rebuild_, false)) {
         strip_->pointDistance = page.pageCount > manyPages ? closeDots : 40;
-        strip_->resetList({page.pageCount, {this, [](int) {
-                                                const auto holder = make<Sprite>();
-                                                holder->graphics()
-                                                    .beginFill(0, 0)
-                                                    .drawRect(0, 0, pageWidth, pageHeight)
-                                                    .endFill();
-                                                return Ref<Node>(holder);
-                                            }}});
+        strip_->resetList(
+            {page.pageCount, {this, [](int) {
+                                  const auto holder = make<Sprite>();
+                                  holder->graphics().beginFill(0, 0).drawRect(0, 0, pageWidth, pageHeight).endFill();
+                                  return Ref<Node>(holder);
+                              }}});
     }
     const auto holder = strip_->page<Sprite>(page.page - 1);
     if (!holder) {
@@ -169,8 +172,8 @@ WebRankMainPanel::WebRankMainPanel() : RankMainBase(tabletRankMainLook) {}
 
 void WebRankMainPanel::addParts() {
     setTitle(tr(212));  // Rank
-    tabs_ = add(TapBar::create({this, [this](int entry) { choose(entry); }}, {.width = 100, .height = 30}),
-                look_.chooser);
+    tabs_ =
+        add(TapBar::create({this, [this](int entry) { choose(entry); }}, {.width = 100, .height = 30}), look_.chooser);
     tabs_->setTapItemSkin("webTapBarSelected", "webTapbarUnselected");
     std::vector<std::string> labels;
     for (const Entry& entry : entries) labels.push_back(tr(entry.chooserId));
@@ -205,7 +208,9 @@ void WebRankMainPanel::showPage(const RankingPage& page) {
     nav_->setCurrentPage(std::max(page.page, 1));
     nav_->setTotalPage(std::max(page.pageCount, 1));
     if (page.own.index == 0) {
-        ownPlace_->setMarkup(colored(tr(5841) + "  ", yellow) + colored(tr(556), red));
+        showEmpty();
+        nav_->setCurrentPage(std::max(page.page, 1));
+        nav_->setTotalPage(std::max(page.pageCount, 1));
     } else {
         ownPlace_->setMarkup(colored(StringUtil::format(tr(5851), page.own.index), yellow));  // My Rank  {0}
     }

@@ -28,7 +28,8 @@ public:
     static const Entry entries[entryCount];
 
     struct Look {
-        const char* background;
+        const char *background, *ground;  // the window's picture, the dark ground of its texts
+        Rect groundBox;
         Rect method, note, noRank, ownPlace;
         RowLook rows;
         Point chooser;

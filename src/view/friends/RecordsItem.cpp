@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr RecordsItem::Look phoneRecordLook{.width = 480, .textSize = 20, .timeWidth = 150};
-constexpr RecordsItem::Look tabletRecordLook{.width = 300, .textSize = 12, .timeWidth = 90};
+constexpr RecordsItem::Look phoneRecordLook{.width = 460, .textSize = 20, .timeWidth = 170, .timeBelow = false};
+constexpr RecordsItem::Look tabletRecordLook{.width = 216, .textSize = 12, .timeWidth = 216, .timeBelow = true};
 
 }  // namespace
 
@@ -28,10 +28,11 @@ const RecordsItem::Look& RecordsItem::look() { return GameConfig::isPhone() ? ph
 void RecordsItem::build() {
     const Look& look = RecordsItem::look();
     const double height = look.textSize + 8.0;
-    gift_ = addLabel(this, "", {0, 0, look.width - look.timeWidth, height},
+    const double giftWidth = look.timeBelow ? look.width : look.width - look.timeWidth;
+    gift_ = addLabel(this, "", {0, 0, giftWidth, height},
                      {.size = look.textSize, .color = 0xFFFFFF, .touchable = true, .markup = true});
     gift_->linkActivated.connect(this, &RecordsItem::openGiver);
-    time_ = addLabel(this, "", {look.width - look.timeWidth, 0, look.timeWidth, height},
+    time_ = addLabel(this, "", {look.width - look.timeWidth, look.timeBelow ? height - 6 : 0, look.timeWidth, height},
                      {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Right});
 }
 

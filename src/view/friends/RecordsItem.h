@@ -13,6 +13,7 @@ public:
         double width;
         int textSize;
         double timeWidth;
+        bool timeBelow;  // the tablet's narrow list writes the time under the gift
     };
     static const Look& look();
 

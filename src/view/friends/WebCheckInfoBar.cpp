@@ -55,9 +55,9 @@ void WebCheckInfoBar::setData(const VisitedSecretary& secretary, bool selected) 
         name_->setMarkup(inQualityColor(secretary.name, secretary.nature));
         level_->setText("Lv." + std::to_string(secretary.level));
     } else {
-        name_->setMarkup(inQualityColor(
-            secretary.name + "(" + StringUtil::format(tr(8), secretary.level) + ")",  // Lv{0}
-            secretary.nature));
+        name_->setMarkup(
+            inQualityColor(secretary.name + "(" + StringUtil::format(tr(8), secretary.level) + ")",  // Lv{0}
+                           secretary.nature));
     }
     skill_->setText(tr(127) + secretary.skillName);  // Skill:
     desc_->setText(secretary.skillDesc);

@@ -25,10 +25,10 @@ const WebFriendCheckInfo::Look phoneCheckInfoLook{
     .lineStep = 36,
     .lineWidth = 230,
     .exp = {},
-    .slots = {236, 196},
-    .slotStep = {110, 66},
+    .slots = {250, 196},
+    .slotStep = {110, 86},
     .slotBackgrounds = {"xianglianbg", "yifubg", "shoubiaobg", "yaodaibg", "jiezhibg", "xiezibg"},
-    .designation = {10, 370},
+    .designation = {124, 346},
     .captionedDesignation = false,
     .textSize = 22,
 };
@@ -39,9 +39,9 @@ const WebFriendCheckInfo::Look tabletCheckInfoLook{
     .lines = {146, 6},
     .lineStep = 20,
     .lineWidth = 150,
-    .exp = Rect{146, 108, 150, 14},
+    .exp = Rect{186, 110, 100, 14},
     .slots = {150, 132},
-    .slotStep = {70, 48},
+    .slotStep = {70, 56},
     .slotBackgrounds = {"webSecretaryXianglian", "webSecretaryYifu", "webSecretaryShoubiao", "webSecretaryYaodai",
                         "webSecretaryJiezhi", "webSecretaryXie"},
     .designation = {6, 222},
@@ -64,8 +64,7 @@ void WebFriendEquipItem::setItem(const WornItem* item) {
 
 void WebFriendEquipItem::showTips(Event& event) {
     if (!item_) return;
-    TipsHost::show(
-        {item_->full ? TipsContent::getEquipTipsHtmlString(item_->full) : item_->props, event.stagePoint});
+    TipsHost::show({item_->full ? TipsContent::getEquipTipsHtmlString(item_->full) : item_->props, event.stagePoint});
 }
 
 void Designation::build() {
@@ -93,8 +92,8 @@ const WebFriendCheckInfo::Look& WebFriendCheckInfo::look() {
 void WebFriendCheckInfo::build() {
     const Look& look = WebFriendCheckInfo::look();
     body_ = add(make<GameImage>(), look.body);
-    name_ = addLabel(this, "", look.name, {.size = look.textSize + 2, .color = 0xFFFFFF, .align = Align::Center,
-                                           .markup = true});
+    name_ = addLabel(this, "", look.name,
+                     {.size = look.textSize + 2, .color = 0xFFFFFF, .align = Align::Center, .markup = true});
     const int tips[] = {TipsType::PROPERTY_ATTACK_TIPS, TipsType::PROPERTY_DEFEND_TIPS, TipsType::PROPERTY_LIFE_TIPS,
                         -1, 0};
     for (int i = 0; i < 5; ++i) {
@@ -105,7 +104,7 @@ void WebFriendCheckInfo::build() {
         lines_.push_back(add(line, look.lines + Point{0, i * look.lineStep}));
     }
     if (look.exp) {
-        addLabel(this, tr(570) + ":", {look.exp->x, look.exp->y - look.lineStep + 4, 60, 16},  // Exp
+        addLabel(this, tr(570) + ":", {look.lines.x, look.exp->y - 2, look.exp->x - look.lines.x, 18},  // Exp
                  {.size = look.textSize, .color = 0xFFFFFF});
         exp_ = add(make<ProgressBar>(look.exp->size()), look.exp->topLeft());
     }

@@ -9,6 +9,7 @@
 #include "components/PageNav.h"
 #include "components/TapBar.h"
 #include "model/FriendModelLocator.h"
+#include "net/message/c2s/FlowersCGMessage.h"
 #include "net/message/c2s/RelationCGMessage.h"
 #include "net/message/s2c/FlowersGCMessage.h"
 #include "net/message/s2c/RelationGCMessage.h"
@@ -17,6 +18,7 @@
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/Rig.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/common/frame/PanelManager.h"
@@ -30,9 +32,9 @@
 #include "view/friends/FriendItem.h"
 #include "view/friends/FriendListPanel.h"
 #include "view/friends/FriendPanel.h"
-#include "view/friends/WebCheckInfoBar.h"
 #include "view/friends/RankItem.h"
 #include "view/friends/RankMainPanel.h"
+#include "view/friends/WebCheckInfoBar.h"
 #include "view/friends/WebFriendCheckInfo.h"
 
 namespace {
@@ -163,7 +165,6 @@ TEST_P(Friends, WithoutFriendsTheListAsksToAddSome) {
 }
 
 TEST_P(Friends, ARowsMenuAsksTheServer) {
-
     struct Case {
         const char* tab;
         const char* row;
@@ -172,8 +173,10 @@ TEST_P(Friends, ARowsMenuAsksTheServer) {
         int message;
     };
     const Case cases[] = {
-        {"Friend", "Bo", bo, "Info", 5219},         {"Friend", "Bo", bo, "Flower", 8601},
-        {"Friend", "Cy", cy, "Delete from list", 5213}, {"Blacklist", "Fox", Long(0, 2106), "Delete from list", 5214},
+        {"Friend", "Bo", bo, "Info", 5219},
+        {"Friend", "Bo", bo, "Flower", 8601},
+        {"Friend", "Cy", cy, "Delete from list", 5213},
+        {"Blacklist", "Fox", Long(0, 2106), "Delete from list", 5214},
     };
     openFriends(player);
     for (const Case& one : cases) {
@@ -338,7 +341,8 @@ TEST_P(Friends, TheInspectionWindowShowsTheSecretariesAndReturns) {
     EXPECT_THAT(player.sent(), testing::Contains(frames({{2417, hexOf(ann) + " " + hexOf(Long(0, 9000))}}).front()));
     WebFriendCheckInfo* info = check->info();
     // Two items in slot 0: the later one shows; every slot is filled.
-    EXPECT_TRUE(std::all_of(info->slots().begin(), info->slots().end(), [](const auto& slot) { return slot->filled(); }));
+    EXPECT_TRUE(
+        std::all_of(info->slots().begin(), info->slots().end(), [](const auto& slot) { return slot->filled(); }));
     // Only the certificate of the secretary shown lands.
     player.receive(gc::GC_SEE_OTHER_CERTIFICATE{ann, Long(0, 9001), 2, "other"});
     EXPECT_FALSE(info->designation()->visible());
@@ -349,7 +353,8 @@ TEST_P(Friends, TheInspectionWindowShowsTheSecretariesAndReturns) {
     player.tap(check->rows()->row(1));
     player.wait(300ms);
     EXPECT_FALSE(info->designation()->visible());
-    EXPECT_TRUE(std::none_of(info->slots().begin(), info->slots().end(), [](const auto& slot) { return slot->filled(); }));
+    EXPECT_TRUE(
+        std::none_of(info->slots().begin(), info->slots().end(), [](const auto& slot) { return slot->filled(); }));
     player.tap(check->closeBtn);
     player.wait(300ms);
     EXPECT_TRUE(window()->inShow());
@@ -496,6 +501,53 @@ TEST(PhoneRankings, MakePageHoldersOnlyAsTheyComeNear) {
     many.page = 2000000;
     player.receive(many);
     EXPECT_EQ(rankings->rows()->parent(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class FriendsGallery : public testing::TestWithParam<TreeAndLanguage> {};
+INSTANTIATE_TEST_SUITE_P(, FriendsGallery, bothTreesAndLanguages);
+
+TEST_P(FriendsGallery, Screens) {
+    Player player = std::apply(enterGame, GetParam());
+    const auto shot = [&](const std::string& name) {
+        player.wait(800ms);
+        galleryShot(player.shotName("friends-" + name));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
+    };
+    StandInServer& server = player.server();
+    tapFunction(player, MainFuncButtonType::FRIEND);
+    shot("unread-chat");
+    player.fill(window()->chat()->input(), server.text("See you at noon", "中午见"));
+    player.tap(player.named("friendChatSend"));
+    shot("chat");
+    player.tap(player.named("closeChat"));
+    shot("list");
+    player.tap(server.text("Blacklist", "黑名单"));
+    shot("blacklist");
+    player.tap(player.named("addFriend"));
+    shot("add");
+    player.tap(panels().getPromptPanelByType<AddFriendBase>(PanelType::PANEL_FRIEND_ADD)->cancelButton);
+    player.tap(server.text("Friend", "好友"));
+    for (const Long id : {ann, bo, cy, dee}) player.receive(gc::GC_REMOVE_RELATION{1, id});
+    shot("no-friends");
+    RelationCGMessage::CG_QUERY_FRIEND_INFO(ann);
+    player.wait(300ms);
+    auto* check = panels().getPanelByType<FriendCheckBase>(PanelType::PANEL_FRIEND_CHECK).get();
+    if (GameConfig::isPhone()) player.tap(check->rows()->row(0));
+    shot("secretary");
+    FlowersCGMessage::CG_OPEN_FLOWERSPNAL(bo);
+    shot("flowers");
+    FlowersCGMessage::CG_OPEN_FLOWERSLOGPANAL(1);
+    shot("flower-log");
+    player.tap(GameConfig::isPhone() ? server.text("Rank", "鲜花榜")
+                                     : server.text("Check Flower Rank", "查看鲜花排行榜"));
+    shot("rankings");
+    server.silence(MessageType::CG_GET_SORT_LIST);
+    player.receive(gc::GC_ARENALEVEL_SORT_LIST{});
+    shot("no-ranking");
 }
 
 }  // namespace

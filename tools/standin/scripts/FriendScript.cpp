@@ -27,8 +27,8 @@ struct Sample {
     s32 kind;
 };
 constexpr Sample samples[] = {
-    {2101, {"Ann", "安妮"}, 28, true, true, friendKind},      {2102, {"Bo", "波波"}, 19, true, false, friendKind},
-    {2103, {"Cy", "小西"}, 35, false, false, friendKind},     {2104, {"Dee-Dee", "迪迪"}, 12, false, true, friendKind},
+    {2101, {"Ann", "安妮"}, 28, true, true, friendKind},     {2102, {"Bo", "波波"}, 19, true, false, friendKind},
+    {2103, {"Cy", "小西"}, 35, false, false, friendKind},    {2104, {"Dee-Dee", "迪迪"}, 12, false, true, friendKind},
     {2105, {"Eve", "伊芙"}, 40, true, false, blacklistKind}, {2106, {"Fox", "狐狸"}, 22, false, false, blacklistKind},
 };
 constexpr u32 secondFriend = 2102, shortFormPlayer = 2103;
@@ -70,28 +70,24 @@ private:
             chat(partner, text);
         });
         server.on(MessageType::CG_QUERY_FRIEND_INFO, [this](Request& request) { visit(request.read<Long>()); });
-        server.on(MessageType::CG_QUERY_FRIEND_INFO_BY_STR_ID, [this](Request& request) {
-            visit(Long::fromString(request.read<std::string>(), 16));
-        });
+        server.on(MessageType::CG_QUERY_FRIEND_INFO_BY_STR_ID,
+                  [this](Request& request) { visit(Long::fromString(request.read<std::string>(), 16)); });
         server.on(MessageType::CG_SEE_OTHER_CERTIFICATE, [this](Request& request) {
             const auto [player, secretary] = request.read<Long, Long>();
             const s32 title = s32(secretary.low % 4);
             server.push(gc::GC_SEE_OTHER_CERTIFICATE{
-                player, secretary, title,
-                title == 0 ? "" : server.text("A certified professional", "持证专业人士")});
+                player, secretary, title, title == 0 ? "" : server.text("A certified professional", "持证专业人士")});
         });
         server.on(MessageType::CG_OPEN_FLOWERSPNAL, [this](Request& request) { openFlowers(request.read<Long>()); });
-        server.on(MessageType::CG_OPEN_FLOWERSPNAL_ROLEUUID_STR, [this](Request& request) {
-            openFlowers(Long::fromString(request.read<std::string>(), 16));
-        });
+        server.on(MessageType::CG_OPEN_FLOWERSPNAL_ROLEUUID_STR,
+                  [this](Request& request) { openFlowers(Long::fromString(request.read<std::string>(), 16)); });
         server.on(MessageType::CG_SEND_FLOWERS, [this](Request& request) {
             const auto [receiver, kind] = request.read<Long, s32>();
             giveFlowers(receiver, kind);
         });
         server.on(MessageType::CG_OPEN_FLOWERSLOGPANAL, [this](Request& request) {
             const s32 page = request.read<s32>();
-            server.push(gc::GC_OPEN_FLOWERSLOGPANAL{flowerIcon, ownFlowers_, flowerRanking, 99,
-                                                    text(samples[0].name)});
+            server.push(gc::GC_OPEN_FLOWERSLOGPANAL{flowerIcon, ownFlowers_, flowerRanking, 99, text(samples[0].name)});
             pushGifts(page);
         });
         server.on(MessageType::CG_FLOWERS_LOGPAGES, [this](Request& request) { pushGifts(request.read<s32>()); });
@@ -175,8 +171,8 @@ private:
                                              [](const Sample& sample) { return sample.id == secondFriend; });
         if (partner == Long(0, second.id)) return;
         pushTime();
-        server.push(gc::GC_FRIEND_CHAT{Long(0, second.id), server.text("Are you there?", "在吗？"),
-                                       text(second.name), second.level});
+        server.push(gc::GC_FRIEND_CHAT{Long(0, second.id), server.text("Are you there?", "在吗？"), text(second.name),
+                                       second.level});
     }
 
     void visit(Long player) {
@@ -184,23 +180,23 @@ private:
             gc::GC_QUERY_FRIEND_INFO_SINGLE_SECRETARY reply{player, {}, {}};
             for (std::size_t i = 0; i < 2; ++i) {
                 const SecretarySample& sample = secretaries[i];
-                reply.secretaries.push_back({.id = Long(0, 9100 + u32(i)),
-                                             .secretaryPhotoId = sample.photo,
-                                             .negotiation = 300,
-                                             .refute = 240,
-                                             .confidence = 410,
-                                             .negotiationAdded = 25,
-                                             .refuteAdded = 10,
-                                             .confidenceAdded = 5,
-                                             .nature = sample.nature,
-                                             .name = text(sample.name),
-                                             .templateId = 0,
-                                             .level = sample.level,
-                                             .exp = 60,
-                                             .expMax = 100,
-                                             .skillName = text(sample.skill),
-                                             .skillDesc = server.text("Raises the first ability by 10%",
-                                                                      "第一项能力提升10%")});
+                reply.secretaries.push_back(
+                    {.id = Long(0, 9100 + u32(i)),
+                     .secretaryPhotoId = sample.photo,
+                     .negotiation = 300,
+                     .refute = 240,
+                     .confidence = 410,
+                     .negotiationAdded = 25,
+                     .refuteAdded = 10,
+                     .confidenceAdded = 5,
+                     .nature = sample.nature,
+                     .name = text(sample.name),
+                     .templateId = 0,
+                     .level = sample.level,
+                     .exp = 60,
+                     .expMax = 100,
+                     .skillName = text(sample.skill),
+                     .skillDesc = server.text("Raises the first ability by 10%", "第一项能力提升10%")});
             }
             reply.items.push_back({Long(0, 9100), 0, 0, 3, server.text("Charm +20", "魅力+20"), 501, "501"});
             reply.items.push_back({Long(0, 9100), 4, 0, 3, server.text("Charm +8", "魅力+8"), 505, "505"});
@@ -258,8 +254,8 @@ private:
     }
 
     void giveFlowers(Long receiver, s32 kind) {
-        const auto bunch = std::find_if(std::begin(bunches), std::end(bunches),
-                                        [&](const Bunch& one) { return one.id == kind; });
+        const auto bunch =
+            std::find_if(std::begin(bunches), std::end(bunches), [&](const Bunch& one) { return one.id == kind; });
         if (bunch == std::end(bunches) || receiver != receiver_) return;
         received_ += bunch->num;
         server.push(gc::GC_FLOWERSPNAL_UPDATE{received_, std::max(66, bunch->num), server.player.name});
@@ -306,24 +302,23 @@ private:
 
     void pushRanking(s32 kind, s32 pageIndex) {
         switch (kind) {
-        case 1: {
-            gc::GC_ARENALEVEL_SORT_LIST reply;
-            return fillRanking(reply, pageIndex, 3, 1);
-        }
-        case 2: {
-            gc::GC_HONER_SORT_LIST reply;
-            return fillRanking(reply, pageIndex, 12, 500);
-        }
-        case 3: {
-            gc::GC_COMPANYINCOMELEVEL_SORT_LIST reply;
-            return fillRanking(reply, pageIndex, 5, 9000);
-        }
-        case flowerRanking: {
-            gc::GC_FLOWERSNUMLEVEL_SORT_LIST reply;
-            return fillRanking(reply, pageIndex, 4, 30);
-        }
-        default:
-            return;
+            case 1: {
+                gc::GC_ARENALEVEL_SORT_LIST reply;
+                return fillRanking(reply, pageIndex, 3, 1);
+            }
+            case 2: {
+                gc::GC_HONER_SORT_LIST reply;
+                return fillRanking(reply, pageIndex, 12, 500);
+            }
+            case 3: {
+                gc::GC_COMPANYINCOMELEVEL_SORT_LIST reply;
+                return fillRanking(reply, pageIndex, 5, 9000);
+            }
+            case flowerRanking: {
+                gc::GC_FLOWERSNUMLEVEL_SORT_LIST reply;
+                return fillRanking(reply, pageIndex, 4, 30);
+            }
+            default: return;
         }
     }
 
