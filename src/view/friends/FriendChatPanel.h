@@ -48,6 +48,7 @@ public:
 
     const RelationPanelInfo& partner() const { return partner_; }
     InputText* input() const { return input_; }
+    RowList<TextField>* history() const { return history_; }
 
 private:
     void build() override;

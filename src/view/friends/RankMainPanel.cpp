@@ -12,7 +12,7 @@
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/lists/ViewScrollHolder.h"
-#include "view/friends/RankItem.h"
+#include "view/friends/RankRow.h"
 
 // Revenue, Repu., Wins, Flower: the chooser's labels, the method line's word and the value's captions.
 const RankMainBase::Entry RankMainBase::entries[entryCount] = {
@@ -70,12 +70,12 @@ void RankMainBase::initPanel() {
     noRank_ = addLabel(this, tr(554), look.noRank,  // Rank will refresh at 4:00am tomorrow
                        {.size = look.textSize, .color = yellow, .align = Align::Center, .multiline = true});
     noRank_->setVisible(false);
-    rows_ = RowList<RankItem>::create(look.rows, {.make = {this, [](int) { return make<RankItem>(); }},
-                                                  .fill = {this, [this](RankItem& row, int index) {
-                                                               if (index < int(shown_.size()))
-                                                                   row.setData(shown_[std::size_t(index)],
-                                                                               entries[entry_].phoneValueId);
-                                                           }}});
+    rows_ = RowList<RankRow>::create(look.rows, {.make = {this, [](int) { return make<RankRow>(); }},
+                                                 .fill = {this, [this](RankRow& row, int index) {
+                                                              if (index < int(shown_.size()))
+                                                                  row.setData(shown_[std::size_t(index)],
+                                                                              entries[entry_].phoneValueId);
+                                                          }}});
     addParts();
     NResponder::add(ApplicationCMD::RANKING_PAGE, this, &RankMainBase::showHonerList);
     setEntry(std::clamp(FriendModelLocator::getInstance()->rankIndex, 0, entryCount - 1));
@@ -178,7 +178,7 @@ void WebRankMainPanel::addParts() {
     std::vector<std::string> labels;
     for (const Entry& entry : entries) labels.push_back(tr(entry.chooserId));
     tabs_->setBarData(labels, -1);  // the entry is chosen as the window is built
-    const RankItem::Look& row = RankItem::look();
+    const RankRow::Look& row = RankRow::look();
     const Label head{.size = look_.textSize, .color = yellow, .align = Align::Center};
     const auto title = [&](const Rect& cell, const std::string& text) {
         return addLabel(this, text, {tabletTitles.x + cell.x, tabletTitles.y, cell.width, 20}, head);

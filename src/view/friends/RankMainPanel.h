@@ -6,7 +6,7 @@
 
 class CommonPageNav;
 class DropDownMenu;
-class RankItem;
+class RankRow;
 class TapBar;
 class TextField;
 class ViewScrollHolder;
@@ -43,7 +43,7 @@ public:
 
     int kind() const { return entries[entry_].kind; }
     int entry() const { return entry_; }
-    RowList<RankItem>* rows() const { return rows_; }
+    RowList<RankRow>* rows() const { return rows_; }
 
 protected:
     explicit RankMainBase(const Look& look) : BasePanel(PanelType::PANEL_RANK, false), look_(look) {}
@@ -60,7 +60,7 @@ protected:
     void ask(int pageIndex) const;
 
     const Look& look_;
-    Ref<RowList<RankItem>> rows_;
+    Ref<RowList<RankRow>> rows_;
     Ref<TextField> method_, note_, noRank_, ownPlace_;
     std::vector<SortData> shown_;
 

@@ -67,12 +67,12 @@ void WebFriendEquipItem::showTips(Event& event) {
     TipsHost::show({item_->full ? TipsContent::getEquipTipsHtmlString(item_->full) : item_->props, event.stagePoint});
 }
 
-void Designation::build() {
+void VisitedDesignation::build() {
     if (captioned_) caption_ = addLabel(this, "", {0, 0, 90, textSize_ + 6.0}, {.size = textSize_, .color = 0xFFF100});
     picture_ = add(make<GameImage>(), {captioned_ ? 60.0 : 0.0, 0});
 }
 
-void Designation::setData(int titleId, const std::string& tip) {
+void VisitedDesignation::setData(int titleId, const std::string& tip) {
     tip_ = tip;
     setVisible(true);
     if (caption_) {
@@ -83,7 +83,7 @@ void Designation::setData(int titleId, const std::string& tip) {
     picture_->setImagePath(PathProxy::getZhengShuImage(titleId));
 }
 
-void Designation::showTips(Event& event) { TipsHost::show({tip_, event.stagePoint}); }
+void VisitedDesignation::showTips(Event& event) { TipsHost::show({tip_, event.stagePoint}); }
 
 const WebFriendCheckInfo::Look& WebFriendCheckInfo::look() {
     return GameConfig::isPhone() ? phoneCheckInfoLook : tabletCheckInfoLook;
@@ -112,7 +112,7 @@ void WebFriendCheckInfo::build() {
         slots_.push_back(add(make<WebFriendEquipItem>(look.slotBackgrounds[i]),
                              look.slots + Point{(i % 2) * look.slotStep.x, (i / 2) * look.slotStep.y}));
     }
-    designation_ = add(make<Designation>(look.textSize, look.captionedDesignation), look.designation);
+    designation_ = add(make<VisitedDesignation>(look.textSize, look.captionedDesignation), look.designation);
     designation_->setVisible(false);
 }
 

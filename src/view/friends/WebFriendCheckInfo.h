@@ -27,9 +27,9 @@ private:
 };
 
 /// The certificate of a visited secretary, and its tip.
-class Designation final : public Sprite, public ITips {
+class VisitedDesignation final : public Sprite, public ITips {
 public:
-    explicit Designation(int textSize, bool captioned) : textSize_(textSize), captioned_(captioned) {}
+    explicit VisitedDesignation(int textSize, bool captioned) : textSize_(textSize), captioned_(captioned) {}
 
     void setData(int titleId, const std::string& tip);
     void showTips(Event& event) override;
@@ -69,7 +69,7 @@ public:
     void hideDesignation();
     void setSecKaoZhengInfo(int titleId, const std::string& tip);
     const std::vector<Ref<WebFriendEquipItem>>& slots() const { return slots_; }
-    Designation* designation() const { return designation_; }
+    VisitedDesignation* designation() const { return designation_; }
 
 private:
     void build() override;
@@ -79,5 +79,5 @@ private:
     std::vector<Ref<TipsTextField>> lines_;
     Ref<ProgressBar> exp_;
     std::vector<Ref<WebFriendEquipItem>> slots_;
-    Ref<Designation> designation_;
+    Ref<VisitedDesignation> designation_;
 };

@@ -8,6 +8,7 @@
 #include "components/InputText.h"
 #include "components/PageNav.h"
 #include "components/TapBar.h"
+#include "components/TipsTextField.h"
 #include "model/FriendModelLocator.h"
 #include "net/message/c2s/FlowersCGMessage.h"
 #include "net/message/c2s/RelationCGMessage.h"
@@ -32,8 +33,8 @@
 #include "view/friends/FriendItem.h"
 #include "view/friends/FriendListPanel.h"
 #include "view/friends/FriendPanel.h"
-#include "view/friends/RankItem.h"
 #include "view/friends/RankMainPanel.h"
+#include "view/friends/RankRow.h"
 #include "view/friends/WebCheckInfoBar.h"
 #include "view/friends/WebFriendCheckInfo.h"
 
@@ -292,6 +293,8 @@ TEST_P(Friends, AnotherRoleListsOnlyItsOwnFriends) {
     openFriends(player);
     openChatWith(player, "Ann");
     closeWindow(player);
+    panels().clearAllPanel();  // as every entry into the world does: the same role keeps its friends
+    EXPECT_THAT(shownNames(), ElementsAre("Ann", "Bo", "Cy", "Dee-Dee"));
     model().forgetRole();
     player.receive(gc::GC_RELATION_LIST{{relation(Long(0, 50), "Ivy", true)}});
     openFriends(player);
@@ -301,6 +304,24 @@ TEST_P(Friends, AnotherRoleListsOnlyItsOwnFriends) {
     EXPECT_EQ(window()->chat()->partner().charId, ann);  // until the next chat is opened
     openChatWith(player, "Ivy");
     EXPECT_FALSE(player.sees("Welcome back! Coffee later?"));
+}
+
+TEST_P(Friends, LinesFiledBeforeTheChatExistsShowAsTheyCame) {
+    player.receive(gc::GC_FRIEND_CHAT_TIME{"<u>9:15</u>", ""});
+    player.receive(gc::GC_FRIEND_CHAT{cy, "<font color='#ff0000'>red</font>", "<b>Cy</b>", 35});
+    for (int line = 0; line < 10000; ++line) model().saveMsgById(dee, {std::to_string(line), "Dee-Dee"}, "Dee-Dee", 12);
+    openFriends(player);
+    openChatWith(player, "Cy");
+    EXPECT_TRUE(player.sees("<font color='#ff0000'>red</font>"));
+    EXPECT_TRUE(player.sees("<b>Cy</b>:    <u>9:15</u>"));
+    // Ten thousand lines: the newest shows, and only the rows near it are made.
+    player.tap(player.named("closeChat"));
+    player.wait(700ms);
+    player.receive(gc::GC_FRIEND_CHAT{dee, "the newest", "Dee-Dee", 12});
+    openChatWith(player, "Dee-Dee");
+    EXPECT_EQ(model().getMsgById(dee).front().text, "1");
+    EXPECT_TRUE(player.sees("the newest"));
+    EXPECT_LT(window()->chat()->history()->made(), 30);
 }
 
 TEST(TabletChat, TheListSlidesToFixedPlaces) {
@@ -398,6 +419,9 @@ TEST_P(Friends, FlowersAreOfferedGivenAndCounted) {
     player.wait(300ms);
     EXPECT_EQ(player.sent(), frames({{8606, hexOf(bo) + " 00000002"}}));
     EXPECT_TRUE(player.sees("1,239") || player.sees("1239"));
+    player.receive(gc::GC_FLOWERSPNAL_UPDATE{1240, 3, "<b>Zed</b>"});
+    player.tap(flowers->total());
+    EXPECT_TRUE(player.sees("<b>Zed</b>"));
     player.receive(gc::GC_OPEN_FLOWERSPNAL_INFO{{{bo, 5, 9, 12, 1, 1, 1, 9, 0, "<b>VIP</b>"}}});
     ASSERT_EQ(flowers->bunches()->count(), 1);
     ButtonWithTips* send = flowers->bunches()->row(0)->sendButton();
@@ -415,6 +439,15 @@ TEST_P(Friends, TheFlowerLogPagesAndLeadsToTheRanking) {
     ASSERT_TRUE(log && log->inShow());
     EXPECT_EQ(log->rows()->count(), 6);
     EXPECT_TRUE(player.sees("[Dee-Dee]: sent to "));
+    // A giver's name that holds a "-" reaches the menu whole, with the giver's id.
+    player.tap("[Dee-Dee]");
+    player.tap("Info");
+    player.wait(300ms);
+    EXPECT_EQ(player.sent().front(), frames({{5219, hexOf(dee)}}).front());
+    EXPECT_EQ(model().checkPanelName, int(PanelType::PANEL_FLOWER_RECORDS));
+    player.tap(panels().getPanelByType(PanelType::PANEL_FRIEND_CHECK)->closeBtn);
+    player.wait(300ms);
+    ASSERT_TRUE(log->inShow());
     if (auto* phone = dynamic_cast<FlowersRecordsPanel*>(log)) {
         swipeOn(player, phone->strip());
         EXPECT_EQ(phone->strip()->currentIndex(), 1);

@@ -230,7 +230,7 @@ TEST_P(Login, AnotherRoleDoesNotInheritTheChats) {
         if (!sameRole) server.player.id = Long(2002);
         player.tap(continueButton());
         ASSERT_TRUE(player.inGameWorld());
-        EXPECT_EQ(friends->msgRecord().size(), sameRole ? 1 : 0);
+        EXPECT_EQ(friends->getMsgById(Long(7)).size(), sameRole ? 1u : 0u);
     }
 }
 

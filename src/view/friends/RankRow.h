@@ -8,7 +8,7 @@ class TextField;
 
 /// A player of a ranking: the place, the name, the company level, the chamber and the ranking's value. A tap opens
 /// the player menu of the rankings.
-class RankItem final : public Sprite, public IComponentTouch {
+class RankRow final : public Sprite, public IComponentTouch {
 public:
     struct Look {
         const char* background;

@@ -1,4 +1,4 @@
-#include "view/friends/RankItem.h"
+#include "view/friends/RankRow.h"
 
 #include "lang/Texts.h"
 #include "platform/display/Event.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr RankItem::Look phoneRankLook{
+constexpr RankRow::Look phoneRankLook{
     .background = "rankItemBg",
     .namePlate = "webSecretaryNameBg",
     .place = {0, 30, 60, 30},
@@ -23,7 +23,7 @@ constexpr RankItem::Look phoneRankLook{
     .captioned = true,
     .menuAtRowPoint = true,
 };
-constexpr RankItem::Look tabletRankLook{
+constexpr RankRow::Look tabletRankLook{
     .background = "webRankItemBg",
     .namePlate = nullptr,
     .place = {0, 3, 50, 18},
@@ -38,10 +38,10 @@ constexpr RankItem::Look tabletRankLook{
 
 }  // namespace
 
-const RankItem::Look& RankItem::look() { return GameConfig::isPhone() ? phoneRankLook : tabletRankLook; }
+const RankRow::Look& RankRow::look() { return GameConfig::isPhone() ? phoneRankLook : tabletRankLook; }
 
-void RankItem::build() {
-    const Look& look = RankItem::look();
+void RankRow::build() {
+    const Look& look = RankRow::look();
     addPicture(this, look.background);
     if (look.namePlate) addFrame(this, look.namePlate, look.name);
     const Align align = look.captioned ? Align::Left : Align::Center;
@@ -53,8 +53,8 @@ void RankItem::build() {
     value_ = addLabel(this, "", look.value, text);
 }
 
-void RankItem::setData(const SortData& entry, int valueCaptionId) {
-    const Look& look = RankItem::look();
+void RankRow::setData(const SortData& entry, int valueCaptionId) {
+    const Look& look = RankRow::look();
     entry_ = entry;
     const std::string chamber = entry.guildName.empty() ? tr(336) : entry.guildName;  // None
     const std::string value = StringUtil::getMoneyString(entry.value);
@@ -71,7 +71,7 @@ void RankItem::setData(const SortData& entry, int valueCaptionId) {
     value_->setText(tr(valueCaptionId) + ":  " + value);
 }
 
-void RankItem::tapItem(Event& event) {
+void RankRow::tapItem(Event& event) {
     const double scale = StageManager::isIpad3_4() ? StageManager::IPad3_4_scale : 1;
     OperateManager* menu = OperateManager::getInstance();
     menu->rankPlayerId = entry_.roleId;
