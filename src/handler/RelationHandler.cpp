@@ -37,7 +37,7 @@ void RelationHandler::GC_QUERY_FRIEND_INFO(const gc::GC_QUERY_FRIEND_INFO& messa
 }
 
 void RelationHandler::GC_FRIEND_CHAT(const gc::GC_FRIEND_CHAT& message) {
-    if (PanelManager::getInstance()->currentShowPanelType() != PanelType::PANEL_FRIEND && message.senderId != Long()) {
+    if (!model().windowShown && message.senderId != Long()) {
         model().addOneNewMessage(message.senderId);
         model().start();
     }

@@ -66,6 +66,7 @@ public:
 
     std::deque<Long> friendArr;       // partners whose messages wait, by first arrival
     std::string messageTime;          // of the lines that come next
+    bool windowShown = false;         // the friends window is on view, so that its lines wait for nobody
     std::optional<Long> chatPartner;  // whose chat is open or was open last
     int rankIndex = 0;                // the entry that the rankings open on: 0 revenue, 1 reputation, 2 wins, 3 flowers
     Weak<Node> friendBtn;             // on the HUD

@@ -33,6 +33,16 @@ void FriendPanelBase::initPanel() {
     model->forgotten.connect(this, &FriendPanelBase::forgetRole);
 }
 
+void FriendPanelBase::show() {
+    BasePanel::show();
+    FriendModelLocator::getInstance()->windowShown = true;
+}
+
+void FriendPanelBase::close() {
+    BasePanel::close();
+    FriendModelLocator::getInstance()->windowShown = false;
+}
+
 void FriendPanelBase::companyChanged(const CompanyModel&) { list_->resetCompanyImg(); }
 
 /// A friend's own record names the partner; anyone else, the record saved with the last line.

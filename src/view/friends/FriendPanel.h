@@ -15,6 +15,8 @@ public:
         const char* background;
     };
 
+    void show() override;
+    void close() override;
     void showCertainChatMsg(Long friendId) override;
     void showFriendChatPanel() override;
 

@@ -270,14 +270,18 @@ TEST_P(Friends, AChatSendsALineAndShowsItWhenItComesBack) {
 
 TEST_P(Friends, LinesWhileTheWindowIsClosedGlowAndOpenTheirChatsInTurn) {
     EXPECT_THAT(model().friendArr, ElementsAre(ann));  // the stand-in's greeting
+    openFriends(player);
+    player.receive(gc::GC_FRIEND_CHAT{dee, "while open", "Dee-Dee", 12});
+    EXPECT_THAT(model().friendArr, IsEmpty());
+    closeWindow(player);
     for (const Long sender : {cy, cy, cy, Long(0, 31)}) {
         player.receive(gc::GC_FRIEND_CHAT{sender, "psst", sender == cy ? "Cy" : "Stranger", 3});
     }
     player.receive(gc::GC_FRIEND_CHAT{Long(), "my own", "Alex", 30});  // the zero id waits for nobody
-    EXPECT_THAT(model().friendArr, ElementsAre(ann, cy, Long(0, 31)));
+    EXPECT_THAT(model().friendArr, ElementsAre(cy, Long(0, 31)));
     const Node* button = model().friendBtn.lock().get();
     ASSERT_TRUE(button);
-    const std::pair<Long, bool> turns[] = {{ann, true}, {cy, true}, {Long(0, 31), false}};
+    const std::pair<Long, bool> turns[] = {{cy, true}, {Long(0, 31), false}};
     for (const auto& [partner, glows] : turns) {
         tapFunction(player, MainFuncButtonType::FRIEND);
         player.wait(700ms);
@@ -286,7 +290,6 @@ TEST_P(Friends, LinesWhileTheWindowIsClosedGlowAndOpenTheirChatsInTurn) {
         EXPECT_EQ(!button->filters().empty(), glows);
         closeWindow(player);
     }
-    EXPECT_TRUE(player.sees("Welcome back! Coffee later?") || !model().getMsgById(ann).empty());
 }
 
 TEST_P(Friends, AnotherRoleListsOnlyItsOwnFriends) {
