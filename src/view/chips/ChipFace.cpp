@@ -26,7 +26,7 @@ const ChipTabs::Look phoneTabs{.tabs = {.width = 174, .height = 49, .gap = -5},
                                .makeConvert = &newTab<ChipZhuanHuanSprite, ChipZhuanHuanBase>,
                                .firstInlayChoiceRefreshes = false};
 
-constexpr Rect panel{20, 126, 600, 728}, content{30, 132, 580, 716};
+constexpr Rect panel{20, 126, 600, 734}, content{30, 132, 580, 722};
 constexpr Point backButton{23, 860};
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/text/Markup.h"
 #include "shell/LogManager.h"
 #include "shell/events/ChipEvents.h"
+#include "utils/ColorUtil.h"
 #include "view/chips/ChipItem.h"
 #include "view/chips/ChipItemGrid.h"
 #include "view/chips/ChipTexts.h"
@@ -35,17 +36,18 @@ const ChipList::Look phoneChips{.perPage = 10,
                                 .firstCell = {0, 10},
                                 .pitch = {106, 86},
                                 .swiped = true,
-                                .window = {0, 0, 522, 250},
+                                .window = {0, 40, 522, 205},
                                 .slipWidth = 174,
                                 .cellGround = "itemBlackBg",
                                 .navigator = {},
+                                .navigatorColor = 0,
                                 .makeCell = &newCell<ChipItem>,
                                 .makeSlot = &newSlot<ChipItemGrid>,
                                 .showsCount = true,
                                 .tapRings = true,
                                 .draggable = false,
                                 .countChangeRewinds = true,
-                                .menu = {330, -50},
+                                .menu = {330, -48},
                                 .menuHead = nullptr,
                                 .menuEntry = nullptr,
                                 .menuTextSize = 22,
@@ -61,6 +63,7 @@ const ChipList::Look webChips{.perPage = 15,
                               .slipWidth = 0,
                               .cellGround = nullptr,
                               .navigator = {30, 336},
+                              .navigatorColor = ColorUtil::RGB_BROWN,
                               .makeCell = &newCell<WebChipItem>,
                               .makeSlot = &newSlot<WebChipItemGrid>,
                               .showsCount = true,
@@ -99,11 +102,13 @@ const ChipHeChengBase::Look phoneLook{.chips = phoneChips,
                                       .hint = {200, 146, 390, 30},
                                       .hintText = 20154,  // Synth 1 high-lv by 4 low-lv
                                       .prompt = Point{50, 556},
-                                      .chosenName = Rect{50, 600, 250, 30},
-                                      .chosenAttributes = Rect{300, 600, 290, 30},
+                                      .chosenName = Rect{50, 596, 250, 30},
+                                      .chosenAttributes = Rect{300, 596, 290, 30},
                                       .textSize = 22,
+                                      .textColor = 0xFFFFFF,
                                       .chosenSize = 22,
                                       .divider = Point{60, 552},
+                                      .dividerWidth = 520,
                                       .dividerPicture = "line"};
 
 const ChipHeChengBase::Look webLook{.chips = webChips,
@@ -134,9 +139,11 @@ const ChipHeChengBase::Look webLook{.chips = webChips,
                                     .chosenName = std::nullopt,
                                     .chosenAttributes = std::nullopt,
                                     .textSize = 13,
+                                    .textColor = ColorUtil::RGB_BROWN,
                                     .chosenSize = 13,
-                                    .divider = Point{230, 316},
-                                    .dividerPicture = "webListDivider"};
+                                    .divider = Point{240, 316},
+                                    .dividerWidth = 310,
+                                    .dividerPicture = "webLine"};
 
 /// A label of only a place, which fits its text.
 Rect placeOf(Point place) { return {place.x, place.y}; }
@@ -149,9 +156,9 @@ WebChipHeChengSprite::WebChipHeChengSprite() : ChipHeChengBase(webLook) {}
 void ChipHeChengBase::build() {
     const Look& look = look_;
     for (const Rect& box : look.frames) addFrame(this, look.frame, box);
-    const Label plain{.size = look.textSize, .color = 0xFFFFFF};
+    const Label plain{.size = look.textSize, .color = look.textColor};
     addLabel(this, tr(20152), placeOf(look.materialsTitle), plain);  // Materials
-    addLabel(this, tr(look.hintText), look.hint, {.size = look.textSize, .color = 0xFFFFFF, .multiline = true});
+    addLabel(this, tr(look.hintText), look.hint, {.size = look.textSize, .color = look.textColor, .multiline = true});
     for (int i = 0; i < materialCells; ++i) {
         addPicture(this, look.cellGround, look.materials[std::size_t(i)]);
         const auto cell = materials_.emplace_back(add(look.makeCell(i), look.materials[std::size_t(i)]));
@@ -174,7 +181,7 @@ void ChipHeChengBase::build() {
         productName_ = addLabel(this, "", *look.productName, {.size = look.productNameSize, .align = Align::Center});
     }
     add(Button::create(tr(20155), {this, &ChipHeChengBase::synth}), look.synth);  // Synth
-    addLabel(this, tr(20156), placeOf(look.qty), {.size = look.textSize, .color = 0xFFFFFF, .bold = true});  // Qty
+    addLabel(this, tr(20156), placeOf(look.qty), {.size = look.textSize, .color = look.textColor, .bold = true});  // Qty
     const auto skin = addPicture(this, look.countSkin, look.count.topLeft());
     skin->setSize(look.count.width, look.count.height);
     count_ = add(make<InputText>(look.count.width, look.count.height, "0-9"), look.count.topLeft());
@@ -182,7 +189,7 @@ void ChipHeChengBase::build() {
     count_->maxChars = maxCountChars;
     count_->edited.connect(this, &ChipHeChengBase::normaliseCount);
     cost_ = addLabel(this, "", look.cost, {.size = look.costSize, .color = costColor, .align = Align::Center});
-    if (look.divider) addPicture(this, look.dividerPicture, *look.divider);
+    if (look.divider) addPicture(this, look.dividerPicture, *look.divider)->setWidth(look.dividerWidth);
     if (look.prompt) addLabel(this, tr(20153), placeOf(*look.prompt), plain);  // Choose targets
     if (look.chosenName) chosenName_ = addLabel(this, "", *look.chosenName, {.size = look.chosenSize});
     if (look.chosenAttributes) {

@@ -42,8 +42,11 @@ public:
         int hintText;
         std::optional<Point> prompt;  // "Choose targets"
         std::optional<Rect> chosenName, chosenAttributes;
-        int textSize, chosenSize;
+        int textSize;
+        Color textColor;
+        int chosenSize;
         std::optional<Point> divider;
+        double dividerWidth;
         const char* dividerPicture;
     };
 

@@ -52,7 +52,8 @@ void ChipList::build() {
                      look_.window.topLeft());
     } else {
         cellsHolder_ = add(make<Sprite>());
-        navigator_ = add(PageNav::create<CommonPageNav>({this, [this](int page) { showPage(page - 1); }}),
+        navigator_ = add(PageNav::create<CommonPageNav>({this, [this](int page) { showPage(page - 1); }},
+                                                        {.color = look_.navigatorColor}),
                          look_.navigator);
     }
     for (int i = 0; i < count; ++i) {

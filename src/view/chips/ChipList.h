@@ -28,6 +28,7 @@ public:
         const char* cellGround;
         // A turned list.
         Point navigator;
+        Color navigatorColor;
         // The cells.
         Ref<ChipItemBase> (*makeCell)(int gridIndex);
         Ref<ChipItemGridBase> (*makeSlot)();

@@ -49,10 +49,11 @@ const ChipList::Look phoneChips{.perPage = 10,
                                 .firstCell = {0, 10},
                                 .pitch = {106, 86},
                                 .swiped = true,
-                                .window = {0, 0, 522, 250},
+                                .window = {0, 72, 522, 200},
                                 .slipWidth = 174,
                                 .cellGround = "itemBlackBg",
                                 .navigator = {},
+                                .navigatorColor = 0,
                                 .makeCell = &newCell<ChipItem>,
                                 .makeSlot = &newSlot<ChipItemGrid>,
                                 .showsCount = true,
@@ -75,6 +76,7 @@ const ChipList::Look webChips{.perPage = 10,
                               .slipWidth = 0,
                               .cellGround = nullptr,
                               .navigator = {110, 146},
+                              .navigatorColor = ColorUtil::RGB_BROWN,
                               .makeCell = &newCell<WebChipItem>,
                               .makeSlot = &newSlot<WebChipItemGrid>,
                               .showsCount = true,
@@ -105,16 +107,18 @@ const ChipXiangQianBase::Look phoneLook{.secretaryMenu = {40, 140},
                                         .recommendText = {8, 8},
                                         .recommendSize = 24,
                                         .chips = phoneChips,
-                                        .chipList = {50, 535},
-                                        .inlayable = {50, 541},
-                                        .intro = {150, 848},
-                                        .rules = {220, 848, 390, 60},
+                                        .chipList = {59, 528},
+                                        .inlayable = {50, 536},
+                                        .intro = {50, 806},
+                                        .rules = {120, 806, 480, 50},
                                         .textSize = 18,
+                                        .textColor = 0xFFFFFF,
                                         .dividers = {292, 522},
                                         .dividerX = 60,
+                                        .dividerWidth = 520,
                                         .divider = "line",
-                                        .chosenName = Rect{50, 583, 220, 30},
-                                        .chosenAttributes = Rect{270, 583, 330, 30},
+                                        .chosenName = Rect{50, 572, 220, 30},
+                                        .chosenAttributes = Rect{270, 572, 330, 30},
                                         .chosenSize = 22,
                                         .belowPurpleKeepsEquipment = true};
 
@@ -140,9 +144,11 @@ const ChipXiangQianBase::Look webLook{.secretaryMenu = {14, 82},
                                       .intro = {210, 396},
                                       .rules = {250, 396, 300, 40},
                                       .textSize = 12,
+                                      .textColor = ColorUtil::RGB_BROWN,
                                       .dividers = {252, 386},
                                       .dividerX = 206,
-                                      .divider = "webListDivider",
+                                      .dividerWidth = 345,
+                                      .divider = "webLine",
                                       .chosenName = std::nullopt,
                                       .chosenAttributes = std::nullopt,
                                       .chosenSize = 0,
@@ -175,7 +181,7 @@ void ChipXiangQianBase::build() {
                          look.secretaryMenu);
     if (look.menuHead) secretaryMenu_->setDownMenuSkin(look.menuHead, look.menuEntry);
     secretaryMenu_->setTextsize(look.menuTextSize());
-    for (const double y : look.dividers) addPicture(this, look.divider, {look.dividerX, y});
+    for (const double y : look.dividers) addPicture(this, look.divider, {look.dividerX, y})->setWidth(look.dividerWidth);
 
     addPicture(this, look.equipFrame, look.equipBox.topLeft())->setSize(look.equipBox.width, look.equipBox.height);
     equipImage_ = add(make<ChipEquip>(look.equip),
@@ -201,7 +207,7 @@ void ChipXiangQianBase::build() {
                            look.recommend.width - 2 * look.recommendText.x},
                           {.size = look.recommendSize, .color = 0xFFFFFF, .multiline = true});
 
-    addLabel(this, tr(20162), placeOf(look.inlayable), {.size = look.textSize, .color = 0xFFFFFF});  // Inlayable:
+    addLabel(this, tr(20162), placeOf(look.inlayable), {.size = look.textSize, .color = look.textColor});  // Inlayable:
     list_ = add(make<ChipList>(look.chips), look.chipList);
     list_->tapped = {this, &ChipXiangQianBase::chipTapped};
     list_->pageShown = {this, &ChipXiangQianBase::blankChosenChip};
@@ -211,9 +217,9 @@ void ChipXiangQianBase::build() {
         chosenAttributes_ = addLabel(this, "", *look.chosenAttributes, {.size = look.chosenSize, .align = Align::Right});
     }
 
-    addLabel(this, tr(20163), placeOf(look.intro), {.size = look.textSize, .color = 0xFFFFFF});  // Intro:
+    addLabel(this, tr(20163), placeOf(look.intro), {.size = look.textSize, .color = look.textColor});  // Intro:
     const auto rules = addLabel(this, "", {look.rules.x, look.rules.y, look.rules.width},
-                                {.size = look.textSize, .color = 0xFFFFFF, .multiline = true});
+                                {.size = look.textSize, .color = look.textColor, .multiline = true});
     rules->setMarkup(tr(20164));  // 1. Drag chip icon to inlay/remove.<br>2. Click Lock icon to unlock slot.
 
     NResponder::add(ApplicationCMD::CHIPS_IN_EQUIPMENT, this, &ChipXiangQianBase::refreshEquipChips);

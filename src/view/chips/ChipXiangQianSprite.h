@@ -46,8 +46,9 @@ public:
         Point intro;
         Rect rules;
         int textSize;
+        Color textColor;
         std::vector<double> dividers;  // heights of the lines across the tab
-        double dividerX;
+        double dividerX, dividerWidth;
         const char* divider;
         std::optional<Rect> chosenName, chosenAttributes;  // the bag chip tapped last, where a tap chooses one
         int chosenSize;

@@ -38,7 +38,9 @@ public:
         const char* countSkin;
         Rect cost;
         Point convert;
-        int textSize, hintSize, costSize, bandSize;
+        int textSize;
+        Color textColor;
+        int hintSize, costSize, bandSize;
         std::optional<Point> divider;
         const char* dividerPicture;
         int firstTerms;                  // cost, currency and greatest count before the first answer

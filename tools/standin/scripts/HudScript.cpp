@@ -10,7 +10,8 @@ using namespace MainFuncButtonType;
 
 // The functions of a player in the middle of the game, in the order of their buttons.
 constexpr int lowerFunctions[] = {SHANGHUI,      FRIEND, SHANGHUN,       BUZHEN,    SECRETARY_LEARN,
-                                  EQUIP_UPGRADE, BAG,    SECRETARY_HIRE, SECRETARY, EMPLOYEE};
+                                  EQUIP_UPGRADE, BAG,    SECRETARY_HIRE, SECRETARY, EMPLOYEE,
+                                  CHIP_INFO};
 // With more than eight, the phone's open bar takes a third row and covers the company's building; with more than
 // seven, the tablet's row has no room for a third present, which falls under the ticker.
 constexpr int upperFunctions[] = {MISSION_MAP,     JINGJICHANG,       HUHANG,     MYSTICAL_SHOP,
