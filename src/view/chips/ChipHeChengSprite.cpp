@@ -174,7 +174,8 @@ void ChipHeChengBase::build() {
     product_->canSelected = false;
     product_->canDrag = false;
     add(Button::create("", {this, [] { ChipCGMessage::CG_CHIP_ITEM_BOOK(); }}, {.skin = look.bookSkin, .index = 1}),
-        look.book);
+        look.book)
+        ->setName("recipeBook");
     state_ = addLabel(this, "", look.state,
                       {.size = look.stateSize, .color = learnedColor, .align = Align::Center, .multiline = true});
     if (look.productName) {

@@ -61,6 +61,7 @@ void ChipList::build() {
             look_.firstCell + Point{look_.pitch.width * (i % look_.columns), look_.pitch.height * (i / look_.columns)};
         cellsHolder_->add(slots_[std::size_t(i)], place);
     }
+    addChild(menu_);  // its list opens over the cells
     rebuildLevels();
     resetPages();
 }

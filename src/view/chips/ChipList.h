@@ -52,6 +52,7 @@ public:
     void refresh();
     void showPage(int page);
 
+    DropDownMenu* levelMenu() const { return menu_; }
     int level() const { return level_; }
     int page() const { return page_; }
     int pageCount() const;

@@ -226,6 +226,12 @@ void ChipXiangQianBase::build() {
     NResponder::add(ApplicationCMD::CHIPS_RECOMMENDED, this, &ChipXiangQianBase::showSecretaryRecommendChip);
 }
 
+/// The lists of the menus open over everything else.
+void ChipXiangQianBase::raiseMenus() {
+    addChild(list_);
+    addChild(secretaryMenu_);
+}
+
 void ChipXiangQianBase::showSecretaryInfo() {
     list_->rebuildLevels();
     list_->setLevel(0);
@@ -415,6 +421,7 @@ void ChipXiangQianSprite::build() {
     pagesBuilt_ = 1;
     pager_->resetList({pagesBuilt_, {this, &ChipXiangQianSprite::makePage}});
     if (const auto first = pager_->page<Sprite>(0)) first->addChild(cellsHolder_);
+    raiseMenus();
 }
 
 Ref<Node> ChipXiangQianSprite::makePage(int) {
@@ -508,6 +515,7 @@ void WebChipXiangQianSprite::build() {
                                               {.make = {this, &WebChipXiangQianSprite::makeRow},
                                                .fill = {this, &WebChipXiangQianSprite::fillRow}}),
                 webEquipList.topLeft());
+    raiseMenus();
 }
 
 Ref<ChipEquipRow> WebChipXiangQianSprite::makeRow(int) {

@@ -65,6 +65,7 @@ public:
     void showSecretaryRecommendChip(const gc::GC_SECTERY_CHIP_TIPS& tips);
 
     ChipList* chipList() const { return list_; }
+    DropDownMenu* secretaryMenu() const { return secretaryMenu_; }
     ChipItemBase* slotCell(int slot) const { return slotCells_.at(std::size_t(slot)); }
     ChipItemGridBase* slot(int slot) const { return slots_.at(std::size_t(slot)); }
     ChipEquip* equipImage() const { return equipImage_; }
@@ -89,6 +90,7 @@ protected:
     /// The piece in the model that a cell shows; null when the model no longer holds it.
     static Ref<CommonItem> fromModel(const CommonItem& shown, std::optional<Long> owner);
     void showEquipImage(CommonItem* item);
+    void raiseMenus();
     void setNoEquip();
 
     const Look& look_;

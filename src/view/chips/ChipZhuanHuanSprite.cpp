@@ -184,7 +184,7 @@ void ChipZhuanHuanBase::build() {
     source_ = plainCell(look, this, look.source, 0);
     if (look.arrow) addPicture(this, "webHeritageArrows", *look.arrow);
     if (look.target) target_ = plainCell(look, this, *look.target, 0);
-    add(Button::create(tr(20173), {this, &ChipZhuanHuanBase::convert}), look.convert);  // Convert
+    add(Button::create(tr(20173), {this, &ChipZhuanHuanBase::convert}), look.convert)->setName("convert");  // Convert
     addLabel(this, tr(20170), placeOf(look.qty), plain);                                         // Qty
     const auto skin = addPicture(this, look.countSkin, look.count.topLeft());
     skin->setSize(look.count.width, look.count.height);

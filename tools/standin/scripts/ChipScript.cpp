@@ -90,7 +90,7 @@ private:
         server.setConstant(chipLevelKey, std::to_string(highestLevel));
         if (chips_.empty()) {
             s16 cell = 0;
-            for (int i = 0; i < firstLevelStacks; ++i) chips_.push_back(chip(i % kindCount, 1, 1 + i % 6, cell++));
+            for (int i = 0; i < firstLevelStacks; ++i) chips_.push_back(chip(i % kindCount, 1, 1 + i * 5 % 12, cell++));
             for (const Stack& stack : laterStacks) chips_.push_back(chip(stack.kind, stack.level, stack.count, cell++));
             watch_ = equipment("Onyx Watch", "玛瑙腕表", 503, 4);
             watch_->bagId = wornBag;
