@@ -158,6 +158,7 @@ void ChipHeChengBase::build() {
     for (const Rect& box : look.frames) addFrame(this, look.frame, box);
     const Label plain{.size = look.textSize, .color = look.textColor};
     addLabel(this, tr(20152), placeOf(look.materialsTitle), plain);  // Materials
+    // Synth 1 high-lv by 4 low-lv, or Intro:Can synth 1 high-lv chip by 4 low-lv ones
     addLabel(this, tr(look.hintText), look.hint, {.size = look.textSize, .color = look.textColor, .multiline = true});
     for (int i = 0; i < materialCells; ++i) {
         addPicture(this, look.cellGround, look.materials[std::size_t(i)]);

@@ -94,7 +94,11 @@ double ChipSkillBookPanelBase::addGroup(Sprite* content, const ChipCompsitBooks&
                                 {.size = look_.textSize, .color = plainColor, .multiline = true, .leading = look_.leading});
     lines->setMarkup(text);
     const double textHeight = text.empty() ? 0 : lines->height();
-    const auto badge = addPicture(row, look_.badgePrefix + std::to_string(group.type));
+    // A level without a badge of its own shows none.
+    const auto badge = row->add(make<Bitmap>());
+    if (const auto picture = EmbedResource::findEmbedResource(look_.badgePrefix + std::to_string(group.type))) {
+        badge->setImage(picture);
+    }
     const double pictureHeight = badge->image() ? badge->height() : 0;
     if (pictureHeight > textHeight + 2 * rowPadding) {
         badge->setY(0);

@@ -227,6 +227,15 @@ TEST_P(Chips, ASynthesisIsAskedForWithinItsCountAndTheBookOpens) {
     EXPECT_EQ(made.at(0), frames({{12211, "0007 00000003"}}).at(0));
     EXPECT_EQ(made.back(), frames({{12209, "0000"}}).at(0)) << "the used stack is gone: the first chip is chosen";
 
+    // An answer without a product leaves its cell empty.
+    const auto material = make<CommonItem>();
+    material->count = 2;
+    material->icon = "901";
+    answer(gc::GC_CHIP_ITEM_COMPOSIT_SELECT{"", 0, 0, {material}, 10, 2, 1, 0});
+    EXPECT_TRUE(synth->material(1)->chip());
+    EXPECT_FALSE(synth->material(2)->chip());
+    EXPECT_FALSE(synth->product()->chip());
+
     player.sent();
     player.tap(player.named("recipeBook"));
     player.wait(300ms);
@@ -236,6 +245,8 @@ TEST_P(Chips, ASynthesisIsAskedForWithinItsCountAndTheBookOpens) {
     EXPECT_TRUE(book->shown());
     EXPECT_TRUE(player.sees(tr(20157)));  // (Learned)
     EXPECT_TRUE(player.sees(tr(20158)));  // (Not learned)
+    answer(gc::GC_CHIP_ITEM_BOOK{{{1, {}}, {77, {{"Unknown", 2, 0, 0, 0}}}}});  // a level without a badge
+    EXPECT_TRUE(player.sees("Unknown" + tr(20158)));
     closeWindow();
     player.wait(300ms);
     // On the tablet the book took the chip window's place, which comes back on the tab it was asked from.
@@ -286,6 +297,8 @@ TEST_P(Chips, AConversionNeedsASourceAndATargetOfTheLatestAnswer) {
     EXPECT_TRUE(player.sees(tr(20175))) << "the target of the longer list is no longer chosen";
     EXPECT_THAT(player.sent(), IsEmpty());
 
+    answer(gc::GC_CHIP_ITEM_TRANSFORM_SELECT{{many.begin(), many.begin() + 5}, 2000000000, 2, 0, 5});
+    EXPECT_TRUE(player.sees("Needed 10000000000 Gold")) << "the cost of five is counted in 64 bits";
     player.tap(convert->target(4));
     typeOver(convert->countField(), "2");
     player.sent();
