@@ -46,7 +46,7 @@ Ref<ChipItemGridBase> newEquipSlot(ItemGridType type) {
 
 const ChipList::Look phoneChips{.perPage = 10,
                                 .columns = 5,
-                                .firstCell = {0, 10},
+                                .firstCell = {9, 10},
                                 .pitch = {106, 86},
                                 .swiped = true,
                                 .window = {0, 72, 522, 200},

@@ -33,7 +33,7 @@ Ref<ChipItemGridBase> newSlot() {
 
 const ChipList::Look phoneChips{.perPage = 10,
                                 .columns = 5,
-                                .firstCell = {0, 10},
+                                .firstCell = {9, 10},
                                 .pitch = {106, 86},
                                 .swiped = true,
                                 .window = {0, 40, 522, 205},

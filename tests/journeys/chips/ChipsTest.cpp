@@ -391,6 +391,9 @@ TEST_P(ChipsGallery, Screens) {
     shoot("synth");
     tab(ChipTabs::convertTab);
     shoot("convert");
+    tab(ChipTabs::synthTab);
+    player.tap(player.named("recipeBook"));
+    shoot("recipes");
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChipsGallery, bothTreesAndLanguages);
