@@ -198,6 +198,17 @@ TEST_P(Chips, AnotherRoleStartsOnItsFirstSecretary) {
     EXPECT_TRUE(player.sees("Zoe"));
 }
 
+TEST_P(Chips, NoSecretaryAndNoEquipmentShowNothingAndAskNothing) {
+    SecretaryModelLocator::getInstance()->setSecretaryList({});
+    player.receive(gc::GC_BAG_UPDATE{{}, 1, 16, {}});
+    EXPECT_THAT(open(), IsEmpty());
+    EXPECT_EQ(inlay()->secretaryMenu()->labels(), std::vector<std::string>{tr(20167)});  // Unequipped
+    for (int slot = 0; slot < 4; ++slot) EXPECT_FALSE(inlay()->slot(slot)->enable()) << slot;
+    EXPECT_TRUE(inlay()->equipImage()->isEmpty());
+    EXPECT_THAT(tapAndSend(inlay()->slot(2)), IsEmpty());
+    EXPECT_THAT(drag(inlay()->chipList()->cell(0), middleOf(inlay()->slot(0))), IsEmpty());
+}
+
 TEST_P(Chips, ASynthesisIsAskedForWithinItsCountAndTheBookOpens) {
     open();
     EXPECT_EQ(tab(ChipTabs::synthTab), frames({{12209, "0000"}}));
