@@ -13,8 +13,8 @@ void addScreens(const ScreenRows& add) {
     add.panel<ChipSkillBookPanel, WebChipSkillBookPanel>(PANEL_CHIP_SKILL_BOOK);
 }
 
-const Feature chips{"chips",
-                    {.screens = &addScreens,
-                     .messages = [](const MessageRows& add) { add.family<ChipGCMessage, ChipHandler>(); }}};
+const Feature chips{"chips", {.screens = &addScreens, .messages = [](const MessageRows& add) {
+                                  add.family<ChipGCMessage, ChipHandler>();
+                              }}};
 
 }  // namespace

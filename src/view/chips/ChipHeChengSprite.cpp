@@ -183,7 +183,8 @@ void ChipHeChengBase::build() {
         productName_ = addLabel(this, "", *look.productName, {.size = look.productNameSize, .align = Align::Center});
     }
     add(Button::create(tr(20155), {this, &ChipHeChengBase::synth}), look.synth);  // Synth
-    addLabel(this, tr(20156), placeOf(look.qty), {.size = look.textSize, .color = look.textColor, .bold = true});  // Qty
+    addLabel(this, tr(20156), placeOf(look.qty),
+             {.size = look.textSize, .color = look.textColor, .bold = true});  // Qty
     const auto skin = addPicture(this, look.countSkin, look.count.topLeft());
     skin->setSize(look.count.width, look.count.height);
     count_ = add(make<InputText>(look.count.width, look.count.height, "0-9"), look.count.topLeft());
@@ -195,7 +196,8 @@ void ChipHeChengBase::build() {
     if (look.prompt) addLabel(this, tr(20153), placeOf(*look.prompt), plain);  // Choose targets
     if (look.chosenName) chosenName_ = addLabel(this, "", *look.chosenName, {.size = look.chosenSize});
     if (look.chosenAttributes) {
-        chosenAttributes_ = addLabel(this, "", *look.chosenAttributes, {.size = look.chosenSize, .align = Align::Right});
+        chosenAttributes_ =
+            addLabel(this, "", *look.chosenAttributes, {.size = look.chosenSize, .align = Align::Right});
     }
 
     list_ = add(make<ChipList>(look.chips), look.chipList);
@@ -249,7 +251,8 @@ void ChipHeChengBase::showChipCompositInfo(const gc::GC_CHIP_ITEM_COMPOSIT_SELEC
     const Color colour = terms.learned == 1 ? learnedColor : unlearnedColor;
     if (!terms.recipeName.empty()) {
         const std::string learned = terms.learned == 1 ? tr(20157) : tr(20158);  // (Learned) / (Not learned)
-        state_->setMarkup(colored(escapeMarkup(terms.recipeName) + "<br>" + learned, colour, {.size = look_.stateSize}));
+        state_->setMarkup(
+            colored(escapeMarkup(terms.recipeName) + "<br>" + learned, colour, {.size = look_.stateSize}));
     }
     // What the answer lacks stays empty.
     const CommonItem* material = terms.chips.empty() ? nullptr : terms.chips[0].get();
@@ -263,8 +266,8 @@ void ChipHeChengBase::showChipCompositInfo(const gc::GC_CHIP_ITEM_COMPOSIT_SELEC
     if (productName_) {
         productName_->setMarkup(made ? inQualityColor(made->name, made->rarity, {.size = look_.productNameSize}) : "");
     }
-    cost_->setMarkup(colored(escapeMarkup(ChipTexts::cost(terms.cost, terms.moneyType)), costColor,
-                             {.size = look_.costSize}));
+    cost_->setMarkup(
+        colored(escapeMarkup(ChipTexts::cost(terms.cost, terms.moneyType)), costColor, {.size = look_.costSize}));
     maxCount_ = terms.maxCount;
     count_->setText(std::to_string(terms.maxCount));
     normaliseCount();

@@ -9,7 +9,7 @@ class TextField;
 class ChipItemBase : public Item, public ITips {
 public:
     struct Look {
-        Rect label;                  // of the count
+        Rect label;  // of the count
         int labelSize;
         bool unitPriceWithoutLabel;  // the tooltip of a cell without a count names the price of one
         bool clearTakesRing;

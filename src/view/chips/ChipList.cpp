@@ -18,8 +18,8 @@ namespace {
 constexpr int menuInView = 6;
 
 int levelCount() {
-    const int highest = toInt(PlayerDataLocator::getInstance()->getConstantValue(ServerConstant::chipLevelCount)
-                                  .value_or("0"));
+    const int highest =
+        toInt(PlayerDataLocator::getInstance()->getConstantValue(ServerConstant::chipLevelCount).value_or("0"));
     return std::clamp(highest, 0, ChipList::maxChipLevels);
 }
 
@@ -93,9 +93,9 @@ Ref<Node> ChipList::makePage(int) {
     const auto page = make<Sprite>();
     addFrame(page, "blackRectBg", {0, 0, look_.window.width, look_.window.height})->setAlpha(0);
     for (int i = 0; i < look_.perPage; ++i) {
-        addPicture(page, look_.cellGround,
-                   look_.firstCell +
-                       Point{look_.pitch.width * (i % look_.columns), look_.pitch.height * (i / look_.columns)});
+        addPicture(
+            page, look_.cellGround,
+            look_.firstCell + Point{look_.pitch.width * (i % look_.columns), look_.pitch.height * (i / look_.columns)});
     }
     return page;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "utils/TextStyle.h"
 #include "platform/display/Sprite.h"
+#include "utils/TextStyle.h"
 
 class ChipItemBase;
 class ChipItemGridBase;

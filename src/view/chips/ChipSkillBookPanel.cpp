@@ -55,8 +55,8 @@ void ChipSkillBookPanelBase::initPanel() {
     setTitle(tr(20161));  // Recipe
     showCloseBtn({this, &ChipSkillBookPanelBase::closed});
     addFrame(this, "blackRectBg", look_.frame);
-    scroller_ = add(make<Scroller>(look_.scroller.size(), DirectionType::VERTICAL, make<Sprite>()),
-                    look_.scroller.topLeft());
+    scroller_ =
+        add(make<Scroller>(look_.scroller.size(), DirectionType::VERTICAL, make<Sprite>()), look_.scroller.topLeft());
 }
 
 void ChipSkillBookPanelBase::show() {
@@ -85,13 +85,14 @@ double ChipSkillBookPanelBase::addGroup(Sprite* content, const ChipCompsitBooks&
         const std::string desc = escapeMarkup(recipe.desc);
         text += recipe.studyOrNot == learned
                     ? colored(desc, plainColor, {.size = look_.recipeSize}) +
-                          colored(tr(20157), learnedColor, {.size = look_.recipeSize})  // (Learned)
+                          colored(tr(20157), learnedColor, {.size = look_.recipeSize})        // (Learned)
                     : colored(desc + tr(20158), unlearnedColor, {.size = look_.recipeSize});  // (Not learned)
         text += "<br>";
     }
     const auto row = content->add(make<Sprite>(), {look_.rowX, y});
-    const auto lines = addLabel(row, "", {look_.textX, 0, look_.textWidth},
-                                {.size = look_.textSize, .color = plainColor, .multiline = true, .leading = look_.leading});
+    const auto lines =
+        addLabel(row, "", {look_.textX, 0, look_.textWidth},
+                 {.size = look_.textSize, .color = plainColor, .multiline = true, .leading = look_.leading});
     lines->setMarkup(text);
     const double textHeight = text.empty() ? 0 : lines->height();
     // A level without a badge of its own shows none.

@@ -25,7 +25,8 @@ public:
 
 protected:
     ChipSkillBookPanelBase(Look&&) = delete;
-    explicit ChipSkillBookPanelBase(const Look& look) : BasePanel(PanelType::PANEL_CHIP_SKILL_BOOK, false), look_(look) {}
+    explicit ChipSkillBookPanelBase(const Look& look)
+        : BasePanel(PanelType::PANEL_CHIP_SKILL_BOOK, false), look_(look) {}
     void initPanel() override;
     virtual void closed() {}
 

@@ -177,15 +177,16 @@ WebChipXiangQianSprite::WebChipXiangQianSprite() : ChipXiangQianBase(webLook) {}
 
 void ChipXiangQianBase::build() {
     const Look& look = look_;
-    secretaryMenu_ = add(DropDownMenu::create({this, &ChipXiangQianBase::chooseOwner}, {.limit = 6}),
-                         look.secretaryMenu);
+    secretaryMenu_ =
+        add(DropDownMenu::create({this, &ChipXiangQianBase::chooseOwner}, {.limit = 6}), look.secretaryMenu);
     if (look.menuHead) secretaryMenu_->setDownMenuSkin(look.menuHead, look.menuEntry);
     secretaryMenu_->setTextsize(look.menuTextSize());
-    for (const double y : look.dividers) addPicture(this, look.divider, {look.dividerX, y})->setWidth(look.dividerWidth);
+    for (const double y : look.dividers)
+        addPicture(this, look.divider, {look.dividerX, y})->setWidth(look.dividerWidth);
 
     addPicture(this, look.equipFrame, look.equipBox.topLeft())->setSize(look.equipBox.width, look.equipBox.height);
-    equipImage_ = add(make<ChipEquip>(look.equip),
-                      look.equipBox.center() - Point{look.equip.side / 2, look.equip.side / 2});
+    equipImage_ =
+        add(make<ChipEquip>(look.equip), look.equipBox.center() - Point{look.equip.side / 2, look.equip.side / 2});
     for (int i = 0; i < slotCount; ++i) {
         const auto slot = slots_.emplace_back(look.makeSlot(look.slotType));
         add(slot, look.slots[std::size_t(i)]);
@@ -214,7 +215,8 @@ void ChipXiangQianBase::build() {
     list_->dragEnded = {this, &ChipXiangQianBase::dropped};
     if (look.chosenName) chosenName_ = addLabel(this, "", *look.chosenName, {.size = look.chosenSize});
     if (look.chosenAttributes) {
-        chosenAttributes_ = addLabel(this, "", *look.chosenAttributes, {.size = look.chosenSize, .align = Align::Right});
+        chosenAttributes_ =
+            addLabel(this, "", *look.chosenAttributes, {.size = look.chosenSize, .align = Align::Right});
     }
 
     addLabel(this, tr(20163), placeOf(look.intro), {.size = look.textSize, .color = look.textColor});  // Intro:
@@ -411,7 +413,8 @@ void ChipXiangQianSprite::build() {
     }
     pager_ = add(ViewScrollHolder::create({.pageWidth = phoneEquipWindow.width,
                                            .dots = true,
-                                           .onPage = {this, [this](int page) {
+                                           .onPage = {this,
+                                                      [this](int page) {
                                                           if (!rebuilding_ && page != page_) showEquipPage(page);
                                                       }},
                                            .slipWidth = phoneEquipSlip,

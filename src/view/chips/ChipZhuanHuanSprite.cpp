@@ -185,7 +185,7 @@ void ChipZhuanHuanBase::build() {
     if (look.arrow) addPicture(this, "webHeritageArrows", *look.arrow);
     if (look.target) target_ = plainCell(look, this, *look.target, 0);
     add(Button::create(tr(20173), {this, &ChipZhuanHuanBase::convert}), look.convert)->setName("convert");  // Convert
-    addLabel(this, tr(20170), placeOf(look.qty), plain);                                         // Qty
+    addLabel(this, tr(20170), placeOf(look.qty), plain);                                                    // Qty
     const auto skin = addPicture(this, look.countSkin, look.count.topLeft());
     skin->setSize(look.count.width, look.count.height);
     count_ = add(make<InputText>(look.count.width - 8, look.count.height, "0-9"), look.count.topLeft() + Point{4, 0});
@@ -260,8 +260,9 @@ void ChipZhuanHuanBase::showChipZhuanHuanInfo(const gc::GC_CHIP_ITEM_TRANSFORM_S
     // A shorter list empties the cells past its end, so that none of them offers an older target.
     for (int i = 0; i < targetCells; ++i) {
         const auto cell = targets_[std::size_t(i)];
-        i < std::ssize(offered_) && offered_[std::size_t(i)] ? cell->setData(offered_[std::size_t(i)], ItemGridType::SHANGHUN_BAG)
-                                                             : cell->clearItem();
+        i < std::ssize(offered_) && offered_[std::size_t(i)]
+            ? cell->setData(offered_[std::size_t(i)], ItemGridType::SHANGHUN_BAG)
+            : cell->clearItem();
     }
     if (ringedTarget_ >= std::ssize(offered_)) dropTarget();
     if (offered_.empty() && look_.emptyAnswerKeepsTerms) return;
@@ -291,7 +292,7 @@ void ChipZhuanHuanBase::showCost() {
 }
 
 void ChipZhuanHuanBase::convert() {
-    if (from_ < 0) return PromptInfo::showContent(tr(20174), promptHold);  // Choose the chips to be converted
+    if (from_ < 0) return PromptInfo::showContent(tr(20174), promptHold);        // Choose the chips to be converted
     if (toTemplate_ < 0) return PromptInfo::showContent(tr(20175), promptHold);  // Choose the chips to convert
     ChipCGMessage::CG_CHIP_ITEM_TRANSFORM(s16(from_), toInt(count_->text()), toTemplate_);
     clear();

@@ -87,7 +87,8 @@ struct Chipper {
     }
     /// Taps an equipment cell of the phone, or a row of the tablet.
     std::vector<Frame> selectEquipment(int position) {
-        if (const auto phone = dynamic_cast<ChipXiangQianSprite*>(inlay())) return tapAndSend(phone->equipCell(position));
+        if (const auto phone = dynamic_cast<ChipXiangQianSprite*>(inlay()))
+            return tapAndSend(phone->equipCell(position));
         RowList<ChipEquipRow>* rows = static_cast<WebChipXiangQianSprite*>(inlay())->equipRows();
         rows->scrollTo(position);
         player.wait(100ms);
@@ -127,10 +128,10 @@ TEST_P(Chips, AChipIsInlaidTakenOutAndASlotOpened) {
         EXPECT_EQ(opening, frames({{12204, "00000000 000001F5"}, {12202, ivysWatch}}));
     } else {
         // The window refreshes the tab as it is made and again as it shows.
-        EXPECT_EQ(opening, frames({{12204, "00000000 000001F5"},
-                                   {12202, ivysWatch},
-                                   {12204, "00000000 000001F5"},
-                                   {12202, ivysWatch}}));
+        EXPECT_EQ(
+            opening,
+            frames(
+                {{12204, "00000000 000001F5"}, {12202, ivysWatch}, {12204, "00000000 000001F5"}, {12202, ivysWatch}}));
     }
     EXPECT_TRUE(player.sees("Rec.:"));
     ChipXiangQianBase* tab = inlay();
@@ -142,8 +143,8 @@ TEST_P(Chips, AChipIsInlaidTakenOutAndASlotOpened) {
     // The phone asks for the slots again after every change of the chip bag.
     std::vector<Frame> installed = drag(tab->chipList()->cell(0), middleOf(tab->slot(1)));
     const std::string install = std::string(ivysWatch) + " 0000";
-    EXPECT_EQ(installed, GameConfig::isPhone() ? frames({{12206, install}, {12202, ivysWatch}})
-                                               : frames({{12206, install}}));
+    EXPECT_EQ(installed,
+              GameConfig::isPhone() ? frames({{12206, install}, {12202, ivysWatch}}) : frames({{12206, install}}));
     EXPECT_TRUE(tab->slotCell(1)->chip());
 
     EXPECT_THAT(drag(tab->chipList()->cell(1), middleOf(tab->slot(3))), IsEmpty()) << "a locked slot takes nothing";
@@ -164,8 +165,8 @@ TEST_P(Chips, TheBagsEquipmentNeedsNoRecommendationAndLowQualityStaysLocked) {
     EXPECT_FALSE(player.sees("Rec.:"));
     for (int slot = 0; slot < 4; ++slot) EXPECT_FALSE(inlay()->slot(slot)->enable()) << slot;
     // A lock of such a piece still asks the phone's server, which keeps the piece; the tablet forgets it.
-    EXPECT_EQ(tapAndSend(inlay()->slot(0)), GameConfig::isPhone() ? frames({{12208, "0001 00000000 00000000 0000"}})
-                                                                 : std::vector<Frame>{});
+    EXPECT_EQ(tapAndSend(inlay()->slot(0)),
+              GameConfig::isPhone() ? frames({{12208, "0001 00000000 00000000 0000"}}) : std::vector<Frame>{});
 
     EXPECT_EQ(selectEquipment(4), frames({{12202, bagRing}}));
     leave();
@@ -254,8 +255,8 @@ TEST_P(Chips, ASynthesisIsAskedForWithinItsCountAndTheBookOpens) {
     const auto book = PanelManager::getInstance()->getPanelByType(PanelType::PANEL_CHIP_SKILL_BOOK);
     ASSERT_TRUE(book);
     EXPECT_TRUE(book->shown());
-    EXPECT_TRUE(player.sees(tr(20157)));  // (Learned)
-    EXPECT_TRUE(player.sees(tr(20158)));  // (Not learned)
+    EXPECT_TRUE(player.sees(tr(20157)));                                        // (Learned)
+    EXPECT_TRUE(player.sees(tr(20158)));                                        // (Not learned)
     answer(gc::GC_CHIP_ITEM_BOOK{{{1, {}}, {77, {{"Unknown", 2, 0, 0, 0}}}}});  // a level without a badge
     EXPECT_TRUE(player.sees("Unknown" + tr(20158)));
     closeWindow();
@@ -363,10 +364,8 @@ TEST_P(Chips, TheInlayTabRecountsItsPagesAtARefresh) {
 
 TEST_P(Chips, TheLevelMenuIsBoundedAndIconsStayInTheirFolder) {
     std::vector<std::string> asked;
-    player.server().alterResource = {&player.server(),
-                                     [&asked](const std::string& path, LoopbackHttpServer::Response&) {
-                                         asked.push_back(path);
-                                     }};
+    player.server().alterResource = {
+        &player.server(), [&asked](const std::string& path, LoopbackHttpServer::Response&) { asked.push_back(path); }};
     player.receive(gc::GC_CONSTANTS_LIST{{{9001, "2000000000"}}});
     const auto planted = make<CommonItem>();
     planted->bagId = 7;

@@ -124,7 +124,8 @@ private:
         item.itemCatalogue = chipCatalogue;
         item.level = s16(level);
         item.rarity = s16(level + 1);
-        item.name = server.text(fmt::format("{} Chip Lv{}", kind.english, level), fmt::format("{}芯片{}级", kind.chinese, level));
+        item.name = server.text(fmt::format("{} Chip Lv{}", kind.english, level),
+                                fmt::format("{}芯片{}级", kind.chinese, level));
         item.desc = server.text("Inlaid in equipment of purple or better.", "可镶嵌在紫色及以上品质的装备上。");
         item.baseAttrs = {{kind.attribute, fmt::format("+{}", 6 * level * level)}};
         item.singlePrice = 100 * level;
@@ -288,8 +289,9 @@ private:
             if (level == levels) continue;  // nothing is made of the top level
             for (int kind = 0; kind < kindCount; ++kind) {
                 group.chipCompsitBook.push_back(
-                    {server.text(fmt::format("4 {} Chips Lv{} make 1 of Lv{}", chipKinds[kind].english, level, level + 1),
-                                 fmt::format("4个{}级{}芯片合成1个{}级", level, chipKinds[kind].chinese, level + 1)),
+                    {server.text(
+                         fmt::format("4 {} Chips Lv{} make 1 of Lv{}", chipKinds[kind].english, level, level + 1),
+                         fmt::format("4个{}级{}芯片合成1个{}级", level, chipKinds[kind].chinese, level + 1)),
                      level == 1, kind, level, templateOf(kind, level + 1)});
             }
         }

@@ -10,8 +10,7 @@ using namespace MainFuncButtonType;
 
 // The functions of a player in the middle of the game, in the order of their buttons.
 constexpr int lowerFunctions[] = {SHANGHUI,      FRIEND, SHANGHUN,       BUZHEN,    SECRETARY_LEARN,
-                                  EQUIP_UPGRADE, BAG,    SECRETARY_HIRE, SECRETARY, EMPLOYEE,
-                                  CHIP_INFO};
+                                  EQUIP_UPGRADE, BAG,    SECRETARY_HIRE, SECRETARY, EMPLOYEE};
 // With more than eight, the phone's open bar takes a third row and covers the company's building; with more than
 // seven, the tablet's row has no room for a third present, which falls under the ticker.
 constexpr int upperFunctions[] = {MISSION_MAP,     JINGJICHANG,       HUHANG,     MYSTICAL_SHOP,
@@ -19,6 +18,9 @@ constexpr int upperFunctions[] = {MISSION_MAP,     JINGJICHANG,       HUHANG,   
 // At the end of the lower bar, which turns to them.
 constexpr int carFunctions[] = {RIDE, RIDE_GAI_ZHUANG};
 constexpr int firstLowerNumber = 1, firstUpperNumber = 21, firstCarNumber = 11;
+// After the cars.
+constexpr int chipFunctions[] = {CHIP_INFO};
+constexpr int firstChipNumber = 13;
 
 constexpr int okOnly = 1;
 constexpr int welcomeGold = 5000;
@@ -51,6 +53,7 @@ private:
         open(lowerFunctions, firstLowerNumber);
         open(upperFunctions, firstUpperNumber);
         open(carFunctions, firstCarNumber);
+        open(chipFunctions, firstChipNumber);
         server.push(list);
     }
 
