@@ -53,7 +53,7 @@ WebChipSkillBookPanel::WebChipSkillBookPanel() : ChipSkillBookPanelBase(webLook)
 void ChipSkillBookPanelBase::initPanel() {
     initBackground(look_.background);
     setTitle(tr(20161));  // Recipe
-    showCloseBtn({this, &ChipSkillBookPanelBase::closed});
+    showCloseBtn({this, &ChipSkillBookPanelBase::afterClose});
     addFrame(this, "blackRectBg", look_.frame);
     scroller_ =
         add(make<Scroller>(look_.scroller.size(), DirectionType::VERTICAL, make<Sprite>()), look_.scroller.topLeft());
@@ -111,4 +111,4 @@ double ChipSkillBookPanelBase::addGroup(Sprite* content, const ChipCompsitBooks&
     return std::max(textHeight + 2 * rowPadding, pictureHeight);
 }
 
-void WebChipSkillBookPanel::closed() { PanelManager::getInstance()->showPanel(PanelType::PANEL_CHIP); }
+void WebChipSkillBookPanel::afterClose() { PanelManager::getInstance()->showPanel(PanelType::PANEL_CHIP); }

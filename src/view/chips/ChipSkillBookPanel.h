@@ -28,7 +28,7 @@ protected:
     explicit ChipSkillBookPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CHIP_SKILL_BOOK, false), look_(look) {}
     void initPanel() override;
-    virtual void closed() {}
+    virtual void afterClose() {}
 
 private:
     /// One group at the top of the content; answers its height.
@@ -49,5 +49,5 @@ public:
     WebChipSkillBookPanel();
 
 private:
-    void closed() override;
+    void afterClose() override;
 };
