@@ -171,6 +171,12 @@ TEST_P(Chips, TheBagsEquipmentNeedsNoRecommendationAndLowQualityStaysLocked) {
     EXPECT_EQ(selectEquipment(4), frames({{12202, bagRing}}));
     leave();
     EXPECT_EQ(open(), frames({{12202, bagRing}})) << "the choice and the piece are kept";
+
+    // The ring leaves the bag while its cell still shows it: choosing it again makes no equipment current.
+    player.receive(gc::GC_REMOVE_ITEM{{}, 1, 12});
+    selectEquipment(4);
+    EXPECT_TRUE(inlay()->equipImage()->isEmpty());
+    EXPECT_THAT(tapAndSend(inlay()->slot(0)), IsEmpty());
 }
 
 TEST_P(Chips, AnotherRoleStartsOnItsFirstSecretary) {
