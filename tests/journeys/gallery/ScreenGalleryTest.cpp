@@ -14,12 +14,14 @@
 #include "net/message/c2s/CommerceCGMessage.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/c2s/EscortCGMessage.h"
+#include "net/message/c2s/FlowersCGMessage.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/c2s/MultimissionCGMessage.h"
 #include "net/message/c2s/MycarCGMessage.h"
 #include "net/message/c2s/MysteryshopCGMessage.h"
 #include "net/message/c2s/PrizeCGMessage.h"
+#include "net/message/c2s/RelationCGMessage.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "net/message/c2s/SettingsCGMessage.h"
 #include "net/message/c2s/SigninCGMessage.h"
@@ -315,6 +317,9 @@ const std::map<PanelType, Route>& panelRoutes() {
         {GROUP_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, true); }},
         {PANEL_BUZHEN, &openTheFormation},
         {PANEL_GROUP_BATTLE, [](Player&) { MultimissionCGMessage::CG_MULTI_MISSION_PANNEL(0); }},
+        {PANEL_FRIEND_CHECK, [](Player&) { RelationCGMessage::CG_QUERY_FRIEND_INFO(Long(0, 2101)); }},
+        {PANEL_SEND_FLOWER, [](Player&) { FlowersCGMessage::CG_OPEN_FLOWERSPNAL(Long(0, 2102)); }},
+        {PANEL_FLOWER_RECORDS, [](Player&) { FlowersCGMessage::CG_OPEN_FLOWERSLOGPANAL(1); }},
     };
     return routes;
 }
