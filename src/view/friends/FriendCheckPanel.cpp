@@ -7,6 +7,7 @@
 #include "net/message/s2c/SecretaryGCMessage.h"
 #include "shell/NResponder.h"
 #include "shell/events/SecretaryEvents.h"
+#include "utils/ColorUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/friends/WebCheckInfoBar.h"
@@ -21,6 +22,7 @@ const FriendCheckBase::Look phoneCheckLook{
     .titleId = 0,
     .tabId = 196,  // Info
     .tab = {0, 16, 520, 40},
+    .tabColor = 0xFFF100,
     .rows = {.step = {0, 130}, .view = {460, 389}, .first = {}},
     .rowsPlace = {30, 80},
     .infoPlace = {20, 70},
@@ -33,6 +35,7 @@ const FriendCheckBase::Look tabletCheckLook{
     .titleId = 191,  // Secretary
     .tabId = 334,    // My Secretary
     .tab = {14, 40, 120, 22},
+    .tabColor = ColorUtil::RGB_BROWN,
     .rows = {.step = {0, 80}, .view = {246, 320}, .first = {}},
     .rowsPlace = {14, 70},
     .infoPlace = {270, 68},
@@ -45,7 +48,7 @@ void FriendCheckBase::initPanel() {
     initBackground(look_.background);
     if (look_.titleId != 0) setTitle(tr(look_.titleId));
     addFrame(this, look_.ground, look_.groundBox);
-    addLabel(this, tr(look_.tabId), look_.tab, {.size = look_.textSize + 2, .color = 0xFFF100, .align = Align::Center});
+    addLabel(this, tr(look_.tabId), look_.tab, {.size = look_.textSize + 2, .color = look_.tabColor, .align = Align::Center});
     rows_ = add(RowList<WebCheckInfoBar>::create(
                     look_.rows, {.make = {this,
                                           [this](int) {

@@ -22,6 +22,7 @@ public:
         Rect groundBox;
         int titleId, tabId;
         Rect tab;
+        Color tabColor;  // the tab's text, read on the strip above the ground
         RowLook rows;
         Point rowsPlace, infoPlace;
         int textSize;
