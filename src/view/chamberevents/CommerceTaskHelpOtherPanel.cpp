@@ -4,12 +4,14 @@
 
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
+#include "components/Pictures.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/CommercequestCGMessage.h"
 #include "net/message/s2c/CommercequestGCMessage.h"
 #include "platform/text/TextField.h"
 #include "shell/NResponder.h"
 #include "shell/events/ChamberQuestEvents.h"
+#include "utils/ColorUtil.h"
 #include "utils/CountDownTimer.h"
 #include "utils/StringUtil.h"
 #include "utils/TimeString.h"
@@ -18,33 +20,38 @@
 
 namespace {
 
-constexpr double phoneRowStep = 44, tabletRowStep = 34;
+constexpr double phoneRowStep = 38, tabletRowStep = 33;
 
 const CommerceTaskHelpOtherBase::Look phoneLook{
     .background = "panel520_540Bg",
+    .listFrame = "blackRectBg",
     .textSize = 20,
+    .headerSize = 18,
     .row = {.textSize = 20,
             .name = 0,
-            .quest = 130,
-            .count = 300,
-            .button = 370,
-            .questWidth = 166,
+            .quest = 110,
+            .count = 240,
+            .button = 366,
+            .questWidth = 126,
             .height = phoneRowStep,
             .buttonSkin = "buttonshortRed",
             .questTypeSpaced = false},
     .rowStep = phoneRowStep,
-    .header = {30, 76},
-    .rows = {30, 112},
-    .pages = {.view = {470, 7 * phoneRowStep}, .slipWidth = 164, .rowStep = phoneRowStep, .barRise = 0,
+    .listBox = {20, 66, 480, 7 * phoneRowStep + 84},
+    .header = {30, 70},
+    .rows = {30, 120},
+    .pages = {.view = {460, 7 * phoneRowStep + 30}, .slipWidth = 164, .rowStep = phoneRowStep, .barRise = 0,
               .rows = {}, .nav = {}, .swiped = true},
-    .countText = {30, 420, 460, 56},
+    .countText = {30, 420, 460, 46},
     .backSkin = "huhangbtnBg",
-    .back = {197, 476},
+    .back = {197, 470},
     .helpedCountText = 10093,  // *Every day can help others refresh quest{0}time(s).\n*Left{1}chance(s).
 };
 const CommerceTaskHelpOtherBase::Look tabletLook{
     .background = "web569_417PanelBg",
+    .listFrame = "webBlackRectBg",
     .textSize = 14,
+    .headerSize = 13,
     .row = {.textSize = 14,
             .name = 0,
             .quest = 130,
@@ -55,13 +62,14 @@ const CommerceTaskHelpOtherBase::Look tabletLook{
             .buttonSkin = "webCommerceLittleBtnBg",
             .questTypeSpaced = true},
     .rowStep = tabletRowStep,
-    .header = {20, 46},
-    .rows = {20, 72},
+    .listBox = {12, 40, 545, 7 * tabletRowStep + 48},
+    .header = {20, 44},
+    .rows = {20, 84},
     .pages = {.view = {}, .slipWidth = 0, .rowStep = tabletRowStep, .barRise = 0,
-              .rows = {0, 0}, .nav = {210, 244}, .swiped = false},
-    .countText = {20, 330, 420, 40},
+              .rows = {0, 0}, .nav = {210, 236}, .swiped = false},
+    .countText = {20, 352, 420, 44},
     .backSkin = "webButtonRed",
-    .back = {470, 340},
+    .back = {470, 360},
     .helpedCountText = 10241,  // *Every day you can help chamber members refresh quest{0}time(s).\n*Left{1}chance(s).
 };
 
@@ -88,10 +96,13 @@ void CommerceTaskHelpOtherBase::initPanel() {
     showCloseBtn();
     timer_ = make<CountDownTimer>(Callback<void(int)>{this, &CommerceTaskHelpOtherBase::tick},
                                   Callback<>{this, &CommerceTaskHelpOtherBase::endWait});
-    const double columns[] = {look.row.name, look.row.quest, look.row.count, look.row.button};
+    addFrame(this, look.listFrame, look.listBox);
+    const double columns[] = {look.row.name, look.row.quest, look.row.count, look.row.button, look.row.button + 90};
     for (int column = 0; column < 4; ++column)
-        headers_[column] = addLabel(this, tr(askHeaders[column]), {look.header.x + columns[column], look.header.y},
-                                    {.size = look.textSize, .color = 0xFFF100});
+        headers_[column] = addLabel(this, tr(askHeaders[column]),
+                                    {look.header.x + columns[column], look.header.y,
+                                     columns[column + 1] - columns[column] - 4},
+                                    {.size = look.headerSize, .color = 0xFFF100, .multiline = true});
     rows = RowList<CommerceTaskHelpRow>::create(
         {.step = {0, look.rowStep}},
         {.make = {this, [this](int) { return make<CommerceTaskHelpRow>(look_.row); }},
@@ -102,7 +113,7 @@ void CommerceTaskHelpOtherBase::initPanel() {
                                     rows),
                  look.rows);
     refreshNumTxt_ = addLabel(this, tr(10097),  // *Can help chamber members refresh quest 5 times per day.\n*Chance:5
-                              look.countText, {.size = look.textSize, .color = 0xFFFFFF, .multiline = true});
+                              look.countText, {.size = look.textSize - 2, .color = ColorUtil::RGB_BROWN, .multiline = true});
     backBtn = add(Button::create(tr(10006), {this, [] { CommercequestCGMessage::CG_COMEBACK_QUEST(); }},  // Back
                                  {.skin = look.backSkin, .size = look.textSize, .color = 0xFFFFFF}),
                   look.back);

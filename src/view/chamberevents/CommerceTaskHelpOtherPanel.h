@@ -26,9 +26,11 @@ public:
 
     struct Look {
         const char* background;
-        int textSize;
+        const char* listFrame;  // the dark box behind the list
+        int textSize, headerSize;
         CommerceTaskHelpRow::Look row;
         double rowStep;
+        Rect listBox;
         Point header, rows;
         ChamberPages::Look pages;
         Rect countText;

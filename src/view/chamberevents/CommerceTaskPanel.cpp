@@ -10,6 +10,7 @@
 #include "platform/text/TextField.h"
 #include "resource/EmbedResource.h"
 #include "shell/constants/ConstantType.h"
+#include "utils/ColorUtil.h"
 #include "utils/CountDownTimer.h"
 #include "utils/StringUtil.h"
 #include "utils/TimeString.h"
@@ -41,13 +42,13 @@ const CommerceTaskPanelBase::Look tabletLook{
     .captionX = 16,
     .valueX = 84,
     .buttonX = 236,
-    .rowY = {50, 92, 128, 222, 264},
+    .rowY = {60, 100, 136, 230, 272},
     .descHeight = 86,
     .rewardX = {84, 164, 244},
     .smallSkin = "webSecretaryLittleBtn",
     .bigSkin = "webButtonRed",
-    .assist = {40, 326},
-    .operation = {212, 326},
+    .assist = {40, 332},
+    .operation = {212, 332},
     .icons = {"webcoinIcon", "webLittleShengWangBg", "yueliIcon"},
     .refreshTips = true,
 };
@@ -79,7 +80,8 @@ void CommerceTaskPanelBase::initPanel() {
                                       if (left <= 0) endCountDown();
                                   }},
                                   Callback<>{this, &CommerceTaskPanelBase::endCountDown});
-    const Label text{.size = look.textSize, .color = 0xFFFFFF};
+    const Label caption{.size = look.textSize, .color = ColorUtil::TitleLableColor};
+    const Label text{.size = look.textSize, .color = ColorUtil::RGB_BROWN};
     const double width = look.buttonX - look.valueX - 8;
     const auto row = [&](int index) { return look.rowY[index]; };
     const Button::Click tap{this, &CommerceTaskPanelBase::tapped};
@@ -91,11 +93,11 @@ void CommerceTaskPanelBase::initPanel() {
         return Ref<Button>(button);
     };
 
-    addLabel(this, tr(10254), {look.captionX, row(0)}, text);  // Luck:
+    addLabel(this, tr(10254), {look.captionX, row(0)}, caption);  // Luck:
     star_ = add(make<CommerceTaskStar>(true), {look.valueX, row(0)});
     nitianBtn = add(small(tr(10255), changeStars), {look.buttonX, row(0) - 8});  // Change
 
-    addLabel(this, tr(10256), {look.captionX, row(1)}, text);  // Type:
+    addLabel(this, tr(10256), {look.captionX, row(1)}, caption);  // Type:
     taskTypeTxt_ = addLabel(this, "", {look.valueX, row(1), width / 2, double(look.textSize + 8)}, text);
     taskProgressTxt_ =
         addLabel(this, "", {look.valueX + width / 2, row(1), width / 2, double(look.textSize + 8)}, text);
@@ -103,16 +105,16 @@ void CommerceTaskPanelBase::initPanel() {
 
     taskTypeShowTxt_ = addLabel(
         this, "", {look.captionX, row(2), designSize().width - 2 * look.captionX, look.descHeight},
-        {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true, .touchable = true,
+        {.size = look.textSize, .color = ColorUtil::RGB_BROWN, .align = Align::Center, .multiline = true, .touchable = true,
          .markup = true});
     taskTypeShowTxt_->linkActivated.connect(this, [](const std::string& code) { LinkManager::link(code); });
 
-    addLabel(this, tr(10260), {look.captionX, row(3)}, text);  // Quality:
+    addLabel(this, tr(10260), {look.captionX, row(3)}, caption);  // Quality:
     taskPinZhiTxt_ = addLabel(this, "", {look.valueX, row(3), width, double(look.textSize + 8)},
-                              {.size = look.textSize, .color = 0xFFFFFF, .markup = true});
+                              {.size = look.textSize, .color = ColorUtil::RGB_BROWN, .markup = true});
     helpRefreshBtn = add(small(tr(10262), askHelp), {look.buttonX, row(3) - 8});  // SOS Refresh
 
-    addLabel(this, tr(10263), {look.captionX, row(4)}, text);  // Reward:
+    addLabel(this, tr(10263), {look.captionX, row(4)}, caption);  // Reward:
     for (int cell = 0; cell < 3; ++cell) {
         Reward& reward = rewardItems_[cell];
         reward.icon = add(make<Bitmap>(), {look.rewardX[cell], row(4) - 4});

@@ -12,6 +12,7 @@
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
+#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/links/ChatManager.h"
@@ -32,7 +33,7 @@ const CommerceWeiYangPanelBase::Look phoneLook{
              .blessText = "get_zhu_fu",
              .honorText = "get_sheng_wang",
              .costText = "feed_cost"},
-    .foods = {.step = {0, 125}},
+    .foods = {.step = {0, 125}, .view = {440, 3 * 125}},
     .foodsPlace = {40, 156},
     .recordBox = {},
 };
@@ -49,7 +50,7 @@ const CommerceWeiYangPanelBase::Look tabletLook{
              .blessText = "web_get_zhu_fu",
              .honorText = "web_get_sheng_wang",
              .costText = "web_feed_cost"},
-    .foods = {.step = {181, 0}},
+    .foods = {.step = {181, 0}, .view = {3 * 181, 188}},
     .foodsPlace = {20, 212},
     .recordBox = {200, 46, 350, 156},
 };
@@ -57,6 +58,7 @@ const CommerceWeiYangPanelBase::Look tabletLook{
 constexpr int catTip = 7504;
 constexpr int feedTips[] = {7505, 7506, 7507};  // of the first three foods
 constexpr Color nameInks[] = {0xFFFFFF, 0x00B6FE, 0xFFF100}, costInks[] = {0xFFFFFF, 0xFF6500, 0xFF6500};
+constexpr Color laterInk = 0xB0B0B0;  // of the foods after the third, which would not read in black on the box
 constexpr int lighted = 1;
 constexpr double recordStep = 23;
 
@@ -67,7 +69,8 @@ void CatFoodRow::build() {
     addFrame(this, look.ground, {0, 0, look.size.width, look.size.height});
     const bool inRow = look.size.width > look.size.height;  // the phone's rows stack, the tablet's stand side by side
     const std::size_t at = std::size_t(position_);
-    const Color ink = at < std::size(nameInks) ? nameInks[at] : 0, costInk = at < std::size(costInks) ? costInks[at] : 0;
+    const Color ink = at < std::size(nameInks) ? nameInks[at] : laterInk;
+    const Color costInk = at < std::size(costInks) ? costInks[at] : laterInk;
     picture_ = add(make<GameImage>(GameImageType::GAME_COMMON, true), inRow ? Point{8, 14} : Point{57, 6});
     const double textX = inRow ? 110 : 6, width = inRow ? 180 : look.size.width - 12;
     const double top = inRow ? 8 : 70, line = look.textSize + 6;
@@ -101,7 +104,7 @@ void CommerceWeiYangPanelBase::initPanel() {
     initBackground(look.background);
     setTitle(tr("feed_wealth_cat"));  // Feed Cat
     showCloseBtn();
-    const Label text{.size = look.textSize, .color = 0xFFFFFF};
+    const Label text{.size = look.textSize, .color = ColorUtil::RGB_BROWN};
     const auto tipsText = [&](Point at) {
         const auto field = TextUtils::createTipsTextField(catTip, "", text);
         return add(field, at);

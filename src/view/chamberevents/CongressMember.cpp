@@ -37,6 +37,7 @@ constexpr Color bossInk = 0xFF0000, ownInk = 0xCC3300, otherInk = 0, markInk = 0
 void CongressMember::build() {
     const Look& own = look();
     const auto frame = addPicture(this, own.frame);
+    frameWidth_ = frame->width();
     const double side = frame->width() - 2 * own.inset;
     portrait_ = add(make<GameImage>(GameImageType::GAME_COMMON, true), {own.inset, own.inset});
     portrait_->setWidth(side);
@@ -86,5 +87,5 @@ void CongressMember::setEmpty(int joinValue) {
     button->setLabel(tr(joinValue == join ? "join" : "zhao_huan"));  // Join; SUM.
     button->tipsId = joinValue == join ? joinTip : summonTip;
     button->setVisible(true);
-    centerAt(button.get(), portrait_->width() / 2 + look().inset);
+    centerAt(button.get(), frameWidth_ / 2);
 }

@@ -23,5 +23,6 @@ private:
 
     std::optional<CommerceMeetingMemberData> member_;
     int joinValue_ = 0;
+    double frameWidth_ = 0;
     Ref<GameImage> portrait_;
 };

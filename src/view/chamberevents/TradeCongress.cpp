@@ -9,6 +9,7 @@
 #include "resource/Effect.h"
 #include "shell/NResponder.h"
 #include "shell/events/ChamberQuestEvents.h"
+#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/chamberevents/CongressMember.h"
 #include "view/common/Labels.h"
@@ -20,6 +21,7 @@ namespace {
 const TradeCongressBase::Look phoneLook{
     .background = "panel520_540Bg",
     .textSize = 22,
+    .ink = 0xFFFFFF,
     .picture = nullptr,
     .textBox = {20, 72, 480, 100},
     .condition = {32, 80, 300, 60},
@@ -29,11 +31,13 @@ const TradeCongressBase::Look phoneLook{
     .firstSeat = {12, 186},
     .seatStep = {126, 160},
     .seatsInRow = 4,
+    .seatScale = 0.96,
     .finishStrip = nullptr,
 };
 const TradeCongressBase::Look tabletLook{
     .background = "web569_417PanelBg",
     .textSize = 14,
+    .ink = ColorUtil::RGB_BROWN,
     .picture = "tradeCongressBg",
     .textBox = {},
     .condition = {330, 60, 220, 60},
@@ -43,6 +47,7 @@ const TradeCongressBase::Look tabletLook{
     .firstSeat = {10, 250},
     .seatStep = {69, 0},
     .seatsInRow = 8,
+    .seatScale = 1,
     .finishStrip = "tradeCongressEffect",
 };
 
@@ -60,7 +65,7 @@ void TradeCongressBase::initPanel() {
     showCloseBtn();
     if (look.picture) addPicture(this, look.picture, {10, 44});
     if (!look.textBox.empty()) addFrame(this, "blackRectBg", look.textBox);
-    const Label text{.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true};
+    const Label text{.size = look.textSize, .color = look.ink, .multiline = true, .markup = true};
     // Invite 8 friends for the congress and get rewards.
     addLabel(this, tr("trade_congress_condition"), look.condition, text);
     neededTxt_ = addLabel(this, "", look.needed, text);
@@ -72,6 +77,8 @@ void TradeCongressBase::initPanel() {
         const int column = index % look.seatsInRow, row = index / look.seatsInRow;
         seats_[index] = add(make<CongressMember>(), {look.firstSeat.x + column * look.seatStep.x,
                                                      look.firstSeat.y + row * look.seatStep.y});
+        seats_[index]->setScaleX(look.seatScale);
+        seats_[index]->setScaleY(look.seatScale);
     }
     effectHolder_ = add(make<Sprite>(), {designSize().width / 2, designSize().height / 2});
     effectHolder_->setTouchable(false);

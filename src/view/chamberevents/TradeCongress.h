@@ -17,6 +17,7 @@ public:
     struct Look {
         const char* background;
         int textSize;
+        Color ink;
         const char* picture;  // across the top, or none
         Rect textBox;         // the dark box behind the texts, or none
         Rect condition, needed;
@@ -24,6 +25,7 @@ public:
         const char* summonSkin;
         Point firstSeat, seatStep;
         int seatsInRow;
+        double seatScale;  // so that a row of seats fits the window
         const char* finishStrip;  // played before the prompt, or none
     };
 

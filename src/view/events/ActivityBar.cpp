@@ -33,7 +33,7 @@ void ActivityBar::build() {
     time_ = addLabel(this, "", {textX, 4 + line, textWidth * 0.6, line}, text);
     stateDesc_ = addLabel(this, "", {textX + textWidth * 0.6, 4 + line, textWidth * 0.4, line}, text);
     desc_ = addLabel(this, "", {textX, 4 + 2 * line, textWidth, line}, text);
-    stateTxt = addLabel(this, "", {width - side - 4, 0, side, height},
+    stateTxt = addLabel(this, "", {width - side - 4, (height - line) / 2, side, line},
                         {.size = look.textSize, .color = stateInk, .align = Align::Center});
     joinBtn = add(Button::create(tr(29), {this, [this] { join_(activityId_); }},  // Join
                                  {.skin = look.joinSkin, .size = look.textSize, .color = 0xFFFFFF,

@@ -16,6 +16,8 @@
 #include "resource/PathProxy.h"
 #include "resource/popups/InfoMovie.h"
 #include "shell/LogManager.h"
+#include "components/Pictures.h"
+#include "utils/ColorUtil.h"
 #include "utils/CountDownTimer.h"
 #include "utils/StringUtil.h"
 #include "utils/TimeString.h"
@@ -31,6 +33,7 @@ const CommonActivePanelBase::Look phoneLook{
     .defaultTitle = 0,
     .figureFoot = {150, 330},
     .level = {40, 80},
+    .levelInk = ColorUtil::RGB_BROWN,
     .donate = {330, 210},
     .countDown = {330, 272},
     .progressText = {40, 392},
@@ -49,6 +52,8 @@ const CommonActivePanelBase::Look phoneLook{
     .headIds = {20345, 20346, 20347},  // Rank, Player, Don.Growth
     .columns = {40, 160, 360},
     .rowStep = 32,
+    .donorFrame = "blackRectBg",
+    .donorBox = {30, 106, 460, 350},
     .buttonSkin = "huhangbtnBg",
     .playsStrip = false,
 };
@@ -59,6 +64,7 @@ const CommonActivePanelBase::Look tabletLook{
     .defaultTitle = 20384,  // Snowman
     .figureFoot = {150, 330},
     .level = {20, 48},
+    .levelInk = 0xFFFFFF,  // on the event's picture
     .donate = {110, 374},
     .countDown = {200, 380},
     .progressText = {20, 344},
@@ -77,6 +83,8 @@ const CommonActivePanelBase::Look tabletLook{
     .headIds = {20386, 20387, 20388},  // Rank, Player, Don.Growth
     .columns = {320, 376, 470},
     .rowStep = 22,
+    .donorFrame = "webBlackRectBg",
+    .donorBox = {310, 48, 248, 290},
     .buttonSkin = "webButtonRed",
     .playsStrip = true,
 };
@@ -123,8 +131,9 @@ void CommonActivePanelBase::initPanel() {
     effect_ = make<Effect>(info_.get());
     effect_->setOffsetPostion(look.figureFoot.x, look.figureFoot.y - 100);
     figure_ = info_->add(make<GameImage>(GameImageType::GAME_COMMON, true, Callback<>{this, [this] { placeFigure(); }}));
-    const Label text{.size = look.textSize, .color = 0xFFFFFF};
-    levelTxt = addLabel(info_.get(), "", {look.level.x, look.level.y}, text);
+    const Label text{.size = look.textSize, .color = ColorUtil::RGB_BROWN};
+    levelTxt = addLabel(info_.get(), "", {look.level.x, look.level.y},
+                        {.size = look.textSize, .color = look.levelInk, .bold = true});
     donateBtn = info_->add(Button::create("", {this, &CommonActivePanelBase::donate},
                                           {.skin = look.buttonSkin, .size = look.textSize, .color = 0xFFFFFF}),
                            look.donate);
@@ -152,6 +161,7 @@ void CommonActivePanelBase::initPanel() {
                              look.backButton);
         donorsHolder = rank_.get();
     }
+    addFrame(donorsHolder, look.donorFrame, look.donorBox);
     for (int column = 0; column < 3; ++column)
         addLabel(donorsHolder, tr(look.headIds[column]), {look.columns[column], look.heads.y},
                  {.size = look.textSize, .color = 0xFFF100});

@@ -39,7 +39,9 @@ public:
         bool background2;  // the event's own picture behind the rest
         int defaultTitle;  // 0 for none
         Point figureFoot;  // the middle of the figure's bottom edge
-        Point level, donate, countDown, progressText, topDonor;
+        Point level;
+        Color levelInk;
+        Point donate, countDown, progressText, topDonor;
         Rect bar;
         int progressCaption, cdFilled, cdTick, riseText;
         bool riseJoined;  // the rise follows the text directly, else it is put in
@@ -48,6 +50,8 @@ public:
         int headIds[3];
         double columns[3];
         double rowStep;
+        const char* donorFrame;  // the dark box of the donors
+        Rect donorBox;
         const char* buttonSkin;
         bool playsStrip;  // the event's strip plays at a donation
     };

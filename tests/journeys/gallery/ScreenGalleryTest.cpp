@@ -8,9 +8,13 @@
 #include "model/BagModelLocator.h"
 #include "model/CompanyModelLocator.h"
 #include "model/SecretaryModelLocator.h"
+#include "net/message/c2s/ActivityCGMessage.h"
 #include "net/message/c2s/CampwarCGMessage.h"
 #include "net/message/c2s/CleanmissionCGMessage.h"
 #include "net/message/c2s/CommerceCGMessage.h"
+#include "net/message/c2s/CommerceactivityCGMessage.h"
+#include "net/message/c2s/CommercemeetingCGMessage.h"
+#include "net/message/c2s/CommercequestCGMessage.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/c2s/EscortCGMessage.h"
 #include "net/message/c2s/HeritageCGMessage.h"
@@ -313,6 +317,18 @@ const std::map<PanelType, Route>& panelRoutes() {
         {GROUP_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, true); }},
         {PANEL_BUZHEN, &openTheFormation},
         {PANEL_GROUP_BATTLE, [](Player&) { MultimissionCGMessage::CG_MULTI_MISSION_PANNEL(0); }},
+        {PANEL_ACTIVITY,
+         [](Player&) {
+             ActivityCGMessage::CG_ACTIVITY_LIST();
+             PanelManager::getInstance()->showPanel(PANEL_ACTIVITY);
+         }},
+        {PANEL_1111_ACTIVITY, [](Player&) { ActivityCGMessage::CG_DISCOUNTRATE_LIST(); }},
+        {PANEL_COMMON_ACTIVE, [](Player&) { LinkManager::link("43-9"); }},
+        {PANEL_COMMERCE_ACTIVITY, [](Player&) { CommerceactivityCGMessage::CG_COMMERCE_ACTIVITY_LIST(); }},
+        {PANEL_GUILD_TASK, [](Player&) { LinkManager::link("30-1"); }},
+        {PANEL_GUILD_TASK_HELP, [](Player&) { CommercequestCGMessage::CG_REQUEST_REFRASH(); }},
+        {PANEL_COMMERCE_ACTIVITY_SHANG_XIANG, [](Player&) { LinkManager::link("30-2"); }},
+        {PANEL_TRADECONGRESS, [](Player&) { CommercemeetingCGMessage::CG_OPEN_COMMERCEMEETING(); }},
     };
     return routes;
 }
