@@ -2,7 +2,9 @@
 
 #include "components/ButtonWithTips.h"
 #include "components/GameImage.h"
+#include "components/TipsHost.h"
 #include "components/TipsTextField.h"
+#include "platform/display/Event.h"
 #include "lang/Texts.h"
 #include "model/FriendModelLocator.h"
 #include "net/message/c2s/FeedcatCGMessage.h"
@@ -96,6 +98,12 @@ void CatFoodRow::setData(const CatFoodInfoData& food) {
     feedBtn->setEnable(food.isLighted == lighted);
 }
 
+void CatImage::build() { picture_ = add(make<GameImage>(GameImageType::GAME_COMMON, true)); }
+
+void CatImage::setImagePath(const std::string& path) { picture_->setImagePath(path); }
+
+void CatImage::showTips(Event& event) { TipsHost::showDicTips(catTip, event.stagePoint); }
+
 CommerceWeiYangPanel::CommerceWeiYangPanel() : CommerceWeiYangPanelBase(phoneLook) {}
 WebCommerceWeiYangPanel::WebCommerceWeiYangPanel() : CommerceWeiYangPanelBase(tabletLook) {}
 
@@ -110,7 +118,7 @@ void CommerceWeiYangPanelBase::initPanel() {
         return add(field, at);
     };
     if (look.showsCat) {
-        cat_ = add(make<GameImage>(GameImageType::GAME_COMMON, true), {60, 46});
+        cat_ = add(make<CatImage>(), {60, 46});
         const auto caption = addLabel(this, tr("wealth_cat") + ":", {look.level.x, look.level.y}, text);  // Fortune Cat
         levelTxt_ = tipsText({look.level.x + caption->width() + 6, look.level.y});
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/message/data/ChamberEventData.h"
+#include "shell/touch/TouchContracts.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
 
@@ -39,6 +40,18 @@ private:
     Ref<TextField> name_, bless_, honor_, cost_;
 };
 
+/// The tablet's picture of the cat, which tells what feeding it does when pressed.
+class CatImage final : public Sprite, public ITips {
+public:
+    void setImagePath(const std::string& path);
+    void showTips(Event& event) override;
+
+private:
+    void build() override;
+
+    Ref<GameImage> picture_;
+};
+
 /// The fortune cat: its level and spirit, and the foods that feed it. The tablet's window also shows the cat and who
 /// fed it, whose names open the player menu.
 class CommerceWeiYangPanelBase : public BasePanel {
@@ -73,7 +86,7 @@ private:
     std::vector<CatFoodInfoData> foods_;
     std::vector<std::string> records_;
     Ref<TipsTextField> levelTxt_, spiritTxt_;
-    Ref<GameImage> cat_;
+    Ref<CatImage> cat_;
 };
 
 class CommerceWeiYangPanel final : public CommerceWeiYangPanelBase {

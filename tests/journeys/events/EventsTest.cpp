@@ -159,12 +159,19 @@ TEST_P(Events, TheDonationCountsDownAndEachRoleFollowsItsOwnValues) {
     EXPECT_EQ(window()->donors->row(0)->texts[1]->text(), "A");
     EXPECT_EQ(window()->donors->row(2)->texts[1]->text(), "C");
 
+}
+
+TEST_P(Events, AStripThatNamesNoFileLoadsNothingAndDonateStillSends) {
+    LinkManager::link("43-9");
+    player.wait(300ms);
     player.sent();
-    player.tap(GameConfig::isPhone() ? "Back" : "Donate");
-    if (!GameConfig::isPhone()) {
-        player.wait(300ms);
-        EXPECT_EQ(player.sent(), frames({{11802, "00000009"}})) << "a strip that names no file loads nothing";
-    }
+    testing::internal::CaptureStderr();
+    player.receive(donation(0));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr(GameConfig::isPhone() ? "" : "donation strip is not a file name,../../secret"));
+    player.tap("Donate");
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{11802, "00000009"}}));
 }
 
 TEST_P(Events, TheTabletsRewardButtonCollectsUntilNoneIsLeft) {
