@@ -28,6 +28,7 @@
 #include "view/common/links/LinkManager.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prompts/InfoSurePanel.h"
+#include "view/hud/chat/ChatLink.h"
 
 namespace {
 
@@ -275,7 +276,7 @@ TEST_P(ChamberEvents, ARecordsNameIsAllAfterTheSecondDash) {
 }
 
 TEST_P(ChamberEvents, TheCongressSeatsEightAndEndsInThePrompt) {
-    CommercemeetingCGMessage::CG_OPEN_COMMERCEMEETING();
+    ChatLink::activate("40000", nullptr, {});  // the chat's invitation
     player.wait(300ms);
     EXPECT_THAT(eventIds(player), ElementsAre(7401));
     auto* congress = player.all<TradeCongressBase>().at(0);

@@ -193,3 +193,4 @@ TEST_P(Events, TheTabletsRewardButtonCollectsUntilNoneIsLeft) {
 }
 
 }  // namespace
+
