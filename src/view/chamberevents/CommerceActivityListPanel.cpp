@@ -49,7 +49,10 @@ void CommerceActivityListPanelBase::initPanel() {
     const double row = look.bar.size.height + 3;
     bars = add(RowList<ActivityBar>::create(
                    {.step = {0, row}, .view = {look.bar.size.width, barsInView * row}},
-                   {.make = {this, [this](int) { return make<ActivityBar>(look_.bar, Callback<void(int)>{forever, &join}); }},
+                   {.make = {this,
+                             [this](int) {
+                                 return make<ActivityBar>(look_.bar, Callback<void(int)>{forever, &join});
+                             }},
                     .fill = {this, &CommerceActivityListPanelBase::fillBar}}),
                look.barsPlace);
 }
@@ -64,13 +67,12 @@ void CommerceActivityListPanelBase::fillBar(ActivityBar& bar, int index) {
     const CommerceActivityInfoDetailData& event = model->activityArr().at(std::size_t(index));
     const bool button = event.buttonState != plainText;
     const auto& prized = model->chamberActivityEffectList;
-    bar.setData(event.activityId,
-                {.icon = event.icon,
-                 .name = event.name,
-                 .time = event.detail,
-                 .stateDesc = event.stateDesc,
-                 .desc = event.desc,
-                 .state = button ? "" : event.content,
-                 .joinLabel = button ? event.content : "",
-                 .glows = button && std::ranges::find(prized, event.activityId) != prized.end()});
+    bar.setData(event.activityId, {.icon = event.icon,
+                                   .name = event.name,
+                                   .time = event.detail,
+                                   .stateDesc = event.stateDesc,
+                                   .desc = event.desc,
+                                   .state = button ? "" : event.content,
+                                   .joinLabel = button ? event.content : "",
+                                   .glows = button && std::ranges::find(prized, event.activityId) != prized.end()});
 }

@@ -4,6 +4,7 @@
 
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
+#include "components/PageNav.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/CommercequestCGMessage.h"
@@ -17,6 +18,7 @@
 #include "utils/TimeString.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/lists/ViewScrollHolder.h"
 
 namespace {
 
@@ -40,8 +42,10 @@ const CommerceTaskHelpOtherBase::Look phoneLook{
     .listBox = {20, 66, 480, 7 * phoneRowStep + 84},
     .header = {30, 70},
     .rows = {30, 120},
-    .pages = {.view = {460, 7 * phoneRowStep + 30}, .slipWidth = 164, .rowStep = phoneRowStep, .barRise = 0,
-              .rows = {}, .nav = {}, .swiped = true},
+    .swiped = true,
+    .pageView = {460, 7 * phoneRowStep + 30},
+    .slipWidth = 164,
+    .nav = {},
     .countText = {30, 420, 460, 46},
     .backSkin = "huhangbtnBg",
     .back = {197, 470},
@@ -65,8 +69,10 @@ const CommerceTaskHelpOtherBase::Look tabletLook{
     .listBox = {12, 40, 545, 7 * tabletRowStep + 48},
     .header = {20, 44},
     .rows = {20, 84},
-    .pages = {.view = {}, .slipWidth = 0, .rowStep = tabletRowStep, .barRise = 0,
-              .rows = {0, 0}, .nav = {210, 236}, .swiped = false},
+    .swiped = false,
+    .pageView = {},
+    .slipWidth = 0,
+    .nav = {210, 236},
     .countText = {20, 352, 420, 44},
     .backSkin = "webButtonRed",
     .back = {470, 360},
@@ -99,21 +105,29 @@ void CommerceTaskHelpOtherBase::initPanel() {
     addFrame(this, look.listFrame, look.listBox);
     const double columns[] = {look.row.name, look.row.quest, look.row.count, look.row.button, look.row.button + 90};
     for (int column = 0; column < 4; ++column)
-        headers_[column] = addLabel(this, tr(askHeaders[column]),
-                                    {look.header.x + columns[column], look.header.y,
-                                     columns[column + 1] - columns[column] - 4},
-                                    {.size = look.headerSize, .color = 0xFFF100, .multiline = true});
+        headers_[column] =
+            addLabel(this, tr(askHeaders[column]),
+                     {look.header.x + columns[column], look.header.y, columns[column + 1] - columns[column] - 4},
+                     {.size = look.headerSize, .color = 0xFFF100, .multiline = true});
     rows = RowList<CommerceTaskHelpRow>::create(
-        {.step = {0, look.rowStep}},
-        {.make = {this, [this](int) { return make<CommerceTaskHelpRow>(look_.row); }},
-         .fill = {this, &CommerceTaskHelpOtherBase::fillRow}});
-    pages_ = add(make<ChamberPages>(look.pages, StaleReply::Show, Callback<void(int)>{this, [this](int index) {
-                                        showPage(index);
-                                    }},
-                                    rows),
-                 look.rows);
-    refreshNumTxt_ = addLabel(this, tr(10097),  // *Can help chamber members refresh quest 5 times per day.\n*Chance:5
-                              look.countText, {.size = look.textSize - 2, .color = ColorUtil::RGB_BROWN, .multiline = true});
+        {.step = {0, look.rowStep}}, {.make = {this, [this](int) { return make<CommerceTaskHelpRow>(look_.row); }},
+                                      .fill = {this, &CommerceTaskHelpOtherBase::fillRow}});
+    if (look.swiped) {
+        strip_ = add(ViewScrollHolder::create({.pageWidth = look.pageView.width,
+                                               .dots = true,
+                                               .onPage = {this, &CommerceTaskHelpOtherBase::showPage},
+                                               .slipWidth = look.slipWidth,
+                                               .window = {0, 0, look.pageView.width, look.pageView.height}}),
+                     look.rows);
+    } else {
+        add(rows, look.rows);
+        nav_ = add(PageNav::create<CommonPageNav>({this, [this](int page) { showPage(page - 1); }}),
+                   look.rows + look.nav);
+        nav_->setBold(true);
+    }
+    refreshNumTxt_ =
+        addLabel(this, tr(10097),  // *Can help chamber members refresh quest 5 times per day.\n*Chance:5
+                 look.countText, {.size = look.textSize - 2, .color = ColorUtil::RGB_BROWN, .multiline = true});
     backBtn = add(Button::create(tr(10006), {this, [] { CommercequestCGMessage::CG_COMEBACK_QUEST(); }},  // Back
                                  {.skin = look.backSkin, .size = look.textSize, .color = 0xFFFFFF}),
                   look.back);
@@ -125,13 +139,11 @@ void CommerceTaskHelpOtherBase::setAskData(const gc::GC_REQUEST_REFRASH& members
     std::vector<RequestRefrashInfoData> sorted = members.members;
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const auto& one, const auto& other) { return one.star > other.star; });
-    ask_ = true;
     startWait(members.awaitedRoleId, members.waitSeconds);
     setList({sorted.begin(), sorted.end()}, true, members.maxTimes, members.curTimes);
 }
 
 void CommerceTaskHelpOtherBase::setHelpData(const gc::GC_HELP_REFRASH& members) {
-    ask_ = false;
     setList({members.requests.begin(), members.requests.end()}, false, members.maxTimes, members.curTimes);
 }
 
@@ -146,13 +158,35 @@ void CommerceTaskHelpOtherBase::setList(std::vector<CommerceTaskHelpRow::Member>
                             StringUtil::format(tr(10096), maxTimes, maxTimes - curTimes));
 }
 
+/// The pages are the window's own: a turn only fills the seven rows again.
 void CommerceTaskHelpOtherBase::showPage(int index) {
+    if (turning_) return;
     const int count = pageCountOf(listData_.size());
     page_ = std::clamp(index, 0, count - 1);
-    pages_->accept(page_ + 1, count);
-    const int first = page_ * ITEMS;
-    pages_->show(std::clamp(int(listData_.size()) - first, 0, ITEMS));
+    if (strip_) {
+        if (count != pageCount_) {
+            // A new number of pages starts again from the first, which the strip may report: it is shown below.
+            turning_ = true;
+            strip_->resetList({count, {this, &CommerceTaskHelpOtherBase::makePage}});
+            turning_ = false;
+            page_ = 0;
+        }
+        const auto page = strip_->page<Sprite>(page_);
+        if (page && rows->parent() != page.get()) page->add(rows);
+    } else {
+        nav_->setTotalPage(count);
+        nav_->setCurrentPage(page_ + 1);
+    }
+    pageCount_ = count;
+    rows->setCount(std::clamp(int(listData_.size()) - page_ * ITEMS, 0, ITEMS));
     buttonPass();
+}
+
+/// Clear, but it takes the swipes over all of its area.
+Ref<Node> CommerceTaskHelpOtherBase::makePage(int) {
+    const auto page = make<Sprite>();
+    page->graphics().beginFill(0, 0).drawRect(0, 0, look_.pageView.width, look_.pageView.height).endFill();
+    return page;
 }
 
 void CommerceTaskHelpOtherBase::fillRow(CommerceTaskHelpRow& row, int index) {

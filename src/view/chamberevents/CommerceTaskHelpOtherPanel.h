@@ -3,14 +3,15 @@
 #include <optional>
 
 #include "shell/Long.h"
-#include "view/chamber/ChamberPages.h"
 #include "view/chamberevents/CommerceTaskHelpRow.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
 
 class Button;
+class CommonPageNav;
 class CountDownTimer;
 class TextField;
+class ViewScrollHolder;
 namespace gc {
 struct GC_HELP_REFRASH;
 struct GC_HELP_REFRASH_QUEST;
@@ -32,7 +33,10 @@ public:
         double rowStep;
         Rect listBox;
         Point header, rows;
-        ChamberPages::Look pages;
+        bool swiped;       // the phone's strip of pages with dots, else the tablet's page navigator
+        Size pageView;     // phone: the window of the strip, dots and all
+        double slipWidth;  // phone: the drag that turns a page
+        Point nav;         // tablet: the page navigator, from the first row
         Rect countText;
         const char* backSkin;
         Point back;
@@ -55,6 +59,7 @@ private:
     void initPanel() final;
     void setList(std::vector<CommerceTaskHelpRow::Member> members, bool ask, int maxTimes, int curTimes);
     void showPage(int index);
+    Ref<Node> makePage(int index);
     void fillRow(CommerceTaskHelpRow& row, int index);
     void startWait(Long member, int seconds);
     void endWait();
@@ -65,7 +70,6 @@ private:
     bool following() const;
 
     const Look& look_;
-    bool ask_ = false;
     std::vector<CommerceTaskHelpRow::Member> listData_;
     int page_ = 0;
     std::optional<Long> uuid_;
@@ -73,7 +77,10 @@ private:
     Weak<CommerceTaskHelpRow> currentShowTimeItem_;
     Ref<CountDownTimer> timer_;
     Ref<TextField> headers_[4], refreshNumTxt_;
-    Ref<ChamberPages> pages_;
+    Ref<ViewScrollHolder> strip_;
+    Ref<CommonPageNav> nav_;
+    int pageCount_ = 0;
+    bool turning_ = false;
 };
 
 class CommerceTaskHelpOtherPanel final : public CommerceTaskHelpOtherBase {

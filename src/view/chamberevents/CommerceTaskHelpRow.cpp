@@ -20,11 +20,11 @@ std::string stateWord(int state) {
     using Panel = CommerceTaskPanelBase;
     switch (state) {
         case Panel::STATE_NO_LOOK: return "";
-        case Panel::STATE_LOOKED: return "(" + tr(10047) + ")";     // Not Picked
-        case Panel::STATE_ACCEPTED: return "(" + tr(10048) + ")";   // Do
-        case Panel::STATE_END: return "(" + tr(10050) + ")";        // Finished
-        case Panel::STATE_FANG_QI: return "(" + tr(10049) + ")";    // Delivered
-        case Panel::STATE_GET_REWARD: return "(" + tr(10051) + ")"; // Delivered
+        case Panel::STATE_LOOKED: return "(" + tr(10047) + ")";      // Not Picked
+        case Panel::STATE_ACCEPTED: return "(" + tr(10048) + ")";    // Do
+        case Panel::STATE_END: return "(" + tr(10050) + ")";         // Finished
+        case Panel::STATE_FANG_QI: return "(" + tr(10049) + ")";     // Delivered
+        case Panel::STATE_GET_REWARD: return "(" + tr(10051) + ")";  // Delivered
         default: return "()";
     }
 }
@@ -42,10 +42,10 @@ void CommerceTaskHelpRow::build() {
     count_ = addLabel(this, "", {look.count, 0, look.button - look.count - 4, line}, text);
     time_ = addLabel(this, "", {look.button, 0, 90, line}, text);
     time_->setVisible(false);
-    helpBtn = add(Button::create<ButtonWithTips>(
-                      "", {this, &CommerceTaskHelpRow::tapped},
-                      {.skin = look.buttonSkin, .size = look.textSize, .color = 0xFFFFFF, .index = 0}),
-                  {look.button, -4});
+    helpBtn = add(
+        Button::create<ButtonWithTips>("", {this, &CommerceTaskHelpRow::tapped},
+                                       {.skin = look.buttonSkin, .size = look.textSize, .color = 0xFFFFFF, .index = 0}),
+        {look.button, -4});
 }
 
 void CommerceTaskHelpRow::setData(const std::optional<Member>& member) {
@@ -64,9 +64,9 @@ void CommerceTaskHelpRow::setData(const std::optional<Member>& member) {
         helpBtn->setLabel(tr(10045));  // Refresh
         const std::string word = stateWord(help->questSate);
         const std::string type = escapeMarkup(help->questType);
-        quest_->setMarkup(qualityColored(look_.questTypeSpaced ? type + " " + escapeMarkup(word)
-                                                               : type + escapeMarkup(word),
-                                         help->questNature, {.size = look_.textSize}));
+        quest_->setMarkup(
+            qualityColored(look_.questTypeSpaced ? type + " " + escapeMarkup(word) : type + escapeMarkup(word),
+                           help->questNature, {.size = look_.textSize}));
         quest_->setVisible(true);
     } else {
         const auto& ask = std::get<RequestRefrashInfoData>(*member);

@@ -75,11 +75,13 @@ void CommerceTaskPanelBase::initPanel() {
     initBackground(look.background);
     setTitle(tr(10253));  // Quest
     showCloseBtn();
-    timer_ = make<CountDownTimer>(Callback<void(int)>{this, [this](int left) {
-                                      refreshTypeBtn->setLabel(TimeString::getMinuteTimeFormat(left));
-                                      if (left <= 0) endCountDown();
-                                  }},
-                                  Callback<>{this, &CommerceTaskPanelBase::endCountDown});
+    timer_ =
+        make<CountDownTimer>(Callback<void(int)>{this,
+                                                 [this](int left) {
+                                                     refreshTypeBtn->setLabel(TimeString::getMinuteTimeFormat(left));
+                                                     if (left <= 0) endCountDown();
+                                                 }},
+                             Callback<>{this, &CommerceTaskPanelBase::endCountDown});
     const Label caption{.size = look.textSize, .color = ColorUtil::TitleLableColor};
     const Label text{.size = look.textSize, .color = ColorUtil::RGB_BROWN};
     const double width = look.buttonX - look.valueX - 8;
@@ -103,10 +105,14 @@ void CommerceTaskPanelBase::initPanel() {
         addLabel(this, "", {look.valueX + width / 2, row(1), width / 2, double(look.textSize + 8)}, text);
     refreshTypeBtn = add(small(tr(refreshTypeText), refreshType), {look.buttonX, row(1) - 8});
 
-    taskTypeShowTxt_ = addLabel(
-        this, "", {look.captionX, row(2), designSize().width - 2 * look.captionX, look.descHeight},
-        {.size = look.textSize, .color = ColorUtil::RGB_BROWN, .align = Align::Center, .multiline = true, .touchable = true,
-         .markup = true});
+    taskTypeShowTxt_ =
+        addLabel(this, "", {look.captionX, row(2), designSize().width - 2 * look.captionX, look.descHeight},
+                 {.size = look.textSize,
+                  .color = ColorUtil::RGB_BROWN,
+                  .align = Align::Center,
+                  .multiline = true,
+                  .touchable = true,
+                  .markup = true});
     taskTypeShowTxt_->linkActivated.connect(this, [](const std::string& code) { LinkManager::link(code); });
 
     addLabel(this, tr(10260), {look.captionX, row(3)}, caption);  // Quality:
@@ -138,10 +144,10 @@ void CommerceTaskPanelBase::setData(const gc::GC_COMMORCE_QUEST& quest) {
     taskTypeTxt_->setText(quest.name);
     taskTypeShowTxt_->setMarkup(quest.text);
     setTimeInfo(quest.refreshCdSeconds);
-    taskPinZhiTxt_->setMarkup(quest.quality == 0 ? escapeMarkup(tr(10273))  // None
-                                                 : StringUtil::getMingGeQualityName(
-                                                       quest.quality, StringUtil::getColorName(quest.quality),
-                                                       look_.textSize));
+    taskPinZhiTxt_->setMarkup(
+        quest.quality == 0
+            ? escapeMarkup(tr(10273))  // None
+            : StringUtil::getMingGeQualityName(quest.quality, StringUtil::getColorName(quest.quality), look_.textSize));
     for (std::size_t cell = 0; cell < 3; ++cell) {
         const Reward& reward = rewardItems_[cell];
         const bool shown = cell < quest.rewards.size();
@@ -150,7 +156,7 @@ void CommerceTaskPanelBase::setData(const gc::GC_COMMORCE_QUEST& quest) {
         if (!shown) continue;
         const MoneyBond& bond = quest.rewards[cell];
         const int kind = bond.currencyMoneyType;
-        const char* icon = kind == ConstantType::MONEY_TYPE_JIN_BI      ? look_.icons[0]
+        const char* icon = kind == ConstantType::MONEY_TYPE_JIN_BI       ? look_.icons[0]
                            : kind == ConstantType::MONEY_TYPE_SHENG_WANG ? look_.icons[1]
                            : kind == ConstantType::MONEY_TYPE_YUE_LI     ? look_.icons[2]
                                                                          : nullptr;
@@ -183,10 +189,10 @@ void CommerceTaskPanelBase::setState(int state) {
         helpRefreshBtn->setVisible(refreshes);
     };
     switch (state) {
-        case STATE_NO_LOOK: return labelled(10267, 0, false);         // Check
-        case STATE_LOOKED: return labelled(10268, 0, true);           // Accept
-        case STATE_ACCEPTED: return labelled(10270, 10269, false);    // Quit; Processing…
-        case STATE_END: return labelled(10271, 10272, false);         // Collect; Finished
+        case STATE_NO_LOOK: return labelled(10267, 0, false);       // Check
+        case STATE_LOOKED: return labelled(10268, 0, true);         // Accept
+        case STATE_ACCEPTED: return labelled(10270, 10269, false);  // Quit; Processing…
+        case STATE_END: return labelled(10271, 10272, false);       // Collect; Finished
         case STATE_FANG_QI:
         case STATE_GET_REWARD:
             taskProgressTxt_->setText("");

@@ -4,11 +4,11 @@
 #include "components/GameImage.h"
 #include "components/TipsHost.h"
 #include "components/TipsTextField.h"
-#include "platform/display/Event.h"
 #include "lang/Texts.h"
 #include "model/FriendModelLocator.h"
 #include "net/message/c2s/FeedcatCGMessage.h"
 #include "net/message/s2c/FeedcatGCMessage.h"
+#include "platform/display/Event.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
@@ -127,28 +127,28 @@ void CommerceWeiYangPanelBase::initPanel() {
     const auto spirit = addLabel(this, tr("ling_qi") + ":", {look.spirit.x, look.spirit.y}, text);  // Spirit
     spiritTxt_ = tipsText({look.spirit.x + spirit->width() + 6, look.spirit.y});
     if (!look.showsCat) addLabel(this, tr("wealth_cat"), {look.level.x + 90, look.level.y}, text);
-    foodRows = add(RowList<CatFoodRow>::create(
-                       look.foods, {.make = {this, [this](int index) { return make<CatFoodRow>(look_.food, index); }},
-                                    .fill = {this, [this](CatFoodRow& row, int index) {
-                                                 row.setData(foods_.at(std::size_t(index)));
-                                             }}}),
-                   look.foodsPlace);
+    foodRows =
+        add(RowList<CatFoodRow>::create(
+                look.foods,
+                {.make = {this, [this](int index) { return make<CatFoodRow>(look_.food, index); }},
+                 .fill = {this, [this](CatFoodRow& row, int index) { row.setData(foods_.at(std::size_t(index))); }}}),
+            look.foodsPlace);
     if (!look.showsCat) return;
     addFrame(this, "webBlackRectBg", look.recordBox);
-    recordRows = add(
-        RowList<TextField>::create(
-            {.step = {0, recordStep}},
-            {.make = {this,
-                      [this](int) {
-                          const auto line = TextUtils::getTextField("", {.size = 12});
-                          line->setWidth(look_.recordBox.width - 12);
-                          line->linkActivated.connect(this, &CommerceWeiYangPanelBase::recordLinked);
-                          return line;
-                      }},
-             .fill = {this, [this](TextField& line, int index) {
-                          line.setMarkup(colored(records_.at(std::size_t(index)), 0xFFFFFF, {.size = 12}));
-                      }}}),
-        {look.recordBox.x + 6, look.recordBox.y + 6});
+    recordRows = add(RowList<TextField>::create(
+                         {.step = {0, recordStep}},
+                         {.make = {this,
+                                   [this](int) {
+                                       const auto line = TextUtils::getTextField("", {.size = 12});
+                                       line->setWidth(look_.recordBox.width - 12);
+                                       line->linkActivated.connect(this, &CommerceWeiYangPanelBase::recordLinked);
+                                       return line;
+                                   }},
+                          .fill = {this,
+                                   [this](TextField& line, int index) {
+                                       line.setMarkup(colored(records_.at(std::size_t(index)), 0xFFFFFF, {.size = 12}));
+                                   }}}),
+                     {look.recordBox.x + 6, look.recordBox.y + 6});
 }
 
 void CommerceWeiYangPanelBase::setData(const gc::GC_FEED_CAT_PANNEL_CONTENT& content) {

@@ -21,10 +21,13 @@ struct Look {
     TextStyle::TextSize textSize;
     const char* buttonSkin;
 };
-const Look phoneLook{.frame = "touxiang", .inset = 12, .nameWidth = 124, .textSize = 24,
-                     .buttonSkin = "buttonshortRed"};
-const Look tabletLook{.frame = "webEmployeeHeadBg", .inset = 5, .nameWidth = 70,
-                      .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE, .buttonSkin = "webCommerceLittleBtnBg"};
+const Look phoneLook{
+    .frame = "touxiang", .inset = 12, .nameWidth = 124, .textSize = 24, .buttonSkin = "buttonshortRed"};
+const Look tabletLook{.frame = "webEmployeeHeadBg",
+                      .inset = 5,
+                      .nameWidth = 70,
+                      .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
+                      .buttonSkin = "webCommerceLittleBtnBg"};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr int bossSeat = 0, assisting = 2;
@@ -42,13 +45,17 @@ void CongressMember::build() {
     portrait_ = add(make<GameImage>(GameImageType::GAME_COMMON, true), {own.inset, own.inset});
     portrait_->setWidth(side);
     portrait_->setHeight(side);
-    const Label text{.size = own.textSize(), .color = otherInk, .align = Align::Center, .width = own.nameWidth,
+    const Label text{.size = own.textSize(),
+                     .color = otherInk,
+                     .align = Align::Center,
+                     .width = own.nameWidth,
                      .height = double(own.textSize() + 6)};
-    nameTxt = addLabel(this, "", {(frame->width() - own.nameWidth) / 2, frame->height() + 2, own.nameWidth,
-                                  double(own.textSize() + 6)},
-                       text);
+    nameTxt = addLabel(
+        this, "",
+        {(frame->width() - own.nameWidth) / 2, frame->height() + 2, own.nameWidth, double(own.textSize() + 6)}, text);
     nameTxt->setVisible(false);
-    assistMark = addLabel(this, tr("xie_zhu"), {own.inset, own.inset}, {.size = own.textSize(), .color = markInk});  // Assist
+    assistMark =
+        addLabel(this, tr("xie_zhu"), {own.inset, own.inset}, {.size = own.textSize(), .color = markInk});  // Assist
     assistMark->setVisible(false);
     button = add(Button::create<ButtonWithTips>(
                      "", {this, [this] { CommercemeetingCGMessage::CG_JOIN_COMMERCEMEETING(joinValue_); }},

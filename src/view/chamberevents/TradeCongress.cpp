@@ -75,8 +75,8 @@ void TradeCongressBase::initPanel() {
                     look.summon);
     for (int index = 0; index < totalNum; ++index) {
         const int column = index % look.seatsInRow, row = index / look.seatsInRow;
-        seats_[index] = add(make<CongressMember>(), {look.firstSeat.x + column * look.seatStep.x,
-                                                     look.firstSeat.y + row * look.seatStep.y});
+        seats_[index] = add(make<CongressMember>(),
+                            {look.firstSeat.x + column * look.seatStep.x, look.firstSeat.y + row * look.seatStep.y});
         seats_[index]->setScaleX(look.seatScale);
         seats_[index]->setScaleY(look.seatScale);
     }
@@ -113,7 +113,6 @@ void TradeCongressBase::playStrip() {
 }
 
 void TradeCongressBase::tellFinished() {
-    if (const auto prompt =
-            PanelManager::getInstance()->showPromptPanel<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE))
+    if (const auto prompt = PanelManager::getInstance()->showPromptPanel<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE))
         prompt->tellCongressFinished(honor_);
 }

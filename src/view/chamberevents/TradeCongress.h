@@ -25,7 +25,7 @@ public:
         const char* summonSkin;
         Point firstSeat, seatStep;
         int seatsInRow;
-        double seatScale;  // so that a row of seats fits the window
+        double seatScale;         // so that a row of seats fits the window
         const char* finishStrip;  // played before the prompt, or none
     };
 

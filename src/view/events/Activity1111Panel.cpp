@@ -38,9 +38,11 @@ void DiscountRow::build() {
     if (look.goButton) {
         text = addLabel(this, "", {12, 10, look.size.width - 150, look.size.height - 20},
                         {.size = look.textSize, .color = 0x351300, .multiline = true, .markup = true});
-        goBtn = add(Button::create(tr(20067), {this, [this] {  // Go to
-                                                   if (!activityUi_.empty()) LinkManager::link(activityUi_);
-                                               }},
+        goBtn = add(Button::create(tr(20067),
+                                   {this,
+                                    [this] {  // Go to
+                                        if (!activityUi_.empty()) LinkManager::link(activityUi_);
+                                    }},
                                    {.skin = "huhangbtnBg", .size = look.textSize, .color = 0xFFFFFF}),
                     {look.size.width - 136, (look.size.height - 52) / 2});
         return;
@@ -82,13 +84,12 @@ void Activity1111PanelBase::initPanel() {
     if (look.innerFrame)
         addFrame(this, look.innerFrame,
                  {look.rowsPlace.x - 6, look.rowsPlace.y - 6, view.width + 12, view.height + 12});
-    rows = add(RowList<DiscountRow>::create(
-                   {.step = {0, look.pitch}, .view = view},
-                   {.make = {this, [this](int) { return make<DiscountRow>(look_.row); }},
-                    .fill = {this, [this](DiscountRow& row, int index) {
-                                 row.setData(&offers_.at(std::size_t(index)));
-                             }}}),
-               look.rowsPlace);
+    rows = add(
+        RowList<DiscountRow>::create(
+            {.step = {0, look.pitch}, .view = view},
+            {.make = {this, [this](int) { return make<DiscountRow>(look_.row); }},
+             .fill = {this, [this](DiscountRow& row, int index) { row.setData(&offers_.at(std::size_t(index))); }}}),
+        look.rowsPlace);
 }
 
 void Activity1111PanelBase::setData(const std::string& title, const std::vector<DiscountRateInfo>& offers) {

@@ -59,7 +59,10 @@ void ActivityListPanelBase::initPanel() {
     const double row = look.bar.size.height + 3;
     bars = add(RowList<ActivityBar>::create(
                    {.step = {0, row}, .view = {look.bar.size.width, barsInView * row}},
-                   {.make = {this, [this](int) { return make<ActivityBar>(look_.bar, Callback<void(int)>{forever, &join}); }},
+                   {.make = {this,
+                             [this](int) {
+                                 return make<ActivityBar>(look_.bar, Callback<void(int)>{forever, &join});
+                             }},
                     .fill = {this, &ActivityListPanelBase::fillBar}}),
                look.barsPlace);
     NResponder::add(ApplicationCMD::MAIN_SCENE_BUTTON_EFFECT, this, [this] {

@@ -5,7 +5,9 @@
 #include "utils/StringUtil.h"
 #include "view/common/links/LinkManager.h"
 
-void ActivityModel::addTxtLink(TextField* field) { field->linkActivated.connect(field, [this](const std::string& link) { textLinkHandler(link); }); }
+void ActivityModel::addTxtLink(TextField* field) {
+    field->linkActivated.connect(field, [this](const std::string& link) { textLinkHandler(link); });
+}
 
 std::string ActivityModel::createLinkTxt(std::string_view label, std::string_view kind, std::string_view separator,
                                          const std::vector<std::string>& parts) {

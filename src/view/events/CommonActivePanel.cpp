@@ -5,6 +5,7 @@
 
 #include "components/Button.h"
 #include "components/GameImage.h"
+#include "components/Pictures.h"
 #include "components/ProgressBar.h"
 #include "lang/Texts.h"
 #include "model/CommonActiveModel.h"
@@ -16,7 +17,6 @@
 #include "resource/PathProxy.h"
 #include "resource/popups/InfoMovie.h"
 #include "shell/LogManager.h"
-#include "components/Pictures.h"
 #include "utils/ColorUtil.h"
 #include "utils/CountDownTimer.h"
 #include "utils/StringUtil.h"
@@ -130,7 +130,8 @@ void CommonActivePanelBase::initPanel() {
     if (look.background2) ground_ = info_->add(make<GameImage>(GameImageType::GAME_COMMON, true), {8, 40});
     effect_ = make<Effect>(info_.get());
     effect_->setOffsetPostion(look.figureFoot.x, look.figureFoot.y - 100);
-    figure_ = info_->add(make<GameImage>(GameImageType::GAME_COMMON, true, Callback<>{this, [this] { placeFigure(); }}));
+    figure_ =
+        info_->add(make<GameImage>(GameImageType::GAME_COMMON, true, Callback<>{this, [this] { placeFigure(); }}));
     const Label text{.size = look.textSize, .color = ColorUtil::RGB_BROWN};
     levelTxt = addLabel(info_.get(), "", {look.level.x, look.level.y},
                         {.size = look.textSize, .color = look.levelInk, .bold = true});
@@ -149,7 +150,7 @@ void CommonActivePanelBase::initPanel() {
     Sprite* donorsHolder = info_.get();
     if (look.rankView) {
         topDonorTxt = addLabel(info_.get(), tr(20342), {look.topDonor.x, look.topDonor.y}, text);  // Mostly from:
-        rankBtn = info_->add(Button::create(tr(20341), {this, [this] { showRank(true); }},  // Don.Rank
+        rankBtn = info_->add(Button::create(tr(20341), {this, [this] { showRank(true); }},         // Don.Rank
                                             {.skin = look.buttonSkin, .size = look.textSize, .color = 0xFFFFFF}),
                              look.rankButton);
         rank_ = add(make<Sprite>());
@@ -202,7 +203,8 @@ void CommonActivePanelBase::showData(const gc::GC_ALL_COME_PANNEL& values) {
         // Progress {0}/{1}
         progressTxt->setText(StringUtil::format(tr(20350), reached, goal));
         topDonorTxt->setVisible(!sorted.empty());
-        if (!sorted.empty()) topDonorTxt->setText(StringUtil::format(tr(20351), sorted.front().name));  // Mostly from: {0}
+        if (!sorted.empty())
+            topDonorTxt->setText(StringUtil::format(tr(20351), sorted.front().name));  // Mostly from: {0}
         CommonActiveModel::getInstance()->rankInfo = sorted;
     } else {
         shownDonors_ = sorted;

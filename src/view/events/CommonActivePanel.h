@@ -17,7 +17,8 @@ struct GC_ALL_COME_PANNEL;
 /// A donor of the donation event: rank, name and growth. The first three stand out by their colour.
 class DonorRow final : public Sprite {
 public:
-    DonorRow(int index, int textSize, const double (&columns)[3]) : index_(index), textSize_(textSize), columns_(columns) {}
+    DonorRow(int index, int textSize, const double (&columns)[3])
+        : index_(index), textSize_(textSize), columns_(columns) {}
     void setData(const CommerInfo& donor);
 
     Ref<TextField> texts[3];

@@ -2,9 +2,9 @@
 #include "components/ButtonWithTips.h"
 #include "components/PageNav.h"
 #include "model/CommerceActivityModelLocator.h"
+#include "model/PlayerDataLocator.h"
 #include "net/message/c2s/CommerceactivityCGMessage.h"
 #include "net/message/c2s/CommercemeetingCGMessage.h"
-#include "model/PlayerDataLocator.h"
 #include "net/message/s2c/CommercemeetingGCMessage.h"
 #include "net/message/s2c/CommercequestGCMessage.h"
 #include "net/message/s2c/FeedcatGCMessage.h"
@@ -16,7 +16,6 @@
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/campaign/MissionMapFace.h"
-#include "view/chamber/ChamberPages.h"
 #include "view/chamberevents/CommerceActivityListPanel.h"
 #include "view/chamberevents/CommerceTaskHelpOtherPanel.h"
 #include "view/chamberevents/CommerceTaskPanel.h"
@@ -47,8 +46,13 @@ std::vector<int> eventIds(Player& player) {
 }
 
 gc::GC_COMMORCE_QUEST questIn(int state, std::vector<MoneyBond> rewards = {{.currencyMoneyType = 2, .num = 500}}) {
-    return {.stars = 2, .name = "Trade", .text = "Win", .refreshCdSeconds = 0, .quality = 2,
-            .rewards = std::move(rewards), .state = state};
+    return {.stars = 2,
+            .name = "Trade",
+            .text = "Win",
+            .refreshCdSeconds = 0,
+            .quality = 2,
+            .rewards = std::move(rewards),
+            .state = state};
 }
 
 class ChamberEvents : public testing::TestWithParam<std::string> {
@@ -63,8 +67,9 @@ protected:
     }
     /// The phone's pages loop, so that a turn from the last comes back to the first.
     void turnHelpPage(bool back = false) {
-        if (!GameConfig::isPhone()) return back ? player.all<PageNav>().back()->clickLeft() : player.all<PageNav>().back()->clickRight();
-        const Point middle = player.all<ChamberPages>().back()->localToGlobal(Point{235, 150});
+        if (!GameConfig::isPhone())
+            return back ? player.all<PageNav>().back()->clickLeft() : player.all<PageNav>().back()->clickRight();
+        const Point middle = player.all<ViewScrollHolder>().back()->localToGlobal(Point{235, 150});
         player.swipe(middle, middle + Point{back ? 300.0 : -300.0, 0}, 600ms);
         player.wait(1s);
     }

@@ -42,9 +42,19 @@ Ref<ActivityInfoData> event(s32 id, s32 state) {
 }
 
 gc::GC_ALL_COME_PANNEL donation(s32 cdTime, std::vector<CommerInfo> donors = {}) {
-    return {.activityId = 9, .title = "Snowman", .buttonLabel = "Donate", .figureId = 1, .backgroundId = 1,
-            .level = 2, .maxProgress = 100, .progress = 150, .cdTime = cdTime, .floatingText = "", .gained = 0,
-            .effectName = "../../secret", .contributors = std::move(donors)};
+    return {.activityId = 9,
+            .title = "Snowman",
+            .buttonLabel = "Donate",
+            .figureId = 1,
+            .backgroundId = 1,
+            .level = 2,
+            .maxProgress = 100,
+            .progress = 150,
+            .cdTime = cdTime,
+            .floatingText = "",
+            .gained = 0,
+            .effectName = "../../secret",
+            .contributors = std::move(donors)};
 }
 
 class Events : public testing::TestWithParam<std::string> {
@@ -158,7 +168,6 @@ TEST_P(Events, TheDonationCountsDownAndEachRoleFollowsItsOwnValues) {
     }
     EXPECT_EQ(window()->donors->row(0)->texts[1]->text(), "A");
     EXPECT_EQ(window()->donors->row(2)->texts[1]->text(), "C");
-
 }
 
 TEST_P(Events, AStripThatNamesNoFileLoadsNothingAndDonateStillSends) {
@@ -193,4 +202,3 @@ TEST_P(Events, TheTabletsRewardButtonCollectsUntilNoneIsLeft) {
 }
 
 }  // namespace
-

@@ -187,9 +187,7 @@ private:
         return all;
     }
 
-    void pushCat() {
-        server.push(gc::GC_FEED_CAT_PANNEL_CONTENT{level_, spirit_, 100, 5, 0, records_, foods()});
-    }
+    void pushCat() { server.push(gc::GC_FEED_CAT_PANNEL_CONTENT{level_, spirit_, 100, 5, 0, records_, foods()}); }
 
     void feed(s32 foodType) {
         if (foodType < 1 || foodType > 3) return;
@@ -209,14 +207,18 @@ private:
 
     void pushCongress() {
         gc::GC_COMMERCEMEETING_LIST list{{}, std::max(0, seats - seated_), joined_ ? 0 : 1};
-        list.members.push_back({.id = Long(memberIds + 100), .rolePhotoId = 0, .roleName = server.text("Boss", "会长"),
-                                .joinType = 0});
+        list.members.push_back(
+            {.id = Long(memberIds + 100), .rolePhotoId = 0, .roleName = server.text("Boss", "会长"), .joinType = 0});
         if (joined_)
-            list.members.push_back(
-                {.id = server.player.id, .rolePhotoId = server.player.photo, .roleName = server.player.name, .joinType = 1});
+            list.members.push_back({.id = server.player.id,
+                                    .rolePhotoId = server.player.photo,
+                                    .roleName = server.player.name,
+                                    .joinType = 1});
         for (int i = int(list.members.size()); i < seated_; ++i)
-            list.members.push_back({.id = Long(memberIds + u32(i)), .rolePhotoId = 100 + i % 4,
-                                    .roleName = people[i % members], .joinType = i % 2 ? 2 : 1});
+            list.members.push_back({.id = Long(memberIds + u32(i)),
+                                    .rolePhotoId = 100 + i % 4,
+                                    .roleName = people[i % members],
+                                    .joinType = i % 2 ? 2 : 1});
         server.push(list);
     }
 

@@ -1,4 +1,4 @@
-#include "view/events/ActivityBar.h"
+#include "view/common/lists/ActivityBar.h"
 
 #include "components/Button.h"
 #include "components/GameImage.h"
@@ -35,9 +35,9 @@ void ActivityBar::build() {
     desc_ = addLabel(this, "", {textX, 4 + 2 * line, textWidth, line}, text);
     stateTxt = addLabel(this, "", {width - side - 4, (height - line) / 2, side, line},
                         {.size = look.textSize, .color = stateInk, .align = Align::Center});
-    joinBtn = add(Button::create(tr(29), {this, [this] { join_(activityId_); }},  // Join
-                                 {.skin = look.joinSkin, .size = look.textSize, .color = 0xFFFFFF,
-                                  .hitFactor = look.joinHit}));
+    joinBtn = add(
+        Button::create(tr(29), {this, [this] { join_(activityId_); }},  // Join
+                       {.skin = look.joinSkin, .size = look.textSize, .color = 0xFFFFFF, .hitFactor = look.joinHit}));
     joinBtn->setPosition(width - side / 2 - joinBtn->width() / 2 - 4, (height - joinBtn->height()) / 2);
     effect_ = make<Effect>(this);
     effect_->setOffsetPostion(joinBtn->x() + joinBtn->width() / 2, joinBtn->y() + joinBtn->height() / 2);
