@@ -1,8 +1,8 @@
 #pragma once
 
 #include "view/common/frame/BasePanel.h"
-#include "view/common/lists/RowList.h"
 #include "view/common/lists/ActivityBar.h"
+#include "view/common/lists/RowList.h"
 
 /// The events of the player's chamber, one bar each, with the state or the Join button that the server words. Join
 /// glows on the events that hold a reward for the player.

@@ -121,8 +121,8 @@ void CommerceTaskHelpOtherBase::initPanel() {
                      look.rows);
     } else {
         add(rows, look.rows);
-        nav_ = add(PageNav::create<CommonPageNav>({this, [this](int page) { showPage(page - 1); }}),
-                   look.rows + look.nav);
+        nav_ =
+            add(PageNav::create<CommonPageNav>({this, [this](int page) { showPage(page - 1); }}), look.rows + look.nav);
         nav_->setBold(true);
     }
     refreshNumTxt_ =

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "view/common/frame/BasePanel.h"
+#include "view/common/lists/ActivityBar.h"
 #include "view/common/lists/RowList.h"
 #include "view/contracts/IActivityPanel.h"
-#include "view/common/lists/ActivityBar.h"
 
 /// The events that the server runs, one bar each; Join asks to take part in an open one. It draws the list that the
 /// model holds, and again at each change while it is the current window.

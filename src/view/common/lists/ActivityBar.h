@@ -7,8 +7,8 @@ class Effect;
 class GameImage;
 class TextField;
 
-/// A bar of the server's or the chamber's event list: the event's icon, name, time, description, and either its state or a Join button that
-/// glows while the event calls for the player.
+/// A bar of the server's or the chamber's event list: the event's icon, name, time, description, and either its
+/// state or a Join button that glows while the event calls for the player.
 class ActivityBar final : public Sprite {
 public:
     struct Look {
