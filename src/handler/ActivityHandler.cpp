@@ -2,9 +2,9 @@
 
 #include "model/ActivityModelLocator.h"
 #include "model/CampWarModel.h"
-#include "net/message/c2s/ActivityCGMessage.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
+#include "shell/events/BossEvents.h"
 #include "shell/events/HudEvents.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
@@ -24,12 +24,8 @@ void applyToScreens(const ActivityInfoData& activity) {
     switch (activity.activityId) {
         case 3:
         case 4:
-        case 5:  // the boss battles, whose window is fetched again
-            if (panels()->currentShowPanelType() == PanelType::PANEL_BOSS_BATTLE) {
-                ActivityCGMessage::CG_CLICK_ACITVITY(activity.activityId);
-                if (over) panels()->closePanelByType(PanelType::PANEL_BOSS_BATTLE);
-            }
-            return;
+        case 5:  // the boss battles, whose window follows
+            return NResponder::dispatch(ApplicationCMD::BOSS_EVENT_CHANGED, activity.activityId, activity.state);
         case 6:  // the camp war
             if (!over) return;
             if (GameConfig::isPhone()) {

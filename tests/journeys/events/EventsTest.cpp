@@ -10,6 +10,7 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "view/boss/BossBattlePanel.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
 #include "view/events/Activity1111Panel.h"
@@ -199,6 +200,26 @@ TEST_P(Events, TheTabletsRewardButtonCollectsUntilNoneIsLeft) {
     player.receive(gc::GC_ALL_COME_PRIZE{0});
     EXPECT_THAT(player.all<WebCommonActivePresent>(), IsEmpty());
     EXPECT_EQ(PlayerDataLocator::getInstance()->commonActivePresent, 0);
+}
+
+}  // namespace
+
+namespace {
+
+/// The boss window asks for itself again at each change of its event while it shows, and closes at its end.
+TEST_P(Events, ABossEventsChangeReachesItsWindowOnlyWhileItShows) {
+    player.receive(gc::GC_ACTIVITY_UPDATE{event(3, 1)});
+    EXPECT_THAT(eventIds(player), IsEmpty()) << "no boss window";
+    LinkManager::link("43-3");
+    player.wait(300ms);
+    ASSERT_EQ(player.all<BossBattlePanelBase>().size(), 1u);
+    player.sent();
+    player.receive(gc::GC_ACTIVITY_UPDATE{event(4, 3)});
+    player.wait(600ms);
+    EXPECT_EQ(player.sent().at(0), frames({{5804, "00000004"}}).at(0));
+    EXPECT_TRUE(player.all<BossBattlePanelBase>().empty());
+    player.receive(gc::GC_ACTIVITY_UPDATE{event(3, 1)});
+    EXPECT_THAT(eventIds(player), IsEmpty()) << "the closed window keeps the current key, and asks for nothing";
 }
 
 }  // namespace

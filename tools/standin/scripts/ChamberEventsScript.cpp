@@ -10,6 +10,8 @@
 namespace {
 
 enum Event : s32 { quest = 1, cat = 2, congress = 3, dice = 4 };
+// The pictures of the chamber's activities: a list, a cat, dice and a handshake.
+constexpr s32 questIcon = 1, catIcon = 2, diceIcon = 3, congressIcon = 4;
 enum State : s32 { unseen, seen, accepted, done, givenUp, rewarded };
 
 constexpr int members = 9, seats = 8, refreshCd = 30, askWait = 90;  // seconds
@@ -34,6 +36,8 @@ private:
             state_ = wanted == done ? rewarded : std::clamp(wanted, s32(unseen), s32(rewarded));
             if (state_ == accepted) acceptedAt_ = Clock::now();
             pushQuest();
+            // The quest's reward is taken: no chamber event calls for the player any more.
+            if (state_ == rewarded) server.push(gc::GC_COMMERCE_MEMBER_HAS_PRIZE{});
         });
         server.on(MessageType::CG_MODIFY_STAR, [this](Request&) {
             stars_ = std::min(stars_ + 1, 4);
@@ -98,7 +102,7 @@ private:
 
     void pushList() {
         gc::GC_COMMERCE_ACTIVITY_LIST list;
-        const auto event = [&](s32 id, const char* en, const char* cn, s32 buttonState, const char* label,
+        const auto event = [&](s32 id, s32 icon, const char* en, const char* cn, s32 buttonState, const char* label,
                                const char* labelCn) {
             list.activities.push_back({.activityId = id,
                                        .name = server.text(en, cn),
@@ -106,14 +110,14 @@ private:
                                        .desc = server.text("Play with your chamber", "和商会成员一起参与"),
                                        .stateDesc = server.text("Open", "进行中"),
                                        .state = buttonState ? 1 : 0,
-                                       .icon = id,
+                                       .icon = icon,
                                        .buttonState = buttonState,
                                        .content = server.text(label, labelCn)});
         };
-        event(quest, "Daily Quest", "每日任务", 1, "Join", "参加");
-        event(cat, "Fortune Cat", "招财猫", 1, "Feed", "喂养");
-        event(congress, "Trade Congress", "商务会议", 1, "Join", "参加");
-        event(dice, "Chamber Dice", "商会骰子", 0, "Sat. only", "仅周六");
+        event(quest, questIcon, "Daily Quest", "每日任务", 1, "Join", "参加");
+        event(cat, catIcon, "Fortune Cat", "招财猫", 1, "Feed", "喂养");
+        event(congress, congressIcon, "Trade Congress", "商务会议", 1, "Join", "参加");
+        event(dice, diceIcon, "Chamber Dice", "商会骰子", 0, "Sat. only", "仅周六");
         server.push(list);
     }
 
