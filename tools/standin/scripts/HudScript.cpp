@@ -18,6 +18,9 @@ constexpr int upperFunctions[] = {MISSION_MAP,     JINGJICHANG,       HUHANG,   
 // At the end of the lower bar, which turns to them.
 constexpr int carFunctions[] = {RIDE, RIDE_GAI_ZHUANG};
 constexpr int firstLowerNumber = 1, firstUpperNumber = 21, firstCarNumber = 11;
+// After the cars.
+constexpr int chipFunctions[] = {CHIP_INFO};
+constexpr int firstChipNumber = 13;
 
 constexpr int okOnly = 1;
 constexpr int welcomeGold = 5000;
@@ -50,6 +53,7 @@ private:
         open(lowerFunctions, firstLowerNumber);
         open(upperFunctions, firstUpperNumber);
         open(carFunctions, firstCarNumber);
+        open(chipFunctions, firstChipNumber);
         server.push(list);
     }
 
