@@ -8,10 +8,14 @@
 #include "model/BagModelLocator.h"
 #include "model/CompanyModelLocator.h"
 #include "model/SecretaryModelLocator.h"
+#include "net/message/c2s/ActivityCGMessage.h"
 #include "net/message/c2s/CampwarCGMessage.h"
 #include "net/message/c2s/ChipCGMessage.h"
 #include "net/message/c2s/CleanmissionCGMessage.h"
 #include "net/message/c2s/CommerceCGMessage.h"
+#include "net/message/c2s/CommerceactivityCGMessage.h"
+#include "net/message/c2s/CommercemeetingCGMessage.h"
+#include "net/message/c2s/CommercequestCGMessage.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/c2s/EscortCGMessage.h"
 #include "net/message/c2s/FlowersCGMessage.h"
@@ -320,6 +324,18 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_FRIEND_CHECK, [](Player&) { RelationCGMessage::CG_QUERY_FRIEND_INFO(Long(0, 2101)); }},
         {PANEL_SEND_FLOWER, [](Player&) { FlowersCGMessage::CG_OPEN_FLOWERSPNAL(Long(0, 2102)); }},
         {PANEL_FLOWER_RECORDS, [](Player&) { FlowersCGMessage::CG_OPEN_FLOWERSLOGPANAL(1); }},
+        {PANEL_ACTIVITY,
+         [](Player&) {
+             ActivityCGMessage::CG_ACTIVITY_LIST();
+             PanelManager::getInstance()->showPanel(PANEL_ACTIVITY);
+         }},
+        {PANEL_1111_ACTIVITY, [](Player&) { ActivityCGMessage::CG_DISCOUNTRATE_LIST(); }},
+        {PANEL_COMMON_ACTIVE, [](Player&) { LinkManager::link("43-9"); }},
+        {PANEL_COMMERCE_ACTIVITY, [](Player&) { CommerceactivityCGMessage::CG_COMMERCE_ACTIVITY_LIST(); }},
+        {PANEL_GUILD_TASK, [](Player&) { LinkManager::link("30-1"); }},
+        {PANEL_GUILD_TASK_HELP, [](Player&) { CommercequestCGMessage::CG_REQUEST_REFRASH(); }},
+        {PANEL_COMMERCE_ACTIVITY_SHANG_XIANG, [](Player&) { LinkManager::link("30-2"); }},
+        {PANEL_TRADECONGRESS, [](Player&) { CommercemeetingCGMessage::CG_OPEN_COMMERCEMEETING(); }},
     };
     return routes;
 }
