@@ -48,7 +48,8 @@ void FriendCheckBase::initPanel() {
     initBackground(look_.background);
     if (look_.titleId != 0) setTitle(tr(look_.titleId));
     addFrame(this, look_.ground, look_.groundBox);
-    addLabel(this, tr(look_.tabId), look_.tab, {.size = look_.textSize + 2, .color = look_.tabColor, .align = Align::Center});
+    addLabel(this, tr(look_.tabId), look_.tab,
+             {.size = look_.textSize + 2, .color = look_.tabColor, .align = Align::Center});
     rows_ = add(RowList<WebCheckInfoBar>::create(
                     look_.rows, {.make = {this,
                                           [this](int) {
