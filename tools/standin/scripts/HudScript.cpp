@@ -17,7 +17,9 @@ constexpr int upperFunctions[] = {MISSION_MAP,     JINGJICHANG,       HUHANG,   
                                   SIGN_IN_EACHDAY, GAME_ANNOUNCEMENT, JEWEL_INSET};
 // At the end of the lower bar, which turns to them.
 constexpr int carFunctions[] = {RIDE, RIDE_GAI_ZHUANG};
-constexpr int firstLowerNumber = 1, firstUpperNumber = 21, firstCarNumber = 11;
+// After the cars, on the same bar.
+constexpr int climbFunctions[] = {JEWEL_UNION, CHALLENGE_GUI_GU, SKYSCRAPER, EQUIP_ADD_STAR};
+constexpr int firstLowerNumber = 1, firstUpperNumber = 21, firstCarNumber = 11, firstClimbNumber = 13;
 
 constexpr int okOnly = 1;
 constexpr int welcomeGold = 5000;
@@ -50,6 +52,7 @@ private:
         open(lowerFunctions, firstLowerNumber);
         open(upperFunctions, firstUpperNumber);
         open(carFunctions, firstCarNumber);
+        open(climbFunctions, firstClimbNumber);
         server.push(list);
     }
 
