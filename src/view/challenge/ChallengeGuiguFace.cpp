@@ -194,7 +194,10 @@ void ChallengeGuiguFaceBase::initFace() {
     markerEffect_ = make<Effect>(marker_);
     markerEffect_->setOffsetPostion(markerStripAt.x, markerStripAt.y);
     marker_->setVisible(false);
-    if (look.fitted) GameConfig::resetRect(this);
+    if (look.fitted) {
+        GameConfig::resetRect(this);
+        showFaceUpDown();
+    }
     NResponder::add(ApplicationCMD::CHALLENGE_GATES, this, &ChallengeGuiguFaceBase::gatesArrived);
 }
 

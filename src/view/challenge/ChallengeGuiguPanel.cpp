@@ -21,6 +21,7 @@
 #include "shell/LogManager.h"
 #include "shell/constants/ItemTypes.h"
 #include "shell/events/ChallengeEvents.h"
+#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/challenge/ChallengeGuiguFace.h"
 #include "view/common/Labels.h"
@@ -76,10 +77,10 @@ const ChallengeGuiguPanelBase::Look phoneDuelLook{
     .playerHand = {370, 300},
     .bossPivot = {12, 91.5},
     .playerPivot = {67.5, 91.5},
-    .firstGesture = {150, 420},
-    .gestureStep = 80,
+    .firstGesture = {250, 420},
+    .gestureStep = 84,
     .risk = {30, 420},
-    .riskNote = {30, 470, 460, 56},
+    .riskNote = {30, 466, 210, 60},
     .shakeAt = {260, 260},
     .outcomeAt = {260, 260},
     .flyTo = {470, 250},
@@ -87,6 +88,7 @@ const ChallengeGuiguPanelBase::Look phoneDuelLook{
     .nameSize = 24,
     .addSize = 24,
     .riskSize = 24,
+    .noteSize = 18,
     .priceSize = 16,
     .avatarPath = &PathProxy::getSecretaryHeadPath,
     .logsSteps = true,
@@ -135,6 +137,7 @@ const ChallengeGuiguPanelBase::Look tabletDuelLook{
     .nameSize = 14,
     .addSize = 14,
     .riskSize = 14,
+    .noteSize = 12,
     .priceSize = 0,
     .avatarPath = &PathProxy::getSecretarySmallBodyPath,
     .logsSteps = false,
@@ -265,9 +268,9 @@ void ChallengeGuiguPanelBase::initPanel() {
             add(make<RewardItem>(look.slotGround, look.slot), look.firstSlot + Point{i * look.slotStep, 0});
     }
     risk_ = add(CheckBox::create({.radio = false}, {this, &ChallengeGuiguPanelBase::toggleRisk}), look.risk);
-    risk_->setLabel(tr(20140), look.riskSize, 0xFFFFFF);  // Risk
+    risk_->setLabel(tr(20140), look.riskSize, ColorUtil::TitleLableColor);  // Risk
     addLabel(this, tr(20141), look.riskNote,
-             {.size = look.riskSize * 2 / 3, .color = 0xFFFFFF, .multiline = true});  // Bet at most 5 tokens to get Rw
+             {.size = look.noteSize, .color = ColorUtil::TitleLableColor, .multiline = true});  // Bet at most 5 tokens to get Rw
     for (int n = 1; n <= 3; ++n) {
         const auto button =
             add(Button::create("", {this, &ChallengeGuiguPanelBase::sendGesture},

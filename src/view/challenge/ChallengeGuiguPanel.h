@@ -47,7 +47,7 @@ public:
         Point risk;
         Rect riskNote;
         Point shakeAt, outcomeAt, flyTo, namesFrom;
-        int nameSize, addSize, riskSize;
+        int nameSize, addSize, riskSize, noteSize;
         int priceSize;  // 0 is the tip's own
         std::string (*avatarPath)(int secretaryImage);
         bool logsSteps;           // writes a debug line after each step of the gate's data

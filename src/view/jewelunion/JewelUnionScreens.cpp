@@ -127,6 +127,7 @@ void JewelUnionFace::initFace() {
     view_ = add(make<JewelUnionView>(phoneJewelLook));
     showBackBtn({this, &JewelUnionFace::goBack})->setPosition(23, 860);
     GameConfig::resetRect(this);
+    showFaceUpDown();
     NResponder::add(ApplicationCMD::JEWEL_UNION_FLOOR, this, &JewelUnionFace::showCurrentInfo);
     NResponder::add(ApplicationCMD::JEWEL_UNION_BATTLE, this, &JewelUnionFace::showBattleRecords);
 }

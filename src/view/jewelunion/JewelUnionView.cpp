@@ -52,7 +52,7 @@ void JewelUnionView::build() {
     rewards_ = addLabel(infoSprite_, "", look.rewards,
                         {.size = look.textSize, .color = white, .multiline = true, .markup = true});
     autoSellBox = infoSprite_->add(CheckBox::create({}, {this, &JewelUnionView::clickCheckBoxHandler}), look.autoSell);
-    autoSellBox->setLabel(tr("sold_automitic"), look.textSize, white);  // Auto-sell
+    autoSellBox->setLabel(tr("sold_automitic"), look.textSize, ColorUtil::TitleLableColor);  // Auto-sell
     sellMenu = infoSprite_->add(DropDownMenu::create({this, &JewelUnionView::changeMenuHandler}), look.sellMenu);
     sellMenu->setData({tr("common_diamond"), tr("all_diamond")}, 0);  // Common, All
 

@@ -6,6 +6,7 @@
 #include "net/message/c2s/SkyscraperCGMessage.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
+#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
@@ -45,10 +46,11 @@ const MedalListItem::Look tabletMedalLook{.tile = "webBlackRectBg",
 const MedalExchangePanelBase::Look phoneExchangeLook{.background = "panel520_540Bg",
                                                      .area = "blackRectBg",
                                                      .starsKind = ButtonType::HUHANG_BTN,
-                                                     .areaBox = {18, 110, 484, 340},
+                                                     .areaBox = {12, 110, 496, 340},
                                                      .balance = {30, 70, 460, 32},
                                                      .list = {0, 0},
                                                      .view = {489, 330},
+
                                                      .column = 252,
                                                      .rowHeight = 135,
                                                      .starsAdd = {200, 466},
@@ -80,11 +82,11 @@ void MedalExchangePanelBase::initPanel() {
     setTitle(tr("medal_exchange"));  // Token Exch.
     showCloseBtn();
     addFrame(this, look.area, look.areaBox);
-    balance_ = addLabel(this, "", look.balance, {.size = look.balanceSize, .color = 0xFFFFFF});
+    balance_ = addLabel(this, "", look.balance, {.size = look.balanceSize, .color = ColorUtil::TitleLableColor});
     offers = add(RowList<MedalListItem>::create({.step = {0, look.rowHeight / 2}, .view = look.view},
                                                 {.make = {this, &MedalExchangePanelBase::newRow},
                                                  .fill = {this, &MedalExchangePanelBase::fill}}),
-                 look.areaBox.topLeft() + Point{5, 5});
+                 look.areaBox.topLeft() + Point{3, 5});
     starsAdd = add(Button::create(tr("stars_add"),
                                   {this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_EQUIP_ADD_STAR); }},
                                   {.size = look.starsSize, .kind = look.starsKind}),

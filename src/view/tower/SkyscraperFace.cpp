@@ -186,7 +186,10 @@ void SkyscraperFaceBase::initFace() {
     addPicture(this, look.roomMask, look.roomAt)->setTouchable(false);
     showBackBtn({this, &SkyscraperFaceBase::goBack})->setPosition(look.back.x, look.back.y);
     CommonEffectPngResource::loadEffectResource(passedSheet);
-    if (look.fitted) GameConfig::resetRect(this);
+    if (look.fitted) {
+        GameConfig::resetRect(this);
+        showFaceUpDown();
+    }
     SkyscraperModelLocator* tower = SkyscraperModelLocator::getInstance();
     tower->stateChanged.connect(this, &SkyscraperFaceBase::refresh);
     if (tower->state()) refresh();
