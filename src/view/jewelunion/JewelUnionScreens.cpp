@@ -103,7 +103,7 @@ const JewelUnionView::Look webJewelLook{
     .bagLine = {335, 312, 110, 20},
     .allPassed = {450, 312, 110, 20},
     .autoSell = {335, 312},
-    .sellMenu = {450, 308},
+    .sellMenu = {434, 308},
     .challenging = {335, 388, 217, 20},
     .buttonsY = 350,
     .centreX = 398,
