@@ -83,6 +83,8 @@ public:
     Ref<Button> exchange;
     Ref<ButtonWithTips> starsAdd;
     Ref<TextField> noItemText, nameLine, beforeAttrs, arrows, afterAttrs, costLines;
+    /// On the stage while it celebrates a star.
+    Effect* starEffect() const { return effect_; }
     /// The cells of the page shown.
     std::vector<EquipUpgradeItem*> shownCells() const;
 
