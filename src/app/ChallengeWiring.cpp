@@ -10,9 +10,8 @@ void addScreens(const ScreenRows& add) {
     add.panel<ChallengeGuiguPanel, WebChallengeGuiguPanel>(PanelType::PANEL_CHALLENGE_GUI_GU);
 }
 
-const Feature challenge{
-    "challenge",
-    {.screens = &addScreens,
-     .messages = [](const MessageRows& add) { add.family<SiliconvalleyroadGCMessage, SiliconvalleyroadHandler>(); }}};
+const Feature challenge{"challenge", {.screens = &addScreens, .messages = [](const MessageRows& add) {
+                                          add.family<SiliconvalleyroadGCMessage, SiliconvalleyroadHandler>();
+                                      }}};
 
 }  // namespace

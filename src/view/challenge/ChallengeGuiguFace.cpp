@@ -109,7 +109,7 @@ void ChallengeGuiguFaceBase::Building::setData(const GateInfo& gate) {
     picture_->setImagePath(PathProxy::getGuiGuBuiImage(gate.resId));
     name_->setText(gate.state == STATE_LEVEL_NO ? tr(20138) : gate.gateName);  // Locked
     gate.state == STATE_LEVEL_NO || gate.state == STATE_PRE_NO ? ColorUtil::fadeColor(this)
-                                                                : ColorUtil::deFadeColor(this);
+                                                               : ColorUtil::deFadeColor(this);
     stamp_->setVisible(gate.state == STATE_DOED);
     placeLock();
 }
@@ -141,16 +141,17 @@ void ChallengeGuiguFaceBase::Building::showTips(Event& event) {
                                               options);  // Unlocks after company reaches Lv
     }
     options.width = look_.openWidth();
-    std::string markup = colored(escapeMarkup(gate.gateName), 0xFFFFFF, {.size = look_.nameSize}) + "<br>" +
-                         tr(20136) + gate.bounsItemTips;  // May get:
+    std::string markup = colored(escapeMarkup(gate.gateName), 0xFFFFFF, {.size = look_.nameSize}) + "<br>" + tr(20136) +
+                         gate.bounsItemTips;  // May get:
     if (gate.state == STATE_PRE_NO) {
         markup += "<br>" + colored(tr(20137) + escapeMarkup(gate.preGateName), needRed,
                                    {.size = needSize});  // Need to pass stage
     }
     if (gate.state != STATE_DOING) return TipsPanel::getInstance()->show(markup, event.stagePoint, options);
     TipsPanel::getInstance()->showTiaoZhanGuiguTips(markup, event.stagePoint, options, {this, [this] {
-                                                        if (gate_) start_(gate_->gateId);
-                                                    }});
+                                                                                            if (gate_)
+                                                                                                start_(gate_->gateId);
+                                                                                        }});
 }
 
 void ChallengeGuiguFaceBase::Building::mouseOver(Event&) {
@@ -162,12 +163,11 @@ void ChallengeGuiguFaceBase::Building::mouseOut(Event&) {
 }
 
 void ChallengeGuiguFaceBase::Building::showPassedEffect() {
-    CommonEffectPngResource::loadEffectResource(passedSheet, {this, [this] {
-                                                                  passed_->setSource(
-                                                                      CommonEffectPngResource::getEffect(passedSheet));
-                                                                  passed_->show(1, Effect::onTop, frameTime,
-                                                                                {this, &Building::passedPlayed});
-                                                              }});
+    CommonEffectPngResource::loadEffectResource(
+        passedSheet, {this, [this] {
+                          passed_->setSource(CommonEffectPngResource::getEffect(passedSheet));
+                          passed_->show(1, Effect::onTop, frameTime, {this, &Building::passedPlayed});
+                      }});
 }
 
 void ChallengeGuiguFaceBase::Building::passedPlayed() { stamp_->setVisible(true); }

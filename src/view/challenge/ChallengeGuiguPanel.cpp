@@ -44,104 +44,102 @@ constexpr int restingHand = 1;
 constexpr Color priceYellow = 0xFFFF00;
 constexpr int equipTipWidth = 210, otherTipWidth = 260;
 
-const ChallengeGuiguPanelBase::Look phoneDuelLook{
-    .background = "panel520_540Bg",
-    .gesturePrefix = "tiaoZhanGuigu",
-    .bossHandPrefix = "tiaoZhanGuiguBossResult",
-    .playerHandPrefix = "tiaoZhanGuiguPlayerResult",
-    .heart = "tiaoZhanGuiguBlood",
-    .bossAvatar = "tiaoZhanGuiguBoss",
-    .rewardStrip = "tiaoZhanGuiguJiangLi",
-    .slotGround = "itemDefBg",
-    .addSkin = "buttonshortRed",
-    .sideFrame = "blackRectBg",
-    .avatarFrame = "touxiang",
-    .shakeSheet = "tiaozhanguigucaiquanIphone",
-    .strip = {20, 62, 480, 100},
-    .firstSlot = {40, 72},
-    .slotStep = 90,
-    .slot = {80, 80},
-    .boss = {.frame = {20, 172, 236, 236},
-             .name = {30, 178, 216, 30},
-             .avatar = {30, 212, 100, 96},
-             .nameAlign = Align::Left,
-             .hearts = {44, 340},
-             .add = {0, 0}},
-    .player = {.frame = {264, 172, 236, 236},
-               .name = {274, 178, 216, 30},
-               .avatar = {390, 212, 100, 96},
-               .nameAlign = Align::Right,
-               .hearts = {288, 340},
-               .add = {414, 350}},
-    .bossHand = {150, 300},
-    .playerHand = {370, 300},
-    .bossPivot = {12, 91.5},
-    .playerPivot = {67.5, 91.5},
-    .firstGesture = {250, 420},
-    .gestureStep = 84,
-    .risk = {30, 420},
-    .riskNote = {30, 466, 210, 60},
-    .shakeAt = {260, 260},
-    .outcomeAt = {260, 260},
-    .flyTo = {470, 250},
-    .namesFrom = {220, 300},
-    .nameSize = 24,
-    .addSize = 24,
-    .riskSize = 24,
-    .noteSize = 18,
-    .priceSize = 16,
-    .avatarPath = &PathProxy::getSecretaryHeadPath,
-    .logsSteps = true,
-    .calmsAfterWonBout = false};
-const ChallengeGuiguPanelBase::Look tabletDuelLook{
-    .background = "webTiaoZhanGuiguPanelBg",
-    .gesturePrefix = "webTiaoZhanGuigu",
-    .bossHandPrefix = "webTiaoZhanGuiguBossResult",
-    .playerHandPrefix = "webTiaoZhanGuiguPlayerResult",
-    .heart = "webTiaoZhanGuiguBlood",
-    .bossAvatar = "webTiaoZhanGuiguBoss",
-    .rewardStrip = "webTiaoZhanGuiguJiangLi",
-    .slotGround = "webItemDefBg",
-    .addSkin = "webCommerceLittleBtnBg",
-    .sideFrame = "webTiaoZhanGuiguMidBg",
-    .avatarFrame = "webBlueRect",
-    .shakeSheet = "tiaozhanguigucaiquan",
-    .strip = {20, 44, 529, 70},
-    .firstSlot = {60, 52},
-    .slotStep = 92,
-    .slot = {54, 54},
-    .boss = {.frame = {20, 122, 170, 200},
-             .name = {25, 126, 160, 20},
-             .avatar = {55, 150, 100, 110},
-             .nameAlign = Align::Center,
-             .hearts = {44, 278},
-             .add = {0, 0}},
-    .player = {.frame = {379, 122, 170, 200},
-               .name = {384, 126, 160, 20},
-               .avatar = {414, 150, 100, 110},
-               .nameAlign = Align::Center,
-               .hearts = {403, 278},
-               .add = {480, 296}},
-    .bossHand = {220, 230},
-    .playerHand = {350, 230},
-    .bossPivot = {12, 91.5},
-    .playerPivot = {67.5, 91.5},
-    .firstGesture = {200, 330},
-    .gestureStep = 62,
-    .risk = {24, 336},
-    .riskNote = {24, 362, 160, 40},
-    .shakeAt = {284, 200},
-    .outcomeAt = {284, 200},
-    .flyTo = {470, 250},
-    .namesFrom = {250, 240},
-    .nameSize = 14,
-    .addSize = 14,
-    .riskSize = 14,
-    .noteSize = 12,
-    .priceSize = 0,
-    .avatarPath = &PathProxy::getSecretarySmallBodyPath,
-    .logsSteps = false,
-    .calmsAfterWonBout = true};
+const ChallengeGuiguPanelBase::Look phoneDuelLook{.background = "panel520_540Bg",
+                                                  .gesturePrefix = "tiaoZhanGuigu",
+                                                  .bossHandPrefix = "tiaoZhanGuiguBossResult",
+                                                  .playerHandPrefix = "tiaoZhanGuiguPlayerResult",
+                                                  .heart = "tiaoZhanGuiguBlood",
+                                                  .bossAvatar = "tiaoZhanGuiguBoss",
+                                                  .rewardStrip = "tiaoZhanGuiguJiangLi",
+                                                  .slotGround = "itemDefBg",
+                                                  .addSkin = "buttonshortRed",
+                                                  .sideFrame = "blackRectBg",
+                                                  .avatarFrame = "touxiang",
+                                                  .shakeSheet = "tiaozhanguigucaiquanIphone",
+                                                  .strip = {20, 62, 480, 100},
+                                                  .firstSlot = {40, 72},
+                                                  .slotStep = 90,
+                                                  .slot = {80, 80},
+                                                  .boss = {.frame = {20, 172, 236, 236},
+                                                           .name = {30, 178, 216, 30},
+                                                           .avatar = {30, 212, 100, 96},
+                                                           .nameAlign = Align::Left,
+                                                           .hearts = {44, 340},
+                                                           .add = {0, 0}},
+                                                  .player = {.frame = {264, 172, 236, 236},
+                                                             .name = {274, 178, 216, 30},
+                                                             .avatar = {390, 212, 100, 96},
+                                                             .nameAlign = Align::Right,
+                                                             .hearts = {288, 340},
+                                                             .add = {414, 350}},
+                                                  .bossHand = {150, 300},
+                                                  .playerHand = {370, 300},
+                                                  .bossPivot = {12, 91.5},
+                                                  .playerPivot = {67.5, 91.5},
+                                                  .firstGesture = {250, 420},
+                                                  .gestureStep = 84,
+                                                  .risk = {30, 420},
+                                                  .riskNote = {30, 466, 210, 60},
+                                                  .shakeAt = {260, 260},
+                                                  .outcomeAt = {260, 260},
+                                                  .flyTo = {470, 250},
+                                                  .namesFrom = {220, 300},
+                                                  .nameSize = 24,
+                                                  .addSize = 24,
+                                                  .riskSize = 24,
+                                                  .noteSize = 18,
+                                                  .priceSize = 16,
+                                                  .avatarPath = &PathProxy::getSecretaryHeadPath,
+                                                  .logsSteps = true,
+                                                  .calmsAfterWonBout = false};
+const ChallengeGuiguPanelBase::Look tabletDuelLook{.background = "webTiaoZhanGuiguPanelBg",
+                                                   .gesturePrefix = "webTiaoZhanGuigu",
+                                                   .bossHandPrefix = "webTiaoZhanGuiguBossResult",
+                                                   .playerHandPrefix = "webTiaoZhanGuiguPlayerResult",
+                                                   .heart = "webTiaoZhanGuiguBlood",
+                                                   .bossAvatar = "webTiaoZhanGuiguBoss",
+                                                   .rewardStrip = "webTiaoZhanGuiguJiangLi",
+                                                   .slotGround = "webItemDefBg",
+                                                   .addSkin = "webCommerceLittleBtnBg",
+                                                   .sideFrame = "webTiaoZhanGuiguMidBg",
+                                                   .avatarFrame = "webBlueRect",
+                                                   .shakeSheet = "tiaozhanguigucaiquan",
+                                                   .strip = {20, 44, 529, 70},
+                                                   .firstSlot = {60, 52},
+                                                   .slotStep = 92,
+                                                   .slot = {54, 54},
+                                                   .boss = {.frame = {20, 122, 170, 200},
+                                                            .name = {25, 126, 160, 20},
+                                                            .avatar = {55, 150, 100, 110},
+                                                            .nameAlign = Align::Center,
+                                                            .hearts = {44, 278},
+                                                            .add = {0, 0}},
+                                                   .player = {.frame = {379, 122, 170, 200},
+                                                              .name = {384, 126, 160, 20},
+                                                              .avatar = {414, 150, 100, 110},
+                                                              .nameAlign = Align::Center,
+                                                              .hearts = {403, 278},
+                                                              .add = {480, 296}},
+                                                   .bossHand = {220, 230},
+                                                   .playerHand = {350, 230},
+                                                   .bossPivot = {12, 91.5},
+                                                   .playerPivot = {67.5, 91.5},
+                                                   .firstGesture = {200, 330},
+                                                   .gestureStep = 62,
+                                                   .risk = {24, 336},
+                                                   .riskNote = {24, 362, 160, 40},
+                                                   .shakeAt = {284, 200},
+                                                   .outcomeAt = {284, 200},
+                                                   .flyTo = {470, 250},
+                                                   .namesFrom = {250, 240},
+                                                   .nameSize = 14,
+                                                   .addSize = 14,
+                                                   .riskSize = 14,
+                                                   .noteSize = 12,
+                                                   .priceSize = 0,
+                                                   .avatarPath = &PathProxy::getSecretarySmallBodyPath,
+                                                   .logsSteps = false,
+                                                   .calmsAfterWonBout = true};
 
 std::string handKey(const char* prefix, int gesture) { return prefix + std::to_string(std::clamp(gesture, 1, 3)); }
 
@@ -270,12 +268,13 @@ void ChallengeGuiguPanelBase::initPanel() {
     risk_ = add(CheckBox::create({.radio = false}, {this, &ChallengeGuiguPanelBase::toggleRisk}), look.risk);
     risk_->setLabel(tr(20140), look.riskSize, ColorUtil::TitleLableColor);  // Risk
     addLabel(this, tr(20141), look.riskNote,
-             {.size = look.noteSize, .color = ColorUtil::TitleLableColor, .multiline = true});  // Bet at most 5 tokens to get Rw
+             {.size = look.noteSize,
+              .color = ColorUtil::TitleLableColor,
+              .multiline = true});  // Bet at most 5 tokens to get Rw
     for (int n = 1; n <= 3; ++n) {
-        const auto button =
-            add(Button::create("", {this, &ChallengeGuiguPanelBase::sendGesture},
-                               {.skin = look.gesturePrefix + std::to_string(n), .index = n}),
-                look.firstGesture + Point{(n - 1) * look.gestureStep, 0});
+        const auto button = add(Button::create("", {this, &ChallengeGuiguPanelBase::sendGesture},
+                                               {.skin = look.gesturePrefix + std::to_string(n), .index = n}),
+                                look.firstGesture + Point{(n - 1) * look.gestureStep, 0});
         gestures_[std::size_t(n - 1)] = button;
     }
     boss_ = add(make<Player>(look, true));
@@ -299,7 +298,8 @@ void ChallengeGuiguPanelBase::initPanel() {
         flyHolders_[at] = add(make<Sprite>());
         flyHolders_[at]->setTouchable(false);
         flies_[at] = make<Effect>(flyHolders_[at]);
-        names_[at] = addLabel(this, "", {look.namesFrom.x, look.namesFrom.y}, {.size = look.nameSize, .color = 0xFFF100});
+        names_[at] =
+            addLabel(this, "", {look.namesFrom.x, look.namesFrom.y}, {.size = look.nameSize, .color = 0xFFF100});
         names_[at]->setVisible(false);
     }
     NResponder::add(ApplicationCMD::CHALLENGE_BOUT, this, &ChallengeGuiguPanelBase::boutArrived);
@@ -428,11 +428,12 @@ void ChallengeGuiguPanelBase::outcome() {
     const std::string sheet = outcomePrefix + std::to_string(result.outcome);
     const Callback<> played = inThisBout(&ChallengeGuiguPanelBase::outcomeEnded);
     // A strip that cannot be had ends the bout as if it had played.
-    CommonEffectPngResource::loadEffectResource(sheet, {this, [this, sheet, played] {
-                                                            outcome_->setSource(
-                                                                CommonEffectPngResource::getEffect(sheet));
-                                                            outcome_->show(1, Effect::onTop, outcomeFrame, played);
-                                                        }},
+    CommonEffectPngResource::loadEffectResource(sheet,
+                                                {this,
+                                                 [this, sheet, played] {
+                                                     outcome_->setSource(CommonEffectPngResource::getEffect(sheet));
+                                                     outcome_->show(1, Effect::onTop, outcomeFrame, played);
+                                                 }},
                                                 played);
 }
 

@@ -40,7 +40,7 @@ public:
         double slotStep;
         Size slot;
         SideLook boss, player;
-        Point bossHand, playerHand;  // where each hand turns about
+        Point bossHand, playerHand;    // where each hand turns about
         Point bossPivot, playerPivot;  // the same point within each hand's picture
         Point firstGesture;
         double gestureStep;
@@ -50,8 +50,8 @@ public:
         int nameSize, addSize, riskSize, noteSize;
         int priceSize;  // 0 is the tip's own
         std::string (*avatarPath)(int secretaryImage);
-        bool logsSteps;           // writes a debug line after each step of the gate's data
-        bool calmsAfterWonBout;   // a won bout's end counts as the end of the animation
+        bool logsSteps;          // writes a debug line after each step of the gate's data
+        bool calmsAfterWonBout;  // a won bout's end counts as the end of the animation
     };
 
     /// The block of one side: its name, avatar and hearts, and on the player's side the Add button.
@@ -100,7 +100,6 @@ public:
         Ref<CommonItem> item_;
         Ref<GameImage> icon_;
     };
-
 
     /// The gate's duel, as the server opens or refreshes it.
     void setCPanelData(const gc::GC_SVROAD_GATE_PANEL& duel);

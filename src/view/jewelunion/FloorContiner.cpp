@@ -42,7 +42,8 @@ void FloorContiner::build() {
         highToLow_[i] = addPicture(this, look.highToLow, {look.stairX, look.evenHighToLowY[i]});
         lowToHigh_[i] = addPicture(this, look.lowToHigh, {look.stairX, look.evenLowToHighY[i]});
     }
-    for (std::size_t k = 0; k < places_.size(); ++k) places_[k] = add(make<FloorItem>(look), {look.evenX[k], look.y[k]});
+    for (std::size_t k = 0; k < places_.size(); ++k)
+        places_[k] = add(make<FloorItem>(look), {look.evenX[k], look.y[k]});
     marker_ = add(make<GameImage>(GameImageType::GAME_COMMON, true));
     marker_->setImagePath(PathProxy::getActiveImgPath(markerPicture));
     marker_->setTouchable(false);

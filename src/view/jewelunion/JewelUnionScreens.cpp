@@ -41,13 +41,8 @@ const GuanQiaContiner::Look phoneStageBarLook{.frame = "blackRectBg",
                                               .iconSize = 80,
                                               .tipWidth = 150,
                                               .most = 6};
-const GuanQiaContiner::Look webStageBarLook{.frame = nullptr,
-                                            .frameSize = {},
-                                            .first = {0, 229},
-                                            .step = {0, -46},
-                                            .iconSize = 40,
-                                            .tipWidth = 120,
-                                            .most = 5};
+const GuanQiaContiner::Look webStageBarLook{
+    .frame = nullptr, .frameSize = {}, .first = {0, 229}, .step = {0, -46}, .iconSize = 40, .tipWidth = 120, .most = 5};
 
 const JewelUnionView::Look phoneJewelLook{
     .box = "blackRectBg",

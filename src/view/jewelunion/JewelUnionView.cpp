@@ -75,23 +75,27 @@ void JewelUnionView::build() {
                                {this, [this] { JewelryallanceCGMessage::CG_BATTLE_JEWELRYALLIANCE(sellJewelType_); }},
                                buttonLook),
                 {look.centreX, look.buttonsY});  // Start
-    autoFight = add(
-        Button::create(tr("auto_fighting"),
-                       {this, [this] { JewelryallanceCGMessage::CG_AUTO_BATTLE_JEWELRYALLIANCE(sellJewelType_); }},
-                       buttonLook),
-        {look.centreX, look.buttonsY});  // Auto-challenge
+    autoFight =
+        add(Button::create(tr("auto_fighting"),
+                           {this, [this] { JewelryallanceCGMessage::CG_AUTO_BATTLE_JEWELRYALLIANCE(sellJewelType_); }},
+                           buttonLook),
+            {look.centreX, look.buttonsY});  // Auto-challenge
     next = add(Button::create<ButtonWithTips>(
                    tr("next_guan_qia"), {this, [] { JewelryallanceCGMessage::CG_CROSSING_JEWELRYALLIANCE_NEXT(); }},
                    buttonLook),
                {look.centreX, look.buttonsY});  // Next Stage
     next->tipsWidth = nextTipWidth;
-    refresh = add(Button::create<ButtonWithTips>(
-                      tr(299), {this, [] { JewelryallanceCGMessage::CG_CROSSING_JEWELRYALLIANCE_REFRESH(); }},
-                      buttonLook),
-                  {look.refreshX, look.buttonsY});  // Refresh
+    refresh =
+        add(Button::create<ButtonWithTips>(
+                tr(299), {this, [] { JewelryallanceCGMessage::CG_CROSSING_JEWELRYALLIANCE_REFRESH(); }}, buttonLook),
+            {look.refreshX, look.buttonsY});  // Refresh
     refresh->tipsId = refreshTip;
     refresh->tipsWidth = nextTipWidth;
-    for (Button* button : std::initializer_list<Button*>{start.get(), autoFight.get(), next.get(), refresh.get()}) button->setVisible(false);
+    for (Button* button : std::initializer_list<Button*>{start.get(), autoFight.get(), next.get(), refresh.get()})
+        button->setVisible(false);
+    // The auto-sell menu opens over the buttons.
+    infoSprite_->removeFromParent();
+    addChild(infoSprite_);
 }
 
 bool JewelUnionView::screenShown() const {
@@ -143,7 +147,8 @@ void JewelUnionView::showGuanQiaInfo(const gc::GC_OPEN_JEWELRYALLIANCE& floor) {
 
 void JewelUnionView::showBtnsState(int fight, int refreshState) {
     const Look& look = look_;
-    for (Button* button : std::initializer_list<Button*>{start.get(), autoFight.get(), next.get()}) button->setVisible(false);
+    for (Button* button : std::initializer_list<Button*>{start.get(), autoFight.get(), next.get()})
+        button->setVisible(false);
     switch (fight) {
         case 1: start->setVisible(true); break;
         case 2: autoFight->setVisible(true); break;

@@ -144,8 +144,8 @@ void EquipAddStarPanelBase::initPanel() {
     arrows = addLabel(this, "", look.arrows,
                       {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true});
     afterAttrs = addLabel(this, "", look.after, {.size = look.textSize, .color = 0xFFFFFF, .multiline = true});
-    costLines = addLabel(this, "", look.cost,
-                         {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
+    costLines =
+        addLabel(this, "", look.cost, {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
     noItemText = addLabel(this, tr(339), look.noItem,
                           {.size = look.noItemSize, .color = 0xFFFFFF, .align = Align::Center});  // no equipment
     noItemText->setVisible(false);
@@ -179,7 +179,8 @@ void EquipAddStarPanelBase::show() {
         menuIndex_ = bagIndex_;
     } else {
         const auto& ids = secretaries->secretaryIdList();
-        const bool stillThere = menuIndex_ < std::ssize(ids) && secretaryId_ && ids[std::size_t(menuIndex_)] == *secretaryId_;
+        const bool stillThere =
+            menuIndex_ < std::ssize(ids) && secretaryId_ && ids[std::size_t(menuIndex_)] == *secretaryId_;
         if (!stillThere) menuIndex_ = 0;
     }
     menu->setData(entries, menuIndex_);
@@ -228,8 +229,8 @@ Ref<Node> EquipAddStarPanelBase::newPage(int) {
     const auto page = make<ItemPage>(look.page.width, look.page.height);
     std::vector<Ref<EquipUpgradeItem>> cells;
     for (int i = 0; i < perPage; ++i) {
-        const auto cell = make<EquipUpgradeItem>(look.cellFrame, Callback<void(EquipUpgradeItem*)>{
-                                                                     this, &EquipAddStarPanelBase::selectItem});
+        const auto cell = make<EquipUpgradeItem>(
+            look.cellFrame, Callback<void(EquipUpgradeItem*)>{this, &EquipAddStarPanelBase::selectItem});
         cell->setPosition(7 + i * look.cellSpace, 0);
         cells.push_back(cell);
     }
@@ -339,11 +340,11 @@ void EquipAddStarPanelBase::showEquipInfo(const UpdateGoldStarItemInfoData& info
 }
 
 void EquipAddStarPanelBase::playEffect() {
-    CommonEffectPngResource::loadEffectResource(starSheet, {this, [this] {
-                                                                effect_->setSource(
-                                                                    CommonEffectPngResource::getEffect(starSheet));
-                                                                effect_->show();
-                                                            }});
+    CommonEffectPngResource::loadEffectResource(starSheet,
+                                                {this, [this] {
+                                                     effect_->setSource(CommonEffectPngResource::getEffect(starSheet));
+                                                     effect_->show();
+                                                 }});
     SoundManager::playAudio(SoundConfig::EQUIP_UPGRADE);
 }
 

@@ -55,7 +55,6 @@ public:
         int slot_ = -1;
     };
 
-
     struct Look {
         const char *background, *box, *cellFrame;
         ButtonType buttonKind;

@@ -83,14 +83,15 @@ void MedalExchangePanelBase::initPanel() {
     showCloseBtn();
     addFrame(this, look.area, look.areaBox);
     balance_ = addLabel(this, "", look.balance, {.size = look.balanceSize, .color = ColorUtil::TitleLableColor});
-    offers = add(RowList<MedalListItem>::create({.step = {0, look.rowHeight / 2}, .view = look.view},
-                                                {.make = {this, &MedalExchangePanelBase::newRow},
-                                                 .fill = {this, &MedalExchangePanelBase::fill}}),
+    offers = add(RowList<MedalListItem>::create(
+                     {.step = {0, look.rowHeight / 2}, .view = look.view},
+                     {.make = {this, &MedalExchangePanelBase::newRow}, .fill = {this, &MedalExchangePanelBase::fill}}),
                  look.areaBox.topLeft() + Point{3, 5});
-    starsAdd = add(Button::create(tr("stars_add"),
-                                  {this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_EQUIP_ADD_STAR); }},
-                                  {.size = look.starsSize, .kind = look.starsKind}),
-                   look.starsAdd);  // Upg.Star
+    starsAdd =
+        add(Button::create(tr("stars_add"),
+                           {this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_EQUIP_ADD_STAR); }},
+                           {.size = look.starsSize, .kind = look.starsKind}),
+            look.starsAdd);  // Upg.Star
 }
 
 void MedalExchangePanelBase::show() {

@@ -36,7 +36,8 @@ public:
 
 protected:
     MedalExchangePanelBase(Look&&) = delete;
-    explicit MedalExchangePanelBase(const Look& look) : BasePanel(PanelType::PANEL_MEDAL_EXCHANGE, false), look_(look) {}
+    explicit MedalExchangePanelBase(const Look& look)
+        : BasePanel(PanelType::PANEL_MEDAL_EXCHANGE, false), look_(look) {}
 
 private:
     void initPanel() override;

@@ -48,9 +48,9 @@ void MedalListItem::exchange() {
 void MedalListItem::showTips(Event& event) {
     const Look& look = look_;
     std::string markup = colored(escapeMarkup(offer_.name), magenta, {.size = nameSize, .bold = true}) + "<br>" +
-                         offer_.goldStarDesc + "<br>" +
-                         colored(StringUtil::repeat("—", look.dashes()), dashGrey) + "<br>" + tr(look.requirementText);
-    markup += look.closesColour ? offer_.goldStarConditionDesc + "</font>"
-                                : colored(offer_.goldStarConditionDesc, magenta);
+                         offer_.goldStarDesc + "<br>" + colored(StringUtil::repeat("—", look.dashes()), dashGrey) +
+                         "<br>" + tr(look.requirementText);
+    markup +=
+        look.closesColour ? offer_.goldStarConditionDesc + "</font>" : colored(offer_.goldStarConditionDesc, magenta);
     TipsHost::show({markup, event.stagePoint, tipWidth});
 }

@@ -152,8 +152,8 @@ void SkyscraperFaceBase::initFace() {
     addPicture(this, look.title, look.titleAt);
     addFrame(this, look.box, look.infoBox);
     addFrame(this, look.box, look.hintBox);
-    const Label line{.size = look.textSize, .color = 0xFFFFFF, .outline = look.glow ? std::optional<Color>(0x1A1A1A)
-                                                                                    : std::nullopt};
+    const Label line{
+        .size = look.textSize, .color = 0xFFFFFF, .outline = look.glow ? std::optional<Color>(0x1A1A1A) : std::nullopt};
     floor_ = addLabel(this, "", look.floorLine, line);
     progress_ = addLabel(this, "", look.progressLine, line);
     luck_ = addLabel(this, "", look.luckLine, line);
@@ -164,8 +164,8 @@ void SkyscraperFaceBase::initFace() {
                  look.fightAt);  // Enter
     cannotFight_ = addLabel(this, "", look.cannotFight,
                             {.size = look.textSize, .color = grey, .align = Align::Center, .multiline = true});
-    hint_ = addLabel(this, "", look.hint,
-                     {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
+    hint_ =
+        addLabel(this, "", look.hint, {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
     enemyName_ = addLabel(this, "", look.enemyName, {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center});
     chief_ = add(make<GameImage>(GameImageType::SECRETARY_BODY, true), look.chief.topLeft());
     chief_->setWidth(look.chief.width);
@@ -236,11 +236,11 @@ void SkyscraperFaceBase::showPassEffect() {
         passEffect_ = make<Effect>(this);
         passEffect_->setOffsetPostion(StageManager::stageWidth() / 2, StageManager::stageHeight() / 2);
     }
-    CommonEffectPngResource::loadEffectResource(passedSheet, {this, [this] {
-                                                                  passEffect_->setSource(
-                                                                      CommonEffectPngResource::getEffect(passedSheet));
-                                                                  passEffect_->show();
-                                                              }});
+    CommonEffectPngResource::loadEffectResource(
+        passedSheet, {this, [this] {
+                          passEffect_->setSource(CommonEffectPngResource::getEffect(passedSheet));
+                          passEffect_->show();
+                      }});
 }
 
 void SkyscraperFaceBase::fight() {

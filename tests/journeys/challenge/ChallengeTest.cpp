@@ -89,8 +89,8 @@ TEST_P(Challenge, TheMapDrawsTheGatesAndOnlyTheTipOfTheGateInProgressLeadsIn) {
 
 TEST_P(Challenge, AShortListKeepsTheOtherGatesAndALongOneShowsItsFirstFive) {
     ChallengeGuiguFaceBase* map = openMap();
-    player.receive(gc::GC_SVROAD_PANEL{{{7, 1, "Seven", 3, "", "", 0}, {8, 2, "Eight", 0, "", "", 99},
-                                        {9, 3, "Nine", 1, "Eight", "", 0}}});
+    player.receive(gc::GC_SVROAD_PANEL{
+        {{7, 1, "Seven", 3, "", "", 0}, {8, 2, "Eight", 0, "", "", 99}, {9, 3, "Nine", 1, "Eight", "", 0}}});
     EXPECT_EQ(map->building(0)->signpostText()->text(), "Seven");
     EXPECT_EQ(map->building(1)->signpostText()->text(), "Locked");
     EXPECT_EQ(map->building(3)->signpostText()->text(), "Robot Hall") << "kept from before";

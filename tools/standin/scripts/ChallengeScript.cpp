@@ -21,8 +21,8 @@ struct GateSample {
     int state, level;
 };
 constexpr GateSample gateSamples[] = {
-    {1, {"Chip Street", "芯片街"}, passed, 10},   {2, {"Data Park", "数据园"}, inProgress, 20},
-    {3, {"Cloud Tower", "云塔"}, afterPrevious, 30}, {4, {"Robot Hall", "机器人馆"}, afterPrevious, 40},
+    {1, {"Chip Street", "芯片街"}, passed, 10},       {2, {"Data Park", "数据园"}, inProgress, 20},
+    {3, {"Cloud Tower", "云塔"}, afterPrevious, 30},  {4, {"Robot Hall", "机器人馆"}, afterPrevious, 40},
     {5, {"Quantum Gate", "量子门"}, levelLocked, 60},
 };
 struct RewardSample {
@@ -72,7 +72,8 @@ private:
         gc::GC_SVROAD_PANEL list;
         for (std::size_t i = 0; i < std::size(gateSamples); ++i) {
             const GateSample& gate = gateSamples[i];
-            list.gates.push_back({gate.id, gate.id, text(gate.name), states_[i], i > 0 ? text(gateSamples[i - 1].name) : "",
+            list.gates.push_back({gate.id, gate.id, text(gate.name), states_[i],
+                                  i > 0 ? text(gateSamples[i - 1].name) : "",
                                   server.text("Gold, oil and diamonds", "金币、精油和钻石"), gate.level});
         }
         server.push(list);

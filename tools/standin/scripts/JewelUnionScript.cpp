@@ -19,15 +19,19 @@ struct StageSample {
     Name name;
     int icon;
 };
-constexpr StageSample stageSamples[] = {
-    {{"Emerald Hall", "翡翠厅"}, 641}, {{"Sapphire Hall", "蓝宝石厅"}, 642},
-    {{"Amethyst Hall", "紫晶厅"}, 643}, {{"Ruby Hall", "红宝石厅"}, 645}};
+constexpr StageSample stageSamples[] = {{{"Emerald Hall", "翡翠厅"}, 641},
+                                        {{"Sapphire Hall", "蓝宝石厅"}, 642},
+                                        {{"Amethyst Hall", "紫晶厅"}, 643},
+                                        {{"Ruby Hall", "红宝石厅"}, 645}};
 struct GemSample {
     Name name;
     int quality;
 };
-constexpr GemSample gemSamples[] = {{{"Jade", "玉石"}, 2},   {{"Sapphire", "蓝宝石"}, 3}, {{"Topaz", "黄玉"}, 1},
-                                    {{"Amethyst", "紫晶"}, 4}, {{"Ruby", "红宝石"}, 6}};
+constexpr GemSample gemSamples[] = {{{"Jade", "玉石"}, 2},
+                                    {{"Sapphire", "蓝宝石"}, 3},
+                                    {{"Topaz", "黄玉"}, 1},
+                                    {{"Amethyst", "紫晶"}, 4},
+                                    {{"Ruby", "红宝石"}, 6}};
 
 /// The jewel alliance: four stages of twelve floors. The first fight of a visit is played as a battle, the later ones
 /// run by themselves and stop after a few floors.
@@ -86,7 +90,8 @@ private:
         open.currentFloor = position();
         open.stageName = text(stageSamples[std::size_t(stage_)].name);
         open.stageNumber = position();
-        open.opponentName = refreshes_ % 2 == 0 ? server.text("Jeweller Wu", "吴掌柜") : server.text("Miss Gold", "金小姐");
+        open.opponentName =
+            refreshes_ % 2 == 0 ? server.text("Jeweller Wu", "吴掌柜") : server.text("Miss Gold", "金小姐");
         open.bagSpaceLeft = bagPlaces - gems_;
         open.rawStones = stones_;
         for (int i = 0; i < 2; ++i) {
@@ -120,10 +125,17 @@ private:
         } else {
             ++gems_;
         }
-        server.push(gc::GC_JEWELRYALLIANCE_BATTLE{position(), goesOn ? 1 : 0, fought, {won}, 25, bagPlaces - gems_,
-                                                  fightState(), refreshOn, 0,
-                                                  server.text("Pass every floor of this stage first",
-                                                              "请先通过本关所有楼层")});
+        server.push(
+            gc::GC_JEWELRYALLIANCE_BATTLE{position(),
+                                          goesOn ? 1 : 0,
+                                          fought,
+                                          {won},
+                                          25,
+                                          bagPlaces - gems_,
+                                          fightState(),
+                                          refreshOn,
+                                          0,
+                                          server.text("Pass every floor of this stage first", "请先通过本关所有楼层")});
     }
 
     int stage_ = 1, floor_ = 3, stones_ = 120, gems_ = 4, run_ = 0, refreshes_ = 0;
