@@ -20,12 +20,14 @@
 #include "resource/PathProxy.h"
 #include "shell/LogManager.h"
 #include "shell/constants/ItemTypes.h"
+#include "shell/events/BagEvents.h"
 #include "shell/events/ChallengeEvents.h"
 #include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/challenge/ChallengeGuiguFace.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/frame/MaskLoading.h"
 #include "view/common/prompts/Alert.h"
 #include "view/common/tips/AskedTips.h"
 #include "view/common/tips/TipsContent.h"
@@ -256,6 +258,8 @@ void ChallengeGuiguPanelBase::RewardItem::showTips(Event& event) {
 void ChallengeGuiguPanelBase::initPanel() {
     const Look& look = look_;
     CommonEffectPngResource::loadEffectResource(flySheet, {this, &ChallengeGuiguPanelBase::flyLoaded});
+    // The duel waits for its shake strip behind the mask, which its own time lowers if the strip never comes.
+    MaskLoading::show(MaskLoadingType::BAG_ITEM_USE);
     CommonEffectPngResource::loadEffectResource(look.shakeSheet, {this, &ChallengeGuiguPanelBase::shakeLoaded});
     initBackground(look.background);
     setTitle(tr(20139));  // Challenge
@@ -309,7 +313,7 @@ void ChallengeGuiguPanelBase::initPanel() {
 
 void ChallengeGuiguPanelBase::flyLoaded() { flyReady_ = true; }
 
-void ChallengeGuiguPanelBase::shakeLoaded() {}
+void ChallengeGuiguPanelBase::shakeLoaded() { MaskLoading::hide(MaskLoadingType::BAG_ITEM_USE); }
 
 void ChallengeGuiguPanelBase::show() {
     initBackground(look_.background);
