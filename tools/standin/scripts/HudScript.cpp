@@ -17,10 +17,7 @@ constexpr int upperFunctions[] = {MISSION_MAP,     JINGJICHANG,       HUHANG,   
                                   SIGN_IN_EACHDAY, GAME_ANNOUNCEMENT, JEWEL_INSET};
 // At the end of the lower bar, which turns to them.
 constexpr int carFunctions[] = {RIDE, RIDE_GAI_ZHUANG};
-// On the upper bar, after the others, so that the climbing modes can be played; the tablet's bar then takes a
-// second row.
-constexpr int climbFunctions[] = {JEWEL_UNION, CHALLENGE_GUI_GU, SKYSCRAPER, EQUIP_ADD_STAR};
-constexpr int firstLowerNumber = 1, firstUpperNumber = 21, firstCarNumber = 11, firstClimbNumber = 28;
+constexpr int firstLowerNumber = 1, firstUpperNumber = 21, firstCarNumber = 11;
 
 constexpr int okOnly = 1;
 constexpr int welcomeGold = 5000;
@@ -53,7 +50,6 @@ private:
         open(lowerFunctions, firstLowerNumber);
         open(upperFunctions, firstUpperNumber);
         open(carFunctions, firstCarNumber);
-        open(climbFunctions, firstClimbNumber);
         server.push(list);
     }
 
