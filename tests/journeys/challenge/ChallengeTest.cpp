@@ -10,6 +10,7 @@
 #include "platform/text/TextField.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/Frames.h"
+#include "support/Rig.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/challenge/ChallengeGuiguFace.h"
@@ -191,6 +192,40 @@ TEST_P(Challenge, ClosingInTheMiddleOfAPassingBoutRefreshesTheMapWithoutTheAlert
     player.wait(boutTime);
     EXPECT_FALSE(player.sees("You passed the stage!"));
     EXPECT_THAT(player.sentIds(), IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+class ChallengeGallery : public testing::TestWithParam<TreeAndLanguage> {};
+INSTANTIATE_TEST_SUITE_P(, ChallengeGallery, bothTreesAndLanguages);
+
+TEST_P(ChallengeGallery, Screens) {
+    Player player = std::apply(enterGame, GetParam());
+    const auto shot = [&](const std::string& name) {
+        galleryShot(player.shotName("challenge-" + name));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
+    };
+    tapFunction(player, MainFuncButtonType::CHALLENGE_GUI_GU);
+    player.wait(1s);
+    const auto map = player.all<ChallengeGuiguFaceBase>().at(0);
+    player.tap(map->building(2));
+    shot("locked-tip");
+    player.tap(map->building(inProgress));
+    shot("start-tip");
+    player.tap(tr(20017));  // Start
+    player.wait(600ms);
+    const auto duel = player.all<ChallengeGuiguPanelBase>().at(0);
+    player.tap(duel->gesture(rock));
+    player.wait(2s);
+    shot("revealed");
+    player.wait(4s);
+    for (const int gesture : {rock, rock, scissors}) {
+        player.tap(duel->gesture(gesture));
+        player.wait(6s);
+    }
+    shot("passed");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/StandInServer.h"
 #include "support/Frames.h"
+#include "support/Rig.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/common/frame/BaseFace.h"
@@ -191,6 +192,27 @@ TEST_P(JewelUnion, ANewRoleBuildsThePhoneFaceAnewAndKeepsTheWindow) {
     FaceManager::getInstance()->clearAllFace();
     JewelUnionView* again = open();
     EXPECT_EQ(again->sellJewelType(), GameConfig::isPhone() ? 0 : 1);
+}
+
+}  // namespace
+
+namespace {
+
+class JewelUnionGallery : public testing::TestWithParam<TreeAndLanguage> {};
+INSTANTIATE_TEST_SUITE_P(, JewelUnionGallery, bothTreesAndLanguages);
+
+TEST_P(JewelUnionGallery, Screens) {
+    Player player = std::apply(enterGame, GetParam());
+    tapFunction(player, MainFuncButtonType::JEWEL_UNION);
+    player.wait(1s);
+    const auto view = player.all<JewelUnionView>().at(0);
+    player.tap(view->stageBar->item(2));
+    galleryShot(player.shotName("jewelunion-stage-tip"));
+    player.receive(floor(2, 1, 4, 7));
+    player.tap(view->autoFight);
+    player.wait(2s);
+    galleryShot(player.shotName("jewelunion-records"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
 }  // namespace

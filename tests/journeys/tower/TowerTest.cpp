@@ -14,6 +14,7 @@
 #include "standin/StandInServer.h"
 #include "standin/scripts/BagScript.h"
 #include "support/Frames.h"
+#include "support/Rig.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
@@ -208,6 +209,27 @@ TEST_P(Tower, ASecretaryWithoutPurplePiecesHasNothingToEnhance) {
     EXPECT_TRUE(player.sees("Unable to enhance without equip"));
     EXPECT_FALSE(window->starsAdd->enable());
     EXPECT_FALSE(window->pager->visible());
+}
+
+}  // namespace
+
+namespace {
+
+class TowerGallery : public testing::TestWithParam<TreeAndLanguage> {};
+INSTANTIATE_TEST_SUITE_P(, TowerGallery, bothTreesAndLanguages);
+
+TEST_P(TowerGallery, Screens) {
+    Player player = std::apply(enterGame, GetParam());
+    tapFunction(player, MainFuncButtonType::SKYSCRAPER);
+    player.wait(1s);
+    player.receive(gc::GC_SKYSCRAPER_PANNEL{0, 104, 0, 0, 9, 3, "Rival", 3, 0, 99999, 1, "Hint", ""});
+    galleryShot(player.shotName("tower-passed"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    player.tap(player.all<SkyscraperFaceBase>().at(0)->exchangeButton());
+    player.wait(600ms);
+    player.tap(player.all<MedalExchangePanelBase>().at(0)->offers->row(0));
+    galleryShot(player.shotName("tower-medal-tip"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
 }  // namespace
