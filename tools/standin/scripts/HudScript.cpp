@@ -18,6 +18,9 @@ constexpr int upperFunctions[] = {MISSION_MAP,     JINGJICHANG,       HUHANG,   
 // At the end of the lower bar, which turns to them.
 constexpr int carFunctions[] = {RIDE, RIDE_GAI_ZHUANG};
 constexpr int firstLowerNumber = 1, firstUpperNumber = 21, firstCarNumber = 11;
+// Opened by the first negotiation of the campaign, as the company grows: on entering, the upper bar keeps its seven.
+constexpr int climbFunctions[] = {JEWEL_UNION, CHALLENGE_GUI_GU, SKYSCRAPER, EQUIP_ADD_STAR};
+constexpr int firstClimbNumber = 28;
 
 constexpr int okOnly = 1;
 constexpr int welcomeGold = 5000;
@@ -32,6 +35,7 @@ private:
         server.onEnter(Arrival::Holdings, {this, &HudScript::pushFunctions});
         server.onEnter(Arrival::Holdings, {this, &HudScript::pushTips});
         server.onEnter(Arrival::Notices, {this, &HudScript::greet});
+        server.on(MessageType::CG_ATTACK_ENEMY, {this, &HudScript::openClimbing});
         server.on(MessageType::CG_CLICK_NOTICE_TIPS_INFO, [this](Request& request) {
             const auto [tag, choice] = request.read<std::string, std::string>();
             if (tag == "welcome" && choice == "ok") server.add(&SamplePlayer::gold, welcomeGold);
@@ -51,6 +55,17 @@ private:
         open(upperFunctions, firstUpperNumber);
         open(carFunctions, firstCarNumber);
         server.push(list);
+    }
+
+    void openClimbing() {
+        if (std::exchange(climbingOpened_, true)) return;
+        int number = firstClimbNumber;
+        for (const int id : climbFunctions) {
+            const auto function = make<OpenedFuncInfoData>();
+            function->id = id;
+            function->num = number++;
+            server.push(gc::GC_OPEN_CLOSED_FUNC{function});
+        }
     }
 
     void pushTips() {
