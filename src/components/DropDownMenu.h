@@ -40,6 +40,7 @@ public:
     void setDownBtnTips(const std::vector<EntryTip>& tips);
 
     int currentIndex() const { return current_; }
+    const std::vector<std::string>& labels() const { return labels_; }
     /// As a tap on that entry, except that a closed list opens and the head keeps its label.
     void setCurrentIndex(int index);
     /// Makes an entry current and shows it in the head, calling no handler.

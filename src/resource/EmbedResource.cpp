@@ -40,7 +40,7 @@ Ref<Image> newCommonPicture(const std::string& key) {
 
 }  // namespace
 
-Ref<Image> getEmbedResource(const std::string& key) {
+Ref<Image> findEmbedResource(const std::string& key) {
     const std::string name = platformName(key);
     if (const auto cached = cache.find(name); cached != cache.end()) return cached->second;
     for (const auto source : {&builtIn, &fromMovie}) {
@@ -48,6 +48,11 @@ Ref<Image> getEmbedResource(const std::string& key) {
             if (const auto picture = source(candidate)) return cache[name] = picture;
         }
     }
+    return nullptr;
+}
+
+Ref<Image> getEmbedResource(const std::string& key) {
+    if (auto picture = findEmbedResource(key)) return picture;
     return reportMissing(key);
 }
 

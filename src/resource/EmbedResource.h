@@ -17,6 +17,8 @@ inline Ref<PictureBundle> iosUIMovie;
 /// Shared by all callers, so clone it before changing it. Empty when the key names nothing. A picture of the package
 /// has its size at once, while its pixels are decoded on the decoder's threads (`Image::decodeSoon`).
 Ref<Image> getEmbedResource(const std::string& key);
+/// The same for a key that the server names, which may name nothing: such a key is not reported.
+Ref<Image> findEmbedResource(const std::string& key);
 /// The same picture, decoded off the main thread when it is not in the cache, so that `done` may come later; a picture
 /// that cannot be decoded is looked for as `getEmbedResource` does.
 void requestEmbedResource(const std::string& key, Callback<void(Image*)> done);

@@ -1,5 +1,6 @@
 #include "standin/StandInServer.h"
 
+#include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
 #include "platform/Loop.h"
 #include "shell/GameConfig.h"
@@ -80,6 +81,13 @@ void StandInServer::set(SamplePlayer::Number number, s32 value) {
     for (const auto& [property, key] : propertyKeys) {
         if (property == number) push(gc::GC_PROPERTY_CHANGED_NUMBER{{playerObjectType, player.id}, {{key, value}}});
     }
+}
+
+void StandInServer::setConstant(int key, std::string value) {
+    constants_[key] = std::move(value);
+    gc::GC_CONSTANTS_LIST list;
+    for (const auto& [each, text] : constants_) list.constants.push_back({each, text});
+    push(list);
 }
 
 void StandInServer::add(SamplePlayer::Number number, s32 amount) { set(number, std::max(0, player.*number + amount)); }

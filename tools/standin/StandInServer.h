@@ -64,6 +64,8 @@ public:
     /// What the client has sent since the last call.
     std::vector<Frame> takeSent();
 
+    /// Sets a constant of the game rules and pushes the whole list, which the client takes in place of the last.
+    void setConstant(int key, std::string value);
     /// Sets a number of the player and pushes its new value.
     void set(SamplePlayer::Number number, s32 value);
     /// The same for a gain, or for a cost when the amount is negative; a number never falls below 0.
@@ -105,4 +107,5 @@ private:
     std::map<int, std::vector<Answer>> answers_;
     std::multimap<Arrival, Callback<>> enterSteps_;
     std::vector<Ref<Script>> scripts_;
+    std::map<int, std::string> constants_;
 };

@@ -10,6 +10,7 @@
 #include "model/CompanyModelLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/c2s/CampwarCGMessage.h"
+#include "net/message/c2s/ChipCGMessage.h"
 #include "net/message/c2s/CleanmissionCGMessage.h"
 #include "net/message/c2s/CommerceCGMessage.h"
 #include "net/message/c2s/CompanyCGMessage.h"
@@ -288,6 +289,7 @@ const std::map<PanelType, Route>& panelRoutes() {
          }},
         {PANEL_JIA_JI_LING_QUE, [](Player&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL(); }},
         {PANEL_GEM_EMBED, &inlayAForgedWatch},
+        {PANEL_CHIP_SKILL_BOOK, [](Player&) { ChipCGMessage::CG_CHIP_ITEM_BOOK(); }},
         {PANEL_NEWFUNCBTN,
          [](Player& player) {
              player.server().push(gc::GC_ADD_OPENED_FUNC{openedFunction(

@@ -18,6 +18,9 @@ constexpr int upperFunctions[] = {MISSION_MAP,     JINGJICHANG,       HUHANG,   
 // At the end of the lower bar, which turns to them.
 constexpr int carFunctions[] = {RIDE, RIDE_GAI_ZHUANG};
 constexpr int firstLowerNumber = 1, firstUpperNumber = 21, firstCarNumber = 11;
+// After the cars.
+constexpr int chipFunctions[] = {CHIP_INFO};
+constexpr int firstChipNumber = 13;
 // Opened by the first negotiation of the campaign, as the company grows: on entering, the upper bar keeps its seven.
 constexpr int climbFunctions[] = {JEWEL_UNION, CHALLENGE_GUI_GU, SKYSCRAPER, EQUIP_ADD_STAR};
 constexpr int firstClimbNumber = 28;
@@ -54,6 +57,7 @@ private:
         open(lowerFunctions, firstLowerNumber);
         open(upperFunctions, firstUpperNumber);
         open(carFunctions, firstCarNumber);
+        open(chipFunctions, firstChipNumber);
         server.push(list);
     }
 

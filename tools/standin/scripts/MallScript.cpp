@@ -121,7 +121,7 @@ private:
              {Named{"Newcomer Pack", "新手礼包"}, Named{"VIP Pack", "VIP礼包"}, Named{"Weekend Pack", "周末礼包"}}) {
             packs_.push_back(pack(nextPack_++, server.text(name.english, name.chinese)));
         }
-        server.push(gc::GC_CONSTANTS_LIST{{{maxVipLevelKey, std::to_string(vipLevels)}}});
+        server.setConstant(maxVipLevelKey, std::to_string(vipLevels));
         pushVipLevels();
         server.push(gc::GC_GIFT_NEXT{{presentsLeft_, onlineSeconds, ""}});
         pushLoginPackState();

@@ -1,0 +1,417 @@
+#include "components/DropDownMenu.h"
+#include "components/InputText.h"
+#include "components/PageNav.h"
+#include "components/TapBar.h"
+#include "fmt/format.h"
+#include "lang/Texts.h"
+#include "model/BagModelLocator.h"
+#include "model/ModelManager.h"
+#include "model/SecretaryModelLocator.h"
+#include "net/message/s2c/ChipGCMessage.h"
+#include "net/message/s2c/CommonGCMessage.h"
+#include "net/message/s2c/ItemGCMessage.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "view/chips/ChipFace.h"
+#include "view/chips/ChipHeChengSprite.h"
+#include "view/chips/ChipItem.h"
+#include "view/chips/ChipItemGrid.h"
+#include "view/chips/ChipSkillBookPanel.h"
+#include "view/chips/ChipXiangQianSprite.h"
+#include "view/chips/ChipZhuanHuanSprite.h"
+#include "view/chips/WebChipPanel.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/lists/ViewScrollHolder.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+// The stand-in's player: Ivy wears a purple watch in its slot 2; the item bag holds a purple ring in cell 12.
+constexpr std::string_view ivysWatch = "0003 00000000 000001F5 0002", bagRing = "0001 00000000 00000000 000C";
+constexpr int firstLevelChips = 23;
+
+/// A player at the chip screen of the running tree.
+struct Chipper {
+    explicit Chipper(const std::string& platform, Language language = Language::English)
+        : player(enterGame(platform, language)) {}
+
+    /// Gives what it sent.
+    std::vector<Frame> open() {
+        player.sent();
+        tapFunction(player, MainFuncButtonType::CHIP_INFO);
+        player.wait(600ms);
+        return player.sent();
+    }
+    void leave() {
+        GameConfig::isPhone() ? player.tap(player.all<ChipFace>().at(0)->backBtn) : closeWindow();
+        player.wait(600ms);
+    }
+    void closeWindow() { player.tap(player.all<BasePanel>().back()->closeBtn); }
+    ChipTabs* tabs() const {
+        if (GameConfig::isPhone()) return player.all<ChipFace>().at(0)->tabs();
+        return player.all<WebChipPanel>().at(0)->tabs();
+    }
+    /// Gives what it sent.
+    std::vector<Frame> tab(int index) {
+        player.sent();
+        player.tap(tabs()->tapBar()->itemList().at(std::size_t(index)));
+        player.wait(300ms);
+        return player.sent();
+    }
+    ChipXiangQianBase* inlay() const { return tabs()->inlay(); }
+    ChipHeChengBase* synth() const { return tabs()->synth(); }
+    ChipZhuanHuanBase* convert() const { return tabs()->convert(); }
+
+    static Point middleOf(const Node* node) { return node->localToGlobal(node->localBounds().center()); }
+    static Point middleOf(const ItemGrid* slot) { return middleOf(static_cast<const Node*>(slot->getBg())); }
+    /// Holds the chip until it is picked up, drops it, and gives what was sent.
+    std::vector<Frame> drag(const Node* from, Point to) {
+        player.sent();
+        player.swipe(middleOf(from), to, 2s);
+        player.wait(300ms);
+        return player.sent();
+    }
+    std::vector<Frame> tapAndSend(const Node* node) {
+        player.sent();
+        player.tapAt(middleOf(node));
+        player.wait(300ms);
+        return player.sent();
+    }
+    void pick(DropDownMenu* menu, const std::string& entry) {
+        player.tap(menu->defaultButton.get());
+        player.tap(entry);
+        player.wait(300ms);
+    }
+    /// Taps an equipment cell of the phone, or a row of the tablet.
+    std::vector<Frame> selectEquipment(int position) {
+        if (const auto phone = dynamic_cast<ChipXiangQianSprite*>(inlay()))
+            return tapAndSend(phone->equipCell(position));
+        RowList<ChipEquipRow>* rows = static_cast<WebChipXiangQianSprite*>(inlay())->equipRows();
+        rows->scrollTo(position);
+        player.wait(100ms);
+        return tapAndSend(rows->row(position));
+    }
+    static int filledCells(const ChipList* list) {
+        return int(std::ranges::count_if(list->cells(), [](const auto& cell) { return cell->chip() != nullptr; }));
+    }
+    /// The last page of a list, turned as its pager turns.
+    void toLastPage(ChipList* list) {
+        list->showPage(list->pageCount() - 1);
+        player.wait(300ms);
+    }
+    /// Types in place of what the field holds, as a selection does.
+    void typeOver(InputField* field, const std::string& text) {
+        player.tap(field);
+        field->setSelection(0, field->length());
+        player.type(text);
+    }
+    static bool ringed(const Node* cell) { return !cell->filters().empty(); }
+    template <class Message>
+    void answer(const Message& message) {
+        player.receive(message);
+        player.wait(100ms);
+    }
+
+    Player player;
+};
+
+struct Chips : testing::TestWithParam<std::string>, Chipper {
+    Chips() : Chipper(GetParam()) {}
+};
+
+TEST_P(Chips, AChipIsInlaidTakenOutAndASlotOpened) {
+    const std::vector<Frame> opening = open();
+    if (GameConfig::isPhone()) {
+        EXPECT_EQ(opening, frames({{12204, "00000000 000001F5"}, {12202, ivysWatch}}));
+    } else {
+        // The window refreshes the tab as it is made and again as it shows.
+        EXPECT_EQ(
+            opening,
+            frames(
+                {{12204, "00000000 000001F5"}, {12202, ivysWatch}, {12204, "00000000 000001F5"}, {12202, ivysWatch}}));
+    }
+    EXPECT_TRUE(player.sees("Rec.:"));
+    ChipXiangQianBase* tab = inlay();
+    EXPECT_TRUE(tab->slotCell(0)->chip());
+    EXPECT_TRUE(tab->slot(1)->enable());
+    EXPECT_FALSE(tab->slotCell(1)->chip());
+    EXPECT_FALSE(tab->slot(2)->enable());
+
+    // The phone asks for the slots again after every change of the chip bag.
+    std::vector<Frame> installed = drag(tab->chipList()->cell(0), middleOf(tab->slot(1)));
+    const std::string install = std::string(ivysWatch) + " 0000";
+    EXPECT_EQ(installed,
+              GameConfig::isPhone() ? frames({{12206, install}, {12202, ivysWatch}}) : frames({{12206, install}}));
+    EXPECT_TRUE(tab->slotCell(1)->chip());
+
+    EXPECT_THAT(drag(tab->chipList()->cell(1), middleOf(tab->slot(3))), IsEmpty()) << "a locked slot takes nothing";
+    EXPECT_THAT(drag(tab->slotCell(0), middleOf(tab->slot(1))), IsEmpty()) << "an open slot keeps an inlaid chip";
+    const std::vector<Frame> unloaded = drag(tab->slotCell(0), middleOf(tab->chipList()->cell(3)));
+    EXPECT_EQ(unloaded.at(0), frames({{12207, std::string(ivysWatch) + " 0000"}}).at(0));
+
+    EXPECT_EQ(tapAndSend(tab->slot(3)), frames({{12208, ivysWatch}}));
+    EXPECT_THAT(tapAndSend(tab->slot(0)), IsEmpty()) << "an open slot";
+    EXPECT_TRUE(tab->slot(2)->enable());
+}
+
+TEST_P(Chips, TheBagsEquipmentNeedsNoRecommendationAndLowQualityStaysLocked) {
+    open();
+    pick(inlay()->secretaryMenu(), tr(20167));  // Unequipped
+    EXPECT_THAT(player.sent(), IsEmpty()) << "its first piece, a coat, is below purple";
+    EXPECT_TRUE(player.sees(tr(20168)));
+    EXPECT_FALSE(player.sees("Rec.:"));
+    for (int slot = 0; slot < 4; ++slot) EXPECT_FALSE(inlay()->slot(slot)->enable()) << slot;
+    // A lock of such a piece still asks the phone's server, which keeps the piece; the tablet forgets it.
+    EXPECT_EQ(tapAndSend(inlay()->slot(0)),
+              GameConfig::isPhone() ? frames({{12208, "0001 00000000 00000000 0000"}}) : std::vector<Frame>{});
+
+    EXPECT_EQ(selectEquipment(4), frames({{12202, bagRing}}));
+    leave();
+    EXPECT_EQ(open(), frames({{12202, bagRing}})) << "the choice and the piece are kept";
+
+    // The ring leaves the bag while its cell still shows it: choosing it again makes no equipment current.
+    player.receive(gc::GC_REMOVE_ITEM{{}, 1, 12});
+    selectEquipment(4);
+    EXPECT_TRUE(inlay()->equipImage()->isEmpty());
+    EXPECT_THAT(tapAndSend(inlay()->slot(0)), IsEmpty());
+}
+
+TEST_P(Chips, AnotherRoleStartsOnItsFirstSecretary) {
+    open();
+    pick(inlay()->secretaryMenu(), "Grace");
+    EXPECT_EQ(player.sent().at(0), frames({{12204, "00000000 000001F6"}}).at(0));
+    leave();
+    EXPECT_EQ(open().at(0), frames({{12204, "00000000 000001F6"}}).at(0)) << "kept while she is employed";
+    const Weak<ChipTabs> before = tabs();
+    leave();
+
+    // What the entry of another role does; the new role employs others.
+    PanelManager::getInstance()->clearAllPanel();
+    FaceManager::getInstance()->clearAllFace();
+    ModelManager::getInstance()->clearModelData();
+    const auto other = make<SecretaryData>();
+    other->id = Long(900);
+    other->name = "Zoe";
+    other->isHired = 1;
+    SecretaryModelLocator::getInstance()->setSecretaryList({other});
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    player.wait(300ms);
+
+    EXPECT_EQ(open().at(0), frames({{12204, "00000000 00000384"}}).at(0));
+    if (GameConfig::isPhone()) EXPECT_FALSE(before) << "the face was built anew";
+    EXPECT_TRUE(player.sees("Zoe"));
+}
+
+TEST_P(Chips, NoSecretaryAndNoEquipmentShowNothingAndAskNothing) {
+    SecretaryModelLocator::getInstance()->setSecretaryList({});
+    player.receive(gc::GC_BAG_UPDATE{{}, 1, 16, {}});
+    EXPECT_THAT(open(), IsEmpty());
+    EXPECT_EQ(inlay()->secretaryMenu()->labels(), std::vector<std::string>{tr(20167)});  // Unequipped
+    for (int slot = 0; slot < 4; ++slot) EXPECT_FALSE(inlay()->slot(slot)->enable()) << slot;
+    EXPECT_TRUE(inlay()->equipImage()->isEmpty());
+    EXPECT_THAT(tapAndSend(inlay()->slot(2)), IsEmpty());
+    EXPECT_THAT(drag(inlay()->chipList()->cell(0), middleOf(inlay()->slot(0))), IsEmpty());
+}
+
+TEST_P(Chips, ASynthesisIsAskedForWithinItsCountAndTheBookOpens) {
+    open();
+    EXPECT_EQ(tab(ChipTabs::synthTab), frames({{12209, "0000"}}));
+    ChipHeChengBase* synth = this->synth();
+    // Its one chip fills a single material cell, and the count cannot fall below 1.
+    EXPECT_EQ(filledCells(synth->chipList()), GameConfig::isPhone() ? 10 : 15);
+    EXPECT_TRUE(synth->material(0)->chip());
+    EXPECT_FALSE(synth->material(1)->chip());
+    EXPECT_TRUE(synth->product()->chip());
+    EXPECT_EQ(synth->countField()->text(), "1");
+    EXPECT_TRUE(player.sees("Needed 800 Gold"));
+
+    EXPECT_EQ(tapAndSend(synth->chipList()->cell(7)), frames({{12209, "0007"}}));  // twelve chips: three syntheses
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(synth->material(i)->chip()) << i;
+    EXPECT_EQ(synth->countField()->text(), "3");
+    for (const auto& [typed, kept] : {std::pair{"9", "3"}, {"0", "1"}, {"2", "2"}, {"12345", "3"}}) {
+        typeOver(synth->countField(), typed);
+        EXPECT_EQ(synth->countField()->text(), kept) << typed;
+    }
+    player.fill(synth->countField(), "");
+    EXPECT_EQ(synth->countField()->text(), "1") << "an emptied field";
+    typeOver(synth->countField(), "3");
+    player.sent();
+    player.tap(tr(20155));  // Synth
+    player.wait(300ms);
+    const std::vector<Frame> made = player.sent();
+    EXPECT_EQ(made.at(0), frames({{12211, "0007 00000003"}}).at(0));
+    EXPECT_EQ(made.back(), frames({{12209, "0000"}}).at(0)) << "the used stack is gone: the first chip is chosen";
+
+    // An answer without a product leaves its cell empty.
+    const auto material = make<CommonItem>();
+    material->count = 2;
+    material->icon = "901";
+    answer(gc::GC_CHIP_ITEM_COMPOSIT_SELECT{"", 0, 0, {material}, 10, 2, 1, 0});
+    EXPECT_TRUE(synth->material(1)->chip());
+    EXPECT_FALSE(synth->material(2)->chip());
+    EXPECT_FALSE(synth->product()->chip());
+
+    player.sent();
+    player.tap(player.named("recipeBook"));
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{12212, ""}}));
+    const auto book = PanelManager::getInstance()->getPanelByType(PanelType::PANEL_CHIP_SKILL_BOOK);
+    ASSERT_TRUE(book);
+    EXPECT_TRUE(book->shown());
+    EXPECT_TRUE(player.sees(tr(20157)));                                        // (Learned)
+    EXPECT_TRUE(player.sees(tr(20158)));                                        // (Not learned)
+    answer(gc::GC_CHIP_ITEM_BOOK{{{1, {}}, {77, {{"Unknown", 2, 0, 0, 0}}}}});  // a level without a badge
+    EXPECT_TRUE(player.sees("Unknown" + tr(20158)));
+    closeWindow();
+    player.wait(300ms);
+    // On the tablet the book took the chip window's place, which comes back on the tab it was asked from.
+    EXPECT_TRUE(tabs()->shown());
+    EXPECT_EQ(tabs()->currentSelectedIndex(), ChipTabs::synthTab);
+}
+
+TEST_P(Chips, AConversionNeedsASourceAndATargetOfTheLatestAnswer) {
+    open();
+    // Made with "All" chosen, the tab selects its first chip, and its refresh does it again.
+    EXPECT_EQ(tab(ChipTabs::convertTab), frames({{12214, "0000"}, {12214, "0000"}}));
+    ChipZhuanHuanBase* convert = this->convert();
+    EXPECT_TRUE(convert->sourceCell()->chip());
+    EXPECT_TRUE(convert->target(1)->chip());
+    EXPECT_FALSE(convert->target(2)->chip());
+    EXPECT_TRUE(player.sees("Needed 150 Gold"));
+
+    player.tap(player.named("convert"));
+    EXPECT_TRUE(player.sees(tr(20175)));
+    EXPECT_THAT(player.sent(), IsEmpty());
+
+    // Ten targets show eight; a shorter list then empties the cells past its end, which choose nothing.
+    std::vector<Ref<CommonItem>> many;
+    for (int i = 0; i < 10; ++i) {
+        const auto target = many.emplace_back(make<CommonItem>());
+        target->templateId = 930 + i;
+        target->name = "Target";
+        target->icon = "901";
+    }
+    answer(gc::GC_CHIP_ITEM_TRANSFORM_SELECT{many, 20, 2, 0, 5});
+    EXPECT_TRUE(convert->target(7)->chip());
+    EXPECT_EQ(convert->countField()->text(), "5");
+    EXPECT_TRUE(player.sees("Needed 100 Gold"));
+    for (const auto& [typed, kept, cost] :
+         {std::tuple{"9", "5", "100"}, {"0", "1", "20"}, {"3", "3", "60"}, {"123456789", "5", "100"}}) {
+        typeOver(convert->countField(), typed);
+        EXPECT_EQ(convert->countField()->text(), kept) << typed;
+        EXPECT_TRUE(player.sees(fmt::format("Needed {} Gold", cost))) << typed;
+    }
+    player.tap(convert->target(7));
+    EXPECT_TRUE(ringed(convert->target(7)));
+    answer(gc::GC_CHIP_ITEM_TRANSFORM_SELECT{{many.begin(), many.begin() + 5}, 20, 2, 0, 5});
+    EXPECT_FALSE(convert->target(7)->chip());
+    EXPECT_FALSE(ringed(convert->target(7)));
+    player.tapAt(middleOf(convert->target(6)));
+    EXPECT_FALSE(ringed(convert->target(6)));
+    player.tap(player.named("convert"));
+    EXPECT_TRUE(player.sees(tr(20175))) << "the target of the longer list is no longer chosen";
+    EXPECT_THAT(player.sent(), IsEmpty());
+
+    answer(gc::GC_CHIP_ITEM_TRANSFORM_SELECT{{many.begin(), many.begin() + 5}, 2000000000, 2, 0, 5});
+    EXPECT_TRUE(player.sees("Needed 10000000000 Gold")) << "the cost of five is counted in 64 bits";
+    player.tap(convert->target(4));
+    typeOver(convert->countField(), "2");
+    player.sent();
+    player.tap(player.named("convert"));
+    EXPECT_EQ(player.sent().at(0), frames({{12216, "0000 00000002 000003A6"}}).at(0));
+}
+
+TEST_P(Chips, ALevelPagesItsChipsAndAnEmptyBagSendsNothing) {
+    open();
+    ChipList* chips = inlay()->chipList();
+    pick(chips->levelMenu(), "Lv1");
+    EXPECT_EQ(chips->pageCount(), 3);
+    toLastPage(chips);
+    EXPECT_EQ(filledCells(chips), firstLevelChips - 20);
+
+    tab(ChipTabs::synthTab);
+    ChipList* synthChips = synth()->chipList();
+    pick(synthChips->levelMenu(), "Lv1");
+    const int perPage = GameConfig::isPhone() ? 10 : 15;
+    EXPECT_EQ(synthChips->pageCount(), (firstLevelChips + perPage - 1) / perPage);
+    toLastPage(synthChips);
+    EXPECT_EQ(filledCells(synthChips), firstLevelChips % perPage);
+
+    player.receive(gc::GC_BAG_UPDATE{{}, 7, 40, {}});
+    player.wait(300ms);
+    EXPECT_EQ(synthChips->pageCount(), 0);
+    EXPECT_EQ(filledCells(synthChips), 0);
+    player.sent();
+    player.tap(tr(20155));  // Synth
+    EXPECT_THAT(player.sent(), IsEmpty());
+    EXPECT_THAT(tab(ChipTabs::convertTab), IsEmpty());
+    player.tap(player.named("convert"));
+    EXPECT_TRUE(player.sees(tr(20174)));
+    EXPECT_THAT(player.sent(), IsEmpty());
+}
+
+TEST_P(Chips, TheInlayTabRecountsItsPagesAtARefresh) {
+    open();
+    ChipList* chips = inlay()->chipList();
+    toLastPage(chips);
+    ASSERT_EQ(chips->page(), 2);
+    // Only four chips stay: the list shrinks to one page, which shows them.
+    ItemList kept;
+    for (int cell = 0; cell < 4; ++cell) kept.push_back(BagModelLocator::getInstance()->chipBagDictionary().at(cell));
+    player.receive(gc::GC_BAG_UPDATE{{}, 7, 40, kept});
+    player.wait(300ms);
+    EXPECT_EQ(chips->pageCount(), 1);
+    EXPECT_EQ(chips->page(), 0);
+    EXPECT_EQ(filledCells(chips), 4);
+}
+
+TEST_P(Chips, TheLevelMenuIsBoundedAndIconsStayInTheirFolder) {
+    std::vector<std::string> asked;
+    player.server().alterResource = {
+        &player.server(), [&asked](const std::string& path, LoopbackHttpServer::Response&) { asked.push_back(path); }};
+    player.receive(gc::GC_CONSTANTS_LIST{{{9001, "2000000000"}}});
+    const auto planted = make<CommonItem>();
+    planted->bagId = 7;
+    planted->itemCatalogue = 18;
+    planted->level = 1;
+    planted->count = 1;
+    planted->icon = "../../../../planted";
+    planted->uuid = "planted";
+    player.receive(gc::GC_BAG_UPDATE{{}, 7, 40, {planted}});
+    open();
+    EXPECT_EQ(std::ssize(inlay()->chipList()->levelMenu()->labels()), 1 + ChipList::maxChipLevels);
+    EXPECT_TRUE(inlay()->chipList()->cell(0)->chip());
+    player.wait(1s);
+    for (const std::string& path : asked) EXPECT_EQ(path.find("planted"), std::string::npos) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(, Chips, bothTrees);
+
+struct ChipsGallery : testing::TestWithParam<TreeAndLanguage>, Chipper {
+    ChipsGallery() : Chipper(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
+
+    void shoot(const std::string& screen) {
+        player.wait(300ms);
+        galleryShot(player.shotName("chips-" + screen));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << screen;
+    }
+};
+
+TEST_P(ChipsGallery, Screens) {
+    open();
+    shoot("inlay");
+    tab(ChipTabs::synthTab);
+    shoot("synth");
+    tab(ChipTabs::convertTab);
+    shoot("convert");
+    tab(ChipTabs::synthTab);
+    player.tap(player.named("recipeBook"));
+    shoot("recipes");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChipsGallery, bothTreesAndLanguages);
+
+}  // namespace
