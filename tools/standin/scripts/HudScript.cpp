@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
 #include "net/message/s2c/PlayerGCMessage.h"
@@ -93,6 +95,8 @@ private:
         notice->icon = 1;
         server.push(gc::GC_NOTICE_TIPS_INFO_LIST{{notice}});
     }
+
+    bool climbingOpened_ = false;
 };
 
 const Script::Registration<HudScript> registration;
