@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
 #include "net/message/s2c/PlayerGCMessage.h"
@@ -23,9 +21,6 @@ constexpr int firstLowerNumber = 1, firstUpperNumber = 21, firstCarNumber = 11;
 // After the cars.
 constexpr int chipFunctions[] = {CHIP_INFO};
 constexpr int firstChipNumber = 13;
-// Opened by the first negotiation of the campaign, as the company grows: on entering, the upper bar keeps its seven.
-constexpr int climbFunctions[] = {JEWEL_UNION, CHALLENGE_GUI_GU, SKYSCRAPER, EQUIP_ADD_STAR};
-constexpr int firstClimbNumber = 28;
 
 constexpr int okOnly = 1;
 constexpr int welcomeGold = 5000;
@@ -40,7 +35,6 @@ private:
         server.onEnter(Arrival::Holdings, {this, &HudScript::pushFunctions});
         server.onEnter(Arrival::Holdings, {this, &HudScript::pushTips});
         server.onEnter(Arrival::Notices, {this, &HudScript::greet});
-        server.on(MessageType::CG_ATTACK_ENEMY, {this, &HudScript::openClimbing});
         server.on(MessageType::CG_CLICK_NOTICE_TIPS_INFO, [this](Request& request) {
             const auto [tag, choice] = request.read<std::string, std::string>();
             if (tag == "welcome" && choice == "ok") server.add(&SamplePlayer::gold, welcomeGold);
@@ -61,17 +55,6 @@ private:
         open(carFunctions, firstCarNumber);
         open(chipFunctions, firstChipNumber);
         server.push(list);
-    }
-
-    void openClimbing() {
-        if (std::exchange(climbingOpened_, true)) return;
-        int number = firstClimbNumber;
-        for (const int id : climbFunctions) {
-            const auto function = make<OpenedFuncInfoData>();
-            function->id = id;
-            function->num = number++;
-            server.push(gc::GC_OPEN_CLOSED_FUNC{function});
-        }
     }
 
     void pushTips() {
@@ -95,8 +78,6 @@ private:
         notice->icon = 1;
         server.push(gc::GC_NOTICE_TIPS_INFO_LIST{{notice}});
     }
-
-    bool climbingOpened_ = false;
 };
 
 const Script::Registration<HudScript> registration;
