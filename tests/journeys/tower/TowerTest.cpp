@@ -7,6 +7,7 @@
 #include "lang/Texts.h"
 #include "model/SkyscraperModelLocator.h"
 #include "net/message/data/CommonItem.h"
+#include "net/message/s2c/ItemGCMessage.h"
 #include "net/message/s2c/SkyscraperGCMessage.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
@@ -27,6 +28,8 @@
 namespace {
 
 using testing::IsEmpty;
+
+constexpr s16 itemBag = 1;
 
 gc::GC_SKYSCRAPER_PANNEL tower(int passed, int canFight, std::string reason = "Closed today", int luck = 360) {
     return {101, 0, 103, canFight, 4, 1, "Rival", 3, 0, luck, passed, "<b>Hint</b>", std::move(reason)};
@@ -201,10 +204,10 @@ TEST_P(Tower, AStarWithoutAnswerCelebratesNoOtherPiece) {
     EXPECT_FALSE(window->starEffect()->parent()) << "the star was dropped with the other selection";
 }
 
-TEST_P(Tower, ASecretaryWithoutPurplePiecesHasNothingToEnhance) {
-    tapFunction(player, MainFuncButtonType::EQUIP_ADD_STAR);
-    player.wait(300ms);
-    const auto window = player.all<EquipAddStarPanelBase>().at(0);
+TEST_P(Tower, ABagWithoutPurplePiecesHasNothingToEnhance) {
+    player.receive(gc::GC_BAG_UPDATE{{}, itemBag, 16, {}});
+    putEquipment("blue", 3);
+    EquipAddStarPanelBase* window = openUnused();
     EXPECT_TRUE(window->noItemText->visible());
     EXPECT_TRUE(player.sees("Unable to enhance without equip"));
     EXPECT_FALSE(window->starsAdd->enable());
