@@ -1,11 +1,34 @@
 #include "app/Feature.h"
+#include "handler/FlowersHandler.h"
+#include "handler/RelationHandler.h"
+#include "handler/SortHandler.h"
 #include "model/FriendModelLocator.h"
 #include "shell/constants/BattleType.h"
 #include "view/contracts/IFriendPanel.h"
-
-// The friends' link code; their screens come with their feature.
+#include "view/friends/AddFriendPanel.h"
+#include "view/friends/FlowersPanel.h"
+#include "view/friends/FlowersRecordsPanel.h"
+#include "view/friends/FriendCheckPanel.h"
+#include "view/friends/FriendPanel.h"
+#include "view/friends/RankMainPanel.h"
 
 namespace {
+
+void addScreens(const ScreenRows& add) {
+    using enum PanelType;
+    add.panel<FriendPanel, WebFriendPanel>(PANEL_FRIEND);
+    add.prompt<AddFriendPanel, WebAddFriendPanel>(PANEL_FRIEND_ADD);
+    add.panel<FriendCheckPanel, WebFriendCheckPanel>(PANEL_FRIEND_CHECK);
+    add.panel<RankMainPanel, WebRankMainPanel>(PANEL_RANK);
+    add.panel<FlowersPanel, WebFlowersPanel>(PANEL_SEND_FLOWER);
+    add.panel<FlowersRecordsPanel, WebFlowersRecordsPanel>(PANEL_FLOWER_RECORDS);
+}
+
+void addMessages(const MessageRows& add) {
+    add.family<RelationGCMessage, RelationHandler>();
+    add.family<FlowersGCMessage, FlowersHandler>();
+    add.family<SortGCMessage, SortHandler>();
+}
 
 /// At the chat of the oldest unread sender.
 void openUnreadChat(const LinkManager::Arguments&) {
@@ -24,6 +47,7 @@ constexpr BattleReturns::Row returns[] = {
      }},
 };
 
-const Feature friends{"friends", {.links = links, .battleReturns = returns}};
+const Feature friends{"friends",
+                      {.screens = &addScreens, .messages = &addMessages, .links = links, .battleReturns = returns}};
 
 }  // namespace

@@ -15,11 +15,19 @@ void FriendModelLocator::friendOutLine(Long id, int /*relationType*/) {
 
 Ref<RelationInfoData> FriendModelLocator::getOneFriendMsgById(Long id) const { return valueAt(relations_, id); }
 
-void FriendModelLocator::saveMsgById(Long partnerId, std::string line, std::string partnerName, int partnerLevel) {
+void FriendModelLocator::saveMsgById(Long partnerId, ChatLine line, std::string partnerName, int partnerLevel) {
     ChatLines& lines = chats_[partnerId];
     if (lines.size() >= messageItemNum) lines.pop_front();
     lines.push_back(std::move(line));
     partners_[partnerId] = {partnerId, std::move(partnerName), partnerLevel};
+}
+
+Long FriendModelLocator::fileIncomingLine(Long senderId, std::string text, std::string senderName, int senderLevel) {
+    const bool own = chatPartner && senderId == Long();
+    const Long partner = own ? *chatPartner : senderId;
+    saveMsgById(partner, {std::move(text), senderName, messageTime, own}, senderName, senderLevel);
+    lineFiled.emit(partner);
+    return partner;
 }
 
 const FriendModelLocator::ChatLines& FriendModelLocator::getMsgById(Long partnerId) const {
@@ -33,6 +41,7 @@ std::optional<RelationPanelInfo> FriendModelLocator::getFriendMsgById(Long partn
 }
 
 void FriendModelLocator::addOneNewMessage(Long partnerId) {
+    if (partnerId == Long()) return;  // the player's own line waits for nobody
     if (std::find(friendArr.begin(), friendArr.end(), partnerId) == friendArr.end()) friendArr.push_back(partnerId);
 }
 
@@ -55,5 +64,7 @@ void FriendModelLocator::forgetRole() {
     chats_.clear();
     partners_.clear();
     friendArr.clear();
+    chatPartner.reset();
     stopGlow();
+    forgotten.emit();
 }

@@ -6,13 +6,21 @@
 
 #include "model/IModel.h"
 #include "net/message/data/RelationData.h"
+#include "platform/Signal.h"
 
 class Node;
 
 /// Friends, blacklisted players and private chats.
 class FriendModelLocator final : public Model<FriendModelLocator> {
 public:
-    using ChatLines = std::deque<std::string>;  // mark-up, oldest first
+    /// A line of a private chat, as the server sent it; the chat draws it.
+    struct ChatLine {
+        std::string text;
+        std::string senderName;  // unused for the player's own line
+        std::string time;
+        bool own = false;
+    };
+    using ChatLines = std::deque<ChatLine>;  // oldest first
     static constexpr int online = 1, offline = 2;
     static constexpr std::size_t messageItemNum = 10000;  // lines kept of each partner
     static constexpr int noPanel = -1;
@@ -23,10 +31,20 @@ public:
     void changeOneFriend(RelationInfoData* relation) { addOneFriend(relation); }
     void deleteOneFriend(Long id) { relations_.erase(id); }
     void friendOutLine(Long id, int relationType);
+    /// What the friend list follows, each after the records above have changed.
+    Signal<const std::vector<Ref<RelationInfoData>>&> relationsListed;
+    Signal<RelationInfoData*> relationAdded, relationOnline;
+    Signal<int, Long> relationRemoved;  // relation type, player
+    Signal<Long, int> relationOffline;  // player, relation type
     const std::map<Long, Ref<RelationInfoData>>& getAllFriendsMsg() const { return relations_; }
     Ref<RelationInfoData> getOneFriendMsgById(Long id) const;
 
-    void saveMsgById(Long partnerId, std::string line, std::string partnerName, int partnerLevel);
+    void saveMsgById(Long partnerId, ChatLine line, std::string partnerName, int partnerLevel);
+    /// Files a line that came in, stamped with `messageTime`, under the partner whose chat it belongs to: the
+    /// sender's, or for the player's own line (the zero id) the one that `chatPartner` names. Before any chat was
+    /// opened every line goes under its sender. Answers the partner.
+    Long fileIncomingLine(Long senderId, std::string text, std::string senderName, int senderLevel);
+    Signal<Long> lineFiled;  // the partner
     const ChatLines& getMsgById(Long partnerId) const;
     const std::map<Long, ChatLines>& msgRecord() const { return chats_; }
     /// The partner as of the last saved line, who may be in no relation list.
@@ -44,9 +62,15 @@ public:
     /// For the login to call: `clear()` keeps them.
     void forgetRole();
 
-    std::deque<Long> friendArr;  // partners whose messages wait, by first arrival
-    Weak<Node> friendBtn;        // on the HUD
-    int checkPanelName = 0;      // the `PanelType` that the player-details window reopens, or `noPanel`
+    Signal<> forgotten;  // after `forgetRole`
+
+    std::deque<Long> friendArr;       // partners whose messages wait, by first arrival
+    std::string messageTime;          // of the lines that come next
+    bool windowShown = false;         // the friends window is on view, so that its lines wait for nobody
+    std::optional<Long> chatPartner;  // whose chat is open or was open last
+    int rankIndex = 0;                // the entry that the rankings open on: 0 revenue, 1 reputation, 2 wins, 3 flowers
+    Weak<Node> friendBtn;             // on the HUD
+    int checkPanelName = 0;           // the `PanelType` that the player-details window reopens, or `noPanel`
 
 private:
     void stopGlow();

@@ -166,9 +166,9 @@ TEST(Arena, OpponentsAreSortedAndARankBeyondThePrizesHasNone) {
 
 TEST(Friends, AChatKeepsItsNewestLinesAndPartnersWaitOnce) {
     auto* friends = FriendModelLocator::getInstance();
-    for (int line = 0; line <= 10000; ++line) friends->saveMsgById(Long(1), std::to_string(line), "Ann", line);
+    for (int line = 0; line <= 10000; ++line) friends->saveMsgById(Long(1), {std::to_string(line)}, "Ann", line);
     EXPECT_EQ(friends->getMsgById(Long(1)).size(), 10000u);
-    EXPECT_EQ(friends->getMsgById(Long(1)).front(), "1");
+    EXPECT_EQ(friends->getMsgById(Long(1)).front().text, "1");
     EXPECT_EQ(friends->getFriendMsgById(Long(1))->level, 10000);
 
     for (const Long partner : {Long(1), Long(1, 1), Long(1)}) friends->addOneNewMessage(partner);
@@ -182,7 +182,7 @@ TEST(Friends, TheySurviveASceneChangeButDoNotPassToTheNextRole) {
     const auto ann = make<RelationInfoData>();
     ann->charId = Long(1);
     friends->addOneFriend(ann);
-    friends->saveMsgById(Long(1), "private", "Ann", 3);
+    friends->saveMsgById(Long(1), {"private"}, "Ann", 3);
     friends->addOneNewMessage(Long(1));
     const auto held = [&] {
         return std::array{friends->getAllFriendsMsg().size(), friends->getMsgById(Long(1)).size(),

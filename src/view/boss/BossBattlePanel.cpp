@@ -9,6 +9,7 @@
 #include "components/GameImage.h"
 #include "lang/Texts.h"
 #include "model/ActivityModelLocator.h"
+#include "net/message/c2s/ActivityCGMessage.h"
 #include "net/message/c2s/BosswarCGMessage.h"
 #include "net/message/s2c/BosswarGCMessage.h"
 #include "platform/text/Markup.h"
@@ -235,6 +236,12 @@ void BossBattlePanelBase::subscribe() {
     NResponder::add(BOSS_INSPIRE, this, &BossBattlePanelBase::encourageEffect);
     NResponder::add(BOSS_RANK, this, &BossBattlePanelBase::setRankList);
     NResponder::add(BOSS_AUTO_ATTACK, this, &BossBattlePanelBase::setAutoCheck);
+    NResponder::add(BOSS_EVENT_CHANGED, this, [this](int activityId, int state) {
+        constexpr int ended = 3;  // of the event list's states
+        if (!inShow()) return;
+        ActivityCGMessage::CG_CLICK_ACITVITY(activityId);
+        if (state == ended) close();
+    });
 }
 
 void BossBattlePanelBase::showName(const std::string& name, int level) {

@@ -27,7 +27,7 @@ public:
     /// Set by `app`. A reward without a maker leaves its slot empty.
     static inline std::map<Prize, Callback<Ref<IPrizeButton>()>> makers;
 
-    // Start and stop the glow. Not called for `Online`, `LoginPack` and `CommonActive`.
+    // Start and stop the glow. Not called for `Online` and `LoginPack`.
     virtual void show() {}
     virtual void hide() {}
     /// `Online` only.

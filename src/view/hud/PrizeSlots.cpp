@@ -79,7 +79,7 @@ void PrizeSlots::refresh(Prize prize) {
     } else if (prize == LoginPack) {
         if (shown) present->setCanGet(player->continueOnLinePresent == packCollectable);
         if (!shown && phone && player->continueOnLinePresent != packHidden) return;
-    } else if (prize != CommonActive) {
+    } else {
         shown ? present->show() : present->hide();
     }
     setShown(present, shown);

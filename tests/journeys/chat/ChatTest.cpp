@@ -2,6 +2,7 @@
 #include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "model/CommerceModelLocator.h"
+#include "net/MessageType.h"
 #include "net/message/s2c/ChatGCMessage.h"
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
@@ -152,6 +153,7 @@ TEST_P(Chat, TheServersLinksAct) {
     const std::pair<std::string, std::vector<int>> cases[] = {{"10000-501-a%2Db", {2232}}, {"10000-0-x", {}},
                                                               {"10000-501", {}},           {"40000", {7401}},
                                                               {"50000", {9001}},           {"60000", {14405}}};
+    player.server().silence(MessageType::CG_OPEN_COMMERCEMEETING);  // whose congress would cover the chat
     for (const auto& [link, ids] : cases) {
         const std::string words = "(" + link + ")";
         player.receive(gc::GC_SYSTEM_MESSAGE{"<a href='event:" + link + "'>" + words + "</a>", 0,

@@ -9,12 +9,17 @@
 #include "model/BagModelLocator.h"
 #include "model/CompanyModelLocator.h"
 #include "model/SecretaryModelLocator.h"
+#include "net/message/c2s/ActivityCGMessage.h"
 #include "net/message/c2s/CampwarCGMessage.h"
 #include "net/message/c2s/ChipCGMessage.h"
 #include "net/message/c2s/CleanmissionCGMessage.h"
 #include "net/message/c2s/CommerceCGMessage.h"
+#include "net/message/c2s/CommerceactivityCGMessage.h"
+#include "net/message/c2s/CommercemeetingCGMessage.h"
+#include "net/message/c2s/CommercequestCGMessage.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/c2s/EscortCGMessage.h"
+#include "net/message/c2s/FlowersCGMessage.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/c2s/JewelryallanceCGMessage.h"
@@ -22,6 +27,7 @@
 #include "net/message/c2s/MycarCGMessage.h"
 #include "net/message/c2s/MysteryshopCGMessage.h"
 #include "net/message/c2s/PrizeCGMessage.h"
+#include "net/message/c2s/RelationCGMessage.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "net/message/c2s/SettingsCGMessage.h"
 #include "net/message/c2s/SigninCGMessage.h"
@@ -334,6 +340,21 @@ const std::map<PanelType, Route>& panelRoutes() {
         {GROUP_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, true); }},
         {PANEL_BUZHEN, &openTheFormation},
         {PANEL_GROUP_BATTLE, [](Player&) { MultimissionCGMessage::CG_MULTI_MISSION_PANNEL(0); }},
+        {PANEL_FRIEND_CHECK, [](Player&) { RelationCGMessage::CG_QUERY_FRIEND_INFO(Long(0, 2101)); }},
+        {PANEL_SEND_FLOWER, [](Player&) { FlowersCGMessage::CG_OPEN_FLOWERSPNAL(Long(0, 2102)); }},
+        {PANEL_FLOWER_RECORDS, [](Player&) { FlowersCGMessage::CG_OPEN_FLOWERSLOGPANAL(1); }},
+        {PANEL_ACTIVITY,
+         [](Player&) {
+             ActivityCGMessage::CG_ACTIVITY_LIST();
+             PanelManager::getInstance()->showPanel(PANEL_ACTIVITY);
+         }},
+        {PANEL_1111_ACTIVITY, [](Player&) { ActivityCGMessage::CG_DISCOUNTRATE_LIST(); }},
+        {PANEL_COMMON_ACTIVE, [](Player&) { LinkManager::link("43-9"); }},
+        {PANEL_COMMERCE_ACTIVITY, [](Player&) { CommerceactivityCGMessage::CG_COMMERCE_ACTIVITY_LIST(); }},
+        {PANEL_GUILD_TASK, [](Player&) { LinkManager::link("30-1"); }},
+        {PANEL_GUILD_TASK_HELP, [](Player&) { CommercequestCGMessage::CG_REQUEST_REFRASH(); }},
+        {PANEL_COMMERCE_ACTIVITY_SHANG_XIANG, [](Player&) { LinkManager::link("30-2"); }},
+        {PANEL_TRADECONGRESS, [](Player&) { CommercemeetingCGMessage::CG_OPEN_COMMERCEMEETING(); }},
     };
     return routes;
 }

@@ -224,13 +224,13 @@ TEST_P(Login, AnotherRoleDoesNotInheritTheChats) {
     FriendModelLocator* friends = FriendModelLocator::getInstance();
     player.launch();
     player.logIn();
-    friends->saveMsgById(Long(7), "hello", "Bo", 1);
+    friends->saveMsgById(Long(7), {"hello"}, "Bo", 1);
     for (const bool sameRole : {true, false}) {
         loseConnection();
         if (!sameRole) server.player.id = Long(2002);
         player.tap(continueButton());
         ASSERT_TRUE(player.inGameWorld());
-        EXPECT_EQ(friends->msgRecord().size(), sameRole ? 1 : 0);
+        EXPECT_EQ(friends->getMsgById(Long(7)).size(), sameRole ? 1u : 0u);
     }
 }
 

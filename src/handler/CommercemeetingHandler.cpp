@@ -1,0 +1,16 @@
+#include "handler/CommercemeetingHandler.h"
+
+#include "shell/NResponder.h"
+#include "shell/events/ChamberQuestEvents.h"
+#include "view/chamberevents/TradeCongress.h"
+#include "view/common/frame/PanelManager.h"
+
+void CommercemeetingHandler::GC_COMMERCEMEETING_LIST(const gc::GC_COMMERCEMEETING_LIST& message) {
+    if (const auto congress = PanelManager::getInstance()->showPanel<TradeCongressBase>(PanelType::PANEL_TRADECONGRESS))
+        congress->setData(message.members, message.membersNeeded, message.emptySeatButton);
+}
+
+/// The congress window ends in the prompt, shown or not; nothing is opened here.
+void CommercemeetingHandler::GC_FINISH_COMMERCEMEETING(const gc::GC_FINISH_COMMERCEMEETING& message) {
+    NResponder::dispatch(ApplicationCMD::CONGRESS_FINISHED, message.reputation);
+}

@@ -1,0 +1,17 @@
+#include "handler/FeedcatHandler.h"
+
+#include "model/PlayerDataLocator.h"
+#include "view/chamberevents/CommerceWeiYangPanel.h"
+#include "view/common/frame/PanelManager.h"
+
+void FeedcatHandler::GC_FEED_CAT_PANNEL_CONTENT(const gc::GC_FEED_CAT_PANNEL_CONTENT& message) {
+    if (const auto cat = PanelManager::getInstance()->showPanel<CommerceWeiYangPanelBase>(
+            PanelType::PANEL_COMMERCE_ACTIVITY_SHANG_XIANG))
+        cat->setData(message);
+}
+
+/// The campaign maps show it when they show.
+void FeedcatHandler::GC_HUMAN_BENIFIT(const gc::GC_HUMAN_BENIFIT& message) {
+    PlayerDataLocator::getInstance()->zhuFuMessage =
+        ZhuFuMessage{.type = message.type, .level = message.level, .effect = message.effect, .num = message.num};
+}

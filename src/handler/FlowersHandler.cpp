@@ -1,0 +1,42 @@
+#include "handler/FlowersHandler.h"
+
+#include "shell/GameConfig.h"
+#include "shell/events/FriendEvents.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/friends/FlowersPanel.h"
+#include "view/friends/FlowersRecordsPanel.h"
+
+namespace {
+
+Ref<FlowersPanelBase> openFlowers() {
+    return PanelManager::getInstance()->showPanel<FlowersPanelBase>(PanelType::PANEL_SEND_FLOWER);
+}
+
+}  // namespace
+
+void FlowersHandler::GC_OPEN_FLOWERSPNAL(const gc::GC_OPEN_FLOWERSPNAL& message) {
+    if (const auto window = openFlowers()) window->setData(message);
+}
+
+/// Only the "ipad" window lists the gifts beside the bunches.
+void FlowersHandler::GC_OPEN_FLOWERSPNAL_DATA(const gc::GC_OPEN_FLOWERSPNAL_DATA& message) {
+    if (!GameConfig::isIpad()) return;
+    if (const auto window = openFlowers()) window->showRecords(message.gifts);
+}
+
+void FlowersHandler::GC_OPEN_FLOWERSPNAL_INFO(const gc::GC_OPEN_FLOWERSPNAL_INFO& message) {
+    if (const auto window = openFlowers()) window->showFlowerType(message.bunches);
+}
+
+void FlowersHandler::GC_OPEN_FLOWERSLOGPANAL(const gc::GC_OPEN_FLOWERSLOGPANAL& message) {
+    if (const auto log = PanelManager::getInstance()->showPanel<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS))
+        log->showPanelMsg(message);
+}
+
+void FlowersHandler::GC_FLOWERS_LOGPAGES(const gc::GC_FLOWERS_LOGPAGES& message) {
+    NResponder::dispatch(ApplicationCMD::FLOWER_LOG_PAGE, message);
+}
+
+void FlowersHandler::GC_FLOWERSPNAL_UPDATE(const gc::GC_FLOWERSPNAL_UPDATE& message) {
+    NResponder::dispatch(ApplicationCMD::FLOWER_TOTAL, message);
+}

@@ -1,0 +1,34 @@
+#include "handler/SortHandler.h"
+
+#include "model/FriendModelLocator.h"
+#include "shell/events/FriendEvents.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/friends/RankMainPanel.h"
+
+namespace {
+
+constexpr int flowerEntry = 3;
+
+Ref<RankMainBase> openRankings() { return PanelManager::getInstance()->showPanel<RankMainBase>(PanelType::PANEL_RANK); }
+
+}  // namespace
+
+void SortHandler::GC_ARENALEVEL_SORT_LIST(const gc::GC_ARENALEVEL_SORT_LIST& message) {
+    NResponder::dispatch(ApplicationCMD::RANKING_PAGE, message);
+}
+
+void SortHandler::GC_HONER_SORT_LIST(const gc::GC_HONER_SORT_LIST& message) {
+    NResponder::dispatch(ApplicationCMD::RANKING_PAGE, message);
+}
+
+void SortHandler::GC_COMPANYINCOMELEVEL_SORT_LIST(const gc::GC_COMPANYINCOMELEVEL_SORT_LIST& message) {
+    if (const auto rankings = openRankings()) rankings->showHonerList(message);
+}
+
+void SortHandler::GC_FLOWERSNUMLEVEL_SORT_LIST(const gc::GC_FLOWERSNUMLEVEL_SORT_LIST& message) {
+    FriendModelLocator::getInstance()->rankIndex = flowerEntry;
+    if (const auto rankings = openRankings()) {
+        rankings->showHonerList(message);
+        rankings->setTabbarIndex(flowerEntry);
+    }
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <optional>
+
+#include "shell/Long.h"
+#include "view/chamberevents/CommerceTaskHelpRow.h"
+#include "view/common/frame/BasePanel.h"
+#include "view/common/lists/RowList.h"
+
+class Button;
+class CommonPageNav;
+class CountDownTimer;
+class TextField;
+class ViewScrollHolder;
+namespace gc {
+struct GC_HELP_REFRASH;
+struct GC_HELP_REFRASH_QUEST;
+struct GC_REQUEST_REFRASH;
+struct GC_RESPONDS_REFRASH;
+}  // namespace gc
+
+/// The chamber members who refresh each other's daily quest: in the ask mode those whom the player may ask, one at a
+/// time with a wait between, and in the help mode those whose quest the player may refresh. Seven a page.
+class CommerceTaskHelpOtherBase : public BasePanel {
+public:
+    static constexpr int ITEMS = 7;
+
+    struct Look {
+        const char* background;
+        const char* listFrame;  // the dark box behind the list
+        int textSize, headerSize;
+        CommerceTaskHelpRow::Look row;
+        double rowStep;
+        Rect listBox;
+        Point header, rows;
+        bool swiped;       // the phone's strip of pages with dots, else the tablet's page navigator
+        Size pageView;     // phone: the window of the strip, dots and all
+        double slipWidth;  // phone: the drag that turns a page
+        Point nav;         // tablet: the page navigator, from the first row
+        Rect countText;
+        const char* backSkin;
+        Point back;
+        int helpedCountText;  // after a help
+    };
+
+    void setAskData(const gc::GC_REQUEST_REFRASH& members);
+    void setHelpData(const gc::GC_HELP_REFRASH& members);
+    void close() override;
+
+    Ref<Button> backBtn;
+    Ref<RowList<CommerceTaskHelpRow>> rows;
+
+protected:
+    explicit CommerceTaskHelpOtherBase(const Look& look)
+        : BasePanel(PanelType::PANEL_GUILD_TASK_HELP, false), look_(look) {}
+    explicit CommerceTaskHelpOtherBase(Look&&) = delete;
+
+private:
+    void initPanel() final;
+    void setList(std::vector<CommerceTaskHelpRow::Member> members, bool ask, int maxTimes, int curTimes);
+    void showPage(int index);
+    Ref<Node> makePage(int index);
+    void fillRow(CommerceTaskHelpRow& row, int index);
+    void startWait(Long member, int seconds);
+    void endWait();
+    void buttonPass();
+    void tick(int left);
+    void setPanelTimeInfo(const gc::GC_RESPONDS_REFRASH& wait);
+    void opCallBack(const gc::GC_HELP_REFRASH_QUEST& helped);
+    bool following() const;
+
+    const Look& look_;
+    std::vector<CommerceTaskHelpRow::Member> listData_;
+    int page_ = 0;
+    std::optional<Long> uuid_;
+    bool btnActive_ = true;
+    Weak<CommerceTaskHelpRow> currentShowTimeItem_;
+    Ref<CountDownTimer> timer_;
+    Ref<TextField> headers_[4], refreshNumTxt_;
+    Ref<ViewScrollHolder> strip_;
+    Ref<CommonPageNav> nav_;
+    int pageCount_ = 0;
+    bool turning_ = false;
+};
+
+class CommerceTaskHelpOtherPanel final : public CommerceTaskHelpOtherBase {
+public:
+    CommerceTaskHelpOtherPanel();
+};
+
+class WebCommerceTaskHelpOtherPanel final : public CommerceTaskHelpOtherBase {
+public:
+    WebCommerceTaskHelpOtherPanel();
+};

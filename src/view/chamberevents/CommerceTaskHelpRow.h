@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+
+#include "net/message/data/ChamberEventData.h"
+#include "platform/display/Sprite.h"
+
+class ButtonWithTips;
+class CommerceTaskStar;
+class TextField;
+
+/// A member of the quest help window: whom the player may ask for a refresh, or whose quest the player may refresh.
+class CommerceTaskHelpRow final : public Sprite {
+public:
+    using Member = std::variant<RequestRefrashInfoData, HelpRefrashInfoData>;
+
+    struct Look {
+        int textSize;
+        double name, quest, count, button;  // where the columns start
+        double questWidth, height;
+        const char* buttonSkin;
+        bool questTypeSpaced;  // the state after a blank, in the type's own letters
+    };
+
+    explicit CommerceTaskHelpRow(const Look& look) : look_(look) {}
+    explicit CommerceTaskHelpRow(Look&&) = delete;
+
+    /// None hides the row.
+    void setData(const std::optional<Member>& member);
+    const std::optional<Member>& getData() const { return data_; }
+    /// The member's id as text; empty without a member.
+    std::string roleId() const;
+    void setTimeLabel(std::string_view text);
+    /// A disabled button explains itself when pressed.
+    void setBtnActive(bool active);
+    /// The button, or else the time of the wait.
+    void setBtnVis(bool visible);
+    bool showsTime() const;
+
+    Ref<ButtonWithTips> helpBtn;
+
+private:
+    void build() override;
+    void tapped();
+
+    const Look& look_;
+    std::optional<Member> data_;
+    Ref<TextField> name_, quest_, count_, time_;
+    Ref<CommerceTaskStar> star_;
+};

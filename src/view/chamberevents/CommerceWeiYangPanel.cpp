@@ -1,0 +1,177 @@
+#include "view/chamberevents/CommerceWeiYangPanel.h"
+
+#include "components/ButtonWithTips.h"
+#include "components/GameImage.h"
+#include "components/TipsHost.h"
+#include "components/TipsTextField.h"
+#include "lang/Texts.h"
+#include "model/FriendModelLocator.h"
+#include "net/message/c2s/FeedcatCGMessage.h"
+#include "net/message/s2c/FeedcatGCMessage.h"
+#include "platform/display/Event.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "resource/PathProxy.h"
+#include "shell/GameConfig.h"
+#include "shell/StageManager.h"
+#include "utils/ColorUtil.h"
+#include "utils/StringUtil.h"
+#include "view/common/Labels.h"
+#include "view/common/links/ChatManager.h"
+#include "view/common/menus/OperateManager.h"
+
+namespace {
+
+const CommerceWeiYangPanelBase::Look phoneLook{
+    .background = "panel520_540Bg",
+    .textSize = 22,
+    .showsCat = false,
+    .level = {40, 80},
+    .spirit = {40, 116},
+    .food = {.ground = "blackRectBg",
+             .size = {440, 118},
+             .feedSkin = "huhangbtnBg",
+             .textSize = 20,
+             .blessText = "get_zhu_fu",
+             .honorText = "get_sheng_wang",
+             .costText = "feed_cost"},
+    .foods = {.step = {0, 125}, .view = {440, 3 * 125}},
+    .foodsPlace = {40, 156},
+    .recordBox = {},
+};
+const CommerceWeiYangPanelBase::Look tabletLook{
+    .background = "web569_417PanelBg",
+    .textSize = 14,
+    .showsCat = true,
+    .level = {20, 150},
+    .spirit = {20, 176},
+    .food = {.ground = "webBlackRectBg",
+             .size = {174, 188},
+             .feedSkin = "webSecretaryLittleBtn",
+             .textSize = 13,
+             .blessText = "web_get_zhu_fu",
+             .honorText = "web_get_sheng_wang",
+             .costText = "web_feed_cost"},
+    .foods = {.step = {181, 0}, .view = {3 * 181, 188}},
+    .foodsPlace = {20, 212},
+    .recordBox = {200, 46, 350, 156},
+};
+
+constexpr int catTip = 7504;
+constexpr int feedTips[] = {7505, 7506, 7507};  // of the first three foods
+constexpr Color nameInks[] = {0xFFFFFF, 0x00B6FE, 0xFFF100}, costInks[] = {0xFFFFFF, 0xFF6500, 0xFF6500};
+constexpr Color laterInk = 0xB0B0B0;  // of the foods after the third, which would not read in black on the box
+constexpr int lighted = 1;
+constexpr double recordStep = 23;
+
+}  // namespace
+
+void CatFoodRow::build() {
+    const Look& look = look_;
+    addFrame(this, look.ground, {0, 0, look.size.width, look.size.height});
+    const bool inRow = look.size.width > look.size.height;  // the phone's rows stack, the tablet's stand side by side
+    const std::size_t at = std::size_t(position_);
+    const Color ink = at < std::size(nameInks) ? nameInks[at] : laterInk;
+    const Color costInk = at < std::size(costInks) ? costInks[at] : laterInk;
+    picture_ = add(make<GameImage>(GameImageType::GAME_COMMON, true), inRow ? Point{8, 14} : Point{57, 6});
+    const double textX = inRow ? 110 : 6, width = inRow ? 180 : look.size.width - 12;
+    const double top = inRow ? 8 : 70, line = look.textSize + 6;
+    const Label text{.size = look.textSize, .color = ink};
+    name_ = addLabel(this, "", {textX, top, width, line}, text);
+    bless_ = addLabel(this, "", {textX, top + line, width, line}, text);
+    honor_ = addLabel(this, "", {textX, top + 2 * line, width, line}, text);
+    cost_ = addLabel(this, "", {textX, top + 3 * line, width, line}, {.size = look.textSize, .color = costInk});
+    feedBtn = add(Button::create<ButtonWithTips>(tr("feed"),  // Feed
+                                                 {this, [this] { FeedcatCGMessage::CG_FEED_ACTION(foodType_); }},
+                                                 {.skin = look.feedSkin, .size = look.textSize, .color = 0xFFFFFF}),
+                  inRow ? Point{300, 34} : Point{49, top + 4 * line + 2});
+    if (at < std::size(feedTips) && GameConfig::showVip != 0) feedBtn->tipsId = feedTips[at];
+}
+
+void CatFoodRow::setData(const CatFoodInfoData& food) {
+    name_->setText(food.name);
+    bless_->setText(StringUtil::format(tr(look_.blessText), food.bless));
+    honor_->setText(StringUtil::format(tr(look_.honorText), food.honor));
+    cost_->setText(StringUtil::format(tr(look_.costText), food.cost, StringUtil::getMoneyTypeName(food.moneyType)));
+    foodType_ = food.foodType;
+    picture_->setImagePath(PathProxy::getCommerceActiveIconPath(food.picId));
+    feedBtn->setEnable(food.isLighted == lighted);
+}
+
+void CatImage::build() { picture_ = add(make<GameImage>(GameImageType::GAME_COMMON, true)); }
+
+void CatImage::setImagePath(const std::string& path) { picture_->setImagePath(path); }
+
+void CatImage::showTips(Event& event) { TipsHost::showDicTips(catTip, event.stagePoint); }
+
+CommerceWeiYangPanel::CommerceWeiYangPanel() : CommerceWeiYangPanelBase(phoneLook) {}
+WebCommerceWeiYangPanel::WebCommerceWeiYangPanel() : CommerceWeiYangPanelBase(tabletLook) {}
+
+void CommerceWeiYangPanelBase::initPanel() {
+    const Look& look = look_;
+    initBackground(look.background);
+    setTitle(tr("feed_wealth_cat"));  // Feed Cat
+    showCloseBtn();
+    const Label text{.size = look.textSize, .color = ColorUtil::RGB_BROWN};
+    const auto tipsText = [&](Point at) {
+        const auto field = TextUtils::createTipsTextField(catTip, "", text);
+        return add(field, at);
+    };
+    if (look.showsCat) {
+        cat_ = add(make<CatImage>(), {60, 46});
+        const auto caption = addLabel(this, tr("wealth_cat") + ":", {look.level.x, look.level.y}, text);  // Fortune Cat
+        levelTxt_ = tipsText({look.level.x + caption->width() + 6, look.level.y});
+    } else {
+        levelTxt_ = tipsText(look.level);
+    }
+    const auto spirit = addLabel(this, tr("ling_qi") + ":", {look.spirit.x, look.spirit.y}, text);  // Spirit
+    spiritTxt_ = tipsText({look.spirit.x + spirit->width() + 6, look.spirit.y});
+    if (!look.showsCat) addLabel(this, tr("wealth_cat"), {look.level.x + 90, look.level.y}, text);
+    foodRows =
+        add(RowList<CatFoodRow>::create(
+                look.foods,
+                {.make = {this, [this](int index) { return make<CatFoodRow>(look_.food, index); }},
+                 .fill = {this, [this](CatFoodRow& row, int index) { row.setData(foods_.at(std::size_t(index))); }}}),
+            look.foodsPlace);
+    if (!look.showsCat) return;
+    addFrame(this, "webBlackRectBg", look.recordBox);
+    recordRows = add(RowList<TextField>::create(
+                         {.step = {0, recordStep}},
+                         {.make = {this,
+                                   [this](int) {
+                                       const auto line = TextUtils::getTextField("", {.size = 12});
+                                       line->setWidth(look_.recordBox.width - 12);
+                                       line->linkActivated.connect(this, &CommerceWeiYangPanelBase::recordLinked);
+                                       return line;
+                                   }},
+                          .fill = {this,
+                                   [this](TextField& line, int index) {
+                                       line.setMarkup(colored(records_.at(std::size_t(index)), 0xFFFFFF, {.size = 12}));
+                                   }}}),
+                     {look.recordBox.x + 6, look.recordBox.y + 6});
+}
+
+void CommerceWeiYangPanelBase::setData(const gc::GC_FEED_CAT_PANNEL_CONTENT& content) {
+    levelTxt_->setText(StringUtil::format(tr(8), content.level));  // Lv{0}
+    spiritTxt_->setText(std::to_string(content.exp) + "/" + std::to_string(content.expMax));
+    if (look_.showsCat) {
+        cat_->setImagePath(PathProxy::getCommerceActiveIconPath(content.iconId));
+        records_ = content.records;
+        recordRows->setCount(int(records_.size()));
+    }
+    foods_ = content.foods;
+    foodRows->setCount(int(foods_.size()));
+}
+
+void CommerceWeiYangPanelBase::recordLinked(const std::string& link) {
+    const std::vector<std::string> parts = StringUtil::split(link, '-');
+    const std::string id = parts.size() > 1 ? parts[1] : "";
+    const std::size_t nameStart = parts.size() > 2 ? parts[0].size() + parts[1].size() + 2 : link.size();
+    OperateManager* menu = OperateManager::getInstance();
+    menu->setChatPlayer(id, link.substr(nameStart));
+    const double scale = StageManager::isIpad3_4() ? StageManager::IPad3_4_scale : 1;
+    const Point pointer = Stage::instance()->pointerPosition() * (1 / scale);
+    menu->showChatOperate({double(int(pointer.x)), double(int(pointer.y))}, false,
+                          {ChatManager::getInstance(), &ChatManager::whisperTo});
+    FriendModelLocator::getInstance()->checkPanelName = int(PanelType::PANEL_COMMERCE_ACTIVITY_SHANG_XIANG);
+}

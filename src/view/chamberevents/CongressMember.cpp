@@ -1,0 +1,98 @@
+#include "view/chamberevents/CongressMember.h"
+
+#include "components/ButtonWithTips.h"
+#include "components/GameImage.h"
+#include "components/Pictures.h"
+#include "lang/Texts.h"
+#include "model/PlayerDataLocator.h"
+#include "net/message/c2s/CommercemeetingCGMessage.h"
+#include "net/message/data/HumanInfoData.h"
+#include "platform/text/TextField.h"
+#include "resource/PathProxy.h"
+#include "shell/GameConfig.h"
+#include "utils/TextStyle.h"
+#include "view/common/Labels.h"
+
+namespace {
+
+struct Look {
+    const char* frame;
+    double inset, nameWidth;
+    TextStyle::TextSize textSize;
+    const char* buttonSkin;
+};
+const Look phoneLook{
+    .frame = "touxiang", .inset = 12, .nameWidth = 124, .textSize = 24, .buttonSkin = "buttonshortRed"};
+const Look tabletLook{.frame = "webEmployeeHeadBg",
+                      .inset = 5,
+                      .nameWidth = 70,
+                      .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
+                      .buttonSkin = "webCommerceLittleBtnBg"};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+constexpr int bossSeat = 0, assisting = 2;
+constexpr int join = 1, summon = 0;
+constexpr int joinTip = 7508, summonTip = 7509;
+constexpr Color bossInk = 0xFF0000, ownInk = 0xCC3300, otherInk = 0, markInk = 0xFF0000;
+
+}  // namespace
+
+void CongressMember::build() {
+    const Look& own = look();
+    const auto frame = addPicture(this, own.frame);
+    frameWidth_ = frame->width();
+    const double side = frame->width() - 2 * own.inset;
+    portrait_ = add(make<GameImage>(GameImageType::GAME_COMMON, true), {own.inset, own.inset});
+    portrait_->setWidth(side);
+    portrait_->setHeight(side);
+    const Label text{.size = own.textSize(),
+                     .color = otherInk,
+                     .align = Align::Center,
+                     .width = own.nameWidth,
+                     .height = double(own.textSize() + 6)};
+    nameTxt = addLabel(
+        this, "",
+        {(frame->width() - own.nameWidth) / 2, frame->height() + 2, own.nameWidth, double(own.textSize() + 6)}, text);
+    nameTxt->setVisible(false);
+    assistMark =
+        addLabel(this, tr("xie_zhu"), {own.inset, own.inset}, {.size = own.textSize(), .color = markInk});  // Assist
+    assistMark->setVisible(false);
+    button = add(Button::create<ButtonWithTips>(
+                     "", {this, [this] { CommercemeetingCGMessage::CG_JOIN_COMMERCEMEETING(joinValue_); }},
+                     {.skin = own.buttonSkin, .size = own.textSize(), .color = 0xFFFFFF}),
+                 {0, frame->height() + 2});
+    button->setVisible(false);
+}
+
+void CongressMember::setData(const CommerceMeetingMemberData& member) {
+    member_ = member;
+    if (member.joinType == bossSeat) {
+        portrait_->setBuiltInImage("tradeboss_headImg");
+    } else {
+        portrait_->setImagePath(PathProxy::getSecretaryHeadPath(member.rolePhotoId));
+    }
+    if (!member.roleName.empty()) {
+        const auto& player = PlayerDataLocator::getInstance()->humanInfo;
+        const bool own = player && member.id.isEqual(player->UUID.get());
+        nameTxt->setTextColor(member.joinType == bossSeat ? bossInk : own ? ownInk : otherInk);
+        nameTxt->setText(member.roleName);
+        nameTxt->setVisible(true);
+        button->setVisible(false);
+    } else {
+        nameTxt->setVisible(false);
+    }
+    assistMark->setVisible(member.joinType == assisting);
+}
+
+void CongressMember::setEmpty(int joinValue) {
+    member_.reset();
+    portrait_->setImagePath(PathProxy::getEmployeeSmallHeadPath(0));
+    nameTxt->setVisible(false);
+    assistMark->setVisible(false);
+    if (joinValue != join && joinValue != summon) return button->setVisible(false);
+    joinValue_ = joinValue;
+    button->setLabel(tr(joinValue == join ? "join" : "zhao_huan"));  // Join; SUM.
+    button->tipsId = joinValue == join ? joinTip : summonTip;
+    button->setVisible(true);
+    centerAt(button.get(), frameWidth_ / 2);
+}

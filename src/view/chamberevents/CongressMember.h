@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "net/message/data/ChamberEventData.h"
+#include "platform/display/Sprite.h"
+
+class ButtonWithTips;
+class GameImage;
+class TextField;
+
+/// A seat of the trade congress: a member, or an empty seat whose button joins or summons.
+class CongressMember final : public Sprite {
+public:
+    void setData(const CommerceMeetingMemberData& member);
+    void setEmpty(int joinValue);
+
+    Ref<ButtonWithTips> button;
+    Ref<TextField> nameTxt, assistMark;
+
+private:
+    void build() override;
+
+    std::optional<CommerceMeetingMemberData> member_;
+    int joinValue_ = 0;
+    double frameWidth_ = 0;
+    Ref<GameImage> portrait_;
+};

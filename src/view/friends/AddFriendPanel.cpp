@@ -1,0 +1,57 @@
+#include "view/friends/AddFriendPanel.h"
+
+#include "components/InputText.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/RelationCGMessage.h"
+#include "platform/display/Event.h"
+#include "shell/GameConfig.h"
+#include "utils/StringUtil.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/PanelManager.h"
+
+namespace {
+
+struct Look {
+    const char* fieldSkin;
+    Size field;
+    int textSize;
+    double titleY, messageY, fieldY;
+};
+constexpr Look phoneLook{
+    .fieldSkin = "rewardItemBg", .field = {300, 40}, .textSize = 24, .titleY = 20, .messageY = 70, .fieldY = 130};
+constexpr Look tabletLook{
+    .fieldSkin = "webSecretaryNameBg", .field = {160, 22}, .textSize = 14, .titleY = 8, .messageY = 36, .fieldY = 64};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+}  // namespace
+
+void AddFriendBase::initContent() {
+    const Look& look = ::look();
+    const double width = designSize().width;
+    addLabel(this, tr(320), {0, look.titleY, width, look.textSize + 10.0},  // Add Friend
+             {.size = look.textSize + 2, .color = 0xFFF100, .align = Align::Center});
+    addLabel(this, tr(234), {0, look.messageY, width, look.textSize + 10.0},  // Enter the name to add
+             {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center});
+    const auto skin = addPicture(this, look.fieldSkin);
+    skin->setWidth(look.field.width + 10);
+    skin->setPosition((width - skin->width()) / 2, look.fieldY + (look.field.height - skin->height()) / 2);
+    field_ =
+        add(make<InputText>(look.field.width, look.field.height, ""), {(width - look.field.width) / 2, look.fieldY});
+    field_->setDefaultFormat({.size = double(look.textSize), .color = 0xFFFFFF});
+    field_->maxChars = longestName;
+    field_->on(EventType::FocusOut).connect(this, &AddFriendBase::cutName);
+    showButtons(Buttons::Both);
+}
+
+void AddFriendBase::cutName() {
+    const std::string cut = StringUtil::cutToWidth(field_->text(), longestName);
+    if (cut != field_->text()) field_->setText(cut);
+}
+
+/// The name goes as it is typed, blanks and all.
+void AddFriendBase::onOk() {
+    cutName();
+    if (field_->text().empty()) return;
+    RelationCGMessage::CG_ADD_FRIEND(field_->text());
+    PanelManager::getInstance()->closePromptPanel();
+}

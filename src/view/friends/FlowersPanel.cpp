@@ -1,0 +1,137 @@
+#include "view/friends/FlowersPanel.h"
+
+#include "components/Button.h"
+#include "components/GameImage.h"
+#include "components/TipsTextField.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/SortCGMessage.h"
+#include "platform/text/Markup.h"
+#include "platform/text/TextField.h"
+#include "resource/PathProxy.h"
+#include "shell/NResponder.h"
+#include "shell/events/FriendEvents.h"
+#include "utils/StringUtil.h"
+#include "view/common/Labels.h"
+#include "view/friends/FlowerItem.h"
+#include "view/friends/RecordsItem.h"
+
+namespace {
+
+const FlowersPanelBase::Look phoneFlowersLook{
+    .background = "panel520_660Bg",
+    .ground = "blackRectBg",
+    .groundBox = {20, 66, 480, 574},
+    .portrait = {40, 80},
+    .name = {20, 190, 150, 30},
+    .totalCaption = {200, 90, 100, 30},
+    .flowerIcon = {290, 80},
+    .iconSize = 44,
+    .total = {350, 90, 140, 30},
+    .rank = {330, 140},
+    .rankAsLink = false,
+    .bunches = {.step = {0, 130}, .view = {}, .first = {}},
+    .bunchesPlace = {30, 240},
+    .records = {},
+    .recordsPlace = {},
+    .textSize = 24,
+};
+const FlowersPanelBase::Look tabletFlowersLook{
+    .background = "web569_417PanelBg",
+    .ground = "webBlackRectBg",
+    .groundBox = {8, 38, 553, 370},
+    .portrait = {20, 46},
+    .name = {10, 110, 90, 18},
+    .totalCaption = {120, 50, 60, 18},
+    .flowerIcon = {176, 44},
+    .iconSize = 24,
+    .total = {210, 50, 90, 18},
+    .rank = {120, 84},
+    .rankAsLink = true,
+    .bunches = {.step = {128, 0}, .view = {}, .first = {}},
+    .bunchesPlace = {14, 140},
+    .records = RowLook{.step = {0, 36}, .view = {220, 330}, .first = {}},
+    .recordsPlace = {336, 50},
+    .textSize = 14,
+};
+
+}  // namespace
+
+void FlowersPanelBase::initPanel() {
+    const Look& look = look_;
+    initBackground(look.background);
+    addFrame(this, look.ground, look.groundBox);
+    setTitle(tr("send_Flower"));  // Flower
+    showCloseBtn();
+    portrait_ = add(make<GameImage>(GameImageType::EMPLOYEE_HEAD), look.portrait);
+    const Label text{.size = look.textSize, .color = 0xFFFFFF};
+    name_ = addLabel(this, "", look.name, {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center});
+    addLabel(this, tr("flower_num"), look.totalCaption, text);  // Total
+    flowerIcon_ = add(make<GameImage>(), look.flowerIcon);
+    flowerIcon_->setWidth(look.iconSize);
+    flowerIcon_->setHeight(look.iconSize);
+    total_ = add(
+        TextUtils::createTipsTextField(
+            0, "", {.size = look.textSize, .color = 0xFFF100, .width = look.total.width, .height = look.total.height}),
+        look.total.topLeft());
+    const auto askRanking = [this] { SortCGMessage::CG_GET_SORT_LIST(rankType_, 0); };
+    if (look.rankAsLink) {
+        const auto link = addLabel(this, tr("check_flower_rank"), {look.rank.x, look.rank.y},  // Check Flower Rank
+                                   {.size = look.textSize, .color = 0x33FF00, .touchable = true, .markup = true});
+        link->linkActivated.connect(this, [askRanking](const std::string&) { askRanking(); });
+    } else {
+        add(Button::create(tr("flower_rank"), {this, askRanking}), look.rank);  // Rank
+    }
+    bunches_ =
+        add(RowList<FlowerItem>::create(look.bunches, {.make = {this, [](int) { return make<FlowerItem>(); }},
+                                                       .fill = {this,
+                                                                [this](FlowerItem& row, int index) {
+                                                                    if (index < int(shownBunches_.size()))
+                                                                        row.setData(shownBunches_[std::size_t(index)]);
+                                                                }}}),
+            look.bunchesPlace);
+    if (look.records) {
+        records_ =
+            add(RowList<RecordsItem>::create(
+                    *look.records, {.make = {this, [](int) { return make<RecordsItem>(PanelType::PANEL_SEND_FLOWER); }},
+                                    .fill = {this,
+                                             [this](RecordsItem& row, int index) {
+                                                 if (index < int(shownGifts_.size()))
+                                                     row.setData(shownGifts_[std::size_t(index)]);
+                                             }}}),
+                look.recordsPlace);
+    }
+    NResponder::add(ApplicationCMD::FLOWER_TOTAL, this, &FlowersPanelBase::refreshFlowerNum);
+}
+
+void FlowersPanelBase::setData(const gc::GC_OPEN_FLOWERSPNAL& receiver) {
+    portrait_->setImagePath(PathProxy::getSecretaryHeadPath(receiver.photoId));
+    name_->setText(receiver.name);
+    flowerIcon_->setImagePath(PathProxy::getActiveImgPath(receiver.flowerIconId));
+    rankType_ = receiver.rankingType;
+    showTotal(receiver.totalFlowers, receiver.topSenderFlowers, receiver.topSenderName);
+}
+
+/// The first three bunches; the server's fourth and after are not offered.
+void FlowersPanelBase::showFlowerType(const std::vector<SendFlowersInfoData>& bunches) {
+    shownBunches_.assign(bunches.begin(), bunches.begin() + std::min<std::ptrdiff_t>(mostBunches, bunches.size()));
+    bunches_->setCount(int(shownBunches_.size()));
+}
+
+void FlowersPanelBase::showRecords(const std::vector<FlowersLogInfoData>& gifts) {
+    if (!records_) return;
+    shownGifts_ = gifts;
+    records_->setCount(int(shownGifts_.size()));
+}
+
+void FlowersPanelBase::refreshFlowerNum(const gc::GC_FLOWERSPNAL_UPDATE& update) {
+    showTotal(update.totalFlowers, update.topSenderFlowers, update.topSenderName);
+}
+
+/// The top giver's name is the player's own choice, and shows as it is.
+void FlowersPanelBase::showTotal(int total, int topCount, const std::string& topName) {
+    total_->setText(StringUtil::getMoneyString(total));
+    total_->getJiNengTipsContent(StringUtil::format(tr("send_flower_most_msg"), escapeMarkup(topName), topCount));
+}
+
+FlowersPanel::FlowersPanel() : FlowersPanelBase(phoneFlowersLook) {}
+WebFlowersPanel::WebFlowersPanel() : FlowersPanelBase(tabletFlowersLook) {}

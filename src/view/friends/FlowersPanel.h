@@ -1,0 +1,73 @@
+#pragma once
+
+#include "net/message/s2c/FlowersGCMessage.h"
+#include "view/common/frame/BasePanel.h"
+#include "view/common/lists/RowList.h"
+
+class FlowerItem;
+class GameImage;
+class RecordsItem;
+class TextField;
+class TipsTextField;
+
+/// Gives flowers to another player: the receiver, the receiver's total and top giver, the way to the flower ranking
+/// and up to three bunches on offer. The tablet also lists recent gifts.
+class FlowersPanelBase : public BasePanel {
+public:
+    static constexpr int mostBunches = 3;
+
+    struct Look {
+        const char *background, *ground;  // the window's picture, the dark ground of its texts
+        Rect groundBox;
+        Point portrait;
+        Rect name;
+        Rect totalCaption;
+        Point flowerIcon;
+        double iconSize;
+        Rect total;
+        Point rank;
+        bool rankAsLink;
+        RowLook bunches;
+        Point bunchesPlace;
+        std::optional<RowLook> records;  // the tablet's
+        Point recordsPlace;
+        int textSize;
+    };
+
+    void setData(const gc::GC_OPEN_FLOWERSPNAL& receiver);
+    void showFlowerType(const std::vector<SendFlowersInfoData>& bunches);
+    void showRecords(const std::vector<FlowersLogInfoData>& gifts);
+
+    RowList<FlowerItem>* bunches() const { return bunches_; }
+    RowList<RecordsItem>* records() const { return records_; }
+    TipsTextField* total() const { return total_; }
+
+protected:
+    explicit FlowersPanelBase(const Look& look) : BasePanel(PanelType::PANEL_SEND_FLOWER, false), look_(look) {}
+    explicit FlowersPanelBase(Look&&) = delete;
+
+private:
+    void initPanel() final;
+    void refreshFlowerNum(const gc::GC_FLOWERSPNAL_UPDATE& update);
+    void showTotal(int total, int topCount, const std::string& topName);
+
+    const Look& look_;
+    Ref<GameImage> portrait_, flowerIcon_;
+    Ref<TextField> name_;
+    Ref<TipsTextField> total_;
+    Ref<RowList<FlowerItem>> bunches_;
+    Ref<RowList<RecordsItem>> records_;
+    std::vector<SendFlowersInfoData> shownBunches_;
+    std::vector<FlowersLogInfoData> shownGifts_;
+    int rankType_ = 0;
+};
+
+class FlowersPanel final : public FlowersPanelBase {
+public:
+    FlowersPanel();
+};
+
+class WebFlowersPanel final : public FlowersPanelBase {
+public:
+    WebFlowersPanel();
+};

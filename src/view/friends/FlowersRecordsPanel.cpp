@@ -1,0 +1,160 @@
+#include "view/friends/FlowersRecordsPanel.h"
+
+#include "components/Button.h"
+#include "components/GameImage.h"
+#include "components/PageNav.h"
+#include "components/TipsTextField.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/FlowersCGMessage.h"
+#include "net/message/c2s/SortCGMessage.h"
+#include "platform/text/Markup.h"
+#include "platform/text/TextField.h"
+#include "resource/PathProxy.h"
+#include "shell/NResponder.h"
+#include "shell/events/FriendEvents.h"
+#include "utils/StringUtil.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/lists/ViewScrollHolder.h"
+#include "view/friends/RecordsItem.h"
+
+namespace {
+
+const FlowersRecordsBase::Look phoneRecordsLook{
+    .background = "panel520_660Bg",
+    .ground = "blackRectBg",
+    .groundBox = {20, 66, 480, 574},
+    .totalCaption = {30, 80, 100, 30},
+    .flowerIcon = {120, 72},
+    .iconSize = 44,
+    .total = {180, 80, 140, 30},
+    .rank = {340, 74},
+    .rankAsLink = false,
+    .rows = {.step = {0, 40}, .view = {}, .first = {}},
+    .pages = {20, 140},
+    .page = {480, 440},
+    .slipWidth = 153,
+    .nav = {},
+    .textSize = 24,
+};
+const FlowersRecordsBase::Look tabletRecordsLook{
+    .background = "web328_381PanelBg",
+    .ground = "webBlackRectBg",
+    .groundBox = {8, 36, 312, 336},
+    .totalCaption = {14, 44, 60, 18},
+    .flowerIcon = {64, 42},
+    .iconSize = 24,
+    .total = {100, 44, 90, 18},
+    .rank = {200, 44},
+    .rankAsLink = true,
+    .rows = {.step = {0, 36}, .view = {300, 264}, .first = {}},
+    .pages = {14, 72},
+    .page = {},
+    .slipWidth = 0,
+    .nav = {110, 344},
+    .textSize = 14,
+};
+
+}  // namespace
+
+void FlowersRecordsBase::initPanel() {
+    const Look& look = look_;
+    initBackground(look.background);
+    addFrame(this, look.ground, look.groundBox);
+    setTitle(tr("flowers_records"));  // Record
+    showCloseBtn({this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_FRIEND); }});
+    addLabel(this, tr("flower_num"), look.totalCaption, {.size = look.textSize, .color = 0xFFFFFF});  // Total
+    flowerIcon_ = add(make<GameImage>(), look.flowerIcon);
+    flowerIcon_->setWidth(look.iconSize);
+    flowerIcon_->setHeight(look.iconSize);
+    total_ = add(
+        TextUtils::createTipsTextField(
+            0, "", {.size = look.textSize, .color = 0xFFF100, .width = look.total.width, .height = look.total.height}),
+        look.total.topLeft());
+    const auto askRanking = [this] { SortCGMessage::CG_GET_SORT_LIST(rankType_, 0); };
+    if (look.rankAsLink) {
+        const auto link = addLabel(this, tr("check_flower_rank"), {look.rank.x, look.rank.y},  // Check Flower Rank
+                                   {.size = look.textSize - 2, .color = 0x33FF00, .touchable = true, .markup = true});
+        link->linkActivated.connect(this, [askRanking](const std::string&) { askRanking(); });
+    } else {
+        add(Button::create(tr("flower_rank"), {this, askRanking}), look.rank);  // Rank
+    }
+    rows_ = RowList<RecordsItem>::create(
+        look.rows, {.make = {this, [](int) { return make<RecordsItem>(PanelType::PANEL_FLOWER_RECORDS); }},
+                    .fill = {this, [this](RecordsItem& row, int index) {
+                                 if (index < int(gifts_.size())) row.setData(gifts_[std::size_t(index)]);
+                             }}});
+    addPager();
+    NResponder::add(ApplicationCMD::FLOWER_LOG_PAGE, this, &FlowersRecordsBase::setData);
+}
+
+/// The top giver's name is the player's own choice, and shows as it is.
+void FlowersRecordsBase::showPanelMsg(const gc::GC_OPEN_FLOWERSLOGPANAL& head) {
+    flowerIcon_->setImagePath(PathProxy::getActiveImgPath(head.flowerIconId));
+    total_->setText(StringUtil::getMoneyString(head.totalFlowers));
+    total_->getJiNengTipsContent(tr(10210) + escapeMarkup(head.topSenderName) + " " +  // Mostly from
+                                 std::to_string(head.topSenderFlowers) + "</font>");
+    rankType_ = head.rankingType;
+}
+
+void FlowersRecordsBase::setData(const gc::GC_FLOWERS_LOGPAGES& page) {
+    gifts_ = page.gifts;
+    place(page);
+}
+
+FlowersRecordsPanel::FlowersRecordsPanel() : FlowersRecordsBase(phoneRecordsLook) {}
+
+void FlowersRecordsPanel::addPager() {
+    const Look& look = look_;
+    strip_ = add(ViewScrollHolder::create({.pageWidth = look.page.width,
+                                           .dots = true,
+                                           .onPage = {this, &FlowersRecordsPanel::turned},
+                                           .slipWidth = look.slipWidth,
+                                           .window = {0, 0, look.page.width, look.page.height}}),
+                 look.pages);
+}
+
+/// The strip is built anew only for another count of pages; a page beyond those built has nowhere to show.
+void FlowersRecordsPanel::place(const gc::GC_FLOWERS_LOGPAGES& page) {
+    const Look& look = look_;
+    if (page.pageCount != pageCount_) {
+        pageCount_ = page.pageCount;
+        strip_->resetList(
+            {pageCount_,
+             {this, [look](int) {
+                  const auto holder = make<Sprite>();
+                  holder->graphics().beginFill(0, 0).drawRect(0, 0, look.page.width, look.page.height).endFill();
+                  return Ref<Node>(holder);
+              }}});
+    }
+    const auto holder = strip_->page<Sprite>(page.page - 1);
+    if (!holder) {
+        if (rows_->parent()) rows_->removeFromParent();
+        return;
+    }
+    if (rows_->parent() != holder.get()) holder->add(rows_);
+    rows_->setCount(int(page.gifts.size()));
+    if (strip_->currentIndex() != page.page - 1) {
+        quiet_ = true;
+        strip_->gotoPageByIdx(page.page - 1);
+        quiet_ = false;
+    }
+}
+
+void FlowersRecordsPanel::turned(int index) {
+    if (!quiet_) FlowersCGMessage::CG_FLOWERS_LOGPAGES(index + 1);
+}
+
+WebFlowersRecordsPanel::WebFlowersRecordsPanel() : FlowersRecordsBase(tabletRecordsLook) {}
+
+void WebFlowersRecordsPanel::addPager() {
+    add(rows_, look_.pages);
+    nav_ = add(PageNav::create<CommonPageNav>({this, [](int page) { FlowersCGMessage::CG_FLOWERS_LOGPAGES(page); }}),
+               look_.nav);
+}
+
+void WebFlowersRecordsPanel::place(const gc::GC_FLOWERS_LOGPAGES& page) {
+    rows_->setCount(int(page.gifts.size()));
+    nav_->setCurrentPage(std::max(page.page, 1));
+    nav_->setTotalPage(std::max(page.pageCount, 1));
+}

@@ -1,0 +1,56 @@
+#include "view/friends/RecordsItem.h"
+
+#include <fmt/format.h>
+
+#include "lang/Texts.h"
+#include "model/FriendModelLocator.h"
+#include "platform/display/Stage.h"
+#include "platform/text/Markup.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "shell/StageManager.h"
+#include "shell/constants/ConstantType.h"
+#include "utils/ColorUtil.h"
+#include "utils/StringUtil.h"
+#include "view/common/Labels.h"
+#include "view/common/links/ChatManager.h"
+#include "view/common/menus/OperateManager.h"
+
+namespace {
+
+constexpr RecordsItem::Look phoneRecordLook{.width = 460, .textSize = 20, .timeWidth = 170, .timeBelow = false};
+constexpr RecordsItem::Look tabletRecordLook{.width = 216, .textSize = 12, .timeWidth = 216, .timeBelow = true};
+
+}  // namespace
+
+const RecordsItem::Look& RecordsItem::look() { return GameConfig::isPhone() ? phoneRecordLook : tabletRecordLook; }
+
+void RecordsItem::build() {
+    const Look& look = RecordsItem::look();
+    const double height = look.textSize + 8.0;
+    const double giftWidth = look.timeBelow ? look.width : look.width - look.timeWidth;
+    gift_ = addLabel(this, "", {0, 0, giftWidth, height},
+                     {.size = look.textSize, .color = 0xFFFFFF, .touchable = true, .markup = true});
+    gift_->linkActivated.connect(this, &RecordsItem::openGiver);
+    time_ = addLabel(this, "", {look.width - look.timeWidth, look.timeBelow ? height - 6 : 0, look.timeWidth, height},
+                     {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Right});
+}
+
+/// The giver's link is a player's link, so that a name that holds a "-" comes back whole.
+void RecordsItem::setData(const FlowersLogInfoData& gift) {
+    const std::string link = fmt::format("{}-{}", ConstantType::CHAT_EVENT_FLAG_20000, gift.roleId.toHex());
+    gift_->setMarkup(StringUtil::format(tr("send_flowers_prompt"), link, escapeMarkup(gift.name),
+                                        ColorUtil::getLevelColorString(gift.ENature - 1), gift.num));
+    time_->setText(gift.flowersTime);
+}
+
+void RecordsItem::openGiver(const std::string& link) {
+    const auto giver = StringUtil::readPlayerLink(link);
+    if (!giver) return;
+    const double scale = StageManager::isIpad3_4() ? StageManager::IPad3_4_scale : 1;
+    OperateManager* menu = OperateManager::getInstance();
+    menu->setChatPlayer(Long::hexToLong(giver->id), giver->name);
+    menu->showChatOperate(Stage::instance()->pointer() * (1 / scale), false,
+                          {ChatManager::getInstance(), &ChatManager::whisperTo});
+    FriendModelLocator::getInstance()->checkPanelName = int(holder_);
+}

@@ -1,0 +1,317 @@
+#include "components/Button.h"
+#include "components/ButtonWithTips.h"
+#include "components/PageNav.h"
+#include "model/CommerceActivityModelLocator.h"
+#include "model/PlayerDataLocator.h"
+#include "net/message/c2s/CommerceactivityCGMessage.h"
+#include "net/message/c2s/CommercemeetingCGMessage.h"
+#include "net/message/s2c/CommercemeetingGCMessage.h"
+#include "net/message/s2c/CommercequestGCMessage.h"
+#include "net/message/s2c/FeedcatGCMessage.h"
+#include "platform/display/Bitmap.h"
+#include "platform/text/Markup.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/campaign/MissionMapFace.h"
+#include "view/chamberevents/CommerceActivityListPanel.h"
+#include "view/chamberevents/CommerceTaskHelpOtherPanel.h"
+#include "view/chamberevents/CommerceTaskPanel.h"
+#include "view/chamberevents/CommerceTaskStar.h"
+#include "view/chamberevents/CommerceWeiYangPanel.h"
+#include "view/chamberevents/CongressMember.h"
+#include "view/chamberevents/TradeCongress.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/links/LinkManager.h"
+#include "view/common/lists/ViewScrollHolder.h"
+#include "view/common/prompts/InfoSurePanel.h"
+#include "view/hud/chat/ChatLink.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The ids sent since the last call, of the chamber's events only.
+std::vector<int> eventIds(Player& player) {
+    std::vector<int> found;
+    for (const int id : player.sentIds()) {
+        if ((id >= 7401 && id <= 7405) || (id >= 7601 && id <= 7604) || (id >= 7801 && id <= 7803) ||
+            (id >= 10401 && id <= 10414))
+            found.push_back(id);
+    }
+    return found;
+}
+
+gc::GC_COMMORCE_QUEST questIn(int state, std::vector<MoneyBond> rewards = {{.currencyMoneyType = 2, .num = 500}}) {
+    return {.stars = 2,
+            .name = "Trade",
+            .text = "Win",
+            .refreshCdSeconds = 0,
+            .quality = 2,
+            .rewards = std::move(rewards),
+            .state = state};
+}
+
+class ChamberEvents : public testing::TestWithParam<std::string> {
+protected:
+    CommerceTaskPanelBase* quest() { return player.all<CommerceTaskPanelBase>().at(0); }
+    CommerceTaskHelpOtherBase* help() { return player.all<CommerceTaskHelpOtherBase>().at(0); }
+    CommerceTaskHelpRow* row(int index) { return help()->rows->row(index); }
+    void openQuest() {
+        LinkManager::link("30-1");
+        player.wait(300ms);
+        player.sent();
+    }
+    /// The phone's pages loop, so that a turn from the last comes back to the first.
+    void turnHelpPage(bool back = false) {
+        if (!GameConfig::isPhone())
+            return back ? player.all<PageNav>().back()->clickLeft() : player.all<PageNav>().back()->clickRight();
+        const Point middle = player.all<ViewScrollHolder>().back()->localToGlobal(Point{235, 150});
+        player.swipe(middle, middle + Point{back ? 300.0 : -300.0, 0}, 600ms);
+        player.wait(1s);
+    }
+
+    Player player = enterGame(GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, ChamberEvents, bothTrees);
+
+TEST_P(ChamberEvents, TheListShowsTheServersLabelsAndJoinGlowsWhereAPrizeWaits) {
+    tapFunction(player, MainFuncButtonType::COMMERCE_ACTIVITY);
+    player.wait(300ms);
+    EXPECT_THAT(eventIds(player), ElementsAre(7801));
+    auto* list = player.all<CommerceActivityListPanelBase>().at(0);
+    EXPECT_TRUE(player.sees("Daily Quest"));
+    EXPECT_TRUE(player.sees("Sat. only")) << "a state text where the button would be";
+    EXPECT_FALSE(list->bars->row(3)->joinBtn->visible());
+    EXPECT_EQ(list->bars->row(1)->joinBtn->label(), "Feed");
+    EXPECT_TRUE(list->bars->row(0)->glowing()) << "the prize list of the entry names the quest";
+    EXPECT_FALSE(list->bars->row(1)->glowing());
+
+    // A prize list that comes while the window is open changes no bar until the next list.
+    player.receive(gc::GC_COMMERCE_MEMBER_HAS_PRIZE{});
+    EXPECT_THAT(CommerceActivityModelLocator::getInstance()->chamberActivityEffectList, IsEmpty());
+    EXPECT_TRUE(list->bars->row(0)->glowing());
+    player.tap(list->bars->row(2)->joinBtn.get());
+    player.wait(300ms);
+    EXPECT_EQ(player.sent().at(0), frames({{7803, "00000003"}}).at(0));
+    EXPECT_TRUE(player.all<TradeCongressBase>().size() == 1) << "the congress answers the join";
+
+    CommerceactivityCGMessage::CG_COMMERCE_ACTIVITY_LIST();
+    player.wait(300ms);
+    list = player.all<CommerceActivityListPanelBase>().at(0);
+    EXPECT_FALSE(list->bars->row(0)->glowing()) << "the empty prize list is read at this fill";
+}
+
+TEST_P(ChamberEvents, TheQuestWalksItsStatesWithItsButtons) {
+    openQuest();
+    EXPECT_TRUE(player.sees("Trade"));
+    EXPECT_TRUE(player.sees("Green"));
+    EXPECT_TRUE(player.sees("3W")) << "30000 gold";
+    EXPECT_TRUE(player.sees("Check"));
+    EXPECT_FALSE(quest()->refreshTypeBtn->visible());
+    player.tap("Check");
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{10401, "00000001"}}));
+    EXPECT_TRUE(player.sees("Accept"));
+    ASSERT_TRUE(quest()->refreshTypeBtn->visible());
+
+    player.tap(quest()->refreshTypeBtn.get());
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{10409, ""}}));
+    EXPECT_EQ(quest()->refreshTypeBtn->label(), "00:30");
+    player.wait(1s);
+    EXPECT_EQ(quest()->refreshTypeBtn->label(), "00:29");
+    EXPECT_TRUE(quest()->refreshTypeBtn->enable()) << "the cool-down only labels it";
+
+    player.tap("Change");
+    player.wait(300ms);
+    player.tap("Change");
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{10408, ""}, {10408, ""}}));
+    EXPECT_FALSE(quest()->nitianBtn->visible()) << "four stars";
+    EXPECT_EQ(player.all<CommerceTaskStar>().at(0)->numChildren(), 4);
+
+    player.tap("Accept");
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{10401, "00000002"}}));
+    EXPECT_TRUE(player.sees("Quit"));
+    EXPECT_TRUE(player.sees("Processing…"));
+    EXPECT_FALSE(quest()->refreshTypeBtn->visible());
+
+    player.receive(questIn(CommerceTaskPanelBase::STATE_END));
+    player.tap("Collect");
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{10401, "00000003"}}));
+    EXPECT_TRUE(player.sees("Daily quests finished!"));
+    EXPECT_FALSE(quest()->opTaskBtn->visible());
+
+    quest()->close();
+    player.receive(questIn(CommerceTaskPanelBase::STATE_NO_LOOK));
+    EXPECT_TRUE(player.sees("Check"));
+    EXPECT_FALSE(player.sees("Daily quests finished!"));
+}
+
+TEST_P(ChamberEvents, RewardsAndStarsKeepToWhatTheWindowHolds) {
+    openQuest();
+    auto values = questIn(1, {{.currencyMoneyType = 2, .num = 0},
+                              {.currencyMoneyType = 4, .num = 9999},
+                              {.currencyMoneyType = 9, .num = 19999},
+                              {.currencyMoneyType = 5, .num = 7}});
+    values.stars = 100000;
+    values.quality = 9;
+    values.refreshCdSeconds = 3725;
+    player.receive(values);
+    EXPECT_TRUE(player.sees("？？"));
+    EXPECT_TRUE(player.sees("9999"));
+    EXPECT_TRUE(player.sees("1W"));
+    EXPECT_FALSE(player.sees("7")) << "a fourth reward is not shown";
+    EXPECT_TRUE(player.sees("Black"));
+    EXPECT_EQ(quest()->refreshTypeBtn->label(), "02:05");
+    EXPECT_EQ(player.all<CommerceTaskStar>().at(0)->numChildren(), CommerceTaskStar::mostDrawn)
+        << "a server's count draws no more stars than the bound";
+
+    values.refreshCdSeconds = 0;
+    values.rewards.clear();
+    player.receive(values);
+    EXPECT_EQ(quest()->refreshTypeBtn->label(), "Refresh Type");
+    EXPECT_FALSE(player.sees("9999"));
+}
+
+TEST_P(ChamberEvents, AnAskWaitsOnTheAskedMembersRowOnly) {
+    openQuest();
+    player.tap("Check");
+    player.wait(300ms);
+    player.tap("SOS Refresh");
+    player.wait(300ms);
+    EXPECT_THAT(eventIds(player), ElementsAre(10401, 10403));
+    ASSERT_EQ(player.all<CommerceTaskHelpOtherBase>().size(), 1u);
+    EXPECT_TRUE(player.all<CommerceTaskPanelBase>().empty()) << "one window at a time";
+    EXPECT_EQ(row(0)->roleId(), "9101") << "the most stars first";
+    EXPECT_EQ(row(2)->roleId(), "9102");
+
+    player.tap(row(0)->helpBtn.get());
+    player.wait(300ms);
+    EXPECT_THAT(eventIds(player), ElementsAre(10410));
+    EXPECT_TRUE(player.sees("01:30")) << "at once";
+    EXPECT_FALSE(row(0)->helpBtn->visible());
+    EXPECT_TRUE(row(1)->helpBtn->visible());
+    EXPECT_FALSE(row(1)->helpBtn->enable()) << "no second ask during the wait";
+    player.wait(1s);
+    EXPECT_TRUE(player.sees("01:29"));
+
+    // The member waited for is on the first page: the second shows no time, and the reused row its button.
+    turnHelpPage();
+    EXPECT_EQ(row(0)->roleId(), "9104");
+    EXPECT_FALSE(row(0)->showsTime());
+    EXPECT_TRUE(row(0)->helpBtn->visible());
+    EXPECT_FALSE(row(1)->showsTime());
+    turnHelpPage(true);
+    EXPECT_EQ(row(0)->roleId(), "9101");
+    EXPECT_TRUE(row(0)->showsTime());
+
+    player.wait(90s);
+    EXPECT_TRUE(row(0)->helpBtn->visible());
+    EXPECT_TRUE(row(1)->helpBtn->enable());
+}
+
+TEST_P(ChamberEvents, HelpRedrawsTheRowAndTheCountAndBackShowsTheQuest) {
+    openQuest();
+    player.tap("Assist");
+    player.wait(300ms);
+    EXPECT_THAT(eventIds(player), ElementsAre(10406));
+    EXPECT_TRUE(player.sees("Help Refresh"));
+    EXPECT_EQ(row(0)->roleId(), "9100");
+    EXPECT_TRUE(player.sees("0/5"));
+    player.tap(row(0)->helpBtn.get());
+    player.wait(300ms);
+    EXPECT_EQ(player.sent().at(0).id, 10411);
+    EXPECT_TRUE(player.sees("1/5"));
+    EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "*Every day can help others refresh quest5time(s)."
+                                                  : "*Every day you can help chamber members refresh quest5time(s)."));
+
+    player.tap("Back");
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{10413, ""}}));
+    EXPECT_EQ(player.all<CommerceTaskPanelBase>().size(), 1u);
+}
+
+TEST_P(ChamberEvents, TheCatIsFedAndItsBlessingShowsOnTheMap) {
+    LinkManager::link("30-2");
+    player.wait(300ms);
+    player.sent();
+    auto* cat = player.all<CommerceWeiYangPanelBase>().at(0);
+    EXPECT_TRUE(player.sees("Lv3"));
+    EXPECT_TRUE(player.sees("40/100"));
+    player.tap(cat->foodRows->row(0)->feedBtn.get());
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{7603, "00000001"}}));
+    EXPECT_TRUE(player.sees("50/100"));
+    ASSERT_TRUE(PlayerDataLocator::getInstance()->zhuFuMessage);
+    EXPECT_EQ(PlayerDataLocator::getInstance()->zhuFuMessage->num, 3);
+
+    CatFoodRow* unlit = cat->foodRows->row(3);
+    EXPECT_FALSE(unlit->feedBtn->enable());
+    EXPECT_EQ(unlit->feedBtn->tipsId, 0) << "a fourth food has no tooltip";
+
+    player.receive(gc::GC_FEED_CAT_PANNEL_CONTENT{4, 0, 100, 5, 0, {}, {}});
+    EXPECT_EQ(cat->foodRows->count(), 0);
+
+    PanelManager::getInstance()->closeCurrentPanel();
+    player.wait(600ms);
+    tapFunction(player, MainFuncButtonType::MISSION_MAP);
+    player.wait(1s);
+    EXPECT_TRUE(player.all<MissionMapFaceBase>().at(0)->blessingIcon()->shown()) << "the blessing shows on the map";
+}
+
+TEST_P(ChamberEvents, ARecordsNameIsAllAfterTheSecondDash) {
+    if (GameConfig::isPhone()) return;  // the phone shows no records
+    LinkManager::link("30-2");
+    player.wait(300ms);
+    player.all<CommerceWeiYangPanelBase>().at(0)->recordLinked("20000-3e9-Li-Na");
+    player.wait(300ms);
+    player.sent();
+    player.tap("Befriend");
+    player.wait(300ms);
+    const auto sent = player.sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body.bytes().size(), 2u + 5u) << "the whole name";
+}
+
+TEST_P(ChamberEvents, TheCongressSeatsEightAndEndsInThePrompt) {
+    ChatLink::activate("40000", nullptr, {});  // the chat's invitation
+    player.wait(300ms);
+    EXPECT_THAT(eventIds(player), ElementsAre(7401));
+    auto* congress = player.all<TradeCongressBase>().at(0);
+    EXPECT_TRUE(congress->seat(0)->nameTxt->visible());
+    EXPECT_EQ(congress->seat(0)->nameTxt->defaultFormat().color, Color(0xFF0000)) << "the boss's seat";
+    EXPECT_TRUE(congress->seat(1)->assistMark->visible());
+    EXPECT_TRUE(congress->seat(2)->button->visible());
+    EXPECT_EQ(congress->seat(2)->button->label(), "Join");
+    EXPECT_TRUE(player.sees("6")) << "the server's count of members needed";
+
+    player.tap(congress->seat(2)->button.get());
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{7402, "00000001"}}));
+    EXPECT_EQ(congress->seat(1)->nameTxt->text(), "Alex");
+    EXPECT_EQ(congress->seat(1)->nameTxt->defaultFormat().color, Color(0xCC3300)) << "the player's own seat";
+    EXPECT_EQ(congress->seat(3)->button->label(), "SUM.");
+
+    for (int summons = 0; summons < 5; ++summons) {
+        player.tap("Summon");
+        player.wait(200ms);
+    }
+    player.wait(3s);
+    EXPECT_THAT(eventIds(player), ElementsAre(7404, 7404, 7404, 7404, 7404));
+    EXPECT_EQ(congress->getHonor(), 120);
+    ASSERT_EQ(player.all<InfoSurePanelBase>().size(), 1u) << "the strip, if any, has run";
+    EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "Congress ended. You got" : "Congress is over. You got"));
+    player.tap(player.all<InfoSurePanelBase>().at(0)->okButton.get());
+    player.wait(600ms);
+    EXPECT_TRUE(player.all<InfoSurePanelBase>().empty());
+    EXPECT_TRUE(player.all<TradeCongressBase>().empty()) << "OK closes both";
+}
+
+}  // namespace

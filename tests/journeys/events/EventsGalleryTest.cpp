@@ -1,0 +1,82 @@
+#include "components/Button.h"
+#include "components/ButtonWithTips.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/ActivityCGMessage.h"
+#include "net/message/c2s/CommercemeetingCGMessage.h"
+#include "net/message/c2s/CommercequestCGMessage.h"
+#include "net/message/s2c/AllcomeGCMessage.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/chamberevents/CommerceTaskHelpOtherPanel.h"
+#include "view/chamberevents/CommerceWeiYangPanel.h"
+#include "view/chamberevents/CongressMember.h"
+#include "view/chamberevents/TradeCongress.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/links/LinkManager.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+/// The states of the event windows that their first opening does not show.
+class EventsGallery : public testing::TestWithParam<TreeAndLanguage> {
+protected:
+    Player player = std::apply(enterGame, GetParam());
+
+    void shoot(const std::string& state) {
+        player.wait(400ms);
+        galleryShot(player.shotName("events-" + state));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << state;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, EventsGallery, bothTreesAndLanguages);
+
+TEST_P(EventsGallery, TheChamberEventsInTheirStates) {
+    LinkManager::link("30-1");
+    player.wait(300ms);
+    CommercequestCGMessage::CG_COMMORCE_QUEST(1);
+    player.wait(300ms);
+    CommercequestCGMessage::CG_REFRASH_QUEST();
+    shoot("quest-looked");
+    CommercequestCGMessage::CG_COMMORCE_QUEST(3);
+    shoot("quest-finished");
+
+    CommercequestCGMessage::CG_REQUEST_REFRASH();
+    player.wait(300ms);
+    player.tap(player.all<CommerceTaskHelpOtherBase>().at(0)->rows->row(1)->helpBtn.get());
+    shoot("help-waiting");
+    CommercequestCGMessage::CG_HELP_REFRASH();
+    shoot("help-others");
+
+    LinkManager::link("30-2");
+    player.wait(300ms);
+    player.tap(player.all<CommerceWeiYangPanelBase>().at(0)->foodRows->row(1)->feedBtn.get());
+    shoot("cat-fed");
+
+    CommercemeetingCGMessage::CG_OPEN_COMMERCEMEETING();
+    player.wait(300ms);
+    player.tap(player.all<TradeCongressBase>().at(0)->seat(2)->button.get());
+    shoot("congress-joined");
+    for (int summons = 0; summons < 5; ++summons) CommercemeetingCGMessage::CG_COMMERCEMEETING_CALL_MEMBERS_JOIN();
+    player.wait(3s);
+    shoot("congress-finished");
+}
+
+TEST_P(EventsGallery, TheServersEventsInTheirStates) {
+    LinkManager::link("43-9");
+    player.wait(300ms);
+    player.tap(player.server().text("Donate", "捐献"));
+    player.wait(300ms);
+    shoot("donation-cooling");
+    if (GameConfig::isPhone()) {
+        player.tap(tr(20341));  // Don.Rank
+        shoot("donation-rank");
+    }
+    PanelManager::getInstance()->closeCurrentPanel();
+    player.receive(gc::GC_ALL_COME_PRIZE{1});
+    shoot("donation-reward");
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+#include "components/Button.h"
+#include "model/ActivityModelLocator.h"
+#include "model/PlayerDataLocator.h"
+#include "net/message/c2s/ActivityCGMessage.h"
+#include "net/message/s2c/ActivityGCMessage.h"
+#include "net/message/s2c/AllcomeGCMessage.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/boss/BossBattlePanel.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/links/LinkManager.h"
+#include "view/events/Activity1111Panel.h"
+#include "view/events/ActivityListPanel.h"
+#include "view/events/ActivityModel.h"
+#include "view/events/CommonActivePanel.h"
+#include "view/events/WebCommonActivePresent.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The ids sent since the last call, of the server's events only.
+std::vector<int> eventIds(Player& player) {
+    std::vector<int> found;
+    for (const int id : player.sentIds()) {
+        if ((id >= 5801 && id <= 5806) || (id >= 11801 && id <= 11804)) found.push_back(id);
+    }
+    return found;
+}
+
+Ref<ActivityInfoData> event(s32 id, s32 state) {
+    const auto one = make<ActivityInfoData>();
+    one->activityId = id;
+    one->name = "Event " + std::to_string(id);
+    one->state = state;
+    one->icon = id;
+    return one;
+}
+
+gc::GC_ALL_COME_PANNEL donation(s32 cdTime, std::vector<CommerInfo> donors = {}) {
+    return {.activityId = 9,
+            .title = "Snowman",
+            .buttonLabel = "Donate",
+            .figureId = 1,
+            .backgroundId = 1,
+            .level = 2,
+            .maxProgress = 100,
+            .progress = 150,
+            .cdTime = cdTime,
+            .floatingText = "",
+            .gained = 0,
+            .effectName = "../../secret",
+            .contributors = std::move(donors)};
+}
+
+class Events : public testing::TestWithParam<std::string> {
+protected:
+    ActivityListPanelBase* list() { return player.all<ActivityListPanelBase>().at(0); }
+    CommonActivePanelBase* window() { return player.all<CommonActivePanelBase>().at(0); }
+
+    Player player = enterGame(GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, Events, bothTrees);
+
+TEST_P(Events, TheListShowsEveryStateJoinsAndFollowsUpdates) {
+    tapFunction(player, MainFuncButtonType::ACTIVITY);
+    player.wait(300ms);
+    EXPECT_THAT(eventIds(player), ElementsAre(5801));
+    EXPECT_TRUE(player.sees("Snowman"));
+    EXPECT_TRUE(player.sees("Not yet"));
+    EXPECT_TRUE(player.sees("Ended"));
+    EXPECT_EQ(list()->bars->row(4)->stateTxt->text(), "Closed") << "below the fold";
+    EXPECT_TRUE(list()->bars->row(0)->joinBtn->visible());
+    EXPECT_TRUE(list()->bars->row(1)->joinBtn->visible()) << "state 2 is open too";
+    EXPECT_FALSE(list()->bars->row(2)->joinBtn->visible());
+
+    player.receive(gc::GC_ACTIVITY_UPDATE{event(1, 3)});
+    EXPECT_FALSE(list()->bars->row(1)->joinBtn->visible()) << "the update refills the list";
+    EXPECT_FALSE(list()->bars->row(1)->glowing());
+
+    player.tap(list()->bars->row(0)->joinBtn.get());
+    player.wait(300ms);
+    EXPECT_EQ(player.sent().at(0), frames({{5804, "00000009"}}).at(0));
+    ASSERT_EQ(player.all<CommonActivePanelBase>().size(), 1u);
+
+    player.receive(gc::GC_ACTIVITY_UPDATE{event(7, 3)});
+    EXPECT_EQ(player.all<CommonActivePanelBase>().size(), 1u) << "the end of another event";
+    player.receive(gc::GC_ACTIVITY_UPDATE{event(9, 3)});
+    player.wait(600ms);
+    EXPECT_TRUE(player.all<CommonActivePanelBase>().empty());
+
+    player.receive(gc::GC_ACTIVITY_LIST{});
+    PanelManager::getInstance()->showPanel<IActivityPanel>(PanelType::PANEL_ACTIVITY)->setData();
+    player.wait(300ms);
+    EXPECT_EQ(list()->bars->count(), 0) << "an empty list shows no bars";
+}
+
+TEST_P(Events, ThePhoneKeepsOnlyItsEvents) {
+    player.receive(gc::GC_ACTIVITY_LIST{{event(5, 1), event(10, 1), event(9, 1)}});
+    EXPECT_EQ(ActivityModelLocator::getInstance()->activityArr().size(), GameConfig::isPhone() ? 1u : 3u);
+}
+
+TEST_P(Events, TheDiscountFestivalShowsTwentyOffersThatLeadOn) {
+    tapFunction(player, MainFuncButtonType::ACTIVITY_1111);
+    player.wait(300ms);
+    EXPECT_THAT(eventIds(player), ElementsAre(5805));
+    auto* offers = player.all<Activity1111PanelBase>().at(0);
+    EXPECT_EQ(offers->rows->count(), 20);
+    EXPECT_TRUE(player.sees("Discount Festival"));
+    DiscountRow* first = offers->rows->row(0);
+    DiscountRow* bare = offers->rows->row(3);
+    if (GameConfig::isPhone()) {
+        EXPECT_FALSE(bare->goBtn->visible()) << "no place to go";
+        player.tap(first->goBtn.get());
+    } else {
+        EXPECT_EQ(bare->linkTxt->text(), "");
+        player.tap("Go");  // the link of the first row
+    }
+    player.wait(300ms);
+    EXPECT_EQ(player.sent().at(0), frames({{5804, "00000009"}}).at(0)) << "the link value, whole";
+}
+
+TEST(DiscountLinks, AQuoteInTheValueStaysInTheLink) {
+    auto field = Stage::instance()->add(make<TextField>());
+    field->setWidth(300);
+    field->setMarkup(ActivityModel::createLinkTxt("Go", ActivityModel::ACTIVITY_1111_LINK, "-", {"3-a\"b-'c"}));
+    std::vector<std::string> links;
+    field->linkActivated.connect(forever, [&](const std::string& link) { links.push_back(link); });
+    Driver().tap("Go");
+    EXPECT_THAT(links, ElementsAre("ACTIVITY_1111_LINK-3-a\"b-'c"));
+}
+
+TEST_P(Events, TheDonationCountsDownAndEachRoleFollowsItsOwnValues) {
+    LinkManager::link("43-9");
+    player.wait(300ms);
+    player.sent();
+    EXPECT_TRUE(window()->donateBtn->enable());
+    player.tap("Donate");
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{11802, "00000009"}}));
+    EXPECT_FALSE(window()->donateBtn->enable());
+    EXPECT_TRUE(window()->countDownTxt->visible());
+    EXPECT_EQ(window()->countDownTxt->text(), "CD 00:05");
+
+    // Another role's values without a cool-down: its Donate is free, and the old countdown is stopped.
+    player.receive(donation(1));
+    EXPECT_TRUE(window()->donateBtn->enable());
+    EXPECT_FALSE(window()->countDownTxt->visible());
+    player.wait(2s);
+    EXPECT_TRUE(window()->donateBtn->enable());
+
+    player.receive(donation(1001, {{3, "C", 1}, {1, "A", 3}, {2, "B", 2}}));
+    EXPECT_EQ(window()->countDownTxt->text(), "CD 00:02");
+    player.wait(1s);
+    EXPECT_EQ(window()->countDownTxt->text(), "CD 00:01");
+    player.wait(1s);
+    EXPECT_TRUE(window()->donateBtn->enable());
+    EXPECT_FALSE(window()->countDownTxt->visible());
+    if (GameConfig::isPhone()) {
+        EXPECT_TRUE(player.sees("Mostly from: A"));
+        EXPECT_TRUE(player.sees("Progress 150/100"));
+        player.tap("Don.Rank");
+        player.wait(300ms);
+    }
+    EXPECT_EQ(window()->donors->row(0)->texts[1]->text(), "A");
+    EXPECT_EQ(window()->donors->row(2)->texts[1]->text(), "C");
+}
+
+TEST_P(Events, AStripThatNamesNoFileLoadsNothingAndDonateStillSends) {
+    LinkManager::link("43-9");
+    player.wait(300ms);
+    player.sent();
+    testing::internal::CaptureStderr();
+    player.receive(donation(0));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr(GameConfig::isPhone() ? "" : "donation strip is not a file name,../../secret"));
+    player.tap("Donate");
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{11802, "00000009"}}));
+}
+
+TEST_P(Events, TheTabletsRewardButtonCollectsUntilNoneIsLeft) {
+    player.receive(gc::GC_ALL_COME_PRIZE{1});
+    const auto buttons = player.all<WebCommonActivePresent>();
+    if (GameConfig::isPhone()) {
+        EXPECT_THAT(buttons, IsEmpty());
+        return;
+    }
+    ASSERT_EQ(buttons.size(), 1u);
+    player.wait(1s);
+    EXPECT_TRUE(buttons[0]->glowing());
+    player.tap(buttons[0]);
+    player.wait(300ms);
+    EXPECT_EQ(player.sent().at(0), frames({{11804, ""}}).at(0));
+    player.receive(gc::GC_ALL_COME_PRIZE{0});
+    EXPECT_THAT(player.all<WebCommonActivePresent>(), IsEmpty());
+    EXPECT_EQ(PlayerDataLocator::getInstance()->commonActivePresent, 0);
+}
+
+}  // namespace
+
+namespace {
+
+/// The boss window asks for itself again at each change of its event while it shows, and closes at its end.
+TEST_P(Events, ABossEventsChangeReachesItsWindowOnlyWhileItShows) {
+    player.receive(gc::GC_ACTIVITY_UPDATE{event(3, 1)});
+    EXPECT_THAT(eventIds(player), IsEmpty()) << "no boss window";
+    LinkManager::link("43-3");
+    player.wait(300ms);
+    ASSERT_EQ(player.all<BossBattlePanelBase>().size(), 1u);
+    player.sent();
+    player.receive(gc::GC_ACTIVITY_UPDATE{event(4, 3)});
+    player.wait(600ms);
+    EXPECT_EQ(player.sent().at(0), frames({{5804, "00000004"}}).at(0));
+    EXPECT_TRUE(player.all<BossBattlePanelBase>().empty());
+    player.receive(gc::GC_ACTIVITY_UPDATE{event(3, 1)});
+    EXPECT_THAT(eventIds(player), IsEmpty()) << "the closed window keeps the current key, and asks for nothing";
+}
+
+}  // namespace

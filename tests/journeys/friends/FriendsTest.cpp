@@ -1,0 +1,589 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "components/Button.h"
+#include "components/ButtonWithTips.h"
+#include "components/DropDownMenu.h"
+#include "components/InputText.h"
+#include "components/PageNav.h"
+#include "components/TapBar.h"
+#include "components/TipsTextField.h"
+#include "model/FriendModelLocator.h"
+#include "net/message/c2s/FlowersCGMessage.h"
+#include "net/message/c2s/RelationCGMessage.h"
+#include "net/message/s2c/FlowersGCMessage.h"
+#include "net/message/s2c/RelationGCMessage.h"
+#include "net/message/s2c/SecretaryGCMessage.h"
+#include "net/message/s2c/SortGCMessage.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/Rig.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/lists/ViewScrollHolder.h"
+#include "view/friends/AddFriendPanel.h"
+#include "view/friends/FlowerItem.h"
+#include "view/friends/FlowersPanel.h"
+#include "view/friends/FlowersRecordsPanel.h"
+#include "view/friends/FriendChatPanel.h"
+#include "view/friends/FriendCheckPanel.h"
+#include "view/friends/FriendItem.h"
+#include "view/friends/FriendListPanel.h"
+#include "view/friends/FriendPanel.h"
+#include "view/friends/RankMainPanel.h"
+#include "view/friends/RankRow.h"
+#include "view/friends/WebCheckInfoBar.h"
+#include "view/friends/WebFriendCheckInfo.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The stand-in's players.
+const Long ann(0, 2101), bo(0, 2102), cy(0, 2103), dee(0, 2104), eve(0, 2105);
+
+PanelManager& panels() { return *PanelManager::getInstance(); }
+FriendModelLocator& model() { return *FriendModelLocator::getInstance(); }
+
+std::string hexOf(Long id) { return fmt::format("{:08X} {:08X}", id.high, id.low); }
+std::string utf(const std::string& text) {
+    std::string hex = fmt::format("{:04X}", text.size());
+    for (const unsigned char c : text) hex += fmt::format("{:02X}", c);
+    return hex;
+}
+
+Ref<RelationInfoData> relation(Long id, std::string name, bool online, s32 type = 1) {
+    const auto made = make<RelationInfoData>();
+    made->charId = id;
+    made->charName = std::move(name);
+    made->isOnline = online ? FriendModelLocator::online : FriendModelLocator::offline;
+    made->relationType = type;
+    return made;
+}
+
+FriendPanelBase* window() { return panels().getPanelByType<FriendPanelBase>(PanelType::PANEL_FRIEND).get(); }
+
+std::vector<std::string> shownNames() {
+    std::vector<std::string> names;
+    for (const RelationInfoData* record : window()->list()->shownRecords()) names.push_back(record->charName);
+    return names;
+}
+
+FriendItem* rowOf(Player& player, const std::string& name) {
+    for (FriendItem* row : player.all<FriendItem>()) {
+        if (row->record() && row->record()->charName == name) return row;
+    }
+    return nullptr;
+}
+
+/// Through the HUD button; the greeting that waits from the start opens Ann's chat, which is left for the list.
+void openFriends(Player& player) {
+    tapFunction(player, MainFuncButtonType::FRIEND);
+    player.wait(300ms);
+    if (window()->chat() && window()->chat()->visible()) {
+        player.tap(player.named("closeChat"));
+        player.wait(700ms);
+    }
+    player.sent();
+}
+
+/// From the chat too, which on the phone stands in the list's place.
+void closeWindow(Player& player) {
+    if (!player.named("closeFriends")) {
+        player.tap(player.named("closeChat"));
+        player.wait(700ms);
+    }
+    player.tap(player.named("closeFriends"));
+    player.wait(300ms);
+}
+
+/// From a row's menu.
+void openChatWith(Player& player, const std::string& name) {
+    player.tap(rowOf(player, name));
+    player.tap("Chat");
+    player.wait(700ms);
+}
+
+/// To the next page.
+void swipeOn(Player& player, const Node* strip) {
+    const Rect area = strip->stageBounds();
+    const double y = area.y + area.height * 0.8;  // below the rows, which take their own touches
+    player.swipe({area.right() - 20, y}, {area.x + 20, y});
+    player.wait(800ms);
+}
+
+/// Back to the friends window from whatever window the last step opened.
+void leaveFor(Player& player) {
+    if (window()->inShow()) return;
+    if (const auto shown = panels().getPanelByType(panels().currentShowPanelType()); shown && shown->inShow()) {
+        player.tap(shown->closeBtn);
+        player.wait(300ms);
+    }
+    if (!window()->inShow()) openFriends(player);
+}
+
+class Friends : public testing::TestWithParam<std::string> {
+protected:
+    Player player = enterGame(GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, Friends, bothTrees);
+
+TEST_P(Friends, TheListPutsOnlinePlayersFirstAndFollowsTheNotices) {
+    openFriends(player);
+    EXPECT_THAT(shownNames(), ElementsAre("Ann", "Bo", "Cy", "Dee-Dee"));
+    player.receive(gc::GC_RELATION_PLAYER_LOGIN{relation(dee, "Dee-Dee", true)});
+    player.receive(gc::GC_RELATION_PLAYER_LOGIN{relation(ann, "Ann", true)});  // online already: stays
+    player.receive(gc::GC_RELATION_PLAYER_LOGOUT{bo, 1});
+    EXPECT_THAT(shownNames(), ElementsAre("Ann", "Dee-Dee", "Cy", "Bo"));
+    player.receive(gc::GC_ADD_RELATION{relation(Long(0, 7), "Gus", true)});
+    player.receive(gc::GC_ADD_RELATION{relation(ann, "Ann again", true, 2)});  // listed already: ignored
+    player.receive(gc::GC_REMOVE_RELATION{1, cy});
+    player.receive(gc::GC_REMOVE_RELATION{1, Long(0, 99)});
+    EXPECT_THAT(shownNames(), ElementsAre("Ann", "Dee-Dee", "Gus", "Bo"));
+    // A list that comes after the window was made files its new players.
+    player.receive(gc::GC_RELATION_LIST{{relation(Long(0, 8), "Hal", false), relation(ann, "Ann", true)}});
+    EXPECT_THAT(shownNames(), ElementsAre("Ann", "Dee-Dee", "Gus", "Bo", "Hal"));
+    // A notice for the tab not shown waits for it.
+    player.tap("Blacklist");
+    player.receive(gc::GC_RELATION_PLAYER_LOGOUT{eve, 2});
+    EXPECT_THAT(shownNames(), ElementsAre("Fox", "Eve"));
+    EXPECT_FALSE(window()->list()->selected());
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+TEST_P(Friends, WithoutFriendsTheListAsksToAddSome) {
+    openFriends(player);
+    for (const Long id : {ann, bo, cy, dee}) player.receive(gc::GC_REMOVE_RELATION{1, id});
+    const std::string hint = GameConfig::isPhone() ? "No friend now!" : "You have no friend yet.";
+    EXPECT_TRUE(player.sees(hint));
+    player.tap("Blacklist");
+    EXPECT_FALSE(player.sees(hint));
+    EXPECT_THAT(shownNames(), ElementsAre("Eve", "Fox"));
+}
+
+TEST_P(Friends, ARowsMenuAsksTheServer) {
+    struct Case {
+        const char* tab;
+        const char* row;
+        Long id;
+        const char* entry;
+        int message;
+    };
+    const Case cases[] = {
+        {"Friend", "Bo", bo, "Info", 5219},
+        {"Friend", "Bo", bo, "Flower", 8601},
+        {"Friend", "Cy", cy, "Delete from list", 5213},
+        {"Blacklist", "Fox", Long(0, 2106), "Delete from list", 5214},
+    };
+    openFriends(player);
+    for (const Case& one : cases) {
+        player.wait(300ms);
+        leaveFor(player);
+        player.tap(one.tab);
+        player.tap(rowOf(player, one.row));
+        EXPECT_EQ(window()->list()->selected().has_value(), true);
+        player.tap(one.entry);
+        player.wait(300ms);
+        const auto sent = player.sent();
+        ASSERT_FALSE(sent.empty()) << one.entry;
+        EXPECT_EQ(sent.front(), frames({{one.message, hexOf(one.id)}}).front()) << one.entry;
+    }
+    player.wait(300ms);
+    leaveFor(player);
+    player.tap("Friend");
+    player.tap(rowOf(player, "Ann"));
+    player.tap("Blacklist");
+    EXPECT_EQ(player.sent(), frames({{5226, utf("Ann")}}));
+}
+
+TEST_P(Friends, TheAddFriendPromptSendsTheNameAndKeepsIt) {
+    openFriends(player);
+    player.tap(player.named("addFriend"));
+    const auto prompt = panels().getPromptPanelByType<AddFriendBase>(PanelType::PANEL_FRIEND_ADD);
+    ASSERT_TRUE(prompt && prompt->inShow());
+    player.tap(prompt->okButton);
+    EXPECT_THAT(player.sent(), IsEmpty());
+    EXPECT_TRUE(prompt->inShow());
+    player.fill(prompt->field(), "  Zed");
+    player.tap(prompt->okButton);
+    EXPECT_EQ(player.sent(), frames({{5211, utf("  Zed")}}));
+    EXPECT_FALSE(prompt->inShow());
+    player.wait(300ms);
+    EXPECT_TRUE(rowOf(player, "  Zed"));  // the stand-in befriends at once
+    player.tap(player.named("addFriend"));
+    EXPECT_EQ(prompt->field()->text(), "  Zed");
+}
+
+TEST(FriendNames, AreCutToTwentyUnitsWhenTheFieldIsLeft) {
+    Player player = enterGame("android");
+    openFriends(player);
+    player.tap(player.named("addFriend"));
+    const auto prompt = panels().getPromptPanelByType<AddFriendBase>(PanelType::PANEL_FRIEND_ADD);
+    const std::string ten = "一二三四五六七八九十";
+    const struct {
+        std::string typed, kept;
+    } cases[] = {{ten, ten}, {ten + "壹", ten}, {"abc" + std::string("一二三四五六七八九"), "abc一二三四五六七八"}};
+    for (const auto& one : cases) {
+        prompt->field()->maxChars = 0;  // the field's own limit counts characters; the cut counts units
+        player.fill(prompt->field(), one.typed);
+        player.tap(prompt->cancelButton);
+        EXPECT_EQ(prompt->field()->text(), one.kept) << one.typed;
+        player.tap(player.named("addFriend"));
+    }
+}
+
+TEST_P(Friends, AChatSendsALineAndShowsItWhenItComesBack) {
+    openFriends(player);
+    openChatWith(player, "Ann");
+    FriendChatBase* chat = window()->chat();
+    ASSERT_TRUE(chat && chat->visible());
+    EXPECT_EQ(chat->partner().charId, ann);
+    player.fill(chat->input(), "hello <b>there</b>");
+    player.tap(player.named("friendChatSend"));
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{5220, hexOf(ann) + " " + utf("hello <b>there</b>")}}));
+    // Back with the zero id, under the partner shown; then Bo's answer, which goes under Bo.
+    EXPECT_TRUE(player.sees("hello <b>there</b>"));
+    EXPECT_FALSE(player.sees("Are you there?"));
+    const auto& lines = model().getMsgById(ann);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.back().own);
+    EXPECT_EQ(model().getMsgById(bo).size(), 1u);
+    EXPECT_THAT(model().friendArr, IsEmpty());
+    // An empty line and a lone carriage return send nothing.
+    for (const char* blank : {"", "\r"}) {
+        chat->input()->setText(blank);
+        chat->clickSend();
+    }
+    EXPECT_THAT(player.sent(), IsEmpty());
+    chat->input()->setText("");
+    player.tap(player.named("closeChat"));
+    player.wait(700ms);
+    openChatWith(player, "Bo");
+    EXPECT_TRUE(player.sees("Are you there?"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+TEST_P(Friends, LinesWhileTheWindowIsClosedGlowAndOpenTheirChatsInTurn) {
+    EXPECT_THAT(model().friendArr, ElementsAre(ann));  // the stand-in's greeting
+    openFriends(player);
+    player.receive(gc::GC_FRIEND_CHAT{dee, "while open", "Dee-Dee", 12});
+    EXPECT_THAT(model().friendArr, IsEmpty());
+    closeWindow(player);
+    for (const Long sender : {cy, cy, cy, Long(0, 31)}) {
+        player.receive(gc::GC_FRIEND_CHAT{sender, "psst", sender == cy ? "Cy" : "Stranger", 3});
+    }
+    player.receive(gc::GC_FRIEND_CHAT{Long(), "my own", "Alex", 30});  // the zero id waits for nobody
+    EXPECT_THAT(model().friendArr, ElementsAre(cy, Long(0, 31)));
+    const Node* button = model().friendBtn.lock().get();
+    ASSERT_TRUE(button);
+    const std::pair<Long, bool> turns[] = {{cy, true}, {Long(0, 31), false}};
+    for (const auto& [partner, glows] : turns) {
+        tapFunction(player, MainFuncButtonType::FRIEND);
+        player.wait(700ms);
+        ASSERT_TRUE(window()->chat());
+        EXPECT_EQ(window()->chat()->partner().charId, partner);
+        EXPECT_EQ(!button->filters().empty(), glows);
+        closeWindow(player);
+    }
+}
+
+TEST_P(Friends, AnotherRoleListsOnlyItsOwnFriends) {
+    openFriends(player);
+    openChatWith(player, "Ann");
+    closeWindow(player);
+    panels().clearAllPanel();  // as every entry into the world does: the same role keeps its friends
+    EXPECT_THAT(shownNames(), ElementsAre("Ann", "Bo", "Cy", "Dee-Dee"));
+    model().forgetRole();
+    player.receive(gc::GC_RELATION_LIST{{relation(Long(0, 50), "Ivy", true)}});
+    openFriends(player);
+    EXPECT_THAT(shownNames(), ElementsAre("Ivy"));
+    EXPECT_FALSE(window()->chat()->visible());
+    EXPECT_TRUE(window()->list()->visible());
+    EXPECT_EQ(window()->chat()->partner().charId, ann);  // until the next chat is opened
+    openChatWith(player, "Ivy");
+    EXPECT_FALSE(player.sees("Welcome back! Coffee later?"));
+}
+
+TEST_P(Friends, LinesFiledBeforeTheChatExistsShowAsTheyCame) {
+    player.receive(gc::GC_FRIEND_CHAT_TIME{"<u>9:15</u>", ""});
+    player.receive(gc::GC_FRIEND_CHAT{cy, "<font color='#ff0000'>red</font>", "<b>Cy</b>", 35});
+    for (int line = 0; line < 10000; ++line) model().saveMsgById(dee, {std::to_string(line), "Dee-Dee"}, "Dee-Dee", 12);
+    openFriends(player);
+    openChatWith(player, "Cy");
+    EXPECT_TRUE(player.sees("<font color='#ff0000'>red</font>"));
+    EXPECT_TRUE(player.sees("<b>Cy</b>:    <u>9:15</u>"));
+    // Ten thousand lines: the newest shows, and only the rows near it are made.
+    player.tap(player.named("closeChat"));
+    player.wait(700ms);
+    player.receive(gc::GC_FRIEND_CHAT{dee, "the newest", "Dee-Dee", 12});
+    openChatWith(player, "Dee-Dee");
+    EXPECT_EQ(model().getMsgById(dee).front().text, "1");
+    EXPECT_TRUE(player.sees("the newest"));
+    EXPECT_LT(window()->chat()->history()->made(), 30);
+}
+
+TEST(TabletChat, TheListSlidesToFixedPlaces) {
+    Player player = enterGame("ipad");
+    openFriends(player);
+    FriendListBase* list = window()->list();
+    const double home = list->x();
+    for (int round = 0; round < 2; ++round) {
+        window()->showFriendChatPanel();
+        player.wait(200ms);
+        window()->showFriendChatPanel();  // during the slide
+        player.wait(700ms);
+        EXPECT_DOUBLE_EQ(list->x(), home - WebFriendPanel::slide);
+        EXPECT_TRUE(window()->chat()->visible());
+        player.tap(player.named("closeChat"));
+        player.wait(200ms);
+    }
+    player.wait(700ms);
+    EXPECT_DOUBLE_EQ(list->x(), home);
+}
+
+TEST_P(Friends, TheInspectionWindowShowsTheSecretariesAndReturns) {
+    player.server().silence(MessageType::CG_SEE_OTHER_CERTIFICATE);
+    openFriends(player);
+    player.tap(rowOf(player, "Ann"));
+    player.tap("Info");
+    player.wait(300ms);
+    auto* check = panels().getPanelByType<FriendCheckBase>(PanelType::PANEL_FRIEND_CHECK).get();
+    ASSERT_TRUE(check && check->inShow());
+    EXPECT_FALSE(window()->inShow());
+    ASSERT_EQ(check->secretaries().size(), 3u);
+    if (GameConfig::isPhone()) {
+        EXPECT_FALSE(check->shown());
+        player.sent();
+        player.tap(check->rows()->row(0));
+    }
+    player.wait(300ms);
+    EXPECT_THAT(player.sent(), testing::Contains(frames({{2417, hexOf(ann) + " " + hexOf(Long(0, 9000))}}).front()));
+    WebFriendCheckInfo* info = check->info();
+    // Two items in slot 0: the later one shows; every slot is filled.
+    EXPECT_TRUE(
+        std::all_of(info->slots().begin(), info->slots().end(), [](const auto& slot) { return slot->filled(); }));
+    // Only the certificate of the secretary shown lands.
+    player.receive(gc::GC_SEE_OTHER_CERTIFICATE{ann, Long(0, 9001), 2, "other"});
+    EXPECT_FALSE(info->designation()->visible());
+    player.receive(gc::GC_SEE_OTHER_CERTIFICATE{ann, Long(0, 9000), 1, "mine"});
+    EXPECT_TRUE(info->designation()->visible());
+    // Another secretary hides it until its own reply; a secretary without items has empty slots.
+    if (GameConfig::isPhone()) player.tap(player.server().text("Back", "返回"));
+    player.tap(check->rows()->row(1));
+    player.wait(300ms);
+    EXPECT_FALSE(info->designation()->visible());
+    EXPECT_TRUE(
+        std::none_of(info->slots().begin(), info->slots().end(), [](const auto& slot) { return slot->filled(); }));
+    player.tap(check->closeBtn);
+    player.wait(300ms);
+    EXPECT_TRUE(window()->inShow());
+}
+
+TEST_P(Friends, AShortAnswerAndANewPlayerStartAfresh) {
+    player.server().silence(MessageType::CG_SEE_OTHER_CERTIFICATE);
+    auto* check = panels().getPanelByType<FriendCheckBase>(PanelType::PANEL_FRIEND_CHECK).get();
+    model().checkPanelName = FriendModelLocator::noPanel;
+    player.server().push(gc::GC_QUERY_FRIEND_INFO{Long(), {}, {}});  // nobody: nothing to ask
+    player.wait(300ms);
+    RelationCGMessage::CG_QUERY_FRIEND_INFO(cy);  // the short form, with skill descriptions
+    player.wait(300ms);
+    ASSERT_EQ(check->secretaries().size(), 2u);
+    EXPECT_EQ(check->secretaries()[0].skillDesc, "Raises the first ability by 10%");
+    if (GameConfig::isPhone()) player.tap(check->rows()->row(0));
+    player.wait(300ms);
+    player.receive(gc::GC_SEE_OTHER_CERTIFICATE{cy, Long(0, 9100), 2, "tip"});
+    EXPECT_TRUE(check->info()->designation()->visible());
+    player.server().push(gc::GC_QUERY_FRIEND_INFO{Long(), {}, {}});
+    player.wait(300ms);
+    EXPECT_FALSE(check->info()->designation()->visible());
+    if (auto* phone = dynamic_cast<FriendCheckPanel*>(check)) EXPECT_FALSE(phone->detailShown());
+    player.tap(check->closeBtn);
+    player.wait(300ms);
+    EXPECT_FALSE(check->inShow());
+    EXPECT_FALSE(window()->inShow());
+}
+
+TEST_P(Friends, FlowersAreOfferedGivenAndCounted) {
+    openFriends(player);
+    player.tap(rowOf(player, "Bo"));
+    player.tap("Flower");
+    player.wait(300ms);
+    auto* flowers = panels().getPanelByType<FlowersPanelBase>(PanelType::PANEL_SEND_FLOWER).get();
+    ASSERT_TRUE(flowers && flowers->inShow());
+    EXPECT_EQ(flowers->bunches()->count(), 3);  // of the four offered
+    EXPECT_EQ(flowers->records() ? flowers->records()->count() : 0, GameConfig::isIpad() ? 6 : 0);
+    player.sent();
+    player.tap(flowers->bunches()->row(1)->sendButton());
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{8606, hexOf(bo) + " 00000002"}}));
+    EXPECT_TRUE(player.sees("1,239") || player.sees("1239"));
+    player.receive(gc::GC_FLOWERSPNAL_UPDATE{1240, 3, "<b>Zed</b>"});
+    player.tap(flowers->total());
+    EXPECT_TRUE(player.sees("<b>Zed</b>"));
+    player.receive(gc::GC_OPEN_FLOWERSPNAL_INFO{{{bo, 5, 9, 12, 1, 1, 1, 9, 0, "<b>VIP</b>"}}});
+    ASSERT_EQ(flowers->bunches()->count(), 1);
+    ButtonWithTips* send = flowers->bunches()->row(0)->sendButton();
+    EXPECT_EQ(send->enable(), GameConfig::isPhone());
+    player.tap(send);
+    EXPECT_EQ(player.sent().size(), GameConfig::isPhone() ? 1u : 0u);
+}
+
+TEST_P(Friends, TheFlowerLogPagesAndLeadsToTheRanking) {
+    openFriends(player);
+    player.tap(player.named("flowerLog"));
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{8607, "00000001"}}));
+    auto* log = panels().getPanelByType<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS).get();
+    ASSERT_TRUE(log && log->inShow());
+    EXPECT_EQ(log->rows()->count(), 6);
+    EXPECT_TRUE(player.sees("[Dee-Dee]: sent to "));
+    // A giver's name that holds a "-" reaches the menu whole, with the giver's id.
+    player.tap("[Dee-Dee]");
+    player.tap("Info");
+    player.wait(300ms);
+    EXPECT_EQ(player.sent().front(), frames({{5219, hexOf(dee)}}).front());
+    EXPECT_EQ(model().checkPanelName, int(PanelType::PANEL_FLOWER_RECORDS));
+    player.tap(panels().getPanelByType(PanelType::PANEL_FRIEND_CHECK)->closeBtn);
+    player.wait(300ms);
+    ASSERT_TRUE(log->inShow());
+    if (auto* phone = dynamic_cast<FlowersRecordsPanel*>(log)) {
+        swipeOn(player, phone->strip());
+        EXPECT_EQ(phone->strip()->currentIndex(), 1);
+    } else {
+        static_cast<WebFlowersRecordsPanel*>(log)->nav()->clickRight();
+    }
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{8609, "00000002"}}));
+    // A page that no holder stands for fills nothing.
+    player.receive(gc::GC_FLOWERS_LOGPAGES{{{ann, "Ann", 1, 1, "now"}}, 3, 9});
+    EXPECT_EQ(log->rows()->parent() != nullptr && log->rows()->visible(), !GameConfig::isPhone());
+    player.tap(GameConfig::isPhone() ? "Rank" : "Check Flower Rank");
+    player.wait(300ms);
+    EXPECT_EQ(player.sent().front(), frames({{6801, "00000004 00000000"}}).front());
+    auto* rankings = panels().getPanelByType<RankMainBase>(PanelType::PANEL_RANK).get();
+    ASSERT_TRUE(rankings && rankings->inShow());
+    EXPECT_EQ(rankings->kind(), RankType::FLOWER_RANK);
+    EXPECT_TRUE(player.sees("Players of high Flower are listed"));
+    rankings->close();
+    player.wait(300ms);
+    // Closing the log always opens the friends window.
+    openFriends(player);
+    player.tap(player.named("flowerLog"));
+    player.wait(300ms);
+    player.tap(log->closeBtn);
+    player.wait(300ms);
+    EXPECT_TRUE(window()->inShow());
+}
+
+TEST_P(Friends, TheRankingsSwitchPageAndReachThePlayer) {
+    player.tap(player.named("rank"));
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{6801, "00000003 00000000"}}));
+    auto* rankings = panels().getPanelByType<RankMainBase>(PanelType::PANEL_RANK).get();
+    ASSERT_TRUE(rankings && rankings->inShow());
+    EXPECT_EQ(rankings->rows()->count(), 4);
+    EXPECT_TRUE(player.sees("Players of high Revenue are listed"));
+    if (auto* phone = dynamic_cast<RankMainPanel*>(rankings)) {
+        player.tap(phone->chooser()->defaultButton);
+        player.tap("Repu.");
+        player.tap(phone->chooser()->defaultButton);
+        player.tap("Repu.");  // the current one again asks for nothing
+    } else {
+        player.tap("Repu.");
+        player.tap("Repu.");
+    }
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{6801, "00000002 00000000"}}));
+    if (auto* phone = dynamic_cast<RankMainPanel*>(rankings)) {
+        EXPECT_EQ(phone->strip()->pageCount(), 12);
+        swipeOn(player, phone->strip());
+    } else {
+        static_cast<WebRankMainPanel*>(rankings)->nav()->clickRight();
+    }
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{6801, "00000002 00000001"}}));
+    EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "My Rank:7" : "My Rank  7"));
+    player.tap(rankings->rows()->row(0));
+    player.tap("Info");
+    player.wait(300ms);
+    ASSERT_FALSE(player.sentIds().empty());
+    EXPECT_EQ(model().checkPanelName, int(PanelType::PANEL_RANK));
+    panels().showPanel(PanelType::PANEL_RANK);
+    player.server().silence(MessageType::CG_GET_SORT_LIST);  // the phone's strip asks for its first page again
+    player.receive(gc::GC_HONER_SORT_LIST{});
+    EXPECT_TRUE(player.sees("Rank will refresh at 4:00am tomorrow"));
+    EXPECT_EQ(rankings->rows()->count(), 0);
+}
+
+TEST(PhoneRankings, MakePageHoldersOnlyAsTheyComeNear) {
+    Player player = enterGame("android");
+    player.tap(player.named("rank"));
+    player.wait(300ms);
+    auto* rankings = static_cast<RankMainPanel*>(panels().getPanelByType<RankMainBase>(PanelType::PANEL_RANK).get());
+    gc::GC_COMPANYINCOMELEVEL_SORT_LIST many;
+    many.rows = {{.index = 1, .roleId = ann, .name = "Ann", .level = 3, .guildName = "", .upOrDown = 0, .value = 5}};
+    many.page = 1;
+    many.pageCount = 1000000;
+    rankings->close();
+    player.receive(many);
+    EXPECT_EQ(rankings->strip()->pageCount(), 1000000);
+    EXPECT_LE(player.all<Sprite>().size(), 2000u);
+    EXPECT_TRUE(player.sees("Chamber:  None"));
+    many.page = 2000000;
+    player.receive(many);
+    EXPECT_EQ(rankings->rows()->parent(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class FriendsGallery : public testing::TestWithParam<TreeAndLanguage> {};
+INSTANTIATE_TEST_SUITE_P(, FriendsGallery, bothTreesAndLanguages);
+
+TEST_P(FriendsGallery, Screens) {
+    Player player = std::apply(enterGame, GetParam());
+    const auto shot = [&](const std::string& name) {
+        player.wait(800ms);
+        galleryShot(player.shotName("friends-" + name));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
+    };
+    StandInServer& server = player.server();
+    tapFunction(player, MainFuncButtonType::FRIEND);
+    shot("unread-chat");
+    player.fill(window()->chat()->input(), server.text("See you at noon", "中午见"));
+    player.tap(player.named("friendChatSend"));
+    shot("chat");
+    player.tap(player.named("closeChat"));
+    shot("list");
+    player.tap(server.text("Blacklist", "黑名单"));
+    shot("blacklist");
+    player.tap(player.named("addFriend"));
+    shot("add");
+    player.tap(panels().getPromptPanelByType<AddFriendBase>(PanelType::PANEL_FRIEND_ADD)->cancelButton);
+    player.tap(server.text("Friend", "好友"));
+    for (const Long id : {ann, bo, cy, dee}) player.receive(gc::GC_REMOVE_RELATION{1, id});
+    shot("no-friends");
+    RelationCGMessage::CG_QUERY_FRIEND_INFO(ann);
+    player.wait(300ms);
+    auto* check = panels().getPanelByType<FriendCheckBase>(PanelType::PANEL_FRIEND_CHECK).get();
+    if (GameConfig::isPhone()) player.tap(check->rows()->row(0));
+    shot("secretary");
+    FlowersCGMessage::CG_OPEN_FLOWERSPNAL(bo);
+    shot("flowers");
+    FlowersCGMessage::CG_OPEN_FLOWERSLOGPANAL(1);
+    shot("flower-log");
+    player.tap(GameConfig::isPhone() ? server.text("Rank", "鲜花榜")
+                                     : server.text("Check Flower Rank", "查看鲜花排行榜"));
+    shot("rankings");
+    server.silence(MessageType::CG_GET_SORT_LIST);
+    player.receive(gc::GC_ARENALEVEL_SORT_LIST{});
+    shot("no-ranking");
+}
+
+}  // namespace
