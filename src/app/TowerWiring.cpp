@@ -1,16 +1,28 @@
 #include "app/Feature.h"
+#include "handler/SkyscraperHandler.h"
 #include "net/message/c2s/SkyscraperCGMessage.h"
 #include "shell/constants/BattleType.h"
-
-// Where the tower's battles return; its screens come with their feature.
+#include "view/tower/EquipAddStarPanel.h"
+#include "view/tower/MedalExchangePanel.h"
+#include "view/tower/SkyscraperFace.h"
 
 namespace {
+
+void addScreens(const ScreenRows& add) {
+    using enum PanelType;
+    add.face<SkyscraperFace, WebSkyscraperFace>(FaceType::FACE_SKYSCRAPER);
+    add.panel<MedalExchangePanel, WebMedalExchangePanel>(PANEL_MEDAL_EXCHANGE);
+    add.panel<EquipAddStarPanel, WebEquipAddStarPanel>(PANEL_EQUIP_ADD_STAR);
+}
 
 /// The tower's battles only ask their server, and stay on the battle face until it answers.
 constexpr BattleReturns::Row returns[] = {
     {BattleType::BATTLE_SKYSCRAPER, [] { SkyscraperCGMessage::CG_SKYSCRAPER_PANNEL(); }},
 };
 
-const Feature tower{"tower", {.battleReturns = returns}};
+const Feature tower{"tower",
+                    {.screens = &addScreens,
+                     .messages = [](const MessageRows& add) { add.family<SkyscraperGCMessage, SkyscraperHandler>(); },
+                     .battleReturns = returns}};
 
 }  // namespace

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "model/IModel.h"
+#include "net/message/s2c/SkyscraperGCMessage.h"
+#include "platform/Signal.h"
 
 /// The tower.
 class SkyscraperModelLocator final : public Model<SkyscraperModelLocator> {
@@ -9,6 +13,15 @@ public:
     bool passFloor() { return std::exchange(passFloor_, false); }
     void setPassFloor(bool passed) { passFloor_ = passed; }
 
+    /// The last state of the tower that the server sent; none before the first.
+    const std::optional<gc::GC_SKYSCRAPER_PANNEL>& state() const { return state_; }
+    void setState(const gc::GC_SKYSCRAPER_PANNEL& state) {
+        state_ = state;
+        stateChanged.emit();
+    }
+    Signal<> stateChanged;
+
 private:
     bool passFloor_ = false;
+    std::optional<gc::GC_SKYSCRAPER_PANNEL> state_;
 };

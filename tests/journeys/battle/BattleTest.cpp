@@ -243,9 +243,12 @@ TEST_P(Battle, AReportThatArrivesWhileTheLastWaitsForASlideIsLoadedBeforeTheFace
 }
 
 TEST_P(Battle, ClosingReturnsByTheBackFaceElseByTheBattleType) {
-    // The answers of the boss and the camp war open their screens, which their journeys follow.
+    // The answers of the boss, the camp war, the tower and the jewel alliance open their screens, which their
+    // journeys follow.
     player.server().silence(MessageType::CG_OPEN_BOSSWAR_DLG);
     player.server().silence(MessageType::CG_OPEN_CAMPWAR_PANEL);
+    player.server().silence(MessageType::CG_SKYSCRAPER_PANNEL);
+    player.server().silence(MessageType::CG_OPEN_JEWELRYALLIANCE);
     const int home = int(FaceType::FACE_SubCompanyMap);
     CEOBattleModel::battleType = BattleType::CEO_BATTLE_ZHAN_JI;
     CEOBattleModel::mainPanelData.warType = 2;
@@ -260,6 +263,10 @@ TEST_P(Battle, ClosingReturnsByTheBackFaceElseByTheBattleType) {
         {BattleType::HUSONG, 0, FaceType::FACE_SubCompanyMap, {5401}},
         {BattleType::CAMPBATTLE, 0, FaceType::FACE_SubCompanyMap, {8001, 8013}},
         {BattleType::BATTLE_SKYSCRAPER, 0, FaceType::FACE_SubCompanyMap, {13001}},
+        {BattleType::JEWELUNIONBATTLE,
+         0,
+         GameConfig::isPhone() ? FaceType::FACE_JEWEL_UNION : FaceType::FACE_SubCompanyMap,
+         {8201}},
         {BattleType::CEO_BATTLE_TAO_TAI, 0, FaceType::FACE_SubCompanyMap, {10007, 10005}},
         {BattleType::MISSION, home, FaceType::FACE_SubCompanyMap, {}},
         {BattleType::MISSION, 0, FaceType::FACE_MISSION_MAP, {}, true},

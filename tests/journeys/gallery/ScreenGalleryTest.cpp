@@ -3,6 +3,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "components/DropDownMenu.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
@@ -21,6 +22,7 @@
 #include "net/message/c2s/FlowersCGMessage.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
+#include "net/message/c2s/JewelryallanceCGMessage.h"
 #include "net/message/c2s/MultimissionCGMessage.h"
 #include "net/message/c2s/MycarCGMessage.h"
 #include "net/message/c2s/MysteryshopCGMessage.h"
@@ -29,6 +31,8 @@
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "net/message/c2s/SettingsCGMessage.h"
 #include "net/message/c2s/SigninCGMessage.h"
+#include "net/message/c2s/SiliconvalleyroadCGMessage.h"
+#include "net/message/c2s/SkyscraperCGMessage.h"
 #include "net/message/data/CommonItem.h"
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
@@ -51,6 +55,7 @@
 #include "view/employee/EmployeeRow.h"
 #include "view/gems/GemSuccinctPanel.h"
 #include "view/secretary/SecretaryInfoBar.h"
+#include "view/tower/EquipAddStarPanel.h"
 
 namespace {
 
@@ -232,6 +237,7 @@ void repeatAStage(Player& player) {
 using Route = void (*)(Player&);
 
 constexpr int carSkill = 11;
+constexpr int inProgressGate = 2;  // of the stand-in's gate challenge
 
 // The stand-in's chamber: its first listed chamber, and the kinds of function that it offers.
 constexpr Long sampleChamber{7000};
@@ -242,6 +248,15 @@ void inAChamber(Player& player, int function = 0) {
     CommerceCGMessage::CG_CREATE_COMMERCE("Acme");
     player.wait(600ms);
     if (function) CommerceCGMessage::CG_CLICK_COMMERCE_FUNC({}, function);
+}
+
+/// The add-star window lists the unused equipment of the bag, where the purple pieces lie.
+void chooseUnusedEquipment(Player& player) {
+    const auto window = PanelManager::getInstance()->showPanel<EquipAddStarPanelBase>(PanelType::PANEL_EQUIP_ADD_STAR);
+    player.wait(300ms);
+    player.tap(window->menu->defaultButton);
+    player.wait(300ms);
+    player.tap(tr(333));  // Unused
 }
 
 /// How a player comes to the screens that fill only from a request, from a choice made on another screen or from a
@@ -307,6 +322,10 @@ const std::map<PanelType, Route>& panelRoutes() {
              PanelManager::getInstance()->showPanel<IMallPanel>(PANEL_CHARGE)->setCurrentTapIndex(1);
          }},
         {PANEL_MYSTICAL_SHOP, [](Player&) { MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP(); }},
+        {PANEL_JEWEL_UNION, [](Player&) { JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE(); }},
+        {PANEL_CHALLENGE_GUI_GU, [](Player&) { SiliconvalleyroadCGMessage::CG_SVROAD_GATE_PANEL(inProgressGate); }},
+        {PANEL_MEDAL_EXCHANGE, [](Player&) { SkyscraperCGMessage::CG_SKYSCRAPER_BUY_GOLD_STAR_PANNEL(); }},
+        {PANEL_EQUIP_ADD_STAR, &chooseUnusedEquipment},
         {PANEL_SIGN_IN, [](Player&) { SigninCGMessage::CG_SIGNIN_PANNEL(); }},
         {PANEL_CONTINUE_PRIZE, [](Player&) { PrizeCGMessage::CG_CONLOGIN_PRIZE_LIST(); }},
         {PANEL_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, false); }},
@@ -388,6 +407,9 @@ const std::map<FaceType, Route>& faceRoutes() {
         {FACE_SECRETARY_INFO, &tapFirstSecretary},
         {FACE_HUHANG, [](Player&) { LinkManager::link("35"); }},  // the server's scene brings the lane up
         {FACE_MYSTICAL_SHOP, [](Player&) { MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP(); }},
+        {FACE_JEWEL_UNION, [](Player&) { JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE(); }},
+        {FACE_CHALLENGE_GUI_GU, [](Player&) { SiliconvalleyroadCGMessage::CG_SVROAD_PANEL(); }},
+        {FACE_SKYSCRAPER, [](Player&) { SkyscraperCGMessage::CG_SKYSCRAPER_PANNEL(); }},
         {FACE_GEM_EMBED, &inlayAForgedWatch},
         {FACE_CAMP_BATTLE, [](Player&) { CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL(); }},
         {FACE_COMMERCE, [](Player& player) { tapFunction(player, MainFuncButtonType::SHANGHUI); }},

@@ -181,7 +181,7 @@ TEST_P(GroupBattle, ClosingTheResultReturnsByBackFaceOrBattleType) {
         // A mode whose screen this tree lacks, a type without a screen and an unknown back face lead home.
         {BattleType::ZONE, 0, FaceType::FACE_SubCompanyMap, {}},
         {BattleType::BOSSBATTLE, 0, FaceType::FACE_SubCompanyMap, {}},
-        {BattleType::GROUP_BATTLE, int(FaceType::FACE_SKYSCRAPER), FaceType::FACE_SubCompanyMap, {}},
+        {BattleType::GROUP_BATTLE, int(FaceType::FACE_PROP_INFO), FaceType::FACE_SubCompanyMap, {}},
     };
     player.server().silence(MessageType::CG_MULTI_MISSION_PANNEL);  // whose answer would open the lobby
     for (const Return& expected : cases) {

@@ -1,0 +1,13 @@
+#include "app/Feature.h"
+#include "view/jewelunion/JewelUnionScreens.h"
+
+// The jewel alliance's screens; its messages, link code and battles belong to the gems.
+
+namespace {
+
+const Feature jewelUnion{"jewelunion", {.screens = [](const ScreenRows& add) {
+                             add.face<JewelUnionFace, void>(FaceType::FACE_JEWEL_UNION);
+                             add.panel<void, WebJewelUnionPanel>(PanelType::PANEL_JEWEL_UNION);
+                         }}};
+
+}  // namespace

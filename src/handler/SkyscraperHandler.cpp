@@ -1,0 +1,28 @@
+#include "handler/SkyscraperHandler.h"
+
+#include "model/SkyscraperModelLocator.h"
+#include "shell/events/TowerEvents.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/tower/MedalExchangePanel.h"
+
+void SkyscraperHandler::GC_SKYSCRAPER_PANNEL(const gc::GC_SKYSCRAPER_PANNEL& message) {
+    FaceManager* faces = FaceManager::getInstance();
+    if (faces->currentShowFaceType() != FaceType::FACE_SKYSCRAPER) faces->showFace(FaceType::FACE_SKYSCRAPER, false);
+    SkyscraperModelLocator::getInstance()->setState(message);
+}
+
+void SkyscraperHandler::GC_SKYSCRAPER_BUY_GOLD_STAR_PANNEL(const gc::GC_SKYSCRAPER_BUY_GOLD_STAR_PANNEL& message) {
+    if (const auto shop =
+            PanelManager::getInstance()->showPanel<MedalExchangePanelBase>(PanelType::PANEL_MEDAL_EXCHANGE))
+        shop->setData(message);
+}
+
+void SkyscraperHandler::GC_SKYSCRAPER_EQUIP_UPDATE_GOLD_STAR_INFO(
+    const gc::GC_SKYSCRAPER_EQUIP_UPDATE_GOLD_STAR_INFO& message) {
+    NResponder::dispatch(ApplicationCMD::GOLD_STAR_EQUIP_INFO, message);
+}
+
+void SkyscraperHandler::GC_SKYSCRAPER_NOTICE_CROSS_FLOOR(const gc::GC_SKYSCRAPER_NOTICE_CROSS_FLOOR&) {
+    SkyscraperModelLocator::getInstance()->setPassFloor(true);
+}

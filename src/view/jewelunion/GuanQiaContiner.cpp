@@ -1,0 +1,88 @@
+#include "view/jewelunion/GuanQiaContiner.h"
+
+#include <algorithm>
+
+#include "components/GameImage.h"
+#include "components/Pictures.h"
+#include "components/TipsHost.h"
+#include "lang/Texts.h"
+#include "platform/display/Event.h"
+#include "platform/text/Markup.h"
+#include "resource/PathProxy.h"
+#include "utils/StringUtil.h"
+#include "view/common/frame/PanelManager.h"
+
+namespace {
+
+constexpr const char* lockedIcon = "notOpenedJewel";
+
+}  // namespace
+
+void GuanQiaContiner::GuanQiaItem::build() {
+    icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, true));
+    icon_->setWidth(size_);
+    icon_->setHeight(size_);
+}
+
+void GuanQiaContiner::GuanQiaItem::setData(const JewelryAllanceCrossingInfoData& stage, int tipWidth) {
+    const bool current = stage.roleSataeOrNot == 1;
+    passed_ = stage.crossingPassOrNot == 1;
+    name_ = escapeMarkup(stage.crossingName);
+    tipWidth_ = tipWidth;
+    icon_->setImagePath(PathProxy::getItemIcon(current || passed_ ? std::to_string(stage.iconId) : lockedIcon));
+    if (passed_) {
+        tip_ = StringUtil::format(tr("change_diamond_prompt"), name_);  // Already passed {0}. Click to go to ...
+    } else if (current) {
+        tip_ = StringUtil::format(tr("current_position_prompt"), name_, 0);  // {0} stage {1} Current
+    } else {
+        tip_ = StringUtil::format(tr("guan_qia_condition"), name_,
+                                  escapeMarkup(stage.battleNowCrossing));  // {0} needs to pass stage {1}
+    }
+}
+
+void GuanQiaContiner::GuanQiaItem::setCurrentFloor(int floor) {
+    tip_ = StringUtil::format(tr("current_position_prompt"), name_, floor);  // {0} stage {1} Current
+}
+
+void GuanQiaContiner::GuanQiaItem::showTips(Event& event) {
+    TipsHost::show({.markup = tip_, .at = event.stagePoint, .width = tipWidth_, .inset = 2, .extraHeight = 4});
+}
+
+void GuanQiaContiner::GuanQiaItem::tapItem(Event&) {
+    if (passed_) PanelManager::getInstance()->showPanel(PanelType::PANEL_EXCHANGE_GEM);
+}
+
+void GuanQiaContiner::build() {
+    if (look_.frame) addFrame(this, look_.frame, {0, 0, look_.frameSize.width, look_.frameSize.height});
+}
+
+GuanQiaContiner::GuanQiaItem* GuanQiaContiner::item(int index) const {
+    return index >= 0 && index < std::ssize(items_) ? items_[std::size_t(index)].get() : nullptr;
+}
+
+void GuanQiaContiner::setData(const std::vector<JewelryAllanceCrossingInfoData>& stages) {
+    const Look& look = look_;
+    shown_ = std::min(int(stages.size()), look.most);
+    current_ = -1;
+    for (int j = 0; j < shown_; ++j) {
+        if (j >= std::ssize(items_)) {
+            items_.push_back(add(make<GuanQiaItem>(look.iconSize),
+                                 {look.first.x + j * look.step.x, look.first.y + j * look.step.y}));
+        }
+        const auto& icon = items_[std::size_t(j)];
+        icon->setData(stages[std::size_t(j)], look.tipWidth);
+        icon->setVisible(true);
+        if (!icon->parent()) addChild(icon);
+    }
+    for (int j = shown_; j < std::ssize(items_); ++j) items_[std::size_t(j)]->removeFromParent();
+    for (int j = int(stages.size()) - 1; j >= 0; --j) {
+        if (stages[std::size_t(j)].roleSataeOrNot == 1) {
+            current_ = j;
+            break;
+        }
+    }
+}
+
+void GuanQiaContiner::setCurrentFloor(int floor) {
+    if (current_ >= 0 && current_ < shown_) items_[std::size_t(current_)]->setCurrentFloor(floor);
+}

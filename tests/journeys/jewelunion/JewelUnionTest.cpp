@@ -1,0 +1,218 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "components/Button.h"
+#include "components/ButtonWithTips.h"
+#include "components/CheckBox.h"
+#include "components/DropDownMenu.h"
+#include "components/GameImage.h"
+#include "lang/Texts.h"
+#include "net/message/s2c/JewelryallanceGCMessage.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "standin/StandInServer.h"
+#include "support/Frames.h"
+#include "support/Rig.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/common/frame/BaseFace.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/jewelunion/JewelUnionScreens.h"
+#include "view/jewelunion/JewelUnionView.h"
+
+namespace {
+
+using testing::IsEmpty;
+using testing::StartsWith;
+
+gc::GC_OPEN_JEWELRYALLIANCE floor(int fight, int refresh, int stages = 4, int current = 3) {
+    gc::GC_OPEN_JEWELRYALLIANCE open;
+    for (int i = 0; i < stages; ++i) {
+        open.floors.push_back(
+            {i + 1, "Hall " + std::to_string(i + 1), i == 1 ? 1 : 0, i == 0 ? 1 : 0, "Hall 1", 641 + i, ""});
+    }
+    for (int i = 1; i <= 12; ++i) open.stages.push_back({i, i < current ? 1 : 0, ""});
+    open.currentFloor = current;
+    open.stageName = "Hall 2";
+    open.stageNumber = current;
+    open.opponentName = "Wu";
+    open.fightButtonState = fight;
+    open.refreshButtonState = refresh;
+    open.nextStageHint = "Pass them all";
+    return open;
+}
+
+gc::GC_JEWELRYALLIANCE_BATTLE record(int floor, int goesOn, const std::string& gem = "Jade") {
+    JewelryAllanceBattleLogInfoData won;
+    won.stoneName = gem;
+    won.stoneENatureColor = 2;
+    return {floor, goesOn, floor, {won}, 0, 20, 2, 1, 0, ""};
+}
+
+class JewelUnion : public testing::TestWithParam<std::string> {
+protected:
+    Player player = enterGame(GetParam());
+
+    JewelUnionView* open() {
+        tapFunction(player, MainFuncButtonType::JEWEL_UNION);
+        EXPECT_EQ(player.sentIds(), std::vector<int>{8201});
+        player.wait(1s);
+        return player.all<JewelUnionView>().at(0);
+    }
+
+    void chooseAll(JewelUnionView* view) {
+        player.tap(view->sellMenu->defaultButton);
+        player.wait(300ms);
+        player.tap("All");
+        player.wait(300ms);
+    }
+
+    void leave(JewelUnionView* view) {
+        if (GameConfig::isPhone()) {
+            player.tap(static_cast<BaseFace*>(view->parent())->backBtn);
+        } else {
+            PanelManager::getInstance()->closeCurrentPanel();
+        }
+        player.wait(1s);
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, JewelUnion, bothTrees);
+
+TEST_P(JewelUnion, StartAndEveryFightCarryTheAutoSellMode) {
+    JewelUnionView* view = open();
+    EXPECT_TRUE(player.sees("Sapphire Hall"));
+    ASSERT_TRUE(view->start->visible());
+    chooseAll(view);
+    EXPECT_EQ(view->sellJewelType(), 0) << "the box is not ticked";
+    player.tap(view->autoSellBox);
+    EXPECT_EQ(view->sellJewelType(), 2);
+    player.server().silence(MessageType::CG_BATTLE_JEWELRYALLIANCE);
+    player.tap(view->start);
+    EXPECT_EQ(player.sent(), frames({{8205, "00000002"}}));
+    player.tap(view->sellMenu->defaultButton);
+    player.wait(300ms);
+    player.tap("Common");
+    EXPECT_EQ(view->sellJewelType(), 1);
+    player.tap(view->autoSellBox);
+    EXPECT_EQ(view->sellJewelType(), 0);
+}
+
+TEST_P(JewelUnion, AnAutomaticRunGoesOnWhileShownAndStopsWhenTheServerSays) {
+    JewelUnionView* view = open();
+    player.receive(floor(2, 1));
+    player.tap(view->autoFight);
+    player.wait(2s);
+    const auto sent = player.sentIds();
+    EXPECT_EQ(sent, (std::vector<int>{8204, 8204, 8204})) << "the stand-in stops after three floors";
+    EXPECT_FALSE(view->showsInformation());
+    EXPECT_TRUE(player.sees("Already stopped auto-climbing tower"));
+    EXPECT_FALSE(view->challenging->visible());
+    ASSERT_EQ(view->battleRecords().size(), 3u);
+    EXPECT_THAT(view->logText->text(), StartsWith("At Floor 5")) << "the newest first";
+
+    player.server().silence(MessageType::CG_AUTO_BATTLE_JEWELRYALLIANCE);
+    player.receive(record(6, 1, ""));
+    EXPECT_EQ(view->battleRecords().size(), 3u) << "no gem, no practice: no block";
+    EXPECT_EQ(player.sentIds(), std::vector<int>{8204}) << "one more fight for a record that goes on";
+    leave(view);
+    player.receive(record(7, 1));
+    EXPECT_THAT(player.sentIds(), IsEmpty()) << "the screen was left";
+    EXPECT_EQ(view->battleRecords().size(), 4u) << "and still writes the record";
+
+    player.receive(floor(2, 1));
+    EXPECT_TRUE(view->showsInformation());
+    EXPECT_THAT(view->battleRecords(), IsEmpty());
+}
+
+TEST_P(JewelUnion, TheButtonsAreTheServers) {
+    JewelUnionView* view = open();
+    const struct {
+        int fight, refresh;
+        bool start, autoFight, next, refreshShown;
+    } cases[] = {
+        {0, 1, false, false, false, true}, {1, 0, true, false, false, false}, {0, 0, false, false, false, false},
+        {2, 2, false, true, false, true},  {3, 1, false, false, true, true},  {4, 1, false, false, true, true},
+    };
+    for (const auto& one : cases) {
+        player.receive(floor(one.fight, one.refresh));
+        EXPECT_EQ(view->start->visible(), one.start) << one.fight << one.refresh;
+        EXPECT_EQ(view->autoFight->visible(), one.autoFight) << one.fight << one.refresh;
+        EXPECT_EQ(view->next->visible(), one.next) << one.fight << one.refresh;
+        EXPECT_EQ(view->refresh->visible(), one.refreshShown) << one.fight << one.refresh;
+    }
+    player.receive(floor(0, 1));
+    const double alone = view->refresh->x();
+    player.receive(floor(1, 1));
+    EXPECT_GT(view->refresh->x(), alone) << "beside the fight button";
+    EXPECT_LT(view->start->x(), view->refresh->x());
+
+    player.receive(floor(4, 2));
+    EXPECT_FALSE(view->next->enable());
+    player.sent();
+    player.tap(view->next);
+    EXPECT_THAT(player.sentIds(), IsEmpty()) << "greyed";
+    EXPECT_TRUE(player.sees("Pass them all")) << "its tip is still the server's";
+    player.receive(floor(3, 1));
+    player.tap(view->next);
+    player.tap(view->refresh);
+    EXPECT_EQ(player.sentIds(), (std::vector<int>{8206, 8207}));
+}
+
+TEST_P(JewelUnion, TheStageBarAndTheFloorTowerFollowTheLists) {
+    JewelUnionView* view = open();
+    player.receive(floor(1, 1, 4, 6));
+    EXPECT_EQ(view->stageBar->shown(), 4);
+    player.receive(floor(1, 1, 2, 6));
+    EXPECT_EQ(view->stageBar->shown(), 2);
+    EXPECT_FALSE(view->stageBar->item(2)->parent()) << "a shrinking list takes the icons away";
+    EXPECT_THAT(view->stageBar->item(1)->tip(), StartsWith("Hall 2 stage 6")) << "the current stage";
+
+    FloorContiner* tower = view->floors;
+    EXPECT_EQ(tower->place(0)->name()->text(), "Stage 6") << "the second page";
+    EXPECT_LT(tower->place(0)->x(), tower->place(1)->x()) << "an odd page starts on the left";
+    EXPECT_TRUE(tower->place(1)->lock()->visible()) << "not passed";
+    EXPECT_FALSE(tower->place(0)->lock()->visible()) << "the current floor";
+    player.receive(floor(1, 1, 2, 1));
+    EXPECT_GT(tower->place(0)->x(), tower->place(1)->x()) << "an even page starts on the right";
+    EXPECT_EQ(tower->marker()->position(), (tower->place(0)->position() + Point{10, -10}));
+
+    player.tap(view->stageBar->item(0));
+    player.wait(300ms);
+    EXPECT_TRUE(PanelManager::getInstance()->getPanelByType(PanelType::PANEL_EXCHANGE_GEM)->inShow())
+        << "a passed stage leads to the gem exchange";
+}
+
+TEST_P(JewelUnion, ANewRoleBuildsThePhoneFaceAnewAndKeepsTheWindow) {
+    JewelUnionView* view = open();
+    player.tap(view->autoSellBox);
+    player.receive(record(4, 0));
+    leave(view);
+    FaceManager::getInstance()->clearAllFace();
+    JewelUnionView* again = open();
+    EXPECT_EQ(again->sellJewelType(), GameConfig::isPhone() ? 0 : 1);
+}
+
+}  // namespace
+
+namespace {
+
+class JewelUnionGallery : public testing::TestWithParam<TreeAndLanguage> {};
+INSTANTIATE_TEST_SUITE_P(, JewelUnionGallery, bothTreesAndLanguages);
+
+TEST_P(JewelUnionGallery, Screens) {
+    Player player = std::apply(enterGame, GetParam());
+    tapFunction(player, MainFuncButtonType::JEWEL_UNION);
+    player.wait(1s);
+    const auto view = player.all<JewelUnionView>().at(0);
+    player.tap(view->stageBar->item(2));
+    galleryShot(player.shotName("jewelunion-stage-tip"));
+    player.receive(floor(2, 1, 4, 7));
+    player.tap(view->autoFight);
+    player.wait(2s);
+    galleryShot(player.shotName("jewelunion-records"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+}  // namespace

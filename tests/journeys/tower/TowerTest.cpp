@@ -1,0 +1,238 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "components/Button.h"
+#include "components/ButtonWithTips.h"
+#include "components/DropDownMenu.h"
+#include "lang/Texts.h"
+#include "model/SkyscraperModelLocator.h"
+#include "net/message/data/CommonItem.h"
+#include "net/message/s2c/ItemGCMessage.h"
+#include "net/message/s2c/SkyscraperGCMessage.h"
+#include "platform/text/TextField.h"
+#include "resource/Effect.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "standin/StandInServer.h"
+#include "standin/scripts/BagScript.h"
+#include "support/Frames.h"
+#include "support/Rig.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/lists/ViewScrollHolder.h"
+#include "view/tower/EquipAddStarPanel.h"
+#include "view/tower/MedalExchangePanel.h"
+#include "view/tower/SkyscraperFace.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+constexpr s16 itemBag = 1;
+
+gc::GC_SKYSCRAPER_PANNEL tower(int passed, int canFight, std::string reason = "Closed today", int luck = 360) {
+    return {101, 0, 103, canFight, 4, 1, "Rival", 3, 0, luck, passed, "<b>Hint</b>", std::move(reason)};
+}
+
+GoldStarShopInfoData medal(int id, int canBuy) {
+    return {id, "515", "Star " + std::to_string(id), 9, 100, canBuy, "Not enough luck", "Attack +2%", "Watches"};
+}
+
+class Tower : public testing::TestWithParam<std::string> {
+protected:
+    Player player = enterGame(GetParam());
+
+    SkyscraperFaceBase* openTower() {
+        tapFunction(player, MainFuncButtonType::SKYSCRAPER);
+        EXPECT_EQ(player.sentIds(), std::vector<int>{13001});
+        player.wait(1s);
+        return player.all<SkyscraperFaceBase>().at(0);
+    }
+
+    MedalExchangePanelBase* openExchange(SkyscraperFaceBase* face) {
+        player.tap(face->exchangeButton());
+        EXPECT_EQ(player.sentIds(), std::vector<int>{13003});
+        player.wait(300ms);
+        return player.all<MedalExchangePanelBase>().at(0);
+    }
+
+    /// The unused equipment of the bag, from the HUD.
+    EquipAddStarPanelBase* openUnused() {
+        tapFunction(player, MainFuncButtonType::EQUIP_ADD_STAR);
+        player.wait(300ms);
+        const auto window = player.all<EquipAddStarPanelBase>().at(0);
+        player.tap(window->menu->defaultButton);
+        player.wait(300ms);
+        player.tap(tr(333));  // Unused
+        player.wait(300ms);
+        return window;
+    }
+
+    Ref<CommonItem> putEquipment(const std::string& uuid, s16 rarity) {
+        const auto item = make<CommonItem>();
+        item->uuid = uuid;
+        item->templateId = 503;
+        item->icon = "503";
+        item->name = "Piece " + uuid;
+        item->itemCatalogue = 1;
+        item->rarity = rarity;
+        item->baseAttrs = {{101, "+10"}};
+        player.server().script<BagScript>()->put(item);
+        player.wait(300ms);
+        return item;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, Tower, bothTrees);
+
+TEST_P(Tower, TheFightControlFollowsTheServer) {
+    SkyscraperFaceBase* face = openTower();
+    EXPECT_TRUE(player.sees("Located    No.1Tier"));
+    const struct {
+        int passed, canFight;
+        std::string reason;
+        bool fight;
+        std::string shown;
+    } cases[] = {
+        {1, 1, "Closed today", false, GetParam() == "android" ? "Pass stage" : "Passed"},
+        {0, 1, "Closed today", true, ""},
+        {0, 0, "Closed today", false, "Closed today"},
+        {0, 0, "", false, ""},
+    };
+    for (const auto& one : cases) {
+        player.receive(tower(one.passed, one.canFight, one.reason));
+        EXPECT_EQ(face->fightButton()->visible(), one.fight) << one.passed << one.canFight;
+        EXPECT_EQ(face->reason()->text(), one.shown) << one.passed << one.canFight;
+    }
+    const double before = face->exchangeButton()->x();
+    player.receive(tower(0, 1, "", 3600000));
+    EXPECT_GT(face->exchangeButton()->x(), before) << "it follows the luck";
+
+    player.server().silence(MessageType::CG_SKYSCRAPER_START_BATTLE);
+    player.tap(face->fightButton());
+    EXPECT_EQ(player.sentIds(), std::vector<int>{13008});
+}
+
+TEST_P(Tower, ACrossedFloorDropsTheFiguresOnce) {
+    SkyscraperFaceBase* face = openTower();
+    const double rest = face->figures()->y();
+    player.receive(gc::GC_SKYSCRAPER_NOTICE_CROSS_FLOOR{});
+    player.receive(tower(0, 1));
+    EXPECT_LT(face->figures()->y(), rest) << "from above";
+    player.wait(2s);
+    EXPECT_EQ(face->figures()->y(), rest);
+    player.receive(tower(0, 1));
+    EXPECT_EQ(face->figures()->y(), rest) << "one notice, one drop";
+}
+
+TEST_P(Tower, TheMedalExchangeBuysRefillsAndAsksForTheTowerAsItCloses) {
+    MedalExchangePanelBase* shop = openExchange(openTower());
+    ASSERT_EQ(shop->offers->count(), 4);
+    MedalListItem* bronze = shop->offers->row(0);
+    MedalListItem* royal = shop->offers->row(3);
+    EXPECT_FALSE(royal->button->enable());
+    player.tap(royal->button);
+    EXPECT_THAT(player.sentIds(), IsEmpty()) << "greyed";
+    EXPECT_TRUE(player.sees("Not enough luck")) << "its reason shows on touch";
+    player.tap(bronze->button);
+    EXPECT_EQ(player.sent(), frames({{13005, "00000385"}}));
+    player.wait(300ms);
+    EXPECT_TRUE(player.sees("Luck：260"));
+
+    player.receive(gc::GC_SKYSCRAPER_BUY_GOLD_STAR_PANNEL{9, 5, {}});
+    EXPECT_EQ(shop->offers->count(), 0);
+    player.receive(gc::GC_SKYSCRAPER_BUY_GOLD_STAR_PANNEL{9, 5, {medal(1, 1), medal(2, 0)}});
+    EXPECT_EQ(shop->offers->count(), 2) << "no row offers a star that is no longer listed";
+    EXPECT_EQ(shop->offers->row(1)->data().templateId, 2);
+
+    player.sent();
+    player.tap(shop->closeBtn);
+    EXPECT_EQ(player.sentIds(), std::vector<int>{13001}) << "over the tower";
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    player.wait(1s);
+    PanelManager::getInstance()->showPanel(PanelType::PANEL_MEDAL_EXCHANGE);
+    player.sent();
+    player.tap(shop->closeBtn);
+    EXPECT_THAT(player.sentIds(), IsEmpty()) << "elsewhere";
+}
+
+TEST_P(Tower, UpgStarLeavesTheExchangeForTheAddStarWindow) {
+    MedalExchangePanelBase* shop = openExchange(openTower());
+    player.tap(shop->starsAdd);
+    const auto sent = player.sentIds();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), 13001) << "the exchange closes over the tower";
+    EXPECT_TRUE(PanelManager::getInstance()->getPanelByType(PanelType::PANEL_EQUIP_ADD_STAR)->inShow());
+}
+
+TEST_P(Tower, OnlyPurplePiecesAreListedAndTheStarIsCelebratedOnItsOwnAnswer) {
+    putEquipment("blue", 3);
+    player.sent();
+    EquipAddStarPanelBase* window = openUnused();
+    for (const auto* cell : window->shownCells()) {
+        if (cell->data()) EXPECT_GE(cell->data()->rarity, 4);
+    }
+    const auto sent = player.sentIds();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), 13006) << "the first piece is asked about";
+    EXPECT_TRUE(player.sees("→"));
+    EXPECT_TRUE(window->starsAdd->enable());
+
+    player.tap(window->starsAdd);
+    EXPECT_EQ(player.sentIds(), std::vector<int>{13009});
+    player.waitFrames(3);
+    EXPECT_TRUE(window->starEffect()->parent()) << "the answer about that piece";
+    player.wait(3s);
+    player.receive(gc::GC_SKYSCRAPER_EQUIP_UPDATE_GOLD_STAR_INFO{{.uuid = window->shownCells()[0]->data()->uuid}});
+    EXPECT_FALSE(window->starEffect()->parent()) << "once";
+}
+
+TEST_P(Tower, AStarWithoutAnswerCelebratesNoOtherPiece) {
+    putEquipment("purple", 4);
+    EquipAddStarPanelBase* window = openUnused();
+    const auto cells = window->shownCells();
+    ASSERT_TRUE(cells.size() >= 2 && cells[0]->data() && cells[1]->data());
+    player.server().silence(MessageType::CG_SKYSCRAPER_UPDATE_GOLD_STAR);
+    player.tap(window->starsAdd);
+    player.receive(gc::GC_SKYSCRAPER_EQUIP_UPDATE_GOLD_STAR_INFO{{.uuid = "late"}});
+    EXPECT_FALSE(window->starEffect()->parent()) << "another piece's late answer";
+    player.tap(cells[1]);
+    player.wait(300ms);
+    EXPECT_FALSE(window->starEffect()->parent()) << "the piece selected since";
+    player.tap(cells[0]);
+    player.wait(300ms);
+    EXPECT_FALSE(window->starEffect()->parent()) << "the star was dropped with the other selection";
+}
+
+TEST_P(Tower, ABagWithoutPurplePiecesHasNothingToEnhance) {
+    player.receive(gc::GC_BAG_UPDATE{{}, itemBag, 16, {}});
+    putEquipment("blue", 3);
+    EquipAddStarPanelBase* window = openUnused();
+    EXPECT_TRUE(window->noItemText->visible());
+    EXPECT_TRUE(player.sees("Unable to enhance without equip"));
+    EXPECT_FALSE(window->starsAdd->enable());
+    EXPECT_FALSE(window->pager->visible());
+}
+
+}  // namespace
+
+namespace {
+
+class TowerGallery : public testing::TestWithParam<TreeAndLanguage> {};
+INSTANTIATE_TEST_SUITE_P(, TowerGallery, bothTreesAndLanguages);
+
+TEST_P(TowerGallery, Screens) {
+    Player player = std::apply(enterGame, GetParam());
+    tapFunction(player, MainFuncButtonType::SKYSCRAPER);
+    player.wait(1s);
+    player.receive(gc::GC_SKYSCRAPER_PANNEL{0, 104, 0, 0, 9, 3, "Rival", 3, 0, 99999, 1, "Hint", ""});
+    galleryShot(player.shotName("tower-passed"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    player.tap(player.all<SkyscraperFaceBase>().at(0)->exchangeButton());
+    player.wait(600ms);
+    player.tap(player.all<MedalExchangePanelBase>().at(0)->offers->row(0));
+    galleryShot(player.shotName("tower-medal-tip"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+}  // namespace
