@@ -20,6 +20,7 @@
 #include "shell/events/HudEvents.h"
 #include "shell/events/LoginEvents.h"
 #include "shell/events/RewardEvents.h"
+#include "standin/scripts/LoginScript.h"
 #include "view/common/StageHtmlViewManager.h"
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/FaceManager.h"
@@ -426,6 +427,27 @@ TEST_P(TickerPlace, TheRunningTickerLiesOverNoButtonOfTheHomeOrOfAWindow) {
         PanelManager::getInstance()->closeCurrentPanel();
         player.wait(500ms);
     }
+}
+
+// The stand-in's second role of the account with two opens the events and the climbing modes in place of the
+// first role's upper functions; they too stay clear of the ticker.
+TEST_P(TickerPlace, TheSecondRolesEventsAndClimbingButtonsLieClearOfTheTicker) {
+    if (GetParam().platform == "web") GTEST_SKIP() << "the web tree has no HUD";
+    Player player(GetParam().platform);
+    player.deviceSize = GetParam().size;
+    player.launch();
+    player.logIn(LoginScript::merged);
+    player.tap("Blake");
+    player.tap(player.named("start"));
+    player.wait(3s);
+    ASSERT_TRUE(player.inGameWorld());
+    for (const int function :
+         {ACTIVITY, COMMERCE_ACTIVITY, ACTIVITY_1111, JEWEL_UNION, CHALLENGE_GUI_GU, SKYSCRAPER, EQUIP_ADD_STAR}) {
+        EXPECT_NE(functionButton(function), nullptr) << function;
+    }
+    EXPECT_EQ(functionButton(MISSION_MAP), nullptr) << "the first role's functions stay with it";
+    if (GameSceneUI::ins) player.tap(GameSceneUI::ins->companyJingYing);  // the upper bar opens
+    EXPECT_THAT(buttonsUnder(player), IsEmpty());
 }
 
 // Another face fills the screen with its controls and headings: the ticker waits for the home.

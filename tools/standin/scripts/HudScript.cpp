@@ -3,6 +3,7 @@
 #include "net/message/s2c/PlayerGCMessage.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/Script.h"
+#include "standin/scripts/LoginScript.h"
 
 namespace {
 
@@ -15,6 +16,9 @@ constexpr int lowerFunctions[] = {SHANGHUI,      FRIEND, SHANGHUN,       BUZHEN,
 // seven, the tablet's row has no room for a third present, which falls under the ticker.
 constexpr int upperFunctions[] = {MISSION_MAP,     JINGJICHANG,       HUHANG,     MYSTICAL_SHOP,
                                   SIGN_IN_EACHDAY, GAME_ANNOUNCEMENT, JEWEL_INSET};
+// The second role of the account with two plays the events and the climbing modes in their place.
+constexpr int laterUpperFunctions[] = {ACTIVITY,         COMMERCE_ACTIVITY, ACTIVITY_1111, JEWEL_UNION,
+                                       CHALLENGE_GUI_GU, SKYSCRAPER,        EQUIP_ADD_STAR};
 // At the end of the lower bar, which turns to them.
 constexpr int carFunctions[] = {RIDE, RIDE_GAI_ZHUANG};
 constexpr int firstLowerNumber = 1, firstUpperNumber = 21, firstCarNumber = 11;
@@ -51,7 +55,11 @@ private:
             }
         };
         open(lowerFunctions, firstLowerNumber);
-        open(upperFunctions, firstUpperNumber);
+        if (server.player.id == LoginScript::secondRoleId) {
+            open(laterUpperFunctions, firstUpperNumber);
+        } else {
+            open(upperFunctions, firstUpperNumber);
+        }
         open(carFunctions, firstCarNumber);
         open(chipFunctions, firstChipNumber);
         server.push(list);

@@ -10,7 +10,7 @@
 
 namespace {
 
-const Long passportId{880001}, secondRoleId{1002};
+const Long passportId{880001};
 constexpr int secretaryPhotos[] = {101, 102, 103};
 
 constexpr std::pair<const char*, const char*> secretaryNames[] = {{"Ivy", "小薇"}, {"Grace", "雅琪"}, {"Nina", "妮娜"}};
