@@ -13,7 +13,7 @@ public:
     static inline const std::string newcomer = "newcomer";  // has no role at first, like an account just registered
     static inline const std::string merged = "merged";      // has two roles
     static inline const std::string taken = "taken_name";   // can be neither registered nor a role's name
-    static inline const Long secondRoleId{1002};             // the second role of `merged`
+    static inline const Long secondRoleId{1002};            // the second role of `merged`
 
     using Script::Script;
 
