@@ -22,15 +22,6 @@ constexpr Color learnedColor = 0x33FF00, unlearnedColor = 0xFE0000, costColor = 
 constexpr int maxCountChars = 4, materialCells = 4;
 constexpr double quarterTurn = 90;
 
-template <class Cell>
-Ref<ChipItemBase> newCell(int gridIndex) {
-    return make<Cell>(gridIndex);
-}
-template <class Slot>
-Ref<ChipItemGridBase> newSlot() {
-    return make<Slot>(ItemGridType::WEB_SECRETARY_ITEM);
-}
-
 const ChipList::Look phoneChips{.perPage = 10,
                                 .columns = 5,
                                 .firstCell = {9, 10},
@@ -41,8 +32,8 @@ const ChipList::Look phoneChips{.perPage = 10,
                                 .cellGround = "itemBlackBg",
                                 .navigator = {},
                                 .navigatorColor = 0,
-                                .makeCell = &newCell<ChipItem>,
-                                .makeSlot = &newSlot<ChipItemGrid>,
+                                .makeCell = &newChipCell<ChipItem>,
+                                .makeSlot = &newChipSlot<ChipItemGrid>,
                                 .showsCount = true,
                                 .tapRings = true,
                                 .draggable = false,
@@ -64,8 +55,8 @@ const ChipList::Look webChips{.perPage = 15,
                               .cellGround = nullptr,
                               .navigator = {30, 336},
                               .navigatorColor = ColorUtil::RGB_BROWN,
-                              .makeCell = &newCell<WebChipItem>,
-                              .makeSlot = &newSlot<WebChipItemGrid>,
+                              .makeCell = &newChipCell<WebChipItem>,
+                              .makeSlot = &newChipSlot<WebChipItemGrid>,
                               .showsCount = true,
                               .tapRings = true,
                               .draggable = false,
@@ -81,7 +72,7 @@ const ChipHeChengBase::Look phoneLook{.chips = phoneChips,
                                       .chipList = {59, 600},
                                       .frames = {{40, 140, 560, 140}, {40, 590, 560, 258}},
                                       .frame = "blueRect",
-                                      .makeCell = &newCell<ChipItem>,
+                                      .makeCell = &newChipCell<ChipItem>,
                                       .cellGround = "itemBlackBg",
                                       .materials = {{{100, 180}, {220, 180}, {340, 180}, {460, 180}}},
                                       .product = {280, 330},
@@ -115,7 +106,7 @@ const ChipHeChengBase::Look webLook{.chips = webChips,
                                     .chipList = {20, 80},
                                     .frames = {},
                                     .frame = nullptr,
-                                    .makeCell = &newCell<WebChipItem>,
+                                    .makeCell = &newChipCell<WebChipItem>,
                                     .cellGround = "webItemIconBg",
                                     .materials = {{{260, 110}, {330, 110}, {400, 110}, {470, 110}}},
                                     .product = {365, 230},

@@ -51,3 +51,9 @@ class WebChipItem final : public ChipItemBase {
 public:
     explicit WebChipItem(int gridIndex);
 };
+
+/// The list's maker of a cell of kind `Cell`.
+template <class Cell>
+Ref<ChipItemBase> newChipCell(int gridIndex) {
+    return make<Cell>(gridIndex);
+}

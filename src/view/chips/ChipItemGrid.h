@@ -31,3 +31,9 @@ class WebChipItemGrid final : public ChipItemGridBase {
 public:
     explicit WebChipItemGrid(ItemGridType type);
 };
+
+/// The list's maker of a chip place of kind `Slot`.
+template <class Slot>
+Ref<ChipItemGridBase> newChipSlot() {
+    return make<Slot>(ItemGridType::WEB_SECRETARY_ITEM);
+}

@@ -31,14 +31,6 @@ constexpr int slotCount = 4, equipOnPage = 6;
 constexpr Point lockPlace{12, 8};
 constexpr int promptSeconds = 2;
 
-template <class Cell>
-Ref<ChipItemBase> newCell(int gridIndex) {
-    return make<Cell>(gridIndex);
-}
-template <class Slot>
-Ref<ChipItemGridBase> newSlot() {
-    return make<Slot>(ItemGridType::WEB_SECRETARY_ITEM);
-}
 template <class Slot>
 Ref<ChipItemGridBase> newEquipSlot(ItemGridType type) {
     return make<Slot>(type);
@@ -54,8 +46,8 @@ const ChipList::Look phoneChips{.perPage = 10,
                                 .cellGround = "itemBlackBg",
                                 .navigator = {},
                                 .navigatorColor = 0,
-                                .makeCell = &newCell<ChipItem>,
-                                .makeSlot = &newSlot<ChipItemGrid>,
+                                .makeCell = &newChipCell<ChipItem>,
+                                .makeSlot = &newChipSlot<ChipItemGrid>,
                                 .showsCount = true,
                                 .tapRings = true,
                                 .draggable = true,
@@ -77,8 +69,8 @@ const ChipList::Look webChips{.perPage = 10,
                               .cellGround = nullptr,
                               .navigator = {110, 146},
                               .navigatorColor = ColorUtil::RGB_BROWN,
-                              .makeCell = &newCell<WebChipItem>,
-                              .makeSlot = &newSlot<WebChipItemGrid>,
+                              .makeCell = &newChipCell<WebChipItem>,
+                              .makeSlot = &newChipSlot<WebChipItemGrid>,
                               .showsCount = true,
                               .tapRings = false,
                               .draggable = true,
@@ -97,7 +89,7 @@ const ChipXiangQianBase::Look phoneLook{.secretaryMenu = {40, 140},
                                         .menuText = {},
                                         .slots = {{{60, 301}, {323, 301}, {60, 427}, {323, 427}}},
                                         .slotType = ItemGridType::WEB_EMBED_GEM_ITEM,
-                                        .makeSlotCell = &newCell<ChipItem>,
+                                        .makeSlotCell = &newChipCell<ChipItem>,
                                         .makeSlot = &newEquipSlot<ChipItemGrid>,
                                         .equipFrame = "itemBlackBg",
                                         .equipBox = {166, 339, 132, 132},
@@ -129,7 +121,7 @@ const ChipXiangQianBase::Look webLook{.secretaryMenu = {14, 82},
                                       .menuText = {},
                                       .slots = {{{236, 262}, {376, 262}, {236, 322}, {376, 322}}},
                                       .slotType = ItemGridType::WEB_SECRETARY_ITEM,
-                                      .makeSlotCell = &newCell<WebChipItem>,
+                                      .makeSlotCell = &newChipCell<WebChipItem>,
                                       .makeSlot = &newEquipSlot<WebChipItemGrid>,
                                       .equipFrame = "webItemIconBg",
                                       .equipBox = {300, 282, 62, 62},

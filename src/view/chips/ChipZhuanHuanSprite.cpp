@@ -22,15 +22,6 @@ constexpr Color costColor = 0xFF6500;
 constexpr int maxCountChars = 8, targetColumns = 4;
 constexpr int promptHold = 0;  // seconds
 
-template <class Cell>
-Ref<ChipItemBase> newCell(int gridIndex) {
-    return make<Cell>(gridIndex);
-}
-template <class Slot>
-Ref<ChipItemGridBase> newSlot() {
-    return make<Slot>(ItemGridType::WEB_SECRETARY_ITEM);
-}
-
 const ChipList::Look phoneChips{.perPage = 10,
                                 .columns = 5,
                                 .firstCell = {9, 10},
@@ -41,8 +32,8 @@ const ChipList::Look phoneChips{.perPage = 10,
                                 .cellGround = "itemBlackBg",
                                 .navigator = {},
                                 .navigatorColor = 0,
-                                .makeCell = &newCell<ChipItem>,
-                                .makeSlot = &newSlot<ChipItemGrid>,
+                                .makeCell = &newChipCell<ChipItem>,
+                                .makeSlot = &newChipSlot<ChipItemGrid>,
                                 .showsCount = true,
                                 .tapRings = true,
                                 .draggable = false,
@@ -64,8 +55,8 @@ const ChipList::Look webChips{.perPage = 15,
                               .cellGround = nullptr,
                               .navigator = {30, 336},
                               .navigatorColor = ColorUtil::RGB_BROWN,
-                              .makeCell = &newCell<WebChipItem>,
-                              .makeSlot = &newSlot<WebChipItemGrid>,
+                              .makeCell = &newChipCell<WebChipItem>,
+                              .makeSlot = &newChipSlot<WebChipItemGrid>,
                               .showsCount = true,
                               .tapRings = true,
                               .draggable = false,
@@ -81,7 +72,7 @@ const ChipZhuanHuanBase::Look phoneLook{.chips = phoneChips,
                                         .chipList = {59, 586},
                                         .frames = {{40, 140, 560, 36}, {40, 180, 560, 196}, {40, 586, 560, 262}},
                                         .frame = "blueRect",
-                                        .makeCell = &newCell<ChipItem>,
+                                        .makeCell = &newChipCell<ChipItem>,
                                         .cellGround = "itemBlackBg",
                                         .firstTarget = {236, 190},
                                         .targetPitch = {90, 92},
@@ -115,7 +106,7 @@ const ChipZhuanHuanBase::Look webLook{.chips = webChips,
                                       .chipList = {20, 80},
                                       .frames = {},
                                       .frame = nullptr,
-                                      .makeCell = &newCell<WebChipItem>,
+                                      .makeCell = &newChipCell<WebChipItem>,
                                       .cellGround = "webItemIconBg",
                                       .firstTarget = {280, 180},
                                       .targetPitch = {64, 64},
