@@ -31,7 +31,6 @@ const CommerceActivityListPanelBase::Look tabletLook{
     .barsPlace = {14, 50},
 };
 
-constexpr int barsInView = 4;
 constexpr int plainText = 0;  // of `buttonState`
 
 void join(int activityId) { CommerceactivityCGMessage::CG_CLICK_COMMERCE_ACITVITY(activityId); }
@@ -46,14 +45,7 @@ void CommerceActivityListPanelBase::initPanel() {
     initBackground(look.background);
     setTitle(tr("commerce_activity"));  // Chamber Event
     showCloseBtn();
-    const double row = look.bar.size.height + 3;
-    bars = add(RowList<ActivityBar>::create(
-                   {.step = {0, row}, .view = {look.bar.size.width, barsInView * row}},
-                   {.make = {this,
-                             [this](int) {
-                                 return make<ActivityBar>(look_.bar, Callback<void(int)>{forever, &join});
-                             }},
-                    .fill = {this, &CommerceActivityListPanelBase::fillBar}}),
+    bars = add(ActivityBar::makeList(this, look.bar, &join, {this, &CommerceActivityListPanelBase::fillBar}),
                look.barsPlace);
 }
 

@@ -32,8 +32,6 @@ const ActivityListPanelBase::Look tabletLook{
     .barsPlace = {14, 50},
 };
 
-constexpr int barsInView = 4;
-
 /// The state text of an event; none where Join stands, and none for a state that the list does not know.
 std::string stateText(int state) {
     switch (state) {
@@ -56,15 +54,7 @@ void ActivityListPanelBase::initPanel() {
     initBackground(look.background);
     setTitle(tr(122));  // Event list
     showCloseBtn();
-    const double row = look.bar.size.height + 3;
-    bars = add(RowList<ActivityBar>::create(
-                   {.step = {0, row}, .view = {look.bar.size.width, barsInView * row}},
-                   {.make = {this,
-                             [this](int) {
-                                 return make<ActivityBar>(look_.bar, Callback<void(int)>{forever, &join});
-                             }},
-                    .fill = {this, &ActivityListPanelBase::fillBar}}),
-               look.barsPlace);
+    bars = add(ActivityBar::makeList(this, look.bar, &join, {this, &ActivityListPanelBase::fillBar}), look.barsPlace);
     NResponder::add(ApplicationCMD::MAIN_SCENE_BUTTON_EFFECT, this, [this] {
         if (PanelManager::getInstance()->currentShowPanelType() == PanelType::PANEL_ACTIVITY) setData();
     });

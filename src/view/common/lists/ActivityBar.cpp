@@ -13,9 +13,23 @@
 namespace {
 
 constexpr int glowFrameTime = 150;
+constexpr int barsInView = 4;
+constexpr double barGap = 3;
 constexpr Color nameInk = 0xFFF100, textInk = 0xFFFFFF, stateInk = 0x22AB37;
 
 }  // namespace
+
+Ref<RowList<ActivityBar>> ActivityBar::makeList(const Object* owner, const Look& look, void (*join)(int),
+                                                Callback<void(ActivityBar&, int)> fill) {
+    const double row = look.size.height + barGap;
+    return RowList<ActivityBar>::create(
+        {.step = {0, row}, .view = {look.size.width, barsInView * row}},
+        {.make = {owner,
+                  [&look, join](int) {
+                      return make<ActivityBar>(look, Callback<void(int)>{forever, join});
+                  }},
+         .fill = std::move(fill)});
+}
 
 void ActivityBar::build() {
     const Look& look = look_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Sprite.h"
+#include "view/common/lists/RowList.h"
 
 class Button;
 class Effect;
@@ -31,6 +32,10 @@ public:
 
     ActivityBar(const Look& look, Callback<void(int activityId)> join) : look_(look), join_(std::move(join)) {}
     ActivityBar(Look&&, Callback<void(int)>) = delete;
+
+    /// The bars of an event window, four in view and 3 px apart; `owner` keeps the list's callbacks.
+    static Ref<RowList<ActivityBar>> makeList(const Object* owner, const Look& look, void (*join)(int activityId),
+                                              Callback<void(ActivityBar& bar, int index)> fill);
 
     void setData(int activityId, const Content& content);
     bool glowing() const { return glowing_; }
