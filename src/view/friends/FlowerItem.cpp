@@ -27,10 +27,10 @@ constexpr FlowerItem::Look phoneFlowerLook{
 };
 constexpr FlowerItem::Look tabletFlowerLook{
     .background = "webFlowerItemBg",
-    .picture = {30, 8},
-    .lines = {6, 70, 110, 18},
+    .picture = {20, 8},
+    .lines = {6, 70, 92, 18},
     .lineStep = 18,
-    .send = {24, 128},
+    .send = {14, 128},
     .textSize = 12,
     .ownPicture = true,
     .heedsButtonUse = true,

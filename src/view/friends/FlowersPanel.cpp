@@ -13,6 +13,7 @@
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/friends/FlowerItem.h"
+#include "view/friends/FlowerTotal.h"
 #include "view/friends/RecordsItem.h"
 
 namespace {
@@ -23,12 +24,14 @@ const FlowersPanelBase::Look phoneFlowersLook{
     .groundBox = {20, 66, 480, 574},
     .portrait = {40, 80},
     .name = {20, 190, 150, 30},
-    .totalCaption = {200, 90, 100, 30},
-    .flowerIcon = {290, 80},
-    .iconSize = 44,
-    .total = {350, 90, 140, 30},
-    .rank = {330, 140},
-    .rankAsLink = false,
+    .head = {.caption = {200, 90, 100, 30},
+             .icon = {290, 80},
+             .iconSize = 44,
+             .count = {350, 90, 140, 30},
+             .rank = {330, 140},
+             .rankAsLink = false,
+             .textSize = 24,
+             .linkSize = 24},
     .bunches = {.step = {0, 130}, .view = {}, .first = {}},
     .bunchesPlace = {30, 240},
     .records = {},
@@ -41,13 +44,15 @@ const FlowersPanelBase::Look tabletFlowersLook{
     .groundBox = {8, 38, 553, 370},
     .portrait = {20, 46},
     .name = {10, 110, 90, 18},
-    .totalCaption = {120, 50, 60, 18},
-    .flowerIcon = {176, 44},
-    .iconSize = 24,
-    .total = {210, 50, 90, 18},
-    .rank = {120, 84},
-    .rankAsLink = true,
-    .bunches = {.step = {128, 0}, .view = {}, .first = {}},
+    .head = {.caption = {120, 50, 60, 18},
+             .icon = {176, 44},
+             .iconSize = 24,
+             .count = {210, 50, 90, 18},
+             .rank = {120, 84},
+             .rankAsLink = true,
+             .textSize = 14,
+             .linkSize = 14},
+    .bunches = {.step = {104, 0}, .view = {}, .first = {}},
     .bunchesPlace = {14, 140},
     .records = RowLook{.step = {0, 36}, .view = {220, 330}, .first = {}},
     .recordsPlace = {336, 50},
@@ -63,24 +68,11 @@ void FlowersPanelBase::initPanel() {
     setTitle(tr("send_Flower"));  // Flower
     showCloseBtn();
     portrait_ = add(make<GameImage>(GameImageType::EMPLOYEE_HEAD), look.portrait);
-    const Label text{.size = look.textSize, .color = 0xFFFFFF};
     name_ = addLabel(this, "", look.name, {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center});
-    addLabel(this, tr("flower_num"), look.totalCaption, text);  // Total
-    flowerIcon_ = add(make<GameImage>(), look.flowerIcon);
-    flowerIcon_->setWidth(look.iconSize);
-    flowerIcon_->setHeight(look.iconSize);
-    total_ = add(
-        TextUtils::createTipsTextField(
-            0, "", {.size = look.textSize, .color = 0xFFF100, .width = look.total.width, .height = look.total.height}),
-        look.total.topLeft());
-    const auto askRanking = [this] { SortCGMessage::CG_GET_SORT_LIST(rankType_, 0); };
-    if (look.rankAsLink) {
-        const auto link = addLabel(this, tr("check_flower_rank"), {look.rank.x, look.rank.y},  // Check Flower Rank
-                                   {.size = look.textSize, .color = 0x33FF00, .touchable = true, .markup = true});
-        link->linkActivated.connect(this, [askRanking](const std::string&) { askRanking(); });
-    } else {
-        add(Button::create(tr("flower_rank"), {this, askRanking}), look.rank);  // Rank
-    }
+    const auto head =
+        FlowerTotal::add(this, look.head, {this, [this] { SortCGMessage::CG_GET_SORT_LIST(rankType_, 0); }});
+    flowerIcon_ = head.icon;
+    total_ = head.count;
     bunches_ =
         add(RowList<FlowerItem>::create(look.bunches, {.make = {this, [](int) { return make<FlowerItem>(); }},
                                                        .fill = {this,

@@ -3,6 +3,7 @@
 #include "net/message/s2c/FlowersGCMessage.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
+#include "view/friends/FlowerTotal.h"
 
 class FlowerItem;
 class GameImage;
@@ -21,12 +22,7 @@ public:
         Rect groundBox;
         Point portrait;
         Rect name;
-        Rect totalCaption;
-        Point flowerIcon;
-        double iconSize;
-        Rect total;
-        Point rank;
-        bool rankAsLink;
+        FlowerTotal::Look head;
         RowLook bunches;
         Point bunchesPlace;
         std::optional<RowLook> records;  // the tablet's

@@ -16,6 +16,7 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/lists/ViewScrollHolder.h"
+#include "view/friends/FlowerTotal.h"
 #include "view/friends/RecordsItem.h"
 
 namespace {
@@ -24,12 +25,14 @@ const FlowersRecordsBase::Look phoneRecordsLook{
     .background = "panel520_660Bg",
     .ground = "blackRectBg",
     .groundBox = {20, 66, 480, 574},
-    .totalCaption = {30, 80, 100, 30},
-    .flowerIcon = {120, 72},
-    .iconSize = 44,
-    .total = {180, 80, 140, 30},
-    .rank = {340, 74},
-    .rankAsLink = false,
+    .head = {.caption = {30, 80, 100, 30},
+             .icon = {120, 72},
+             .iconSize = 44,
+             .count = {180, 80, 140, 30},
+             .rank = {340, 74},
+             .rankAsLink = false,
+             .textSize = 24,
+             .linkSize = 22},
     .rows = {.step = {0, 40}, .view = {}, .first = {}},
     .pages = {20, 140},
     .page = {480, 440},
@@ -41,12 +44,14 @@ const FlowersRecordsBase::Look tabletRecordsLook{
     .background = "web328_381PanelBg",
     .ground = "webBlackRectBg",
     .groundBox = {8, 36, 312, 336},
-    .totalCaption = {14, 44, 60, 18},
-    .flowerIcon = {64, 42},
-    .iconSize = 24,
-    .total = {100, 44, 90, 18},
-    .rank = {200, 44},
-    .rankAsLink = true,
+    .head = {.caption = {14, 44, 60, 18},
+             .icon = {64, 42},
+             .iconSize = 24,
+             .count = {100, 44, 90, 18},
+             .rank = {200, 44},
+             .rankAsLink = true,
+             .textSize = 14,
+             .linkSize = 12},
     .rows = {.step = {0, 36}, .view = {300, 264}, .first = {}},
     .pages = {14, 72},
     .page = {},
@@ -63,22 +68,10 @@ void FlowersRecordsBase::initPanel() {
     addFrame(this, look.ground, look.groundBox);
     setTitle(tr("flowers_records"));  // Record
     showCloseBtn({this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_FRIEND); }});
-    addLabel(this, tr("flower_num"), look.totalCaption, {.size = look.textSize, .color = 0xFFFFFF});  // Total
-    flowerIcon_ = add(make<GameImage>(), look.flowerIcon);
-    flowerIcon_->setWidth(look.iconSize);
-    flowerIcon_->setHeight(look.iconSize);
-    total_ = add(
-        TextUtils::createTipsTextField(
-            0, "", {.size = look.textSize, .color = 0xFFF100, .width = look.total.width, .height = look.total.height}),
-        look.total.topLeft());
-    const auto askRanking = [this] { SortCGMessage::CG_GET_SORT_LIST(rankType_, 0); };
-    if (look.rankAsLink) {
-        const auto link = addLabel(this, tr("check_flower_rank"), {look.rank.x, look.rank.y},  // Check Flower Rank
-                                   {.size = look.textSize - 2, .color = 0x33FF00, .touchable = true, .markup = true});
-        link->linkActivated.connect(this, [askRanking](const std::string&) { askRanking(); });
-    } else {
-        add(Button::create(tr("flower_rank"), {this, askRanking}), look.rank);  // Rank
-    }
+    const auto head =
+        FlowerTotal::add(this, look.head, {this, [this] { SortCGMessage::CG_GET_SORT_LIST(rankType_, 0); }});
+    flowerIcon_ = head.icon;
+    total_ = head.count;
     rows_ = RowList<RecordsItem>::create(
         look.rows, {.make = {this, [](int) { return make<RecordsItem>(PanelType::PANEL_FLOWER_RECORDS); }},
                     .fill = {this, [this](RecordsItem& row, int index) {

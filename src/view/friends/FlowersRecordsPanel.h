@@ -3,6 +3,7 @@
 #include "net/message/s2c/FlowersGCMessage.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
+#include "view/friends/FlowerTotal.h"
 
 class CommonPageNav;
 class GameImage;
@@ -17,12 +18,7 @@ public:
     struct Look {
         const char *background, *ground;  // the window's picture, the dark ground of its texts
         Rect groundBox;
-        Rect totalCaption;
-        Point flowerIcon;
-        double iconSize;
-        Rect total;
-        Point rank;
-        bool rankAsLink;
+        FlowerTotal::Look head;
         RowLook rows;
         Point pages;  // the strip or the rows
         Size page;    // the phone's page
