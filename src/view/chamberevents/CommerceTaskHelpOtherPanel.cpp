@@ -167,12 +167,11 @@ void CommerceTaskHelpOtherBase::showPage(int index) {
         if (count != pageCount_) {
             // A new number of pages starts again from the first, which the strip may report: it is shown below.
             turning_ = true;
-            strip_->resetList({count, {this, &CommerceTaskHelpOtherBase::makePage}});
+            strip_->resetList(PageSource::clearPages(count, look_.pageView));
             turning_ = false;
             page_ = 0;
         }
-        const auto page = strip_->page<Sprite>(page_);
-        if (page && rows->parent() != page.get()) page->add(rows);
+        strip_->holdOnPage(*rows, page_);
     } else {
         nav_->setTotalPage(count);
         nav_->setCurrentPage(page_ + 1);
@@ -180,13 +179,6 @@ void CommerceTaskHelpOtherBase::showPage(int index) {
     pageCount_ = count;
     rows->setCount(std::clamp(int(listData_.size()) - page_ * ITEMS, 0, ITEMS));
     buttonPass();
-}
-
-/// Clear, but it takes the swipes over all of its area.
-Ref<Node> CommerceTaskHelpOtherBase::makePage(int) {
-    const auto page = make<Sprite>();
-    page->graphics().beginFill(0, 0).drawRect(0, 0, look_.pageView.width, look_.pageView.height).endFill();
-    return page;
 }
 
 void CommerceTaskHelpOtherBase::fillRow(CommerceTaskHelpRow& row, int index) {

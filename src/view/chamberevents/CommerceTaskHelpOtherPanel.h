@@ -59,7 +59,6 @@ private:
     void initPanel() final;
     void setList(std::vector<CommerceTaskHelpRow::Member> members, bool ask, int maxTimes, int curTimes);
     void showPage(int index);
-    Ref<Node> makePage(int index);
     void fillRow(CommerceTaskHelpRow& row, int index);
     void startWait(Long member, int seconds);
     void endWait();

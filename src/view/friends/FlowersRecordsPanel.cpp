@@ -112,20 +112,9 @@ void FlowersRecordsPanel::place(const gc::GC_FLOWERS_LOGPAGES& page) {
     const Look& look = look_;
     if (page.pageCount != pageCount_) {
         pageCount_ = page.pageCount;
-        strip_->resetList(
-            {pageCount_,
-             {this, [look](int) {
-                  const auto holder = make<Sprite>();
-                  holder->graphics().beginFill(0, 0).drawRect(0, 0, look.page.width, look.page.height).endFill();
-                  return Ref<Node>(holder);
-              }}});
+        strip_->resetList(PageSource::clearPages(pageCount_, look.page));
     }
-    const auto holder = strip_->page<Sprite>(page.page - 1);
-    if (!holder) {
-        if (rows_->parent()) rows_->removeFromParent();
-        return;
-    }
-    if (rows_->parent() != holder.get()) holder->add(rows_);
+    if (!strip_->holdOnPage(*rows_, page.page - 1)) return;
     rows_->setCount(int(page.gifts.size()));
     if (strip_->currentIndex() != page.page - 1) {
         quiet_ = true;

@@ -150,19 +150,9 @@ void RankMainPanel::showPage(const RankingPage& page) {
     ownPlace_->setText(tr(5841) + ":" + (page.own.index == 0 ? tr(556) : std::to_string(page.own.index)));  // My Rank
     if (std::exchange(rebuild_, false)) {
         strip_->pointDistance = page.pageCount > manyPages ? closeDots : 40;
-        strip_->resetList(
-            {page.pageCount, {this, [](int) {
-                                  const auto holder = make<Sprite>();
-                                  holder->graphics().beginFill(0, 0).drawRect(0, 0, pageWidth, pageHeight).endFill();
-                                  return Ref<Node>(holder);
-                              }}});
+        strip_->resetList(PageSource::clearPages(page.pageCount, {pageWidth, pageHeight}));
     }
-    const auto holder = strip_->page<Sprite>(page.page - 1);
-    if (!holder) {
-        if (rows_->parent()) rows_->removeFromParent();
-        return;
-    }
-    if (rows_->parent() != holder.get()) holder->add(rows_);
+    if (!strip_->holdOnPage(*rows_, page.page - 1)) return;
     rows_->setCount(int(shown_.size()));
 }
 

@@ -17,6 +17,8 @@ public:
         for (const auto& page : pages) made_[count++] = page;
     }
     PageSource(int count, Maker maker) : count(std::max(count, 0)), maker_(std::move(maker)) {}
+    /// Pages that are clear but take swipes over all of `size`, for rows that go from page to page.
+    static PageSource clearPages(int count, Size size);
 
     /// Null outside the pages.
     Node* at(int page) {

@@ -100,6 +100,24 @@ void ViewScrollHolder::watchIndex(int index, int direction) {
     if (list_) list_->watchIndex(index, direction);
 }
 
+bool ViewScrollHolder::holdOnPage(Node& content, int index) {
+    const auto holder = page<Sprite>(index);
+    if (!holder) {
+        if (content.parent()) content.removeFromParent();
+        return false;
+    }
+    if (content.parent() != holder.get()) holder->add(Ref<Node>(&content));
+    return true;
+}
+
+PageSource PageSource::clearPages(int count, Size size) {
+    return {count, {forever, [size](int) {
+                        const auto page = make<Sprite>();
+                        page->graphics().beginFill(0, 0).drawRect(0, 0, size.width, size.height).endFill();
+                        return Ref<Node>(page);
+                    }}};
+}
+
 void ViewScrollHolder::gotoPageByIdx(int page) {
     if (list_) list_->gotoPageByIdx(page);
 }

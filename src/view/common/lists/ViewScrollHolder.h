@@ -44,6 +44,8 @@ public:
 
     /// One page on: forward for an index below 0, backward above 0; for 0, forward when the direction is -1.
     void watchIndex(int index, int direction);
+    /// Puts `content` on page `index`, or takes it off the strip when there is no such page; says which.
+    bool holdOnPage(Node& content, int index);
     void gotoPageByIdx(int page);
     /// 0 is the picture's own height. Dots that exist stay where they are.
     void setButtomBarHeight(double height);
