@@ -62,7 +62,7 @@ constexpr int feedTips[] = {7505, 7506, 7507};  // of the first three foods
 constexpr Color nameInks[] = {0xFFFFFF, 0x00B6FE, 0xFFF100}, costInks[] = {0xFFFFFF, 0xFF6500, 0xFF6500};
 constexpr Color laterInk = 0xB0B0B0;  // of the foods after the third, which would not read in black on the box
 constexpr int lighted = 1;
-constexpr double recordStep = 23;
+constexpr double recordStep = 23, recordInset = 6;
 
 }  // namespace
 
@@ -135,12 +135,15 @@ void CommerceWeiYangPanelBase::initPanel() {
             look.foodsPlace);
     if (!look.showsCat) return;
     addFrame(this, "webBlackRectBg", look.recordBox);
+    // The records scroll inside their box, so that a long list neither runs past the window nor makes a line for
+    // every record at once.
     recordRows = add(RowList<TextField>::create(
-                         {.step = {0, recordStep}},
+                         {.step = {0, recordStep},
+                          .view = {look.recordBox.width - 2 * recordInset, look.recordBox.height - 2 * recordInset}},
                          {.make = {this,
                                    [this](int) {
                                        const auto line = TextUtils::getTextField("", {.size = 12});
-                                       line->setWidth(look_.recordBox.width - 12);
+                                       line->setWidth(look_.recordBox.width - 2 * recordInset);
                                        line->linkActivated.connect(this, &CommerceWeiYangPanelBase::recordLinked);
                                        return line;
                                    }},
@@ -148,7 +151,7 @@ void CommerceWeiYangPanelBase::initPanel() {
                                    [this](TextField& line, int index) {
                                        line.setMarkup(colored(records_.at(std::size_t(index)), 0xFFFFFF, {.size = 12}));
                                    }}}),
-                     {look.recordBox.x + 6, look.recordBox.y + 6});
+                     {look.recordBox.x + recordInset, look.recordBox.y + recordInset});
 }
 
 void CommerceWeiYangPanelBase::setData(const gc::GC_FEED_CAT_PANNEL_CONTENT& content) {

@@ -280,6 +280,21 @@ TEST_P(ChamberEvents, ARecordsNameIsAllAfterTheSecondDash) {
     EXPECT_EQ(sent[0].body.bytes().size(), 2u + 5u) << "the whole name";
 }
 
+// The server may send any number of records: they scroll inside their box, which makes the lines in view only.
+TEST_P(ChamberEvents, ALongRecordListScrollsInsideItsBox) {
+    if (GameConfig::isPhone()) return;  // the phone shows no records
+    LinkManager::link("30-2");
+    player.wait(300ms);
+    player.receive(gc::GC_FEED_CAT_PANNEL_CONTENT{4, 0, 100, 5, 0, std::vector<std::string>(5000, "Fed"), {}});
+    auto* cat = player.all<CommerceWeiYangPanelBase>().at(0);
+    ASSERT_EQ(cat->recordRows->count(), 5000);
+    ASSERT_NE(cat->recordRows->row(0), nullptr);
+    EXPECT_EQ(cat->recordRows->row(4999), nullptr) << "a line far out of view is not made";
+    cat->recordRows->scrollTo(4999);
+    ASSERT_NE(cat->recordRows->row(4999), nullptr);
+    EXPECT_EQ(cat->recordRows->row(4999)->text(), "Fed");
+}
+
 TEST_P(ChamberEvents, TheCongressSeatsEightAndEndsInThePrompt) {
     ChatLink::activate("40000", nullptr, {});  // the chat's invitation
     player.wait(300ms);
