@@ -1,5 +1,7 @@
 #include "view/chips/ChipHeChengSprite.h"
 
+#include "view/chips/ChipBagLooks.h"
+
 #include "components/Button.h"
 #include "components/InputText.h"
 #include "components/Pictures.h"
@@ -22,51 +24,8 @@ constexpr Color learnedColor = 0x33FF00, unlearnedColor = 0xFE0000, costColor = 
 constexpr int maxCountChars = 4, materialCells = 4;
 constexpr double quarterTurn = 90;
 
-const ChipList::Look phoneChips{.perPage = 10,
-                                .columns = 5,
-                                .firstCell = {9, 10},
-                                .pitch = {106, 86},
-                                .swiped = true,
-                                .window = {0, 40, 522, 205},
-                                .slipWidth = 174,
-                                .cellGround = "itemBlackBg",
-                                .navigator = {},
-                                .navigatorColor = 0,
-                                .makeCell = &newChipCell<ChipItem>,
-                                .makeSlot = &newChipSlot<ChipItemGrid>,
-                                .showsCount = true,
-                                .tapRings = true,
-                                .draggable = false,
-                                .countChangeRewinds = true,
-                                .menu = {330, -48},
-                                .menuHead = nullptr,
-                                .menuEntry = nullptr,
-                                .menuTextSize = 22,
-                                .allText = 20150,     // All
-                                .levelText = 20151};  // Lv{0}
-
-const ChipList::Look webChips{.perPage = 15,
-                              .columns = 3,
-                              .firstCell = {0, 34},
-                              .pitch = {60, 60},
-                              .swiped = false,
-                              .window = {},
-                              .slipWidth = 0,
-                              .cellGround = nullptr,
-                              .navigator = {30, 336},
-                              .navigatorColor = ColorUtil::RGB_BROWN,
-                              .makeCell = &newChipCell<WebChipItem>,
-                              .makeSlot = &newChipSlot<WebChipItemGrid>,
-                              .showsCount = true,
-                              .tapRings = true,
-                              .draggable = false,
-                              .countChangeRewinds = false,
-                              .menu = {0, 0},
-                              .menuHead = "webSecretaryMainDrop",
-                              .menuEntry = "webSecretaryDrop",
-                              .menuTextSize = TextStyle::WEB_INFO_TEXT_SIZE,
-                              .allText = 20150,     // All
-                              .levelText = 20151};  // Lv{0}
+const ChipList::Look& phoneChips = phoneBagChips;
+const ChipList::Look& webChips = webBagChips;
 
 const ChipHeChengBase::Look phoneLook{.chips = phoneChips,
                                       .chipList = {59, 600},

@@ -1,5 +1,7 @@
 #include "view/chips/ChipZhuanHuanSprite.h"
 
+#include "view/chips/ChipBagLooks.h"
+
 #include "components/Button.h"
 #include "components/InputText.h"
 #include "components/Pictures.h"
@@ -22,51 +24,8 @@ constexpr Color costColor = 0xFF6500;
 constexpr int maxCountChars = 8, targetColumns = 4;
 constexpr int promptHold = 0;  // seconds
 
-const ChipList::Look phoneChips{.perPage = 10,
-                                .columns = 5,
-                                .firstCell = {9, 10},
-                                .pitch = {106, 86},
-                                .swiped = true,
-                                .window = {0, 40, 522, 205},
-                                .slipWidth = 174,
-                                .cellGround = "itemBlackBg",
-                                .navigator = {},
-                                .navigatorColor = 0,
-                                .makeCell = &newChipCell<ChipItem>,
-                                .makeSlot = &newChipSlot<ChipItemGrid>,
-                                .showsCount = true,
-                                .tapRings = true,
-                                .draggable = false,
-                                .countChangeRewinds = true,
-                                .menu = {330, -46},
-                                .menuHead = nullptr,
-                                .menuEntry = nullptr,
-                                .menuTextSize = 22,
-                                .allText = 20165,     // All
-                                .levelText = 20166};  // Lv{0}
-
-const ChipList::Look webChips{.perPage = 15,
-                              .columns = 3,
-                              .firstCell = {0, 34},
-                              .pitch = {60, 60},
-                              .swiped = false,
-                              .window = {},
-                              .slipWidth = 0,
-                              .cellGround = nullptr,
-                              .navigator = {30, 336},
-                              .navigatorColor = ColorUtil::RGB_BROWN,
-                              .makeCell = &newChipCell<WebChipItem>,
-                              .makeSlot = &newChipSlot<WebChipItemGrid>,
-                              .showsCount = true,
-                              .tapRings = true,
-                              .draggable = false,
-                              .countChangeRewinds = false,
-                              .menu = {0, 0},
-                              .menuHead = "webSecretaryMainDrop",
-                              .menuEntry = "webSecretaryDrop",
-                              .menuTextSize = TextStyle::WEB_INFO_TEXT_SIZE,
-                              .allText = 20165,     // All
-                              .levelText = 20166};  // Lv{0}
+constexpr ChipList::Look phoneChips = relabelled(phoneBagChips, {330, -46}, 20165, 20166);  // All, Lv{0}
+constexpr ChipList::Look webChips = relabelled(webBagChips, {0, 0}, 20165, 20166);
 
 const ChipZhuanHuanBase::Look phoneLook{.chips = phoneChips,
                                         .chipList = {59, 586},
