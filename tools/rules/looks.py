@@ -1,6 +1,12 @@
 """Checks the layout tables that twins hand their base: a class that keeps a `const Look&` refuses a temporary
 (`Base(Look&&) = delete`), and the base of twins, a class that is given its `Look` or that a `Web` or `Ipad` class
-derives from, never asks the tree with `isPhone()`. A static function of the base may, as a `look()` function does."""
+derives from, never asks the tree (`isPhone()`, `isIpad()`, `isWeb()`). A static function of the base may, as a
+`look()` function does.
+
+Nor does a class that both trees build: one that picks its table with a `look()` function (of its own or of its
+file), or one that a class of each tree makes, a phone's and a tablet's screen of the wiring, a `Web` or `Ipad` class
+or one that they make in turn. The difference is a field of its table; only the function that picks the table asks.
+"Android" alone scales (`isAndroid()`), which is no question of the tree."""
 import pathlib
 import re
 import sys
@@ -9,6 +15,17 @@ LOOK = r"(?:\w+::)*\w*Look"
 KEPT = re.compile(rf"\bconst ({LOOK})&\s*\w+;")
 TWIN = re.compile(r"\b(?:class|struct)\s+(?:Web|Ipad)\w*(?:\s+final)?\s*:\s*public\s+(\w+)")
 CLASS = re.compile(r"\b(?:class|struct)\s+(?:\w+::)*(\w+)(?:\s+final)?\s*(?::[^{;()]*)?\{")
+TREE = re.compile(r"\b(?:isPhone|isIpad|isWeb)\(\)")
+PHONE = re.compile(r"\bisPhone\(\)")
+# The folders of view in which the whole rule holds; in the others, so far, only the bases of twins keep from
+# `isPhone()`.
+WHOLE = {"arena", "boss", "camp", "cars", "challenge", "chamber", "chamberevents", "chips", "escort", "events",
+         "friends", "jewelunion", "mall", "tower"}
+DERIVES = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:([^{;()]*)\{")
+MAKES = re.compile(r"\b(?:make|create)<(\w+)>|\b(\w+)::create\b(?!\s*<)")
+SCREEN_ROW = re.compile(r"\badd\.(?:panel|face|prompt)<\s*(\w+)\s*,\s*(\w+)\s*>")
+# A function that picks a table by the tree: `look()`, or one named after the table it gives (`propLook()`).
+PICKS = re.compile(r"^(?:look|\w+Look)$")
 
 
 def blanked(text):
@@ -78,11 +95,62 @@ def line_of(text, position):
     return text.count("\n", 0, position) + 1
 
 
-def faults_of(files):
+def kept_whole(path):
+    parts = path.parts
+    return "view" in parts and parts.index("view") + 1 < len(parts) and parts[parts.index("view") + 1] in WHOLE
+
+
+def functions(text):
+    """Each function defined at the top of the text or in a class body: its class (or None), its name and its body."""
+    for match in re.finditer(r"\b(?:(\w+)::)?(~?\w+)\s*\(", text):
+        if match.group(2) in ("if", "for", "while", "switch", "return", "catch", "sizeof", "decltype"):
+            continue
+        span = body_after(text, match.end() - 1)
+        if span:
+            yield match.group(1), match.group(2), span
+
+
+def trees_of(texts, wiring):
+    """The trees ("phone", "tablet") that build each class: from the wiring's rows, the `Web` and `Ipad` names, the
+    classes that make it and those that derive from it."""
+    trees, makers, bases = {}, {}, {}
+    for text in wiring:
+        for phone, tablet in SCREEN_ROW.findall(text):
+            trees.setdefault(phone, set()).add("phone")
+            trees.setdefault(tablet, set()).add("tablet")
+    for text in texts.values():
+        for name, parents in DERIVES.findall(text):
+            if re.match(r"(?:Web|Ipad)[A-Z]", name):
+                trees.setdefault(name, set()).add("tablet")
+            for base in re.findall(r"\b(?:public|protected|private)\s+(\w+)", parents):
+                bases.setdefault(name, set()).add(base)
+            # A host of its content, `RideFace<RideChangePropView>`, makes it.
+            makers.setdefault(name, set()).update(re.findall(r"<\s*(\w+)\s*>", parents))
+        for name, start, body in classes(text):
+            for made in MAKES.finditer(body):
+                makers.setdefault(name, set()).add(next(group for group in made.groups() if group))
+        for owner, _, (start, end) in functions(text):
+            if owner:
+                for made in MAKES.finditer(text[start:end]):
+                    makers.setdefault(owner, set()).add(next(group for group in made.groups() if group))
+    trees.pop("void", None)
+    changed = True
+    while changed:
+        changed = False
+        for owner, made in list(makers.items()) + list(bases.items()):
+            for name in made:
+                before = len(trees.get(name, ()))
+                trees.setdefault(name, set()).update(trees.get(owner, ()))
+                changed |= len(trees[name]) != before
+    return trees
+
+
+def faults_of(files, wiring=()):
     texts = {path: blanked(path.read_text(encoding="utf-8")) for path in files}
     given, shared = set(), set()  # the bases of twins, and their static functions
     for text in texts.values():
         given.update(TWIN.findall(text))
+    both = {name for name, trees in trees_of(texts, [blanked(text) for text in wiring]).items() if len(trees) == 2}
     for path, text in texts.items():
         for name, start, body in classes(text):
             lists = list(constructors(name, body))
@@ -91,27 +159,39 @@ def faults_of(files):
                 given.add(name)
                 # A static function serves the tree as a whole, as a `look()` function does.
                 shared.update((name, function) for function in re.findall(r"\bstatic\s[^;{}()=]*?\b(\w+)\s*\(", body))
-                for at in (start + match.start() for match in re.finditer(r"\bisPhone\(\)", body)):
+                for at in (start + match.start() for match in (TREE if kept_whole(path) else PHONE).finditer(body)):
                     yield path, line_of(text, at), f"{name} is the base of twins, but asks the tree"
+            elif kept_whole(path) and name in both and not re.search(r"\blook\s*\(", body):
+                for at in (start + match.start() for match in TREE.finditer(body)):
+                    yield path, line_of(text, at), f"both trees build {name}, but it asks the tree"
             for look in {match.group(1) for match in KEPT.finditer(body)} & taken:
                 short = look.split("::")[-1]
                 if not any(deleted and re.search(rf"\b{short}&&", params) for params, deleted in lists):
                     yield path, line_of(text, start), f"{name} keeps a const {short}&, but takes a temporary one"
     for path, text in texts.items():
-        for match in re.finditer(r"\b(\w+)::(~?\w+)\s*\(", text):
-            if match.group(1) not in given or match.groups() in shared:
+        found = list(functions(text))
+        whole = kept_whole(path)
+        # The classes of the file that pick their table with a `look()` function; None for one of the file's own.
+        picking = {owner for owner, function, _ in found if PICKS.match(function)}
+        for owner, function, (start, end) in found:
+            if PICKS.match(function) or (owner, function) in shared:
                 continue
-            span = body_after(text, match.end() - 1)
-            if not span:
+            if owner in given:
+                what, asks = f"{owner} is the base of twins, but asks the tree", TREE if whole else PHONE
+            elif whole and (owner in picking or (None in picking and owner not in given)):
+                what, asks = f"{owner or 'the file'} picks its table with look(), but asks the tree elsewhere", TREE
+            elif whole and owner in both:
+                what, asks = f"both trees build {owner}, but it asks the tree", TREE
+            else:
                 continue
-            for phone in re.finditer(r"\bisPhone\(\)", text[span[0]:span[1]]):
-                yield path, line_of(text, span[0] + phone.start()), \
-                    f"{match.group(1)} is the base of twins, but asks the tree"
+            for tree in asks.finditer(text[start:end]):
+                yield path, line_of(text, start + tree.start()), what
 
 
 if __name__ == "__main__":
     source = pathlib.Path(__file__).parent.parent.parent / "src"
     files = sorted(file for file in source.rglob("*") if file.suffix in (".h", ".cpp"))
-    faults = sorted({f"src/{path.relative_to(source)}:{line}: {what}" for path, line, what in faults_of(files)})
+    wiring = [file.read_text(encoding="utf-8") for file in sorted((source / "app").glob("*Wiring.cpp"))]
+    faults = sorted({f"src/{path.relative_to(source)}:{line}: {what}" for path, line, what in faults_of(files, wiring)})
     print("\n".join(faults) or "The rule of the layout tables holds.")
     sys.exit(bool(faults))

@@ -101,53 +101,50 @@ const JingJiChangFaceBase::Look phoneLook{
     .backLabel = 0,
 };
 
-const JingJiChangFaceBase::Look& tabletLook() {
-    static const JingJiChangFaceBase::Look made{
-        .background = "jingjichang/jingjichangBg.jpg",
-        .remoteBackground = true,
-        .scaled = false,
-        .band = 0,
-        .name = {20, 14, 160, 26},
-        .nameSize = 18,
-        .level = {0, 16, 80, 24},
-        .plate = "webArenaPlate",
-        .rank = {20, 48, 110, 30},
-        .wins = {140, 48, 110, 30},
-        .honor = {260, 48, 110, 30},
-        .textSize = 16,
-        .rewardLine = {600, 14, 380, 26},
-        .rewardCaptioned = false,
-        .collection = {600, 44, 380, 26},
-        .collectionCaption = 481,  // Time before next collection
-        .collectionOnlyWhileCounting = true,
-        .giftSkin = "webLiBaoBg",
-        .gift = {600, 74},
-        .challenges = {260, 422, 150, 26},
-        .challengeSize = TextStyle::WEB_CONTENT_TEXT_SIZE(),
-        .buySkin = "webAddTimesBg",
-        .buyGap = 5,
-        .buyShownAtFirst = true,
-        .coolDown = {430, 422, 300, 26},
-        .coolDownCaption = 482,  // Time before next challenge
-        .speedUpSkin = "webMainsceneQueueArrows",
-        .news = {168, 96, 665, 40},
-        .notice = {250, 142, 505, 24},
-        .noticeSize = 16,
-        .noticeRise = 25,
-        .noticeFade = 0.4,
-        .box = "webArenaBox",
-        .boxPlace = {248, 170, 505, 284},
-        .tabs = {258, 176},
-        .tabOptions = {.width = 120, .height = 34, .gap = -1},
-        .selectedTab = "webTapBarSelected",
-        .unselectedTab = "webTapbarUnselected",
-        .lists = {263, 214},
-        .figure = {780, -420, 200, 400},
-        .back = {-96, -50},  // the chat box takes the bottom left
-        .backLabel = 66,     // Back
-    };
-    return made;
-}
+const JingJiChangFaceBase::Look tabletLook{
+    .background = "jingjichang/jingjichangBg.jpg",
+    .remoteBackground = true,
+    .scaled = false,
+    .band = 0,
+    .name = {20, 14, 160, 26},
+    .nameSize = 18,
+    .level = {0, 16, 80, 24},
+    .plate = "webArenaPlate",
+    .rank = {20, 48, 110, 30},
+    .wins = {140, 48, 110, 30},
+    .honor = {260, 48, 110, 30},
+    .textSize = 16,
+    .rewardLine = {600, 14, 380, 26},
+    .rewardCaptioned = false,
+    .collection = {600, 44, 380, 26},
+    .collectionCaption = 481,  // Time before next collection
+    .collectionOnlyWhileCounting = true,
+    .giftSkin = "webLiBaoBg",
+    .gift = {600, 74},
+    .challenges = {260, 422, 150, 26},
+    .challengeSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
+    .buySkin = "webAddTimesBg",
+    .buyGap = 5,
+    .buyShownAtFirst = true,
+    .coolDown = {430, 422, 300, 26},
+    .coolDownCaption = 482,  // Time before next challenge
+    .speedUpSkin = "webMainsceneQueueArrows",
+    .news = {168, 96, 665, 40},
+    .notice = {250, 142, 505, 24},
+    .noticeSize = 16,
+    .noticeRise = 25,
+    .noticeFade = 0.4,
+    .box = "webArenaBox",
+    .boxPlace = {248, 170, 505, 284},
+    .tabs = {258, 176},
+    .tabOptions = {.width = 120, .height = 34, .gap = -1},
+    .selectedTab = "webTapBarSelected",
+    .unselectedTab = "webTapbarUnselected",
+    .lists = {263, 214},
+    .figure = {780, -420, 200, 400},
+    .back = {-96, -50},  // the chat box takes the bottom left
+    .backLabel = 66,     // Back
+};
 
 JingJiChangModelLocator* arena() { return JingJiChangModelLocator::getInstance(); }
 
@@ -231,7 +228,7 @@ void JingJiChangFaceBase::addUpper() {
     gift_ = top->add(Button::create("", {forever, &ArenaCGMessage::CG_OPEN_RANK_BONUS}, {.skin = look_.giftSkin}),
                      look_.gift);
 
-    challenges_ = addLabel(top, "", look_.challenges, {.size = look_.challengeSize, .markup = true});
+    challenges_ = addLabel(top, "", look_.challenges, {.size = look_.challengeSize(), .markup = true});
     buy_ =
         Button::create("", {forever, &ArenaCGMessage::CG_BUY_CHALLENGE_TIME}, {.skin = look_.buySkin, .hitFactor = 2});
     top->add(buy_, {look_.challenges.x + look_.challenges.width, look_.challenges.y});
@@ -485,16 +482,16 @@ Ref<PaiHangBangListBase> JingJiChangFace::makePaiHangBang() { return make<PaiHan
 Ref<ZhanBaoListBase> JingJiChangFace::makeZhanBao() { return make<ZhanBaoList>(); }
 
 std::string JingJiChangFace::challengesText(int left) const {
-    return colored(tr(chanceText) + " ", 0xFFFFFF, {.size = look_.challengeSize}) +
-           colored(std::to_string(left), 0xFF0000, {.size = look_.challengeSize}) +
-           colored(tr(timesText), 0xFFFFFF, {.size = look_.challengeSize});  // (CN "次")
+    return colored(tr(chanceText) + " ", 0xFFFFFF, {.size = look_.challengeSize()}) +
+           colored(std::to_string(left), 0xFF0000, {.size = look_.challengeSize()}) +
+           colored(tr(timesText), 0xFFFFFF, {.size = look_.challengeSize()});  // (CN "次")
 }
 
 std::string JingJiChangFace::coolDownText(int seconds) const { return TimeString::getTimeFormat(seconds); }
 
 void JingJiChangFace::showGlobalMessage(const std::string& markup) { news_->setMarkup(markup); }
 
-WebJingJiChangFace::WebJingJiChangFace() : JingJiChangFaceBase(tabletLook()) {}
+WebJingJiChangFace::WebJingJiChangFace() : JingJiChangFaceBase(tabletLook) {}
 
 void WebJingJiChangFace::initFace() {
     JingJiChangFaceBase::initFace();

@@ -2,6 +2,7 @@
 
 #include "components/TapItem.h"
 #include "net/message/data/ArenaData.h"
+#include "utils/TextStyle.h"
 #include "view/common/frame/BaseFace.h"
 
 class Bitmap;
@@ -41,7 +42,7 @@ public:
         const char* giftSkin;
         Point gift;
         Rect challenges;
-        int challengeSize;
+        TextStyle::TextSize challengeSize;
         const char* buySkin;
         double buyGap;
         bool buyShownAtFirst;

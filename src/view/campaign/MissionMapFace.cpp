@@ -66,26 +66,23 @@ constexpr Point sweepAt{523, 75};
 }  // namespace phone
 
 namespace tablet {
-const MissionMapFaceBase::Look& look() {
-    static const MissionMapFaceBase::Look made{
-        .width = 0,
-        .band = 0,
-        .experience = {15, 20},
-        .textSize = GameConfig::isIpad() ? 16 : 13,
-        .ink = 0x351300,
-        .buyPowerSkin = "webAddBtn",
-        .blessing = "webWealthIcon",
-        .nameWidth = 160,
-        .shareBelow = 33,
-        .shareSize = 12,
-        .tipsWidth = 150,
-        .tipsTitleSize = 14,
-        .nameTop = 8,
-        .amount = [](int amount) { return StringUtil::insertDelimiter(std::to_string(amount)); },
-        .inOneRow = true,
-    };
-    return made;
-}
+const MissionMapFaceBase::Look look{
+    .width = 0,
+    .band = 0,
+    .experience = {15, 20},
+    .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
+    .ink = 0x351300,
+    .buyPowerSkin = "webAddBtn",
+    .blessing = "webWealthIcon",
+    .nameWidth = 160,
+    .shareBelow = 33,
+    .shareSize = 12,
+    .tipsWidth = 150,
+    .tipsTitleSize = 14,
+    .nameTop = 8,
+    .amount = [](int amount) { return StringUtil::insertDelimiter(std::to_string(amount)); },
+    .inOneRow = true,
+};
 constexpr double staminaGap = 3, buyPowerAfter = 40, blessingAfter = 73;
 constexpr Point ipadBack{19, 685}, webBack{19, 500};
 }  // namespace tablet
@@ -154,7 +151,7 @@ void MissionMapFaceBase::addHeader() {
             .beginFill(0, phone::bandAlpha)
             .drawRect(0, 0, std::max(designWidth, StageManager::stageWidth()), look_.band);
     }
-    const MoneyLook amounts{.offset = {30, 2}, .size = look_.textSize, .color = look_.ink, .tip = true};
+    const MoneyLook amounts{.offset = {30, 2}, .size = look_.textSize(), .color = look_.ink, .tip = true};
     expItem_ = add(make<MoneyItem>(MoneyKind::Experience, amounts), look_.experience);
     tiLiItem_ = add(make<MoneyItem>(MoneyKind::Stamina, amounts), look_.stamina);
     addTiliBtn_ = add(
@@ -299,7 +296,7 @@ Point MissionMapFace::backPlace() const {
 bool MissionMapFace::stepAside() { return giveWayToNewFunction(map_); }
 void MissionMapFace::shown() { NResponder::dispatch(ApplicationCMD::DATA_GOT); }
 
-WebMissionMapFace::WebMissionMapFace() : MissionMapFaceBase(normalTablet(), tablet::look()) {}
+WebMissionMapFace::WebMissionMapFace() : MissionMapFaceBase(normalTablet(), tablet::look) {}
 
 void WebMissionMapFace::initFace() {
     MissionMapFaceBase::initFace();
@@ -334,7 +331,7 @@ Point JingYingMapFace::backPlace() const {
     return {3, StageManager::stageHeight() / GameConfig::height_Efficient - phone::eliteBackFromBottom};
 }
 
-WebJingyingMapFace::WebJingyingMapFace() : MissionMapFaceBase(eliteTablet(), tablet::look()) {}
+WebJingyingMapFace::WebJingyingMapFace() : MissionMapFaceBase(eliteTablet(), tablet::look) {}
 
 Ref<MissionMapBase> WebJingyingMapFace::makeMap() { return make<WebMissionMap>(kind_.mapType); }
 Ref<GuanQiaSlipContentBase> WebJingyingMapFace::makeSlipContent() {

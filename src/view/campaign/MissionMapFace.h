@@ -4,6 +4,7 @@
 #include "net/message/data/MissionEnemyData.h"
 #include "platform/display/Bitmap.h"
 #include "shell/touch/TouchContracts.h"
+#include "utils/TextStyle.h"
 #include "view/common/frame/BaseFace.h"
 
 class ButtonWithTips;
@@ -48,7 +49,7 @@ public:
         double width;                         // of the header's design; 0 takes the stage's
         double band;                          // the height of a dark band behind the header; 0 draws none
         Point experience, stamina, buyPower;  // a row places the last two after the first
-        int textSize;
+        TextStyle::TextSize textSize;
         Color ink;
         const char *buyPowerSkin, *blessing;
         double nameWidth, shareBelow;

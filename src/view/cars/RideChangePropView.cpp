@@ -31,6 +31,7 @@ constexpr RideChangePropView::Look phonePropLook{
     .boxSkin = "blackRectBg",
     .convertSkin = "rideZhuanshiBtn",
     .superSkin = "rideBanShouBtn",
+    .cellGround = "minggeItemBg",
     .upperBox = {36, 100, 568, 400},
     .lowerBox = {36, 510, 568, 140},
     .bonusBox = {36, 660, 568, 190},
@@ -65,6 +66,7 @@ constexpr RideChangePropView::Look tabletPropLook{
     .boxSkin = "webBlackRectBg",
     .convertSkin = "webRideZhuanshiBtn",
     .superSkin = "webRideBanShouBtn",
+    .cellGround = "webRideGaiZhuangItemBg",
     .upperBox = {12, 44, 180, 84},
     .lowerBox = {12, 134, 180, 240},
     .bonusBox = {},
@@ -102,19 +104,19 @@ constexpr int iconSide = 48;
 constexpr int placeholderExpMax = 10000;
 enum Buttons { CONVERT, SUPER_CONVERT };
 
+const RideChangePropView::Look& propLook() { return GameConfig::isPhone() ? phonePropLook : tabletPropLook; }
+
 }  // namespace
 
-const RideChangePropView::Look& RideChangePropView::look() const {
-    return GameConfig::isPhone() ? phonePropLook : tabletPropLook;
-}
+const RideChangePropView::Look& RideChangePropView::look() const { return propLook(); }
 
 void PropItem::build() {
-    const bool phone = GameConfig::isPhone();
-    ground_ = addPicture(this, phone ? "minggeItemBg" : "webRideGaiZhuangItemBg");
+    const RideChangePropView::Look& look = propLook();
+    ground_ = addPicture(this, look.cellGround);
     const double side = ground_->width();
     icon_ = add(make<GameImage>(), {(side - iconSide) / 2, 4});
     icon_->setSize(iconSide, iconSide);
-    const int size = phone ? phonePropLook.cellTextSize : tabletPropLook.cellTextSize;
+    const int size = look.cellTextSize;
     const Label text{.size = size, .color = white, .align = Align::Center, .outline = 0x000000};
     name_ = addLabel(this, tr(10206), {-10, side - 2 * (size + 4.0), side + 20, size + 6.0}, text);  // Convert Engine
     level_ = addLabel(this, "Lv.46", {-10, side - (size + 4.0), side + 20, size + 6.0}, text);
@@ -148,8 +150,7 @@ void PropItem::showTips(Event& event) {
     std::string markup = escapeMarkup(text);
     for (std::size_t at = markup.find('\n'); at != std::string::npos; at = markup.find('\n', at))
         markup.replace(at, 1, "<br>");
-    const int width = GameConfig::isPhone() ? phonePropLook.tipWidth : tabletPropLook.tipWidth;
-    TipsHost::show({markup, event.stagePoint, width, 4, 4});
+    TipsHost::show({markup, event.stagePoint, propLook().tipWidth, 4, 4});
 }
 
 void Sector::build() { setFilters({GlowFilter{.color = 0xFFFF00, .blurX = 2, .blurY = 3}}); }

@@ -55,7 +55,7 @@ public:
     static constexpr int PARTS = 6, BONUSES = 6;
 
     struct Look {
-        const char *starPicture, *boxSkin, *convertSkin, *superSkin;
+        const char *starPicture, *boxSkin, *convertSkin, *superSkin, *cellGround;
         Rect upperBox, lowerBox, bonusBox;
         std::array<Point, PARTS> cells;
         Point star, sector, name, level, now, next, exp, convert, superConvert, firstBonus, note;

@@ -4,34 +4,42 @@
 
 namespace {
 
-const ChamberRow::Look phoneApplicantLook{
-    .cells = {{{0, 4, 150, 30}}, {{150, 4, 90, 30}}, {{240, 4, 110, 30}}, {{350, 4, 175, 30}}},
-    .textSize = 24,
-    .line = "line",
-    .linePlace = {0, 0},
-    .turnsItsPage = true,
+struct ApplicantLook {
+    ChamberRow::Look row;
+    ButtonPlaces buttons;
+    const char* buttonSkin;
 };
-const ChamberRow::Look tabletApplicantLook{
-    .cells = {{{0, 5, 120, 20}}, {{120, 5, 60, 20}}, {{180, 5, 80, 20}}, {{260, 5, 130, 20}}},
-    .textSize = 14,
-    .line = "webLine",
-    .linePlace = {0, 28},
+
+const ApplicantLook phoneApplicantLook{
+    .row = {.cells = {{{0, 4, 150, 30}}, {{150, 4, 90, 30}}, {{240, 4, 110, 30}}, {{350, 4, 175, 30}}},
+            .textSize = 24,
+            .line = "line",
+            .linePlace = {0, 0},
+            .turnsItsPage = true},
+    .buttons = {{{360, 35}, {450, 35}}, {90, 0}},  // the 88 wide skins side by side
+    .buttonSkin = "buttonshortRed",
 };
-const ChamberRow::Look& look() { return GameConfig::isPhone() ? phoneApplicantLook : tabletApplicantLook; }
-const ButtonPlaces phonePlaces{{{360, 35}, {450, 35}}, {90, 0}};  // the 88 wide skins side by side
-const ButtonPlaces tabletPlaces{{{395, 4}, {465, 4}}, {70, 0}};
+const ApplicantLook tabletApplicantLook{
+    .row = {.cells = {{{0, 5, 120, 20}}, {{120, 5, 60, 20}}, {{180, 5, 80, 20}}, {{260, 5, 130, 20}}},
+            .textSize = 14,
+            .line = "webLine",
+            .linePlace = {0, 28}},
+    .buttons = {{{395, 4}, {465, 4}}, {70, 0}},
+    .buttonSkin = "webCommerceLittleBtnBg",
+};
+const ApplicantLook& look() { return GameConfig::isPhone() ? phoneApplicantLook : tabletApplicantLook; }
 
 }  // namespace
 
-const std::vector<RowCell>& AppliteItem::cells() { return look().cells; }
+const std::vector<RowCell>& AppliteItem::cells() { return look().row.cells; }
 
-AppliteItem::AppliteItem() : ChamberRow(look()) {}
+AppliteItem::AppliteItem() : ChamberRow(look().row) {}
 
 void AppliteItem::build() {
     ChamberRow::build();
-    const bool phone = GameConfig::isPhone();
-    const std::string skin = phone ? "buttonshortRed" : "webCommerceLittleBtnBg";
-    functions_ = make<FunctionButtons<CommerceMemberFuncInfoData>>(this, phone ? phonePlaces : tabletPlaces,
+    const ApplicantLook& own = look();
+    const std::string skin = own.buttonSkin;
+    functions_ = make<FunctionButtons<CommerceMemberFuncInfoData>>(this, own.buttons,
                                                                    std::vector<std::string>{skin, skin});
 }
 

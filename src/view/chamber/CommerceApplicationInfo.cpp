@@ -13,6 +13,22 @@
 
 namespace {
 
+constexpr Point phoneClearAll{257, 800};
+constexpr Rect tabletClearAll{420, 96, 130, 22};
+
+void addRejectAllButton(Sprite* view) {
+    view->add(Button::create(tr("reject_all"), {forever, &CommerceCGMessage::CG_CLEAN_COMMERCE_APPLY_LIST},  // Ignor All
+                             {.skin = "huhangstartbtn", .size = 24, .color = 0xFFFFFF}),
+              phoneClearAll);
+}
+
+void addRejectAllLink(Sprite* view) {
+    const auto link = addLabel(
+        view, "<u><a href='event:rejectAll'>" + tr("elide_all_application") + "</a></u>",  // Ignor all app
+        tabletClearAll, {.size = 14, .color = 0xCC3300, .align = Align::Right, .touchable = true, .markup = true});
+    link->linkActivated.connect(forever, [](const std::string&) { CommerceCGMessage::CG_CLEAN_COMMERCE_APPLY_LIST(); });
+}
+
 struct Look {
     ChamberPages::Look pages;
     Point place, heads;
@@ -20,6 +36,7 @@ struct Look {
     Color headInk;
     const char* frame;
     Rect frameBox;
+    void (*addRejectAll)(Sprite* view);  // what turns every application down
 };
 
 const Look phoneLook{
@@ -30,6 +47,7 @@ const Look phoneLook{
     .headInk = 0xCC3300,
     .frame = nullptr,
     .frameBox = {},
+    .addRejectAll = addRejectAllButton,
 };
 const Look tabletLook{
     .pages = {.rowStep = 30, .rows = {15, 120}, .nav = {220, 423}},
@@ -39,11 +57,9 @@ const Look tabletLook{
     .headInk = 0xFFF3D6,
     .frame = "webBlackRectBg",
     .frameBox = {10, 90, 545, 328},
+    .addRejectAll = addRejectAllLink,
 };
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
-
-constexpr Point phoneClearAll{257, 800};
-constexpr Rect tabletClearAll{420, 96, 130, 22};
 
 }  // namespace
 
@@ -61,16 +77,7 @@ void CommerceApplicationInfo::build() {
         add(make<ChamberPages>(own.pages, StaleReply::DropUnlessNoPages,
                                Callback<void(int)>{forever, &CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST}, rows_),
             own.place);
-    if (GameConfig::isPhone()) {
-        add(Button::create(tr("reject_all"), {forever, &CommerceCGMessage::CG_CLEAN_COMMERCE_APPLY_LIST},  // Ignor All
-                           {.skin = "huhangstartbtn", .size = 24, .color = 0xFFFFFF}),
-            phoneClearAll);
-        return;
-    }
-    const auto link = addLabel(
-        this, "<u><a href='event:rejectAll'>" + tr("elide_all_application") + "</a></u>",  // Ignor all app
-        tabletClearAll, {.size = 14, .color = 0xCC3300, .align = Align::Right, .touchable = true, .markup = true});
-    link->linkActivated.connect(forever, [](const std::string&) { CommerceCGMessage::CG_CLEAN_COMMERCE_APPLY_LIST(); });
+    own.addRejectAll(this);
 }
 
 void CommerceApplicationInfo::setData(const gc::GC_COMMERCE_APPLICANT_LIST& reply) {
@@ -86,6 +93,6 @@ void CommerceApplicationInfo::clear() {
     applicants_.clear();
 }
 
-void CommerceApplicationInfo::applyMsg() {
-    CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST(std::max(0, pages_->pageIndex()));
+void CommerceApplicationInfo::applyMsg(bool firstPage) {
+    CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST(firstPage ? 0 : std::max(0, pages_->pageIndex()));
 }

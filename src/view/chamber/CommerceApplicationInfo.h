@@ -17,7 +17,8 @@ class CommerceApplicationInfo final : public Sprite {
 public:
     void setData(const gc::GC_COMMERCE_APPLICANT_LIST& reply);
     void clear();
-    void applyMsg();
+    /// Asks for the first page, or for the page shown last.
+    void applyMsg(bool firstPage);
 
 private:
     void build() override;

@@ -4,7 +4,15 @@
 
 namespace {
 
-constexpr int phoneLabelSize = 20;
+// A button that no skin is given for.
+struct Look {
+    const char* skin;
+    int labelSize;  // 0 for the skin's own
+};
+
+constexpr Look phoneLook{.skin = "huhangstartbtn", .labelSize = 20};
+constexpr Look tabletLook{.skin = "webButtonRed", .labelSize = 0};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 template <class Function>
 ButtonSlots& build(const std::vector<Function>& functions, const Button::Click& click, ButtonSlots& slots,
@@ -18,12 +26,10 @@ ButtonSlots& build(const std::vector<Function>& functions, const Button::Click& 
             continue;
         }
         if (!slot) {
-            const std::string skin = i < skins.size()        ? skins[i]
-                                     : GameConfig::isPhone() ? "huhangstartbtn"
-                                                             : "webButtonRed";
-            slot = Button::create(
-                function.title, click,
-                {.skin = skin, .size = GameConfig::isPhone() ? phoneLabelSize : 0, .color = 0xFFFFFF, .index = int(i)});
+            const Look& own = look();
+            const std::string skin = i < skins.size() ? skins[i] : own.skin;
+            slot = Button::create(function.title, click,
+                                  {.skin = skin, .size = own.labelSize, .color = 0xFFFFFF, .index = int(i)});
         }
         slot->index = int(i);
         slot->setLabel(function.title);

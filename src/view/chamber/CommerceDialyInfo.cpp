@@ -71,6 +71,6 @@ void CommerceDialyInfo::clear() {
     lines_.clear();
 }
 
-void CommerceDialyInfo::applyMsg() {
-    CommerceCGMessage::CG_SHOW_SELF_COMMERCE_LOG_PANEL(std::max(0, pages_->pageIndex()));
+void CommerceDialyInfo::applyMsg(bool firstPage) {
+    CommerceCGMessage::CG_SHOW_SELF_COMMERCE_LOG_PANEL(firstPage ? 0 : std::max(0, pages_->pageIndex()));
 }

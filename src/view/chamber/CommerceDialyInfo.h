@@ -16,7 +16,8 @@ class CommerceDialyInfo final : public Sprite {
 public:
     void setData(const gc::GC_SHOW_SELF_COMMERCE_LOG_PANEL& reply);
     void clear();
-    void applyMsg();
+    /// Asks for the first page, or for the page shown last.
+    void applyMsg(bool firstPage);
 
 private:
     void build() override;

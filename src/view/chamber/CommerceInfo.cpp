@@ -24,6 +24,9 @@ struct Look {
     double noticeTop, noticeWidth;
     Rect countdownCaption, countdown;
     const char* line;  // over the notice, or none
+    ButtonPlaces buttons;
+    double lastButton;         // where the last of two buttons or more stands, or 0 where it keeps its place
+    bool clearStopsCountdown;  // the phone's runs on while another tab shows, and asks again at its end
 };
 
 const Look phoneLook{
@@ -41,6 +44,9 @@ const Look phoneLook{
     .countdownCaption = {370, 180, 220, 32},
     .countdown = {370, 230, 220, 32},
     .line = nullptr,
+    .buttons = {{{70, 725}, {260, 725}, {450, 725}, {450, 790}}, {0, 65}},
+    .lastButton = 0,
+    .clearStopsCountdown = false,
 };
 const Look tabletLook{
     .left = 30,
@@ -57,12 +63,12 @@ const Look tabletLook{
     .countdownCaption = {300, 96, 100, 22},
     .countdown = {400, 96, 120, 22},
     .line = "webLine",
+    // The first button at its left, the last at its right and the others 95 apart from the first.
+    .buttons = {{{25, 410}}, {95, 0}},
+    .lastButton = 450,
+    .clearStopsCountdown = true,
 };
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
-
-// Tablet: the first button at its left, the last at its right and the others 95 apart from the first.
-constexpr double tabletButtonsTop = 410, tabletFirstButton = 25, tabletLastButton = 450, tabletButtonPitch = 95;
-const ButtonPlaces phonePlaces{{{70, 725}, {260, 725}, {450, 725}, {450, 790}}, {0, 65}};
 
 constexpr Color redInk = 0xCC3300;
 constexpr double captionGap = 10;
@@ -102,9 +108,7 @@ void CommerceInfo::build() {
     countdownCaption_->setVisible(false);
     countdown->setVisible(false);
 
-    ButtonPlaces places = phonePlaces;
-    if (!GameConfig::isPhone()) places = {{{tabletFirstButton, tabletButtonsTop}}, {tabletButtonPitch, 0}};
-    functions_ = make<FunctionButtons<CommerceFuncInfoData>>(this, places);
+    functions_ = make<FunctionButtons<CommerceFuncInfoData>>(this, own.buttons);
 }
 
 void CommerceInfo::setData(const CommerceInfoData& info) {
@@ -132,17 +136,16 @@ void CommerceInfo::setData(const CommerceInfoData& info) {
     }
 
     functions_->show(info.commerceFuncInfoList);
-    if (GameConfig::isPhone()) return;
-    // The last button stands at the right end of the row.
+    const double last = look().lastButton;
     const ButtonSlots& slots = functions_->slots();
-    if (slots.size() > 1 && slots.back()) slots.back()->setX(tabletLastButton);
+    if (last != 0 && slots.size() > 1 && slots.back()) slots.back()->setX(last);
 }
 
 void CommerceInfo::clear() {
     for (TextField* field : {name_.get(), level_.get(), rank_.get(), members_.get(), notice_.get(), weekly_.get()})
         field->setText("");
     functions_->clear();
-    if (!GameConfig::isPhone() && timer_) timer_->stopCountDown();
+    if (look().clearStopsCountdown && timer_) timer_->stopCountDown();
 }
 
 void CommerceInfo::tick(int secondsLeft) { countdown->setText(TimeString::getTimeFormat(secondsLeft)); }

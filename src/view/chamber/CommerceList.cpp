@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int widthLimit = 20;  // a Chinese character counts twice
+
 struct Look {
     ChamberPages::Look pages;
     Point heads, pagesPlace, appliedOnly;
@@ -22,6 +24,7 @@ struct Look {
     Rect nameCaption, nameField, leaderCaption, leaderField;
     Color captionInk;
     const char* fieldBox;
+    int fieldChars;  // the most that a search field takes, or 0 for its width alone
     const char* searchLabel;
     Point search;
     const char* searchSkin;
@@ -42,6 +45,7 @@ const Look phoneLook{
     .leaderField = {360, 746, 130, 38},
     .captionInk = 0xFFFFFF,
     .fieldBox = "blackRectBg",
+    .fieldChars = widthLimit,
     .searchLabel = "commerce_search",  // Search
     .search = {500, 743},
     .searchSkin = "buttonshortRed",
@@ -61,6 +65,7 @@ const Look tabletLook{
     .leaderField = {246, 372, 100, 24},
     .captionInk = ColorUtil::TitleLableColor,
     .fieldBox = "webSecretaryNameBg",
+    .fieldChars = 0,
     .searchLabel = "search",  // Search
     .search = {356, 369},
     .searchSkin = "webButtonRed",
@@ -68,7 +73,6 @@ const Look tabletLook{
 };
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
-constexpr int widthLimit = 20;  // a Chinese character counts twice
 constexpr Color headInk = 0xFFF3D6;
 
 }  // namespace
@@ -96,7 +100,7 @@ void CommerceList::build() {
         input->setWidth(box.width - 8);
         input->setHeight(box.height - 4);
         input->setTouchable(true);
-        if (GameConfig::isPhone()) input->maxChars = widthLimit;
+        input->maxChars = own.fieldChars;
         input->edited.connect(this, [this, input = input.get()] { holdToWidth(input); });
         return input;
     };

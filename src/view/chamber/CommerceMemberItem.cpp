@@ -13,9 +13,27 @@
 
 namespace {
 
+struct MemberLook {
+    ChamberRow::Look row;
+    std::vector<std::string> (*texts)(const CommerceMemberInfoData& member);  // one a cell
+};
+
+std::vector<std::string> phoneTexts(const CommerceMemberInfoData& member) {
+    return {member.commerceProName, member.name, "Lv." + std::to_string(member.level),
+            tr("jing_ji_chang_rank") + ":" + std::to_string(member.arenaRank),                      // Arena Rank
+            tr("dialy_contribute_total") + ":",                                                     // Daily Don.
+            fmt::format("{}({})", member.todayContrib, member.totalContrib), tr("login_in") + ":",  // Login
+            member.lastLoginTimeStr};
+}
+
+std::vector<std::string> tabletTexts(const CommerceMemberInfoData& member) {
+    return {member.name, std::to_string(member.level), member.commerceProName, std::to_string(member.arenaRank),
+            std::to_string(member.todayContrib), std::to_string(member.totalContrib), member.lastLoginTimeStr};
+}
+
 // Phone: two lines, each cell led by its caption. Tablet: one line under the heads of the columns.
-const ChamberRow::Look phoneMemberLook{
-    .cells = {{{0, 2, 110, 32}, Align::Left},
+const MemberLook phoneMemberLook{
+    .row = {.cells = {{{0, 2, 110, 32}, Align::Left},
               {{110, 2, 150, 32}, Align::Left},
               {{260, 2, 90, 32}, Align::Left},
               {{350, 2, 175, 32}, Align::Left},
@@ -26,10 +44,11 @@ const ChamberRow::Look phoneMemberLook{
     .textSize = 24,
     .line = "line",
     .linePlace = {0, 74},
-    .turnsItsPage = true,
+    .turnsItsPage = true},
+    .texts = phoneTexts,
 };
-const ChamberRow::Look tabletMemberLook{
-    .cells = {{{0, 3, 100, 20}},
+const MemberLook tabletMemberLook{
+    .row = {.cells = {{{0, 3, 100, 20}},
               {{100, 3, 40, 20}},
               {{140, 3, 80, 20}},
               {{220, 3, 75, 20}},
@@ -38,9 +57,10 @@ const ChamberRow::Look tabletMemberLook{
               {{415, 3, 120, 20}}},
     .textSize = 14,
     .line = "webLine",
-    .linePlace = {0, 24},
+    .linePlace = {0, 24}},
+    .texts = tabletTexts,
 };
-const ChamberRow::Look& look() { return GameConfig::isPhone() ? phoneMemberLook : tabletMemberLook; }
+const MemberLook& look() { return GameConfig::isPhone() ? phoneMemberLook : tabletMemberLook; }
 
 constexpr Color ownInk = 0xCC3300, onlineInk = 0xFFFFFF, offlineInk = 0x808080;
 
@@ -51,24 +71,13 @@ bool isPlayer(Long id) {
 
 }  // namespace
 
-const std::vector<RowCell>& CommerceMemberItem::cells() { return look().cells; }
+const std::vector<RowCell>& CommerceMemberItem::cells() { return look().row.cells; }
 
-CommerceMemberItem::CommerceMemberItem() : ChamberRow(look()) {}
+CommerceMemberItem::CommerceMemberItem() : ChamberRow(look().row) {}
 
 void CommerceMemberItem::setData(const CommerceMemberInfoData& member) {
     const Color ink = isPlayer(member.roleUUID) ? ownInk : member.isOnline != 0 ? onlineInk : offlineInk;
-    if (GameConfig::isPhone()) {
-        setCells({member.commerceProName, member.name, "Lv." + std::to_string(member.level),
-                  tr("jing_ji_chang_rank") + ":" + std::to_string(member.arenaRank),                      // Arena Rank
-                  tr("dialy_contribute_total") + ":",                                                     // Daily Don.
-                  fmt::format("{}({})", member.todayContrib, member.totalContrib), tr("login_in") + ":",  // Login
-                  member.lastLoginTimeStr},
-                 ink);
-    } else {
-        setCells({member.name, std::to_string(member.level), member.commerceProName, std::to_string(member.arenaRank),
-                  std::to_string(member.todayContrib), std::to_string(member.totalContrib), member.lastLoginTimeStr},
-                 ink);
-    }
+    setCells(look().texts(member), ink);
     operateArr_ = member.commerceMemberFuncInfoList;
 }
 

@@ -68,6 +68,6 @@ void CommerceMembersInfo::clear() {
     members_.clear();
 }
 
-void CommerceMembersInfo::applyMsg() {
-    CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL(std::max(0, pages_->pageIndex()));
+void CommerceMembersInfo::applyMsg(bool firstPage) {
+    CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL(firstPage ? 0 : std::max(0, pages_->pageIndex()));
 }

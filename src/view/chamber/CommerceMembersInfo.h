@@ -17,8 +17,8 @@ public:
     void setData(const gc::GC_SHOW_SELF_COMMERCE_MEMBER_PANEL& reply);
     /// The rows leave their page.
     void clear();
-    /// Asks for the page shown last, or the first.
-    void applyMsg();
+    /// Asks for the first page, or for the page shown last.
+    void applyMsg(bool firstPage);
 
 private:
     void build() override;

@@ -20,6 +20,10 @@ struct Look {
     Point place;
     const char *selected, *unselected;
     const char* infoLabel;
+    // The tablet's tab empties every view and shows its own at once, asking for its first page; an answer fills the
+    // view of its tab only. The phone's tab asks for the page in view and keeps the view shown until the answer,
+    // which shows its own view whatever tab is marked.
+    bool tabShowsAtOnce;
 };
 
 const Look phoneLook{
@@ -28,6 +32,7 @@ const Look phoneLook{
     .selected = "commerceTabSelected",
     .unselected = "commerceTabUnselected",
     .infoLabel = "message",  // Info
+    .tabShowsAtOnce = false,
 };
 const Look tabletLook{
     .tabs = {.width = 96, .height = 30, .gap = 4},
@@ -35,10 +40,13 @@ const Look tabletLook{
     .selected = "webTapBarSelected",
     .unselected = "webTapbarUnselected",
     .infoLabel = "commerce_message",  // Info
+    .tabShowsAtOnce = true,
 };
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr int fourTabs = 1, memberTabs[] = {2, 3};
+constexpr CommerceTabs::Tab allTabs[] = {CommerceTabs::Info, CommerceTabs::Members, CommerceTabs::Log,
+                                         CommerceTabs::Activities, CommerceTabs::Applications};
 
 }  // namespace
 
@@ -63,127 +71,87 @@ Sprite* CommerceTabs::view(Tab tab) {
 }
 
 template <class View>
-View* CommerceTabs::showView(Ref<View>& view, Tab tab) {
-    const bool fresh = !view;
-    if (fresh) view = make<View>();
-    if (GameConfig::isPhone()) {
+View* CommerceTabs::answered(Ref<View>& view, Tab tab, const char* what) {
+    if (!look().tabShowsAtOnce) {
+        if (!view) view = make<View>();
         hideAll();
         add(view);
-    } else if (fresh && tab == Info) {
-        // Later answers fill it where it is: off the window while another tab is shown.
-        add(view);
+    } else if (!view && tab == Info) {
+        // The information opens the window. Later answers fill it where it is: off the window while another tab is
+        // shown.
+        view = add(make<View>());
+    } else if (!view) {
+        LogManager::getInstance()->printLog(LogLevel::WARN, "chamber answer for a tab never opened", what);
     }
     return view.get();
 }
 
-template <class View>
-View* CommerceTabs::openedView(const Ref<View>& view, const char* what) {
-    if (!view) LogManager::getInstance()->printLog(LogLevel::WARN, "chamber answer for a tab never opened", what);
-    return view.get();
-}
-
-void CommerceTabs::showCommerceInfo(const gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL& reply) {
-    showView(info, Info)->setData(reply.chamber);
-    applyTag(reply.positionTag);
-    if (GameConfig::isPhone() && !tabs->labelArr().empty() && tabs->currentSelectedIndex() != Info)
+template <class View, class Data>
+void CommerceTabs::fill(Ref<View>& view, Tab tab, const Data& data, int tag, const char* what) {
+    View* shown = answered(view, tab, what);
+    if (!shown) return;
+    shown->setData(data);
+    applyTag(tag);
+    if (!look().tabShowsAtOnce && tab == Info && !tabs->labelArr().empty() && tabs->currentSelectedIndex() != Info)
         tabs->onlySetSelectedTab(Info);
 }
 
+void CommerceTabs::showCommerceInfo(const gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL& reply) {
+    fill(info, Info, reply.chamber, reply.positionTag, "information");
+}
 void CommerceTabs::showMemberList(const gc::GC_SHOW_SELF_COMMERCE_MEMBER_PANEL& reply) {
-    if (GameConfig::isPhone()) {
-        showView(members, Members)->setData(reply);
-    } else if (auto* view = openedView(members, "members")) {
-        view->setData(reply);
-    } else {
-        return;
-    }
-    applyTag(reply.positionTag);
+    fill(members, Members, reply, reply.positionTag, "members");
 }
-
-void CommerceTabs::showDialyInfo(const gc::GC_SHOW_SELF_COMMERCE_LOG_PANEL& reply) {
-    if (GameConfig::isPhone()) {
-        showView(log, Log)->setData(reply);
-    } else if (auto* view = openedView(log, "log")) {
-        view->setData(reply);
-    } else {
-        return;
-    }
-    applyTag(reply.positionTag);
-}
-
+void CommerceTabs::showDialyInfo(const gc::GC_SHOW_SELF_COMMERCE_LOG_PANEL& reply) { fill(log, Log, reply, reply.positionTag, "log"); }
 void CommerceTabs::showActivityInfo(const gc::GC_SHOW_SELF_COMMERCE_ACTIVITY_PANEL& reply) {
-    if (GameConfig::isPhone()) {
-        showView(activities, Activities)->setData(reply);
-    } else if (auto* view = openedView(activities, "activities")) {
-        view->setData(reply);
-    } else {
-        return;
-    }
-    applyTag(reply.positionTag);
+    fill(activities, Activities, reply, reply.positionTag, "activities");
+}
+void CommerceTabs::showApplicationInfo(const gc::GC_COMMERCE_APPLICANT_LIST& reply) {
+    fill(applications, Applications, reply, reply.positionTag, "applications");
 }
 
-void CommerceTabs::showApplicationInfo(const gc::GC_COMMERCE_APPLICANT_LIST& reply) {
-    if (GameConfig::isPhone()) {
-        showView(applications, Applications)->setData(reply);
-    } else if (auto* view = openedView(applications, "applications")) {
-        view->setData(reply);
-    } else {
-        return;
+void CommerceTabs::takeOff() {
+    for (const Tab tab : allTabs) {
+        if (Sprite* shown = view(tab)) shown->removeFromParent();
     }
-    applyTag(reply.positionTag);
 }
 
 void CommerceTabs::hideAll() {
-    for (const Tab tab : {Info, Members, Log, Activities, Applications}) {
-        if (Sprite* shown = view(tab)) shown->removeFromParent();
-    }
+    takeOff();
     if (info) info->clear();
     if (log) log->clear();
     if (activities) activities->clear();
 }
 
-void CommerceTabs::reset() {
-    for (const Tab tab : {Info, Members, Log, Activities, Applications}) {
-        if (Sprite* shown = view(tab)) shown->removeFromParent();
-    }
+void CommerceTabs::empty() {
+    takeOff();
     if (info) info->clear();
     if (members) members->clear();
     if (log) log->clear();
     if (activities) activities->clear();
     if (applications) applications->clear();
+}
+
+void CommerceTabs::reset() {
+    empty();
     positionTag = -1;
     makeTabs();
 }
 
 void CommerceTabs::selected(int index) {
-    const auto tab = Tab(index);
-    if (!GameConfig::isPhone()) {
-        for (const Tab each : {Info, Members, Log, Activities, Applications}) {
-            if (Sprite* shown = view(each)) shown->removeFromParent();
-        }
-        if (info) info->clear();
-        if (members) members->clear();
-        if (log) log->clear();
-        if (activities) activities->clear();
-        if (applications) applications->clear();
-    }
-    const auto open = [&]<class View>(Ref<View>& view) {
+    const bool atOnce = look().tabShowsAtOnce;
+    if (atOnce) empty();
+    const auto open = [&]<class View>(Ref<View>& view) -> View& {
         if (!view) view = make<View>();
-        if (!GameConfig::isPhone()) add(view);
+        if (atOnce) add(view);
+        return *view;
     };
-    switch (tab) {
+    switch (Tab(index)) {
         case Info: open(info); return CommerceCGMessage::CG_SHOW_SELF_COMMERCE_INFO_PANEL();
-        case Members:
-            open(members);
-            return GameConfig::isPhone() ? members->applyMsg()
-                                         : CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL(0);
-        case Log:
-            open(log);
-            return GameConfig::isPhone() ? log->applyMsg() : CommerceCGMessage::CG_SHOW_SELF_COMMERCE_LOG_PANEL(0);
+        case Members: return open(members).applyMsg(atOnce);
+        case Log: return open(log).applyMsg(atOnce);
         case Activities: open(activities); return CommerceCGMessage::CG_SHOW_SELF_COMMERCE_ACTIVITY_PANEL();
-        case Applications:
-            open(applications);
-            return GameConfig::isPhone() ? applications->applyMsg() : CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST(0);
+        case Applications: return open(applications).applyMsg(atOnce);
     }
 }
 

@@ -14,7 +14,8 @@ class TapBar;
 /// chooses the tabs: 1 gives four, 2 and 3 add the applications, any other keeps the tabs there are.
 ///
 /// The phone's tab asks for its page and keeps the view shown until the answer, which shows its own view whatever tab
-/// is marked. The tablet's tab shows its view at once, emptied, and an answer fills the view of its tab only.
+/// is marked. The tablet's tab shows its view at once, emptied, and an answer fills the view of its tab only. Which of
+/// the two a tree does is a field of its table.
 class CommerceTabs final : public Sprite, public ICommerceScreen {
 public:
     enum Tab { Info, Members, Log, Activities, Applications };
@@ -42,12 +43,16 @@ private:
     void build() override;
     void makeTabs();
     Sprite* view(Tab tab);
-    /// Made on first need; phone: put on show alone.
+    /// The view that an answer fills: on the phone made on first need and put on show alone; on the tablet that of
+    /// a tab once chosen, or the information's, else empty, and the answer is dropped.
     template <class View>
-    View* showView(Ref<View>& view, Tab tab);
-    /// Tablet: the view of a tab that was never chosen, or empty. Its answer is dropped.
-    template <class View>
-    View* openedView(const Ref<View>& view, const char* what);
+    View* answered(Ref<View>& view, Tab tab, const char* what);
+    template <class View, class Data>
+    void fill(Ref<View>& view, Tab tab, const Data& data, int tag, const char* what);
+    /// Takes every view off.
+    void takeOff();
+    /// Takes every view off and empties it.
+    void empty();
     void selected(int index);
     void applyTag(int tag);
 };

@@ -16,29 +16,42 @@
 
 namespace {
 
+struct LogLook {
+    ChamberRow::Look row;
+    bool underlinesGains;  // the line of reputation and experience, in white
+    double gainsAfterName;  // the same line starts this far after the name's text, or keeps its cell's place at 0
+    int menuReturn;         // the window that the player menu goes back to
+};
+
 // The name, the line of reputation and experience, the time.
-const ChamberRow::Look phoneLogLook{
-    .cells = {{{0, 4, 130, 32}, Align::Left}, {{130, 4, 395, 32}, Align::Left}, {{0, 40, 525, 32}, Align::Left}},
-    .textSize = 24,
-    .line = "line",
-    .linePlace = {0, 0},
-    .turnsItsPage = true,
+const LogLook phoneLogLook{
+    .row = {.cells = {{{0, 4, 130, 32}, Align::Left}, {{130, 4, 395, 32}, Align::Left}, {{0, 40, 525, 32}, Align::Left}},
+            .textSize = 24,
+            .line = "line",
+            .linePlace = {0, 0},
+            .turnsItsPage = true},
+    .underlinesGains = false,
+    .gainsAfterName = 0,
+    .menuReturn = FriendModelLocator::noPanel,
 };
-const ChamberRow::Look tabletLogLook{
-    .cells = {{{0, 3, 120, 20}, Align::Left}, {{120, 3, 340, 20}, Align::Left}, {{460, 3, 75, 20}, Align::Left}},
-    .textSize = 14,
-    .line = "webLine",
-    .linePlace = {0, 25},
+const LogLook tabletLogLook{
+    .row = {.cells = {{{0, 3, 120, 20}, Align::Left}, {{120, 3, 340, 20}, Align::Left}, {{460, 3, 75, 20}, Align::Left}},
+            .textSize = 14,
+            .line = "webLine",
+            .linePlace = {0, 25}},
+    .underlinesGains = true,
+    .gainsAfterName = 6,
+    .menuReturn = int(PanelType::PANEL_COMMERCE),
 };
-const ChamberRow::Look& look() { return GameConfig::isPhone() ? phoneLogLook : tabletLogLook; }
+const LogLook& look() { return GameConfig::isPhone() ? phoneLogLook : tabletLogLook; }
 
 constexpr Color green = 0x33FF00, white = 0xFFFFFF;
 
 }  // namespace
 
-const std::vector<RowCell>& DialyItem::cells() { return look().cells; }
+const std::vector<RowCell>& DialyItem::cells() { return look().row.cells; }
 
-DialyItem::DialyItem() : ChamberRow(look()) {}
+DialyItem::DialyItem() : ChamberRow(look().row) {}
 
 void DialyItem::build() {
     ChamberRow::build();
@@ -48,7 +61,8 @@ void DialyItem::build() {
 
 void DialyItem::setData(const CommerceLogInfoData& line) {
     nameMsg_ = line.name;
-    const int size = look().textSize;
+    const LogLook& own = look();
+    const int size = own.row.textSize;
     const auto insert = [&](const char* key, int value) {
         return colored(StringUtil::format(tr(key), value), green, {.size = size});
     };
@@ -59,10 +73,10 @@ void DialyItem::setData(const CommerceLogInfoData& line) {
     // Got {0}, donated {1}; {0}Repu.; {0}Exp
     std::string info = StringUtil::format(tr("contribute_record_prompt"), insert("sheng_wang_get", line.curHonor),
                                           insert("jing_yan_get", line.curContrib));
-    if (!GameConfig::isPhone()) info = "<u>" + colored(info, white, {.size = size}) + "</u>";
+    if (own.underlinesGains) info = "<u>" + colored(info, white, {.size = size}) + "</u>";
     cell(1)->setMarkup(info);
     cell(2)->setText(line.lastGetHonorTimeStr);
-    if (!GameConfig::isPhone()) cell(1)->setX(cell(0)->x() + cell(0)->textWidth() + 6);
+    if (own.gainsAfterName != 0) cell(1)->setX(cell(0)->x() + cell(0)->textWidth() + own.gainsAfterName);
 }
 
 void DialyItem::nameTapped(const std::string& link) {
@@ -70,6 +84,5 @@ void DialyItem::nameTapped(const std::string& link) {
     menu->setChatPlayer(Long::hexToLong(link), nameMsg_);
     menu->showChatOperate(Stage::instance()->pointerPosition(), false,
                           {ChatManager::getInstance(), &ChatManager::whisperTo});
-    FriendModelLocator::getInstance()->checkPanelName =
-        GameConfig::isPhone() ? FriendModelLocator::noPanel : int(PanelType::PANEL_COMMERCE);
+    FriendModelLocator::getInstance()->checkPanelName = look().menuReturn;
 }

@@ -13,23 +13,20 @@ constexpr std::size_t shownLines = 2;
 
 const BattleInfoContent::Look phoneLook{
     .ground = "HuhangInfo", .size = {420, 210}, .text = {5, 15, 360, 190}, .clip = {0, 5, 367, 190}, .textSize = 24};
-const BattleInfoContent::Look& tabletLook() {
-    static const BattleInfoContent::Look made{.ground = "webHuhangInfo",
-                                              .size = {279, 120},
-                                              .text = {5, 5, 270, 110},
-                                              .clip = {0, 5, 279, 115},
-                                              .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE()};
-    return made;
-}
+const BattleInfoContent::Look tabletLook{.ground = "webHuhangInfo",
+                                         .size = {279, 120},
+                                         .text = {5, 5, 270, 110},
+                                         .clip = {0, 5, 279, 115},
+                                         .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE};
 
 }  // namespace
 
-const BattleInfoContent::Look& BattleInfoContent::look() { return GameConfig::isPhone() ? phoneLook : tabletLook(); }
+const BattleInfoContent::Look& BattleInfoContent::look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 void BattleInfoContent::build() {
     addFrame(this, look().ground, {0, 0, look().size.width, look().size.height});
     text_ = addLabel(this, "", look().text,
-                     {.size = look().textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
+                     {.size = look().textSize(), .color = 0xFFFFFF, .multiline = true, .markup = true});
     const auto clip = add(make<Shape>());
     clip->graphics().beginFill(0).drawRect(look().clip.x, look().clip.y, look().clip.width, look().clip.height);
     text_->setMask(clip);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/display/Sprite.h"
+#include "utils/TextStyle.h"
 
 class TextField;
 
@@ -14,7 +15,7 @@ public:
         const char* ground;
         Size size;
         Rect text, clip;
-        int textSize;
+        TextStyle::TextSize textSize;
     };
 
     void addLog(const std::vector<std::string>& lines);

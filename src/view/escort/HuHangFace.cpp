@@ -92,43 +92,46 @@ const HuHangFaceBase::Look phoneLook{
     .effect = {20, 35},
 };
 
-const HuHangFaceBase::Look& tabletLook() {
-    static const HuHangFaceBase::Look made{
-        .background = GameConfig::isIpad() ? "ipadHuhangBigBg" : nullptr,
-        .scaled = false,
-        .gold = {20, 10},
-        .diamonds = {180, 10},
-        .title = "webhuhangZiIcon",
-        .titlePlace = {400, 64},
-        .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE(),
-        .lineStep = 24,
-        .counters = {20, 44},
-        .inspireX = 150,
-        .escortSkin = "webButtonRed",
-        .speedUpSkin = "webMainsceneQueueArrows",
-        .finishSkin = "webHuHangFinish",
-        .clearSkin = "webMainsceneQueueArrows",
-        .hideSkin = "webHuHangYincangfeiji",
-        .showSkin = "webHuhangShowfeiji",
-        .backSkin = "webhuhangLiKai",
-        .escortSize = 0,
-        .buttons = {20, 144},
-        .notices = 8,
-        .noticeWidth = 0,
-        .lane = {20, 190},
-        .laneHeight = 133,
-        .barFromBottom = 0,
-        .log = {-279, -120},
-        .back = {0, 5},
-        .hide = {0, 5},
-        .topRow = true,
-        .navigate = {678, 5},
-        .boxAtMiddle = 0.5,
-        .firstEffect = {20, 35},
-        .effect = {20, 35},
-    };
-    return made;
+constexpr HuHangFaceBase::Look webLook{
+    .background = nullptr,
+    .scaled = false,
+    .gold = {20, 10},
+    .diamonds = {180, 10},
+    .title = "webhuhangZiIcon",
+    .titlePlace = {400, 64},
+    .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
+    .lineStep = 24,
+    .counters = {20, 44},
+    .inspireX = 150,
+    .escortSkin = "webButtonRed",
+    .speedUpSkin = "webMainsceneQueueArrows",
+    .finishSkin = "webHuHangFinish",
+    .clearSkin = "webMainsceneQueueArrows",
+    .hideSkin = "webHuHangYincangfeiji",
+    .showSkin = "webHuhangShowfeiji",
+    .backSkin = "webhuhangLiKai",
+    .escortSize = 0,
+    .buttons = {20, 144},
+    .notices = 8,
+    .noticeWidth = 0,
+    .lane = {20, 190},
+    .laneHeight = 133,
+    .barFromBottom = 0,
+    .log = {-279, -120},
+    .back = {0, 5},
+    .hide = {0, 5},
+    .topRow = true,
+    .navigate = {678, 5},
+    .boxAtMiddle = 0.5,
+    .firstEffect = {20, 35},
+    .effect = {20, 35},
+};
+// Only the iPad lays the big picture under the face.
+constexpr HuHangFaceBase::Look withBackground(HuHangFaceBase::Look look, const char* background) {
+    look.background = background;
+    return look;
 }
+constexpr HuHangFaceBase::Look ipadLook = withBackground(webLook, "ipadHuhangBigBg");
 
 HuHangModelLocator* escort() { return HuHangModelLocator::getInstance(); }
 
@@ -202,7 +205,7 @@ bool HuHangFaceBase::shownHere() const {
 
 void HuHangFaceBase::initControls() {
     hasInit_ = true;
-    const MoneyLook money{.offset = {44, 4}, .size = look_.textSize, .tip = true};
+    const MoneyLook money{.offset = {44, 4}, .size = look_.textSize(), .tip = true};
     gold_ = top_->add(make<MoneyItem>(MoneyKind::BigGold, money), look_.gold);
     diamonds_ = top_->add(make<MoneyItem>(MoneyKind::BigDiamond, money), look_.diamonds);
     if (const auto human = PlayerDataLocator::getInstance()->humanInfo) {
@@ -218,7 +221,7 @@ void HuHangFaceBase::initControls() {
     addPicture(top_, look_.title, look_.titlePlace);
 
     // Outlined, for the sky behind.
-    const Label white{.size = look_.textSize, .color = 0xFFFFFF, .outline = Color(outlineInk)};
+    const Label white{.size = look_.textSize(), .color = 0xFFFFFF, .outline = Color(outlineInk)};
     const double lineHeight = look_.lineStep - 4;
     const auto line = [&](int row, double width = 230) {
         return addLabel(top_, "", {look_.counters.x, look_.counters.y + look_.lineStep * row, width, lineHeight},
@@ -229,7 +232,7 @@ void HuHangFaceBase::initControls() {
     friendHuwei_ = line(2);
     leftTime_ = line(3, 300);
     encourage_ = addLabel(top_, "", {look_.inspireX, look_.counters.y + look_.lineStep * 2, 330, lineHeight},
-                          {.size = look_.textSize, .color = inspireGreen});
+                          {.size = look_.textSize(), .color = inspireGreen});
     xiaciTiaoZhan_ =
         addLabel(top_, tr(nextInterceptText), {look_.counters.x, look_.counters.y, 300, lineHeight}, white);
     tiaozhanTime_ = addLabel(
@@ -519,7 +522,7 @@ void HuHangFace::leave() {
     FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
 }
 
-WebHuHangFace::WebHuHangFace() : HuHangFaceBase(tabletLook(), 910) {}
+WebHuHangFace::WebHuHangFace() : HuHangFaceBase(GameConfig::isIpad() ? ipadLook : webLook, 910) {}
 
 void WebHuHangFace::speedUp(int index) { EscortCGMessage::CG_ESCORT_SPEEDUP(index); }
 

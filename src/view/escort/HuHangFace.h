@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "utils/TextStyle.h"
 #include "view/common/frame/BaseFace.h"
 
 class BattleInfoContent;
@@ -31,7 +32,7 @@ public:
         Point gold, diamonds;
         const char* title;
         Point titlePlace;
-        int textSize;
+        TextStyle::TextSize textSize;
         double lineStep;
         Point counters;   // the first of the three lines; the time left and the buttons follow
         double inspireX;  // beside the assists line

@@ -10,7 +10,6 @@
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "shell/constants/ConstantType.h"
-#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/links/ChatManager.h"
@@ -39,8 +38,10 @@ void RecordsItem::build() {
 /// The giver's link is a player's link, so that a name that holds a "-" comes back whole.
 void RecordsItem::setData(const FlowersLogInfoData& gift) {
     const std::string link = fmt::format("{}-{}", ConstantType::CHAT_EVENT_FLAG_20000, gift.roleId.toHex());
-    gift_->setMarkup(StringUtil::format(tr("send_flowers_prompt"), link, escapeMarkup(gift.name),
-                                        ColorUtil::getLevelColorString(gift.ENature - 1), gift.num));
+    // The flowers in the colour of their quality, counted from 1.
+    const std::string flowers =
+        qualityColored(StringUtil::format(tr("flowers_sent"), gift.num), gift.ENature);  // [{0} flower]
+    gift_->setMarkup(StringUtil::format(tr("send_flowers_prompt"), link, escapeMarkup(gift.name), flowers));
     time_->setText(gift.flowersTime);
 }
 

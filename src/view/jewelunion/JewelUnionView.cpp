@@ -20,13 +20,9 @@
 
 namespace {
 
-constexpr Color white = 0xFFFFFF, passedRed = 0xFE0000;
-constexpr const char* practiceGreen = "#33ff00";
+constexpr Color white = 0xFFFFFF, passedRed = 0xFE0000, practiceGreen = 0x33FF00;
 constexpr int refreshTip = 7510, nextTipWidth = 150;
 constexpr int autoGoesOn = 1, allDone = 1;
-
-/// The colour of a gem's quality, counted from 1.
-std::string gemColour(int quality) { return ColorUtil::getLevelColorString(quality - 1); }
 
 }  // namespace
 
@@ -189,16 +185,17 @@ void JewelUnionView::showBattleRecords(const gc::GC_JEWELRYALLIANCE_BATTLE& reco
     std::string block;
     for (const JewelryAllanceBattleLogInfoData& gem : record.stonesWon) {
         if (gem.stoneName.empty()) continue;
-        const std::string colour = gemColour(gem.stoneENatureColor), name = escapeMarkup(gem.stoneName);
-        block += StringUtil::format(tr("get_prize_prompt"), record.prizeFloor, colour, name);  // At Floor {0} ...
+        // In the colour of the gem's quality, counted from 1.
+        const std::string name = qualityColored("[" + escapeMarkup(gem.stoneName) + "]", gem.stoneENatureColor);
+        block += StringUtil::format(tr("get_prize_prompt"), record.prizeFloor, name);  // At Floor {0} ...
         if (gem.autoSoldStoneDropType != 0) {
-            block += StringUtil::format(tr("auto_sold_prompt"), colour, name, gem.autoSoldStoneForStoneValue,
+            block += StringUtil::format(tr("auto_sold_prompt"), name, gem.autoSoldStoneForStoneValue,
                                         gem.autoSoldStoneForMoneyValue);  // Auto-sell ... and got ...
         }
     }
     if (record.exp != 0) {
-        block += StringUtil::format(tr("get_prize_prompt"), record.prizeFloor, practiceGreen,
-                                    std::to_string(record.exp) + tr(388));  // Practice
+        block += StringUtil::format(tr("get_prize_prompt"), record.prizeFloor,
+                                    colored("[" + std::to_string(record.exp) + tr(388) + "]", practiceGreen));  // Practice
     }
     if (!block.empty()) battleRecordsArray_.push_back(block);
     std::string all;
