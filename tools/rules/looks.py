@@ -150,7 +150,10 @@ def faults_of(files, wiring=()):
     given, shared = set(), set()  # the bases of twins, and their static functions
     for text in texts.values():
         given.update(TWIN.findall(text))
-    both = {name for name, trees in trees_of(texts, [blanked(text) for text in wiring]).items() if len(trees) == 2}
+    trees = trees_of(texts, [blanked(text) for text in wiring])
+    both = {name for name, built in trees.items() if len(built) == 2}
+    # Between "ipad" and "web", a class of the tablet's tree alone chooses freely.
+    tablet = {name for name, built in trees.items() if built == {"tablet"}}
     for path, text in texts.items():
         for name, start, body in classes(text):
             lists = list(constructors(name, body))
@@ -159,7 +162,8 @@ def faults_of(files, wiring=()):
                 given.add(name)
                 # A static function serves the tree as a whole, as a `look()` function does.
                 shared.update((name, function) for function in re.findall(r"\bstatic\s[^;{}()=]*?\b(\w+)\s*\(", body))
-                for at in (start + match.start() for match in (TREE if kept_whole(path) else PHONE).finditer(body)):
+                asks = TREE if kept_whole(path) and name not in tablet else PHONE
+                for at in (start + match.start() for match in asks.finditer(body)):
                     yield path, line_of(text, at), f"{name} is the base of twins, but asks the tree"
             elif kept_whole(path) and name in both and not re.search(r"\blook\s*\(", body):
                 for at in (start + match.start() for match in TREE.finditer(body)):
@@ -177,9 +181,11 @@ def faults_of(files, wiring=()):
             if PICKS.match(function) or (owner, function) in shared:
                 continue
             if owner in given:
-                what, asks = f"{owner} is the base of twins, but asks the tree", TREE if whole else PHONE
+                what = f"{owner} is the base of twins, but asks the tree"
+                asks = TREE if whole and owner not in tablet else PHONE
             elif whole and (owner in picking or (None in picking and owner not in given)):
-                what, asks = f"{owner or 'the file'} picks its table with look(), but asks the tree elsewhere", TREE
+                what = f"{owner or 'the file'} picks its table with look(), but asks the tree elsewhere"
+                asks = PHONE if owner in tablet else TREE
             elif whole and owner in both:
                 what, asks = f"both trees build {owner}, but it asks the tree", TREE
             else:
