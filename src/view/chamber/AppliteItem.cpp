@@ -39,8 +39,8 @@ void AppliteItem::build() {
     ChamberRow::build();
     const ApplicantLook& own = look();
     const std::string skin = own.buttonSkin;
-    functions_ = make<FunctionButtons<CommerceMemberFuncInfoData>>(this, own.buttons,
-                                                                   std::vector<std::string>{skin, skin});
+    functions_ =
+        make<FunctionButtons<CommerceMemberFuncInfoData>>(this, own.buttons, std::vector<std::string>{skin, skin});
 }
 
 void AppliteItem::setData(const CommerceApplyInfoData& applicant) {

@@ -17,9 +17,10 @@ constexpr Point phoneClearAll{257, 800};
 constexpr Rect tabletClearAll{420, 96, 130, 22};
 
 void addRejectAllButton(Sprite* view) {
-    view->add(Button::create(tr("reject_all"), {forever, &CommerceCGMessage::CG_CLEAN_COMMERCE_APPLY_LIST},  // Ignor All
-                             {.skin = "huhangstartbtn", .size = 24, .color = 0xFFFFFF}),
-              phoneClearAll);
+    view->add(
+        Button::create(tr("reject_all"), {forever, &CommerceCGMessage::CG_CLEAN_COMMERCE_APPLY_LIST},  // Ignor All
+                       {.skin = "huhangstartbtn", .size = 24, .color = 0xFFFFFF}),
+        phoneClearAll);
 }
 
 void addRejectAllLink(Sprite* view) {

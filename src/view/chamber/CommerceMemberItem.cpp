@@ -19,45 +19,53 @@ struct MemberLook {
 };
 
 std::vector<std::string> phoneTexts(const CommerceMemberInfoData& member) {
-    return {member.commerceProName, member.name, "Lv." + std::to_string(member.level),
-            tr("jing_ji_chang_rank") + ":" + std::to_string(member.arenaRank),                      // Arena Rank
-            tr("dialy_contribute_total") + ":",                                                     // Daily Don.
-            fmt::format("{}({})", member.todayContrib, member.totalContrib), tr("login_in") + ":",  // Login
+    return {member.commerceProName,
+            member.name,
+            "Lv." + std::to_string(member.level),
+            tr("jing_ji_chang_rank") + ":" + std::to_string(member.arenaRank),  // Arena Rank
+            tr("dialy_contribute_total") + ":",                                 // Daily Don.
+            fmt::format("{}({})", member.todayContrib, member.totalContrib),
+            tr("login_in") + ":",  // Login
             member.lastLoginTimeStr};
 }
 
 std::vector<std::string> tabletTexts(const CommerceMemberInfoData& member) {
-    return {member.name, std::to_string(member.level), member.commerceProName, std::to_string(member.arenaRank),
-            std::to_string(member.todayContrib), std::to_string(member.totalContrib), member.lastLoginTimeStr};
+    return {member.name,
+            std::to_string(member.level),
+            member.commerceProName,
+            std::to_string(member.arenaRank),
+            std::to_string(member.todayContrib),
+            std::to_string(member.totalContrib),
+            member.lastLoginTimeStr};
 }
 
 // Phone: two lines, each cell led by its caption. Tablet: one line under the heads of the columns.
 const MemberLook phoneMemberLook{
     .row = {.cells = {{{0, 2, 110, 32}, Align::Left},
-              {{110, 2, 150, 32}, Align::Left},
-              {{260, 2, 90, 32}, Align::Left},
-              {{350, 2, 175, 32}, Align::Left},
-              {{0, 38, 120, 32}, Align::Left},
-              {{120, 38, 170, 32}},
-              {{300, 38, 80, 32}, Align::Left},
-              {{380, 38, 145, 32}, Align::Left}},
-    .textSize = 24,
-    .line = "line",
-    .linePlace = {0, 74},
-    .turnsItsPage = true},
+                      {{110, 2, 150, 32}, Align::Left},
+                      {{260, 2, 90, 32}, Align::Left},
+                      {{350, 2, 175, 32}, Align::Left},
+                      {{0, 38, 120, 32}, Align::Left},
+                      {{120, 38, 170, 32}},
+                      {{300, 38, 80, 32}, Align::Left},
+                      {{380, 38, 145, 32}, Align::Left}},
+            .textSize = 24,
+            .line = "line",
+            .linePlace = {0, 74},
+            .turnsItsPage = true},
     .texts = phoneTexts,
 };
 const MemberLook tabletMemberLook{
     .row = {.cells = {{{0, 3, 100, 20}},
-              {{100, 3, 40, 20}},
-              {{140, 3, 80, 20}},
-              {{220, 3, 75, 20}},
-              {{295, 3, 60, 20}},
-              {{355, 3, 60, 20}},
-              {{415, 3, 120, 20}}},
-    .textSize = 14,
-    .line = "webLine",
-    .linePlace = {0, 24}},
+                      {{100, 3, 40, 20}},
+                      {{140, 3, 80, 20}},
+                      {{220, 3, 75, 20}},
+                      {{295, 3, 60, 20}},
+                      {{355, 3, 60, 20}},
+                      {{415, 3, 120, 20}}},
+            .textSize = 14,
+            .line = "webLine",
+            .linePlace = {0, 24}},
     .texts = tabletTexts,
 };
 const MemberLook& look() { return GameConfig::isPhone() ? phoneMemberLook : tabletMemberLook; }

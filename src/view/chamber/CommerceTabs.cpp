@@ -102,7 +102,9 @@ void CommerceTabs::showCommerceInfo(const gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL& 
 void CommerceTabs::showMemberList(const gc::GC_SHOW_SELF_COMMERCE_MEMBER_PANEL& reply) {
     fill(members, Members, reply, reply.positionTag, "members");
 }
-void CommerceTabs::showDialyInfo(const gc::GC_SHOW_SELF_COMMERCE_LOG_PANEL& reply) { fill(log, Log, reply, reply.positionTag, "log"); }
+void CommerceTabs::showDialyInfo(const gc::GC_SHOW_SELF_COMMERCE_LOG_PANEL& reply) {
+    fill(log, Log, reply, reply.positionTag, "log");
+}
 void CommerceTabs::showActivityInfo(const gc::GC_SHOW_SELF_COMMERCE_ACTIVITY_PANEL& reply) {
     fill(activities, Activities, reply, reply.positionTag, "activities");
 }

@@ -18,14 +18,16 @@ namespace {
 
 struct LogLook {
     ChamberRow::Look row;
-    bool underlinesGains;  // the line of reputation and experience, in white
+    bool underlinesGains;   // the line of reputation and experience, in white
     double gainsAfterName;  // the same line starts this far after the name's text, or keeps its cell's place at 0
     int menuReturn;         // the window that the player menu goes back to
 };
 
 // The name, the line of reputation and experience, the time.
 const LogLook phoneLogLook{
-    .row = {.cells = {{{0, 4, 130, 32}, Align::Left}, {{130, 4, 395, 32}, Align::Left}, {{0, 40, 525, 32}, Align::Left}},
+    .row = {.cells = {{{0, 4, 130, 32}, Align::Left},
+                      {{130, 4, 395, 32}, Align::Left},
+                      {{0, 40, 525, 32}, Align::Left}},
             .textSize = 24,
             .line = "line",
             .linePlace = {0, 0},
@@ -35,7 +37,9 @@ const LogLook phoneLogLook{
     .menuReturn = FriendModelLocator::noPanel,
 };
 const LogLook tabletLogLook{
-    .row = {.cells = {{{0, 3, 120, 20}, Align::Left}, {{120, 3, 340, 20}, Align::Left}, {{460, 3, 75, 20}, Align::Left}},
+    .row = {.cells = {{{0, 3, 120, 20}, Align::Left},
+                      {{120, 3, 340, 20}, Align::Left},
+                      {{460, 3, 75, 20}, Align::Left}},
             .textSize = 14,
             .line = "webLine",
             .linePlace = {0, 25}},

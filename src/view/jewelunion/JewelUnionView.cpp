@@ -194,8 +194,9 @@ void JewelUnionView::showBattleRecords(const gc::GC_JEWELRYALLIANCE_BATTLE& reco
         }
     }
     if (record.exp != 0) {
-        block += StringUtil::format(tr("get_prize_prompt"), record.prizeFloor,
-                                    colored("[" + std::to_string(record.exp) + tr(388) + "]", practiceGreen));  // Practice
+        block +=
+            StringUtil::format(tr("get_prize_prompt"), record.prizeFloor,
+                               colored("[" + std::to_string(record.exp) + tr(388) + "]", practiceGreen));  // Practice
     }
     if (!block.empty()) battleRecordsArray_.push_back(block);
     std::string all;
