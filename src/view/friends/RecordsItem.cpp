@@ -40,7 +40,7 @@ void RecordsItem::setData(const FlowersLogInfoData& gift) {
     const std::string link = fmt::format("{}-{}", ConstantType::CHAT_EVENT_FLAG_20000, gift.roleId.toHex());
     // The flowers in the colour of their quality, counted from 1.
     const std::string flowers =
-        qualityColored(StringUtil::format(tr("flowers_sent"), gift.num), gift.ENature);  // [{0} flower]
+        qualityColored("[" + StringUtil::format(tr("how_many_flowers"), gift.num) + "]", gift.ENature);  // {0} flower
     gift_->setMarkup(StringUtil::format(tr("send_flowers_prompt"), link, escapeMarkup(gift.name), flowers));
     time_->setText(gift.flowersTime);
 }
