@@ -1,6 +1,7 @@
 #include "PieceBench.h"
 #include "components/ButtonWithTips.h"
 #include "net/message/data/HudData.h"
+#include "shell/StageManager.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/common/tips/TipsContent.h"
 
@@ -101,6 +102,32 @@ TEST_P(ScaledTooltip, OpensUnderTheFinger) {
     start(GetParam().first, GetParam().second);
     tips()->show("Ring", {200, 150}, {.width = 100});
     EXPECT_LT((tips()->localToGlobal(tips()->box().topLeft()) - Point{200, 150}).length(), 3);
+}
+
+// Wherever the finger is, the box, its buttons and the side box lie on the stage, to the last pixel.
+TEST_P(ScaledTooltip, StaysOnTheStageWhereverItOpens) {
+    start(GetParam().first, GetParam().second);
+    const double stageWidth = StageManager::stageWidth(), stageHeight = StageManager::stageHeight();
+    const auto onStage = [&] {
+        const Rect box = tips()->box();
+        const Point first = tips()->localToGlobal(box.topLeft());
+        const Point last = tips()->localToGlobal({box.right(), box.bottom()});
+        constexpr double rounding = 1e-6;
+        return first.x >= -rounding && first.y >= -rounding && last.x <= stageWidth + rounding &&
+               last.y <= stageHeight + rounding;
+    };
+    const std::vector<Point> points = [&] {
+        std::vector<Point> along;
+        for (double x = 0; x < stageWidth; x += 3) along.push_back({x, stageHeight / 2});
+        for (double y = 0; y < stageHeight; y += 3) along.push_back({stageWidth / 2, y});
+        return along;
+    }();
+    for (const auto& [markup, width] : {std::pair<std::string, int>{"A car's look", 180}, {std::string(900, 'x'), 0}}) {
+        for (const Point at : points) {
+            tips()->show(markup, at, {.width = width});
+            ASSERT_TRUE(onStage()) << "at " << at.x << ", " << at.y << ", " << width << " wide";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ScaledTooltip,

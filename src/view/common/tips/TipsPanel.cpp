@@ -63,8 +63,8 @@ void write(TextField* field, const std::string& markup, int leading) {
 }
 
 /// The width asked for; for 0 the measured one, as far as the stage has room.
-double widthOr(int asked, double measured) {
-    return asked != 0 ? asked : std::min(measured, StageManager::stageWidth() / layoutScale());
+double widthOr(int asked, double measured, double room) {
+    return asked != 0 ? asked : std::min(measured, std::floor(room));
 }
 
 /// Along one axis: after the point, else before it, else at the far edge.
@@ -148,7 +148,8 @@ void TipsPanel::show(const std::string& markup, Point at, const TipsOptions& opt
     if (options.delay > 0) hideAfter(options.delay);
 
     write(text_, markup, options.leading);
-    const double width = widthOr(options.width, text_->length() + text_->textWidth() + 2 * options.margin + 20);
+    const double width =
+        widthOr(options.width, text_->length() + text_->textWidth() + 2 * options.margin + 20, room().width);
     text_->setWidth(width - 2 * options.margin);
     const double textHeight = text_->textHeight(), lineSlack = std::max(std::floor(2 * layoutScale()), 1.0);
     text_->setHeight(textHeight > oneLine ? textHeight + text_->numLines() * lineSlack + 20
@@ -201,7 +202,7 @@ void TipsPanel::showBattleTips(const std::string& markup, TipsGauge life, TipsGa
         energy_ = make<TipsBar>(look().energyBar);
     }
     write(text_, markup, options.leading);
-    double width = widthOr(options.width, text_->length() * (contentSize() + 1) + 2 * options.margin);
+    double width = widthOr(options.width, text_->length() * (contentSize() + 1) + 2 * options.margin, room().width);
     text_->setWidth(width - 2 * options.margin);
     // The English labels are longer than the room before the bars, which then make way.
     const double barsAt = std::max(barX, std::ceil(options.margin + barLabelsEnd(*text_)));
@@ -231,7 +232,8 @@ void TipsPanel::showTip(const Tip& tip) {
 void TipsPanel::setOtherTips(const std::string& markup, const PlainTipsOptions& options) {
     if (markup.empty()) return;
     write(sideText_, markup, options.leading);
-    const double width = widthOr(options.width, sideText_->length() * (contentSize() + 2) + 2 * options.margin);
+    const double width =
+        widthOr(options.width, sideText_->length() * (contentSize() + 2) + 2 * options.margin, room().width);
     sideText_->setWidth(width - 2 * options.margin);
     sideText_->setHeight(sideText_->textHeight() + 20);
     sideSize_ = {width, sideText_->height() + 2 * options.extraHeight};
@@ -266,12 +268,18 @@ void TipsPanel::drawBox(Size size) {
     drawTipsBox(box_->graphics(), size);
 }
 
+Size TipsPanel::room() const {
+    return {StageManager::stageWidth() / scaleX(), StageManager::stageHeight() / scaleY()};
+}
+
+/// In the panel's own units: on "android" its scale is a little more than the layout's, which closes the gaps between
+/// scaled neighbours, so the stage is measured in that scale, or a box at the far edge would end past it.
 void TipsPanel::place(Point at, int margin) {
     const double width = toInt(boxSize_.width + sideSize_.width);
     const double height = std::max<double>(toInt(boxSize_.height), sideSize_.height);
-    box_->setPosition(
-        startBeside(toInt(at.x / layoutScale()), width, StageManager::stageWidth() / layoutScale(), 0),
-        startBeside(toInt(at.y / layoutScale()), height, StageManager::stageHeight() / layoutScale(), bottomGap));
+    const Size room = this->room();
+    box_->setPosition(std::max(0.0, startBeside(toInt(at.x / scaleX()), width, room.width, 0)),
+                      std::max(0.0, startBeside(toInt(at.y / scaleY()), height, room.height, bottomGap)));
     side_->setPosition(box().right(), box_->y());
     text_->setPosition(box_->x() + margin, box_->y() + margin);
 }

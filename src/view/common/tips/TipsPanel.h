@@ -68,6 +68,8 @@ private:
     void makeButtons();
     void hideAfter(int delay);
     void drawBox(Size size);
+    /// The stage in the panel's own units.
+    Size room() const;
     void place(Point at, int margin);
     void placeButtons();
     void centre(Button* button);
