@@ -87,7 +87,7 @@ const JewelUnionView::Look webJewelLook{
     .stages = {21, 122},
     .stageBar = &webStageBarLook,
     .stageName = {335, 50, 217, 22},
-    .captions = {{{340, 80, 90, 110}, {}, {}, {}, {}}},
+    .captions = {{{340, 80, 124, 110}, {}, {}, {}, {}}},  // the values follow its widest line
     .captionBlock = "jewel_union_prompt",
     .captionTexts = {},
     .values = {{{440, 80, 110, 18}, {440, 100, 110, 18}, {440, 120, 110, 18}, {440, 140, 110, 18}}},

@@ -10,6 +10,7 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/JewelryallanceCGMessage.h"
 #include "platform/text/Markup.h"
+#include "platform/Utf.h"
 #include "platform/text/TextField.h"
 #include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
@@ -21,6 +22,19 @@
 namespace {
 
 constexpr Color white = 0xFFFFFF, passedRed = 0xFE0000, practiceGreen = 0x33FF00;
+constexpr double valueGap = 6;
+
+/// The bounds of each line of a field, in the space of its parent.
+std::vector<Rect> lineBounds(const TextField& field) {
+    std::vector<Rect> lines;
+    const std::string text = field.text();
+    for (int start = 0;;) {
+        const int next = Utf::indexOf(text, "\n", start);
+        lines.push_back(field.rangeBounds(start, next < 0 ? field.length() : next).moved(field.position()));
+        if (next < 0) return lines;
+        start = next + 1;
+    }
+}
 constexpr int refreshTip = 7510, nextTipWidth = 150;
 constexpr int autoGoesOn = 1, allDone = 1;
 
@@ -36,9 +50,10 @@ void JewelUnionView::build() {
     stageName = addLabel(this, "", look.stageName, {.size = look.titleSize, .color = white, .align = Align::Center});
 
     infoSprite_ = add(make<Sprite>());
+    Ref<TextField> block;
     if (look.captionBlock) {
-        addLabel(infoSprite_, tr(look.captionBlock), look.captions[0],
-                 {.size = look.blockSize, .color = white, .multiline = true, .leading = 4, .markup = true});
+        block = addLabel(infoSprite_, tr(look.captionBlock), look.captions[0],
+                         {.size = look.blockSize, .color = white, .multiline = true, .leading = 4, .markup = true});
     } else {
         for (std::size_t i = 0; i < look.captions.size(); ++i) {
             addLabel(infoSprite_, tr(look.captionTexts[i]), look.captions[i], text);  // Location, NPC, Bag, ...
@@ -47,6 +62,7 @@ void JewelUnionView::build() {
     for (std::size_t i = 0; i < values_.size(); ++i) values_[i] = addLabel(infoSprite_, "", look.values[i], text);
     rewards_ = addLabel(infoSprite_, "", look.rewards,
                         {.size = look.textSize, .color = white, .multiline = true, .markup = true});
+    if (block) besideBlock(*block);
     autoSellBox = infoSprite_->add(CheckBox::create({}, {this, &JewelUnionView::clickCheckBoxHandler}), look.autoSell);
     autoSellBox->setLabel(tr("sold_automitic"), look.textSize, ColorUtil::TitleLableColor);  // Auto-sell
     sellMenu = infoSprite_->add(DropDownMenu::create({this, &JewelUnionView::changeMenuHandler}), look.sellMenu);
@@ -113,6 +129,22 @@ void JewelUnionView::showRecordsPanel() {
     if (infoSprite_->parent()) infoSprite_->removeFromParent();
     if (!recordsSprite_->parent()) addChild(recordsSprite_);
     currentShowIsFloorMessage_ = false;
+}
+
+/// The captions of one block have their values on their own lines, after the widest of them, and the rewards under
+/// the last.
+void JewelUnionView::besideBlock(const TextField& block) {
+    const std::vector<Rect> lines = lineBounds(block);
+    double widest = 0;
+    for (const Rect& line : lines) widest = std::max(widest, line.right());
+    for (std::size_t i = 0; i < values_.size() && i < lines.size(); ++i) {
+        const Rect& wanted = look_.values[i];
+        const double x = std::max(wanted.x, std::ceil(widest + valueGap));
+        values_[i]->setPosition(x, std::round(lines[i].center().y - wanted.height / 2));
+        values_[i]->setWidth(wanted.right() - x);
+    }
+    if (lines.size() > values_.size())
+        rewards_->setY(std::max(look_.rewards.y, std::ceil(lines[values_.size()].bottom() + valueGap / 2)));
 }
 
 void JewelUnionView::showCurrentInfo(const gc::GC_OPEN_JEWELRYALLIANCE& floor) {

@@ -69,6 +69,7 @@ public:
 
 private:
     void build() override;
+    void besideBlock(const TextField& block);
     void showFloorMsgInfo();
     void showRecordsPanel();
     void showGuanQiaInfo(const gc::GC_OPEN_JEWELRYALLIANCE& floor);

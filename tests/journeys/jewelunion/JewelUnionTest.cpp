@@ -8,6 +8,7 @@
 #include "components/GameImage.h"
 #include "lang/Texts.h"
 #include "net/message/s2c/JewelryallanceGCMessage.h"
+#include "platform/Utf.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -16,6 +17,7 @@
 #include "support/Rig.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "utils/StringUtil.h"
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
@@ -49,6 +51,19 @@ gc::GC_JEWELRYALLIANCE_BATTLE record(int floor, int goesOn, const std::string& g
     won.stoneName = gem;
     won.stoneENatureColor = 2;
     return {floor, goesOn, floor, {won}, 0, 20, 2, 1, 0, ""};
+}
+
+/// The middle height, on the stage, of the line of a shown text that reads `line` whole; none without one.
+std::optional<double> middleOfLine(const Player& player, const std::string& line) {
+    for (const TextField* field : player.all<TextField>()) {
+        int start = 0;
+        for (const std::string& each : StringUtil::split(field->text(), '\n')) {
+            const int end = start + Utf::length(each);
+            if (each == line) return field->localToGlobal(field->rangeBounds(start, end).center()).y;
+            start = end + 1;
+        }
+    }
+    return std::nullopt;
 }
 
 class JewelUnion : public testing::TestWithParam<std::string> {
@@ -182,6 +197,26 @@ TEST_P(JewelUnion, TheStageBarAndTheFloorTowerFollowTheLists) {
     player.wait(300ms);
     EXPECT_TRUE(PanelManager::getInstance()->getPanelByType(PanelType::PANEL_EXCHANGE_GEM)->inShow())
         << "a passed stage leads to the gem exchange";
+}
+
+TEST_P(JewelUnion, EachValueStandsOnTheLineOfItsCaption) {
+    open();
+    gc::GC_OPEN_JEWELRYALLIANCE stage = floor(1, 1);
+    stage.stageNumber = 47;
+    stage.opponentName = "Jeweller Wu";
+    stage.bagSpaceLeft = 2613;
+    stage.rawStones = 1207;
+    player.receive(stage);
+    const bool phone = GameConfig::isPhone();
+    const std::pair<const char*, const char*> rows[] = {{phone ? "Location" : "Current Position", "Stage 47"},
+                                                        {phone ? "NPC" : "Current NPC", "Jeweller Wu"},
+                                                        {phone ? "Bag" : "Gem Bag", "2613"},
+                                                        {"Stones", "1207"}};
+    for (const auto& [caption, value] : rows) {
+        const auto captionAt = middleOfLine(player, caption), valueAt = middleOfLine(player, value);
+        ASSERT_TRUE(captionAt && valueAt) << caption << " on a line of its own, and " << value;
+        EXPECT_NEAR(*captionAt, *valueAt, 2) << caption;
+    }
 }
 
 TEST_P(JewelUnion, ANewRoleBuildsThePhoneFaceAnewAndKeepsTheWindow) {
