@@ -89,11 +89,7 @@ private:
         server.on(MessageType::CG_GET_ITEM_INFO_TIPS, [this](Request& request) {
             if (request.read<s32>() == luckTemplate) server.push(gc::GC_GET_ITEM_INFO_TIPS{storeItem(2)});
         });
-        server.on(MessageType::CG_SHOW_CHARGE_PANEL, [this] {
-            const int level = server.player.vipLevel;
-            server.push(
-                gc::GC_SHOW_CHARGE_PANEL{chargeTotal, "", level, level + 1, chargeNext, chargeNext - chargeTotal});
-        });
+        server.on(MessageType::CG_SHOW_CHARGE_PANEL, [this] { pushVipProgress(); });
         server.on(MessageType::CG_PRIZE_LIST, [this] { server.push(gc::GC_PRIZE_LIST{packs_}); });
         server.on(MessageType::CG_PRIZE_GET, [this](Request& request) { takePack(request.read<s32>()); });
         server.on(MessageType::CG_PRIZE_ACTIVATIONCODE, [this](Request& request) {
@@ -123,9 +119,15 @@ private:
         }
         server.setConstant(maxVipLevelKey, std::to_string(vipLevels));
         pushVipLevels();
+        pushVipProgress();  // the HUD's badge shows the level from the start
         server.push(gc::GC_GIFT_NEXT{{presentsLeft_, onlineSeconds, ""}});
         pushLoginPackState();
         pushPackCount();
+    }
+
+    void pushVipProgress() {
+        const int level = server.player.vipLevel;
+        server.push(gc::GC_SHOW_CHARGE_PANEL{chargeTotal, "", level, level + 1, chargeNext, chargeNext - chargeTotal});
     }
 
     // The store.
