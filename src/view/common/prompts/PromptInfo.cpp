@@ -2,6 +2,7 @@
 
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
+#include "view/common/frame/BasePanel.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/prompts/TipPanels.h"
 #include "view/contracts/INoticeTicker.h"
@@ -12,7 +13,7 @@ namespace {
 Ref<INoticeTicker>& ticker = *new Ref<INoticeTicker>;  // kept as long as the process
 Ref<Sprite>& tickerLayer = *new Ref<Sprite>;  // shows or hides the ticker without touching its own closed state
 
-// The ticker runs over the screens, so it keeps to a band that holds no control of the home or of a window. On the
+// The ticker runs over the home, so it keeps to a band that holds no control of the home or of a window. On the
 // phone that is the strip just above the buttons of the home's lower bar (they stand 110 design units high), clear of
 // the bottom edge of the 660-high windows even at 640 x 960; on the iPad it is right of the HUD's corner panel, under
 // the row of function buttons and the battle's heading. The web has no HUD and a stage of the window's height, on
@@ -44,13 +45,19 @@ void showContent(const std::string& markup, int seconds, double width) {
 void showSystemMessage(const std::string& markup, int priority) {
     if (tutorialRunning()) return;
     if (!ticker && makeTicker) {
-        tickerLayer = holder->add(make<Sprite>(), tickerPlace());
+        tickerLayer = make<Sprite>();
+        tickerLayer->setPosition(tickerPlace());
         tickerLayer->setTouchable(false);
         ticker = tickerLayer->add(makeTicker());
         followFace(FaceManager::getInstance()->currentShowFaceType());
         FaceManager::getInstance()->switched.connect(forever, &followFace);
     }
-    if (ticker) ticker->addInfo(markup, priority);
+    if (!ticker) return;
+    // Under the windows, whose dimming darkens it with the home and which cover it; the game world's layer of windows
+    // is made again for each role.
+    Sprite* windows = BasePanel::holder ? BasePanel::holder.get() : holder.get();
+    if (windows && tickerLayer->parent() != windows) windows->addChildAt(tickerLayer, 0);
+    ticker->addInfo(markup, priority);
 }
 
 void hideSystemMessage() {
