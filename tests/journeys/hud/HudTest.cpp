@@ -99,6 +99,9 @@ INSTANTIATE_TEST_SUITE_P(, Hud, testing::Values("android", "iphone", "ipad"));
 
 TEST_P(Hud, TheStatusFollowsThePlayerAndItsButtonsAsk) {
     EXPECT_TRUE(player.sees("Alex") && player.sees("80/200"));
+    const auto* vip = dynamic_cast<const Button*>(player.named("vip"));
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(vip->label(), "3") << "the VIP level, before the mall has been opened";
     player.tap(player.named("addPower"));
     EXPECT_EQ(player.sent(), frames({{1818, ""}}));
     EXPECT_TRUE(player.sees("120/200"));
@@ -424,6 +427,11 @@ TEST_P(TickerPlace, TheRunningTickerLiesOverNoButtonOfTheHomeOrOfAWindow) {
         PanelManager::getInstance()->showPanel(window);
         player.wait(1s);
         EXPECT_THAT(buttonsUnder(player), IsEmpty()) << int(window);
+        const auto nodes = player.all<Node>();
+        const auto depth = [&](const Node* node) { return std::ranges::find(nodes, node) - nodes.begin(); };
+        EXPECT_LT(depth(player.all<SystemNoticeInfo>().at(0)),
+                  depth(PanelManager::getInstance()->getPanelByType(window).get()))
+            << "the window and its dimming lie over the ticker: " << int(window);
         PanelManager::getInstance()->closeCurrentPanel();
         player.wait(500ms);
     }
