@@ -32,6 +32,8 @@ constexpr ChatViewBase::Look chatStretchContentLook{
     .barAlpha = 1,
     .channelSize = 24,
     .input = {130, 747, 420, 45},
+    .inputFrame = "chatInputBg",
+    .inputBox = {126, 746, 426, 46},  // between the channel and the send button
     .inputSize = 28,
     .mostCharacters = 40,
     .noChamber = {10, 660, 620, 76},

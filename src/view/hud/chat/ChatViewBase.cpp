@@ -26,6 +26,7 @@ void ChatViewBase::addParts(const Look& look) {
     addPicture(this, look.barPicture, look.bar)->setAlpha(look.barAlpha);
     const ButtonOptions channelLook{.skin = look.channelSkin, .size = look.channelSize(), .color = white};
     channelButton_ = add(Button::create("", {}, channelLook), look.channel);
+    if (look.inputFrame) addFrame(this, look.inputFrame, look.inputBox);
     input_ = add(make<ChatInput>(look.input.size(), look.inputSize(), look.mostCharacters), look.input.topLeft());
     add(Button::create("", {this, &ChatViewBase::send}, {.skin = look.sendSkin}), look.send)->setName("chatSend");
 

@@ -30,6 +30,8 @@ public:
         double barAlpha;
         TextStyle::TextSize channelSize;
         Rect input;
+        const char* inputFrame = nullptr;  // drawn behind the input when set, over `inputBox`
+        Rect inputBox;
         TextStyle::TextSize inputSize;
         int mostCharacters;
         Rect noChamber;
