@@ -27,6 +27,7 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/prompts/SmallMessagePanel.h"
+#include "view/common/tips/TipsPanel.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
 #include "view/hud/GameSceneUI.h"
 #include "view/hud/PopEffect.h"
@@ -501,6 +502,10 @@ TEST_P(Gallery, Hud) {
     player.wait(4s);
     galleryShot(player.shotName("hud-status"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    player.tap(player.all<CompanyImage>().at(0));
+    galleryShot(player.shotName("hud-company-tip"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    TipsPanel::getInstance()->hide();
 
     int number = 40;
     for (const int id : {CEO_BATTLE, KUA_FU_BATTLE, WEN_JUAN_DIAO_CHA, RECHARGE_ACTIVITY}) {
