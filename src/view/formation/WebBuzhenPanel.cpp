@@ -4,6 +4,7 @@
 #include "lang/Texts.h"
 #include "model/GuideModelLocator.h"
 #include "model/SecretaryModelLocator.h"
+#include "utils/ColorUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/common/PracticeItem.h"
@@ -22,7 +23,7 @@ const FormationSheet::Look sheetLook{
                    .rows = 1,
                    .step = {94, 0},
                    .slipWidth = 200},
-    .heads = {.window = {18, 44, 150, 312}, .dots = 6, .columns = 2, .rows = 4, .step = {76, 74}, .slipWidth = 70},
+    .heads = {.window = {18, 44, 150, 312}, .dots = 30, .columns = 2, .rows = 4, .step = {76, 74}, .slipWidth = 70},
     .grid = {184, 168, 200, 206},
     .gridBackground = "webtouxiang_bg",
     .firstSlot = {191, 172},
@@ -56,7 +57,10 @@ void WebBuzhenPanel::initPanel() {
     sheet = add(make<FormationSheet>(sheetLook));
     sheet->drawn.connect(this, &WebBuzhenPanel::drawn);
     const auto points =
-        add(make<PracticeItem>(MoneyLook{.offset = {30, 2}, .size = TextStyle::WEB_INFO_TEXT_SIZE(), .tip = true}),
+        add(make<PracticeItem>(MoneyLook{.offset = {30, 2},
+                                         .size = TextStyle::WEB_INFO_TEXT_SIZE(),
+                                         .color = ColorUtil::RGB_BROWN,  // on the window's cream ground
+                                         .tip = true}),
             practice);
     points->tipsMsgInfo = tr(10240);  // Practice (Used to train secretary, upgrade Tactics, and feed cat)
 }

@@ -4,6 +4,7 @@
 #include "net/MessageType.h"
 #include "net/message/s2c/ArrayGCMessage.h"
 #include "net/message/s2c/SecretaryGCMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -222,6 +223,31 @@ TEST_P(Formation, WithoutSecretariesTheHeadsAreEmptyAndAShortAnswerLeavesPositio
     player.receive(gc::GC_SHOW_ARRAY_PANEL{model->arrayInfoList, shown});
     EXPECT_TRUE(slot(3)->isGridOpen());
     for (int position = 4; position < FormationSheet::slotCount; ++position) EXPECT_FALSE(slot(position)->isGridOpen());
+}
+
+bool within(const Node* node, const Node* ancestor) {
+    for (; node; node = node->parent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+// A frame or a bar of the tablet's sheet either holds a head cell whole or leaves it alone: the page dots stay under
+// the rows.
+TEST(TabletFormation, NoBarLiesOverAHead) {
+    Player player = enterGame("ipad");
+    tapFunction(player, MainFuncButtonType::BUZHEN);
+    player.wait(1s);
+    const auto cells = player.all<BuzhenSecretaryItemGrid>();
+    ASSERT_FALSE(cells.empty());
+    for (const NineSlice* picture : player.all<NineSlice>()) {
+        for (const BuzhenSecretaryItemGrid* cell : cells) {
+            if (within(picture, cell)) continue;
+            const Rect over = picture->stageBounds(), under = cell->stageBounds();
+            EXPECT_TRUE(!over.intersects(under) || over.intersected(under) == under)
+                << "a picture at " << over.x << ", " << over.y << " over the head at " << under.x << ", " << under.y;
+        }
+    }
 }
 
 class FormationGallery : public testing::TestWithParam<TreeAndLanguage> {
