@@ -1,5 +1,7 @@
 #include "view/tower/SkyscraperFace.h"
 
+#include <cmath>
+
 #include "components/Button.h"
 #include "components/GameImage.h"
 #include "lang/Texts.h"
@@ -7,6 +9,7 @@
 #include "model/SkyscraperModelLocator.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/SkyscraperCGMessage.h"
+#include "platform/Numbers.h"
 #include "platform/Tween.h"
 #include "platform/text/TextField.h"
 #include "resource/CommonEffectPngResource.h"
@@ -149,7 +152,12 @@ void SkyscraperFaceBase::initFace() {
     const Look& look = look_;
     initBg();
     addPicture(this, look.background);
-    addPicture(this, look.title, look.titleAt);
+    const auto banner = addPicture(this, look.title, look.titleAt);
+    const double titleSize = look.textSize + 4, titleHeight = std::ceil(titleSize * 1.35);
+    addLabel(this, tr("skyscraper"),  // Skyscraper
+             {look.titleAt.x, look.titleAt.y + std::round((banner->height() - titleHeight) / 2), banner->width(),
+              titleHeight},
+             {.size = toInt(titleSize), .color = 0xFFFFFF, .align = Align::Center, .bold = true, .outline = 0x1A1A1A});
     addFrame(this, look.box, look.infoBox);
     addFrame(this, look.box, look.hintBox);
     const Label line{

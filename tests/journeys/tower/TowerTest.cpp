@@ -87,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(, Tower, bothTrees);
 
 TEST_P(Tower, TheFightControlFollowsTheServer) {
     SkyscraperFaceBase* face = openTower();
+    EXPECT_TRUE(player.sees("Skyscraper")) << "the title on its banner";
     EXPECT_TRUE(player.sees("Located    No.1Tier"));
     const struct {
         int passed, canFight;
