@@ -1,5 +1,7 @@
 #include "view/challenge/ChallengeGuiguFace.h"
 
+#include <initializer_list>
+
 #include "components/Button.h"
 #include "components/GameImage.h"
 #include "components/Pictures.h"
@@ -108,8 +110,11 @@ void ChallengeGuiguFaceBase::Building::setData(const GateInfo& gate) {
     gate_ = gate;
     picture_->setImagePath(PathProxy::getGuiGuBuiImage(gate.resId));
     name_->setText(gate.state == STATE_LEVEL_NO ? tr(20138) : gate.gateName);  // Locked
-    gate.state == STATE_LEVEL_NO || gate.state == STATE_PRE_NO ? ColorUtil::fadeColor(this)
-                                                               : ColorUtil::deFadeColor(this);
+    // The building and its signpost are greyed; the padlock over them stays as it is, or it would hardly show.
+    for (Node* part : std::initializer_list<Node*>{picture_, signpost_}) {
+        gate.state == STATE_LEVEL_NO || gate.state == STATE_PRE_NO ? ColorUtil::fadeColor(part)
+                                                                   : ColorUtil::deFadeColor(part);
+    }
     stamp_->setVisible(gate.state == STATE_DOED);
     placeLock();
 }
@@ -124,6 +129,8 @@ void ChallengeGuiguFaceBase::Building::placeLock() {
     lock_->setPosition((picture_->width() - lock_->width()) / 2 - lockShift,
                        (picture_->height() - lock_->height()) / 2);
     lock_->setVisible(gate_ && gate_->state == STATE_LEVEL_NO);
+    addChild(lock_);  // in front of the signpost, which may reach the middle of the building
+    addChild(stamp_);
 }
 
 std::optional<Rect> ChallengeGuiguFaceBase::Building::getGoEffectPos() const {

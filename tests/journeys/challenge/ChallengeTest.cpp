@@ -8,6 +8,8 @@
 #include "net/message/s2c/SiliconvalleyroadGCMessage.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
+#include "components/GameImage.h"
+#include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/Frames.h"
 #include "support/Rig.h"
@@ -86,6 +88,31 @@ TEST_P(Challenge, TheMapDrawsTheGatesAndOnlyTheTipOfTheGateInProgressLeadsIn) {
     player.wait(1s);
     EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_SubCompanyMap);
     EXPECT_FALSE(map->goMarker()->visible());
+}
+
+// The gates keep clear of the back button and of the edge of the map, and the padlock of a locked one shows in its
+// own colours in front of the greyed building and signpost.
+TEST_P(Challenge, TheGatesStayOnTheMapAndThePadlockShows) {
+    ChallengeGuiguFaceBase* map = openMap();
+    player.wait(1s);
+    const Rect back = map->backBtn->stageBounds();
+    const double mapBottom = map->localToGlobal({0, GameConfig::isPhone() ? 960.0 : 768.0}).y;
+    int gates = 0;
+    for (const GameImage* picture : player.all<GameImage>()) {
+        const Node* gate = picture->parent();
+        if (!gate || gate->parent() != map) continue;
+        ++gates;
+        const Rect place = picture->stageBounds();
+        EXPECT_FALSE(place.intersects(back)) << place.x << ", " << place.y;
+        EXPECT_LE(place.bottom(), mapBottom + 0.5) << place.x << ", " << place.y;
+    }
+    EXPECT_EQ(gates, ChallengeGuiguFaceBase::BUILDING_MAX);
+    const auto* locked = map->building(4);
+    EXPECT_TRUE(locked->lock()->filters().empty()) << "not greyed with its building";
+    const auto nodes = player.all<Node>();
+    EXPECT_GT(std::ranges::find(nodes, locked->lock()) - nodes.begin(),
+              std::ranges::find(nodes, locked->signpostText()) - nodes.begin())
+        << "in front of the signpost";
 }
 
 TEST_P(Challenge, AShortListKeepsTheOtherGatesAndALongOneShowsItsFirstFive) {
