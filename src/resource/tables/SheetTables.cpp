@@ -186,8 +186,9 @@ const SheetTable& CommonEffectConfig::effectDataDictionary() {
         {"webHuHangSpeedUp", layout(5, {-35, -25, 70, 50})},
         {"tradeCongressEffect", layout(12, {-42, -42, 84, 84})},
         {"webCampEffect", layout(6, {-42, -42, 84, 84})},
-        {"webCampWarButtonEffect", layout(12, {-42, -42, 84, 84})},
-        {"iosCampWarButtonEffect", layout(12, {-60, -60, 120, 120})},
+        // Rings around the buttons, whose skins' lower middles are the anchors: clear of the labels.
+        {"webCampWarButtonEffect", layout(12, {-61, -45, 106, 42})},
+        {"iosCampWarButtonEffect", layout(12, {-85, -68, 170, 84})},
         {"webGetMostFlower", layout(12, {-240, -240, 480, 480})},
         {"webChuangShiYellow", layout(6, {-42, -42, 84, 84})},
         {"webChuangShiBlue", layout(6, {-40, -40, 80, 80})},
