@@ -188,6 +188,19 @@ TEST_P(Tower, OnlyPurplePiecesAreListedAndTheStarIsCelebratedOnItsOwnAnswer) {
     EXPECT_FALSE(window->starEffect()->parent()) << "once";
 }
 
+TEST_P(Tower, AWornPieceIsDescribedAsAnUnusedOneIs) {
+    tapFunction(player, MainFuncButtonType::EQUIP_ADD_STAR);
+    player.wait(300ms);
+    const auto window = player.all<EquipAddStarPanelBase>().at(0);
+    player.tap(window->menu->defaultButton);
+    player.wait(300ms);
+    player.tap("Ivy");
+    player.wait(300ms);
+    ASSERT_TRUE(window->shownCells().at(0)->data()) << "her watch";
+    EXPECT_TRUE(player.sees("Onyx Watch")) << "the server's answer about it";
+    EXPECT_TRUE(window->starsAdd->enable());
+}
+
 TEST_P(Tower, AStarWithoutAnswerCelebratesNoOtherPiece) {
     putEquipment("purple", 4);
     EquipAddStarPanelBase* window = openUnused();

@@ -100,6 +100,8 @@ private:
             watch_->enhanceLevel = 3;
             pieces_[watch_->uuid] = {2, {chip(1, 2, 1, 0)}};
             for (auto& inlaid : pieces_[watch_->uuid].chips) inlaid->bagId = inlaidBag;
+            // Among the bag script's worn equipment, so that the other screens that take a worn piece find it too.
+            server.script<BagScript>()->items.push_back(watch_);
         }
         // This script keeps the chip bag from here on, in place of the bag script's sample.
         server.push(gc::GC_BAG_UPDATE{{}, chipBag, chipCapacity, chips_});
