@@ -87,6 +87,16 @@ struct Owner : Player {
 
 struct Bag : testing::TestWithParam<std::string> {};
 
+// As a player opens it, with the secretaries that the game sent: the first one's worn watch is described.
+TEST_P(Bag, TheUpgradeTabDescribesAWornPiece) {
+    Owner player(GetParam());
+    player.tapTab(2);
+    player.wait(1s);
+    EXPECT_FALSE(MaskLoading::inShowing()) << "the piece's figures have come";
+    EXPECT_TRUE(player.sees("Onyx Watch"));
+    EXPECT_TRUE(player.sees("1600 Gold"));
+}
+
 TEST_P(Bag, AGiftPackIsUsedAndEquipmentIsSold) {
     Owner player(GetParam());
     player.use(giftPack);
