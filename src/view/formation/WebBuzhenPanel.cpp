@@ -56,12 +56,11 @@ void WebBuzhenPanel::initPanel() {
     addFrame(this, "webBlackRectBg", infoBox);
     sheet = add(make<FormationSheet>(sheetLook));
     sheet->drawn.connect(this, &WebBuzhenPanel::drawn);
-    const auto points =
-        add(make<PracticeItem>(MoneyLook{.offset = {30, 2},
-                                         .size = TextStyle::WEB_INFO_TEXT_SIZE(),
-                                         .color = ColorUtil::RGB_BROWN,  // on the window's cream ground
-                                         .tip = true}),
-            practice);
+    const auto points = add(make<PracticeItem>(MoneyLook{.offset = {30, 2},
+                                                         .size = TextStyle::WEB_INFO_TEXT_SIZE(),
+                                                         .color = ColorUtil::RGB_BROWN,  // on the window's cream ground
+                                                         .tip = true}),
+                            practice);
     points->tipsMsgInfo = tr(10240);  // Practice (Used to train secretary, upgrade Tactics, and feed cat)
 }
 

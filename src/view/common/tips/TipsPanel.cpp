@@ -268,9 +268,7 @@ void TipsPanel::drawBox(Size size) {
     drawTipsBox(box_->graphics(), size);
 }
 
-Size TipsPanel::room() const {
-    return {StageManager::stageWidth() / scaleX(), StageManager::stageHeight() / scaleY()};
-}
+Size TipsPanel::room() const { return {StageManager::stageWidth() / scaleX(), StageManager::stageHeight() / scaleY()}; }
 
 /// In the panel's own units: on "android" its scale is a little more than the layout's, which closes the gaps between
 /// scaled neighbours, so the stage is measured in that scale, or a box at the far edge would end past it.
