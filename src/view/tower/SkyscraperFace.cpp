@@ -1,6 +1,7 @@
 #include "view/tower/SkyscraperFace.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "components/Button.h"
 #include "components/GameImage.h"
@@ -100,43 +101,21 @@ const SkyscraperFaceBase::Look webTowerLook{.background = "webSkyscraperBg",
                                             .passedText = 20383,    // Passed
                                             .figurePath = &PathProxy::getSecretarySmallBodyPath,
                                             .chiefPath = &PathProxy::getSecretaryBigBodyPath};
-// The tablet lays the web's face out 13 px further right and 130 px further down, its chief secretary 168 px down.
-const SkyscraperFaceBase::Look ipadTowerLook{.background = "webSkyscraperBg",
-                                             .title = "webSkyscraperTitle",
-                                             .box = "promptPanelBg",
-                                             .room = "webSkyscraperChatroom",
-                                             .roomMask = "webSkyscraperChatroomMask",
-                                             .exchangeSkin = "webCommerceLittleBtnBg",
-                                             .titleAt = {433, 142},
-                                             .infoBox = {43, 200, 300, 200},
-                                             .hintBox = {213, 655, 770, 65},
-                                             .floorLine = {63, 220, 260, 22},
-                                             .progressLine = {63, 252, 260, 22},
-                                             .luckLine = {63, 284},
-                                             .enemyName = {373, 280, 560, 22},
-                                             .roomAt = {373, 310},
-                                             .fightAt = {153, 340},
-                                             .cannotFight = {53, 330, 280, 50},
-                                             .hint = {223, 662, 750, 52},
-                                             .chief = {43, 458, 160, 190},
-                                             .figureWidth = 100,
-                                             .figureHeight = 140,
-                                             .leftFigure = 463,
-                                             .middleFigure = 603,
-                                             .rightFigure = 743,
-                                             .dropFrom = 400,
-                                             .rest = 503,
-                                             .back = {43, 670},
-                                             .textSize = 13,
-                                             .glow = false,
-                                             .fitted = false,
-                                             .floorText = 20379,     // Located    No.
-                                             .tierText = 20380,      // Tier
-                                             .progressText = 20381,  // Progress
-                                             .luckText = 20382,      // Luck
-                                             .passedText = 20383,    // Passed
-                                             .figurePath = &PathProxy::getSecretarySmallBodyPath,
-                                             .chiefPath = &PathProxy::getSecretaryBigBodyPath};
+/// The same face laid out `by` further on, with its chief secretary `chiefBy` further on and `chiefShorter` px
+/// shorter.
+SkyscraperFaceBase::Look moved(SkyscraperFaceBase::Look look, Point by, Point chiefBy, double chiefShorter) {
+    for (Point* place : {&look.titleAt, &look.roomAt, &look.fightAt, &look.back}) *place = *place + by;
+    for (Rect* box : {&look.infoBox, &look.hintBox, &look.floorLine, &look.progressLine, &look.luckLine, &look.enemyName,
+                      &look.cannotFight, &look.hint})
+        *box = box->moved(by);
+    for (double* x : {&look.leftFigure, &look.middleFigure, &look.rightFigure}) *x += by.x;
+    for (double* y : {&look.dropFrom, &look.rest}) *y += by.y;
+    look.chief = look.chief.moved(chiefBy);
+    look.chief.height -= chiefShorter;
+    return look;
+}
+// The iPad lays the web's face out 13 px further right and 130 px further down, its chief secretary 168 px down.
+const SkyscraperFaceBase::Look ipadTowerLook = moved(webTowerLook, {13, 130}, {13, 168}, 40);
 
 void showFigure(GameImage* place, int id, std::string (*path)(int)) {
     place->setVisible(id != 0);
