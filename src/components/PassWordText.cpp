@@ -8,13 +8,17 @@ constexpr double shortestSide = 10;
 
 }  // namespace
 
-PassWordText::PassWordText(Rect area, Callback<> onFocusOut) : input_(make<InputField>()) {
+PassWordText::PassWordText(Rect area, Callback<> onFocusOut)
+    : input_(make<InputField>()), onFocusOut_(std::move(onFocusOut)) {
     setPosition(area.topLeft());
     input_->setPosition(area.topLeft());
     input_->setSize(std::max(shortestSide, area.width), std::max(shortestSide, area.height));
     input_->setPassword(true);
     input_->setDefaultFormat({.size = 40, .color = 0x808080, .bold = true});
-    input_->on(EventType::FocusOut).connect(this, [onFocusOut] { onFocusOut(); });
+}
+
+void PassWordText::build() {
+    input_->on(EventType::FocusOut).connect(this, [this] { onFocusOut_(); });
     input_->on(EventType::KeyDown).connect(this, [](Event& event) {
         if (event.key.key == Key::Enter) Stage::instance()->setFocus(nullptr);
     });

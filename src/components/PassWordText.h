@@ -27,8 +27,10 @@ public:
     InputField* input() const { return input_; }
 
 private:
+    void build() override;
     void setFormat(const TextFormat& format);
 
     Ref<InputField> input_;
+    Callback<> onFocusOut_;
     Weak<Sprite> shownIn_;
 };

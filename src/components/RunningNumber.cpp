@@ -6,7 +6,12 @@ constexpr double tickTime = 10;  // milliseconds
 
 }  // namespace
 
-RunningNumber::RunningNumber() : timer_(tickTime) { timer_.ticked.connect(this, &RunningNumber::tick); }
+RunningNumber::RunningNumber() : timer_(tickTime) {}
+
+void RunningNumber::build() {
+    TextField::build();
+    timer_.ticked.connect(this, &RunningNumber::tick);
+}
 
 void RunningNumber::setNumberRange(int start, int target, int step, int max) {
     if (step == 0) return;

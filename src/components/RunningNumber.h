@@ -12,6 +12,7 @@ public:
     void setNumberRange(int start, int target, int step = 1, int max = 100);
 
 private:
+    void build() override;
     void tick();
 
     Timer timer_;

@@ -2,8 +2,9 @@
 `initPanel`, `initFace`), and the children are made there. A constructor of a class that derives from `Node` fails
 when it, a default member initialiser or a member function that it calls adds a child: `add(...)`, `addChild`, a
 helper such as `addLabel(this, ...)` or `addPicture`, `initBackground`, or `member->add(...)`. Making a member that
-the hook adds (`story_(make<Sprite>())`) stores it, and is allowed. A node follows the bus from its build hook too, so
-a constructor that subscribes (`NResponder::add`) fails as well."""
+the hook adds (`story_(make<Sprite>())`) stores it, and is allowed. A node follows the bus and the signals from its
+build hook too, so a constructor that subscribes (`NResponder::add`) or connects a signal (`timer.ticked.connect`)
+fails as well."""
 import pathlib
 import re
 import sys
@@ -14,7 +15,7 @@ from looks import blanked, classes, closing, line_of  # noqa: E402
 DECLARED = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:\s*([^{;]*)\{")
 # Unqualified, so that `NResponder::add` and `group_.add` are not taken for children.
 ADDS = re.compile(r"(?<![\w:.>])(?:add\w*|initBackground)\s*\(|->\s*add\w*\s*\(")
-SUBSCRIBES = re.compile(r"\bNResponder::add\s*\(")
+SUBSCRIBES = re.compile(r"\bNResponder::add\s*\(|(?:\.|->)\s*connect\s*\(")
 CALL = re.compile(r"(?<![\w:.>~])(\w+)\s*\(")
 MEMBER = re.compile(r"^[ \t]*(?:const\s+)?Ref<[^;{}]*>\s+\w+\s*(?:=|\{)[^;]*?(?:(?<![\w:.>])add\w*\s*\(|->\s*add\w*\s*\()",
                     re.MULTILINE)
@@ -90,7 +91,7 @@ def faults_of(files):
         if finds(ADDS, name, initialisers, body):
             return "adds children as it is constructed: add them in its build hook"
         if finds(SUBSCRIBES, name, initialisers, body):
-            return "follows the bus as it is constructed: subscribe in its build hook"
+            return "follows the bus or a signal as it is constructed: subscribe and connect in its build hook"
         return None
 
     for path, text in texts.items():

@@ -38,7 +38,10 @@ void collectFields(Node* node, std::vector<InputField*>& fields) {
 
 }  // namespace
 
-InputField::InputField() : blink_(blinkTime) {
+InputField::InputField() : blink_(blinkTime) {}
+
+void InputField::build() {
+    TextField::build();
     blink_.ticked.connect(this, [this] {
         caretLit_ = !caretLit_;
         contentChanged();

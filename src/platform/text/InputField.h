@@ -32,6 +32,7 @@ public:
     Rect caretRect() const override;
 
 protected:
+    void build() override;
     void handleEvent(Event& event) override;
     StyledText shownText() const override;
     void paintMarks(QPainter& painter) const override;

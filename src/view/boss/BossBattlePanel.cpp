@@ -150,9 +150,7 @@ BossBattlePanelBase::BossBattlePanelBase(const Look& look)
     : BasePanel(PanelType::PANEL_BOSS_BATTLE, false),
       look_(look),
       timeRecord_({this, &BossBattlePanelBase::writeTime}, {this, [this] { writeTime(0); }}),
-      battleBtnDiscount_({this, &BossBattlePanelBase::coolDownTick}, {this, &BossBattlePanelBase::bossBattleTimeOver}) {
-    autoAttack_.ticked.connect(this, [] { BosswarCGMessage::CG_ATTACK_BOSS(); });
-}
+      battleBtnDiscount_({this, &BossBattlePanelBase::coolDownTick}, {this, &BossBattlePanelBase::bossBattleTimeOver}) {}
 
 BossBattlePanel::BossBattlePanel() : BossBattlePanelBase(phone::look) {}
 
@@ -228,9 +226,10 @@ void BossBattlePanelBase::initPanel() {
     subscribe();
 }
 
-/// What the server sends while the boss is fought, also while the window is hidden.
+/// What the server sends while the boss is fought, also while the window is hidden, and the beat of automatic attacks.
 void BossBattlePanelBase::subscribe() {
     using namespace ApplicationCMD;
+    autoAttack_.ticked.connect(this, [] { BosswarCGMessage::CG_ATTACK_BOSS(); });
     NResponder::add(BOSS_HEALTH, this,
                     [this](const gc::GC_BOSS_BLOOD& blood) { bloodBar->dropBlood(blood.hpAfterHits); });
     NResponder::add(BOSS_INSPIRE, this, &BossBattlePanelBase::encourageEffect);

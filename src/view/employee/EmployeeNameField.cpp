@@ -21,11 +21,12 @@ EmployeeNameField::EmployeeNameField(Size box, int textSize) {
         this, "",
         {.size = textSize, .color = 0xFFFFFF, .align = Align::Center, .width = box.width, .height = box.height});
     setEditing(false);
-    if (GameConfig::isPhone()) {
-        maxChars = longestName;
-    } else {
-        edited.connect(this, &EmployeeNameField::cutToWidth);
-    }
+    if (GameConfig::isPhone()) maxChars = longestName;
+}
+
+void EmployeeNameField::build() {
+    InputField::build();
+    if (!GameConfig::isPhone()) edited.connect(this, &EmployeeNameField::cutToWidth);
     on(EventType::FocusOut).connect(this, &EmployeeNameField::commit);
 }
 

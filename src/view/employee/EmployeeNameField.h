@@ -14,6 +14,7 @@ public:
     void edit();
 
 private:
+    void build() override;
     void setEditing(bool editing);
     void showKeptName();
     void cutToWidth();

@@ -58,7 +58,10 @@ constexpr EmployeeRow::Look idleEmployeeRowLook{.ground = "webIdleEmployeeBg",
 }  // namespace
 
 EmployeeInfoBarRender::EmployeeInfoBarRender(Tap onTap)
-    : EmployeeRow(employeeInfoBarRenderLook, std::move(onTap)), press_(pressDelay, 1) {
+    : EmployeeRow(employeeInfoBarRenderLook, std::move(onTap)), press_(pressDelay, 1) {}
+
+void EmployeeInfoBarRender::build() {
+    EmployeeRow::build();
     press_.completed.connect(this, [this] { brighten(); });
 }
 

@@ -62,6 +62,8 @@ public:
     void touchOutItem(Event& event) override;
 
 private:
+    void build() override;
+
     Timer press_;
 };
 

@@ -21,6 +21,7 @@ const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 }  // namespace
 
 void SecretaryItem::build() {
+    Item::build();
     picture_ = add(make<GameImage>(GameImageType::SECRETARY_HEAD_SMALL));
     picture_->setWidth(side_);
     picture_->setHeight(side_);

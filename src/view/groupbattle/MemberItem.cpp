@@ -4,6 +4,7 @@
 #include "resource/PathProxy.h"
 
 void MemberItem::build() {
+    Item::build();
     picture_ = add(make<GameImage>(GameImageType::SECRETARY_HEAD_SMALL));
     picture_->setWidth(side_);
     picture_->setHeight(side_);

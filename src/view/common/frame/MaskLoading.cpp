@@ -25,7 +25,7 @@ public:
         std::vector<int> replies;
     };
 
-    BusyMask() {
+    void build() override {
         timer_.ticked.connect(this, &BusyMask::tick);
         GameSocket::getInstance()->arrived.connect(this, &BusyMask::arrived);
     }

@@ -14,7 +14,9 @@ constexpr double pickUpDelay = 240;  // milliseconds
 
 }  // namespace
 
-Item::Item() : pendingPickUp_(pickUpDelay, 1) {
+Item::Item() : pendingPickUp_(pickUpDelay, 1) {}
+
+void Item::build() {
     pendingPickUp_.completed.connect(this, [this] {
         if (Touch::isMouseDown) pickUp();
     });

@@ -63,6 +63,8 @@ public:
     Callback<void(Item*)> dragEndHandler;
 
 protected:
+    void build() override;
+
     Ref<GameImage> picture_;
 
 private:

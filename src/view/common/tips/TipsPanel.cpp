@@ -130,8 +130,9 @@ TipsPanel::TipsPanel()
     : box_(make<Shape>()), text_(makeText(GameConfig::isAndroid())), side_(make<Sprite>()), sideText_(makeText(false)) {
     setTouchable(false);
     GameConfig::resetRect(this);
-    autoHide_.completed.connect(this, &TipsPanel::hide);
 }
+
+void TipsPanel::build() { autoHide_.completed.connect(this, &TipsPanel::hide); }
 
 TipsPanel::~TipsPanel() = default;
 

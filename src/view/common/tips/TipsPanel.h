@@ -62,6 +62,7 @@ public:
     Rect box() const { return {box_->x(), box_->y(), boxSize_.width, boxSize_.height}; }
 
 private:
+    void build() override;
     void showTip(const Tip& tip) override;
     void showTableTip(int tipsId, Point at, int width) override { showDicTips(tipsId, at, width); }
 
