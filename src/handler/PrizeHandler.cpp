@@ -21,11 +21,11 @@ void PrizeHandler::GC_PRIZE_SUCCESS(const gc::GC_PRIZE_SUCCESS& message) {
 void PrizeHandler::GC_PRIZE_EXIST(const gc::GC_PRIZE_EXIST&) {}
 
 void PrizeHandler::GC_CONLOGIN_PRIZE_EXIST(const gc::GC_CONLOGIN_PRIZE_EXIST& message) {
-    PlayerDataLocator::getInstance()->continueOnLinePresent = message.state;
-    NResponder::dispatch(ApplicationCMD::CONTINUE_ON_LINE_PRESENT);
+    PlayerDataLocator::getInstance()->setLoginPackState(message.state);
 }
 
 void PrizeHandler::GC_CONLOGIN_PRIZE_LIST(const gc::GC_CONLOGIN_PRIZE_LIST& message) {
+    PlayerDataLocator::getInstance()->loginPacksListed(message.days);
     const auto window = PanelManager::getInstance()->showPanel<ContinuePrizePanelBase>(PanelType::PANEL_CONTINUE_PRIZE);
     if (window) window->setData(message.prizes, message.days);
 }

@@ -4,7 +4,9 @@
 
 #include "model/Lookup.h"
 #include "shell/GameConfig.h"
+#include "shell/NResponder.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "shell/events/HudEvents.h"
 
 namespace {
 
@@ -76,3 +78,15 @@ void PlayerDataLocator::setConstantDic(const std::vector<ConstantsInfoData>& con
 std::optional<std::string> PlayerDataLocator::getConstantValue(int key) const { return optionalAt(constants_, key); }
 
 int PlayerDataLocator::getConstantInt(int key) const { return toInt(valueAt(constants_, key)); }
+
+void PlayerDataLocator::setLoginPackState(int state) {
+    continueOnLinePresent = state;
+    NResponder::dispatch(ApplicationCMD::CONTINUE_ON_LINE_PRESENT);
+}
+
+void PlayerDataLocator::loginPacksListed(const std::vector<ContinuousLoginInfo>& days) {
+    constexpr int unclaimed = 0;  // of a day's `status`
+    constexpr int shown = 1;  // of `continueOnLinePresent`
+    if (std::ranges::none_of(days, [](const ContinuousLoginInfo& day) { return day.status == unclaimed; }))
+        setLoginPackState(shown);
+}

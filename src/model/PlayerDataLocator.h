@@ -7,6 +7,7 @@
 #include "model/IModel.h"
 #include "net/message/data/HudData.h"
 #include "net/message/data/HumanInfoData.h"
+#include "net/message/data/PrizeData.h"
 #include "net/message/data/RoleData.h"
 #include "net/message/data/VipData.h"
 
@@ -85,6 +86,10 @@ public:
     // The HUD.
     std::optional<OnLinePresentModel> onLinePresent;
     int continueOnLinePresent = 0;  // the consecutive-login gift: 1 shown, 2 collectable, -1 hidden
+    /// A new state of the consecutive-login gift, which the HUD hears.
+    void setLoginPackState(int state);
+    /// The days of the login packs: once none is left to pick, the gift is shown without its glow.
+    void loginPacksListed(const std::vector<ContinuousLoginInfo>& days);
     int commonActivePresent = 0;    // 0: no server-wide event prize to claim
     std::vector<Ref<NoticeTipsInfoData>> smallMessageArr;
     std::string browser_url, wenJuan_url;  // the operator's event page and the survey

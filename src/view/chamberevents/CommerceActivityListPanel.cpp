@@ -8,28 +8,9 @@
 
 namespace {
 
-const CommerceActivityListPanelBase::Look phoneLook{
-    .background = "panel522_442Bg",
-    .bar = {.ground = "blackRectBg",
-            .iconFrame = "itemBlackBg",
-            .size = {480, 88},
-            .textSize = 18,
-            .joinSkin = "buttonshortRed",
-            .joinHit = 1.5,
-            .strip = "phonejoinActivityEffect"},
-    .barsPlace = {21, 70},
-};
-const CommerceActivityListPanelBase::Look tabletLook{
-    .background = "web328_381PanelBg",
-    .bar = {.ground = "webBlackRectBg",
-            .iconFrame = "webItemIconBg",
-            .size = {300, 72},
-            .textSize = 12,
-            .joinSkin = "webbuttonshortRed",
-            .joinHit = 1,
-            .strip = "joinActivityEffect"},
-    .barsPlace = {14, 50},
-};
+// The server's list with a frame under each icon, and on the phone a Join that takes touches over half again its size.
+constexpr ActivityBarPanel::Look phoneLook = framedIcons(phoneEventList, "itemBlackBg", 1.5);
+constexpr ActivityBarPanel::Look tabletLook = framedIcons(tabletEventList, "webItemIconBg", 1);
 
 constexpr int plainText = 0;  // of `buttonState`
 
@@ -37,20 +18,15 @@ void join(int activityId) { CommerceactivityCGMessage::CG_CLICK_COMMERCE_ACITVIT
 
 }  // namespace
 
+CommerceActivityListPanelBase::CommerceActivityListPanelBase(const Look& look)
+    : ActivityBarPanel(PanelType::PANEL_COMMERCE_ACTIVITY, look, &join) {}
 CommerceActivityListPanel::CommerceActivityListPanel() : CommerceActivityListPanelBase(phoneLook) {}
 WebCommerceActivityListPanel::WebCommerceActivityListPanel() : CommerceActivityListPanelBase(tabletLook) {}
 
-void CommerceActivityListPanelBase::initPanel() {
-    const Look& look = look_;
-    initBackground(look.background);
-    setTitle(tr("commerce_activity"));  // Chamber Event
-    showCloseBtn();
-    bars = add(ActivityBar::makeList(this, look.bar, &join, {this, &CommerceActivityListPanelBase::fillBar}),
-               look.barsPlace);
-}
+std::string CommerceActivityListPanelBase::title() const { return tr("commerce_activity"); }  // Chamber Event
 
-void CommerceActivityListPanelBase::setData() {
-    bars->setCount(int(CommerceActivityModelLocator::getInstance()->activityArr().size()), false);
+int CommerceActivityListPanelBase::count() const {
+    return int(CommerceActivityModelLocator::getInstance()->activityArr().size());
 }
 
 /// The prize list is read at the fill: one that comes later changes no bar until the next list.

@@ -1,34 +1,22 @@
 #pragma once
 
-#include "view/common/frame/BasePanel.h"
-#include "view/common/lists/ActivityBar.h"
-#include "view/common/lists/RowList.h"
+#include "view/common/lists/ActivityBarPanel.h"
 
-/// The events of the player's chamber, one bar each, with the state or the Join button that the server words. Join
-/// glows on the events that hold a reward for the player.
-class CommerceActivityListPanelBase : public BasePanel {
+/// The events of the player's chamber, with the state or the Join button that the server words. Join glows on the
+/// events that hold a reward for the player.
+class CommerceActivityListPanelBase : public ActivityBarPanel {
 public:
-    struct Look {
-        const char* background;
-        ActivityBar::Look bar;
-        Point barsPlace;
-    };
-
     /// Draws the list that the model holds.
-    void setData();
-
-    Ref<RowList<ActivityBar>> bars;
+    void setData() { drawList(); }
 
 protected:
-    explicit CommerceActivityListPanelBase(const Look& look)
-        : BasePanel(PanelType::PANEL_COMMERCE_ACTIVITY, false), look_(look) {}
-    explicit CommerceActivityListPanelBase(Look&&) = delete;
+    CommerceActivityListPanelBase(Look&&) = delete;
+    explicit CommerceActivityListPanelBase(const Look& look);
 
 private:
-    void initPanel() final;
-    void fillBar(ActivityBar& bar, int index);
-
-    const Look& look_;
+    std::string title() const override;
+    int count() const override;
+    void fillBar(ActivityBar& bar, int index) override;
 };
 
 class CommerceActivityListPanel final : public CommerceActivityListPanelBase {

@@ -1,41 +1,31 @@
 #pragma once
 
-#include "view/common/frame/BasePanel.h"
-#include "view/common/lists/ActivityBar.h"
-#include "view/common/lists/RowList.h"
+#include "view/common/lists/ActivityBarPanel.h"
 #include "view/contracts/IActivityPanel.h"
 
-/// The events that the server runs, one bar each; Join asks to take part in an open one. It draws the list that the
-/// model holds, and again at each change while it is the current window.
-class ActivityListPanelBase : public BasePanel, public IActivityPanel {
+/// The events that the server runs; Join asks to take part in an open one. It draws the list that the model holds,
+/// and again at each change while it is the current window.
+class ActivityListPanelBase : public ActivityBarPanel, public IActivityPanel {
 public:
-    struct Look {
-        const char* background;
-        ActivityBar::Look bar;
-        Point barsPlace;
-    };
-
-    void setData() override;
-
-    Ref<RowList<ActivityBar>> bars;
+    void setData() override { drawList(); }
 
 protected:
-    explicit ActivityListPanelBase(const Look& look) : BasePanel(PanelType::PANEL_ACTIVITY, false), look_(look) {}
-    explicit ActivityListPanelBase(Look&&) = delete;
+    ActivityListPanelBase(Look&&) = delete;
+    explicit ActivityListPanelBase(const Look& look);
 
 private:
     void initPanel() final;
-    void fillBar(ActivityBar& bar, int index);
-
-    const Look& look_;
+    std::string title() const override;
+    int count() const override;
+    void fillBar(ActivityBar& bar, int index) override;
 };
 
 class ActivityListPanel final : public ActivityListPanelBase {
 public:
-    ActivityListPanel();
+    ActivityListPanel() : ActivityListPanelBase(phoneEventList) {}
 };
 
 class WebActivityListPanel final : public ActivityListPanelBase {
 public:
-    WebActivityListPanel();
+    WebActivityListPanel() : ActivityListPanelBase(tabletEventList) {}
 };
