@@ -1,22 +1,15 @@
 #include "view/camp/WebCampBattlePanel.h"
 
-#include "components/ButtonWithEffect.h"
-#include "components/ButtonWithTips.h"
-#include "components/CheckBox.h"
-#include "components/MoneyItem.h"
+#include "components/Button.h"
 #include "components/Scroller.h"
 #include "lang/Texts.h"
-#include "model/ActivityModelLocator.h"
 #include "model/CampWarModel.h"
-#include "net/message/c2s/CampwarCGMessage.h"
 #include "platform/text/Markup.h"
 #include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
 #include "resource/EmbedResource.h"
-#include "shell/NResponder.h"
-#include "shell/events/CampEvents.h"
 #include "utils/StringUtil.h"
-#include "utils/TimeString.h"
+#include "view/camp/CampBattleView.h"
 #include "view/camp/CampWar.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
@@ -26,15 +19,14 @@ namespace {
 
 constexpr int textSize = 13;
 constexpr Color ink = 0xFFFFFF;
-constexpr int oneKeyTip = 7685, oneKeyTipWidth = 200;
 constexpr double memberTop = 28, memberPitch = 25, memberWidth = 104, rankPitch = 125;
-constexpr Size column{130, 298}, recordView{410, 118}, rankView{360, 64};
+constexpr Size column{130, 298}, recordView{410, 118};
 constexpr double recordWidth = 380;
-constexpr double rankText = 120, standingLine = 20;       // the width of a rank's lines, the height of a standing's
+constexpr double rankText = 120;          // the width of a rank's lines
 constexpr std::size_t maxMembers = 200, maxLeaders = 50;  // the server names the counts
 constexpr const char* rankLink = "<a href='event:{0}-{1}'><u>{1}</u></a>";
 constexpr int effectFrameTime = 100;
-constexpr Point streaksEmblem{160, 50}, effectPlace{196, 82};  // the effect's middle on the emblem's
+constexpr Point effectPlace{196, 82};  // the effect's middle on the emblem's
 
 /// A record line of its kind, with the reputation at its end.
 std::string recordLine(const gc::GC_CAMPWAR_FIGHT_RESULT& record) {
@@ -57,6 +49,7 @@ std::string recordLine(const gc::GC_CAMPWAR_FIGHT_RESULT& record) {
         default: return "";
     }
 }
+
 
 }  // namespace
 
@@ -154,14 +147,96 @@ private:
     std::vector<CampWarUserListInfoData> members_;
 };
 
-WebCampBattlePanel::WebCampBattlePanel()
-    : BasePanel(PanelType::PANEL_CAMP_BATTLE, false),
-      timeDiscount_({this, &WebCampBattlePanel::tick}, {this, [this] { endTime->setText(""); }}) {}
+
+namespace {
+
+/// The latest fights in one text, the newest in view at the bottom.
+class CampRecordText final : public CampRecords {
+public:
+    void show(int list, int count) override {
+        const auto& records = CampWarModel::getInstance()->records(list);
+        std::string markup;
+        for (std::size_t i = records.size() - std::size_t(count); i < records.size(); ++i)
+            markup += colored(recordLine(records[i]), 0xFFFFFF, {.size = textSize}) + "<br>";
+        text_->setMarkup(markup);
+        view_->update();
+        const double height = text_->textHeight();
+        if (height > view_->height()) view_->setVerticalScrollPosition(height - view_->height());
+    }
+
+private:
+    void build() override {
+        content_ = make<Sprite>();
+        text_ = addLabel(content_.get(), "", {0, 0, recordWidth},
+                         {.size = textSize, .color = ink, .touchable = true, .markup = true});
+        text_->linkActivated.connect(
+            this, [](const std::string& link) { CampWar::openPlayerMenu(link, int(PanelType::PANEL_CAMP_BATTLE)); });
+        view_ = add(make<Scroller>(recordView, DirectionType::VERTICAL, content_.get()));
+        view_->setHorizontalScroll(false);
+    }
+
+    Ref<Sprite> content_;
+    Ref<TextField> text_;
+    Ref<Scroller> view_;
+};
+
+Ref<RowListBase> makeRanks(const CampBattleView& owner) {
+    return RowList<RankInfo>::create(
+        {.step = {rankPitch, 0}, .view = {360, 64}},
+        {.make = {&owner, [](int index) { return make<RankInfo>(index); }},
+         .fill = {&owner, [](RankInfo& row, int index) {
+                      row.setData(CampWarModel::getInstance()->leaders().at(std::size_t(index)));
+                  }}});
+}
+
+const CampBattleView::Look look{
+    .textSize = textSize,
+    .endTime = {164, 294, 430, 20},
+    .endTimeInk = 0x4A2A12,
+    .endTimeAlign = Align::Left,
+    .endTimeText = "camp_war_end_time",
+    .streaksEmblem = "webCampWinTimes",
+    .streaksEmblemAt = {160, 50},
+    .makeRanks = &makeRanks,
+    .ranksAt = {236, 50},
+    .ranksLength = maxLeaders,
+    .recordsFrame = "webBlackRectBg",
+    .recordsBox = {160, 122, 440, 134},
+    .makeRecords = []() -> Ref<CampRecords> { return make<CampRecordText>(); },
+    .recordsAt = {172, 130},
+    .recordsLength = WebCampBattlePanel::recordsLength,
+    .allReports = {164, 264},
+    .personalReports = {290, 264},
+    .automatic = {470, 264},
+    .standingFrame = "webBlackRectBg",
+    .standingBox = {160, 318, 440, 128},
+    .faction = {},
+    .mostKill = {172, 328, 150, 20},
+    .currentKill = {172, 352, 150, 20},
+    .wins = {330, 328, 150, 20},
+    .losses = {330, 352, 150, 20},
+    .encourage = {172, 376, 310, 20},
+    .standingInk = ink,
+    .factionInk = 0,
+    .encourageInk = 0x33FF00,
+    .money = {.offset = {26, 2}, .size = textSize},
+    .honor = {172, 404},
+    .gold = {330, 404},
+    .buttonSkin = "webButtonRed",
+    .inspire = {500, 330},
+    .join = {500, 390},
+    .inspireIndex = 0,
+    .joinIndex = 2,
+    .stopIndex = 3,
+    .inspireTipWidth = 200,
+};
+
+}  // namespace
 
 void WebCampBattlePanel::initPanel() {
     initBackground("web760_460PanelBg");
     setTitle(tr("camp_war"));  // Camp War
-    showCloseBtn({this, &WebCampBattlePanel::closedByButton});
+    showCloseBtn({this, [this] { view_->leave(); }});
     const Label heading{.size = textSize + 1, .color = 0xFFE28A, .bold = true};
     for (int side = 0; side < 2; ++side) {
         const double x = side == 0 ? 16 : 614;
@@ -187,137 +262,19 @@ void WebCampBattlePanel::initPanel() {
                               effect_->setSource(CommonEffectPngResource::getEffect("webCampEffect").get());
                               effect_->show(0, Effect::onTop, effectFrameTime);
                           }});
-
-    addPicture(this, "webCampWinTimes", streaksEmblem);
-    ranks = add(RowList<RankInfo>::create(
-                    {.step = {rankPitch, 0}, .view = rankView},
-                    {.make = {this, [](int index) { return make<RankInfo>(index); }},
-                     .fill = {this,
-                              [](RankInfo& row, int index) {
-                                  row.setData(CampWarModel::getInstance()->leaders().at(std::size_t(index)));
-                              }}}),
-                {236, 50});
-
-    addFrame(this, "webBlackRectBg", {160, 122, 440, 134});
-    recordContent_ = make<Sprite>();
-    recordText = addLabel(recordContent_.get(), "", {0, 0, recordWidth},
-                          {.size = textSize, .color = ink, .touchable = true, .markup = true});
-    recordText->linkActivated.connect(
-        this, [](const std::string& link) { CampWar::openPlayerMenu(link, int(PanelType::PANEL_CAMP_BATTLE)); });
-    recordView_ = add(make<Scroller>(recordView, DirectionType::VERTICAL, recordContent_.get()), {172, 130});
-    recordView_->setHorizontalScroll(false);
-    allReports = add(CheckBox::create({.index = 0, .inGroup = true}), {164, 264});
-    allReports->setLabel(tr("camp_war_all_zhan_bao"), textSize, 0x4A2A12);  // All reports
-    personalReports = add(CheckBox::create({.index = 1, .inGroup = true}), {290, 264});
-    personalReports->setLabel(tr("camp_war_self_zhan_bao"), textSize, 0x4A2A12);  // Personal report
-    choice_.setItemList(std::vector{allReports, personalReports});
-    choice_.setSelectedIndex(0);
-    choice_.selectedIndexSet.connect(this, &WebCampBattlePanel::showList);
-    battleAutomatic =
-        add(CheckBox::create<CheckBoxWithDelay>({.radio = false}, {this, &WebCampBattlePanel::autoTapped}), {470, 264});
-    battleAutomatic->setLabel(tr("camp_war_auto_battle"), textSize, 0x4A2A12);  // Auto-join
-    battleAutomatic->setVisible(false);
-    endTime = addLabel(this, "", {164, 294, 430, 20}, {.size = textSize, .color = 0x4A2A12, .markup = true});
-    initStanding();
-    follow();
-}
-
-/// The model's news, also while the window is hidden, and what it holds already.
-void WebCampBattlePanel::follow() {
-    CampWarModel* war = CampWarModel::getInstance();
-    war->standingChanged.connect(this, &WebCampBattlePanel::drawStanding);
-    war->leadersChanged.connect(this, &WebCampBattlePanel::drawLeaders);
-    war->membersChanged.connect(this, &WebCampBattlePanel::drawMembers);
-    war->recordsChanged.connect(this, &WebCampBattlePanel::redrawRecords);
-    war->warEnded.connect(this, &WebCampBattlePanel::warEnded);
-    NResponder::add(ApplicationCMD::CAMP_WAR_AUTO_JOIN, this, &WebCampBattlePanel::setAutoBattleState);
-    NResponder::add(ApplicationCMD::CAMP_WAR_INSPIRE, this, &WebCampBattlePanel::inspired);
-    NResponder::add(ApplicationCMD::CAMP_WAR_CLOSED, this, &WebCampBattlePanel::closedByServer);
-    drawStanding();
-    drawLeaders();
+    view_ = add(make<CampBattleView>(look, Callback<bool()>{this, [this] {
+                                         // Only while the window is on view.
+                                         const bool shown = PanelManager::getInstance()->currentShowPanelType() ==
+                                                                PanelType::PANEL_CAMP_BATTLE &&
+                                                            inShow();
+                                         if (shown) close();
+                                         return shown;
+                                     }}));
+    CampWarModel::getInstance()->membersChanged.connect(this, &WebCampBattlePanel::drawMembers);
     drawMembers();
-    redrawRecords();
 }
 
-void WebCampBattlePanel::initStanding() {
-    addFrame(this, "webBlackRectBg", {160, 318, 440, 128});
-    const Label body{.size = textSize, .color = ink};
-    mostKill = addLabel(this, "", {172, 328, 150, standingLine}, body);
-    currentKill = addLabel(this, "", {172, 352, 150, standingLine}, body);
-    wins = addLabel(this, "", {330, 328, 150, standingLine}, body);
-    losses = addLabel(this, "", {330, 352, 150, standingLine}, body);
-    encourage = addLabel(this, "", {172, 376, 310, standingLine}, {.size = textSize, .color = 0x33FF00});
-    honorItem_ = add(make<MoneyItem>(MoneyKind::Prestige, MoneyLook{.offset = {26, 2}, .size = textSize}), {172, 404});
-    goldItem_ = add(make<MoneyItem>(MoneyKind::Experience, MoneyLook{.offset = {26, 2}, .size = textSize}), {330, 404});
-    // 1-key Inspire
-    yijianEncourage =
-        add(Button::create<ButtonWithTips>(tr(20127), {this, [] { CampwarCGMessage::CG_CAMPWAR_ONEKEY_ENCOURAGE(); }},
-                                           {.skin = "webButtonRed", .color = 0xFFFFFF, .index = 0}),
-            {500, 330});
-    yijianEncourage->tipsId = oneKeyTip;
-    yijianEncourage->tipsWidth = oneKeyTipWidth;
-    battleStart =
-        add(Button::create<ButtonWithEffect>(tr("camp_war_can_zhan"), {this, &WebCampBattlePanel::startCampBattle},
-                                             {.skin = "webButtonRed", .color = 0xFFFFFF, .index = 2}),
-            {500, 390});
-    battleStart->effectFlag = ButtonWithEffect::CAMP_WAR;
-    battleStop = add(Button::create(tr("camp_war_stop_war"), {this, &WebCampBattlePanel::stopTapped},  // Stop
-                                    {.skin = "webButtonRed", .color = 0xFFFFFF, .index = 3}),
-                     {500, 390});
-    battleStop->setVisible(false);
-}
-
-void WebCampBattlePanel::startCampBattle() { CampwarCGMessage::CG_CAMPWAR_JOIN(); }
-
-void WebCampBattlePanel::stopTapped() {
-    CampwarCGMessage::CG_CAMPWAR_STOP();
-    ActivityModelLocator::getInstance()->isAutoBattle = 0;
-    battleAutomatic->setSelected(false);
-}
-
-void WebCampBattlePanel::drawStanding() {
-    CampWar::drawStanding({timeDiscount_, *endTime, *battleStop, *battleStart, *mostKill, *currentKill, *wins, *losses,
-                           *encourage, *honorItem_, *goldItem_, *yijianEncourage, *battleAutomatic});
-}
-
-void WebCampBattlePanel::tick(int secondsLeft) {
-    if (secondsLeft > 0)
-        endTime->setMarkup(tr("camp_war_end_time") + TimeString::getMinuteTimeFormat(secondsLeft) + "</font>");
-}
-
-void WebCampBattlePanel::setAutoBattleState(int state) {
-    if (state == 1) startCampBattle();
-    battleAutomatic->setSelected(state == 1);
-}
-
-void WebCampBattlePanel::inspired(const gc::GC_CAMPWAR_ENCOURAGE& inspire) {
-    encourage->setText(StringUtil::format(tr("camp_war_guwu_pecent"), inspire.encourageRate));  // Inspiration +{0}%
-    yijianEncourage->setEnable(inspire.diamondEncourageUsed != 1);
-}
-
-void WebCampBattlePanel::drawLeaders() {
-    ranks->setCount(int(std::min(CampWarModel::getInstance()->leaders().size(), maxLeaders)));
-}
-
-int WebCampBattlePanel::shownRecords() const {
-    return int(std::min(CampWarModel::getInstance()->records(currentCampRecordsType_).size(), recordsLength));
-}
-
-void WebCampBattlePanel::showList(int type) {
-    currentCampRecordsType_ = type;
-    redrawRecords();
-}
-
-void WebCampBattlePanel::redrawRecords() {
-    const auto& list = CampWarModel::getInstance()->records(currentCampRecordsType_);
-    std::string markup;
-    for (std::size_t i = list.size() - std::size_t(shownRecords()); i < list.size(); ++i)
-        markup += colored(recordLine(list[i]), 0xFFFFFF, {.size = textSize}) + "<br>";
-    recordText->setMarkup(markup);
-    recordView_->update();
-    const double height = recordText->textHeight();
-    if (height > recordView_->height()) recordView_->setVerticalScrollPosition(height - recordView_->height());
-}
+void WebCampBattlePanel::startCampBattle() { view_->join(); }
 
 void WebCampBattlePanel::drawMembers() {
     const auto& known = CampWarModel::getInstance()->members();
@@ -342,30 +299,4 @@ void WebCampBattlePanel::stack(int side) {
     columns_[std::size_t(side)]->update();
 }
 
-void WebCampBattlePanel::autoTapped() {
-    if (battleAutomatic->selected()) return CampwarCGMessage::CG_CAMPWAR_AUTO_JOIN();
-    ActivityModelLocator::getInstance()->isAutoBattle = 0;
-}
-
-void WebCampBattlePanel::closedByButton() {
-    CampwarCGMessage::CG_CLOSE_CAMPWAR_PANEL();
-    ActivityModelLocator::getInstance()->isAutoBattle = 0;
-    battleAutomatic->setSelected(false);
-}
-
-/// Only while the window is on view.
-void WebCampBattlePanel::closedByServer() {
-    if (PanelManager::getInstance()->currentShowPanelType() != PanelType::PANEL_CAMP_BATTLE || !inShow()) return;
-    close();
-    ActivityModelLocator::getInstance()->isAutoBattle = 0;
-    battleAutomatic->setSelected(false);
-}
-
-/// The records and the ranks have gone with the model's.
-void WebCampBattlePanel::warEnded() { battleAutomatic->setSelected(false); }
-
-void WebCampBattlePanel::clear() {
-    timeDiscount_.stopCountDown();
-    endTime->setText("");
-    battleAutomatic->setSelected(false);
-}
+void WebCampBattlePanel::clear() { view_->clear(); }

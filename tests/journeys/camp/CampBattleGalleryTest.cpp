@@ -3,6 +3,7 @@
 #include "shell/GameConfig.h"
 #include "support/game/Player.h"
 #include "view/camp/CampBattleFace.h"
+#include "view/camp/CampBattleView.h"
 #include "view/camp/WebCampBattlePanel.h"
 #include "view/common/links/LinkManager.h"
 
@@ -27,14 +28,13 @@ TEST_P(CampBattleGallery, StandingRecordsAndMembers) {
     shot("open");
 
     // A war under way: the records of the stand-in's next rounds, which the player joins automatically.
-    CheckBox* automatic = GameConfig::isPhone() ? player.all<CampBattleFace>().at(0)->battleAutomatic.get()
-                                                : player.all<WebCampBattlePanel>().at(0)->battleAutomatic.get();
-    player.tap(automatic);
+    CampBattleView& view = GameConfig::isPhone() ? *player.all<CampBattleFace>().at(0)->view()
+                                                 : *player.all<WebCampBattlePanel>().at(0)->view();
+    player.tap(view.battleAutomatic.get());
     player.wait(30s);
     shot("records");
 
-    player.tap(GameConfig::isPhone() ? player.all<CampBattleFace>().at(0)->personalReports.get()
-                                     : player.all<WebCampBattlePanel>().at(0)->personalReports.get());
+    player.tap(view.personalReports.get());
     player.wait(500ms);
     shot("personal");
 }

@@ -9,6 +9,7 @@
 #include "shell/GameConfig.h"
 #include "support/game/Player.h"
 #include "view/camp/CampBattleFace.h"
+#include "view/camp/CampBattleView.h"
 #include "view/camp/WebCampBattlePanel.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
@@ -40,9 +41,8 @@ gc::GC_CAMPWAR_FIGHT_RESULT record(int kind, s32 self = 1, s32 onlySelf = 0) {
             .onlyForPlayer = onlySelf};
 }
 
-/// The camp war's screen of either tree, as the one contract and the parts that both have.
+/// The camp war's screen of either tree, as the parts that both have.
 struct Camp {
-    ICampBattle* contract;
     CheckBox *all, *personal, *automatic;
     Button *start, *stop, *oneKey;
     TextField* endTime;
@@ -51,31 +51,21 @@ struct Camp {
 
 class CampBattle : public testing::TestWithParam<std::string> {
 protected:
+    CampBattleView& view() {
+        return GameConfig::isPhone() ? *player.all<CampBattleFace>().at(0)->view()
+                                     : *player.all<WebCampBattlePanel>().at(0)->view();
+    }
     Camp camp() {
-        if (GameConfig::isPhone()) {
-            auto& face = *player.all<CampBattleFace>().at(0);
-            return {&face,
-                    face.allReports.get(),
-                    face.personalReports.get(),
-                    face.battleAutomatic.get(),
-                    face.battleStart.get(),
-                    face.battleStop.get(),
-                    face.diamondEncourage.get(),
-                    face.endTime.get(),
-                    std::size_t(face.records->count()),
-                    std::size_t(face.ranks->count())};
-        }
-        auto& panel = *player.all<WebCampBattlePanel>().at(0);
-        return {&panel,
-                panel.allReports.get(),
-                panel.personalReports.get(),
-                panel.battleAutomatic.get(),
-                panel.battleStart.get(),
-                panel.battleStop.get(),
-                panel.yijianEncourage.get(),
-                panel.endTime.get(),
-                std::size_t(panel.shownRecords()),
-                std::size_t(panel.ranks->count())};
+        CampBattleView& view = this->view();
+        return {view.allReports.get(),
+                view.personalReports.get(),
+                view.battleAutomatic.get(),
+                view.battleStart.get(),
+                view.battleStop.get(),
+                view.inspire.get(),
+                view.endTime.get(),
+                std::size_t(view.shownRecords()),
+                std::size_t(view.ranks->count())};
     }
     bool campShown() {
         return GameConfig::isPhone() ? !player.all<CampBattleFace>().empty()
