@@ -86,7 +86,7 @@ void PlayerDataLocator::setLoginPackState(int state) {
 
 void PlayerDataLocator::loginPacksListed(const std::vector<ContinuousLoginInfo>& days) {
     constexpr int unclaimed = 0;  // of a day's `status`
-    constexpr int shown = 1;  // of `continueOnLinePresent`
+    constexpr int shown = 1;      // of `continueOnLinePresent`
     if (std::ranges::none_of(days, [](const ContinuousLoginInfo& day) { return day.status == unclaimed; }))
         setLoginPackState(shown);
 }

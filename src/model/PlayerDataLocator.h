@@ -90,7 +90,7 @@ public:
     void setLoginPackState(int state);
     /// The days of the login packs: once none is left to pick, the gift is shown without its glow.
     void loginPacksListed(const std::vector<ContinuousLoginInfo>& days);
-    int commonActivePresent = 0;    // 0: no server-wide event prize to claim
+    int commonActivePresent = 0;  // 0: no server-wide event prize to claim
     std::vector<Ref<NoticeTipsInfoData>> smallMessageArr;
     std::string browser_url, wenJuan_url;  // the operator's event page and the survey
     bool equipUpgradeBtnOpen = false, chipBagCanUsed = false;

@@ -150,7 +150,8 @@ BossBattlePanelBase::BossBattlePanelBase(const Look& look)
     : BasePanel(PanelType::PANEL_BOSS_BATTLE, false),
       look_(look),
       timeRecord_({this, &BossBattlePanelBase::writeTime}, {this, [this] { writeTime(0); }}),
-      battleBtnDiscount_({this, &BossBattlePanelBase::coolDownTick}, {this, &BossBattlePanelBase::bossBattleTimeOver}) {}
+      battleBtnDiscount_({this, &BossBattlePanelBase::coolDownTick}, {this, &BossBattlePanelBase::bossBattleTimeOver}) {
+}
 
 BossBattlePanel::BossBattlePanel() : BossBattlePanelBase(phone::look) {}
 

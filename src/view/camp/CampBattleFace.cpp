@@ -1,5 +1,8 @@
 #include "view/camp/CampBattleFace.h"
 
+#include <array>
+#include <string>
+
 #include "components/Button.h"
 #include "lang/Texts.h"
 #include "model/CampWarModel.h"
@@ -25,7 +28,6 @@ std::string nameLink(const std::string& id, const std::string& name) {
     return "<a href='event:" + id + "-" + name + "'>" + colored("<u>" + name + "</u>", 0xCC3300) + "</a>";
 }
 constexpr const char* rankLink = "<a href='event:{0}-{1}'><u>{1}</u></a>";
-
 
 /// One fight record: who acted, what happened and what it won, over a line.
 class CampRecordItem final : public Sprite {
@@ -101,7 +103,6 @@ private:
     const int index_;
     Ref<TextField> name_, streak_;
 };
-
 
 /// The latest fights, one record a row, the newest in view at the bottom.
 class CampRecordRows final : public CampRecords {
@@ -190,13 +191,14 @@ void CampBattleFace::initFace() {
     addPicture(this, "campMingMen", {40, 104});
     addPicture(this, "campWangZu", {520, 104});
     view_ = add(make<CampBattleView>(look, Callback<bool()>{this, [this] {
-                                         // Only while the face is on view.
-                                         const bool shown = FaceManager::getInstance()->currentShowFaceType() ==
-                                                                FaceType::FACE_CAMP_BATTLE &&
-                                                            isShow();
-                                         if (shown) goHome();
-                                         return shown;
-                                     }}));
+                                                                // Only while the face is on view.
+                                                                const bool shown =
+                                                                    FaceManager::getInstance()->currentShowFaceType() ==
+                                                                        FaceType::FACE_CAMP_BATTLE &&
+                                                                    isShow();
+                                                                if (shown) goHome();
+                                                                return shown;
+                                                            }}));
     showBackBtn({this, &CampBattleFace::backHandler})->setPosition(back.x, back.y);
     GameConfig::resetRect(this);
     showFaceUpDown();

@@ -1,13 +1,15 @@
 #include "view/camp/CampBattleView.h"
 
+#include <algorithm>
+
 #include "components/ButtonWithEffect.h"
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
 #include "lang/Texts.h"
-#include "platform/text/TextField.h"
 #include "model/ActivityModelLocator.h"
 #include "model/CampWarModel.h"
 #include "net/message/c2s/CampwarCGMessage.h"
+#include "platform/text/TextField.h"
 #include "shell/NResponder.h"
 #include "shell/events/CampEvents.h"
 #include "utils/StringUtil.h"
@@ -65,15 +67,16 @@ void CampBattleView::addStanding() {
     honorItem_ = add(make<MoneyItem>(MoneyKind::Prestige, look.money), look.honor);
     goldItem_ = add(make<MoneyItem>(MoneyKind::Experience, look.money), look.gold);
     // 1-key Inspire
-    inspire = add(Button::create<ButtonWithTips>(
-                      tr(20127), {this, [] { CampwarCGMessage::CG_CAMPWAR_ONEKEY_ENCOURAGE(); }},
-                      {.skin = look.buttonSkin, .color = 0xFFFFFF, .index = look.inspireIndex}),
-                  look.inspire);
+    inspire =
+        add(Button::create<ButtonWithTips>(tr(20127), {this, [] { CampwarCGMessage::CG_CAMPWAR_ONEKEY_ENCOURAGE(); }},
+                                           {.skin = look.buttonSkin, .color = 0xFFFFFF, .index = look.inspireIndex}),
+            look.inspire);
     inspire->tipsId = oneKeyTip;
     inspire->tipsWidth = look.inspireTipWidth;
-    battleStart = add(Button::create<ButtonWithEffect>(tr("camp_war_can_zhan"), {this, &CampBattleView::join},
-                                                       {.skin = look.buttonSkin, .color = 0xFFFFFF, .index = look.joinIndex}),
-                      look.join);
+    battleStart =
+        add(Button::create<ButtonWithEffect>(tr("camp_war_can_zhan"), {this, &CampBattleView::join},
+                                             {.skin = look.buttonSkin, .color = 0xFFFFFF, .index = look.joinIndex}),
+            look.join);
     battleStart->effectFlag = ButtonWithEffect::CAMP_WAR;
     battleStop = add(Button::create(tr("camp_war_stop_war"), {this, &CampBattleView::stopTapped},  // Stop
                                     {.skin = look.buttonSkin, .color = 0xFFFFFF, .index = look.stopIndex}),
@@ -100,8 +103,8 @@ void CampBattleView::join() { CampwarCGMessage::CG_CAMPWAR_JOIN(); }
 
 void CampBattleView::drawStanding() {
     const auto* standing =
-        CampWar::drawStanding({countdown_, *endTime, *battleStop, *battleStart, *mostKill, *currentKill, *wins,
-                               *losses, *encourage, *honorItem_, *goldItem_, *inspire, *battleAutomatic});
+        CampWar::drawStanding({countdown_, *endTime, *battleStop, *battleStart, *mostKill, *currentKill, *wins, *losses,
+                               *encourage, *honorItem_, *goldItem_, *inspire, *battleAutomatic});
     if (!standing || !faction) return;
     faction->setText(standing->camp == 0       ? tr(20129)  // Faction: None
                      : standing->camp == noble ? tr("camp_war_ming_men")

@@ -1,5 +1,9 @@
 #include "view/camp/WebCampBattlePanel.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "components/Button.h"
 #include "components/Scroller.h"
 #include "lang/Texts.h"
@@ -22,7 +26,7 @@ constexpr Color ink = 0xFFFFFF;
 constexpr double memberTop = 28, memberPitch = 25, memberWidth = 104, rankPitch = 125;
 constexpr Size column{130, 298}, recordView{410, 118};
 constexpr double recordWidth = 380;
-constexpr double rankText = 120;          // the width of a rank's lines
+constexpr double rankText = 120;                          // the width of a rank's lines
 constexpr std::size_t maxMembers = 200, maxLeaders = 50;  // the server names the counts
 constexpr const char* rankLink = "<a href='event:{0}-{1}'><u>{1}</u></a>";
 constexpr int effectFrameTime = 100;
@@ -49,7 +53,6 @@ std::string recordLine(const gc::GC_CAMPWAR_FIGHT_RESULT& record) {
         default: return "";
     }
 }
-
 
 }  // namespace
 
@@ -146,7 +149,6 @@ private:
     Ref<RowList<CampMemberItem>> rows_;
     std::vector<CampWarUserListInfoData> members_;
 };
-
 
 namespace {
 
@@ -262,14 +264,16 @@ void WebCampBattlePanel::initPanel() {
                               effect_->setSource(CommonEffectPngResource::getEffect("webCampEffect").get());
                               effect_->show(0, Effect::onTop, effectFrameTime);
                           }});
-    view_ = add(make<CampBattleView>(look, Callback<bool()>{this, [this] {
-                                         // Only while the window is on view.
-                                         const bool shown = PanelManager::getInstance()->currentShowPanelType() ==
-                                                                PanelType::PANEL_CAMP_BATTLE &&
-                                                            inShow();
-                                         if (shown) close();
-                                         return shown;
-                                     }}));
+    view_ =
+        add(make<CampBattleView>(look, Callback<bool()>{this, [this] {
+                                                            // Only while the window is on view.
+                                                            const bool shown =
+                                                                PanelManager::getInstance()->currentShowPanelType() ==
+                                                                    PanelType::PANEL_CAMP_BATTLE &&
+                                                                inShow();
+                                                            if (shown) close();
+                                                            return shown;
+                                                        }}));
     CampWarModel::getInstance()->membersChanged.connect(this, &WebCampBattlePanel::drawMembers);
     drawMembers();
 }

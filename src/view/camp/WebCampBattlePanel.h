@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "view/common/frame/BasePanel.h"
 #include "view/contracts/ICampBattle.h"
 

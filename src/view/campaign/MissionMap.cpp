@@ -162,6 +162,7 @@ void MissionMapBase::build() {
     picture_->setBuiltInImage("tuitu_icon");
     look_.pictureRunsOn ? picture_->setWidth(StagePlan::width) : picture_->setSize(StagePlan::width, StagePlan::height);
     pointLayer_ = add(make<Sprite>());
+    for (std::size_t k = 0; k < look_.joiners.size(); ++k) joiners_.push_back(make<Bitmap>());  // one a place
     elements_ = add(make<Sprite>());
     labels_ = add(make<Sprite>());
     labels_->setTouchable(false);
@@ -208,15 +209,15 @@ void MissionMapBase::setData(std::vector<MissionEnemyInfoData> stages,
 }
 
 void MissionMapBase::layoutJoiners(int count) {
-    const int shown = std::min(count + 1, int(look_.joiners.size()));
-    while (int(joiners_.size()) > shown) {
-        joiners_.back()->removeFromParent();
-        joiners_.pop_back();
-    }
-    while (int(joiners_.size()) < shown) joiners_.push_back(make<Bitmap>());
-    for (int k = 0; k < shown; ++k) {
-        joiners_[std::size_t(k)]->setImage(EmbedResource::getEmbedResource(look_.joiner[mapType_]));
-        pointLayer_->add(joiners_[std::size_t(k)], look_.joiners[std::size_t(k)]);
+    const int shown = std::min(count + 1, int(joiners_.size()));
+    for (int k = 0; k < std::ssize(joiners_); ++k) {
+        const Ref<Bitmap>& joiner = joiners_[std::size_t(k)];
+        if (k >= shown) {
+            joiner->removeFromParent();
+            continue;
+        }
+        joiner->setImage(EmbedResource::getEmbedResource(look_.joiner[mapType_]));
+        pointLayer_->add(joiner, look_.joiners[std::size_t(k)]);
     }
 }
 

@@ -144,51 +144,72 @@ void RideChangeClothView::build() {
                                            .window = {0, 0, phonePageWidth, phoneWindowHeight}}),
                  phonePager);
     pager_->buttomBarPostionYOffset = dotsBelow;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        cells[i] = make<RideClothItem>();
-        cells[i]->setPosition(phoneCellStep.x * double(i % phoneColumns), phoneCellStep.y * double(i / phoneColumns));
-    }
     pager_->resetList({pages_, {this, &RideChangeClothView::newPage}});
     NResponder::add(ApplicationCMD::CAR_LOOKS, this, &RideChangeClothView::setData);
 }
 
-Ref<Node> RideChangeClothView::newPage(int) { return make<ItemPage>(phonePage.width, phonePage.height); }
+/// A page of six cells, which show its looks.
+Ref<Node> RideChangeClothView::newPage(int page) {
+    const auto made = make<ItemPage>(phonePage.width, phonePage.height);
+    std::vector<Ref<RideClothItem>> cells;
+    for (int i = 0; i < PAGE_SIZE; ++i) {
+        cells.push_back(make<RideClothItem>());
+        cells.back()->setPosition(phoneCellStep.x * double(i % phoneColumns),
+                                  phoneCellStep.y * double(i / phoneColumns));
+    }
+    made->setListData(cells);
+    fillCells(*made, page);
+    return made;
+}
+
+std::vector<RideClothItem*> RideChangeClothView::cells() const {
+    std::vector<RideClothItem*> shown;
+    if (const auto page = pager_->page<ItemPage>(pager_->currentIndex())) {
+        for (const Ref<Node>& cell : page->itemArr) shown.push_back(static_cast<RideClothItem*>(cell.get()));
+    }
+    return shown;
+}
 
 void RideChangeClothView::clear() {
     looks_.clear();
-    for (const Ref<RideClothItem>& cell : cells) cell->setData(nullptr);
+    fillPages();
 }
 
 /// An empty list hides the cells and leaves the pages as they were.
 void RideChangeClothView::setData(const gc::GC_CAR_CHANGE_PANAL& message) {
     looks_ = message.looks;
-    if (looks_.empty()) {
-        for (const Ref<RideClothItem>& cell : cells) cell->setData(nullptr);
-        return;
-    }
+    if (looks_.empty()) return fillPages();
     const int pages = pagesFor(looks_.size(), PAGE_SIZE);
     if (pages != pages_) {
         pages_ = pages;
         pager_->resetList({pages_, {this, &RideChangeClothView::newPage}});
     }
-    fillPage(pager_->currentIndex());
+    fillPages();
+}
+
+void RideChangeClothView::fillPages() {
+    for (int page = 0; page < pages_; ++page) fillPage(page);
 }
 
 void RideChangeClothView::fillPage(int page) {
-    for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (const auto shown = pager_->page<ItemPage>(page)) fillCells(*shown, page);
+}
+
+void RideChangeClothView::fillCells(ItemPage& shown, int page) {
+    for (std::size_t i = 0; i < shown.itemArr.size(); ++i) {
         const std::size_t at = std::size_t(page) * PAGE_SIZE + i;
-        cells[i]->setData(at < looks_.size() ? &looks_[at] : nullptr);
+        static_cast<RideClothItem*>(shown.itemArr[i].get())->setData(at < looks_.size() ? &looks_[at] : nullptr);
     }
-    if (const auto shown = pager_->page<ItemPage>(page))
-        shown->setListData(std::vector<Ref<RideClothItem>>(cells.begin(), cells.end()));
 }
 
 void WebRideChangeClothView::build() {
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        cells[i] = add(make<WebRideClothItem>(Callback<void(WebRideClothItem*)>{this, &WebRideChangeClothView::select}),
-                       tabletGrid + Point{tabletCellStep.x * double(i % tabletColumns),
-                                          tabletCellStep.y * double(i / tabletColumns)});
-    }
+    cells_ = add(RowList<WebRideClothItem>::create({}, {.make = {this,
+                                                                 [this](int) {
+                                                                     return make<WebRideClothItem>(
+                                                                         Callback<void(WebRideClothItem*)>{
+                                                                             this, &WebRideChangeClothView::select});
+                                                                 }},
+                                                        .fill = {this, &WebRideChangeClothView::fillCell}}));
     nav = add(PageNav::create<CommonPageNav>({this, &WebRideChangeClothView::fillPage},
                                              {.space = navSpace, .color = 0x351300}),
               tabletNav);
@@ -212,21 +233,28 @@ void WebRideChangeClothView::setData(const gc::GC_CAR_CHANGE_PANAL& message) {
     fillPage(1);
 }
 
+/// `page` counts from 1.
 void WebRideChangeClothView::fillPage(int page) {
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        cells[i]->setSelected(false);
-        const std::size_t at = std::size_t(std::max(page - 1, 0)) * PAGE_SIZE + i;
-        cells[i]->setData(at < looks_.size() ? &looks_[at] : nullptr);
-    }
+    page_ = std::max(page - 1, 0);
+    const int first = page_ * PAGE_SIZE;
+    cells_->setCount(std::clamp(int(looks_.size()) - first, 0, PAGE_SIZE));
+}
+
+/// The cells stand three a line; a new page chooses none.
+void WebRideChangeClothView::fillCell(WebRideClothItem& cell, int index) {
+    cell.setPosition(tabletGrid + Point{tabletCellStep.x * double(index % tabletColumns),
+                                        tabletCellStep.y * double(index / tabletColumns)});
+    cell.setSelected(false);
+    cell.setData(&looks_.at(std::size_t(page_ * PAGE_SIZE + index)));
 }
 
 void WebRideChangeClothView::select(WebRideClothItem* chosen) {
-    for (const Ref<WebRideClothItem>& cell : cells) cell->setSelected(false);
+    for (const Ref<WebRideClothItem>& cell : cells_->rows()) cell->setSelected(false);
     chosen->setSelected(true);
 }
 
 void WebRideChangeClothView::change() {
-    for (const Ref<WebRideClothItem>& cell : cells) {
+    for (const Ref<WebRideClothItem>& cell : cells_->rows()) {
         if (cell->open() && cell->selected()) return MycarCGMessage::CG_CAR_CHANGE(cell->record()->templateId);
     }
 }

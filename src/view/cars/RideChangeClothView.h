@@ -1,15 +1,15 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "net/message/data/CarData.h"
-#include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
+#include "view/common/lists/RowList.h"
 
 class Bitmap;
 class Button;
 class GameImage;
+class ItemPage;
 class PageNav;
 class TextField;
 class ViewScrollHolder;
@@ -87,18 +87,22 @@ private:
     bool selected_ = false, over_ = false;
 };
 
-/// The phone's looks: six cells on swiped pages, each with its Alter button.
+/// The phone's looks: six cells a page on swiped pages, each with its Alter button.
 class RideChangeClothView final : public Sprite {
 public:
     static constexpr int PAGE_SIZE = 6;
 
     void clear();
-    std::array<Ref<RideClothItem>, PAGE_SIZE> cells;
+    /// The cells of the page shown.
+    std::vector<RideClothItem*> cells() const;
 
 private:
     void build() override;
     void setData(const gc::GC_CAR_CHANGE_PANAL& looks);
+    /// Every page made.
+    void fillPages();
     void fillPage(int page);
+    void fillCells(ItemPage& shown, int page);
     Ref<Node> newPage(int page);
 
     std::vector<CarImageDataInfo> looks_;
@@ -112,7 +116,8 @@ public:
     static constexpr int PAGE_SIZE = 6;
 
     void clear();
-    std::array<Ref<WebRideClothItem>, PAGE_SIZE> cells;
+    /// The cells of the page shown, one a look.
+    std::vector<Ref<WebRideClothItem>> cells() const { return cells_->rows(); }
     Ref<PageNav> nav;
     Ref<Button> alter;
 
@@ -120,8 +125,11 @@ private:
     void build() override;
     void setData(const gc::GC_CAR_CHANGE_PANAL& looks);
     void fillPage(int page);
+    void fillCell(WebRideClothItem& cell, int index);
     void select(WebRideClothItem* cell);
     void change();
 
     std::vector<CarImageDataInfo> looks_;
+    Ref<RowList<WebRideClothItem>> cells_;
+    int page_ = 0;  // from 0
 };

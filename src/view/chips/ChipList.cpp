@@ -30,20 +30,10 @@ void ChipList::build() {
     if (look_.menuHead) menu_->setDownMenuSkin(look_.menuHead, look_.menuEntry);
     menu_->setTextsize(look_.menuTextSize());
 
-    const int count = look_.perPage;
-    for (int i = 0; i < count; ++i) {
-        const auto cell = cells_.emplace_back(look_.makeCell(i));
-        cell->setShowLabel(look_.showsCount);
-        cell->canSelected = false;  // the ring goes only on a cell that the tab chooses
-        cell->canDrag = look_.draggable;
-        if (look_.tapRings) cell->touchHandler = {this, [this](int index) { tapped(index); }};
-        cell->dragEndHandler = {this, [this](Item* dragged) { dragEnded(static_cast<ChipItemBase*>(dragged)); }};
-        const auto slot = slots_.emplace_back(look_.makeSlot());
-        slot->gridIndex = slot->index = i;
-        slot->setItem(cell);
-    }
+    // The same cells serve every page: the filler places each in the grid.
+    cells_ = RowList<ChipItemGridBase>::create(
+        {}, {.make = {this, &ChipList::makeCell}, .fill = {this, &ChipList::fillCell}});
     if (look_.swiped) {
-        cellsHolder_ = make<Sprite>();
         pager_ = add(ViewScrollHolder::create({.pageWidth = look_.window.width,
                                                .dots = true,
                                                .onPage = {this, &ChipList::turned},
@@ -51,16 +41,12 @@ void ChipList::build() {
                                                .window = {0, 0, look_.window.width, look_.window.height}}),
                      look_.window.topLeft());
     } else {
-        cellsHolder_ = add(make<Sprite>());
+        addChild(cells_);
         navigator_ = add(PageNav::create<CommonPageNav>({this, [this](int page) { showPage(page - 1); }},
                                                         {.color = look_.navigatorColor}),
                          look_.navigator);
     }
-    for (int i = 0; i < count; ++i) {
-        const Point place =
-            look_.firstCell + Point{look_.pitch.width * (i % look_.columns), look_.pitch.height * (i / look_.columns)};
-        cellsHolder_->add(slots_[std::size_t(i)], place);
-    }
+    cells_->setCount(look_.perPage);
     addChild(menu_);  // its list opens over the cells
     rebuildLevels();
     resetPages();
@@ -89,6 +75,39 @@ std::vector<int> ChipList::chipCells(int page) const {
     return BagModelLocator::getInstance()->getChipIndexByLevel(level_, page, look_.perPage);
 }
 
+Ref<ChipItemGridBase> ChipList::makeCell(int index) {
+    const auto cell = look_.makeCell(index);
+    cell->setShowLabel(look_.showsCount);
+    cell->canSelected = false;  // the ring goes only on a cell that the tab chooses
+    cell->canDrag = look_.draggable;
+    if (look_.tapRings) cell->touchHandler = {this, [this](int tappedCell) { tapped(tappedCell); }};
+    cell->dragEndHandler = {this, [this](Item* dragged) { dragEnded(static_cast<ChipItemBase*>(dragged)); }};
+    const auto slot = look_.makeSlot();
+    slot->gridIndex = slot->index = index;
+    slot->setItem(cell);
+    return slot;
+}
+
+void ChipList::fillCell(ChipItemGridBase& slot, int index) {
+    slot.setPosition(look_.firstCell +
+                     Point{look_.pitch.width * (index % look_.columns), look_.pitch.height * (index / look_.columns)});
+    ChipItemBase* cell = dynamic_cast<ChipItemBase*>(slot.getItem());
+    const std::size_t at = std::size_t(index);
+    const auto chip = at < shown_.size() ? BagModelLocator::getInstance()->chipBagDictionary().at(shown_[at]) : nullptr;
+    chip ? cell->setData(chip, ItemGridType::SHANG_HUN_CHANGE_ITEM) : cell->clearItem();
+}
+
+ChipItemBase* ChipList::cell(int index) const {
+    const ChipItemGridBase* slot = cells_->row(index);
+    return slot ? dynamic_cast<ChipItemBase*>(slot->getItem()) : nullptr;
+}
+
+std::vector<ChipItemBase*> ChipList::cells() const {
+    std::vector<ChipItemBase*> shown;
+    for (int index = 0; index < cells_->count(); ++index) shown.push_back(cell(index));
+    return shown;
+}
+
 Ref<Node> ChipList::makePage(int) {
     const auto page = make<Sprite>();
     addFrame(page, "blackRectBg", {0, 0, look_.window.width, look_.window.height})->setAlpha(0);
@@ -104,7 +123,7 @@ Ref<Node> ChipList::makePage(int) {
 void ChipList::resetPages() {
     pagesBuilt_ = pageCount();
     if (pager_) {
-        cellsHolder_->removeFromParent();
+        cells_->removeFromParent();
         rebuilding_ = true;
         pager_->resetList({std::max(pagesBuilt_, 1), {this, &ChipList::makePage}});
         pager_->gotoPageByIdx(page_);
@@ -154,30 +173,27 @@ void ChipList::showPage(int page) {
 void ChipList::fill() {
     ring(-1);
     if (pager_) {
-        if (const auto page = pager_->page<Sprite>(page_)) page->addChild(cellsHolder_);
+        if (const auto page = pager_->page<Sprite>(page_)) page->addChild(cells_);
     }
-    const std::vector<int> shown = chipCells(page_);
-    const ItemBag& bag = BagModelLocator::getInstance()->chipBagDictionary();
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        const auto chip = i < shown.size() ? bag.at(shown[i]) : nullptr;
-        chip ? cells_[i]->setData(chip, ItemGridType::SHANG_HUN_CHANGE_ITEM) : cells_[i]->clearItem();
-    }
+    shown_ = chipCells(page_);
+    cells_->setCount(look_.perPage);
     pageShown();
 }
 
 CommonItem* ChipList::chipAt(int cell) const {
-    return cell >= 0 && cell < std::ssize(cells_) ? cells_[std::size_t(cell)]->chip() : nullptr;
+    const ChipItemBase* found = this->cell(cell);
+    return found ? found->chip() : nullptr;
 }
 
 int ChipList::cellToSelect(const std::string& uuid) const {
-    for (int i = 0; i < std::ssize(cells_); ++i) {
+    for (int i = 0; i < cells_->count(); ++i) {
         if (!uuid.empty() && chipAt(i) && chipAt(i)->uuid == uuid) return i;
     }
     return chipAt(0) ? 0 : -1;
 }
 
 void ChipList::ring(int cell) {
-    if (ringed_ >= 0) ColorUtil::removeColorRing(cells_[std::size_t(ringed_)]);
+    if (ringed_ >= 0) ColorUtil::removeColorRing(this->cell(ringed_));
     ringed_ = chipAt(cell) ? cell : -1;
-    if (ringed_ >= 0) ColorUtil::addColorRing(cells_[std::size_t(ringed_)]);
+    if (ringed_ >= 0) ColorUtil::addColorRing(this->cell(ringed_));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "platform/display/Sprite.h"
+#include <vector>
+
 #include "utils/TextStyle.h"
+#include "view/common/lists/RowList.h"
 
 class ChipItemBase;
 class ChipItemGridBase;
@@ -58,8 +60,9 @@ public:
     int pageCount() const;
     /// The chip of a cell of the page shown, or null.
     CommonItem* chipAt(int cell) const;
-    ChipItemBase* cell(int index) const { return cells_.at(std::size_t(index)); }
-    const std::vector<Ref<ChipItemBase>>& cells() const { return cells_; }
+    ChipItemBase* cell(int index) const;
+    /// The cells of the page shown, from the first.
+    std::vector<ChipItemBase*> cells() const;
     /// The cell whose chip has that uuid, else the first cell when it holds a chip, else -1.
     int cellToSelect(const std::string& uuid) const;
     /// Moves the ring to a cell; -1 only takes it off.
@@ -77,6 +80,8 @@ public:
 
 private:
     void build() override;
+    Ref<ChipItemGridBase> makeCell(int index);
+    void fillCell(ChipItemGridBase& slot, int index);
     Ref<Node> makePage(int page);
     void resetPages();
     void turned(int page);
@@ -88,9 +93,8 @@ private:
     Ref<DropDownMenu> menu_;
     Ref<ViewScrollHolder> pager_;
     Ref<PageNav> navigator_;
-    Ref<Sprite> cellsHolder_;
-    std::vector<Ref<ChipItemBase>> cells_;
-    std::vector<Ref<ChipItemGridBase>> slots_;
+    Ref<RowList<ChipItemGridBase>> cells_;  // each in its slot, on the page shown
+    std::vector<int> shown_;                // the chips of the page shown
     int level_ = 0, page_ = 0, ringed_ = -1;
     int pagesBuilt_ = -1;  // the page count that the pages were built with
     bool rebuilding_ = false;

@@ -53,36 +53,34 @@ void GuanQiaContiner::GuanQiaItem::tapItem(Event&) {
 }
 
 void GuanQiaContiner::build() {
-    if (look_.frame) addFrame(this, look_.frame, {0, 0, look_.frameSize.width, look_.frameSize.height});
+    const Look& look = look_;
+    if (look.frame) addFrame(this, look.frame, {0, 0, look.frameSize.width, look.frameSize.height});
+    icons_ =
+        add(RowList<GuanQiaItem>::create({.step = look.step, .first = look.first},
+                                         {.make = {this, [this](int) { return make<GuanQiaItem>(look_.iconSize); }},
+                                          .fill = {this, &GuanQiaContiner::fillIcon}}));
 }
 
-GuanQiaContiner::GuanQiaItem* GuanQiaContiner::item(int index) const {
-    return index >= 0 && index < std::ssize(items_) ? items_[std::size_t(index)].get() : nullptr;
+void GuanQiaContiner::fillIcon(GuanQiaItem& icon, int index) {
+    icon.setData(stages_.at(std::size_t(index)), look_.tipWidth);
+    if (index == current_ && floor_) icon.setCurrentFloor(*floor_);
 }
 
 void GuanQiaContiner::setData(const std::vector<JewelryAllanceCrossingInfoData>& stages) {
-    const Look& look = look_;
-    shown_ = std::min(int(stages.size()), look.most);
+    stages_ = stages;
     current_ = -1;
-    for (int j = 0; j < shown_; ++j) {
-        if (j >= std::ssize(items_)) {
-            items_.push_back(add(make<GuanQiaItem>(look.iconSize),
-                                 {look.first.x + j * look.step.x, look.first.y + j * look.step.y}));
-        }
-        const auto& icon = items_[std::size_t(j)];
-        icon->setData(stages[std::size_t(j)], look.tipWidth);
-        icon->setVisible(true);
-        if (!icon->parent()) addChild(icon);
-    }
-    for (int j = shown_; j < std::ssize(items_); ++j) items_[std::size_t(j)]->removeFromParent();
+    floor_.reset();
     for (int j = int(stages.size()) - 1; j >= 0; --j) {
         if (stages[std::size_t(j)].roleSataeOrNot == 1) {
             current_ = j;
             break;
         }
     }
+    icons_->setCount(std::min(int(stages.size()), look_.most));
 }
 
 void GuanQiaContiner::setCurrentFloor(int floor) {
-    if (current_ >= 0 && current_ < shown_) items_[std::size_t(current_)]->setCurrentFloor(floor);
+    if (current_ < 0) return;
+    floor_ = floor;
+    if (GuanQiaItem* icon = icons_->row(current_)) icon->setCurrentFloor(floor);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "net/message/data/JewelAllianceData.h"
-#include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
+#include "view/common/lists/RowList.h"
 
 class GameImage;
 
@@ -52,14 +53,17 @@ public:
     void setData(const std::vector<JewelryAllanceCrossingInfoData>& stages);
     /// Gives the current stage, the last that the player stands on, this floor number.
     void setCurrentFloor(int floor);
-    /// Null beyond the icons made.
-    GuanQiaItem* item(int index) const;
-    int shown() const { return shown_; }
+    /// Null beyond the icons shown.
+    GuanQiaItem* item(int index) const { return icons_->row(index); }
+    int shown() const { return icons_->count(); }
 
 private:
     void build() override;
+    void fillIcon(GuanQiaItem& icon, int index);
 
     const Look& look_;
-    std::vector<Ref<GuanQiaItem>> items_;
-    int shown_ = 0, current_ = -1;
+    Ref<RowList<GuanQiaItem>> icons_;
+    std::vector<JewelryAllanceCrossingInfoData> stages_;
+    int current_ = -1;
+    std::optional<int> floor_;  // of the current stage, once it is told
 };

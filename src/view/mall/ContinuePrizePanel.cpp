@@ -6,30 +6,14 @@
 namespace {
 
 constexpr ContinuePrizePanelBase::Look phoneLook{
-    .strip = {.background = "panel520_660Bg",
-              .days = {.step = {0, 98}, .view = {460, 450}},
-              .daysPlace = {30, 186},
-              .textSize = 20,
-              .ink = 0x5A3A1A,
-              .raisesDataGot = true,
-              .stepArrows = false,
-              .leftArrow = {},
-              .rightArrow = {}},
+    .strip = placed(phoneDayStrip, {0, 98}, {460, 450}, {30, 186}),
     .duration = {30, 84, 460, 30},
     .details = {30, 116, 460, 56},
     .caption = {},
     .detailsId = 305,  // All successive-login players can get specific packs.
 };
 constexpr ContinuePrizePanelBase::Look tabletLook{
-    .strip = {.background = "web760_460PanelBg",
-              .days = {.step = {116, 0}, .view = {704, 176}},
-              .daysPlace = {28, 186},
-              .textSize = 14,
-              .ink = 0x5A3A1A,
-              .raisesDataGot = false,
-              .stepArrows = true,
-              .leftArrow = {4, 262},
-              .rightArrow = {736, 262}},
+    .strip = placed(tabletDayStrip, {116, 0}, {704, 176}, {28, 186}, 262),
     .duration = {26, 52, 700, 22},
     .details = {26, 78, 700, 22},
     .caption = {26, 150, 700, 24},

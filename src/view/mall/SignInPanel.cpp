@@ -7,30 +7,14 @@
 namespace {
 
 constexpr SignInPanelBase::Look phoneLook{
-    .strip = {.background = "panel520_660Bg",
-              .days = {.step = {0, 82}, .view = {460, 400}},
-              .daysPlace = {30, 236},
-              .textSize = 20,
-              .ink = 0x5A3A1A,
-              .raisesDataGot = true,
-              .stepArrows = false,
-              .leftArrow = {},
-              .rightArrow = {}},
+    .strip = placed(phoneDayStrip, {0, 82}, {460, 400}, {30, 236}),
     .rulesCaption = {30, 84, 460, 30},
     .rules = {30, 118, 460, 104},
     .rulesLabelId = 10052,  // Rules
     .signLabelId = 10030,   // Register
 };
 constexpr SignInPanelBase::Look tabletLook{
-    .strip = {.background = "web760_460PanelBg",
-              .days = {.step = {116, 0}, .view = {704, 214}},
-              .daysPlace = {28, 196},
-              .textSize = 14,
-              .ink = 0x5A3A1A,
-              .raisesDataGot = false,
-              .stepArrows = true,
-              .leftArrow = {4, 290},
-              .rightArrow = {736, 290}},
+    .strip = placed(tabletDayStrip, {116, 0}, {704, 214}, {28, 196}, 290),
     .rulesCaption = {26, 52, 700, 22},
     .rules = {26, 76, 708, 100},
     .rulesLabelId = 10001,  // Rules

@@ -105,8 +105,8 @@ const SkyscraperFaceBase::Look webTowerLook{.background = "webSkyscraperBg",
 /// shorter.
 SkyscraperFaceBase::Look moved(SkyscraperFaceBase::Look look, Point by, Point chiefBy, double chiefShorter) {
     for (Point* place : {&look.titleAt, &look.roomAt, &look.fightAt, &look.back}) *place = *place + by;
-    for (Rect* box : {&look.infoBox, &look.hintBox, &look.floorLine, &look.progressLine, &look.luckLine, &look.enemyName,
-                      &look.cannotFight, &look.hint})
+    for (Rect* box : {&look.infoBox, &look.hintBox, &look.floorLine, &look.progressLine, &look.luckLine,
+                      &look.enemyName, &look.cannotFight, &look.hint})
         *box = box->moved(by);
     for (double* x : {&look.leftFigure, &look.middleFigure, &look.rightFigure}) *x += by.x;
     for (double* y : {&look.dropFrom, &look.rest}) *y += by.y;

@@ -212,13 +212,13 @@ TEST_P(Cars, ALookIsAskedAboutAndWornButALockedOneIsNot) {
     const auto cells = [&] {
         std::vector<RideClothItemBase*> shown;
         if (phone)
-            for (const auto& cell : player.all<RideChangeClothView>().at(0)->cells) shown.push_back(cell);
+            for (const auto& cell : player.all<RideChangeClothView>().at(0)->cells()) shown.push_back(cell);
         else
-            for (const auto& cell : player.all<WebRideChangeClothView>().at(0)->cells) shown.push_back(cell);
+            for (const auto& cell : player.all<WebRideChangeClothView>().at(0)->cells()) shown.push_back(cell);
         return shown;
     };
     const auto alter = [&](std::size_t cell) {
-        if (phone) return player.tap(player.all<RideChangeClothView>().at(0)->cells[cell]->alter);
+        if (phone) return player.tap(player.all<RideChangeClothView>().at(0)->cells().at(std::size_t(cell))->alter);
         player.tap(cells()[cell]);
         player.tap(player.all<WebRideChangeClothView>().at(0)->alter);
     };
@@ -399,8 +399,8 @@ TEST_P(CarsGallery, TheStatesOfTheCarsScreens) {
     player.wait(2s);
     player.tap(view->looks);
     player.wait(300ms);
-    const Rect first = GameConfig::isPhone() ? player.all<RideChangeClothView>().at(0)->cells[1]->stageBounds()
-                                             : player.all<WebRideChangeClothView>().at(0)->cells[1]->stageBounds();
+    const Rect first = GameConfig::isPhone() ? player.all<RideChangeClothView>().at(0)->cells().at(1)->stageBounds()
+                                             : player.all<WebRideChangeClothView>().at(0)->cells().at(1)->stageBounds();
     player.tapAt(first.center());
     shoot("look-tip");
     TipsPanel::getInstance()->hide();

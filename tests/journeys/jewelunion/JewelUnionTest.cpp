@@ -181,7 +181,7 @@ TEST_P(JewelUnion, TheStageBarAndTheFloorTowerFollowTheLists) {
     EXPECT_EQ(view->stageBar->shown(), 4);
     player.receive(floor(1, 1, 2, 6));
     EXPECT_EQ(view->stageBar->shown(), 2);
-    EXPECT_FALSE(view->stageBar->item(2)->parent()) << "a shrinking list takes the icons away";
+    EXPECT_FALSE(view->stageBar->item(2)) << "a shrinking list takes the icons away";
     EXPECT_THAT(view->stageBar->item(1)->tip(), StartsWith("Hall 2 stage 6")) << "the current stage";
 
     FloorContiner* tower = view->floors;
