@@ -180,6 +180,7 @@ const CampBattleView::Look look{
     .inspireTipWidth = 250,
 };
 
+constexpr Point titlePlate{20, 96}, nobleEmblem{40, 104}, royalEmblem{520, 104};  // under the war's view
 constexpr Point back{23, 860};
 
 }  // namespace
@@ -187,9 +188,9 @@ constexpr Point back{23, 860};
 void CampBattleFace::initFace() {
     initBg();
     setTitle(tr("camp_war"));  // Camp War
-    addPicture(this, "campTitleBg", {20, 96});
-    addPicture(this, "campMingMen", {40, 104});
-    addPicture(this, "campWangZu", {520, 104});
+    addPicture(this, "campTitleBg", titlePlate);
+    addPicture(this, "campMingMen", nobleEmblem);
+    addPicture(this, "campWangZu", royalEmblem);
     view_ = add(make<CampBattleView>(look, Callback<bool()>{this, [this] {
                                                                 // Only while the face is on view.
                                                                 const bool shown =
@@ -203,6 +204,8 @@ void CampBattleFace::initFace() {
     GameConfig::resetRect(this);
     showFaceUpDown();
 }
+
+void CampBattleFace::startCampBattle() { view_->join(); }
 
 void CampBattleFace::goHome() {
     FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false);

@@ -40,7 +40,8 @@ inline constexpr DayStripLook tabletDayStrip{.background = "web760_460PanelBg",
                                              .leftArrow = {4, 0},
                                              .rightArrow = {736, 0}};
 
-/// A strip of days `step` apart in a window of `view` at `place`, and its arrows, if it has them, at the height `arrows`.
+/// A strip of days `step` apart in a window of `view` at `place`, and its arrows, if it has them, at the height
+/// `arrows`.
 constexpr DayStripLook placed(DayStripLook look, Point step, Size view, Point place, double arrows = 0) {
     look.days.step = step;
     look.days.view = view;
