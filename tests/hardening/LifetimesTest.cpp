@@ -1,18 +1,26 @@
 // Round after round of opening every screen and changing role. The first round builds what is kept, and the next
 // few let caches that fill at random settle. After those, a round may leave a few more live objects than the most of
 // the settling rounds while a download or a connection is still under way, but the count must come back to it: the
-// fewest of the later rounds may not exceed it. The memory in use follows the same rule.
+// fewest of the later rounds may not exceed it.
+//
+// The bytes in use are no count of the client's own: the toolkit's caches (glyphs, fonts, its threads' free lists)
+// go on filling, ever more slowly, for dozens of rounds, and by how much at a given round follows the scheduling of
+// the machine. What a leak holds grows with every round instead, so the later rounds are cut in two halves and the
+// fewest bytes of the second may exceed the fewest of the first only by what the caches add meanwhile. The fewest of
+// a half is a round at rest, whatever the others caught on their way, and each half holds rounds of both roles.
 
 #include "hardening/Harness.h"
 
 namespace {
 
-constexpr int boundedRounds = 16;  // BREVO_LIFETIME_ROUNDS for the long run
+constexpr int boundedRounds = 24;  // BREVO_LIFETIME_ROUNDS for the long run
 constexpr int settlingRounds = 8;
 // Objects of a load or a connection that the end of a round may catch on their way.
 constexpr int objectsOnTheirWay = 16;
-// What the allocator may hand out beyond the most of the settling rounds, at any round and at the fewest.
-constexpr std::size_t bytesOnTheirWay = 512 << 10, bytesAtTheFewest = 64 << 10;
+// What the allocator may hand out beyond the most of the settling rounds at any round, and what the toolkit's caches
+// may add from the first half of the later rounds to the second (they add some 50 KiB over the eight rounds after
+// the settling ones, and less later). A leak of 32 KiB a round over two halves of eight rounds exceeds it.
+constexpr std::size_t bytesOnTheirWay = 512 << 10, bytesTheCachesAdd = 256 << 10;
 
 /// The classes whose count differs, with the two counts.
 std::string differences(const std::map<std::string, int>& before, const std::map<std::string, int>& after) {
@@ -31,12 +39,13 @@ struct Lifetimes : testing::TestWithParam<std::string> {};
 TEST_P(Lifetimes, EveryRoundOfScreensAndRolesLeavesAsManyObjects) {
     const int rounds = figure("BREVO_LIFETIME_ROUNDS", boundedRounds);
     // Caches that fill at random, like the store of passers-by, may still grow a little until then.
-    const int settled = std::max(settlingRounds, rounds / 2);
+    const int settled = std::max(settlingRounds, rounds / 3);
     Player player = enterWithTwoRoles(GetParam());
     Census::start();
     Trail trail;
     int mostObjects = 0, fewestObjects = std::numeric_limits<int>::max();
-    std::size_t mostBytes = 0, fewestBytes = std::numeric_limits<std::size_t>::max();
+    std::size_t mostBytes = 0;
+    std::vector<std::size_t> laterBytes;
     std::map<std::string, int> settledCensus, fewestCensus;
     for (int round = 1; round <= rounds; ++round) {
         openEveryScreen(player, trail);
@@ -47,6 +56,7 @@ TEST_P(Lifetimes, EveryRoundOfScreensAndRolesLeavesAsManyObjects) {
         // stand-in's end of a connection that the client opened ahead of a request it did not need.
         player.server().http.requestedPaths.clear();
         player.server().http.closeIdleConnections();
+        player.wait(500ms);  // for the client to hear of the closes
         player.sent();
         Object::collect();
         const int objects = Object::liveCount();
@@ -64,16 +74,23 @@ TEST_P(Lifetimes, EveryRoundOfScreensAndRolesLeavesAsManyObjects) {
         ASSERT_LE(bytes, mostBytes + bytesOnTheirWay) << "bytes in use after round " << round;
         if (objects < fewestObjects) fewestCensus = Census::count();
         fewestObjects = std::min(fewestObjects, objects);
-        fewestBytes = std::min(fewestBytes, bytes);
+        laterBytes.push_back(bytes);
     }
     if (rounds > settled) {
         EXPECT_LE(fewestObjects, mostObjects) << "live objects grew:" << differences(settledCensus, fewestCensus);
-        EXPECT_LE(fewestBytes, mostBytes + bytesAtTheFewest) << "the bytes in use grew";
+    }
+    const auto half = laterBytes.begin() + std::ptrdiff_t(laterBytes.size() / 2);
+    std::size_t firstHalf = 0, secondHalf = 0;
+    if (laterBytes.size() >= 4) {
+        firstHalf = *std::min_element(laterBytes.begin(), half);
+        secondHalf = *std::min_element(half, laterBytes.end());
+        EXPECT_LE(secondHalf, firstHalf + bytesTheCachesAdd)
+            << "the bytes in use grew from the first half of the later rounds to the second, at the fewest";
     }
     fmt::print(
-        "{} rounds; after the settling rounds at most {} live objects and {} bytes in use, later at the fewest "
-        "{} and {}\n",
-        rounds, mostObjects, mostBytes, fewestObjects, fewestBytes);
+        "{} rounds; after the settling rounds at most {} live objects and {} bytes in use; later at the fewest {} "
+        "objects, and {} then {} bytes in the two halves\n",
+        rounds, mostObjects, mostBytes, fewestObjects, firstHalf, secondHalf);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Lifetimes, everyTree);
