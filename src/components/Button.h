@@ -56,6 +56,8 @@ public:
     void setSkinClass(const std::string& key);
     /// Null once disposed.
     Bitmap* skin() const { return skin_; }
+    /// The picture key that the button was made with; empty for a button of a kind's default look.
+    const std::string& skinKey() const { return skinKey_; }
 
     /// These two only note the size for the next layout; `setSize` also stretches the skin. None scales the button.
     void setWidth(double width) override { wanted_.width = width; }

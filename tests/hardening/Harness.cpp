@@ -2,6 +2,11 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <string>
+
 #include "components/Button.h"
 #include "lang/Texts.h"
 #include "platform/text/InputField.h"
@@ -76,11 +81,24 @@ bool enterAgain(Player& player, int attempt, Trail& trail) {
     return true;
 }
 
-/// A window goes by its close button, by a tap beside it, or by one of its buttons, each in turn.
+/// What a person reads as the close of a window: its close button, or a button of its own that wears a cross, as the
+/// friends window's list and chat each do.
+Button* closeOf(const Player& player, const BasePanel* panel) {
+    if (reachable(player, panel->closeBtn)) return panel->closeBtn.get();
+    for (Button* button : player.all<Button>()) {
+        std::string skin = button->skinKey();
+        std::ranges::transform(skin, skin.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        if (skin.find("close") != std::string::npos && panel->contains(button) && reachable(player, button))
+            return button;
+    }
+    return nullptr;
+}
+
+/// A window goes by its close, by a tap beside it, or by one of its buttons, each in turn.
 bool closeTopPanel(Player& player, BasePanel* panel, int attempt, Trail& trail) {
-    if (reachable(player, panel->closeBtn)) {
+    if (Button* close = closeOf(player, panel)) {
         trail.add("way home: close " + nameOf(panel));
-        player.tap(panel->closeBtn);
+        player.tap(close);
         return true;
     }
     if (attempt % 2 == 0) {
@@ -97,10 +115,11 @@ bool closeTopPanel(Player& player, BasePanel* panel, int attempt, Trail& trail) 
         player.wait(1s);
         return false;
     }
-    // Each in turn, whatever came between: a replay and its end would otherwise bring back the same button.
-    static std::size_t tried = 0;
+    // Each of a window in turn, whatever came between: a replay and its end would otherwise bring back the same
+    // button, and windows that bring each other back would try only some of each other's buttons.
+    static std::map<PanelType, std::size_t> tried;
     trail.add("way home: a button of " + nameOf(panel));
-    player.tap(buttons.at(tried++ % buttons.size()));
+    player.tap(buttons.at(tried[panel->panelType()]++ % buttons.size()));
     return true;
 }
 
