@@ -11,15 +11,22 @@
 
 #include "hardening/Harness.h"
 
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr int boundedRounds = 24;  // BREVO_LIFETIME_ROUNDS for the long run
 constexpr int settlingRounds = 8;
 // Objects of a load or a connection that the end of a round may catch on their way.
 constexpr int objectsOnTheirWay = 16;
-// What the allocator may hand out beyond the most of the settling rounds at any round, and what the toolkit's caches
-// may add from the first half of the later rounds to the second (they add some 50 KiB over the eight rounds after
-// the settling ones, and less later). A leak of 32 KiB a round over two halves of eight rounds exceeds it.
+// What a round may catch on its way beyond the fewest bytes of the rounds before it (the most of the settling rounds
+// for the first), and what the toolkit's caches may add from the first half of the later rounds to the second: some
+// 50 to 130 KiB from the eight rounds after the settling ones to the next eight, and less later. A leak of 32 KiB a
+// round exceeds it over two halves of eight rounds.
 constexpr std::size_t bytesOnTheirWay = 512 << 10, bytesTheCachesAdd = 256 << 10;
 
 /// The classes whose count differs, with the two counts.
@@ -71,7 +78,9 @@ TEST_P(Lifetimes, EveryRoundOfScreensAndRolesLeavesAsManyObjects) {
         }
         ASSERT_LE(objects, mostObjects + objectsOnTheirWay)
             << "live objects after round " << round << ":" << differences(settledCensus, Census::count());
-        ASSERT_LE(bytes, mostBytes + bytesOnTheirWay) << "bytes in use after round " << round;
+        // Against the round most at rest so far, so that what the caches add over many rounds does not count here.
+        const std::size_t atRest = laterBytes.empty() ? mostBytes : *std::ranges::min_element(laterBytes);
+        ASSERT_LE(bytes, atRest + bytesOnTheirWay) << "bytes in use after round " << round;
         if (objects < fewestObjects) fewestCensus = Census::count();
         fewestObjects = std::min(fewestObjects, objects);
         laterBytes.push_back(bytes);
