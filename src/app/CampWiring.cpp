@@ -1,8 +1,11 @@
 #include "app/Feature.h"
 #include "handler/CampwarHandler.h"
 #include "model/ActivityModelLocator.h"
+#include "model/CampWarModel.h"
 #include "net/message/c2s/CampwarCGMessage.h"
+#include "shell/NResponder.h"
 #include "shell/constants/BattleType.h"
+#include "shell/events/ActivityEvents.h"
 #include "view/camp/CampBattleFace.h"
 #include "view/camp/WebCampBattlePanel.h"
 #include "view/contracts/ICampBattle.h"
@@ -10,6 +13,14 @@
 // The camp war's screens, its messages and where its battles return.
 
 namespace {
+
+/// The war's end empties what it showed; the face and the window follow the end themselves.
+void followTheWar() {
+    NResponder::add(ApplicationCMD::ACTIVITY_CHANGED, forever, [](int activityId, int state) {
+        if (activityId == ActivityId::CAMP_WAR && state == ActivityState::ENDED)
+            CampWarModel::getInstance()->clearAllInfo();
+    });
+}
 
 bool autoBattle() { return ActivityModelLocator::getInstance()->isAutoBattle == 1; }
 
@@ -42,6 +53,8 @@ const Feature camp{"camp",
                            },
                        .messages = [](const MessageRows& add) { add.family<CampwarGCMessage, CampwarHandler>(); },
                        .battleReturns = returns,
-                   }};
+                       .prepare = &followTheWar,
+ .forgetRole = [](bool) { CampWarModel::getInstance()->clear(); },
+}};
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/Feature.h"
 #include "handler/CleanmissionHandler.h"
+#include "model/CleanMissionModel.h"
 #include "view/continuousbattle/ContinuousBattlePanel.h"
 
 // Repeated battles and sweeps: their window and their messages.
@@ -14,6 +15,7 @@ const Feature continuousbattle{
                 add.panel<ContinuousBattlePanel, WebContinuousBattlePanel>(PanelType::PANEL_CONTINUOUS_BATTLE);
             },
         .messages = [](const MessageRows& add) { add.family<CleanmissionGCMessage, CleanmissionHandler>(); },
-    }};
+ .forgetRole = [](bool) { CleanMissionModel::getInstance()->clear(); },
+}};
 
 }  // namespace

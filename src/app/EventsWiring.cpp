@@ -1,6 +1,7 @@
 #include "app/Feature.h"
 #include "handler/ActivityHandler.h"
 #include "handler/AllcomeHandler.h"
+#include "model/ActivityModelLocator.h"
 #include "net/message/c2s/ActivityCGMessage.h"
 #include "net/message/c2s/CommerceactivityCGMessage.h"
 #include "shell/GameConfig.h"
@@ -48,6 +49,8 @@ const Feature events{"events",
                               add.family<AllcomeGCMessage, AllcomeHandler>();
                           },
                       .links = links,
-                      .prepare = &prepareReward}};
+                      .prepare = &prepareReward,
+ .forgetRole = [](bool) { ActivityModelLocator::getInstance()->clear(); },
+}};
 
 }  // namespace

@@ -67,6 +67,12 @@ void Feature::prepareAll() {
     });
 }
 
+void Feature::forgetRole(bool anotherRole) {
+    each([&](const Rows& rows) {
+        if (rows.forgetRole) rows.forgetRole(anotherRole);
+    });
+}
+
 UnitManager::Scene Feature::sceneOf(FaceType face) {
     for (const Feature* feature : registered()) {
         for (const FaceScene& row : feature->rows_.faceScenes) {

@@ -99,6 +99,10 @@ public:
         std::span<const FaceScene> faceScenes = {};
         /// What the feature connects once, as the game is prepared: models to screens, and its makers.
         void (*prepare)() = nullptr;
+        /// What its models drop as a role enters the game scene: what must not outlast the scene, and, when
+        /// `anotherRole` is true, what belonged to the role that entered before. The one place where a feature
+        /// forgets a role.
+        void (*forgetRole)(bool anotherRole) = nullptr;
     };
 
     Feature(std::string_view name, Rows rows);
@@ -114,6 +118,8 @@ public:
     /// Makes the connection front and binds each family to its handler. A second call replaces the bindings.
     static void bindMessages();
     static void prepareAll();
+    /// Every feature's `forgetRole`.
+    static void forgetRole(bool anotherRole);
     static UnitManager::Scene sceneOf(FaceType face);
 
 private:

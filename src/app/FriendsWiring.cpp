@@ -47,7 +47,14 @@ constexpr BattleReturns::Row returns[] = {
      }},
 };
 
+/// The friends and the private chats are the role's: the same role keeps them from scene to scene.
+void forgetFriends(bool anotherRole) {
+    if (anotherRole) FriendModelLocator::getInstance()->forgetRole();
+}
+
 const Feature friends{"friends",
-                      {.screens = &addScreens, .messages = &addMessages, .links = links, .battleReturns = returns}};
+                      {.screens = &addScreens, .messages = &addMessages, .links = links, .battleReturns = returns,
+ .forgetRole = &forgetFriends,
+}};
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "resource/loading/ResourceRequest.h"
 #include "shell/GameConfig.h"
 #include "shell/GameSceneManager.h"
+#include "shell/NResponder.h"
 #include "shell/events/LoginEvents.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/login/CreateRoleScene.h"
@@ -73,5 +74,7 @@ void prepareLogin() {
     StartUp::registerTables = {forever, &registerTables};
     StartUp::handOutSettings = {forever, &handOutSettings};
     MessageManager::getInstance()->loginWanted.connect(forever, &LoginManager::login);
+    NResponder::add(ApplicationCMD::SCENE_ANNOUNCED, forever,
+                    [] { Feature::forgetRole(LoginManager::entersAnotherRole()); });
     if (GameConfig::isWeb()) followWebRoad();
 }

@@ -6,8 +6,8 @@
 #include "handler/SigninHandler.h"
 #include "model/MallModel.h"
 #include "shell/GameConfig.h"
+#include "shell/NResponder.h"
 #include "shell/events/HudEvents.h"
-#include "shell/events/LoginEvents.h"
 #include "view/mall/ContinuePrizePanel.h"
 #include "view/mall/MallPanel.h"
 #include "view/mall/MysticalShopFace.h"
@@ -57,7 +57,8 @@ Ref<IPrizeButton> makePresent() {
 }
 
 /// The count of packs belongs to the role: another one starts without it until its server counts.
-void forgetPackCount() {
+void forgetPackCount(bool anotherRole) {
+    if (!anotherRole) return;
     MallModel::getInstance()->packCount = 0;
     NResponder::dispatch(ApplicationCMD::CAN_GET_PRIZE_NUM_POP, 0);
 }
@@ -65,7 +66,6 @@ void forgetPackCount() {
 void connectMall() {
     IPrizeButton::makers[Prize::Online] = {forever, &makePresent<OnlinePresent, WebOnlinePresent>};
     IPrizeButton::makers[Prize::LoginPack] = {forever, &makePresent<QiandaoPresent, WebQiandaoPresent>};
-    NResponder::add(ApplicationCMD::FUCK_GAME_CHANGE_ROLE, forever, &forgetPackCount);
 }
 
 constexpr LinkManager::Row links[] = {
@@ -80,6 +80,8 @@ const Feature mall{"mall",
                     .anchors = &addAnchors,
                     .messages = &addMessages,
                     .links = links,
-                    .prepare = &connectMall}};
+                    .prepare = &connectMall,
+ .forgetRole = &forgetPackCount,
+}};
 
 }  // namespace

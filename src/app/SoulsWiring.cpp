@@ -1,4 +1,5 @@
 #include "app/Feature.h"
+#include "model/ShangHunModelLocator.h"
 #include "net/message/c2s/HuntCGMessage.h"
 #include "shell/GameConfig.h"
 #include "shell/events/SoulsEvents.h"
@@ -32,6 +33,8 @@ constexpr LinkManager::Row links[] = {
     {42, &openSouls},
 };
 
-const Feature souls{"souls", {.links = links}};
+const Feature souls{"souls", {.links = links,
+ .forgetRole = [](bool) { ShangHunModelLocator::getInstance()->clear(); },
+}};
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
-#include "model/ModelManager.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/PlayerCGMessage.h"
 #include "shell/GameConfig.h"
@@ -69,7 +68,7 @@ void PlayerHandler::GC_FAILED_MSG(const gc::GC_FAILED_MSG& message) {
 }
 
 void PlayerHandler::GC_SCENE_INFO(const gc::GC_SCENE_INFO&) {
-    ModelManager::getInstance()->clearModelData();
+    NResponder::dispatch(ApplicationCMD::SCENE_ANNOUNCED);
     PlayerCGMessage::CG_ENTER_SCENE();
 }
 

@@ -1,7 +1,6 @@
 #include "Heard.h"
 #include "model/BagModelLocator.h"
 #include "model/GemModelLocator.h"
-#include "model/ModelManager.h"
 #include "model/ShangHunModelLocator.h"
 #include "shell/events/BagEvents.h"
 
@@ -57,7 +56,7 @@ TEST(Bag, ChipsArePagedInCellOrderAndSurviveASceneChange) {
     bag->setChipBagDictionary(owner, 7, 30, {item(7, 9, chip, 2), item(7, 4, chip, 1), item(7, 5, material)});
     bag->updateOneChipItem(item(7, 1, chip, 2));
     bag->setOneItem(item(1, 0));
-    ModelManager::getInstance()->clearModelData();
+    bag->clear();
     EXPECT_EQ(bag->bagDictionary().size(), 0);
     EXPECT_THAT(bag->getChipIndexByLevel(2), ElementsAre(1, 9));
     EXPECT_THAT(bag->getChipIndexByLevel(0, 1, 2), ElementsAre(9));

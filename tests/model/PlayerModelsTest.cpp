@@ -4,7 +4,6 @@
 #include "model/FriendModelLocator.h"
 #include "model/GuideModelLocator.h"
 #include "model/JingJiChangModelLocator.h"
-#include "model/ModelManager.h"
 #include "model/PlayerDataLocator.h"
 #include "model/QuestModelLocator.h"
 #include "model/TalkModelLocator.h"
@@ -132,7 +131,7 @@ TEST(Quests, CollectableOnesComeFirstAndOnlyAChangeIsAnnounced) {
     quests->updateDailyOneQuest(quest(9, 0));
     EXPECT_THAT(heard.take(), ElementsAre("collect 0"));
 
-    ModelManager::getInstance()->clearModelData();
+    quests->clear();
     EXPECT_EQ(quests->questNumber() + quests->dailyQuestNumber(), 0);
     EXPECT_EQ(quests->maxCount, 5);
 }
@@ -188,7 +187,7 @@ TEST(Friends, TheySurviveASceneChangeButDoNotPassToTheNextRole) {
         return std::array{friends->getAllFriendsMsg().size(), friends->getMsgById(Long(1)).size(),
                           std::size_t(friends->getFriendMsgById(Long(1)).has_value()), friends->friendArr.size()};
     };
-    ModelManager::getInstance()->clearModelData();
+    friends->clear();
     EXPECT_THAT(held(), testing::Each(1u));
     friends->forgetRole();
     EXPECT_THAT(held(), testing::Each(0u));

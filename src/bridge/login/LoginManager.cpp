@@ -5,7 +5,6 @@
 #include "bridge/channel/GamePlatForm.h"
 #include "bridge/device/DeviceInfoManager.h"
 #include "bridge/login/ServerListParser.h"
-#include "model/FriendModelLocator.h"
 #include "net/MessageManager.h"
 #include "net/message/c2s/PlayerCGMessage.h"
 #include "shell/GameConfig.h"
@@ -23,6 +22,7 @@ std::optional<std::string> cookie;
 bool isFacebookLogin = false;
 std::string dialled;  // the server of the last request
 std::optional<Long> lastRole;
+bool anotherRole = false;
 
 std::string chosenServer() { return fmt::format("{}:{}", GameConfig::serverIP, GameConfig::serverPort); }
 
@@ -88,6 +88,8 @@ bool login() {
 
 bool usesPassword() { return account.has_value(); }
 
+bool entersAnotherRole() { return anotherRole; }
+
 void setcookie(const std::string& channelUserId) { cookie = channelUserId; }
 
 void setFacebookCookie(const std::string& token) {
@@ -96,7 +98,7 @@ void setFacebookCookie(const std::string& token) {
 }
 
 void enterRole(Long roleId) {
-    if (lastRole && *lastRole != roleId) FriendModelLocator::getInstance()->forgetRole();
+    anotherRole = lastRole && *lastRole != roleId;
     lastRole = roleId;
     PlayerCGMessage::CG_PLAYER_ENTER(roleId);
 }

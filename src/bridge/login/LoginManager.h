@@ -21,7 +21,9 @@ bool usesPassword();
 void setcookie(const std::string& channelUserId);
 void setFacebookCookie(const std::string& token);
 
-/// Sends `CG_PLAYER_ENTER`. The friends and private chats of another role that entered before are dropped.
+/// Sends `CG_PLAYER_ENTER`.
 void enterRole(Long roleId);
+/// Whether the role of the last `enterRole` is another than the one that entered before it.
+bool entersAnotherRole();
 
 }  // namespace LoginManager

@@ -21,8 +21,5 @@ inline constexpr BusEvent<gc::GC_WAR_ENCOURAGE> BOSS_INSPIRE{"ApplicationCMD_bos
 inline constexpr BusEvent<gc::GC_BOSS_RANK> BOSS_RANK{"ApplicationCMD_boss_rank"};
 /// Whether the automatic attack is offered.
 inline constexpr BusEvent<gc::GC_BOSS_JOIN> BOSS_AUTO_ATTACK{"ApplicationCMD_boss_auto_attack"};
-/// A boss battle of the event list changed: its id and its state. The window, shown, asks for itself again, and
-/// closes when the battle has ended.
-inline constexpr BusEvent<int, int> BOSS_EVENT_CHANGED{"ApplicationCMD_boss_event_changed"};
 
 }  // namespace ApplicationCMD

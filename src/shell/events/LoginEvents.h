@@ -28,6 +28,9 @@ inline constexpr BusEvent<std::string> REPORT_USER_ACTION_INFO{"ApplicationCMD_R
 /// The account and its password.
 inline constexpr BusEvent<std::string, std::string> RESISTER_NEW_USER_SUCCESS{
     "ApplicationCMD_Register_new_user_Success"};
+/// The server has announced the game scene to the role that enters: each feature forgets what its wiring's
+/// `.forgetRole` names.
+inline constexpr BusEvent<> SCENE_ANNOUNCED{"ApplicationCMD_scene_announced"};
 inline constexpr BusEvent<ServerItem*> SERVER_SELECTED_CHANGE{"ApplicationCMD_server_selected_change"};
 inline constexpr BusEvent<> STARTAPP_EVENT{"ApplicationCMD_app_start_event"};
 inline constexpr BusEvent<> UPDATE_CREATE_ROLE_SCENE_CURSOR{"ApplicationCMD_UPDATE_CREATE_ROLE_SCENE_CURSOR"};

@@ -16,6 +16,7 @@
 #include "resource/PathProxy.h"
 #include "shell/NResponder.h"
 #include "shell/StageManager.h"
+#include "shell/events/ActivityEvents.h"
 #include "shell/events/BossEvents.h"
 #include "utils/TimeString.h"
 #include "view/boss/BloodBar.h"
@@ -236,11 +237,11 @@ void BossBattlePanelBase::subscribe() {
     NResponder::add(BOSS_INSPIRE, this, &BossBattlePanelBase::encourageEffect);
     NResponder::add(BOSS_RANK, this, &BossBattlePanelBase::setRankList);
     NResponder::add(BOSS_AUTO_ATTACK, this, &BossBattlePanelBase::setAutoCheck);
-    NResponder::add(BOSS_EVENT_CHANGED, this, [this](int activityId, int state) {
-        constexpr int ended = 3;  // of the event list's states
-        if (!inShow()) return;
+    // A change of its battle in the event list: shown, it asks for itself again, and closes at the battle's end.
+    NResponder::add(ACTIVITY_CHANGED, this, [this](int activityId, int state) {
+        if (activityId < ActivityId::BOSS_FIRST || activityId > ActivityId::BOSS_LAST || !inShow()) return;
         ActivityCGMessage::CG_CLICK_ACITVITY(activityId);
-        if (state == ended) close();
+        if (state == ActivityState::ENDED) close();
     });
 }
 

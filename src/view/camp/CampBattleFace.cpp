@@ -9,6 +9,8 @@
 #include "model/FriendModelLocator.h"
 #include "platform/text/Markup.h"
 #include "shell/GameConfig.h"
+#include "shell/NResponder.h"
+#include "shell/events/ActivityEvents.h"
 #include "utils/StringUtil.h"
 #include "view/camp/CampBattleView.h"
 #include "view/camp/CampWar.h"
@@ -201,6 +203,7 @@ void CampBattleFace::initFace() {
                                                                 return shown;
                                                             }}));
     showBackBtn({this, &CampBattleFace::backHandler})->setPosition(back.x, back.y);
+    NResponder::add(ApplicationCMD::ACTIVITY_CHANGED, this, &CampBattleFace::activityChanged);
     GameConfig::resetRect(this);
     showFaceUpDown();
 }
@@ -215,4 +218,10 @@ void CampBattleFace::goHome() {
 void CampBattleFace::backHandler() {
     view_->leave();
     goHome();
+}
+
+/// The war's end leads back to the company map, also from another face, as the server leaves the war.
+void CampBattleFace::activityChanged(int activityId, int state) {
+    if (activityId == ActivityId::CAMP_WAR && state == ActivityState::ENDED)
+        FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
 }

@@ -20,6 +20,7 @@ public:
 private:
     void initFace() override;
     void goHome();
+    void activityChanged(int activityId, int state);
 
     Ref<CampBattleView> view_;
 };

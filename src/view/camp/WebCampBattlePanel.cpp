@@ -12,6 +12,8 @@
 #include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
 #include "resource/EmbedResource.h"
+#include "shell/NResponder.h"
+#include "shell/events/ActivityEvents.h"
 #include "utils/StringUtil.h"
 #include "view/camp/CampBattleView.h"
 #include "view/camp/CampWar.h"
@@ -275,6 +277,7 @@ void WebCampBattlePanel::initPanel() {
                                                             return shown;
                                                         }}));
     CampWarModel::getInstance()->membersChanged.connect(this, &WebCampBattlePanel::drawMembers);
+    NResponder::add(ApplicationCMD::ACTIVITY_CHANGED, this, &WebCampBattlePanel::activityChanged);
     drawMembers();
 }
 
@@ -304,3 +307,8 @@ void WebCampBattlePanel::stack(int side) {
 }
 
 void WebCampBattlePanel::clear() { view_->clear(); }
+
+/// The window goes with the war's end.
+void WebCampBattlePanel::activityChanged(int activityId, int state) {
+    if (activityId == ActivityId::CAMP_WAR && state == ActivityState::ENDED && inShow()) close();
+}

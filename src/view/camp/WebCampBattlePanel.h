@@ -27,6 +27,7 @@ public:
 private:
     void initPanel() override;
     void drawMembers();
+    void activityChanged(int activityId, int state);
     void stack(int column);
 
     Ref<CampBattleView> view_;

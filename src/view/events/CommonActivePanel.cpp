@@ -17,6 +17,8 @@
 #include "resource/PathProxy.h"
 #include "resource/popups/InfoMovie.h"
 #include "shell/LogManager.h"
+#include "shell/NResponder.h"
+#include "shell/events/ActivityEvents.h"
 #include "utils/ColorUtil.h"
 #include "utils/CountDownTimer.h"
 #include "utils/StringUtil.h"
@@ -169,6 +171,13 @@ void CommonActivePanelBase::initPanel() {
     donors = donorsHolder->add(
         RowList<DonorRow>::create({.step = {0, look.rowStep}}, {.make = {this, makeRow}, .fill = {this, fillRow}}),
         look.rows);
+    NResponder::add(ApplicationCMD::ACTIVITY_CHANGED, this, &CommonActivePanelBase::activityChanged);
+}
+
+/// The window goes with the end of the donation.
+void CommonActivePanelBase::activityChanged(int activityId, int state) {
+    const bool donation = activityId == ActivityId::DONATION || activityId == ActivityId::DONATION_AGAIN;
+    if (donation && state == ActivityState::ENDED && inShow()) close();
 }
 
 void CommonActivePanelBase::showData(const gc::GC_ALL_COME_PANNEL& values) {

@@ -70,6 +70,7 @@ protected:
 
 private:
     void initPanel() final;
+    void activityChanged(int activityId, int state);
     void tick(int left);
     void endCountDown();
     void donate();

@@ -5,6 +5,8 @@
 #include "components/ButtonWithTips.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/JewelryallanceCGMessage.h"
+#include "shell/NResponder.h"
+#include "shell/events/ActivityEvents.h"
 #include "view/common/Labels.h"
 
 struct ReceiveYuanShiPanelBase::Look {
@@ -54,6 +56,7 @@ void WebReceiveYuanShiPanel::initPanel() {
 void ReceiveYuanShiPanelBase::layOut(const Look& look) {
     setTitle(tr("ling_qu_yuan_shi"));  // Get Stone
     showCloseBtn();
+    NResponder::add(ApplicationCMD::ACTIVITY_CHANGED, this, &ReceiveYuanShiPanelBase::activityChanged);
     addLabel(this, tr("ling_qu_yuan_shi_mei_ri"), look.note,  // Can get stone once a day
              {.size = look.textSize, .color = ink, .align = Align::Center, .bold = true});
     for (int i = 0; i < int(std::size(buttonTexts)); ++i) {
@@ -87,4 +90,9 @@ void ReceiveYuanShiPanelBase::setData(const std::vector<JewelryAllanceActivityIn
 void ReceiveYuanShiPanelBase::take(Button* button) {
     close();
     JewelryallanceCGMessage::CG_JEWELRYALLIANCE_ACTIVITY_PICKUPSTONE(rows_.at(button->index).choiceId);
+}
+
+/// The stones go with the end of their event.
+void ReceiveYuanShiPanelBase::activityChanged(int activityId, int state) {
+    if (activityId == ActivityId::GEM_ORE && state == ActivityState::ENDED && inShow()) close();
 }

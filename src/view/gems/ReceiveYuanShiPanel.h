@@ -23,6 +23,7 @@ private:
     };
 
     void take(Button* button);
+    void activityChanged(int activityId, int state);
 
     std::vector<Row> rows_;
 };

@@ -1,9 +1,9 @@
+#include "app/Feature.h"
 #include "components/ButtonWithEffect.h"
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
 #include "model/ActivityModelLocator.h"
 #include "model/CampWarModel.h"
-#include "model/ModelManager.h"
 #include "net/message/s2c/CampwarGCMessage.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
@@ -309,7 +309,7 @@ TEST_P(CampBattle, ARoleChangeBuildsTheFaceAnewAndClearsTheWindow) {
     // What the entry of another role does.
     PanelManager::getInstance()->clearAllPanel();
     FaceManager::getInstance()->clearAllFace();
-    ModelManager::getInstance()->clearModelData();
+    Feature::forgetRole(true);
     FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
     player.wait(500ms);
     EXPECT_EQ(ActivityModelLocator::getInstance()->isAutoBattle, 0);

@@ -1,3 +1,4 @@
+#include "app/Feature.h"
 #include "components/DropDownMenu.h"
 #include "components/InputText.h"
 #include "components/PageNav.h"
@@ -5,7 +6,6 @@
 #include "fmt/format.h"
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
-#include "model/ModelManager.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/s2c/ChipGCMessage.h"
 #include "net/message/s2c/CommonGCMessage.h"
@@ -191,7 +191,7 @@ TEST_P(Chips, AnotherRoleStartsOnItsFirstSecretary) {
     // What the entry of another role does; the new role employs others.
     PanelManager::getInstance()->clearAllPanel();
     FaceManager::getInstance()->clearAllFace();
-    ModelManager::getInstance()->clearModelData();
+    Feature::forgetRole(true);
     const auto other = make<SecretaryData>();
     other->id = Long(900);
     other->name = "Zoe";

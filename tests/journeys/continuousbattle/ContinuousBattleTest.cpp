@@ -1,7 +1,7 @@
+#include "app/Feature.h"
 #include "components/Button.h"
 #include "components/CheckBox.h"
 #include "components/InputText.h"
-#include "model/ModelManager.h"
 #include "net/message/s2c/CleanmissionGCMessage.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
@@ -276,7 +276,7 @@ TEST_P(ContinuousBattle, ARoleChangeClearsTheWindowAndTheNextRunComesHomeAgain) 
     // What the entry of another role does.
     PanelManager::getInstance()->clearAllPanel();
     FaceManager::getInstance()->clearAllFace();
-    ModelManager::getInstance()->clearModelData();
+    Feature::forgetRole(true);
     player.wait(40s);
     EXPECT_THAT(cleanSent(player), IsEmpty()) << "its count has stopped";
     EXPECT_EQ(panel.logRows->count(), 0);

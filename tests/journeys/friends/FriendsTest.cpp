@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/Feature.h"
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
 #include "components/DropDownMenu.h"
@@ -296,9 +297,11 @@ TEST_P(Friends, AnotherRoleListsOnlyItsOwnFriends) {
     openFriends(player);
     openChatWith(player, "Ann");
     closeWindow(player);
-    panels().clearAllPanel();  // as every entry into the world does: the same role keeps its friends
+    // As every entry into the world does: the same role keeps its friends, another forgets them.
+    panels().clearAllPanel();
+    Feature::forgetRole(false);
     EXPECT_THAT(shownNames(), ElementsAre("Ann", "Bo", "Cy", "Dee-Dee"));
-    model().forgetRole();
+    Feature::forgetRole(true);
     player.receive(gc::GC_RELATION_LIST{{relation(Long(0, 50), "Ivy", true)}});
     openFriends(player);
     EXPECT_THAT(shownNames(), ElementsAre("Ivy"));
