@@ -74,7 +74,7 @@ const Feature bag{"bag",
                       .messages = [](const MessageRows& add) { add.family<ItemGCMessage, ItemHandler>(); },
                       .links = links,
                       .prepare = &connectBag,
- .forgetRole = [](bool) { BagModelLocator::getInstance()->clear(); },
-}};
+                      .forgetRole = [](bool) { BagModelLocator::getInstance()->clear(); },
+                  }};
 
 }  // namespace

@@ -54,7 +54,7 @@ const Feature camp{"camp",
                        .messages = [](const MessageRows& add) { add.family<CampwarGCMessage, CampwarHandler>(); },
                        .battleReturns = returns,
                        .prepare = &followTheWar,
- .forgetRole = [](bool) { CampWarModel::getInstance()->clear(); },
-}};
+                       .forgetRole = [](bool) { CampWarModel::getInstance()->clear(); },
+                   }};
 
 }  // namespace

@@ -43,7 +43,7 @@ const Feature campaign{"campaign",
                            .links = links,
                            .battleReturns = returns,
                            .faceScenes = scenes,
- .forgetRole = [](bool) { TuiTuModelLocator::getInstance()->clear(); },
-}};
+                           .forgetRole = [](bool) { TuiTuModelLocator::getInstance()->clear(); },
+                       }};
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include "view/chamber/CheckOtherCommerceMembersPanel.h"
 #include "view/chamber/CheckOtherCommercePanel.h"
 #include "view/chamber/CommerceFace.h"
+#include "view/chamber/CommerceOperateManager.h"
 #include "view/chamber/CreateCommercePanel.h"
 #include "view/chamber/DismissCommercePanel.h"
 #include "view/chamber/WebCommerceList.h"
-#include "view/chamber/WebCommerceOperateManager.h"
 #include "view/chamber/WebCommercePanel.h"
 #include "view/common/menus/OperateContiner.h"
 
@@ -29,9 +29,9 @@ void addScreens(const ScreenRows& add) {
 
 /// The member menu lies on the layer of the player menu, and any press closes both.
 void prepareMemberMenu() {
-    WebCommerceOperateManager* menu = WebCommerceOperateManager::getInstance();
+    CommerceOperateManager* menu = CommerceOperateManager::getInstance();
     menu->continer = OperateContiner::getInstance()->continer;
-    GameHelper::getInstance()->menusDismissed.connect(menu, &WebCommerceOperateManager::hideList);
+    GameHelper::getInstance()->menusDismissed.connect(menu, &CommerceOperateManager::hideList);
 }
 
 const Feature chamber{"chamber",

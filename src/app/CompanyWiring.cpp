@@ -76,7 +76,7 @@ const Feature company{"company",
                           .anchors = &addAnchors,
                           .messages = [](const MessageRows& add) { add.family<CompanyGCMessage, CompanyHandler>(); },
                           .links = links,
- .forgetRole = [](bool) { CompanyModelLocator::getInstance()->clear(); },
-}};
+                          .forgetRole = [](bool) { CompanyModelLocator::getInstance()->clear(); },
+                      }};
 
 }  // namespace

@@ -15,7 +15,7 @@ const Feature continuousbattle{
                 add.panel<ContinuousBattlePanel, WebContinuousBattlePanel>(PanelType::PANEL_CONTINUOUS_BATTLE);
             },
         .messages = [](const MessageRows& add) { add.family<CleanmissionGCMessage, CleanmissionHandler>(); },
- .forgetRole = [](bool) { CleanMissionModel::getInstance()->clear(); },
-}};
+        .forgetRole = [](bool) { CleanMissionModel::getInstance()->clear(); },
+    }};
 
 }  // namespace

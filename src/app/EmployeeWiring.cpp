@@ -87,7 +87,7 @@ const Feature employee{"employee",
                            .anchors = &addAnchors,
                            .messages = [](const MessageRows& add) { add.family<EmployeeGCMessage, EmployeeHandler>(); },
                            .links = links,
- .forgetRole = [](bool) { EmployeeModelLocator::getInstance()->clear(); },
-}};
+                           .forgetRole = [](bool) { EmployeeModelLocator::getInstance()->clear(); },
+                       }};
 
 }  // namespace

@@ -42,15 +42,16 @@ Ref<IPrizeButton> makeReward() {
 void prepareReward() { IPrizeButton::makers[Prize::CommonActive] = {forever, &makeReward}; }
 
 const Feature events{"events",
-                     {.screens = &addScreens,
-                      .messages =
-                          [](const MessageRows& add) {
-                              add.family<ActivityGCMessage, ActivityHandler>();
-                              add.family<AllcomeGCMessage, AllcomeHandler>();
-                          },
-                      .links = links,
-                      .prepare = &prepareReward,
- .forgetRole = [](bool) { ActivityModelLocator::getInstance()->clear(); },
-}};
+                     {
+                         .screens = &addScreens,
+                         .messages =
+                             [](const MessageRows& add) {
+                                 add.family<ActivityGCMessage, ActivityHandler>();
+                                 add.family<AllcomeGCMessage, AllcomeHandler>();
+                             },
+                         .links = links,
+                         .prepare = &prepareReward,
+                         .forgetRole = [](bool) { ActivityModelLocator::getInstance()->clear(); },
+                     }};
 
 }  // namespace

@@ -53,8 +53,12 @@ void forgetFriends(bool anotherRole) {
 }
 
 const Feature friends{"friends",
-                      {.screens = &addScreens, .messages = &addMessages, .links = links, .battleReturns = returns,
- .forgetRole = &forgetFriends,
-}};
+                      {
+                          .screens = &addScreens,
+                          .messages = &addMessages,
+                          .links = links,
+                          .battleReturns = returns,
+                          .forgetRole = &forgetFriends,
+                      }};
 
 }  // namespace

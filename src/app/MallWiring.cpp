@@ -76,12 +76,13 @@ constexpr LinkManager::Row links[] = {
 };
 
 const Feature mall{"mall",
-                   {.screens = &addScreens,
-                    .anchors = &addAnchors,
-                    .messages = &addMessages,
-                    .links = links,
-                    .prepare = &connectMall,
- .forgetRole = &forgetPackCount,
-}};
+                   {
+                       .screens = &addScreens,
+                       .anchors = &addAnchors,
+                       .messages = &addMessages,
+                       .links = links,
+                       .prepare = &connectMall,
+                       .forgetRole = &forgetPackCount,
+                   }};
 
 }  // namespace

@@ -33,7 +33,7 @@ const Feature quest{
         .anchors = &addAnchors,
         .messages = [](const MessageRows& add) { add.family<QuestGCMessage, QuestHandler>(); },
         .links = links,
- .forgetRole = [](bool) { QuestModelLocator::getInstance()->clear(); },
-}};
+        .forgetRole = [](bool) { QuestModelLocator::getInstance()->clear(); },
+    }};
 
 }  // namespace

@@ -81,7 +81,7 @@ const Feature secretary{
         .anchors = &addAnchors,
         .messages = [](const MessageRows& add) { add.family<SecretaryGCMessage, SecretaryHandler>(); },
         .links = links,
- .forgetRole = [](bool) { SecretaryModelLocator::getInstance()->clear(); },
-}};
+        .forgetRole = [](bool) { SecretaryModelLocator::getInstance()->clear(); },
+    }};
 
 }  // namespace

@@ -33,8 +33,10 @@ constexpr LinkManager::Row links[] = {
     {42, &openSouls},
 };
 
-const Feature souls{"souls", {.links = links,
- .forgetRole = [](bool) { ShangHunModelLocator::getInstance()->clear(); },
-}};
+const Feature souls{"souls",
+                    {
+                        .links = links,
+                        .forgetRole = [](bool) { ShangHunModelLocator::getInstance()->clear(); },
+                    }};
 
 }  // namespace

@@ -3,10 +3,7 @@
 #include "app/GameHelper.h"
 #include "app/brevo_as_android.h"
 #include "components/TextRollComponents.h"
-#include "model/FriendModelLocator.h"
-#include "shell/StageManager.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/links/ChatManager.h"
 #include "view/common/links/LinkManager.h"
 #include "view/common/menus/OperateContiner.h"
 #include "view/common/menus/OperateManager.h"
@@ -17,11 +14,7 @@ namespace {
 
 void openMenuOfLogLink(const TextRollComponents::Link& link) {
     if (!link.player) return;
-    OperateManager* menu = OperateManager::getInstance();
-    menu->setChatPlayer(link.player->id, link.player->name);
-    menu->showChatOperate(StageManager::root()->localToGlobal(link.at), false,
-                          {ChatManager::getInstance(), &ChatManager::whisperTo});
-    FriendModelLocator::getInstance()->checkPanelName = FriendModelLocator::noPanel;
+    OperateManager::getInstance()->showChatOperate({link.player->id, link.player->name}, {.at = link.at});
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "components/TextRollComponents.h"
 
 #include "platform/display/Stage.h"
-#include "shell/StageManager.h"
 #include "utils/FilterUtil.h"
 #include "utils/StringUtil.h"
 #include "utils/TextUtils.h"
@@ -10,7 +9,6 @@ namespace {
 
 void announceLink(const std::string& target) {
     TextRollComponents::Link link{.at = Stage::instance()->pointerPosition()};
-    if (StageManager::isIpad3_4()) link.at = link.at * (1 / StageManager::IPad3_4_scale);
     if (const auto player = StringUtil::readPlayerLink(target)) link.player = {{player->id, player->name}};
     TextRollComponents::linkTapped().emit(link);
 }

@@ -22,7 +22,7 @@ public:
         struct Player {
             std::string id, name;
         };
-        Point at;                      // where the menu belongs, in the root's space
+        Point at;                      // where the menu belongs: the finger, a stage point
         std::optional<Player> player;  // absent for a link of another kind, which opens nothing
     };
     static Signal<const Link&>& linkTapped();

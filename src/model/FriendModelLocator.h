@@ -23,7 +23,6 @@ public:
     using ChatLines = std::deque<ChatLine>;  // oldest first
     static constexpr int online = 1, offline = 2;
     static constexpr std::size_t messageItemNum = 10000;  // lines kept of each partner
-    static constexpr int noPanel = -1;
 
     /// Merges: a player who is held but not listed stays.
     void saveAllFriendsMsg(const std::vector<Ref<RelationInfoData>>& relations);
@@ -70,7 +69,6 @@ public:
     std::optional<Long> chatPartner;  // whose chat is open or was open last
     int rankIndex = 0;                // the entry that the rankings open on: 0 revenue, 1 reputation, 2 wins, 3 flowers
     Weak<Node> friendBtn;             // on the HUD
-    int checkPanelName = 0;           // the `PanelType` that the player-details window reopens, or `noPanel`
 
 private:
     void stopGlow();

@@ -9,7 +9,6 @@
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
 #include "model/CoolDownModel.h"
-#include "model/FriendModelLocator.h"
 #include "model/JingJiChangModelLocator.h"
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
@@ -440,12 +439,8 @@ void JingJiChangFaceBase::openPlayerMenu(const std::string& link) {
     if (kindEnd == std::string::npos) return;
     const auto player = StringUtil::readPlayerLink("20000" + link.substr(kindEnd));
     if (!player) return;
-    OperateManager* menu = OperateManager::getInstance();
-    menu->setChatPlayer(player->id, player->name);
-    const double scale = StageManager::isIpad3_4() ? StageManager::IPad3_4_scale : 1;
-    menu->showChatOperate(Stage::instance()->pointer() * (1 / scale), false,
-                          {ChatManager::getInstance(), &ChatManager::whisperTo});
-    FriendModelLocator::getInstance()->checkPanelName = FriendModelLocator::noPanel;
+    OperateManager::getInstance()->showChatOperate({player->id, player->name},
+                                                   {.at = Stage::instance()->pointerPosition()});
 }
 
 void JingJiChangFaceBase::challenge(const ArenaMemberData& opponent) {

@@ -6,7 +6,6 @@
 #include "components/Button.h"
 #include "lang/Texts.h"
 #include "model/CampWarModel.h"
-#include "model/FriendModelLocator.h"
 #include "platform/text/Markup.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
@@ -73,7 +72,7 @@ private:
             lines_[i] = add(TextUtils::getTextField("", look), {4, lineHeight * double(i)});
             lines_[i]->setTouchable(true);
             lines_[i]->linkActivated.connect(
-                this, [](const std::string& link) { CampWar::openPlayerMenu(link, FriendModelLocator::noPanel); });
+                this, [](const std::string& link) { CampWar::openPlayerMenu(link, {}); });
         }
         addFrame(this, "line", {0, recordPitch - 6, recordsViewSize.width - 10, 2});
     }
@@ -97,7 +96,7 @@ private:
         name_ = add(TextUtils::getTextField("", {.color = 0xFFF100, .size = textSize - 2, .bold = true}), {44, 6});
         name_->setTouchable(true);
         name_->linkActivated.connect(
-            this, [](const std::string& link) { CampWar::openPlayerMenu(link, FriendModelLocator::noPanel); });
+            this, [](const std::string& link) { CampWar::openPlayerMenu(link, {}); });
         streak_ = addLabel(this, "", {0, background->height() - 28, background->width(), 24},
                            {.size = textSize - 6, .color = 0xFF66FF, .align = Align::Center});
     }

@@ -5,27 +5,24 @@
 #include "components/MoneyItem.h"
 #include "lang/Texts.h"
 #include "model/CampWarModel.h"
-#include "model/FriendModelLocator.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "shell/Long.h"
 #include "shell/constants/ConstantType.h"
 #include "utils/CountDownTimer.h"
 #include "utils/StringUtil.h"
-#include "view/common/links/ChatManager.h"
 #include "view/common/menus/OperateManager.h"
 
 namespace CampWar {
 
 std::string linkId(const Long& id) { return std::string(ConstantType::CHAT_EVENT_FLAG_20000) + "-" + id.toHex(); }
 
-void openPlayerMenu(const std::string& link, int comeBack) {
+void openPlayerMenu(const std::string& link, PlayerDetails::WayBack wayBack) {
     const auto player = StringUtil::readPlayerLink(link);
     if (!player) return;
-    auto* menu = OperateManager::getInstance();
-    menu->setChatPlayer(Long::hexToLong(player->id), player->name);
-    FriendModelLocator::getInstance()->checkPanelName = comeBack;
-    menu->showChatOperate(Stage::instance()->pointer(), false, {ChatManager::getInstance(), &ChatManager::whisperTo});
+    OperateManager::getInstance()->showChatOperate(
+        {Long::hexToLong(player->id), player->name},
+        {.at = Stage::instance()->pointerPosition(), .wayBack = std::move(wayBack)});
 }
 
 int secondsLeft(int milliseconds) { return milliseconds > 0 ? int((s64(milliseconds) + 999) / 1000) : 0; }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "view/common/menus/PlayerDetails.h"
+
 namespace gc {
 struct GC_OPEN_CAMPWAR_PANEL;
 }
@@ -20,9 +22,8 @@ namespace CampWar {
 /// whole link is a player's link, "20000-<id>-<name>".
 std::string linkId(const Long& id);
 /// The menu of the player of a tapped link at the pointer: the name is all after the id, so a name that holds a "-"
-/// reaches the menu whole. The player's details window brings back the window of `comeBack` when it closes, or none
-/// for -1.
-void openPlayerMenu(const std::string& link, int comeBack);
+/// reaches the menu whole. The player's details window goes `wayBack` when it closes.
+void openPlayerMenu(const std::string& link, PlayerDetails::WayBack wayBack);
 /// The countdown's seconds of a time left in milliseconds, rounded up.
 int secondsLeft(int milliseconds);
 

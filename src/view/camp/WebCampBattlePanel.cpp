@@ -77,7 +77,9 @@ private:
         name_ = add(TextUtils::getTextField("", {.color = 0xFFF100, .size = textSize, .bold = true}), {0, 8});
         name_->setTouchable(true);
         name_->linkActivated.connect(
-            this, [](const std::string& link) { CampWar::openPlayerMenu(link, int(PanelType::PANEL_CAMP_BATTLE)); });
+            this, [this](const std::string& link) {
+                CampWar::openPlayerMenu(link, PlayerDetails::backTo(this, PanelType::PANEL_CAMP_BATTLE));
+            });
         streak_ = addLabel(this, "", {rankPitch / 2 - 4 - rankText / 2, 34, rankText, 20},
                            {.size = textSize - 1, .color = 0xFF00FF, .align = Align::Center});
     }
@@ -174,7 +176,9 @@ private:
         text_ = addLabel(content_.get(), "", {0, 0, recordWidth},
                          {.size = textSize, .color = ink, .touchable = true, .markup = true});
         text_->linkActivated.connect(
-            this, [](const std::string& link) { CampWar::openPlayerMenu(link, int(PanelType::PANEL_CAMP_BATTLE)); });
+            this, [this](const std::string& link) {
+                CampWar::openPlayerMenu(link, PlayerDetails::backTo(this, PanelType::PANEL_CAMP_BATTLE));
+            });
         view_ = add(make<Scroller>(recordView, DirectionType::VERTICAL, content_.get()));
         view_->setHorizontalScroll(false);
     }

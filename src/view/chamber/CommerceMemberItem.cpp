@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "lang/Texts.h"
-#include "model/FriendModelLocator.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/data/ChamberData.h"
 #include "platform/display/Event.h"
 #include "shell/GameConfig.h"
-#include "view/chamber/WebCommerceOperateManager.h"
+#include "view/chamber/CommerceOperateManager.h"
+#include "view/common/menus/PlayerDetails.h"
 #include "view/contracts/ScreenKeys.h"
 
 namespace {
@@ -90,9 +90,7 @@ void CommerceMemberItem::setData(const CommerceMemberInfoData& member) {
 }
 
 void CommerceMemberItem::tapItem(Event& event) {
-    WebCommerceOperateManager* menu = WebCommerceOperateManager::getInstance();
-    menu->xPos = event.stagePoint.x;
-    menu->yPos = event.stagePoint.y;
-    FriendModelLocator::getInstance()->checkPanelName = int(PanelType::PANEL_COMMERCE);
-    menu->showOperate(operateArr_);
+    // The phone has no chamber window to go back to: it does not register the key.
+    CommerceOperateManager::getInstance()->showOperate(operateArr_, event.stagePoint,
+                                                       PlayerDetails::backTo(this, PanelType::PANEL_COMMERCE));
 }

@@ -3,15 +3,14 @@
 #include <fmt/format.h>
 
 #include "lang/Texts.h"
-#include "model/FriendModelLocator.h"
 #include "platform/display/Stage.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
-#include "view/common/links/ChatManager.h"
 #include "view/common/menus/OperateManager.h"
+#include "view/common/menus/PlayerDetails.h"
 #include "view/contracts/ScreenKeys.h"
 
 namespace {
@@ -20,7 +19,7 @@ struct LogLook {
     ChamberRow::Look row;
     bool underlinesGains;   // the line of reputation and experience, in white
     double gainsAfterName;  // the same line starts this far after the name's text, or keeps its cell's place at 0
-    int menuReturn;         // the window that the player menu goes back to
+    PanelType menuReturn;   // the window that the details window from the player menu goes back to
 };
 
 // The name, the line of reputation and experience, the time.
@@ -34,7 +33,7 @@ const LogLook phoneLogLook{
             .turnsItsPage = true},
     .underlinesGains = false,
     .gainsAfterName = 0,
-    .menuReturn = FriendModelLocator::noPanel,
+    .menuReturn = PanelType::NONE,
 };
 const LogLook tabletLogLook{
     .row = {.cells = {{{0, 3, 120, 20}, Align::Left},
@@ -45,7 +44,7 @@ const LogLook tabletLogLook{
             .linePlace = {0, 25}},
     .underlinesGains = true,
     .gainsAfterName = 6,
-    .menuReturn = int(PanelType::PANEL_COMMERCE),
+    .menuReturn = PanelType::PANEL_COMMERCE,
 };
 const LogLook& look() { return GameConfig::isPhone() ? phoneLogLook : tabletLogLook; }
 
@@ -84,9 +83,7 @@ void DialyItem::setData(const CommerceLogInfoData& line) {
 }
 
 void DialyItem::nameTapped(const std::string& link) {
-    OperateManager* menu = OperateManager::getInstance();
-    menu->setChatPlayer(Long::hexToLong(link), nameMsg_);
-    menu->showChatOperate(Stage::instance()->pointerPosition(), false,
-                          {ChatManager::getInstance(), &ChatManager::whisperTo});
-    FriendModelLocator::getInstance()->checkPanelName = look().menuReturn;
+    OperateManager::getInstance()->showChatOperate(
+        {Long::hexToLong(link), nameMsg_},
+        {.at = Stage::instance()->pointerPosition(), .wayBack = PlayerDetails::backTo(this, look().menuReturn)});
 }

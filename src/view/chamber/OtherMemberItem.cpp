@@ -1,10 +1,9 @@
 #include "view/chamber/OtherMemberItem.h"
 
-#include "model/FriendModelLocator.h"
 #include "platform/display/Event.h"
 #include "shell/GameConfig.h"
-#include "view/common/links/ChatManager.h"
 #include "view/common/menus/OperateManager.h"
+#include "view/common/menus/PlayerDetails.h"
 #include "view/contracts/ScreenKeys.h"
 
 namespace {
@@ -40,8 +39,8 @@ void OtherMemberItem::setData(const SimpleCommerceMemberInfoData& member) {
 }
 
 void OtherMemberItem::tapItem(Event& event) {
-    OperateManager* menu = OperateManager::getInstance();
-    menu->setChatPlayer(roleId_, name_);
-    menu->showChatOperate(event.stagePoint, false, {ChatManager::getInstance(), &ChatManager::whisperTo});
-    FriendModelLocator::getInstance()->checkPanelName = int(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE_MEMBER);
+    OperateManager::getInstance()->showChatOperate(
+        {roleId_, name_},
+        {.at = event.stagePoint,
+         .wayBack = PlayerDetails::backTo(this, PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE_MEMBER)});
 }

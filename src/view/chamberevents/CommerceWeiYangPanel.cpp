@@ -5,7 +5,6 @@
 #include "components/TipsHost.h"
 #include "components/TipsTextField.h"
 #include "lang/Texts.h"
-#include "model/FriendModelLocator.h"
 #include "net/message/c2s/FeedcatCGMessage.h"
 #include "net/message/s2c/FeedcatGCMessage.h"
 #include "platform/display/Event.h"
@@ -13,12 +12,11 @@
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
-#include "shell/StageManager.h"
 #include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
-#include "view/common/links/ChatManager.h"
 #include "view/common/menus/OperateManager.h"
+#include "view/common/menus/PlayerDetails.h"
 
 namespace {
 
@@ -170,11 +168,8 @@ void CommerceWeiYangPanelBase::recordLinked(const std::string& link) {
     const std::vector<std::string> parts = StringUtil::split(link, '-');
     const std::string id = parts.size() > 1 ? parts[1] : "";
     const std::size_t nameStart = parts.size() > 2 ? parts[0].size() + parts[1].size() + 2 : link.size();
-    OperateManager* menu = OperateManager::getInstance();
-    menu->setChatPlayer(id, link.substr(nameStart));
-    const double scale = StageManager::isIpad3_4() ? StageManager::IPad3_4_scale : 1;
-    const Point pointer = Stage::instance()->pointerPosition() * (1 / scale);
-    menu->showChatOperate({double(int(pointer.x)), double(int(pointer.y))}, false,
-                          {ChatManager::getInstance(), &ChatManager::whisperTo});
-    FriendModelLocator::getInstance()->checkPanelName = int(PanelType::PANEL_COMMERCE_ACTIVITY_SHANG_XIANG);
+    OperateManager::getInstance()->showChatOperate(
+        {id, link.substr(nameStart)},
+        {.at = Stage::instance()->pointerPosition(),
+         .wayBack = PlayerDetails::backTo(this, PanelType::PANEL_COMMERCE_ACTIVITY_SHANG_XIANG)});
 }

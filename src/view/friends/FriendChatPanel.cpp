@@ -14,6 +14,7 @@
 #include "view/common/GetCompanyLogoPath.h"
 #include "view/common/Labels.h"
 #include "view/common/menus/OperateManager.h"
+#include "view/common/menus/PlayerDetails.h"
 #include "view/common/tips/TipsType.h"
 #include "view/contracts/ScreenKeys.h"
 
@@ -127,26 +128,33 @@ void FriendChatBase::addButtons() {
     struct Action {
         std::string label;
         int tipsId;
-        void (*act)(const RelationPanelInfo& partner);
+        void (*act)(const FriendChatBase& chat, const RelationPanelInfo& partner);
     };
     const Action actions[] = {
         {tr(32), TipsType::FRIEND_CHAT_CHECK_MESSAGE,  // Info
-         [](const RelationPanelInfo& partner) {
-             FriendModelLocator::getInstance()->checkPanelName = int(PanelType::PANEL_FRIEND);
-             RelationCGMessage::CG_QUERY_FRIEND_INFO(partner.charId);
+         [](const FriendChatBase& chat, const RelationPanelInfo& partner) {
+             PlayerDetails::ask(partner.charId, PlayerDetails::backTo(&chat, PanelType::PANEL_FRIEND, true));
          }},
         {tr(133), TipsType::FRIEND_CHAT_ADD_FRIEND,  // Befriend
-         [](const RelationPanelInfo& partner) { RelationCGMessage::CG_ADD_FRIEND(partner.charName); }},
-        {"PK", 0, [](const RelationPanelInfo& partner) { RelationCGMessage::CG_QUERY_FRIEND_PK(partner.charId); }},
+         [](const FriendChatBase&, const RelationPanelInfo& partner) {
+             RelationCGMessage::CG_ADD_FRIEND(partner.charName);
+         }},
+        {"PK", 0,
+         [](const FriendChatBase&, const RelationPanelInfo& partner) {
+             RelationCGMessage::CG_QUERY_FRIEND_PK(partner.charId);
+         }},
         {tr(110), TipsType::FRIEND_CHAT_ADD_BLACK,  // Blacklist
-         [](const RelationPanelInfo& partner) { RelationCGMessage::CG_ADD_BLACKLIST(partner.charName); }},
+         [](const FriendChatBase&, const RelationPanelInfo& partner) {
+             RelationCGMessage::CG_ADD_BLACKLIST(partner.charName);
+         }},
     };
     Point place = look.buttons;
     for (const Action& action : actions) {
         const auto act = action.act;
-        const auto button = add(Button::create<ButtonWithTips>(action.label, {this, [this, act] { act(partner_); }},
-                                                               {.size = look.textSize - 4, .stretch = look.buttonSize}),
-                                place);
+        const auto button =
+            add(Button::create<ButtonWithTips>(action.label, {this, [this, act] { act(*this, partner_); }},
+                                               {.size = look.textSize - 4, .stretch = look.buttonSize}),
+                place);
         button->tipsId = action.tipsId;
         place = place + look.buttonStep;
     }

@@ -2,14 +2,12 @@
 
 #include "components/Button.h"
 #include "lang/Texts.h"
-#include "model/FriendModelLocator.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "net/message/s2c/SecretaryGCMessage.h"
 #include "shell/NResponder.h"
 #include "shell/events/SecretaryEvents.h"
 #include "utils/ColorUtil.h"
 #include "view/common/Labels.h"
-#include "view/common/frame/PanelManager.h"
 #include "view/friends/WebCheckInfoBar.h"
 #include "view/friends/WebFriendCheckInfo.h"
 
@@ -113,10 +111,7 @@ void FriendCheckBase::certificateArrived(const gc::GC_SEE_OTHER_CERTIFICATE& cer
     info_->setSecKaoZhengInfo(certificate.title, certificate.tip);
 }
 
-void FriendCheckBase::reopenAsker() {
-    const int asker = FriendModelLocator::getInstance()->checkPanelName;
-    if (asker != FriendModelLocator::noPanel) PanelManager::getInstance()->showPanel(PanelType(asker));
-}
+void FriendCheckBase::reopenAsker() { wayBack.reopen(); }
 
 FriendCheckPanel::FriendCheckPanel() : FriendCheckBase(phoneCheckLook) {}
 
@@ -147,8 +142,7 @@ void FriendCheckPanel::leaveDetail() {
 void FriendCheckPanel::back() {
     if (detail_) return leaveDetail();
     close();
-    if (FriendModelLocator::getInstance()->checkPanelName == int(PanelType::PANEL_FRIEND))
-        PanelManager::getInstance()->showPanel(PanelType::PANEL_FRIEND);
+    if (wayBack.byBackToo) wayBack.reopen();
 }
 
 WebFriendCheckPanel::WebFriendCheckPanel() : FriendCheckBase(tabletCheckLook) {}

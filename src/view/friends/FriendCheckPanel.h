@@ -5,6 +5,7 @@
 #include "net/message/s2c/RelationGCMessage.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
+#include "view/contracts/IFriendCheckPanel.h"
 #include "view/friends/VisitedSecretary.h"
 
 class WebCheckInfoBar;
@@ -14,8 +15,8 @@ struct GC_SEE_OTHER_CERTIFICATE;
 }
 
 /// Another player's secretaries, what they wear and their certificates; nothing in it changes them. Its close goes
-/// back to the window that asked for the player.
-class FriendCheckBase : public BasePanel {
+/// the way back that the screen which asked for the player gave it.
+class FriendCheckBase : public BasePanel, public IFriendCheckPanel {
 public:
     struct Look {
         const char *background, *ground;  // the window's picture, the dark ground of its texts
@@ -46,7 +47,7 @@ protected:
     virtual void listed() = 0;
     /// Before secretary `shown()` fills the detail.
     virtual void showInfo() = 0;
-    /// Where the close leads.
+    /// The way back, as the close leads.
     void reopenAsker();
 
     const Look& look_;

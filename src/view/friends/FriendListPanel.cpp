@@ -17,6 +17,7 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/menus/OperateContiner.h"
 #include "view/common/menus/OperateManager.h"
+#include "view/common/menus/PlayerDetails.h"
 #include "view/contracts/IFriendPanel.h"
 #include "view/friends/FriendItem.h"
 
@@ -238,7 +239,8 @@ void FriendListBase::tapRow(FriendItem& row, Event& event) {
     OperateManager* menu = OperateManager::getInstance();
     menu->friendMsg = row.record();
     menu->friendChaterMsg = {row.record()->charId, row.record()->charName, row.record()->level};
-    menu->showFriendOperate(look_.menuAtRowPoint ? row.localToGlobal({200, 50}) : event.stagePoint, row.isFriend());
+    menu->showFriendOperate(look_.menuAtRowPoint ? row.localToGlobal({200, 50}) : event.stagePoint, row.isFriend(),
+                            PlayerDetails::backTo(this, PanelType::PANEL_FRIEND, true));
 }
 
 /// Blacklisted players have no chat from their row.

@@ -4,10 +4,10 @@
 #include "platform/display/Event.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
-#include "shell/StageManager.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/menus/OperateManager.h"
+#include "view/common/menus/PlayerDetails.h"
 
 namespace {
 
@@ -72,9 +72,9 @@ void RankRow::setData(const SortData& entry, int valueCaptionId) {
 }
 
 void RankRow::tapItem(Event& event) {
-    const double scale = StageManager::isIpad3_4() ? StageManager::IPad3_4_scale : 1;
     OperateManager* menu = OperateManager::getInstance();
     menu->rankPlayerId = entry_.roleId;
     menu->rankPlayerName = entry_.name;
-    menu->showRankOperate(look().menuAtRowPoint ? localToGlobal({200, 50}) : event.stagePoint * (1 / scale));
+    menu->showRankOperate(look().menuAtRowPoint ? localToGlobal({200, 50}) : event.stagePoint,
+                          PlayerDetails::backTo(this, PanelType::PANEL_RANK));
 }

@@ -3,17 +3,15 @@
 #include <fmt/format.h>
 
 #include "lang/Texts.h"
-#include "model/FriendModelLocator.h"
 #include "platform/display/Stage.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
-#include "shell/StageManager.h"
 #include "shell/constants/ConstantType.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
-#include "view/common/links/ChatManager.h"
 #include "view/common/menus/OperateManager.h"
+#include "view/common/menus/PlayerDetails.h"
 
 namespace {
 
@@ -48,10 +46,7 @@ void RecordsItem::setData(const FlowersLogInfoData& gift) {
 void RecordsItem::openGiver(const std::string& link) {
     const auto giver = StringUtil::readPlayerLink(link);
     if (!giver) return;
-    const double scale = StageManager::isIpad3_4() ? StageManager::IPad3_4_scale : 1;
-    OperateManager* menu = OperateManager::getInstance();
-    menu->setChatPlayer(Long::hexToLong(giver->id), giver->name);
-    menu->showChatOperate(Stage::instance()->pointer() * (1 / scale), false,
-                          {ChatManager::getInstance(), &ChatManager::whisperTo});
-    FriendModelLocator::getInstance()->checkPanelName = int(holder_);
+    OperateManager::getInstance()->showChatOperate(
+        {Long::hexToLong(giver->id), giver->name},
+        {.at = Stage::instance()->pointerPosition(), .wayBack = PlayerDetails::backTo(this, holder_)});
 }

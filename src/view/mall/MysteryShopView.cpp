@@ -2,19 +2,16 @@
 
 #include "components/Button.h"
 #include "lang/Texts.h"
-#include "model/FriendModelLocator.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/c2s/MysteryshopCGMessage.h"
 #include "platform/Numbers.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
-#include "shell/StageManager.h"
 #include "shell/constants/ConstantType.h"
 #include "utils/StringUtil.h"
 #include "utils/TimeString.h"
 #include "view/common/Labels.h"
-#include "view/common/links/ChatManager.h"
 #include "view/common/menus/OperateManager.h"
 #include "view/common/tips/AskedTips.h"
 
@@ -133,10 +130,6 @@ void MysteryShopView::linkTapped(const std::string& link) {
     } else if (parts[0] == ConstantType::CHAT_EVENT_FLAG_20000) {
         const auto player = StringUtil::readPlayerLink(link);
         if (!player) return;
-        OperateManager* menu = OperateManager::getInstance();
-        menu->setChatPlayer(player->id, player->name);
-        const double scale = look_.scalesMenu && StageManager::isIpad3_4() ? StageManager::IPad3_4_scale : 1;
-        menu->showChatOperate(pointer * (1 / scale), false, {ChatManager::getInstance(), &ChatManager::whisperTo});
-        FriendModelLocator::getInstance()->checkPanelName = FriendModelLocator::noPanel;
+        OperateManager::getInstance()->showChatOperate({player->id, player->name}, {.at = pointer});
     }
 }

@@ -24,7 +24,6 @@ public:
         const char* luckPicture;                        // or a picture
         int timeBeforeId, costBeforeId;                 // 0 for an empty text
         bool asksWhenDue;  // an offer already due asks for the next one, else it only stops the countdown
-        bool scalesMenu;   // the player's menu opens at the pointer in the stage's scale of an iPad 3 or 4
         int textSize, smallSize;
         Color ink;
         const char* refreshSkin;

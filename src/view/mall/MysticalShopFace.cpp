@@ -29,7 +29,6 @@ const MysteryShopView::Look look{
     .timeBeforeId = 10056,  // Before next refresh:00:89:90
     .costBeforeId = 10057,  // Refresh by 50 Diamonds\n to get Super BP
     .asksWhenDue = true,
-    .scalesMenu = false,
     .textSize = 24,
     .smallSize = 20,
     .ink = 0x5A3A1A,

@@ -26,7 +26,6 @@ const MysteryShopView::Look look{
     .timeBeforeId = 0,
     .costBeforeId = 0,
     .asksWhenDue = false,
-    .scalesMenu = true,
     .textSize = 14,
     .smallSize = 13,
     .ink = 0x5A3A1A,

@@ -16,14 +16,15 @@
 #include "view/chamber/CommerceItem.h"
 #include "view/chamber/CommerceList.h"
 #include "view/chamber/CommerceMemberItem.h"
+#include "view/chamber/CommerceOperateManager.h"
 #include "view/chamber/CommerceTabs.h"
 #include "view/chamber/CreateCommercePanel.h"
 #include "view/chamber/DialyItem.h"
 #include "view/chamber/DismissCommercePanel.h"
-#include "view/chamber/WebCommerceOperateManager.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/lists/ViewScrollHolder.h"
+#include "view/common/menus/OperateContiner.h"
 #include "view/hud/chat/ChatInput.h"
 
 namespace {
@@ -458,6 +459,38 @@ TEST(ChamberButtons, ASlotHoldsAButtonWhileItsFunctionIsAvailable) {
 
     const ButtonPlaces places{{{25, 410}, {120, 410}}, {95, 0}};
     EXPECT_EQ(places[3], (Point{310, 410}));
+}
+
+/// A tablet's stage that is scaled to its screen, or centred in a window of another shape: the member menu and the
+/// menu of a name in the log open at the finger.
+class ChamberOnAScaledTablet : public testing::TestWithParam<Size> {};
+INSTANTIATE_TEST_SUITE_P(, ChamberOnAScaledTablet, testing::Values(Size{2048, 1536}, Size{960, 540}));
+
+TEST_P(ChamberOnAScaledTablet, ItsMenusOpenAtTheFinger) {
+    Player player("ipad");
+    player.deviceSize = GetParam();
+    player.launch();
+    player.logIn();
+    player.wait(1s);
+    const auto atFinger = [](const Node* menu) {
+        const Point corner = menu->stageBounds().topLeft();
+        EXPECT_LT((corner - Stage::instance()->pointerPosition()).length(), 3) << "at " << corner.x << ", " << corner.y;
+    };
+    createChamber(player);
+    player.tap(tabBar(player)->itemList().at(1));
+    player.wait(600ms);
+    player.tap(player.all<CommerceMemberItem>().at(1));
+    ASSERT_TRUE(player.sees("Expel"));
+    atFinger(player.all<WebOperateList>().at(0));
+
+    player.tap(tabBar(player)->itemList().at(2));
+    player.wait(600ms);
+    player.receive(gc::GC_SHOW_SELF_COMMERCE_LOG_PANEL{1, 2, {{Long(0x1F, 0x00000A), "Bo", 0, 5, "now"}}, 2});
+    for (TextField* field : player.all<TextField>()) {
+        if (field->text() == "Bo") player.tapAt(field->localToGlobal(field->rangeBounds(0, 2).center()));
+    }
+    ASSERT_TRUE(player.sees(tr(266)));  // Set as Private Chat
+    atFinger(OperateContiner::getInstance());
 }
 
 class ChamberGallery : public testing::TestWithParam<TreeAndLanguage> {};

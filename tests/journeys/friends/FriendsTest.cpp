@@ -17,6 +17,7 @@
 #include "net/message/s2c/RelationGCMessage.h"
 #include "net/message/s2c/SecretaryGCMessage.h"
 #include "net/message/s2c/SortGCMessage.h"
+#include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -25,6 +26,8 @@
 #include "support/game/Player.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/lists/ViewScrollHolder.h"
+#include "view/common/menus/OperateContiner.h"
+#include "view/common/menus/PlayerDetails.h"
 #include "view/friends/AddFriendPanel.h"
 #include "view/friends/FlowerItem.h"
 #include "view/friends/FlowersPanel.h"
@@ -390,7 +393,7 @@ TEST_P(Friends, TheInspectionWindowShowsTheSecretariesAndReturns) {
 TEST_P(Friends, AShortAnswerAndANewPlayerStartAfresh) {
     player.server().silence(MessageType::CG_SEE_OTHER_CERTIFICATE);
     auto* check = panels().getPanelByType<FriendCheckBase>(PanelType::PANEL_FRIEND_CHECK).get();
-    model().checkPanelName = FriendModelLocator::noPanel;
+    check->wayBack = {};
     player.server().push(gc::GC_QUERY_FRIEND_INFO{Long(), {}, {}});  // nobody: nothing to ask
     player.wait(300ms);
     RelationCGMessage::CG_QUERY_FRIEND_INFO(cy);  // the short form, with skill descriptions
@@ -450,7 +453,6 @@ TEST_P(Friends, TheFlowerLogPagesAndLeadsToTheRanking) {
     player.tap("Info");
     player.wait(300ms);
     EXPECT_EQ(player.sent().front(), frames({{5219, hexOf(dee)}}).front());
-    EXPECT_EQ(model().checkPanelName, int(PanelType::PANEL_FLOWER_RECORDS));
     player.tap(panels().getPanelByType(PanelType::PANEL_FRIEND_CHECK)->closeBtn);
     player.wait(300ms);
     ASSERT_TRUE(log->inShow());
@@ -515,7 +517,9 @@ TEST_P(Friends, TheRankingsSwitchPageAndReachThePlayer) {
     player.tap("Info");
     player.wait(300ms);
     ASSERT_FALSE(player.sentIds().empty());
-    EXPECT_EQ(model().checkPanelName, int(PanelType::PANEL_RANK));
+    player.tap(panels().getPanelByType(PanelType::PANEL_FRIEND_CHECK)->closeBtn);
+    player.wait(300ms);
+    EXPECT_TRUE(rankings->inShow()) << "the details window goes back to the rankings";
     panels().showPanel(PanelType::PANEL_RANK);
     player.server().silence(MessageType::CG_GET_SORT_LIST);  // the phone's strip asks for its first page again
     player.receive(gc::GC_HONER_SORT_LIST{});
@@ -545,6 +549,52 @@ TEST(PhoneRankings, MakePageHoldersOnlyAsTheyComeNear) {
 }  // namespace
 
 namespace {
+
+/// The details window goes back to the screen that asked for the player, and nowhere once that screen has gone.
+TEST_P(Friends, TheDetailsWindowGoesBackToItsAskerWhileTheAskerLives) {
+    const auto rankings = panels().getPanelByType(PanelType::PANEL_RANK);
+    const auto closeDetails = [&] {
+        const auto check = panels().getPanelByType(PanelType::PANEL_FRIEND_CHECK);
+        EXPECT_TRUE(check->inShow());
+        player.tap(check->closeBtn);
+        player.wait(300ms);
+    };
+    const auto asker = make<Sprite>();
+    PlayerDetails::ask(ann, PlayerDetails::backTo(asker.get(), PanelType::PANEL_RANK));
+    player.wait(300ms);
+    closeDetails();
+    EXPECT_TRUE(rankings->inShow());
+
+    panels().closeCurrentPanel();
+    {
+        const auto gone = make<Sprite>();
+        PlayerDetails::ask(ann, PlayerDetails::backTo(gone.get(), PanelType::PANEL_RANK));
+    }
+    player.wait(300ms);
+    closeDetails();
+    EXPECT_FALSE(rankings->inShow());
+}
+
+/// A tablet's stage that is scaled to its screen, or centred in a window of another shape: the menu of a name opens at
+/// the finger.
+class FriendsOnAScaledTablet : public testing::TestWithParam<Size> {};
+INSTANTIATE_TEST_SUITE_P(, FriendsOnAScaledTablet, testing::Values(Size{2048, 1536}, Size{960, 540}));
+
+TEST_P(FriendsOnAScaledTablet, TheMenuOfAGiverOpensAtTheFinger) {
+    Player player("ipad");
+    player.deviceSize = GetParam();
+    player.launch();
+    player.logIn();
+    player.wait(1s);
+    openFriends(player);
+    player.tap(player.named("flowerLog"));
+    player.wait(300ms);
+    player.tap("[Dee-Dee]");
+    const Point finger = Stage::instance()->pointerPosition();
+    const Rect menu = OperateContiner::getInstance()->stageBounds();
+    EXPECT_LT((menu.topLeft() - finger).length(), 3) << "at " << menu.x << ", " << menu.y;
+    EXPECT_TRUE(player.sees("Info"));
+}
 
 class FriendsGallery : public testing::TestWithParam<TreeAndLanguage> {};
 INSTANTIATE_TEST_SUITE_P(, FriendsGallery, bothTreesAndLanguages);

@@ -1,6 +1,5 @@
 #include "PieceBench.h"
 #include "components/TextRollComponents.h"
-#include "model/FriendModelLocator.h"
 #include "view/common/menus/OperateContiner.h"
 #include "view/common/menus/OperateManager.h"
 #include "view/contracts/ScreenKeys.h"
@@ -28,9 +27,10 @@ struct PlayerMenu : PieceBench {
 constexpr auto id = "00000000 00000007", name = "0002 'Al'";
 
 TEST_F(PlayerMenu, TheChatMenuNamesThePlayerAsItsLinkDid) {
-    const auto open = [&] { menu->showChatOperate(at, true, {this, [this](const std::string& to) { note(to); }}); };
-    menu->setChatPlayer(Long(7), "Al");
-    menu->chatPlayerChatScope = 16;
+    const Callback<void(const std::string&)> whisper{this, [this](const std::string& to) { note(to); }};
+    OperateManager::ReportedLine line{.scope = 16};
+    OperateManager::ChatPlayer player{Long(7), "Al"};
+    const auto open = [&] { menu->showChatOperate(player, {.at = at, .whisper = whisper, .report = line}); };
     EXPECT_EQ(tapRows(open, {"Info", "Befriend", "Flower", "Blacklist", "Set as Private Chat", "Expose"}),
               frames({{5219, id},
                       {5211, name},
@@ -39,13 +39,13 @@ TEST_F(PlayerMenu, TheChatMenuNamesThePlayerAsItsLinkDid) {
                       {1026, "00000010 00000000 00000007 0002 'Al' 0001 ' ' 0001 ' '"}}));
     EXPECT_EQ(notes(), "Al");
 
-    menu->setChatPlayer("9", "Al");
-    menu->chatPlayerChatMsg = "hi";
+    player.id = "9";
+    line.text = "hi";
     EXPECT_EQ(tapRows(open, {"Info", "Flower", "Expose"}),
               frames({{5227, "0001 '9'"},
                       {8602, "0001 '9'"},
                       {1026, "00000010 00000000 00000009 0002 'Al' 0002 'hi' 0001 ' '"}}));
-    menu->showChatOperate(at, false);
+    menu->showChatOperate(player, {.at = at});
     EXPECT_FALSE(driver.sees("Expose"));
 }
 
@@ -56,7 +56,6 @@ TEST_F(PlayerMenu, ANameInALogOpensItWithoutTheReport) {
     EXPECT_FALSE(driver.sees("Expose"));
     driver.tap("Info");
     EXPECT_EQ(sent(), frames({{5227, "0001 '9'"}}));
-    EXPECT_EQ(FriendModelLocator::getInstance()->checkPanelName, FriendModelLocator::noPanel);
 }
 
 TEST_F(PlayerMenu, FriendsAndBlacklistedPlayersHaveOtherRowsEnabled) {
@@ -64,28 +63,26 @@ TEST_F(PlayerMenu, FriendsAndBlacklistedPlayersHaveOtherRowsEnabled) {
     menu->friendMsg->charId = Long(7);
     menu->friendMsg->charName = "Al";
     const auto rows = {"Info", "Befriend", "Flower", "Blacklist", "Delete from list"};
-    EXPECT_EQ(tapRows([&] { menu->showFriendOperate(at); }, rows),
+    EXPECT_EQ(tapRows([&] { menu->showFriendOperate(at, true, {}); }, rows),
               frames({{5219, id}, {8601, id}, {5226, name}, {5213, id}}));
-    EXPECT_EQ(tapRows([&] { menu->showFriendOperate(at, false); }, rows),
+    EXPECT_EQ(tapRows([&] { menu->showFriendOperate(at, false, {}); }, rows),
               frames({{5219, id}, {5211, name}, {5214, id}}));
-    EXPECT_EQ(FriendModelLocator::getInstance()->checkPanelName, int(PanelType::PANEL_FRIEND));
 }
 
 TEST_F(PlayerMenu, RankingRowsThatNeedAnIdWaitForOne) {
-    const auto open = [&] { menu->showRankOperate(at); };
+    const auto open = [&] { menu->showRankOperate(at, {}); };
     menu->rankPlayerName = "Al";
     EXPECT_EQ(tapRows(open, {"Info", "Befriend", "Flower"}), frames({{5211, name}}));
     menu->rankPlayerId = Long(7);
     EXPECT_EQ(tapRows(open, {"Info", "Flower"}), frames({{5219, id}, {8601, id}}));
-    EXPECT_EQ(FriendModelLocator::getInstance()->checkPanelName, int(PanelType::PANEL_RANK));
 }
 
 TEST_F(PlayerMenu, ItStaysOnTheScreenAndGoesWithAnyPress) {
-    menu->showRankOperate({300, 400});
+    menu->showRankOperate({300, 400}, {});
     EXPECT_EQ(box()->position(), (Point{300, 400}));
-    menu->showRankOperate({915, 1795});
+    menu->showRankOperate({915, 1795}, {});
     EXPECT_EQ(box()->position(), (Point{750, 1670}));
-    menu->showChatOperate({900, 1650});  // it would fit only without its scale
+    menu->showChatOperate({}, {.at = {900, 1650}});  // it would fit only without its scale
     EXPECT_LE(box()->stageBounds().right(), 1082);
     EXPECT_LE(box()->stageBounds().bottom(), 1922);
     driver.tapAt({10, 10});

@@ -181,11 +181,11 @@ TEST_P(TipsGallery, CellsAndMenus) {
     pin(buttons);
 
     OperateManager* menu = OperateManager::getInstance();
-    menu->showChatOperate({});
+    menu->showChatOperate({}, {.report = OperateManager::ReportedLine{}});
     pin(OperateContiner::getInstance());
-    menu->showFriendOperate({}, false);
+    menu->showFriendOperate({}, false, {});
     pin(OperateContiner::getInstance());
-    menu->showRankOperate({});
+    menu->showRankOperate({}, {});
     pin(OperateContiner::getInstance());
 }
 

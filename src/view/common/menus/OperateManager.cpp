@@ -1,11 +1,11 @@
 #include "view/common/menus/OperateManager.h"
 
 #include "lang/Texts.h"
-#include "model/FriendModelLocator.h"
 #include "net/message/c2s/FlowersCGMessage.h"
 #include "net/message/c2s/PlayerCGMessage.h"
 #include "net/message/c2s/RelationCGMessage.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/ChatManager.h"
 #include "view/common/menus/OperateContiner.h"
 #include "view/contracts/IFriendPanel.h"
 
@@ -17,12 +17,6 @@ using FlowersCGMessage::CG_OPEN_FLOWERSPNAL;
 constexpr int infoText = 32, befriendText = 133, blacklistText = 110;  // Info, Befriend, Blacklist
 constexpr const char* flowerText = "send_Flower";                      // Flower
 
-/// The details window comes with the answer, and shows the panel again when it closes.
-void askInfo(Long id, PanelType backTo) {
-    CG_QUERY_FRIEND_INFO(id);
-    FriendModelLocator::getInstance()->checkPanelName = int(backTo);
-}
-
 void openFriendChat() {
     if (const auto panel = PanelManager::getInstance()->getPanelByType<IFriendPanel>(PanelType::PANEL_FRIEND))
         panel->showFriendChatPanel();
@@ -32,36 +26,43 @@ std::string orBlank(const std::string& text) { return text.empty() ? " " : text;
 
 }  // namespace
 
-void OperateManager::setChatPlayer(Long id, std::string name) {
-    chakWithId_ = true;
-    chatPlayerId_ = id;
-    chatPlayerName_ = std::move(name);
-}
-
-void OperateManager::setChatPlayer(std::string idText, std::string name) {
-    chakWithId_ = false;
-    chatPlayerIdText_ = std::move(idText);
-    chatPlayerName_ = std::move(name);
-}
-
-void OperateManager::showChatOperate(Point at, bool withReport, Callback<void(const std::string&)> onPrivateChat) {
-    std::vector<Row> rows{
-        {tr(infoText), {this, &OperateManager::askChatPlayerInfo}},
-        {tr(befriendText), {this, [this] { CG_ADD_FRIEND(chatPlayerName_); }}},
-        {tr(flowerText), {this, &OperateManager::offerChatPlayerFlowers}},
-        {tr(blacklistText), {this, [this] { CG_ADD_BLACKLIST(chatPlayerName_); }}},
-        {tr(266), {this, [this, onPrivateChat] { onPrivateChat(chatPlayerName_); }}},  // Set as Private Chat
+void OperateManager::showChatOperate(ChatPlayer player, Ask ask) {
+    chatPlayer_ = std::move(player);
+    reported_ = std::move(ask.report);
+    wayBack_ = std::move(ask.wayBack);
+    const auto whisper = ask.whisper
+                             ? ask.whisper
+                             : Callback<void(const std::string&)>{ChatManager::getInstance(), &ChatManager::whisperTo};
+    const auto byId = [this](auto&& sendById, auto&& sendByText) {
+        return Callback<>{this, [this, sendById, sendByText] {
+                              if (const Long* id = std::get_if<Long>(&chatPlayer_.id)) return sendById(*id);
+                              sendByText(std::get<std::string>(chatPlayer_.id));
+                          }};
     };
-    if (withReport) rows.push_back({tr(157), {this, &OperateManager::reportChatPlayer}});  // Expose
-    show(at, std::move(rows));
+    std::vector<Row> rows{
+        {tr(infoText), byId([this](Long id) { PlayerDetails::ask(id, wayBack_); },
+                            [this](const std::string& id) { PlayerDetails::ask(id, wayBack_); })},
+        {tr(befriendText), {this, [this] { CG_ADD_FRIEND(chatPlayer_.name); }}},
+        {tr(flowerText), byId([](Long id) { CG_OPEN_FLOWERSPNAL(id); },
+                              [](const std::string& id) { FlowersCGMessage::CG_OPEN_FLOWERSPNAL_ROLEUUID_STR(id); })},
+        {tr(blacklistText), {this, [this] { CG_ADD_BLACKLIST(chatPlayer_.name); }}},
+        {tr(266), {this, [this, whisper] { whisper(chatPlayer_.name); }}},  // Set as Private Chat
+    };
+    if (reported_) rows.push_back({tr(157), {this, &OperateManager::reportChatPlayer}});  // Expose
+    show(ask.at, std::move(rows));
 }
 
-void OperateManager::showFriendOperate(Point at, bool isFriend) {
+void OperateManager::showFriendOperate(Point at, bool isFriend, PlayerDetails::WayBack wayBack) {
+    wayBack_ = std::move(wayBack);
     const auto unfriend = onFriend([](auto& player) { CG_REMOVE_FRIEND(player.charId); });
     const auto pardon = onFriend([](auto& player) { CG_REMOVE_BLACKLIST(player.charId); });
     show(at, {
                  {tr(104), {this, &openFriendChat}, isFriend},  // Chat
-                 {tr(infoText), onFriend([](auto& player) { askInfo(player.charId, PanelType::PANEL_FRIEND); })},
+                 {tr(infoText),
+                  {this,
+                   [this] {
+                       if (friendMsg) PlayerDetails::ask(friendMsg->charId, wayBack_);
+                   }}},
                  {tr(befriendText), onFriend([](auto& player) { CG_ADD_FRIEND(player.charName); }), !isFriend},
                  {tr(flowerText), onFriend([](auto& player) { CG_OPEN_FLOWERSPNAL(player.charId); }), isFriend},
                  {tr(blacklistText), onFriend([](auto& player) { CG_ADD_BLACKLIST(player.charName); }), isFriend},
@@ -69,9 +70,14 @@ void OperateManager::showFriendOperate(Point at, bool isFriend) {
              });
 }
 
-void OperateManager::showRankOperate(Point at) {
+void OperateManager::showRankOperate(Point at, PlayerDetails::WayBack wayBack) {
+    wayBack_ = std::move(wayBack);
     show(at, {
-                 {tr(infoText), onRankedPlayer([](Long id) { askInfo(id, PanelType::PANEL_RANK); })},
+                 {tr(infoText),
+                  {this,
+                   [this] {
+                       if (rankPlayerId) PlayerDetails::ask(*rankPlayerId, wayBack_);
+                   }}},
                  {tr(befriendText), {this, [this] { CG_ADD_FRIEND(rankPlayerName); }}},
                  {tr(flowerText), onRankedPlayer(&CG_OPEN_FLOWERSPNAL)},
              });
@@ -99,17 +105,10 @@ Callback<> OperateManager::onRankedPlayer(void (*operation)(Long)) {
             }};
 }
 
-void OperateManager::askChatPlayerInfo() {
-    chakWithId_ ? CG_QUERY_FRIEND_INFO(chatPlayerId_) : CG_QUERY_FRIEND_INFO_BY_STR_ID(chatPlayerIdText_);
-}
-
-void OperateManager::offerChatPlayerFlowers() {
-    chakWithId_ ? CG_OPEN_FLOWERSPNAL(chatPlayerId_)
-                : FlowersCGMessage::CG_OPEN_FLOWERSPNAL_ROLEUUID_STR(chatPlayerIdText_);
-}
-
 void OperateManager::reportChatPlayer() {
-    const Long id = chakWithId_ ? chatPlayerId_ : Long::fromString(chatPlayerIdText_);
-    PlayerCGMessage::CG_REPORT_PLAYER(chatPlayerChatScope, id, chatPlayerName_, orBlank(chatPlayerChatMsg),
-                                      orBlank(chatPlayerJuBaoFlag));
+    if (!reported_) return;
+    const Long* id = std::get_if<Long>(&chatPlayer_.id);
+    PlayerCGMessage::CG_REPORT_PLAYER(reported_->scope,
+                                      id ? *id : Long::fromString(std::get<std::string>(chatPlayer_.id)),
+                                      chatPlayer_.name, orBlank(reported_->text), orBlank(reported_->flag));
 }

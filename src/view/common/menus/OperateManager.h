@@ -1,32 +1,47 @@
 #pragma once
 
 #include <optional>
+#include <variant>
 
 #include "net/message/data/RelationData.h"
 #include "platform/Callback.h"
 #include "platform/Geometry.h"
+#include "view/common/menus/PlayerDetails.h"
 
-/// The three menus of operations on another player. A screen names the player and then opens a menu at a stage point;
-/// the fields are read when a row is tapped, and keep their values from menu to menu.
+/// The three menus of operations on another player. A screen opens one in one call, for a player, at a stage point,
+/// with the way back of the details window that its "Info" asks for:
 ///
-///     auto* menu = OperateManager::getInstance();
-///     menu->setChatPlayer(id, name);
-///     menu->showChatOperate(point, false, {ChatManager::getInstance(), &ChatManager::whisperTo});
+///     OperateManager::getInstance()->showChatOperate(
+///         {player->id, player->name}, {.at = event.stagePoint, .wayBack = PlayerDetails::backTo(this, key)});
 class OperateManager final : public Object {
 public:
     static OperateManager* getInstance() { return singleton<OperateManager>(); }
 
-    /// Some links carry the id as a text; the server is then asked by that text.
-    void setChatPlayer(Long id, std::string name);
-    void setChatPlayer(std::string idText, std::string name);
-    void showChatOperate(Point at, bool withReport = true, Callback<void(const std::string& name)> onPrivateChat = {});
-    /// For `friendMsg`, who is on the friend list or else on the blacklist.
-    void showFriendOperate(Point at, bool isFriend = true);
-    void showRankOperate(Point at);
+    /// Whom a chat menu is for: the id, or its text when a link carries it so (the server is then asked by that text),
+    /// and the name.
+    struct ChatPlayer {
+        std::variant<Long, std::string> id;
+        std::string name;
+    };
+    /// The chat line that "Expose" reports; a menu without one has no such row.
+    struct ReportedLine {
+        std::string text, flag;
+        int scope = 0;
+    };
+    /// Where and for whom a menu opens.
+    struct Ask {
+        Point at;                        // a stage point, where the finger is: the menu's layer takes it to its own
+        PlayerDetails::WayBack wayBack;  // of the details window that "Info" brings; empty, its close leads nowhere
+        /// For "Set as Private Chat"; without one, the HUD's chat turns to the player.
+        Callback<void(const std::string& name)> whisper = {};
+        std::optional<ReportedLine> report = {};
+    };
 
-    // What a report says.
-    std::string chatPlayerChatMsg, chatPlayerJuBaoFlag;
-    int chatPlayerChatScope = 0;
+    /// "Info", "Befriend", "Flower", "Blacklist", "Set as Private Chat", and "Expose" for a reported line.
+    void showChatOperate(ChatPlayer player, Ask ask);
+    /// For `friendMsg`, who is on the friend list or else on the blacklist.
+    void showFriendOperate(Point at, bool isFriend, PlayerDetails::WayBack wayBack);
+    void showRankOperate(Point at, PlayerDetails::WayBack wayBack);
 
     Ref<RelationInfoData> friendMsg;
     RelationPanelInfo friendChaterMsg;  // the partner of the friend chat
@@ -42,13 +57,11 @@ private:
     };
 
     void show(Point at, std::vector<Row> rows);
-    void askChatPlayerInfo();
-    void offerChatPlayerFlowers();
     void reportChatPlayer();
     Callback<> onFriend(void (*operation)(const RelationInfoData&));
     Callback<> onRankedPlayer(void (*operation)(Long id));
 
-    bool chakWithId_ = true;
-    Long chatPlayerId_;
-    std::string chatPlayerIdText_, chatPlayerName_;
+    ChatPlayer chatPlayer_;
+    std::optional<ReportedLine> reported_;
+    PlayerDetails::WayBack wayBack_;
 };

@@ -1,8 +1,8 @@
 #include "view/hud/chat/ChatLink.h"
 
 #include <fmt/format.h>
+#include <optional>
 
-#include "model/FriendModelLocator.h"
 #include "model/PlayerDataLocator.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/CommercemeetingCGMessage.h"
@@ -10,7 +10,6 @@
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/c2s/MonthcardCGMessage.h"
 #include "platform/display/Stage.h"
-#include "shell/StageManager.h"
 #include "shell/constants/ConstantType.h"
 #include "utils/StringUtil.h"
 #include "view/common/menus/OperateManager.h"
@@ -54,11 +53,11 @@ void askItemTip(int templateId, const std::string& properties, const Node* from)
     ItemCGMessage::CG_GET_ITEM_INFO_TIPS(templateId, properties);
 }
 
-void showMenu(bool withReport, WhisperTo whisperTo) {
-    const double scale = StageManager::isIpad3_4() ? StageManager::IPad3_4_scale : 1;
-    OperateManager::getInstance()->showChatOperate(Stage::instance()->pointer() * (1 / scale), withReport,
-                                                   std::move(whisperTo));
-    FriendModelLocator::getInstance()->checkPanelName = FriendModelLocator::noPanel;
+void showMenu(OperateManager::ChatPlayer player, WhisperTo whisperTo,
+              std::optional<OperateManager::ReportedLine> report = {}) {
+    OperateManager::getInstance()->showChatOperate(
+        std::move(player),
+        {.at = Stage::instance()->pointerPosition(), .whisper = std::move(whisperTo), .report = std::move(report)});
 }
 
 }  // namespace
@@ -72,14 +71,12 @@ void ChatLink::activate(const std::string& link, const Node* from, WhisperTo whi
     const std::vector<std::string> fields = StringUtil::split(link, separator);
     const auto field = [&](std::size_t index) { return index < fields.size() ? fields[index] : std::string(); };
     const std::string& first = fields.front();
-    OperateManager* menu = OperateManager::getInstance();
 
     if (first == ConstantType::CHAT_EVENT_FLAG_10000) {
         if (fields.size() > 2) askItemTip(toInt(field(1)), field(2), from);
     } else if (first == ConstantType::CHAT_EVENT_FLAG_20000) {
         const auto player = StringUtil::readPlayerLink(link).value_or(StringUtil::PlayerLink{field(1), ""});
-        menu->setChatPlayer(player.id, player.name);
-        showMenu(false, std::move(whisperTo));
+        showMenu({player.id, player.name}, std::move(whisperTo));
     } else if (first == ConstantType::CHAT_EVENT_FLAG_40000) {
         CommercemeetingCGMessage::CG_OPEN_COMMERCEMEETING();
     } else if (first == ConstantType::CHAT_EVENT_FLAG_50000) {
@@ -87,10 +84,7 @@ void ChatLink::activate(const std::string& link, const Node* from, WhisperTo whi
     } else if (first == ConstantType::CHAT_EVENT_FLAG_60000) {
         MonthcardCGMessage::CG_OPEN_MONTH_CARD_PANEL();
     } else if (!isOwnId(first)) {
-        menu->setChatPlayer(Long::hexToLong(first), unpacked(field(1)));
-        menu->chatPlayerChatMsg = unpacked(field(2));
-        menu->chatPlayerJuBaoFlag = unpacked(field(3));
-        menu->chatPlayerChatScope = toInt(field(4));
-        showMenu(true, std::move(whisperTo));
+        showMenu({Long::hexToLong(first), unpacked(field(1))}, std::move(whisperTo),
+                 OperateManager::ReportedLine{unpacked(field(2)), unpacked(field(3)), toInt(field(4))});
     }
 }

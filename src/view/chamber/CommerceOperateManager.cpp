@@ -1,4 +1,4 @@
-#include "view/chamber/WebCommerceOperateManager.h"
+#include "view/chamber/CommerceOperateManager.h"
 
 #include "net/message/c2s/CommerceCGMessage.h"
 #include "shell/GameConfig.h"
@@ -40,7 +40,7 @@ void CommerceOperateItem::setData(const CommerceMemberFuncInfoData& function) {
 }
 
 void CommerceOperateItem::tapItem(Event&) {
-    CommerceCGMessage::CG_CLICK_COMMERCE_MEMBER_FUNC(memberId_, typeId_);
+    CommerceOperateManager::getInstance()->choose(memberId_, typeId_);
     highlight_->setVisible(false);
 }
 
@@ -69,14 +69,24 @@ void WebOperateList::setData(const std::vector<CommerceMemberFuncInfoData>& func
 
 double WebOperateList::bgWidth() const { return look().itemWidth; }
 
-void WebCommerceOperateManager::showOperate(const std::vector<CommerceMemberFuncInfoData>& functions) {
+void CommerceOperateManager::showOperate(const std::vector<CommerceMemberFuncInfoData>& functions, Point at,
+                                         PlayerDetails::WayBack wayBack) {
+    wayBack_ = std::move(wayBack);
     if (!operateSprite_) operateSprite_ = make<WebOperateList>();
     operateSprite_->setData(functions);
+    const auto layer = continer.lock();
+    if (!layer) return;
+    const Point point = layer->globalToLocal(at);
     const double width = operateSprite_->bgWidth();
-    operateSprite_->setPosition(xPos + width > StageManager::stageWidth() ? xPos - width : xPos, yPos);
-    if (const auto layer = continer.lock()) layer->add(operateSprite_);
+    operateSprite_->setPosition(point.x + width > StageManager::stageWidth() ? point.x - width : point.x, point.y);
+    layer->add(operateSprite_);
 }
 
-void WebCommerceOperateManager::hideList() {
+void CommerceOperateManager::choose(Long memberId, s32 typeId) {
+    PlayerDetails::expect(wayBack_);
+    CommerceCGMessage::CG_CLICK_COMMERCE_MEMBER_FUNC(memberId, typeId);
+}
+
+void CommerceOperateManager::hideList() {
     if (operateSprite_) operateSprite_->removeFromParent();
 }

@@ -3,6 +3,7 @@
 #include "net/message/data/ChamberData.h"
 #include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
+#include "view/common/menus/PlayerDetails.h"
 
 class Bitmap;
 class TextField;
@@ -45,17 +46,23 @@ private:
     std::vector<CommerceMemberFuncInfoData> functions_;
 };
 
-/// The menu of what may be done to a member of the own chamber, at the point of the tap. Any press closes it.
-class WebCommerceOperateManager final : public Object {
+/// The menu of what may be done to a member of the own chamber, in both trees, at the point of the tap. Any press
+/// closes it.
+class CommerceOperateManager final : public Object {
 public:
-    static WebCommerceOperateManager* getInstance() { return singleton<WebCommerceOperateManager>(); }
+    static CommerceOperateManager* getInstance() { return singleton<CommerceOperateManager>(); }
 
-    void showOperate(const std::vector<CommerceMemberFuncInfoData>& functions);
+    /// At a stage point, where the finger is. A function may bring the member's details window, which then goes
+    /// `wayBack` as it closes.
+    void showOperate(const std::vector<CommerceMemberFuncInfoData>& functions, Point at,
+                     PlayerDetails::WayBack wayBack);
     void hideList();
+    /// What a tapped function does.
+    void choose(Long memberId, s32 typeId);
 
     Weak<Sprite> continer;  // the layer; without one nothing shows
-    double xPos = 0, yPos = 0;
 
 private:
     Ref<WebOperateList> operateSprite_;
+    PlayerDetails::WayBack wayBack_;
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Callback.h"
+
+/// `PANEL_FRIEND_CHECK`: another player's secretaries, in the window that only the server's answer opens.
+class IFriendCheckPanel {
+public:
+    /// Where the window leads as it closes. The screen that asks for the player sets it as it asks
+    /// (`PlayerDetails::ask`), and it ends with that screen.
+    struct WayBack {
+        Callback<> reopen;       // as a rule, shows the asker again; empty, the close leads nowhere
+        bool byBackToo = false;  // the phone's Back from the list leads there too, as it does for the friends window
+    };
+
+    virtual ~IFriendCheckPanel() = default;
+
+    WayBack wayBack;
+};
