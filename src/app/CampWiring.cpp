@@ -8,6 +8,8 @@
 #include "shell/events/ActivityEvents.h"
 #include "view/camp/CampBattleFace.h"
 #include "view/camp/WebCampBattlePanel.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
 #include "view/contracts/ICampBattle.h"
 
 // The camp war's screens, its messages and where its battles return.
@@ -48,8 +50,8 @@ const Feature camp{"camp",
                    {
                        .screens =
                            [](const ScreenRows& add) {
-                               add.face<CampBattleFace, void>(FaceType::FACE_CAMP_BATTLE);
-                               add.panel<void, WebCampBattlePanel>(PanelType::PANEL_CAMP_BATTLE);
+                               add.pair<CampBattleFace, WebCampBattlePanel>(FaceType::FACE_CAMP_BATTLE,
+                                                                            PanelType::PANEL_CAMP_BATTLE);
                            },
                        .messages = [](const MessageRows& add) { add.family<CampwarGCMessage, CampwarHandler>(); },
                        .battleReturns = returns,

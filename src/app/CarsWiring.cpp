@@ -10,16 +10,12 @@ namespace {
 
 void addScreens(const ScreenRows& add) {
     using enum PanelType;
-    add.face<RideMainFace, void>(FaceType::FACE_RIDE);
-    add.face<RideChangeClothFace, void>(FaceType::FACE_RIDE_CHANGE_FACE);
-    add.face<RideChangePropFace, void>(FaceType::FACE_RIDE_CHANGE_PROP);
-    add.face<RideSkillFace, void>(FaceType::FACE_RIDE_SKILL);
-    add.face<RideSkillStrengthenFace, void>(FaceType::FACE_RIDE_SKILL_STRENGTHEN);
-    add.panel<void, WebMainRidePanel>(PANEL_RIDE_MAIN);
-    add.panel<void, WebRideChangeClothPanel>(PANEL_RIDE_CHANGE_FACE);
-    add.panel<void, WebRideChangePropPanel>(PANEL_RIDE_CHANGE_PRO);
-    add.panel<void, WebRideSkillPanel>(PANEL_RIDE_SKILL);
-    add.panel<void, WebRideSkillStrengthenPanel>(PANEL_RIDE_SKILL_QIANGHUA);
+    add.pair<RideMainFace, WebMainRidePanel>(FaceType::FACE_RIDE, PANEL_RIDE_MAIN);
+    add.pair<RideChangeClothFace, WebRideChangeClothPanel>(FaceType::FACE_RIDE_CHANGE_FACE, PANEL_RIDE_CHANGE_FACE);
+    add.pair<RideChangePropFace, WebRideChangePropPanel>(FaceType::FACE_RIDE_CHANGE_PROP, PANEL_RIDE_CHANGE_PRO);
+    add.pair<RideSkillFace, WebRideSkillPanel>(FaceType::FACE_RIDE_SKILL, PANEL_RIDE_SKILL);
+    add.pair<RideSkillStrengthenFace, WebRideSkillStrengthenPanel>(FaceType::FACE_RIDE_SKILL_STRENGTHEN,
+                                                                   PANEL_RIDE_SKILL_QIANGHUA);
     add.panel<RideSkillSwapPanel, WebRideSkillSwapPanel>(PANEL_RIDE_SKILL_SWAP);
     add.prompt<RideUpgradePromptPanel, WebRideUpgradePromptPanel>(PANEL_RIDE_UPGRADE_TURE);
     add.prompt<RideGaiZhuangPromptPanel, WebRideGaiZhuangPromptPanel>(PANEL_RIDE_GAI_ZHUANG_TURE);

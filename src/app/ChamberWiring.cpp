@@ -16,9 +16,8 @@ namespace {
 
 void addScreens(const ScreenRows& add) {
     using enum PanelType;
-    add.face<CommerceFace, void>(FaceType::FACE_COMMERCE);
-    add.panel<void, WebCommercePanel>(PANEL_COMMERCE);
-    add.panel<void, WebCommerceList>(PANEL_COMMERCE_LIST);
+    add.pair<CommerceFace, WebCommercePanel>(FaceType::FACE_COMMERCE, PANEL_COMMERCE);
+    add.pair<CommerceFace, WebCommerceList>(FaceType::FACE_COMMERCE, PANEL_COMMERCE_LIST);
     add.prompt<CreateCommercePanel, WebCreateCommerce>(PANEL_COMMERCE_CREATE);
     add.panel<ChangeCommerceMessagePanel, WebChangeCommerceMessage>(PANEL_COMMERCE_CHANGE_MESSAGE);
     add.panel<DismissCommercePanel, WebDismissCommercePanel>(PANEL_COMMERCE_DISMISS);

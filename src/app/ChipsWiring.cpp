@@ -8,8 +8,7 @@ namespace {
 
 void addScreens(const ScreenRows& add) {
     using enum PanelType;
-    add.face<ChipFace, void>(FaceType::FACE_CHIP);
-    add.panel<void, WebChipPanel>(PANEL_CHIP);
+    add.pair<ChipFace, WebChipPanel>(FaceType::FACE_CHIP, PANEL_CHIP);
     add.panel<ChipSkillBookPanel, WebChipSkillBookPanel>(PANEL_CHIP_SKILL_BOOK);
 }
 

@@ -13,8 +13,7 @@
 namespace {
 
 void addScreens(const ScreenRows& add) {
-    add.face<SecretaryLearnFace, void>(FaceType::FACE_SECRETARY_LEARN);
-    add.panel<void, WebSecretaryLearn>(PanelType::PANEL_SECRETARY_LEARN);
+    add.pair<SecretaryLearnFace, WebSecretaryLearn>(FaceType::FACE_SECRETARY_LEARN, PanelType::PANEL_SECRETARY_LEARN);
 }
 
 void addAnchors() {

@@ -5,6 +5,9 @@
 #include "net/message/c2s/ActivityCGMessage.h"
 #include "net/message/c2s/CommerceactivityCGMessage.h"
 #include "shell/GameConfig.h"
+#include "shell/NResponder.h"
+#include "shell/events/HudEvents.h"
+#include "view/common/frame/PanelManager.h"
 #include "view/events/Activity1111Panel.h"
 #include "view/events/ActivityListPanel.h"
 #include "view/events/CommonActivePanel.h"
@@ -39,7 +42,18 @@ Ref<IPrizeButton> makeReward() {
     return make<WebCommonActivePresent>();
 }
 
-void prepareReward() { IPrizeButton::makers[Prize::CommonActive] = {forever, &makeReward}; }
+constexpr int donation = 9, otherDonation = 10;  // the two server-wide donations of the server's events
+
+/// The donation's end closes its window.
+void followDonationEnd(int activity, int state) {
+    if ((activity == donation || activity == otherDonation) && state == ActivityState::Ended)
+        PanelManager::getInstance()->closePanelByType(PanelType::PANEL_COMMON_ACTIVE);
+}
+
+void prepareReward() {
+    IPrizeButton::makers[Prize::CommonActive] = {forever, &makeReward};
+    NResponder::add(ApplicationCMD::ACTIVITY_CHANGED, forever, &followDonationEnd);
+}
 
 const Feature events{"events",
                      {

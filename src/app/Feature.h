@@ -9,6 +9,7 @@
 #include "view/common/battle/BattleReturns.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/Screens.h"
 #include "view/common/links/LinkManager.h"
 
 /// Registers, of a feature's screen rows, those of the running tree and of one manager. `void` stands for a tree
@@ -21,13 +22,17 @@ public:
     template <class Phone, class Tablet>
     void face(FaceType key) const {
         pick<Phone, Tablet>([&]<class Class> {
-            if (faces_) FaceManager::getInstance()->registerFace<Class>(key);
+            if (!faces_) return;
+            FaceManager::getInstance()->registerFace<Class>(key);
+            Screens::follow<Class>(key);
         });
     }
     template <class Phone, class Tablet>
     void panel(PanelType key) const {
         pick<Phone, Tablet>([&]<class Class> {
-            if (!faces_) PanelManager::getInstance()->registerPanel<Class>(key);
+            if (faces_) return;
+            PanelManager::getInstance()->registerPanel<Class>(key);
+            Screens::follow<Class>(key);
         });
     }
     template <class Phone, class Tablet>
@@ -35,6 +40,15 @@ public:
         pick<Phone, Tablet>([&]<class Class> {
             if (!faces_) PanelManager::getInstance()->registerPromptPanel<Class>(key);
         });
+    }
+
+    /// A screen that the phone shows as a face and the tablet as a window, each under its own key: `Screens::open`
+    /// opens the running tree's one by either key. A face that pairs with two windows is opened by theirs.
+    template <class PhoneFace, class TabletPanel>
+    void pair(FaceType face, PanelType panel) const {
+        Screens::pair(face, panel);
+        this->face<PhoneFace, void>(face);
+        this->panel<void, TabletPanel>(panel);
     }
 
 private:

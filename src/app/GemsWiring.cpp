@@ -3,7 +3,10 @@
 #include "handler/JewelryallanceHandler.h"
 #include "net/message/c2s/JewelryallanceCGMessage.h"
 #include "shell/GameConfig.h"
+#include "shell/NResponder.h"
 #include "shell/constants/BattleType.h"
+#include "shell/events/HudEvents.h"
+#include "view/common/frame/PanelManager.h"
 #include "view/gems/ExchangeGemPanel.h"
 #include "view/gems/GemEmbedFace.h"
 #include "view/gems/GemSuccinctPanel.h"
@@ -14,8 +17,7 @@ namespace {
 
 void addScreens(const ScreenRows& add) {
     using enum PanelType;
-    add.face<GemEmbedFace, void>(FaceType::FACE_GEM_EMBED);
-    add.panel<void, WebGemEmbedPanel>(PANEL_GEM_EMBED);
+    add.pair<GemEmbedFace, WebGemEmbedPanel>(FaceType::FACE_GEM_EMBED, PANEL_GEM_EMBED);
     add.panel<GemSuccinctPanel, WebGemSuccinctPanel>(PANEL_SUCCINCT_GEM);
     add.panel<ExchangeGemPanel, WebExchangeGemPanel>(PANEL_EXCHANGE_GEM);
     add.panel<ReceiveYuanShiPanel, WebReceiveYuanShiPanel>(PANEL_RECEIVE_GEM_YUANSHI);
@@ -50,7 +52,19 @@ constexpr BattleReturns::Row returns[] = {
      }},
 };
 
+constexpr int gemOre = 7;  // of the server's events
+
+/// The ore's end closes the window that offers it.
+void followOreEnd(int activity, int state) {
+    if (activity == gemOre && state == ActivityState::Ended)
+        PanelManager::getInstance()->closePanelByType(PanelType::PANEL_RECEIVE_GEM_YUANSHI);
+}
+
 const Feature gems{"gems",
-                   {.screens = &addScreens, .messages = &addMessages, .links = links, .battleReturns = returns}};
+                   {.screens = &addScreens,
+                    .messages = &addMessages,
+                    .links = links,
+                    .battleReturns = returns,
+                    .prepare = [] { NResponder::add(ApplicationCMD::ACTIVITY_CHANGED, forever, &followOreEnd); }}};
 
 }  // namespace

@@ -29,8 +29,8 @@ const Feature groupBattle{
             [](const ScreenRows& add) {
                 add.face<GroupBattleWarFace, WebGroupBattleFace>(FaceType::FACE_GROUP_BATTLE);
                 add.panel<GroupBattleResult, WebGroupBattleResultPanel>(PanelType::GROUP_BATTLE_RESULT);
-                add.face<GroupBattleFace, void>(FaceType::FACE_GROUP_BATTLE_PHONE);
-                add.panel<void, WebGroupBattlePanel>(PanelType::PANEL_GROUP_BATTLE);
+                add.pair<GroupBattleFace, WebGroupBattlePanel>(FaceType::FACE_GROUP_BATTLE_PHONE,
+                                                               PanelType::PANEL_GROUP_BATTLE);
             },
         .messages = [](const MessageRows& add) { add.family<MultimissionGCMessage, MultimissionHandler>(); },
         .faceScenes = scenes,

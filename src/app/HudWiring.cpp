@@ -7,7 +7,12 @@
 #include "components/VipButton.h"
 #include "handler/ChatHandler.h"
 #include "handler/HumanHandler.h"
+#include "model/PlayerDataLocator.h"
 #include "shell/GameConfig.h"
+#include "shell/NResponder.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "shell/events/HudEvents.h"
+#include "view/common/frame/FaceManager.h"
 #include "view/common/links/LinkManager.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/tips/TipsContent.h"
@@ -43,9 +48,28 @@ void showCompanyTip(Point at) {
                                    GameConfig::isPhone() ? phone : TipsOptions{.width = tabletCompanyTipWidth});
 }
 
+/// A function that has just joined the queue waits there while the player is on the campaign map, which presents it as
+/// the player leaves; elsewhere the first in the queue is presented at once, and the jewel alliance and the gate
+/// challenge take their place without the new-function panel.
+void presentQueued(int id, bool reopened) {
+    using namespace MainFuncButtonType;
+    FaceManager* faces = FaceManager::getInstance();
+    if (faces->currentShowFaceType() == FaceType::FACE_MISSION_MAP) return;
+    const bool first = PlayerDataLocator::getInstance()->getAddMainButtonLen() == 1;
+    if (reopened) {
+        if (first) NResponder::dispatch(ApplicationCMD::GAMESCENE_ADD_FUNCTIONBUTTON, true);
+    } else if (id == JEWEL_UNION || id == CHALLENGE_GUI_GU) {
+        NResponder::dispatch(ApplicationCMD::GAMESCENE_ADD_FUNCTIONBUTTON, true);
+    } else if (first) {
+        faces->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        NResponder::dispatch(ApplicationCMD::GAMESCENE_ADD_NEW_FUNCTION);
+    }
+}
+
 }  // namespace
 
 void connectHud() {
+    NResponder::add(ApplicationCMD::FUNCTION_QUEUED, forever, &presentQueued);
     IGameSceneUI::create = {forever, &createHud};
     INoticeTicker::create = {forever, &createTicker};
     PromptInfo::makeTicker = {forever, [] { return createTicker(INoticeTicker::Use::Default); }};

@@ -6,8 +6,8 @@
 namespace {
 
 const Feature jewelUnion{"jewelunion", {.screens = [](const ScreenRows& add) {
-                             add.face<JewelUnionFace, void>(FaceType::FACE_JEWEL_UNION);
-                             add.panel<void, WebJewelUnionPanel>(PanelType::PANEL_JEWEL_UNION);
+                             add.pair<JewelUnionFace, WebJewelUnionPanel>(FaceType::FACE_JEWEL_UNION,
+                                                                          PanelType::PANEL_JEWEL_UNION);
                          }}};
 
 }  // namespace

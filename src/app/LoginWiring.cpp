@@ -7,7 +7,6 @@
 #include "bridge/login/ServerListParser.h"
 #include "handler/OtherplatformHandler.h"
 #include "handler/PlayerHandler.h"
-#include "model/PlayerDataLocator.h"
 #include "net/MessageManager.h"
 #include "resource/loading/ResourceRequest.h"
 #include "shell/GameConfig.h"
@@ -57,11 +56,9 @@ void handOutSettings() {
     ChannelKeys::read(ServerListParser::constXML);
 }
 
-/// On "web" the handlers only raise events where a device acts at once.
+/// What "web" does of its own once the game world is entered.
 void followWebRoad() {
     constexpr auto home = FaceType::FACE_SubCompanyMap;
-    NResponder::add(ApplicationCMD::CG_PLAYER_ENTER, forever,
-                    [] { enterGameAs(PlayerDataLocator::getInstance()->tempRole.value()); });
     // After the login scene has switched to the game world.
     NResponder::add(ApplicationCMD::LOGIN_SUCCESS, forever,
                     [] { FaceManager::getInstance()->showFace(home, false, true); }, {.order = 1});

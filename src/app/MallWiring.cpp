@@ -26,8 +26,7 @@ void addScreens(const ScreenRows& add) {
     using enum PanelType;
     add.panel<MallPanel, WebMallPanel>(PANEL_CHARGE);
     add.panel<ShopPanel, WebShopPanel>(PANEL_SHOP_INFO);
-    add.face<MysticalShopFace, void>(FaceType::FACE_MYSTICAL_SHOP);
-    add.panel<void, WebMysticalShopPanel>(PANEL_MYSTICAL_SHOP);
+    add.pair<MysticalShopFace, WebMysticalShopPanel>(FaceType::FACE_MYSTICAL_SHOP, PANEL_MYSTICAL_SHOP);
     add.panel<SignInPanel, WebSignInPanel>(PANEL_SIGN_IN);
     add.panel<ContinuePrizePanel, WebContinuePrizePanel>(PANEL_CONTINUE_PRIZE);
 }

@@ -14,8 +14,8 @@ const Feature training{"training",
                        {
                            .screens =
                                [](const ScreenRows& add) {
-                                   add.face<SecretaryTrainFace, void>(FaceType::FACE_SECRETARY_TRAIN);
-                                   add.panel<void, WebSecretaryTrainPanel>(PanelType::PANEL_SECRETARY_TRAIN);
+                                   add.pair<SecretaryTrainFace, WebSecretaryTrainPanel>(
+                                       FaceType::FACE_SECRETARY_TRAIN, PanelType::PANEL_SECRETARY_TRAIN);
                                },
                            .anchors =
                                [] {

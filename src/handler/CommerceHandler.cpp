@@ -1,15 +1,14 @@
 #include "handler/CommerceHandler.h"
 
-#include "shell/GameConfig.h"
 #include "shell/events/ChamberEvents.h"
+#include "shell/events/ChatEvents.h"
 #include "view/chamber/ChangeCommerceMessagePanel.h"
 #include "view/chamber/CheckOtherCommerceMembersPanel.h"
 #include "view/chamber/CheckOtherCommercePanel.h"
 #include "view/chamber/CreateCommercePanel.h"
 #include "view/chamber/DismissCommercePanel.h"
-#include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/links/ChatManager.h"
+#include "view/common/frame/Screens.h"
 
 namespace {
 
@@ -18,11 +17,7 @@ PanelManager* panels() { return PanelManager::getInstance(); }
 }  // namespace
 
 void CommerceHandler::GC_OPEN_COMMERCE_PANEL(const gc::GC_OPEN_COMMERCE_PANEL& message) {
-    if (GameConfig::isPhone()) {
-        FaceManager::getInstance()->showFace(FaceType::FACE_COMMERCE, true);
-    } else {
-        panels()->showPanel(PanelType::PANEL_COMMERCE_LIST);
-    }
+    Screens::open(PanelType::PANEL_COMMERCE_LIST);
     NResponder::dispatch(ApplicationCMD::CHAMBER_LIST, message);
 }
 
@@ -43,11 +38,7 @@ void CommerceHandler::GC_SHOW_OTHER_COMMERCE_MEMBER_LIST(const gc::GC_SHOW_OTHER
 }
 
 void CommerceHandler::GC_SHOW_SELF_COMMERCE_INFO_PANEL(const gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL& message) {
-    if (GameConfig::isPhone()) {
-        FaceManager::getInstance()->showFace(FaceType::FACE_COMMERCE, true, true);
-    } else {
-        panels()->showPanel(PanelType::PANEL_COMMERCE);
-    }
+    Screens::open(PanelType::PANEL_COMMERCE, {.immediate = true});
     NResponder::dispatch(ApplicationCMD::OWN_CHAMBER_INFO, message);
 }
 
@@ -83,5 +74,5 @@ void CommerceHandler::GC_UPDATE_COMMERCE_INFO(const gc::GC_UPDATE_COMMERCE_INFO&
 }
 
 void CommerceHandler::GC_COMMERCE_MEMBER_PRIVATE_CHART_INFO(const gc::GC_COMMERCE_MEMBER_PRIVATE_CHART_INFO& message) {
-    ChatManager::getInstance()->whisperTo(message.name);
+    NResponder::dispatch(ApplicationCMD::CHAT_WHISPER_TO, message.name);
 }

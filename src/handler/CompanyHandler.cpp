@@ -84,7 +84,7 @@ void CompanyHandler::GC_WITHDRAW_NUM(const gc::GC_WITHDRAW_NUM& message) {
 }
 
 void CompanyHandler::GC_WITHDRAW_SPECIAL_PNAL_CLOSE(const gc::GC_WITHDRAW_SPECIAL_PNAL_CLOSE&) {
-    panels()->closePanelByType(PanelType::PANEL_JIA_JI_LING_QUE);
+    NResponder::dispatch(ApplicationCMD::SPEED_COLLECTION_CLOSED);
 }
 
 void CompanyHandler::GC_BRANCH_CAN_EXPANSION(const gc::GC_BRANCH_CAN_EXPANSION& message) {

@@ -4,11 +4,10 @@
 #include "model/HuHangModelLocator.h"
 #include "net/MessageType.h"
 #include "platform/Clock.h"
-#include "shell/GameConfig.h"
 #include "shell/events/EscortEvents.h"
 #include "shell/events/HudEvents.h"
-#include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/Screens.h"
 #include "view/common/prompts/InfoSurePanel.h"
 #include "view/common/tips/AskedTips.h"
 #include "view/common/tips/TipsContent.h"
@@ -18,23 +17,19 @@ namespace {
 
 constexpr int interceptText = 172;  // Intercept
 constexpr int convoyTipsWidth = 235;
-constexpr int speedUpTipsWidth = 150, ipadSpeedUpTipsWidth = 200;
 
 HuHangModelLocator* escort() { return HuHangModelLocator::getInstance(); }
 
 void answerTips(int reply, const std::string& markup) {
-    AskedTips::answer(reply, markup, {.width = GameConfig::isIpad() ? ipadSpeedUpTipsWidth : speedUpTipsWidth});
+    AskedTips::answer(reply, markup, {.width = TipsContent::escortTipsWidth()});
 }
 
 }  // namespace
 
 void EscortHandler::GC_ESCORT_SCENE_INFO(const gc::GC_ESCORT_SCENE_INFO& message) {
-    FaceManager* faces = FaceManager::getInstance();
-    if (faces->currentShowFaceType() == FaceType::FACE_BATTLE) return;
     escort()->setHuhangInfo(message);
     // The lane redraws itself while it is shown; the answer to an opener brings it up.
-    if (faces->currentShowFaceType() != FaceType::FACE_HUHANG && !escort()->isInSpeed)
-        faces->showFace(FaceType::FACE_HUHANG, true, true);
+    Screens::open(FaceType::FACE_HUHANG, {.immediate = true});
 }
 
 void EscortHandler::GC_SHOW_ESCORT_DIALOG(const gc::GC_SHOW_ESCORT_DIALOG& message) {
@@ -54,11 +49,10 @@ void EscortHandler::GC_SHOW_ESCORT_INVITE_DIALOG(const gc::GC_SHOW_ESCORT_INVITE
 
 /// The convoy that was pressed asked for this with its intercept button, which "ipad" leaves off the player's own.
 void EscortHandler::GC_SHOW_ESCORTOR_DETAIL_INFO(const gc::GC_SHOW_ESCORTOR_DETAIL_INFO& message) {
-    if (GameConfig::isWeb()) return;  // the mouse intercepts there
-    AskedTips::answer(
-        MessageType::GC_SHOW_ESCORTOR_DETAIL_INFO, TipsContent::getHuHangPlayerInfo(message),
-        {.width = convoyTipsWidth, .leftLabel = tr(interceptText), .margin = 10, .extraHeight = 20, .leading = 5});
-    TipsPanel::getInstance()->setCenterPosition(TipsPanel::Which::Left);
+    if (AskedTips::answer(
+            MessageType::GC_SHOW_ESCORTOR_DETAIL_INFO, TipsContent::getHuHangPlayerInfo(message),
+            {.width = convoyTipsWidth, .leftLabel = tr(interceptText), .margin = 10, .extraHeight = 20, .leading = 5}))
+        TipsPanel::getInstance()->setCenterPosition(TipsPanel::Which::Left);
 }
 
 void EscortHandler::GC_REFUSE_INVITE(const gc::GC_REFUSE_INVITE&) {

@@ -1,6 +1,5 @@
 #include "handler/FlowersHandler.h"
 
-#include "shell/GameConfig.h"
 #include "shell/events/FriendEvents.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/friends/FlowersPanel.h"
@@ -18,10 +17,8 @@ void FlowersHandler::GC_OPEN_FLOWERSPNAL(const gc::GC_OPEN_FLOWERSPNAL& message)
     if (const auto window = openFlowers()) window->setData(message);
 }
 
-/// Only the "ipad" window lists the gifts beside the bunches.
 void FlowersHandler::GC_OPEN_FLOWERSPNAL_DATA(const gc::GC_OPEN_FLOWERSPNAL_DATA& message) {
-    if (!GameConfig::isIpad()) return;
-    if (const auto window = openFlowers()) window->showRecords(message.gifts);
+    FlowersPanelBase::openWithGifts(message.gifts);
 }
 
 void FlowersHandler::GC_OPEN_FLOWERSPNAL_INFO(const gc::GC_OPEN_FLOWERSPNAL_INFO& message) {

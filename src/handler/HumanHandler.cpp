@@ -91,9 +91,6 @@ void changeSecretaryNumbers(Long id, const std::vector<KeyValuePairIntData>& cha
     }
 }
 
-/// A newly opened function waits in its queue for as long as the player is there.
-bool onCampaignMap() { return FaceManager::getInstance()->currentShowFaceType() == FaceType::FACE_MISSION_MAP; }
-
 }  // namespace
 
 void HumanHandler::GC_HUMAN_DETAIL_INFO(const gc::GC_HUMAN_DETAIL_INFO& message) {
@@ -177,21 +174,13 @@ void HumanHandler::GC_ADD_OPENED_FUNC(const gc::GC_ADD_OPENED_FUNC& message) {
     const int id = message.function->id;
     if (!isKnown(id) || id == COLLECT_PRIZE) return;
     player().pushOneMainButton(message.function);
-    if (onCampaignMap()) return;
-    if (id == JEWEL_UNION || id == CHALLENGE_GUI_GU) {
-        NResponder::dispatch(ApplicationCMD::GAMESCENE_ADD_FUNCTIONBUTTON, true);
-    } else if (player().getAddMainButtonLen() == 1) {
-        FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
-        NResponder::dispatch(ApplicationCMD::GAMESCENE_ADD_NEW_FUNCTION);
-    }
+    NResponder::dispatch(ApplicationCMD::FUNCTION_QUEUED, id, false);
 }
 
 void HumanHandler::GC_OPEN_CLOSED_FUNC(const gc::GC_OPEN_CLOSED_FUNC& message) {
     if (!MainFuncButtonType::isKnown(message.function->id)) return;
     player().pushOneMainButton(message.function);
-    if (!onCampaignMap() && player().getAddMainButtonLen() == 1) {
-        NResponder::dispatch(ApplicationCMD::GAMESCENE_ADD_FUNCTIONBUTTON, true);
-    }
+    NResponder::dispatch(ApplicationCMD::FUNCTION_QUEUED, message.function->id, true);
 }
 
 void HumanHandler::GC_CLOSE_OPENED_FUNC(const gc::GC_CLOSE_OPENED_FUNC& message) {

@@ -1,21 +1,13 @@
 #include "handler/JewelryallanceHandler.h"
 
-#include "shell/GameConfig.h"
 #include "shell/events/GemEvents.h"
-#include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/Screens.h"
 #include "view/contracts/IJewelUnion.h"
 #include "view/gems/ReceiveYuanShiPanel.h"
 
 void JewelryallanceHandler::GC_OPEN_JEWELRYALLIANCE(const gc::GC_OPEN_JEWELRYALLIANCE& message) {
-    if (!GameConfig::isPhone()) {
-        if (const auto window = PanelManager::getInstance()->showPanel<IJewelUnion>(PanelType::PANEL_JEWEL_UNION))
-            window->showCurrentInfo(message);
-        return;
-    }
-    FaceManager* faces = FaceManager::getInstance();
-    if (faces->currentShowFaceType() != FaceType::FACE_JEWEL_UNION) faces->showFace(FaceType::FACE_JEWEL_UNION, true);
-    NResponder::dispatch(ApplicationCMD::JEWEL_UNION_FLOOR, message);
+    if (const auto screen = Screens::open<IJewelUnion>(PanelType::PANEL_JEWEL_UNION)) screen->showCurrentInfo(message);
 }
 
 void JewelryallanceHandler::GC_JEWELRYALLIANCE_BATTLE(const gc::GC_JEWELRYALLIANCE_BATTLE& message) {

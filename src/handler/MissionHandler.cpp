@@ -2,7 +2,6 @@
 
 #include "model/TuiTuModelLocator.h"
 #include "net/MessageType.h"
-#include "shell/GameConfig.h"
 #include "shell/events/HudEvents.h"
 #include "shell/events/MapEvents.h"
 #include "view/common/frame/FaceManager.h"
@@ -11,7 +10,6 @@
 
 namespace {
 
-constexpr int tipsWidth = 250, ipadTipsWidth = 230;
 constexpr int eliteMap = 1;
 
 }  // namespace
@@ -28,7 +26,7 @@ void MissionHandler::GC_MISSION_ENEMY_INFO(const gc::GC_MISSION_ENEMY_INFO& mess
 void MissionHandler::GC_MISSION_TIPS_INFO(const gc::GC_MISSION_TIPS_INFO& message) {
     AskedTips::answer(
         MessageType::GC_MISSION_TIPS_INFO, TipsContent::getGuanQiaInfo(message.enemy, message.drops),
-        {.width = GameConfig::isIpad() ? ipadTipsWidth : tipsWidth, .margin = 10, .extraHeight = 30, .leading = 5});
+        {.width = TipsContent::guanQiaTipsWidth(), .margin = 10, .extraHeight = 30, .leading = 5});
 }
 
 void MissionHandler::GC_GET_ROUTE(const gc::GC_GET_ROUTE& message) {

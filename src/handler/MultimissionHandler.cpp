@@ -1,18 +1,10 @@
 #include "handler/MultimissionHandler.h"
 
-#include "shell/GameConfig.h"
 #include "shell/events/GroupBattleEvents.h"
-#include "view/common/frame/FaceManager.h"
-#include "view/common/frame/PanelManager.h"
+#include "view/common/frame/Screens.h"
 
 void MultimissionHandler::GC_TEAM_PANNEL(const gc::GC_TEAM_PANNEL& message) {
-    FaceManager* faces = FaceManager::getInstance();
-    if (faces->currentShowFaceType() == FaceType::FACE_GROUP_BATTLE) return;
-    if (!GameConfig::isPhone()) {
-        PanelManager::getInstance()->showPanel(PanelType::PANEL_GROUP_BATTLE);
-    } else if (faces->currentShowFaceType() != FaceType::FACE_GROUP_BATTLE_PHONE) {
-        faces->showFace(FaceType::FACE_GROUP_BATTLE_PHONE, true, true);
-    }
+    Screens::open(PanelType::PANEL_GROUP_BATTLE, {.immediate = true});
     NResponder::dispatch(ApplicationCMD::GROUP_BATTLE_TEAMS, message);
 }
 

@@ -18,14 +18,6 @@ namespace {
 
 constexpr int antiAddictionStop = 1008;
 
-void enterOnlyRole(Long roleId) {
-    if (GameConfig::isWeb()) {
-        PlayerDataLocator::getInstance()->tempRole = roleId;
-        return NResponder::dispatch(ApplicationCMD::CG_PLAYER_ENTER);
-    }
-    enterGameAs(roleId);
-}
-
 }  // namespace
 
 void PlayerHandler::GC_LOGIN_SUCCESS(const gc::GC_LOGIN_SUCCESS&) { logDebug("Login accepted"); }
@@ -34,7 +26,7 @@ void PlayerHandler::GC_LOGIN_FAILED(const gc::GC_LOGIN_FAILED&) { logDebug("Logi
 
 void PlayerHandler::GC_ROLE_LIST(const gc::GC_ROLE_LIST& message) {
     if (message.roles.empty()) return PlayerCGMessage::CG_ROLE_TEMPLATE();
-    if (message.roles.size() == 1) return enterOnlyRole(message.roles.front().roleUUID);
+    if (message.roles.size() == 1) return enterGameAs(message.roles.front().roleUUID);
     // The game world is left, so the entry of the role chosen here builds it anew.
     GameConfig::firstEnterGameScene = true;
     if (const auto choice = cast<IHeFuScene>(GameSceneManager::enterScene(GameSceneType::HE_FU_SCENE)))
@@ -51,7 +43,6 @@ void PlayerHandler::GC_ROLE_TEMPLATE(const gc::GC_ROLE_TEMPLATE& message) {
 }
 
 void PlayerHandler::GC_ROLE_RANDOM_NAME(const gc::GC_ROLE_RANDOM_NAME& message) {
-    if (GameConfig::isWeb()) PlayerDataLocator::getInstance()->tempRandomName = message.name;
     NResponder::dispatch(ApplicationCMD::CREATE_ROLE_RANDOM_NAME, message.name);
 }
 

@@ -2,10 +2,10 @@
 
 #include "model/SecretaryModelLocator.h"
 #include "net/message/c2s/HeritageCGMessage.h"
-#include "shell/GameConfig.h"
 #include "shell/events/SecretaryEvents.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/Screens.h"
 
 namespace {
 
@@ -16,11 +16,6 @@ FaceManager& faces() { return *FaceManager::getInstance(); }
 PanelManager& panels() { return *PanelManager::getInstance(); }
 
 bool isShown(Long secretaryId) { return model().currentShowSecretaryId == secretaryId; }
-
-bool inCultivation() {
-    return GameConfig::isPhone() ? faces().currentShowFaceType() == FACE_SECRETARY_TRAIN
-                                 : panels().currentShowPanelType() == PanelType::PANEL_SECRETARY_TRAIN;
-}
 
 void fillCultivation() {
     const auto id = model().currentShowSecretaryId;
@@ -34,7 +29,6 @@ void returnToList(const SecretaryData& hiredOrDismissed) {
     panels().showPanel(PanelType::PANEL_SECRETARY);
     HeritageCGMessage::CG_HERITAGE_BUTTON();
     NResponder::dispatch(ApplicationCMD::SECRETARY_NUM_CHANGED);
-    if (GameConfig::isPhone()) return;
     NResponder::dispatch(ApplicationCMD::SECRETARY_FIRE_SEC, hiredOrDismissed);
 }
 
@@ -51,7 +45,7 @@ void SecretaryHandler::GC_SECRETARY_HIRED_LIST(const gc::GC_SECRETARY_HIRED_LIST
 
 void SecretaryHandler::GC_SECRETARY_INFO(const gc::GC_SECRETARY_INFO& message) {
     const auto change = model().setOneSecretary(message.secretary);
-    if (inCultivation()) fillCultivation();
+    fillCultivation();  // the cultivation screen draws her anew, shown or not
     if (change != SecretaryModelLocator::Change::Neither) returnToList(*message.secretary);
     if (isShown(message.secretary->id)) NResponder::dispatch(ApplicationCMD::SECRETARY_CURRENT_INFO);
     NResponder::dispatch(ApplicationCMD::SECRETARY_SHANG_HUN_INFO, *message.secretary);
@@ -60,11 +54,7 @@ void SecretaryHandler::GC_SECRETARY_INFO(const gc::GC_SECRETARY_INFO& message) {
 void SecretaryHandler::GC_SECRETARY_CAN_DEVELOP(const gc::GC_SECRETARY_CAN_DEVELOP& message) {
     model().setSecretaryDevelop(message.secretaryId, message.options);
     if (!isShown(message.secretaryId)) return;
-    if (GameConfig::isPhone()) {
-        faces().showFace(FACE_SECRETARY_TRAIN, true);
-    } else {
-        panels().showPanel(PanelType::PANEL_SECRETARY_TRAIN);
-    }
+    Screens::open(PanelType::PANEL_SECRETARY_TRAIN);
     fillCultivation();
     NResponder::dispatch(ApplicationCMD::SECRETARY_DEVELOP_INFO);
 }

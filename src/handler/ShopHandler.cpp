@@ -1,9 +1,8 @@
 #include "handler/ShopHandler.h"
 
-#include "shell/GameConfig.h"
 #include "shell/events/SoulsEvents.h"
-#include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/Screens.h"
 #include "view/mall/ShopPanel.h"
 
 void ShopHandler::GC_SHOP_ITEM_LIST(const gc::GC_SHOP_ITEM_LIST& message) {
@@ -12,11 +11,6 @@ void ShopHandler::GC_SHOP_ITEM_LIST(const gc::GC_SHOP_ITEM_LIST& message) {
 }
 
 void ShopHandler::GC_SHOP_ITEM_LIST_HUNT(const gc::GC_SHOP_ITEM_LIST_HUNT& message) {
-    if (GameConfig::isPhone()) {
-        FaceManager::getInstance()->showFace(FaceType::FACE_SHANG_HUN_CHANGE, true, false,
-                                             int(FaceType::FACE_HUNTITEM));
-    } else {
-        PanelManager::getInstance()->showPanel(PanelType::PANEL_SHANG_HUN_CHANGE);
-    }
+    Screens::open(PanelType::PANEL_SHANG_HUN_CHANGE, {.backTo = FaceType::FACE_HUNTITEM});
     NResponder::dispatch(ApplicationCMD::SOUL_EXCHANGE_PAGE, message);
 }

@@ -1,27 +1,17 @@
 #include "handler/SiliconvalleyroadHandler.h"
 
-#include "shell/LogManager.h"
 #include "shell/events/ChallengeEvents.h"
 #include "view/challenge/ChallengeGuiguPanel.h"
-#include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/Screens.h"
 
 void SiliconvalleyroadHandler::GC_SVROAD_PANEL(const gc::GC_SVROAD_PANEL& message) {
-    FaceManager* faces = FaceManager::getInstance();
-    if (faces->currentShowFaceType() != FaceType::FACE_CHALLENGE_GUI_GU) {
-        faces->showFace(FaceType::FACE_CHALLENGE_GUI_GU, false, true);
-    }
+    Screens::open(FaceType::FACE_CHALLENGE_GUI_GU, {.forward = false, .immediate = true});
     NResponder::dispatch(ApplicationCMD::CHALLENGE_GATES, message);
 }
 
 void SiliconvalleyroadHandler::GC_SVROAD_GATE_PANEL(const gc::GC_SVROAD_GATE_PANEL& message) {
-    PanelManager* panels = PanelManager::getInstance();
-    if (panels->currentShowPanelType() == PanelType::PANEL_CHALLENGE_GUI_GU) {
-        logDebug("是挑战硅谷的面板");
-    } else {
-        logDebug("刚刚打开挑战硅谷的面板");
-    }
-    if (const auto duel = panels->showPanel<ChallengeGuiguPanelBase>(PanelType::PANEL_CHALLENGE_GUI_GU))
+    if (const auto duel = PanelManager::getInstance()->showPanel<ChallengeGuiguPanelBase>(PanelType::PANEL_CHALLENGE_GUI_GU))
         duel->setCPanelData(message);
 }
 

@@ -2,13 +2,12 @@
 
 #include "model/SkyscraperModelLocator.h"
 #include "shell/events/TowerEvents.h"
-#include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/Screens.h"
 #include "view/tower/MedalExchangePanel.h"
 
 void SkyscraperHandler::GC_SKYSCRAPER_PANNEL(const gc::GC_SKYSCRAPER_PANNEL& message) {
-    FaceManager* faces = FaceManager::getInstance();
-    if (faces->currentShowFaceType() != FaceType::FACE_SKYSCRAPER) faces->showFace(FaceType::FACE_SKYSCRAPER, false);
+    Screens::open(FaceType::FACE_SKYSCRAPER, {.forward = false});
     SkyscraperModelLocator::getInstance()->setState(message);
 }
 

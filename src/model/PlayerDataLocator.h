@@ -79,8 +79,6 @@ public:
     // Login and role creation.
     std::vector<Ref<SecretaryData>> createRoleModel;
     std::vector<TradeTypeData> createRoleProfession;
-    std::optional<Long> tempRole;  // web only
-    std::string tempRandomName;    // web only
     std::string nineone_userData;  // the login cookie of the 91 platform: never log it
 
     // The HUD.

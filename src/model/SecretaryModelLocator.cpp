@@ -89,6 +89,14 @@ void SecretaryModelLocator::setSecretaryXianGong(Long id, int value) {
     NResponder::dispatch(ApplicationCMD::SECRETARY_REFURESH_XIANGONG);
 }
 
+void SecretaryModelLocator::setArrays(const std::vector<SimpleArrayData>& formations,
+                                      const Ref<DetailArrayData>& shown) {
+    arrayInfoList = formations;
+    setSelectedArray(shown);
+    if (shown && shown->isDefault != 0) setDefaultArray(nullptr);
+    if (!defaultArray_) setDefaultArray(shown);
+}
+
 void SecretaryModelLocator::setDefaultArray(DetailArrayData* formation) {
     defaultArray_ = formation;
     NResponder::dispatch(ApplicationCMD::SECRETARY_SORT_CHANGED);

@@ -68,6 +68,9 @@ public:
     void setSecretaryXianGong(Long id, int value);
     std::optional<int> getSecretaryXianGong(Long id) const { return optionalAt(firstStrike_, id); }
 
+    /// The formations from the server, and the one that it shows: that one becomes the default when it is marked so,
+    /// or when there is no default yet.
+    void setArrays(const std::vector<SimpleArrayData>& formations, const Ref<DetailArrayData>& shown);
     Ref<DetailArrayData> defaultArray() const { return defaultArray_; }
     /// Raises `SECRETARY_SORT_CHANGED`, also for null, but does not reorder.
     void setDefaultArray(DetailArrayData* formation);

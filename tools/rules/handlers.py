@@ -1,7 +1,10 @@
 """Checks that a handler touches a screen only to open it. It writes the models and raises bus events; a screen that
 shows them follows the model's signal or the event from its build hook. A message that means "show this window" opens
 it, and may hand it the message's data in the same statement: `showPanel`, `showFace`, `showPromptPanel` and a
-screen's own `open`, and for a scene `GameSceneManager::enterScene`, which answers the scene entered."""
+screen's own `open`, `Screens::open` for a screen that the trees show as a face or a window, and for a scene
+`GameSceneManager::enterScene`, which answers the scene entered. A handler neither asks the tree nor what shows: the
+registration row pairs the face and the window, and a screen that must not come up at every message says when it may
+(`static bool opensNow()`). It closes no screen either: the screen follows the event and closes itself."""
 import pathlib
 import re
 import sys
@@ -13,6 +16,15 @@ from lookups import blanked, calls  # noqa: E402
 FINDERS = ["getPanelByType", "getFaceByType", "getPromptPanelByType", "shownPanel", "shownFace", "getGameScene"]
 # Screens that are reached as a member of a manager.
 HELD = ["chatPanel", "cdQueneModule"]
+# What asks what shows, closes a screen or talks to the chat, with what to do instead.
+ASKS = {
+    "currentShowFaceType": "asks what shows: open with `Screens::open`, and let the screen say when it opens",
+    "currentShowPanelType": "asks what shows: open with `Screens::open`, and let the screen say when it opens",
+    "closePanelByType": "closes a screen: raise an event that the screen follows",
+    "whisperTo": "calls the chat: raise an event that the chat follows",
+}
+# The checks of the running tree.
+TREES = re.compile(r"(?<![\w.>])(?:GameConfig::)?(is(?:Phone|Web|Ipad|Tablet))\s*\(")
 
 
 def faults_of(text):
@@ -21,6 +33,13 @@ def faults_of(text):
         yield text.count("\n", 0, start) + 1, f"finds a screen with `{name}` to call it: let the screen follow the model"
     for match in re.finditer(r"\b(" + "|".join(HELD) + r")\b", text):
         yield text.count("\n", 0, match.start()) + 1, f"calls the screen `{match.group(1)}`: let it follow the model"
+    for start, _ in calls(text, list(ASKS)):
+        name = re.match(r"(?:\w+::)*(\w+)", text[start:]).group(1)
+        yield text.count("\n", 0, start) + 1, f"`{name}` {ASKS[name]}"
+    for match in TREES.finditer(text):
+        yield (text.count("\n", 0, match.start()) + 1,
+               f"asks the tree with `{match.group(1)}`: pair the screens in the wiring (`ScreenRows::pair`), and let "
+               "the screen or its look hold what differs")
 
 
 if __name__ == "__main__":

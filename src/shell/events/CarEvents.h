@@ -7,6 +7,7 @@ struct GC_CAR_CHANGE_PANAL;
 struct GC_CAR_INFO;
 struct GC_CAR_INFO_SKILL_PANAL;
 struct GC_CAR_MODIFY_PANAL;
+struct GC_CAR_SKILL_ITEM_USE;
 struct GC_CAR_SKILL_LEVEL_PANAL;
 struct GC_CAR_SKILL_PANAL;
 struct GC_CAR_SKILL_RARITY_PANAL;
@@ -38,5 +39,7 @@ inline constexpr BusEvent<gc::GC_CAR_SKILL_LEVEL_PANAL> CAR_SKILL_UPGRADE{"Appli
 inline constexpr BusEvent<gc::GC_CAR_SKILL_RARITY_PANAL> CAR_SKILL_RESET{"ApplicationCMD_car_skill_reset"};
 /// The tooltips of the reset items.
 inline constexpr BusEvent<gc::GC_CAR_SKILL_RARITY_TIPS> CAR_SKILL_RESET_TIPS{"ApplicationCMD_car_skill_reset_tips"};
+/// The answer to using an item on a skill, which closes the choice of the skill when it is used.
+inline constexpr BusEvent<gc::GC_CAR_SKILL_ITEM_USE> CAR_SKILL_ITEM_USED{"ApplicationCMD_car_skill_item_used"};
 
 }  // namespace ApplicationCMD

@@ -18,5 +18,7 @@ inline constexpr BusEvent<std::string> CHAT_NOTICE{"ApplicationCMD_chat_notice"}
 inline constexpr BusEvent<std::string> CHAT_CHAMBER_NOTICE{"ApplicationCMD_chat_chamber_notice"};
 /// The player has joined or left a chamber.
 inline constexpr BusEvent<> CHAT_CHAMBER_CHANGED{"ApplicationCMD_chat_chamber_changed"};
+/// Begins a whisper to the player of this name in the HUD's chat, as the chamber's member list asks.
+inline constexpr BusEvent<std::string> CHAT_WHISPER_TO{"ApplicationCMD_chat_whisper_to"};
 
 }  // namespace ApplicationCMD

@@ -22,6 +22,9 @@ inline constexpr int Tapped = 0, Landed = 1;
 
 namespace ApplicationCMD {
 
+/// The server has closed the offer of speed collection.
+inline constexpr BusEvent<> SPEED_COLLECTION_CLOSED{"ApplicationCMD_speed_collection_closed"};
+
 inline constexpr BusEvent<> COMPANY_ADD_GOLD{"ApplicationCMD_company_add_gold"};
 inline constexpr BusEvent<> COMPANY_INFO{"ApplicationCMD_CompanyInfo"};
 inline constexpr BusEvent<CompanyModel> COMPANY_INFO_CHANGE{"ApplicationCMD_company_info_change"};

@@ -6,7 +6,6 @@ namespace gc {
 struct GC_DIAMOND_PACKAGE_PANNEL;
 struct GC_DIAMOND_SHOP;
 struct GC_JEWELRYALLIANCE_BATTLE;
-struct GC_OPEN_JEWELRYALLIANCE;
 struct GC_WASH_DIAMOND_PANNEL_CONTENT;
 }  // namespace gc
 
@@ -18,9 +17,6 @@ inline constexpr BusEvent<gc::GC_DIAMOND_PACKAGE_PANNEL> INLAID_GEMS{"Applicatio
 inline constexpr BusEvent<gc::GC_DIAMOND_SHOP> GEM_OFFERS{"ApplicationCMD_gem_offers"};
 /// The gem whose attributes are being reset.
 inline constexpr BusEvent<gc::GC_WASH_DIAMOND_PANNEL_CONTENT> GEM_TO_RESET{"ApplicationCMD_gem_to_reset"};
-/// A floor of the jewel alliance, for the phone's face `FACE_JEWEL_UNION`, which opens just before; the window of
-/// the other trees is handed it as it opens.
-inline constexpr BusEvent<gc::GC_OPEN_JEWELRYALLIANCE> JEWEL_UNION_FLOOR{"ApplicationCMD_jewel_union_floor"};
 /// The records of a fight of the jewel alliance, also for its screen while it is hidden.
 inline constexpr BusEvent<gc::GC_JEWELRYALLIANCE_BATTLE> JEWEL_UNION_BATTLE{"ApplicationCMD_jewel_union_battle"};
 

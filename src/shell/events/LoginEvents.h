@@ -10,7 +10,6 @@ namespace ApplicationCMD {
 
 inline constexpr BusEvent<int, std::string> ADD_NINEONE_JIJIN{
     "ApplicationCMD_add_nineone_jijin"};  // rule id, rule name
-inline constexpr BusEvent<> CG_PLAYER_ENTER{"ApplicationCMD_cg_player_enter"};
 inline constexpr BusEvent<std::string> CREATE_ROLE_RANDOM_NAME{"ApplicationCMD_create_role_random_name"};
 inline constexpr BusEvent<> ENTER_NINEONE_JIJIN{"ApplicationCMD_enter_nineone_jijin"};
 inline constexpr BusEvent<> ENTER_NINEONE_SHEQU{"ApplicationCMD_enter_nineone_shequ"};

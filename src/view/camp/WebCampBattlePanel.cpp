@@ -18,6 +18,7 @@
 #include "view/camp/CampBattleView.h"
 #include "view/camp/CampWar.h"
 #include "view/common/Labels.h"
+#include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/lists/RowList.h"
 
@@ -240,6 +241,11 @@ const CampBattleView::Look look{
 };
 
 }  // namespace
+
+bool WebCampBattlePanel::opensNow() {
+    return PanelManager::getInstance()->currentShowPanelType() != PanelType::PANEL_FRIEND_CHECK &&
+           FaceManager::getInstance()->currentShowFaceType() != FaceType::FACE_BATTLE;
+}
 
 void WebCampBattlePanel::initPanel() {
     initBackground("web760_460PanelBg");

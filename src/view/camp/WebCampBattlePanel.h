@@ -16,6 +16,8 @@ public:
     static constexpr std::size_t recordsLength = 35;  // of each record list
 
     WebCampBattlePanel() : BasePanel(PanelType::PANEL_CAMP_BATTLE, false) {}
+    /// The server's standing does not bring it up over another player's details or over a fight.
+    static bool opensNow();
 
     void startCampBattle() override;
     /// A change of role: the count stops and auto-join is off; the model has let go of the rest.

@@ -7,8 +7,11 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/MycarCGMessage.h"
 #include "shell/GameConfig.h"
+#include "shell/events/CarEvents.h"
 
 namespace {
+
+constexpr s16 itemUsedResult = 1;
 
 const RideSkillRow::Look phoneSwapRowLook{.ground = "blueRect",
                                           .buttonSkin = "huhangstartbtn",
@@ -66,6 +69,11 @@ void RideSkillSwapPanelBase::initPanel() {
         add(RowList<RideSkillRow>::create({.step = {0, look_.pitch}}, {.make = {this, &RideSkillSwapPanelBase::newRow},
                                                                        .fill = {this, &RideSkillSwapPanelBase::fill}}),
             look_.firstRow);
+    NResponder::add(ApplicationCMD::CAR_SKILL_ITEM_USED, this, &RideSkillSwapPanelBase::itemUsed);
+}
+
+void RideSkillSwapPanelBase::itemUsed(const gc::GC_CAR_SKILL_ITEM_USE& answer) {
+    if (answer.result == itemUsedResult && inShow()) close();
 }
 
 void RideSkillSwapPanelBase::show() {

@@ -34,6 +34,7 @@ private:
     Ref<RideSkillRow> newRow(int index);
     void fill(RideSkillRow& row, int index);
     void use(RideSkillRow* row);
+    void itemUsed(const gc::GC_CAR_SKILL_ITEM_USE& answer);
 
     const Look& look_;
     gc::GC_CAR_SKILL_ITEM_PANAL message_;

@@ -4,6 +4,8 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/s2c/CompanyGCMessage.h"
+#include "shell/NResponder.h"
+#include "shell/events/CompanyEvents.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 
@@ -50,6 +52,11 @@ void SpeedCollectionBase::layOut(const std::string& title, const Look& look) {
     getBtn = addButton(10085, &CompanyCGMessage::CG_WITHDRAW_SPECIAL, 0);             // Collect
     bulk_ = addButton(10086, &CompanyCGMessage::CG_WITHDRAW_SPECIAL_ONEKEY_PNAL, 1);  // In Bulk
     offerBulk(false);
+    NResponder::add(ApplicationCMD::SPEED_COLLECTION_CLOSED, this, &SpeedCollectionBase::closedByServer);
+}
+
+void SpeedCollectionBase::closedByServer() {
+    if (inShow()) close();
 }
 
 void SpeedCollectionBase::updateMsg(const gc::GC_WITHDRAW_SPECIAL& offer) {

@@ -26,6 +26,7 @@ protected:
 
 private:
     void offerBulk(bool offered);
+    void closedByServer();
 
     Ref<TextField> offer_;
     Ref<Button> bulk_;

@@ -13,14 +13,18 @@
 
 namespace {
 
-constexpr FeiJi::Look phoneLook{.picture = "huhangJiXing", .interceptOwn = true};
-constexpr FeiJi::Look ipadLook{.picture = "webhuhangJiXing", .interceptOwn = false};
+constexpr FeiJi::Look phoneLook{.picture = "huhangJiXing", .interceptOwn = true, .tapTips = true};
+constexpr FeiJi::Look ipadLook{.picture = "webhuhangJiXing", .interceptOwn = false, .tapTips = true};
+constexpr FeiJi::Look webLook{.picture = "webhuhangJiXing", .interceptOwn = false, .tapTips = false};
 constexpr Point effectPlace{50, 50};
 constexpr int kinds = 5;
 
 }  // namespace
 
-const FeiJi::Look& FeiJi::look() { return GameConfig::isPhone() ? phoneLook : ipadLook; }
+const FeiJi::Look& FeiJi::look() {
+    if (GameConfig::isPhone()) return phoneLook;
+    return GameConfig::isWeb() ? webLook : ipadLook;
+}
 
 void FeiJi::build() { picture_ = add(make<Bitmap>()); }
 
@@ -68,7 +72,8 @@ void FeiJi::showTips(Event& event) {
     const Long owner = data_->playerId;
     AskedTips::Buttons buttons;
     if (!own() || look().interceptOwn) buttons.left = {this, [owner] { EscortCGMessage::CG_ATTACK_ESCORTOR(owner); }};
-    AskedTips::ask(MessageType::GC_SHOW_ESCORTOR_DETAIL_INFO, this, event.stagePoint, std::move(buttons));
+    if (look().tapTips)
+        AskedTips::ask(MessageType::GC_SHOW_ESCORTOR_DETAIL_INFO, this, event.stagePoint, std::move(buttons));
     EscortCGMessage::CG_REQUEST_ESCORTOR_DETAIL_INFO(owner);
 }
 

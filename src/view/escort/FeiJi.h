@@ -15,6 +15,7 @@ public:
     struct Look {
         const char* picture;  // followed by the kind
         bool interceptOwn;    // the tip of the player's own convoy offers the intercept too
+        bool tapTips;         // a tap shows the convoy's details; "web" shows them at the mouse and intercepts there
     };
 
     explicit FeiJi(int laneWidth) : totalWidth_(laneWidth) {}

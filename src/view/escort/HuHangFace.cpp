@@ -199,6 +199,10 @@ void HuHangFaceBase::subscribe() {
     });
 }
 
+bool HuHangFaceBase::opensNow() {
+    return !escort()->isInSpeed && FaceManager::getInstance()->currentShowFaceType() != FaceType::FACE_BATTLE;
+}
+
 bool HuHangFaceBase::shownHere() const {
     return FaceManager::getInstance()->currentShowFaceType() == FaceType::FACE_HUHANG;
 }

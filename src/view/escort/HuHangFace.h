@@ -26,6 +26,9 @@ class RowList;
 /// also brings the face up.
 class HuHangFaceBase : public BaseFace {
 public:
+    /// The server's scene brings the lane up unless a fight shows, or the player's own convoy has sped away since
+    /// the lane was last opened from the HUD; the model keeps the scene for when it shows.
+    static bool opensNow();
     struct Look {
         const char* background;  // none draws none
         bool scaled;             // the top and the lane take the Android fit, the bar the width and height factors

@@ -17,6 +17,7 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prompts/PromptInfo.h"
+#include "view/common/tips/TipsPanel.h"
 #include "view/formation/BuzhenSecretaryItemGrid.h"
 #include "view/formation/ZhenXingItem.h"
 #include "view/formation/ZhenxingItemGrid.h"
@@ -73,7 +74,7 @@ void FormationSheet::build() {
                                                .window = {0, 0, heads.window.width, heads.window.height}}),
                      heads.window.topLeft());
     headPager_->buttomBarPostionYOffset = heads.dots;
-    NResponder::add(ApplicationCMD::BUZHEN_PANEL_INFO, this, &FormationSheet::setData);
+    NResponder::add(ApplicationCMD::BUZHEN_PANEL_INFO, this, &FormationSheet::arrived);
     NResponder::add(ApplicationCMD::SECRETARY_NUM_CHANGED, this, &FormationSheet::secretariesChanged);
 }
 
@@ -87,6 +88,11 @@ void FormationSheet::addSlots() {
         slot->positonIndex = position;
         slots_.at(std::size_t(position)) = slot;
     }
+}
+
+void FormationSheet::arrived(const gc::GC_SHOW_ARRAY_PANEL& answer) {
+    setData(answer);
+    TipsPanel::getInstance()->hide();
 }
 
 void FormationSheet::setData(const gc::GC_SHOW_ARRAY_PANEL& answer) {

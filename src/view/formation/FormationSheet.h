@@ -52,6 +52,8 @@ public:
     explicit FormationSheet(const Look& look) : look_(look) {}
 
     void setData(const gc::GC_SHOW_ARRAY_PANEL& answer);
+    /// The server's answer: drawn, and the tooltip that was open goes.
+    void arrived(const gc::GC_SHOW_ARRAY_PANEL& answer);
     /// The first open and empty slot in screen order, or null.
     Ref<ZhenxingItemGrid> firstEmptyItem() const;
     /// The first of the first page's heads whose secretary stands on none of the slots; without one, says so.

@@ -8,10 +8,12 @@
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
+#include "shell/GameConfig.h"
 #include "shell/NResponder.h"
 #include "shell/events/FriendEvents.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
+#include "view/common/frame/PanelManager.h"
 #include "view/friends/FlowerItem.h"
 #include "view/friends/FlowerTotal.h"
 #include "view/friends/RecordsItem.h"
@@ -107,6 +109,12 @@ void FlowersPanelBase::setData(const gc::GC_OPEN_FLOWERSPNAL& receiver) {
 void FlowersPanelBase::showFlowerType(const std::vector<SendFlowersInfoData>& bunches) {
     shownBunches_.assign(bunches.begin(), bunches.begin() + std::min<std::ptrdiff_t>(mostBunches, bunches.size()));
     bunches_->setCount(int(shownBunches_.size()));
+}
+
+void FlowersPanelBase::openWithGifts(const std::vector<FlowersLogInfoData>& gifts) {
+    if (!GameConfig::isIpad()) return;
+    if (const auto window = PanelManager::getInstance()->showPanel<FlowersPanelBase>(PanelType::PANEL_SEND_FLOWER))
+        window->showRecords(gifts);
 }
 
 void FlowersPanelBase::showRecords(const std::vector<FlowersLogInfoData>& gifts) {

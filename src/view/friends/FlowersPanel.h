@@ -33,6 +33,9 @@ public:
     void setData(const gc::GC_OPEN_FLOWERSPNAL& receiver);
     void showFlowerType(const std::vector<SendFlowersInfoData>& bunches);
     void showRecords(const std::vector<FlowersLogInfoData>& gifts);
+    /// The recent gifts to the receiver, which only the "ipad" window lists: it opens for them, and the other trees
+    /// leave them.
+    static void openWithGifts(const std::vector<FlowersLogInfoData>& gifts);
 
     RowList<FlowerItem>* bunches() const { return bunches_; }
     RowList<RecordsItem>* records() const { return records_; }

@@ -30,6 +30,8 @@ constexpr Rect upperHalf{30, 120, 580, 430}, lowerHalf{30, 566, 580, 262};
 
 GroupBattleFace::GroupBattleFace() : BaseFace(FaceType::FACE_GROUP_BATTLE_PHONE) { ins = this; }
 
+bool GroupBattleFace::opensNow() { return GroupBattleLobby::opensNow(); }
+
 void GroupBattleFace::initFace() {
     initBg();
     setTitle(tr(20188));  // Group Negotiation

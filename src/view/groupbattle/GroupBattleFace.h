@@ -9,6 +9,7 @@ class GroupBattleFace final : public BaseFace {
 public:
     static inline Weak<GroupBattleFace> ins;
     GroupBattleFace();
+    static bool opensNow();
 
     void forward(bool immediate) override;
     void close() override;

@@ -1,6 +1,7 @@
 #include "view/groupbattle/GroupBattleLobby.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "components/Button.h"
 #include "components/DropDownMenu.h"
@@ -11,6 +12,7 @@
 #include "shell/NResponder.h"
 #include "shell/events/GroupBattleEvents.h"
 #include "view/common/Labels.h"
+#include "view/common/frame/FaceManager.h"
 #include "view/groupbattle/BattleEnd.h"
 #include "view/groupbattle/CreateTeam.h"
 #include "view/groupbattle/TeamInfo.h"
@@ -45,10 +47,15 @@ void GroupBattleLobby::build() {
     NResponder::add(ApplicationCMD::GROUP_BATTLE_END_PANE, this, &GroupBattleLobby::showEnd);
 }
 
+bool GroupBattleLobby::opensNow() {
+    return FaceManager::getInstance()->currentShowFaceType() != FaceType::FACE_GROUP_BATTLE;
+}
+
 void GroupBattleLobby::opened() {
     up_ = true;
     refresh_.reset();
     refresh_.start();
+    if (const auto list = std::exchange(waiting_, std::nullopt)) setFaceData(*list);
 }
 
 void GroupBattleLobby::closed() {
@@ -62,10 +69,14 @@ void GroupBattleLobby::clear() {
     up_ = false;
     refresh_.reset();
     state_ = PANEL_STATE_END;
+    waiting_.reset();
 }
 
 void GroupBattleLobby::setFaceData(const gc::GC_TEAM_PANNEL& list) {
-    if (!up_) return;
+    if (!up_) {
+        waiting_ = list;
+        return;
+    }
     state_ = list.state;
     maps_ = list.missions;
     if (maps_.size() > MAP_NUM) maps_.resize(MAP_NUM);

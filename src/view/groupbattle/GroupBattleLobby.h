@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "net/message/data/GroupBattleData.h"
+#include "net/message/s2c/MultimissionGCMessage.h"
 #include "platform/Timer.h"
 #include "platform/display/Sprite.h"
 #include "utils/TextStyle.h"
@@ -19,12 +20,12 @@ namespace gc {
 struct GC_CREATE_TEAM_PANNEL;
 struct GC_IN_TEAM_PANNEL;
 struct GC_NO_MISSION_PANNEL;
-struct GC_TEAM_PANNEL;
 }  // namespace gc
 
 /// The group battle's lobby in both trees: the open teams, filtered by map, Fast join, and below or beside them the
 /// pane of the player's state (making a team, in a team, or done for the day). While it is up it asks for the teams
-/// every three seconds; closing it in a team leaves the team.
+/// every three seconds; closing it in a team leaves the team. It does not come up over the group battle: a list that
+/// arrives while it is down waits, and shows when it comes up.
 class GroupBattleLobby final : public Sprite {
 public:
     enum State { PANEL_STATE_END = 0, PANEL_STATE_CREATE = 1, PANEL_STATE_IN = 2 };
@@ -45,6 +46,8 @@ public:
     GroupBattleLobby(Look&&) = delete;
     explicit GroupBattleLobby(const Look& look) : look_(look) {}
 
+    /// Whether the server's list may bring the screen up now.
+    static bool opensNow();
     /// The screen has come up; the first ask follows three seconds later.
     void opened();
     /// The screen has gone.
@@ -78,6 +81,7 @@ private:
     int state_ = PANEL_STATE_END;
     std::optional<State> pane_;  // of the last valid state
     std::vector<MissionTeamInfo> teams_;
+    std::optional<gc::GC_TEAM_PANNEL> waiting_;  // the newest list that came while the screen was down
     std::vector<MissionInfo> maps_;
     Timer refresh_{3000};
 };

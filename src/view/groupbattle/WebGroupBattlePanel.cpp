@@ -28,6 +28,8 @@ constexpr Rect teamsFrame{16, 44, 412, 400}, paneFrame{440, 44, 302, 400};
 
 WebGroupBattlePanel::WebGroupBattlePanel() : BasePanel(PanelType::PANEL_GROUP_BATTLE, false) { ins = this; }
 
+bool WebGroupBattlePanel::opensNow() { return GroupBattleLobby::opensNow(); }
+
 void WebGroupBattlePanel::initPanel() {
     initBackground("web760_460PanelBg");
     setTitle(tr(10274));  // Group Negotiation

@@ -10,6 +10,7 @@ class WebGroupBattlePanel final : public BasePanel {
 public:
     static inline Weak<WebGroupBattlePanel> ins;
     WebGroupBattlePanel();
+    static bool opensNow();
 
     void show() override;
     void close() override;

@@ -123,7 +123,6 @@ void JewelUnionFace::initFace() {
     showBackBtn({this, &JewelUnionFace::goBack})->setPosition(23, 860);
     GameConfig::resetRect(this);
     showFaceUpDown();
-    NResponder::add(ApplicationCMD::JEWEL_UNION_FLOOR, this, &JewelUnionFace::showCurrentInfo);
     NResponder::add(ApplicationCMD::JEWEL_UNION_BATTLE, this, &JewelUnionFace::showBattleRecords);
 }
 

@@ -134,6 +134,17 @@ TEST_P(Escort, AConvoyIsInterceptedAndTheFightReturnsToTheLane) {
     EXPECT_EQ(face(), FaceType::FACE_HUHANG);
 }
 
+TEST_P(Escort, ASceneThatComesDuringAFightIsKeptAndLeavesTheFightOnScreen) {
+    open();
+    fight(report(BattleType::HUSONG));
+    player.receive(scene({convoy(7004, 2, 30000, 60000)}));
+    player.wait(300ms);
+    EXPECT_EQ(face(), FaceType::FACE_BATTLE);
+    const auto& kept = HuHangModelLocator::getInstance()->feijiArr;
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(s64(kept.front()->playerId.value()), 7004);
+}
+
 TEST_P(Escort, TheOwnConvoysTipOffersTheInterceptOnPhonesOnly) {
     open();
     FeiJi* self = lane()->selfFeiJi();

@@ -267,7 +267,29 @@ TEST_P(Lobby, EmptyAndLongListsAndMessagesThatDoNotFit) {
     EXPECT_THAT(asked(4s), IsEmpty()) << "without maps the refresh asks nothing";
 }
 
-TEST_P(Lobby, TeamsAreDroppedDuringAGroupBattleAndAnotherRoleStopsTheOldLobby) {
+TEST_P(Lobby, TeamsThatComeDuringAGroupBattleWaitForTheLobby) {
+    open();
+    player.receive(BattleReports::groupReport({.battleType = BattleType::GROUP_BATTLE}));
+    for (int frames = 0;
+         frames < 6000 && FaceManager::getInstance()->currentShowFaceType() != FaceType::FACE_GROUP_BATTLE; ++frames)
+        player.waitFrames(1);
+    player.server().silenceAll();
+    player.receive(gc::GC_TEAM_PANNEL{.state = 1, .teams = {sampleTeam(1), sampleTeam(2)}, .missions = {{7, "Map"}}});
+    EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_GROUP_BATTLE) << "the battle stays";
+    // As the way back of a report that names the lobby brings it up, without a list of its own.
+    if (phone()) {
+        FaceManager::getInstance()->showFace(FaceType::FACE_GROUP_BATTLE_PHONE, true, true);
+    } else {
+        PanelManager::getInstance()->showPanel(PanelType::PANEL_GROUP_BATTLE);
+    }
+    player.wait(300ms);
+    ASSERT_TRUE(up());
+    EXPECT_EQ(lobby().teams->count(), 2);
+    EXPECT_TRUE(player.sees("Leader 2"));
+    EXPECT_TRUE(lobby().createTeamPanel->visible());
+}
+
+TEST_P(Lobby, TeamsLeaveAGroupBattleOnScreenAndAnotherRoleStopsTheOldLobby) {
     open();
     player.receive(BattleReports::groupReport({.battleType = BattleType::GROUP_BATTLE}));
     for (int frames = 0;

@@ -26,6 +26,7 @@ public:
     Ref<T> showPanel(PanelType key) {
         return cast<T>(open(key));
     }
+    bool isRegistered(PanelType key) const { return panels_.has(key); }
     /// Builds it without showing it.
     template <class T = BasePanel>
     Ref<T> getPanelByType(PanelType key) {

@@ -28,12 +28,13 @@ void AskedTips::ask(int reply, const Node* asker, Point at, Buttons buttons) {
     asks()[reply] = {asker, at, std::move(buttons)};
 }
 
-void AskedTips::answer(int reply, const std::string& markup, TipsOptions options) {
+bool AskedTips::answer(int reply, const std::string& markup, TipsOptions options) {
     const Ask* ask = live(reply);
-    if (!ask) return;
+    if (!ask) return false;
     options.left = ask->buttons.left;
     options.right = ask->buttons.right;
     TipsPanel::getInstance()->show(markup, ask->at, options);
+    return true;
 }
 
 std::optional<Point> AskedTips::pendingAt(int reply) {

@@ -22,8 +22,9 @@ struct Buttons {
 };
 
 void ask(int reply, const Node* asker, Point at, Buttons buttons = {});
-/// The buttons of the options are the asker's. Without a pending ask, or once its asker has left the stage, nothing.
-void answer(int reply, const std::string& markup, TipsOptions options);
+/// The buttons of the options are the asker's. Without a pending ask, or once its asker has left the stage, nothing:
+/// whether it opened.
+bool answer(int reply, const std::string& markup, TipsOptions options);
 
 /// Where the answer to `reply` would open; empty without an ask whose asker is on the stage.
 std::optional<Point> pendingAt(int reply);

@@ -26,6 +26,9 @@ namespace {
 using namespace TipsMarkup;
 
 constexpr int plainCarLook = 1;  // the look that the car's stage gives it
+constexpr int lookLevelTipWidth = 100, lookTipWidth = 180, tabletLookLevelTipWidth = 90, tabletLookTipWidth = 160;
+constexpr int guanQiaWidth = 250, ipadGuanQiaTipsWidth = 230;
+constexpr int escortWidth = 150, ipadEscortTipsWidth = 200;
 
 /// A label of the text table and its value.
 std::string row(int labelId, std::string_view value, std::string_view color = white) {
@@ -178,13 +181,19 @@ std::string getBattleRideTip(const std::vector<BattleRideRecord>& parts, bool wi
     return skilled ? text + carSkillLines(*car.skill) : text;
 }
 
+int guanQiaTipsWidth() { return GameConfig::isIpad() ? ipadGuanQiaTipsWidth : guanQiaWidth; }
+
+int escortTipsWidth() { return GameConfig::isIpad() ? ipadEscortTipsWidth : escortWidth; }
+
 CarLookTip getRideClothtTip(const gc::GC_CAR_SHELL_TIPS& look) {
-    if (look.carType == plainCarLook) return {stageAndStars(look.level, look.stars), look.carType};
+    const bool phone = GameConfig::isPhone();
+    if (look.carType == plainCarLook)
+        return {stageAndStars(look.level, look.stars), look.carType, phone ? lookLevelTipWidth : tabletLookLevelTipWidth};
     std::string text = tint(blue, look.name) + br;
     for (const CarPropertyInfo& property : look.attributes)
         text += carPropertyLine(property.key, property.value, property.valueAdd, "");
     if (look.secondsLeft > 0) text += tint(red, TimeString::getDayTimeString(look.secondsLeft)) + br;
-    return {text, look.carType};
+    return {text, look.carType, phone ? lookTipWidth : tabletLookTipWidth};
 }
 
 }  // namespace TipsContent

@@ -66,6 +66,10 @@ std::string getHuHangJiXingString(const EscortMessengerInfoData& craft);
 /// Empty until the player's and the company's records have arrived.
 std::string getCompanyInfo();
 std::string getGuanQiaInfo(const MissionEnemyInfoData& stage, const std::vector<DropItemInfo>& drops);
+/// The widths of the tooltips that "ipad" draws wider or narrower than the other trees: a stage of the campaign, and
+/// the escort's speed-up and satellite.
+int guanQiaTipsWidth();
+int escortTipsWidth();
 
 struct MoraleTip {
     std::string markup;
@@ -82,6 +86,7 @@ std::string getBattleRideTip(const std::vector<BattleRideRecord>& parts, bool wi
 struct CarLookTip {
     std::string tipsContent;
     int carType = 0;
+    int width = 0;  // of the tooltip, narrower for a plain level line and on the tablet trees
 };
 CarLookTip getRideClothtTip(const gc::GC_CAR_SHELL_TIPS& look);
 

@@ -20,6 +20,7 @@ void ChatPanel::build() {
     NResponder::add(ApplicationCMD::CHAT_NOTICE, this, &ChatPanel::addSystemMessage);
     NResponder::add(ApplicationCMD::CHAT_CHAMBER_NOTICE, this, &ChatPanel::addCommerceNotice);
     NResponder::add(ApplicationCMD::CHAT_CHAMBER_CHANGED, this, &ChatPanel::showCommerceChannelPrompt);
+    NResponder::add(ApplicationCMD::CHAT_WHISPER_TO, this, &ChatPanel::setToSiLiao);
 }
 
 void ChatPanel::show(double x, double y) {

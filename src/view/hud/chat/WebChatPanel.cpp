@@ -76,6 +76,7 @@ void WebChatPanel::build() {
     NResponder::add(ApplicationCMD::CHAT_NOTICE, this, &WebChatPanel::addSystemMessage);
     NResponder::add(ApplicationCMD::CHAT_CHAMBER_NOTICE, this, &WebChatPanel::addCommerceNotice);
     NResponder::add(ApplicationCMD::CHAT_CHAMBER_CHANGED, this, &WebChatPanel::showCommerceChannelPrompt);
+    NResponder::add(ApplicationCMD::CHAT_WHISPER_TO, this, &WebChatPanel::setToSiLiao);
 }
 
 void WebChatPanel::addPageButton(const std::string& skin, Point place, int tipsId, int step) {

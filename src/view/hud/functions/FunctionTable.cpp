@@ -40,6 +40,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/Screens.h"
 #include "view/contracts/IActivityPanel.h"
 #include "view/contracts/IBagPanel.h"
 #include "view/contracts/IFriendPanel.h"
@@ -66,10 +67,10 @@ void open() {
     panels().showPanel(panel);
 }
 
-/// For what is a face on the phone and a window on the tablet.
-template <FaceType face, PanelType panel, bool immediate = false>
+/// For what is a face on the phone and a window on the tablet, by the window's key.
+template <PanelType screen, bool immediate = false>
 void openTwin() {
-    isPhone() ? FaceManager::getInstance()->showFace(face, true, immediate) : open<panel>();
+    Screens::open(screen, {.immediate = immediate});
 }
 
 void openPage(const std::string& address) {
@@ -133,11 +134,7 @@ void openEnhancing() {
 }
 
 void openTraining() {
-    openTwin<FaceType::FACE_SECRETARY_LEARN, PANEL_SECRETARY_LEARN>();
-    const auto screen = isPhone()
-                            ? FaceManager::getInstance()->getFaceByType<ISecretaryLearn>(FaceType::FACE_SECRETARY_LEARN)
-                            : panels().getPanelByType<ISecretaryLearn>(PANEL_SECRETARY_LEARN);
-    if (screen) screen->updateData();
+    if (const auto screen = Screens::open<ISecretaryLearn>(PANEL_SECRETARY_LEARN)) screen->updateData();
 }
 
 void openFormation() {
@@ -193,12 +190,12 @@ constexpr FunctionRow upperRows[] = {
      JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE},
     {COLLECT_PRIZE, 33, "ipadMainSceneCollect", "webMainSceneCollect", keepsHint, collectBookmarkGift},
     {JEWEL_INSET, 40, "webMainsceneJewelInset", "webMainsceneJewelInset", 0,
-     openTwin<FaceType::FACE_GEM_EMBED, PANEL_GEM_EMBED, true>},
+     openTwin<PANEL_GEM_EMBED, true>},
     {FIRST_RECHARGE, 41, "ipadMainsceneFirstRecharge", "webMainsceneFirstRecharge", 0,
      FirstrechargeCGMessage::CG_FIRST_RECHARGE},
     {VIP_MAIL_LIST, 42, nullptr, "webMainsceneVIPMailList", 0, open<PANEL_VIP_MAIL_LIST>},
     {DAILY_RECHARGE, 43, "ipadMainsceneDailyRecharge", "webMainsceneDailyRecharge", 0,
-     openTwin<FaceType::FACE_DAILY_RECHARGE, PANEL_DAILY_RECHARGE>},
+     openTwin<PANEL_DAILY_RECHARGE>},
     {JIA_JI_LING_QUE, 44, "ipadMainsceneEmergencyGet", "webMainsceneEmergencyGet", guide | badge,
      CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL},
     {GAME_ANNOUNCEMENT, 45, "ipadMainsceneActivityShow", "webMainsceneActivityShow", 0, open<PANEL_GAME_ANNOUN>},
@@ -216,7 +213,7 @@ constexpr FunctionRow upperRows[] = {
     {YUN_YING_ACTIVE, 54, "ipadMainsceneYunYingActive", "webMainSceneYunYingActive", keepsHint, openEventPage},
     {CHALLENGE_GUI_GU, 55, "ipadMainsceneTiaozhanguigu", "webMainsceneTiaozhanguigu", 0,
      SiliconvalleyroadCGMessage::CG_SVROAD_PANEL},
-    {CHIP_INFO, 56, "ipadMainsceneChip", "webMainSceneChip", 0, openTwin<FaceType::FACE_CHIP, PANEL_CHIP>},
+    {CHIP_INFO, 56, "ipadMainsceneChip", "webMainSceneChip", 0, openTwin<PANEL_CHIP>},
     {PERSONAL_FORTUNE, 57, "ipadMainscenePersonalTreasure", "webMainScenePersonalFortune", 0,
      FortuneCGMessage::CG_OPEN_FORTUNE_PANEL},
     {WEN_JUAN_DIAO_CHA, 58, "ipadMainSecneWenJuanDiaoCha", "webMainSecneWenJuanDiaoCha", 0, openSurvey},
