@@ -60,11 +60,13 @@ void followOreEnd(int activity, int state) {
         PanelManager::getInstance()->closePanelByType(PanelType::PANEL_RECEIVE_GEM_YUANSHI);
 }
 
+void prepareGems() { NResponder::add(ApplicationCMD::ACTIVITY_CHANGED, forever, &followOreEnd); }
+
 const Feature gems{"gems",
                    {.screens = &addScreens,
                     .messages = &addMessages,
                     .links = links,
                     .battleReturns = returns,
-                    .prepare = [] { NResponder::add(ApplicationCMD::ACTIVITY_CHANGED, forever, &followOreEnd); }}};
+                    .prepare = &prepareGems}};
 
 }  // namespace

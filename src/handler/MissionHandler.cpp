@@ -24,9 +24,8 @@ void MissionHandler::GC_MISSION_ENEMY_INFO(const gc::GC_MISSION_ENEMY_INFO& mess
 }
 
 void MissionHandler::GC_MISSION_TIPS_INFO(const gc::GC_MISSION_TIPS_INFO& message) {
-    AskedTips::answer(
-        MessageType::GC_MISSION_TIPS_INFO, TipsContent::getGuanQiaInfo(message.enemy, message.drops),
-        {.width = TipsContent::guanQiaTipsWidth(), .margin = 10, .extraHeight = 30, .leading = 5});
+    AskedTips::answer(MessageType::GC_MISSION_TIPS_INFO, TipsContent::getGuanQiaInfo(message.enemy, message.drops),
+                      {.width = TipsContent::guanQiaTipsWidth(), .margin = 10, .extraHeight = 30, .leading = 5});
 }
 
 void MissionHandler::GC_GET_ROUTE(const gc::GC_GET_ROUTE& message) {

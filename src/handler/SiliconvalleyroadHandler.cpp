@@ -11,7 +11,8 @@ void SiliconvalleyroadHandler::GC_SVROAD_PANEL(const gc::GC_SVROAD_PANEL& messag
 }
 
 void SiliconvalleyroadHandler::GC_SVROAD_GATE_PANEL(const gc::GC_SVROAD_GATE_PANEL& message) {
-    if (const auto duel = PanelManager::getInstance()->showPanel<ChallengeGuiguPanelBase>(PanelType::PANEL_CHALLENGE_GUI_GU))
+    if (const auto duel =
+            PanelManager::getInstance()->showPanel<ChallengeGuiguPanelBase>(PanelType::PANEL_CHALLENGE_GUI_GU))
         duel->setCPanelData(message);
 }
 

@@ -13,8 +13,8 @@ HEADER = "model/PlayerDataLocator.h"
 # Every field of the class today, its constants and signals too.
 KEPT = {
     "upMostBtnNum", "humanInfo", "humanInfoArrived", "passportId", "passportIdStr", "cDSecretaryTrainData",
-    "consume_confirm", "vipLevelInfo", "currentVipLevel", "createRoleModel", "createRoleProfession", "tempRole",
-    "tempRandomName", "nineone_userData", "onLinePresent", "continueOnLinePresent", "commonActivePresent",
+    "consume_confirm", "vipLevelInfo", "currentVipLevel", "createRoleModel", "createRoleProfession",
+    "nineone_userData", "onLinePresent", "continueOnLinePresent", "commonActivePresent",
     "smallMessageArr", "browser_url", "wenJuan_url", "equipUpgradeBtnOpen", "chipBagCanUsed", "isTrainLevelUp",
     "zhuFuMessage", "opened_", "waiting_", "constants_",
 }

@@ -188,7 +188,8 @@ int escortTipsWidth() { return GameConfig::isIpad() ? ipadEscortTipsWidth : esco
 CarLookTip getRideClothtTip(const gc::GC_CAR_SHELL_TIPS& look) {
     const bool phone = GameConfig::isPhone();
     if (look.carType == plainCarLook)
-        return {stageAndStars(look.level, look.stars), look.carType, phone ? lookLevelTipWidth : tabletLookLevelTipWidth};
+        return {stageAndStars(look.level, look.stars), look.carType,
+                phone ? lookLevelTipWidth : tabletLookLevelTipWidth};
     std::string text = tint(blue, look.name) + br;
     for (const CarPropertyInfo& property : look.attributes)
         text += carPropertyLine(property.key, property.value, property.valueAdd, "");
