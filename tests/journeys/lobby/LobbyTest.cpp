@@ -6,6 +6,7 @@
 #include "net/message/c2s/CommonCGMessage.h"
 #include "net/message/c2s/MultimissionCGMessage.h"
 #include "net/message/s2c/MultimissionGCMessage.h"
+#include "platform/Ref.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "resource/EmbedResource.h"
@@ -302,17 +303,18 @@ TEST_P(Lobby, TeamsLeaveAGroupBattleOnScreenAndAnotherRoleStopsTheOldLobby) {
     FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
 
     open();
-    const GroupBattleLobby* old = &lobby();
+    // Held weakly: a new lobby may take the place in memory of one that is gone.
+    const Weak<GroupBattleLobby> old = &lobby();
     PanelManager::getInstance()->clearAllPanel();
     FaceManager::getInstance()->clearAllFace();
     EXPECT_THAT(asked(4s), IsEmpty()) << "the old lobby asks no more";
     if (phone()) {
         FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
         open();
-        EXPECT_NE(&lobby(), old) << "the phone builds a new lobby";
+        EXPECT_FALSE(old.get()) << "the phone builds a new lobby";
     } else {
         open();
-        EXPECT_EQ(&lobby(), old) << "the tablet keeps its window";
+        EXPECT_EQ(&lobby(), old.get()) << "the tablet keeps its window";
     }
     EXPECT_TRUE(up());
 }
