@@ -5,9 +5,6 @@
 #include "net/message/c2s/ActivityCGMessage.h"
 #include "net/message/c2s/CommerceactivityCGMessage.h"
 #include "shell/GameConfig.h"
-#include "shell/NResponder.h"
-#include "shell/events/HudEvents.h"
-#include "view/common/frame/PanelManager.h"
 #include "view/events/Activity1111Panel.h"
 #include "view/events/ActivityListPanel.h"
 #include "view/events/CommonActivePanel.h"
@@ -42,18 +39,7 @@ Ref<IPrizeButton> makeReward() {
     return make<WebCommonActivePresent>();
 }
 
-constexpr int donation = 9, otherDonation = 10;  // the two server-wide donations of the server's events
-
-/// The donation's end closes its window.
-void followDonationEnd(int activity, int state) {
-    if ((activity == donation || activity == otherDonation) && state == ActivityState::Ended)
-        PanelManager::getInstance()->closePanelByType(PanelType::PANEL_COMMON_ACTIVE);
-}
-
-void prepareReward() {
-    IPrizeButton::makers[Prize::CommonActive] = {forever, &makeReward};
-    NResponder::add(ApplicationCMD::ACTIVITY_CHANGED, forever, &followDonationEnd);
-}
+void prepareReward() { IPrizeButton::makers[Prize::CommonActive] = {forever, &makeReward}; }
 
 const Feature events{"events",
                      {

@@ -3,10 +3,7 @@
 #include "handler/JewelryallanceHandler.h"
 #include "net/message/c2s/JewelryallanceCGMessage.h"
 #include "shell/GameConfig.h"
-#include "shell/NResponder.h"
 #include "shell/constants/BattleType.h"
-#include "shell/events/HudEvents.h"
-#include "view/common/frame/PanelManager.h"
 #include "view/gems/ExchangeGemPanel.h"
 #include "view/gems/GemEmbedFace.h"
 #include "view/gems/GemSuccinctPanel.h"
@@ -52,21 +49,7 @@ constexpr BattleReturns::Row returns[] = {
      }},
 };
 
-constexpr int gemOre = 7;  // of the server's events
-
-/// The ore's end closes the window that offers it.
-void followOreEnd(int activity, int state) {
-    if (activity == gemOre && state == ActivityState::Ended)
-        PanelManager::getInstance()->closePanelByType(PanelType::PANEL_RECEIVE_GEM_YUANSHI);
-}
-
-void prepareGems() { NResponder::add(ApplicationCMD::ACTIVITY_CHANGED, forever, &followOreEnd); }
-
 const Feature gems{"gems",
-                   {.screens = &addScreens,
-                    .messages = &addMessages,
-                    .links = links,
-                    .battleReturns = returns,
-                    .prepare = &prepareGems}};
+                   {.screens = &addScreens, .messages = &addMessages, .links = links, .battleReturns = returns}};
 
 }  // namespace

@@ -13,11 +13,6 @@ enum class SmallMessages { List, AddOne };
 /// The function buttons whose glow is decided anew on `MAINSCENE_EFFECT_SHOW`.
 enum class MainSceneEffect { HuHang, CeoBattle, MonthCard };
 
-/// The state of an event of the server's list that ends it.
-namespace ActivityState {
-inline constexpr int Ended = 3;
-}
-
 namespace ApplicationCMD {
 
 inline constexpr BusEvent<> BATTLE_3V3_PRESENT_BUTTON{"ApplicationCMD_BATTLE_3V3_PRESENT_BUTTON"};
@@ -44,8 +39,6 @@ inline constexpr BusEvent<bool> GAMESCENE_ADD_FUNCTIONBUTTON{"ApplicationCMD_gam
 inline constexpr BusEvent<> GAMESCENE_ADD_NEW_FUNCTION{"ApplicationCMD_gamescene_add_new_function"};
 /// A function has joined the queue of new functions, by its id; true when it had been open before and was closed.
 inline constexpr BusEvent<int, bool> FUNCTION_QUEUED{"ApplicationCMD_function_queued"};
-/// An event of the server's list has changed, by its id and its new state; each feature follows its own.
-inline constexpr BusEvent<int, int> ACTIVITY_CHANGED{"ApplicationCMD_activity_changed"};
 inline constexpr BusEvent<OpenedFuncInfoData> GAMESCENE_DELETE_FUNCTIONBUTTON{
     "ApplicationCMD_gamescene_delete_functionbutton"};
 inline constexpr BusEvent<int> JIA_JI_LING_QUE_TIMES_CHANGE{"ApplicationCMD_jia_ji_ling_que_times_change"};
