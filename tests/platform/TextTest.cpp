@@ -110,6 +110,37 @@ TEST(InputField, LimitsAndTheChangeSignalApplyToTypingOnly) {
     EXPECT_EQ(stage().focus(), nullptr);
 }
 
+// What was typed last stays whole in the box while the field has the focus and after it has gone, whatever the
+// alignment; a character is shown whole or not at all.
+TEST(InputField, TheFieldFollowsTheCaretAndCutsNoLetter) {
+    for (const Align align : {Align::Left, Align::Center, Align::Right}) {
+        auto field = stage().add(make<InputField>(), {0, 0});
+        field->setSize(120, 34);
+        field->setDefaultFormat({.size = 24, .align = align});
+        const auto check = [&](const std::string& when) {
+            const int last = field->length() - 1;
+            EXPECT_GE(field->rangeBounds(last, last + 1).x, TextField::gutter) << when << int(align);
+            EXPECT_LE(field->rangeBounds(last, last + 1).right(), field->width()) << when << int(align);
+            for (int i = 0; i < last; ++i) {
+                const Rect letter = field->rangeBounds(i, i + 1);
+                if (letter.right() > TextField::gutter) {
+                    EXPECT_GE(letter.x, TextField::gutter - 0.01) << when << int(align) << " the first one shown";
+                    break;
+                }
+            }
+        };
+        field->takeFocus();
+        Driver().type("Wolfgang Amadeus Mozart");
+        check("typing");
+        Driver().type("\b\b");
+        check("erasing");
+        Driver().tapAt({500, 500});
+        ASSERT_EQ(stage().focus(), nullptr);
+        check("after the focus has gone");
+        field->removeFromParent();
+    }
+}
+
 TEST(InputField, TheClipboardCarriesASelectionButNeverAPassword) {
     auto plain = stage().add(make<InputField>()), secret = stage().add(make<InputField>(), {0, 200});
     secret->setPassword(true);
@@ -127,5 +158,6 @@ TEST(InputField, TheClipboardCarriesASelectionButNeverAPassword) {
     shortcuts("v");
     EXPECT_EQ(plain->text(), "abc");
 }
+
 
 }  // namespace

@@ -63,6 +63,8 @@ void InputField::textReplaced() {
     anchor_ = caret_ = length();
     composing_.clear();
     scrollX_ = 0;
+    // A text that a screen puts in while the player types (a cut to the width, a prefix) ends at the caret.
+    if (focused()) followCaret();
 }
 
 StyledText InputField::shownText() const {
@@ -76,21 +78,34 @@ StyledText InputField::shownText() const {
 
 Rect InputField::caretRect() const { return layout().caretAt(caret_ + int(composing_.size())).moved(layoutOrigin()); }
 
+/// The field keeps where the player left it when the focus goes, so that what was typed last stays in view.
 void InputField::showCaret() {
     blink_.stop();
     caretLit_ = focused();
     if (focused()) {
         blink_.start();
-        const double x = caretRect().x, right = contentBounds().width - gutter;
-        scrollX_ = std::max(0.0, scrollX_ + x - std::clamp(x, gutter, std::max(gutter, right)));
-        const int line = layout().lineOf(caret_) + 1;
-        if (line < scrollV()) setScrollV(line);
-        while (caretRect().bottom() > contentBounds().height && scrollV() < std::min(line, maxScrollV()))
-            setScrollV(scrollV() + 1);
-    } else {
-        scrollX_ = 0;
+        followCaret();
     }
     contentChanged();
+}
+
+/// Scrolls as little as brings the caret into the box, then on to the start of a character, so that no letter is cut
+/// at the left edge; a text that has become short enough to fit scrolls back whole.
+void InputField::followCaret() {
+    const double x = caretRect().x, right = contentBounds().width - gutter;
+    const auto& line = layout().lines()[std::size_t(layout().lineOf(caret_))];
+    const double overhang = std::max(0.0, line.box.right() - (contentBounds().width - 2 * gutter));
+    double scroll = std::clamp(scrollX_ + x - std::clamp(x, gutter, std::max(gutter, right)), 0.0, overhang);
+    if (scroll > 0) {
+        int start = layout().positionAt({scroll, line.box.y});
+        while (start < caret_ && layout().caretAt(start).x < scroll) start = std::min(caret_, start + 1);
+        scroll = std::max(scroll, layout().caretAt(start).x);
+    }
+    scrollX_ = scroll;
+    const int lineNumber = layout().lineOf(caret_) + 1;
+    if (lineNumber < scrollV()) setScrollV(lineNumber);
+    while (caretRect().bottom() > contentBounds().height && scrollV() < std::min(lineNumber, maxScrollV()))
+        setScrollV(scrollV() + 1);
 }
 
 void InputField::paintMarks(QPainter& painter) const {

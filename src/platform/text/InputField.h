@@ -49,6 +49,7 @@ private:
     void type(std::u16string text);
     void focusNext(int direction);
     void showCaret();
+    void followCaret();
 
     bool password_ = false, selecting_ = false, caretLit_ = false;
     int anchor_ = 0, caret_ = 0;

@@ -178,7 +178,8 @@ void TextField::paintContent(QPainter& painter) const {
         painter.setPen(toQt(*border_, 1));
         painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
     }
-    painter.setClipRect(box.adjusted(0, -gutter, 0, gutter));
+    // A scrolled line starts at a character, and what lies before it stays out of the gutter.
+    painter.setClipRect(box.adjusted(scrollX_ > 0 ? gutter : 0, -gutter, 0, gutter));
     painter.translate(toQt(layoutOrigin()));
     paintMarks(painter);
     layout().paint(painter, scrollV() - 1, lastShownLine());
