@@ -154,10 +154,20 @@ TEST_P(Bag, AnItemThatLeavesTheClosedBagLeavesItClosed) {
 TEST_P(Bag, TheChipBagSortsOpensAndStaysLockedForInlay) {
     Owner player(GetParam());
     player.tapTab(1);
+    const auto stacks = [&] {
+        return std::ranges::count_if(player.all<BagItem>(), [](const BagItem* cell) { return bool(cell->data()); });
+    };
+    const auto before = stacks();
+    ASSERT_GT(before, 1);
     GameConfig::isPhone() ? player.tap(player.named("tidy")) : player.tap(tr("clear_up"));
+    player.wait(300ms);
+    EXPECT_EQ(stacks(), before) << "no stack is lost or merged";
+    EXPECT_EQ(player.sent(), frames({{2208, "0007"}}));
+
+    // A bag of seven cells with one stack: the eighth cell opens for diamonds.
+    player.receive(gc::GC_BAG_UPDATE{{}, 7, 7, {Ref<CommonItem>(player.cell(0)->data())}});
     player.tap(player.cell(7));
-    player.tap(player.cell(3));  // open and empty
-    EXPECT_EQ(player.sent(), frames({{2208, "0007"}, {12201, "0007"}}));
+    EXPECT_EQ(player.sent(), frames({{12201, "0007"}}));
     EXPECT_TRUE(player.cell(7)->isOpen());
     player.use(0);
     EXPECT_TRUE(player.sees(tr(20073)));

@@ -155,11 +155,20 @@ TEST_P(Chamber, AnEmptyNameIsSentOnlyByThePhone) {
 }
 
 TEST_P(Chamber, ARowAppliesAndIsMarked) {
+    const auto marked = [](const CommerceItem* row) {
+        return std::ranges::any_of(row->children(), [](Node* child) {
+            const auto* text = dynamic_cast<TextField*>(child);
+            return text && text->visible() && text->text() == "Applied";
+        });
+    };
     openChamber(player);
-    player.tap(buttonOf(player.all<CommerceItem>().at(0), "Apply"));
+    for (const CommerceItem* row : player.all<CommerceItem>()) EXPECT_FALSE(marked(row)) << "before applying";
+    player.tap(buttonOf(player.all<CommerceItem>().at(1), "Apply"));
     player.wait(600ms);
-    EXPECT_EQ(player.sent(), frames({{6604, "00000000 00001b58 000002bd"}}));
-    EXPECT_TRUE(player.sees("Applied"));
+    EXPECT_EQ(player.sent(), frames({{6604, "00000000 00001b59 000002bc"}}));
+    const CommerceItem* row = player.all<CommerceItem>().at(1);
+    EXPECT_TRUE(marked(row));
+    EXPECT_FALSE(buttonOf(row, "Apply")) << "the mark takes the button's place";
     EXPECT_FALSE(list(player)->appliedOnly->selected());
 }
 

@@ -230,7 +230,8 @@ void BagScript::sell(Request& request) {
 
 void BagScript::tidy(Request& request) {
     const auto bagId = request.read<s16>();
-    if (!capacity_.contains(bagId)) return;
+    // The chip script keeps the chip bag once the game is entered, and sorts it itself.
+    if (bagId == chipBag || !capacity_.contains(bagId)) return;
     std::ranges::stable_sort(items, {}, [](const auto& item) { return item->itemCatalogue; });
     s16 cell = 0;
     for (const auto& item : items) {

@@ -9,9 +9,11 @@
 
 namespace {
 
-// The kinds of function that the sample server offers. Only `apply` means anything to the client.
+// The kinds of function that the sample server offers. Only `applied`, which takes the place of `apply` once the
+// player has applied, means anything to the client: a row whose only function it is shows the applied mark.
 enum Kind : s32 {
-    apply = 701,
+    apply = 700,
+    applied = 701,
     create = 702,
     viewOther = 703,
     otherMembers = 704,
@@ -116,13 +118,13 @@ private:
 
     // The list.
 
-    bool applied(int chamber) const { return applied_.contains(chamber); }
+    bool hasApplied(int chamber) const { return applied_.contains(chamber); }
 
     std::vector<int> listed() const {
         std::vector<int> found;
         for (int i = 0; i < int(std::size(chamberNames)); ++i) {
             const std::string name = server.text(chamberNames[i][0], chamberNames[i][1]);
-            if (onlyApplied_ && !applied(i)) continue;
+            if (onlyApplied_ && !hasApplied(i)) continue;
             if (!nameSought_.empty() && name.find(nameSought_) == std::string::npos) continue;
             if (!leaderSought_.empty() &&
                 std::string(leaders[i % std::size(leaders)]).find(leaderSought_) == std::string::npos)
@@ -145,9 +147,12 @@ private:
             .curExpMax = 20000,
             .messageInfo = server.text("Fair deals and fast friends. Active members welcome!",
                                        "公平交易，广交朋友，欢迎活跃的成员加入！")};
-        const std::string applyTitle = server.text("Apply", "申请");
-        chamber.commerceFuncInfoList.push_back(
-            {applyTitle, "", apply, 0, chamber.uuid, applied(i) ? server.text("Applied", "已申请") : ""});
+        if (hasApplied(i)) {
+            chamber.commerceFuncInfoList.push_back(
+                {server.text("Applied", "已申请"), "", applied, 0, chamber.uuid, server.text("Applied", "已申请")});
+        } else {
+            chamber.commerceFuncInfoList.push_back({server.text("Apply", "申请"), "", apply, 0, chamber.uuid, ""});
+        }
         if (i % 3 == 0)
             chamber.commerceFuncInfoList.push_back({server.text("View", "查看"), "", viewOther, 1, chamber.uuid, ""});
         return chamber;

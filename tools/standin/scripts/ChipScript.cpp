@@ -79,6 +79,9 @@ private:
             synthesise(cell, count);
         });
         server.on(CG_CHIP_ITEM_BOOK, [this] { pushBook(); });
+        server.on(CG_TIDY_BAG, [this](Request& request) {
+            if (request.read<s16>() == chipBag) tidy();
+        });
         server.on(CG_CHIP_ITEM_TRANSFORM_SELECT, [this](Request& request) { offerConversion(request.read<s16>()); });
         server.on(CG_CHIP_ITEM_TRANSFORM, [this](Request& request) {
             const auto [cell, count, target] = request.read<s16, s32, s32>();
@@ -106,6 +109,14 @@ private:
         // This script keeps the chip bag from here on, in place of the bag script's sample.
         server.push(gc::GC_BAG_UPDATE{{}, chipBag, chipCapacity, chips_});
         server.push(gc::GC_BAG_UPDATE{ivy, wornBag, 6, {watch_}});
+    }
+
+    /// The stacks close up from the first cell, the lowest template first; none is merged or lost.
+    void tidy() {
+        std::ranges::stable_sort(chips_, {}, [](const auto& item) { return item->templateId; });
+        s16 cell = 0;
+        for (const auto& item : chips_) item->index = cell++;
+        server.push(gc::GC_BAG_UPDATE{{}, chipBag, chipCapacity, chips_});
     }
 
     Ref<CommonItem> chip(int kind, int level, int count, s16 cell) {
