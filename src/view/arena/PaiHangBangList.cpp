@@ -36,7 +36,8 @@ private:
         const Label text{.size = look_.textSize, .color = look_.ink};
         name_ = addLabel(this, "", look_.name, text);
         if (look_.level.width > 0) level_ = addLabel(this, "", look_.level, text);
-        reward_ = addLabel(this, "", look_.reward, {.size = look_.textSize, .color = look_.ink, .multiline = true});
+        reward_ = addLabel(this, "", look_.reward,
+                           {.size = look_.rewardSize, .color = look_.ink, .multiline = true});
     }
 
     std::string rewardOf(const BonusData& reward) const {
@@ -60,12 +61,14 @@ constexpr PaiHangBangListBase::Look phoneLook{
     .divider = nullptr,
     .rankSize = 34,
     .textSize = 20,
+    .rewardSize = 18,
     .ink = 0xFFFFFF,
     .rankInk = 0xFFE27A,
     .rank = {6, 26, 80, 48},
-    .name = {90, 10, 150, 30},
-    .level = {90, 52, 150, 30},
-    .reward = {238, 18, 166, 70},
+    // The two lines of the reward keep to the right of the level, under the name.
+    .name = {90, 4, 306, 30},
+    .level = {90, 52, 80, 30},
+    .reward = {170, 32, 228, 62},
     .twoLines = true,
 };
 constexpr PaiHangBangListBase::Look webLook{
@@ -75,6 +78,7 @@ constexpr PaiHangBangListBase::Look webLook{
     .divider = "webListDivider",
     .rankSize = 14,
     .textSize = 13,
+    .rewardSize = 13,
     .ink = 0xFFFFFF,
     .rankInk = 0xFFE27A,
     .rank = {4, 6, 40, 22},

@@ -12,7 +12,7 @@ public:
         Size view;
         const char* ground;   // behind each row; none draws nothing
         const char* divider;  // under each row; none draws nothing
-        int rankSize, textSize;
+        int rankSize, textSize, rewardSize;
         Color ink, rankInk;
         Rect rank, name, level, reward;  // a level of no width is not shown
         bool twoLines;                   // the reward under its caption, with the units after the amounts

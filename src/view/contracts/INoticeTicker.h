@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Signal.h"
 #include "platform/display/Sprite.h"
 
 /// The scrolling notices of the HUD.
@@ -18,4 +19,7 @@ public:
     /// Drops its notices and ignores new ones until `reshow`.
     virtual void close() = 0;
     virtual void reshow() = 0;
+
+    /// The strip has gone: its last notice has run out, or the player has closed it.
+    Signal<> emptied;
 };

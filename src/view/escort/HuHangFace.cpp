@@ -24,6 +24,7 @@
 #include "shell/Observable.h"
 #include "shell/StageManager.h"
 #include "shell/events/EscortEvents.h"
+#include "shell/events/TutorialEvents.h"
 #include "utils/CountDownTimer.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
@@ -34,6 +35,7 @@
 #include "view/common/links/ChatManager.h"
 #include "view/common/lists/RowList.h"
 #include "view/common/tips/AskedTips.h"
+#include "view/common/tips/TipsPanel.h"
 #include "view/contracts/ICDQueueModule.h"
 #include "view/contracts/IChatPanel.h"
 #include "view/escort/BattleInfoContent.h"
@@ -183,6 +185,10 @@ void HuHangFaceBase::subscribe() {
     });
     NResponder::add(ApplicationCMD::ESCORT_SPEEDUP, this, [this](const std::string& text, int left) {
         if (shownHere() && hasInit_) playSpeedUp(text, left);
+    });
+    // An aircraft's tip opens where it was touched, which may be just above the log.
+    NResponder::add(ApplicationCMD::TIPS_SHOWN, this, [this] {
+        if (shownHere() && hasInit_ && log_->onStage()) TipsPanel::getInstance()->keepAbove(log_->stageBounds().y);
     });
     NResponder::add(ApplicationCMD::ESCORT_PRIZE_TIME, this, [this](const std::string& text) {
         if (shownHere() && hasInit_) shengWangJiaChengTime_->setText(text);

@@ -20,6 +20,7 @@
 #include "view/arena/JingJiChangFace.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/links/LinkManager.h"
+#include "view/contracts/INoticeTicker.h"
 
 namespace {
 
@@ -274,6 +275,19 @@ TEST_P(ArenaGallery, EveryTab) {
     player.wait(1500ms);
     galleryShot(player.shotName("arena-opponents"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    if (const auto tickers = player.all<INoticeTicker>(); !GameConfig::isPhone()) {
+        ASSERT_TRUE(player.named("tickerGround") && player.named("tickerGround")->visible());
+        tickers.at(0)->close();
+        player.wait(100ms);
+        EXPECT_EQ(player.named("tickerGround"), nullptr) << "no empty frame is left";
+    }
+    if (!GameConfig::isPhone()) {
+        // The tablet's cards stand side by side in a window 467 wide: the fifth ends within it.
+        const double right = player.all<DuiShouListBase>().at(0)->localToGlobal({467, 0}).x;
+        for (const DuiShouBar* card : player.all<DuiShouBar>()) {
+            if (card->stageBounds().x < right) EXPECT_LE(card->stageBounds().right(), right + 0.5);
+        }
+    }
     for (const auto& [tab, name] : {std::pair{212, "arena-ranks"}, {394, "arena-reports"}}) {
         player.tap(tr(tab));
         player.wait(1500ms);

@@ -20,6 +20,7 @@
 #include "view/common/links/LinkManager.h"
 #include "view/common/prompts/InfoSurePanel.h"
 #include "view/common/tips/TipsPanel.h"
+#include "view/escort/BattleInfoContent.h"
 #include "view/escort/FeiJi.h"
 #include "view/escort/FightEffect.h"
 #include "view/escort/HuHangFace.h"
@@ -427,6 +428,21 @@ TEST_P(EscortGallery, TheLaneAndTheWindow) {
     player.wait(300ms);
     galleryShot(player.shotName("escort-lane"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+
+    // Every aircraft's tip leaves the log free.
+    const Rect log = player.all<BattleInfoContent>().at(0)->stageBounds();
+    std::vector<FeiJi*> planes = player.all<FeiJi>();
+    std::ranges::sort(planes, {}, [](FeiJi* plane) { return plane->stageBounds().y; });
+    for (FeiJi* plane : planes) {
+        player.tapAt(plane->stageBounds().center());  // or the aircraft that lies over it
+        player.wait(300ms);
+        const TipsPanel* tips = TipsPanel::getInstance();
+        const Point top = tips->localToGlobal(tips->box().topLeft()), bottom = tips->localToGlobal({tips->box().right(), tips->box().bottom()});
+        EXPECT_LE(bottom.y, log.y + 0.5) << "the tip at " << top.y << " of the aircraft at " << plane->stageBounds().y;
+        if (plane == planes.front()) galleryShot(player.shotName("escort-tip"));
+        TipsPanel::getInstance()->hide();
+    }
+    TipsPanel::getInstance()->hide();
     EscortCGMessage::CG_REQUEST_ESCORT_DIALOG();
     player.wait(1s);
     galleryShot(player.shotName("escort-window"));

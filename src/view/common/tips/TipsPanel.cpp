@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "components/Button.h"
 #include "lang/Texts.h"
 #include "net/message/data/HudData.h"
@@ -281,6 +284,17 @@ void TipsPanel::place(Point at, int margin) {
                       std::max(0.0, startBeside(toInt(at.y / scaleY()), height, room.height, bottomGap)));
     side_->setPosition(box().right(), box_->y());
     text_->setPosition(box_->x() + margin, box_->y() + margin);
+}
+
+void TipsPanel::keepAbove(double stageY) {
+    const double top = localToGlobal({0, box().y}).y, bottom = localToGlobal({0, box().bottom()}).y;
+    const double lift = std::min(bottom - stageY, top);
+    if (lift <= 0) return;
+    const double by = globalToLocal({0, lift}).y - globalToLocal({0, 0}).y;
+    for (Node* part : std::initializer_list<Node*>{box_.get(), text_.get(), side_.get(), left_.get(), right_.get(),
+                                                  showOff_.get(), challenge_.get(), life_.get(), energy_.get()}) {
+        if (part) part->setY(part->y() - by);
+    }
 }
 
 void TipsPanel::placeButtons() {

@@ -58,6 +58,10 @@ public:
     void setCenterPosition(Which button);
     void hide();
 
+    /// Lifts the open tooltip until its box ends above `stageY`, though never past the top of the stage: a screen
+    /// keeps a part that must stay readable (a log along its foot) clear of it.
+    void keepAbove(double stageY);
+
     /// The box, in the panel's own space.
     Rect box() const { return {box_->x(), box_->y(), boxSize_.width, boxSize_.height}; }
 

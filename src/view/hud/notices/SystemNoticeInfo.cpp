@@ -92,6 +92,7 @@ void SystemNoticeInfo::update() {
 void SystemNoticeInfo::stop() {
     Clock::frame().disconnect(this);
     strip_->setVisible(false);
+    emptied.emit();
 }
 
 void SystemNoticeInfo::close() {
