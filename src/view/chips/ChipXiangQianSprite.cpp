@@ -38,10 +38,10 @@ Ref<ChipItemGridBase> newEquipSlot(ItemGridType type) {
 
 const ChipList::Look phoneChips{.perPage = 10,
                                 .columns = 5,
-                                .firstCell = {9, 10},
+                                .firstCell = {9, 4},
                                 .pitch = {106, 86},
                                 .swiped = true,
-                                .window = {0, 72, 522, 200},
+                                .window = {0, 72, 522, 206},  // the dots lie under the second row
                                 .slipWidth = 174,
                                 .cellGround = "itemBlackBg",
                                 .navigator = {},
@@ -148,7 +148,10 @@ const ChipXiangQianBase::Look webLook{.secretaryMenu = {14, 82},
 
 // The phone's equipment row.
 constexpr Rect phoneEquipWindow{48, 190, 544, 100};
-constexpr double phoneEquipPitch = 93, phoneEquipSlip = 174;
+constexpr double phoneEquipPitch = 93, phoneEquipSlip = 174, phoneEquipTop = 4;
+constexpr struct {
+    double y, height;  // below where the holder puts the bar by itself, 30 above the foot
+} phoneEquipBar{18, 12};
 constexpr ChipEquip::Look phoneEquipCell{.side = 80, .tipWidth = 260, .swiped = true};
 
 // The tablet's equipment rows.
@@ -401,7 +404,7 @@ void ChipXiangQianSprite::build() {
     for (int j = 0; j < equipOnPage; ++j) {
         const auto cell = cells_.emplace_back(make<ChipEquip>(phoneEquipCell));
         cell->tapped = {this, [this, j](ChipEquip*) { select(j); }};
-        cellsHolder_->add(cell, {phoneEquipPitch * j + 10, 10});
+        cellsHolder_->add(cell, {phoneEquipPitch * j + 10, phoneEquipTop});
     }
     pager_ = add(ViewScrollHolder::create({.pageWidth = phoneEquipWindow.width,
                                            .dots = true,
@@ -412,7 +415,9 @@ void ChipXiangQianSprite::build() {
                                            .slipWidth = phoneEquipSlip,
                                            .window = {0, 0, phoneEquipWindow.width, phoneEquipWindow.height}}),
                  phoneEquipWindow.topLeft());
-    pager_->setButtomBarHeight(20);
+    // The bar of dots lies under the cells and their ring, at the foot of the window.
+    pager_->buttomBarPostionYOffset = phoneEquipBar.y;
+    pager_->setButtomBarHeight(phoneEquipBar.height);
     pagesBuilt_ = 1;
     pager_->resetList({pagesBuilt_, {this, &ChipXiangQianSprite::makePage}});
     if (const auto first = pager_->page<Sprite>(0)) first->addChild(cellsHolder_);
