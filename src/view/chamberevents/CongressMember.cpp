@@ -33,7 +33,7 @@ const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 constexpr int bossSeat = 0, assisting = 2;
 constexpr int join = 1, summon = 0;
 constexpr int joinTip = 7508, summonTip = 7509;
-constexpr Color bossInk = 0xFF0000, ownInk = 0xCC3300, otherInk = 0, markInk = 0xFF0000;
+constexpr Color bossInk = 0xFF0000, ownInk = 0xCC3300, otherInk = 0, markInk = 0xFF0000, markEdge = 0xFFFFFF;
 
 }  // namespace
 
@@ -54,8 +54,12 @@ void CongressMember::build() {
         this, "",
         {(frame->width() - own.nameWidth) / 2, frame->height() + 2, own.nameWidth, double(own.textSize() + 6)}, text);
     nameTxt->setVisible(false);
-    assistMark =
-        addLabel(this, tr("xie_zhu"), {own.inset, own.inset}, {.size = own.textSize(), .color = markInk});  // Assist
+    // Across the foot of the portrait, clear of the face.
+    const double markHeight = own.textSize() + 6;
+    assistMark = addLabel(this, tr("xie_zhu"),  // Assist
+                          {own.inset, own.inset + side - markHeight, side, markHeight},
+                          {.size = own.textSize(), .color = markInk, .align = Align::Center, .bold = true,
+                           .outline = markEdge});
     assistMark->setVisible(false);
     button = add(Button::create<ButtonWithTips>(
                      "", {this, [this] { CommercemeetingCGMessage::CG_JOIN_COMMERCEMEETING(joinValue_); }},

@@ -91,6 +91,7 @@ const CommonActivePanelBase::Look tabletLook{
     .playsStrip = true,
 };
 
+constexpr Color headingBrown = 0x5A3A1A;  // on the cream of the window
 constexpr Color rowInks[] = {0xFFF100, 0x00B6FE, 0x22AB37};
 constexpr int stripFrameTime = 100, stripPlays = 8;
 constexpr int noCoolDown = 1;  // milliseconds; a cool-down of this or less is none
@@ -158,7 +159,7 @@ void CommonActivePanelBase::initPanel() {
         rank_ = add(make<Sprite>());
         rank_->setVisible(false);
         addLabel(rank_.get(), tr(20344), {0, 76, designSize().width, 30},  // Don.Rank
-                 {.size = look.textSize, .color = 0xFFF100, .align = Align::Center});
+                 {.size = look.textSize, .color = headingBrown, .align = Align::Center, .bold = true});
         backBtn = rank_->add(Button::create(tr(20348), {this, [this] { showRank(false); }},  // Back
                                             {.skin = look.buttonSkin, .size = look.textSize, .color = 0xFFFFFF}),
                              look.backButton);

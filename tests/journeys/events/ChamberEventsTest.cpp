@@ -9,6 +9,7 @@
 #include "net/message/s2c/CommercequestGCMessage.h"
 #include "net/message/s2c/FeedcatGCMessage.h"
 #include "platform/display/Bitmap.h"
+#include "resource/Effect.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
@@ -25,6 +26,7 @@
 #include "view/chamberevents/TradeCongress.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
+#include "view/common/lists/ActivityBar.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prompts/InfoSurePanel.h"
 #include "view/hud/chat/ChatLink.h"
@@ -89,6 +91,20 @@ TEST_P(ChamberEvents, TheListShowsTheServersLabelsAndJoinGlowsWhereAPrizeWaits) 
     EXPECT_EQ(list->bars->row(1)->joinBtn->label(), "Feed");
     EXPECT_TRUE(list->bars->row(0)->glowing()) << "the prize list of the entry names the quest";
     EXPECT_FALSE(list->bars->row(1)->glowing());
+    {
+        // The glow rings the button and stays on its bar.
+        player.wait(500ms);
+        const ActivityBar* first = list->bars->row(0);
+        const auto glows = player.all<Effect>();
+        const auto glow = std::ranges::find_if(glows, [&](const Effect* one) { return one->parent() == first; });
+        ASSERT_NE(glow, glows.end());
+        const Rect ring = (*glow)->stageBounds(), button = first->joinBtn->skin()->stageBounds();
+        const Rect ground = first->children().front()->stageBounds();
+        EXPECT_NEAR(ring.center().x, button.center().x, 6);  // a frame may drop its clear edge
+        EXPECT_NEAR(ring.center().y, button.center().y, 6);
+        EXPECT_TRUE(ring.y >= ground.y && ring.bottom() <= ground.bottom() && ring.right() <= ground.right())
+            << ring.y << "-" << ring.bottom() << " on a bar of " << ground.y << "-" << ground.bottom();
+    }
 
     // A prize list that comes while the window is open changes no bar until the next list.
     player.receive(gc::GC_COMMERCE_MEMBER_HAS_PRIZE{});

@@ -34,6 +34,11 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, EventsGallery, bothTreesAndLanguages);
 
 TEST_P(EventsGallery, TheChamberEventsInTheirStates) {
+    tapFunction(player, MainFuncButtonType::COMMERCE_ACTIVITY);
+    player.wait(1s);  // the first bar's Join glows
+    shoot("chamber-list");
+    PanelManager::getInstance()->closeCurrentPanel();
+
     LinkManager::link("30-1");
     player.wait(300ms);
     CommercequestCGMessage::CG_COMMORCE_QUEST(1);

@@ -52,9 +52,13 @@ void ActivityBar::build() {
     joinBtn = add(
         Button::create(tr(29), {this, [this] { join_(activityId_); }},  // Join
                        {.skin = look.joinSkin, .size = look.textSize, .color = 0xFFFFFF, .hitFactor = look.joinHit}));
-    joinBtn->setPosition(width - side / 2 - joinBtn->width() / 2 - 4, (height - joinBtn->height()) / 2);
+    // The skin, not the wider area that takes the taps, stands in the middle of the state's column, and so does the
+    // glow around it.
+    const Rect face = joinBtn->skin()->boundsIn(joinBtn.get());
+    const Point middle{width - side / 2 - 4, height / 2};
+    joinBtn->setPosition(middle.x - face.center().x, middle.y - face.center().y);
     effect_ = make<Effect>(this);
-    effect_->setOffsetPostion(joinBtn->x() + joinBtn->width() / 2, joinBtn->y() + joinBtn->height() / 2);
+    effect_->setOffsetPostion(middle.x, middle.y);
     CommonEffectPngResource::loadEffectResource(look.strip, {this, &ActivityBar::onCompleteHandler});
 }
 
