@@ -16,7 +16,8 @@ const ApplicantLook phoneApplicantLook{
             .line = "line",
             .linePlace = {0, 0},
             .turnsItsPage = true},
-    .buttons = {{{360, 35}, {450, 35}}, {90, 0}},  // the 88 wide skins side by side
+    // The 88 wide skins side by side under the time, the second ending within the 530 of the pages' window.
+    .buttons = {{{350, 35}, {440, 35}}, {90, 0}},
     .buttonSkin = "buttonshortRed",
 };
 const ApplicantLook tabletApplicantLook{

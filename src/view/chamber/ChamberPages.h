@@ -28,6 +28,7 @@ public:
         Point rows;            // tablet: the first row
         Point nav;             // tablet: the page navigator
         bool swiped = false;   // the phone's strip, else the tablet's navigator
+        Color navInk = 0;      // tablet: of the page number, 0 for white on a dark ground
     };
 
     ChamberPages(const Look& look, StaleReply stale, Callback<void(int pageIndex)> ask, Ref<RowListBase> rows);

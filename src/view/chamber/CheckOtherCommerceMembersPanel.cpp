@@ -31,7 +31,8 @@ const CheckOtherCommerceMembersBase::Look tabletLook{
     .heads = {17, 56},
     .rankHead = 210,  // Rank
     .pagesPlace = {17, 80},
-    .pages = {.rowStep = 20, .nav = {83, 198}},  // the navigator at {100, 278} of the window
+    // The navigator at {100, 278} of the window, on its cream.
+    .pages = {.rowStep = 20, .nav = {83, 198}, .navInk = 0x5A3A1A},
     .asksChamberOnClose = true,
 };
 

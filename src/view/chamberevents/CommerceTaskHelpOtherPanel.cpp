@@ -121,8 +121,10 @@ void CommerceTaskHelpOtherBase::initPanel() {
                      look.rows);
     } else {
         add(rows, look.rows);
-        nav_ =
-            add(PageNav::create<CommonPageNav>({this, [this](int page) { showPage(page - 1); }}), look.rows + look.nav);
+        // The page number stands on the cream under the list.
+        nav_ = add(PageNav::create<CommonPageNav>({this, [this](int page) { showPage(page - 1); }},
+                                                  {.color = ColorUtil::RGB_BROWN}),
+                   look.rows + look.nav);
         nav_->setBold(true);
     }
     refreshNumTxt_ =

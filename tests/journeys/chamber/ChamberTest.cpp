@@ -11,6 +11,7 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "view/chamber/AppliteItem.h"
 #include "view/chamber/ChamberPages.h"
 #include "view/chamber/CommerceFace.h"
 #include "view/chamber/CommerceItem.h"
@@ -518,6 +519,9 @@ TEST_P(ChamberGallery, Screens) {
     shot("other");
     player.tap(player.server().text("Members", "成员"));
     shot("other-members");
+    if (!GameConfig::isPhone()) {
+        EXPECT_NE(player.all<PageNav>().back()->pageField()->formatAt(0).color, 0xFFFFFFu) << "the number on the cream";
+    }
     // The phone's list is under the window; the tablet's close asks for it.
     player.tap(player.all<BasePanel>().at(0)->closeBtn);
     player.wait(600ms);
@@ -533,6 +537,15 @@ TEST_P(ChamberGallery, Screens) {
             player.tap(player.all<CommerceMemberItem>().at(1));
             shot("member-menu");
             player.tapAt({2, 2});
+        }
+        if (tab == 4 && GameConfig::isPhone()) {
+            // The applicants' buttons end within the 530 of the pages' window.
+            const double right = player.all<ChamberPages>().back()->localToGlobal({530, 0}).x;
+            for (const AppliteItem* row : player.all<AppliteItem>()) {
+                for (Node* child : row->children()) {
+                    if (dynamic_cast<Button*>(child)) EXPECT_LE(child->stageBounds().right(), right + 0.5);
+                }
+            }
         }
     }
     player.tap(tabBar(player)->itemList().at(0));
