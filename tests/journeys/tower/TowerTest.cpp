@@ -184,6 +184,8 @@ TEST_P(Tower, OnlyPurplePiecesAreListedAndTheStarIsCelebratedOnItsOwnAnswer) {
     player.waitFrames(3);
     EXPECT_TRUE(window->starEffect()->parent()) << "the answer about that piece";
     player.wait(3s);
+    EXPECT_FALSE(window->nameLine->text().empty()) << "the piece's detail stays after the star";
+    EXPECT_TRUE(window->starsAdd->enable()) << "a star short of the most";
     player.receive(gc::GC_SKYSCRAPER_EQUIP_UPDATE_GOLD_STAR_INFO{{.uuid = window->shownCells()[0]->data()->uuid}});
     EXPECT_FALSE(window->starEffect()->parent()) << "once";
 }
