@@ -25,7 +25,7 @@ const FlowersPanelBase::Look phoneFlowersLook{
     .ground = "blackRectBg",
     .groundBox = {20, 66, 480, 574},
     .portrait = {40, 80},
-    .name = {20, 190, 150, 30},
+    .name = {22, 188, 176, 34},  // twenty letters shrink into it
     .head = {.caption = {200, 90, 100, 30},
              .icon = {290, 80},
              .iconSize = 44,
@@ -45,7 +45,7 @@ const FlowersPanelBase::Look tabletFlowersLook{
     .ground = "webBlackRectBg",
     .groundBox = {8, 38, 553, 370},
     .portrait = {20, 46},
-    .name = {10, 110, 90, 18},
+    .name = {4, 110, 112, 18},  // twenty letters shrink into it
     .head = {.caption = {120, 50, 60, 18},
              .icon = {176, 44},
              .iconSize = 24,

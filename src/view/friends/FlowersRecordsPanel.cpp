@@ -33,7 +33,7 @@ const FlowersRecordsBase::Look phoneRecordsLook{
              .rankAsLink = false,
              .textSize = 24,
              .linkSize = 22},
-    .rows = {.step = {0, 40}, .view = {}, .first = {}},
+    .rows = {.step = {0, 55}, .view = {}, .first = {15, 6}},  // clear of the edges of the ground
     .pages = {20, 140},
     .page = {480, 440},
     .slipWidth = 153,

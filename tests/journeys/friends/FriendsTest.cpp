@@ -25,6 +25,7 @@
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/menus/OperateManager.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/menus/OperateContiner.h"
 #include "view/common/menus/PlayerDetails.h"
@@ -637,6 +638,56 @@ TEST_P(FriendsGallery, Screens) {
     server.silence(MessageType::CG_GET_SORT_LIST);
     player.receive(gc::GC_ARENALEVEL_SORT_LIST{});
     shot("no-ranking");
+}
+
+}  // namespace
+
+namespace {
+
+/// A name of 20 characters and ten-digit amounts, in every row that shows them: nothing is cut.
+TEST_P(FriendsGallery, LongValues) {
+    Player player = std::apply(enterGame, GetParam());
+    const std::string name = "Maximilian Rodriguez";
+    constexpr s32 most = 2'147'483'647;
+    const auto shot = [&](const std::string& screen) {
+        player.wait(800ms);
+        galleryShot(player.shotName("friends-long-" + screen));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << screen;
+    };
+    tapFunction(player, MainFuncButtonType::FRIEND);  // which opens on the chat that waits unread
+    player.wait(800ms);
+    ASSERT_TRUE(window()->chat());
+    OperateManager::getInstance()->friendChaterMsg = {Long(77), name, 99};
+    window()->chat()->setData();
+    shot("chat");
+    player.tap(player.named("closeChat"));
+
+    FlowersCGMessage::CG_OPEN_FLOWERSPNAL(bo);
+    player.wait(800ms);
+    player.receive(gc::GC_OPEN_FLOWERSPNAL{1, name, 1, most, 4, most, name});
+    shot("flowers");
+    FlowersCGMessage::CG_OPEN_FLOWERSLOGPANAL(1);
+    player.wait(800ms);
+    player.receive(gc::GC_FLOWERS_LOGPAGES{
+        std::vector<FlowersLogInfoData>(6, {Long(77), name, 99, 5, "2026-12-28 18:00"}), 60, 1});
+    shot("flower-log");
+    if (GameConfig::isPhone()) {
+        // The strip's bar and dots, after its pages, stay within its 480.
+        const ViewScrollHolder* strip = player.all<ViewScrollHolder>().back();
+        const double left = strip->localToGlobal({0, 0}).x, right = strip->localToGlobal({480, 0}).x;
+        for (std::size_t i = 1; i < strip->children().size(); ++i) {
+            const Rect part = strip->children()[i]->stageBounds();
+            EXPECT_TRUE(part.x >= left - 0.5 && part.right() <= right + 0.5) << "the dots of sixty pages stay on the bar";
+        }
+    }
+    gc::GC_FLOWERSNUMLEVEL_SORT_LIST ranking;
+    ranking.rows = std::vector<SortData>(4, {1, Long(77), name, 999, name, 0, most});
+    ranking.page = ranking.pageCount = 1;
+    ranking.own = ranking.rows[0];
+    player.receive(ranking);
+    player.wait(800ms);
+    player.receive(ranking);  // over the window's own first page
+    shot("rankings");
 }
 
 }  // namespace

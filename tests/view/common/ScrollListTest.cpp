@@ -112,8 +112,8 @@ TEST_F(PagedList, AHugeCountMakesOnlyThePagesAndDotsThatShow) {
     EXPECT_EQ(pagesMade, 3);
     EXPECT_LT(holder->numChildren(), 20);
     drag(150);
-    tapDot(1, 11);
-    EXPECT_EQ(notes(), "back 2147483646 back 2147483637");
+    tapDot(1, 10);  // the ten dots that fit 400 wide stand for the last ten pages
+    EXPECT_EQ(notes(), "back 2147483646 back 2147483638");
     EXPECT_EQ(holder->page(holder->currentIndex())->name(), shown());
 }
 

@@ -75,7 +75,9 @@ void ViewScrollHolder::settled(int page) {
 
 void ViewScrollHolder::redrawDots() {
     for (IndexPoint* dot : std::exchange(dots_, {})) removeChild(dot);
-    const int room = toInt(options_.pageWidth / std::max(pointDistance, 2 * dotRadius)) + 1;
+    // The outer dots keep a grown dot's width from the ends of the bar.
+    const double edge = 2 * dotRadius * largeScale;
+    const int room = toInt(std::max(0.0, options_.pageWidth - 2 * edge) / std::max(pointDistance, 2 * dotRadius)) + 1;
     const int count = std::max(1, std::min(pageCount(), room));
     const Point first{(options_.pageWidth - (count - 1) * pointDistance) / 2 + buttomBarPositionXOffset,
                       bar_->y() + std::floor((bar_->height() - 2) / 2)};
