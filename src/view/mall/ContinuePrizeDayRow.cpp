@@ -17,7 +17,7 @@ constexpr ContinuePrizeDayRow::Look phoneLook{
     .size = {460, 92},
     .ground = "signInDayBg",
     .day = {12, 8, 150, 30},
-    .name = {12, 46, 200, 34},
+    .name = {12, 38, 204, 50},  // two lines for a long name and its count
     .pack = {220, 8},
     .packSide = 76,
     .button = {320, 20},
@@ -51,7 +51,8 @@ void ContinuePrizeDayRow::build() {
     const Look& look = ContinuePrizeDayRow::look();
     addFrame(this, look.ground, {0, 0, look.size.width, look.size.height});
     dayLabel_ = addLabel(this, "", look.day, {.size = look.textSize, .color = look.ink, .bold = true});
-    if (look.name.width > 0) name_ = addLabel(this, "", look.name, {.size = look.textSize, .color = look.ink});
+    if (look.name.width > 0)
+        name_ = addLabel(this, "", look.name, {.size = look.textSize, .color = look.ink, .multiline = true});
     picture_ = add(make<GameImage>(GameImageType::ITEM_ICON, true), look.pack);
     picture_->setSize(look.packSide, look.packSide);
     button_ = add(Button::create(tr(185), {this, &ContinuePrizeDayRow::pick}, {.skin = look.buttonSkin}),  // Pick

@@ -35,6 +35,8 @@ constexpr MysteryGoodsRow::Look phoneLook{
     .textSize = 22,
     .ink = 0xFFFFFF,
     .buySkin = "button",
+    .boughtInk = 0xFFF100,  // the green was lost on the blue-grey of the row
+    .boughtEdge = 0x1A2A40,
 };
 constexpr MysteryGoodsRow::Look tabletLook{
     .size = {200, 128},
@@ -48,6 +50,8 @@ constexpr MysteryGoodsRow::Look tabletLook{
     .textSize = 13,
     .ink = 0x5A3A1A,
     .buySkin = "webButtonYellow",
+    .boughtInk = 0x22AB37,
+    .boughtEdge = std::nullopt,
 };
 
 constexpr Point tipOffset{40, 40};
@@ -68,7 +72,7 @@ void MysteryGoodsRow::build() {
     price_ = addLabel(this, "", look.price, {.size = look.textSize, .color = look.ink});
     buyBtn = add(Button::create(tr(10034), {this, &MysteryGoodsRow::buy}, {.skin = look.buySkin}), look.buy);  // Buy
     bought_ = addLabel(this, tr(10033) + "√", {look.bought.x, look.bought.y, look.price.width, look.price.height},
-                       {.size = look.textSize, .color = 0x22AB37, .bold = true});  // Bought
+                       {.size = look.textSize, .color = look.boughtInk, .bold = true, .outline = look.boughtEdge});  // Bought
 }
 
 void MysteryGoodsRow::setData(const MysteryShopItemInfoData& goods, Ref<CommonItem> item) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "net/message/data/CommonItem.h"
 #include "net/message/data/MysteryShopData.h"
 #include "platform/display/Sprite.h"
@@ -24,6 +26,8 @@ public:
         int textSize;
         Color ink;
         const char* buySkin;
+        Color boughtInk;
+        std::optional<Color> boughtEdge;
     };
     static const Look& look();
 

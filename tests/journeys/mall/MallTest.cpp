@@ -364,6 +364,8 @@ TEST_P(MallGallery, Screens) {
     PanelManager::getInstance()->closeCurrentPanel();
     MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP();
     shot("mystery");
+    player.tap(player.all<MysteryGoodsRow>().at(0)->buyBtn);
+    shot("mystery-bought");
     FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
     PanelManager::getInstance()->closeCurrentPanel();
     SigninCGMessage::CG_SIGNIN_PANNEL();
@@ -371,6 +373,19 @@ TEST_P(MallGallery, Screens) {
     PanelManager::getInstance()->closeCurrentPanel();
     PrizeCGMessage::CG_CONLOGIN_PRIZE_LIST();
     shot("login-packs");
+
+    // A pack of a long name and a large count, whole in its row.
+    gc::GC_CONLOGIN_PRIZE_LIST packs;
+    for (int day = 1; day <= 8; ++day) {
+        const auto pack = make<CommonItem>();
+        pack->name = "Maximilian Rodriguez";  // 20 characters
+        pack->icon = "501";
+        pack->count = 32'000;
+        packs.prizes.push_back(pack);
+        packs.days.push_back({day, 0});
+    }
+    player.receive(packs);
+    shot("login-packs-long");
 }
 
 }  // namespace
