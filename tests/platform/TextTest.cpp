@@ -159,5 +159,4 @@ TEST(InputField, TheClipboardCarriesASelectionButNeverAPassword) {
     EXPECT_EQ(plain->text(), "abc");
 }
 
-
 }  // namespace

@@ -164,9 +164,9 @@ const SheetTable& CommonEffectConfig::effectDataDictionary() {
         {"missionGoEffect", layout(13, {-136, -50, 52, 68})},
         {"missionBossEffect", layout(3, {-26, -146, 52, 60}, {{-25, -145}, {-26, -145}, {-26, -146}})},
         {"attackEffect", layout(11, {-50, -50, 100, 100})},
-        {"joinActivityEffect", layout(9, {-34, -34, 68, 68})},  // within a bar 72 high
+        {"joinActivityEffect", layout(9, {-34, -34, 68, 68})},         // within a bar 72 high
         {"phoneMainButtonEffect", layout(18, {-62, -124, 120, 120})},  // anchored at the foot of its button
-        {"phonejoinActivityEffect", layout(18, {-42, -42, 84, 84})},  // within a bar 88 high
+        {"phonejoinActivityEffect", layout(18, {-42, -42, 84, 84})},   // within a bar 88 high
         {"phoneQueueEffect", layout(8, {-197, -114, 80, 84},
                                     {{-192, -107},
                                      {-206, -105},

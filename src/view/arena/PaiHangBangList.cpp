@@ -36,8 +36,7 @@ private:
         const Label text{.size = look_.textSize, .color = look_.ink};
         name_ = addLabel(this, "", look_.name, text);
         if (look_.level.width > 0) level_ = addLabel(this, "", look_.level, text);
-        reward_ = addLabel(this, "", look_.reward,
-                           {.size = look_.rewardSize, .color = look_.ink, .multiline = true});
+        reward_ = addLabel(this, "", look_.reward, {.size = look_.rewardSize, .color = look_.ink, .multiline = true});
     }
 
     std::string rewardOf(const BonusData& reward) const {

@@ -17,8 +17,9 @@ void ChamberPages::build() {
         strip_->buttomBarPostionYOffset = look_.barRise;
     } else {
         add(rows_, look_.rows);
-        nav_ = add(PageNav::create<CommonPageNav>({this, [this](int page) { ask_(page - 1); }}, {.color = look_.navInk}),
-                   look_.nav);
+        nav_ =
+            add(PageNav::create<CommonPageNav>({this, [this](int page) { ask_(page - 1); }}, {.color = look_.navInk}),
+                look_.nav);
         nav_->setBold(true);
     }
 }

@@ -56,10 +56,10 @@ void CongressMember::build() {
     nameTxt->setVisible(false);
     // Across the foot of the portrait, clear of the face.
     const double markHeight = own.textSize() + 6;
-    assistMark = addLabel(this, tr("xie_zhu"),  // Assist
-                          {own.inset, own.inset + side - markHeight, side, markHeight},
-                          {.size = own.textSize(), .color = markInk, .align = Align::Center, .bold = true,
-                           .outline = markEdge});
+    assistMark =
+        addLabel(this, tr("xie_zhu"),  // Assist
+                 {own.inset, own.inset + side - markHeight, side, markHeight},
+                 {.size = own.textSize(), .color = markInk, .align = Align::Center, .bold = true, .outline = markEdge});
     assistMark->setVisible(false);
     button = add(Button::create<ButtonWithTips>(
                      "", {this, [this] { CommercemeetingCGMessage::CG_JOIN_COMMERCEMEETING(joinValue_); }},

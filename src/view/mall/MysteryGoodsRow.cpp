@@ -71,8 +71,9 @@ void MysteryGoodsRow::build() {
         addLabel(this, "", look.name, {.size = look.textSize, .color = look.ink, .multiline = true, .markup = true});
     price_ = addLabel(this, "", look.price, {.size = look.textSize, .color = look.ink});
     buyBtn = add(Button::create(tr(10034), {this, &MysteryGoodsRow::buy}, {.skin = look.buySkin}), look.buy);  // Buy
-    bought_ = addLabel(this, tr(10033) + "√", {look.bought.x, look.bought.y, look.price.width, look.price.height},
-                       {.size = look.textSize, .color = look.boughtInk, .bold = true, .outline = look.boughtEdge});  // Bought
+    bought_ =
+        addLabel(this, tr(10033) + "√", {look.bought.x, look.bought.y, look.price.width, look.price.height},
+                 {.size = look.textSize, .color = look.boughtInk, .bold = true, .outline = look.boughtEdge});  // Bought
 }
 
 void MysteryGoodsRow::setData(const MysteryShopItemInfoData& goods, Ref<CommonItem> item) {

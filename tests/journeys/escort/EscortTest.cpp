@@ -437,7 +437,8 @@ TEST_P(EscortGallery, TheLaneAndTheWindow) {
         player.tapAt(plane->stageBounds().center());  // or the aircraft that lies over it
         player.wait(300ms);
         const TipsPanel* tips = TipsPanel::getInstance();
-        const Point top = tips->localToGlobal(tips->box().topLeft()), bottom = tips->localToGlobal({tips->box().right(), tips->box().bottom()});
+        const Point top = tips->localToGlobal(tips->box().topLeft()),
+                    bottom = tips->localToGlobal({tips->box().right(), tips->box().bottom()});
         EXPECT_LE(bottom.y, log.y + 0.5) << "the tip at " << top.y << " of the aircraft at " << plane->stageBounds().y;
         if (plane == planes.front()) galleryShot(player.shotName("escort-tip"));
         TipsPanel::getInstance()->hide();

@@ -25,9 +25,9 @@
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/menus/OperateManager.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/menus/OperateContiner.h"
+#include "view/common/menus/OperateManager.h"
 #include "view/common/menus/PlayerDetails.h"
 #include "view/friends/AddFriendPanel.h"
 #include "view/friends/FlowerItem.h"
@@ -677,7 +677,8 @@ TEST_P(FriendsGallery, LongValues) {
         const double left = strip->localToGlobal({0, 0}).x, right = strip->localToGlobal({480, 0}).x;
         for (std::size_t i = 1; i < strip->children().size(); ++i) {
             const Rect part = strip->children()[i]->stageBounds();
-            EXPECT_TRUE(part.x >= left - 0.5 && part.right() <= right + 0.5) << "the dots of sixty pages stay on the bar";
+            EXPECT_TRUE(part.x >= left - 0.5 && part.right() <= right + 0.5)
+                << "the dots of sixty pages stay on the bar";
         }
     }
     gc::GC_FLOWERSNUMLEVEL_SORT_LIST ranking;

@@ -292,7 +292,7 @@ void TipsPanel::keepAbove(double stageY) {
     if (lift <= 0) return;
     const double by = globalToLocal({0, lift}).y - globalToLocal({0, 0}).y;
     for (Node* part : std::initializer_list<Node*>{box_.get(), text_.get(), side_.get(), left_.get(), right_.get(),
-                                                  showOff_.get(), challenge_.get(), life_.get(), energy_.get()}) {
+                                                   showOff_.get(), challenge_.get(), life_.get(), energy_.get()}) {
         if (part) part->setY(part->y() - by);
     }
 }
