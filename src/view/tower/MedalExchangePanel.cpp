@@ -1,5 +1,7 @@
 #include "view/tower/MedalExchangePanel.h"
 
+#include <string_view>
+
 #include "components/Button.h"
 #include "components/ButtonType.h"
 #include "lang/Texts.h"
@@ -14,6 +16,9 @@
 
 namespace {
 
+// The line under a star's effect is as long as the distribution channel's tips are wide, whatever the device.
+bool onChannel(std::string_view channel) { return GameConfig::gameplatform == channel; }
+
 const MedalListItem::Look phoneMedalLook{.tile = "blackRectBg",
                                          .buttonSkin = "buttonshortRed",
                                          .size = {237, 130},
@@ -27,7 +32,9 @@ const MedalListItem::Look phoneMedalLook{.tile = "blackRectBg",
                                          .exchangeText = 20060,     // Exchange
                                          .requirementText = 20061,  // Req.: Equip:
                                          .closesColour = false,
-                                         .dashes = [] { return 9; }};
+                                         .dashes = [] {
+                                             return onChannel(GameType::IPAD) ? 11 : onChannel(GameType::WEB) ? 14 : 9;
+                                         }};
 const MedalListItem::Look tabletMedalLook{.tile = "webBlackRectBg",
                                           .buttonSkin = "webbuttonshortRed",
                                           .size = {260, 100},
@@ -41,7 +48,7 @@ const MedalListItem::Look tabletMedalLook{.tile = "webBlackRectBg",
                                           .exchangeText = 20377,     // Exchange
                                           .requirementText = 20378,  // Req.: Equipment:
                                           .closesColour = true,
-                                          .dashes = [] { return GameConfig::isIpad() ? 11 : 14; }};
+                                          .dashes = [] { return onChannel(GameType::IPAD) ? 11 : 14; }};
 
 const MedalExchangePanelBase::Look phoneExchangeLook{.background = "panel520_540Bg",
                                                      .area = "blackRectBg",
