@@ -1,9 +1,11 @@
 #include "view/boss/BloodBar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Clock.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
 #include "view/common/Labels.h"
 
 namespace {
@@ -25,6 +27,21 @@ constexpr BloodBarBase::Look tabletLook{.frame = "webBossBloodBg",
 
 constexpr double frontInset = 2, drainStep = 0.5;
 
+constexpr double roundedEnd = 8;  // of the layers' pictures, which keep it at any length
+
+/// Only the middle of a layer's picture stretches, between its rounded ends.
+void keepEnds(NineSlice& layer) {
+    if (const Image* picture = layer.image())
+        layer.setGrid(Rect{roundedEnd, 0, picture->width() - 2 * roundedEnd, double(picture->height())});
+}
+
+/// A layer is never narrower than its two ends, so a sliver of health still shows.
+void setLength(NineSlice& layer, double length) {
+    const Image* picture = layer.image();
+    const double ends = picture && layer.grid() ? picture->width() - layer.grid()->width : 0;
+    layer.setWidth(std::max(length, std::trunc(ends)));
+}
+
 }  // namespace
 
 BloodBar::BloodBar() : BloodBarBase(phoneLook) {}
@@ -36,6 +53,8 @@ void BloodBarBase::build() {
     if (look_.cup) addFrame(this, look_.cup, {look_.cupX, 0, look_.cupWidth, frame->height()});
     trailing_ = addFrame(this, look_.trailing, {0, 0, look_.width, look_.height});
     front_ = addFrame(this, look_.front, {0, frontInset, look_.width, look_.height - 2 * frontInset});
+    keepEnds(*trailing_);
+    keepEnds(*front_);
     label = addLabel(this, "", {}, {.size = look_.labelSize, .color = 0xFFFFFF, .bold = true});
     label->setY(std::floor((look_.height - look_.labelSize - 2) / 2));
     setBloodValue(1000, 1000);
@@ -58,8 +77,8 @@ void BloodBarBase::setBloodValue(int value, int full) {
 /// The front layer and the label; the trailing layer keeps its length.
 void BloodBarBase::setValue(int value) {
     const double shown = length(value);
-    front_->setVisible(value > 0 && shown > 0);
-    front_->setWidth(shown);
+    front_->setVisible(value > 0 && totalNum_ > 0);
+    setLength(*front_, shown);
     label->setText(std::to_string(std::max(0, value)) + "/" + std::to_string(totalNum_));
     label->setX(std::floor((look_.width - label->width()) / 2));
 }
@@ -92,10 +111,10 @@ void BloodBarBase::step() {
         if (trailing_->visible() && trailing_->width() > front_->width() && trailing_->width() - drainStep > target) {
             trailing_->setWidth(std::floor(trailing_->width() - drainStep));
         } else {
-            trailing_->setWidth(target);
+            setLength(*trailing_, target);
             startDrop_ = false;
         }
-        if (target <= 0) trailing_->setVisible(false);
+        if (currentNum_ <= 0 || totalNum_ <= 0) trailing_->setVisible(false);
     }
     // Values that wait keep it going, so a list is never left half applied.
     if (!startDrop_ && !dropArmed_ && bloodDropArr_.empty()) setRunning(false);

@@ -181,6 +181,22 @@ TEST_P(BossBattle, TheFrontLayerJumpsAndTheTrailingOneDrains) {
     EXPECT_FALSE(bar.trailingLayer()->visible());
 }
 
+TEST_P(BossBattle, ASliverOfHealthStillShowsOnTheBar) {
+    BossBattlePanelBase& panel = receive(fight(600000, 0, 5));
+    const BloodBarBase& bar = *panel.bloodBar;
+    EXPECT_EQ(bar.label->text(), "5/1000");
+    EXPECT_TRUE(bar.frontLayer()->visible());
+    EXPECT_GT(bar.frontLayer()->width(), 0);
+
+    receive(fight());
+    player.receive(gc::GC_BOSS_BLOOD{{3}});
+    player.wait(25s);  // a pixel a frame
+    EXPECT_EQ(bar.label->text(), "3/1000");
+    EXPECT_TRUE(bar.frontLayer()->visible() && bar.frontLayer()->width() > 0);
+    EXPECT_TRUE(bar.trailingLayer()->visible()) << "it drains to the sliver and stays";
+    EXPECT_EQ(bar.trailingLayer()->width(), bar.frontLayer()->width());
+}
+
 TEST_P(BossBattle, TheRankKeepsItsOwnLineAndReusesItsRows) {
     receive(fight());
     const auto rank = [](int count) {
