@@ -24,6 +24,7 @@ struct Look {
     // Text ids.
     int level, membersCaption, rewardsCaption, leaderCaption, joinText, joined, closed;
     bool mapFirst;  // the map before its level
+    Color ownTeam;  // the outline of the player's own team
 };
 const Look phoneLook{
     .ground = "blueRect",
@@ -44,6 +45,7 @@ const Look phoneLook{
     .joined = 20198,          // Joined
     .closed = 20199,          // Unavailable
     .mapFirst = true,
+    .ownTeam = 0xFF6600,
 };
 const Look tabletLook{
     .ground = "blueRect",
@@ -64,10 +66,11 @@ const Look tabletLook{
     .joined = 10285,          // Joined
     .closed = 10286,          // Can't join it
     .mapFirst = false,
+    .ownTeam = 0xFF6500,
 };
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
-constexpr Color rewardColor = 0x00FF00, ownTeamColor = 0xFF6600;
+constexpr Color rewardColor = 0x00FF00;
 constexpr int ownTeamLine = 2, ownTeamCorner = 10;
 enum Status { Open = 0, Joined = 1, Closed = 2 };
 
@@ -88,7 +91,7 @@ void TeamItem::build() {
     addFrame(this, at.ground, {0, 0, at.size.width, at.size.height});
     ownTeam_ = add(make<Shape>());
     ownTeam_->graphics()
-        .lineStyle(ownTeamLine, ownTeamColor)
+        .lineStyle(ownTeamLine, at.ownTeam)
         .drawRoundRect(0, 0, at.size.width, at.size.height, ownTeamCorner);
     const Label text{.size = at.textSize(), .color = 0xFFFFFF};
     map_ = addLabel(this, "", at.map, text);

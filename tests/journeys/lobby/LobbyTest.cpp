@@ -8,6 +8,8 @@
 #include "net/message/s2c/MultimissionGCMessage.h"
 #include "platform/Ref.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
@@ -129,6 +131,13 @@ TEST_P(Lobby, AMapIsAskedForByItsIdAndAgainEveryThreeSecondsWhileTheLobbyIsUp) {
     EXPECT_EQ(player.sent(), frames({{11601, "00000000"}})) << "the first entry asks for every map";
     leave();
     EXPECT_THAT(asked(7s), IsEmpty());
+}
+
+TEST_P(Lobby, TheOwnTeamsOutlineIsTheOrangeOfItsTree) {
+    const auto row = Stage::instance()->add(make<TeamItem>(Callback<void(Long)>{}), {0, 0});
+    row->setData(sampleTeam(1, 1));
+    const Ref<Image> shot = Stage::instance()->screenshot();
+    EXPECT_EQ(shot->pixel(int(row->width() / 2), 0) & 0xFFFFFF, phone() ? 0xFF6600u : 0xFF6500u);
 }
 
 TEST_P(Lobby, AMemberJoinsAndSeesOnlyLeave) {
