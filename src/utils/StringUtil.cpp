@@ -165,9 +165,19 @@ std::vector<std::string> split(std::string_view text, char separator) {
 
 std::optional<PlayerLink> readPlayerLink(std::string_view code) {
     const std::string kind = fmt::format("{}-", ConstantType::CHAT_EVENT_FLAG_20000);
-    const std::size_t idEnd = code.starts_with(kind) ? code.find('-', kind.size()) : code.npos;
-    if (idEnd == code.npos) return {};
-    return PlayerLink{std::string(code.substr(kind.size(), idEnd - kind.size())), std::string(code.substr(idEnd + 1))};
+    if (code.starts_with(kind)) {
+        const std::size_t idEnd = code.find('-', kind.size());
+        if (idEnd == code.npos) return {};
+        return PlayerLink{std::string(code.substr(kind.size(), idEnd - kind.size())),
+                          std::string(code.substr(idEnd + 1))};
+    }
+    // A record's link, "<id>-<name>", with the id as `Long::toHex` writes it: never as short as a link's kind.
+    constexpr std::size_t shortestHexId = 9;
+    const std::size_t idEnd = code.find('-');
+    if (idEnd == code.npos || idEnd < shortestHexId) return {};
+    const std::string_view id = code.substr(0, idEnd);
+    if (id.find_first_not_of("0123456789abcdefABCDEF") != id.npos) return {};
+    return PlayerLink{std::string(id), std::string(code.substr(idEnd + 1))};
 }
 
 std::string cutToWidth(std::string_view text, int most, WidthRule rule) {

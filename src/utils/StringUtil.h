@@ -84,7 +84,8 @@ bool hasChineseCharacter(std::string_view text);
 /// Keeps empty pieces: there is always one more than there are separators.
 std::vector<std::string> split(std::string_view text, char separator);
 
-/// A player's link in mark-up, "20000-<id>-<name>": the name is everything after the second "-", so it may hold one.
+/// A player's link in mark-up, "20000-<id>-<name>" as the chat writes it, or "<id>-<name>" as the records write it
+/// with the id in hexadecimal: the name is everything after the "-" that ends the id, so it may hold one.
 struct PlayerLink {
     std::string id, name;
 };

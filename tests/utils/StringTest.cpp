@@ -48,15 +48,23 @@ TEST(StringUtil, AmountsAndNamesFollowTheLanguage) {
     expectAll({{getMoneyString(123456), "12万"}, {getEquipLevelName(15), "进阶5星"}, {getMoneyTypeName(9), "幸运值"}});
 }
 
-TEST(StringUtil, APlayerLinksNameIsAllAfterTheSecondDash) {
+TEST(StringUtil, APlayerLinksNameIsAllAfterTheDashThatEndsItsId) {
     const std::initializer_list<std::pair<std::string, std::optional<std::string>>> cases{
         {"20000-7a-Bob", "7a Bob"},    {"20000-7a-Jean-Luc", "7a Jean-Luc"}, {"20000-7a-", "7a "},
         {"20000--Bob", " Bob"},        {"20000-7a", std::nullopt},           {"20000", std::nullopt},
         {"10000-7-Bob", std::nullopt}, {"200000-7a-Bob", std::nullopt},
     };
-    for (const auto& [code, expected] : cases) {
-        const auto link = StringUtil::readPlayerLink(code);
-        EXPECT_EQ(link ? std::optional(link->id + " " + link->name) : std::nullopt, expected) << code;
+    // A record's link: the id as `Long::toHex` writes it, then the name.
+    const std::initializer_list<std::pair<std::string, std::optional<std::string>>> records{
+        {"3e80000002a-Bob", "3e80000002a Bob"}, {"00000002a-Jean-Luc", "00000002a Jean-Luc"},
+        {"00000002a-", "00000002a "},           {"0000002a-Bob", std::nullopt},
+        {"00000002g-Bob", std::nullopt},        {"00000002a", std::nullopt},
+    };
+    for (const auto* table : {&cases, &records}) {
+        for (const auto& [code, expected] : *table) {
+            const auto link = StringUtil::readPlayerLink(code);
+            EXPECT_EQ(link ? std::optional(link->id + " " + link->name) : std::nullopt, expected) << code;
+        }
     }
 }
 

@@ -1,13 +1,10 @@
 #include "view/friends/RecordsItem.h"
 
-#include <fmt/format.h>
-
 #include "lang/Texts.h"
 #include "platform/display/Stage.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
-#include "shell/constants/ConstantType.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/menus/OperateManager.h"
@@ -34,13 +31,13 @@ void RecordsItem::build() {
                      {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Right});
 }
 
-/// The giver's link is a player's link, so that a name that holds a "-" comes back whole.
+/// The giver's link is the id in hexadecimal and the name, which `readPlayerLink` gives back whole.
 void RecordsItem::setData(const FlowersLogInfoData& gift) {
-    const std::string link = fmt::format("{}-{}", ConstantType::CHAT_EVENT_FLAG_20000, gift.roleId.toHex());
     // The flowers in the colour of their quality, counted from 1.
     const std::string flowers =
         qualityColored("[" + StringUtil::format(tr("how_many_flowers"), gift.num) + "]", gift.ENature);  // {0} flower
-    gift_->setMarkup(StringUtil::format(tr("send_flowers_prompt"), link, escapeMarkup(gift.name), flowers));
+    gift_->setMarkup(
+        StringUtil::format(tr("send_flowers_prompt"), gift.roleId.toHex(), escapeMarkup(gift.name), flowers));
     time_->setText(gift.flowersTime);
 }
 

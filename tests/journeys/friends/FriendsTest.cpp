@@ -19,6 +19,7 @@
 #include "net/message/s2c/SortGCMessage.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "platform/text/TextFormat.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/Rig.h"
@@ -449,6 +450,10 @@ TEST_P(Friends, TheFlowerLogPagesAndLeadsToTheRanking) {
     ASSERT_TRUE(log && log->inShow());
     EXPECT_EQ(log->rows()->count(), 6);
     EXPECT_TRUE(player.sees("[Dee-Dee]: sent to "));
+    // The giver's link is the id in hexadecimal, then the name.
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->text().starts_with("[Dee-Dee]")) EXPECT_EQ(field->formatAt(1).link, "event:000000838-Dee-Dee");
+    }
     // A giver's name that holds a "-" reaches the menu whole, with the giver's id.
     player.tap("[Dee-Dee]");
     player.tap("Info");
