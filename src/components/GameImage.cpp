@@ -12,6 +12,7 @@ void GameImage::setImagePath(const std::string& path) {
     path_ = path;
     loader_ = nullptr;  // the newest path wins, also when the pool answers it
     if (const auto pooled = LoadingResource::getBitmapData(type_, path)) {
+        ++arrivals_;
         setImage(pooled);
         onImageLoadComplete_();
         return applySize();
@@ -23,8 +24,11 @@ void GameImage::setImagePath(const std::string& path) {
 }
 
 void GameImage::setBuiltInImage(const std::string& key) {
-    EmbedResource::requestEmbedResource(key, {this, [this](Image* picture) {
-                                                  if (image()) return;
+    // The newest request wins: a download asked before is cut off, while a picture shown before is replaced.
+    path_.clear();
+    loader_ = nullptr;
+    EmbedResource::requestEmbedResource(key, {this, [this, asked = arrivals_](Image* picture) {
+                                                  if (arrivals_ != asked) return;
                                                   setImage(picture);
                                                   applySize();
                                                   onImageLoadComplete_();
@@ -34,6 +38,7 @@ void GameImage::setBuiltInImage(const std::string& key) {
 void GameImage::loaded(Image* picture) {
     if (!picture) return fallBack();
     loader_ = nullptr;
+    ++arrivals_;
     setImage(picture);
     if (cache_) LoadingResource::pushBitmapData(type_, path_, picture);
     applySize();

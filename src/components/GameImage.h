@@ -16,7 +16,8 @@ public:
     /// path that fails falls back to the "Default" of its folder.
     void setImagePath(const std::string& path);
     const std::string& imagePath() const { return path_; }
-    /// Shows a built-in picture, decoded off the main thread, unless a picture has come by then.
+    /// Shows a built-in picture in place of the one shown, decoded off the main thread, unless a picture of a path
+    /// asked later has come by then.
     void setBuiltInImage(const std::string& key);
     void setWidth(double width) override;
     void setHeight(double height) override;
@@ -35,4 +36,5 @@ private:
     Ref<GameLoader> loader_;
     Size wanted_;  // a side of 0 is the picture's own
     bool hasLoadDefault_ = false;
+    int arrivals_ = 0;  // of pictures from paths, which a built-in picture asked before them yields to
 };

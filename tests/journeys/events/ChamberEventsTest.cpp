@@ -1,5 +1,6 @@
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
+#include "components/GameImage.h"
 #include "components/PageNav.h"
 #include "model/CommerceActivityModelLocator.h"
 #include "model/PlayerDataLocator.h"
@@ -9,9 +10,11 @@
 #include "net/message/s2c/CommercequestGCMessage.h"
 #include "net/message/s2c/FeedcatGCMessage.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
+#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
@@ -309,6 +312,22 @@ TEST_P(ChamberEvents, ALongRecordListScrollsInsideItsBox) {
     cat->recordRows->scrollTo(4999);
     ASSERT_NE(cat->recordRows->row(4999), nullptr);
     EXPECT_EQ(cat->recordRows->row(4999)->text(), "Fed");
+}
+
+TEST_P(ChamberEvents, ASeatGivenTheBossShowsTheBossInPlaceOfTheMembersHead) {
+    ChatLink::activate("40000", nullptr, {});
+    player.wait(300ms);
+    CongressMember* seat = player.all<TradeCongressBase>().at(0)->seat(1);
+    const auto portrait = [seat] {
+        for (Node* child : seat->children()) {
+            if (auto* picture = dynamic_cast<GameImage*>(child)) return picture->image();
+        }
+        return static_cast<Image*>(nullptr);
+    };
+    ASSERT_NE(portrait(), nullptr) << "the member's head";
+    seat->setData({Long(0, 77), 0, "Boss", 0});
+    player.wait(300ms);
+    EXPECT_EQ(portrait(), EmbedResource::getEmbedResource("tradeboss_headImg"));
 }
 
 TEST_P(ChamberEvents, TheCongressSeatsEightAndEndsInThePrompt) {
