@@ -20,7 +20,7 @@ DropDownMenu::DropDownMenu(Handler handler, const Options& options)
 
 void DropDownMenu::build() {
     defaultButton =
-        add(Button::create("", {this, [this] { scroller_->setVisible(!isOpen()); }},
+        add(Button::create("", {this, [this] { isOpen() ? hideList() : showList(); }},
                            {.size = textSize_, .color = ink, .index = current_, .kind = ButtonType::MAINDOWNLIST}));
     defaultButton->labelOffset = headLabelOffset;
     scroller_ = add(make<Scroller>(Size{}, DirectionType::VERTICAL));
@@ -89,8 +89,12 @@ void DropDownMenu::setCurrentIndex(int index) {
     if (!hasEntry(index)) return;
     if (index == current_) return hideList();
     current_ = index;
-    if (isOpen()) showCertainBtn(index);
-    scroller_->setVisible(!isOpen());
+    if (isOpen()) {
+        showCertainBtn(index);
+        hideList();
+    } else {
+        showList();
+    }
     handler_(index);
 }
 
@@ -103,6 +107,12 @@ void DropDownMenu::showCertainBtn(int index) {
 bool DropDownMenu::isOpen() const { return scroller_->visible(); }
 
 void DropDownMenu::hideList() { scroller_->setVisible(false); }
+
+/// The open list lies over whatever its holder shows after the menu, and takes the taps there.
+void DropDownMenu::showList() {
+    if (Sprite* holder = parent()) holder->setChildIndex(this, holder->numChildren() - 1);
+    scroller_->setVisible(true);
+}
 
 void DropDownMenu::handleEvent(Event& event) {
     auto& released = Stage::instance()->on(EventType::TouchEnd);

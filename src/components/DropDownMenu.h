@@ -6,7 +6,8 @@
 
 class Scroller;
 
-/// Picks one of many: a head shows the current entry, and a tap on it opens the list below.
+/// Picks one of many: a head shows the current entry, and a tap on it opens the list below, over the other children
+/// of the menu's holder.
 ///
 ///     menu_ = add(DropDownMenu::create({this, &Screen::pickArea}, {.limit = 5}), {30, 120});
 ///     menu_->setData(areaNames);
@@ -61,6 +62,7 @@ private:
     void build() override;
     bool hasEntry(int index) const { return index >= 0 && index < std::ssize(labels_); }
     void rebuild(int index);
+    void showList();
     void onRelease(Event& event);
 
     Handler handler_;

@@ -191,6 +191,17 @@ TEST_P(Escort, TheWindowRefreshesCallsInvitesCancelsInspiresAndStarts) {
     EXPECT_FALSE(window()->inShow());
 }
 
+TEST_P(Escort, TheOpenFriendListLiesOverTheWindowAndTakesItsOwnTaps) {
+    open();
+    withoutOwnConvoy();
+    player.tap(lane()->escortButton());
+    player.wait(500ms);
+    player.sent();
+    player.tap(window()->friendMenu()->defaultButton);
+    player.tap("Maya Singh" + tr(286) + "1");  // the last, over the info box and By DM
+    EXPECT_EQ(player.sentIds(), std::vector<int>{5408});
+}
+
 TEST_P(Escort, AnAcceptedInvitationCountsDownAndNewDataEndsIt) {
     open();
     withoutOwnConvoy();
