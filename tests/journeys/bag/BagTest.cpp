@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "components/Button.h"
 #include "components/CheckBox.h"
 #include "components/DropDownMenu.h"
@@ -12,12 +15,14 @@
 #include "shell/ReflectUtil.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/BagScript.h"
+#include "standin/scripts/LoginScript.h"
 #include "support/game/Hud.h"
 #include "view/bag/BagAndEquipUpgradePanel.h"
 #include "view/bag/BagGrid.h"
 #include "view/bag/EquipMakePanel.h"
 #include "view/bag/EquipUpgradeInfo.h"
 #include "view/bag/EquipUpgradeItem.h"
+#include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/items/CDButton.h"
@@ -46,7 +51,8 @@ Ref<CommonItem> item(int bagId, int index, int catalogue = 1) {
 /// A player with the bag window open.
 struct Owner : Player {
     explicit Owner(const std::string& platform, Language language = Language::English)
-        : Player(enterGame(platform, language)) {
+        : Owner(enterGame(platform, language)) {}
+    explicit Owner(Player&& player) : Player(std::move(player)) {
         tapFunction(*this, MainFuncButtonType::BAG);
         sent();
     }
@@ -151,7 +157,18 @@ TEST_P(Bag, AnItemThatLeavesTheClosedBagLeavesItClosed) {
     EXPECT_NE(player.cell(giftPack)->data(), nullptr);
 }
 
-TEST_P(Bag, TheChipBagSortsOpensAndStaysLockedForInlay) {
+/// The second role of the account with two, whose HUD has no chips.
+Player withoutChips(const std::string& platform) {
+    Player player(platform);
+    player.launch();
+    player.logIn(LoginScript::merged);
+    player.tap("Blake");
+    player.tap(player.named("start"));
+    player.wait(3s);
+    return player;
+}
+
+TEST_P(Bag, TheChipBagSortsOpensAndLeadsToTheInlay) {
     Owner player(GetParam());
     player.tapTab(1);
     const auto stacks = [&] {
@@ -169,6 +186,20 @@ TEST_P(Bag, TheChipBagSortsOpensAndStaysLockedForInlay) {
     player.tap(player.cell(7));
     EXPECT_EQ(player.sent(), frames({{12201, "0007"}}));
     EXPECT_TRUE(player.cell(7)->isOpen());
+    player.use(0);
+    player.wait(1s);
+    EXPECT_FALSE(player.sees(tr(20073)));
+    if (GameConfig::isPhone()) {
+        EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_CHIP);
+    } else {
+        EXPECT_EQ(PanelManager::getInstance()->currentShowPanelType(), PanelType::PANEL_CHIP);
+    }
+}
+
+TEST_P(Bag, AChipStaysLockedForInlayWhileTheChipsAreClosed) {
+    Owner player(withoutChips(GetParam()));
+    player.tapTab(1);
+    GameConfig::isPhone() ? player.tap(player.named("tidy")) : player.tap(tr("clear_up"));
     player.use(0);
     EXPECT_TRUE(player.sees(tr(20073)));
 }

@@ -24,6 +24,7 @@ protected:
         EXPECT_THAT(player.clippedTexts(), IsEmpty());
     }
     MissionMapBase& open(int function) {
+        openFunction(player, function);
         tapFunction(player, function);
         player.wait(2s);
         return *player.all<MissionMapFaceBase>().at(0)->map();

@@ -48,6 +48,7 @@ std::vector<Frame> campaignSent(Player& player) {
 class Campaign : public testing::TestWithParam<std::string> {
 protected:
     MissionMapFaceBase& open(int function) {
+        openFunction(player, function);
         tapFunction(player, function);
         player.wait(1s);
         return *player.all<MissionMapFaceBase>().at(0);

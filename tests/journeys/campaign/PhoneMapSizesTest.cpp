@@ -26,6 +26,7 @@ TEST_P(PhoneMapSizes, ThePictureCoversTheScreenWithItsRoadUnderThePointsAndNoSta
         player.deviceSize = size;
         player.launch();
         player.logIn();
+        openFunction(player, function);
         tapFunction(player, function);
         player.wait(2s);
         const MissionMapFaceBase& face = *player.all<MissionMapFaceBase>().at(0);

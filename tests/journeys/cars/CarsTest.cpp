@@ -53,8 +53,8 @@ RideChangePropView* openParts(Player& player) {
 }
 
 /// The skill list, from the main screen.
-RideSkillListView* openSkills(Player& player) {
-    player.tap(openCar(player)->skills);
+RideSkillListView* openSkills(Player& player, RideMainView* car) {
+    player.tap(car->skills);
     player.wait(300ms);
     return player.all<RideSkillListView>().at(0);
 }
@@ -289,7 +289,7 @@ TEST_P(Cars, SkillsAreEnhancedResetAndLeftTheWayTheyCame) {
         EXPECT_TRUE(icons[1]->skill());
         EXPECT_FALSE(icons[2]->skill()) << "a lock";
     }
-    RideSkillListView* list = openSkills(player);
+    RideSkillListView* list = openSkills(player, view);
     EXPECT_EQ(player.sent(), frames({{11219, ""}}));
     EXPECT_EQ(list->rows->count(), 3);
     EXPECT_FALSE(list->rows->row(2)->button->visible()) << "the locked place";

@@ -36,6 +36,7 @@ protected:
     Player player = enterGame(GetParam());
 
     ChallengeGuiguFaceBase* openMap() {
+        openFunction(player, MainFuncButtonType::CHALLENGE_GUI_GU);
         tapFunction(player, MainFuncButtonType::CHALLENGE_GUI_GU);
         EXPECT_EQ(player.sentIds(), std::vector<int>{12001});
         player.wait(300ms);
@@ -234,6 +235,7 @@ TEST_P(ChallengeGallery, Screens) {
         galleryShot(player.shotName("challenge-" + name));
         EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
     };
+    openFunction(player, MainFuncButtonType::CHALLENGE_GUI_GU);
     tapFunction(player, MainFuncButtonType::CHALLENGE_GUI_GU);
     player.wait(1s);
     const auto map = player.all<ChallengeGuiguFaceBase>().at(0);

@@ -26,6 +26,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, ContinuousBattleGallery, bothTreesAndLanguages);
 
 TEST_P(ContinuousBattleGallery, SweepSetUpRunAndEnd) {
+    openFunction(player, MainFuncButtonType::JINGYING_MAP);
     tapFunction(player, MainFuncButtonType::JINGYING_MAP);
     player.wait(1s);
     player.tap(player.server().text("Sweep", "扫荡"));

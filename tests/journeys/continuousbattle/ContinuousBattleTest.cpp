@@ -63,6 +63,7 @@ protected:
         return window();
     }
     ContinuousBattlePanelBase& openBySweep() {
+        openFunction(player, MainFuncButtonType::JINGYING_MAP);
         tapFunction(player, MainFuncButtonType::JINGYING_MAP);
         player.wait(1s);
         player.tap("Sweep");

@@ -84,6 +84,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, ChamberEvents, bothTrees);
 
 TEST_P(ChamberEvents, TheListShowsTheServersLabelsAndJoinGlowsWhereAPrizeWaits) {
+    openFunction(player, MainFuncButtonType::COMMERCE_ACTIVITY);
     tapFunction(player, MainFuncButtonType::COMMERCE_ACTIVITY);
     player.wait(300ms);
     EXPECT_THAT(eventIds(player), ElementsAre(7801));

@@ -68,6 +68,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, Events, bothTrees);
 
 TEST_P(Events, TheListShowsEveryStateJoinsAndFollowsUpdates) {
+    openFunction(player, MainFuncButtonType::ACTIVITY);
     tapFunction(player, MainFuncButtonType::ACTIVITY);
     player.wait(300ms);
     EXPECT_THAT(eventIds(player), ElementsAre(5801));
@@ -106,6 +107,7 @@ TEST_P(Events, ThePhoneKeepsOnlyItsEvents) {
 }
 
 TEST_P(Events, TheDiscountFestivalShowsTwentyOffersThatLeadOn) {
+    openFunction(player, MainFuncButtonType::ACTIVITY_1111);
     tapFunction(player, MainFuncButtonType::ACTIVITY_1111);
     player.wait(300ms);
     EXPECT_THAT(eventIds(player), ElementsAre(5805));

@@ -170,6 +170,7 @@ void inlayAForgedWatch(Player& player) {
         ItemCGMessage::CG_USE_ITEM(s16(model->bagDictionary().bagId()), watch->index, firstSecretary());
     player.wait(600ms);
     closeEveryPanel();  // the forge shows the bag
+    openFunction(player, MainFuncButtonType::JEWEL_INSET);
     tapFunction(player, MainFuncButtonType::JEWEL_INSET);
 }
 
@@ -454,6 +455,8 @@ TEST_P(ScreenGallery, EveryFace) {
     FaceManager* faces = FaceManager::getInstance();
     const FaceType home = faces->currentShowFaceType();
     shoot(faces->getFaceByType(home).get());  // first, as the player sees it on entering
+    // Before the new-function window's route leaves a function waiting to be announced, which holds later openings.
+    openFunction(player, MainFuncButtonType::JEWEL_INSET);
     for (const FaceType key : faces->registeredFaces()) {
         if (key == home) continue;
         open(player, faceRoutes(), key, [faces](FaceType face) { faces->showFace(face, true, true); });
@@ -468,6 +471,7 @@ TEST_P(ScreenGallery, EveryFace) {
 TEST_P(ScreenGallery, EveryPanel) {
     PanelManager* panels = PanelManager::getInstance();
     const FaceType home = FaceManager::getInstance()->currentShowFaceType();
+    openFunction(player, MainFuncButtonType::JEWEL_INSET);  // as above
     for (const PanelType key : panels->registeredPanels()) {
         open(player, panelRoutes(), key, [panels](PanelType panel) { panels->showPanel(panel); });
         player.wait(600ms);

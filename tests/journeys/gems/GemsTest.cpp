@@ -57,6 +57,7 @@ struct Jeweller {
     /// Gives what it sent.
     std::vector<Frame> open() {
         player.sent();
+        openFunction(player, MainFuncButtonType::JEWEL_INSET);
         tapFunction(player, MainFuncButtonType::JEWEL_INSET);
         player.wait(300ms);
         return player.sent();

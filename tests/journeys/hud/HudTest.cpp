@@ -110,6 +110,15 @@ TEST_P(Hud, TheStatusFollowsThePlayerAndItsButtonsAsk) {
     EXPECT_EQ(player.sent(), frames({{13601, ""}}));
 }
 
+// Every function that the server opens gets a button that a player can tap, the cars and the chips included.
+TEST_P(Hud, EveryOpenedFunctionHasItsButton) {
+    std::vector<int> missing;
+    for (const auto& [number, function] : PlayerDataLocator::getInstance()->hasOpenMainButton()) {
+        if (!functionButton(function->id)) missing.push_back(function->id);
+    }
+    EXPECT_THAT(missing, IsEmpty());
+}
+
 TEST_P(Hud, ButtonsSendTheirRequestAndAskForTheirGuide) {
     const std::pair<int, int> requests[] = {{JEWEL_UNION, 8201},
                                             {FIRST_RECHARGE, 9001},
@@ -128,6 +137,7 @@ TEST_P(Hud, ButtonsSendTheirRequestAndAskForTheirGuide) {
                                             {RECHARGE_ACTIVITY, 14201}};
     for (const auto& [function, message] : requests) {
         player.server().silence(message);
+        openFunction(player, function);
         tapFunction(player, function);
         EXPECT_EQ(player.sent(), frames({{message, ""}})) << function;
     }
@@ -204,6 +214,7 @@ TEST_P(Hud, OnlyWebAddressesOpen) {
     StageHtmlViewManager::setInstance([]() -> Ref<IStageHtmlView> { return make<RecordingView>(); });
     for (const char* address : {"", "file:///etc/passwd", "javascript:alert(1)", "https://example.com/events"}) {
         PlayerDataLocator::getInstance()->browser_url = address;
+        openFunction(player, YUN_YING_ACTIVE);
         tapFunction(player, YUN_YING_ACTIVE);
     }
     EXPECT_THAT(RecordingView::calls, ElementsAre("https://example.com/events", "show"));

@@ -71,6 +71,7 @@ protected:
     Player player = enterGame(GetParam());
 
     JewelUnionView* open() {
+        openFunction(player, MainFuncButtonType::JEWEL_UNION);
         tapFunction(player, MainFuncButtonType::JEWEL_UNION);
         EXPECT_EQ(player.sentIds(), std::vector<int>{8201});
         player.wait(1s);
@@ -238,6 +239,7 @@ INSTANTIATE_TEST_SUITE_P(, JewelUnionGallery, bothTreesAndLanguages);
 
 TEST_P(JewelUnionGallery, Screens) {
     Player player = std::apply(enterGame, GetParam());
+    openFunction(player, MainFuncButtonType::JEWEL_UNION);
     tapFunction(player, MainFuncButtonType::JEWEL_UNION);
     player.wait(1s);
     const auto view = player.all<JewelUnionView>().at(0);

@@ -285,6 +285,7 @@ TEST_P(Mall, AnotherRoleFindsTheMallEmptyAndAsksAfresh) {
 }
 
 TEST_P(Mall, TheSignInListsTheDaysAndSignsTheOpenOne) {
+    openFunction(player, MainFuncButtonType::SIGN_IN_EACHDAY);
     tapFunction(player, MainFuncButtonType::SIGN_IN_EACHDAY);
     player.wait(600ms);
     EXPECT_EQ(player.sentIds(), std::vector<int>{11401});

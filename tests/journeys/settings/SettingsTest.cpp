@@ -12,10 +12,10 @@
 #include "shell/NResponder.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/LoginEvents.h"
+#include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/PromptPanel.h"
-#include "view/hud/functions/FunctionBar.h"
 #include "view/settings/GameAnnouncementPanel.h"
 #include "view/settings/SystemSetPanel.h"
 
@@ -246,9 +246,8 @@ TEST_P(Settings, TheNoticeBoardIsPagedAndOpensOnlyWebAddresses) {
 
 TEST(TabletSettings, TheHudOpensTheNoticeBoard) {
     Player player = enterGame("ipad");
-    for (FunctionBar* bar : player.all<FunctionBar>()) {
-        if (Button* button = bar->buttonOf(MainFuncButtonType::GAME_ANNOUNCEMENT)) player.tap(button);
-    }
+    openFunction(player, MainFuncButtonType::GAME_ANNOUNCEMENT);
+    tapFunction(player, MainFuncButtonType::GAME_ANNOUNCEMENT);
     EXPECT_TRUE(player.sees("Grand opening"));
 }
 

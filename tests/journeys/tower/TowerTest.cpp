@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
 #include "components/DropDownMenu.h"
@@ -11,6 +14,7 @@
 #include "net/message/s2c/SkyscraperGCMessage.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
+#include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/StandInServer.h"
 #include "standin/scripts/BagScript.h"
@@ -44,6 +48,7 @@ protected:
     Player player = enterGame(GetParam());
 
     SkyscraperFaceBase* openTower() {
+        openFunction(player, MainFuncButtonType::SKYSCRAPER);
         tapFunction(player, MainFuncButtonType::SKYSCRAPER);
         EXPECT_EQ(player.sentIds(), std::vector<int>{13001});
         player.wait(1s);
@@ -59,6 +64,7 @@ protected:
 
     /// The unused equipment of the bag, from the HUD.
     EquipAddStarPanelBase* openUnused() {
+        openFunction(player, MainFuncButtonType::EQUIP_ADD_STAR);
         tapFunction(player, MainFuncButtonType::EQUIP_ADD_STAR);
         player.wait(300ms);
         const auto window = player.all<EquipAddStarPanelBase>().at(0);
@@ -157,6 +163,25 @@ TEST_P(Tower, TheMedalExchangeBuysRefillsAndAsksForTheTowerAsItCloses) {
     EXPECT_THAT(player.sentIds(), IsEmpty()) << "elsewhere";
 }
 
+// The line between a star's effect and its requirement is as long as the channel's tips are wide, on any device.
+TEST_P(Tower, TheMedalTipsLineFollowsTheChannel) {
+    MedalExchangePanelBase* shop = openExchange(openTower());
+    const bool phone = GetParam() == "android";
+    const std::pair<const char*, int> channels[] = {{"kesmigame", phone ? 9 : 14}, {"ipad", 11}, {"web", 14}};
+    for (const auto& [channel, dashes] : channels) {
+        GameConfig::gameplatform = channel;
+        player.tap(shop->offers->row(0));
+        std::string tip;
+        for (const std::string& text : player.texts()) {
+            if (text.find("Attack +2%") != std::string::npos) tip = text;
+        }
+        int drawn = 0;
+        for (std::size_t at = tip.find("—"); at != std::string::npos; at = tip.find("—", at + 1)) ++drawn;
+        EXPECT_EQ(drawn, dashes) << channel;
+        player.wait(1s);
+    }
+}
+
 TEST_P(Tower, UpgStarLeavesTheExchangeForTheAddStarWindow) {
     MedalExchangePanelBase* shop = openExchange(openTower());
     player.tap(shop->starsAdd);
@@ -239,6 +264,7 @@ INSTANTIATE_TEST_SUITE_P(, TowerGallery, bothTreesAndLanguages);
 
 TEST_P(TowerGallery, Screens) {
     Player player = std::apply(enterGame, GetParam());
+    openFunction(player, MainFuncButtonType::SKYSCRAPER);
     tapFunction(player, MainFuncButtonType::SKYSCRAPER);
     player.wait(1s);
     player.receive(gc::GC_SKYSCRAPER_PANNEL{0, 104, 0, 0, 9, 3, "Rival", 3, 0, 99999, 1, "Hint", ""});

@@ -1,7 +1,10 @@
 #include "support/game/Hud.h"
 
-#include "model/PlayerDataLocator.h"
-#include "net/message/s2c/HumanGCMessage.h"
+#include <stdexcept>
+#include <string>
+
+#include "net/message/data/HudData.h"
+#include "standin/scripts/HudScript.h"
 #include "view/hud/GameSceneUI.h"
 #include "view/hud/functions/MainSceneBottomButtonUI.h"
 #include "view/hud/functions/MainSceneUpButtonUI.h"
@@ -26,17 +29,17 @@ Ref<OpenedFuncInfoData> openedFunction(int functionId, int number, std::string h
 }
 
 void tapFunction(Player& player, int functionId) {
-    if (!functionButton(functionId)) {
-        const int number = PlayerDataLocator::getInstance()->getUpButtonMaxNum() + 1;
-        player.receive(gc::GC_OPEN_CLOSED_FUNC{openedFunction(functionId, number)});
-        player.wait(3s);
-    }
     const Ref<Button> button = functionButton(functionId);
+    if (!button) throw std::runtime_error("The HUD shows no button for function " + std::to_string(functionId));
     const auto upper = MainSceneUpButtonUI::ins;
     if (upper && upper->buttonOf(functionId) && !upper->visible()) player.tap(GameSceneUI::ins->companyJingYing);
-    if (MainSceneUpButtonUI::ins && MainSceneUpButtonUI::ins->turnTo(button)) player.wait(1s);
+    if (upper && upper->turnTo(button)) player.wait(1s);
     if (MainSceneBottomButtonUI::ins && MainSceneBottomButtonUI::ins->buttonOf(functionId)) {
         MainSceneBottomButtonUI::ins->setScrollPosition(toInt(button->x()));
     }
-    player.tapAt(button->skin()->stageBounds().center());
+    player.tap(button->skin());
+}
+
+void openFunction(Player& player, int functionId) {
+    if (player.server().script<HudScript>()->open(functionId)) player.wait(3s);
 }

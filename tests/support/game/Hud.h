@@ -7,6 +7,9 @@ struct OpenedFuncInfoData;
 
 /// The HUD's button of a `MainFuncButtonType`; null while it has none.
 Button* functionButton(int functionId);
-/// Scrolls or turns the bar to the button, and taps it. A function that the server has not opened is opened first.
+/// Opens the phone's upper bar, scrolls or turns the bar to the button, and taps it. A function for which the HUD
+/// shows no button throws: a player could not tap it.
 void tapFunction(Player& player, int functionId);
+/// The server opens a function that the role does not have yet, and the HUD gives it its button.
+void openFunction(Player& player, int functionId);
 Ref<OpenedFuncInfoData> openedFunction(int functionId, int number, std::string hint = {});
