@@ -216,6 +216,7 @@ TEST_P(Tower, OnlyPurplePiecesAreListedAndTheStarIsCelebratedOnItsOwnAnswer) {
 }
 
 TEST_P(Tower, AWornPieceIsDescribedAsAnUnusedOneIs) {
+    openFunction(player, MainFuncButtonType::EQUIP_ADD_STAR);
     tapFunction(player, MainFuncButtonType::EQUIP_ADD_STAR);
     player.wait(300ms);
     const auto window = player.all<EquipAddStarPanelBase>().at(0);
