@@ -34,6 +34,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, EventsGallery, bothTreesAndLanguages);
 
 TEST_P(EventsGallery, TheChamberEventsInTheirStates) {
+    openFunction(player, MainFuncButtonType::COMMERCE_ACTIVITY);
     tapFunction(player, MainFuncButtonType::COMMERCE_ACTIVITY);
     player.wait(1s);  // the first bar's Join glows
     shoot("chamber-list");
