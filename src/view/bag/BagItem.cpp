@@ -37,6 +37,10 @@ struct Look {
     int countSize;
     Point tip;
     int tipWidth, equipTipWidth;
+    bool onFaces;          // the secretaries and the chips open as faces, rather than windows
+    bool doubleClickUses;  // a double click on the cell is its Use
+    bool cardCount;        // a card outside the chip bag shows its count
+    int chipLockedText;    // what Use of a chip outside the chip bag says while chips are locked
 };
 constexpr Look phoneLook{.ground = "itemBlackBg",
                          .lock = "grid_lock",
@@ -45,7 +49,11 @@ constexpr Look phoneLook{.ground = "itemBlackBg",
                          .countSize = 24,
                          .tip = {80, 80},
                          .tipWidth = 260,
-                         .equipTipWidth = 300};
+                         .equipTipWidth = 300,
+                         .onFaces = true,
+                         .doubleClickUses = false,
+                         .cardCount = false,
+                         .chipLockedText = 20073};  // Chip will unlock after you pass more stages!
 constexpr Look tabletLook{.ground = "webItemIconBg",
                           .lock = "webGridLock",
                           .icon = {2, 12},
@@ -53,7 +61,11 @@ constexpr Look tabletLook{.ground = "webItemIconBg",
                           .countSize = 12,
                           .tip = {50, 60},
                           .tipWidth = 210,
-                          .equipTipWidth = 210};
+                          .equipTipWidth = 210,
+                          .onFaces = false,
+                          .doubleClickUses = true,
+                          .cardCount = true,
+                          .chipLockedText = 20075};  // Can be used after Chip system unlocks
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr Point groundPlace{0, 10};
@@ -62,7 +74,7 @@ constexpr Point groundPlace{0, 10};
 void goToSecretaries() {
     PanelManager* panels = PanelManager::getInstance();
     const auto first = SecretaryModelLocator::getInstance()->getSecretaryData(0);
-    if (GameConfig::isPhone() && first) {
+    if (look().onFaces && first) {
         FaceManager* faces = FaceManager::getInstance();
         panels->closeCurrentPanel();
         faces->showFace(FaceType::FACE_SECRETARY_INFO, true, true);
@@ -82,7 +94,7 @@ void goToSecretaries() {
 
 void openChipScreen(int lockedTextId) {
     if (!PlayerDataLocator::getInstance()->chipBagCanUsed) return PromptInfo::showContent(tr(lockedTextId));
-    if (GameConfig::isPhone()) return FaceManager::getInstance()->showFace(FaceType::FACE_CHIP, true);
+    if (look().onFaces) return FaceManager::getInstance()->showFace(FaceType::FACE_CHIP, true);
     PanelManager::getInstance()->showPanel(PanelType::PANEL_CHIP);
 }
 
@@ -99,7 +111,7 @@ void BagItem::build() {
     icon_ = add(make<GameImage>(GameImageType::GAME_COMMON), look().icon);
     count_ = addLabel(this, "", look().count,
                       {.size = look().countSize, .color = 0xFFFFFF, .align = Align::Right, .outline = 0});
-    if (!GameConfig::isPhone()) on(EventType::DoubleClick).connect(this, &BagItem::clickUse);
+    if (look().doubleClickUses) on(EventType::DoubleClick).connect(this, &BagItem::clickUse);
 }
 
 void BagItem::setData(CommonItem* item, bool open) {
@@ -120,7 +132,7 @@ int BagItem::kind() const {
 
 bool BagItem::showsCount() const {
     const int own = StringUtil::getItemTypeByCatalog(item_->itemCatalogue);
-    if (own == CARD) return !GameConfig::isPhone() && !inChipBag();
+    if (own == CARD) return look().cardCount && !inChipBag();
     return own == MATERIAL || own == JUANZHOU || own == LIBAO || own == CHIP;
 }
 
@@ -162,9 +174,7 @@ void BagItem::clickUse() {
         case JUANZHOU:
         case LIBAO:
         case CARD: return ItemCGMessage::CG_USE_ITEM(item_->bagId, s16(slot_), Long());
-        case CHIP:
-            if (GameConfig::isPhone() || inChipBag()) return openChipScreen();
-            return openChipScreen(20075);  // Can be used after Chip system unlocks
+        case CHIP: return inChipBag() ? openChipScreen() : openChipScreen(look().chipLockedText);
     }
 }
 

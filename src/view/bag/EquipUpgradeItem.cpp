@@ -14,6 +14,7 @@ struct Look {
 };
 constexpr Look phoneLook{.ground = "itemBlackBg", .badge = "equipLVMax", .icon = {0, 0}},
     tabletLook{.ground = "webItemIconBg", .badge = "webEquipLVMax", .icon = {2, 2}};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 bool isAtTopLevel(const CommonItem& equipment) {
     for (const auto& attribute : equipment.specAttrs) {
@@ -27,7 +28,7 @@ bool isAtTopLevel(const CommonItem& equipment) {
 EquipUpgradeItem::EquipUpgradeItem(Callback<void(EquipUpgradeItem*)> onTap) : onTap_(std::move(onTap)) {}
 
 void EquipUpgradeItem::build() {
-    const Look& look = GameConfig::isPhone() ? phoneLook : tabletLook;
+    const Look& look = ::look();
     const auto ground = addPicture(this, look.ground);
     icon_ = add(make<GameImage>(GameImageType::GAME_COMMON), look.icon);
     badge_ = addPicture(this, look.badge);

@@ -29,10 +29,16 @@ namespace {
 struct Look {
     int textSize;
     double countWidth, barLength;
+    bool loadsVsEffect;  // the phone's VS effect of a duel is loaded before the battle
+    bool vsFrames;       // the iPad draws the VS of a duel from its own frames
 };
-constexpr Look phoneLook{.textSize = 20, .countWidth = 125, .barLength = 335},
-    tabletLook{.textSize = 12, .countWidth = 85, .barLength = 256};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+constexpr Look phoneLook{.textSize = 20, .countWidth = 125, .barLength = 335, .loadsVsEffect = true, .vsFrames = false},
+    ipadLook{.textSize = 12, .countWidth = 85, .barLength = 256, .loadsVsEffect = false, .vsFrames = true},
+    webLook{.textSize = 12, .countWidth = 85, .barLength = 256, .loadsVsEffect = false, .vsFrames = false};
+const Look& look() {
+    if (GameConfig::isPhone()) return phoneLook;
+    return GameConfig::isIpad() ? ipadLook : webLook;
+}
 
 constexpr Point titlePlace{15, 20}, barPlace{15, 45};
 constexpr double countHeight = 22, barHeight = 15;
@@ -83,7 +89,7 @@ void BattleLoadingUI::build() {
     bar_ =
         add(make<ProgressBar>(Size{sizes.barLength, barHeight}, ProgressBar::Caption::None, ProgressBar::Style::Charge),
             dialog_->position() + barPlace);
-    if (GameConfig::isIpad() && !is3v3()) buildVsFrames();
+    if (sizes.vsFrames && !is3v3()) buildVsFrames();
     GameConfig::resetRect(this);
 }
 
@@ -132,7 +138,7 @@ void BattleLoadingUI::afterShow() {
     blur_->setVisible(false);
     if (std::exchange(waitingForSlide_, false)) Clock::frame().disconnect(this, &BattleLoadingUI::handOver);
     bar_->setValue(0, 1);
-    if (GameConfig::isPhone() && !is3v3() && !CommonEffectPngResource::getEffect(phoneVsEffect))
+    if (look().loadsVsEffect && !is3v3() && !CommonEffectPngResource::getEffect(phoneVsEffect))
         CommonEffectPngResource::loadEffectResource(phoneVsEffect);
     queue_->startQueue(itemsToLoad(), {.onItemComplete = {this, &BattleLoadingUI::itemLoaded},
                                        .onAllComplete = {this, &BattleLoadingUI::allLoaded},

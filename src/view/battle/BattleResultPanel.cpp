@@ -81,6 +81,7 @@ constexpr BattleResultPanelBase::Look phoneLook{
     .itemSpacing = 208,
     .mostItems = 3,
     .itemTextSize = 24,
+    .itemTimes = " * ",
     .winFrameTime = 100,
     .loseFrameTime = 80,
 };
@@ -123,6 +124,7 @@ constexpr BattleResultPanelBase::Look tabletLook{
     .itemSpacing = 118,
     .mostItems = 3,  // the buttons stand right of them
     .itemTextSize = 13,
+    .itemTimes = "*",
     .winFrameTime = 100,
     .loseFrameTime = 80,
     .boldDescription = true,
@@ -167,11 +169,11 @@ public:
         text_->setTouchable(false);
     }
 
-    void setData(const BattleResult::Item& item, int textSize) {
+    void setData(const BattleResult::Item& item, int textSize, const char* times) {
         templateId_ = item.templateId;
         properties_ = item.properties;
         icon_->setImagePath(PathProxy::getItemIcon(item.iconId));
-        const std::string count = fmt::format("{}{}", GameConfig::isPhone() ? " * " : "*", item.count);
+        const std::string count = fmt::format("{}{}", times, item.count);
         text_->setMarkup(fmt::format("<font size='{}'>{}{}</font>", textSize,
                                      inQualityColor(item.name, std::max(item.quality, 1)), white(count, textSize)));
     }
@@ -295,7 +297,9 @@ private:
                      {look_.itemX, 0});
     }
 
-    void fillItem(EquipItem& item, int index) { item.setData(itemList_[std::size_t(index)], look_.itemTextSize); }
+    void fillItem(EquipItem& item, int index) {
+        item.setData(itemList_[std::size_t(index)], look_.itemTextSize, look_.itemTimes);
+    }
 
     double amountY() const { return (coin_.icon->height() - look_.textSize * 1.4) / 2; }
     std::string amountText(const std::string& text) const {

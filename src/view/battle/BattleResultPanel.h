@@ -39,6 +39,7 @@ public:
         double itemsY, itemX, itemSpacing;
         std::size_t mostItems;
         int itemTextSize;
+        const char* itemTimes;  // between an item's name and its count
         int winFrameTime, loseFrameTime;
         bool boldDescription = false;  // of a loss that won nothing
     };

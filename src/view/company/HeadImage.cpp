@@ -10,6 +10,7 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/tips/TipsType.h"
+#include "view/contracts/ScreenKeys.h"
 #include "view/contracts/StaffScreens.h"
 
 namespace {
@@ -18,14 +19,24 @@ struct Look {
     const char *ground, *plate;
     Rect head, name;
     int textSize;
+    PanelType chooser;  // the list of employees that a tap on a vacant seat opens
+    bool tips;          // the head explains its tap in a tooltip
 };
 constexpr Look phoneLook{.ground = "touxiang",
                          .plate = "minggeItemName",
                          .head = {10, 7, 110, 110},
                          .name = {0, 125, 130, 28},
-                         .textSize = 20};
-constexpr Look tabletLook{
-    .ground = "webHeadBg", .plate = "webNameBg", .head = {2, 9, 60, 60}, .name = {-6, 74, 76, 20}, .textSize = 13};
+                         .textSize = 20,
+                         .chooser = PanelType::PANEL_EMPLOYEE,
+                         .tips = false};
+constexpr Look tabletLook{.ground = "webHeadBg",
+                          .plate = "webNameBg",
+                          .head = {2, 9, 60, 60},
+                          .name = {-6, 74, 76, 20},
+                          .textSize = 13,
+                          .chooser = PanelType::PANEL_EMPLOYEE_LIST,
+                          .tips = true};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 constexpr int vacantPicture = 0;
 
 }  // namespace
@@ -33,7 +44,7 @@ constexpr int vacantPicture = 0;
 HeadImage::HeadImage() {}
 
 void HeadImage::build() {
-    const Look& look = GameConfig::isPhone() ? phoneLook : tabletLook;
+    const Look& look = ::look();
     addPicture(this, look.ground);
     head_ = add(make<GameImage>(GameImageType::EMPLOYEE_HEAD, true), look.head.topLeft());
     head_->setSize(look.head.width, look.head.height);
@@ -51,13 +62,12 @@ void HeadImage::setData(Long branchId, const EmployeeModel* employee) {
 
 void HeadImage::tapItem(Event&) {
     if (employeeId_) return EmployeeCGMessage::CG_EMPLOYEE_LEAVE(*employeeId_);
-    const PanelType key = GameConfig::isPhone() ? PanelType::PANEL_EMPLOYEE : PanelType::PANEL_EMPLOYEE_LIST;
-    if (const auto chooser = PanelManager::getInstance()->showPanel<IEmployeeChooser>(key))
+    if (const auto chooser = PanelManager::getInstance()->showPanel<IEmployeeChooser>(look().chooser))
         chooser->chooseForBranch(branchId_);
 }
 
 void HeadImage::showTips(Event& event) {
-    if (!GameConfig::isPhone())
+    if (look().tips)
         TipsHost::showDicTips(isEmpty() ? TipsType::SEND_EMPLOYEE_TIPS : TipsType::LEAVE_EMPLOYEE_TIPS,
                               event.stagePoint);
 }

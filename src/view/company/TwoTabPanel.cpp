@@ -16,11 +16,12 @@ constexpr Look phoneLook{.tabs = {174, 49},
                          .unselected = "companyTabItemUnselected"};
 constexpr Look tabletLook{
     .tabs = {120, 34, -5}, .place = {16, 46}, .selected = "webTapBarSelected", .unselected = "webTapbarUnselected"};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 }  // namespace
 
 void TwoTabPanel::addTabs(const std::string& first, const std::string& second) {
-    const Look& look = GameConfig::isPhone() ? phoneLook : tabletLook;
+    const Look& look = ::look();
     const double baseline = look.place.y + look.tabs.height;
     const auto rule = add(make<Shape>());
     rule->graphics().beginFill(0xB9783C).drawRect(10, baseline, designSize().width - 20, 2);

@@ -14,6 +14,7 @@ struct Look {
 };
 constexpr Look phoneLook{.frame = "touxiang", .picture = {10, 7, 110, 110}},
     tabletLook{.frame = "webHeadBg", .picture = {2, 9, 60, 60}};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 }  // namespace
 
@@ -23,7 +24,7 @@ EmployeeHead::EmployeeHead(double scale) {
 }
 
 void EmployeeHead::build() {
-    const Look& look = GameConfig::isPhone() ? phoneLook : tabletLook;
+    const Look& look = ::look();
     addPicture(this, look.frame);
     picture_ = add(make<GameImage>(GameImageType::EMPLOYEE_HEAD, true), look.picture.topLeft());
     picture_->setSize(look.picture.width, look.picture.height);

@@ -14,6 +14,14 @@ namespace {
 // A Chinese character counts twice.
 constexpr int shortestName = 4, longestName = 8;
 
+struct Look {
+    bool countsLength;    // a name is held to a count of characters and checked as it is given; else cut to its width
+    bool showsTypedName;  // the typed name shows while the server is asked to take it
+};
+constexpr Look phoneLook{.countsLength = true, .showsTypedName = true};
+constexpr Look tabletLook{.countsLength = false, .showsTypedName = false};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
 }  // namespace
 
 EmployeeNameField::EmployeeNameField(Size box, int textSize) {
@@ -21,12 +29,12 @@ EmployeeNameField::EmployeeNameField(Size box, int textSize) {
         this, "",
         {.size = textSize, .color = 0xFFFFFF, .align = Align::Center, .width = box.width, .height = box.height});
     setEditing(false);
-    if (GameConfig::isPhone()) maxChars = longestName;
+    if (look().countsLength) maxChars = longestName;
 }
 
 void EmployeeNameField::build() {
     InputField::build();
-    if (!GameConfig::isPhone()) edited.connect(this, &EmployeeNameField::cutToWidth);
+    if (!look().countsLength) edited.connect(this, &EmployeeNameField::cutToWidth);
     on(EventType::FocusOut).connect(this, &EmployeeNameField::commit);
 }
 
@@ -57,10 +65,9 @@ void EmployeeNameField::cutToWidth() {
 
 void EmployeeNameField::commit() {
     setEditing(false);
-    if (GameConfig::isPhone() && !hasFittingLength()) return showKeptName();
+    if (look().countsLength && !hasFittingLength()) return showKeptName();
     if (text() != keptName_) EmployeeCGMessage::CG_EMPLOYEE_CHANGE_NAME(employeeId_, text());
-    // The phone shows the typed name while it waits for the server.
-    if (!GameConfig::isPhone()) showKeptName();
+    if (!look().showsTypedName) showKeptName();
 }
 
 bool EmployeeNameField::hasFittingLength() {

@@ -3,7 +3,18 @@
 #include "components/TipsHost.h"
 #include "shell/GameConfig.h"
 
+namespace {
+
+struct Look {
+    int tipWidth, tipInset, tipExtraHeight;
+};
+constexpr Look phoneLook{.tipWidth = 150, .tipInset = 2, .tipExtraHeight = 4};
+constexpr Look tabletLook{.tipWidth = 200, .tipInset = 10, .tipExtraHeight = 20};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+}  // namespace
+
 void GemItem::showTips(Event& event) {
-    const Point at = event.stagePoint;
-    TipsHost::show(GameConfig::isPhone() ? Tip{tips, at, 150, 2, 4} : Tip{tips, at, 200, 10, 20});
+    const Look& look = ::look();
+    TipsHost::show(Tip{tips, event.stagePoint, look.tipWidth, look.tipInset, look.tipExtraHeight});
 }

@@ -7,6 +7,13 @@ namespace {
 
 constexpr double overlap = 3;
 
+struct Look {
+    const char* star;
+};
+constexpr Look phoneLook{.star = "employeeStarLevel"};
+constexpr Look tabletLook{.star = "webEmployeeStarLevel"};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
 }  // namespace
 
 GemStars::GemStars(double starSide) : side_(starSide) { setTouchable(false); }
@@ -16,6 +23,5 @@ void GemStars::showStar(std::size_t attributeLines) {
     if (attributeLines < 2) return;
     const int count = int(std::min<std::size_t>(attributeLines, STARTS));
     const double pitch = side_ - overlap, left = std::floor(-(count * pitch + overlap) / 2);
-    const char* star = GameConfig::isPhone() ? "employeeStarLevel" : "webEmployeeStarLevel";
-    for (int i = 0; i < count; ++i) addPicture(this, star, {left + i * pitch, 0})->setSize(side_, side_);
+    for (int i = 0; i < count; ++i) addPicture(this, look().star, {left + i * pitch, 0})->setSize(side_, side_);
 }

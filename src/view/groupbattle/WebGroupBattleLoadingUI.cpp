@@ -25,9 +25,10 @@ struct Look {
     int textSize;
     double countWidth;
     Size bar;
+    bool scaled;  // laid out on the phone's design stage, and scaled to the device
 };
-constexpr Look phone{.textSize = 20, .countWidth = 125, .bar = {335, 15}},
-    tablet{.textSize = 12, .countWidth = 85, .bar = {256, 15}};
+constexpr Look phone{.textSize = 20, .countWidth = 125, .bar = {335, 15}, .scaled = true},
+    tablet{.textSize = 12, .countWidth = 85, .bar = {256, 15}, .scaled = false};
 const Look& look() { return GameConfig::isPhone() ? phone : tablet; }
 
 constexpr Point textFromCorner{15, 20}, barFromCorner{15, 45};
@@ -43,8 +44,8 @@ const std::string backgroundId = "background";
 }  // namespace
 
 void WebGroupBattleLoadingUI::build() {
-    const double scaleX = GameConfig::isPhone() ? GameConfig::width_Efficient : 1;
-    const double scaleY = GameConfig::isPhone() ? GameConfig::height_Efficient : 1;
+    const double scaleX = look().scaled ? GameConfig::width_Efficient : 1;
+    const double scaleY = look().scaled ? GameConfig::height_Efficient : 1;
     const Size stage{StageManager::stageWidth() / scaleX, StageManager::stageHeight() / scaleY};
     addChild(GeometricModelUtil::getMaskSprite(stage.width, stage.height, 0x000000, 0.5));
     blurLayer = add(GeometricModelUtil::getMaskSprite(stage.width, stage.height, 0xFFFFFF, 0.6));
@@ -64,7 +65,7 @@ void WebGroupBattleLoadingUI::build() {
                          {.size = look().textSize, .color = 0xFFFFFF, .align = Align::Right});
     progressBar = add(make<ProgressBar>(look().bar, ProgressBar::Caption::None, ProgressBar::Style::Charge),
                       corner + barFromCorner);
-    if (GameConfig::isPhone()) GameConfig::resetRect(this);
+    if (look().scaled) GameConfig::resetRect(this);
 }
 
 std::vector<MiniQueueLoader::Item> WebGroupBattleLoadingUI::queueItems() const {

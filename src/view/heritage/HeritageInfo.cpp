@@ -17,6 +17,7 @@ struct Look {
     std::array<double, 5> columns;  // the edges of the labels, the base values, the additions and the totals
     double headsY, rowsY, leading, promptY;
     Color gain;
+    bool gainColumn;  // the gain of a change shows in a column of its own, under the additions
 };
 constexpr Look phoneLook{.ground = "blackRectBg",
                          .headFrame = "touxiang",
@@ -35,7 +36,8 @@ constexpr Look phoneLook{.ground = "blackRectBg",
                          .rowsY = 226,
                          .leading = 18,
                          .promptY = 354,
-                         .gain = 0x22AB37};
+                         .gain = 0x22AB37,
+                         .gainColumn = true};
 constexpr Look tabletLook{.ground = "webBlackRectBg",
                           .headFrame = "webHeadBg",
                           .namePlate = "webSecretaryNameBg",
@@ -53,7 +55,8 @@ constexpr Look tabletLook{.ground = "webBlackRectBg",
                           .rowsY = 128,
                           .leading = 8,
                           .promptY = 220,
-                          .gain = 0x33FF00};
+                          .gain = 0x33FF00,
+                          .gainColumn = false};
 
 constexpr Color white = 0xFFFFFF, totalColor = 0xFFF100, giverPromptColor = 0xCC3300, receiverPromptColor = 0x33FF00;
 constexpr double lineHeight = 26, gainDrop = 18;
@@ -101,7 +104,7 @@ void HeritageInfo::build() {
     bases_ = addColumn(1, tr("basic"), white);
     additions_ = addColumn(2, tr("pei_yang"), white);    // Cultivate
     totals_ = addColumn(3, tr("zong_zhi"), totalColor);  // Total
-    if (GameConfig::isPhone()) gainColumn_ = addColumn(2, "", at.gain, gainDrop);
+    if (at.gainColumn) gainColumn_ = addColumn(2, "", at.gain, gainDrop);
 
     const Rect promptBox{6, at.promptY, at.size.width - 12, lineHeight};
     promptRow_ = add(make<Sprite>());

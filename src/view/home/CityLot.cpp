@@ -14,8 +14,25 @@
 
 namespace {
 
-constexpr Label phoneLevelLook{.size = 20, .color = 0xFFFFFF, .bold = true};
-constexpr Label tabletLevelLook{.size = 14, .color = 0xFFFFFF};
+struct Look {
+    Label level;
+    bool hints;           // a company of level 1 is led to the lot by a hint
+    bool touchBrightens;  // a finger on the lot brightens it
+    bool mouseBrightens;  // the mouse over a built lot brightens it
+};
+constexpr Look phoneLook{.level = {.size = 20, .color = 0xFFFFFF, .bold = true},
+                         .hints = false,
+                         .touchBrightens = true,
+                         .mouseBrightens = false};
+constexpr Look ipadLook{
+    .level = {.size = 14, .color = 0xFFFFFF}, .hints = true, .touchBrightens = true, .mouseBrightens = true};
+constexpr Look webLook{
+    .level = {.size = 14, .color = 0xFFFFFF}, .hints = true, .touchBrightens = false, .mouseBrightens = true};
+const Look& look() {
+    if (GameConfig::isPhone()) return phoneLook;
+    return GameConfig::isIpad() ? ipadLook : webLook;
+}
+
 constexpr int hintTextY = 6;
 
 }  // namespace
@@ -23,7 +40,7 @@ constexpr int hintTextY = 6;
 void CityLot::addPictureAndBadge(const std::string& badge, Point badgePlace) {
     picture_ = add(make<GameImage>(GameImageType::NO_CACHE, false, Callback<>{this, &CityLot::placePicture}));
     badge_ = addPicture(this, badge, badgePlace);
-    level_ = addLabel(this, "", {badgePlace.x, badgePlace.y}, GameConfig::isPhone() ? phoneLevelLook : tabletLevelLook);
+    level_ = addLabel(this, "", {badgePlace.x, badgePlace.y}, look().level);
     badge_->setVisible(false);
 }
 
@@ -44,7 +61,7 @@ void CityLot::showBubble(PopUpDownEffect* bubble, bool shown) {
 
 void CityLot::showHint(int kind, bool offer, int textId, Point place) {
     const auto company = CompanyModelLocator::getInstance()->getCompanyModel();
-    if (GameConfig::isPhone() || !company || company->level != 1) return;
+    if (!look().hints || !company || company->level != 1) return;
     WebCoredGuideManager* guide = WebCoredGuideManager::getInstance();
     if (!offer) return guide->showCoredGuidePanel(kind, false, this);
     guide->showCoredGuidePanel(kind, true, this, tr(textId), place.x, place.y);
@@ -54,19 +71,19 @@ void CityLot::showHint(int kind, bool offer, int textId, Point place) {
 void CityLot::prepareUpgradeEffect() { CommonEffectPngResource::loadEffectResource("companyUpgradeEffect"); }
 
 void CityLot::touchOnItem(Event&) {
-    if (!GameConfig::isWeb()) brighten(true);
+    if (look().touchBrightens) brighten(true);
 }
 
 void CityLot::touchOutItem(Event&) {
-    if (!GameConfig::isWeb()) brighten(false);
+    if (look().touchBrightens) brighten(false);
 }
 
 void CityLot::mouseOver(Event&) {
-    if (!GameConfig::isPhone() && isOccupied()) brighten(true);
+    if (look().mouseBrightens && isOccupied()) brighten(true);
 }
 
 void CityLot::mouseOut(Event&) {
-    if (!GameConfig::isPhone()) brighten(false);
+    if (look().mouseBrightens) brighten(false);
 }
 
 void CityLot::brighten(bool bright) {

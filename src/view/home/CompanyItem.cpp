@@ -23,6 +23,14 @@ namespace {
 constexpr Point badgePlace{0, 71}, arrowPlace{100, -70}, hintPlace{-100, 90};
 constexpr double levelLift = 3;
 
+struct Look {
+    const char* badge;
+    bool refreshesTab;  // the company window that a tap opens shows its tab afresh
+};
+constexpr Look phoneLook{.badge = "companyLevelBg", .refreshesTab = false};
+constexpr Look tabletLook{.badge = "webCompanyLevelBg", .refreshesTab = true};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
 bool collectionCoolsDown() {
     const auto queue = CDManager::cdQueneModule.lock();
     return queue && queue->companyTakeGoldCD() && queue->companyTakeGoldCD()->left() > 0;
@@ -31,7 +39,7 @@ bool collectionCoolsDown() {
 }  // namespace
 
 void CompanyItem::build() {
-    addPictureAndBadge(GameConfig::isPhone() ? "companyLevelBg" : "webCompanyLevelBg", badgePlace);
+    addPictureAndBadge(look().badge, badgePlace);
     upgradeBtn = addBubble("companyUpgradeIcon", arrowPlace, {this, &CompanyItem::upgrade});
     NResponder::add(ApplicationCMD::CD_ITEM_COUNT_OVER, this, &CompanyItem::coolDownEnded);
     NResponder::add(ApplicationCMD::CD_ITEM_COUNT_START, this, &CompanyItem::coolDownStarted);
@@ -49,7 +57,7 @@ void CompanyItem::setData(const CompanyModel& company) {
 
 void CompanyItem::tapItem(Event&) {
     const auto window = PanelManager::getInstance()->showPanel<ICompanyPanel>(PanelType::PANEL_COMPANY);
-    if (window && !GameConfig::isPhone()) window->refreshCurrentTapInfo();
+    if (window && look().refreshesTab) window->refreshCurrentTapInfo();
 }
 
 void CompanyItem::upgrade() {

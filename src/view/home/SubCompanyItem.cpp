@@ -27,6 +27,8 @@ struct Look {
     Point level;                  // from the middle of the badge's left edge
     Point sendIn, arrow, oneKey;  // y counts from the bubble line
     double arrowBesideOneKey, arrowBobTop;
+    int levelSize;
+    bool levelBold;
 };
 constexpr Look phoneLook{.blank = "subCompanyBlank",
                          .badge = "subcompanyLevelBg",
@@ -36,7 +38,9 @@ constexpr Look phoneLook{.blank = "subCompanyBlank",
                          .arrow = {75, -5},
                          .oneKey = {0, -15},
                          .arrowBesideOneKey = 156,
-                         .arrowBobTop = 5};
+                         .arrowBobTop = 5,
+                         .levelSize = 20,
+                         .levelBold = true};
 constexpr Look tabletLook{.blank = "webSubCompanyBlank",
                           .badge = "webSubcompanyLevelBg",
                           .oneKeyPicture = "webCompanyUogradeAtOnce",
@@ -45,7 +49,9 @@ constexpr Look tabletLook{.blank = "webSubCompanyBlank",
                           .arrow = {85, 0},
                           .oneKey = {0, -5},
                           .arrowBesideOneKey = 115,
-                          .arrowBobTop = 0};
+                          .arrowBobTop = 0,
+                          .levelSize = 14,
+                          .levelBold = false};
 constexpr Point badgePlace{30, 70}, hintPlace{-70, -65};
 constexpr double oneKeyX = 78, bubbleLift = 30;
 constexpr int shiftedPosition = 22;
@@ -108,9 +114,9 @@ bool SubCompanyItem::needsEmployee() const { return sendInBtn && sendInBtn->visi
 
 void SubCompanyItem::drawLevel(int ahead) {
     if (!branchData) return;
-    const bool phone = GameConfig::isPhone();
     const std::string text = "Lv." + std::to_string(s64(branchData->level) + ahead);
-    level_->setMarkup(colored(text, levelColor(branchData->qualify), {.size = phone ? 20 : 14, .bold = phone}));
+    level_->setMarkup(
+        colored(text, levelColor(branchData->qualify), {.size = look().levelSize, .bold = look().levelBold}));
     level_->setPosition(badgePlace + look().level + Point{0, (badge_->height() - level_->height()) / 2});
 }
 

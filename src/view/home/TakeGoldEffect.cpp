@@ -9,14 +9,37 @@
 
 namespace {
 
+constexpr Point phoneCoinStart{-106, -40}, tabletCoinStart{70, 10};
+
+Point phoneCoins(const TakeGoldEffect& effect) {
+    return effect.localToGlobal(phoneCoinStart * (1 / GameConfig::layoutScale()));
+}
+Point tabletCoins(const TakeGoldEffect& effect) {
+    return effect.localToGlobal(tabletCoinStart) * (StageManager::isIpad3_4() ? 1 / StageManager::IPad3_4_scale : 1);
+}
+
 struct Look {
     const char* sheet;
     Point place, sheetOffset;
     int frameTime;
+    bool drawsAtOnce;  // the effect draws its first frame as it shows
+    bool endsWithTap;  // a tap takes the effect off; the tablet's plays on until the cool-down starts
+    Point (*coinStart)(const TakeGoldEffect&);  // where the coins fly from, on the stage
 };
-constexpr Look phoneLook{.sheet = "phonetakeGoldEffect", .place = {190, 180}, .sheetOffset = {0, 0}, .frameTime = 100};
-constexpr Look tabletLook{.sheet = "takeGoldEffect", .place = {0, 0}, .sheetOffset = {80, 140}, .frameTime = 50};
-constexpr Point phoneCoinStart{-106, -40}, tabletCoinStart{70, 10};
+constexpr Look phoneLook{.sheet = "phonetakeGoldEffect",
+                         .place = {190, 180},
+                         .sheetOffset = {0, 0},
+                         .frameTime = 100,
+                         .drawsAtOnce = true,
+                         .endsWithTap = true,
+                         .coinStart = &phoneCoins};
+constexpr Look tabletLook{.sheet = "takeGoldEffect",
+                          .place = {0, 0},
+                          .sheetOffset = {80, 140},
+                          .frameTime = 50,
+                          .drawsAtOnce = false,
+                          .endsWithTap = false,
+                          .coinStart = &tabletCoins};
 
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
@@ -34,7 +57,7 @@ void TakeGoldEffect::build() {
 void TakeGoldEffect::show() {
     constexpr bool endsWithABattle = false;
     effect_->show(Effect::forEver, Effect::onTop, look().frameTime, {}, endsWithABattle);
-    if (GameConfig::isPhone()) effect_->update();
+    if (look().drawsAtOnce) effect_->update();
     container_->addChild(this);
 }
 
@@ -43,11 +66,7 @@ void TakeGoldEffect::tapItem(Event&) {
     if (const auto emergency = PanelManager::getInstance()->getPanelByType<IEmergencyPanel>(PanelType::PANEL_EMERGENCY))
         emergency->answered = nullptr;  // an emergency of the map's collection leaves the player on the map
     CompanyModelLocator::getInstance()->SendCG_WiTHDRAW();
-    // The tablet's plays on until the cool-down starts.
-    if (GameConfig::isPhone()) dispose();
+    if (look().endsWithTap) dispose();
 }
 
-Point TakeGoldEffect::coinStart() const {
-    if (GameConfig::isPhone()) return localToGlobal(phoneCoinStart * (1 / GameConfig::layoutScale()));
-    return localToGlobal(tabletCoinStart) * (StageManager::isIpad3_4() ? 1 / StageManager::IPad3_4_scale : 1);
-}
+Point TakeGoldEffect::coinStart() const { return look().coinStart(*this); }

@@ -15,11 +15,13 @@
 namespace {
 
 struct Look {
+    const char* ground;  // none: the row's own ground shows
     int textSize;
     double textY, textHeight;
 };
-constexpr Look phoneLook{.textSize = 24, .textY = 5, .textHeight = 36},
-    tabletLook{.textSize = 16, .textY = 10, .textHeight = 26};
+constexpr Look phoneLook{.ground = "rewardItemBg", .textSize = 24, .textY = 5, .textHeight = 36},
+    tabletLook{.ground = nullptr, .textSize = 16, .textY = 10, .textHeight = 26};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr Point iconPlace{3, 3};
 constexpr double iconSide = 40, textX = 52;
@@ -30,8 +32,8 @@ RewardItem::RewardItem(const QuestBonusItemData& bonus, double width) : bonus_(b
 
 void RewardItem::build() {
     const QuestBonusItemData& bonus = bonus_;
-    const Look& look = GameConfig::isPhone() ? phoneLook : tabletLook;
-    if (GameConfig::isPhone()) addPicture(this, "rewardItemBg");
+    const Look& look = ::look();
+    if (look.ground) addPicture(this, look.ground);
     const auto icon = add(make<GameImage>(GameImageType::ITEM_ICON, true), iconPlace);
     icon->setSize(iconSide, iconSide);
     icon->setImagePath(PathProxy::getItemIcon(bonus.icon));

@@ -4,6 +4,7 @@
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "net/message/data/SecretaryData.h"
 #include "shell/GameConfig.h"
+#include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/secretary/SecretaryTexts.h"
 
@@ -11,9 +12,11 @@ namespace {
 
 struct Look {
     Rect skill, question;
+    TextStyle::TextSize textSize;
 };
-constexpr Look phoneLook{.skill = {146, 50, 320, 34}, .question = {40, 146, 420, 90}};
-constexpr Look tabletLook{.skill = {86, 8, 180, 22}, .question = {16, 56, 248, 46}};
+constexpr Look phoneLook{.skill = {146, 50, 320, 34}, .question = {40, 146, 420, 90}, .textSize = 24};
+constexpr Look tabletLook{
+    .skill = {86, 8, 180, 22}, .question = {16, 56, 248, 46}, .textSize = TextStyle::WEB_INFO_TEXT_SIZE};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr Color white = 0xFFFFFF;
@@ -22,10 +25,10 @@ constexpr Color white = 0xFFFFFF;
 
 void SecretaryFireBase::initContent() {
     SecretaryPrompt::initContent();
-    skill_ = addLabel(this, "", look().skill, {.size = textSize(24), .color = white});
+    skill_ = addLabel(this, "", look().skill, {.size = look().textSize(), .color = white});
     // Really want to fire this secretary?
     addLabel(this, tr(203), look().question,
-             {.size = textSize(24), .color = white, .align = Align::Center, .multiline = true});
+             {.size = look().textSize(), .color = white, .align = Align::Center, .multiline = true});
 }
 
 void SecretaryFireBase::setData(const SecretaryData& secretary) {

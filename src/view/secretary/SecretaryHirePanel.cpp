@@ -7,6 +7,7 @@
 #include "net/message/data/SecretaryData.h"
 #include "platform/text/Markup.h"
 #include "shell/GameConfig.h"
+#include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/secretary/SecretaryTexts.h"
 
@@ -15,17 +16,20 @@ namespace {
 struct Look {
     Rect abilityNames, abilities, termNames, terms;
     double leading;
+    TextStyle::TextSize textSize;
 };
 constexpr Look phoneLook{.abilityNames = {24, 124, 136, 120},
                          .abilities = {160, 124, 66, 120},
                          .termNames = {224, 124, 120, 120},
                          .terms = {344, 124, 140, 120},
-                         .leading = 10};
+                         .leading = 10,
+                         .textSize = 20};
 constexpr Look tabletLook{.abilityNames = {8, 42, 86, 64},
                           .abilities = {92, 42, 38, 64},
                           .termNames = {124, 42, 74, 64},
                           .terms = {196, 42, 78, 64},
-                          .leading = 2};
+                          .leading = 2,
+                          .textSize = TextStyle::WEB_INFO_TEXT_SIZE};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr Color white = 0xFFFFFF, skillBlue = 0x409EFF;
@@ -34,7 +38,7 @@ constexpr Color white = 0xFFFFFF, skillBlue = 0x409EFF;
 
 void SecretaryHireBase::initContent() {
     SecretaryPrompt::initContent();
-    const Label values{.size = textSize(20), .color = white, .multiline = true, .leading = look().leading};
+    const Label values{.size = look().textSize(), .color = white, .multiline = true, .leading = look().leading};
     Label names = values;
     names.align = Align::Right;
     addLabel(this, tr(308), look().abilityNames, names);  // Negotiate: Argue: Confidence:

@@ -13,11 +13,18 @@ namespace {
 struct Look {
     const char* headFrame;
     Rect frame, head, name;
+    TextStyle::TextSize nameSize;
 };
-constexpr Look phoneLook{
-    .headFrame = "touxiang", .frame = {40, 0, 92, 92}, .head = {47, 7, 77, 77}, .name = {146, 10, 320, 36}};
-constexpr Look tabletLook{
-    .headFrame = "webHeadBg", .frame = {18, -24, 60, 60}, .head = {21, -21, 54, 54}, .name = {86, -18, 180, 24}};
+constexpr Look phoneLook{.headFrame = "touxiang",
+                         .frame = {40, 0, 92, 92},
+                         .head = {47, 7, 77, 77},
+                         .name = {146, 10, 320, 36},
+                         .nameSize = 26};
+constexpr Look tabletLook{.headFrame = "webHeadBg",
+                          .frame = {18, -24, 60, 60},
+                          .head = {21, -21, 54, 54},
+                          .name = {86, -18, 180, 24},
+                          .nameSize = TextStyle::ROLE_NAME};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 }  // namespace
@@ -35,13 +42,10 @@ void SecretaryPrompt::initContent() {
     head_ = add(make<GameImage>(GameImageType::EMPLOYEE_HEAD), look().head.topLeft());
     head_->setWidth(look().head.width);
     head_->setHeight(look().head.height);
-    name_ = addLabel(this, "", look().name,
-                     {.size = GameConfig::isPhone() ? 26 : TextStyle::ROLE_NAME(), .color = 0xFFFFFF});
+    name_ = addLabel(this, "", look().name, {.size = look().nameSize(), .color = 0xFFFFFF});
 }
 
 void SecretaryPrompt::setData(const SecretaryData& secretary) {
     secretaryId_ = secretary.id;
     head_->setImagePath(PathProxy::getSecretaryHeadPath(secretary.secretaryPhotoId));
 }
-
-int SecretaryPrompt::textSize(int onPhone) { return GameConfig::isPhone() ? onPhone : TextStyle::WEB_INFO_TEXT_SIZE(); }

@@ -17,8 +17,6 @@ public:
 protected:
     explicit SecretaryPrompt(PanelType type);
     void initContent() override;
-    /// The size of the window's texts, given the phone's.
-    static int textSize(int onPhone);
 
     Long secretaryId_;
     Ref<TextField> name_;

@@ -51,12 +51,41 @@ const Layout tabletGroup = {{{-5, 30, 65, 30, 65, 100, 65, 100, 135},
 constexpr std::array<int, 9> attackerOrder = {6, 3, 0, 7, 4, 1, 8, 5, 2};
 constexpr std::array<int, 9> defenderOrder = {0, 3, 6, 1, 4, 7, 2, 5, 8};
 
-constexpr double phoneSingleScale = 0.8, phoneGroupScale = 2.0 / 5, tabletGroupScale = 3.0 / 4;
-
-double figureScale(bool group) {
-    if (GameConfig::isPhone()) return group ? phoneGroupScale : phoneSingleScale;
-    return group ? tabletGroupScale : 1;
+struct Look {
+    const Layout *single, *group;
+    double singleScale, groupScale;  // of the figures
+    bool rideShown;                  // the attacker's car stands beside its army
+    const RoleData* (*roleData)(std::string_view modelId);
+    bool creationEffect;  // each figure plays its creation effect as it stands
+};
+// The web has no tables of its own and takes the iPad's.
+const Look phoneLook{.single = &phoneSingle,
+                     .group = &phoneGroup,
+                     .singleScale = 0.8,
+                     .groupScale = 2.0 / 5,
+                     .rideShown = true,
+                     .roleData = &RoleDataConfig::getRoleData,
+                     .creationEffect = false};
+const Look ipadLook{.single = &tabletSingle,
+                    .group = &tabletGroup,
+                    .singleScale = 1,
+                    .groupScale = 3.0 / 4,
+                    .rideShown = false,
+                    .roleData = &WebRoleDataConfig::getRoleData,
+                    .creationEffect = true};
+const Look webLook{.single = &tabletSingle,
+                   .group = &tabletGroup,
+                   .singleScale = 1,
+                   .groupScale = 3.0 / 4,
+                   .rideShown = false,
+                   .roleData = &WebRoleDataConfig::getRoleData,
+                   .creationEffect = false};
+const Look& look() {
+    if (GameConfig::isPhone()) return phoneLook;
+    return GameConfig::isIpad() ? ipadLook : webLook;
 }
+
+double figureScale(bool group) { return group ? look().groupScale : look().singleScale; }
 
 }  // namespace
 
@@ -64,9 +93,7 @@ BattleArmy::BattleArmy(int direction, bool groupLayout) : direction_(direction),
 
 void BattleArmy::build() {
     ride_ = make<Ride>(this);
-    // The web has no tables of its own and takes the iPad's.
-    const bool phone = GameConfig::isPhone();
-    const Layout& layout = groupLayout_ ? (phone ? phoneGroup : tabletGroup) : (phone ? phoneSingle : tabletSingle);
+    const Layout& layout = groupLayout_ ? *look().group : *look().single;
     Tables tables = layout.tables;
     if (const auto replaced = resetPos()) tables = *replaced;
     const bool attacker = direction_ == 1;
@@ -93,7 +120,7 @@ void BattleArmy::build() {
         cell->role = make<Role>(cell);
         cell->role->setScale(figureScale(false));
     }
-    if (phone && attacker) addChild(ride_);
+    if (look().rideShown && attacker) addChild(ride_);
     ride_->setDirection(direction_);
     ride_->setMovingPath(attacker ? layout.attackerPath : layout.defenderPath);
     ride_->dispose();
@@ -105,11 +132,10 @@ void BattleArmy::setArmyData(const BattleArmyVO& army) {
         Role* role = getForce(force.index);
         if (!role) continue;
         const std::string model = force.heroPhoto + (force.side == 0 ? "0" : "1");
-        role->configRole(
-            GameConfig::isPhone() ? RoleDataConfig::getRoleData(model) : WebRoleDataConfig::getRoleData(model), force);
+        role->configRole(look().roleData(model), force);
         role->setDirection(force.side == 0 ? 1 : -1);
         role->gotoAndPlay(ActionType::STAND);
-        if (GameConfig::isIpad()) role->startChuangShiEffect();
+        if (look().creationEffect) role->startChuangShiEffect();
         UnitManager::getInstance()->addRole(role);
     }
 }

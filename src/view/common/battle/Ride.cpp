@@ -24,6 +24,18 @@ constexpr double pictureOrigin = 256;  // the offsets are counted from here
 constexpr Point skillNameAt{250, 100}, popUpAt{100, 60};
 constexpr double moveSeconds = 1;
 
+struct Look {
+    const RideOffsets& (*offsets)();  // of the car pictures
+    int tipWidth;
+};
+constexpr Look phoneLook{.offsets = &RoleDataConfig::rideOffsetDic, .tipWidth = 315};
+constexpr Look ipadLook{.offsets = &WebRoleDataConfig::rideOffsetDic, .tipWidth = 250};
+constexpr Look webLook{.offsets = &WebRoleDataConfig::rideOffsetDic, .tipWidth = 195};
+const Look& look() {
+    if (GameConfig::isPhone()) return phoneLook;
+    return GameConfig::isIpad() ? ipadLook : webLook;
+}
+
 }  // namespace
 
 Ride::Ride(Sprite* container) : Role(container) {}
@@ -58,8 +70,7 @@ void Ride::setRideData() {
         image = EmbedResource::getEmbedResource(id);
         logDebug("car picture instead", id);
     }
-    const RideOffsets& offsets =
-        GameConfig::isPhone() ? RoleDataConfig::rideOffsetDic() : WebRoleDataConfig::rideOffsetDic();
+    const RideOffsets& offsets = look().offsets();
     const auto offset = offsets.find(id);
     if (offset == offsets.end() || !image) throw std::runtime_error("no car picture " + id);
     pictureId_ = id;
@@ -125,7 +136,7 @@ void Ride::showSkillName(const std::string& text) {
 
 void Ride::showTips(Event& event) {
     if (rideData_.empty()) return;
-    const int width = GameConfig::isPhone() ? 315 : GameConfig::isIpad() ? 250 : 195;
+    const int width = look().tipWidth;
     TipsPanel::getInstance()->show(TipsContent::getBattleRideTip(rideData_), event.stagePoint,
                                    {.width = width, .margin = 10, .extraHeight = 20, .leading = 5});
 }

@@ -31,13 +31,27 @@ constexpr double chestEffectBelowTop = 70;
 
 constexpr int textHp = 5741, textManner = 224, textSkill = 5751;
 
+struct Look {
+    double buffX;                 // of a defender's buffs
+    double chaosLift, chestDrop;  // of a buff over the head, and of one at the chest, from the top
+    int tipTitleSize, tipTextSize, tipWidth;
+};
+constexpr Look phoneLook{
+    .buffX = 10, .chaosLift = 10, .chestDrop = 25, .tipTitleSize = 20, .tipTextSize = 20, .tipWidth = 210};
+constexpr Look ipadLook{
+    .buffX = 5, .chaosLift = 7, .chestDrop = 30, .tipTitleSize = 18, .tipTextSize = 16, .tipWidth = 180};
+constexpr Look webLook{
+    .buffX = 5, .chaosLift = 7, .chestDrop = 30, .tipTitleSize = 20, .tipTextSize = 20, .tipWidth = 180};
+const Look& look() {
+    if (GameConfig::isPhone()) return phoneLook;
+    return GameConfig::isIpad() ? ipadLook : webLook;
+}
+
 /// Where a buff plays: over the head, at the chest, or at the feet.
 Point buffOffset(int kind, double top, double buffX) {
-    const bool phone = GameConfig::isPhone();
-    if (kind == ArmyBuffType::CHAOS) return {0, -top - (phone ? 10 : 7)};
+    if (kind == ArmyBuffType::CHAOS) return {0, -top - look().chaosLift};
     static constexpr int chest[] = {4, 5, 6, 7, 8, 9, 10, 14, 15};
-    if (std::find(std::begin(chest), std::end(chest), kind) != std::end(chest))
-        return {buffX, -top + (phone ? 25 : 30)};
+    if (std::find(std::begin(chest), std::end(chest), kind) != std::end(chest)) return {buffX, -top + look().chestDrop};
     return {};
 }
 
@@ -188,7 +202,7 @@ void Role::setDirection(int direction) {
                 .parryX = right ? 30.0 : -30.0,
                 .dodgeX = right ? 15.0 : -15.0,
                 .counterX = right ? 60.0 : -60.0,
-                .buffX = right ? -10.0 : (GameConfig::isPhone() ? 10.0 : 5.0)};
+                .buffX = right ? -10.0 : look().buffX};
 }
 
 void Role::attack() {
@@ -335,15 +349,14 @@ void Role::dispose() {
 }
 
 void Role::showTips(Event& event) {
-    const bool ipad = GameConfig::isIpad();
     const std::string title =
-        inQualityColor(roleName + " Lv." + std::to_string(roleLevel), secNature_, {.size = ipad ? 18 : 20});
+        inQualityColor(roleName + " Lv." + std::to_string(roleLevel), secNature_, {.size = look().tipTitleSize});
     const std::string lines = colored(
         "<br/>" + tr(textHp) + " <br/>" + tr(textManner) + " <br/>" + tr(textSkill) + " " + escapeMarkup(secSkillName_),
-        0xFFFFFF, {.size = ipad ? 16 : 20});
-    TipsPanel::getInstance()->showBattleTips(
-        title + lines, {amount_, maxAmount_}, {energy_, maxEnergy_}, event.stagePoint,
-        {.width = GameConfig::isPhone() ? 210 : 180, .margin = 10, .extraHeight = 20, .leading = 3});
+        0xFFFFFF, {.size = look().tipTextSize});
+    TipsPanel::getInstance()->showBattleTips(title + lines, {amount_, maxAmount_}, {energy_, maxEnergy_},
+                                             event.stagePoint,
+                                             {.width = look().tipWidth, .margin = 10, .extraHeight = 20, .leading = 3});
 }
 
 void Role::startChuangShiEffect() {

@@ -8,9 +8,20 @@ namespace {
 
 struct Look {
     double messageWidth, top, bottom, buttonsY, buttonsGap;
+    TextStyle::TextSize messageSize;
 };
-constexpr Look phoneLook{.messageWidth = 400, .top = -16, .bottom = 258, .buttonsY = 268, .buttonsGap = 60},
-    tabletLook{.messageWidth = 230, .top = -28, .bottom = 108, .buttonsY = 112, .buttonsGap = 40};
+constexpr Look phoneLook{.messageWidth = 400,
+                         .top = -16,
+                         .bottom = 258,
+                         .buttonsY = 268,
+                         .buttonsGap = 60,
+                         .messageSize = TextStyle::fontSize_24},
+    tabletLook{.messageWidth = 230,
+               .top = -28,
+               .bottom = 108,
+               .buttonsY = 112,
+               .buttonsGap = 40,
+               .messageSize = TextStyle::WEB_INFO_TEXT_SIZE};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 }  // namespace
@@ -36,7 +47,7 @@ void PromptPanel::showButtons(Buttons buttons) {
 }
 
 Ref<TextField> PromptPanel::addMessage(int size, double width) {
-    if (size == 0) size = GameConfig::isPhone() ? TextStyle::fontSize_24 : TextStyle::WEB_INFO_TEXT_SIZE();
+    if (size == 0) size = look().messageSize();
     if (width == 0) width = look().messageWidth;
     return addLabel(this, "", {(designSize().width - width) / 2, contentTop(), width, 1},
                     {.size = size, .color = 0xFFFFFF, .align = Align::Center, .multiline = true});

@@ -26,6 +26,8 @@ struct Look {
     const char *barGround, *lifeBar, *energyBar;
     int valueSize;
     double valueWidth, lifeY, energyY;
+    TextStyle::TextSize contentSize;
+    const char* buttonSkin;
 };
 constexpr Look phoneLook{.buttonRow = 70,
                          .barGround = "battleTipsBarBg",
@@ -34,7 +36,9 @@ constexpr Look phoneLook{.buttonRow = 70,
                          .valueSize = 20,
                          .valueWidth = 152,
                          .lifeY = 43,
-                         .energyY = 66};
+                         .energyY = 66,
+                         .contentSize = 20,
+                         .buttonSkin = "learnBtnBg"};
 constexpr Look tabletLook{.buttonRow = 40,
                           .barGround = "webbattleTipsBarBg",
                           .lifeBar = "webbattleTipsXueBar",
@@ -42,15 +46,27 @@ constexpr Look tabletLook{.buttonRow = 40,
                           .valueSize = 12,
                           .valueWidth = 120,
                           .lifeY = 40,
-                          .energyY = 61};
+                          .energyY = 61,
+                          .contentSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
+                          .buttonSkin = "learnBtnBg"};
+
+/// The iPad's buttons have a skin of their own.
+constexpr Look withButtonSkin(Look look, const char* skin) {
+    look.buttonSkin = skin;
+    return look;
+}
+constexpr Look ipadLook = withButtonSkin(tabletLook, "ipadChargeBtn");
 
 constexpr double firstTextWidth = 220;
 constexpr double oneLine = 27;  // the highest text that counts as a single line
 constexpr double buttonGap = 10, bottomGap = 10;
 constexpr double barX = 50;
 
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
-int contentSize() { return GameConfig::isPhone() ? 20 : TextStyle::WEB_CONTENT_TEXT_SIZE(); }
+const Look& look() {
+    if (GameConfig::isPhone()) return phoneLook;
+    return GameConfig::isIpad() ? ipadLook : tabletLook;
+}
+int contentSize() { return look().contentSize(); }
 
 Ref<TextField> makeText(bool touchable) {
     auto field = make<TextField>();
@@ -77,7 +93,7 @@ double startBeside(double point, double length, double room, double edgeGap) {
 }
 
 Ref<Button> makeButton(int textId) {
-    auto button = Button::create(tr(textId), {}, {.skin = GameConfig::isIpad() ? "ipadChargeBtn" : "learnBtnBg"});
+    auto button = Button::create(tr(textId), {}, {.skin = look().buttonSkin});
     button->setLabelFilter(true, 0xFEE342, 0xCD5F00, true, 0x4D1900);
     return button;
 }
