@@ -17,10 +17,6 @@ TWIN = re.compile(r"\b(?:class|struct)\s+(?:Web|Ipad)\w*(?:\s+final)?\s*:\s*publ
 CLASS = re.compile(r"\b(?:class|struct)\s+(?:\w+::)*(\w+)(?:\s+final)?\s*(?::[^{;()]*)?\{")
 TREE = re.compile(r"\b(?:isPhone|isIpad|isWeb)\(\)")
 PHONE = re.compile(r"\bisPhone\(\)")
-# The folders of view in which the whole rule holds; in the others, so far, only the bases of twins keep from
-# `isPhone()`.
-WHOLE = {"arena", "boss", "camp", "cars", "challenge", "chamber", "chamberevents", "chips", "escort", "events",
-         "friends", "jewelunion", "mall", "tower"}
 DERIVES = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:([^{;()]*)\{")
 MAKES = re.compile(r"\b(?:make|create)<(\w+)>|\b(\w+)::create\b(?!\s*<)")
 SCREEN_ROW = re.compile(r"\badd\.(?:panel|face|prompt)<\s*(\w+)\s*,\s*(\w+)\s*>")
@@ -95,15 +91,20 @@ def line_of(text, position):
     return text.count("\n", 0, position) + 1
 
 
-def kept_whole(path):
-    parts = path.parts
-    return "view" in parts and parts.index("view") + 1 < len(parts) and parts[parts.index("view") + 1] in WHOLE
+def in_view(path):
+    """Whether the file is a screen's, where the whole rule holds; elsewhere only the bases of twins keep from
+    `isPhone()`."""
+    return "view" in path.parts
 
 
 def functions(text):
     """Each function defined at the top of the text or in a class body: its class (or None), its name and its body."""
     for match in re.finditer(r"\b(?:(\w+)::)?(~?\w+)\s*\(", text):
         if match.group(2) in ("if", "for", "while", "switch", "return", "catch", "sizeof", "decltype"):
+            continue
+        # A member's initialiser, `: pageLook(look) {}`, is no function of its own.
+        before = text[:match.start()].rstrip()
+        if before.endswith(",") or (before.endswith(":") and not before.endswith("::")):
             continue
         span = body_after(text, match.end() - 1)
         if span:
@@ -162,10 +163,10 @@ def faults_of(files, wiring=()):
                 given.add(name)
                 # A static function serves the tree as a whole, as a `look()` function does.
                 shared.update((name, function) for function in re.findall(r"\bstatic\s[^;{}()=]*?\b(\w+)\s*\(", body))
-                asks = TREE if kept_whole(path) and name not in tablet else PHONE
+                asks = TREE if in_view(path) and name not in tablet else PHONE
                 for at in (start + match.start() for match in asks.finditer(body)):
                     yield path, line_of(text, at), f"{name} is the base of twins, but asks the tree"
-            elif kept_whole(path) and name in both and not re.search(r"\blook\s*\(", body):
+            elif in_view(path) and name in both and not re.search(r"\blook\s*\(", body):
                 for at in (start + match.start() for match in TREE.finditer(body)):
                     yield path, line_of(text, at), f"both trees build {name}, but it asks the tree"
             for look in {match.group(1) for match in KEPT.finditer(body)} & taken:
@@ -174,7 +175,7 @@ def faults_of(files, wiring=()):
                     yield path, line_of(text, start), f"{name} keeps a const {short}&, but takes a temporary one"
     for path, text in texts.items():
         found = list(functions(text))
-        whole = kept_whole(path)
+        whole = in_view(path)
         # The classes of the file that pick their table with a `look()` function; None for one of the file's own.
         picking = {owner for owner, function, _ in found if PICKS.match(function)}
         for owner, function, (start, end) in found:
