@@ -20,6 +20,8 @@ PHONE = re.compile(r"\bisPhone\(\)")
 DERIVES = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:([^{;()]*)\{")
 MAKES = re.compile(r"\b(?:make|create)<(\w+)>|\b(\w+)::create\b(?!\s*<)")
 SCREEN_ROW = re.compile(r"\badd\.(?:panel|face|prompt)<\s*(\w+)\s*,\s*(\w+)\s*>")
+# A twin made for the running tree, `makeTwin<Base, Phone, Tablet>()`, as the login scene makes its pages.
+TWIN_MADE = re.compile(r"\bmakeTwin<\s*\w+\s*,\s*(\w+)\s*,\s*(\w+)\s*>")
 # A function that picks a table by the tree: `look()`, or one named after the table it gives (`propLook()`).
 PICKS = re.compile(r"^(?:look|\w+Look)$")
 
@@ -120,6 +122,9 @@ def trees_of(texts, wiring):
             trees.setdefault(phone, set()).add("phone")
             trees.setdefault(tablet, set()).add("tablet")
     for text in texts.values():
+        for phone, tablet in TWIN_MADE.findall(text):
+            trees.setdefault(phone, set()).add("phone")
+            trees.setdefault(tablet, set()).add("tablet")
         for name, parents in DERIVES.findall(text):
             if re.match(r"(?:Web|Ipad)[A-Z]", name):
                 trees.setdefault(name, set()).add("tablet")
