@@ -71,8 +71,7 @@ private:
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             lines_[i] = add(TextUtils::getTextField("", look), {4, lineHeight * double(i)});
             lines_[i]->setTouchable(true);
-            lines_[i]->linkActivated.connect(
-                this, [](const std::string& link) { CampWar::openPlayerMenu(link, {}); });
+            lines_[i]->linkActivated.connect(this, [](const std::string& link) { CampWar::openPlayerMenu(link, {}); });
         }
         addFrame(this, "line", {0, recordPitch - 6, recordsViewSize.width - 10, 2});
     }
@@ -95,8 +94,7 @@ private:
         if (index_ < 3) addPicture(this, "rankNum" + std::to_string(index_ + 1), {4, 4});
         name_ = add(TextUtils::getTextField("", {.color = 0xFFF100, .size = textSize - 2, .bold = true}), {44, 6});
         name_->setTouchable(true);
-        name_->linkActivated.connect(
-            this, [](const std::string& link) { CampWar::openPlayerMenu(link, {}); });
+        name_->linkActivated.connect(this, [](const std::string& link) { CampWar::openPlayerMenu(link, {}); });
         streak_ = addLabel(this, "", {0, background->height() - 28, background->width(), 24},
                            {.size = textSize - 6, .color = 0xFF66FF, .align = Align::Center});
     }

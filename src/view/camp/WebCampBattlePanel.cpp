@@ -77,10 +77,9 @@ private:
         if (index_ < 3) addPicture(this, "webRankNum" + std::to_string(index_ + 1));
         name_ = add(TextUtils::getTextField("", {.color = 0xFFF100, .size = textSize, .bold = true}), {0, 8});
         name_->setTouchable(true);
-        name_->linkActivated.connect(
-            this, [this](const std::string& link) {
-                CampWar::openPlayerMenu(link, PlayerDetails::backTo(this, PanelType::PANEL_CAMP_BATTLE));
-            });
+        name_->linkActivated.connect(this, [this](const std::string& link) {
+            CampWar::openPlayerMenu(link, PlayerDetails::backTo(this, PanelType::PANEL_CAMP_BATTLE));
+        });
         streak_ = addLabel(this, "", {rankPitch / 2 - 4 - rankText / 2, 34, rankText, 20},
                            {.size = textSize - 1, .color = 0xFF00FF, .align = Align::Center});
     }
@@ -176,10 +175,9 @@ private:
         content_ = make<Sprite>();
         text_ = addLabel(content_.get(), "", {0, 0, recordWidth},
                          {.size = textSize, .color = ink, .touchable = true, .markup = true});
-        text_->linkActivated.connect(
-            this, [this](const std::string& link) {
-                CampWar::openPlayerMenu(link, PlayerDetails::backTo(this, PanelType::PANEL_CAMP_BATTLE));
-            });
+        text_->linkActivated.connect(this, [this](const std::string& link) {
+            CampWar::openPlayerMenu(link, PlayerDetails::backTo(this, PanelType::PANEL_CAMP_BATTLE));
+        });
         view_ = add(make<Scroller>(recordView, DirectionType::VERTICAL, content_.get()));
         view_->setHorizontalScroll(false);
     }
