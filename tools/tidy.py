@@ -5,7 +5,7 @@
     tools/tidy.py BUILD_FOLDER --all      every source
 
 A changed header brings in the source file of the same name. clang-tidy reads the build's precompiled headers, so they
-must have been built by the same version of clang.
+must have been built by the same version of clang. JOBS sets how many run at once (all cores by default).
 """
 
 import json
@@ -55,7 +55,7 @@ def main():
             line + "\n" for line in run.stderr.splitlines() if "warnings generated" not in line)
 
     failed = 0
-    with ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
+    with ThreadPoolExecutor(max_workers=int(os.environ.get("JOBS", os.cpu_count()))) as pool:
         for code, output in pool.map(check, files):
             failed += code != 0
             sys.stdout.write(output)
