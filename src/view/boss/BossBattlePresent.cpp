@@ -2,8 +2,6 @@
 
 #include "lang/Texts.h"
 #include "net/message/c2s/BosswarCGMessage.h"
-#include "resource/CommonEffectPngResource.h"
-#include "resource/Effect.h"
 #include "utils/FilterUtil.h"
 #include "view/common/Labels.h"
 
@@ -21,7 +19,6 @@ constexpr BossBattlePresentBase::Look tabletLook{.picture = "webPresentImg",
                                                  .centred = false};
 
 constexpr int collectText = 187;  // Collect
-constexpr int glowFrameTime = 100;
 
 }  // namespace
 
@@ -39,28 +36,7 @@ void BossBattlePresentBase::build() {
     caption->setFilters(FilterUtil::getPureEdgeFilter());
     caption->setY(picture->height() - caption->height());
     if (look_.centred) centerAt(caption.get(), picture->width() / 2);
-    effect_ = make<Effect>(this);
-    effect_->setOffsetPostion(look_.effectPlace.x, look_.effectPlace.y);
-    // The HUD does not wait for the strip, so each button asks for its own.
-    CommonEffectPngResource::loadEffectResource(look_.effect, {this, &BossBattlePresentBase::arrived});
-}
-
-void BossBattlePresentBase::arrived() {
-    if (waiting_) show();
-}
-
-void BossBattlePresentBase::show() {
-    const auto frames = CommonEffectPngResource::getEffect(look_.effect);
-    waiting_ = !frames;
-    if (!frames) return;
-    effect_->setSource(frames.get());
-    if (!glowing_) effect_->show(0, Effect::onTop, glowFrameTime);
-    glowing_ = true;
-}
-
-void BossBattlePresentBase::hide() {
-    waiting_ = glowing_ = false;
-    effect_->dispose();
+    addGlow(look_.effect, look_.effectPlace);
 }
 
 void BossBattlePresentBase::tapItem(Event&) { BosswarCGMessage::CG_DRAW_REWARD(); }

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "shell/touch/TouchContracts.h"
-#include "view/contracts/IPrizeButton.h"
+#include "view/common/prizes/GlowingPresent.h"
 
-class Effect;
-
-/// The HUD's gift while a boss battle's reward waits; a tap asks for it. Its glow plays while the HUD shows it, once
-/// its strip has come.
-class BossBattlePresentBase : public IPrizeButton, public IComponentTouch {
+/// The HUD's gift while a boss battle's reward waits; a tap asks for it.
+class BossBattlePresentBase : public GlowingPresent {
 public:
     struct Look {
         const char *picture, *effect;
@@ -16,12 +12,6 @@ public:
         bool centred;  // the caption across the picture's foot, or from its left
     };
 
-    void show() override;
-    void hide() override;
-    bool glowing() const { return glowing_; }
-
-    void touchOnItem(Event&) override {}
-    void touchOutItem(Event&) override {}
     void tapItem(Event& event) override;
 
 protected:
@@ -30,11 +20,8 @@ protected:
 
 private:
     void build() override;
-    void arrived();
 
     const Look& look_;
-    Ref<Effect> effect_;
-    bool waiting_ = false, glowing_ = false;
 };
 
 class BossBattlePresent final : public BossBattlePresentBase {
