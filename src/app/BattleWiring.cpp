@@ -4,10 +4,11 @@
 #include "handler/StoryHandler.h"
 #include "net/message/c2s/BattleCGMessage.h"
 #include "utils/DisplayUtils.h"
-#include "view/battle/BattleFace.h"
+#include "view/common/battle/BattleFace.h"
 #include "view/battle/BattleLoadingUI.h"
 #include "view/battle/BattlePromptPanel.h"
 #include "view/battle/BattleResultPanel.h"
+#include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/contracts/BattleScreens.h"
 
@@ -38,7 +39,16 @@ void showLoading() {
     loading->afterShow();
 }
 
-void connectSingleBattle() { BattleScreens::showBattleLoading = {forever, &showLoading}; }
+void showResult(const ShownBattle& battle) {
+    if (const auto panel =
+            PanelManager::getInstance()->showPanel<BattleResultPanelBase>(PanelType::PANEL_BATTLE_RESULT))
+        panel->setData(battle);
+}
+
+void connectSingleBattle() {
+    BattleScreens::showBattleLoading = {forever, &showLoading};
+    BattleFaceBase::showBattleResult = {forever, &showResult};
+}
 
 /// Asks for the replay of a battle report, which returns to the company map.
 void replayReport(const LinkManager::Arguments& arguments) {

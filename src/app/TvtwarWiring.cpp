@@ -1,23 +1,59 @@
 #include "app/Feature.h"
+#include "handler/TvtwarHandler.h"
+#include "shell/GameConfig.h"
 #include "shell/NResponder.h"
+#include "shell/constants/BattleType.h"
 #include "shell/events/ActivityEvents.h"
+#include "shell/events/TvtwarEvents.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/tvtwar/Battle3v3BuZhenPanel.h"
+#include "view/tvtwar/Battle3v3InFace.h"
+#include "view/tvtwar/Battle3v3OutFace.h"
+#include "view/tvtwar/Battle3v3Present.h"
+#include "view/tvtwar/Battle3v3ResultPanel.h"
+#include "view/tvtwar/Battle3v3RulePanel.h"
+#include "view/tvtwar/Battle3v3ScoreRankPanel.h"
+#include "view/tvtwar/Battle3v3SelectSecPanel.h"
 
-// The three-a-side war's face shows moving figures; its screens come with their feature.
+// The 3v3 war's lobby, its fight and its windows, its messages and the HUD's reward button.
 
 namespace {
 
 constexpr FaceScene scenes[] = {{FaceType::FACE_3V3_IN, UnitManager::Scene::Figures}};
 
-/// The end of the three-a-side battles leads from the war's face back to the company map.
-void followTheBattles() {
+void addScreens(const ScreenRows& add) {
+    using enum PanelType;
+    add.face<Battle3v3OutFace, WebBattle3v3OutFace>(FaceType::FACE_3V3_OUT);
+    add.face<Battle3v3InFace, WebBattle3v3InFace>(FaceType::FACE_3V3_IN);
+    add.panel<Battle3v3ResultPanel, WebBattle3v3ResultPanel>(PANEL_3V3_RESULT);
+    add.panel<Battle3v3BuZhenPanel, WebBattle3v3BuZhenPanel>(PANEL_3V3_BU_ZHEN);
+    add.panel<Battle3v3SelectSecPanel, WebBattle3v3SelectSecPanel>(PANEL_3V3_SELECT_SEC);
+    add.panel<Battle3v3ScoreRankPanel, WebBattle3v3ScoreRankPanel>(PANEL_3V3_SCORE_RANK);
+    add.panel<Battle3v3RulePanel, WebBattle3v3RulePanel>(PANEL_3V3_RULE);
+}
+
+Ref<IPrizeButton> makePresent() {
+    if (GameConfig::isPhone()) return make<Battle3v3Present>();
+    return make<WebBattle3v3Present>();
+}
+
+/// The end of the war leads from its lobby back to the company map; the lobby and its windows follow.
+void followTheWar() {
+    IPrizeButton::makers[Prize::Battle3v3] = {forever, &makePresent};
     NResponder::add(ApplicationCMD::ACTIVITY_CHANGED, forever, [](int activityId, int state) {
         FaceManager* faces = FaceManager::getInstance();
         if (activityId != ActivityId::TEAM_WAR || state != ActivityState::ENDED) return;
-        if (faces->currentShowFaceType() == FaceType::FACE_3V3_OUT)
-            faces->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        if (faces->currentShowFaceType() != FaceType::FACE_3V3_OUT) return;
+        faces->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        NResponder::dispatch(ApplicationCMD::TVT_LEAVE_TEAM);
+        NResponder::dispatch(ApplicationCMD::TVT_WAR_LEFT);
     });
 }
 
-const Feature tvtwar{"tvtwar", {.faceScenes = scenes, .prepare = &followTheBattles}};
+const Feature tvtwar{"tvtwar",
+                     {.screens = &addScreens,
+                      .messages = [](const MessageRows& add) { add.family<TvtwarGCMessage, TvtwarHandler>(); },
+                      .faceScenes = scenes,
+                      .prepare = &followTheWar}};
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/battle/ShownBattle.h"
+#include "view/common/battle/ShownBattle.h"
 #include "view/common/battle/BattleReturns.h"
 #include "view/common/frame/BasePanel.h"
 

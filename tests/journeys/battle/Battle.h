@@ -7,7 +7,7 @@
 #include "shell/constants/BattleType.h"
 #include "standin/scripts/BattleReports.h"
 #include "support/game/Player.h"
-#include "view/battle/BattleFace.h"
+#include "view/common/battle/BattleFace.h"
 #include "view/battle/BattleLoadingUI.h"
 #include "view/battle/BattleResultPanel.h"
 #include "view/common/frame/FaceManager.h"

@@ -3,7 +3,8 @@
 #include "net/message/data/StoryData.h"
 #include "platform/Clock.h"
 #include "resource/FrameList.h"
-#include "view/battle/ShownBattle.h"
+#include "shell/NResponder.h"
+#include "view/common/battle/ShownBattle.h"
 #include "view/common/frame/BaseFace.h"
 
 class BattleField;
@@ -14,7 +15,8 @@ class NResponder;
 
 /// Replays one single battle, `FACE_BATTLE`: an optional talk, the VS animation, the fight and its result window. The
 /// result window's Replay plays the same battle again; its other ways out choose the next face. A report that arrives
-/// while the face is shown is not played, and the battle on the face keeps its own result.
+/// while the face is shown is not played, and the battle on the face keeps its own result. A mode that replays its
+/// battles on a face of its own derives from the tree's face, with a key and a table of its own.
 class BattleFaceBase : public BaseFace {
 public:
     struct Look {
@@ -23,7 +25,12 @@ public:
         double toggleX;
         const char* toggleSkin;
         double slideDistance;  // 0: the height of the VS animation or of the banner, whichever is greater
+        bool vsBanner = true;  // false: no VS animation, no banner and no cars driving in; the fight starts a second
+                               // after the show or the talk
     };
+
+    /// Opens the result window of a single battle; the battle feature's wiring sets it.
+    static inline Callback<void(const ShownBattle&)> showBattleResult;
 
     void close() override;
     /// Stops a running replay; the result of a battle that was cut short is not shown.
@@ -36,8 +43,8 @@ public:
     Button* bannerToggle() const { return _vsDownBtn; }
 
 protected:
-    explicit BattleFaceBase(Look&&) = delete;
-    explicit BattleFaceBase(const Look& look);
+    BattleFaceBase(Look&&, FaceType) = delete;
+    explicit BattleFaceBase(const Look& look, FaceType key = FaceType::FACE_BATTLE);
 
     void initFace() override;
     void afterShow() override;
@@ -62,6 +69,12 @@ protected:
     virtual void prepareShow() {}
     /// After the result window has opened.
     virtual void resultShown() {}
+    /// The field that plays the battle.
+    virtual Ref<BattleField> makeField();
+    /// Plays the battle again.
+    virtual const BusEvent<>& replayEvent() const;
+    /// Once both sides stand on the field, at every start.
+    virtual void armiesPlaced() {}
 
     Ref<BattleField> _battleField;
     BattleReportCenter* _reportCenter = nullptr;
@@ -81,6 +94,8 @@ private:
     void slideBanner();
     void placeBanner(double y);
     void cancelWaits();
+    /// After the talk, or at once.
+    void scheduleFight();
 
     const Look& look_;
     Ref<Effect> _vsEffect;
@@ -95,6 +110,9 @@ public:
     BattleFace();
 
 protected:
+    BattleFace(Look&&, FaceType) = delete;
+    BattleFace(const Look& look, FaceType key) : BattleFaceBase(look, key) {}
+
     void initFace() override;
     Ref<Button> makeStopButton() override;
     Ref<BattleUIBase> makeBanner() override;
@@ -111,6 +129,9 @@ public:
     WebBattleFace();
 
 protected:
+    WebBattleFace(Look&&, FaceType) = delete;
+    WebBattleFace(const Look& look, FaceType key) : BattleFaceBase(look, key) {}
+
     Ref<Button> makeStopButton() override;
     Ref<BattleUIBase> makeBanner() override;
     Ref<FrameList> vsFrames() override;

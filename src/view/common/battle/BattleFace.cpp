@@ -1,4 +1,4 @@
-#include "view/battle/BattleFace.h"
+#include "view/common/battle/BattleFace.h"
 
 #include "components/Button.h"
 #include "components/talk/TalkShow.h"
@@ -15,10 +15,8 @@
 #include "shell/NResponder.h"
 #include "shell/StageManager.h"
 #include "shell/events/BattleEvents.h"
-#include "view/battle/BattleResultPanel.h"
 #include "view/common/battle/BattleField.h"
 #include "view/common/battle/BattleUI.h"
-#include "view/common/frame/PanelManager.h"
 #include "view/common/links/ChatManager.h"
 #include "view/common/tutorial/GuidePanel.h"
 #include "view/contracts/IChatPanel.h"
@@ -26,6 +24,7 @@
 namespace {
 
 constexpr double vsDelay = 700;       // ms, from the show or the talk's end to the VS animation
+constexpr double plainDelay = 1000;   // ms, from the show or the talk's end to the fight, without the VS animation
 constexpr double bannerStays = 3000;  // ms, from the VS animation's end to the banner's slide
 constexpr int vsFrameTime = 120;      // ms
 constexpr double slideTime = 0.5;     // s
@@ -78,10 +77,10 @@ const BattleResult& ShownBattle::result() const {
     return report ? report->result_report : none;
 }
 
-BattleFaceBase::BattleFaceBase(const Look& look) : BaseFace(FaceType::FACE_BATTLE), look_(look) {}
+BattleFaceBase::BattleFaceBase(const Look& look, FaceType key) : BaseFace(key), look_(look) {}
 
 void BattleFaceBase::initFace() {
-    _responder = NResponder::add(ApplicationCMD::BATTLE_REPLAY, this, &BattleFaceBase::replayRequested);
+    _responder = NResponder::add(replayEvent(), this, &BattleFaceBase::replayRequested);
     _bg = add(make<Bitmap>());
     _vsEffect = make<Effect>(this);
     _stopButton = add(makeStopButton());
@@ -113,7 +112,7 @@ void BattleFaceBase::afterShowHandler() {
         if (shown_.background) _bg->setSize(area.width, area.height);
     }
     if (!_battleField) {
-        _battleField = add(make<BattleField>(), look_.field);
+        _battleField = add(makeField(), look_.field);
         _battleField->fightEnd.connect(this, &BattleFaceBase::fightEnd);
         _battleUI = makeBanner();
     }
@@ -129,6 +128,7 @@ void BattleFaceBase::afterShowHandler() {
         // A newer report has been parsed and not played: the replay keeps to this one, without its cars.
         _battleField->setGroupFightArmy(&shown_.report->attackArmyVO, &shown_.report->defenceArmyVO);
     }
+    armiesPlaced();
     _vsDownBtn->setVisible(false);
     _vsEffectIsOut = _vsEffectIsMoving = false;
     prepareShow();
@@ -136,7 +136,7 @@ void BattleFaceBase::afterShowHandler() {
     if (checkShowTalk()) {
         playTalk(TalkModelLocator::getInstance()->getBeforeFightTalk(), {this, &BattleFaceBase::talkEnd});
     } else {
-        vsWait_ = Clock::setTimeout(vsDelay, {this, &BattleFaceBase::playVsEffect});
+        scheduleFight();
     }
     SoundManager::setMusicId(SoundConfig::GAME_FIGHT_MUSIC);
     SoundManager::playMusic();
@@ -146,8 +146,23 @@ bool BattleFaceBase::checkShowTalk() { return TalkModelLocator::getInstance()->h
 
 void BattleFaceBase::talkEnd() {
     TalkShow::getInstance()->removeFromParent();
-    vsWait_ = Clock::setTimeout(vsDelay, {this, &BattleFaceBase::playVsEffect});
+    scheduleFight();
 }
+
+void BattleFaceBase::scheduleFight() {
+    if (look_.vsBanner) {
+        vsWait_ = Clock::setTimeout(vsDelay, {this, &BattleFaceBase::playVsEffect});
+        return;
+    }
+    vsWait_ = Clock::setTimeout(plainDelay, {this, [this] {
+                                                 vsWait_ = 0;
+                                                 startFight();
+                                             }});
+}
+
+Ref<BattleField> BattleFaceBase::makeField() { return make<BattleField>(); }
+
+const BusEvent<>& BattleFaceBase::replayEvent() const { return ApplicationCMD::BATTLE_REPLAY; }
 
 void BattleFaceBase::playTalk(std::vector<StoryDetailInfoData> lines, Callback<> onEnd) {
     addChild(TalkShow::getInstance());
@@ -207,11 +222,7 @@ void BattleFaceBase::showResult() {
     resultShown();
 }
 
-void BattleFaceBase::showResultPanel() {
-    if (const auto panel =
-            PanelManager::getInstance()->showPanel<BattleResultPanelBase>(PanelType::PANEL_BATTLE_RESULT))
-        panel->setData(shown_);
-}
+void BattleFaceBase::showResultPanel() { showBattleResult(shown_); }
 
 void BattleFaceBase::stopHandler() {
     fightEnd();

@@ -1,0 +1,57 @@
+#include "handler/TvtwarHandler.h"
+
+#include "model/Battle3v3Model.h"
+#include "shell/NResponder.h"
+#include "shell/events/HudEvents.h"
+#include "shell/events/TvtwarEvents.h"
+#include "view/common/frame/Screens.h"
+#include "view/tvtwar/Battle3v3BuZhenPanel.h"
+#include "view/tvtwar/Battle3v3OutFace.h"
+#include "view/tvtwar/Battle3v3ScoreRankPanel.h"
+#include "view/tvtwar/Battle3v3SelectSecPanel.h"
+
+namespace {
+
+Ref<Battle3v3OutFaceBase> lobby() {
+    return Screens::open<Battle3v3OutFaceBase>(FaceType::FACE_3V3_OUT, {.forward = true, .immediate = true});
+}
+
+}  // namespace
+
+void TvtwarHandler::GC_SHOW_TEAM_LIST_PANEL(const gc::GC_SHOW_TEAM_LIST_PANEL& message) {
+    if (const auto face = lobby()) face->setArmyList(message);
+}
+
+void TvtwarHandler::GC_SHOW_MY_TEAM_PANEL(const gc::GC_SHOW_MY_TEAM_PANEL& message) {
+    if (const auto face = lobby()) face->setMyArmyList(message);
+}
+
+void TvtwarHandler::GC_TEAM_ARRAY_PANNEL(const gc::GC_TEAM_ARRAY_PANNEL& message) {
+    if (const auto grid = Screens::open<BuZhenPanelBase>(PanelType::PANEL_3V3_BU_ZHEN))
+        grid->setPanelData(message.firstStrike, message.cells);
+}
+
+void TvtwarHandler::GC_TVT_SCORE_RANK(const gc::GC_TVT_SCORE_RANK& message) {
+    if (const auto rank = Screens::open<Battle3v3ScoreRankPanelBase>(PanelType::PANEL_3V3_SCORE_RANK))
+        rank->setPanelData(message);
+}
+
+/// Matching begins or ends on the lobby; the windows of the team close either way.
+void TvtwarHandler::GC_TVT_MATCH_DIALOG(const gc::GC_TVT_MATCH_DIALOG& message) {
+    if (const auto face = lobby()) face->setLoadingData(message);
+    NResponder::dispatch(ApplicationCMD::TVT_LEAVE_TEAM);
+}
+
+void TvtwarHandler::GC_SEC_PANNEL(const gc::GC_SEC_PANNEL& message) {
+    if (const auto choice = Screens::open<SelectSecPanelBase>(PanelType::PANEL_3V3_SELECT_SEC))
+        choice->setPanelData(message.mainSecretaryId, message.minorSecretaryId);
+}
+
+void TvtwarHandler::GC_TVT_PRIZE(const gc::GC_TVT_PRIZE& message) {
+    Battle3v3Model::canGetPresent = message.hasReward;
+    NResponder::dispatch(ApplicationCMD::BATTLE_3V3_PRESENT_BUTTON);
+}
+
+void TvtwarHandler::GC_LEAVE_TEAM_NOTICE(const gc::GC_LEAVE_TEAM_NOTICE&) {
+    NResponder::dispatch(ApplicationCMD::TVT_LEAVE_TEAM);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/NResponder.h"
+
+namespace ApplicationCMD {
+
+/// The player has left the 3v3 team, or matching has begun: the deployment, the secretary choice and the rules close.
+inline constexpr BusEvent<> TVT_LEAVE_TEAM{"ApplicationCMD_tvt_leave_team"};
+/// The 3v3 war has ended while its lobby showed: the lobby empties.
+inline constexpr BusEvent<> TVT_WAR_LEFT{"ApplicationCMD_tvt_war_left"};
+
+}  // namespace ApplicationCMD

@@ -1,0 +1,90 @@
+#include "view/tvtwar/Battle3v3InFace.h"
+
+#include "shell/GameConfig.h"
+#include "shell/events/BattleEvents.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/Screens.h"
+#include "view/tvtwar/Battle3v3Field.h"
+#include "view/tvtwar/Battle3v3ResultPanel.h"
+
+namespace {
+
+constexpr BattleFaceBase::Look phoneLook{
+    .field = {0, 0},
+    .banner = {0, 0},
+    .vsEffect = {320, 140},
+    .toggleX = 596,
+    .toggleSkin = "zhankai",
+    .slideDistance = 0,
+    .vsBanner = false,
+};
+constexpr BattleFaceBase::Look ipadLook{
+    .field = {12, 85},
+    .banner = {12, 0},
+    .vsEffect = {278, 157},
+    .toggleX = 860,
+    .toggleSkin = "webDownButton",
+    .slideDistance = 150,
+    .vsBanner = false,
+};
+constexpr BattleFaceBase::Look webLook{
+    .field = {0, 0},
+    .banner = {12, 0},
+    .vsEffect = {278, 157},
+    .toggleX = 860,
+    .toggleSkin = "webDownButton",
+    .slideDistance = 150,
+    .vsBanner = false,
+};
+
+// The floor grids under the formations, the attacker's at the lower left, in the field's space.
+struct Floors {
+    Point attack, defence;
+};
+constexpr Floors phoneFloors{.attack = {40, 520}, .defence = {300, 180}};
+constexpr Floors tabletFloors{.attack = {150, 220}, .defence = {440, 70}};
+
+void addFloors(Sprite* face, Point field, const Floors& floors) {
+    addPicture(face, "jiugongge", field + floors.attack);
+    addPicture(face, "jiugongge", field + floors.defence);
+}
+
+void openResult(const ShownBattle& battle) {
+    if (const auto result = Screens::open<Battle3v3ResultPanelBase>(PanelType::PANEL_3V3_RESULT))
+        result->setData(battle.result(), battle.backFaceType);
+}
+
+void placePlayers(BattleField* field, const ShownBattle& battle) {
+    if (auto* teams = dynamic_cast<Battle3v3Field*>(field))
+        teams->setPlayerInfo(battle.report ? battle.report->battle3v3PlayerInfo
+                                           : std::vector<std::vector<Battle3v3Player>>{});
+}
+
+}  // namespace
+
+Battle3v3InFace::Battle3v3InFace() : BattleFace(phoneLook, FaceType::FACE_3V3_IN) {}
+
+void Battle3v3InFace::initFace() {
+    BattleFace::initFace();
+    addFloors(this, phoneLook.field, phoneFloors);
+}
+
+Battle3v3Field* Battle3v3InFace::field() const { return dynamic_cast<Battle3v3Field*>(_battleField.get()); }
+Ref<BattleField> Battle3v3InFace::makeField() { return make<Battle3v3Field>(); }
+const BusEvent<>& Battle3v3InFace::replayEvent() const { return ApplicationCMD::BATTLE_3V3_REPLAY; }
+void Battle3v3InFace::armiesPlaced() { placePlayers(_battleField.get(), shownBattle()); }
+void Battle3v3InFace::showResultPanel() { openResult(shownBattle()); }
+
+WebBattle3v3InFace::WebBattle3v3InFace()
+    : WebBattleFace(GameConfig::isWeb() ? webLook : ipadLook, FaceType::FACE_3V3_IN) {}
+
+void WebBattle3v3InFace::initFace() {
+    WebBattleFace::initFace();
+    addFloors(this, GameConfig::isWeb() ? webLook.field : ipadLook.field, tabletFloors);
+}
+
+Battle3v3Field* WebBattle3v3InFace::field() const { return dynamic_cast<Battle3v3Field*>(_battleField.get()); }
+Ref<BattleField> WebBattle3v3InFace::makeField() { return make<Battle3v3Field>(); }
+const BusEvent<>& WebBattle3v3InFace::replayEvent() const { return ApplicationCMD::BATTLE_3V3_REPLAY; }
+void WebBattle3v3InFace::armiesPlaced() { placePlayers(_battleField.get(), shownBattle()); }
+void WebBattle3v3InFace::showResultPanel() { openResult(shownBattle()); }

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "net/message/data/TeamBattleData.h"
+#include "view/common/frame/BaseFace.h"
+
+class ArmyListPanel;
+class MyArmyPanel;
+class PiPeiLoading;
+namespace gc {
+struct GC_SHOW_MY_TEAM_PANEL;
+struct GC_SHOW_TEAM_LIST_PANEL;
+struct GC_TVT_MATCH_DIALOG;
+}  // namespace gc
+
+/// The lobby of the local 3v3 war, `FACE_3V3_OUT` in both trees: the reward and the rules above, and below either
+/// the open teams or the player's own team, which the matching overlay covers while the server looks for opponents.
+/// The server's messages fill it; it keeps nothing but what it shows.
+class Battle3v3OutFaceBase : public BaseFace {
+public:
+    struct Look {
+        const char *background, *title, *ruleGround, *armyGround;
+        Size backgroundSize;  // stretched to it; 0 on a side takes the stage's
+        Point origin;         // of the content
+        Point titleAt, ruleAt, armyAt;
+        Rect rewardCaption;   // empty: the caption leads the reward's own field
+        Rect reward;
+        Point rules;
+        Point lists;  // of the team list and the own team, in the lower ground
+        const char* buttonSkin;
+        int textSize;
+    };
+
+    void setArmyList(const gc::GC_SHOW_TEAM_LIST_PANEL& list);
+    void setMyArmyList(const gc::GC_SHOW_MY_TEAM_PANEL& team);
+    void setLoadingData(const gc::GC_TVT_MATCH_DIALOG& matching);
+    /// Empties the lower area, which stops the refresh and the count.
+    void reset();
+    /// The refresh of the teams stops with the lobby.
+    void close() override;
+
+    Ref<ArmyListPanel> mArmyListPanel;
+    Ref<MyArmyPanel> mMyArmyPanel;
+    Ref<PiPeiLoading> mPiPeiLoading;
+    Ref<TextField> mRuleTxt;
+    Ref<Button> rulesButton;
+    std::string mRuleContent;
+
+protected:
+    explicit Battle3v3OutFaceBase(Look&&) = delete;
+    explicit Battle3v3OutFaceBase(const Look& look) : BaseFace(FaceType::FACE_3V3_OUT), look_(look) {}
+
+    void initFace() override;
+    /// Makes the way back of the tree.
+    virtual void addBack() = 0;
+    void goBack();
+
+private:
+    void setTexts(const std::string& reward, const std::string& rules);
+    void showRules();
+
+    const Look& look_;
+    Ref<Sprite> content_;
+    Ref<TextField> rewardCaption_;
+};
+
+/// The phone's lobby, on the 640-wide canvas.
+class Battle3v3OutFace final : public Battle3v3OutFaceBase {
+public:
+    Battle3v3OutFace();
+
+private:
+    void initFace() override;
+    void addBack() override;
+};
+
+/// The tablet's and the web's, which carry the chat.
+class WebBattle3v3OutFace final : public Battle3v3OutFaceBase {
+public:
+    WebBattle3v3OutFace();
+
+private:
+    void addBack() override;
+    void afterShow() override;
+};

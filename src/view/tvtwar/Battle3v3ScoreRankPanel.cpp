@@ -1,0 +1,115 @@
+#include "view/tvtwar/Battle3v3ScoreRankPanel.h"
+
+#include "lang/Texts.h"
+#include "net/message/s2c/TvtwarGCMessage.h"
+#include "platform/display/Shape.h"
+#include "platform/text/TextField.h"
+#include "utils/StringUtil.h"
+#include "view/common/Labels.h"
+
+namespace {
+
+constexpr Battle3v3ScoreRankPanelBase::Look phoneLook{
+    .background = "panel522_442Bg",
+    .listGround = "blackRectBg",
+    .plate = nullptr,
+    .list = {26, 116, 470, 230},
+    .rowHeight = 40,
+    .header = {26, 78, 470, 32},
+    .headerText = 20116,  // Rank
+    .rankColumn = {0, 4, 80, 32},
+    .nameColumn = {80, 4, 230, 32},
+    .pointsColumn = {310, 4, 160, 32},
+    .shortPoints = true,
+    .ownPoints = {40, 370, 220, 32},
+    .ownRank = {280, 370, 200, 32},
+    .textSize = 22,
+};
+constexpr Battle3v3ScoreRankPanelBase::Look tabletLook{
+    .background = "web308_314PanelBg",
+    .listGround = "webBlackRectBg",
+    .plate = "webSecretaryNameBg",
+    .list = {14, 66, 280, 190},
+    .rowHeight = 24,
+    .header = {14, 44, 280, 20},
+    .headerText = 0,
+    .rankColumn = {},
+    .nameColumn = {6, 3, 180, 20},
+    .pointsColumn = {186, 3, 90, 20},
+    .shortPoints = false,
+    .ownPoints = {14, 270, 136, 24},
+    .ownRank = {156, 270, 136, 24},
+    .textSize = 13,
+};
+
+constexpr Color separator = 0x8899AA, headerColor = 0xFFF100;
+
+}  // namespace
+
+Battle3v3ScoreRankPanel::Battle3v3ScoreRankPanel() : Battle3v3ScoreRankPanelBase(phoneLook) {}
+WebBattle3v3ScoreRankPanel::WebBattle3v3ScoreRankPanel() : Battle3v3ScoreRankPanelBase(tabletLook) {}
+
+void Battle3v3ScoreRankPanelBase::initPanel() {
+    const Look& look = look_;
+    initBackground(look.background);
+    setTitle(tr(20115));  // Pts Rank
+    showCloseBtn();
+    const Label heading{.size = look.textSize, .color = headerColor, .align = Align::Center, .bold = true};
+    const Point top = look.header.topLeft();
+    if (look.headerText != 0)
+        addLabel(this, tr(look.headerText), look.rankColumn.moved(top), heading);  // Rank
+    addLabel(this, tr(20117), look.nameColumn.moved(top), heading);                // Player
+    addLabel(this, tr(20118), look.pointsColumn.moved(top), heading);              // Pts
+    addFrame(this, look.listGround, look.list);
+    mItems = add(RowList<ListItem>::create(
+                     {.step = {0, look.rowHeight}, .view = {look.list.width, look.list.height}},
+                     {.make = {this, &Battle3v3ScoreRankPanelBase::makeRow},
+                      .fill = {this, &Battle3v3ScoreRankPanelBase::fillRow}}),
+                 look.list.topLeft());
+    if (look.plate) {
+        addFrame(this, look.plate, look.ownPoints);
+        addFrame(this, look.plate, look.ownRank);
+    }
+    const Label own{.size = look.textSize, .color = 0xFFFFFF};
+    mScoreTxt = addLabelRow(this, tr(20119) + ":", look.ownPoints, own);  // My Pts
+    mRankTxt = addLabelRow(this, tr(20116) + ":", look.ownRank, own);     // Rank
+}
+
+void Battle3v3ScoreRankPanelBase::setPanelData(const gc::GC_TVT_SCORE_RANK& rank) {
+    // The player's own values stay plain numbers in both trees.
+    mScoreTxt->setText(std::to_string(rank.ownScore));
+    mRankTxt->setText(std::to_string(rank.ownRank));
+    ranking_ = rank.ranking;
+    mItems->setCount(int(ranking_.size()));
+}
+
+Ref<Battle3v3ScoreRankPanelBase::ListItem> Battle3v3ScoreRankPanelBase::makeRow(int) {
+    return make<ListItem>(look_);
+}
+
+void Battle3v3ScoreRankPanelBase::fillRow(ListItem& row, int index) {
+    row.setData(index + 1, ranking_.at(std::size_t(index)));
+}
+
+void Battle3v3ScoreRankPanelBase::ListItem::build() {
+    const Look& look = look_;
+    const Label text{.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center};
+    if (look.rankColumn.width > 0) rank = addLabel(this, "", look.rankColumn, text);
+    name = addLabel(this, "", look.nameColumn,
+                    {.size = look.textSize, .color = 0xFFFFFF, .align = look.rankColumn.width > 0 ? Align::Center
+                                                                                                   : Align::Left});
+    points = addLabel(this, "", look.pointsColumn, text);
+    const auto line = add(make<Shape>());
+    line->graphics().beginFill(separator, 0.5).drawRect(0, look.rowHeight - 1, look.list.width, 1).endFill();
+}
+
+void Battle3v3ScoreRankPanelBase::ListItem::setData(int place, const TvtScoreInfoData& player) {
+    const Look& look = look_;
+    if (rank) {
+        rank->setText(std::to_string(place));
+        name->setText(player.playerName);
+    } else {
+        name->setText(std::to_string(place) + "." + player.playerName);
+    }
+    points->setText(look.shortPoints ? StringUtil::getMoneyString(player.tvtScore) : std::to_string(player.tvtScore));
+}

@@ -1,0 +1,97 @@
+#include "view/tvtwar/MyArmyPanel.h"
+
+#include <algorithm>
+
+#include "components/Button.h"
+#include "components/CheckBox.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/TvtwarCGMessage.h"
+#include "net/message/s2c/TvtwarGCMessage.h"
+#include "shell/GameConfig.h"
+#include "utils/TextStyle.h"
+#include "view/common/Labels.h"
+#include "view/tvtwar/TeamMemberItem.h"
+
+namespace {
+
+struct Look {
+    Point list;
+    double rowGap;
+    Point autoMatch, dismiss, deploy, others, match, exit;
+    Rect area;
+    const char *buttonSkin, *matchSkin;
+    TextStyle::TextSize textSize;
+};
+// The phone's Exit lies over Deploy, which a member cannot reach.
+const Look phoneLook{
+    .list = {20, 20},
+    .rowGap = 12,
+    .autoMatch = {24, 460},
+    .dismiss = {20, 520},
+    .deploy = {170, 520},
+    .others = {320, 520},
+    .match = {460, 440},
+    .exit = {170, 520},
+    .area = {0, 0, 600, 600},
+    .buttonSkin = "huhangstartbtn",
+    .matchSkin = "battle3v3Pipei",
+    .textSize = 24,
+};
+const Look tabletLook{
+    .list = {12, 12},
+    .rowGap = 6,
+    .autoMatch = {14, 274},
+    .dismiss = {130, 300},
+    .deploy = {230, 300},
+    .others = {330, 300},
+    .match = {466, 200},
+    .exit = {14, 300},
+    .area = {0, 0, 580, 344},
+    .buttonSkin = "webButtonRed",
+    .matchSkin = "webBattle3v3Pipei",
+    .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
+};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+}  // namespace
+
+Rect MyArmyPanel::area() { return look().area; }
+
+void MyArmyPanel::build() {
+    const Look& at = look();
+    const Size row = TeamMemberItem::size();
+    members = add(RowList<TeamMemberItem>::create(
+                      {.step = {0, row.height + at.rowGap}},
+                      {.make = {this, &MyArmyPanel::makeRow}, .fill = {this, &MyArmyPanel::fillRow}}),
+                  at.list);
+    const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize()};
+    autoMatch = add(CheckBox::create({.radio = false},
+                                     {this, [this] { TvtwarCGMessage::CG_TVT_AUTO_MATCH(autoMatch->selected() ? 1 : 0); }}),
+                    at.autoMatch);
+    autoMatch->setLabel(tr(20108), at.textSize(), 0xFFFFFF);  // Auto match
+    dismiss = add(Button::create(tr(20105), {this, [] { TvtwarCGMessage::CG_CANCEL_TEAM(); }}, button),
+                  at.dismiss);  // Dismiss
+    deploy = add(Button::create(tr(20106), {this, [] { TvtwarCGMessage::CG_CHANGE_TEAM_ARRAY_PANNEL(); }}, button),
+                 at.deploy);  // Deploy
+    others = add(Button::create(tr(20107), {this, [] { TvtwarCGMessage::CG_OTHER_TEAM_LIST(); }}, button),
+                 at.others);  // Others
+    match = add(Button::create("", {this, [] { TvtwarCGMessage::CG_MATCH(); }}, {.skin = at.matchSkin}), at.match);
+    exit = add(Button::create(tr(20109), {this, [] { TvtwarCGMessage::CG_TVT_LEAVE_TEAM(); }}, button),
+               at.exit);  // Exit
+}
+
+void MyArmyPanel::setMyArmyList(const gc::GC_SHOW_MY_TEAM_PANEL& team) {
+    mIsLeader = team.isLeader != 0;
+    members_.assign(team.members.begin(),
+                    team.members.begin() + std::min<std::ptrdiff_t>(std::ssize(team.members), ITEM_MAX));
+    members->setCount(int(members_.size()));
+    autoMatch->setVisible(mIsLeader);
+    dismiss->setVisible(mIsLeader);
+    match->setVisible(mIsLeader);
+    exit->setVisible(!mIsLeader);
+    autoMatch->setSelected(team.autoMatch == 1);
+}
+
+Ref<TeamMemberItem> MyArmyPanel::makeRow(int) { return make<TeamMemberItem>(); }
+
+void MyArmyPanel::fillRow(TeamMemberItem& row, int index) { row.setMemberData(members_.at(std::size_t(index)), mIsLeader); }

@@ -1,0 +1,113 @@
+#include "view/tvtwar/TeamMemberItem.h"
+
+#include "components/Button.h"
+#include "components/GameImage.h"
+#include "lang/Texts.h"
+#include "model/PlayerDataLocator.h"
+#include "net/message/c2s/TvtwarCGMessage.h"
+#include "platform/text/Markup.h"
+#include "platform/text/TextField.h"
+#include "resource/PathProxy.h"
+#include "shell/GameConfig.h"
+#include "utils/StringUtil.h"
+#include "utils/TextStyle.h"
+#include "view/common/Labels.h"
+#include "view/common/menus/PlayerDetails.h"
+
+namespace {
+
+struct Look {
+    const char *ground, *headFrame, *kickSkin, *buttonSkin;
+    Size size;
+    Rect head;
+    Point headFrameAt;
+    Rect name, level, secretaries;
+    Point kick, chooseSecretary;
+    TextStyle::TextSize textSize;
+};
+const Look phoneLook{
+    .ground = "blueRect",
+    .headFrame = "touxiang",
+    .kickSkin = "groupBattleRemoveMemberBtn",
+    .buttonSkin = "huhangstartbtn",
+    .size = {560, 130},
+    .head = {19, 19, 92, 92},
+    .headFrameAt = {15, 15},
+    .name = {130, 10, 300, 32},
+    .level = {130, 46, 300, 32},
+    .secretaries = {130, 82, 410, 32},
+    .kick = {500, 8},
+    .chooseSecretary = {390, 34},
+    .textSize = 22,
+};
+const Look tabletLook{
+    .ground = "webBlueRect",
+    .headFrame = "webEmployeeHeadBg",
+    .kickSkin = "webGroupBattleRemoveMemberBtn",
+    .buttonSkin = "webCommerceLittleBtnBg",
+    .size = {440, 78},
+    .head = {10, 10, 58, 58},
+    .headFrameAt = {8, 8},
+    .name = {84, 4, 230, 22},
+    .level = {84, 27, 230, 22},
+    .secretaries = {84, 50, 350, 22},
+    .kick = {410, 4},
+    .chooseSecretary = {316, 26},
+    .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
+};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+constexpr Color leaderColor = 0xFFF100, memberColor = 0xFFFFFF;
+
+bool isPlayer(const Long& id) {
+    const auto& human = PlayerDataLocator::getInstance()->humanInfo;
+    return human && human->UUID.get().toString() == id.toString();
+}
+
+}  // namespace
+
+Size TeamMemberItem::size() { return look().size; }
+
+void TeamMemberItem::build() {
+    const Look& at = look();
+    addFrame(this, at.ground, {0, 0, at.size.width, at.size.height});
+    addPicture(this, at.headFrame, at.headFrameAt);
+    head_ = add(make<GameImage>(), at.head.topLeft());
+    head_->setSize(at.head.width, at.head.height);
+    name = addLabel(this, "", at.name, {.size = at.textSize(), .touchable = true, .markup = true});
+    name->linkActivated.connect(this, [this](const std::string&) { nameTapped(); });
+    level = addLabel(this, "", at.level, {.size = at.textSize()});
+    secretaries = addLabel(this, "", at.secretaries, {.size = at.textSize(), .markup = true});
+    kick = add(Button::create("", {this, [this] { TvtwarCGMessage::CG_KICK_TEAMMATE(mData.humanId); }},
+                              {.skin = at.kickSkin}),
+               at.kick);
+    chooseSecretary = add(Button::create(tr(20099), {this, [] { TvtwarCGMessage::CG_SEC_PANNEL(); }},
+                                         {.skin = at.buttonSkin, .size = at.textSize()}),
+                          at.chooseSecretary);  // Choose secretary
+}
+
+void TeamMemberItem::setMemberData(const TvtTeamMateInfoData& member, bool playerLeads) {
+    const Look& at = look();
+    mData = member;
+    const bool leader = member.isLeader == 1;
+    const Color ink = leader ? leaderColor : memberColor;
+    head_->setImagePath(PathProxy::getSecretaryHeadPath(member.photoId));
+    const std::string role = tr(leader ? 20100 : 20101);  // Leader, Mem.
+    name->setMarkup(colored(escapeMarkup(role) + " <a href='event:member'><u>" + escapeMarkup(member.name) + "</u></a>",
+                            ink));
+    level->setText(tr(20102) + std::to_string(member.level));  // Lv
+    level->setTextColor(ink);
+    std::string chosen;
+    for (const TvtSecInfoData& secretary : member.secInfoList)
+        chosen += StringUtil::getMingGeQualityName(secretary.quality, escapeMarkup(secretary.secName), at.textSize()) + " ";
+    if (member.secInfoList.empty()) chosen = colored(escapeMarkup(tr(20104)), memberColor);  // None
+    secretaries->setMarkup(colored(escapeMarkup(tr(20103)), memberColor) + chosen);  // Secretary
+    kick->setVisible(playerLeads && !isPlayer(member.humanId));
+    chooseSecretary->setVisible(member.canChangeSec == 1);
+}
+
+/// Another member's details; the player's own name leads nowhere.
+void TeamMemberItem::nameTapped() {
+    if (isPlayer(mData.humanId)) return;
+    PlayerDetails::ask(mData.humanId, {});
+}
