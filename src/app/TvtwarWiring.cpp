@@ -37,9 +37,16 @@ Ref<IPrizeButton> makePresent() {
     return make<WebBattle3v3Present>();
 }
 
+/// Only the tablet's HUD has a slot for it.
+Ref<IPrizeButton> makeKuaFuPresent() {
+    if (GameConfig::isPhone()) return make<KuaFu3v3Present>();
+    return make<WebKuaFu3v3Present>();
+}
+
 /// The end of the war leads from its lobby back to the company map; the lobby and its windows follow.
 void followTheWar() {
     IPrizeButton::makers[Prize::Battle3v3] = {forever, &makePresent};
+    IPrizeButton::makers[Prize::KuaFu3v3] = {forever, &makeKuaFuPresent};
     NResponder::add(ApplicationCMD::ACTIVITY_CHANGED, forever, [](int activityId, int state) {
         FaceManager* faces = FaceManager::getInstance();
         if (activityId != ActivityId::TEAM_WAR || state != ActivityState::ENDED) return;

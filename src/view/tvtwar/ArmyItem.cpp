@@ -29,7 +29,7 @@ const Look phoneLook{
     .joinSkin = "buttonshortRed",
     .size = {560, 130},
     .head = {19, 19, 92, 92},
-    .headFrameAt = {15, 15},
+    .headFrameAt = {15, 15},  // the frame 4 px around the head
     .leader = {130, 14, 280, 32},
     .level = {130, 50, 280, 32},
     .members = {130, 86, 280, 32},
@@ -63,7 +63,7 @@ Size ArmyItem::size() { return look().size; }
 void ArmyItem::build() {
     const Look& at = look();
     addFrame(this, at.ground, {0, 0, at.size.width, at.size.height});
-    addPicture(this, at.headFrame, at.headFrameAt);
+    addPicture(this, at.headFrame, at.headFrameAt)->setSize(at.head.width + 8, at.head.height + 8);
     head_ = add(make<GameImage>(), at.head.topLeft());
     head_->setSize(at.head.width, at.head.height);
     outline_ = add(make<Shape>());

@@ -1,39 +1,28 @@
 #pragma once
 
-#include "shell/touch/TouchContracts.h"
-#include "view/contracts/IPrizeButton.h"
+#include "view/common/prizes/CeoBattlePresent.h"
+#include "view/common/prizes/GlowingPresent.h"
 
-class Effect;
-
-/// The HUD's button while a reward of the local 3v3 war waits; a tap asks for it. Its glow plays while the HUD shows
-/// it, once its strip has come, and outlives the battles played meanwhile.
-class Battle3v3PresentBase : public IPrizeButton, public IComponentTouch {
+/// The HUD's button while a reward of the local 3v3 war waits: a picture and the glow, no caption; a tap asks for
+/// the reward, and the button stays until the server's next word on it.
+class Battle3v3PresentBase : public GlowingPresent {
 public:
     struct Look {
-        const char *picture, *effect;
-        Point effectPlace;
+        const char *picture, *strip;
+        Point glowPlace;
     };
 
-    void show() override;
-    void hide() override;
     bool prizeWaits() const override;
-    bool glowing() const { return glowing_; }
-
-    void touchOnItem(Event&) override {}
-    void touchOutItem(Event&) override {}
     void tapItem(Event& event) override;
 
 protected:
     explicit Battle3v3PresentBase(const Look& look) : look_(look) {}
-    explicit Battle3v3PresentBase(Look&&) = delete;
+    explicit Battle3v3PresentBase(Look&&) = delete;  // the table is kept
 
 private:
     void build() override;
-    void arrived();
 
     const Look& look_;
-    Ref<Effect> effect_;
-    bool waiting_ = false, glowing_ = false;
 };
 
 class Battle3v3Present final : public Battle3v3PresentBase {
@@ -44,4 +33,27 @@ public:
 class WebBattle3v3Present final : public Battle3v3PresentBase {
 public:
     WebBattle3v3Present();
+};
+
+/// The cross-server 3v3 reward: the contest's button with a picture of its own and no caption, which asks for the
+/// cross-server rank reward. No reply that the client reads makes it wait yet.
+class KuaFu3v3Present final : public CeoBattlePresent {
+public:
+    bool prizeWaits() const override;
+    void tapItem(Event& event) override;
+
+protected:
+    std::string getBg() const override { return "battleKuaFu3v3PresentBtn"; }
+    bool getVisible() const override { return false; }
+};
+
+/// The tablet's, whose press may also start a swipe of the bar around it, as the base's does.
+class WebKuaFu3v3Present final : public WebCeoBattlePresent {
+public:
+    bool prizeWaits() const override;
+    void tapItem(Event& event) override;
+
+protected:
+    std::string getBg() const override { return "webBattleKuaFu3v3PresentBtn"; }
+    bool getVisible() const override { return false; }
 };

@@ -71,7 +71,7 @@ Size TeamMemberItem::size() { return look().size; }
 void TeamMemberItem::build() {
     const Look& at = look();
     addFrame(this, at.ground, {0, 0, at.size.width, at.size.height});
-    addPicture(this, at.headFrame, at.headFrameAt);
+    addPicture(this, at.headFrame, at.headFrameAt)->setSize(at.head.width + 8, at.head.height + 8);
     head_ = add(make<GameImage>(), at.head.topLeft());
     head_->setSize(at.head.width, at.head.height);
     name = addLabel(this, "", at.name, {.size = at.textSize(), .touchable = true, .markup = true});

@@ -294,6 +294,56 @@ std::string single(const Options& options) {
 
 namespace {
 
+Json teamPlayer(const Words& words, const TeamMember& member, int place) {
+    const char* secretaries[][2] = {{"Lily", "莉莉"}, {"Grace", "格蕾丝"}, {"Nora", "诺拉"}};
+    Json deployed = Json::array();
+    for (int k = 0; k < 2; ++k) {
+        const auto* name = secretaries[(place + k) % 3];
+        deployed.push_back({{key(4), words(name[0], name[1])}, {key(6), 3 + k}});
+    }
+    Json player = {{key(1), member.name},     {key(2), member.level},       {key(3), member.leader ? 1 : 0},
+                   {key(11), deployed},       {key(13), member.hasCar ? 1 : 0}, {key(14), member.id}};
+    if (member.hasCar) {
+        player[key(7)] = 5;
+        player[key(8)] = 3;
+        player[key(12)] = place == 2 ? Json::array()
+                                     : Json::array({{{key(9), words("Road Rage", "路怒")}, {key(10), 4}},
+                                                    {{key(9), words("Nitro", "氮气")}, {key(10), 2}}});
+    }
+    return player;
+}
+
+}  // namespace
+
+std::string teams(const Options& options, const std::vector<TeamMember>& attackingTeam,
+                  const std::vector<TeamMember>& defendingTeam) {
+    const Words words{options.chinese};
+    Json report = Json::parse(single(options));
+    report[3] = {{"battleType", 17}};
+    report[5] = Json::array();
+    report[6] = nullptr;
+    Json sides = Json::array();
+    for (const auto* team : {&attackingTeam, &defendingTeam}) {
+        Json players = Json::array();
+        for (std::size_t i = 0; i < team->size(); ++i) players.push_back(teamPlayer(words, (*team)[i], int(i)));
+        sides.push_back(players);
+    }
+    if (report.size() < 8) report.push_back(sides);
+    // In the first round, the second member of each side uses his car's skill through a figure.
+    for (int side = 0; side < 2; ++side) {
+        Json step = {{key(SIDE), side}, {key(INDEX), side == 0 ? 0 : 1}, {key(ACTION_TYPE), SKILLED},
+                     {key(SKILL_NAME), words("Road Rage", "路怒")}, {"53", 1}};
+        report[1][0].insert(report[1][0].begin(), Json::array({Json::array({step}), Json::array()}));
+    }
+    Json bonus = Json::array();
+    for (std::size_t i = 0; i < attackingTeam.size(); ++i)
+        bonus.push_back(Json::array({attackingTeam[i].name, 300 + int(i) * 10, 20, options.win ? 15 : 3, options.win ? 2 : 0}));
+    report[2]["13"] = bonus;
+    return report.dump();
+}
+
+namespace {
+
 const std::vector<std::vector<Unit>> groupAttackers = {
     {{0, 101, {"Lily", "莉莉"}, {"Flash Sale", "闪购"}, 32, 900, 0, 4},
      {4, 102, {"Grace", "格蕾丝"}, {"Cold Call", "陌生拜访"}, 30, 800, 0, 3}},

@@ -17,6 +17,16 @@ struct Options {
 
 /// A campaign battle of five units a side; the attacker wins with 3 stars, or loses.
 std::string single(const Options& options = {});
+/// A member of a team of a 3v3 fight.
+struct TeamMember {
+    std::string name, id;  // the id as its decimal text
+    int level = 30;
+    bool leader = false, hasCar = true;
+};
+/// A 3v3 fight (battle type 17) on the single battle's formations, without cars: the players of both teams, a car
+/// skill of each side's second member, named on his row, and the gains of the first team's players.
+std::string teams(const Options& options, const std::vector<TeamMember>& attackingTeam,
+                  const std::vector<TeamMember>& defendingTeam);
 /// A group battle of three attackers against five defenders on three fields, over three group rounds.
 std::string group(const Options& options = {});
 /// The zlib stream of a text, as 3404 carries it.

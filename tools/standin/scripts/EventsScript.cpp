@@ -62,6 +62,7 @@ private:
         event(3, "Boss Battle", "世界首领", 0);
         event(7, "Gem Ore", "宝石原矿", 3);
         event(6, "Camp War", "阵营战", 4);
+        event(11, "3v3 Battle", "3v3团队战", 2);
         return all;
     }
 

@@ -1,0 +1,397 @@
+#include <fmt/format.h>
+
+#include <functional>
+
+#include "components/Button.h"
+#include "components/CheckBox.h"
+#include "components/DropDownMenu.h"
+#include "model/SecretaryModelLocator.h"
+#include "net/message/data/ActivityData.h"
+#include "net/message/s2c/ActivityGCMessage.h"
+#include "net/message/s2c/TvtwarGCMessage.h"
+#include "platform/text/TextField.h"
+#include "standin/scripts/BattleReports.h"
+#include "support/game/Player.h"
+#include "shell/GameConfig.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/links/LinkManager.h"
+#include "view/tvtwar/ArmyItem.h"
+#include "view/tvtwar/ArmyListPanel.h"
+#include "view/tvtwar/Battle3v3BuZhenPanel.h"
+#include "view/tvtwar/Battle3v3Field.h"
+#include "view/tvtwar/Battle3v3InFace.h"
+#include "view/tvtwar/Battle3v3OutFace.h"
+#include "view/tvtwar/Battle3v3Present.h"
+#include "view/tvtwar/Battle3v3ResultPanel.h"
+#include "view/tvtwar/Battle3v3RulePanel.h"
+#include "view/tvtwar/Battle3v3ScoreRankPanel.h"
+#include "view/tvtwar/Battle3v3SelectSecPanel.h"
+#include "view/tvtwar/MyArmyPanel.h"
+#include "view/tvtwar/PiPeiLoading.h"
+#include "view/tvtwar/TeamMemberItem.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+constexpr Long otto{0, 0x2201}, morgan{0, 0x2101};
+
+/// A secretary's id as the wire writes it.
+std::string hexOf(Long id) { return fmt::format("{:08x} {:08x}", id.high, id.low); }
+
+/// What the 3v3 war and the details of a player sent.
+std::vector<Frame> tvtSent(Player& player) {
+    std::vector<Frame> found;
+    for (const Frame& frame : player.sent()) {
+        if ((frame.id >= 12601 && frame.id <= 12626) || frame.id == 5219 || frame.id == 5804 ||
+            (frame.id >= 13201 && frame.id <= 13246))
+            found.push_back(frame);
+    }
+    return found;
+}
+
+Point middleOf(const Node* node) { return node->localToGlobal(node->localBounds().center()); }
+
+bool shows(FaceType face) { return FaceManager::getInstance()->currentShowFaceType() == face; }
+
+bool panelShown(PanelType key) {
+    const auto panel = PanelManager::getInstance()->getPanelByType(key);
+    return panel && panel->inShow();
+}
+
+void waitFor(Player& player, const std::function<bool()>& done) {
+    for (int frames = 0; frames < 3600 && !done(); ++frames) player.waitFrames(1);
+}
+
+gc::GC_SHOW_TEAM_LIST_PANEL teamList(int count, s32 inTeam = 0) {
+    gc::GC_SHOW_TEAM_LIST_PANEL list{.inTeam = inTeam, .rewardText = "A<BR/>B", .rules = "<b>Rules</b>", .score = 7};
+    for (int i = 0; i < count; ++i)
+        list.teams.push_back({.teamId = Long(0, 0x3000 + u32(i)), .leaderName = "L" + std::to_string(i),
+                              .leaderLevel = 30, .memberCount = 1, .status = i % 4, .photoId = 1});
+    return list;
+}
+
+TvtTeamMateInfoData mate(const std::string& name, Long id, s32 leader = 0) {
+    return {.humanId = id, .name = name, .isLeader = leader, .level = 30, .photoId = 1, .canChangeSec = 1};
+}
+
+class Tvtwar : public testing::TestWithParam<std::string> {
+protected:
+    Battle3v3OutFaceBase& lobby() {
+        return *FaceManager::getInstance()->getFaceByType<Battle3v3OutFaceBase>(FaceType::FACE_3V3_OUT);
+    }
+    ArmyListPanel& teams() { return *lobby().mArmyListPanel; }
+    MyArmyPanel& ownTeam() { return *lobby().mMyArmyPanel; }
+    TeamMemberItem& member(int index) { return *ownTeam().members->row(index); }
+    void open() {
+        LinkManager::link("43-11");
+        player.wait(600ms);
+        tvtSent(player);
+    }
+    void createTeam() {
+        open();
+        player.tap(teams().createTeam.get());
+        player.wait(300ms);
+        tvtSent(player);
+    }
+    void tapRank() {
+        if (teams().rankButton) return player.tap(teams().rankButton.get());
+        player.tapAt(middleOf(teams().rankLink.get()));
+    }
+    /// Taps the link of a member's name.
+    void tapName(int index) {
+        TextField* name = member(index).name.get();
+        const std::string text = name->text();
+        const auto at = text.rfind(' ') + 1;
+        player.tapAt(name->localToGlobal(name->rangeBounds(int(at), int(text.size())).center()));
+    }
+
+    Player player = enterGame(GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, Tvtwar, bothTrees);
+
+TEST_P(Tvtwar, TheLobbyListsTheTeamsAndItsButtonsSend) {
+    LinkManager::link("43-11");
+    player.wait(600ms);
+    EXPECT_EQ(tvtSent(player), frames({{5804, "0000000b"}}));
+    ASSERT_TRUE(shows(FaceType::FACE_3V3_OUT));
+    EXPECT_TRUE(player.sees("My Pts: 1260"));
+    EXPECT_EQ(teams().teams->count(), 5);
+    EXPECT_TRUE(teams().fastJoin->visible());
+    EXPECT_FALSE(teams().myTeam->visible());
+    player.wait(3s);
+    EXPECT_EQ(tvtSent(player), frames({{12606, ""}})) << "three seconds after the list";
+
+    tapRank();
+    player.wait(300ms);
+    EXPECT_EQ(tvtSent(player), frames({{12615, ""}}));
+    EXPECT_TRUE(panelShown(PanelType::PANEL_3V3_SCORE_RANK));
+    player.tap(player.all<Battle3v3ScoreRankPanelBase>().at(0)->closeBtn.get());
+    player.wait(600ms);
+
+    player.tap(teams().teams->row(0)->joinButton.get());
+    player.wait(300ms);
+    EXPECT_EQ(tvtSent(player), frames({{12604, "00000000 00002201"}}));
+    ASSERT_TRUE(ownTeam().visible());
+    EXPECT_TRUE(ownTeam().exit->visible());
+    EXPECT_FALSE(ownTeam().match->visible());
+    EXPECT_FALSE(member(1).kick->visible()) << "only the leader kicks";
+    player.server().silence(MessageType::CG_QUERY_FRIEND_INFO);  // whose answer would open the details over the lobby
+    tapName(0);
+    player.wait(300ms);
+    player.tap(ownTeam().exit.get());
+    player.wait(300ms);
+    EXPECT_EQ(tvtSent(player), frames({{5219, "00000000 00002201"}, {12624, ""}}));
+    ASSERT_TRUE(teams().visible());
+
+    player.tap(teams().fastJoin.get());
+    player.wait(300ms);
+    player.tap(ownTeam().others.get());
+    player.wait(300ms);
+    player.tap(teams().myTeam.get());
+    player.wait(300ms);
+    EXPECT_EQ(tvtSent(player), frames({{12605, ""}, {12606, ""}, {12607, ""}}));
+    EXPECT_TRUE(ownTeam().visible());
+    player.tap(lobby().backBtn.get());
+    player.wait(600ms);
+    EXPECT_EQ(tvtSent(player), frames({{12619, ""}}));
+    EXPECT_TRUE(shows(FaceType::FACE_SubCompanyMap));
+}
+
+TEST_P(Tvtwar, TheLeaderDeploysChoosesKicksAndMatches) {
+    createTeam();
+    ASSERT_TRUE(ownTeam().visible());
+    EXPECT_EQ(ownTeam().members->count(), 2);
+    EXPECT_TRUE(ownTeam().match->visible());
+    EXPECT_FALSE(ownTeam().exit->visible());
+    EXPECT_FALSE(member(0).kick->visible()) << "never the player's own row";
+    EXPECT_TRUE(member(1).kick->visible());
+    const auto& hired = SecretaryModelLocator::getInstance()->secretaryIdList();
+    ASSERT_GE(hired.size(), 2u);
+    const std::string own = SecretaryModelLocator::getInstance()->getSecretary(hired[0])->name;
+    EXPECT_NE(member(0).secretaries->text().find(own), std::string::npos) << member(0).secretaries->text();
+
+    player.tap(ownTeam().deploy.get());
+    player.wait(300ms);
+    ASSERT_TRUE(panelShown(PanelType::PANEL_3V3_BU_ZHEN));
+    auto* grid = player.all<BuZhenPanelBase>().at(0);
+    EXPECT_TRUE(player.sees("1st Str.: 2460"));
+    player.swipe(middleOf(grid->cell(4)), middleOf(grid->cell(0)), 600ms);
+    player.wait(300ms);
+    player.swipe(middleOf(grid->cell(1)), middleOf(grid->cell(3)), 600ms);  // two empty slots
+    player.wait(300ms);
+    player.tap(grid->cell(2));  // on itself
+    player.wait(300ms);
+    EXPECT_EQ(tvtSent(player), frames({{12612, ""}, {12614, "00000004 00000000"}}));
+    player.tap(grid->closeBtn.get());
+    player.wait(300ms);
+
+    player.tap(member(0).chooseSecretary.get());
+    player.wait(300ms);
+    ASSERT_TRUE(panelShown(PanelType::PANEL_3V3_SELECT_SEC));
+    auto* choice = player.all<SelectSecPanelBase>().at(0);
+    EXPECT_EQ(choice->mMainSecItem->mSecList.size(), hired.size() - 1) << "without the minor pick";
+    player.tap(choice->closeBtn.get());
+    player.wait(300ms);
+    EXPECT_EQ(tvtSent(player), frames({{12623, ""}, {12609, hexOf(hired[0]) + hexOf(hired[1])}}));
+
+    player.tap(member(1).kick.get());
+    player.wait(300ms);
+    player.tap(ownTeam().autoMatch.get());
+    player.wait(300ms);
+    EXPECT_EQ(tvtSent(player), frames({{12608, "00000000 00002101"}, {12625, "00000001"}}));
+    EXPECT_EQ(ownTeam().members->count(), 1);
+
+    player.tap(ownTeam().match.get());
+    player.wait(300ms);
+    PiPeiLoading& overlay = *lobby().mPiPeiLoading;
+    ASSERT_TRUE(overlay.visible());
+    EXPECT_TRUE(overlay.cancel->visible());
+    player.wait(2s);
+    EXPECT_EQ(overlay.count->text(), "Wait for matching 00:02");
+    player.receive(gc::GC_TVT_MATCH_DIALOG{1, 0});
+    EXPECT_EQ(overlay.mTime, 2) << "a repeated show keeps its count";
+    EXPECT_FALSE(overlay.cancel->visible());
+    player.receive(gc::GC_TVT_MATCH_DIALOG{1, 1});
+    player.tap(overlay.cancel.get());
+    player.wait(300ms);
+    EXPECT_EQ(tvtSent(player), frames({{12611, ""}, {12618, ""}}));
+    EXPECT_FALSE(overlay.visible());
+    EXPECT_EQ(overlay.mTime, 0);
+
+    player.tap(ownTeam().dismiss.get());
+    player.wait(300ms);
+    EXPECT_EQ(tvtSent(player), frames({{12610, ""}}));
+    EXPECT_TRUE(teams().visible());
+}
+
+TEST_P(Tvtwar, MatchingAndLeavingCloseTheTeamsWindows) {
+    createTeam();
+    player.tap(lobby().rulesButton.get());
+    player.wait(300ms);
+    EXPECT_TRUE(player.sees("Teams of three"));
+    player.receive(gc::GC_TVT_MATCH_DIALOG{1, 1});
+    player.wait(300ms);
+    EXPECT_FALSE(panelShown(PanelType::PANEL_3V3_RULE));
+
+    player.receive(gc::GC_TEAM_ARRAY_PANNEL{.firstStrike = 5, .cells = std::vector<TvtSecInfoData>(9)});
+    player.wait(300ms);
+    EXPECT_TRUE(panelShown(PanelType::PANEL_3V3_BU_ZHEN));
+    const auto grid = PanelManager::getInstance()->getPanelByType<BuZhenPanelBase>(PanelType::PANEL_3V3_BU_ZHEN);
+    ASSERT_TRUE(grid);
+    for (int slot = 0; slot < 9; ++slot) {
+        const auto& cell = grid->cell(slot)->item()->secretary();
+        EXPECT_TRUE(cell && cell->headId == 0) << "nine empty cells";
+    }
+
+    player.receive(gc::GC_LEAVE_TEAM_NOTICE{});
+    player.wait(300ms);
+    EXPECT_FALSE(panelShown(PanelType::PANEL_3V3_BU_ZHEN));
+
+    player.receive(gc::GC_SEC_PANNEL{});
+    player.wait(300ms);
+    player.receive(gc::GC_ACTIVITY_UPDATE{[] {
+        auto one = make<ActivityInfoData>();
+        one->activityId = 11;
+        one->state = 3;
+        return one;
+    }()});
+    player.wait(600ms);
+    EXPECT_FALSE(panelShown(PanelType::PANEL_3V3_SELECT_SEC));
+    EXPECT_TRUE(shows(FaceType::FACE_SubCompanyMap));
+    EXPECT_FALSE(lobby().mMyArmyPanel->visible()) << "the lobby is empty";
+    EXPECT_FALSE(lobby().mPiPeiLoading->visible());
+    EXPECT_THAT(tvtSent(player), IsEmpty());
+}
+
+/// The lobby asks for the teams only while it shows: another face stops it, and only a team list brings it back.
+TEST_P(Tvtwar, TheRefreshStopsWithTheLobby) {
+    open();
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    player.wait(7s);
+    EXPECT_THAT(tvtSent(player), IsEmpty());
+    EXPECT_TRUE(shows(FaceType::FACE_SubCompanyMap));
+    player.receive(teamList(2));
+    player.wait(600ms);
+    EXPECT_TRUE(shows(FaceType::FACE_3V3_OUT));
+    player.wait(3s);
+    EXPECT_EQ(tvtSent(player), frames({{12606, ""}}));
+
+    // Create team drops the refresh that waits.
+    player.server().silence(MessageType::CG_CREATE_TEAM);
+    player.tap(teams().createTeam.get());
+    player.wait(4s);
+    EXPECT_EQ(tvtSent(player), frames({{12603, ""}}));
+}
+
+TEST_P(Tvtwar, ListsAreBoundedAndFollowTheirCounts) {
+    open();
+    player.receive(teamList(25));
+    EXPECT_EQ(teams().teams->count(), ArmyListPanel::ITEM_MAX);
+    EXPECT_FALSE(teams().teams->row(0)->joinButton->visible() && teams().teams->row(1)->joinButton->visible());
+    EXPECT_EQ(teams().teams->row(1)->status->text(), "Full");
+    EXPECT_EQ(teams().teams->row(2)->status->text(), "Joined");
+    EXPECT_EQ(teams().teams->row(3)->status->text(), "") << "a status that the list does not know";
+    EXPECT_FALSE(teams().teams->row(3)->joinButton->visible());
+    player.receive(teamList(0, 1));
+    EXPECT_EQ(teams().teams->count(), 0);
+    EXPECT_TRUE(teams().myTeam->visible());
+    EXPECT_FALSE(teams().createTeam->visible());
+
+    gc::GC_SHOW_MY_TEAM_PANEL team{.isLeader = 1, .autoMatch = 1, .rewardText = "", .rules = ""};
+    team.members = {mate("Alex", Long(1001), 1), mate("<b>Bo</b>", morgan)};
+    player.receive(team);
+    EXPECT_EQ(ownTeam().members->count(), 2);
+    EXPECT_TRUE(ownTeam().autoMatch->selected()) << "set without a request";
+    EXPECT_TRUE(player.sees("Mem. <b>Bo</b>")) << "a name is no mark-up";
+    EXPECT_TRUE(player.sees("Secretary None"));
+    team.members.push_back(mate("Cy", otto));
+    team.members.push_back(mate("Dee", Long(0, 9)));
+    player.receive(team);
+    EXPECT_EQ(ownTeam().members->count(), MyArmyPanel::ITEM_MAX);
+    EXPECT_THAT(tvtSent(player), IsEmpty());
+
+    gc::GC_TVT_SCORE_RANK rank{.ownScore = 123456, .ownRank = 31};
+    player.receive(rank);
+    auto* ranking = player.all<Battle3v3ScoreRankPanelBase>().at(0);
+    EXPECT_EQ(ranking->mItems->count(), 0);
+    EXPECT_EQ(ranking->mScoreTxt->text(), "123456");
+    for (int i = 0; i < 30; ++i) rank.ranking.push_back({Long(0, u32(i)), "P" + std::to_string(i), 99999 - i});
+    player.receive(rank);
+    EXPECT_EQ(ranking->mItems->count(), 30);
+    EXPECT_EQ(player.all<Battle3v3ScoreRankPanelBase>().size(), 1u) << "refreshed where it shows";
+    EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "99,999" : "1.P0"));
+}
+
+TEST_P(Tvtwar, AnUnknownSecretaryIsSentBackUnlessAnotherIsPicked) {
+    open();
+    const auto& hired = SecretaryModelLocator::getInstance()->secretaryIdList();
+    ASSERT_FALSE(hired.empty());
+    player.receive(gc::GC_SEC_PANNEL{Long(0, 999), hired[0]});
+    auto* choice = player.all<SelectSecPanelBase>().at(0);
+    EXPECT_TRUE(choice->mMainSecItem->info->visible()) << "no secretary shows";
+    EXPECT_EQ(choice->mMainSecItem->mSecList.size(), hired.size() - 1);
+    player.tap(choice->closeBtn.get());
+    player.wait(300ms);
+    EXPECT_EQ(tvtSent(player), frames({{12609, "00000000 000003e7" + hexOf(hired[0])}}));
+}
+
+TEST_P(Tvtwar, AFightPlaysOnTheTeamsFaceAndLeadsBackToTheLobby) {
+    createTeam();
+    player.tap(ownTeam().match.get());
+    waitFor(player, [] { return shows(FaceType::FACE_3V3_IN); });
+    ASSERT_TRUE(shows(FaceType::FACE_3V3_IN));
+    player.wait(300ms);
+    Battle3v3Field* field = GameConfig::isPhone() ? player.all<Battle3v3InFace>().at(0)->field()
+                                                  : player.all<WebBattle3v3InFace>().at(0)->field();
+    ASSERT_TRUE(field);
+    EXPECT_TRUE(field->attackGroup->players[1]->visible());
+    EXPECT_FALSE(field->attackGroup->players[2]->visible()) << "a side of two";
+    EXPECT_TRUE(field->defenceGroup->players[2]->visible());
+    EXPECT_EQ(field->attackGroup->open(), !GameConfig::isPhone());
+    EXPECT_TRUE(field->defenceGroup->players[2]->car->text().find("None") != std::string::npos);
+    EXPECT_FALSE(field->defenceGroup->players[2]->extraSkill->visible());
+
+    waitFor(player, [] { return panelShown(PanelType::PANEL_3V3_RESULT); });
+    ASSERT_TRUE(panelShown(PanelType::PANEL_3V3_RESULT));
+    EXPECT_TRUE(player.sees("Got reward"));
+    auto* result = player.all<Battle3v3ResultPanelBase>().at(0);
+    EXPECT_TRUE(result->rows[1]->visible());
+    EXPECT_FALSE(result->rows[2]->visible());
+    player.tap(result->replayBtn.get());
+    player.wait(1500ms);
+    EXPECT_FALSE(panelShown(PanelType::PANEL_3V3_RESULT));
+    EXPECT_TRUE(shows(FaceType::FACE_3V3_IN));
+    tvtSent(player);
+    waitFor(player, [] { return panelShown(PanelType::PANEL_3V3_RESULT); });
+    ASSERT_TRUE(panelShown(PanelType::PANEL_3V3_RESULT));
+    EXPECT_THAT(tvtSent(player), IsEmpty()) << "a replay asks nothing";
+
+    player.tap(result->okBtn.get());
+    player.wait(600ms);
+    EXPECT_EQ(tvtSent(player), frames({{12606, ""}}));
+    EXPECT_TRUE(shows(FaceType::FACE_3V3_OUT)) << "the answer brings the lobby back";
+}
+
+TEST_P(Tvtwar, TheRewardButtonShowsOnlyForOne) {
+    for (const s32 state : {0, 2, -1}) {
+        player.receive(gc::GC_TVT_PRIZE{state});
+        player.wait(200ms);
+        EXPECT_THAT(player.all<Battle3v3PresentBase>(), IsEmpty()) << state;
+    }
+    player.receive(gc::GC_TVT_PRIZE{1});
+    player.wait(1s);
+    ASSERT_EQ(player.all<Battle3v3PresentBase>().size(), 1u);
+    Battle3v3PresentBase& present = *player.all<Battle3v3PresentBase>().at(0);
+    player.tap(&present);
+    player.wait(600ms);
+    player.tap(&present);
+    player.wait(300ms);
+    EXPECT_EQ(tvtSent(player), frames({{12622, ""}, {12622, ""}})) << "the button stays until the server says";
+    player.receive(gc::GC_TVT_PRIZE{0});
+    player.wait(200ms);
+    EXPECT_THAT(player.all<Battle3v3PresentBase>(), IsEmpty());
+}
+
+}  // namespace
