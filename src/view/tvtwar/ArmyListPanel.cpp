@@ -46,7 +46,7 @@ const Look tabletLook{
     .fastJoin = {12, 304},
     .createTeam = {120, 304},
     .myTeam = {120, 304},
-    .rank = {360, 308},
+    .rank = {520, 308},
     .buttonSkin = "webButtonRed",
     .rankIsLink = true,
     .textSize = TextStyle::WEB_INFO_TEXT_SIZE,

@@ -45,12 +45,14 @@ const BuZhenPanelBase::Look tabletLook{
 const BuZhenPanelBase::Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr const char* emptyHead = "kongTouxiang";
+constexpr Color strikeColor = 0x6B3A10;  // on the window's light paper
 
 }  // namespace
 
 void GridItem::build() {
     Item::build();
     picture_ = add(make<GameImage>());
+    picture_->setSize(side_, side_);
 }
 
 void GridItem::setItemData(const TvtSecInfoData& secretary) {
@@ -82,9 +84,8 @@ void Grid::build() {
     const double side = look().cell - 6;
     addPicture(this, emptyHead)->setSize(side, side);
     setBgVisible(look().cellGround);
-    mItem = make<GridItem>();
+    mItem = make<GridItem>(side);
     setItem(mItem);
-    mItem->setSize(side, side);
 }
 
 void Grid::setPosIndex(int slot) { mItem->posIndex = slot; }
@@ -115,7 +116,8 @@ void BuZhenPanelBase::initPanel() {
         cell->setPosIndex(slot);
         mGrids.at(std::size_t(slot)) = cell;
     }
-    mXianGongTxt = addLabel(this, "", look.firstStrike, {.size = look.textSize, .color = 0xFFF100, .align = Align::Center});
+    mXianGongTxt =
+        addLabel(this, "", look.firstStrike, {.size = look.textSize, .color = strikeColor, .align = Align::Center, .bold = true});
     NResponder::add(ApplicationCMD::TVT_LEAVE_TEAM, this, [this] {
         if (inShow() && panelType() == PanelType::PANEL_3V3_BU_ZHEN) close();
     });

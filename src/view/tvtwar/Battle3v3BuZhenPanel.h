@@ -11,6 +11,8 @@
 /// The secretary of one place of the team's grid; its head is dragged to another place.
 class GridItem final : public Item, public ITips {
 public:
+    explicit GridItem(double side) : side_(side) {}
+
     void setItemData(const TvtSecInfoData& secretary);
     const std::optional<TvtSecInfoData>& secretary() const { return mSecData; }
     void showTips(Event& event) override;
@@ -20,6 +22,7 @@ public:
 private:
     void build() override;
 
+    double side_;
     std::optional<TvtSecInfoData> mSecData;
 };
 

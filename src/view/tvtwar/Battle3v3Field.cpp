@@ -26,6 +26,7 @@ struct Look {
     int textSize;
     double attackY, defenceY;  // of the panels, in the field
     bool startsOpen;
+    bool phoneCanvas;  // the 640-wide canvas, or the stage
     Point title;
     int tipSize, tipWidth, lowCarTipWidth;
 };
@@ -37,7 +38,8 @@ const Look phoneLook{
     .attackY = 640,
     .defenceY = 20,
     .startsOpen = false,
-    .title = {220, 330},
+    .phoneCanvas = true,
+    .title = {170, 110},
     .tipSize = 24,
     .tipWidth = 130,
     .lowCarTipWidth = 200,
@@ -50,6 +52,7 @@ const Look ipadLook{
     .attackY = 0,
     .defenceY = 0,
     .startsOpen = true,
+    .phoneCanvas = false,
     .title = {440, 10},
     .tipSize = 16,
     .tipWidth = 90,
@@ -63,6 +66,7 @@ const Look webLook{
     .attackY = 0,
     .defenceY = 0,
     .startsOpen = true,
+    .phoneCanvas = false,
     .title = {440, 10},
     .tipSize = 13,
     .tipWidth = 60,
@@ -74,6 +78,7 @@ const Look& look() {
 }
 
 constexpr double slideTime = 0.5;  // s
+constexpr double phoneWidth = 640;
 constexpr Color ownName = 0xFFF100, otherName = 0xFFFFFF, skillLink = 0xFFFF00;
 constexpr const char* folds = "webBattle3v3ShouQi";   // the arrow of an open attack panel
 constexpr const char* unfolds = "webBattle3v3ZhanKai";
@@ -130,9 +135,11 @@ void Battle3v3Field::Group::build() {
 
 double Battle3v3Field::Group::placeX(bool open) const {
     const double width = look().panel.width;
-    const double stage = GameConfig::isPhone() ? 640 : StageManager::stageWidth();
-    if (attack_) return open ? 0 : -width;
-    return open ? stage - width : stage;
+    // The screen's edges, in the field's space.
+    const double left = parent() ? -parent()->x() : 0;
+    const double right = left + (look().phoneCanvas ? phoneWidth : StageManager::stageWidth());
+    if (attack_) return open ? left : left - width;
+    return open ? right - width : right;
 }
 
 void Battle3v3Field::Group::place() {
@@ -215,5 +222,5 @@ void Battle3v3Field::Player::showSkills() {
 void Battle3v3Field::Player::showSkillName(const std::string& name) {
     skillName->setText(name);
     addChild(skillName);
-    SkillNameEffect::start(skillName, look().panel.width * 0.5, 0);
+    SkillNameEffect::start(skillName, look().panel.width * 0.5, look().rowHeight * 0.4);
 }

@@ -39,14 +39,14 @@ constexpr BattleFaceBase::Look webLook{
 
 // The floor grids under the formations, the attacker's at the lower left, in the field's space.
 struct Floors {
-    Point attack, defence;
+    Rect attack, defence;
 };
-constexpr Floors phoneFloors{.attack = {40, 520}, .defence = {300, 180}};
-constexpr Floors tabletFloors{.attack = {150, 220}, .defence = {440, 70}};
+constexpr Floors phoneFloors{.attack = {30, 590, 320, 200}, .defence = {290, 250, 280, 190}};
+constexpr Floors tabletFloors{.attack = {140, 230, 420, 220}, .defence = {430, 80, 420, 200}};
 
 void addFloors(Sprite* face, Point field, const Floors& floors) {
-    addPicture(face, "jiugongge", field + floors.attack);
-    addPicture(face, "jiugongge", field + floors.defence);
+    for (const Rect& floor : {floors.attack, floors.defence})
+        addPicture(face, "jiugongge", field + floor.topLeft())->setSize(floor.width, floor.height);
 }
 
 void openResult(const ShownBattle& battle) {

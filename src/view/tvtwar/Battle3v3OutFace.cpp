@@ -54,7 +54,7 @@ const Battle3v3OutFaceBase::Look webLook{
     .armyAt = {20, 200},
     .rewardCaption = {36, 92, 80, 22},
     .reward = {116, 92, 560, 90},
-    .rules = {700, 110},
+    .rules = {860, 110},
     .lists = {20, 200},
     .buttonSkin = "webButtonRed",
     .textSize = 14,

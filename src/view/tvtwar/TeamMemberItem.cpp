@@ -23,6 +23,7 @@ struct Look {
     Point headFrameAt;
     Rect name, level, secretaries;
     Point kick, chooseSecretary;
+    Size chooseSize;  // 0 on a side keeps the skin's
     TextStyle::TextSize textSize;
 };
 const Look phoneLook{
@@ -30,29 +31,31 @@ const Look phoneLook{
     .headFrame = "touxiang",
     .kickSkin = "groupBattleRemoveMemberBtn",
     .buttonSkin = "huhangstartbtn",
-    .size = {560, 130},
-    .head = {19, 19, 92, 92},
-    .headFrameAt = {15, 15},
-    .name = {130, 10, 300, 32},
-    .level = {130, 46, 300, 32},
-    .secretaries = {130, 82, 410, 32},
-    .kick = {500, 8},
-    .chooseSecretary = {390, 34},
+    .size = {560, 136},
+    .head = {19, 22, 92, 92},
+    .headFrameAt = {15, 18},
+    .name = {126, 8, 366, 32},
+    .level = {126, 48, 200, 32},
+    .secretaries = {126, 96, 426, 32},
+    .kick = {504, 6},
+    .chooseSecretary = {410, 46},
+    .chooseSize = {},
     .textSize = 22,
 };
 const Look tabletLook{
     .ground = "webBlueRect",
     .headFrame = "webEmployeeHeadBg",
     .kickSkin = "webGroupBattleRemoveMemberBtn",
-    .buttonSkin = "webCommerceLittleBtnBg",
-    .size = {440, 78},
+    .buttonSkin = "webButtonRed",
+    .size = {596, 78},
     .head = {10, 10, 58, 58},
-    .headFrameAt = {8, 8},
-    .name = {84, 4, 230, 22},
-    .level = {84, 27, 230, 22},
-    .secretaries = {84, 50, 350, 22},
-    .kick = {410, 4},
-    .chooseSecretary = {316, 26},
+    .headFrameAt = {6, 6},
+    .name = {84, 4, 380, 22},
+    .level = {84, 27, 200, 22},
+    .secretaries = {84, 50, 500, 22},
+    .kick = {562, 6},
+    .chooseSecretary = {444, 25},
+    .chooseSize = {112, 28},
     .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
 };
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
@@ -82,7 +85,7 @@ void TeamMemberItem::build() {
                               {.skin = at.kickSkin}),
                at.kick);
     chooseSecretary = add(Button::create(tr(20099), {this, [] { TvtwarCGMessage::CG_SEC_PANNEL(); }},
-                                         {.skin = at.buttonSkin, .size = at.textSize()}),
+                                         {.skin = at.buttonSkin, .size = at.textSize(), .stretch = at.chooseSize}),
                           at.chooseSecretary);  // Choose secretary
 }
 

@@ -1,0 +1,123 @@
+#include <functional>
+
+#include "components/Button.h"
+#include "model/SecretaryModelLocator.h"
+#include "net/message/s2c/TvtwarGCMessage.h"
+#include "support/game/Player.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/BasePanel.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/links/LinkManager.h"
+#include "view/tvtwar/ArmyListPanel.h"
+#include "view/tvtwar/Battle3v3OutFace.h"
+#include "view/tvtwar/MyArmyPanel.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+std::string rules() {
+    std::string text;
+    for (int i = 1; i <= 12; ++i)
+        text += "<b>" + std::to_string(i) + ".</b> Teams of three fight on two formations; a win gives points.<br>";
+    return text;
+}
+
+bool panelShown(PanelType key) {
+    const auto panel = PanelManager::getInstance()->getPanelByType(key);
+    return panel && panel->inShow();
+}
+
+void waitFor(Player& player, const std::function<bool()>& done) {
+    for (int frames = 0; frames < 3600 && !done(); ++frames) player.waitFrames(1);
+}
+
+class TvtwarGallery : public testing::TestWithParam<TreeAndLanguage> {
+protected:
+    void shot(const std::string& name) {
+        player.wait(600ms);
+        galleryShot(player.shotName("tvtwar-" + name));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
+    }
+    Battle3v3OutFaceBase& lobby() {
+        return *FaceManager::getInstance()->getFaceByType<Battle3v3OutFaceBase>(FaceType::FACE_3V3_OUT);
+    }
+    /// By its cross, as a player does.
+    void closeWindows() {
+        using enum PanelType;
+        for (const PanelType key : {PANEL_3V3_RULE, PANEL_3V3_BU_ZHEN, PANEL_3V3_SELECT_SEC, PANEL_3V3_SCORE_RANK}) {
+            if (panelShown(key)) player.tap(PanelManager::getInstance()->getPanelByType<BasePanel>(key)->closeBtn.get());
+        }
+        player.wait(600ms);
+    }
+
+    Player player = std::apply(enterGame, GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, TvtwarGallery, bothTreesAndLanguages);
+
+TEST_P(TvtwarGallery, TheLobbyItsWindowsAndAFight) {
+    LinkManager::link("43-11");
+    shot("teams");
+
+    // Long values: twenty-character names, ten-digit points, a full list.
+    gc::GC_SHOW_TEAM_LIST_PANEL list{.inTeam = 0,
+                                     .rewardText = "Top 10: <font color='#ffcc00'>50 Diamonds</font><br/>Top 100: "
+                                                   "<font color='#ffcc00'>5,000,000 Gold</font>",
+                                     .rules = rules(),
+                                     .score = 2147483647};
+    for (int i = 0; i < 25; ++i)
+        list.teams.push_back({.teamId = Long(0, 0x3000 + u32(i)), .leaderName = "Wwwwwwwwwwwwwwwwwww" + std::to_string(i % 10),
+                              .leaderLevel = 100, .memberCount = 3, .status = i % 3, .photoId = 1 + i % 6});
+    player.receive(list);
+    shot("teams-long");
+
+    player.tap(lobby().rulesButton.get());
+    shot("rules");
+    closeWindows();
+    player.tap(lobby().mArmyListPanel->createTeam.get());
+    shot("own-team");
+
+    gc::GC_SHOW_MY_TEAM_PANEL team{.isLeader = 1, .autoMatch = 1, .rewardText = "", .rules = ""};
+    for (u32 i = 0; i < 3; ++i) {
+        TvtTeamMateInfoData member{.humanId = Long(0, 0x4000 + i), .name = "Wwwwwwwwwwwwwwwwwww" + std::to_string(i),
+                                   .isLeader = i == 0 ? 1 : 0, .level = 100, .photoId = int(i) + 1,
+                                   .canChangeSec = 1};
+        for (int k = 0; k < 2; ++k)
+            member.secInfoList.push_back({.secUUid = Long(0, 0x5000 + i * 2 + u32(k)), .secName = "Wwwwwwwww", .quality = 5 + k});
+        team.members.push_back(member);
+    }
+    player.receive(team);
+    shot("own-team-full");
+    team.isLeader = 0;
+    player.receive(team);
+    shot("own-team-member");
+    team.isLeader = 1;
+    player.receive(team);
+
+    player.receive(gc::GC_TVT_MATCH_DIALOG{1, 1});
+    player.wait(65s);
+    shot("matching");
+    player.receive(gc::GC_TVT_MATCH_DIALOG{0, 0});
+
+    player.tap(lobby().mMyArmyPanel->deploy.get());
+    shot("deployment");
+    closeWindows();
+    player.receive(gc::GC_SEC_PANNEL{SecretaryModelLocator::getInstance()->secretaryIdList().at(0), Long()});
+    shot("secretaries");
+    closeWindows();
+
+    gc::GC_TVT_SCORE_RANK rank{.ownScore = 2147483647, .ownRank = 1000000000};
+    for (u32 i = 0; i < 40; ++i) rank.ranking.push_back({Long(0, i), "Wwwwwwwwwwwwwwwwwww" + std::to_string(i % 10), 1234567890});
+    player.receive(rank);
+    shot("rank");
+    closeWindows();
+
+    player.tap(lobby().mMyArmyPanel->match.get());
+    waitFor(player, [] { return FaceManager::getInstance()->currentShowFaceType() == FaceType::FACE_3V3_IN; });
+    player.wait(2s);
+    shot("fight");
+    waitFor(player, [] { return panelShown(PanelType::PANEL_3V3_RESULT); });
+    shot("result");
+}
+
+}  // namespace
