@@ -15,7 +15,7 @@ inline int showBtnEffect = 0;
 inline constexpr int BATTLE_BACK_TYPE = 1001;
 
 // The stages of the cross-server contest; the screens only ask for the registration.
-inline constexpr int STAGE_NONE = 0, STAGE_APPLAY = 1, STAGE_SELECT = 2, STAGE_ONE = 3, STAGE_TWO = 4,
-                     STAGE_THREE = 5, STAGE_FOUR = 6, STAGE_FINISHED = 7, STAGE_FORCE_FINISHED = 8;
+inline constexpr int STAGE_NONE = 0, STAGE_APPLAY = 1, STAGE_SELECT = 2, STAGE_ONE = 3, STAGE_TWO = 4, STAGE_THREE = 5,
+                     STAGE_FOUR = 6, STAGE_FINISHED = 7, STAGE_FORCE_FINISHED = 8;
 
 }  // namespace Battle3v3Model

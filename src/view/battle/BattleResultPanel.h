@@ -1,7 +1,7 @@
 #pragma once
 
-#include "view/common/battle/ShownBattle.h"
 #include "view/common/battle/BattleReturns.h"
+#include "view/common/battle/ShownBattle.h"
 #include "view/common/frame/BasePanel.h"
 
 class CDButton;

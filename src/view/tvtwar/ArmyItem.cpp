@@ -84,12 +84,12 @@ void ArmyItem::build() {
 void ArmyItem::setArmyData(const TvtTeamInfoData& team) {
     mData = team;
     head_->setImagePath(PathProxy::getSecretaryHeadPath(team.photoId));
-    leader_->setText(tr(20091) + team.leaderName);                                        // Leader
-    level_->setText(tr(20092) + std::to_string(team.leaderLevel));                        // Lv
+    leader_->setText(tr(20091) + team.leaderName);                                    // Leader
+    level_->setText(tr(20092) + std::to_string(team.leaderLevel));                    // Lv
     members_->setText(fmt::format("{}{}/{}", tr(20093), team.memberCount, MAX_NUM));  // Mem.
     joinButton->setVisible(team.status == STATE_JOIN);
-    status->setText(team.status == STATE_FULL     ? tr(20088)   // Full
-                    : team.status == STATE_JOINED ? tr(20089)   // Joined
+    status->setText(team.status == STATE_FULL     ? tr(20088)  // Full
+                    : team.status == STATE_JOINED ? tr(20089)  // Joined
                                                   : "");
     outline_->setVisible(team.status == STATE_JOINED);
 }

@@ -60,10 +60,10 @@ constexpr Color linkColor = 0x66CCFF;
 void ArmyListPanel::build() {
     const Look& at = look();
     const Size row = ArmyItem::size();
-    teams = add(RowList<ArmyItem>::create({.step = {0, row.height + at.rowGap}, .view = {row.width, at.listHeight}},
-                                          {.make = {this, &ArmyListPanel::makeRow},
-                                           .fill = {this, &ArmyListPanel::fillRow}}),
-                at.list);
+    teams = add(
+        RowList<ArmyItem>::create({.step = {0, row.height + at.rowGap}, .view = {row.width, at.listHeight}},
+                                  {.make = {this, &ArmyListPanel::makeRow}, .fill = {this, &ArmyListPanel::fillRow}}),
+        at.list);
     points = addLabel(this, "", at.points, {.size = at.textSize(), .color = 0xFFF100});
     const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize()};
     fastJoin = add(Button::create(tr(20096), {this, [] { TvtwarCGMessage::CG_QUICK_JOIN_TEAM(); }}, button),
@@ -79,8 +79,9 @@ void ArmyListPanel::build() {
     myTeam = add(Button::create(tr(20097), {this, [] { TvtwarCGMessage::CG_MY_TEAM_PANNEL(); }}, button),
                  at.myTeam);  // My Team
     if (at.rankIsLink) {
-        rankLink = addLabel(this, "<u><a href='event:rank'>" + colored(escapeMarkup(tr(20094)), linkColor) + "</a></u>",
-                            {at.rank.x, at.rank.y}, {.size = at.textSize(), .touchable = true, .markup = true});  // Pts Rank
+        rankLink =
+            addLabel(this, "<u><a href='event:rank'>" + colored(escapeMarkup(tr(20094)), linkColor) + "</a></u>",
+                     {at.rank.x, at.rank.y}, {.size = at.textSize(), .touchable = true, .markup = true});  // Pts Rank
         rankLink->linkActivated.connect(this, [](const std::string&) { TvtwarCGMessage::CG_TVT_SCORE_RANK(); });
     } else {
         rankButton = add(Button::create(tr(20094), {this, [] { TvtwarCGMessage::CG_TVT_SCORE_RANK(); }}, button),

@@ -116,8 +116,8 @@ void BuZhenPanelBase::initPanel() {
         cell->setPosIndex(slot);
         mGrids.at(std::size_t(slot)) = cell;
     }
-    mXianGongTxt =
-        addLabel(this, "", look.firstStrike, {.size = look.textSize, .color = strikeColor, .align = Align::Center, .bold = true});
+    mXianGongTxt = addLabel(this, "", look.firstStrike,
+                            {.size = look.textSize, .color = strikeColor, .align = Align::Center, .bold = true});
     NResponder::add(ApplicationCMD::TVT_LEAVE_TEAM, this, [this] {
         if (inShow() && panelType() == PanelType::PANEL_3V3_BU_ZHEN) close();
     });
@@ -125,10 +125,13 @@ void BuZhenPanelBase::initPanel() {
 
 void BuZhenPanelBase::setPanelData(int firstStrike, const std::vector<TvtSecInfoData>& cells) {
     if (showsFirstStrike()) mXianGongTxt->setText(tr(20079) + std::to_string(firstStrike));  // 1st Str.:
-    for (std::size_t slot = 0; slot < cells.size() && slot < mGrids.size(); ++slot) mGrids[slot]->setGridData(cells[slot]);
+    for (std::size_t slot = 0; slot < cells.size() && slot < mGrids.size(); ++slot)
+        mGrids[slot]->setGridData(cells[slot]);
 }
 
-void Battle3v3BuZhenPanelBase::move(int fromSlot, int toSlot) { TvtwarCGMessage::CG_CHANGE_SEC_IN_ARRAY(fromSlot, toSlot); }
+void Battle3v3BuZhenPanelBase::move(int fromSlot, int toSlot) {
+    TvtwarCGMessage::CG_CHANGE_SEC_IN_ARRAY(fromSlot, toSlot);
+}
 
 Battle3v3BuZhenPanel::Battle3v3BuZhenPanel() : Battle3v3BuZhenPanelBase(PanelType::PANEL_3V3_BU_ZHEN, phoneLook) {}
 WebBattle3v3BuZhenPanel::WebBattle3v3BuZhenPanel()

@@ -31,8 +31,7 @@ private:
 class Grid final : public ItemGrid {
 public:
     /// Hears a drop with the slot dragged from and this one.
-    explicit Grid(Callback<void(int, int)> moved)
-        : ItemGrid(ItemGridType::BUZHEN_ZHENXING), moved_(std::move(moved)) {}
+    explicit Grid(Callback<void(int, int)> moved) : ItemGrid(ItemGridType::BUZHEN_ZHENXING), moved_(std::move(moved)) {}
 
     void setGridData(const TvtSecInfoData& secretary);
     void setPosIndex(int slot);
@@ -59,8 +58,8 @@ public:
 
     struct Look {
         const char *background, *gridGround;
-        Rect grid;      // of the ground behind the cells
-        double cell;    // from one cell to the next
+        Rect grid;    // of the ground behind the cells
+        double cell;  // from one cell to the next
         Point firstCell;
         bool cellGround;  // the cell's own ground shows
         Rect firstStrike;

@@ -80,7 +80,7 @@ const Look& look() {
 constexpr double slideTime = 0.5;  // s
 constexpr double phoneWidth = 640;
 constexpr Color ownName = 0xFFF100, otherName = 0xFFFFFF, skillLink = 0xFFFF00;
-constexpr const char* folds = "webBattle3v3ShouQi";   // the arrow of an open attack panel
+constexpr const char* folds = "webBattle3v3ShouQi";  // the arrow of an open attack panel
 constexpr const char* unfolds = "webBattle3v3ZhanKai";
 
 bool isPlayer(const std::string& id) {
@@ -127,7 +127,8 @@ Callback<void(const std::string&)> Battle3v3Field::getRideShowSkillFn(const Batt
 void Battle3v3Field::Group::build() {
     const Look& at = look();
     addFrame(this, at.ground, {0, 0, at.panel.width, at.panel.height});
-    for (std::size_t i = 0; i < players.size(); ++i) players[i] = add(make<Player>(), {10, 6 + at.rowHeight * double(i)});
+    for (std::size_t i = 0; i < players.size(); ++i)
+        players[i] = add(make<Player>(), {10, 6 + at.rowHeight * double(i)});
     toggle = add(Button::create("", {this, &Group::slide}, {.skin = attack_ ? unfolds : folds}));
     setY(attack_ ? at.attackY : at.defenceY);
     reset();
@@ -163,9 +164,9 @@ void Battle3v3Field::Group::slide() {
     moving_ = true;
     open_ = !open_;
     Tween::to(this, slideTime).x(placeX(open_)).ease(Ease::quadOut).onComplete({this, [this] {
-                                                                                   moving_ = false;
-                                                                                   place();
-                                                                               }});
+                                                                                    moving_ = false;
+                                                                                    place();
+                                                                                }});
 }
 
 void Battle3v3Field::Group::setPlayerInfo(const std::vector<Battle3v3Player>& list) {
@@ -185,8 +186,9 @@ void Battle3v3Field::Player::build() {
     nameLine = addLabel(this, "", {0, 0, width, line}, text);
     secretaries = addLabel(this, "", {0, line, width, line}, text);
     car = addLabel(this, "", {0, 2 * line, width * 0.6, line}, text);
-    extraSkill = addLabel(this, "<u><a href='event:skills'>" + colored(escapeMarkup(tr(20362)), skillLink) + "</a></u>",
-                          {width * 0.62, 2 * line}, {.size = at.textSize, .touchable = true, .markup = true});  // Extra skill
+    extraSkill =
+        addLabel(this, "<u><a href='event:skills'>" + colored(escapeMarkup(tr(20362)), skillLink) + "</a></u>",
+                 {width * 0.62, 2 * line}, {.size = at.textSize, .touchable = true, .markup = true});  // Extra skill
     extraSkill->linkActivated.connect(this, [this](const std::string&) { showSkills(); });
     skillName = TextUtils::createTextField("", {.size = at.textSize + 4, .color = 0xFFF100, .bold = true});
 }
@@ -197,13 +199,13 @@ void Battle3v3Field::Player::setPlayerData(const Battle3v3Player* player) {
     const Look& at = look();
     nameLine->setMarkup(colored(escapeMarkup(player->name), isPlayer(player->playerId) ? ownName : otherName) + "  " +
                         colored(fmt::format("Lv.{}", player->level), otherName) +
-                        (player->isLeader ? tr(20363) : ""));  // (Leader)
+                        (player->isLeader ? tr(20363) : ""));            // (Leader)
     std::string deployed = colored(escapeMarkup(tr(20364)), otherName);  // Deployed:
     for (const auto& secretary : player->secretaries)
         deployed += StringUtil::getMingGeQualityName(secretary.rarity, escapeMarkup(secretary.name), at.textSize) + " ";
     secretaries->setMarkup(deployed);
     const std::string bonus = player->hasCar ? tr(20365) + player->carStage + player->carStar + tr(20366)  // Lv, Star
-                                             : tr(20367);                                                 // None
+                                             : tr(20367);                                                  // None
     car->setMarkup(colored(escapeMarkup(tr(20368) + bonus), otherName));  // Car's bonus:
     extraSkill->setVisible(player->hasCar);
     skills_ = player->carSkills;
@@ -215,7 +217,8 @@ void Battle3v3Field::Player::showSkills() {
     if (skills_.empty())
         return TipsPanel::getInstance()->show(escapeMarkup(tr(20369)), point, {.width = at.lowCarTipWidth});  // too low
     std::string list;
-    for (const auto& skill : skills_) list += StringUtil::getMingGeQualityName(skill.rarity, escapeMarkup(skill.name), at.tipSize) + " ";
+    for (const auto& skill : skills_)
+        list += StringUtil::getMingGeQualityName(skill.rarity, escapeMarkup(skill.name), at.tipSize) + " ";
     TipsPanel::getInstance()->show(list, point, {.width = at.tipWidth});
 }
 

@@ -92,9 +92,9 @@ void Battle3v3OutFaceBase::initFace() {
                                   {.size = look.textSize, .color = 0xFFFFFF, .bold = true});  // Reward:
     mRuleTxt = addLabel(content_, "", look.reward,
                         {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
-    rulesButton = content_->add(
-        Button::create(tr(20086), {this, &Battle3v3OutFaceBase::showRules}, {.skin = look.buttonSkin, .size = look.textSize}),
-        look.rules);  // Rules
+    rulesButton = content_->add(Button::create(tr(20086), {this, &Battle3v3OutFaceBase::showRules},
+                                               {.skin = look.buttonSkin, .size = look.textSize}),
+                                look.rules);  // Rules
     mArmyListPanel = content_->add(make<ArmyListPanel>(), look.lists);
     mMyArmyPanel = content_->add(make<MyArmyPanel>(), look.lists);
     mPiPeiLoading = mMyArmyPanel->add(make<PiPeiLoading>(MyArmyPanel::area()));
@@ -151,7 +151,8 @@ void Battle3v3OutFaceBase::setTexts(const std::string& reward, const std::string
 }
 
 void Battle3v3OutFaceBase::showRules() {
-    if (const auto rules = Screens::open<Battle3v3RulePanelBase>(PanelType::PANEL_3V3_RULE)) rules->setRule(mRuleContent);
+    if (const auto rules = Screens::open<Battle3v3RulePanelBase>(PanelType::PANEL_3V3_RULE))
+        rules->setRule(mRuleContent);
 }
 
 void Battle3v3OutFaceBase::goBack() {
@@ -168,7 +169,9 @@ void Battle3v3OutFace::initFace() {
     showFaceUpDown();
 }
 
-void Battle3v3OutFace::addBack() { showBackBtn({this, [this] { goBack(); }})->setPosition(phoneBack.x, phoneBack.y); }
+void Battle3v3OutFace::addBack() {
+    showBackBtn({this, [this] { goBack(); }})->setPosition(phoneBack.x, phoneBack.y);
+}
 
 WebBattle3v3OutFace::WebBattle3v3OutFace() : Battle3v3OutFaceBase(GameConfig::isIpad() ? ipadLook : webLook) {}
 

@@ -25,7 +25,7 @@ public:
         Size backgroundSize;  // stretched to it; 0 on a side takes the stage's
         Point origin;         // of the content
         Point titleAt, ruleAt, armyAt;
-        Rect rewardCaption;   // empty: the caption leads the reward's own field
+        Rect rewardCaption;  // empty: the caption leads the reward's own field
         Rect reward;
         Point rules;
         Point lists;  // of the team list and the own team, in the lower ground

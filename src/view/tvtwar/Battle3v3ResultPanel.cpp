@@ -73,7 +73,7 @@ const Battle3v3ResultPanelBase::Look tabletLook{
     .buttonTextSize = 0,
 };
 
-constexpr int okText = 249, replayText = 5781;  // OK, Replay
+constexpr int okText = 249, replayText = 5781;                                  // OK, Replay
 constexpr int winFrameTime = 100, loseFrameTime = 80, fireworkFrameTime = 160;  // milliseconds
 constexpr const char* winEffect = "tiaozhanguiguResult1";
 constexpr const char* loseEffect = "tiaozhanguiguResult3";
@@ -189,8 +189,8 @@ void Battle3v3ResultPanelBase::Row::build() {
     for (std::size_t k = 0; k < values.size(); ++k) {
         const double x = look.firstValue + look.valueStep * double(k);
         const auto icon = addPicture(this, icons[k], {x, look.name.y});
-        values[k] = addLabel(this, "", {x + icon->width() + 3, look.name.y, look.valueStep - icon->width() - 3,
-                                        look.name.height},
+        values[k] = addLabel(this, "",
+                             {x + icon->width() + 3, look.name.y, look.valueStep - icon->width() - 3, look.name.height},
                              {.size = look.textSize, .color = valueColor});
     }
 }
@@ -215,4 +215,6 @@ bool Battle3v3ResultPanel::tutorialHoldsStage() const {
 
 WebBattle3v3ResultPanel::WebBattle3v3ResultPanel() : Battle3v3ResultPanelBase(tabletLook) {}
 
-bool WebBattle3v3ResultPanel::tutorialHoldsStage() const { return bool(GuideModelLocator::getInstance()->currentGuideStep); }
+bool WebBattle3v3ResultPanel::tutorialHoldsStage() const {
+    return bool(GuideModelLocator::getInstance()->currentGuideStep);
+}

@@ -30,9 +30,9 @@ void Battle3v3RulePanelBase::initPanel() {
     showCloseBtn();
     addFrame(this, look.textGround, look.text);
     mHolder = make<Sprite>();
-    mRuleTxt = addLabel(mHolder, "", {0, 0, look.text.width - 2 * margin},
-                        {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .leading = lineSpacing,
-                         .markup = true});
+    mRuleTxt =
+        addLabel(mHolder, "", {0, 0, look.text.width - 2 * margin},
+                 {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .leading = lineSpacing, .markup = true});
     mScroller = add(make<Scroller>(Size{look.text.width - 2 * margin, look.text.height - 2 * margin},
                                    DirectionType::VERTICAL, mHolder),
                     {look.text.x + margin, look.text.y + margin});

@@ -56,15 +56,13 @@ void Battle3v3ScoreRankPanelBase::initPanel() {
     showCloseBtn();
     const Label heading{.size = look.textSize, .color = headerColor, .align = Align::Center, .bold = true};
     const Point top = look.header.topLeft();
-    if (look.headerText != 0)
-        addLabel(this, tr(look.headerText), look.rankColumn.moved(top), heading);  // Rank
-    addLabel(this, tr(20117), look.nameColumn.moved(top), heading);                // Player
-    addLabel(this, tr(20118), look.pointsColumn.moved(top), heading);              // Pts
+    if (look.headerText != 0) addLabel(this, tr(look.headerText), look.rankColumn.moved(top), heading);  // Rank
+    addLabel(this, tr(20117), look.nameColumn.moved(top), heading);                                      // Player
+    addLabel(this, tr(20118), look.pointsColumn.moved(top), heading);                                    // Pts
     addFrame(this, look.listGround, look.list);
-    mItems = add(RowList<ListItem>::create(
-                     {.step = {0, look.rowHeight}, .view = {look.list.width, look.list.height}},
-                     {.make = {this, &Battle3v3ScoreRankPanelBase::makeRow},
-                      .fill = {this, &Battle3v3ScoreRankPanelBase::fillRow}}),
+    mItems = add(RowList<ListItem>::create({.step = {0, look.rowHeight}, .view = {look.list.width, look.list.height}},
+                                           {.make = {this, &Battle3v3ScoreRankPanelBase::makeRow},
+                                            .fill = {this, &Battle3v3ScoreRankPanelBase::fillRow}}),
                  look.list.topLeft());
     if (look.plate) {
         addFrame(this, look.plate, look.ownPoints);
@@ -83,9 +81,7 @@ void Battle3v3ScoreRankPanelBase::setPanelData(const gc::GC_TVT_SCORE_RANK& rank
     mItems->setCount(int(ranking_.size()));
 }
 
-Ref<Battle3v3ScoreRankPanelBase::ListItem> Battle3v3ScoreRankPanelBase::makeRow(int) {
-    return make<ListItem>(look_);
-}
+Ref<Battle3v3ScoreRankPanelBase::ListItem> Battle3v3ScoreRankPanelBase::makeRow(int) { return make<ListItem>(look_); }
 
 void Battle3v3ScoreRankPanelBase::fillRow(ListItem& row, int index) {
     row.setData(index + 1, ranking_.at(std::size_t(index)));
@@ -95,9 +91,9 @@ void Battle3v3ScoreRankPanelBase::ListItem::build() {
     const Look& look = look_;
     const Label text{.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center};
     if (look.rankColumn.width > 0) rank = addLabel(this, "", look.rankColumn, text);
-    name = addLabel(this, "", look.nameColumn,
-                    {.size = look.textSize, .color = 0xFFFFFF, .align = look.rankColumn.width > 0 ? Align::Center
-                                                                                                   : Align::Left});
+    name = addLabel(
+        this, "", look.nameColumn,
+        {.size = look.textSize, .color = 0xFFFFFF, .align = look.rankColumn.width > 0 ? Align::Center : Align::Left});
     points = addLabel(this, "", look.pointsColumn, text);
     const auto line = add(make<Shape>());
     line->graphics().beginFill(separator, 0.5).drawRect(0, look.rowHeight - 1, look.list.width, 1).endFill();

@@ -21,9 +21,9 @@ public:
         Rect list;
         double rowHeight;
         Rect header;
-        int headerText;  // 0: no rank column in the header
+        int headerText;                             // 0: no rank column in the header
         Rect rankColumn, nameColumn, pointsColumn;  // in a row; an empty rank column joins the rank to the name
-        bool shortPoints;  // 123456 as "12" and the ten-thousand word
+        bool shortPoints;                           // 123456 as "12" and the ten-thousand word
         Rect ownPoints, ownRank;
         int textSize;
     };

@@ -53,15 +53,16 @@ void SelectSecPanelBase::initPanel() {
     addFrame(this, "blackRectBg", look.ground);
     const auto divider = add(make<Shape>());
     const double middle = look.ground.x + look.ground.width / 2;
-    divider->graphics().beginFill(0xAAB4C8, 0.6).drawRect(middle, look.ground.y + 8, 1, look.ground.height - 16).endFill();
+    divider->graphics()
+        .beginFill(0xAAB4C8, 0.6)
+        .drawRect(middle, look.ground.y + 8, 1, look.ground.height - 16)
+        .endFill();
     // The minor column first, so that the main column's list opens over it.
-    mFuSecItem = add(make<SelectItem>(look.column, false, Callback<void(Long)>(this, [this](Long id) {
-                                          mMainSecItem->resetSecList(id);
-                                      })),
+    mFuSecItem = add(make<SelectItem>(look.column, false,
+                                      Callback<void(Long)>(this, [this](Long id) { mMainSecItem->resetSecList(id); })),
                      look.minor);
-    mMainSecItem = add(make<SelectItem>(look.column, true, Callback<void(Long)>(this, [this](Long id) {
-                                            mFuSecItem->resetSecList(id);
-                                        })),
+    mMainSecItem = add(make<SelectItem>(look.column, true,
+                                        Callback<void(Long)>(this, [this](Long id) { mFuSecItem->resetSecList(id); })),
                        look.main);
     NResponder::add(ApplicationCMD::TVT_LEAVE_TEAM, this, [this] {
         if (inShow() && panelType() == PanelType::PANEL_3V3_SELECT_SEC) close();

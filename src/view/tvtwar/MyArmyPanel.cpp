@@ -60,14 +60,15 @@ Rect MyArmyPanel::area() { return look().area; }
 void MyArmyPanel::build() {
     const Look& at = look();
     const Size row = TeamMemberItem::size();
-    members = add(RowList<TeamMemberItem>::create(
-                      {.step = {0, row.height + at.rowGap}},
-                      {.make = {this, &MyArmyPanel::makeRow}, .fill = {this, &MyArmyPanel::fillRow}}),
-                  at.list);
+    members = add(
+        RowList<TeamMemberItem>::create({.step = {0, row.height + at.rowGap}},
+                                        {.make = {this, &MyArmyPanel::makeRow}, .fill = {this, &MyArmyPanel::fillRow}}),
+        at.list);
     const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize()};
-    autoMatch = add(CheckBox::create({.radio = false},
-                                     {this, [this] { TvtwarCGMessage::CG_TVT_AUTO_MATCH(autoMatch->selected() ? 1 : 0); }}),
-                    at.autoMatch);
+    autoMatch =
+        add(CheckBox::create({.radio = false},
+                             {this, [this] { TvtwarCGMessage::CG_TVT_AUTO_MATCH(autoMatch->selected() ? 1 : 0); }}),
+            at.autoMatch);
     autoMatch->setLabel(tr(20108), at.textSize(), 0xFFFFFF);  // Auto match
     dismiss = add(Button::create(tr(20105), {this, [] { TvtwarCGMessage::CG_CANCEL_TEAM(); }}, button),
                   at.dismiss);  // Dismiss
@@ -94,4 +95,6 @@ void MyArmyPanel::setMyArmyList(const gc::GC_SHOW_MY_TEAM_PANEL& team) {
 
 Ref<TeamMemberItem> MyArmyPanel::makeRow(int) { return make<TeamMemberItem>(); }
 
-void MyArmyPanel::fillRow(TeamMemberItem& row, int index) { row.setMemberData(members_.at(std::size_t(index)), mIsLeader); }
+void MyArmyPanel::fillRow(TeamMemberItem& row, int index) {
+    row.setMemberData(members_.at(std::size_t(index)), mIsLeader);
+}

@@ -96,7 +96,7 @@ void SelectItem::redraw() {
     head_->setImagePath(PathProxy::getSecretaryHeadPath(one.secretaryPhotoId));
     name->setMarkup(StringUtil::getMingGeQualityName(one.nature, escapeMarkup(one.name), look.textSize));
     level->setText(tr(look.levelText) + std::to_string(one.level));
-    skill->setText(tr(20081) + one.skillName);                               // Skill:
+    skill->setText(tr(20081) + one.skillName);                          // Skill:
     negotiation->setText(tr(20082) + std::to_string(one.negotiation));  // Negotiate:
     refute->setText(tr(20083) + std::to_string(one.refute));            // Argue:
     confidence->setText(tr(20084) + std::to_string(one.confidence));    // Confidence:

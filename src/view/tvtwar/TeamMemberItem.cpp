@@ -81,9 +81,9 @@ void TeamMemberItem::build() {
     name->linkActivated.connect(this, [this](const std::string&) { nameTapped(); });
     level = addLabel(this, "", at.level, {.size = at.textSize()});
     secretaries = addLabel(this, "", at.secretaries, {.size = at.textSize(), .markup = true});
-    kick = add(Button::create("", {this, [this] { TvtwarCGMessage::CG_KICK_TEAMMATE(mData.humanId); }},
-                              {.skin = at.kickSkin}),
-               at.kick);
+    kick = add(
+        Button::create("", {this, [this] { TvtwarCGMessage::CG_KICK_TEAMMATE(mData.humanId); }}, {.skin = at.kickSkin}),
+        at.kick);
     chooseSecretary = add(Button::create(tr(20099), {this, [] { TvtwarCGMessage::CG_SEC_PANNEL(); }},
                                          {.skin = at.buttonSkin, .size = at.textSize(), .stretch = at.chooseSize}),
                           at.chooseSecretary);  // Choose secretary
@@ -96,15 +96,16 @@ void TeamMemberItem::setMemberData(const TvtTeamMateInfoData& member, bool playe
     const Color ink = leader ? leaderColor : memberColor;
     head_->setImagePath(PathProxy::getSecretaryHeadPath(member.photoId));
     const std::string role = tr(leader ? 20100 : 20101);  // Leader, Mem.
-    name->setMarkup(colored(escapeMarkup(role) + " <a href='event:member'><u>" + escapeMarkup(member.name) + "</u></a>",
-                            ink));
+    name->setMarkup(
+        colored(escapeMarkup(role) + " <a href='event:member'><u>" + escapeMarkup(member.name) + "</u></a>", ink));
     level->setText(tr(20102) + std::to_string(member.level));  // Lv
     level->setTextColor(ink);
     std::string chosen;
     for (const TvtSecInfoData& secretary : member.secInfoList)
-        chosen += StringUtil::getMingGeQualityName(secretary.quality, escapeMarkup(secretary.secName), at.textSize()) + " ";
+        chosen +=
+            StringUtil::getMingGeQualityName(secretary.quality, escapeMarkup(secretary.secName), at.textSize()) + " ";
     if (member.secInfoList.empty()) chosen = colored(escapeMarkup(tr(20104)), memberColor);  // None
-    secretaries->setMarkup(colored(escapeMarkup(tr(20103)), memberColor) + chosen);  // Secretary
+    secretaries->setMarkup(colored(escapeMarkup(tr(20103)), memberColor) + chosen);          // Secretary
     kick->setVisible(playerLeads && !isPlayer(member.humanId));
     chooseSecretary->setVisible(member.canChangeSec == 1);
 }

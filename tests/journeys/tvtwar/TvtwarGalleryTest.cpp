@@ -4,8 +4,8 @@
 #include "model/SecretaryModelLocator.h"
 #include "net/message/s2c/TvtwarGCMessage.h"
 #include "support/game/Player.h"
-#include "view/common/frame/FaceManager.h"
 #include "view/common/frame/BasePanel.h"
+#include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
 #include "view/tvtwar/ArmyListPanel.h"
@@ -46,7 +46,8 @@ protected:
     void closeWindows() {
         using enum PanelType;
         for (const PanelType key : {PANEL_3V3_RULE, PANEL_3V3_BU_ZHEN, PANEL_3V3_SELECT_SEC, PANEL_3V3_SCORE_RANK}) {
-            if (panelShown(key)) player.tap(PanelManager::getInstance()->getPanelByType<BasePanel>(key)->closeBtn.get());
+            if (panelShown(key))
+                player.tap(PanelManager::getInstance()->getPanelByType<BasePanel>(key)->closeBtn.get());
         }
         player.wait(600ms);
     }
@@ -61,13 +62,18 @@ TEST_P(TvtwarGallery, TheLobbyItsWindowsAndAFight) {
 
     // Long values: twenty-character names, ten-digit points, a full list.
     gc::GC_SHOW_TEAM_LIST_PANEL list{.inTeam = 0,
-                                     .rewardText = "Top 10: <font color='#ffcc00'>50 Diamonds</font><br/>Top 100: "
-                                                   "<font color='#ffcc00'>5,000,000 Gold</font>",
+                                     .rewardText =
+                                         "Top 10: <font color='#ffcc00'>50 Diamonds</font><br/>Top 100: "
+                                         "<font color='#ffcc00'>5,000,000 Gold</font>",
                                      .rules = rules(),
                                      .score = 2147483647};
     for (int i = 0; i < 25; ++i)
-        list.teams.push_back({.teamId = Long(0, 0x3000 + u32(i)), .leaderName = "Wwwwwwwwwwwwwwwwwww" + std::to_string(i % 10),
-                              .leaderLevel = 100, .memberCount = 3, .status = i % 3, .photoId = 1 + i % 6});
+        list.teams.push_back({.teamId = Long(0, 0x3000 + u32(i)),
+                              .leaderName = "Wwwwwwwwwwwwwwwwwww" + std::to_string(i % 10),
+                              .leaderLevel = 100,
+                              .memberCount = 3,
+                              .status = i % 3,
+                              .photoId = 1 + i % 6});
     player.receive(list);
     shot("teams-long");
 
@@ -79,11 +85,15 @@ TEST_P(TvtwarGallery, TheLobbyItsWindowsAndAFight) {
 
     gc::GC_SHOW_MY_TEAM_PANEL team{.isLeader = 1, .autoMatch = 1, .rewardText = "", .rules = ""};
     for (u32 i = 0; i < 3; ++i) {
-        TvtTeamMateInfoData member{.humanId = Long(0, 0x4000 + i), .name = "Wwwwwwwwwwwwwwwwwww" + std::to_string(i),
-                                   .isLeader = i == 0 ? 1 : 0, .level = 100, .photoId = int(i) + 1,
+        TvtTeamMateInfoData member{.humanId = Long(0, 0x4000 + i),
+                                   .name = "Wwwwwwwwwwwwwwwwwww" + std::to_string(i),
+                                   .isLeader = i == 0 ? 1 : 0,
+                                   .level = 100,
+                                   .photoId = int(i) + 1,
                                    .canChangeSec = 1};
         for (int k = 0; k < 2; ++k)
-            member.secInfoList.push_back({.secUUid = Long(0, 0x5000 + i * 2 + u32(k)), .secName = "Wwwwwwwww", .quality = 5 + k});
+            member.secInfoList.push_back(
+                {.secUUid = Long(0, 0x5000 + i * 2 + u32(k)), .secName = "Wwwwwwwww", .quality = 5 + k});
         team.members.push_back(member);
     }
     player.receive(team);
@@ -107,7 +117,8 @@ TEST_P(TvtwarGallery, TheLobbyItsWindowsAndAFight) {
     closeWindows();
 
     gc::GC_TVT_SCORE_RANK rank{.ownScore = 2147483647, .ownRank = 1000000000};
-    for (u32 i = 0; i < 40; ++i) rank.ranking.push_back({Long(0, i), "Wwwwwwwwwwwwwwwwwww" + std::to_string(i % 10), 1234567890});
+    for (u32 i = 0; i < 40; ++i)
+        rank.ranking.push_back({Long(0, i), "Wwwwwwwwwwwwwwwwwww" + std::to_string(i % 10), 1234567890});
     player.receive(rank);
     shot("rank");
     closeWindows();

@@ -10,9 +10,9 @@
 #include "net/message/s2c/ActivityGCMessage.h"
 #include "net/message/s2c/TvtwarGCMessage.h"
 #include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
 #include "standin/scripts/BattleReports.h"
 #include "support/game/Player.h"
-#include "shell/GameConfig.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
@@ -67,8 +67,12 @@ void waitFor(Player& player, const std::function<bool()>& done) {
 gc::GC_SHOW_TEAM_LIST_PANEL teamList(int count, s32 inTeam = 0) {
     gc::GC_SHOW_TEAM_LIST_PANEL list{.inTeam = inTeam, .rewardText = "A<BR/>B", .rules = "<b>Rules</b>", .score = 7};
     for (int i = 0; i < count; ++i)
-        list.teams.push_back({.teamId = Long(0, 0x3000 + u32(i)), .leaderName = "L" + std::to_string(i),
-                              .leaderLevel = 30, .memberCount = 1, .status = i % 4, .photoId = 1});
+        list.teams.push_back({.teamId = Long(0, 0x3000 + u32(i)),
+                              .leaderName = "L" + std::to_string(i),
+                              .leaderLevel = 30,
+                              .memberCount = 1,
+                              .status = i % 4,
+                              .photoId = 1});
     return list;
 }
 

@@ -301,8 +301,8 @@ Json teamPlayer(const Words& words, const TeamMember& member, int place) {
         const auto* name = secretaries[(place + k) % 3];
         deployed.push_back({{key(4), words(name[0], name[1])}, {key(6), 3 + k}});
     }
-    Json player = {{key(1), member.name},     {key(2), member.level},       {key(3), member.leader ? 1 : 0},
-                   {key(11), deployed},       {key(13), member.hasCar ? 1 : 0}, {key(14), member.id}};
+    Json player = {{key(1), member.name}, {key(2), member.level},           {key(3), member.leader ? 1 : 0},
+                   {key(11), deployed},   {key(13), member.hasCar ? 1 : 0}, {key(14), member.id}};
     if (member.hasCar) {
         player[key(7)] = 5;
         player[key(8)] = 3;
@@ -331,13 +331,17 @@ std::string teams(const Options& options, const std::vector<TeamMember>& attacki
     if (report.size() < 8) report.push_back(sides);
     // In the first round, the second member of each side uses his car's skill through a figure.
     for (int side = 0; side < 2; ++side) {
-        Json step = {{key(SIDE), side}, {key(INDEX), side == 0 ? 0 : 1}, {key(ACTION_TYPE), SKILLED},
-                     {key(SKILL_NAME), words("Road Rage", "路怒")}, {"53", 1}};
+        Json step = {{key(SIDE), side},
+                     {key(INDEX), side == 0 ? 0 : 1},
+                     {key(ACTION_TYPE), SKILLED},
+                     {key(SKILL_NAME), words("Road Rage", "路怒")},
+                     {"53", 1}};
         report[1][0].insert(report[1][0].begin(), Json::array({Json::array({step}), Json::array()}));
     }
     Json bonus = Json::array();
     for (std::size_t i = 0; i < attackingTeam.size(); ++i)
-        bonus.push_back(Json::array({attackingTeam[i].name, 300 + int(i) * 10, 20, options.win ? 15 : 3, options.win ? 2 : 0}));
+        bonus.push_back(
+            Json::array({attackingTeam[i].name, 300 + int(i) * 10, 20, options.win ? 15 : 3, options.win ? 2 : 0}));
     report[2]["13"] = bonus;
     return report.dump();
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int teamWar = 11;  // of the event list
+constexpr int teamWar = 11;         // of the event list
 constexpr double matchTime = 4000;  // milliseconds until an opponent is found
 
 struct Mate {
@@ -20,8 +20,10 @@ struct Mate {
     s32 level, photo;
 };
 constexpr Mate mates[] = {{{"Morgan", "老莫"}, 0x2101, 34, 3}, {{"Jade", "小玉"}, 0x2102, 31, 5}};
-constexpr Mate leaders[] = {{{"Otto", "奥托"}, 0x2201, 36, 2},  {{"Ann-Marie", "安-玛丽"}, 0x2202, 33, 4},
-                            {{"Lee", "小李"}, 0x2203, 30, 6},   {{"Casey", "凯西"}, 0x2204, 35, 1},
+constexpr Mate leaders[] = {{{"Otto", "奥托"}, 0x2201, 36, 2},
+                            {{"Ann-Marie", "安-玛丽"}, 0x2202, 33, 4},
+                            {{"Lee", "小李"}, 0x2203, 30, 6},
+                            {{"Casey", "凯西"}, 0x2204, 35, 1},
                             {{"Mei", "小梅"}, 0x2205, 29, 3}};
 constexpr s32 leaderMembers[] = {1, 3, 2, 1, 2};
 
@@ -91,16 +93,20 @@ private:
 
     std::string name(const Mate& mate) const { return server.text(mate.name[0], mate.name[1]); }
     std::string rules() const {
-        return server.text("<b>Teams of three</b> fight on two formations.<br>A win gives points; the rank is "
-                           "rewarded when the war ends.",
-                           "<b>三人一队</b>，双方阵型对战。<br>胜利可得积分，活动结束时按排名发奖。");
+        return server.text(
+            "<b>Teams of three</b> fight on two formations.<br>A win gives points; the rank is "
+            "rewarded when the war ends.",
+            "<b>三人一队</b>，双方阵型对战。<br>胜利可得积分，活动结束时按排名发奖。");
     }
-    std::string reward() const { return server.text("Top 10: <font color='#ffcc00'>50 Diamonds</font>", "前十名：50钻石"); }
+    std::string reward() const {
+        return server.text("Top 10: <font color='#ffcc00'>50 Diamonds</font>", "前十名：50钻石");
+    }
 
     void pushLobby() { inTeam_ ? pushMyTeam() : pushTeams(); }
 
     void pushTeams() {
-        gc::GC_SHOW_TEAM_LIST_PANEL list{.inTeam = inTeam_ ? 1 : 0, .rewardText = reward(), .rules = rules(), .score = 1260};
+        gc::GC_SHOW_TEAM_LIST_PANEL list{
+            .inTeam = inTeam_ ? 1 : 0, .rewardText = reward(), .rules = rules(), .score = 1260};
         for (std::size_t i = 0; i < std::size(leaders); ++i) {
             const Mate& leader = leaders[i];
             const bool own = inTeam_ && !leads_ && joined_ == Long(0, leader.id);
@@ -109,7 +115,9 @@ private:
                                   .leaderName = name(leader),
                                   .leaderLevel = leader.level,
                                   .memberCount = count,
-                                  .status = own ? 2 : count >= 3 ? 1 : 0,
+                                  .status = own          ? 2
+                                            : count >= 3 ? 1
+                                                         : 0,
                                   .photoId = leader.photo});
         }
         server.push(list);
@@ -140,7 +148,8 @@ private:
             if (mate == 0) continue;
             const Mate& one = mates[mate - 1];
             TvtTeamMateInfoData row = member(name(one), Long(0, one.id), one.level, one.photo, false);
-            row.secInfoList.push_back({.secUUid = Long(0, one.id + 0x100), .secName = name(leaders[mate]), .quality = 4});
+            row.secInfoList.push_back(
+                {.secUUid = Long(0, one.id + 0x100), .secName = name(leaders[mate]), .quality = 4});
             team.members.push_back(row);
         }
         server.push(team);
@@ -190,15 +199,27 @@ private:
         const auto hired = server.script<SecretaryScript>()->hired();
         for (std::size_t i = 0; i < hired.size() && i < 2; ++i) {
             const SecretaryData& one = *hired[i];
-            cells_.push_back({.secUUid = one.id, .headId = one.secretaryPhotoId, .secLevel = one.level,
-                              .secName = one.name, .quality = one.nature, .playerName = server.player.name,
-                              .skillName = one.skillName, .negotiation = one.negotiation, .refute = one.refute,
+            cells_.push_back({.secUUid = one.id,
+                              .headId = one.secretaryPhotoId,
+                              .secLevel = one.level,
+                              .secName = one.name,
+                              .quality = one.nature,
+                              .playerName = server.player.name,
+                              .skillName = one.skillName,
+                              .negotiation = one.negotiation,
+                              .refute = one.refute,
                               .confidence = one.confidence});
         }
         for (const Mate& mate : mates) {
-            cells_.push_back({.secUUid = Long(0, mate.id + 0x100), .headId = mate.photo, .secLevel = mate.level,
-                              .secName = name(leaders[0]), .quality = 4, .playerName = name(mate),
-                              .skillName = server.text("Audit", "审计"), .negotiation = 820, .refute = 640,
+            cells_.push_back({.secUUid = Long(0, mate.id + 0x100),
+                              .headId = mate.photo,
+                              .secLevel = mate.level,
+                              .secName = name(leaders[0]),
+                              .quality = 4,
+                              .playerName = name(mate),
+                              .skillName = server.text("Audit", "审计"),
+                              .negotiation = 820,
+                              .refute = 640,
                               .confidence = 700});
         }
         formation_.fill(-1);
@@ -222,19 +243,23 @@ private:
     /// The opponent is found: matching ends and the fight is played; a win leaves a reward to collect.
     void matched() {
         server.push(gc::GC_TVT_MATCH_DIALOG{0, 0});
-        std::vector<BattleReports::TeamMember> ours{
-            {.name = server.player.name, .id = server.player.id.toString(), .level = server.player.level,
-             .leader = leads_}};
+        std::vector<BattleReports::TeamMember> ours{{.name = server.player.name,
+                                                     .id = server.player.id.toString(),
+                                                     .level = server.player.level,
+                                                     .leader = leads_}};
         for (int mate : members_) {
             if (mate > 0) ours.push_back({.name = name(mates[mate - 1]), .id = Long(0, mates[mate - 1].id).toString()});
         }
         std::vector<BattleReports::TeamMember> theirs;
         for (std::size_t i = 2; i < std::size(leaders); ++i)
-            theirs.push_back({.name = name(leaders[i]), .id = Long(0, leaders[i].id).toString(), .leader = i == 2,
+            theirs.push_back({.name = name(leaders[i]),
+                              .id = Long(0, leaders[i].id).toString(),
+                              .leader = i == 2,
                               .hasCar = i != 4});
         server.push(gc::GC_PLAY_BATTLE_REPORT{
             .reportId = Long(0, 7017),
-            .report = BattleReports::teams({.win = true, .chinese = server.language() == Language::Chinese}, ours, theirs)});
+            .report =
+                BattleReports::teams({.win = true, .chinese = server.language() == Language::Chinese}, ours, theirs)});
         prize_ = true;
         server.push(gc::GC_TVT_PRIZE{1});
     }
