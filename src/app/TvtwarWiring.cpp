@@ -14,6 +14,13 @@
 #include "view/tvtwar/Battle3v3RulePanel.h"
 #include "view/tvtwar/Battle3v3ScoreRankPanel.h"
 #include "view/tvtwar/Battle3v3SelectSecPanel.h"
+#include "view/tvtwar/KuaFu3v3CreateTeamPanel.h"
+#include "view/tvtwar/KuaFu3v3OutFace.h"
+#include "view/tvtwar/KuaFu3v3RulePanel.h"
+#include "view/tvtwar/KuaFu3v3ShenHePanel.h"
+#include "view/tvtwar/KuaFu3v3StarRankPanel.h"
+#include "view/tvtwar/KuaFu3v3TeamInfoPanel.h"
+#include "view/tvtwar/KuaFu3v3Top20TeamPanel.h"
 
 // The 3v3 war's lobby, its fight and its windows, its messages and the HUD's reward button.
 
@@ -30,6 +37,16 @@ void addScreens(const ScreenRows& add) {
     add.panel<Battle3v3SelectSecPanel, WebBattle3v3SelectSecPanel>(PANEL_3V3_SELECT_SEC);
     add.panel<Battle3v3ScoreRankPanel, WebBattle3v3ScoreRankPanel>(PANEL_3V3_SCORE_RANK);
     add.panel<Battle3v3RulePanel, WebBattle3v3RulePanel>(PANEL_3V3_RULE);
+    // The cross-server contest's, which nothing that the client reads opens yet.
+    add.face<KuaFu3v3OutFace, WebKuaFu3v3OutFace>(FaceType::FACE_KUA_FU_3V3_OUT);
+    add.panel<KuaFu3v3BuZhenPanel, WebKuaFu3v3BuZhenPanel>(PANEL_KUA_FU_3V3_BU_ZHEN);
+    add.panel<KuaFu3v3SelectSecPanel, WebKuaFu3v3SecSePanel>(PANEL_KUA_FU_3V3_SELECT_SEC);
+    add.panel<KuaFu3v3RulePanel, WebKuaFu3v3RulePanel>(PANEL_KUA_FU_3V3_RULE);
+    add.panel<KuaFu3v3ShenHePanel, WebKuaFu3v3ShenHePanel>(PANEL_KUA_FU_3V3_SHE_HE);
+    add.panel<KuaFu3v3TeamInfoPanel, WebKuaFu3v3TeamInfoPanel>(PANEL_KUA_FU_3V3_TEAM_INFO);
+    add.panel<KuaFu3v3Top20TeamPanel, WebKuaFu3v3Top20TeamPanel>(PANEL_KUA_FU_3V3_SIGN_TEAM);
+    add.panel<KuaFu3v3StarRankPanel, WebKuaFu3v3StarRankPanel>(PANEL_KUA_FU_3V3_STAR_RANK);
+    add.panel<KuaFu3v3CreateTeamPanel, WebKuaFu3v3CreateTeamPanel>(PANEL_KUA_FU_3V3_CREATE_TEAM);
 }
 
 Ref<IPrizeButton> makePresent() {

@@ -4,6 +4,7 @@
 
 #include "components/GameImage.h"
 #include "lang/Texts.h"
+#include "net/message/c2s/SummitpkCGMessage.h"
 #include "net/message/c2s/TvtwarCGMessage.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
@@ -136,3 +137,11 @@ void Battle3v3BuZhenPanelBase::move(int fromSlot, int toSlot) {
 Battle3v3BuZhenPanel::Battle3v3BuZhenPanel() : Battle3v3BuZhenPanelBase(PanelType::PANEL_3V3_BU_ZHEN, phoneLook) {}
 WebBattle3v3BuZhenPanel::WebBattle3v3BuZhenPanel()
     : Battle3v3BuZhenPanelBase(PanelType::PANEL_3V3_BU_ZHEN, tabletLook) {}
+
+void KuaFu3v3BuZhenPanelBase::move(int fromSlot, int toSlot) {
+    SummitpkCGMessage::CG_SUMMIT_CHANGE_SEC_IN_ARRAY(fromSlot, toSlot);
+}
+
+KuaFu3v3BuZhenPanel::KuaFu3v3BuZhenPanel() : KuaFu3v3BuZhenPanelBase(PanelType::PANEL_KUA_FU_3V3_BU_ZHEN, phoneLook) {}
+WebKuaFu3v3BuZhenPanel::WebKuaFu3v3BuZhenPanel()
+    : KuaFu3v3BuZhenPanelBase(PanelType::PANEL_KUA_FU_3V3_BU_ZHEN, tabletLook) {}

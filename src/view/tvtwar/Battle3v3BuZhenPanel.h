@@ -106,3 +106,21 @@ class WebBattle3v3BuZhenPanel final : public Battle3v3BuZhenPanelBase {
 public:
     WebBattle3v3BuZhenPanel();
 };
+
+/// `PANEL_KUA_FU_3V3_BU_ZHEN`, the cross-server team's deployment, which shows no first strike.
+class KuaFu3v3BuZhenPanelBase : public BuZhenPanelBase {
+protected:
+    using BuZhenPanelBase::BuZhenPanelBase;
+    void move(int fromSlot, int toSlot) override;
+    bool showsFirstStrike() const override { return false; }
+};
+
+class KuaFu3v3BuZhenPanel final : public KuaFu3v3BuZhenPanelBase {
+public:
+    KuaFu3v3BuZhenPanel();
+};
+
+class WebKuaFu3v3BuZhenPanel final : public KuaFu3v3BuZhenPanelBase {
+public:
+    WebKuaFu3v3BuZhenPanel();
+};

@@ -1,6 +1,7 @@
 #include "view/tvtwar/Battle3v3SelectSecPanel.h"
 
 #include "lang/Texts.h"
+#include "net/message/c2s/SummitpkCGMessage.h"
 #include "net/message/c2s/TvtwarCGMessage.h"
 #include "platform/display/Shape.h"
 #include "shell/NResponder.h"
@@ -37,6 +38,14 @@ const SelectSecPanelBase::Look tabletLook{
                .lineHeight = 18,
                .levelText = 20092},  // Lv
 };
+
+/// The cross-server windows write the level right after "Lv".
+SelectSecPanelBase::Look withJoinedLevel(SelectSecPanelBase::Look look) {
+    look.column.levelText = 20080;  // Lv
+    return look;
+}
+const SelectSecPanelBase::Look kuaFuPhoneLook = withJoinedLevel(phoneLook);
+const SelectSecPanelBase::Look kuaFuTabletLook = withJoinedLevel(tabletLook);
 
 }  // namespace
 
@@ -80,3 +89,12 @@ void SelectSecPanelBase::setPanelData(Long mainId, Long minorId) {
 void SelectSecPanelBase::closeAndSend() { send(mMainSecItem->getSecId(), mFuSecItem->getSecId()); }
 
 void Battle3v3SelectSecPanelBase::send(Long mainId, Long minorId) { TvtwarCGMessage::CG_CHANGE_SEC(mainId, minorId); }
+
+void KuaFu3v3SelectSecPanelBase::send(Long mainId, Long minorId) {
+    SummitpkCGMessage::CG_SUMMITPK_CHANGE_SECTERY(mainId, minorId);
+}
+
+KuaFu3v3SelectSecPanel::KuaFu3v3SelectSecPanel()
+    : KuaFu3v3SelectSecPanelBase(PanelType::PANEL_KUA_FU_3V3_SELECT_SEC, kuaFuPhoneLook) {}
+WebKuaFu3v3SecSePanel::WebKuaFu3v3SecSePanel()
+    : KuaFu3v3SelectSecPanelBase(PanelType::PANEL_KUA_FU_3V3_SELECT_SEC, kuaFuTabletLook) {}

@@ -48,3 +48,20 @@ class WebBattle3v3SelectSecPanel final : public Battle3v3SelectSecPanelBase {
 public:
     WebBattle3v3SelectSecPanel();
 };
+
+/// `PANEL_KUA_FU_3V3_SELECT_SEC`, the cross-server team's choice.
+class KuaFu3v3SelectSecPanelBase : public SelectSecPanelBase {
+protected:
+    using SelectSecPanelBase::SelectSecPanelBase;
+    void send(Long mainId, Long minorId) override;
+};
+
+class KuaFu3v3SelectSecPanel final : public KuaFu3v3SelectSecPanelBase {
+public:
+    KuaFu3v3SelectSecPanel();
+};
+
+class WebKuaFu3v3SecSePanel final : public KuaFu3v3SelectSecPanelBase {
+public:
+    WebKuaFu3v3SecSePanel();
+};

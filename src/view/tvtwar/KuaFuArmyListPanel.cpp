@@ -1,0 +1,229 @@
+#include "view/tvtwar/KuaFuArmyListPanel.h"
+
+#include <algorithm>
+
+#include "components/Button.h"
+#include "components/GameImage.h"
+#include "lang/Texts.h"
+#include "model/Battle3v3Model.h"
+#include "net/message/c2s/SummitpkCGMessage.h"
+#include "platform/text/InputField.h"
+#include "platform/text/Markup.h"
+#include "platform/text/TextField.h"
+#include "resource/PathProxy.h"
+#include "shell/GameConfig.h"
+#include "view/common/Labels.h"
+#include "view/tvtwar/KuaFuPager.h"
+
+namespace {
+
+struct Look {
+    const char *ground, *headFrame, *selected, *rowSkin, *buttonSkin, *searchGround;
+    Size row;
+    double rowStep;
+    Rect head, name, leader, members, state;
+    Point action;
+    KuaFuPager::Look pager;
+    Point pagerAt;
+    Point create, lookAt, top3;
+    bool lookIsLink;
+    int qualifiedText, rankText, firstLookText;
+    Rect searchLabel, searchInput;
+    Point searchButton, searchAt;
+    int textSize;
+};
+const Look phoneLook{
+    .ground = "blueRect",
+    .headFrame = "touxiang",
+    .selected = "kuafu3v3Selected",
+    .rowSkin = "buttonshortRed",
+    .buttonSkin = "huhangstartbtn",
+    .searchGround = "minggeItemName",
+    .row = {560, 122},
+    .rowStep = 128,
+    .head = {14, 15, 92, 92},
+    .name = {120, 8, 300, 32},
+    .leader = {120, 46, 300, 32},
+    .members = {120, 84, 300, 32},
+    .state = {420, 44, 130, 34},
+    .action = {440, 38},
+    .pager = {.swiped = true, .page = {578, 420}, .nav = {}, .slipWidth = 289},
+    .pagerAt = {10, 70},
+    .create = {20, 10},
+    .lookAt = {170, 10},
+    .top3 = {320, 10},
+    .lookIsLink = false,
+    .qualifiedText = 20252,  // Qualified
+    .rankText = 20253,       // Pts Rank
+    .firstLookText = 20246,  // Qualified
+    .searchLabel = {20, 504, 80, 34},
+    .searchInput = {100, 500, 250, 42},
+    .searchButton = {380, 496},
+    .searchAt = {0, 0},
+    .textSize = 22,
+};
+const Look tabletLook{
+    .ground = "webBlueRect",
+    .headFrame = "webEmployeeHeadBg",
+    .selected = "webKuafu3v3Selected",
+    .rowSkin = "webCommerceLittleBtnBg",
+    .buttonSkin = "webButtonRed",
+    .searchGround = "webSecretaryNameBg",
+    .row = {596, 78},
+    .rowStep = 84,
+    .head = {6, 6, 66, 66},
+    .name = {84, 4, 300, 22},
+    .leader = {84, 28, 300, 22},
+    .members = {84, 52, 300, 22},
+    .state = {470, 28, 110, 22},
+    .action = {500, 26},
+    .pager = {.swiped = false, .page = {}, .nav = {240, 260}, .slipWidth = 0},
+    .pagerAt = {12, 44},
+    .create = {12, 8},
+    .lookAt = {330, 14},
+    .top3 = {120, 8},
+    .lookIsLink = true,
+    .qualifiedText = 20236,  // Qualified
+    .rankText = 20235,       // Celebs
+    .firstLookText = 20236,  // Qualified
+    .searchLabel = {430, 12, 40, 22},
+    .searchInput = {470, 10, 90, 26},
+    .searchButton = {566, 8},
+    .searchAt = {0, 0},
+    .textSize = 13,
+};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+constexpr Color notRegistered = 0xFF3333, registered = 0x00FF00, linkColor = 0x66CCFF;
+constexpr int searchMax = 8;
+
+bool inTeam(const std::optional<Long>& ownTeam) { return ownTeam && ownTeam->toString() != "0"; }
+
+}  // namespace
+
+void KuaFuArmyItem::build() {
+    const Look& at = look();
+    addFrame(this, at.ground, {0, 0, at.row.width, at.row.height});
+    selected_ = addFrame(this, at.selected, {0, 0, at.row.width, at.row.height});
+    addPicture(this, at.headFrame, at.head.topLeft())->setSize(at.head.width, at.head.height);
+    head_ = add(make<GameImage>(), at.head.topLeft() + Point{4, 4});
+    head_->setSize(at.head.width - 8, at.head.height - 8);
+    name = addLabel(this, "", at.name, {.size = at.textSize, .color = 0xFFFFFF, .touchable = true, .markup = true});
+    name->linkActivated.connect(this, [this](const std::string&) { SummitpkCGMessage::CG_TEAM_LOOK(mData.teamId); });
+    leader = addLabel(this, "", at.leader, {.size = at.textSize, .color = 0xFFFFFF});
+    members = addLabel(this, "", at.members, {.size = at.textSize, .color = 0xFFFFFF});
+    state = addLabel(this, "", at.state, {.size = at.textSize, .color = registered, .align = Align::Center});
+    action = add(Button::create("", {this, &KuaFuArmyItem::act}, {.skin = at.rowSkin, .size = at.textSize}), at.action);
+}
+
+void KuaFuArmyItem::setArmyData(const KuaFuTeam& team, const std::optional<Long>& ownTeam, int page, int searchFlag) {
+    mData = team;
+    page_ = page;
+    searchFlag_ = searchFlag;
+    head_->setImagePath(PathProxy::getSecretaryHeadPath(team.summitPKMemberPhotoId));
+    name->setMarkup(escapeMarkup(tr(20239)) + "<a href='event:team'><u>" + escapeMarkup(team.teamName) + "</u></a>");  // Team
+    leader->setText(tr(20240) + team.name);                                                                          // Leader
+    members->setText(tr(20241) + std::to_string(team.num) + "/" + std::to_string(MAX_NUM));                          // Mem.
+    const int labels[] = {0, 20238, 20242, 20243};  // Apply, Cancel, Check
+    const bool acts = team.buttonType >= STATE_SHEN_QING && team.buttonType <= STATE_CHA_KAN;
+    action->setVisible(acts);
+    if (acts) action->setLabel(tr(labels[team.buttonType]));
+    state->setText(team.buttonType == STATE_WEI_BAO_MING ? tr(20245)   // Not registered
+                   : team.buttonType == STATE_BAO_MING   ? tr(20244)   // Registered
+                                                         : "");
+    state->setTextColor(team.buttonType == STATE_WEI_BAO_MING ? notRegistered : registered);
+    selected_->setVisible(inTeam(ownTeam) && ownTeam->toString() == team.teamId.toString());
+}
+
+void KuaFuArmyItem::act() {
+    switch (mData.buttonType) {
+        case STATE_SHEN_QING: return SummitpkCGMessage::CG_APPLAY(mData.teamId, page_, searchFlag_);
+        case STATE_CHE_XIAO: return SummitpkCGMessage::CG_APPLAY_REFUSE_ONESELF(mData.teamId, page_, searchFlag_);
+        case STATE_CHA_KAN: return SummitpkCGMessage::CG_TEAM_LOOK(mData.teamId);
+        default: return;
+    }
+}
+
+void KuaFuArmyListPanel::build() {
+    const Look& at = look();
+    const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize};
+    create = add(Button::create(tr(20247), {this, [] { SummitpkCGMessage::CG_CREATE_TEAM_PANAL(); }}, button),
+                 at.create);  // Create team
+    myTeam = add(Button::create(tr(20248), {this, [] { SummitpkCGMessage::CG_MY_TEAM(); }}, button), at.create);  // My team
+    myTeam->setVisible(false);
+    top3 = add(Button::create(tr(20250), {this, [] { SummitpkCGMessage::CG_SUMMIT_PK_PANAL(); }}, button),
+               at.top3);  // Summit Winner
+    top3->setVisible(false);
+    if (at.lookIsLink) {
+        lookLink = addLabel(this, "", {at.lookAt.x, at.lookAt.y}, {.size = at.textSize, .touchable = true, .markup = true});
+        lookLink->linkActivated.connect(this, [this](const std::string&) { lookAt(); });
+    } else {
+        lookButton = add(Button::create("", {this, &KuaFuArmyListPanel::lookAt}, button), at.lookAt);
+    }
+    rows = RowList<KuaFuArmyItem>::create({.step = {0, at.rowStep}},
+                                          {.make = {this, [](int) { return make<KuaFuArmyItem>(); }},
+                                           .fill = {this, [this](KuaFuArmyItem& row, int i) {
+                                                        row.setArmyData(list_.teams.at(std::size_t(i)), list_.ownTeamId,
+                                                                        list_.page, list_.searchFlag);
+                                                    }}});
+    pager = add(make<KuaFuPager>(at.pager, rows.get(), Callback<void(int)>(this, &KuaFuArmyListPanel::turned)), at.pagerAt);
+    searchBox = add(make<Sprite>(), at.searchAt);
+    addLabel(searchBox, tr(20251), at.searchLabel, {.size = at.textSize, .color = 0xFFFFFF});  // Team
+    addFrame(searchBox, at.searchGround, at.searchInput);
+    searchText = searchBox->add(make<InputField>(), at.searchInput.topLeft() + Point{6, 4});
+    searchText->setSize(at.searchInput.width - 12, at.searchInput.height - 8);
+    searchText->setDefaultFormat({.size = double(at.textSize), .color = 0xFFFFFF});
+    searchText->maxChars = searchMax;
+    search = searchBox->add(Button::create(tr(20249),
+                                           {this,
+                                            [this] {
+                                                SummitpkCGMessage::CG_QUERY_TEAM(searchText->text());
+                                                searchText->setText("");
+                                            }},
+                                           button),
+                            at.searchButton);  // Search
+    searchBox->setVisible(false);
+    // Before the first list, the qualified teams.
+    if (lookButton) lookButton->setLabel(tr(at.firstLookText));
+    if (lookLink) lookLink->setMarkup("<u><a href='event:look'>" + colored(escapeMarkup(tr(at.firstLookText)), linkColor) + "</a></u>");
+}
+
+void KuaFuArmyListPanel::setArmyListData(const KuaFuTeamList& list) {
+    const Look& at = look();
+    list_ = list;
+    if (list_.teams.size() > std::size_t(ITEM_MAX)) list_.teams.resize(ITEM_MAX);
+    searched_ = list.searchFlag == 2;
+    rows->setCount(int(list_.teams.size()));
+    pager->setPages(list.pages, list.page - 1);
+    const bool in = inTeam(list.ownTeamId);
+    create->setVisible(!in);
+    myTeam->setVisible(in);
+    lookSwitch_ = list.lookSwitch;
+    const bool looks = lookSwitch_ == 1 || lookSwitch_ == 2;
+    const std::string label = looks ? tr(lookSwitch_ == 1 ? at.qualifiedText : at.rankText) : "";
+    if (lookButton) {
+        lookButton->setVisible(looks);
+        if (looks) lookButton->setLabel(label);
+    }
+    if (lookLink) lookLink->setMarkup(looks ? "<u><a href='event:look'>" + colored(escapeMarkup(label), linkColor) + "</a></u>" : "");
+    searchBox->setVisible(list.stage == Battle3v3Model::STAGE_APPLAY);
+    top3->setVisible(list.top3Switch == 1);
+}
+
+void KuaFuArmyListPanel::refreshCurrentPage() { SummitpkCGMessage::CG_SUMMIT_PAGE(pager->current() + 1); }
+
+void KuaFuArmyListPanel::setVisible(bool visible) {
+    Sprite::setVisible(visible);
+    if (!visible && searchText) searchText->setText("");
+}
+
+/// The phone asks for no page of a search's result; the tablet's arrows always ask.
+void KuaFuArmyListPanel::turned(int page) {
+    if (pager->strip && searched_) return;
+    SummitpkCGMessage::CG_SUMMIT_PAGE(page + 1);
+}
+
+void KuaFuArmyListPanel::lookAt() {
+    if (lookSwitch_ == 2) return SummitpkCGMessage::CG_LOOK_INTEGRAL_RANK();
+    if (lookSwitch_ == 1) SummitpkCGMessage::CG_LOOK_TEAM_NEXT();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/display/Sprite.h"
+#include "view/common/lists/RowList.h"
+#include "view/tvtwar/KuaFu3v3Data.h"
+
+class Button;
+class GameImage;
+class InputField;
+class KuaFuPager;
+class TextField;
+
+/// A team of the cross-server list: its portrait, name, leader and members, and what the player may do with it.
+class KuaFuArmyItem final : public Sprite {
+public:
+    static constexpr int MAX_NUM = 3;
+    static constexpr int STATE_SHEN_QING = 1, STATE_CHE_XIAO = 2, STATE_CHA_KAN = 3, STATE_WEI_BAO_MING = 4,
+                         STATE_BAO_MING = 5;
+
+    /// With the list's own team, page and search flag, which an application sends back.
+    void setArmyData(const KuaFuTeam& team, const std::optional<Long>& ownTeam, int page, int searchFlag);
+
+    Ref<TextField> name, leader, members, state;
+    Ref<Button> action;
+
+private:
+    void build() override;
+    void act();
+
+    KuaFuTeam mData;
+    int page_ = -1, searchFlag_ = 0;
+    Ref<GameImage> head_;
+    Ref<Node> selected_;
+};
+
+/// The cross-server teams, three a page, with the search during registration and the ways to the own team, the
+/// qualified teams, the points rank and the top three.
+class KuaFuArmyListPanel final : public Sprite {
+public:
+    static constexpr int ITEM_MAX = 3;
+
+    void setArmyListData(const KuaFuTeamList& list);
+    /// Asks for the page shown again.
+    void refreshCurrentPage();
+    /// Hidden, it forgets what was typed into the search.
+    void setVisible(bool visible) override;
+
+    Ref<RowList<KuaFuArmyItem>> rows;
+    Ref<Button> create, myTeam, search, top3;
+    Ref<Button> lookButton;         // the phone's
+    Ref<TextField> lookLink;   // the tablet's
+    Ref<InputField> searchText;
+    Ref<Sprite> searchBox;
+    Ref<KuaFuPager> pager;
+
+private:
+    void build() override;
+    void turned(int page);
+    void lookAt();
+
+    KuaFuTeamList list_;
+    bool searched_ = false;
+    int lookSwitch_ = 1;
+};

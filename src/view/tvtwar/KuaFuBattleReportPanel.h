@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/display/Sprite.h"
+#include "view/common/lists/RowList.h"
+#include "view/tvtwar/KuaFu3v3Data.h"
+
+class Button;
+class GameImage;
+class KuaFuPager;
+class TextField;
+
+/// A match of the team's reports: its name, the opponent, the outcome with the points, and its replay.
+class KuaFuBattleReportItem final : public Sprite {
+public:
+    static constexpr int WIN = 1, LOSE = 2, LUNKONG = 3;
+
+    void setBattleReportData(const KuaFuReport& report);
+
+    Ref<TextField> line, result;
+    Ref<Button> replay;
+
+private:
+    void build() override;
+
+    KuaFuReport mData;
+    Ref<GameImage> badge_;
+};
+
+/// The team's matches, paged on the client, with the way back to the own team and the world that the team joined.
+class KuaFuBattleReportPanel final : public Sprite {
+public:
+    /// The rows of a page.
+    static int itemMax();
+
+    void setReportData(const KuaFuReportList& list);
+
+    Ref<RowList<KuaFuBattleReportItem>> rows;
+    Ref<KuaFuPager> pager;
+    Ref<TextField> world;
+    Ref<Button> myTeam;
+
+private:
+    void build() override;
+    void showPage(int page);
+
+    std::vector<KuaFuReport> reports_;
+    int page_ = 0;
+};

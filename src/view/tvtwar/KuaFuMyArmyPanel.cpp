@@ -1,0 +1,237 @@
+#include "view/tvtwar/KuaFuMyArmyPanel.h"
+
+#include "components/Button.h"
+#include "components/GameImage.h"
+#include "lang/Texts.h"
+#include "model/Battle3v3Model.h"
+#include "model/PlayerDataLocator.h"
+#include "net/message/c2s/SummitpkCGMessage.h"
+#include "platform/text/Markup.h"
+#include "platform/text/TextField.h"
+#include "resource/PathProxy.h"
+#include "shell/GameConfig.h"
+#include "utils/StringUtil.h"
+#include "view/common/Labels.h"
+#include "view/common/menus/PlayerDetails.h"
+
+namespace {
+
+struct Look {
+    const char *ground, *headFrame, *kickSkin, *buttonSkin, *rowButtonSkin, *infoGround;
+    Size row;
+    double rowStep;
+    Rect head, name, level, secretaries;
+    Point choose, remove;
+    Point rowsAt;
+    bool folds;  // the team's block under a toggle
+    Point toggle;
+    Rect info;  // the block
+    Rect badge, teamName, points, rank;  // in the block
+    Point dismiss, deploy, exit, verify;  // in the block
+    Point others, report, lookAt;
+    Rect warning;
+    bool lookIsLink;
+    int qualifiedText, rankText;
+    int textSize;
+};
+const Look phoneLook{
+    .ground = "blueRect",
+    .headFrame = "touxiang",
+    .kickSkin = "groupBattleRemoveMemberBtn",
+    .buttonSkin = "huhangstartbtn",
+    .rowButtonSkin = "huhangstartbtn",
+    .infoGround = "missionLoadingBg",
+    .row = {560, 122},
+    .rowStep = 128,
+    .head = {14, 15, 92, 92},
+    .name = {120, 8, 380, 32},
+    .level = {120, 46, 200, 32},
+    .secretaries = {120, 84, 430, 32},
+    .choose = {404, 38},
+    .remove = {504, 6},
+    .rowsAt = {20, 70},
+    .folds = true,
+    .toggle = {20, 10},
+    .info = {20, 70, 560, 300},
+    .badge = {20, 20, 90, 90},
+    .teamName = {130, 20, 400, 32},
+    .points = {130, 56, 400, 32},
+    .rank = {130, 92, 400, 32},
+    .dismiss = {20, 220},
+    .deploy = {160, 220},
+    .exit = {20, 220},
+    .verify = {300, 220},
+    .others = {20, 470},
+    .report = {170, 470},
+    .lookAt = {320, 470},
+    .warning = {20, 536, 540, 32},
+    .lookIsLink = false,
+    .qualifiedText = 20234,  // Qualified
+    .rankText = 20233,       // Pts Rank
+    .textSize = 22,
+};
+const Look tabletLook{
+    .ground = "webBlueRect",
+    .headFrame = "webEmployeeHeadBg",
+    .kickSkin = "webGroupBattleRemoveMemberBtn",
+    .buttonSkin = "webButtonRed",
+    .rowButtonSkin = "webCommerceLittleBtnBg",
+    .infoGround = "missionLoadingBg",
+    .row = {400, 78},
+    .rowStep = 84,
+    .head = {6, 6, 66, 66},
+    .name = {84, 4, 250, 22},
+    .level = {84, 28, 150, 22},
+    .secretaries = {84, 52, 300, 22},
+    .choose = {300, 26},
+    .remove = {368, 4},
+    .rowsAt = {12, 12},
+    .folds = false,
+    .toggle = {},
+    .info = {424, 12, 180, 250},
+    .badge = {60, 10, 60, 60},
+    .teamName = {10, 76, 160, 20},
+    .points = {10, 98, 160, 20},
+    .rank = {10, 120, 160, 20},
+    .dismiss = {10, 150},
+    .deploy = {94, 150},
+    .exit = {10, 150},
+    .verify = {10, 190},
+    .others = {12, 272},
+    .report = {100, 272},
+    .lookAt = {200, 278},
+    .warning = {290, 278, 300, 22},
+    .lookIsLink = true,
+    .qualifiedText = 20236,  // Qualified
+    .rankText = 20235,       // Celebs
+    .textSize = 13,
+};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+constexpr Color leaderColor = 0xFFF100, memberColor = 0xFFFFFF, warningColor = 0xFF3333, linkColor = 0x66CCFF;
+
+bool isPlayer(const Long& id) {
+    const auto& human = PlayerDataLocator::getInstance()->humanInfo;
+    return human && human->UUID.get().toString() == id.toString();
+}
+
+}  // namespace
+
+void KuaFuMemberItem::build() {
+    const Look& at = look();
+    addFrame(this, at.ground, {0, 0, at.row.width, at.row.height});
+    addPicture(this, at.headFrame, at.head.topLeft())->setSize(at.head.width, at.head.height);
+    head_ = add(make<GameImage>(), at.head.topLeft() + Point{4, 4});
+    head_->setSize(at.head.width - 8, at.head.height - 8);
+    name = addLabel(this, "", at.name, {.size = at.textSize, .touchable = true, .markup = true});
+    name->linkActivated.connect(this, [this](const std::string&) { nameTapped(); });
+    level = addLabel(this, "", at.level, {.size = at.textSize});
+    secretaries = addLabel(this, "", at.secretaries, {.size = at.textSize, .markup = true});
+    chooseSecretary = add(Button::create(tr(20237), {this, [] { SummitpkCGMessage::CG_SUMMITPK_SEC_PANNEL(); }},
+                                         {.skin = at.rowButtonSkin, .size = at.textSize}),
+                          at.choose);  // Choose secretary
+    remove = add(Button::create("", {this, [this] { SummitpkCGMessage::CG_OUTSTER(mData.roleUUID); }}, {.skin = at.kickSkin}),
+                 at.remove);
+}
+
+void KuaFuMemberItem::setMemberData(const KuaFuMember& member, bool playerLeads) {
+    const Look& at = look();
+    mData = member;
+    const bool leader = member.leaderOrNot == 1, own = isPlayer(member.roleUUID);
+    const Color ink = leader ? leaderColor : memberColor;
+    head_->setImagePath(PathProxy::getSecretaryHeadPath(member.summitPKMemberPhotoId));
+    name->setMarkup(colored(escapeMarkup(tr(leader ? 20100 : 20101)) + " <a href='event:member'><u>" +
+                                escapeMarkup(member.name) + "</u></a>",
+                            ink));  // Leader, Mem.
+    level->setText(tr(20102) + std::to_string(member.level));  // Lv
+    level->setTextColor(ink);
+    std::string line = colored(escapeMarkup(tr(20103)), memberColor);  // Secretary
+    for (const auto& one : member.summitPKMemberSecteryList)
+        line += StringUtil::getMingGeQualityName(one.quality, escapeMarkup(one.secteryName), at.textSize) + " ";
+    if (member.summitPKMemberSecteryList.empty()) line += colored(escapeMarkup(tr(20104)), memberColor);  // None
+    secretaries->setMarkup(line);
+    chooseSecretary->setVisible(own);
+    remove->setVisible(playerLeads && !own);
+}
+
+void KuaFuMemberItem::nameTapped() {
+    if (isPlayer(mData.roleUUID)) return;
+    PlayerDetails::ask(mData.roleUUID, {});
+}
+
+void KuaFuMyArmyPanel::build() {
+    const Look& at = look();
+    members = add(RowList<KuaFuMemberItem>::create(
+                      {.step = {0, at.rowStep}},
+                      {.make = {this, [](int) { return make<KuaFuMemberItem>(); }},
+                       .fill = {this, [this](KuaFuMemberItem& row, int i) {
+                                    row.setMemberData(members_.at(std::size_t(i)), mIsLeader);
+                                }}}),
+                  at.rowsAt);
+    const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize};
+    others = add(Button::create(tr(20227), {this, [] { SummitpkCGMessage::CG_OTHER_TEAM(); }}, button), at.others);  // Others
+    report = add(Button::create(tr(20229), {this, [] { SummitpkCGMessage::CG_MY_TEAM_BATTLE_REPORT(); }}, button),
+                 at.report);  // Report
+    if (at.lookIsLink) {
+        lookLink = addLabel(this, "", {at.lookAt.x, at.lookAt.y}, {.size = at.textSize, .touchable = true, .markup = true});
+        lookLink->linkActivated.connect(this, [this](const std::string&) { lookAt(); });
+    } else {
+        lookButton = add(Button::create("", {this, &KuaFuMyArmyPanel::lookAt}, button), at.lookAt);
+    }
+    warning = addLabel(this, tr(20228), at.warning, {.size = at.textSize, .color = warningColor});  // didn't register
+    // The team's block, over the rows where it folds.
+    info = add(make<Sprite>(), at.info.topLeft());
+    addFrame(info, at.infoGround, {0, 0, at.info.width, at.info.height});
+    badge = info->add(make<GameImage>(), at.badge.topLeft());
+    badge->setSize(at.badge.width, at.badge.height);
+    const Label text{.size = at.textSize, .color = 0xFFFFFF};
+    teamName = addLabel(info, "", at.teamName, text);
+    points = addLabel(info, "", at.points, text);
+    rank = addLabel(info, "", at.rank, text);
+    dismiss = info->add(Button::create(tr(20223), {this, [] { SummitpkCGMessage::CG_DISSOLVE_TEAM(); }}, button),
+                        at.dismiss);  // Dismiss
+    deploy = info->add(
+        Button::create(tr(20224), {this, [] { SummitpkCGMessage::CG_SUMMIT_CHANGE_TEAM_ARRAY_PANNEL(); }}, button),
+        at.deploy);  // Deploy
+    exit = info->add(Button::create(tr(20225), {this, [] { SummitpkCGMessage::CG_EXIT_TEAM(); }}, button), at.exit);  // Exit
+    verify = info->add(Button::create(tr(20226), {this, [] { SummitpkCGMessage::CG_APPLAY_PANAL(); }}, button),
+                       at.verify);  // Verify
+    if (at.folds) {
+        toggle = add(Button::create(tr(20221), {this, [this] { info->setVisible(!info->visible()); }},
+                                    {.skin = "heritageMainDrop", .size = at.textSize}),
+                     at.toggle);  // Drop down to check team info
+        info->setVisible(false);
+    }
+    for (Node* hidden : std::initializer_list<Node*>{report, warning, dismiss, exit, verify}) hidden->setVisible(false);
+    if (lookButton) lookButton->setVisible(false);
+}
+
+void KuaFuMyArmyPanel::setMyArmyData(const KuaFuOwnTeam& team) {
+    const Look& at = look();
+    badge->setImagePath(PathProxy::getKuafu3v3DuiHui(team.badge));
+    teamName->setText(tr(20230) + team.name);                     // My team:
+    points->setText(tr(20231) + std::to_string(team.points));     // Pts:
+    rank->setText(tr(20232) + std::to_string(team.rank));         // Rank:
+    mIsLeader = team.leads == 1;
+    members_.assign(team.members.begin(), team.members.begin() + std::min<std::ptrdiff_t>(std::ssize(team.members), ITEM_MAX));
+    members->setCount(int(members_.size()));
+    dismiss->setVisible(mIsLeader);
+    verify->setVisible(mIsLeader);
+    exit->setVisible(!mIsLeader);
+    stage = team.stage;
+    warning->setVisible(team.notRegistered == 1 && stage != Battle3v3Model::STAGE_APPLAY);
+    report->setVisible(team.reportSwitch == 2);
+    lookSwitch_ = team.lookSwitch;
+    const bool looks = lookSwitch_ == 1 || lookSwitch_ == 2;
+    const std::string label = looks ? tr(lookSwitch_ == 1 ? at.qualifiedText : at.rankText) : "";
+    if (lookButton) {
+        lookButton->setVisible(looks);
+        if (looks) lookButton->setLabel(label);
+    }
+    if (lookLink) lookLink->setMarkup(looks ? "<u><a href='event:look'>" + colored(escapeMarkup(label), linkColor) + "</a></u>" : "");
+}
+
+void KuaFuMyArmyPanel::lookAt() {
+    if (lookSwitch_ == 2) return SummitpkCGMessage::CG_LOOK_INTEGRAL_RANK();
+    if (lookSwitch_ == 1) SummitpkCGMessage::CG_LOOK_TEAM_NEXT();
+}

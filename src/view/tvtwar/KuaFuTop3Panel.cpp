@@ -1,0 +1,235 @@
+#include "view/tvtwar/KuaFuTop3Panel.h"
+
+#include <nlohmann/json.hpp>
+
+#include "components/Button.h"
+#include "components/GameImage.h"
+#include "components/TipsTextField.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/SummitpkCGMessage.h"
+#include "platform/text/Markup.h"
+#include "platform/text/TextField.h"
+#include "resource/CommonEffectPngResource.h"
+#include "resource/Effect.h"
+#include "resource/PathProxy.h"
+#include "shell/GameConfig.h"
+#include "utils/StringUtil.h"
+#include "view/common/Labels.h"
+
+namespace {
+
+struct Look {
+    const char *ground, *cardGround, *headFrame, *championPicture, *buttonSkin;
+    const char *gold, *silver, *bronze;  // none: no medals
+    Rect ground_;
+    Point championAt;
+    Rect championName, championPoints;
+    Point firstChampion;
+    double championStep;
+    Size memberCard;
+    bool memberWords;  // the role and the secretaries on a champion's card
+    Point secondAt, thirdAt;
+    Size card;
+    Point teamButton;
+    bool glows;
+    int textSize, secretarySize;
+};
+const Look phoneLook{
+    .ground = "kuaFu3v3WangZuoBg1",
+    .cardGround = "kuaFu3v3WangZuoBg2",
+    .headFrame = "touxiang",
+    .championPicture = nullptr,
+    .buttonSkin = "huhangstartbtn",
+    .gold = "kuaFu3v3GuanJun",
+    .silver = "kuaFu3v3YaJun",
+    .bronze = "kuaFu3v3JiJun",
+    .ground_ = {0, 0, 600, 600},
+    .championAt = {20, 10},
+    .championName = {110, 20, 460, 32},
+    .championPoints = {110, 56, 460, 32},
+    .firstChampion = {30, 100},
+    .championStep = 186,
+    .memberCard = {170, 170},
+    .memberWords = false,
+    .secondAt = {10, 290},
+    .thirdAt = {305, 290},
+    .card = {285, 230},
+    .teamButton = {230, 530},
+    .glows = false,
+    .textSize = 20,
+    .secretarySize = 24,
+};
+const Look tabletLook{
+    .ground = "webBattle3v3ArmyBg",
+    .cardGround = "webKuafu3v3DianFengBg",
+    .headFrame = "webEmployeeHeadBg",
+    .championPicture = "webCeoBattleGuanJun",
+    .buttonSkin = "webButtonRed",
+    .gold = nullptr,
+    .silver = nullptr,
+    .bronze = nullptr,
+    .ground_ = {0, 0, 620, 380},
+    .championAt = {250, 6},
+    .championName = {200, 70, 220, 20},
+    .championPoints = {200, 92, 220, 20},
+    .firstChampion = {200, 120},
+    .championStep = 76,
+    .memberCard = {72, 200},
+    .memberWords = true,
+    .secondAt = {10, 60},
+    .thirdAt = {430, 60},
+    .card = {180, 200},
+    .teamButton = {272, 336},
+    .glows = true,
+    .textSize = 12,
+    .secretarySize = 14,
+};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+constexpr Color leaderColor = 0xFFF100, white = 0xFFFFFF;
+constexpr const char* championEffect = "ceoBattleGuanjunEffect";
+constexpr int glowFrameTime = 100;
+
+/// The secretaries of a member, each {"1": name, "2": quality}; anything but a collection names none.
+std::string secretariesOf(const std::string& secStr, int size) {
+    std::string line;
+    const auto json = nlohmann::json::parse(secStr, nullptr, false);
+    if (!json.is_array() && !json.is_object()) return line;
+    for (const auto& one : json) {
+        if (!one.is_object()) continue;
+        const auto name = one.find("1");
+        const auto quality = one.find("2");
+        const std::string text = name != one.end() && name->is_string() ? name->get<std::string>() : "";
+        const int grade = quality != one.end() && quality->is_number() ? quality->get<int>() : 0;
+        line += StringUtil::getMingGeQualityName(grade, escapeMarkup(text), size) + " ";
+    }
+    return line;
+}
+
+}  // namespace
+
+void GuanJunMemberItem::build() {
+    const Look& at = look();
+    const double side = std::min(at.memberCard.width, 72.0);
+    addPicture(this, at.headFrame, {(at.memberCard.width - side) / 2, 0})->setSize(side, side);
+    head_ = add(make<GameImage>(), Point{(at.memberCard.width - side) / 2 + 4, 4});
+    head_->setSize(side - 8, side - 8);
+    name = addLabel(this, "", {0, side + 4, at.memberCard.width}, {.size = at.textSize, .align = Align::Center,
+                                                                  .multiline = true, .markup = true});
+    secretaries = addLabel(this, "", {0, side + 4 + at.textSize * 4.5, at.memberCard.width},
+                           {.size = at.textSize, .align = Align::Center, .multiline = true, .markup = true});
+    secretaries->setVisible(at.memberWords);
+}
+
+void GuanJunMemberItem::setMemberData(const KuaFuTopMember* member) {
+    setVisible(member);
+    if (!member) return;
+    const Look& at = look();
+    head_->setImagePath(PathProxy::getSecretaryHeadPath(member->summitPKMemberPhotoId));
+    const Color ink = member->leaderOrNot == 1 ? leaderColor : white;
+    const std::string level = escapeMarkup(tr(20102)) + std::to_string(member->level);  // Lv
+    if (at.memberWords) {
+        const std::string role = escapeMarkup(tr(member->leaderOrNot == 1 ? 20100 : 20101));  // Leader, Mem.
+        name->setMarkup(colored(role + "<br>" + escapeMarkup(member->name) + "  " + level, ink));
+        const std::string list = secretariesOf(member->secStr, at.secretarySize);
+        secretaries->setMarkup(colored(escapeMarkup(tr(20267)), ink) + "<br>" +
+                               (list.empty() ? colored(escapeMarkup(tr(20104)), ink) : list));  // Secretary, None
+    } else {
+        name->setMarkup(colored(escapeMarkup(member->name) + "<br>" + level, ink));
+    }
+}
+
+void Top3Item::build() {
+    const Look& at = look();
+    addFrame(this, at.cardGround, {0, 0, at.card.width, at.card.height});
+    const char* medal = second_ ? at.silver : at.bronze;
+    if (medal) addPicture(this, medal, {8, 8});
+    const double left = medal ? 70 : 10;
+    addLabel(this, tr(second_ ? 20265 : 20266), {left, 10, at.card.width - left - 10, at.textSize * 1.5},
+             {.size = at.textSize + 2, .color = leaderColor, .bold = true});  // 2nd, 3rd
+    name = addLabel(this, "", {10, 10 + at.textSize * 2.2, at.card.width - 20, at.textSize * 1.5},
+                    {.size = at.textSize, .color = white});
+    points = addLabel(this, "", {10, 10 + at.textSize * 3.8, at.card.width - 20, at.textSize * 1.5},
+                      {.size = at.textSize, .color = white});
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        members[i] = add(TextUtils::createTipsTextField(0, "", {.size = at.textSize, .color = i == 0 ? leaderColor : white}),
+                         {10, 10 + at.textSize * (5.6 + 1.6 * double(i))});
+        members[i]->tipsWidth = 200;
+    }
+}
+
+void Top3Item::setTeamData(const KuaFuTopTeam* team) {
+    const Look& at = look();
+    for (const auto& member : members) {
+        member->setText("");
+        member->getJiNengTipsContent("");
+    }
+    if (!team) {
+        name->setText(tr(20104));  // None
+        points->setText("");
+        return;
+    }
+    name->setText(team->teamName);
+    points->setText(tr(20264) + std::to_string(team->academicCredit));  // Pts:
+    for (std::size_t i = 0; i < members.size() && i < team->summitPKMemberThreeLookList.size(); ++i) {
+        const KuaFuTopMember& member = team->summitPKMemberThreeLookList[i];
+        members[i]->setText(tr(member.leaderOrNot == 1 ? 20100 : 20101) + " " + member.name + " " +
+                            std::to_string(member.level) + tr("kua_fu_member_level"));  // Leader, Mem., and the level's word
+        const std::string list = secretariesOf(member.secStr, at.secretarySize);
+        members[i]->getJiNengTipsContent(list.empty() ? escapeMarkup(tr(20268))
+                                                      : escapeMarkup(tr(20267)) + list);  // Secretary None, Secretary
+    }
+}
+
+void KuaFuTop3Panel::build() {
+    const Look& at = look();
+    addFrame(this, at.ground, at.ground_);
+    if (at.gold) addPicture(this, at.gold, at.championAt);
+    if (at.championPicture) addPicture(this, at.championPicture, at.championAt);
+    addLabel(this, tr(20262), {at.championName.x, at.championName.y - at.textSize * 1.6, 120, at.textSize * 1.5},
+             {.size = at.textSize + 2, .color = leaderColor, .bold = true});  // 1st
+    championName = addLabel(this, "", at.championName, {.size = at.textSize, .color = white});
+    championPoints = addLabel(this, "", at.championPoints, {.size = at.textSize, .color = white});
+    for (std::size_t i = 0; i < champions.size(); ++i)
+        champions[i] = add(make<GuanJunMemberItem>(), at.firstChampion + Point{at.championStep * double(i), 0});
+    second = add(make<Top3Item>(true), at.secondAt);
+    third = add(make<Top3Item>(false), at.thirdAt);
+    team = add(Button::create(tr(20263), {this, [] { SummitpkCGMessage::CG_OTHER_TEAM(); }},
+                              {.skin = at.buttonSkin, .size = at.textSize}),
+               at.teamButton);  // Team
+    for (const auto& card : champions) card->setVisible(false);
+    if (at.glows) effect_ = make<Effect>(this);
+}
+
+/// An empty list leaves the champion as it was.
+void KuaFuTop3Panel::setTop3Data(const KuaFuTop3& top) {
+    if (!top.teams.empty()) {
+        const KuaFuTopTeam& first = top.teams.front();
+        championName->setText(first.teamName);
+        championPoints->setText(tr(20264) + std::to_string(first.academicCredit));  // Pts:
+        for (std::size_t i = 0; i < champions.size(); ++i)
+            champions[i]->setMemberData(i < first.summitPKMemberThreeLookList.size()
+                                            ? &first.summitPKMemberThreeLookList[i]
+                                            : nullptr);
+    }
+    second->setTeamData(top.teams.size() > 1 ? &top.teams[1] : nullptr);
+    third->setTeamData(top.teams.size() > 2 ? &top.teams[2] : nullptr);
+}
+
+void KuaFuTop3Panel::setVisible(bool visible) {
+    Sprite::setVisible(visible);
+    if (!effect_) return;
+    if (!visible) return effect_->dispose();
+    if (CommonEffectPngResource::getEffect(championEffect)) return glow();
+    CommonEffectPngResource::loadEffectResource(championEffect, {this, &KuaFuTop3Panel::glow});
+}
+
+void KuaFuTop3Panel::glow() {
+    if (!visible() || !effect_) return;
+    const auto frames = CommonEffectPngResource::getEffect(championEffect);
+    if (!frames) return;
+    effect_->setSource(frames.get());
+    effect_->setScale(0.8);
+    effect_->setOffsetPostion(look().championAt.x, look().championAt.y);
+    effect_->show(Effect::forEver, Effect::onTop, glowFrameTime);
+}

@@ -1,0 +1,319 @@
+#include <fmt/format.h>
+
+#include <functional>
+
+#include "components/Button.h"
+#include "components/PageNav.h"
+#include "model/SecretaryModelLocator.h"
+#include "platform/text/InputField.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "net/message/s2c/BattleGCMessage.h"
+#include "standin/scripts/BattleReports.h"
+#include "support/game/Player.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/frame/Screens.h"
+#include "view/common/lists/ViewScrollHolder.h"
+#include "view/tvtwar/Battle3v3BuZhenPanel.h"
+#include "view/tvtwar/Battle3v3ResultPanel.h"
+#include "view/tvtwar/Battle3v3SelectSecPanel.h"
+#include "view/tvtwar/KuaFu3v3CreateTeamPanel.h"
+#include "view/tvtwar/KuaFu3v3OutFace.h"
+#include "view/tvtwar/KuaFu3v3ShenHePanel.h"
+#include "view/tvtwar/KuaFu3v3TeamInfoPanel.h"
+#include "view/tvtwar/KuaFu3v3Top20TeamPanel.h"
+#include "view/tvtwar/KuaFuArmyListPanel.h"
+#include "view/tvtwar/KuaFuBattleReportPanel.h"
+#include "view/tvtwar/KuaFuMyArmyPanel.h"
+#include "view/tvtwar/KuaFuPager.h"
+#include "view/tvtwar/KuaFuTop3Panel.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+std::vector<Frame> kuaFuSent(Player& player) {
+    std::vector<Frame> found;
+    for (const Frame& frame : player.sent()) {
+        if ((frame.id >= 13201 && frame.id <= 13246) || frame.id == 5219) found.push_back(frame);
+    }
+    return found;
+}
+
+Point middleOf(const Node* node) { return node->localToGlobal(node->localBounds().center()); }
+
+/// Taps the words of a text.
+void tapWords(Player& player, TextField* field, const std::string& words) {
+    const std::string text = field->text();
+    const auto at = text.find(words);
+    ASSERT_NE(at, std::string::npos) << text;
+    player.tapAt(field->localToGlobal(field->rangeBounds(int(at), int(at + words.size())).center()));
+}
+
+bool panelShown(PanelType key) {
+    const auto panel = PanelManager::getInstance()->getPanelByType(key);
+    return panel && panel->inShow();
+}
+
+KuaFuTeamList teamList() {
+    KuaFuTeamList list{.stage = 1, .ownTeamId = Long(), .page = 2, .pages = 3, .searchFlag = 0, .lookSwitch = 1,
+                       .top3Switch = 1};
+    for (int state = 1; state <= 4; ++state)
+        list.teams.push_back({.teamId = Long(0, 0x700 + u32(state)), .teamName = "T<" + std::to_string(state) + ">",
+                              .name = "Lead", .num = 2, .buttonType = state, .summitPKMemberPhotoId = 1});
+    return list;
+}
+
+KuaFuMember member(const std::string& name, Long id, int leader) {
+    return {.roleUUID = id, .leaderOrNot = leader, .name = name, .level = 40, .summitPKMemberPhotoId = 2,
+            .summitPKMemberSecteryList = {{"Ivy", 4}}};
+}
+
+class KuaFu3v3 : public testing::TestWithParam<std::string> {
+protected:
+    KuaFu3v3OutFaceBase& face() {
+        if (!face_) {
+            face_ = Screens::open<KuaFu3v3OutFaceBase>(FaceType::FACE_KUA_FU_3V3_OUT, {.immediate = true});
+            player.wait(600ms);
+            kuaFuSent(player);
+        }
+        return *face_;
+    }
+    template <class T>
+    T& window(PanelType key) {
+        const auto panel = Screens::open<T>(key);
+        player.wait(600ms);
+        return *panel;
+    }
+
+    Player player = enterGame(GetParam());
+    Ref<KuaFu3v3OutFaceBase> face_;
+};
+INSTANTIATE_TEST_SUITE_P(, KuaFu3v3, bothTrees);
+
+TEST_P(KuaFu3v3, TheTeamListSendsWhatItsControlsSay) {
+    face().setRuleInfo({.rules = "<b>Rules</b>", .signUp = 0});
+    EXPECT_FALSE(face().signUp->visible());
+    face().setRuleInfo({.rules = "", .signUp = 1});
+    player.tap(face().signUp.get());
+    face().setRuleInfo({.rules = "", .signUp = 2});
+    player.tap(face().signUp.get());
+    player.tap(face().rulesButton.get());
+    player.wait(300ms);
+    EXPECT_EQ(kuaFuSent(player), frames({{13230, ""}, {13231, ""}, {13206, ""}}));
+
+    face().setTeamList(teamList());
+    KuaFuArmyListPanel& list = *face().teamListPanel();
+    EXPECT_EQ(list.rows->count(), KuaFuArmyListPanel::ITEM_MAX);
+    EXPECT_TRUE(list.create->visible());
+    player.tap(list.create.get());
+    player.tap(list.rows->row(0)->action.get());
+    player.tap(list.rows->row(1)->action.get());
+    player.tap(list.rows->row(2)->action.get());
+    tapWords(player, list.rows->row(0)->name.get(), "T<1>");
+    player.wait(300ms);
+    EXPECT_EQ(kuaFuSent(player), frames({{13208, ""},
+                                         {13212, "00000000 00000701 00000002 00000000"},
+                                         {13213, "00000000 00000702 00000002 00000000"},
+                                         {13228, "00000000 00000703"},
+                                         {13228, "00000000 00000701"}}));
+
+    player.fill(list.searchText.get(), "Wolves");
+    player.tap(list.search.get());
+    player.tap(list.top3.get());
+    if (list.lookButton) player.tap(list.lookButton.get());
+    else tapWords(player, list.lookLink.get(), "Qualified");
+    player.wait(300ms);
+    EXPECT_EQ(kuaFuSent(player), frames({{13211, "0006 576f6c766573"}, {13201, ""}, {13237, ""}}));
+    EXPECT_EQ(list.searchText->text(), "");
+
+    // A page, and on the phone none of a search's result.
+    if (list.pager->strip) {
+        list.pager->strip->gotoPageByIdx(1);
+        player.wait(1s);
+        EXPECT_EQ(kuaFuSent(player), frames({{13243, "00000002"}}));
+        auto searched = teamList();
+        searched.searchFlag = 2;
+        face().setTeamList(searched);
+        list.pager->strip->gotoPageByIdx(2);
+        player.wait(1s);
+        EXPECT_THAT(kuaFuSent(player), IsEmpty());
+    } else {
+        EXPECT_EQ(list.pager->nav->currentPage(), 2);
+        list.pager->nav->clickRight();
+        player.wait(300ms);
+        EXPECT_EQ(kuaFuSent(player), frames({{13243, "00000003"}}));
+    }
+
+    auto own = teamList();
+    own.ownTeamId = Long(0, 0x702);
+    own.stage = 3;
+    own.lookSwitch = 2;
+    face().setTeamList(own);
+    EXPECT_FALSE(list.searchBox->visible()) << "only while teams register";
+    player.tap(list.myTeam.get());
+    player.wait(300ms);
+    EXPECT_EQ(kuaFuSent(player), frames({{13234, ""}}));
+}
+
+/// The phone makes a page and a dot for every page that the list counts, as they come near.
+TEST_P(KuaFu3v3, EveryPageOfTheListIsThere) {
+    auto list = teamList();
+    list.pages = 400;
+    face().setTeamList(list);
+    EXPECT_EQ(face().teamListPanel()->pager->count(), 400);
+    if (const auto& strip = face().teamListPanel()->pager->strip) EXPECT_EQ(strip->pageCount(), 400);
+}
+
+TEST_P(KuaFu3v3, TheOwnTeamOffersTheLeaderAndTheMembersTheirs) {
+    KuaFuOwnTeam team{.members = {member("Alex", Long(1001), 1), member("<i>Bo</i>", Long(0, 0x801), 0)},
+                      .name = "Wolves", .points = 120, .rank = 4, .leads = 1, .badge = 2, .stage = 1,
+                      .notRegistered = 1, .reportSwitch = 2, .lookSwitch = 2};
+    face().setMyTeamList(team);
+    KuaFuMyArmyPanel& own = *face().myTeamPanel();
+    EXPECT_FALSE(own.warning->visible()) << "not during the registration";
+    EXPECT_EQ(own.members->count(), 2);
+    EXPECT_TRUE(own.members->row(0)->chooseSecretary->visible());
+    EXPECT_FALSE(own.members->row(0)->remove->visible());
+    EXPECT_TRUE(own.members->row(1)->remove->visible());
+    EXPECT_TRUE(player.sees("Mem. <i>Bo</i>"));
+    if (own.toggle) player.tap(own.toggle.get());  // the phone folds the team's block
+    player.wait(300ms);
+    for (Button* button : {own.dismiss.get(), own.deploy.get(), own.verify.get()}) player.tap(button);
+    if (own.toggle) player.tap(own.toggle.get());
+    player.wait(300ms);
+    player.tap(own.others.get());
+    player.tap(own.report.get());
+    if (own.lookButton) player.tap(own.lookButton.get());
+    else tapWords(player, own.lookLink.get(), "Celebs");
+    player.tap(own.members->row(0)->chooseSecretary.get());
+    player.tap(own.members->row(1)->remove.get());
+    tapWords(player, own.members->row(0)->name.get(), "Alex");
+    player.wait(300ms);
+    EXPECT_EQ(kuaFuSent(player), frames({{13220, ""}, {13217, ""}, {13221, ""}, {13233, ""}, {13235, ""}, {13239, ""},
+                                         {13214, ""}, {13227, "00000000 00000801"}}))
+        << "the player's own name asks nothing";
+
+    team.leads = 0;
+    team.stage = 3;
+    face().setMyTeamList(team);
+    EXPECT_TRUE(own.warning->visible());
+    EXPECT_FALSE(own.members->row(1)->remove->visible());
+    EXPECT_FALSE(own.dismiss->visible());
+    if (own.toggle) player.tap(own.toggle.get());
+    player.wait(300ms);
+    player.tap(own.exit.get());
+    player.wait(300ms);
+    EXPECT_EQ(kuaFuSent(player), frames({{13226, ""}}));
+}
+
+TEST_P(KuaFu3v3, ReportsArePagedHereAndTheTopThreeShow) {
+    KuaFuReportList list{.world = "World 7"};
+    for (int i = 0; i < 8; ++i)
+        list.reports.push_back({.gameName = "Round " + std::to_string(i + 1), .gameResult = i % 3 + 1,
+                                .opponentName = "Foes", .teamId = Long(0, 0x900), .giveResult = 5,
+                                .reportId = Long(0, 0x1000 + u32(i)), .serverType = 2, .teamSign = 1});
+    face().setBattleReportList(list);
+    KuaFuBattleReportPanel& reports = *face().reportPanel();
+    EXPECT_EQ(reports.rows->count(), KuaFuBattleReportPanel::itemMax());
+    EXPECT_EQ(reports.pager->count(), 2);
+    EXPECT_FALSE(reports.rows->row(2)->replay->visible()) << "a bye";
+    EXPECT_NE(reports.rows->row(1)->result->text().find("Failed"), std::string::npos);
+    player.tap(reports.rows->row(0)->replay.get());
+    tapWords(player, reports.rows->row(0)->line.get(), "Foes");
+    player.tap(reports.myTeam.get());
+    player.wait(300ms);
+    EXPECT_EQ(kuaFuSent(player),
+              frames({{13236, "00000000 00001000 000003e9 00000002"}, {13228, "00000000 00000900"}, {13234, ""}}));
+
+    KuaFuTop3 top{.teams = {{.teamName = "Kings", .academicCredit = 900,
+                             .summitPKMemberThreeLookList = {{.name = "Ann", .level = 50, .secStr = "[]"},
+                                                             {.leaderOrNot = 1, .name = "Bo", .level = 51,
+                                                              .secStr = R"([{"1": "Ivy", "2": 5}])"}}}}};
+    face().setTop3List(top);
+    EXPECT_EQ(face().titleState(), KuaFu3v3OutFaceBase::DIAN_FENG_WANG_ZUO);
+    KuaFuTop3Panel& three = *face().top3Panel();
+    EXPECT_TRUE(three.champions[1]->visible());
+    EXPECT_FALSE(three.champions[2]->visible());
+    EXPECT_EQ(three.second->name->text(), "None");
+    player.tap(three.team.get());
+    player.wait(300ms);
+    EXPECT_EQ(kuaFuSent(player), frames({{13233, ""}}));
+    face().setMyTeamList({});
+    EXPECT_EQ(face().titleState(), KuaFu3v3OutFaceBase::DIAN_FENG_DUI_JUE);
+}
+
+TEST_P(KuaFu3v3, TheWindowsSendTheirRequests) {
+    auto& create = window<KuaFu3v3CreateTeamPanelBase>(PanelType::PANEL_KUA_FU_3V3_CREATE_TEAM);
+    create.setCreateData({.cost = {{500, 1}}, .desc = "Each team pays once."});
+    player.tap(create.confirm.get());
+    player.wait(300ms);
+    EXPECT_TRUE(create.inShow()) << "an empty name";
+    player.fill(create.mInputTxt.get(), "团队之名共八个字字");
+    EXPECT_EQ(create.mInputTxt->text(), "团队之名共八个字") << "eight characters, each counting one";
+    player.tap(create.confirm.get());
+    player.wait(600ms);
+    EXPECT_EQ(kuaFuSent(player), frames({{13210, "0018 e59ba2e9989fe4b98be5908de585b1e585abe4b8aae5ad97"}}));
+    EXPECT_EQ(create.mInputTxt->text(), "");
+
+    auto& review = window<KuaFu3v3ShenHePanelBase>(PanelType::PANEL_KUA_FU_3V3_SHE_HE);
+    player.tap(review.ignoreAll.get());
+    review.setShenHeData({.count = 2, .applicants = {{Long(0, 0x51), "Ann", 35, 12}, {Long(0, 0x52), "Bo", 20, 3}}});
+    EXPECT_TRUE(player.sees("Lv.35Arena Rank12"));
+    player.tap(review.ignoreAll.get());
+    player.tap(review.rows->row(0)->approve.get());
+    player.tap(review.rows->row(1)->refuse.get());
+    player.wait(300ms);
+    EXPECT_EQ(kuaFuSent(player),
+              frames({{13223, ""}, {13225, "00000000 00000051"}, {13224, "00000000 00000052"}}));
+
+    auto& info = window<KuaFu3v3TeamInfoPanelBase>(PanelType::PANEL_KUA_FU_3V3_TEAM_INFO);
+    player.server().silence(MessageType::CG_QUERY_FRIEND_INFO);
+    info.setTeamInfo({.name = "Wolves", .points = 1, .rank = 2, .badge = 1,
+                      .members = {member("Ann", Long(0, 0x61), 1), member("Alex", Long(1001), 0)}});
+    EXPECT_FALSE(info.mItems[2]->visible());
+    tapWords(player, info.mItems[1]->mLeaderTxt.get(), "Alex");
+    tapWords(player, info.mItems[0]->mLeaderTxt.get(), "Ann");
+    player.wait(300ms);
+    EXPECT_EQ(kuaFuSent(player), frames({{5219, "00000000 00000061"}}));
+
+    auto& teams = window<KuaFu3v3Top20TeamPanelBase>(PanelType::PANEL_KUA_FU_3V3_SIGN_TEAM);
+    EXPECT_TRUE(player.sees("Registered"));
+    teams.setPanelData({.teams = std::vector<KuaFuSignTeam>(25, {1, "Wolves", "Ann", 9}), .kind = 0});
+    EXPECT_EQ(teams.rows->count(), 25);
+    EXPECT_TRUE(player.sees("Qualified"));
+
+    auto& grid = window<BuZhenPanelBase>(PanelType::PANEL_KUA_FU_3V3_BU_ZHEN);
+    std::vector<TvtSecInfoData> cells(9);
+    cells[4] = {.secUUid = Long(0, 3), .headId = 2};
+    grid.setPanelData(77, cells);
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("1st Str.: 77"));
+    player.swipe(middleOf(grid.cell(4)), middleOf(grid.cell(0)), 600ms);
+    player.wait(300ms);
+    EXPECT_EQ(kuaFuSent(player), frames({{13219, "00000004 00000000"}}));
+
+    auto& choice = window<SelectSecPanelBase>(PanelType::PANEL_KUA_FU_3V3_SELECT_SEC);
+    const Long first = SecretaryModelLocator::getInstance()->secretaryIdList().at(0);
+    choice.setPanelData(first, Long());
+    player.tap(choice.closeBtn.get());
+    player.wait(300ms);
+    EXPECT_EQ(kuaFuSent(player), frames({{13216, fmt::format("{:08x} {:08x} 00000000 00000000", first.high, first.low)}}));
+}
+
+/// A replay that the cross-server reports asked for goes back to them.
+TEST_P(KuaFu3v3, TheResultOfACrossServerReplayAsksForTheReports) {
+    player.server().push(gc::GC_PLAY_BATTLE_REPORT{
+        .reportId = Long(0, 9), .report = BattleReports::teams({}, {{.name = "Alex", .id = "1001"}}, {{.name = "Bo"}}),
+        .backFaceType = 1001});
+    for (int frames = 0; frames < 3600 && !panelShown(PanelType::PANEL_3V3_RESULT); ++frames) player.waitFrames(1);
+    ASSERT_TRUE(panelShown(PanelType::PANEL_3V3_RESULT));
+    kuaFuSent(player);
+    player.tap(player.all<Battle3v3ResultPanelBase>().at(0)->okBtn.get());
+    player.wait(600ms);
+    EXPECT_EQ(kuaFuSent(player), frames({{13235, ""}}));
+    EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_SubCompanyMap);
+}
+
+}  // namespace
