@@ -80,15 +80,15 @@ const Look tabletLook{
     .pager = {.swiped = false, .page = {}, .nav = {240, 260}, .slipWidth = 0},
     .pagerAt = {12, 44},
     .create = {12, 8},
-    .lookAt = {330, 14},
+    .lookAt = {260, 14},
     .top3 = {120, 8},
     .lookIsLink = true,
     .qualifiedText = 20236,  // Qualified
     .rankText = 20235,       // Celebs
     .firstLookText = 20236,  // Qualified
-    .searchLabel = {430, 12, 40, 22},
-    .searchInput = {470, 10, 90, 26},
-    .searchButton = {566, 8},
+    .searchLabel = {360, 12, 40, 22},
+    .searchInput = {400, 10, 110, 26},
+    .searchButton = {518, 8},
     .searchAt = {0, 0},
     .textSize = 13,
 };

@@ -43,6 +43,7 @@
 #include "standin/scripts/BattleReports.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "TvtwarRoutes.h"
 #include "utils/StringUtil.h"
 #include "view/bag/BagItem.h"
 #include "view/common/frame/FaceManager.h"
@@ -339,6 +340,19 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_COMMERCE_CHECK_OTHER_COMMERCE_MEMBER,
          [](Player&) { CommerceCGMessage::CG_CLICK_COMMERCE_FUNC(sampleChamber, otherMembers); }},
         {GROUP_BATTLE_RESULT, [](Player& player) { fightToTheEnd(player, true); }},
+        {PANEL_3V3_RESULT, [](Player& player) { TvtwarRoutes::fight(player, true); }},
+        {PANEL_3V3_BU_ZHEN, [](Player&) { TvtwarCGMessage::CG_CHANGE_TEAM_ARRAY_PANNEL(); }},
+        {PANEL_3V3_SELECT_SEC, [](Player&) { TvtwarCGMessage::CG_SEC_PANNEL(); }},
+        {PANEL_3V3_SCORE_RANK, [](Player&) { TvtwarCGMessage::CG_TVT_SCORE_RANK(); }},
+        {PANEL_3V3_RULE, &TvtwarRoutes::rules},
+        {PANEL_KUA_FU_3V3_BU_ZHEN, &TvtwarRoutes::deployment},
+        {PANEL_KUA_FU_3V3_SELECT_SEC, &TvtwarRoutes::contestSecretaries},
+        {PANEL_KUA_FU_3V3_RULE, &TvtwarRoutes::contestRules},
+        {PANEL_KUA_FU_3V3_SHE_HE, &TvtwarRoutes::review},
+        {PANEL_KUA_FU_3V3_TEAM_INFO, &TvtwarRoutes::teamInfo},
+        {PANEL_KUA_FU_3V3_SIGN_TEAM, &TvtwarRoutes::signedTeams},
+        {PANEL_KUA_FU_3V3_STAR_RANK, &TvtwarRoutes::starRank},
+        {PANEL_KUA_FU_3V3_CREATE_TEAM, &TvtwarRoutes::createTeam},
         {PANEL_BUZHEN, &openTheFormation},
         {PANEL_GROUP_BATTLE, [](Player&) { MultimissionCGMessage::CG_MULTI_MISSION_PANNEL(0); }},
         {PANEL_FRIEND_CHECK, [](Player&) { RelationCGMessage::CG_QUERY_FRIEND_INFO(Long(0, 2101)); }},
@@ -423,6 +437,9 @@ const std::map<FaceType, Route>& faceRoutes() {
         {FACE_RIDE_SKILL_STRENGTHEN, [](Player&) { MycarCGMessage::CG_CAR_SKILL_LEVEL_PANAL(carSkill); }},
         {FACE_BUZHEN, &openTheFormation},
         {FACE_GROUP_BATTLE_PHONE, [](Player&) { MultimissionCGMessage::CG_MULTI_MISSION_PANNEL(0); }},
+        {FACE_3V3_OUT, &TvtwarRoutes::lobby},
+        {FACE_3V3_IN, [](Player& player) { TvtwarRoutes::fight(player, false); }},
+        {FACE_KUA_FU_3V3_OUT, &TvtwarRoutes::contest},
     };
     return routes;
 }
