@@ -67,8 +67,8 @@ void ArmyListPanel::build() {
     points = addLabel(this, "", at.points, {.size = at.textSize(), .color = 0xFFF100});
     const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize()};
     fastJoin = add(Button::create(tr(20096), {this, [] { TvtwarCGMessage::CG_QUICK_JOIN_TEAM(); }}, button),
-                   at.fastJoin);  // Fast join
-    createTeam = add(Button::create(tr(20095),
+                   at.fastJoin);                // Fast join
+    createTeam = add(Button::create(tr(20095),  // Create team
                                     {this,
                                      [this] {
                                          refresh_.reset();

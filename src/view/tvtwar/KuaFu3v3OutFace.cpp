@@ -79,11 +79,12 @@ void KuaFu3v3OutFaceBase::initFace() {
         titles_[i]->setVisible(i == DIAN_FENG_DUI_JUE);
     }
     addPicture(content_, look.ruleGround, look.ruleAt);
-    ruleText = addLabel(content_, "", look.ruleText, {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
+    ruleText = addLabel(content_, "", look.ruleText,
+                        {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
     const ButtonOptions button{.skin = look.buttonSkin, .size = look.textSize};
     rulesButton = content_->add(Button::create(tr(20218), {this, [] { SummitpkCGMessage::CG_DETAIL_RULE(); }}, button),
-                                look.rules);  // Rules
-    signUp = content_->add(Button::create(tr(20219),
+                                look.rules);          // Rules
+    signUp = content_->add(Button::create(tr(20219),  // Register
                                           {this,
                                            [this] {
                                                if (registered_) return SummitpkCGMessage::CG_APPLAY_GAME_TEAM();
@@ -158,7 +159,9 @@ void KuaFu3v3OutFace::initFace() {
     showFaceUpDown();
 }
 
-void KuaFu3v3OutFace::addBack() { showBackBtn({this, [this] { goBack(); }})->setPosition(phoneBack.x, phoneBack.y); }
+void KuaFu3v3OutFace::addBack() {
+    showBackBtn({this, [this] { goBack(); }})->setPosition(phoneBack.x, phoneBack.y);
+}
 
 WebKuaFu3v3OutFace::WebKuaFu3v3OutFace() : KuaFu3v3OutFaceBase(GameConfig::isIpad() ? ipadLook : webLook) {}
 

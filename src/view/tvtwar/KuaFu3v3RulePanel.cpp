@@ -40,11 +40,13 @@ void KuaFu3v3RulePanelBase::initPanel() {
     addFrame(this, at.textGround, at.text);
     mHolder = make<Sprite>();
     const double width = at.text.width - 2 * margin;
-    mRuleTxt = addLabel(mHolder, "", {0, 0, width},
-                        {.size = at.textSize, .color = 0xFFFFFF, .multiline = true, .leading = lineSpacing, .markup = true});
-    mGuanJunTxt = addLabel(mHolder, tr(20270), {0, 0}, {.size = at.textSize, .color = 0xFFF100, .bold = true});  // Champion Rw:
-    mNameTxt = mHolder->add(TextUtils::createTipsTextField(0, "", {.size = at.textSize, .color = 0xFFFFFF, .bold = true,
-                                                                   .markup = true}));
+    mRuleTxt =
+        addLabel(mHolder, "", {0, 0, width},
+                 {.size = at.textSize, .color = 0xFFFFFF, .multiline = true, .leading = lineSpacing, .markup = true});
+    mGuanJunTxt =
+        addLabel(mHolder, tr(20270), {0, 0}, {.size = at.textSize, .color = 0xFFF100, .bold = true});  // Champion Rw:
+    mNameTxt = mHolder->add(
+        TextUtils::createTipsTextField(0, "", {.size = at.textSize, .color = 0xFFFFFF, .bold = true, .markup = true}));
     mNameTxt->tipsWidth = int(tipWidth);
     mScroller = add(make<Scroller>(Size{width, at.text.height - 2 * margin}, DirectionType::VERTICAL, mHolder),
                     {at.text.x + margin, at.text.y + margin});

@@ -61,7 +61,7 @@ void KuaFu3v3ShenHePanelBase::initPanel() {
     setTitle(tr(20271));  // Verify
     showCloseBtn();
     count = addLabel(this, "", at.count, {.size = at.textSize, .color = 0xFFFFFF, .bold = true});
-    ignoreAll = add(Button::create(tr(20272),
+    ignoreAll = add(Button::create(tr(20272),  // Ignore all
                                    {this,
                                     [this] {
                                         if (requests > 0) SummitpkCGMessage::CG_APPLAY_REFUSE_ALL();
@@ -69,11 +69,10 @@ void KuaFu3v3ShenHePanelBase::initPanel() {
                                    {.skin = at.ignoreSkin, .size = at.textSize}),
                     at.ignoreAll);  // Ignore all
     addFrame(this, at.listGround, at.list);
-    rows = add(RowList<ListItem>::create({.step = {0, at.rowHeight}, .view = {at.list.width, at.list.height}},
-                                         {.make = {this, [](int) { return make<ListItem>(); }},
-                                          .fill = {this, [this](ListItem& row, int i) {
-                                                       row.setData(applicants_.at(std::size_t(i)));
-                                                   }}}),
+    rows = add(RowList<ListItem>::create(
+                   {.step = {0, at.rowHeight}, .view = {at.list.width, at.list.height}},
+                   {.make = {this, [](int) { return make<ListItem>(); }},
+                    .fill = {this, [this](ListItem& row, int i) { row.setData(applicants_.at(std::size_t(i))); }}}),
                at.list.topLeft());
     setShenHeData({});
 }
@@ -90,10 +89,12 @@ void KuaFu3v3ShenHePanelBase::ListItem::build() {
     name = addLabel(this, "", at.name, {.size = at.textSize, .color = 0xFFF100});
     info = addLabel(this, "", at.info, {.size = at.textSize, .color = 0xFFFFFF});
     const ButtonOptions button{.skin = at.rowSkin, .size = at.textSize};
-    approve = add(Button::create(tr(20275), {this, [this] { SummitpkCGMessage::CG_APPLAY_APPLAY(mData.roleId); }}, button),
-                  at.approve);  // Approve
-    refuse = add(Button::create(tr(20276), {this, [this] { SummitpkCGMessage::CG_APPLAY_REFUSE(mData.roleId); }}, button),
-                 at.refuse);  // Refuse
+    approve =
+        add(Button::create(tr(20275), {this, [this] { SummitpkCGMessage::CG_APPLAY_APPLAY(mData.roleId); }}, button),
+            at.approve);  // Approve
+    refuse =
+        add(Button::create(tr(20276), {this, [this] { SummitpkCGMessage::CG_APPLAY_REFUSE(mData.roleId); }}, button),
+            at.refuse);  // Refuse
     add(make<Shape>())->graphics().beginFill(0xAAB4C8, 0.4).drawRect(0, at.rowHeight - 1, at.list.width, 1).endFill();
 }
 

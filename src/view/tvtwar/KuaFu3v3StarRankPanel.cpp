@@ -58,7 +58,11 @@ private:
         const Look& at = look();
         team = addLabel(this, "", at.team, {.size = at.textSize, .color = 0xFFFFFF});
         points = addLabel(this, "", at.points, {.size = at.textSize, .color = 0xFFFFFF, .align = Align::Center});
-        add(make<Shape>())->graphics().beginFill(0xAAB4C8, 0.4).drawRect(0, at.rowHeight - 1, at.list.width, 1).endFill();
+        add(make<Shape>())
+            ->graphics()
+            .beginFill(0xAAB4C8, 0.4)
+            .drawRect(0, at.rowHeight - 1, at.list.width, 1)
+            .endFill();
     }
 };
 
@@ -72,11 +76,10 @@ void KuaFu3v3StarRankPanelBase::initPanel() {
     addLabel(this, tr(20280), at.points.moved(top),
              {.size = at.textSize, .color = 0xFFF100, .align = Align::Center, .bold = true});  // Pts
     addFrame(this, at.listGround, at.list);
-    rows = add(RowList<ListItem>::create({.step = {0, at.rowHeight}, .view = {at.list.width, at.list.height}},
-                                         {.make = {this, [](int) { return make<ListItem>(); }},
-                                          .fill = {this, [this](ListItem& row, int i) {
-                                                       row.setData(rank_.at(std::size_t(i)));
-                                                   }}}),
+    rows = add(RowList<ListItem>::create(
+                   {.step = {0, at.rowHeight}, .view = {at.list.width, at.list.height}},
+                   {.make = {this, [](int) { return make<ListItem>(); }},
+                    .fill = {this, [this](ListItem& row, int i) { row.setData(rank_.at(std::size_t(i))); }}}),
                at.list.topLeft());
 }
 

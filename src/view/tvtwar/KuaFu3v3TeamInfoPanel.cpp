@@ -20,7 +20,7 @@ struct Look {
     double rowHeight;
     bool heads;  // a head picture at each member's left
     const char* headFrame;
-    Rect head;                    // in a row
+    Rect head;                     // in a row
     Rect leaderLine, secretaries;  // in a row
     const char* levelGap;
     int textSize;
@@ -73,8 +73,9 @@ void KuaFu3v3TeamInfoPanelBase::initPanel() {
     initBackground(at.background);
     setTitle(tr(20283));  // Info
     showCloseBtn();
-    addFrame(this, at.ground, {at.badge.x - 10, at.badge.y - 6, designSize().width - 2 * (at.badge.x - 10),
-                               designSize().height - at.badge.y - 20});
+    addFrame(this, at.ground,
+             {at.badge.x - 10, at.badge.y - 6, designSize().width - 2 * (at.badge.x - 10),
+              designSize().height - at.badge.y - 20});
     mDuiBiaoImg = add(make<GameImage>(), at.badge.topLeft());
     mDuiBiaoImg->setSize(at.badge.width, at.badge.height);
     const Label text{.size = at.textSize, .color = 0xFFFFFF};
@@ -90,7 +91,8 @@ void KuaFu3v3TeamInfoPanelBase::setTeamInfo(const KuaFuTeamInfoData& team) {
     mScoreTxt->setText(tr(20285) + std::to_string(team.points));  // Pts:
     mRankTxt->setText(tr(20286) + std::to_string(team.rank));     // Rank:
     mDuiBiaoImg->setImagePath(PathProxy::getKuafu3v3DuiHui(team.badge));
-    for (std::size_t i = 0; i < mItems.size(); ++i) mItems[i]->setData(i < team.members.size() ? &team.members[i] : nullptr);
+    for (std::size_t i = 0; i < mItems.size(); ++i)
+        mItems[i]->setData(i < team.members.size() ? &team.members[i] : nullptr);
 }
 
 void KuaFu3v3TeamInfoPanelBase::TeamInfo::build() {
@@ -100,7 +102,8 @@ void KuaFu3v3TeamInfoPanelBase::TeamInfo::build() {
         mHead = add(make<GameImage>(), at.head.topLeft() + Point{4, 4});
         mHead->setSize(at.head.width - 8, at.head.height - 8);
     }
-    mLeaderTxt = addLabel(this, "", at.leaderLine, {.size = at.textSize, .color = 0xFFFFFF, .touchable = true, .markup = true});
+    mLeaderTxt =
+        addLabel(this, "", at.leaderLine, {.size = at.textSize, .color = 0xFFFFFF, .touchable = true, .markup = true});
     mLeaderTxt->linkActivated.connect(this, [this](const std::string&) { nameTapped(); });
     mSecTxt = addLabel(this, "", at.secretaries, {.size = at.textSize, .color = 0xFFFFFF, .markup = true});
 }

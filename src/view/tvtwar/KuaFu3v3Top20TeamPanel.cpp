@@ -60,7 +60,11 @@ private:
         mNameTxt = addLabel(this, "", at.team, text);
         mLeaderTxt = addLabel(this, "", at.leader, text);
         mScoreTxt = addLabel(this, "", at.points, {.size = at.textSize, .color = 0xFFFFFF, .align = Align::Center});
-        add(make<Shape>())->graphics().beginFill(0xAAB4C8, 0.4).drawRect(0, at.rowHeight - 1, at.list.width, 1).endFill();
+        add(make<Shape>())
+            ->graphics()
+            .beginFill(0xAAB4C8, 0.4)
+            .drawRect(0, at.rowHeight - 1, at.list.width, 1)
+            .endFill();
     }
 };
 
@@ -73,14 +77,13 @@ void KuaFu3v3Top20TeamPanelBase::initPanel() {
     const Point top = at.header.topLeft();
     addLabel(this, tr(20292), at.team.moved(top), heading);    // Team
     addLabel(this, tr(20293), at.leader.moved(top), heading);  // Leader
-    addLabel(this, tr(20294), at.points.moved(top), {.size = at.textSize, .color = 0xFFF100, .align = Align::Center,
-                                                     .bold = true});  // Pts
+    addLabel(this, tr(20294), at.points.moved(top),
+             {.size = at.textSize, .color = 0xFFF100, .align = Align::Center, .bold = true});  // Pts
     addFrame(this, at.listGround, at.list);
-    rows = add(RowList<ListItem>::create({.step = {0, at.rowHeight}, .view = {at.list.width, at.list.height}},
-                                         {.make = {this, [](int) { return make<ListItem>(); }},
-                                          .fill = {this, [this](ListItem& row, int i) {
-                                                       row.setData(teams_.at(std::size_t(i)));
-                                                   }}}),
+    rows = add(RowList<ListItem>::create(
+                   {.step = {0, at.rowHeight}, .view = {at.list.width, at.list.height}},
+                   {.make = {this, [](int) { return make<ListItem>(); }},
+                    .fill = {this, [this](ListItem& row, int i) { row.setData(teams_.at(std::size_t(i))); }}}),
                at.list.topLeft());
     addLabel(this, tr(20295), at.note, {.size = at.textSize, .color = 0xFFFFFF, .multiline = true});  // Top 20 ...
 }

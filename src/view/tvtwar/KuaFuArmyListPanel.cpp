@@ -121,15 +121,16 @@ void KuaFuArmyItem::setArmyData(const KuaFuTeam& team, const std::optional<Long>
     page_ = page;
     searchFlag_ = searchFlag;
     head_->setImagePath(PathProxy::getSecretaryHeadPath(team.summitPKMemberPhotoId));
-    name->setMarkup(escapeMarkup(tr(20239)) + "<a href='event:team'><u>" + escapeMarkup(team.teamName) + "</u></a>");  // Team
-    leader->setText(tr(20240) + team.name);                                                                          // Leader
-    members->setText(tr(20241) + std::to_string(team.num) + "/" + std::to_string(MAX_NUM));                          // Mem.
-    const int labels[] = {0, 20238, 20242, 20243};  // Apply, Cancel, Check
+    name->setMarkup(escapeMarkup(tr(20239)) + "<a href='event:team'><u>" + escapeMarkup(team.teamName) +
+                    "</u></a>");                                                             // Team
+    leader->setText(tr(20240) + team.name);                                                  // Leader
+    members->setText(tr(20241) + std::to_string(team.num) + "/" + std::to_string(MAX_NUM));  // Mem.
+    const int labels[] = {0, 20238, 20242, 20243};                                           // Apply, Cancel, Check
     const bool acts = team.buttonType >= STATE_SHEN_QING && team.buttonType <= STATE_CHA_KAN;
     action->setVisible(acts);
     if (acts) action->setLabel(tr(labels[team.buttonType]));
-    state->setText(team.buttonType == STATE_WEI_BAO_MING ? tr(20245)   // Not registered
-                   : team.buttonType == STATE_BAO_MING   ? tr(20244)   // Registered
+    state->setText(team.buttonType == STATE_WEI_BAO_MING ? tr(20245)  // Not registered
+                   : team.buttonType == STATE_BAO_MING   ? tr(20244)  // Registered
                                                          : "");
     state->setTextColor(team.buttonType == STATE_WEI_BAO_MING ? notRegistered : registered);
     selected_->setVisible(inTeam(ownTeam) && ownTeam->toString() == team.teamId.toString());
@@ -149,13 +150,15 @@ void KuaFuArmyListPanel::build() {
     const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize};
     create = add(Button::create(tr(20247), {this, [] { SummitpkCGMessage::CG_CREATE_TEAM_PANAL(); }}, button),
                  at.create);  // Create team
-    myTeam = add(Button::create(tr(20248), {this, [] { SummitpkCGMessage::CG_MY_TEAM(); }}, button), at.create);  // My team
+    myTeam =
+        add(Button::create(tr(20248), {this, [] { SummitpkCGMessage::CG_MY_TEAM(); }}, button), at.create);  // My team
     myTeam->setVisible(false);
     top3 = add(Button::create(tr(20250), {this, [] { SummitpkCGMessage::CG_SUMMIT_PK_PANAL(); }}, button),
                at.top3);  // Summit Winner
     top3->setVisible(false);
     if (at.lookIsLink) {
-        lookLink = addLabel(this, "", {at.lookAt.x, at.lookAt.y}, {.size = at.textSize, .touchable = true, .markup = true});
+        lookLink =
+            addLabel(this, "", {at.lookAt.x, at.lookAt.y}, {.size = at.textSize, .touchable = true, .markup = true});
         lookLink->linkActivated.connect(this, [this](const std::string&) { lookAt(); });
     } else {
         lookButton = add(Button::create("", {this, &KuaFuArmyListPanel::lookAt}, button), at.lookAt);
@@ -166,7 +169,8 @@ void KuaFuArmyListPanel::build() {
                                                         row.setArmyData(list_.teams.at(std::size_t(i)), list_.ownTeamId,
                                                                         list_.page, list_.searchFlag);
                                                     }}});
-    pager = add(make<KuaFuPager>(at.pager, rows.get(), Callback<void(int)>(this, &KuaFuArmyListPanel::turned)), at.pagerAt);
+    pager =
+        add(make<KuaFuPager>(at.pager, rows.get(), Callback<void(int)>(this, &KuaFuArmyListPanel::turned)), at.pagerAt);
     searchBox = add(make<Sprite>(), at.searchAt);
     addLabel(searchBox, tr(20251), at.searchLabel, {.size = at.textSize, .color = 0xFFFFFF});  // Team
     addFrame(searchBox, at.searchGround, at.searchInput);
@@ -174,7 +178,7 @@ void KuaFuArmyListPanel::build() {
     searchText->setSize(at.searchInput.width - 12, at.searchInput.height - 8);
     searchText->setDefaultFormat({.size = double(at.textSize), .color = 0xFFFFFF});
     searchText->maxChars = searchMax;
-    search = searchBox->add(Button::create(tr(20249),
+    search = searchBox->add(Button::create(tr(20249),  // Search
                                            {this,
                                             [this] {
                                                 SummitpkCGMessage::CG_QUERY_TEAM(searchText->text());
@@ -185,7 +189,9 @@ void KuaFuArmyListPanel::build() {
     searchBox->setVisible(false);
     // Before the first list, the qualified teams.
     if (lookButton) lookButton->setLabel(tr(at.firstLookText));
-    if (lookLink) lookLink->setMarkup("<u><a href='event:look'>" + colored(escapeMarkup(tr(at.firstLookText)), linkColor) + "</a></u>");
+    if (lookLink)
+        lookLink->setMarkup("<u><a href='event:look'>" + colored(escapeMarkup(tr(at.firstLookText)), linkColor) +
+                            "</a></u>");
 }
 
 void KuaFuArmyListPanel::setArmyListData(const KuaFuTeamList& list) {
@@ -205,7 +211,9 @@ void KuaFuArmyListPanel::setArmyListData(const KuaFuTeamList& list) {
         lookButton->setVisible(looks);
         if (looks) lookButton->setLabel(label);
     }
-    if (lookLink) lookLink->setMarkup(looks ? "<u><a href='event:look'>" + colored(escapeMarkup(label), linkColor) + "</a></u>" : "");
+    if (lookLink)
+        lookLink->setMarkup(looks ? "<u><a href='event:look'>" + colored(escapeMarkup(label), linkColor) + "</a></u>"
+                                  : "");
     searchBox->setVisible(list.stage == Battle3v3Model::STAGE_APPLAY);
     top3->setVisible(list.top3Switch == 1);
 }

@@ -49,8 +49,8 @@ public:
 
     Ref<RowList<KuaFuArmyItem>> rows;
     Ref<Button> create, myTeam, search, top3;
-    Ref<Button> lookButton;         // the phone's
-    Ref<TextField> lookLink;   // the tablet's
+    Ref<Button> lookButton;   // the phone's
+    Ref<TextField> lookLink;  // the tablet's
     Ref<InputField> searchText;
     Ref<Sprite> searchBox;
     Ref<KuaFuPager> pager;

@@ -93,8 +93,8 @@ void KuaFuBattleReportItem::build() {
     replay = add(Button::create(at.labelledReplay ? tr(20257) : "",  // Report
                                 {this,
                                  [this] {
-                                     SummitpkCGMessage::CG_LOOK_BATTLE_REPORT(mData.reportId, Battle3v3Model::BATTLE_BACK_TYPE,
-                                                                            mData.serverType);
+                                     SummitpkCGMessage::CG_LOOK_BATTLE_REPORT(
+                                         mData.reportId, Battle3v3Model::BATTLE_BACK_TYPE, mData.serverType);
                                  }},
                                 {.skin = at.replaySkin, .size = at.textSize}),
                  at.replay);
@@ -105,9 +105,9 @@ void KuaFuBattleReportItem::setBattleReportData(const KuaFuReport& report) {
     mData = report;
     if (badge_) badge_->setImagePath(PathProxy::getKuafu3v3DuiHui(report.teamSign));
     const bool bye = report.gameResult == LUNKONG;
-    const std::string opponent = bye ? escapeMarkup(tr(20258))  // Bye
-                                     : "<a href='event:team'><u>" + colored(escapeMarkup(report.opponentName), linkColor) +
-                                           "</u></a>";
+    const std::string opponent =
+        bye ? escapeMarkup(tr(20258))  // Bye
+            : "<a href='event:team'><u>" + colored(escapeMarkup(report.opponentName), linkColor) + "</u></a>";
     line->setMarkup(escapeMarkup(report.gameName) + " " + escapeMarkup(tr(20256)) + " " + opponent);  // Confront
     const bool lose = report.gameResult == LOSE;
     const std::string outcome = tr(lose ? 20259 : 20261) + " " + tr(20260) + at.pointsGap + (lose ? "-" : "+") +
@@ -123,11 +123,11 @@ void KuaFuBattleReportPanel::build() {
                  at.myTeam);  // My team
     world = addLabel(this, "", at.world, {.size = at.textSize, .color = 0xFFF100});
     rows = RowList<KuaFuBattleReportItem>::create(
-        {.step = {0, at.rowStep}}, {.make = {this, [](int) { return make<KuaFuBattleReportItem>(); }},
-                                    .fill = {this, [this](KuaFuBattleReportItem& row, int i) {
-                                                 row.setBattleReportData(
-                                                     reports_.at(std::size_t(page_ * look().perPage + i)));
-                                             }}});
+        {.step = {0, at.rowStep}},
+        {.make = {this, [](int) { return make<KuaFuBattleReportItem>(); }},
+         .fill = {this, [this](KuaFuBattleReportItem& row, int i) {
+                      row.setBattleReportData(reports_.at(std::size_t(page_ * look().perPage + i)));
+                  }}});
     pager = add(make<KuaFuPager>(at.pager, rows.get(), Callback<void(int)>(this, &KuaFuBattleReportPanel::showPage)),
                 at.pagerAt);
 }

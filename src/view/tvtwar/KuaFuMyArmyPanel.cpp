@@ -25,8 +25,8 @@ struct Look {
     Point rowsAt;
     bool folds;  // the team's block under a toggle
     Point toggle;
-    Rect info;  // the block
-    Rect badge, teamName, points, rank;  // in the block
+    Rect info;                            // the block
+    Rect badge, teamName, points, rank;   // in the block
     Point dismiss, deploy, exit, verify;  // in the block
     Point others, report, lookAt;
     Rect warning;
@@ -130,8 +130,9 @@ void KuaFuMemberItem::build() {
     chooseSecretary = add(Button::create(tr(20237), {this, [] { SummitpkCGMessage::CG_SUMMITPK_SEC_PANNEL(); }},
                                          {.skin = at.rowButtonSkin, .size = at.textSize}),
                           at.choose);  // Choose secretary
-    remove = add(Button::create("", {this, [this] { SummitpkCGMessage::CG_OUTSTER(mData.roleUUID); }}, {.skin = at.kickSkin}),
-                 at.remove);
+    remove = add(
+        Button::create("", {this, [this] { SummitpkCGMessage::CG_OUTSTER(mData.roleUUID); }}, {.skin = at.kickSkin}),
+        at.remove);
 }
 
 void KuaFuMemberItem::setMemberData(const KuaFuMember& member, bool playerLeads) {
@@ -142,7 +143,7 @@ void KuaFuMemberItem::setMemberData(const KuaFuMember& member, bool playerLeads)
     head_->setImagePath(PathProxy::getSecretaryHeadPath(member.summitPKMemberPhotoId));
     name->setMarkup(colored(escapeMarkup(tr(leader ? 20100 : 20101)) + " <a href='event:member'><u>" +
                                 escapeMarkup(member.name) + "</u></a>",
-                            ink));  // Leader, Mem.
+                            ink));                             // Leader, Mem.
     level->setText(tr(20102) + std::to_string(member.level));  // Lv
     level->setTextColor(ink);
     std::string line = colored(escapeMarkup(tr(20103)), memberColor);  // Secretary
@@ -164,16 +165,17 @@ void KuaFuMyArmyPanel::build() {
     members = add(RowList<KuaFuMemberItem>::create(
                       {.step = {0, at.rowStep}},
                       {.make = {this, [](int) { return make<KuaFuMemberItem>(); }},
-                       .fill = {this, [this](KuaFuMemberItem& row, int i) {
-                                    row.setMemberData(members_.at(std::size_t(i)), mIsLeader);
-                                }}}),
+                       .fill = {this, [this](KuaFuMemberItem& row,
+                                             int i) { row.setMemberData(members_.at(std::size_t(i)), mIsLeader); }}}),
                   at.rowsAt);
     const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize};
-    others = add(Button::create(tr(20227), {this, [] { SummitpkCGMessage::CG_OTHER_TEAM(); }}, button), at.others);  // Others
+    others = add(Button::create(tr(20227), {this, [] { SummitpkCGMessage::CG_OTHER_TEAM(); }}, button),
+                 at.others);  // Others
     report = add(Button::create(tr(20229), {this, [] { SummitpkCGMessage::CG_MY_TEAM_BATTLE_REPORT(); }}, button),
                  at.report);  // Report
     if (at.lookIsLink) {
-        lookLink = addLabel(this, "", {at.lookAt.x, at.lookAt.y}, {.size = at.textSize, .touchable = true, .markup = true});
+        lookLink =
+            addLabel(this, "", {at.lookAt.x, at.lookAt.y}, {.size = at.textSize, .touchable = true, .markup = true});
         lookLink->linkActivated.connect(this, [this](const std::string&) { lookAt(); });
     } else {
         lookButton = add(Button::create("", {this, &KuaFuMyArmyPanel::lookAt}, button), at.lookAt);
@@ -193,7 +195,8 @@ void KuaFuMyArmyPanel::build() {
     deploy = info->add(
         Button::create(tr(20224), {this, [] { SummitpkCGMessage::CG_SUMMIT_CHANGE_TEAM_ARRAY_PANNEL(); }}, button),
         at.deploy);  // Deploy
-    exit = info->add(Button::create(tr(20225), {this, [] { SummitpkCGMessage::CG_EXIT_TEAM(); }}, button), at.exit);  // Exit
+    exit = info->add(Button::create(tr(20225), {this, [] { SummitpkCGMessage::CG_EXIT_TEAM(); }}, button),
+                     at.exit);  // Exit
     verify = info->add(Button::create(tr(20226), {this, [] { SummitpkCGMessage::CG_APPLAY_PANAL(); }}, button),
                        at.verify);  // Verify
     if (at.folds) {
@@ -209,11 +212,12 @@ void KuaFuMyArmyPanel::build() {
 void KuaFuMyArmyPanel::setMyArmyData(const KuaFuOwnTeam& team) {
     const Look& at = look();
     badge->setImagePath(PathProxy::getKuafu3v3DuiHui(team.badge));
-    teamName->setText(tr(20230) + team.name);                     // My team:
-    points->setText(tr(20231) + std::to_string(team.points));     // Pts:
-    rank->setText(tr(20232) + std::to_string(team.rank));         // Rank:
+    teamName->setText(tr(20230) + team.name);                  // My team:
+    points->setText(tr(20231) + std::to_string(team.points));  // Pts:
+    rank->setText(tr(20232) + std::to_string(team.rank));      // Rank:
     mIsLeader = team.leads == 1;
-    members_.assign(team.members.begin(), team.members.begin() + std::min<std::ptrdiff_t>(std::ssize(team.members), ITEM_MAX));
+    members_.assign(team.members.begin(),
+                    team.members.begin() + std::min<std::ptrdiff_t>(std::ssize(team.members), ITEM_MAX));
     members->setCount(int(members_.size()));
     dismiss->setVisible(mIsLeader);
     verify->setVisible(mIsLeader);
@@ -228,7 +232,9 @@ void KuaFuMyArmyPanel::setMyArmyData(const KuaFuOwnTeam& team) {
         lookButton->setVisible(looks);
         if (looks) lookButton->setLabel(label);
     }
-    if (lookLink) lookLink->setMarkup(looks ? "<u><a href='event:look'>" + colored(escapeMarkup(label), linkColor) + "</a></u>" : "");
+    if (lookLink)
+        lookLink->setMarkup(looks ? "<u><a href='event:look'>" + colored(escapeMarkup(label), linkColor) + "</a></u>"
+                                  : "");
 }
 
 void KuaFuMyArmyPanel::lookAt() {

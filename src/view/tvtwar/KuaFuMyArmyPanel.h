@@ -40,7 +40,7 @@ public:
     Ref<GameImage> badge;
     Ref<TextField> teamName, points, rank, warning;
     Ref<Button> toggle, dismiss, deploy, exit, verify, others, report;
-    Ref<Button> lookButton;        // the phone's
+    Ref<Button> lookButton;   // the phone's
     Ref<TextField> lookLink;  // the tablet's
     bool mIsLeader = false;
     int stage = 0;

@@ -11,8 +11,8 @@ class KuaFuPager final : public Sprite {
 public:
     struct Look {
         bool swiped;
-        Size page;       // of a swiped page, dots beneath it
-        Point nav;       // of the arrows, under the rows
+        Size page;  // of a swiped page, dots beneath it
+        Point nav;  // of the arrows, under the rows
         double slipWidth;
     };
     KuaFuPager(const Look&&, Node*, Callback<void(int)>) = delete;

@@ -114,8 +114,8 @@ void GuanJunMemberItem::build() {
     addPicture(this, at.headFrame, {(at.memberCard.width - side) / 2, 0})->setSize(side, side);
     head_ = add(make<GameImage>(), Point{(at.memberCard.width - side) / 2 + 4, 4});
     head_->setSize(side - 8, side - 8);
-    name = addLabel(this, "", {0, side + 4, at.memberCard.width}, {.size = at.textSize, .align = Align::Center,
-                                                                  .multiline = true, .markup = true});
+    name = addLabel(this, "", {0, side + 4, at.memberCard.width},
+                    {.size = at.textSize, .align = Align::Center, .multiline = true, .markup = true});
     secretaries = addLabel(this, "", {0, side + 4 + at.textSize * 4.5, at.memberCard.width},
                            {.size = at.textSize, .align = Align::Center, .multiline = true, .markup = true});
     secretaries->setVisible(at.memberWords);
@@ -152,8 +152,9 @@ void Top3Item::build() {
     points = addLabel(this, "", {10, 10 + at.textSize * 3.8, at.card.width - 20, at.textSize * 1.5},
                       {.size = at.textSize, .color = white});
     for (std::size_t i = 0; i < members.size(); ++i) {
-        members[i] = add(TextUtils::createTipsTextField(0, "", {.size = at.textSize, .color = i == 0 ? leaderColor : white}),
-                         {10, 10 + at.textSize * (5.6 + 1.6 * double(i))});
+        members[i] =
+            add(TextUtils::createTipsTextField(0, "", {.size = at.textSize, .color = i == 0 ? leaderColor : white}),
+                {10, 10 + at.textSize * (5.6 + 1.6 * double(i))});
         members[i]->tipsWidth = 200;
     }
 }
@@ -174,7 +175,8 @@ void Top3Item::setTeamData(const KuaFuTopTeam* team) {
     for (std::size_t i = 0; i < members.size() && i < team->summitPKMemberThreeLookList.size(); ++i) {
         const KuaFuTopMember& member = team->summitPKMemberThreeLookList[i];
         members[i]->setText(tr(member.leaderOrNot == 1 ? 20100 : 20101) + " " + member.name + " " +
-                            std::to_string(member.level) + tr("kua_fu_member_level"));  // Leader, Mem., and the level's word
+                            std::to_string(member.level) +
+                            tr("kua_fu_member_level"));  // Leader, Mem., and the level's word
         const std::string list = secretariesOf(member.secStr, at.secretarySize);
         members[i]->getJiNengTipsContent(list.empty() ? escapeMarkup(tr(20268))
                                                       : escapeMarkup(tr(20267)) + list);  // Secretary None, Secretary
@@ -208,9 +210,8 @@ void KuaFuTop3Panel::setTop3Data(const KuaFuTop3& top) {
         championName->setText(first.teamName);
         championPoints->setText(tr(20264) + std::to_string(first.academicCredit));  // Pts:
         for (std::size_t i = 0; i < champions.size(); ++i)
-            champions[i]->setMemberData(i < first.summitPKMemberThreeLookList.size()
-                                            ? &first.summitPKMemberThreeLookList[i]
-                                            : nullptr);
+            champions[i]->setMemberData(
+                i < first.summitPKMemberThreeLookList.size() ? &first.summitPKMemberThreeLookList[i] : nullptr);
     }
     second->setTeamData(top.teams.size() > 1 ? &top.teams[1] : nullptr);
     third->setTeamData(top.teams.size() > 2 ? &top.teams[2] : nullptr);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "TvtwarRoutes.h"
 #include "components/DropDownMenu.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
@@ -43,7 +44,6 @@
 #include "standin/scripts/BattleReports.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
-#include "TvtwarRoutes.h"
 #include "utils/StringUtil.h"
 #include "view/bag/BagItem.h"
 #include "view/common/frame/FaceManager.h"

@@ -48,7 +48,11 @@ inline void rules(Player&) {
 }
 
 inline KuaFuMember member(const std::string& name, u32 id, int leader) {
-    return {.roleUUID = Long(0, id), .leaderOrNot = leader, .name = name, .level = 45, .summitPKMemberPhotoId = 3,
+    return {.roleUUID = Long(0, id),
+            .leaderOrNot = leader,
+            .name = name,
+            .level = 45,
+            .summitPKMemberPhotoId = 3,
             .summitPKMemberSecteryList = {{"Ivy", 5}, {"Lily", 3}}};
 }
 
@@ -58,8 +62,11 @@ inline void contest(Player&) {
     face->setRuleInfo({.rules = "Teams of three from every server meet in the <b>Summit</b>.", .signUp = 1});
     KuaFuTeamList list{.stage = 1, .page = 1, .pages = 4, .lookSwitch = 1, .top3Switch = 1};
     for (int state = 1; state <= 3; ++state)
-        list.teams.push_back({.teamId = Long(0, u32(state)), .teamName = "Wolves " + std::to_string(state),
-                              .name = "Otto", .num = state, .buttonType = state + (state == 3 ? 2 : 0),
+        list.teams.push_back({.teamId = Long(0, u32(state)),
+                              .teamName = "Wolves " + std::to_string(state),
+                              .name = "Otto",
+                              .num = state,
+                              .buttonType = state + (state == 3 ? 2 : 0),
                               .summitPKMemberPhotoId = state});
     face->setTeamList(list);
 }
@@ -75,7 +82,8 @@ inline void deployment(Player&) {
 
 inline void contestSecretaries(Player&) {
     const auto& hired = SecretaryModelLocator::getInstance()->secretaryIdList();
-    if (const auto window = Screens::open<SelectSecPanelBase>(PanelType::PANEL_KUA_FU_3V3_SELECT_SEC); window && hired.size() > 1)
+    if (const auto window = Screens::open<SelectSecPanelBase>(PanelType::PANEL_KUA_FU_3V3_SELECT_SEC);
+        window && hired.size() > 1)
         window->setPanelData(hired[0], hired[1]);
 }
 
@@ -86,14 +94,17 @@ inline void review(Player&) {
 
 inline void teamInfo(Player&) {
     if (const auto window = Screens::open<KuaFu3v3TeamInfoPanelBase>(PanelType::PANEL_KUA_FU_3V3_TEAM_INFO))
-        window->setTeamInfo({.name = "Wolves", .points = 1200, .rank = 3, .badge = 1,
+        window->setTeamInfo({.name = "Wolves",
+                             .points = 1200,
+                             .rank = 3,
+                             .badge = 1,
                              .members = {member("Otto", 1, 1), member("Lee", 2, 0), member("Mei", 3, 0)}});
 }
 
 inline void signedTeams(Player&) {
     if (const auto window = Screens::open<KuaFu3v3Top20TeamPanelBase>(PanelType::PANEL_KUA_FU_3V3_SIGN_TEAM))
-        window->setPanelData({.teams = {{1, "Wolves", "Otto", 1200}, {2, "Bears", "Lee", 900}, {3, "Owls", "Mei", 600}},
-                              .kind = 1});
+        window->setPanelData(
+            {.teams = {{1, "Wolves", "Otto", 1200}, {2, "Bears", "Lee", 900}, {3, "Owls", "Mei", 600}}, .kind = 1});
 }
 
 inline void starRank(Player&) {
@@ -103,7 +114,8 @@ inline void starRank(Player&) {
 
 inline void contestRules(Player&) {
     if (const auto window = Screens::open<KuaFu3v3RulePanelBase>(PanelType::PANEL_KUA_FU_3V3_RULE))
-        window->setRule({.rules = "Register, form a team of three and win the Summit.", .champion = "Wolves",
+        window->setRule({.rules = "Register, form a team of three and win the Summit.",
+                         .champion = "Wolves",
                          .championTip = "50 Diamonds"});
 }
 

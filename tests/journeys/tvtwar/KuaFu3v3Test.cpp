@@ -5,10 +5,10 @@
 #include "components/Button.h"
 #include "components/PageNav.h"
 #include "model/SecretaryModelLocator.h"
+#include "net/message/s2c/BattleGCMessage.h"
 #include "platform/text/InputField.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
-#include "net/message/s2c/BattleGCMessage.h"
 #include "standin/scripts/BattleReports.h"
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
@@ -57,16 +57,24 @@ bool panelShown(PanelType key) {
 }
 
 KuaFuTeamList teamList() {
-    KuaFuTeamList list{.stage = 1, .ownTeamId = Long(), .page = 2, .pages = 3, .searchFlag = 0, .lookSwitch = 1,
-                       .top3Switch = 1};
+    KuaFuTeamList list{
+        .stage = 1, .ownTeamId = Long(), .page = 2, .pages = 3, .searchFlag = 0, .lookSwitch = 1, .top3Switch = 1};
     for (int state = 1; state <= 4; ++state)
-        list.teams.push_back({.teamId = Long(0, 0x700 + u32(state)), .teamName = "T<" + std::to_string(state) + ">",
-                              .name = "Lead", .num = 2, .buttonType = state, .summitPKMemberPhotoId = 1});
+        list.teams.push_back({.teamId = Long(0, 0x700 + u32(state)),
+                              .teamName = "T<" + std::to_string(state) + ">",
+                              .name = "Lead",
+                              .num = 2,
+                              .buttonType = state,
+                              .summitPKMemberPhotoId = 1});
     return list;
 }
 
 KuaFuMember member(const std::string& name, Long id, int leader) {
-    return {.roleUUID = id, .leaderOrNot = leader, .name = name, .level = 40, .summitPKMemberPhotoId = 2,
+    return {.roleUUID = id,
+            .leaderOrNot = leader,
+            .name = name,
+            .level = 40,
+            .summitPKMemberPhotoId = 2,
             .summitPKMemberSecteryList = {{"Ivy", 4}}};
 }
 
@@ -122,8 +130,10 @@ TEST_P(KuaFu3v3, TheTeamListSendsWhatItsControlsSay) {
     player.fill(list.searchText.get(), "Wolves");
     player.tap(list.search.get());
     player.tap(list.top3.get());
-    if (list.lookButton) player.tap(list.lookButton.get());
-    else tapWords(player, list.lookLink.get(), "Qualified");
+    if (list.lookButton)
+        player.tap(list.lookButton.get());
+    else
+        tapWords(player, list.lookLink.get(), "Qualified");
     player.wait(300ms);
     EXPECT_EQ(kuaFuSent(player), frames({{13211, "0006 576f6c766573"}, {13201, ""}, {13237, ""}}));
     EXPECT_EQ(list.searchText->text(), "");
@@ -168,8 +178,15 @@ TEST_P(KuaFu3v3, EveryPageOfTheListIsThere) {
 
 TEST_P(KuaFu3v3, TheOwnTeamOffersTheLeaderAndTheMembersTheirs) {
     KuaFuOwnTeam team{.members = {member("Alex", Long(1001), 1), member("<i>Bo</i>", Long(0, 0x801), 0)},
-                      .name = "Wolves", .points = 120, .rank = 4, .leads = 1, .badge = 2, .stage = 1,
-                      .notRegistered = 1, .reportSwitch = 2, .lookSwitch = 2};
+                      .name = "Wolves",
+                      .points = 120,
+                      .rank = 4,
+                      .leads = 1,
+                      .badge = 2,
+                      .stage = 1,
+                      .notRegistered = 1,
+                      .reportSwitch = 2,
+                      .lookSwitch = 2};
     face().setMyTeamList(team);
     KuaFuMyArmyPanel& own = *face().myTeamPanel();
     EXPECT_FALSE(own.warning->visible()) << "not during the registration";
@@ -185,14 +202,22 @@ TEST_P(KuaFu3v3, TheOwnTeamOffersTheLeaderAndTheMembersTheirs) {
     player.wait(300ms);
     player.tap(own.others.get());
     player.tap(own.report.get());
-    if (own.lookButton) player.tap(own.lookButton.get());
-    else tapWords(player, own.lookLink.get(), "Celebs");
+    if (own.lookButton)
+        player.tap(own.lookButton.get());
+    else
+        tapWords(player, own.lookLink.get(), "Celebs");
     player.tap(own.members->row(0)->chooseSecretary.get());
     player.tap(own.members->row(1)->remove.get());
     tapWords(player, own.members->row(0)->name.get(), "Alex");
     player.wait(300ms);
-    EXPECT_EQ(kuaFuSent(player), frames({{13220, ""}, {13217, ""}, {13221, ""}, {13233, ""}, {13235, ""}, {13239, ""},
-                                         {13214, ""}, {13227, "00000000 00000801"}}))
+    EXPECT_EQ(kuaFuSent(player), frames({{13220, ""},
+                                         {13217, ""},
+                                         {13221, ""},
+                                         {13233, ""},
+                                         {13235, ""},
+                                         {13239, ""},
+                                         {13214, ""},
+                                         {13227, "00000000 00000801"}}))
         << "the player's own name asks nothing";
 
     team.leads = 0;
@@ -211,9 +236,14 @@ TEST_P(KuaFu3v3, TheOwnTeamOffersTheLeaderAndTheMembersTheirs) {
 TEST_P(KuaFu3v3, ReportsArePagedHereAndTheTopThreeShow) {
     KuaFuReportList list{.world = "World 7"};
     for (int i = 0; i < 8; ++i)
-        list.reports.push_back({.gameName = "Round " + std::to_string(i + 1), .gameResult = i % 3 + 1,
-                                .opponentName = "Foes", .teamId = Long(0, 0x900), .giveResult = 5,
-                                .reportId = Long(0, 0x1000 + u32(i)), .serverType = 2, .teamSign = 1});
+        list.reports.push_back({.gameName = "Round " + std::to_string(i + 1),
+                                .gameResult = i % 3 + 1,
+                                .opponentName = "Foes",
+                                .teamId = Long(0, 0x900),
+                                .giveResult = 5,
+                                .reportId = Long(0, 0x1000 + u32(i)),
+                                .serverType = 2,
+                                .teamSign = 1});
     face().setBattleReportList(list);
     KuaFuBattleReportPanel& reports = *face().reportPanel();
     EXPECT_EQ(reports.rows->count(), KuaFuBattleReportPanel::itemMax());
@@ -227,10 +257,12 @@ TEST_P(KuaFu3v3, ReportsArePagedHereAndTheTopThreeShow) {
     EXPECT_EQ(kuaFuSent(player),
               frames({{13236, "00000000 00001000 000003e9 00000002"}, {13228, "00000000 00000900"}, {13234, ""}}));
 
-    KuaFuTop3 top{.teams = {{.teamName = "Kings", .academicCredit = 900,
-                             .summitPKMemberThreeLookList = {{.name = "Ann", .level = 50, .secStr = "[]"},
-                                                             {.leaderOrNot = 1, .name = "Bo", .level = 51,
-                                                              .secStr = R"([{"1": "Ivy", "2": 5}])"}}}}};
+    KuaFuTop3 top{
+        .teams = {{.teamName = "Kings",
+                   .academicCredit = 900,
+                   .summitPKMemberThreeLookList = {
+                       {.name = "Ann", .level = 50, .secStr = "[]"},
+                       {.leaderOrNot = 1, .name = "Bo", .level = 51, .secStr = R"([{"1": "Ivy", "2": 5}])"}}}}};
     face().setTop3List(top);
     EXPECT_EQ(face().titleState(), KuaFu3v3OutFaceBase::DIAN_FENG_WANG_ZUO);
     KuaFuTop3Panel& three = *face().top3Panel();
@@ -265,12 +297,14 @@ TEST_P(KuaFu3v3, TheWindowsSendTheirRequests) {
     player.tap(review.rows->row(0)->approve.get());
     player.tap(review.rows->row(1)->refuse.get());
     player.wait(300ms);
-    EXPECT_EQ(kuaFuSent(player),
-              frames({{13223, ""}, {13225, "00000000 00000051"}, {13224, "00000000 00000052"}}));
+    EXPECT_EQ(kuaFuSent(player), frames({{13223, ""}, {13225, "00000000 00000051"}, {13224, "00000000 00000052"}}));
 
     auto& info = window<KuaFu3v3TeamInfoPanelBase>(PanelType::PANEL_KUA_FU_3V3_TEAM_INFO);
     player.server().silence(MessageType::CG_QUERY_FRIEND_INFO);
-    info.setTeamInfo({.name = "Wolves", .points = 1, .rank = 2, .badge = 1,
+    info.setTeamInfo({.name = "Wolves",
+                      .points = 1,
+                      .rank = 2,
+                      .badge = 1,
                       .members = {member("Ann", Long(0, 0x61), 1), member("Alex", Long(1001), 0)}});
     EXPECT_FALSE(info.mItems[2]->visible());
     tapWords(player, info.mItems[1]->mLeaderTxt.get(), "Alex");
@@ -299,13 +333,15 @@ TEST_P(KuaFu3v3, TheWindowsSendTheirRequests) {
     choice.setPanelData(first, Long());
     player.tap(choice.closeBtn.get());
     player.wait(300ms);
-    EXPECT_EQ(kuaFuSent(player), frames({{13216, fmt::format("{:08x} {:08x} 00000000 00000000", first.high, first.low)}}));
+    EXPECT_EQ(kuaFuSent(player),
+              frames({{13216, fmt::format("{:08x} {:08x} 00000000 00000000", first.high, first.low)}}));
 }
 
 /// A replay that the cross-server reports asked for goes back to them.
 TEST_P(KuaFu3v3, TheResultOfACrossServerReplayAsksForTheReports) {
     player.server().push(gc::GC_PLAY_BATTLE_REPORT{
-        .reportId = Long(0, 9), .report = BattleReports::teams({}, {{.name = "Alex", .id = "1001"}}, {{.name = "Bo"}}),
+        .reportId = Long(0, 9),
+        .report = BattleReports::teams({}, {{.name = "Alex", .id = "1001"}}, {{.name = "Bo"}}),
         .backFaceType = 1001});
     for (int frames = 0; frames < 3600 && !panelShown(PanelType::PANEL_3V3_RESULT); ++frames) player.waitFrames(1);
     ASSERT_TRUE(panelShown(PanelType::PANEL_3V3_RESULT));
