@@ -175,8 +175,7 @@ void Top3Item::setTeamData(const KuaFuTopTeam* team) {
     for (std::size_t i = 0; i < members.size() && i < team->summitPKMemberThreeLookList.size(); ++i) {
         const KuaFuTopMember& member = team->summitPKMemberThreeLookList[i];
         members[i]->setText(tr(member.leaderOrNot == 1 ? 20100 : 20101) + " " + member.name + " " +
-                            std::to_string(member.level) +
-                            tr("kua_fu_member_level"));  // Leader, Mem., and the level's word
+                            std::to_string(member.level) + tr(51));  // Leader, Mem., then " Lv"
         const std::string list = secretariesOf(member.secStr, at.secretarySize);
         members[i]->getJiNengTipsContent(list.empty() ? escapeMarkup(tr(20268))
                                                       : escapeMarkup(tr(20267)) + list);  // Secretary None, Secretary
