@@ -1,11 +1,38 @@
 #include "app/Feature.h"
+#include "handler/FortuneHandler.h"
+#include "handler/GoodfortuneHandler.h"
+#include "handler/RushportHandler.h"
+#include "view/dice/ChuangGuanFace.h"
+#include "view/dice/ChuangGuanRuYi.h"
+#include "view/dice/PersonalTreasureScreens.h"
+#include "view/dice/RuleDeclare.h"
+#include "view/dice/TreasurePrizeRulePanel.h"
+#include "view/dice/TreasuresScreens.h"
+#include "view/dice/WebChuangGuanFace.h"
 
-// The dice board's face shows moving figures; its screens come with their feature.
+// The dice board, whose face shows moving figures, and the personal and chamber dice games.
 
 namespace {
 
+void addScreens(const ScreenRows& add) {
+    add.face<ChuangGuanFace, WebChuangGuanFace>(FaceType::FACE_CHUANG_GUAN);
+    add.panel<RuleDeclare, void>(PanelType::PANEL_CHUANG_GUAN_RULE);
+    add.panel<ChuangGuanRuYi, void>(PanelType::PANEL_CHUANG_GUAN_RU_YI);
+    add.pair<PersonalTreasureFace, WebPersonalTreasurePanel>(FaceType::FACE_PERSONAL_TREASURE,
+                                                             PanelType::PANEL_PERSONAL_TREASURES);
+    add.pair<TreasuresFace, WebTreasuresPanel>(FaceType::FACE_COMMERCE_TREASURE, PanelType::PANEL_COMMERCE_TREASURES);
+    add.panel<TreasurePrizeRulePanel, void>(PanelType::PANEL_COMMERCE_TREASURES_PRIZE_TULE);
+    add.prompt<void, WebTreasurePrizeRulePanel>(PanelType::PANEL_COMMERCE_TREASURES_PRIZE_TULE);
+}
+
+void addMessages(const MessageRows& add) {
+    add.family<RushportGCMessage, RushportHandler>();
+    add.family<FortuneGCMessage, FortuneHandler>();
+    add.family<GoodfortuneGCMessage, GoodfortuneHandler>();
+}
+
 constexpr FaceScene scenes[] = {{FaceType::FACE_CHUANG_GUAN, UnitManager::Scene::Figures}};
 
-const Feature dice{"dice", {.faceScenes = scenes}};
+const Feature dice{"dice", {.screens = &addScreens, .messages = &addMessages, .faceScenes = scenes}};
 
 }  // namespace

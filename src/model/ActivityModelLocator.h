@@ -15,8 +15,13 @@ public:
     static constexpr std::array openedOnIOSActivityId{1, 2, 3, 4, 6, 7, 8, 9, 11};
 
     void setActivityArray(std::vector<Ref<ActivityInfoData>> activities);
-    /// Only turns the two automatic battles off.
-    void clear() override { isAutoBattle = isAutoBossBattle = 0; }
+    /// Turns the two automatic battles off and forgets the dice board's task and throw, which were another
+    /// role's or another scene's.
+    void clear() override {
+        isAutoBattle = isAutoBossBattle = 0;
+        chuangGuanTask.reset();
+        isInShaking = false;
+    }
 
     int isPresent = 0;         // 1: a boss-battle reward waits
     int isAutoBattle = 0;      // 1: the camp war fights on without replays

@@ -90,8 +90,7 @@ TEST_P(ChamberEvents, TheListShowsTheServersLabelsAndJoinGlowsWhereAPrizeWaits) 
     EXPECT_THAT(eventIds(player), ElementsAre(7801));
     auto* list = player.all<CommerceActivityListPanelBase>().at(0);
     EXPECT_TRUE(player.sees("Daily Quest"));
-    EXPECT_TRUE(player.sees("Sat. only")) << "a state text where the button would be";
-    EXPECT_FALSE(list->bars->row(3)->joinBtn->visible());
+    EXPECT_EQ(list->bars->row(3)->joinBtn->label(), "Join") << "the chamber dice";
     EXPECT_EQ(list->bars->row(1)->joinBtn->label(), "Feed");
     EXPECT_TRUE(list->bars->row(0)->glowing()) << "the prize list of the entry names the quest";
     EXPECT_FALSE(list->bars->row(1)->glowing());

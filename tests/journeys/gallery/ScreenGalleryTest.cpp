@@ -21,6 +21,7 @@
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/c2s/EscortCGMessage.h"
 #include "net/message/c2s/FlowersCGMessage.h"
+#include "net/message/c2s/FortuneCGMessage.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/c2s/JewelryallanceCGMessage.h"
@@ -29,6 +30,7 @@
 #include "net/message/c2s/MysteryshopCGMessage.h"
 #include "net/message/c2s/PrizeCGMessage.h"
 #include "net/message/c2s/RelationCGMessage.h"
+#include "net/message/c2s/RushportCGMessage.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "net/message/c2s/SettingsCGMessage.h"
 #include "net/message/c2s/SigninCGMessage.h"
@@ -261,6 +263,20 @@ void chooseUnusedEquipment(Player& player) {
     player.tap(tr(333));  // Unused
 }
 
+/// The dice board's rules, from its button.
+void readTheDiceRules(Player& player) {
+    RushportCGMessage::CG_RUSH_PORT_MAP();
+    player.wait(600ms);
+    player.tap(tr("chuang_guan_rule_declare"));  // Rules
+}
+
+/// The personal prizes of the chamber dice, from their button.
+void readTheDicePrizes(Player& player) {
+    LinkManager::link("30-4");
+    player.wait(600ms);
+    player.tap(tr("treasure_personal_prize"));  // Personal Rw
+}
+
 /// How a player comes to the screens that fill only from a request, from a choice made on another screen or from a
 /// battle; the others open by their key.
 const std::map<PanelType, Route>& panelRoutes() {
@@ -370,6 +386,10 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_GUILD_TASK_HELP, [](Player&) { CommercequestCGMessage::CG_REQUEST_REFRASH(); }},
         {PANEL_COMMERCE_ACTIVITY_SHANG_XIANG, [](Player&) { LinkManager::link("30-2"); }},
         {PANEL_TRADECONGRESS, [](Player&) { CommercemeetingCGMessage::CG_OPEN_COMMERCEMEETING(); }},
+        {PANEL_CHUANG_GUAN_RULE, &readTheDiceRules},
+        {PANEL_PERSONAL_TREASURES, [](Player&) { FortuneCGMessage::CG_OPEN_FORTUNE_PANEL(); }},
+        {PANEL_COMMERCE_TREASURES, [](Player&) { LinkManager::link("30-4"); }},
+        {PANEL_COMMERCE_TREASURES_PRIZE_TULE, &readTheDicePrizes},
     };
     return routes;
 }
@@ -410,6 +430,7 @@ const std::map<PanelType, Route>& promptRoutes() {
              player.wait(300ms);
              CompanyCGMessage::CG_BRANCH_CAN_UPGRADE(firstBranch());
          }},
+        {PANEL_COMMERCE_TREASURES_PRIZE_TULE, &readTheDicePrizes},
     };
     return routes;
 }
@@ -423,6 +444,9 @@ const std::map<FaceType, Route>& faceRoutes() {
         {FACE_HUHANG, [](Player&) { LinkManager::link("35"); }},  // the server's scene brings the lane up
         {FACE_MYSTICAL_SHOP, [](Player&) { MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP(); }},
         {FACE_JEWEL_UNION, [](Player&) { JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE(); }},
+        {FACE_CHUANG_GUAN, [](Player&) { RushportCGMessage::CG_RUSH_PORT_MAP(); }},
+        {FACE_PERSONAL_TREASURE, [](Player&) { FortuneCGMessage::CG_OPEN_FORTUNE_PANEL(); }},
+        {FACE_COMMERCE_TREASURE, [](Player&) { LinkManager::link("30-4"); }},
         {FACE_CHALLENGE_GUI_GU, [](Player&) { SiliconvalleyroadCGMessage::CG_SVROAD_PANEL(); }},
         {FACE_SKYSCRAPER, [](Player&) { SkyscraperCGMessage::CG_SKYSCRAPER_PANNEL(); }},
         {FACE_GEM_EMBED, &inlayAForgedWatch},

@@ -117,7 +117,7 @@ private:
         event(quest, questIcon, "Daily Quest", "每日任务", 1, "Join", "参加");
         event(cat, catIcon, "Fortune Cat", "招财猫", 1, "Feed", "喂养");
         event(congress, congressIcon, "Trade Congress", "商务会议", 1, "Join", "参加");
-        event(dice, diceIcon, "Chamber Dice", "商会骰子", 0, "Sat. only", "仅周六");
+        event(dice, diceIcon, "Chamber Dice", "商会骰子", 1, "Join", "参加");
         server.push(list);
     }
 

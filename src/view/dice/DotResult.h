@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/display/Sprite.h"
+
+class Bitmap;
+
+/// Six dice on a tray, as a dice game shows its roll: the first six values, and face one where a value is missing.
+class DotResult final : public Sprite {
+public:
+    static constexpr int dice = 6;
+
+    struct Look {
+        const char* tray;
+        const char* face;  // followed by the face's number
+        std::array<Point, dice> places;
+    };
+
+    explicit DotResult(const Look& look) : look_(look) {}
+    DotResult(Look&&) = delete;
+
+    void setData(const std::vector<int>& values);
+    Bitmap* die(int index) const { return dice_.at(std::size_t(index)); }
+    const std::vector<int>& shown() const { return shown_; }
+
+    /// Values off the die become face one, so that every picture of a roll shows the same faces.
+    static std::vector<int> onDie(std::vector<int> values);
+    /// The picture of a face: `prefix` and its number.
+    static std::string facePicture(const char* prefix, int value);
+
+private:
+    void build() override;
+
+    const Look& look_;
+    std::array<Ref<Bitmap>, dice> dice_;
+    std::vector<int> shown_;
+};

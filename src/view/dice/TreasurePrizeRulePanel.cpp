@@ -1,0 +1,76 @@
+#include "view/dice/TreasurePrizeRulePanel.h"
+
+#include "components/Button.h"
+#include "components/Pictures.h"
+#include "components/Scroller.h"
+#include "lang/Texts.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "utils/TextUtils.h"
+#include "view/common/frame/PanelManager.h"
+
+namespace {
+
+const TreasurePrizeRulePanelBase::Look phoneRuleLook{
+    .background = "panel520_540Bg", .area = {45, 90, 430, 400}, .textSize = 24, .prompt = false};
+const TreasurePrizeRulePanelBase::Look webRuleLook{
+    .background = nullptr, .area = {3, 20, 275, 120}, .textSize = 13, .prompt = true};
+
+constexpr double textInset = 10;
+
+}  // namespace
+
+void TreasurePrizeRulePanelBase::initPanel() {
+    const Look& look = look_;
+    look.prompt ? initPromptBG() : initBackground(look.background);
+    if (!look.prompt) {
+        showCloseBtn();
+        addFrame(this, "blackRectBg",
+                 {look.area.x - 10, look.area.y - 10, look.area.width + 20, look.area.height + 20});
+    }
+    text_ = TextUtils::createTextField("", {.size = look.textSize,
+                                            .color = 0xFFFFFF,
+                                            .width = look.area.width - textInset,
+                                            .multiline = true,
+                                            .leading = 3,
+                                            .markup = true});
+    scroller_ = add(make<Scroller>(look.area.size(), DirectionType::VERTICAL, text_.get()), look.area.topLeft());
+    if (look.prompt) {
+        const auto ok = add(Button::create("", {this, [this](Button*) { close(); }}, {.skin = "promptPanelOK"}));
+        ok->setPosition((designSize().width - ok->width()) / 2, look.area.bottom() + 12);
+    }
+}
+
+void TreasurePrizeRulePanelBase::show() {
+    look_.prompt ? initPromptBG() : initBackground(look_.background);
+    BasePanel::show();
+}
+
+void TreasurePrizeRulePanelBase::setData(const std::string& rule) {
+    text_->setMarkup(rule);
+    scroller_->update();
+}
+
+void TreasurePrizeRulePanelBase::open(const std::string& rule, const std::string& titleWord) {
+    PanelManager* panels = PanelManager::getInstance();
+    if (GameConfig::isPhone()) {
+        if (const auto panel =
+                panels->showPanel<TreasurePrizeRulePanel>(PanelType::PANEL_COMMERCE_TREASURES_PRIZE_TULE)) {
+            panel->setData(rule);
+            if (!titleWord.empty()) panel->setCurrentTitle(titleWord);
+        }
+        return;
+    }
+    if (const auto prompt =
+            panels->showPromptPanel<WebTreasurePrizeRulePanel>(PanelType::PANEL_COMMERCE_TREASURES_PRIZE_TULE))
+        prompt->setData(rule);
+}
+
+TreasurePrizeRulePanel::TreasurePrizeRulePanel() : TreasurePrizeRulePanelBase(phoneRuleLook) {}
+
+void TreasurePrizeRulePanel::setCurrentTitle(const std::string&) {
+    titled_ = true;
+    setTitle(tr(20184));  // You got
+}
+
+WebTreasurePrizeRulePanel::WebTreasurePrizeRulePanel() : TreasurePrizeRulePanelBase(webRuleLook) {}

@@ -1,0 +1,177 @@
+#include "view/dice/TreasuresScreens.h"
+
+#include "components/Button.h"
+#include "components/GameImage.h"
+#include "components/Pictures.h"
+#include "lang/Texts.h"
+#include "platform/display/Bitmap.h"
+#include "resource/EmbedResource.h"
+#include "resource/PathProxy.h"
+#include "shell/GameConfig.h"
+#include "shell/StageManager.h"
+#include "utils/MobileShake.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/dice/TreasurePrizeRulePanel.h"
+#include "view/dice/TreasuresView.h"
+
+namespace {
+
+constexpr int phoneBoxPicture = 60;
+
+Ref<Bitmap> phoneBox() {
+    const auto box = make<GameImage>(GameImageType::ITEM_ICON, true);
+    box->setImagePath(PathProxy::getChuangGuanBox(phoneBoxPicture));
+    box->setSize(80, 80);
+    return box;
+}
+Ref<Bitmap> webBox() { return make<Bitmap>(EmbedResource::getEmbedResource("webTreasurePrizeIcon")); }
+
+const DotResult::Look phoneTrayLook{.tray = "treasureFaceResultBotton",
+                                    .face = "treasureFaceResult",
+                                    .places = {{{30, 30}, {110, 30}, {190, 30}, {30, 100}, {110, 100}, {190, 100}}}};
+const DotResult::Look webTrayLook{.tray = "webTreasuresResultBotton",
+                                  .face = "webTreasureResult",
+                                  .places = {{{14, 14}, {54, 14}, {94, 14}, {14, 50}, {54, 50}, {94, 50}}}};
+
+const TalkPop::Look phoneBubbleLook{
+    .bubble = "treasureTalkPop", .box = {0, 0, 300, 110}, .textSize = 22, .markup = false, .greetsEmpty = true};
+const TalkPop::Look webBubbleLook{
+    .bubble = "webTreasureTalkPop", .box = {0, 0, 170, 64}, .textSize = 12, .markup = false, .greetsEmpty = true};
+
+const TreasuresView::ShakeResult::Look phoneResultLook{
+    .background = "treasureResultPanelBg",
+    .face = "treasureFacePanelResult",
+    .unrolled = "treasureFacePanelResult1",
+    .title = {20, 18, 460, 34},
+    .places = {{{40, 70}, {113, 70}, {186, 70}, {259, 70}, {332, 70}, {405, 70}}},
+    .points = {20, 160, 460, 32},
+    .total = {20, 205, 460, 32},
+    .textSize = 26};
+const TreasuresView::ShakeResult::Look webResultLook{
+    .background = "webTreasureResultPanelBg",
+    .face = "webTreasurePanelResult",
+    .unrolled = "webTreasuresDefault",
+    .title = {10, 8, 250, 20},
+    .places = {{{14, 34}, {55, 34}, {96, 34}, {137, 34}, {178, 34}, {219, 34}}},
+    .points = {10, 82, 250, 18},
+    .total = {10, 108, 250, 18},
+    .textSize = 14};
+
+const TreasuresView::RankItem::Look phoneRankLook{.nameX = 48, .scoreX = 190, .width = 260, .textSize = 20};
+const TreasuresView::RankItem::Look webRankLook{.nameX = 30, .scoreX = 130, .width = 175, .textSize = 12};
+
+const TreasuresView::PrizeItem::Look phonePrizeLook{
+    .box = &phoneBox, .plate = "minggeItemName", .plateBox = {-25, 82, 130, 28}, .textSize = 18};
+const TreasuresView::PrizeItem::Look webPrizeLook{
+    .box = &webBox, .plate = "webSecretaryNameBg", .plateBox = {-30, 50, 110, 24}, .textSize = 12};
+
+const TreasuresView::Look phoneTreasuresLook{
+    .rollSkin = "treasureFaceShakeBtn",
+    .cup = "iosChuangGuanCap",
+    .strip = "iosChuangGuanShake",
+    .grey = "treasureGreyLayer",
+    .ruleSkin = "huhangstartbtn",
+    .greyArea = {0, 0, 640, 960},
+    .captions = {{{30, 110, 140, 30}, {330, 110, 140, 30}, {30, 150, 140, 30}, {330, 150, 140, 30}}},
+    .valueGap = 8,
+    .textSize = 22,
+    .personalRulesAt = {40, 196},
+    .chamberRulesAt = {190, 196},
+    .rollAt = {60, 700},
+    .trayAt = {20, 470},
+    .cupAway = {260, -260},
+    .stripAt = {160, 600},
+    .bubbleAt = {330, 190},
+    .resultAt = {70, 330},
+    .rankTitle = {340, 310, 280, 30},
+    .rankAt = {350, 350},
+    .rankStep = {0, 34},
+    .swipedPages = true,
+    .navAt = {},
+    .prizesAt = {60, 820},
+    .prizeStep = {130, 0},
+    .tray = &phoneTrayLook,
+    .bubble = &phoneBubbleLook,
+    .result = &phoneResultLook,
+    .rank = &phoneRankLook,
+    .prize = &phonePrizeLook,
+    .openRules = &TreasurePrizeRulePanelBase::open};
+const TreasuresView::Look webTreasuresLook{
+    .rollSkin = "webTreasuresShakeBtn",
+    .cup = "webTreasuresCover",
+    .strip = "webCommerceTreasureShake",
+    .grey = "treasureGreyLayer",
+    .ruleSkin = "webButtonRed",
+    .greyArea = {0, 0, 569, 417},
+    .captions = {{{24, 48, 110, 18}, {190, 48, 110, 18}, {24, 70, 110, 18}, {190, 70, 110, 18}}},
+    .valueGap = 6,
+    .textSize = 13,
+    .personalRulesAt = {24, 96},
+    .chamberRulesAt = {110, 96},
+    .rollAt = {40, 330},
+    .trayAt = {24, 220},
+    .cupAway = {150, -150},
+    .stripAt = {90, 280},
+    .bubbleAt = {190, 120},
+    .resultAt = {40, 140},
+    .rankTitle = {370, 44, 180, 20},
+    .rankAt = {375, 70},
+    .rankStep = {0, 22},
+    .swipedPages = false,
+    .navAt = {400, 275},
+    .prizesAt = {90, 320},
+    .prizeStep = {70, 0},
+    .tray = &webTrayLook,
+    .bubble = &webBubbleLook,
+    .result = &webResultLook,
+    .rank = &webRankLook,
+    .prize = &webPrizeLook,
+    .openRules = &TreasurePrizeRulePanelBase::open};
+
+constexpr const char* phoneBackground = "treasureFaceBg";
+
+}  // namespace
+
+void TreasuresFace::initFace() {
+    background_ = add(make<Bitmap>());
+    showBackBtn(
+        {this, [](Button*) { FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true); }})
+        ->setPosition(20, 20);
+    view_ = add(make<TreasuresView>(phoneTreasuresLook));
+    GameConfig::resetRect(this);
+}
+
+void TreasuresFace::afterShow() {
+    background_->setImage(EmbedResource::getEmbedResource(phoneBackground));
+    background_->setSize(640, std::max(960.0, StageManager::stageHeight() / GameConfig::layoutScale()));
+    view_->greet();
+    MobileShake::getInstance()->startShake({this, [this] { view_->roll(); }});
+    BaseFace::afterShow();
+}
+
+void TreasuresFace::close() {
+    background_->setImage(nullptr);
+    EmbedResource::disposeResource(phoneBackground);
+    view_->reset();
+    MobileShake::getInstance()->closeShake();
+    BaseFace::close();
+}
+
+void WebTreasuresPanel::initPanel() {
+    initBackground("web569_417PanelBg");
+    setTitle(tr("treasure_name"));  // Fortunate
+    showCloseBtn();
+    addPicture(this, "webTreasurePanelBg", {10, 40});
+    view_ = add(make<TreasuresView>(webTreasuresLook));
+}
+
+void WebTreasuresPanel::show() {
+    initBackground("web569_417PanelBg");
+    view_->greet();
+    BasePanel::show();
+}
+
+void WebTreasuresPanel::close() {
+    BasePanel::close();
+    view_->reset();
+}

@@ -1,0 +1,562 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/Feature.h"
+#include "components/Button.h"
+#include "components/ButtonWithTips.h"
+#include "components/MainSceneButtonWithNum.h"
+#include "components/PageNav.h"
+#include "model/ActivityModelLocator.h"
+#include "net/message/s2c/FortuneGCMessage.h"
+#include "net/message/s2c/GoodfortuneGCMessage.h"
+#include "net/message/s2c/RushportGCMessage.h"
+#include "platform/display/Bitmap.h"
+#include "platform/text/TextField.h"
+#include "resource/Effect.h"
+#include "resource/figures/Runner.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "standin/StandInServer.h"
+#include "support/Frames.h"
+#include "support/Rig.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/lists/ActivityBarPanel.h"
+#include "view/common/lists/ViewScrollHolder.h"
+#include "view/dice/ChuangGuanFace.h"
+#include "view/dice/ChuangGuanMap.h"
+#include "view/dice/ChuangGuanRuYi.h"
+#include "view/dice/PersonalTreasureScreens.h"
+#include "view/dice/PersonalTreasureView.h"
+#include "view/dice/RuleDeclare.h"
+#include "view/dice/ShakeEffect.h"
+#include "view/dice/TreasurePrizeRulePanel.h"
+#include "view/dice/TreasuresView.h"
+#include "view/dice/WebChuangGuanFace.h"
+#include "view/dice/WebChuangGuanMap.h"
+#include "view/dice/WebChuangGuanRuYi.h"
+#include "view/dice/WebRuleDeclare.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto walkOut = 20s;  // a roll, the cup, the die's flight and a walk of six squares, with room
+
+/// Whether the text shows at some moment within the time, looked at every tenth of a second.
+bool seenWithin(Player& player, const std::string& text, std::chrono::milliseconds time) {
+    bool seen = false;
+    for (auto waited = 0ms; waited < time; waited += 100ms) {
+        seen = seen || player.sees(text);
+        player.wait(100ms);
+    }
+    return seen || player.sees(text);
+}
+
+class DiceBoardTest : public testing::TestWithParam<std::string> {
+protected:
+    Player player = enterGame(GetParam());
+
+    bool phone() const { return GameConfig::isPhone(); }
+    ChuangGuanFace* face() const { return player.all<ChuangGuanFace>().at(0); }
+    WebChuangGuanMap* web() const { return player.all<WebChuangGuanMap>().at(0); }
+    DiceBoard* board() const {
+        return phone() ? static_cast<DiceBoard*>(face()->map()) : static_cast<DiceBoard*>(web());
+    }
+
+    void openBoard() {
+        tapFunction(player, MainFuncButtonType::CHUANG_GUAN);
+        EXPECT_EQ(player.sentIds(), std::vector<int>{10201});
+        player.wait(500ms);
+        ASSERT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_CHUANG_GUAN);
+    }
+    void throwDie() {
+        if (phone()) return player.tap(face()->throwButton.get());
+        player.tap(web()->shakeEffect());
+    }
+    Button* taskButton(int phoneIndex) const {
+        Button* const phoneButtons[] = {face()->done, face()->finishNow, face()->quit};
+        if (phone()) return phoneButtons[phoneIndex];
+        Button* const webButtons[] = {web()->rules()->done, web()->rules()->finishNow, web()->rules()->quit};
+        return webButtons[phoneIndex];
+    }
+    int throwsShown() const {
+        if (phone()) return face()->throwsShown();
+        const std::string text = web()->leftTimes()->text();
+        return std::stoi(text.substr(text.find_last_of(' ') + 1));
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, DiceBoardTest, bothTrees);
+
+TEST_P(DiceBoardTest, ThrowsPassTheStartAddAThrowAndMeetATaskThatIsFinishedAndHandedIn) {
+    openBoard();
+    EXPECT_EQ(board()->currentIndex(), 15);
+    EXPECT_EQ(throwsShown(), 6);
+    EXPECT_TRUE(board()->square(15)->lit());
+    EXPECT_THAT(player.sentIds(), IsEmpty()) << "the board asks for nothing as it shows";
+
+    throwDie();
+    EXPECT_EQ(player.sentIds(), std::vector<int>{10210});
+    throwDie();
+    EXPECT_THAT(player.sentIds(), IsEmpty()) << "one throw at a time";
+    EXPECT_TRUE(seenWithin(player, "Passed the start: 2000 gold", walkOut)) << "from 15 by 5: through 19 to 0";
+    EXPECT_EQ(board()->currentIndex(), 0);
+    EXPECT_EQ(board()->runner()->currentAction(), ActionType::STAND);
+    EXPECT_EQ(throwsShown(), 5);
+    EXPECT_FALSE(ActivityModelLocator::isInShaking);
+
+    throwDie();
+    EXPECT_EQ(player.sentIds(), std::vector<int>{10210});
+    EXPECT_TRUE(seenWithin(player, "Cast chance + 1", walkOut));
+    EXPECT_EQ(board()->currentIndex(), 2);
+    EXPECT_EQ(throwsShown(), 5) << "one spent, one added";
+
+    throwDie();
+    EXPECT_EQ(player.sentIds(), std::vector<int>{10210});
+    player.wait(walkOut);
+    EXPECT_EQ(board()->currentIndex(), 3);
+    EXPECT_TRUE(player.sees(phone() ? "Goal:Win 1 negotiation" : "Win 1 negotiation"));
+    EXPECT_FALSE(taskButton(0)->visible());
+    ASSERT_TRUE(taskButton(1)->visible());
+    EXPECT_TRUE(taskButton(2)->visible());
+    if (phone()) {
+        EXPECT_FALSE(face()->throwButton->visible()) << "the die and the task's flag stand in its place";
+        EXPECT_TRUE(face()->die->visible());
+        EXPECT_EQ(face()->taskPrizes->items()->count(), 3) << "the reward of type 9 has no icon";
+    } else {
+        EXPECT_EQ(web()->shakeEffect()->state(), ShakeEffect::TASK);
+        EXPECT_EQ(web()->rules()->prizes()->count(), 3);
+        EXPECT_TRUE(player.sees("15000")) << "every digit on the tablet";
+    }
+
+    player.tap(taskButton(1));
+    EXPECT_EQ(player.sentIds(), std::vector<int>{10213});
+    player.wait(500ms);
+    ASSERT_TRUE(taskButton(0)->visible()) << "the task can be handed in now";
+    EXPECT_FALSE(taskButton(2)->visible());
+    player.tap(taskButton(0));
+    EXPECT_EQ(player.sentIds(), std::vector<int>{10212});
+    player.wait(500ms);
+    EXPECT_FALSE(taskButton(0)->visible());
+    if (phone()) {
+        EXPECT_TRUE(face()->rules->visible());
+        EXPECT_TRUE(face()->throwButton->visible());
+        player.tap(face()->rules.get());
+        player.wait(500ms);
+        ASSERT_EQ(player.all<RuleDeclare>().size(), 1u);
+        EXPECT_TRUE(player.sees("Throw the die to walk the board."));
+    } else {
+        EXPECT_FALSE(web()->rules()->showsTask());
+        EXPECT_EQ(web()->shakeEffect()->state(), ShakeEffect::IDLE);
+    }
+}
+
+TEST_P(DiceBoardTest, TheHudButtonGlowsWhileATaskWaitsToBeHandedIn) {
+    Button* button = functionButton(MainFuncButtonType::CHUANG_GUAN);
+    ASSERT_NE(button, nullptr);
+    const auto glows = [&] {
+        return std::ranges::any_of(button->children(), [](const Node* child) {
+            return dynamic_cast<const Effect*>(child) && child->parent();
+        });
+    };
+    player.receive(gc::GC_RUSH_PORT_HAS_TASK{1});
+    player.wait(500ms);
+    EXPECT_EQ(ActivityModelLocator::hasFinishedTask, 1);
+    EXPECT_TRUE(glows());
+    player.receive(gc::GC_RUSH_PORT_HAS_TASK{0});
+    player.wait(500ms);
+    EXPECT_EQ(ActivityModelLocator::hasFinishedTask, 0);
+    EXPECT_FALSE(glows());
+}
+
+TEST_P(DiceBoardTest, AnOwnedLuckyDieThrowsTheChosenFaceAndOneNotBoughtIsBought) {
+    openBoard();
+    if (phone()) {
+        player.tap(face()->firstLucky.get());
+        player.wait(500ms);
+        auto* chooser = player.all<ChuangGuanRuYi>().at(0);
+        player.tap(chooser->ok.get());
+        EXPECT_THAT(player.sentIds(), IsEmpty()) << "no face chosen yet";
+        player.tap(chooser->face(2));
+        player.tap(chooser->face(5));
+        player.tap(chooser->ok.get());
+        EXPECT_EQ(player.sent(), frames({{10207, "00000001 00000005"}}));
+        EXPECT_EQ(chooser->selected(), ChuangGuanRuYi::noFace);
+        player.wait(walkOut);
+        player.tap(face()->secondLucky.get());
+    } else {
+        RowList<WebChuangGuanRuYi>* dice = web()->luckyDice();
+        ASSERT_EQ(dice->count(), 2);
+        player.tap(dice->row(0)->icon());
+        player.wait(500ms);
+        EXPECT_THAT(player.sentIds(), IsEmpty()) << "the strip of faces slides out";
+        player.tap(dice->row(0)->item(5));
+        EXPECT_EQ(player.sent(), frames({{10207, "00000001 00000005"}}));
+        player.tap(dice->row(1)->icon());
+        EXPECT_THAT(player.sentIds(), IsEmpty()) << "no lucky die while the throw plays";
+        player.wait(walkOut);
+        player.tap(dice->row(1)->icon());
+    }
+    EXPECT_EQ(player.sent(), frames({{10205, "00000002"}}));
+    EXPECT_EQ(board()->currentIndex(), 0) << "from 15 by the chosen 5";
+}
+
+TEST_P(DiceBoardTest, WithoutThrowsTheBoardOffersToBuyThem) {
+    openBoard();
+    player.receive(gc::GC_RUSH_PORT_ROCK{.position = 15});
+    if (phone()) {
+        player.tap(face()->throwButton.get());
+    } else {
+        throwDie();
+        player.sentIds();
+        player.tap(web()->buy());
+    }
+    EXPECT_EQ(player.sentIds(), std::vector<int>{10215});
+    player.wait(500ms);
+    EXPECT_GE(throwsShown(), 10) << "the stand-in sells five";
+}
+
+TEST_P(DiceBoardTest, EmptyListsShowNothingAndLongOnesStopAtTheirLimits) {
+    openBoard();
+    player.receive(gc::GC_RUSH_PORT_CASE{});
+    player.receive(gc::GC_RUSH_PORT_DICE{});
+    gc::GC_RUSH_PORT_CASE cases;
+    cases.cases.assign(1000, {50, 1, "case"});
+    gc::GC_RUSH_PORT_DICE dice;
+    dice.dice.assign(1000, {1, 1, 1, "die"});
+    player.receive(cases);
+    player.receive(dice);
+    gc::GC_RUSH_PORT_TASK_BOARD task{.giveUp = 1};
+    task.prizes.assign(1000, {2, 10});
+    player.receive(task);
+    if (phone()) {
+        EXPECT_EQ(face()->prizes->cases()->count(), PrizeContiner::mostCases);
+        EXPECT_EQ(face()->taskPrizes->items()->count(), TaskPrizeItem::mostPrizes);
+    } else {
+        EXPECT_EQ(web()->cases()->count(), WebChuangGuanMap::mostCases);
+        EXPECT_EQ(web()->luckyDice()->count(), WebChuangGuanMap::mostLuckyDice);
+        EXPECT_EQ(web()->rules()->prizes()->count(), TaskPrizeItem::mostPrizes);
+    }
+}
+
+TEST_P(DiceBoardTest, ASquareOffTheBoardIsSkippedAndTheThrowStillEnds) {
+    openBoard();
+    throwDie();
+    player.sentIds();
+    player.receive(gc::GC_RUSH_PORT_ROCK{.throwsLeft = 4, .throwsLeftOnArrival = 4, .points = 3, .position = 25});
+    player.wait(walkOut);
+    EXPECT_EQ(board()->currentIndex(), 15);
+    EXPECT_FALSE(ActivityModelLocator::isInShaking);
+    EXPECT_EQ(throwsShown(), 4);
+}
+
+TEST_P(DiceBoardTest, ADeadShakingStripStillLetsTheThrowEnd) {
+    player.server().alterResource = {&player.server(),
+                                     [](const std::string& path, LoopbackHttpServer::Response& answer) {
+                                         if (path.find("Shake") != std::string::npos)
+                                             answer = LoopbackHttpServer::notFound();
+                                     }};
+    openBoard();
+    throwDie();
+    player.sentIds();
+    player.wait(walkOut);
+    EXPECT_EQ(board()->currentIndex(), 0);
+    EXPECT_FALSE(ActivityModelLocator::isInShaking) << "the next throw may go";
+    throwDie();
+    EXPECT_EQ(player.sentIds(), std::vector<int>{10210});
+}
+
+TEST_P(DiceBoardTest, AnotherRoleFindsNoTaskAndNoThrowOfTheOldOne) {
+    openBoard();
+    player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
+    throwDie();
+    player.receive(gc::GC_RUSH_PORT_TASK_BOARD{.giveUp = 1, .desc = "old"});
+    ASSERT_TRUE(ActivityModelLocator::isInShaking);
+    ASSERT_TRUE(ActivityModelLocator::chuangGuanTask);
+    Feature::forgetRole(true);
+    EXPECT_FALSE(ActivityModelLocator::isInShaking);
+    EXPECT_FALSE(ActivityModelLocator::chuangGuanTask);
+}
+
+/// The tablet's runner walks on to a result that came during its walk, where it stopped on the older target.
+TEST_P(DiceBoardTest, AResultDuringTheWalkIsWalkedOnTo) {
+    if (phone()) GTEST_SKIP() << "the phone's throw waits for its walk";
+    openBoard();
+    player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
+    throwDie();
+    player.receive(gc::GC_RUSH_PORT_ROCK{.throwsLeft = 5, .throwsLeftOnArrival = 5, .points = 2, .position = 17});
+    player.wait(1500ms);
+    player.wait(600ms);
+    throwDie();
+    player.receive(gc::GC_RUSH_PORT_ROCK{.throwsLeft = 4, .throwsLeftOnArrival = 4, .points = 3, .position = 0});
+    player.wait(walkOut);
+    EXPECT_EQ(board()->currentIndex(), 0);
+    EXPECT_FALSE(board()->walking());
+    EXPECT_TRUE(board()->square(0)->lit());
+}
+
+/// The phone's board, closed with an answer on its way, keeps the answer for its next showing: nothing rolls, walks or
+/// prompts over the home map, and the shake stays with the screen that takes it.
+TEST_P(DiceBoardTest, AnAnswerAfterBackWaitsForTheBoard) {
+    if (!phone()) GTEST_SKIP() << "the tablet's walk goes on by design";
+    openBoard();
+    ChuangGuanFace* board = face();
+    DiceBoard* map = board->map();
+    player.server().silence(MessageType::CG_RUSH_PORT_GIVE_UP_TASK);
+    player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
+    throwDie();
+    player.tap(board->back.get());
+    player.wait(500ms);
+    ASSERT_NE(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_CHUANG_GUAN);
+    player.receive(gc::GC_RUSH_PORT_ROCK{.throwsLeft = 5, .throwsLeftOnArrival = 5, .points = 2, .position = 17});
+    player.receive(gc::GC_RUSH_PORT_ROCK{.throwsLeft = 5, .throwsLeftOnArrival = 5, .position = 15});
+    player.wait(walkOut);
+    EXPECT_EQ(map->currentIndex(), 15);
+    EXPECT_FALSE(map->walking());
+    EXPECT_FALSE(board->sensorArmed()) << "a shake over the home map spends no throw";
+    EXPECT_FALSE(board->rolling());
+}
+
+TEST_P(DiceBoardTest, AMapWithoutATaskBringsTheThrowBackFromBehindTheDie) {
+    if (!phone()) GTEST_SKIP() << "the tablet's die stays in its throw";
+    openBoard();
+    player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
+    throwDie();
+    player.receive(
+        gc::GC_RUSH_PORT_ROCK{.hasTask = 1, .throwsLeft = 5, .throwsLeftOnArrival = 5, .points = 2, .position = 17});
+    player.wait(walkOut);
+    ASSERT_FALSE(face()->throwButton->visible());
+    gc::GC_RUSH_PORT_MAP map{.throwsLeft = 5, .position = 17};
+    player.receive(map);
+    EXPECT_TRUE(face()->throwButton->visible());
+    EXPECT_FALSE(face()->die->visible());
+    EXPECT_TRUE(face()->sensorArmed());
+}
+
+TEST(DiceBoardOnAWidePhone, TheMapFollowsTheRunnerWithinTheRangeOfADrag) {
+    Player player("android");
+    player.deviceSize = Size{1080, 1920};
+    player.launch();
+    player.logIn();
+    tapFunction(player, MainFuncButtonType::CHUANG_GUAN);
+    player.wait(1s);
+    ChuangGuanFace* face = player.all<ChuangGuanFace>().at(0);
+    player.receive(gc::GC_RUSH_PORT_MAP{.throwsLeft = 5, .position = 5});
+    player.wait(1s);
+    EXPECT_EQ(face->map()->x(), ChuangGuanMap::leftMost);
+    const Rect runner = face->map()->runner()->stageBounds();
+    EXPECT_GT(runner.right(), 0);
+    EXPECT_LT(runner.x, 1080);
+}
+
+// The personal dice.
+
+class PersonalDice : public testing::TestWithParam<std::string> {
+protected:
+    Player player = enterGame(GetParam());
+
+    PersonalTreasureView* open() {
+        tapFunction(player, MainFuncButtonType::PERSONAL_FORTUNE);
+        EXPECT_EQ(player.sentIds(), std::vector<int>{12401});
+        player.wait(500ms);
+        return player.all<PersonalTreasureView>().at(0);
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, PersonalDice, bothTrees);
+
+TEST_P(PersonalDice, ARollPlaysItsCupAndResultAndAChangeOfLuckKeepsTheLeadingSixes) {
+    PersonalTreasureView* view = open();
+    EXPECT_EQ(view->values[1]->text(), "240");
+    EXPECT_EQ(view->values[2]->text(), "3");
+    player.tap(view->rollButton.get());
+    player.tap(view->rollButton.get());
+    EXPECT_EQ(player.sentIds(), std::vector<int>{12403}) << "a second tap within the second is let go";
+    player.wait(100ms);
+    EXPECT_FALSE(view->result() && view->result()->visible()) << "the roll plays first";
+    player.wait(3s);
+    ASSERT_TRUE(view->result() && view->result()->visible());
+    EXPECT_TRUE(player.sees("Double Six!"));
+    EXPECT_EQ(view->result()->currentResult(), (std::vector<int>{6, 6, 2, 4, 1, 3}));
+
+    player.tap(view->result()->change.get());
+    EXPECT_EQ(player.sentIds(), std::vector<int>{12404});
+    player.wait(400ms);
+    EXPECT_TRUE(view->result()->changing());
+    player.wait(600ms);
+    const std::vector<int> changed = view->result()->currentResult();
+    ASSERT_EQ(changed.size(), 6u);
+    EXPECT_EQ(changed[0], 6);
+    EXPECT_EQ(changed[1], 6);
+    EXPECT_NE(changed, (std::vector<int>{6, 6, 2, 4, 1, 3}));
+
+    player.tap(view->result()->confirm.get());
+    EXPECT_EQ(player.sentIds(), std::vector<int>{12405});
+    EXPECT_FALSE(view->result()->visible());
+    EXPECT_TRUE(view->rollButton->visible());
+    player.wait(500ms);
+    EXPECT_EQ(view->values[1]->text(), "320");
+
+    player.tap(view->rulesButton.get());
+    player.wait(500ms);
+    EXPECT_EQ(player.all<TreasurePrizeRulePanelBase>().size(), 1u);
+}
+
+TEST_P(PersonalDice, ADeadStripShowsTheResultAtOnce) {
+    player.server().alterResource = {&player.server(),
+                                     [](const std::string& path, LoopbackHttpServer::Response& answer) {
+                                         if (path.find("Shake") != std::string::npos)
+                                             answer = LoopbackHttpServer::notFound();
+                                     }};
+    PersonalTreasureView* view = open();
+    player.tap(view->rollButton.get());
+    player.wait(1s);
+    ASSERT_TRUE(view->result());
+    EXPECT_TRUE(view->result()->visible());
+}
+
+// The chamber dice.
+
+class ChamberDice : public testing::TestWithParam<std::string> {
+protected:
+    Player player = enterGame(GetParam());
+
+    TreasuresView* open() {
+        openFunction(player, MainFuncButtonType::COMMERCE_ACTIVITY);
+        tapFunction(player, MainFuncButtonType::COMMERCE_ACTIVITY);
+        player.wait(500ms);
+        auto* list = player.all<ActivityBarPanel>().at(0);
+        player.sentIds();
+        player.tap(list->bars->row(3)->joinBtn.get());
+        EXPECT_EQ(player.sent(), frames({{7803, "00000004"}}));
+        player.wait(500ms);
+        return player.all<TreasuresView>().at(0);
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, ChamberDice, bothTrees);
+
+TEST_P(ChamberDice, TheJoinShowsTheRankingOnThePlayersPageAndARollPlaysBeforeTheNumbersChange) {
+    TreasuresView* view = open();
+    EXPECT_EQ(view->values[0]->text(), "36");
+    EXPECT_EQ(view->values[3]->text(), "5");
+    EXPECT_EQ(view->pageCount(), 3) << "22 lines";
+    EXPECT_EQ(view->shownPage(), 1) << "the player's line 10 is on the second page";
+    if (GameConfig::isPhone()) {
+        EXPECT_EQ(view->pager()->currentIndex(), 1);
+    } else {
+        EXPECT_EQ(view->nav()->currentPage(), 2);
+        EXPECT_EQ(view->nav()->totalPage(), 3);
+        EXPECT_EQ(view->rows()->count(), 9);
+        EXPECT_TRUE(view->rows()->row(1)->marked());
+        EXPECT_FALSE(view->rows()->row(0)->marked());
+    }
+
+    player.tap(view->rollButton.get());
+    EXPECT_EQ(player.sentIds(), std::vector<int>{11002});
+    player.wait(200ms);
+    EXPECT_EQ(view->values[0]->text(), "36") << "the numbers wait for the roll";
+    EXPECT_EQ(view->values[3]->text(), "5");
+    player.wait(2s);
+    ASSERT_TRUE(view->result() && view->result()->visible());
+    EXPECT_EQ(view->values[0]->text(), "67") << "36 and the roll's 31";
+    EXPECT_EQ(view->values[3]->text(), "4");
+    EXPECT_TRUE(player.sees("Pts +31"));
+    player.wait(3500ms);
+    EXPECT_FALSE(view->result()->visible()) << "the result hides by itself";
+
+    player.tap(view->prizes()->row(0));
+    EXPECT_EQ(player.sent(), frames({{11004, "00000001"}}));
+    player.wait(300ms);
+    EXPECT_EQ(view->prizes()->count(), 1);
+
+    player.tap(view->chamberRules.get());
+    player.wait(500ms);
+    EXPECT_TRUE(player.sees("Chamber total 2000: a gold case for every member."));
+}
+
+TEST_P(ChamberDice, AnEmptyRankingAndAnOwnRankOutsideItMarkNothing) {
+    TreasuresView* view = open();
+    player.receive(gc::GC_GOOD_FORTUNE_PANNEL{.ownRankIndex = 3});
+    EXPECT_EQ(view->pageCount(), 0);
+    EXPECT_EQ(view->shownPage(), 0);
+    if (GameConfig::isPhone()) {
+        EXPECT_EQ(view->pager()->pageCount(), 0);
+    } else {
+        EXPECT_EQ(view->rows()->count(), 0);
+        EXPECT_EQ(view->nav()->totalPage(), 1) << "shown as 1/1";
+    }
+    gc::GC_GOOD_FORTUNE_PANNEL ten{.ownRankIndex = 40};
+    for (int i = 0; i < 10; ++i) ten.ranking.push_back({"P" + std::to_string(i), 10 - i, i});
+    player.receive(ten);
+    EXPECT_EQ(view->pageCount(), 2);
+    EXPECT_EQ(view->shownPage(), 0);
+}
+
+// The gallery.
+
+class DiceGallery : public testing::TestWithParam<TreeAndLanguage> {};
+INSTANTIATE_TEST_SUITE_P(, DiceGallery, bothTreesAndLanguages);
+
+TEST_P(DiceGallery, Screens) {
+    Player player = std::apply(enterGame, GetParam());
+    tapFunction(player, MainFuncButtonType::CHUANG_GUAN);
+    player.wait(1s);
+    const bool phone = GameConfig::isPhone();
+    galleryShot(player.shotName("dice-board"));
+    if (phone) {
+        player.all<ChuangGuanFace>().at(0)->throwButton->setVisible(true);
+    }
+    // A task with a long goal, many rewards and ten-digit amounts.
+    player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
+    player.receive(
+        gc::GC_RUSH_PORT_ROCK{.hasTask = 1, .throwsLeft = 5, .throwsLeftOnArrival = 5, .points = 1, .position = 16});
+    player.receive(
+        gc::GC_RUSH_PORT_TASK_BOARD{.finishImmediately = 1,
+                                    .giveUp = 1,
+                                    .desc = "Outbid twenty rival companies",
+                                    .condition = "Win 20 negotiations against Abcdefghijklmnopqrst",
+                                    .taskTitle = "Abcdefghijklmnopqrst",
+                                    .taskLink = "12",
+                                    .prizes = {{2, 1234567890}, {1, 2000000000}, {4, 999999999}, {5, 12345}}});
+    player.wait(walkOut);
+    galleryShot(player.shotName("dice-board-task"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    player.tap(phone ? player.all<ChuangGuanFace>().at(0)->back.get()
+                     : player.all<WebChuangGuanFace>().at(0)->back.get());
+    player.wait(1s);
+
+    tapFunction(player, MainFuncButtonType::PERSONAL_FORTUNE);
+    player.wait(1s);
+    auto* personal = player.all<PersonalTreasureView>().at(0);
+    player.tap(personal->rollButton.get());
+    player.wait(4s);
+    galleryShot(player.shotName("dice-personal"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    if (phone) {
+        player.tap(player.all<PersonalTreasureFace>().at(0)->backBtn);
+    } else {
+        PanelManager::getInstance()->closeCurrentPanel();
+    }
+    player.wait(1s);
+
+    openFunction(player, MainFuncButtonType::COMMERCE_ACTIVITY);
+    tapFunction(player, MainFuncButtonType::COMMERCE_ACTIVITY);
+    player.wait(500ms);
+    player.tap(player.all<ActivityBarPanel>().at(0)->bars->row(3)->joinBtn.get());
+    player.wait(1s);
+    gc::GC_GOOD_FORTUNE_PANNEL state{.todayScore = 1234567890,
+                                     .weekBestScore = 1234567890,
+                                     .chamberScore = 2000000000,
+                                     .throwsLeft = 99,
+                                     .ownRankIndex = 12};
+    for (int i = 0; i < 30; ++i) state.ranking.push_back({"Abcdefghijklmnopqrst", 1234567890 - i, i});
+    state.rewards = {{"Abcdefghijklmnopqrst", 1}, {"Daily prize", 2}, {"Chamber prize", 3}};
+    player.receive(state);
+    player.wait(500ms);
+    galleryShot(player.shotName("dice-chamber"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+}  // namespace
