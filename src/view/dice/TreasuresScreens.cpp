@@ -57,8 +57,8 @@ const TreasuresView::ShakeResult::Look webResultLook{
     .total = {10, 108, 250, 18},
     .textSize = 14};
 
-const TreasuresView::RankItem::Look phoneRankLook{.nameX = 48, .scoreX = 190, .width = 260, .textSize = 20};
-const TreasuresView::RankItem::Look webRankLook{.nameX = 30, .scoreX = 130, .width = 175, .textSize = 12};
+const TreasuresView::RankItem::Look phoneRankLook{.nameX = 40, .scoreX = 196, .width = 300, .textSize = 18};
+const TreasuresView::RankItem::Look webRankLook{.nameX = 26, .scoreX = 118, .width = 190, .textSize = 12};
 
 const TreasuresView::PrizeItem::Look phonePrizeLook{
     .box = &phoneBox, .plate = "minggeItemName", .plateBox = {-25, 82, 130, 28}, .textSize = 18};
@@ -83,8 +83,8 @@ const TreasuresView::Look phoneTreasuresLook{
     .stripAt = {160, 600},
     .bubbleAt = {330, 190},
     .resultAt = {70, 330},
-    .rankTitle = {340, 310, 280, 30},
-    .rankAt = {350, 350},
+    .rankTitle = {330, 310, 300, 30},
+    .rankAt = {330, 350},
     .rankStep = {0, 34},
     .swipedPages = true,
     .navAt = {},
@@ -108,18 +108,18 @@ const TreasuresView::Look webTreasuresLook{
     .textSize = 13,
     .personalRulesAt = {24, 96},
     .chamberRulesAt = {110, 96},
-    .rollAt = {40, 330},
-    .trayAt = {24, 220},
+    .rollAt = {60, 260},
+    .trayAt = {45, 150},
     .cupAway = {150, -150},
-    .stripAt = {90, 280},
-    .bubbleAt = {190, 120},
-    .resultAt = {40, 140},
-    .rankTitle = {370, 44, 180, 20},
-    .rankAt = {375, 70},
+    .stripAt = {115, 220},
+    .bubbleAt = {195, 130},
+    .resultAt = {30, 140},
+    .rankTitle = {370, 44, 190, 20},
+    .rankAt = {370, 70},
     .rankStep = {0, 22},
     .swipedPages = false,
     .navAt = {400, 275},
-    .prizesAt = {90, 320},
+    .prizesAt = {230, 310},
     .prizeStep = {70, 0},
     .tray = &webTrayLook,
     .bubble = &webBubbleLook,

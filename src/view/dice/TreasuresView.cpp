@@ -27,7 +27,7 @@ constexpr double cupTime = 1, cupTurn = 45;
 constexpr Color ink = 0xFFFFFF;
 constexpr const char* captionWords[] = {"treasure_today_score", "treasure_week_most_score",
                                         "treasure_commerce_total_score", "treasure_shake_num"};
-constexpr double pagerWidth = 260, swipeLength = 90, dotsHeight = 40;
+constexpr double swipeLength = 90, dotsHeight = 40;
 
 }  // namespace
 
@@ -112,13 +112,15 @@ void TreasuresView::build() {
     addLabel(this, tr("treasure_dayscore_rank"), look.rankTitle,
              {.size = look.textSize, .color = mine, .align = Align::Center});  // Daily Max Pts Rank
     if (look.swipedPages) {
-        pager_ =
-            add(ViewScrollHolder::create({.pageWidth = pagerWidth,
-                                          .dots = true,
-                                          .onPage = {this, &TreasuresView::turnedTo},
-                                          .slipWidth = swipeLength,
-                                          .window = {0, 0, pagerWidth, look.rankStep.y * onePageNum + dotsHeight}}),
-                look.rankAt);
+        const double pageWidth = look.rank->width;
+        pager_ = add(ViewScrollHolder::create(
+                         {.pageWidth = pageWidth,
+                          .dots = true,
+                          .onPage = {this, &TreasuresView::turnedTo},
+                          .slipWidth = swipeLength,
+                          .window = {0, 0, pageWidth, look.rankStep.y * (onePageNum + 1) + dotsHeight}}),
+                     look.rankAt);
+        pager_->buttomBarPostionYOffset = look.rankStep.y;
     } else {
         rows_ = add(RowList<RankItem>::create(
             {.step = look.rankStep, .first = look.rankAt},

@@ -36,7 +36,7 @@ public:
     class RankItem final : public Sprite {
     public:
         struct Look {
-            double nameX, scoreX, width;
+            double nameX, scoreX, width;  // the width is the pager's too
             int textSize;
         };
         explicit RankItem(const Look& look) : look_(look) {}

@@ -77,11 +77,14 @@ protected:
         if (phone()) return player.tap(face()->throwButton.get());
         player.tap(web()->shakeEffect());
     }
-    Button* taskButton(int phoneIndex) const {
-        Button* const phoneButtons[] = {face()->done, face()->finishNow, face()->quit};
-        if (phone()) return phoneButtons[phoneIndex];
-        Button* const webButtons[] = {web()->rules()->done, web()->rules()->finishNow, web()->rules()->quit};
-        return webButtons[phoneIndex];
+    /// Done, Finish and Quit.
+    Button* taskButton(int index) const {
+        if (phone()) {
+            Button* const buttons[] = {face()->done, face()->finishNow, face()->quit};
+            return buttons[index];
+        }
+        Button* const buttons[] = {web()->rules()->done, web()->rules()->finishNow, web()->rules()->quit};
+        return buttons[index];
     }
     int throwsShown() const {
         if (phone()) return face()->throwsShown();
@@ -367,30 +370,45 @@ protected:
 };
 INSTANTIATE_TEST_SUITE_P(, PersonalDice, bothTrees);
 
+TEST_P(PersonalDice, RollsAreHeldASecondApart) {
+    PersonalTreasureView* view = open();
+    player.server().silence(MessageType::CG_FORTUNE_ROLL_DICE);
+    player.tap(view->rollButton.get());
+    player.wait(300ms);
+    player.tap(view->rollButton.get());
+    EXPECT_EQ(player.sentIds(), std::vector<int>{12403}) << "a second tap within the second is let go";
+    player.wait(800ms);
+    player.tap(view->rollButton.get());
+    EXPECT_EQ(player.sentIds(), std::vector<int>{12403});
+}
+
 TEST_P(PersonalDice, ARollPlaysItsCupAndResultAndAChangeOfLuckKeepsTheLeadingSixes) {
     PersonalTreasureView* view = open();
     EXPECT_EQ(view->values[1]->text(), "240");
     EXPECT_EQ(view->values[2]->text(), "3");
     player.tap(view->rollButton.get());
-    player.tap(view->rollButton.get());
-    EXPECT_EQ(player.sentIds(), std::vector<int>{12403}) << "a second tap within the second is let go";
+    EXPECT_EQ(player.sentIds(), std::vector<int>{12403});
     player.wait(100ms);
     EXPECT_FALSE(view->result() && view->result()->visible()) << "the roll plays first";
+    EXPECT_TRUE(view->rolling());
     player.wait(3s);
     ASSERT_TRUE(view->result() && view->result()->visible());
     EXPECT_TRUE(player.sees("Double Six!"));
+    EXPECT_TRUE(player.sees("Gold + 3000"));
     EXPECT_EQ(view->result()->currentResult(), (std::vector<int>{6, 6, 2, 4, 1, 3}));
 
-    player.tap(view->result()->change.get());
+    player.tap(view->result()->change.get());  // which takes half a second
     EXPECT_EQ(player.sentIds(), std::vector<int>{12404});
-    player.wait(400ms);
     EXPECT_TRUE(view->result()->changing());
-    player.wait(600ms);
+    EXPECT_TRUE(player.sees("Double Six!")) << "the old title stays until the dice stand";
+    player.wait(400ms);
+    EXPECT_FALSE(view->result()->changing());
     const std::vector<int> changed = view->result()->currentResult();
     ASSERT_EQ(changed.size(), 6u);
     EXPECT_EQ(changed[0], 6);
     EXPECT_EQ(changed[1], 6);
     EXPECT_NE(changed, (std::vector<int>{6, 6, 2, 4, 1, 3}));
+    EXPECT_TRUE(player.sees("Change (1)"));
 
     player.tap(view->result()->confirm.get());
     EXPECT_EQ(player.sentIds(), std::vector<int>{12405});
@@ -402,6 +420,7 @@ TEST_P(PersonalDice, ARollPlaysItsCupAndResultAndAChangeOfLuckKeepsTheLeadingSix
     player.tap(view->rulesButton.get());
     player.wait(500ms);
     EXPECT_EQ(player.all<TreasurePrizeRulePanelBase>().size(), 1u);
+    EXPECT_TRUE(player.sees("Roll six dice once a round."));
 }
 
 TEST_P(PersonalDice, ADeadStripShowsTheResultAtOnce) {
@@ -466,6 +485,7 @@ TEST_P(ChamberDice, TheJoinShowsTheRankingOnThePlayersPageAndARollPlaysBeforeThe
     player.wait(3500ms);
     EXPECT_FALSE(view->result()->visible()) << "the result hides by itself";
 
+    player.wait(200ms);
     player.tap(view->prizes()->row(0));
     EXPECT_EQ(player.sent(), frames({{11004, "00000001"}}));
     player.wait(300ms);
