@@ -12,7 +12,7 @@ class ProgressBar;
 /// The picture of a prize case, which shows the server's hint while it is pressed.
 class PrizeBox final : public GameImage, public ITips {
 public:
-    PrizeBox() : GameImage(GameImageType::ITEM_ICON, true) {}
+    PrizeBox() : GameImage(GameImageType::ITEM_ICON, true) { setTouchable(true); }
     using GameImage::setImage;
     void setImage(int caseIcon, const std::string& hint);
     void showTips(Event& event) override;

@@ -113,13 +113,13 @@ void TreasuresView::build() {
              {.size = look.textSize, .color = mine, .align = Align::Center});  // Daily Max Pts Rank
     if (look.swipedPages) {
         const double pageWidth = look.rank->width;
-        pager_ = add(ViewScrollHolder::create(
-                         {.pageWidth = pageWidth,
-                          .dots = true,
-                          .onPage = {this, &TreasuresView::turnedTo},
-                          .slipWidth = swipeLength,
-                          .window = {0, 0, pageWidth, look.rankStep.y * (onePageNum + 1) + dotsHeight}}),
-                     look.rankAt);
+        pager_ = add(
+            ViewScrollHolder::create({.pageWidth = pageWidth,
+                                      .dots = true,
+                                      .onPage = {this, &TreasuresView::turnedTo},
+                                      .slipWidth = swipeLength,
+                                      .window = {0, 0, pageWidth, look.rankStep.y * (onePageNum + 1) + dotsHeight}}),
+            look.rankAt);
         pager_->buttomBarPostionYOffset = look.rankStep.y;
     } else {
         rows_ = add(RowList<RankItem>::create(

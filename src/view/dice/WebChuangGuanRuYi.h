@@ -11,7 +11,7 @@
 /// A picture of the tablet's lucky die that takes taps and shows a tooltip while it is pressed.
 class RuYiItem final : public Bitmap, public IComponentTouch, public ITips, public IMouseOver, public IMouseOut {
 public:
-    explicit RuYiItem(int index) : index_(index) {}
+    explicit RuYiItem(int index) : index_(index) { setTouchable(true); }
 
     void setBitmapData(const std::string& key);
     Callback<void(int)> callBackFunction;

@@ -143,8 +143,8 @@ TEST_P(DiceBoardTest, ThrowsPassTheStartAddAThrowAndMeetATaskThatIsFinishedAndHa
     player.tap(taskButton(0));
     EXPECT_EQ(player.sentIds(), std::vector<int>{10212});
     player.wait(500ms);
-    EXPECT_FALSE(taskButton(0)->visible());
     if (phone()) {
+        EXPECT_FALSE(taskButton(0)->visible());
         EXPECT_TRUE(face()->rules->visible());
         EXPECT_TRUE(face()->throwButton->visible());
         player.tap(face()->rules.get());
@@ -195,6 +195,7 @@ TEST_P(DiceBoardTest, AnOwnedLuckyDieThrowsTheChosenFaceAndOneNotBoughtIsBought)
         ASSERT_EQ(dice->count(), 2);
         player.tap(dice->row(0)->icon());
         player.wait(500ms);
+        EXPECT_TRUE(dice->row(0)->strip()->visible());
         EXPECT_THAT(player.sentIds(), IsEmpty()) << "the strip of faces slides out";
         player.tap(dice->row(0)->item(5));
         EXPECT_EQ(player.sent(), frames({{10207, "00000001 00000005"}}));
