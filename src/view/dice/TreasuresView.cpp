@@ -93,6 +93,10 @@ void TreasuresView::ShakeResult::setData(const std::string& titleText, const std
 void TreasuresView::build() {
     const Look& look = look_;
     const Label text{.size = look.textSize, .color = ink};
+    // Dark grounds keep the figures readable over a busy background.
+    for (const Rect& ground : look.grounds) {
+        if (!ground.empty()) addFrame(this, "blackRectBg", ground);
+    }
     for (std::size_t i = 0; i < values.size(); ++i) {
         const Rect& box = look.captions[i];
         const auto caption = addLabel(this, tr(captionWords[i]) + ":", {box.x, box.y}, text);  // Daily Pts, ...
@@ -254,7 +258,7 @@ void TreasuresView::refresh() {
     page_ = own < 0 ? 0 : own / onePageNum;
     if (pager_) {
         pager_->resetList({pageCount(), {this, &TreasuresView::makePage}});
-        if (pageCount() > 0 && pager_->currentIndex() != page_) pager_->gotoPageByIdx(page_);
+        if (pageCount() > 0) pager_->gotoPageByIdx(page_);
         return;
     }
     nav_->setCurrentPage(page_ + 1);

@@ -103,6 +103,7 @@ public:
     struct Look {
         const char *rollSkin, *cup, *strip, *grey, *ruleSkin;
         Rect greyArea;
+        std::array<Rect, 2> grounds;  // behind the scores and the ranking; empty for none
         std::array<Rect, scores> captions;
         double valueGap;
         int textSize;

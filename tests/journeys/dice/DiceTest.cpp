@@ -68,6 +68,7 @@ protected:
     }
 
     void openBoard() {
+        openFunction(player, MainFuncButtonType::CHUANG_GUAN);
         tapFunction(player, MainFuncButtonType::CHUANG_GUAN);
         EXPECT_EQ(player.sentIds(), std::vector<int>{10201});
         player.wait(500ms);
@@ -158,6 +159,7 @@ TEST_P(DiceBoardTest, ThrowsPassTheStartAddAThrowAndMeetATaskThatIsFinishedAndHa
 }
 
 TEST_P(DiceBoardTest, TheHudButtonGlowsWhileATaskWaitsToBeHandedIn) {
+    openFunction(player, MainFuncButtonType::CHUANG_GUAN);
     Button* button = functionButton(MainFuncButtonType::CHUANG_GUAN);
     ASSERT_NE(button, nullptr);
     const auto glows = [&] {
@@ -345,6 +347,7 @@ TEST(DiceBoardOnAWidePhone, TheMapFollowsTheRunnerWithinTheRangeOfADrag) {
     player.deviceSize = Size{1080, 1920};
     player.launch();
     player.logIn();
+    openFunction(player, MainFuncButtonType::CHUANG_GUAN);
     tapFunction(player, MainFuncButtonType::CHUANG_GUAN);
     player.wait(1s);
     ChuangGuanFace* face = player.all<ChuangGuanFace>().at(0);
@@ -363,6 +366,7 @@ protected:
     Player player = enterGame(GetParam());
 
     PersonalTreasureView* open() {
+        openFunction(player, MainFuncButtonType::PERSONAL_FORTUNE);
         tapFunction(player, MainFuncButtonType::PERSONAL_FORTUNE);
         EXPECT_EQ(player.sentIds(), std::vector<int>{12401});
         player.wait(500ms);
@@ -522,6 +526,9 @@ INSTANTIATE_TEST_SUITE_P(, DiceGallery, bothTreesAndLanguages);
 
 TEST_P(DiceGallery, Screens) {
     Player player = std::apply(enterGame, GetParam());
+    openFunction(player, MainFuncButtonType::CHUANG_GUAN);
+    openFunction(player, MainFuncButtonType::PERSONAL_FORTUNE);
+    player.wait(3s);
     tapFunction(player, MainFuncButtonType::CHUANG_GUAN);
     player.wait(1s);
     const bool phone = GameConfig::isPhone();
