@@ -14,7 +14,7 @@ namespace {
 const TreasurePrizeRulePanelBase::Look phoneRuleLook{
     .background = "panel520_540Bg", .area = {45, 90, 430, 400}, .textSize = 24, .prompt = false};
 const TreasurePrizeRulePanelBase::Look webRuleLook{
-    .background = nullptr, .area = {3, 20, 275, 120}, .textSize = 13, .prompt = true};
+    .background = nullptr, .area = {3, 6, 275, 110}, .textSize = 13, .prompt = true};
 
 constexpr double textInset = 10;
 
@@ -37,7 +37,7 @@ void TreasurePrizeRulePanelBase::initPanel() {
     scroller_ = add(make<Scroller>(look.area.size(), DirectionType::VERTICAL, text_.get()), look.area.topLeft());
     if (look.prompt) {
         const auto ok = add(Button::create("", {this, [this](Button*) { close(); }}, {.skin = "promptPanelOK"}));
-        ok->setPosition((designSize().width - ok->width()) / 2, look.area.bottom() + 12);
+        ok->setPosition((designSize().width - ok->width()) / 2, look.area.bottom() + 4);
     }
 }
 
