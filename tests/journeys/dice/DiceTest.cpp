@@ -519,6 +519,24 @@ TEST_P(ChamberDice, AnEmptyRankingAndAnOwnRankOutsideItMarkNothing) {
     EXPECT_EQ(view->shownPage(), 0);
 }
 
+TEST_P(ChamberDice, ADeadStripShowsTheRollAtOnceAndLongPrizeListsStopAtTheirLimit) {
+    player.server().alterResource = {&player.server(),
+                                     [](const std::string& path, LoopbackHttpServer::Response& answer) {
+                                         if (path.find("Shake") != std::string::npos)
+                                             answer = LoopbackHttpServer::notFound();
+                                     }};
+    TreasuresView* view = open();
+    player.tap(view->rollButton.get());
+    player.wait(500ms);
+    ASSERT_TRUE(view->result() && view->result()->visible());
+    EXPECT_EQ(view->values[0]->text(), "67");
+
+    gc::GC_GOOD_FORTUNE_PANNEL state{.ownRankIndex = -1};
+    state.rewards.assign(2000, {"prize", 1});
+    player.receive(state);
+    EXPECT_EQ(view->prizes()->count(), TreasuresView::mostPrizes);
+}
+
 // The gallery.
 
 class DiceGallery : public testing::TestWithParam<TreeAndLanguage> {};
