@@ -1,7 +1,10 @@
 #include "app/Feature.h"
+#include "handler/SilveroreHandler.h"
 #include "shell/constants/BattleType.h"
+#include "view/trade/TradeDisputesFace.h"
+#include "view/trade/TradePointPanel.h"
 
-// Where the trade disputes' battles return; their screens come with their feature.
+// The trade map of business centres.
 
 namespace {
 
@@ -9,6 +12,16 @@ constexpr BattleReturns::Row returns[] = {
     {BattleType::TRADEDISPUTE, [] { BattleReturns::showFace(FaceType::FACE_TRADE_MAP); }},
 };
 
-const Feature trade{"trade", {.battleReturns = returns}};
+const Feature trade{"trade",
+                    {
+                        .screens =
+                            [](const ScreenRows& add) {
+                                add.face<TradeDisputesFace, WebTradeDisputesFace>(FaceType::FACE_TRADE_MAP);
+                                add.panel<TradePointPanel, WebTradePointPanel>(PanelType::PANEL_TRADE_INFO);
+                            },
+                        .anchors = [] { anchor<TradeDisputesFace>("TradeDisputesFace"); },
+                        .messages = [](const MessageRows& add) { add.family<SilveroreGCMessage, SilveroreHandler>(); },
+                        .battleReturns = returns,
+                    }};
 
 }  // namespace

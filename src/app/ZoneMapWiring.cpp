@@ -1,11 +1,37 @@
 #include "app/Feature.h"
+#include "components/Button.h"
+#include "handler/DistrictHandler.h"
+#include "handler/SceneHandler.h"
 #include "net/message/c2s/DistrictCGMessage.h"
+#include "platform/display/Shape.h"
 #include "shell/constants/BattleType.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "view/common/maps/ZoneMap.h"
+#include "view/zonemap/WebWorldMap.h"
+#include "view/zonemap/WebWorldMapFace.h"
+#include "view/zonemap/WebZoneMap.h"
+#include "view/zonemap/WorldMapFace.h"
+#include "view/zonemap/WorldMapPointInfoPanel.h"
+#include "view/zonemap/ZoneMapFace.h"
+#include "view/zonemap/ZonePointInfoPanel.h"
 
-// The world map's link codes; its screens come with their feature.
+// The business districts and the world map.
 
 namespace {
+
+void addAnchors() {
+    anchor<ZoneMapFace>("ZoneMapFace").member("worldMapButton", &ZoneMapFace::worldMapButton);
+    anchor<WebZoneMapFace>("WebZoneMapFace").member("worldMapButton", &WebZoneMapFace::worldMapButton);
+    anchor<ZoneMap>("ZoneMap").member("area", &ZoneMap::area);
+    anchor<WebZoneMap>("WebZoneMap").member("area", &WebZoneMap::area);
+    anchor<WorldMapFace>("WorldMapFace").member("mapList", &WorldMapFace::mapList);
+    ReflectUtil::Addressable<WorldPage>("WorldPage").member("points", &WorldPage::points);
+    anchor<WebWorldMap>("WebWorldMap").member("pointArr", &WebWorldMap::pointArr);
+    anchor<WorldMapPointInfoPanel>("WorldMapPointInfoPanel")
+        .member("_btnArray", &WorldMapPointInfoPanel::_btnArray);
+    anchor<WebWorldMapPointInfoPanel>("WebWorldMapPointInfoPanel")
+        .member("btnArray", &WebWorldMapPointInfoPanel::btnArray);
+}
 
 /// A scene and its page: "3-7-2".
 void showDistrict(const LinkManager::Arguments& arguments) {
@@ -27,6 +53,24 @@ constexpr BattleReturns::Row returns[] = {
     {BattleType::ZONE, [] { BattleReturns::showFace(FaceType::FACE_ZONE_MAP); }},
 };
 
-const Feature zonemap{"zonemap", {.links = links, .battleReturns = returns}};
+const Feature zonemap{"zonemap",
+                      {
+                          .screens =
+                              [](const ScreenRows& add) {
+                                  add.face<ZoneMapFace, WebZoneMapFace>(FaceType::FACE_ZONE_MAP);
+                                  add.face<WorldMapFace, WebWorldMapFace>(FaceType::FACE_WORLD_MAP);
+                                  add.panel<ZonePointInfoPanel, WebZonePointInfoPanel>(PanelType::PANEL_ZONE_POINT);
+                                  add.panel<WorldMapPointInfoPanel, WebWorldMapPointInfoPanel>(
+                                      PanelType::PANEL_WORLD_POINT);
+                              },
+                          .anchors = &addAnchors,
+                          .messages =
+                              [](const MessageRows& add) {
+                                  add.family<DistrictGCMessage, DistrictHandler>();
+                                  add.family<SceneGCMessage, SceneHandler>();
+                              },
+                          .links = links,
+                          .battleReturns = returns,
+                      }};
 
 }  // namespace

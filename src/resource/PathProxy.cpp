@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <type_traits>
 
+#include "platform/io/Files.h"
 #include "resource/PictureBundle.h"
 #include "shell/GameConfig.h"
+#include "shell/LogManager.h"
 
 namespace PathProxy {
 namespace {
@@ -28,7 +31,14 @@ const Roots& roots() {
     return fixed;
 }
 
+/// A name from the server that would lead out of its folder gives no path at all.
 std::string file(std::string_view start, const auto& name, std::string_view ending) {
+    if constexpr (std::is_convertible_v<decltype(name), std::string_view>) {
+        if (!std::string_view(name).empty() && !Folder::staysInside(name)) {
+            LogManager::getInstance()->printLog(LogLevel::WARN, "a picture's name leaves its folder:", name);
+            return "";
+        }
+    }
     return fmt::format("{}{}{}{}", resourcePath(), start, name, ending);
 }
 

@@ -3,7 +3,8 @@
 #include <string>
 
 /// The file layout of the resources. A path names the same file below the resource server's prefix and in the package.
-/// Names come from the server unchecked: `ResourceRequest` refuses a path that would leave its root.
+/// A name from the server that would leave its folder gives an empty path, which loads nothing; `ResourceRequest`
+/// refuses any other path that would leave its root.
 namespace PathProxy {
 
 /// The two roots, fixed by the platform and the client version at the first use of any path.

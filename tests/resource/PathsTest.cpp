@@ -37,6 +37,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Build{"web", "1.2.0", "1.2.0/web/resource/", "webItem/icon/501.png", "worldMap/point/4_par.jpg", "",
                           "1.2.0/sound_source/2/3.mp3"}));
 
+TEST(ServerNames, ThatLeaveTheirFolderGiveNoPath) {
+    GameConfig::platform = "android";
+    EXPECT_EQ(getTradeBuildingImage("bank"), resourcePath() + "tradeDisputes/bank.png");
+    EXPECT_EQ(getTradeBuildingIcon("sub/bank"), resourcePath() + "tradeDisputes/cityMap/sub/bank.png");
+    for (const char* name : {"../bank", "../../../etc/passwd", "/bank", "a/../../b", "c:\\bank"}) {
+        EXPECT_EQ(getTradeBuildingImage(name), "") << name;
+        EXPECT_EQ(getTradeBuildingIcon(name), "") << name;
+    }
+}
+
 TEST(SecretaryPaths, AReviewHidesTwoSecretariesExceptForTheirBigHeads) {
     EXPECT_EQ(getSecretaryHeadPath(109), "resource/secretary/head/109.png");
     GameConfig::pingshenSec = 0;

@@ -1,0 +1,30 @@
+#include "view/trade/WebTradeMap.h"
+
+#include "resource/PathProxy.h"
+
+namespace {
+
+/// "web" has no trade background of its own, and draws the tablet's.
+std::string tradeBackground() {
+    const std::string own = PathProxy::getTradeMapBgPath();
+    return own.empty() ? PathProxy::resourcePath() + "tradeDisputes/padTradeBg.jpg" : own;
+}
+
+const ZoneMapBase::Look webTradeLook{.size = {1024, 768},
+                                     .placeholder = "map_zone_bg_icon",
+                                     .background = &tradeBackground,
+                                     .point = &ZonePoint::Look::tabletCentre,
+                                     .anchors = &ZoneMapBase::tabletAnchors,
+                                     .bySlot = true,
+                                     .ipadShift = true,
+                                     .centres = true,
+                                     .areaAt = {98, 78}};
+
+}  // namespace
+
+WebTradeMap::WebTradeMap() : ZoneMapBase(webTradeLook) {}
+
+void WebTradeMap::build() {
+    ZoneMapBase::build();
+    for (int number = 1; number <= lots; ++number) point(number)->showNumber();
+}

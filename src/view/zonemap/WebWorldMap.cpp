@@ -1,0 +1,172 @@
+#include "view/zonemap/WebWorldMap.h"
+
+#include <algorithm>
+#include <array>
+
+#include "components/GameImage.h"
+#include "net/message/c2s/SceneCGMessage.h"
+#include "net/message/data/WorldMapData.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "resource/PathProxy.h"
+#include "shell/GameConfig.h"
+#include "shell/NResponder.h"
+#include "shell/StageManager.h"
+#include "shell/events/TutorialEvents.h"
+#include "utils/FilterUtil.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/zonemap/WorldMapPointInfoPanel.h"
+
+namespace {
+
+constexpr int cities = 6, maps = 3;
+constexpr std::array<int, cities> madeOrder{1, 6, 2, 4, 3, 5};
+constexpr double descriptionBelow = 20, labelWidth = 160;
+constexpr Pixel white = 0xFFFFFFFF;
+
+struct Place {
+    Point web, webLabel, ipad, ipadLabel;
+};
+/// By map and by (index - 1) mod 6.
+constexpr std::array<std::array<Place, cities>, maps> places{{
+    {{{{0, 222}, {72, 456}, {0, 298}, {82, 586}},
+      {{154, 299}, {346, 513}, {157, 392}, {357, 652}},
+      {{113, 0}, {288, 151}, {116, 7}, {297, 215}},
+      {{554, 430}, {722, 506}, {569, 553}, {744, 645}},
+      {{433, 97}, {608, 341}, {440, 153}, {620, 446}},
+      {{0, 0}, {142, 236}, {0, 0}, {141, 319}}}},
+    {{{{215, 132}, {340, 322}, {220, 187}, {346, 417}},
+      {{92, 431}, {253, 560}, {94, 550}, {257, 706}},
+      {{664, 215}, {813, 452}, {680, 288}, {832, 576}},
+      {{697, 0}, {912, 67}, {714, 0}, {933, 107}},
+      {{508, 0}, {737, 102}, {520, 1}, {753, 150}},
+      {{467, 297}, {517, 491}, {456, 387}, {531, 624}}}},
+    {{{{285, 0}, {515, 93}, {292, 0}, {553, 68}},
+      {{0, 0}, {101, 203}, {0, 55}, {209, 215}},
+      {{0, 389}, {172, 477}, {0, 484}, {321, 676}},
+      {{465, 347}, {738, 517}, {476, 441}, {787, 628}},
+      {{567, 0}, {844, 165}, {580, 81}, {881, 247}},
+      {{175, 201}, {492, 342}, {179, 292}, {476, 450}}}},
+}};
+
+int mapOf(int page) { return page == 1 || page == 2 ? page : maps; }
+int rowOf(int index) { return (((index - 1) % cities) + cities) % cities; }
+double pointScale() { return StageManager::isIpad3_4() ? StageManager::IPad3_4_scale : 1; }
+
+WebWorldMap* mapOfPoint(const Node* point) { return dynamic_cast<WebWorldMap*>(point->parent()); }
+
+}  // namespace
+
+void WebWorldPoint::build() {
+    setTouchable(true);
+    picture_ = add(make<GameImage>());
+    hitPicture_ = make<GameImage>(GameImageType::GAME_COMMON, true, Callback<>{this, &WebWorldPoint::hitPictureLoaded});
+    name_ = addLabel(this, "", {0, 0, labelWidth, 20},
+                     {.size = 14, .color = 0xFFFFFF, .align = Align::Center, .bold = true, .outline = 0x2A1A00});
+    description_ = addLabel(this, "", {0, descriptionBelow, labelWidth, 18},
+                            {.size = 11, .color = 0xFFF4C0, .align = Align::Center});
+    description_->setFilters({FilterUtil::dropShadow});
+}
+
+void WebWorldPoint::setIndex(int index) {
+    index_ = index;
+    picture_->setImagePath(PathProxy::getWorldMapPointPath(index));
+    hitLoaded_ = false;
+    hitPicture_->setImagePath(PathProxy::getWorldMapPointParserPath(index));
+}
+
+void WebWorldPoint::hitPictureLoaded() { hitLoaded_ = hitPicture_->image() != nullptr; }
+
+void WebWorldPoint::setCity(const SceneInfoData& city) {
+    id_ = city.id;
+    name_->setText(city.name);
+    description_->setText(city.mpaTips);
+}
+
+void WebWorldPoint::placeLabel(Point stagePoint) {
+    const double scale = pointScale();
+    const Point local = globalToLocal({stagePoint.x * scale, stagePoint.y * scale});
+    name_->setPosition(local.x - labelWidth / 2, local.y);
+    description_->setPosition(local.x - labelWidth / 2, local.y + descriptionBelow);
+}
+
+bool WebWorldPoint::hits(Point stagePoint) const {
+    const Point local = globalToLocal(stagePoint);
+    const Rect bounds = picture_->image() ? picture_->image()->rect() : Rect{};
+    if (!bounds.contains(local)) return false;
+    const Image* map = hitPicture_->image();
+    if (!hitLoaded_ || !map) return true;
+    const int x = int(local.x), y = int(local.y);
+    return x < map->width() && y < map->height() && map->pixel(x, y) == white;
+}
+
+void WebWorldPoint::light(bool on) {
+    lit_ = on;
+    on ? setFilters({FilterUtil::getButtonBrightnessFilter()}) : setFilters({});
+}
+
+void WebWorldPoint::touchOnItem(Event& event) {
+    if (const auto map = mapOfPoint(this)) map->lightAt(event.stagePoint);
+}
+void WebWorldPoint::mouseOver(Event& event) {
+    if (const auto map = mapOfPoint(this)) map->lightAt(event.stagePoint);
+}
+void WebWorldPoint::mouseOut(Event& event) {
+    if (const auto map = mapOfPoint(this)) map->lightAt(event.stagePoint);
+}
+void WebWorldPoint::tapItem(Event& event) {
+    if (const auto map = mapOfPoint(this)) {
+        map->lightAt(event.stagePoint);
+        map->tapLit();
+    }
+}
+
+void WebWorldMap::build() {
+    picture_ = add(make<GameImage>());
+    picture_->setBuiltInImage("webWorldMapHolder");
+    picture_->setWidth(StageManager::stageWidth());
+    picture_->setHeight(StageManager::stageHeight());
+    picture_->setImagePath(PathProxy::getWorldMapPath());
+    for (const int index : madeOrder) points_.push_back(add(make<WebWorldPoint>(index)));
+}
+
+std::vector<Ref<WebWorldPoint>> WebWorldMap::pointArr() const {
+    std::vector<Ref<WebWorldPoint>> sorted = points_;
+    std::ranges::stable_sort(sorted, {}, &WebWorldPoint::index);
+    return sorted;
+}
+
+void WebWorldMap::setData(const std::vector<SceneInfoData>& list, int page) {
+    const int map = mapOf(page);
+    const bool ipad = GameConfig::isIpad();
+    const auto order = pointArr();
+    for (int i = 0; i < std::min<int>(std::ssize(list), cities); ++i) {
+        const SceneInfoData& city = list[i];
+        const Place& place = places[map - 1][rowOf(city.index)];
+        WebWorldPoint& point = *order[i];
+        point.setIndex(city.index);
+        point.setCity(city);
+        point.setPosition(ipad ? place.ipad : place.web);
+        point.placeLabel(ipad ? place.ipadLabel : place.webLabel);
+    }
+    picture_->setImagePath(map == 1   ? PathProxy::getWorldMapPath()
+                           : map == 2 ? PathProxy::getSecWorldMapPath()
+                                      : PathProxy::getThirdWorldMapPath());
+    NResponder::dispatch(ApplicationCMD::DATA_GOT);
+}
+
+void WebWorldMap::lightAt(Point stagePoint) {
+    for (const auto& point : points_) point->light(point->hits(stagePoint));
+}
+
+void WebWorldMap::tapLit() {
+    const auto panel =
+        PanelManager::getInstance()->getPanelByType<WorldMapPointInfoPanelBase>(PanelType::PANEL_WORLD_POINT);
+    for (const auto& point : points_) {
+        if (!point->lit()) continue;
+        if (panel) panel->showIndex = point->index();
+        SceneCGMessage::CG_CLICK_SCENE(point->id());
+    }
+}

@@ -1,0 +1,152 @@
+#include "components/Button.h"
+#include "net/MessageType.h"
+#include "net/message/s2c/SilveroreGCMessage.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/battle/BattleResultPanel.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/maps/ZoneMap.h"
+#include "view/common/prompts/InfoSurePanel.h"
+#include "view/common/maps/ZonePageNav.h"
+#include "view/trade/TradeDisputesFace.h"
+#include "view/trade/TradePointPanel.h"
+
+namespace {
+
+using testing::IsEmpty;
+using Action = TradePointPanelBase::Action;
+
+FaceType shownFace() { return FaceManager::getInstance()->currentShowFaceType(); }
+
+class Trade : public testing::TestWithParam<std::string> {
+protected:
+    TradeDisputesFaceBase& face() const {
+        return *FaceManager::getInstance()->getFaceByType<TradeDisputesFaceBase>(FaceType::FACE_TRADE_MAP);
+    }
+    TradePointPanelBase& panel() const {
+        return *PanelManager::getInstance()->getPanelByType<TradePointPanelBase>(PanelType::PANEL_TRADE_INFO);
+    }
+    void openTrade() {
+        tapFunction(player, MainFuncButtonType::TRADEDISPUTE);
+        player.wait(600ms);
+    }
+    InfoSurePanelBase* prompt() const { return player.all<InfoSurePanelBase>().at(0); }
+    void tapCentre(int slot) {
+        player.tap(face().map()->point(slot));
+        player.wait(300ms);
+    }
+
+    Player player = enterGame(GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, Trade, bothTrees);
+
+TEST_P(Trade, TheTradeButtonDrawsTheServersPageAndPagesOnWithItsScene) {
+    openTrade();
+    EXPECT_EQ(shownFace(), FaceType::FACE_TRADE_MAP);
+    EXPECT_EQ(player.sent(), frames({{6201, "00000000 00000000"}}));
+    EXPECT_TRUE(player.sees("Business Centres 1"));
+    EXPECT_TRUE(player.sees("(More revenu)"));
+    EXPECT_TRUE(face().map()->point(6)->ownMarked());
+    EXPECT_TRUE(face().map()->point(11)->ownMarked());
+    EXPECT_FALSE(face().map()->point(1)->ownMarked());
+    EXPECT_EQ(face().pageNav()->currentPage(), 1);
+
+    // Names that the server hides are left out, and a later page removes the notice of the rush.
+    player.receive(gc::GC_SHOW_SILVERORE_LIST{
+        .sceneId = 40,
+        .title = "Harbour Centres",
+        .page = 3,
+        .pageCount = 5,
+        .centres = {{.silveroreIndex = 11, .humanName = "Hidden Hal", .silveroreImage = "bank"},
+                    {.silveroreIndex = 5, .humanName = "Shown Sam", .silveroreImage = "../../x", .canShowHumanName = 1},
+                    {.silveroreIndex = 0, .humanName = "Nowhere"}}});
+    EXPECT_FALSE(player.sees("Hidden Hal"));
+    EXPECT_TRUE(player.sees("Shown Sam"));
+    EXPECT_FALSE(player.sees("(More revenu)"));
+    EXPECT_FALSE(face().map()->point(11)->ownMarked());
+    player.sent();
+    player.tap(face().pageNav()->leftArrow());
+    EXPECT_EQ(player.sent(), frames({{6201, "00000028 00000002"}}));
+    player.wait(600ms);
+    tapCentre(5);
+    EXPECT_EQ(player.sent(), frames({{6203, "00000020 0002 0005"}}));
+}
+
+TEST_P(Trade, AnotherPlayersCentreIsAttacked) {
+    openTrade();
+    player.sent();
+    tapCentre(1);
+    EXPECT_EQ(player.sent(), frames({{6203, "0000001F 0001 0001"}}));
+    ASSERT_TRUE(panel().inShow());
+    EXPECT_EQ(panel().outputLine()->text(), "135");
+    EXPECT_EQ(panel().timeLine()->text(), "");
+    EXPECT_TRUE(panel().button(Action::ATTACK)->visible());
+    EXPECT_FALSE(panel().button(Action::GIVE_UP)->visible());
+    player.tap("Attack");
+    EXPECT_EQ(player.sent(), frames({{6205, "0001 0001"}}));
+    EXPECT_FALSE(panel().inShow());
+}
+
+TEST_P(Trade, AnOwnCentreRushesOrIsGivenUpAfterAQuestion) {
+    openTrade();
+    tapCentre(11);  // already rushing
+    EXPECT_EQ(panel().occupyLine()->text(), "AlexLv." + std::to_string(5 + (5 + 33) % 40));
+    EXPECT_FALSE(panel().button(Action::RUSH_HARVEST)->enable());
+    EXPECT_FALSE(panel().button(Action::ATTACK)->visible());
+    player.wait(1s);
+    EXPECT_EQ(panel().timeLine()->text(), "00:59:59");
+
+    player.sent();
+    player.tap("Give Up");
+    EXPECT_FALSE(panel().inShow());
+    ASSERT_TRUE(player.sees("Really want to quit this center?"));
+    player.tap(prompt()->cancelButton.get());
+    EXPECT_THAT(player.sent(), IsEmpty());
+
+    tapCentre(6);
+    ASSERT_TRUE(panel().button(Action::RUSH_HARVEST)->enable());
+    player.sent();
+    player.tap("Rush");
+    EXPECT_EQ(player.sent(), frames({{6207, "0001 0006"}}));
+    EXPECT_FALSE(panel().inShow());
+    player.wait(600ms);
+    EXPECT_TRUE(player.sees("(More revenu)"));
+
+    tapCentre(6);
+    player.sent();
+    player.tap("Give Up");
+    player.tap(prompt()->okButton.get());
+    EXPECT_EQ(player.sent(), frames({{6206, "0001 0006"}}));
+}
+
+TEST_P(Trade, DataOnTheHomeMapBringsTheFaceAndATradeBattleReturnsToIt) {
+    player.receive(gc::GC_SHOW_SILVERORE_LIST{.sceneId = 3, .title = "Quiet Centres", .page = 1, .pageCount = 1});
+    player.wait(300ms);
+    EXPECT_EQ(shownFace(), FaceType::FACE_TRADE_MAP);
+    EXPECT_TRUE(player.sees("Quiet Centres"));
+    EXPECT_THAT(player.sent(), IsEmpty());
+
+    tapCentre(1);
+    player.tap("Attack");
+    for (int step = 0; step < 100 && shownFace() != FaceType::FACE_BATTLE; ++step) player.wait(100ms);
+    ASSERT_EQ(shownFace(), FaceType::FACE_BATTLE);
+    BattleResultPanelBase* result = nullptr;
+    for (int step = 0; step < 900 && !result; ++step) {
+        player.wait(100ms);
+        const auto shown = player.all<BattleResultPanelBase>();
+        if (!shown.empty()) result = shown.back();
+    }
+    ASSERT_TRUE(result);
+    player.sent();
+    player.tap(result->confirmButton.get());
+    player.wait(800ms);
+    EXPECT_EQ(shownFace(), FaceType::FACE_TRADE_MAP);
+    EXPECT_THAT(player.sentIds(), testing::Contains(6201));
+}
+
+}  // namespace

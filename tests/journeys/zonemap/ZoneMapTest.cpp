@@ -1,0 +1,288 @@
+#include "components/Button.h"
+#include "components/TextRollComponents.h"
+#include "net/MessageType.h"
+#include "platform/ByteArray.h"
+#include "net/message/s2c/DistrictGCMessage.h"
+#include "net/message/s2c/SceneGCMessage.h"
+#include "platform/display/Bitmap.h"
+#include "platform/text/InputField.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "shell/NResponder.h"
+#include "shell/constants/BattleType.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "shell/events/TutorialEvents.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/battle/BattleResultPanel.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/links/LinkManager.h"
+#include "view/common/maps/ZoneMap.h"
+#include "view/common/maps/ZonePageNav.h"
+#include "view/common/menus/OperateManager.h"
+#include "view/zonemap/WebWorldMap.h"
+#include "view/zonemap/WebWorldMapFace.h"
+#include "view/zonemap/WorldMapFace.h"
+#include "view/zonemap/WorldMapPointInfoPanel.h"
+#include "view/zonemap/ZoneMapFace.h"
+#include "view/zonemap/ZonePointInfoPanel.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+FaceType shownFace() { return FaceManager::getInstance()->currentShowFaceType(); }
+
+Frame textFrame(int id, const std::string& text) {
+    ByteArray body;
+    body.writeString(text);
+    return {id, body};
+}
+
+CityInfoData freeLot(int pos, int bonus) { return {.isSpace = 1, .pos = pos, .incomeRate = bonus}; }
+CityInfoData heldLot(int pos, Long holder, std::string name) {
+    return {.isSpace = 0, .humanUUId = holder, .humanName = std::move(name), .photo = 2, .pos = pos};
+}
+
+class ZoneMap : public testing::TestWithParam<std::string> {
+protected:
+    ZoneMapFaceBase& face() const {
+        return *FaceManager::getInstance()->getFaceByType<ZoneMapFaceBase>(FaceType::FACE_ZONE_MAP);
+    }
+    ZonePointInfoPanelBase& lotPanel() const {
+        return *PanelManager::getInstance()->getPanelByType<ZonePointInfoPanelBase>(PanelType::PANEL_ZONE_POINT);
+    }
+    void openDistrict() {
+        tapFunction(player, MainFuncButtonType::ZONE_MAP);
+        player.wait(600ms);
+    }
+    void tapLot(int number) {
+        player.tap(face().map()->point(number));
+        player.wait(300ms);
+    }
+    bool markedOwn(int number) const { return face().map()->point(number)->ownMarked(); }
+
+    Player player = enterGame(GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, ZoneMap, bothTrees);
+
+TEST_P(ZoneMap, TheHudShowsTheOwnDistrictAndItsArrowsTurnItsPages) {
+    player.server().silence(MessageType::CG_SHOW_DISTRICT);
+    openDistrict();
+    EXPECT_EQ(shownFace(), FaceType::FACE_ZONE_MAP);
+    EXPECT_EQ(player.sent(), frames({{5001, "00000000 00000000"}}));
+    EXPECT_TRUE(player.sees("Area Map"));
+    EXPECT_TRUE(MaskLoading::inShowing());
+
+    const Long own = player.server().player.id;
+    player.receive(gc::GC_SHOW_DISTRICT{.sceneId = 7,
+                                        .name = "Old Town District",
+                                        .page = 2,
+                                        .pageCount = 3,
+                                        .lots = {freeLot(3, 25), heldLot(4, own, "Alex"), heldLot(6, Long(u64(77)), "Alex"),
+                                                 heldLot(16, Long(u64(78)), "Jordan"), freeLot(17, 1), freeLot(0, 1)}});
+    EXPECT_FALSE(MaskLoading::inShowing());
+    EXPECT_FALSE(player.sees("Area Map"));
+    EXPECT_TRUE(player.sees("Old Town District"));
+    EXPECT_TRUE(player.sees("+25%"));
+    EXPECT_TRUE(player.sees("Jordan"));
+    // The mark follows the holder's id, not the name.
+    EXPECT_TRUE(markedOwn(4));
+    EXPECT_FALSE(markedOwn(6));
+    EXPECT_EQ(face().pageNav()->currentPage(), 2);
+
+    player.tap(face().pageNav()->rightArrow());
+    EXPECT_EQ(player.sent(), frames({{5001, "00000007 00000003"}}));
+}
+
+TEST_P(ZoneMap, ALotTapOpensItsWindowWhoseButtonsWaitForTheLotsOwnData) {
+    openDistrict();
+    tapLot(1);  // a lot of another player, whose window comes with two functions
+    ASSERT_TRUE(lotPanel().inShow());
+    ASSERT_TRUE(lotPanel().button(0)->enable());
+    lotPanel().close();
+    player.sent();
+
+    player.server().silence(MessageType::CG_SHOW_DISTRICT_CITY);
+    tapLot(7);
+    EXPECT_EQ(player.sent(), frames({{5003, "00000001 00000001 00000007"}}));
+    EXPECT_TRUE(lotPanel().inShow());
+    EXPECT_TRUE(player.sees("Area Info"));
+    player.wait(6s);  // the mask gives up
+    EXPECT_FALSE(MaskLoading::inShowing());
+    EXPECT_FALSE(lotPanel().button(0)->enable());
+    player.tap(lotPanel().button(0));
+    EXPECT_THAT(player.sent(), IsEmpty());
+
+    player.receive(gc::GC_SHOW_CITY_DLG{.holderName = "",
+                                        .logo = "4",
+                                        .pos = 7,
+                                        .incomeRate = 20,
+                                        .functions = {{.title = "Seize", .typeId = 101, .index = 1, .isAvailable = 1}}});
+    EXPECT_TRUE(player.sees("Open Vacancy"));
+    EXPECT_TRUE(player.sees("One of the promising area in the city. Waiting to be developed!"));
+    EXPECT_FALSE(lotPanel().leaveWord()->editable);
+    EXPECT_FALSE(lotPanel().button(1)->visible());
+    player.tap("Seize");
+    EXPECT_EQ(player.sent(), frames({{5005, "00000001 00000001 00000007 0065"}}));
+    EXPECT_FALSE(lotPanel().inShow());
+}
+
+TEST_P(ZoneMap, TheOwnLotSavesAChangedLeaveWordOnly) {
+    openDistrict();
+    tapLot(5);
+    ASSERT_TRUE(player.sees("Welcome to my corner!"));
+    ASSERT_TRUE(lotPanel().leaveWord()->editable);
+    player.sent();
+    player.tap("Save");
+    EXPECT_THAT(player.sent(), IsEmpty());
+
+    player.fill(lotPanel().leaveWord(), "Back soon");
+    player.tap("Save");
+    EXPECT_EQ(player.sent(), std::vector<Frame>{textFrame(5006, "Back soon")});
+    EXPECT_TRUE(lotPanel().inShow());
+
+    // Without a leave word the field offers its own, and a save sends it.
+    player.receive(gc::GC_SHOW_CITY_DLG{.holderId = player.server().player.id,
+                                        .holderName = "Alex",
+                                        .pos = 5,
+                                        .functions = {{.title = "Give Up", .typeId = 104, .index = 2, .isAvailable = 1},
+                                                      {.title = "Save", .typeId = 301, .index = 1, .isAvailable = 1}}});
+    EXPECT_TRUE(player.sees("A lucky area. If you get it, you will have a good business."));
+    EXPECT_LT(lotPanel().button(0)->x(), lotPanel().button(1)->x());
+    EXPECT_EQ(lotPanel().button(0)->label(), "Save");
+    player.tap("Save");
+    EXPECT_EQ(player.sent(),
+              std::vector<Frame>{textFrame(5006, "A lucky area. If you get it, you will have a good business.")});
+}
+
+TEST_P(ZoneMap, ProtectionCountsDownAndThenFreesTheFirstFunction) {
+    openDistrict();
+    tapLot(9);  // protected for 90.5 s, its attack disabled meanwhile
+    EXPECT_TRUE(player.sees("Duration：01:30"));
+    EXPECT_FALSE(lotPanel().button(0)->enable());
+    player.wait(1s);
+    EXPECT_TRUE(player.sees("Duration：01:29"));
+    player.wait(89s);
+    EXPECT_TRUE(player.sees("Duration：00:00"));
+    EXPECT_TRUE(lotPanel().button(0)->enable());
+
+    tapLot(3);
+    player.receive(gc::GC_SHOW_CITY_DLG{.holderName = "Riley", .pos = 3, .protectionTime = 0});
+    EXPECT_TRUE(player.sees("Duration：00:00"));
+    EXPECT_FALSE(lotPanel().button(0)->visible());  // no function, no button
+}
+
+TEST_P(ZoneMap, TheLogShowsTwoLinesAndItsNamesOpenThePlayerMenu) {
+    openDistrict();
+    player.receive(gc::GC_DISTRICT_UPDATE_LOG{{"first line", "second line", "third line"}});
+    EXPECT_TRUE(player.sees("first line"));
+    EXPECT_TRUE(player.sees("second line"));
+    EXPECT_FALSE(player.sees("third line"));
+    player.receive(gc::GC_DISTRICT_UPDATE_LOG{{"newest line"}});
+    EXPECT_TRUE(player.sees("newest line"));
+    EXPECT_TRUE(player.sees("second line"));
+    EXPECT_FALSE(player.sees("first line"));
+
+    player.receive(gc::GC_DISTRICT_UPDATE_LOG{
+        {"<a href='event:20000-7d5-Jo-Anne'><u>Jo-Anne</u></a> seized a lot."}});
+    player.tap("Jo-Anne");
+    EXPECT_TRUE(player.sees("Info"));
+}
+
+TEST_P(ZoneMap, DataOnTheHomeMapBringsTheFaceAndALinkShowsTheDistrictItNames) {
+    player.receive(gc::GC_SHOW_DISTRICT{.sceneId = 7, .name = "Old Town District", .page = 2, .pageCount = 3});
+    player.wait(300ms);
+    EXPECT_EQ(shownFace(), FaceType::FACE_ZONE_MAP);
+    EXPECT_TRUE(player.sees("Old Town District"));
+    EXPECT_THAT(player.sent(), IsEmpty());
+
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    player.wait(300ms);
+    player.sent();
+    LinkManager::link("3-12-2");
+    player.wait(600ms);
+    EXPECT_EQ(shownFace(), FaceType::FACE_ZONE_MAP);
+    EXPECT_EQ(player.sent(), frames({{5001, "00000000 00000000"}, {5001, "0000000C 00000002"}}));
+    EXPECT_EQ(face().sceneId(), 12);
+    EXPECT_EQ(face().page(), 2);
+}
+
+TEST_P(ZoneMap, TheWorldMapVisitsACityAndLeadsBack) {
+    openDistrict();
+    player.sent();
+    int dataGot = 0;
+    const auto listener = make<Sprite>();
+    NResponder::add(ApplicationCMD::DATA_GOT, listener.get(), [&] { ++dataGot; });
+    player.tap(face().worldMapButton.get());
+    player.wait(800ms);
+    EXPECT_EQ(shownFace(), FaceType::FACE_WORLD_MAP);
+    EXPECT_EQ(player.sentIds(), std::vector<int>{4801});
+    EXPECT_EQ(dataGot, 1);
+
+    auto& panel = *PanelManager::getInstance()->getPanelByType<WorldMapPointInfoPanelBase>(PanelType::PANEL_WORLD_POINT);
+    if (GameConfig::isPhone()) {
+        auto& world = *player.all<WorldMapFace>().at(0);
+        // The ids run against the places, so the first row has the smallest id.
+        player.tap(world.mapList().at(0)->point(0));
+        EXPECT_EQ(player.sent(), frames({{4804, "0000006D"}}));
+        player.wait(300ms);
+        EXPECT_EQ(panel.showIndex, 6);
+        player.swipe({500, 500}, {100, 500});
+        player.wait(800ms);
+        EXPECT_EQ(player.sent(), frames({{4807, "00000002"}}));
+        EXPECT_EQ(dataGot, 2);
+    } else {
+        auto& world = *player.all<WebWorldMapFace>().at(0);
+        const auto points = world.map()->pointArr();
+        EXPECT_TRUE(player.sees("Harbour"));
+        player.tap("New Area");
+        player.wait(300ms);
+        EXPECT_EQ(player.sent(), frames({{4807, "00000002"}}));
+        EXPECT_EQ(world.currentPage(), 2);
+        EXPECT_TRUE(player.sees("Airport"));
+        EXPECT_EQ(points.at(1)->index(), 8);
+        EXPECT_EQ(points.at(1)->position(), GameConfig::isIpad() ? Point(94, 550) : Point(92, 431));
+        player.tap(world.backBtn.get());
+        player.wait(300ms);
+        EXPECT_EQ(player.sent(), frames({{4807, "00000001"}}));
+        EXPECT_EQ(dataGot, 3);
+        player.tap(points.at(0)->nameText());
+        player.wait(300ms);
+    }
+    ASSERT_TRUE(panel.inShow());
+    EXPECT_TRUE(player.sees("Open to every company."));
+    player.sent();
+    player.tap("Districts");
+    EXPECT_EQ(player.sent(), frames({{4806, GameConfig::isPhone() ? "00000006 0192" : "00000001 0192"}}));
+    player.wait(600ms);
+    EXPECT_EQ(shownFace(), FaceType::FACE_ZONE_MAP);
+
+    player.tap(face().worldMapButton.get());
+    player.wait(800ms);
+    player.tap(FaceManager::getInstance()->getFaceByType<BaseFace>(FaceType::FACE_WORLD_MAP)->backBtn.get());
+    player.wait(600ms);
+    EXPECT_EQ(shownFace(), FaceType::FACE_ZONE_MAP);
+}
+
+TEST_P(ZoneMap, ADistrictBattleReturnsToTheDistrict) {
+    openDistrict();
+    tapLot(1);
+    player.tap("Seize");
+    for (int step = 0; step < 100 && shownFace() != FaceType::FACE_BATTLE; ++step) player.wait(100ms);
+    ASSERT_EQ(shownFace(), FaceType::FACE_BATTLE);
+    BattleResultPanelBase* result = nullptr;
+    for (int step = 0; step < 900 && !result; ++step) {
+        player.wait(100ms);
+        const auto shown = player.all<BattleResultPanelBase>();
+        if (!shown.empty()) result = shown.back();
+    }
+    ASSERT_TRUE(result);
+    player.tap(result->confirmButton.get());
+    player.wait(800ms);
+    EXPECT_EQ(shownFace(), FaceType::FACE_ZONE_MAP);
+}
+
+}  // namespace
