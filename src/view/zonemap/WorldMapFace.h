@@ -30,6 +30,8 @@ public:
     void touchOnItem(Event& event) override;
     void touchOutItem(Event& event) override;
     void tapItem(Event& event) override;
+    /// A swipe over a row turns the page.
+    bool isEventTerminator() const override { return false; }
 
 private:
     void build() override;

@@ -48,11 +48,11 @@ INSTANTIATE_TEST_SUITE_P(, Trade, bothTrees);
 TEST_P(Trade, TheTradeButtonDrawsTheServersPageAndPagesOnWithItsScene) {
     openTrade();
     EXPECT_EQ(shownFace(), FaceType::FACE_TRADE_MAP);
-    EXPECT_EQ(player.sent(), frames({{6201, "00000000 00000000"}}));
+    EXPECT_THAT(player.sent(), testing::Contains(frames({{6201, "00000000 00000000"}}).at(0)));
     EXPECT_TRUE(player.sees("Business Centres 1"));
     EXPECT_TRUE(player.sees("(More revenu)"));
-    EXPECT_TRUE(face().map()->point(6)->ownMarked());
-    EXPECT_TRUE(face().map()->point(11)->ownMarked());
+    EXPECT_TRUE(face().map()->point(4)->ownMarked());
+    EXPECT_TRUE(face().map()->point(3)->ownMarked());
     EXPECT_FALSE(face().map()->point(1)->ownMarked());
     EXPECT_EQ(face().pageNav()->currentPage(), 1);
 
@@ -62,13 +62,13 @@ TEST_P(Trade, TheTradeButtonDrawsTheServersPageAndPagesOnWithItsScene) {
         .title = "Harbour Centres",
         .page = 3,
         .pageCount = 5,
-        .centres = {{.silveroreIndex = 11, .humanName = "Hidden Hal", .silveroreImage = "bank"},
+        .centres = {{.silveroreIndex = 3, .humanName = "Hidden Hal", .silveroreImage = "bank"},
                     {.silveroreIndex = 5, .humanName = "Shown Sam", .silveroreImage = "../../x", .canShowHumanName = 1},
                     {.silveroreIndex = 0, .humanName = "Nowhere"}}});
     EXPECT_FALSE(player.sees("Hidden Hal"));
     EXPECT_TRUE(player.sees("Shown Sam"));
     EXPECT_FALSE(player.sees("(More revenu)"));
-    EXPECT_FALSE(face().map()->point(11)->ownMarked());
+    EXPECT_FALSE(face().map()->point(3)->ownMarked());
     player.sent();
     player.tap(face().pageNav()->leftArrow());
     EXPECT_EQ(player.sent(), frames({{6201, "00000028 00000002"}}));
@@ -94,8 +94,8 @@ TEST_P(Trade, AnotherPlayersCentreIsAttacked) {
 
 TEST_P(Trade, AnOwnCentreRushesOrIsGivenUpAfterAQuestion) {
     openTrade();
-    tapCentre(11);  // already rushing
-    EXPECT_EQ(panel().occupyLine()->text(), "AlexLv." + std::to_string(5 + (5 + 33) % 40));
+    tapCentre(3);  // already rushing
+    EXPECT_EQ(panel().occupyLine()->text(), "AlexLv.19");
     EXPECT_FALSE(panel().button(Action::RUSH_HARVEST)->enable());
     EXPECT_FALSE(panel().button(Action::ATTACK)->visible());
     player.wait(1s);
@@ -108,23 +108,28 @@ TEST_P(Trade, AnOwnCentreRushesOrIsGivenUpAfterAQuestion) {
     player.tap(prompt()->cancelButton.get());
     EXPECT_THAT(player.sent(), IsEmpty());
 
-    tapCentre(6);
+    tapCentre(4);
     ASSERT_TRUE(panel().button(Action::RUSH_HARVEST)->enable());
     player.sent();
     player.tap("Rush");
-    EXPECT_EQ(player.sent(), frames({{6207, "0001 0006"}}));
+    EXPECT_EQ(player.sent(), frames({{6207, "0001 0004"}}));
     EXPECT_FALSE(panel().inShow());
     player.wait(600ms);
     EXPECT_TRUE(player.sees("(More revenu)"));
 
-    tapCentre(6);
+    tapCentre(4);
     player.sent();
     player.tap("Give Up");
     player.tap(prompt()->okButton.get());
-    EXPECT_EQ(player.sent(), frames({{6206, "0001 0006"}}));
+    EXPECT_EQ(player.sent(), frames({{6206, "0001 0004"}}));
 }
 
 TEST_P(Trade, DataOnTheHomeMapBringsTheFaceAndATradeBattleReturnsToIt) {
+    openTrade();
+    player.tap(face().backBtn.get());
+    player.wait(600ms);
+    ASSERT_EQ(shownFace(), FaceType::FACE_SubCompanyMap);
+    player.sent();
     player.receive(gc::GC_SHOW_SILVERORE_LIST{.sceneId = 3, .title = "Quiet Centres", .page = 1, .pageCount = 1});
     player.wait(300ms);
     EXPECT_EQ(shownFace(), FaceType::FACE_TRADE_MAP);

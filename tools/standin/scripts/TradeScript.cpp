@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int ownPage = 1, ownCentre = 6, rushingCentre = 11, pages = 4, centresAPage = 16;
+constexpr int ownPage = 1, ownCentre = 4, rushingCentre = 3, pages = 4, centresAPage = 16;
 constexpr int attack = 501, rushHarvest = 502, giveUp = 503;
 constexpr int hourMs = 3600000;
 

@@ -15,7 +15,7 @@ namespace {
 constexpr int ownScene = 1, ownPage = 1, ownLot = 5, pagesADistrict = 3, lotsAPage = 16;
 constexpr int seize = 101, attack = 102, visit = 103, giveUp = 104, saveWord = 301;
 constexpr int cityMove = 401, cityDistrict = 402;
-constexpr int protectedLot = 9, protection = 90500;  // milliseconds
+constexpr int protectedLot = 4, protection = 90500;  // milliseconds
 
 struct Name {
     const char *english, *chinese;
@@ -88,7 +88,7 @@ private:
         auto [found, made] = lots_.try_emplace(key);
         if (!made) return found->second;
         Lot& one = found->second;
-        const int seed = scene * 7 + page * 5 + lot * 3;
+        const int seed = scene * 7 + page * 5 + lot * 4;
         one.photo = 1 + seed % 10;
         one.bonus = 5 + seed % 6 * 5;
         if (scene == ownScene && page == ownPage && lot == ownLot) {
