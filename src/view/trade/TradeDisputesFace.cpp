@@ -37,7 +37,7 @@ constexpr double tabletBackHeight = 50, ipadBottomGap = 4;
 void TradeDisputesFaceBase::initFace() {
     const Look& look = look_;
     titlePlate_ = addPicture(this, look.titlePlate);
-    title_ = addLabel(this, "", {0, 0, titlePlate_->width(), titlePlate_->height()},
+    title_ = addLabel(this, "", {0, 0, titlePlate_->width(), look.titleSize * 1.4},
                       {.size = look.titleSize, .color = 0xFFFFFF, .align = Align::Center, .bold = true});
     pageNav_ = add(makePageNav());
     showBackBtn({this, &TradeDisputesFaceBase::goBack});

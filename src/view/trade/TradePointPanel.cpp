@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int outputText = 509, timeText = 510, occupyText = 511, tipText = 508;  // Output, Time, Occupy, the tip
+constexpr Color ink = 0x4A2A0A, captionInk = 0x8A4B12;
 constexpr int attackText = 94, rushText = 251, quitText = 68;                      // ATK, Popular, Quit
 
 /// An action's button, which also tells its tip while it is disabled.
@@ -40,6 +41,7 @@ const TradePointPanelBase::Look phoneLook{.background = "panel520_540Bg",
                                           .tip = {36, 326, 448, 70},
                                           .buttonsY = 430,
                                           .buttonsApart = 240,
+                                          .buttonWidth = 126,
                                           .textSize = 24};
 const TradePointPanelBase::Look tabletLook{.background = "web497_307PanelBg",
                                            .frame = "webHeadBg",
@@ -54,6 +56,7 @@ const TradePointPanelBase::Look tabletLook{.background = "web497_307PanelBg",
                                            .tip = {24, 204, 450, 36},
                                            .buttonsY = 248,
                                            .buttonsApart = 170,
+                                           .buttonWidth = 76,
                                            .textSize = 14};
 
 }  // namespace
@@ -73,22 +76,25 @@ void TradePointPanelBase::initPanel() {
                     {look.building.x + look.building.width * 0.1, look.building.y + look.building.height * 0.1});
     building_->setWidth(look.building.width * 0.8);
     building_->setHeight(look.building.height * 0.8);
-    holderName_ = addLabel(this, "", look.holder, {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center});
+    holderName_ = addLabel(this, "", look.holder, {.size = look.textSize, .color = ink, .align = Align::Center});
 
-    const Label text{.size = look.textSize, .color = 0xFFFFFF};
-    const double valueWidth = width() - look.valueX - look.captions.x / 4;
+    const Label text{.size = look.textSize, .color = ink};
+    const double valueWidth = width() - look.valueX - look.captions.y / 4;
     const auto line = [&](int caption, int row) {
         const double y = look.captions.y + look.lineStep * row;
         addLabel(this, tr(caption) + look.colon, {look.captions.x, y, look.valueX - look.captions.x, 30},
-                 {.size = look.textSize, .color = 0xFFE9A0});
+                 {.size = look.textSize, .color = captionInk});
         return addLabel(this, "", {look.valueX, y, valueWidth, 30}, text);
     };
     output_ = line(outputText, 0);  // Output
     time_ = line(timeText, 1);      // Time
     occupy_ = line(occupyText, 2);  // Occupy
+    // A long name with its level takes a second line.
+    occupy_->setWordWrap(true);
+    occupy_->setHeight(look.lineStep * 2);
     defaultTip_ = tr(tipText);      // Occupy this business center to earn gold
     tip_ = addLabel(this, defaultTip_, look.tip,
-                    {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true});
+                    {.size = look.textSize, .color = ink, .align = Align::Center, .multiline = true});
 
     const std::array<int, 3> labels{attackText, rushText, quitText};
     for (int place = 0; place < 3; ++place) {
@@ -107,7 +113,7 @@ void TradePointPanelBase::placeButtons() {
     const Look& look = look_;
     const double middle = width() / 2;
     const double step = look.buttonsApart / 2;
-    const auto centre = [&](Button& button, double x) { button.setX(x - button.width() / 2); };
+    const auto centre = [&](Button& button, double x) { button.setX(x - look.buttonWidth / 2); };
     if (buttons_[0]->visible() && !buttons_[1]->visible()) return centre(*buttons_[0], middle);
     // Before the first centre all three show.
     const bool three = buttons_[0]->visible();

@@ -25,7 +25,7 @@ public:
         Point captions;
         double lineStep, valueX;
         Rect tip;
-        double buttonsY, buttonsApart;
+        double buttonsY, buttonsApart, buttonWidth;
         int textSize;
     };
     enum Action { ATTACK = 501, RUSH_HARVEST = 502, GIVE_UP = 503 };

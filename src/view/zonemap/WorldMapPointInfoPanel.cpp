@@ -28,6 +28,7 @@ const WorldMapPointInfoPanelBase::Look phoneLook{.background = "panel520_540Bg",
                                                  .message = {40, 252, 440, 170},
                                                  .buttonsY = 446,
                                                  .buttonsApart = 240,
+                                                 .buttonWidth = 126,
                                                  .textSize = 24};
 const WorldMapPointInfoPanelBase::Look tabletLook{.background = "web497_307PanelBg",
                                                   .logoFrame = "webHeadBg",
@@ -40,6 +41,7 @@ const WorldMapPointInfoPanelBase::Look tabletLook{.background = "web497_307Panel
                                                   .message = {24, 152, 449, 72},
                                                   .buttonsY = 240,
                                                   .buttonsApart = 170,
+                                                  .buttonWidth = 76,
                                                   .textSize = 14};
 
 }  // namespace
@@ -60,9 +62,9 @@ void WorldMapPointInfoPanelBase::initPanel() {
     logo_->setWidth(look.logo.width * 0.86);
     logo_->setHeight(look.logo.height * 0.86);
     name_ = addLabel(this, tr(vacancyText), look.name,  // Open Vacancy
-                     {.size = look.textSize + 2, .color = 0xFFFFFF, .bold = true});
+                     {.size = look.textSize + 2, .color = 0x4A2A0A, .bold = true});
     condition_ = addLabel(this, "", look.condition,
-                          {.size = look.textSize, .color = 0xFFE9A0, .multiline = true});
+                          {.size = look.textSize, .color = 0x8A4B12, .multiline = true});
     addFrame(this, "promptPanelBg", look.message);
     message_ = addLabel(this, "",
                         {look.message.x + 10, look.message.y + 8, look.message.width - 20, look.message.height - 16},
@@ -96,7 +98,7 @@ void WorldMapPointInfoPanelBase::setData(const gc::GC_SHOW_CITY_SCENE_DLG& city)
         button.setLabel(function.title);
         button.setEnable(function.isAvailable == 1);
         const double centre = shown == 1 ? middle : middle + (place == 0 ? -1 : 1) * look.buttonsApart / 2;
-        button.setX(centre - button.width() / 2);
+        button.setX(centre - look.buttonWidth / 2);
     }
 }
 

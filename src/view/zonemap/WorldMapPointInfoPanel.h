@@ -22,7 +22,7 @@ public:
         std::string (*logoPath)(int);
         const char* indent;  // before the message and the condition
         Rect logo, name, condition, message;
-        double buttonsY, buttonsApart;
+        double buttonsY, buttonsApart, buttonWidth;
         int textSize;
     };
 

@@ -47,7 +47,7 @@ constexpr double bottomGap = 12, ipadBottomGap = 4, backHeight = 50;
 void ZoneMapFaceBase::initFace() {
     const Look& look = look_;
     titlePlate_ = addPicture(this, look.titlePlate);
-    title_ = addLabel(this, tr(areaMapText), {0, 0, titlePlate_->width(), titlePlate_->height()},  // Area Map
+    title_ = addLabel(this, tr(areaMapText), {0, 0, titlePlate_->width(), look.titleSize * 1.4},  // Area Map
                       {.size = look.titleSize, .color = 0xFFFFFF, .align = Align::Center, .bold = true});
     pageNav_ = add(makePageNav());
     worldMapButton = add(Button::create(tr(worldText), {this, &ZoneMapFaceBase::goWorld},  // World
@@ -152,7 +152,7 @@ void ZoneMapFace::layOut() {
     box->setHeight(boxHeight);
     const double lineHeight = (boxHeight - 16 * scaleY) / tickerLines;
     ticker_ = add(make<TextRollComponents>(RollLook{.lines = tickerLines,
-                                                    .size = int(20 * scaleX),
+                                                    .size = int(17 * scaleX),
                                                     .color = 0xFFFFFF,
                                                     .width = width / 2 - 16 * scaleX,
                                                     .height = lineHeight}),

@@ -27,6 +27,7 @@ constexpr int titleText = 55, vacancyText = 361, bonusText = 475;  // Area Info,
 constexpr int durationText = 473, promisingText = 472, luckyText = 476, costText = 474;
 constexpr int wordLength = 80;
 constexpr int secondsAnHour = 3600;
+constexpr Color panelInk = 0x4A2A0A;
 
 const ZonePointInfoPanelBase::Look phoneLook{.background = "panel520_540Bg",
                                              .headFrame = "touxiang",
@@ -41,6 +42,7 @@ const ZonePointInfoPanelBase::Look phoneLook{.background = "panel520_540Bg",
                                              .field = {52, 266, 416, 142},
                                              .buttonsY = 446,
                                              .buttonsApart = 240,
+                                             .buttonWidth = 126,
                                              .textSize = 24,
                                              .fieldSize = 22,
                                              .firstWord = 57,  // Click to edit msg
@@ -61,6 +63,7 @@ const ZonePointInfoPanelBase::Look tabletLook{.background = "web497_307PanelBg",
                                               .field = {34, 156, 429, 64},
                                               .buttonsY = 234,
                                               .buttonsApart = 170,
+                                              .buttonWidth = 76,
                                               .textSize = 14,
                                               .fieldSize = 13,
                                               .firstWord = promisingText,
@@ -93,12 +96,13 @@ void ZonePointInfoPanelBase::initPanel() {
     const auto plate = addPicture(this, look.plate, look.name.topLeft());
     plate->setWidth(look.name.width);
     plate->setHeight(look.name.height);
-    const Label text{.size = look.textSize, .color = 0xFFFFFF};
+    const Label text{.size = look.textSize, .color = panelInk};
     name_ = addLabel(this, tr(vacancyText), look.name,  // Open Vacancy
                      {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center});
     name_->setY(look.name.y + (look.name.height - name_->height()) / 2);
     bonus_ = addLabel(this, look.bonusAtFirst ? StringUtil::format(tr(bonusText), "000") : "", look.bonus, text);
     protection_ = addLabel(this, duration(0), look.protection, text);
+    for (TextField* line : {name_.get(), bonus_.get(), protection_.get()}) line->setShrinkToFit(true);
     addFrame(this, "promptPanelBg", look.message);
     field_ = add(make<InputField>(), look.field.topLeft());
     field_->setWidth(look.field.width);
@@ -172,7 +176,7 @@ void ZonePointInfoPanelBase::setData(const gc::GC_SHOW_CITY_DLG& lot, int sceneI
         button.setLabel(offered[place].title);
         button.setEnable(available_[place]);
         const double centre = shown == 1 ? middle : middle + (place == 0 ? -1 : 1) * look.buttonsApart / 2;
-        button.setX(centre - button.width() / 2);
+        button.setX(centre - look.buttonWidth / 2);
     }
 }
 

@@ -22,7 +22,7 @@ public:
     struct Look {
         const char *background, *headFrame, *plate, *buttonSkin;
         Rect head, logo, name, bonus, protection, message, field;
-        double buttonsY, buttonsApart;
+        double buttonsY, buttonsApart, buttonWidth;
         int textSize, fieldSize;
         int firstWord;      // the text id that the field shows until the first lot
         bool bonusAtFirst;  // the bonus line reads "000" until the first lot

@@ -19,6 +19,7 @@
 #include "net/message/c2s/CommercemeetingCGMessage.h"
 #include "net/message/c2s/CommercequestCGMessage.h"
 #include "net/message/c2s/CompanyCGMessage.h"
+#include "net/message/c2s/DistrictCGMessage.h"
 #include "net/message/c2s/EscortCGMessage.h"
 #include "net/message/c2s/FlowersCGMessage.h"
 #include "net/message/c2s/FortuneCGMessage.h"
@@ -31,9 +32,11 @@
 #include "net/message/c2s/PrizeCGMessage.h"
 #include "net/message/c2s/RelationCGMessage.h"
 #include "net/message/c2s/RushportCGMessage.h"
+#include "net/message/c2s/SceneCGMessage.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "net/message/c2s/SettingsCGMessage.h"
 #include "net/message/c2s/SigninCGMessage.h"
+#include "net/message/c2s/SilveroreCGMessage.h"
 #include "net/message/c2s/SiliconvalleyroadCGMessage.h"
 #include "net/message/c2s/SkyscraperCGMessage.h"
 #include "net/message/data/CommonItem.h"
@@ -314,6 +317,24 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_JIA_JI_LING_QUE, [](Player&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL(); }},
         {PANEL_GEM_EMBED, &inlayAForgedWatch},
         {PANEL_CHIP_SKILL_BOOK, [](Player&) { ChipCGMessage::CG_CHIP_ITEM_BOOK(); }},
+        {PANEL_ZONE_POINT,
+         [](Player& player) {
+             tapFunction(player, MainFuncButtonType::ZONE_MAP);
+             player.wait(600ms);
+             DistrictCGMessage::CG_SHOW_DISTRICT_CITY(1, 1, 4);
+         }},
+        {PANEL_WORLD_POINT,
+         [](Player& player) {
+             FaceManager::getInstance()->showFace(FaceType::FACE_WORLD_MAP, true, true);
+             player.wait(600ms);
+             SceneCGMessage::CG_CLICK_SCENE(113);
+         }},
+        {PANEL_TRADE_INFO,
+         [](Player& player) {
+             tapFunction(player, MainFuncButtonType::TRADEDISPUTE);
+             player.wait(600ms);
+             SilveroreCGMessage::CG_SHOW_SILVERORE_DLG(31, 1, 4);
+         }},
         {PANEL_NEWFUNCBTN,
          [](Player& player) {
              player.server().push(gc::GC_ADD_OPENED_FUNC{openedFunction(

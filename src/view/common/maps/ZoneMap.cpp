@@ -83,6 +83,8 @@ void ZoneMapBase::build() {
     background_->setBuiltInImage(look.placeholder);
     background_->setWidth(look.size.width);
     background_->setHeight(look.size.height);
+    // The tablet's pictures draw the lots where "ipad" puts them; elsewhere the picture moves with the lots.
+    if (look.ipadShift && !GameConfig::isIpad()) background_->setPosition(-ipadShift.x, -ipadShift.y);
     if (const std::string path = look.background(); !path.empty()) background_->setImagePath(path);
     area_ = add(make<Shape>(), look.areaAt);
     area_->graphics().beginFill(0, 0).drawRect(0, 0, 1, 1);

@@ -1,0 +1,70 @@
+#include "components/Button.h"
+#include "net/message/s2c/SilveroreGCMessage.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/maps/ZoneMap.h"
+#include "view/trade/TradeDisputesFace.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+const std::string longName = "Maximilian Grunewald";  // 20 characters
+
+class TradeGallery : public testing::TestWithParam<TreeAndLanguage> {
+protected:
+    void shot(const std::string& name) {
+        galleryShot(player.shotName("trade-" + name));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    }
+    TradeDisputesFaceBase& face() const {
+        return *FaceManager::getInstance()->getFaceByType<TradeDisputesFaceBase>(FaceType::FACE_TRADE_MAP);
+    }
+
+    Player player = std::apply(enterGame, GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, TradeGallery, bothTreesAndLanguages);
+
+TEST_P(TradeGallery, CentresAndTheirWindows) {
+    tapFunction(player, MainFuncButtonType::TRADEDISPUTE);
+    player.wait(1s);
+    shot("map");
+    player.tap(face().map()->point(1));
+    player.wait(1s);
+    shot("attack");
+    player.tap(PanelManager::getInstance()->getPanelByType<BasePanel>(PanelType::PANEL_TRADE_INFO)->closeBtn.get());
+    player.wait(300ms);
+    player.tap(face().map()->point(3));  // the player's own, under a rush harvest
+    player.wait(1s);
+    shot("own");
+
+    std::vector<SilveroreInfoData> centres;
+    for (int slot = 1; slot <= 16; ++slot) {
+        centres.push_back({.silveroreIndex = s16(slot),
+                           .isMine = s8(slot % 5 == 0),
+                           .isRushing = s8(slot % 3 == 0),
+                           .humanName = longName,
+                           .silveroreImage = "tower",
+                           .canShowHumanName = 1});
+    }
+    player.receive(gc::GC_SHOW_SILVERORE_LIST{
+        .sceneId = 9, .title = "Greater Silicon Valley", .page = 120, .pageCount = 9999, .centres = centres});
+    player.receive(gc::GC_SHOW_SILVERORE_DLG{
+        .sceneId = 9,
+        .page = 120,
+        .silveroreIndex = 16,
+        .output = 32000,
+        .timeLeft = 2000000000,
+        .occupierName = longName,
+        .occupierLevel = 999,
+        .icon = "tower",
+        .hint = "Occupy this business center to earn a great deal of gold every hour of the day",
+        .buttons = {{.title = "Rush", .isAvailable = 0, .desc = "Harvest twice as fast"}, {.title = "Give Up"}}});
+    player.wait(1200ms);
+    shot("long-centre");
+}
+
+}  // namespace
