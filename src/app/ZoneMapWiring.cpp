@@ -27,8 +27,7 @@ void addAnchors() {
     anchor<WorldMapFace>("WorldMapFace").member("mapList", &WorldMapFace::mapList);
     ReflectUtil::Addressable<WorldPage>("WorldPage").member("points", &WorldPage::points);
     anchor<WebWorldMap>("WebWorldMap").member("pointArr", &WebWorldMap::pointArr);
-    anchor<WorldMapPointInfoPanel>("WorldMapPointInfoPanel")
-        .member("_btnArray", &WorldMapPointInfoPanel::_btnArray);
+    anchor<WorldMapPointInfoPanel>("WorldMapPointInfoPanel").member("_btnArray", &WorldMapPointInfoPanel::_btnArray);
     anchor<WebWorldMapPointInfoPanel>("WebWorldMapPointInfoPanel")
         .member("btnArray", &WebWorldMapPointInfoPanel::btnArray);
 }
@@ -53,24 +52,24 @@ constexpr BattleReturns::Row returns[] = {
     {BattleType::ZONE, [] { BattleReturns::showFace(FaceType::FACE_ZONE_MAP); }},
 };
 
-const Feature zonemap{"zonemap",
-                      {
-                          .screens =
-                              [](const ScreenRows& add) {
-                                  add.face<ZoneMapFace, WebZoneMapFace>(FaceType::FACE_ZONE_MAP);
-                                  add.face<WorldMapFace, WebWorldMapFace>(FaceType::FACE_WORLD_MAP);
-                                  add.panel<ZonePointInfoPanel, WebZonePointInfoPanel>(PanelType::PANEL_ZONE_POINT);
-                                  add.panel<WorldMapPointInfoPanel, WebWorldMapPointInfoPanel>(
-                                      PanelType::PANEL_WORLD_POINT);
-                              },
-                          .anchors = &addAnchors,
-                          .messages =
-                              [](const MessageRows& add) {
-                                  add.family<DistrictGCMessage, DistrictHandler>();
-                                  add.family<SceneGCMessage, SceneHandler>();
-                              },
-                          .links = links,
-                          .battleReturns = returns,
-                      }};
+const Feature zonemap{
+    "zonemap",
+    {
+        .screens =
+            [](const ScreenRows& add) {
+                add.face<ZoneMapFace, WebZoneMapFace>(FaceType::FACE_ZONE_MAP);
+                add.face<WorldMapFace, WebWorldMapFace>(FaceType::FACE_WORLD_MAP);
+                add.panel<ZonePointInfoPanel, WebZonePointInfoPanel>(PanelType::PANEL_ZONE_POINT);
+                add.panel<WorldMapPointInfoPanel, WebWorldMapPointInfoPanel>(PanelType::PANEL_WORLD_POINT);
+            },
+        .anchors = &addAnchors,
+        .messages =
+            [](const MessageRows& add) {
+                add.family<DistrictGCMessage, DistrictHandler>();
+                add.family<SceneGCMessage, SceneHandler>();
+            },
+        .links = links,
+        .battleReturns = returns,
+    }};
 
 }  // namespace

@@ -27,7 +27,8 @@ inline constexpr BusEvent<int> CHUANG_GUAN_MAIN_SCENE{"ApplicationCMD_chuang_gua
 inline constexpr BusEvent<std::vector<MissionStageInfoAddFuncData>> JING_YING_TUITU_MAP_NEW_FUNCTION_OPEN{
     "ApplicationCMD_Jing_Ying_TuituMapNewFunctionOpen"};
 /// A page of the world map after the first.
-inline constexpr BusEvent<gc::GC_SHOW_SCENE_LIST_PAGEING> SEC_WORLD_MAP_LIST_INFO{"ApplicationCMD_sec_world_map_list_info"};
+inline constexpr BusEvent<gc::GC_SHOW_SCENE_LIST_PAGEING> SEC_WORLD_MAP_LIST_INFO{
+    "ApplicationCMD_sec_world_map_list_info"};
 /// A business centre in detail.
 inline constexpr BusEvent<gc::GC_SHOW_SILVERORE_DLG> TRADE_MAP_CITY_INFO{"ApplicationCMD_trade_map_city_info"};
 /// A page of the trade map.

@@ -74,7 +74,8 @@ void TradeDisputesFaceBase::pageArrived(const gc::GC_SHOW_SILVERORE_LIST& page) 
 }
 
 void TradeDisputesFaceBase::centreArrived(const gc::GC_SHOW_SILVERORE_DLG& centre) {
-    if (const auto panel = PanelManager::getInstance()->getPanelByType<TradePointPanelBase>(PanelType::PANEL_TRADE_INFO)) {
+    if (const auto panel =
+            PanelManager::getInstance()->getPanelByType<TradePointPanelBase>(PanelType::PANEL_TRADE_INFO)) {
         panel->setData(centre);
         PanelManager::getInstance()->showPanel(PanelType::PANEL_TRADE_INFO);
     }

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int outputText = 509, timeText = 510, occupyText = 511, tipText = 508;  // Output, Time, Occupy, the tip
 constexpr Color ink = 0x4A2A0A, captionInk = 0x8A4B12;
-constexpr int attackText = 94, rushText = 251, quitText = 68;                      // ATK, Popular, Quit
+constexpr int attackText = 94, rushText = 251, quitText = 68;  // ATK, Popular, Quit
 
 /// An action's button, which also tells its tip while it is disabled.
 class FunctionItem final : public Button {
@@ -92,7 +92,7 @@ void TradePointPanelBase::initPanel() {
     // A long name with its level takes a second line.
     occupy_->setWordWrap(true);
     occupy_->setHeight(look.lineStep * 2);
-    defaultTip_ = tr(tipText);      // Occupy this business center to earn gold
+    defaultTip_ = tr(tipText);  // Occupy this business center to earn gold
     tip_ = addLabel(this, defaultTip_, look.tip,
                     {.size = look.textSize, .color = ink, .align = Align::Center, .multiline = true});
 
@@ -172,17 +172,13 @@ void TradePointPanelBase::pointAt(Action action, bool over) {
 
 void TradePointPanelBase::act(Action action) {
     switch (action) {
-    case ATTACK:
-        SilveroreCGMessage::CG_SILVERORE_OCCUPY(s16(page_), s16(slot_));
-        return close();
-    case RUSH_HARVEST:
-        SilveroreCGMessage::CG_SILVERORE_RUSH_HARVEST(s16(page_), s16(slot_));
-        return close();
-    case GIVE_UP: {
-        const int page = page_, slot = slot_;
-        close();  // closing a window also closes its prompt, so the question comes after
-        if (const auto prompt = InfoSurePanelBase::open()) prompt->askGiveUpCenter(page, slot);
-        return;
-    }
+        case ATTACK: SilveroreCGMessage::CG_SILVERORE_OCCUPY(s16(page_), s16(slot_)); return close();
+        case RUSH_HARVEST: SilveroreCGMessage::CG_SILVERORE_RUSH_HARVEST(s16(page_), s16(slot_)); return close();
+        case GIVE_UP: {
+            const int page = page_, slot = slot_;
+            close();  // closing a window also closes its prompt, so the question comes after
+            if (const auto prompt = InfoSurePanelBase::open()) prompt->askGiveUpCenter(page, slot);
+            return;
+        }
     }
 }

@@ -85,8 +85,7 @@ void WorldMapFace::initFace() {
     GameConfig::resetRect(this);
     showFaceUpDown();
     using namespace ApplicationCMD;
-    NResponder::add(WORLD_MAP_LIST_INFO, this,
-                    [this](const gc::GC_SHOW_SCENE_LIST& list) { setData(list.cities, 1); });
+    NResponder::add(WORLD_MAP_LIST_INFO, this, [this](const gc::GC_SHOW_SCENE_LIST& list) { setData(list.cities, 1); });
     NResponder::add(SEC_WORLD_MAP_LIST_INFO, this,
                     [this](const gc::GC_SHOW_SCENE_LIST_PAGEING& list) { setData(list.cities, list.page); });
     NResponder::add(WORLD_MAP_POINT_INFO, this, &WorldMapFace::pointArrived);

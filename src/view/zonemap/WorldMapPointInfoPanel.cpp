@@ -63,16 +63,15 @@ void WorldMapPointInfoPanelBase::initPanel() {
     logo_->setHeight(look.logo.height * 0.86);
     name_ = addLabel(this, tr(vacancyText), look.name,  // Open Vacancy
                      {.size = look.textSize + 2, .color = 0x4A2A0A, .bold = true});
-    condition_ = addLabel(this, "", look.condition,
-                          {.size = look.textSize, .color = 0x8A4B12, .multiline = true});
+    condition_ = addLabel(this, "", look.condition, {.size = look.textSize, .color = 0x8A4B12, .multiline = true});
     addFrame(this, "promptPanelBg", look.message);
-    message_ = addLabel(this, "",
-                        {look.message.x + 10, look.message.y + 8, look.message.width - 20, look.message.height - 16},
-                        {.size = look.textSize, .color = 0xFFFFFF, .multiline = true});
+    message_ =
+        addLabel(this, "", {look.message.x + 10, look.message.y + 8, look.message.width - 20, look.message.height - 16},
+                 {.size = look.textSize, .color = 0xFFFFFF, .multiline = true});
     for (int place = 0; place < 2; ++place) {
-        buttons_[place] = add(Button::create("", {this, [this, place] { tapped(place); }},
-                                             {.skin = look.buttonSkin, .index = place}),
-                              {0, look.buttonsY});
+        buttons_[place] =
+            add(Button::create("", {this, [this, place] { tapped(place); }}, {.skin = look.buttonSkin, .index = place}),
+                {0, look.buttonsY});
         buttons_[place]->setVisible(false);
     }
 }

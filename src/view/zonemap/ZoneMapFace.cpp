@@ -141,7 +141,8 @@ void ZoneMapFace::layOut() {
     addChild(pageNav_);  // above the bar
     addChild(worldMapButton);
     addChild(backBtn);
-    pageNav_->setPosition((width - pageNav_->width() * scaleX) / 2, top + (barHeight * scaleY - pageNav_->height() * scaleY) / 2);
+    pageNav_->setPosition((width - pageNav_->width() * scaleX) / 2,
+                          top + (barHeight * scaleY - pageNav_->height() * scaleY) / 2);
     worldMapButton->setPosition(pageNav_->x() + pageNav_->width() * scaleX + 20 * scaleX,
                                 top + (barHeight * scaleY - worldMapButton->height() * scaleY) / 2);
     backBtn->setPosition(6 * scaleX, top + 6 * scaleY);

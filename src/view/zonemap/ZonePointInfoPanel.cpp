@@ -113,9 +113,9 @@ void ZonePointInfoPanelBase::initPanel() {
     field_->editable = false;
     field_->setText(tr(look.firstWord));
     for (int place = 0; place < 2; ++place) {
-        buttons_[place] = add(Button::create("", {this, [this, place] { tapped(place); }},
-                                             {.skin = look.buttonSkin, .index = place}),
-                              {0, look.buttonsY});
+        buttons_[place] =
+            add(Button::create("", {this, [this, place] { tapped(place); }}, {.skin = look.buttonSkin, .index = place}),
+                {0, look.buttonsY});
         buttons_[place]->setVisible(false);
     }
     if (look.hint) {
@@ -139,7 +139,7 @@ void ZonePointInfoPanelBase::setData(const gc::GC_SHOW_CITY_DLG& lot, int sceneI
     page_ = page;
     lot_ = lot.pos;
     const bool vacant = lot.holderName.empty();
-    name_->setText(vacant ? tr(vacancyText) : lot.holderName);  // Open Vacancy
+    name_->setText(vacant ? tr(vacancyText) : lot.holderName);           // Open Vacancy
     bonus_->setText(StringUtil::format(tr(bonusText), lot.incomeRate));  // Rev. bonus:{0}%
     storedWord_ = lot.leaveWord;
     const auto& human = PlayerDataLocator::getInstance()->humanInfo;

@@ -11,8 +11,8 @@
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/maps/ZoneMap.h"
-#include "view/common/prompts/InfoSurePanel.h"
 #include "view/common/maps/ZonePageNav.h"
+#include "view/common/prompts/InfoSurePanel.h"
 #include "view/trade/TradeDisputesFace.h"
 #include "view/trade/TradePointPanel.h"
 

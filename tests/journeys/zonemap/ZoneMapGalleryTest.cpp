@@ -53,22 +53,24 @@ TEST_P(ZoneMapGallery, DistrictsLotsAndTheWorld) {
     // Long names, a large bonus and many pages.
     std::vector<CityInfoData> lots;
     for (int pos = 1; pos <= 16; ++pos) {
-        lots.push_back(pos % 2 ? CityInfoData{.isSpace = 1, .pos = pos, .incomeRate = 1234567890}
-                               : CityInfoData{.humanUUId = Long(u64(900 + pos)), .humanName = longName, .photo = pos % 10 + 1,
-                                              .pos = pos});
+        lots.push_back(
+            pos % 2 ? CityInfoData{.isSpace = 1, .pos = pos, .incomeRate = 1234567890}
+                    : CityInfoData{
+                          .humanUUId = Long(u64(900 + pos)), .humanName = longName, .photo = pos % 10 + 1, .pos = pos});
     }
     player.receive(gc::GC_SHOW_DISTRICT{
         .sceneId = 9, .name = "Greater Silicon Valley", .page = 120, .pageCount = 9999, .lots = lots});
-    player.receive(gc::GC_DISTRICT_UPDATE_LOG{{longName + " seized a lot in the Greater Silicon Valley District.",
-                                               longName + " gave up a lot."}});
-    player.receive(gc::GC_SHOW_CITY_DLG{.holderName = longName,
-                                        .logo = "3",
-                                        .leaveWord = std::string(80, 'W'),
-                                        .pos = 2,
-                                        .protectionTime = 3599000,
-                                        .incomeRate = 1234567890,
-                                        .functions = {{.title = "Seize", .typeId = 102, .index = 1, .isAvailable = 1},
-                                                      {.title = "Visit", .typeId = 103, .index = 2, .isAvailable = 1}}});
+    player.receive(gc::GC_DISTRICT_UPDATE_LOG{
+        {longName + " seized a lot in the Greater Silicon Valley District.", longName + " gave up a lot."}});
+    player.receive(
+        gc::GC_SHOW_CITY_DLG{.holderName = longName,
+                             .logo = "3",
+                             .leaveWord = std::string(80, 'W'),
+                             .pos = 2,
+                             .protectionTime = 3599000,
+                             .incomeRate = 1234567890,
+                             .functions = {{.title = "Seize", .typeId = 102, .index = 1, .isAvailable = 1},
+                                           {.title = "Visit", .typeId = 103, .index = 2, .isAvailable = 1}}});
     player.wait(1s);
     shot("long-lot");
     closeWindow(PanelType::PANEL_ZONE_POINT);

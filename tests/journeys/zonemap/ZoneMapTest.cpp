@@ -1,9 +1,9 @@
 #include "components/Button.h"
 #include "components/TextRollComponents.h"
 #include "net/MessageType.h"
-#include "platform/ByteArray.h"
 #include "net/message/s2c/DistrictGCMessage.h"
 #include "net/message/s2c/SceneGCMessage.h"
+#include "platform/ByteArray.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/InputField.h"
 #include "platform/text/TextField.h"
@@ -77,12 +77,13 @@ TEST_P(ZoneMap, TheHudShowsTheOwnDistrictAndItsArrowsTurnItsPages) {
     EXPECT_TRUE(MaskLoading::inShowing());
 
     const Long own = player.server().player.id;
-    player.receive(gc::GC_SHOW_DISTRICT{.sceneId = 7,
-                                        .name = "Old Town District",
-                                        .page = 2,
-                                        .pageCount = 3,
-                                        .lots = {freeLot(3, 25), heldLot(4, own, "Alex"), heldLot(6, Long(u64(77)), "Alex"),
-                                                 heldLot(1, Long(u64(78)), "Jordan"), freeLot(17, 1), freeLot(0, 1)}});
+    player.receive(
+        gc::GC_SHOW_DISTRICT{.sceneId = 7,
+                             .name = "Old Town District",
+                             .page = 2,
+                             .pageCount = 3,
+                             .lots = {freeLot(3, 25), heldLot(4, own, "Alex"), heldLot(6, Long(u64(77)), "Alex"),
+                                      heldLot(1, Long(u64(78)), "Jordan"), freeLot(17, 1), freeLot(0, 1)}});
     EXPECT_FALSE(MaskLoading::inShowing());
     EXPECT_FALSE(player.sees("Area Map"));
     EXPECT_TRUE(player.sees("Old Town District"));
@@ -116,11 +117,12 @@ TEST_P(ZoneMap, ALotTapOpensItsWindowWhoseButtonsWaitForTheLotsOwnData) {
     player.tap(lotPanel().button(0));
     EXPECT_THAT(player.sent(), IsEmpty());
 
-    player.receive(gc::GC_SHOW_CITY_DLG{.holderName = "",
-                                        .logo = "4",
-                                        .pos = 7,
-                                        .incomeRate = 20,
-                                        .functions = {{.title = "Seize", .typeId = 101, .index = 1, .isAvailable = 1}}});
+    player.receive(
+        gc::GC_SHOW_CITY_DLG{.holderName = "",
+                             .logo = "4",
+                             .pos = 7,
+                             .incomeRate = 20,
+                             .functions = {{.title = "Seize", .typeId = 101, .index = 1, .isAvailable = 1}}});
     EXPECT_TRUE(player.sees("Open Vacancy"));
     EXPECT_TRUE(player.sees("One of the promising area in the city. Waiting to be developed!"));
     EXPECT_FALSE(lotPanel().leaveWord()->editable);
@@ -187,8 +189,7 @@ TEST_P(ZoneMap, TheLogShowsTwoLinesAndItsNamesOpenThePlayerMenu) {
     EXPECT_TRUE(player.sees("second line"));
     EXPECT_FALSE(player.sees("first line"));
 
-    player.receive(gc::GC_DISTRICT_UPDATE_LOG{
-        {"<a href='event:20000-7d5-Jo-Anne'><u>Jo-Anne</u></a> seized a lot."}});
+    player.receive(gc::GC_DISTRICT_UPDATE_LOG{{"<a href='event:20000-7d5-Jo-Anne'><u>Jo-Anne</u></a> seized a lot."}});
     player.tap("Jo-Anne");
     EXPECT_TRUE(player.sees("Info"));
 }
@@ -228,7 +229,8 @@ TEST_P(ZoneMap, TheWorldMapVisitsACityAndLeadsBack) {
     EXPECT_EQ(player.sentIds(), std::vector<int>{4801});
     EXPECT_EQ(dataGot, 1);
 
-    auto& panel = *PanelManager::getInstance()->getPanelByType<WorldMapPointInfoPanelBase>(PanelType::PANEL_WORLD_POINT);
+    auto& panel =
+        *PanelManager::getInstance()->getPanelByType<WorldMapPointInfoPanelBase>(PanelType::PANEL_WORLD_POINT);
     if (GameConfig::isPhone()) {
         auto& world = *player.all<WorldMapFace>().at(0);
         player.swipe({500, 500}, {100, 500});

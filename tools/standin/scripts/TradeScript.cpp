@@ -16,7 +16,7 @@ constexpr int hourMs = 3600000;
 struct Name {
     const char *english, *chinese;
 };
-constexpr Name holders[] = {{"Jordan", "乔丹"}, {"Morgan", "摩根"}, {"Riley", "莱利"}, {"Casey", "凯西"},
+constexpr Name holders[] = {{"Jordan", "乔丹"}, {"Morgan", "摩根"}, {"Riley", "莱利"},  {"Casey", "凯西"},
                             {"Taylor", "泰勒"}, {"Quinn", "奎因"},  {"Avery", "艾弗里"}};
 constexpr const char* buildings[] = {"bank", "mall", "tower", "hotel", "plaza", "exchange"};
 
@@ -120,7 +120,8 @@ private:
                                       .desc = server.text(tipEnglish, tipChinese)});
         };
         if (one.mine) {
-            function("Rush", "抢收", "Harvest twice as fast for an hour", "一小时内收获翻倍", rushHarvest, !one.rushing);
+            function("Rush", "抢收", "Harvest twice as fast for an hour", "一小时内收获翻倍", rushHarvest,
+                     !one.rushing);
             function("Give Up", "放弃", "Leave this centre to others", "将此中心让给他人", giveUp, true);
         } else {
             function("Attack", "攻击", "Fight the holder for this centre", "与占领者争夺此中心", attack, true);

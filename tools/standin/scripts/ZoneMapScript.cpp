@@ -20,13 +20,12 @@ constexpr int protectedLot = 4, protection = 90500;  // milliseconds
 struct Name {
     const char *english, *chinese;
 };
-constexpr Name cities[] = {{"Harbour", "港湾"},      {"Old Town", "老城"},   {"Riverside", "河畔"},
-                           {"Hilltop", "山顶"},      {"Market", "市场"},     {"Garden", "花园"},
-                           {"Station", "车站"},      {"Bay", "海湾"},        {"Bridge", "大桥"},
-                           {"Airport", "机场"},      {"Tower", "塔楼"},      {"Lakeside", "湖畔"},
-                           {"Silicon Hill", "硅山"}, {"Goldport", "金港"},   {"Canal", "运河"},
-                           {"Summit", "峰顶"},       {"Lighthouse", "灯塔"}, {"Palace", "宫殿"}};
-constexpr Name holders[] = {{"Jordan", "乔丹"}, {"Morgan", "摩根"}, {"Riley", "莱利"}, {"Casey", "凯西"},
+constexpr Name cities[] = {{"Harbour", "港湾"},      {"Old Town", "老城"}, {"Riverside", "河畔"}, {"Hilltop", "山顶"},
+                           {"Market", "市场"},       {"Garden", "花园"},   {"Station", "车站"},   {"Bay", "海湾"},
+                           {"Bridge", "大桥"},       {"Airport", "机场"},  {"Tower", "塔楼"},     {"Lakeside", "湖畔"},
+                           {"Silicon Hill", "硅山"}, {"Goldport", "金港"}, {"Canal", "运河"},     {"Summit", "峰顶"},
+                           {"Lighthouse", "灯塔"},   {"Palace", "宫殿"}};
+constexpr Name holders[] = {{"Jordan", "乔丹"}, {"Morgan", "摩根"}, {"Riley", "莱利"},  {"Casey", "凯西"},
                             {"Taylor", "泰勒"}, {"Quinn", "奎因"},  {"Avery", "艾弗里"}};
 
 /// The districts of the world's cities, each of three pages of 16 lots: some free, some held by others, one the
@@ -126,10 +125,10 @@ private:
         server.push(district);
         if (!logged_) {
             logged_ = true;
-            pushLog({link(2003, name(holders[2])) + server.text(" seized a lot in the Harbour District.",
-                                                                 "在港湾区抢占了一块地。"),
-                     link(2005, name(holders[4])) + server.text(" doubled the bonus of the Old Town.",
-                                                                 "让老城的收入加成翻了一倍。")});
+            pushLog({link(2003, name(holders[2])) +
+                         server.text(" seized a lot in the Harbour District.", "在港湾区抢占了一块地。"),
+                     link(2005, name(holders[4])) +
+                         server.text(" doubled the bonus of the Old Town.", "让老城的收入加成翻了一倍。")});
         }
     }
 
@@ -155,9 +154,10 @@ private:
         window.incomeRate = lot.bonus;
         window.protectionTime = number == protectedLot ? protection : 0;
         const auto function = [&](const char* english, const char* chinese, int type, int index, bool open) {
-            window.functions.push_back(
-                {.title = server.text(english, chinese), .typeId = s16(type), .index = s16(index),
-                 .isAvailable = open ? 1 : 0});
+            window.functions.push_back({.title = server.text(english, chinese),
+                                        .typeId = s16(type),
+                                        .index = s16(index),
+                                        .isAvailable = open ? 1 : 0});
         };
         if (lot.free) {
             function("Seize", "抢占", seize, 1, true);
@@ -209,13 +209,14 @@ private:
         gc::GC_SHOW_CITY_SCENE_DLG city;
         city.sceneId = index;
         city.cityName = name(cities[index - 1]);
-        city.description =
-            server.text("Traders from every land meet in its markets.", "各地商人在这里的集市相聚。");
+        city.description = server.text("Traders from every land meet in its markets.", "各地商人在这里的集市相聚。");
         city.moveCondition = server.text("Open to every company.", "所有公司均可进入。");
-        city.functions.push_back({.title = server.text("Districts", "商区"), .typeId = s16(cityDistrict), .index = 1,
-                                  .isAvailable = 1});
+        city.functions.push_back(
+            {.title = server.text("Districts", "商区"), .typeId = s16(cityDistrict), .index = 1, .isAvailable = 1});
         if (index % 3 != 0) {
-            city.functions.push_back({.title = server.text("Move Here", "迁入"), .typeId = s16(cityMove), .index = 2,
+            city.functions.push_back({.title = server.text("Move Here", "迁入"),
+                                      .typeId = s16(cityMove),
+                                      .index = 2,
                                       .isAvailable = index == 1 ? 0 : 1});
         }
         server.push(city);

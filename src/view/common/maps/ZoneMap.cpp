@@ -84,12 +84,12 @@ void ZoneMapBase::build() {
     background_->setWidth(look.size.width);
     background_->setHeight(look.size.height);
     // The tablet's pictures draw the lots where "ipad" puts them; elsewhere the picture moves with the lots.
-    if (look.ipadShift && !GameConfig::isIpad()) background_->setPosition(-ipadShift.x, -ipadShift.y);
+    const Point shift = shiftOf(look);
+    if (look.ipadShift) background_->setPosition(shift.x - ipadShift.x, shift.y - ipadShift.y);
     if (const std::string path = look.background(); !path.empty()) background_->setImagePath(path);
     area_ = add(make<Shape>(), look.areaAt);
     area_->graphics().beginFill(0, 0).drawRect(0, 0, 1, 1);
 
-    const Point shift = look.ipadShift && GameConfig::isIpad() ? ipadShift : Point{};
     points_.resize(lots);
     for (int slot = 1; slot <= lots; ++slot) {
         const int number = look.bySlot ? slot : slotOrder[slot - 1];
@@ -98,6 +98,8 @@ void ZoneMapBase::build() {
                                   {anchor.x + shift.x, anchor.y + shift.y});
     }
 }
+
+Point ZoneMapBase::shiftOf(const Look& look) { return look.ipadShift && GameConfig::isIpad() ? ipadShift : Point{}; }
 
 ZonePoint* ZoneMapBase::point(int number) const {
     return number >= 1 && number <= lots ? points_[number - 1].get() : nullptr;

@@ -26,13 +26,13 @@ public:
 
     struct Look {
         Size size;
-        const char* placeholder;     // a built-in picture until the background has come
+        const char* placeholder;      // a built-in picture until the background has come
         std::string (*background)();  // its path; empty for none
         const ZonePoint::Look* point;
         const std::array<Point, lots>* anchors;
-        bool bySlot;                 // lot k at the anchor of slot k, rather than at its own
-        bool ipadShift;              // the anchors move by (12, 84) on "ipad"
-        bool centres;                // the trade map's centres, rather than a district's lots
+        bool bySlot;     // lot k at the anchor of slot k, rather than at its own
+        bool ipadShift;  // the anchors move by (12, 84) on "ipad"
+        bool centres;    // the trade map's centres, rather than a district's lots
         Point areaAt;
     };
 
@@ -48,7 +48,8 @@ protected:
     explicit ZoneMapBase(const Look& look) : look_(look) {}
     ZoneMapBase(Look&&) = delete;
     void build() override;
-    virtual void placeArea() {}
+    /// How far the lots move on the running platform.
+    static Point shiftOf(const Look& look);
 
     const Look& look_;
     Ref<GameImage> background_;

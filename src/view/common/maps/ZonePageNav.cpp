@@ -4,10 +4,10 @@
 
 #include "components/InputText.h"
 #include "lang/Texts.h"
+#include "platform/Numbers.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "resource/EmbedResource.h"
-#include "platform/Numbers.h"
 #include "view/common/Labels.h"
 
 namespace {
@@ -23,8 +23,8 @@ void ZonePageNav::build() {
     ground_ = add(make<Bitmap>(EmbedResource::getEmbedResource("zonePageBg")));
     leftBtn_ = add(makeArrow(LEFT, {.skin = "zonePageLeft"}), {8, 6});
     rightBtn_ = add(makeArrow(RIGHT, {.skin = "zonePageRight"}), {8 + phoneArrowsApart, 6});
-    pageField_ = addLabel(this, "1", {60, 14, 96, 40}, {.size = 30, .color = 0xFFFFFF, .align = Align::Center,
-                                                         .bold = true});
+    pageField_ =
+        addLabel(this, "1", {60, 14, 96, 40}, {.size = 30, .color = 0xFFFFFF, .align = Align::Center, .bold = true});
 }
 
 void WebZonePageNav::build() {

@@ -96,7 +96,10 @@ void ZonePoint::setData(const CityInfoData& lot) {
         if (!vacancy_) {
             vacancy_ = add(make<Bitmap>(EmbedResource::getEmbedResource(look.vacancy)), look.vacancyAt);
             bonus_ = addLabel(this, "", look.bonusBox,
-                              {.size = look.bonusSize, .color = bonusGreen, .align = Align::Center, .bold = true,
+                              {.size = look.bonusSize,
+                               .color = bonusGreen,
+                               .align = Align::Center,
+                               .bold = true,
                                .outline = 0x0A3A00});
         }
         vacancy_->setVisible(true);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/display/Sprite.h"
 #include "platform/Geometry.h"
+#include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
 
 class Bitmap;
@@ -16,16 +16,16 @@ struct SilveroreInfoData;
 class ZonePoint final : public Sprite, public IComponentTouch, public IMouseOver, public IMouseOut {
 public:
     struct Look {
-        Rect hit;               // the area that takes taps, from the anchor
-        Point building;         // the corner of the building that the anchor fixes
-        bool fromBottomRight;   // else from the top left
+        Rect hit;              // the area that takes taps, from the anchor
+        Point building;        // the corner of the building that the anchor fixes
+        bool fromBottomRight;  // else from the top left
         const char *plate, *vacancy, *ownMark;
-        Rect plateBox;          // the plate is stretched to its width
+        Rect plateBox;  // the plate is stretched to its width
         Point vacancyAt, ownMarkAt;
-        Size ownMarkSize;       // 0 keeps the picture's own
+        Size ownMarkSize;  // 0 keeps the picture's own
         Rect bonusBox, rushBox;
         int nameSize, bonusSize;
-        bool brightOnTouch;     // else on the mouse
+        bool brightOnTouch;  // else on the mouse
         static const Look phoneLot, phoneCentre, tabletLot, tabletCentre;
     };
 
