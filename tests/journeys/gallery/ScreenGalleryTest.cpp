@@ -319,7 +319,8 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_CHIP_SKILL_BOOK, [](Player&) { ChipCGMessage::CG_CHIP_ITEM_BOOK(); }},
         {PANEL_ZONE_POINT,
          [](Player& player) {
-             tapFunction(player, MainFuncButtonType::ZONE_MAP);
+             openFunction(player, MainFuncButtonType::ZONE_MAP);
+    tapFunction(player, MainFuncButtonType::ZONE_MAP);
              player.wait(600ms);
              DistrictCGMessage::CG_SHOW_DISTRICT_CITY(1, 1, 4);
          }},
@@ -331,7 +332,8 @@ const std::map<PanelType, Route>& panelRoutes() {
          }},
         {PANEL_TRADE_INFO,
          [](Player& player) {
-             tapFunction(player, MainFuncButtonType::TRADEDISPUTE);
+             openFunction(player, MainFuncButtonType::TRADEDISPUTE);
+    tapFunction(player, MainFuncButtonType::TRADEDISPUTE);
              player.wait(600ms);
              SilveroreCGMessage::CG_SHOW_SILVERORE_DLG(31, 1, 4);
          }},

@@ -29,6 +29,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, TradeGallery, bothTreesAndLanguages);
 
 TEST_P(TradeGallery, CentresAndTheirWindows) {
+    openFunction(player, MainFuncButtonType::TRADEDISPUTE);
     tapFunction(player, MainFuncButtonType::TRADEDISPUTE);
     player.wait(1s);
     shot("map");

@@ -32,7 +32,8 @@ protected:
         return *PanelManager::getInstance()->getPanelByType<TradePointPanelBase>(PanelType::PANEL_TRADE_INFO);
     }
     void openTrade() {
-        tapFunction(player, MainFuncButtonType::TRADEDISPUTE);
+        openFunction(player, MainFuncButtonType::TRADEDISPUTE);
+    tapFunction(player, MainFuncButtonType::TRADEDISPUTE);
         player.wait(600ms);
     }
     InfoSurePanelBase* prompt() const { return player.all<InfoSurePanelBase>().at(0); }

@@ -39,6 +39,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, ZoneMapGallery, bothTreesAndLanguages);
 
 TEST_P(ZoneMapGallery, DistrictsLotsAndTheWorld) {
+    openFunction(player, MainFuncButtonType::ZONE_MAP);
     tapFunction(player, MainFuncButtonType::ZONE_MAP);
     player.wait(1s);
     shot("district");

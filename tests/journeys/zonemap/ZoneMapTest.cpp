@@ -55,7 +55,8 @@ protected:
         return *PanelManager::getInstance()->getPanelByType<ZonePointInfoPanelBase>(PanelType::PANEL_ZONE_POINT);
     }
     void openDistrict() {
-        tapFunction(player, MainFuncButtonType::ZONE_MAP);
+        openFunction(player, MainFuncButtonType::ZONE_MAP);
+    tapFunction(player, MainFuncButtonType::ZONE_MAP);
         player.wait(600ms);
     }
     void tapLot(int number) {

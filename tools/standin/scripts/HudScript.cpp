@@ -19,7 +19,7 @@ constexpr int lowerFunctions[] = {SHANGHUI,      FRIEND, SHANGHUN,       BUZHEN,
 // With more than eight, the phone's open bar takes a third row and covers the company's building; with more than
 // seven, the tablet's row has no room for a third present, which falls under the ticker. The cars and the chips end
 // the bar, at the numbers that their buttons always have.
-constexpr int upperFunctions[] = {MISSION_MAP, JINGJICHANG, HUHANG, MYSTICAL_SHOP, ZONE_MAP, TRADEDISPUTE};
+constexpr int upperFunctions[] = {MISSION_MAP, JINGJICHANG, HUHANG, MYSTICAL_SHOP};
 constexpr std::pair<int, int> numberedFunctions[] = {{RIDE, 51}, {RIDE_GAI_ZHUANG, 52}, {CHIP_INFO, 56}};
 // The second role of the account with two plays the events and the climbing modes in their place.
 constexpr int laterUpperFunctions[] = {ACTIVITY,         COMMERCE_ACTIVITY, ACTIVITY_1111, JEWEL_UNION,
