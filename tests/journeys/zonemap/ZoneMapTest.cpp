@@ -56,7 +56,7 @@ protected:
     }
     void openDistrict() {
         openFunction(player, MainFuncButtonType::ZONE_MAP);
-    tapFunction(player, MainFuncButtonType::ZONE_MAP);
+        tapFunction(player, MainFuncButtonType::ZONE_MAP);
         player.wait(600ms);
     }
     void tapLot(int number) {
@@ -274,6 +274,31 @@ TEST_P(ZoneMap, TheWorldMapVisitsACityAndLeadsBack) {
     player.tap(FaceManager::getInstance()->getFaceByType<BaseFace>(FaceType::FACE_WORLD_MAP)->backBtn.get());
     player.wait(600ms);
     EXPECT_EQ(shownFace(), FaceType::FACE_ZONE_MAP);
+}
+
+TEST_P(ZoneMap, AWorldPageHoldsSixCitiesAndNoPageBeyondTheThird) {
+    openDistrict();
+    player.tap(face().worldMapButton.get());
+    player.wait(800ms);
+    const auto listener = make<Sprite>();
+    int dataGot = 0;
+    NResponder::add(ApplicationCMD::DATA_GOT, listener.get(), [&] { ++dataGot; });
+    std::vector<SceneInfoData> cities;
+    for (int index = 1; index <= 9; ++index) cities.push_back({.id = 200 + index, .name = "City", .index = index - 7});
+    player.receive(gc::GC_SHOW_SCENE_LIST_PAGEING{.cities = cities, .page = 4});
+    EXPECT_EQ(dataGot, GameConfig::isPhone() ? 0 : 1);  // the tablet draws another number as the third map
+    player.receive(gc::GC_SHOW_SCENE_LIST{.cities = cities});
+    EXPECT_EQ(dataGot, GameConfig::isPhone() ? 1 : 2);
+    if (GameConfig::isPhone()) {
+        const auto rows = player.all<WorldMapFace>().at(0)->mapList().at(0)->points();
+        EXPECT_EQ(rows.size(), 6u);
+        EXPECT_EQ(rows.back()->id(), 206);
+    } else {
+        // Indices outside 1 to 18 take the place of their remainder.
+        const auto points = player.all<WebWorldMapFace>().at(0)->map()->pointArr();
+        EXPECT_EQ(points.size(), 6u);
+        EXPECT_EQ(points.front()->index(), -6);
+    }
 }
 
 TEST_P(ZoneMap, ADistrictBattleReturnsToTheDistrict) {
