@@ -320,7 +320,7 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_ZONE_POINT,
          [](Player& player) {
              openFunction(player, MainFuncButtonType::ZONE_MAP);
-    tapFunction(player, MainFuncButtonType::ZONE_MAP);
+             tapFunction(player, MainFuncButtonType::ZONE_MAP);
              player.wait(600ms);
              DistrictCGMessage::CG_SHOW_DISTRICT_CITY(1, 1, 4);
          }},
@@ -333,7 +333,7 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_TRADE_INFO,
          [](Player& player) {
              openFunction(player, MainFuncButtonType::TRADEDISPUTE);
-    tapFunction(player, MainFuncButtonType::TRADEDISPUTE);
+             tapFunction(player, MainFuncButtonType::TRADEDISPUTE);
              player.wait(600ms);
              SilveroreCGMessage::CG_SHOW_SILVERORE_DLG(31, 1, 4);
          }},
