@@ -33,7 +33,7 @@ protected:
     }
     void openTrade() {
         openFunction(player, MainFuncButtonType::TRADEDISPUTE);
-    tapFunction(player, MainFuncButtonType::TRADEDISPUTE);
+        tapFunction(player, MainFuncButtonType::TRADEDISPUTE);
         player.wait(600ms);
     }
     InfoSurePanelBase* prompt() const { return player.all<InfoSurePanelBase>().at(0); }
