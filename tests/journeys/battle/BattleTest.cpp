@@ -288,7 +288,8 @@ TEST_P(Battle, ClosingReturnsByTheBackFaceElseByTheBattleType) {
 }
 
 TEST_P(Battle, AFaceThatThisTreeLacksLeadsHomeFromTheBattle) {
-    for (const auto& [battleType, backFace] : {std::pair{BattleType::ZONE, 0}, {BattleType::MISSION, 9999}}) {
+    constexpr int unknownBattleType = 99;  // that no feature returns from
+    for (const auto& [battleType, backFace] : {std::pair{unknownBattleType, 0}, {BattleType::MISSION, 9999}}) {
         fight(report(battleType, false, backFace));
         player.tap(waitForResult()->confirmButton);
         player.wait(500ms);

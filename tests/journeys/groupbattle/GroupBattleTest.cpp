@@ -174,12 +174,14 @@ struct Return {
 };
 
 TEST_P(GroupBattle, ClosingTheResultReturnsByBackFaceOrBattleType) {
+    constexpr int unknownBattleType = 99;
     const Return cases[] = {
         {BattleType::GROUP_BATTLE, 0, FaceType::FACE_SubCompanyMap, frames({{11601, "00000000"}})},
         {BattleType::GROUP_BATTLE, int(FaceType::FACE_SubCompanyMap), FaceType::FACE_SubCompanyMap, {}},
         {BattleType::MISSION, 0, FaceType::FACE_MISSION_MAP, std::nullopt},
-        // A mode whose screen this tree lacks, a type without a screen and an unknown back face lead home.
-        {BattleType::ZONE, 0, FaceType::FACE_SubCompanyMap, {}},
+        {BattleType::ZONE, 0, FaceType::FACE_ZONE_MAP, std::nullopt},
+        // A mode that no feature returns from, a type without a screen and an unknown back face lead home.
+        {unknownBattleType, 0, FaceType::FACE_SubCompanyMap, {}},
         {BattleType::BOSSBATTLE, 0, FaceType::FACE_SubCompanyMap, {}},
         {BattleType::GROUP_BATTLE, int(FaceType::FACE_PROP_INFO), FaceType::FACE_SubCompanyMap, {}},
     };
