@@ -11,6 +11,7 @@
 #include "model/CompanyModelLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/c2s/ActivityCGMessage.h"
+#include "net/message/c2s/AllactivityCGMessage.h"
 #include "net/message/c2s/CampwarCGMessage.h"
 #include "net/message/c2s/ChipCGMessage.h"
 #include "net/message/c2s/CleanmissionCGMessage.h"
@@ -21,14 +22,17 @@
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/c2s/DistrictCGMessage.h"
 #include "net/message/c2s/EscortCGMessage.h"
+#include "net/message/c2s/FirstrechargeCGMessage.h"
 #include "net/message/c2s/FlowersCGMessage.h"
 #include "net/message/c2s/FortuneCGMessage.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/c2s/JewelryallanceCGMessage.h"
+#include "net/message/c2s/MonthcardCGMessage.h"
 #include "net/message/c2s/MultimissionCGMessage.h"
 #include "net/message/c2s/MycarCGMessage.h"
 #include "net/message/c2s/MysteryshopCGMessage.h"
+#include "net/message/c2s/NewguycostCGMessage.h"
 #include "net/message/c2s/PrizeCGMessage.h"
 #include "net/message/c2s/RelationCGMessage.h"
 #include "net/message/c2s/RushportCGMessage.h"
@@ -365,6 +369,10 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_MYSTICAL_SHOP, [](Player&) { MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP(); }},
         {PANEL_JEWEL_UNION, [](Player&) { JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE(); }},
         {PANEL_CHALLENGE_GUI_GU, [](Player&) { SiliconvalleyroadCGMessage::CG_SVROAD_GATE_PANEL(inProgressGate); }},
+        {PANEL_FIRST_RECHARGE, [](Player&) { FirstrechargeCGMessage::CG_FIRST_RECHARGE(); }},
+        {PANEL_MONTH_CARD, [](Player&) { MonthcardCGMessage::CG_OPEN_MONTH_CARD_PANEL(); }},
+        {PANEL_CONSUME_GUIDE, [](Player&) { NewguycostCGMessage::CG_NEW_GUY_COST_PANEL(); }},
+        {PANEL_RECHARGE_ACTIVITY, [](Player&) { AllactivityCGMessage::CG_ALL_ACTIVITY_LIST(); }},
         {PANEL_MEDAL_EXCHANGE, [](Player&) { SkyscraperCGMessage::CG_SKYSCRAPER_BUY_GOLD_STAR_PANNEL(); }},
         {PANEL_EQUIP_ADD_STAR, &chooseUnusedEquipment},
         {PANEL_SIGN_IN, [](Player&) { SigninCGMessage::CG_SIGNIN_PANNEL(); }},
@@ -471,6 +479,7 @@ const std::map<FaceType, Route>& faceRoutes() {
         {FACE_PERSONAL_TREASURE, [](Player&) { FortuneCGMessage::CG_OPEN_FORTUNE_PANEL(); }},
         {FACE_COMMERCE_TREASURE, [](Player&) { LinkManager::link("30-4"); }},
         {FACE_CHALLENGE_GUI_GU, [](Player&) { SiliconvalleyroadCGMessage::CG_SVROAD_PANEL(); }},
+        {FIRST_RECHARGE, [](Player&) { FirstrechargeCGMessage::CG_FIRST_RECHARGE(); }},
         {FACE_SKYSCRAPER, [](Player&) { SkyscraperCGMessage::CG_SKYSCRAPER_PANNEL(); }},
         {FACE_GEM_EMBED, &inlayAForgedWatch},
         {FACE_CAMP_BATTLE, [](Player&) { CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL(); }},

@@ -1,0 +1,20 @@
+#include "handler/MonthcardHandler.h"
+
+#include "shell/events/HudEvents.h"
+#include "shell/events/RewardEvents.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/recharge/MonthCardPanel.h"
+
+/// Opens the window, or fills the one that shows.
+void MonthcardHandler::GC_MOTH_CARD_PANEL(const gc::GC_MOTH_CARD_PANEL& message) {
+    if (const auto card = PanelManager::getInstance()->showPanel<MonthCardPanelBase>(PanelType::PANEL_MONTH_CARD))
+        card->setData(message);
+}
+
+void MonthcardHandler::GC_MONTH_CARD_HAS_TASK(const gc::GC_MONTH_CARD_HAS_TASK& message) {
+    NResponder::dispatch(ApplicationCMD::MAINSCENE_EFFECT_SHOW, MainSceneEffect::MonthCard, message.hasTask == 1);
+}
+
+void MonthcardHandler::GC_MONTH_CARD_MSG_IN_CHARGE_PANEL(const gc::GC_MONTH_CARD_MSG_IN_CHARGE_PANEL& message) {
+    NResponder::dispatch(ApplicationCMD::REFRESH_MONTH_CARD_TIME_LEFT_MSG, message.text);
+}

@@ -1,0 +1,53 @@
+#include "view/recharge/DailyRechargeFace.h"
+
+#include "components/Button.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/RewardCGMessage.h"
+#include "net/message/s2c/RewardGCMessage.h"
+#include "shell/GameConfig.h"
+#include "shell/events/RewardEvents.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/recharge/DailyRechargeView.h"
+
+namespace {
+
+const DailyRechargeView::Look look{
+    .caption = {40, 120, 560, 30},
+    .captionKey = "daily_recharge_diamond",  // More recharge,more Rw.Daily recharge:
+    .bar = {40, 160, 420, 26},
+    .rulesKey = nullptr,
+    .rules = {},
+    .heads = {{40, 206, 110, 28}, {150, 206, 300, 28}, {470, 206, 130, 28}},
+    .rows = {.perPage = 5, .step = {0, 104}, .swiped = true, .page = {590, 520}, .slipWidth = 160, .nav = {}},
+    .rowsPlace = {25, 240},
+    .box = {.picture = "baoxianxiang", .badge = "mainCanGetPrizeNum", .badgePlace = {70, -6}, .textSize = 18},
+    .boxPlace = {490, 100},
+    .hint = {40, 800, 560, 40},
+    .textSize = 22,
+};
+
+constexpr Point back{23, 860};
+
+}  // namespace
+
+void DailyRechargeFace::initFace() {
+    initBg();
+    setTitle(tr("daily_recharge_title"));  // Daily Recharge
+    view_ = add(make<DailyRechargeView>(look));
+    showBackBtn({this, [this](Button*) { goBack(); }})->setPosition(back.x, back.y);
+    GameConfig::resetRect(this);
+    showFaceUpDown();
+    NResponder::add(ApplicationCMD::MONTH_RECHARGE_REWARD, this,
+                    [this](const gc::GC_DAY_CHONG_REWARD& rebate) { view_->setData(rebate); });
+}
+
+void DailyRechargeFace::afterShow() {
+    initBg();
+    BaseFace::afterShow();
+    RewardCGMessage::CG_DAY_CHONG_REWARD();
+}
+
+void DailyRechargeFace::goBack() {
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false);
+    disposePanelCenterBg();
+}

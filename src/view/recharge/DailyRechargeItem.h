@@ -1,0 +1,56 @@
+#pragma once
+
+#include "net/message/data/RechargeData.h"
+#include "platform/display/Sprite.h"
+#include "shell/touch/TouchContracts.h"
+
+class Button;
+class GameImage;
+class TextField;
+
+/// A reward of a rebate tier: its icon, and its amount when above 1. A press shows the server's tooltip.
+class RebateReward final : public Sprite, public ITips {
+public:
+    void setData(const RewardMateriaInfo& material);
+    void showTips(Event& event) override;
+    /// 10001 and above count in ten-thousands, "1W".
+    static std::string amountText(int amount);
+
+private:
+    void build() override;
+
+    std::string tip_;
+    Ref<GameImage> icon_;
+    Ref<TextField> amount_;
+};
+
+/// A tier of the monthly rebate: the amount to recharge, up to four rewards, and its button or "Picked".
+class DailyRechargeItem final : public Sprite {
+public:
+    static constexpr int ITEMS = 4;
+    struct Look {
+        const char *background, *diamond, *buttonSkin;
+        Point diamondPlace;
+        Rect amount;
+        Point firstReward;
+        double rewardStep;
+        Point button;
+        Rect picked;
+        int textSize;
+        const char* buttonKey;  // the button's text, or by `buttonId`
+        int buttonId;
+    };
+    static const Look& look();
+
+    /// Null hides the row. The button is enabled while the month's total reaches the tier.
+    void setData(const RewardInfo* tier, int monthTotal);
+    Button* button() const { return button_; }
+
+private:
+    void build() override;
+
+    int rewardId_ = 0;
+    Ref<TextField> amount_, picked_;
+    std::array<Ref<RebateReward>, ITEMS> rewards_;
+    Ref<Button> button_;
+};

@@ -1,0 +1,84 @@
+#include "view/recharge/DailyRechargeObtainRewardPanel.h"
+
+#include "components/Button.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/RewardCGMessage.h"
+#include "net/message/s2c/RewardGCMessage.h"
+#include "shell/events/RewardEvents.h"
+#include "platform/text/Markup.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/PanelManager.h"
+
+namespace {
+
+const DailyRechargeObtainRewardPanelBase::Look phoneLook{
+    .background = "panel520_660Bg",
+    .rows = {.perPage = 4, .step = {0, 120}, .swiped = true, .page = {480, 480}, .slipWidth = 158, .nav = {}},
+    .rowsPlace = {20, 70},
+    .row = {.box = "diamondBox", .buttonSkin = "yellowSmallBtn", .text = {84, 8, 270, 96}, .button = {362, 24},
+            .textSize = 20},
+    .back = {200, 590},
+    .backSkin = "button",
+};
+const DailyRechargeObtainRewardPanelBase::Look tabletLook{
+    .background = "web569_417PanelBg",
+    .rows = {.perPage = 4, .step = {0, 72}, .swiped = false, .page = {}, .slipWidth = 0, .nav = {170, 300}},
+    .rowsPlace = {24, 50},
+    .row = {.box = "webDiamondBox", .buttonSkin = "webCommerceLittleBtnBg", .text = {50, 2, 340, 60},
+            .button = {420, 14}, .textSize = 14},
+    .back = {240, 350},
+    .backSkin = "webCommerceLittleBtnBg",
+};
+
+}  // namespace
+
+void SafeRewardRow::build() {
+    const Look& look = look_;
+    addPicture(this, look.box);
+    text_ = addLabel(this, "", look.text, {.size = look.textSize, .color = 0x5A3A1A, .multiline = true, .markup = true});
+    add(Button::create(tr(185), {this, [this](Button*) { RewardCGMessage::CG_GET_REWARD_IN_CASE(uuid_); }},  // Pick
+                       {.skin = look.buttonSkin}),
+        look.button);
+}
+
+void SafeRewardRow::setData(const RewardCaseInfo& entry) {
+    uuid_ = entry.uuid;
+    // The date is plain text; what the entry holds is the server's own mark-up.
+    text_->setMarkup("<b>" + escapeMarkup(entry.date) + "</b>\n" + entry.priceMsg);
+}
+
+DailyRechargeObtainRewardPanel::DailyRechargeObtainRewardPanel() : DailyRechargeObtainRewardPanelBase(phoneLook) {}
+WebDailyRechargeObtainRewardPanel::WebDailyRechargeObtainRewardPanel()
+    : DailyRechargeObtainRewardPanelBase(tabletLook) {}
+
+void WebDailyRechargeObtainRewardPanel::goBack() {
+    PanelManager::getInstance()->showPanel(PanelType::PANEL_DAILY_RECHARGE);
+}
+
+void DailyRechargeObtainRewardPanelBase::initPanel() {
+    const Look& look = look_;
+    initBackground(look.background);
+    setTitle(tr("fan_li_bao_xian_xiang"));  // Safe Rw
+    showCloseBtn();
+    rows_ = add(make<PagedRows<SafeRewardRow>>(
+                    look.rows, PagedRows<SafeRewardRow>::Source{
+                                   .make = {this, [this] { return make<SafeRewardRow>(look_.row); }},
+                                   .fill = {this, [this](SafeRewardRow& row, int i) {
+                                                row.setData(listData_.at(std::size_t(i)));
+                                            }}}),
+                look.rowsPlace);
+    add(Button::create(tr(66), {this, [this](Button*) { goBack(); }}, {.skin = look.backSkin}), look.back);  // Back
+    NResponder::add(ApplicationCMD::MONTH_RECHARGE_REWARD_CASE, this, [this](const gc::GC_DAY_CHONG_REWARD_CASE& safe) {
+        if (inShow()) setData(safe.cases);
+    });
+}
+
+void DailyRechargeObtainRewardPanelBase::show() {
+    BasePanel::show();
+    RewardCGMessage::CG_DAY_CHONG_REWARD_CASE();
+}
+
+void DailyRechargeObtainRewardPanelBase::setData(const std::vector<RewardCaseInfo>& entries) {
+    listData_ = entries;
+    rows_->setCount(int(listData_.size()), false);
+}

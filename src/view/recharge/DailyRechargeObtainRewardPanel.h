@@ -1,0 +1,74 @@
+#pragma once
+
+#include "net/message/data/RechargeData.h"
+#include "view/common/frame/BasePanel.h"
+#include "view/recharge/PagedRows.h"
+
+/// An entry of the safe: its date in bold over what it holds, and its button.
+class SafeRewardRow final : public Sprite {
+public:
+    struct Look {
+        const char *box, *buttonSkin;
+        Rect text;
+        Point button;
+        int textSize;
+    };
+    SafeRewardRow(Look&&) = delete;
+    explicit SafeRewardRow(const Look& look) : look_(look) {}
+    void setData(const RewardCaseInfo& entry);
+
+private:
+    void build() override;
+
+    const Look& look_;
+    std::string uuid_;
+    Ref<TextField> text_;
+};
+
+/// The rebate's safe: the rewards that were reached but not collected in time, four a page, each with its button. It
+/// asks for them at every opening.
+class DailyRechargeObtainRewardPanelBase : public BasePanel {
+public:
+    struct Look {
+        const char* background;
+        PagedRowsLook rows;
+        Point rowsPlace;
+        SafeRewardRow::Look row;
+        Point back;
+        const char* backSkin;
+    };
+
+    void show() override;
+    void setData(const std::vector<RewardCaseInfo>& entries);
+    PagedRows<SafeRewardRow>* entries() const { return rows_; }
+
+protected:
+    DailyRechargeObtainRewardPanelBase(Look&&) = delete;
+    explicit DailyRechargeObtainRewardPanelBase(const Look& look)
+        : BasePanel(PanelType::PANEL_DAILY_RECHARGE_OBTAIN_REWARD, false), look_(look) {}
+    /// Back: the phone uncovers its face, the tablet opens its rebate again.
+    virtual void goBack() = 0;
+
+private:
+    void initPanel() override;
+
+    const Look& look_;
+    std::vector<RewardCaseInfo> listData_;
+    Ref<PagedRows<SafeRewardRow>> rows_;
+};
+
+class DailyRechargeObtainRewardPanel final : public DailyRechargeObtainRewardPanelBase {
+public:
+    DailyRechargeObtainRewardPanel();
+
+private:
+    void goBack() override { close(); }
+};
+
+class WebDailyRechargeObtainRewardPanel final : public DailyRechargeObtainRewardPanelBase {
+public:
+    WebDailyRechargeObtainRewardPanel();
+
+private:
+    void goBack() override;
+};

@@ -1,0 +1,74 @@
+#include "view/recharge/DailyRechargeView.h"
+
+#include "components/ProgressBar.h"
+#include "components/TipsHost.h"
+#include "lang/Texts.h"
+#include "net/message/s2c/RewardGCMessage.h"
+#include "shell/events/RewardEvents.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/PanelManager.h"
+
+namespace {
+
+constexpr int noGoal = 10000;  // before the first tiers
+constexpr int manyWaiting = 10;
+const std::string many = "N";
+
+}  // namespace
+
+void RebateSafeBox::build() {
+    addPicture(this, look_.picture);
+    badge_ = add(make<Sprite>(), look_.badgePlace);
+    const auto ground = addPicture(badge_.get(), look_.badge);
+    count_ = addLabel(badge_.get(), "", {0, 0, ground->width(), ground->height()},
+                      {.size = look_.textSize, .color = 0x5A3A1A, .align = Align::Center, .bold = true});
+    setData(0);
+}
+
+void RebateSafeBox::setData(int count) {
+    badge_->setVisible(count > 0);
+    count_->setText(count >= manyWaiting ? many : std::to_string(count));
+}
+
+std::string RebateSafeBox::badgeText() const { return count_->text(); }
+
+void RebateSafeBox::tapItem(Event&) {
+    PanelManager::getInstance()->showPanel(PanelType::PANEL_DAILY_RECHARGE_OBTAIN_REWARD);
+}
+
+void RebateSafeBox::showTips(Event& event) {
+    TipsHost::show({tr("daily_recharge_box_tip"), event.stagePoint});  // The uncollected pack will be put into safe.
+}
+
+void DailyRechargeView::build() {
+    const Look& look = look_;
+    const Label text{.size = look.textSize, .color = 0x5A3A1A};
+    addLabel(this, tr(look.captionKey), look.caption, text);
+    bar_ = add(make<ProgressBar>(look.bar.size()), look.bar.topLeft());
+    bar_->setValue(0, noGoal);
+    if (look.rulesKey) addLabel(this, tr(look.rulesKey), look.rules, {.size = look.textSize, .color = 0xFFE38A, .multiline = true});
+    const int heads[] = {5946, 5947, 5948};  // Amt, Reward, Status
+    for (std::size_t i = 0; i < std::size(heads); ++i)
+        addLabel(this, tr(heads[i]), look.heads[i], {.size = look.textSize, .color = 0xC8C8C8, .align = Align::Center});
+    tiers_ = add(make<PagedRows<DailyRechargeItem>>(
+                     look.rows, PagedRows<DailyRechargeItem>::Source{
+                                    .make = {this, [] { return make<DailyRechargeItem>(); }},
+                                    .fill = {this, &DailyRechargeView::fill}}),
+                 look.rowsPlace);
+    box_ = add(make<RebateSafeBox>(look.box), look.boxPlace);
+    hint_ = addLabel(this, "", look.hint, {.size = look.textSize, .color = 0x5A3A1A, .markup = true});
+    NResponder::add(ApplicationCMD::MONTH_RECHARGE_REWARD_OVERTIME_HINT, this,
+                    [this](const std::string& hint) { hint_->setMarkup(hint); });  // the server's own mark-up
+}
+
+void DailyRechargeView::setData(const gc::GC_DAY_CHONG_REWARD& rebate) {
+    listData_ = rebate.tiers;
+    mTodayRecharge_ = rebate.rechargedToday;
+    box_->setData(rebate.caseCount);
+    bar_->setValue(std::min(rebate.rechargedToday, rebate.maxProgress), rebate.maxProgress);
+    tiers_->setCount(int(listData_.size()), false);
+}
+
+void DailyRechargeView::fill(DailyRechargeItem& row, int index) {
+    row.setData(&listData_.at(std::size_t(index)), mTodayRecharge_);
+}

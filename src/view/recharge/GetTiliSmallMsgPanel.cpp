@@ -1,0 +1,81 @@
+#include "view/recharge/GetTiliSmallMsgPanel.h"
+
+#include "components/ButtonWithTips.h"
+#include "components/MoneyItem.h"
+#include "lang/Texts.h"
+#include "model/PlayerDataLocator.h"
+#include "net/message/c2s/HumanCGMessage.h"
+#include "shell/GameConfig.h"
+#include "view/common/tips/TipsType.h"
+#include "view/common/Labels.h"
+
+namespace {
+
+constexpr GetTiliSmallMsgPanelBase::Look phoneLook{
+    .background = "promptPanelBg",
+    .firstLine = {20, 60, 0, 34},
+    .secondLineY = 110,
+    .plusGap = 10,
+    .okSkin = "button",
+    .plusSkin = "addTiaozhantimes",
+    .ok = {0, 180},
+    .textSize = 24,
+};
+constexpr GetTiliSmallMsgPanelBase::Look tabletLook{
+    .background = "webSmallMessageContentbg",
+    .firstLine = {16, 40, 0, 22},
+    .secondLineY = 74,
+    .plusGap = 6,
+    .okSkin = "webCommerceLittleBtnBg",
+    .plusSkin = "webAddBtn",
+    .ok = {0, 120},
+    .textSize = 14,
+};
+
+constexpr int fullStrength = 200;
+
+}  // namespace
+
+GetTiliSmallMsgPanel::GetTiliSmallMsgPanel() : GetTiliSmallMsgPanelBase(phoneLook) {}
+WebGetTiliSmallMsgPanel::WebGetTiliSmallMsgPanel() : GetTiliSmallMsgPanelBase(tabletLook) {}
+
+GetTiliSmallMsgPanelBase* GetTiliSmallMsgPanelBase::instance() {
+    static const auto* const made = GameConfig::isPhone()
+                                        ? new Ref<GetTiliSmallMsgPanelBase>(make<GetTiliSmallMsgPanel>())
+                                        : new Ref<GetTiliSmallMsgPanelBase>(make<WebGetTiliSmallMsgPanel>());
+    return made->get();
+}
+
+void GetTiliSmallMsgPanelBase::initPanel() {
+    const Look& look = look_;
+    initBackground(look.background);
+    const double width = designSize().width;
+    const Label text{.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center};
+    addLabel(this, tr(20186), {0, look.firstLine.y, width, look.firstLine.height}, text);  // Click + on the top
+    caption_ = addLabel(this, tr(20187), {0, look.secondLineY}, {.size = look.textSize, .color = 0xFFFFFF});  // Buy strength
+    strength_ = add(make<MoneyItem>(MoneyKind::Stamina, MoneyLook{.offset = {30, 0}, .size = look.textSize, .tip = true}),
+                    {0, look.secondLineY});
+    plus_ = add(Button::create<ButtonWithTips>("", {this, [this](Button*) { buy(); }}, {.skin = look.plusSkin}),
+                {0, look.secondLineY});
+    plus_->tipsId = TipsType::BUY_POWER_TIPS;
+    const auto ok = add(Button::create(tr(63), {this, [this](Button*) { close(); }}, {.skin = look.okSkin}));  // OK
+    ok->setPosition((width - ok->width()) / 2, look.ok.y);
+}
+
+void GetTiliSmallMsgPanelBase::show() {
+    const Look& look = look_;
+    const auto& human = PlayerDataLocator::getInstance()->humanInfo;
+    strength_->setText(std::to_string(human ? human->power.get() : 0) + "/" + std::to_string(fullStrength));
+    // The caption, the strength and the button stand centred as one line.
+    const double total = caption_->width() + look.plusGap + strength_->getWidth() + look.plusGap + plus_->width();
+    double x = (designSize().width - total) / 2;
+    caption_->setX(x);
+    strength_->setX(x += caption_->width() + look.plusGap);
+    plus_->setX(x + strength_->getWidth() + look.plusGap);
+    BasePanel::show();
+}
+
+void GetTiliSmallMsgPanelBase::buy() {
+    close();
+    HumanCGMessage::CG_BUY_POWER_TIME();
+}

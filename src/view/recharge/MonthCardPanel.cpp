@@ -1,0 +1,97 @@
+#include "view/recharge/MonthCardPanel.h"
+
+#include "components/ButtonWithEffect.h"
+#include "components/ButtonWithTips.h"
+#include "components/GameImage.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/MonthcardCGMessage.h"
+#include "net/message/s2c/MonthcardGCMessage.h"
+#include "resource/PathProxy.h"
+#include "view/common/Labels.h"
+
+namespace {
+
+constexpr MonthCardPanelBase::Look phoneLook{
+    .background = "panel520_660Bg",
+    .pictures = {{"monthCardGlowBg", {20, 70}},
+                 {"monthCardTitle1", {40, 80}},
+                 {"monthCardTitle2", {40, 150}},
+                 {"monthCardDes1", {40, 220}},
+                 {"monthCardDes2", {270, 220}},
+                 {"monthCardDes3", {40, 330}},
+                 {"monthCardDes4", {270, 330}}},
+    .use = {70, 560},
+    .collect = {300, 560},
+    .buttonSkin = "yellowSmallBtn",
+    .daysLeft = {40, 450, 440, 40},
+    .note = {40, 494, 440, 56},
+    .textSize = 20,
+    .secretary = false,
+    .secretaryPlace = {},
+};
+constexpr MonthCardPanelBase::Look tabletLook{
+    .background = "firstRechargeBg_web",
+    .pictures = {{"webMonthCardTitle1", {250, 50}},
+                 {"webMonthCardTitle2", {250, 94}},
+                 {"webMonthCardDes1", {250, 140}},
+                 {"webMonthCardDes2", {410, 140}},
+                 {"webMonthCardDes3", {250, 210}},
+                 {"webMonthCardDes4", {410, 210}},
+                 {nullptr, {}}},
+    .use = {290, 356},
+    .collect = {440, 356},
+    .buttonSkin = "webCommerceLittleBtnBg",
+    .daysLeft = {250, 282, 320, 24},
+    .note = {250, 308, 320, 40},
+    .textSize = 14,
+    .secretary = true,
+    .secretaryPlace = {10, 40},
+};
+
+constexpr int cardSecretary = 107;
+
+}  // namespace
+
+MonthCardPanel::MonthCardPanel() : MonthCardPanelBase(phoneLook) {}
+WebMonthCardPanel::WebMonthCardPanel() : MonthCardPanelBase(tabletLook) {}
+
+void MonthCardPanelBase::initPanel() {
+    const Look& look = look_;
+    initBackground(look.background);
+    setTitle(tr("month_card_title"));  // Monthly Card
+    showCloseBtn();
+    if (look.secretary) {
+        secretary_ = add(make<GameImage>(GameImageType::SECRETARY_BODY, true), look.secretaryPlace);
+        secretary_->setImagePath(PathProxy::getSecretaryBigBodyPath(cardSecretary));
+    }
+    for (const Picture& picture : look.pictures)
+        if (picture.key) addPicture(this, picture.key, picture.place);
+    daysLeft_ = addLabel(this, "", look.daysLeft, {.size = look.textSize, .color = 0x5A3A1A, .markup = true});
+    note_ = addLabel(this, "", look.note,
+                     {.size = look.textSize, .color = 0x5A3A1A, .multiline = true, .markup = true});
+    const auto button = [&](int labelId, void (*send)(), Point place) {
+        const auto made = Button::create<ButtonWithEffectWithTips>(
+            tr(labelId), {this, [send](Button*) { send(); }}, {.skin = look.buttonSkin});
+        made->effectFlag = ButtonWithEffect::CAMP_WAR;
+        return add(made, place);
+    };
+    collect_ = button(20303, &MonthcardCGMessage::CG_GET_MONTH_CARD_PRIZE, look.collect);  // Collect
+    use_ = button(20304, &MonthcardCGMessage::CG_GET_MONTH_CARD, look.use);                 // Use
+}
+
+void MonthCardPanelBase::setButton(ButtonWithEffectWithTips& button, bool enabled, const std::string& tip) {
+    button.setEnable(enabled);
+    button.tipsMsgInfo = tip;
+    if (enabled) {
+        button.startEffect();
+    } else {
+        button.stopEffect();
+    }
+}
+
+void MonthCardPanelBase::setData(const gc::GC_MOTH_CARD_PANEL& card) {
+    setButton(*collect_, card.canCollect == 1, card.collectHint);
+    setButton(*use_, card.canUse == 1, card.useHint);
+    daysLeft_->setMarkup(card.daysLeftText);  // the server's own mark-up
+    note_->setMarkup(card.rechargeHint);
+}

@@ -1,0 +1,52 @@
+#include "view/recharge/WebDailyRechargePanel.h"
+
+#include "components/Button.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/AllactivityCGMessage.h"
+#include "net/message/c2s/RewardCGMessage.h"
+#include "net/message/s2c/RewardGCMessage.h"
+#include "shell/GameConfig.h"
+#include "shell/events/RewardEvents.h"
+#include "view/recharge/DailyRechargeView.h"
+
+namespace {
+
+const DailyRechargeView::Look look{
+    .caption = {30, 50, 300, 22},
+    .captionKey = "daily_recharge_diamond_web",  // Recharge diamond today:
+    .bar = {30, 76, 300, 20},
+    .rulesKey = "daily_recharge_info",
+    .rules = {30, 102, 600, 60},
+    .heads = {{20, 166, 100, 20}, {120, 166, 240, 20}, {370, 166, 100, 20}},
+    .rows = {.perPage = 4, .step = {0, 60}, .swiped = false, .page = {}, .slipWidth = 0, .nav = {170, 244}},
+    .rowsPlace = {14, 190},
+    .box = {.picture = "webbaoxianxiang", .badge = "webMainCanGetPrizeNum", .badgePlace = {44, -4}, .textSize = 12},
+    .boxPlace = {600, 40},
+    .hint = {30, 470, 600, 22},
+    .textSize = 14,
+};
+
+constexpr Point superEvent{520, 470};
+
+}  // namespace
+
+void WebDailyRechargePanel::initPanel() {
+    initBackground("web760_460PanelBg");
+    setTitle(tr("daily_recharge_title"));  // Daily Recharge
+    showCloseBtn();
+    view_ = add(make<DailyRechargeView>(look));
+    if (GameConfig::isWeb()) {
+        add(Button::create(tr("activity_cn_1"),  // Super Event
+                           {this, [](Button*) { AllactivityCGMessage::CG_ALL_ACTIVITY_LIST(); }},
+                           {.skin = "webSuperEventLink", .color = 0x33FF00}),
+            superEvent);
+    }
+    NResponder::add(ApplicationCMD::MONTH_RECHARGE_REWARD, this, [this](const gc::GC_DAY_CHONG_REWARD& rebate) {
+        if (inShow()) view_->setData(rebate);
+    });
+}
+
+void WebDailyRechargePanel::show() {
+    RewardCGMessage::CG_DAY_CHONG_REWARD();
+    BasePanel::show();
+}

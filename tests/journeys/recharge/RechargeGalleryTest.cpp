@@ -1,0 +1,92 @@
+#include "net/message/c2s/AllactivityCGMessage.h"
+#include "net/message/s2c/AllactivityGCMessage.h"
+#include "net/message/s2c/FirstrechargeGCMessage.h"
+#include "net/message/s2c/RewardGCMessage.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/recharge/ConsumeGuidePanel.h"
+#include "view/recharge/DailyRechargeView.h"
+#include "view/recharge/RechargeActivityMainPanel.h"
+
+namespace {
+
+using namespace MainFuncButtonType;
+using testing::IsEmpty;
+
+/// The recharge screens in their states, also with long names and large amounts.
+class RechargeGallery : public testing::TestWithParam<TreeAndLanguage> {
+protected:
+    Player player = std::apply(enterGame, GetParam());
+
+    void shoot(const std::string& state) {
+        player.wait(400ms);
+        galleryShot(player.shotName("recharge-" + state));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << state;
+    }
+    void open(int function) {
+        tapFunction(player, function);
+        player.wait(600ms);
+    }
+    void closeWindows() {
+        PanelManager::getInstance()->closeCurrentPanel();
+        player.wait(300ms);
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, RechargeGallery, bothTreesAndLanguages);
+
+TEST_P(RechargeGallery, TheRebateAndItsSafe) {
+    open(DAILY_RECHARGE);
+    player.receive(gc::GC_REWARD_OVERTIME_HINT{"<font color='#ff6a3d'>2 rewards go into the safe at midnight.</font>"});
+    shoot("rebate");
+    RewardInfo big{.rewardId = 1, .needBond = 2000000000, .hasGet = 0,
+                   .rewardMaterials = {{501, 1999999999, "x"}, {502, 10000, "y"}, {503, 2, "z"}, {504, 9, "w"}}};
+    player.receive(gc::GC_DAY_CHONG_REWARD{250, 1999999999, 2000000000, std::vector<RewardInfo>(23, big)});
+    shoot("rebate-long");
+    player.tap(player.all<DailyRechargeView>().at(0)->box());
+    player.wait(300ms);
+    shoot("safe");
+}
+
+TEST_P(RechargeGallery, TheFirstTopUpTheMonthCardAndTheGuide) {
+    open(FIRST_RECHARGE);
+    shoot("first-recharge");
+    player.receive(gc::GC_FIRST_RECHARGE{0, {}});
+    shoot("first-recharge-empty");
+    if (GameConfig::isPhone()) {
+        FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        player.wait(600ms);
+    } else {
+        closeWindows();
+    }
+    open(MONTH_CARD);
+    shoot("month-card");
+    closeWindows();
+    open(CONSUME_GUIDE);
+    shoot("guide");
+    player.tap(player.all<ConsumeGuidePanelBase>().at(0)->card(0)->goButton());
+    shoot("strength");
+}
+
+TEST_P(RechargeGallery, TheSuperEventInEachKind) {
+    open(RECHARGE_ACTIVITY);
+    shoot("event-recharge");
+    const std::pair<const char*, const char*> tabs[] = {
+        {"Spend & Win", "消费返利"}, {"Points Shop", "积分兑换"}, {"Lucky Wheel", "积分抽奖"}};
+    const char* shots[] = {"event-consume", "event-exchange", "event-lottery"};
+    for (std::size_t i = 0; i < std::size(tabs); ++i) {
+        player.tap(player.server().text(tabs[i].first, tabs[i].second));
+        shoot(shots[i]);
+    }
+}
+
+TEST_P(RechargeGallery, TheAddressBook) {
+    if (GameConfig::isPhone()) GTEST_SKIP() << "the phone has no address book";
+    open(VIP_MAIL_LIST);
+    shoot("address-book");
+}
+
+}  // namespace

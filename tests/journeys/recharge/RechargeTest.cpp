@@ -1,0 +1,440 @@
+#include "components/Button.h"
+#include "components/ButtonWithEffect.h"
+#include "components/ButtonWithTips.h"
+#include "components/InputText.h"
+#include "components/PageNav.h"
+#include "components/ProgressBar.h"
+#include "components/TapItem.h"
+#include "model/PlayerDataLocator.h"
+#include "net/message/s2c/AddressbookGCMessage.h"
+#include "net/message/s2c/AllactivityGCMessage.h"
+#include "net/message/s2c/FirstrechargeGCMessage.h"
+#include "net/message/s2c/MonthcardGCMessage.h"
+#include "net/message/s2c/NewguycostGCMessage.h"
+#include "net/message/s2c/RewardGCMessage.h"
+#include "net/message/c2s/AllactivityCGMessage.h"
+#include "net/message/c2s/FirstrechargeCGMessage.h"
+#include "net/message/c2s/RewardCGMessage.h"
+#include "view/common/prompts/PromptPanel.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "shell/events/HudEvents.h"
+#include "shell/events/RewardEvents.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/recharge/ConsumeGuidePanel.h"
+#include "view/recharge/DailyRechargeObtainRewardPanel.h"
+#include "view/recharge/DailyRechargeView.h"
+#include "view/recharge/FirstRechargeView.h"
+#include "view/recharge/GetTiliSmallMsgPanel.h"
+#include "view/recharge/MonthCardPanel.h"
+#include "view/recharge/RechargeActivityMainPanel.h"
+#include "view/recharge/RechargeActivityPresent.h"
+#include "view/recharge/RechargeReturnGift.h"
+#include "view/recharge/ScoreExchangeGift.h"
+#include "view/recharge/ScoreReward.h"
+#include "view/recharge/WebVIPMailListPanel.h"
+
+namespace {
+
+using namespace MainFuncButtonType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The ids sent since the last call, of these screens' requests only.
+std::vector<int> rechargeIds(Player& player) {
+    std::vector<int> found;
+    for (const int id : player.sentIds()) {
+        if ((id >= 8801 && id <= 8804) || (id >= 9001 && id <= 9005) || (id >= 9401 && id <= 9408) ||
+            (id >= 14201 && id <= 14219) || (id >= 14401 && id <= 14406) || (id >= 14601 && id <= 14602) ||
+            id == 1818 || id == 9801 || id == 10801 || id == 5401)
+            found.push_back(id);
+    }
+    return found;
+}
+
+class Recharge : public testing::TestWithParam<std::string> {
+protected:
+    template <class T>
+    T* only() {
+        const auto found = player.all<T>();
+        EXPECT_EQ(found.size(), 1u);
+        return found.empty() ? nullptr : found.front();
+    }
+    void open(int function) {
+        tapFunction(player, function);
+        player.wait(500ms);
+    }
+
+    Player player = enterGame(GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, Recharge, bothTrees);
+
+/// The rebate's tiers and safe as the stand-in fills them: eleven tiers, six kept rewards, 1200 of 3000 diamonds.
+TEST_P(Recharge, TheRebateCollectsAReachedTierAndItsSafeAKeptReward) {
+    open(DAILY_RECHARGE);
+    EXPECT_THAT(rechargeIds(player), ElementsAre(9401));
+    DailyRechargeView* rebate = only<DailyRechargeView>();
+    ASSERT_TRUE(rebate);
+    EXPECT_TRUE(player.sees("1200/3000"));
+    EXPECT_EQ(rebate->tiers()->pageCount(), 3) << "11 tiers, 5 a page on the phone and 4 on the tablet";
+    EXPECT_EQ(rebate->box()->badgeText(), "6");
+    DailyRechargeItem* first = rebate->tiers()->rows()->row(0);
+    DailyRechargeItem* second = rebate->tiers()->rows()->row(1);
+    EXPECT_FALSE(first->button()->visible()) << "collected before";
+    EXPECT_TRUE(second->button()->enable());
+
+    player.tap(second->button());
+    EXPECT_EQ(player.sent(), frames({{9403, "00000002"}}));
+    EXPECT_TRUE(second->button()->visible()) << "nothing changes before the next tiers";
+    RewardCGMessage::CG_DAY_CHONG_REWARD();
+    player.wait(300ms);
+    EXPECT_FALSE(second->button()->visible());
+
+    player.receive(gc::GC_REWARD_OVERTIME_HINT{"<b>Two rewards are kept at midnight</b>"});
+    EXPECT_TRUE(player.sees("Two rewards are kept at midnight"));
+
+    player.sent();
+    player.tap(rebate->box());
+    player.wait(300ms);
+    EXPECT_THAT(rechargeIds(player), ElementsAre(9404));
+    auto* safe = only<DailyRechargeObtainRewardPanelBase>();
+    ASSERT_TRUE(safe);
+    EXPECT_EQ(safe->entries()->pageCount(), 2);
+    EXPECT_TRUE(player.sees("2026-12-20"));
+    player.tap("Pick");
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{9406, "0006 'case-1'"}}));
+    EXPECT_FALSE(player.sees("2026-12-20")) << "the next list has it no more";
+    EXPECT_EQ(safe->entries()->rows()->count(), 4);
+
+    player.tap("Back");
+    player.wait(500ms);
+    EXPECT_FALSE(safe->inShow());
+    EXPECT_TRUE(rebate->visible());
+    // The phone uncovers its face; the tablet opens its window again, which asks anew.
+    EXPECT_THAT(rechargeIds(player), GameConfig::isPhone() ? std::vector<int>{} : std::vector<int>{9401});
+}
+
+/// A table of the rebate's rules, pushed as the server would.
+TEST_P(Recharge, TheRebateEnablesATierAtItsAmountAndCountsTheSafeUpToNine) {
+    open(DAILY_RECHARGE);
+    DailyRechargeView* rebate = only<DailyRechargeView>();
+    ASSERT_TRUE(rebate);
+    const auto tier = [](int id, int need, int hasGet) {
+        return RewardInfo{.rewardId = id, .needBond = need, .hasGet = hasGet,
+                          .rewardMaterials = {{501, 1, "a"}, {0, 5, "none"}, {502, 10001, "b"}}};
+    };
+    player.receive(gc::GC_DAY_CHONG_REWARD{9, 480, 0, {tier(1, 480, 0), tier(2, 481, 0), tier(3, 10, 2)}});
+    EXPECT_EQ(rebate->box()->badgeText(), "9");
+    EXPECT_TRUE(player.sees("0/0")) << "a goal of 0";
+    EXPECT_EQ(rebate->tiers()->pageCount(), 1);
+    auto* rows = rebate->tiers()->rows();
+    EXPECT_TRUE(rows->row(0)->button()->enable());
+    EXPECT_FALSE(rows->row(1)->button()->enable()) << "one diamond short";
+    EXPECT_FALSE(rows->row(2)->button()->visible()) << "any state but 0 was collected";
+    EXPECT_TRUE(player.sees("1W")) << "10001 counts in ten-thousands";
+    player.receive(gc::GC_DAY_CHONG_REWARD{10, 0, 100, {}});
+    EXPECT_EQ(rebate->box()->badgeText(), "N");
+    EXPECT_EQ(rows->count(), 0);
+    EXPECT_EQ(rebate->tiers()->pageCount(), 1) << "an empty list keeps one page";
+    EXPECT_EQ(RebateReward::amountText(10000), "10000");
+    EXPECT_EQ(RebateReward::amountText(20000), "2W");
+}
+
+TEST_P(Recharge, TheFirstTopUpGiftIsCollectedAndItsLogLeadsToAPlayer) {
+    const auto glow = make<Sprite>();
+    std::vector<int> glows;
+    NResponder::add(ApplicationCMD::MAIN_SCENE_BUTTON_FIRSTRECHARGE_EFFECT, glow.get(), [&](int on) { glows.push_back(on); });
+    open(FIRST_RECHARGE);
+    EXPECT_THAT(rechargeIds(player), ElementsAre(9001));
+    FirstRechargeView* gift = only<FirstRechargeView>();
+    ASSERT_TRUE(gift);
+    EXPECT_EQ(gift->state(), 1);
+    EXPECT_TRUE(player.sees("Golden Briefcase"));
+    EXPECT_TRUE(player.sees("Ann-Marie"));
+    EXPECT_FALSE(player.sees("Mia")) << "five lines of six";
+
+    player.receive(gc::GC_FIRST_RECHARGE_LOG_LIST{{"Lee topped up", "Kai topped up"}});
+    EXPECT_TRUE(player.sees("Kai topped up"));
+    EXPECT_TRUE(player.sees("Zhang-San")) << "the lines after the list keep what they showed";
+
+    player.tap("Zhang-San");
+    player.wait(300ms);
+    player.tap("Info");
+    EXPECT_EQ(player.sent(), frames({{5227, "0004 '1b5b'"}})) << "the whole name after the id";
+
+    player.receive(gc::GC_FIRST_RECHARGE{0, {}});
+    player.tap(gift->button());
+    EXPECT_TRUE(player.sent().empty()) << "nothing to collect before the top-up";
+    FirstrechargeCGMessage::CG_FIRST_RECHARGE();
+    player.wait(300ms);
+    player.sent();
+    player.tap(gift->button());
+    player.wait(300ms);
+    EXPECT_THAT(rechargeIds(player), ElementsAre(9003));
+    if (!GameConfig::isPhone())
+        EXPECT_FALSE(PanelManager::getInstance()->getPanelByType(PanelType::PANEL_FIRST_RECHARGE)->inShow())
+            << "the tablet's window closes";
+    EXPECT_THAT(glows, ElementsAre(0));
+}
+
+TEST_P(Recharge, TheMonthCardIsUsedThenCollectedAsTheServerEnablesItsButtons) {
+    const auto glow = make<Sprite>();
+    std::vector<bool> glows;
+    NResponder::add(ApplicationCMD::MAINSCENE_EFFECT_SHOW, glow.get(),
+                    [&](MainSceneEffect effect, bool on) {
+                        if (effect == MainSceneEffect::MonthCard) glows.push_back(on);
+                    });
+    open(MONTH_CARD);
+    EXPECT_THAT(rechargeIds(player), ElementsAre(14405));
+    MonthCardPanelBase* card = only<MonthCardPanelBase>();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->useButton()->enable());
+    EXPECT_FALSE(card->collectButton()->enable());
+    EXPECT_TRUE(player.sees("Not in use"));
+    player.tap(card->collectButton());
+    EXPECT_THAT(rechargeIds(player), IsEmpty()) << "a disabled button sends nothing";
+    player.tap(card->useButton());
+    player.wait(300ms);
+    EXPECT_THAT(rechargeIds(player), ElementsAre(14402));
+    EXPECT_FALSE(card->useButton()->enable());
+    EXPECT_TRUE(card->collectButton()->enable());
+    EXPECT_TRUE(player.sees("29 days left"));
+    player.tap(card->collectButton());
+    player.wait(300ms);
+    EXPECT_THAT(rechargeIds(player), ElementsAre(14403));
+    EXPECT_FALSE(card->collectButton()->enable());
+    EXPECT_THAT(glows, ElementsAre(false));
+    player.receive(gc::GC_MONTH_CARD_HAS_TASK{2});
+    player.receive(gc::GC_MONTH_CARD_HAS_TASK{1});
+    EXPECT_THAT(glows, ElementsAre(false, false, true)) << "only 1 glows";
+}
+
+/// Each kind of offer leads where it is spent; the first kind opens the strength prompt over the guide.
+TEST_P(Recharge, TheSpendingGuideLeadsEachOfferWhereItIsSpent) {
+    open(CONSUME_GUIDE);
+    EXPECT_THAT(rechargeIds(player), ElementsAre(14601));
+    ConsumeGuidePanelBase* guide = only<ConsumeGuidePanelBase>();
+    ASSERT_TRUE(guide);
+    EXPECT_TRUE(player.sees("Strength"));
+    EXPECT_TRUE(player.sees("Bag cells"));
+    player.tap(guide->card(0)->goButton());
+    player.wait(300ms);
+    EXPECT_TRUE(player.sees("80/200"));
+    player.tap(GetTiliSmallMsgPanelBase::instance()->plusButton());
+    player.wait(300ms);
+    EXPECT_THAT(rechargeIds(player), ElementsAre(1818));
+    EXPECT_FALSE(GetTiliSmallMsgPanelBase::instance()->inShow());
+    EXPECT_TRUE(guide->inShow()) << "the guide stays open beneath";
+
+    struct Case {
+        int kind;
+        std::vector<int> sent;
+        PanelType opens;
+    };
+    const Case cases[] = {
+        {3, {9801}, PanelType::PANEL_SECRETARY},
+        {4, {}, PanelType::PANEL_EMPLOYEE},
+        {5, {10801}, PanelType::NONE},
+        {6, {5401}, PanelType::NONE},
+        {9, {}, PanelType::NONE},
+    };
+    for (const Case& one : cases) {
+        player.receive(gc::GC_NEW_GUY_COST_PANEL{2, "Day two", {{one.kind, "Offer", "", "", 501}}});
+        player.wait(300ms);
+        player.sent();
+        ASSERT_TRUE(guide->inShow());
+        player.tap(guide->card(0)->goButton());
+        player.wait(300ms);
+        std::vector<int> sent;
+        for (const int id : rechargeIds(player))
+            if (id == 9801 || id == 10801 || id == 5401) sent.push_back(id);
+        EXPECT_EQ(sent, one.sent) << one.kind;
+        if (one.opens != PanelType::NONE) {
+            EXPECT_FALSE(guide->inShow()) << one.kind;
+            EXPECT_TRUE(PanelManager::getInstance()->getPanelByType(one.opens)->inShow()) << one.kind;
+        } else if (one.kind == 9) {
+            EXPECT_TRUE(guide->inShow()) << "an unknown kind does nothing";
+        }
+        PanelManager::getInstance()->closeCurrentPanel();
+        player.wait(300ms);
+    }
+}
+
+TEST_P(Recharge, TheAddressBookAsksAtEveryOpeningAndSendsWhatWasConfirmed) {
+    if (GameConfig::isPhone()) GTEST_SKIP() << "the phone has no address book";
+    open(VIP_MAIL_LIST);
+    EXPECT_THAT(rechargeIds(player), ElementsAre(8801));
+    WebVIPMailListPanel* book = only<WebVIPMailListPanel>();
+    ASSERT_TRUE(book);
+    EXPECT_TRUE(player.sees("Merger Scroll"));
+    player.tap("Tips");
+    player.wait(300ms);
+    EXPECT_FALSE(player.sees("Please confirm the information below.")) << "both fields empty";
+
+    player.fill(book->qqField(), "12a3-45");
+    EXPECT_EQ(book->qqField()->text(), "12345") << "digits only";
+    player.fill(book->mobileField(), "12345678901234567");
+    EXPECT_EQ(book->mobileField()->text(), "1234567890123456") << "sixteen at most";
+    player.tap("Tips");
+    player.wait(300ms);
+    EXPECT_TRUE(player.sees("Please confirm the information below."));
+    auto* prompt = player.all<PromptPanel>().at(0);
+    player.tap(prompt->cancelButton);
+    player.wait(300ms);
+    EXPECT_THAT(rechargeIds(player), IsEmpty());
+    EXPECT_EQ(book->qqField()->text(), "12345") << "Cancel keeps the numbers";
+
+    player.server().on(MessageType::CG_ADDRESS_BOOK_COMMIT, [&](Request&) {
+        player.server().push(gc::GC_ADDRESS_BOOK_COMMIT{0});
+    });
+    player.tap("Tips");
+    player.wait(300ms);
+    player.tap(player.all<PromptPanel>().at(0)->okButton);
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{8803, "0005 '12345' 0010 '1234567890123456'"}}));
+    EXPECT_TRUE(book->inShow()) << "a refusal leaves the window";
+    player.receive(gc::GC_ADDRESS_BOOK_COMMIT{1});
+    player.wait(300ms);
+    EXPECT_FALSE(book->inShow());
+    open(VIP_MAIL_LIST);
+    EXPECT_THAT(rechargeIds(player), ElementsAre(8801)) << "every opening asks";
+    EXPECT_EQ(book->qqField()->text(), "") << "the close emptied the fields";
+}
+
+/// The stand-in's five events: two recharge returns, a consumption return, a score exchange and a lottery.
+TEST_P(Recharge, TheSuperEventPagesItsTabsAndShowsEachKindOfEvent) {
+    open(RECHARGE_ACTIVITY);
+    EXPECT_EQ(player.sent(), frames({{14201, ""}, {14202, "00000065"}}));
+    auto* window = only<RechargeActivityMainPanelBase>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->pageCount(), 2);
+    auto* recharge = dynamic_cast<ReturnGiftBase*>(window->shownView());
+    ASSERT_TRUE(recharge);
+    EXPECT_EQ(recharge->tiers()->pageCount(), 2) << "four tiers, three a page";
+    ReturnGiftItem* collected = recharge->tiers()->rows()->row(0);
+    ReturnGiftItem* ready = recharge->tiers()->rows()->row(1);
+    EXPECT_TRUE(collected->button()->visible());
+    EXPECT_FALSE(collected->button()->enable()) << "state 2 is collected";
+    EXPECT_TRUE(ready->button()->enable());
+    EXPECT_TRUE(player.sees("1,000/2,000") || player.sees("1200/2000"));
+    player.tap(ready->button());
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{14206, "000003F3 00000065"}}));
+    EXPECT_FALSE(ready->button()->enable()) << "the update";
+
+    player.tap("Spend & Win");
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{14202, "00000066"}}));
+    player.tap("Spend & Win");
+    EXPECT_TRUE(player.sent().empty()) << "the chosen tab again";
+    ASSERT_NE(window->shownView(), recharge);
+    player.tap("Consume");
+    player.wait(300ms);
+    EXPECT_THAT(rechargeIds(player), ElementsAre(10801));
+    PanelManager::getInstance()->showPanel(PanelType::PANEL_RECHARGE_ACTIVITY);
+    AllactivityCGMessage::CG_ALL_ACTIVITY_LIST();
+    player.wait(300ms);
+
+    player.tap("Points Shop");
+    player.wait(300ms);
+    auto* exchange = dynamic_cast<ScoreExchangeGiftBase*>(window->shownView());
+    ASSERT_TRUE(exchange);
+    EXPECT_TRUE(player.sees("900")) << "the points";
+    ASSERT_EQ(exchange->prizes()->rows()->count(), 3);
+    EXPECT_TRUE(exchange->prizes()->rows()->row(2)->button()->enable()) << "900 points buy the prize of 900";
+    player.sent();
+    player.tap(exchange->prizes()->rows()->row(2)->button());
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{14212, "0000012E 00000067"}}));
+    EXPECT_FALSE(exchange->prizes()->rows()->row(0)->button()->enable()) << "the points are spent";
+
+    player.tap("Lucky Wheel");
+    player.wait(300ms);
+    EXPECT_THAT(rechargeIds(player), ElementsAre(14202));
+    auto* lottery = dynamic_cast<ScoreRewardBase*>(window->shownView());
+    ASSERT_TRUE(lottery);
+    EXPECT_FALSE(lottery->drawButton()->enable()) << "no 300 points are left";
+    player.server().add(&SamplePlayer::score, 600);
+    player.wait(300ms);
+    EXPECT_TRUE(lottery->drawButton()->enable()) << "it follows the points";
+    player.tap(lottery->drawButton());
+    player.wait(100ms);
+    EXPECT_EQ(player.sent(), frames({{14215, "00000068"}}));
+    EXPECT_TRUE(lottery->running());
+    EXPECT_TRUE(MaskLoading::inShowing());
+    player.wait(8s);
+    EXPECT_FALSE(lottery->running());
+    EXPECT_FALSE(MaskLoading::inShowing());
+    EXPECT_EQ(lottery->highlight(), 7);
+    EXPECT_TRUE(player.sees("You won prize 8!"));
+
+    player.receive(gc::GC_ALL_ACTIVITY_PRIZE_NUM_UPDATE{104, 12});
+    player.receive(gc::GC_ACTIVITY_ALL_CHANGE{});
+    player.wait(300ms);
+    EXPECT_THAT(rechargeIds(player), ElementsAre(14201, 14202)) << "the list again, and its first event";
+    player.receive(gc::GC_ALL_ACTIVITY_LIST{});
+    player.wait(500ms);
+    EXPECT_FALSE(window->inShow()) << "no events close the window";
+}
+
+TEST_P(Recharge, TheSecondPageOfTabsAsksForItsFirstEvent) {
+    open(RECHARGE_ACTIVITY);
+    auto* window = only<RechargeActivityMainPanelBase>();
+    ASSERT_TRUE(window);
+    player.sent();
+    if (auto* phone = dynamic_cast<RechargeActivityMainPanel*>(window)) {
+        EXPECT_FALSE(phone->singleBar()->visible());
+        player.swipe({400, 200}, {100, 200});
+    } else {
+        auto* nav = dynamic_cast<WebRechargeActivityMainPanel*>(window)->nav();
+        EXPECT_TRUE(nav->visible());
+        nav->clickRight();
+    }
+    player.wait(800ms);
+    EXPECT_EQ(window->page(), 1);
+    EXPECT_EQ(player.sent(), frames({{14202, "00000069"}}));
+    EXPECT_EQ(window->currentActivityId(), 105);
+}
+
+/// A second result during a run turns it to the new prize, and the one mask goes as it stops.
+TEST_P(Recharge, TheLotteryRunsToItsPrizeAndASecondResultOnlyRetargetsIt) {
+    open(RECHARGE_ACTIVITY);
+    player.tap("Lucky Wheel");
+    player.wait(300ms);
+    auto* window = only<RechargeActivityMainPanelBase>();
+    ASSERT_TRUE(window);
+    auto* lottery = dynamic_cast<ScoreRewardBase*>(window->shownView());
+    ASSERT_TRUE(lottery);
+    player.receive(gc::GC_ACTIVITY_SCORE_LOTTERY_PRIZE_UPDATE{405, 0, "Prize five"});
+    player.waitFrames(30);
+    EXPECT_TRUE(lottery->running());
+    player.receive(gc::GC_ACTIVITY_SCORE_LOTTERY_PRIZE_UPDATE{999, 0, "Not on the ring"});
+    player.wait(10s);
+    EXPECT_FALSE(lottery->running());
+    EXPECT_FALSE(MaskLoading::inShowing()) << "every touch works again";
+    EXPECT_EQ(lottery->highlight(), 0) << "a prize that is not on the ring stops on cell 0";
+    EXPECT_TRUE(player.sees("Not on the ring"));
+    player.tap("Points Shop");
+    player.wait(300ms);
+    EXPECT_THAT(rechargeIds(player), ElementsAre(14202));
+}
+
+TEST_P(Recharge, TheRewardButtonShowsWhileRewardsWaitAndAsksForThem) {
+    auto buttons = player.all<RechargeActivityPresentBase>();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_TRUE(buttons[0]->visible()) << "the stand-in has rewards waiting";
+    player.sent();
+    player.tap(buttons[0]);
+    player.wait(300ms);
+    EXPECT_THAT(rechargeIds(player), ElementsAre(14218));
+    EXPECT_FALSE(buttons[0]->visible());
+    player.receive(gc::GC_ACTIVITY_ALL_PRIZE{0, 0});
+    EXPECT_FALSE(buttons[0]->visible());
+}
+
+}  // namespace
