@@ -30,11 +30,11 @@ constexpr DailyRechargeItem::Look tabletLook{
     .diamond = "webMainsceneDiamond",
     .buttonSkin = "webCommerceLittleBtnBg",
     .diamondPlace = {10, 18},
-    .amount = {36, 16, 80, 22},
-    .firstReward = {120, 4},
-    .rewardStep = 56,
-    .button = {370, 14},
-    .picked = {370, 18, 90, 22},
+    .amount = {36, 16, 100, 22},
+    .firstReward = {140, 3},
+    .rewardStep = 60,
+    .button = {568, 12},
+    .picked = {560, 16, 120, 22},
     .textSize = 14,
     .buttonKey = nullptr,
     .buttonId = 185,  // Pick
@@ -82,7 +82,7 @@ void DailyRechargeItem::build() {
                                  {.skin = look.buttonSkin}),
                   look.button);
     picked_ = addLabel(this, tr(375), look.picked,  // Picked
-                       {.size = look.textSize, .color = 0x33FF00, .align = Align::Center, .bold = true});
+                       {.size = look.textSize, .color = 0x2FA84A, .align = Align::Center, .bold = true});
 }
 
 void DailyRechargeItem::setData(const RewardInfo* tier, int monthTotal) {

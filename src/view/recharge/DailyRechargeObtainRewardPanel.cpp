@@ -14,7 +14,7 @@ namespace {
 const DailyRechargeObtainRewardPanelBase::Look phoneLook{
     .background = "panel520_660Bg",
     .rows = {.perPage = 4, .step = {0, 120}, .swiped = true, .page = {480, 480}, .slipWidth = 158, .nav = {}},
-    .rowsPlace = {20, 70},
+    .rowsPlace = {20, 92},
     .row = {.box = "diamondBox", .buttonSkin = "yellowSmallBtn", .text = {84, 8, 270, 96}, .button = {362, 24},
             .textSize = 20},
     .back = {200, 590},
@@ -36,9 +36,10 @@ void SafeRewardRow::build() {
     const Look& look = look_;
     addPicture(this, look.box);
     text_ = addLabel(this, "", look.text, {.size = look.textSize, .color = 0x5A3A1A, .multiline = true, .markup = true});
-    add(Button::create(tr(185), {this, [this](Button*) { RewardCGMessage::CG_GET_REWARD_IN_CASE(uuid_); }},  // Pick
-                       {.skin = look.buttonSkin}),
-        look.button);
+    button_ = add(Button::create(tr(185),  // Pick
+                                 {this, [this](Button*) { RewardCGMessage::CG_GET_REWARD_IN_CASE(uuid_); }},
+                                 {.skin = look.buttonSkin}),
+                  look.button);
 }
 
 void SafeRewardRow::setData(const RewardCaseInfo& entry) {

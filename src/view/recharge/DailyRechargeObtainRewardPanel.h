@@ -4,6 +4,8 @@
 #include "view/common/frame/BasePanel.h"
 #include "view/recharge/PagedRows.h"
 
+class Button;
+
 /// An entry of the safe: its date in bold over what it holds, and its button.
 class SafeRewardRow final : public Sprite {
 public:
@@ -16,6 +18,7 @@ public:
     SafeRewardRow(Look&&) = delete;
     explicit SafeRewardRow(const Look& look) : look_(look) {}
     void setData(const RewardCaseInfo& entry);
+    Button* button() const { return button_; }
 
 private:
     void build() override;
@@ -23,6 +26,7 @@ private:
     const Look& look_;
     std::string uuid_;
     Ref<TextField> text_;
+    Ref<Button> button_;
 };
 
 /// The rebate's safe: the rewards that were reached but not collected in time, four a page, each with its button. It

@@ -15,6 +15,7 @@ struct PagedRowsLook {
     Size page;       // of a swiped page
     double slipWidth;
     Point nav;       // of the navigator, from the list's top left
+    Color navInk = 0x5A3A1A;
 };
 
 /// One set of rows for the page that shows, filled again whenever another page comes; the filler is given the index
@@ -77,7 +78,7 @@ private:
             pager_->holdOnPage(*rows_, 0);
         } else {
             addChild(rows_);
-            nav_ = add(PageNav::create<CommonPageNav>({this, &PagedRows::turnedTo}), look.nav);
+            nav_ = add(PageNav::create<CommonPageNav>({this, &PagedRows::turnedTo}, {.color = look.navInk}), look.nav);
         }
         rows_->setCount(0);
     }

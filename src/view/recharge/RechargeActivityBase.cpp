@@ -58,7 +58,7 @@ constexpr RechargeActivityBase::Look tabletLook{
     .listGroundKey = "webBlueRect",
     .lineKey = "webActivityLine",
     .rowStep = 55,
-    .rows = {.perPage = 3, .step = {0, 55}, .swiped = false, .page = {}, .slipWidth = 0, .nav = {200, 168}},
+    .rows = {.perPage = 3, .step = {0, 55}, .swiped = false, .page = {}, .slipWidth = 0, .nav = {200, 168}, .navInk = 0xFFFFFF},
     .rowsPlace = {4, 132},
     .scoreSeparator = false,
 };

@@ -72,6 +72,7 @@ class RechargeActivityMainPanel final : public RechargeActivityMainPanelBase {
 public:
     RechargeActivityMainPanel();
     TapBarWithNum* singleBar() const { return bar_; }
+    ArrowViewScrollHolder* pager() const { return pager_; }
 
 private:
     void initPages() override;

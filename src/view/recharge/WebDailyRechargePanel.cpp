@@ -12,21 +12,21 @@
 namespace {
 
 const DailyRechargeView::Look look{
-    .caption = {30, 50, 300, 22},
+    .caption = {30, 46, 300, 22},
     .captionKey = "daily_recharge_diamond_web",  // Recharge diamond today:
-    .bar = {30, 76, 300, 20},
+    .bar = {30, 70, 400, 20},
     .rulesKey = "daily_recharge_info",
-    .rules = {30, 102, 600, 60},
-    .heads = {{20, 166, 100, 20}, {120, 166, 240, 20}, {370, 166, 100, 20}},
-    .rows = {.perPage = 4, .step = {0, 60}, .swiped = false, .page = {}, .slipWidth = 0, .nav = {170, 244}},
-    .rowsPlace = {14, 190},
+    .rules = {30, 96, 600, 44},
+    .heads = {{24, 148, 110, 20}, {150, 148, 260, 20}, {580, 148, 120, 20}},
+    .rows = {.perPage = 4, .step = {0, 58}, .swiped = false, .page = {}, .slipWidth = 0, .nav = {300, 234}},
+    .rowsPlace = {20, 170},
     .box = {.picture = "webbaoxianxiang", .badge = "webMainCanGetPrizeNum", .badgePlace = {44, -4}, .textSize = 12},
-    .boxPlace = {600, 40},
-    .hint = {30, 470, 600, 22},
+    .boxPlace = {660, 46},
+    .hint = {30, 430, 520, 22},
     .textSize = 14,
 };
 
-constexpr Point superEvent{520, 470};
+constexpr Point superEvent{620, 428};
 
 }  // namespace
 

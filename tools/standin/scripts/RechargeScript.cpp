@@ -106,8 +106,8 @@ private:
         kept_.clear();
         for (int i = 0; i < keptRewards; ++i)
             kept_.push_back({fmt::format("2026-12-{:02}", 20 + i),
-                             server.text(fmt::format("<font color='#ffe38a'>{} gold</font> and a bank note", 5000 * (i + 1)),
-                                         fmt::format("<font color='#ffe38a'>{}金币</font>和一张钞票", 5000 * (i + 1))),
+                             server.text(fmt::format("<font color='#b5470b'>{} gold</font> and a bank note", 5000 * (i + 1)),
+                                         fmt::format("<font color='#b5470b'>{}金币</font>和一张钞票", 5000 * (i + 1))),
                              fmt::format("case-{}", i + 1)});
         giftState_ = 1;
         cardInUse_ = cardCollected_ = false;
@@ -129,18 +129,19 @@ private:
                 tiers.push_back(tier);
             }
         }
-        server.push(gc::GC_REWARD_HAS_REWARD{1});
-        server.push(gc::GC_FIRST_RECHARGE_STATUS{1});
-        server.push(gc::GC_MONTH_CARD_HAS_TASK{1});
-        server.push(gc::GC_ACTIVITY_ALL_PRIZE{1, 0});
         server.push(gc::GC_REWARD_OVERTIME_HINT{
             server.text("<font color='#ff6a3d'>2 rewards go into the safe at midnight.</font>",
                         "<font color='#ff6a3d'>2份奖励将于午夜放入保险箱。</font>")});
     }
 
+    /// The HUD shows the buttons, their glows and the reward button once the game world is there.
     void openFunctions() {
         if (const auto hud = server.script<HudScript>())
             for (const int function : rechargeFunctions) hud->open(function);
+        server.push(gc::GC_REWARD_HAS_REWARD{1});
+        server.push(gc::GC_FIRST_RECHARGE_STATUS{1});
+        server.push(gc::GC_MONTH_CARD_HAS_TASK{1});
+        server.push(gc::GC_ACTIVITY_ALL_PRIZE{1, 0});
     }
 
     void pushRebate() {
