@@ -5,6 +5,7 @@
 
 /// Opens the guide, or fills the one that shows anew.
 void NewguycostHandler::GC_NEW_GUY_COST_PANEL(const gc::GC_NEW_GUY_COST_PANEL& message) {
-    if (const auto guide = PanelManager::getInstance()->showPanel<ConsumeGuidePanelBase>(PanelType::PANEL_CONSUME_GUIDE))
+    if (const auto guide =
+            PanelManager::getInstance()->showPanel<ConsumeGuidePanelBase>(PanelType::PANEL_CONSUME_GUIDE))
         guide->setData(message);
 }

@@ -61,5 +61,5 @@ inline constexpr BusEvent<int> VIP_MAIL_LIST_COMMITTED{"ApplicationCMD_vip_mail_
 
 namespace MaskLoadingType {
 /// Over the lottery's run, which no touch may interrupt.
-inline constexpr MaskKey SCORE_REWARD_PANEL{"score_reward_panel"};
+inline constexpr MaskKey SCORE_REWARD_PANEL{"SCORE_REWARD_PANEL"};
 }  // namespace MaskLoadingType

@@ -57,8 +57,11 @@ void RebateReward::build() {
     icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, true));
     icon_->setSize(size.width, size.height);
     amount_ = addLabel(this, "", {0, size.height - 18, size.width - 2, 18},
-                       {.size = GameConfig::isPhone() ? 16 : 12, .color = 0xFFFFFF, .align = Align::Right,
-                        .bold = true, .outline = 0x000000});
+                       {.size = GameConfig::isPhone() ? 16 : 12,
+                        .color = 0xFFFFFF,
+                        .align = Align::Right,
+                        .bold = true,
+                        .outline = 0x000000});
 }
 
 void RebateReward::setData(const RewardMateriaInfo& material) {

@@ -4,8 +4,8 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/RewardCGMessage.h"
 #include "net/message/s2c/RewardGCMessage.h"
-#include "shell/events/RewardEvents.h"
 #include "platform/text/Markup.h"
+#include "shell/events/RewardEvents.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
 
@@ -15,7 +15,10 @@ const DailyRechargeObtainRewardPanelBase::Look phoneLook{
     .background = "panel520_660Bg",
     .rows = {.perPage = 4, .step = {0, 120}, .swiped = true, .page = {480, 480}, .slipWidth = 158, .nav = {}},
     .rowsPlace = {20, 92},
-    .row = {.box = "diamondBox", .buttonSkin = "yellowSmallBtn", .text = {84, 8, 270, 96}, .button = {362, 24},
+    .row = {.box = "diamondBox",
+            .buttonSkin = "yellowSmallBtn",
+            .text = {84, 8, 270, 96},
+            .button = {362, 24},
             .textSize = 20},
     .back = {200, 590},
     .backSkin = "button",
@@ -24,8 +27,11 @@ const DailyRechargeObtainRewardPanelBase::Look tabletLook{
     .background = "web569_417PanelBg",
     .rows = {.perPage = 4, .step = {0, 72}, .swiped = false, .page = {}, .slipWidth = 0, .nav = {170, 300}},
     .rowsPlace = {24, 50},
-    .row = {.box = "webDiamondBox", .buttonSkin = "webCommerceLittleBtnBg", .text = {50, 2, 340, 60},
-            .button = {420, 14}, .textSize = 14},
+    .row = {.box = "webDiamondBox",
+            .buttonSkin = "webCommerceLittleBtnBg",
+            .text = {50, 2, 340, 60},
+            .button = {420, 14},
+            .textSize = 14},
     .back = {240, 350},
     .backSkin = "webCommerceLittleBtnBg",
 };
@@ -35,7 +41,8 @@ const DailyRechargeObtainRewardPanelBase::Look tabletLook{
 void SafeRewardRow::build() {
     const Look& look = look_;
     addPicture(this, look.box);
-    text_ = addLabel(this, "", look.text, {.size = look.textSize, .color = 0x5A3A1A, .multiline = true, .markup = true});
+    text_ =
+        addLabel(this, "", look.text, {.size = look.textSize, .color = 0x5A3A1A, .multiline = true, .markup = true});
     button_ = add(Button::create(tr(185),  // Pick
                                  {this, [this](Button*) { RewardCGMessage::CG_GET_REWARD_IN_CASE(uuid_); }},
                                  {.skin = look.buttonSkin}),
@@ -61,13 +68,13 @@ void DailyRechargeObtainRewardPanelBase::initPanel() {
     initBackground(look.background);
     setTitle(tr("fan_li_bao_xian_xiang"));  // Safe Rw
     showCloseBtn();
-    rows_ = add(make<PagedRows<SafeRewardRow>>(
-                    look.rows, PagedRows<SafeRewardRow>::Source{
-                                   .make = {this, [this] { return make<SafeRewardRow>(look_.row); }},
-                                   .fill = {this, [this](SafeRewardRow& row, int i) {
-                                                row.setData(listData_.at(std::size_t(i)));
-                                            }}}),
-                look.rowsPlace);
+    rows_ =
+        add(make<PagedRows<SafeRewardRow>>(
+                look.rows,
+                PagedRows<SafeRewardRow>::Source{
+                    .make = {this, [this] { return make<SafeRewardRow>(look_.row); }},
+                    .fill = {this, [this](SafeRewardRow& row, int i) { row.setData(listData_.at(std::size_t(i))); }}}),
+            look.rowsPlace);
     add(Button::create(tr(66), {this, [this](Button*) { goBack(); }}, {.skin = look.backSkin}), look.back);  // Back
     NResponder::add(ApplicationCMD::MONTH_RECHARGE_REWARD_CASE, this, [this](const gc::GC_DAY_CHONG_REWARD_CASE& safe) {
         if (inShow()) setData(safe.cases);

@@ -46,15 +46,16 @@ void DailyRechargeView::build() {
     addLabel(this, tr(look.captionKey), look.caption, text);
     bar_ = add(make<ProgressBar>(look.bar.size()), look.bar.topLeft());
     bar_->setValue(0, noGoal);
-    if (look.rulesKey) addLabel(this, tr(look.rulesKey), look.rules, {.size = look.textSize, .color = 0xB5470B, .multiline = true});
+    if (look.rulesKey)
+        addLabel(this, tr(look.rulesKey), look.rules, {.size = look.textSize, .color = 0xB5470B, .multiline = true});
     const int heads[] = {5946, 5947, 5948};  // Amt, Reward, Status
     for (std::size_t i = 0; i < std::size(heads); ++i)
         addLabel(this, tr(heads[i]), look.heads[i], {.size = look.textSize, .color = 0x8A6A4A, .align = Align::Center});
-    tiers_ = add(make<PagedRows<DailyRechargeItem>>(
-                     look.rows, PagedRows<DailyRechargeItem>::Source{
-                                    .make = {this, [] { return make<DailyRechargeItem>(); }},
-                                    .fill = {this, &DailyRechargeView::fill}}),
-                 look.rowsPlace);
+    tiers_ = add(
+        make<PagedRows<DailyRechargeItem>>(
+            look.rows, PagedRows<DailyRechargeItem>::Source{.make = {this, [] { return make<DailyRechargeItem>(); }},
+                                                            .fill = {this, &DailyRechargeView::fill}}),
+        look.rowsPlace);
     box_ = add(make<RebateSafeBox>(look.box), look.boxPlace);
     hint_ = addLabel(this, "", look.hint, {.size = look.textSize, .color = 0x5A3A1A, .markup = true});
     NResponder::add(ApplicationCMD::MONTH_RECHARGE_REWARD_OVERTIME_HINT, this,

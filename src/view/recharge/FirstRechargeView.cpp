@@ -26,7 +26,8 @@ void FirstRechargePrize::build() {
     name_ = addLabel(this, "", look.name, {.size = look.textSize + 2, .bold = true, .markup = true});
     description_ = addLabel(this, "", look.description,
                             {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
-    if (look.expires) expiry_ = addLabel(this, "", look.expiry, {.size = look.textSize, .color = 0xFFFFFF, .markup = true});
+    if (look.expires)
+        expiry_ = addLabel(this, "", look.expiry, {.size = look.textSize, .color = 0xFFFFFF, .markup = true});
 }
 
 void FirstRechargePrize::setData(const CommonItem* item) {
@@ -56,9 +57,9 @@ void FirstRechargeView::build() {
                                                  .width = look.log.width,
                                                  .height = look.log.height / double(logLines)}),
                look.log.topLeft());
-    button_ = add(Button::create<ButtonWithLightEffect>("", {this, [this](Button*) { tapped(); }},
-                                                        {.skin = look.buttonSkin}),
-                  look.button);
+    button_ =
+        add(Button::create<ButtonWithLightEffect>("", {this, [this](Button*) { tapped(); }}, {.skin = look.buttonSkin}),
+            look.button);
     button_->streakPicture = look.streak;
     button_->direction = look.sweep;
     // Lines that come while the screen is hidden show when it shows again.

@@ -6,8 +6,8 @@
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/HumanCGMessage.h"
 #include "shell/GameConfig.h"
-#include "view/common/tips/TipsType.h"
 #include "view/common/Labels.h"
+#include "view/common/tips/TipsType.h"
 
 namespace {
 
@@ -52,9 +52,11 @@ void GetTiliSmallMsgPanelBase::initPanel() {
     const double width = designSize().width;
     const Label text{.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center};
     addLabel(this, tr(20186), {0, look.firstLine.y, width, look.firstLine.height}, text);  // Click + on the top
-    caption_ = addLabel(this, tr(20187), {0, look.secondLineY}, {.size = look.textSize, .color = 0xFFFFFF});  // Buy strength
-    strength_ = add(make<MoneyItem>(MoneyKind::Stamina, MoneyLook{.offset = {30, 0}, .size = look.textSize, .tip = true}),
-                    {0, look.secondLineY});
+    caption_ =
+        addLabel(this, tr(20187), {0, look.secondLineY}, {.size = look.textSize, .color = 0xFFFFFF});  // Buy strength
+    strength_ =
+        add(make<MoneyItem>(MoneyKind::Stamina, MoneyLook{.offset = {30, 0}, .size = look.textSize, .tip = true}),
+            {0, look.secondLineY});
     plus_ = add(Button::create<ButtonWithTips>("", {this, [this](Button*) { buy(); }}, {.skin = look.plusSkin}),
                 {0, look.secondLineY});
     plus_->tipsId = TipsType::BUY_POWER_TIPS;

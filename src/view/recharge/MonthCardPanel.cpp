@@ -67,16 +67,16 @@ void MonthCardPanelBase::initPanel() {
     for (const Picture& picture : look.pictures)
         if (picture.key) addPicture(this, picture.key, picture.place);
     daysLeft_ = addLabel(this, "", look.daysLeft, {.size = look.textSize, .color = 0x5A3A1A, .markup = true});
-    note_ = addLabel(this, "", look.note,
-                     {.size = look.textSize, .color = 0x5A3A1A, .multiline = true, .markup = true});
+    note_ =
+        addLabel(this, "", look.note, {.size = look.textSize, .color = 0x5A3A1A, .multiline = true, .markup = true});
     const auto button = [&](int labelId, void (*send)(), Point place) {
-        const auto made = Button::create<ButtonWithEffectWithTips>(
-            tr(labelId), {this, [send](Button*) { send(); }}, {.skin = look.buttonSkin});
+        const auto made = Button::create<ButtonWithEffectWithTips>(tr(labelId), {this, [send](Button*) { send(); }},
+                                                                   {.skin = look.buttonSkin});
         made->effectFlag = ButtonWithEffect::CAMP_WAR;
         return add(made, place);
     };
     collect_ = button(20303, &MonthcardCGMessage::CG_GET_MONTH_CARD_PRIZE, look.collect);  // Collect
-    use_ = button(20304, &MonthcardCGMessage::CG_GET_MONTH_CARD, look.use);                 // Use
+    use_ = button(20304, &MonthcardCGMessage::CG_GET_MONTH_CARD, look.use);                // Use
 }
 
 void MonthCardPanelBase::setButton(ButtonWithEffectWithTips& button, bool enabled, const std::string& tip) {

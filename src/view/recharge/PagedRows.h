@@ -10,11 +10,11 @@
 /// on the tablet.
 struct PagedRowsLook {
     int perPage;
-    Point step;      // from one row to the next
-    bool swiped;     // pages that loop under the finger, else a page navigator
-    Size page;       // of a swiped page
+    Point step;   // from one row to the next
+    bool swiped;  // pages that loop under the finger, else a page navigator
+    Size page;    // of a swiped page
     double slipWidth;
-    Point nav;       // of the navigator, from the list's top left
+    Point nav;  // of the navigator, from the list's top left
     Color navInk = 0x5A3A1A;
 };
 
@@ -63,11 +63,10 @@ public:
 private:
     void build() override {
         const PagedRowsLook& look = look_;
-        rows_ = RowList<Row>::create({.step = look.step},
-                                     {.make = {this, [this](int) { return source_.make(); }},
-                                      .fill = {this, [this](Row& row, int i) {
-                                                   source_.fill(row, page_ * look_.perPage + i);
-                                               }}});
+        rows_ = RowList<Row>::create(
+            {.step = look.step},
+            {.make = {this, [this](int) { return source_.make(); }},
+             .fill = {this, [this](Row& row, int i) { source_.fill(row, page_ * look_.perPage + i); }}});
         if (look.swiped) {
             pager_ = add(ViewScrollHolder::create({.pageWidth = look.page.width,
                                                    .dots = true,

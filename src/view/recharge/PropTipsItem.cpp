@@ -24,8 +24,9 @@ void PropTipsItem::build() {
     addPicture(this, look.slot);
     gameImg_ = add(make<GameImage>(GameImageType::ITEM_ICON, true));
     gameImg_->setSize(look.icon.width, look.icon.height);
-    count_ = addLabel(this, "", {0, look.icon.height - look.countSize - 2, look.icon.width - 3, double(look.countSize) + 2},
-                      {.size = look.countSize, .color = 0xFFFFFF, .align = Align::Right, .outline = 0x000000});
+    count_ =
+        addLabel(this, "", {0, look.icon.height - look.countSize - 2, look.icon.width - 3, double(look.countSize) + 2},
+                 {.size = look.countSize, .color = 0xFFFFFF, .align = Align::Right, .outline = 0x000000});
 }
 
 void PropTipsItem::setData(const std::string& tip, int count) {

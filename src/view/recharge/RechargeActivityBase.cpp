@@ -14,7 +14,7 @@ constexpr Color ink = 0xFFFFFF, heads = 0xB4B4B4, green = 0x33FF00;
 
 constexpr RechargeActivityBase::Look phoneLook{
     .ground = "newBlackRect",
-    .size = {480, 510},
+    .size = {480, 504},
     .duration = {10, 8, 460, 26},
     .intro = {10, 36, 460, 52},
     .captionWidth = 86,
@@ -58,7 +58,13 @@ constexpr RechargeActivityBase::Look tabletLook{
     .listGroundKey = "webBlueRect",
     .lineKey = "webActivityLine",
     .rowStep = 55,
-    .rows = {.perPage = 3, .step = {0, 55}, .swiped = false, .page = {}, .slipWidth = 0, .nav = {200, 168}, .navInk = 0xFFFFFF},
+    .rows = {.perPage = 3,
+             .step = {0, 55},
+             .swiped = false,
+             .page = {},
+             .slipWidth = 0,
+             .nav = {200, 168},
+             .navInk = 0xFFFFFF},
     .rowsPlace = {4, 132},
     .scoreSeparator = false,
 };
@@ -105,10 +111,10 @@ void RechargeActivityBase::setProgress(int current, int target) { bar_->setValue
 
 void RechargeActivityBase::initRechargeBtn() {
     const Look& look = this->look();
-    rechargeBtn_ = add(Button::create(look.actionLabelId ? tr(look.actionLabelId) : "",
-                                      {this, [this](Button*) { onRechargeBtnClickHander(); }},
-                                      {.skin = look.actionSkin}),
-                       look.action);
+    rechargeBtn_ =
+        add(Button::create(look.actionLabelId ? tr(look.actionLabelId) : "",
+                           {this, [this](Button*) { onRechargeBtnClickHander(); }}, {.skin = look.actionSkin}),
+            look.action);
 }
 
 void RechargeActivityBase::initActivityRewardTxt() {

@@ -21,15 +21,15 @@ const RechargeActivityMainPanelBase::Look phoneLook{
     .tabs = {.width = 104, .height = 44, .gap = 4, .textSize = 20},
     .selectedTab = nullptr,
     .unselectedTab = nullptr,
-    .tabsPlace = {46, 70},
-    .content = {20, 126},
+    .tabsPlace = {46, 84},
+    .content = {20, 138},
 };
 const RechargeActivityMainPanelBase::Look tabletLook{
     .background = "web569_417PanelBg",
-    .tabs = {.width = 120, .height = 34, .gap = 4, .textSize = 14},
+    .tabs = {.width = 114, .height = 34, .gap = 4, .textSize = 14},
     .selectedTab = "webTapBarSelected",
     .unselectedTab = "webTapbarUnselected",
-    .tabsPlace = {40, 40},
+    .tabsPlace = {32, 42},
     .content = {14, 80},
 };
 
@@ -57,9 +57,8 @@ void RechargeActivityMainPanelBase::initPanel() {
     NResponder::add(RECHARGE_RETURN_GIFT_SHOW, this, [this](const gc::ReturnEventPage& page) {
         showView(Kind::RechargeReturn)->setData(page, currentId_);
     });
-    NResponder::add(COST_RETURN_GIFT_SHOW, this, [this](const gc::ReturnEventPage& page) {
-        showView(Kind::CostReturn)->setData(page, currentId_);
-    });
+    NResponder::add(COST_RETURN_GIFT_SHOW, this,
+                    [this](const gc::ReturnEventPage& page) { showView(Kind::CostReturn)->setData(page, currentId_); });
     NResponder::add(SCORE_EXCHANGE_GIFT_SHOW, this, [this](const gc::GC_ACTIVITY_SCORE_PRIZE& page) {
         showView(Kind::ScoreExchange)->setData(page, currentId_);
     });

@@ -13,8 +13,8 @@ public:
         const char *picture, *effect;
         Point effectPlace;
         int captionSize;
-        bool centred;           // the caption across the picture's foot, or from its left
-        bool eventTerminator;   // a touch on it starts no swipe of the bar that holds it
+        bool centred;          // the caption across the picture's foot, or from its left
+        bool eventTerminator;  // a touch on it starts no swipe of the bar that holds it
     };
 
     void show() override;

@@ -40,7 +40,8 @@ void WebRechargeReturnGift::pick(int prizeId, int activityId) {
 
 void ReturnGiftBase::initUI() {
     const RechargeActivityBase::Look& frame = RechargeActivityBase::look();
-    addLabel(this, tr(look_.barCaptionKey), frame.barCaption, {.size = frame.textSize, .color = 0xB4B4B4, .bold = true});
+    addLabel(this, tr(look_.barCaptionKey), frame.barCaption,
+             {.size = frame.textSize, .color = 0xB4B4B4, .bold = true});
     initProgressBar();
     if (look_.consumeButton) {
         initRechargeBtn();
@@ -48,16 +49,17 @@ void ReturnGiftBase::initUI() {
     }
     initListBg();
     initShap();
-    tiers_ = add(make<PagedRows<ReturnGiftItem>>(
-                     frame.rows, PagedRows<ReturnGiftItem>::Source{
-                                     .make = {this, [this] {
-                                                  return make<ReturnGiftItem>(Callback<void(int)>{
-                                                      this, [this](int prizeId) { pick(prizeId, activityId_); }});
-                                              }},
-                                     .fill = {this, [this](ReturnGiftItem& row, int i) {
-                                                  row.setData(*tierList_.at(std::size_t(i)));
-                                              }}}),
-                 frame.rowsPlace);
+    tiers_ = add(
+        make<PagedRows<ReturnGiftItem>>(
+            frame.rows,
+            PagedRows<ReturnGiftItem>::Source{
+                .make = {this,
+                         [this] {
+                             return make<ReturnGiftItem>(
+                                 Callback<void(int)>{this, [this](int prizeId) { pick(prizeId, activityId_); }});
+                         }},
+                .fill = {this, [this](ReturnGiftItem& row, int i) { row.setData(*tierList_.at(std::size_t(i))); }}}),
+        frame.rowsPlace);
     initRechargeNumTxt(look_.amountHeadId ? tr(look_.amountHeadId) : tr(look_.amountHead));
     initGetGoodsTxt();
 }

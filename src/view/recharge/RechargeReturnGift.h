@@ -9,10 +9,10 @@ class ReturnGiftBase : public RechargeActivityBase {
 public:
     struct Look {
         const char* barCaptionKey;
-        int amountHeadId;                // or, with 0, the text of `amountHead`
+        int amountHeadId;  // or, with 0, the text of `amountHead`
         const char* amountHead;
-        bool updateToFirst;              // an update shows the first page again
-        bool consumeButton;              // "Consume" leads to the mystery shop
+        bool updateToFirst;  // an update shows the first page again
+        bool consumeButton;  // "Consume" leads to the mystery shop
     };
 
     void setData(const gc::ReturnEventPage& page, int activityId) override;

@@ -47,7 +47,8 @@ void CurrencyFigure::build() {
 void CurrencyFigure::setData(int moneyType, int amount) {
     icon_->setImage(MoneyItem::getMoneyIcon(moneyType)->image());
     amount_->setText(StringUtil::getMoneyString(amount));
-    amount_->setPosition(icon_->image() ? icon_->width() + 4 : 0, (std::max(icon_->height(), amount_->height()) - amount_->height()) / 2);
+    amount_->setPosition(icon_->image() ? icon_->width() + 4 : 0,
+                         (std::max(icon_->height(), amount_->height()) - amount_->height()) / 2);
 }
 
 const ReturnGiftItem::Look& ReturnGiftItem::look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
@@ -56,10 +57,12 @@ void ReturnGiftItem::build() {
     const Look& look = this->look();
     amount_ = add(make<CurrencyFigure>(look.textSize), look.amount);
     for (std::size_t i = 0; i < prizes_.size(); ++i)
-        prizes_[i] = add(make<PropTipsItem>(look.tipsWidth), {look.firstPrize.x + double(i) * look.prizeStep, look.firstPrize.y});
+        prizes_[i] = add(make<PropTipsItem>(look.tipsWidth),
+                         {look.firstPrize.x + double(i) * look.prizeStep, look.firstPrize.y});
     for (auto& currency : currencies_) currency = add(make<CurrencyFigure>(look.textSize));
-    button_ = add(Button::create(tr(185), {this, [this](Button*) { pick_(prizeId_); }}, {.skin = look.buttonSkin}),  // Pick
-                  look.button);
+    button_ =
+        add(Button::create(tr(185), {this, [this](Button*) { pick_(prizeId_); }}, {.skin = look.buttonSkin}),  // Pick
+            look.button);
 }
 
 void ReturnGiftItem::setData(const ActivityChargeBondPrizeInfoList& tier) {

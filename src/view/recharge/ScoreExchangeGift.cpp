@@ -11,17 +11,17 @@ void ScoreExchangeGiftBase::initUI() {
     initListBg();
     initShap();
     rows_ = add(make<PagedRows<ScoreExchangeGiftItem>>(
-                    frame.rows, PagedRows<ScoreExchangeGiftItem>::Source{
-                                    .make = {this, [this] {
-                                                 return make<ScoreExchangeGiftItem>(
-                                                     Callback<void(int)>{this, [this](int prizeId) {
-                                                                             AllactivityCGMessage::CG_ACTIVITY_SCORE_PRIZE(
-                                                                                 prizeId, activityId_);
-                                                                         }});
-                                             }},
-                                    .fill = {this, [this](ScoreExchangeGiftItem& row, int i) {
-                                                 row.setData(prizes_.at(std::size_t(i)), score());
-                                             }}}),
+                    frame.rows,
+                    PagedRows<ScoreExchangeGiftItem>::Source{
+                        .make = {this,
+                                 [this] {
+                                     return make<ScoreExchangeGiftItem>(Callback<void(int)>{
+                                         this, [this](int prizeId) {
+                                             AllactivityCGMessage::CG_ACTIVITY_SCORE_PRIZE(prizeId, activityId_);
+                                         }});
+                                 }},
+                        .fill = {this, [this](ScoreExchangeGiftItem& row,
+                                              int i) { row.setData(prizes_.at(std::size_t(i)), score()); }}}),
                 frame.rowsPlace);
 }
 

@@ -34,8 +34,9 @@ void ScoreExchangeGiftItem::build() {
     const Look& look = this->look();
     prize_ = add(make<PropTipsItem>(), look.prize);
     description_ = addLabel(this, "", look.description, {.size = look.textSize, .color = 0xFFFFFF, .multiline = true});
-    button_ = add(Button::create(tr(185), {this, [this](Button*) { pick_(prizeId_); }}, {.skin = look.buttonSkin}),  // Pick
-                  look.button);
+    button_ =
+        add(Button::create(tr(185), {this, [this](Button*) { pick_(prizeId_); }}, {.skin = look.buttonSkin}),  // Pick
+            look.button);
 }
 
 void ScoreExchangeGiftItem::setData(const ActivityChargeBondPrizeScoreInfoList& prize, int score) {

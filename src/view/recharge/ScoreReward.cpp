@@ -61,13 +61,14 @@ void ScoreRewardBase::initUI() {
     const Rect& ring = look.ring;
     if (look.rewardLabel) initActivityRewardTxt();
     addFrame(this, look.ringGround, ring);
-    addFrame(this, look.ringInner, {ring.x + ring.width / columns, ring.y + ring.height / rows,
-                                    ring.width * (columns - 2) / columns, ring.height / rows});
+    addFrame(this, look.ringInner,
+             {ring.x + ring.width / columns, ring.y + ring.height / rows, ring.width * (columns - 2) / columns,
+              ring.height / rows});
     if (look.separator) initScoreShap();
     for (int i = 0; i < ITEM_NUM; ++i) {
         const auto [row, column] = rowAndColumn(i);
-        cells_[std::size_t(i)] = add(make<PropTipsItem>(), {ring.x + column * ring.width / columns + 6,
-                                                             ring.y + row * ring.height / rows + 6});
+        cells_[std::size_t(i)] = add(
+            make<PropTipsItem>(), {ring.x + column * ring.width / columns + 6, ring.y + row * ring.height / rows + 6});
     }
     initRechargeBtn();
     rechargeBtn_->setSkinClass(look.buttonSkin);
@@ -104,8 +105,9 @@ void ScoreRewardBase::onRechargeBtnClickHander() { AllactivityCGMessage::CG_ACTI
 void ScoreRewardBase::startPlayeEffect(int prizeId, const std::string& prompt) {
     frame_ = 0;
     prompt_ = prompt;
-    const auto onRing = std::ranges::find_if(prizes_.begin(), prizes_.begin() + std::ptrdiff_t(std::min(prizes_.size(), cells_.size())),
-                                             [&](const auto& prize) { return prize.prizeId == prizeId; });
+    const auto onRing =
+        std::ranges::find_if(prizes_.begin(), prizes_.begin() + std::ptrdiff_t(std::min(prizes_.size(), cells_.size())),
+                             [&](const auto& prize) { return prize.prizeId == prizeId; });
     target_ = onRing == prizes_.begin() + std::ptrdiff_t(std::min(prizes_.size(), cells_.size()))
                   ? 0
                   : int(onRing - prizes_.begin());

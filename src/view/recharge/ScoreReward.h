@@ -14,7 +14,7 @@ public:
     ~ScoreRewardBase() override;
     struct Look {
         const char *ringGround, *ringInner, *buttonSkin, *goPicture;
-        Rect ring;       // the grid of 3 rows and 5 columns that the cells border
+        Rect ring;  // the grid of 3 rows and 5 columns that the cells border
         Point button;
         bool rewardLabel;
         bool separator;

@@ -8,12 +8,12 @@
 #include "net/message/c2s/AddressbookCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/data/CommonItem.h"
+#include "platform/text/Markup.h"
 #include "resource/PathProxy.h"
 #include "shell/constants/ItemTypes.h"
 #include "shell/events/RewardEvents.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
-#include "platform/text/Markup.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/InfoSurePanel.h"
@@ -69,7 +69,9 @@ void VipMailReward::showTips(Event& event) {
             AskedTips::ask(MessageType::GC_GET_ITEM_INFO_TIPS, this, event.stagePoint);
             ItemCGMessage::CG_GET_ITEM_INFO_TIPS(item_->templateId, "");
             break;
-        case WeapopPropType::LIBAO: tips->show(TipsContent::getLiBaoHtmlString(item_.get()), at, {.width = tipsWidth}); break;
+        case WeapopPropType::LIBAO:
+            tips->show(TipsContent::getLiBaoHtmlString(item_.get()), at, {.width = tipsWidth});
+            break;
         default: break;
     }
 }
@@ -85,12 +87,13 @@ void WebVIPMailListPanel::initPanel() {
         made->maxChars = fieldLength;
         return made;
     };
-    qq_ = field(qqRow, tr("qq_number"));              // QQ:
-    mobile_ = field(mobileRow, tr("mobile_number"));  // Mobile:
+    qq_ = field(qqRow, tr("qq_number"));                                          // QQ:
+    mobile_ = field(mobileRow, tr("mobile_number"));                              // Mobile:
     add(Button::create(tr("submit_info"), {this, [this](Button*) { submit(); }},  // Tips
                        {.skin = "webCommerceLittleBtnBg"}),
         submitPlace);
-    addLabel(this, tr("vip_mail_list_info"), note,  // You will get the rewards below after a successful verification ...
+    addLabel(this, tr("vip_mail_list_info"),
+             note,  // You will get the rewards below after a successful verification ...
              {.size = TextStyle::WEB_CONTENT_TEXT_SIZE(), .color = 0xB5470B, .multiline = true});
     for (std::size_t i = 0; i < rewards_.size(); ++i) {
         rewards_[i] = add(make<VipMailReward>(), {firstReward.x + double(i) * rewardStep, firstReward.y});
@@ -115,7 +118,8 @@ void WebVIPMailListPanel::close() {
 }
 
 void WebVIPMailListPanel::setData(const std::vector<Ref<CommonItem>>& rewards) {
-    for (std::size_t i = 0; i < rewards_.size(); ++i) rewards_[i]->setData(i < rewards.size() ? rewards[i].get() : nullptr);
+    for (std::size_t i = 0; i < rewards_.size(); ++i)
+        rewards_[i]->setData(i < rewards.size() ? rewards[i].get() : nullptr);
 }
 
 /// The prompt shows the numbers as typed, either of which may be empty, and sends them on OK.

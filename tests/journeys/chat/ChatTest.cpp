@@ -154,6 +154,8 @@ TEST_P(Chat, TheServersLinksAct) {
                                                               {"10000-501", {}},           {"40000", {7401}},
                                                               {"50000", {9001}},           {"60000", {14405}}};
     player.server().silence(MessageType::CG_OPEN_COMMERCEMEETING);  // whose congress would cover the chat
+    player.server().silence(MessageType::CG_FIRST_RECHARGE);        // and the gift and the month card too
+    player.server().silence(MessageType::CG_OPEN_MONTH_CARD_PANEL);
     for (const auto& [link, ids] : cases) {
         const std::string words = "(" + link + ")";
         player.receive(gc::GC_SYSTEM_MESSAGE{"<a href='event:" + link + "'>" + words + "</a>", 0,

@@ -28,6 +28,7 @@ protected:
         EXPECT_THAT(player.clippedTexts(), IsEmpty()) << state;
     }
     void open(int function) {
+        openFunction(player, function);
         tapFunction(player, function);
         player.wait(600ms);
     }
@@ -42,7 +43,9 @@ TEST_P(RechargeGallery, TheRebateAndItsSafe) {
     open(DAILY_RECHARGE);
     player.receive(gc::GC_REWARD_OVERTIME_HINT{"<font color='#ff6a3d'>2 rewards go into the safe at midnight.</font>"});
     shoot("rebate");
-    RewardInfo big{.rewardId = 1, .needBond = 2000000000, .hasGet = 0,
+    RewardInfo big{.rewardId = 1,
+                   .needBond = 2000000000,
+                   .hasGet = 0,
                    .rewardMaterials = {{501, 1999999999, "x"}, {502, 10000, "y"}, {503, 2, "z"}, {504, 9, "w"}}};
     player.receive(gc::GC_DAY_CHONG_REWARD{250, 1999999999, 2000000000, std::vector<RewardInfo>(23, big)});
     shoot("rebate-long");

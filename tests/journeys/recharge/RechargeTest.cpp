@@ -6,27 +6,28 @@
 #include "components/ProgressBar.h"
 #include "components/TapItem.h"
 #include "model/PlayerDataLocator.h"
+#include "net/message/c2s/AllactivityCGMessage.h"
+#include "net/message/c2s/FirstrechargeCGMessage.h"
+#include "net/message/c2s/RewardCGMessage.h"
 #include "net/message/s2c/AddressbookGCMessage.h"
 #include "net/message/s2c/AllactivityGCMessage.h"
 #include "net/message/s2c/FirstrechargeGCMessage.h"
 #include "net/message/s2c/MonthcardGCMessage.h"
 #include "net/message/s2c/NewguycostGCMessage.h"
 #include "net/message/s2c/RewardGCMessage.h"
-#include "net/message/c2s/AllactivityCGMessage.h"
-#include "net/message/c2s/FirstrechargeCGMessage.h"
-#include "net/message/c2s/RewardCGMessage.h"
-#include "view/common/prompts/PromptPanel.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/HudEvents.h"
 #include "shell/events/RewardEvents.h"
+#include "standin/scripts/LoginScript.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/common/frame/MaskLoading.h"
-#include "view/common/lists/ArrowViewScrollHolder.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/lists/ArrowViewScrollHolder.h"
+#include "view/common/prompts/PromptPanel.h"
 #include "view/recharge/ConsumeGuidePanel.h"
 #include "view/recharge/DailyRechargeObtainRewardPanel.h"
 #include "view/recharge/DailyRechargeView.h"
@@ -67,6 +68,7 @@ protected:
         return found.empty() ? nullptr : found.front();
     }
     void open(int function) {
+        openFunction(player, function);
         tapFunction(player, function);
         player.wait(500ms);
     }
@@ -127,7 +129,9 @@ TEST_P(Recharge, TheRebateEnablesATierAtItsAmountAndCountsTheSafeUpToNine) {
     DailyRechargeView* rebate = only<DailyRechargeView>();
     ASSERT_TRUE(rebate);
     const auto tier = [](int id, int need, int hasGet) {
-        return RewardInfo{.rewardId = id, .needBond = need, .hasGet = hasGet,
+        return RewardInfo{.rewardId = id,
+                          .needBond = need,
+                          .hasGet = hasGet,
                           .rewardMaterials = {{501, 1, "a"}, {0, 5, "none"}, {502, 10001, "b"}}};
     };
     player.receive(gc::GC_DAY_CHONG_REWARD{9, 480, 0, {tier(1, 480, 0), tier(2, 481, 0), tier(3, 10, 2)}});
@@ -150,7 +154,8 @@ TEST_P(Recharge, TheRebateEnablesATierAtItsAmountAndCountsTheSafeUpToNine) {
 TEST_P(Recharge, TheFirstTopUpGiftIsCollectedAndItsLogLeadsToAPlayer) {
     const auto glow = make<Sprite>();
     std::vector<int> glows;
-    NResponder::add(ApplicationCMD::MAIN_SCENE_BUTTON_FIRSTRECHARGE_EFFECT, glow.get(), [&](int on) { glows.push_back(on); });
+    NResponder::add(ApplicationCMD::MAIN_SCENE_BUTTON_FIRSTRECHARGE_EFFECT, glow.get(),
+                    [&](int on) { glows.push_back(on); });
     open(FIRST_RECHARGE);
     EXPECT_THAT(rechargeIds(player), ElementsAre(9001));
     FirstRechargeView* gift = only<FirstRechargeView>();
@@ -190,10 +195,9 @@ TEST_P(Recharge, TheFirstTopUpGiftIsCollectedAndItsLogLeadsToAPlayer) {
 TEST_P(Recharge, TheMonthCardIsUsedThenCollectedAsTheServerEnablesItsButtons) {
     const auto glow = make<Sprite>();
     std::vector<bool> glows;
-    NResponder::add(ApplicationCMD::MAINSCENE_EFFECT_SHOW, glow.get(),
-                    [&](MainSceneEffect effect, bool on) {
-                        if (effect == MainSceneEffect::MonthCard) glows.push_back(on);
-                    });
+    NResponder::add(ApplicationCMD::MAINSCENE_EFFECT_SHOW, glow.get(), [&](MainSceneEffect effect, bool on) {
+        if (effect == MainSceneEffect::MonthCard) glows.push_back(on);
+    });
     open(MONTH_CARD);
     EXPECT_THAT(rechargeIds(player), ElementsAre(14405));
     MonthCardPanelBase* card = only<MonthCardPanelBase>();
@@ -430,9 +434,12 @@ TEST_P(Recharge, TheLotteryRunsToItsPrizeAndASecondResultOnlyRetargetsIt) {
 }
 
 TEST_P(Recharge, TheRewardButtonShowsWhileRewardsWaitAndAsksForThem) {
+    EXPECT_TRUE(player.all<RechargeActivityPresentBase>().empty());
+    player.receive(gc::GC_ACTIVITY_ALL_PRIZE{0, 0});
+    EXPECT_TRUE(player.all<RechargeActivityPresentBase>().empty()) << "0 while it is hidden changes nothing";
+    player.receive(gc::GC_ACTIVITY_ALL_PRIZE{1, 0});
     auto buttons = player.all<RechargeActivityPresentBase>();
     ASSERT_EQ(buttons.size(), 1u);
-    EXPECT_TRUE(buttons[0]->visible()) << "the stand-in has rewards waiting";
     player.sent();
     player.tap(buttons[0]);
     player.wait(300ms);
@@ -440,6 +447,22 @@ TEST_P(Recharge, TheRewardButtonShowsWhileRewardsWaitAndAsksForThem) {
     EXPECT_FALSE(buttons[0]->visible());
     player.receive(gc::GC_ACTIVITY_ALL_PRIZE{0, 0});
     EXPECT_FALSE(buttons[0]->visible());
+}
+
+/// The stand-in's patron has every button of these rewards, lit, and its reward waiting.
+class RechargePatron : public testing::TestWithParam<std::string> {};
+INSTANTIATE_TEST_SUITE_P(, RechargePatron, bothTrees);
+
+TEST_P(RechargePatron, FindsEveryButtonOpenedAndTheRewardWaiting) {
+    Player player(GetParam());
+    player.launch();
+    player.logIn(LoginScript::patron);
+    player.wait(20s);  // the new functions are revealed one after another
+    ASSERT_TRUE(player.inGameWorld());
+    for (const int function : {FIRST_RECHARGE, MONTH_CARD, CONSUME_GUIDE, RECHARGE_ACTIVITY, DAILY_RECHARGE})
+        EXPECT_NE(functionButton(function), nullptr) << function;
+    EXPECT_EQ(functionButton(VIP_MAIL_LIST) != nullptr, !GameConfig::isPhone()) << "the tablet's alone";
+    EXPECT_EQ(player.all<RechargeActivityPresentBase>().size(), 1u);
 }
 
 }  // namespace

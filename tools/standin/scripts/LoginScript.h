@@ -14,6 +14,7 @@ public:
     static inline const std::string merged = "merged";      // has two roles
     static inline const std::string taken = "taken_name";   // can be neither registered nor a role's name
     static inline const Long secondRoleId{1002};            // the second role of `merged`
+    static inline const std::string patron = "patron";      // has the rewards of recharging opened
 
     using Script::Script;
 
@@ -21,6 +22,8 @@ public:
     /// init/constConfig.xml.
     void layOutPackage(const std::string& folder) const;
     std::string configXml() const;
+    /// The account that logged in last.
+    const std::string& account() const { return account_; }
 
     Language defaultLanguage = Language::English;
     std::string channel = "kesmigame";

@@ -11,6 +11,7 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/Script.h"
 #include "standin/scripts/HudScript.h"
+#include "standin/scripts/LoginScript.h"
 
 namespace {
 
@@ -31,14 +32,11 @@ struct EventSample {
     int prizes;
 };
 constexpr EventSample events[] = {
-    {101, RechargeReturn, {"Top-up Bonus", "充值返利"}, 2},
-    {102, CostReturn, {"Spend & Win", "消费返利"}, 1},
-    {103, ScoreExchange, {"Points Shop", "积分兑换"}, 0},
-    {104, ScoreLottery, {"Lucky Wheel", "积分抽奖"}, 0},
+    {101, RechargeReturn, {"Top-up Bonus", "充值返利"}, 2},  {102, CostReturn, {"Spend & Win", "消费返利"}, 1},
+    {103, ScoreExchange, {"Points Shop", "积分兑换"}, 0},    {104, ScoreLottery, {"Lucky Wheel", "积分抽奖"}, 0},
     {105, RechargeReturn, {"Weekend Bonus", "周末充值"}, 0},
 };
 constexpr int drawCost = 300, lotteryPrizes = 12, wonPrize = 7;
-
 
 /// The rewards of recharging and spending: every answer of the rebate, its safe, the first top-up, the month card,
 /// the Super Event, the spending guide and the VIP address book.
@@ -105,10 +103,11 @@ private:
         }
         kept_.clear();
         for (int i = 0; i < keptRewards; ++i)
-            kept_.push_back({fmt::format("2026-12-{:02}", 20 + i),
-                             server.text(fmt::format("<font color='#b5470b'>{} gold</font> and a bank note", 5000 * (i + 1)),
-                                         fmt::format("<font color='#b5470b'>{}金币</font>和一张钞票", 5000 * (i + 1))),
-                             fmt::format("case-{}", i + 1)});
+            kept_.push_back(
+                {fmt::format("2026-12-{:02}", 20 + i),
+                 server.text(fmt::format("<font color='#b5470b'>{} gold</font> and a bank note", 5000 * (i + 1)),
+                             fmt::format("<font color='#b5470b'>{}金币</font>和一张钞票", 5000 * (i + 1))),
+                 fmt::format("case-{}", i + 1)});
         giftState_ = 1;
         cardInUse_ = cardCollected_ = false;
         day_ = 0;
@@ -122,8 +121,9 @@ private:
                 tier->prizeId = event.id * 10 + i;
                 tier->prizeButtonType = i == 0 ? 2 : i == 1 ? 1 : 0;
                 if (i != 2)
-                    tier->activityChargeBondPrizeDataInfoList = {
-                        {server.text("Bank note", "钞票"), 1, "502", server.text("A note of the bank", "银行钞票"), 2 + i}};
+                    tier->activityChargeBondPrizeDataInfoList = {{server.text("Bank note", "钞票"), 1, "502",
+                                                                  server.text("A note of the bank", "银行钞票"),
+                                                                  2 + i}};
                 tier->moneyBond = {{ConstantType::MONEY_TYPE_JIN_BI, 10000 * (i + 1)}};
                 if (i == 1) tier->moneyBond.push_back({ConstantType::MONEY_TYPE_ZHUAN_SHI, 50});
                 tiers.push_back(tier);
@@ -134,8 +134,11 @@ private:
                         "<font color='#ff6a3d'>2份奖励将于午夜放入保险箱。</font>")});
     }
 
-    /// The HUD shows the buttons, their glows and the reward button once the game world is there.
+    /// The patron's account plays these rewards: the server opens their buttons for it, lights them and shows the
+    /// reward button once the game world is there. The other accounts keep the HUD that the other features play on.
     void openFunctions() {
+        const auto login = server.script<LoginScript>();
+        if (!login || login->account() != LoginScript::patron) return;
         if (const auto hud = server.script<HudScript>())
             for (const int function : rechargeFunctions) hud->open(function);
         server.push(gc::GC_REWARD_HAS_REWARD{1});
@@ -150,7 +153,8 @@ private:
     }
 
     void collectTier(int rewardId) {
-        const auto tier = std::ranges::find_if(tiers_, [&](const RewardInfo& each) { return each.rewardId == rewardId; });
+        const auto tier =
+            std::ranges::find_if(tiers_, [&](const RewardInfo& each) { return each.rewardId == rewardId; });
         if (tier == tiers_.end() || tier->hasGet != 0 || tier->needBond > monthTotal) return;
         tier->hasGet = 1;
         server.add(&SamplePlayer::gold, 20000);
@@ -169,7 +173,8 @@ private:
         made->templateId = templateId;
         made->name = name;
         made->desc = server.text("Opens with a top-up.", "首充后开启。");
-        made->expireDesc = server.text("<font color='#ff6a3d'>Expires in 7 days</font>", "<font color='#ff6a3d'>7天后过期</font>");
+        made->expireDesc =
+            server.text("<font color='#ff6a3d'>Expires in 7 days</font>", "<font color='#ff6a3d'>7天后过期</font>");
         made->icon = icon;
         made->count = s16(count);
         made->rarity = s16(rarity);
@@ -178,16 +183,15 @@ private:
     }
 
     void pushGift() {
-        server.push(gc::GC_FIRST_RECHARGE{
-            giftState_,
-            {item(9601, server.text("Golden Briefcase", "黄金公文包"), "509", 1, 7, 15),
-             item(9602, server.text("Bank Note", "钞票"), "502", 5, 3, 10),
-             item(9603, server.text("Lucky Pen", "幸运钢笔"), "504", 1, 5, 1)}});
+        server.push(gc::GC_FIRST_RECHARGE{giftState_,
+                                          {item(9601, server.text("Golden Briefcase", "黄金公文包"), "509", 1, 7, 15),
+                                           item(9602, server.text("Bank Note", "钞票"), "502", 5, 3, 10),
+                                           item(9603, server.text("Lucky Pen", "幸运钢笔"), "504", 1, 5, 1)}});
         std::vector<std::string> lines;
         const char* names[] = {"Ann-Marie", "Bob", "王小明", "Zhang-San", "Lee", "Mia"};
         for (const char* name : names)
-            lines.push_back(fmt::format("<a href='event:20000-{:x}-{}'><u>{}</u></a> {}", 7000 + lines.size(), name, name,
-                                        server.text("took the first top-up gift", "领取了首充大礼")));
+            lines.push_back(fmt::format("<a href='event:20000-{:x}-{}'><u>{}</u></a> {}", 7000 + lines.size(), name,
+                                        name, server.text("took the first top-up gift", "领取了首充大礼")));
         server.push(gc::GC_FIRST_RECHARGE_LOG_LIST{lines});
     }
 
@@ -200,10 +204,12 @@ private:
 
     void pushCard() {
         server.push(gc::GC_MOTH_CARD_PANEL{
-            cardInUse_ ? 0 : 1, server.text("Take the card into use: 30 days of diamonds", "启用月卡：连续30天领取钻石"),
+            cardInUse_ ? 0 : 1,
+            server.text("Take the card into use: 30 days of diamonds", "启用月卡：连续30天领取钻石"),
             cardInUse_ && !cardCollected_ ? 1 : 0, server.text("Collect today's 100 diamonds", "领取今日100钻石"),
-            cardInUse_ ? server.text("<font color='#33ff00'>29 days left</font>", "<font color='#33ff00'>剩余29天</font>")
-                       : server.text("Not in use", "尚未启用"),
+            cardInUse_
+                ? server.text("<font color='#33ff00'>29 days left</font>", "<font color='#33ff00'>剩余29天</font>")
+                : server.text("Not in use", "尚未启用"),
             server.text("Recharge 300 diamonds to get the card.", "充值300钻石即可获得月卡。")});
     }
 
@@ -233,7 +239,10 @@ private:
                 if (sample->kind == RechargeReturn) return server.push(gc::GC_ACTIVITY_CHARGE_PRIZE{page});
                 return server.push(gc::GC_ACTIVITY_CONSUME_PRIZE{page});
             }
-            case ScoreExchange: return server.push(gc::GC_ACTIVITY_SCORE_PRIZE{time, server.text("Trade your recharge points for prizes.", "用充值积分兑换奖品。"), exchangePrizes()});
+            case ScoreExchange:
+                return server.push(gc::GC_ACTIVITY_SCORE_PRIZE{
+                    time, server.text("Trade your recharge points for prizes.", "用充值积分兑换奖品。"),
+                    exchangePrizes()});
             case ScoreLottery:
                 return server.push(gc::GC_ACTIVITY_SCORE_LOTTERY_PRIZE{
                     time, server.text("Each draw costs 300 points.", "每次抽奖消耗300积分。"), drawCost, lottery()});
@@ -283,26 +292,28 @@ private:
     void draw() {
         if (server.player.score < drawCost) return;
         server.add(&SamplePlayer::score, -drawCost);
-        server.push(gc::GC_ACTIVITY_SCORE_LOTTERY_PRIZE_UPDATE{
-            400 + wonPrize, 0, server.text("You won prize 8!", "恭喜您获得奖品8！")});
+        server.push(gc::GC_ACTIVITY_SCORE_LOTTERY_PRIZE_UPDATE{400 + wonPrize, 0,
+                                                               server.text("You won prize 8!", "恭喜您获得奖品8！")});
     }
 
     /// Each opening shows the next day's two offers, so that every kind comes in turn.
     void pushGuide() {
         const int day = day_++ % 3;
         const auto offer = [&](int kind) {
-            const char* names[][2] = {{"Strength", "体力"},      {"Bag cells", "背包格"}, {"Secretaries", "秘书"},
-                                      {"Employees", "员工"},     {"Mystery shop", "神秘商店"}, {"Escort", "护航"}};
+            const char* names[][2] = {{"Strength", "体力"},  {"Bag cells", "背包格"},      {"Secretaries", "秘书"},
+                                      {"Employees", "员工"}, {"Mystery shop", "神秘商店"}, {"Escort", "护航"}};
             const auto& name = names[kind - 1];
-            return CostInfoData{kind, server.text(fmt::format("<b>{}</b>", name[0]), fmt::format("<b>{}</b>", name[1])),
-                                server.text(fmt::format("Spend diamonds on {} and win more.", name[0]),
-                                            fmt::format("在{}上花费钻石，赢取更多。", name[1])),
-                                server.text("<font color='#2fa84a'>Today only</font>", "<font color='#2fa84a'>仅限今日</font>"),
-                                500 + kind};
+            return CostInfoData{
+                kind, server.text(fmt::format("<b>{}</b>", name[0]), fmt::format("<b>{}</b>", name[1])),
+                server.text(fmt::format("Spend diamonds on {} and win more.", name[0]),
+                            fmt::format("在{}上花费钻石，赢取更多。", name[1])),
+                server.text("<font color='#2fa84a'>Today only</font>", "<font color='#2fa84a'>仅限今日</font>"),
+                500 + kind};
         };
-        server.push(gc::GC_NEW_GUY_COST_PANEL{
-            day + 1, server.text("Seven days of offers for the new server.", "新服七天，天天有优惠。"),
-            {offer(2 * day + 1), offer(2 * day + 2)}});
+        server.push(
+            gc::GC_NEW_GUY_COST_PANEL{day + 1,
+                                      server.text("Seven days of offers for the new server.", "新服七天，天天有优惠。"),
+                                      {offer(2 * day + 1), offer(2 * day + 2)}});
     }
 
     std::vector<Ref<CommonItem>> contactRewards() const {
