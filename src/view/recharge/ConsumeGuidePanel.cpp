@@ -20,8 +20,8 @@ namespace {
 constexpr ConsumeGuidePanelBase::Look phoneLook{
     .background = "panel520_660Bg",
     .bannerPrefix = "consumeGuideD",
-    .banner = {20, 64},
-    .introduction = {30, 190, 460, 80},
+    .banner = {20, 74},
+    .introduction = {30, 198, 460, 76},
     .card = {.background = "consumeGuideCardBg",
              .icon = {14, 22},
              .button = {356, 120},
@@ -30,7 +30,7 @@ constexpr ConsumeGuidePanelBase::Look phoneLook{
              .hint = {14, 124, 330, 30},
              .textSize = 18,
              .buttonSkin = "yellowSmallBtn"},
-    .cards = {{20, 280}, {20, 450}},
+    .cards = {{20, 282}, {20, 456}},
     .textSize = 20,
     .refreshesStaff = false,
 };

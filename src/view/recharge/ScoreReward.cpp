@@ -18,8 +18,8 @@
 namespace {
 
 const ScoreRewardBase::Look phoneLook{
-    .ringGround = "kongTouxiang",
-    .ringInner = "firstRechargeBg",
+    .ringGround = "scoreRewardRing",
+    .ringInner = "scoreRewardRingInner",
     .buttonSkin = "redSmallBtn",
     .goPicture = "MissionGo",
     .ring = {20, 160, 440, 300},
@@ -28,8 +28,8 @@ const ScoreRewardBase::Look phoneLook{
     .separator = true,
 };
 const ScoreRewardBase::Look tabletLook{
-    .ringGround = "webBattle3v3ArmyBg",
-    .ringInner = "kongTouxiang",
+    .ringGround = "webScoreRewardRing",
+    .ringInner = "webScoreRewardRingInner",
     .buttonSkin = "webSecretaryLittleBtn",
     .goPicture = "webMissionGo",
     .ring = {60, 96, 420, 228},

@@ -83,8 +83,10 @@ void WebVIPMailListPanel::initPanel() {
     const Label text{.size = TextStyle::WEB_CONTENT_TEXT_SIZE(), .color = 0x5A3A1A};
     const auto field = [&](const Rect& row, const std::string& caption) {
         addLabel(this, caption, row, text);
+        addFrame(this, "webPasswordInputBg", {fieldX - 4, row.y - 2, fieldWidth + 8, row.height + 4});
         const auto made = add(make<InputText>(fieldWidth, row.height, "0-9"), {fieldX, row.y});
         made->maxChars = fieldLength;
+        made->setDefaultFormat({.size = double(TextStyle::WEB_CONTENT_TEXT_SIZE() + 4), .color = 0x5A3A1A});
         return made;
     };
     qq_ = field(qqRow, tr("qq_number"));                                          // QQ:
