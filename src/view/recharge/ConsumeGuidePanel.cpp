@@ -9,8 +9,10 @@
 #include "net/message/s2c/NewguycostGCMessage.h"
 #include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/LinkManager.h"
 #include "view/contracts/IBagPanel.h"
 #include "view/contracts/StaffScreens.h"
 #include "view/recharge/GetTiliSmallMsgPanel.h"
@@ -117,6 +119,7 @@ void ConsumeGuidePanelBase::goTo(int kind) {
         case BagCells:
             if (const auto bag = panels().showPanel<IBagPanel>(PanelType::PANEL_BAG_EQUIP_UPGRADE)) {
                 bag->showBagPanel();
+                LinkManager::checkGuide(MainFuncButtonType::BAG);
                 bag->toFirstLockedItem();
             }
             break;

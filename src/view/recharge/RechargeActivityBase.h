@@ -27,6 +27,8 @@ public:
     virtual void setItemListData() {}
     /// The lottery runs to the prize.
     virtual void startPlayeEffect(int /*prizeId*/, const std::string& /*prompt*/) {}
+    /// Another role has entered: what runs stops.
+    virtual void forget() {}
 };
 
 /// The frame of the views of the Super Event: the event's duration and introduction, and the parts that each kind

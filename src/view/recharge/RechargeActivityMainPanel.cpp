@@ -80,6 +80,11 @@ void RechargeActivityMainPanelBase::initPanel() {
     NResponder::add(UPDATE_TITLE_REWARD_NUM, this, &RechargeActivityMainPanelBase::countChanged);
 }
 
+void RechargeActivityMainPanelBase::clear() {
+    for (const auto& kept : views_)
+        if (kept) kept->forget();
+}
+
 RechargeActivityBase* RechargeActivityMainPanelBase::view(Kind kind) const { return views_.at(std::size_t(kind)); }
 
 int RechargeActivityMainPanelBase::pageCount() const { return pagesFor(events_.size(), TITLE_NUM); }

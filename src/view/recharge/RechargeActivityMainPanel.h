@@ -23,6 +23,8 @@ public:
     };
 
     void setData(const std::vector<AllActivityInfoList>& events);
+    /// Another role has entered: the views stop what runs in them.
+    void clear() override;
     /// The id of the last event asked for.
     int currentActivityId() const { return currentId_; }
     /// Null before the kind's first details.

@@ -145,10 +145,15 @@ void ScoreRewardBase::step() {
 }
 
 void ScoreRewardBase::stop() {
+    forget();
+    PromptInfo::showContent(prompt_);
+}
+
+void ScoreRewardBase::forget() {
+    if (!running_) return;
     Clock::frame().disconnect(this);
     running_ = false;
     MaskLoading::hide(MaskLoadingType::SCORE_REWARD_PANEL);
     rechargeBtn_->setVisible(true);
     go_->setVisible(false);
-    PromptInfo::showContent(prompt_);
 }

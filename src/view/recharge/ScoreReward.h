@@ -22,6 +22,8 @@ public:
 
     void setData(const gc::GC_ACTIVITY_SCORE_LOTTERY_PRIZE& page, int activityId) override;
     void startPlayeEffect(int prizeId, const std::string& prompt) override;
+    /// Stops a run without its prompt, and lowers its mask.
+    void forget() override;
     bool running() const { return running_; }
     /// The lit cell, 0 to 11.
     int highlight() const { return index_; }

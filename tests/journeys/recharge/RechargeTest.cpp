@@ -24,6 +24,7 @@
 #include "standin/scripts/LoginScript.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
@@ -447,6 +448,25 @@ TEST_P(Recharge, TheRewardButtonShowsWhileRewardsWaitAndAsksForThem) {
     EXPECT_FALSE(buttons[0]->visible());
     player.receive(gc::GC_ACTIVITY_ALL_PRIZE{0, 0});
     EXPECT_FALSE(buttons[0]->visible());
+}
+
+/// Another role drops every screen: the next ones ask anew, and a lottery cut short by it leaves no mask behind.
+TEST_P(Recharge, AnotherRoleFindsTheScreensAnewAndNoRunLeftBehind) {
+    open(RECHARGE_ACTIVITY);
+    player.tap("Lucky Wheel");
+    player.wait(300ms);
+    player.receive(gc::GC_ACTIVITY_SCORE_LOTTERY_PRIZE_UPDATE{405, 0, "Prize five"});
+    EXPECT_TRUE(MaskLoading::inShowing());
+    FaceManager::getInstance()->clearAllFace();
+    PanelManager::getInstance()->clearAllPanel();
+    player.wait(300ms);
+    EXPECT_TRUE(player.all<ScoreRewardBase>().empty());
+    EXPECT_FALSE(MaskLoading::inShowing()) << "the run went with its window";
+
+    player.sent();
+    open(DAILY_RECHARGE);
+    EXPECT_THAT(rechargeIds(player), ElementsAre(9401));
+    EXPECT_TRUE(player.sees("1200/3000"));
 }
 
 /// The stand-in's patron has every button of these rewards, lit, and its reward waiting.
