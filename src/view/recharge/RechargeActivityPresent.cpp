@@ -2,8 +2,6 @@
 
 #include "lang/Texts.h"
 #include "net/message/c2s/AllactivityCGMessage.h"
-#include "resource/CommonEffectPngResource.h"
-#include "resource/Effect.h"
 #include "utils/FilterUtil.h"
 #include "view/common/Labels.h"
 
@@ -23,7 +21,6 @@ constexpr RechargeActivityPresentBase::Look tabletLook{.picture = "webPresentImg
                                                        .eventTerminator = false};
 
 constexpr int collectText = 187;  // Collect
-constexpr int glowFrameTime = 100;
 
 }  // namespace
 
@@ -41,27 +38,7 @@ void RechargeActivityPresentBase::build() {
     caption->setFilters(FilterUtil::getPureEdgeFilter());
     caption->setY(picture->height() - caption->height());
     if (look_.centred) centerAt(caption.get(), picture->width() / 2);
-    effect_ = make<Effect>(this);
-    effect_->setOffsetPostion(look_.effectPlace.x, look_.effectPlace.y);
-    CommonEffectPngResource::loadEffectResource(look_.effect, {this, &RechargeActivityPresentBase::arrived});
-}
-
-void RechargeActivityPresentBase::arrived() {
-    if (waiting_) show();
-}
-
-void RechargeActivityPresentBase::show() {
-    const auto frames = CommonEffectPngResource::getEffect(look_.effect);
-    waiting_ = !frames;
-    if (!frames) return;
-    effect_->setSource(frames.get());
-    if (!glowing_) effect_->show(0, Effect::onTop, glowFrameTime);
-    glowing_ = true;
-}
-
-void RechargeActivityPresentBase::hide() {
-    waiting_ = glowing_ = false;
-    effect_->dispose();
+    addGlow(look_.effect, look_.effectPlace);
 }
 
 void RechargeActivityPresentBase::tapItem(Event&) { AllactivityCGMessage::CG_ACTIVITY_ALL_PRIZE(); }

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "shell/touch/TouchContracts.h"
-#include "view/contracts/IPrizeButton.h"
+#include "view/common/prizes/GlowingPresent.h"
 
-class Effect;
-
-/// The HUD's gift while rewards of the Super Event wait; a tap asks for them. Its glow loops while the HUD shows it,
-/// once its strip has come.
-class RechargeActivityPresentBase : public IPrizeButton, public IComponentTouch {
+/// The HUD's gift while rewards of the Super Event wait; a tap asks for them.
+class RechargeActivityPresentBase : public GlowingPresent {
 public:
     struct Look {
         const char *picture, *effect;
@@ -17,26 +13,17 @@ public:
         bool eventTerminator;  // a touch on it starts no swipe of the bar that holds it
     };
 
-    void show() override;
-    void hide() override;
-    bool glowing() const { return glowing_; }
-
-    void touchOnItem(Event&) override {}
-    void touchOutItem(Event&) override {}
     void tapItem(Event& event) override;
     bool isEventTerminator() const override { return look_.eventTerminator; }
 
 protected:
     explicit RechargeActivityPresentBase(const Look& look) : look_(look) {}
-    explicit RechargeActivityPresentBase(Look&&) = delete;
+    explicit RechargeActivityPresentBase(Look&&) = delete;  // the table is kept
 
 private:
     void build() override;
-    void arrived();
 
     const Look& look_;
-    Ref<Effect> effect_;
-    bool waiting_ = false, glowing_ = false;
 };
 
 class RechargeActivityPresent final : public RechargeActivityPresentBase {
