@@ -470,6 +470,29 @@ TEST_P(TickerPlace, TheSecondRolesEventsAndClimbingButtonsLieClearOfTheTicker) {
     EXPECT_THAT(buttonsUnder(player), IsEmpty());
 }
 
+// The patron's role plays the rewards of recharging and the traveller's the maps and the dice, in the place of the
+// first role's upper functions; they stay clear of the ticker as well.
+TEST_P(TickerPlace, ThePatronsAndTheTravellersButtonsLieClearOfTheTicker) {
+    if (GetParam().platform == "web") GTEST_SKIP() << "the web tree has no HUD";
+    const std::pair<std::string, std::vector<int>> accounts[] = {
+        {LoginScript::patron,
+         {FIRST_RECHARGE, MONTH_CARD, CONSUME_GUIDE, RECHARGE_ACTIVITY, DAILY_RECHARGE}},  // the mail: tablet only
+        {LoginScript::traveller, {ZONE_MAP, TRADEDISPUTE, CHUANG_GUAN, PERSONAL_FORTUNE}},
+    };
+    for (const auto& [account, functions] : accounts) {
+        Player player(GetParam().platform);
+        player.deviceSize = GetParam().size;
+        player.launch();
+        player.logIn(account);
+        player.wait(3s);
+        ASSERT_TRUE(player.inGameWorld()) << account;
+        for (const int function : functions) EXPECT_NE(functionButton(function), nullptr) << account << function;
+        EXPECT_EQ(functionButton(MISSION_MAP), nullptr) << account;
+        if (GameSceneUI::ins) player.tap(GameSceneUI::ins->companyJingYing);
+        EXPECT_THAT(buttonsUnder(player), IsEmpty()) << account;
+    }
+}
+
 // Another face fills the screen with its controls and headings: the ticker waits for the home.
 TEST_P(TickerPlace, TheRunningTickerHidesOverEveryOtherFaceAndComesBackHome) {
     Player player(GetParam().platform);

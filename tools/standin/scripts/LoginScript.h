@@ -14,7 +14,8 @@ public:
     static inline const std::string merged = "merged";      // has two roles
     static inline const std::string taken = "taken_name";   // can be neither registered nor a role's name
     static inline const Long secondRoleId{1002};            // the second role of `merged`
-    static inline const std::string patron = "patron";      // has the rewards of recharging opened
+    static inline const std::string patron = "patron";      // plays the rewards of recharging
+    static inline const std::string traveller = "traveller";  // plays the maps and the dice
 
     using Script::Script;
 

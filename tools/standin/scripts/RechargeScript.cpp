@@ -8,17 +8,10 @@
 #include "net/message/s2c/NewguycostGCMessage.h"
 #include "net/message/s2c/RewardGCMessage.h"
 #include "shell/constants/ConstantType.h"
-#include "shell/constants/MainFuncButtonType.h"
 #include "standin/Script.h"
-#include "standin/scripts/HudScript.h"
 #include "standin/scripts/LoginScript.h"
 
 namespace {
-
-using namespace MainFuncButtonType;
-
-constexpr int rechargeFunctions[] = {FIRST_RECHARGE, VIP_MAIL_LIST,     MONTH_CARD,
-                                     CONSUME_GUIDE,  RECHARGE_ACTIVITY, DAILY_RECHARGE};
 
 // The monthly rebate: eleven tiers, of which the month's total reaches the first five.
 constexpr int rebateTiers = 11, monthTotal = 1200, rebateGoal = 3000, rebateStep = 240;
@@ -48,7 +41,7 @@ private:
     void build() override {
         using namespace MessageType;
         server.onEnter(Arrival::Holdings, {this, &RechargeScript::enter});
-        server.onEnter(Arrival::Notices, {this, &RechargeScript::openFunctions});
+        server.onEnter(Arrival::Notices, {this, &RechargeScript::lightFunctions});
         server.on(CG_DAY_CHONG_REWARD, [this] { pushRebate(); });
         server.on(CG_GET_REWARD_TODAY, [this](Request& request) { collectTier(request.read<s32>()); });
         server.on(CG_DAY_CHONG_REWARD_CASE, [this] { pushSafe(); });
@@ -134,13 +127,11 @@ private:
                         "<font color='#ff6a3d'>2份奖励将于午夜放入保险箱。</font>")});
     }
 
-    /// The patron's account plays these rewards: the server opens their buttons for it, lights them and shows the
+    /// The patron's account plays these rewards, whose buttons its role has: the server lights them and shows the
     /// reward button once the game world is there. The other accounts keep the HUD that the other features play on.
-    void openFunctions() {
+    void lightFunctions() {
         const auto login = server.script<LoginScript>();
         if (!login || login->account() != LoginScript::patron) return;
-        if (const auto hud = server.script<HudScript>())
-            for (const int function : rechargeFunctions) hud->open(function);
         server.push(gc::GC_REWARD_HAS_REWARD{1});
         server.push(gc::GC_FIRST_RECHARGE_STATUS{1});
         server.push(gc::GC_MONTH_CARD_HAS_TASK{1});
