@@ -1,16 +1,32 @@
 #include "app/Feature.h"
+#include "handler/HuntHandler.h"
 #include "model/ShangHunModelLocator.h"
 #include "net/message/c2s/HuntCGMessage.h"
 #include "shell/GameConfig.h"
 #include "shell/events/SoulsEvents.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/contracts/IShanghunPanel.h"
+#include "view/souls/HuntItemFace.h"
+#include "view/souls/ShangHunChangeFace.h"
+#include "view/souls/ShangHunFace.h"
+#include "view/souls/WebHuntItemPanel.h"
+#include "view/souls/WebShangHunChange.h"
+#include "view/souls/WebShanghunPanel.h"
 
-// The link codes of the souls and their hunt; the screens come with their feature.
+// The business souls: their screen, the hunt and the exchange, and the link codes that lead into them.
 
 namespace {
 
 using GameConfig::isPhone;
+
+void addScreens(const ScreenRows& add) {
+    using enum PanelType;
+    add.pair<ShangHunFace, WebShanghunPanel>(FaceType::FACE_SHANGHUN, PANEL_SHANGHUN);
+    add.pair<HuntItemFace, WebHuntItemPanel>(FaceType::FACE_HUNTITEM, PANEL_HUNTITEM);
+    add.pair<ShangHunChangeFace, WebShangHunChange>(FaceType::FACE_SHANG_HUN_CHANGE, PANEL_SHANG_HUN_CHANGE);
+}
+
+void addMessages(const MessageRows& add) { add.family<HuntGCMessage, HuntHandler>(); }
 
 void openHunt() {
     HuntCGMessage::CG_OPEN_HUNT();
@@ -35,6 +51,8 @@ constexpr LinkManager::Row links[] = {
 
 const Feature souls{"souls",
                     {
+                        .screens = &addScreens,
+                        .messages = &addMessages,
                         .links = links,
                         .forgetRole = [](bool) { ShangHunModelLocator::getInstance()->clear(); },
                     }};

@@ -70,10 +70,12 @@ void ShangHunModelLocator::moveShanghunBagItem(int fromIndex, int toIndex) {
 void ShangHunModelLocator::setLieMingInfo(int freeNum, std::vector<HunterInfo> hunters, const HuntVipInfo& vipOffer,
                                           ItemList souls) {
     hunt_ = {freeNum, std::move(hunters), vipOffer, std::move(souls)};
+    huntChanged.emit();
 }
 
 void ShangHunModelLocator::setHunterInfo(int freeNum, std::vector<HunterInfo> hunters, const HuntVipInfo& vipOffer) {
-    setLieMingInfo(freeNum, std::move(hunters), vipOffer, hunt_.huntItemInfo);
+    hunt_ = {freeNum, std::move(hunters), vipOffer, std::move(hunt_.huntItemInfo)};
+    huntersChanged.emit();
 }
 
 void ShangHunModelLocator::setHuntOneItem(CommonItem* soul) {
@@ -81,6 +83,7 @@ void ShangHunModelLocator::setHuntOneItem(CommonItem* soul) {
     ItemList& souls = hunt_.huntItemInfo;
     if (soul->index >= std::ssize(souls)) souls.resize(soul->index + 1);  // bounded: an index has 16 bits
     souls[soul->index] = soul;
+    huntSoulAdded.emit(soul->index);
 }
 
 void ShangHunModelLocator::clear() {

@@ -66,6 +66,10 @@ public:
     // For the business-soul screen, while it is shown.
     Signal<int> bagChanged;   // the cell, or `allCells`
     Signal<int> slotChanged;  // the slot, of whichever secretary
+    // For the hunting screen, which draws them while it is shown.
+    Signal<> huntChanged;        // the whole hunt
+    Signal<> huntersChanged;     // the hunters and the summon
+    Signal<int> huntSoulAdded;   // the position of a hunted soul
 
 private:
     ItemBag bag_;

@@ -1,0 +1,103 @@
+#include "view/souls/HuntItemFace.h"
+
+#include "components/Button.h"
+#include "components/Pictures.h"
+#include "net/MessageType.h"
+#include "net/message/c2s/HuntCGMessage.h"
+#include "shell/GameConfig.h"
+#include "shell/events/SoulsEvents.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/items/Item.h"
+#include "view/souls/HuntView.h"
+#include "view/souls/MingGeItemGrid.h"
+
+namespace {
+
+Ref<MingGeItemGridBase> newPhoneTile() { return make<MingGeItemGrid>(ItemGridType::SHANGHUN_BAG); }
+Ref<Item> newPhoneSoul() { return make<Item>(); }
+bool neverFlies() { return false; }
+
+/// Centred across the stage.
+Point phoneFoundLineAt(int hunter) {
+    constexpr double iphoneY = 181, firstY = 171, pitch = 125;
+    return {0, GameConfig::isIphone() ? iphoneY : double(int(firstY + hunter * pitch * GameConfig::width_Efficient))};
+}
+
+constexpr HunterButton::Look phoneHunterLook{.head = "hunterHead",
+                                             .frame = "touxiang",
+                                             .marker = "hunterCurrent",
+                                             .light = nullptr,
+                                             .headAt = {15, 12},
+                                             .markerAt = {15, 12},
+                                             .tapGuard = 0};
+
+const HuntView::Look phoneHuntLook{.hunter = &phoneHunterLook,
+                                   .firstHunter = {22, 139},
+                                   .hunterStep = {0, 130},
+                                   .lastHunterDrop = 24,
+                                   .arrow = "downjiantou",
+                                   .arrowOffset = {50, 118},
+                                   .summonAt = {32, 656},
+                                   .summonSkin = "redSmallBtn",
+                                   .summonLabel = 20338,  // SUM.
+                                   .hunterNamesAndCosts = false,
+                                   .disablesTappedHunter = true,
+                                   .bagFrame = "minggeMoney",
+                                   .bagBox = {160, 131, 458, 686},
+                                   .bagView = {168, 139, 441, 670},
+                                   .columns = 4,
+                                   .firstCell = {20, 35},
+                                   .cellStep = {105, 127},
+                                   .newCell = &newPhoneTile,
+                                   .newItem = &newPhoneSoul,
+                                   .cellTipWidth = 200,
+                                   .vipPicture = "ios_vip_pic",
+                                   .oneKeySkin = "",
+                                   .pickSkin = "",
+                                   .vipAt = {20, 14},
+                                   .oneKeyAt = {240, 888},
+                                   .purpleAt = {180, 838},
+                                   .pickAt = {470, 888},
+                                   .oneKeyWithHunters = true,
+                                   .pickFollowsBag = false,
+                                   .goldAt = {20, 90},
+                                   .diamondsAt = {170, 90},
+                                   .piecesAt = {320, 90},
+                                   .exchangeAt = {484, 76},
+                                   .exchangeIsLink = false,
+                                   .textSize = 24,
+                                   .foundLineSize = 32,
+                                   .piecesInFull = true,
+                                   .foundLineAt = &phoneFoundLineAt,
+                                   .foundLineOnStage = true,
+                                   .fragment = nullptr,
+                                   .fragmentFirstCell = {},
+                                   .fragmentFlies = &neverFlies};
+
+}  // namespace
+
+void HuntItemFace::initFace() {
+    initBg();
+    addPicture(this, "shanghunTitle", {200, 18});
+    view_ = add(make<HuntView>(phoneHuntLook));
+    showBackBtn({this, &HuntItemFace::goBack})->setPosition(23, 890);
+    GameConfig::resetRect(this);
+    showFaceUpDown();
+}
+
+void HuntItemFace::afterShow() {
+    initBg();
+    BaseFace::afterShow();
+    view_->redraw();
+    // One wait for the answer, whether or not the opener raised one.
+    MaskLoading::hide(MaskLoadingType::MINGGE_HUNT_FACE);
+    MaskLoading::awaitReply(MaskLoadingType::MINGGE_HUNT_FACE, {MessageType::GC_HUNT_UPDATE});
+    HuntCGMessage::CG_OPEN_HUNT();
+}
+
+void HuntItemFace::goBack() {
+    const int back = getBackToFace();
+    FaceManager::getInstance()->showFace(back ? FaceType(back) : FaceType::FACE_SHANGHUN, false);
+    disposePanelCenterBg();
+}

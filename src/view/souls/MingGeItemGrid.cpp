@@ -1,0 +1,101 @@
+#include "view/souls/MingGeItemGrid.h"
+
+#include "components/Pictures.h"
+#include "model/PlayerDataLocator.h"
+#include "platform/display/Bitmap.h"
+#include "platform/text/Markup.h"
+#include "platform/text/TextField.h"
+#include "shell/touch/CursorManager.h"
+#include "utils/StringUtil.h"
+#include "view/common/Labels.h"
+
+namespace {
+
+constexpr MingGeItemGridBase::Look phoneCellLook{.plate = "minggeItemName",
+                                                 .plateAt = {0, 90},
+                                                 .levelLine = {0, 64, 100, 28},
+                                                 .nameLine = {0, 90, 100, 28},
+                                                 .textSize = 22,
+                                                 .outlined = false,
+                                                 .itemAt = {2, 2},
+                                                 .lockAt = {24, 21},
+                                                 .ring = "minggeEquipChoose",
+                                                 .ringAt = {-18, -15}};
+constexpr MingGeItemGridBase::Look webCellLook{.plate = nullptr,
+                                               .plateAt = {},
+                                               .levelLine = {3, 26, 52, 30},
+                                               .nameLine = {0, 42, 57, 30},
+                                               .textSize = 12,
+                                               .outlined = true,
+                                               .itemAt = {4, 0},
+                                               .lockAt = {18, 10},
+                                               .ring = "webshanghunSelected",
+                                               .ringAt = {-5, -7}};
+
+constexpr Color lockRed = 0xFE0000;
+
+}  // namespace
+
+MingGeItemGrid::MingGeItemGrid(ItemGridType type) : MingGeItemGridBase(type, phoneCellLook) {}
+WebMingGeItemGrid::WebMingGeItemGrid(ItemGridType type) : MingGeItemGridBase(type, webCellLook) {}
+
+void MingGeItemGridBase::build() {
+    ItemGrid::build();
+    const Look& look = look_;
+    if (look.plate) addPicture(this, look.plate, look.plateAt);
+    const Label line{.size = look.textSize,
+                     .color = 0xFFFFFF,
+                     .align = Align::Center,
+                     .outline = look.outlined ? std::optional<Color>(0x000000) : std::nullopt,
+                     .markup = true};
+    level_ = addLabel(this, "", look.levelLine, line);
+    name_ = addLabel(this, "", look.nameLine, line);
+}
+
+void MingGeItemGridBase::setEnable(bool enabled) {
+    if (!enabled && index >= 0 && index < slots) {
+        if (const auto opensAt = PlayerDataLocator::getInstance()->getConstantValue(firstSoulSlotLevel + index))
+            name_->setMarkup(colored("Lv." + escapeMarkup(*opensAt), lockRed, {.size = look_.textSize}));
+    }
+    ItemGrid::setEnable(enabled);
+    resetLockPosition(look_.lockAt.x, look_.lockAt.y);
+    if (ring_) addChild(ring_);  // over the lock
+}
+
+void MingGeItemGridBase::setItem(IItem* cell) {
+    if (!enable() || !cell) return;
+    ItemGrid::setItem(cell);
+    setChildIndex(cell->self(), getBg() ? 1 : 0);
+}
+
+void MingGeItemGridBase::clear() {
+    name_->setMarkup("");
+    level_->setMarkup("");
+    setIsSelected(false);
+    ItemGrid::clear();
+}
+
+void MingGeItemGridBase::setNameLevel(int rarity, const std::string& name, int level) {
+    name_->setMarkup(StringUtil::getMingGeQualityName(rarity, escapeMarkup(name), look_.textSize));
+    level_->setMarkup(StringUtil::getMingGeQualityName(rarity, "lv." + std::to_string(level), look_.textSize));
+}
+
+void MingGeItemGridBase::setIsSelected(bool selected) {
+    selected_ = selected;
+    if (!selected) {
+        if (ring_) ring_->setVisible(false);
+        return;
+    }
+    if (!ring_) ring_ = addPicture(this, look_.ring, look_.ringAt);
+    ring_->setVisible(true);
+    addChild(ring_);
+}
+
+void MingGeItemGridBase::tapItem(Event&) { selected(bagId, index, enable()); }
+
+void MingGeItemGridBase::touchUp(Event&) {
+    const IItem* dragged = CursorManager::getInstance()->item;
+    if (!moved || !dragged) return;
+    if (isPlaceOf(*dragged)) return selected(bagId, index, enable());
+    moved(dragged->getbagId(), dragged->itemBagIndex, bagId, index);
+}

@@ -1,0 +1,173 @@
+#include "view/souls/ShangHunFace.h"
+
+#include "components/Button.h"
+#include "components/GameImage.h"
+#include "components/Pictures.h"
+#include "lang/Texts.h"
+#include "model/SecretaryModelLocator.h"
+#include "net/MessageType.h"
+#include "net/message/c2s/HuntCGMessage.h"
+#include "net/message/data/SecretaryData.h"
+#include "platform/text/Markup.h"
+#include "platform/text/TextField.h"
+#include "resource/PathProxy.h"
+#include "shell/GameConfig.h"
+#include "shell/events/SecretaryEvents.h"
+#include "shell/events/SoulsEvents.h"
+#include "utils/ColorUtil.h"
+#include "view/common/Labels.h"
+#include "view/common/SecretaryPoliInfo.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/lists/ArrowViewScrollHolder.h"
+#include "view/common/prompts/InfoSurePanel.h"
+#include "view/common/tips/AskedTips.h"
+#include "view/souls/ShangHunBagItem.h"
+#include "view/souls/SoulGrid.h"
+
+namespace {
+
+constexpr Rect figureBox{150, 150, 340, 400};
+
+Ref<MingGeItemGridBase> newPhoneCell(ItemGridType kind) { return make<MingGeItemGrid>(kind); }
+Ref<Item> newPhoneItem() { return make<Item>(); }
+bool alwaysScrollsBack() { return true; }
+
+constexpr int phoneTipWidth = 240;
+
+const SoulGrid::Look phoneSoulGridLook{
+    .slots = {{{44, 160}, {512, 160}, {22, 300}, {534, 300}, {44, 440}, {512, 440}}},
+    .newCell = &newPhoneCell,
+    .newItem = &newPhoneItem,
+    .perPage = 8,
+    .columns = 4,
+    .firstCell = {46, 4},
+    .pitch = {130, 122},
+    .page = {560, 244},
+    .pages = {40, 656},
+    .pageWidth = 560,
+    .slipWidth = 180,
+    .dotsOffset = 2,
+    .tipWidth = phoneTipWidth,
+    .scrollsBack = &alwaysScrollsBack};
+
+SecretaryModelLocator& secretaries() { return *SecretaryModelLocator::getInstance(); }
+
+}  // namespace
+
+void ShangHunFace::initFace() {
+    initBg();
+    addPicture(this, "shanghunTitle", {200, 18});
+    add(Button::create(tr("shang_hun_tui_jian"), {this, &ShangHunFace::recommend},  // Soul Rec.
+                       {.skin = "redSmallBtn", .size = 24, .color = 0xFFFFFF}),
+        {30, 92});
+    morale_ = add(make<SecretaryPoliInfo>(), {430, 100});
+    carousel_ = add(ArrowViewScrollHolder::create({.leftArrow = {150, 320},
+                                                   .rightArrow = {446, 320},
+                                                   .pageWidth = figureBox.width,
+                                                   .onPage = {this, &ShangHunFace::settled},
+                                                   .slipWidth = 100,
+                                                   .window = {0, 0, figureBox.width, figureBox.height}}));
+    carousel_->setViewScrollHolderLocation(figureBox.topLeft());
+    grid_ = add(make<SoulGrid>(phoneSoulGridLook));
+    name_ = addLabel(this, "", {120, 556, 400, 34}, {.size = 28, .align = Align::Center, .markup = true});
+    add(Button::create(tr(107), {this, &ShangHunFace::merge},  // Merge the unused
+                       {.skin = "minggeHechengall", .size = 24, .color = 0xFFFFFF}),
+        {236, 596});
+    showBackBtn({this, &ShangHunFace::goBack})->setPosition(23, 900);
+    add(Button::create(tr(515), {this, &ShangHunFace::hunt}, {.skin = "redSmallBtn", .size = 24, .color = 0xFFFFFF}),
+        {466, 902});  // Hunt
+    GameConfig::resetRect(this);
+    showFaceUpDown();
+    NResponder::add(ApplicationCMD::SECRETARY_NUM_CHANGED, this, [this] { figuresStale_ = true; });
+    NResponder::add(ApplicationCMD::SECRETARY_SORT_CHANGED, this, &ShangHunFace::sortChanged);
+}
+
+void ShangHunFace::afterShow() {
+    initBg();
+    BaseFace::afterShow();
+    if (figuresStale_) {
+        currentSecretaryIndex_ = 0;
+        buildCarousel();
+    }
+    drawn_ = true;
+    showSecretary(currentSecretaryIndex_);
+    MaskLoading::hide(MaskLoadingType::SHANGHUN_FACE_INFO);
+}
+
+void ShangHunFace::buildCarousel() {
+    figuresStale_ = false;
+    figures_.clear();
+    for (const Long& id : secretaries().secretaryIdList()) {
+        if (secretaries().getSecretary(id)) figures_.push_back(id);
+    }
+    carousel_->resetList({int(figures_.size()), {this, &ShangHunFace::newFigure}});
+}
+
+Ref<Node> ShangHunFace::newFigure(int page) {
+    const auto figure = make<Sprite>();
+    const auto picture = figure->add(make<GameImage>(GameImageType::SECRETARY_BODY, true));
+    if (const auto secretary = secretaries().getSecretary(figures_.at(std::size_t(page))))
+        picture->setImagePath(PathProxy::getSecretaryBodyPath(secretary->secretaryPhotoId));
+    return figure;
+}
+
+void ShangHunFace::settled(int page) { showSecretary(page); }
+
+std::optional<Long> ShangHunFace::secretary() const { return grid_->secretary(); }
+
+void ShangHunFace::showSecretary(int position) {
+    const int count = int(figures_.size());
+    const auto secretary =
+        position >= 0 && position < count ? secretaries().getSecretary(figures_[std::size_t(position)]) : nullptr;
+    if (!secretary) {
+        currentSecretaryIndex_ = 0;
+        carousel_->setIndex(0, 1);
+        name_->setMarkup("");
+        morale_->setSecID(Long());
+        return grid_->setSecretary(std::nullopt);
+    }
+    currentSecretaryIndex_ = position;
+    carousel_->setIndex(position, count);
+    name_->setMarkup(colored(escapeMarkup(secretary->name) + " lv." + std::to_string(secretary->level),
+                             ColorUtil::levelColor(secretary->nature - 1), {.size = 28}));
+    grid_->setSecretary(secretary->id);
+    morale_->setSecID(secretary->id);
+}
+
+/// The figures follow the new order, so that the one in view is the secretary whom the slots show.
+void ShangHunFace::sortChanged() {
+    if (!drawn_) return;
+    buildCarousel();
+    const auto shown = grid_->secretary();
+    const auto at = shown ? std::ranges::find(figures_, *shown) : figures_.end();
+    const int position = at == figures_.end() ? 0 : int(at - figures_.begin());
+    if (position > 0) carousel_->gotoPageByIdx(position);
+    showSecretary(position);
+}
+
+void ShangHunFace::recommend(Button* button) {
+    const auto shown = grid_->secretary();
+    if (!shown) return;
+    const Point under = button->localToGlobal({0, button->height()});
+    AskedTips::ask(MessageType::GC_SECTERY_HUNT_TIPS, this, {localToGlobal({49, 0}).x, under.y});
+    HuntCGMessage::CG_SECTERY_HUNT_TIPS(*shown);
+}
+
+void ShangHunFace::merge() {
+    if (const auto prompt = PanelManager::getInstance()->showPromptPanel<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE))
+        prompt->askMergeAllSouls();
+}
+
+void ShangHunFace::scrollFirstPage() { grid_->scrollFirstPage(); }
+
+void ShangHunFace::hunt() {
+    MaskLoading::show(MaskLoadingType::MINGGE_HUNT_FACE);
+    FaceManager::getInstance()->showFace(FaceType::FACE_HUNTITEM, true, false, int(FaceType::FACE_SHANGHUN));
+}
+
+void ShangHunFace::goBack() {
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    disposePanelCenterBg();
+}

@@ -1,0 +1,99 @@
+#include "view/souls/WebHuntItemPanel.h"
+
+#include "components/Button.h"
+#include "components/Pictures.h"
+#include "lang/Texts.h"
+#include "shell/GameConfig.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/items/Item.h"
+#include "view/contracts/IShanghunPanel.h"
+#include "view/souls/HuntBagItem.h"
+#include "view/souls/HuntView.h"
+#include "view/souls/MingGeItemGrid.h"
+
+namespace {
+
+Ref<MingGeItemGridBase> newWebTile() { return make<WebMingGeItemGrid>(ItemGridType::SHANGHUN_BAG); }
+Ref<Item> newWebSoul() { return make<HuntBagItem>(); }
+bool fliesOnTheWeb() { return GameConfig::isWeb(); }
+
+/// Centred on the point, in the window.
+Point webFoundLineAt(int hunter) {
+    constexpr double firstX = 283, pitch = 110, ipadY = 306, webY = 221;
+    return {firstX + hunter * pitch, GameConfig::isIpad() ? ipadY : webY};
+}
+
+constexpr HunterButton::Look webHunterLook{.head = "webhunterHead",
+                                           .frame = "webHeadBg",
+                                           .marker = "webHunterCurrent",
+                                           .light = "webHunterLighter",
+                                           .headAt = {4, 4},
+                                           .markerAt = {46, -6},
+                                           .tapGuard = 500};
+
+const HuntView::Look webHuntLook{.hunter = &webHunterLook,
+                                 .firstHunter = {48, 262},
+                                 .hunterStep = {110, 0},
+                                 .lastHunterDrop = 0,
+                                 .arrow = "webmidRightArrow",
+                                 .arrowOffset = {72, 24},
+                                 .summonAt = {388, 250},
+                                 .summonSkin = "webhuhangzhaohuan",
+                                 .summonLabel = 0,
+                                 .hunterNamesAndCosts = true,
+                                 .disablesTappedHunter = false,
+                                 .bagFrame = "webBlackRectBg",
+                                 .bagBox = {12, 72, 545, 174},
+                                 .bagView = {15, 77, 530, 165},
+                                 .columns = 7,
+                                 .firstCell = {24, 14},
+                                 .cellStep = {72, 80},
+                                 .newCell = &newWebTile,
+                                 .newItem = &newWebSoul,
+                                 .cellTipWidth = 0,
+                                 .vipPicture = "web_vip_pic",
+                                 .oneKeySkin = "webButtonGreen",
+                                 .pickSkin = "webButtonGreen",
+                                 .vipAt = {478, 38},
+                                 .oneKeyAt = {372, 382},
+                                 .purpleAt = {112, 388},
+                                 .pickAt = {470, 382},
+                                 .oneKeyWithHunters = false,
+                                 .pickFollowsBag = true,
+                                 .goldAt = {20, 46},
+                                 .diamondsAt = {100, 46},
+                                 .piecesAt = {170, 46},
+                                 .exchangeAt = {300, 46},
+                                 .exchangeIsLink = true,
+                                 .textSize = 13,
+                                 .foundLineSize = 16,
+                                 .piecesInFull = false,
+                                 .foundLineAt = &webFoundLineAt,
+                                 .foundLineOnStage = false,
+                                 .fragment = "websuipianIcon",
+                                 .fragmentFirstCell = {50, 80},
+                                 .fragmentFlies = &fliesOnTheWeb};
+
+}  // namespace
+
+void WebHuntItemPanel::initPanel() {
+    initBackground("web569_417PanelBg");
+    setTitle(tr(183));  // Hunt Soul
+    showCloseBtn();
+    addFrame(this, "webEmployeeBarBg", {12, 250, 545, 124});
+    view_ = add(make<HuntView>(webHuntLook));
+    add(Button::create(tr(569), {this, &WebHuntItemPanel::toSouls},  // Bag
+                       {.skin = "webSecretaryLittleBtn", .size = 13, .color = 0xFFFFFF}),
+        {20, 382});
+}
+
+void WebHuntItemPanel::show() {
+    initBackground("web569_417PanelBg");
+    BasePanel::show();
+    view_->redraw();
+}
+
+void WebHuntItemPanel::toSouls() {
+    if (const auto souls = PanelManager::getInstance()->showPanel<IShanghunPanel>(PanelType::PANEL_SHANGHUN))
+        souls->afterShow();
+}

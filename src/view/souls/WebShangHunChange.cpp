@@ -1,0 +1,102 @@
+#include "view/souls/WebShangHunChange.h"
+
+#include "components/MoneyItem.h"
+#include "components/PageNav.h"
+#include "components/Pictures.h"
+#include "lang/Texts.h"
+#include "model/PlayerDataLocator.h"
+#include "net/message/c2s/ShopCGMessage.h"
+#include "net/message/data/HumanInfoData.h"
+#include "shell/events/SoulsEvents.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/souls/ShangHunItem.h"
+
+namespace {
+
+constexpr s32 soulShop = 2;  // `ConstantType::SHOP_TYPE_SHANG_HUN`
+constexpr double rowStep = 31, firstRow = 84;
+constexpr int rowPlaces = 10, textSize = 14;
+
+const ShangHunItem::Look webOfferLook{.withIcon = false,
+                                      .name = {0, 6, 110, 20},
+                                      .desc = {112, 6, 190, 20},
+                                      .level = {306, 6, 60, 20},
+                                      .cost = {400, 6, 60, 20},
+                                      .costIcon = {378, 6},
+                                      .exchange = {470, 2},
+                                      .costPicture = "webShangHunChangeIcon",
+                                      .exchangeSkin = "webCommerceLittleBtnBg",
+                                      .textSize = textSize,
+                                      .captionsLevel = false};
+
+struct Heading {
+    int text;
+    double x;
+};
+constexpr Heading headings[] = {{10166, 40}, {10167, 170}, {10168, 304}, {10169, 384}};  // Soul, Attr, Company Lv, Qty
+
+}  // namespace
+
+void WebShangHunChange::initPanel() {
+    initBackground("web569_417PanelBg");
+    setTitle(tr(10165));  // Soul Exch.
+    showCloseBtn({this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_HUNTITEM); }});
+    addPicture(this, "webShangHunChange", {12, 44});
+    for (const Heading& heading : headings)
+        addLabel(this, tr(heading.text), {heading.x + 12, 50}, {.size = textSize, .color = 0xFFFFFF, .bold = true});
+    pieces_ = add(make<MoneyItem>(MoneyKind::SoulPiece,
+                                  MoneyLook{.offset = {24, 0}, .size = textSize, .bold = true, .tip = true}),
+                  {470, 50});
+    for (int line = 1; line <= rowPlaces; ++line) addPicture(this, "webSoulExchangeLine", {22, firstRow + rowStep * line - 2});
+    rows_ = add(RowList<ShangHunItem>::create({.step = {0, rowStep}},
+                                              {.make = {this, &WebShangHunChange::newRow},
+                                               .fill = {this, &WebShangHunChange::fillRow}}),
+                {22, firstRow});
+    nav_ = add(PageNav::create<CommonPageNav>({this, &WebShangHunChange::turned}), {220, 392});
+    nav_->setTotalPage(1);
+    nav_->setCurrentPage(1);
+    if (const auto player = PlayerDataLocator::getInstance()->humanInfo)
+        BindingUtils::bindSetter<s32>({this, &WebShangHunChange::setPieces}, player->suiPian);
+    NResponder::add(ApplicationCMD::SOUL_EXCHANGE_PAGE, this, &WebShangHunChange::showPage);
+}
+
+void WebShangHunChange::show() {
+    initBackground("web569_417PanelBg");
+    BasePanel::show();
+}
+
+void WebShangHunChange::clear() {
+    page_ = {};
+    rows_->setCount(0);
+}
+
+void WebShangHunChange::showPage(const gc::GC_SHOP_ITEM_LIST_HUNT& page) {
+    page_ = page;
+    nav_->setTotalPage(std::max(page.pageCount, 1));
+    nav_->setCurrentPage(page.page > 0 ? page.page : 1);
+    rows_->setCount(int(std::min({page_.goods.size(), page_.items.size(), std::size_t(rowPlaces)})));
+}
+
+void WebShangHunChange::turned(int page) { ShopCGMessage::CG_SHOP_ITEM_LIST(soulShop, page); }
+
+Ref<ShangHunItem> WebShangHunChange::newRow(int) {
+    auto row = make<ShangHunItem>(webOfferLook);
+    row->bought = {this, &WebShangHunChange::buy};
+    return row;
+}
+
+void WebShangHunChange::fillRow(ShangHunItem& row, int index) {
+    const auto at = std::size_t(index);
+    if (page_.items[at]) row.setData(page_.goods[at], *page_.items[at]);
+}
+
+void WebShangHunChange::buy(int offerId) {
+    ShopCGMessage::CG_SHOP_BUY(offerId, 1);
+    ShopCGMessage::CG_SHOP_ITEM_LIST(soulShop, std::max(page_.page, 1));
+}
+
+void WebShangHunChange::setPieces(const s32& pieces) {
+    pieces_->setAmount(pieces);
+    pieces_->shockMoneyField();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "net/message/s2c/ShopGCMessage.h"
+#include "view/common/frame/BasePanel.h"
+#include "view/common/lists/RowList.h"
+
+class MoneyItem;
+class PageNav;
+class ShangHunItem;
+
+/// The soul exchange on the tablet and the web: ten offers a page, turned by arrows; its close leads to the hunt.
+class WebShangHunChange final : public BasePanel {
+public:
+    WebShangHunChange() : BasePanel(PanelType::PANEL_SHANG_HUN_CHANGE, false) {}
+
+    void show() override;
+    void clear() override;
+    RowList<ShangHunItem>* rows() const { return rows_; }
+    PageNav* pageNav() const { return nav_; }
+
+private:
+    void initPanel() override;
+    void showPage(const gc::GC_SHOP_ITEM_LIST_HUNT& page);
+    void turned(int page);
+    Ref<ShangHunItem> newRow(int index);
+    void fillRow(ShangHunItem& row, int index);
+    void buy(int offerId);
+    void setPieces(const s32& pieces);
+
+    gc::GC_SHOP_ITEM_LIST_HUNT page_;
+    Ref<RowList<ShangHunItem>> rows_;
+    Ref<PageNav> nav_;
+    Ref<MoneyItem> pieces_;
+};
