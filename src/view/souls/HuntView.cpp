@@ -102,10 +102,10 @@ void HuntView::build() {
     }
     const auto exchange = [] { ShopCGMessage::CG_SHOP_ITEM_LIST(soulShop, 1); };
     if (look.exchangeIsLink) {
-        add(make<ExchangeLink>(look.textSize), look.exchangeAt);
+        exchange_ = add(make<ExchangeLink>(look.textSize), look.exchangeAt);
     } else {
-        add(Button::create(tr(20336), {this, exchange}, {.skin = "redSmallBtn", .size = look.textSize, .color = 0xFFFFFF}),
-            look.exchangeAt);  // Exch.
+        exchange_ = add(Button::create(tr(20336), {this, exchange}, {.skin = "redSmallBtn", .size = look.textSize, .color = 0xFFFFFF}),
+                       look.exchangeAt);  // Exch.
     }
     pick_ = add(Button::create<ButtonWithTips>(tr("yi_jian_get_sell"), {this, &HuntView::pickAll},  // Pick&Sell
                                                {.skin = look.pickSkin, .size = look.textSize, .kind = ButtonType::MingGeButton}),

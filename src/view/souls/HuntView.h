@@ -72,6 +72,8 @@ public:
     CheckBox* purpleBox() const { return purple_; }
     Sprite* vipPicture() const { return vip_; }
     Button* pickAndSell() const;
+    /// The way to the exchange: a button or a link.
+    Node* exchange() const { return exchange_; }
     /// The cell that shows a position; null while none does.
     MingGeItemGridBase* cell(int position) const;
 
@@ -100,5 +102,5 @@ private:
     Ref<Sprite> vip_;
     Ref<RowList<HuntLine>> bag_;
     Ref<MoneyItem> gold_, diamonds_, pieces_;
-    Ref<Node> fragment_;
+    Ref<Node> fragment_, exchange_;
 };

@@ -96,26 +96,43 @@ void ShangHunFace::afterShow() {
     MaskLoading::hide(MaskLoadingType::SHANGHUN_FACE_INFO);
 }
 
-void ShangHunFace::buildCarousel() {
-    figuresStale_ = false;
+void ShangHunFace::buildFigureList() {
     figures_.clear();
     for (const Long& id : secretaries().secretaryIdList()) {
         if (secretaries().getSecretary(id)) figures_.push_back(id);
     }
+}
+
+void ShangHunFace::buildCarousel() {
+    figuresStale_ = false;
+    buildFigureList();
     carousel_->resetList({int(figures_.size()), {this, &ShangHunFace::newFigure}});
 }
 
 Ref<Node> ShangHunFace::newFigure(int page) {
     const auto figure = make<Sprite>();
-    const auto picture = figure->add(make<GameImage>(GameImageType::SECRETARY_BODY, true));
-    if (const auto secretary = secretaries().getSecretary(figures_.at(std::size_t(page))))
-        picture->setImagePath(PathProxy::getSecretaryBodyPath(secretary->secretaryPhotoId));
+    // The page takes swipes before its picture has come.
+    figure->graphics().beginFill(0, 0).drawRect(0, 0, figureBox.width, figureBox.height).endFill();
+    figure->add(make<GameImage>(GameImageType::SECRETARY_BODY, true));
+    paintFigure(*figure, page);
     return figure;
+}
+
+void ShangHunFace::paintFigure(Sprite& figure, int page) const {
+    const auto picture = figure.children().empty() ? nullptr : cast<GameImage>(figure.children().front());
+    const auto secretary =
+        page < std::ssize(figures_) ? secretaries().getSecretary(figures_[std::size_t(page)]) : nullptr;
+    if (picture && secretary) picture->setImagePath(PathProxy::getSecretaryBodyPath(secretary->secretaryPhotoId));
 }
 
 void ShangHunFace::settled(int page) { showSecretary(page); }
 
 std::optional<Long> ShangHunFace::secretary() const { return grid_->secretary(); }
+
+std::optional<Long> ShangHunFace::figureSecretary() const {
+    const int page = carousel_->holder()->currentIndex();
+    return page >= 0 && page < std::ssize(figures_) ? std::optional(figures_[std::size_t(page)]) : std::nullopt;
+}
 
 void ShangHunFace::showSecretary(int position) {
     const int count = int(figures_.size());
@@ -136,15 +153,19 @@ void ShangHunFace::showSecretary(int position) {
     morale_->setSecID(secretary->id);
 }
 
-/// The figures follow the new order, so that the one in view is the secretary whom the slots show.
+/// The figures follow the new order, so that the one in view is the secretary whom the name and the slots show.
 void ShangHunFace::sortChanged() {
     if (!drawn_) return;
-    buildCarousel();
-    const auto shown = grid_->secretary();
-    const auto at = shown ? std::ranges::find(figures_, *shown) : figures_.end();
-    const int position = at == figures_.end() ? 0 : int(at - figures_.begin());
-    if (position > 0) carousel_->gotoPageByIdx(position);
-    showSecretary(position);
+    const std::size_t before = figures_.size();
+    buildFigureList();
+    if (figures_.size() != before) {
+        carousel_->resetList({int(figures_.size()), {this, &ShangHunFace::newFigure}});
+        return showSecretary(0);
+    }
+    for (int page = 0; page < int(figures_.size()); ++page) {
+        if (const auto figure = carousel_->holder()->page<Sprite>(page)) paintFigure(*figure, page);
+    }
+    showSecretary(carousel_->holder()->currentIndex());
 }
 
 void ShangHunFace::recommend(Button* button) {

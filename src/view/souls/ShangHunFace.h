@@ -18,12 +18,16 @@ public:
     SoulGrid* grid() const { return grid_; }
     /// The secretary shown; none while nobody is hired.
     std::optional<Long> secretary() const;
+    /// The secretary whose figure is in view.
+    std::optional<Long> figureSecretary() const;
 
 private:
     void initFace() override;
     void afterShow() override;
     Ref<Node> newFigure(int page);
+    void buildFigureList();
     void buildCarousel();
+    void paintFigure(Sprite& figure, int page) const;
     void settled(int page);
     void showSecretary(int position);
     void recommend(Button* button);

@@ -42,6 +42,7 @@ public:
     void updateOneBagItem(int cell);
     void scrollFirstPage();
     int currentPage() const { return current_; }
+    int pageCount() const { return (bagCells + look_.perPage - 1) / look_.perPage; }
 
     MingGeItemGridBase* slot(int slot) const { return slots_.at(std::size_t(slot)); }
     /// Made now if need be; null beyond the bag.
@@ -55,7 +56,6 @@ private:
     void selectItemGrid(int bag, int index, bool enabled);
     void mouseUpHander(int fromBag, int fromIndex, int toBag, int toIndex);
     void use(Item* soul);
-    int pageCount() const { return (bagCells + look_.perPage - 1) / look_.perPage; }
 
     const Look& look_;
     std::optional<Long> secretaryId_;

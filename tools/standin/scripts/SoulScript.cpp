@@ -31,11 +31,11 @@ constexpr int hunterCount = 5, hunterGold = 2000, whitePieces = 2;
 constexpr int firstOffer = 901;
 
 /// A soul's kind: a quality from 1 to 7, its attribute, and the destiny soul after them.
-struct Kind {
+struct SoulKind {
     const char *english, *chinese;
     s16 attribute;
 };
-constexpr Kind kinds[] = {{"Calm", "沉稳", 401},      {"Charm", "魅力", 402},  {"Wit", "机智", 403},
+constexpr SoulKind soulKinds[] = {{"Calm", "沉稳", 401},      {"Charm", "魅力", 402},  {"Wit", "机智", 403},
                           {"Insight", "洞察", 404},   {"Drive", "干劲", 405},  {"Fortune", "财运", 406},
                           {"Empire", "帝国", 407},    {"Destiny", "天命", 408}};
 constexpr int destinyKind = 7;
@@ -128,7 +128,7 @@ private:
 
     std::string nameOf(const Soul& soul) const {
         if (soul.fragment) return server.text("Soul Bit", "命格碎片");
-        return server.text(kinds[soul.kind].english, kinds[soul.kind].chinese);
+        return server.text(soulKinds[soul.kind].english, soulKinds[soul.kind].chinese);
     }
     static s16 qualityOf(const Soul& soul) { return soul.kind == destinyKind ? 7 : s16(soul.kind + 1); }
 
@@ -147,7 +147,7 @@ private:
         item->price = 100 * qualityOf(soul);
         item->desc = server.text("A business soul", "商魂");
         item->wearerId = wearer;
-        item->baseAttrs = {{kinds[soul.kind].attribute, fmt::format("+{}", 5 * qualityOf(soul) * soul.level)}};
+        item->baseAttrs = {{soulKinds[soul.kind].attribute, fmt::format("+{}", 5 * qualityOf(soul) * soul.level)}};
         return item;
     }
 
@@ -287,7 +287,7 @@ private:
         if (!secretary) return;
         gc::GC_SECTERY_HUNT_TIPS tips{secretary->name, secretary->nature, {}};
         for (int kind : {6, 4, 3}) {
-            tips.souls.push_back({s32(kind + 1), server.text(kinds[kind].english, kinds[kind].chinese)});
+            tips.souls.push_back({s32(kind + 1), server.text(soulKinds[kind].english, soulKinds[kind].chinese)});
         }
         server.push(tips);
     }
@@ -390,8 +390,8 @@ private:
             goods.isCurrencyEnough = server.player.soulPieces >= goods.cost;
             list.goods.push_back(goods);
             const auto item = itemOf(Soul{offer % destinyKind, s16(1 + offer / destinyKind)}, 0, 0, {});
-            item->desc = fmt::format("{}+{}", server.text(kinds[offer % destinyKind].english,
-                                                          kinds[offer % destinyKind].chinese),
+            item->desc = fmt::format("{}+{}", server.text(soulKinds[offer % destinyKind].english,
+                                                          soulKinds[offer % destinyKind].chinese),
                                      5 * (offer % destinyKind + 1));
             list.items.push_back(item);
         }

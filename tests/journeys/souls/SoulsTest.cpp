@@ -1,0 +1,447 @@
+#include "components/Button.h"
+#include "components/CheckBox.h"
+#include "components/PageNav.h"
+#include "lang/Texts.h"
+#include "model/SecretaryModelLocator.h"
+#include "model/ShangHunModelLocator.h"
+#include "net/MessageType.h"
+#include "net/message/data/CommonItem.h"
+#include "net/message/data/SecretaryData.h"
+#include "net/message/s2c/HuntGCMessage.h"
+#include "net/message/s2c/ItemGCMessage.h"
+#include "net/message/s2c/ShopGCMessage.h"
+#include "shell/GameConfig.h"
+#include "shell/NResponder.h"
+#include "shell/events/SecretaryEvents.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "app/Feature.h"
+#include "view/common/frame/BasePanel.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/lists/ArrowViewScrollHolder.h"
+#include "view/common/lists/ViewScrollHolder.h"
+#include "view/common/prompts/InfoSurePanel.h"
+#include "view/contracts/INoticeTicker.h"
+#include "view/souls/HuntItemFace.h"
+#include "view/souls/HuntView.h"
+#include "view/souls/ShangHunChangeFace.h"
+#include "view/souls/ShangHunFace.h"
+#include "view/souls/ShangHunItem.h"
+#include "view/souls/SoulGrid.h"
+#include "view/souls/WebHuntItemPanel.h"
+#include "view/souls/WebShangHunChange.h"
+#include "view/souls/WebShanghunPanel.h"
+#include "view/souls/WebShanghunSecretaryItem.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+constexpr int soulsButton = MainFuncButtonType::SHANGHUN;
+
+/// A player at the soul screens, and the gestures on them.
+struct SoulPlayer {
+    explicit SoulPlayer(const std::string& platform, Language language = Language::English)
+        : player(enterGame(platform, language)) {
+        for (INoticeTicker* ticker : player.all<INoticeTicker>()) ticker->close();
+    }
+
+    static bool phone() { return GameConfig::isPhone(); }
+
+    void openSouls() {
+        tapFunction(player, soulsButton);
+        player.wait(800ms);
+    }
+    SoulGrid* grid() const { return player.all<SoulGrid>().at(0); }
+    std::optional<Long> secretary() const { return grid()->secretary(); }
+    static Long firstSecretary() { return SecretaryModelLocator::getInstance()->secretaryIdList().at(0); }
+    static Point middle(const Node* node) { return node->stageBounds().center(); }
+
+    std::vector<Frame> drag(const Node* from, Point to) {
+        player.sent();
+        player.swipe(middle(from), to, 3s);
+        player.wait(300ms);
+        return player.sent();
+    }
+    void turnBag() {
+        const Point start = middle(grid()->bagCell(grid()->currentPage() * (phone() ? 8 : 12)));
+        player.swipe(start, start - Point{phone() ? 400.0 : 200.0, 0});
+        player.wait(1s);
+    }
+    void goBack() {
+        if (phone()) {
+            for (BaseFace* face : player.all<BaseFace>()) {
+                if (face->isShow() && face->backBtn) return player.tap(face->backBtn), player.wait(800ms);
+            }
+        }
+        player.tap(player.all<BasePanel>().back()->closeBtn);
+        player.wait(300ms);
+    }
+
+    HuntView* hunt() const {
+        const auto views = player.all<HuntView>();
+        return views.empty() ? nullptr : views.at(0);
+    }
+    void openHunt() {
+        openSouls();
+        player.tap(tr(phone() ? 515 : 183));  // Hunt, Hunt Soul
+        player.wait(800ms);
+    }
+    std::vector<ShangHunItem*> offers() const { return player.all<ShangHunItem>(); }
+
+    Player player;
+};
+
+struct Souls : testing::TestWithParam<std::string>, SoulPlayer {
+    Souls() : SoulPlayer(GetParam()) {}
+};
+INSTANTIATE_TEST_SUITE_P(, Souls, bothTrees);
+
+TEST_P(Souls, TheScreenShowsTheFirstSecretaryHerSlotsAndTheBagInPages) {
+    openSouls();
+    EXPECT_FALSE(MaskLoading::inShowing());
+    EXPECT_EQ(secretary(), firstSecretary());
+    EXPECT_TRUE(grid()->slot(0)->getItem());
+    EXPECT_TRUE(grid()->slot(3)->enable());
+    EXPECT_FALSE(grid()->slot(4)->enable());
+    EXPECT_TRUE(player.sees("Lv.40"));  // slot 4 opens at level 40
+    EXPECT_EQ(grid()->pageCount(), phone() ? 3 : 2);
+    EXPECT_TRUE(grid()->bagCell(0)->getItem());
+    EXPECT_TRUE(grid()->bagCell(15)->enable());
+    EXPECT_FALSE(grid()->bagCell(16)->enable());
+}
+
+TEST_P(Souls, GesturesOnTheSoulsSendTheirRequests) {
+    openSouls();
+    const std::string secretary = "00000000 000001F5";
+    EXPECT_EQ(drag(grid()->bagCell(0), middle(grid()->slot(2))),
+              frames({{2207, "0004 0000 0005 0002 " + secretary}}));
+    EXPECT_TRUE(grid()->slot(2)->getItem());
+    EXPECT_FALSE(grid()->bagCell(0)->getItem());
+    EXPECT_THAT(drag(grid()->bagCell(2), middle(grid()->bagCell(2))), IsEmpty());
+    EXPECT_TRUE(grid()->bagCell(2)->getIsSelected());
+    EXPECT_EQ(drag(grid()->slot(1), middle(grid()->slot(4))), frames({{2207, "0005 0001 0005 0004 " + secretary}}));
+
+    player.doubleTapAt(middle(grid()->bagCell(4)));
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{2210, "0004 0004 " + secretary}}));
+    EXPECT_TRUE(grid()->slot(3)->getItem());
+    player.doubleTapAt(middle(grid()->slot(3)));
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{2210, "0005 0003 " + secretary}}));
+
+    while (grid()->currentPage() * (phone() ? 8 : 12) + (phone() ? 8 : 12) <= 16) turnBag();
+    player.sent();
+    player.tap(grid()->bagCell(16));
+    EXPECT_EQ(player.sent(), frames({{4012, "0010"}}));
+    EXPECT_TRUE(grid()->bagCell(16)->enable());
+    EXPECT_FALSE(grid()->bagCell(17)->enable());
+}
+
+TEST_P(Souls, TheRecommendationAndTheMergeAskTheServer) {
+    openSouls();
+    player.sent();
+    player.tap(tr(phone() ? "shang_hun_tui_jian" : "tui_jian"));  // Soul Rec., Rec.
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{4020, "00000000 000001F5"}}));
+    EXPECT_TRUE(player.sees(tr(phone() ? "shang_hun_tui_jian" : "shang_hun_da_pei")));
+    EXPECT_TRUE(player.sees("1.Empire"));
+
+    player.tap(tr(107));  // Merge the unused
+    player.wait(300ms);
+    EXPECT_THAT(player.sent(), IsEmpty());
+    ASSERT_TRUE(player.sees(tr(415)));
+    player.tap(player.all<InfoSurePanelBase>().at(0)->okButton);
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{4013, "00000000 00000000"}}));
+}
+
+TEST_P(Souls, AnotherSecretaryIsChosenAndFigureNameAndSlotsStayHers) {
+    openSouls();
+    const Long second = SecretaryModelLocator::getInstance()->secretaryIdList().at(1);
+    if (phone()) {
+        const Point figure = middle(player.all<ArrowViewScrollHolder>().at(0)->holder());
+        player.swipe(figure, figure - Point{260, 0}, 400ms);
+    } else {
+        player.tap(player.all<WebShanghunSecretaryItem>().at(1));
+    }
+    player.wait(1s);
+    ASSERT_EQ(secretary(), second);
+    const auto shown = SecretaryModelLocator::getInstance()->getSecretary(second);
+    EXPECT_TRUE(player.sees(shown->name + (phone() ? " lv." + std::to_string(shown->level) : "")));
+
+    // After a re-sort the figure in view, the name and the slots still belong to one secretary.
+    std::vector<Ref<SecretaryData>> reversed;
+    for (const Long& id : SecretaryModelLocator::getInstance()->secretaryIdList())
+        reversed.insert(reversed.begin(), SecretaryModelLocator::getInstance()->getSecretary(id));
+    SecretaryModelLocator::getInstance()->setSecretaryList(reversed);
+    player.wait(1s);
+    ASSERT_TRUE(secretary());
+    const auto now = SecretaryModelLocator::getInstance()->getSecretary(*secretary());
+    EXPECT_TRUE(player.sees(now->name + (phone() ? " lv." + std::to_string(now->level) : "")));
+    if (phone()) EXPECT_EQ(player.all<ShangHunFace>().at(0)->figureSecretary(), secretary());
+}
+
+TEST_P(Souls, WithNobodyHiredTheSlotsAreLockedAndNothingNamesASecretary) {
+    SecretaryModelLocator::getInstance()->setSecretaryList({});
+    NResponder::dispatch(ApplicationCMD::SECRETARY_NUM_CHANGED);
+    openSouls();
+    EXPECT_EQ(secretary(), std::nullopt);
+    for (int slot = 0; slot < 6; ++slot) EXPECT_FALSE(grid()->slot(slot)->enable());
+    EXPECT_THAT(drag(grid()->bagCell(0), middle(grid()->slot(0))), IsEmpty());
+    player.tap(tr(phone() ? "shang_hun_tui_jian" : "tui_jian"));
+    player.doubleTapAt(middle(grid()->bagCell(2)));
+    player.wait(300ms);
+    EXPECT_THAT(player.sent(), IsEmpty());
+    EXPECT_EQ(drag(grid()->bagCell(0), middle(grid()->bagCell(1))),
+              frames({{2207, "0004 0000 0004 0001 00000000 00000000"}}));
+}
+
+TEST_P(Souls, AnEmptyOrFullBagAndCellsBeyondTheScreenThrowNothing) {
+    openSouls();
+    player.receive(gc::GC_BAG_UPDATE{{}, 4, 24, {}});
+    EXPECT_FALSE(grid()->bagCell(0)->getItem());
+    EXPECT_TRUE(grid()->bagCell(1)->enable());
+    std::vector<Ref<CommonItem>> full;
+    for (s16 cell = 0; cell < 40; ++cell) {
+        const auto soul = full.emplace_back(make<CommonItem>());
+        soul->bagId = 4;
+        soul->index = cell;
+        soul->rarity = s16(cell % 9);
+        soul->name = "Soul";
+        soul->icon = "3101";
+    }
+    player.receive(gc::GC_BAG_UPDATE{{}, 4, 24, full});
+    player.receive(gc::GC_REMOVE_ITEM{{}, 4, 30});
+    EXPECT_TRUE(grid()->bagCell(7)->getItem());
+    while (grid()->currentPage() + 1 < grid()->pageCount()) turnBag();
+    EXPECT_TRUE(grid()->bagCell(23)->getItem()) << "a page shows what the bag holds when it comes";
+    EXPECT_EQ(grid()->bagCell(24), nullptr);
+}
+
+TEST_P(Souls, TheHuntDrawsFiveHuntersAndTheSoulsTheyFind) {
+    openSouls();
+    player.sent();
+    player.tap(tr(phone() ? 515 : 183));  // Hunt, Hunt Soul
+    player.wait(800ms);
+    EXPECT_EQ(player.sentIds().at(0), 4005);
+    ASSERT_TRUE(hunt());
+    EXPECT_FALSE(MaskLoading::inShowing());
+    EXPECT_TRUE(hunt()->hunter(0)->enable());
+    EXPECT_TRUE(hunt()->hunter(0)->lit());
+    EXPECT_FALSE(hunt()->hunter(1)->enable());
+    EXPECT_EQ(hunt()->cell(0), nullptr);
+
+    player.tap(hunt()->hunter(0)->button());
+    player.wait(500ms);
+    EXPECT_EQ(player.sent(), frames({{4007, "0000"}}));
+    ASSERT_TRUE(hunt()->cell(0));
+    EXPECT_TRUE(hunt()->hunter(1)->enable());
+    EXPECT_TRUE(player.sees(tr(5731).substr(1)) || player.sees("Agent"));
+    player.wait(1s);
+    player.tap(hunt()->hunter(1)->button());
+    player.wait(500ms);
+    EXPECT_EQ(player.sent(), frames({{4007, "0001"}}));
+    EXPECT_TRUE(hunt()->cell(1));
+
+    player.tap(hunt()->summon());
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{4014, ""}}));
+    EXPECT_TRUE(hunt()->hunter(3)->enable());
+    ASSERT_TRUE(hunt()->oneKeyHunt()->visible());
+    EXPECT_FALSE(hunt()->vipPicture()->visible());
+    player.tap(hunt()->oneKeyHunt());
+    player.wait(500ms);
+    EXPECT_EQ(player.sent(), frames({{4018, ""}}));
+    player.tap(hunt()->purpleBox());
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{4023, "00000001"}}));
+    EXPECT_TRUE(hunt()->purpleBox()->selected());
+
+    const int bagBefore = ShangHunModelLocator::getInstance()->ShanghunBagNum();
+    player.tap(hunt()->pickAndSell());
+    player.wait(500ms);
+    EXPECT_EQ(player.sent(), frames({{4009, ""}}));
+    EXPECT_GT(ShangHunModelLocator::getInstance()->ShanghunBagNum(), bagBefore);
+    EXPECT_EQ(hunt()->cell(0), nullptr);
+
+    phone() ? goBack() : player.tap(tr(569));  // Bag
+    player.wait(800ms);
+    EXPECT_TRUE(phone() ? player.all<ShangHunFace>().at(0)->isShow() : player.all<WebShanghunPanel>().at(0)->inShow());
+}
+
+TEST_P(Souls, TheOneKeySwitchAndThePurpleTickFollowTheServer) {
+    openHunt();
+    ASSERT_TRUE(hunt());
+    player.receive(gc::GC_ONE_KEY_HUNT_ISOPEN{2});
+    EXPECT_FALSE(hunt()->oneKeyHunt()->visible());
+    EXPECT_FALSE(hunt()->purpleBox()->visible());
+    EXPECT_TRUE(hunt()->vipPicture()->visible());
+    player.receive(gc::GC_ONE_KEY_HUNT_ISOPEN{1});
+    EXPECT_TRUE(hunt()->oneKeyHunt()->visible());
+    player.sent();
+    for (const int state : {1, 0, 2}) {
+        player.receive(gc::GC_ONE_KEY_LICKUP_PURPLE{state});
+        EXPECT_EQ(hunt()->purpleBox()->selected(), state == 1) << state;
+    }
+    EXPECT_THAT(player.sent(), IsEmpty());
+}
+
+// A hunt update that brings the window up draws it, and one that brings the phone's face in first has it ask again.
+TEST_P(Souls, AHuntUpdateOpensTheHuntDrawn) {
+    openSouls();
+    ShangHunModelLocator::getInstance()->setLieMingInfo(0, {}, {}, {});
+    gc::GC_HUNT_UPDATE update;
+    for (s16 position = 0; position < 5; ++position)
+        update.hunters.push_back({position, "Hunter", "", 100, "1", s8(position == 0 || position == 3)});
+    const auto soul = update.souls.emplace_back(make<CommonItem>());
+    soul->index = 0;
+    soul->rarity = 4;
+    soul->name = "Insight";
+    soul->icon = "../../../../../../planted";  // leaves the resource root, so it loads nothing
+    player.server().replace(MessageType::CG_OPEN_HUNT, [](Request&) {});  // the phone's face asks again
+    player.sent();
+    player.receive(update);
+    player.wait(800ms);
+    ASSERT_TRUE(hunt());
+    EXPECT_TRUE(hunt()->cell(0));
+    const auto later = make<CommonItem>(*soul);
+    later->index = 2;
+    later->icon = "3102";
+    player.receive(gc::GC_HUNT_ITEM_ADD{later});
+    EXPECT_EQ(hunt()->cell(1), nullptr);
+    EXPECT_TRUE(hunt()->cell(2));
+    EXPECT_FALSE(hunt()->hunter(0)->lit());  // two are lit
+    EXPECT_TRUE(hunt()->hunter(3)->lit());
+    if (phone()) EXPECT_EQ(player.sentIds(), std::vector<int>{4005});
+    EXPECT_FALSE(std::ranges::any_of(player.server().http.requestedPaths,
+                                     [](const std::string& path) { return path.find("planted") != std::string::npos; }));
+}
+
+TEST_P(Souls, TheExchangeSellsSoulsForFragments) {
+    openHunt();
+    player.sent();
+    player.tap(hunt()->exchange());
+    player.wait(800ms);
+    EXPECT_EQ(player.sent(), frames({{6401, "00000002 00000001"}}));
+    ASSERT_EQ(offers().size(), 5u);
+    EXPECT_TRUE(offers().at(0)->exchange()->enable());
+    EXPECT_FALSE(offers().at(4)->exchange()->enable());  // 50 fragments and company level 40
+
+    player.tap(offers().at(0)->exchange());
+    player.wait(500ms);
+    EXPECT_EQ(player.sent(), frames({{6403, "00000385 00000001"}, {6401, "00000002 00000001"}}));
+
+    if (phone()) {
+        const ViewScrollHolder* strip = player.all<ShangHunChangeFace>().at(0)->pager();
+        const Point start = strip->localToGlobal({270, 733});  // below the rows
+        player.swipe(start, start - Point{300, 0});
+    } else {
+        player.all<WebShangHunChange>().at(0)->pageNav()->clickRight();
+    }
+    player.wait(1s);
+    EXPECT_EQ(player.sent(), frames({{6401, "00000002 00000002"}}));
+
+    goBack();
+    ASSERT_TRUE(hunt());
+    EXPECT_TRUE(phone() ? player.all<HuntItemFace>().at(0)->isShow() : player.all<WebHuntItemPanel>().at(0)->inShow());
+    if (phone()) {
+        goBack();
+        EXPECT_TRUE(player.all<ShangHunFace>().at(0)->isShow());
+    } else {
+        player.tap(tr(569));  // Bag
+        player.wait(300ms);
+        EXPECT_TRUE(player.all<WebShanghunPanel>().at(0)->inShow());
+    }
+}
+
+TEST_P(Souls, AnExchangePageShowsOnlyTheRowsWithBothOfferAndItemAndMakesItsPagesOnDemand) {
+    openHunt();
+    player.tap(hunt()->exchange());
+    player.wait(800ms);
+    gc::GC_SHOP_ITEM_LIST_HUNT page{0, 7, 1000000, {}, {}};
+    for (int i = 0; i < 3; ++i) {
+        page.goods.push_back({});
+        page.goods.back().id = 900 + i;
+        const auto item = page.items.emplace_back(make<CommonItem>());
+        item->name = "Soul";
+        item->rarity = 2;
+    }
+    page.items.push_back(make<CommonItem>());  // without an offer
+    player.receive(page);
+    if (phone()) {
+        const ShangHunChangeFace* face = player.all<ShangHunChangeFace>().at(0);
+        EXPECT_EQ(face->rows()->count(), 3);
+        EXPECT_EQ(face->pager()->pageCount(), 1000000);
+        page.page = 0;  // outside the pages: the first
+        player.receive(page);
+        EXPECT_EQ(offers().size(), 3u);
+        EXPECT_EQ(face->pageShown(), 1);
+    } else {
+        EXPECT_EQ(offers().size(), 3u);
+        EXPECT_EQ(player.all<WebShangHunChange>().at(0)->pageNav()->totalPage(), 1000000);
+    }
+}
+
+TEST_P(Souls, AnotherRoleStartsOnItsFirstSecretary) {
+    openSouls();
+    const Long second = SecretaryModelLocator::getInstance()->secretaryIdList().at(1);
+    if (phone()) {
+        const Point figure = middle(player.all<ArrowViewScrollHolder>().at(0)->holder());
+        player.swipe(figure, figure - Point{260, 0}, 400ms);
+    } else {
+        player.tap(player.all<WebShanghunSecretaryItem>().at(1));
+    }
+    player.wait(1s);
+    ASSERT_EQ(secretary(), second);
+    const Weak<SoulGrid> before = grid();
+    goBack();
+    openSouls();
+    EXPECT_EQ(secretary(), second) << "kept while she is employed";
+    goBack();
+
+    // What the entry of another role does; the new role employs others.
+    PanelManager::getInstance()->clearAllPanel();
+    FaceManager::getInstance()->clearAllFace();
+    Feature::forgetRole(true);
+    const auto other = make<SecretaryData>();
+    other->id = second;  // the same id, so that only forgetting tells her apart
+    other->name = "Zoe";
+    other->isHired = 1;
+    const auto another = make<SecretaryData>(*other);
+    another->id = Long(900);
+    another->name = "Yara";
+    SecretaryModelLocator::getInstance()->setSecretaryList({another, other});
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    player.wait(300ms);
+    openSouls();
+    EXPECT_EQ(secretary(), SecretaryModelLocator::getInstance()->secretaryIdList().at(0));
+    if (phone()) EXPECT_FALSE(before) << "the face was built anew";
+}
+
+struct SoulsGallery : testing::TestWithParam<TreeAndLanguage>, SoulPlayer {
+    SoulsGallery() : SoulPlayer(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
+
+    void shoot(const std::string& screen) {
+        player.wait(500ms);
+        galleryShot(player.shotName("souls-" + screen));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << screen;
+    }
+};
+
+TEST_P(SoulsGallery, Screens) {
+    openSouls();
+    shoot("souls");
+    player.tap(tr(GameConfig::isPhone() ? 515 : 183));
+    player.wait(800ms);
+    player.tap(hunt()->hunter(0)->button());
+    shoot("hunt");
+    player.tap(hunt()->exchange());
+    shoot("exchange");
+}
+
+INSTANTIATE_TEST_SUITE_P(, SoulsGallery, bothTreesAndLanguages);
+
+}  // namespace
