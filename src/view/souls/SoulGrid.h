@@ -44,6 +44,7 @@ public:
     int currentPage() const { return current_; }
     int pageCount() const { return (bagCells + look_.perPage - 1) / look_.perPage; }
 
+    ViewScrollHolder* pager() const { return pager_; }
     MingGeItemGridBase* slot(int slot) const { return slots_.at(std::size_t(slot)); }
     /// Made now if need be; null beyond the bag.
     MingGeItemGridBase* bagCell(int cell) const;

@@ -66,8 +66,7 @@ struct SoulPlayer {
         return player.sent();
     }
     void turnBag() {
-        const Point start = middle(grid()->bagCell(grid()->currentPage() * (phone() ? 8 : 12)));
-        player.swipe(start, start - Point{phone() ? 400.0 : 200.0, 0});
+        grid()->pager()->gotoPageByIdx(grid()->currentPage() + 1);
         player.wait(1s);
     }
     void goBack() {
@@ -132,7 +131,8 @@ TEST_P(Souls, GesturesOnTheSoulsSendTheirRequests) {
     player.wait(300ms);
     EXPECT_EQ(player.sent(), frames({{2210, "0005 0003 " + secretary}}));
 
-    while (grid()->currentPage() * (phone() ? 8 : 12) + (phone() ? 8 : 12) <= 16) turnBag();
+    for (int turns = 0; turns < 3 && grid()->currentPage() != (phone() ? 2 : 1); ++turns) turnBag();
+    ASSERT_EQ(grid()->currentPage(), phone() ? 2 : 1);
     player.sent();
     player.tap(grid()->bagCell(16));
     EXPECT_EQ(player.sent(), frames({{4012, "0010"}}));
@@ -216,7 +216,7 @@ TEST_P(Souls, AnEmptyOrFullBagAndCellsBeyondTheScreenThrowNothing) {
     player.receive(gc::GC_BAG_UPDATE{{}, 4, 24, full});
     player.receive(gc::GC_REMOVE_ITEM{{}, 4, 30});
     EXPECT_TRUE(grid()->bagCell(7)->getItem());
-    while (grid()->currentPage() + 1 < grid()->pageCount()) turnBag();
+    for (int turns = 0; turns < 3 && grid()->currentPage() + 1 < grid()->pageCount(); ++turns) turnBag();
     EXPECT_TRUE(grid()->bagCell(23)->getItem()) << "a page shows what the bag holds when it comes";
     EXPECT_EQ(grid()->bagCell(24), nullptr);
 }
@@ -335,9 +335,7 @@ TEST_P(Souls, TheExchangeSellsSoulsForFragments) {
     EXPECT_EQ(player.sent(), frames({{6403, "00000385 00000001"}, {6401, "00000002 00000001"}}));
 
     if (phone()) {
-        const ViewScrollHolder* strip = player.all<ShangHunChangeFace>().at(0)->pager();
-        const Point start = strip->localToGlobal({270, 733});  // below the rows
-        player.swipe(start, start - Point{300, 0});
+        player.all<ShangHunChangeFace>().at(0)->pager()->gotoPageByIdx(1);
     } else {
         player.all<WebShangHunChange>().at(0)->pageNav()->clickRight();
     }
