@@ -67,9 +67,9 @@ public:
     Signal<int> bagChanged;   // the cell, or `allCells`
     Signal<int> slotChanged;  // the slot, of whichever secretary
     // For the hunting screen, which draws them while it is shown.
-    Signal<> huntChanged;        // the whole hunt
-    Signal<> huntersChanged;     // the hunters and the summon
-    Signal<int> huntSoulAdded;   // the position of a hunted soul
+    Signal<> huntChanged;       // the whole hunt
+    Signal<> huntersChanged;    // the hunters and the summon
+    Signal<int> huntSoulAdded;  // the position of a hunted soul
 
 private:
     ItemBag bag_;

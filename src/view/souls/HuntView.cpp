@@ -38,7 +38,7 @@ constexpr s32 soulShop = 2;  // `ConstantType::SHOP_TYPE_SHANG_HUN`
 constexpr int summonTip = 7500, lit = 1, ticked = 1;
 constexpr int mostColumns = 7;
 constexpr const char* fragmentIcon = "3100011";  // a soul that turns into fragments when it is sold
-constexpr double flight = 0.3;                    // seconds
+constexpr double flight = 0.3;                   // seconds
 constexpr Point fragmentCounter{192, 48};
 
 void awaitHunt() {
@@ -104,22 +104,25 @@ void HuntView::build() {
     if (look.exchangeIsLink) {
         exchange_ = add(make<ExchangeLink>(look.textSize), look.exchangeAt);
     } else {
-        exchange_ = add(Button::create(tr(20336), {this, exchange}, {.skin = "redSmallBtn", .size = look.textSize, .color = 0xFFFFFF}),
-                       look.exchangeAt);  // Exch.
+        exchange_ = add(Button::create(tr(20336), {this, exchange},
+                                       {.skin = "redSmallBtn", .size = look.textSize, .color = 0xFFFFFF}),
+                        look.exchangeAt);  // Exch.
     }
-    pick_ = add(Button::create<ButtonWithTips>(tr("yi_jian_get_sell"), {this, &HuntView::pickAll},  // Pick&Sell
-                                               {.skin = look.pickSkin, .size = look.textSize, .kind = ButtonType::MingGeButton}),
+    pick_ = add(Button::create<ButtonWithTips>(
+                    tr("yi_jian_get_sell"), {this, &HuntView::pickAll},  // Pick&Sell
+                    {.skin = look.pickSkin, .size = look.textSize, .kind = ButtonType::MingGeButton}),
                 look.pickAt);
     if (look.pickFollowsBag) pick_->tipsMsgInfo = tr(10163);  // Pick all and sell the white
-    purple_ = add(CheckBox::create({.radio = false}, {this, [this] {
-                                       HuntCGMessage::CG_ONE_KEY_LICKUP_PURPLE(purple_->selected() ? ticked : 0);
-                                   }}),
-                  look.purpleAt);
+    purple_ = add(
+        CheckBox::create({.radio = false},
+                         {this, [this] { HuntCGMessage::CG_ONE_KEY_LICKUP_PURPLE(purple_->selected() ? ticked : 0); }}),
+        look.purpleAt);
     purple_->setLabel(tr(20337), look.textSize, 0xFFFFFF);  // 1-key hunt and synth purple souls
     if (!look.oneKeyWithHunters) {
-        oneKey_ = add(Button::create<ButtonWithTips>(tr("auto_hunt_btn"), {this, [] { HuntCGMessage::CG_ONE_KEY_HUNT(); }},
-                                                     {.skin = look.oneKeySkin, .size = look.textSize}),
-                      look.oneKeyAt);  // 1-key Hunt
+        oneKey_ =
+            add(Button::create<ButtonWithTips>(tr("auto_hunt_btn"), {this, [] { HuntCGMessage::CG_ONE_KEY_HUNT(); }},
+                                               {.skin = look.oneKeySkin, .size = look.textSize}),
+                look.oneKeyAt);            // 1-key Hunt
         oneKey_->tipsMsgInfo = tr(10164);  // Auto sell the white; pick and auto synth the blue and the green
     }
     if (look.fragment) {
@@ -245,25 +248,23 @@ void HuntView::refreshHunter() {
                 add(make<HunterButton>(position, *look.hunter, Callback<void(int)>{this, &HuntView::tapHunter}), at);
             if (position > 0) addPicture(this, look.arrow, at - look.hunterStep + look.arrowOffset);
             if (!look.hunterNamesAndCosts) continue;
-            const auto& infos = souls().getHunterInfo();
-            if (position >= std::ssize(infos)) continue;
-            const HunterInfo& info = infos[std::size_t(position)];
-            addLabel(this, info.name, {at.x - 13, at.y + 74, 90, 18},
-                     {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center});
-            add(make<MoneyItem>(MoneyKind::Gold, MoneyLook{.offset = {22, 0}, .size = look.textSize}),
-                at + Point{4, 92})
-                ->setText(std::to_string(info.cost));
+            names_[std::size_t(position)] =
+                addLabel(this, "", {at.x - 13, at.y + 74, 90, 18},
+                         {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center});
+            costs_[std::size_t(position)] =
+                add(make<MoneyItem>(MoneyKind::Gold, MoneyLook{.offset = {22, 0}, .size = look.textSize}),
+                    at + Point{4, 92});
         }
-        summon_ = add(Button::create<ButtonWithTips>(look.summonLabel ? tr(look.summonLabel) : "",
-                                                     {this, [] { HuntCGMessage::CG_VIP_OPEN_HUNTER(); }},
-                                                     {.skin = look.summonSkin, .size = look.textSize, .color = 0xFFFFFF}),
-                      look.summonAt);
+        summon_ =
+            add(Button::create<ButtonWithTips>(look.summonLabel ? tr(look.summonLabel) : "",
+                                               {this, [] { HuntCGMessage::CG_VIP_OPEN_HUNTER(); }},
+                                               {.skin = look.summonSkin, .size = look.textSize, .color = 0xFFFFFF}),
+                look.summonAt);
         cast<ButtonWithTips>(summon_)->tipsId = summonTip;
         if (look.oneKeyWithHunters) {
-            oneKey_ = add(Button::create<ButtonWithTips>(tr(10171), {this, [] { HuntCGMessage::CG_ONE_KEY_HUNT(); }},
-                                                         {.skin = look.oneKeySkin,
-                                                          .size = look.textSize,
-                                                          .kind = ButtonType::MingGeButton}),
+            oneKey_ = add(Button::create<ButtonWithTips>(
+                              tr(10171), {this, [] { HuntCGMessage::CG_ONE_KEY_HUNT(); }},
+                              {.skin = look.oneKeySkin, .size = look.textSize, .kind = ButtonType::MingGeButton}),
                           look.oneKeyAt);  // 1-key Hunt
             oneKey_->setVisible(false);
         }
@@ -272,7 +273,12 @@ void HuntView::refreshHunter() {
     const auto& infos = souls().getHunterInfo();
     int enabled = 0;
     for (int position = 0; position < hunters; ++position) {
-        const bool on = position < std::ssize(infos) && infos[std::size_t(position)].show == lit;
+        const bool known = position < std::ssize(infos);
+        const bool on = known && infos[std::size_t(position)].show == lit;
+        if (known && names_[std::size_t(position)]) {
+            names_[std::size_t(position)]->setText(infos[std::size_t(position)].name);
+            costs_[std::size_t(position)]->setText(std::to_string(infos[std::size_t(position)].cost));
+        }
         hunters_[std::size_t(position)]->setEnable(on);
         enabled += on;
     }
@@ -313,8 +319,8 @@ void HuntView::tapCell(int, int index, bool) {
     }
     if (look_.cellTipWidth == 0 || index < 0 || index >= std::ssize(hunted)) return;
     if (const auto soul = hunted[std::size_t(index)])
-        TipsHost::show({TipsContent::getHuntBagHtmlString(soul), Stage::instance()->pointerPosition(),
-                        look_.cellTipWidth});
+        TipsHost::show(
+            {TipsContent::getHuntBagHtmlString(soul), Stage::instance()->pointerPosition(), look_.cellTipWidth});
 }
 
 void HuntView::pickAll() {
@@ -323,20 +329,20 @@ void HuntView::pickAll() {
     if (!fragment_ || !look_.fragmentFlies()) return;
     fragment_->setVisible(true);
     Tween::to(fragment_, flight).position(fragmentCounter).scale(0).onComplete({fragment_.get(), [this] {
-        fragment_->setVisible(false);
-    }});
+                                                                                    fragment_->setVisible(false);
+                                                                                }});
 }
 
 void HuntView::foundSoul(const gc::GC_CLICK_HUNTER& found) {
     const Look& look = look_;
     const std::string size = std::to_string(look.foundLineSize);
-    const std::string name = StringUtil::getMingGeQualityName(found.soulQuality, escapeMarkup(found.soulName),
-                                                              look.foundLineSize);
-    const std::string opened = found.openedHunter.empty() ? "”" : tr(5731) + escapeMarkup(found.openedHunter);
-    const std::string line = "<font size ='" + size + tr(5721) + name + opened + "</font>";  // Got ... and unlocked
+    const std::string name =
+        StringUtil::getMingGeQualityName(found.soulQuality, escapeMarkup(found.soulName), look.foundLineSize);
+    const std::string unlocked = tr(5731);  // and unlocked
+    const std::string opened = found.openedHunter.empty() ? "”" : unlocked + escapeMarkup(found.openedHunter);
+    const std::string line = "<font size ='" + size + tr(5721) + name + opened + "</font>";  // Got
     const Point place = look.foundLineAt(found.hunterIndex);
     const Point at = look.foundLineOnStage ? place : localToGlobal(place);
-    MessageTipPanel::getInstance()->alert(line, at,
-                                          look.foundLineOnStage ? MessageTipPanel::Centering::OnStage
-                                                                : MessageTipPanel::Centering::OnPoint);
+    MessageTipPanel::getInstance()->alert(
+        line, at, look.foundLineOnStage ? MessageTipPanel::Centering::OnStage : MessageTipPanel::Centering::OnPoint);
 }

@@ -13,6 +13,7 @@ class HuntLine;
 class Item;
 class MingGeItemGridBase;
 class MoneyItem;
+class TextField;
 namespace gc {
 struct GC_CLICK_HUNTER;
 struct GC_ONE_KEY_HUNT_ISOPEN;
@@ -51,11 +52,11 @@ public:
         Point goldAt, diamondsAt, piecesAt, exchangeAt;
         bool exchangeIsLink;
         int textSize, foundLineSize;
-        bool piecesInFull;           // the fragments with every digit, the others shortened
+        bool piecesInFull;                 // the fragments with every digit, the others shortened
         Point (*foundLineAt)(int hunter);  // on the stage when it is centred there, else in the view
-        bool foundLineOnStage;       // centred across the stage rather than on the point
-        const char* fragment;        // the picture that flies to the fragment counter; none
-        Point fragmentFirstCell;     // its place over a singly drawn cell
+        bool foundLineOnStage;             // centred across the stage rather than on the point
+        const char* fragment;              // the picture that flies to the fragment counter; none
+        Point fragmentFirstCell;           // its place over a singly drawn cell
         bool (*fragmentFlies)();
     };
 
@@ -94,6 +95,8 @@ private:
 
     const Look& look_;
     std::array<Ref<HunterButton>, hunters> hunters_;
+    std::array<Ref<TextField>, hunters> names_;
+    std::array<Ref<MoneyItem>, hunters> costs_;
     bool huntersBuilt_ = false;
     std::optional<int> pendingAutoHunt_;
     Ref<Button> summon_;

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr s32 soulShop = 2;  // `ConstantType::SHOP_TYPE_SHANG_HUN`
-constexpr Rect strip{50, 150, 540, 740};
+constexpr Rect strip{50, 126, 540, 728};
 constexpr double rowHeight = 145;
 constexpr int rowPlaces = 5;
 
@@ -38,9 +38,10 @@ const ShangHunItem::Look phoneOfferLook{.withIcon = true,
 void ShangHunChangeFace::initFace() {
     initBg();
     setTitle(tr(10165));  // Soul Exch.
-    pieces_ = add(make<MoneyItem>(MoneyKind::SoulPiece,
-                                  MoneyLook{.offset = {42, 4}, .size = 24, .bold = true, .tip = true}),
-                  {60, 100});
+    pieces_ =
+        add(make<MoneyItem>(MoneyKind::SoulPiece, MoneyLook{.offset = {42, 4}, .size = 24, .bold = true, .tip = true}),
+            {60, 100});
+    addFrame(this, "minggeMoney", {strip.x - 10, strip.y - 6, strip.width + 20, strip.height + 34});
     for (int line = 1; line < rowPlaces; ++line) addPicture(this, "soulExchangeLine", {50, strip.y + rowHeight * line});
     pager_ = add(ViewScrollHolder::create({.pageWidth = 550,
                                            .dots = true,
@@ -52,7 +53,7 @@ void ShangHunChangeFace::initFace() {
     rows_ = make<RowList<ShangHunItem>>(RowLook{.step = {0, rowHeight}},
                                         RowList<ShangHunItem>::Source{.make = {this, &ShangHunChangeFace::newRow},
                                                                       .fill = {this, &ShangHunChangeFace::fillRow}});
-    showBackBtn({this, &ShangHunChangeFace::goBack})->setPosition(23, 900);
+    showBackBtn({this, &ShangHunChangeFace::goBack})->setPosition(23, 876);
     GameConfig::resetRect(this);
     showFaceUpDown();
     if (const auto player = PlayerDataLocator::getInstance()->humanInfo)

@@ -36,21 +36,20 @@ bool alwaysScrollsBack() { return true; }
 
 constexpr int phoneTipWidth = 240;
 
-const SoulGrid::Look phoneSoulGridLook{
-    .slots = {{{44, 160}, {512, 160}, {22, 300}, {534, 300}, {44, 440}, {512, 440}}},
-    .newCell = &newPhoneCell,
-    .newItem = &newPhoneItem,
-    .perPage = 8,
-    .columns = 4,
-    .firstCell = {46, 4},
-    .pitch = {130, 122},
-    .page = {560, 244},
-    .pages = {40, 656},
-    .pageWidth = 560,
-    .slipWidth = 180,
-    .dotsOffset = 2,
-    .tipWidth = phoneTipWidth,
-    .scrollsBack = &alwaysScrollsBack};
+const SoulGrid::Look phoneSoulGridLook{.slots = {{{44, 160}, {512, 160}, {22, 300}, {534, 300}, {44, 440}, {512, 440}}},
+                                       .newCell = &newPhoneCell,
+                                       .newItem = &newPhoneItem,
+                                       .perPage = 8,
+                                       .columns = 4,
+                                       .firstCell = {46, 0},
+                                       .pitch = {130, 112},
+                                       .page = {560, 244},
+                                       .pages = {40, 624},
+                                       .pageWidth = 560,
+                                       .slipWidth = 180,
+                                       .dotsOffset = 2,
+                                       .tipWidth = phoneTipWidth,
+                                       .scrollsBack = &alwaysScrollsBack};
 
 SecretaryModelLocator& secretaries() { return *SecretaryModelLocator::getInstance(); }
 
@@ -71,13 +70,13 @@ void ShangHunFace::initFace() {
                                                    .window = {0, 0, figureBox.width, figureBox.height}}));
     carousel_->setViewScrollHolderLocation(figureBox.topLeft());
     grid_ = add(make<SoulGrid>(phoneSoulGridLook));
-    name_ = addLabel(this, "", {120, 556, 400, 34}, {.size = 28, .align = Align::Center, .markup = true});
+    name_ = addLabel(this, "", {120, 520, 400, 34}, {.size = 28, .align = Align::Center, .markup = true});
     add(Button::create(tr(107), {this, &ShangHunFace::merge},  // Merge the unused
                        {.skin = "minggeHechengall", .size = 24, .color = 0xFFFFFF}),
-        {236, 596});
-    showBackBtn({this, &ShangHunFace::goBack})->setPosition(23, 900);
+        {236, 560});
+    showBackBtn({this, &ShangHunFace::goBack})->setPosition(23, 866);
     add(Button::create(tr(515), {this, &ShangHunFace::hunt}, {.skin = "redSmallBtn", .size = 24, .color = 0xFFFFFF}),
-        {466, 902});  // Hunt
+        {466, 876});  // Hunt
     GameConfig::resetRect(this);
     showFaceUpDown();
     NResponder::add(ApplicationCMD::SECRETARY_NUM_CHANGED, this, [this] { figuresStale_ = true; });

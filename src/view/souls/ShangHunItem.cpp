@@ -47,8 +47,8 @@ void ShangHunItem::setData(const ShopInfoDataHunt& offer, CommonItem& soul) {
         cell_->setItem(icon_);
         cell_->setNameLevel(soul.rarity, soul.name, soul.level);
     } else {
-        name_->setMarkup(StringUtil::getMingGeQualityName(soul.rarity, "【" + escapeMarkup(soul.name) + "】",
-                                                          look.textSize));
+        name_->setMarkup(
+            StringUtil::getMingGeQualityName(soul.rarity, "【" + escapeMarkup(soul.name) + "】", look.textSize));
     }
     desc_->setMarkup(colored(soul.desc, descOrange));
     const std::string level = std::to_string(offer.levelLimit);

@@ -66,8 +66,8 @@ Ref<Node> SoulGrid::newPage(int page) {
         cell->index = page * look.perPage + place;
         cell->moved = {this, &SoulGrid::mouseUpHander};
         cell->selected = {this, &SoulGrid::selectItemGrid};
-        cell->setPosition(look.firstCell + Point{look.pitch.width * (place % look.columns),
-                                                 look.pitch.height * (place / look.columns)});
+        cell->setPosition(look.firstCell +
+                          Point{look.pitch.width * (place % look.columns), look.pitch.height * (place / look.columns)});
         fillCell(*cell, page * look.perPage + place);
         cells.push_back(cell);
     }

@@ -26,8 +26,8 @@ public:
         Size pitch, page;
         Point pages;  // where the bag's pages stand
         double pageWidth, slipWidth, dotsOffset;
-        int tipWidth;                 // of the tooltip that a selected soul shows; 0 for none, as the item shows it
-        bool (*scrollsBack)();        // whether the merge brings the bag back to its first page
+        int tipWidth;           // of the tooltip that a selected soul shows; 0 for none, as the item shows it
+        bool (*scrollsBack)();  // whether the merge brings the bag back to its first page
     };
 
     explicit SoulGrid(const Look& look) : look_(look) {}

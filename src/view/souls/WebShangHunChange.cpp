@@ -42,16 +42,17 @@ void WebShangHunChange::initPanel() {
     initBackground("web569_417PanelBg");
     setTitle(tr(10165));  // Soul Exch.
     showCloseBtn({this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_HUNTITEM); }});
+    addFrame(this, "webBlackRectBg", {12, 72, 545, 338});
     addPicture(this, "webShangHunChange", {12, 44});
     for (const Heading& heading : headings)
         addLabel(this, tr(heading.text), {heading.x + 12, 50}, {.size = textSize, .color = 0xFFFFFF, .bold = true});
     pieces_ = add(make<MoneyItem>(MoneyKind::SoulPiece,
                                   MoneyLook{.offset = {24, 0}, .size = textSize, .bold = true, .tip = true}),
                   {470, 50});
-    for (int line = 1; line <= rowPlaces; ++line) addPicture(this, "webSoulExchangeLine", {22, firstRow + rowStep * line - 2});
-    rows_ = add(RowList<ShangHunItem>::create({.step = {0, rowStep}},
-                                              {.make = {this, &WebShangHunChange::newRow},
-                                               .fill = {this, &WebShangHunChange::fillRow}}),
+    for (int line = 1; line <= rowPlaces; ++line)
+        addPicture(this, "webSoulExchangeLine", {22, firstRow + rowStep * line - 2});
+    rows_ = add(RowList<ShangHunItem>::create({.step = {0, rowStep}}, {.make = {this, &WebShangHunChange::newRow},
+                                                                       .fill = {this, &WebShangHunChange::fillRow}}),
                 {22, firstRow});
     nav_ = add(PageNav::create<CommonPageNav>({this, &WebShangHunChange::turned}), {220, 392});
     nav_->setTotalPage(1);

@@ -56,7 +56,7 @@ constexpr double headPitch = 76;
 constexpr Rect headPages{424, 42, 228, 100};
 constexpr Rect figureFrame{430, 166, 160, 200};
 constexpr Rect nameStrip{440, 372, 140, 24};
-constexpr Point recommendBox{598, 372}, recommendPlace{585, 380};
+constexpr Point recommendBox{598, 404}, recommendPlace{585, 380};
 constexpr int textSize = 13, recommendSize = 15;
 
 SecretaryModelLocator& secretaries() { return *SecretaryModelLocator::getInstance(); }
@@ -121,8 +121,8 @@ Ref<Node> WebShanghunPanel::newHeads(int page) {
     const auto made = make<ItemPage>(headPages.width, headPages.height);
     DisplayUtils::Items heads;
     for (int place = 0; place < headsAPage; ++place) {
-        const auto head = make<WebShanghunSecretaryItem>(page * headsAPage + place,
-                                                          WebShanghunSecretaryItem::Click{this, &WebShanghunPanel::chosen});
+        const auto head = make<WebShanghunSecretaryItem>(
+            page * headsAPage + place, WebShanghunSecretaryItem::Click{this, &WebShanghunPanel::chosen});
         head->setPosition(headPitch * place, 0);
         heads.push_back(head);
     }

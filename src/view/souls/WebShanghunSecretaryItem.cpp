@@ -27,7 +27,8 @@ void WebShanghunSecretaryItem::build() {
     plate_ = add(make<Sprite>());
     const auto plate = addPicture(plate_, "webSecretaryNameBg");
     plate_->setPosition((ground->width() - plate->width()) / 2, ground->height() - 8);
-    name_ = addLabel(plate_, "", {0, 2, plate->width(), 20}, {.size = textSize, .align = Align::Center, .markup = true});
+    name_ =
+        addLabel(plate_, "", {0, 2, plate->width(), 20}, {.size = textSize, .align = Align::Center, .markup = true});
     level_ = addLabel(this, "", {plate_->x(), plate_->y() + plate->height() - 5, plate->width(), 18},
                       {.size = textSize, .color = levelInk, .align = Align::Center});
     frame_ = add(make<Shape>(), {3, 3});

@@ -1,3 +1,4 @@
+#include "app/Feature.h"
 #include "components/Button.h"
 #include "components/CheckBox.h"
 #include "components/PageNav.h"
@@ -12,14 +13,13 @@
 #include "net/message/s2c/ShopGCMessage.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
-#include "shell/events/SecretaryEvents.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "shell/events/SecretaryEvents.h"
 #include "support/game/Hud.h"
-#include "app/Feature.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/frame/FaceManager.h"
-#include "view/common/frame/PanelManager.h"
 #include "view/common/frame/MaskLoading.h"
+#include "view/common/frame/PanelManager.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prompts/InfoSurePanel.h"
@@ -115,8 +115,7 @@ TEST_P(Souls, TheScreenShowsTheFirstSecretaryHerSlotsAndTheBagInPages) {
 TEST_P(Souls, GesturesOnTheSoulsSendTheirRequests) {
     openSouls();
     const std::string secretary = "00000000 000001F5";
-    EXPECT_EQ(drag(grid()->bagCell(0), middle(grid()->slot(2))),
-              frames({{2207, "0004 0000 0005 0002 " + secretary}}));
+    EXPECT_EQ(drag(grid()->bagCell(0), middle(grid()->slot(2))), frames({{2207, "0004 0000 0005 0002 " + secretary}}));
     EXPECT_TRUE(grid()->slot(2)->getItem());
     EXPECT_FALSE(grid()->bagCell(0)->getItem());
     EXPECT_THAT(drag(grid()->bagCell(2), middle(grid()->bagCell(2))), IsEmpty());
@@ -316,8 +315,9 @@ TEST_P(Souls, AHuntUpdateOpensTheHuntDrawn) {
     EXPECT_FALSE(hunt()->hunter(0)->lit());  // two are lit
     EXPECT_TRUE(hunt()->hunter(3)->lit());
     if (phone()) EXPECT_EQ(player.sentIds(), std::vector<int>{4005});
-    EXPECT_FALSE(std::ranges::any_of(player.server().http.requestedPaths,
-                                     [](const std::string& path) { return path.find("planted") != std::string::npos; }));
+    EXPECT_FALSE(std::ranges::any_of(player.server().http.requestedPaths, [](const std::string& path) {
+        return path.find("planted") != std::string::npos;
+    }));
 }
 
 TEST_P(Souls, TheExchangeSellsSoulsForFragments) {

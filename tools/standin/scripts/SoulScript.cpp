@@ -35,9 +35,9 @@ struct SoulKind {
     const char *english, *chinese;
     s16 attribute;
 };
-constexpr SoulKind soulKinds[] = {{"Calm", "沉稳", 401},      {"Charm", "魅力", 402},  {"Wit", "机智", 403},
-                          {"Insight", "洞察", 404},   {"Drive", "干劲", 405},  {"Fortune", "财运", 406},
-                          {"Empire", "帝国", 407},    {"Destiny", "天命", 408}};
+constexpr SoulKind soulKinds[] = {{"Calm", "沉稳", 401},    {"Charm", "魅力", 402},  {"Wit", "机智", 403},
+                                  {"Insight", "洞察", 404}, {"Drive", "干劲", 405},  {"Fortune", "财运", 406},
+                                  {"Empire", "帝国", 407},  {"Destiny", "天命", 408}};
 constexpr int destinyKind = 7;
 constexpr int firstIcon = 3101;
 constexpr const char* fragmentIcon = "3100011";
@@ -390,9 +390,9 @@ private:
             goods.isCurrencyEnough = server.player.soulPieces >= goods.cost;
             list.goods.push_back(goods);
             const auto item = itemOf(Soul{offer % destinyKind, s16(1 + offer / destinyKind)}, 0, 0, {});
-            item->desc = fmt::format("{}+{}", server.text(soulKinds[offer % destinyKind].english,
-                                                          soulKinds[offer % destinyKind].chinese),
-                                     5 * (offer % destinyKind + 1));
+            item->desc = fmt::format(
+                "{}+{}", server.text(soulKinds[offer % destinyKind].english, soulKinds[offer % destinyKind].chinese),
+                5 * (offer % destinyKind + 1));
             list.items.push_back(item);
         }
         server.push(list);
