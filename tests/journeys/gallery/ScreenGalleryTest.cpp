@@ -26,6 +26,7 @@
 #include "net/message/c2s/FlowersCGMessage.h"
 #include "net/message/c2s/FortuneCGMessage.h"
 #include "net/message/c2s/HeritageCGMessage.h"
+#include "net/message/c2s/HuntCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/c2s/JewelryallanceCGMessage.h"
 #include "net/message/c2s/MonthcardCGMessage.h"
@@ -39,6 +40,7 @@
 #include "net/message/c2s/SceneCGMessage.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "net/message/c2s/SettingsCGMessage.h"
+#include "net/message/c2s/ShopCGMessage.h"
 #include "net/message/c2s/SigninCGMessage.h"
 #include "net/message/c2s/SiliconvalleyroadCGMessage.h"
 #include "net/message/c2s/SilveroreCGMessage.h"
@@ -290,6 +292,8 @@ const std::map<PanelType, Route>& panelRoutes() {
     using enum PanelType;
     static const std::map<PanelType, Route> routes{
         {PANEL_SYSTEM_SET, [](Player&) { SettingsCGMessage::CG_SETTINGS_OPEN_PANEL(); }},
+        {PANEL_HUNTITEM, [](Player&) { HuntCGMessage::CG_OPEN_HUNT(); }},
+        {PANEL_SHANG_HUN_CHANGE, [](Player&) { ShopCGMessage::CG_SHOP_ITEM_LIST(2, 1); }},
         {PANEL_FAQ, &openTheFaq},
         {PANEL_MAIN_QUEST, [](Player&) { LinkManager::linkToQuestPanel(); }},
         {PANEL_COMPANY, [](Player&) { LinkManager::link("2"); }},
@@ -478,6 +482,7 @@ const std::map<FaceType, Route>& faceRoutes() {
         {FACE_CHUANG_GUAN, [](Player&) { RushportCGMessage::CG_RUSH_PORT_MAP(); }},
         {FACE_PERSONAL_TREASURE, [](Player&) { FortuneCGMessage::CG_OPEN_FORTUNE_PANEL(); }},
         {FACE_COMMERCE_TREASURE, [](Player&) { LinkManager::link("30-4"); }},
+        {FACE_SHANG_HUN_CHANGE, [](Player&) { ShopCGMessage::CG_SHOP_ITEM_LIST(2, 1); }},
         {FACE_CHALLENGE_GUI_GU, [](Player&) { SiliconvalleyroadCGMessage::CG_SVROAD_PANEL(); }},
         {FIRST_RECHARGE, [](Player&) { FirstrechargeCGMessage::CG_FIRST_RECHARGE(); }},
         {FACE_SKYSCRAPER, [](Player&) { SkyscraperCGMessage::CG_SKYSCRAPER_PANNEL(); }},
