@@ -40,8 +40,8 @@ void ShangHunChangeFace::initFace() {
     setTitle(tr(10165));  // Soul Exch.
     pieces_ =
         add(make<MoneyItem>(MoneyKind::SoulPiece, MoneyLook{.offset = {42, 4}, .size = 24, .bold = true, .tip = true}),
-            {60, 100});
-    addFrame(this, "minggeMoney", {strip.x - 10, strip.y - 6, strip.width + 20, strip.height + 34});
+            {60, 86});
+    addFrame(this, "minggeMoney", {strip.x - 10, strip.y - 2, strip.width + 20, strip.height + 30});
     for (int line = 1; line < rowPlaces; ++line) addPicture(this, "soulExchangeLine", {50, strip.y + rowHeight * line});
     pager_ = add(ViewScrollHolder::create({.pageWidth = 550,
                                            .dots = true,
