@@ -1,0 +1,111 @@
+#include "handler/CeowarHandler.h"
+
+#include "model/CEOBattleModel.h"
+#include "net/MessageType.h"
+#include "net/message/c2s/CeowarCGMessage.h"
+#include "shell/NResponder.h"
+#include "shell/events/ContestEvents.h"
+#include "shell/events/HudEvents.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/frame/Screens.h"
+#include "view/common/tips/AskedTips.h"
+#include "view/common/tips/TipsContent.h"
+#include "view/contest/CEOBattleAssetsRankPanel.h"
+#include "view/contest/CEOBattleDoBetPanel.h"
+#include "view/contest/CEOBattleFace.h"
+#include "view/contest/CEOBattleHaiXuanMyRecordPanel.h"
+#include "view/contest/CEOBattleMyBetPanel.h"
+#include "view/contest/CEOBattleRecordPanel.h"
+#include "view/contest/CEOBattleReportPanel.h"
+#include "view/contest/CEOBattleRigistrationPanel.h"
+#include "view/contest/CEOBattleRulesPanel.h"
+
+namespace {
+
+constexpr int playerTipsWidth = 210;
+
+PanelManager* panels() { return PanelManager::getInstance(); }
+
+}  // namespace
+
+void CeowarHandler::GC_CEOWAR_RULE_PANEL(const gc::GC_CEOWAR_RULE_PANEL& message) {
+    if (const auto window =
+            panels()->showPanel<CEOBattleRigistrationPanelBase>(PanelType::PANEL_CEO_BATTLE_RIGISTRATION))
+        window->setData(message);
+}
+
+void CeowarHandler::GC_CEOWAR_MY_REPORT_STAGE1(const gc::GC_CEOWAR_MY_REPORT_STAGE1& message) {
+    if (const auto window =
+            panels()->showPanel<CEOBattleHaiXuanMyRecordPanelBase>(PanelType::PANEL_CEO_BATTLE_HAI_XUAN_RECORD))
+        window->setData(message);
+}
+
+void CeowarHandler::GC_CEOWAR_MY_REPORT_STAGE2(const gc::GC_CEOWAR_MY_REPORT_STAGE2& message) {
+    if (const auto window = panels()->showPanel<CEOBattleRecordPanelBase>(PanelType::PANEL_CEO_BATTLE_MY_RECORD))
+        window->setData(message);
+}
+
+/// The model takes the state; the main screen comes in from the left, or stays, and draws it.
+void CeowarHandler::GC_OPEN_CEOWAR_PANEL(const gc::GC_OPEN_CEOWAR_PANEL& message) {
+    CEOBattleModel::setBattleData(message);
+    if (const auto face =
+            Screens::open<CEOBattleFaceBase>(FaceType::FACE_CEO_BATTLE, {.forward = false, .immediate = true}))
+        face->setFaceData();
+}
+
+void CeowarHandler::GC_CEOWAR_USER_TIPS(const gc::GC_CEOWAR_USER_TIPS& message) {
+    AskedTips::answer(MessageType::GC_CEOWAR_USER_TIPS,
+                      TipsContent::getCeoBattlePlayerTip(message.level, message.price, message.secretaries),
+                      {.width = playerTipsWidth, .margin = 10, .extraHeight = 10, .leading = 0});
+}
+
+void CeowarHandler::GC_CEOWAR_GET_REPORT_LIST(const gc::GC_CEOWAR_GET_REPORT_LIST& message) {
+    if (const auto window = panels()->showPanel<CEOBattleReportPanelBase>(PanelType::PANEL_CEO_BATTLE_REPORT))
+        window->setData(message);
+}
+
+void CeowarHandler::GC_CEOWAR_GET_BET_PANEL(const gc::GC_CEOWAR_GET_BET_PANEL& message) {
+    if (const auto window = panels()->showPanel<CEOBattleDoBetPanelBase>(PanelType::PANEL_CEO_BATTLE_DO_BET))
+        window->setData(message);
+}
+
+/// A bet placed draws the list shown again, with the bet.
+void CeowarHandler::GC_CEOWAR_BET(const gc::GC_CEOWAR_BET& message) {
+    if (message.result == 1) CeowarCGMessage::CG_OPEN_CEOWAR_PANEL(CEOBattleModel::mainPanelData.warType);
+}
+
+void CeowarHandler::GC_CEOWAR_MY_BET(const gc::GC_CEOWAR_MY_BET& message) {
+    if (const auto window = panels()->showPanel<CEOBattleMyBetPanelBase>(PanelType::PANEL_CEO_BATTLE_MY_BET))
+        window->setData(message);
+}
+
+void CeowarHandler::GC_CEOWAR_PRICE_RANK(const gc::GC_CEOWAR_PRICE_RANK& message) {
+    if (const auto window =
+            panels()->showPanel<CEOBattleAssetsRankPanelBase>(PanelType::PANEL_CEO_BATTLE_ASSETS_RANK))
+        window->setData(message.ranking);
+}
+
+void CeowarHandler::GC_CEOWAR_RULE_DETAIL(const gc::GC_CEOWAR_RULE_DETAIL& message) {
+    if (const auto window = panels()->showPanel<CEOBattleRulesPanelBase>(PanelType::PANEL_CEO_BATTLE_RULE))
+        window->setData(message.rules);
+}
+
+void CeowarHandler::GC_IS_CEOWAR_RANK_REWARD(const gc::GC_IS_CEOWAR_RANK_REWARD& message) {
+    CEOBattleModel::canGetBattleReward = message.hasReward;
+    NResponder::dispatch(ApplicationCMD::CEO_BATTLE_PRESENT_BUTTON);
+}
+
+void CeowarHandler::GC_CEOWAR_BTN_SHOW_EFFECT(const gc::GC_CEOWAR_BTN_SHOW_EFFECT& message) {
+    CEOBattleModel::showCeoBattleBtnEffect = message.showEffect;
+    NResponder::dispatch(ApplicationCMD::MAINSCENE_EFFECT_SHOW, MainSceneEffect::CeoBattle, message.showEffect == 1);
+}
+
+void CeowarHandler::GC_IS_CEOWAR_WORLD_RANK_REWARD(const gc::GC_IS_CEOWAR_WORLD_RANK_REWARD& message) {
+    CEOBattleModel::canGetKuaFuBattleReward = message.hasReward;
+    NResponder::dispatch(ApplicationCMD::CEO_BATTLE_KUA_FU_PRESENT_BUTTON);
+}
+
+/// Only the main screen that shows takes it.
+void CeowarHandler::GC_CEOWAR_SERVER_LIST_STR(const gc::GC_CEOWAR_SERVER_LIST_STR& message) {
+    NResponder::dispatch(ApplicationCMD::CEO_BATTLE_SERVER_LIST, message);
+}

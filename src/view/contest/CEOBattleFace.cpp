@@ -1,0 +1,493 @@
+#include "view/contest/CEOBattleFace.h"
+
+#include <regex>
+
+#include "components/Button.h"
+#include "components/Pictures.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/CeowarCGMessage.h"
+#include "net/message/s2c/CeowarGCMessage.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Shape.h"
+#include "platform/text/Markup.h"
+#include "platform/text/TextField.h"
+#include "resource/CommonEffectPngResource.h"
+#include "resource/EmbedResource.h"
+#include "resource/Effect.h"
+#include "shell/GameConfig.h"
+#include "shell/NResponder.h"
+#include "shell/events/ContestEvents.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/links/ChatManager.h"
+#include "view/contest/CEOBattleLine.h"
+#include "view/contest/CEOBattleName.h"
+#include "view/contest/CEOBattleNameWithTips.h"
+#include "view/contest/CEOBattlePromotionInfo.h"
+#include "view/contest/WebCEOBattleAvatar.h"
+
+namespace {
+
+using namespace CEOBattleModel;
+
+constexpr const char* glowSheet = "ceoBattleGuanjunEffect";
+constexpr int glowFrameTime = 100;
+constexpr Color white = 0xFFFFFF, summaryYellow = 0xFFFF00, reportLinkColor = 0xFFC573;
+constexpr double separatorAlpha = 0.3;
+
+std::string replaced(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result(text);
+    for (auto at = result.find(from); at != std::string::npos; at = result.find(from, at + to.size()))
+        result.replace(at, from.size(), to);
+    return result;
+}
+
+/// Every colour of the server's list takes the ink of the phone's strip.
+std::string phoneWorldInfo(std::string_view markup) {
+    return std::regex_replace(std::string(markup), std::regex("#......"), "#351300");
+}
+std::string tabletWorldInfo(std::string_view markup) { return replaced(markup, ",", "、"); }
+
+const CEOBattleFaceBase::Look phoneLook{
+    .buttons = &IOS_BTN_LIST,
+    .finalReportButton = 6,
+    .backButton = 0,
+    .heavenTab = 1,
+    .earthTab = 2,
+    .smallButton = -1,
+    .buttonSkin = "huhangstartbtn",
+    .smallSkin = "huhangstartbtn",
+    .heavenSkin = "ceoBattleTianBangBtnBg",
+    .earthSkin = "ceoBattleDiBangBtnBg",
+    .buttonSize = 24,
+    .smallSize = 24,
+    .background = {"ceoBattleBg", "ceoBattleKuaFuBg", {14, 128}},
+    .strip = {"ceoBattleSmallBg", "ceoBattleKuaFuSmallBg", {14, 694}},
+    .title = {"ceoBattleTitle", "ceoBattleKuaFuTitle", {220, 272}},
+    .bang = {nullptr, nullptr, {}},
+    .championMark = {"ceoBattleTianBangGuanjun", "ceoBattleDiBangGuanjun", {242, 536}},
+    .titleNamesList = true,
+    .leftHalf = {34, 270},
+    .rightHalf = {495, 270},
+    .cup = "ceoBattleGuanJun",
+    .cupAt = {270, 356},
+    .glow = false,
+    .glowAt = {},
+    .championName = {0, 38, 155, 30},
+    .championNameSize = 24,
+    .avatars = false,
+    .championAvatar = {},
+    .finalReportLink = {},
+    .finalReportSize = 0,
+    .betSummary = {195, 606, 250, 30},
+    .betSummarySize = 20,
+    .rounds = {95, 704},
+    .roundWidth = 90,
+    .roundStep = 92,
+    .roundSize = 24,
+    .separatorLength = 69,
+    .roundsOnTwoLines = true,
+    .description = {134, 780, 372, 32},
+    .notice = {108, 704, 424, 0},
+    .textSize = 24,
+    .serverList = {64, 816, 511, 0},
+    .serverListSize = 20,
+    .serverListColor = 0x351300,
+    .serverListAlign = Align::Right,
+    .worldInfo = &phoneWorldInfo,
+    .buttonBar = nullptr,
+    .buttonBarAt = {},
+    .chatAt = {},
+    .fitted = true,
+    .stretchX = 1,
+    .stretchY = 1};
+
+const CEOBattleFaceBase::Look webLook{
+    .buttons = &BTN_LIST,
+    .finalReportButton = 0,
+    .backButton = 6,
+    .heavenTab = 2,
+    .earthTab = 3,
+    .smallButton = 1,
+    .buttonSkin = "webButtonRed",
+    .smallSkin = "webCommerceLittleBtnBg",
+    .heavenSkin = "webCeoBattleTianBangBtnBg",
+    .earthSkin = "webCeoBattleDiBangBtnBg",
+    .buttonSize = 16,
+    .smallSize = 13,
+    .background = {"webCeoBattleNewFaceBg", "webCeoBattleKuaFuFaceBg", {0, 0}},
+    .strip = {nullptr, nullptr, {}},
+    .title = {"webCeoBattleTitle", "webCeoBattleKuaFuTitle", {380, 6}},
+    .bang = {"webCeoBattleTianBangBg", "webCeoBattleDiBang", {440, 62}},
+    .championMark = {"webCeoBattleTianBangGuanjun", "webCeoBattleDiBangGuanjun", {445, 376}},
+    .titleNamesList = false,
+    .leftHalf = {57, 154},
+    .rightHalf = {842, 154},
+    .cup = "webCeoBattleGuanJun",
+    .cupAt = {460, 273},
+    .glow = true,
+    .glowAt = {505, 318},
+    .championName = {},
+    .championNameSize = 0,
+    .avatars = true,
+    .championAvatar = {470, 270},
+    .finalReportLink = {470, 440, 60, 20},
+    .finalReportSize = 13,
+    .betSummary = {417, 410, 166, 20},
+    .betSummarySize = 13,
+    .rounds = {20, 516},
+    .roundWidth = 60,
+    .roundStep = 62,
+    .roundSize = 13,
+    .separatorLength = 56,
+    .roundsOnTwoLines = false,
+    .description = {335, 526, 268, 20},
+    .notice = {335, 516, 188, 0},
+    .textSize = 13,
+    .serverList = {20, 8, 338, 0},
+    .serverListSize = 16,
+    .serverListColor = white,
+    .serverListAlign = Align::Left,
+    .worldInfo = &tabletWorldInfo,
+    .buttonBar = "webCeoBattleFaceDownBtnBg",
+    .buttonBarAt = {0, 508},
+    .chatAt = {6, 153},
+    .fitted = false,
+    .stretchX = 1,
+    .stretchY = 1};
+
+const CEOBattleFaceBase::Look ipadLook = [] {
+    CEOBattleFaceBase::Look look = webLook;
+    look.chatAt = {12, 153};
+    look.stretchX = 1024.0 / 1000;
+    look.stretchY = 768.0 / 600;
+    return look;
+}();
+
+void pick(Bitmap* picture, const CEOBattleFaceBase::Pictures& pictures, bool second) {
+    if (picture) picture->setImage(EmbedResource::getEmbedResource(second ? pictures.second : pictures.first).get());
+}
+
+}  // namespace
+
+CEOBattleFace::CEOBattleFace() : CEOBattleFaceBase(phoneLook) {}
+WebCEOBattleFace::WebCEOBattleFace() : CEOBattleFaceBase(GameConfig::isIpad() ? ipadLook : webLook) {}
+
+void CEOBattleFaceBase::initFace() {
+    const Look& look = look_;
+    if (look.fitted) initBg();
+    background_ = addPicture(this, look.background.first, look.background.at);
+    if (look.strip.first) strip_ = addPicture(this, look.strip.first, look.strip.at);
+    if (look.buttonBar) addPicture(this, look.buttonBar, look.buttonBarAt);
+    title_ = addPicture(this, look.title.first, look.title.at);
+    if (look.bang.first) bang_ = addPicture(this, look.bang.first, look.bang.at);
+    if (look.titleNamesList) setTitle(tr(10126));  // Heaven
+
+    left_ = add(make<CEOBattlePromotionInfo>(true), look.leftHalf);
+    right_ = add(make<CEOBattlePromotionInfo>(false), look.rightHalf);
+    for (const CEOBattlePromotionInfo* half : {left_.get(), right_.get()}) {
+        for (const auto& [k, entry] : half->opTree()) nodes_[k] = entry.ui;
+        for (const auto& [k, entry] : half->lineTree()) lines_[k] = entry.ui;
+    }
+
+    cup_ = addPicture(this, look.cup, look.cupAt);
+    glow_ = make<Effect>(this);
+    glow_->setOffsetPostion(look.glowAt.x, look.glowAt.y);
+    championMark_ = add(make<Sprite>(), look.championMark.at);
+    championPicture_ = addPicture(championMark_, look.championMark.first);
+    if (look.championName.width > 0) {
+        championName_ = championMark_->add(
+            make<CEOBattleNameWithTips>(CEOBattleNameWithTips::Options{
+                .size = look.championNameSize, .align = Align::Center, .width = look.championName.width}),
+            look.championName.topLeft());
+    }
+    championMark_->setVisible(false);
+    if (look.avatars) {
+        championAvatar_ = add(make<WebCEOBattleAvatar>(true), look.championAvatar);
+        championAvatar_->setIdx({GAME_TYPE_1, 1});
+        nodes_[1] = championAvatar_.get();
+    }
+    if (look.finalReportLink.width > 0) {
+        finalReportLink_ = addLabel(this, "", look.finalReportLink,
+                                    {.size = look.finalReportSize, .color = reportLinkColor, .markup = true});
+        finalReportLink_->setMarkup(createLinkTxt(tr(394), TEXT_LINK_LOOK_REPROT, {"1", "0"}));  // Report
+        finalReportLink_->setTouchable(true);
+        addTxtLink(finalReportLink_);
+        finalReportLink_->setVisible(false);
+    }
+    betSummary_ = addLabel(this, "", look.betSummary,
+                           {.size = look.betSummarySize, .color = summaryYellow, .align = Align::Center, .bold = true});
+    betSummary_->setVisible(false);
+
+    for (std::size_t i = 0; i < rounds_.size(); ++i) {
+        const double x = look.rounds.x + look.roundStep * double(i);
+        rounds_[i] = addLabel(this, "", {x, look.rounds.y, look.roundWidth},
+                              {.size = look.roundSize,
+                               .color = white,
+                               .align = Align::Center,
+                               .multiline = true,
+                               .touchable = true,
+                               .markup = true});
+        addTxtLink(rounds_[i]);
+        if (i + 1 == rounds_.size()) break;
+        separators_[i] = add(make<Shape>(), {x + look.roundWidth + (look.roundStep - look.roundWidth) / 2,
+                                             look.rounds.y});
+        separators_[i]->graphics().lineStyle(1, white, separatorAlpha).moveTo(0, 0).lineTo(0, look.separatorLength);
+    }
+    description_ = addLabel(this, "", look.description,
+                            {.size = look.textSize, .color = white, .align = Align::Center, .bold = true});
+    notice_ = addLabel(this, "", look.notice,
+                       {.size = look.textSize,
+                        .color = white,
+                        .align = Align::Center,
+                        .multiline = true,
+                        .bold = true,
+                        .markup = true});
+    notice_->setVisible(false);
+    serverList_ = addLabel(this, "", look.serverList,
+                           {.size = look.serverListSize,
+                            .color = look.serverListColor,
+                            .align = look.serverListAlign,
+                            .multiline = true,
+                            .bold = true,
+                            .markup = true});
+    addButtons();
+    if (look.backButton == 0) showBackBtn({this, &CEOBattleFaceBase::goBack});
+
+    if (look.stretchX != 1) {
+        setScaleX(look.stretchX);
+        setScaleY(look.stretchY);
+        for (WebCEOBattleAvatar* avatar :
+             {championAvatar_.get(), left_->battleAvatar(), right_->battleAvatar()}) {
+            CEOBattleNameWithTips* const name = avatar->getName()->label();
+            name->setScaleX(1 / look.stretchX);
+            name->setScaleY(1 / look.stretchY);
+        }
+    }
+    if (look.fitted) {
+        GameConfig::resetRect(this);
+        showFaceUpDown();
+    }
+    NResponder::add(ApplicationCMD::CEO_BATTLE_SERVER_LIST, this, &CEOBattleFaceBase::serverListArrived);
+}
+
+void CEOBattleFaceBase::addButtons() {
+    const Look& look = look_;
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        const ButtonPlace& place = (*look.buttons)[i];
+        const char* skin = place.kind == look.heavenTab  ? look.heavenSkin
+                           : place.kind == look.earthTab ? look.earthSkin
+                           : place.kind == look.smallButton ? look.smallSkin
+                                                            : look.buttonSkin;
+        const int size = place.kind == look.smallButton ? look.smallSize : look.buttonSize;
+        buttons_[i] = add(Button::create(place.textId == 0 ? "" : tr(place.textId),
+                                         {this, &CEOBattleFaceBase::tapButton},
+                                         {.skin = skin, .size = size, .color = white, .index = int(i) + 1}),
+                          place.position);
+        buttons_[i]->setVisible(place.visible);
+    }
+}
+
+void CEOBattleFaceBase::tapButton(Button* button) {
+    const Look& look = look_;
+    const int number = button->index;
+    const int kind = (*look.buttons).at(std::size_t(number - 1)).kind;
+    if (kind == look.heavenTab) return CeowarCGMessage::CG_OPEN_CEOWAR_PANEL(TIAN_BANG);
+    if (kind == look.earthTab) return CeowarCGMessage::CG_OPEN_CEOWAR_PANEL(DI_BANG);
+    if (number == look.backButton) return goBack();
+    if (number == look.finalReportButton) return lookReportOrBattle({std::string(TEXT_LINK_LOOK_REPROT), "1", "0"});
+    switch (number) {
+        case 1: return CeowarCGMessage::CG_CEOWAR_RULE_DETAIL();
+        case 2: return CeowarCGMessage::CG_CEOWAR_MY_BET();
+        case 3: return CeowarCGMessage::CG_CEOWAR_MY_REPORT_STAGE2();
+        case 4: return CeowarCGMessage::CG_CEOWAR_PRICE_RANK();
+        case 5:
+            return CeowarCGMessage::CG_CEOWAR_GET_BET_PANEL(mainPanelData.warType, mainPanelData.stageStep, 0);
+        default: return;
+    }
+}
+
+INode* CEOBattleFaceBase::node(int k) const {
+    const auto found = nodes_.find(k);
+    return found == nodes_.end() ? nullptr : found->second;
+}
+
+CEOBattleLine* CEOBattleFaceBase::line(int k) const {
+    const auto found = lines_.find(k);
+    return found == lines_.end() ? nullptr : found->second;
+}
+
+void CEOBattleFaceBase::setFaceData() {
+    const Look& look = look_;
+    resetView();
+    for (const auto& [k, color] : lineData) {
+        if (CEOBattleLine* const shown = line(k)) shown->setLineColorType(color);
+    }
+    for (const auto& [k, shown] : nodes_) {
+        NodeRecord record;
+        if (k >= firstEntrantNode) {
+            record.entrant = mainPanelData.userListStage2.at(std::size_t(k - firstEntrantNode));
+        } else {
+            record.pairing = nodeData.at(std::size_t(k - 1));
+        }
+        shown->setData(&record);
+    }
+    const std::vector<RoundText> strip = getRoundInfo();
+    for (std::size_t i = 0; i < rounds_.size(); ++i) {
+        rounds_[i]->setVisible(i < strip.size());
+        if (i >= strip.size()) continue;
+        std::string markup = strip[i].markup;
+        if (look.roundsOnTwoLines) {
+            if (const auto cut = markup.find('\n'); cut != std::string::npos) markup.erase(cut, 1);
+        }
+        rounds_[i]->setMarkup(colored(replaced(markup, "\n", "<br>"), strip[i].color));
+    }
+    description_->setText(mainPanelData.descStr);
+    drawStage();
+    earth_ = mainPanelData.warType != TIAN_BANG;
+    if (look.titleNamesList) resetTitle(tr(earth_ ? 10127 : 10126));  // Earth, Heaven
+    pick(bang_, look.bang, earth_);
+    pick(championPicture_, look.championMark, earth_);
+    showPictures();
+}
+
+void CEOBattleFaceBase::drawStage() {
+    const Look& look = look_;
+    Button* const championBet = button(5);
+    Button* const finalReport = look.finalReportButton ? button(look.finalReportButton) : nullptr;
+    const bool ended = getBattleIsEnd();
+    const bool finalEnded = mainPanelData.stageStep == GAME_TYPE_1 && ended && hasUser2Battle;
+    if (mainPanelData.stageStep == GAME_TYPE_1) {
+        championBet->setVisible(false);
+        betSummary_->setVisible(false);
+        if (finalReport) finalReport->setVisible(hasUser2Battle);
+        if (finalReportLink_) finalReportLink_->setVisible(hasUser2Battle);
+        showFinalists();
+        if (ended) drawFinal();
+    } else if (mainPanelData.stageStep == GAME_TYPE_2 && ended) {
+        showFinalists();
+        if (!getUUIDOk(mainPanelData.betUUId)) {
+            championBet->setVisible(hasUser2Battle);
+        } else {
+            championBet->setVisible(false);
+            betSummary_->setVisible(hasUser2Battle && getBetedInfoVisible());
+            betSummary_->setText(getBetInfoStr());
+        }
+    }
+    if (look.glow) finalEnded ? stopGlow() : startGlow();
+}
+
+/// The champion of an ended final, and the notice of the next contest in place of the rounds.
+void CEOBattleFaceBase::drawFinal() {
+    const auto& final = mainPanelData.userListStageStep1;
+    const auto champion = final.empty() || !final[0] ? std::nullopt : searchPlayerInfo(final[0]->winnerUUId);
+    if (championAvatar_) {
+        for (const CEOBattlePromotionInfo* half : {left_.get(), right_.get()}) half->battleAvatar()->setData(nullptr);
+        const NodeRecord record{.entrant = champion};
+        championAvatar_->setData(&record);
+        championAvatar_->setVisible(hasUser2Battle && champion);
+        cup_->setVisible(!hasUser2Battle);
+        championMark_->setVisible(hasUser2Battle);
+    } else {
+        championMark_->setVisible(hasUser2Battle && champion);
+        if (champion) championName_->setData(champion->winnerUUId, champion->userName);
+    }
+    notice_->setMarkup(mainPanelData.descStr);
+    notice_->setVisible(true);
+    description_->setText("");
+    description_->setVisible(championAvatar_ != nullptr);
+    for (const auto& round : rounds_) round->setVisible(false);
+    for (const auto& separator : separators_) {
+        if (separator) separator->setVisible(false);
+    }
+}
+
+/// The tablet's avatars of the two semi-finals' winners.
+void CEOBattleFaceBase::showFinalists() {
+    if (!left_->battleAvatar()) return;
+    const auto& semis = mainPanelData.userListStageStep2;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const NodeRecord record{
+            .entrant = i < semis.size() && semis[i] ? searchPlayerInfo(semis[i]->winnerUUId) : std::nullopt};
+        half(i == 0)->battleAvatar()->setData(&record);
+    }
+}
+
+void CEOBattleFaceBase::showPictures() {
+    crossServer_ = getIsKuaFuBattle();
+    pick(background_, look_.background, crossServer_);
+    pick(strip_, look_.strip, crossServer_);
+    pick(title_, look_.title, crossServer_);
+}
+
+/// What a close leaves, and what each drawing starts from; the server list stays until the face closes.
+void CEOBattleFaceBase::resetView() {
+    left_->reset();
+    right_->reset();
+    for (const auto& round : rounds_) round->setVisible(true);
+    for (const auto& separator : separators_) {
+        if (separator) separator->setVisible(true);
+    }
+    description_->setText("");
+    description_->setVisible(true);
+    if (championName_) championName_->setData(Long(), "");
+    championMark_->setVisible(false);
+    if (championAvatar_) championAvatar_->setData(nullptr);
+    cup_->setVisible(true);
+    if (look_.finalReportButton) button(look_.finalReportButton)->setVisible(false);
+    if (finalReportLink_) finalReportLink_->setVisible(false);
+    betSummary_->setVisible(false);
+    notice_->setVisible(false);
+    button(5)->setVisible(false);
+}
+
+void CEOBattleFaceBase::close() {
+    stopGlow();
+    resetView();
+    serverList_->setText("");
+}
+
+void CEOBattleFaceBase::setWorldInfo(std::string_view markup) { serverList_->setMarkup(look_.worldInfo(markup)); }
+
+void CEOBattleFaceBase::serverListArrived(const gc::GC_CEOWAR_SERVER_LIST_STR& message) {
+    if (FaceManager::getInstance()->currentShowFaceType() == FaceType::FACE_CEO_BATTLE && isShow())
+        setWorldInfo(message.text);
+}
+
+void CEOBattleFaceBase::startGlow() {
+    glowWanted_ = true;
+    if (CommonEffectPngResource::getEffect(glowSheet)) return glowArrived();
+    CommonEffectPngResource::loadEffectResource(glowSheet, {this, &CEOBattleFaceBase::glowArrived});
+}
+
+void CEOBattleFaceBase::glowArrived() {
+    if (!glowWanted_) return;
+    const auto frames = CommonEffectPngResource::getEffect(glowSheet);
+    if (!frames) return;
+    glow_->setSource(frames.get());
+    glow_->show(Effect::forEver, Effect::onTop, glowFrameTime, {}, false);
+}
+
+void CEOBattleFaceBase::stopGlow() {
+    glowWanted_ = false;
+    glow_->dispose();
+}
+
+void CEOBattleFaceBase::afterShow() {
+    BaseFace::afterShow();
+    if (look_.fitted) initBg();
+    if (look_.chatAt.x > 0) takeChat();
+}
+
+void CEOBattleFaceBase::takeChat() {
+    const auto chat = ChatManager::getInstance()->chatPanel;
+    if (!chat || chat->container == this) return;
+    chat->container = this;
+    chat->show(look_.chatAt.x, look_.chatAt.y);
+}
+
+void CEOBattleFaceBase::goBack() {
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    if (look_.fitted) disposePanelCenterBg();
+}

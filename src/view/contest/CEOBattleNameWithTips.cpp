@@ -1,0 +1,53 @@
+#include "view/contest/CEOBattleNameWithTips.h"
+
+#include "lang/Texts.h"
+#include "model/CEOBattleModel.h"
+#include "net/MessageType.h"
+#include "platform/display/Event.h"
+#include "platform/text/Markup.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "view/common/Labels.h"
+#include "view/common/tips/AskedTips.h"
+
+namespace {
+
+constexpr CEOBattleNameWithTips::Look phoneLook{.noneText = 10123};   // None
+constexpr CEOBattleNameWithTips::Look tabletLook{.noneText = 10118};  // None
+
+const CEOBattleNameWithTips::Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+}  // namespace
+
+void CEOBattleNameWithTips::build() {
+    const Options& options = options_;
+    field_ = addLabel(this, "", {0, 0, options.width},
+                      {.size = options.size,
+                       .color = options.color,
+                       .align = options.align,
+                       .multiline = options.width > 0,
+                       .bold = options.bold,
+                       .markup = true});
+    field_->setTouchable(false);  // a press lands on this, which shows the tooltip
+}
+
+void CEOBattleNameWithTips::setData(Long id, std::string_view name, const Dress& dress) {
+    tips_ = CEOBattleModel::getUUIDOk(id);
+    uuid_ = tips_ ? id : Long();
+    if (!tips_) return field_->setMarkup(options_.isTop16Name ? "" : escapeMarkup(tr(look().noneText)));
+    std::string markup = dress.before + escapeMarkup(name) + dress.after;
+    if (dress.color) markup = colored(markup, *dress.color, {.size = dress.size});
+    if (!CEOBattleModel::getIsKuaFuBattle()) markup = "<u>" + markup + "</u>";
+    field_->setMarkup(markup);
+}
+
+void CEOBattleNameWithTips::setHtmlText(std::string_view markup) {
+    tips_ = false;
+    field_->setMarkup(markup);
+}
+
+void CEOBattleNameWithTips::showTips(Event& event) {
+    if (!tips_ || !CEOBattleModel::getUUIDOk(uuid_)) return;
+    AskedTips::ask(MessageType::GC_CEOWAR_USER_TIPS, this, event.stagePoint);
+    CEOBattleModel::showAvatarTip(uuid_, event.stagePoint.x, event.stagePoint.y);
+}

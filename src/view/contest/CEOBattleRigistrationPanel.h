@@ -1,0 +1,60 @@
+#pragma once
+
+#include "view/common/frame/BasePanel.h"
+
+class Bitmap;
+class Button;
+class TipsTextField;
+namespace gc {
+struct GC_CEOWAR_RULE_PANEL;
+}
+
+/// Registration for the contest, local or across servers: its rules and the champion's reward, and Register until
+/// the player is registered.
+class CEOBattleRigistrationPanelBase : public BasePanel {
+public:
+    struct Look {
+        const char *background, *box;
+        Rect boxAt;
+        Rect rules;
+        int textSize;
+        Point reward;
+        int rewardNameSize, tipsWidth;
+        const char* registerSkin;
+        Point registerAt;
+        Rect registered;
+        const char *decoration, *crossDecoration;  // tablet: left of the box
+        Point decorationAt;
+    };
+
+    void setData(const gc::GC_CEOWAR_RULE_PANEL& page);
+    void show() override;
+    void showTitle();
+
+    Ref<TextField> rulesTxt;
+    Ref<TipsTextField> rewardTxt;
+    Ref<Button> regBtn;
+    Ref<TextField> regOkTxt;
+    Ref<Bitmap> zhuangShiMC;
+
+protected:
+    CEOBattleRigistrationPanelBase(Look&&) = delete;
+    explicit CEOBattleRigistrationPanelBase(const Look& look)
+        : BasePanel(PanelType::PANEL_CEO_BATTLE_RIGISTRATION, false), look_(look) {}
+
+private:
+    void initPanel() override;
+    void regHandler();
+
+    const Look& look_;
+};
+
+class CEOBattleRigistrationPanel final : public CEOBattleRigistrationPanelBase {
+public:
+    CEOBattleRigistrationPanel();
+};
+
+class WebCEOBattleRigistrationPanel final : public CEOBattleRigistrationPanelBase {
+public:
+    WebCEOBattleRigistrationPanel();
+};

@@ -1,0 +1,57 @@
+#include "view/contest/WebCEOBattleAvatar.h"
+
+#include "components/GameImage.h"
+#include "components/Pictures.h"
+#include "lang/Texts.h"
+#include "net/MessageType.h"
+#include "net/message/c2s/CeowarCGMessage.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Event.h"
+#include "platform/text/Markup.h"
+#include "resource/PathProxy.h"
+#include "view/common/tips/AskedTips.h"
+#include "view/contest/CEOBattleName.h"
+
+namespace {
+
+constexpr Point headAt{5, 5};
+constexpr double labelsX = -14, lowY = 73, highY = -25;
+
+}  // namespace
+
+void WebCEOBattleAvatar::build() {
+    background_ = addPicture(this, "webHeadBg");
+    head_ = add(make<GameImage>(GameImageType::SECRETARY_HEAD_SMALL, true), headAt);
+    name_ = add(make<CEOBattleName>(true, true, true), {labelsX, isOnlyHead_ ? lowY : highY});
+    price_ = add(make<CEOBattleName>(true, false, false), {labelsX, lowY});
+    price_->setVisible(!isOnlyHead_);
+    setVisible(false);
+}
+
+void WebCEOBattleAvatar::setData(const NodeRecord* record) {
+    record_.reset();
+    setVisible(record && record->entrant);
+    if (!record || !record->entrant) return;
+    record_ = record->entrant;
+    head_->setImagePath(PathProxy::getSecretaryHeadPath(record_->icon));
+    const NodeRecord named{.entrant = record_};
+    name_->setData(&named);
+    price_->setValue(escapeMarkup(tr(10000) + "：" + CEOBattleModel::getNumStr(record_->price)));  // Price
+    price_->setVisible(!isOnlyHead_);
+}
+
+void WebCEOBattleAvatar::tapItem(Event& event) {
+    if (isOnlyHead_ || !record_) return;
+    const Point at = head_->globalToLocal(event.stagePoint);
+    if (at.x < 0 || at.y < 0 || at.x > head_->width() || at.y > head_->height()) return;
+    using namespace CEOBattleModel;
+    const auto [gameType, index] = pair_;
+    currentLookNode = {mainPanelData.warType, gameType, index};
+    CeowarCGMessage::CG_CEOWAR_GET_REPORT_LIST(mainPanelData.warType, gameType, index);
+}
+
+void WebCEOBattleAvatar::showTips(Event& event) {
+    if (!isOnlyHead_ || !record_ || !CEOBattleModel::getUUIDOk(record_->winnerUUId)) return;
+    AskedTips::ask(MessageType::GC_CEOWAR_USER_TIPS, this, event.stagePoint);
+    CEOBattleModel::showAvatarTip(record_->winnerUUId, event.stagePoint.x, event.stagePoint.y);
+}
