@@ -157,6 +157,13 @@ struct PhoneMatchText {
 };
 PhoneMatchText getIOSWinNumStr(const CeoWarMyReportListInfoData& match);
 
+/// The games of a pairing that each of its two players won, each counted by that player's own id: a game without a
+/// winner counts for neither.
+struct PairingScore {
+    int first = 0, second = 0;
+};
+PairingScore getPairingScore(Long first, Long second, const std::vector<CeoWarReportInfoData>& games);
+
 std::string createLinkTxt(std::string_view label, std::string_view kind, const std::vector<std::string>& values);
 /// A link of the kind `TEXT_LINK_LOOK_GAME_MC`.
 std::string createGameLink(std::string_view label, Long reportId, int battleType);

@@ -146,6 +146,16 @@ PhoneMatchText getIOSWinNumStr(const CeoWarMyReportListInfoData& match) {
     return row;
 }
 
+PairingScore getPairingScore(Long first, Long second, const std::vector<CeoWarReportInfoData>& games) {
+    PairingScore score;
+    for (const auto& game : games) {
+        if (!getUUIDOk(game.winnerUUId)) continue;
+        if (game.winnerUUId == first) ++score.first;
+        if (game.winnerUUId == second) ++score.second;
+    }
+    return score;
+}
+
 std::string createLinkTxt(std::string_view label, std::string_view kind, const std::vector<std::string>& values) {
     return fmt::format("<u><a href='event:{},{}'>{}</a></u>", kind, fmt::join(values, ","), label);
 }

@@ -8,6 +8,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/text/Markup.h"
 #include "shell/GameConfig.h"
+#include "view/common/Labels.h"
 #include "view/contest/CEOBattleNameWithTips.h"
 
 namespace {
@@ -57,9 +58,10 @@ void CEOBattleName::setData(const NodeRecord* record) {
         name.resize(dot);
     }
     label_->setY(split ? style.splitLabelY : style.labelAt.y);
+    const Color color = own ? ownName : otherName;
     label_->setData(entrant.winnerUUId, name,
-                    {.after = split ? "<br>" + escapeMarkup(second) : "",
-                     .color = own ? ownName : otherName,
+                    {.after = split ? "<br>" + colored(escapeMarkup(second), color, {.size = style.size}) : "",
+                     .color = color,
                      .size = style.size});
 }
 

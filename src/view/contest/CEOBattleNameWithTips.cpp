@@ -21,13 +21,15 @@ const CEOBattleNameWithTips::Look& look() { return GameConfig::isPhone() ? phone
 
 void CEOBattleNameWithTips::build() {
     const Options& options = options_;
-    field_ = addLabel(this, "", {0, 0, options.width},
+    const bool fixed = options.width > 0 && options.height > 0;
+    field_ = addLabel(this, "", {0, 0, options.width, fixed ? options.height : 0},
                       {.size = options.size,
                        .color = options.color,
                        .align = options.align,
-                       .multiline = options.width > 0,
+                       .multiline = options.width > 0 && !fixed,
                        .bold = options.bold,
                        .markup = true});
+    field_->setShrinkToFit(fixed);
     field_->setTouchable(false);  // a press lands on this, which shows the tooltip
 }
 
@@ -35,8 +37,9 @@ void CEOBattleNameWithTips::setData(Long id, std::string_view name, const Dress&
     tips_ = CEOBattleModel::getUUIDOk(id);
     uuid_ = tips_ ? id : Long();
     if (!tips_) return field_->setMarkup(options_.isTop16Name ? "" : escapeMarkup(tr(look().noneText)));
-    std::string markup = dress.before + escapeMarkup(name) + dress.after;
-    if (dress.color) markup = colored(markup, *dress.color, {.size = dress.size});
+    std::string shown = escapeMarkup(name);
+    if (dress.color) shown = colored(shown, *dress.color, {.size = dress.size});
+    std::string markup = dress.before + shown + dress.after;
     if (!CEOBattleModel::getIsKuaFuBattle()) markup = "<u>" + markup + "</u>";
     field_->setMarkup(markup);
 }

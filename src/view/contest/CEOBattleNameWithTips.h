@@ -21,10 +21,11 @@ public:
         int size = 13;
         Color color = 0xFFFFFF;
         Align align = Align::Left;
-        double width = 0;  // wraps and grows down when set
+        double width = 0;   // wraps and grows down when set
+        double height = 0;  // with a width, one line in a fixed box, the letters made smaller to fit
         bool bold = false;
     };
-    /// How the name is set: before and after the escaped name, and its colour and size.
+    /// How the name is set: mark-up before and after it, and the colour and size of the escaped name.
     struct Dress {
         std::string before, after;
         std::optional<Color> color;

@@ -1,0 +1,156 @@
+#include "view/contest/CEOBattleHaiXuanMyRecordPanel.h"
+
+#include "components/Button.h"
+#include "components/Pictures.h"
+#include "lang/Texts.h"
+#include "model/CEOBattleModel.h"
+#include "net/message/s2c/CeowarGCMessage.h"
+#include "platform/text/Markup.h"
+#include "platform/text/TextField.h"
+#include "shell/constants/BattleType.h"
+#include "utils/StringUtil.h"
+#include "view/common/Labels.h"
+#include "view/contest/CEOBattleNameWithTips.h"
+#include "view/contest/ContestRows.h"
+
+namespace {
+
+using namespace CEOBattleModel;
+
+constexpr Color white = 0xFFFFFF, headerInk = 0x351300, lostRed = 0xFF0000, wonGreen = 0x00FF00;
+
+const std::string headerText = "    {0}" + std::string(16, ' ') + "{1}" + std::string(9, ' ') + "{2}";
+
+const CEOBattleHaiXuanMyRecordPanelBase::Look phoneLook{
+    .background = "panel520_540Bg",
+    .box = "blackRectBg",
+    .listBox = {20, 100, 480, 300},
+    .infoBox = {20, 406, 480, 66},
+    .header = {20, 66},
+    .headerText = headerText + std::string(9, ' ') + "{3}",
+    .headerSize = 24,
+    .rows = {.step = {0, 55}, .view = {468, 288}, .first = {0, 1}},
+    .rowsAt = {26, 106},
+    .row = {.label = {0, 8, 176, 32},
+            .name = {180, 8, 150, 32},
+            .score = {334, 8, 60, 32},
+            .mark = {404, 2},
+            .result = {},
+            .marks = true,
+            .ruleY = 50,
+            .ruleLength = 460,
+            .textSize = 22},
+    .info = {24, 410, 472, 0},
+    .textSize = 24,
+    .closeSkin = "huhangstartbtn",
+    .closeAt = {200, 478}};
+const CEOBattleHaiXuanMyRecordPanelBase::Look tabletLook{
+    .background = "web328_381PanelBg",
+    .box = "webBlackRectBg",
+    .listBox = {14, 62, 300, 210},
+    .infoBox = {14, 278, 300, 50},
+    .header = {16, 42},
+    .headerText = headerText + "    {3}",
+    .headerSize = 14,
+    .rows = {.step = {0, 27}, .view = {292, 202}, .first = {0, 1}},
+    .rowsAt = {18, 66},
+    .row = {.label = {0, 3, 104, 18},
+            .name = {106, 3, 92, 18},
+            .score = {200, 3, 40, 18},
+            .mark = {},
+            .result = {244, 3, 46, 18},
+            .marks = false,
+            .ruleY = 24,
+            .ruleLength = 290,
+            .textSize = 13},
+    .info = {18, 282, 292, 0},
+    .textSize = 13,
+    .closeSkin = "webButtonRed",
+    .closeAt = {120, 336}};
+
+/// A game with no opponent, or none reported, is a bye.
+int resultOf(const CeoWarMyReportListInfoData& game) {
+    if (!getUUIDOk(game.opponentUUId) || game.reportIdList.empty()) return REPORT_RESULT_NONE;
+    return game.reportIdList.front().result;
+}
+
+}  // namespace
+
+CEOBattleHaiXuanMyRecordPanel::CEOBattleHaiXuanMyRecordPanel() : CEOBattleHaiXuanMyRecordPanelBase(phoneLook) {}
+WebCEOBattleHaiXuanMyRecordPanel::WebCEOBattleHaiXuanMyRecordPanel()
+    : CEOBattleHaiXuanMyRecordPanelBase(tabletLook) {}
+
+void CEOBattleHaiXuanMyRecordPanelBase::ListItem::build() {
+    const Look& look = look_;
+    label_ = addLabel(this, "", look.label, {.size = look.textSize, .color = white});
+    label_->setShrinkToFit(true);
+    name_ = add(make<CEOBattleNameWithTips>(CEOBattleNameWithTips::Options{
+                    .size = look.textSize, .width = look.name.width, .height = look.name.height}),
+                look.name.topLeft());
+    score_ = addLabel(this, "", look.score, {.size = look.textSize, .color = white, .align = Align::Center});
+    if (look.marks) {
+        winMC_ = add(Button::create("", {this, &ListItem::lookGame}, {.skin = "ceoBattleWin"}), look.mark);
+    } else {
+        result_ = addLabel(this, "", look.result,
+                           {.size = look.textSize, .color = white, .align = Align::Center, .touchable = true,
+                            .markup = true});
+        addTxtLink(result_);
+    }
+    addRowRule(this, {0, look.ruleY}, look.ruleLength);
+}
+
+void CEOBattleHaiXuanMyRecordPanelBase::ListItem::setData(const CeoWarMyReportListInfoData& game) {
+    label_->setText(tr(10112) + getBang(game.warType) + std::to_string(game.stageStep) + tr(10140));  // Daily, Rd
+    name_->setData(game.opponentUUId, game.opponentName);
+    const int result = resultOf(game);
+    const Color color = result < 0 ? lostRed : white;
+    score_->setText(getGameScoreStr(result));
+    score_->setTextColor(color);
+    report_.reset();
+    if (result != REPORT_RESULT_NONE) report_ = game.reportIdList.front().reportId;
+    if (winMC_) return winMC_->setSkinClass(result < 0 ? "ceoBattleLose" : "ceoBattleWin");
+    const std::string word = escapeMarkup(getGameResultStr(result));
+    result_->setMarkup(colored(
+        report_ ? createGameLink(word, *report_, BattleType::CEO_BATTLE_TAO_TAI) : word, color));
+}
+
+void CEOBattleHaiXuanMyRecordPanelBase::ListItem::lookGame() {
+    if (report_) lookReportOrBattle({std::string(TEXT_LINK_LOOK_GAME_MC), report_->toHex(),
+                                     std::to_string(BattleType::CEO_BATTLE_TAO_TAI)});
+}
+
+void CEOBattleHaiXuanMyRecordPanelBase::initPanel() {
+    const Look& look = look_;
+    initBackground(look.background);
+    setTitle(tr(10016));  // My Result
+    showCloseBtn();
+    addFrame(this, look.box, look.listBox);
+    addFrame(this, look.box, look.infoBox);
+    addLabel(this, StringUtil::format(look.headerText, tr(10017), tr(10018), tr(10019), tr(10020)),  // Match, ...
+             {look.header.x, look.header.y}, {.size = look.headerSize, .color = headerInk, .bold = true});
+    rows_ = add(RowList<ListItem>::create(look.rows, {.make = {this, [this](int) { return make<ListItem>(look_.row); }},
+                                                      .fill = {this, &CEOBattleHaiXuanMyRecordPanelBase::fillRow}}),
+                look.rowsAt);
+    info_ = addLabel(this, "", look.info,
+                     {.size = look.textSize, .color = white, .align = Align::Center, .multiline = true, .markup = true});
+    add(Button::create(tr(10111), {this, [this] { close(); }},  // Close
+                       {.skin = look.closeSkin, .size = look.textSize, .color = white}),
+        look.closeAt);
+}
+
+void CEOBattleHaiXuanMyRecordPanelBase::show() {
+    initBackground(look_.background);
+    BasePanel::show();
+}
+
+void CEOBattleHaiXuanMyRecordPanelBase::setData(const gc::GC_CEOWAR_MY_REPORT_STAGE1& record) {
+    games_.assign(record.matches.rbegin(), record.matches.rend());
+    rows_->setCount(int(games_.size()));
+    info_->setMarkup(colored(escapeMarkup(record.summary), record.resultFlag == 1 ? lostRed : wonGreen,
+                             {.size = look_.textSize}) +
+                     "<br>" + record.detail);
+}
+
+void CEOBattleHaiXuanMyRecordPanelBase::fillRow(ListItem& row, int index) {
+    row.setData(games_.at(std::size_t(index)));
+}

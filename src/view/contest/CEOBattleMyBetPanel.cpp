@@ -1,0 +1,126 @@
+#include "view/contest/CEOBattleMyBetPanel.h"
+
+#include <algorithm>
+
+#include "components/Button.h"
+#include "components/Pictures.h"
+#include "lang/Texts.h"
+#include "model/CEOBattleModel.h"
+#include "net/message/s2c/CeowarGCMessage.h"
+#include "platform/text/TextField.h"
+#include "view/common/Labels.h"
+#include "view/contest/ContestRows.h"
+
+namespace {
+
+constexpr Color white = 0xFFFFFF, headerInk = 0x351300;
+
+const CEOBattleMyBetPanelBase::Look phoneLook{
+    .background = "panel520_540Bg",
+    .box = "blackRectBg",
+    .listBox = {20, 100, 480, 246},
+    .summaryBox = {20, 352, 480, 96},
+    .header = {20, 66},
+    .headerSize = 24,
+    .rows = {.step = {0, 65}, .view = {464, 226}},
+    .rowsAt = {28, 110},
+    .row = {.stageWidth = 136,
+            .detailX = 140,
+            .detailWidth = 320,
+            .height = 58,
+            .ruleY = 58,
+            .ruleLength = 460,
+            .textSize = 24},
+    .lastRuled = true,
+    .summary = {20, 358, 480, 0},
+    .textSize = 24,
+    .oneLine = true,
+    .closeSkin = "huhangstartbtn",
+    .closeAt = {200, 458}};
+const CEOBattleMyBetPanelBase::Look tabletLook{
+    .background = "web328_381PanelBg",
+    .box = "webBlackRectBg",
+    .listBox = {14, 62, 300, 198},
+    .summaryBox = {14, 266, 300, 58},
+    .header = {16, 42},
+    .headerSize = 14,
+    .rows = {.step = {0, 46}},
+    .rowsAt = {20, 68},
+    .row = {.stageWidth = 80,
+            .detailX = 84,
+            .detailWidth = 200,
+            .height = 40,
+            .ruleY = 43,
+            .ruleLength = 288,
+            .textSize = 13},
+    .lastRuled = false,
+    .summary = {18, 270, 292, 0},
+    .textSize = 13,
+    .oneLine = false,
+    .closeSkin = "webButtonRed",
+    .closeAt = {120, 334}};
+
+}  // namespace
+
+CEOBattleMyBetPanel::CEOBattleMyBetPanel() : CEOBattleMyBetPanelBase(phoneLook) {}
+WebCEOBattleMyBetPanel::WebCEOBattleMyBetPanel() : CEOBattleMyBetPanelBase(tabletLook) {}
+
+void CEOBattleMyBetPanelBase::ListItem::build() {
+    const Look& look = look_;
+    changci_ = addLabel(this, "", {0, 0, look.stageWidth}, {.size = look.textSize, .color = white, .multiline = true});
+    detail_ = addLabel(this, "", {look.detailX, 0, look.detailWidth},
+                       {.size = look.textSize, .color = white, .multiline = true, .leading = 4, .markup = true});
+    rule_ = addRowRule(this, {0, look.ruleY}, look.ruleLength);
+}
+
+void CEOBattleMyBetPanelBase::ListItem::setData(const CeoWarMyBetInfoData* bet, bool oneLine, bool ruled) {
+    setVisible(bet != nullptr);
+    if (!bet) return;
+    changci_->setText(CEOBattleModel::getBang(bet->warType) + CEOBattleModel::getGameStage(bet->stageStep));
+    detail_->setMarkup(
+        CEOBattleModel::getBetHuoLiStr(bet->betUserName, bet->betNum, bet->result, bet->resultStatus, oneLine));
+    rule_->setVisible(ruled);
+}
+
+void CEOBattleMyBetPanelBase::initPanel() {
+    const Look& look = look_;
+    initBackground(look.background);
+    setTitle(tr(10002));  // My Bet
+    showCloseBtn();
+    addFrame(this, look.box, look.listBox);
+    addFrame(this, look.box, look.summaryBox);
+    addLabel(this, "     " + tr(10017) + std::string(16, ' ') + tr(10021), {look.header.x, look.header.y},  // Match, Details
+             {.size = look.headerSize, .color = headerInk, .bold = true});
+    itemList_ = add(RowList<ListItem>::create(look.rows, {.make = {this, [this](int) { return make<ListItem>(look_.row); }},
+                                                          .fill = {this, &CEOBattleMyBetPanelBase::fillRow}}),
+                    look.rowsAt);
+    infoTxt_ = addLabel(this, "", look.summary,
+                        {.size = look.textSize,
+                         .color = white,
+                         .align = Align::Center,
+                         .multiline = true,
+                         .leading = 4,
+                         .markup = true});
+    add(Button::create(tr(10111), {this, &CEOBattleMyBetPanelBase::closePanel},  // Close
+                       {.skin = look.closeSkin, .size = look.textSize, .color = white}),
+        look.closeAt);
+}
+
+void CEOBattleMyBetPanelBase::show() {
+    initBackground(look_.background);
+    BasePanel::show();
+}
+
+/// The newest bet on top; of more than four, the newest four.
+void CEOBattleMyBetPanelBase::setData(const gc::GC_CEOWAR_MY_BET& bets) {
+    bets_.assign(bets.bets.rbegin(), bets.bets.rend());
+    if (bets_.size() > std::size_t(ITEMS)) bets_.resize(ITEMS);
+    itemList_->setCount(int(bets_.size()), false);
+    infoTxt_->setMarkup(CEOBattleModel::getTotalBetHuoLiStr(bets.betCount, bets.totalBet, bets.totalResult,
+                                                            bets.resultStatus, look_.oneLine));
+}
+
+void CEOBattleMyBetPanelBase::fillRow(ListItem& row, int index) {
+    const bool last = index + 1 == int(bets_.size());
+    row.setData(&bets_.at(std::size_t(index)), look_.oneLine, look_.lastRuled || !last);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "view/common/frame/BasePanel.h"
+#include "view/common/lists/RowList.h"
+
+#include "net/message/data/CeoContestData.h"
+class Shape;
+namespace gc {
+struct GC_CEOWAR_MY_BET;
+}
+
+/// The player's bets with their outcomes, newest first, and a line of all of them. The window has room for four.
+class CEOBattleMyBetPanelBase : public BasePanel {
+public:
+    static constexpr int ITEMS = 4;
+
+    /// One bet: its list and step, and what was bet on whom and what came of it.
+    class ListItem final : public Sprite {
+    public:
+        struct Look {
+            double stageWidth, detailX, detailWidth, height;
+            double ruleY, ruleLength;
+            int textSize;
+        };
+        ListItem(Look&&) = delete;
+        explicit ListItem(const Look& look) : look_(look) {}
+        /// Null hides it.
+        void setData(const CeoWarMyBetInfoData* bet, bool oneLine, bool ruled);
+        TextField* detail() const { return detail_; }
+
+    private:
+        void build() override;
+
+        const Look& look_;
+        Ref<TextField> changci_, detail_;
+        Ref<Shape> rule_;
+    };
+
+    struct Look {
+        const char *background, *box;
+        Rect listBox, summaryBox;
+        Point header;
+        int headerSize;
+        RowLook rows;
+        Point rowsAt;
+        ListItem::Look row;
+        bool lastRuled;  // the last row draws its rule too
+        Rect summary;
+        int textSize;
+        bool oneLine;  // the details and the summary in their short form
+        const char* closeSkin;
+        Point closeAt;
+    };
+
+    void setData(const gc::GC_CEOWAR_MY_BET& bets);
+    void show() override;
+    RowList<ListItem>* itemList() const { return itemList_; }
+    TextField* infoTxt() const { return infoTxt_; }
+
+protected:
+    CEOBattleMyBetPanelBase(Look&&) = delete;
+    explicit CEOBattleMyBetPanelBase(const Look& look)
+        : BasePanel(PanelType::PANEL_CEO_BATTLE_MY_BET, false), look_(look) {}
+
+private:
+    void initPanel() override;
+    void fillRow(ListItem& row, int index);
+    void closePanel() { close(); }
+
+    const Look& look_;
+    std::vector<CeoWarMyBetInfoData> bets_;  // newest first, at most four
+    Ref<RowList<ListItem>> itemList_;
+    Ref<TextField> infoTxt_;
+};
+
+class CEOBattleMyBetPanel final : public CEOBattleMyBetPanelBase {
+public:
+    CEOBattleMyBetPanel();
+};
+
+class WebCEOBattleMyBetPanel final : public CEOBattleMyBetPanelBase {
+public:
+    WebCEOBattleMyBetPanel();
+};
