@@ -1,10 +1,24 @@
 #include "app/Feature.h"
+#include "handler/CeowarHandler.h"
 #include "model/CEOBattleModel.h"
 #include "model/battle/BattleReportCenter.h"
 #include "net/message/c2s/CeowarCGMessage.h"
+#include "shell/GameConfig.h"
 #include "shell/constants/BattleType.h"
+#include "view/common/prizes/CeoBattlePresent.h"
+#include "view/contest/CEOBattleAssetsRankPanel.h"
+#include "view/contest/CEOBattleDoBetPanel.h"
+#include "view/contest/CEOBattleFace.h"
+#include "view/contest/CEOBattleHaiXuanMyRecordPanel.h"
+#include "view/contest/CEOBattleMyBetPanel.h"
+#include "view/contest/CEOBattleRecordPanel.h"
+#include "view/contest/CEOBattleReportPanel.h"
+#include "view/contest/CEOBattleRigistrationPanel.h"
+#include "view/contest/CEOBattleRulesPanel.h"
+#include "view/contest/CeoBattleKuaFuPresent.h"
+#include "view/contest/CeoBattleYGPZPresent.h"
 
-// Where the contest's battles return; its screens come with their feature.
+// The CEO contest: its main screen and windows, its messages, the HUD's reward buttons and where its battles return.
 
 namespace {
 
@@ -40,6 +54,39 @@ constexpr BattleReturns::Row returns[] = {
      }},
 };
 
-const Feature contest{"contest", {.battleReturns = returns}};
+template <class Phone, class Tablet>
+Ref<IPrizeButton> makePresent() {
+    if (GameConfig::isPhone()) return make<Phone>();
+    return make<Tablet>();
+}
+
+void addScreens(const ScreenRows& add) {
+    add.face<CEOBattleFace, WebCEOBattleFace>(FaceType::FACE_CEO_BATTLE);
+    add.panel<CEOBattleRigistrationPanel, WebCEOBattleRigistrationPanel>(PanelType::PANEL_CEO_BATTLE_RIGISTRATION);
+    add.panel<CEOBattleHaiXuanMyRecordPanel, WebCEOBattleHaiXuanMyRecordPanel>(
+        PanelType::PANEL_CEO_BATTLE_HAI_XUAN_RECORD);
+    add.panel<CEOBattleRulesPanel, WebCEOBattleRulesPanel>(PanelType::PANEL_CEO_BATTLE_RULE);
+    add.panel<CEOBattleMyBetPanel, WebCEOBattleMyBetPanel>(PanelType::PANEL_CEO_BATTLE_MY_BET);
+    add.panel<CEOBattleAssetsRankPanel, WebCEOBattleAssetsRankPanel>(PanelType::PANEL_CEO_BATTLE_ASSETS_RANK);
+    add.panel<CEOBattleDoBetPanel, WebCEOBattleDoBetPanel>(PanelType::PANEL_CEO_BATTLE_DO_BET);
+    add.panel<CEOBattleRecordPanel, WebCEOBattleRecordPanel>(PanelType::PANEL_CEO_BATTLE_MY_RECORD);
+    add.panel<CEOBattleReportPanel, WebCEOBattleReportPanel>(PanelType::PANEL_CEO_BATTLE_REPORT);
+}
+
+const Feature contest{
+    "contest",
+    {
+        .screens = &addScreens,
+        .messages = [](const MessageRows& add) { add.family<CeowarGCMessage, CeowarHandler>(); },
+        .battleReturns = returns,
+        .prepare =
+            [] {
+                IPrizeButton::makers[Prize::CeoBattle] = {forever, &makePresent<CeoBattlePresent, WebCeoBattlePresent>};
+                IPrizeButton::makers[Prize::CeoKuaFu] = {forever,
+                                                         &makePresent<CeoBattleKuaFuPresent, WebCEOBattleKuaFuPresent>};
+                IPrizeButton::makers[Prize::CeoConsolation] = {
+                    forever, &makePresent<CeoBattleYGPZPresent, WebCEOBattleYangGuangPuZhaoPresent>};
+            },
+    }};
 
 }  // namespace
