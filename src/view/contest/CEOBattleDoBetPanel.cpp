@@ -194,7 +194,6 @@ void CEOBattleDoBetPanelBase::initPanel() {
     add(Button::create(tr(10011), {this, &CEOBattleDoBetPanelBase::submitHandler},  // Submit
                        {.skin = look.submitSkin, .size = look.textSize, .color = white}),
         look.submitAt);
-    addChild(combobox_);  // its list opens over the button
 }
 
 void CEOBattleDoBetPanelBase::show() {

@@ -193,7 +193,7 @@ private:
     }
     int stageStep() const { return phase() == Phase::QuarterFinals ? 4 : phase() == Phase::SemiFinalsEnded ? 2 : 1; }
 
-    static int levelOf(int node) { return 16 >> (std::bit_width(unsigned(node)) - 1); }
+    static int levelOf(int node) { return 1 << (std::bit_width(unsigned(node)) - 1); }
 
     Long entrantId(int slot) const { return slot == 0 ? server.player.id : Long(u64(2000 + slot)); }
     std::string entrantName(int slot) const {

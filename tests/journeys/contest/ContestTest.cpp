@@ -1,0 +1,309 @@
+#include "app/Feature.h"
+#include "components/Button.h"
+#include "components/ButtonWithTips.h"
+#include "components/CheckBox.h"
+#include "components/DropDownMenu.h"
+#include "model/CEOBattleModel.h"
+#include "net/message/s2c/CeowarGCMessage.h"
+#include "platform/text/TextField.h"
+#include "resource/Effect.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/battle/BattleFace.h"
+#include "view/battle/BattleResultPanel.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/prizes/CeoBattlePresent.h"
+#include "view/common/tips/TipsPanel.h"
+#include "view/contest/CEOBattleAssetsRankPanel.h"
+#include "view/contest/CEOBattleDoBetPanel.h"
+#include "view/contest/CEOBattleFace.h"
+#include "view/contest/CEOBattleHaiXuanMyRecordPanel.h"
+#include "view/contest/CEOBattleLine.h"
+#include "view/contest/CEOBattleMyBetPanel.h"
+#include "view/contest/CEOBattleName.h"
+#include "view/contest/CEOBattleNameWithTips.h"
+#include "view/contest/CEOBattleOperation.h"
+#include "view/contest/CEOBattlePromotionInfo.h"
+#include "view/contest/CEOBattleRecordPanel.h"
+#include "view/contest/CEOBattleReportPanel.h"
+#include "view/contest/CEOBattleRigistrationPanel.h"
+#include "view/contest/CEOBattleRulesPanel.h"
+#include "view/contest/CeoBattleKuaFuPresent.h"
+#include "view/contest/WebCEOBattleAvatar.h"
+
+namespace {
+
+using namespace CEOBattleModel;
+using testing::IsEmpty;
+
+constexpr auto phase = 61s;  // of the stand-in's contest, after registering
+
+FaceType shownFace() { return FaceManager::getInstance()->currentShowFaceType(); }
+
+/// The frames of the contest that the client sent, without the others.
+std::vector<Frame> contestSent(Player& player) {
+    std::vector<Frame> found;
+    for (const Frame& frame : player.sent()) {
+        if (frame.id >= 10001 && frame.id <= 10029) found.push_back(frame);
+    }
+    return found;
+}
+
+class Contest : public testing::TestWithParam<std::string> {
+protected:
+    /// Taps the HUD's button, and forgets what it sent.
+    void tapContest(int function = MainFuncButtonType::CEO_BATTLE) {
+        tapFunction(player, function);
+        player.wait(500ms);
+        contestSent(player);
+    }
+    /// Registers, and waits for the phase: 1 the preliminary, 2 the quarter-finals, 3 the semi-finals ended, 4 the
+    /// final ended.
+    void reach(int phases) {
+        tapContest();
+        player.tap("Register");
+        player.wait(300ms);
+        closeWindow();
+        if (phases > 1) player.wait(phase * (phases - 1));
+        contestSent(player);
+    }
+    CEOBattleFaceBase& face() { return *player.all<CEOBattleFaceBase>().at(0); }
+    template <class Window>
+    Window* window() {
+        const auto shown = player.all<Window>();
+        return shown.empty() ? nullptr : shown.back();
+    }
+    /// By the cross of the window on top.
+    void closeWindow() {
+        const auto shown = player.all<BasePanel>();
+        ASSERT_FALSE(shown.empty());
+        player.tap(shown.back()->closeBtn.get());
+        player.wait(200ms);
+    }
+    CEOBattleOperation* operation(int k) { return dynamic_cast<CEOBattleOperation*>(face().node(k)); }
+    void tapLinkOf(TextField* field, const std::string& word = "") {
+        const auto at = word.empty() ? 0 : field->text().find(word);
+        ASSERT_NE(at, std::string::npos) << field->text();
+        player.tapAt(field->localToGlobal(field->rangeBounds(int(at), int(at) + 1).center()));
+    }
+    /// Waits for the replay that the server sends to end, and closes its result.
+    void watchReplay() {
+        for (int step = 0; step < 200 && shownFace() != FaceType::FACE_BATTLE; ++step) player.wait(20ms);
+        ASSERT_EQ(shownFace(), FaceType::FACE_BATTLE);
+        for (int step = 0; step < 900 && player.all<BattleResultPanelBase>().empty(); ++step) player.wait(100ms);
+        ASSERT_FALSE(player.all<BattleResultPanelBase>().empty());
+        contestSent(player);
+        player.tap(player.all<BattleResultPanelBase>().back()->confirmButton);
+        player.wait(800ms);
+    }
+
+    Player player = [] {
+        Player entered = enterGame(GetParam());
+        openFunction(entered, MainFuncButtonType::CEO_BATTLE);
+        openFunction(entered, MainFuncButtonType::KUA_FU_BATTLE);
+        return entered;
+    }();
+};
+INSTANTIATE_TEST_SUITE_P(, Contest, bothTrees);
+
+TEST_P(Contest, TheButtonRegistersAndTheTitleFollowsIt) {
+    tapFunction(player, MainFuncButtonType::KUA_FU_BATTLE);
+    player.wait(500ms);
+    EXPECT_EQ(contestSent(player), frames({{10001, ""}}));
+    auto* registration = window<CEOBattleRigistrationPanelBase>();
+    ASSERT_TRUE(registration);
+    EXPECT_TRUE(player.sees("Zentra CEO Trans-server Match"));
+    EXPECT_TRUE(registration->regBtn->visible());
+    EXPECT_FALSE(registration->regOkTxt->visible());
+
+    closeWindow();
+    tapContest();
+    EXPECT_TRUE(player.sees("Zentra CEO Competition")) << "the title of the button used last";
+    EXPECT_FALSE(player.sees("Zentra CEO Trans-server Match"));
+    contestSent(player);
+    player.tap("Register");
+    player.wait(300ms);
+    EXPECT_EQ(contestSent(player), frames({{10003, ""}}));
+    EXPECT_FALSE(registration->regBtn->visible());
+    EXPECT_TRUE(registration->regOkTxt->visible());
+    EXPECT_TRUE(player.sees("You have registered. The preliminary starts at 20:00."));
+
+    closeWindow();
+    tapContest();
+    auto* preliminary = window<CEOBattleHaiXuanMyRecordPanelBase>();
+    ASSERT_TRUE(preliminary);
+    EXPECT_EQ(preliminary->rows()->count(), 20);
+    EXPECT_TRUE(player.sees("DailyEarth20Rd")) << "the last game on top";
+    EXPECT_TRUE(player.sees("You are through to the knockout stage"));
+}
+
+TEST_P(Contest, TheMainScreenAsksForEachOfItsWindows) {
+    reach(3);
+    tapFunction(player, MainFuncButtonType::CEO_BATTLE);
+    player.wait(500ms);
+    ASSERT_EQ(shownFace(), FaceType::FACE_CEO_BATTLE);
+    EXPECT_EQ(contestSent(player), frames({{10001, ""}}));
+    EXPECT_TRUE(face().button(5)->visible()) << "Champion Bet, once the semi-finals are over";
+
+    player.tap(face().button(8));
+    player.wait(300ms);
+    EXPECT_EQ(contestSent(player), frames({{10007, "00000002"}}));
+    EXPECT_TRUE(face().earthShown());
+    EXPECT_TRUE(face().crossServerShown()) << "the Earth list is fought across servers";
+    EXPECT_TRUE(face().serverList()->text().find(GameConfig::isPhone() ? "S2 Uptown" : "S1 Harbour、S2 Uptown") !=
+                std::string::npos)
+        << face().serverList()->text();
+    player.tap(face().button(7));
+    player.wait(300ms);
+    EXPECT_EQ(contestSent(player), frames({{10007, "00000001"}}));
+    EXPECT_FALSE(face().crossServerShown());
+
+    const std::pair<const char*, int> windows[] = {{"Rules", 10022}, {"My Bet", 10018}, {"Match Record", 10005},
+                                                   {"Price Rank", 10020}};
+    for (const auto& [label, request] : windows) {
+        player.tap(label);
+        player.wait(300ms);
+        EXPECT_EQ(contestSent(player), frames({{request, ""}})) << label;
+        closeWindow();
+    }
+    player.tap("Rules");
+    player.wait(300ms);
+    ASSERT_TRUE(window<CEOBattleRulesPanelBase>());
+    EXPECT_TRUE(player.sees("Day 12: each registered company plays one game against a company of a similar price; a "
+                            "won game scores 3 points."));
+}
+
+TEST_P(Contest, ANameAsksForItsTooltipAtTheFinger) {
+    reach(2);
+    tapContest();
+    contestSent(player);
+    CEOBattleName* name = dynamic_cast<CEOBattleName*>(face().node(17));
+    ASSERT_TRUE(name);
+    const Point at = name->label()->localToGlobal({4, 4});
+    player.tapAt(at);
+    player.wait(300ms);
+    EXPECT_EQ(contestSent(player), frames({{10009, "00000000 000007D1"}}));
+    EXPECT_TRUE(player.sees("Vivian")) << "the tooltip of the server";
+    EXPECT_NEAR(avatarTipPoint.x, at.x, 1);
+}
+
+TEST_P(Contest, ABetIsPlacedAndTheNodeShowsIt) {
+    reach(2);
+    tapContest();
+    ASSERT_EQ(operation(4)->state(), OP_TYPE_BET);
+    EXPECT_FALSE(operation(6)->state() == OP_TYPE_BET) << "that quarter-final has begun";
+    player.tap(operation(5)->button());
+    player.wait(300ms);
+    EXPECT_EQ(contestSent(player), frames({{10014, "00000001 00000004 00000001"}})) << "the step, not the node's type";
+    auto* bet = window<CEOBattleDoBetPanelBase>();
+    ASSERT_TRUE(bet);
+    EXPECT_TRUE(bet->card(0)->getSelected());
+    EXPECT_TRUE(player.sees("Odds1:2"));
+    player.tap(bet->card(1)->radio());
+    EXPECT_FALSE(bet->card(0)->getSelected());
+    EXPECT_TRUE(bet->card(1)->getSelected());
+    player.tap(bet->card(1)->radio());
+    EXPECT_TRUE(bet->card(1)->getSelected()) << "a second tap keeps it";
+    player.tap(bet->combobox()->defaultButton);
+    player.tap("150K");
+    EXPECT_EQ(bet->combobox()->currentIndex(), 2);
+    player.tap("Submit");
+    player.wait(500ms);
+    const Long supported = bet->card(1)->getData().userUUId;
+    ASSERT_TRUE(getUUIDOk(supported));
+    EXPECT_EQ(contestSent(player), frames({{10016, fmt::format("{:08X} {:08X} 00000002", supported.high, supported.low)},
+                                           {10007, "00000001"}}))
+        << "the bet, then the list again";
+    EXPECT_FALSE(bet->inShow());
+    ASSERT_EQ(operation(5)->state(), OP_TYPE_NOT_BET);
+    EXPECT_FALSE(operation(4)->visible()) << "the bet lies elsewhere";
+    EXPECT_EQ(operation(5)->button()->tipsMsgInfo,
+              "Bet successfully on【" + bet->card(1)->getData().userName + "】<font color='#00ff00'>150KGold</font>" );
+}
+
+TEST_P(Contest, ReplaysLeadBackToWhereTheyStarted) {
+    reach(2);
+    tapContest();
+    // A round of the strip, back to the main screen.
+    tapLinkOf(face().round(0), "Won");
+    player.wait(300ms);
+    EXPECT_EQ(contestSent(player).at(0).id, 10013);
+    watchReplay();
+    EXPECT_EQ(contestSent(player), frames({{10007, "00000001"}}));
+    EXPECT_EQ(shownFace(), FaceType::FACE_CEO_BATTLE);
+
+    // A pairing's games, back to the same pairing.
+    player.tap(operation(8)->button());
+    player.wait(300ms);
+    EXPECT_EQ(contestSent(player), frames({{10011, "00000001 00000008 00000000"}}));
+    auto* report = window<CEOBattleReportPanelBase>();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->rows()->count(), 3);
+    if (GameConfig::isPhone()) {
+        player.tap(report->rows()->row(0)->check());
+    } else {
+        tapLinkOf(report->rows()->row(0)->link());
+    }
+    player.wait(300ms);
+    EXPECT_EQ(contestSent(player).at(0).id, 10013);
+    watchReplay();
+    EXPECT_EQ(contestSent(player), frames({{10007, "00000001"}, {10011, "00000001 00000008 00000000"}}));
+    ASSERT_TRUE(window<CEOBattleReportPanelBase>());
+    closeWindow();
+
+    // A game of the player's knockout record, back to the record.
+    player.tap("Match Record");
+    player.wait(300ms);
+    contestSent(player);
+    auto* record = window<CEOBattleRecordPanelBase>();
+    ASSERT_TRUE(record);
+    CEOBattleRecordPanelBase::ListItem* pairing = record->rows()->row(0);
+    GameConfig::isPhone() ? player.tap(pairing->mark(0)) : tapLinkOf(pairing->links());
+    player.wait(300ms);
+    EXPECT_EQ(contestSent(player).at(0).id, 10013);
+    watchReplay();
+    EXPECT_EQ(contestSent(player), frames({{10007, "00000001"}, {10005, ""}}));
+    ASSERT_TRUE(window<CEOBattleRecordPanelBase>());
+}
+
+TEST_P(Contest, APreliminaryReplayAsksForTheContestAgain) {
+    reach(1);
+    tapContest();
+    auto* preliminary = window<CEOBattleHaiXuanMyRecordPanelBase>();
+    ASSERT_TRUE(preliminary);
+    CEOBattleHaiXuanMyRecordPanelBase::ListItem* game = preliminary->rows()->row(0);
+    GameConfig::isPhone() ? player.tap(game->mark()) : tapLinkOf(game->result());
+    player.wait(300ms);
+    EXPECT_EQ(contestSent(player).at(0).id, 10013);
+    watchReplay();
+    EXPECT_EQ(contestSent(player), frames({{10001, ""}}));
+    EXPECT_TRUE(window<CEOBattleHaiXuanMyRecordPanelBase>());
+}
+
+TEST_P(Contest, RewardsShowOnTheHudAndTheButtonGlows) {
+    player.receive(gc::GC_CEOWAR_BTN_SHOW_EFFECT{1});
+    player.wait(500ms);
+    bool glows = false;
+    for (const Effect* effect : player.all<Effect>()) glows |= effect->parent() == functionButton(MainFuncButtonType::CEO_BATTLE);
+    EXPECT_TRUE(glows);
+
+    reach(4);
+    tapContest();  // the ended final brings both rewards
+    contestSent(player);
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    player.wait(1s);
+    ASSERT_EQ(player.all<CeoBattlePresentBase>().size(), 2u);
+    std::vector<int> asked;
+    for (int tap = 0; tap < 2; ++tap) {
+        player.tap(player.all<CeoBattlePresentBase>().at(0));
+        player.wait(300ms);
+        for (const Frame& frame : contestSent(player)) asked.push_back(frame.id);
+    }
+    EXPECT_THAT(asked, testing::UnorderedElementsAre(10024, 10027));
+    EXPECT_TRUE(player.all<CeoBattlePresentBase>().empty()) << "both were collected";
+}
+
+}  // namespace
