@@ -191,9 +191,9 @@ void CEOBattleDoBetPanelBase::initPanel() {
     if (look.dropHead) combobox_->setDownMenuSkin(look.dropHead, look.dropEntry);
     combobox_->setTextsize(look.textSize);
     peilvTxt_ = addLabel(this, tr(10012) + "1:0", look.odds, {.size = look.textSize, .color = white});  // Odds
-    add(Button::create(tr(10011), {this, &CEOBattleDoBetPanelBase::submitHandler},  // Submit
-                       {.skin = look.submitSkin, .size = look.textSize, .color = white}),
-        look.submitAt);
+    submit_ = add(Button::create(tr(10011), {this, &CEOBattleDoBetPanelBase::submitHandler},  // Submit
+                                 {.skin = look.submitSkin, .size = look.textSize, .color = white}),
+                  look.submitAt);
 }
 
 void CEOBattleDoBetPanelBase::show() {

@@ -91,6 +91,7 @@ public:
     PlayerInfo* card(int i) const { return items_.at(std::size_t(i)); }
     DropDownMenu* combobox() const { return combobox_; }
     TextField* odds() const { return peilvTxt_; }
+    Button* submit() const { return submit_; }
 
 protected:
     CEOBattleDoBetPanelBase(Look&&) = delete;
@@ -107,6 +108,7 @@ private:
     std::array<Ref<PlayerInfo>, 2> items_;
     Ref<DropDownMenu> combobox_;
     Ref<TextField> peilvTxt_;
+    Ref<Button> submit_;
 };
 
 class CEOBattleDoBetPanel final : public CEOBattleDoBetPanelBase {

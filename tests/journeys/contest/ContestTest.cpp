@@ -52,6 +52,36 @@ std::vector<Frame> contestSent(Player& player) {
     return found;
 }
 
+/// A main screen's state of sixteen entrants, or of none, with every pairing at `status` and decided up to `decided`.
+gc::GC_OPEN_CEOWAR_PANEL bracket(s32 warType, s32 stageStep, s32 stepStatus, bool entrants, s32 status,
+                                 int rounds) {
+    gc::GC_OPEN_CEOWAR_PANEL state{.serverType = 1, .warType = warType, .stageStep = stageStep,
+                                   .stageStepStatus = stepStatus};
+    for (int slot = 0; slot < 16; ++slot) {
+        state.userListStage2.push_back(entrants ? CeoWarStage2UserInfoData{Long(u64(2000 + slot)),
+                                                                            slot == 1 ? "<b>Eve</b>" : "Player" +
+                                                                                std::to_string(slot),
+                                                                            101, Long(u64(50000))}
+                                                : CeoWarStage2UserInfoData{});
+    }
+    for (auto* level : {&state.userListStageStep1, &state.userListStageStep2, &state.userListStageStep4,
+                        &state.userListStageStep8}) {
+        const std::size_t count = level == &state.userListStageStep1   ? 1
+                                  : level == &state.userListStageStep2 ? 2
+                                  : level == &state.userListStageStep4 ? 4
+                                                                       : 8;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto pairing = make<CeoWarStage2InfoData>();
+            pairing->btnStatus = status;
+            if (entrants) pairing->winnerUUId = Long(u64(2000 + 16 / count * i));  // each pairing's first entrant
+            level->push_back(pairing);
+        }
+    }
+    for (int round = 0; round < rounds; ++round) state.stage2RoundInfoList.push_back({"20:00", 0, {}, 0, 0});
+    state.descStr = "Next contest on Monday";
+    return state;
+}
+
 class Contest : public testing::TestWithParam<std::string> {
 protected:
     /// Taps the HUD's button, and forgets what it sent.
@@ -304,6 +334,117 @@ TEST_P(Contest, RewardsShowOnTheHudAndTheButtonGlows) {
     }
     EXPECT_THAT(asked, testing::UnorderedElementsAre(10024, 10027));
     EXPECT_TRUE(player.all<CeoBattlePresentBase>().empty()) << "both were collected";
+}
+
+TEST_P(Contest, SwitchingListsDrawsWhatAFreshOpeningShows) {
+    player.receive(bracket(1, 1, BATTLE_END, true, OP_TYPE_LOOK_BATTLE, 1));
+    player.wait(500ms);
+    ASSERT_EQ(shownFace(), FaceType::FACE_CEO_BATTLE);
+    EXPECT_TRUE(face().championMark()->visible());
+    EXPECT_TRUE(face().notice()->visible());
+    EXPECT_FALSE(face().round(0)->visible()) << "the notice stands in place of the rounds";
+    EXPECT_NE(face().line(16)->colorType(), LINE_COLOR_BLACK);
+    const auto* eve = dynamic_cast<CEOBattleName*>(face().node(17));
+    EXPECT_EQ(eve->label()->field()->text(), "<b>Eve</b>") << "a name is no mark-up";
+
+    player.receive(bracket(2, 4, BATTLE_GOING, false, OP_TYPE_NO, 2));
+    player.wait(300ms);
+    EXPECT_FALSE(face().championMark()->visible());
+    EXPECT_FALSE(face().notice()->visible());
+    EXPECT_TRUE(face().round(0)->visible());
+    EXPECT_TRUE(face().round(1)->visible());
+    EXPECT_FALSE(face().round(2)->visible());
+    EXPECT_TRUE(face().description()->visible());
+    EXPECT_EQ(face().line(16)->colorType(), LINE_COLOR_BLACK) << "a line that the new state does not name";
+    EXPECT_TRUE(face().cup()->visible());
+    if (face().championAvatar()) EXPECT_FALSE(face().championAvatar()->visible());
+}
+
+TEST_P(Contest, APairingCountsEachPlayersGamesByTheirOwnId) {
+    const Long ann{2001}, bob{2002};
+    player.receive(gc::GC_CEOWAR_GET_REPORT_LIST{
+        .user1UUId = ann,
+        .user1Name = "Ann",
+        .user2UUId = bob,
+        .user2Name = "<i>Bob</i>",
+        .games = {{bob, "<i>Bob</i>", Long(u64(71))}, {{}, "", Long(u64(72))}, {bob, "<i>Bob</i>", {}}},
+        .displayMode = 1});
+    player.wait(300ms);
+    auto* report = window<CEOBattleReportPanelBase>();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->info()->text(), "Ann  0:2  <i>Bob</i>") << "the game without a winner counts for neither";
+    ASSERT_EQ(report->rows()->count(), 3);
+    EXPECT_EQ(report->rows()->row(0)->label()->text(), "Rd3") << "the last game on top";
+    EXPECT_EQ(report->rows()->row(0)->name()->field()->text(), "【<i>Bob</i>】");
+    EXPECT_EQ(report->rows()->row(1)->name()->field()->text(), "None");
+    EXPECT_TRUE(report->rows()->row(1)->won()->visible());
+    if (GameConfig::isPhone()) {
+        EXPECT_FALSE(report->rows()->row(0)->check()->visible()) << "no report";
+        EXPECT_TRUE(report->rows()->row(1)->check()->visible());
+    } else {
+        EXPECT_EQ(report->rows()->row(0)->link()->text(), "No Report");
+    }
+
+    player.receive(gc::GC_CEOWAR_GET_REPORT_LIST{
+        .user1UUId = ann, .user1Name = "Ann", .games = {{ann, "Ann", Long(u64(73))}, {ann, "Ann", Long(u64(74))}}});
+    player.wait(300ms);
+    ASSERT_EQ(report->rows()->count(), 5) << "with the games to come";
+    EXPECT_EQ(report->rows()->row(0)->label()->text(), "Rd5");
+    EXPECT_EQ(report->rows()->row(0)->name()->field()->text(), "Waiting...");
+    EXPECT_FALSE(report->rows()->row(2)->won()->visible());
+    EXPECT_EQ(report->rows()->row(3)->label()->text(), "Rd2");
+    EXPECT_EQ(report->info()->text(), "Ann") << "only the first player";
+}
+
+TEST_P(Contest, ListsShowTheNewestAndAByeHasNoReplay) {
+    gc::GC_CEOWAR_MY_BET bets{.betCount = 5, .totalBet = Long(u64(50000)), .totalResult = Long(u64(0))};
+    for (int bet = 1; bet <= 5; ++bet) {
+        bets.bets.push_back({1, 8, Long(u64(2000 + bet)), "Bet" + std::to_string(bet), Long(u64(1000 * bet)), {}, 0});
+    }
+    player.receive(bets);
+    player.wait(300ms);
+    auto* myBets = window<CEOBattleMyBetPanelBase>();
+    ASSERT_TRUE(myBets);
+    ASSERT_EQ(myBets->itemList()->count(), 4);
+    EXPECT_NE(myBets->itemList()->row(0)->detail()->text().find("Bet5"), std::string::npos) << "the newest on top";
+    EXPECT_NE(myBets->itemList()->row(0)->detail()->text().find("Waiting for result"), std::string::npos);
+    player.receive(gc::GC_CEOWAR_MY_BET{});
+    player.wait(300ms);
+    EXPECT_EQ(myBets->itemList()->count(), 0);
+    EXPECT_TRUE(myBets->infoTxt()->visible());
+
+    gc::GC_CEOWAR_MY_REPORT_STAGE1 games{.resultFlag = 1, .summary = "Out", .detail = "<b>Next</b> time"};
+    games.matches.push_back({1, 2, 1, Long(u64(2001)), "Ann", {}});  // an opponent, no game reported
+    player.receive(games);
+    player.wait(300ms);
+    auto* preliminary = window<CEOBattleHaiXuanMyRecordPanelBase>();
+    ASSERT_TRUE(preliminary);
+    CEOBattleHaiXuanMyRecordPanelBase::ListItem* bye = preliminary->rows()->row(0);
+    EXPECT_EQ(bye->score()->text(), "Bye");
+    contestSent(player);
+    GameConfig::isPhone() ? player.tap(bye->mark()) : player.tap(bye->result());
+    player.wait(300ms);
+    EXPECT_THAT(contestSent(player), IsEmpty()) << "a bye replays nothing";
+    EXPECT_EQ(preliminary->info()->text(), "Out\nNext time");
+}
+
+TEST_P(Contest, AnotherRoleBuildsTheFaceAnew) {
+    player.receive(bracket(1, 4, BATTLE_GOING, true, OP_TYPE_BET, 3));
+    player.wait(500ms);
+    const Weak<CEOBattleFaceBase> before = &face();
+    // What the entry of another role does.
+    PanelManager::getInstance()->clearAllPanel();
+    FaceManager::getInstance()->clearAllFace();
+    Feature::forgetRole(true);
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    player.wait(500ms);
+    player.receive(bracket(2, 4, BATTLE_GOING, true, OP_TYPE_BET, 3));
+    player.wait(500ms);
+    ASSERT_EQ(shownFace(), FaceType::FACE_CEO_BATTLE);
+    EXPECT_NE(&face(), before.get()) << "a new face";
+    player.receive(gc::GC_CEOWAR_SERVER_LIST_STR{"S9 Harbour"});
+    EXPECT_EQ(face().serverList()->text(), "S9 Harbour");
+    if (const auto old = before.get()) EXPECT_EQ(old->serverList()->text(), "") << "the old face no longer hears";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "net/message/c2s/ActivityCGMessage.h"
 #include "net/message/c2s/AllactivityCGMessage.h"
 #include "net/message/c2s/CampwarCGMessage.h"
+#include "net/message/c2s/CeowarCGMessage.h"
 #include "net/message/c2s/ChipCGMessage.h"
 #include "net/message/c2s/CleanmissionCGMessage.h"
 #include "net/message/c2s/CommerceCGMessage.h"
@@ -247,6 +248,13 @@ void repeatAStage(Player& player) {
         window->setName(tr(306) + player.server().text("Tea House", "茶馆"));  // Single
 }
 
+/// The stand-in's contest once the player has registered and some of its minutes have gone: a minute of the
+/// preliminary, then of the quarter-finals, of the semi-finals' end and the ended final.
+void intoTheContest(Player& player, int minutes) {
+    CeowarCGMessage::CG_JOIN_CEOWAR();
+    player.wait(std::chrono::seconds(1 + 60 * minutes));
+}
+
 using Route = void (*)(Player&);
 
 constexpr int carSkill = 11;
@@ -305,6 +313,39 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_CONTINUOUS_BATTLE, &repeatAStage},
         {PANEL_BOSS_BATTLE, [](Player&) { LinkManager::link("43-3"); }},
         {PANEL_CAMP_BATTLE, [](Player&) { CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL(); }},
+        {PANEL_CEO_BATTLE_RIGISTRATION, [](Player&) { CeowarCGMessage::CG_CLICK_CEOWAR_BTN(); }},
+        {PANEL_CEO_BATTLE_HAI_XUAN_RECORD,
+         [](Player& player) {
+             intoTheContest(player, 0);
+             CeowarCGMessage::CG_CLICK_CEOWAR_BTN();
+         }},
+        {PANEL_CEO_BATTLE_RULE, [](Player&) { CeowarCGMessage::CG_CEOWAR_RULE_DETAIL(); }},
+        {PANEL_CEO_BATTLE_MY_BET,
+         [](Player& player) {
+             intoTheContest(player, 2);
+             CeowarCGMessage::CG_CEOWAR_MY_BET();
+         }},
+        {PANEL_CEO_BATTLE_ASSETS_RANK,
+         [](Player& player) {
+             intoTheContest(player, 2);
+             CeowarCGMessage::CG_CEOWAR_PRICE_RANK();
+         }},
+        {PANEL_CEO_BATTLE_DO_BET,
+         [](Player& player) {
+             intoTheContest(player, 1);
+             CeowarCGMessage::CG_OPEN_CEOWAR_PANEL(1);
+             CeowarCGMessage::CG_CEOWAR_GET_BET_PANEL(1, 4, 0);
+         }},
+        {PANEL_CEO_BATTLE_MY_RECORD,
+         [](Player& player) {
+             intoTheContest(player, 2);
+             CeowarCGMessage::CG_CEOWAR_MY_REPORT_STAGE2();
+         }},
+        {PANEL_CEO_BATTLE_REPORT,
+         [](Player& player) {
+             intoTheContest(player, 1);
+             CeowarCGMessage::CG_CEOWAR_GET_REPORT_LIST(1, 8, 0);
+         }},
         {PANEL_EQUIP_MAKE, &useABlueprint},
         {PANEL_SUCCINCT_GEM,
          [](Player&) {
@@ -488,6 +529,11 @@ const std::map<FaceType, Route>& faceRoutes() {
         {FACE_SKYSCRAPER, [](Player&) { SkyscraperCGMessage::CG_SKYSCRAPER_PANNEL(); }},
         {FACE_GEM_EMBED, &inlayAForgedWatch},
         {FACE_CAMP_BATTLE, [](Player&) { CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL(); }},
+        {FACE_CEO_BATTLE,
+         [](Player& player) {
+             intoTheContest(player, 1);
+             CeowarCGMessage::CG_OPEN_CEOWAR_PANEL(1);
+         }},
         {FACE_COMMERCE, [](Player& player) { tapFunction(player, MainFuncButtonType::SHANGHUI); }},
         {FACE_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
         {FACE_SECRETARY_TRAIN, [](Player&) { SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(firstSecretary()); }},

@@ -1,0 +1,106 @@
+#include "components/Button.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/common/frame/BasePanel.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/contest/CEOBattleDoBetPanel.h"
+#include "view/contest/CEOBattleFace.h"
+#include "components/ButtonWithTips.h"
+#include "view/contest/CEOBattleName.h"
+#include "view/contest/CEOBattleNameWithTips.h"
+#include "view/contest/CEOBattleOperation.h"
+#include "view/contest/CEOBattleRigistrationPanel.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+constexpr auto phase = 60s;  // of the stand-in's contest
+
+/// Every screen of the contest, as the stand-in's phases bring them: empty and full lists, long names and amounts.
+class ContestGallery : public testing::TestWithParam<TreeAndLanguage> {
+protected:
+    void shot(const std::string& name) {
+        player.wait(600ms);
+        galleryShot(player.shotName("contest-" + name));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
+    }
+    void closeWindow() {
+        const auto shown = player.all<BasePanel>();
+        ASSERT_FALSE(shown.empty());
+        player.tap(shown.back()->closeBtn.get());
+        player.wait(300ms);
+    }
+    /// A button of the main screen, which asks for a window.
+    void window(int button, const std::string& name) {
+        player.tap(player.all<CEOBattleFaceBase>().at(0)->button(button));
+        shot(name);
+        closeWindow();
+    }
+
+    Player player = [] {
+        Player entered = std::apply(enterGame, GetParam());
+        openFunction(entered, MainFuncButtonType::CEO_BATTLE);
+        return entered;
+    }();
+};
+INSTANTIATE_TEST_SUITE_P(, ContestGallery, bothTreesAndLanguages);
+
+TEST_P(ContestGallery, EveryPhase) {
+    tapFunction(player, MainFuncButtonType::CEO_BATTLE);
+    shot("registration");
+    player.tap(player.all<CEOBattleRigistrationPanelBase>().at(0)->regBtn.get());
+    player.wait(300ms);
+    shot("registered");
+    closeWindow();
+    tapFunction(player, MainFuncButtonType::CEO_BATTLE);
+    shot("preliminary");
+    closeWindow();
+
+    player.wait(phase);
+    tapFunction(player, MainFuncButtonType::CEO_BATTLE);
+    shot("quarter-finals");
+    window(2, "no-bets");
+    window(4, "empty-price-rank");
+    window(3, "match-record");
+    window(1, "rules");
+    const CEOBattleFaceBase* face = player.all<CEOBattleFaceBase>().at(0);
+    player.tap(dynamic_cast<CEOBattleOperation*>(face->node(4))->button());
+    shot("bet");
+    player.tap(player.all<CEOBattleDoBetPanelBase>().at(0)->submit());
+    player.wait(500ms);
+    shot("bet-placed");
+    player.tap(dynamic_cast<CEOBattleOperation*>(face->node(6))->button());
+    shot("pairing-running");
+    closeWindow();
+    player.tap(dynamic_cast<CEOBattleOperation*>(face->node(8))->button());
+    shot("pairing-decided");
+    closeWindow();
+    player.tap(face->button(8));
+    shot("earth-empty");
+    player.tap(face->button(7));
+    player.wait(300ms);
+
+    player.wait(phase);
+    tapFunction(player, MainFuncButtonType::CEO_BATTLE);
+    shot("semi-finals-ended");
+    window(2, "four-bets");
+    window(4, "long-price-rank");
+    window(3, "match-record-longer");
+    player.tap(face->button(5));
+    shot("champion-bet");
+    closeWindow();
+    player.tap(face->button(8));
+    shot("earth-cross-server");
+    player.tap(dynamic_cast<CEOBattleName*>(face->node(19))->label());
+    shot("player-tip");
+
+    player.wait(phase);
+    player.tap(face->button(7));
+    shot("final-ended");
+    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    shot("rewards");
+}
+
+}  // namespace
