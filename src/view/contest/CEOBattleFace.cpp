@@ -62,8 +62,9 @@ const CEOBattleFaceBase::Look phoneLook{
     .earthSkin = "ceoBattleDiBangBtnBg",
     .buttonSize = 24,
     .smallSize = 24,
+    .buttonStretch = {126, 38},
     .background = {"ceoBattleBg", "ceoBattleKuaFuBg", {14, 128}},
-    .strip = {"ceoBattleSmallBg", "ceoBattleKuaFuSmallBg", {14, 694}},
+    .strip = {"ceoBattleSmallBg", "ceoBattleKuaFuSmallBg", {14, 704}},
     .title = {"ceoBattleTitle", "ceoBattleKuaFuTitle", {220, 272}},
     .bang = {nullptr, nullptr, {}},
     .championMark = {"ceoBattleTianBangGuanjun", "ceoBattleDiBangGuanjun", {242, 536}},
@@ -82,16 +83,16 @@ const CEOBattleFaceBase::Look phoneLook{
     .finalReportSize = 0,
     .betSummary = {195, 606, 250, 30},
     .betSummarySize = 20,
-    .rounds = {95, 704},
+    .rounds = {95, 712},
     .roundWidth = 90,
     .roundStep = 92,
     .roundSize = 24,
     .separatorLength = 69,
     .roundsOnTwoLines = true,
-    .description = {134, 780, 372, 32},
-    .notice = {108, 704, 424, 0},
+    .description = {134, 784, 372, 0},
+    .notice = {108, 712, 424, 0},
     .textSize = 24,
-    .serverList = {64, 816, 511, 0},
+    .serverList = {64, 826, 511, 0},
     .serverListSize = 20,
     .serverListColor = 0x351300,
     .serverListAlign = Align::Right,
@@ -116,6 +117,7 @@ const CEOBattleFaceBase::Look webLook{
     .earthSkin = "webCeoBattleDiBangBtnBg",
     .buttonSize = 16,
     .smallSize = 13,
+    .buttonStretch = {},
     .background = {"webCeoBattleNewFaceBg", "webCeoBattleKuaFuFaceBg", {0, 0}},
     .strip = {nullptr, nullptr, {}},
     .title = {"webCeoBattleTitle", "webCeoBattleKuaFuTitle", {380, 6}},
@@ -142,7 +144,7 @@ const CEOBattleFaceBase::Look webLook{
     .roundSize = 13,
     .separatorLength = 56,
     .roundsOnTwoLines = false,
-    .description = {335, 526, 268, 20},
+    .description = {335, 520, 268, 0},
     .notice = {335, 516, 188, 0},
     .textSize = 13,
     .serverList = {20, 8, 338, 0},
@@ -236,7 +238,7 @@ void CEOBattleFaceBase::initFace() {
         separators_[i]->graphics().lineStyle(1, white, separatorAlpha).moveTo(0, 0).lineTo(0, look.separatorLength);
     }
     description_ = addLabel(this, "", look.description,
-                            {.size = look.textSize, .color = white, .align = Align::Center, .bold = true});
+                            {.size = look.textSize, .color = white, .align = Align::Center, .multiline = true, .bold = true});
     notice_ = addLabel(this, "", look.notice,
                        {.size = look.textSize,
                         .color = white,
@@ -281,9 +283,14 @@ void CEOBattleFaceBase::addButtons() {
                            : place.kind == look.smallButton ? look.smallSkin
                                                             : look.buttonSkin;
         const int size = place.kind == look.smallButton ? look.smallSize : look.buttonSize;
+        const bool tab = place.kind == look.heavenTab || place.kind == look.earthTab;
         buttons_[i] = add(Button::create(place.textId == 0 ? "" : tr(place.textId),
                                          {this, &CEOBattleFaceBase::tapButton},
-                                         {.skin = skin, .size = size, .color = white, .index = int(i) + 1}),
+                                         {.skin = skin,
+                                          .size = size,
+                                          .color = white,
+                                          .index = int(i) + 1,
+                                          .stretch = tab ? Size{} : look.buttonStretch}),
                           place.position);
         buttons_[i]->setVisible(place.visible);
     }

@@ -38,6 +38,7 @@ public:
         int heavenTab, earthTab, smallButton;  // the kinds of `buttons`
         const char *buttonSkin, *smallSkin, *heavenSkin, *earthSkin;
         int buttonSize, smallSize;
+        Size buttonStretch;  // of the buttons that are no tabs; a side of 0 keeps the picture's
         Pictures background, strip, title, bang, championMark;
         bool titleNamesList;  // the face's title names the list, else `bang` shows it
         Point leftHalf, rightHalf;

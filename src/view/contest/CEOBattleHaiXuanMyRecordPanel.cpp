@@ -8,7 +8,6 @@
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "shell/constants/BattleType.h"
-#include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/contest/CEOBattleNameWithTips.h"
 #include "view/contest/ContestRows.h"
@@ -19,27 +18,24 @@ using namespace CEOBattleModel;
 
 constexpr Color white = 0xFFFFFF, headerInk = 0x351300, lostRed = 0xFF0000, wonGreen = 0x00FF00;
 
-const std::string headerText = "    {0}" + std::string(16, ' ') + "{1}" + std::string(9, ' ') + "{2}";
-
 const CEOBattleHaiXuanMyRecordPanelBase::Look phoneLook{
     .background = "panel520_540Bg",
     .box = "blackRectBg",
     .listBox = {20, 100, 480, 300},
     .infoBox = {20, 406, 480, 66},
-    .header = {20, 66},
-    .headerText = headerText + std::string(9, ' ') + "{3}",
-    .headerSize = 24,
+    .headers = {{{40, 66}, {200, 66}, {346, 66}, {410, 66}}},
+    .headerSize = 22,
     .rows = {.step = {0, 55}, .view = {468, 288}, .first = {0, 1}},
     .rowsAt = {26, 106},
-    .row = {.label = {0, 8, 176, 32},
-            .name = {180, 8, 150, 32},
-            .score = {334, 8, 60, 32},
-            .mark = {404, 2},
+    .row = {.label = {0, 8, 166, 32},
+            .name = {168, 8, 176, 32},
+            .score = {346, 8, 52, 32},
+            .mark = {408, 2},
             .result = {},
             .marks = true,
             .ruleY = 50,
             .ruleLength = 460,
-            .textSize = 22},
+            .textSize = 20},
     .info = {24, 410, 472, 0},
     .textSize = 24,
     .closeSkin = "huhangstartbtn",
@@ -49,8 +45,7 @@ const CEOBattleHaiXuanMyRecordPanelBase::Look tabletLook{
     .box = "webBlackRectBg",
     .listBox = {14, 62, 300, 210},
     .infoBox = {14, 278, 300, 50},
-    .header = {16, 42},
-    .headerText = headerText + "    {3}",
+    .headers = {{{34, 42}, {128, 42}, {208, 42}, {250, 42}}},
     .headerSize = 14,
     .rows = {.step = {0, 27}, .view = {292, 202}, .first = {0, 1}},
     .rowsAt = {18, 66},
@@ -126,8 +121,11 @@ void CEOBattleHaiXuanMyRecordPanelBase::initPanel() {
     showCloseBtn();
     addFrame(this, look.box, look.listBox);
     addFrame(this, look.box, look.infoBox);
-    addLabel(this, StringUtil::format(look.headerText, tr(10017), tr(10018), tr(10019), tr(10020)),  // Match, ...
-             {look.header.x, look.header.y}, {.size = look.headerSize, .color = headerInk, .bold = true});
+    constexpr int headers[] = {10017, 10018, 10019, 10020};  // Match, Opponent, Score, Result
+    for (std::size_t i = 0; i < look.headers.size(); ++i) {
+        addLabel(this, tr(headers[i]), {look.headers[i].x, look.headers[i].y},
+                 {.size = look.headerSize, .color = headerInk, .bold = true});
+    }
     rows_ = add(RowList<ListItem>::create(look.rows, {.make = {this, [this](int) { return make<ListItem>(look_.row); }},
                                                       .fill = {this, &CEOBattleHaiXuanMyRecordPanelBase::fillRow}}),
                 look.rowsAt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "net/message/data/CeoContestData.h"
@@ -47,8 +48,7 @@ public:
     struct Look {
         const char *background, *box;
         Rect listBox, infoBox;
-        Point header;
-        std::string headerText;
+        std::array<Point, 4> headers;  // over the columns
         int headerSize;
         RowLook rows;
         Point rowsAt;

@@ -16,11 +16,13 @@ namespace {
 constexpr Color ownName = 0xFFFF00, otherName = 0xFFFFFF;
 
 const CEOBattleName::Look iphoneLook{
-    .background = "webNameBg", .width = 108, .size = 22, .labelAt = {1, 2}, .splitLabelY = -9};
+    .background = "webNameBg", .width = 108, .height = 52, .wraps = true, .size = 22, .labelAt = {1, 2}, .splitLabelY = -9};
 const CEOBattleName::Look androidLook{
-    .background = "webNameBg", .width = 112, .size = 22, .labelAt = {1, 2}, .splitLabelY = -9};
+    .background = "webNameBg", .width = 112, .height = 52, .wraps = true, .size = 22, .labelAt = {1, 2}, .splitLabelY = -9};
 const CEOBattleName::Look tabletLook{.background = "webCeoBattleNameBg",
                                      .width = 128,
+                                     .height = 18,
+                                     .wraps = false,
                                      .size = 13,
                                      .labelAt = {1, 1},
                                      .splitLabelY = std::numeric_limits<double>::quiet_NaN()};
@@ -40,7 +42,13 @@ void CEOBattleName::build() {
         width = background_->width() - 1;
     }
     label_ = add(make<CEOBattleNameWithTips>(CEOBattleNameWithTips::Options{
-                     .isTop16Name = true, .size = style.size, .align = Align::Center, .width = width, .bold = bold_}),
+                     .isTop16Name = true,
+                     .size = style.size,
+                     .align = Align::Center,
+                     .width = width,
+                     .height = style.height,
+                     .wraps = style.wraps,
+                     .bold = bold_}),
                  style.labelAt);
 }
 

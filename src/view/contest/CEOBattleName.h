@@ -13,7 +13,9 @@ class CEOBattleName final : public Sprite, public INode {
 public:
     struct Look {
         const char* background;
-        double width;  // of the label without a background
+        double width;   // of the label without a background
+        double height;  // of its box, in which a long name takes smaller letters
+        bool wraps;     // onto a second line
         int size;
         Point labelAt;
         double splitLabelY;  // phone: a name with a "." takes two lines, raised to here; NaN keeps one line

@@ -26,7 +26,7 @@ void CEOBattleNameWithTips::build() {
                       {.size = options.size,
                        .color = options.color,
                        .align = options.align,
-                       .multiline = options.width > 0 && !fixed,
+                       .multiline = options.width > 0 && (!fixed || options.wraps),
                        .bold = options.bold,
                        .markup = true});
     field_->setShrinkToFit(fixed);

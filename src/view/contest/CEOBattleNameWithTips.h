@@ -22,7 +22,8 @@ public:
         Color color = 0xFFFFFF;
         Align align = Align::Left;
         double width = 0;   // wraps and grows down when set
-        double height = 0;  // with a width, one line in a fixed box, the letters made smaller to fit
+        double height = 0;  // with a width, a fixed box, the letters made smaller to fit
+        bool wraps = false;  // in the fixed box
         bool bold = false;
     };
     /// How the name is set: mark-up before and after it, and the colour and size of the escaped name.

@@ -31,7 +31,7 @@ const CEOBattleRecordPanelBase::Look phoneLook{
     .headerSize = 24,
     .rows = {.step = {0, 85}, .view = {468, 338}, .first = {0, 5}},
     .rowsAt = {26, 76},
-    .row = {.stage = {4, 0, 214, 0},
+    .row = {.stage = {4, 4, 218, 32},
             .score = {226, 0, 236, 32},
             .name = {104, 44, 118, 32},
             .prepare = {4, 44, 96, 32},
@@ -41,7 +41,7 @@ const CEOBattleRecordPanelBase::Look phoneLook{
             .nameColor = 0xD37537,
             .ruleY = 80,
             .ruleLength = 460,
-            .textSize = 22},
+            .textSize = 20},
     .info = {26, 434, 468, 0},
     .initialInfo = 10318,  // You ranked to Top 4 in Heaven
     .textSize = 24};

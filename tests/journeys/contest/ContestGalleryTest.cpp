@@ -83,7 +83,7 @@ TEST_P(ContestGallery, EveryPhase) {
     player.wait(300ms);
 
     player.wait(phase);
-    tapFunction(player, MainFuncButtonType::CEO_BATTLE);
+    player.tap(face->button(7));
     shot("semi-finals-ended");
     window(2, "four-bets");
     window(4, "long-price-rank");
