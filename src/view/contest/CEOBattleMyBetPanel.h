@@ -21,6 +21,7 @@ public:
             double stageWidth, detailX, detailWidth, height;
             double ruleY, ruleLength;
             int textSize;
+            double leading;  // of the details
         };
         ListItem(Look&&) = delete;
         explicit ListItem(const Look& look) : look_(look) {}
