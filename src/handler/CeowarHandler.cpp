@@ -80,8 +80,7 @@ void CeowarHandler::GC_CEOWAR_MY_BET(const gc::GC_CEOWAR_MY_BET& message) {
 }
 
 void CeowarHandler::GC_CEOWAR_PRICE_RANK(const gc::GC_CEOWAR_PRICE_RANK& message) {
-    if (const auto window =
-            panels()->showPanel<CEOBattleAssetsRankPanelBase>(PanelType::PANEL_CEO_BATTLE_ASSETS_RANK))
+    if (const auto window = panels()->showPanel<CEOBattleAssetsRankPanelBase>(PanelType::PANEL_CEO_BATTLE_ASSETS_RANK))
         window->setData(message.ranking);
 }
 

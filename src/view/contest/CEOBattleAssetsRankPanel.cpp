@@ -13,42 +13,40 @@ namespace {
 
 constexpr Color white = 0xFFFFFF, headerInk = 0x351300;
 
-const CEOBattleAssetsRankPanelBase::Look phoneLook{
-    .background = "panel522_442Bg",
-    .box = "blackRectBg",
-    .listBox = {21, 100, 480, 310},
-    .header = {26, 66},
-    .headerText = "      {0}" + std::string(18, ' ') + "{1}",
-    .headerSize = 24,
-    .rows = {.step = {0, 43}, .view = {462, 297}, .first = {0, 3}},
-    .rowsAt = {30, 106},
-    .row = {.rankWidth = 40,
-            .nameX = 48,
-            .nameWidth = 172,
-            .priceX = 230,
-            .priceWidth = 200,
-            .height = 32,
-            .ruleY = 38,
-            .ruleLength = 456,
-            .textSize = 24}};
-const CEOBattleAssetsRankPanelBase::Look tabletLook{
-    .background = "web308_314PanelBg",
-    .box = "webBlackRectBg",
-    .listBox = {14, 64, 280, 220},
-    .header = {18, 44},
-    .headerText = "   {0}" + std::string(31, ' ') + "{1}",
-    .headerSize = 14,
-    .rows = {.step = {0, 35}, .view = {270, 208}, .first = {0, 3}},
-    .rowsAt = {19, 70},
-    .row = {.rankWidth = 25,
-            .nameX = 30,
-            .nameWidth = 130,
-            .priceX = 165,
-            .priceWidth = 95,
-            .height = 20,
-            .ruleY = 27,
-            .ruleLength = 268,
-            .textSize = 13}};
+const CEOBattleAssetsRankPanelBase::Look phoneLook{.background = "panel522_442Bg",
+                                                   .box = "blackRectBg",
+                                                   .listBox = {21, 100, 480, 310},
+                                                   .header = {26, 66},
+                                                   .headerText = "      {0}" + std::string(18, ' ') + "{1}",
+                                                   .headerSize = 24,
+                                                   .rows = {.step = {0, 43}, .view = {462, 297}, .first = {0, 3}},
+                                                   .rowsAt = {30, 106},
+                                                   .row = {.rankWidth = 40,
+                                                           .nameX = 48,
+                                                           .nameWidth = 172,
+                                                           .priceX = 230,
+                                                           .priceWidth = 200,
+                                                           .height = 32,
+                                                           .ruleY = 38,
+                                                           .ruleLength = 456,
+                                                           .textSize = 24}};
+const CEOBattleAssetsRankPanelBase::Look tabletLook{.background = "web308_314PanelBg",
+                                                    .box = "webBlackRectBg",
+                                                    .listBox = {14, 64, 280, 220},
+                                                    .header = {18, 44},
+                                                    .headerText = "   {0}" + std::string(31, ' ') + "{1}",
+                                                    .headerSize = 14,
+                                                    .rows = {.step = {0, 35}, .view = {270, 208}, .first = {0, 3}},
+                                                    .rowsAt = {19, 70},
+                                                    .row = {.rankWidth = 25,
+                                                            .nameX = 30,
+                                                            .nameWidth = 130,
+                                                            .priceX = 165,
+                                                            .priceWidth = 95,
+                                                            .height = 20,
+                                                            .ruleY = 27,
+                                                            .ruleLength = 268,
+                                                            .textSize = 13}};
 
 }  // namespace
 
@@ -62,8 +60,8 @@ void CEOBattleAssetsRankPanelBase::ListItem::build() {
     nameTxt_ = add(make<CEOBattleNameWithTips>(CEOBattleNameWithTips::Options{
                        .size = look.textSize, .width = look.nameWidth, .height = look.height}),
                    {look.nameX, 0});
-    assetsTxt_ = addLabel(this, "", {look.priceX, 0, look.priceWidth, look.height},
-                          {.size = look.textSize, .color = white});
+    assetsTxt_ =
+        addLabel(this, "", {look.priceX, 0, look.priceWidth, look.height}, {.size = look.textSize, .color = white});
     assetsTxt_->setShrinkToFit(true);
     addRowRule(this, {0, look.ruleY}, look.ruleLength);
 }
@@ -80,11 +78,13 @@ void CEOBattleAssetsRankPanelBase::initPanel() {
     setTitle(tr(10004));  // Price Rank
     showCloseBtn();
     addFrame(this, look.box, look.listBox);
-    addLabel(this, StringUtil::format(look.headerText, tr(10008), tr(10000)), {look.header.x, look.header.y},  // Player, Price
+    addLabel(this, StringUtil::format(look.headerText, tr(10008), tr(10000)),
+             {look.header.x, look.header.y},  // Player, Price
              {.size = look.headerSize, .color = headerInk, .bold = true});
-    items_ = add(RowList<ListItem>::create(look.rows, {.make = {this, [this](int) { return make<ListItem>(look_.row); }},
-                                                       .fill = {this, &CEOBattleAssetsRankPanelBase::fillRow}}),
-                 look.rowsAt);
+    items_ =
+        add(RowList<ListItem>::create(look.rows, {.make = {this, [this](int) { return make<ListItem>(look_.row); }},
+                                                  .fill = {this, &CEOBattleAssetsRankPanelBase::fillRow}}),
+            look.rowsAt);
 }
 
 void CEOBattleAssetsRankPanelBase::show() {

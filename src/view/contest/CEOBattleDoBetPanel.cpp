@@ -27,64 +27,62 @@ constexpr int markFrameTime = 100;
 constexpr Color white = 0xFFFFFF, outlineColor = 0xEF9C1A;
 constexpr double outlineWidth = 4, outlineCorner = 7;
 
-const CEOBattleDoBetPanelBase::Look phoneLook{
-    .background = "panel520_540Bg",
-    .card = {.size = {170, 291},
-             .frame = "blueRect",
-             .headFrame = "headBg",
-             .headFrameAt = {35, 18},
-             .headAt = {40, 23},
-             .name = {0, 132, 170, 30},
-             .level = {12, 170, 150, 30},
-             .reputation = {12, 204, 150, 30},
-             .radio = {36, 244},
-             .noArmy = {0, 130},
-             .textSize = 24,
-             .effectMark = false,
-             .effectAt = {}},
-    .firstCard = {40, 78},
-    .secondCard = {310, 78},
-    .versus = "ceoBattleVS",
-    .versusAt = {222, 180},
-    .coin = "coinIcon",
-    .coinAt = {36, 392},
-    .amountAt = {76, 392},
-    .dropAt = {180, 388},
-    .odds = {396, 392, 112, 30},
-    .textSize = 24,
-    .dropHead = nullptr,
-    .dropEntry = nullptr,
-    .submitSkin = "huhangstartbtn",
-    .submitAt = {200, 456}};
-const CEOBattleDoBetPanelBase::Look tabletLook{
-    .background = "web328_381PanelBg",
-    .card = {.size = {108, 185},
-             .frame = "webBlueRect",
-             .headFrame = "webHeadBg",
-             .headFrameAt = {20, 8},
-             .headAt = {25, 13},
-             .name = {0, 86, 108, 18},
-             .level = {8, 108, 96, 18},
-             .reputation = {8, 128, 96, 18},
-             .radio = {18, 154},
-             .noArmy = {0, 84},
-             .textSize = 13,
-             .effectMark = true,
-             .effectAt = {53, 84}},
-    .firstCard = {20, 48},
-    .secondCard = {200, 48},
-    .versus = "webCeoBattleVS",
-    .versusAt = {137, 110},
-    .coin = "webcoinIcon",
-    .coinAt = {20, 250},
-    .amountAt = {44, 250},
-    .dropAt = {104, 246},
-    .odds = {222, 250, 90, 18},
-    .textSize = 13,
-    .dropHead = "webSecretaryMainDrop",
-    .dropEntry = "webSecretaryDrop",
-    .submitSkin = "webButtonRed",
-    .submitAt = {120, 300}};
+const CEOBattleDoBetPanelBase::Look phoneLook{.background = "panel520_540Bg",
+                                              .card = {.size = {170, 291},
+                                                       .frame = "blueRect",
+                                                       .headFrame = "headBg",
+                                                       .headFrameAt = {35, 18},
+                                                       .headAt = {40, 23},
+                                                       .name = {0, 132, 170, 30},
+                                                       .level = {12, 170, 150, 30},
+                                                       .reputation = {12, 204, 150, 30},
+                                                       .radio = {36, 244},
+                                                       .noArmy = {0, 130},
+                                                       .textSize = 24,
+                                                       .effectMark = false,
+                                                       .effectAt = {}},
+                                              .firstCard = {40, 78},
+                                              .secondCard = {310, 78},
+                                              .versus = "ceoBattleVS",
+                                              .versusAt = {222, 180},
+                                              .coin = "coinIcon",
+                                              .coinAt = {36, 392},
+                                              .amountAt = {76, 392},
+                                              .dropAt = {180, 388},
+                                              .odds = {396, 392, 112, 30},
+                                              .textSize = 24,
+                                              .dropHead = nullptr,
+                                              .dropEntry = nullptr,
+                                              .submitSkin = "huhangstartbtn",
+                                              .submitAt = {200, 456}};
+const CEOBattleDoBetPanelBase::Look tabletLook{.background = "web328_381PanelBg",
+                                               .card = {.size = {108, 185},
+                                                        .frame = "webBlueRect",
+                                                        .headFrame = "webHeadBg",
+                                                        .headFrameAt = {20, 8},
+                                                        .headAt = {25, 13},
+                                                        .name = {0, 86, 108, 18},
+                                                        .level = {8, 108, 96, 18},
+                                                        .reputation = {8, 128, 96, 18},
+                                                        .radio = {18, 154},
+                                                        .noArmy = {0, 84},
+                                                        .textSize = 13,
+                                                        .effectMark = true,
+                                                        .effectAt = {53, 84}},
+                                               .firstCard = {20, 48},
+                                               .secondCard = {200, 48},
+                                               .versus = "webCeoBattleVS",
+                                               .versusAt = {137, 110},
+                                               .coin = "webcoinIcon",
+                                               .coinAt = {20, 250},
+                                               .amountAt = {44, 250},
+                                               .dropAt = {104, 246},
+                                               .odds = {222, 250, 90, 18},
+                                               .textSize = 13,
+                                               .dropHead = "webSecretaryMainDrop",
+                                               .dropEntry = "webSecretaryDrop",
+                                               .submitSkin = "webButtonRed",
+                                               .submitAt = {120, 300}};
 
 /// The whole part of the number that the text begins with; 0 when it begins with none.
 long long wholeOdds(const std::string& rate) {
@@ -115,11 +113,12 @@ void CEOBattleDoBetPanelBase::PlayerInfo::build() {
     nameTxt_ = contentSpr_->add(make<CEOBattleNameWithTips>(CEOBattleNameWithTips::Options{
                                     .size = look.textSize, .align = Align::Center, .width = look.name.width}),
                                 look.name.topLeft());
-    levelTxt_ = addLabel(contentSpr_, tr(10013) + "：10000", look.level, {.size = look.textSize, .color = white});
+    levelTxt_ = addLabel(contentSpr_, tr(10013) + "：10000", look.level,  // Lv
+                         {.size = look.textSize, .color = white});
     swTxt_ = addLabel(contentSpr_, tr(10014) + "：" + tr(10103), look.reputation,  // Repu, 10M
                       {.size = look.textSize, .color = white});
     radioBtn_ = contentSpr_->add(CheckBox::create({}, {this, &PlayerInfo::radioTapped}), look.radio);
-    radioBtn_->setLabel(tr(10102), look.textSize, white);  // Support
+    radioBtn_->setLabel(tr(10102), look.textSize, white);                                    // Support
     noArmyTxt_ = addLabel(this, tr(10015), {look.noArmy.x, look.noArmy.y, look.size.width},  // No Opponent
                           {.size = look.textSize, .color = white, .align = Align::Center});
     noArmyTxt_->setVisible(false);
@@ -127,8 +126,8 @@ void CEOBattleDoBetPanelBase::PlayerInfo::build() {
     selectedEffect_->setOffsetPostion(look.effectAt.x, look.effectAt.y);
 }
 
-void CEOBattleDoBetPanelBase::PlayerInfo::setData(Long id, const std::string& name, int level, int icon,
-                                                   int reputation, Long) {
+void CEOBattleDoBetPanelBase::PlayerInfo::setData(Long id, const std::string& name, int level, int icon, int reputation,
+                                                  Long) {
     data_ = {id, name, level};
     if (!CEOBattleModel::getUUIDOk(id)) {
         selected_ = false;
@@ -140,7 +139,7 @@ void CEOBattleDoBetPanelBase::PlayerInfo::setData(Long id, const std::string& na
     contentSpr_->setVisible(true);
     noArmyTxt_->setVisible(false);
     nameTxt_->setData(id, name);
-    levelTxt_->setText(tr(10013) + "：" + std::to_string(level));                              // Lv
+    levelTxt_->setText(tr(10013) + "：" + std::to_string(level));                                 // Lv
     swTxt_->setText(tr(10014) + "：" + CEOBattleModel::getNumStr(static_cast<s64>(reputation)));  // Repu
     headImg_->setImagePath(PathProxy::getSecretaryHeadPath(icon));
 }
@@ -191,7 +190,7 @@ void CEOBattleDoBetPanelBase::initPanel() {
     if (look.dropHead) combobox_->setDownMenuSkin(look.dropHead, look.dropEntry);
     combobox_->setTextsize(look.textSize);
     peilvTxt_ = addLabel(this, tr(10012) + "1:0", look.odds, {.size = look.textSize, .color = white});  // Odds
-    submit_ = add(Button::create(tr(10011), {this, &CEOBattleDoBetPanelBase::submitHandler},  // Submit
+    submit_ = add(Button::create(tr(10011), {this, &CEOBattleDoBetPanelBase::submitHandler},            // Submit
                                  {.skin = look.submitSkin, .size = look.textSize, .color = white}),
                   look.submitAt);
 }

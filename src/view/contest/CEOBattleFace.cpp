@@ -13,8 +13,8 @@
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "resource/CommonEffectPngResource.h"
-#include "resource/EmbedResource.h"
 #include "resource/Effect.h"
+#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
 #include "shell/events/ContestEvents.h"
@@ -43,10 +43,12 @@ std::string replaced(std::string_view text, std::string_view from, std::string_v
     return result;
 }
 
-/// Every colour of the server's list takes the ink of the phone's strip.
+/// Every colour of the server's list gives way to the ink of the phone's strip, which the field has.
 std::string phoneWorldInfo(std::string_view markup) {
-    return std::regex_replace(std::string(markup), std::regex("#......"), "#351300");
+    static const std::regex colour(R"(\s*color\s*=\s*['"]?#[0-9A-Za-z]{6}['"]?)");
+    return std::regex_replace(std::string(markup), colour, "");
 }
+
 std::string tabletWorldInfo(std::string_view markup) { return replaced(markup, ",", "、"); }
 
 const CEOBattleFaceBase::Look phoneLook{
@@ -233,12 +235,13 @@ void CEOBattleFaceBase::initFace() {
                                .markup = true});
         addTxtLink(rounds_[i]);
         if (i + 1 == rounds_.size()) break;
-        separators_[i] = add(make<Shape>(), {x + look.roundWidth + (look.roundStep - look.roundWidth) / 2,
-                                             look.rounds.y});
+        separators_[i] =
+            add(make<Shape>(), {x + look.roundWidth + (look.roundStep - look.roundWidth) / 2, look.rounds.y});
         separators_[i]->graphics().lineStyle(1, white, separatorAlpha).moveTo(0, 0).lineTo(0, look.separatorLength);
     }
-    description_ = addLabel(this, "", look.description,
-                            {.size = look.textSize, .color = white, .align = Align::Center, .multiline = true, .bold = true});
+    description_ =
+        addLabel(this, "", look.description,
+                 {.size = look.textSize, .color = white, .align = Align::Center, .multiline = true, .bold = true});
     notice_ = addLabel(this, "", look.notice,
                        {.size = look.textSize,
                         .color = white,
@@ -260,8 +263,7 @@ void CEOBattleFaceBase::initFace() {
     if (look.stretchX != 1) {
         setScaleX(look.stretchX);
         setScaleY(look.stretchY);
-        for (WebCEOBattleAvatar* avatar :
-             {championAvatar_.get(), left_->battleAvatar(), right_->battleAvatar()}) {
+        for (WebCEOBattleAvatar* avatar : {championAvatar_.get(), left_->battleAvatar(), right_->battleAvatar()}) {
             CEOBattleNameWithTips* const name = avatar->getName()->label();
             name->setScaleX(1 / look.stretchX);
             name->setScaleY(1 / look.stretchY);
@@ -278,20 +280,20 @@ void CEOBattleFaceBase::addButtons() {
     const Look& look = look_;
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         const ButtonPlace& place = (*look.buttons)[i];
-        const char* skin = place.kind == look.heavenTab  ? look.heavenSkin
-                           : place.kind == look.earthTab ? look.earthSkin
+        const char* skin = place.kind == look.heavenTab     ? look.heavenSkin
+                           : place.kind == look.earthTab    ? look.earthSkin
                            : place.kind == look.smallButton ? look.smallSkin
                                                             : look.buttonSkin;
         const int size = place.kind == look.smallButton ? look.smallSize : look.buttonSize;
         const bool tab = place.kind == look.heavenTab || place.kind == look.earthTab;
-        buttons_[i] = add(Button::create(place.textId == 0 ? "" : tr(place.textId),
-                                         {this, &CEOBattleFaceBase::tapButton},
-                                         {.skin = skin,
-                                          .size = size,
-                                          .color = white,
-                                          .index = int(i) + 1,
-                                          .stretch = tab ? Size{} : look.buttonStretch}),
-                          place.position);
+        buttons_[i] =
+            add(Button::create(place.textId == 0 ? "" : tr(place.textId), {this, &CEOBattleFaceBase::tapButton},
+                               {.skin = skin,
+                                .size = size,
+                                .color = white,
+                                .index = int(i) + 1,
+                                .stretch = tab ? Size{} : look.buttonStretch}),
+                place.position);
         buttons_[i]->setVisible(place.visible);
     }
 }
@@ -309,8 +311,7 @@ void CEOBattleFaceBase::tapButton(Button* button) {
         case 2: return CeowarCGMessage::CG_CEOWAR_MY_BET();
         case 3: return CeowarCGMessage::CG_CEOWAR_MY_REPORT_STAGE2();
         case 4: return CeowarCGMessage::CG_CEOWAR_PRICE_RANK();
-        case 5:
-            return CeowarCGMessage::CG_CEOWAR_GET_BET_PANEL(mainPanelData.warType, mainPanelData.stageStep, 0);
+        case 5: return CeowarCGMessage::CG_CEOWAR_GET_BET_PANEL(mainPanelData.warType, mainPanelData.stageStep, 0);
         default: return;
     }
 }
@@ -415,8 +416,8 @@ void CEOBattleFaceBase::showFinalists() {
     if (!left_->battleAvatar()) return;
     const auto& semis = mainPanelData.userListStageStep2;
     for (std::size_t i = 0; i < 2; ++i) {
-        const NodeRecord record{
-            .entrant = i < semis.size() && semis[i] ? searchPlayerInfo(semis[i]->winnerUUId) : std::nullopt};
+        const NodeRecord record{.entrant = i < semis.size() && semis[i] ? searchPlayerInfo(semis[i]->winnerUUId)
+                                                                        : std::nullopt};
         half(i == 0)->battleAvatar()->setData(&record);
     }
 }

@@ -33,8 +33,8 @@ public:
     };
     struct Look {
         const std::array<CEOBattleModel::ButtonPlace, 8>* buttons;
-        int finalReportButton;  // the number of the button that lists the final's games; 0 for the link
-        int backButton;         // 0 for the frame's own
+        int finalReportButton;                 // the number of the button that lists the final's games; 0 for the link
+        int backButton;                        // 0 for the frame's own
         int heavenTab, earthTab, smallButton;  // the kinds of `buttons`
         const char *buttonSkin, *smallSkin, *heavenSkin, *earthSkin;
         int buttonSize, smallSize;
@@ -68,8 +68,8 @@ public:
         std::string (*worldInfo)(std::string_view markup);
         const char* buttonBar;
         Point buttonBarAt;
-        Point chatAt;  // tablet: where the chat stands
-        bool fitted;   // to the device, as the phone's faces are
+        Point chatAt;               // tablet: where the chat stands
+        bool fitted;                // to the device, as the phone's faces are
         double stretchX, stretchY;  // the face, with its names scaled back
     };
 

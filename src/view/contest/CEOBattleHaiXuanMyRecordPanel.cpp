@@ -18,50 +18,48 @@ using namespace CEOBattleModel;
 
 constexpr Color white = 0xFFFFFF, headerInk = 0x351300, lostRed = 0xFF0000, wonGreen = 0x00FF00;
 
-const CEOBattleHaiXuanMyRecordPanelBase::Look phoneLook{
-    .background = "panel520_540Bg",
-    .box = "blackRectBg",
-    .listBox = {20, 100, 480, 300},
-    .infoBox = {20, 406, 480, 66},
-    .headers = {{{40, 66}, {200, 66}, {346, 66}, {410, 66}}},
-    .headerSize = 22,
-    .rows = {.step = {0, 55}, .view = {468, 288}, .first = {0, 1}},
-    .rowsAt = {26, 106},
-    .row = {.label = {0, 8, 166, 32},
-            .name = {168, 8, 176, 32},
-            .score = {346, 8, 52, 32},
-            .mark = {408, 2},
-            .result = {},
-            .marks = true,
-            .ruleY = 50,
-            .ruleLength = 460,
-            .textSize = 20},
-    .info = {24, 410, 472, 0},
-    .textSize = 24,
-    .closeSkin = "huhangstartbtn",
-    .closeAt = {200, 478}};
-const CEOBattleHaiXuanMyRecordPanelBase::Look tabletLook{
-    .background = "web328_381PanelBg",
-    .box = "webBlackRectBg",
-    .listBox = {14, 62, 300, 210},
-    .infoBox = {14, 278, 300, 50},
-    .headers = {{{34, 42}, {128, 42}, {208, 42}, {250, 42}}},
-    .headerSize = 14,
-    .rows = {.step = {0, 27}, .view = {292, 202}, .first = {0, 1}},
-    .rowsAt = {18, 66},
-    .row = {.label = {0, 3, 104, 18},
-            .name = {106, 3, 92, 18},
-            .score = {200, 3, 40, 18},
-            .mark = {},
-            .result = {244, 3, 46, 18},
-            .marks = false,
-            .ruleY = 24,
-            .ruleLength = 290,
-            .textSize = 13},
-    .info = {18, 282, 292, 0},
-    .textSize = 13,
-    .closeSkin = "webButtonRed",
-    .closeAt = {120, 336}};
+const CEOBattleHaiXuanMyRecordPanelBase::Look phoneLook{.background = "panel520_540Bg",
+                                                        .box = "blackRectBg",
+                                                        .listBox = {20, 100, 480, 300},
+                                                        .infoBox = {20, 406, 480, 66},
+                                                        .headers = {{{40, 66}, {200, 66}, {346, 66}, {410, 66}}},
+                                                        .headerSize = 22,
+                                                        .rows = {.step = {0, 55}, .view = {468, 288}, .first = {0, 1}},
+                                                        .rowsAt = {26, 106},
+                                                        .row = {.label = {0, 8, 166, 32},
+                                                                .name = {168, 8, 176, 32},
+                                                                .score = {346, 8, 52, 32},
+                                                                .mark = {408, 2},
+                                                                .result = {},
+                                                                .marks = true,
+                                                                .ruleY = 50,
+                                                                .ruleLength = 460,
+                                                                .textSize = 20},
+                                                        .info = {24, 410, 472, 0},
+                                                        .textSize = 24,
+                                                        .closeSkin = "huhangstartbtn",
+                                                        .closeAt = {200, 478}};
+const CEOBattleHaiXuanMyRecordPanelBase::Look tabletLook{.background = "web328_381PanelBg",
+                                                         .box = "webBlackRectBg",
+                                                         .listBox = {14, 62, 300, 210},
+                                                         .infoBox = {14, 278, 300, 50},
+                                                         .headers = {{{34, 42}, {128, 42}, {208, 42}, {250, 42}}},
+                                                         .headerSize = 14,
+                                                         .rows = {.step = {0, 27}, .view = {292, 202}, .first = {0, 1}},
+                                                         .rowsAt = {18, 66},
+                                                         .row = {.label = {0, 3, 104, 18},
+                                                                 .name = {106, 3, 92, 18},
+                                                                 .score = {200, 3, 40, 18},
+                                                                 .mark = {},
+                                                                 .result = {244, 3, 46, 18},
+                                                                 .marks = false,
+                                                                 .ruleY = 24,
+                                                                 .ruleLength = 290,
+                                                                 .textSize = 13},
+                                                         .info = {18, 282, 292, 0},
+                                                         .textSize = 13,
+                                                         .closeSkin = "webButtonRed",
+                                                         .closeAt = {120, 336}};
 
 /// A game with no opponent, or none reported, is a bye.
 int resultOf(const CeoWarMyReportListInfoData& game) {
@@ -72,8 +70,7 @@ int resultOf(const CeoWarMyReportListInfoData& game) {
 }  // namespace
 
 CEOBattleHaiXuanMyRecordPanel::CEOBattleHaiXuanMyRecordPanel() : CEOBattleHaiXuanMyRecordPanelBase(phoneLook) {}
-WebCEOBattleHaiXuanMyRecordPanel::WebCEOBattleHaiXuanMyRecordPanel()
-    : CEOBattleHaiXuanMyRecordPanelBase(tabletLook) {}
+WebCEOBattleHaiXuanMyRecordPanel::WebCEOBattleHaiXuanMyRecordPanel() : CEOBattleHaiXuanMyRecordPanelBase(tabletLook) {}
 
 void CEOBattleHaiXuanMyRecordPanelBase::ListItem::build() {
     const Look& look = look_;
@@ -86,9 +83,9 @@ void CEOBattleHaiXuanMyRecordPanelBase::ListItem::build() {
     if (look.marks) {
         winMC_ = add(Button::create("", {this, &ListItem::lookGame}, {.skin = "ceoBattleWin"}), look.mark);
     } else {
-        result_ = addLabel(this, "", look.result,
-                           {.size = look.textSize, .color = white, .align = Align::Center, .touchable = true,
-                            .markup = true});
+        result_ = addLabel(
+            this, "", look.result,
+            {.size = look.textSize, .color = white, .align = Align::Center, .touchable = true, .markup = true});
         addTxtLink(result_);
     }
     addRowRule(this, {0, look.ruleY}, look.ruleLength);
@@ -105,13 +102,13 @@ void CEOBattleHaiXuanMyRecordPanelBase::ListItem::setData(const CeoWarMyReportLi
     if (result != REPORT_RESULT_NONE) report_ = game.reportIdList.front().reportId;
     if (winMC_) return winMC_->setSkinClass(result < 0 ? "ceoBattleLose" : "ceoBattleWin");
     const std::string word = escapeMarkup(getGameResultStr(result));
-    result_->setMarkup(colored(
-        report_ ? createGameLink(word, *report_, BattleType::CEO_BATTLE_TAO_TAI) : word, color));
+    result_->setMarkup(colored(report_ ? createGameLink(word, *report_, BattleType::CEO_BATTLE_TAO_TAI) : word, color));
 }
 
 void CEOBattleHaiXuanMyRecordPanelBase::ListItem::lookGame() {
-    if (report_) lookReportOrBattle({std::string(TEXT_LINK_LOOK_GAME_MC), report_->toHex(),
-                                     std::to_string(BattleType::CEO_BATTLE_TAO_TAI)});
+    if (report_)
+        lookReportOrBattle(
+            {std::string(TEXT_LINK_LOOK_GAME_MC), report_->toHex(), std::to_string(BattleType::CEO_BATTLE_TAO_TAI)});
 }
 
 void CEOBattleHaiXuanMyRecordPanelBase::initPanel() {
@@ -129,8 +126,9 @@ void CEOBattleHaiXuanMyRecordPanelBase::initPanel() {
     rows_ = add(RowList<ListItem>::create(look.rows, {.make = {this, [this](int) { return make<ListItem>(look_.row); }},
                                                       .fill = {this, &CEOBattleHaiXuanMyRecordPanelBase::fillRow}}),
                 look.rowsAt);
-    info_ = addLabel(this, "", look.info,
-                     {.size = look.textSize, .color = white, .align = Align::Center, .multiline = true, .markup = true});
+    info_ =
+        addLabel(this, "", look.info,
+                 {.size = look.textSize, .color = white, .align = Align::Center, .multiline = true, .markup = true});
     add(Button::create(tr(10111), {this, [this] { close(); }},  // Close
                        {.skin = look.closeSkin, .size = look.textSize, .color = white}),
         look.closeAt);
@@ -144,9 +142,9 @@ void CEOBattleHaiXuanMyRecordPanelBase::show() {
 void CEOBattleHaiXuanMyRecordPanelBase::setData(const gc::GC_CEOWAR_MY_REPORT_STAGE1& record) {
     games_.assign(record.matches.rbegin(), record.matches.rend());
     rows_->setCount(int(games_.size()));
-    info_->setMarkup(colored(escapeMarkup(record.summary), record.resultFlag == 1 ? lostRed : wonGreen,
-                             {.size = look_.textSize}) +
-                     "<br>" + record.detail);
+    info_->setMarkup(
+        colored(escapeMarkup(record.summary), record.resultFlag == 1 ? lostRed : wonGreen, {.size = look_.textSize}) +
+        "<br>" + record.detail);
 }
 
 void CEOBattleHaiXuanMyRecordPanelBase::fillRow(ListItem& row, int index) {

@@ -15,52 +15,50 @@ namespace {
 
 constexpr Color white = 0xFFFFFF, headerInk = 0x351300;
 
-const CEOBattleMyBetPanelBase::Look phoneLook{
-    .background = "panel520_540Bg",
-    .box = "blackRectBg",
-    .listBox = {20, 100, 480, 246},
-    .summaryBox = {20, 352, 480, 96},
-    .header = {20, 66},
-    .headerSize = 24,
-    .rows = {.step = {0, 84}, .view = {464, 226}},
-    .rowsAt = {28, 110},
-    .row = {.stageWidth = 124,
-            .detailX = 128,
-            .detailWidth = 332,
-            .height = 78,
-            .ruleY = 78,
-            .ruleLength = 460,
-            .textSize = 20,
-            .leading = 4},
-    .lastRuled = true,
-    .summary = {20, 358, 480, 0},
-    .textSize = 24,
-    .oneLine = true,
-    .closeSkin = "huhangstartbtn",
-    .closeAt = {200, 458}};
-const CEOBattleMyBetPanelBase::Look tabletLook{
-    .background = "web328_381PanelBg",
-    .box = "webBlackRectBg",
-    .listBox = {14, 62, 300, 198},
-    .summaryBox = {14, 266, 300, 58},
-    .header = {16, 42},
-    .headerSize = 14,
-    .rows = {.step = {0, 48}},
-    .rowsAt = {20, 65},
-    .row = {.stageWidth = 80,
-            .detailX = 84,
-            .detailWidth = 204,
-            .height = 46,
-            .ruleY = 46,
-            .ruleLength = 288,
-            .textSize = 13,
-            .leading = 0},
-    .lastRuled = false,
-    .summary = {18, 270, 292, 0},
-    .textSize = 13,
-    .oneLine = false,
-    .closeSkin = "webButtonRed",
-    .closeAt = {120, 334}};
+const CEOBattleMyBetPanelBase::Look phoneLook{.background = "panel520_540Bg",
+                                              .box = "blackRectBg",
+                                              .listBox = {20, 100, 480, 246},
+                                              .summaryBox = {20, 352, 480, 96},
+                                              .header = {20, 66},
+                                              .headerSize = 24,
+                                              .rows = {.step = {0, 84}, .view = {464, 226}},
+                                              .rowsAt = {28, 110},
+                                              .row = {.stageWidth = 124,
+                                                      .detailX = 128,
+                                                      .detailWidth = 332,
+                                                      .height = 78,
+                                                      .ruleY = 78,
+                                                      .ruleLength = 460,
+                                                      .textSize = 20,
+                                                      .leading = 4},
+                                              .lastRuled = true,
+                                              .summary = {20, 358, 480, 0},
+                                              .textSize = 24,
+                                              .oneLine = true,
+                                              .closeSkin = "huhangstartbtn",
+                                              .closeAt = {200, 458}};
+const CEOBattleMyBetPanelBase::Look tabletLook{.background = "web328_381PanelBg",
+                                               .box = "webBlackRectBg",
+                                               .listBox = {14, 62, 300, 198},
+                                               .summaryBox = {14, 266, 300, 58},
+                                               .header = {16, 42},
+                                               .headerSize = 14,
+                                               .rows = {.step = {0, 48}},
+                                               .rowsAt = {20, 65},
+                                               .row = {.stageWidth = 80,
+                                                       .detailX = 84,
+                                                       .detailWidth = 204,
+                                                       .height = 46,
+                                                       .ruleY = 46,
+                                                       .ruleLength = 288,
+                                                       .textSize = 13,
+                                                       .leading = 0},
+                                               .lastRuled = false,
+                                               .summary = {18, 270, 292, 0},
+                                               .textSize = 13,
+                                               .oneLine = false,
+                                               .closeSkin = "webButtonRed",
+                                               .closeAt = {120, 334}};
 
 }  // namespace
 
@@ -70,8 +68,9 @@ WebCEOBattleMyBetPanel::WebCEOBattleMyBetPanel() : CEOBattleMyBetPanelBase(table
 void CEOBattleMyBetPanelBase::ListItem::build() {
     const Look& look = look_;
     changci_ = addLabel(this, "", {0, 0, look.stageWidth}, {.size = look.textSize, .color = white, .multiline = true});
-    detail_ = addLabel(this, "", {look.detailX, 0, look.detailWidth},
-                       {.size = look.textSize, .color = white, .multiline = true, .leading = look.leading, .markup = true});
+    detail_ =
+        addLabel(this, "", {look.detailX, 0, look.detailWidth},
+                 {.size = look.textSize, .color = white, .multiline = true, .leading = look.leading, .markup = true});
     rule_ = addRowRule(this, {0, look.ruleY}, look.ruleLength);
 }
 
@@ -91,11 +90,13 @@ void CEOBattleMyBetPanelBase::initPanel() {
     showCloseBtn();
     addFrame(this, look.box, look.listBox);
     addFrame(this, look.box, look.summaryBox);
-    addLabel(this, "     " + tr(10017) + std::string(16, ' ') + tr(10021), {look.header.x, look.header.y},  // Match, Details
+    addLabel(this, "     " + tr(10017) + std::string(16, ' ') + tr(10021),
+             {look.header.x, look.header.y},  // Match, Details
              {.size = look.headerSize, .color = headerInk, .bold = true});
-    itemList_ = add(RowList<ListItem>::create(look.rows, {.make = {this, [this](int) { return make<ListItem>(look_.row); }},
-                                                          .fill = {this, &CEOBattleMyBetPanelBase::fillRow}}),
-                    look.rowsAt);
+    itemList_ =
+        add(RowList<ListItem>::create(look.rows, {.make = {this, [this](int) { return make<ListItem>(look_.row); }},
+                                                  .fill = {this, &CEOBattleMyBetPanelBase::fillRow}}),
+            look.rowsAt);
     infoTxt_ = addLabel(this, "", look.summary,
                         {.size = look.textSize,
                          .color = white,

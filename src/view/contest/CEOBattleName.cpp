@@ -15,10 +15,20 @@ namespace {
 
 constexpr Color ownName = 0xFFFF00, otherName = 0xFFFFFF;
 
-const CEOBattleName::Look iphoneLook{
-    .background = "webNameBg", .width = 108, .height = 52, .wraps = true, .size = 22, .labelAt = {1, 2}, .splitLabelY = -9};
-const CEOBattleName::Look androidLook{
-    .background = "webNameBg", .width = 112, .height = 52, .wraps = true, .size = 22, .labelAt = {1, 2}, .splitLabelY = -9};
+const CEOBattleName::Look iphoneLook{.background = "webNameBg",
+                                     .width = 108,
+                                     .height = 52,
+                                     .wraps = true,
+                                     .size = 22,
+                                     .labelAt = {1, 2},
+                                     .splitLabelY = -9};
+const CEOBattleName::Look androidLook{.background = "webNameBg",
+                                      .width = 112,
+                                      .height = 52,
+                                      .wraps = true,
+                                      .size = 22,
+                                      .labelAt = {1, 2},
+                                      .splitLabelY = -9};
 const CEOBattleName::Look tabletLook{.background = "webCeoBattleNameBg",
                                      .width = 128,
                                      .height = 18,
@@ -41,14 +51,13 @@ void CEOBattleName::build() {
         background_ = addPicture(this, style.background);
         width = background_->width() - 1;
     }
-    label_ = add(make<CEOBattleNameWithTips>(CEOBattleNameWithTips::Options{
-                     .isTop16Name = true,
-                     .size = style.size,
-                     .align = Align::Center,
-                     .width = width,
-                     .height = style.height,
-                     .wraps = style.wraps,
-                     .bold = bold_}),
+    label_ = add(make<CEOBattleNameWithTips>(CEOBattleNameWithTips::Options{.isTop16Name = true,
+                                                                            .size = style.size,
+                                                                            .align = Align::Center,
+                                                                            .width = width,
+                                                                            .height = style.height,
+                                                                            .wraps = style.wraps,
+                                                                            .bold = bold_}),
                  style.labelAt);
 }
 

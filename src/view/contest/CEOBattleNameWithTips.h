@@ -21,8 +21,8 @@ public:
         int size = 13;
         Color color = 0xFFFFFF;
         Align align = Align::Left;
-        double width = 0;   // wraps and grows down when set
-        double height = 0;  // with a width, a fixed box, the letters made smaller to fit
+        double width = 0;    // wraps and grows down when set
+        double height = 0;   // with a width, a fixed box, the letters made smaller to fit
         bool wraps = false;  // in the fixed box
         bool bold = false;
     };

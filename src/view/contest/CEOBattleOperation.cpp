@@ -8,11 +8,8 @@ namespace {
 
 constexpr int tipsWidth = 200;
 
-constexpr CEOBattleOperation::Look phoneLook{.bet = "ceoBattleDoBet",
-                                             .look = "ceoBattleLookBattle",
-                                             .beted = "ceoBattleBeted",
-                                             .lookLeft = 15,
-                                             .lookRight = 10};
+constexpr CEOBattleOperation::Look phoneLook{
+    .bet = "ceoBattleDoBet", .look = "ceoBattleLookBattle", .beted = "ceoBattleBeted", .lookLeft = 15, .lookRight = 10};
 constexpr CEOBattleOperation::Look tabletLook{.bet = "webCeoBattleDoBet",
                                               .look = "webCeoBattleLookBattle",
                                               .beted = "webCeoBattleBeted",

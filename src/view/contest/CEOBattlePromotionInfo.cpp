@@ -34,15 +34,11 @@ const CEOBattlePromotionInfo::Look tabletLook{
 
 const CEOBattlePromotionInfo::Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
-Point place(const CEOBattlePromotionInfo::Column& column, int row) {
-    return {column.x, column.y + column.step * row};
-}
+Point place(const CEOBattlePromotionInfo::Column& column, int row) { return {column.x, column.y + column.step * row}; }
 
 }  // namespace
 
-int CEOBattlePromotionInfo::heapIndex(int column, int row) const {
-    return (isLeft_ ? 2 << column : 3 << column) + row;
-}
+int CEOBattlePromotionInfo::heapIndex(int column, int row) const { return (isLeft_ ? 2 << column : 3 << column) + row; }
 
 void CEOBattlePromotionInfo::build() {
     const Side& side = isLeft_ ? look().left : look().right;

@@ -20,62 +20,62 @@ using namespace CEOBattleModel;
 constexpr Color white = 0xFFFFFF, headerInk = 0x351300;
 constexpr int eliminationStage = 4, bracketStage = 6;
 
-const CEOBattleRecordPanelBase::Look phoneLook{
-    .background = "panel520_540Bg",
-    .box = "blackRectBg",
-    .infoFrame = "blueRect",
-    .listBox = {20, 70, 480, 350},
-    .infoBox = {20, 426, 480, 94},
-    .header = {},
-    .headerText = "",
-    .headerSize = 24,
-    .rows = {.step = {0, 85}, .view = {468, 338}, .first = {0, 5}},
-    .rowsAt = {26, 76},
-    .row = {.stage = {4, 4, 218, 32},
-            .score = {226, 0, 236, 32},
-            .name = {104, 44, 118, 32},
-            .prepare = {4, 44, 96, 32},
-            .marks = {226, 38},
-            .markStep = 48,
-            .links = {},
-            .nameColor = 0xD37537,
-            .ruleY = 80,
-            .ruleLength = 460,
-            .textSize = 20},
-    .info = {26, 434, 468, 0},
-    .initialInfo = 10318,  // You ranked to Top 4 in Heaven
-    .textSize = 24};
-const CEOBattleRecordPanelBase::Look tabletLook{
-    .background = "web569_417PanelBg",
-    .box = "webBlackRectBg",
-    .infoFrame = "webBlueRect",
-    .listBox = {14, 62, 541, 250},
-    .infoBox = {14, 318, 541, 80},
-    .header = {16, 42},
-    .headerText = std::string(8, ' ') + "{0}" + std::string(21, ' ') + "{1}" + std::string(12, ' ') + "{2}" +
-                  std::string(6, ' ') + "{3}",
-    .headerSize = 14,
-    .rows = {.step = {0, 30}, .view = {533, 242}, .first = {0, 5}},
-    .rowsAt = {18, 66},
-    .row = {.stage = {0, 4, 150, 18},
-            .score = {260, 4, 50, 18},
-            .name = {154, 4, 104, 18},
-            .prepare = {},
-            .marks = {},
-            .markStep = 0,
-            .links = {316, 4, 214, 18},
-            .nameColor = std::nullopt,
-            .ruleY = 27,
-            .ruleLength = 530,
-            .textSize = 13},
-    .info = {20, 324, 529, 0},
-    .initialInfo = 0,
-    .textSize = 13};
+const CEOBattleRecordPanelBase::Look phoneLook{.background = "panel520_540Bg",
+                                               .box = "blackRectBg",
+                                               .infoFrame = "blueRect",
+                                               .listBox = {20, 70, 480, 350},
+                                               .infoBox = {20, 426, 480, 94},
+                                               .header = {},
+                                               .headerText = "",
+                                               .headerSize = 24,
+                                               .rows = {.step = {0, 85}, .view = {468, 338}, .first = {0, 5}},
+                                               .rowsAt = {26, 76},
+                                               .row = {.stage = {4, 4, 218, 32},
+                                                       .score = {226, 0, 236, 32},
+                                                       .name = {104, 44, 118, 32},
+                                                       .prepare = {4, 44, 96, 32},
+                                                       .marks = {226, 38},
+                                                       .markStep = 48,
+                                                       .links = {},
+                                                       .nameColor = 0xD37537,
+                                                       .ruleY = 80,
+                                                       .ruleLength = 460,
+                                                       .textSize = 20},
+                                               .info = {26, 434, 468, 0},
+                                               .initialInfo = 10318,  // You ranked to Top 4 in Heaven
+                                               .textSize = 24};
+const CEOBattleRecordPanelBase::Look tabletLook{.background = "web569_417PanelBg",
+                                                .box = "webBlackRectBg",
+                                                .infoFrame = "webBlueRect",
+                                                .listBox = {14, 62, 541, 250},
+                                                .infoBox = {14, 318, 541, 80},
+                                                .header = {16, 42},
+                                                .headerText = std::string(8, ' ') + "{0}" + std::string(21, ' ') +
+                                                              "{1}" + std::string(12, ' ') + "{2}" +
+                                                              std::string(6, ' ') + "{3}",
+                                                .headerSize = 14,
+                                                .rows = {.step = {0, 30}, .view = {533, 242}, .first = {0, 5}},
+                                                .rowsAt = {18, 66},
+                                                .row = {.stage = {0, 4, 150, 18},
+                                                        .score = {260, 4, 50, 18},
+                                                        .name = {154, 4, 104, 18},
+                                                        .prepare = {},
+                                                        .marks = {},
+                                                        .markStep = 0,
+                                                        .links = {316, 4, 214, 18},
+                                                        .nameColor = std::nullopt,
+                                                        .ruleY = 27,
+                                                        .ruleLength = 530,
+                                                        .textSize = 13},
+                                                .info = {20, 324, 529, 0},
+                                                .initialInfo = 0,
+                                                .textSize = 13};
 
 std::string stageText(const CeoWarMyReportListInfoData& pairing) {
     std::string text = getBang(pairing.warType);
-    if (pairing.stage == eliminationStage) text += tr(10099) + std::to_string(pairing.stageStep) + tr(10140);
-    if (pairing.stage == bracketStage) text += getGameStage(pairing.stageStep);  // Elimination, Rd
+    if (pairing.stage == eliminationStage)
+        text += tr(10099) + std::to_string(pairing.stageStep) + tr(10140);  // Elimination, Rd
+    if (pairing.stage == bracketStage) text += getGameStage(pairing.stageStep);
     return text;
 }
 
@@ -97,7 +97,8 @@ void CEOBattleRecordPanelBase::ListItem::build() {
                       {.size = look.textSize, .color = white, .multiline = look.stage.height == 0, .bold = true});
     if (look.stage.height > 0) stage_->setShrinkToFit(true);
     score_ = addLabel(this, "", look.score, {.size = look.textSize, .color = white, .markup = true});
-    if (look.prepare.width > 0) addLabel(this, tr(10319), look.prepare, {.size = look.textSize, .color = white});
+    if (look.prepare.width > 0)
+        addLabel(this, tr(10319), look.prepare, {.size = look.textSize, .color = white});  // Prepare
     name_ = add(make<CEOBattleNameWithTips>(CEOBattleNameWithTips::Options{
                     .size = look.textSize, .width = look.name.width, .height = look.name.height}),
                 look.name.topLeft());
@@ -108,8 +109,8 @@ void CEOBattleRecordPanelBase::ListItem::build() {
             winMC_[i]->setVisible(false);
         }
     } else {
-        links_ = addLabel(this, "", look.links,
-                          {.size = look.textSize, .color = white, .touchable = true, .markup = true});
+        links_ =
+            addLabel(this, "", look.links, {.size = look.textSize, .color = white, .touchable = true, .markup = true});
         addTxtLink(links_);
     }
     addRowRule(this, {0, look.ruleY}, look.ruleLength);
@@ -150,13 +151,15 @@ void CEOBattleRecordPanelBase::initPanel() {
     addFrame(this, look.infoFrame, look.infoBox);
     if (!look.headerText.empty()) {
         addLabel(this, StringUtil::format(look.headerText, tr(10017), tr(10018), tr(10019), tr(10022)),
-                 {look.header.x, look.header.y}, {.size = look.headerSize, .color = headerInk, .bold = true});  // Match, ..., Report
+                 {look.header.x, look.header.y},
+                 {.size = look.headerSize, .color = headerInk, .bold = true});  // Match, ..., Report
     }
     rows_ = add(RowList<ListItem>::create(look.rows, {.make = {this, [this](int) { return make<ListItem>(look_.row); }},
                                                       .fill = {this, &CEOBattleRecordPanelBase::fillRow}}),
                 look.rowsAt);
-    info_ = addLabel(this, look.initialInfo ? tr(look.initialInfo) : "", look.info,
-                     {.size = look.textSize, .color = white, .align = Align::Center, .multiline = true, .markup = true});
+    info_ =
+        addLabel(this, look.initialInfo ? tr(look.initialInfo) : "", look.info,
+                 {.size = look.textSize, .color = white, .align = Align::Center, .multiline = true, .markup = true});
 }
 
 void CEOBattleRecordPanelBase::show() {

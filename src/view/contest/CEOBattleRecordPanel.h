@@ -22,9 +22,9 @@ public:
     public:
         struct Look {
             Rect stage, score, name;
-            Rect prepare;        // phone: the caption of the second line; empty for none
-            Point marks;         // phone: the first of the five marks
-            double markStep;     // 0: the tablet's links
+            Rect prepare;     // phone: the caption of the second line; empty for none
+            Point marks;      // phone: the first of the five marks
+            double markStep;  // 0: the tablet's links
             Rect links;
             std::optional<Color> nameColor;
             double ruleY, ruleLength;

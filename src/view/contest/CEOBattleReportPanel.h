@@ -22,8 +22,8 @@ public:
     public:
         struct Look {
             Rect label, name, won;
-            Point check;       // phone: the Check button
-            Rect link;         // tablet: the Check link, or No Report
+            Point check;  // phone: the Check button
+            Rect link;    // tablet: the Check link, or No Report
             bool button;
             double ruleY, ruleLength;
             int textSize;

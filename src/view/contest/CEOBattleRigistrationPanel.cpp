@@ -66,12 +66,9 @@ void CEOBattleRigistrationPanelBase::initPanel() {
                                 {.skin = look.registerSkin, .size = look.textSize, .color = white}),
                  look.registerAt);
     regBtn->setVisible(false);
-    regOkTxt = addLabel(this, "", look.registered,
-                        {.size = look.textSize,
-                         .color = registeredGreen,
-                         .align = Align::Center,
-                         .multiline = true,
-                         .markup = true});
+    regOkTxt = addLabel(
+        this, "", look.registered,
+        {.size = look.textSize, .color = registeredGreen, .align = Align::Center, .multiline = true, .markup = true});
     regOkTxt->setVisible(false);
 }
 

@@ -37,8 +37,8 @@ void CEOBattleRulesPanelBase::initPanel() {
     content_ = make<Sprite>();
     text_ = addLabel(content_, "", {look.textAt.x, look.textAt.y, look.textWidth},
                      {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .leading = 4, .markup = true});
-    scroller_ = add(make<Scroller>(look.scroller.size(), DirectionType::VERTICAL, content_.get()),
-                    look.scroller.topLeft());
+    scroller_ =
+        add(make<Scroller>(look.scroller.size(), DirectionType::VERTICAL, content_.get()), look.scroller.topLeft());
     scroller_->setScrollDrag(true);
 }
 

@@ -22,7 +22,8 @@ public:
 
 protected:
     CEOBattleRulesPanelBase(Look&&) = delete;
-    explicit CEOBattleRulesPanelBase(const Look& look) : BasePanel(PanelType::PANEL_CEO_BATTLE_RULE, false), look_(look) {}
+    explicit CEOBattleRulesPanelBase(const Look& look)
+        : BasePanel(PanelType::PANEL_CEO_BATTLE_RULE, false), look_(look) {}
 
 private:
     void initPanel() override;

@@ -1,4 +1,5 @@
 #include "components/Button.h"
+#include "components/ButtonWithTips.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
@@ -6,7 +7,6 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/contest/CEOBattleDoBetPanel.h"
 #include "view/contest/CEOBattleFace.h"
-#include "components/ButtonWithTips.h"
 #include "view/contest/CEOBattleName.h"
 #include "view/contest/CEOBattleNameWithTips.h"
 #include "view/contest/CEOBattleOperation.h"

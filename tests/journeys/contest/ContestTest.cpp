@@ -53,19 +53,18 @@ std::vector<Frame> contestSent(Player& player) {
 }
 
 /// A main screen's state of sixteen entrants, or of none, with every pairing at `status` and decided up to `decided`.
-gc::GC_OPEN_CEOWAR_PANEL bracket(s32 warType, s32 stageStep, s32 stepStatus, bool entrants, s32 status,
-                                 int rounds) {
-    gc::GC_OPEN_CEOWAR_PANEL state{.serverType = 1, .warType = warType, .stageStep = stageStep,
-                                   .stageStepStatus = stepStatus};
+gc::GC_OPEN_CEOWAR_PANEL bracket(s32 warType, s32 stageStep, s32 stepStatus, bool entrants, s32 status, int rounds) {
+    gc::GC_OPEN_CEOWAR_PANEL state{
+        .serverType = 1, .warType = warType, .stageStep = stageStep, .stageStepStatus = stepStatus};
     for (int slot = 0; slot < 16; ++slot) {
-        state.userListStage2.push_back(entrants ? CeoWarStage2UserInfoData{Long(u64(2000 + slot)),
-                                                                            slot == 1 ? "<b>Eve</b>" : "Player" +
-                                                                                std::to_string(slot),
-                                                                            101, Long(u64(50000))}
-                                                : CeoWarStage2UserInfoData{});
+        state.userListStage2.push_back(
+            entrants ? CeoWarStage2UserInfoData{Long(u64(2000 + slot)),
+                                                slot == 1 ? "<b>Eve</b>" : "Player" + std::to_string(slot), 101,
+                                                Long(u64(50000))}
+                     : CeoWarStage2UserInfoData{});
     }
-    for (auto* level : {&state.userListStageStep1, &state.userListStageStep2, &state.userListStageStep4,
-                        &state.userListStageStep8}) {
+    for (auto* level :
+         {&state.userListStageStep1, &state.userListStageStep2, &state.userListStageStep4, &state.userListStageStep8}) {
         const std::size_t count = level == &state.userListStageStep1   ? 1
                                   : level == &state.userListStageStep2 ? 2
                                   : level == &state.userListStageStep4 ? 4
@@ -191,8 +190,8 @@ TEST_P(Contest, TheMainScreenAsksForEachOfItsWindows) {
     EXPECT_EQ(contestSent(player), frames({{10007, "00000001"}}));
     EXPECT_FALSE(face().crossServerShown());
 
-    const std::pair<const char*, int> windows[] = {{"Rules", 10022}, {"My Bet", 10018}, {"Match Record", 10005},
-                                                   {"Price Rank", 10020}};
+    const std::pair<const char*, int> windows[] = {
+        {"Rules", 10022}, {"My Bet", 10018}, {"Match Record", 10005}, {"Price Rank", 10020}};
     for (const auto& [label, request] : windows) {
         player.tap(label);
         player.wait(300ms);
@@ -202,8 +201,9 @@ TEST_P(Contest, TheMainScreenAsksForEachOfItsWindows) {
     player.tap("Rules");
     player.wait(300ms);
     ASSERT_TRUE(window<CEOBattleRulesPanelBase>());
-    EXPECT_TRUE(player.sees("Day 12: each registered company plays one game against a company of a similar price; a "
-                            "won game scores 3 points."));
+    EXPECT_TRUE(
+        player.sees("Day 12: each registered company plays one game against a company of a similar price; a "
+                    "won game scores 3 points."));
 }
 
 TEST_P(Contest, ANameAsksForItsTooltipAtTheFinger) {
@@ -244,14 +244,15 @@ TEST_P(Contest, ABetIsPlacedAndTheNodeShowsIt) {
     player.wait(500ms);
     const Long supported = bet->card(1)->getData().userUUId;
     ASSERT_TRUE(getUUIDOk(supported));
-    EXPECT_EQ(contestSent(player), frames({{10016, fmt::format("{:08X} {:08X} 00000002", supported.high, supported.low)},
-                                           {10007, "00000001"}}))
+    EXPECT_EQ(
+        contestSent(player),
+        frames({{10016, fmt::format("{:08X} {:08X} 00000002", supported.high, supported.low)}, {10007, "00000001"}}))
         << "the bet, then the list again";
     EXPECT_FALSE(bet->inShow());
     ASSERT_EQ(operation(5)->state(), OP_TYPE_NOT_BET);
     EXPECT_FALSE(operation(4)->visible()) << "the bet lies elsewhere";
     EXPECT_EQ(operation(5)->button()->tipsMsgInfo,
-              "Bet successfully on【" + bet->card(1)->getData().userName + "】<font color='#00ff00'>150KGold</font>" );
+              "Bet successfully on【" + bet->card(1)->getData().userName + "】<font color='#00ff00'>150KGold</font>");
 }
 
 TEST_P(Contest, ReplaysLeadBackToWhereTheyStarted) {
@@ -317,7 +318,8 @@ TEST_P(Contest, RewardsShowOnTheHudAndTheButtonGlows) {
     player.receive(gc::GC_CEOWAR_BTN_SHOW_EFFECT{1});
     player.wait(500ms);
     bool glows = false;
-    for (const Effect* effect : player.all<Effect>()) glows |= effect->parent() == functionButton(MainFuncButtonType::CEO_BATTLE);
+    for (const Effect* effect : player.all<Effect>())
+        glows |= effect->parent() == functionButton(MainFuncButtonType::CEO_BATTLE);
     EXPECT_TRUE(glows);
 
     reach(4);

@@ -30,10 +30,10 @@ struct Name {
 };
 // The player is the first entrant; the names of the other fifteen, one as long as a name may be.
 constexpr Name names[] = {
-    {"Morgan", "老莫"},   {"Jade", "小玉"},       {"Otto", "奥托"},       {"Bartholomew Kingsley", "巴塞洛缪金斯利先生"},
-    {"Nina", "妮娜"},     {"S2.Ember", "S2.余烬"}, {"Felix", "菲利克斯"}, {"Greta", "格蕾塔"},
-    {"Hugo", "雨果"},     {"Iris", "艾瑞斯"},     {"Juno", "朱诺"},       {"Kai", "凯"},
-    {"Lena", "莉娜"},     {"Milo", "米洛"},       {"Nora", "诺拉"},
+    {"Morgan", "老莫"}, {"Jade", "小玉"},        {"Otto", "奥托"},      {"Bartholomew Kingsley", "巴塞洛缪金斯利先生"},
+    {"Nina", "妮娜"},   {"S2.Ember", "S2.余烬"}, {"Felix", "菲利克斯"}, {"Greta", "格蕾塔"},
+    {"Hugo", "雨果"},   {"Iris", "艾瑞斯"},      {"Juno", "朱诺"},      {"Kai", "凯"},
+    {"Lena", "莉娜"},   {"Milo", "米洛"},        {"Nora", "诺拉"},
 };
 
 struct Bet {
@@ -67,7 +67,8 @@ private:
         server.on(MessageType::CG_CEOWAR_MY_BET, [this](Request&) { server.push(myBets()); });
         server.on(MessageType::CG_CEOWAR_PRICE_RANK, [this](Request&) { server.push(priceRank()); });
         server.on(MessageType::CG_CEOWAR_MY_REPORT_STAGE2, [this](Request&) { server.push(knockoutRecord()); });
-        server.on(MessageType::CG_CEOWAR_USER_TIPS, [this](Request& request) { server.push(tips(request.read<Long>())); });
+        server.on(MessageType::CG_CEOWAR_USER_TIPS,
+                  [this](Request& request) { server.push(tips(request.read<Long>())); });
         server.on(MessageType::CG_CEOWAR_GET_REPORT_LIST, [this](Request& request) {
             const auto [warType, gameType, index] = request.read<s32, s32, s32>();
             server.push(pairingGames(warType, gameType, index));
@@ -83,10 +84,9 @@ private:
         server.on(MessageType::CG_CEOWAR_READ_REPORT, [this](Request& request) {
             const auto [reportId, unused] = request.read<Long, s32>();
             if (s64(reportId.value()) < firstReport) return;
-            server.push(BattleReports::singleReport(
-                {.win = reportId.value() % 3 != 0,
-                 .chinese = server.language() == Language::Chinese,
-                 .battleType = BattleType::CEO_BATTLE_TAO_TAI}));
+            server.push(BattleReports::singleReport({.win = reportId.value() % 3 != 0,
+                                                     .chinese = server.language() == Language::Chinese,
+                                                     .battleType = BattleType::CEO_BATTLE_TAO_TAI}));
         });
         server.on(MessageType::CG_CEOWAR_RANK_REWARD, [this](Request&) { collect(rewards_[0], false); });
         server.on(MessageType::CG_CEOWAR_WORLD_RANK_REWARD, [this](Request&) { collect(rewards_[1], true); });
@@ -116,9 +116,9 @@ private:
         lastList_ = warType == earth ? earth : heaven;  // a bet goes to the list looked at last
         server.push(mainPanel(warType == earth ? earth : heaven));
         if (warType == earth) {
-            server.push(gc::GC_CEOWAR_SERVER_LIST_STR{server.text(
-                "Servers: <font color='#ff0000'>S1 Harbour</font>,S2 Uptown,S3 Riverside",
-                "参赛服务器：<font color='#ff0000'>S1 港湾</font>,S2 上城,S3 河畔")});
+            server.push(gc::GC_CEOWAR_SERVER_LIST_STR{
+                server.text("Servers: <font color='#ff0000'>S1 Harbour</font>,S2 Uptown,S3 Riverside",
+                            "参赛服务器：<font color='#ff0000'>S1 港湾</font>,S2 上城,S3 河畔")});
         }
         if (phase() != Phase::FinalEnded) return;
         server.push(gc::GC_IS_CEOWAR_RANK_REWARD{rewards_[0] ? 1 : 0});
@@ -146,8 +146,8 @@ private:
         page.rewardName = server.text("Golden Briefcase", "黄金公文包");
         page.rewardDesc = server.text("Holds 500,000 gold and the champion's title.", "内含50万金币与冠军称号。");
         if (registeredAt_) {
-            page.registeredText = server.text("You have registered. The preliminary starts at 20:00.",
-                                              "您已报名，海选将于20:00开始。");
+            page.registeredText =
+                server.text("You have registered. The preliminary starts at 20:00.", "您已报名，海选将于20:00开始。");
         }
         return page;
     }
@@ -155,9 +155,11 @@ private:
     gc::GC_CEOWAR_RULE_DETAIL rules() const {
         std::string text;
         for (int day = 1; day <= 12; ++day) {
-            text += server.text("Day " + std::to_string(day) + ": each registered company plays one game against a "
+            text +=
+                server.text("Day " + std::to_string(day) +
+                                ": each registered company plays one game against a "
                                 "company of a similar price; a won game scores 3 points.<br>",
-                                "第" + std::to_string(day) + "天：每家报名公司与身价相近的公司比赛一局，胜一局积3分。<br>");
+                            "第" + std::to_string(day) + "天：每家报名公司与身价相近的公司比赛一局，胜一局积3分。<br>");
         }
         return {text};
     }
@@ -263,8 +265,8 @@ private:
                 state.userListStage2.push_back({});
                 continue;
             }
-            state.userListStage2.push_back({entrantId(slot), entrantName(slot), 101 + slot % 6,
-                                            Long(u64(9000 + 123457 * (entrants - slot)))});
+            state.userListStage2.push_back(
+                {entrantId(slot), entrantName(slot), 101 + slot % 6, Long(u64(9000 + 123457 * (entrants - slot)))});
         }
         for (int node = 1; node < firstEntrant; ++node) {
             auto& level = levelOf(node) == 1   ? state.userListStageStep1
@@ -383,13 +385,23 @@ private:
     gc::GC_CEOWAR_MY_REPORT_STAGE2 knockoutRecord() const {
         gc::GC_CEOWAR_MY_REPORT_STAGE2 record;
         record.matches.push_back({heaven, 4, 3, {}, "", {}});  // a bye of the elimination
-        record.matches.push_back({heaven, 6, 8, entrantId(1), entrantName(1),
-                                  {{Long(u64(firstReport + 60)), 1}, {Long(u64(firstReport + 61)), -1},
-                                   {Long(u64(firstReport + 62)), 1}}});
+        record.matches.push_back(
+            {heaven,
+             6,
+             8,
+             entrantId(1),
+             entrantName(1),
+             {{Long(u64(firstReport + 60)), 1}, {Long(u64(firstReport + 61)), -1}, {Long(u64(firstReport + 62)), 1}}});
         if (phase() > Phase::QuarterFinals) {
-            record.matches.push_back({heaven, 6, 4, entrantId(3), entrantName(3),
-                                      {{Long(u64(firstReport + 63)), 1}, {Long(u64(firstReport + 64)), -1},
-                                       {Long(u64(firstReport + 65)), 1}, {Long(u64(firstReport + 66)), -1},
+            record.matches.push_back({heaven,
+                                      6,
+                                      4,
+                                      entrantId(3),
+                                      entrantName(3),
+                                      {{Long(u64(firstReport + 63)), 1},
+                                       {Long(u64(firstReport + 64)), -1},
+                                       {Long(u64(firstReport + 65)), 1},
+                                       {Long(u64(firstReport + 66)), -1},
                                        {Long(u64(firstReport + 67)), 1}}});
             record.matches.push_back({heaven, 6, 2, entrantId(7), entrantName(7), {}});
         }
