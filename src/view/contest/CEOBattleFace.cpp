@@ -129,7 +129,7 @@ const CEOBattleFaceBase::Look webLook{
     .leftHalf = {57, 154},
     .rightHalf = {842, 154},
     .cup = "webCeoBattleGuanJun",
-    .cupAt = {460, 273},
+    .cupAt = {475, 288},
     .glow = true,
     .glowAt = {505, 318},
     .championName = {},
@@ -155,7 +155,7 @@ const CEOBattleFaceBase::Look webLook{
     .serverListAlign = Align::Left,
     .worldInfo = &tabletWorldInfo,
     .buttonBar = "webCeoBattleFaceDownBtnBg",
-    .buttonBarAt = {0, 508},
+    .buttonBarAt = {0, 508, 1000, 92},
     .chatAt = {6, 153},
     .fitted = false,
     .stretchX = 1,
@@ -183,7 +183,7 @@ void CEOBattleFaceBase::initFace() {
     if (look.fitted) initBg();
     background_ = addPicture(this, look.background.first, look.background.at);
     if (look.strip.first) strip_ = addPicture(this, look.strip.first, look.strip.at);
-    if (look.buttonBar) addPicture(this, look.buttonBar, look.buttonBarAt);
+    if (look.buttonBar) addFrame(this, look.buttonBar, look.buttonBarAt);
     title_ = addPicture(this, look.title.first, look.title.at);
     if (look.bang.first) bang_ = addPicture(this, look.bang.first, look.bang.at);
     if (look.titleNamesList) setTitle(tr(10126));  // Heaven

@@ -66,8 +66,8 @@ public:
         Color serverListColor;
         Align serverListAlign;
         std::string (*worldInfo)(std::string_view markup);
-        const char* buttonBar;
-        Point buttonBarAt;
+        const char* buttonBar;  // stretched over its box
+        Rect buttonBarAt;
         Point chatAt;               // tablet: where the chat stands
         bool fitted;                // to the device, as the phone's faces are
         double stretchX, stretchY;  // the face, with its names scaled back
