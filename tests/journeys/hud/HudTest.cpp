@@ -470,14 +470,14 @@ TEST_P(TickerPlace, TheSecondRolesEventsAndClimbingButtonsLieClearOfTheTicker) {
     EXPECT_THAT(buttonsUnder(player), IsEmpty());
 }
 
-// The patron's role plays the rewards of recharging and the traveller's the maps and the dice, in the place of the
-// first role's upper functions; they stay clear of the ticker as well.
+// The patron's role plays the rewards of recharging and the traveller's the maps, the dice and the contest, in the
+// place of the first role's upper functions; they stay clear of the ticker as well.
 TEST_P(TickerPlace, ThePatronsAndTheTravellersButtonsLieClearOfTheTicker) {
     if (GetParam().platform == "web") GTEST_SKIP() << "the web tree has no HUD";
     const std::pair<std::string, std::vector<int>> accounts[] = {
         {LoginScript::patron,
          {FIRST_RECHARGE, MONTH_CARD, CONSUME_GUIDE, RECHARGE_ACTIVITY, DAILY_RECHARGE}},  // the mail: tablet only
-        {LoginScript::traveller, {ZONE_MAP, TRADEDISPUTE, CHUANG_GUAN, PERSONAL_FORTUNE}},
+        {LoginScript::traveller, {ZONE_MAP, TRADEDISPUTE, CHUANG_GUAN, PERSONAL_FORTUNE, CEO_BATTLE, KUA_FU_BATTLE}},
     };
     for (const auto& [account, functions] : accounts) {
         Player player(GetParam().platform);

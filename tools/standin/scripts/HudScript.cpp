@@ -22,12 +22,13 @@ constexpr int lowerFunctions[] = {SHANGHUI,      FRIEND, SHANGHUN,       BUZHEN,
 constexpr int upperFunctions[] = {MISSION_MAP, JINGJICHANG, HUHANG, MYSTICAL_SHOP};
 constexpr std::pair<int, int> numberedFunctions[] = {{RIDE, 51}, {RIDE_GAI_ZHUANG, 52}, {CHIP_INFO, 56}};
 // The second role of the account with two plays the events and the climbing modes in their place, the patron's role
-// the rewards of recharging, and the traveller's the maps and the dice.
+// the rewards of recharging, and the traveller's the maps, the dice and the contest.
 constexpr int laterUpperFunctions[] = {ACTIVITY,         COMMERCE_ACTIVITY, ACTIVITY_1111, JEWEL_UNION,
                                        CHALLENGE_GUI_GU, SKYSCRAPER,        EQUIP_ADD_STAR};
 constexpr int patronUpperFunctions[] = {FIRST_RECHARGE, VIP_MAIL_LIST,     MONTH_CARD,
                                         CONSUME_GUIDE,  RECHARGE_ACTIVITY, DAILY_RECHARGE};
-constexpr int travellerUpperFunctions[] = {ZONE_MAP, TRADEDISPUTE, CHUANG_GUAN, PERSONAL_FORTUNE};
+constexpr int travellerUpperFunctions[] = {ZONE_MAP,         TRADEDISPUTE, CHUANG_GUAN,
+                                           PERSONAL_FORTUNE, CEO_BATTLE,   KUA_FU_BATTLE};
 constexpr int firstLowerNumber = 1, firstUpperNumber = 21;
 
 constexpr int okOnly = 1;

@@ -10,12 +10,12 @@
 class LoginScript final : public Script {
 public:
     static inline const std::string wrongPassword = "wrong";
-    static inline const std::string newcomer = "newcomer";  // has no role at first, like an account just registered
-    static inline const std::string merged = "merged";      // has two roles
-    static inline const std::string taken = "taken_name";   // can be neither registered nor a role's name
-    static inline const Long secondRoleId{1002};            // the second role of `merged`
-    static inline const std::string patron = "patron";      // plays the rewards of recharging
-    static inline const std::string traveller = "traveller";  // plays the maps and the dice
+    static inline const std::string newcomer = "newcomer";    // has no role at first, like an account just registered
+    static inline const std::string merged = "merged";        // has two roles
+    static inline const std::string taken = "taken_name";     // can be neither registered nor a role's name
+    static inline const Long secondRoleId{1002};              // the second role of `merged`
+    static inline const std::string patron = "patron";        // plays the rewards of recharging
+    static inline const std::string traveller = "traveller";  // plays the maps, the dice and the contest
 
     using Script::Script;
 
