@@ -1,6 +1,9 @@
 #include "view/jewelunion/JewelUnionView.h"
 
+#include <cstddef>
 #include <initializer_list>
+#include <string>
+#include <utility>
 
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
@@ -230,10 +233,17 @@ void JewelUnionView::showBattleRecords(const gc::GC_JEWELRYALLIANCE_BATTLE& reco
             StringUtil::format(tr("get_prize_prompt"), record.prizeFloor,
                                colored("[" + std::to_string(record.exp) + tr(388) + "]", practiceGreen));  // Practice
     }
-    if (!block.empty()) battleRecordsArray_.push_back(block);
-    std::string all;
-    for (auto it = battleRecordsArray_.rbegin(); it != battleRecordsArray_.rend(); ++it) all += *it;
-    logText->setMarkup(all);
+    if (!block.empty()) {
+        // An automatic run has no end of its own: the log keeps the newest blocks, so that a record costs as much
+        // at the thousandth as at the first.
+        if (battleRecordsArray_.size() >= recordsKept)
+            battleRecordsArray_.erase(battleRecordsArray_.begin(),
+                                      battleRecordsArray_.end() - std::ptrdiff_t(recordsKept - 1));
+        battleRecordsArray_.push_back(std::move(block));
+        std::string all;
+        for (auto it = battleRecordsArray_.rbegin(); it != battleRecordsArray_.rend(); ++it) all += *it;
+        logText->setMarkup(all);
+    }
     log_->update();
     if (record.autoFighting == autoGoesOn && screenShown()) {
         JewelryallanceCGMessage::CG_AUTO_BATTLE_JEWELRYALLIANCE(sellJewelType_);

@@ -1,6 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
@@ -140,6 +147,31 @@ TEST_P(JewelUnion, AnAutomaticRunGoesOnWhileShownAndStopsWhenTheServerSays) {
     player.receive(floor(2, 1));
     EXPECT_TRUE(view->showsInformation());
     EXPECT_THAT(view->battleRecords(), IsEmpty());
+}
+
+// An automatic run has no end of its own. The cost of a record is measured by its shape rather than by a figure that
+// follows the machine's load: the last hundred of a thousand records against the first hundred.
+TEST_P(JewelUnion, ALongRunKeepsTheNewestBlocksAndEachRecordCostsTheSame) {
+    JewelUnionView* view = open();
+    constexpr int records = 1000, measured = 100;
+    const std::string longName(200, 'J');
+    std::vector<std::chrono::steady_clock::duration> took;
+    for (int i = 1; i <= records; ++i) {
+        auto one = record(1 + i % 12, 0, longName + std::to_string(i));
+        one.exp = i;
+        const auto start = std::chrono::steady_clock::now();
+        player.receive(one);
+        took.push_back(std::chrono::steady_clock::now() - start);
+    }
+    ASSERT_EQ(view->battleRecords().size(), JewelUnionView::recordsKept);
+    EXPECT_THAT(view->logText->text(), StartsWith("At Floor 5, you got [" + longName + "1000]")) << "the newest first";
+    EXPECT_THAT(view->battleRecords().front(), testing::HasSubstr(longName + std::to_string(records + 1 - int(JewelUnionView::recordsKept))));
+    const auto sum = [](auto from, auto to) { return std::accumulate(from, to, std::chrono::steady_clock::duration{}); };
+    const auto first = sum(took.begin(), took.begin() + measured), last = sum(took.end() - measured, took.end());
+    EXPECT_LT(last, 3 * first) << "the last hundred records against the first hundred";
+    fmt::print("a record took {} us over the first hundred and {} us over the last\n",
+               std::chrono::duration_cast<std::chrono::microseconds>(first).count() / measured,
+               std::chrono::duration_cast<std::chrono::microseconds>(last).count() / measured);
 }
 
 TEST_P(JewelUnion, TheButtonsAreTheServers) {
