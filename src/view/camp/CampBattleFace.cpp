@@ -24,18 +24,12 @@ constexpr double recordPitch = 92, lineHeight = 28;
 constexpr double rankPitch = 142;
 constexpr int textSize = 22;
 constexpr Color ink = 0xFFFFFF;
-/// A player's name as a link to the player's menu.
-std::string nameLink(const std::string& id, const std::string& name) {
-    return "<a href='event:" + id + "-" + name + "'>" + colored("<u>" + name + "</u>", 0xCC3300) + "</a>";
-}
-constexpr const char* rankLink = "<a href='event:{0}-{1}'><u>{1}</u></a>";
-
 /// One fight record: who acted, what happened and what it won, over a line.
 class CampRecordItem final : public Sprite {
 public:
     void setData(const gc::GC_CAMPWAR_FIGHT_RESULT& record) {
-        const std::string winner = escapeMarkup(record.winnerName), loser = escapeMarkup(record.loserName);
-        const std::string winnerId = CampWar::linkId(record.winnerId), loserId = CampWar::linkId(record.loserId);
+        const std::string loser = escapeMarkup(record.loserName), loserId = CampWar::linkId(record.loserId);
+        const std::string winnerLink = CampWar::nameLink(record.winnerId, record.winnerName);
         const std::string honor = record.honorLimitReached == 1
                                       ? tr("camp_war_honer_full")
                                       : StringUtil::format(tr(20128), record.honor);  // {0} Repu.
@@ -43,23 +37,23 @@ public:
         std::array<std::string, 3> texts;
         switch (record.resultType) {
             case 1:
-                texts = {nameLink(winnerId, winner),
+                texts = {winnerLink,
                          StringUtil::format(tr("camp_war_ios_record_type_one"), loserId, loser, loser), prize};
                 break;
             case 2:
                 texts = {
-                    nameLink(winnerId, winner),
+                    winnerLink,
                     StringUtil::format(tr("camp_war_ios_record_type_two"), loserId, loser, loser, record.winnerStreak),
                     prize};
                 break;
             case 3:
-                texts = {nameLink(winnerId, winner),
+                texts = {winnerLink,
                          StringUtil::format(tr("camp_war_ios_record_type_three"), loserId, loser, loser,
                                             record.winnerStreak),
                          escapeMarkup(tr("camp_war_get_what") + honor)};
                 break;
-            case 4: texts = {nameLink(loserId, loser), escapeMarkup(tr("camp_war_zhan_bai")), prize}; break;
-            case 5: texts = {nameLink(winnerId, winner), escapeMarkup(tr("camp_war_lun_kong")), prize}; break;
+            case 4: texts = {CampWar::nameLink(record.loserId, record.loserName), escapeMarkup(tr("camp_war_zhan_bai")), prize}; break;
+            case 5: texts = {winnerLink, escapeMarkup(tr("camp_war_lun_kong")), prize}; break;
             default: break;
         }
         for (std::size_t i = 0; i < lines_.size(); ++i) lines_[i]->setMarkup(texts[i]);
@@ -84,7 +78,7 @@ class CampRankInfo final : public Sprite {
 public:
     explicit CampRankInfo(int index) : index_(index) {}
     void setData(const CampWarTopConWinUserInfoData& leader) {
-        name_->setMarkup(StringUtil::format(rankLink, CampWar::linkId(leader.uuid), escapeMarkup(leader.name)));
+        name_->setMarkup(CampWar::rankLink(leader.uuid, leader.name));
         streak_->setText(StringUtil::format(tr("camp_war_lian_sha"), leader.maxConWinTimes));  // {0} Killing Streak
     }
 

@@ -6,16 +6,32 @@
 #include "lang/Texts.h"
 #include "model/CampWarModel.h"
 #include "platform/display/Stage.h"
+#include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "shell/Long.h"
 #include "shell/constants/ConstantType.h"
 #include "utils/CountDownTimer.h"
 #include "utils/StringUtil.h"
+#include "view/common/Labels.h"
 #include "view/common/menus/OperateManager.h"
 
 namespace CampWar {
 
+namespace {
+constexpr Color nameInk = 0xCC3300;
+}  // namespace
+
 std::string linkId(const Long& id) { return std::string(ConstantType::CHAT_EVENT_FLAG_20000) + "-" + id.toHex(); }
+
+std::string nameLink(const Long& id, const std::string& name) {
+    const std::string text = escapeMarkup(name);
+    return "<a href='event:" + linkId(id) + "-" + text + "'>" + colored("<u>" + text + "</u>", nameInk) + "</a>";
+}
+
+std::string rankLink(const Long& id, const std::string& name) {
+    const std::string text = escapeMarkup(name);
+    return "<a href='event:" + linkId(id) + "-" + text + "'><u>" + text + "</u></a>";
+}
 
 void openPlayerMenu(const std::string& link, PlayerDetails::WayBack wayBack) {
     const auto player = StringUtil::readPlayerLink(link);

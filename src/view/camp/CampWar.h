@@ -21,6 +21,11 @@ namespace CampWar {
 /// What a name link of the war's texts puts before the "-" and the name: "20000-<id in hexadecimal>", so that the
 /// whole link is a player's link, "20000-<id>-<name>".
 std::string linkId(const Long& id);
+/// A player's name, as the war's records show it: a link to the player's menu, underlined in the names' colour. The
+/// name is any text that a player chose; it is escaped here.
+std::string nameLink(const Long& id, const std::string& name);
+/// A leader's name of the ranks, underlined: a link to the player's menu. The name is escaped here.
+std::string rankLink(const Long& id, const std::string& name);
 /// The menu of the player of a tapped link at the pointer: the name is all after the id, so a name that holds a "-"
 /// reaches the menu whole. The player's details window goes `wayBack` when it closes.
 void openPlayerMenu(const std::string& link, PlayerDetails::WayBack wayBack);

@@ -31,7 +31,6 @@ constexpr Size column{130, 298}, recordView{410, 118};
 constexpr double recordWidth = 380;
 constexpr double rankText = 120;                          // the width of a rank's lines
 constexpr std::size_t maxMembers = 200, maxLeaders = 50;  // the server names the counts
-constexpr const char* rankLink = "<a href='event:{0}-{1}'><u>{1}</u></a>";
 constexpr int effectFrameTime = 100;
 constexpr Point effectPlace{196, 82};  // the effect's middle on the emblem's
 
@@ -66,7 +65,7 @@ public:
     /// An entry without a name or an id leaves the texts as they were.
     void setData(const CampWarTopConWinUserInfoData& leader) {
         if (leader.name.empty() || leader.uuid == Long()) return;
-        name_->setMarkup(StringUtil::format(rankLink, CampWar::linkId(leader.uuid), escapeMarkup(leader.name)));
+        name_->setMarkup(CampWar::rankLink(leader.uuid, leader.name));
         streak_->setText(StringUtil::format(tr("camp_war_lian_sha"), leader.maxConWinTimes));  // {0} Killing Streak
         centerAt(name_.get(), rankPitch / 2 - 4);
     }

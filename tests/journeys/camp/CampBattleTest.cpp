@@ -5,11 +5,16 @@
 #include "model/ActivityModelLocator.h"
 #include "model/CampWarModel.h"
 #include "net/message/s2c/CampwarGCMessage.h"
+#include "platform/Utf.h"
+#include "platform/text/Markup.h"
+#include "platform/text/StyledText.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
+#include "shell/Long.h"
 #include "support/game/Player.h"
 #include "view/camp/CampBattleFace.h"
 #include "view/camp/CampBattleView.h"
+#include "view/camp/CampWar.h"
 #include "view/camp/WebCampBattlePanel.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
@@ -191,6 +196,20 @@ TEST_P(CampBattle, ANameOpensTheMenuWithTheWholeNameAndStaysText) {
     player.tap("Befriend");
     player.wait(300ms);
     EXPECT_EQ(campSent(player), frames({{MessageType::CG_ADD_FRIEND, "0005 4a6f2d4a6f"}}));
+}
+
+// The links are mark-up made of a player's chosen name: each escapes the name itself, whoever calls it.
+TEST(CampWarLinks, ANameIsTheTextAndTheEndOfItsLinkWhateverItHolds) {
+    for (const std::string name : {"Ann-Marie O'Neil", "<b>Lee</b>", "a\"b' href='x", "&amp;&#0;", "Jo-Jo"}) {
+        for (const auto link : {&CampWar::nameLink, &CampWar::rankLink}) {
+            const Long id(0, 0x5001);
+            const StyledText shown = parseMarkup(link(id, name), {});
+            EXPECT_EQ(Utf::toUtf8(shown.text()), name);
+            ASSERT_NE(shown.formatAt(0), nullptr);
+            EXPECT_EQ(shown.formatAt(0)->link, "event:" + CampWar::linkId(id) + "-" + name);
+            EXPECT_EQ(shown.formatAt(shown.length() - 1)->link, "event:" + CampWar::linkId(id) + "-" + name);
+        }
+    }
 }
 
 TEST_P(CampBattle, TheRanksFollowTheirList) {
