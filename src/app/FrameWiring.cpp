@@ -12,6 +12,7 @@
 #include "shell/events/LoginEvents.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
+#include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/CommonCostMoneyShowPanel.h"
 #include "view/common/prompts/InfoSurePanel.h"
 #include "view/common/prompts/PromptInfo.h"
@@ -63,4 +64,6 @@ void connectScreenFrame(brevo_as_android& application) {
     connection->promptWanted.connect(forever, [](const std::string& text) { PromptInfo::showContent(text); });
     connection->waitMaskWanted.connect(forever, [] { MaskLoading::show(MaskLoadingType::LOSSCONNECT_WAIT); });
     connection->connectionLost.connect(forever, &MaskLoading::closeAllShow);
+    // The windows of the game world go with the connection, and tell the new one nothing.
+    connection->connectionLost.connect(forever, [] { PanelManager::getInstance()->closeForTheClient(); });
 }

@@ -16,6 +16,7 @@ TCPServer::TCPServer() {
 
 void TCPServer::sendMessages(int id, const ByteArray& body) {
     if (!socket_) return;
+    if (quiet_ > 0) return logDebug("Not sent while the client closes its screens: " + std::to_string(id));
     if (socket_->connected()) return socket_->sendPackage(id, body);
     logDebug("_socket.connect(ip,port)");
     socket_->connect(GameConfig::serverIP, GameConfig::serverPort);

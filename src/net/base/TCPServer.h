@@ -12,8 +12,20 @@ class GameSocket;
 /// The front of the connection. Its static operations do nothing until `MessageManager::getInstance()` has made it.
 class TCPServer : public Object {
 public:
-    /// Without an open connection the message is lost, and a new connection to the chosen server is started.
+    /// Without an open connection the message is lost, and a new connection to the chosen server is started. While a
+    /// `Quiet` lives it is lost too, and starts nothing.
     static void sendMessages(int id, const ByteArray& body);
+
+    /// For the screens that the client closes of its own, for another role or once the server has closed the
+    /// connection: they tell the server nothing of a close that the player did not make.
+    class Quiet {
+    public:
+        Quiet() { ++quiet_; }
+        ~Quiet() { --quiet_; }
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+    };
+    static bool quiet() { return quiet_ > 0; }
     static void close();
     static void clearRecvArray();
 
@@ -34,5 +46,6 @@ protected:
 
 private:
     static inline GameSocket* socket_ = nullptr;
+    static inline int quiet_ = 0;
     std::unordered_map<int, Ref<AbstractMessageReceiver>> receivers_;
 };

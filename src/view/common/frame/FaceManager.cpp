@@ -1,5 +1,6 @@
 #include "view/common/frame/FaceManager.h"
 
+#include "net/base/TCPServer.h"
 #include "view/common/frame/PanelManager.h"
 
 void FaceManager::showFace(FaceType key, bool forward, bool immediate, int backToFace) {
@@ -22,6 +23,8 @@ void FaceManager::showFace(FaceType key, bool forward, bool immediate, int backT
 }
 
 void FaceManager::clearAllFace() {
+    // For another role, which has not asked for what a face asks as it clears.
+    const TCPServer::Quiet quiet;
     for (const auto& [key, face] : faces_.built()) {
         face->clear();
         resetFace(key);

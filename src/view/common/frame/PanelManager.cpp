@@ -1,5 +1,7 @@
 #include "view/common/frame/PanelManager.h"
 
+#include "net/base/TCPServer.h"
+
 namespace {
 
 void closeIfShown(const Ref<BasePanel>& panel) {
@@ -46,8 +48,14 @@ Ref<BasePanel> PanelManager::openPrompt(PanelType key) {
 
 void PanelManager::closePromptPanel() { closeIfShown(std::exchange(prompt_, nullptr)); }
 
-void PanelManager::clearAllPanel() {
+void PanelManager::closeForTheClient() {
+    const TCPServer::Quiet quiet;
     closePromptPanel();
     closeCurrentPanel();
+}
+
+void PanelManager::clearAllPanel() {
+    const TCPServer::Quiet quiet;
+    closeForTheClient();
     for (const auto& [key, panel] : panels_.built()) panel->clear();
 }

@@ -56,7 +56,10 @@ public:
     std::vector<PanelType> registeredPanels() const { return panels_.keys(); }
     std::vector<PanelType> registeredPrompts() const { return prompts_.keys(); }
 
-    /// Closes the prompt and the current panel, and clears every built panel but the prompts.
+    /// Closes the prompt and the current panel for the client rather than the player, so that nothing they send at a
+    /// close reaches the server: for another role, or once the server has closed the connection.
+    void closeForTheClient();
+    /// Closes the prompt and the current panel for the client, and clears every built panel but the prompts.
     void clearAllPanel();
 
     /// A panel or a prompt has been shown, as a rule by a tap on what may have shown a tooltip when it was pressed.
