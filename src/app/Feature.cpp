@@ -81,3 +81,13 @@ UnitManager::Scene Feature::sceneOf(FaceType face) {
     }
     return UnitManager::Scene::Still;
 }
+
+std::vector<FeatureReach> Feature::reaches() {
+    std::vector<FeatureReach> all;
+    for (const Feature* feature : registered()) {
+        FeatureReach& reach = all.emplace_back(FeatureReach{.name = feature->name()});
+        if (feature->rows_.screens) feature->rows_.screens(ScreenRows(runningTree(), reach));
+        if (feature->rows_.messages) feature->rows_.messages(MessageRows{.reach = &reach});
+    }
+    return all;
+}

@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "net/MessageManager.h"
 #include "resource/UnitManager.h"
@@ -12,16 +13,26 @@
 #include "view/common/frame/Screens.h"
 #include "view/common/links/LinkManager.h"
 
+/// The keys of the screens that a feature registers in one tree, and the ids of the messages that its families handle.
+struct FeatureReach {
+    std::string_view name;
+    std::vector<FaceType> faces;
+    std::vector<PanelType> panels, prompts;
+    std::vector<int> messages;
+};
+
 /// Registers, of a feature's screen rows, those of the running tree and of one manager. `void` stands for a tree
-/// without the screen.
+/// without the screen. Given a reach, it notes the keys of both managers there instead.
 class ScreenRows {
 public:
     enum class Tree { Phone, Tablet };
     ScreenRows(Tree tree, bool faces) : tree_(tree), faces_(faces) {}
+    ScreenRows(Tree tree, FeatureReach& reach) : tree_(tree), faces_(false), reach_(&reach) {}
 
     template <class Phone, class Tablet>
     void face(FaceType key) const {
         pick<Phone, Tablet>([&]<class Class> {
+            if (reach_) return reach_->faces.push_back(key);
             if (!faces_) return;
             FaceManager::getInstance()->registerFace<Class>(key);
             Screens::follow<Class>(key);
@@ -30,6 +41,7 @@ public:
     template <class Phone, class Tablet>
     void panel(PanelType key) const {
         pick<Phone, Tablet>([&]<class Class> {
+            if (reach_) return reach_->panels.push_back(key);
             if (faces_) return;
             PanelManager::getInstance()->registerPanel<Class>(key);
             Screens::follow<Class>(key);
@@ -38,6 +50,7 @@ public:
     template <class Phone, class Tablet>
     void prompt(PanelType key) const {
         pick<Phone, Tablet>([&]<class Class> {
+            if (reach_) return reach_->prompts.push_back(key);
             if (!faces_) PanelManager::getInstance()->registerPromptPanel<Class>(key);
         });
     }
@@ -46,7 +59,7 @@ public:
     /// opens the running tree's one by either key. A face that pairs with two windows is opened by theirs.
     template <class PhoneFace, class TabletPanel>
     void pair(FaceType face, PanelType panel) const {
-        Screens::pair(face, panel);
+        if (!reach_) Screens::pair(face, panel);
         this->face<PhoneFace, void>(face);
         this->panel<void, TabletPanel>(panel);
     }
@@ -64,14 +77,18 @@ private:
 
     Tree tree_;
     bool faces_;
+    FeatureReach* reach_ = nullptr;
 };
 
-/// Binds a feature's message families to their handlers.
+/// Binds a feature's message families to their handlers; given a reach, notes their ids there instead.
 struct MessageRows {
     template <class Decoder, class Handler>
     void family() const {
+        // Each message's id is found by its own type, in `gc`.
+        if (reach) return Decoder::forEachMessage([&](const auto& message) { reach->messages.push_back(idOf(message)); });
         MessageManager::getInstance()->registerMessageReciever(make<typename Decoder::template Bound<Handler>>());
     }
+    FeatureReach* reach = nullptr;
 };
 
 /// A class that a guide's path may start from, at its newest instance. One that is only passed through is plain
@@ -135,6 +152,8 @@ public:
     /// Every feature's `forgetRole`.
     static void forgetRole(bool anotherRole);
     static UnitManager::Scene sceneOf(FaceType face);
+    /// What each feature registers in the running tree, for the rounds that go over every feature's screens.
+    static std::vector<FeatureReach> reaches();
 
 private:
     static void each(auto use);

@@ -9,6 +9,8 @@
 
 #include "components/Button.h"
 #include "lang/Texts.h"
+#include "net/base/GameSocket.h"
+#include "net/message/s2c/AllDecoders.h"
 #include "platform/text/InputField.h"
 #include "shell/GameConfig.h"
 #include "standin/scripts/LoginScript.h"
@@ -30,6 +32,7 @@ constexpr std::size_t trailLength = 200;
 constexpr int stepsHome = 40;    // taps; a person also waits, for a slow page or a battle that cannot be cut short
 constexpr int waitsHome = 90;    // seconds
 constexpr auto aWhile = 1500ms;  // for a screen to arrive, load and settle
+constexpr int resamplings = 8;
 
 FaceManager& faces() { return *FaceManager::getInstance(); }
 PanelManager& panels() { return *PanelManager::getInstance(); }
@@ -268,6 +271,26 @@ void openEveryScreen(Player& player, Trail& trail) {
         panels().closePromptPanel();
     }
     player.wait(aWhile);
+}
+
+std::vector<BoundMessage> boundMessages() {
+    std::vector<BoundMessage> bound;
+    AllDecoders::forEachMessage([&]<class Message>(const Message& message) {
+        const int id = gc::idOf(message);
+        if (!GameSocket::getInstance()->handles(id)) return;
+        bound.push_back(
+            {id, MessageType::nameOf(id), [](SampleWire& values) { return encodeBody(values.sample<Message>()); }});
+    });
+    return bound;
+}
+
+std::optional<ByteArray> frameSample(const BoundMessage& message, SampleWire& values) {
+    ByteArray body = message.sample(values);
+    for (int attempt = 0; attempt < resamplings && body.size() > Frame::longestBody; ++attempt) {
+        body = message.sample(values);
+    }
+    if (body.size() > Frame::longestBody) return std::nullopt;
+    return body;
 }
 
 std::size_t allocatedBytes() {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <random>
+#include <string_view>
 
+#include "support/SampleWire.h"
 #include "support/game/Player.h"
 
 enum class FaceType;
@@ -47,6 +50,17 @@ std::vector<PanelType> registeredPanels();
 std::vector<PanelType> registeredPrompts();
 /// Opens each registered screen in turn, lets it run a while and closes it again; comes home at the end.
 void openEveryScreen(Player& player, Trail& trail);
+
+/// A message of `AllDecoders` whose id leads to a handler in the running client, and a maker of its samples.
+struct BoundMessage {
+    int id;
+    std::string_view name;
+    ByteArray (*sample)(SampleWire& values);
+};
+std::vector<BoundMessage> boundMessages();
+/// A sample's body, made again a few times while it is too long for a frame, which no server could send; none when
+/// it stays too long.
+std::optional<ByteArray> frameSample(const BoundMessage& message, SampleWire& values);
 
 /// Bytes that the allocator has handed out and not yet taken back.
 std::size_t allocatedBytes();

@@ -6,8 +6,6 @@
 
 #include "hardening/Harness.h"
 #include "model/PlayerDataLocator.h"
-#include "net/base/GameSocket.h"
-#include "net/message/s2c/AllDecoders.h"
 #include "support/SampleWire.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
@@ -18,25 +16,6 @@ namespace fs = std::filesystem;
 
 constexpr int boundedRounds = 2;  // a round sends each message once; BREVO_HOSTILE_ROUNDS for the long run
 constexpr auto longestStep = std::chrono::seconds(1);
-constexpr int resamplings = 8;
-
-struct BoundMessage {
-    int id;
-    std::string_view name;
-    ByteArray (*sample)(SampleWire& values);
-};
-
-/// Every message of `AllDecoders` whose id leads to a handler in the running client.
-std::vector<BoundMessage> boundMessages() {
-    std::vector<BoundMessage> bound;
-    AllDecoders::forEachMessage([&]<class Message>(const Message& message) {
-        const int id = gc::idOf(message);
-        if (!GameSocket::getInstance()->handles(id)) return;
-        bound.push_back(
-            {id, MessageType::nameOf(id), [](SampleWire& values) { return encodeBody(values.sample<Message>()); }});
-    });
-    return bound;
-}
 
 /// Each file and folder under a root, with its size and time, leaving out one folder; links are not followed.
 std::map<std::string, std::string> listing(const fs::path& root, const fs::path& leftOut = {}) {
@@ -122,17 +101,13 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
         for (const BoundMessage& message : order) {
             if (random() % 4 == 0) openOrClose(random, trail);
             trail.add(fmt::format("{} #{}", message.name, sent));
-            // A frame holds no longer body, so no server could send one.
-            ByteArray body = message.sample(wild);
-            for (int attempt = 0; attempt < resamplings && body.size() > Frame::longestBody; ++attempt) {
-                body = message.sample(wild);
-            }
-            if (body.size() > Frame::longestBody) {
+            const auto body = frameSample(message, wild);
+            if (!body) {
                 ++tooLong;
                 continue;
             }
             const auto start = std::chrono::steady_clock::now();
-            player.server().push(message.id, body);
+            player.server().push(message.id, *body);
             player.waitFrames(1);
             const auto took = std::chrono::steady_clock::now() - start;
             if (took > slowest) {

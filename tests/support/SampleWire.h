@@ -10,8 +10,9 @@ public:
     enum class Values {
         /// Small positive numbers, short words, and no empty list, so that every field of a layout is reached.
         Tame,
-        /// What a broken or hostile server might send: extremes, mark-up, paths, empty texts, empty lists and, once
-        /// in a message at most, a list of thousands.
+        /// What a broken or hostile server might send: extremes and numbers just past them, mark-up nested deep,
+        /// entities, players' links, broken encodings, paths, addresses, empty texts, lists just past the screens'
+        /// tables and, once in a message at most, a list of hundreds or thousands.
         Wild,
     };
 
@@ -26,6 +27,8 @@ public:
     }
 
     bool filling() const override { return true; }
+    /// How many texts the wild values choose among.
+    static std::size_t wildTextCount();
     std::size_t count(std::size_t size, Count kind) override;
 
 private:
