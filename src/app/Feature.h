@@ -85,7 +85,8 @@ struct MessageRows {
     template <class Decoder, class Handler>
     void family() const {
         // Each message's id is found by its own type, in `gc`.
-        if (reach) return Decoder::forEachMessage([&](const auto& message) { reach->messages.push_back(idOf(message)); });
+        if (reach)
+            return Decoder::forEachMessage([&](const auto& message) { reach->messages.push_back(idOf(message)); });
         MessageManager::getInstance()->registerMessageReciever(make<typename Decoder::template Bound<Handler>>());
     }
     FeatureReach* reach = nullptr;

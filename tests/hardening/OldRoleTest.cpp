@@ -33,8 +33,8 @@ struct Screen {
 std::vector<Screen> everyScreen() {
     std::vector<Screen> screens;
     for (const FaceType key : registeredFaces()) {
-        screens.push_back({fmt::format("face {}", int(key)), [](int face) { faces().showFace(FaceType(face), true); },
-                           int(key)});
+        screens.push_back(
+            {fmt::format("face {}", int(key)), [](int face) { faces().showFace(FaceType(face), true); }, int(key)});
     }
     for (const PanelType key : registeredPanels()) {
         screens.push_back(

@@ -35,7 +35,8 @@ std::vector<std::string> wildTexts() {
             "\xFF\xFE\xFD",
             "\xE6\x88",
             "\xED\xA0\x80",
-            "a\xED\xBF\xBF" "b",
+            "a\xED\xBF\xBF"
+            "b",
             nul,
             "../../up",
             "/etc/hosts",

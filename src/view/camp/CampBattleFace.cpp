@@ -37,8 +37,8 @@ public:
         std::array<std::string, 3> texts;
         switch (record.resultType) {
             case 1:
-                texts = {winnerLink,
-                         StringUtil::format(tr("camp_war_ios_record_type_one"), loserId, loser, loser), prize};
+                texts = {winnerLink, StringUtil::format(tr("camp_war_ios_record_type_one"), loserId, loser, loser),
+                         prize};
                 break;
             case 2:
                 texts = {
@@ -52,7 +52,10 @@ public:
                                             record.winnerStreak),
                          escapeMarkup(tr("camp_war_get_what") + honor)};
                 break;
-            case 4: texts = {CampWar::nameLink(record.loserId, record.loserName), escapeMarkup(tr("camp_war_zhan_bai")), prize}; break;
+            case 4:
+                texts = {CampWar::nameLink(record.loserId, record.loserName), escapeMarkup(tr("camp_war_zhan_bai")),
+                         prize};
+                break;
             case 5: texts = {winnerLink, escapeMarkup(tr("camp_war_lun_kong")), prize}; break;
             default: break;
         }

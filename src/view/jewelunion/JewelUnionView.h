@@ -15,9 +15,9 @@ class Scroller;
 class TextField;
 
 /// What the jewel alliance shows on both trees: the stage bar, the floor tower, and beside them either the floor's
-/// information with the auto-sell choice or the log of the newest fights since the screen was last opened. The server sends
-/// every state of its buttons; the screen sends the player's four commands, and while automatic fighting goes on and
-/// the screen is shown, one more fight for each record that says it goes on.
+/// information with the auto-sell choice or the log of the newest fights since the screen was last opened. The server
+/// sends every state of its buttons; the screen sends the player's four commands, and while automatic fighting goes on
+/// and the screen is shown, one more fight for each record that says it goes on.
 class JewelUnionView final : public Sprite {
 public:
     static constexpr int infoRows = 4;  // location, NPC, bag, stones; the rewards follow

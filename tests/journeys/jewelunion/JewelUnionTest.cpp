@@ -165,8 +165,11 @@ TEST_P(JewelUnion, ALongRunKeepsTheNewestBlocksAndEachRecordCostsTheSame) {
     }
     ASSERT_EQ(view->battleRecords().size(), JewelUnionView::recordsKept);
     EXPECT_THAT(view->logText->text(), StartsWith("At Floor 5, you got [" + longName + "1000]")) << "the newest first";
-    EXPECT_THAT(view->battleRecords().front(), testing::HasSubstr(longName + std::to_string(records + 1 - int(JewelUnionView::recordsKept))));
-    const auto sum = [](auto from, auto to) { return std::accumulate(from, to, std::chrono::steady_clock::duration{}); };
+    EXPECT_THAT(view->battleRecords().front(),
+                testing::HasSubstr(longName + std::to_string(records + 1 - int(JewelUnionView::recordsKept))));
+    const auto sum = [](auto from, auto to) {
+        return std::accumulate(from, to, std::chrono::steady_clock::duration{});
+    };
     const auto first = sum(took.begin(), took.begin() + measured), last = sum(took.end() - measured, took.end());
     EXPECT_LT(last, 3 * first) << "the last hundred records against the first hundred";
     fmt::print("a record took {} us over the first hundred and {} us over the last\n",
