@@ -1,6 +1,7 @@
 #include "hardening/Harness.h"
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cctype>
@@ -291,6 +292,12 @@ std::optional<ByteArray> frameSample(const BoundMessage& message, SampleWire& va
     }
     if (body.size() > Frame::longestBody) return std::nullopt;
     return body;
+}
+
+std::chrono::nanoseconds threadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
 std::size_t allocatedBytes() {

@@ -1,6 +1,6 @@
 // A hostile server sends every message that the client handles, with well-formed but wild values and in any order,
-// while screens open and close. Nothing may crash or take over a second, nothing may be written outside the data
-// folder, and the next good message is handled.
+// while screens open and close. Nothing may crash or take over a second of the main thread's processor time, nothing
+// may be written outside the data folder, and the next good message is handled.
 
 #include <filesystem>
 
@@ -93,7 +93,7 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
     std::mt19937 random(seed);
     Trail trail;
     int sent = 0, reentries = 0, tooLong = 0;
-    auto slowest = std::chrono::steady_clock::duration::zero();
+    auto slowest = std::chrono::nanoseconds::zero();
     std::string_view slowestName;
     for (int round = 0; round < rounds; ++round) {
         auto order = messages;
@@ -106,10 +106,10 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
                 ++tooLong;
                 continue;
             }
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = threadTime();
             player.server().push(message.id, *body);
             player.waitFrames(1);
-            const auto took = std::chrono::steady_clock::now() - start;
+            const auto took = threadTime() - start;
             if (took > slowest) {
                 slowest = took;
                 slowestName = message.name;

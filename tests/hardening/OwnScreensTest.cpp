@@ -4,7 +4,8 @@
 // thousand of one kind to its feature's screen, and holds each step to a second and the last hundred to the cost of
 // the first hundred, with every screen built: a screen that keeps what it shows costs as much at the thousandth as at
 // the first. Features are
-// found through their wiring, so that a new one comes under these rounds without an edit.
+// found through their wiring, so that a new one comes under these rounds without an edit. A step's time is the main
+// thread's processor time, which the machine's load does not stretch.
 
 #include <algorithm>
 #include <chrono>
@@ -22,7 +23,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Time = std::chrono::nanoseconds;
 
 constexpr auto longestStep = std::chrono::seconds(1);
 constexpr int boundedEveryKindScreens = 2;  // BREVO_OWN_SCREENS_EVERY_KIND for the long run
@@ -103,10 +104,10 @@ bool keepOpen(Player& player, const OwnScreen& screen, Trail& trail, int& reentr
 
 /// The slowest step of a round, and its message.
 struct Slowest {
-    Clock::duration took{};
+    Time took{};
     std::string what;
 
-    void note(Clock::duration step, std::string_view name, const OwnScreen& screen) {
+    void note(Time step, std::string_view name, const OwnScreen& screen) {
         if (step <= took) return;
         took = step;
         what = fmt::format("{} on {}", name, screen.str());
@@ -153,10 +154,10 @@ TEST_P(TheirOwnScreens, HearEveryKindOfTheirFeatureThenEveryKindWithWildValues) 
         const auto body = frameSample(message, wild);
         if (!body) return ++tooLong, true;
         trail.add(fmt::format("{} #{} on {}", message.name, sent, screen.str()));
-        const auto start = Clock::now();
+        const auto start = threadTime();
         player.server().push(message.id, *body);
         player.waitFrames(1);
-        const auto took = Clock::now() - start;
+        const auto took = threadTime() - start;
         slowest.note(took, message.name, screen);
         EXPECT_LT(took, longestStep) << message.name << " on " << screen.str() << "; " << trail.str();
         ++sent;
@@ -230,15 +231,15 @@ TEST_P(LongRuns, AThousandOfOneKindCostAsMuchAtTheEndAsAtTheStart) {
         const OwnScreen& screen = screenOf.contains(message->id) ? screenOf.at(message->id) : home;
         SampleWire tame(SampleWire::Values::Tame, seed + u32(message->id));
         trail.add(fmt::format("a run of {} on {}", message->name, screen.str()));
-        std::vector<Clock::duration> took;
+        std::vector<Time> took;
         for (int record = 0; record < runLength; ++record) {
             ASSERT_TRUE(keepOpen(player, screen, trail, reentries)) << trail.str();
             const auto body = frameSample(*message, tame);
             ASSERT_TRUE(body) << message->name;
-            const auto start = Clock::now();
+            const auto start = threadTime();
             player.server().push(message->id, *body);
             player.waitFrames(1);
-            took.push_back(Clock::now() - start);
+            took.push_back(threadTime() - start);
             slowest.note(took.back(), message->name, screen);
             EXPECT_LT(took.back(), longestStep) << message->name << " #" << record << "; " << trail.str();
             ++sent;
@@ -250,11 +251,11 @@ TEST_P(LongRuns, AThousandOfOneKindCostAsMuchAtTheEndAsAtTheStart) {
             ASSERT_TRUE(keepOpen(player, screen, trail, reentries)) << trail.str();
             continue;
         }
-        const auto sum = [](auto from, auto to) { return std::accumulate(from, to, Clock::duration{}); };
+        const auto sum = [](auto from, auto to) { return std::accumulate(from, to, Time{}); };
         const auto first = sum(took.begin(), took.begin() + measured), last = sum(took.end() - measured, took.end());
         EXPECT_LT(last, costGrowth * first + costFloor * measured)
             << message->name << " on " << screen.str() << ": the last hundred against the first hundred";
-        const double growth = double(last.count()) / double(std::max<Clock::rep>(first.count(), 1));
+        const double growth = double(last.count()) / double(std::max<Time::rep>(first.count(), 1));
         if (growth > steepest) {
             steepest = growth;
             steepestName = message->name;

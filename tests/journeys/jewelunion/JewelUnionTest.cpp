@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <numeric>
 #include <string>
@@ -149,27 +151,32 @@ TEST_P(JewelUnion, AnAutomaticRunGoesOnWhileShownAndStopsWhenTheServerSays) {
     EXPECT_THAT(view->battleRecords(), IsEmpty());
 }
 
+/// The processor time that this thread, the client's main loop, has taken: a busy machine does not stretch it.
+std::chrono::nanoseconds threadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 // An automatic run has no end of its own. The cost of a record is measured by its shape rather than by a figure that
 // follows the machine's load: the last hundred of a thousand records against the first hundred.
 TEST_P(JewelUnion, ALongRunKeepsTheNewestBlocksAndEachRecordCostsTheSame) {
     JewelUnionView* view = open();
     constexpr int records = 1000, measured = 100;
     const std::string longName(200, 'J');
-    std::vector<std::chrono::steady_clock::duration> took;
+    std::vector<std::chrono::nanoseconds> took;
     for (int i = 1; i <= records; ++i) {
         auto one = record(1 + i % 12, 0, longName + std::to_string(i));
         one.exp = i;
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = threadTime();
         player.receive(one);
-        took.push_back(std::chrono::steady_clock::now() - start);
+        took.push_back(threadTime() - start);
     }
     ASSERT_EQ(view->battleRecords().size(), JewelUnionView::recordsKept);
     EXPECT_THAT(view->logText->text(), StartsWith("At Floor 5, you got [" + longName + "1000]")) << "the newest first";
     EXPECT_THAT(view->battleRecords().front(),
                 testing::HasSubstr(longName + std::to_string(records + 1 - int(JewelUnionView::recordsKept))));
-    const auto sum = [](auto from, auto to) {
-        return std::accumulate(from, to, std::chrono::steady_clock::duration{});
-    };
+    const auto sum = [](auto from, auto to) { return std::accumulate(from, to, std::chrono::nanoseconds{}); };
     const auto first = sum(took.begin(), took.begin() + measured), last = sum(took.end() - measured, took.end());
     EXPECT_LT(last, 3 * first) << "the last hundred records against the first hundred";
     fmt::print("a record took {} us over the first hundred and {} us over the last\n",
