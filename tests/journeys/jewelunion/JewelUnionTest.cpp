@@ -179,9 +179,11 @@ TEST_P(JewelUnion, ALongRunKeepsTheNewestBlocksAndEachRecordCostsTheSame) {
     const auto sum = [](auto from, auto to) { return std::accumulate(from, to, std::chrono::nanoseconds{}); };
     const auto first = sum(took.begin(), took.begin() + measured), last = sum(took.end() - measured, took.end());
     EXPECT_LT(last, 3 * first) << "the last hundred records against the first hundred";
-    fmt::print("a record took {} us over the first hundred and {} us over the last\n",
-               std::chrono::duration_cast<std::chrono::microseconds>(first).count() / measured,
-               std::chrono::duration_cast<std::chrono::microseconds>(last).count() / measured);
+    const auto us = [](std::chrono::nanoseconds took) {
+        return std::chrono::duration_cast<std::chrono::microseconds>(took).count();
+    };
+    fmt::print("records 1, 100 and 1000 took {}, {} and {} us; the first hundred {} us each, the last {} us\n",
+               us(took.front()), us(took[measured - 1]), us(took.back()), us(first) / measured, us(last) / measured);
 }
 
 TEST_P(JewelUnion, TheButtonsAreTheServers) {
