@@ -42,8 +42,12 @@ void ChipFace::initFace() {
     showFaceUpDown();
 
     BagModelLocator* bag = BagModelLocator::getInstance();
+    // A face that a change of role has dropped shows on until the next switch, but is no chip face of the new role.
     const auto follow = [this] {
-        if (isShow()) tabs_->refreshPanelInfo();
+        FaceManager* faces = FaceManager::getInstance();
+        const bool current =
+            faces->isFaceHadInited(FaceType::FACE_CHIP) && faces->getFaceByType(FaceType::FACE_CHIP) == this;
+        if (isShow() && current) tabs_->refreshPanelInfo();
     };
     bag->chipBagReplaced.connect(this, follow);
     bag->chipChanged.connect(this, [follow](int) { follow(); });

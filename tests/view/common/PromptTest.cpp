@@ -65,8 +65,13 @@ TEST_P(Prompts, TheCostPanelAnswersOnceAndCarriesTheTickOnlyWithOk) {
 
     showCost({"Title", "Spend?", "t", "no"})->setCheckBoxSelected(true);
     EXPECT_THAT(all<CheckBox>(), IsEmpty());
-    panels->clearAllPanel();
+    panels->closePromptPanel();
     EXPECT_EQ(sent(), frames({{1414, "0001 74 00000000 0006 63616E63656C"}}));
+
+    // Closed for another role, the question was the old role's: the new one answers nothing.
+    showCost({"Title", "Spend?", "t", "no"});
+    panels->clearAllPanel();
+    EXPECT_THAT(sent(), IsEmpty());
 }
 
 TEST_P(Prompts, ANoticeEndsInOneAnswerAndItsLinkFollowsTheCancel) {
