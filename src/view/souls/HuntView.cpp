@@ -90,7 +90,7 @@ void HuntView::build() {
                look.bagView.topLeft());
     vip_ = add(make<TipPicture>(look.vipPicture, TipsType::SHANGHUN_VIP_TIPS), look.vipAt);
     vip_->setVisible(false);
-    const MoneyLook counter{.offset = {30, 2}, .size = look.textSize, .tip = true};
+    const MoneyLook counter{.offset = {30, 2}, .size = look.textSize, .color = look.ink, .tip = true};
     gold_ = add(make<MoneyItem>(MoneyKind::Gold, counter), look.goldAt);
     diamonds_ = add(make<MoneyItem>(MoneyKind::Diamond, counter), look.diamondsAt);
     pieces_ = add(make<MoneyItem>(MoneyKind::SoulPiece, counter), look.piecesAt);
@@ -250,9 +250,10 @@ void HuntView::refreshHunter() {
             if (!look.hunterNamesAndCosts) continue;
             names_[std::size_t(position)] =
                 addLabel(this, "", {at.x - 13, at.y + 74, 90, 18},
-                         {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center});
+                         {.size = look.textSize, .color = look.ink, .align = Align::Center});
             costs_[std::size_t(position)] =
-                add(make<MoneyItem>(MoneyKind::Gold, MoneyLook{.offset = {22, 0}, .size = look.textSize}),
+                add(make<MoneyItem>(MoneyKind::Gold,
+                                    MoneyLook{.offset = {22, 0}, .size = look.textSize, .color = look.ink}),
                     at + Point{4, 92});
         }
         summon_ =
