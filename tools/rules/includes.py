@@ -71,6 +71,10 @@ def commands():
             path = header.relative_to(ROOT)
             if opens_with(path.with_suffix(".cpp"), path):
                 continue
+            # A folder whose sources this build does not compile (the fuzzers) leaves its headers to the build that does.
+            sources = list(header.parent.glob("*.cpp"))
+            if sources and not any(source.relative_to(ROOT) in by_file for source in sources):
+                continue
             found = next((by_folder[above] for above in path.parents if above in by_folder), None)
             if found:
                 directory, arguments = found

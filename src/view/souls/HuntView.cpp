@@ -1,5 +1,7 @@
 #include "view/souls/HuntView.h"
 
+#include <algorithm>
+
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
