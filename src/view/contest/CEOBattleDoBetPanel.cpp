@@ -1,6 +1,7 @@
 #include "view/contest/CEOBattleDoBetPanel.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "components/Button.h"
 #include "components/CheckBox.h"
@@ -84,11 +85,12 @@ const CEOBattleDoBetPanelBase::Look tabletLook{.background = "web328_381PanelBg"
                                                .submitSkin = "webButtonRed",
                                                .submitAt = {120, 300}};
 
-/// The whole part of the number that the text begins with; 0 when it begins with none.
+/// The whole part of the number that the text begins with; 0 when it begins with none, or with one too large to hold.
 long long wholeOdds(const std::string& rate) {
     double value = 0;
     std::from_chars(rate.data(), rate.data() + rate.size(), value);
-    return static_cast<long long>(value);
+    constexpr double largest = 9e18;  // within a long long
+    return std::abs(value) < largest ? static_cast<long long>(value) : 0;
 }
 
 }  // namespace

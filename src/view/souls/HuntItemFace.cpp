@@ -4,6 +4,7 @@
 #include "components/Pictures.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/HuntCGMessage.h"
+#include "platform/Numbers.h"
 #include "shell/GameConfig.h"
 #include "shell/events/SoulsEvents.h"
 #include "view/common/frame/FaceManager.h"
@@ -21,7 +22,7 @@ bool neverFlies() { return false; }
 /// Centred across the stage.
 Point phoneFoundLineAt(int hunter) {
     constexpr double iphoneY = 181, firstY = 171, pitch = 125;
-    return {0, GameConfig::isIphone() ? iphoneY : double(int(firstY + hunter * pitch * GameConfig::width_Efficient))};
+    return {0, GameConfig::isIphone() ? iphoneY : double(toInt(firstY + hunter * pitch * GameConfig::width_Efficient))};
 }
 
 constexpr HunterButton::Look phoneHunterLook{.head = "hunterHead",
