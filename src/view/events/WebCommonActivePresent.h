@@ -1,13 +1,10 @@
 #pragma once
 
-#include "view/common/prizes/GlowingPresent.h"
+#include "view/common/prizes/PicturePresent.h"
 
 /// The tablet HUD's reward of the donation event; a tap asks for it.
-class WebCommonActivePresent final : public GlowingPresent {
+class WebCommonActivePresent final : public PicturePresent {
 public:
-    bool isEventTerminator() const override { return true; }
+    WebCommonActivePresent();
     void tapItem(Event& event) override;
-
-private:
-    void build() override;
 };

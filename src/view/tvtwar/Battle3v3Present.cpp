@@ -3,25 +3,27 @@
 #include "model/Battle3v3Model.h"
 #include "net/message/c2s/SummitpkCGMessage.h"
 #include "net/message/c2s/TvtwarCGMessage.h"
-#include "view/common/Labels.h"
 
 namespace {
 
-constexpr Battle3v3PresentBase::Look phoneLook{
-    .picture = "battle3v3PresentBtn", .strip = "phoneMainButtonEffect", .glowPlace = {52, 111}};
-constexpr Battle3v3PresentBase::Look tabletLook{
-    .picture = "webBattle3v3PresentBtn", .strip = "mainButtonEffect", .glowPlace = {32, 73}};
+constexpr PicturePresent::Look phoneLook{.picture = "battle3v3PresentBtn",
+                                         .strip = "phoneMainButtonEffect",
+                                         .glowPlace = {52, 111},
+                                         .captionSize = 0,
+                                         .centred = false,
+                                         .endsTouch = true};
+constexpr PicturePresent::Look tabletLook{.picture = "webBattle3v3PresentBtn",
+                                          .strip = "mainButtonEffect",
+                                          .glowPlace = {32, 73},
+                                          .captionSize = 0,
+                                          .centred = false,
+                                          .endsTouch = true};
 
 }  // namespace
 
 Battle3v3Present::Battle3v3Present() : Battle3v3PresentBase(phoneLook) {}
 
 WebBattle3v3Present::WebBattle3v3Present() : Battle3v3PresentBase(tabletLook) {}
-
-void Battle3v3PresentBase::build() {
-    addPicture(this, look_.picture);
-    addGlow(look_.strip, look_.glowPlace);
-}
 
 bool Battle3v3PresentBase::prizeWaits() const { return Battle3v3Model::canGetPresent == 1; }
 

@@ -1,28 +1,17 @@
 #pragma once
 
 #include "view/common/prizes/CeoBattlePresent.h"
-#include "view/common/prizes/GlowingPresent.h"
+#include "view/common/prizes/PicturePresent.h"
 
 /// The HUD's button while a reward of the local 3v3 war waits: a picture and the glow, no caption; a tap asks for
 /// the reward, and the button stays until the server's next word on it.
-class Battle3v3PresentBase : public GlowingPresent {
+class Battle3v3PresentBase : public PicturePresent {
 public:
-    struct Look {
-        const char *picture, *strip;
-        Point glowPlace;
-    };
-
     bool prizeWaits() const override;
     void tapItem(Event& event) override;
 
 protected:
-    explicit Battle3v3PresentBase(const Look& look) : look_(look) {}
-    explicit Battle3v3PresentBase(Look&&) = delete;  // the table is kept
-
-private:
-    void build() override;
-
-    const Look& look_;
+    using PicturePresent::PicturePresent;
 };
 
 class Battle3v3Present final : public Battle3v3PresentBase {

@@ -1,0 +1,25 @@
+#include "view/common/prizes/PicturePresent.h"
+
+#include "components/Pictures.h"
+#include "lang/Texts.h"
+#include "platform/display/Bitmap.h"
+#include "platform/text/TextField.h"
+#include "utils/FilterUtil.h"
+#include "view/common/Labels.h"
+
+void PicturePresent::build() {
+    const Look& look = look_;
+    const auto picture = addPicture(this, look.picture);
+    if (look.captionSize > 0) {
+        const auto caption = addLabel(this, tr(187), {},  // Collect
+                                      {.size = look.captionSize,
+                                       .color = 0xFFFFFF,
+                                       .align = look.centred ? Align::Center : Align::Left,
+                                       .bold = true});
+        caption->setFilters(FilterUtil::getPureEdgeFilter());
+        caption->setTouchable(false);
+        caption->setY(picture->height() - caption->height());
+        if (look.centred) centerAt(caption.get(), picture->width() / 2);
+    }
+    addGlow(look.strip, look.glowPlace);
+}
