@@ -64,6 +64,10 @@ void connectScreenFrame(brevo_as_android& application) {
     connection->promptWanted.connect(forever, [](const std::string& text) { PromptInfo::showContent(text); });
     connection->waitMaskWanted.connect(forever, [] { MaskLoading::show(MaskLoadingType::LOSSCONNECT_WAIT); });
     connection->connectionLost.connect(forever, &MaskLoading::closeAllShow);
-    // The windows of the game world go with the connection, and tell the new one nothing.
-    connection->connectionLost.connect(forever, [] { PanelManager::getInstance()->closeForTheClient(); });
+    // The windows and faces of the game world go with the connection, and tell the new one nothing: the entry that
+    // follows starts at home, for this role as for another, and a face left from before follows none of its news.
+    connection->connectionLost.connect(forever, [] {
+        PanelManager::getInstance()->closeForTheClient();
+        FaceManager::getInstance()->clearAllFace();
+    });
 }

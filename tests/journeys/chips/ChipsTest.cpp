@@ -7,6 +7,7 @@
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
 #include "model/SecretaryModelLocator.h"
+#include "net/MessageType.h"
 #include "net/message/s2c/ChipGCMessage.h"
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/ItemGCMessage.h"
@@ -27,7 +28,9 @@
 
 namespace {
 
+using testing::Contains;
 using testing::IsEmpty;
+using testing::Not;
 
 // The stand-in's player: Ivy wears a purple watch in its slot 2; the item bag holds a purple ring in cell 12.
 constexpr std::string_view ivysWatch = "0003 00000000 000001F5 0002", bagRing = "0001 00000000 00000000 000C";
@@ -203,6 +206,20 @@ TEST_P(Chips, AnotherRoleStartsOnItsFirstSecretary) {
     EXPECT_EQ(open().at(0), frames({{12204, "00000000 00000384"}}).at(0));
     if (GameConfig::isPhone()) EXPECT_FALSE(before) << "the face was built anew";
     EXPECT_TRUE(player.sees("Zoe"));
+}
+
+TEST_P(Chips, TheSameRoleBackFromALostConnectionStartsAtHomeAndTheChipsAskNothing) {
+    open();
+    player.server().dropConnection();
+    player.wait(6s);
+    player.sent();
+    player.logIn();
+    player.wait(2s);
+    ASSERT_TRUE(player.inGameWorld());
+    // The entry fills the chip bag again; a face of the game world before the loss is no longer there to follow it.
+    EXPECT_THAT(player.sentIds(), Not(Contains(int(MessageType::CG_CHIP_EQUIP_BAG_ITEMS))));
+    EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_SubCompanyMap);
+    EXPECT_EQ(open().at(0), frames({{12204, "00000000 000001F5"}}).at(0)) << "the screen opens as on the first entry";
 }
 
 TEST_P(Chips, NoSecretaryAndNoEquipmentShowNothingAndAskNothing) {

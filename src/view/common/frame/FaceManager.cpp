@@ -23,7 +23,7 @@ void FaceManager::showFace(FaceType key, bool forward, bool immediate, int backT
 }
 
 void FaceManager::clearAllFace() {
-    // For another role, which has not asked for what a face asks as it clears.
+    // For another role or a new connection, neither of which has asked for what a face asks as it clears.
     const TCPServer::Quiet quiet;
     for (const auto& [key, face] : faces_.built()) {
         face->clear();
