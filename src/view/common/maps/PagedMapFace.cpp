@@ -1,0 +1,100 @@
+#include "view/common/maps/PagedMapFace.h"
+
+#include <algorithm>
+
+#include "components/Button.h"
+#include "components/Pictures.h"
+#include "lang/Texts.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/text/TextField.h"
+#include "shell/GameConfig.h"
+#include "shell/StageManager.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/maps/ZoneMap.h"
+#include "view/common/maps/ZonePageNav.h"
+
+namespace {
+
+constexpr double designWidth = 640, barHeight = 80, barAlpha = 0.5;
+
+namespace tablet {
+constexpr double bottomGap = 12, ipadBottomGap = 4, backHeight = 50;
+}  // namespace tablet
+
+}  // namespace
+
+void PagedMapFace::initFace() {
+    const Look& look = look_;
+    titlePlate_ = addPicture(this, look.titlePlate);
+    title_ = addLabel(this, look.titleText ? tr(look.titleText) : "",
+                      {0, 0, titlePlate_->width(), look.titleSize * 1.4},
+                      {.size = look.titleSize, .color = 0xFFFFFF, .align = Align::Center, .bold = true});
+    pageNav_ = add(makePageNav());
+    addControls();
+    showBackBtn({this, &PagedMapFace::goBack});
+    layOut();
+    title_->setPosition(titlePlate_->x(), titlePlate_->y() + (titlePlate_->height() - title_->height()) / 2);
+    map_ = makeMap();
+    addChildAt(map_, 0);
+    subscribe();
+}
+
+void PagedMapFace::afterShow() {
+    BaseFace::afterShow();
+    if (!std::exchange(waiting_, false)) ask(0, 0);
+}
+
+void PagedMapFace::takePage(int sceneId, int page, int pageCount, const std::string& name) {
+    if (!isShow()) {
+        waiting_ = true;
+        FaceManager::getInstance()->showFace(faceType(), false, true);
+    }
+    sceneId_ = sceneId;
+    page_ = page;
+    pageCount_ = std::max(1, pageCount);
+    title_->setText(name);
+    pageNav_->setLabel(name);
+    pageNav_->setCurrentPage(page_);
+    pageNav_->setTotalPage(pageCount_);
+}
+
+double PagedMapFace::layOutPhoneBar(std::initializer_list<Node*> others) {
+    const double scaleX = GameConfig::width_Efficient, scaleY = GameConfig::height_Efficient;
+    const double width = StageManager::stageWidth(), height = StageManager::stageHeight();
+    const double top = height - barHeight * scaleY;
+    const auto bar = add(make<Shape>());
+    bar->graphics().beginFill(0, barAlpha).drawRect(0, 0, std::max(width, designWidth * scaleX), barHeight * scaleY);
+    bar->setY(top);
+    const auto scaled = [&](Node* part) {
+        part->setScaleX(scaleX);
+        part->setScaleY(scaleY);
+        addChild(part);  // above the bar
+    };
+    scaled(pageNav_);
+    for (Node* other : others) scaled(other);
+    scaled(backBtn);
+    pageNav_->setPosition((width - pageNav_->width() * scaleX) / 2,
+                          top + (barHeight * scaleY - pageNav_->height() * scaleY) / 2);
+    backBtn->setPosition(6 * scaleX, top + 6 * scaleY);
+
+    const double scale = GameConfig::layoutScale();
+    for (Node* part : {static_cast<Node*>(titlePlate_.get()), static_cast<Node*>(title_.get())}) {
+        part->setScaleX(scale);
+        part->setScaleY(scale);
+    }
+    titlePlate_->setX((width - titlePlate_->width() * scale) / 2);
+    return top;
+}
+
+double PagedMapFace::layOutTabletRow() {
+    const double width = StageManager::stageWidth(), height = StageManager::stageHeight();
+    const double gap = GameConfig::isIpad() ? tablet::ipadBottomGap : tablet::bottomGap;
+    titlePlate_->setX((width - titlePlate_->width()) / 2);
+    pageNav_->setPosition((width - pageNav_->width()) / 2, height - gap - pageNav_->height());
+    backBtn->setPosition(12, height - gap - tablet::backHeight);
+    return gap;
+}
+
+void PagedMapFace::goBack() { FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true); }
