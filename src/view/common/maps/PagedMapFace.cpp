@@ -28,9 +28,9 @@ constexpr double bottomGap = 12, ipadBottomGap = 4, backHeight = 50;
 void PagedMapFace::initFace() {
     const Look& look = look_;
     titlePlate_ = addPicture(this, look.titlePlate);
-    title_ = addLabel(this, look.titleText ? tr(look.titleText) : "",
-                      {0, 0, titlePlate_->width(), look.titleSize * 1.4},
-                      {.size = look.titleSize, .color = 0xFFFFFF, .align = Align::Center, .bold = true});
+    title_ =
+        addLabel(this, look.titleText ? tr(look.titleText) : "", {0, 0, titlePlate_->width(), look.titleSize * 1.4},
+                 {.size = look.titleSize, .color = 0xFFFFFF, .align = Align::Center, .bold = true});
     pageNav_ = add(makePageNav());
     addControls();
     showBackBtn({this, &PagedMapFace::goBack});
@@ -90,11 +90,13 @@ double PagedMapFace::layOutPhoneBar(std::initializer_list<Node*> others) {
 
 double PagedMapFace::layOutTabletRow() {
     const double width = StageManager::stageWidth(), height = StageManager::stageHeight();
-    const double gap = GameConfig::isIpad() ? tablet::ipadBottomGap : tablet::bottomGap;
+    const double gap = tabletBottomGap();
     titlePlate_->setX((width - titlePlate_->width()) / 2);
     pageNav_->setPosition((width - pageNav_->width()) / 2, height - gap - pageNav_->height());
     backBtn->setPosition(12, height - gap - tablet::backHeight);
     return gap;
 }
+
+double PagedMapFace::tabletBottomGap() { return GameConfig::isIpad() ? tablet::ipadBottomGap : tablet::bottomGap; }
 
 void PagedMapFace::goBack() { FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true); }

@@ -50,7 +50,8 @@ protected:
     void takePage(int sceneId, int page, int pageCount, const std::string& name);
 
     /// The phone's bar along the bottom: the navigator in its middle and the back button at its left, laid out on the
-    /// 640-wide canvas and scaled to the device, with `others` scaled alike and added between them. Gives the bar's top.
+    /// 640-wide canvas and scaled to the device, with `others` scaled alike and added between them. Gives the bar's
+    /// top.
     double layOutPhoneBar(std::initializer_list<Node*> others);
     /// The tablet's bottom row: the navigator in its middle and the back button at its left. Gives the gap below it.
     double layOutTabletRow();
@@ -60,6 +61,8 @@ protected:
     Ref<ZonePageNav> pageNav_;
 
 private:
+    /// The gap under the tablet's bottom row, smaller on the iPad's screen than on the web page.
+    static double tabletBottomGap();
     void goBack();
 
     const Look& look_;
