@@ -1,14 +1,6 @@
 #include "view/dice/PersonalTreasureScreens.h"
 
-#include "components/Button.h"
-#include "components/Pictures.h"
 #include "lang/Texts.h"
-#include "platform/display/Bitmap.h"
-#include "resource/EmbedResource.h"
-#include "shell/GameConfig.h"
-#include "shell/StageManager.h"
-#include "utils/MobileShake.h"
-#include "view/common/frame/FaceManager.h"
 #include "view/dice/PersonalTreasureView.h"
 #include "view/dice/TreasurePrizeRulePanel.h"
 
@@ -100,49 +92,14 @@ const PersonalTreasureView::Look webPersonalLook{
     .result = &webResultLook,
     .openRules = &TreasurePrizeRulePanelBase::open};
 
-constexpr const char* phoneBackground = "treasureFaceBg";
-
 }  // namespace
 
-void PersonalTreasureFace::initFace() {
-    background_ = add(make<Bitmap>());
-    showBackBtn(
-        {this, [](Button*) { FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true); }})
-        ->setPosition(20, 20);
-    view_ = add(make<PersonalTreasureView>(phonePersonalLook));
-    GameConfig::resetRect(this);
-}
+PersonalTreasureView* PersonalTreasureFace::view() const { return static_cast<PersonalTreasureView*>(table()); }
 
-void PersonalTreasureFace::afterShow() {
-    background_->setImage(EmbedResource::getEmbedResource(phoneBackground));
-    background_->setSize(640, std::max(960.0, StageManager::stageHeight() / GameConfig::layoutScale()));
-    view_->greet();
-    MobileShake::getInstance()->startShake({this, [this] { view_->roll(); }});
-    BaseFace::afterShow();
-}
+Ref<DiceTable> PersonalTreasureFace::makeTable() { return make<PersonalTreasureView>(phonePersonalLook); }
 
-void PersonalTreasureFace::close() {
-    background_->setImage(nullptr);
-    EmbedResource::disposeResource(phoneBackground);
-    view_->reset();
-    MobileShake::getInstance()->closeShake();
-    BaseFace::close();
-}
+PersonalTreasureView* WebPersonalTreasurePanel::view() const { return static_cast<PersonalTreasureView*>(table()); }
 
-void WebPersonalTreasurePanel::initPanel() {
-    initBackground("web569_417PanelBg");
-    setTitle(tr(20176));  // Earn More
-    showCloseBtn();
-    addPicture(this, "webTreasurePanelBg", {10, 40});
-    view_ = add(make<PersonalTreasureView>(webPersonalLook));
-}
+std::string WebPersonalTreasurePanel::title() const { return tr(20176); }  // Earn More
 
-void WebPersonalTreasurePanel::show() {
-    initBackground("web569_417PanelBg");
-    BasePanel::show();
-}
-
-void WebPersonalTreasurePanel::close() {
-    BasePanel::close();
-    view_->reset();
-}
+Ref<DiceTable> WebPersonalTreasurePanel::makeTable() { return make<PersonalTreasureView>(webPersonalLook); }

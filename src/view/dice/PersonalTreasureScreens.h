@@ -1,36 +1,26 @@
 #pragma once
 
-#include "view/common/frame/BaseFace.h"
-#include "view/common/frame/BasePanel.h"
+#include "view/dice/DiceScreens.h"
 
-class Bitmap;
 class PersonalTreasureView;
 
-/// The personal dice on the phones: a face with its own background, which a shake rolls while it shows.
-class PersonalTreasureFace final : public BaseFace {
+/// The personal dice on the phones.
+class PersonalTreasureFace final : public DiceFace {
 public:
-    PersonalTreasureFace() : BaseFace(FaceType::FACE_PERSONAL_TREASURE) {}
-    void close() override;
-    PersonalTreasureView* view() const { return view_; }
+    PersonalTreasureFace() : DiceFace(FaceType::FACE_PERSONAL_TREASURE) {}
+    PersonalTreasureView* view() const;
 
 private:
-    void initFace() override;
-    void afterShow() override;
-
-    Ref<Bitmap> background_;
-    Ref<PersonalTreasureView> view_;
+    Ref<DiceTable> makeTable() override;
 };
 
-/// The personal dice on the tablet and the web: a window, "Earn More".
-class WebPersonalTreasurePanel final : public BasePanel {
+/// The personal dice on the tablet and the web: "Earn More".
+class WebPersonalTreasurePanel final : public DicePanel {
 public:
-    WebPersonalTreasurePanel() : BasePanel(PanelType::PANEL_PERSONAL_TREASURES, false) {}
-    void show() override;
-    void close() override;
-    PersonalTreasureView* view() const { return view_; }
+    WebPersonalTreasurePanel() : DicePanel(PanelType::PANEL_PERSONAL_TREASURES, false) {}
+    PersonalTreasureView* view() const;
 
 private:
-    void initPanel() override;
-
-    Ref<PersonalTreasureView> view_;
+    std::string title() const override;
+    Ref<DiceTable> makeTable() override;
 };

@@ -9,6 +9,7 @@
 #include "net/message/s2c/FortuneGCMessage.h"
 #include "platform/Timer.h"
 #include "platform/display/Sprite.h"
+#include "view/dice/DiceTable.h"
 #include "view/dice/DotResult.h"
 #include "view/dice/TalkPop.h"
 
@@ -20,7 +21,7 @@ class TextField;
 
 /// What the personal dice show in both trees: the four counters, the roll with its cup, the result with its
 /// prizes and the speech bubble. The server decides every roll; the screen plays it and sends the player's choice.
-class PersonalTreasureView final : public Sprite {
+class PersonalTreasureView final : public DiceTable {
 public:
     static constexpr int counters = 4;
 
@@ -90,10 +91,10 @@ public:
     void setData(const gc::GC_OPEN_FORTUNE_PANEL& state);
     void setResultInfo(const gc::GC_FORTUNE_ROLL_DICE& result);
     /// The roll action: a tap on the roll button or a shake.
-    void roll();
+    void roll() override;
     /// As its screen closes: a roll that plays goes on unseen, anything else is put away.
-    void reset();
-    void greet() { bubble_->showMsgInfo(); }
+    void reset() override;
+    void greet() override { bubble_->showMsgInfo(); }
 
     bool rolling() const { return rolling_; }
     ShakeResult* result() const { return result_; }

@@ -1,16 +1,10 @@
 #include "view/dice/TreasuresScreens.h"
 
-#include "components/Button.h"
 #include "components/GameImage.h"
-#include "components/Pictures.h"
 #include "lang/Texts.h"
 #include "platform/display/Bitmap.h"
 #include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
-#include "shell/GameConfig.h"
-#include "shell/StageManager.h"
-#include "utils/MobileShake.h"
-#include "view/common/frame/FaceManager.h"
 #include "view/dice/TreasurePrizeRulePanel.h"
 #include "view/dice/TreasuresView.h"
 
@@ -130,50 +124,14 @@ const TreasuresView::Look webTreasuresLook{
     .prize = &webPrizeLook,
     .openRules = &TreasurePrizeRulePanelBase::open};
 
-constexpr const char* phoneBackground = "treasureFaceBg";
-
 }  // namespace
 
-void TreasuresFace::initFace() {
-    background_ = add(make<Bitmap>());
-    showBackBtn(
-        {this, [](Button*) { FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true); }})
-        ->setPosition(20, 20);
-    view_ = add(make<TreasuresView>(phoneTreasuresLook));
-    GameConfig::resetRect(this);
-}
+TreasuresView* TreasuresFace::view() const { return static_cast<TreasuresView*>(table()); }
 
-void TreasuresFace::afterShow() {
-    background_->setImage(EmbedResource::getEmbedResource(phoneBackground));
-    background_->setSize(640, std::max(960.0, StageManager::stageHeight() / GameConfig::layoutScale()));
-    view_->greet();
-    MobileShake::getInstance()->startShake({this, [this] { view_->roll(); }});
-    BaseFace::afterShow();
-}
+Ref<DiceTable> TreasuresFace::makeTable() { return make<TreasuresView>(phoneTreasuresLook); }
 
-void TreasuresFace::close() {
-    background_->setImage(nullptr);
-    EmbedResource::disposeResource(phoneBackground);
-    view_->reset();
-    MobileShake::getInstance()->closeShake();
-    BaseFace::close();
-}
+TreasuresView* WebTreasuresPanel::view() const { return static_cast<TreasuresView*>(table()); }
 
-void WebTreasuresPanel::initPanel() {
-    initBackground("web569_417PanelBg");
-    setTitle(tr("treasure_name"));  // Fortunate
-    showCloseBtn();
-    addPicture(this, "webTreasurePanelBg", {10, 40});
-    view_ = add(make<TreasuresView>(webTreasuresLook));
-}
+std::string WebTreasuresPanel::title() const { return tr("treasure_name"); }  // Fortunate
 
-void WebTreasuresPanel::show() {
-    initBackground("web569_417PanelBg");
-    view_->greet();
-    BasePanel::show();
-}
-
-void WebTreasuresPanel::close() {
-    BasePanel::close();
-    view_->reset();
-}
+Ref<DiceTable> WebTreasuresPanel::makeTable() { return make<TreasuresView>(webTreasuresLook); }

@@ -1,36 +1,26 @@
 #pragma once
 
-#include "view/common/frame/BaseFace.h"
-#include "view/common/frame/BasePanel.h"
+#include "view/dice/DiceScreens.h"
 
-class Bitmap;
 class TreasuresView;
 
-/// The chamber dice on the phones: a face with its own background, which a shake rolls while it shows.
-class TreasuresFace final : public BaseFace {
+/// The chamber dice on the phones.
+class TreasuresFace final : public DiceFace {
 public:
-    TreasuresFace() : BaseFace(FaceType::FACE_COMMERCE_TREASURE) {}
-    void close() override;
-    TreasuresView* view() const { return view_; }
+    TreasuresFace() : DiceFace(FaceType::FACE_COMMERCE_TREASURE) {}
+    TreasuresView* view() const;
 
 private:
-    void initFace() override;
-    void afterShow() override;
-
-    Ref<Bitmap> background_;
-    Ref<TreasuresView> view_;
+    Ref<DiceTable> makeTable() override;
 };
 
-/// The chamber dice on the tablet and the web: a window, "Fortunate".
-class WebTreasuresPanel final : public BasePanel {
+/// The chamber dice on the tablet and the web: "Fortunate".
+class WebTreasuresPanel final : public DicePanel {
 public:
-    WebTreasuresPanel() : BasePanel(PanelType::PANEL_COMMERCE_TREASURES, false) {}
-    void show() override;
-    void close() override;
-    TreasuresView* view() const { return view_; }
+    WebTreasuresPanel() : DicePanel(PanelType::PANEL_COMMERCE_TREASURES, true) {}
+    TreasuresView* view() const;
 
 private:
-    void initPanel() override;
-
-    Ref<TreasuresView> view_;
+    std::string title() const override;
+    Ref<DiceTable> makeTable() override;
 };

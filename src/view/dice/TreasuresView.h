@@ -11,6 +11,7 @@
 #include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
 #include "view/common/lists/RowList.h"
+#include "view/dice/DiceTable.h"
 #include "view/dice/DotResult.h"
 #include "view/dice/TalkPop.h"
 
@@ -24,7 +25,7 @@ class ViewScrollHolder;
 
 /// What the chamber dice show in both trees: the four scores, the roll and its result, the day's ranking in pages of
 /// nine and the prizes to claim. Every state comes from the server; the screen plays each roll before its numbers.
-class TreasuresView final : public Sprite {
+class TreasuresView final : public DiceTable {
 public:
     static constexpr int onePageNum = 9;
     static constexpr int scores = 4;
@@ -126,10 +127,10 @@ public:
     TreasuresView(Look&&) = delete;
 
     void showMsgInfo(const gc::GC_GOOD_FORTUNE_PANNEL& state);
-    void roll();
-    void greet() { bubble_->showMsgInfo(); }
+    void roll() override;
+    void greet() override { bubble_->showMsgInfo(); }
     /// As its screen closes.
-    void reset();
+    void reset() override;
 
     int shownPage() const { return page_; }
     int pageCount() const;

@@ -1,0 +1,64 @@
+#include "view/dice/DiceScreens.h"
+
+#include <algorithm>
+
+#include "components/Button.h"
+#include "components/Pictures.h"
+#include "platform/display/Bitmap.h"
+#include "resource/EmbedResource.h"
+#include "shell/GameConfig.h"
+#include "shell/StageManager.h"
+#include "utils/MobileShake.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/dice/DiceTable.h"
+
+namespace {
+
+constexpr const char* phoneBackground = "treasureFaceBg";
+constexpr const char* tabletFrame = "web569_417PanelBg";
+
+}  // namespace
+
+void DiceFace::initFace() {
+    background_ = add(make<Bitmap>());
+    showBackBtn(
+        {this, [](Button*) { FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true); }})
+        ->setPosition(20, 20);
+    table_ = add(makeTable());
+    GameConfig::resetRect(this);
+}
+
+void DiceFace::afterShow() {
+    background_->setImage(EmbedResource::getEmbedResource(phoneBackground));
+    background_->setSize(640, std::max(960.0, StageManager::stageHeight() / GameConfig::layoutScale()));
+    table_->greet();
+    MobileShake::getInstance()->startShake({this, [this] { table_->roll(); }});
+    BaseFace::afterShow();
+}
+
+void DiceFace::close() {
+    background_->setImage(nullptr);
+    EmbedResource::disposeResource(phoneBackground);
+    table_->reset();
+    MobileShake::getInstance()->closeShake();
+    BaseFace::close();
+}
+
+void DicePanel::initPanel() {
+    initBackground(tabletFrame);
+    setTitle(title());
+    showCloseBtn();
+    addPicture(this, "webTreasurePanelBg", {10, 40});
+    table_ = add(makeTable());
+}
+
+void DicePanel::show() {
+    initBackground(tabletFrame);
+    if (greets_) table_->greet();
+    BasePanel::show();
+}
+
+void DicePanel::close() {
+    BasePanel::close();
+    table_->reset();
+}
