@@ -17,7 +17,8 @@ namespace {
 void addScreens(const ScreenRows& add) {
     using enum PanelType;
     add.pair<CommerceFace, WebCommercePanel>(FaceType::FACE_COMMERCE, PANEL_COMMERCE);
-    add.pair<CommerceFace, WebCommerceList>(FaceType::FACE_COMMERCE, PANEL_COMMERCE_LIST);
+    // The same face pairs with the list too; it is registered once.
+    add.pair<void, WebCommerceList>(FaceType::FACE_COMMERCE, PANEL_COMMERCE_LIST);
     add.prompt<CreateCommercePanel, WebCreateCommerce>(PANEL_COMMERCE_CREATE);
     add.panel<ChangeCommerceMessagePanel, WebChangeCommerceMessage>(PANEL_COMMERCE_CHANGE_MESSAGE);
     add.panel<DismissCommercePanel, WebDismissCommercePanel>(PANEL_COMMERCE_DISMISS);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "net/MessageManager.h"
@@ -19,6 +21,9 @@ struct FeatureReach {
     std::vector<FaceType> faces;
     std::vector<PanelType> panels, prompts;
     std::vector<int> messages;
+    /// The class registered under each key; a panel key sits in one of the two panel managers only.
+    std::map<FaceType, const std::type_info*> faceClasses;
+    std::map<PanelType, const std::type_info*> panelClasses;
 };
 
 /// Registers, of a feature's screen rows, those of the running tree and of one manager. `void` stands for a tree
@@ -32,7 +37,10 @@ public:
     template <class Phone, class Tablet>
     void face(FaceType key) const {
         pick<Phone, Tablet>([&]<class Class> {
-            if (reach_) return reach_->faces.push_back(key);
+            if (reach_) {
+                reach_->faceClasses[key] = &typeid(Class);
+                return reach_->faces.push_back(key);
+            }
             if (!faces_) return;
             FaceManager::getInstance()->registerFace<Class>(key);
             Screens::follow<Class>(key);
@@ -41,7 +49,10 @@ public:
     template <class Phone, class Tablet>
     void panel(PanelType key) const {
         pick<Phone, Tablet>([&]<class Class> {
-            if (reach_) return reach_->panels.push_back(key);
+            if (reach_) {
+                reach_->panelClasses[key] = &typeid(Class);
+                return reach_->panels.push_back(key);
+            }
             if (faces_) return;
             PanelManager::getInstance()->registerPanel<Class>(key);
             Screens::follow<Class>(key);
@@ -50,13 +61,17 @@ public:
     template <class Phone, class Tablet>
     void prompt(PanelType key) const {
         pick<Phone, Tablet>([&]<class Class> {
-            if (reach_) return reach_->prompts.push_back(key);
+            if (reach_) {
+                reach_->panelClasses[key] = &typeid(Class);
+                return reach_->prompts.push_back(key);
+            }
             if (!faces_) PanelManager::getInstance()->registerPromptPanel<Class>(key);
         });
     }
 
     /// A screen that the phone shows as a face and the tablet as a window, each under its own key: `Screens::open`
-    /// opens the running tree's one by either key. A face that pairs with two windows is opened by theirs.
+    /// opens the running tree's one by either key. A face that pairs with two windows is opened by theirs, and its
+    /// second pair names it `void`, since a key is registered once.
     template <class PhoneFace, class TabletPanel>
     void pair(FaceType face, PanelType panel) const {
         if (!reach_) Screens::pair(face, panel);

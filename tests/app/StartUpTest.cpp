@@ -55,6 +55,21 @@ INSTANTIATE_TEST_SUITE_P(, StartUp,
                                          Device{"web", {1280, 720}, {1280, 720}, 2, 30},
                                          Device{"iphone", {640, 1136}, {640, 1136}, 1, 24}));
 
+struct LargeTablet : testing::TestWithParam<Device> {};
+
+TEST_P(LargeTablet, ClipsTheRootToItsScreenAndScalesItDownOnAnyPlatform) {
+    const auto app = launch({GetParam().platform, GetParam().screen});
+    Driver().wait(1100ms);
+    EXPECT_TRUE(StageManager::isIpad3_4());
+    EXPECT_EQ(app->scaleX(), StageManager::IPad3_4_scale);
+    EXPECT_EQ(app->scaleY(), StageManager::IPad3_4_scale);
+    EXPECT_EQ(app->clipRect(), (Rect{0, 0, 2048, 1536}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LargeTablet,
+                         testing::Values(Device{"ipad", {2048, 1536}}, Device{"web", {1536, 2048}},
+                                         Device{"android", {1536, 2048}}));
+
 TEST(Scenes, AreBuiltOnceAndSwitchedOnlyWhenTheyDiffer) {
     using namespace GameSceneManager;
     using enum GameSceneType;
@@ -62,7 +77,11 @@ TEST(Scenes, AreBuiltOnceAndSwitchedOnlyWhenTheyDiffer) {
     Driver().waitFrames(1);
     registerScene<Scene>(HE_FU_SCENE);
     EXPECT_EQ(getGameScene(HE_FU_SCENE), nullptr);
+    const Ref<IScene> choice = getGameScene(HE_FU_SCENE, true);
+    ASSERT_TRUE(choice);
     for (const auto type : {LOGIN_SECNE, HE_FU_SCENE, LOGIN_SECNE}) setCurrentScence(type);
+    EXPECT_EQ(getGameScene(HE_FU_SCENE), choice.get());
+    EXPECT_EQ(cast<Scene>(choice)->calls, "sh");
     EXPECT_THROW(setCurrentScence(NET_ERROR_SCENE), std::logic_error);
     EXPECT_EQ(cast<Scene>(getGameScene(LOGIN_SECNE))->calls, "shs");
     EXPECT_FALSE(getGameScene(HE_FU_SCENE)->onStage());

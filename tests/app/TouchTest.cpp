@@ -1,8 +1,12 @@
 #include <fmt/format.h>
 
 #include "app/GameHelper.h"
+#include "app/MouseClickEffect.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
 #include "platform/Clock.h"
 #include "shell/GameConfig.h"
+#include "shell/StageManager.h"
 #include "support/Rig.h"
 
 namespace {
@@ -100,6 +104,43 @@ TEST_F(Touches, TheTabletTutorialAdvancesOnAReleaseInItsArea) {
     EXPECT_EQ(tap({200, 200}), "on ");
     EXPECT_EQ(tap({70, 70}), "on out tap ");
     EXPECT_EQ(tap({10, 10}), "on light out tap ");
+}
+
+TEST_F(Touches, TheRippleShowsItsEightFramesAroundTheFingerAndGoesOnTheNinthTickButNotOnWeb) {
+    const auto layer = stage.add(make<Sprite>());
+    const auto strip = make<Image>(8 * 53, 52, false, 0x336699);
+    MouseClickEffect::getInstance()->init(layer, strip);
+    stage.press({100, 100});
+    ASSERT_EQ(layer->numChildren(), 1);
+    const auto ripple = cast<Bitmap>(layer->childAt(0));
+    EXPECT_EQ(ripple->position(), (Point{74, 74}));
+    Clock::advanceFrames(8);
+    ASSERT_TRUE(ripple->image());
+    EXPECT_EQ(ripple->image()->width(), 53);
+    EXPECT_EQ(layer->numChildren(), 1);
+    Clock::advanceFrames(1);
+    EXPECT_EQ(layer->numChildren(), 0);
+    stage.release({100, 100});
+
+    GameConfig::platform = "web";
+    stage.press({100, 100});
+    EXPECT_EQ(layer->numChildren(), 0);
+    stage.release({100, 100});
+}
+
+TEST_F(Touches, ALargeTabletKeepsItsPointsInTheUnscaledStage) {
+    GameConfig::platform = "ipad";
+    stage.setScreenSize({2048, 1536});
+    const auto root = stage.add(make<Sprite>());
+    StageManager::init(root);
+    const auto layer = stage.add(make<Sprite>());
+    MouseClickEffect::getInstance()->init(layer, make<Image>(8 * 53, 52, false, 0x336699));
+    stage.press({488, 244});
+    ASSERT_EQ(layer->numChildren(), 1);
+    const Point corner = layer->childAt(0)->position();
+    EXPECT_NEAR(corner.x, 1000 - 26, 1e-6);
+    EXPECT_NEAR(corner.y, 500 - 26, 1e-6);
+    stage.release({488, 244});
 }
 
 /// Drawn over its first 100 pixels, with a child of its own over the lower right half.

@@ -253,6 +253,25 @@ TEST_P(Chamber, AMemberMenuSendsItsFunction) {
     EXPECT_FALSE(player.sees("Expel"));
 }
 
+TEST_P(Chamber, AMemberMenuGoesWhenAFaceArrivesAndWhenTheFingerGoesDownElsewhere) {
+    createChamber(player);
+    player.tap(tabBar(player)->itemList().at(1));
+    player.wait(600ms);
+    const auto openMenu = [&] {
+        player.tap(player.all<CommerceMemberItem>().at(1));
+        ASSERT_TRUE(player.sees("Expel"));
+    };
+    openMenu();
+    player.tapAt({2, 2});
+    EXPECT_FALSE(player.sees("Expel"));
+
+    openMenu();
+    // A face that the server brings, as a battle's, arrives without a touch.
+    FaceManager::getInstance()->showFace(FaceType::FACE_MISSION_MAP, true, true);
+    player.wait(600ms);
+    EXPECT_FALSE(player.sees("Expel"));
+}
+
 TEST_P(Chamber, ALogNameIsShownAsItIsAndLinksToTheChat) {
     createChamber(player);
     player.tap(tabBar(player)->itemList().at(2));

@@ -1,6 +1,10 @@
 #include <cxxabi.h>
 
 #include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
 #include <typeinfo>
 
 #include "TvtwarRoutes.h"
@@ -50,6 +54,8 @@
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
 #include "shell/CDManager.h"
+#include "shell/GameConfig.h"
+#include "shell/ReflectUtil.h"
 #include "shell/constants/ConstantType.h"
 #include "shell/constants/ItemTypes.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -621,6 +627,86 @@ TEST_P(ScreenGallery, EveryPrompt) {
         FaceManager::getInstance()->showFace(home, false, true);
         player.wait(300ms);
     }
+}
+
+/// The classes that a guide of the server may start a path from, by the names that its steps give them. The tablet's
+/// have names of their own; the window manager serves both trees.
+const char* const anchorNames[] = {
+    "BagAndEquipUpgradePanel", "BagInfo", "BattleResultPanel", "BuzhenFace", "CommonCostMoneyShowPanel",
+    "ContinuePrizePanel", "DuiShouList", "EmployeeHireInfo", "EmployeeListInfo", "EmployeePanel", "EquipUpgradeInfo",
+    "GameSceneUI", "JiaJiLingQuePanel", "LearningZone", "MainSceneBottomButtonUI", "MainSceneUpButtonUI",
+    "MissionMap", "MissionMapFace", "NewFunctionBtnPanel", "PanelManager", "PreLearnZone", "QuestInfoPanel",
+    "QuestListPanel", "QuestMainPanel", "SecretaryHireInfo", "SecretaryHirePanel", "SecretaryInfoFace",
+    "SecretaryLearnFace", "SecretaryListInfo", "SecretaryPanel", "SecretaryTrainFace", "ShopPanel", "SignInPanel",
+    "SubCompanyInfo", "SubCompanyPanel", "SubCompanyUpgradePanel", "SubcompanyMap", "TradeDisputesFace",
+    "WebBagAndEquipUpgradePanel", "WebBagInfo", "WebBattleResultPanel", "WebContinuePrizePanel", "WebDuiShouList",
+    "WebEmployeeListPanel", "WebJiaJiLingQuePanel", "WebLearningZone", "WebMainSceneDownButtonList",
+    "WebMainSceneUpButtonList", "WebPreLearnZone", "WebQuestInfo", "WebQuestPanel", "WebSecretaryHireBar",
+    "WebSecretaryHireInfo", "WebSecretaryHirePanel", "WebSecretaryInfo", "WebSecretaryLearn", "WebSecretaryPanel",
+    "WebSecretaryTrainPanel", "WebShopPanel", "WebSignInPanel", "WebSubCompanyUpgradePanel", "WebWorldMap",
+    "WebWorldMapPointInfoPanel", "WebZoneMap", "WebZoneMapFace", "WorldMapFace", "WorldMapPointInfoPanel", "ZoneMap",
+    "ZoneMapFace",
+};
+
+const Object* instanceAt(const std::string& path) {
+    const PathValue value = ReflectUtil::eval(path);
+    const auto* object = std::get_if<Ref<Object>>(&value);
+    return object ? object->get() : nullptr;
+}
+
+bool anchoredIn(std::string_view name, bool phone) {
+    return name == "PanelManager" || name.starts_with("Web") != phone;
+}
+
+/// Each anchor of the tree is reached by its name, "Name.ins", or with a package before it, on the way through every
+/// screen as the gallery opens them; none of the other tree's is.
+class Anchors : public testing::TestWithParam<std::string> {
+protected:
+    Player player = enterGame(GetParam());
+    std::set<std::string> reached;
+
+    void lookForAnchors() {
+        for (const std::string name : anchorNames) {
+            const Object* plain = instanceAt(name + ".ins");
+            if (!plain) continue;
+            EXPECT_EQ(instanceAt("brevo.view::" + name + ".ins"), plain) << name;
+            reached.insert(name);
+        }
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, Anchors, bothTrees);
+
+TEST_P(Anchors, EachOfTheTreeIsReachedByItsName) {
+    FaceManager* faces = FaceManager::getInstance();
+    PanelManager* panels = PanelManager::getInstance();
+    const FaceType home = faces->currentShowFaceType();
+    lookForAnchors();
+    openFunction(player, MainFuncButtonType::JEWEL_INSET);  // as the gallery does
+    const auto backHome = [&] {
+        player.wait(600ms);
+        lookForAnchors();
+        closeEveryPanel();
+        faces->showFace(home, false, true);
+        player.wait(300ms);
+    };
+    for (const FaceType key : faces->registeredFaces()) {
+        if (key == home) continue;
+        open(player, faceRoutes(), key, [faces](FaceType face) { faces->showFace(face, true, true); });
+        backHome();
+    }
+    for (const PanelType key : panels->registeredPanels()) {
+        open(player, panelRoutes(), key, [panels](PanelType panel) { panels->showPanel(panel); });
+        backHome();
+    }
+    for (const PanelType key : panels->registeredPrompts()) {
+        open(player, promptRoutes(), key, [panels](PanelType prompt) { panels->showPromptPanel(prompt); });
+        backHome();
+    }
+    std::set<std::string> anchors;
+    for (const std::string name : anchorNames) {
+        if (anchoredIn(name, GameConfig::isPhone())) anchors.insert(name);
+    }
+    EXPECT_EQ(reached, anchors);
 }
 
 }  // namespace
