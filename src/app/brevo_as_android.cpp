@@ -48,17 +48,26 @@ void brevo_as_android::onFirstFrame() {
 }
 
 void brevo_as_android::measureDevice() {
+    Clock::frame().disconnect(this, &brevo_as_android::stretchSplash);
+    Clock::clearTimeout(std::exchange(portraitRetry_, 0));
     const Size screen = Stage::instance()->screenSize();
+    deviceWidth = toInt(screen.width);
+    deviceHeight = toInt(screen.height);
+    // The tablet's trees lie on their side; only a phone waits to be turned upright.
     if (!GameConfig::isPhone() || screen.width <= screen.height) {
-        splash_->setSize(screen.width, screen.height);
-        return start(toInt(screen.width), toInt(screen.height));
+        stretchSplash();
+        return start();
     }
-    splash_->setSize(screen.height, screen.width);
+    std::swap(deviceWidth, deviceHeight);
+    stretchSplash();
     Stage::instance()->requestPortrait();
-    Clock::setTimeout(portraitRetry, {this, &brevo_as_android::measureDevice});
+    Clock::frame().connect(this, &brevo_as_android::stretchSplash);
+    portraitRetry_ = Clock::setTimeout(portraitRetry, {this, &brevo_as_android::measureDevice});
 }
 
-void brevo_as_android::start(int deviceWidth, int deviceHeight) {
+void brevo_as_android::stretchSplash() { splash_->setSize(deviceWidth, deviceHeight); }
+
+void brevo_as_android::start() {
     features_.chooseLogSink();
     // The iPhone's stage keeps the canvas's width and is stretched over a screen of another one: it lays out unscaled.
     const double laidOutWidth = GameConfig::isIphone() ? canvasWidth : deviceWidth;

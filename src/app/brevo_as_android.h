@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Clock.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 
@@ -27,13 +28,18 @@ public:
     Ref<Sprite> info;  // prompts, tooltips, menus, the ripple, the drag cursor
     Ref<Sprite> tipContainer, maskHolder, guideContainer, guideTarContainer, guideFrameContainer;
 
+    /// The device's size in pixels as start-up settles it, upright: the width is the short side on a phone.
+    int deviceWidth = 0, deviceHeight = 0;
+
 private:
     void build() override;
     void onFirstFrame();
     void measureDevice();
-    void start(int deviceWidth, int deviceHeight);
+    void stretchSplash();
+    void start();
     void reportUserAction(const std::string& action);
 
     Features features_;
     Ref<Bitmap> splash_;
+    TimerId portraitRetry_ = 0;  // while a landscape screen is waited on
 };

@@ -55,6 +55,19 @@ INSTANTIATE_TEST_SUITE_P(, StartUp,
                                          Device{"web", {1280, 720}, {1280, 720}, 2, 30},
                                          Device{"iphone", {640, 1136}, {640, 1136}, 1, 24}));
 
+TEST(Landscape, APhoneIsTurnedUprightWhileItsSplashFillsTheUprightScreen) {
+    const auto app = launch({.platform = "android", .size = Size{1280, 720}});
+    Driver().waitFrames(3);
+    ASSERT_EQ(app->info->numChildren(), 1);
+    EXPECT_EQ(app->info->childAt(0)->width(), 720);
+    EXPECT_EQ(app->info->childAt(0)->height(), 1280);
+    EXPECT_EQ(app->numChildren(), 6) << "no scene before the retry";
+    Driver().wait(1100ms);
+    EXPECT_EQ(app->deviceWidth, 720);
+    EXPECT_EQ(app->deviceHeight, 1280);
+    EXPECT_EQ(app->numChildren(), 7);
+}
+
 struct LargeTablet : testing::TestWithParam<Device> {};
 
 TEST_P(LargeTablet, ClipsTheRootToItsScreenAndScalesItDownOnAnyPlatform) {

@@ -67,6 +67,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
+#include "view/cultivation/zones/PreLearnZone.h"
 #include "view/contracts/IContinuousBattlePanel.h"
 #include "view/contracts/IMallPanel.h"
 #include "view/contracts/SecretaryScreens.h"
@@ -702,11 +703,25 @@ TEST_P(Anchors, EachOfTheTreeIsReachedByItsName) {
         open(player, promptRoutes(), key, [panels](PanelType prompt) { panels->showPromptPanel(prompt); });
         backHome();
     }
-    std::set<std::string> anchors;
-    for (const std::string name : anchorNames) {
-        if (anchoredIn(name, GameConfig::isPhone())) anchors.insert(name);
+    // What a screen shows only as the player goes on: a secretary in training, and the enhancing tab of the phone's
+    // bag, whose tablet twin is no anchor.
+    tapFunction(player, MainFuncButtonType::SECRETARY_LEARN);
+    player.wait(600ms);
+    player.tap(player.all<PreLearnZoneBase>().at(0)->learnBtn.get());
+    backHome();
+    if (GameConfig::isPhone()) {
+        tapFunction(player, MainFuncButtonType::BAG);
+        player.wait(600ms);
+        player.tap(player.all<TapBar>().back()->itemList().at(2));
+        backHome();
     }
-    EXPECT_EQ(reached, anchors);
+    std::vector<std::string> missed, foreign;
+    for (const std::string name : anchorNames) {
+        const bool ours = anchoredIn(name, GameConfig::isPhone());
+        if (ours != reached.contains(name)) (ours ? missed : foreign).push_back(name);
+    }
+    EXPECT_THAT(missed, IsEmpty());
+    EXPECT_THAT(foreign, IsEmpty());
 }
 
 }  // namespace
