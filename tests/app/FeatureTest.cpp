@@ -132,7 +132,8 @@ const PanelRow rows[] = {
     {PANEL_COMMERCE_CHANGE_MESSAGE, "ChangeCommerceMessagePanel", "WebChangeCommerceMessage", Panel, Panel},
     {PANEL_COMMERCE_LIST, nullptr, "WebCommerceList", Panel, Panel},
     {PANEL_COMMERCE_DISMISS, "DismissCommercePanel", "WebDismissCommercePanel", Panel, Panel},
-    {PANEL_COMMERCE_CHECK_OTHER_COMMERCE_MEMBER, "CheckOtherCommerceMembersPanel", "WebCheckOtherCommerceMembersPanel", Panel, Panel},
+    {PANEL_COMMERCE_CHECK_OTHER_COMMERCE_MEMBER, "CheckOtherCommerceMembersPanel", "WebCheckOtherCommerceMembersPanel",
+     Panel, Panel},
     {PANEL_COMMERCE_CHECK_OTHER_COMMERCE, "CheckOtherCommercePanel", "WebCheckOtherCommercePanel", Panel, Panel},
     {PANEL_CONTINUOUS_BATTLE, "ContinuousBattlePanel", "WebContinuousBattlePanel", Panel, Panel},
     {PANEL_SHANG_HUN_CHANGE, nullptr, "WebShangHunChange", Panel, Panel},
@@ -153,14 +154,16 @@ const PanelRow rows[] = {
     {PANEL_DAILY_RECHARGE, nullptr, "WebDailyRechargePanel", Panel, Panel},
     {PANEL_GAME_ANNOUN, "GameAnnouncementPanel", "WebGameAnnouncementPanel", Panel, Panel},
     {PANEL_CEO_BATTLE_RIGISTRATION, "CEOBattleRigistrationPanel", "WebCEOBattleRigistrationPanel", Panel, Panel},
-    {PANEL_CEO_BATTLE_HAI_XUAN_RECORD, "CEOBattleHaiXuanMyRecordPanel", "WebCEOBattleHaiXuanMyRecordPanel", Panel, Panel},
+    {PANEL_CEO_BATTLE_HAI_XUAN_RECORD, "CEOBattleHaiXuanMyRecordPanel", "WebCEOBattleHaiXuanMyRecordPanel", Panel,
+     Panel},
     {PANEL_CEO_BATTLE_RULE, "CEOBattleRulesPanel", "WebCEOBattleRulesPanel", Panel, Panel},
     {PANEL_CEO_BATTLE_MY_BET, "CEOBattleMyBetPanel", "WebCEOBattleMyBetPanel", Panel, Panel},
     {PANEL_CEO_BATTLE_MY_RECORD, "CEOBattleRecordPanel", "WebCEOBattleRecordPanel", Panel, Panel},
     {PANEL_CEO_BATTLE_ASSETS_RANK, "CEOBattleAssetsRankPanel", "WebCEOBattleAssetsRankPanel", Panel, Panel},
     {PANEL_CEO_BATTLE_DO_BET, "CEOBattleDoBetPanel", "WebCEOBattleDoBetPanel", Panel, Panel},
     {PANEL_CEO_BATTLE_REPORT, "CEOBattleReportPanel", "WebCEOBattleReportPanel", Panel, Panel},
-    {PANEL_DAILY_RECHARGE_OBTAIN_REWARD, "DailyRechargeObtainRewardPanel", "WebDailyRechargeObtainRewardPanel", Panel, Panel},
+    {PANEL_DAILY_RECHARGE_OBTAIN_REWARD, "DailyRechargeObtainRewardPanel", "WebDailyRechargeObtainRewardPanel", Panel,
+     Panel},
     {PANEL_JIA_JI_LING_QUE, "JiaJiLingQuePanel", "WebJiaJiLingQuePanel", Panel, Panel},
     {PANEL_PI_LIANG_LING_QUE, "PiLiangLingQue", "WebPiLiangLingQue", Prompt, Prompt},
     {PANEL_CHUAN_CHENG, "HeritagePanel", "WebHeritagePanel", Panel, Panel},
@@ -227,8 +230,10 @@ Registered registeredIn(const std::string& platform) {
     Registered all;
     for (const FeatureReach& reach : Feature::reaches()) {
         for (const FaceType key : reach.faces) all.faces[key] = nameOf(*reach.faceClasses.at(key));
-        for (const PanelType key : reach.panels) all.panels[key] = {nameOf(*reach.panelClasses.at(key)), Manager::Panel};
-        for (const PanelType key : reach.prompts) all.panels[key] = {nameOf(*reach.panelClasses.at(key)), Manager::Prompt};
+        for (const PanelType key : reach.panels)
+            all.panels[key] = {nameOf(*reach.panelClasses.at(key)), Manager::Panel};
+        for (const PanelType key : reach.prompts)
+            all.panels[key] = {nameOf(*reach.panelClasses.at(key)), Manager::Prompt};
         all.rows += int(reach.faces.size() + reach.panels.size() + reach.prompts.size());
     }
     for (const auto& [key, name] : all.faces) all.classes.insert(name);
@@ -248,7 +253,8 @@ TEST_P(Registry, EachTreeShowsItsOwnClassUnderEachKeyAndNothingElse) {
         if (const char* name = phone ? row.phone : row.tablet) faces[row.key] = name;
     }
     for (const PanelRow& row : panelTable::rows) {
-        if (const char* name = phone ? row.phone : row.tablet) panels[row.key] = {name, phone ? row.phoneIn : row.tabletIn};
+        if (const char* name = phone ? row.phone : row.tablet)
+            panels[row.key] = {name, phone ? row.phoneIn : row.tabletIn};
     }
     EXPECT_EQ(registered.faces, faces);
     EXPECT_EQ(registered.panels, panels);

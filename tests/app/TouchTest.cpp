@@ -2,9 +2,9 @@
 
 #include "app/GameHelper.h"
 #include "app/MouseClickEffect.h"
+#include "platform/Clock.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
-#include "platform/Clock.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "support/Rig.h"

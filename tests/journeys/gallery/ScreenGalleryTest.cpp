@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <typeinfo>
+#include <variant>
 
 #include "TvtwarRoutes.h"
 #include "components/DropDownMenu.h"
@@ -67,11 +67,11 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
-#include "view/cultivation/zones/PreLearnZone.h"
 #include "view/contracts/IContinuousBattlePanel.h"
 #include "view/contracts/IMallPanel.h"
 #include "view/contracts/SecretaryScreens.h"
 #include "view/contracts/StaffScreens.h"
+#include "view/cultivation/zones/PreLearnZone.h"
 #include "view/employee/EmployeeRow.h"
 #include "view/gems/GemSuccinctPanel.h"
 #include "view/secretary/SecretaryInfoBar.h"
@@ -633,19 +633,74 @@ TEST_P(ScreenGallery, EveryPrompt) {
 /// The classes that a guide of the server may start a path from, by the names that its steps give them. The tablet's
 /// have names of their own; the window manager serves both trees.
 const char* const anchorNames[] = {
-    "BagAndEquipUpgradePanel", "BagInfo", "BattleResultPanel", "BuzhenFace", "CommonCostMoneyShowPanel",
-    "ContinuePrizePanel", "DuiShouList", "EmployeeHireInfo", "EmployeeListInfo", "EmployeePanel", "EquipUpgradeInfo",
-    "GameSceneUI", "JiaJiLingQuePanel", "LearningZone", "MainSceneBottomButtonUI", "MainSceneUpButtonUI",
-    "MissionMap", "MissionMapFace", "NewFunctionBtnPanel", "PanelManager", "PreLearnZone", "QuestInfoPanel",
-    "QuestListPanel", "QuestMainPanel", "SecretaryHireInfo", "SecretaryHirePanel", "SecretaryInfoFace",
-    "SecretaryLearnFace", "SecretaryListInfo", "SecretaryPanel", "SecretaryTrainFace", "ShopPanel", "SignInPanel",
-    "SubCompanyInfo", "SubCompanyPanel", "SubCompanyUpgradePanel", "SubcompanyMap", "TradeDisputesFace",
-    "WebBagAndEquipUpgradePanel", "WebBagInfo", "WebBattleResultPanel", "WebContinuePrizePanel", "WebDuiShouList",
-    "WebEmployeeListPanel", "WebJiaJiLingQuePanel", "WebLearningZone", "WebMainSceneDownButtonList",
-    "WebMainSceneUpButtonList", "WebPreLearnZone", "WebQuestInfo", "WebQuestPanel", "WebSecretaryHireBar",
-    "WebSecretaryHireInfo", "WebSecretaryHirePanel", "WebSecretaryInfo", "WebSecretaryLearn", "WebSecretaryPanel",
-    "WebSecretaryTrainPanel", "WebShopPanel", "WebSignInPanel", "WebSubCompanyUpgradePanel", "WebWorldMap",
-    "WebWorldMapPointInfoPanel", "WebZoneMap", "WebZoneMapFace", "WorldMapFace", "WorldMapPointInfoPanel", "ZoneMap",
+    "BagAndEquipUpgradePanel",
+    "BagInfo",
+    "BattleResultPanel",
+    "BuzhenFace",
+    "CommonCostMoneyShowPanel",
+    "ContinuePrizePanel",
+    "DuiShouList",
+    "EmployeeHireInfo",
+    "EmployeeListInfo",
+    "EmployeePanel",
+    "EquipUpgradeInfo",
+    "GameSceneUI",
+    "JiaJiLingQuePanel",
+    "LearningZone",
+    "MainSceneBottomButtonUI",
+    "MainSceneUpButtonUI",
+    "MissionMap",
+    "MissionMapFace",
+    "NewFunctionBtnPanel",
+    "PanelManager",
+    "PreLearnZone",
+    "QuestInfoPanel",
+    "QuestListPanel",
+    "QuestMainPanel",
+    "SecretaryHireInfo",
+    "SecretaryHirePanel",
+    "SecretaryInfoFace",
+    "SecretaryLearnFace",
+    "SecretaryListInfo",
+    "SecretaryPanel",
+    "SecretaryTrainFace",
+    "ShopPanel",
+    "SignInPanel",
+    "SubCompanyInfo",
+    "SubCompanyPanel",
+    "SubCompanyUpgradePanel",
+    "SubcompanyMap",
+    "TradeDisputesFace",
+    "WebBagAndEquipUpgradePanel",
+    "WebBagInfo",
+    "WebBattleResultPanel",
+    "WebContinuePrizePanel",
+    "WebDuiShouList",
+    "WebEmployeeListPanel",
+    "WebJiaJiLingQuePanel",
+    "WebLearningZone",
+    "WebMainSceneDownButtonList",
+    "WebMainSceneUpButtonList",
+    "WebPreLearnZone",
+    "WebQuestInfo",
+    "WebQuestPanel",
+    "WebSecretaryHireBar",
+    "WebSecretaryHireInfo",
+    "WebSecretaryHirePanel",
+    "WebSecretaryInfo",
+    "WebSecretaryLearn",
+    "WebSecretaryPanel",
+    "WebSecretaryTrainPanel",
+    "WebShopPanel",
+    "WebSignInPanel",
+    "WebSubCompanyUpgradePanel",
+    "WebWorldMap",
+    "WebWorldMapPointInfoPanel",
+    "WebZoneMap",
+    "WebZoneMapFace",
+    "WorldMapFace",
+    "WorldMapPointInfoPanel",
+    "ZoneMap",
     "ZoneMapFace",
 };
 
