@@ -553,4 +553,22 @@ TEST_P(Gallery, Hud) {
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
+// The fullest upper bars of the stand-in's roles, and the operator's page that the regular's opens.
+TEST_P(Gallery, TheTravellersAndTheRegularsUpperBars) {
+    const auto& [platform, language] = GetParam();
+    for (const std::string& account : {LoginScript::traveller, LoginScript::regular}) {
+        Player player(platform, language);
+        player.launch();
+        player.logIn(account);
+        player.wait(3s);
+        if (GameSceneUI::ins) player.tap(GameSceneUI::ins->companyJingYing);
+        galleryShot(player.shotName("hud-" + account));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << account;
+        if (account != LoginScript::regular) continue;
+        tapFunction(player, YUN_YING_ACTIVE);
+        player.wait(2s);
+        galleryShot(player.shotName("hud-event-page"));
+    }
+}
+
 }  // namespace

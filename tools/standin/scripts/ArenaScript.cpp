@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
 
 #include "net/message/s2c/ArenaGCMessage.h"
 #include "net/message/s2c/CommonGCMessage.h"
@@ -58,6 +59,11 @@ private:
                   [this](Request&) { server.push(gc::GC_ARENA_BATTLE_REPORT_HISTORY_LIST{reportLines()}); });
         server.on(MessageType::CG_ATTACK_OPPONENT, [this](Request& request) { fight(request.read<Long>()); });
         server.on(MessageType::CG_OPEN_RANK_BONUS, [this](Request&) { collect(); });
+        // A report shared by its text id, as a link gives it: any id plays the sample fight.
+        server.on(MessageType::CG_PLAY_BATTLE_REPORT_BY_STR_ID, [this](Request& request) {
+            const auto [reportId, backFace] = request.read<std::string, s32>();
+            if (!reportId.empty()) server.push(BattleReports::singleReport(options(), backFace));
+        });
         server.on(MessageType::CG_PLAY_BATTLE_REPORT, [this](Request& request) {
             const auto [reportId, backFace] = request.read<Long, s32>();
             const auto id = s64(reportId.value());

@@ -27,11 +27,20 @@ constexpr int laterUpperFunctions[] = {ACTIVITY,         COMMERCE_ACTIVITY, ACTI
                                        CHALLENGE_GUI_GU, SKYSCRAPER,        EQUIP_ADD_STAR};
 constexpr int patronUpperFunctions[] = {FIRST_RECHARGE, VIP_MAIL_LIST,     MONTH_CARD,
                                         CONSUME_GUIDE,  RECHARGE_ACTIVITY, DAILY_RECHARGE};
-constexpr int travellerUpperFunctions[] = {ZONE_MAP,         TRADEDISPUTE, CHUANG_GUAN,
-                                           PERSONAL_FORTUNE, CEO_BATTLE,   KUA_FU_BATTLE};
+constexpr int travellerUpperFunctions[] = {ZONE_MAP,   TRADEDISPUTE,  CHUANG_GUAN, PERSONAL_FORTUNE,
+                                           CEO_BATTLE, KUA_FU_BATTLE, JINGYING_MAP};
+// The regular's role comes back each day: it signs in, reads the news and the operator's pages, and collects.
+constexpr int regularUpperFunctions[] = {SIGN_IN_EACHDAY,   GAME_ANNOUNCEMENT, YUN_YING_ACTIVE,
+                                         WEN_JUAN_DIAO_CHA, JIA_JI_LING_QUE,   JEWEL_INSET};
 constexpr int firstLowerNumber = 1, firstUpperNumber = 21;
 
 constexpr int okOnly = 1;
+
+// The operator's event page and its questionnaire, which the HUD opens in a page of its own.
+constexpr const char* eventsPage = R"(<!doctype html><meta charset="utf-8"><title>Events</title>
+<p style="font: 28px sans-serif; text-align: center; margin-top: 4em">This week: double gold from every branch.)";
+constexpr const char* surveyPage = R"(<!doctype html><meta charset="utf-8"><title>Questionnaire</title>
+<p style="font: 28px sans-serif; text-align: center; margin-top: 4em">How do you like the game? Thank you for telling us.)";
 constexpr int welcomeGold = 5000;
 
 }  // namespace
@@ -39,6 +48,10 @@ constexpr int welcomeGold = 5000;
 void HudScript::build() {
     server.onEnter(Arrival::Holdings, {this, &HudScript::pushFunctions});
     server.onEnter(Arrival::Holdings, {this, &HudScript::pushTips});
+    server.onEnter(Arrival::Holdings, {this, &HudScript::pushPages});
+    server.http.serve("/events", {.body = eventsPage, .headers = "Content-Type: text/html\r\n"});
+    server.http.serve("/survey", {.body = surveyPage, .headers = "Content-Type: text/html\r\n"});
+    server.on(MessageType::CG_LOCAL_EXAM, [this] { server.push(gc::GC_LOCAL_EXAM{server.http.url("/survey")}); });
     server.onEnter(Arrival::Notices, {this, &HudScript::greet});
     server.on(MessageType::CG_CLICK_NOTICE_TIPS_INFO, [this](Request& request) {
         const auto [tag, choice] = request.read<std::string, std::string>();
@@ -65,6 +78,8 @@ void HudScript::pushFunctions() {
         addInTurn(patronUpperFunctions, firstUpperNumber);
     } else if (account == LoginScript::traveller) {
         addInTurn(travellerUpperFunctions, firstUpperNumber);
+    } else if (account == LoginScript::regular) {
+        addInTurn(regularUpperFunctions, firstUpperNumber);
     } else {
         addInTurn(upperFunctions, firstUpperNumber);
         for (const auto& [id, number] : numberedFunctions) add(id, number);
@@ -85,6 +100,11 @@ bool HudScript::open(int functionId) {
     function->num = ++lastNumber_;
     server.push(gc::GC_OPEN_CLOSED_FUNC{function});
     return true;
+}
+
+void HudScript::pushPages() {
+    server.push(gc::GC_BROWSER_URL{server.http.url("/events")});
+    server.push(gc::GC_LOCAL_EXAM{server.http.url("/survey")});
 }
 
 void HudScript::pushTips() {

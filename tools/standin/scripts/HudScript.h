@@ -4,7 +4,7 @@
 
 #include "standin/Script.h"
 
-/// The opened functions, the tooltips of the HUD, and a greeting in the ticker and in the tray.
+/// The opened functions, the tooltips of the HUD, the operator's pages, and a greeting in the ticker and in the tray.
 class HudScript final : public Script {
 public:
     using Script::Script;
@@ -17,6 +17,7 @@ private:
     void build() override;
     void pushFunctions();
     void pushTips();
+    void pushPages();
     void greet();
 
     std::set<int> opened_;  // the functions of the role

@@ -16,6 +16,7 @@ public:
     static inline const Long secondRoleId{1002};              // the second role of `merged`
     static inline const std::string patron = "patron";        // plays the rewards of recharging
     static inline const std::string traveller = "traveller";  // plays the maps, the dice and the contest
+    static inline const std::string regular = "regular";      // signs in each day, reads the news and collects
 
     using Script::Script;
 

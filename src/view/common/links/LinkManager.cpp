@@ -37,6 +37,12 @@ void link(const std::string& code) {
     row->second(parts);
 }
 
+std::vector<int> codes() {
+    std::vector<int> all;
+    for (const auto& [code, follow] : rows()) all.push_back(code);
+    return all;
+}
+
 int number(const Arguments& arguments, std::size_t index) {
     return index < arguments.size() ? toInt(arguments[index]) : 0;
 }

@@ -28,6 +28,9 @@ void add(std::span<const Row> rows);
 /// A number and its arguments, joined by "-". An unknown code does nothing.
 void link(const std::string& code);
 
+/// The codes that the features follow, in order.
+std::vector<int> codes();
+
 /// The argument at an index as a number, 0 when it is missing or not a number.
 int number(const Arguments& arguments, std::size_t index);
 
