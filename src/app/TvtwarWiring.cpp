@@ -54,7 +54,7 @@ Ref<IPrizeButton> makePresent() {
     return make<WebBattle3v3Present>();
 }
 
-/// Only the tablet's HUD has a slot for it.
+/// The cross-server reward, which no reply that the client reads makes wait.
 Ref<IPrizeButton> makeKuaFuPresent() {
     if (GameConfig::isPhone()) return make<KuaFu3v3Present>();
     return make<WebKuaFu3v3Present>();

@@ -13,10 +13,10 @@ enum class Prize {
     Boss,
     CeoBattle,
     CeoKuaFu,
-    CeoConsolation,  // tablet only
-    CommonActive,    // tablet only
+    CeoConsolation,
+    CommonActive,  // tablet only
     Battle3v3,
-    KuaFu3v3,  // tablet only
+    KuaFu3v3,
     RechargeActivity,
 };
 

@@ -68,6 +68,10 @@ constexpr std::pair<Prize, Point> prizePlaces[] = {
     {Prize::CeoKuaFu, {rightColumn, 430}},
     {Prize::Battle3v3, {rightColumn, 550}},
     {Prize::RechargeActivity, {rightColumn, 430}},
+    // The contest's consolation heads the right column, clear of the chat line; the cross-server 3v3 stands across
+    // from the local one and shares the boss's slot, as the recharge reward shares one.
+    {Prize::CeoConsolation, {rightColumn, 190}},
+    {Prize::KuaFu3v3, {0, 555}},
 };
 
 constexpr Point queueButtonPlace{8, 173};

@@ -6,12 +6,14 @@
 #include "lang/Texts.h"
 #include "model/ActivityModelLocator.h"
 #include "model/BagModelLocator.h"
+#include "model/Battle3v3Model.h"
 #include "model/CEOBattleModel.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
 #include "platform/device/Backends.h"
 #include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
 #include "resource/CommonEffectPngResource.h"
 #include "shell/GameConfig.h"
 #include "shell/ReflectUtil.h"
@@ -25,15 +27,18 @@
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/prizes/CeoBattlePresent.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/prompts/SmallMessagePanel.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
+#include "view/contracts/IPrizeButton.h"
 #include "view/hud/GameSceneUI.h"
 #include "view/hud/PopEffect.h"
 #include "view/hud/functions/MainSceneBottomButtonUI.h"
 #include "view/hud/functions/MainSceneUpButtonUI.h"
 #include "view/hud/notices/SystemNoticeInfo.h"
+#include "view/tvtwar/Battle3v3Present.h"
 
 namespace {
 
@@ -258,6 +263,30 @@ TEST_P(Hud, PrizeSlotsWorkWhileNoSheetCanBeLoaded) {
     EXPECT_EQ(made[Prize::RechargeActivity]->position(), (GameConfig::isPhone() ? Point{544, 430} : Point{455, 7}));
 }
 
+/// The contest's consolation and the cross-server 3v3 reward: no reply of the server raises them yet, but each HUD
+/// has their buttons, which follow their flags on their events.
+TEST_P(Hud, TheConsolationAndTheCrossServerRewardFollowTheirFlags) {
+    const auto flags = [](int value) {
+        CEOBattleModel::canGetBattleYGPZReward = Battle3v3Model::canGetKuaFuPresent = value;
+        NResponder::dispatch(ApplicationCMD::CEO_BATTLE_YGPZ_PRESENT_BUTTON);
+        NResponder::dispatch(ApplicationCMD::BATTLE_KUA_FU_3V3_PRESENT_BUTTON);
+    };
+    flags(1);
+    player.wait(500ms);
+    const std::vector<CeoBattlePresentBase*> shown = player.all<CeoBattlePresentBase>();
+    ASSERT_EQ(shown.size(), 2u);
+    for (CeoBattlePresentBase* button : shown) {
+        EXPECT_TRUE(button->glowing());
+        for (const TextField* text : player.all<TextField>())
+            EXPECT_FALSE(button->contains(text)) << "a caption: " << text->text();
+        player.tap(button);  // which finds it on the screen, and nothing over it
+        player.wait(300ms);
+    }
+    EXPECT_EQ(player.sent(), frames({{13245, ""}})) << "the consolation asks for nothing";
+    flags(0);
+    EXPECT_THAT(player.all<CeoBattlePresentBase>(), IsEmpty());
+}
+
 TEST_P(Hud, ASmallMessageIsAnsweredAndAWaitingOneTakesItsPlace) {
     const std::size_t room = GameConfig::isPhone() ? 5 : 10;
     player.receive(smallMessages(12));
@@ -422,7 +451,28 @@ std::vector<std::string> buttonsUnder(const Player& player) {
             covered.push_back(
                 fmt::format("{} at {}, {}", button->label(), button->stageBounds().x, button->stageBounds().y));
     }
+    for (const IPrizeButton* reward : player.all<IPrizeButton>()) {
+        if (reward->stageBounds().intersects(strip->stageBounds()))
+            covered.push_back(fmt::format("a reward at {}, {}", reward->stageBounds().x, reward->stageBounds().y));
+    }
     return covered;
+}
+
+/// Every reward of the HUD waits, or none.
+void rewardsWait(bool wait) {
+    const int flag = wait ? 1 : 0;
+    ActivityModelLocator::getInstance()->isPresent = flag;
+    PlayerDataLocator::getInstance()->commonActivePresent = flag;
+    CEOBattleModel::canGetBattleReward = CEOBattleModel::canGetKuaFuBattleReward =
+        CEOBattleModel::canGetBattleYGPZReward = flag;
+    Battle3v3Model::canGetPresent = Battle3v3Model::canGetKuaFuPresent = flag;
+    using namespace ApplicationCMD;
+    for (const BusEvent<>& event : {BOSS_BATTLE_PRESENT_BUTTON, COMMON_ACTIVE_PRESENT, CEO_BATTLE_PRESENT_BUTTON,
+                                    CEO_BATTLE_KUA_FU_PRESENT_BUTTON, CEO_BATTLE_YGPZ_PRESENT_BUTTON,
+                                    BATTLE_3V3_PRESENT_BUTTON, BATTLE_KUA_FU_3V3_PRESENT_BUTTON})
+        NResponder::dispatch(event);
+    NResponder::dispatch(ACTIVITY_REWARD_BUTTON_STATE, flag, 0);
+    PlayerDataLocator::getInstance()->setLoginPackState(wait ? 2 : -1);
 }
 
 TEST_P(TickerPlace, TheRunningTickerLiesOverNoButtonOfTheHomeOrOfAWindow) {
@@ -451,6 +501,22 @@ TEST_P(TickerPlace, TheRunningTickerLiesOverNoButtonOfTheHomeOrOfAWindow) {
 
 // The stand-in's second role of the account with two opens the events and the climbing modes in place of the
 // first role's upper functions; they too stay clear of the ticker.
+TEST_P(TickerPlace, EveryRewardLiesClearOfTheTicker) {
+    if (GetParam().platform == "web") GTEST_SKIP() << "the web tree has no HUD";
+    Player player(GetParam().platform);
+    player.deviceSize = GetParam().size;
+    player.launch();
+    player.logIn();
+    player.wait(1s);
+    rewardsWait(true);
+    player.wait(1s);
+    ASSERT_GE(player.all<IPrizeButton>().size(), 7u);
+    EXPECT_THAT(buttonsUnder(player), IsEmpty()) << "the rewards wrap to a second row on the tablet";
+    rewardsWait(false);
+    player.wait(1s);
+    EXPECT_THAT(buttonsUnder(player), IsEmpty());
+}
+
 TEST_P(TickerPlace, TheSecondRolesEventsAndClimbingButtonsLieClearOfTheTicker) {
     if (GetParam().platform == "web") GTEST_SKIP() << "the web tree has no HUD";
     Player player(GetParam().platform);
@@ -540,6 +606,12 @@ TEST_P(Gallery, Hud) {
     galleryShot(player.shotName("hud-company-tip"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
     TipsPanel::getInstance()->hide();
+
+    rewardsWait(true);
+    player.wait(1s);
+    galleryShot(player.shotName("hud-rewards"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    rewardsWait(false);
 
     int number = 40;
     for (const int id : {CEO_BATTLE, KUA_FU_BATTLE, WEN_JUAN_DIAO_CHA, RECHARGE_ACTIVITY}) {

@@ -1,5 +1,7 @@
 #include "view/common/prompts/PromptInfo.h"
 
+#include <algorithm>
+
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "view/common/frame/BasePanel.h"
@@ -16,12 +18,14 @@ Ref<Sprite>& tickerLayer = *new Ref<Sprite>;  // shows or hides the ticker witho
 // The ticker runs over the home, so it keeps to a band that holds no control of the home or of a window. On the
 // phone that is the strip just above the buttons of the home's lower bar (they stand 110 design units high), clear of
 // the bottom edge of the 660-high windows even at 640 x 960; on the iPad it is right of the HUD's corner panel, under
-// the row of function buttons and the battle's heading. The web has no HUD and a stage of the window's height, on
-// which a tall window's title bar reaches that band: there the ticker runs along the top edge, centred.
+// the rows of function and reward buttons and the battle's heading. The web has no HUD and a stage of the window's
+// height, on which a tall window's title bar reaches that band: there the ticker runs along the top edge, centred.
 constexpr double phoneTickerRise = 154;  // design units from the bottom to the top of the 40-high strip
 constexpr Point tabletTickerPlace{380, 88};
 constexpr double webTickerTop = 4;
 constexpr double tabletStripLeft = 30, tabletStripWidth = 490;  // the strip within the ticker
+constexpr double tabletRowsGap = 5;
+double tabletRowsBottom = 0;  // in the stage
 
 Point tickerPlace() {
     const double scale = GameConfig::layoutScale();
@@ -29,7 +33,7 @@ Point tickerPlace() {
         return {(StageManager::stageWidth() - 640 * scale) / 2, StageManager::stageHeight() - phoneTickerRise * scale};
     if (GameConfig::isWeb())
         return {(StageManager::stageWidth() - tabletStripWidth) / 2 - tabletStripLeft, webTickerTop};
-    return tabletTickerPlace;
+    return {tabletTickerPlace.x, std::max(tabletTickerPlace.y, tabletRowsBottom + tabletRowsGap)};
 }
 
 // Every face but the home fills the screen with its own controls and headings (the tablet's maps too), so the ticker
@@ -66,6 +70,11 @@ void hideSystemMessage() {
 
 void reopenSystemMsg() {
     if (ticker) ticker->reshow();
+}
+
+void keepTickerBelow(double stageY) {
+    tabletRowsBottom = stageY;
+    if (tickerLayer) tickerLayer->setPosition(tickerPlace());
 }
 
 }  // namespace PromptInfo
