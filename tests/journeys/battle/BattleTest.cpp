@@ -249,41 +249,66 @@ TEST_P(Battle, ClosingReturnsByTheBackFaceElseByTheBattleType) {
     player.server().silence(MessageType::CG_OPEN_CAMPWAR_PANEL);
     player.server().silence(MessageType::CG_SKYSCRAPER_PANNEL);
     player.server().silence(MessageType::CG_OPEN_JEWELRYALLIANCE);
-    const int home = int(FaceType::FACE_SubCompanyMap);
-    CEOBattleModel::battleType = BattleType::CEO_BATTLE_ZHAN_JI;
+    player.server().silence(MessageType::CG_OPEN_CEOWAR_PANEL);
+    const FaceType home = FaceType::FACE_SubCompanyMap;
     CEOBattleModel::mainPanelData.warType = 2;
+    CEOBattleModel::currentLookNode = {.warType = 2, .gameType = 1, .index = 3};
     const struct {
         int battleType, backFace;
         FaceType face;
         std::vector<int> sent;
         bool screenAsks = false;  // for its own data, which the screen's journeys look at
+        PanelType panel = PanelType::NONE;
+        int contestType = BattleType::CEO_BATTLE_ZHAN_JI;  // the contest's screen that asked for the replay
     } cases[] = {
-        {BattleType::BOSSBATTLE, home, FaceType::FACE_SubCompanyMap, {}},
-        {BattleType::BOSSBATTLE, 0, FaceType::FACE_SubCompanyMap, {5601}},
-        {BattleType::HUSONG, 0, FaceType::FACE_SubCompanyMap, {5401}},
-        {BattleType::CAMPBATTLE, 0, FaceType::FACE_SubCompanyMap, {8001, 8013}},
-        {BattleType::BATTLE_SKYSCRAPER, 0, FaceType::FACE_SubCompanyMap, {13001}},
-        {BattleType::JEWELUNIONBATTLE,
+        {BattleType::BOSSBATTLE, int(home), home, {}},
+        {BattleType::BOSSBATTLE, 0, home, {5601}},
+        {BattleType::HUSONG, 0, home, {5401}},
+        {BattleType::CAMPBATTLE, 0, home, {8001, 8013}},
+        {BattleType::BATTLE_SKYSCRAPER, 0, home, {13001}},
+        {BattleType::JEWELUNIONBATTLE, 0, GameConfig::isPhone() ? FaceType::FACE_JEWEL_UNION : home, {8201}},
+        {BattleType::CEO_BATTLE_TAO_TAI, 0, home, {10007, 10005}},
+        {BattleType::CEO_BATTLE_TAO_TAI,
          0,
-         GameConfig::isPhone() ? FaceType::FACE_JEWEL_UNION : FaceType::FACE_SubCompanyMap,
-         {8201}},
-        {BattleType::CEO_BATTLE_TAO_TAI, 0, FaceType::FACE_SubCompanyMap, {10007, 10005}},
-        {BattleType::MISSION, home, FaceType::FACE_SubCompanyMap, {}},
+         home,
+         {10007, 10011},
+         false,
+         PanelType::NONE,
+         BattleType::CEO_BATTLE_JIN_JJ},
+        {BattleType::CEO_BATTLE_TAO_TAI, 0, home, {10007}, false, PanelType::NONE, BattleType::CEO_BATTLE_MAIN_PANEL},
+        {BattleType::CEO_BATTLE_TAO_TAI, 0, home, {10001}, false, PanelType::NONE, BattleType::CEO_BATTLE_TAO_TAI},
+        {BattleType::MISSION, int(home), home, {}},
         {BattleType::MISSION, 0, FaceType::FACE_MISSION_MAP, {}, true},
+        {BattleType::SPECIAL_MISSION, 0, FaceType::FACE_JINGYINGMAP, {}, true},
+        {BattleType::ARENA, 0, FaceType::FACE_JINGJICHANG, {}, true},
+        {BattleType::ZONE, 0, FaceType::FACE_ZONE_MAP, {}, true},
+        {BattleType::TRADEDISPUTE, 0, FaceType::FACE_TRADE_MAP, {}, true},
+        {BattleType::FRIENDPK, 0, home, {}, true, PanelType::PANEL_FRIEND},
+        // The phone's secretary list reopens the face that it showed; the tablet opens its list and asks for the
+        // heritage buttons.
+        {BattleType::KAO_ZHENG, 0, home, GameConfig::isPhone() ? std::vector<int>{} : std::vector{9801}, true,
+         GameConfig::isPhone() ? PanelType::NONE : PanelType::PANEL_SECRETARY},
         // Without a screen of their own they return home.
-        {BattleType::GROUP_BATTLE, 0, FaceType::FACE_SubCompanyMap, {}},
-        {99, 0, FaceType::FACE_SubCompanyMap, {}},
+        {BattleType::GROUP_BATTLE, 0, home, {}},
+        {99, 0, home, {}},
     };
     for (const auto& one : cases) {
-        FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        FaceManager::getInstance()->showFace(home, false, true);
+        CEOBattleModel::battleType = one.contestType;
         showResult(report(one.battleType, false, one.backFace));
         player.tap(result()->confirmButton);
         EXPECT_FALSE(result());
         const auto sent = player.sentIds();
-        if (!one.screenAsks) EXPECT_EQ(sent, one.sent) << one.battleType;
+        if (one.screenAsks) {
+            EXPECT_THAT(sent, testing::IsSupersetOf(one.sent)) << one.battleType;
+        } else {
+            EXPECT_EQ(sent, one.sent) << one.battleType << " " << one.contestType;
+        }
         if (one.battleType != BattleType::HUSONG) EXPECT_EQ(face(), one.face) << one.battleType;
+        if (one.panel != PanelType::NONE) EXPECT_TRUE(PanelManager::getInstance()->getPanelByType(one.panel)->inShow());
         if (one.battleType == BattleType::CEO_BATTLE_TAO_TAI)
             EXPECT_EQ(BattleReportCenter::getInstance()->battleType, 0) << "a contest's report is done with";
+        PanelManager::getInstance()->closeCurrentPanel();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/text/InputField.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
+#include "standin/Request.h"
 #include "standin/scripts/BattleReports.h"
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
@@ -337,19 +338,34 @@ TEST_P(KuaFu3v3, TheWindowsSendTheirRequests) {
               frames({{13216, fmt::format("{:08x} {:08x} 00000000 00000000", first.high, first.low)}}));
 }
 
-/// A replay that the cross-server reports asked for goes back to them.
-TEST_P(KuaFu3v3, TheResultOfACrossServerReplayAsksForTheReports) {
-    player.server().push(gc::GC_PLAY_BATTLE_REPORT{
-        .reportId = Long(0, 9),
-        .report = BattleReports::teams({}, {{.name = "Alex", .id = "1001"}}, {{.name = "Bo"}}),
-        .backFaceType = 1001});
+/// A report of the cross-server list plays on the 3v3 face, and its result goes back to the list.
+TEST_P(KuaFu3v3, AReportOfTheListPlaysOnTheTeamsFaceAndItsResultAsksForTheReports) {
+    player.server().on(MessageType::CG_LOOK_BATTLE_REPORT, [this](Request& request) {
+        const auto [reportId, backFaceType, serverType] = request.read<Long, s32, s32>();
+        player.server().push(gc::GC_PLAY_BATTLE_REPORT{
+            .reportId = reportId,
+            .report = BattleReports::teams({}, {{.name = "Alex", .id = "1001"}}, {{.name = "Bo"}}),
+            .backFaceType = backFaceType});
+    });
+    face().setBattleReportList({.reports = {{.gameName = "Round 1",
+                                             .gameResult = 1,
+                                             .opponentName = "Foes",
+                                             .teamId = Long(0, 0x900),
+                                             .reportId = Long(0, 9),
+                                             .serverType = 2,
+                                             .teamSign = 1}},
+                                .world = "World 7"});
+    player.tap(face().reportPanel()->rows->row(0)->replay.get());
+    const auto shows = [](FaceType key) { return FaceManager::getInstance()->currentShowFaceType() == key; };
+    for (int frames = 0; frames < 3600 && !shows(FaceType::FACE_3V3_IN); ++frames) player.waitFrames(1);
+    ASSERT_TRUE(shows(FaceType::FACE_3V3_IN));
     for (int frames = 0; frames < 3600 && !panelShown(PanelType::PANEL_3V3_RESULT); ++frames) player.waitFrames(1);
     ASSERT_TRUE(panelShown(PanelType::PANEL_3V3_RESULT));
     kuaFuSent(player);
     player.tap(player.all<Battle3v3ResultPanelBase>().at(0)->okBtn.get());
     player.wait(600ms);
     EXPECT_EQ(kuaFuSent(player), frames({{13235, ""}}));
-    EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_SubCompanyMap);
+    EXPECT_TRUE(shows(FaceType::FACE_SubCompanyMap));
 }
 
 }  // namespace
