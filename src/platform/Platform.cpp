@@ -1,5 +1,9 @@
 #include "platform/Platform.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,6 +28,13 @@ AwaitsClock::~AwaitsClock() { --awaitingClock; }
 
 void start(Display display) {
     if (QCoreApplication::instance()) return;
+#if defined(__GLIBC__)
+    // Pictures are large and come and go, on the decoder's threads too. By default the allocator raises its threshold
+    // for mapping a block of its own to the largest block freed so far, so that later pictures fill its heaps, whose
+    // pages it keeps when they are freed: tens of MiB that nothing uses. At a fixed threshold every picture of more
+    // than 256 KiB has pages of its own, which go back to the system with it.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
     if (display == Display::Offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The web view is loaded late, but needs this before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/PictureDecoder.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "support/ResourceServer.h"
 #include "support/Rig.h"
@@ -108,6 +109,52 @@ TEST(PictureDecoder, APictureScaledAheadPaintsAsOneScaledAtPaintingAndAChangeMea
                           green(bitmap);
                       }),
                 *changed);
+}
+
+// A large picture shown at one scale keeps only its copy of the painted size, and the screen does not change.
+TEST(PictureDecoder, APictureHeldOnlyAtItsPaintedSizePaintsAsBeforeAndLetsTheOriginalGo) {
+    Stage& stage = *Stage::instance();
+    stage.setScreenSize({400, 400});
+    const auto layer = stage.add(make<Sprite>(), {-30.5, 7});
+    layer->setScaleX(1.125);
+    layer->setScaleY(1.125);
+    auto original = make<Image>(600, 500, false);
+    for (int y = 0; y < 500; ++y) {
+        for (int x = 0; x < 600; ++x) original->setPixel(x, y, 0xFF000000u | Pixel(x * 1237 + y * 977) % 0xFFFFFF);
+    }
+    const auto bitmap = layer->add(make<Bitmap>(original));
+    bitmap->setSize(560, 480);
+    const auto painted = [&] {
+        stage.paint();
+        EXPECT_TRUE(Platform::settle());
+        stage.paint();
+        return stage.screenshot();
+    };
+    const Ref<Image> before = painted();
+
+    const Weak<Image> left = original;
+    original = nullptr;
+    bitmap->holdOnlyThePaintedSize();
+    EXPECT_TRUE(Platform::settle());
+    Object::collect();
+    EXPECT_FALSE(left.get()) << "the picture of the file's size is let go";
+    ASSERT_TRUE(bitmap->image());
+    EXPECT_EQ(bitmap->image()->rect(), (Rect{0, 0, 630, 540}));
+    EXPECT_EQ(bitmap->width(), 560);
+    EXPECT_EQ(bitmap->height(), 480);
+    const Ref<Image> after = painted();
+    int differ = 0;
+    for (int y = 0; y < 400; ++y) {
+        for (int x = 0; x < 400; ++x) differ += before->pixel(x, y) != after->pixel(x, y);
+    }
+    EXPECT_EQ(differ, 0);
+
+    // One already at its painted size stays as it is.
+    const Image* fitted = bitmap->image();
+    bitmap->holdOnlyThePaintedSize();
+    EXPECT_TRUE(Platform::settle());
+    EXPECT_EQ(bitmap->image(), fitted);
+    layer->removeFromParent();
 }
 
 TEST(PictureDecoder, APictureDecodedSoonHasItsSizeAtOnceAndItsPixelsWheneverTheyAreRead) {

@@ -39,6 +39,21 @@ void Bitmap::preparePainting() const {
         image_->prepareScaled(where->width, where->height, where->flipX, where->flipY);
 }
 
+void Bitmap::holdOnlyThePaintedSize() {
+    if (!image_) return;
+    const auto where = placed(*image_, toQt(worldMatrix().then(Stage::instance()->view())));
+    if (!where || where->flipX || where->flipY || QSize(where->width, where->height) == image_->pixels().size()) return;
+    const Ref<Image> original = image_;
+    const Size shown{width(), height()};
+    const auto swap = [this, original, shown, size = QSize(where->width, where->height)] {
+        if (image_ != original) return;
+        // The copy that has come, or one made here if the picture changed meanwhile.
+        setImage(make<Image>(original->scaled(size.width(), size.height(), false, false)));
+        setSize(shown.width, shown.height);
+    };
+    if (original->scaledSoon(where->width, where->height, false, false, {this, swap})) swap();
+}
+
 void Bitmap::paintContent(QPainter& painter) const {
     const auto where = placed(*image_, painter.transform());
     if (!where) {

@@ -14,6 +14,10 @@ public:
     /// Has the picture scaled off the main thread to the size that it would be painted at where it stands, as if its
     /// topmost parent stood on the stage, so that its first painting there need not scale it.
     void preparePainting() const;
+    /// For a large picture that is always shown at the scale where it stands now: has it scaled off the main thread to
+    /// the size that it is painted at, then shows that copy in its place at the same size, so that only one of the two
+    /// is held. The pixels on the screen stay the same.
+    void holdOnlyThePaintedSize();
 
 protected:
     Rect contentBounds() const override { return image_ ? image_->rect() : Rect{}; }

@@ -80,6 +80,7 @@ void SubcompanyMapBase::showCity(Image* picture) {
 void SubcompanyMapBase::pictureArrived(const MiniQueueLoader::Item& item, const MiniQueueLoader::Content& content) {
     if (item.id == cityId) {
         showCity(content.picture);
+        city_->holdOnlyThePaintedSize();
         EmbedResource::disposeResource("icon");
     } else if (item.id == colorsId) {
         decorationColors_ = content.picture;
@@ -89,6 +90,7 @@ void SubcompanyMapBase::pictureArrived(const MiniQueueLoader::Item& item, const 
         overlay->copyPixels(*colors, colors->rect(), {});
         overlay->copyChannel(transparency, transparency.rect(), {}, Image::Channel::Red, Image::Channel::Alpha);
         decoration_->setImage(overlay);
+        decoration_->holdOnlyThePaintedSize();
     }
 }
 
