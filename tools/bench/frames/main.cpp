@@ -28,7 +28,9 @@ constexpr const char* usage = R"(Usage: brevo-frames [--runs N --starts N]
 )";
 
 constexpr const char* trees[] = {"android", "ipad"};
-constexpr double frameBudget = 1000.0 / 24, frameP99Budget = 4, startBudget = 300, memoryBudget = 150;  // ms, MiB
+constexpr double frameP99Budget = 4;  // ms
+// A screen's first opening takes no frame longer than one at 60 Hz.
+constexpr double openingBudget = 1000.0 / 60, startBudget = 100, memoryBudget = 110;  // ms, ms, MiB
 
 /// A folder of its own for the application's storage, removed at the end.
 class Storage {
@@ -175,20 +177,22 @@ int report(int runs, int starts) {
     fmt::print(
         "\n\n| tree | first opening of | class | longest frame ms, median of runs | worst run | decoded off the "
         "frames, "
-        "processor ms | failures caught | <= 41.7 ms |\n| --- | --- | --- | ---: | ---: | ---: | --- | --- |\n");
+        "processor ms | failures caught | <= {:.1f} ms |\n| --- | --- | --- | ---: | ---: | ---: | --- | --- |\n",
+        openingBudget);
     for (const char* tree : trees) {
         for (const std::string& key : results[tree].openingOrder) {
             const auto& one = results[tree].openings.at(key);
             const double longest = median(one.longest);
-            allMet &= longest <= frameBudget;
+            allMet &= longest <= openingBudget;
             fmt::print("| {} | {} | {} | {:.1f} | {:.1f} | {:.1f} | {} | {} |\n", tree, key, one.screen, longest,
                        worst(one.longest), median(one.decoded), one.failure.empty() ? "none" : one.failure,
-                       verdict(longest <= frameBudget));
+                       verdict(longest <= openingBudget));
         }
     }
     fmt::print(
-        "\n| tree | resident MiB on the home screen, whole process, median | worst run | <= 150 MiB |\n"
-        "| --- | ---: | ---: | --- |\n");
+        "\n| tree | resident MiB on the home screen, whole process, median | worst run | <= {:.0f} MiB |\n"
+        "| --- | ---: | ---: | --- |\n",
+        memoryBudget);
     for (const char* tree : trees) {
         const double resident = median(results[tree].resident);
         allMet &= resident <= memoryBudget;
@@ -197,8 +201,9 @@ int report(int runs, int starts) {
     }
 
     fmt::print(
-        "\n| tree | starts | median ms to a usable login | slowest ms | median processor ms | <= 300 ms |\n"
-        "| --- | ---: | ---: | ---: | ---: | --- |\n");
+        "\n| tree | starts | median ms to a usable login | slowest ms | median processor ms | <= {:.0f} ms |\n"
+        "| --- | ---: | ---: | ---: | ---: | --- |\n",
+        startBudget);
     for (const char* tree : trees) {
         std::vector<double> times, processor;
         for (int i = 0; i < starts; ++i) {
