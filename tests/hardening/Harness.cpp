@@ -304,6 +304,8 @@ std::size_t allocatedBytes() {
 #ifdef BREVO_ALLOCATOR_OF_THE_SANITIZER
     return __sanitizer_get_current_allocated_bytes();
 #else
-    return mallinfo2().uordblks;
+    // Blocks with pages of their own, as every large picture has, are not in the heaps' count.
+    const auto heaps = mallinfo2();
+    return heaps.uordblks + heaps.hblkhd;
 #endif
 }
