@@ -5,7 +5,9 @@
 #include <cmath>
 #include <map>
 #include <unordered_map>
+#include <vector>
 
+#include "platform/ClockWaits.h"
 #include "platform/Loop.h"
 
 namespace Clock {
@@ -91,6 +93,14 @@ TimerId setTimeout(double delay, Callback<> callback) {
 
 void clearTimeout(TimerId id) {
     if (const auto entry = state().dueById.extract(id)) state().timers.erase({entry.mapped(), id});
+}
+
+std::vector<const Object*> waitingOwners() {
+    std::vector<const Object*> owners;
+    for (const auto& [due, callback] : state().timers) {
+        if (const Object* owner = callback.owner()) owners.push_back(owner);
+    }
+    return owners;
 }
 
 std::int64_t nextDue() {

@@ -1,6 +1,10 @@
+#include <algorithm>
 #include <filesystem>
 
+#include "platform/Clock.h"
+#include "platform/ClockWaits.h"
 #include "platform/Platform.h"
+#include "platform/Timer.h"
 #include "resource/PathProxy.h"
 #include "resource/loading/GameLoader.h"
 #include "resource/loading/MiniQueueLoader.h"
@@ -174,6 +178,22 @@ TEST_F(Loading, AnIphoneStartsOneLoadATick) {
     awaitRequests(3);
     Clock::advance(1000);
     awaitRequests(4);
+}
+
+TEST_F(Loading, AnIphoneStopsPacingOnceEveryLoadHasStarted) {
+    GameConfig::platform = GameType::IPHONE;
+    serve("", "text");
+    start({{"a", "a", true}, {"b", "b", true}});
+    for (const char* path : {"1", "2"}) load(path);
+    for (int tick = 0; tick < 10; ++tick) {
+        Clock::advance(100);
+        settle();
+    }
+    EXPECT_THAT(calls, testing::Contains("all"));
+    EXPECT_EQ(server.requestedPaths.size(), 4);
+    const auto waiting = Clock::waitingOwners();
+    EXPECT_TRUE(std::ranges::none_of(waiting, [](const Object* owner) { return dynamic_cast<const Timer*>(owner); }))
+        << "a timer ticks on with nothing to load";
 }
 
 TEST_F(Loading, DecodesEndInOrderWhateverFails) {

@@ -25,6 +25,8 @@ public:
 
 private:
     void startOldest() {
+        // Nothing is left to pace until the next job.
+        if (waiting_.empty()) pace_.stop();
         if (waiting_.empty() || running_.size() >= max) return;
         const MassLoaderInfo job = std::move(waiting_.front());
         waiting_.pop_front();

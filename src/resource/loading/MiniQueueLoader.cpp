@@ -34,6 +34,8 @@ void MiniQueueLoader::startQueue(std::vector<Item> items, Listeners listeners) {
 void MiniQueueLoader::takeNext() {
     if (request_) return;
     if (waiting_.empty()) {
+        // Nothing is left to pace until the next queue.
+        pace_.stop();
         if (!std::exchange(allComplete_, true)) listeners_.onAllComplete();
         return;
     }
