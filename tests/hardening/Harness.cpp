@@ -1,17 +1,25 @@
 #include "hardening/Harness.h"
 
+#include <cxxabi.h>
 #include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "components/Button.h"
 #include "lang/Texts.h"
 #include "net/base/GameSocket.h"
 #include "net/message/s2c/AllDecoders.h"
+#include "platform/Clock.h"
+#include "platform/ClockWaits.h"
+#include "platform/Platform.h"
+#include "platform/Timer.h"
+#include "platform/display/PictureDecoder.h"
 #include "platform/text/InputField.h"
 #include "shell/GameConfig.h"
 #include "standin/scripts/LoginScript.h"
@@ -35,6 +43,9 @@ constexpr int waitsHome = 90;    // seconds
 constexpr auto aWhile = 1500ms;  // for a screen to arrive, load and settle
 constexpr int resamplings = 8;
 
+// However long a loaded machine takes to finish what is on its way.
+constexpr int restPatience = 60'000;
+
 FaceManager& faces() { return *FaceManager::getInstance(); }
 PanelManager& panels() { return *PanelManager::getInstance(); }
 
@@ -45,6 +56,13 @@ std::vector<BasePanel*> openPanels(const Player& player) {
     auto shown = player.all<BasePanel>();
     std::erase_if(shown, [](const BasePanel* panel) { return !panel->inShow(); });
     return shown;
+}
+
+std::string classOf(const Object* object) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? name.get() : typeid(*object).name();
 }
 
 bool reachable(const Player& player, const Node* node) {
@@ -251,27 +269,67 @@ std::vector<FaceType> registeredFaces() { return faces().registeredFaces(); }
 std::vector<PanelType> registeredPanels() { return panels().registeredPanels(); }
 std::vector<PanelType> registeredPrompts() { return panels().registeredPrompts(); }
 
-void openEveryScreen(Player& player, Trail& trail) {
+std::size_t registeredScreenCount() {
+    return registeredFaces().size() + registeredPanels().size() + registeredPrompts().size();
+}
+
+void openEveryScreen(Player& player, Trail& trail, const std::function<void(std::size_t)>& whileShown) {
+    std::size_t place = 0;
+    const auto shown = [&] {
+        player.wait(aWhile);
+        if (whileShown) whileShown(place);
+        ++place;
+    };
     for (const FaceType key : registeredFaces()) {
         trail.add(fmt::format("face {}", int(key)));
         faces().showFace(key, true);
-        player.wait(aWhile);
+        shown();
         faces().showFace(FaceType::FACE_SubCompanyMap, false);
         player.wait(aWhile);
     }
     for (const PanelType key : registeredPanels()) {
         trail.add(fmt::format("panel {}", int(key)));
         panels().showPanel(key);
-        player.wait(aWhile);
+        shown();
         panels().closeCurrentPanel();
     }
     for (const PanelType key : registeredPrompts()) {
         trail.add(fmt::format("prompt {}", int(key)));
         panels().showPromptPanel(key);
-        player.wait(aWhile);
+        shown();
         panels().closePromptPanel();
     }
     player.wait(aWhile);
+}
+
+bool restFully() {
+    const bool rests = Platform::settle(restPatience);
+    PictureDecoder::awaitTasks();
+    return rests && Platform::settle(restPatience);
+}
+
+std::map<std::string, int> runningTimers() {
+    std::map<std::string, int> running;
+    for (const Object* owner : Clock::waitingOwners()) {
+        const auto* timer = dynamic_cast<const Timer*>(owner);
+        if (!timer) {
+            ++running["a call of " + classOf(owner)];
+            continue;
+        }
+        std::string hearer = "nobody";
+        timer->ticked.each([&](const CallbackBase& listener) {
+            if (listener.owner()) hearer = classOf(listener.owner());
+            return !listener.owner();
+        });
+        ++running["a timer of " + hearer];
+    }
+    for (const Signal<>* signal : {&Clock::frame(), &Clock::frameEnded()}) {
+        signal->each([&](const CallbackBase& listener) {
+            if (listener.owner()) ++running["a listener of the frame of " + classOf(listener.owner())];
+            return true;
+        });
+    }
+    return running;
 }
 
 std::vector<BoundMessage> boundMessages() {

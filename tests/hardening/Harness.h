@@ -2,8 +2,11 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
+#include <map>
 #include <optional>
 #include <random>
+#include <string>
 #include <string_view>
 
 #include "support/SampleWire.h"
@@ -49,8 +52,17 @@ bool findWayHome(Player& player, Trail& trail);
 std::vector<FaceType> registeredFaces();
 std::vector<PanelType> registeredPanels();
 std::vector<PanelType> registeredPrompts();
-/// Opens each registered screen in turn, lets it run a while and closes it again; comes home at the end.
-void openEveryScreen(Player& player, Trail& trail);
+/// How many screens the running tree registers: faces, panels and prompts.
+std::size_t registeredScreenCount();
+/// Opens each registered screen in turn, lets it run a while and closes it again; comes home at the end. `whileShown`
+/// is called with each screen's place among all of them (faces, then panels, then prompts) while it shows.
+void openEveryScreen(Player& player, Trail& trail, const std::function<void(std::size_t)>& whileShown = {});
+/// Pumps until nothing is on its way, however long the machine takes to do it, and ends the decoding threads, whose
+/// caches of memory would otherwise count as in use. False when something is still on its way after a minute.
+bool restFully();
+/// What goes on running: the timers and waiting calls, by the class of their owner (for a timer, of what hears its
+/// ticks), and the listeners of the frame, with their counts.
+std::map<std::string, int> runningTimers();
 
 /// A message of `AllDecoders` whose id leads to a handler in the running client, and a maker of its samples.
 struct BoundMessage {

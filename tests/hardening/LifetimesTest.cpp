@@ -1,33 +1,39 @@
-// Round after round of opening every screen and changing role. The first round builds what is kept, and the next
-// few let caches that fill at random settle. After those, a round may leave a few more live objects than the most of
-// the settling rounds while a download or a connection is still under way, but the count must come back to it: the
-// fewest of the later rounds may not exceed it.
+// Round after round of opening every screen and changing role, once in the middle of a screen (over the rounds, of
+// each) and once at home. The first round builds what is kept, and the next few let caches that fill at random
+// settle. Each round ends at rest: whatever was on its way has arrived, however long a loaded machine took to bring
+// it. After the settling rounds a round may leave a few more live objects than the most of those, as the store of
+// passers-by fills at random, but the count must come back to it: the fewest of the later rounds may not exceed it.
+// No round may leave a timer running, nor a call waiting, that an entry of the same role at home does not.
 //
-// The bytes in use are no count of the client's own: the toolkit's caches (glyphs, fonts, its threads' free lists)
-// go on filling, ever more slowly, for dozens of rounds, and by how much at a given round follows the scheduling of
-// the machine. What a leak holds grows with every round instead, so the later rounds are cut in two halves and the
-// fewest bytes of the second may exceed the fewest of the first only by what the caches add meanwhile. The fewest of
-// a half is a round at rest, whatever the others caught on their way, and each half holds rounds of both roles.
+// The bytes in use are no count of the client's own: the toolkit's caches (glyphs, fonts, pictures) go on filling,
+// now and then by most of a megabyte at once and ever more slowly, and empty on timers of their own that follow the
+// machine's clock. What a leak holds grows with every round instead. So the later rounds are cut in four quarters,
+// the fewest bytes of each is a round at rest whatever the others caught, and a leak is bytes that grow from each
+// quarter to the next, or by more than a cache ever adds from the first to the last.
 
 #include "hardening/Harness.h"
 
+#include <fmt/ranges.h>
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "model/PlayerDataLocator.h"
+
 namespace {
 
 constexpr int boundedRounds = 24;  // BREVO_LIFETIME_ROUNDS for the long run
 constexpr int settlingRounds = 8;
-// Objects of a load or a connection that the end of a round may catch on their way.
-constexpr int objectsOnTheirWay = 16;
-// What a round may catch on its way beyond the fewest bytes of the rounds before it (the most of the settling rounds
-// for the first), and what the toolkit's caches may add from the first half of the later rounds to the second: some
-// 50 to 130 KiB from the eight rounds after the settling ones to the next eight, and less later. A leak of 32 KiB a
-// round exceeds it over two halves of eight rounds.
-constexpr std::size_t bytesOnTheirWay = 512 << 10, bytesTheCachesAdd = 256 << 10;
+// Objects that the store of passers-by and the like hold for a while, beyond the most of the settling rounds.
+constexpr int objectsAtRandom = 16;
+// What the caches may add from one quarter of the later rounds to the next, at the fewest, and over all of them: a
+// leak of 48 KiB a round exceeds the first over quarters of four rounds, one of 6 KiB a round over those of a long
+// run of 200 rounds.
+constexpr std::size_t bytesAQuarter = 160 << 10, bytesOverAll = 4 << 20;
+constexpr int quarters = 4;
 
 /// The classes whose count differs, with the two counts.
 std::string differences(const std::map<std::string, int>& before, const std::map<std::string, int>& after) {
@@ -41,21 +47,51 @@ std::string differences(const std::map<std::string, int>& before, const std::map
     return found;
 }
 
+/// The role in play.
+std::string role() { return PlayerDataLocator::getInstance()->humanInfo->name.get(); }
+
+/// What runs beyond what an entry of the role runs at home, before any screen has opened.
+std::string beyond(const std::map<std::string, int>& entry, const std::map<std::string, int>& running) {
+    std::string found;
+    for (const auto& [what, count] : running) {
+        const int atEntry = entry.contains(what) ? entry.at(what) : 0;
+        if (count > atEntry) found += fmt::format("\n  {}: {} running, {} at the entry", what, count, atEntry);
+    }
+    return found;
+}
+
 struct Lifetimes : testing::TestWithParam<std::string> {};
 
-TEST_P(Lifetimes, EveryRoundOfScreensAndRolesLeavesAsManyObjects) {
+TEST_P(Lifetimes, EveryRoundOfScreensAndRolesLeavesAsManyObjectsAndNoTimer) {
     const int rounds = figure("BREVO_LIFETIME_ROUNDS", boundedRounds);
     // Caches that fill at random, like the store of passers-by, may still grow a little until then.
     const int settled = std::max(settlingRounds, rounds / 3);
     Player player = enterWithTwoRoles(GetParam());
-    Census::start();
     Trail trail;
+    // What each role runs once it has entered and come home, before any screen has opened.
+    std::map<std::string, std::map<std::string, int>> entryTimers;
+    for (int entry = 0; entry < 2; ++entry) {
+        ASSERT_TRUE(changeRole(player, trail)) << trail.str();
+        ASSERT_TRUE(findWayHome(player, trail)) << trail.str();
+        player.wait(3s);
+        ASSERT_TRUE(restFully()) << "still busy after a minute at home";
+        entryTimers[role()] = runningTimers();
+    }
+    ASSERT_EQ(entryTimers.size(), 2) << "the account's two roles";
+    Census::start();
     int mostObjects = 0, fewestObjects = std::numeric_limits<int>::max();
-    std::size_t mostBytes = 0;
     std::vector<std::size_t> laterBytes;
     std::map<std::string, int> settledCensus, fewestCensus;
+    const std::size_t screens = registeredScreenCount();
+    int changesWithin = 0;
     for (int round = 1; round <= rounds; ++round) {
-        openEveryScreen(player, trail);
+        // Over the rounds the role changes once in the middle of each screen.
+        openEveryScreen(player, trail, [&](std::size_t place) {
+            if (place % std::size_t(rounds) != std::size_t(round - 1) || HasFatalFailure()) return;
+            ++changesWithin;
+            EXPECT_TRUE(changeRole(player, trail)) << "round " << round << "; " << trail.str();
+        });
+        ASSERT_FALSE(HasFailure());
         ASSERT_TRUE(changeRole(player, trail)) << "round " << round << "; " << trail.str();
         ASSERT_TRUE(findWayHome(player, trail)) << "round " << round << "; " << trail.str();
         player.wait(3s);
@@ -64,42 +100,52 @@ TEST_P(Lifetimes, EveryRoundOfScreensAndRolesLeavesAsManyObjects) {
         player.server().http.requestedPaths.clear();
         player.server().http.closeIdleConnections();
         player.wait(500ms);  // for the client to hear of the closes
+        ASSERT_TRUE(restFully()) << "still busy after a minute, round " << round;
         player.sent();
         Object::collect();
         const int objects = Object::liveCount();
         const std::size_t bytes = allocatedBytes();
         ASSERT_FALSE(HasFailure()) << "round " << round << "; " << trail.str();
+        ASSERT_EQ(beyond(entryTimers.at(role()), runningTimers()), "")
+            << "running after round " << round << " with " << role();
         if (round == 1) continue;
         if (round <= settled) {
             mostObjects = std::max(mostObjects, objects);
-            mostBytes = std::max(mostBytes, bytes);
             if (round == settled) settledCensus = Census::count();
             continue;
         }
-        ASSERT_LE(objects, mostObjects + objectsOnTheirWay)
+        ASSERT_LE(objects, mostObjects + objectsAtRandom)
             << "live objects after round " << round << ":" << differences(settledCensus, Census::count());
-        // Against the round most at rest so far, so that what the caches add over many rounds does not count here.
-        const std::size_t atRest = laterBytes.empty() ? mostBytes : *std::ranges::min_element(laterBytes);
-        ASSERT_LE(bytes, atRest + bytesOnTheirWay) << "bytes in use after round " << round;
         if (objects < fewestObjects) fewestCensus = Census::count();
         fewestObjects = std::min(fewestObjects, objects);
         laterBytes.push_back(bytes);
     }
+    EXPECT_EQ(std::size_t(changesWithin), screens) << "changes of role in the middle of a screen";
     if (rounds > settled) {
         EXPECT_LE(fewestObjects, mostObjects) << "live objects grew:" << differences(settledCensus, fewestCensus);
     }
-    const auto half = laterBytes.begin() + std::ptrdiff_t(laterBytes.size() / 2);
-    std::size_t firstHalf = 0, secondHalf = 0;
-    if (laterBytes.size() >= 4) {
-        firstHalf = *std::min_element(laterBytes.begin(), half);
-        secondHalf = *std::min_element(half, laterBytes.end());
-        EXPECT_LE(secondHalf, firstHalf + bytesTheCachesAdd)
-            << "the bytes in use grew from the first half of the later rounds to the second, at the fewest";
+    // The fewest bytes of each quarter of the later rounds.
+    std::array<std::size_t, quarters> fewestBytes{};
+    const std::size_t quarter = laterBytes.size() / quarters;
+    if (quarter > 0) {
+        for (std::size_t part = 0; part < quarters; ++part) {
+            const auto from = laterBytes.begin() + std::ptrdiff_t(part * quarter);
+            const auto to = part + 1 == quarters ? laterBytes.end() : from + std::ptrdiff_t(quarter);
+            fewestBytes.at(part) = *std::min_element(from, to);
+        }
+        const auto grows = [&](std::size_t part) {
+            return fewestBytes.at(part + 1) > fewestBytes.at(part) + bytesAQuarter;
+        };
+        EXPECT_FALSE(grows(0) && grows(1) && grows(2))
+            << "the bytes in use grew from each quarter of the later rounds to the next, at the fewest: "
+            << fmt::format("{}", fmt::join(fewestBytes, ", "));
+        EXPECT_LE(fewestBytes.back(), fewestBytes.front() + bytesOverAll)
+            << "the bytes in use grew from the first quarter of the later rounds to the last, at the fewest";
     }
     fmt::print(
-        "{} rounds; after the settling rounds at most {} live objects and {} bytes in use; later at the fewest {} "
-        "objects, and {} then {} bytes in the two halves\n",
-        rounds, mostObjects, mostBytes, fewestObjects, firstHalf, secondHalf);
+        "{} rounds, {} changes of role within one of {} screens; after the settling rounds at most {} live objects, "
+        "later at the fewest {}; at the fewest {} bytes in use in the quarters of the later rounds\n",
+        rounds, changesWithin, screens, mostObjects, fewestObjects, fmt::join(fewestBytes, ", "));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Lifetimes, everyTree);
