@@ -1,6 +1,6 @@
 // A hostile server sends every message that the client handles, with well-formed but wild values and in any order,
-// while screens open and close. Nothing may crash or take over a second of the main thread's processor time, nothing
-// may be written outside the data folder, and the next good message is handled.
+// while screens open and close. Nothing may crash or take over a quarter of a second of the main thread's processor
+// time, nothing may be written outside the data folder, and the next good message is handled.
 
 #include <filesystem>
 
@@ -15,7 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int boundedRounds = 2;  // a round sends each message once; BREVO_HOSTILE_ROUNDS for the long run
-constexpr auto longestStep = std::chrono::seconds(1);
+// Of the main thread's processor time, with the sanitizers too.
+constexpr auto longestStep = std::chrono::milliseconds(250);
 
 /// Each file and folder under a root, with its size and time, leaving out one folder; links are not followed.
 std::map<std::string, std::string> listing(const fs::path& root, const fs::path& leftOut = {}) {

@@ -1,11 +1,10 @@
 // The rounds that bring each feature's messages to its own screens. The hostile round opens screens at random, so a
 // feature's message seldom arrives while that feature's screen shows; here every registered screen is kept open while
 // every kind of its own feature's families arrives with wild values, then every handled kind. A long run sends a
-// thousand of one kind to its feature's screen, and holds each step to a second and the last hundred to the cost of
-// the first hundred, with every screen built: a screen that keeps what it shows costs as much at the thousandth as at
-// the first. Features are
-// found through their wiring, so that a new one comes under these rounds without an edit. A step's time is the main
-// thread's processor time, which the machine's load does not stretch.
+// thousand of one kind to its feature's screen, and holds each step to a quarter of a second and the last hundred to
+// the cost of the first hundred, with every screen built: a screen that keeps what it shows costs as much at the
+// thousandth as at the first. Features are found through their wiring, so that a new one comes under these rounds
+// without an edit. A step's time is the main thread's processor time, which the machine's load does not stretch.
 
 #include <algorithm>
 #include <chrono>
@@ -25,7 +24,8 @@ namespace {
 
 using Time = std::chrono::nanoseconds;
 
-constexpr auto longestStep = std::chrono::seconds(1);
+// Of the main thread's processor time, with the sanitizers too.
+constexpr auto longestStep = std::chrono::milliseconds(250);
 constexpr int boundedEveryKindScreens = 2;  // BREVO_OWN_SCREENS_EVERY_KIND for the long run
 constexpr int boundedLongRuns = 4;          // BREVO_LONG_RUNS: the kinds, chosen by the seed, given a long run
 constexpr int runLength = 1000, measured = 100;

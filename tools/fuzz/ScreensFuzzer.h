@@ -4,11 +4,14 @@
 // bytes choose a message among those that the running tree handles, the third a registered screen to keep open (or
 // the home face), and the others are the body. A body that decodes goes through the handler into the models and the
 // screens, as it would from the server; one that does not decode is left out, since the decoders have fuzzers of
-// their own. A failure that the event loop catches, and anything that the sanitizers find, ends the run.
+// their own. A failure that the event loop catches, a message that takes the main thread over a quarter of a second of
+// processor time, and anything that the sanitizers find, end the run.
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,6 +35,15 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 namespace screensFuzzer {
 
 using namespace std::chrono_literals;
+
+// Of the main thread's processor time, which the machine's load does not stretch, for one message and its frame.
+constexpr auto longestStep = 250ms;
+
+inline std::chrono::nanoseconds threadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 struct Kind {
     int id;
@@ -138,8 +150,14 @@ inline int hear(const std::uint8_t* data, std::size_t size) {
         player.wait(300ms);
         the.shown = screen;
     }
+    const auto started = threadTime();
     player.server().push(kind.id, body);
     player.waitFrames(1);
+    if (const auto took = threadTime() - started; took > longestStep) {
+        std::fprintf(stderr, "Message %d took %lld ms of processor time\n", kind.id,
+                     static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+        std::abort();
+    }
     // A message may end the connection or lead back to the login; the next input finds the game world again.
     if (!player.server().hasClient() || !player.inGameWorld()) {
         player.server().dropConnection();
