@@ -64,7 +64,7 @@ TEST(Text, SizesAreValidAtOnceAndFollowWrapAndAutoSize) {
 
 TEST(Text, AFarTooLongTextShrinksAtOnce) {
     std::string lines = "Attack+12";
-    for (int line = 1; line < 2000; ++line) lines += "\nAttack+12";
+    for (int line = 1; line < 120; ++line) lines += "\nAttack+12";
     const auto fastest = [&](bool shrinks) {
         auto took = std::chrono::steady_clock::duration::max();
         for (int attempt = 0; attempt < 3; ++attempt) {
@@ -81,6 +81,36 @@ TEST(Text, AFarTooLongTextShrinksAtOnce) {
     };
     // Once to see that it does not fit and once at the last step, where each step took about nine times as long.
     EXPECT_LT(fastest(true), 6 * fastest(false));
+}
+
+TEST(Text, ATextFarLongerThanItsBoxCanShowIsCutBeforeItIsLaidOut) {
+    std::string lines = "Attack+12";
+    for (int line = 1; line < 5000; ++line) lines += "\nAttack+12";
+    const std::string wide(100'000, 'W');
+    const auto field = [](const std::string& text, AutoSize autoSize, bool wraps) {
+        auto one = make<TextField>();
+        one->setSize(200, 60);
+        one->setWordWrap(wraps);
+        one->setAutoSize(autoSize);
+        one->setText(text);
+        return one;
+    };
+    // A box of fixed size lays out what two thousand pixels hold at the most, and keeps the whole text.
+    const auto cut = field(lines, AutoSize::None, true);
+    EXPECT_EQ(cut->text(), lines);
+    EXPECT_GT(cut->numLines(), 2048 / 14);
+    EXPECT_LT(cut->numLines(), 300);
+    EXPECT_TRUE(cut->overflows());
+    const auto line = field(wide, AutoSize::None, false);
+    EXPECT_GT(line->textWidth(), 2048);
+    EXPECT_LT(line->textWidth(), 100'000);
+    // A box that takes the size of its text is never cut, nor is a box sized to its text afterwards while its text
+    // fits what two thousand pixels hold.
+    EXPECT_EQ(field(lines, AutoSize::Left, true)->numLines(), 5000);
+    const auto tip = field(lines.substr(0, 100 * 10 - 1), AutoSize::None, true);
+    EXPECT_EQ(tip->numLines(), 100);
+    tip->setHeight(tip->textHeight());
+    EXPECT_FALSE(tip->overflows());
 }
 
 TEST(Text, LengthsCountUnitsOrGb2312Bytes) {

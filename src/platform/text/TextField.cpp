@@ -1,6 +1,10 @@
 #include "platform/text/TextField.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/Utf.h"
 #include "platform/display/QtGeometry.h"
@@ -11,6 +15,57 @@ namespace {
 
 constexpr double shrinkSteps[] = {0.94, 0.88, 0.82, 0.76, 0.7};
 constexpr std::string_view eventScheme = "event:";
+// Farther than any box shows text, across or down, however it is sized to its text afterwards: the stages are some
+// 1000 wide and 800 high.
+constexpr double farthestShown = 2048;
+// The narrowest character of the fonts, and the height of a line, as shares of the letters' size.
+constexpr double narrowestShare = 0.15, lineShare = 1.16;
+
+/// The stretches of the text, in order, as one text.
+StyledText stretches(const StyledText& text, const std::vector<std::pair<int, int>>& kept) {
+    StyledText result;
+    auto run = text.runs().begin();
+    for (const auto& [start, end] : kept) {
+        while (run != text.runs().end() && run->end <= start) ++run;
+        for (auto part = run; part != text.runs().end() && part->start < end; ++part) {
+            const int from = std::max(start, part->start), to = std::min(end, part->end);
+            result.append(std::u16string_view(text.text()).substr(std::size_t(from), std::size_t(to - from)),
+                          part->format);
+        }
+    }
+    return result;
+}
+
+/// The text that a box of fixed size can show, even at the smallest letters of its formats and with the narrowest
+/// characters only: what lies beyond is never drawn, and a long text from the server would otherwise cost its screen
+/// the time of laying all of it out.
+StyledText withinReach(const StyledText& text, const TextFormat& blank, Size box, bool wraps, double smallestScale) {
+    double smallest = blank.size;
+    for (const auto& run : text.runs()) {
+        // Lines or characters that overlap may show more than any count of them.
+        if (!(run.format.letterSpacing >= 0 && run.format.leading >= 0 && run.format.size > 0)) return text;
+        smallest = std::min(smallest, run.format.size);
+    }
+    const double letters = std::max(1.0, std::floor(smallest * smallestScale));
+    const double across = wraps ? box.width : std::max(box.width, farthestShown);
+    const int perLine = int(std::min(std::ceil(across / (letters * narrowestShare)), farthestShown * 8)) + 1;
+    const double down = std::max(box.height, farthestShown) / std::max(1.0, std::round(letters * lineShare));
+    int linesLeft = int(std::ceil(down)) + 1;
+    std::vector<std::pair<int, int>> kept;
+    int keptLength = 0;
+    for (int start = 0; start <= text.length();) {
+        const int end = int(std::min(text.text().find(u'\n', std::size_t(start)), text.text().size()));
+        const int keep = std::min(end - start, wraps ? linesLeft * perLine : perLine);
+        kept.emplace_back(start, start + keep);
+        keptLength += keep;
+        linesLeft -= wraps ? std::max(1, (keep + perLine - 1) / perLine) : 1;
+        if (end == text.length() || linesLeft <= 0) break;
+        kept.emplace_back(end, end + 1);
+        ++keptLength;
+        start = end + 1;
+    }
+    return keptLength == text.length() ? text : stretches(text, kept);
+}
 
 }  // namespace
 
@@ -101,7 +156,10 @@ void TextField::layoutChanged() {
 
 const TextLayout& TextField::layout() const {
     if (layout_) return *layout_;
-    const StyledText shown = shownText();
+    const double smallestScale = shrinkToFit_ ? std::end(shrinkSteps)[-1] : 1;
+    const StyledText shown = autoSize_ == AutoSize::None
+                                 ? withinReach(shownText(), defaultFormat_, box_, wordWrap_, smallestScale)
+                                 : shownText();
     TextLayout::Options options{box_.width - 2 * gutter, wordWrap_, followsTextWidth()};
     layout_ = std::make_unique<TextLayout>(shown, defaultFormat_, options);
     const double fullHeight = layout_->size().height;
