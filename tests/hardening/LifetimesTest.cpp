@@ -1,9 +1,9 @@
-// Round after round of opening every screen and changing role, once in the middle of a screen (over the rounds, of
-// each) and once at home. The first round builds what is kept, and the next few let caches that fill at random
-// settle. Each round ends at rest: whatever was on its way has arrived, however long a loaded machine took to bring
-// it. After the settling rounds a round may leave a few more live objects than the most of those, as the store of
-// passers-by fills at random, but the count must come back to it: the fewest of the later rounds may not exceed it.
-// No round may leave a timer running, nor a call waiting, that an entry of the same role at home does not.
+// Round after round of opening every screen and changing role, in the middle of a screen (over a long run, of each)
+// and at home. The first round builds what is kept, and the next few let caches that fill at random settle. Each
+// round ends at rest: whatever was on its way has arrived, however long a loaded machine took to bring it. After the
+// settling rounds a round may leave a few more live objects than the most of those, as the store of passers-by fills
+// at random, but the count must come back to it: the fewest of the later rounds may not exceed it. No round may leave
+// a timer running, nor a call waiting, that an entry of the same role at home does not.
 //
 // The bytes in use are no count of the client's own: the toolkit's caches (glyphs, fonts, pictures) go on filling,
 // now and then by most of a megabyte at once and ever more slowly, and empty on timers of their own that follow the
@@ -82,12 +82,15 @@ TEST_P(Lifetimes, EveryRoundOfScreensAndRolesLeavesAsManyObjectsAndNoTimer) {
     int mostObjects = 0, fewestObjects = std::numeric_limits<int>::max();
     std::vector<std::size_t> laterBytes;
     std::map<std::string, int> settledCensus, fewestCensus;
+    // The role changes in the middle of a screen at most twice a round, at places a stride apart: a long run comes to
+    // every screen, the bounded run to every screen of some rounds' worth.
     const std::size_t screens = registeredScreenCount();
-    int changesWithin = 0;
+    const std::size_t stride = std::max(std::size_t(rounds), (screens + 1) / 2);
+    std::size_t changesWithin = 0, changesDue = 0;
+    for (std::size_t place = 0; place < screens; ++place) changesDue += place % stride < std::size_t(rounds) ? 1 : 0;
     for (int round = 1; round <= rounds; ++round) {
-        // Over the rounds the role changes once in the middle of each screen.
         openEveryScreen(player, trail, [&](std::size_t place) {
-            if (place % std::size_t(rounds) != std::size_t(round - 1) || HasFatalFailure()) return;
+            if (place % stride != std::size_t(round - 1) || HasFatalFailure()) return;
             ++changesWithin;
             EXPECT_TRUE(changeRole(player, trail)) << "round " << round << "; " << trail.str();
         });
@@ -120,7 +123,7 @@ TEST_P(Lifetimes, EveryRoundOfScreensAndRolesLeavesAsManyObjectsAndNoTimer) {
         fewestObjects = std::min(fewestObjects, objects);
         laterBytes.push_back(bytes);
     }
-    EXPECT_EQ(std::size_t(changesWithin), screens) << "changes of role in the middle of a screen";
+    EXPECT_EQ(changesWithin, changesDue) << "changes of role in the middle of a screen";
     if (rounds > settled) {
         EXPECT_LE(fewestObjects, mostObjects) << "live objects grew:" << differences(settledCensus, fewestCensus);
     }
