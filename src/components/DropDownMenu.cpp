@@ -1,5 +1,7 @@
 #include "components/DropDownMenu.h"
 
+#include <utility>
+
 #include "components/Scroller.h"
 #include "platform/display/Stage.h"
 #include "resource/EmbedResource.h"
@@ -57,12 +59,21 @@ void DropDownMenu::setData(std::vector<std::string> labels, int index) {
 void DropDownMenu::rebuild(int index) {
     current_ = index;
     entries_.clear();
+    entriesBuilt_ = false;
     if (labels_.empty()) return;
     if (!entryPicture_)
         entryPicture_ = EmbedResource::getEmbedResource(GameConfig::isPhone() ? "choose" : "webDownBtn");
+    const int count = int(labels_.size());
+    scroller_->setHeight(sizeOf(entryPicture_).height * (limit_ > 0 ? std::min(count, limit_) : count));
+    showCertainBtn(index);
+    // A long list from the server costs nothing until the player opens it.
+    if (isOpen()) buildEntries();
+}
+
+void DropDownMenu::buildEntries() {
+    if (std::exchange(entriesBuilt_, true) || labels_.empty()) return;
     const Size entrySize = sizeOf(entryPicture_);
     const int count = int(labels_.size());
-
     const auto list = make<Sprite>();
     list->graphics().lineStyle(0, listColor).beginFill(listColor);
     list->graphics().drawRoundRect(0, 0, entrySize.width, entrySize.height * count, listCorner);
@@ -73,15 +84,19 @@ void DropDownMenu::rebuild(int index) {
         entry->setSkinClass(entryPicture_);
         entries_.push_back(list->add(entry, {0, i * entrySize.height}));
     }
-    scroller_->setHeight(entrySize.height * (limit_ > 0 ? std::min(count, limit_) : count));
     scroller_->setViewport(list);
-    showCertainBtn(index);
+    applyTips();
 }
 
 void DropDownMenu::setDownBtnTips(const std::vector<EntryTip>& tips) {
-    for (std::size_t i = 0; i < std::min(tips.size(), entries_.size()); ++i) {
-        if (const auto* text = std::get_if<std::string>(&tips[i])) entries_[i]->tipsMsgInfo = *text;
-        if (const auto* id = std::get_if<int>(&tips[i])) entries_[i]->tipsId = *id;
+    tips_ = tips;
+    applyTips();
+}
+
+void DropDownMenu::applyTips() {
+    for (std::size_t i = 0; i < std::min(tips_.size(), entries_.size()); ++i) {
+        if (const auto* text = std::get_if<std::string>(&tips_[i])) entries_[i]->tipsMsgInfo = *text;
+        if (const auto* id = std::get_if<int>(&tips_[i])) entries_[i]->tipsId = *id;
     }
 }
 
@@ -111,6 +126,7 @@ void DropDownMenu::hideList() { scroller_->setVisible(false); }
 /// The open list lies over whatever its holder shows after the menu, and takes the taps there.
 void DropDownMenu::showList() {
     if (Sprite* holder = parent()) holder->setChildIndex(this, holder->numChildren() - 1);
+    buildEntries();
     scroller_->setVisible(true);
 }
 

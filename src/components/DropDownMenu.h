@@ -1,6 +1,7 @@
 #pragma once
 
 #include <variant>
+#include <vector>
 
 #include "components/ButtonWithTips.h"
 
@@ -62,6 +63,9 @@ private:
     void build() override;
     bool hasEntry(int index) const { return index >= 0 && index < std::ssize(labels_); }
     void rebuild(int index);
+    /// The entries of the list, once it first opens.
+    void buildEntries();
+    void applyTips();
     void showList();
     void onRelease(Event& event);
 
@@ -70,5 +74,7 @@ private:
     int current_ = 0, limit_, textSize_ = 16;
     Ref<Image> entryPicture_;
     std::vector<Ref<ButtonWithTips>> entries_;
+    bool entriesBuilt_ = false;
+    std::vector<EntryTip> tips_;
     Ref<Scroller> scroller_;
 };

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "WidgetBench.h"
 #include "components/DropDownMenu.h"
 
@@ -61,4 +64,19 @@ TEST_F(DropDown, PickingFromCodeOpensAClosedListAndLeavesTheHead) {
     EXPECT_EQ(menu->defaultButton->label(), "B");
     EXPECT_EQ(menu->currentIndex(), 1);
     EXPECT_THAT(calls(), ElementsAre(0));
+}
+
+TEST_F(DropDown, ALongListCostsNothingUntilItFirstOpens) {
+    const auto menu = show(DropDownMenu::create(noteValue(), {.limit = 5}));
+    std::vector<std::string> labels;
+    for (int amount = 0; amount < 3000; ++amount) labels.push_back(std::to_string(amount));
+    Object::collect();
+    const int before = Object::liveCount();
+    menu->setData(labels, 2);
+    Object::collect();
+    EXPECT_LT(Object::liveCount() - before, 100);
+    driver.tap("2");
+    EXPECT_GT(Object::liveCount() - before, 3000);
+    driver.tap("4");
+    EXPECT_THAT(calls(), ElementsAre(4));
 }
