@@ -1,5 +1,8 @@
 #include "view/chips/ChipSkillBookPanel.h"
 
+#include <algorithm>
+#include <span>
+
 #include "components/Pictures.h"
 #include "components/Scroller.h"
 #include "lang/Texts.h"
@@ -69,8 +72,9 @@ void ChipSkillBookPanelBase::setData(const std::vector<ChipCompsitBooks>& groups
     const std::size_t shown = std::min(groups.size(), std::size_t(ChipList::maxChipLevels));
     const auto content = make<Sprite>();
     double y = 0;
+    std::size_t recipesLeft = mostRecipes;
     for (std::size_t i = 0; i < shown; ++i) {
-        y += addGroup(content, groups[i], y) + rowGap;
+        y += addGroup(content, groups[i], y, recipesLeft) + rowGap;
         if (i + 1 == shown) break;
         const auto line = addPicture(content, look_.divider, {look_.dividerX, y});
         line->setWidth(look_.dividerWidth);
@@ -79,9 +83,12 @@ void ChipSkillBookPanelBase::setData(const std::vector<ChipCompsitBooks>& groups
     scroller_->update();
 }
 
-double ChipSkillBookPanelBase::addGroup(Sprite* content, const ChipCompsitBooks& group, double y) const {
+double ChipSkillBookPanelBase::addGroup(Sprite* content, const ChipCompsitBooks& group, double y,
+                                        std::size_t& recipesLeft) const {
     std::string text;
-    for (const ChipCompsitBook& recipe : group.chipCompsitBook) {
+    const std::size_t taken = std::min(group.chipCompsitBook.size(), recipesLeft);
+    recipesLeft -= taken;
+    for (const ChipCompsitBook& recipe : std::span(group.chipCompsitBook).first(taken)) {
         const std::string desc = escapeMarkup(recipe.desc);
         text += recipe.studyOrNot == learned
                     ? colored(desc, plainColor, {.size = look_.recipeSize}) +

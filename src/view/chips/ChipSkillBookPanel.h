@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "net/message/data/ChipData.h"
 #include "view/common/frame/BasePanel.h"
 
@@ -19,7 +21,11 @@ public:
         double dividerX, dividerWidth;
     };
 
-    /// Rebuilds the list from the groups, in the order received.
+    /// A level holds the recipes of its few dozen chips; a longer book is cut here, some twenty windows of scrolling
+    /// on the phone, so that an answer of thousands of lines does not stall the screen while it is laid out.
+    static constexpr std::size_t mostRecipes = 300;
+
+    /// Rebuilds the list from the groups, in the order received, with at most `mostRecipes` recipes in all.
     void setData(const std::vector<ChipCompsitBooks>& groups);
     void show() override;
 
@@ -31,8 +37,8 @@ protected:
     virtual void afterClose() {}
 
 private:
-    /// One group at the top of the content; answers its height.
-    double addGroup(Sprite* content, const ChipCompsitBooks& group, double y) const;
+    /// One group at the top of the content, with as many of its recipes as are left to show; answers its height.
+    double addGroup(Sprite* content, const ChipCompsitBooks& group, double y, std::size_t& recipesLeft) const;
 
     const Look& look_;
     Ref<Scroller> scroller_;

@@ -282,6 +282,14 @@ TEST_P(Chips, ASynthesisIsAskedForWithinItsCountAndTheBookOpens) {
     EXPECT_TRUE(player.sees(tr(20158)));                                        // (Not learned)
     answer(gc::GC_CHIP_ITEM_BOOK{{{1, {}}, {77, {{"Unknown", 2, 0, 0, 0}}}}});  // a level without a badge
     EXPECT_TRUE(player.sees("Unknown" + tr(20158)));
+
+    // Of a level far longer than any holds, the first recipes are shown.
+    gc::GC_CHIP_ITEM_BOOK longBook{{{1, {}}}};
+    const auto last = int(ChipSkillBookPanelBase::mostRecipes) - 1;
+    for (int i = 0; i <= last + 50; ++i) longBook.groups[0].chipCompsitBook.push_back({fmt::format("A{}.", i), 1});
+    answer(longBook);
+    EXPECT_TRUE(player.sees(fmt::format("A{}.", last)));
+    EXPECT_FALSE(player.sees(fmt::format("A{}.", last + 1)));
     closeWindow();
     player.wait(300ms);
     // On the tablet the book took the chip window's place, which comes back on the tab it was asked from.
