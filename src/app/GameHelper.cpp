@@ -8,6 +8,7 @@
 #include "shell/CDManager.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
+#include "shell/touch/CursorManager.h"
 
 namespace {
 
@@ -100,6 +101,9 @@ void GameHelper::pressComponent(Event& event) {
 void GameHelper::onMove(Event& event) {
     lastMovePoint_ = scaled(event.stagePoint);
     lastMoveTime_ = Clock::now();
+    // An item picked up on a swiped page is dragged, and the page settles where the finger first pressed it.
+    if (swiped_ && CursorManager::getInstance()->item)
+        std::exchange(swiped_, nullptr)->slipEnd(Flick::None, Flick::None);
     if (swiped_) swiped_->slowMove(0, downPoint_, lastMovePoint_);
     const Point strayed = lastMovePoint_ - downPoint_;
     if (component_ && std::max(std::abs(strayed.x), std::abs(strayed.y)) > tapSlack)

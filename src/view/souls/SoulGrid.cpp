@@ -64,6 +64,7 @@ Ref<Node> SoulGrid::newPage(int page) {
         const auto cell = look.newCell(ItemGridType::SHANGHUN_BAG);
         cell->bagId = soulBag;
         cell->index = page * look.perPage + place;
+        cell->swipesItsPage = true;
         cell->moved = {this, &SoulGrid::mouseUpHander};
         cell->selected = {this, &SoulGrid::selectItemGrid};
         cell->setPosition(look.firstCell +
@@ -142,6 +143,7 @@ void SoulGrid::fillCell(MingGeItemGridBase& cell, int index) {
     Ref<Item> view = cast<Item>(cell.getItem());
     if (!view) {
         view = look_.newItem();
+        view->swipesItsPage = true;
         view->setDoubleClickHandler({this, [this, view = view.get()](Event&) { use(view); }});
     }
     view->setData(soul, ItemGridType::SHANGHUN_BAG);

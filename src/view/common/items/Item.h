@@ -54,11 +54,15 @@ public:
     void touchUp(Event& event) override;
     void tapItem(Event& event) override;
     void touchOnItem(Event&) override {}
-    void touchOutItem(Event&) override {}
+    void touchOutItem(Event&) override;
+    bool isEventTerminator() const override { return !swipesItsPage; }
 
     int itemNum = 0;
     int wornPosition = 0;  // the record's `position`
     bool canDrag = true;
+    /// It lies on a swiped page, which a touch on it also swipes: a finger that moves away before the pick-up turns
+    /// the page rather than drag the item.
+    bool swipesItsPage = false;
     /// Runs at every release, picked up or not, while `CursorManager` still knows the drag.
     Callback<void(Item*)> dragEndHandler;
 

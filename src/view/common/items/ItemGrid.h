@@ -52,8 +52,10 @@ public:
     void tapItem(Event&) override {}
     void touchOnItem(Event&) override {}
     void touchOutItem(Event&) override {}
+    bool isEventTerminator() const override { return !swipesItsPage; }
 
     int bagId = 0;
+    bool swipesItsPage = false;  // it lies on a swiped page, which a touch on it also swipes
 
 protected:
     /// Builds the background.
