@@ -119,7 +119,7 @@ void HuntView::build() {
         CheckBox::create({.radio = false},
                          {this, [this] { HuntCGMessage::CG_ONE_KEY_LICKUP_PURPLE(purple_->selected() ? ticked : 0); }}),
         look.purpleAt);
-    purple_->setLabel(tr(20337), look.textSize, 0xFFFFFF);  // 1-key hunt and synth purple souls
+    purple_->setLabel(tr(20337), look.textSize, look.ink);  // 1-key hunt and synth purple souls
     if (!look.oneKeyWithHunters) {
         oneKey_ =
             add(Button::create<ButtonWithTips>(tr("auto_hunt_btn"), {this, [] { HuntCGMessage::CG_ONE_KEY_HUNT(); }},
@@ -166,7 +166,9 @@ void HuntView::writeCounters() {
     if (!player) return;
     gold_->setAmount(player->gold.get());
     diamonds_->setAmount(player->allBond.get());
-    if (look_.piecesInFull) {
+    // Every digit while they fit before the way to the exchange; more take the short form of the other counters.
+    constexpr int wholeUpTo = 9'999'999;
+    if (look_.piecesInFull && player->suiPian.get() <= wholeUpTo) {
         pieces_->setText(StringUtil::insertDelimiter(std::to_string(player->suiPian.get())));
         pieces_->detailMoney = player->suiPian.get();
     } else {
@@ -280,7 +282,7 @@ void HuntView::refreshHunter() {
         const bool on = known && infos[std::size_t(position)].show == lit;
         if (known && names_[std::size_t(position)]) {
             names_[std::size_t(position)]->setText(infos[std::size_t(position)].name);
-            costs_[std::size_t(position)]->setText(std::to_string(infos[std::size_t(position)].cost));
+            costs_[std::size_t(position)]->setAmount(infos[std::size_t(position)].cost);
         }
         hunters_[std::size_t(position)]->setEnable(on);
         enabled += on;

@@ -52,8 +52,8 @@ public:
         Point goldAt, diamondsAt, piecesAt, exchangeAt;
         bool exchangeIsLink;
         int textSize, foundLineSize;
-        Color ink;          // of the hunters' names and costs and of the counters, on the window's ground
-        bool piecesInFull;  // the fragments with every digit, the others shortened
+        Color ink;          // of the hunters' names and costs, the counters and the purple box, on the light ground
+        bool piecesInFull;  // the fragments with every digit while they fit, the others shortened
         Point (*foundLineAt)(int hunter);  // on the stage when it is centred there, else in the view
         bool foundLineOnStage;             // centred across the stage rather than on the point
         const char* fragment;              // the picture that flies to the fragment counter; none

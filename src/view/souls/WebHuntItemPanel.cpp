@@ -17,10 +17,11 @@ Ref<MingGeItemGridBase> newWebTile() { return make<WebMingGeItemGrid>(ItemGridTy
 Ref<Item> newWebSoul() { return make<HuntBagItem>(); }
 bool fliesOnTheWeb() { return GameConfig::isWeb(); }
 
-/// Centred on the point, in the window.
+/// Centred under its hunter, just below the window, where it covers none of the window's labels and buttons: a
+/// one-line tip stands 92 below its point, and the window is 417 high.
 Point webFoundLineAt(int hunter) {
-    constexpr double firstX = 283, pitch = 110, ipadY = 306, webY = 221;
-    return {firstX + hunter * pitch, GameConfig::isIpad() ? ipadY : webY};
+    constexpr double firstHunterMiddle = 84, pitch = 110, underTheWindow = 421 - 92;
+    return {firstHunterMiddle + hunter * pitch, underTheWindow};
 }
 
 constexpr HunterButton::Look webHunterLook{.head = "webhunterHead",

@@ -30,11 +30,13 @@ const ShangHunItem::Look webOfferLook{.withIcon = false,
                                       .textSize = textSize,
                                       .captionsLevel = false};
 
+/// Centred over its column, and no wider than the gap to the next.
 struct Heading {
     int text;
-    double x;
+    double x, width;
 };
-constexpr Heading headings[] = {{10166, 40}, {10167, 170}, {10168, 304}, {10169, 384}};  // Soul, Attr, Company Lv, Qty
+constexpr Heading headings[] = {
+    {10166, 22, 110}, {10167, 134, 170}, {10168, 308, 84}, {10169, 394, 74}};  // Soul, Attr, Company Lv, Qty
 
 }  // namespace
 
@@ -45,7 +47,8 @@ void WebShangHunChange::initPanel() {
     addFrame(this, "webBlackRectBg", {12, 72, 545, 338});
     addPicture(this, "webShangHunChange", {12, 44});
     for (const Heading& heading : headings)
-        addLabel(this, tr(heading.text), {heading.x + 12, 50}, {.size = textSize, .color = 0xFFFFFF, .bold = true});
+        addLabel(this, tr(heading.text), {heading.x, 50, heading.width, 20},
+                 {.size = textSize, .color = 0xFFFFFF, .align = Align::Center, .bold = true});
     pieces_ = add(make<MoneyItem>(MoneyKind::SoulPiece,
                                   MoneyLook{.offset = {24, 0}, .size = textSize, .bold = true, .tip = true}),
                   {470, 50});

@@ -1,9 +1,12 @@
 #include "view/souls/WebShanghunSecretaryItem.h"
 
+#include <algorithm>
+
 #include "components/GameImage.h"
 #include "components/Pictures.h"
 #include "components/TipsHost.h"
 #include "net/message/data/SecretaryData.h"
+#include "platform/Utf.h"
 #include "platform/display/Shape.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
@@ -18,6 +21,7 @@ namespace {
 constexpr int textSize = 12, tipWidth = 135;
 constexpr Color levelInk = 0x281109;
 constexpr double frameSide = 62;
+constexpr double plateWidth = 74;  // under the pitch of the heads, so that no plate covers its neighbour's name
 
 }  // namespace
 
@@ -26,6 +30,7 @@ void WebShanghunSecretaryItem::build() {
     head_ = add(make<GameImage>(GameImageType::SECRETARY_HEAD_SMALL, true), {5, 5});
     plate_ = add(make<Sprite>());
     const auto plate = addPicture(plate_, "webSecretaryNameBg");
+    plate->setWidth(std::min(plate->width(), plateWidth));
     plate_->setPosition((ground->width() - plate->width()) / 2, ground->height() - 8);
     name_ =
         addLabel(plate_, "", {0, 2, plate->width(), 20}, {.size = textSize, .align = Align::Center, .markup = true});
@@ -42,7 +47,12 @@ void WebShanghunSecretaryItem::setData(SecretaryData* secretary) {
     secretary_ = secretary;
     if (!secretary) return;
     head_->setImagePath(PathProxy::getSecretaryHeadPath(secretary->secretaryPhotoId));
-    name_->setMarkup(colored(escapeMarkup(secretary->name), ColorUtil::levelColor(secretary->nature - 1)));
+    // A name too long for the plate loses its end to an ellipsis; the name strip under the figure shows it whole.
+    const Color ink = ColorUtil::levelColor(secretary->nature - 1);
+    const std::string& name = secretary->name;
+    name_->setMarkup(colored(escapeMarkup(name), ink));
+    for (int kept = Utf::length(name) - 1; kept > 0 && name_->overflows(); --kept)
+        name_->setMarkup(colored(escapeMarkup(Utf::substr(name, 0, kept) + "…"), ink));
     level_->setText("Lv." + std::to_string(secretary->level));
 }
 

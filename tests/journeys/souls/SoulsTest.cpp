@@ -3,10 +3,12 @@
 #include "components/CheckBox.h"
 #include "components/PageNav.h"
 #include "lang/Texts.h"
+#include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "model/ShangHunModelLocator.h"
 #include "net/MessageType.h"
 #include "net/message/data/CommonItem.h"
+#include "net/message/data/HumanInfoData.h"
 #include "net/message/data/SecretaryData.h"
 #include "net/message/s2c/HuntGCMessage.h"
 #include "net/message/s2c/ItemGCMessage.h"
@@ -196,6 +198,27 @@ TEST_P(Souls, WithNobodyHiredTheSlotsAreLockedAndNothingNamesASecretary) {
     EXPECT_THAT(player.sent(), IsEmpty());
     EXPECT_EQ(drag(grid()->bagCell(0), middle(grid()->bagCell(1))),
               frames({{2207, "0004 0000 0004 0001 00000000 00000000"}}));
+}
+
+// The player's swipe, not the pager's call: across a row of the page shown, starting on a soul, moving before a
+// drag would start.
+TEST_P(Souls, ASwipeAcrossTheBagTurnsItsPagesRoundAndMovesNoSoul) {
+    openSouls();
+    const int perPage = SoulGrid::bagCells / grid()->pageCount(), columns = phone() ? 4 : 3;
+    const auto swipeBag = [&](bool forward) {
+        const int first = grid()->currentPage() * perPage;
+        const Point left = middle(grid()->bagCell(first)), right = middle(grid()->bagCell(first + columns - 1));
+        forward ? player.swipe(right, left, 400ms) : player.swipe(left, right, 400ms);
+        player.wait(1s);
+        return grid()->currentPage();
+    };
+    ASSERT_TRUE(grid()->bagCell(0)->getItem());
+    player.sent();
+    for (int page = 1; page < grid()->pageCount(); ++page) EXPECT_EQ(swipeBag(true), page);
+    EXPECT_EQ(swipeBag(true), 0) << "from the last page to the first";
+    EXPECT_EQ(swipeBag(false), grid()->pageCount() - 1) << "and back";
+    EXPECT_THAT(player.sent(), IsEmpty());
+    EXPECT_TRUE(grid()->bagCell(0)->getItem());
 }
 
 TEST_P(Souls, AnEmptyOrFullBagAndCellsBeyondTheScreenThrowNothing) {
@@ -438,6 +461,57 @@ TEST_P(SoulsGallery, Screens) {
     shoot("hunt");
     player.tap(hunt()->exchange());
     shoot("exchange");
+}
+
+// A secretary of twenty characters, the longest names of souls and hunters, and ten-digit amounts.
+TEST_P(SoulsGallery, LongValues) {
+    const std::string name = "Alexandra Richardson", soulName = "Perseverance", hunterName = "Entrepreneur";
+    constexpr s32 amount = 2147483647;
+    const auto human = PlayerDataLocator::getInstance()->humanInfo;
+    human->gold.set(amount);
+    human->allBond.set(amount);
+    human->suiPian.set(amount);
+    SecretaryModelLocator::getInstance()->getSecretaryData(0)->name = name;
+    const auto soul = [&](s16 bag, s16 index) {
+        const auto made = make<CommonItem>();
+        made->bagId = bag;
+        made->index = index;
+        made->rarity = s16(1 + index % 7);
+        made->enhanceLevel = 10;
+        made->level = 10;
+        made->name = soulName;
+        made->icon = "3101";
+        return made;
+    };
+    std::vector<Ref<CommonItem>> bag;
+    for (s16 cell = 0; cell < 12; ++cell) bag.push_back(soul(4, cell));
+    player.receive(gc::GC_BAG_UPDATE{{}, 4, 24, bag});
+    openSouls();
+    shoot("souls-long");
+
+    player.tap(tr(GameConfig::isPhone() ? 515 : 183));
+    player.wait(800ms);
+    gc::GC_HUNT_UPDATE update;
+    for (s16 position = 0; position < 5; ++position)
+        update.hunters.push_back({position, hunterName, "", amount, "1", 1});
+    for (s16 position = 0; position < 10; ++position) update.souls.push_back(soul(0, position));
+    player.receive(update);
+    player.receive(gc::GC_CLICK_HUNTER{soulName, 5, hunterName, 4});
+    shoot("hunt-long");
+
+    player.tap(hunt()->exchange());
+    player.wait(800ms);
+    gc::GC_SHOP_ITEM_LIST_HUNT page{0, 1, 1000000, {}, {}};
+    for (int i = 0; i < 5; ++i) {
+        auto& offer = page.goods.emplace_back();
+        offer.id = 900 + i;
+        offer.cost = amount;
+        offer.levelLimit = 120;
+        const auto item = page.items.emplace_back(soul(0, s16(i)));
+        item->desc = soulName + "+1234567890";
+    }
+    player.receive(page);
+    shoot("exchange-long");
 }
 
 INSTANTIATE_TEST_SUITE_P(, SoulsGallery, bothTreesAndLanguages);
