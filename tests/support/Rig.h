@@ -17,5 +17,5 @@ public:
 };
 
 /// Saves a screenshot in the folder that BREVO_GALLERY names, for people to look at; without that variable
-/// the stage is only painted.
+/// the stage is only painted. A shot of the English client fails where a shown text holds Chinese.
 void galleryShot(const std::string& name);

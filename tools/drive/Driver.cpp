@@ -165,6 +165,18 @@ std::vector<std::string> Driver::clippedTexts() const {
     return found;
 }
 
+std::vector<std::string> Driver::chineseTexts() const {
+    // The unified ideographs with their first extension, and the compatibility ones.
+    const auto isChinese = [](char16_t unit) {
+        return (unit >= 0x3400 && unit <= 0x9FFF) || (unit >= 0xF900 && unit <= 0xFAFF);
+    };
+    std::vector<std::string> found;
+    for (const std::string& text : texts()) {
+        if (std::ranges::any_of(Utf::toUtf16(text), isChinese)) found.push_back(text);
+    }
+    return found;
+}
+
 void Driver::screenshot(const std::string& path) const {
     if (!stage().screenshot()->savePng(path)) throw std::runtime_error("Cannot write " + path);
 }

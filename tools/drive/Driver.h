@@ -32,6 +32,9 @@ public:
     std::vector<std::string> texts() const;
     /// The visible texts that their boxes cut off.
     std::vector<std::string> clippedTexts() const;
+    /// The visible texts that hold a Chinese character; full-width signs, such as the brackets around names, do not
+    /// count.
+    std::vector<std::string> chineseTexts() const;
     void screenshot(const std::string& path) const;
 
     /// The visible nodes of a class, from the bottom of the tree to its top.

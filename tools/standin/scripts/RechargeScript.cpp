@@ -179,8 +179,9 @@ private:
                                            item(9602, server.text("Bank Note", "钞票"), "502", 5, 3, 10),
                                            item(9603, server.text("Lucky Pen", "幸运钢笔"), "504", 1, 5, 1)}});
         std::vector<std::string> lines;
-        const char* names[] = {"Ann-Marie", "Bob", "王小明", "Zhang-San", "Lee", "Mia"};
-        for (const char* name : names)
+        const std::string names[] = {"Ann-Marie", "Bob", server.text("Wang-Xiaoming", "王小明"),
+                                     "Zhang-San", "Lee", "Mia"};
+        for (const std::string& name : names)
             lines.push_back(fmt::format("<a href='event:20000-{:x}-{}'><u>{}</u></a> {}", 7000 + lines.size(), name,
                                         name, server.text("took the first top-up gift", "领取了首充大礼")));
         server.push(gc::GC_FIRST_RECHARGE_LOG_LIST{lines});
