@@ -1,5 +1,8 @@
 #include <cxxabi.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -8,6 +11,7 @@
 #include <variant>
 
 #include "TvtwarRoutes.h"
+#include "components/Button.h"
 #include "components/DropDownMenu.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
@@ -53,6 +57,7 @@
 #include "net/message/data/CommonItem.h"
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
+#include "platform/text/TextField.h"
 #include "shell/CDManager.h"
 #include "shell/GameConfig.h"
 #include "shell/ReflectUtil.h"
@@ -558,6 +563,69 @@ const std::map<FaceType, Route>& faceRoutes() {
     return routes;
 }
 
+/// Whether the player can leave a screen with a tap: on its own close or back button, else on a button of its own
+/// that dismisses it (Cancel, Close, Back, Exit, Leave, Got it, or a picture of one), else on one that accepts it (OK,
+/// Confirm), else on any other of its buttons, from its top right corner, where a close button stands. Empty when it
+/// can; else what was tried.
+std::string leavesByTap(Player& player, const Sprite& screen, const Button* own, const std::function<bool()>& shown) {
+    const auto bare = [](std::string text) {
+        std::erase(text, ' ');
+        return text;
+    };
+    // What it shows, which a picture's label or a shown text may give rather than `label`.
+    const auto caption = [&](const Button* button) {
+        return bare(button->getLabel() ? button->getLabel()->text() : button->label());
+    };
+    const auto pictured = [](const Button* button, std::initializer_list<std::string_view> words) {
+        std::string skin = button->skinKey();
+        std::ranges::transform(skin, skin.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        return std::ranges::any_of(words,
+                                   [&skin](std::string_view word) { return skin.find(word) != std::string::npos; });
+    };
+    std::vector<const Button*> buttons;
+    for (const Button* button : player.all<Button>()) {
+        if (screen.contains(button)) buttons.push_back(button);
+    }
+    const Rect bounds = screen.stageBounds();
+    const auto fromCorner = [&bounds](const Button* button) {
+        const Point middle = button->stageBounds().center();
+        return std::hypot(middle.x - bounds.right(), middle.y - bounds.y);
+    };
+    std::ranges::sort(buttons, {}, fromCorner);
+    std::vector<const Button*> controls;
+    if (own) controls.push_back(own);
+    for (const Button* button : buttons) {
+        if (pictured(button, {"cancel", "close", "back"})) controls.push_back(button);
+    }
+    for (const int id : {33, 247, 20110, 101, 10111, 65, 10006, 20109, 173, 335, 63, 249, 560, 20182}) {
+        for (const Button* button : buttons) {
+            if (caption(button) == bare(tr(id))) controls.push_back(button);
+        }
+    }
+    for (const Button* button : buttons) {
+        if (pictured(button, {"ok", "sure"})) controls.push_back(button);
+    }
+    controls.insert(controls.end(), buttons.begin(), buttons.end());
+    std::string tried;
+    for (const Button* control : controls) {
+        if (!shown()) break;
+        if (!control->visible() || !screen.contains(control) || !control->enable()) continue;
+        tried += " \"" + caption(control) + "\"";
+        try {
+            player.tap(control);
+        } catch (const std::runtime_error& error) {
+            tried += std::string(" (") + error.what() + ")";
+            continue;
+        }
+        player.wait(600ms);
+    }
+    return shown() ? "tried" + tried : "";
+}
+
+std::string closesByTap(Player& player, const BasePanel& window) {
+    return leavesByTap(player, window, window.closeBtn.get(), [&window] { return window.inShow(); });
+}
+
 /// Through its route, or by its key.
 template <class Key>
 void open(Player& player, const std::map<Key, Route>& routes, Key key, auto byKey) {
@@ -592,7 +660,16 @@ TEST_P(ScreenGallery, EveryFace) {
         if (key == home) continue;
         open(player, faceRoutes(), key, [faces](FaceType face) { faces->showFace(face, true, true); });
         player.wait(600ms);
-        shoot(faces->getFaceByType(key).get());
+        const auto face = faces->getFaceByType(key);
+        shoot(face.get());
+        // A battle ends by itself.
+        static const std::set<FaceType> battles{FaceType::FACE_BATTLE, FaceType::FACE_GROUP_BATTLE,
+                                                FaceType::FACE_3V3_IN};
+        if (faces->currentShowFaceType() == key && !battles.contains(key)) {
+            const auto shown = [faces, key] { return faces->currentShowFaceType() == key; };
+            EXPECT_EQ(leavesByTap(player, *face, face->backBtn.get(), shown), "")
+                << className(*face) << " cannot be left";
+        }
         faces->showFace(home, false, true);
         closeEveryPanel();
         player.wait(300ms);
@@ -609,6 +686,7 @@ TEST_P(ScreenGallery, EveryPanel) {
         const auto panel = panels->getPanelByType(key);
         ASSERT_TRUE(panel) << int(key);
         shoot(panel.get());
+        if (panel->inShow()) EXPECT_EQ(closesByTap(player, *panel), "") << className(*panel) << " cannot be closed";
         closeEveryPanel();
         FaceManager::getInstance()->showFace(home, false, true);
         player.wait(300ms);
@@ -624,6 +702,7 @@ TEST_P(ScreenGallery, EveryPrompt) {
         const auto prompt = panels->getPromptPanelByType(key);
         ASSERT_TRUE(prompt) << int(key);
         shoot(prompt.get());
+        if (prompt->inShow()) EXPECT_EQ(closesByTap(player, *prompt), "") << className(*prompt) << " cannot be closed";
         closeEveryPanel();
         FaceManager::getInstance()->showFace(home, false, true);
         player.wait(300ms);
