@@ -1,5 +1,7 @@
 #include "view/common/frame/BasePanel.h"
 
+#include <algorithm>
+
 #include "components/Button.h"
 #include "platform/display/Bitmap.h"
 #include "resource/EmbedResource.h"
@@ -84,10 +86,11 @@ Size BasePanel::designSize() const {
 
 void BasePanel::setTitle(std::string_view text) {
     if (title_) return title_->setText(text);
-    title_ =
-        addLabel(this, text,
-                 {centered(designSize().width, titleWidth), look().titleY + titleYOffset, titleWidth, titleSize * 1.4},
-                 {.size = titleSize, .color = titleColor_, .align = Align::Center, .bold = true});
+    // Centred, and clear of the close button at the top right.
+    const double width = std::min(titleWidth, designSize().width + 2 * look().closeFromTopRight.x);
+    title_ = addLabel(this, text,
+                      {centered(designSize().width, width), look().titleY + titleYOffset, width, titleSize * 1.4},
+                      {.size = titleSize, .color = titleColor_, .align = Align::Center, .bold = true});
     title_->setFilters(FilterUtil::getPureEdgeFilter());
 }
 
