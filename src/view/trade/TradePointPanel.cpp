@@ -111,7 +111,7 @@ void TradePointPanelBase::initPanel() {
 
 void TradePointPanelBase::placeButtons() {
     const Look& look = look_;
-    const double middle = width() / 2;
+    const double middle = designSize().width / 2;  // in its own space, which the phone scales to the device
     const double step = look.buttonsApart / 2;
     const auto centre = [&](Button& button, double x) { button.setX(x - look.buttonWidth / 2); };
     if (buttons_[0]->visible() && !buttons_[1]->visible()) return centre(*buttons_[0], middle);
