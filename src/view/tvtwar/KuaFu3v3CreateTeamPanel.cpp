@@ -44,6 +44,9 @@ const Look tabletLook{
 /// Both trees build the same window.
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
+// Dark, on the light ground of the window in both trees.
+constexpr Color ink = 0x5A3A1A, costInk = 0xB84A00;
+
 // Refused as they are typed: the space and the punctuation of both alphabets, quoted for `InputField::allowed`.
 constexpr const char* refused = "^ !@#$%\\^&*()\\-_=+{}[]|;:'<>?/,.\"。；‘“：？》《";
 
@@ -54,15 +57,15 @@ void KuaFu3v3CreateTeamPanelBase::initPanel() {
     initBackground(at.background);
     setTitle(tr(20212));  // Create team
     showCloseBtn();
-    addLabel(this, tr(20213), at.caption, {.size = at.textSize, .color = 0xFFFFFF});  // Team
+    addLabel(this, tr(20213), at.caption, {.size = at.textSize, .color = ink});  // Team
     addFrame(this, at.nameGround, at.name);
     mInputTxt = add(make<InputField>(), at.name.topLeft() + Point{8, (at.name.height - at.textSize * 1.4) / 2});
     mInputTxt->setSize(at.name.width - 16, at.textSize * 1.4);
     mInputTxt->setDefaultFormat({.size = double(at.textSize), .color = 0xFFFFFF});
     mInputTxt->maxChars = NAME_LENGTH;
     mInputTxt->allowed = refused;
-    mCostTxt = addLabel(this, "", at.cost, {.size = at.textSize, .color = 0xFFF100});
-    mDescTxt = addLabel(this, "", at.desc, {.size = at.textSize, .color = 0xFFFFFF, .multiline = true});
+    mCostTxt = addLabel(this, "", at.cost, {.size = at.textSize, .color = costInk});
+    mDescTxt = addLabel(this, "", at.desc, {.size = at.textSize, .color = ink, .multiline = true});
     const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize};
     cancel = add(Button::create(tr(20214), {this, [this] { close(); }}, button), at.cancel);  // Cancel
     confirm = add(Button::create(tr(20215), {this, &KuaFu3v3CreateTeamPanelBase::create}, button),

@@ -85,7 +85,8 @@ void KuaFu3v3Top20TeamPanelBase::initPanel() {
                    {.make = {this, [](int) { return make<ListItem>(); }},
                     .fill = {this, [this](ListItem& row, int i) { row.setData(teams_.at(std::size_t(i))); }}}),
                at.list.topLeft());
-    addLabel(this, tr(20295), at.note, {.size = at.textSize, .color = 0xFFFFFF, .multiline = true});  // Top 20 ...
+    // Dark, under the list on the light ground of the window.
+    addLabel(this, tr(20295), at.note, {.size = at.textSize, .color = 0x5A3A1A, .multiline = true});  // Top 20 ...
 }
 
 void KuaFu3v3Top20TeamPanelBase::setPanelData(const KuaFuSignTeamList& list) {
