@@ -81,7 +81,9 @@ ExpectedFailures::~ExpectedFailures() { expecting = nullptr; }
 
 void galleryShot(const std::string& name) {
     Stage::instance()->paint();
-    if (LocalManager::languageType() == LocalManager::english)
+    // The server chooser names each server in its own language.
+    const bool inOneLanguage = !name.starts_with("login-servers");
+    if (inOneLanguage && LocalManager::languageType() == LocalManager::english)
         EXPECT_THAT(Driver().chineseTexts(), testing::IsEmpty()) << name << " shows Chinese in the English client";
     if (const char* folder = std::getenv("BREVO_GALLERY")) Driver().screenshot(fmt::format("{}/{}.png", folder, name));
 }
