@@ -2,6 +2,7 @@
 
 #include "Bench.h"
 #include "components/Scroller.h"
+#include "model/EmployeeModelLocator.h"
 #include "net/message/s2c/EmployeeGCMessage.h"
 #include "platform/Loop.h"
 #include "shell/GameConfig.h"
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr int second = 24;  // frames
-constexpr int longStaff = 60;
+constexpr int longStaff = 60, hugeStaff = 10000;
 constexpr const char* employeesLink = "36";
 
 Point middle() { return {StageManager::stageWidth() / 2, StageManager::stageHeight() / 2}; }
@@ -38,23 +39,29 @@ Scroller* longestList(Player& player) {
     return longest;
 }
 
-void flingTheStaffList(Bench& bench) {
+/// The employee list with so many employees, flung three times and left to glide each time.
+void flingTheStaffList(Bench& bench, const std::string& name, int count) {
     Player& player = bench.player();
     LinkManager::link(employeesLink);
     player.wait(1s);
     std::vector<Ref<EmployeeModel>> staff;
-    for (int i = 0; i < longStaff; ++i) {
+    for (int i = 0; i < count; ++i) {
         const auto& one = staff.emplace_back(make<EmployeeModel>());
         one->eid = Long(u64(5000 + i));
         one->ename = fmt::format("Clerk {}", i + 1);
         one->eimgid = i % 20 + 1;
         one->enature = i % 7 + 1;
     }
-    player.receive(gc::GC_EMPLOYEE_LIST{staff});
+    // One message holds at most a few hundred employees; a longer staff goes straight into the model.
+    if (count <= longStaff) {
+        player.receive(gc::GC_EMPLOYEE_LIST{staff});
+    } else {
+        EmployeeModelLocator::getInstance()->setEmployeeList(staff);
+    }
     player.wait(1s);
     Scroller* list = longestList(player);
     const Point start = list->stageBounds().center() + Point{0, list->height() / 4};
-    bench.frames("list flung", [&] {
+    bench.frames(name, [&] {
         for (int fling = 0; fling < 3; ++fling) {
             bench.drag(start, {0, -45}, 4);
             player.waitFrames(2 * second);
@@ -151,7 +158,8 @@ const std::vector<Scenario>& scenarios() {
                  bench.drag(middle(), {6, 3}, 3 * second);
              });
          }},
-        {"list flung", flingTheStaffList},
+        {"list flung", [](Bench& bench) { flingTheStaffList(bench, "list flung", longStaff); }},
+        {"10,000 rows flung", [](Bench& bench) { flingTheStaffList(bench, "10,000 rows flung", hugeStaff); }},
         {"group battle", watchAGroupBattle},
         {"first openings", openEveryScreen},
     };

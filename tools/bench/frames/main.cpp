@@ -28,9 +28,12 @@ constexpr const char* usage = R"(Usage: brevo-frames [--runs N --starts N]
 )";
 
 constexpr const char* trees[] = {"android", "ipad"};
-constexpr double frameP99Budget = 4;  // ms
 // A screen's first opening takes no frame longer than one at 60 Hz.
 constexpr double openingBudget = 1000.0 / 60, startBudget = 100, memoryBudget = 110;  // ms, ms, MiB
+
+/// The most that the 99th percentile of a recording's frames may take, in bare full-screen blits of the same run: a
+/// drag moves what is already painted, so it has the least.
+double p99BudgetInBlits(const std::string& frames) { return frames == "map dragged" ? 5 : 10; }
 
 /// A folder of its own for the application's storage, removed at the end.
 class Storage {
@@ -111,6 +114,7 @@ struct TreeRuns {
     struct Frames {
         std::string count, pixels;
         std::vector<double> median, p99, max;
+        std::vector<double> medianBlits, p99Blits;  // each run's figure over its own blit
     };
     struct Opening {
         std::string screen;
@@ -132,6 +136,9 @@ struct TreeRuns {
             one.median.push_back(std::stod(line.at(4)));
             one.p99.push_back(std::stod(line.at(5)));
             one.max.push_back(std::stod(line.at(6)));
+            const double blit = std::stod(line.at(7));
+            one.medianBlits.push_back(one.median.back() / blit);
+            one.p99Blits.push_back(one.p99.back() / blit);
         } else if (line.at(0) == "blit") {
             blit.push_back(std::stod(line.at(2)));
         } else if (line.at(0) == "opened") {
@@ -156,20 +163,19 @@ int report(int runs, int starts) {
         }
     }
     fmt::print(
-        "Medians of {} runs a tree; processor time of the whole process.\n\n"
+        "Medians of {} runs a tree; processor time of the whole process; a frame over the blit of its own run.\n\n"
         "| tree | frames of | count | median ms | p99 ms | max ms | median / blit | p99 / blit | "
-        "median pixels painted | p99 <= 4 ms |\n| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | --- |\n",
+        "median pixels painted | p99 within |\n| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | --- |\n",
         runs);
     for (const char* tree : trees) {
         const TreeRuns& measured = results[tree];
-        const double blit = median(measured.blit);
         for (const std::string& name : measured.order) {
             const auto& one = measured.frames.at(name);
-            const double p99 = median(one.p99);
-            allMet &= p99 <= frameP99Budget;
-            fmt::print("| {} | {} | {} | {:.2f} | {:.2f} | {:.2f} | {:.1f} | {:.1f} | {} | {} |\n", tree, name,
-                       one.count, median(one.median), p99, median(one.max), median(one.median) / blit, p99 / blit,
-                       one.pixels, verdict(p99 <= frameP99Budget));
+            const double p99Blits = median(one.p99Blits), budget = p99BudgetInBlits(name);
+            allMet &= p99Blits <= budget;
+            fmt::print("| {} | {} | {} | {:.2f} | {:.2f} | {:.2f} | {:.1f} | {:.1f} | {} | {} blits: {} |\n", tree, name,
+                       one.count, median(one.median), median(one.p99), median(one.max), median(one.medianBlits),
+                       p99Blits, one.pixels, budget, verdict(p99Blits <= budget));
         }
     }
     fmt::print("\nOne bare full-screen blit (720 x 1280, opaque), median of the runs:");
