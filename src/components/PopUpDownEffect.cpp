@@ -3,7 +3,9 @@
 #include "platform/Clock.h"
 
 PopUpDownEffect::PopUpDownEffect(Node* picture, Callback<void(Event&)> onTap)
-    : picture_(picture), onTap_(std::move(onTap)) {}
+    : picture_(picture), onTap_(std::move(onTap)) {
+    setMoving(true);
+}
 
 void PopUpDownEffect::build() { addChild(picture_); }
 

@@ -5,7 +5,7 @@
 #include "shell/GameConfig.h"
 #include "shell/LogManager.h"
 
-Effect::Effect(Sprite* container) : container_(container) {}
+Effect::Effect(Sprite* container) : container_(container) { setMoving(true); }
 
 void Effect::show(int loops, int childIndex, int frameTime, Callback<> onComplete, bool disposable) {
     passesLeft_ = loops < 0 ? 0 : loops - 1;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "SampleScene.h"
 #include "platform/Loop.h"
 #include "platform/Platform.h"
@@ -203,6 +205,79 @@ TEST(Painting, RepaintingOnlyWhatChangedEqualsRepaintingAll) {
         for (int i = 0; i < 200 * 200; ++i)
             ASSERT_EQ(partly->pixel(i % 200, i / 200), wholly->pixel(i % 200, i / 200)) << round;
     }
+}
+
+/// A square that counts the times that it is painted.
+class CountedSquare final : public Sprite {
+public:
+    mutable int paints = 0;
+    CountedSquare() { graphics().beginFill(0x4080C0, 0.6).drawRect(0, 0, 40, 40); }
+
+protected:
+    void paintContent(QPainter& painter) const override {
+        ++paints;
+        Sprite::paintContent(painter);
+    }
+};
+
+TEST(Painting, AStillSpriteMovedShowsWhatAPlainPaintingShowsAndDrawsOnlyWhatMoves) {
+    stage().setScreenSize({200, 200});
+    const auto city = stage().add(block({260, 230}, 0x306020));
+    city->setStill(true);
+    const auto square = city->add(make<CountedSquare>(), {150, 150});
+    const auto car = city->add(block({30, 20}, 0xF0C000, 0.9), {20, 30});
+    car->setMoving(true);
+    const auto tree = city->add(block({50, 50}, 0x108040, 0.6), {30, 20});  // over the car
+    tree->add(make<Bitmap>(make<Image>(24, 18, true, 0xC02080F0)), {12, 9});
+    const auto lot = city->add(make<Sprite>(), {90, 60});
+    const auto bubble = lot->add(block({16, 16}, 0xE02040, 0.7));  // moves inside what is still
+    bubble->setMoving(true);
+    const auto samePixels = [&](int round) {
+        stage().paint();
+        const auto screen = stage().screenshot();
+        const auto plain = make<Image>(200, 200, false, 0xFF000000);
+        plain->draw(stage());
+        // The edges of shapes at fractions of a pixel may round one step apart when drawn in a smaller clip.
+        for (int i = 0; i < 200 * 200; ++i) {
+            const Pixel shown = screen->pixel(i % 200, i / 200), drawn = plain->pixel(i % 200, i / 200);
+            for (const int channel : {0, 8, 16})
+                ASSERT_LE(std::abs(int((shown >> channel) & 0xFF) - int((drawn >> channel) & 0xFF)), 1)
+                    << round << " at " << i;
+        }
+    };
+    for (int round = 0; round < 120; ++round) {
+        const double along = Random::real();
+        switch (Random::below(7)) {
+            case 0: car->setPosition(along * 120, Random::real() * 60); break;
+            case 1: bubble->setY(along * 30); break;
+            case 2: tree->setX(10 + along * 40); break;
+            case 3: lot->setVisible(!lot->visible()); break;
+            case 4: bubble->setMoving(!bubble->moving()); break;
+            case 5: car->contains(bubble) ? lot->addChild(bubble) : car->addChild(bubble); break;
+            default: city->setPosition(-std::round(along * 60), -std::round(Random::real() * 30));
+        }
+        samePixels(round);
+        if (HasFatalFailure()) return;
+    }
+
+    // Once it has moved, moving it again and moving what moves in it paint nothing of the rest anew.
+    city->setPosition(0, 0);
+    stage().paint();
+    city->setPosition(-1, 0);
+    stage().paint();
+    const int painted = square->paints;
+    for (int step = 2; step < 30; ++step) {
+        city->setPosition(-step, -step / 2);
+        car->setX(step * 3);
+        bubble->setY(step % 5);
+        stage().paint();
+    }
+    EXPECT_EQ(square->paints, painted);
+    tree->setX(33);  // a change of what is still draws it again at the next move
+    city->setPosition(-4, -4);
+    stage().paint();
+    EXPECT_EQ(square->paints, painted + 1);
+    samePixels(-1);
 }
 
 TEST(Painting, AFullScreenInPassesEqualsOnePaintingOfTheTree) {

@@ -186,13 +186,39 @@ void Node::contentChanged() {
     changed(Change::Content);
 }
 
+void Node::setMoving(bool moving) {
+    if (std::exchange(moving_, moving) == moving) return;
+    if (!moving) return dropStillPictures();
+    // The pixels keep it where it lay, and are drawn over there until they are painted again.
+    for (Node* node = parent_; node; node = node->parent_) {
+        auto& still = node->paint_->still;
+        if (!still) continue;
+        if (!still->drawnAt) {
+            still = nullptr;
+            continue;
+        }
+        still->over.push_back(this);
+        if (!paint_->area.isEmpty()) still->stale.push_back(paint_->area.translated(-*still->drawnAt));
+    }
+    changed(Change::Placement);
+}
+
+void Node::dropStillPictures() {
+    for (Node* node = parent_; node; node = node->parent_) node->paint_->still = nullptr;
+}
+
 void Node::changed(Change change) {
-    bool seen = true;  // until a hidden ancestor is passed
+    bool seen = true;    // until a hidden ancestor is passed
+    bool moves = false;  // once a moving node is passed, until a layer: its still ancestors keep their pictures
     for (Node* node = this; node; node = node->parent_) {
         if (node != this || change != Change::Placement) {
             node->bounds_.reset();
             if (seen) node->paint_->layer = nullptr;
+            if (seen && !moves) node->paint_->still = nullptr;
         }
+        // A layer keeps what moves in its own pixels.
+        if (!node->filters_.empty() || node->colorTransform_ || node->mask_) moves = false;
+        if (node->moving_) moves = true;
         if (node == this && change != Change::Children) {
             paint_->changed = true;
         } else if (seen) {

@@ -57,6 +57,10 @@ public:
     /// not drawn itself. One that is not in the tree is placed as if it were this node's sibling.
     Node* mask() const { return mask_; }
     void setMask(Node* mask);
+    /// Left out of the still pictures of its ancestors (`Sprite::setStill`) and drawn over them where it is, so that it
+    /// changes and moves without their being drawn again: the traffic of a city, a bobbing bubble, an effect.
+    bool moving() const { return moving_; }
+    void setMoving(bool moving);
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -115,6 +119,8 @@ private:
     enum class Change { Placement, Content, Children };
     void changed(Change change);
     void setPlacement(double& field, double value);
+    /// The still pictures above it are drawn again.
+    void dropStillPictures();
     void deliver(Event& event);
     /// From the mask's space to this node's.
     Matrix maskMatrix() const;
@@ -122,7 +128,7 @@ private:
 
     Point position_, scale_{1, 1};
     double rotation_ = 0, alpha_ = 1;
-    bool visible_ = true, touchable_ = false, onStage_ = false;
+    bool visible_ = true, touchable_ = false, onStage_ = false, moving_ = false, still_ = false;
     Sprite* parent_ = nullptr;
     Ref<Node> mask_;
     Node* masked_ = nullptr;  // the node that this one is the mask of

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/Geometry.h"
+
+class Node;
 
 /// Pixels kept at device scale. They stay good while their node only moves or fades.
 struct Raster {
@@ -10,6 +15,12 @@ struct Raster {
     QPoint offset;  // from the node's origin
     Matrix linear;  // the scale and rotation that they were painted at
     Matrix mask;    // where the mask lay
+    // Of a still sprite's pixels: the moving nodes left out of them, which are drawn over them; where nodes lay that
+    // began to move after they were painted, in their own space; and where their corner was last drawn on the screen.
+    std::vector<const Node*> over;
+    std::vector<QRect> stale;
+    std::optional<QPoint> drawnAt;
+    QRect opaque;  // a part of the pixels in which all are opaque
 };
 
 /// What the renderer remembers about a node.
@@ -18,5 +29,6 @@ struct PaintState {
     bool changedBelow = false;
     QRect area;  // of the screen, that the subtree covered when last painted
     QRect lost;  // of the screen, that children covered which have left since
-    std::unique_ptr<Raster> content, layer;
+    s64 movedIn = 0, movedBefore = 0;  // the last two paintings of the screen in which the node itself changed
+    std::unique_ptr<Raster> content, layer, still;
 };

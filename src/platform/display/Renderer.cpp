@@ -1,6 +1,10 @@
 #include "platform/display/Renderer.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "platform/display/FilterPainter.h"
 #include "platform/display/Image.h"
@@ -19,9 +23,12 @@ constexpr s64 mostPixelsAPass = 30000;
 constexpr int mostRowsAPass = 64;
 // Of anything larger, only what is in view is rastered, and it is not kept.
 constexpr s64 mostRasterPixels = 2048 * 2048;
+// A still sprite larger than this is drawn as any other.
+constexpr s64 mostStillPixels = 3072 * 2048;
 constexpr auto smoothly = QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
 
 bool onScreen = false;
+s64 paintings = 0;  // of the screen that painted anything, so far, and the one under way
 
 /// Says, until its end, whether the screen is being painted.
 class PaintingTheScreen {
@@ -47,6 +54,42 @@ QRect pixelsAround(const Rect& bounds, const Matrix& matrix) {
 /// From the node's own space to the pixels of its raster.
 Matrix matrixOf(const Raster& raster) {
     return raster.linear.then(Matrix::translation(-raster.offset.x(), -raster.offset.y()));
+}
+
+bool opaque(const QImage& pixels, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y)) + area.left();
+        if (!std::all_of(row, row + area.width(), [](QRgb pixel) { return qAlpha(pixel) == 0xFF; })) return false;
+    }
+    return true;
+}
+
+/// A rectangle around the middle of the pixels in which all are opaque, as far as the opaque pixels reach across and
+/// down the middle and then as large as its edges allow; empty if there is none.
+QRect opaqueInside(const QImage& pixels) {
+    const int middleX = pixels.width() / 2, middleY = pixels.height() / 2;
+    const auto solid = [&](int x, int y) { return qAlpha(pixels.pixel(x, y)) == 0xFF; };
+    if (pixels.isNull() || !solid(middleX, middleY)) return {};
+    int left = middleX, right = middleX, top = middleY, bottom = middleY;
+    while (left > 0 && solid(left - 1, middleY)) --left;
+    while (right < pixels.width() - 1 && solid(right + 1, middleY)) ++right;
+    while (top > 0 && solid(middleX, top - 1)) --top;
+    while (bottom < pixels.height() - 1 && solid(middleX, bottom + 1)) ++bottom;
+    QRect area(QPoint(left, top), QPoint(right, bottom));
+    for (bool shrunk = true; shrunk && !area.isEmpty();) {
+        shrunk = false;
+        for (const auto& [edge, inward] : std::initializer_list<std::pair<QRect, QMargins>>{
+                 {{area.left(), area.top(), area.width(), 1}, {0, 1, 0, 0}},
+                 {{area.left(), area.bottom(), area.width(), 1}, {0, 0, 0, 1}},
+                 {{area.left(), area.top(), 1, area.height()}, {1, 0, 0, 0}},
+                 {{area.right(), area.top(), 1, area.height()}, {0, 0, 1, 0}}}) {
+            if (area.isEmpty() || opaque(pixels, edge & area)) continue;
+            area = area.marginsRemoved(inward);
+            shrunk = true;
+            break;
+        }
+    }
+    return !area.isEmpty() && opaque(pixels, area) ? area : QRect();
 }
 
 QImage blankPixels(QSize size) {
@@ -89,6 +132,7 @@ s64 Renderer::paint(const Node& root, QSize size, const Matrix& view) {
     findDamage(root, view, surface_.rect(), everything);
     damage_ = {};
     if (damaged_.empty()) return 0;
+    ++paintings;
 
     QPainter painter(&surface_);
     painter.setRenderHints(smoothly);
@@ -126,6 +170,7 @@ void Renderer::findDamage(const Node& node, const Matrix& parent, QRect clip, bo
     const bool layer = isLayer(node);
     const bool whole = !alreadyDamaged && (state.changed || layer);
     const QRect before = std::exchange(state.area, {}), lost = std::exchange(state.lost, {});
+    if (state.changed) state.movedBefore = std::exchange(state.movedIn, paintings + 1);
     state.changed = state.changedBelow = false;
 
     if (isDrawn(node)) {
@@ -230,7 +275,84 @@ void Renderer::paintLayer(const Node& node, Raster& raster) {
     if (node.colorTransform_) FilterPainter::apply(raster.pixels, *node.colorTransform_);
 }
 
-void Renderer::drawPlain(const Node& node, const Matrix& matrix, Pass pass) {
+bool Renderer::drawStill(const Node& node, const Matrix& placed, const Pass& pass) {
+    if (pass.alpha < 1 || !placed.axisAligned() || clipOf(node)) return false;
+    auto& still = node.paint_->still;
+    if (!still || still->linear != linearPart(placed)) {
+        // Only a move that goes on makes them, as in a drag: a sprite that stays where it is, or is only put in its
+        // place, draws no more than what changes in it.
+        if (node.paint_->movedIn != paintings || node.paint_->movedBefore != paintings - 1) return false;
+        const QRect area = extent(node, linearPart(placed));
+        if (area.isEmpty() || pixelCount(area) > mostStillPixels) return false;
+        still = std::make_unique<Raster>(Raster{blankPixels(area.size()), area.topLeft(), linearPart(placed)});
+        const PaintingTheScreen picture(false);
+        QPainter painter(&still->pixels);
+        painter.setRenderHints(smoothly);
+        drawPlain(node, matrixOf(*still),
+                  {.painter = painter, .clip = still->pixels.rect(), .stillAsDrawn = true, .leftOut = &still->over});
+        painter.end();
+        still->opaque = opaqueInside(still->pixels);
+    }
+    QPainter& painter = pass.painter;
+    painter.resetTransform();
+    painter.setOpacity(1);
+    const QPoint corner = QPoint(toPixel(placed.tx), toPixel(placed.ty)) + still->offset;
+    still->drawnAt = corner;
+    // The opaque part is copied rather than blended, and the edges around it are blended.
+    const QRect& solid = still->opaque;
+    if (solid.isEmpty()) {
+        painter.drawImage(corner, still->pixels);
+    } else {
+        const QImage& pixels = still->pixels;
+        const QImage copied(pixels.constScanLine(solid.top()) + std::ptrdiff_t(solid.left()) * 4, solid.width(),
+                            solid.height(), pixels.bytesPerLine(), QImage::Format_RGB32);
+        painter.drawImage(corner + solid.topLeft(), copied);
+        const QRect all = pixels.rect();
+        for (const QRect& edge : {QRect(all.left(), all.top(), all.width(), solid.top()),
+                                  QRect(QPoint(all.left(), solid.bottom() + 1), all.bottomRight()),
+                                  QRect(all.left(), solid.top(), solid.left(), solid.height()),
+                                  QRect(QPoint(solid.right() + 1, solid.top()), QPoint(all.right(), solid.bottom()))}) {
+            if (!edge.isEmpty()) painter.drawImage(corner + edge.topLeft(), pixels, edge);
+        }
+    }
+    // Where a moving node is, all of the subtree is drawn again, in its order.
+    std::vector<QRect> areas;
+    for (const Node* moving : still->over) movingAreas(*moving, areas);
+    for (const QRect& stale : still->stale) areas.push_back(stale.translated(corner));
+    for (const QRect& whole : areas) {
+        const QRect area = whole & pass.clip;
+        if (area.isEmpty()) continue;
+        painter.save();
+        painter.setClipRect(area, Qt::IntersectClip);
+        Pass over = pass;
+        over.clip = area;
+        over.stillAsDrawn = true;
+        drawPlain(node, placed, over);
+        painter.restore();
+    }
+    return true;
+}
+
+void Renderer::movingAreas(const Node& node, std::vector<QRect>& areas) {
+    // Of a sprite that only holds what moves, such as a street's traffic, each child apart.
+    const Sprite* sprite = node.asSprite();
+    if (!sprite || sprite->numChildren() == 0 || node.contentBounds().size() != Size{} || isLayer(node) || clipOf(node)) {
+        if (isDrawn(node) && !node.paint_->area.isEmpty()) areas.push_back(node.paint_->area);
+        return;
+    }
+    if (!isDrawn(node)) return;
+    for (const auto& child : sprite->children()) movingAreas(*child, areas);
+}
+
+void Renderer::drawPlain(const Node& node, const Matrix& given, Pass pass) {
+    // A still sprite lies at whole pixels however it is drawn, so that its kept pixels, what is drawn over them and
+    // what is drawn without them meet.
+    Matrix matrix = given;
+    if (node.still_ && matrix.axisAligned()) {
+        matrix.tx = toPixel(matrix.tx);
+        matrix.ty = toPixel(matrix.ty);
+    }
+    if (node.still_ && pass.onScreen && !pass.stillAsDrawn && drawStill(node, matrix, pass)) return;
     const auto clip = clipOf(node);
     if (clip) {
         pass.clip &= nearestPixels(matrix.mapRect(*clip));
@@ -247,6 +369,10 @@ void Renderer::drawPlain(const Node& node, const Matrix& matrix, Pass pass) {
     if (const Sprite* sprite = node.asSprite()) {
         for (const auto& child : sprite->children()) {
             if (!isDrawn(*child) || (pass.onScreen && !child->paint_->area.intersects(pass.clip))) continue;
+            if (pass.leftOut && child->moving_) {
+                pass.leftOut->push_back(child.get());
+                continue;
+            }
             Pass inner = pass;
             inner.alpha *= std::min(child->alpha_, 1.0);
             draw(*child, child->matrix().then(matrix), inner);
@@ -278,6 +404,7 @@ void Renderer::drawContent(const Node& node, const Matrix& matrix, const Pass& p
 
 void Renderer::dropLayers(const Node& node) {
     node.paint_->layer = nullptr;
+    node.paint_->still = nullptr;
     if (const Sprite* sprite = node.asSprite()) {
         for (const auto& child : sprite->children()) dropLayers(*child);
     }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRegion>
 #include <optional>
+#include <vector>
 
 #include "platform/Geometry.h"
 
@@ -12,7 +13,8 @@ struct Raster;
 /// Paints a tree onto a surface that it keeps, and only where the tree has changed.
 ///
 /// A node with filters, a colour transform or a mask that is no rectangle is a *layer*: its subtree is painted apart
-/// and kept as pixels.
+/// and kept as pixels. A still sprite keeps the pixels of its subtree too, without what moves in it, from the first
+/// frame in which it moves.
 class Renderer {
 public:
     /// Answers the number of pixels painted.
@@ -32,6 +34,8 @@ private:
         double alpha = 1;
         bool onScreen = false;  // the nodes' remembered areas apply
         bool asMask = false;
+        bool stillAsDrawn = false;                 // a still sprite is drawn as any other
+        std::vector<const Node*>* leftOut = nullptr;  // where the moving nodes are put instead of being drawn
     };
 
     void findDamage(const Node& node, const Matrix& parent, QRect clip, bool alreadyDamaged);
@@ -39,8 +43,12 @@ private:
 
     // In these, `matrix` leads from the node's own space to the pixels.
     static void draw(const Node& node, const Matrix& matrix, const Pass& pass);
-    static void drawPlain(const Node& node, const Matrix& matrix, Pass pass);
+    static void drawPlain(const Node& node, const Matrix& given, Pass pass);
     static void drawContent(const Node& node, const Matrix& matrix, const Pass& pass);
+    /// Draws a still sprite, placed at whole pixels, from its pixels, and false where it cannot be.
+    static bool drawStill(const Node& node, const Matrix& placed, const Pass& pass);
+    /// Where a moving node was last painted on the screen, in as many rectangles as it has things that move apart.
+    static void movingAreas(const Node& node, std::vector<QRect>& areas);
     static void paintLayer(const Node& node, Raster& raster);
     static QRect extent(const Node& node, const Matrix& matrix);
     static bool isDrawn(const Node& node);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/display/PaintState.h"
 #include "platform/display/Stage.h"
@@ -22,7 +23,12 @@ void Sprite::addChildAt(Node* node, int index) {
     children_.insert(children_.begin() + std::min(index, numChildren()), child);
     child->parent_ = this;
     child->changed(Change::Placement);
+    if (child->moving_) child->dropStillPictures();
     announceStage(*child, onStage());
+}
+
+void Sprite::setStill(bool still) {
+    if (std::exchange(still_, still) != still) paint_->still = nullptr;
 }
 
 void Sprite::removeChild(Node* child) {

@@ -87,5 +87,7 @@ void CityLot::mouseOut(Event&) {
 }
 
 void CityLot::brighten(bool bright) {
+    // Once brightened, the picture is drawn over the still city, which a touch then leaves as it is.
+    if (bright) picture_->setMoving(true);
     picture_->setFilters(bright ? Filters{FilterUtil::getButtonBrightnessFilter()} : Filters{});
 }

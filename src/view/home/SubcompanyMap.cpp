@@ -48,9 +48,12 @@ const SubcompanyMapBase::Look webSubcompanyMapLook{.anchors = CityPlan::tabletAn
 }  // namespace
 
 void SubcompanyMapBase::build() {
+    // A drag moves the city's pixels under the traffic and the effects.
+    setStill(true);
     city_ = add(make<Bitmap>());
     showCity(EmbedResource::getEmbedResource("icon"));
     traffic_ = add(make<CityTraffic>(look_.vehicles));
+    traffic_->setMoving(true);
     decoration_ = add(make<Bitmap>());
     for (int position = 0; position < std::ssize(look_.anchors); ++position) byDepth_.push_back(position);
     std::ranges::stable_sort(byDepth_, {}, [this](int position) { return look_.anchors[std::size_t(position)].y; });

@@ -218,6 +218,32 @@ TEST_P(Home, ADragStopsAtTheEdgesOfTheCityAndOpensNothing) {
     EXPECT_THAT(player.sent(), IsEmpty());
 }
 
+TEST_P(Home, ADraggedCityShowsWhatItsTreeShowsWhileTheTrafficAndTheBubblesMove) {
+    Mayor player(GetParam());
+    player.wait(2s);
+    Stage& stage = *Stage::instance();
+    const Point middle{StageManager::stageWidth() / 2, StageManager::stageHeight() / 2};
+    for (const Point by : {Point{-300, -100}, Point{240, 60}, Point{-120, 40}}) {
+        player.swipe(middle, middle + by);
+        for (int frame = 0; frame < 30; frame += 5) {
+            player.waitFrames(5);
+            stage.paint();
+            const auto screen = stage.screenshot();
+            const auto plain = make<Image>(screen->width(), screen->height(), false, 0xFF000000);
+            plain->draw(stage, stage.view());
+            int apart = 0;
+            for (int i = 0; i < screen->width() * screen->height(); ++i) {
+                const Pixel shown = screen->pixel(i % screen->width(), i / screen->width());
+                const Pixel drawn = plain->pixel(i % screen->width(), i / screen->width());
+                // Edges at fractions of a pixel may round one step apart.
+                for (const int channel : {0, 8, 16})
+                    apart += std::abs(int((shown >> channel) & 0xFF) - int((drawn >> channel) & 0xFF)) > 1;
+            }
+            EXPECT_EQ(apart, 0) << "after the drag by " << by.x << ", " << by.y << ", frame " << frame;
+        }
+    }
+}
+
 TEST_P(Home, TrafficKeepsGoingEvenAfterALongAbsence) {
     Mayor player(GetParam());
     leaveHome();
@@ -303,6 +329,13 @@ TEST_P(HomeGallery, City) {
     player.wait(5s);
     galleryShot(player.shotName("home-city"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    // Dragged, the city moves its kept pixels under the traffic.
+    const Point middle{StageManager::stageWidth() / 2, StageManager::stageHeight() / 2};
+    player.swipe(middle, middle - Point{300, 100});
+    player.wait(1s);
+    galleryShot(player.shotName("home-dragged"));
+    player.swipe(middle - Point{300, 100}, middle);
+    player.wait(1s);
 
     player.server().set(&SamplePlayer::level, 1);
     player.company().company->level = 1;
