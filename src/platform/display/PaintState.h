@@ -29,6 +29,7 @@ struct PaintState {
     bool changedBelow = false;
     QRect area;  // of the screen, that the subtree covered when last painted
     QRect lost;  // of the screen, that children covered which have left since
-    s64 movedIn = 0, movedBefore = 0;  // the last two paintings of the screen in which the node itself changed
+    // The last two paintings of the screen in which the node itself changed.
+    s64 movedIn = 0, movedBefore = 0;
     std::unique_ptr<Raster> content, layer, still;
 };

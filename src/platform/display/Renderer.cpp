@@ -336,7 +336,8 @@ bool Renderer::drawStill(const Node& node, const Matrix& placed, const Pass& pas
 void Renderer::movingAreas(const Node& node, std::vector<QRect>& areas) {
     // Of a sprite that only holds what moves, such as a street's traffic, each child apart.
     const Sprite* sprite = node.asSprite();
-    if (!sprite || sprite->numChildren() == 0 || node.contentBounds().size() != Size{} || isLayer(node) || clipOf(node)) {
+    if (!sprite || sprite->numChildren() == 0 || node.contentBounds().size() != Size{} || isLayer(node) ||
+        clipOf(node)) {
         if (isDrawn(node) && !node.paint_->area.isEmpty()) areas.push_back(node.paint_->area);
         return;
     }

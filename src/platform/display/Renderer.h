@@ -34,8 +34,9 @@ private:
         double alpha = 1;
         bool onScreen = false;  // the nodes' remembered areas apply
         bool asMask = false;
-        bool stillAsDrawn = false;                 // a still sprite is drawn as any other
-        std::vector<const Node*>* leftOut = nullptr;  // where the moving nodes are put instead of being drawn
+        bool stillAsDrawn = false;  // a still sprite is drawn as any other
+        // Where the moving nodes are put instead of being drawn.
+        std::vector<const Node*>* leftOut = nullptr;
     };
 
     void findDamage(const Node& node, const Matrix& parent, QRect clip, bool alreadyDamaged);
