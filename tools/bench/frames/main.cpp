@@ -173,8 +173,8 @@ int report(int runs, int starts) {
             const auto& one = measured.frames.at(name);
             const double p99Blits = median(one.p99Blits), budget = p99BudgetInBlits(name);
             allMet &= p99Blits <= budget;
-            fmt::print("| {} | {} | {} | {:.2f} | {:.2f} | {:.2f} | {:.1f} | {:.1f} | {} | {} blits: {} |\n", tree, name,
-                       one.count, median(one.median), median(one.p99), median(one.max), median(one.medianBlits),
+            fmt::print("| {} | {} | {} | {:.2f} | {:.2f} | {:.2f} | {:.1f} | {:.1f} | {} | {} blits: {} |\n", tree,
+                       name, one.count, median(one.median), median(one.p99), median(one.max), median(one.medianBlits),
                        p99Blits, one.pixels, budget, verdict(p99Blits <= budget));
         }
     }
