@@ -189,8 +189,9 @@ void Node::contentChanged() {
 void Node::setMoving(bool moving) {
     if (std::exchange(moving_, moving) == moving) return;
     if (!moving) return dropStillPictures();
-    // The pixels keep it where it lay, and are drawn over there until they are painted again.
-    for (Node* node = parent_; node; node = node->parent_) {
+    // The pixels keep it where it lay, and are drawn over there until they are painted again. Below a node that moves
+    // it is left out of them already.
+    for (Node* node = parent_; node && !node->moving_; node = node->parent_) {
         auto& still = node->paint_->still;
         if (!still) continue;
         if (!still->drawnAt) {
