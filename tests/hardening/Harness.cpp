@@ -352,12 +352,6 @@ std::optional<ByteArray> frameSample(const BoundMessage& message, SampleWire& va
     return body;
 }
 
-std::chrono::nanoseconds threadTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
-
 std::size_t allocatedBytes() {
 #ifdef BREVO_ALLOCATOR_OF_THE_SANITIZER
     return __sanitizer_get_current_allocated_bytes();

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "support/SampleWire.h"
+#include "support/ThreadTime.h"
 #include "support/game/Player.h"
 
 enum class FaceType;
@@ -74,10 +75,6 @@ std::vector<BoundMessage> boundMessages();
 /// A sample's body, made again a few times while it is too long for a frame, which no server could send; none when
 /// it stays too long.
 std::optional<ByteArray> frameSample(const BoundMessage& message, SampleWire& values);
-
-/// The processor time that this thread has taken, which the client's main loop runs on. A step measured by it takes
-/// as long on a busy machine as on an idle one, where the wall clock would follow the load.
-std::chrono::nanoseconds threadTime();
 
 /// Bytes that the allocator has handed out and not yet taken back.
 std::size_t allocatedBytes();

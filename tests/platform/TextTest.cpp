@@ -3,6 +3,7 @@
 #include "platform/text/InputField.h"
 #include "platform/text/Markup.h"
 #include "support/Rig.h"
+#include "support/ThreadTime.h"
 
 namespace {
 
@@ -66,16 +67,17 @@ TEST(Text, AFarTooLongTextShrinksAtOnce) {
     std::string lines = "Attack+12";
     for (int line = 1; line < 120; ++line) lines += "\nAttack+12";
     const auto fastest = [&](bool shrinks) {
-        auto took = std::chrono::steady_clock::duration::max();
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        // The processor time of the fastest of five, which a busy machine neither stretches nor interrupts.
+        auto took = std::chrono::nanoseconds::max();
+        for (int attempt = 0; attempt < 5; ++attempt) {
             const auto field = make<TextField>();
             field->setSize(200, 60);
             field->setWordWrap(true);
             field->setShrinkToFit(shrinks);
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = threadTime();
             field->setText(lines);
             field->numLines();
-            took = std::min(took, std::chrono::steady_clock::now() - start);
+            took = std::min(took, threadTime() - start);
         }
         return took;
     };

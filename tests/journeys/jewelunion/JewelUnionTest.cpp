@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <time.h>
-
 #include <chrono>
 #include <numeric>
 #include <string>
@@ -22,6 +20,7 @@
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/StandInServer.h"
+#include "support/ThreadTime.h"
 #include "support/Frames.h"
 #include "support/Rig.h"
 #include "support/game/Hud.h"
@@ -149,13 +148,6 @@ TEST_P(JewelUnion, AnAutomaticRunGoesOnWhileShownAndStopsWhenTheServerSays) {
     player.receive(floor(2, 1));
     EXPECT_TRUE(view->showsInformation());
     EXPECT_THAT(view->battleRecords(), IsEmpty());
-}
-
-/// The processor time that this thread, the client's main loop, has taken: a busy machine does not stretch it.
-std::chrono::nanoseconds threadTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
 // An automatic run has no end of its own. The cost of a record is measured by its shape rather than by a figure that
