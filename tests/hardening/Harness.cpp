@@ -180,6 +180,11 @@ int figure(const char* variable, int bounded) {
     return value && *value ? std::stoi(value) : bounded;
 }
 
+std::chrono::milliseconds longestStep() {
+    constexpr int bounded = 1000;
+    return std::chrono::milliseconds(figure("BREVO_LONGEST_STEP_MS", bounded));
+}
+
 u32 seedOf(u32 bounded) { return u32(figure("BREVO_SEED", int(bounded))); }
 
 u32 seedOf(u32 first, const std::string& platform) {

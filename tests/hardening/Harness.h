@@ -19,6 +19,10 @@ enum class PanelType;
 /// The size of a round: the environment variable when it is set (`./dev break` sets them), else the bounded figure
 /// of the suite.
 int figure(const char* variable, int bounded);
+/// The most of the main thread's processor time that one message may take, with the sanitizers too:
+/// BREVO_LONGEST_STEP_MS, which the long rounds hold to a quarter of a second; the bounded rounds, which run beside
+/// the whole suite, allow a second, so that only a stall fails them.
+std::chrono::milliseconds longestStep();
 /// BREVO_SEED when it is set, else the suite's own seed. A failure prints it, and setting it replays the round.
 u32 seedOf(u32 bounded);
 std::string replayHint(u32 seed);

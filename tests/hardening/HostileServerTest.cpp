@@ -15,8 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int boundedRounds = 2;  // a round sends each message once; BREVO_HOSTILE_ROUNDS for the long run
-// Of the main thread's processor time, with the sanitizers too.
-constexpr auto longestStep = std::chrono::milliseconds(250);
 
 /// Each file and folder under a root, with its size and time, leaving out one folder; links are not followed.
 std::map<std::string, std::string> listing(const fs::path& root, const fs::path& leftOut = {}) {
@@ -115,7 +113,7 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
                 slowest = took;
                 slowestName = message.name;
             }
-            EXPECT_LT(took, longestStep) << message.name << "; " << trail.str();
+            EXPECT_LT(took, longestStep()) << message.name << "; " << trail.str();
             ++sent;
 
             // A message may end the connection or lead back to the login: the harness logs in again, as the

@@ -24,8 +24,6 @@ namespace {
 
 using Time = std::chrono::nanoseconds;
 
-// Of the main thread's processor time, with the sanitizers too.
-constexpr auto longestStep = std::chrono::milliseconds(250);
 constexpr int boundedEveryKindScreens = 2;  // BREVO_OWN_SCREENS_EVERY_KIND for the long run
 constexpr int boundedLongRuns = 4;          // BREVO_LONG_RUNS: the kinds, chosen by the seed, given a long run
 constexpr int runLength = 1000, measured = 100;
@@ -159,7 +157,7 @@ TEST_P(TheirOwnScreens, HearEveryKindOfTheirFeatureThenEveryKindWithWildValues) 
         player.waitFrames(1);
         const auto took = threadTime() - start;
         slowest.note(took, message.name, screen);
-        EXPECT_LT(took, longestStep) << message.name << " on " << screen.str() << "; " << trail.str();
+        EXPECT_LT(took, longestStep()) << message.name << " on " << screen.str() << "; " << trail.str();
         ++sent;
         return true;
     };
@@ -241,7 +239,7 @@ TEST_P(LongRuns, AThousandOfOneKindCostAsMuchAtTheEndAsAtTheStart) {
             player.waitFrames(1);
             took.push_back(threadTime() - start);
             slowest.note(took.back(), message->name, screen);
-            EXPECT_LT(took.back(), longestStep) << message->name << " #" << record << "; " << trail.str();
+            EXPECT_LT(took.back(), longestStep()) << message->name << " #" << record << "; " << trail.str();
             ++sent;
             // A kind that leads away from the game world at every message makes no run.
             if (!player.server().hasClient() || !player.inGameWorld()) break;

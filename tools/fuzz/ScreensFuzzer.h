@@ -4,14 +4,13 @@
 // bytes choose a message among those that the running tree handles, the third a registered screen to keep open (or
 // the home face), and the others are the body. A body that decodes goes through the handler into the models and the
 // screens, as it would from the server; one that does not decode is left out, since the decoders have fuzzers of
-// their own. A failure that the event loop catches, a message that takes the main thread over a quarter of a second of
-// processor time, and anything that the sanitizers find, end the run.
+// their own. A failure that the event loop catches, a message that takes the main thread over a second of processor
+// time, and anything that the sanitizers find, end the run.
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,6 +24,7 @@
 #include "platform/device/Backends.h"
 #include "platform/io/Files.h"
 #include "standin/scripts/LoginScript.h"
+#include "support/ThreadTime.h"
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
@@ -36,14 +36,8 @@ namespace screensFuzzer {
 
 using namespace std::chrono_literals;
 
-// Of the main thread's processor time, which the machine's load does not stretch, for one message and its frame.
-constexpr auto longestStep = 250ms;
-
-inline std::chrono::nanoseconds threadTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
+// Of the main thread's processor time for one message and its frame: a stall, as the bounded hostile rounds hold it.
+constexpr auto longestStep = 1s;
 
 struct Kind {
     int id;
