@@ -357,6 +357,14 @@ std::optional<ByteArray> frameSample(const BoundMessage& message, SampleWire& va
     return body;
 }
 
+bool bytesTellLeaks() {
+#ifdef BREVO_ALLOCATOR_OF_THE_SANITIZER
+    return false;
+#else
+    return true;
+#endif
+}
+
 std::size_t allocatedBytes() {
 #ifdef BREVO_ALLOCATOR_OF_THE_SANITIZER
     return __sanitizer_get_current_allocated_bytes();

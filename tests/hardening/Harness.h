@@ -80,5 +80,9 @@ std::vector<BoundMessage> boundMessages();
 /// it stays too long.
 std::optional<ByteArray> frameSample(const BoundMessage& message, SampleWire& values);
 
+/// Whether the bytes in use can tell a leak: under the sanitizers the allocator keeps freed blocks in its quarantine
+/// and the bytes swing by tens of megabytes from round to round, where LeakSanitizer finds what is never freed.
+bool bytesTellLeaks();
+
 /// Bytes that the allocator has handed out and not yet taken back.
 std::size_t allocatedBytes();

@@ -9,7 +9,8 @@
 // now and then by most of a megabyte at once and ever more slowly, and empty on timers of their own that follow the
 // machine's clock. What a leak holds grows with every round instead. So the later rounds are cut in four quarters,
 // the fewest bytes of each is a round at rest whatever the others caught, and a leak is bytes that grow from each
-// quarter to the next, or by more than a cache ever adds from the first to the last.
+// quarter to the next, or by more than a cache ever adds from the first to the last. Under the sanitizers the bytes
+// are not judged (`bytesTellLeaks`); the objects and the timers are.
 
 #include "hardening/Harness.h"
 
@@ -130,7 +131,7 @@ TEST_P(Lifetimes, EveryRoundOfScreensAndRolesLeavesAsManyObjectsAndNoTimer) {
     // The fewest bytes of each quarter of the later rounds.
     std::array<std::size_t, quarters> fewestBytes{};
     const std::size_t quarter = laterBytes.size() / quarters;
-    if (quarter > 0) {
+    if (quarter > 0 && bytesTellLeaks()) {
         for (std::size_t part = 0; part < quarters; ++part) {
             const auto from = laterBytes.begin() + std::ptrdiff_t(part * quarter);
             const auto to = part + 1 == quarters ? laterBytes.end() : from + std::ptrdiff_t(quarter);
