@@ -2,25 +2,8 @@
 
 #include "net/message/c2s/AllactivityCGMessage.h"
 
-namespace {
+RechargeActivityPresent::RechargeActivityPresent() : RechargeActivityPresentBase(phoneGift) {}
 
-constexpr PicturePresent::Look phoneLook{.picture = "presentImg",
-                                         .strip = "phoneMainButtonEffect",
-                                         .glowPlace = {52, 111},
-                                         .captionSize = 20,
-                                         .centred = true,
-                                         .endsTouch = true};
-constexpr PicturePresent::Look tabletLook{.picture = "webPresentImg",
-                                          .strip = "mainButtonEffect",
-                                          .glowPlace = {32, 73},
-                                          .captionSize = 14,
-                                          .centred = false,
-                                          .endsTouch = false};
-
-}  // namespace
-
-RechargeActivityPresent::RechargeActivityPresent() : RechargeActivityPresentBase(phoneLook) {}
-
-WebRechargeActivityPresent::WebRechargeActivityPresent() : RechargeActivityPresentBase(tabletLook) {}
+WebRechargeActivityPresent::WebRechargeActivityPresent() : RechargeActivityPresentBase(tabletGiftInTheSwipe) {}
 
 void RechargeActivityPresentBase::tapItem(Event&) { AllactivityCGMessage::CG_ACTIVITY_ALL_PRIZE(); }

@@ -7,6 +7,25 @@
 #include "utils/FilterUtil.h"
 #include "view/common/Labels.h"
 
+const PicturePresent::Look PicturePresent::phoneGift{.picture = "presentImg",
+                                                     .strip = "phoneMainButtonEffect",
+                                                     .glowPlace = {52, 111},
+                                                     .captionSize = 20,
+                                                     .centred = true,
+                                                     .endsTouch = true};
+const PicturePresent::Look PicturePresent::tabletGift{.picture = "webPresentImg",
+                                                      .strip = "mainButtonEffect",
+                                                      .glowPlace = {32, 73},
+                                                      .captionSize = 14,
+                                                      .centred = false,
+                                                      .endsTouch = true};
+const PicturePresent::Look PicturePresent::tabletGiftInTheSwipe{.picture = "webPresentImg",
+                                                                .strip = "mainButtonEffect",
+                                                                .glowPlace = {32, 73},
+                                                                .captionSize = 14,
+                                                                .centred = false,
+                                                                .endsTouch = false};
+
 void PicturePresent::build() {
     const Look& look = look_;
     const auto picture = addPicture(this, look.picture);

@@ -13,6 +13,10 @@ public:
         bool endsTouch;   // false: a press may also start the swipe of the bar that holds it
     };
 
+    /// The gift box that says "Collect", of the phone and of the tablet: a press on the tablet's either ends the touch
+    /// or may also start the swipe of its bar.
+    static const Look phoneGift, tabletGift, tabletGiftInTheSwipe;
+
     bool isEventTerminator() const override { return look_.endsTouch; }
 
 protected:
