@@ -65,6 +65,11 @@ void SubCompanyMapFaceBase::afterShow() {
     if (mainUI_) mainUI_->checkPowerTip();
 }
 
+void SubCompanyMapFaceBase::clear() {
+    dirty_ = true;
+    if (map_) map_->clear();
+}
+
 void SubCompanyMapFaceBase::dispose() {
     // The face manager holds the face until the next one is shown; its parts must fall silent now.
     if (map_) map_->clear();

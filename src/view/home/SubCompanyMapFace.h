@@ -10,7 +10,8 @@ class SubcompanyMapBase;
 /// The home face: the city under the HUD. While it is hidden, company events only mark the city as stale.
 class SubCompanyMapFaceBase : public BaseFace {
 public:
-    void clear() override { dirty_ = true; }
+    /// For another role or a new connection: the city's traffic stops, and the city is stale.
+    void clear() override;
     void dispose() override;
 
 protected:

@@ -265,6 +265,9 @@ TEST_P(Home, AnotherRoleGetsANewHomeAndTheOldOneIsGone) {
     const Weak<SubcompanyMapBase> oldMap = &player.map();
     const Weak<Sprite> oldFace = oldMap->parent();
     const Weak<MoneyItem> oldCounter = player.all<MoneyItem>().at(0);
+    std::vector<Weak<CarEffect>> oldCars;
+    for (CarEffect* car : player.all<CarEffect>()) oldCars.emplace_back(car);
+    ASSERT_THAT(oldCars, SizeIs(4));
     player.server().player.id = Long(2002);
     player.server().player.name = "Blake";
     player.server().dropConnection();
@@ -274,6 +277,8 @@ TEST_P(Home, AnotherRoleGetsANewHomeAndTheOldOneIsGone) {
 
     ASSERT_TRUE(player.inGameWorld());
     EXPECT_FALSE(oldFace || oldMap || oldCounter);
+    EXPECT_FALSE(std::ranges::any_of(oldCars, [](const auto& car) { return bool(car); })) << "the old city's traffic";
+    EXPECT_THAT(player.all<CarEffect>(), SizeIs(4));
     EXPECT_TRUE(player.sees("Blake"));
     EXPECT_THAT(player.all<SubCompanyMapFaceBase>(), SizeIs(1));
     player.sent();
