@@ -6,15 +6,27 @@ namespace Loop {
 namespace {
 
 std::size_t eventsRun = 0;
-Callback<> eventPrologue;
+Callback<> eventPrologue, afterDestroying;
 FailureLog usualLog = [](const std::string& what) {
     if (failed().empty()) std::fprintf(stderr, "Failure: %s\n", what.c_str());
 };
+
+/// Destroys the objects that lost their last holder, and lets the epilogue forget them; what it lets go of may hold
+/// the last references to more objects, and so on.
+void collectAll() {
+    for (;;) {
+        const int before = Object::liveCount();
+        Object::collect();
+        if (Object::liveCount() >= before) return;
+        afterDestroying();
+    }
+}
 
 }  // namespace
 
 std::size_t eventCount() { return eventsRun; }
 void setEventPrologue(Callback<> prologue) { eventPrologue = std::move(prologue); }
+void setAfterDestroying(Callback<> epilogue) { afterDestroying = std::move(epilogue); }
 
 bool run(const std::function<void()>& event, FailureLog log) {
     static int depth = 0;
@@ -27,7 +39,7 @@ bool run(const std::function<void()>& event, FailureLog log) {
         succeeded = false;
         reportFailure(failure.what(), log);
     }
-    if (depth == 1) Object::collect();
+    if (depth == 1) collectAll();
     --depth;
     return succeeded;
 }

@@ -18,6 +18,9 @@ bool run(const std::function<void()>& event, FailureLog log = nullptr);
 std::size_t eventCount();
 /// Sets a call to be made before each outermost event.
 void setEventPrologue(Callback<> prologue);
+/// Sets a call to be made after an outermost event that destroyed objects, once they are gone: what keeps notes of
+/// objects can forget the dead ones then.
+void setAfterDestroying(Callback<> epilogue);
 
 /// Reports a failure that was caught elsewhere.
 void reportFailure(const std::string& what, FailureLog log = nullptr);

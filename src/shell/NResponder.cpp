@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Clock.h"
+#include "platform/Loop.h"
 #include "platform/display/Node.h"
 #include "shell/LogManager.h"
 
@@ -21,6 +22,17 @@ public:
         Weak<Node> node;
         void forward(Event& event) { NResponder::dispatchTo(node, BusEvent<Event*>{action}, &event); }
     };
+
+    NResponderCore() {
+        Loop::setAfterDestroying({forever, [this] { forgetEnded(); }});
+    }
+
+    /// Drops the responders whose owner or target has died, with whatever their listeners hold, which would
+    /// otherwise wait for the next subscription to the same event.
+    void forgetEnded() {
+        for (auto& [action, chain] : chains)
+            std::erase_if(chain, [](const auto& slot) { return !slot->responder || hasEnded(*slot->responder); });
+    }
 
     void add(NResponder* responder) {
         Chain& chain = chains[responder->action_];

@@ -1,4 +1,5 @@
 #include "platform/Clock.h"
+#include "platform/Loop.h"
 #include "shell/ResponderMediator.h"
 #include "support/Rig.h"
 
@@ -69,6 +70,21 @@ TEST_F(Bus, ARaiseByTextSkipsListenersThatNeedAPayloadAndSubscriptionsEndWithThe
     screen = nullptr;
     Object::collect();
     EXPECT_FALSE(NResponder::has({loaded.text}));
+}
+
+// What a listener holds goes with its owner as soon as the event that ended the owner is over, and waits for no
+// later subscription to the same event.
+TEST_F(Bus, AListenerOfAnOwnerThatDiedLetsGoOfWhatItHoldsOnceTheEventEnds) {
+    auto screen = make<Screen>();
+    auto held = make<Screen>();
+    const Weak<Screen> stillHeld = held;
+    NResponder::add(plain, screen.get(), [held] { held->blink(); });
+    held = nullptr;
+    Object::collect();
+    ASSERT_TRUE(stillHeld);
+    Loop::run([&] { screen = nullptr; });
+    EXPECT_FALSE(stillHeld);
+    EXPECT_FALSE(NResponder::has({plain.text}));
 }
 
 TEST_F(Bus, ListenersMayDispatchSubscribeAndStop) {
