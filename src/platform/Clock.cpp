@@ -108,6 +108,8 @@ std::int64_t nextDue() {
     return timers.empty() ? nextFrameDue() : std::min(nextFrameDue(), timers.begin()->first.first);
 }
 
+void bringNextFrameForward() { state().nextFrame = double(now()); }
+
 void catchUp(std::int64_t moment) { state().now = std::max(now(), moment); }
 
 void jumpTo(std::int64_t moment) {

@@ -39,6 +39,8 @@ void advanceFrames(int count);
 void jumpTo(std::int64_t moment);
 /// Brings `now` up to a moment and runs nothing.
 void catchUp(std::int64_t moment);
+/// Makes the next frame due at once, as the first one is when a window shows.
+void bringNextFrameForward();
 /// The moment of the next timer or frame.
 std::int64_t nextDue();
 

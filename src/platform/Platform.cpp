@@ -65,6 +65,8 @@ int run() {
         alarm.start(int(std::max<std::int64_t>(0, Clock::nextDue() - origin - elapsed.elapsed())));
     });
     Loop::setEventPrologue({forever, [origin, elapsed] { Clock::catchUp(origin + elapsed.elapsed()); }});
+    // The window shows as the loop begins, so its first frame does not wait a frame's length.
+    Clock::bringNextFrameForward();
     alarm.start(0);
     return QApplication::exec();
 }

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "platform/Clock.h"
 #include "platform/Loop.h"
+#include "platform/Platform.h"
 #include "platform/Timer.h"
 
 using testing::ElementsAre;
@@ -95,6 +100,20 @@ TEST(Clock, AStallDropsMissedTicksAndALimitedTimerCompletesOnce) {
     EXPECT_EQ(ticks.calls, 3);
     EXPECT_EQ(completions.calls, 1);
     EXPECT_FALSE(timer.running());
+}
+
+TEST(Clock, TheEventLoopRunsItsFirstFrameAtItsFirstTurn) {
+    // A timer due at once and the first frame come in the same turn, whatever the loop's first turn waited for.
+    Object owner;
+    std::vector<std::int64_t> moments;
+    Clock::post({&owner, [&] { moments.push_back(Clock::now()); }});
+    Clock::frame().connect(&owner, [&] {
+        moments.push_back(Clock::now());
+        Platform::quit();
+    });
+    Platform::run();
+    ASSERT_EQ(moments.size(), 2u);
+    EXPECT_EQ(moments[1], moments[0]) << "the first frame waited a frame's length";
 }
 
 }  // namespace
