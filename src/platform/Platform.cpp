@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include "platform/Clock.h"
@@ -43,6 +45,9 @@ void start(Display display) {
     static char* arguments[] = {name, nullptr};
     static int count = 1;
     new QApplication(count, arguments);  // lives as long as the process, like the singletons that use it
+    // Reading the system's font configuration takes several milliseconds, which the first text laid out would wait
+    // for; the database is shared and locked, so a thread of the pool reads it while the main thread goes on.
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
 }
 
 std::string programFolder() {
