@@ -46,7 +46,10 @@ LoginScene::LoginScene() : LoginSceneBase(StageManager::stageWidth()) {}
 
 void LoginScene::build() {
     LoginSceneBase::build();
-    startUp.settingsRead.connect(this, [this] {
+    // The sun and the birds are only decoration: their sheets, large to download and to cut, are asked for once the
+    // steps that the first page waits for are through, so that they do not hold it up.
+    startUp.settled.connect(this, [this] {
+        if (std::exchange(decorated_, true)) return;
         LoginSunshine::getInstance()->show(sky_);
         LoginBird::getInstance()->show(sky_);
     });

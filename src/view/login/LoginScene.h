@@ -91,6 +91,7 @@ private:
 
     Ref<Bitmap> background_;
     const Ref<Sprite> sky_ = make<Sprite>();  // of the decorations, behind the pages
+    bool decorated_ = false;                  // the decorations start once, at the first end of the start-up
 };
 
 class IpadLoginScene final : public LoginSceneBase {

@@ -72,6 +72,7 @@ void StartUp::retry() {
 void StartUp::failServerList() {
     logDebug(GameConfig::isPhone() ? "checkConnectHandler 加载config.xml出错！" : "加载config.xml出错");
     serverListFailed.emit();
+    settled.emit();
 }
 
 void StartUp::takeServerList(const ByteArray& file) {
@@ -108,6 +109,7 @@ void StartUp::loadMovie() {
         logDebug(movie ? "Loaded the interface movie" : "Could not load " + PathProxy::getGameUIAssertsPath());
         MaskLoading::hide(MaskLoadingType::LOADING_EMBED_SWF);
         movie_ = nullptr;
+        settled.emit();
     };
     MaskLoading::show(MaskLoadingType::LOADING_EMBED_SWF);
     movie_ = make<ResourceRequest>(PathProxy::getGameUIAssertsPath(), ResourceRequest::Keep::Nothing);

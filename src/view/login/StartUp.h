@@ -27,6 +27,8 @@ public:
     Signal<> serverChosen;
     Signal<> versionRefused;
     Signal<> channelDue;
+    /// No step is left: the interface movie has come or could not, or the server list could not be had.
+    Signal<> settled;
 
 private:
     void readSettings();

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "LoginJourney.h"
 #include "platform/device/Backends.h"
 #include "resource/EmbedResource.h"
@@ -55,6 +59,21 @@ TEST_P(FirstScene, AnOldClientIsOfferedTheDownloadPageUnlessThatIsAFile) {
     player.tap(player.named("promptPanelOK"));
     EXPECT_EQ(fmt::format("{}", fmt::join(opened, " ")), GameConfig::isPhone() ? "market://details?id=brevo" : "");
     openForm();
+}
+
+TEST_P(FirstScene, ThePhoneAsksForItsDecorationsOnlyOnceTheServerListAndTheInterfaceMovieHaveCome) {
+    if (GetParam() == "ipad") GTEST_SKIP() << "the tablet's login has no decorations";
+    player.launch();
+    player.wait(1s);
+    const std::vector<std::string>& paths = server.http.requestedPaths;
+    const auto place = [&](std::string_view part) {
+        return std::ranges::find_if(paths, [&](const std::string& path) { return path.find(part) != path.npos; }) -
+               paths.begin();
+    };
+    EXPECT_LT(place("config.xml"), place("UI.bundle"));
+    EXPECT_LT(place("UI.bundle"), place("loginSunShineEffect"));
+    EXPECT_LT(place("loginSunShineEffect"), place("loginBirdEffect"));
+    EXPECT_LT(place("loginBirdEffect"), std::ssize(paths)) << "the birds were never asked for";
 }
 
 INSTANTIATE_TEST_SUITE_P(, FirstScene, bothTrees);
