@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <span>
+#include <string_view>
+
 #include <QTimer>
 #include <QUrlQuery>
 
-#include "platform/ByteArray.h"
 #include "platform/Clock.h"
+#include "platform/Numbers.h"
 #include "platform/Platform.h"
 
 LoopbackHttpServer::LoopbackHttpServer() : lateAnswers_(std::make_unique<QObject>()) {
@@ -66,10 +69,14 @@ void LoopbackHttpServer::answer(TcpSocket* socket, const std::string& head) {
 
 void LoopbackHttpServer::write(TcpSocket* socket, const Response& response) {
     const std::size_t sent = response.body.size() / (response.fault == Response::Fault::CutOff ? 2 : 1);
-    socket->write(
-        ByteArray(fmt::format("HTTP/1.1 {} -\r\nContent-Length: {}\r\nConnection: close\r\n{}\r\n{}", response.status,
-                              response.body.size(), response.headers, response.body.substr(0, sent)))
-            .bytes());
+    // The body goes as it is, since copies of a large picture would cost the process more than its answer takes.
+    const std::string head = fmt::format("HTTP/1.1 {} -\r\nContent-Length: {}\r\nConnection: close\r\n{}\r\n",
+                                         response.status, response.body.size(), response.headers);
+    const auto bytes = [](std::string_view text) {
+        return std::span(reinterpret_cast<const u8*>(text.data()), text.size());
+    };
+    socket->write(bytes(head));
+    socket->write(bytes(std::string_view(response.body).substr(0, sent)));
     socket->close();
     forget(socket);
 }
