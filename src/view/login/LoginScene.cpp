@@ -7,6 +7,7 @@
 #include "bridge/push/IosPushManager.h"
 #include "model/PlayerDataLocator.h"
 #include "net/MessageManager.h"
+#include "platform/Clock.h"
 #include "platform/Tween.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
@@ -47,12 +48,16 @@ LoginScene::LoginScene() : LoginSceneBase(StageManager::stageWidth()) {}
 void LoginScene::build() {
     LoginSceneBase::build();
     // The sun and the birds are only decoration: their sheets, large to download and to cut, are asked for once the
-    // steps that the first page waits for are through, so that they do not hold it up.
+    // steps that the first page waits for are through and a frame has shown it, so that they do not hold it up.
     startUp.settled.connect(this, [this] {
-        if (std::exchange(decorated_, true)) return;
-        LoginSunshine::getInstance()->show(sky_);
-        LoginBird::getInstance()->show(sky_);
+        if (!std::exchange(decorated_, true)) Clock::frameEnded().connect(this, &LoginScene::showDecorations);
     });
+}
+
+void LoginScene::showDecorations() {
+    Clock::frameEnded().disconnect(this, &LoginScene::showDecorations);
+    LoginSunshine::getInstance()->show(sky_);
+    LoginBird::getInstance()->show(sky_);
 }
 
 void LoginScene::showBackground() {

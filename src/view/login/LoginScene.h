@@ -88,6 +88,7 @@ private:
     void build() override;
     void showBackground() override;
     void dispose() override;
+    void showDecorations();
 
     Ref<Bitmap> background_;
     const Ref<Sprite> sky_ = make<Sprite>();  // of the decorations, behind the pages
