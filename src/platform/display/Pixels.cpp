@@ -154,10 +154,12 @@ QImage stored(const QImage& pixels) {
     if (pixels.format() != QImage::Format_ARGB32 || format != storedFormat(true)) return pixels.convertToFormat(format);
     // What PNG with transparency decodes to. The toolkit would convert a large picture on its own threads.
     QImage result(pixels.size(), format);
-    for (int y = 0; y < pixels.height(); ++y) {
+    // The size is read once: a call for each pixel cost as much as the conversion.
+    const int width = pixels.width(), height = pixels.height();
+    for (int y = 0; y < height; ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
         auto* to = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < pixels.width(); ++x) to[x] = qPremultiply(from[x]);
+        for (int x = 0; x < width; ++x) to[x] = qPremultiply(from[x]);
     }
     return result;
 }
