@@ -72,6 +72,7 @@ void LoginScene::showBackground() {
 
 void LoginScene::dispose() {
     LoginSceneBase::dispose();
+    Clock::frameEnded().disconnect(this, &LoginScene::showDecorations);
     LoginSunshine::getInstance()->disposeEffect();
     LoginBird::getInstance()->disposeEffect();
     removeChild(std::exchange(background_, nullptr));
