@@ -16,6 +16,11 @@ void GemEmbedFace::initFace() {
     NResponder::add(ApplicationCMD::REFURESH_SEC_EQUIP_GEM, view_.get(), &GemEmbedView::reselect);
 }
 
+void GemEmbedFace::afterShow() {
+    BaseFace::afterShow();
+    initBg();
+}
+
 void GemEmbedFace::forward(bool immediate) {
     BaseFace::forward(immediate);
     view_->refresh();

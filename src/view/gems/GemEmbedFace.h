@@ -12,7 +12,7 @@ public:
 
 private:
     void initFace() override;
-    void afterShow() override { initBg(); }
+    void afterShow() override;
     void goBack();
 
     Ref<GemEmbedView> view_;

@@ -12,7 +12,10 @@
 #include "standin/scripts/BagScript.h"
 #include "standin/scripts/GemScript.h"
 #include "support/game/Hud.h"
+#include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/menus/OperateContiner.h"
+#include "view/common/menus/OperateManager.h"
 #include "view/contracts/INoticeTicker.h"
 #include "view/gems/EmbedPosItemGrid.h"
 #include "view/gems/ExchangeGemItem.h"
@@ -269,6 +272,17 @@ TEST(GemsOnAPhone, TheSecondPageHoldsTheLastEightCells) {
     at.player.wait(1s);
     EXPECT_EQ(at.drag(at.cell(9), at.middle(at.cell(15))), frames({{2207, "0006 0009 0006 000F 00000000 000000A1"}}));
     EXPECT_TRUE(at.cell(15)->getItem());
+}
+
+// A menu that opens while the face slides in goes once it has come, as on every other face.
+TEST(GemsOnAPhone, AMenuOpenedDuringTheSlideGoesWhenTheFaceHasCome) {
+    Jeweller at("android");
+    FaceManager::getInstance()->showFace(FaceType::FACE_GEM_EMBED, true);
+    OperateManager::getInstance()->showRankOperate({300, 400}, {});
+    ASSERT_TRUE(OperateContiner::getInstance()->onStage());
+    at.player.wait(1s);
+    ASSERT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_GEM_EMBED);
+    EXPECT_FALSE(OperateContiner::getInstance()->onStage());
 }
 
 struct GemsGallery : testing::TestWithParam<TreeAndLanguage>, Jeweller {
