@@ -339,6 +339,33 @@ TEST(Pictures, CopyDrawCropAndSlice) {
     EXPECT_THROW(make<Image>(10000, 10000), std::length_error);
 }
 
+// The slices are drawn through a buffer kept from one nine-slice to the next: a larger one before leaves nothing
+// behind.
+TEST(Pictures, ANineSliceShowsItsSlicedPictureWhateverWasSlicedBefore) {
+    const auto picture = make<Image>(9, 9);
+    picture->draw(*block({5, 3}, 0x2060A0, 0.5), Matrix::translation(2, 1));
+    picture->setPixel(8, 8, 0xFF00FF00);
+    const Matrix scale = Matrix::scaling(1.5, 1.5);
+    const auto shot = [&](const Node& node) {
+        const auto target = make<Image>(150, 150);
+        target->draw(node, scale);
+        return target;
+    };
+    const auto large = make<NineSlice>(make<Image>(6, 6, false, 0xFFFF0000).get());
+    large->setWidth(100);
+    large->setHeight(100);
+    shot(*large);
+    const auto small = make<NineSlice>(picture.get(), Rect{3, 3, 1, 1});
+    small->setWidth(60);
+    small->setHeight(40);
+    const auto sliced = shot(*small);
+    const auto expected = shot(*make<Bitmap>(picture->nineSliced({3, 3, 1, 1}, 60, 40).get()));
+    for (int y = 0; y < 150; ++y) {
+        for (int x = 0; x < 150; ++x) ASSERT_EQ(sliced->pixel(x, y), expected->pixel(x, y)) << x << ", " << y;
+    }
+    EXPECT_EQ(sliced->pixel(0, 0), 0u);
+}
+
 // The home map's decoration: the colours of one picture, the transparency of another's red.
 TEST(Pictures, AChannelCopiedPastTheEdgeKeepsTheOtherChannels) {
     const auto mask = make<Image>(4, 4, false, 0xFF000000);

@@ -105,5 +105,5 @@ void NineSlice::paintContent(QPainter& painter) const {
     if (!image_ || !Image::isSaneSize(width, height)) return;
     const Rect own = image_->rect();
     const Rect grid = grid_.value_or(Rect{own.width / 3, own.height / 3, own.width / 3, own.height / 3});
-    painter.drawImage(toQt(contentBounds()), image_->nineSliced(grid, width, height)->pixels());
+    image_->drawNineSliced(painter, toQt(contentBounds()), grid, width, height);
 }

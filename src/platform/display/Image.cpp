@@ -17,6 +17,8 @@ constexpr qsizetype mostScaledBytes = 4 << 20;
 // Scaling a copy of this many pixels or more takes the main thread milliseconds, and the toolkit wakes its threads for
 // it, which costs more than the scaling.
 constexpr s64 leastScaledLater = 512 * 512;
+// The buffer that nine-slices are drawn through is kept up to this size (4 MiB).
+constexpr std::size_t mostKeptSlicePixels = 1 << 20;
 
 int paintedRevision = 0;
 
@@ -130,10 +132,30 @@ QImage& Image::edit() {
 
 Ref<Image> Image::nineSliced(const Rect& grid, int width, int height) const {
     auto result = make<Image>(width, height);
-    if (result->rect().empty() || rect().empty()) return result;
-    const Cuts across = cuts(grid.x, grid.right(), this->width(), width);
-    const Cuts down = cuts(grid.y, grid.bottom(), this->height(), height);
-    QPainter painter(&result->edit());
+    paintNineSlices(result->edit(), grid);
+    return result;
+}
+
+void Image::drawNineSliced(QPainter& painter, const QRectF& to, const Rect& grid, int width, int height) const {
+    if (!isSaneSize(width, height)) return;
+    // Only the main thread paints. A new picture of this size would have its pages faulted in and given back each
+    // time, which cost a face's first frame more than drawing the slices; the kept buffer's pages come as they are
+    // first written and then stay.
+    static const std::unique_ptr<QRgb[]> kept(new QRgb[mostKeptSlicePixels]);
+    if (s64(width) * height > s64(mostKeptSlicePixels))
+        return painter.drawImage(to, nineSliced(grid, width, height)->pixels());
+    QImage slices(reinterpret_cast<uchar*>(kept.get()), width, height, qsizetype(width) * 4,
+                  Pixels::storedFormat(true));
+    slices.fill(0);
+    paintNineSlices(slices, grid);
+    painter.drawImage(to, slices);
+}
+
+void Image::paintNineSlices(QImage& target, const Rect& grid) const {
+    if (target.isNull() || rect().empty()) return;
+    const Cuts across = cuts(grid.x, grid.right(), this->width(), target.width());
+    const Cuts down = cuts(grid.y, grid.bottom(), this->height(), target.height());
+    QPainter painter(&target);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -144,7 +166,6 @@ Ref<Image> Image::nineSliced(const Rect& grid, int width, int height) const {
             if (!from.isEmpty() && !to.isEmpty()) painter.drawImage(to, pixels(), from);
         }
     }
-    return result;
 }
 
 std::vector<Ref<Image>> Image::cutRow(int cellWidth, int cellHeight, std::optional<int> trimAlpha) const {

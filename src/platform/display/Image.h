@@ -12,6 +12,8 @@
 
 class Node;
 class QImage;
+class QPainter;
+class QRectF;
 class QSize;
 
 /// A buffer of pixels: what a `Bitmap` shows. Pictures are shared, so change only one that you made or cloned.
@@ -65,6 +67,8 @@ public:
     // For the platform's own painting.
     const QImage& pixels() const;
     const QImage& scaled(int width, int height, bool flipX, bool flipY) const;
+    /// Draws `nineSliced(grid, width, height)` into `to`, through a buffer that is kept for the next. Main thread only.
+    void drawNineSliced(QPainter& painter, const QRectF& to, const Rect& grid, int width, int height) const;
     /// The same, but a large copy that is not there yet is made on the decoder's threads: null until it has come, and
     /// then `ready` is called. Without `ready`, as `scaled`.
     const QImage* scaledSoon(int width, int height, bool flipX, bool flipY, Callback<> ready) const;
@@ -76,6 +80,8 @@ public:
 
 private:
     QImage& edit();
+    /// Draws the picture nine-sliced over the whole of `target`.
+    void paintNineSlices(QImage& target, const Rect& grid) const;
     /// The copy of that size when there is one; the picture itself at its own size.
     const QImage* copyOf(QSize size, bool flipX, bool flipY) const;
     const QImage& keep(QImage copy, bool flipX, bool flipY) const;
