@@ -112,12 +112,13 @@ void PersonalTreasureView::ShakeResult::writePrizes(const std::vector<MoneyBond>
 
 void PersonalTreasureView::build() {
     const Look& look = look_;
-    const Label text{.size = look.textSize, .color = ink};
+    const Label text{.size = look.textSize, .color = look.captionInk, .outline = look.captionEdge};
     for (std::size_t i = 0; i < values.size(); ++i) {
         const Rect& box = look.captions[i];
         const auto caption = addLabel(this, tr(captionTexts[i]) + ":", {box.x, box.y}, text);
-        values[i] = addLabel(this, "", {box.x + caption->width() + look.valueGap, box.y, box.width, box.height},
-                             {.size = look.textSize, .color = i >= 2 ? prizeGreen : ink});
+        Label value = text;
+        if (i >= 2) value.color = look.countInk;
+        values[i] = addLabel(this, "", {box.x + caption->width() + look.valueGap, box.y, box.width, box.height}, value);
     }
     const auto makeRules = [&] {
         rulesButton =

@@ -78,6 +78,8 @@ public:
         std::array<Rect, counters> captions;
         double valueGap;
         int textSize;
+        Color captionInk, countInk;        // the counters' captions, and the numbers of shakes left
+        std::optional<Color> captionEdge;  // keeps them legible over a picture
         Point rollAt, trayAt, cupAway, stripAt, bubbleAt, resultAt;
         const DotResult::Look* tray;
         const TalkPop::Look* bubble;

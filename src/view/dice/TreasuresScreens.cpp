@@ -98,7 +98,7 @@ const TreasuresView::Look webTreasuresLook{
     .grey = "treasureGreyLayer",
     .ruleSkin = "webButtonRed",
     .greyArea = {0, 0, 569, 417},
-    .grounds = {},
+    .grounds = {{{16, 42, 330, 48}, {362, 40, 194, 258}}},  // the light ground paled the white figures
     .captions = {{{24, 48, 110, 18}, {190, 48, 110, 18}, {24, 70, 110, 18}, {190, 70, 110, 18}}},
     .valueGap = 6,
     .textSize = 13,
