@@ -30,7 +30,8 @@ void enhanceInWindow(int skillId) {
         window->view()->setSkillId(skillId);
 }
 
-const RideSkillRow::Look phoneSkillRowLook{.ground = "blueRect",
+// A dark bar: the quality colours of the names were lost on a blue one.
+const RideSkillRow::Look phoneSkillRowLook{.ground = "blackRectBg",
                                            .buttonSkin = "huhangstartbtn",
                                            .size = {540, 150},
                                            .levelLine = {130, 24, 260, 34},

@@ -46,7 +46,8 @@ namespace {
 std::string phoneItemPicture(const std::string& icon) { return PathProxy::getItemIcon(icon); }
 std::string tabletItemPicture(const std::string& icon) { return PathProxy::getRideSkillOpIcon(toInt(icon)); }
 
-const RideSkillUsePropItem::Look phoneUseItemLook{.ground = "blueRect",
+// A dark bar: the quality colours of the names were lost on a blue one.
+const RideSkillUsePropItem::Look phoneUseItemLook{.ground = "blackRectBg",
                                                   .useSkin = "huhangstartbtn",
                                                   .size = {540, 112},
                                                   .icon = {16, 16},

@@ -13,7 +13,8 @@ namespace {
 
 constexpr s16 itemUsedResult = 1;
 
-const RideSkillRow::Look phoneSwapRowLook{.ground = "blueRect",
+// A dark bar: the quality colours of the names were lost on a blue one.
+const RideSkillRow::Look phoneSwapRowLook{.ground = "blackRectBg",
                                           .buttonSkin = "huhangstartbtn",
                                           .size = {460, 130},
                                           .levelLine = {},
