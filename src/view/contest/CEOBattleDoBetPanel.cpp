@@ -26,6 +26,7 @@ namespace {
 constexpr const char* markSheet = "ceoBattleDoBetEffect";
 constexpr int markFrameTime = 100;
 constexpr Color white = 0xFFFFFF, outlineColor = 0xEF9C1A;
+constexpr Color ink = 0x5A3A1A;  // dark, on the light ground of the window
 constexpr double outlineWidth = 4, outlineCorner = 7;
 
 const CEOBattleDoBetPanelBase::Look phoneLook{.background = "panel520_540Bg",
@@ -78,7 +79,7 @@ const CEOBattleDoBetPanelBase::Look tabletLook{.background = "web328_381PanelBg"
                                                .coinAt = {20, 250},
                                                .amountAt = {44, 250},
                                                .dropAt = {104, 246},
-                                               .odds = {222, 250, 90, 18},
+                                               .odds = {242, 250, 78, 18},  // clear of the drop-down's arrow
                                                .textSize = 13,
                                                .dropHead = "webSecretaryMainDrop",
                                                .dropEntry = "webSecretaryDrop",
@@ -187,12 +188,12 @@ void CEOBattleDoBetPanelBase::initPanel() {
     }
     addPicture(this, look.versus, look.versusAt);
     addPicture(this, look.coin, look.coinAt);
-    addLabel(this, tr(10010), {look.amountAt.x, look.amountAt.y}, {.size = look.textSize, .color = white});  // Amount
+    addLabel(this, tr(10010), {look.amountAt.x, look.amountAt.y}, {.size = look.textSize, .color = ink});  // Amount
     combobox_ = add(DropDownMenu::create({this, &CEOBattleDoBetPanelBase::changeMoneyHandler}), look.dropAt);
     if (look.dropHead) combobox_->setDownMenuSkin(look.dropHead, look.dropEntry);
     combobox_->setTextsize(look.textSize);
-    peilvTxt_ = addLabel(this, tr(10012) + "1:0", look.odds, {.size = look.textSize, .color = white});  // Odds
-    submit_ = add(Button::create(tr(10011), {this, &CEOBattleDoBetPanelBase::submitHandler},            // Submit
+    peilvTxt_ = addLabel(this, tr(10012) + "1:0", look.odds, {.size = look.textSize, .color = ink});  // Odds
+    submit_ = add(Button::create(tr(10011), {this, &CEOBattleDoBetPanelBase::submitHandler},          // Submit
                                  {.skin = look.submitSkin, .size = look.textSize, .color = white}),
                   look.submitAt);
 }

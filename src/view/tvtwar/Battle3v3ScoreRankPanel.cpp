@@ -42,7 +42,7 @@ constexpr Battle3v3ScoreRankPanelBase::Look tabletLook{
     .textSize = 13,
 };
 
-constexpr Color separator = 0x8899AA, headerColor = 0xFFF100;
+constexpr Color separator = 0x8899AA, headerColor = 0x8A4A00;  // dark, on the light strip above the rows
 
 }  // namespace
 

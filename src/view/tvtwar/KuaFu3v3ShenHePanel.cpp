@@ -60,7 +60,8 @@ void KuaFu3v3ShenHePanelBase::initPanel() {
     initBackground(at.background);
     setTitle(tr(20271));  // Verify
     showCloseBtn();
-    count = addLabel(this, "", at.count, {.size = at.textSize, .color = 0xFFFFFF, .bold = true});
+    // Dark, on the light ground of the window in both trees.
+    count = addLabel(this, "", at.count, {.size = at.textSize, .color = 0x5A3A1A, .bold = true});
     ignoreAll = add(Button::create(tr(20272),  // Ignore all
                                    {this,
                                     [this] {

@@ -66,15 +66,18 @@ private:
     }
 };
 
+// Dark, on the light ground of the window above the list.
+constexpr Color headingInk = 0x8A4A00;
+
 void KuaFu3v3StarRankPanelBase::initPanel() {
     const Look& at = look();
     initBackground(at.background);
     setTitle(tr(at.title));
     showCloseBtn();
     const Point top = at.header.topLeft();
-    addLabel(this, tr(at.teamHeader), at.team.moved(top), {.size = at.textSize, .color = 0xFFF100, .bold = true});
+    addLabel(this, tr(at.teamHeader), at.team.moved(top), {.size = at.textSize, .color = headingInk, .bold = true});
     addLabel(this, tr(20280), at.points.moved(top),
-             {.size = at.textSize, .color = 0xFFF100, .align = Align::Center, .bold = true});  // Pts
+             {.size = at.textSize, .color = headingInk, .align = Align::Center, .bold = true});  // Pts
     addFrame(this, at.listGround, at.list);
     rows = add(RowList<ListItem>::create(
                    {.step = {0, at.rowHeight}, .view = {at.list.width, at.list.height}},

@@ -68,17 +68,20 @@ private:
     }
 };
 
+// Dark, on the light ground of the window above the list.
+constexpr Color headingInk = 0x8A4A00;
+
 void KuaFu3v3Top20TeamPanelBase::initPanel() {
     const Look& at = look();
     initBackground(at.background);
     setTitle(tr(20291));  // Registered
     showCloseBtn();
-    const Label heading{.size = at.textSize, .color = 0xFFF100, .bold = true};
+    const Label heading{.size = at.textSize, .color = headingInk, .bold = true};
     const Point top = at.header.topLeft();
     addLabel(this, tr(20292), at.team.moved(top), heading);    // Team
     addLabel(this, tr(20293), at.leader.moved(top), heading);  // Leader
     addLabel(this, tr(20294), at.points.moved(top),
-             {.size = at.textSize, .color = 0xFFF100, .align = Align::Center, .bold = true});  // Pts
+             {.size = at.textSize, .color = headingInk, .align = Align::Center, .bold = true});  // Pts
     addFrame(this, at.listGround, at.list);
     rows = add(RowList<ListItem>::create(
                    {.step = {0, at.rowHeight}, .view = {at.list.width, at.list.height}},
