@@ -133,8 +133,13 @@ void CommerceTaskPanelBase::initPanel() {
     operation.index = operate;
     assistBtn = add(Button::create(tr(10264), tap, assist), look.assist);  // Assist
     opTaskBtn = add(Button::create("", tap, operation), look.operation);
+    // In the place of the operation, right of the assist button and no wider than the window.
+    const double endLeft = look.assist.x + assistBtn->width() + 8, endRight = look.operation.x + opTaskBtn->width();
+    Label ended = text;
+    ended.align = Align::Right;
+    ended.multiline = true;
     taskEndTxt_ = addLabel(this, tr(10265),  // Daily quests finished!
-                           {look.operation.x - 40, look.operation.y + 8}, text);
+                           {endLeft, look.operation.y + 8, endRight - endLeft, assistBtn->height()}, ended);
     taskEndTxt_->setVisible(false);
 }
 
