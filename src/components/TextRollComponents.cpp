@@ -1,5 +1,7 @@
 #include "components/TextRollComponents.h"
 
+#include <algorithm>
+
 #include "platform/display/Stage.h"
 #include "utils/FilterUtil.h"
 #include "utils/StringUtil.h"
@@ -37,9 +39,17 @@ void TextRollComponents::build() {
         line->setFilters(FilterUtil::getPureEdgeFilter(0));
         line->linkActivated.connect(this, &announceLink);
     }
-    setClipRect(Rect{0, 0, look.width, pitch * look.lines + TextField::gutter});
+    setClipRect(Rect{0, 0, look.width, std::max(pitch, look.height) * look.lines + TextField::gutter});
 }
 
 void TextRollComponents::StartShowInfo(const std::vector<std::string>& markupLines) {
-    for (std::size_t i = 0; i < std::min(lines_.size(), markupLines.size()); ++i) lines_[i]->setMarkup(markupLines[i]);
+    // A line too long for the width wraps, and the next one starts below it rather than over it.
+    const double pitch = look_.size + look_.gap;
+    double y = 0;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (i < markupLines.size()) lines_[i]->setMarkup(markupLines[i]);
+        lines_[i]->setY(y);
+        const int rows = lines_[i]->length() > 0 ? lines_[i]->numLines() : 1;
+        y += rows > 1 ? std::max(pitch * rows, lines_[i]->textHeight() + look_.gap) : pitch;
+    }
 }

@@ -5,6 +5,7 @@
 #include "components/TextRollComponents.h"
 #include "components/TipsTextField.h"
 #include "platform/text/InputField.h"
+#include "platform/text/TextField.h"
 
 using testing::ElementsAre;
 using TextWidgets = WidgetBench;
@@ -54,4 +55,17 @@ TEST_F(TextWidgets, ALogKeepsUnfilledLinesAndAnnouncesPlayerLinks) {
     });
     for (const double y : {216, 249, 282}) driver.tapAt({220, y});
     EXPECT_THAT(links, ElementsAre("216 77Ada-Lee", "249 -", "282 -"));
+}
+
+TEST_F(TextWidgets, ALogLineThatWrapsPushesTheNextBelowIt) {
+    const auto log = show(make<TextRollComponents>(RollLook{.lines = 2, .size = 20, .width = 200, .height = 90}));
+    log->StartShowInfo({"Maximilian Grunewald seized a lot in the Greater Silicon Valley District.", "short"});
+    const auto fields = driver.all<TextField>();
+    ASSERT_EQ(fields.size(), 2U);
+    const Rect first = fields[0]->stageBounds(), second = fields[1]->stageBounds();
+    ASSERT_GT(fields[0]->numLines(), 1);
+    EXPECT_GE(second.y, first.y + fields[0]->textHeight());
+
+    log->StartShowInfo({"one", "two"});  // short again: back to one line apart
+    EXPECT_EQ(fields[1]->stageBounds().y - fields[0]->stageBounds().y, 21);
 }
