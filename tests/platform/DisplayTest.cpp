@@ -222,7 +222,8 @@ protected:
 
 TEST(Painting, AStillSpriteMovedShowsWhatAPlainPaintingShowsAndDrawsOnlyWhatMoves) {
     stage().setScreenSize({200, 200});
-    const auto city = stage().add(block({260, 230}, 0x306020));
+    const auto frame = stage().add(make<Sprite>());
+    const auto city = frame->add(block({260, 230}, 0x306020));
     city->setStill(true);
     const auto square = city->add(make<CountedSquare>(), {150, 150});
     const auto car = city->add(block({30, 20}, 0xF0C000, 0.9), {20, 30});
@@ -232,6 +233,9 @@ TEST(Painting, AStillSpriteMovedShowsWhatAPlainPaintingShowsAndDrawsOnlyWhatMove
     const auto lot = city->add(make<Sprite>(), {90, 60});
     const auto bubble = lot->add(block({16, 16}, 0xE02040, 0.7));  // moves inside what is still
     bubble->setMoving(true);
+    // Over the city, as a game's bars are.
+    const auto bar = stage().add(block({120, 16}, 0x202080, 0.8), {40, 170});
+    const auto icon = bar->add(block({12, 12}, 0xF0F0F0), {4, 2});
     const auto samePixels = [&](int round) {
         stage().paint();
         const auto screen = stage().screenshot();
@@ -245,22 +249,33 @@ TEST(Painting, AStillSpriteMovedShowsWhatAPlainPaintingShowsAndDrawsOnlyWhatMove
                     << round << " at " << i;
         }
     };
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < 300; ++round) {
         const double along = Random::real();
-        switch (Random::below(7)) {
+        switch (Random::below(14)) {
             case 0: car->setPosition(along * 120, Random::real() * 60); break;
             case 1: bubble->setY(along * 30); break;
             case 2: tree->setX(10 + along * 40); break;
             case 3: lot->setVisible(!lot->visible()); break;
             case 4: bubble->setMoving(!bubble->moving()); break;
             case 5: car->contains(bubble) ? lot->addChild(bubble) : car->addChild(bubble); break;
-            default: city->setPosition(-std::round(along * 60), -std::round(Random::real() * 30));
+            case 6: city->setPosition(-std::round(along * 60), -std::round(Random::real() * 30)); break;
+            case 7: bar->setPosition(along * 100, 150 + Random::real() * 40); break;
+            case 8: icon->setVisible(!icon->visible()); break;
+            case 9: bar->parent() ? bar->removeFromParent() : stage().addChild(bar); break;
+            case 10: frame->setClipRect(frame->clipRect() ? std::nullopt : std::optional(Rect{10, 20, 170, 150})); break;
+            case 11: city->setAlpha(city->alpha() < 1 ? 1 : 0.8); break;
+            default:  // a drag, in steps that are not whole pixels
+                city->setPosition(std::clamp(city->x() + along * 5 - 2.5, -60.0, 0.0),
+                                  std::clamp(city->y() + Random::real() * 3 - 1.5, -30.0, 0.0));
         }
         samePixels(round);
         if (HasFatalFailure()) return;
     }
 
     // Once it has moved, moving it again and moving what moves in it paint nothing of the rest anew.
+    frame->setClipRect({});
+    city->setAlpha(1);
+    if (!bar->parent()) stage().addChild(bar);
     city->setPosition(0, 0);
     stage().paint();
     city->setPosition(-1, 0);
@@ -278,6 +293,17 @@ TEST(Painting, AStillSpriteMovedShowsWhatAPlainPaintingShowsAndDrawsOnlyWhatMove
     stage().paint();
     EXPECT_EQ(square->paints, painted + 1);
     samePixels(-1);
+
+    // After a pause, the first frame of a move already keeps them anew, and the next ones draw from them.
+    tree->setX(34);
+    stage().paint();
+    const int paused = square->paints;
+    for (const int step : {5, 6, 7}) {
+        city->setPosition(-step, -step);
+        stage().paint();
+    }
+    EXPECT_EQ(square->paints, paused + 1);
+    samePixels(-2);
 }
 
 TEST(Painting, AFullScreenInPassesEqualsOnePaintingOfTheTree) {

@@ -20,6 +20,9 @@ struct Raster {
     std::vector<const Node*> over;
     std::vector<QRect> stale;
     std::optional<QPoint> drawnAt;
+    // Where the moving nodes and the stale places lie on the screen, in the painting under way.
+    std::vector<QRect> overAreas;
+    s64 overAreasIn = -1;
     QRect opaque;  // a part of the pixels in which all are opaque
 };
 

@@ -1,6 +1,7 @@
 #include "platform/display/Renderer.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -117,6 +118,11 @@ void drawRaster(std::unique_ptr<Raster>& raster, const Matrix& matrix, QPainter&
     if (!keep) raster = nullptr;
 }
 
+/// The corner of a still sprite's pixels, placed at whole pixels by this matrix.
+QPoint cornerOf(const Raster& still, const Matrix& matrix) {
+    return QPoint(toPixel(matrix.tx), toPixel(matrix.ty)) + still.offset;
+}
+
 }  // namespace
 
 s64 Renderer::paint(const Node& root, QSize size, const Matrix& view) {
@@ -128,6 +134,7 @@ s64 Renderer::paint(const Node& root, QSize size, const Matrix& view) {
     view_ = view;
 
     damaged_.clear();
+    covered_.clear();
     if (everything) damage(surface_.rect());
     findDamage(root, view, surface_.rect(), everything);
     damage_ = {};
@@ -145,7 +152,15 @@ s64 Renderer::paint(const Node& root, QSize size, const Matrix& view) {
             painter.resetTransform();
             painter.setOpacity(1);
             painter.setClipRect(band);
-            painter.fillRect(band, QColor(backgroundColor));
+            // Beneath the opaque pixels of a still sprite nothing shows.
+            const auto cover = std::ranges::find_if(covered_, [&](const QRect& opaque) { return opaque.intersects(band); });
+            if (cover == covered_.end()) {
+                painter.fillRect(band, QColor(backgroundColor));
+            } else if (!cover->contains(band)) {
+                QRegion background(band);
+                for (const QRect& opaque : covered_) background -= opaque;
+                for (const QRect& part : background) painter.fillRect(part, QColor(backgroundColor));
+            }
             draw(root, root.matrix().then(view), {.painter = painter, .clip = band, .onScreen = true});
         }
         damage_ += area;
@@ -179,6 +194,9 @@ void Renderer::findDamage(const Node& node, const Matrix& parent, QRect clip, bo
             state.area = extent(node, matrix) & clip;
         } else {
             if (const auto own = clipOf(node)) clip &= pixelsAround(*own, matrix);
+            if (node.still_) {
+                if (const QRect opaque = opaqueOnScreen(node, matrix, clip); !opaque.isEmpty()) covered_.push_back(opaque);
+            }
             state.area = pixelsAround(node.contentBounds(), matrix) & clip;
             if (const Sprite* sprite = node.asSprite()) {
                 for (const auto& child : sprite->children()) {
@@ -194,6 +212,20 @@ void Renderer::findDamage(const Node& node, const Matrix& parent, QRect clip, bo
     } else if (!alreadyDamaged) {
         damage(lost & before);
     }
+}
+
+QRect Renderer::opaqueOnScreen(const Node& node, const Matrix& matrix, const QRect& clip) const {
+    const Raster* still = node.paint_->still.get();
+    if (!still || still->opaque.isEmpty() || clipOf(node) || !matrix.axisAligned() ||
+        still->linear != linearPart(matrix) || node.alpha_ < 1)
+        return {};
+    // Drawn from its pixels at full opacity, and not as a part of the pixels of another still sprite.
+    for (const Node* above = node.parent_; above; above = above->parent_) {
+        if (above->still_ || above->alpha_ < 1) return {};
+    }
+    // The clip of an ancestor reaches a little beyond the pixels that it shows.
+    const QRect shown = clip == surface_.rect() ? clip : grown(clip, -3);
+    return still->opaque.translated(cornerOf(*still, matrix)) & shown;
 }
 
 void Renderer::damage(const QRect& area) {
@@ -279,9 +311,9 @@ bool Renderer::drawStill(const Node& node, const Matrix& placed, const Pass& pas
     if (pass.alpha < 1 || !placed.axisAligned() || clipOf(node)) return false;
     auto& still = node.paint_->still;
     if (!still || still->linear != linearPart(placed)) {
-        // Only a move that goes on makes them, as in a drag: a sprite that stays where it is, or is only put in its
-        // place, draws no more than what changes in it.
-        if (node.paint_->movedIn != paintings || node.paint_->movedBefore != paintings - 1) return false;
+        // Only a move after its first placement makes them, as in a drag, whose first frame then already draws from
+        // them: a sprite that stays where it was first put draws no more than what changes in it.
+        if (node.paint_->movedIn != paintings || node.paint_->movedBefore == 0) return false;
         const QRect area = extent(node, linearPart(placed));
         if (area.isEmpty() || pixelCount(area) > mostStillPixels) return false;
         still = std::make_unique<Raster>(Raster{blankPixels(area.size()), area.topLeft(), linearPart(placed)});
@@ -296,7 +328,7 @@ bool Renderer::drawStill(const Node& node, const Matrix& placed, const Pass& pas
     QPainter& painter = pass.painter;
     painter.resetTransform();
     painter.setOpacity(1);
-    const QPoint corner = QPoint(toPixel(placed.tx), toPixel(placed.ty)) + still->offset;
+    const QPoint corner = cornerOf(*still, placed);
     still->drawnAt = corner;
     // The opaque part is copied rather than blended, and the edges around it are blended.
     const QRect& solid = still->opaque;
@@ -315,10 +347,14 @@ bool Renderer::drawStill(const Node& node, const Matrix& placed, const Pass& pas
             if (!edge.isEmpty()) painter.drawImage(corner + edge.topLeft(), pixels, edge);
         }
     }
-    // Where a moving node is, all of the subtree is drawn again, in its order.
-    std::vector<QRect> areas;
-    for (const Node* moving : still->over) movingAreas(*moving, areas);
-    for (const QRect& stale : still->stale) areas.push_back(stale.translated(corner));
+    // Where a moving node is, all of the subtree is drawn again, in its order. The places are the same in every pass
+    // of a painting.
+    std::vector<QRect>& areas = still->overAreas;
+    if (std::exchange(still->overAreasIn, paintings) != paintings) {
+        areas.clear();
+        for (const Node* moving : still->over) movingAreas(*moving, areas);
+        for (const QRect& stale : still->stale) areas.push_back(stale.translated(corner));
+    }
     for (const QRect& whole : areas) {
         const QRect area = whole & pass.clip;
         if (area.isEmpty()) continue;

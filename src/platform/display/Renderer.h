@@ -41,6 +41,9 @@ private:
 
     void findDamage(const Node& node, const Matrix& parent, QRect clip, bool alreadyDamaged);
     void damage(const QRect& area);
+    /// The pixels on the screen of a still sprite that will be drawn from its kept pixels, whole and placed at
+    /// `matrix`, in which all are opaque; empty if it will not.
+    QRect opaqueOnScreen(const Node& node, const Matrix& matrix, const QRect& clip) const;
 
     // In these, `matrix` leads from the node's own space to the pixels.
     static void draw(const Node& node, const Matrix& matrix, const Pass& pass);
@@ -62,5 +65,6 @@ private:
     std::optional<Matrix> view_;
     int imageRevision_ = 0;
     std::vector<QRect> damaged_;
+    std::vector<QRect> covered_;  // by the opaque pixels of still sprites, which need no background beneath
     QRegion damage_;
 };
