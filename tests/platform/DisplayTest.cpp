@@ -262,7 +262,9 @@ TEST(Painting, AStillSpriteMovedShowsWhatAPlainPaintingShowsAndDrawsOnlyWhatMove
             case 7: bar->setPosition(along * 100, 150 + Random::real() * 40); break;
             case 8: icon->setVisible(!icon->visible()); break;
             case 9: bar->parent() ? bar->removeFromParent() : stage().addChild(bar); break;
-            case 10: frame->setClipRect(frame->clipRect() ? std::nullopt : std::optional(Rect{10, 20, 170, 150})); break;
+            case 10:
+                frame->setClipRect(frame->clipRect() ? std::nullopt : std::optional(Rect{10, 20, 170, 150}));
+                break;
             case 11: city->setAlpha(city->alpha() < 1 ? 1 : 0.8); break;
             default:  // a drag, in steps that are not whole pixels
                 city->setPosition(std::clamp(city->x() + along * 5 - 2.5, -60.0, 0.0),

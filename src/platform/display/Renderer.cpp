@@ -153,7 +153,8 @@ s64 Renderer::paint(const Node& root, QSize size, const Matrix& view) {
             painter.setOpacity(1);
             painter.setClipRect(band);
             // Beneath the opaque pixels of a still sprite nothing shows.
-            const auto cover = std::ranges::find_if(covered_, [&](const QRect& opaque) { return opaque.intersects(band); });
+            const auto cover =
+                std::ranges::find_if(covered_, [&](const QRect& opaque) { return opaque.intersects(band); });
             if (cover == covered_.end()) {
                 painter.fillRect(band, QColor(backgroundColor));
             } else if (!cover->contains(band)) {
@@ -195,7 +196,8 @@ void Renderer::findDamage(const Node& node, const Matrix& parent, QRect clip, bo
         } else {
             if (const auto own = clipOf(node)) clip &= pixelsAround(*own, matrix);
             if (node.still_) {
-                if (const QRect opaque = opaqueOnScreen(node, matrix, clip); !opaque.isEmpty()) covered_.push_back(opaque);
+                if (const QRect opaque = opaqueOnScreen(node, matrix, clip); !opaque.isEmpty())
+                    covered_.push_back(opaque);
             }
             state.area = pixelsAround(node.contentBounds(), matrix) & clip;
             if (const Sprite* sprite = node.asSprite()) {

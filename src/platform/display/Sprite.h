@@ -41,10 +41,10 @@ public:
     /// True for itself and for a descendant at any depth.
     bool contains(const Node* node) const;
 
-    /// Keeps the pixels of the subtree once it has been moved, so that moving it again moves them instead of drawing
-    /// it anew: what is marked `moving` below is left out of them and drawn over them where it is, and any other
-    /// change below draws them again at its next move. Only on the screen, at full opacity and without a turn; it
-    /// then lies at whole pixels, kept or not.
+    /// Keeps the pixels of the subtree from its first move after its first placement, so that moving it moves them
+    /// instead of drawing it anew: what is marked `moving` below is left out of them and drawn over them where it is,
+    /// and any other change below draws them again at its next move. Only on the screen, at full opacity and without a
+    /// turn; it then lies at whole pixels, kept or not.
     bool still() const { return still_; }
     void setStill(bool still);
 
