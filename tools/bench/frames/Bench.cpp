@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include <QPainter>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 
@@ -70,6 +71,9 @@ void FrameMeter::frameEnded() {
     const s64 painted = Stage::instance()->paint();
     const double now = frameProcessorMilliseconds();
     if (recording_) {
+        // `BREVO_BENCH_FRAMES` prints each frame with the moment at which it ended, on the clock of `perf --time`.
+        static const bool each = std::getenv("BREVO_BENCH_FRAMES") != nullptr;
+        if (each) fmt::print(stderr, "frame\t{:.3f}\t{:.3f}\n", steadyMilliseconds() / 1e3, now - last_);
         frames_.push_back(now - last_);
         pixels_.push_back(double(painted));
     }

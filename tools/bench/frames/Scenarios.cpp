@@ -1,5 +1,8 @@
 #include <cxxabi.h>
 
+#include <cstdlib>
+#include <fstream>
+
 #include "Bench.h"
 #include "components/Scroller.h"
 #include "model/EmployeeModelLocator.h"
@@ -104,18 +107,38 @@ void watchAGroupBattle(Bench& bench) {
     player.wait(1s);
 }
 
+/// `BREVO_BENCH_OPENINGS` limits the first openings to the screens that it lists, as "face 1013,panel 114", and the
+/// run to them; without it every screen opens.
+bool chosen(const std::string& screen) {
+    const char* only = std::getenv("BREVO_BENCH_OPENINGS");
+    if (!only || !*only) return true;
+    const std::string list = std::string(",") + only + ",";
+    return list.find("," + screen + ",") != std::string::npos;
+}
+
+/// `BREVO_BENCH_PERF` names the control pipe of `perf record --control fifo:PATH -D -1`, which records each chosen
+/// opening alone.
+void tellPerf(const char* command) {
+    const char* pipe = std::getenv("BREVO_BENCH_PERF");
+    if (!pipe || !*pipe) return;
+    std::ofstream(pipe) << command << '\n' << std::flush;
+}
+
 /// Opens a screen as an event of its own, then lets it run for two seconds; the first such opening in the process.
 void openFirstTime(Bench& bench, const std::string& kind, int key, const std::function<Ref<Object>()>& open) {
+    if (!chosen(fmt::format("{} {}", kind, key))) return;
     Ref<Object> screen;
     std::vector<std::string> failures;
     Object listener;
     Loop::failed().connect(&listener, [&](const std::string& what) { failures.push_back(what); });
+    tellPerf("enable");
     const Figures figures = bench.frames(fmt::format("opening {} {}", kind, key), [&] {
         Loop::run([&] { screen = open(); });
         bench.player().waitFrames(2 * second);
         // Downloads come one round trip a frame: a long loading is followed to its end.
         waitFor(bench.player(), [&] { return bench.player().server().http.answersDue() == 0; });
     });
+    tellPerf("disable");
     printOpening(fmt::format("{} {}", kind, key), screen.get(), figures, bench.meter().decoded(), failures);
 }
 
@@ -124,7 +147,7 @@ void openEveryScreen(Bench& bench) {
     PanelManager& panels = *PanelManager::getInstance();
     const FaceType home = faces.currentShowFaceType();
     for (const FaceType key : faces.registeredFaces()) {
-        if (faces.isFaceHadInited(key)) continue;
+        if (faces.isFaceHadInited(key) || !chosen(fmt::format("face {}", int(key)))) continue;
         openFirstTime(bench, "face", int(key), [&] {
             faces.showFace(key, true, true);
             return faces.getFaceByType(key);
@@ -133,11 +156,13 @@ void openEveryScreen(Bench& bench) {
         bench.player().wait(1s);
     }
     for (const PanelType key : panels.registeredPanels()) {
+        if (!chosen(fmt::format("panel {}", int(key)))) continue;
         openFirstTime(bench, "panel", int(key), [&] { return panels.showPanel(key); });
         panels.closeCurrentPanel();
         bench.player().wait(1s);
     }
     for (const PanelType key : panels.registeredPrompts()) {
+        if (!chosen(fmt::format("prompt {}", int(key)))) continue;
         openFirstTime(bench, "prompt", int(key), [&] { return panels.showPromptPanel(key); });
         panels.closePromptPanel();
         bench.player().wait(1s);
@@ -163,5 +188,13 @@ const std::vector<Scenario>& scenarios() {
         {"group battle", watchAGroupBattle},
         {"first openings", openEveryScreen},
     };
-    return all;
+    if (!std::getenv("BREVO_BENCH_OPENINGS")) return all;
+    static const std::vector<Scenario> limited{
+        {"group battle",
+         [](Bench& bench) {
+             if (chosen("face 1034")) watchAGroupBattle(bench);
+         }},
+        {"first openings", openEveryScreen},
+    };
+    return limited;
 }
