@@ -3,6 +3,7 @@
 #include <bit>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Numbers.h"
@@ -16,12 +17,23 @@ public:
     ByteArray() = default;
     explicit ByteArray(std::span<const u8> bytes) : bytes_(bytes.begin(), bytes.end()) {}
     explicit ByteArray(std::string_view bytes) : bytes_(bytes.begin(), bytes.end()) {}
+    /// Takes the bytes over without copying them.
+    static ByteArray adopt(std::vector<u8> bytes) {
+        ByteArray made;
+        made.bytes_ = std::move(bytes);
+        return made;
+    }
     bool operator==(const ByteArray& other) const { return bytes_ == other.bytes_; }
 
     std::size_t size() const { return bytes_.size(); }
     bool empty() const { return bytes_.empty(); }
     std::span<const u8> bytes() const { return bytes_; }
     std::string_view text() const { return {reinterpret_cast<const char*>(bytes_.data()), bytes_.size()}; }
+    /// Hands the bytes on without copying them, and leaves the buffer empty.
+    std::vector<u8> take() && {
+        position_ = 0;
+        return std::move(bytes_);
+    }
 
     std::size_t position() const { return position_; }
     void setPosition(std::size_t position);

@@ -1,6 +1,7 @@
 #include "resource/EmbedResource.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include "platform/display/PictureDecoder.h"
 #include "platform/io/Files.h"
@@ -21,8 +22,8 @@ std::string platformName(const std::string& key) {
 }
 
 Ref<Image> builtIn(const std::string& name) {
-    const auto file = Files::package().read("pictures/" + name + ".png");
-    return file ? Image::decodeSoon({file->bytes().begin(), file->bytes().end()}) : nullptr;
+    auto file = Files::package().read("pictures/" + name + ".png");
+    return file ? Image::decodeSoon(std::move(*file).take()) : nullptr;
 }
 
 Ref<Image> fromMovie(const std::string& name) { return iosUIMovie ? iosUIMovie->picture(name) : nullptr; }
@@ -68,7 +69,7 @@ void requestEmbedResource(const std::string& key, Callback<void(Image*)> done) {
             if (!cache.contains(name)) cache[name] = picture;
             done(cache[name]);
         };
-        return PictureDecoder::decode({file->bytes().begin(), file->bytes().end()}, {done.owner(), decoded});
+        return PictureDecoder::decode(std::move(*file).take(), {done.owner(), decoded});
     }
     done(getEmbedResource(key));
 }

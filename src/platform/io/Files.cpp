@@ -30,9 +30,16 @@ bool Folder::remove(std::string_view path) const { return exists(path) && QFile:
 std::optional<ByteArray> Folder::read(std::string_view path) const {
     QFile file(qt(locate(path)));
     if (!exists(path) || !file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError) return {};
-    return ByteArray(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (file.isSequential()) {
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFile::NoError) return {};
+        return ByteArray(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    }
+    // Read straight into the buffer that is handed on: a picture of a megabyte is copied once, not three times.
+    std::vector<u8> bytes(std::size_t(std::max<qint64>(file.size(), 0)));
+    const qint64 read = file.read(reinterpret_cast<char*>(bytes.data()), qint64(bytes.size()));
+    if (read != qint64(bytes.size()) || file.error() != QFile::NoError) return {};
+    return ByteArray::adopt(std::move(bytes));
 }
 
 bool Folder::write(std::string_view path, std::span<const u8> bytes) const {
