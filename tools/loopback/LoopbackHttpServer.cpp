@@ -51,20 +51,24 @@ void LoopbackHttpServer::answer(TcpSocket* socket, const std::string& head) {
 
     const auto route =
         std::ranges::find_if(routes_, [&](const auto& one) { return request.path.starts_with(one.first); });
-    const Response response = route == routes_.end() ? notFound() : route->second(request);
+    // Answers are moved, never copied: a picture's bytes are copied once, into the socket.
+    Response response = route == routes_.end() ? notFound() : route->second(request);
     if (response.fault == Response::Fault::Stall) return;
     if (response.clockDelay > 0) {
         ++answersDue_;
-        Clock::setTimeout(response.clockDelay, {this, [this, socket = Ref<TcpSocket>(socket), response,
-                                                       due = std::make_shared<Platform::AwaitsClock>()] {
-                                                    --answersDue_;
-                                                    write(socket, response);
-                                                }});
+        const double delay = response.clockDelay;
+        Clock::setTimeout(delay, {this, [this, socket = Ref<TcpSocket>(socket), response = std::move(response),
+                                         due = std::make_shared<Platform::AwaitsClock>()] {
+                                      --answersDue_;
+                                      write(socket, response);
+                                  }});
         return;
     }
     if (response.delay.count() == 0) return write(socket, response);
-    QTimer::singleShot(response.delay, lateAnswers_.get(),
-                       [this, socket = Ref<TcpSocket>(socket), response] { write(socket, response); });
+    const auto delay = response.delay;
+    QTimer::singleShot(
+        delay, lateAnswers_.get(),
+        [this, socket = Ref<TcpSocket>(socket), response = std::move(response)] { write(socket, response); });
 }
 
 void LoopbackHttpServer::write(TcpSocket* socket, const Response& response) {
