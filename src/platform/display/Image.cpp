@@ -142,13 +142,18 @@ void Image::drawNineSliced(QPainter& painter, const QRectF& to, const Rect& grid
     // time, which cost a face's first frame more than drawing the slices; the kept buffer's pages come as they are
     // first written and then stay.
     static const std::unique_ptr<QRgb[]> kept(new QRgb[mostKeptSlicePixels]);
-    if (s64(width) * height > s64(mostKeptSlicePixels))
-        return painter.drawImage(to, nineSliced(grid, width, height)->pixels());
+    // In bands, as the screen is painted, so that the toolkit does not hand the drawing to its threads.
+    const auto draw = [&](const QImage& picture) {
+        const QRect target = painter.transform().mapRect(to).toAlignedRect();
+        Renderer::inPasses(painter, target & QRect(0, 0, painter.device()->width(), painter.device()->height()),
+                           [&](const QRect&) { painter.drawImage(to, picture); });
+    };
+    if (s64(width) * height > s64(mostKeptSlicePixels)) return draw(nineSliced(grid, width, height)->pixels());
     QImage slices(reinterpret_cast<uchar*>(kept.get()), width, height, qsizetype(width) * 4,
                   Pixels::storedFormat(true));
     slices.fill(0);
     paintNineSlices(slices, grid);
-    painter.drawImage(to, slices);
+    draw(slices);
 }
 
 void Image::paintNineSlices(QImage& target, const Rect& grid) const {
@@ -157,15 +162,17 @@ void Image::paintNineSlices(QImage& target, const Rect& grid) const {
     const Cuts down = cuts(grid.y, grid.bottom(), this->height(), target.height());
     QPainter painter(&target);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const auto cell = [&](const auto& xs, const auto& ys) {
-                return QRect(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
-            };
-            const QRect from = cell(across.from, down.from), to = cell(across.to, down.to);
-            if (!from.isEmpty() && !to.isEmpty()) painter.drawImage(to, pixels(), from);
+    Renderer::inPasses(painter, target.rect(), [&](const QRect& band) {
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const auto cell = [&](const auto& xs, const auto& ys) {
+                    return QRect(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
+                };
+                const QRect from = cell(across.from, down.from), to = cell(across.to, down.to);
+                if (!from.isEmpty() && to.intersects(band)) painter.drawImage(to, pixels(), from);
+            }
         }
-    }
+    });
 }
 
 std::vector<Ref<Image>> Image::cutRow(int cellWidth, int cellHeight, std::optional<int> trimAlpha) const {

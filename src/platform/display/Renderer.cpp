@@ -172,6 +172,21 @@ s64 Renderer::paint(const Node& root, QSize size, const Matrix& view) {
 
 bool Renderer::paintingTheScreen() { return onScreen; }
 
+void Renderer::inPasses(QPainter& painter, const QRect& area, const std::function<void(const QRect& band)>& paint) {
+    if (area.isEmpty()) return;
+    const int rows = std::clamp(int(mostPixelsAPass / std::max(1, area.width())), 1, mostRowsAPass);
+    for (int top = area.top(); top <= area.bottom(); top += rows) {
+        const QRect band(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top));
+        painter.save();
+        const QTransform transform = painter.transform();
+        painter.resetTransform();
+        painter.setClipRect(band, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        painter.setTransform(transform);
+        paint(band);
+        painter.restore();
+    }
+}
+
 void Renderer::drawInto(QImage& target, const Node& node, const Matrix& matrix) {
     const PaintingTheScreen picture(false);
     QPainter painter(&target);
@@ -291,18 +306,21 @@ void Renderer::paintLayer(const Node& node, Raster& raster) {
     const Matrix matrix = matrixOf(raster);
     QPainter painter(&raster.pixels);
     painter.setRenderHints(smoothly);
-    drawPlain(node, matrix, {painter, raster.pixels.rect()});
+    // In bands, as the screen is painted: a layer of a window's size would otherwise wake the toolkit's threads.
+    inPasses(painter, raster.pixels.rect(), [&](const QRect& band) { drawPlain(node, matrix, {painter, band}); });
     if (node.mask_) raster.mask = node.maskMatrix();
     if (node.mask_ && !maskRect(node)) {
         QImage cover = blankPixels(raster.pixels.size());
         QPainter coverPainter(&cover);
         coverPainter.setRenderHints(smoothly);
-        draw(*node.mask_, raster.mask.then(matrix), {.painter = coverPainter, .clip = cover.rect(), .asMask = true});
+        inPasses(coverPainter, cover.rect(), [&](const QRect& band) {
+            draw(*node.mask_, raster.mask.then(matrix), {.painter = coverPainter, .clip = band, .asMask = true});
+        });
         coverPainter.end();
         painter.resetTransform();
         painter.setOpacity(1);
         painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        painter.drawImage(0, 0, cover);
+        inPasses(painter, raster.pixels.rect(), [&](const QRect&) { painter.drawImage(0, 0, cover); });
     }
     painter.end();
     for (const Filter& filter : node.filters_) FilterPainter::apply(raster.pixels, filter, scaleOf(matrix));

@@ -2,12 +2,14 @@
 
 #include <QImage>
 #include <QRegion>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "platform/Geometry.h"
 
 class Node;
+class QPainter;
 struct Raster;
 
 /// Paints a tree onto a surface that it keeps, and only where the tree has changed.
@@ -26,6 +28,9 @@ public:
     static void drawInto(QImage& target, const Node& node, const Matrix& matrix);
     /// While a renderer paints its surface, rather than a picture that is kept: what is painted can be painted again.
     static bool paintingTheScreen();
+    /// Paints an area of device pixels in bands, each clipped to its band and called with it, small enough that the
+    /// toolkit paints them on the calling thread rather than waking its own threads, which costs more than it saves.
+    static void inPasses(QPainter& painter, const QRect& area, const std::function<void(const QRect& band)>& paint);
 
 private:
     struct Pass {
