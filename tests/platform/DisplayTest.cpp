@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "SampleScene.h"
@@ -7,6 +9,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "support/Rig.h"
+#include "support/ThreadTime.h"
 
 using testing::ElementsAre;
 
@@ -306,6 +309,49 @@ TEST(Painting, AStillSpriteMovedShowsWhatAPlainPaintingShowsAndDrawsOnlyWhatMove
     }
     EXPECT_EQ(square->paints, paused + 1);
     samePixels(-2);
+}
+
+// A line of thousands of glowing characters reaches far beyond the screen: only what shows is rastered and blurred,
+// and as it moves, what comes into view shows as it would uncut.
+TEST(Painting, ALayerFarWiderThanTheScreenRastersWhatShowsAndShowsAllOfItAsItMoves) {
+    stage().setScreenSize({200, 200});
+    const auto row = [](int blocks) {
+        auto sprite = make<Sprite>();
+        for (int i = 0; i < blocks; ++i)
+            sprite->add(block({40, 30}, Color((0x204080 + i * 0x0B1307) & 0xFFFFFF)), {i * 50.0, 0});
+        sprite->setFilters({GlowFilter{0x00FF00, 1, 8, 8, 4}, GlowFilter{0x0A1F00, 0.7, 14, 14, 3, 2}});
+        return sprite;
+    };
+    // The processor time of the fastest of five, which a busy machine neither stretches nor interrupts.
+    const auto fastest = [&](int blocks) {
+        auto took = std::chrono::nanoseconds::max();
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const auto shown = stage().add(row(blocks), {0, 80});
+            const auto start = threadTime();
+            stage().paint();
+            took = std::min(took, threadTime() - start);
+            shown->removeFromParent();
+            stage().paint();
+        }
+        return took;
+    };
+    // A hundred times the screen's width, which cost some eighty times as much when all of it was rastered.
+    EXPECT_LT(fastest(400), 8 * fastest(4));
+
+    const auto wide = stage().add(row(400), {0, 80});
+    constexpr int around = 1000;  // the uncut pixels are drawn this far beyond the screen's edges
+    for (int step = 0; step < 30; ++step) {
+        // Small moves use what was rastered, and long ones go past it.
+        const double x = -(step % 2 ? step * 11 : step * step * 23);
+        wide->setX(x);
+        stage().paint();
+        const auto screen = stage().screenshot();
+        const auto uncut = make<Image>(200 + 2 * around, 200, false, 0xFF000000);
+        uncut->draw(*row(400), Matrix::translation(around + x, 80));
+        for (int i = 0; i < 200 * 200; ++i)
+            ASSERT_EQ(screen->pixel(i % 200, i / 200) & 0xFFFFFF, uncut->pixel(around + i % 200, i / 200) & 0xFFFFFF)
+                << "at " << x << ", pixel " << i;
+    }
 }
 
 TEST(Painting, AFullScreenInPassesEqualsOnePaintingOfTheTree) {

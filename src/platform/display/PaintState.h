@@ -24,6 +24,9 @@ struct Raster {
     std::vector<QRect> overAreas;
     s64 overAreasIn = -1;
     QRect opaque;  // a part of the pixels in which all are opaque
+    // Of a node's raster that was cut to what is painted: all that the node covers at this scale and rotation, and
+    // the part of it whose pixels are as they would be uncut, away from the cut edges by the reach of its filters.
+    QRect whole, exact;
 };
 
 /// What the renderer remembers about a node.

@@ -24,6 +24,8 @@ constexpr s64 mostPixelsAPass = 30000;
 constexpr int mostRowsAPass = 64;
 // Of anything larger, only what is in view is rastered, and it is not kept.
 constexpr s64 mostRasterPixels = 2048 * 2048;
+// How far a kept raster that was cut to what is painted reaches beyond it, so that small moves use it again.
+constexpr int movingMargin = 128;
 // A still sprite larger than this is drawn as any other.
 constexpr s64 mostStillPixels = 3072 * 2048;
 constexpr auto smoothly = QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
@@ -99,18 +101,36 @@ QImage blankPixels(QSize size) {
     return pixels;
 }
 
-/// Blits a raster, first painting it when there is none for this scale and rotation.
+/// Blits a raster, first painting it when there is none for this scale and rotation, or when the part that shows lies
+/// beyond the pixels of one that was cut. Of a node that reaches far beyond what is painted, such as a line of
+/// thousands of characters, only what lies in the target and a margin around it is rastered: `reach` is how far its
+/// filters carry, so that what shows is as whole, and the margin lets it move a little before it is rastered again.
 template <class Extent, class Paint>
 void drawRaster(std::unique_ptr<Raster>& raster, const Matrix& matrix, QPainter& painter, const QRect& clip,
-                Extent extent, Paint paint) {
+                const QRect& target, int reach, Extent extent, Paint paint) {
     const QPoint origin(toPixel(matrix.tx), toPixel(matrix.ty));
+    const QRect wanted = clip.translated(-origin);
+    if (raster && raster->linear == linearPart(matrix)) {
+        const QRect needed = wanted & raster->whole;
+        if (!needed.isEmpty() && !raster->exact.contains(needed)) raster = nullptr;
+    }
     bool keep = true;
     if (!raster || raster->linear != linearPart(matrix)) {
-        QRect area = extent(linearPart(matrix));
+        const QRect whole = extent(linearPart(matrix));
+        QRect area = whole;
         keep = pixelCount(area) <= mostRasterPixels;
-        if (!keep) area &= clip.translated(-origin);
+        if (!keep) {
+            area &= wanted;
+        } else {
+            const QRect painted = target.isEmpty() ? clip : target;
+            area &= grown(painted, reach + movingMargin).translated(-origin);
+        }
         if (area.isEmpty()) return;
         raster = std::make_unique<Raster>(Raster{blankPixels(area.size()), area.topLeft(), linearPart(matrix)});
+        raster->whole = whole;
+        const auto inward = [&](int cut, int uncut) { return cut == uncut ? 0 : reach; };
+        raster->exact = area.adjusted(inward(area.left(), whole.left()), inward(area.top(), whole.top()),
+                                      -inward(area.right(), whole.right()), -inward(area.bottom(), whole.bottom()));
         paint(*raster);
     }
     painter.resetTransform();
@@ -162,7 +182,8 @@ s64 Renderer::paint(const Node& root, QSize size, const Matrix& view) {
                 for (const QRect& opaque : covered_) background -= opaque;
                 for (const QRect& part : background) painter.fillRect(part, QColor(backgroundColor));
             }
-            draw(root, root.matrix().then(view), {.painter = painter, .clip = band, .onScreen = true});
+            draw(root, root.matrix().then(view),
+                 {.painter = painter, .clip = band, .target = surface_.rect(), .onScreen = true});
         }
         damage_ += area;
         painted += pixelCount(area);
@@ -298,8 +319,8 @@ void Renderer::draw(const Node& node, const Matrix& matrix, const Pass& pass) {
     if (layer && node.mask_ && layer->mask != node.maskMatrix()) layer = nullptr;
     pass.painter.setOpacity(pass.alpha);
     drawRaster(
-        layer, matrix, pass.painter, pass.clip, [&](const Matrix& linear) { return extent(node, linear); },
-        [&](Raster& raster) { paintLayer(node, raster); });
+        layer, matrix, pass.painter, pass.clip, pass.target, FilterPainter::reach(node.filters_, scaleOf(matrix)),
+        [&](const Matrix& linear) { return extent(node, linear); }, [&](Raster& raster) { paintLayer(node, raster); });
 }
 
 void Renderer::paintLayer(const Node& node, Raster& raster) {
@@ -448,7 +469,7 @@ void Renderer::drawContent(const Node& node, const Matrix& matrix, const Pass& p
             node.paintContent(painter);
         };
         const auto extent = [&](const Matrix& linear) { return pixelsAround(node.contentBounds(), linear); };
-        return drawRaster(node.paint_->content, matrix, pass.painter, pass.clip, extent, paint);
+        return drawRaster(node.paint_->content, matrix, pass.painter, pass.clip, pass.target, 0, extent, paint);
     }
     pass.painter.setTransform(toQt(matrix));
     const auto* shape = pass.asMask ? dynamic_cast<const Shape*>(&node) : nullptr;

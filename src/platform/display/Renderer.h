@@ -36,6 +36,8 @@ private:
     struct Pass {
         QPainter& painter;
         QRect clip;
+        // All that the pass paints, where that is more than the clip: the screen, which is painted in bands.
+        QRect target;
         double alpha = 1;
         bool onScreen = false;  // the nodes' remembered areas apply
         bool asMask = false;
