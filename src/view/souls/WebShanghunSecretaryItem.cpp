@@ -50,9 +50,21 @@ void WebShanghunSecretaryItem::setData(SecretaryData* secretary) {
     // A name too long for the plate loses its end to an ellipsis; the name strip under the figure shows it whole.
     const Color ink = ColorUtil::levelColor(secretary->nature - 1);
     const std::string& name = secretary->name;
-    name_->setMarkup(colored(escapeMarkup(name), ink));
-    for (int kept = Utf::length(name) - 1; kept > 0 && name_->overflows(); --kept)
-        name_->setMarkup(colored(escapeMarkup(Utf::substr(name, 0, kept) + "…"), ink));
+    const auto show = [&](int kept) {
+        const bool whole = kept == Utf::length(name);
+        name_->setMarkup(colored(escapeMarkup(whole ? name : Utf::substr(name, 0, kept) + "…"), ink));
+        return !name_->overflows();
+    };
+    // The longest start that fits, found in halves: a name of hundreds of characters would otherwise be laid out once
+    // for each character that it loses.
+    if (!show(Utf::length(name))) {
+        int fits = 0, overflows = Utf::length(name);
+        while (overflows - fits > 1) {
+            const int middle = fits + (overflows - fits) / 2;
+            (show(middle) ? fits : overflows) = middle;
+        }
+        show(std::max(fits, 1));
+    }
     level_->setText("Lv." + std::to_string(secretary->level));
 }
 

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <vector>
+
 #include "app/Feature.h"
 #include "components/Button.h"
 #include "components/CheckBox.h"
@@ -13,11 +18,15 @@
 #include "net/message/s2c/HuntGCMessage.h"
 #include "net/message/s2c/ItemGCMessage.h"
 #include "net/message/s2c/ShopGCMessage.h"
+#include "platform/display/Sprite.h"
+#include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/SecretaryEvents.h"
+#include "support/ThreadTime.h"
 #include "support/game/Hud.h"
+#include "utils/StringUtil.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
@@ -440,6 +449,39 @@ TEST_P(Souls, AnotherRoleStartsOnItsFirstSecretary) {
     openSouls();
     EXPECT_EQ(secretary(), SecretaryModelLocator::getInstance()->secretaryIdList().at(0));
     if (phone()) EXPECT_FALSE(before) << "the face was built anew";
+}
+
+// A head's plate cuts a name of hundreds of characters in a few layouts, not in one for each character it loses.
+TEST(WebSouls, AHeadCutsALongNameToItsPlateInAFewLayouts) {
+    SoulPlayer souls("ipad");
+    souls.openSouls();
+    WebShanghunSecretaryItem* head = souls.player.all<WebShanghunSecretaryItem>().at(0);
+    SecretaryData* secretary = head->secretary();
+    // The processor time of the fastest of five, which a busy machine neither stretches nor interrupts.
+    const auto fastest = [&](int characters) {
+        secretary->name = StringUtil::repeat("商", characters);
+        auto took = std::chrono::nanoseconds::max();
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const auto start = threadTime();
+            head->setData(secretary);
+            took = std::min(took, threadTime() - start);
+        }
+        return took;
+    };
+    // Twenty times as long a name took some twenty times as long.
+    EXPECT_LT(fastest(600), 5 * fastest(30));
+    std::vector<TextField*> names;
+    const std::function<void(const Node&)> find = [&](const Node& node) {
+        if (auto* field = dynamic_cast<TextField*>(const_cast<Node*>(&node)); field && field->text().ends_with("…"))
+            names.push_back(field);
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+            for (const auto& child : sprite->children()) find(*child);
+        }
+    };
+    find(*head);
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_FALSE(names[0]->overflows());
+    EXPECT_TRUE(names[0]->text().starts_with("商商"));
 }
 
 struct SoulsGallery : testing::TestWithParam<TreeAndLanguage>, SoulPlayer {
