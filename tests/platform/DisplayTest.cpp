@@ -354,6 +354,75 @@ TEST(Painting, ALayerFarWiderThanTheScreenRastersWhatShowsAndShowsAllOfItAsItMov
     }
 }
 
+TEST(Painting, WhatAnOpaquePictureOrFillCoversIsNotDrawnAndTheScreenShowsWhatAPlainPaintingShows) {
+    stage().setScreenSize({200, 200});
+    // Beneath: a square that counts its paintings, a layer, a still sprite that moves and a translucent veil.
+    const auto square = stage().add(make<CountedSquare>(), {60, 60});
+    const auto glowing = stage().add(block({30, 30}, 0x20A0F0), {70, 80});
+    glowing->setFilters({GlowFilter{0x00FF00, 1, 6, 6, 20}});
+    const auto city = stage().add(block({90, 90}, 0x306020), {40, 40});
+    city->setStill(true);
+    city->add(block({20, 20}, 0xF0C000, 0.8), {30, 30})->setMoving(true);
+    const auto veil = stage().add(block({200, 200}, 0, 0.5));
+    // The covers: a picture whose edge is clear and whose inside is opaque, shown larger, and an opaque fill.
+    const auto picture = make<Image>(80, 70, true, 0);
+    picture->fill({5, 5, 70, 60}, 0xFF8040C0);
+    picture->fill({0, 30, 5, 10}, 0x80FFFFFF);
+    const auto panel = stage().add(make<Bitmap>(picture), {30, 30});
+    panel->setScale(1.5);
+    const auto sheet = stage().add(block({50, 40}, 0x6080A0), {120, 20});
+    // Above: a row that moves over both, as in a list.
+    const auto row = stage().add(block({60, 24}, 0xE02040, 0.7), {50, 60});
+    row->add(make<Bitmap>(make<Image>(24, 18, true, 0xC02080F0)), {12, 3});
+    const auto samePixels = [&](int round) {
+        stage().paint();
+        const auto screen = stage().screenshot();
+        const auto plain = make<Image>(200, 200, false, 0xFF000000);
+        plain->draw(stage());
+        for (int i = 0; i < 200 * 200; ++i) {
+            const Pixel shown = screen->pixel(i % 200, i / 200), drawn = plain->pixel(i % 200, i / 200);
+            for (const int channel : {0, 8, 16})
+                ASSERT_LE(std::abs(int((shown >> channel) & 0xFF) - int((drawn >> channel) & 0xFF)), 1)
+                    << round << " at " << i;
+        }
+    };
+    for (int round = 0; round < 150; ++round) {
+        const double along = Random::real();
+        switch (Random::below(9)) {
+            case 0: panel->setVisible(!panel->visible()); break;
+            case 1: panel->setAlpha(panel->alpha() < 1 ? 1 : 0.6); break;
+            case 2: panel->setScale(0.5 + along * 1.5); break;
+            case 3: panel->setPosition(along * 60, Random::real() * 60); break;
+            case 4: sheet->setPosition(along * 150, Random::real() * 150); break;
+            case 5: city->setPosition(20 + std::round(along * 40), 40); break;
+            case 6: picture->fill({5 + along * 60, 10, 4, 4}, 0x40FFFFFF); break;
+            default: row->setPosition(along * 140, Random::real() * 170);
+        }
+        samePixels(round);
+        if (HasFatalFailure()) return;
+    }
+
+    // A change that only the cover's inside shows paints nothing beneath it; one beside it does.
+    picture->fill({5, 5, 70, 60}, 0xFF8040C0);
+    panel->setVisible(true);
+    panel->setAlpha(1);
+    panel->setScale(1.5);
+    panel->setPosition(30, 30);
+    row->setPosition(150, 150);
+    stage().paint();
+    const int painted = square->paints;
+    for (int step = 0; step < 10; ++step) {
+        row->setPosition(55 + step, 60 + step * 2);
+        stage().paint();
+    }
+    EXPECT_EQ(square->paints, painted);
+    row->setPosition(20, 60);  // across the cover's edge, over the veil and what lies beneath it
+    square->setX(25);
+    stage().paint();
+    EXPECT_GT(square->paints, painted);
+    samePixels(-1);
+}
+
 TEST(Painting, AFullScreenInPassesEqualsOnePaintingOfTheTree) {
     showSampleScene();
     const auto once = make<Image>(720, 1280, false, 0xFF000000);

@@ -73,6 +73,12 @@ void Bitmap::paintContent(QPainter& painter) const {
     painter.drawImage(where->corner, *copy);
 }
 
+std::optional<Rect> Bitmap::opaqueContent() const {
+    if (!image_) return {};
+    const Rect inside = image_->opaqueInside();
+    return inside.empty() ? std::nullopt : std::optional(inside);
+}
+
 void NineSlice::setImage(Image* image) {
     image_ = image;
     contentChanged();

@@ -22,6 +22,7 @@ public:
 protected:
     Rect contentBounds() const override { return image_ ? image_->rect() : Rect{}; }
     void paintContent(QPainter& painter) const override;
+    std::optional<Rect> opaqueContent() const override;
 
 private:
     Ref<Image> image_;

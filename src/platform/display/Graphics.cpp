@@ -148,6 +148,14 @@ std::optional<Rect> Graphics::soleRect() const {
     return data_->fills.size() == 1 ? data_->fills.front().soleRect : std::nullopt;
 }
 
+std::optional<Rect> Graphics::opaqueRect() const {
+    for (const Fill& fill : data_->fills) {
+        if (fill.soleRect && fill.brush.style() == Qt::SolidPattern && fill.brush.color().alpha() == 0xFF)
+            return fill.soleRect;
+    }
+    return {};
+}
+
 void Graphics::paint(QPainter& painter, bool asMask) const {
     auto stroke = data_->strokes.begin();
     const auto strokeUpTo = [&](std::size_t fills) {

@@ -44,6 +44,8 @@ public:
     bool hits(Point point) const;
     /// The rectangle, when the drawing is exactly one filled rectangle.
     std::optional<Rect> soleRect() const;
+    /// The first rectangle that is filled with an opaque colour all by itself, if any: nothing of it stays clear.
+    std::optional<Rect> opaqueRect() const;
     /// As a mask, every fill is opaque and lines are left out.
     void paint(QPainter& painter, bool asMask = false) const;
 

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <list>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/display/PictureDecoder.h"
@@ -62,6 +63,7 @@ struct Image::Data {
     QSize size;                              // meanwhile
     bool painted = false;
     int edits = 0;
+    std::optional<QRect> opaqueInside;  // until the next edit
     std::list<ScaledCopy> copies;  // the last used first
     std::list<Pending> pending;    // copies that the decoder's threads are making
 
@@ -127,6 +129,7 @@ QImage& Image::edit() {
     if (std::exchange(data_->painted, false)) ++paintedRevision;
     ++data_->edits;
     data_->copies.clear();
+    data_->opaqueInside.reset();
     return data_->pixels;
 }
 
@@ -201,6 +204,14 @@ Rect Image::opaqueBounds(int threshold) const {
         }
     }
     return top < 0 ? Rect{} : fromQt(QRect(QPoint(left, top), QPoint(right, bottom)));
+}
+
+Rect Image::opaqueInside() const {
+    if (!data_->opaqueInside) {
+        const QImage& own = pixels();
+        data_->opaqueInside = own.hasAlphaChannel() ? Pixels::opaqueInside(own) : own.rect();
+    }
+    return fromQt(*data_->opaqueInside);
 }
 
 void Image::setPixel(int x, int y, Pixel pixel) {

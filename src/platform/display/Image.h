@@ -50,6 +50,9 @@ public:
     int alphaAt(int x, int y) const { return int(pixel(x, y) >> 24); }
     /// The smallest rectangle around the pixels whose alpha is above the threshold; empty when there are none.
     Rect opaqueBounds(int threshold = 0) const;
+    /// A rectangle in which every pixel is fully opaque, as `Pixels::opaqueInside` finds it: all of a picture without
+    /// transparency. Found once for each change of the pixels.
+    Rect opaqueInside() const;
 
     void setPixel(int x, int y, Pixel pixel);
     void fill(const Rect& area, Pixel pixel);

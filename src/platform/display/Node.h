@@ -103,6 +103,9 @@ protected:
     virtual void paintContent(QPainter&) const {}
     /// True for content that is slow to paint: it is then kept as pixels at device scale.
     virtual bool cachesContent() const { return false; }
+    /// A rectangle of the content in which its painting leaves no pixel clear, so that what lies beneath it need not be
+    /// painted there; none where it does not know of one.
+    virtual std::optional<Rect> opaqueContent() const { return {}; }
     /// To be called whenever the answer of `contentBounds` or `paintContent` changes.
     void contentChanged();
 

@@ -2,8 +2,11 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/display/Image.h"
 
@@ -33,6 +36,14 @@ QImage trimmed(QImage cell, int threshold) {
         return clear;
     }
     return cell.copy(left, top, right - left + 1, bottom - top + 1);
+}
+
+bool opaque(const QImage& pixels, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y)) + area.left();
+        if (!std::all_of(row, row + area.width(), [](QRgb pixel) { return qAlpha(pixel) == 0xFF; })) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -162,6 +173,32 @@ QImage stored(const QImage& pixels) {
         for (int x = 0; x < width; ++x) to[x] = qPremultiply(from[x]);
     }
     return result;
+}
+
+QRect opaqueInside(const QImage& pixels) {
+    const int middleX = pixels.width() / 2, middleY = pixels.height() / 2;
+    const auto solid = [&](int x, int y) { return qAlpha(pixels.pixel(x, y)) == 0xFF; };
+    if (pixels.isNull() || !solid(middleX, middleY)) return {};
+    int left = middleX, right = middleX, top = middleY, bottom = middleY;
+    while (left > 0 && solid(left - 1, middleY)) --left;
+    while (right < pixels.width() - 1 && solid(right + 1, middleY)) ++right;
+    while (top > 0 && solid(middleX, top - 1)) --top;
+    while (bottom < pixels.height() - 1 && solid(middleX, bottom + 1)) ++bottom;
+    QRect area(QPoint(left, top), QPoint(right, bottom));
+    for (bool shrunk = true; shrunk && !area.isEmpty();) {
+        shrunk = false;
+        for (const auto& [edge, inward] : std::initializer_list<std::pair<QRect, QMargins>>{
+                 {{area.left(), area.top(), area.width(), 1}, {0, 1, 0, 0}},
+                 {{area.left(), area.bottom(), area.width(), 1}, {0, 0, 0, 1}},
+                 {{area.left(), area.top(), 1, area.height()}, {1, 0, 0, 0}},
+                 {{area.right(), area.top(), 1, area.height()}, {0, 0, 1, 0}}}) {
+            if (area.isEmpty() || opaque(pixels, edge & area)) continue;
+            area = area.marginsRemoved(inward);
+            shrunk = true;
+            break;
+        }
+    }
+    return !area.isEmpty() && opaque(pixels, area) ? area : QRect();
 }
 
 std::vector<QImage> cutRow(const QImage& strip, int cellWidth, int cellHeight, std::optional<int> trimAlpha) {

@@ -41,6 +41,9 @@ private:
     std::vector<u8> bytes_;
     QImage pixels_;
 };
+/// A rectangle around the middle of the pixels in which all are opaque, as far as the opaque pixels reach across and
+/// down the middle and then as large as its edges allow; empty if there is none.
+QRect opaqueInside(const QImage& pixels);
 /// Cells of one row, left to right; rows of a cell that the strip does not reach are opaque white. With `trimAlpha`, a
 /// cell loses the pixels whose alpha is at most that and keeps the rectangle around the rest (1 x 1 and clear when
 /// nothing is left). None for a side that is not positive or for cells beyond the size limits.

@@ -10,6 +10,7 @@
 #include "platform/display/FilterPainter.h"
 #include "platform/display/Image.h"
 #include "platform/display/PaintState.h"
+#include "platform/display/Pixels.h"
 #include "platform/display/QtGeometry.h"
 #include "platform/display/Sprite.h"
 
@@ -57,42 +58,6 @@ QRect pixelsAround(const Rect& bounds, const Matrix& matrix) {
 /// From the node's own space to the pixels of its raster.
 Matrix matrixOf(const Raster& raster) {
     return raster.linear.then(Matrix::translation(-raster.offset.x(), -raster.offset.y()));
-}
-
-bool opaque(const QImage& pixels, const QRect& area) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y)) + area.left();
-        if (!std::all_of(row, row + area.width(), [](QRgb pixel) { return qAlpha(pixel) == 0xFF; })) return false;
-    }
-    return true;
-}
-
-/// A rectangle around the middle of the pixels in which all are opaque, as far as the opaque pixels reach across and
-/// down the middle and then as large as its edges allow; empty if there is none.
-QRect opaqueInside(const QImage& pixels) {
-    const int middleX = pixels.width() / 2, middleY = pixels.height() / 2;
-    const auto solid = [&](int x, int y) { return qAlpha(pixels.pixel(x, y)) == 0xFF; };
-    if (pixels.isNull() || !solid(middleX, middleY)) return {};
-    int left = middleX, right = middleX, top = middleY, bottom = middleY;
-    while (left > 0 && solid(left - 1, middleY)) --left;
-    while (right < pixels.width() - 1 && solid(right + 1, middleY)) ++right;
-    while (top > 0 && solid(middleX, top - 1)) --top;
-    while (bottom < pixels.height() - 1 && solid(middleX, bottom + 1)) ++bottom;
-    QRect area(QPoint(left, top), QPoint(right, bottom));
-    for (bool shrunk = true; shrunk && !area.isEmpty();) {
-        shrunk = false;
-        for (const auto& [edge, inward] : std::initializer_list<std::pair<QRect, QMargins>>{
-                 {{area.left(), area.top(), area.width(), 1}, {0, 1, 0, 0}},
-                 {{area.left(), area.bottom(), area.width(), 1}, {0, 0, 0, 1}},
-                 {{area.left(), area.top(), 1, area.height()}, {1, 0, 0, 0}},
-                 {{area.right(), area.top(), 1, area.height()}, {0, 0, 1, 0}}}) {
-            if (area.isEmpty() || opaque(pixels, edge & area)) continue;
-            area = area.marginsRemoved(inward);
-            shrunk = true;
-            break;
-        }
-    }
-    return !area.isEmpty() && opaque(pixels, area) ? area : QRect();
 }
 
 QImage blankPixels(QSize size) {
@@ -172,18 +137,25 @@ s64 Renderer::paint(const Node& root, QSize size, const Matrix& view) {
             painter.resetTransform();
             painter.setOpacity(1);
             painter.setClipRect(band);
-            // Beneath the opaque pixels of a still sprite nothing shows.
-            const auto cover =
-                std::ranges::find_if(covered_, [&](const QRect& opaque) { return opaque.intersects(band); });
-            if (cover == covered_.end()) {
+            // A band drawn from its cover on needs no background, and beneath the opaque pixels of a still sprite
+            // nothing shows either.
+            const Matrix placed = root.matrix().then(view);
+            const Node* cover = coverOf(root, placed, band);
+            const auto opaque =
+                std::ranges::find_if(covered_, [&](const QRect& still) { return still.intersects(band); });
+            if (!cover && opaque == covered_.end()) {
                 painter.fillRect(band, QColor(backgroundColor));
-            } else if (!cover->contains(band)) {
+            } else if (!cover && !opaque->contains(band)) {
                 QRegion background(band);
-                for (const QRect& opaque : covered_) background -= opaque;
+                for (const QRect& still : covered_) background -= still;
                 for (const QRect& part : background) painter.fillRect(part, QColor(backgroundColor));
             }
-            draw(root, root.matrix().then(view),
-                 {.painter = painter, .clip = band, .target = surface_.rect(), .onScreen = true});
+            draw(root, placed,
+                 {.painter = painter,
+                  .clip = band,
+                  .target = surface_.rect(),
+                  .onScreen = true,
+                  .beneath = cover ? &cover : nullptr});
         }
         damage_ += area;
         painted += pixelCount(area);
@@ -266,6 +238,27 @@ QRect Renderer::opaqueOnScreen(const Node& node, const Matrix& matrix, const QRe
     return still->opaque.translated(cornerOf(*still, matrix)) & shown;
 }
 
+const Node* Renderer::coverOf(const Node& node, const Matrix& matrix, const QRect& band) {
+    // What is drawn apart, kept as pixels or seen through is no cover, nor anything in it.
+    if (node.alpha_ < 1 || node.still_ || isLayer(node) || !matrix.axisAligned()) return nullptr;
+    if (const auto clip = clipOf(node); clip && !nearestPixels(matrix.mapRect(*clip)).contains(band)) return nullptr;
+    if (const Sprite* sprite = node.asSprite()) {
+        const auto& children = sprite->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (!isDrawn(**child) || !(*child)->paint_->area.intersects(band)) continue;
+            if (const Node* cover = coverOf(**child, (*child)->matrix().then(matrix), band)) return cover;
+        }
+    }
+    const auto opaque = node.opaqueContent();
+    if (!opaque) return nullptr;
+    // Smoothing, scaling and rounding to whole pixels may leave the outermost pixels partly clear.
+    const Rect area = matrix.mapRect(*opaque);
+    const int edge = 1 + int(std::ceil(std::max(std::abs(matrix.a), std::abs(matrix.d))));
+    const QRect inside(QPoint(int(std::ceil(area.x)) + edge, int(std::ceil(area.y)) + edge),
+                       QPoint(int(std::floor(area.right())) - edge - 1, int(std::floor(area.bottom())) - edge - 1));
+    return inside.contains(band) ? &node : nullptr;
+}
+
 void Renderer::damage(const QRect& area) {
     if (area.isEmpty()) return;
     const auto waste = [&](const QRect& other) {
@@ -315,6 +308,7 @@ QRect Renderer::extent(const Node& node, const Matrix& matrix) {
 
 void Renderer::draw(const Node& node, const Matrix& matrix, const Pass& pass) {
     if (pass.asMask || !isLayer(node)) return drawPlain(node, matrix, pass);
+    if (pass.beneath && *pass.beneath) return;
     auto& layer = node.paint_->layer;
     if (layer && node.mask_ && layer->mask != node.maskMatrix()) layer = nullptr;
     pass.painter.setOpacity(pass.alpha);
@@ -364,7 +358,7 @@ bool Renderer::drawStill(const Node& node, const Matrix& placed, const Pass& pas
         drawPlain(node, matrixOf(*still),
                   {.painter = painter, .clip = still->pixels.rect(), .stillAsDrawn = true, .leftOut = &still->over});
         painter.end();
-        still->opaque = opaqueInside(still->pixels);
+        still->opaque = Pixels::opaqueInside(still->pixels);
     }
     QPainter& painter = pass.painter;
     painter.resetTransform();
@@ -410,6 +404,12 @@ bool Renderer::drawStill(const Node& node, const Matrix& placed, const Pass& pas
     return true;
 }
 
+void Renderer::keepStillPlace(const Node& node, const Matrix& placed) {
+    const auto& still = node.paint_->still;
+    if (still && still->linear == linearPart(placed))
+        still->drawnAt = QPoint(toPixel(placed.tx), toPixel(placed.ty)) + still->offset;
+}
+
 void Renderer::movingAreas(const Node& node, std::vector<QRect>& areas) {
     // Of a sprite that only holds what moves, such as a street's traffic, each child apart.
     const Sprite* sprite = node.asSprite();
@@ -430,7 +430,11 @@ void Renderer::drawPlain(const Node& node, const Matrix& given, Pass pass) {
         matrix.tx = toPixel(matrix.tx);
         matrix.ty = toPixel(matrix.ty);
     }
-    if (node.still_ && pass.onScreen && !pass.stillAsDrawn && drawStill(node, matrix, pass)) return;
+    const bool covered = pass.beneath && *pass.beneath;
+    if (node.still_ && pass.onScreen && !pass.stillAsDrawn) {
+        if (covered) return keepStillPlace(node, matrix);
+        if (drawStill(node, matrix, pass)) return;
+    }
     const auto clip = clipOf(node);
     if (clip) {
         pass.clip &= nearestPixels(matrix.mapRect(*clip));
@@ -443,7 +447,9 @@ void Renderer::drawPlain(const Node& node, const Matrix& given, Pass pass) {
             pass.painter.setClipRect(toQt(*clip), Qt::IntersectClip);
         }
     }
-    if (pixelsAround(node.contentBounds(), matrix).intersects(pass.clip)) drawContent(node, matrix, pass);
+    if (covered && *pass.beneath == &node) *pass.beneath = nullptr;
+    if (!(pass.beneath && *pass.beneath) && pixelsAround(node.contentBounds(), matrix).intersects(pass.clip))
+        drawContent(node, matrix, pass);
     if (const Sprite* sprite = node.asSprite()) {
         for (const auto& child : sprite->children()) {
             if (!isDrawn(*child) || (pass.onScreen && !child->paint_->area.intersects(pass.clip))) continue;

@@ -44,9 +44,14 @@ private:
         bool stillAsDrawn = false;  // a still sprite is drawn as any other
         // Where the moving nodes are put instead of being drawn.
         std::vector<const Node*>* leftOut = nullptr;
+        // While it points to a node, whose content covers the pass, what comes before that node is not drawn.
+        const Node** beneath = nullptr;
     };
 
     void findDamage(const Node& node, const Matrix& parent, QRect clip, bool alreadyDamaged);
+    /// The node, the last in the order of painting, whose opaque content covers all of the band; null when there is
+    /// none. Nothing before it shows there. It is looked for only where the painting is plain.
+    static const Node* coverOf(const Node& node, const Matrix& matrix, const QRect& band);
     void damage(const QRect& area);
     /// The pixels on the screen of a still sprite that will be drawn from its kept pixels, whole and placed at
     /// `matrix`, in which all are opaque; empty if it will not.
@@ -58,6 +63,8 @@ private:
     static void drawContent(const Node& node, const Matrix& matrix, const Pass& pass);
     /// Draws a still sprite, placed at whole pixels, from its pixels, and false where it cannot be.
     static bool drawStill(const Node& node, const Matrix& placed, const Pass& pass);
+    /// For a still sprite that a cover hides: its kept pixels lie where it is now.
+    static void keepStillPlace(const Node& node, const Matrix& placed);
     /// Where a moving node was last painted on the screen, in as many rectangles as it has things that move apart.
     static void movingAreas(const Node& node, std::vector<QRect>& areas);
     static void paintLayer(const Node& node, Raster& raster);

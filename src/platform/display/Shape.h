@@ -12,6 +12,7 @@ protected:
     Rect contentBounds() const override { return graphics_ ? graphics_->bounds() : Rect{}; }
     bool hitsContent(Point point) const override { return graphics_ && graphics_->hits(point); }
     void paintContent(QPainter& painter) const override;
+    std::optional<Rect> opaqueContent() const override { return graphics_ ? graphics_->opaqueRect() : std::nullopt; }
 
 private:
     friend class Renderer;
