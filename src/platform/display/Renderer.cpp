@@ -245,18 +245,23 @@ const Node* Renderer::coverOf(const Node& node, const Matrix& matrix, const QRec
     if (const Sprite* sprite = node.asSprite()) {
         const auto& children = sprite->children();
         for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            if (!isDrawn(**child) || !(*child)->paint_->area.intersects(band)) continue;
+            // A cover lies in the band's whole width and height, and so does whatever holds it.
+            if (!isDrawn(**child) || !(*child)->paint_->area.contains(band)) continue;
             if (const Node* cover = coverOf(**child, (*child)->matrix().then(matrix), band)) return cover;
         }
     }
-    const auto opaque = node.opaqueContent();
-    if (!opaque) return nullptr;
     // Smoothing, scaling and rounding to whole pixels may leave the outermost pixels partly clear.
-    const Rect area = matrix.mapRect(*opaque);
     const int edge = 1 + int(std::ceil(std::max(std::abs(matrix.a), std::abs(matrix.d))));
-    const QRect inside(QPoint(int(std::ceil(area.x)) + edge, int(std::ceil(area.y)) + edge),
-                       QPoint(int(std::floor(area.right())) - edge - 1, int(std::floor(area.bottom())) - edge - 1));
-    return inside.contains(band) ? &node : nullptr;
+    const auto inside = [&](const Rect& own) {
+        const Rect area = matrix.mapRect(own);
+        return QRect(QPoint(int(std::ceil(area.x)) + edge, int(std::ceil(area.y)) + edge),
+                     QPoint(int(std::floor(area.right())) - edge - 1, int(std::floor(area.bottom())) - edge - 1))
+            .contains(band);
+    };
+    // The bounds first, which cost nothing to find.
+    if (!inside(node.contentBounds())) return nullptr;
+    const auto opaque = node.opaqueContent();
+    return opaque && inside(*opaque) ? &node : nullptr;
 }
 
 void Renderer::damage(const QRect& area) {
