@@ -64,8 +64,8 @@ struct Image::Data {
     bool painted = false;
     int edits = 0;
     std::optional<QRect> opaqueInside;  // until the next edit
-    std::list<ScaledCopy> copies;  // the last used first
-    std::list<Pending> pending;    // copies that the decoder's threads are making
+    std::list<ScaledCopy> copies;       // the last used first
+    std::list<Pending> pending;         // copies that the decoder's threads are making
 
     /// The copy of that size and mirroring, made the last used; none if there is none yet.
     ScaledCopy* find(const QSize& size, bool flipX, bool flipY) {

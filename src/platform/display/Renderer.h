@@ -16,7 +16,7 @@ struct Raster;
 ///
 /// A node with filters, a colour transform or a mask that is no rectangle is a *layer*: its subtree is painted apart
 /// and kept as pixels. A still sprite keeps the pixels of its subtree too, without what moves in it, from the first
-/// frame in which it moves.
+/// frame in which it moves. Where a node's opaque content covers a whole pass, nothing before it is drawn there.
 class Renderer {
 public:
     /// Answers the number of pixels painted.
