@@ -25,6 +25,21 @@ Ref<Sprite> block(Size size, Color color = 0xFF0000, double alpha = 1) {
 
 Color colorAt(int x, int y) { return stage().screenshot()->pixel(x, y) & 0xFFFFFF; }
 
+/// The stage of 200 x 200 as the renderer paints it, against the same tree drawn whole; the edges of shapes at
+/// fractions of a pixel may round one step apart when drawn in a smaller clip.
+void paintsAsAPlainPainting(int round) {
+    stage().paint();
+    const auto screen = stage().screenshot();
+    const auto plain = make<Image>(200, 200, false, 0xFF000000);
+    plain->draw(stage());
+    for (int i = 0; i < 200 * 200; ++i) {
+        const Pixel shown = screen->pixel(i % 200, i / 200), drawn = plain->pixel(i % 200, i / 200);
+        for (const int channel : {0, 8, 16})
+            ASSERT_LE(std::abs(int((shown >> channel) & 0xFF) - int((drawn >> channel) & 0xFF)), 1)
+                << round << " at " << i;
+    }
+}
+
 TEST(Tree, ReAddingRaisesOrMovesAndStageEventsReachTheSubtreeOnce) {
     auto outer = make<Sprite>(), first = outer->add(make<Sprite>()), second = outer->add(make<Sprite>());
     std::string seen;
@@ -239,19 +254,6 @@ TEST(Painting, AStillSpriteMovedShowsWhatAPlainPaintingShowsAndDrawsOnlyWhatMove
     // Over the city, as a game's bars are.
     const auto bar = stage().add(block({120, 16}, 0x202080, 0.8), {40, 170});
     const auto icon = bar->add(block({12, 12}, 0xF0F0F0), {4, 2});
-    const auto samePixels = [&](int round) {
-        stage().paint();
-        const auto screen = stage().screenshot();
-        const auto plain = make<Image>(200, 200, false, 0xFF000000);
-        plain->draw(stage());
-        // The edges of shapes at fractions of a pixel may round one step apart when drawn in a smaller clip.
-        for (int i = 0; i < 200 * 200; ++i) {
-            const Pixel shown = screen->pixel(i % 200, i / 200), drawn = plain->pixel(i % 200, i / 200);
-            for (const int channel : {0, 8, 16})
-                ASSERT_LE(std::abs(int((shown >> channel) & 0xFF) - int((drawn >> channel) & 0xFF)), 1)
-                    << round << " at " << i;
-        }
-    };
     for (int round = 0; round < 300; ++round) {
         const double along = Random::real();
         switch (Random::below(14)) {
@@ -273,7 +275,7 @@ TEST(Painting, AStillSpriteMovedShowsWhatAPlainPaintingShowsAndDrawsOnlyWhatMove
                 city->setPosition(std::clamp(city->x() + along * 5 - 2.5, -60.0, 0.0),
                                   std::clamp(city->y() + Random::real() * 3 - 1.5, -30.0, 0.0));
         }
-        samePixels(round);
+        paintsAsAPlainPainting(round);
         if (HasFatalFailure()) return;
     }
 
@@ -297,7 +299,7 @@ TEST(Painting, AStillSpriteMovedShowsWhatAPlainPaintingShowsAndDrawsOnlyWhatMove
     city->setPosition(-4, -4);
     stage().paint();
     EXPECT_EQ(square->paints, painted + 1);
-    samePixels(-1);
+    paintsAsAPlainPainting(-1);
 
     // After a pause, the first frame of a move already keeps them anew, and the next ones draw from them.
     tree->setX(34);
@@ -308,7 +310,7 @@ TEST(Painting, AStillSpriteMovedShowsWhatAPlainPaintingShowsAndDrawsOnlyWhatMove
         stage().paint();
     }
     EXPECT_EQ(square->paints, paused + 1);
-    samePixels(-2);
+    paintsAsAPlainPainting(-2);
 }
 
 // A line of thousands of glowing characters reaches far beyond the screen: only what shows is rastered and blurred,
@@ -374,18 +376,6 @@ TEST(Painting, WhatAnOpaquePictureOrFillCoversIsNotDrawnAndTheScreenShowsWhatAPl
     // Above: a row that moves over both, as in a list.
     const auto row = stage().add(block({60, 24}, 0xE02040, 0.7), {50, 60});
     row->add(make<Bitmap>(make<Image>(24, 18, true, 0xC02080F0)), {12, 3});
-    const auto samePixels = [&](int round) {
-        stage().paint();
-        const auto screen = stage().screenshot();
-        const auto plain = make<Image>(200, 200, false, 0xFF000000);
-        plain->draw(stage());
-        for (int i = 0; i < 200 * 200; ++i) {
-            const Pixel shown = screen->pixel(i % 200, i / 200), drawn = plain->pixel(i % 200, i / 200);
-            for (const int channel : {0, 8, 16})
-                ASSERT_LE(std::abs(int((shown >> channel) & 0xFF) - int((drawn >> channel) & 0xFF)), 1)
-                    << round << " at " << i;
-        }
-    };
     for (int round = 0; round < 150; ++round) {
         const double along = Random::real();
         switch (Random::below(9)) {
@@ -398,7 +388,7 @@ TEST(Painting, WhatAnOpaquePictureOrFillCoversIsNotDrawnAndTheScreenShowsWhatAPl
             case 6: picture->fill({5 + along * 60, 10, 4, 4}, 0x40FFFFFF); break;
             default: row->setPosition(along * 140, Random::real() * 170);
         }
-        samePixels(round);
+        paintsAsAPlainPainting(round);
         if (HasFatalFailure()) return;
     }
 
@@ -420,7 +410,7 @@ TEST(Painting, WhatAnOpaquePictureOrFillCoversIsNotDrawnAndTheScreenShowsWhatAPl
     square->setX(25);
     stage().paint();
     EXPECT_GT(square->paints, painted);
-    samePixels(-1);
+    paintsAsAPlainPainting(-1);
 }
 
 TEST(Painting, AFullScreenInPassesEqualsOnePaintingOfTheTree) {
