@@ -1,6 +1,9 @@
 #include "view/campaign/MissionMap.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 #include "components/Button.h"
 #include "components/GameImage.h"
@@ -615,18 +618,27 @@ void MissionMap::barsPlaced() {
         Rect group = plates.front();
         for (const Rect& plate : plates) group = group.united(plate);
         const Point beside = tileOf(own, elements_).center() - group.center();
-        std::vector<std::pair<double, Point>> near;  // by the distance of the bars from the stage's tile
-        for (double dx = -phone::reachX; dx <= phone::reachX; dx += phone::barStep) {
-            for (double dy = -phone::reachY; dy <= phone::reachY; dy += phone::barStep)
-                near.emplace_back(std::hypot(dx - beside.x, dy - beside.y), Point{dx, dy});
-        }
-        std::ranges::stable_sort(near, {}, &std::pair<double, Point>::first);
-        const auto clear = std::ranges::find_if(
-            near, [&](const auto& place) { return place.first <= phone::besideRadius && fits(place.second, false); });
-        const auto found = clear != near.end() ? clear : std::ranges::find_if(near, [&](const auto& place) {
-            return fits(place.second, true);
-        });
-        if (found != near.end()) shift = found->second;
+        // The places in reach, nearest to the stage's tile first; of two as near, the one found first in the grid.
+        const auto byDistance = [&](double within) {
+            std::vector<std::pair<double, Point>> near;
+            for (double dx = -phone::reachX; dx <= phone::reachX; dx += phone::barStep) {
+                for (double dy = -phone::reachY; dy <= phone::reachY; dy += phone::barStep) {
+                    const double distance = std::hypot(dx - beside.x, dy - beside.y);
+                    if (distance <= within) near.emplace_back(distance, Point{dx, dy});
+                }
+            }
+            std::ranges::stable_sort(near, {}, &std::pair<double, Point>::first);
+            return near;
+        };
+        // Most stages find a clear place beside them, so the whole reach is sorted only when none is.
+        const auto firstFitting = [&](const std::vector<std::pair<double, Point>>& near, bool overTiles) {
+            const auto found =
+                std::ranges::find_if(near, [&](const auto& place) { return fits(place.second, overTiles); });
+            return found != near.end() ? std::optional(found->second) : std::nullopt;
+        };
+        std::optional<Point> found = firstFitting(byDistance(phone::besideRadius), false);
+        if (!found) found = firstFitting(byDistance(std::numeric_limits<double>::infinity()), true);
+        if (found) shift = *found;
     }
     for (const auto& [bar, at] : lookPlaces_) bar->setPosition(at + shift);
 }
