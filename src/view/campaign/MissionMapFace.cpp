@@ -1,5 +1,7 @@
 #include "view/campaign/MissionMapFace.h"
 
+#include <utility>
+
 #include "components/ButtonWithTips.h"
 #include "components/MoneyItem.h"
 #include "lang/Texts.h"
@@ -9,6 +11,7 @@
 #include "net/message/c2s/HumanCGMessage.h"
 #include "net/message/c2s/MissionCGMessage.h"
 #include "net/message/s2c/MissionGCMessage.h"
+#include "platform/Clock.h"
 #include "resource/EmbedResource.h"
 #include "resource/SoundManager.h"
 #include "shell/GameConfig.h"
@@ -218,21 +221,28 @@ void MissionMapFaceBase::subscribe() {
     NResponder::add(TUITU_MAP_INFO, this, &MissionMapFaceBase::mapArrived);
     NResponder::add(TUITU_GUANQIA_INFO, this, &MissionMapFaceBase::stageArrived);
     NResponder::add(BATTLE_FIGHT_END, this, [this](int stars, int battleType) {
-        if (map_ && stars > 0 && battleType == kind_.battleType) map_->waitShowHappy = true;
+        inTurn([this, stars, battleType] {
+            if (map_ && stars > 0 && battleType == kind_.battleType) map_->waitShowHappy = true;
+        });
     });
     const auto marksEvent = kind_.mapType == 1 ? JING_YING_TUITU_MAP_NEW_FUNCTION_OPEN : TUITU_MAP_NEW_FUNCTION_OPEN;
     NResponder::add(marksEvent, this, [this](const std::vector<MissionStageInfoAddFuncData>& marks) {
-        if (map_) map_->showNewFunctionPoint(marks);
+        inTurn([this, marks] {
+            if (map_) map_->showNewFunctionPoint(marks);
+        });
     });
 }
 
 void MissionMapFaceBase::afterShow() {
     BaseFace::afterShow();
-    if (!map_) {
+    const bool built = !map_;
+    if (built) {
         map_ = makeMap();
         addChildAt(map_, 0);
     }
     if (!stepAside()) {
+        // The face's first frame builds and paints it; the road that the answer brings is laid out in the next.
+        if (built) holdAnswers();
         MaskLoading::awaitReply(MaskLoadingType::TUITU_ENTER_MAP_PROGRESS, {MessageType::GC_ENTER_MISSION_STAGE});
         const auto& route = TuiTuModelLocator::getInstance()->autoSearchRoadData;
         route ? MissionCGMessage::CG_ENTER_MISSION_STAGE(route->stateId, route->missionType)
@@ -253,7 +263,7 @@ void MissionMapFaceBase::placeBlessing() {
 
 void MissionMapFaceBase::mapArrived(const gc::GC_ENTER_MISSION_STAGE& message) {
     if (message.stage.missionType != kind_.mapType || !map_) return;
-    setData(message.stage, message.stagesBefore, message.stagesAfter, message.enemies);
+    inTurn([this, message] { setData(message.stage, message.stagesBefore, message.stagesAfter, message.enemies); });
 }
 
 void MissionMapFaceBase::setData(const MissionStageInfoData& map, const std::vector<MissionStageInfoData>& previous,
@@ -271,6 +281,13 @@ void MissionMapFaceBase::setData(const MissionStageInfoData& map, const std::vec
 
 void MissionMapFaceBase::stageArrived(const gc::MissionEnemyDetails& details) {
     if (details.enemy.enemyType != kind_.mapType) return;
+    // The pane of the details slides in from beside the screen, so it is built in the frame after the one in which
+    // they came, which also lays out the road.
+    if (!slipContent_) holdAnswers();
+    inTurn([this, details] { showStage(details); });
+}
+
+void MissionMapFaceBase::showStage(const gc::MissionEnemyDetails& details) {
     if (!slipContent_) {
         slipContent_ = makeSlipContent();
         if (GameConfig::isAndroid()) {
@@ -281,6 +298,32 @@ void MissionMapFaceBase::stageArrived(const gc::MissionEnemyDetails& details) {
     if (!slipContent_->onShow()) slipContent_->show();
     slipContent_->setData(details.enemy, details.drops);
     if (kind_.mapType == 1 && map_) map_->showResetBtun(details.enemy.showReset, details.enemy.canReset);
+}
+
+void MissionMapFaceBase::holdAnswers() {
+    if (std::exchange(holding_, true)) return;
+    Clock::frameEnded().connect(this, &MissionMapFaceBase::framePainted);
+}
+
+void MissionMapFaceBase::framePainted() {
+    Clock::frameEnded().disconnect(this, &MissionMapFaceBase::framePainted);
+    Clock::frame().connect(this, &MissionMapFaceBase::releaseAnswers);
+}
+
+void MissionMapFaceBase::releaseAnswers() {
+    Clock::frame().disconnect(this, &MissionMapFaceBase::releaseAnswers);
+    holding_ = false;
+    // An answer may hold those after it for another frame.
+    while (!held_.empty() && !holding_) {
+        const std::function<void()> answer = std::move(held_.front());
+        held_.pop_front();
+        answer();
+    }
+}
+
+void MissionMapFaceBase::inTurn(std::function<void()> answer) {
+    if (holding_ || !held_.empty()) return held_.push_back(std::move(answer));
+    answer();
 }
 
 void MissionMapFaceBase::goBack() { FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <functional>
+
 #include "net/message/data/CampaignData.h"
 #include "net/message/data/MissionEnemyData.h"
 #include "platform/display/Bitmap.h"
@@ -102,11 +105,19 @@ private:
     void subscribe();
     void mapArrived(const gc::GC_ENTER_MISSION_STAGE& message);
     void stageArrived(const gc::MissionEnemyDetails& details);
+    void showStage(const gc::MissionEnemyDetails& details);
+    /// Until the frame under way is painted, the answers wait, and then come in their order in the next frame.
+    void holdAnswers();
+    void framePainted();
+    void releaseAnswers();
+    void inTurn(std::function<void()> answer);
     void placeBlessing();
     void placeTabletButtons();
     void goBack();
 
     Ref<GuanQiaSlipContentBase> slipContent_;
+    std::deque<std::function<void()>> held_;
+    bool holding_ = false;
 };
 
 class MissionMapFace final : public MissionMapFaceBase {

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
 #include "components/MissionGoEffect.h"
@@ -6,6 +10,7 @@
 #include "model/battle/BattleReportCenter.h"
 #include "model/battle/WebGroupBattleReportCenter.h"
 #include "net/message/s2c/MissionGCMessage.h"
+#include "platform/Clock.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
@@ -107,6 +112,28 @@ TEST_P(Campaign, TheMapOpensOnTheStageBeforeTheFurthestAndShowsItsDetails) {
     EXPECT_TRUE(face.slipContent()->onShow());
     EXPECT_TRUE(player.sees("Locked") || player.sees("Ceremony Zone"));
     EXPECT_FALSE(map.nextPoint()->starBar()->shown()) << "a way to another map has no stars";
+}
+
+// The server answers the map and then the stage's details within the frame that builds the face; over a network
+// each would come later. The face paints first, the road follows in the next frame with what came meanwhile (the marks
+// of a new function) in its order, and the details' pane in a frame after the road's.
+TEST_P(Campaign, TheFirstOpeningPaintsTheFaceTheRoadAndTheDetailsInFramesOfTheirOwn) {
+    using Painted = std::tuple<std::size_t, bool, bool>;  // the road's points, a badge on them, the details' pane
+    std::vector<Painted> painted;
+    Object listener;
+    Clock::frameEnded().connect(&listener, [&] {
+        const auto faces = player.all<MissionMapFaceBase>();
+        if (faces.empty() || !faces.front()->map()) return;
+        const MissionMapBase& map = *faces.front()->map();
+        const bool marked =
+            std::ranges::any_of(map.mapPoints, [](const auto& point) { return point->badge()->image(); });
+        painted.emplace_back(map.mapPoints.size(), marked, faces.front()->slipContent() != nullptr);
+    });
+    openNormal();
+    ASSERT_GE(painted.size(), 3u);
+    EXPECT_EQ(painted[0], Painted(0, false, false));
+    EXPECT_EQ(painted[1], Painted(6, true, false));
+    EXPECT_EQ(painted.back(), Painted(6, true, true));
 }
 
 TEST_P(Campaign, StartIsTappedOnceInItsLockAndTheMarkedStageIsAGroupBattle) {
