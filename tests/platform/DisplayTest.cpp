@@ -413,6 +413,24 @@ TEST(Painting, WhatAnOpaquePictureOrFillCoversIsNotDrawnAndTheScreenShowsWhatAPl
     paintsAsAPlainPainting(-1);
 }
 
+TEST(Painting, SmallChangesInManyPlacesFarApartRepaintOnlyThosePlaces) {
+    // As a city's bubbles, cars and walkers move under a window whose list scrolls: some 25 places at once.
+    stage().setScreenSize({200, 200});
+    stage().add(block({200, 200}, 0x304050));
+    std::vector<Ref<Sprite>> marks;
+    for (int i = 0; i < 28; ++i)
+        marks.push_back(stage().add(block({6, 6}, 0xF0C000), {4.0 + i % 7 * 28, 4.0 + i / 7 * 50}));
+    stage().paint();
+    marks.front()->setY(marks.front()->y() + 1);
+    const s64 one = stage().paint();
+    ASSERT_GT(one, 0);
+    for (int step = 0; step < 3; ++step) {
+        for (const auto& mark : marks) mark->setY(mark->y() + 1);
+        EXPECT_LE(stage().paint(), s64(marks.size()) * one) << step;
+    }
+    paintsAsAPlainPainting(-1);
+}
+
 TEST(Painting, AFullScreenInPassesEqualsOnePaintingOfTheTree) {
     showSampleScene();
     const auto once = make<Image>(720, 1280, false, 0xFF000000);

@@ -17,8 +17,10 @@
 namespace {
 
 constexpr QRgb backgroundColor = 0xFF000000;
-// Each damaged rectangle costs a walk of the tree, so beyond this many the nearest are joined.
-constexpr std::size_t mostDamagedAreas = 12;
+// Each damaged rectangle costs a walk of the tree, so beyond this many the nearest are joined. A joined rectangle
+// repaints all that lies between its parts, and the home city alone changes in some 25 places at once (its bubbles,
+// cars and walkers), so fewer would join what lies far apart.
+constexpr std::size_t mostDamagedAreas = 32;
 // The toolkit hands a blit of more pixels than this to its threads, which costs more processor time than it saves.
 constexpr s64 mostPixelsAPass = 30000;
 // It also hands a fill of 96 rows or more to its threads, whatever their width.
