@@ -1,7 +1,9 @@
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "Bench.h"
 #include "components/Scroller.h"
@@ -188,6 +190,18 @@ const std::vector<Scenario>& scenarios() {
         {"group battle", watchAGroupBattle},
         {"first openings", openEveryScreen},
     };
+    // `BREVO_BENCH_SCENARIOS` limits the run to the scenarios that it names, as "list flung;10,000 rows flung".
+    if (const char* named = std::getenv("BREVO_BENCH_SCENARIOS"); named && *named) {
+        static const std::vector<Scenario> some = [&] {
+            const std::string list = std::string(";") + named + ";";
+            std::vector<Scenario> kept;
+            std::ranges::copy_if(all, std::back_inserter(kept), [&](const Scenario& one) {
+                return list.find(std::string(";") + one.name + ";") != std::string::npos;
+            });
+            return kept;
+        }();
+        return some;
+    }
     if (!std::getenv("BREVO_BENCH_OPENINGS")) return all;
     static const std::vector<Scenario> limited{
         {"group battle",
