@@ -193,6 +193,46 @@ TEST(Painting, ABlurGivesTheSamePixelsWhetherRowsAndColumnsRepeatOrNot) {
     }
 }
 
+// Filters work only on the part of a layer that they can change, around what is not clear in it. Dots in two corners
+// make that part the whole layer; near the shape the pixels must be the same either way, with passes of blurs that
+// leave traces of rounding beyond their reach and a shadow thrown aside.
+TEST(Painting, FiltersGiveTheSamePixelsWhetherTheirShapeIsSmallInItsLayerOrNot) {
+    constexpr int side = 240, from = 50, to = 190;
+    const std::vector<Filters> chains{
+        {GlowFilter{0xFFFA6E, 1, 2, 2, 7, 5}, DropShadowFilter{0, 0, 0xFF4200, 1, 5, 5, 3, 5}},
+        {GlowFilter{0x000000, 1, 3, 3, 10, 3}},
+        {DropShadowFilter{6, 45, 0x102030, 0.8, 4, 4, 2, 2}, GlowFilter{0xFFFFFF, 0.7, 4, 4, 3, 2, true}},
+    };
+    for (const Filters& filters : chains) {
+        std::vector<Ref<Image>> shots;  // small, dotted, unfiltered
+        for (const int kind : {0, 1, 2}) {
+            const bool dotted = kind == 1;
+            const auto picture = make<Image>(side, side);
+            for (int y = 110; y < 126; ++y) {
+                for (int x = 100; x < 141; ++x) picture->setPixel(x, y, (x + y) % 3 ? 0xFFE0C040 : 0x80402010);
+            }
+            if (dotted) {
+                picture->setPixel(0, 0, 0x40FFFFFF);
+                picture->setPixel(side - 1, side - 1, 0x40FFFFFF);
+            }
+            const auto bitmap = make<Bitmap>(picture);
+            bitmap->setScale(1.125);
+            if (kind < 2) bitmap->setFilters(filters);
+            shots.push_back(make<Image>(side * 9 / 8, side * 9 / 8));
+            shots.back()->draw(*bitmap);
+        }
+        int differ = 0, filtered = 0;
+        for (int y = from; y < to; ++y) {
+            for (int x = from; x < to; ++x) {
+                differ += shots[0]->pixel(x, y) != shots[1]->pixel(x, y);
+                filtered += shots[0]->pixel(x, y) != shots[2]->pixel(x, y);
+            }
+        }
+        EXPECT_EQ(differ, 0);
+        EXPECT_GT(filtered, 500);  // the filters did change the picture
+    }
+}
+
 TEST(Painting, RepaintingOnlyWhatChangedEqualsRepaintingAll) {
     stage().setScreenSize({200, 200});
     const auto picture = make<Image>(24, 18, true, 0xC02080F0);

@@ -1,6 +1,7 @@
 #include "platform/display/FilterPainter.h"
 
 #include <QImage>
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "platform/Numbers.h"
 #include "platform/display/QtGeometry.h"
 
 namespace FilterPainter {
@@ -103,6 +105,9 @@ public:
     float at(int x, int y) const {
         return x < 0 || y < 0 || x >= width_ || y >= height_ ? 0 : values_[std::size_t(y) * classes_ + class_[x]];
     }
+    /// The values of row `y` by class, for a walk along a row that lies within the plane.
+    const float* valuesOf(int y) const { return &values_[std::size_t(y) * classes_]; }
+    const int* classes() const { return class_.data(); }
 
     Plane& blur(const Blur& blur) {
         for (double box : {blur.height, blur.width}) {
@@ -153,7 +158,11 @@ private:
         const int radius = int((box - 1) / 2);
         const float edge = float((box - 1) / 2 - radius), weight = float(1 / box);
         const int width = classes_;
-        const std::vector<float> source = values_, nothing(static_cast<std::size_t>(width));
+        // Each pass reads the values of the last one, whose buffer it then keeps for the next.
+        std::swap(values_, source_);
+        values_.resize(source_.size());
+        const std::vector<float>& source = source_;
+        const std::vector<float> nothing(static_cast<std::size_t>(width));
         const auto row = [&](int y) {
             return y < 0 || y >= height_ ? nothing.data() : &source[std::size_t(y) * width];
         };
@@ -191,6 +200,7 @@ private:
     std::vector<int> class_;     // of each column
     std::vector<int> firsts_;    // the first column of each class
     std::vector<float> values_;  // a row after another, one value for each class
+    std::vector<float> source_;  // what a pass of the blur reads
 };
 
 Plane blurredAlpha(QImage& image, const Blur& blur) { return std::move(Plane(image, 24).blur(blur)); }
@@ -204,37 +214,54 @@ void eachPixel(QImage& image, Change change) {
     }
 }
 
-/// `pixel * kept + color * added`, the colour being opaque.
-QRgb mix(QRgb pixel, float kept, Color color, float added) {
+/// `pixel * kept + color * added`, the colour being opaque. Inlined into the loops over every pixel, which it is
+/// most of.
+[[gnu::always_inline]] inline QRgb mix(QRgb pixel, float kept, Color color, float added) {
     const auto part = [&](int own, int other) { return channel(float(own) * kept + float(other) * added); };
     return qRgba(part(qRed(pixel), qRed(color)), part(qGreen(pixel), qGreen(color)), part(qBlue(pixel), qBlue(color)),
                  part(qAlpha(pixel), 255));
 }
 
-float alphaOf(QRgb pixel) { return float(qAlpha(pixel)) / 255; }
+[[gnu::always_inline]] inline float alphaOf(QRgb pixel) { return float(qAlpha(pixel)) / 255; }
 // Where nothing is added, as far from a shape or within it, the pixel stays as it is without the arithmetic.
-QRgb behind(QRgb pixel, Color color, float alpha) {
+[[gnu::always_inline]] inline QRgb behind(QRgb pixel, Color color, float alpha) {
     return alpha <= 0 || qAlpha(pixel) == 255 ? pixel : mix(pixel, 1, color, alpha * (1 - alphaOf(pixel)));
 }
-QRgb inside(QRgb pixel, Color color, float alpha) {
+[[gnu::always_inline]] inline QRgb inside(QRgb pixel, Color color, float alpha) {
     return alpha <= 0 ? pixel : mix(pixel, 1 - alpha, color, alpha * alphaOf(pixel));
+}
+
+/// Lays `color` behind or inside each pixel as far as the spread, taken `offset` away, reaches it.
+template <bool inner>
+void spreadColor(QImage& image, const Plane& spread, QPoint offset, Color color, double strength, double alpha) {
+    const float opacity = unit(alpha);
+    const auto lay = [&](QRgb pixel, float spreadHere) {
+        const float near = inner ? 1 - spreadHere : spreadHere;
+        return (inner ? inside : behind)(pixel, color, unit(near * strength) * opacity);
+    };
+    if (!offset.isNull()) {
+        return eachPixel(
+            image, [&](QRgb pixel, int x, int y) { return lay(pixel, spread.at(x - offset.x(), y - offset.y())); });
+    }
+    // Without an offset every pixel has its value in the plane, found by its row and its column's class.
+    const int width = image.width(), height = image.height();
+    const int* classes = spread.classes();
+    QRgb* pixel = pixelsOf(image).data();
+    for (int y = 0; y < height; ++y) {
+        const float* values = spread.valuesOf(y);
+        for (int x = 0; x < width; ++x, ++pixel) *pixel = lay(*pixel, values[classes[x]]);
+    }
 }
 
 void paint(QImage& image, const GlowFilter& glow, double scale) {
     const Plane spread = blurredAlpha(image, Blur(glow, scale));
-    eachPixel(image, [&](QRgb pixel, int x, int y) {
-        const float near = glow.inner ? 1 - spread.at(x, y) : spread.at(x, y);
-        return (glow.inner ? inside : behind)(pixel, glow.color, unit(near * glow.strength) * unit(glow.alpha));
-    });
+    if (glow.inner) return spreadColor<true>(image, spread, {}, glow.color, glow.strength, glow.alpha);
+    spreadColor<false>(image, spread, {}, glow.color, glow.strength, glow.alpha);
 }
 
 void paint(QImage& image, const DropShadowFilter& shadow, double scale) {
     const Plane spread = blurredAlpha(image, Blur(shadow, scale));
-    const QPoint offset = offsetOf(shadow, scale);
-    eachPixel(image, [&](QRgb pixel, int x, int y) {
-        const float near = spread.at(x - offset.x(), y - offset.y());
-        return behind(pixel, shadow.color, unit(near * shadow.strength) * unit(shadow.alpha));
-    });
+    spreadColor<false>(image, spread, offsetOf(shadow, scale), shadow.color, shadow.strength, shadow.alpha);
 }
 
 /// For each channel, the first one whose values are all the same as its own, read in the rows that `changingRows` gave.
@@ -330,6 +357,25 @@ void paint(QImage& image, const ColorMatrixFilter& filter, double) {
     }
 }
 
+/// The rectangle around the pixels that are not 0.
+QRect inkOf(const QImage& image) {
+    const int width = image.width();
+    int left = width, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = 0;
+        while (first < width && row[first] == 0) ++first;
+        if (first == width) continue;
+        int last = width - 1;
+        while (row[last] == 0) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        if (top < 0) top = y;
+        bottom = y;
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 int reachOf(const ColorMatrixFilter&, double) { return 0; }
 int reachOf(const DropShadowFilter& shadow, double scale) {
     return Blur(shadow, scale).reach() + offsetOf(shadow, scale).manhattanLength();
@@ -350,6 +396,30 @@ int reach(const Filters& filters, double scale) {
 
 void apply(QImage& pixels, const Filter& filter, double scale) {
     std::visit([&](const auto& one) { paint(pixels, one, scale); }, filter);
+}
+
+void apply(QImage& pixels, const Filters& filters, double scale) {
+    if (filters.empty()) return;
+    // A clear pixel beyond the filters' reach of every other stays clear: no filter adds anything there. The part is
+    // twice as wide around them: a blur of several passes leaves traces of rounding beyond its reach, where all is
+    // clear, which the next pass carries back as far as a pass reaches, so that they come out the same.
+    s64 total = 0;
+    for (const Filter& filter : filters)
+        total += std::visit([&](const auto& one) { return reachOf(one, scale); }, filter);
+    const QRect ink = inkOf(pixels);
+    if (ink.isEmpty()) return;
+    const int by = int(std::min<s64>(2 * total, std::max(pixels.width(), pixels.height())));
+    const QRect part = ink.adjusted(-by, -by, by, by) & pixels.rect();
+    if (part == pixels.rect()) {
+        for (const Filter& filter : filters) apply(pixels, filter, scale);
+        return;
+    }
+    QImage cut = pixels.copy(part);
+    for (const Filter& filter : filters) apply(cut, filter, scale);
+    const std::size_t rowBytes = sizeof(QRgb) * std::size_t(part.width());
+    for (int y = 0; y < part.height(); ++y)
+        std::memcpy(pixels.scanLine(part.top() + y) + sizeof(QRgb) * std::size_t(part.left()), cut.constScanLine(y),
+                    rowBytes);
 }
 
 void apply(QImage& pixels, const ColorTransform& t) {

@@ -10,6 +10,9 @@ namespace FilterPainter {
 /// How many device pixels the filters reach beyond what they are applied to.
 int reach(const Filters& filters, double scale);
 void apply(QImage& pixels, const Filter& filter, double scale);
+/// One filter after the other, on the part of the pixels that they can change: as far as they reach from those that
+/// are not clear. A text's layer is as large as its box, and its letters often take a small part of it.
+void apply(QImage& pixels, const Filters& filters, double scale);
 void apply(QImage& pixels, const ColorTransform& transform);
 
 }  // namespace FilterPainter

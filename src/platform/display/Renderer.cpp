@@ -345,7 +345,7 @@ void Renderer::paintLayer(const Node& node, Raster& raster) {
         inPasses(painter, raster.pixels.rect(), [&](const QRect&) { painter.drawImage(0, 0, cover); });
     }
     painter.end();
-    for (const Filter& filter : node.filters_) FilterPainter::apply(raster.pixels, filter, scaleOf(matrix));
+    FilterPainter::apply(raster.pixels, node.filters_, scaleOf(matrix));
     if (node.colorTransform_) FilterPainter::apply(raster.pixels, *node.colorTransform_);
 }
 

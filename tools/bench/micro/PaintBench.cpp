@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QPainter>
+#include <QPen>
 
 #include "platform/Random.h"
 #include "platform/display/Bitmap.h"
@@ -80,10 +81,31 @@ void loadingMaskBlur(benchmark::State& state) {
     }
 }
 
+/// A ring of the size of a chosen cell, with the glow and the shadow that mark it, as a face's first frame rasters it.
+void chosenCellGlow(benchmark::State& state) {
+    const auto root = make<Sprite>();
+    QImage ring(160, 100, QImage::Format_ARGB32_Premultiplied);
+    ring.fill(0);
+    {
+        QPainter painter(&ring);
+        painter.setPen(QPen(QColor(255, 220, 120), 3));
+        painter.drawRoundedRect(QRectF(2, 2, 156, 96), 8, 8);
+    }
+    const auto cell = root->add(make<Bitmap>(make<Image>(ring)));
+    root->setScale(scale);
+    const auto screen = make<Image>(240, 160, false, 0);
+    for (auto _ : state) {
+        cell->setFilters({});  // so that nothing of the last round is kept
+        cell->setFilters({GlowFilter{0xFFFA6E, 1, 2, 2, 7, 5}, DropShadowFilter{0, 0, 0xFF4200, 1, 5, 5, 3, 5}});
+        screen->draw(*root);
+    }
+}
+
 BENCHMARK(bareBlits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(fullRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(oneMovingSprite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(stillFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(loadingMaskBlur)->Unit(benchmark::kMillisecond);
+BENCHMARK(chosenCellGlow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
