@@ -4,9 +4,15 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <utility>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "platform/display/Image.h"
 
@@ -47,6 +53,24 @@ bool opaque(const QImage& pixels, const QRect& area) {
 }
 
 }  // namespace
+
+QImage clear(QSize size) {
+    QImage pixels(size, storedFormat(true));
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    // Smaller pictures share the pages of the allocator's heaps, which are mostly there already.
+    constexpr qsizetype ownPages = 256 << 10;
+    if (pixels.sizeInBytes() >= ownPages) {
+        const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        const auto start = reinterpret_cast<std::uintptr_t>(pixels.bits());
+        const std::uintptr_t first = (start + page - 1) / page * page;
+        const std::uintptr_t end = (start + std::uintptr_t(pixels.sizeInBytes())) / page * page;
+        // A kernel without it refuses, and the writes fault the pages in as before.
+        if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    }
+#endif
+    pixels.fill(0);
+    return pixels;
+}
 
 namespace {
 

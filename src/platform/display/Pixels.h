@@ -41,6 +41,9 @@ private:
     std::vector<u8> bytes_;
     QImage pixels_;
 };
+/// Clear pixels with transparency. A large picture has pages of its own, which its first writes would fault in one at
+/// a time; they are asked for all at once, which costs about half as much.
+QImage clear(QSize size);
 /// A rectangle around the middle of the pixels in which all are opaque, as far as the opaque pixels reach across and
 /// down the middle and then as large as its edges allow; empty if there is none.
 QRect opaqueInside(const QImage& pixels);

@@ -62,11 +62,7 @@ Matrix matrixOf(const Raster& raster) {
     return raster.linear.then(Matrix::translation(-raster.offset.x(), -raster.offset.y()));
 }
 
-QImage blankPixels(QSize size) {
-    QImage pixels(size, QImage::Format_ARGB32_Premultiplied);
-    pixels.fill(0);
-    return pixels;
-}
+QImage blankPixels(QSize size) { return Pixels::clear(size); }
 
 /// Blits a raster, first painting it when there is none for this scale and rotation, or when the part that shows lies
 /// beyond the pixels of one that was cut. Of a node that reaches far beyond what is painted, such as a line of
