@@ -175,20 +175,21 @@ void RideChangeClothView::clear() {
     fillPages();
 }
 
-/// An empty list hides the cells and leaves the pages as they were.
+/// An empty list hides the cells and leaves the pages as they were. Only the pages made so far are filled: the others
+/// are made, and filled, as they come near.
 void RideChangeClothView::setData(const gc::GC_CAR_CHANGE_PANAL& message) {
     looks_ = message.looks;
     if (looks_.empty()) return fillPages();
     const int pages = pagesFor(looks_.size(), PAGE_SIZE);
-    if (pages != pages_) {
-        pages_ = pages;
-        pager_->resetList({pages_, {this, &RideChangeClothView::newPage}});
-    }
+    // The pages made keep their cells, which are only filled again.
+    if (pages != pages_) pager_->setPageCount(pages_ = pages);
     fillPages();
 }
 
 void RideChangeClothView::fillPages() {
-    for (int page = 0; page < pages_; ++page) fillPage(page);
+    for (int page = 0; page < pages_; ++page) {
+        if (const auto made = pager_->madePage<ItemPage>(page)) fillCells(*made, page);
+    }
 }
 
 void RideChangeClothView::fillPage(int page) {

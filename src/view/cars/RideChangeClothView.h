@@ -99,7 +99,7 @@ public:
 private:
     void build() override;
     void setData(const gc::GC_CAR_CHANGE_PANAL& looks);
-    /// Every page made.
+    /// Every page made so far.
     void fillPages();
     void fillPage(int page);
     void fillCells(ItemPage& shown, int page);

@@ -86,6 +86,13 @@ std::vector<std::string> texts(const auto& fields) {
     return read;
 }
 
+/// Looks named "<prefix> <index>".
+gc::GC_CAR_CHANGE_PANAL looks(int count, const std::string& prefix) {
+    gc::GC_CAR_CHANGE_PANAL message;
+    for (int i = 0; i < count; ++i) message.looks.push_back({3000 + i, "21_1", fmt::format("{} {}", prefix, i), 1});
+    return message;
+}
+
 /// Not on a neighbouring page that waits beside the window.
 bool inView(const Node* node) {
     const Rect box = node->stageBounds();
@@ -251,6 +258,45 @@ TEST_P(Cars, ALookIsAskedAboutAndWornButALockedOneIsNot) {
     alter(0);
     EXPECT_EQ(player.sent(), phone ? frames({{11209, "00000bba"}}) : frames({{11229, "00000bba"}, {11209, "00000bba"}}))
         << "the tablet's tap on a cell both asks and selects";
+}
+
+TEST_P(Cars, ALongListOfLooksMakesOnlyThePagesBesideTheShownOneAndTheKeptPagesShowTheNewLooks) {
+    player.tap(openCar(player)->looks);
+    player.wait(300ms);
+    const bool phone = GameConfig::isPhone();
+    const auto names = [&] {
+        std::vector<std::string> shown;
+        const auto add = [&](const RideClothItemBase* cell) {
+            if (cell->visible() && cell->record()) shown.push_back(cell->record()->name);
+        };
+        if (phone)
+            for (const auto& cell : player.all<RideChangeClothView>().at(0)->cells()) add(cell);
+        else
+            for (const auto& cell : player.all<WebRideChangeClothView>().at(0)->cells()) add(cell);
+        return shown;
+    };
+    player.receive(looks(1, "A"));
+    player.wait(1s);
+    const int onePage = Object::liveCount();
+    player.receive(looks(18, "B"));  // three pages on the phone, which the pager all holds
+    player.wait(1s);
+    const int threePages = Object::liveCount();
+    player.receive(looks(600, "C"));  // a hundred
+    player.wait(1s);
+    EXPECT_LT(Object::liveCount() - threePages, std::max(threePages - onePage, 50))
+        << "a page beside the shown one is made, not every page of the list";
+    EXPECT_EQ(names(), (std::vector<std::string>{"C 0", "C 1", "C 2", "C 3", "C 4", "C 5"}));
+
+    if (phone) {
+        const Rect first = player.all<RideChangeClothView>().at(0)->cells().at(0)->stageBounds();
+        const Point middle{first.x + first.width + 4, first.y + first.height / 2};
+        player.swipe(middle, middle - Point{400, 0}, 1s);
+    } else {
+        player.all<WebRideChangeClothView>().at(0)->nav->clickRight();
+    }
+    player.wait(1s);
+    EXPECT_EQ(names(), (std::vector<std::string>{"C 6", "C 7", "C 8", "C 9", "C 10", "C 11"}))
+        << "a page kept from the shorter list shows the new looks";
 }
 
 TEST_P(Cars, PartsAreConvertedOnceAndManyTimes) {

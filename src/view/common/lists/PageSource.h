@@ -26,6 +26,16 @@ public:
         if (!made_.contains(page)) made_[page] = maker_(page);
         return made_[page];
     }
+    /// The page if it has been made, without making it; null outside the pages.
+    Node* made(int page) const {
+        const auto found = made_.find(page);
+        return page < count && found != made_.end() ? found->second.get() : nullptr;
+    }
+    /// Another count of the same pages: those made below it are kept, the others let go.
+    void recount(int pages) {
+        count = std::max(pages, 0);
+        made_.erase(made_.lower_bound(count), made_.end());
+    }
 
     int count = 0;
 

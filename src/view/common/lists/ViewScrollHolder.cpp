@@ -64,8 +64,15 @@ void ViewScrollHolder::resetList(PageSource pages) {
     if (bar_) redrawDots();
 }
 
+void ViewScrollHolder::setPageCount(int count) {
+    if (!list_) return;
+    list_->recount(count);
+    if (bar_) redrawDots();
+}
+
 int ViewScrollHolder::pageCount() const { return list_ ? list_->viewNum() : 0; }
 Node* ViewScrollHolder::pageAt(int index) const { return list_ ? list_->page(index) : nullptr; }
+Node* ViewScrollHolder::madePageAt(int index) const { return list_ ? list_->madePage(index) : nullptr; }
 
 void ViewScrollHolder::settled(int page) {
     if (std::exchange(current_, page) == page) return;

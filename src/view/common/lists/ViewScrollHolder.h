@@ -32,6 +32,9 @@ public:
     /// Shows page 0. The first call builds the list and reports nothing; a later one reports page 0, once, when
     /// another page was shown.
     void resetList(PageSource pages);
+    /// Another count of the pages that the last `resetList` makes: those made below it are kept, and page 0 shows
+    /// as after `resetList`. Nothing before the first `resetList`.
+    void setPageCount(int count);
     /// Builds the list and the bar anew.
     void initList(PageSource pages);
     int currentIndex() const { return current_; }
@@ -40,6 +43,11 @@ public:
     template <class T = Node>
     Ref<T> page(int index) const {
         return cast<T>(pageAt(index));
+    }
+    /// Null for a page that has not been made yet.
+    template <class T = Node>
+    Ref<T> madePage(int index) const {
+        return cast<T>(madePageAt(index));
     }
 
     /// One page on: forward for an index below 0, backward above 0; for 0, forward when the direction is -1.
@@ -57,6 +65,7 @@ public:
 
 private:
     Node* pageAt(int index) const;
+    Node* madePageAt(int index) const;
     void settled(int page);
     void redrawDots();
     void markDot();

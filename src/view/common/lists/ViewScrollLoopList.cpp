@@ -50,6 +50,11 @@ void ViewScrollLoopList::resetList(PageSource pages) {
     settle(0);
 }
 
+void ViewScrollLoopList::recount(int count) {
+    pages_.recount(count);
+    settle(0);
+}
+
 void ViewScrollLoopList::dispose() {
     Tween::killTweensOf(this);
     for (Sprite* slot : slots_) slot->removeChildren();

@@ -15,6 +15,8 @@ public:
 
     /// Settles on page 0 at once; a slide that is running still ends on its own page.
     void resetList(PageSource pages) override;
+    /// The same with another count of the same pages, keeping those made below it.
+    void recount(int count);
     int viewNum() const override { return pages_.count; }
     void setViewNum(int count) override { pages_.count = std::max(count, 0); }
     double listHeight() const override { return height(); }
@@ -24,6 +26,7 @@ public:
 
     int currentIndex() const { return current_; }
     Node* page(int index) { return pages_.at(index); }
+    Node* madePage(int index) const { return pages_.made(index); }
     /// Slides one slot toward the page and lands on it. False for the shown page and for one that does not exist.
     bool gotoPageByIdx(int page);
 
