@@ -1,5 +1,7 @@
 #include "view/mall/SignInDayRow.h"
 
+#include <algorithm>
+
 #include "components/Button.h"
 #include "components/MoneyItem.h"
 #include "lang/Texts.h"
@@ -16,6 +18,7 @@ constexpr SignInDayRow::Look phoneLook{
     .ground = "signInDayBg",
     .day = {12, 20, 90, 34},
     .rewards = {.step = {112, 0}, .first = {104, 16}},
+    .rewardsShown = 2,
     .amount = {44, 8, 64, 28},
     .button = {326, 12},
     .buttonSkin = "button",
@@ -27,6 +30,7 @@ constexpr SignInDayRow::Look tabletLook{
     .ground = "webSignInDayBg",
     .day = {6, 8, 98, 22},
     .rewards = {.step = {0, 40}, .first = {14, 38}},
+    .rewardsShown = 3,
     .amount = {40, 6, 50, 22},
     .button = {17, 166},
     .buttonSkin = "webButtonYellow",
@@ -68,7 +72,10 @@ void SignInDayRow::fillReward(Sprite& reward, int index) {
 void SignInDayRow::setData(const SignInPrizeInfo& day) {
     signId_ = day.signId;
     day_->setText(StringUtil::format(tr(10243), day.dayNum));  // Day {0}
-    rewards_ = day.moneyPrizeList;
+    // A reward past those that the row has room for would lie over the button or beyond the row: none is made.
+    rewards_.assign(
+        day.moneyPrizeList.begin(),
+        day.moneyPrizeList.begin() + std::min<std::ptrdiff_t>(std::ssize(day.moneyPrizeList), look().rewardsShown));
     rewardList_->setCount(int(rewards_.size()));
     if (day.signState == notYet || day.signState == open) {
         button_->setLabel(tr(signLabelId_));

@@ -15,7 +15,8 @@ public:
         const char* ground;
         Rect day;
         RowLook rewards;
-        Rect amount;  // beside a currency's icon
+        int rewardsShown;  // as many as the row has room for beside its button
+        Rect amount;       // beside a currency's icon
         Point button;
         const char* buttonSkin;
         int textSize;

@@ -16,6 +16,7 @@
 #include "net/message/s2c/SigninGCMessage.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
+#include "shell/constants/ConstantType.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
@@ -299,6 +300,26 @@ TEST_P(Mall, TheSignInListsTheDaysAndSignsTheOpenOne) {
     EXPECT_EQ(player.all<SignInPanelBase>().size(), 1u);
     EXPECT_FALSE(rows[2]->getBtn()->enable());
     EXPECT_TRUE(rows[3]->getBtn()->enable());
+}
+
+TEST_P(Mall, ASignInDayMakesOnlyTheRewardsThatItsRowHasRoomFor) {
+    const auto days = [](int rewards) {
+        gc::GC_SIGNIN_PANNEL panel{"Rules", {}};
+        for (int day = 1; day <= 7; ++day) {
+            SignInPrizeInfo info{.dayNum = day, .signId = 500 + day};
+            for (int j = 0; j < rewards; ++j)
+                info.moneyPrizeList.push_back({ConstantType::MONEY_TYPE_JIN_BI, 1000 + j});
+            panel.days.push_back(info);
+        }
+        return panel;
+    };
+    player.receive(days(2));
+    player.wait(300ms);
+    const int two = Object::liveCount();
+    player.receive(days(300));
+    player.wait(300ms);
+    EXPECT_LT(Object::liveCount() - two, 100) << "seven days of 300 rewards each";
+    EXPECT_TRUE(player.sees("1000"));
 }
 
 TEST_P(Mall, TheLoginPacksArePickedUntilNoneIsLeftAndTheButtonStaysWithoutItsGlow) {
