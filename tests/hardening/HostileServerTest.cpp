@@ -94,11 +94,24 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
     int sent = 0, reentries = 0, tooLong = 0;
     auto slowest = std::chrono::nanoseconds::zero();
     std::string_view slowestName;
+    const auto note = [&](std::chrono::nanoseconds took, std::string_view name) {
+        if (took > slowest) {
+            slowest = took;
+            slowestName = name;
+        }
+        EXPECT_LT(took, longestStep()) << name << "; " << trail.str();
+    };
     for (int round = 0; round < rounds; ++round) {
         auto order = messages;
         std::ranges::shuffle(order, random);
         for (const BoundMessage& message : order) {
-            if (random() % 4 == 0) openOrClose(random, trail);
+            if (random() % 4 == 0) {
+                // A screen's opening is a step of its own, so that its first frame is not put down to the message.
+                const auto start = threadTime();
+                openOrClose(random, trail);
+                player.waitFrames(1);
+                note(threadTime() - start, "opening or closing a screen");
+            }
             trail.add(fmt::format("{} #{}", message.name, sent));
             const auto body = frameSample(message, wild);
             if (!body) {
@@ -108,12 +121,7 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
             const auto start = threadTime();
             player.server().push(message.id, *body);
             player.waitFrames(1);
-            const auto took = threadTime() - start;
-            if (took > slowest) {
-                slowest = took;
-                slowestName = message.name;
-            }
-            EXPECT_LT(took, longestStep()) << message.name << "; " << trail.str();
+            note(threadTime() - start, message.name);
             ++sent;
 
             // A message may end the connection or lead back to the login: the harness logs in again, as the
