@@ -392,6 +392,15 @@ TEST_P(MallGallery, Screens) {
     PanelManager::getInstance()->closeCurrentPanel();
     SigninCGMessage::CG_SIGNIN_PANNEL();
     shot("sign-in");
+    // More rewards a day than the row has room for, of seven digits each.
+    gc::GC_SIGNIN_PANNEL rich{"Rules", {}};
+    for (int day = 1; day <= 7; ++day) {
+        SignInPrizeInfo info{.dayNum = day, .signId = 500 + day, .signState = day == 1 ? 2 : 0};
+        for (int kind = 1; kind <= 5; ++kind) info.moneyPrizeList.push_back({kind, 1'000'000});
+        rich.days.push_back(info);
+    }
+    player.receive(rich);
+    shot("sign-in-rich");
     PanelManager::getInstance()->closeCurrentPanel();
     PrizeCGMessage::CG_CONLOGIN_PRIZE_LIST();
     shot("login-packs");
