@@ -1,11 +1,13 @@
 #include "view/mall/SignInDayRow.h"
 
 #include <algorithm>
+#include <string>
 
 #include "components/Button.h"
 #include "components/MoneyItem.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/SigninCGMessage.h"
+#include "platform/text/TextField.h"
 #include "platform/display/Bitmap.h"
 #include "shell/GameConfig.h"
 #include "utils/StringUtil.h"
@@ -66,7 +68,11 @@ void SignInDayRow::fillReward(Sprite& reward, int index) {
     const MoneyPrizeData& prize = rewards_.at(std::size_t(index));
     reward.removeChildren();
     reward.add(MoneyItem::getMoneyIcon(prize.moneyType));
-    addLabel(&reward, std::to_string(prize.moneyNum), look.amount, {.size = look.textSize, .color = look.ink});
+    // An amount of six digits or more would not fit: it takes the short form of the game's money ("1200M", "12亿").
+    constexpr int longFrom = 100000;
+    const int amount = prize.moneyNum;
+    const std::string text = amount < longFrom ? std::to_string(amount) : StringUtil::getMoneyString(amount);
+    addLabel(&reward, text, look.amount, {.size = look.textSize, .color = look.ink})->setShrinkToFit(true);
 }
 
 void SignInDayRow::setData(const SignInPrizeInfo& day) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "components/Button.h"
 #include "components/ButtonWithEffect.h"
 #include "components/InputText.h"
@@ -322,6 +324,19 @@ TEST_P(Mall, ASignInDayMakesOnlyTheRewardsThatItsRowHasRoomFor) {
     EXPECT_TRUE(player.sees("1000"));
 }
 
+TEST_P(Mall, ASignInAmountTooLongForItsFieldTakesTheShortFormAndFits) {
+    SignInPrizeInfo day{.dayNum = 1, .signId = 501};
+    day.moneyPrizeList = {{ConstantType::MONEY_TYPE_JIN_BI, 99999}, {ConstantType::MONEY_TYPE_JIN_BI, 1'234'567'890}};
+    player.receive(gc::GC_SIGNIN_PANNEL{"Rules", {day}});
+    player.wait(300ms);
+    for (const char* text : {"99999", "1200M"}) {
+        const auto fields = player.all<TextField>();
+        const auto field = std::ranges::find_if(fields, [&](const auto& each) { return each->text() == text; });
+        ASSERT_NE(field, fields.end()) << text;
+        EXPECT_FALSE((*field)->overflows()) << text;
+    }
+}
+
 TEST_P(Mall, TheLoginPacksArePickedUntilNoneIsLeftAndTheButtonStaysWithoutItsGlow) {
     const auto button = player.all<QiandaoPresentBase>().at(0);
     EXPECT_TRUE(button->canGet());
@@ -392,11 +407,11 @@ TEST_P(MallGallery, Screens) {
     PanelManager::getInstance()->closeCurrentPanel();
     SigninCGMessage::CG_SIGNIN_PANNEL();
     shot("sign-in");
-    // More rewards a day than the row has room for, of seven digits each.
+    // More rewards a day than the row has room for, of ten digits each.
     gc::GC_SIGNIN_PANNEL rich{"Rules", {}};
     for (int day = 1; day <= 7; ++day) {
         SignInPrizeInfo info{.dayNum = day, .signId = 500 + day, .signState = day == 1 ? 2 : 0};
-        for (int kind = 1; kind <= 5; ++kind) info.moneyPrizeList.push_back({kind, 1'000'000});
+        for (int kind = 1; kind <= 5; ++kind) info.moneyPrizeList.push_back({kind, 1'234'567'890});
         rich.days.push_back(info);
     }
     player.receive(rich);
