@@ -296,7 +296,7 @@ TEST(Painting, AStillSpriteMovedShowsWhatAPlainPaintingShowsAndDrawsOnlyWhatMove
     const auto icon = bar->add(block({12, 12}, 0xF0F0F0), {4, 2});
     for (int round = 0; round < 300; ++round) {
         const double along = Random::real();
-        switch (Random::below(14)) {
+        switch (Random::below(15)) {
             case 0: car->setPosition(along * 120, Random::real() * 60); break;
             case 1: bubble->setY(along * 30); break;
             case 2: tree->setX(10 + along * 40); break;
@@ -311,6 +311,7 @@ TEST(Painting, AStillSpriteMovedShowsWhatAPlainPaintingShowsAndDrawsOnlyWhatMove
                 frame->setClipRect(frame->clipRect() ? std::nullopt : std::optional(Rect{10, 20, 170, 150}));
                 break;
             case 11: city->setAlpha(city->alpha() < 1 ? 1 : 0.8); break;
+            case 12: bubble->setAlpha(bubble->alpha() < 1 ? 1 : 0.6); break;
             default:  // a drag, in steps that are not whole pixels
                 city->setPosition(std::clamp(city->x() + along * 5 - 2.5, -60.0, 0.0),
                                   std::clamp(city->y() + Random::real() * 3 - 1.5, -30.0, 0.0));
@@ -351,6 +352,21 @@ TEST(Painting, AStillSpriteMovedShowsWhatAPlainPaintingShowsAndDrawsOnlyWhatMove
     }
     EXPECT_EQ(square->paints, paused + 1);
     paintsAsAPlainPainting(-2);
+
+    // What moves above all that lies where it is, here over the square, is drawn alone over the kept pixels.
+    const auto flag = city->add(block({20, 20}, 0xF04000, 0.8), {160, 150});
+    flag->setMoving(true);
+    flag->setAlpha(0.7);
+    city->setPosition(-8, -8);
+    stage().paint();
+    const int beneath = square->paints;
+    for (const int step : {1, 2, 3, 4}) {
+        flag->setY(150 + step * 3);
+        city->setPosition(-8 - step, -8);
+        stage().paint();
+    }
+    EXPECT_EQ(square->paints, beneath);
+    paintsAsAPlainPainting(-3);
 }
 
 // A line of thousands of glowing characters reaches far beyond the screen: only what shows is rastered and blurred,

@@ -20,8 +20,11 @@ struct Raster {
     std::vector<const Node*> over;
     std::vector<QRect> stale;
     std::optional<QPoint> drawnAt;
-    // Where the moving nodes and the stale places lie on the screen, in the painting under way.
+    // Where the moving nodes and the stale places lie on the screen, in the painting under way, and for each the node
+    // that is drawn there alone, over these pixels, when nothing else lies there: null where all of the subtree is
+    // drawn again.
     std::vector<QRect> overAreas;
+    std::vector<const Node*> overAlone;
     s64 overAreasIn = -1;
     QRect opaque;  // a part of the pixels in which all are opaque
     // Of a node's raster that was cut to what is painted: all that the node covers at this scale and rotation, and

@@ -385,26 +385,109 @@ bool Renderer::drawStill(const Node& node, const Matrix& placed, const Pass& pas
             if (!edge.isEmpty()) painter.drawImage(corner + edge.topLeft(), pixels, edge);
         }
     }
-    // Where a moving node is, all of the subtree is drawn again, in its order. The places are the same in every pass
-    // of a painting.
+    // Where a moving node is, all of the subtree is drawn again, in its order, unless the node lies on top of all
+    // there and may be drawn alone over the kept pixels. The places are the same in every pass of a painting.
     std::vector<QRect>& areas = still->overAreas;
+    std::vector<const Node*>& alone = still->overAlone;
     if (std::exchange(still->overAreasIn, paintings) != paintings) {
         areas.clear();
-        for (const Node* moving : still->over) movingAreas(*moving, areas);
-        for (const QRect& stale : still->stale) areas.push_back(stale.translated(corner));
+        alone.clear();
+        for (const Node* moving : still->over) movingAreas(*moving, areas, alone);
+        for (const QRect& stale : still->stale) {
+            areas.push_back(stale.translated(corner));
+            alone.push_back(nullptr);
+        }
+        orderOver(node, areas, alone);
     }
-    for (const QRect& whole : areas) {
-        const QRect area = whole & pass.clip;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const QRect area = areas[i] & pass.clip;
         if (area.isEmpty()) continue;
         painter.save();
         painter.setClipRect(area, Qt::IntersectClip);
         Pass over = pass;
         over.clip = area;
         over.stillAsDrawn = true;
-        drawPlain(node, placed, over);
+        if (const Node* moving = alone[i]) {
+            Matrix matrix = moving->matrix();
+            for (const Node* above = moving->parent_; above != &node; above = above->parent_)
+                matrix = matrix.then(above->matrix());
+            for (const Node* at = moving; at != &node; at = at->parent_) over.alpha *= std::min(at->alpha_, 1.0);
+            draw(*moving, matrix.then(placed), over);
+        } else {
+            drawPlain(node, placed, over);
+        }
         painter.restore();
     }
     return true;
+}
+
+void Renderer::orderOver(const Node& still, std::vector<QRect>& areas, std::vector<const Node*>& alone) {
+    const std::size_t count = areas.size();
+    // Where each lies in the order of painting, as the indices of its ancestors among their siblings.
+    std::vector<std::vector<int>> paths(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!alone[i] || !liesOnTop(still, *alone[i], areas[i])) {
+            alone[i] = nullptr;
+            continue;
+        }
+        for (const Node* at = alone[i]; at != &still; at = at->parent_) paths[i].push_back(at->parent_->childIndex(at));
+        std::ranges::reverse(paths[i]);
+    }
+    // Where two meet, each is drawn alone only if the other is too and neither holds the other: the subtree drawn again
+    // in one area would draw what moves in the other twice. Those drawn alone go in the order of painting.
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!alone[i]) continue;
+            for (std::size_t j = 0; j < count && alone[i]; ++j) {
+                if (j == i || !areas[j].intersects(areas[i])) continue;
+                const auto& shorter = paths[i].size() <= paths[j].size() ? paths[i] : paths[j];
+                const auto& longer = paths[i].size() <= paths[j].size() ? paths[j] : paths[i];
+                if (!alone[j] || std::equal(shorter.begin(), shorter.end(), longer.begin())) {
+                    alone[i] = nullptr;
+                    dropped = true;
+                }
+            }
+        }
+    }
+    std::vector<std::size_t> order(count);
+    for (std::size_t i = 0; i < count; ++i) order[i] = i;
+    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
+        if (!alone[a] || !alone[b]) return !alone[a] && alone[b];
+        return paths[a] < paths[b];
+    });
+    std::vector<QRect> orderedAreas;
+    std::vector<const Node*> orderedAlone;
+    for (const std::size_t i : order) {
+        orderedAreas.push_back(areas[i]);
+        orderedAlone.push_back(alone[i]);
+    }
+    areas = std::move(orderedAreas);
+    alone = std::move(orderedAlone);
+}
+
+bool Renderer::liesOnTop(const Node& still, const Node& moving, const QRect& area) {
+    for (const Node* at = &moving; at != &still; at = at->parent_) {
+        const Sprite* holder = at->parent_;
+        if (!holder) return false;
+        if (holder != &still && (!isDrawn(*holder) || holder->still_ || isLayer(*holder) || clipOf(*holder)))
+            return false;
+        const auto& siblings = holder->children();
+        const auto self = std::ranges::find(siblings, at, &Ref<Node>::get);
+        if (self == siblings.end()) return false;
+        for (auto later = std::next(self); later != siblings.end(); ++later) {
+            if (isDrawn(**later) && paintedIn(**later, area)) return false;
+        }
+    }
+    return true;
+}
+
+bool Renderer::paintedIn(const Node& node, const QRect& area) {
+    if (!node.paint_->area.intersects(area)) return false;
+    const Sprite* sprite = node.asSprite();
+    if (!sprite || node.contentBounds().size() != Size{} || isLayer(node) || clipOf(node)) return true;
+    return std::ranges::any_of(sprite->children(),
+                               [&](const Ref<Node>& child) { return isDrawn(*child) && paintedIn(*child, area); });
 }
 
 void Renderer::keepStillPlace(const Node& node, const Matrix& placed) {
@@ -413,16 +496,19 @@ void Renderer::keepStillPlace(const Node& node, const Matrix& placed) {
         still->drawnAt = QPoint(toPixel(placed.tx), toPixel(placed.ty)) + still->offset;
 }
 
-void Renderer::movingAreas(const Node& node, std::vector<QRect>& areas) {
+void Renderer::movingAreas(const Node& node, std::vector<QRect>& areas, std::vector<const Node*>& nodes) {
     // Of a sprite that only holds what moves, such as a street's traffic, each child apart.
     const Sprite* sprite = node.asSprite();
     if (!sprite || sprite->numChildren() == 0 || node.contentBounds().size() != Size{} || isLayer(node) ||
         clipOf(node)) {
-        if (isDrawn(node) && !node.paint_->area.isEmpty()) areas.push_back(node.paint_->area);
+        if (isDrawn(node) && !node.paint_->area.isEmpty()) {
+            areas.push_back(node.paint_->area);
+            nodes.push_back(&node);
+        }
         return;
     }
     if (!isDrawn(node)) return;
-    for (const auto& child : sprite->children()) movingAreas(*child, areas);
+    for (const auto& child : sprite->children()) movingAreas(*child, areas, nodes);
 }
 
 void Renderer::drawPlain(const Node& node, const Matrix& given, Pass pass) {

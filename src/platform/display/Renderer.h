@@ -65,8 +65,17 @@ private:
     static bool drawStill(const Node& node, const Matrix& placed, const Pass& pass);
     /// For a still sprite that a cover hides: its kept pixels lie where it is now.
     static void keepStillPlace(const Node& node, const Matrix& placed);
-    /// Where a moving node was last painted on the screen, in as many rectangles as it has things that move apart.
-    static void movingAreas(const Node& node, std::vector<QRect>& areas);
+    /// Where a moving node was last painted on the screen, in as many rectangles as it has things that move apart, and
+    /// the node that each of them holds.
+    static void movingAreas(const Node& node, std::vector<QRect>& areas, std::vector<const Node*>& nodes);
+    /// Of the places of what moves over a still sprite's kept pixels: keeps the nodes that may be drawn alone there and
+    /// clears the others, whose places get all of the subtree again, and puts them in the order of their drawing.
+    static void orderOver(const Node& still, std::vector<QRect>& areas, std::vector<const Node*>& alone);
+    /// Whether a thing that moves in the subtree of a still sprite lies above all of the subtree in its area: nothing
+    /// painted after it lies there, and what holds it draws it as it is.
+    static bool liesOnTop(const Node& still, const Node& moving, const QRect& area);
+    /// Whether something in this subtree, which is painted after a thing that moves, lies in the area.
+    static bool paintedIn(const Node& node, const QRect& area);
     static void paintLayer(const Node& node, Raster& raster);
     static QRect extent(const Node& node, const Matrix& matrix);
     static bool isDrawn(const Node& node);
