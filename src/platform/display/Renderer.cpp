@@ -422,15 +422,38 @@ bool Renderer::drawStill(const Node& node, const Matrix& placed, const Pass& pas
 }
 
 void Renderer::orderOver(const Node& still, std::vector<QRect>& areas, std::vector<const Node*>& alone) {
-    const std::size_t count = areas.size();
+    // Of a thing that something painted after it partly hides, the part around what hides it is drawn alone, and the
+    // rest gets the subtree again.
+    std::vector<QRect> parts;
+    std::vector<const Node*> partNodes;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const QRect& area = areas[i];
+        const auto hidden = alone[i] ? hiddenPart(still, *alone[i], area) : std::optional<QRect>();
+        if (!hidden || !hidden->isEmpty()) {
+            parts.push_back(hidden.value_or(area));
+            partNodes.push_back(nullptr);
+        }
+        if (!hidden) continue;
+        if (hidden->isEmpty()) {
+            parts.push_back(area);
+            partNodes.push_back(alone[i]);
+            continue;
+        }
+        for (const QRect& around : {QRect(QPoint(area.left(), area.top()), QPoint(area.right(), hidden->top() - 1)),
+                                    QRect(QPoint(area.left(), hidden->bottom() + 1), area.bottomRight()),
+                                    QRect(QPoint(area.left(), hidden->top()), QPoint(hidden->left() - 1, hidden->bottom())),
+                                    QRect(QPoint(hidden->right() + 1, hidden->top()), QPoint(area.right(), hidden->bottom()))}) {
+            if (around.isEmpty()) continue;
+            parts.push_back(around);
+            partNodes.push_back(alone[i]);
+        }
+    }
+    const std::size_t count = parts.size();
     // Where each lies in the order of painting, as the indices of its ancestors among their siblings.
     std::vector<std::vector<int>> paths(count);
     for (std::size_t i = 0; i < count; ++i) {
-        if (!alone[i] || !liesOnTop(still, *alone[i], areas[i])) {
-            alone[i] = nullptr;
-            continue;
-        }
-        for (const Node* at = alone[i]; at != &still; at = at->parent_) paths[i].push_back(at->parent_->childIndex(at));
+        if (!partNodes[i]) continue;
+        for (const Node* at = partNodes[i]; at != &still; at = at->parent_) paths[i].push_back(at->parent_->childIndex(at));
         std::ranges::reverse(paths[i]);
     }
     // Where two meet, each is drawn alone only if the other is too and neither holds the other: the subtree drawn again
@@ -438,13 +461,13 @@ void Renderer::orderOver(const Node& still, std::vector<QRect>& areas, std::vect
     for (bool dropped = true; dropped;) {
         dropped = false;
         for (std::size_t i = 0; i < count; ++i) {
-            if (!alone[i]) continue;
-            for (std::size_t j = 0; j < count && alone[i]; ++j) {
-                if (j == i || !areas[j].intersects(areas[i])) continue;
+            if (!partNodes[i]) continue;
+            for (std::size_t j = 0; j < count && partNodes[i]; ++j) {
+                if (j == i || !parts[j].intersects(parts[i]) || partNodes[j] == partNodes[i]) continue;
                 const auto& shorter = paths[i].size() <= paths[j].size() ? paths[i] : paths[j];
                 const auto& longer = paths[i].size() <= paths[j].size() ? paths[j] : paths[i];
-                if (!alone[j] || std::equal(shorter.begin(), shorter.end(), longer.begin())) {
-                    alone[i] = nullptr;
+                if (!partNodes[j] || std::equal(shorter.begin(), shorter.end(), longer.begin())) {
+                    partNodes[i] = nullptr;
                     dropped = true;
                 }
             }
@@ -453,41 +476,45 @@ void Renderer::orderOver(const Node& still, std::vector<QRect>& areas, std::vect
     std::vector<std::size_t> order(count);
     for (std::size_t i = 0; i < count; ++i) order[i] = i;
     std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
-        if (!alone[a] || !alone[b]) return !alone[a] && alone[b];
+        if (!partNodes[a] || !partNodes[b]) return !partNodes[a] && partNodes[b];
         return paths[a] < paths[b];
     });
-    std::vector<QRect> orderedAreas;
-    std::vector<const Node*> orderedAlone;
+    areas.clear();
+    alone.clear();
     for (const std::size_t i : order) {
-        orderedAreas.push_back(areas[i]);
-        orderedAlone.push_back(alone[i]);
+        areas.push_back(parts[i]);
+        alone.push_back(partNodes[i]);
     }
-    areas = std::move(orderedAreas);
-    alone = std::move(orderedAlone);
 }
 
-bool Renderer::liesOnTop(const Node& still, const Node& moving, const QRect& area) {
+std::optional<QRect> Renderer::hiddenPart(const Node& still, const Node& moving, const QRect& area) {
+    QRect hidden;
     for (const Node* at = &moving; at != &still; at = at->parent_) {
         const Sprite* holder = at->parent_;
-        if (!holder) return false;
+        if (!holder) return {};
         if (holder != &still && (!isDrawn(*holder) || holder->still_ || isLayer(*holder) || clipOf(*holder)))
-            return false;
+            return {};
         const auto& siblings = holder->children();
         const auto self = std::ranges::find(siblings, at, &Ref<Node>::get);
-        if (self == siblings.end()) return false;
+        if (self == siblings.end()) return {};
         for (auto later = std::next(self); later != siblings.end(); ++later) {
-            if (isDrawn(**later) && paintedIn(**later, area)) return false;
+            if (isDrawn(**later)) paintedIn(**later, area, hidden);
         }
     }
-    return true;
+    return hidden;
 }
 
-bool Renderer::paintedIn(const Node& node, const QRect& area) {
-    if (!node.paint_->area.intersects(area)) return false;
+void Renderer::paintedIn(const Node& node, const QRect& area, QRect& found) {
+    const QRect part = node.paint_->area & area;
+    if (part.isEmpty() || found.contains(part)) return;
     const Sprite* sprite = node.asSprite();
-    if (!sprite || node.contentBounds().size() != Size{} || isLayer(node) || clipOf(node)) return true;
-    return std::ranges::any_of(sprite->children(),
-                               [&](const Ref<Node>& child) { return isDrawn(*child) && paintedIn(*child, area); });
+    if (!sprite || node.contentBounds().size() != Size{} || isLayer(node) || clipOf(node)) {
+        found |= part;
+        return;
+    }
+    for (const auto& child : sprite->children()) {
+        if (isDrawn(*child)) paintedIn(*child, area, found);
+    }
 }
 
 void Renderer::keepStillPlace(const Node& node, const Matrix& placed) {
