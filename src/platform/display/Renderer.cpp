@@ -439,10 +439,11 @@ void Renderer::orderOver(const Node& still, std::vector<QRect>& areas, std::vect
             partNodes.push_back(alone[i]);
             continue;
         }
-        for (const QRect& around : {QRect(QPoint(area.left(), area.top()), QPoint(area.right(), hidden->top() - 1)),
-                                    QRect(QPoint(area.left(), hidden->bottom() + 1), area.bottomRight()),
-                                    QRect(QPoint(area.left(), hidden->top()), QPoint(hidden->left() - 1, hidden->bottom())),
-                                    QRect(QPoint(hidden->right() + 1, hidden->top()), QPoint(area.right(), hidden->bottom()))}) {
+        for (const QRect& around :
+             {QRect(QPoint(area.left(), area.top()), QPoint(area.right(), hidden->top() - 1)),
+              QRect(QPoint(area.left(), hidden->bottom() + 1), area.bottomRight()),
+              QRect(QPoint(area.left(), hidden->top()), QPoint(hidden->left() - 1, hidden->bottom())),
+              QRect(QPoint(hidden->right() + 1, hidden->top()), QPoint(area.right(), hidden->bottom()))}) {
             if (around.isEmpty()) continue;
             parts.push_back(around);
             partNodes.push_back(alone[i]);
@@ -453,7 +454,8 @@ void Renderer::orderOver(const Node& still, std::vector<QRect>& areas, std::vect
     std::vector<std::vector<int>> paths(count);
     for (std::size_t i = 0; i < count; ++i) {
         if (!partNodes[i]) continue;
-        for (const Node* at = partNodes[i]; at != &still; at = at->parent_) paths[i].push_back(at->parent_->childIndex(at));
+        for (const Node* at = partNodes[i]; at != &still; at = at->parent_)
+            paths[i].push_back(at->parent_->childIndex(at));
         std::ranges::reverse(paths[i]);
     }
     // Where two meet, each is drawn alone only if the other is too and neither holds the other: the subtree drawn again
@@ -492,8 +494,7 @@ std::optional<QRect> Renderer::hiddenPart(const Node& still, const Node& moving,
     for (const Node* at = &moving; at != &still; at = at->parent_) {
         const Sprite* holder = at->parent_;
         if (!holder) return {};
-        if (holder != &still && (!isDrawn(*holder) || holder->still_ || isLayer(*holder) || clipOf(*holder)))
-            return {};
+        if (holder != &still && (!isDrawn(*holder) || holder->still_ || isLayer(*holder) || clipOf(*holder))) return {};
         const auto& siblings = holder->children();
         const auto self = std::ranges::find(siblings, at, &Ref<Node>::get);
         if (self == siblings.end()) return {};
