@@ -468,8 +468,9 @@ TEST(WebSouls, AHeadCutsALongNameToItsPlateInAFewLayouts) {
         }
         return took;
     };
-    // Twenty times as long a name took some twenty times as long.
-    EXPECT_LT(fastest(600), 5 * fastest(30));
+    // A name cut one character at a time took some eighty times as long for twenty times as many characters; found
+    // by halving, about five times.
+    EXPECT_LT(fastest(600), 15 * fastest(30));
     std::vector<TextField*> names;
     const std::function<void(const Node&)> find = [&](const Node& node) {
         if (auto* field = dynamic_cast<TextField*>(const_cast<Node*>(&node)); field && field->text().ends_with("…"))
