@@ -1,11 +1,30 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <map>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/Lookup.h"
 #include "platform/Ref.h"
+
+/// A stable sort of `list` by the falling `key(element)`, which is found once for each element: finding a rank may
+/// search a long list (the members of a formation), which a comparison would do again each time.
+template <class Element, class Key>
+void sortByFallingKey(std::vector<Element>& list, Key key) {
+    using Value = std::decay_t<std::invoke_result_t<Key&, const Element&>>;
+    std::vector<std::pair<Value, std::size_t>> keyed;
+    keyed.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) keyed.emplace_back(std::invoke(key, std::as_const(list[i])), i);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<Element> sorted;
+    sorted.reserve(list.size());
+    for (const auto& [value, index] : keyed) sorted.push_back(std::move(list[index]));
+    list = std::move(sorted);
+}
 
 /// Records by id, and their ids in display order. Every record stands in the order exactly once.
 template <class Id, class Record>
@@ -35,8 +54,7 @@ public:
     /// A stable sort by the falling `rank(record)`.
     template <class Rank>
     void sortDescending(Rank rank) {
-        std::stable_sort(ids_.begin(), ids_.end(),
-                         [&](const Id& a, const Id& b) { return rank(*records_.at(a)) > rank(*records_.at(b)); });
+        sortByFallingKey(ids_, [&](const Id& id) { return rank(*records_.at(id)); });
     }
 
 private:

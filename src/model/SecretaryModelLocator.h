@@ -37,9 +37,7 @@ public:
     /// that name no hired secretary as level 0. While no formation is selected the order stays.
     template <class Element, class IdOf = std::identity>
     std::vector<Element> sort(std::vector<Element> list, IdOf idOf = {}) const {
-        std::stable_sort(list.begin(), list.end(), [&](const Element& a, const Element& b) {
-            return rankOf(std::invoke(idOf, a)) > rankOf(std::invoke(idOf, b));
-        });
+        sortByFallingKey(list, [&](const Element& element) { return rankOf(std::invoke(idOf, element)); });
         return list;
     }
 

@@ -1,6 +1,7 @@
 #include "Heard.h"
 #include "model/CompanyModelLocator.h"
 #include "model/EmployeeModelLocator.h"
+#include "model/Roster.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/data/HeritageData.h"
 #include "shell/GameConfig.h"
@@ -91,6 +92,22 @@ TEST(Secretaries, TheSelectedFormationLeadsTheOrder) {
         model->sort(std::vector<SecretaryGeneral>{{Long(99)}, {Long(1)}, {Long(3)}}, &SecretaryGeneral::secretaryId);
     EXPECT_EQ(sorted.front().secretaryId, Long(3));
     EXPECT_EQ(sorted.back().secretaryId, Long(99));
+}
+
+TEST(Secretaries, ASortRanksEachOnceAndKeepsTheOrderOfEquals) {
+    // A rank searches the formation's members, which the server may make as long as the list: found at each
+    // comparison, a thousand secretaries cost some twenty thousand searches.
+    Roster<Long, SecretaryData> roster;
+    for (u64 id = 0; id < 1000; ++id) roster.put(Long(id), secretary(id, int(id % 3)));
+    int ranked = 0;
+    roster.sortDescending([&](const SecretaryData& one) {
+        ++ranked;
+        return one.level;
+    });
+    EXPECT_EQ(ranked, 1000);
+    EXPECT_EQ(roster.ids().front(), Long(2));
+    EXPECT_EQ(roster.ids()[1], Long(5));
+    EXPECT_EQ(roster.ids().back(), Long(999));
 }
 
 TEST(Secretaries, OnlyAnUpdateThatNeitherHiresNorDismissesRaisesEvents) {
