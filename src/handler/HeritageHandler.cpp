@@ -1,5 +1,7 @@
 #include "handler/HeritageHandler.h"
 
+#include <utility>
+
 #include "model/SecretaryModelLocator.h"
 #include "shell/events/SecretaryEvents.h"
 #include "view/common/frame/PanelManager.h"
@@ -11,9 +13,10 @@ void HeritageHandler::GC_HERITAGE_BUTTON(const gc::GC_HERITAGE_BUTTON& message) 
 
 void HeritageHandler::GC_HERITAGE_SECRETARY_LIST(const gc::GC_HERITAGE_SECRETARY_LIST& message) {
     const auto* model = SecretaryModelLocator::getInstance();
+    // The lists may be long: each is copied once, with the rest of the message, and sorted where it lies.
     auto sorted = message;
-    sorted.passers = model->sort(message.passers, &SecretaryGeneral::secretaryId);
-    sorted.receivers = model->sort(message.receivers, &SecretaryGeneral::secretaryId);
+    sorted.passers = model->sort(std::move(sorted.passers), &SecretaryGeneral::secretaryId);
+    sorted.receivers = model->sort(std::move(sorted.receivers), &SecretaryGeneral::secretaryId);
     if (const auto panel = PanelManager::getInstance()->showPanel<HeritagePanelBase>(PanelType::PANEL_CHUAN_CHENG))
         panel->getListMsg(sorted);
 }
