@@ -320,7 +320,9 @@ TEST_P(Mall, ASignInDayMakesOnlyTheRewardsThatItsRowHasRoomFor) {
     const int two = Object::liveCount();
     player.receive(days(300));
     player.wait(300ms);
-    EXPECT_LT(Object::liveCount() - two, 100) << "seven days of 300 rewards each";
+    // Made whole, the rewards came to some 6,300 objects more; what else lives meanwhile (downloads, pictures on
+    // their way) varies by a hundred or so with the machine.
+    EXPECT_LT(Object::liveCount() - two, 1000) << "seven days of 300 rewards each";
     EXPECT_TRUE(player.sees("1000"));
 }
 
