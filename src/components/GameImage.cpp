@@ -1,5 +1,7 @@
 #include "components/GameImage.h"
 
+#include <cmath>
+
 #include "resource/EmbedResource.h"
 #include "resource/loading/GameLoader.h"
 #include "utils/StringUtil.h"
@@ -9,6 +11,7 @@ GameImage::GameImage(GameImageType type, bool cache, Callback<> onImageLoadCompl
 
 void GameImage::setImagePath(const std::string& path) {
     if (path == path_ && image()) return;
+    ++requests_;
     path_ = path;
     loader_ = nullptr;  // the newest path wins, also when the pool answers it
     if (const auto pooled = LoadingResource::getBitmapData(type_, path)) {
@@ -25,6 +28,7 @@ void GameImage::setImagePath(const std::string& path) {
 
 void GameImage::setBuiltInImage(const std::string& key) {
     // The newest request wins: a download asked before is cut off, while a picture shown before is replaced.
+    ++requests_;
     path_.clear();
     loader_ = nullptr;
     EmbedResource::requestEmbedResource(key, {this, [this, asked = arrivals_](Image* picture) {
@@ -39,8 +43,19 @@ void GameImage::loaded(Image* picture) {
     if (!picture) return fallBack();
     loader_ = nullptr;
     ++arrivals_;
-    setImage(picture);
     if (cache_) LoadingResource::pushBitmapData(type_, path_, picture);
+    if (!replaceWhenScaled_ || !image() || picture->width() <= 0 || picture->height() <= 0) return show(picture);
+    // The scales that the picture will have here, as `applySize` gives them.
+    const double scaleX = wanted_.width != 0 ? std::copysign(wanted_.width / picture->width(), this->scaleX()) : this->scaleX();
+    const double scaleY =
+        wanted_.height != 0 ? std::copysign(wanted_.height / picture->height(), this->scaleY()) : this->scaleY();
+    whenPaintable(*picture, scaleX, scaleY, {this, [this, picture = Ref<Image>(picture), asked = requests_] {
+                                                 if (requests_ == asked) show(picture);
+                                             }});
+}
+
+void GameImage::show(Image* picture) {
+    setImage(picture);
     applySize();
     onImageLoadComplete_();
 }
@@ -67,6 +82,7 @@ void GameImage::applySize() {
 }
 
 void GameImage::dispose() {
+    ++requests_;
     if (type_ == GameImageType::GAME_COMMON) LoadingResource::disposeCommonImageBitmapData(path_);
     setImage(nullptr);
     path_.clear();

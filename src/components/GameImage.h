@@ -23,9 +23,14 @@ public:
     void setHeight(double height) override;
     /// Empties it and cuts off its download.
     void dispose();
+    /// A downloaded picture that replaces a shown one waits until it can be drawn from a copy at the size that it
+    /// shows, made off the main thread, rather than be scaled as it is drawn meanwhile. For a large picture that fills
+    /// the screen.
+    void replaceWhenScaled() { replaceWhenScaled_ = true; }
 
 private:
     void loaded(Image* picture);
+    void show(Image* picture);
     void fallBack();
     void applySize();
 
@@ -37,4 +42,6 @@ private:
     Size wanted_;  // a side of 0 is the picture's own
     bool hasLoadDefault_ = false;
     int arrivals_ = 0;  // of pictures from paths, which a built-in picture asked before them yields to
+    int requests_ = 0;  // of pictures, which one waiting for its copy yields to
+    bool replaceWhenScaled_ = false;
 };

@@ -1,4 +1,8 @@
 #include "components/GameImage.h"
+
+#include <utility>
+#include <vector>
+
 #include "components/SecretaryImageItem.h"
 #include "resource/PathProxy.h"
 #include "support/ResourceServer.h"
@@ -70,6 +74,35 @@ TEST_F(GameImages, OnlyCachingImagesOfPooledTypesShareAndOnlyTheCommonPoolForget
         EXPECT_FALSE(first->image());
         EXPECT_EQ(asking(one.type, false, 1)->image() != nullptr, one.sharedAfterDispose);
     }
+}
+
+// A map's picture of a megapixel replaces the one shown only once the copy at its painted size is made, so that the
+// frame in which it comes does not scale it as it draws it; a picture asked meanwhile wins.
+TEST_F(GameImages, ALargePictureReplacesTheShownOneOnceItsScaledCopyIsMade) {
+    serve("map.png", pngFile(1000, 1000));
+    serve("other.png", pngFile(1000, 1000, 0xFF0000FF));
+    std::vector<bool> copied;  // at each picture that shows
+    Ref<GameImage> image;
+    image = Stage::instance()->add(make<GameImage>(NO_CACHE, false, Callback<>{forever, [&] {
+                                                       Image& shown = *image->image();
+                                                       if (shown.width() < 1000) return;
+                                                       copied.push_back(shown.scaledSoon(1200, 1200, false, false,
+                                                                                         Callback<>{forever, [] {}}));
+                                                   }}));
+    image->replaceWhenScaled();
+    image->setSize(1200, 1200);
+    image->setImagePath(icon(1));
+    settle();
+    image->setImagePath("map.png");
+    settle();
+    EXPECT_EQ(image->imagePath(), "map.png");
+    EXPECT_EQ(std::pair(image->width(), image->height()), std::pair(1200.0, 1200.0));
+    EXPECT_EQ(copied, std::vector<bool>{true});
+
+    image->setImagePath("other.png");
+    image->setImagePath(icon(2));
+    settle();
+    EXPECT_EQ(image->image()->width(), 2);
 }
 
 TEST_F(GameImages, TheSecretaryAnswersOnlyOnHerVisiblePixels) {

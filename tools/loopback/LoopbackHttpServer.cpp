@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -57,10 +58,12 @@ void LoopbackHttpServer::answer(TcpSocket* socket, const std::string& head) {
     if (response.clockDelay > 0) {
         ++answersDue_;
         const double delay = response.clockDelay;
-        Clock::setTimeout(delay, {this, [this, socket = Ref<TcpSocket>(socket), response = std::move(response),
+        // Shared, since a timer's callback is copied on its way in, and with it whatever it holds.
+        Clock::setTimeout(delay, {this, [this, socket = Ref<TcpSocket>(socket),
+                                         response = std::make_shared<const Response>(std::move(response)),
                                          due = std::make_shared<Platform::AwaitsClock>()] {
                                       --answersDue_;
-                                      write(socket, response);
+                                      write(socket, *response);
                                   }});
         return;
     }

@@ -54,6 +54,13 @@ void Bitmap::holdOnlyThePaintedSize() {
     if (original->scaledSoon(where->width, where->height, false, false, {this, swap})) swap();
 }
 
+void Bitmap::whenPaintable(const Image& picture, double scaleX, double scaleY, Callback<> ready) const {
+    if (this->scaleX() == 0 || this->scaleY() == 0) return ready();
+    const Matrix world = Matrix::scaling(scaleX / this->scaleX(), scaleY / this->scaleY()).then(worldMatrix());
+    const auto where = placed(picture, toQt(world.then(Stage::instance()->view())));
+    if (!where || picture.scaledSoon(where->width, where->height, where->flipX, where->flipY, ready)) ready();
+}
+
 void Bitmap::paintContent(QPainter& painter) const {
     const auto where = placed(*image_, painter.transform());
     if (!where) {

@@ -18,6 +18,10 @@ public:
     /// the size that it is painted at, then shows that copy in its place at the same size, so that only one of the two
     /// is held. The pixels on the screen stay the same.
     void holdOnlyThePaintedSize();
+    /// Calls back once `picture`, shown here at these scales in place of the one shown now, can be drawn from a copy
+    /// at the size that it is painted: at once for a small picture or one whose copy is made, else when the decoder's
+    /// threads have made it.
+    void whenPaintable(const Image& picture, double scaleX, double scaleY, Callback<> ready) const;
 
 protected:
     Rect contentBounds() const override { return image_ ? image_->rect() : Rect{}; }

@@ -3,6 +3,9 @@
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/io/Url.h"
 
@@ -65,9 +68,16 @@ void HttpRequest::takePart() {
 
 int HttpRequest::status() const { return reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
 
+// Straight from the reply's buffer to the end of the body: a sheet of a megabyte is copied once on its way in.
 void HttpRequest::readBody() {
-    const QByteArray bytes = reply_->readAll();
-    body_.writeBytes({reinterpret_cast<const u8*>(bytes.constData()), std::size_t(bytes.size())});
+    const s64 available = reply_->bytesAvailable();
+    if (available <= 0) return;
+    std::vector<u8> bytes = std::move(body_).take();
+    const std::size_t had = bytes.size();
+    bytes.resize(had + std::size_t(available));
+    const s64 read = reply_->read(reinterpret_cast<char*>(bytes.data() + had), available);
+    bytes.resize(had + std::size_t(std::max<s64>(read, 0)));
+    body_ = ByteArray::adopt(std::move(bytes));
 }
 
 void HttpRequest::finish() {

@@ -162,6 +162,8 @@ void MissionMapBase::build() {
     pictureLayer_ = add(make<Sprite>());
     picture_ = pictureLayer_->add(
         make<GameImage>(GameImageType::NO_CACHE, false, Callback<>{this, &MissionMapBase::pictureShown}));
+    // The map's own picture takes the built-in one's place once its copy at the size of the screen is made.
+    picture_->replaceWhenScaled();
     picture_->setBuiltInImage("tuitu_icon");
     look_.pictureRunsOn ? picture_->setWidth(StagePlan::width) : picture_->setSize(StagePlan::width, StagePlan::height);
     pointLayer_ = add(make<Sprite>());
@@ -336,7 +338,8 @@ void MissionMapBase::moveEndHandler(Runner* arrived) {
         if (normal()) {
             showStartBar();
             showSaoDangBtn();
-            barsPlaced();
+            // A layout places them once at its end, clear of the ways to the other maps as well.
+            if (arrived) barsPlaced();
         }
         settledOnStage(arrived != nullptr);
     }
