@@ -46,7 +46,8 @@ void GameImage::loaded(Image* picture) {
     if (cache_) LoadingResource::pushBitmapData(type_, path_, picture);
     if (!replaceWhenScaled_ || !image() || picture->width() <= 0 || picture->height() <= 0) return show(picture);
     // The scales that the picture will have here, as `applySize` gives them.
-    const double scaleX = wanted_.width != 0 ? std::copysign(wanted_.width / picture->width(), this->scaleX()) : this->scaleX();
+    const double scaleX =
+        wanted_.width != 0 ? std::copysign(wanted_.width / picture->width(), this->scaleX()) : this->scaleX();
     const double scaleY =
         wanted_.height != 0 ? std::copysign(wanted_.height / picture->height(), this->scaleY()) : this->scaleY();
     whenPaintable(*picture, scaleX, scaleY, {this, [this, picture = Ref<Image>(picture), asked = requests_] {

@@ -83,12 +83,13 @@ TEST_F(GameImages, ALargePictureReplacesTheShownOneOnceItsScaledCopyIsMade) {
     serve("other.png", pngFile(1000, 1000, 0xFF0000FF));
     std::vector<bool> copied;  // at each picture that shows
     Ref<GameImage> image;
-    image = Stage::instance()->add(make<GameImage>(NO_CACHE, false, Callback<>{forever, [&] {
-                                                       Image& shown = *image->image();
-                                                       if (shown.width() < 1000) return;
-                                                       copied.push_back(shown.scaledSoon(1200, 1200, false, false,
-                                                                                         Callback<>{forever, [] {}}));
-                                                   }}));
+    image = Stage::instance()->add(make<GameImage>(
+        NO_CACHE, false,
+        Callback<>{forever, [&] {
+                       Image& shown = *image->image();
+                       if (shown.width() < 1000) return;
+                       copied.push_back(shown.scaledSoon(1200, 1200, false, false, Callback<>{forever, [] {}}));
+                   }}));
     image->replaceWhenScaled();
     image->setSize(1200, 1200);
     image->setImagePath(icon(1));
