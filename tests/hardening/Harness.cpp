@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/ClockWaits.h"
 #include "platform/Platform.h"
+#include "platform/Ref.h"
 #include "platform/Timer.h"
 #include "platform/display/PictureDecoder.h"
 #include "platform/text/InputField.h"
@@ -353,6 +354,9 @@ std::optional<ByteArray> frameSample(const BoundMessage& message, SampleWire& va
     for (int attempt = 0; attempt < resamplings && body.size() > Frame::longestBody; ++attempt) {
         body = message.sample(values);
     }
+    // The samples' items and records go when nothing holds them, after the current event: they would otherwise go in
+    // the next frame, and the step that is timed would pay for values that the client never saw.
+    Object::collect();
     if (body.size() > Frame::longestBody) return std::nullopt;
     return body;
 }

@@ -77,7 +77,7 @@ struct BoundMessage {
 };
 std::vector<BoundMessage> boundMessages();
 /// A sample's body, made again a few times while it is too long for a frame, which no server could send; none when
-/// it stays too long.
+/// it stays too long. The samples' own records are destroyed before it returns, so that no timed step pays for them.
 std::optional<ByteArray> frameSample(const BoundMessage& message, SampleWire& values);
 
 /// Whether the bytes in use can tell a leak: under the sanitizers the allocator keeps freed blocks in its quarantine

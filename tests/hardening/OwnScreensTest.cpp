@@ -17,6 +17,10 @@
 #include "app/Feature.h"
 #include "hardening/Harness.h"
 #include "model/PlayerDataLocator.h"
+#include "net/base/WireBytes.h"
+#include "net/message/s2c/MysteryshopGCMessage.h"
+#include "platform/Ref.h"
+#include "support/SampleWire.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 
@@ -120,6 +124,17 @@ void expectTheNextGoodMessage(Player& player, int sent, const Trail& trail) {
     player.waitFrames(1);
     const auto& human = PlayerDataLocator::getInstance()->humanInfo;
     ASSERT_TRUE(human && human->gold.get() == gold) << "the next good message was lost; " << trail.str();
+}
+
+// A sample's items would otherwise be destroyed in the next frame, within the step that is timed: tens of thousands of
+// them once a message too long for a frame has been made again eight times.
+TEST(Samples, LeaveNothingForTheTimedStepToDestroy) {
+    const BoundMessage shop{0, "GC_MYSTERY_SHOP_PANNEL",
+                            [](SampleWire& values) { return encodeBody(values.sample<gc::GC_MYSTERY_SHOP_PANNEL>()); }};
+    SampleWire tame;
+    const int before = Object::liveCount();
+    ASSERT_TRUE(frameSample(shop, tame));
+    EXPECT_EQ(Object::liveCount(), before);
 }
 
 struct TheirOwnScreens : testing::TestWithParam<std::string> {};
