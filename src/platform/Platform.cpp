@@ -87,11 +87,20 @@ void pump() {
 bool pumpUntil(const std::function<bool()>& condition, int realMilliseconds) {
     QElapsedTimer waited;
     waited.start();
+    // After a round with nothing to do, the thread sleeps until something comes (a decoded picture, bytes on a socket)
+    // or a millisecond has passed. Polling every source again each fraction of a millisecond cost a wait for the
+    // decoder's threads nearly a quarter of the time that they took.
+    QTimer nap;
+    nap.setSingleShot(true);
+    nap.setTimerType(Qt::PreciseTimer);
     while (!condition()) {
         if (waited.elapsed() > realMilliseconds) return false;
         const auto before = Loop::eventCount();
         pump();
-        if (Loop::eventCount() == before) QThread::usleep(200);
+        if (Loop::eventCount() == before) {
+            nap.start(1);
+            QAbstractEventDispatcher::instance()->processEvents(QEventLoop::WaitForMoreEvents);
+        }
     }
     return true;
 }
