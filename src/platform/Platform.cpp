@@ -7,9 +7,9 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
