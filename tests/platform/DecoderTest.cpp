@@ -64,6 +64,34 @@ TEST(PictureDecoder, CutsCellsAsTheMainThreadDoes) {
     }
 }
 
+// The branch map's decoration: the threads give the pixels that copying the colours and then the mask's red gives.
+TEST(PictureDecoder, MasksAsCopyingTheColoursAndTheRedChannelDoes) {
+    const auto colors = make<Image>(5, 3, true);
+    const auto mask = make<Image>(6, 4, false);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            colors->setPixel(x, y, Pixel(0x30 + 40 * x) << 24 | Pixel(x * 977 + y * 1237) % 0xFFFFFF);
+            mask->setPixel(x, y, Pixel((x * 51 + y * 13) % 256) << 16 | 0x00FF11);
+        }
+    }
+    const auto copied = make<Image>(6, 4);
+    copied->copyPixels(*colors, colors->rect(), {});
+    copied->copyChannel(*mask, mask->rect(), {}, Image::Channel::Red, Image::Channel::Alpha);
+    std::vector<Ref<Image>> masked;
+    const auto keep = [&](Image* picture) { masked.emplace_back(picture); };
+    PictureDecoder::mask(*colors, *mask, {forever, keep});
+    PictureDecoder::mask(*colors, Image(0, 4), {forever, keep});
+    ASSERT_TRUE(Platform::settle());
+    ASSERT_EQ(masked.size(), 2u);
+    ASSERT_TRUE(masked[0]);
+    EXPECT_FALSE(masked[1]);
+    ASSERT_EQ(masked[0]->rect(), copied->rect());
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 6; ++x) EXPECT_EQ(masked[0]->pixel(x, y), copied->pixel(x, y)) << x << ", " << y;
+    }
+    EXPECT_EQ(masked[0]->pixel(5, 1), Pixel(12) << 24);  // beyond the colours: black
+}
+
 // The copy made ahead on the threads is the one that painting uses, so a first frame and a later one look alike.
 TEST(PictureDecoder, APictureScaledAheadPaintsAsOneScaledAtPaintingAndAChangeMeanwhileIsKept) {
     Stage& stage = *Stage::instance();

@@ -247,17 +247,11 @@ void Image::copyChannel(const Image& source, const Rect& from, Point to, Channel
     const QPoint shift = wholePixels({to.x, to.y}).topLeft() - wholePixels(from).topLeft();
     const QRect inside = wholePixels(from) & original.rect() & pixels().rect().translated(-shift);
     if (inside.isEmpty()) return;
-    const int readShift = 8 * int(read), writeShift = 8 * int(written);
-    const bool keepsAlpha = transparent();
     QImage& target = edit();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(original.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(target.scanLine(y + shift.y())) + shift.x();
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const Pixel value = qUnpremultiply(in[x]) >> readShift & 0xFF;
-            const Pixel others = qUnpremultiply(out[x]) & ~(0xFFu << writeShift);
-            out[x] = stored(others | value << writeShift, keepsAlpha);
-        }
+        Pixels::copyChannel(reinterpret_cast<const QRgb*>(original.constScanLine(y)) + inside.left(),
+                            reinterpret_cast<QRgb*>(target.scanLine(y + shift.y())) + inside.left() + shift.x(),
+                            inside.width(), 8 * int(read), 8 * int(written), transparent());
     }
 }
 

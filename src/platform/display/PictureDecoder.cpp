@@ -68,11 +68,16 @@ struct Scaling {
     bool flipX, flipY;
 };
 
+struct Masking {
+    QImage colors, transparency;  // shared with the main thread, which does not change them meanwhile
+};
+
 /// What a thread decodes or scales. The main thread reads the results only once `finished` is set.
 struct Task {
     std::vector<u8> bytes;
     std::optional<Cells> cells;
     std::optional<Scaling> scaling;
+    std::optional<Masking> masking;
     std::shared_ptr<Pixels::Decoding> soon;
     bool picture = false;
     std::vector<QImage> results;
@@ -159,9 +164,10 @@ void work(Task& task) {
     if (task.soon) {
         task.soon->decodeUnlessBegun();
         task.soon = nullptr;
-    } else if (QImage whole = task.scaling ? Pixels::scaled(task.scaling->source, task.scaling->size,
-                                                            task.scaling->flipX, task.scaling->flipY)
-                                           : Pixels::decode(task.bytes);
+    } else if (QImage whole = task.masking   ? Pixels::masked(task.masking->colors, task.masking->transparency)
+                              : task.scaling ? Pixels::scaled(task.scaling->source, task.scaling->size,
+                                                              task.scaling->flipX, task.scaling->flipY)
+                                             : Pixels::decode(task.bytes);
                !whole.isNull()) {
         task.picture = true;
         if (task.cells) {
@@ -172,6 +178,7 @@ void work(Task& task) {
     }
     task.bytes = {};
     task.scaling.reset();
+    task.masking.reset();
     counted.reset();
     task.finished.store(true, std::memory_order_release);
     QMetaObject::invokeMethod(QCoreApplication::instance(), &workEnded, Qt::QueuedConnection);
@@ -179,7 +186,7 @@ void work(Task& task) {
 
 void request(std::shared_ptr<Task> task, Answer done) {
     requests().push_back({task, std::move(done), std::make_unique<Platform::Busy>()});
-    if (task->bytes.empty() && !task->scaling && !task->soon) {
+    if (task->bytes.empty() && !task->scaling && !task->masking && !task->soon) {
         task->finished = true;
         return wakeMainThread();
     }
@@ -208,6 +215,13 @@ void scale(const Image& source, int width, int height, bool flipX, bool flipY, C
     auto task = std::make_shared<Task>();
     if (Image::isSaneSize(width, height) && width > 0 && height > 0 && source.width() > 0 && source.height() > 0)
         task->scaling = Scaling{source.pixels(), QSize(width, height), flipX, flipY};
+    request(std::move(task), std::move(done));
+}
+
+void mask(const Image& colors, const Image& transparency, Callback<void(Image*)> done) {
+    auto task = std::make_shared<Task>();
+    if (!colors.rect().empty() && !transparency.rect().empty())
+        task->masking = Masking{colors.pixels(), transparency.pixels()};
     request(std::move(task), std::move(done));
 }
 

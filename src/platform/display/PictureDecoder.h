@@ -32,6 +32,10 @@ void decodeCells(std::vector<u8> bytes, Cells cells, Callback<void(const std::ve
 /// sane or is empty.
 void scale(const Image& source, int width, int height, bool flipX, bool flipY, Callback<void(Image*)> done);
 
+/// The colours of one picture under the transparency of another's red channel, as `Pixels::masked` makes them. Null
+/// when either picture is empty.
+void mask(const Image& colors, const Image& transparency, Callback<void(Image*)> done);
+
 /// Decodes the pixels of a picture that is already shown by its size (`Image::decodeSoon`), unless the main thread
 /// needs them first and decodes them itself; the answer, which tests wait for, says only that they are there.
 void decodeSoon(std::shared_ptr<Pixels::Decoding> pixels, Callback<> done);

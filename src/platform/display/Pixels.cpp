@@ -72,6 +72,31 @@ QImage clear(QSize size) {
     return pixels;
 }
 
+void copyChannel(const QRgb* in, QRgb* out, int count, int readShift, int writeShift, bool premultiplied) {
+    for (int x = 0; x < count; ++x) {
+        const QRgb value = qUnpremultiply(in[x]) >> readShift & 0xFF;
+        const QRgb others = qUnpremultiply(out[x]) & ~(0xFFu << writeShift);
+        const QRgb written = others | value << writeShift;
+        out[x] = premultiplied ? qPremultiply(written) : written | 0xFF000000;
+    }
+}
+
+QImage masked(const QImage& colors, const QImage& transparency) {
+    QImage result = clear(transparency.size());
+    // Both stored formats keep an opaque pixel's alpha, so the colours' rows are copied as they are.
+    const QImage own = stored(colors);
+    const int width = std::min(own.width(), result.width()), rows = std::min(own.height(), result.height());
+    for (int y = 0; y < rows; ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(own.constScanLine(y)), width,
+                    reinterpret_cast<QRgb*>(result.scanLine(y)));
+    const QImage mask = stored(transparency);
+    for (int y = 0; y < result.height(); ++y) {
+        copyChannel(reinterpret_cast<const QRgb*>(mask.constScanLine(y)), reinterpret_cast<QRgb*>(result.scanLine(y)),
+                    result.width(), 16, 24, true);
+    }
+    return result;
+}
+
 namespace {
 
 /// The two pixels of a row or a column that a target pixel lies between, and the weight of the second in 256ths.

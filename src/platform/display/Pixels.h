@@ -44,6 +44,12 @@ private:
 /// Clear pixels with transparency. A large picture has pages of its own, which its first writes would fault in one at
 /// a time; they are asked for all at once, which costs about half as much.
 QImage clear(QSize size);
+/// Writes one channel of each pixel of a row into another channel of the pixels of another row, through their
+/// unpremultiplied values; `premultiplied` says that the written row keeps its transparency premultiplied.
+void copyChannel(const QRgb* in, QRgb* out, int count, int readShift, int writeShift, bool premultiplied);
+/// The colours of one picture under the transparency of another's red channel, in the second's size, with
+/// transparency: the colours are laid at the top left, and where they do not reach the pixels are black.
+QImage masked(const QImage& colors, const QImage& transparency);
 /// A rectangle around the middle of the pixels in which all are opaque, as far as the opaque pixels reach across and
 /// down the middle and then as large as its edges allow; empty if there is none.
 QRect opaqueInside(const QImage& pixels);

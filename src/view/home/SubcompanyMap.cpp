@@ -5,6 +5,7 @@
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
 #include "platform/Tween.h"
+#include "platform/display/PictureDecoder.h"
 #include "resource/CommonEffectPngResource.h"
 #include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
@@ -88,13 +89,15 @@ void SubcompanyMapBase::pictureArrived(const MiniQueueLoader::Item& item, const 
     } else if (item.id == colorsId) {
         decorationColors_ = content.picture;
     } else if (const auto colors = std::exchange(decorationColors_, nullptr)) {
-        const Image& transparency = *content.picture;
-        const auto overlay = make<Image>(transparency.width(), transparency.height());
-        overlay->copyPixels(*colors, colors->rect(), {});
-        overlay->copyChannel(transparency, transparency.rect(), {}, Image::Channel::Red, Image::Channel::Alpha);
-        decoration_->setImage(overlay);
-        decoration_->holdOnlyThePaintedSize();
+        // Two large pictures combined pixel by pixel: the decoder's threads do it, not a frame.
+        PictureDecoder::mask(*colors, *content.picture, {this, &SubcompanyMapBase::showDecoration});
     }
+}
+
+void SubcompanyMapBase::showDecoration(Image* overlay) {
+    if (!overlay) return;
+    decoration_->setImage(overlay);
+    decoration_->holdOnlyThePaintedSize();
 }
 
 void SubcompanyMapBase::pictureFailed(const MiniQueueLoader::Item& item) {

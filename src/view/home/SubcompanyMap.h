@@ -57,6 +57,7 @@ private:
     void showCity(Image* picture);
     void pictureArrived(const MiniQueueLoader::Item& item, const MiniQueueLoader::Content& content);
     void pictureFailed(const MiniQueueLoader::Item& item);
+    void showDecoration(Image* overlay);
     Ref<SubCompanyItem> makeSite() { return make<SubCompanyItem>(); }
     void placeSite(SubCompanyItem& site, int row);
     void sitesBuilt();
