@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/Utf.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/InputField.h"
@@ -113,6 +115,56 @@ TEST(Text, ATextFarLongerThanItsBoxCanShowIsCutBeforeItIsLaidOut) {
     EXPECT_EQ(tip->numLines(), 100);
     tip->setHeight(tip->textHeight());
     EXPECT_FALSE(tip->overflows());
+}
+
+// A long list from the server in a box that takes its height: each band of the screen draws only its own lines.
+TEST(Text, APictureOfPartOfATallTextDrawsOnlyTheLinesItHoldsAndLosesNoLetter) {
+    const auto tall = [](int count) {
+        std::string lines = "Attack+12 gjy";
+        for (int line = 1; line < count; ++line) lines += "\nAttack+" + std::to_string(line) + " gjy";
+        auto field = make<TextField>();
+        field->setWidth(200);
+        field->setWordWrap(true);
+        field->setAutoSize(AutoSize::Left);
+        field->setText(lines);
+        return field;
+    };
+    const auto many = tall(1000);
+    ASSERT_GT(many->height(), 5000);
+    Image whole(200, int(many->height()));
+    whole.draw(*many);
+    const auto part = [](const TextField& field, int top) {
+        auto picture = make<Image>(200, 37);
+        picture->draw(field, Matrix{1, 0, 0, 1, 0, -double(top)});
+        return picture;
+    };
+    for (const int top : {0, 5003, int(many->height()) - 37}) {
+        const auto shown = part(*many, top);
+        int differ = 0;
+        for (int y = 0; y < 37; ++y) {
+            for (int x = 0; x < 200; ++x) differ += shown->pixel(x, y) != whole.pixel(x, top + y);
+        }
+        EXPECT_EQ(differ, 0) << top;
+    }
+    // The processor time of the fastest of five, which a busy machine neither stretches nor interrupts.
+    const auto fastest = [](const std::function<void(int)>& draw) {
+        auto took = std::chrono::nanoseconds::max();
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const auto start = threadTime();
+            draw(attempt);
+            took = std::min(took, threadTime() - start);
+        }
+        return took;
+    };
+    // Each part lies far from the last, so that it is rastered anew, and each whole text is a new one.
+    const auto longer = tall(4000);
+    const auto parts = fastest([&](int attempt) { part(*longer, 300 + 2000 * attempt); });
+    const auto wholes = fastest([&](int) {
+        const auto hundred = tall(100);
+        Image(200, int(hundred->height())).draw(*hundred);
+    });
+    // Drawing all four thousand lines, each cut away, took as long as a hundred laid out and drawn whole.
+    EXPECT_LT(4 * parts, wholes);
 }
 
 TEST(Text, LengthsCountUnitsOrGb2312Bytes) {

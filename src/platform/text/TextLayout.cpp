@@ -2,7 +2,9 @@
 
 #include <QFontDatabase>
 #include <QPainter>
+#include <QRectF>
 #include <QTextLayout>
+#include <QTransform>
 #include <span>
 
 #include "platform/display/QtGeometry.h"
@@ -106,6 +108,7 @@ void TextLayout::addParagraph(const StyledText& text, int start, int end, const 
         lines_.push_back(
             {first, line.textLength(), box, box.y + std::round(size * ascent), &paragraph, start, line.lineNumber()});
         size_ = {std::max(size_.width, std::ceil(box.right())), std::max(size_.height, box.bottom())};
+        tallest_ = std::max(tallest_, box.height);
         nextTop_ += std::max(1.0, box.height + bounded(format.leading));
     }
     paragraph.endLayout();
@@ -137,8 +140,19 @@ int TextLayout::characterAt(Point point) const {
 }
 
 void TextLayout::paint(QPainter& painter, int firstLine, int lastLine) const {
-    for (int i = firstLine; i <= lastLine; ++i) {
-        const Line& line = lines_[std::size_t(i)];
-        shaped(line).draw(&painter, {line.box.x, line.baseline - shaped(line).ascent()});
+    auto from = lines_.begin() + firstLine, to = lines_.begin() + lastLine + 1;
+    // A tall text is drawn a band or a raster at a time: lines that fall outside the painter's pixels are left out,
+    // with room to spare for letters that reach beyond their line, twice the tallest line's height above and once
+    // below.
+    bool invertible = false;
+    const QTransform toLocal = painter.worldTransform().inverted(&invertible);
+    if (invertible && painter.device()) {
+        QRectF reach = toLocal.mapRect(QRectF(0, 0, painter.device()->width(), painter.device()->height()));
+        if (painter.hasClipping()) reach &= painter.clipBoundingRect();
+        const auto top = [](const Line& line) { return line.box.y; };
+        from = std::ranges::lower_bound(from, to, reach.top() - 2 * tallest_, {}, top);
+        to = std::ranges::upper_bound(from, to, reach.bottom() + tallest_, {}, top);
     }
+    for (auto line = from; line < to; ++line)
+        shaped(*line).draw(&painter, {line->box.x, line->baseline - shaped(*line).ascent()});
 }

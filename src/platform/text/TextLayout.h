@@ -51,5 +51,6 @@ private:
     std::vector<std::unique_ptr<QTextLayout>> paragraphs_;
     std::vector<Line> lines_;
     double nextTop_ = 0;
+    double tallest_ = 0;  // of the lines
     Size size_;
 };
