@@ -258,8 +258,17 @@ void MapPointBase::tapItem(Event& event) {
     if (onTile || neighbour_) onTap_(index_);
 }
 
+void MapPointBase::askPictures(const Look& look, int mapType) {
+    const int type = mapType == 1 ? 1 : 0;
+    for (const char* key : {look.road[type], look.barrier[type], look.namePlate, look.star, look.noStar, look.flag,
+                            look.pointer})
+        EmbedResource::getEmbedResource(key);
+}
+
 MapPoint::MapPoint(int index, int mapType, Callback<void(int)> onTap)
     : MapPointBase(phone::look, index, mapType, std::move(onTap)) {}
+
+void MapPoint::askPictures(int mapType) { MapPointBase::askPictures(phone::look, mapType); }
 
 Point MapPoint::tipsPosition() const {
     return {double(int((StageManager::stageWidth() - phoneTipsWidth) / 2)), phoneTipsTop};
@@ -272,6 +281,8 @@ const char* MapPoint::starAt(int cell, int count) const {
 
 WebMapPoint::WebMapPoint(int index, int mapType, Callback<void(int)> onTap)
     : MapPointBase(tablet::look, index, mapType, std::move(onTap)) {}
+
+void WebMapPoint::askPictures(int mapType) { MapPointBase::askPictures(tablet::look, mapType); }
 
 const char* WebMapPoint::starAt(int cell, int count) const {
     return cell < count ? tablet::look.star : tablet::look.noStar;

@@ -79,6 +79,8 @@ public:
     Sprite* furniture() const { return furniture_; }
 
 protected:
+    /// Has the pictures of a road's points decoded on the decoder's threads, ahead of the road that shows them.
+    static void askPictures(const Look& look, int mapType);
     void build() override;
     /// Where the stage's tooltip is to open.
     virtual Point tipsPosition() const = 0;
@@ -106,6 +108,7 @@ private:
 class MapPoint final : public MapPointBase {
 public:
     MapPoint(int index, int mapType, Callback<void(int)> onTap = {});
+    static void askPictures(int mapType);
 
 private:
     Point tipsPosition() const override;
@@ -116,6 +119,7 @@ private:
 class WebMapPoint final : public MapPointBase {
 public:
     WebMapPoint(int index, int mapType, Callback<void(int)> onTap = {});
+    static void askPictures(int mapType);
 
 private:
     Point tipsPosition() const override { return {400, 110}; }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "components/Button.h"
 #include "components/GameImage.h"
@@ -178,6 +179,9 @@ void MissionMapBase::build() {
     startBar = make<ActionBar>(look_.start, tr(startText), Callback<>{this, &MissionMapBase::fight});
     goEffect = make<MissionGoEffect>(Callback<void(int)>{this, &MissionMapBase::mapClickHandler});
     elements_->addChild(goEffect);
+    // The road's pictures are decoded on the decoder's threads meanwhile, before the server's map lays it out.
+    for (const char* key : {look_.joiner[mapType_], look_.start.plate, look_.repeat.plate})
+        EmbedResource::getEmbedResource(key);
 }
 
 void MissionMapBase::setMapBgImage(int background) { picture_->setImagePath(PathProxy::getTuituMapPath(background)); }
@@ -206,7 +210,7 @@ void MissionMapBase::setData(std::vector<MissionEnemyInfoData> stages,
     moveEndHandler(nullptr);
     layoutNeighbours(previous, next);
 
-    isFirstIn_ = false;
+    if (std::exchange(isFirstIn_, false)) holdLabels();
     for (Sprite* layer : {pointLayer_.get(), labels_.get()}) {
         if (layer->alpha() < 1) Tween::to(layer, pointsFade).alpha(1);
     }
@@ -274,6 +278,27 @@ void MissionMapBase::layoutNeighbours(const std::vector<MissionStageInfoData>& p
         ColorUtil::fadeColor(next_);
         ColorUtil::fadeColor(next_->furniture());
         nextGreyed_ = true;
+    }
+}
+
+void MissionMapBase::holdLabels() {
+    labels_->setVisible(false);
+    for (ActionBar* bar : {startBar.get(), saoDangBar.get()}) {
+        if (bar) bar->setAlpha(0);
+    }
+    Clock::frameEnded().connect(this, &MissionMapBase::roadPainted);
+}
+
+void MissionMapBase::roadPainted() {
+    Clock::frameEnded().disconnect(this, &MissionMapBase::roadPainted);
+    Clock::frame().connect(this, &MissionMapBase::showLabels);
+}
+
+void MissionMapBase::showLabels() {
+    Clock::frame().disconnect(this, &MissionMapBase::showLabels);
+    labels_->setVisible(true);
+    for (ActionBar* bar : {startBar.get(), saoDangBar.get()}) {
+        if (bar) bar->setAlpha(1);
     }
 }
 
@@ -506,6 +531,7 @@ void MissionMap::build() {
     // The picture keeps to the scale of its road, which is drawn under the points.
     for (Sprite* layer : {pictureLayer_.get(), pointLayer_.get(), elements_.get(), labels_.get()})
         GameConfig::resetRect(layer);
+    MapPoint::askPictures(mapType());
     designScale_ = pointLayer_->scaleX();
     scale_ = GameConfig::width_Efficient;
     pictureShown();  // a picture in the cache came before the layers
@@ -697,6 +723,7 @@ WebMissionMap::WebMissionMap(int mapType) : MissionMapBase(tablet::look, mapType
 
 void WebMissionMap::build() {
     MissionMapBase::build();
+    WebMapPoint::askPictures(mapType());
     if (normal()) return;
     const auto sweep = [this] {
         if (!isFirstIn_) sweepMap(mapInfo());

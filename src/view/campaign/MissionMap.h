@@ -139,6 +139,11 @@ private:
     void layoutPoints(int count);
     void layoutNeighbours(const std::vector<MissionStageInfoData>& previous,
                           const std::vector<MissionStageInfoData>& next);
+    /// The first layout paints the road in its frame, and the stages' names and the bars, whose lettering glows or is
+    /// bevelled, in the next.
+    void holdLabels();
+    void roadPainted();
+    void showLabels();
     void placeRunner();
     void putGoEffect(int stage, Point at);
     void cheer();

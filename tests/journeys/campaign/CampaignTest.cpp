@@ -116,9 +116,11 @@ TEST_P(Campaign, TheMapOpensOnTheStageBeforeTheFurthestAndShowsItsDetails) {
 
 // The server answers the map and then the stage's details within the frame that builds the face; over a network
 // each would come later. The face paints first, the road follows in the next frame with what came meanwhile (the marks
-// of a new function) in its order, and the details' pane in a frame after the road's.
+// of a new function) in its order, the stages' names and the bars over it, whose lettering glows, in the frame after,
+// and the details' pane in a frame after the road's.
 TEST_P(Campaign, TheFirstOpeningPaintsTheFaceTheRoadAndTheDetailsInFramesOfTheirOwn) {
-    using Painted = std::tuple<std::size_t, bool, bool>;  // the road's points, a badge on them, the details' pane
+    // the road's points, a badge on them, their names and bars drawn, the details' pane
+    using Painted = std::tuple<std::size_t, bool, bool, bool>;
     std::vector<Painted> painted;
     Object listener;
     Clock::frameEnded().connect(&listener, [&] {
@@ -127,13 +129,20 @@ TEST_P(Campaign, TheFirstOpeningPaintsTheFaceTheRoadAndTheDetailsInFramesOfTheir
         const MissionMapBase& map = *faces.front()->map();
         const bool marked =
             std::ranges::any_of(map.mapPoints, [](const auto& point) { return point->badge()->image(); });
-        painted.emplace_back(map.mapPoints.size(), marked, faces.front()->slipContent() != nullptr);
+        const bool lettered = std::ranges::all_of(map.mapPoints, [](const auto& point) {
+            return point->nameText()->shown();
+        }) && (!map.startBar->shown() || map.startBar->alpha() == 1);
+        painted.emplace_back(map.mapPoints.size(), marked, !map.mapPoints.empty() && lettered,
+                             faces.front()->slipContent() != nullptr);
     });
-    openNormal();
-    ASSERT_GE(painted.size(), 3u);
-    EXPECT_EQ(painted[0], Painted(0, false, false));
-    EXPECT_EQ(painted[1], Painted(6, true, false));
-    EXPECT_EQ(painted.back(), Painted(6, true, true));
+    const MissionMapFaceBase& face = openNormal();
+    ASSERT_GE(painted.size(), 4u);
+    EXPECT_EQ(painted[0], Painted(0, false, false, false));
+    EXPECT_EQ(painted[1], Painted(6, true, false, false));
+    EXPECT_TRUE(std::get<2>(painted[2])) << "the names follow the road";
+    EXPECT_EQ(painted.back(), Painted(6, true, true, true));
+    EXPECT_TRUE(face.map()->startBar->shown());
+    EXPECT_EQ(face.map()->startBar->alpha(), 1);
 }
 
 TEST_P(Campaign, StartIsTappedOnceInItsLockAndTheMarkedStageIsAGroupBattle) {
