@@ -260,8 +260,8 @@ void MapPointBase::tapItem(Event& event) {
 
 void MapPointBase::askPictures(const Look& look, int mapType) {
     const int type = mapType == 1 ? 1 : 0;
-    for (const char* key : {look.road[type], look.barrier[type], look.namePlate, look.star, look.noStar, look.flag,
-                            look.pointer})
+    for (const char* key :
+         {look.road[type], look.barrier[type], look.namePlate, look.star, look.noStar, look.flag, look.pointer})
         EmbedResource::getEmbedResource(key);
 }
 

@@ -129,9 +129,9 @@ TEST_P(Campaign, TheFirstOpeningPaintsTheFaceTheRoadAndTheDetailsInFramesOfTheir
         const MissionMapBase& map = *faces.front()->map();
         const bool marked =
             std::ranges::any_of(map.mapPoints, [](const auto& point) { return point->badge()->image(); });
-        const bool lettered = std::ranges::all_of(map.mapPoints, [](const auto& point) {
-            return point->nameText()->shown();
-        }) && (!map.startBar->shown() || map.startBar->alpha() == 1);
+        const bool lettered =
+            std::ranges::all_of(map.mapPoints, [](const auto& point) { return point->nameText()->shown(); }) &&
+            (!map.startBar->shown() || map.startBar->alpha() == 1);
         painted.emplace_back(map.mapPoints.size(), marked, !map.mapPoints.empty() && lettered,
                              faces.front()->slipContent() != nullptr);
     });
