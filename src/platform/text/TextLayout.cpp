@@ -42,6 +42,12 @@ QFont fontOf(const TextFormat& format, double scale) {
     return font;
 }
 
+/// Whether two formats give the same font.
+bool sameFont(const TextFormat& one, const TextFormat& other) {
+    return one.font == other.font && one.size == other.size && one.bold == other.bold && one.italic == other.italic &&
+           one.underline == other.underline && one.letterSpacing == other.letterSpacing;
+}
+
 std::span<const StyledText::Run> runsWithin(const StyledText& text, int start, int end) {
     const auto first = std::ranges::upper_bound(text.runs(), start, {}, &StyledText::Run::end);
     return {first, std::max(first, std::ranges::lower_bound(text.runs(), end, {}, &StyledText::Run::start))};
@@ -88,7 +94,9 @@ void TextLayout::addParagraph(const StyledText& text, int start, int end, const 
     for (const auto& run : runsWithin(text, start, end)) {
         const int from = std::max(run.start, start);
         ranges.push_back({from - start, std::min(run.end, end) - from, {}});
-        ranges.back().format.setFont(fontOf(run.format, options.fontScale));
+        // A run in the paragraph's own font takes it from the paragraph: making and setting a font for each run of a
+        // text of many colours cost most of its laying out.
+        if (!sameFont(run.format, format)) ranges.back().format.setFont(fontOf(run.format, options.fontScale));
         ranges.back().format.setForeground(toQt(run.format.color, 1));
     }
     paragraph.setFormats(ranges);
