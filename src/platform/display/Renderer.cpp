@@ -21,10 +21,11 @@ constexpr QRgb backgroundColor = 0xFF000000;
 // repaints all that lies between its parts, and the home city alone changes in some 25 places at once (its bubbles,
 // cars and walkers), so fewer would join what lies far apart.
 constexpr std::size_t mostDamagedAreas = 32;
-// The toolkit hands a blit of more pixels than this to its threads, which costs more processor time than it saves.
-constexpr s64 mostPixelsAPass = 30000;
-// It also hands a fill of 96 rows or more to its threads, whatever their width.
+// The toolkit hands a fill, a scaled picture or one drawn at an opacity to its threads when it has 96 rows or more,
+// whatever their width, which costs more processor time than it saves; a plain blit it never does. Each pass walks
+// the tree again, so a pass is as tall as that allows, and narrow enough that its pixels stay in the cache.
 constexpr int mostRowsAPass = 64;
+constexpr s64 mostPixelsAPass = s64(mostRowsAPass) * 1280;
 // Of anything larger, only what is in view is rastered, and it is not kept.
 constexpr s64 mostRasterPixels = 2048 * 2048;
 // How far a kept raster that was cut to what is painted reaches beyond it, so that small moves use it again.
