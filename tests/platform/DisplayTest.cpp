@@ -369,6 +369,38 @@ TEST(Painting, AStillSpriteMovedShowsWhatAPlainPaintingShowsAndDrawsOnlyWhatMove
     paintsAsAPlainPainting(-3);
 }
 
+TEST(Painting, WhatMovesIsDrawnAloneAroundEachThingThatHidesItAndUnderWhatMovesOverIt) {
+    stage().setScreenSize({200, 200});
+    const auto city = stage().add(block({260, 230}, 0x306020));
+    city->setStill(true);
+    const auto square = city->add(make<CountedSquare>(), {60, 60});
+    // A brightened lot over the square, with its label and its bar at two far corners, and a bubble over it.
+    const auto lot = city->add(block({100, 100}, 0xF0C000, 0.8), {30, 30});
+    lot->setMoving(true);
+    city->add(block({20, 10}, 0x2040F0, 0.7), {30, 30});
+    city->add(block({20, 10}, 0xF02040, 0.7), {110, 120});
+    const auto bubble = city->add(block({20, 20}, 0xE0E0E0, 0.6), {70, 70});
+    bubble->setMoving(true);
+    stage().add(block({200, 20}, 0x202080, 0.8), {0, 180});
+    city->setPosition(0, 0);
+    stage().paint();
+    city->setPosition(-1, 0);
+    stage().paint();
+    int repainted = 0;
+    for (int step = 2; step < 12; ++step) {
+        city->setPosition(-step, -step / 2);
+        lot->setAlpha(step % 2 ? 0.9 : 1);
+        bubble->setY(70 + step % 4);
+        const int before = square->paints;
+        stage().paint();
+        repainted += square->paints - before;
+        paintsAsAPlainPainting(step);
+        if (HasFatalFailure()) return;
+    }
+    // Neither the label, nor the bar, nor the bubble lies over the square: all that is drawn there is the lot alone.
+    EXPECT_EQ(repainted, 0);
+}
+
 // A line of thousands of glowing characters reaches far beyond the screen: only what shows is rastered and blurred,
 // and as it moves, what comes into view shows as it would uncut.
 TEST(Painting, ALayerFarWiderThanTheScreenRastersWhatShowsAndShowsAllOfItAsItMoves) {

@@ -423,29 +423,23 @@ bool Renderer::drawStill(const Node& node, const Matrix& placed, const Pass& pas
 }
 
 void Renderer::orderOver(const Node& still, std::vector<QRect>& areas, std::vector<const Node*>& alone) {
-    // Of a thing that something painted after it partly hides, the part around what hides it is drawn alone, and the
-    // rest gets the subtree again.
+    // Of a thing that something painted after it partly hides, what is hidden gets the subtree again and the rest is
+    // drawn alone.
     std::vector<QRect> parts;
     std::vector<const Node*> partNodes;
     for (std::size_t i = 0; i < areas.size(); ++i) {
         const QRect& area = areas[i];
-        const auto hidden = alone[i] ? hiddenPart(still, *alone[i], area) : std::optional<QRect>();
-        if (!hidden || !hidden->isEmpty()) {
-            parts.push_back(hidden.value_or(area));
-            partNodes.push_back(nullptr);
-        }
-        if (!hidden) continue;
-        if (hidden->isEmpty()) {
+        const auto hidden = alone[i] ? hiddenPart(still, *alone[i], area) : std::optional<QRegion>();
+        if (!hidden) {
             parts.push_back(area);
-            partNodes.push_back(alone[i]);
+            partNodes.push_back(nullptr);
             continue;
         }
-        for (const QRect& around :
-             {QRect(QPoint(area.left(), area.top()), QPoint(area.right(), hidden->top() - 1)),
-              QRect(QPoint(area.left(), hidden->bottom() + 1), area.bottomRight()),
-              QRect(QPoint(area.left(), hidden->top()), QPoint(hidden->left() - 1, hidden->bottom())),
-              QRect(QPoint(hidden->right() + 1, hidden->top()), QPoint(area.right(), hidden->bottom()))}) {
-            if (around.isEmpty()) continue;
+        for (const QRect& part : *hidden) {
+            parts.push_back(part);
+            partNodes.push_back(nullptr);
+        }
+        for (const QRect& around : QRegion(area).subtracted(*hidden)) {
             parts.push_back(around);
             partNodes.push_back(alone[i]);
         }
@@ -490,8 +484,9 @@ void Renderer::orderOver(const Node& still, std::vector<QRect>& areas, std::vect
     }
 }
 
-std::optional<QRect> Renderer::hiddenPart(const Node& still, const Node& moving, const QRect& area) {
-    QRect hidden;
+std::optional<QRegion> Renderer::hiddenPart(const Node& still, const Node& moving, const QRect& area) {
+    QRegion hidden;
+    const std::vector<const Node*>& over = still.paint_->still->over;
     for (const Node* at = &moving; at != &still; at = at->parent_) {
         const Sprite* holder = at->parent_;
         if (!holder) return {};
@@ -500,22 +495,24 @@ std::optional<QRect> Renderer::hiddenPart(const Node& still, const Node& moving,
         const auto self = std::ranges::find(siblings, at, &Ref<Node>::get);
         if (self == siblings.end()) return {};
         for (auto later = std::next(self); later != siblings.end(); ++later) {
-            if (isDrawn(**later)) paintedIn(**later, area, hidden);
+            if (isDrawn(**later)) paintedIn(**later, area, over, hidden);
         }
     }
     return hidden;
 }
 
-void Renderer::paintedIn(const Node& node, const QRect& area, QRect& found) {
+void Renderer::paintedIn(const Node& node, const QRect& area, const std::vector<const Node*>& over, QRegion& found) {
+    // What moves over the kept pixels is not in them, and it is drawn after this thing, in the order of painting.
+    if (node.moving_ && std::ranges::find(over, &node) != over.end()) return;
     const QRect part = node.paint_->area & area;
-    if (part.isEmpty() || found.contains(part)) return;
+    if (part.isEmpty() || QRegion(part).subtracted(found).isEmpty()) return;
     const Sprite* sprite = node.asSprite();
     if (!sprite || node.contentBounds().size() != Size{} || isLayer(node) || clipOf(node)) {
-        found |= part;
+        found += part;
         return;
     }
     for (const auto& child : sprite->children()) {
-        if (isDrawn(*child)) paintedIn(*child, area, found);
+        if (isDrawn(*child)) paintedIn(*child, area, over, found);
     }
 }
 
