@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 
 #include "SampleScene.h"
 #include "platform/Loop.h"
@@ -399,6 +400,32 @@ TEST(Painting, WhatMovesIsDrawnAloneAroundEachThingThatHidesItAndUnderWhatMovesO
     }
     // Neither the label, nor the bar, nor the bubble lies over the square: all that is drawn there is the lot alone.
     EXPECT_EQ(repainted, 0);
+}
+
+TEST(Painting, WhatMovesShowsOverAStillSpriteThatWasKeptWhileItWasHidden) {
+    stage().setScreenSize({200, 200});
+    const auto city = stage().add(block({260, 230}, 0x306020));
+    city->setStill(true);
+    const auto lot = city->add(make<Sprite>(), {40, 40});
+    const auto bubble = lot->add(block({30, 30}, 0xE02040, 0.8));
+    bubble->setMoving(true);
+    const auto flag = city->add(block({20, 20}, 0xF0C000));
+    flag->setMoving(true);
+    // Each time the picture is kept anew (the lot's move drops it) while one of them is hidden or clear.
+    const std::vector<std::function<void(bool)>> hides{[&](bool on) { bubble->setVisible(!on); },
+                                                       [&](bool on) { flag->setVisible(!on); },
+                                                       [&](bool on) { bubble->setAlpha(on ? 0 : 1); }};
+    for (std::size_t round = 0; round < hides.size(); ++round) {
+        hides[round](true);
+        lot->setX(40 + double(round));
+        stage().paint();
+        city->setPosition(-1 - double(round), 0);
+        stage().paint();
+        hides[round](false);
+        city->setPosition(-2 - double(round), -1);
+        paintsAsAPlainPainting(int(round));
+        if (HasFatalFailure()) return;
+    }
 }
 
 // A line of thousands of glowing characters reaches far beyond the screen: only what shows is rastered and blurred,

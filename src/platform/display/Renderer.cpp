@@ -567,11 +567,12 @@ void Renderer::drawPlain(const Node& node, const Matrix& given, Pass pass) {
         drawContent(node, matrix, pass);
     if (const Sprite* sprite = node.asSprite()) {
         for (const auto& child : sprite->children()) {
-            if (!isDrawn(*child) || (pass.onScreen && !child->paint_->area.intersects(pass.clip))) continue;
+            // What moves is left out even while it is hidden or clear, so that it is drawn over the pixels once shown.
             if (pass.leftOut && child->moving_) {
                 pass.leftOut->push_back(child.get());
                 continue;
             }
+            if (!isDrawn(*child) || (pass.onScreen && !child->paint_->area.intersects(pass.clip))) continue;
             Pass inner = pass;
             inner.alpha *= std::min(child->alpha_, 1.0);
             draw(*child, child->matrix().then(matrix), inner);

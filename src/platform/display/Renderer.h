@@ -72,8 +72,9 @@ private:
     /// clears the others, whose places get all of the subtree again, and puts them in the order of their drawing. A
     /// place that is only partly hidden is cut into the parts that are and the parts around them.
     static void orderOver(const Node& still, std::vector<QRect>& areas, std::vector<const Node*>& alone);
-    /// Of the area of a thing that moves in the subtree of a still sprite: where something that its kept pixels hold and
-    /// that is painted after the thing lies, empty where nothing does; none where what holds it does not draw it as it is.
+    /// Of the area of a thing that moves in the subtree of a still sprite: where something that the kept pixels hold
+    /// and that is painted after the thing lies, empty where nothing does; none where what holds it does not draw it as
+    /// it is.
     static std::optional<QRegion> hiddenPart(const Node& still, const Node& moving, const QRect& area);
     /// Adds to `found` where something in this subtree, which is painted after a thing that moves and is not one of
     /// those drawn over the kept pixels (`over`), lies in the area.
