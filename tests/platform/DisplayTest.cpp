@@ -2,6 +2,9 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "SampleScene.h"
 #include "platform/Loop.h"
@@ -231,6 +234,55 @@ TEST(Painting, FiltersGiveTheSamePixelsWhetherTheirShapeIsSmallInItsLayerOrNot) 
         }
         EXPECT_EQ(differ, 0);
         EXPECT_GT(filtered, 500);  // the filters did change the picture
+    }
+}
+
+// A glow or a shadow that pulses is laid around the same pixels frame after frame, and the blur of their alpha is kept
+// for the next: what it gives must not follow what it was laid around before. A thread of its own starts with nothing
+// kept, and gives each round as it would be without that.
+TEST(Painting, AGlowGivesTheSamePixelsWhateverItWasLaidAroundBefore) {
+    static constexpr int width = 48, height = 40;
+    const auto shape = [](Pixel color, int inset) {
+        const auto picture = make<Image>(width, height);
+        for (int y = 10 + inset; y < 30; ++y) {
+            for (int x = 12; x < 36 - inset; ++x) picture->setPixel(x, y, color);
+        }
+        return picture;
+    };
+    const auto filtered = [](const Ref<Image>& picture, const Filter& filter) {
+        const auto bitmap = make<Bitmap>(picture.get());
+        bitmap->setFilters({filter});
+        const auto shot = make<Image>(width, height);
+        shot->draw(*bitmap);
+        return shot;
+    };
+    const auto square = shape(0xFFE0C040, 0);
+    const std::vector<std::pair<Ref<Image>, Filter>> rounds{
+        {square, GlowFilter{0xFFFF00, 0.2, 5, 5, 4}},
+        {square, GlowFilter{0xFFFF00, 0.9, 5, 5, 4}},                // only its opacity changed
+        {shape(0xFF2060A0, 0), GlowFilter{0xFF00FF, 1, 5, 5, 2}},    // the same alpha in other colours
+        {shape(0x80E0C040, 0), GlowFilter{0xFFFF00, 0.9, 5, 5, 4}},  // another alpha of the same size
+        {shape(0xFFE0C040, 3), GlowFilter{0xFFFF00, 0.9, 5, 5, 4}},  // another shape
+        {square, GlowFilter{0xFFFF00, 0.9, 8, 5, 4}},                // another blur
+        {square, GlowFilter{0xFFFF00, 0.9, 5, 5, 4, 2}},             // more passes
+        {square, DropShadowFilter{4, 45, 0x102030, 0.8, 5, 5, 4}},
+        {square, GlowFilter{0x00FF00, 0.5, 5, 5, 4, 1, true}},
+        {square, GlowFilter{0xFFFF00, 0.2, 5, 5, 4}},
+    };
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+        const auto& [picture, filter] = rounds[i];
+        const auto kept = filtered(picture, filter);
+        Ref<Image> fresh;
+        std::thread([&, &filter = filter, &picture = picture] { fresh = filtered(picture, filter); }).join();
+        int differ = 0, glowed = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                differ += kept->pixel(x, y) != fresh->pixel(x, y);
+                glowed += kept->pixel(x, y) != picture->pixel(x, y);
+            }
+        }
+        EXPECT_EQ(differ, 0) << i;
+        EXPECT_GT(glowed, 100) << i;
     }
 }
 
@@ -630,6 +682,20 @@ TEST(Pictures, ANineSliceShowsItsSlicedPictureWhateverWasSlicedBefore) {
         for (int x = 0; x < 150; ++x) ASSERT_EQ(sliced->pixel(x, y), expected->pixel(x, y)) << x << ", " << y;
     }
     EXPECT_EQ(sliced->pixel(0, 0), 0u);
+}
+
+// A picture that is all clear, as one that only gives a touch its area, is not drawn; once something is painted into
+// it, that shows at once.
+TEST(Pictures, AClearPictureLeavesWhatLiesBeneathUntilSomethingIsPaintedIntoIt) {
+    stage().add(block({40, 40}), {20, 20});
+    const auto picture = make<Image>(30, 30);
+    stage().add(make<Bitmap>(picture.get()), {25, 25});
+    EXPECT_EQ(colorAt(30, 30), 0xFF0000);
+    picture->setPixel(5, 5, 0xFF00FF00);
+    EXPECT_EQ(colorAt(30, 30), 0x00FF00);
+    EXPECT_EQ(colorAt(31, 30), 0xFF0000);
+    picture->setPixel(5, 5, 0);
+    EXPECT_EQ(colorAt(30, 30), 0xFF0000);
 }
 
 // The home map's decoration: the colours of one picture, the transparency of another's red.

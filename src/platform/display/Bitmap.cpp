@@ -62,6 +62,8 @@ void Bitmap::whenPaintable(const Image& picture, double scaleX, double scaleY, C
 }
 
 void Bitmap::paintContent(QPainter& painter) const {
+    // Laid over anything, a clear picture leaves it as it is.
+    if (!image_ || image_->paintsNothing()) return;
     const auto where = placed(*image_, painter.transform());
     if (!where) {
         painter.drawImage(0, 0, image_->scaled(image_->width(), image_->height(), false, false));

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -203,7 +204,39 @@ private:
     std::vector<float> source_;  // what a pass of the blur reads
 };
 
-Plane blurredAlpha(QImage& image, const Blur& blur) { return std::move(Plane(image, 24).blur(blur)); }
+/// The alpha of the pixels, blurred. A glow or a shadow that pulses is applied to the same pixels in every frame with
+/// only its colour, strength or opacity changing, so the last few blurs of small pictures are kept with the alpha that
+/// they were made of, and one made of the same alpha in the same way is used again.
+const Plane& blurredAlpha(QImage& image, const Blur& blur) {
+    constexpr std::size_t kept = 4;
+    constexpr s64 mostKeptPixels = 256 * 256;
+    struct Made {
+        QSize size;
+        double width, height;
+        int passes;
+        std::vector<u8> alpha;
+        Plane plane;
+    };
+    thread_local std::vector<Made> made;  // the last used first
+    thread_local std::optional<Plane> uncached;
+    const std::span<const QRgb> pixels = pixelsOf(image);
+    if (s64(pixels.size()) > mostKeptPixels) return uncached.emplace(std::move(Plane(image, 24).blur(blur)));
+    std::vector<u8> alpha(pixels.size());
+    std::ranges::transform(pixels, alpha.begin(), [](QRgb pixel) { return u8(pixel >> 24); });
+    const auto same = std::ranges::find_if(made, [&](const Made& one) {
+        return one.size == image.size() && one.width == blur.width && one.height == blur.height &&
+               one.passes == blur.passes && one.alpha == alpha;
+    });
+    if (same != made.end()) {
+        std::rotate(made.begin(), same, std::next(same));
+    } else {
+        if (made.size() == kept) made.pop_back();
+        Plane plane = std::move(Plane(image, 24).blur(blur));
+        made.insert(made.begin(), Made{image.size(), blur.width, blur.height, blur.passes, std::move(alpha),
+                                       std::move(plane)});
+    }
+    return made.front().plane;
+}
 
 template <class Change>
 void eachPixel(QImage& image, Change change) {
@@ -254,13 +287,13 @@ void spreadColor(QImage& image, const Plane& spread, QPoint offset, Color color,
 }
 
 void paint(QImage& image, const GlowFilter& glow, double scale) {
-    const Plane spread = blurredAlpha(image, Blur(glow, scale));
+    const Plane& spread = blurredAlpha(image, Blur(glow, scale));
     if (glow.inner) return spreadColor<true>(image, spread, {}, glow.color, glow.strength, glow.alpha);
     spreadColor<false>(image, spread, {}, glow.color, glow.strength, glow.alpha);
 }
 
 void paint(QImage& image, const DropShadowFilter& shadow, double scale) {
-    const Plane spread = blurredAlpha(image, Blur(shadow, scale));
+    const Plane& spread = blurredAlpha(image, Blur(shadow, scale));
     spreadColor<false>(image, spread, offsetOf(shadow, scale), shadow.color, shadow.strength, shadow.alpha);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/display/Image.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <list>
 #include <optional>
 #include <stdexcept>
@@ -64,6 +65,7 @@ struct Image::Data {
     bool painted = false;
     int edits = 0;
     std::optional<QRect> opaqueInside;  // until the next edit
+    std::optional<bool> clear;          // the same
     std::list<ScaledCopy> copies;       // the last used first
     std::list<Pending> pending;         // copies that the decoder's threads are making
 
@@ -130,6 +132,7 @@ QImage& Image::edit() {
     ++data_->edits;
     data_->copies.clear();
     data_->opaqueInside.reset();
+    data_->clear.reset();
     return data_->pixels;
 }
 
@@ -212,6 +215,20 @@ Rect Image::opaqueInside() const {
         data_->opaqueInside = own.hasAlphaChannel() ? Pixels::opaqueInside(own) : own.rect();
     }
     return fromQt(*data_->opaqueInside);
+}
+
+bool Image::paintsNothing() const {
+    data_->painted = true;
+    if (!data_->clear) {
+        const QImage& own = pixels();
+        bool none = own.hasAlphaChannel() && own.depth() == 32;
+        for (int y = 0; none && y < own.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(own.constScanLine(y));
+            none = std::all_of(row, row + own.width(), [](QRgb pixel) { return qAlpha(pixel) == 0; });
+        }
+        data_->clear = none;
+    }
+    return *data_->clear;
 }
 
 void Image::setPixel(int x, int y, Pixel pixel) {
