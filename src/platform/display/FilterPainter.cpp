@@ -5,8 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <numbers>
 #include <iterator>
+#include <numbers>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -115,6 +115,7 @@ public:
             for (int pass = 0; pass < blur.passes && box > 1; ++pass) blurColumns(box);
             transpose();
         }
+        source_ = {};  // what the passes read, which a plane that is kept need not hold
         return *this;
     }
 
@@ -204,12 +205,13 @@ private:
     std::vector<float> source_;  // what a pass of the blur reads
 };
 
-/// The alpha of the pixels, blurred. A glow or a shadow that pulses is applied to the same pixels in every frame with
-/// only its colour, strength or opacity changing, so the last few blurs of small pictures are kept with the alpha that
-/// they were made of, and one made of the same alpha in the same way is used again.
-const Plane& blurredAlpha(QImage& image, const Blur& blur) {
+/// The alpha of the pixels, blurred, which `own` holds unless it is kept. A glow or a shadow that pulses is applied to
+/// the same pixels in every frame with only its colour, strength or opacity changing, so the last few blurs of small
+/// pictures are kept with the alpha that they were made of, and one made of the same alpha in the same way is used
+/// again.
+const Plane& blurredAlpha(QImage& image, const Blur& blur, std::optional<Plane>& own) {
     constexpr std::size_t kept = 4;
-    constexpr s64 mostKeptPixels = 256 * 256;
+    constexpr s64 mostKeptPixels = 160 * 160;
     struct Made {
         QSize size;
         double width, height;
@@ -218,9 +220,8 @@ const Plane& blurredAlpha(QImage& image, const Blur& blur) {
         Plane plane;
     };
     thread_local std::vector<Made> made;  // the last used first
-    thread_local std::optional<Plane> uncached;
     const std::span<const QRgb> pixels = pixelsOf(image);
-    if (s64(pixels.size()) > mostKeptPixels) return uncached.emplace(std::move(Plane(image, 24).blur(blur)));
+    if (s64(pixels.size()) > mostKeptPixels) return own.emplace(std::move(Plane(image, 24).blur(blur)));
     std::vector<u8> alpha(pixels.size());
     std::ranges::transform(pixels, alpha.begin(), [](QRgb pixel) { return u8(pixel >> 24); });
     const auto same = std::ranges::find_if(made, [&](const Made& one) {
@@ -232,8 +233,8 @@ const Plane& blurredAlpha(QImage& image, const Blur& blur) {
     } else {
         if (made.size() == kept) made.pop_back();
         Plane plane = std::move(Plane(image, 24).blur(blur));
-        made.insert(made.begin(), Made{image.size(), blur.width, blur.height, blur.passes, std::move(alpha),
-                                       std::move(plane)});
+        made.insert(made.begin(),
+                    Made{image.size(), blur.width, blur.height, blur.passes, std::move(alpha), std::move(plane)});
     }
     return made.front().plane;
 }
@@ -287,13 +288,15 @@ void spreadColor(QImage& image, const Plane& spread, QPoint offset, Color color,
 }
 
 void paint(QImage& image, const GlowFilter& glow, double scale) {
-    const Plane& spread = blurredAlpha(image, Blur(glow, scale));
+    std::optional<Plane> own;
+    const Plane& spread = blurredAlpha(image, Blur(glow, scale), own);
     if (glow.inner) return spreadColor<true>(image, spread, {}, glow.color, glow.strength, glow.alpha);
     spreadColor<false>(image, spread, {}, glow.color, glow.strength, glow.alpha);
 }
 
 void paint(QImage& image, const DropShadowFilter& shadow, double scale) {
-    const Plane& spread = blurredAlpha(image, Blur(shadow, scale));
+    std::optional<Plane> own;
+    const Plane& spread = blurredAlpha(image, Blur(shadow, scale), own);
     spreadColor<false>(image, spread, offsetOf(shadow, scale), shadow.color, shadow.strength, shadow.alpha);
 }
 
@@ -367,7 +370,8 @@ void paint(QImage& image, const GradientBevelFilter& bevel, double scale) {
         ramp[ratio] = {mix(bevel.colors[last], 1 - t, bevel.colors[next], t),
                        std::lerp(unit(bevel.alphas[last]), unit(bevel.alphas[next]), t)};
     }
-    const Plane spread = blurredAlpha(image, Blur(bevel, scale));
+    std::optional<Plane> own;
+    const Plane& spread = blurredAlpha(image, Blur(bevel, scale), own);
     const QPoint offset = offsetOf(bevel, scale);
     eachPixel(image, [&](QRgb pixel, int x, int y) {
         const float slope = spread.at(x + offset.x(), y + offset.y()) - spread.at(x - offset.x(), y - offset.y());

@@ -53,9 +53,9 @@ public:
     /// A rectangle in which every pixel is fully opaque, as `Pixels::opaqueInside` finds it: all of a picture without
     /// transparency. Found once for each change of the pixels.
     Rect opaqueInside() const;
-    /// Whether every pixel is fully transparent, so that drawing it leaves what lies beneath as it is, as a picture that
-    /// only gives a touch its area. Found once for each change of the pixels. The answer is painted: a later change of
-    /// the pixels is painted again.
+    /// Whether every pixel is fully transparent, so that drawing it leaves what lies beneath as it is: a picture that
+    /// only gives a touch its area. Found once for each change of the pixels. Asking counts as painting it, so that a
+    /// later change of the pixels is painted.
     bool paintsNothing() const;
 
     void setPixel(int x, int y, Pixel pixel);
