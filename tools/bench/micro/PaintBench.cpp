@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
 
 namespace {
 
@@ -101,11 +102,30 @@ void chosenCellGlow(benchmark::State& state) {
     }
 }
 
+/// A countdown's label with the outline that labels have, as the home shows it, rastered again for each second.
+void countdownOutline(benchmark::State& state) {
+    const auto root = make<Sprite>();
+    const auto label = root->add(make<TextField>());
+    label->setDefaultFormat({.size = 24, .color = 0xFFFFFF, .align = Align::Center});
+    label->setWidth(100);
+    label->setHeight(32);
+    label->setFilters({GlowFilter{0x14213D, 1, 2, 2, 10, 3}});
+    root->setScale(scale);
+    const auto screen = make<Image>(140, 60, false, 0);
+    int second = 0;
+    for (auto _ : state) {
+        second = (second + 1) % 50;
+        label->setText("00:" + std::to_string(10 + second));
+        screen->draw(*root);
+    }
+}
+
 BENCHMARK(bareBlits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(fullRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(oneMovingSprite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(stillFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(loadingMaskBlur)->Unit(benchmark::kMillisecond);
 BENCHMARK(chosenCellGlow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(countdownOutline)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
