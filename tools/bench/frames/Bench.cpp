@@ -69,9 +69,10 @@ void FrameMeter::frameEnded() {
     const s64 painted = Stage::instance()->paint();
     const double now = frameProcessorMilliseconds();
     if (recording_) {
-        // `BREVO_BENCH_FRAMES` prints each frame with the moment at which it ended, on the clock of `perf --time`.
+        // `BREVO_BENCH_FRAMES` prints each frame with the moment at which it ended, on the clock of `perf --time`, and
+        // the pixels that it painted.
         static const bool each = std::getenv("BREVO_BENCH_FRAMES") != nullptr;
-        if (each) fmt::print(stderr, "frame\t{:.3f}\t{:.3f}\n", steadyMilliseconds() / 1e3, now - last_);
+        if (each) fmt::print(stderr, "frame\t{:.3f}\t{:.3f}\t{}\n", steadyMilliseconds() / 1e3, now - last_, painted);
         frames_.push_back(now - last_);
         pixels_.push_back(double(painted));
     }
