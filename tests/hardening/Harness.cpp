@@ -216,6 +216,12 @@ Player enterWithTwoRoles(const std::string& platform) {
     return player;
 }
 
+Player enterWithTwoRolesOverANetwork(const std::string& platform) {
+    Player player = enterWithTwoRoles(platform);
+    player.server().answerResourcesAfter(1000.0 / Clock::frameRate());
+    return player;
+}
+
 bool logInAgain(Player& player, Trail& trail, const std::string& role) {
     player.server().dropConnection();
     player.wait(6s);

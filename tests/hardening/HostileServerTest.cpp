@@ -85,7 +85,7 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
     const fs::path package = Platform::programFolder() + "/package";
     const auto sandboxBefore = listing(sandbox, data), packageBefore = listing(package);
 
-    Player player = enterWithTwoRoles(GetParam());
+    Player player = enterWithTwoRolesOverANetwork(GetParam());
     const auto messages = boundMessages();
     ASSERT_GT(messages.size(), 100);
     SampleWire wild(SampleWire::Values::Wild, seed);

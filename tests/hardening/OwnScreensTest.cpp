@@ -143,7 +143,7 @@ TEST_P(TheirOwnScreens, HearEveryKindOfTheirFeatureThenEveryKindWithWildValues) 
     const u32 seed = seedOf(61, GetParam());
     const int everyKindScreens = figure("BREVO_OWN_SCREENS_EVERY_KIND", boundedEveryKindScreens);
     SCOPED_TRACE(replayHint(seed));
-    Player player = enterWithTwoRoles(GetParam());
+    Player player = enterWithTwoRolesOverANetwork(GetParam());
     const auto reaches = Feature::reaches();
     const auto screens = ownScreens(reaches);
     const auto messages = boundMessages();
@@ -214,7 +214,7 @@ TEST_P(LongRuns, AThousandOfOneKindCostAsMuchAtTheEndAsAtTheStart) {
     const u32 seed = seedOf(65, GetParam());
     const int runs = figure("BREVO_LONG_RUNS", boundedLongRuns);
     SCOPED_TRACE(replayHint(seed));
-    Player player = enterWithTwoRoles(GetParam());
+    Player player = enterWithTwoRolesOverANetwork(GetParam());
     const auto reaches = Feature::reaches();
     const auto messages = boundMessages();
     // A kind runs on the first screen of its feature; the kinds of a feature without one run on the home face.

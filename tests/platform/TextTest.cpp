@@ -167,6 +167,35 @@ TEST(Text, APictureOfPartOfATallTextDrawsOnlyTheLinesItHoldsAndLosesNoLetter) {
     EXPECT_LT(4 * parts, wholes);
 }
 
+// For a character that no font draws, the toolkit asks the font configuration about every fallback font in each new
+// size and weight; the layout gives it the first font's box instead, which costs nothing.
+TEST(Text, ACharacterThatNoFontDrawsIsTheFirstFontsBoxAndTheTextKeepsIt) {
+    const auto picture = [](const std::string& text) {
+        auto field = make<TextField>();
+        field->setAutoSize(AutoSize::Left);
+        field->setText(text);
+        auto shown = make<Image>(120, 40);
+        shown->draw(*field);
+        return std::pair{field, shown};
+    };
+    const auto same = [](const Image& one, const Image& other) {
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x) {
+                if (one.pixel(x, y) != other.pixel(x, y)) return false;
+            }
+        }
+        return true;
+    };
+    const std::string box = "\u25A1", unassigned = "\u0378", beyondUnicode = "\xF4\x8F\xBF\xBF";  // U+10FFFF
+    const auto [field, shown] = picture("a" + unassigned + "b");
+    EXPECT_TRUE(same(*shown, *picture("a" + box + "b").second));
+    EXPECT_EQ(field->text(), "a" + unassigned + "b");
+    // Outside the first plane it takes two units, and two boxes keep the positions of what follows.
+    EXPECT_TRUE(same(*picture("a" + beyondUnicode + "b").second, *picture("a" + box + box + "b").second));
+    // A character of a fallback font keeps its own shape.
+    EXPECT_FALSE(same(*picture("a\u0645b").second, *picture("a" + box + "b").second));
+}
+
 TEST(Text, LengthsCountUnitsOrGb2312Bytes) {
     EXPECT_EQ(Utf::length("a中😀"), 4);
     EXPECT_EQ(Utf::substr("a中文", 1, 1), "中");

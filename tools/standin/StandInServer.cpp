@@ -123,6 +123,12 @@ void StandInServer::enter() {
     for (const auto& [when, step] : enterSteps_) step();
 }
 
+void StandInServer::answerResourcesAfter(double milliseconds) {
+    alterResource = {this, [milliseconds](const std::string&, LoopbackHttpServer::Response& answer) {
+                         answer.clockDelay = milliseconds;
+                     }};
+}
+
 LoopbackHttpServer::Response StandInServer::readResource(const LoopbackHttpServer::Request& request) const {
     const std::string path = request.path.substr(std::strlen(resourceRoute));
     const bool tablet = path.find("web_resource/") != path.npos || path.find("web/resource/") != path.npos;

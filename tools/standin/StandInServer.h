@@ -90,6 +90,9 @@ public:
     Folder resources{Platform::programFolder() + "/resources"};
     /// Changes each answer of `resourceUrl`, as a slow or broken resource server would; the path is the one asked for.
     Callback<void(const std::string& path, LoopbackHttpServer::Response&)> alterResource;
+    /// From here on each answer of `resourceUrl` comes so many milliseconds of the game's clock after it was asked
+    /// for, as over a network with that round trip (in place of any `alterResource`).
+    void answerResourcesAfter(double milliseconds);
     Signal<int> unanswered;
 
 private:

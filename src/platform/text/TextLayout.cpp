@@ -9,6 +9,10 @@
 
 #include "platform/display/QtGeometry.h"
 
+#if defined(__linux__)
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace {
 
 // Shares of the font size, the same for every script: the Chinese fallback font would ask for far taller lines.
@@ -55,6 +59,47 @@ std::span<const StyledText::Run> runsWithin(const StyledText& text, int start, i
 
 QTextLine shaped(const TextLayout::Line& line) { return line.paragraph->lineAt(line.indexInParagraph); }
 
+/// Whether one of the fonts that the toolkit falls back to draws the character. For one that none draws, the toolkit
+/// asks the font configuration about each of them (161 on a desktop with the common fonts) for every size and weight
+/// that it first meets such a character in, tens of milliseconds, and then draws an empty box.
+bool someFontDraws(char32_t character) {
+    // Latin, the punctuation and the symbols of the first font draw themselves.
+    if (character < 0x250) return true;
+#if defined(__linux__)
+    static FcCharSet* const drawn = [] {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Liberation Sans"));
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcCharSet* all = nullptr;
+        if (FcFontSet* sorted = FcFontSort(nullptr, pattern, FcTrue, &all, &result)) FcFontSetDestroy(sorted);
+        FcPatternDestroy(pattern);
+        return all;  // kept for the process
+    }();
+    return !drawn || FcCharSetHasChar(drawn, character);
+#else
+    return true;
+#endif
+}
+
+/// The text that the toolkit shapes: a character that no font draws is the first font's box at once, as the toolkit
+/// would draw it after its search, with the same length so that positions still match.
+QString shapedText(std::u16string_view text) {
+    QString shown = QString::fromUtf16(text.data(), qsizetype(text.size()));
+    constexpr char16_t box = u'\u25A1';
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QChar unit = shown[i];
+        if (unit.unicode() < 0x250) continue;
+        if (unit.isHighSurrogate() && i + 1 < shown.size() && shown[i + 1].isLowSurrogate()) {
+            if (!someFontDraws(QChar::surrogateToUcs4(unit, shown[i + 1]))) shown[i] = shown[i + 1] = box;
+            ++i;
+        } else if (unit.isSurrogate() || (!someFontDraws(unit.unicode()) && unit.category() != QChar::Other_Format)) {
+            shown[i] = box;
+        }
+    }
+    return shown;
+}
+
 }  // namespace
 
 TextLayout::TextLayout(const StyledText& text, const TextFormat& blank, const Options& options) {
@@ -80,7 +125,8 @@ TextLayout::~TextLayout() = default;
 void TextLayout::addParagraph(const StyledText& text, int start, int end, const TextFormat& format,
                               const Options& options) {
     QTextLayout& paragraph = *paragraphs_.emplace_back(std::make_unique<QTextLayout>(
-        QString::fromUtf16(text.text().data() + start, end - start), fontOf(format, options.fontScale)));
+        shapedText(std::u16string_view(text.text()).substr(std::size_t(start), std::size_t(end - start))),
+        fontOf(format, options.fontScale)));
     QTextOption option;
     option.setWrapMode(options.wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     option.setUseDesignMetrics(true);

@@ -88,9 +88,7 @@ Bench::Bench(const std::string& tree) : player_(tree) {
     player_.sent();
     // From here on a resource comes a frame after it was asked for, as over a network: the downloads of a loading
     // spread over as many frames as they take round trips, where without it they would all land in one.
-    player_.server().alterResource = {&player_.server(), [](const std::string&, LoopbackHttpServer::Response& answer) {
-                                          answer.clockDelay = 1000.0 / Clock::frameRate();
-                                      }};
+    player_.server().answerResourcesAfter(1000.0 / Clock::frameRate());
     blit_ = fullScreenBlit();
     fmt::print("blit\t{}\t{:.3f}\n", tree, blit_);
 }
