@@ -4,6 +4,8 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -88,19 +90,26 @@ bool pumpUntil(const std::function<bool()>& condition, int realMilliseconds) {
     QElapsedTimer waited;
     waited.start();
     // After a round with nothing to do, the thread sleeps until something comes (a decoded picture, bytes on a socket)
-    // or a millisecond has passed. Polling every source again each fraction of a millisecond cost a wait for the
-    // decoder's threads nearly a quarter of the time that they took.
+    // or a while has passed. Polling every source again each fraction of a millisecond cost a wait for the decoder's
+    // threads nearly a quarter of the time that they took. The while is a millisecond, and twice as long after each
+    // round that found nothing, up to 16: whatever can end the wait wakes the thread, and a wait that nothing ends (a
+    // download that the network layer holds back behind answers that wait for the game's clock) polled each
+    // millisecond until its patience ran out, a tenth of a second of the thread's time.
+    constexpr int longestNap = 16;
+    int napLength = 0;  // none yet
     QTimer nap;
     nap.setSingleShot(true);
     nap.setTimerType(Qt::PreciseTimer);
-    while (!condition()) {
+    for (auto afterNap = Loop::eventCount(); !condition();) {
         if (waited.elapsed() > realMilliseconds) return false;
         const auto before = Loop::eventCount();
         pump();
-        if (Loop::eventCount() == before) {
-            nap.start(1);
-            QAbstractEventDispatcher::instance()->processEvents(QEventLoop::WaitForMoreEvents);
-        }
+        if (Loop::eventCount() != before) continue;
+        // Anything that happened since the last nap starts the naps short again.
+        napLength = before == afterNap && napLength > 0 ? std::min(longestNap, 2 * napLength) : 1;
+        nap.start(napLength);
+        QAbstractEventDispatcher::instance()->processEvents(QEventLoop::WaitForMoreEvents);
+        afterNap = Loop::eventCount();
     }
     return true;
 }
