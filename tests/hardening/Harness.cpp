@@ -219,6 +219,7 @@ Player enterWithTwoRoles(const std::string& platform) {
 Player enterWithTwoRolesOverANetwork(const std::string& platform) {
     Player player = enterWithTwoRoles(platform);
     player.server().answerResourcesAfter(1000.0 / Clock::frameRate());
+    player.server().answerGameAfter(1000.0 / Clock::frameRate());
     return player;
 }
 

@@ -41,10 +41,12 @@ private:
 
 /// The account whose two roles let a round change role; it enters with the first.
 Player enterWithTwoRoles(const std::string& platform);
-/// The same, with each resource coming a frame after it was asked for, as over a network, for the rounds that time
-/// their steps. A loading asks for its downloads one after another, so with answers at once the whole chain landed in
-/// the step that began it (the 39 of a battle's loading in one frame, a third of a second with the sanitizers);
-/// spread over the frames of their round trips, a step holds what the client does in one frame, as in play.
+/// The same, with each resource and each answer on the game's connection coming a frame after it was asked for, as
+/// over a network, for the rounds that time their steps. A loading asks for its downloads one after another, and an
+/// automatic fight asks for the next battle as each one ends, so with answers at once the whole chain landed in the
+/// step that began it (the 39 of a battle's loading in one frame, a third of a second with the sanitizers; four
+/// battles of the jewel alliance); spread over the frames of their round trips, a step holds what the client does in
+/// one frame, as in play.
 Player enterWithTwoRolesOverANetwork(const std::string& platform);
 /// Drops the connection, logs in again and enters with the role of that name, or with the one chosen first, by
 /// touches. False when the game world is not reached.

@@ -1,7 +1,10 @@
 #include "standin/StandInServer.h"
 
+#include <memory>
+
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
+#include "platform/Clock.h"
 #include "platform/Loop.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/RoleProperties.h"
@@ -97,6 +100,7 @@ std::string StandInServer::resourceUrl() const { return http.url(resourceRoute);
 void StandInServer::accept(TcpSocket* socket, Language language) {
     dropConnection();
     client_ = socket;
+    ++connections_;
     language_ = language;
     socket->received.connect(this, &StandInServer::receive);
 }
@@ -105,7 +109,15 @@ void StandInServer::receive(std::span<const u8> bytes) {
     incoming_.append(bytes);
     for (Frame frame; incoming_.next(frame);) {
         sent_.push_back(frame);
-        answer(frame);
+        if (gameRoundTrip_ <= 0) {
+            answer(frame);
+            continue;
+        }
+        // Shared, since a timer's callback is copied on its way in.
+        Clock::setTimeout(gameRoundTrip_,
+                          {this, [this, frame = std::make_shared<const Frame>(frame), connection = connections_] {
+                               if (connection == connections_ && hasClient()) answer(*frame);
+                           }});
     }
 }
 

@@ -93,6 +93,9 @@ public:
     /// From here on each answer of `resourceUrl` comes so many milliseconds of the game's clock after it was asked
     /// for, as over a network with that round trip (in place of any `alterResource`).
     void answerResourcesAfter(double milliseconds);
+    /// From here on the answers to what the client sends on the game's connection come so many milliseconds of the
+    /// game's clock later, in the order asked; those for a connection that has since closed are dropped.
+    void answerGameAfter(double milliseconds) { gameRoundTrip_ = milliseconds; }
     Signal<int> unanswered;
 
 private:
@@ -105,6 +108,8 @@ private:
     std::array<LoopbackServer, 2> listeners_;  // by language
     Ref<TcpSocket> client_;
     Language language_ = Language::English;
+    int connections_ = 0;  // counts the clients accepted, so that a late answer knows its own
+    double gameRoundTrip_ = 0;
     FrameCutter incoming_;
     std::vector<Frame> sent_;
     std::map<int, std::vector<Answer>> answers_;
