@@ -580,6 +580,31 @@ TEST(Painting, WhatAnOpaquePictureOrFillCoversIsNotDrawnAndTheScreenShowsWhatAPl
     paintsAsAPlainPainting(-1);
 }
 
+TEST(Painting, ACoverBeyondWhatAnIntHoldsHidesWhatLiesBeneathItAndTheScreenShowsWhatAPlainPaintingShows) {
+    // A bar that a wild value stretched to ten billion pixels, and a picture scaled as far; a row moves over each.
+    stage().setScreenSize({200, 200});
+    const auto square = stage().add(make<CountedSquare>(), {60, 60});
+    const auto bar = stage().add(block({1e10, 80}, 0x306020), {-1e5, 20});
+    const auto row = stage().add(block({60, 24}, 0xE02040, 0.7), {50, 40});
+    stage().paint();
+    const int painted = square->paints;
+    for (int step = 0; step < 5; ++step) {
+        row->setPosition(40 + step * 3, 40 + step);
+        stage().paint();
+    }
+    EXPECT_EQ(square->paints, painted);
+    paintsAsAPlainPainting(-1);
+
+    bar->removeFromParent();
+    const auto scaled = stage().add(block({10, 10}, 0x6080A0), {-5e4, -5e4});
+    scaled->setScale(1e9);
+    for (int step = 0; step < 5; ++step) {
+        row->setPosition(30 + step * 7, 100 - step);
+        stage().paint();
+        paintsAsAPlainPainting(step);
+    }
+}
+
 TEST(Painting, SmallChangesInManyPlacesFarApartRepaintOnlyThosePlaces) {
     // As a city's bubbles, cars and walkers move under a window whose list scrolls: some 25 places at once.
     stage().setScreenSize({200, 200});

@@ -250,11 +250,13 @@ const Node* Renderer::coverOf(const Node& node, const Matrix& matrix, const QRec
         }
     }
     // Smoothing, scaling and rounding to whole pixels may leave the outermost pixels partly clear.
-    const int edge = 1 + int(std::ceil(std::max(std::abs(matrix.a), std::abs(matrix.d))));
+    // Whole pixels are taken as `toPixel` keeps them, since a wild size or scale reaches far beyond what an int holds.
+    const int edge = 1 + toPixel(std::ceil(std::max(std::abs(matrix.a), std::abs(matrix.d))));
     const auto inside = [&](const Rect& own) {
         const Rect area = matrix.mapRect(own);
-        return QRect(QPoint(int(std::ceil(area.x)) + edge, int(std::ceil(area.y)) + edge),
-                     QPoint(int(std::floor(area.right())) - edge - 1, int(std::floor(area.bottom())) - edge - 1))
+        return QRect(
+                   QPoint(toPixel(std::ceil(area.x)) + edge, toPixel(std::ceil(area.y)) + edge),
+                   QPoint(toPixel(std::floor(area.right())) - edge - 1, toPixel(std::floor(area.bottom())) - edge - 1))
             .contains(band);
     };
     // The bounds first, which cost nothing to find.
