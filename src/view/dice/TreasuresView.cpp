@@ -255,10 +255,13 @@ int TreasuresView::ownRank() const {
 
 void TreasuresView::refresh() {
     const int own = ownRank();
-    page_ = own < 0 ? 0 : own / onePageNum;
+    const int wanted = own < 0 ? 0 : own / onePageNum;
+    page_ = wanted;
     if (pager_) {
+        // The new pages settle on the first, which the pager reports as turned to.
         pager_->resetList({pageCount(), {this, &TreasuresView::makePage}});
-        if (pageCount() > 0) pager_->gotoPageByIdx(page_);
+        page_ = wanted;
+        if (pageCount() > 0) pager_->gotoPageByIdx(wanted);
         return;
     }
     nav_->setCurrentPage(page_ + 1);
