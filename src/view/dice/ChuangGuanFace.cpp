@@ -273,11 +273,9 @@ void ChuangGuanFace::dieShown() {
     die->setSize(bigDie.width, bigDie.height);
     die->setPosition((640 - bigDie.width) / 2, (canvasHeight() - bigDie.height) / 2);
     die->setVisible(true);
-    addChild(die);
     cup->setPosition(die->position());
     cup->setRotation(0);
     cup->setVisible(true);
-    addChild(cup);
     Tween::to(cup, tweenTime).position(cupAway).rotation(cupTurn).onComplete({this, &ChuangGuanFace::cupGone});
 }
 
