@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/Feature.h"
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
@@ -129,6 +131,7 @@ TEST_P(DiceBoardTest, ThrowsPassTheStartAddAThrowAndMeetATaskThatIsFinishedAndHa
     if (phone()) {
         EXPECT_FALSE(face()->throwButton->visible()) << "the die and the task's flag stand in its place";
         EXPECT_TRUE(face()->die->visible());
+        EXPECT_GT(face()->childIndex(face()->doingTask), face()->childIndex(face()->die)) << "the flag over the die";
         EXPECT_EQ(face()->taskPrizes->items()->count(), 3) << "the reward of type 9 has no icon";
     } else {
         EXPECT_EQ(web()->shakeEffect()->state(), ShakeEffect::TASK);
@@ -156,6 +159,38 @@ TEST_P(DiceBoardTest, ThrowsPassTheStartAddAThrowAndMeetATaskThatIsFinishedAndHa
         EXPECT_FALSE(web()->rules()->showsTask());
         EXPECT_EQ(web()->shakeEffect()->state(), ShakeEffect::IDLE);
     }
+}
+
+TEST_P(DiceBoardTest, AThrowThatEndsOnTheRunnersSquareWalksAWholeLap) {
+    openBoard();
+    player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
+    throwDie();
+    player.sentIds();
+    player.receive(gc::GC_RUSH_PORT_ROCK{.throwsLeft = 5, .throwsLeftOnArrival = 5, .points = 6, .position = 15});
+    std::set<int> headedFor;
+    for (auto waited = 0ms; waited < 2 * walkOut && (headedFor.empty() || board()->walking()); waited += 100ms) {
+        if (board()->walking()) headedFor.insert(board()->runner()->currentIndex);
+        player.wait(100ms);
+    }
+    EXPECT_EQ(headedFor.size(), std::size_t(DiceBoard::squareCount)) << "every square on the way round";
+    EXPECT_EQ(board()->currentIndex(), 15);
+    EXPECT_FALSE(board()->walking());
+    EXPECT_EQ(board()->runner()->currentAction(), ActionType::STAND);
+    EXPECT_TRUE(board()->square(15)->lit());
+}
+
+TEST_P(DiceBoardTest, TheLitSquareBlinksOnlyWhileTheBoardShows) {
+    openBoard();
+    ChuangGuanPoint* square = board()->square(15);
+    EXPECT_TRUE(square->blinking());
+    player.tap(phone() ? face()->back.get() : player.all<WebChuangGuanFace>().at(0)->back.get());
+    player.wait(500ms);
+    ASSERT_NE(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_CHUANG_GUAN);
+    EXPECT_TRUE(square->lit());
+    EXPECT_FALSE(square->blinking()) << "no light ticks on behind the home map";
+    tapFunction(player, MainFuncButtonType::CHUANG_GUAN);
+    player.wait(500ms);
+    EXPECT_TRUE(board()->square(15)->blinking());
 }
 
 TEST_P(DiceBoardTest, TheHudButtonGlowsWhileATaskWaitsToBeHandedIn) {
@@ -487,6 +522,8 @@ TEST_P(ChamberDice, TheJoinShowsTheRankingOnThePlayersPageAndARollPlaysBeforeThe
     EXPECT_EQ(view->values[0]->text(), "67") << "36 and the roll's 31";
     EXPECT_EQ(view->values[3]->text(), "4");
     EXPECT_TRUE(player.sees("Pts +31"));
+    EXPECT_EQ(view->shownPage(), 1) << "the ranking stays on the player's page";
+    if (GameConfig::isPhone()) EXPECT_EQ(view->pager()->currentIndex(), 1);
     player.wait(3500ms);
     EXPECT_FALSE(view->result()->visible()) << "the result hides by itself";
 
