@@ -90,7 +90,7 @@ const TreasuresView::Look phoneTreasuresLook{
     .result = &phoneResultLook,
     .rank = &phoneRankLook,
     .prize = &phonePrizeLook,
-    .openRules = &TreasurePrizeRulePanelBase::open};
+    .openRules = &TreasurePrizeRulePanel::open};
 const TreasuresView::Look webTreasuresLook{
     .rollSkin = "webTreasuresShakeBtn",
     .cup = "webTreasuresCover",
@@ -122,7 +122,7 @@ const TreasuresView::Look webTreasuresLook{
     .result = &webResultLook,
     .rank = &webRankLook,
     .prize = &webPrizeLook,
-    .openRules = &TreasurePrizeRulePanelBase::open};
+    .openRules = &WebTreasurePrizeRulePanel::open};
 
 }  // namespace
 
