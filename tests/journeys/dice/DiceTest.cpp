@@ -517,13 +517,14 @@ TEST_P(ChamberDice, TheJoinShowsTheRankingOnThePlayersPageAndARollPlaysBeforeThe
     player.wait(200ms);
     EXPECT_EQ(view->values[0]->text(), "36") << "the numbers wait for the roll";
     EXPECT_EQ(view->values[3]->text(), "5");
-    player.wait(2s);
+    for (auto waited = 0ms; waited < walkOut && !(view->result() && view->result()->visible()); waited += 100ms)
+        player.wait(100ms);
     ASSERT_TRUE(view->result() && view->result()->visible());
+    EXPECT_EQ(view->shownPage(), 1) << "the ranking stays on the player's page";
+    if (GameConfig::isPhone()) EXPECT_EQ(view->pager()->currentIndex(), 1) << "with no slide from the first";
     EXPECT_EQ(view->values[0]->text(), "67") << "36 and the roll's 31";
     EXPECT_EQ(view->values[3]->text(), "4");
     EXPECT_TRUE(player.sees("Pts +31"));
-    EXPECT_EQ(view->shownPage(), 1) << "the ranking stays on the player's page";
-    if (GameConfig::isPhone()) EXPECT_EQ(view->pager()->currentIndex(), 1);
     player.wait(3500ms);
     EXPECT_FALSE(view->result()->visible()) << "the result hides by itself";
 
@@ -639,6 +640,19 @@ TEST_P(DiceGallery, Screens) {
     player.receive(state);
     player.wait(500ms);
     galleryShot(player.shotName("dice-chamber"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+
+    // The roll's result, while the points that it earned float up.
+    auto* chamber = player.all<TreasuresView>().at(0);
+    player.tap(chamber->rollButton.get());
+    for (auto waited = 0ms; waited < walkOut && !(chamber->result() && chamber->result()->visible()); waited += 100ms)
+        player.wait(100ms);
+    galleryShot(player.shotName("dice-chamber-result"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    player.wait(3500ms);
+    player.tap(chamber->chamberRules.get());
+    player.wait(500ms);
+    galleryShot(player.shotName("dice-prize-rules"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
