@@ -13,7 +13,7 @@ namespace {
 const TreasurePrizeRulePanelBase::Look phoneRuleLook{
     .background = "panel520_540Bg", .area = {45, 90, 430, 400}, .textSize = 24, .prompt = false};
 const TreasurePrizeRulePanelBase::Look webRuleLook{
-    .background = nullptr, .area = {3, 6, 275, 110}, .textSize = 13, .prompt = true};
+    .background = nullptr, .area = {14, 14, 252, 110}, .textSize = 13, .prompt = true};
 
 constexpr double textInset = 10;
 
