@@ -6,6 +6,7 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/SummitpkCGMessage.h"
 #include "net/message/c2s/TvtwarCGMessage.h"
+#include "platform/display/Graphics.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
@@ -52,6 +53,8 @@ constexpr Color strikeColor = 0x6B3A10;  // on the window's light paper
 
 void GridItem::build() {
     Item::build();
+    // The whole cell takes the press, so that an empty one is picked up too.
+    graphics().beginFill(0x000000, 0).drawRect(0, 0, side_, side_).endFill();
     picture_ = add(make<GameImage>());
     picture_->setSize(side_, side_);
 }
