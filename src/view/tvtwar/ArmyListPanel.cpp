@@ -87,10 +87,14 @@ void ArmyListPanel::build() {
         rankButton = add(Button::create(tr(20094), {this, [] { TvtwarCGMessage::CG_TVT_SCORE_RANK(); }}, button),
                          at.rank);  // Pts Rank
     }
-    refresh_.ticked.connect(this, [] { TvtwarCGMessage::CG_OTHER_TEAM_LIST(); });
+    refresh_.ticked.connect(this, [this] {
+        asked_ = true;
+        TvtwarCGMessage::CG_OTHER_TEAM_LIST();
+    });
 }
 
 void ArmyListPanel::setArmyList(const gc::GC_SHOW_TEAM_LIST_PANEL& list) {
+    asked_ = false;
     mInTeam = list.inTeam != 0;
     points->setText(tr(20098) + std::to_string(list.score));  // My Pts:
     teams_.assign(list.teams.begin(), list.teams.begin() + std::min<std::ptrdiff_t>(std::ssize(list.teams), ITEM_MAX));

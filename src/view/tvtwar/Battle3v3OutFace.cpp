@@ -102,6 +102,7 @@ void Battle3v3OutFaceBase::initFace() {
     mMyArmyPanel->setVisible(false);
     addBack();
     NResponder::add(ApplicationCMD::TVT_WAR_LEFT, this, &Battle3v3OutFaceBase::reset);
+    NResponder::add(ApplicationCMD::TVT_TEAM_LIST, this, [this] { lateList_ = false; });
 }
 
 void Battle3v3OutFaceBase::setArmyList(const gc::GC_SHOW_TEAM_LIST_PANEL& list) {
@@ -137,7 +138,14 @@ void Battle3v3OutFaceBase::reset() {
 
 void Battle3v3OutFaceBase::close() {
     BaseFace::close();
-    if (mArmyListPanel) mArmyListPanel->close();
+    if (!mArmyListPanel) return;
+    lateList_ = mArmyListPanel->refreshAsked();
+    mArmyListPanel->close();
+}
+
+bool Battle3v3OutFaceBase::opensNow() {
+    const auto face = FaceManager::getInstance()->getFaceByType<Battle3v3OutFaceBase>(FaceType::FACE_3V3_OUT);
+    return !face || !face->lateList_;
 }
 
 void Battle3v3OutFaceBase::setTexts(const std::string& reward, const std::string& rules) {

@@ -321,6 +321,26 @@ TEST_P(Tvtwar, TheRefreshStopsWithTheLobby) {
     EXPECT_EQ(tvtSent(player), frames({{12603, ""}}));
 }
 
+/// The answer to a refresh that was on its way as the player left brings the lobby back no more; the next list does.
+TEST_P(Tvtwar, ALeftLobbyStaysLeft) {
+    open();
+    player.server().silence(MessageType::CG_OTHER_TEAM_LIST);
+    player.wait(3s);
+    EXPECT_EQ(tvtSent(player), frames({{12606, ""}}));
+    player.tap(lobby().backBtn.get());
+    player.wait(300ms);
+    EXPECT_EQ(tvtSent(player), frames({{12619, ""}}));
+    player.receive(teamList(2));
+    player.wait(600ms);
+    EXPECT_TRUE(shows(FaceType::FACE_SubCompanyMap));
+    player.wait(7s);
+    EXPECT_THAT(tvtSent(player), IsEmpty());
+
+    player.receive(teamList(2));
+    player.wait(600ms);
+    EXPECT_TRUE(shows(FaceType::FACE_3V3_OUT));
+}
+
 TEST_P(Tvtwar, ListsAreBoundedAndFollowTheirCounts) {
     open();
     player.receive(teamList(25));
