@@ -311,6 +311,7 @@ TEST_P(KuaFu3v3, TheWindowsSendTheirRequests) {
     EXPECT_FALSE(info.mItems[2]->visible());
     EXPECT_THAT(info.mItems[0]->mLeaderTxt->text(), testing::StartsWith("Leader Ann "));
     EXPECT_THAT(info.mItems[1]->mLeaderTxt->text(), testing::StartsWith("Mem. Alex "));
+    EXPECT_THAT(info.mItems[0]->mSecTxt->text(), testing::StartsWith("Secretary Ivy"));
     tapWords(player, info.mItems[1]->mLeaderTxt.get(), "Alex");
     tapWords(player, info.mItems[0]->mLeaderTxt.get(), "Ann");
     player.wait(300ms);
