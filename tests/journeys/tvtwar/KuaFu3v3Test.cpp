@@ -294,6 +294,7 @@ TEST_P(KuaFu3v3, TheWindowsSendTheirRequests) {
     player.tap(review.ignoreAll.get());
     review.setShenHeData({.count = 2, .applicants = {{Long(0, 0x51), "Ann", 35, 12}, {Long(0, 0x52), "Bo", 20, 3}}});
     EXPECT_TRUE(player.sees("Lv.35Arena Rank12"));
+    EXPECT_EQ(review.count->text(), "Currently 2 verification request(s)");
     player.tap(review.ignoreAll.get());
     player.tap(review.rows->row(0)->approve.get());
     player.tap(review.rows->row(1)->refuse.get());
@@ -308,6 +309,9 @@ TEST_P(KuaFu3v3, TheWindowsSendTheirRequests) {
                       .badge = 1,
                       .members = {member("Ann", Long(0, 0x61), 1), member("Alex", Long(1001), 0)}});
     EXPECT_FALSE(info.mItems[2]->visible());
+    EXPECT_THAT(info.mItems[0]->mLeaderTxt->text(), testing::StartsWith("Leader Ann "));
+    EXPECT_THAT(info.mItems[1]->mLeaderTxt->text(), testing::StartsWith("Mem. Alex "));
+    EXPECT_THAT(info.mItems[0]->mSecTxt->text(), testing::StartsWith("Secretary Ivy"));
     tapWords(player, info.mItems[1]->mLeaderTxt.get(), "Alex");
     tapWords(player, info.mItems[0]->mLeaderTxt.get(), "Ann");
     player.wait(300ms);
