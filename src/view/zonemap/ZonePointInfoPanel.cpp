@@ -17,9 +17,9 @@
 #include "platform/text/InputField.h"
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
-#include "utils/CountDownTimer.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
+#include "view/common/maps/WindowCountDown.h"
 
 namespace {
 
@@ -130,6 +130,18 @@ void ZonePointInfoPanelBase::show() {
         for (const auto& button : buttons_) button->setEnable(false);
     }
     BasePanel::show();
+    // The protection went on while the window was closed.
+    if (countDown_) countDown_->resume();
+}
+
+void ZonePointInfoPanelBase::close() {
+    if (countDown_) countDown_->pause();
+    BasePanel::close();
+}
+
+void ZonePointInfoPanelBase::clear() {
+    if (countDown_) countDown_->stop();
+    showProtection(0);
 }
 
 void ZonePointInfoPanelBase::setData(const gc::GC_SHOW_CITY_DLG& lot, int sceneId, int page) {
@@ -150,15 +162,15 @@ void ZonePointInfoPanelBase::setData(const gc::GC_SHOW_CITY_DLG& lot, int sceneI
 
     if (lot.protectionTime > 0) {
         if (!countDown_) {
-            countDown_ = make<CountDownTimer>(Callback<void(int)>{this, &ZonePointInfoPanelBase::tick},
-                                              Callback<>{this, &ZonePointInfoPanelBase::protectionOver});
+            countDown_ = make<WindowCountDown>(Callback<void(int)>{this, &ZonePointInfoPanelBase::tick},
+                                               Callback<>{this, &ZonePointInfoPanelBase::protectionOver});
         }
-        countDown_->stopCountDown();
         const int seconds = lot.protectionTime / 1000;
         showProtection(seconds);
-        countDown_->startCountDown(seconds);
+        countDown_->start(seconds);
+        if (!inShow()) countDown_->pause();
     } else {
-        if (countDown_) countDown_->stopCountDown();
+        if (countDown_) countDown_->stop();
         showProtection(0);
     }
     logo_->setImagePath(PathProxy::getZoneCityMapLogoPath(toInt(lot.logo)));
