@@ -41,6 +41,12 @@ Frame textFrame(int id, const std::string& text) {
     return {id, body};
 }
 
+/// A point of the drawn city that stands over a name of the tablet's world map.
+Point drawnCity(const WebWorldPoint& point) {
+    const TextField* name = point.nameText();
+    return name->localToGlobal({name->width() / 2, -30});
+}
+
 CityInfoData freeLot(int pos, int bonus) { return {.isSpace = 1, .pos = pos, .incomeRate = bonus}; }
 CityInfoData heldLot(int pos, Long holder, std::string name) {
     return {.isSpace = 0, .humanUUId = holder, .humanName = std::move(name), .photo = 2, .pos = pos};
@@ -297,7 +303,7 @@ TEST_P(ZoneMap, TheWorldMapVisitsACityAndLeadsBack) {
         player.wait(300ms);
         EXPECT_EQ(player.sent(), frames({{4807, "00000001"}}));
         EXPECT_EQ(dataGot, 3);
-        player.tapAt(points.at(0)->localToGlobal({120, 100}));
+        player.tapAt(drawnCity(*points.at(0)));
         player.wait(300ms);
     }
     ASSERT_TRUE(panel.inShow());
