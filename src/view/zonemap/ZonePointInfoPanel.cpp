@@ -93,6 +93,8 @@ void ZonePointInfoPanelBase::initPanel() {
     logo_ = add(make<GameImage>(GameImageType::GAME_COMMON, true, Callback<>{this, &ZonePointInfoPanelBase::placeLogo}),
                 look.logo.topLeft());
     logo_->setWidth(look.logo.width);
+    // A logo that stays where it is keeps to its box; the phone's stands on the frame's edge at its own height.
+    if (!look.logoSits) logo_->setHeight(look.logo.height);
     const auto plate = addPicture(this, look.plate, look.name.topLeft());
     plate->setWidth(look.name.width);
     plate->setHeight(look.name.height);
