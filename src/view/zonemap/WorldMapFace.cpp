@@ -28,8 +28,8 @@ namespace {
 constexpr int titleText = 10326;  // World Map
 constexpr double pageWidth = 560, turnDistance = 186;
 // The dots lie below the six rows, and the back button below them.
-constexpr double dotsBelow = 30;
-constexpr Rect window{0, 0, 560, WorldPoint::height * WorldPage::rows + dotsBelow};
+constexpr double dotsBelow = 30, windowHeight = WorldPage::rows * WorldPoint::height + dotsBelow;
+constexpr Rect window{0, 0, 560, windowHeight};
 constexpr Point pagerAt{40, 100}, backAt{63, 880};
 
 WorldMapPointInfoPanelBase* pointPanel() {

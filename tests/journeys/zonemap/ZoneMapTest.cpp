@@ -212,8 +212,8 @@ TEST_P(ZoneMap, AClosedWindowsProtectionStopsTickingAndShowsWhereTheTimeBroughtI
     player.wait(100s);
     tapLot(3);
     EXPECT_TRUE(player.sees("Duration：00:00"));
-    player.wait(6s);  // the mask gives up
-    EXPECT_FALSE(lotPanel().button(0)->enable());  // it would act on the lot shown before
+    player.wait(6s);  // the mask gives up; the buttons would act on the lot shown before
+    EXPECT_FALSE(lotPanel().button(0)->enable());
 
     // A change of role forgets the protection of the lot of the role before.
     player.receive(gc::GC_SHOW_CITY_DLG{.holderName = "Riley", .pos = 3, .protectionTime = 50'000});
