@@ -24,7 +24,7 @@ constexpr double backHeight = 80;
 }  // namespace phone
 
 namespace tablet {
-constexpr double bottomGap = 12, ipadBottomGap = 4, backHeight = 60;
+constexpr double backHeight = 60;
 }  // namespace tablet
 
 }  // namespace
@@ -95,13 +95,11 @@ double PagedMapFace::layOutPhoneBar(std::initializer_list<Node*> others) {
 
 double PagedMapFace::layOutTabletRow() {
     const double width = StageManager::stageWidth(), height = StageManager::stageHeight();
-    const double gap = tabletBottomGap();
+    const double gap = look_.bottomGap;
     titlePlate_->setX((width - titlePlate_->width()) / 2);
     pageNav_->setPosition((width - pageNav_->width()) / 2, height - gap - pageNav_->height());
     backBtn->setPosition(12, height - gap - tablet::backHeight);
     return gap;
 }
-
-double PagedMapFace::tabletBottomGap() { return GameConfig::isIpad() ? tablet::ipadBottomGap : tablet::bottomGap; }
 
 void PagedMapFace::goBack() { FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true); }
