@@ -1,5 +1,6 @@
 #include "components/Button.h"
 #include "components/ButtonWithEffect.h"
+#include "components/ButtonWithPopNum.h"
 #include "components/ButtonWithTips.h"
 #include "components/InputText.h"
 #include "components/PageNav.h"
@@ -411,6 +412,43 @@ TEST_P(Recharge, TheSecondPageOfTabsAsksForItsFirstEvent) {
 }
 
 /// A second result during a run turns it to the new prize, and the one mask goes as it stops.
+/// What of a node the clips around it leave in sight, on the stage.
+Rect inSight(const Node* node) {
+    Rect seen = node->stageBounds();
+    for (const Node* around = node; around; around = around->parent())
+        if (around->clipRect()) seen = seen.intersected(around->worldMatrix().mapRect(*around->clipRect()));
+    return seen;
+}
+
+/// The part of a label's box that its centred text covers, on the stage; a text that shrinks to fit fills it.
+Rect inkOf(const TextField& label) {
+    const Rect box = label.stageBounds();
+    const double width = std::min(label.textWidth() * box.width / label.width(), box.width);
+    return {box.center().x - width / 2, box.y, width, box.height};
+}
+
+TEST_P(Recharge, TheSuperEventsTabBadgesShowWholeAndClearOfTheirLabels) {
+    open(RECHARGE_ACTIVITY);
+    int badges = 0;
+    for (TapItem* tab : player.all<TapItem>()) {
+        const ButtonWithPopNum* badge = nullptr;
+        const TextField* label = nullptr;
+        for (const auto& child : tab->children()) {
+            if (const auto* found = dynamic_cast<const ButtonWithPopNum*>(child.get())) badge = found;
+            if (const auto* found = dynamic_cast<const TextField*>(child.get())) label = found;
+        }
+        if (!badge || !badge->hasPrize() || inSight(tab).empty()) continue;
+        ++badges;
+        const Rect bounds = badge->stageBounds();
+        const Rect seen = inSight(badge);
+        EXPECT_NEAR(seen.width * seen.height, bounds.width * bounds.height, 1) << tab->label() << ": a window cuts it";
+        ASSERT_TRUE(label);
+        const Rect ink = inkOf(*label);
+        EXPECT_FALSE(bounds.intersects(ink)) << tab->label() << ": it covers the label";
+    }
+    EXPECT_EQ(badges, 2) << "the stand-in's first two events have rewards waiting";
+}
+
 TEST_P(Recharge, TheLotteryRunsToItsPrizeAndASecondResultOnlyRetargetsIt) {
     open(RECHARGE_ACTIVITY);
     player.tap("Lucky Wheel");
