@@ -32,7 +32,7 @@ const DailyRechargeObtainRewardPanelBase::Look tabletLook{
             .text = {50, 2, 340, 60},
             .button = {420, 14},
             .textSize = 14},
-    .back = {240, 350},
+    .back = {430, 350},  // right of the page number
     .backSkin = "webCommerceLittleBtnBg",
 };
 
