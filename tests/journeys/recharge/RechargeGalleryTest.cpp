@@ -86,6 +86,11 @@ TEST_P(RechargeGallery, TheSuperEventInEachKind) {
     }
 }
 
+TEST_P(RechargeGallery, TheRewardButtonAmongTheHudsPrizes) {
+    player.receive(gc::GC_ACTIVITY_ALL_PRIZE{1, 0});
+    shoot("reward-button");
+}
+
 TEST_P(RechargeGallery, TheAddressBook) {
     if (GameConfig::isPhone()) GTEST_SKIP() << "the phone has no address book";
     open(VIP_MAIL_LIST);
