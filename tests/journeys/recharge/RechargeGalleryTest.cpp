@@ -1,3 +1,4 @@
+#include "components/Button.h"
 #include "net/message/c2s/AllactivityCGMessage.h"
 #include "net/message/s2c/AllactivityGCMessage.h"
 #include "net/message/s2c/FirstrechargeGCMessage.h"
