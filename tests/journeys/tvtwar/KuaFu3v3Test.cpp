@@ -15,6 +15,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/Screens.h"
+#include "view/common/lists/RowPager.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/tvtwar/Battle3v3BuZhenPanel.h"
 #include "view/tvtwar/Battle3v3ResultPanel.h"
@@ -27,7 +28,6 @@
 #include "view/tvtwar/KuaFuArmyListPanel.h"
 #include "view/tvtwar/KuaFuBattleReportPanel.h"
 #include "view/tvtwar/KuaFuMyArmyPanel.h"
-#include "view/tvtwar/KuaFuPager.h"
 #include "view/tvtwar/KuaFuTop3Panel.h"
 
 namespace {
@@ -140,19 +140,19 @@ TEST_P(KuaFu3v3, TheTeamListSendsWhatItsControlsSay) {
     EXPECT_EQ(list.searchText->text(), "");
 
     // A page, and on the phone none of a search's result.
-    if (list.pager->strip) {
-        list.pager->strip->gotoPageByIdx(1);
+    if (list.pager->strip()) {
+        list.pager->strip()->gotoPageByIdx(1);
         player.wait(1s);
         EXPECT_EQ(kuaFuSent(player), frames({{13243, "00000002"}}));
         auto searched = teamList();
         searched.searchFlag = 2;
         face().setTeamList(searched);
-        list.pager->strip->gotoPageByIdx(2);
+        list.pager->strip()->gotoPageByIdx(2);
         player.wait(1s);
         EXPECT_THAT(kuaFuSent(player), IsEmpty());
     } else {
-        EXPECT_EQ(list.pager->nav->currentPage(), 2);
-        list.pager->nav->clickRight();
+        EXPECT_EQ(list.pager->nav()->currentPage(), 2);
+        list.pager->nav()->clickRight();
         player.wait(300ms);
         EXPECT_EQ(kuaFuSent(player), frames({{13243, "00000003"}}));
     }
@@ -174,7 +174,7 @@ TEST_P(KuaFu3v3, EveryPageOfTheListIsThere) {
     list.pages = 400;
     face().setTeamList(list);
     EXPECT_EQ(face().teamListPanel()->pager->count(), 400);
-    if (const auto& strip = face().teamListPanel()->pager->strip) EXPECT_EQ(strip->pageCount(), 400);
+    if (const auto& strip = face().teamListPanel()->pager->strip()) EXPECT_EQ(strip->pageCount(), 400);
 }
 
 TEST_P(KuaFu3v3, TheOwnTeamOffersTheLeaderAndTheMembersTheirs) {
