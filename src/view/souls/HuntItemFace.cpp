@@ -4,7 +4,6 @@
 #include "components/Pictures.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/HuntCGMessage.h"
-#include "platform/Numbers.h"
 #include "shell/GameConfig.h"
 #include "shell/events/SoulsEvents.h"
 #include "view/common/frame/FaceManager.h"
@@ -18,12 +17,6 @@ namespace {
 Ref<MingGeItemGridBase> newPhoneTile() { return make<MingGeItemGrid>(ItemGridType::SHANGHUN_BAG); }
 Ref<Item> newPhoneSoul() { return make<Item>(); }
 bool neverFlies() { return false; }
-
-/// Centred across the stage.
-Point phoneFoundLineAt(int hunter) {
-    constexpr double iphoneY = 181, firstY = 171, pitch = 125;
-    return {0, GameConfig::isIphone() ? iphoneY : double(toInt(firstY + hunter * pitch * GameConfig::width_Efficient))};
-}
 
 constexpr HunterButton::Look phoneHunterLook{.head = "hunterHead",
                                              .frame = "touxiang",
@@ -68,11 +61,8 @@ const HuntView::Look phoneHuntLook{.hunter = &phoneHunterLook,
                                    .exchangeAt = {484, 76},
                                    .exchangeIsLink = false,
                                    .textSize = 24,
-                                   .foundLineSize = 32,
                                    .ink = 0x5A3A1A,
                                    .piecesInFull = true,
-                                   .foundLineAt = &phoneFoundLineAt,
-                                   .foundLineOnStage = true,
                                    .fragment = nullptr,
                                    .fragmentFirstCell = {},
                                    .fragmentFlies = &neverFlies};

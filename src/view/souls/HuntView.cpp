@@ -146,9 +146,9 @@ void HuntView::build() {
     NResponder::add(ApplicationCMD::ONE_KEY_HUNT_OFFERED, this, [this](const gc::GC_ONE_KEY_HUNT_ISOPEN& offer) {
         if (onStage()) autoHunt(offer.offered);
     });
-    NResponder::add(ApplicationCMD::PURPLE_MERGE_STATE, this,
-                    [this](const gc::GC_ONE_KEY_LICKUP_PURPLE& state) { changeHebingState(state.ticked); });
-    NResponder::add(ApplicationCMD::HUNTED_SOUL, this, &HuntView::foundSoul);
+    // The box shows the server's last tick, also one that came before the screen was made.
+    if (const auto& state = souls().getHebingState()) changeHebingState(*state);
+    souls().hebingStateChanged.connect(this, &HuntView::changeHebingState);
 }
 
 Button* HuntView::oneKeyHunt() const { return oneKey_; }
@@ -336,18 +336,4 @@ void HuntView::pickAll() {
     Tween::to(fragment_, flight).position(fragmentCounter).scale(0).onComplete({fragment_.get(), [this] {
                                                                                     fragment_->setVisible(false);
                                                                                 }});
-}
-
-void HuntView::foundSoul(const gc::GC_CLICK_HUNTER& found) {
-    const Look& look = look_;
-    const std::string size = std::to_string(look.foundLineSize);
-    const std::string name =
-        StringUtil::getMingGeQualityName(found.soulQuality, escapeMarkup(found.soulName), look.foundLineSize);
-    const std::string unlocked = tr(5731);  // and unlocked
-    const std::string opened = found.openedHunter.empty() ? "”" : unlocked + escapeMarkup(found.openedHunter);
-    const std::string line = "<font size ='" + size + tr(5721) + name + opened + "</font>";  // Got
-    const Point place = look.foundLineAt(found.hunterIndex);
-    const Point at = look.foundLineOnStage ? place : localToGlobal(place);
-    MessageTipPanel::getInstance()->alert(
-        line, at, look.foundLineOnStage ? MessageTipPanel::Centering::OnStage : MessageTipPanel::Centering::OnPoint);
 }

@@ -17,13 +17,6 @@ Ref<MingGeItemGridBase> newWebTile() { return make<WebMingGeItemGrid>(ItemGridTy
 Ref<Item> newWebSoul() { return make<HuntBagItem>(); }
 bool fliesOnTheWeb() { return GameConfig::isWeb(); }
 
-/// Centred under its hunter, just below the window, where it covers none of the window's labels and buttons: a
-/// one-line tip stands 92 below its point, and the window is 417 high.
-Point webFoundLineAt(int hunter) {
-    constexpr double firstHunterMiddle = 84, pitch = 110, underTheWindow = 421 - 92;
-    return {firstHunterMiddle + hunter * pitch, underTheWindow};
-}
-
 constexpr HunterButton::Look webHunterLook{.head = "webhunterHead",
                                            .frame = "webHeadBg",
                                            .marker = "webHunterCurrent",
@@ -67,11 +60,8 @@ const HuntView::Look webHuntLook{.hunter = &webHunterLook,
                                  .exchangeAt = {300, 46},
                                  .exchangeIsLink = true,
                                  .textSize = 13,
-                                 .foundLineSize = 16,
                                  .ink = 0x5A3A1A,
                                  .piecesInFull = false,
-                                 .foundLineAt = &webFoundLineAt,
-                                 .foundLineOnStage = false,
                                  .fragment = "websuipianIcon",
                                  .fragmentFirstCell = {50, 80},
                                  .fragmentFlies = &fliesOnTheWeb};
