@@ -166,9 +166,7 @@ void HuntView::writeCounters() {
     if (!player) return;
     gold_->setAmount(player->gold.get());
     diamonds_->setAmount(player->allBond.get());
-    // Every digit while they fit before the way to the exchange; more take the short form of the other counters.
-    constexpr int wholeUpTo = 9'999'999;
-    if (look_.piecesInFull && player->suiPian.get() <= wholeUpTo) {
+    if (look_.piecesInFull) {
         pieces_->setText(StringUtil::insertDelimiter(std::to_string(player->suiPian.get())));
         pieces_->detailMoney = player->suiPian.get();
     } else {
@@ -263,7 +261,10 @@ void HuntView::refreshHunter() {
         summon_ =
             add(Button::create<ButtonWithTips>(look.summonLabel ? tr(look.summonLabel) : "",
                                                {this, [] { HuntCGMessage::CG_VIP_OPEN_HUNTER(); }},
-                                               {.skin = look.summonSkin, .size = look.textSize, .color = 0xFFFFFF}),
+                                               {.skin = look.summonSkin,
+                                                .size = look.summonTextSize,
+                                                .color = 0xFFFFFF,
+                                                .stretch = look.summonSize}),
                 look.summonAt);
         cast<ButtonWithTips>(summon_)->tipsId = summonTip;
         if (look.oneKeyWithHunters) {

@@ -32,6 +32,7 @@ public:
         const char* arrow;
         Point arrowOffset;  // from a hunter to the arrow after it
         Point summonAt;
+        Size summonSize;  // the skin's own size where a side is 0
         const char* summonSkin;
         int summonLabel;  // 0 for none
         bool hunterNamesAndCosts;
@@ -49,9 +50,9 @@ public:
         bool pickFollowsBag;     // "Pick&Sell" is enabled only while the bag holds a soul
         Point goldAt, diamondsAt, piecesAt, exchangeAt;
         bool exchangeIsLink;
-        int textSize;
+        int textSize, summonTextSize;
         Color ink;          // of the hunters' names and costs, the counters and the purple box, on the light ground
-        bool piecesInFull;  // the fragments with every digit while they fit, the others shortened
+        bool piecesInFull;  // the fragments with every digit, the others shortened
         const char* fragment;              // the picture that flies to the fragment counter; none
         Point fragmentFirstCell;           // its place over a singly drawn cell
         bool (*fragmentFlies)();

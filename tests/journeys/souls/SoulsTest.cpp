@@ -333,16 +333,18 @@ TEST_P(Souls, AFoundSoulIsToldWithoutTheHuntingScreen) {
 }
 
 // The phone centres the line across the stage; the tablet centres it on the hunter's column of the stage, over the
-// last line of the hunted souls, whichever way the window stands.
+// last line of the hunted souls, whichever way the window stands. Long names keep it on the stage.
 TEST_P(Souls, AFoundSoulsLineStandsByItsHunter) {
     openHunt();
     ASSERT_TRUE(hunt());
     for (const s32 hunter : {0, 2, 4}) {
-        const std::string soul = "Zircon" + std::to_string(hunter);
-        player.receive(gc::GC_CLICK_HUNTER{soul, 3, "", hunter});
+        const std::string soul = "Perseverance" + std::to_string(hunter);
+        player.receive(gc::GC_CLICK_HUNTER{soul, 3, "Entrepreneur", hunter});
         const TextField* line = shownText(soul);
         ASSERT_TRUE(line) << hunter;
         const Rect box = line->stageBounds();
+        EXPECT_GE(box.x, 0) << hunter;
+        EXPECT_LE(box.right(), StageManager::stageWidth()) << hunter;
         if (phone()) {
             EXPECT_NEAR(box.center().x, StageManager::stageWidth() / 2, 1) << hunter;
             continue;
@@ -352,6 +354,18 @@ TEST_P(Souls, AFoundSoulsLineStandsByItsHunter) {
         EXPECT_GE(box.y, offset) << hunter;
         EXPECT_LE(box.bottom(), offset + messageBox) << hunter;
     }
+}
+
+// The phone writes the fragments with all their digits in groups of three, and ten of them end before the way to the
+// exchange; the tablet shortens them as it does gold and diamonds.
+TEST_P(Souls, TheFragmentsAreWrittenWhole) {
+    PlayerDataLocator::getInstance()->humanInfo->suiPian.set(2147483647);
+    openHunt();
+    ASSERT_TRUE(hunt());
+    const TextField* pieces = shownText(phone() ? "2,147,483,647" : StringUtil::getMoneyString(2147483647));
+    ASSERT_TRUE(pieces);
+    EXPECT_LT(pieces->stageBounds().right(), hunt()->exchange()->stageBounds().x);
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
 // The server's tick of the purple merge reaches a hunting screen that is made after it, so that the first tap on the
