@@ -18,25 +18,30 @@ namespace {
 
 struct Look {
     int size;
-    Point (*at)(int hunter);  // on the stage
+    Point first;  // on the stage, for the first hunter
+    Point pitch;  // from a hunter to the next, on the phone's canvas
     MessageTipPanel::Centering centering;
 };
 
-/// Centred across the stage, level with the hunter.
-Point phoneAt(int hunter) {
-    constexpr double iphoneY = 181, firstY = 171, pitch = 125;
-    return {0, GameConfig::isIphone() ? iphoneY : double(toInt(firstY + hunter * pitch * GameConfig::width_Efficient))};
+// Centred across the phone's stage, level with the hunter on "android"; centred on the hunter's column of the tablet's
+// stage, over the bottom of the hunted souls.
+const Look androidLook{
+    .size = 32, .first = {0, 171}, .pitch = {0, 125}, .centering = MessageTipPanel::Centering::OnStage};
+const Look iphoneLook{.size = 32, .first = {0, 181}, .pitch = {}, .centering = MessageTipPanel::Centering::OnStage};
+const Look ipadLook{
+    .size = 16, .first = {283, 306}, .pitch = {110, 0}, .centering = MessageTipPanel::Centering::OnPoint};
+const Look webLook{
+    .size = 16, .first = {283, 221}, .pitch = {110, 0}, .centering = MessageTipPanel::Centering::OnPoint};
+const Look& look() {
+    using namespace GameConfig;
+    return isIphone() ? iphoneLook : isPhone() ? androidLook : isIpad() ? ipadLook : webLook;
 }
 
-/// Centred on the hunter's column, over the bottom of the hunted souls.
-Point tabletAt(int hunter) {
-    constexpr double firstX = 283, pitch = 110, ipadY = 306, webY = 221;
-    return {firstX + hunter * pitch, GameConfig::isIpad() ? ipadY : webY};
+Point placeOf(const Look& look, int hunter) {
+    const double scale = GameConfig::layoutScale();
+    return {double(toInt(look.first.x + hunter * look.pitch.x * scale)),
+            double(toInt(look.first.y + hunter * look.pitch.y * scale))};
 }
-
-const Look phoneLook{.size = 32, .at = &phoneAt, .centering = MessageTipPanel::Centering::OnStage};
-const Look tabletLook{.size = 16, .at = &tabletAt, .centering = MessageTipPanel::Centering::OnPoint};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 constexpr int smallestSize = 12;
 constexpr double edge = 6;  // of the outline, on each side
@@ -44,7 +49,7 @@ constexpr double edge = 6;  // of the outline, on each side
 std::string lineOf(const gc::GC_CLICK_HUNTER& found, int size) {
     const std::string name = StringUtil::getMingGeQualityName(found.soulQuality, escapeMarkup(found.soulName), size);
     const std::string opened =
-        found.openedHunter.empty() ? "”" : tr(5731) + escapeMarkup(found.openedHunter);  // and unlocked
+        found.openedHunter.empty() ? "”" : tr(5731) + escapeMarkup(found.openedHunter);    // and unlocked
     return "<font size ='" + std::to_string(size) + tr(5721) + name + opened + "</font>";  // Got
 }
 
@@ -64,6 +69,6 @@ int sizeOnStage(const gc::GC_CLICK_HUNTER& found, const Look& look, Point at) {
 
 void FoundSoulLine::show(const gc::GC_CLICK_HUNTER& found) {
     const Look& look = ::look();
-    const Point at = look.at(found.hunterIndex);
+    const Point at = placeOf(look, found.hunterIndex);
     MessageTipPanel::getInstance()->alert(lineOf(found, sizeOnStage(found, look, at)), at, look.centering);
 }

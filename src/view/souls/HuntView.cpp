@@ -258,14 +258,11 @@ void HuntView::refreshHunter() {
                                     MoneyLook{.offset = {22, 0}, .size = look.textSize, .color = look.ink}),
                     at + Point{4, 92});
         }
-        summon_ =
-            add(Button::create<ButtonWithTips>(look.summonLabel ? tr(look.summonLabel) : "",
-                                               {this, [] { HuntCGMessage::CG_VIP_OPEN_HUNTER(); }},
-                                               {.skin = look.summonSkin,
-                                                .size = look.summonTextSize,
-                                                .color = 0xFFFFFF,
-                                                .stretch = look.summonSize}),
-                look.summonAt);
+        summon_ = add(
+            Button::create<ButtonWithTips>(
+                look.summonLabel ? tr(look.summonLabel) : "", {this, [] { HuntCGMessage::CG_VIP_OPEN_HUNTER(); }},
+                {.skin = look.summonSkin, .size = look.summonTextSize, .color = 0xFFFFFF, .stretch = look.summonSize}),
+            look.summonAt);
         cast<ButtonWithTips>(summon_)->tipsId = summonTip;
         if (look.oneKeyWithHunters) {
             oneKey_ = add(Button::create<ButtonWithTips>(

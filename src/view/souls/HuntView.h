@@ -51,10 +51,10 @@ public:
         Point goldAt, diamondsAt, piecesAt, exchangeAt;
         bool exchangeIsLink;
         int textSize, summonTextSize;
-        Color ink;          // of the hunters' names and costs, the counters and the purple box, on the light ground
-        bool piecesInFull;  // the fragments with every digit, the others shortened
-        const char* fragment;              // the picture that flies to the fragment counter; none
-        Point fragmentFirstCell;           // its place over a singly drawn cell
+        Color ink;             // of the hunters' names and costs, the counters and the purple box, on the light ground
+        bool piecesInFull;     // the fragments with every digit, the others shortened
+        const char* fragment;  // the picture that flies to the fragment counter; none
+        Point fragmentFirstCell;  // its place over a singly drawn cell
         bool (*fragmentFlies)();
     };
 
