@@ -62,7 +62,7 @@ int sizeOnStage(const gc::GC_CLICK_HUNTER& found, const Look& look, Point at) {
                         2 * edge;
     const double width = TextUtils::createTextField(lineOf(found, look.size), {.markup = true})->textWidth();
     if (width <= room) return look.size;
-    return std::max(smallestSize, int(look.size * room / width));
+    return std::max(smallestSize, toInt(look.size * room / width));
 }
 
 }  // namespace
