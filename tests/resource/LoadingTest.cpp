@@ -176,7 +176,8 @@ TEST_F(Loading, ADroppedLoaderLeavesTheQueue) {
     Clock::advance(100);
     settle();
     EXPECT_THAT(server.requestedPaths, testing::UnorderedElementsAre("/slow1", "/slow2", "/slow3", "/quick3"));
-    EXPECT_THAT(calls, testing::UnorderedElementsAre("slow1 picture", "slow2 picture", "slow3 picture", "quick3 picture"));
+    EXPECT_THAT(calls,
+                testing::UnorderedElementsAre("slow1 picture", "slow2 picture", "slow3 picture", "quick3 picture"));
 }
 
 TEST_F(Loading, AnIphoneSpendsNoTickOnADroppedLoader) {
