@@ -4,6 +4,8 @@
 #include "model/battle/BattleReportCenter.h"
 #include "net/message/c2s/CeowarCGMessage.h"
 #include "shell/GameConfig.h"
+#include "shell/NResponder.h"
+#include "shell/events/HudEvents.h"
 #include "shell/constants/BattleType.h"
 #include "view/common/prizes/CeoBattlePresent.h"
 #include "view/contest/CEOBattleAssetsRankPanel.h"
@@ -73,6 +75,17 @@ void addScreens(const ScreenRows& add) {
     add.panel<CEOBattleReportPanel, WebCEOBattleReportPanel>(PanelType::PANEL_CEO_BATTLE_REPORT);
 }
 
+/// The contest's state and rewards are the role's: the same role keeps them from scene to scene. The HUD's buttons
+/// follow at once.
+void forgetContest(bool anotherRole) {
+    if (!anotherRole) return;
+    CEOBattleModel::forgetRole();
+    NResponder::dispatch(ApplicationCMD::CEO_BATTLE_PRESENT_BUTTON);
+    NResponder::dispatch(ApplicationCMD::CEO_BATTLE_KUA_FU_PRESENT_BUTTON);
+    NResponder::dispatch(ApplicationCMD::CEO_BATTLE_YGPZ_PRESENT_BUTTON);
+    NResponder::dispatch(ApplicationCMD::MAINSCENE_EFFECT_SHOW, MainSceneEffect::CeoBattle, false);
+}
+
 const Feature contest{
     "contest",
     {
@@ -87,6 +100,7 @@ const Feature contest{
                 IPrizeButton::makers[Prize::CeoConsolation] = {
                     forever, &makePresent<CeoBattleYGPZPresent, WebCEOBattleYangGuangPuZhaoPresent>};
             },
+        .forgetRole = &forgetContest,
     }};
 
 }  // namespace

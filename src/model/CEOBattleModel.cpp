@@ -76,6 +76,18 @@ void followLink(const std::string& link) { lookReportOrBattle(StringUtil::split(
 
 }  // namespace
 
+void forgetRole() {
+    mainPanelData = {};
+    nodeData = {};
+    lineData.clear();
+    hasUser2Battle = false;
+    battleType = 0;
+    currentLookNode = {};
+    avatarTipPoint = {};
+    isKuFuBtnClick = false;
+    canGetBattleReward = canGetKuaFuBattleReward = canGetBattleYGPZReward = showCeoBattleBtnEffect = 0;
+}
+
 void setBattleData(const MainPanelData& state) {
     mainPanelData = state;
     auto& rounds = mainPanelData.stage2RoundInfoList;

@@ -13,7 +13,8 @@ class TextField;
 /// there are at most five rounds.
 using MainPanelData = gc::GC_OPEN_CEOWAR_PANEL;
 
-/// The CEO contest: its state, its bracket, and the texts and links of its windows. Nothing ever clears it.
+/// The CEO contest: its state, its bracket, and the texts and links of its windows. It is the role's: the same role
+/// keeps it from scene to scene, another starts without it (`forgetRole`).
 namespace CEOBattleModel {
 
 // The steps of the knockout stage, by their number of pairings.
@@ -99,6 +100,8 @@ inline bool isKuFuBtnClick = false;  // the contest was opened with the cross-se
 // effect.
 inline int canGetBattleReward = 0, canGetKuaFuBattleReward = 0, canGetBattleYGPZReward = 0, showCeoBattleBtnEffect = 0;
 
+/// Drops all that the server told the role that leaves: its bracket, its bet and its rewards.
+void forgetRole();
 /// Stores the state and rebuilds the bracket.
 void setBattleData(const MainPanelData& state);
 /// The depth of node n: floor(log2 n), and 0 below 1.

@@ -430,6 +430,30 @@ TEST_P(Contest, ListsShowTheNewestAndAByeHasNoReplay) {
     EXPECT_EQ(preliminary->info()->text(), "Out\nNext time");
 }
 
+/// The rewards that the server told a role of stay with it: the same role finds them again, another does not.
+TEST_P(Contest, RewardsStayWithTheirRole) {
+    const auto enterAgain = [&](u64 role) {
+        player.server().player.id = Long(role);
+        player.server().dropConnection();
+        player.wait(1s);
+        player.logIn();
+        player.wait(2s);
+        ASSERT_TRUE(player.inGameWorld());
+    };
+    const Long first = player.server().player.id;
+    player.receive(gc::GC_IS_CEOWAR_RANK_REWARD{1});
+    player.receive(gc::GC_IS_CEOWAR_WORLD_RANK_REWARD{1});
+    player.wait(500ms);
+    ASSERT_EQ(player.all<CeoBattlePresentBase>().size(), 2u);
+
+    enterAgain(first.value());
+    EXPECT_EQ(player.all<CeoBattlePresentBase>().size(), 2u) << "the same role";
+    enterAgain(first.value() + 1);
+    EXPECT_THAT(player.all<CeoBattlePresentBase>(), IsEmpty()) << "another role";
+    EXPECT_EQ(canGetBattleReward, 0);
+    EXPECT_EQ(canGetKuaFuBattleReward, 0);
+}
+
 TEST_P(Contest, AnotherRoleBuildsTheFaceAnew) {
     player.receive(bracket(1, 4, BATTLE_GOING, true, OP_TYPE_BET, 3));
     player.wait(500ms);
