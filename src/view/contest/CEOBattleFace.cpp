@@ -65,14 +65,15 @@ const CEOBattleFaceBase::Look phoneLook{
     .buttonSize = 24,
     .smallSize = 24,
     .buttonStretch = {126, 38},
+    .smallStretch = {126, 38},
     .background = {"ceoBattleBg", "ceoBattleKuaFuBg", {14, 128}},
     .strip = {"ceoBattleSmallBg", "ceoBattleKuaFuSmallBg", {14, 704}},
     .title = {"ceoBattleTitle", "ceoBattleKuaFuTitle", {220, 272}},
     .bang = {nullptr, nullptr, {}},
     .championMark = {"ceoBattleTianBangGuanjun", "ceoBattleDiBangGuanjun", {242, 536}},
     .titleNamesList = true,
-    .leftHalf = {34, 270},
-    .rightHalf = {495, 270},
+    .leftHalf = {34, 250},  // the lowest entrants stay on the bracket's ground
+    .rightHalf = {495, 250},
     .cup = "ceoBattleGuanJun",
     .cupAt = {270, 356},
     .glow = false,
@@ -83,7 +84,7 @@ const CEOBattleFaceBase::Look phoneLook{
     .championAvatar = {},
     .finalReportLink = {},
     .finalReportSize = 0,
-    .betSummary = {195, 606, 250, 30},
+    .betSummary = {200, 598, 240, 84},  // between the lowest bet buttons, under the lines
     .betSummarySize = 20,
     .rounds = {95, 712},
     .roundWidth = 90,
@@ -91,7 +92,7 @@ const CEOBattleFaceBase::Look phoneLook{
     .roundSize = 24,
     .separatorLength = 69,
     .roundsOnTwoLines = true,
-    .description = {134, 784, 372, 0},
+    .description = {54, 776, 532, 44},  // shrinks to stay on the strip
     .notice = {108, 712, 424, 0},
     .textSize = 24,
     .serverList = {64, 826, 511, 0},
@@ -118,8 +119,9 @@ const CEOBattleFaceBase::Look webLook{
     .heavenSkin = "webCeoBattleTianBangBtnBg",
     .earthSkin = "webCeoBattleDiBangBtnBg",
     .buttonSize = 16,
-    .smallSize = 13,
+    .smallSize = 16,
     .buttonStretch = {},
+    .smallStretch = {112, 26},
     .background = {"webCeoBattleNewFaceBg", "webCeoBattleKuaFuFaceBg", {0, 0}},
     .strip = {nullptr, nullptr, {}},
     .title = {"webCeoBattleTitle", "webCeoBattleKuaFuTitle", {380, 6}},
@@ -138,7 +140,7 @@ const CEOBattleFaceBase::Look webLook{
     .championAvatar = {470, 270},
     .finalReportLink = {470, 440, 60, 20},
     .finalReportSize = 13,
-    .betSummary = {417, 410, 166, 20},
+    .betSummary = {417, 404, 166, 32},
     .betSummarySize = 13,
     .rounds = {20, 516},
     .roundWidth = 60,
@@ -163,7 +165,7 @@ const CEOBattleFaceBase::Look webLook{
 
 const CEOBattleFaceBase::Look ipadLook = [] {
     CEOBattleFaceBase::Look look = webLook;
-    look.chatAt = {12, 153};
+    look.chatAt = {12, 148};
     look.stretchX = 1024.0 / 1000;
     look.stretchY = 768.0 / 600;
     return look;
@@ -220,8 +222,9 @@ void CEOBattleFaceBase::initFace() {
         addTxtLink(finalReportLink_);
         finalReportLink_->setVisible(false);
     }
-    betSummary_ = addLabel(this, "", look.betSummary,
-                           {.size = look.betSummarySize, .color = summaryYellow, .align = Align::Center, .bold = true});
+    betSummary_ = addLabel(
+        this, "", look.betSummary,
+        {.size = look.betSummarySize, .color = summaryYellow, .align = Align::Center, .multiline = true, .bold = true});
     betSummary_->setVisible(false);
 
     for (std::size_t i = 0; i < rounds_.size(); ++i) {
@@ -292,7 +295,9 @@ void CEOBattleFaceBase::addButtons() {
                                 .size = size,
                                 .color = white,
                                 .index = int(i) + 1,
-                                .stretch = tab ? Size{} : look.buttonStretch}),
+                                .stretch = tab                              ? Size{}
+                                           : place.kind == look.smallButton ? look.smallStretch
+                                                                            : look.buttonStretch}),
                 place.position);
         buttons_[i]->setVisible(place.visible);
     }
@@ -492,6 +497,8 @@ void CEOBattleFaceBase::takeChat() {
     const auto chat = ChatManager::getInstance()->chatPanel;
     if (!chat || chat->container == this) return;
     chat->container = this;
+    // The box keeps the stage's scale, between the bracket's lowest entrants and the buttons' bar.
+    if (look_.stretchX != 1) return chat->showAt(look_.chatAt, {1 / look_.stretchX, 1 / look_.stretchY});
     chat->show(look_.chatAt.x, look_.chatAt.y);
 }
 

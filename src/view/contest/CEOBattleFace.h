@@ -39,6 +39,7 @@ public:
         const char *buttonSkin, *smallSkin, *heavenSkin, *earthSkin;
         int buttonSize, smallSize;
         Size buttonStretch;  // of the buttons that are no tabs; a side of 0 keeps the picture's
+        Size smallStretch;   // of the small button, wide enough for its label
         Pictures background, strip, title, bang, championMark;
         bool titleNamesList;  // the face's title names the list, else `bang` shows it
         Point leftHalf, rightHalf;

@@ -22,7 +22,7 @@ const CEOBattleHaiXuanMyRecordPanelBase::Look phoneLook{.background = "panel520_
                                                         .box = "blackRectBg",
                                                         .listBox = {20, 100, 480, 300},
                                                         .infoBox = {20, 406, 480, 66},
-                                                        .headers = {{{40, 66}, {200, 66}, {346, 66}, {410, 66}}},
+                                                        .headers = {{{40, 66}, {200, 66}, {328, 66}, {414, 66}}},
                                                         .headerSize = 22,
                                                         .rows = {.step = {0, 55}, .view = {468, 288}, .first = {0, 1}},
                                                         .rowsAt = {26, 106},

@@ -90,7 +90,8 @@ TEST_P(ContestGallery, EveryPhase) {
     window(3, "match-record-longer");
     player.tap(face->button(5));
     shot("champion-bet");
-    closeWindow();
+    player.tap(player.all<CEOBattleDoBetPanelBase>().at(0)->submit());
+    shot("champion-bet-placed");
     player.tap(face->button(8));
     shot("earth-cross-server");
     player.tap(dynamic_cast<CEOBattleName*>(face->node(19))->label());

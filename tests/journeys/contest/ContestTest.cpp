@@ -5,9 +5,11 @@
 #include "components/DropDownMenu.h"
 #include "model/CEOBattleModel.h"
 #include "net/message/s2c/CeowarGCMessage.h"
+#include "platform/display/Node.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
 #include "shell/GameConfig.h"
+#include "shell/StageManager.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
@@ -15,6 +17,7 @@
 #include "view/common/battle/BattleFace.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/ChatManager.h"
 #include "view/common/prizes/CeoBattlePresent.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/contest/CEOBattleAssetsRankPanel.h"
@@ -33,6 +36,7 @@
 #include "view/contest/CEOBattleRulesPanel.h"
 #include "view/contest/CeoBattleKuaFuPresent.h"
 #include "view/contest/WebCEOBattleAvatar.h"
+#include "view/contracts/IChatPanel.h"
 
 namespace {
 
@@ -428,6 +432,27 @@ TEST_P(Contest, ListsShowTheNewestAndAByeHasNoReplay) {
     player.wait(300ms);
     EXPECT_THAT(contestSent(player), IsEmpty()) << "a bye replays nothing";
     EXPECT_EQ(preliminary->info()->text(), "Out\nNext time");
+}
+
+/// The tablet's face is stretched over the stage; the chat that it takes keeps the stage's scale and stands whole on
+/// it, below the bracket's lowest entrants.
+TEST_P(Contest, TheTabletChatStandsOnTheStage) {
+    if (GameConfig::isPhone()) GTEST_SKIP() << "the phone's chat stays on the company map";
+    reach(2);
+    tapContest();
+    ASSERT_EQ(shownFace(), FaceType::FACE_CEO_BATTLE);
+    const auto chat = ChatManager::getInstance()->chatPanel;
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(chat->container.get(), &face());
+    const auto* box = dynamic_cast<Node*>(chat.get());
+    ASSERT_TRUE(box);
+    const Point top = box->localToGlobal({0, 0}), bottom = box->localToGlobal({0, 458});
+    EXPECT_NEAR(bottom.y - top.y, 458, 1) << "at the stage's scale";
+    EXPECT_LE(bottom.y, StageManager::stageHeight());
+    const auto* lowest = dynamic_cast<CEOBattleName*>(face().node(23));
+    ASSERT_TRUE(lowest);
+    EXPECT_GT(box->localToGlobal({0, 375}).y, lowest->label()->localToGlobal({0, lowest->label()->height()}).y)
+        << "the newest line is under the lowest entrant";
 }
 
 /// The rewards that the server told a role of stay with it: the same role finds them again, another does not.
