@@ -4,6 +4,7 @@
 #include "components/CheckBox.h"
 #include "components/DropDownMenu.h"
 #include "model/CEOBattleModel.h"
+#include "net/MessageType.h"
 #include "net/message/s2c/CeowarGCMessage.h"
 #include "platform/display/Node.h"
 #include "platform/text/TextField.h"
@@ -19,6 +20,7 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/ChatManager.h"
 #include "view/common/prizes/CeoBattlePresent.h"
+#include "view/common/tips/AskedTips.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/contest/CEOBattleAssetsRankPanel.h"
 #include "view/contest/CEOBattleDoBetPanel.h"
@@ -179,9 +181,9 @@ TEST_P(Contest, TheMainScreenAsksForEachOfItsWindows) {
     player.wait(500ms);
     ASSERT_EQ(shownFace(), FaceType::FACE_CEO_BATTLE);
     EXPECT_EQ(contestSent(player), frames({{10001, ""}}));
-    EXPECT_TRUE(face().button(5)->visible()) << "Champion Bet, once the semi-finals are over";
+    EXPECT_TRUE(face().buttons().championBet->visible()) << "Champion Bet, once the semi-finals are over";
 
-    player.tap(face().button(8));
+    player.tap(face().buttons().earthTab);
     player.wait(300ms);
     EXPECT_EQ(contestSent(player), frames({{10007, "00000002"}}));
     EXPECT_TRUE(face().earthShown());
@@ -189,7 +191,7 @@ TEST_P(Contest, TheMainScreenAsksForEachOfItsWindows) {
     EXPECT_TRUE(face().serverList()->text().find(GameConfig::isPhone() ? "S2 Uptown" : "S1 Harbour、S2 Uptown") !=
                 std::string::npos)
         << face().serverList()->text();
-    player.tap(face().button(7));
+    player.tap(face().buttons().heavenTab);
     player.wait(300ms);
     EXPECT_EQ(contestSent(player), frames({{10007, "00000001"}}));
     EXPECT_FALSE(face().crossServerShown());
@@ -221,7 +223,9 @@ TEST_P(Contest, ANameAsksForItsTooltipAtTheFinger) {
     player.wait(300ms);
     EXPECT_EQ(contestSent(player), frames({{10009, "00000000 000007D1"}}));
     EXPECT_TRUE(player.sees("Vivian")) << "the tooltip of the server";
-    EXPECT_NEAR(avatarTipPoint.x, at.x, 1);
+    const auto tipAt = AskedTips::pendingAt(MessageType::GC_CEOWAR_USER_TIPS);
+    ASSERT_TRUE(tipAt);
+    EXPECT_NEAR(tipAt->x, at.x, 1) << "the tooltip opens at the finger";
 }
 
 TEST_P(Contest, ABetIsPlacedAndTheNodeShowsIt) {
@@ -302,6 +306,33 @@ TEST_P(Contest, ReplaysLeadBackToWhereTheyStarted) {
     watchReplay();
     EXPECT_EQ(contestSent(player), frames({{10007, "00000001"}, {10005, ""}}));
     ASSERT_TRUE(window<CEOBattleRecordPanelBase>());
+}
+
+/// The final's games are asked for as the final's pairing, to which their replays return; a link of another kind, or
+/// one cut short, asks for nothing.
+TEST_P(Contest, TheFinalsReplaysReturnToTheFinalsGames) {
+    reach(4);
+    tapContest();
+    for (const char* link : {"TEXT_LINK_LOOK_GAME_MC", "TEXT_LINK_LOOK_GAME_MC,100000002", "", "other,1,2"})
+        face().round(0)->linkActivated.emit(link);
+    player.waitFrames(1);
+    EXPECT_THAT(contestSent(player), IsEmpty());
+
+    GameConfig::isPhone() ? player.tap(face().buttons().finalReport) : tapLinkOf(face().finalReportLink());
+    player.wait(300ms);
+    EXPECT_EQ(contestSent(player), frames({{10011, "00000001 00000001 00000000"}}));
+    auto* report = window<CEOBattleReportPanelBase>();
+    ASSERT_TRUE(report);
+    if (GameConfig::isPhone()) {
+        player.tap(report->rows()->row(0)->check());
+    } else {
+        tapLinkOf(report->rows()->row(0)->link());
+    }
+    player.wait(300ms);
+    EXPECT_EQ(contestSent(player).at(0).id, 10013);
+    watchReplay();
+    EXPECT_EQ(contestSent(player), frames({{10007, "00000001"}, {10011, "00000001 00000001 00000000"}}));
+    EXPECT_TRUE(window<CEOBattleReportPanelBase>());
 }
 
 TEST_P(Contest, APreliminaryReplayAsksForTheContestAgain) {
