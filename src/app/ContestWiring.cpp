@@ -1,10 +1,9 @@
 #include "app/Feature.h"
 #include "handler/CeowarHandler.h"
 #include "model/CEOBattleModel.h"
-#include "model/battle/BattleReportCenter.h"
-#include "net/message/c2s/CeowarCGMessage.h"
 #include "shell/GameConfig.h"
-#include "shell/constants/BattleType.h"
+#include "shell/NResponder.h"
+#include "shell/events/HudEvents.h"
 #include "view/common/prizes/CeoBattlePresent.h"
 #include "view/contest/CEOBattleAssetsRankPanel.h"
 #include "view/contest/CEOBattleDoBetPanel.h"
@@ -18,41 +17,10 @@
 #include "view/contest/CeoBattleKuaFuPresent.h"
 #include "view/contest/CeoBattleYGPZPresent.h"
 
-// The CEO contest: its main screen and windows, its messages, the HUD's reward buttons and where its battles return.
+// The CEO contest: its main screen and windows, its messages and the HUD's reward buttons. Its replays return to the
+// screen that asked for them, which hands the result window its way back as it asks.
 
 namespace {
-
-/// Back from a battle of the contest, the last report no longer counts as one of its.
-void contestEnds() { BattleReportCenter::getInstance()->battleType = 0; }
-
-void reopenContest() { CeowarCGMessage::CG_OPEN_CEOWAR_PANEL(CEOBattleModel::mainPanelData.warType); }
-
-constexpr BattleReturns::Row returns[] = {
-    {BattleType::CEO_BATTLE_TAO_TAI,
-     [] {
-         contestEnds();
-         BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
-         CeowarCGMessage::CG_CLICK_CEOWAR_BTN();
-     }},
-    {BattleType::CEO_BATTLE_JIN_JJ,
-     [] {
-         contestEnds();
-         reopenContest();
-         const CEOBattleModel::LookNode& node = CEOBattleModel::currentLookNode;
-         CeowarCGMessage::CG_CEOWAR_GET_REPORT_LIST(node.warType, node.gameType, node.index);
-     }},
-    {BattleType::CEO_BATTLE_MAIN_PANEL,
-     [] {
-         contestEnds();
-         reopenContest();
-     }},
-    {BattleType::CEO_BATTLE_ZHAN_JI,
-     [] {
-         contestEnds();
-         reopenContest();
-         CeowarCGMessage::CG_CEOWAR_MY_REPORT_STAGE2();
-     }},
-};
 
 template <class Phone, class Tablet>
 Ref<IPrizeButton> makePresent() {
@@ -73,12 +41,22 @@ void addScreens(const ScreenRows& add) {
     add.panel<CEOBattleReportPanel, WebCEOBattleReportPanel>(PanelType::PANEL_CEO_BATTLE_REPORT);
 }
 
+/// The contest's state and rewards are the role's: the same role keeps them from scene to scene. The HUD's buttons
+/// follow at once.
+void forgetContest(bool anotherRole) {
+    if (!anotherRole) return;
+    CEOBattleModel::forgetRole();
+    NResponder::dispatch(ApplicationCMD::CEO_BATTLE_PRESENT_BUTTON);
+    NResponder::dispatch(ApplicationCMD::CEO_BATTLE_KUA_FU_PRESENT_BUTTON);
+    NResponder::dispatch(ApplicationCMD::CEO_BATTLE_YGPZ_PRESENT_BUTTON);
+    NResponder::dispatch(ApplicationCMD::MAINSCENE_EFFECT_SHOW, MainSceneEffect::CeoBattle, false);
+}
+
 const Feature contest{
     "contest",
     {
         .screens = &addScreens,
         .messages = [](const MessageRows& add) { add.family<CeowarGCMessage, CeowarHandler>(); },
-        .battleReturns = returns,
         .prepare =
             [] {
                 IPrizeButton::makers[Prize::CeoBattle] = {forever, &makePresent<CeoBattlePresent, WebCeoBattlePresent>};
@@ -87,6 +65,7 @@ const Feature contest{
                 IPrizeButton::makers[Prize::CeoConsolation] = {
                     forever, &makePresent<CeoBattleYGPZPresent, WebCEOBattleYangGuangPuZhaoPresent>};
             },
+        .forgetRole = &forgetContest,
     }};
 
 }  // namespace

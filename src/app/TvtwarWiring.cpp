@@ -1,9 +1,11 @@
 #include "app/Feature.h"
 #include "handler/TvtwarHandler.h"
+#include "model/Battle3v3Model.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
 #include "shell/constants/BattleType.h"
 #include "shell/events/ActivityEvents.h"
+#include "shell/events/HudEvents.h"
 #include "shell/events/TvtwarEvents.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/tvtwar/Battle3v3BuZhenPanel.h"
@@ -74,10 +76,19 @@ void followTheWar() {
     });
 }
 
+/// The rewards are the role's: the same role keeps them from scene to scene. The HUD's buttons follow at once.
+void forgetRewards(bool anotherRole) {
+    if (!anotherRole) return;
+    Battle3v3Model::forgetRole();
+    NResponder::dispatch(ApplicationCMD::BATTLE_3V3_PRESENT_BUTTON);
+    NResponder::dispatch(ApplicationCMD::BATTLE_KUA_FU_3V3_PRESENT_BUTTON);
+}
+
 const Feature tvtwar{"tvtwar",
                      {.screens = &addScreens,
                       .messages = [](const MessageRows& add) { add.family<TvtwarGCMessage, TvtwarHandler>(); },
                       .faceScenes = scenes,
-                      .prepare = &followTheWar}};
+                      .prepare = &followTheWar,
+                      .forgetRole = &forgetRewards}};
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 /// The three-a-side battles' state that outlives their screens: whether a reward waits, the glow of the
-/// cross-server entry and the stages of the cross-server contest. Nothing clears it when a role enters again.
+/// cross-server entry and the stages of the cross-server contest. It is the role's: another role starts without it.
 namespace Battle3v3Model {
 
 /// The local reward as the server last told it: 1 waits, any other value none.
@@ -10,6 +10,9 @@ inline int canGetPresent = 0;
 inline int canGetKuaFuPresent = 0;
 /// 1 makes the cross-server entry of the HUD glow.
 inline int showBtnEffect = 0;
+
+/// What the role that leaves was told, which another role must not see.
+inline void forgetRole() { canGetPresent = canGetKuaFuPresent = showBtnEffect = 0; }
 
 /// The back face that a cross-server replay carries, and by which its result window knows it.
 inline constexpr int BATTLE_BACK_TYPE = 1001;

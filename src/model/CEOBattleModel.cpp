@@ -4,9 +4,6 @@
 #include <bitset>
 
 #include "model/PlayerDataLocator.h"
-#include "net/message/c2s/CeowarCGMessage.h"
-#include "platform/text/TextField.h"
-#include "utils/StringUtil.h"
 
 namespace CEOBattleModel {
 namespace {
@@ -72,9 +69,16 @@ void colourPairing(int k, LostNodes& lost) {
     }
 }
 
-void followLink(const std::string& link) { lookReportOrBattle(StringUtil::split(link, ',')); }
-
 }  // namespace
+
+void forgetRole() {
+    mainPanelData = {};
+    nodeData = {};
+    lineData.clear();
+    hasUser2Battle = false;
+    isKuFuBtnClick = false;
+    canGetBattleReward = canGetKuaFuBattleReward = canGetBattleYGPZReward = showCeoBattleBtnEffect = 0;
+}
 
 void setBattleData(const MainPanelData& state) {
     mainPanelData = state;
@@ -127,30 +131,6 @@ std::optional<CeoWarStage2UserInfoData> searchPlayerInfo(Long id) {
         if (getUUIDOk(id) && entrant.winnerUUId == id) return entrant;
     }
     return std::nullopt;
-}
-
-void addTxtLink(TextField* field) { field->linkActivated.connect(forever, &followLink); }
-
-void removeTxtLink(TextField* field) { field->linkActivated.disconnect(forever, &followLink); }
-
-void lookReportOrBattle(const std::vector<std::string>& parts) {
-    if (parts.size() < 3) return;
-    if (parts[0] == TEXT_LINK_LOOK_GAME_MC) {
-        lookGame(Long::hexToLong(parts[1]), toInt(parts[2]));
-    } else if (parts[0] == TEXT_LINK_LOOK_REPROT) {
-        currentLookNode = {mainPanelData.warType, GAME_TYPE_1, 0};
-        CeowarCGMessage::CG_CEOWAR_GET_REPORT_LIST(mainPanelData.warType, mainPanelData.stageStep, toInt(parts[2]));
-    }
-}
-
-void lookGame(Long reportId, int fromBattleType) {
-    battleType = fromBattleType;
-    CeowarCGMessage::CG_CEOWAR_READ_REPORT(reportId, 0);
-}
-
-void showAvatarTip(Long id, double x, double y) {
-    avatarTipPoint = {x, y};
-    CeowarCGMessage::CG_CEOWAR_USER_TIPS(id);
 }
 
 }  // namespace CEOBattleModel

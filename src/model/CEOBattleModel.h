@@ -7,13 +7,13 @@
 #include "net/message/s2c/CeowarGCMessage.h"
 #include "platform/Geometry.h"
 
-class TextField;
-
 /// The state of the contest's main screen. In the model the five bracket lists always have their full lengths, and
 /// there are at most five rounds.
 using MainPanelData = gc::GC_OPEN_CEOWAR_PANEL;
 
-/// The CEO contest: its state, its bracket, and the texts and links of its windows. Nothing ever clears it.
+/// The CEO contest: its state, its bracket, and the texts and links of its windows. It holds data only: the screens
+/// send the requests, and keep what they must remember until the answers. It is the role's: the same role keeps it
+/// from scene to scene, another starts without it (`forgetRole`).
 namespace CEOBattleModel {
 
 // The steps of the knockout stage, by their number of pairings.
@@ -42,45 +42,11 @@ inline constexpr std::array ROUND_LIST{"1", "2", "3", "4", "5"};
 inline constexpr std::string_view TEXT_LINK_LOOK_GAME_MC = "TEXT_LINK_LOOK_GAME_MC";  // replays one game
 inline constexpr std::string_view TEXT_LINK_LOOK_REPROT = "TEXT_LINK_LOOK_REPROT";    // lists the final's games
 
-/// A button of the main screen. Its number is its place in the table, from 1.
-struct ButtonPlace {
-    int textId = 0;  // 0 for a tab, which has no label
-    Point position;
-    int kind = 0;
-    bool visible = true;  // at the start
-};
-/// Phone. Kind 1 is the Heaven tab, 2 the Earth tab.
-inline constexpr std::array<ButtonPlace, 8> IOS_BTN_LIST{{
-    {10001, {53, 148}},             // Rules
-    {10002, {190, 148}},            // My Bet
-    {10003, {328, 148}},            // Match Record
-    {10004, {465, 148}},            // Price Rank
-    {10005, {266, 645}, 0, false},  // Champion Bet
-    {10007, {261, 645}, 0, false},  // Final Report
-    {0, {41, 187}, 1},
-    {0, {450, 187}, 2},
-}};
-/// Tablet and web. Kind 1 is a small button, 2 the Heaven tab, 3 the Earth tab.
-inline constexpr std::array<ButtonPlace, 8> BTN_LIST{{
-    {10001, {615, 524}},            // Rules
-    {10002, {710, 524}},            // My Bet
-    {10003, {805, 524}},            // Match Record
-    {10004, {900, 524}},            // Price Rank
-    {10005, {471, 363}, 1, false},  // Champion Bet
-    {10006, {900, 565}},            // Back
-    {0, {383, 98}, 2},
-    {0, {505, 98}, 3},
-}};
-
 /// The bracket is a heap: node 1 is the final, and node k is fed by the nodes 2k and 2k + 1.
 inline constexpr int firstEntrantNode = 16, nodeCount = 31;
 struct BracketNode {
     Long winnerUUId;             // who has reached this node; `searchPlayerInfo` tells more
     int btnStatus = OP_TYPE_NO;  // an entrant's place offers nothing
-};
-/// A pairing as requests name it.
-struct LookNode {
-    int warType = 0, gameType = 0, index = 0;
 };
 
 inline MainPanelData mainPanelData;
@@ -89,16 +55,13 @@ inline std::array<BracketNode, nodeCount> nodeData;  // entry k - 1 is node k
 inline std::map<int, int> lineData;
 inline bool hasUser2Battle = false;  // the bracket has entrants
 
-// What asked for the replay, so that its result window can return there.
-inline int battleType = 0;
-inline LookNode currentLookNode;
-
-inline Point avatarTipPoint;
 inline bool isKuFuBtnClick = false;  // the contest was opened with the cross-server button
 // 1 shows the HUD's buttons of the reward, the cross-server reward and the consolation, and the contest button's
 // effect.
 inline int canGetBattleReward = 0, canGetKuaFuBattleReward = 0, canGetBattleYGPZReward = 0, showCeoBattleBtnEffect = 0;
 
+/// Drops all that the server told the role that leaves: its bracket, its bet and its rewards.
+void forgetRole();
 /// Stores the state and rebuilds the bracket.
 void setBattleData(const MainPanelData& state);
 /// The depth of node n: floor(log2 n), and 0 below 1.
@@ -167,14 +130,5 @@ PairingScore getPairingScore(Long first, Long second, const std::vector<CeoWarRe
 std::string createLinkTxt(std::string_view label, std::string_view kind, const std::vector<std::string>& values);
 /// A link of the kind `TEXT_LINK_LOOK_GAME_MC`.
 std::string createGameLink(std::string_view label, Long reportId, int battleType);
-/// Makes the field's contest links work, or stops them.
-void addTxtLink(TextField* field);
-void removeTxtLink(TextField* field);
-/// Follows a link, given as its kind and values. Other kinds, and links that are cut short, are ignored.
-void lookReportOrBattle(const std::vector<std::string>& parts);
-/// Asks for a game's replay, as its link does.
-void lookGame(Long reportId, int fromBattleType);
-/// Asks for a contestant's tooltip, to be shown at the stage point.
-void showAvatarTip(Long id, double x, double y);
 
 }  // namespace CEOBattleModel

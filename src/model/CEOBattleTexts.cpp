@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include <fmt/format.h>
 
 #include "lang/Texts.h"
@@ -23,6 +25,16 @@ std::string gold(Long amount) { return getNumStr(amount) + tr(10136); }  // Gold
 std::string lostOrEarned(int status) { return tr(status > 0 ? 10135 : 10134); }  // Earned, Lost
 
 std::string bye() { return tr(10138); }  // Bye
+
+bool isWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+/// The two pieces of a sentence, with the blank between two words that English needs; a language that writes no blanks
+/// between its words gets none.
+std::string spaced(const std::string& before, const std::string& after) {
+    if (before.empty() || after.empty() || !isWordCharacter(before.back()) || !isWordCharacter(after.front()))
+        return before + after;
+    return before + " " + after;
+}
 
 struct Score {
     explicit Score(const CeoWarMyReportListInfoData& match) {
@@ -116,9 +128,9 @@ std::string getBetHuoLiStr(std::string_view name, Long amount, Long result, int 
 }
 
 std::string getTotalBetHuoLiStr(int count, Long total, Long result, int status, bool oneLine) {
-    std::string text = tr(10144) + std::to_string(count) + tr(10145);  // You bet for, Rd
-    if (!oneLine) text += tr(10146);                                   // Match
-    text += tr(10147) + "：" + coloured(yellow, gold(total));          // Bet Amt
+    std::string text = spaced(spaced(tr(10144), std::to_string(count)), tr(10145));  // You bet for, Rd
+    if (!oneLine) text += tr(10146);                                                 // Match
+    text = spaced(text, tr(10147)) + "：" + coloured(yellow, gold(total));           // Bet Amt
     return text + "，" + lostOrEarned(status) + "：" + coloured(getWinTxtColor(status), gold(result));
 }
 

@@ -1,4 +1,5 @@
 #include "Heard.h"
+#include "lang/LocalManager.h"
 #include "model/CEOBattleModel.h"
 
 using namespace CEOBattleModel;
@@ -90,6 +91,16 @@ TEST(Contest, AmountsAreShownWholeAndNamesCannotAddMarkup) {
     setBattleData({.betUUId = Long(1), .betPriceNum = Long(5), .betUserName = "<b>"});
     EXPECT_EQ(getBetInfoStr(), "Bet successfully on【<b>】5Gold");
     EXPECT_THAT(getBetInfoStr(true), testing::HasSubstr("【&lt;b&gt;】"));
+}
+
+TEST(Contest, TheBetSummaryKeepsItsWordsApart) {
+    const std::string tail = "<font color='#ffff00'>5Gold</font>，Lost：<font color='#ff0000'>0Gold</font>";
+    EXPECT_EQ(getTotalBetHuoLiStr(0, Long(5), Long(), 0), "You bet for 0 Rd\nMatch Bet Amt：" + tail);
+    EXPECT_EQ(getTotalBetHuoLiStr(12, Long(5), Long(), 0, true), "You bet for 12 Rd\nBet Amt：" + tail);
+    LocalManager::chooseLanguage("CN");
+    EXPECT_THAT(getTotalBetHuoLiStr(3, Long(5), Long(), 0), testing::StartsWith("你共押注3轮\n比赛押注总额："))
+        << "no blanks between Chinese words";
+    LocalManager::chooseLanguage("EN");
 }
 
 TEST(Contest, AMatchRowScoresItsGamesAndLinksEach) {

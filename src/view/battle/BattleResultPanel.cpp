@@ -8,7 +8,6 @@
 #include "components/ShockStarBar.h"
 #include "lang/Texts.h"
 #include "model/ActivityModelLocator.h"
-#include "model/CEOBattleModel.h"
 #include "model/GuideModelLocator.h"
 #include "model/battle/BattleReportCenter.h"
 #include "net/MessageType.h"
@@ -523,7 +522,6 @@ void BattleResultPanelBase::close() {
     stopAll();
     if (!wasShown) return;
     _battleType = battle_.battleType;
-    if (_battleType == BattleType::CEO_BATTLE_TAO_TAI) _battleType = CEOBattleModel::battleType;
     route();
     if (_battleType != BattleType::MISSION && _battleType != BattleType::SPECIAL_MISSION) {
         SoundManager::setMusicId(SoundConfig::GAME_MAIN_SCENE_MUSIC);
@@ -531,8 +529,11 @@ void BattleResultPanelBase::close() {
     }
 }
 
+void BattleResultPanelBase::clear() { wayBack = {}; }
+
 void BattleResultPanelBase::route() {
     if (battle_.backFaceType != 0) return showFace(FaceType(battle_.backFaceType));
+    if (wayBack.battleType == _battleType && wayBack.reopen) return wayBack.reopen();
     const BattleReturns::Row* row = BattleReturns::find(_battleType);
     if (!row) return showFace(FaceType::FACE_SubCompanyMap);
     returnOf (*row)();

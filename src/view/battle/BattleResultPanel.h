@@ -3,6 +3,7 @@
 #include "view/common/battle/BattleReturns.h"
 #include "view/common/battle/ShownBattle.h"
 #include "view/common/frame/BasePanel.h"
+#include "view/contracts/IBattleResultPanel.h"
 
 class CDButton;
 class CountDownTimer;
@@ -14,8 +15,9 @@ class ShockStarBar;
 
 /// The end of a single battle: the stars, score and rating of a win, or the advice of a loss, then the rewards. Replay
 /// plays the battle again on the battle face; every other way out returns to the screen that the battle came from and
-/// asks the server to reopen that mode. Camp battles that fight on by themselves close it after a countdown.
-class BattleResultPanelBase : public BasePanel {
+/// asks the server to reopen that mode, or goes the way back of the screen that asked for the replay. Camp battles that
+/// fight on by themselves close it after a countdown.
+class BattleResultPanelBase : public BasePanel, public IBattleResultPanel {
 public:
     struct Look {
         const char *frame, *contestPicture, *buttonSkin;
@@ -46,6 +48,8 @@ public:
 
     void show() override;
     void close() override;
+    /// The way back was the role's.
+    void clear() override;
     /// Right after the panel is shown.
     void setData(const ShownBattle& battle);
 
@@ -84,7 +88,7 @@ private:
     void stopEffects();
     void stageTouched(Event& event);
     void tick(int secondsLeft);
-    /// Where a close leads, by the back face or the battle type.
+    /// Where a close leads, by the back face, the way back of the replay's asker or the battle type.
     void route();
 
     const Look& look_;

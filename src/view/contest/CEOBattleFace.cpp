@@ -5,6 +5,7 @@
 #include "components/Button.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"
+#include "model/CEOBattleModel.h"
 #include "net/message/c2s/CeowarCGMessage.h"
 #include "net/message/s2c/CeowarGCMessage.h"
 #include "platform/display/Bitmap.h"
@@ -25,6 +26,7 @@
 #include "view/contest/CEOBattleName.h"
 #include "view/contest/CEOBattleNameWithTips.h"
 #include "view/contest/CEOBattlePromotionInfo.h"
+#include "view/contest/ContestRequests.h"
 #include "view/contest/WebCEOBattleAvatar.h"
 
 namespace {
@@ -52,27 +54,31 @@ std::string phoneWorldInfo(std::string_view markup) {
 std::string tabletWorldInfo(std::string_view markup) { return replaced(markup, ",", "、"); }
 
 const CEOBattleFaceBase::Look phoneLook{
-    .buttons = &IOS_BTN_LIST,
-    .finalReportButton = 6,
-    .backButton = 0,
-    .heavenTab = 1,
-    .earthTab = 2,
-    .smallButton = -1,
+    .rules = {.textId = 10001, .at = {53, 148}},                                       // Rules
+    .myBet = {.textId = 10002, .at = {190, 148}},                                      // My Bet
+    .matchRecord = {.textId = 10003, .at = {328, 148}},                                // Match Record
+    .priceRank = {.textId = 10004, .at = {465, 148}},                                  // Price Rank
+    .championBet = {.textId = 10005, .at = {266, 645}},                                // Champion Bet
+    .finalReport = CEOBattleFaceBase::ButtonPlace{.textId = 10007, .at = {261, 645}},  // Final Report
+    .back = std::nullopt,
+    .heavenTab = {.textId = 0, .at = {41, 187}},
+    .earthTab = {.textId = 0, .at = {450, 187}},
     .buttonSkin = "huhangstartbtn",
-    .smallSkin = "huhangstartbtn",
+    .championBetSkin = "huhangstartbtn",
     .heavenSkin = "ceoBattleTianBangBtnBg",
     .earthSkin = "ceoBattleDiBangBtnBg",
     .buttonSize = 24,
-    .smallSize = 24,
+    .championBetSize = 24,
     .buttonStretch = {126, 38},
+    .championBetStretch = {126, 38},
     .background = {"ceoBattleBg", "ceoBattleKuaFuBg", {14, 128}},
     .strip = {"ceoBattleSmallBg", "ceoBattleKuaFuSmallBg", {14, 704}},
     .title = {"ceoBattleTitle", "ceoBattleKuaFuTitle", {220, 272}},
     .bang = {nullptr, nullptr, {}},
     .championMark = {"ceoBattleTianBangGuanjun", "ceoBattleDiBangGuanjun", {242, 536}},
     .titleNamesList = true,
-    .leftHalf = {34, 270},
-    .rightHalf = {495, 270},
+    .leftHalf = {34, 250},  // the lowest entrants stay on the bracket's ground
+    .rightHalf = {495, 250},
     .cup = "ceoBattleGuanJun",
     .cupAt = {270, 356},
     .glow = false,
@@ -83,7 +89,7 @@ const CEOBattleFaceBase::Look phoneLook{
     .championAvatar = {},
     .finalReportLink = {},
     .finalReportSize = 0,
-    .betSummary = {195, 606, 250, 30},
+    .betSummary = {200, 598, 240, 84},  // between the lowest bet buttons, under the lines
     .betSummarySize = 20,
     .rounds = {95, 712},
     .roundWidth = 90,
@@ -91,7 +97,7 @@ const CEOBattleFaceBase::Look phoneLook{
     .roundSize = 24,
     .separatorLength = 69,
     .roundsOnTwoLines = true,
-    .description = {134, 784, 372, 0},
+    .description = {54, 776, 532, 44},  // shrinks to stay on the strip
     .notice = {108, 712, 424, 0},
     .textSize = 24,
     .serverList = {64, 826, 511, 0},
@@ -107,19 +113,23 @@ const CEOBattleFaceBase::Look phoneLook{
     .stretchY = 1};
 
 const CEOBattleFaceBase::Look webLook{
-    .buttons = &BTN_LIST,
-    .finalReportButton = 0,
-    .backButton = 6,
-    .heavenTab = 2,
-    .earthTab = 3,
-    .smallButton = 1,
+    .rules = {.textId = 10001, .at = {615, 524}},        // Rules
+    .myBet = {.textId = 10002, .at = {710, 524}},        // My Bet
+    .matchRecord = {.textId = 10003, .at = {805, 524}},  // Match Record
+    .priceRank = {.textId = 10004, .at = {900, 524}},    // Price Rank
+    .championBet = {.textId = 10005, .at = {471, 363}},  // Champion Bet
+    .finalReport = std::nullopt,
+    .back = CEOBattleFaceBase::ButtonPlace{.textId = 10006, .at = {900, 565}},  // Back
+    .heavenTab = {.textId = 0, .at = {383, 98}},
+    .earthTab = {.textId = 0, .at = {505, 98}},
     .buttonSkin = "webButtonRed",
-    .smallSkin = "webCommerceLittleBtnBg",
+    .championBetSkin = "webCommerceLittleBtnBg",
     .heavenSkin = "webCeoBattleTianBangBtnBg",
     .earthSkin = "webCeoBattleDiBangBtnBg",
     .buttonSize = 16,
-    .smallSize = 13,
+    .championBetSize = 16,
     .buttonStretch = {},
+    .championBetStretch = {112, 26},
     .background = {"webCeoBattleNewFaceBg", "webCeoBattleKuaFuFaceBg", {0, 0}},
     .strip = {nullptr, nullptr, {}},
     .title = {"webCeoBattleTitle", "webCeoBattleKuaFuTitle", {380, 6}},
@@ -138,7 +148,7 @@ const CEOBattleFaceBase::Look webLook{
     .championAvatar = {470, 270},
     .finalReportLink = {470, 440, 60, 20},
     .finalReportSize = 13,
-    .betSummary = {417, 410, 166, 20},
+    .betSummary = {417, 404, 166, 32},
     .betSummarySize = 13,
     .rounds = {20, 516},
     .roundWidth = 60,
@@ -163,7 +173,7 @@ const CEOBattleFaceBase::Look webLook{
 
 const CEOBattleFaceBase::Look ipadLook = [] {
     CEOBattleFaceBase::Look look = webLook;
-    look.chatAt = {12, 153};
+    look.chatAt = {12, 148};
     look.stretchX = 1024.0 / 1000;
     look.stretchY = 768.0 / 600;
     return look;
@@ -217,11 +227,12 @@ void CEOBattleFaceBase::initFace() {
                                     {.size = look.finalReportSize, .color = reportLinkColor, .markup = true});
         finalReportLink_->setMarkup(createLinkTxt(tr(394), TEXT_LINK_LOOK_REPROT, {"1", "0"}));  // Report
         finalReportLink_->setTouchable(true);
-        addTxtLink(finalReportLink_);
+        ContestRequests::followLinks(finalReportLink_, {this, &ContestRequests::backToMainScreen});
         finalReportLink_->setVisible(false);
     }
-    betSummary_ = addLabel(this, "", look.betSummary,
-                           {.size = look.betSummarySize, .color = summaryYellow, .align = Align::Center, .bold = true});
+    betSummary_ = addLabel(
+        this, "", look.betSummary,
+        {.size = look.betSummarySize, .color = summaryYellow, .align = Align::Center, .multiline = true, .bold = true});
     betSummary_->setVisible(false);
 
     for (std::size_t i = 0; i < rounds_.size(); ++i) {
@@ -233,7 +244,7 @@ void CEOBattleFaceBase::initFace() {
                                .multiline = true,
                                .touchable = true,
                                .markup = true});
-        addTxtLink(rounds_[i]);
+        ContestRequests::followLinks(rounds_[i], {this, &ContestRequests::backToMainScreen});
         if (i + 1 == rounds_.size()) break;
         separators_[i] =
             add(make<Shape>(), {x + look.roundWidth + (look.roundStep - look.roundWidth) / 2, look.rounds.y});
@@ -258,7 +269,7 @@ void CEOBattleFaceBase::initFace() {
                             .bold = true,
                             .markup = true});
     addButtons();
-    if (look.backButton == 0) showBackBtn({this, &CEOBattleFaceBase::goBack});
+    if (!look.back) showBackBtn({this, &CEOBattleFaceBase::goBack});
 
     if (look.stretchX != 1) {
         setScaleX(look.stretchX);
@@ -278,42 +289,37 @@ void CEOBattleFaceBase::initFace() {
 
 void CEOBattleFaceBase::addButtons() {
     const Look& look = look_;
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        const ButtonPlace& place = (*look.buttons)[i];
-        const char* skin = place.kind == look.heavenTab     ? look.heavenSkin
-                           : place.kind == look.earthTab    ? look.earthSkin
-                           : place.kind == look.smallButton ? look.smallSkin
-                                                            : look.buttonSkin;
-        const int size = place.kind == look.smallButton ? look.smallSize : look.buttonSize;
-        const bool tab = place.kind == look.heavenTab || place.kind == look.earthTab;
-        buttons_[i] =
-            add(Button::create(place.textId == 0 ? "" : tr(place.textId), {this, &CEOBattleFaceBase::tapButton},
-                               {.skin = skin,
-                                .size = size,
-                                .color = white,
-                                .index = int(i) + 1,
-                                .stretch = tab ? Size{} : look.buttonStretch}),
-                place.position);
-        buttons_[i]->setVisible(place.visible);
+    using namespace CeowarCGMessage;
+    const auto normal = [&](const ButtonPlace& place, Button::Click tap) {
+        return addButton(place, std::move(tap), look.buttonSkin, look.buttonSize, look.buttonStretch);
+    };
+    buttons_.rules = normal(look.rules, {this, &CG_CEOWAR_RULE_DETAIL});
+    buttons_.myBet = normal(look.myBet, {this, &CG_CEOWAR_MY_BET});
+    buttons_.matchRecord = normal(look.matchRecord, {this, &CG_CEOWAR_MY_REPORT_STAGE2});
+    buttons_.priceRank = normal(look.priceRank, {this, &CG_CEOWAR_PRICE_RANK});
+    buttons_.championBet = addButton(look.championBet, {this, &CEOBattleFaceBase::askBet}, look.championBetSkin,
+                                     look.championBetSize, look.championBetStretch);
+    buttons_.championBet->setVisible(false);
+    if (look.finalReport) {
+        buttons_.finalReport = normal(*look.finalReport, {this, [] { ContestRequests::askFinal(0); }});
+        buttons_.finalReport->setVisible(false);
     }
+    if (look.back) buttons_.back = normal(*look.back, {this, &CEOBattleFaceBase::goBack});
+    buttons_.heavenTab = addButton(look.heavenTab, {this, [] { CG_OPEN_CEOWAR_PANEL(TIAN_BANG); }}, look.heavenSkin,
+                                   look.buttonSize, {});
+    buttons_.earthTab =
+        addButton(look.earthTab, {this, [] { CG_OPEN_CEOWAR_PANEL(DI_BANG); }}, look.earthSkin, look.buttonSize, {});
 }
 
-void CEOBattleFaceBase::tapButton(Button* button) {
-    const Look& look = look_;
-    const int number = button->index;
-    const int kind = (*look.buttons).at(std::size_t(number - 1)).kind;
-    if (kind == look.heavenTab) return CeowarCGMessage::CG_OPEN_CEOWAR_PANEL(TIAN_BANG);
-    if (kind == look.earthTab) return CeowarCGMessage::CG_OPEN_CEOWAR_PANEL(DI_BANG);
-    if (number == look.backButton) return goBack();
-    if (number == look.finalReportButton) return lookReportOrBattle({std::string(TEXT_LINK_LOOK_REPROT), "1", "0"});
-    switch (number) {
-        case 1: return CeowarCGMessage::CG_CEOWAR_RULE_DETAIL();
-        case 2: return CeowarCGMessage::CG_CEOWAR_MY_BET();
-        case 3: return CeowarCGMessage::CG_CEOWAR_MY_REPORT_STAGE2();
-        case 4: return CeowarCGMessage::CG_CEOWAR_PRICE_RANK();
-        case 5: return CeowarCGMessage::CG_CEOWAR_GET_BET_PANEL(mainPanelData.warType, mainPanelData.stageStep, 0);
-        default: return;
-    }
+Ref<Button> CEOBattleFaceBase::addButton(const ButtonPlace& place, Button::Click tap, const char* skin, int size,
+                                         Size stretch) {
+    return add(Button::create(place.textId == 0 ? "" : tr(place.textId), std::move(tap),
+                              {.skin = skin, .size = size, .color = white, .stretch = stretch}),
+               place.at);
+}
+
+void CEOBattleFaceBase::askBet() {
+    CeowarCGMessage::CG_CEOWAR_GET_BET_PANEL(mainPanelData.warType, mainPanelData.stageStep, 0);
 }
 
 INode* CEOBattleFaceBase::node(int k) const {
@@ -362,8 +368,8 @@ void CEOBattleFaceBase::setFaceData() {
 
 void CEOBattleFaceBase::drawStage() {
     const Look& look = look_;
-    Button* const championBet = button(5);
-    Button* const finalReport = look.finalReportButton ? button(look.finalReportButton) : nullptr;
+    Button* const championBet = buttons_.championBet;
+    Button* const finalReport = buttons_.finalReport;
     const bool ended = getBattleIsEnd();
     const bool finalEnded = mainPanelData.stageStep == GAME_TYPE_1 && ended && hasUser2Battle;
     if (mainPanelData.stageStep == GAME_TYPE_1) {
@@ -443,11 +449,11 @@ void CEOBattleFaceBase::resetView() {
     championMark_->setVisible(false);
     if (championAvatar_) championAvatar_->setData(nullptr);
     cup_->setVisible(true);
-    if (look_.finalReportButton) button(look_.finalReportButton)->setVisible(false);
+    if (buttons_.finalReport) buttons_.finalReport->setVisible(false);
     if (finalReportLink_) finalReportLink_->setVisible(false);
     betSummary_->setVisible(false);
     notice_->setVisible(false);
-    button(5)->setVisible(false);
+    buttons_.championBet->setVisible(false);
 }
 
 void CEOBattleFaceBase::close() {
@@ -492,6 +498,8 @@ void CEOBattleFaceBase::takeChat() {
     const auto chat = ChatManager::getInstance()->chatPanel;
     if (!chat || chat->container == this) return;
     chat->container = this;
+    // The box keeps the stage's scale, between the bracket's lowest entrants and the buttons' bar.
+    if (look_.stretchX != 1) return chat->showAt(look_.chatAt, {1 / look_.stretchX, 1 / look_.stretchY});
     chat->show(look_.chatAt.x, look_.chatAt.y);
 }
 

@@ -2,13 +2,13 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
-#include "model/CEOBattleModel.h"
+#include "components/Button.h"
 #include "utils/TextUtils.h"
 #include "view/common/frame/BaseFace.h"
 
 class Bitmap;
-class Button;
 class CEOBattleLine;
 class CEOBattleNameWithTips;
 class CEOBattlePromotionInfo;
@@ -31,14 +31,20 @@ public:
         const char *first, *second;
         Point at;
     };
+    /// A button of the face: its label and where it stands.
+    struct ButtonPlace {
+        int textId = 0;  // 0 for a tab, whose picture names its list
+        Point at;
+    };
     struct Look {
-        const std::array<CEOBattleModel::ButtonPlace, 8>* buttons;
-        int finalReportButton;                 // the number of the button that lists the final's games; 0 for the link
-        int backButton;                        // 0 for the frame's own
-        int heavenTab, earthTab, smallButton;  // the kinds of `buttons`
-        const char *buttonSkin, *smallSkin, *heavenSkin, *earthSkin;
-        int buttonSize, smallSize;
-        Size buttonStretch;  // of the buttons that are no tabs; a side of 0 keeps the picture's
+        ButtonPlace rules, myBet, matchRecord, priceRank, championBet;
+        std::optional<ButtonPlace> finalReport;  // none: a link lists the final's games
+        std::optional<ButtonPlace> back;         // none: the frame's own
+        ButtonPlace heavenTab, earthTab;
+        const char *buttonSkin, *championBetSkin, *heavenSkin, *earthSkin;
+        int buttonSize, championBetSize;
+        Size buttonStretch;       // of the buttons that are no tabs; a side of 0 keeps the picture's
+        Size championBetStretch;  // wide enough for its label
         Pictures background, strip, title, bang, championMark;
         bool titleNamesList;  // the face's title names the list, else `bang` shows it
         Point leftHalf, rightHalf;
@@ -73,6 +79,11 @@ public:
         double stretchX, stretchY;  // the face, with its names scaled back
     };
 
+    /// In the order in which they were added; a button that the tree lacks is empty.
+    struct Buttons {
+        Ref<Button> rules, myBet, matchRecord, priceRank, championBet, finalReport, back, heavenTab, earthTab;
+    };
+
     /// Draws the model's state afresh: a new list or step shows what a fresh opening of it shows.
     void setFaceData();
     /// The servers of a contest across servers.
@@ -82,7 +93,7 @@ public:
     /// By heap index, 2 to 31, and 1 for the tablet's champion.
     INode* node(int k) const;
     CEOBattleLine* line(int k) const;
-    Button* button(int number) const { return buttons_.at(std::size_t(number - 1)); }
+    const Buttons& buttons() const { return buttons_; }
     TextField* round(int i) const { return rounds_.at(std::size_t(i)); }
     TextField* description() const { return description_; }
     TextField* notice() const { return notice_; }
@@ -108,7 +119,8 @@ protected:
 
 private:
     void addButtons();
-    void tapButton(Button* button);
+    Ref<Button> addButton(const ButtonPlace& place, Button::Click tap, const char* skin, int size, Size stretch);
+    void askBet();
     void resetView();
     void drawStage();
     void drawFinal();
@@ -125,7 +137,7 @@ private:
     Ref<CEOBattlePromotionInfo> left_, right_;
     std::map<int, INode*> nodes_;
     std::map<int, CEOBattleLine*> lines_;
-    std::array<Ref<Button>, 8> buttons_;
+    Buttons buttons_;
     std::array<Ref<TextField>, 5> rounds_;
     std::array<Ref<Shape>, 4> separators_;
     Ref<TextField> description_, notice_, betSummary_, serverList_, finalReportLink_;

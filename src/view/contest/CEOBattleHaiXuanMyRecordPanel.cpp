@@ -10,6 +10,7 @@
 #include "shell/constants/BattleType.h"
 #include "view/common/Labels.h"
 #include "view/contest/CEOBattleNameWithTips.h"
+#include "view/contest/ContestRequests.h"
 #include "view/contest/ContestRows.h"
 
 namespace {
@@ -22,7 +23,7 @@ const CEOBattleHaiXuanMyRecordPanelBase::Look phoneLook{.background = "panel520_
                                                         .box = "blackRectBg",
                                                         .listBox = {20, 100, 480, 300},
                                                         .infoBox = {20, 406, 480, 66},
-                                                        .headers = {{{40, 66}, {200, 66}, {346, 66}, {410, 66}}},
+                                                        .headers = {{{40, 66}, {200, 66}, {328, 66}, {414, 66}}},
                                                         .headerSize = 22,
                                                         .rows = {.step = {0, 55}, .view = {468, 288}, .first = {0, 1}},
                                                         .rowsAt = {26, 106},
@@ -86,7 +87,7 @@ void CEOBattleHaiXuanMyRecordPanelBase::ListItem::build() {
         result_ = addLabel(
             this, "", look.result,
             {.size = look.textSize, .color = white, .align = Align::Center, .touchable = true, .markup = true});
-        addTxtLink(result_);
+        ContestRequests::followLinks(result_, {this, &ContestRequests::backToPhase});
     }
     addRowRule(this, {0, look.ruleY}, look.ruleLength);
 }
@@ -106,9 +107,7 @@ void CEOBattleHaiXuanMyRecordPanelBase::ListItem::setData(const CeoWarMyReportLi
 }
 
 void CEOBattleHaiXuanMyRecordPanelBase::ListItem::lookGame() {
-    if (report_)
-        lookReportOrBattle(
-            {std::string(TEXT_LINK_LOOK_GAME_MC), report_->toHex(), std::to_string(BattleType::CEO_BATTLE_TAO_TAI)});
+    if (report_) ContestRequests::replay(*report_, {this, &ContestRequests::backToPhase});
 }
 
 void CEOBattleHaiXuanMyRecordPanelBase::initPanel() {

@@ -1,5 +1,6 @@
 #include "view/contest/CEOBattleName.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +9,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/text/Markup.h"
 #include "shell/GameConfig.h"
+#include "utils/TextUtils.h"
 #include "view/common/Labels.h"
 #include "view/contest/CEOBattleNameWithTips.h"
 
@@ -37,6 +39,24 @@ const CEOBattleName::Look tabletLook{.background = "webCeoBattleNameBg",
                                      .labelAt = {1, 1},
                                      .splitLabelY = std::numeric_limits<double>::quiet_NaN()};
 
+/// The size at which no word of the name is wider than the label, so that a long name wraps between its words rather
+/// than inside one. A word is a run of Latin letters, digits and signs: Chinese may break after any character.
+int wordFittingSize(std::string_view name, int size, double width, bool bold) {
+    constexpr double margin = 4;  // the field's own gutters
+    const auto breaks = [](char c) { return c == ' ' || static_cast<unsigned char>(c) >= 0x80; };
+    int fitted = size;
+    for (auto start = name.begin(); start != name.end();) {
+        const auto end = std::find_if(start, name.end(), breaks);
+        if (end != start) {
+            const auto word = TextUtils::createTextField(std::string_view(start, end), {.size = size, .bold = bold});
+            const double wordWidth = word->textWidth();
+            if (wordWidth > width - margin) fitted = std::min(fitted, int((width - margin) / wordWidth * size));
+        }
+        start = end == name.end() ? end : end + 1;
+    }
+    return fitted;
+}
+
 const CEOBattleName::Look& look() {
     if (!GameConfig::isPhone()) return tabletLook;
     return GameConfig::isIphone() ? iphoneLook : androidLook;
@@ -51,6 +71,7 @@ void CEOBattleName::build() {
         background_ = addPicture(this, style.background);
         width = background_->width() - 1;
     }
+    labelWidth_ = width;
     label_ = add(make<CEOBattleNameWithTips>(CEOBattleNameWithTips::Options{.isTop16Name = true,
                                                                             .size = style.size,
                                                                             .align = Align::Center,
@@ -76,10 +97,11 @@ void CEOBattleName::setData(const NodeRecord* record) {
     }
     label_->setY(split ? style.splitLabelY : style.labelAt.y);
     const Color color = own ? ownName : otherName;
+    const int size = style.wraps ? wordFittingSize(name, style.size, labelWidth_, bold_) : style.size;
     label_->setData(entrant.winnerUUId, name,
-                    {.after = split ? "<br>" + colored(escapeMarkup(second), color, {.size = style.size}) : "",
+                    {.after = split ? "<br>" + colored(escapeMarkup(second), color, {.size = size}) : "",
                      .color = color,
-                     .size = style.size});
+                     .size = size});
 }
 
 void CEOBattleName::setValue(std::string_view markup) { label_->setHtmlText(markup); }

@@ -37,5 +37,6 @@ private:
     const bool withBackground_, bold_, isNode_;
     Ref<Bitmap> background_;
     Ref<CEOBattleNameWithTips> label_;
+    double labelWidth_ = 0;
     Pair pair_{};
 };

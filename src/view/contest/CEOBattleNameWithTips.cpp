@@ -2,13 +2,12 @@
 
 #include "lang/Texts.h"
 #include "model/CEOBattleModel.h"
-#include "net/MessageType.h"
 #include "platform/display/Event.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "view/common/Labels.h"
-#include "view/common/tips/AskedTips.h"
+#include "view/contest/ContestRequests.h"
 
 namespace {
 
@@ -51,6 +50,5 @@ void CEOBattleNameWithTips::setHtmlText(std::string_view markup) {
 
 void CEOBattleNameWithTips::showTips(Event& event) {
     if (!tips_ || !CEOBattleModel::getUUIDOk(uuid_)) return;
-    AskedTips::ask(MessageType::GC_CEOWAR_USER_TIPS, this, event.stagePoint);
-    CEOBattleModel::showAvatarTip(uuid_, event.stagePoint.x, event.stagePoint.y);
+    ContestRequests::askTips(this, uuid_, event.stagePoint);
 }

@@ -3,6 +3,7 @@
 #include "components/ButtonWithTips.h"
 #include "net/message/c2s/CeowarCGMessage.h"
 #include "shell/GameConfig.h"
+#include "view/contest/ContestRequests.h"
 
 namespace {
 
@@ -52,8 +53,7 @@ void CEOBattleOperation::opHandler() {
     using namespace CEOBattleModel;
     const auto [gameType, index] = pair_;
     if (state_ == OP_TYPE_LOOK_BATTLE) {
-        currentLookNode = {mainPanelData.warType, gameType, index};
-        CeowarCGMessage::CG_CEOWAR_GET_REPORT_LIST(mainPanelData.warType, gameType, index);
+        ContestRequests::askPairing({mainPanelData.warType, gameType, index});
     } else if (state_ == OP_TYPE_BET) {
         CeowarCGMessage::CG_CEOWAR_GET_BET_PANEL(mainPanelData.warType, mainPanelData.stageStep, index);
     }

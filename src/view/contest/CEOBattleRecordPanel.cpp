@@ -7,10 +7,10 @@
 #include "net/message/s2c/CeowarGCMessage.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
-#include "shell/constants/BattleType.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/contest/CEOBattleNameWithTips.h"
+#include "view/contest/ContestRequests.h"
 #include "view/contest/ContestRows.h"
 
 namespace {
@@ -111,7 +111,7 @@ void CEOBattleRecordPanelBase::ListItem::build() {
     } else {
         links_ =
             addLabel(this, "", look.links, {.size = look.textSize, .color = white, .touchable = true, .markup = true});
-        addTxtLink(links_);
+        ContestRequests::followLinks(links_, {this, &ContestRequests::backToRecord});
     }
     addRowRule(this, {0, look.ruleY}, look.ruleLength);
 }
@@ -138,8 +138,7 @@ void CEOBattleRecordPanelBase::ListItem::setData(const CeoWarMyReportListInfoDat
 void CEOBattleRecordPanelBase::ListItem::lookGame(Button* mark) {
     const std::size_t i = std::size_t(mark->index);
     if (i >= games_.size()) return;
-    lookReportOrBattle({std::string(TEXT_LINK_LOOK_GAME_MC), games_[i].reportId.toHex(),
-                        std::to_string(BattleType::CEO_BATTLE_ZHAN_JI)});
+    ContestRequests::replay(games_[i].reportId, {this, &ContestRequests::backToRecord});
 }
 
 void CEOBattleRecordPanelBase::initPanel() {

@@ -80,7 +80,7 @@ void CEOBattleReportPanelBase::ListItem::build() {
     } else {
         link_ = addLabel(this, "", look.link,
                          {.size = look.textSize, .color = linkBlue, .touchable = true, .markup = true});
-        addTxtLink(link_);
+        ContestRequests::followLinks(link_, back_);
     }
     addRowRule(this, {0, look.ruleY}, look.ruleLength);
 }
@@ -113,8 +113,7 @@ void CEOBattleReportPanelBase::ListItem::clear() {
 
 void CEOBattleReportPanelBase::ListItem::lookGame() {
     if (!entry_ || !entry_->game || !getUUIDOk(entry_->game->reportId)) return;
-    lookReportOrBattle({std::string(TEXT_LINK_LOOK_GAME_MC), entry_->game->reportId.toHex(),
-                        std::to_string(BattleType::CEO_BATTLE_JIN_JJ)});
+    ContestRequests::replay(entry_->game->reportId, back_);
 }
 
 void CEOBattleReportPanelBase::initPanel() {
@@ -127,7 +126,7 @@ void CEOBattleReportPanelBase::initPanel() {
     info_ = addLabel(this, tr(10024), look.info,  // Blue 2:2 Lazy
                      {.size = look.textSize, .color = white, .align = Align::Center, .markup = true});
     info_->setShrinkToFit(true);
-    rows_ = add(RowList<ListItem>::create(look.rows, {.make = {this, [this](int) { return make<ListItem>(look_.row); }},
+    rows_ = add(RowList<ListItem>::create(look.rows, {.make = {this, &CEOBattleReportPanelBase::makeRow},
                                                       .fill = {this, &CEOBattleReportPanelBase::fillRow}}),
                 look.rowsAt);
 }
@@ -163,7 +162,13 @@ void CEOBattleReportPanelBase::setData(const gc::GC_CEOWAR_GET_REPORT_LIST& repo
     info_->setMarkup(line);
 }
 
+Ref<CEOBattleReportPanelBase::ListItem> CEOBattleReportPanelBase::makeRow() {
+    return make<ListItem>(look_.row, Callback<>{this, &CEOBattleReportPanelBase::backFromReplay});
+}
+
 void CEOBattleReportPanelBase::fillRow(ListItem& row, int index) { row.setData(entries_.at(std::size_t(index))); }
+
+void CEOBattleReportPanelBase::backFromReplay() { ContestRequests::backToPairing(pairing_); }
 
 void CEOBattleReportPanelBase::close() {
     BasePanel::close();

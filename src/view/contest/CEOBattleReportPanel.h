@@ -5,6 +5,7 @@
 #include "net/message/data/CeoContestData.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
+#include "view/contest/ContestRequests.h"
 
 class Button;
 class CEOBattleNameWithTips;
@@ -33,8 +34,9 @@ public:
             std::optional<CeoWarReportInfoData> game;  // none while it waits
             int index = 0;
         };
-        ListItem(Look&&) = delete;
-        explicit ListItem(const Look& look) : look_(look) {}
+        ListItem(Look&&, Callback<>) = delete;
+        /// `back` leads the result window of a game's replay back to the pairing.
+        ListItem(const Look& look, Callback<> back) : look_(look), back_(std::move(back)) {}
         void setData(const std::optional<Entry>& entry);
         void clear();
         CEOBattleNameWithTips* name() const { return name_; }
@@ -48,6 +50,7 @@ public:
         void lookGame();
 
         const Look& look_;
+        Callback<> back_;
         std::optional<Entry> entry_;
         Ref<TextField> label_, won_, link_;
         Ref<CEOBattleNameWithTips> name_;
@@ -64,6 +67,8 @@ public:
         bool clearsOnClose;
     };
 
+    /// Before the request of a pairing's games: the pairing that the replays of this window return to.
+    void expect(const ContestRequests::LookNode& pairing) { pairing_ = pairing; }
     void setData(const gc::GC_CEOWAR_GET_REPORT_LIST& report);
     void show() override;
     void close() override;
@@ -77,9 +82,12 @@ protected:
 
 private:
     void initPanel() override;
+    Ref<ListItem> makeRow();
     void fillRow(ListItem& row, int index);
+    void backFromReplay();
 
     const Look& look_;
+    ContestRequests::LookNode pairing_;
     std::vector<ListItem::Entry> entries_;  // from the top
     Ref<RowList<ListItem>> rows_;
     Ref<TextField> info_;

@@ -3,14 +3,12 @@
 #include "components/GameImage.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"
-#include "net/MessageType.h"
-#include "net/message/c2s/CeowarCGMessage.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Event.h"
 #include "platform/text/Markup.h"
 #include "resource/PathProxy.h"
-#include "view/common/tips/AskedTips.h"
 #include "view/contest/CEOBattleName.h"
+#include "view/contest/ContestRequests.h"
 
 namespace {
 
@@ -44,14 +42,11 @@ void WebCEOBattleAvatar::tapItem(Event& event) {
     if (isOnlyHead_ || !record_) return;
     const Point at = head_->globalToLocal(event.stagePoint);
     if (at.x < 0 || at.y < 0 || at.x > head_->width() || at.y > head_->height()) return;
-    using namespace CEOBattleModel;
     const auto [gameType, index] = pair_;
-    currentLookNode = {mainPanelData.warType, gameType, index};
-    CeowarCGMessage::CG_CEOWAR_GET_REPORT_LIST(mainPanelData.warType, gameType, index);
+    ContestRequests::askPairing({CEOBattleModel::mainPanelData.warType, gameType, index});
 }
 
 void WebCEOBattleAvatar::showTips(Event& event) {
     if (!isOnlyHead_ || !record_ || !CEOBattleModel::getUUIDOk(record_->winnerUUId)) return;
-    AskedTips::ask(MessageType::GC_CEOWAR_USER_TIPS, this, event.stagePoint);
-    CEOBattleModel::showAvatarTip(record_->winnerUUId, event.stagePoint.x, event.stagePoint.y);
+    ContestRequests::askTips(this, record_->winnerUUId, event.stagePoint);
 }

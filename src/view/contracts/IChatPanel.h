@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Geometry.h"
 #include "platform/Ref.h"
 
 class Sprite;
@@ -14,6 +15,12 @@ public:
 
     /// Shows the small chat box in `container`.
     virtual void show(double x, double y) = 0;
+    /// Shows it at a place of `container` that the face chooses, at a scale of the container's own: a face that is
+    /// stretched over the stage undoes its stretch on the box. A chat that places itself (the phone's) does as `show`.
+    virtual void showAt(Point place, Size scale) {
+        (void)scale;
+        show(place.x, place.y);
+    }
     /// Prepares a whisper.
     virtual void setToSiLiao(const std::string& playerName) = 0;
 

@@ -1,7 +1,6 @@
 #include "Battle.h"
 #include "components/ShockStarBar.h"
 #include "model/ActivityModelLocator.h"
-#include "model/CEOBattleModel.h"
 #include "model/battle/BattleReportCenter.h"
 #include "net/message/data/GuideStepInfoDataNew.h"
 #include "platform/Tween.h"
@@ -15,6 +14,7 @@
 #include "shell/events/BattleEvents.h"
 #include "view/common/battle/BattleField.h"
 #include "view/common/battle/BattleUI.h"
+#include "view/common/battle/ReplayWayBack.h"
 #include "view/common/tutorial/GuidePanel.h"
 
 namespace {
@@ -249,17 +249,13 @@ TEST_P(Battle, ClosingReturnsByTheBackFaceElseByTheBattleType) {
     player.server().silence(MessageType::CG_OPEN_CAMPWAR_PANEL);
     player.server().silence(MessageType::CG_SKYSCRAPER_PANNEL);
     player.server().silence(MessageType::CG_OPEN_JEWELRYALLIANCE);
-    player.server().silence(MessageType::CG_OPEN_CEOWAR_PANEL);
     const FaceType home = FaceType::FACE_SubCompanyMap;
-    CEOBattleModel::mainPanelData.warType = 2;
-    CEOBattleModel::currentLookNode = {.warType = 2, .gameType = 1, .index = 3};
     const struct {
         int battleType, backFace;
         FaceType face;
         std::vector<int> sent;
         bool screenAsks = false;  // for its own data, which the screen's journeys look at
         PanelType panel = PanelType::NONE;
-        int contestType = BattleType::CEO_BATTLE_ZHAN_JI;  // the contest's screen that asked for the replay
     } cases[] = {
         {BattleType::BOSSBATTLE, int(home), home, {}},
         {BattleType::BOSSBATTLE, 0, home, {5601}},
@@ -267,16 +263,8 @@ TEST_P(Battle, ClosingReturnsByTheBackFaceElseByTheBattleType) {
         {BattleType::CAMPBATTLE, 0, home, {8001, 8013}},
         {BattleType::BATTLE_SKYSCRAPER, 0, home, {13001}},
         {BattleType::JEWELUNIONBATTLE, 0, GameConfig::isPhone() ? FaceType::FACE_JEWEL_UNION : home, {8201}},
-        {BattleType::CEO_BATTLE_TAO_TAI, 0, home, {10007, 10005}},
-        {BattleType::CEO_BATTLE_TAO_TAI,
-         0,
-         home,
-         {10007, 10011},
-         false,
-         PanelType::NONE,
-         BattleType::CEO_BATTLE_JIN_JJ},
-        {BattleType::CEO_BATTLE_TAO_TAI, 0, home, {10007}, false, PanelType::NONE, BattleType::CEO_BATTLE_MAIN_PANEL},
-        {BattleType::CEO_BATTLE_TAO_TAI, 0, home, {10001}, false, PanelType::NONE, BattleType::CEO_BATTLE_TAO_TAI},
+        // A contest's replay that no screen asked for: the screen that asks hands its way back (below).
+        {BattleType::CEO_BATTLE_TAO_TAI, 0, home, {}},
         {BattleType::MISSION, int(home), home, {}},
         {BattleType::MISSION, 0, FaceType::FACE_MISSION_MAP, {}, true},
         {BattleType::SPECIAL_MISSION, 0, FaceType::FACE_JINGYINGMAP, {}, true},
@@ -294,7 +282,6 @@ TEST_P(Battle, ClosingReturnsByTheBackFaceElseByTheBattleType) {
     };
     for (const auto& one : cases) {
         FaceManager::getInstance()->showFace(home, false, true);
-        CEOBattleModel::battleType = one.contestType;
         showResult(report(one.battleType, false, one.backFace));
         player.tap(result()->confirmButton);
         EXPECT_FALSE(result());
@@ -302,14 +289,47 @@ TEST_P(Battle, ClosingReturnsByTheBackFaceElseByTheBattleType) {
         if (one.screenAsks) {
             EXPECT_THAT(sent, testing::IsSupersetOf(one.sent)) << one.battleType;
         } else {
-            EXPECT_EQ(sent, one.sent) << one.battleType << " " << one.contestType;
+            EXPECT_EQ(sent, one.sent) << one.battleType;
         }
         if (one.battleType != BattleType::HUSONG) EXPECT_EQ(face(), one.face) << one.battleType;
         if (one.panel != PanelType::NONE) EXPECT_TRUE(PanelManager::getInstance()->getPanelByType(one.panel)->inShow());
-        if (one.battleType == BattleType::CEO_BATTLE_TAO_TAI)
-            EXPECT_EQ(BattleReportCenter::getInstance()->battleType, 0) << "a contest's report is done with";
         PanelManager::getInstance()->closeCurrentPanel();
     }
+}
+
+/// A screen that asks for a replay hands the result window its way back, which goes in place of the battle type's
+/// return, and not once the screen has gone or another role has entered.
+TEST_P(Battle, AReplayGoesTheWayBackOfTheScreenThatAskedForIt) {
+    const FaceType home = FaceType::FACE_SubCompanyMap, map = FaceType::FACE_MISSION_MAP;
+    Ref<Sprite> asker = make<Sprite>();
+    int reopened = 0;
+    const auto expectWayBack = [&] {
+        ReplayWayBack::expect(
+            {.battleType = BattleType::CEO_BATTLE_TAO_TAI, .reopen = {asker.get(), [&reopened] { ++reopened; }}});
+    };
+    /// Whether the close went the way back, and the face that it left: the way back here moves nowhere.
+    const auto closeResult = [&](int battleType, int backFace = 0) {
+        FaceManager::getInstance()->showFace(map, false, true);
+        showResult(report(battleType, false, backFace));
+        const int before = reopened;
+        player.tap(result()->confirmButton);
+        EXPECT_FALSE(result());
+        return std::pair{reopened > before, face()};
+    };
+    expectWayBack();
+    EXPECT_EQ(closeResult(BattleType::CEO_BATTLE_TAO_TAI), std::pair(true, map));
+    EXPECT_EQ(closeResult(BattleType::CEO_BATTLE_TAO_TAI), std::pair(true, map)) << "until another asks";
+    EXPECT_EQ(closeResult(BattleType::CEO_BATTLE_TAO_TAI, int(home)), std::pair(false, home))
+        << "the battle's face comes first";
+    EXPECT_EQ(closeResult(BattleType::GROUP_BATTLE), std::pair(false, home)) << "a battle of another type";
+
+    PanelManager::getInstance()->clearAllPanel();  // as another role enters
+    EXPECT_EQ(closeResult(BattleType::CEO_BATTLE_TAO_TAI), std::pair(false, home));
+
+    expectWayBack();
+    asker = nullptr;
+    player.waitFrames(1);
+    EXPECT_EQ(closeResult(BattleType::CEO_BATTLE_TAO_TAI), std::pair(false, home)) << "the asker has gone";
 }
 
 TEST_P(Battle, AFaceThatThisTreeLacksLeadsHomeFromTheBattle) {

@@ -33,8 +33,8 @@ protected:
         player.wait(300ms);
     }
     /// A button of the main screen, which asks for a window.
-    void window(int button, const std::string& name) {
-        player.tap(player.all<CEOBattleFaceBase>().at(0)->button(button));
+    void window(Ref<Button> CEOBattleFaceBase::Buttons::*button, const std::string& name) {
+        player.tap(player.all<CEOBattleFaceBase>().at(0)->buttons().*button);
         shot(name);
         closeWindow();
     }
@@ -61,10 +61,10 @@ TEST_P(ContestGallery, EveryPhase) {
     player.wait(phase);
     tapFunction(player, MainFuncButtonType::CEO_BATTLE);
     shot("quarter-finals");
-    window(2, "no-bets");
-    window(4, "empty-price-rank");
-    window(3, "match-record");
-    window(1, "rules");
+    window(&CEOBattleFaceBase::Buttons::myBet, "no-bets");
+    window(&CEOBattleFaceBase::Buttons::priceRank, "empty-price-rank");
+    window(&CEOBattleFaceBase::Buttons::matchRecord, "match-record");
+    window(&CEOBattleFaceBase::Buttons::rules, "rules");
     const CEOBattleFaceBase* face = player.all<CEOBattleFaceBase>().at(0);
     player.tap(dynamic_cast<CEOBattleOperation*>(face->node(4))->button());
     shot("bet");
@@ -77,27 +77,28 @@ TEST_P(ContestGallery, EveryPhase) {
     player.tap(dynamic_cast<CEOBattleOperation*>(face->node(8))->button());
     shot("pairing-decided");
     closeWindow();
-    player.tap(face->button(8));
+    player.tap(face->buttons().earthTab);
     shot("earth-empty");
-    player.tap(face->button(7));
+    player.tap(face->buttons().heavenTab);
     player.wait(300ms);
 
     player.wait(phase);
-    player.tap(face->button(7));
+    player.tap(face->buttons().heavenTab);
     shot("semi-finals-ended");
-    window(2, "four-bets");
-    window(4, "long-price-rank");
-    window(3, "match-record-longer");
-    player.tap(face->button(5));
+    window(&CEOBattleFaceBase::Buttons::myBet, "four-bets");
+    window(&CEOBattleFaceBase::Buttons::priceRank, "long-price-rank");
+    window(&CEOBattleFaceBase::Buttons::matchRecord, "match-record-longer");
+    player.tap(face->buttons().championBet);
     shot("champion-bet");
-    closeWindow();
-    player.tap(face->button(8));
+    player.tap(player.all<CEOBattleDoBetPanelBase>().at(0)->submit());
+    shot("champion-bet-placed");
+    player.tap(face->buttons().earthTab);
     shot("earth-cross-server");
     player.tap(dynamic_cast<CEOBattleName*>(face->node(19))->label());
     shot("player-tip");
 
     player.wait(phase);
-    player.tap(face->button(7));
+    player.tap(face->buttons().heavenTab);
     shot("final-ended");
     FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
     shot("rewards");

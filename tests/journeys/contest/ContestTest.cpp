@@ -4,10 +4,13 @@
 #include "components/CheckBox.h"
 #include "components/DropDownMenu.h"
 #include "model/CEOBattleModel.h"
+#include "net/MessageType.h"
 #include "net/message/s2c/CeowarGCMessage.h"
+#include "platform/display/Node.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
 #include "shell/GameConfig.h"
+#include "shell/StageManager.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
@@ -15,7 +18,9 @@
 #include "view/common/battle/BattleFace.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/ChatManager.h"
 #include "view/common/prizes/CeoBattlePresent.h"
+#include "view/common/tips/AskedTips.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/contest/CEOBattleAssetsRankPanel.h"
 #include "view/contest/CEOBattleDoBetPanel.h"
@@ -33,6 +38,7 @@
 #include "view/contest/CEOBattleRulesPanel.h"
 #include "view/contest/CeoBattleKuaFuPresent.h"
 #include "view/contest/WebCEOBattleAvatar.h"
+#include "view/contracts/IChatPanel.h"
 
 namespace {
 
@@ -175,9 +181,9 @@ TEST_P(Contest, TheMainScreenAsksForEachOfItsWindows) {
     player.wait(500ms);
     ASSERT_EQ(shownFace(), FaceType::FACE_CEO_BATTLE);
     EXPECT_EQ(contestSent(player), frames({{10001, ""}}));
-    EXPECT_TRUE(face().button(5)->visible()) << "Champion Bet, once the semi-finals are over";
+    EXPECT_TRUE(face().buttons().championBet->visible()) << "Champion Bet, once the semi-finals are over";
 
-    player.tap(face().button(8));
+    player.tap(face().buttons().earthTab);
     player.wait(300ms);
     EXPECT_EQ(contestSent(player), frames({{10007, "00000002"}}));
     EXPECT_TRUE(face().earthShown());
@@ -185,7 +191,7 @@ TEST_P(Contest, TheMainScreenAsksForEachOfItsWindows) {
     EXPECT_TRUE(face().serverList()->text().find(GameConfig::isPhone() ? "S2 Uptown" : "S1 Harbour、S2 Uptown") !=
                 std::string::npos)
         << face().serverList()->text();
-    player.tap(face().button(7));
+    player.tap(face().buttons().heavenTab);
     player.wait(300ms);
     EXPECT_EQ(contestSent(player), frames({{10007, "00000001"}}));
     EXPECT_FALSE(face().crossServerShown());
@@ -217,7 +223,9 @@ TEST_P(Contest, ANameAsksForItsTooltipAtTheFinger) {
     player.wait(300ms);
     EXPECT_EQ(contestSent(player), frames({{10009, "00000000 000007D1"}}));
     EXPECT_TRUE(player.sees("Vivian")) << "the tooltip of the server";
-    EXPECT_NEAR(avatarTipPoint.x, at.x, 1);
+    const auto tipAt = AskedTips::pendingAt(MessageType::GC_CEOWAR_USER_TIPS);
+    ASSERT_TRUE(tipAt);
+    EXPECT_NEAR(tipAt->x, at.x, 1) << "the tooltip opens at the finger";
 }
 
 TEST_P(Contest, ABetIsPlacedAndTheNodeShowsIt) {
@@ -298,6 +306,33 @@ TEST_P(Contest, ReplaysLeadBackToWhereTheyStarted) {
     watchReplay();
     EXPECT_EQ(contestSent(player), frames({{10007, "00000001"}, {10005, ""}}));
     ASSERT_TRUE(window<CEOBattleRecordPanelBase>());
+}
+
+/// The final's games are asked for as the final's pairing, to which their replays return; a link of another kind, or
+/// one cut short, asks for nothing.
+TEST_P(Contest, TheFinalsReplaysReturnToTheFinalsGames) {
+    reach(4);
+    tapContest();
+    for (const char* link : {"TEXT_LINK_LOOK_GAME_MC", "TEXT_LINK_LOOK_GAME_MC,100000002", "", "other,1,2"})
+        face().round(0)->linkActivated.emit(link);
+    player.waitFrames(1);
+    EXPECT_THAT(contestSent(player), IsEmpty());
+
+    GameConfig::isPhone() ? player.tap(face().buttons().finalReport) : tapLinkOf(face().finalReportLink());
+    player.wait(300ms);
+    EXPECT_EQ(contestSent(player), frames({{10011, "00000001 00000001 00000000"}}));
+    auto* report = window<CEOBattleReportPanelBase>();
+    ASSERT_TRUE(report);
+    if (GameConfig::isPhone()) {
+        player.tap(report->rows()->row(0)->check());
+    } else {
+        tapLinkOf(report->rows()->row(0)->link());
+    }
+    player.wait(300ms);
+    EXPECT_EQ(contestSent(player).at(0).id, 10013);
+    watchReplay();
+    EXPECT_EQ(contestSent(player), frames({{10007, "00000001"}, {10011, "00000001 00000001 00000000"}}));
+    EXPECT_TRUE(window<CEOBattleReportPanelBase>());
 }
 
 TEST_P(Contest, APreliminaryReplayAsksForTheContestAgain) {
@@ -428,6 +463,51 @@ TEST_P(Contest, ListsShowTheNewestAndAByeHasNoReplay) {
     player.wait(300ms);
     EXPECT_THAT(contestSent(player), IsEmpty()) << "a bye replays nothing";
     EXPECT_EQ(preliminary->info()->text(), "Out\nNext time");
+}
+
+/// The tablet's face is stretched over the stage; the chat that it takes keeps the stage's scale and stands whole on
+/// it, below the bracket's lowest entrants.
+TEST_P(Contest, TheTabletChatStandsOnTheStage) {
+    if (GameConfig::isPhone()) GTEST_SKIP() << "the phone's chat stays on the company map";
+    reach(2);
+    tapContest();
+    ASSERT_EQ(shownFace(), FaceType::FACE_CEO_BATTLE);
+    const auto chat = ChatManager::getInstance()->chatPanel;
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(chat->container.get(), &face());
+    const auto* box = dynamic_cast<Node*>(chat.get());
+    ASSERT_TRUE(box);
+    const Point top = box->localToGlobal({0, 0}), bottom = box->localToGlobal({0, 458});
+    EXPECT_NEAR(bottom.y - top.y, 458, 1) << "at the stage's scale";
+    EXPECT_LE(bottom.y, StageManager::stageHeight());
+    const auto* lowest = dynamic_cast<CEOBattleName*>(face().node(23));
+    ASSERT_TRUE(lowest);
+    EXPECT_GT(box->localToGlobal({0, 375}).y, lowest->label()->localToGlobal({0, lowest->label()->height()}).y)
+        << "the newest line is under the lowest entrant";
+}
+
+/// The rewards that the server told a role of stay with it: the same role finds them again, another does not.
+TEST_P(Contest, RewardsStayWithTheirRole) {
+    const auto enterAgain = [&](u64 role) {
+        player.server().player.id = Long(role);
+        player.server().dropConnection();
+        player.wait(1s);
+        player.logIn();
+        player.wait(2s);
+        ASSERT_TRUE(player.inGameWorld());
+    };
+    const Long first = player.server().player.id;
+    player.receive(gc::GC_IS_CEOWAR_RANK_REWARD{1});
+    player.receive(gc::GC_IS_CEOWAR_WORLD_RANK_REWARD{1});
+    player.wait(500ms);
+    ASSERT_EQ(player.all<CeoBattlePresentBase>().size(), 2u);
+
+    enterAgain(first.value());
+    EXPECT_EQ(player.all<CeoBattlePresentBase>().size(), 2u) << "the same role";
+    enterAgain(first.value() + 1);
+    EXPECT_THAT(player.all<CeoBattlePresentBase>(), IsEmpty()) << "another role";
+    EXPECT_EQ(canGetBattleReward, 0);
+    EXPECT_EQ(canGetKuaFuBattleReward, 0);
 }
 
 TEST_P(Contest, AnotherRoleBuildsTheFaceAnew) {

@@ -450,4 +450,25 @@ TEST_P(Tvtwar, TheRewardButtonShowsOnlyForOne) {
     EXPECT_THAT(player.all<Battle3v3PresentBase>(), IsEmpty());
 }
 
+/// A reward that the server told a role of stays with it: the same role finds it again, another does not.
+TEST_P(Tvtwar, TheRewardStaysWithItsRole) {
+    const auto enterAgain = [&](u64 role) {
+        player.server().player.id = Long(role);
+        player.server().dropConnection();
+        player.wait(1s);
+        player.logIn();
+        player.wait(2s);
+        ASSERT_TRUE(player.inGameWorld());
+    };
+    const Long first = player.server().player.id;
+    player.receive(gc::GC_TVT_PRIZE{1});
+    player.wait(500ms);
+    ASSERT_EQ(player.all<Battle3v3PresentBase>().size(), 1u);
+
+    enterAgain(first.value());
+    EXPECT_EQ(player.all<Battle3v3PresentBase>().size(), 1u) << "the same role";
+    enterAgain(first.value() + 1);
+    EXPECT_THAT(player.all<Battle3v3PresentBase>(), IsEmpty()) << "another role";
+}
+
 }  // namespace

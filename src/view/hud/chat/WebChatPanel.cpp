@@ -92,6 +92,13 @@ void WebChatPanel::show(double, double) {
     DisplayUtils::addChild(this, container);
 }
 
+void WebChatPanel::showAt(Point place, Size scale) {
+    setScaleX(scale.width);
+    setScaleY(scale.height);
+    setPosition(place.x, place.y);
+    DisplayUtils::addChild(this, container);
+}
+
 void WebChatPanel::setPages(int pages) {
     if (pages < 0 || pages > mostPages) return;
     pages_ = pages;

@@ -9,8 +9,9 @@ class WebChatPanel final : public ChatViewBase, public IChatPanel {
 public:
     explicit WebChatPanel(Sprite* container) { this->container = container; }
 
-    /// The box keeps its own place, whatever is asked.
+    /// The box keeps its own place, whatever is asked: the lower left corner of the stage.
     void show(double x = 0, double y = 0) override;
+    void showAt(Point place, Size scale) override;
     void hide() override {}
     bool isShow() const override { return true; }
     void setToSiLiao(const std::string& playerName) override;
