@@ -4,6 +4,7 @@
 #include "model/CEOBattleModel.h"
 #include "platform/text/Markup.h"
 #include "shell/constants/BattleType.h"
+#include "utils/StringUtil.h"
 
 namespace CEOBattleModel {
 namespace {
@@ -18,7 +19,12 @@ std::string coloured(std::string_view color, std::string_view markup) {
 
 std::string bracketed(const std::string& name) { return "【" + name + "】"; }
 
-std::string gold(Long amount) { return getNumStr(amount) + tr(10136); }  // Gold
+/// A text and what follows it, a blank apart in English and side by side in Chinese.
+std::string joined(std::string_view first, std::string_view second) {
+    return StringUtil::format(tr("joined_words"), first, second);  // {0} {1}
+}
+
+std::string gold(Long amount) { return joined(getNumStr(amount), tr(10136)); }  // Gold
 
 std::string lostOrEarned(int status) { return tr(status > 0 ? 10135 : 10134); }  // Earned, Lost
 
@@ -112,7 +118,7 @@ std::string getBetHuoLiStr(std::string_view name, Long amount, Long result, int 
     const std::string bet =
         tr(10143) + bracketed(escapeMarkup(name)) + gold(amount) + (oneLine ? "，" : "，\n");  // Bet on
     if (result == Long()) return bet + tr(10133);                                              // Waiting for result…
-    return bet + lostOrEarned(status) + coloured(getWinTxtColor(status), gold(result));
+    return bet + joined(lostOrEarned(status), coloured(getWinTxtColor(status), gold(result)));
 }
 
 std::string getTotalBetHuoLiStr(int count, Long total, Long result, int status, bool oneLine) {
