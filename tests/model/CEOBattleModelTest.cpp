@@ -101,7 +101,8 @@ TEST(Contest, BetTextsKeepTheirWordsApartInEnglishOnly) {
     EXPECT_EQ(getBetHuoLiStr("Ann", Long(150000), Long(9), 0, true),
               "Bet on 【Ann】150K Gold，Lost <font color='#ff0000'>9 Gold</font>");
     LocalManager::chooseLanguage("CN");
-    EXPECT_EQ(getBetHuoLiStr("Ann", Long(150000), Long(9), 1, true), "押注【Ann】15万金币，赢得<font color='#00ff00'>9金币</font>");
+    EXPECT_EQ(getBetHuoLiStr("Ann", Long(150000), Long(9), 1, true),
+              "押注【Ann】15万金币，赢得<font color='#00ff00'>9金币</font>");
     EXPECT_EQ(getTotalBetHuoLiStr(3, Long(150000), Long(9), 1, true),
               "你共押注3轮\n押注总额：<font color='#ffff00'>15万金币</font>，赢得：<font color='#00ff00'>9金币</font>");
     LocalManager::chooseLanguage("EN");
