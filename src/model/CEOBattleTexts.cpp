@@ -1,4 +1,3 @@
-#include <cctype>
 
 #include <fmt/format.h>
 
@@ -6,6 +5,7 @@
 #include "model/CEOBattleModel.h"
 #include "platform/text/Markup.h"
 #include "shell/constants/BattleType.h"
+#include "utils/StringUtil.h"
 
 namespace CEOBattleModel {
 namespace {
@@ -20,21 +20,16 @@ std::string coloured(std::string_view color, std::string_view markup) {
 
 std::string bracketed(const std::string& name) { return "【" + name + "】"; }
 
-std::string gold(Long amount) { return getNumStr(amount) + tr(10136); }  // Gold
+/// A text and what follows it, a blank apart in English and side by side in Chinese.
+std::string joined(std::string_view first, std::string_view second) {
+    return StringUtil::format(tr("joined_words"), first, second);  // {0} {1}
+}
+
+std::string gold(Long amount) { return joined(getNumStr(amount), tr(10136)); }  // Gold
 
 std::string lostOrEarned(int status) { return tr(status > 0 ? 10135 : 10134); }  // Earned, Lost
 
 std::string bye() { return tr(10138); }  // Bye
-
-bool isWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
-
-/// The two pieces of a sentence, with the blank between two words that English needs; a language that writes no blanks
-/// between its words gets none.
-std::string spaced(const std::string& before, const std::string& after) {
-    if (before.empty() || after.empty() || !isWordCharacter(before.back()) || !isWordCharacter(after.front()))
-        return before + after;
-    return before + " " + after;
-}
 
 struct Score {
     explicit Score(const CeoWarMyReportListInfoData& match) {
@@ -124,13 +119,13 @@ std::string getBetHuoLiStr(std::string_view name, Long amount, Long result, int 
     const std::string bet =
         tr(10143) + bracketed(escapeMarkup(name)) + gold(amount) + (oneLine ? "，" : "，\n");  // Bet on
     if (result == Long()) return bet + tr(10133);                                              // Waiting for result…
-    return bet + lostOrEarned(status) + coloured(getWinTxtColor(status), gold(result));
+    return bet + joined(lostOrEarned(status), coloured(getWinTxtColor(status), gold(result)));
 }
 
 std::string getTotalBetHuoLiStr(int count, Long total, Long result, int status, bool oneLine) {
-    std::string text = spaced(spaced(tr(10144), std::to_string(count)), tr(10145));  // You bet for, Rd
-    if (!oneLine) text += tr(10146);                                                 // Match
-    text = spaced(text, tr(10147)) + "：" + coloured(yellow, gold(total));           // Bet Amt
+    std::string text = tr(10144) + std::to_string(count) + tr(10145);  // You bet for, Rd
+    if (!oneLine) text += tr(10146);                                   // Match
+    text += tr(10147) + "：" + coloured(yellow, gold(total));          // Bet Amt
     return text + "，" + lostOrEarned(status) + "：" + coloured(getWinTxtColor(status), gold(result));
 }
 

@@ -156,7 +156,7 @@ const SheetTable& CommonEffectConfig::effectDataDictionary() {
         {"phonebattleVsEffect", layout(9, {-210, -140, 420, 280})},
         {"phonefightBtnEffect", layout(11, {-65, -65, 130, 130})},
         {"battleResultStarEffect", layout(6, {-29, -49, 44, 44})},
-        {"mainButtonEffect", layout(18, {-41, -88, 84, 84})},  // anchored at the foot of its button
+        {"mainButtonEffect", layout(18, {-31, -78, 64, 64})},  // at the foot of its button, inside a 65-px cell
         {"battleWinEffectPre",
          layout(4, {-137, -168, 280, 200}, {{-234, -141}, {-154, -157}, {-133, -163}, {-137, -168}})},
         {"battleWinEffectLoop", layout(6, {-137, -168, 280, 200})},

@@ -27,6 +27,7 @@ public:
     CatFoodRow(const Look& look, int position) : look_(look), position_(position) {}
     CatFoodRow(Look&&, int) = delete;
     void setData(const CatFoodInfoData& food);
+    TextField* costLine() const { return cost_; }
 
     Ref<ButtonWithTips> feedBtn;
 

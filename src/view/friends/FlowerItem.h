@@ -24,6 +24,7 @@ public:
 
     void setData(const SendFlowersInfoData& bunch);
     ButtonWithTips* sendButton() const { return send_; }
+    TextField* costLine() const { return cost_; }
 
 private:
     void build() override;

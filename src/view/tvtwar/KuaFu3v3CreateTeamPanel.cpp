@@ -75,8 +75,9 @@ void KuaFu3v3CreateTeamPanelBase::initPanel() {
 void KuaFu3v3CreateTeamPanelBase::setCreateData(const KuaFuCreateTeamData& data) {
     if (!data.cost.empty()) {
         const KuaFuMoney& first = data.cost.front();
-        mCostTxt->setText(tr(20216) + std::to_string(first.num) +
-                          StringUtil::getMoneyTypeName(first.currencyMoneyType));  // Cost
+        mCostTxt->setText(tr(20216) +
+                          StringUtil::format(tr("joined_words"), first.num,
+                                             StringUtil::getMoneyTypeName(first.currencyMoneyType)));  // Cost, {0} {1}
     }
     mDescTxt->setText(data.desc);
 }

@@ -264,6 +264,8 @@ TEST_P(ChamberEvents, TheCatIsFedAndItsBlessingShowsOnTheMap) {
     auto* cat = player.all<CommerceWeiYangPanelBase>().at(0);
     EXPECT_TRUE(player.sees("Lv3"));
     EXPECT_TRUE(player.sees("40/100"));
+    EXPECT_EQ(cat->foodRows->row(0)->costLine()->text(),
+              GameConfig::isPhone() ? "Cost 1000 Gold" : "1000 Gold will be cost");
     player.tap(cat->foodRows->row(0)->feedBtn.get());
     player.wait(300ms);
     EXPECT_EQ(player.sent(), frames({{7603, "00000001"}}));

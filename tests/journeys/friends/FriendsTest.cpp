@@ -436,6 +436,7 @@ TEST_P(Friends, FlowersAreOfferedGivenAndCounted) {
     player.receive(gc::GC_OPEN_FLOWERSPNAL_INFO{{{bo, 5, 9, 12, 1, 1, 1, 9, 0, "<b>VIP</b>"}}});
     ASSERT_EQ(flowers->bunches()->count(), 1);
     ButtonWithTips* send = flowers->bunches()->row(0)->sendButton();
+    EXPECT_EQ(flowers->bunches()->row(0)->costLine()->text(), "Cost 1 Diamond");
     EXPECT_EQ(send->enable(), GameConfig::isPhone());
     player.tap(send);
     EXPECT_EQ(player.sent().size(), GameConfig::isPhone() ? 1u : 0u);

@@ -12,9 +12,11 @@
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
 #include "platform/device/Backends.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "resource/CommonEffectPngResource.h"
+#include "resource/Effect.h"
 #include "shell/GameConfig.h"
 #include "shell/ReflectUtil.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -37,6 +39,7 @@
 #include "view/hud/PopEffect.h"
 #include "view/hud/functions/MainSceneBottomButtonUI.h"
 #include "view/hud/functions/MainSceneUpButtonUI.h"
+#include "view/hud/functions/WebMainSceneUpButtonList.h"
 #include "view/hud/notices/SystemNoticeInfo.h"
 #include "view/tvtwar/Battle3v3Present.h"
 
@@ -515,6 +518,35 @@ TEST_P(TickerPlace, EveryRewardLiesClearOfTheTicker) {
     rewardsWait(false);
     player.wait(1s);
     EXPECT_THAT(buttonsUnder(player), IsEmpty());
+}
+
+// The tablet's upper grid puts its cells 65 apart: a reward's glow stays in its cell, off the pictures of the buttons
+// beside it, the calendar of the login pack among them.
+TEST(TabletHud, ARewardsGlowLiesOverNoOtherButton) {
+    Player player = enterGame("ipad");
+    rewardsWait(true);
+    player.wait(1s);
+    std::vector<std::pair<const Node*, Rect>> glows, pictures;
+    for (const auto& cell : WebMainSceneUpButtonList::ins->children()) {
+        const auto* button = dynamic_cast<const Sprite*>(cell.get());
+        if (!button || !button->visible()) continue;
+        for (const auto& part : button->children()) {
+            if (!part->visible()) continue;
+            if (dynamic_cast<const Effect*>(part.get())) {
+                glows.emplace_back(button, part->stageBounds());
+            } else if (dynamic_cast<const Bitmap*>(part.get())) {
+                pictures.emplace_back(button, part->stageBounds());
+            }
+        }
+    }
+    ASSERT_GE(glows.size(), 5u);
+    for (const auto& [owner, glow] : glows) {
+        for (const auto& [other, picture] : pictures) {
+            EXPECT_TRUE(owner == other || !glow.intersects(picture))
+                << "a glow at " << glow.x << ", " << glow.y << " lies over a picture at " << picture.x << ", "
+                << picture.y;
+        }
+    }
 }
 
 TEST_P(TickerPlace, TheSecondRolesEventsAndClimbingButtonsLieClearOfTheTicker) {

@@ -280,6 +280,7 @@ TEST_P(KuaFu3v3, ReportsArePagedHereAndTheTopThreeShow) {
 TEST_P(KuaFu3v3, TheWindowsSendTheirRequests) {
     auto& create = window<KuaFu3v3CreateTeamPanelBase>(PanelType::PANEL_KUA_FU_3V3_CREATE_TEAM);
     create.setCreateData({.cost = {{500, 1}}, .desc = "Each team pays once."});
+    EXPECT_EQ(create.mCostTxt->text(), "Cost 500 Diamond");
     player.tap(create.confirm.get());
     player.wait(300ms);
     EXPECT_TRUE(create.inShow()) << "an empty name";
