@@ -367,7 +367,7 @@ void ChuangGuanControls::tapLucky(std::size_t which) {
     if (const auto chooser =
             PanelManager::getInstance()->showPanel<ChuangGuanRuYi>(PanelType::PANEL_CHUANG_GUAN_RU_YI)) {
         chooser->ruYiType = chosen.riceType;
-        chooser->thrown = {this, [this] { view()->luckyThrown(); }};
+        chooser->thrown = {this, [this](int kind, int face) { view()->throwLucky(kind, face); }};
     }
 }
 

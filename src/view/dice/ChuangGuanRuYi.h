@@ -16,8 +16,8 @@ public:
 
     /// The kind of lucky die that OK throws.
     int ruYiType = 0;
-    /// Set by the board that opens it, which waits for the throw's result.
-    Callback<> thrown;
+    /// Set by the board that opens it, which throws the kind for the chosen face and waits for the result.
+    Callback<void(int kind, int face)> thrown;
     int selected() const { return selected_; }
     Button* face(int number) const { return faces_.at(std::size_t(number - 1)); }
     Ref<Button> ok, cancel;

@@ -31,6 +31,12 @@ void DiceBoardView::throwDie() {
     controls_->thrown();
 }
 
+void DiceBoardView::throwLucky(int kind, int face) {
+    logDebug("dice board: a lucky throw");
+    RushportCGMessage::CG_RUSH_PORT_ROCK_LUCKY_DICE(kind, face);
+    throwing_ = true;
+}
+
 void DiceBoardView::mapArrived(const gc::GC_RUSH_PORT_MAP& map) {
     if (look_.mapEndsThrow) throwing_ = false;
     board_->setMapPointMsginfo(map.squares);

@@ -28,8 +28,8 @@ public:
 
     /// The player throws: the request goes, and the board waits for its result and the walk.
     void throwDie();
-    /// A lucky die has been thrown.
-    void luckyThrown() { throwing_ = true; }
+    /// The player throws a lucky die of that kind for that face: the request goes, and the board waits as for a throw.
+    void throwLucky(int kind, int face);
     /// The die has rolled: the runner walks the last result.
     void rolled();
     /// As the hosting screen closes: the runner stands where it is, and the controls put the throw away.

@@ -39,9 +39,9 @@ void WebChuangGuanControls::build() {
                                                     {.make = {this,
                                                               [this](int) {
                                                                   const auto dice = make<WebChuangGuanRuYi>();
-                                                                  dice->setState({this, [this] {
+                                                                  dice->setState({this, [this](int kind, int face) {
                                                                                       luckyUsable(false);
-                                                                                      view()->luckyThrown();
+                                                                                      view()->throwLucky(kind, face);
                                                                                   }});
                                                                   return dice;
                                                               }},

@@ -79,7 +79,6 @@ void WebChuangGuanRuYi::tapped(int index) {
         Tween::to(strip_, slideTime).x(0).alpha(1).replace();
         return;
     }
-    RushportCGMessage::CG_RUSH_PORT_ROCK_LUCKY_DICE(riceType_, index);
     strip_->setVisible(false);
-    state_();
+    state_(riceType_, index);
 }

@@ -41,8 +41,8 @@ public:
     void setMsginfo(const LuckyDice& dice);
     /// Whether the board lets a lucky throw go now.
     void canUsed(bool usable) { usable_ = usable; }
-    /// Called after a lucky throw has gone.
-    void setState(Callback<> state) { state_ = std::move(state); }
+    /// Called with the kind and the face that the player throws.
+    void setState(Callback<void(int kind, int face)> state) { state_ = std::move(state); }
 
     RuYiItem* icon() const { return icon_; }
     Sprite* strip() const { return strip_; }
@@ -58,5 +58,5 @@ private:
     std::array<Ref<RuYiItem>, closeItem> items_;  // the faces 1 to 6, then the close
     int canUse_ = 0, hasBuy_ = 0, riceType_ = 0;
     bool usable_ = true;
-    Callback<> state_;
+    Callback<void(int kind, int face)> state_;
 };
