@@ -229,6 +229,8 @@ bool logInAgain(Player& player, Trail& trail, const std::string& role) {
     for (int step = 0; step < stepsHome && !reachable(player, player.named("start")); ++step) {
         try {
             enterAgain(player, step, trail);
+        } catch (const Driver::StillBusy&) {
+            throw;
         } catch (const std::exception& refused) {
             trail.add(std::string("way in: ") + refused.what());
             player.wait(1s);
@@ -239,6 +241,8 @@ bool logInAgain(Player& player, Trail& trail, const std::string& role) {
         if (!role.empty()) player.tap(role);
         player.tap(player.named("start"));
         player.wait(1s);
+    } catch (const Driver::StillBusy&) {
+        throw;
     } catch (const std::exception& refused) {
         trail.add(std::string("way in: ") + refused.what());
     }
@@ -268,6 +272,8 @@ bool findWayHome(Player& player, Trail& trail) {
         if (atHome(player)) return true;
         try {
             takeStepHome(player, step + waits, trail) ? ++step : ++waits;
+        } catch (const Driver::StillBusy&) {
+            throw;
         } catch (const std::exception& refused) {
             // What a person could not do, such as tapping a button under a mask or filling a form that is not there.
             trail.add(std::string("way home: ") + refused.what());
