@@ -12,6 +12,8 @@
 #include <thread>
 #include <variant>
 
+#include <fmt/format.h>
+
 #include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "platform/display/Pixels.h"
