@@ -87,18 +87,20 @@ TEST(Http, ARequestQueuedBehindAnswersDueOnTheClockIsLeftToTheClock) {
 // However long a loaded machine takes, the clock waits for real work; only work that never ends fails, by name. A
 // stalled answer is left to the clock, whose time-out of the request ends it.
 TEST(Driver, WaitsForRealWorkHoweverLongItTakesAndNamesWhatNeverEnds) {
+    {
+        LoopbackHttpServer server;
+        server.serve("/slow", {.body = "slow", .delay = 3500ms});
+        server.serve("/stalled", {.fault = Fault::Stall});
+        const auto slow = make<Fetch>(server.url("/slow"));
+        const auto stalled = make<Fetch>(server.url("/stalled"));
+        const s64 start = Clock::now();
+        Driver().wait(100ms);
+        EXPECT_EQ(slow->outcome, "slow");
+        EXPECT_EQ(Clock::now() - start, 100);
+        Driver().wait(Driver::Duration(s64(HttpRequest::longestSilence)));
+        EXPECT_EQ(stalled->outcome, "failed");
+    }
     LoopbackHttpServer server;
-    server.serve("/slow", {.body = "slow", .delay = 3500ms});
-    server.serve("/stalled", {.fault = Fault::Stall});
-    const auto slow = make<Fetch>(server.url("/slow"));
-    const auto stalled = make<Fetch>(server.url("/stalled"));
-    const s64 start = Clock::now();
-    Driver().wait(100ms);
-    EXPECT_EQ(slow->outcome, "slow");
-    EXPECT_EQ(Clock::now() - start, 100);
-    Driver().wait(Driver::Duration(s64(HttpRequest::longestSilence)));
-    EXPECT_EQ(stalled->outcome, "failed");
-
     server.serve("/never", {.body = "never", .delay = 60s});
     const auto never = make<Fetch>(server.url("/never?key=hidden"));
     const auto usual = std::exchange(Driver::longestRealWait, 300ms);
