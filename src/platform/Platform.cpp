@@ -25,10 +25,11 @@ namespace {
 
 int awaitingClock = 0;
 
-/// Every `Busy` that lives, oldest first; only the main thread makes and ends them.
+/// Every `Busy` that lives, oldest first; only the main thread makes and ends them. It lives as long as the process,
+/// since a static queue of work may end its own at exit, after the statics made later than it.
 std::vector<const Busy*>& busyOnes() {
-    static std::vector<const Busy*> all;
-    return all;
+    static auto* const all = new std::vector<const Busy*>;
+    return *all;
 }
 
 /// What is busy and not queued behind other work.

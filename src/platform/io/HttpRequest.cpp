@@ -17,10 +17,11 @@ constexpr int firstBadStatus = 300;
 // The connections that the network layer opens to one host at most; a further request waits for one of them.
 constexpr int connectionsAHost = 6;
 
-/// The requests that have gone out and wait for their answers, by origin.
+/// The requests that have gone out and wait for their answers, by origin. It lives as long as the process, since a
+/// request that a static holds ends at exit.
 std::map<std::string, int>& sentTo() {
-    static std::map<std::string, int> counts;
-    return counts;
+    static auto* const counts = new std::map<std::string, int>;
+    return *counts;
 }
 
 QNetworkAccessManager& network() {
