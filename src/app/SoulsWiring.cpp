@@ -54,7 +54,11 @@ const Feature souls{"souls",
                         .screens = &addScreens,
                         .messages = &addMessages,
                         .links = links,
-                        .forgetRole = [](bool) { ShangHunModelLocator::getInstance()->clear(); },
+                        .forgetRole =
+                            [](bool anotherRole) {
+                                ShangHunModelLocator::getInstance()->clear();
+                                if (anotherRole) ShangHunModelLocator::getInstance()->forgetHebingState();
+                            },
                     }};
 
 }  // namespace

@@ -1,10 +1,42 @@
 #include "components/GameImage.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
 
+#include "platform/Clock.h"
 #include "resource/EmbedResource.h"
 #include "resource/loading/GameLoader.h"
 #include "utils/StringUtil.h"
+
+namespace {
+
+// Of the game's clock. A list that is refreshed over pictures the resource server lacks would otherwise ask for them
+// at every refresh, and every other picture would wait behind those downloads.
+constexpr std::int64_t failureRemembered = 60'000;  // milliseconds
+
+/// Paths whose picture could not be had, by the moment they failed.
+std::unordered_map<std::string, std::int64_t>& failures() {
+    static std::unordered_map<std::string, std::int64_t> failed;
+    return failed;
+}
+
+bool failedLately(const std::string& path) {
+    const auto found = failures().find(path);
+    if (found == failures().end()) return false;
+    if (Clock::now() - found->second < failureRemembered) return true;
+    failures().erase(found);
+    return false;
+}
+
+void rememberFailure(const std::string& path) {
+    const std::int64_t now = Clock::now();
+    std::erase_if(failures(), [&](const auto& entry) { return now - entry.second >= failureRemembered; });
+    failures()[path] = now;
+}
+
+}  // namespace
 
 GameImage::GameImage(GameImageType type, bool cache, Callback<> onImageLoadComplete)
     : type_(type), cache_(cache), onImageLoadComplete_(std::move(onImageLoadComplete)) {}
@@ -20,9 +52,11 @@ void GameImage::setImagePath(const std::string& path) {
         onImageLoadComplete_();
         return applySize();
     }
+    // As if it had failed again, without asking.
+    if (failedLately(path)) return fallBack();
     loader_ = make<GameLoader>();
     loader_->complete = {this, [this](const ByteDecoder& decoded) { loaded(decoded.content); }};
-    loader_->onFailed = {this, &GameImage::fallBack};
+    loader_->onFailed = {this, &GameImage::failed};
     loader_->add(path, path);
 }
 
@@ -40,7 +74,7 @@ void GameImage::setBuiltInImage(const std::string& key) {
 }
 
 void GameImage::loaded(Image* picture) {
-    if (!picture) return fallBack();
+    if (!picture) return failed();
     loader_ = nullptr;
     ++arrivals_;
     if (cache_) LoadingResource::pushBitmapData(type_, path_, picture);
@@ -59,6 +93,11 @@ void GameImage::show(Image* picture) {
     setImage(picture);
     applySize();
     onImageLoadComplete_();
+}
+
+void GameImage::failed() {
+    rememberFailure(path_);
+    fallBack();
 }
 
 void GameImage::fallBack() {

@@ -13,7 +13,8 @@ public:
                        Callback<> onImageLoadComplete = {});
 
     /// A pooled picture is shown inside this call; otherwise the old one stays until the new one arrives. The first
-    /// path that fails falls back to the "Default" of its folder.
+    /// path that fails falls back to the "Default" of its folder. A path that failed in the last minute of the game's
+    /// clock, for any image, is not asked for again: it fails at once.
     void setImagePath(const std::string& path);
     const std::string& imagePath() const { return path_; }
     /// Shows a built-in picture in place of the one shown, decoded off the main thread, unless a picture of a path
@@ -31,6 +32,7 @@ public:
 private:
     void loaded(Image* picture);
     void show(Image* picture);
+    void failed();
     void fallBack();
     void applySize();
 

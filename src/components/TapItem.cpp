@@ -45,7 +45,8 @@ void TapItem::setLabel(std::string_view text) {
     labelText_ = text;
     if (options_.vertical) return layOutColumn();
     label_->setText(labelText_);
-    fitLine(label_, {options_.labelX, 0, options_.width, options_.height}, 2 * TextField::gutter);
+    const double width = options_.labelWidth > 0 ? options_.labelWidth : options_.width;
+    fitLine(label_, {options_.labelX, 0, width, options_.height}, 2 * TextField::gutter);
     label_->setY(std::floor(label_->y()));
 }
 

@@ -14,6 +14,7 @@ struct TabOptions {
     bool vertical = false;  // a column, with one character a line
     int textSize = 0;       // 0 is the platform's usual size
     double labelX = 0;      // moves the label off centre
+    double labelWidth = 0;  // of the label's box from `labelX`, to keep it clear of a badge; 0 for the tab's width
 };
 
 /// One tab of a `TapBar`.

@@ -5,6 +5,7 @@
 #include "shell/events/SoulsEvents.h"
 #include "view/common/frame/Screens.h"
 #include "view/common/tips/AskedTips.h"
+#include "view/souls/FoundSoulLine.h"
 #include "view/souls/SoulRecommendation.h"
 
 namespace {
@@ -19,9 +20,7 @@ void HuntHandler::GC_HUNT_UPDATE(const gc::GC_HUNT_UPDATE& message) {
     Screens::open(PanelType::PANEL_HUNTITEM, {.backTo = FaceType::FACE_SHANGHUN});
 }
 
-void HuntHandler::GC_CLICK_HUNTER(const gc::GC_CLICK_HUNTER& message) {
-    NResponder::dispatch(ApplicationCMD::HUNTED_SOUL, message);
-}
+void HuntHandler::GC_CLICK_HUNTER(const gc::GC_CLICK_HUNTER& message) { FoundSoulLine::show(message); }
 
 void HuntHandler::GC_SELL_HUNT_ITEM(const gc::GC_SELL_HUNT_ITEM&) {}
 
@@ -45,5 +44,5 @@ void HuntHandler::GC_SECTERY_HUNT_TIPS(const gc::GC_SECTERY_HUNT_TIPS& message) 
 }
 
 void HuntHandler::GC_ONE_KEY_LICKUP_PURPLE(const gc::GC_ONE_KEY_LICKUP_PURPLE& message) {
-    NResponder::dispatch(ApplicationCMD::PURPLE_MERGE_STATE, message);
+    souls().setHebingState(message.ticked);
 }

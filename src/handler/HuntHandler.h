@@ -3,7 +3,8 @@
 #include "net/message/s2c/HuntGCMessage.h"
 
 /// Business souls: the hunt, the line of a found soul and the souls recommended for a secretary. The hunt goes into
-/// `ShangHunModelLocator`, which the hunting screen follows while it is shown.
+/// `ShangHunModelLocator`, which the hunting screen follows while it is shown; the purple merge's tick goes there too,
+/// for the screen whenever it is made.
 struct HuntHandler {
     static void GC_HUNT_UPDATE(const gc::GC_HUNT_UPDATE& message);
     static void GC_CLICK_HUNTER(const gc::GC_CLICK_HUNTER& message);

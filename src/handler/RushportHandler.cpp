@@ -11,9 +11,9 @@ void RushportHandler::GC_RUSH_PORT_MAP(const gc::GC_RUSH_PORT_MAP& message) {
 }
 
 void RushportHandler::GC_RUSH_PORT_TASK_BOARD(const gc::GC_RUSH_PORT_TASK_BOARD& message) {
+    // A board that is throwing takes the task from the model when its runner stops.
     ActivityModelLocator::chuangGuanTask = message;
-    // During a throw the board takes the task when the runner stops.
-    if (!ActivityModelLocator::isInShaking) NResponder::dispatch(ApplicationCMD::DICE_BOARD_TASK, message);
+    NResponder::dispatch(ApplicationCMD::DICE_BOARD_TASK, message);
 }
 
 void RushportHandler::GC_RUSH_PORT_DICE(const gc::GC_RUSH_PORT_DICE& message) {

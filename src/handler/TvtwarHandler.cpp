@@ -20,6 +20,7 @@ Ref<Battle3v3OutFaceBase> lobby() {
 
 void TvtwarHandler::GC_SHOW_TEAM_LIST_PANEL(const gc::GC_SHOW_TEAM_LIST_PANEL& message) {
     if (const auto face = lobby()) face->setArmyList(message);
+    NResponder::dispatch(ApplicationCMD::TVT_TEAM_LIST);
 }
 
 void TvtwarHandler::GC_SHOW_MY_TEAM_PANEL(const gc::GC_SHOW_MY_TEAM_PANEL& message) {

@@ -15,12 +15,11 @@ public:
     static constexpr std::array openedOnIOSActivityId{1, 2, 3, 4, 6, 7, 8, 9, 11};
 
     void setActivityArray(std::vector<Ref<ActivityInfoData>> activities);
-    /// Turns the two automatic battles off and forgets the dice board's task and throw, which were another
-    /// role's or another scene's.
+    /// Turns the two automatic battles off and forgets the dice board's task, which was another role's or another
+    /// scene's.
     void clear() override {
         isAutoBattle = isAutoBossBattle = 0;
         chuangGuanTask.reset();
-        isInShaking = false;
     }
 
     int isPresent = 0;         // 1: a boss-battle reward waits
@@ -28,7 +27,6 @@ public:
     int isAutoBossBattle = 0;  // 1: so does the boss battle
 
     // The dice board.
-    static inline std::optional<gc::GC_RUSH_PORT_TASK_BOARD> chuangGuanTask;  // until the dice face takes it
+    static inline std::optional<gc::GC_RUSH_PORT_TASK_BOARD> chuangGuanTask;  // until the dice board takes it
     static inline int hasFinishedTask = 0;                                    // 1: a task can be handed in
-    static inline bool isInShaking = false;                                   // a throw is under way
 };

@@ -86,6 +86,11 @@ void ShangHunModelLocator::setHuntOneItem(CommonItem* soul) {
     huntSoulAdded.emit(soul->index);
 }
 
+void ShangHunModelLocator::setHebingState(int state) {
+    hebingState_ = state;
+    hebingStateChanged.emit(state);
+}
+
 void ShangHunModelLocator::clear() {
     bag_ = {};
     worn_ = {};

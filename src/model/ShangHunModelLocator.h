@@ -59,6 +59,12 @@ public:
     const std::vector<HunterInfo>& getHunterInfo() const { return hunt_.hunterInfo; }
     const std::optional<HuntVipInfo>& gethuntVipInfo() const { return hunt_.huntVipInfo; }
     const ItemList& gethuntItemInfo() const { return hunt_.huntItemInfo; }
+    /// The server's tick of the one-key hunt's purple merge, which a hunting screen built later shows too.
+    void setHebingState(int state);
+    /// None until the server has told it.
+    const std::optional<int>& getHebingState() const { return hebingState_; }
+    /// For another role: the tick is the old role's.
+    void forgetHebingState() { hebingState_.reset(); }
 
     /// Keeps the hunt.
     void clear() override;
@@ -70,9 +76,12 @@ public:
     Signal<> huntChanged;       // the whole hunt
     Signal<> huntersChanged;    // the hunters and the summon
     Signal<int> huntSoulAdded;  // the position of a hunted soul
+    // For the hunting screen, shown or not.
+    Signal<int> hebingStateChanged;
 
 private:
     ItemBag bag_;
     WornSets worn_;
     HuntInfo hunt_;
+    std::optional<int> hebingState_;
 };

@@ -1,9 +1,12 @@
 #include "components/GameImage.h"
 
+#include <algorithm>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "components/SecretaryImageItem.h"
+#include "platform/Clock.h"
 #include "resource/PathProxy.h"
 #include "support/ResourceServer.h"
 #include "support/Rig.h"
@@ -58,6 +61,31 @@ TEST_F(GameImages, FallsBackToTheFoldersDefaultOnlyOnce) {
         settle();
         EXPECT_EQ(missing->width(), 1);
     }
+}
+
+// A list refreshed every second over an icon that the server lacks, with rows made again and a row kept: the icon is
+// asked for again only after a minute of the game's clock, and shows in the rows made then once the server has it.
+TEST_F(GameImages, APathThatFailedIsAskedForAgainOnlyAfterAMinute) {
+    const auto askedFor = [&](int name) { return std::ranges::count(server.requestedPaths, "/" + icon(name)); };
+    const auto kept = make<GameImage>(ITEM_ICON, true);
+    std::vector<Ref<GameImage>> rows;
+    const auto refresh = [&] {
+        kept->setImagePath(icon(7));
+        rows = {asking(ITEM_ICON, true, 7), asking(ITEM_ICON, false, 7)};
+        settle();
+    };
+    for (int second = 0; second < 59; ++second) {
+        refresh();
+        Clock::advance(1000);
+    }
+    EXPECT_EQ(askedFor(7), 3);
+    EXPECT_EQ(std::tuple(kept->width(), rows[0]->width(), rows[1]->width()), std::tuple(9.0, 9.0, 9.0));
+
+    serve(icon(7), pngFile(7, 4));
+    Clock::advance(1000);
+    refresh();
+    EXPECT_EQ(askedFor(7), 5);
+    EXPECT_EQ(std::pair(rows[0]->width(), rows[1]->width()), std::pair(7.0, 7.0));
 }
 
 TEST_F(GameImages, OnlyCachingImagesOfPooledTypesShareAndOnlyTheCommonPoolForgets) {

@@ -4,6 +4,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/text/InputField.h"
 #include "platform/text/Markup.h"
+#include "platform/text/TextLayout.h"
 #include "support/Rig.h"
 #include "support/ThreadTime.h"
 
@@ -115,6 +116,104 @@ TEST(Text, ATextFarLongerThanItsBoxCanShowIsCutBeforeItIsLaidOut) {
     EXPECT_EQ(tip->numLines(), 100);
     tip->setHeight(tip->textHeight());
     EXPECT_FALSE(tip->overflows());
+}
+
+/// A field that lays out its whole text, as one that the player types in does, and one that says how much of its
+/// text it laid out.
+struct WholeField : TextField {
+    bool showsBeyondItsBox() const override { return true; }
+};
+struct CutField : TextField {
+    int laidOut() const { return layout().lines().back().start + layout().lines().back().length; }
+};
+
+// Long texts from the server in boxes of fixed size: a box lays out little more than it shows, and shows the same
+// letters, at the same step of shrinking, with the same sizes, as when the whole text is laid out.
+TEST(Text, ATextCutToItsBoxShowsWhatTheWholeTextShows) {
+    struct Case {
+        const char* what;
+        std::string markup;
+        Size box;
+        double size;
+        bool wraps, shrinks;
+        Align align = Align::Left;
+        bool cut = true;
+        double grownTo = 0;  // a height that the box takes once it has been drawn
+    };
+    const auto repeat = [](std::string_view part, int times) {
+        std::string whole;
+        for (int i = 0; i < times; ++i) whole += part;
+        return whole;
+    };
+    std::string paragraphs = "<a href='event:first'>first</a> " + repeat("Merchant ", 40);
+    for (int line = 1; line < 40; ++line) {
+        paragraphs += "\n<a href='event:" + std::to_string(line) + "'>link" + std::to_string(line) + "</a> " +
+                      repeat("Golden Dragon ", 20);
+    }
+    const Case cases[] = {
+        {"a name", "<u><font color='#D37537'>" + repeat("商会", 300) + "</font></u>", {104, 18}, 13, false, true},
+        {"a centred name", repeat("W", 600), {118, 32}, 20, false, false, Align::Center},
+        {"words", repeat("Harbour of the Eastern Prosperity ", 90), {280, 90}, 13, true, true},
+        {"Chinese words", repeat("商会", 1500), {400, 90}, 24, true, true},
+        {"words in a box that grows",
+         repeat("Harbour of the Eastern Prosperity ", 90),
+         {280, 40},
+         13,
+         true,
+         false,
+         Align::Left,
+         false,
+         600},
+        {"lines and links", paragraphs, {300, 100}, 16, false, true},
+        {"joined emoji",
+         repeat("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466", 100),
+         {200, 30},
+         20,
+         false,
+         false,
+         Align::Left,
+         false},
+        {"right to left", repeat("\u05E9\u05DC\u05D5\u05DD ", 200), {200, 30}, 20, false, true, Align::Left, false},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        const auto setUp = [&](TextField& field) {
+            field.setDefaultFormat({.size = one.size, .color = 0xFFFFFF, .align = one.align});
+            field.setSize(one.box.width, one.box.height);
+            field.setWordWrap(one.wraps);
+            field.setShrinkToFit(one.shrinks);
+            field.setMarkup(one.markup);
+        };
+        const auto cut = stage().add(make<CutField>());
+        const auto whole = make<WholeField>();
+        setUp(*cut);
+        setUp(*whole);
+        if (one.grownTo > 0) {
+            Image(int(one.box.width), int(one.box.height)).draw(*cut);
+            cut->setHeight(one.grownTo);
+            whole->setHeight(one.grownTo);
+        }
+        const Size box{one.box.width, std::max(one.box.height, one.grownTo)};
+        Image shown(int(box.width), int(box.height)), expected(int(box.width), int(box.height));
+        shown.draw(*cut);
+        expected.draw(*whole);
+        int differ = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) differ += shown.pixel(x, y) != expected.pixel(x, y);
+        }
+        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(cut->laidOut() * 2 < cut->length(), one.cut) << cut->laidOut() << " of " << cut->length();
+        EXPECT_EQ(std::tuple(cut->textWidth(), cut->textHeight(), cut->numLines(), cut->overflows()),
+                  std::tuple(whole->textWidth(), whole->textHeight(), whole->numLines(), whole->overflows()));
+        if (one.markup == paragraphs) {
+            // Under the finger is the character of the whole text, beyond the lines that were cut short.
+            std::vector<std::string> links;
+            cut->linkActivated.connect(forever, [&](const std::string& link) { links.push_back(link); });
+            Driver().tap("link2");
+            EXPECT_THAT(links, testing::ElementsAre("2"));
+        }
+        cut->removeFromParent();
+    }
 }
 
 // A long list from the server in a box that takes its height: each band of the screen draws only its own lines.

@@ -165,6 +165,35 @@ TEST_F(Loading, ThreeDownloadsRunAtOnceAndADroppedLoaderIsSilent) {
     EXPECT_THAT(calls, IsEmpty());
 }
 
+// A picture that a screen replaced before its download began is never asked for: a list refreshed many times over
+// would otherwise keep every other picture waiting behind its old downloads.
+TEST_F(Loading, ADroppedLoaderLeavesTheQueue) {
+    server.serve("/slow", {.body = pngFile(1, 1), .clockDelay = 100});
+    serve("quick", pngFile(1, 1));
+    for (const char* path : {"slow1", "slow2", "slow3", "quick1", "quick2", "quick3"}) load(path);
+    awaitRequests(3);
+    loaders[3] = loaders[4] = nullptr;
+    Clock::advance(100);
+    settle();
+    EXPECT_THAT(server.requestedPaths, testing::UnorderedElementsAre("/slow1", "/slow2", "/slow3", "/quick3"));
+    EXPECT_THAT(calls,
+                testing::UnorderedElementsAre("slow1 picture", "slow2 picture", "slow3 picture", "quick3 picture"));
+}
+
+TEST_F(Loading, AnIphoneSpendsNoTickOnADroppedLoader) {
+    GameConfig::platform = GameType::IPHONE;
+    server.serve("/", {.fault = Fault::Stall});
+    for (const char* path : {"1", "2", "3", "4"}) load(path);
+    loaders[1] = loaders[2] = nullptr;
+    Clock::advance(83);
+    awaitRequests(1);
+    Clock::advance(83);
+    awaitRequests(2);
+    Clock::advance(1000);
+    awaitRequests(2);
+    EXPECT_THAT(server.requestedPaths, ElementsAre("/1", "/4"));
+}
+
 TEST_F(Loading, AnIphoneStartsOneLoadATick) {
     GameConfig::platform = GameType::IPHONE;
     server.serve("/", {.fault = Fault::Stall});

@@ -63,6 +63,19 @@ TEST_F(Walkers, TheRunnerFollowsItsPathAndReportsOnceJustShortOfTheEnd) {
     EXPECT_EQ(std::pair(runner->currentAction(), ends), std::pair(STAND, 1));
 }
 
+TEST_F(Walkers, APathThatEndsWhereTheRunnerStandsIsWalkedWhole) {
+    const auto runner = newRunner();
+    runner->start({{120, 0, 1}, {0, 0, 0}}, Runner::models, {forever, [&] { ++ends; }});
+    tick(0);
+    EXPECT_EQ(ends, 0) << "it stands on the last point, with the way round still to go";
+    tick(1001);
+    EXPECT_EQ(std::pair(runner->position(), runner->currentIndex), std::pair(Point{120, 0}, 0));
+    tick(950);
+    EXPECT_EQ(ends, 0);
+    tick(10);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(Walkers, TheRunnerCheersTwiceAndThenStands) {
     const auto runner = newRunner();
     runner->gotoAndPlay(HAPPY, {forever, [&] { ++ends; }}, 2);

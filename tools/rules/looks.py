@@ -1,7 +1,9 @@
 """Checks the layout tables that twins hand their base: a class that keeps a `const Look&` refuses a temporary
 (`Base(Look&&) = delete`), and the base of twins, a class that is given its `Look` or that a `Web` or `Ipad` class
-derives from, never asks the tree (`isPhone()`, `isIpad()`, `isWeb()`). A static function of the base may, as a
-`look()` function does.
+derives from, never asks the tree (`isPhone()`, `isIpad()`, `isWeb()`). A `look()` function may. So may a public
+static function through which the rest of the program reaches the running tree's screen, as the stamina prompt's
+`instance()` does: another file calls it, and no table names it. A static function that only the class itself uses,
+or that a table names (`.openRules = &Base::open`), is a part of the class like any other, and asks nothing.
 
 Nor does a class that both trees build: one that picks its table with a `look()` function (of its own or of its
 file), or one that a class of each tree makes, a phone's and a tablet's screen of the wiring, a `Web` or `Ipad` class
@@ -19,7 +21,8 @@ TREE = re.compile(r"\b(?:isPhone|isIpad|isWeb)\(\)")
 PHONE = re.compile(r"\bisPhone\(\)")
 DERIVES = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:([^{;()]*)\{")
 MAKES = re.compile(r"\b(?:make|create)<(\w+)>|\b(\w+)::create\b(?!\s*<)")
-SCREEN_ROW = re.compile(r"\badd\.(?:panel|face|prompt)<\s*(\w+)\s*,\s*(\w+)\s*>")
+# A screen of each tree under one key, or a face of one tree paired with a window of the other.
+SCREEN_ROW = re.compile(r"\badd\.(?:panel|face|prompt|pair)<\s*(\w+)\s*,\s*(\w+)\s*>")
 # A twin made for the running tree, `makeTwin<Base, Phone, Tablet>()`, as the login scene makes its pages.
 TWIN_MADE = re.compile(r"\bmakeTwin<\s*\w+\s*,\s*(\w+)\s*,\s*(\w+)\s*>")
 # A function that picks a table by the tree: `look()`, or one named after the table it gives (`propLook()`).
@@ -151,9 +154,38 @@ def trees_of(texts, wiring):
     return trees
 
 
+def statics(body, struct):
+    """The static functions that a class body declares, each with whether it is public."""
+    found, public = [], struct
+    for match in re.finditer(r"\b(public|protected|private)\s*:(?!:)|\bstatic\s[^;{}()=]*?\b(\w+)\s*\(", body):
+        if match.group(1):
+            public = match.group(1) == "public"
+        else:
+            found.append((match.group(2), public))
+    return found
+
+
+def entry_points(texts, homes):
+    """The static functions that serve the rest of the program: called as `Class::function(` from a file other than
+    the class's own, and named by no table as `&Class::function`."""
+    called, named = set(), set()
+    for path, text in texts.items():
+        for owner, function in re.findall(r"&\s*(\w+)::(\w+)\b", text):
+            named.add((owner, function))
+        for owner, function in re.findall(r"(?<![&\w:])(\w+)::(\w+)\s*\(", text):
+            if path.stem not in homes.get(owner, ()):
+                called.add((owner, function))
+    return called - named
+
+
 def faults_of(files, wiring=()):
     texts = {path: blanked(path.read_text(encoding="utf-8")) for path in files}
-    given, shared = set(), set()  # the bases of twins, and their static functions
+    given, shared = set(), set()  # the bases of twins, and their static functions that serve the rest
+    homes = {}  # the stems of the files that declare each class
+    for path, text in texts.items():
+        for name, _, _ in classes(text):
+            homes.setdefault(name, set()).add(path.stem)
+    served = entry_points(texts, homes)
     for text in texts.values():
         given.update(TWIN.findall(text))
     trees = trees_of(texts, [blanked(text) for text in wiring])
@@ -166,8 +198,9 @@ def faults_of(files, wiring=()):
             taken = {look for params, _ in lists for look in re.findall(rf"\bconst ({LOOK})&", params)}
             if taken or name in given:
                 given.add(name)
-                # A static function serves the tree as a whole, as a `look()` function does.
-                shared.update((name, function) for function in re.findall(r"\bstatic\s[^;{}()=]*?\b(\w+)\s*\(", body))
+                struct = re.findall(r"\b(class|struct)\b", text[:start])[-1] == "struct"
+                shared.update((name, function) for function, public in statics(body, struct)
+                              if public and (name, function) in served)
                 asks = TREE if in_view(path) and name not in tablet else PHONE
                 for at in (start + match.start() for match in asks.finditer(body)):
                     yield path, line_of(text, at), f"{name} is the base of twins, but asks the tree"

@@ -37,6 +37,7 @@ protected:
     StyledText shownText() const override;
     void paintMarks(QPainter& painter) const override;
     void textReplaced() override;
+    bool showsBeyondItsBox() const override { return true; }
 
 private:
     bool focused() const { return Stage::instance()->focus() == this; }

@@ -18,8 +18,12 @@ constexpr std::string_view eventScheme = "event:";
 // Farther than any box shows text, across or down, however it is sized to its text afterwards: the stages are some
 // 1000 wide and 800 high.
 constexpr double farthestShown = 2048;
-// The narrowest character of the fonts, and the height of a line, as shares of the letters' size.
-constexpr double narrowestShare = 0.15, lineShare = 1.16;
+// The narrowest character of the fonts, one narrower than most, and the height of a line, as shares of the letters'
+// size.
+constexpr double narrowestShare = 0.15, narrowShare = 0.45, lineShare = 1.16;
+// How far beyond its box, in letters or lines, a text cut to the box must still reach: what the cut changes of the
+// shaping of the last letters and of the breaking of the last line stays out of sight.
+constexpr double reachBeyond = 2;
 
 /// The stretches of the text, in order, as one text.
 StyledText stretches(const StyledText& text, const std::vector<std::pair<int, int>>& kept) {
@@ -36,35 +40,81 @@ StyledText stretches(const StyledText& text, const std::vector<std::pair<int, in
     return result;
 }
 
-/// The text that a box of fixed size can show, even at the smallest letters of its formats and with the narrowest
-/// characters only: what lies beyond is never drawn, and a long text from the server would otherwise cost its screen
-/// the time of laying all of it out.
-StyledText withinReach(const StyledText& text, const TextFormat& blank, Size box, bool wraps, double smallestScale) {
+/// A text cut short: `ends` are the places in it where a line lost its end, and `below` tells whether lines under it
+/// were left out.
+struct Cut {
+    StyledText text;
+    std::vector<std::pair<int, int>> kept;  // of the whole text, in order
+    std::vector<int> ends;
+    bool below = false;
+
+    bool cutsAnything() const { return below || !ends.empty(); }
+};
+
+/// The text that a reach of this size shows at most, even at the smallest letters of its formats and with characters
+/// of that share of their size only: what lies beyond is never drawn, and a long text from the server would otherwise
+/// cost its screen the time of laying all of it out.
+Cut withinReach(const StyledText& text, const TextFormat& blank, Size reach, bool wraps, double smallestScale,
+                double narrowest = narrowestShare) {
     double smallest = blank.size;
     for (const auto& run : text.runs()) {
         // Lines or characters that overlap may show more than any count of them.
-        if (!(run.format.letterSpacing >= 0 && run.format.leading >= 0 && run.format.size > 0)) return text;
+        if (!(run.format.letterSpacing >= 0 && run.format.leading >= 0 && run.format.size > 0)) return {text};
         smallest = std::min(smallest, run.format.size);
     }
     const double letters = std::max(1.0, std::floor(smallest * smallestScale));
-    const double across = wraps ? box.width : std::max(box.width, farthestShown);
-    const int perLine = int(std::min(std::ceil(across / (letters * narrowestShare)), farthestShown * 8)) + 1;
-    const double down = std::max(box.height, farthestShown) / std::max(1.0, std::round(letters * lineShare));
-    int linesLeft = int(std::ceil(down)) + 1;
-    std::vector<std::pair<int, int>> kept;
+    const int perLine = int(std::min(std::ceil(reach.width / (letters * narrowest)), farthestShown * 8)) + 1;
+    int linesLeft = int(std::ceil(reach.height / std::max(1.0, std::round(letters * lineShare)))) + 1;
+    Cut cut;
+    auto& kept = cut.kept;
     int keptLength = 0;
     for (int start = 0; start <= text.length();) {
         const int end = int(std::min(text.text().find(u'\n', std::size_t(start)), text.text().size()));
         const int keep = std::min(end - start, wraps ? linesLeft * perLine : perLine);
         kept.emplace_back(start, start + keep);
         keptLength += keep;
+        if (keep < end - start) wraps ? void(cut.below = true) : cut.ends.push_back(keptLength);
         linesLeft -= wraps ? std::max(1, (keep + perLine - 1) / perLine) : 1;
-        if (end == text.length() || linesLeft <= 0) break;
+        if (end == text.length()) break;
+        if (linesLeft <= 0) {
+            cut.below = true;
+            break;
+        }
         kept.emplace_back(end, end + 1);
         ++keptLength;
         start = end + 1;
     }
-    return keptLength == text.length() ? text : stretches(text, kept);
+    if (!cut.cutsAnything()) return {text};
+    cut.text = stretches(text, kept);
+    return cut;
+}
+
+/// Lines laid out right to left are drawn from the end of their text, which a cut would take away.
+bool hasRightToLeft(const std::u16string& text) {
+    constexpr char16_t firstRightToLeft = 0x590;  // Hebrew
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] < firstRightToLeft) continue;
+        char32_t character = text[i];
+        if (QChar::isHighSurrogate(text[i]) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1])) {
+            character = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        switch (QChar::direction(character)) {
+            case QChar::DirR:
+            case QChar::DirAL:
+            case QChar::DirRLE:
+            case QChar::DirRLO:
+            case QChar::DirRLI: return true;
+            default: break;
+        }
+    }
+    return false;
+}
+
+double largestSize(const StyledText& text, const TextFormat& blank) {
+    double largest = blank.size;
+    for (const auto& run : text.runs()) largest = std::max(largest, run.format.size);
+    return largest;
 }
 
 }  // namespace
@@ -118,7 +168,8 @@ void TextField::setWidth(double width) {
 void TextField::setHeight(double height) {
     if (!std::isfinite(height) || box_.height == height) return;
     box_.height = std::max(0.0, height);
-    shrinkToFit_ ? layoutChanged() : contentChanged();
+    // A text cut to the box's height lacks the lines that a higher box shows.
+    shrinkToFit_ || !kept_.empty() ? layoutChanged() : contentChanged();
 }
 
 void TextField::setAutoSize(AutoSize autoSize) {
@@ -156,12 +207,52 @@ void TextField::layoutChanged() {
 
 const TextLayout& TextField::layout() const {
     if (layout_) return *layout_;
+    whole_ = nullptr;
+    kept_.clear();
+    const StyledText text = shownText();
     const double smallestScale = shrinkToFit_ ? std::end(shrinkSteps)[-1] : 1;
-    const StyledText shown = autoSize_ == AutoSize::None
-                                 ? withinReach(shownText(), defaultFormat_, box_, wordWrap_, smallestScale)
-                                 : shownText();
+    // A box that shows only its own size, from its first line, lays out only the text that reaches a little beyond it,
+    // at every step of shrinking: the same letters show as of the whole text, which is laid out only when asked for its
+    // size. Where the text falls short of that reach, as one of many joined or combined characters may, the whole is
+    // laid out instead.
+    if (autoSize_ == AutoSize::None && scrollV_ == 1 && !showsBeyondItsBox() && !hasRightToLeft(text.text())) {
+        const double letters = largestSize(text, defaultFormat_) * reachBeyond;
+        const Size reach{box_.width + letters, box_.height + letters * lineShare};
+        // Most texts reach far enough with characters of a narrow share; the others are cut again for the narrowest.
+        for (const double narrowest : {narrowShare, narrowestShare}) {
+            const Cut cut = withinReach(text, defaultFormat_, reach, wordWrap_, smallestScale, narrowest);
+            if (!cut.cutsAnything()) break;
+            if (layOut(cut.text, &cut.ends, cut.below)) {
+                kept_ = cut.kept;
+                return *layout_;
+            }
+        }
+    }
+    layOut(autoSize_ == AutoSize::None ? wholeText() : text, nullptr, false);
+    return *layout_;
+}
+
+StyledText TextField::wholeText() const {
+    const double smallestScale = shrinkToFit_ ? std::end(shrinkSteps)[-1] : 1;
+    const Size reach{wordWrap_ ? box_.width : std::max(box_.width, farthestShown),
+                     std::max(box_.height, farthestShown)};
+    return withinReach(shownText(), defaultFormat_, reach, wordWrap_, smallestScale).text;
+}
+
+bool TextField::layOut(const StyledText& shown, const std::vector<int>* cutEnds, bool cutBelow) const {
     TextLayout::Options options{box_.width - 2 * gutter, wordWrap_, followsTextWidth()};
-    layout_ = std::make_unique<TextLayout>(shown, defaultFormat_, options);
+    const auto make = [&] {
+        layout_ = std::make_unique<TextLayout>(shown, defaultFormat_, options);
+        if (!cutEnds) return true;
+        // The kept text must reach beyond the box by as much as it was cut for.
+        const double letters = largestSize(shown, defaultFormat_) * options.fontScale * reachBeyond;
+        const bool across = std::ranges::all_of(*cutEnds, [&](int end) {
+            return layout_->lines()[std::size_t(layout_->lineOf(end - 1))].box.right() >= box_.width + letters;
+        });
+        return across && (!cutBelow || layout_->size().height >= box_.height + letters * lineShare);
+    };
+    if (!make()) return false;
+    scale_ = 1;
     const double fullHeight = layout_->size().height;
     // A text that stays twice too tall even at the last step, where lines are shorter and more words fit in each, goes
     // there at once: a long list from the server would otherwise be laid out at every step.
@@ -171,10 +262,21 @@ const TextLayout& TextField::layout() const {
         if (!shrinkToFit_ || fits(*layout_)) break;
         if (hopeless && scale != smallest) continue;
         options.fontScale = scale;
-        layout_ = std::make_unique<TextLayout>(shown, defaultFormat_, options);
+        if (!make()) return false;
+        scale_ = scale;
     }
     shrunkBy_ = wordWrap_ ? 0 : std::max(0.0, std::min(fullHeight, box_.height) - layout_->size().height);
-    return *layout_;
+    return true;
+}
+
+const TextLayout& TextField::whole() const {
+    const TextLayout& shown = layout();
+    if (kept_.empty()) return shown;
+    if (!whole_) {
+        const TextLayout::Options options{box_.width - 2 * gutter, wordWrap_, followsTextWidth(), scale_};
+        whole_ = std::make_unique<TextLayout>(wholeText(), defaultFormat_, options);
+    }
+    return *whole_;
 }
 
 bool TextField::fits(const TextLayout& layout) const {
@@ -184,27 +286,30 @@ bool TextField::fits(const TextLayout& layout) const {
            (layout.lines().size() == 1 || layout.size().height <= box_.height);
 }
 
-double TextField::textWidth() const { return layout().size().width; }
-double TextField::textHeight() const { return layout().size().height; }
-int TextField::numLines() const { return int(layout().lines().size()); }
+double TextField::textWidth() const { return whole().size().width; }
+double TextField::textHeight() const { return whole().size().height; }
+int TextField::numLines() const { return int(whole().lines().size()); }
 bool TextField::overflows() const { return !fits(layout()); }
 
 Rect TextField::rangeBounds(int start, int end) const {
-    Rect bounds = layout().caretAt(start);
-    const auto& line = layout().lines()[std::size_t(layout().lineOf(start))];
-    bounds.width = (end < line.start + line.length ? layout().caretAt(end).x : line.box.right()) - bounds.x;
+    const TextLayout& laidOut = whole();
+    Rect bounds = laidOut.caretAt(start);
+    const auto& line = laidOut.lines()[std::size_t(laidOut.lineOf(start))];
+    bounds.width = (end < line.start + line.length ? laidOut.caretAt(end).x : line.box.right()) - bounds.x;
     return bounds.moved(layoutOrigin());
 }
 
 int TextField::maxScrollV() const {
     if (autoSize_ != AutoSize::None) return 1;
-    const auto& lines = layout().lines();
+    const auto& lines = whole().lines();
     const auto restFits = [&](const auto& line) { return lines.back().box.bottom() - line.box.y <= box_.height; };
     return std::min(numLines(), 1 + int(std::ranges::find_if(lines, restFits) - lines.begin()));
 }
 
 void TextField::setScrollV(int line) {
-    scrollV_ = std::clamp(line, 1, maxScrollV());
+    const int first = std::clamp(line, 1, maxScrollV());
+    // Lines further down than a text cut to its box reaches show once it scrolls.
+    if (std::exchange(scrollV_, first) != first && !kept_.empty()) layout_ = nullptr;
     contentChanged();
 }
 
@@ -212,7 +317,7 @@ int TextField::lastShownLine() const {
     const auto& lines = layout().lines();
     int last = scrollV() - 1;
     const double bottom = lines[std::size_t(last)].box.y + contentBounds().height;
-    while (last + 1 < numLines() && lines[std::size_t(last + 1)].box.bottom() <= bottom) ++last;
+    while (last + 1 < int(lines.size()) && lines[std::size_t(last + 1)].box.bottom() <= bottom) ++last;
     return last;
 }
 
@@ -245,8 +350,16 @@ void TextField::paintContent(QPainter& painter) const {
 
 void TextField::handleEvent(Event& event) {
     if (event.type != EventType::Click) return;
-    const int character = layout().characterAt(globalToLocal(event.stagePoint) - layoutOrigin());
+    int character = layout().characterAt(globalToLocal(event.stagePoint) - layoutOrigin());
     if (character < 0) return;
+    // Of the text that was kept, in the whole.
+    for (const auto& [start, end] : kept_) {
+        if (character < end - start) {
+            character += start;
+            break;
+        }
+        character -= end - start;
+    }
     const std::string link = formatAt(character).link;
     if (link.starts_with(eventScheme)) linkActivated.emit(link.substr(eventScheme.size()));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "platform/display/Node.h"
 #include "platform/text/StyledText.h"
 
@@ -52,7 +55,7 @@ public:
     /// True when the box cuts off some of the text.
     bool overflows() const;
     /// The first line shown, from 1.
-    int scrollV() const { return std::min(scrollV_, maxScrollV()); }
+    int scrollV() const { return scrollV_ == 1 ? 1 : std::min(scrollV_, maxScrollV()); }
     int maxScrollV() const;
     void setScrollV(int line);
 
@@ -71,6 +74,9 @@ protected:
     virtual void paintMarks(QPainter&) const {}
     /// The program has set another text.
     virtual void textReplaced() {}
+    /// A field that moves its text within the box, as one typed in follows its caret, shows more of it than a box
+    /// from its first line does.
+    virtual bool showsBeyondItsBox() const { return false; }
     const TextLayout& layout() const;
     /// Where the layout's corner lies in the field.
     Point layoutOrigin() const;
@@ -83,6 +89,13 @@ private:
     void replaceContent(StyledText content);
     bool followsTextWidth() const { return autoSize_ != AutoSize::None && !wordWrap_; }
     bool fits(const TextLayout& layout) const;
+    /// Lays out at each step of shrinking. A text cut short at those places in it (and below it) must reach beyond the
+    /// box at each: false where it falls short.
+    bool layOut(const StyledText& shown, const std::vector<int>* cutEnds, bool cutBelow) const;
+    /// The text as far as any box shows it, however it is sized to it afterwards.
+    StyledText wholeText() const;
+    /// The layout of that text where the one drawn was cut to the box: for its sizes and lines.
+    const TextLayout& whole() const;
     int lastShownLine() const;
 
     TextFormat defaultFormat_;
@@ -91,6 +104,8 @@ private:
     bool wordWrap_ = false, shrinkToFit_ = false;
     std::optional<Color> background_, border_;
     int scrollV_ = 1;
-    mutable std::unique_ptr<TextLayout> layout_;
-    mutable double shrunkBy_ = 0;  // of height, which goes half above and half below the text
+    mutable std::unique_ptr<TextLayout> layout_, whole_;
+    mutable std::vector<std::pair<int, int>> kept_;  // of the text, where the layout drawn was cut to the box
+    mutable double scale_ = 1;                       // of the letters, by shrinking
+    mutable double shrunkBy_ = 0;                    // of height, which goes half above and half below the text
 };

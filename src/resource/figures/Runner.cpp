@@ -38,7 +38,8 @@ void Runner::move() {
 }
 
 void Runner::run() {
-    if (target_ && isNear(*target_, stopDistance)) {
+    // Only the last leg ends the walk: a lap's path ends where it began.
+    if (target_ && path_.empty() && isNear(*target_, stopDistance)) {
         target_.reset();
         moveEnd();
     }

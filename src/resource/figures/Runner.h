@@ -18,8 +18,8 @@ public:
 
     void update() override;
     void configRole(const RoleData* roleData) override;
-    /// It moves only while its action is running. The handler is called just short of the last point, and does not
-    /// stop it. An empty path makes it stand.
+    /// It moves only while its action is running. The handler is called just short of the last point, on the last leg,
+    /// and does not stop it. An empty path makes it stand.
     void start(const std::vector<PathPoint>& path, ModelPair ids, Callback<void(Runner*)> handler = {});
     /// Begins the next leg, from where it is.
     void move();

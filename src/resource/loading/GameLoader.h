@@ -4,7 +4,8 @@
 
 class MassLoader;
 
-/// Downloads and decodes one picture. Once dropped it makes no call, though its download runs out.
+/// Downloads and decodes one picture. Once dropped it makes no call: a download that waits for its turn is never made,
+/// one that has started runs out.
 class GameLoader final : public Object {
 public:
     GameLoader();

@@ -9,7 +9,8 @@
 
 struct MassLoaderInfo {
     std::string url, id;
-    Ref<MassLoader> link;
+    // A batch that its owner has dropped leaves the queue: a picture replaced before its turn is never asked for.
+    Weak<MassLoader> link;
 };
 
 class MassLoaderManager final : public Object {
@@ -25,6 +26,8 @@ public:
 
 private:
     void startOldest() {
+        // The jobs of dropped batches go at once, without taking a tick of the pace.
+        while (!waiting_.empty() && !waiting_.front().link) waiting_.pop_front();
         // Nothing is left to pace until the next job.
         if (waiting_.empty()) pace_.stop();
         if (waiting_.empty() || running_.size() >= max) return;
@@ -39,7 +42,10 @@ private:
 
     void finish(ResourceRequest* request, const MassLoaderInfo& job, std::optional<ByteArray> bytes) {
         std::erase(running_, request);
-        Loop::run([&] { job.link->finish(job.url, job.id, std::move(bytes)); });
+        // A download that had started when its batch was dropped runs out, and only fills the disk cache.
+        if (const Ref<MassLoader> batch = job.link.lock()) {
+            Loop::run([&] { batch->finish(job.url, job.id, std::move(bytes)); });
+        }
         if (!pace_.running()) startOldest();
     }
 

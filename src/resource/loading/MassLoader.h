@@ -7,10 +7,11 @@
 #include "platform/ByteArray.h"
 #include "platform/Callback.h"
 
-/// A batch of downloads. All batches share three downloaders and one queue, which holds a batch until it is finished.
+/// A batch of downloads. All batches share three downloaders and one queue. Dropping a batch takes its waiting jobs
+/// out of the queue; one that has started runs out into the disk cache, and nothing is called back.
 class MassLoader final : public Object {
 public:
-    /// Hands in a job at once; nothing cancels it.
+    /// Hands in a job at once.
     void add(const std::string& path, const std::string& jobId);
 
     /// By job id; absent for a job that failed.

@@ -17,7 +17,8 @@ namespace ApplicationCMD {
 
 /// The dice board's squares, runner, throws and rules, which put it back at rest.
 inline constexpr BusEvent<gc::GC_RUSH_PORT_MAP> DICE_BOARD{"ApplicationCMD_dice_board"};
-/// A task of the dice board to show now; one that comes during a throw waits in `ActivityModelLocator`.
+/// A task of the dice board, also kept in `ActivityModelLocator`; a board that is throwing takes it from there once its
+/// runner stops.
 inline constexpr BusEvent<gc::GC_RUSH_PORT_TASK_BOARD> DICE_BOARD_TASK{"ApplicationCMD_dice_board_task"};
 inline constexpr BusEvent<gc::GC_RUSH_PORT_DICE> DICE_BOARD_LUCKY_DICE{"ApplicationCMD_dice_board_lucky_dice"};
 inline constexpr BusEvent<gc::GC_RUSH_PORT_CASE> DICE_BOARD_CASES{"ApplicationCMD_dice_board_cases"};

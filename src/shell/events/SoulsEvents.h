@@ -4,9 +4,7 @@
 #include "shell/events/MaskKey.h"
 
 namespace gc {
-struct GC_CLICK_HUNTER;
 struct GC_ONE_KEY_HUNT_ISOPEN;
-struct GC_ONE_KEY_LICKUP_PURPLE;
 struct GC_SHOP_ITEM_LIST_HUNT;
 }  // namespace gc
 
@@ -24,11 +22,7 @@ namespace ApplicationCMD {
 /// `PANEL_SHANG_HUN_CHANGE`), which opens just before.
 inline constexpr BusEvent<gc::GC_SHOP_ITEM_LIST_HUNT> SOUL_EXCHANGE_PAGE{"ApplicationCMD_soul_exchange_page"};
 
-/// A hunter found a soul: the hunting screen shows its line.
-inline constexpr BusEvent<gc::GC_CLICK_HUNTER> HUNTED_SOUL{"ApplicationCMD_hunted_soul"};
 /// Whether the one-key hunt is offered, for the hunting screen.
 inline constexpr BusEvent<gc::GC_ONE_KEY_HUNT_ISOPEN> ONE_KEY_HUNT_OFFERED{"ApplicationCMD_one_key_hunt_offered"};
-/// The server's tick of the box that merges purple souls in the one-key hunt.
-inline constexpr BusEvent<gc::GC_ONE_KEY_LICKUP_PURPLE> PURPLE_MERGE_STATE{"ApplicationCMD_purple_merge_state"};
 
 }  // namespace ApplicationCMD

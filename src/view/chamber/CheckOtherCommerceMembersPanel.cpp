@@ -4,11 +4,11 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/CommerceCGMessage.h"
 #include "net/message/s2c/CommerceGCMessage.h"
-#include "view/chamber/ChamberPages.h"
 #include "view/chamber/OtherMemberItem.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/lists/RowList.h"
+#include "view/common/lists/RowPager.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ const CheckOtherCommerceMembersBase::Look phoneLook{
     .heads = {45, 84},
     .rankHead = 0,
     .pagesPlace = {45, 130},
-    .pages = {.view = {430, 300}, .slipWidth = 140, .rowStep = 35, .barRise = 10, .swiped = true},
+    .pages = {.page = {430, 300}, .slipWidth = 140, .rowStep = 35, .barRise = 10, .swiped = true},
     .asksChamberOnClose = false,
 };
 const CheckOtherCommerceMembersBase::Look tabletLook{
@@ -32,7 +32,7 @@ const CheckOtherCommerceMembersBase::Look tabletLook{
     .rankHead = 210,  // Rank
     .pagesPlace = {17, 80},
     // The navigator at {100, 278} of the window, on its cream.
-    .pages = {.rowStep = 20, .nav = {83, 198}, .navInk = 0x5A3A1A},
+    .pages = {.rowStep = 20, .nav = {83, 198}, .navInk = 0x5A3A1A, .navBold = true},
     .asksChamberOnClose = true,
 };
 
@@ -55,8 +55,8 @@ void CheckOtherCommerceMembersBase::initPanel() {
     rows_ = RowList<OtherMemberItem>::create({.step = {0, look_.pages.rowStep}},
                                              {.make = {this, [](int) { return make<OtherMemberItem>(); }},
                                               .fill = {this, &CheckOtherCommerceMembersBase::fillRow}});
-    pages_ = add(make<ChamberPages>(look_.pages, StaleReply::ShowAndRebuildFirst,
-                                    Callback<void(int)>{this, &CheckOtherCommerceMembersBase::askPage}, rows_),
+    pages_ = add(make<RowPager>(look_.pages, rows_, Callback<void(int)>{this, &CheckOtherCommerceMembersBase::askPage},
+                                StaleReply::ShowAndRebuildFirst),
                  look_.pagesPlace);
     initContent();
 }

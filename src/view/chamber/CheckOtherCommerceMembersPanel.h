@@ -2,8 +2,8 @@
 
 #include "net/message/data/ChamberData.h"
 #include "shell/Long.h"
-#include "view/chamber/ChamberPages.h"
 #include "view/common/frame/BasePanel.h"
+#include "view/common/lists/RowPager.h"
 
 class OtherMemberItem;
 template <class Row>
@@ -23,7 +23,7 @@ public:
         Point heads;
         int rankHead;  // a text id, or 0 for the arena's rank
         Point pagesPlace;
-        ChamberPages::Look pages;
+        RowPager::Look pages;
         bool asksChamberOnClose;
     };
 
@@ -44,7 +44,7 @@ private:
 
     const Look& look_;
     Long chamberId_;
-    Ref<ChamberPages> pages_;
+    Ref<RowPager> pages_;
     Ref<RowList<OtherMemberItem>> rows_;
     std::vector<SimpleCommerceMemberInfoData> members_;  // of the page shown
 };

@@ -7,9 +7,9 @@
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "view/chamber/AppliteItem.h"
-#include "view/chamber/ChamberPages.h"
 #include "view/common/Labels.h"
 #include "view/common/lists/RowList.h"
+#include "view/common/lists/RowPager.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void addRejectAllLink(Sprite* view) {
 }
 
 struct Look {
-    ChamberPages::Look pages;
+    RowPager::Look pages;
     Point place, heads;
     int headSize;
     Color headInk;
@@ -41,7 +41,7 @@ struct Look {
 };
 
 const Look phoneLook{
-    .pages = {.view = {530, 574}, .slipWidth = 177, .rowStep = 74, .swiped = true},
+    .pages = {.page = {530, 574}, .slipWidth = 177, .rowStep = 74, .swiped = true},
     .place = {58, 216},
     .heads = {58, 176},
     .headSize = 24,
@@ -51,7 +51,7 @@ const Look phoneLook{
     .addRejectAll = addRejectAllButton,
 };
 const Look tabletLook{
-    .pages = {.rowStep = 30, .rows = {15, 120}, .nav = {220, 423}},
+    .pages = {.rowStep = 30, .rows = {15, 120}, .nav = {220, 423}, .navBold = true},
     .place = {},
     .heads = {15, 96},
     .headSize = 16,
@@ -74,10 +74,10 @@ void CommerceApplicationInfo::build() {
     rows_ = RowList<AppliteItem>::create(
         {.step = {0, own.pages.rowStep}},
         {.make = {this, [](int) { return make<AppliteItem>(); }}, .fill = {this, &CommerceApplicationInfo::fillRow}});
-    pages_ =
-        add(make<ChamberPages>(own.pages, StaleReply::DropUnlessNoPages,
-                               Callback<void(int)>{forever, &CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST}, rows_),
-            own.place);
+    pages_ = add(
+        make<RowPager>(own.pages, rows_, Callback<void(int)>{forever, &CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST},
+                       StaleReply::DropUnlessNoPages),
+        own.place);
     own.addRejectAll(this);
 }
 
@@ -95,5 +95,5 @@ void CommerceApplicationInfo::clear() {
 }
 
 void CommerceApplicationInfo::applyMsg(bool firstPage) {
-    CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST(firstPage ? 0 : std::max(0, pages_->pageIndex()));
+    CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST(firstPage ? 0 : std::max(0, pages_->current()));
 }

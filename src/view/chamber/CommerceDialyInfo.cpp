@@ -4,15 +4,15 @@
 #include "net/message/c2s/CommerceCGMessage.h"
 #include "net/message/s2c/CommerceGCMessage.h"
 #include "shell/GameConfig.h"
-#include "view/chamber/ChamberPages.h"
 #include "view/chamber/DialyItem.h"
 #include "view/common/Labels.h"
 #include "view/common/lists/RowList.h"
+#include "view/common/lists/RowPager.h"
 
 namespace {
 
 struct Look {
-    ChamberPages::Look pages;
+    RowPager::Look pages;
     Point place;
     Rect head, time;  // the time's head is the tablet's only
     int headSize;
@@ -21,7 +21,7 @@ struct Look {
 };
 
 const Look phoneLook{
-    .pages = {.view = {530, 650}, .slipWidth = 177, .rowStep = 76, .swiped = true},
+    .pages = {.page = {530, 650}, .slipWidth = 177, .rowStep = 76, .swiped = true},
     .place = {58, 220},
     .head = {60, 176, 300, 32},
     .time = {},
@@ -30,7 +30,7 @@ const Look phoneLook{
     .frameBox = {},
 };
 const Look tabletLook{
-    .pages = {.rowStep = 28, .rows = {15, 130}, .nav = {220, 423}},
+    .pages = {.rowStep = 28, .rows = {15, 130}, .nav = {220, 423}, .navBold = true},
     .place = {},
     .head = {25, 102, 200, 22},
     .time = {475, 102, 70, 22},
@@ -52,10 +52,10 @@ void CommerceDialyInfo::build() {
     rows_ = RowList<DialyItem>::create(
         {.step = {0, own.pages.rowStep}},
         {.make = {this, [](int) { return make<DialyItem>(); }}, .fill = {this, &CommerceDialyInfo::fillRow}});
-    pages_ = add(
-        make<ChamberPages>(own.pages, StaleReply::Show,
-                           Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_LOG_PANEL}, rows_),
-        own.place);
+    pages_ = add(make<RowPager>(own.pages, rows_,
+                                Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_LOG_PANEL},
+                                StaleReply::Show),
+                 own.place);
 }
 
 void CommerceDialyInfo::setData(const gc::GC_SHOW_SELF_COMMERCE_LOG_PANEL& reply) {
@@ -72,5 +72,5 @@ void CommerceDialyInfo::clear() {
 }
 
 void CommerceDialyInfo::applyMsg(bool firstPage) {
-    CommerceCGMessage::CG_SHOW_SELF_COMMERCE_LOG_PANEL(firstPage ? 0 : std::max(0, pages_->pageIndex()));
+    CommerceCGMessage::CG_SHOW_SELF_COMMERCE_LOG_PANEL(firstPage ? 0 : std::max(0, pages_->current()));
 }

@@ -3,7 +3,7 @@
 #include "net/message/data/ChamberData.h"
 #include "platform/display/Sprite.h"
 
-class ChamberPages;
+class RowPager;
 class DialyItem;
 template <class Row>
 class RowList;
@@ -23,7 +23,7 @@ private:
     void build() override;
     void fillRow(DialyItem& row, int index);
 
-    Ref<ChamberPages> pages_;
+    Ref<RowPager> pages_;
     Ref<RowList<DialyItem>> rows_;
     std::vector<CommerceLogInfoData> lines_;  // of the page shown
 };

@@ -6,10 +6,10 @@
 #include "shell/GameConfig.h"
 #include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
-#include "view/chamber/ChamberPages.h"
 #include "view/chamber/CommerceItem.h"
 #include "view/common/Labels.h"
 #include "view/common/lists/RowList.h"
+#include "view/common/lists/RowPager.h"
 #include "view/common/prompts/PromptInfo.h"
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 constexpr int widthLimit = 20;  // a Chinese character counts twice
 
 struct Look {
-    ChamberPages::Look pages;
+    RowPager::Look pages;
     Point heads, pagesPlace, appliedOnly;
     const char* appliedLabel;
     int textSize, headSize;
@@ -32,7 +32,7 @@ struct Look {
 };
 
 const Look phoneLook{
-    .pages = {.view = {530, 590}, .slipWidth = 170, .rowStep = 69, .barRise = -80, .swiped = true},
+    .pages = {.page = {530, 590}, .slipWidth = 170, .rowStep = 69, .barRise = -80, .swiped = true},
     .heads = {60, 112},
     .pagesPlace = {60, 150},
     .appliedOnly = {64, 676},
@@ -52,7 +52,7 @@ const Look phoneLook{
     .listFunction = {465, 810},
 };
 const Look tabletLook{
-    .pages = {.rowStep = 25, .rows = {15, 85}, .nav = {220, 336}},
+    .pages = {.rowStep = 25, .rows = {15, 85}, .nav = {220, 336}, .navBold = true},
     .heads = {15, 60},
     .pagesPlace = {},
     .appliedOnly = {400, 58},
@@ -84,8 +84,8 @@ void CommerceList::build() {
                    own.headSize, headInk);
     rows_ = RowList<CommerceItem>::create({.step = {0, own.pages.rowStep}}, {.make = {this, &CommerceList::newRow},
                                                                              .fill = {this, &CommerceList::fillRow}});
-    pages_ = add(make<ChamberPages>(own.pages, StaleReply::DropUnlessPageZero,
-                                    Callback<void(int)>{this, &CommerceList::askPage}, rows_),
+    pages_ = add(make<RowPager>(own.pages, rows_, Callback<void(int)>{this, &CommerceList::askPage},
+                                StaleReply::DropUnlessPageZero),
                  own.pagesPlace);
     appliedOnly = add(CheckBox::create({.radio = false}, {this, [this] { askPage(0); }}), own.appliedOnly);
     appliedOnly->setLabel(tr(own.appliedLabel), own.textSize, 0xFFFFFF);

@@ -4,28 +4,28 @@
 #include "net/message/c2s/CommerceCGMessage.h"
 #include "net/message/s2c/CommerceGCMessage.h"
 #include "shell/GameConfig.h"
-#include "view/chamber/ChamberPages.h"
 #include "view/chamber/CommerceMemberItem.h"
 #include "view/common/Labels.h"
 #include "view/common/lists/RowList.h"
+#include "view/common/lists/RowPager.h"
 
 namespace {
 
 struct Look {
-    ChamberPages::Look pages;
+    RowPager::Look pages;
     Point place;
     const char* frame;
     Rect frameBox;
 };
 
 const Look phoneLook{
-    .pages = {.view = {530, 680}, .slipWidth = 70, .rowStep = 78, .swiped = true},
+    .pages = {.page = {530, 680}, .slipWidth = 70, .rowStep = 78, .swiped = true},
     .place = {58, 180},
     .frame = nullptr,
     .frameBox = {},
 };
 const Look tabletLook{
-    .pages = {.rowStep = 27, .rows = {15, 127}, .nav = {220, 423}},
+    .pages = {.rowStep = 27, .rows = {15, 127}, .nav = {220, 423}, .navBold = true},
     .place = {},
     .frame = "webBlackRectBg",
     .frameBox = {10, 96, 545, 322},
@@ -49,10 +49,10 @@ void CommerceMembersInfo::build() {
     rows_ = RowList<CommerceMemberItem>::create({.step = {0, own.pages.rowStep}},
                                                 {.make = {this, [](int) { return make<CommerceMemberItem>(); }},
                                                  .fill = {this, &CommerceMembersInfo::fillRow}});
-    pages_ = add(
-        make<ChamberPages>(own.pages, StaleReply::DropUnlessNoPages,
-                           Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL}, rows_),
-        own.place);
+    pages_ = add(make<RowPager>(own.pages, rows_,
+                                Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL},
+                                StaleReply::DropUnlessNoPages),
+                 own.place);
 }
 
 void CommerceMembersInfo::setData(const gc::GC_SHOW_SELF_COMMERCE_MEMBER_PANEL& reply) {
@@ -69,5 +69,5 @@ void CommerceMembersInfo::clear() {
 }
 
 void CommerceMembersInfo::applyMsg(bool firstPage) {
-    CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL(firstPage ? 0 : std::max(0, pages_->pageIndex()));
+    CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL(firstPage ? 0 : std::max(0, pages_->current()));
 }

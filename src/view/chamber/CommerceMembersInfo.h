@@ -3,7 +3,7 @@
 #include "net/message/data/ChamberData.h"
 #include "platform/display/Sprite.h"
 
-class ChamberPages;
+class RowPager;
 class CommerceMemberItem;
 template <class Row>
 class RowList;
@@ -24,7 +24,7 @@ private:
     void build() override;
     void fillRow(CommerceMemberItem& row, int index);
 
-    Ref<ChamberPages> pages_;
+    Ref<RowPager> pages_;
     Ref<RowList<CommerceMemberItem>> rows_;
     std::vector<CommerceMemberInfoData> members_;  // of the page shown
 };

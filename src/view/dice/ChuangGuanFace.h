@@ -1,119 +1,24 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "net/message/s2c/RushportGCMessage.h"
 #include "view/common/frame/BaseFace.h"
-#include "view/common/lists/RowList.h"
-#include "view/dice/GuanQiaPrize.h"
-#include "view/dice/TaskPrizeItem.h"
 
-class Bitmap;
-class Button;
-class ButtonWithTips;
+class ChuangGuanControls;
 class ChuangGuanMap;
-class Effect;
-class MainSceneButtonWithNum;
-class TextField;
+class DiceBoardView;
 
-/// The phone's column of prize cases down the left edge, which slides away and back.
-class PrizeContiner final : public Sprite {
-public:
-    /// Above the cases that a board has.
-    static constexpr int mostCases = 16;
-    static constexpr double openX = -5, hiddenX = -137;
-
-    explicit PrizeContiner(Callback<void(const std::string&)> slid) : slid_(std::move(slid)) {}
-
-    void showCases(const std::vector<TreasureCase>& cases);
-    RowList<GuanQiaPrize>* cases() const { return cases_; }
-    Ref<ButtonWithTips> hide, open;
-
-private:
-    void build() override;
-    void slide(bool away);
-
-    Callback<void(const std::string&)> slid_;
-    std::vector<TreasureCase> shown_;
-    Ref<RowList<GuanQiaPrize>> cases_;
-};
-
-/// The rewards of the phone's task: a caption and a strip of amounts that is dragged across.
-class TaskPrizeShow final : public Sprite {
-public:
-    void showPrize(const std::vector<TaskPrize>& prizes);
-    RowList<TaskPrizeItem>* items() const { return items_; }
-
-private:
-    void build() override;
-
-    std::vector<TaskPrize> prizes_;
-    Ref<RowList<TaskPrizeItem>> items_;
-};
-
-/// The dice board on the phones: the board, the throw and the lucky dice, the task along the bottom and the prize
-/// cases down the side. The server decides every throw; the face rolls the die, walks the runner and shows the task.
+/// The dice board on the phones: a face that hosts the board's view, scaled to the device, whose walk and roll stop
+/// as another face replaces it.
 class ChuangGuanFace final : public BaseFace {
 public:
     ChuangGuanFace() : BaseFace(FaceType::FACE_CHUANG_GUAN) {}
     void close() override;
 
-    ChuangGuanMap* map() const { return map_; }
-    int throwsShown() const { return count_; }
-    bool canUseRuYiTou() const { return canUseRuYiTou_; }
-    bool rolling() const { return isInShaking_; }
-    bool sensorArmed() const { return sensorArmed_; }
-
-    Ref<Button> back, rules, done, finishNow, quit, taskName;
-    Ref<MainSceneButtonWithNum> throwButton;
-    Ref<ButtonWithTips> firstLucky, secondLucky;
-    Ref<TextField> goal;
-    Ref<Bitmap> die, doingTask, cup;
-    Ref<PrizeContiner> prizes;
-    Ref<TaskPrizeShow> taskPrizes;
+    DiceBoardView* view() const { return view_; }
+    ChuangGuanMap* map() const;
+    ChuangGuanControls* controls() const;
 
 private:
-    enum Control { BACK, RULES, DONE, FINISH_NOW, QUIT, TASK_NAME, THROW, FIRST_LUCKY, SECOND_LUCKY };
-
     void initFace() override;
-    void tapHandler(Button* button);
-    void mapArrived(const gc::GC_RUSH_PORT_MAP& map);
-    void taskArrived(const gc::GC_RUSH_PORT_TASK_BOARD& task);
-    void luckyDiceArrived(const gc::GC_RUSH_PORT_DICE& dice);
-    void casesArrived(const gc::GC_RUSH_PORT_CASE& cases);
-    void throwArrived(const gc::GC_RUSH_PORT_ROCK& result);
 
-    void throwTrigger(bool pressed);
-    void startRoll();
-    void rollStrip(int passes);
-    void dieShown();
-    void cupGone();
-    void dieArrived();
-    void walkEnded(int throwsLeft);
-    void keepUnplayed();
-    void backToThrow();
-    void showTaskView();
-    void showRuleView();
-    void showLeftNum(int count);
-    void tapLucky(std::size_t which);
-    void columnSlid(const std::string& how);
-    void armSensor(bool on);
-    Point diePlace() const;
-    void placeFlag(Point dieAt);
-
-    Ref<ChuangGuanMap> map_;
-    Ref<Effect> shake_;
-    int count_ = 0;
-    std::string rules_;
-    int taskLink_ = -1;
-    bool isInShaking_ = false;
-    bool canUseRuYiTou_ = true;
-    bool effectHasFinished_ = true;
-    bool dieInTransit_ = false;
-    bool rollWanted_ = false;  // a strip on its way still plays
-    bool sensorArmed_ = false;
-    std::vector<LuckyDice> lucky_;
-    std::optional<gc::GC_RUSH_PORT_ROCK> shakeInfo_;
+    Ref<DiceBoardView> view_;
 };

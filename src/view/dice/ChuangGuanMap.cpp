@@ -4,14 +4,11 @@
 #include <cmath>
 
 #include "components/Pictures.h"
-#include "lang/Texts.h"
 #include "platform/Clock.h"
 #include "platform/Tween.h"
 #include "resource/figures/Runner.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
-#include "utils/StringUtil.h"
-#include "view/common/prompts/PromptInfo.h"
 
 namespace {
 
@@ -24,7 +21,8 @@ const DiceBoard::Look phoneBoardLook{
                  {311, 484}, {215, 432}, {311, 378}, {404, 323}, {311, 270}, {404, 216}}},
     .stand = {100, 70},
     .square = &phoneSquareLook,
-    .passAt = {600, 520}};
+    .passAt = {600, 520},
+    .casePrizeAtEnd = false};
 
 constexpr Size canvas{1280, 960};
 constexpr double followCentre = 320;
@@ -54,38 +52,9 @@ void ChuangGuanMap::setRunnerPosition(int square) {
     follow(true);
 }
 
-void ChuangGuanMap::shakeResult(int addTimes, int lastTotalNum, int target, const std::string& casePrize,
-                                Callback<void(int)> onEnd) {
-    addTimes_ = addTimes;
-    lastTotalNum_ = lastTotalNum;
-    casePrize_ = casePrize;
-    onEnd_ = std::move(onEnd);
-    if (!onBoard(target)) {
-        skipSquare(target);
-        return walkEnded();
-    }
-    walkTo(target);
-}
-
-void ChuangGuanMap::stopAllStep() { stopRunner(); }
-
-void ChuangGuanMap::passing() {
-    if (!casePrize_.empty()) PromptInfo::showContent(std::exchange(casePrize_, {}));
-    playPassEffect();
-}
-
 void ChuangGuanMap::runnerMoved(double, double) {
     checkPass(true);
     follow(false);
-}
-
-void ChuangGuanMap::walkEnded() {
-    if (addTimes_ > 0) {
-        PromptInfo::showContent(StringUtil::format(tr("chuang_guan_can_throw_times"), addTimes_));  // Cast chance + {0}
-        addTimes_ = 0;
-    }
-    lightCurrent();
-    onEnd_(lastTotalNum_);
 }
 
 /// The runner in the middle of the screen, within the range that a drag has.

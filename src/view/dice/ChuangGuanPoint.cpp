@@ -2,6 +2,7 @@
 
 #include "components/GameImage.h"
 #include "components/Pictures.h"
+#include "platform/display/Event.h"
 #include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
 
@@ -22,13 +23,21 @@ void ChuangGuanPoint::setData(const PortItem& square) {
 
 void ChuangGuanPoint::showEffect() {
     hideEffect();
+    lit_ = true;
     if (look_.litAtOnce) light_->setVisible(true);
-    timer_.start();
+    if (onStage()) timer_.start();
 }
 
 void ChuangGuanPoint::hideEffect() {
+    lit_ = false;
     light_->setVisible(false);
     timer_.stop();
+}
+
+/// A board that is left stops its light, and one that comes back blinks on from where it stopped.
+void ChuangGuanPoint::handleEvent(Event& event) {
+    if (event.type == EventType::RemovedFromStage) timer_.stop();
+    if (event.type == EventType::AddedToStage && lit_) timer_.start();
 }
 
 void ChuangGuanPoint::tick() {

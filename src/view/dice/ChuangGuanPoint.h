@@ -23,10 +23,13 @@ public:
     void showEffect();
     void hideEffect();
     int index() const { return index_; }
-    bool lit() const { return timer_.running(); }
+    bool lit() const { return lit_; }
+    /// The light blinks only while the board is on the stage.
+    bool blinking() const { return timer_.running(); }
 
 private:
     void build() override;
+    void handleEvent(Event& event) override;
     void tick();
 
     const Look& look_;
@@ -35,4 +38,5 @@ private:
     Ref<Bitmap> light_;
     Timer timer_{200};
     bool second_ = false;  // the next tick shows the second picture
+    bool lit_ = false;
 };

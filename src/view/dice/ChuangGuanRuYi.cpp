@@ -2,7 +2,6 @@
 
 #include "components/Button.h"
 #include "lang/Texts.h"
-#include "model/ActivityModelLocator.h"
 #include "net/message/c2s/RushportCGMessage.h"
 #include "utils/ColorUtil.h"
 #include "view/common/prompts/PromptInfo.h"
@@ -43,7 +42,7 @@ void ChuangGuanRuYi::confirm() {
     if (selected_ >= 1 && selected_ <= faces) {
         const int chosen = selected_;
         close();
-        ActivityModelLocator::isInShaking = true;
+        thrown();
         RushportCGMessage::CG_RUSH_PORT_ROCK_LUCKY_DICE(ruYiType, chosen);
     } else {
         PromptInfo::showContent(tr("chuang_guan_select_num_first"));  // Please choose the dice number you want

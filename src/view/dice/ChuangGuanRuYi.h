@@ -16,6 +16,8 @@ public:
 
     /// The kind of lucky die that OK throws.
     int ruYiType = 0;
+    /// Set by the board that opens it, which waits for the throw's result.
+    Callback<> thrown;
     int selected() const { return selected_; }
     Button* face(int number) const { return faces_.at(std::size_t(number - 1)); }
     Ref<Button> ok, cancel;

@@ -1,6 +1,6 @@
 #include "view/dice/DiceBoard.h"
 
-#include "platform/Tween.h"
+#include "lang/Texts.h"
 #include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
 #include "resource/UnitManager.h"
@@ -8,6 +8,8 @@
 #include "resource/tables/RoleData.h"
 #include "resource/tables/RoleTables.h"
 #include "shell/LogManager.h"
+#include "utils/StringUtil.h"
+#include "view/common/prompts/PromptInfo.h"
 
 namespace {
 
@@ -48,6 +50,7 @@ void DiceBoard::setMapPointMsginfo(const std::vector<PortItem>& squares) {
 void DiceBoard::placeRunner(int square) {
     if (!onBoard(square)) return skipSquare(square);
     walking_ = false;
+    walkOn_.reset();
     runner_->start({}, Runner::models);
     runner_->gotoAndPlay(ActionType::STAND);
     runner_->setPosition(look_.squares[std::size_t(square)] + look_.stand);
@@ -57,6 +60,22 @@ void DiceBoard::placeRunner(int square) {
 
 void DiceBoard::skipSquare(int square) {
     LogManager::getInstance()->printLog(LogLevel::WARN, "dice board: no square", square);
+}
+
+void DiceBoard::walk(int target, int throwsGained, const std::string& casePrize, Callback<> ended) {
+    throwsGained_ = throwsGained;
+    casePrize_ = casePrize;
+    ended_ = std::move(ended);
+    if (walking_) {
+        walkOn_ = target;
+        return;
+    }
+    if (!onBoard(target)) {
+        skipSquare(target);
+        return finish();
+    }
+    walkStarting();
+    walkTo(target);
 }
 
 void DiceBoard::walkTo(int target) {
@@ -73,8 +92,9 @@ void DiceBoard::walkTo(int target) {
     walking_ = true;
 }
 
-void DiceBoard::stopRunner() {
+void DiceBoard::stopAllStep() {
     walking_ = false;
+    walkOn_.reset();
     runner_->start({}, Runner::models);
     runner_->gotoAndPlay(ActionType::STAND);
 }
@@ -84,7 +104,21 @@ void DiceBoard::arrived(Runner*) {
     runner_->start({}, Runner::models);
     runner_->gotoAndPlay(ActionType::STAND);
     runner_->setPosition(look_.squares[std::size_t(current_)] + look_.stand);
-    walkEnded();
+    // A result that came during the walk is walked on to, where the runner would stop on the older target.
+    const std::optional<int> next = std::exchange(walkOn_, std::nullopt);
+    if (next && onBoard(*next) && *next != current_) return walkTo(*next);
+    finish();
+}
+
+void DiceBoard::finish() {
+    walkStopped();
+    if (throwsGained_ > 0) {
+        // Cast chance + {0}
+        PromptInfo::showContent(StringUtil::format(tr("chuang_guan_can_throw_times"), std::exchange(throwsGained_, 0)));
+    }
+    if (look_.casePrizeAtEnd && !casePrize_.empty()) PromptInfo::showContent(std::exchange(casePrize_, {}));
+    lightCurrent();
+    ended_();
 }
 
 void DiceBoard::lightCurrent() {
@@ -99,10 +133,7 @@ void DiceBoard::checkPass(bool walk) {
         return;
     }
     if (!walk || !std::exchange(hasNotShowEffect_, false)) return;
-    passing();
-}
-
-void DiceBoard::playPassEffect() {
+    if (!casePrize_.empty()) PromptInfo::showContent(std::exchange(casePrize_, {}));
     CommonEffectPngResource::loadEffectResource(passSheet, {this, &DiceBoard::passLoaded});
 }
 

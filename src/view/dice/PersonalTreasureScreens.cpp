@@ -71,7 +71,7 @@ const PersonalTreasureView::Look phonePersonalLook{
     .tray = &phoneTrayLook,
     .bubble = &phoneBubbleLook,
     .result = &phoneResultLook,
-    .openRules = &TreasurePrizeRulePanelBase::open};
+    .openRules = &TreasurePrizeRulePanel::open};
 const PersonalTreasureView::Look webPersonalLook{
     .rollSkin = "webTreasuresShakeBtn",
     .cup = "webTreasuresCover",
@@ -97,7 +97,7 @@ const PersonalTreasureView::Look webPersonalLook{
     .tray = &webTrayLook,
     .bubble = &webBubbleLook,
     .result = &webResultLook,
-    .openRules = &TreasurePrizeRulePanelBase::open};
+    .openRules = &WebTreasurePrizeRulePanel::open};
 
 }  // namespace
 

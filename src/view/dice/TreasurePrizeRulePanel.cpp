@@ -5,7 +5,6 @@
 #include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "platform/text/TextField.h"
-#include "shell/GameConfig.h"
 #include "utils/TextUtils.h"
 #include "view/common/frame/PanelManager.h"
 
@@ -14,7 +13,7 @@ namespace {
 const TreasurePrizeRulePanelBase::Look phoneRuleLook{
     .background = "panel520_540Bg", .area = {45, 90, 430, 400}, .textSize = 24, .prompt = false};
 const TreasurePrizeRulePanelBase::Look webRuleLook{
-    .background = nullptr, .area = {3, 6, 275, 110}, .textSize = 13, .prompt = true};
+    .background = nullptr, .area = {14, 14, 252, 110}, .textSize = 13, .prompt = true};
 
 constexpr double textInset = 10;
 
@@ -51,18 +50,17 @@ void TreasurePrizeRulePanelBase::setData(const std::string& rule) {
     scroller_->update();
 }
 
-void TreasurePrizeRulePanelBase::open(const std::string& rule, const std::string& titleWord) {
-    PanelManager* panels = PanelManager::getInstance();
-    if (GameConfig::isPhone()) {
-        if (const auto panel =
-                panels->showPanel<TreasurePrizeRulePanel>(PanelType::PANEL_COMMERCE_TREASURES_PRIZE_TULE)) {
-            panel->setData(rule);
-            if (!titleWord.empty()) panel->setCurrentTitle(titleWord);
-        }
-        return;
+void TreasurePrizeRulePanel::open(const std::string& rule, const std::string& titleWord) {
+    if (const auto panel = PanelManager::getInstance()->showPanel<TreasurePrizeRulePanel>(
+            PanelType::PANEL_COMMERCE_TREASURES_PRIZE_TULE)) {
+        panel->setData(rule);
+        if (!titleWord.empty()) panel->setCurrentTitle(titleWord);
     }
-    if (const auto prompt =
-            panels->showPromptPanel<WebTreasurePrizeRulePanel>(PanelType::PANEL_COMMERCE_TREASURES_PRIZE_TULE))
+}
+
+void WebTreasurePrizeRulePanel::open(const std::string& rule, const std::string&) {
+    if (const auto prompt = PanelManager::getInstance()->showPromptPanel<WebTreasurePrizeRulePanel>(
+            PanelType::PANEL_COMMERCE_TREASURES_PRIZE_TULE))
         prompt->setData(rule);
 }
 

@@ -20,9 +20,6 @@ public:
     void setData(const std::string& rule);
     TextField* text() const { return text_; }
 
-    /// Opens the running tree's window with the rules; the phone's also takes the title, which the chamber's gives.
-    static void open(const std::string& rule, const std::string& titleWord);
-
 protected:
     explicit TreasurePrizeRulePanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_COMMERCE_TREASURES_PRIZE_TULE, false), look_(look) {}
@@ -40,6 +37,8 @@ private:
 class TreasurePrizeRulePanel final : public TreasurePrizeRulePanelBase {
 public:
     TreasurePrizeRulePanel();
+    /// Opens the window with the rules, and the title that the chamber's game gives: a panel of its own.
+    static void open(const std::string& rule, const std::string& titleWord);
     /// Always "You got", whatever it is given; made at the first call.
     void setCurrentTitle(const std::string& title);
     bool titled() const { return titled_; }
@@ -51,4 +50,6 @@ private:
 class WebTreasurePrizeRulePanel final : public TreasurePrizeRulePanelBase {
 public:
     WebTreasurePrizeRulePanel();
+    /// Opens the prompt with the rules over the game's window, which stays open; it has no title.
+    static void open(const std::string& rule, const std::string& titleWord);
 };

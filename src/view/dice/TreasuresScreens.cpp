@@ -77,7 +77,8 @@ const TreasuresView::Look phoneTreasuresLook{
     .cupAway = {260, -260},
     .stripAt = {160, 600},
     .bubbleAt = {330, 190},
-    .resultAt = {70, 330},
+    // Below the middle of every phone's screen, where the floating points rise.
+    .resultAt = {70, 540},
     .rankTitle = {330, 310, 300, 30},
     .rankAt = {330, 350},
     .rankStep = {0, 34},
@@ -90,7 +91,7 @@ const TreasuresView::Look phoneTreasuresLook{
     .result = &phoneResultLook,
     .rank = &phoneRankLook,
     .prize = &phonePrizeLook,
-    .openRules = &TreasurePrizeRulePanelBase::open};
+    .openRules = &TreasurePrizeRulePanel::open};
 const TreasuresView::Look webTreasuresLook{
     .rollSkin = "webTreasuresShakeBtn",
     .cup = "webTreasuresCover",
@@ -108,21 +109,22 @@ const TreasuresView::Look webTreasuresLook{
     .trayAt = {45, 150},
     .cupAway = {150, -150},
     .stripAt = {115, 220},
-    .bubbleAt = {195, 130},
+    // Clear of the result and of the floating points, which rise over the window's middle.
+    .bubbleAt = {16, 330},
     .resultAt = {30, 140},
     .rankTitle = {370, 44, 190, 20},
     .rankAt = {370, 70},
     .rankStep = {0, 22},
     .swipedPages = false,
     .navAt = {400, 275},
-    .prizesAt = {200, 300},
+    .prizesAt = {220, 300},
     .prizeStep = {115, 0},
     .tray = &webTrayLook,
     .bubble = &webBubbleLook,
     .result = &webResultLook,
     .rank = &webRankLook,
     .prize = &webPrizeLook,
-    .openRules = &TreasurePrizeRulePanelBase::open};
+    .openRules = &WebTreasurePrizeRulePanel::open};
 
 }  // namespace
 

@@ -255,10 +255,22 @@ int TreasuresView::ownRank() const {
 
 void TreasuresView::refresh() {
     const int own = ownRank();
-    page_ = own < 0 ? 0 : own / onePageNum;
+    const int wanted = own < 0 ? 0 : own / onePageNum;
+    page_ = wanted;
     if (pager_) {
-        pager_->resetList({pageCount(), {this, &TreasuresView::makePage}});
-        if (pageCount() > 0) pager_->gotoPageByIdx(page_);
+        // As many pages as before are filled again where they are, so that the page on view stays without a slide;
+        // two pages are made anew, since the pager shows a still picture of the one behind.
+        const int count = pageCount();
+        if (count == pager_->pageCount() && count != 2) {
+            for (int i = 0; i < count; ++i) {
+                if (const auto sheet = pager_->madePage<Sprite>(i)) fillPage(*sheet, i);
+            }
+        } else {
+            // The new pages settle on the first, which the pager reports as turned to.
+            pager_->resetList({count, {this, &TreasuresView::makePage}});
+        }
+        page_ = wanted;
+        if (count > 0) pager_->gotoPageByIdx(wanted);
         return;
     }
     nav_->setCurrentPage(page_ + 1);
@@ -276,13 +288,18 @@ void TreasuresView::turnedTo(int page) {
 
 Ref<Node> TreasuresView::makePage(int page) {
     const auto sheet = make<Sprite>();
+    fillPage(*sheet, page);
+    return sheet;
+}
+
+void TreasuresView::fillPage(Sprite& sheet, int page) {
+    sheet.removeChildren();
     const int first = page * onePageNum;
     for (int i = first; i < first + onePageNum && i < std::ssize(state_.ranking); ++i) {
         const auto item =
-            sheet->add(make<RankItem>(*look_.rank), {look_.rankStep.x * (i - first), look_.rankStep.y * (i - first)});
+            sheet.add(make<RankItem>(*look_.rank), {look_.rankStep.x * (i - first), look_.rankStep.y * (i - first)});
         fillRank(*item, i);
     }
-    return sheet;
 }
 
 void TreasuresView::fillRank(RankItem& item, int index) {

@@ -157,6 +157,7 @@ private:
     int ownRank() const;
     void turnedTo(int page);
     Ref<Node> makePage(int page);
+    void fillPage(Sprite& sheet, int page);
     void fillRank(RankItem& item, int index);
 
     const Look& look_;

@@ -2,15 +2,34 @@
 
 #include "components/Button.h"
 #include "shell/GameConfig.h"
-#include "shell/NResponder.h"
-#include "shell/events/DiceEvents.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/dice/WebChuangGuanControls.h"
 #include "view/dice/WebChuangGuanMap.h"
 
 namespace {
 
-constexpr WebChuangGuanFace::Look ipadLook{.mapAt = {12, 85}, .groundAt = {-12, -85}, .backY = 685};
-constexpr WebChuangGuanFace::Look webLook{.mapAt = {0, 0}, .groundAt = {0, 0}, .backY = 500};
+/// On the iPad the ground also covers the frame around the map.
+Ref<DiceBoard> makeIpadBoard() { return make<WebChuangGuanMap>(Point{-12, -85}); }
+Ref<DiceBoard> makeWebBoard() { return make<WebChuangGuanMap>(Point{0, 0}); }
+Ref<DiceControls> makeTabletControls(DiceBoardView& view, DiceBoard& board) {
+    return make<WebChuangGuanControls>(view, static_cast<WebChuangGuanMap&>(board));
+}
+
+const DiceBoardView::Look ipadDiceBoardLook{.makeBoard = &makeIpadBoard,
+                                            .makeControls = &makeTabletControls,
+                                            .mapEndsThrow = false,
+                                            .resultEndsThrow = true,
+                                            .taskViewFallsBack = false,
+                                            .taskShowsAtOnce = false};
+const DiceBoardView::Look webDiceBoardLook{.makeBoard = &makeWebBoard,
+                                           .makeControls = &makeTabletControls,
+                                           .mapEndsThrow = false,
+                                           .resultEndsThrow = true,
+                                           .taskViewFallsBack = false,
+                                           .taskShowsAtOnce = false};
+
+const WebChuangGuanFace::Look ipadLook{.mapAt = {12, 85}, .backY = 685, .board = &ipadDiceBoardLook};
+const WebChuangGuanFace::Look webLook{.mapAt = {0, 0}, .backY = 500, .board = &webDiceBoardLook};
 
 }  // namespace
 
@@ -18,29 +37,17 @@ const WebChuangGuanFace::Look& WebChuangGuanFace::look() { return GameConfig::is
 
 void WebChuangGuanFace::initFace() {
     const Look& shown = look();
-    map_ = add(make<WebChuangGuanMap>(shown.groundAt), shown.mapAt);
+    view_ = add(make<DiceBoardView>(*shown.board, Callback<bool()>{this, [this] { return isShow(); }}), shown.mapAt);
     back = add(
         Button::create(
             "",
             {this, [](Button*) { FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true); }},
             {.kind = ButtonType::BACK}),
         {10, shown.backY});
-    NResponder::add(ApplicationCMD::DICE_BOARD, this, &WebChuangGuanFace::mapArrived);
-    NResponder::add(ApplicationCMD::DICE_BOARD_TASK, this, &WebChuangGuanFace::taskArrived);
-    NResponder::add(ApplicationCMD::DICE_BOARD_LUCKY_DICE, this,
-                    [this](const gc::GC_RUSH_PORT_DICE& dice) { map_->showRuYiTou(dice.dice); });
-    NResponder::add(ApplicationCMD::DICE_BOARD_CASES, this,
-                    [this](const gc::GC_RUSH_PORT_CASE& cases) { map_->showCurrentGuanQiaPrize(cases.cases); });
-    NResponder::add(ApplicationCMD::DICE_BOARD_THROW, this,
-                    [this](const gc::GC_RUSH_PORT_ROCK& result) { map_->shakeResult(result); });
 }
 
-void WebChuangGuanFace::mapArrived(const gc::GC_RUSH_PORT_MAP& map) {
-    map_->setMapPointMsginfo(map.squares);
-    map_->showLeftTimes(map.throwsLeft);
-    map_->setRule(map.rules);
-    map_->setRunnerPosition(map.position);
-    map.hasTask == 1 ? map_->showTasking() : map_->showRule();
-}
+WebChuangGuanMap* WebChuangGuanFace::map() const { return static_cast<WebChuangGuanMap*>(view_->board()); }
 
-void WebChuangGuanFace::taskArrived(const gc::GC_RUSH_PORT_TASK_BOARD& task) { map_->setTask(task); }
+WebChuangGuanControls* WebChuangGuanFace::controls() const {
+    return static_cast<WebChuangGuanControls*>(view_->controls());
+}

@@ -1,28 +1,31 @@
 #pragma once
 
-#include "net/message/s2c/RushportGCMessage.h"
 #include "view/common/frame/BaseFace.h"
+#include "view/dice/DiceBoardView.h"
 
 class Button;
+class WebChuangGuanControls;
 class WebChuangGuanMap;
 
-/// The dice board on the tablet and the web: one screen without scrolling, and its way back home.
+/// The dice board on the tablet and the web: one screen without scrolling that hosts the board's view, and its way
+/// back home. Leaving it stops nothing: a walk under way ends out of sight.
 class WebChuangGuanFace final : public BaseFace {
 public:
     struct Look {
-        Point mapAt, groundAt;
+        Point mapAt;
         double backY;
+        const DiceBoardView::Look* board;
     };
 
     WebChuangGuanFace() : BaseFace(FaceType::FACE_CHUANG_GUAN) {}
-    WebChuangGuanMap* map() const { return map_; }
+    DiceBoardView* view() const { return view_; }
+    WebChuangGuanMap* map() const;
+    WebChuangGuanControls* controls() const;
     Ref<Button> back;
 
 private:
     static const Look& look();
     void initFace() override;
-    void mapArrived(const gc::GC_RUSH_PORT_MAP& map);
-    void taskArrived(const gc::GC_RUSH_PORT_TASK_BOARD& task);
 
-    Ref<WebChuangGuanMap> map_;
+    Ref<DiceBoardView> view_;
 };

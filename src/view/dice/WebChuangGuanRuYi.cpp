@@ -3,7 +3,6 @@
 #include "components/Pictures.h"
 #include "components/TipsHost.h"
 #include "lang/Texts.h"
-#include "model/ActivityModelLocator.h"
 #include "net/message/c2s/RushportCGMessage.h"
 #include "platform/Tween.h"
 #include "resource/EmbedResource.h"
@@ -82,6 +81,5 @@ void WebChuangGuanRuYi::tapped(int index) {
     }
     RushportCGMessage::CG_RUSH_PORT_ROCK_LUCKY_DICE(riceType_, index);
     strip_->setVisible(false);
-    ActivityModelLocator::isInShaking = true;
     state_();
 }

@@ -18,7 +18,7 @@ const DailyRechargeView::Look look{
     .rulesKey = nullptr,
     .rules = {},
     .heads = {{40, 206, 110, 28}, {150, 206, 300, 28}, {470, 206, 130, 28}},
-    .rows = {.perPage = 5, .step = {0, 104}, .swiped = true, .page = {590, 520}, .slipWidth = 160, .nav = {}},
+    .rows = {.page = {590, 520}, .dotsRoom = 30, .slipWidth = 160, .rowStep = 104, .swiped = true, .perPage = 5},
     .rowsPlace = {25, 240},
     .box = {.picture = "baoxianxiang", .badge = "mainCanGetPrizeNum", .badgePlace = {70, -6}, .textSize = 18},
     .boxPlace = {490, 100},

@@ -17,6 +17,7 @@ constexpr DailyRechargeItem::Look phoneLook{
     .buttonSkin = "yellowSmallBtn",
     .diamondPlace = {12, 30},
     .amount = {50, 30, 90, 34},
+    .reward = {.slot = "itemBg", .icon = {64, 64}, .amountSize = 16},
     .firstReward = {140, 10},
     .rewardStep = 76,
     .button = {448, 24},
@@ -31,6 +32,7 @@ constexpr DailyRechargeItem::Look tabletLook{
     .buttonSkin = "webCommerceLittleBtnBg",
     .diamondPlace = {10, 18},
     .amount = {36, 16, 100, 22},
+    .reward = {.slot = "webItemBg", .icon = {48, 48}, .amountSize = 12},
     .firstReward = {140, 3},
     .rewardStep = 60,
     .button = {568, 12},
@@ -41,7 +43,6 @@ constexpr DailyRechargeItem::Look tabletLook{
 };
 
 constexpr int tenThousand = 10000;
-constexpr Size phoneIcon{64, 64}, tabletIcon{48, 48};
 
 }  // namespace
 
@@ -52,16 +53,14 @@ std::string RebateReward::amountText(int amount) {
 }
 
 void RebateReward::build() {
-    const Size size = GameConfig::isPhone() ? phoneIcon : tabletIcon;
-    addPicture(this, GameConfig::isPhone() ? "itemBg" : "webItemBg");
+    const Look& look = look_;
+    const Size size = look.icon;
+    addPicture(this, look.slot);
     icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, true));
     icon_->setSize(size.width, size.height);
-    amount_ = addLabel(this, "", {0, size.height - 18, size.width - 2, 18},
-                       {.size = GameConfig::isPhone() ? 16 : 12,
-                        .color = 0xFFFFFF,
-                        .align = Align::Right,
-                        .bold = true,
-                        .outline = 0x000000});
+    amount_ = addLabel(
+        this, "", {0, size.height - 18, size.width - 2, 18},
+        {.size = look.amountSize, .color = 0xFFFFFF, .align = Align::Right, .bold = true, .outline = 0x000000});
 }
 
 void RebateReward::setData(const RewardMateriaInfo& material) {
@@ -79,7 +78,8 @@ void DailyRechargeItem::build() {
     addPicture(this, look.diamond, look.diamondPlace);
     amount_ = addLabel(this, "", look.amount, {.size = look.textSize, .color = 0xB5470B, .bold = true});
     for (std::size_t i = 0; i < rewards_.size(); ++i)
-        rewards_[i] = add(make<RebateReward>(), {look.firstReward.x + double(i) * look.rewardStep, look.firstReward.y});
+        rewards_[i] = add(make<RebateReward>(look.reward),
+                          {look.firstReward.x + double(i) * look.rewardStep, look.firstReward.y});
     const std::string label = look.buttonKey ? tr(look.buttonKey) : tr(look.buttonId);
     button_ = add(Button::create(label, {this, [this](Button*) { RewardCGMessage::CG_GET_REWARD_TODAY(rewardId_); }},
                                  {.skin = look.buttonSkin}),

@@ -11,6 +11,14 @@ class TextField;
 /// A reward of a rebate tier: its icon, and its amount when above 1. A press shows the server's tooltip.
 class RebateReward final : public Sprite, public ITips {
 public:
+    struct Look {
+        const char* slot;
+        Size icon;
+        int amountSize;
+    };
+    RebateReward(Look&&) = delete;
+    explicit RebateReward(const Look& look) : look_(look) {}
+
     void setData(const RewardMateriaInfo& material);
     void showTips(Event& event) override;
     /// 10001 and above count in ten-thousands, "1W".
@@ -19,6 +27,7 @@ public:
 private:
     void build() override;
 
+    const Look& look_;
     std::string tip_;
     Ref<GameImage> icon_;
     Ref<TextField> amount_;
@@ -32,6 +41,7 @@ public:
         const char *background, *diamond, *buttonSkin;
         Point diamondPlace;
         Rect amount;
+        RebateReward::Look reward;
         Point firstReward;
         double rewardStep;
         Point button;

@@ -13,7 +13,7 @@ namespace {
 
 const DailyRechargeObtainRewardPanelBase::Look phoneLook{
     .background = "panel520_660Bg",
-    .rows = {.perPage = 4, .step = {0, 120}, .swiped = true, .page = {480, 480}, .slipWidth = 158, .nav = {}},
+    .rows = {.page = {480, 480}, .dotsRoom = 30, .slipWidth = 158, .rowStep = 120, .swiped = true, .perPage = 4},
     .rowsPlace = {20, 92},
     .row = {.box = "diamondBox",
             .buttonSkin = "yellowSmallBtn",
@@ -25,14 +25,14 @@ const DailyRechargeObtainRewardPanelBase::Look phoneLook{
 };
 const DailyRechargeObtainRewardPanelBase::Look tabletLook{
     .background = "web569_417PanelBg",
-    .rows = {.perPage = 4, .step = {0, 72}, .swiped = false, .page = {}, .slipWidth = 0, .nav = {170, 300}},
+    .rows = {.rowStep = 72, .nav = {170, 300}, .swiped = false, .navInk = 0x5A3A1A, .perPage = 4},
     .rowsPlace = {24, 50},
     .row = {.box = "webDiamondBox",
             .buttonSkin = "webCommerceLittleBtnBg",
             .text = {50, 2, 340, 60},
             .button = {420, 14},
             .textSize = 14},
-    .back = {240, 350},
+    .back = {430, 350},  // right of the page number
     .backSkin = "webCommerceLittleBtnBg",
 };
 
@@ -69,12 +69,12 @@ void DailyRechargeObtainRewardPanelBase::initPanel() {
     setTitle(tr("fan_li_bao_xian_xiang"));  // Safe Rw
     showCloseBtn();
     rows_ =
-        add(make<PagedRows<SafeRewardRow>>(
-                look.rows,
-                PagedRows<SafeRewardRow>::Source{
-                    .make = {this, [this] { return make<SafeRewardRow>(look_.row); }},
-                    .fill = {this, [this](SafeRewardRow& row, int i) { row.setData(listData_.at(std::size_t(i))); }}}),
-            look.rowsPlace);
+        RowList<SafeRewardRow>::create({.step = {0, look.rows.rowStep}},
+                                       {.make = {this, [this](int) { return make<SafeRewardRow>(look_.row); }},
+                                        .fill = {this, [this](SafeRewardRow& row, int i) {
+                                                     row.setData(listData_.at(std::size_t(pages_->firstOnPage() + i)));
+                                                 }}});
+    pages_ = add(make<RowPager>(look.rows, rows_, nullptr), look.rowsPlace);
     add(Button::create(tr(66), {this, [this](Button*) { goBack(); }}, {.skin = look.backSkin}), look.back);  // Back
     NResponder::add(ApplicationCMD::MONTH_RECHARGE_REWARD_CASE, this, [this](const gc::GC_DAY_CHONG_REWARD_CASE& safe) {
         if (inShow()) setData(safe.cases);
@@ -88,5 +88,5 @@ void DailyRechargeObtainRewardPanelBase::show() {
 
 void DailyRechargeObtainRewardPanelBase::setData(const std::vector<RewardCaseInfo>& entries) {
     listData_ = entries;
-    rows_->setCount(int(listData_.size()), false);
+    pages_->hold(int(listData_.size()), false);
 }

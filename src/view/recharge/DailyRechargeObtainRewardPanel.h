@@ -2,7 +2,8 @@
 
 #include "net/message/data/RechargeData.h"
 #include "view/common/frame/BasePanel.h"
-#include "view/recharge/PagedRows.h"
+#include "view/common/lists/RowList.h"
+#include "view/common/lists/RowPager.h"
 
 class Button;
 
@@ -35,7 +36,7 @@ class DailyRechargeObtainRewardPanelBase : public BasePanel {
 public:
     struct Look {
         const char* background;
-        PagedRowsLook rows;
+        RowPager::Look rows;
         Point rowsPlace;
         SafeRewardRow::Look row;
         Point back;
@@ -44,7 +45,8 @@ public:
 
     void show() override;
     void setData(const std::vector<RewardCaseInfo>& entries);
-    PagedRows<SafeRewardRow>* entries() const { return rows_; }
+    RowPager* entries() const { return pages_; }
+    RowList<SafeRewardRow>* entryRows() const { return rows_; }
 
 protected:
     DailyRechargeObtainRewardPanelBase(Look&&) = delete;
@@ -58,7 +60,8 @@ private:
 
     const Look& look_;
     std::vector<RewardCaseInfo> listData_;
-    Ref<PagedRows<SafeRewardRow>> rows_;
+    Ref<RowList<SafeRewardRow>> rows_;
+    Ref<RowPager> pages_;
 };
 
 class DailyRechargeObtainRewardPanel final : public DailyRechargeObtainRewardPanelBase {

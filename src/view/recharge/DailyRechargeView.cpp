@@ -51,11 +51,10 @@ void DailyRechargeView::build() {
     const int heads[] = {5946, 5947, 5948};  // Amt, Reward, Status
     for (std::size_t i = 0; i < std::size(heads); ++i)
         addLabel(this, tr(heads[i]), look.heads[i], {.size = look.textSize, .color = 0x8A6A4A, .align = Align::Center});
-    tiers_ = add(
-        make<PagedRows<DailyRechargeItem>>(
-            look.rows, PagedRows<DailyRechargeItem>::Source{.make = {this, [] { return make<DailyRechargeItem>(); }},
-                                                            .fill = {this, &DailyRechargeView::fill}}),
-        look.rowsPlace);
+    rows_ = RowList<DailyRechargeItem>::create(
+        {.step = {0, look.rows.rowStep}},
+        {.make = {this, [](int) { return make<DailyRechargeItem>(); }}, .fill = {this, &DailyRechargeView::fill}});
+    tiers_ = add(make<RowPager>(look.rows, rows_, nullptr), look.rowsPlace);
     box_ = add(make<RebateSafeBox>(look.box), look.boxPlace);
     hint_ = addLabel(this, "", look.hint, {.size = look.textSize, .color = 0x5A3A1A, .markup = true});
     NResponder::add(ApplicationCMD::MONTH_RECHARGE_REWARD_OVERTIME_HINT, this,
@@ -67,9 +66,9 @@ void DailyRechargeView::setData(const gc::GC_DAY_CHONG_REWARD& rebate) {
     mTodayRecharge_ = rebate.rechargedToday;
     box_->setData(rebate.caseCount);
     bar_->setValue(std::min(rebate.rechargedToday, rebate.maxProgress), rebate.maxProgress);
-    tiers_->setCount(int(listData_.size()), false);
+    tiers_->hold(int(listData_.size()), false);
 }
 
 void DailyRechargeView::fill(DailyRechargeItem& row, int index) {
-    row.setData(&listData_.at(std::size_t(index)), mTodayRecharge_);
+    row.setData(&listData_.at(std::size_t(tiers_->firstOnPage() + index)), mTodayRecharge_);
 }

@@ -2,8 +2,9 @@
 
 #include "net/message/data/RechargeData.h"
 #include "shell/touch/TouchContracts.h"
+#include "view/common/lists/RowList.h"
+#include "view/common/lists/RowPager.h"
 #include "view/recharge/DailyRechargeItem.h"
-#include "view/recharge/PagedRows.h"
 
 class ProgressBar;
 namespace gc {
@@ -47,7 +48,7 @@ public:
         const char* rulesKey;  // null for none
         Rect rules;
         Rect heads[3];
-        PagedRowsLook rows;
+        RowPager::Look rows;
         Point rowsPlace;
         RebateSafeBox::Look box;
         Point boxPlace;
@@ -59,7 +60,8 @@ public:
     explicit DailyRechargeView(const Look& look) : look_(look) {}
 
     void setData(const gc::GC_DAY_CHONG_REWARD& rebate);
-    PagedRows<DailyRechargeItem>* tiers() const { return tiers_; }
+    RowPager* tiers() const { return tiers_; }
+    RowList<DailyRechargeItem>* tierRows() const { return rows_; }
     RebateSafeBox* box() const { return box_; }
     ProgressBar* bar() const { return bar_; }
     TextField* hint() const { return hint_; }
@@ -72,7 +74,8 @@ private:
     std::vector<RewardInfo> listData_;
     int mTodayRecharge_ = 0;
     Ref<ProgressBar> bar_;
-    Ref<PagedRows<DailyRechargeItem>> tiers_;
+    Ref<RowList<DailyRechargeItem>> rows_;
+    Ref<RowPager> tiers_;
     Ref<RebateSafeBox> box_;
     Ref<TextField> hint_;
 };

@@ -13,12 +13,12 @@ namespace {
 
 constexpr GetTiliSmallMsgPanelBase::Look phoneLook{
     .background = "promptPanelBg",
-    .firstLine = {20, 60, 0, 34},
-    .secondLineY = 110,
+    .firstLine = {20, 90, 0, 34},
+    .secondLineY = 170,
     .plusGap = 10,
     .okSkin = "button",
     .plusSkin = "addTiaozhantimes",
-    .ok = {0, 180},
+    .ok = {0, 280},
     .textSize = 24,
 };
 constexpr GetTiliSmallMsgPanelBase::Look tabletLook{

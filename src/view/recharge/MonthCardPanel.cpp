@@ -26,26 +26,29 @@ constexpr MonthCardPanelBase::Look phoneLook{
     .daysLeft = {40, 450, 440, 40},
     .note = {40, 494, 440, 56},
     .textSize = 20,
+    .ink = 0x5A3A1A,
     .secretary = false,
     .secretaryPlace = {},
 };
+// The offer lies on the dark glow, inside the window's paper: its lines are light.
 constexpr MonthCardPanelBase::Look tabletLook{
-    .background = "firstRechargeBg_web",
-    .pictures = {{"webMonthCardTitle1", {250, 50}},
-                 {"webMonthCardTitle2", {250, 94}},
-                 {"webMonthCardDes1", {250, 140}},
-                 {"webMonthCardDes2", {410, 140}},
-                 {"webMonthCardDes3", {250, 210}},
-                 {"webMonthCardDes4", {410, 210}},
-                 {nullptr, {}}},
-    .use = {290, 356},
-    .collect = {440, 356},
+    .background = "web760_460PanelBg",
+    .pictures = {{"firstRechargeBg_web", {10, 40}},
+                 {"webMonthCardTitle1", {260, 90}},
+                 {"webMonthCardTitle2", {260, 134}},
+                 {"webMonthCardDes1", {260, 180}},
+                 {"webMonthCardDes2", {420, 180}},
+                 {"webMonthCardDes3", {260, 250}},
+                 {"webMonthCardDes4", {420, 250}}},
+    .use = {300, 396},
+    .collect = {450, 396},
     .buttonSkin = "webCommerceLittleBtnBg",
-    .daysLeft = {250, 282, 320, 24},
-    .note = {250, 308, 320, 40},
+    .daysLeft = {260, 322, 320, 24},
+    .note = {260, 348, 320, 40},
     .textSize = 14,
+    .ink = 0xFFFFFF,
     .secretary = true,
-    .secretaryPlace = {10, 40},
+    .secretaryPlace = {20, 80},
 };
 
 constexpr int cardSecretary = 107;
@@ -60,15 +63,15 @@ void MonthCardPanelBase::initPanel() {
     initBackground(look.background);
     setTitle(tr("month_card_title"));  // Monthly Card
     showCloseBtn();
-    if (look.secretary) {
+    for (const Picture& picture : look.pictures)
+        if (picture.key) addPicture(this, picture.key, picture.place);
+    if (look.secretary) {  // over the glow, beside the offer
         secretary_ = add(make<GameImage>(GameImageType::SECRETARY_BODY, true), look.secretaryPlace);
         secretary_->setImagePath(PathProxy::getSecretaryBigBodyPath(cardSecretary));
     }
-    for (const Picture& picture : look.pictures)
-        if (picture.key) addPicture(this, picture.key, picture.place);
-    daysLeft_ = addLabel(this, "", look.daysLeft, {.size = look.textSize, .color = 0x5A3A1A, .markup = true});
+    daysLeft_ = addLabel(this, "", look.daysLeft, {.size = look.textSize, .color = look.ink, .markup = true});
     note_ =
-        addLabel(this, "", look.note, {.size = look.textSize, .color = 0x5A3A1A, .multiline = true, .markup = true});
+        addLabel(this, "", look.note, {.size = look.textSize, .color = look.ink, .multiline = true, .markup = true});
     const auto button = [&](int labelId, void (*send)(), Point place) {
         const auto made = Button::create<ButtonWithEffectWithTips>(tr(labelId), {this, [send](Button*) { send(); }},
                                                                    {.skin = look.buttonSkin});

@@ -23,6 +23,7 @@ public:
         const char* buttonSkin;
         Rect daysLeft, note;
         int textSize;
+        Color ink;       // of the two lines, for the ground that they lie on
         bool secretary;  // the body of a secretary beside the offer
         Point secretaryPlace;
     };

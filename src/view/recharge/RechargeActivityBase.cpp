@@ -33,7 +33,7 @@ constexpr RechargeActivityBase::Look phoneLook{
     .listGroundKey = "blueRect",
     .lineKey = "activityLine",
     .rowStep = 100,
-    .rows = {.perPage = 3, .step = {0, 100}, .swiped = true, .page = {468, 300}, .slipWidth = 150, .nav = {}},
+    .rows = {.page = {468, 300}, .dotsRoom = 30, .slipWidth = 150, .rowStep = 100, .swiped = true, .perPage = 3},
     .rowsPlace = {6, 184},
     .scoreSeparator = true,
 };
@@ -58,13 +58,7 @@ constexpr RechargeActivityBase::Look tabletLook{
     .listGroundKey = "webBlueRect",
     .lineKey = "webActivityLine",
     .rowStep = 55,
-    .rows = {.perPage = 3,
-             .step = {0, 55},
-             .swiped = false,
-             .page = {},
-             .slipWidth = 0,
-             .nav = {200, 168},
-             .navInk = 0xFFFFFF},
+    .rows = {.rowStep = 55, .nav = {200, 168}, .swiped = false, .navInk = 0xFFFFFF, .perPage = 3},
     .rowsPlace = {4, 132},
     .scoreSeparator = false,
 };

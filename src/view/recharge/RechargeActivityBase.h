@@ -3,10 +3,12 @@
 #include <string>
 
 #include "platform/display/Sprite.h"
-#include "view/recharge/PagedRows.h"
+#include "view/common/lists/RowList.h"
+#include "view/common/lists/RowPager.h"
 
 class Button;
 class ProgressBar;
+class TextField;
 namespace gc {
 struct ReturnEventPage;
 struct GC_ACTIVITY_SCORE_PRIZE;
@@ -48,7 +50,7 @@ public:
         Rect score, scoreLine, reward, listGround, headAmount, headPrizes;
         const char *listGroundKey, *lineKey;
         double rowStep;  // between the lines that part the rows
-        PagedRowsLook rows;
+        RowPager::Look rows;
         Point rowsPlace;
         bool scoreSeparator;
     };

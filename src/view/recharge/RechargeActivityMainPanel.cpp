@@ -18,7 +18,7 @@ namespace {
 
 const RechargeActivityMainPanelBase::Look phoneLook{
     .background = "panel520_660Bg",
-    .tabs = {.width = 104, .height = 44, .gap = 4, .textSize = 20},
+    .tabs = {.width = 104, .height = 44, .gap = 4, .textSize = 20, .labelWidth = 84},
     .selectedTab = nullptr,
     .unselectedTab = nullptr,
     .tabsPlace = {46, 84},
@@ -26,7 +26,7 @@ const RechargeActivityMainPanelBase::Look phoneLook{
 };
 const RechargeActivityMainPanelBase::Look tabletLook{
     .background = "web569_417PanelBg",
-    .tabs = {.width = 114, .height = 34, .gap = 4, .textSize = 14},
+    .tabs = {.width = 114, .height = 34, .gap = 4, .textSize = 14, .labelWidth = 92},
     .selectedTab = "webTapBarSelected",
     .unselectedTab = "webTapbarUnselected",
     .tabsPlace = {32, 42},
@@ -36,6 +36,7 @@ const RechargeActivityMainPanelBase::Look tabletLook{
 namespace phone {
 constexpr Point leftArrow{-40, 0}, rightArrow{432, 0};
 constexpr double pageWidth = 432;
+constexpr double badgeRise = 18;  // a tab's badge stands this far above it, which the pages' window must show
 }  // namespace phone
 
 namespace tablet {
@@ -162,13 +163,16 @@ RechargeActivityMainPanel::RechargeActivityMainPanel() : RechargeActivityMainPan
 void RechargeActivityMainPanel::initPages() {
     const Look& look = look_;
     bar_ = add(makeBar({this, [this](int tab) { tabChosen(0, tab); }}), look.tabsPlace);
-    pager_ = add(ArrowViewScrollHolder::create({.leftArrow = phone::leftArrow,
-                                                .rightArrow = phone::rightArrow,
-                                                .pageWidth = phone::pageWidth,
-                                                .dots = false,
-                                                .onPage = {this, [this](int page) { pageTurned(page); }},
-                                                .window = {0, 0, phone::pageWidth, look.tabs.height}}),
+    pager_ = add(ArrowViewScrollHolder::create(
+                     {.leftArrow = phone::leftArrow,
+                      .rightArrow = phone::rightArrow,
+                      .pageWidth = phone::pageWidth,
+                      .dots = false,
+                      .onPage = {this, [this](int page) { pageTurned(page); }},
+                      .window = {0, -phone::badgeRise, phone::pageWidth, look.tabs.height + phone::badgeRise}}),
                  look.tabsPlace);
+    // The window scrolls its content down by its top: the pages rise as far again, to stay level with the tabs.
+    pager_->setViewScrollHolderLocation({0, -phone::badgeRise});
     pager_->setVisible(false);
 }
 

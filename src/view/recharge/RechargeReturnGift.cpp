@@ -49,17 +49,17 @@ void ReturnGiftBase::initUI() {
     }
     initListBg();
     initShap();
-    tiers_ = add(
-        make<PagedRows<ReturnGiftItem>>(
-            frame.rows,
-            PagedRows<ReturnGiftItem>::Source{
-                .make = {this,
-                         [this] {
-                             return make<ReturnGiftItem>(
-                                 Callback<void(int)>{this, [this](int prizeId) { pick(prizeId, activityId_); }});
-                         }},
-                .fill = {this, [this](ReturnGiftItem& row, int i) { row.setData(*tierList_.at(std::size_t(i))); }}}),
-        frame.rowsPlace);
+    rows_ = RowList<ReturnGiftItem>::create(
+        {.step = {0, frame.rows.rowStep}},
+        {.make = {this,
+                  [this](int) {
+                      return make<ReturnGiftItem>(
+                          Callback<void(int)>{this, [this](int prizeId) { pick(prizeId, activityId_); }});
+                  }},
+         .fill = {this, [this](ReturnGiftItem& row, int i) {
+                      row.setData(*tierList_.at(std::size_t(tiers_->firstOnPage() + i)));
+                  }}});
+    tiers_ = add(make<RowPager>(frame.rows, rows_, nullptr), frame.rowsPlace);
     initRechargeNumTxt(look_.amountHeadId ? tr(look_.amountHeadId) : tr(look_.amountHead));
     initGetGoodsTxt();
 }
@@ -72,13 +72,13 @@ void ReturnGiftBase::setData(const gc::ReturnEventPage& page, int activityId) {
     std::erase(tierList_, nullptr);
     setTexts(page.timeText, page.introduction);
     setProgress(page.progress, page.maxProgress);
-    tiers_->setCount(int(tierList_.size()), true);
+    tiers_->hold(int(tierList_.size()), true);
 }
 
 /// The tier changes in place; a prize that no tier has changes none, and the rows are filled again all the same.
 void ReturnGiftBase::upDate(int prizeId, int prizeButtonType) {
     const auto tier = std::ranges::find_if(tierList_, [&](const auto& each) { return each->prizeId == prizeId; });
     if (tier != tierList_.end()) (*tier)->prizeButtonType = prizeButtonType;
-    if (look_.updateToFirst) return tiers_->setCount(int(tierList_.size()), true);
+    if (look_.updateToFirst) return tiers_->hold(int(tierList_.size()), true);
     tiers_->refill();
 }

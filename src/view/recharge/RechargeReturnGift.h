@@ -17,7 +17,8 @@ public:
 
     void setData(const gc::ReturnEventPage& page, int activityId) override;
     void upDate(int prizeId, int prizeButtonType) override;
-    PagedRows<ReturnGiftItem>* tiers() const { return tiers_; }
+    RowPager* tiers() const { return tiers_; }
+    RowList<ReturnGiftItem>* tierRows() const { return rows_; }
 
 protected:
     ReturnGiftBase(Look&&) = delete;
@@ -32,7 +33,8 @@ private:
     const Look& look_;
     int activityId_ = 0;
     std::vector<Ref<ActivityChargeBondPrizeInfoList>> tierList_;
-    Ref<PagedRows<ReturnGiftItem>> tiers_;
+    Ref<RowList<ReturnGiftItem>> rows_;
+    Ref<RowPager> tiers_;
 };
 
 class RechargeReturnGift final : public ReturnGiftBase {

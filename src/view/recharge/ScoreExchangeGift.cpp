@@ -10,19 +10,19 @@ void ScoreExchangeGiftBase::initUI() {
     initActivityRewardTxt();
     initListBg();
     initShap();
-    rows_ = add(make<PagedRows<ScoreExchangeGiftItem>>(
-                    frame.rows,
-                    PagedRows<ScoreExchangeGiftItem>::Source{
-                        .make = {this,
-                                 [this] {
-                                     return make<ScoreExchangeGiftItem>(Callback<void(int)>{
-                                         this, [this](int prizeId) {
-                                             AllactivityCGMessage::CG_ACTIVITY_SCORE_PRIZE(prizeId, activityId_);
-                                         }});
-                                 }},
-                        .fill = {this, [this](ScoreExchangeGiftItem& row,
-                                              int i) { row.setData(prizes_.at(std::size_t(i)), score()); }}}),
-                frame.rowsPlace);
+    rows_ = RowList<ScoreExchangeGiftItem>::create(
+        {.step = {0, frame.rows.rowStep}},
+        {.make = {this,
+                  [this](int) {
+                      return make<ScoreExchangeGiftItem>(
+                          Callback<void(int)>{this, [this](int prizeId) {
+                                                  AllactivityCGMessage::CG_ACTIVITY_SCORE_PRIZE(prizeId, activityId_);
+                                              }});
+                  }},
+         .fill = {this, [this](ScoreExchangeGiftItem& row, int i) {
+                      row.setData(prizes_.at(std::size_t(pages_->firstOnPage() + i)), score());
+                  }}});
+    pages_ = add(make<RowPager>(frame.rows, rows_, nullptr), frame.rowsPlace);
 }
 
 void ScoreExchangeGiftBase::setData(const gc::GC_ACTIVITY_SCORE_PRIZE& page, int activityId) {
@@ -30,8 +30,8 @@ void ScoreExchangeGiftBase::setData(const gc::GC_ACTIVITY_SCORE_PRIZE& page, int
     prizes_ = page.prizes;
     setTexts(page.timeText, page.introduction);
     changeScore(score());
-    rows_->setCount(int(prizes_.size()), true);
+    pages_->hold(int(prizes_.size()), true);
 }
 
 /// Each "Pick" is tested again against the points of this moment, on the page that shows.
-void ScoreExchangeGiftBase::setItemListData() { rows_->refill(); }
+void ScoreExchangeGiftBase::setItemListData() { pages_->refill(); }

@@ -9,14 +9,16 @@ class ScoreExchangeGiftBase : public RechargeActivityBase {
 public:
     void setData(const gc::GC_ACTIVITY_SCORE_PRIZE& page, int activityId) override;
     void setItemListData() override;
-    PagedRows<ScoreExchangeGiftItem>* prizes() const { return rows_; }
+    RowPager* prizes() const { return pages_; }
+    RowList<ScoreExchangeGiftItem>* prizeRows() const { return rows_; }
 
 private:
     void initUI() override;
 
     int activityId_ = 0;
     std::vector<ActivityChargeBondPrizeScoreInfoList> prizes_;
-    Ref<PagedRows<ScoreExchangeGiftItem>> rows_;
+    Ref<RowList<ScoreExchangeGiftItem>> rows_;
+    Ref<RowPager> pages_;
 };
 
 class ScoreExchangeGift final : public ScoreExchangeGiftBase {};

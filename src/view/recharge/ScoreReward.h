@@ -3,6 +3,7 @@
 #include "net/message/data/RechargeData.h"
 #include "view/recharge/RechargeActivityBase.h"
 
+class Bitmap;
 class PropTipsItem;
 
 /// The score lottery: twelve prizes on a ring around "Draw Prize". The server names the prize that a draw won, and

@@ -4,7 +4,6 @@
 #include "components/Pictures.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/HuntCGMessage.h"
-#include "platform/Numbers.h"
 #include "shell/GameConfig.h"
 #include "shell/events/SoulsEvents.h"
 #include "view/common/frame/FaceManager.h"
@@ -18,12 +17,6 @@ namespace {
 Ref<MingGeItemGridBase> newPhoneTile() { return make<MingGeItemGrid>(ItemGridType::SHANGHUN_BAG); }
 Ref<Item> newPhoneSoul() { return make<Item>(); }
 bool neverFlies() { return false; }
-
-/// Centred across the stage.
-Point phoneFoundLineAt(int hunter) {
-    constexpr double iphoneY = 181, firstY = 171, pitch = 125;
-    return {0, GameConfig::isIphone() ? iphoneY : double(toInt(firstY + hunter * pitch * GameConfig::width_Efficient))};
-}
 
 constexpr HunterButton::Look phoneHunterLook{.head = "hunterHead",
                                              .frame = "touxiang",
@@ -39,7 +32,8 @@ const HuntView::Look phoneHuntLook{.hunter = &phoneHunterLook,
                                    .lastHunterDrop = 24,
                                    .arrow = "downjiantou",
                                    .arrowOffset = {50, 118},
-                                   .summonAt = {32, 656},
+                                   .summonAt = {27, 654},  // in the gap above the last hunter
+                                   .summonSize = {120, 28},
                                    .summonSkin = "redSmallBtn",
                                    .summonLabel = 20338,  // SUM.
                                    .hunterNamesAndCosts = false,
@@ -62,17 +56,15 @@ const HuntView::Look phoneHuntLook{.hunter = &phoneHunterLook,
                                    .pickAt = {470, 888},
                                    .oneKeyWithHunters = true,
                                    .pickFollowsBag = false,
-                                   .goldAt = {20, 90},
-                                   .diamondsAt = {170, 90},
-                                   .piecesAt = {320, 90},
+                                   .goldAt = {14, 90},
+                                   .diamondsAt = {140, 90},
+                                   .piecesAt = {266, 90},  // ten digits end before the way to the exchange
                                    .exchangeAt = {484, 76},
                                    .exchangeIsLink = false,
                                    .textSize = 24,
-                                   .foundLineSize = 32,
+                                   .summonTextSize = 20,
                                    .ink = 0x5A3A1A,
                                    .piecesInFull = true,
-                                   .foundLineAt = &phoneFoundLineAt,
-                                   .foundLineOnStage = true,
                                    .fragment = nullptr,
                                    .fragmentFirstCell = {},
                                    .fragmentFlies = &neverFlies};

@@ -20,14 +20,12 @@
 #include "platform/Tween.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
-#include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "shell/events/SoulsEvents.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/items/Item.h"
-#include "view/common/prompts/TipPanels.h"
 #include "view/common/tips/TipsContent.h"
 #include "view/common/tips/TipsType.h"
 #include "view/souls/MingGeItemGrid.h"
@@ -146,9 +144,9 @@ void HuntView::build() {
     NResponder::add(ApplicationCMD::ONE_KEY_HUNT_OFFERED, this, [this](const gc::GC_ONE_KEY_HUNT_ISOPEN& offer) {
         if (onStage()) autoHunt(offer.offered);
     });
-    NResponder::add(ApplicationCMD::PURPLE_MERGE_STATE, this,
-                    [this](const gc::GC_ONE_KEY_LICKUP_PURPLE& state) { changeHebingState(state.ticked); });
-    NResponder::add(ApplicationCMD::HUNTED_SOUL, this, &HuntView::foundSoul);
+    // The box shows the server's last tick, also one that came before the screen was made.
+    if (const auto& state = souls().getHebingState()) changeHebingState(*state);
+    souls().hebingStateChanged.connect(this, &HuntView::changeHebingState);
 }
 
 Button* HuntView::oneKeyHunt() const { return oneKey_; }
@@ -166,9 +164,7 @@ void HuntView::writeCounters() {
     if (!player) return;
     gold_->setAmount(player->gold.get());
     diamonds_->setAmount(player->allBond.get());
-    // Every digit while they fit before the way to the exchange; more take the short form of the other counters.
-    constexpr int wholeUpTo = 9'999'999;
-    if (look_.piecesInFull && player->suiPian.get() <= wholeUpTo) {
+    if (look_.piecesInFull) {
         pieces_->setText(StringUtil::insertDelimiter(std::to_string(player->suiPian.get())));
         pieces_->detailMoney = player->suiPian.get();
     } else {
@@ -260,11 +256,11 @@ void HuntView::refreshHunter() {
                                     MoneyLook{.offset = {22, 0}, .size = look.textSize, .color = look.ink}),
                     at + Point{4, 92});
         }
-        summon_ =
-            add(Button::create<ButtonWithTips>(look.summonLabel ? tr(look.summonLabel) : "",
-                                               {this, [] { HuntCGMessage::CG_VIP_OPEN_HUNTER(); }},
-                                               {.skin = look.summonSkin, .size = look.textSize, .color = 0xFFFFFF}),
-                look.summonAt);
+        summon_ = add(
+            Button::create<ButtonWithTips>(
+                look.summonLabel ? tr(look.summonLabel) : "", {this, [] { HuntCGMessage::CG_VIP_OPEN_HUNTER(); }},
+                {.skin = look.summonSkin, .size = look.summonTextSize, .color = 0xFFFFFF, .stretch = look.summonSize}),
+            look.summonAt);
         cast<ButtonWithTips>(summon_)->tipsId = summonTip;
         if (look.oneKeyWithHunters) {
             oneKey_ = add(Button::create<ButtonWithTips>(
@@ -336,18 +332,4 @@ void HuntView::pickAll() {
     Tween::to(fragment_, flight).position(fragmentCounter).scale(0).onComplete({fragment_.get(), [this] {
                                                                                     fragment_->setVisible(false);
                                                                                 }});
-}
-
-void HuntView::foundSoul(const gc::GC_CLICK_HUNTER& found) {
-    const Look& look = look_;
-    const std::string size = std::to_string(look.foundLineSize);
-    const std::string name =
-        StringUtil::getMingGeQualityName(found.soulQuality, escapeMarkup(found.soulName), look.foundLineSize);
-    const std::string unlocked = tr(5731);  // and unlocked
-    const std::string opened = found.openedHunter.empty() ? "”" : unlocked + escapeMarkup(found.openedHunter);
-    const std::string line = "<font size ='" + size + tr(5721) + name + opened + "</font>";  // Got
-    const Point place = look.foundLineAt(found.hunterIndex);
-    const Point at = look.foundLineOnStage ? place : localToGlobal(place);
-    MessageTipPanel::getInstance()->alert(
-        line, at, look.foundLineOnStage ? MessageTipPanel::Centering::OnStage : MessageTipPanel::Centering::OnPoint);
 }

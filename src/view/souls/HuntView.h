@@ -15,9 +15,7 @@ class MingGeItemGridBase;
 class MoneyItem;
 class TextField;
 namespace gc {
-struct GC_CLICK_HUNTER;
 struct GC_ONE_KEY_HUNT_ISOPEN;
-struct GC_ONE_KEY_LICKUP_PURPLE;
 }  // namespace gc
 
 /// What the hunting screen shows in both trees: five hunters, the souls they found, the summon, the one-key hunt and
@@ -34,6 +32,7 @@ public:
         const char* arrow;
         Point arrowOffset;  // from a hunter to the arrow after it
         Point summonAt;
+        Size summonSize;  // the skin's own size where a side is 0
         const char* summonSkin;
         int summonLabel;  // 0 for none
         bool hunterNamesAndCosts;
@@ -51,13 +50,11 @@ public:
         bool pickFollowsBag;     // "Pick&Sell" is enabled only while the bag holds a soul
         Point goldAt, diamondsAt, piecesAt, exchangeAt;
         bool exchangeIsLink;
-        int textSize, foundLineSize;
-        Color ink;          // of the hunters' names and costs, the counters and the purple box, on the light ground
-        bool piecesInFull;  // the fragments with every digit while they fit, the others shortened
-        Point (*foundLineAt)(int hunter);  // on the stage when it is centred there, else in the view
-        bool foundLineOnStage;             // centred across the stage rather than on the point
-        const char* fragment;              // the picture that flies to the fragment counter; none
-        Point fragmentFirstCell;           // its place over a singly drawn cell
+        int textSize, summonTextSize;
+        Color ink;             // of the hunters' names and costs, the counters and the purple box, on the light ground
+        bool piecesInFull;     // the fragments with every digit, the others shortened
+        const char* fragment;  // the picture that flies to the fragment counter; none
+        Point fragmentFirstCell;  // its place over a singly drawn cell
         bool (*fragmentFlies)();
     };
 
@@ -89,7 +86,6 @@ private:
     void tapHunter(int position);
     void tapCell(int bag, int index, bool enabled);
     void pickAll();
-    void foundSoul(const gc::GC_CLICK_HUNTER& found);
     Ref<HuntLine> newLine(int line);
     void fillLine(HuntLine& line, int index);
     bool anySoul() const;

@@ -20,6 +20,7 @@ constexpr s32 soulShop = 2;  // `ConstantType::SHOP_TYPE_SHANG_HUN`
 constexpr Rect strip{50, 126, 540, 728};
 constexpr double rowHeight = 145;
 constexpr int rowPlaces = 5;
+constexpr Color edge = 0x3A2410;  // so that the white and the green of its flash read on the light ground
 
 const ShangHunItem::Look phoneOfferLook{.withIcon = true,
                                         .name = {},
@@ -41,6 +42,7 @@ void ShangHunChangeFace::initFace() {
     pieces_ =
         add(make<MoneyItem>(MoneyKind::SoulPiece, MoneyLook{.offset = {42, 4}, .size = 24, .bold = true, .tip = true}),
             {60, 86});
+    pieces_->setLabelFilter(edge, 6);
     addFrame(this, "minggeMoney", {strip.x - 10, strip.y - 2, strip.width + 20, strip.height + 30});
     for (int line = 1; line < rowPlaces; ++line) addPicture(this, "soulExchangeLine", {50, strip.y + rowHeight * line});
     pager_ = add(ViewScrollHolder::create({.pageWidth = 550,
@@ -50,6 +52,7 @@ void ShangHunChangeFace::initFace() {
                                            .window = {0, 0, strip.width, strip.height + 24}}),
                  strip.topLeft());
     pager_->setButtomBarHeight(20);
+    pager_->buttomBarPostionYOffset = 30;  // under the last row rather than across it
     rows_ = make<RowList<ShangHunItem>>(RowLook{.step = {0, rowHeight}},
                                         RowList<ShangHunItem>::Source{.make = {this, &ShangHunChangeFace::newRow},
                                                                       .fill = {this, &ShangHunChangeFace::fillRow}});

@@ -42,9 +42,9 @@ const SoulGrid::Look phoneSoulGridLook{.slots = {{{44, 160}, {512, 160}, {22, 30
                                        .perPage = 8,
                                        .columns = 4,
                                        .firstCell = {46, 0},
-                                       .pitch = {130, 110},
-                                       .page = {560, 252},
-                                       .pages = {40, 624},
+                                       .pitch = {130, 122},  // a name plate reaches 118
+                                       .page = {560, 268},   // the dots under the second row
+                                       .pages = {40, 598},
                                        .pageWidth = 560,
                                        .slipWidth = 180,
                                        .dotsOffset = 2,
@@ -70,10 +70,10 @@ void ShangHunFace::initFace() {
                                                    .window = {0, 0, figureBox.width, figureBox.height}}));
     carousel_->setViewScrollHolderLocation(figureBox.topLeft());
     grid_ = add(make<SoulGrid>(phoneSoulGridLook));
-    name_ = addLabel(this, "", {120, 520, 400, 34}, {.size = 28, .align = Align::Center, .markup = true});
+    name_ = addLabel(this, "", {120, 514, 400, 34}, {.size = 28, .align = Align::Center, .markup = true});
     add(Button::create(tr(107), {this, &ShangHunFace::merge},  // Merge the unused
                        {.skin = "minggeHechengall", .size = 24, .color = 0xFFFFFF}),
-        {236, 560});
+        {236, 548});
     showBackBtn({this, &ShangHunFace::goBack})->setPosition(23, 866);
     add(Button::create(tr(515), {this, &ShangHunFace::hunt}, {.skin = "redSmallBtn", .size = 24, .color = 0xFFFFFF}),
         {466, 876});  // Hunt

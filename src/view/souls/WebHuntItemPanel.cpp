@@ -17,13 +17,6 @@ Ref<MingGeItemGridBase> newWebTile() { return make<WebMingGeItemGrid>(ItemGridTy
 Ref<Item> newWebSoul() { return make<HuntBagItem>(); }
 bool fliesOnTheWeb() { return GameConfig::isWeb(); }
 
-/// Centred under its hunter, just below the window, where it covers none of the window's labels and buttons: a
-/// one-line tip stands 92 below its point, and the window is 417 high.
-Point webFoundLineAt(int hunter) {
-    constexpr double firstHunterMiddle = 84, pitch = 110, underTheWindow = 421 - 92;
-    return {firstHunterMiddle + hunter * pitch, underTheWindow};
-}
-
 constexpr HunterButton::Look webHunterLook{.head = "webhunterHead",
                                            .frame = "webHeadBg",
                                            .marker = "webHunterCurrent",
@@ -33,12 +26,13 @@ constexpr HunterButton::Look webHunterLook{.head = "webhunterHead",
                                            .tapGuard = 500};
 
 const HuntView::Look webHuntLook{.hunter = &webHunterLook,
-                                 .firstHunter = {48, 262},
+                                 .firstHunter = {33, 262},  // the row in the middle of its card
                                  .hunterStep = {110, 0},
                                  .lastHunterDrop = 0,
                                  .arrow = "webmidRightArrow",
                                  .arrowOffset = {72, 24},
-                                 .summonAt = {388, 250},
+                                 .summonAt = {373, 250},
+                                 .summonSize = {},
                                  .summonSkin = "webhuhangzhaohuan",
                                  .summonLabel = 0,
                                  .hunterNamesAndCosts = true,
@@ -61,17 +55,15 @@ const HuntView::Look webHuntLook{.hunter = &webHunterLook,
                                  .pickAt = {470, 382},
                                  .oneKeyWithHunters = false,
                                  .pickFollowsBag = true,
-                                 .goldAt = {20, 46},
-                                 .diamondsAt = {100, 46},
-                                 .piecesAt = {170, 46},
+                                 .goldAt = {16, 46},
+                                 .diamondsAt = {102, 46},
+                                 .piecesAt = {190, 46},  // where the fragments fly
                                  .exchangeAt = {300, 46},
                                  .exchangeIsLink = true,
                                  .textSize = 13,
-                                 .foundLineSize = 16,
+                                 .summonTextSize = 13,
                                  .ink = 0x5A3A1A,
                                  .piecesInFull = false,
-                                 .foundLineAt = &webFoundLineAt,
-                                 .foundLineOnStage = false,
                                  .fragment = "websuipianIcon",
                                  .fragmentFirstCell = {50, 80},
                                  .fragmentFlies = &fliesOnTheWeb};

@@ -41,8 +41,8 @@ const SoulGrid::Look webSoulGridLook{
     .newItem = &newWebItem,
     .perPage = 12,
     .columns = 3,
-    .firstCell = {14, 10},
-    .pitch = {78, 80},
+    .firstCell = {14, 6},
+    .pitch = {78, 78},  // the last row's names above the dots
     .page = {246, 324},
     .pages = {18, 50},
     .pageWidth = 250,

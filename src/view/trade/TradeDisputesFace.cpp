@@ -3,6 +3,7 @@
 #include "net/MessageType.h"
 #include "net/message/c2s/SilveroreCGMessage.h"
 #include "net/message/s2c/SilveroreGCMessage.h"
+#include "shell/GameConfig.h"
 #include "shell/NResponder.h"
 #include "shell/events/MapEvents.h"
 #include "view/common/frame/MaskLoading.h"
@@ -16,8 +17,15 @@ namespace {
 
 constexpr double phoneMapStart = -300;
 
-constexpr PagedMapFace::Look phoneLook{.titlePlate = "zone_map_title", .titleSize = 28, .titleText = 0};
-constexpr PagedMapFace::Look tabletLook{.titlePlate = "webZoneMapTopTitle", .titleSize = 18, .titleText = 0};
+constexpr PagedMapFace::Look phoneLook{.titlePlate = "zone_map_title", .titleSize = 28, .titleText = 0, .bottomGap = 0};
+constexpr PagedMapFace::Look tabletLook{
+    .titlePlate = "webZoneMapTopTitle", .titleSize = 18, .titleText = 0, .bottomGap = PagedMapFace::webBottomGap};
+
+constexpr PagedMapFace::Look onIpad(PagedMapFace::Look web) {
+    web.bottomGap = PagedMapFace::ipadBottomGap;
+    return web;
+}
+constexpr PagedMapFace::Look ipadLook = onIpad(tabletLook);
 
 }  // namespace
 
@@ -59,7 +67,7 @@ Ref<ZonePageNav> TradeDisputesFace::makePageNav() {
 
 void TradeDisputesFace::layOut() { layOutPhoneBar({}); }
 
-WebTradeDisputesFace::WebTradeDisputesFace() : TradeDisputesFaceBase(tabletLook) {}
+WebTradeDisputesFace::WebTradeDisputesFace() : TradeDisputesFaceBase(GameConfig::isIpad() ? ipadLook : tabletLook) {}
 
 Ref<ZoneMapBase> WebTradeDisputesFace::makeMap() { return make<WebTradeMap>(); }
 

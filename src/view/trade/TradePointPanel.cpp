@@ -8,9 +8,9 @@
 #include "net/message/s2c/SilveroreGCMessage.h"
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
-#include "utils/CountDownTimer.h"
 #include "utils/TimeString.h"
 #include "view/common/Labels.h"
+#include "view/common/maps/WindowCountDown.h"
 #include "view/common/prompts/InfoSurePanel.h"
 
 namespace {
@@ -131,13 +131,13 @@ void TradePointPanelBase::setData(const gc::GC_SHOW_SILVERORE_DLG& centre) {
     time_->setText("");
     if (centre.timeLeft > 0) {
         if (!countDown_) {
-            countDown_ = make<CountDownTimer>(Callback<void(int)>{this, &TradePointPanelBase::tick},
-                                              Callback<>{this, &TradePointPanelBase::timeOver});
+            countDown_ = make<WindowCountDown>(Callback<void(int)>{this, &TradePointPanelBase::tick},
+                                               Callback<>{this, &TradePointPanelBase::timeOver});
         }
-        countDown_->stopCountDown();
-        countDown_->startCountDown(centre.timeLeft / 1000);
+        countDown_->start(centre.timeLeft / 1000);
+        if (!inShow()) countDown_->pause();  // the map shows the window once it is filled
     } else if (countDown_) {
-        countDown_->stopCountDown();
+        countDown_->stop();
     }
     occupy_->setText(centre.occupierName + "Lv." + std::to_string(centre.occupierLevel));
     defaultTip_ = centre.hint;
@@ -160,6 +160,22 @@ void TradePointPanelBase::setData(const gc::GC_SHOW_SILVERORE_DLG& centre) {
         offer(GIVE_UP, centre.buttons[1]);
     }
     placeButtons();
+}
+
+void TradePointPanelBase::show() {
+    BasePanel::show();
+    // The time went on while the window was closed.
+    if (countDown_) countDown_->resume();
+}
+
+void TradePointPanelBase::close() {
+    if (countDown_) countDown_->pause();
+    BasePanel::close();
+}
+
+void TradePointPanelBase::clear() {
+    if (countDown_) countDown_->stop();
+    time_->setText("");
 }
 
 void TradePointPanelBase::tick(int left) { time_->setText(TimeString::getTimeFormat(left)); }

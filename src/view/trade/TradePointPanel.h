@@ -6,9 +6,9 @@
 #include "view/common/frame/BasePanel.h"
 
 class Button;
-class CountDownTimer;
 class GameImage;
 class TextField;
+class WindowCountDown;
 namespace gc {
 struct GC_SHOW_SILVERORE_DLG;
 }  // namespace gc
@@ -31,6 +31,10 @@ public:
     enum Action { ATTACK = 501, RUSH_HARVEST = 502, GIVE_UP = 503 };
 
     void setData(const gc::GC_SHOW_SILVERORE_DLG& centre);
+    void show() override;
+    void close() override;
+    /// Forgets the time of the last player's centre.
+    void clear() override;
 
     Button* button(Action action) const { return buttons_.at(action - ATTACK); }
     TextField* holderName() const { return holderName_; }
@@ -56,7 +60,7 @@ private:
     Ref<TextField> holderName_, output_, time_, occupy_, tip_;
     std::array<Ref<Button>, 3> buttons_;
     std::array<std::string, 3> tips_;
-    Ref<CountDownTimer> countDown_;
+    Ref<WindowCountDown> countDown_;  // ticks only while the window shows
     std::string defaultTip_;
     int sceneId_ = 0, page_ = 0, slot_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "view/trade/WebTradeMap.h"
 
 #include "resource/PathProxy.h"
+#include "shell/GameConfig.h"
 
 namespace {
 
@@ -16,13 +17,16 @@ const ZoneMapBase::Look webTradeLook{.size = {1024, 768},
                                      .point = &ZonePoint::Look::tabletCentre,
                                      .anchors = &ZoneMapBase::tabletAnchors,
                                      .bySlot = true,
-                                     .ipadShift = true,
+                                     .shift = {},
+                                     .backgroundAt = {-12, -84},  // its pictures draw the lots where "ipad" puts them
                                      .centres = true,
                                      .areaAt = {98, 78}};
 
+const ZoneMapBase::Look ipadTradeLook = ZoneMapBase::onIpad(webTradeLook);
+
 }  // namespace
 
-WebTradeMap::WebTradeMap() : ZoneMapBase(webTradeLook) {}
+WebTradeMap::WebTradeMap() : ZoneMapBase(GameConfig::isIpad() ? ipadTradeLook : webTradeLook) {}
 
 void WebTradeMap::build() {
     ZoneMapBase::build();

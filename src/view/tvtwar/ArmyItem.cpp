@@ -9,6 +9,7 @@
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
+#include "utils/ColorUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 struct Look {
     const char *ground, *headFrame, *joinSkin;
+    Color joinInk;
     Size size;
     Rect head;  // the picture inside its frame
     Point headFrameAt;
@@ -27,6 +29,7 @@ const Look phoneLook{
     .ground = "blueRect",
     .headFrame = "touxiang",
     .joinSkin = "buttonshortRed",
+    .joinInk = ColorUtil::DefaultButtonTextColor,
     .size = {560, 130},
     .head = {19, 19, 92, 92},
     .headFrameAt = {15, 15},  // the frame 4 px around the head
@@ -41,6 +44,7 @@ const Look tabletLook{
     .ground = "webBlueRect",
     .headFrame = "webEmployeeHeadBg",
     .joinSkin = "webbuttonshortRed",
+    .joinInk = 0xFFFFFF,
     .size = {596, 78},
     .head = {10, 10, 58, 58},
     .headFrameAt = {6, 6},
@@ -77,7 +81,7 @@ void ArmyItem::build() {
     members_ = addLabel(this, "", at.members, text);
     status = addLabel(this, "", at.status, {.size = at.textSize(), .color = statusColor, .align = Align::Center});
     joinButton = add(Button::create(tr(20090), {this, [this] { join_(mData.teamId); }},
-                                    {.skin = at.joinSkin, .size = at.textSize()}),
+                                    {.skin = at.joinSkin, .size = at.textSize(), .color = at.joinInk}),
                      at.join);  // Join
 }
 

@@ -9,6 +9,7 @@
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
+#include "utils/ColorUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/tvtwar/ArmyItem.h"
@@ -22,6 +23,8 @@ struct Look {
     Rect points;
     Point fastJoin, createTeam, myTeam, rank;
     const char* buttonSkin;
+    Color buttonInk;
+    Size buttonSize;  // 0 on a side keeps the skin's
     bool rankIsLink;  // an underlined text rather than a button
     TextStyle::TextSize textSize;
 };
@@ -35,6 +38,8 @@ const Look phoneLook{
     .myTeam = {170, 520},
     .rank = {420, 520},
     .buttonSkin = "huhangstartbtn",
+    .buttonInk = ColorUtil::DefaultButtonTextColor,
+    .buttonSize = {},
     .rankIsLink = false,
     .textSize = 24,
 };
@@ -44,10 +49,12 @@ const Look tabletLook{
     .listHeight = 252,
     .points = {12, 276, 200, 22},
     .fastJoin = {12, 304},
-    .createTeam = {120, 304},
-    .myTeam = {120, 304},
+    .createTeam = {130, 304},
+    .myTeam = {130, 304},
     .rank = {520, 308},
     .buttonSkin = "webButtonRed",
+    .buttonInk = 0xFFFFFF,
+    .buttonSize = {110, 30},  // wide enough for "Create team" at the list's size
     .rankIsLink = true,
     .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
 };
@@ -65,7 +72,8 @@ void ArmyListPanel::build() {
                                   {.make = {this, &ArmyListPanel::makeRow}, .fill = {this, &ArmyListPanel::fillRow}}),
         at.list);
     points = addLabel(this, "", at.points, {.size = at.textSize(), .color = 0xFFF100});
-    const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize()};
+    const ButtonOptions button{
+        .skin = at.buttonSkin, .size = at.textSize(), .color = at.buttonInk, .stretch = at.buttonSize};
     fastJoin = add(Button::create(tr(20096), {this, [] { TvtwarCGMessage::CG_QUICK_JOIN_TEAM(); }}, button),
                    at.fastJoin);                // Fast join
     createTeam = add(Button::create(tr(20095),  // Create team
@@ -87,10 +95,14 @@ void ArmyListPanel::build() {
         rankButton = add(Button::create(tr(20094), {this, [] { TvtwarCGMessage::CG_TVT_SCORE_RANK(); }}, button),
                          at.rank);  // Pts Rank
     }
-    refresh_.ticked.connect(this, [] { TvtwarCGMessage::CG_OTHER_TEAM_LIST(); });
+    refresh_.ticked.connect(this, [this] {
+        asked_ = true;
+        TvtwarCGMessage::CG_OTHER_TEAM_LIST();
+    });
 }
 
 void ArmyListPanel::setArmyList(const gc::GC_SHOW_TEAM_LIST_PANEL& list) {
+    asked_ = false;
     mInTeam = list.inTeam != 0;
     points->setText(tr(20098) + std::to_string(list.score));  // My Pts:
     teams_.assign(list.teams.begin(), list.teams.begin() + std::min<std::ptrdiff_t>(std::ssize(list.teams), ITEM_MAX));

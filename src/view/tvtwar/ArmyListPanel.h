@@ -26,6 +26,8 @@ public:
     /// Hides it, and drops the ask that waits.
     void close();
     bool refreshWaits() const { return refresh_.running(); }
+    /// Its ask for the teams has gone, and no list has come since.
+    bool refreshAsked() const { return asked_; }
 
     Ref<RowList<ArmyItem>> teams;
     Ref<TextField> points;
@@ -41,4 +43,5 @@ private:
 
     std::vector<TvtTeamInfoData> teams_;
     Timer refresh_{3000, 1};
+    bool asked_ = false;
 };

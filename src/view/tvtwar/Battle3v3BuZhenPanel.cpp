@@ -6,6 +6,8 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/SummitpkCGMessage.h"
 #include "net/message/c2s/TvtwarCGMessage.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Graphics.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
@@ -24,7 +26,7 @@ const BuZhenPanelBase::Look phoneLook{
     .gridGround = "touxiang_bg",
     .grid = {107, 90, 306, 306},
     .cell = 100,
-    .firstCell = {110, 93},
+    .firstCell = {113, 96},  // three cells of 94 and their gaps, centred on the ground
     .cellGround = false,
     .firstStrike = {40, 420, 440, 34},
     .textSize = 24,
@@ -35,7 +37,7 @@ const BuZhenPanelBase::Look tabletLook{
     .gridGround = "webtouxiang_bg",
     .grid = {54, 48, 200, 206},
     .cell = 66,
-    .firstCell = {56, 51},
+    .firstCell = {58, 55},  // three cells of 60 and their gaps, centred on the ground
     .cellGround = true,
     .firstStrike = {20, 270, 268, 22},
     .textSize = 14,
@@ -52,6 +54,8 @@ constexpr Color strikeColor = 0x6B3A10;  // on the window's light paper
 
 void GridItem::build() {
     Item::build();
+    // The whole cell takes the press, so that an empty one is picked up too.
+    graphics().beginFill(0x000000, 0).drawRect(0, 0, side_, side_).endFill();
     picture_ = add(make<GameImage>());
     picture_->setSize(side_, side_);
 }
@@ -83,6 +87,8 @@ void GridItem::showTips(Event& event) {
 void Grid::build() {
     ItemGrid::build();
     const double side = look().cell - 6;
+    // The cell's ground, its frame and its head cover one square.
+    if (Bitmap* ground = getBg()) ground->setSize(side, side);
     addPicture(this, emptyHead)->setSize(side, side);
     setBgVisible(look().cellGround);
     mItem = make<GridItem>(side);

@@ -43,6 +43,8 @@ public:
 
 protected:
     void build() override;
+    /// The head covers the cell's frame.
+    Point inset() const override { return {}; }
 
 private:
     Callback<void(int, int)> moved_;

@@ -37,11 +37,12 @@ constexpr BattleFaceBase::Look webLook{
     .vsBanner = false,
 };
 
-// The floor grids under the formations, the attacker's at the lower left, in the field's space.
+// The floor grids under the formations, the attacker's at the lower left, in the field's space. The phone's are
+// centred on the feet of the nine places of each side.
 struct Floors {
     Rect attack, defence;
 };
-constexpr Floors phoneFloors{.attack = {30, 590, 320, 200}, .defence = {290, 250, 280, 190}};
+constexpr Floors phoneFloors{.attack = {20, 524, 304, 228}, .defence = {315, 318, 304, 228}};
 constexpr Floors tabletFloors{.attack = {140, 230, 420, 220}, .defence = {430, 80, 420, 200}};
 
 void addFloors(Sprite* face, Point field, const Floors& floors) {

@@ -12,6 +12,7 @@
 #include "shell/NResponder.h"
 #include "shell/StageManager.h"
 #include "shell/events/TvtwarEvents.h"
+#include "utils/ColorUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
@@ -40,6 +41,7 @@ const Battle3v3OutFaceBase::Look phoneLook{
     .rules = {480, 150},
     .lists = {20, 280},
     .buttonSkin = "huhangstartbtn",
+    .buttonInk = ColorUtil::DefaultButtonTextColor,
     .textSize = 22,
 };
 const Battle3v3OutFaceBase::Look webLook{
@@ -57,6 +59,7 @@ const Battle3v3OutFaceBase::Look webLook{
     .rules = {860, 110},
     .lists = {20, 200},
     .buttonSkin = "webButtonRed",
+    .buttonInk = 0xFFFFFF,  // the dark ink is hard to read on the tablet's small red buttons
     .textSize = 14,
 };
 /// The iPad shifts the web's content and stretches its background over its screen.
@@ -92,9 +95,10 @@ void Battle3v3OutFaceBase::initFace() {
                                   {.size = look.textSize, .color = 0xFFFFFF, .bold = true});  // Reward:
     mRuleTxt = addLabel(content_, "", look.reward,
                         {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
-    rulesButton = content_->add(Button::create(tr(20086), {this, &Battle3v3OutFaceBase::showRules},
-                                               {.skin = look.buttonSkin, .size = look.textSize}),
-                                look.rules);  // Rules
+    rulesButton =
+        content_->add(Button::create(tr(20086), {this, &Battle3v3OutFaceBase::showRules},
+                                     {.skin = look.buttonSkin, .size = look.textSize, .color = look.buttonInk}),
+                      look.rules);  // Rules
     mArmyListPanel = content_->add(make<ArmyListPanel>(), look.lists);
     mMyArmyPanel = content_->add(make<MyArmyPanel>(), look.lists);
     mPiPeiLoading = mMyArmyPanel->add(make<PiPeiLoading>(MyArmyPanel::area()));
@@ -102,6 +106,7 @@ void Battle3v3OutFaceBase::initFace() {
     mMyArmyPanel->setVisible(false);
     addBack();
     NResponder::add(ApplicationCMD::TVT_WAR_LEFT, this, &Battle3v3OutFaceBase::reset);
+    NResponder::add(ApplicationCMD::TVT_TEAM_LIST, this, [this] { lateList_ = false; });
 }
 
 void Battle3v3OutFaceBase::setArmyList(const gc::GC_SHOW_TEAM_LIST_PANEL& list) {
@@ -137,7 +142,14 @@ void Battle3v3OutFaceBase::reset() {
 
 void Battle3v3OutFaceBase::close() {
     BaseFace::close();
-    if (mArmyListPanel) mArmyListPanel->close();
+    if (!mArmyListPanel) return;
+    lateList_ = mArmyListPanel->refreshAsked();
+    mArmyListPanel->close();
+}
+
+bool Battle3v3OutFaceBase::opensNow() {
+    const auto face = FaceManager::getInstance()->getFaceByType<Battle3v3OutFaceBase>(FaceType::FACE_3V3_OUT);
+    return !face || !face->lateList_;
 }
 
 void Battle3v3OutFaceBase::setTexts(const std::string& reward, const std::string& rules) {
@@ -177,7 +189,8 @@ WebBattle3v3OutFace::WebBattle3v3OutFace() : Battle3v3OutFaceBase(GameConfig::is
 
 void WebBattle3v3OutFace::addBack() {
     const auto strip = addPicture(this, "webCeoBattleFaceDownBtnBg", webBack);
-    backBtn = add(Button::create(tr(20085), {this, [this] { goBack(); }}, {.skin = "webButtonRed"}));  // Back
+    backBtn = add(Button::create(tr(20085), {this, [this] { goBack(); }},
+                                 {.skin = webLook.buttonSkin, .color = webLook.buttonInk}));  // Back
     backBtn->setPosition(strip->x() + (strip->width() - backBtn->width()) / 2,
                          strip->y() + (strip->height() - backBtn->height()) / 2);
 }

@@ -30,6 +30,7 @@ public:
         Point rules;
         Point lists;  // of the team list and the own team, in the lower ground
         const char* buttonSkin;
+        Color buttonInk;  // of the buttons' labels
         int textSize;
     };
 
@@ -40,6 +41,9 @@ public:
     void reset();
     /// The refresh of the teams stops with the lobby.
     void close() override;
+    /// Not while the answer to the refresh of a lobby that the player has left is still to come: that list, and
+    /// what the server sent before it, was meant for the lobby as it was.
+    static bool opensNow();
 
     Ref<ArmyListPanel> mArmyListPanel;
     Ref<MyArmyPanel> mMyArmyPanel;
@@ -64,6 +68,7 @@ private:
     const Look& look_;
     Ref<Sprite> content_;
     Ref<TextField> rewardCaption_;
+    bool lateList_ = false;  // the answer to the refresh that was on its way as the lobby closed is still to come
 };
 
 /// The phone's lobby, on the 640-wide canvas.

@@ -23,6 +23,7 @@ constexpr Battle3v3ScoreRankPanelBase::Look phoneLook{
     .shortPoints = true,
     .ownPoints = {40, 370, 220, 32},
     .ownRank = {280, 370, 200, 32},
+    .ownColor = 0x6B3A10,  // dark, on the light ground
     .textSize = 22,
 };
 constexpr Battle3v3ScoreRankPanelBase::Look tabletLook{
@@ -39,6 +40,7 @@ constexpr Battle3v3ScoreRankPanelBase::Look tabletLook{
     .shortPoints = false,
     .ownPoints = {14, 270, 136, 24},
     .ownRank = {156, 270, 136, 24},
+    .ownColor = 0xFFFFFF,  // on the dark plates
     .textSize = 13,
 };
 
@@ -68,7 +70,7 @@ void Battle3v3ScoreRankPanelBase::initPanel() {
         addFrame(this, look.plate, look.ownPoints);
         addFrame(this, look.plate, look.ownRank);
     }
-    const Label own{.size = look.textSize, .color = 0xFFFFFF};
+    const Label own{.size = look.textSize, .color = look.ownColor};
     mScoreTxt = addLabelRow(this, tr(20119) + ":", look.ownPoints, own);  // My Pts
     mRankTxt = addLabelRow(this, tr(20116) + ":", look.ownRank, own);     // Rank
 }

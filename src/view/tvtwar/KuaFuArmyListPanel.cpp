@@ -13,7 +13,7 @@
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
 #include "view/common/Labels.h"
-#include "view/tvtwar/KuaFuPager.h"
+#include "view/common/lists/RowPager.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ struct Look {
     double rowStep;
     Rect head, name, leader, members, state;
     Point action;
-    KuaFuPager::Look pager;
+    RowPager::Look pager;
     Point pagerAt;
     Point create, lookAt, top3;
     bool lookIsLink;
@@ -47,7 +47,7 @@ const Look phoneLook{
     .members = {120, 84, 300, 32},
     .state = {420, 44, 130, 34},
     .action = {440, 38},
-    .pager = {.swiped = true, .page = {578, 420}, .nav = {}, .slipWidth = 289},
+    .pager = {.page = {578, 420}, .slipWidth = 289, .nav = {}, .swiped = true},
     .pagerAt = {10, 70},
     .create = {20, 10},
     .lookAt = {170, 10},
@@ -77,7 +77,7 @@ const Look tabletLook{
     .members = {84, 52, 300, 22},
     .state = {470, 28, 110, 22},
     .action = {500, 26},
-    .pager = {.swiped = false, .page = {}, .nav = {240, 260}, .slipWidth = 0},
+    .pager = {.page = {}, .slipWidth = 0, .nav = {240, 260}, .swiped = false},
     .pagerAt = {12, 44},
     .create = {12, 8},
     .lookAt = {260, 14},
@@ -169,8 +169,7 @@ void KuaFuArmyListPanel::build() {
                                                         row.setArmyData(list_.teams.at(std::size_t(i)), list_.ownTeamId,
                                                                         list_.page, list_.searchFlag);
                                                     }}});
-    pager =
-        add(make<KuaFuPager>(at.pager, rows.get(), Callback<void(int)>(this, &KuaFuArmyListPanel::turned)), at.pagerAt);
+    pager = add(make<RowPager>(at.pager, rows, Callback<void(int)>(this, &KuaFuArmyListPanel::turned)), at.pagerAt);
     searchBox = add(make<Sprite>(), at.searchAt);
     addLabel(searchBox, tr(20251), at.searchLabel, {.size = at.textSize, .color = 0xFFFFFF});  // Team
     addFrame(searchBox, at.searchGround, at.searchInput);
@@ -227,7 +226,7 @@ void KuaFuArmyListPanel::setVisible(bool visible) {
 
 /// The phone asks for no page of a search's result; the tablet's arrows always ask.
 void KuaFuArmyListPanel::turned(int page) {
-    if (pager->strip && searched_) return;
+    if (pager->strip() && searched_) return;
     SummitpkCGMessage::CG_SUMMIT_PAGE(page + 1);
 }
 

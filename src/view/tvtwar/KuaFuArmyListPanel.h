@@ -9,7 +9,7 @@
 class Button;
 class GameImage;
 class InputField;
-class KuaFuPager;
+class RowPager;
 class TextField;
 
 /// A team of the cross-server list: its portrait, name, leader and members, and what the player may do with it.
@@ -53,7 +53,7 @@ public:
     Ref<TextField> lookLink;  // the tablet's
     Ref<InputField> searchText;
     Ref<Sprite> searchBox;
-    Ref<KuaFuPager> pager;
+    Ref<RowPager> pager;
 
 private:
     void build() override;

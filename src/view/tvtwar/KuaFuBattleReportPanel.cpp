@@ -13,7 +13,7 @@
 #include "shell/GameConfig.h"
 #include "view/common/Labels.h"
 #include "view/common/lists/PageSource.h"
-#include "view/tvtwar/KuaFuPager.h"
+#include "view/common/lists/RowPager.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ struct Look {
     Rect badge, line, result;
     Point replay;
     const char* pointsGap;
-    KuaFuPager::Look pager;
+    RowPager::Look pager;
     Point pagerAt, myTeam;
     Rect world;
     int textSize;
@@ -46,7 +46,7 @@ const Look phoneLook{
     .result = {10, 34, 430, 30},
     .replay = {454, 12},
     .pointsGap = " ",
-    .pager = {.swiped = true, .page = {578, 440}, .nav = {}, .slipWidth = 289},
+    .pager = {.page = {578, 440}, .slipWidth = 289, .nav = {}, .swiped = true},
     .pagerAt = {10, 70},
     .myTeam = {20, 10},
     .world = {200, 20, 380, 32},
@@ -66,7 +66,7 @@ const Look tabletLook{
     .result = {374, 8, 170, 20},
     .replay = {556, 4},
     .pointsGap = "",
-    .pager = {.swiped = false, .page = {}, .nav = {240, 272}, .slipWidth = 0},
+    .pager = {.page = {}, .slipWidth = 0, .nav = {240, 272}, .swiped = false},
     .pagerAt = {12, 44},
     .myTeam = {12, 8},
     .world = {120, 14, 400, 22},
@@ -128,8 +128,8 @@ void KuaFuBattleReportPanel::build() {
          .fill = {this, [this](KuaFuBattleReportItem& row, int i) {
                       row.setBattleReportData(reports_.at(std::size_t(page_ * look().perPage + i)));
                   }}});
-    pager = add(make<KuaFuPager>(at.pager, rows.get(), Callback<void(int)>(this, &KuaFuBattleReportPanel::showPage)),
-                at.pagerAt);
+    pager =
+        add(make<RowPager>(at.pager, rows, Callback<void(int)>(this, &KuaFuBattleReportPanel::showPage)), at.pagerAt);
 }
 
 void KuaFuBattleReportPanel::setReportData(const KuaFuReportList& list) {

@@ -8,7 +8,7 @@
 
 class Button;
 class GameImage;
-class KuaFuPager;
+class RowPager;
 class TextField;
 
 /// A match of the team's reports: its name, the opponent, the outcome with the points, and its replay.
@@ -37,7 +37,7 @@ public:
     void setReportData(const KuaFuReportList& list);
 
     Ref<RowList<KuaFuBattleReportItem>> rows;
-    Ref<KuaFuPager> pager;
+    Ref<RowPager> pager;
     Ref<TextField> world;
     Ref<Button> myTeam;
 

@@ -8,6 +8,7 @@
 #include "net/message/c2s/TvtwarCGMessage.h"
 #include "net/message/s2c/TvtwarGCMessage.h"
 #include "shell/GameConfig.h"
+#include "utils/ColorUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/tvtwar/TeamMemberItem.h"
@@ -20,6 +21,7 @@ struct Look {
     Point autoMatch, dismiss, deploy, others, match, exit;
     Rect area;
     const char *buttonSkin, *matchSkin;
+    Color buttonInk;
     TextStyle::TextSize textSize;
 };
 // The phone's Exit lies over Deploy, which a member cannot reach.
@@ -35,6 +37,7 @@ const Look phoneLook{
     .area = {0, 0, 600, 600},
     .buttonSkin = "huhangstartbtn",
     .matchSkin = "battle3v3Pipei",
+    .buttonInk = ColorUtil::DefaultButtonTextColor,
     .textSize = 24,
 };
 const Look tabletLook{
@@ -49,6 +52,7 @@ const Look tabletLook{
     .area = {0, 0, 620, 370},
     .buttonSkin = "webButtonRed",
     .matchSkin = "webBattle3v3Pipei",
+    .buttonInk = 0xFFFFFF,
     .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
 };
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
@@ -64,7 +68,7 @@ void MyArmyPanel::build() {
         RowList<TeamMemberItem>::create({.step = {0, row.height + at.rowGap}},
                                         {.make = {this, &MyArmyPanel::makeRow}, .fill = {this, &MyArmyPanel::fillRow}}),
         at.list);
-    const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize()};
+    const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize(), .color = at.buttonInk};
     autoMatch =
         add(CheckBox::create({.radio = false},
                              {this, [this] { TvtwarCGMessage::CG_TVT_AUTO_MATCH(autoMatch->selected() ? 1 : 0); }}),

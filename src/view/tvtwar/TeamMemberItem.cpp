@@ -9,6 +9,7 @@
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
+#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
@@ -24,6 +25,7 @@ struct Look {
     Rect name, level, secretaries;
     Point kick, chooseSecretary;
     Size chooseSize;  // 0 on a side keeps the skin's
+    Color buttonInk;
     TextStyle::TextSize textSize;
 };
 const Look phoneLook{
@@ -40,6 +42,7 @@ const Look phoneLook{
     .kick = {504, 6},
     .chooseSecretary = {410, 46},
     .chooseSize = {},
+    .buttonInk = ColorUtil::DefaultButtonTextColor,
     .textSize = 22,
 };
 const Look tabletLook{
@@ -54,8 +57,9 @@ const Look tabletLook{
     .level = {84, 27, 200, 22},
     .secretaries = {84, 50, 500, 22},
     .kick = {562, 6},
-    .chooseSecretary = {444, 25},
-    .chooseSize = {112, 28},
+    .chooseSecretary = {424, 25},
+    .chooseSize = {132, 28},  // wide enough for "Choose secretary" at the row's size
+    .buttonInk = 0xFFFFFF,
     .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
 };
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
@@ -84,9 +88,10 @@ void TeamMemberItem::build() {
     kick = add(
         Button::create("", {this, [this] { TvtwarCGMessage::CG_KICK_TEAMMATE(mData.humanId); }}, {.skin = at.kickSkin}),
         at.kick);
-    chooseSecretary = add(Button::create(tr(20099), {this, [] { TvtwarCGMessage::CG_SEC_PANNEL(); }},
-                                         {.skin = at.buttonSkin, .size = at.textSize(), .stretch = at.chooseSize}),
-                          at.chooseSecretary);  // Choose secretary
+    chooseSecretary = add(
+        Button::create(tr(20099), {this, [] { TvtwarCGMessage::CG_SEC_PANNEL(); }},
+                       {.skin = at.buttonSkin, .size = at.textSize(), .color = at.buttonInk, .stretch = at.chooseSize}),
+        at.chooseSecretary);  // Choose secretary
 }
 
 void TeamMemberItem::setMemberData(const TvtTeamMateInfoData& member, bool playerLeads) {

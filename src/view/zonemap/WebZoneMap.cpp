@@ -1,19 +1,24 @@
 #include "view/zonemap/WebZoneMap.h"
 
 #include "resource/PathProxy.h"
+#include "shell/GameConfig.h"
 
 namespace {
 
-const ZoneMapBase::Look webDistrictLook{.size = {1024, 768},
-                                        .placeholder = "map_zone_bg_icon",
-                                        .background = &PathProxy::getZoneMapPath,
-                                        .point = &ZonePoint::Look::tabletLot,
-                                        .anchors = &ZoneMapBase::tabletAnchors,
-                                        .bySlot = false,
-                                        .ipadShift = true,
-                                        .centres = false,
-                                        .areaAt = {98, 78}};
+const ZoneMapBase::Look webDistrictLook{
+    .size = {1024, 768},
+    .placeholder = "map_zone_bg_icon",
+    .background = &PathProxy::getZoneMapPath,
+    .point = &ZonePoint::Look::tabletLot,
+    .anchors = &ZoneMapBase::tabletAnchors,
+    .bySlot = false,
+    .shift = {},
+    .backgroundAt = {-12, -84},  // its pictures draw the lots where "ipad" puts them
+    .centres = false,
+    .areaAt = {98, 78}};
+
+const ZoneMapBase::Look ipadDistrictLook = ZoneMapBase::onIpad(webDistrictLook);
 
 }  // namespace
 
-WebZoneMap::WebZoneMap() : ZoneMapBase(webDistrictLook) { ins = this; }
+WebZoneMap::WebZoneMap() : ZoneMapBase(GameConfig::isIpad() ? ipadDistrictLook : webDistrictLook) { ins = this; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "components/Button.h"
 #include "components/GameImage.h"
 #include "lang/Texts.h"
 #include "net/MessageType.h"
@@ -26,8 +27,10 @@ namespace {
 
 constexpr int titleText = 10326;  // World Map
 constexpr double pageWidth = 560, turnDistance = 186;
-constexpr Rect window{0, 0, 560, 762};
-constexpr Point pagerAt{40, 110};
+// The dots lie below the six rows, and the back button below them.
+constexpr double dotsBelow = 30, windowHeight = WorldPage::rows * WorldPoint::height + dotsBelow;
+constexpr Rect window{0, 0, 560, windowHeight};
+constexpr Point pagerAt{40, 100}, backAt{63, 880};
 
 WorldMapPointInfoPanelBase* pointPanel() {
     return PanelManager::getInstance()->getPanelByType<WorldMapPointInfoPanelBase>(PanelType::PANEL_WORLD_POINT).get();
@@ -80,8 +83,9 @@ void WorldMapFace::initFace() {
                                            .slipWidth = turnDistance,
                                            .window = window}),
                  pagerAt);
+    pager_->buttomBarPostionYOffset = dotsBelow;
     pager_->resetList({pageNum, {this, &WorldMapFace::makePage}});
-    showBackBtn({this, &WorldMapFace::goBack});
+    showBackBtn({this, &WorldMapFace::goBack})->setPosition(backAt);
     GameConfig::resetRect(this);
     showFaceUpDown();
     using namespace ApplicationCMD;

@@ -29,13 +29,21 @@ constexpr int tickerLines = 2;
 constexpr double barHeight = 80, phoneMapStart = -300;
 
 constexpr ZoneMapFaceBase::Look phoneLook{
-    .page = {.titlePlate = "zone_map_title", .titleSize = 28, .titleText = areaMapText},
+    .page = {.titlePlate = "zone_map_title", .titleSize = 28, .titleText = areaMapText, .bottomGap = 0},
     .worldSkin = "word_map_button_ios",
     .worldAtOnce = false};
-constexpr ZoneMapFaceBase::Look tabletLook{
-    .page = {.titlePlate = "webZoneMapTopTitle", .titleSize = 18, .titleText = areaMapText},
-    .worldSkin = "word_map_button_web",
-    .worldAtOnce = true};
+constexpr ZoneMapFaceBase::Look tabletLook{.page = {.titlePlate = "webZoneMapTopTitle",
+                                                    .titleSize = 18,
+                                                    .titleText = areaMapText,
+                                                    .bottomGap = PagedMapFace::webBottomGap},
+                                           .worldSkin = "word_map_button_web",
+                                           .worldAtOnce = true};
+
+constexpr ZoneMapFaceBase::Look onIpad(ZoneMapFaceBase::Look web) {
+    web.page.bottomGap = PagedMapFace::ipadBottomGap;
+    return web;
+}
+constexpr ZoneMapFaceBase::Look ipadLook = onIpad(tabletLook);
 
 namespace tablet {
 constexpr Rect tickerBox{10, 10, 370, 60};
@@ -114,7 +122,7 @@ void ZoneMapFace::layOut() {
                   {8 * scaleX, top - boxHeight + 8 * scaleY});
 }
 
-WebZoneMapFace::WebZoneMapFace() : ZoneMapFaceBase(tabletLook) { ins = this; }
+WebZoneMapFace::WebZoneMapFace() : ZoneMapFaceBase(GameConfig::isIpad() ? ipadLook : tabletLook) { ins = this; }
 
 Ref<ZoneMapBase> WebZoneMapFace::makeMap() { return make<WebZoneMap>(); }
 

@@ -17,9 +17,9 @@
 #include "platform/text/InputField.h"
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
-#include "utils/CountDownTimer.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
+#include "view/common/maps/WindowCountDown.h"
 
 namespace {
 
@@ -93,6 +93,8 @@ void ZonePointInfoPanelBase::initPanel() {
     logo_ = add(make<GameImage>(GameImageType::GAME_COMMON, true, Callback<>{this, &ZonePointInfoPanelBase::placeLogo}),
                 look.logo.topLeft());
     logo_->setWidth(look.logo.width);
+    // A logo that stays where it is keeps to its box; the phone's stands on the frame's edge at its own height.
+    if (!look.logoSits) logo_->setHeight(look.logo.height);
     const auto plate = addPicture(this, look.plate, look.name.topLeft());
     plate->setWidth(look.name.width);
     plate->setHeight(look.name.height);
@@ -130,6 +132,18 @@ void ZonePointInfoPanelBase::show() {
         for (const auto& button : buttons_) button->setEnable(false);
     }
     BasePanel::show();
+    // The protection went on while the window was closed.
+    if (countDown_) countDown_->resume();
+}
+
+void ZonePointInfoPanelBase::close() {
+    if (countDown_) countDown_->pause();
+    BasePanel::close();
+}
+
+void ZonePointInfoPanelBase::clear() {
+    if (countDown_) countDown_->stop();
+    showProtection(0);
 }
 
 void ZonePointInfoPanelBase::setData(const gc::GC_SHOW_CITY_DLG& lot, int sceneId, int page) {
@@ -150,15 +164,15 @@ void ZonePointInfoPanelBase::setData(const gc::GC_SHOW_CITY_DLG& lot, int sceneI
 
     if (lot.protectionTime > 0) {
         if (!countDown_) {
-            countDown_ = make<CountDownTimer>(Callback<void(int)>{this, &ZonePointInfoPanelBase::tick},
-                                              Callback<>{this, &ZonePointInfoPanelBase::protectionOver});
+            countDown_ = make<WindowCountDown>(Callback<void(int)>{this, &ZonePointInfoPanelBase::tick},
+                                               Callback<>{this, &ZonePointInfoPanelBase::protectionOver});
         }
-        countDown_->stopCountDown();
         const int seconds = lot.protectionTime / 1000;
         showProtection(seconds);
-        countDown_->startCountDown(seconds);
+        countDown_->start(seconds);
+        if (!inShow()) countDown_->pause();
     } else {
-        if (countDown_) countDown_->stopCountDown();
+        if (countDown_) countDown_->stop();
         showProtection(0);
     }
     logo_->setImagePath(PathProxy::getZoneCityMapLogoPath(toInt(lot.logo)));

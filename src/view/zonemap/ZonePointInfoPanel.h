@@ -7,9 +7,9 @@
 #include "view/common/frame/BasePanel.h"
 
 class Button;
-class CountDownTimer;
 class GameImage;
 class InputField;
+class WindowCountDown;
 namespace gc {
 struct GC_SHOW_CITY_DLG;
 }  // namespace gc
@@ -33,6 +33,9 @@ public:
     static constexpr int saveLeaveWord = 301;
 
     void show() override;
+    void close() override;
+    /// Forgets the protection of the last player's lot.
+    void clear() override;
     /// Fills it with a lot of the page `page` of the district `sceneId`.
     void setData(const gc::GC_SHOW_CITY_DLG& lot, int sceneId, int page);
 
@@ -62,7 +65,7 @@ private:
     std::array<Ref<Button>, 2> buttons_;
     std::array<FuncInfoData, 2> functions_;
     std::array<bool, 2> available_{};
-    Ref<CountDownTimer> countDown_;
+    Ref<WindowCountDown> countDown_;  // ticks only while the window shows
     std::string storedWord_;
     int sceneId_ = 0, page_ = 0, lot_ = 0;
     bool awaiting_ = false;  // shown for a lot whose data has not come

@@ -12,7 +12,6 @@
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/chamber/AppliteItem.h"
-#include "view/chamber/ChamberPages.h"
 #include "view/chamber/CommerceFace.h"
 #include "view/chamber/CommerceItem.h"
 #include "view/chamber/CommerceList.h"
@@ -24,6 +23,7 @@
 #include "view/chamber/DismissCommercePanel.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/lists/RowPager.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/menus/OperateContiner.h"
 #include "view/hud/chat/ChatInput.h"
@@ -58,7 +58,7 @@ TapBar* tabBar(Player& player) { return player.all<CommerceTabs>().at(0)->tabs; 
 /// One page on, by a swipe on the phone and by the arrow on the tablet, in the topmost list.
 void turnPage(Player& player, Point inPages = {260, 150}) {
     if (!GameConfig::isPhone()) return player.all<PageNav>().back()->clickRight();
-    const Point middle = player.all<ChamberPages>().back()->localToGlobal(inPages);
+    const Point middle = player.all<RowPager>().back()->localToGlobal(inPages);
     player.swipe(middle, middle - Point{300, 0}, 600ms);
     player.wait(1s);
 }
@@ -559,7 +559,7 @@ TEST_P(ChamberGallery, Screens) {
         }
         if (tab == 4 && GameConfig::isPhone()) {
             // The applicants' buttons end within the 530 of the pages' window.
-            const double right = player.all<ChamberPages>().back()->localToGlobal({530, 0}).x;
+            const double right = player.all<RowPager>().back()->localToGlobal({530, 0}).x;
             for (const AppliteItem* row : player.all<AppliteItem>()) {
                 for (Node* child : row->children()) {
                     if (dynamic_cast<Button*>(child)) EXPECT_LE(child->stageBounds().right(), right + 0.5);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/Feature.h"
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
@@ -25,15 +27,18 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/lists/ActivityBarPanel.h"
 #include "view/common/lists/ViewScrollHolder.h"
+#include "view/dice/ChuangGuanControls.h"
 #include "view/dice/ChuangGuanFace.h"
 #include "view/dice/ChuangGuanMap.h"
 #include "view/dice/ChuangGuanRuYi.h"
+#include "view/dice/DiceBoardView.h"
 #include "view/dice/PersonalTreasureScreens.h"
 #include "view/dice/PersonalTreasureView.h"
 #include "view/dice/RuleDeclare.h"
 #include "view/dice/ShakeEffect.h"
 #include "view/dice/TreasurePrizeRulePanel.h"
 #include "view/dice/TreasuresView.h"
+#include "view/dice/WebChuangGuanControls.h"
 #include "view/dice/WebChuangGuanFace.h"
 #include "view/dice/WebChuangGuanMap.h"
 #include "view/dice/WebChuangGuanRuYi.h"
@@ -61,11 +66,11 @@ protected:
     Player player = enterGame(GetParam());
 
     bool phone() const { return GameConfig::isPhone(); }
-    ChuangGuanFace* face() const { return player.all<ChuangGuanFace>().at(0); }
-    WebChuangGuanMap* web() const { return player.all<WebChuangGuanMap>().at(0); }
-    DiceBoard* board() const {
-        return phone() ? static_cast<DiceBoard*>(face()->map()) : static_cast<DiceBoard*>(web());
-    }
+    /// The phone's controls.
+    ChuangGuanControls* face() const { return player.all<ChuangGuanControls>().at(0); }
+    WebChuangGuanControls* web() const { return player.all<WebChuangGuanControls>().at(0); }
+    DiceBoardView* view() const { return player.all<DiceBoardView>().at(0); }
+    DiceBoard* board() const { return view()->board(); }
 
     void openBoard() {
         openFunction(player, MainFuncButtonType::CHUANG_GUAN);
@@ -110,7 +115,7 @@ TEST_P(DiceBoardTest, ThrowsPassTheStartAddAThrowAndMeetATaskThatIsFinishedAndHa
     EXPECT_EQ(board()->currentIndex(), 0);
     EXPECT_EQ(board()->runner()->currentAction(), ActionType::STAND);
     EXPECT_EQ(throwsShown(), 5);
-    EXPECT_FALSE(ActivityModelLocator::isInShaking);
+    EXPECT_FALSE(view()->throwing());
 
     throwDie();
     EXPECT_EQ(player.sentIds(), std::vector<int>{10210});
@@ -129,6 +134,7 @@ TEST_P(DiceBoardTest, ThrowsPassTheStartAddAThrowAndMeetATaskThatIsFinishedAndHa
     if (phone()) {
         EXPECT_FALSE(face()->throwButton->visible()) << "the die and the task's flag stand in its place";
         EXPECT_TRUE(face()->die->visible());
+        EXPECT_GT(face()->childIndex(face()->doingTask), face()->childIndex(face()->die)) << "the flag over the die";
         EXPECT_EQ(face()->taskPrizes->items()->count(), 3) << "the reward of type 9 has no icon";
     } else {
         EXPECT_EQ(web()->shakeEffect()->state(), ShakeEffect::TASK);
@@ -156,6 +162,38 @@ TEST_P(DiceBoardTest, ThrowsPassTheStartAddAThrowAndMeetATaskThatIsFinishedAndHa
         EXPECT_FALSE(web()->rules()->showsTask());
         EXPECT_EQ(web()->shakeEffect()->state(), ShakeEffect::IDLE);
     }
+}
+
+TEST_P(DiceBoardTest, AThrowThatEndsOnTheRunnersSquareWalksAWholeLap) {
+    openBoard();
+    player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
+    throwDie();
+    player.sentIds();
+    player.receive(gc::GC_RUSH_PORT_ROCK{.throwsLeft = 5, .throwsLeftOnArrival = 5, .points = 6, .position = 15});
+    std::set<int> headedFor;
+    for (auto waited = 0ms; waited < 2 * walkOut && (headedFor.empty() || board()->walking()); waited += 100ms) {
+        if (board()->walking()) headedFor.insert(board()->runner()->currentIndex);
+        player.wait(100ms);
+    }
+    EXPECT_EQ(headedFor.size(), std::size_t(DiceBoard::squareCount)) << "every square on the way round";
+    EXPECT_EQ(board()->currentIndex(), 15);
+    EXPECT_FALSE(board()->walking());
+    EXPECT_EQ(board()->runner()->currentAction(), ActionType::STAND);
+    EXPECT_TRUE(board()->square(15)->lit());
+}
+
+TEST_P(DiceBoardTest, TheLitSquareBlinksOnlyWhileTheBoardShows) {
+    openBoard();
+    ChuangGuanPoint* square = board()->square(15);
+    EXPECT_TRUE(square->blinking());
+    player.tap(phone() ? face()->back.get() : player.all<WebChuangGuanFace>().at(0)->back.get());
+    player.wait(500ms);
+    ASSERT_NE(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_CHUANG_GUAN);
+    EXPECT_TRUE(square->lit());
+    EXPECT_FALSE(square->blinking()) << "no light ticks on behind the home map";
+    tapFunction(player, MainFuncButtonType::CHUANG_GUAN);
+    player.wait(500ms);
+    EXPECT_TRUE(board()->square(15)->blinking());
 }
 
 TEST_P(DiceBoardTest, TheHudButtonGlowsWhileATaskWaitsToBeHandedIn) {
@@ -242,8 +280,8 @@ TEST_P(DiceBoardTest, EmptyListsShowNothingAndLongOnesStopAtTheirLimits) {
         EXPECT_EQ(face()->prizes->cases()->count(), PrizeContiner::mostCases);
         EXPECT_EQ(face()->taskPrizes->items()->count(), TaskPrizeItem::mostPrizes);
     } else {
-        EXPECT_EQ(web()->cases()->count(), WebChuangGuanMap::mostCases);
-        EXPECT_EQ(web()->luckyDice()->count(), WebChuangGuanMap::mostLuckyDice);
+        EXPECT_EQ(player.all<WebChuangGuanMap>().at(0)->cases()->count(), WebChuangGuanMap::mostCases);
+        EXPECT_EQ(web()->luckyDice()->count(), WebChuangGuanControls::mostLuckyDice);
         EXPECT_EQ(web()->rules()->prizes()->count(), TaskPrizeItem::mostPrizes);
     }
 }
@@ -255,7 +293,7 @@ TEST_P(DiceBoardTest, ASquareOffTheBoardIsSkippedAndTheThrowStillEnds) {
     player.receive(gc::GC_RUSH_PORT_ROCK{.throwsLeft = 4, .throwsLeftOnArrival = 4, .points = 3, .position = 25});
     player.wait(walkOut);
     EXPECT_EQ(board()->currentIndex(), 15);
-    EXPECT_FALSE(ActivityModelLocator::isInShaking);
+    EXPECT_FALSE(view()->throwing());
     EXPECT_EQ(throwsShown(), 4);
 }
 
@@ -270,7 +308,7 @@ TEST_P(DiceBoardTest, ADeadShakingStripStillLetsTheThrowEnd) {
     player.sentIds();
     player.wait(walkOut);
     EXPECT_EQ(board()->currentIndex(), 0);
-    EXPECT_FALSE(ActivityModelLocator::isInShaking) << "the next throw may go";
+    EXPECT_FALSE(view()->throwing()) << "the next throw may go";
     throwDie();
     EXPECT_EQ(player.sentIds(), std::vector<int>{10210});
 }
@@ -280,23 +318,28 @@ TEST_P(DiceBoardTest, AnotherRoleFindsNoTaskAndNoThrowOfTheOldOne) {
     player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
     throwDie();
     player.receive(gc::GC_RUSH_PORT_TASK_BOARD{.giveUp = 1, .desc = "old"});
-    ASSERT_TRUE(ActivityModelLocator::isInShaking);
+    ASSERT_TRUE(view()->throwing());
     ASSERT_TRUE(ActivityModelLocator::chuangGuanTask);
     Feature::forgetRole(true);
-    EXPECT_FALSE(ActivityModelLocator::isInShaking);
     EXPECT_FALSE(ActivityModelLocator::chuangGuanTask);
+    // The throw is the board's own, which goes with the faces of the old role.
+    player.tap(phone() ? face()->back.get() : player.all<WebChuangGuanFace>().at(0)->back.get());
+    player.wait(500ms);
+    FaceManager::getInstance()->clearAllFace();
+    tapFunction(player, MainFuncButtonType::CHUANG_GUAN);
+    player.wait(500ms);
+    EXPECT_FALSE(view()->throwing());
 }
 
-/// The tablet's runner walks on to a result that came during its walk, where it stopped on the older target.
+/// The runner walks on to a result that came during its walk, where it stopped on the older target.
 TEST_P(DiceBoardTest, AResultDuringTheWalkIsWalkedOnTo) {
-    if (phone()) GTEST_SKIP() << "the phone's throw waits for its walk";
     openBoard();
     player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
     throwDie();
     player.receive(gc::GC_RUSH_PORT_ROCK{.throwsLeft = 5, .throwsLeftOnArrival = 5, .points = 2, .position = 17});
-    player.wait(1500ms);
-    player.wait(600ms);
-    throwDie();
+    for (auto waited = 0ms; waited < walkOut && !board()->walking(); waited += 100ms) player.wait(100ms);
+    ASSERT_TRUE(board()->walking());
+    if (!phone()) throwDie();  // the die shows in the throw, which takes no tap during the walk
     player.receive(gc::GC_RUSH_PORT_ROCK{.throwsLeft = 4, .throwsLeftOnArrival = 4, .points = 3, .position = 0});
     player.wait(walkOut);
     EXPECT_EQ(board()->currentIndex(), 0);
@@ -307,10 +350,10 @@ TEST_P(DiceBoardTest, AResultDuringTheWalkIsWalkedOnTo) {
 /// The phone's board, closed with an answer on its way, keeps the answer for its next showing: nothing rolls, walks or
 /// prompts over the home map, and the shake stays with the screen that takes it.
 TEST_P(DiceBoardTest, AnAnswerAfterBackWaitsForTheBoard) {
-    if (!phone()) GTEST_SKIP() << "the tablet's walk goes on by design";
+    if (!phone()) GTEST_SKIP() << "the tablet's walk goes on behind the home map, and ends there";
     openBoard();
-    ChuangGuanFace* board = face();
-    DiceBoard* map = board->map();
+    ChuangGuanControls* board = face();
+    DiceBoard* map = this->board();
     player.server().silence(MessageType::CG_RUSH_PORT_GIVE_UP_TASK);
     player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
     throwDie();
@@ -327,19 +370,29 @@ TEST_P(DiceBoardTest, AnAnswerAfterBackWaitsForTheBoard) {
 }
 
 TEST_P(DiceBoardTest, AMapWithoutATaskBringsTheThrowBackFromBehindTheDie) {
-    if (!phone()) GTEST_SKIP() << "the tablet's die stays in its throw";
     openBoard();
     player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
     throwDie();
     player.receive(
         gc::GC_RUSH_PORT_ROCK{.hasTask = 1, .throwsLeft = 5, .throwsLeftOnArrival = 5, .points = 2, .position = 17});
     player.wait(walkOut);
-    ASSERT_FALSE(face()->throwButton->visible());
+    if (phone()) {
+        ASSERT_FALSE(face()->throwButton->visible());
+    } else {
+        ASSERT_EQ(web()->shakeEffect()->state(), ShakeEffect::TASK);
+    }
+    player.sentIds();
     gc::GC_RUSH_PORT_MAP map{.throwsLeft = 5, .position = 17};
     player.receive(map);
-    EXPECT_TRUE(face()->throwButton->visible());
-    EXPECT_FALSE(face()->die->visible());
-    EXPECT_TRUE(face()->sensorArmed());
+    if (phone()) {
+        EXPECT_TRUE(face()->throwButton->visible());
+        EXPECT_FALSE(face()->die->visible());
+        EXPECT_TRUE(face()->sensorArmed());
+    } else {
+        EXPECT_EQ(web()->shakeEffect()->state(), ShakeEffect::IDLE);
+    }
+    throwDie();
+    EXPECT_EQ(player.sentIds(), std::vector<int>{10210}) << "the board throws again";
 }
 
 TEST(DiceBoardOnAWidePhone, TheMapFollowsTheRunnerWithinTheRangeOfADrag) {
@@ -482,8 +535,11 @@ TEST_P(ChamberDice, TheJoinShowsTheRankingOnThePlayersPageAndARollPlaysBeforeThe
     player.wait(200ms);
     EXPECT_EQ(view->values[0]->text(), "36") << "the numbers wait for the roll";
     EXPECT_EQ(view->values[3]->text(), "5");
-    player.wait(2s);
+    for (auto waited = 0ms; waited < walkOut && !(view->result() && view->result()->visible()); waited += 100ms)
+        player.wait(100ms);
     ASSERT_TRUE(view->result() && view->result()->visible());
+    EXPECT_EQ(view->shownPage(), 1) << "the ranking stays on the player's page";
+    if (GameConfig::isPhone()) EXPECT_EQ(view->pager()->currentIndex(), 1) << "with no slide from the first";
     EXPECT_EQ(view->values[0]->text(), "67") << "36 and the roll's 31";
     EXPECT_EQ(view->values[3]->text(), "4");
     EXPECT_TRUE(player.sees("Pts +31"));
@@ -552,7 +608,7 @@ TEST_P(DiceGallery, Screens) {
     const bool phone = GameConfig::isPhone();
     galleryShot(player.shotName("dice-board"));
     if (phone) {
-        player.all<ChuangGuanFace>().at(0)->throwButton->setVisible(true);
+        player.all<ChuangGuanControls>().at(0)->throwButton->setVisible(true);
     }
     // A task with a long goal, many rewards and ten-digit amounts.
     player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
@@ -569,7 +625,7 @@ TEST_P(DiceGallery, Screens) {
     player.wait(walkOut);
     galleryShot(player.shotName("dice-board-task"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
-    player.tap(phone ? player.all<ChuangGuanFace>().at(0)->back.get()
+    player.tap(phone ? player.all<ChuangGuanControls>().at(0)->back.get()
                      : player.all<WebChuangGuanFace>().at(0)->back.get());
     player.wait(1s);
 
@@ -602,6 +658,19 @@ TEST_P(DiceGallery, Screens) {
     player.receive(state);
     player.wait(500ms);
     galleryShot(player.shotName("dice-chamber"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+
+    // The roll's result, while the points that it earned float up.
+    auto* chamber = player.all<TreasuresView>().at(0);
+    player.tap(chamber->rollButton.get());
+    for (auto waited = 0ms; waited < walkOut && !(chamber->result() && chamber->result()->visible()); waited += 100ms)
+        player.wait(100ms);
+    galleryShot(player.shotName("dice-chamber-result"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    player.wait(3500ms);
+    player.tap(chamber->chamberRules.get());
+    player.wait(500ms);
+    galleryShot(player.shotName("dice-prize-rules"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 

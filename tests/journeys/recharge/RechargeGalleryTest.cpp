@@ -1,3 +1,4 @@
+#include "components/Button.h"
 #include "net/message/c2s/AllactivityCGMessage.h"
 #include "net/message/s2c/AllactivityGCMessage.h"
 #include "net/message/s2c/FirstrechargeGCMessage.h"
@@ -84,6 +85,11 @@ TEST_P(RechargeGallery, TheSuperEventInEachKind) {
         player.tap(player.server().text(tabs[i].first, tabs[i].second));
         shoot(shots[i]);
     }
+}
+
+TEST_P(RechargeGallery, TheRewardButtonAmongTheHudsPrizes) {
+    player.receive(gc::GC_ACTIVITY_ALL_PRIZE{1, 0});
+    shoot("reward-button");
 }
 
 TEST_P(RechargeGallery, TheAddressBook) {

@@ -1,5 +1,6 @@
 #include "components/Button.h"
 #include "components/ButtonWithEffect.h"
+#include "components/ButtonWithPopNum.h"
 #include "components/ButtonWithTips.h"
 #include "components/InputText.h"
 #include "components/PageNav.h"
@@ -85,10 +86,10 @@ TEST_P(Recharge, TheRebateCollectsAReachedTierAndItsSafeAKeptReward) {
     DailyRechargeView* rebate = only<DailyRechargeView>();
     ASSERT_TRUE(rebate);
     EXPECT_TRUE(player.sees("1200/3000"));
-    EXPECT_EQ(rebate->tiers()->pageCount(), 3) << "11 tiers, 5 a page on the phone and 4 on the tablet";
+    EXPECT_EQ(rebate->tiers()->count(), 3) << "11 tiers, 5 a page on the phone and 4 on the tablet";
     EXPECT_EQ(rebate->box()->badgeText(), "6");
-    DailyRechargeItem* first = rebate->tiers()->rows()->row(0);
-    DailyRechargeItem* second = rebate->tiers()->rows()->row(1);
+    DailyRechargeItem* first = rebate->tierRows()->row(0);
+    DailyRechargeItem* second = rebate->tierRows()->row(1);
     EXPECT_FALSE(first->button()->visible()) << "collected before";
     EXPECT_TRUE(second->button()->enable());
 
@@ -108,13 +109,13 @@ TEST_P(Recharge, TheRebateCollectsAReachedTierAndItsSafeAKeptReward) {
     EXPECT_THAT(rechargeIds(player), ElementsAre(9404));
     auto* safe = only<DailyRechargeObtainRewardPanelBase>();
     ASSERT_TRUE(safe);
-    EXPECT_EQ(safe->entries()->pageCount(), 2);
+    EXPECT_EQ(safe->entries()->count(), 2);
     EXPECT_TRUE(player.sees("2026-12-20"));
-    player.tap(safe->entries()->rows()->row(0)->button());
+    player.tap(safe->entryRows()->row(0)->button());
     player.wait(300ms);
     EXPECT_EQ(player.sent(), frames({{9406, "0006 'case-1'"}}));
     EXPECT_FALSE(player.sees("2026-12-20")) << "the next list has it no more";
-    EXPECT_EQ(safe->entries()->rows()->count(), 4);
+    EXPECT_EQ(safe->entryRows()->count(), 4);
 
     player.tap("Back");
     player.wait(500ms);
@@ -138,8 +139,8 @@ TEST_P(Recharge, TheRebateEnablesATierAtItsAmountAndCountsTheSafeUpToNine) {
     player.receive(gc::GC_DAY_CHONG_REWARD{9, 480, 0, {tier(1, 480, 0), tier(2, 481, 0), tier(3, 10, 2)}});
     EXPECT_EQ(rebate->box()->badgeText(), "9");
     EXPECT_TRUE(player.sees("0/0")) << "a goal of 0";
-    EXPECT_EQ(rebate->tiers()->pageCount(), 1);
-    auto* rows = rebate->tiers()->rows();
+    EXPECT_EQ(rebate->tiers()->count(), 1);
+    auto* rows = rebate->tierRows();
     EXPECT_TRUE(rows->row(0)->button()->enable());
     EXPECT_FALSE(rows->row(1)->button()->enable()) << "one diamond short";
     EXPECT_FALSE(rows->row(2)->button()->visible()) << "any state but 0 was collected";
@@ -147,7 +148,7 @@ TEST_P(Recharge, TheRebateEnablesATierAtItsAmountAndCountsTheSafeUpToNine) {
     player.receive(gc::GC_DAY_CHONG_REWARD{10, 0, 100, {}});
     EXPECT_EQ(rebate->box()->badgeText(), "N");
     EXPECT_EQ(rows->count(), 0);
-    EXPECT_EQ(rebate->tiers()->pageCount(), 1) << "an empty list keeps one page";
+    EXPECT_EQ(rebate->tiers()->count(), 1) << "an empty list keeps one page";
     EXPECT_EQ(RebateReward::amountText(10000), "10000");
     EXPECT_EQ(RebateReward::amountText(20000), "2W");
 }
@@ -323,9 +324,9 @@ TEST_P(Recharge, TheSuperEventPagesItsTabsAndShowsEachKindOfEvent) {
     EXPECT_EQ(window->pageCount(), 2);
     auto* recharge = dynamic_cast<ReturnGiftBase*>(window->shownView());
     ASSERT_TRUE(recharge);
-    EXPECT_EQ(recharge->tiers()->pageCount(), 2) << "four tiers, three a page";
-    ReturnGiftItem* collected = recharge->tiers()->rows()->row(0);
-    ReturnGiftItem* ready = recharge->tiers()->rows()->row(1);
+    EXPECT_EQ(recharge->tiers()->count(), 2) << "four tiers, three a page";
+    ReturnGiftItem* collected = recharge->tierRows()->row(0);
+    ReturnGiftItem* ready = recharge->tierRows()->row(1);
     EXPECT_TRUE(collected->button()->visible());
     EXPECT_FALSE(collected->button()->enable()) << "state 2 is collected";
     EXPECT_TRUE(ready->button()->enable());
@@ -353,13 +354,13 @@ TEST_P(Recharge, TheSuperEventPagesItsTabsAndShowsEachKindOfEvent) {
     auto* exchange = dynamic_cast<ScoreExchangeGiftBase*>(window->shownView());
     ASSERT_TRUE(exchange);
     EXPECT_TRUE(player.sees("900")) << "the points";
-    ASSERT_EQ(exchange->prizes()->rows()->count(), 3);
-    EXPECT_TRUE(exchange->prizes()->rows()->row(2)->button()->enable()) << "900 points buy the prize of 900";
+    ASSERT_EQ(exchange->prizeRows()->count(), 3);
+    EXPECT_TRUE(exchange->prizeRows()->row(2)->button()->enable()) << "900 points buy the prize of 900";
     player.sent();
-    player.tap(exchange->prizes()->rows()->row(2)->button());
+    player.tap(exchange->prizeRows()->row(2)->button());
     player.wait(300ms);
     EXPECT_EQ(player.sent(), frames({{14212, "0000012E 00000067"}}));
-    EXPECT_FALSE(exchange->prizes()->rows()->row(0)->button()->enable()) << "the points are spent";
+    EXPECT_FALSE(exchange->prizeRows()->row(0)->button()->enable()) << "the points are spent";
 
     player.tap("Lucky Wheel");
     player.wait(300ms);
@@ -411,6 +412,43 @@ TEST_P(Recharge, TheSecondPageOfTabsAsksForItsFirstEvent) {
 }
 
 /// A second result during a run turns it to the new prize, and the one mask goes as it stops.
+/// What of a node the clips around it leave in sight, on the stage.
+Rect inSight(const Node* node) {
+    Rect seen = node->stageBounds();
+    for (const Node* around = node; around; around = around->parent())
+        if (around->clipRect()) seen = seen.intersected(around->worldMatrix().mapRect(*around->clipRect()));
+    return seen;
+}
+
+/// The part of a label's box that its centred text covers, on the stage; a text that shrinks to fit fills it.
+Rect inkOf(const TextField& label) {
+    const Rect box = label.stageBounds();
+    const double width = std::min(label.textWidth() * box.width / label.width(), box.width);
+    return {box.center().x - width / 2, box.y, width, box.height};
+}
+
+TEST_P(Recharge, TheSuperEventsTabBadgesShowWholeAndClearOfTheirLabels) {
+    open(RECHARGE_ACTIVITY);
+    int badges = 0;
+    for (TapItem* tab : player.all<TapItem>()) {
+        const ButtonWithPopNum* badge = nullptr;
+        const TextField* label = nullptr;
+        for (const auto& child : tab->children()) {
+            if (const auto* found = dynamic_cast<const ButtonWithPopNum*>(child.get())) badge = found;
+            if (const auto* found = dynamic_cast<const TextField*>(child.get())) label = found;
+        }
+        if (!badge || !badge->hasPrize() || inSight(tab).empty()) continue;
+        ++badges;
+        const Rect bounds = badge->stageBounds();
+        const Rect seen = inSight(badge);
+        EXPECT_NEAR(seen.width * seen.height, bounds.width * bounds.height, 1) << tab->label() << ": a window cuts it";
+        ASSERT_TRUE(label);
+        const Rect ink = inkOf(*label);
+        EXPECT_FALSE(bounds.intersects(ink)) << tab->label() << ": it covers the label";
+    }
+    EXPECT_EQ(badges, 2) << "the stand-in's first two events have rewards waiting";
+}
+
 TEST_P(Recharge, TheLotteryRunsToItsPrizeAndASecondResultOnlyRetargetsIt) {
     open(RECHARGE_ACTIVITY);
     player.tap("Lucky Wheel");

@@ -5,6 +5,7 @@
 
 #include "app/Feature.h"
 #include "components/Button.h"
+#include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
 #include "components/PageNav.h"
 #include "lang/Texts.h"
@@ -22,6 +23,7 @@
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
+#include "shell/StageManager.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/SecretaryEvents.h"
 #include "support/ThreadTime.h"
@@ -100,6 +102,20 @@ struct SoulPlayer {
         player.wait(800ms);
     }
     std::vector<ShangHunItem*> offers() const { return player.all<ShangHunItem>(); }
+    /// The visible text that holds the part; null when none does.
+    const TextField* shownText(const std::string& part) const {
+        for (const TextField* field : player.all<TextField>()) {
+            if (field->text().find(part) != std::string::npos) return field;
+        }
+        return nullptr;
+    }
+    /// Hunters of whom only the first is lit, and no soul found.
+    static gc::GC_HUNT_UPDATE firstHunt() {
+        gc::GC_HUNT_UPDATE update;
+        for (s16 position = 0; position < 5; ++position)
+            update.hunters.push_back({position, "Hunter", "", 100, "1", s8(position == 0)});
+        return update;
+    }
 
     Player player;
 };
@@ -301,6 +317,82 @@ TEST_P(Souls, TheHuntDrawsFiveHuntersAndTheSoulsTheyFind) {
     phone() ? goBack() : player.tap(tr(569));  // Bag
     player.wait(800ms);
     EXPECT_TRUE(phone() ? player.all<ShangHunFace>().at(0)->isShow() : player.all<WebShanghunPanel>().at(0)->inShow());
+}
+
+// A find is told also when no hunting screen was ever made, as after a hunt that the screen sent just before it went,
+// and its line keeps the words apart.
+TEST_P(Souls, AFoundSoulIsToldWithoutTheHuntingScreen) {
+    player.receive(gc::GC_CLICK_HUNTER{"Zircon", 3, "Agent", 1});
+    const TextField* line = shownText("Zircon");
+    ASSERT_TRUE(line) << "no line";
+    EXPECT_EQ(line->text(), "Got Zircon and unlocked Agent");
+    EXPECT_FALSE(hunt());
+    player.receive(gc::GC_CLICK_HUNTER{"Quartz", 3, "", 1});
+    ASSERT_TRUE(shownText("Quartz"));
+    EXPECT_EQ(shownText("Quartz")->text(), "Got Quartz”");
+}
+
+// The phone centres the line across the stage; the tablet centres it on the hunter's column of the stage, over the
+// last line of the hunted souls, whichever way the window stands. Long names keep it on the stage.
+TEST_P(Souls, AFoundSoulsLineStandsByItsHunter) {
+    openHunt();
+    ASSERT_TRUE(hunt());
+    for (const s32 hunter : {0, 2, 4}) {
+        const std::string soul = "Perseverance" + std::to_string(hunter);
+        player.receive(gc::GC_CLICK_HUNTER{soul, 3, "Entrepreneur", hunter});
+        const TextField* line = shownText(soul);
+        ASSERT_TRUE(line) << hunter;
+        const Rect box = line->stageBounds();
+        EXPECT_GE(box.x, 0) << hunter;
+        EXPECT_LE(box.right(), StageManager::stageWidth()) << hunter;
+        if (phone()) {
+            EXPECT_NEAR(box.center().x, StageManager::stageWidth() / 2, 1) << hunter;
+            continue;
+        }
+        EXPECT_NEAR(box.center().x, 283 + hunter * 110, 1) << hunter;
+        constexpr double offset = 306, messageBox = 124 + 50;  // the offset of the iPad, and the box below it
+        EXPECT_GE(box.y, offset) << hunter;
+        EXPECT_LE(box.bottom(), offset + messageBox) << hunter;
+    }
+}
+
+// The phone writes the fragments with all their digits in groups of three, and ten of them end before the way to the
+// exchange; the tablet shortens them as it does gold and diamonds.
+TEST_P(Souls, TheFragmentsAreWrittenWhole) {
+    PlayerDataLocator::getInstance()->humanInfo->suiPian.set(2147483647);
+    openHunt();
+    ASSERT_TRUE(hunt());
+    const TextField* pieces = shownText(phone() ? "2,147,483,647" : StringUtil::getMoneyString(2147483647));
+    ASSERT_TRUE(pieces);
+    EXPECT_LT(pieces->stageBounds().right(), hunt()->exchange()->stageBounds().x);
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+// The server's tick of the purple merge reaches a hunting screen that is made after it, so that the first tap on the
+// box clears what the server holds rather than sending it again.
+TEST_P(Souls, APurpleTickThatCameFirstTicksTheBoxOfTheScreenMadeLater) {
+    player.receive(gc::GC_ONE_KEY_LICKUP_PURPLE{1});
+    const auto update = firstHunt();
+    player.server().replace(MessageType::CG_OPEN_HUNT, [&](Request&) { player.server().push(update); });
+    openHunt();
+    ASSERT_TRUE(hunt());
+    EXPECT_TRUE(hunt()->purpleBox()->selected());
+    if (!phone()) EXPECT_EQ(dynamic_cast<ButtonWithTips*>(hunt()->oneKeyHunt())->tipsMsgInfo, tr(20339));
+    player.sent();
+    player.tap(hunt()->purpleBox());
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{4023, "00000000"}}));
+}
+
+// Another role starts with the box clear, whatever the role before had ticked.
+TEST_P(Souls, AnotherRoleForgetsThePurpleTick) {
+    player.receive(gc::GC_ONE_KEY_LICKUP_PURPLE{1});
+    PanelManager::getInstance()->clearAllPanel();
+    FaceManager::getInstance()->clearAllFace();
+    Feature::forgetRole(false);
+    EXPECT_EQ(ShangHunModelLocator::getInstance()->getHebingState(), 1) << "the same role keeps it";
+    Feature::forgetRole(true);
+    EXPECT_EQ(ShangHunModelLocator::getInstance()->getHebingState(), std::nullopt);
 }
 
 TEST_P(Souls, TheOneKeySwitchAndThePurpleTickFollowTheServer) {

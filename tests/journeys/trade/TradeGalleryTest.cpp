@@ -1,5 +1,6 @@
 #include "components/Button.h"
 #include "net/message/s2c/SilveroreGCMessage.h"
+#include "shell/StageManager.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
@@ -33,6 +34,8 @@ TEST_P(TradeGallery, CentresAndTheirWindows) {
     tapFunction(player, MainFuncButtonType::TRADEDISPUTE);
     player.wait(1s);
     shot("map");
+    const Rect back = face().backBtn->stageBounds();
+    EXPECT_LE(back.bottom(), StageManager::stageHeight()) << "the screen's edge cuts the back button";
     player.tap(face().map()->point(1));
     player.wait(1s);
     shot("attack");
@@ -53,6 +56,10 @@ TEST_P(TradeGallery, CentresAndTheirWindows) {
     }
     player.receive(gc::GC_SHOW_SILVERORE_LIST{
         .sceneId = 9, .title = "Greater Silicon Valley", .page = 120, .pageCount = 9999, .centres = centres});
+    player.tap(PanelManager::getInstance()->getPanelByType<BasePanel>(PanelType::PANEL_TRADE_INFO)->closeBtn.get());
+    player.swipe({600, 600}, {100, 600});  // the east of the phone's map
+    player.wait(1s);
+    shot("long-map");
     player.receive(gc::GC_SHOW_SILVERORE_DLG{
         .sceneId = 9,
         .page = 120,

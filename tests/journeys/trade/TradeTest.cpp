@@ -125,6 +125,22 @@ TEST_P(Trade, AnOwnCentreRushesOrIsGivenUpAfterAQuestion) {
     EXPECT_EQ(player.sent(), frames({{6206, "0001 0004"}}));
 }
 
+TEST_P(Trade, AClosedWindowsTimeStopsTickingAndAChangeOfRoleForgetsIt) {
+    openTrade();
+    tapCentre(3);  // an hour left
+    EXPECT_EQ(panel().timeLine()->text(), "");
+    player.wait(1s);
+    ASSERT_EQ(panel().timeLine()->text(), "00:59:59");
+    player.tap(panel().closeBtn.get());
+    player.wait(10s);
+    EXPECT_EQ(panel().timeLine()->text(), "00:59:59");
+
+    PanelManager::getInstance()->clearAllPanel();
+    PanelManager::getInstance()->showPanel(PanelType::PANEL_TRADE_INFO);
+    player.wait(2s);
+    EXPECT_EQ(panel().timeLine()->text(), "");
+}
+
 TEST_P(Trade, DataOnTheHomeMapBringsTheFaceAndATradeBattleReturnsToIt) {
     openTrade();
     player.tap(face().backBtn.get());

@@ -15,6 +15,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/Screens.h"
+#include "view/common/lists/RowPager.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/tvtwar/Battle3v3BuZhenPanel.h"
 #include "view/tvtwar/Battle3v3ResultPanel.h"
@@ -27,7 +28,6 @@
 #include "view/tvtwar/KuaFuArmyListPanel.h"
 #include "view/tvtwar/KuaFuBattleReportPanel.h"
 #include "view/tvtwar/KuaFuMyArmyPanel.h"
-#include "view/tvtwar/KuaFuPager.h"
 #include "view/tvtwar/KuaFuTop3Panel.h"
 
 namespace {
@@ -140,19 +140,19 @@ TEST_P(KuaFu3v3, TheTeamListSendsWhatItsControlsSay) {
     EXPECT_EQ(list.searchText->text(), "");
 
     // A page, and on the phone none of a search's result.
-    if (list.pager->strip) {
-        list.pager->strip->gotoPageByIdx(1);
+    if (list.pager->strip()) {
+        list.pager->strip()->gotoPageByIdx(1);
         player.wait(1s);
         EXPECT_EQ(kuaFuSent(player), frames({{13243, "00000002"}}));
         auto searched = teamList();
         searched.searchFlag = 2;
         face().setTeamList(searched);
-        list.pager->strip->gotoPageByIdx(2);
+        list.pager->strip()->gotoPageByIdx(2);
         player.wait(1s);
         EXPECT_THAT(kuaFuSent(player), IsEmpty());
     } else {
-        EXPECT_EQ(list.pager->nav->currentPage(), 2);
-        list.pager->nav->clickRight();
+        EXPECT_EQ(list.pager->nav()->currentPage(), 2);
+        list.pager->nav()->clickRight();
         player.wait(300ms);
         EXPECT_EQ(kuaFuSent(player), frames({{13243, "00000003"}}));
     }
@@ -174,7 +174,7 @@ TEST_P(KuaFu3v3, EveryPageOfTheListIsThere) {
     list.pages = 400;
     face().setTeamList(list);
     EXPECT_EQ(face().teamListPanel()->pager->count(), 400);
-    if (const auto& strip = face().teamListPanel()->pager->strip) EXPECT_EQ(strip->pageCount(), 400);
+    if (const auto& strip = face().teamListPanel()->pager->strip()) EXPECT_EQ(strip->pageCount(), 400);
 }
 
 TEST_P(KuaFu3v3, TheOwnTeamOffersTheLeaderAndTheMembersTheirs) {
@@ -294,6 +294,7 @@ TEST_P(KuaFu3v3, TheWindowsSendTheirRequests) {
     player.tap(review.ignoreAll.get());
     review.setShenHeData({.count = 2, .applicants = {{Long(0, 0x51), "Ann", 35, 12}, {Long(0, 0x52), "Bo", 20, 3}}});
     EXPECT_TRUE(player.sees("Lv.35Arena Rank12"));
+    EXPECT_EQ(review.count->text(), "Currently 2 verification request(s)");
     player.tap(review.ignoreAll.get());
     player.tap(review.rows->row(0)->approve.get());
     player.tap(review.rows->row(1)->refuse.get());
@@ -308,6 +309,9 @@ TEST_P(KuaFu3v3, TheWindowsSendTheirRequests) {
                       .badge = 1,
                       .members = {member("Ann", Long(0, 0x61), 1), member("Alex", Long(1001), 0)}});
     EXPECT_FALSE(info.mItems[2]->visible());
+    EXPECT_THAT(info.mItems[0]->mLeaderTxt->text(), testing::StartsWith("Leader Ann "));
+    EXPECT_THAT(info.mItems[1]->mLeaderTxt->text(), testing::StartsWith("Mem. Alex "));
+    EXPECT_THAT(info.mItems[0]->mSecTxt->text(), testing::StartsWith("Secretary Ivy"));
     tapWords(player, info.mItems[1]->mLeaderTxt.get(), "Alex");
     tapWords(player, info.mItems[0]->mLeaderTxt.get(), "Ann");
     player.wait(300ms);

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <optional>
 
 #include "components/Button.h"
 #include "components/CheckBox.h"
@@ -11,6 +12,7 @@
 #include "net/message/s2c/TvtwarGCMessage.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
+#include "shell/touch/CursorManager.h"
 #include "standin/scripts/BattleReports.h"
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
@@ -230,6 +232,36 @@ TEST_P(Tvtwar, TheLeaderDeploysChoosesKicksAndMatches) {
     EXPECT_TRUE(teams().visible());
 }
 
+/// Every cell is dragged, empty or not; a drop asks for the move unless both slots hold the same secretary or none.
+TEST_P(Tvtwar, EveryCellOfTheGridIsDragged) {
+    createTeam();
+    player.server().silence(MessageType::CG_CHANGE_SEC_IN_ARRAY);  // so that the grid stays as it is
+    player.tap(ownTeam().deploy.get());
+    player.wait(300ms);
+    ASSERT_TRUE(panelShown(PanelType::PANEL_3V3_BU_ZHEN));
+    auto* grid = player.all<BuZhenPanelBase>().at(0);
+    tvtSent(player);
+    // The stand-in's secretaries stand in slots 0, 2, 4, 6 and 8.
+    const Point outside = middleOf(grid->mXianGongTxt.get());
+    const struct {
+        int from;
+        std::optional<int> to;  // none: the first-strike line
+        std::vector<Frame> sent;
+    } drags[] = {
+        {0, 1, frames({{12614, "00000000 00000001"}})},  // onto an empty slot
+        {1, 2, frames({{12614, "00000001 00000002"}})},  // an empty slot onto an occupied one
+        {1, 3, {}},                                      // one empty slot onto another
+        {1, 1, {}},                                      // back onto itself
+        {3, std::nullopt, {}},
+    };
+    for (const auto& drag : drags) {
+        player.swipe(middleOf(grid->cell(drag.from)), drag.to ? middleOf(grid->cell(*drag.to)) : outside, 600ms);
+        player.wait(300ms);
+        EXPECT_EQ(tvtSent(player), drag.sent) << drag.from << " to " << drag.to.value_or(-1);
+        EXPECT_FALSE(CursorManager::getInstance()->item) << "the drag ends with the release";
+    }
+}
+
 TEST_P(Tvtwar, MatchingAndLeavingCloseTheTeamsWindows) {
     createTeam();
     player.tap(lobby().rulesButton.get());
@@ -287,6 +319,26 @@ TEST_P(Tvtwar, TheRefreshStopsWithTheLobby) {
     player.tap(teams().createTeam.get());
     player.wait(4s);
     EXPECT_EQ(tvtSent(player), frames({{12603, ""}}));
+}
+
+/// The answer to a refresh that was on its way as the player left brings the lobby back no more; the next list does.
+TEST_P(Tvtwar, ALeftLobbyStaysLeft) {
+    open();
+    player.server().silence(MessageType::CG_OTHER_TEAM_LIST);
+    player.wait(3s);
+    EXPECT_EQ(tvtSent(player), frames({{12606, ""}}));
+    player.tap(lobby().backBtn.get());
+    player.wait(300ms);
+    EXPECT_EQ(tvtSent(player), frames({{12619, ""}}));
+    player.receive(teamList(2));
+    player.wait(600ms);
+    EXPECT_TRUE(shows(FaceType::FACE_SubCompanyMap));
+    player.wait(7s);
+    EXPECT_THAT(tvtSent(player), IsEmpty());
+
+    player.receive(teamList(2));
+    player.wait(600ms);
+    EXPECT_TRUE(shows(FaceType::FACE_3V3_OUT));
 }
 
 TEST_P(Tvtwar, ListsAreBoundedAndFollowTheirCounts) {

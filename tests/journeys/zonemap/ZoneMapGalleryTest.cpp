@@ -2,7 +2,9 @@
 #include "lang/Texts.h"
 #include "net/message/s2c/DistrictGCMessage.h"
 #include "net/message/s2c/SceneGCMessage.h"
+#include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
+#include "shell/StageManager.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
@@ -43,6 +45,8 @@ TEST_P(ZoneMapGallery, DistrictsLotsAndTheWorld) {
     tapFunction(player, MainFuncButtonType::ZONE_MAP);
     player.wait(1s);
     shot("district");
+    const Rect back = face().backBtn->stageBounds();
+    EXPECT_LE(back.bottom(), StageManager::stageHeight()) << "the screen's edge cuts the back button";
     player.tap(face().map()->point(4));  // protected
     player.wait(1s);
     shot("lot");
@@ -88,7 +92,8 @@ TEST_P(ZoneMapGallery, DistrictsLotsAndTheWorld) {
         player.tap(tr(10304));
         player.wait(800ms);
         shot("world-3");
-        player.tapAt(player.all<WebWorldMapFace>().at(0)->map()->pointArr().at(2)->localToGlobal({120, 100}));
+        const TextField* name = player.all<WebWorldMapFace>().at(0)->map()->pointArr().at(2)->nameText();
+        player.tapAt(name->localToGlobal({name->width() / 2, -30}));  // the city drawn over its name
     }
     player.wait(800ms);
     shot("city");

@@ -41,6 +41,12 @@ Frame textFrame(int id, const std::string& text) {
     return {id, body};
 }
 
+/// A point of the drawn city that stands over a name of the tablet's world map.
+Point drawnCity(const WebWorldPoint& point) {
+    const TextField* name = point.nameText();
+    return name->localToGlobal({name->width() / 2, -30});
+}
+
 CityInfoData freeLot(int pos, int bonus) { return {.isSpace = 1, .pos = pos, .incomeRate = bonus}; }
 CityInfoData heldLot(int pos, Long holder, std::string name) {
     return {.isSpace = 0, .humanUUId = holder, .humanName = std::move(name), .photo = 2, .pos = pos};
@@ -64,6 +70,12 @@ protected:
         player.wait(300ms);
     }
     bool markedOwn(int number) const { return face().map()->point(number)->ownMarked(); }
+    /// The seconds that the window's protection line shows.
+    int protectionLeft() const {
+        const std::string line = lotPanel().protectionLine()->text();
+        const auto colon = line.rfind(':');
+        return std::stoi(line.substr(colon - 2, 2)) * 60 + std::stoi(line.substr(colon + 1));
+    }
 
     Player player = enterGame(GetParam());
 };
@@ -179,6 +191,39 @@ TEST_P(ZoneMap, ProtectionCountsDownAndThenFreesTheFirstFunction) {
     EXPECT_FALSE(lotPanel().button(0)->visible());  // no function, no button
 }
 
+TEST_P(ZoneMap, AClosedWindowsProtectionStopsTickingAndShowsWhereTheTimeBroughtItWhenItOpens) {
+    openDistrict();
+    tapLot(4);  // protected for 90.5 s
+    player.wait(1s);
+    ASSERT_TRUE(player.sees("Duration：01:29"));
+    player.tap(lotPanel().closeBtn.get());
+    player.wait(10s);
+    EXPECT_EQ(lotPanel().protectionLine()->text(), "Duration：01:29");
+
+    // The window shows its last lot again while the next one is on its way, with the time run on.
+    player.server().silence(MessageType::CG_SHOW_DISTRICT_CITY);
+    tapLot(3);
+    const int left = protectionLeft();
+    EXPECT_LE(left, 79);
+    EXPECT_GE(left, 75);
+    player.wait(1s);
+    EXPECT_EQ(protectionLeft(), left - 1);
+    lotPanel().close();
+    player.wait(100s);
+    tapLot(3);
+    EXPECT_TRUE(player.sees("Duration：00:00"));
+    player.wait(6s);  // the mask gives up; the buttons would act on the lot shown before
+    EXPECT_FALSE(lotPanel().button(0)->enable());
+
+    // A change of role forgets the protection of the lot of the role before.
+    player.receive(gc::GC_SHOW_CITY_DLG{.holderName = "Riley", .pos = 3, .protectionTime = 50'000});
+    lotPanel().close();
+    PanelManager::getInstance()->clearAllPanel();
+    tapLot(3);
+    player.wait(2s);
+    EXPECT_TRUE(player.sees("Duration：00:00"));
+}
+
 TEST_P(ZoneMap, TheLogShowsTwoLinesAndItsNamesOpenThePlayerMenu) {
     openDistrict();
     player.receive(gc::GC_DISTRICT_UPDATE_LOG{{"first line", "second line", "third line"}});
@@ -258,7 +303,7 @@ TEST_P(ZoneMap, TheWorldMapVisitsACityAndLeadsBack) {
         player.wait(300ms);
         EXPECT_EQ(player.sent(), frames({{4807, "00000001"}}));
         EXPECT_EQ(dataGot, 3);
-        player.tapAt(points.at(0)->localToGlobal({120, 100}));
+        player.tapAt(drawnCity(*points.at(0)));
         player.wait(300ms);
     }
     ASSERT_TRUE(panel.inShow());

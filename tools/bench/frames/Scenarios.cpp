@@ -7,12 +7,15 @@
 
 #include "Bench.h"
 #include "components/Scroller.h"
+#include "components/talk/TalkShow.h"
 #include "model/EmployeeModelLocator.h"
+#include "net/message/s2c/CeowarGCMessage.h"
 #include "net/message/s2c/EmployeeGCMessage.h"
 #include "platform/Loop.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "standin/scripts/BattleReports.h"
+#include "utils/StringUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
@@ -171,6 +174,85 @@ void openEveryScreen(Bench& bench) {
     }
 }
 
+/// A message of that many characters, of words as the server's messages have them.
+std::string wireText(std::size_t length) {
+    static constexpr const char* words[] = {"Golden",  "Dragon",  "Trading", "Company",  "of",       "the",
+                                            "Eastern", "Harbour", "Grand",   "Merchant", "Holdings", "Prosperity"};
+    std::string text;
+    for (std::size_t i = 0; text.size() < length; ++i) text += std::string(words[i * 7 % std::size(words)]) + " ";
+    text.resize(length);
+    return text;
+}
+
+/// A player's name of that many Chinese characters, which cost the most to lay out.
+std::string wireName(std::size_t length) { return StringUtil::repeat("商会", int(length / 2)); }
+
+constexpr std::size_t longName = 600, longMessage = 3000;
+constexpr int contestRows = 8;
+
+/// The player's matches of the contest, against opponents of such names.
+std::vector<CeoWarMyReportListInfoData> matches(std::size_t nameLength) {
+    std::vector<CeoWarMyReportListInfoData> all;
+    for (int i = 0; i < contestRows; ++i) {
+        all.push_back({.warType = 1,
+                       .stage = i < 4 ? 4 : 6,
+                       .stageStep = i + 1,
+                       .opponentUUId = Long(u64(7000 + i)),
+                       .opponentName = fmt::format("{} ", i) + wireName(nameLength),
+                       .reportIdList = {{Long(u64(900 + i)), 1}, {Long(u64(950 + i)), -1}, {Long(u64(990 + i)), 1}}});
+    }
+    return all;
+}
+
+/// The longest frame of the steps, which update a screen.
+void printUpdate(Bench& bench, const std::string& name, const std::function<void()>& steps) {
+    bench.meter().start();
+    steps();
+    fmt::print("updated\t{}\t{}\t{:.3f}\n", GameConfig::platform, name, Figures::of(bench.meter().stop()).max);
+    std::fflush(stdout);
+}
+
+/// The window that the first message opens, then filled again by the second, whose frames are measured: the longest
+/// is the update's figure. The window is then closed.
+template <class Message>
+void updateWithLongTexts(Bench& bench, const std::string& name, const Message& first, const Message& second) {
+    Player& player = bench.player();
+    player.receive(first);
+    player.wait(1s);
+    printUpdate(bench, name, [&] {
+        player.receive(second);
+        player.waitFrames(2);
+    });
+    PanelManager::getInstance()->closeCurrentPanel();
+    player.wait(1s);
+}
+
+/// Screens updated with texts from the server far longer than their boxes: eight names of 600 characters in each
+/// window of the contest's records, with long messages beneath them, and a line of a dialogue (a plot message).
+void updateWithLongWireTexts(Bench& bench) {
+    using gc::GC_CEOWAR_MY_REPORT_STAGE1, gc::GC_CEOWAR_MY_REPORT_STAGE2;
+    updateWithLongTexts(bench, "knockout record", GC_CEOWAR_MY_REPORT_STAGE2{.matches = matches(8), .info = "Top 4"},
+                        GC_CEOWAR_MY_REPORT_STAGE2{.matches = matches(longName), .info = wireText(longName)});
+    updateWithLongTexts(bench, "preliminary record",
+                        GC_CEOWAR_MY_REPORT_STAGE1{.matches = matches(8), .summary = "Won", .detail = "Next round"},
+                        GC_CEOWAR_MY_REPORT_STAGE1{
+                            .matches = matches(longName), .summary = wireText(longName), .detail = wireText(longName)});
+
+    Player& player = bench.player();
+    const auto talk = Stage::instance()->add(make<TalkShow>());
+    const auto line = [](std::size_t nameLength, std::size_t wordsLength) {
+        return StoryDetailInfoData{.humanName = wireName(nameLength), .storyDetail = wireText(wordsLength)};
+    };
+    talk->startTalk({line(8, 40)}, {});
+    player.wait(1s);
+    printUpdate(bench, "dialogue line", [&] {
+        Loop::run([&] { talk->startTalk({line(longName, longMessage)}, {}); });
+        player.waitFrames(2);
+    });
+    talk->removeFromParent();
+    player.wait(1s);
+}
+
 }  // namespace
 
 const std::vector<Scenario>& scenarios() {
@@ -188,6 +270,7 @@ const std::vector<Scenario>& scenarios() {
         {"list flung", [](Bench& bench) { flingTheStaffList(bench, "list flung", longStaff); }},
         {"10,000 rows flung", [](Bench& bench) { flingTheStaffList(bench, "10,000 rows flung", hugeStaff); }},
         {"group battle", watchAGroupBattle},
+        {"long wire texts", updateWithLongWireTexts},
         {"first openings", openEveryScreen},
     };
     // `BREVO_BENCH_SCENARIOS` limits the run to the scenarios that it names, as "list flung;10,000 rows flung".

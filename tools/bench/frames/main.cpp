@@ -28,7 +28,7 @@ constexpr const char* usage = R"(Usage: brevo-frames [--runs N --starts N]
 )";
 
 constexpr const char* trees[] = {"android", "ipad"};
-// A screen's first opening takes no frame longer than one at 60 Hz.
+// A screen's first opening, and an update of a screen, take no frame longer than one at 60 Hz.
 constexpr double openingBudget = 1000.0 / 60, startBudget = 100, memoryBudget = 110;  // ms, ms, MiB
 
 /// The most that the 99th percentile of a recording's frames may take, in bare full-screen blits of the same run: a
@@ -125,6 +125,8 @@ struct TreeRuns {
     std::map<std::string, Frames> frames;
     std::vector<std::string> openingOrder;
     std::map<std::string, Opening> openings;
+    std::vector<std::string> updateOrder;
+    std::map<std::string, std::vector<double>> updates;  // the longest frame of each run
     std::vector<double> blit, resident;
 
     void add(const std::vector<std::string>& line) {
@@ -148,6 +150,9 @@ struct TreeRuns {
             one.longest.push_back(std::stod(line.at(4)));
             one.decoded.push_back(std::stod(line.at(5)));
             if (line.at(6) != "0") one.failure = line.at(7);
+        } else if (line.at(0) == "updated") {
+            if (!updates.contains(line.at(2))) updateOrder.push_back(line.at(2));
+            updates[line.at(2)].push_back(std::stod(line.at(3)));
         } else if (line.at(0) == "memory") {
             resident.push_back(std::stod(line.at(2)));
         }
@@ -193,6 +198,18 @@ int report(int runs, int starts) {
             fmt::print("| {} | {} | {} | {:.1f} | {:.1f} | {:.1f} | {} | {} |\n", tree, key, one.screen, longest,
                        worst(one.longest), median(one.decoded), one.failure.empty() ? "none" : one.failure,
                        verdict(longest <= openingBudget));
+        }
+    }
+    fmt::print(
+        "\n| tree | screen updated with long texts from the server | longest frame ms, median of runs | worst run | "
+        "<= {:.1f} ms |\n| --- | --- | ---: | ---: | --- |\n",
+        openingBudget);
+    for (const char* tree : trees) {
+        for (const std::string& name : results[tree].updateOrder) {
+            const auto& longest = results[tree].updates.at(name);
+            allMet &= median(longest) <= openingBudget;
+            fmt::print("| {} | {} | {:.1f} | {:.1f} | {} |\n", tree, name, median(longest), worst(longest),
+                       verdict(median(longest) <= openingBudget));
         }
     }
     fmt::print(

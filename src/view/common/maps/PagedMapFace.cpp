@@ -19,8 +19,12 @@ namespace {
 
 constexpr double designWidth = 640, barHeight = 80, barAlpha = 0.5;
 
+namespace phone {
+constexpr double backHeight = 80;
+}  // namespace phone
+
 namespace tablet {
-constexpr double bottomGap = 12, ipadBottomGap = 4, backHeight = 50;
+constexpr double backHeight = 60;
 }  // namespace tablet
 
 }  // namespace
@@ -77,7 +81,8 @@ double PagedMapFace::layOutPhoneBar(std::initializer_list<Node*> others) {
     scaled(backBtn);
     pageNav_->setPosition((width - pageNav_->width() * scaleX) / 2,
                           top + (barHeight * scaleY - pageNav_->height() * scaleY) / 2);
-    backBtn->setPosition(6 * scaleX, top + 6 * scaleY);
+    // Its picture comes as it reaches the stage, and stands as high as the bar.
+    backBtn->setPosition(6 * scaleX, top + (barHeight - phone::backHeight) / 2 * scaleY);
 
     const double scale = GameConfig::layoutScale();
     for (Node* part : {static_cast<Node*>(titlePlate_.get()), static_cast<Node*>(title_.get())}) {
@@ -90,13 +95,11 @@ double PagedMapFace::layOutPhoneBar(std::initializer_list<Node*> others) {
 
 double PagedMapFace::layOutTabletRow() {
     const double width = StageManager::stageWidth(), height = StageManager::stageHeight();
-    const double gap = tabletBottomGap();
+    const double gap = look_.bottomGap;
     titlePlate_->setX((width - titlePlate_->width()) / 2);
     pageNav_->setPosition((width - pageNav_->width()) / 2, height - gap - pageNav_->height());
     backBtn->setPosition(12, height - gap - tablet::backHeight);
     return gap;
 }
-
-double PagedMapFace::tabletBottomGap() { return GameConfig::isIpad() ? tablet::ipadBottomGap : tablet::bottomGap; }
 
 void PagedMapFace::goBack() { FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true); }

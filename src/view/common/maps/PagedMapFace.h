@@ -18,8 +18,11 @@ public:
     struct Look {
         const char* titlePlate;
         int titleSize;
-        int titleText;  // what the title says until a page names its scene; 0 for nothing
+        int titleText;     // what the title says until a page names its scene; 0 for nothing
+        double bottomGap;  // under the tablet's bottom row
     };
+    /// The gaps under the tablet's bottom row: the iPad's screen keeps a smaller one than the web page.
+    static constexpr double webBottomGap = 12, ipadBottomGap = 4;
 
     ZoneMapBase* map() const { return map_; }
     ZonePageNav* pageNav() const { return pageNav_; }
@@ -53,7 +56,8 @@ protected:
     /// 640-wide canvas and scaled to the device, with `others` scaled alike and added between them. Gives the bar's
     /// top.
     double layOutPhoneBar(std::initializer_list<Node*> others);
-    /// The tablet's bottom row: the navigator in its middle and the back button at its left. Gives the gap below it.
+    /// The tablet's bottom row: the navigator in its middle and the back button at its left, the table's gap above the
+    /// bottom. Gives that gap.
     double layOutTabletRow();
 
     Ref<Bitmap> titlePlate_;
@@ -61,8 +65,6 @@ protected:
     Ref<ZonePageNav> pageNav_;
 
 private:
-    /// The gap under the tablet's bottom row, smaller on the iPad's screen than on the web page.
-    static double tabletBottomGap();
     void goBack();
 
     const Look& look_;

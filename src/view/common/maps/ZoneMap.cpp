@@ -11,7 +11,6 @@
 #include "platform/Tween.h"
 #include "platform/display/Shape.h"
 #include "resource/PathProxy.h"
-#include "shell/GameConfig.h"
 #include "shell/LogManager.h"
 #include "shell/StageManager.h"
 #include "shell/events/MapEvents.h"
@@ -64,7 +63,8 @@ const ZoneMap::Look ZoneMap::district{.size = {1280, 960},
                                       .point = &ZonePoint::Look::phoneLot,
                                       .anchors = &ZoneMapBase::phoneAnchors,
                                       .bySlot = false,
-                                      .ipadShift = false,
+                                      .shift = {},
+                                      .backgroundAt = {},
                                       .centres = false,
                                       .areaAt = {0, 140}};
 const ZoneMap::Look ZoneMap::trade{.size = {1280, 960},
@@ -73,7 +73,8 @@ const ZoneMap::Look ZoneMap::trade{.size = {1280, 960},
                                    .point = &ZonePoint::Look::phoneCentre,
                                    .anchors = &ZoneMapBase::phoneAnchors,
                                    .bySlot = false,
-                                   .ipadShift = false,
+                                   .shift = {},
+                                   .backgroundAt = {},
                                    .centres = true,
                                    .areaAt = {0, 140}};
 
@@ -83,9 +84,8 @@ void ZoneMapBase::build() {
     background_->setBuiltInImage(look.placeholder);
     background_->setWidth(look.size.width);
     background_->setHeight(look.size.height);
-    // The tablet's pictures draw the lots where "ipad" puts them; elsewhere the picture moves with the lots.
-    const Point shift = shiftOf(look);
-    if (look.ipadShift) background_->setPosition(shift.x - ipadShift.x, shift.y - ipadShift.y);
+    const Point shift = look.shift;
+    background_->setPosition(look.backgroundAt);
     if (const std::string path = look.background(); !path.empty()) background_->setImagePath(path);
     area_ = add(make<Shape>(), look.areaAt);
     area_->graphics().beginFill(0, 0).drawRect(0, 0, 1, 1);
@@ -99,7 +99,11 @@ void ZoneMapBase::build() {
     }
 }
 
-Point ZoneMapBase::shiftOf(const Look& look) { return look.ipadShift && GameConfig::isIpad() ? ipadShift : Point{}; }
+ZoneMapBase::Look ZoneMapBase::onIpad(Look web) {
+    web.shift = {web.shift.x + ipadShift.x, web.shift.y + ipadShift.y};
+    web.backgroundAt = {web.backgroundAt.x + ipadShift.x, web.backgroundAt.y + ipadShift.y};
+    return web;
+}
 
 ZonePoint* ZoneMapBase::point(int number) const {
     return number >= 1 && number <= lots ? points_[number - 1].get() : nullptr;

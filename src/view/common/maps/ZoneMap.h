@@ -30,11 +30,15 @@ public:
         std::string (*background)();  // its path; empty for none
         const ZonePoint::Look* point;
         const std::array<Point, lots>* anchors;
-        bool bySlot;     // lot k at the anchor of slot k, rather than at its own
-        bool ipadShift;  // the anchors move by (12, 84) on "ipad"
-        bool centres;    // the trade map's centres, rather than a district's lots
+        bool bySlot;  // lot k at the anchor of slot k, rather than at its own
+        Point shift;  // how far the lots stand from their anchors
+        Point backgroundAt;
+        bool centres;  // the trade map's centres, rather than a district's lots
         Point areaAt;
     };
+    /// The tablet's table as "ipad" lays it out: its pictures draw the lots where "ipad" puts them, 12 right and 84
+    /// down of the anchors, where "web" moves the pictures to the lots instead.
+    static Look onIpad(Look web);
 
     /// A district's lots, or the trade map's centres. A record outside 1 to 16 is logged and left out.
     void setData(int sceneId, int page, const std::vector<CityInfoData>& lots);
@@ -48,8 +52,6 @@ protected:
     explicit ZoneMapBase(const Look& look) : look_(look) {}
     ZoneMapBase(Look&&) = delete;
     void build() override;
-    /// How far the lots move on the running platform.
-    static Point shiftOf(const Look& look);
 
     const Look& look_;
     Ref<GameImage> background_;

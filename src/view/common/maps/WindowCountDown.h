@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Clock.h"
+#include "platform/Ref.h"
+
+/// The seconds that a map's window counts down, a tick a second to 0. The count follows the clock, not the ticks: a
+/// closed window holds its ticks back (`pause`), and shown again (`resume`) it shows the count where the time has
+/// brought it, at once if a tick fell meanwhile and then on the same second as before, so that no timer runs for a
+/// window nobody sees.
+class WindowCountDown final : public Object {
+public:
+    /// `onTick` is given the seconds left, 0 at the end, and `onEnd` follows that last tick.
+    WindowCountDown(Callback<void(int)> onTick, Callback<> onEnd)
+        : onTick_(std::move(onTick)), onEnd_(std::move(onEnd)) {}
+    WindowCountDown(const WindowCountDown&) = delete;
+    ~WindowCountDown() override { Clock::clearTimeout(pending_); }
+
+    /// Counts `seconds` down from now; 0 or less only stops it.
+    void start(int seconds);
+    /// Forgets the count.
+    void stop();
+    /// The count goes on by the clock, without ticks.
+    void pause();
+    /// Ticks again, first with the seconds left now if they went down meanwhile; a count that ran out ends at once.
+    void resume();
+
+    bool counting() const { return end_ != 0; }
+    bool ticking() const { return pending_ != 0; }
+
+private:
+    int secondsLeft() const;
+    void scheduleTick();
+    void tick();
+
+    Callback<void(int)> onTick_;
+    Callback<> onEnd_;
+    std::int64_t end_ = 0;  // the clock's moment of 0, or 0 for no count
+    int told_ = 0;          // the seconds left that the last tick gave, or that the count started with
+    TimerId pending_ = 0;
+};

@@ -1,0 +1,405 @@
+#include "view/dice/ChuangGuanControls.h"
+
+#include <algorithm>
+
+#include "components/Button.h"
+#include "components/ButtonWithTips.h"
+#include "components/MainSceneButtonWithNum.h"
+#include "components/Pictures.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/RushportCGMessage.h"
+#include "platform/Tween.h"
+#include "platform/display/Bitmap.h"
+#include "platform/text/TextField.h"
+#include "resource/CommonEffectPngResource.h"
+#include "resource/Effect.h"
+#include "resource/EmbedResource.h"
+#include "shell/GameConfig.h"
+#include "shell/StageManager.h"
+#include "utils/MobileShake.h"
+#include "utils/StringUtil.h"
+#include "view/common/Labels.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/links/LinkManager.h"
+#include "view/common/prompts/PromptInfo.h"
+#include "view/dice/ChuangGuanRuYi.h"
+#include "view/dice/DiceBoardView.h"
+#include "view/dice/RuleDeclare.h"
+
+namespace {
+
+constexpr const char* shakeSheet = "iosChuangGuanShake";
+constexpr const char* throwSkin = "iosChuangGuanThrowBtn";
+constexpr const char* buySkin = "iosChuangGuanBuyTimes";
+constexpr const char* dieFaces[] = {"iosPointOne",  "iosPointTwo",  "iosPointThree",
+                                    "iosPointFour", "iosPointFive", "iosPointSix"};
+constexpr int frameTime = 70, rollPasses = 3;
+constexpr Size bigDie{210, 243}, smallDie{105, 121};
+constexpr double dieY = 24, dieFromLucky = 110, flagBelow = 100;
+constexpr Point cupAway{650, 100};
+constexpr double cupTurn = 45, tweenTime = 1, slideTime = 1;
+constexpr Point shakeAt{350, 500};
+constexpr double topY = 24;
+constexpr double openXs[] = {137, 252, 365}, hiddenXs[] = {15, 130, 245};
+constexpr double bottomBarHeight = 150;
+constexpr int goalSize = 24;
+
+const GuanQiaPrize::Look phoneCaseLook{.barGround = "iosChuangGuanProgressBg",
+                                       .barFill = "iosChuangGuanProgressScroller",
+                                       .bar = {60, 12},
+                                       .barAt = {4, 80},
+                                       .upright = true,
+                                       .boxAt = {22, 10},
+                                       .boxSide = 80};
+const TaskPrizeItem::Look phonePrizeLook{.money = {.offset = {40, 4}, .size = 22, .tip = true}, .shortAmount = true};
+
+/// The die of a throw; face one for a value off the die.
+const char* dieFace(int points) { return points >= 1 && points <= 6 ? dieFaces[points - 1] : dieFaces[0]; }
+
+double canvasHeight() { return std::max(960.0, StageManager::stageHeight() / GameConfig::layoutScale()); }
+
+}  // namespace
+
+// The prize column.
+
+void PrizeContiner::build() {
+    addFrame(this, "companyjingyingBg", {0, 0, 137, 812});
+    addPicture(this, "iosChuangGuanPrizeQiDian", {20, 8});
+    cases_ = add(RowList<GuanQiaPrize>::create(
+        {.step = {0, 115}, .first = {10, 77}},
+        {.make = {this, [](int) { return make<GuanQiaPrize>(phoneCaseLook); }},
+         .fill = {this, [this](GuanQiaPrize& box, int i) { box.showDetailMsg(shown_[std::size_t(i)]); }}}));
+    hide =
+        add(Button::create<ButtonWithTips>("", {this, [this](Button*) { slide(true); }}, {.skin = "iosChuangGuanHide"}),
+            {112, 380});
+    hide->tipsMsgInfo = tr("chuang_guan_hide_prize");  // Click to hide Rw
+    open = add(
+        Button::create<ButtonWithTips>("", {this, [this](Button*) { slide(false); }}, {.skin = "iosChuangGuanOpen"}),
+        {112, 380});
+    open->tipsMsgInfo = tr("chuang_guan_show_prize");  // Click to show Rw
+    open->setVisible(false);
+}
+
+void PrizeContiner::showCases(const std::vector<TreasureCase>& cases) {
+    shown_.assign(cases.begin(), cases.begin() + std::min<std::ptrdiff_t>(std::ssize(cases), mostCases));
+    cases_->setCount(int(shown_.size()));
+}
+
+void PrizeContiner::slide(bool away) {
+    Tween::to(this, slideTime).x(away ? hiddenX : openX).replace();
+    hide->setVisible(!away);
+    open->setVisible(away);
+    slid_(away ? "hide" : "open");
+}
+
+// The task's rewards.
+
+void TaskPrizeShow::build() {
+    addLabel(this, tr(495) + ":", {0, 4}, {.size = 24, .color = 0xFFFFFF});  // Reward
+    items_ = add(RowList<TaskPrizeItem>::create(
+                     {.step = {128, 0}, .view = {510, 50}},  // room for an amount of five characters
+                     {.make = {this, [](int) { return make<TaskPrizeItem>(phonePrizeLook); }},
+                      .fill = {this, [this](TaskPrizeItem& item, int i) { item.setData(prizes_[std::size_t(i)]); }}}),
+                 {110, 0});
+}
+
+void TaskPrizeShow::showPrize(const std::vector<TaskPrize>& prizes) {
+    prizes_ = TaskPrizeItem::shown(prizes);
+    items_->setCount(int(prizes_.size()));
+}
+
+// The controls.
+
+void ChuangGuanControls::build() {
+    const double height = canvasHeight(), bottom = height - bottomBarHeight;
+    addPicture(this, "chuangGuanBottonBg", {0, bottom})->setSize(640, bottomBarHeight);
+    prizes = add(make<PrizeContiner>(Callback<void(const std::string&)>{this, &ChuangGuanControls::columnSlid}),
+                 {PrizeContiner::openX, 0});
+    const Callback<void(Button*)> tap{this, &ChuangGuanControls::tapHandler};
+    const double rowY = bottom + 20;
+    back = add(Button::create(tr(66), tap, {.index = BACK}), {14, rowY});                                 // Back
+    finishNow = add(Button::create(tr(177), tap, {.index = FINISH_NOW}), {170, rowY});                    // Finish
+    taskName = add(Button::create(tr("chuang_guan_task_name"), tap, {.index = TASK_NAME}), {326, rowY});  // Name
+    rules = add(Button::create(tr("chuang_guan_rule_declare"), tap, {.index = RULES}), {484, rowY});      // Rules
+    done = add(Button::create(tr("chuang_guan_finish_task"), tap, {.index = DONE}), {484, rowY});         // Done
+    quit = add(Button::create(tr(69), tap, {.index = QUIT}), {484, rowY});                                // Quit
+    for (Button* hidden : {finishNow.get(), taskName.get(), done.get(), quit.get()}) hidden->setVisible(false);
+    taskPrizes = add(make<TaskPrizeShow>(), {20, bottom - 60});
+    taskPrizes->setVisible(false);
+    throwButton =
+        add(Button::create<MainSceneButtonWithNum>("", tap, {.skin = throwSkin, .index = THROW}), {openXs[0], topY});
+    firstLucky = add(Button::create<ButtonWithTips>("", tap, {.skin = "iosChuangGuanRuYiTou", .index = FIRST_LUCKY}),
+                     {openXs[1], topY});
+    secondLucky = add(Button::create<ButtonWithTips>("", tap, {.skin = "iosChuangGuanRuYiTou", .index = SECOND_LUCKY}),
+                      {openXs[2], topY});
+    goal = addLabel(this, "", {20, height - 70, 600, 60},
+                    {.size = goalSize, .color = 0xFFFFFF, .multiline = true, .touchable = true, .markup = true});
+    goal->linkActivated.connect(this, [](const std::string& code) { LinkManager::link(code); });
+    die = addPicture(this, dieFaces[0]);
+    die->setVisible(false);
+    doingTask = addPicture(this, "iosChuangGuanDoingTask");
+    doingTask->setVisible(false);
+    cup = addPicture(this, "iosChuangGuanCap");
+    cup->setVisible(false);
+    shake_ = make<Effect>(this);
+    shake_->setOffsetPostion(shakeAt.x, shakeAt.y);
+}
+
+void ChuangGuanControls::tapHandler(Button* button) {
+    switch (button->index) {
+        case BACK: return FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        case RULES:
+            if (const auto panel =
+                    PanelManager::getInstance()->showPanel<RuleDeclare>(PanelType::PANEL_CHUANG_GUAN_RULE))
+                panel->showRoles(rules_);
+            return;
+        case DONE: return RushportCGMessage::CG_RUSH_PORT_FINISH_TASK();
+        case FINISH_NOW: return RushportCGMessage::CG_RUSH_PORT_FINISH_NOW_TASK();
+        case QUIT: return RushportCGMessage::CG_RUSH_PORT_GIVE_UP_TASK();
+        case TASK_NAME:
+            if (taskLink_ != -1) LinkManager::link(std::to_string(taskLink_));
+            return;
+        case THROW: return throwTrigger(true);
+        case FIRST_LUCKY: return tapLucky(0);
+        case SECOND_LUCKY: return tapLucky(1);
+        default: return;
+    }
+}
+
+void ChuangGuanControls::mapArrived(bool taskUnderWay) {
+    // No task is under way, so nothing hides the throw any more.
+    if (!taskUnderWay) backToThrow();
+    isInShaking_ = false;
+}
+
+void ChuangGuanControls::showLuckyDice(const std::vector<LuckyDice>& dice) {
+    lucky_ = dice;
+    ButtonWithTips* buttons[] = {firstLucky.get(), secondLucky.get()};
+    for (std::size_t i = 0; i < 2 && i < lucky_.size(); ++i) {
+        buttons[i]->tipsMsgInfo = lucky_[i].hint;
+        buttons[i]->setEnable(lucky_[i].canUse == 1);
+    }
+}
+
+void ChuangGuanControls::resultArrived(const gc::GC_RUSH_PORT_ROCK& result) {
+    armSensor(false);
+    if (result.hasTask != 0) return;
+    die->setSize(bigDie.width, bigDie.height);
+    die->setVisible(false);
+    doingTask->setVisible(false);
+    throwButton->setVisible(true);
+    if (count_ <= 0) throwButton->setSkinClass(buySkin);
+}
+
+void ChuangGuanControls::roll(const gc::GC_RUSH_PORT_ROCK&) {
+    // Hidden, the board keeps the throw as a close keeps one in flight, and the next map places the runner.
+    if (!view()->shown()) return keepUnplayed();
+    startRoll();
+}
+
+// The throw.
+
+void ChuangGuanControls::throwTrigger(bool pressed) {
+    if (count_ <= 0 && !isInShaking_) {
+        if (!view()->throwing() && pressed) RushportCGMessage::CG_RUSH_PORT_BUY_RICE_TIMES();
+        return;
+    }
+    if (isInShaking_) return rollStrip(rollPasses);
+    if (view()->throwing()) return;
+    view()->throwDie();
+}
+
+void ChuangGuanControls::startRoll() {
+    effectHasFinished_ = false;
+    canUseRuYiTou_ = false;
+    rollWanted_ = true;
+    if (CommonEffectPngResource::getEffect(shakeSheet)) return rollStrip(rollPasses);
+    // Without the strip the die shows at once, so that the throw still ends.
+    CommonEffectPngResource::loadEffectResource(shakeSheet,
+                                                {this,
+                                                 [this] {
+                                                     if (rollWanted_) rollStrip(1);
+                                                 }},
+                                                {this, [this] {
+                                                     if (rollWanted_) dieShown();
+                                                 }});
+}
+
+void ChuangGuanControls::rollStrip(int passes) {
+    shake_->dispose();
+    shake_->setSource(CommonEffectPngResource::getEffect(shakeSheet));
+    shake_->show(passes, Effect::onTop, frameTime, {this, &ChuangGuanControls::dieShown});
+    isInShaking_ = true;
+}
+
+void ChuangGuanControls::dieShown() {
+    rollWanted_ = false;
+    isInShaking_ = false;
+    shake_->dispose();
+    if (!shakeInfo()) return;
+    die->setImage(EmbedResource::getEmbedResource(dieFace(shakeInfo()->points)));
+    die->setSize(bigDie.width, bigDie.height);
+    die->setPosition((640 - bigDie.width) / 2, (canvasHeight() - bigDie.height) / 2);
+    die->setVisible(true);
+    cup->setPosition(die->position());
+    cup->setRotation(0);
+    cup->setVisible(true);
+    Tween::to(cup, tweenTime).position(cupAway).rotation(cupTurn).onComplete({this, &ChuangGuanControls::cupGone});
+}
+
+void ChuangGuanControls::cupGone() {
+    cup->setVisible(false);
+    throwButton->setVisible(false);
+    dieInTransit_ = true;
+    const Point place = diePlace();
+    Tween::to(die, tweenTime)
+        .position(place)
+        .width(smallDie.width)
+        .height(smallDie.height)
+        .onComplete({this, &ChuangGuanControls::dieArrived});
+}
+
+void ChuangGuanControls::dieArrived() {
+    dieInTransit_ = false;
+    die->setX(diePlace().x);
+    placeFlag(die->position());
+    doingTask->setVisible(true);
+    effectHasFinished_ = true;
+    view()->rolled();
+}
+
+void ChuangGuanControls::walkEnded(const gc::GC_RUSH_PORT_ROCK& result, bool) {
+    if (result.hasTask == 0) backToThrow();
+}
+
+/// The die small in the throw button's place, with the task's flag under it; the button itself when the throw
+/// started no task.
+void ChuangGuanControls::keepUnplayed() {
+    die->setImage(EmbedResource::getEmbedResource(dieFace(shakeInfo() ? shakeInfo()->points : 0)));
+    die->setSize(smallDie.width, smallDie.height);
+    die->setPosition(diePlace());
+    die->setVisible(true);
+    placeFlag(die->position());
+    doingTask->setVisible(true);
+    throwButton->setVisible(false);
+    if (!shakeInfo() || shakeInfo()->hasTask == 0) backToThrow();
+}
+
+void ChuangGuanControls::backToThrow() {
+    die->setVisible(false);
+    doingTask->setVisible(false);
+    throwButton->setVisible(true);
+    if (count_ <= 0) throwButton->setSkinClass(buySkin);
+    canUseRuYiTou_ = true;
+}
+
+void ChuangGuanControls::leave() {
+    armSensor(false);
+    Tween::killTweensOf(die);
+    Tween::killTweensOf(cup);
+    cup->setVisible(false);
+    dieInTransit_ = false;
+    if (!effectHasFinished_) {
+        die->setSize(smallDie.width, smallDie.height);
+        die->setVisible(true);
+        doingTask->setVisible(true);
+        throwButton->setVisible(false);
+    }
+    rollWanted_ = false;
+    isInShaking_ = false;
+    shake_->dispose();
+    if (const gc::GC_RUSH_PORT_ROCK* kept = shakeInfo()) {
+        die->setPosition(diePlace());
+        die->setImage(EmbedResource::getEmbedResource(dieFace(kept->points)));
+        die->setSize(smallDie.width, smallDie.height);
+        placeFlag(die->position());
+        if (kept->hasTask == 0) backToThrow();
+    }
+    effectHasFinished_ = true;
+}
+
+// The task and the rules.
+
+void ChuangGuanControls::showTask(const std::optional<gc::GC_RUSH_PORT_TASK_BOARD>& stored) {
+    if (!stored) return;
+    const gc::GC_RUSH_PORT_TASK_BOARD& task = *stored;
+    rules->setVisible(true);
+    taskName->setVisible(true);
+    taskLink_ = toInt(task.taskLink);
+    taskName->setLabel(task.taskTitle);
+    goal->setMarkup(StringUtil::format(tr("chuang_guan_target"), task.condition));  // Goal:{0}
+    const auto flags = std::tuple{task.finish, task.finishImmediately, task.giveUp};
+    if (flags == std::tuple{1, 0, 0} || flags == std::tuple{0, 0, 1} || flags == std::tuple{0, 1, 1}) {
+        done->setVisible(task.finish == 1);
+        finishNow->setVisible(task.finishImmediately == 1);
+        quit->setVisible(task.giveUp == 1);
+    }
+    taskPrizes->setVisible(true);
+    taskPrizes->showPrize(task.prizes);
+    canUseRuYiTou_ = false;
+    armSensor(false);
+}
+
+void ChuangGuanControls::showRules() {
+    rules->setVisible(true);
+    for (Button* hidden : {done.get(), finishNow.get(), quit.get(), taskName.get()}) hidden->setVisible(false);
+    taskPrizes->setVisible(false);
+    goal->setMarkup("");
+    canUseRuYiTou_ = true;
+    armSensor(true);
+}
+
+void ChuangGuanControls::showLeft(int count) {
+    throwButton->refreshNum(count, false);
+    if (count > 0) throwButton->setSkinClass(throwSkin);
+    count_ = count;
+}
+
+void ChuangGuanControls::tapLucky(std::size_t which) {
+    if (!canUseRuYiTou_) {
+        // When cast chances ran out or when you are in quest or when Bag is full, ...
+        return PromptInfo::showContent(tr("chuang_guan_can_not_use_prompt"));
+    }
+    if (which >= lucky_.size()) return;
+    const LuckyDice& chosen = lucky_[which];
+    if (which == 1 && chosen.hasBuy != 1) return RushportCGMessage::CG_RUSH_PORT_BUY_LUCKY_DICE(chosen.riceType);
+    if (const auto chooser =
+            PanelManager::getInstance()->showPanel<ChuangGuanRuYi>(PanelType::PANEL_CHUANG_GUAN_RU_YI)) {
+        chooser->ruYiType = chosen.riceType;
+        chooser->thrown = {this, [this] { view()->luckyThrown(); }};
+    }
+}
+
+void ChuangGuanControls::columnSlid(const std::string& how) {
+    const double* xs = how == "hide" ? hiddenXs : openXs;
+    Tween::to(throwButton, slideTime).x(xs[0]).replace();
+    Tween::to(firstLucky, slideTime).x(xs[1]).replace();
+    Tween::to(secondLucky, slideTime).x(xs[2]).replace();
+    if (dieInTransit_) return;
+    const double dieX = xs[0] + (how == "hide" ? 5 : 0);
+    Tween::to(die, slideTime).x(dieX).replace();
+    Tween::to(doingTask, slideTime).x(dieX + (smallDie.width - doingTask->width()) / 2).replace();
+}
+
+/// The sensor is taken only while the board shows, and let go only by the board that took it.
+void ChuangGuanControls::armSensor(bool on) {
+    if (!on) {
+        if (std::exchange(sensorArmed_, false)) MobileShake::getInstance()->closeShake();
+        return;
+    }
+    if (!view()->shown()) return;
+    MobileShake::getInstance()->startShake({this, [this] { throwTrigger(false); }});
+    sensorArmed_ = true;
+}
+
+const gc::GC_RUSH_PORT_ROCK* ChuangGuanControls::shakeInfo() const {
+    const auto& kept = view()->lastResult();
+    return kept ? &*kept : nullptr;
+}
+
+Point ChuangGuanControls::diePlace() const { return {firstLucky->x() - dieFromLucky, dieY}; }
+
+void ChuangGuanControls::placeFlag(Point dieAt) {
+    doingTask->setPosition(dieAt.x + (smallDie.width - doingTask->width()) / 2, dieAt.y + flagBelow);
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/message/s2c/RushportGCMessage.h"
+#include "view/common/lists/RowList.h"
+#include "view/dice/DiceControls.h"
+#include "view/dice/GuanQiaPrize.h"
+#include "view/dice/TaskPrizeItem.h"
+
+class Bitmap;
+class Button;
+class ButtonWithTips;
+class Effect;
+class MainSceneButtonWithNum;
+class TextField;
+
+/// The phone's column of prize cases down the left edge, which slides away and back.
+class PrizeContiner final : public Sprite {
+public:
+    /// Above the cases that a board has.
+    static constexpr int mostCases = 16;
+    static constexpr double openX = -5, hiddenX = -137;
+
+    explicit PrizeContiner(Callback<void(const std::string&)> slid) : slid_(std::move(slid)) {}
+
+    void showCases(const std::vector<TreasureCase>& cases);
+    RowList<GuanQiaPrize>* cases() const { return cases_; }
+    Ref<ButtonWithTips> hide, open;
+
+private:
+    void build() override;
+    void slide(bool away);
+
+    Callback<void(const std::string&)> slid_;
+    std::vector<TreasureCase> shown_;
+    Ref<RowList<GuanQiaPrize>> cases_;
+};
+
+/// The rewards of the phone's task: a caption and a strip of amounts that is dragged across.
+class TaskPrizeShow final : public Sprite {
+public:
+    void showPrize(const std::vector<TaskPrize>& prizes);
+    RowList<TaskPrizeItem>* items() const { return items_; }
+
+private:
+    void build() override;
+
+    std::vector<TaskPrize> prizes_;
+    Ref<RowList<TaskPrizeItem>> items_;
+};
+
+/// The phone's controls of the dice board: the throw and the lucky dice, the task along the bottom and the prize cases
+/// down the side. The throw rolls a die under a cup, which flies into the throw's place before the runner walks.
+class ChuangGuanControls final : public DiceControls {
+public:
+    explicit ChuangGuanControls(DiceBoardView& view) : DiceControls(view) {}
+
+    int throwsShown() const { return count_; }
+    bool canUseRuYiTou() const { return canUseRuYiTou_; }
+    bool rolling() const { return isInShaking_; }
+    bool sensorArmed() const { return sensorArmed_; }
+
+    void showLeft(int count) override;
+    void keepRules(const std::string& rules) override { rules_ = rules; }
+    void mapArrived(bool taskUnderWay) override;
+    void showRules() override;
+    void showTask(const std::optional<gc::GC_RUSH_PORT_TASK_BOARD>& task) override;
+    void showLuckyDice(const std::vector<LuckyDice>& dice) override;
+    void showCases(const std::vector<TreasureCase>& cases) override { prizes->showCases(cases); }
+    void resultArrived(const gc::GC_RUSH_PORT_ROCK& result) override;
+    void roll(const gc::GC_RUSH_PORT_ROCK& result) override;
+    void walkEnded(const gc::GC_RUSH_PORT_ROCK& result, bool task) override;
+    void leave() override;
+
+    Ref<Button> back, rules, done, finishNow, quit, taskName;
+    Ref<MainSceneButtonWithNum> throwButton;
+    Ref<ButtonWithTips> firstLucky, secondLucky;
+    Ref<TextField> goal;
+    Ref<Bitmap> die, doingTask, cup;
+    Ref<PrizeContiner> prizes;
+    Ref<TaskPrizeShow> taskPrizes;
+
+private:
+    enum Control { BACK, RULES, DONE, FINISH_NOW, QUIT, TASK_NAME, THROW, FIRST_LUCKY, SECOND_LUCKY };
+
+    void build() override;
+    void tapHandler(Button* button);
+    void throwTrigger(bool pressed);
+    void startRoll();
+    void rollStrip(int passes);
+    void dieShown();
+    void cupGone();
+    void dieArrived();
+    void keepUnplayed();
+    void backToThrow();
+    void tapLucky(std::size_t which);
+    void columnSlid(const std::string& how);
+    void armSensor(bool on);
+    Point diePlace() const;
+    void placeFlag(Point dieAt);
+    const gc::GC_RUSH_PORT_ROCK* shakeInfo() const;
+
+    Ref<Effect> shake_;
+    int count_ = 0;
+    std::string rules_;
+    int taskLink_ = -1;
+    bool isInShaking_ = false;
+    bool canUseRuYiTou_ = true;
+    bool effectHasFinished_ = true;
+    bool dieInTransit_ = false;
+    bool rollWanted_ = false;  // a strip on its way still plays
+    bool sensorArmed_ = false;
+    std::vector<LuckyDice> lucky_;
+};

@@ -1,0 +1,90 @@
+#include "view/dice/DiceBoardView.h"
+
+#include <utility>
+
+#include "model/ActivityModelLocator.h"
+#include "net/message/c2s/RushportCGMessage.h"
+#include "shell/LogManager.h"
+#include "shell/NResponder.h"
+#include "shell/events/DiceEvents.h"
+#include "view/dice/DiceBoard.h"
+#include "view/dice/DiceControls.h"
+
+DiceControls::DiceControls(DiceBoardView& view) : view_(&view) {}
+
+void DiceBoardView::build() {
+    board_ = add(look_.makeBoard());
+    controls_ = add(look_.makeControls(*this, *board_));
+    NResponder::add(ApplicationCMD::DICE_BOARD, this, &DiceBoardView::mapArrived);
+    NResponder::add(ApplicationCMD::DICE_BOARD_TASK, this, &DiceBoardView::taskArrived);
+    NResponder::add(ApplicationCMD::DICE_BOARD_LUCKY_DICE, this,
+                    [this](const gc::GC_RUSH_PORT_DICE& dice) { controls_->showLuckyDice(dice.dice); });
+    NResponder::add(ApplicationCMD::DICE_BOARD_CASES, this,
+                    [this](const gc::GC_RUSH_PORT_CASE& cases) { controls_->showCases(cases.cases); });
+    NResponder::add(ApplicationCMD::DICE_BOARD_THROW, this, &DiceBoardView::throwArrived);
+}
+
+void DiceBoardView::throwDie() {
+    logDebug("dice board: a throw");
+    RushportCGMessage::CG_RUSH_PORT_ROCK();
+    throwing_ = true;
+    controls_->thrown();
+}
+
+void DiceBoardView::mapArrived(const gc::GC_RUSH_PORT_MAP& map) {
+    if (look_.mapEndsThrow) throwing_ = false;
+    board_->setMapPointMsginfo(map.squares);
+    controls_->showLeft(map.throwsLeft);
+    controls_->keepRules(map.rules);
+    board_->setRunnerPosition(map.position);
+    // No task is under way, so nothing of the last throw stays in view.
+    if (map.hasTask != 1) result_.reset();
+    controls_->mapArrived(map.hasTask == 1);
+    map.hasTask == 1 ? showTaskView() : showRuleView();
+}
+
+/// A task that comes during a throw waits in the model until the runner stops.
+void DiceBoardView::taskArrived(const gc::GC_RUSH_PORT_TASK_BOARD& task) {
+    if (throwing_) return;
+    look_.taskShowsAtOnce ? showTaskView() : controls_->taskArrived(task);
+}
+
+void DiceBoardView::throwArrived(const gc::GC_RUSH_PORT_ROCK& result) {
+    controls_->showLeft(result.throwsLeft);
+    controls_->resultArrived(result);
+    if (result.hasTask == 0 && look_.resultEndsThrow) throwing_ = false;
+    if (result.hasTask == 0 && result.points == 0) return showRuleView();
+    result_ = result;
+    if (result.points < 1 || result.points > 6) return;
+    controls_->roll(result);
+}
+
+void DiceBoardView::rolled() {
+    if (!result_) return;
+    board_->walk(result_->position, result_->throwsGained, result_->casePrize, {this, &DiceBoardView::walkEnded});
+}
+
+void DiceBoardView::walkEnded() {
+    if (!result_) return;
+    controls_->showLeft(result_->throwsLeftOnArrival);
+    const bool task = throwing_;
+    if (task) showTaskView();
+    throwing_ = false;
+    controls_->walkEnded(*result_, task);
+}
+
+void DiceBoardView::leave() {
+    board_->stopAllStep();
+    controls_->leave();
+}
+
+void DiceBoardView::showTaskView() {
+    std::optional<gc::GC_RUSH_PORT_TASK_BOARD> task = std::exchange(ActivityModelLocator::chuangGuanTask, std::nullopt);
+    if (!task && look_.taskViewFallsBack) return showRuleView();
+    controls_->showTask(task);
+}
+
+void DiceBoardView::showRuleView() {
+    if (look_.mapEndsThrow) throwing_ = false;
+    controls_->showRules();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "net/message/s2c/RushportGCMessage.h"
+#include "platform/display/Sprite.h"
+
+class DiceBoard;
+class DiceControls;
+
+/// The dice board of both trees: the board of squares and the tree's controls beside it. It follows the server's
+/// board, task, lucky dice, cases and throws, sends the throw, walks each result and holds the task that comes during
+/// a throw until the runner stops. The screens only host it; its look says what the trees do differently.
+class DiceBoardView final : public Sprite {
+public:
+    struct Look {
+        Ref<DiceBoard> (*makeBoard)();
+        Ref<DiceControls> (*makeControls)(DiceBoardView& view, DiceBoard& board);
+        bool mapEndsThrow;       // a new board ends the throw under way, and so does the rules view
+        bool resultEndsThrow;    // a result that starts no task ends it as it comes, else the walk's end does
+        bool taskViewFallsBack;  // the task view without a task that waited shows the rules
+        bool taskShowsAtOnce;    // a task that comes while no throw is under way takes the task view, else the controls
+    };
+
+    /// `shown` tells whether the screen that hosts it is on view.
+    DiceBoardView(const Look& look, Callback<bool()> shown) : look_(look), shown_(std::move(shown)) {}
+    DiceBoardView(Look&&, Callback<bool()>) = delete;
+
+    /// The player throws: the request goes, and the board waits for its result and the walk.
+    void throwDie();
+    /// A lucky die has been thrown.
+    void luckyThrown() { throwing_ = true; }
+    /// The die has rolled: the runner walks the last result.
+    void rolled();
+    /// As the hosting screen closes: the runner stands where it is, and the controls put the throw away.
+    void leave();
+
+    /// From a throw's request until its walk has ended.
+    bool throwing() const { return throwing_; }
+    bool shown() const { return shown_(); }
+    const std::optional<gc::GC_RUSH_PORT_ROCK>& lastResult() const { return result_; }
+    DiceBoard* board() const { return board_; }
+    DiceControls* controls() const { return controls_; }
+
+private:
+    void build() override;
+    void mapArrived(const gc::GC_RUSH_PORT_MAP& map);
+    void taskArrived(const gc::GC_RUSH_PORT_TASK_BOARD& task);
+    void throwArrived(const gc::GC_RUSH_PORT_ROCK& result);
+    void walkEnded();
+    void showTaskView();
+    void showRuleView();
+
+    const Look& look_;
+    const Callback<bool()> shown_;
+    Ref<DiceBoard> board_;
+    Ref<DiceControls> controls_;
+    bool throwing_ = false;
+    std::optional<gc::GC_RUSH_PORT_ROCK> result_;
+};

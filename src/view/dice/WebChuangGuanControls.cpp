@@ -1,0 +1,99 @@
+#include "view/dice/WebChuangGuanControls.h"
+
+#include <algorithm>
+
+#include "components/ButtonWithTips.h"
+#include "components/Pictures.h"
+#include "lang/Texts.h"
+#include "net/message/c2s/RushportCGMessage.h"
+#include "platform/text/TextField.h"
+#include "utils/StringUtil.h"
+#include "view/common/Labels.h"
+#include "view/common/tips/TipsType.h"
+#include "view/dice/DiceBoardView.h"
+#include "view/dice/ShakeEffect.h"
+#include "view/dice/WebChuangGuanMap.h"
+#include "view/dice/WebRuleDeclare.h"
+
+namespace {
+
+constexpr Point shakeAt{285, 311}, boxAt{345, 350};
+constexpr Size boxSize{173, 41};
+constexpr Point luckyFirst{706, 118}, rulesAt{766, 118};
+
+}  // namespace
+
+void WebChuangGuanControls::build() {
+    shake_ = add(make<ShakeEffect>(Callback<>{this, [this] { view()->throwDie(); }},
+                                   Callback<>{this, [this] { view()->rolled(); }}),
+                 shakeAt);
+    addPicture(this, "webChuangGuanTimesBg", boxAt);
+    leftTimes_ = addLabel(this, "", {boxAt.x + 8, boxAt.y + 11, boxSize.width - 42, 20},
+                          {.size = 13, .color = 0xFFFFFF, .markup = true});
+    buy_ =
+        add(Button::create<ButtonWithTips>(
+                "", {this, [](Button*) { RushportCGMessage::CG_RUSH_PORT_BUY_RICE_TIMES(); }}, {.skin = "webAddBtn"}),
+            {boxAt.x + boxSize.width - 32, boxAt.y + 7});
+    buy_->tipsId = TipsType::CHUANG_GUAN_BUY;
+    lucky_ = add(RowList<WebChuangGuanRuYi>::create({.step = {0, 80}, .first = luckyFirst},
+                                                    {.make = {this,
+                                                              [this](int) {
+                                                                  const auto dice = make<WebChuangGuanRuYi>();
+                                                                  dice->setState({this, [this] {
+                                                                                      luckyUsable(false);
+                                                                                      view()->luckyThrown();
+                                                                                  }});
+                                                                  return dice;
+                                                              }},
+                                                     .fill = {this, [this](WebChuangGuanRuYi& dice, int i) {
+                                                                  dice.setMsginfo(luckyShown_[std::size_t(i)]);
+                                                                  dice.canUsed(luckyUsable_);
+                                                              }}}));
+    rules_ = add(make<WebRuleDeclare>(), rulesAt);
+}
+
+void WebChuangGuanControls::showLeft(int count) {
+    leftTimes_->setMarkup(StringUtil::format(tr("chuang_guan_can_throw_times_web"), count));  // Casts today {0}
+}
+
+void WebChuangGuanControls::keepRules(const std::string& rules) { rules_->setRuleMsginfo(rules); }
+
+void WebChuangGuanControls::showRules() {
+    luckyUsable(true);
+    rules_->showRoles();
+    shake_->setState(ShakeEffect::IDLE);
+}
+
+/// Without a task that waited the panel stays as it is, in the task's state.
+void WebChuangGuanControls::showTask(const std::optional<gc::GC_RUSH_PORT_TASK_BOARD>& task) {
+    luckyUsable(false);
+    shake_->setState(ShakeEffect::TASK);
+    if (task) taskArrived(*task);
+}
+
+void WebChuangGuanControls::taskArrived(const gc::GC_RUSH_PORT_TASK_BOARD& task) {
+    luckyUsable(false);
+    rules_->setTaskData(task.finish, task.finishImmediately, task.giveUp, task.desc, task.condition, task.prizes);
+}
+
+void WebChuangGuanControls::showLuckyDice(const std::vector<LuckyDice>& dice) {
+    luckyShown_.assign(dice.begin(), dice.begin() + std::min<std::ptrdiff_t>(std::ssize(dice), mostLuckyDice));
+    lucky_->setCount(int(luckyShown_.size()));
+}
+
+void WebChuangGuanControls::showCases(const std::vector<TreasureCase>& cases) {
+    if (board_) board_->showCurrentGuanQiaPrize(cases);
+}
+
+void WebChuangGuanControls::roll(const gc::GC_RUSH_PORT_ROCK& result) { shake_->showThrow(result.points); }
+
+void WebChuangGuanControls::walkEnded(const gc::GC_RUSH_PORT_ROCK&, bool task) {
+    if (task) return;
+    luckyUsable(true);
+    shake_->setState(ShakeEffect::IDLE);
+}
+
+void WebChuangGuanControls::luckyUsable(bool usable) {
+    luckyUsable_ = usable;
+    for (const auto& dice : lucky_->rows()) dice->canUsed(usable);
+}
