@@ -59,7 +59,7 @@ private:
     RadioItemGroup choice_;
     std::vector<int> sites_;  // the server's place number of each card's candidate
     WindowCountDown countDown_;
-    bool held_ = true;        // its window is closed
+    bool held_ = true;         // its window is closed
     bool runningOut_ = false;  // the count ends at its next tick, by a list of less than a second
     Ref<TextField> nextRefresh_;
 };

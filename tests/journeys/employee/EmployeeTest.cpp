@@ -299,6 +299,26 @@ TEST_P(Employees, AClosedWindowsCountStopsTickingAndAsksWhenItOpensAfterTheTimeR
     EXPECT_THAT(player.sentIds(), Not(Contains(1201)));
 }
 
+TEST_P(Employees, TheStaffOfAnotherRoleReachesAClosedWindowAsItOpens) {
+    if (phone) GTEST_SKIP() << "the phone's window turns to no page of itself";
+    openEmployees(player);
+    ASSERT_TRUE(player.sees("Oliver"));
+    player.tap(PanelManager::getInstance()->getPanelByType(PanelType::PANEL_EMPLOYEE)->closeBtn.get());
+    PanelManager::getInstance()->clearAllPanel();
+    player.receive(gc::GC_EMPLOYEE_LIST{});
+    const auto lily = make<EmployeeModel>();
+    lily->eid = Long(208);
+    lily->ename = "Lily";
+    player.receive(gc::GC_EMPLOYEE_LIST{{lily}});
+    player.wait(1s);
+    EXPECT_THAT(player.sent(), IsEmpty());
+
+    LinkManager::link("36");
+    player.wait(1s);
+    EXPECT_EQ(player.sent().at(0), frames({{1217, "00000000 000000d0"}}).at(0));
+    EXPECT_TRUE(player.sees("Lily"));
+}
+
 TEST_P(Employees, WithoutStaffAHintLeadsToHiring) {
     player.receive(gc::GC_EMPLOYEE_LIST{});
     int fillings = 0;
