@@ -1,5 +1,6 @@
 #include "app/Feature.h"
 #include "handler/BosswarHandler.h"
+#include "model/ActivityModelLocator.h"
 #include "net/message/c2s/BosswarCGMessage.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/BattleType.h"
@@ -33,6 +34,11 @@ const Feature boss{
         .prepare =
             [] {
                 IPrizeButton::makers[Prize::Boss] = {forever, &makePresent};
+            },
+        // The reward that waits was the last role's; the same role keeps it.
+        .forgetRole =
+            [](bool anotherRole) {
+                if (anotherRole) ActivityModelLocator::getInstance()->isPresent = 0;
             },
     }};
 

@@ -2,6 +2,7 @@
 #include "handler/ActivityHandler.h"
 #include "handler/AllcomeHandler.h"
 #include "model/ActivityModelLocator.h"
+#include "model/PlayerDataLocator.h"
 #include "net/message/c2s/ActivityCGMessage.h"
 #include "net/message/c2s/CommerceactivityCGMessage.h"
 #include "shell/GameConfig.h"
@@ -41,6 +42,12 @@ Ref<IPrizeButton> makeReward() {
 
 void prepareReward() { IPrizeButton::makers[Prize::CommonActive] = {forever, &makeReward}; }
 
+void forgetRole(bool anotherRole) {
+    ActivityModelLocator::getInstance()->clear();
+    // The prize of the server-wide event waited for the last role; the same role keeps it.
+    if (anotherRole) PlayerDataLocator::getInstance()->commonActivePresent = 0;
+}
+
 const Feature events{"events",
                      {
                          .screens = &addScreens,
@@ -51,7 +58,7 @@ const Feature events{"events",
                              },
                          .links = links,
                          .prepare = &prepareReward,
-                         .forgetRole = [](bool) { ActivityModelLocator::getInstance()->clear(); },
+                         .forgetRole = &forgetRole,
                      }};
 
 }  // namespace

@@ -5,6 +5,8 @@
 #endif
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -21,12 +23,27 @@
 namespace Platform {
 namespace {
 
-int busyCount = 0, awaitingClock = 0;
+int awaitingClock = 0;
+
+/// Every `Busy` that lives, oldest first; only the main thread makes and ends them. It lives as long as the process,
+/// since a static queue of work may end its own at exit, after the statics made later than it.
+std::vector<const Busy*>& busyOnes() {
+    static auto* const all = new std::vector<const Busy*>;
+    return *all;
+}
+
+/// What is busy and not queued behind other work.
+int outstanding() {
+    return int(std::ranges::count_if(busyOnes(), [](const Busy* busy) { return !busy->queued(); }));
+}
 
 }  // namespace
 
-Busy::Busy() { ++busyCount; }
-Busy::~Busy() { --busyCount; }
+Busy::Busy(std::string what) : Busy(std::move(what), {}) {}
+Busy::Busy(std::string what, std::function<bool()> queued) : what_(std::move(what)), queued_(std::move(queued)) {
+    busyOnes().push_back(this);
+}
+Busy::~Busy() { std::erase(busyOnes(), this); }
 AwaitsClock::AwaitsClock() { ++awaitingClock; }
 AwaitsClock::~AwaitsClock() { --awaitingClock; }
 
@@ -120,9 +137,16 @@ bool settle(int realMilliseconds) {
     const auto quiet = [] {
         const auto before = Loop::eventCount();
         for (int round = 0; round < quietRoundsNeeded; ++round) pump();
-        return busyCount <= awaitingClock && Loop::eventCount() == before;
+        return outstanding() <= awaitingClock && Loop::eventCount() == before;
     };
     return pumpUntil(quiet, realMilliseconds);
+}
+
+std::string busyWork() {
+    std::string lines;
+    for (const Busy* busy : busyOnes()) lines += busy->what() + (busy->queued() ? " (queued)\n" : "\n");
+    if (awaitingClock > 0) lines += std::to_string(awaitingClock) + " answers due at a moment of the clock\n";
+    return lines;
 }
 
 }  // namespace Platform

@@ -23,16 +23,30 @@ void quit(int exitCode = 0);
 void pump();
 /// Pumps until the condition holds; false when it still does not after that much real time.
 bool pumpUntil(const std::function<bool()>& condition, int realMilliseconds = 10000);
-/// Pumps until nothing is `Busy` but what `AwaitsClock` covers, and nothing more happens; false when something is still
-/// busy after that long.
+/// Pumps until nothing is `Busy` but what `AwaitsClock` covers and what waits behind it, and nothing more happens;
+/// false when something is still busy after that long.
 bool settle(int realMilliseconds = 10000);
+/// What the `Busy` that `settle` waits for wait for, one a line: the report of a wait that did not end.
+std::string busyWork();
 
-/// Held by input or output whose answer is on its way: a request, a connection attempt.
+/// Held by input or output whose answer is on its way: a request, a connection attempt, a picture's decoding.
 class Busy {
 public:
-    Busy();
+    /// `what` names what it waits for, as a report reads it: "a download of /path from host:port".
+    explicit Busy(std::string what);
+    /// While `queued` holds, it waits behind other work and nothing comes of it until that ends, as a request waits for
+    /// a free connection to its host: `settle` waits for the work ahead of it instead.
+    Busy(std::string what, std::function<bool()> queued);
     Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
     ~Busy();
+
+    const std::string& what() const { return what_; }
+    bool queued() const { return queued_ && queued_(); }
+
+private:
+    std::string what_;
+    std::function<bool()> queued_;
 };
 
 /// Held where the answer that a `Busy` waits for is due at a moment of the clock, as a server that stands in for a

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/Feature.h"
 #include "components/Button.h"
 #include "lang/Texts.h"
 #include "net/base/GameSocket.h"
@@ -24,10 +25,12 @@
 #include "platform/text/InputField.h"
 #include "shell/GameConfig.h"
 #include "standin/scripts/LoginScript.h"
+#include "utils/CountDownTimer.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/tips/TipsPanel.h"
+#include "view/recharge/GetTiliSmallMsgPanel.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -59,12 +62,16 @@ std::vector<BasePanel*> openPanels(const Player& player) {
     return shown;
 }
 
+}  // namespace
+
 std::string classOf(const Object* object) {
     int status = 0;
     const std::unique_ptr<char, void (*)(void*)> name(
         abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? name.get() : typeid(*object).name();
 }
+
+namespace {
 
 bool reachable(const Player& player, const Node* node) {
     if (!node || !node->shown()) return false;
@@ -229,6 +236,8 @@ bool logInAgain(Player& player, Trail& trail, const std::string& role) {
     for (int step = 0; step < stepsHome && !reachable(player, player.named("start")); ++step) {
         try {
             enterAgain(player, step, trail);
+        } catch (const Driver::StillBusy&) {
+            throw;
         } catch (const std::exception& refused) {
             trail.add(std::string("way in: ") + refused.what());
             player.wait(1s);
@@ -239,6 +248,8 @@ bool logInAgain(Player& player, Trail& trail, const std::string& role) {
         if (!role.empty()) player.tap(role);
         player.tap(player.named("start"));
         player.wait(1s);
+    } catch (const Driver::StillBusy&) {
+        throw;
     } catch (const std::exception& refused) {
         trail.add(std::string("way in: ") + refused.what());
     }
@@ -268,6 +279,8 @@ bool findWayHome(Player& player, Trail& trail) {
         if (atHome(player)) return true;
         try {
             takeStepHome(player, step + waits, trail) ? ++step : ++waits;
+        } catch (const Driver::StillBusy&) {
+            throw;
         } catch (const std::exception& refused) {
             // What a person could not do, such as tapping a button under a mask or filling a form that is not there.
             trail.add(std::string("way home: ") + refused.what());
@@ -282,35 +295,59 @@ std::vector<FaceType> registeredFaces() { return faces().registeredFaces(); }
 std::vector<PanelType> registeredPanels() { return panels().registeredPanels(); }
 std::vector<PanelType> registeredPrompts() { return panels().registeredPrompts(); }
 
-std::size_t registeredScreenCount() {
-    return registeredFaces().size() + registeredPanels().size() + registeredPrompts().size();
+std::vector<RoundScreen> roundScreens() {
+    using enum RoundScreen::Kind;
+    std::map<int, std::vector<int>> faceKinds, panelKinds;
+    for (const FeatureReach& reach : Feature::reaches()) {
+        for (const FaceType key : reach.faces) faceKinds[int(key)] = reach.messages;
+        for (const auto& keys : {reach.panels, reach.prompts}) {
+            for (const PanelType key : keys) panelKinds[int(key)] = reach.messages;
+        }
+    }
+    std::vector<RoundScreen> screens;
+    for (const FaceType key : registeredFaces()) {
+        screens.push_back({Face, fmt::format("face {}", int(key)), [key] { faces().showFace(key, true); },
+                           [] { faces().showFace(FaceType::FACE_SubCompanyMap, false); }, faceKinds[int(key)]});
+    }
+    for (const PanelType key : registeredPanels()) {
+        screens.push_back({Panel, fmt::format("panel {}", int(key)), [key] { panels().showPanel(key); },
+                           [] { panels().closeCurrentPanel(); }, panelKinds[int(key)]});
+    }
+    for (const PanelType key : registeredPrompts()) {
+        screens.push_back({Prompt, fmt::format("prompt {}", int(key)), [key] { panels().showPromptPanel(key); },
+                           [] { panels().closePromptPanel(); }, panelKinds[int(key)]});
+    }
+    // It opens as the spending guide opens it, and shows what the player's own record holds.
+    screens.push_back({Unregistered, "the stamina prompt", [] { GetTiliSmallMsgPanelBase::instance()->show(); },
+                       [] { GetTiliSmallMsgPanelBase::instance()->close(); }});
+    return screens;
+}
+
+void giveOwnData(Player& player, const RoundScreen& screen) {
+    static std::map<int, const BoundMessage*> bound;
+    static const auto messages = boundMessages();
+    if (bound.empty()) {
+        for (const BoundMessage& message : messages) bound[message.id] = &message;
+    }
+    SampleWire values(SampleWire::Values::Lasting);
+    for (const int id : screen.ownKinds) {
+        const auto found = bound.find(id);
+        if (found == bound.end()) continue;
+        if (const auto body = frameSample(*found->second, values)) player.server().push(id, *body);
+        player.waitFrames(1);
+    }
 }
 
 void openEveryScreen(Player& player, Trail& trail, const std::function<void(std::size_t)>& whileShown) {
     std::size_t place = 0;
-    const auto shown = [&] {
+    for (const RoundScreen& screen : roundScreens()) {
+        trail.add(screen.name);
+        screen.open();
         player.wait(aWhile);
         if (whileShown) whileShown(place);
         ++place;
-    };
-    for (const FaceType key : registeredFaces()) {
-        trail.add(fmt::format("face {}", int(key)));
-        faces().showFace(key, true);
-        shown();
-        faces().showFace(FaceType::FACE_SubCompanyMap, false);
-        player.wait(aWhile);
-    }
-    for (const PanelType key : registeredPanels()) {
-        trail.add(fmt::format("panel {}", int(key)));
-        panels().showPanel(key);
-        shown();
-        panels().closeCurrentPanel();
-    }
-    for (const PanelType key : registeredPrompts()) {
-        trail.add(fmt::format("prompt {}", int(key)));
-        panels().showPromptPanel(key);
-        shown();
-        panels().closePromptPanel();
+        screen.close();
+        if (screen.kind == RoundScreen::Kind::Face) player.wait(aWhile);
     }
     player.wait(aWhile);
 }
@@ -334,6 +371,10 @@ std::map<std::string, int> runningTimers() {
             if (listener.owner()) hearer = classOf(listener.owner());
             return !listener.owner();
         });
+        // A countdown hears its own ticks, for the screen that it counts for.
+        if (const auto* countDown = dynamic_cast<const CountDownTimer*>(timer); countDown) {
+            if (const Object* counted = countDown->timerEventFun.owner()) hearer += " of " + classOf(counted);
+        }
         ++running["a timer of " + hearer];
     }
     for (const Signal<>* signal : {&Clock::frame(), &Clock::frameEnded()}) {

@@ -64,14 +64,29 @@ bool findWayHome(Player& player, Trail& trail);
 std::vector<FaceType> registeredFaces();
 std::vector<PanelType> registeredPanels();
 std::vector<PanelType> registeredPrompts();
-/// How many screens the running tree registers: faces, panels and prompts.
-std::size_t registeredScreenCount();
-/// Opens each registered screen in turn, lets it run a while and closes it again; comes home at the end. `whileShown`
-/// is called with each screen's place among all of them (faces, then panels, then prompts) while it shows.
+
+/// A screen that the rounds open: each face, panel and prompt that the running tree registers, then those that belong
+/// to no registry and open over another screen (the spending guide's stamina prompt).
+struct RoundScreen {
+    enum class Kind { Face, Panel, Prompt, Unregistered };
+    Kind kind;
+    std::string name;
+    std::function<void()> open, close;
+    std::vector<int> ownKinds;  // the messages of its feature's families, which bring its data
+};
+std::vector<RoundScreen> roundScreens();
+/// Hands the screen what its feature's messages bring, each kind once with tame values and times that last
+/// (`SampleWire::Values::Lasting`), as the server does once it has opened. What a screen starts with its data (a
+/// countdown, a refresh that asks the server again) must end with its close or a change of role.
+void giveOwnData(Player& player, const RoundScreen& screen);
+/// Opens each screen of `roundScreens` in turn, lets it run a while and closes it again; comes home at the end.
+/// `whileShown` is called with each screen's place among them while it shows.
 void openEveryScreen(Player& player, Trail& trail, const std::function<void(std::size_t)>& whileShown = {});
 /// Pumps until nothing is on its way, however long the machine takes to do it, and ends the decoding threads, whose
 /// caches of memory would otherwise count as in use. False when something is still on its way after a minute.
 bool restFully();
+/// The class of an object, demangled.
+std::string classOf(const Object* object);
 /// What goes on running: the timers and waiting calls, by the class of their owner (for a timer, of what hears its
 /// ticks), and the listeners of the frame, with their counts.
 std::map<std::string, int> runningTimers();

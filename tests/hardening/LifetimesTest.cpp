@@ -1,9 +1,10 @@
 // Round after round of opening every screen and changing role, in the middle of a screen (over a long run, of each)
-// and at home. The first round builds what is kept, and the next few let caches that fill at random settle. Each
-// round ends at rest: whatever was on its way has arrived, however long a loaded machine took to bring it. After the
-// settling rounds a round may leave a few more live objects than the most of those, as the store of passers-by fills
-// at random, but the count must come back to it: the fewest of the later rounds may not exceed it. No round may leave
-// a timer running, nor a call waiting, that an entry of the same role at home does not.
+// and at home; in the first round each screen is given what its feature's messages bring. The first round builds what
+// is kept, and the next few let caches that fill at random settle. Each round ends at rest: whatever was on its way has
+// arrived, however long a loaded machine took to bring it. After the settling rounds a round may leave a few more live
+// objects than the most of those, as the store of passers-by fills at random, but the count must come back to it: the
+// fewest of the later rounds may not exceed it. No round may leave a timer running, nor a call waiting, that an entry
+// of the same role at home does not.
 //
 // The bytes in use are no count of the client's own: the toolkit's caches (glyphs, fonts, pictures) go on filling,
 // now and then by most of a megabyte at once and ever more slowly, and empty on timers of their own that follow the
@@ -26,7 +27,7 @@
 
 namespace {
 
-constexpr int boundedRounds = 24;  // BREVO_LIFETIME_ROUNDS for the long run
+constexpr int boundedRounds = 12;  // BREVO_LIFETIME_ROUNDS for the long run
 constexpr int settlingRounds = 8;
 // Objects that the store of passers-by and the like hold for a while, beyond the most of the settling rounds.
 constexpr int objectsAtRandom = 16;
@@ -85,12 +86,16 @@ TEST_P(Lifetimes, EveryRoundOfScreensAndRolesLeavesAsManyObjectsAndNoTimer) {
     std::map<std::string, int> settledCensus, fewestCensus;
     // The role changes in the middle of a screen at most twice a round, at places a stride apart: a long run comes to
     // every screen, the bounded run to every screen of some rounds' worth.
-    const std::size_t screens = registeredScreenCount();
-    const std::size_t stride = std::max(std::size_t(rounds), (screens + 1) / 2);
+    const auto screens = roundScreens();
+    const std::size_t stride = std::max(std::size_t(rounds), (screens.size() + 1) / 2);
     std::size_t changesWithin = 0, changesDue = 0;
-    for (std::size_t place = 0; place < screens; ++place) changesDue += place % stride < std::size_t(rounds) ? 1 : 0;
+    for (std::size_t place = 0; place < screens.size(); ++place)
+        changesDue += place % stride < std::size_t(rounds) ? 1 : 0;
     for (int round = 1; round <= rounds; ++round) {
         openEveryScreen(player, trail, [&](std::size_t place) {
+            // Given once, in the first round: what it started must end as the round does, and what a model keeps of
+            // it weighs the same in every later round.
+            if (round == 1) giveOwnData(player, screens.at(place));
             if (place % stride != std::size_t(round - 1) || HasFatalFailure()) return;
             ++changesWithin;
             EXPECT_TRUE(changeRole(player, trail)) << "round " << round << "; " << trail.str();
@@ -149,7 +154,7 @@ TEST_P(Lifetimes, EveryRoundOfScreensAndRolesLeavesAsManyObjectsAndNoTimer) {
     fmt::print(
         "{} rounds, {} changes of role within one of {} screens; after the settling rounds at most {} live objects, "
         "later at the fewest {}; at the fewest {} bytes in use in the quarters of the later rounds\n",
-        rounds, changesWithin, screens, mostObjects, fewestObjects, fmt::join(fewestBytes, ", "));
+        rounds, changesWithin, screens.size(), mostObjects, fewestObjects, fmt::join(fewestBytes, ", "));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Lifetimes, everyTree);

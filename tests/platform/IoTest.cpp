@@ -63,6 +63,57 @@ TEST(Http, AnAnswerDueOnTheClockComesWhenTheClockGetsThere) {
     EXPECT_EQ(server.answersDue(), 0);
 }
 
+// The network layer opens six connections to a host; answers due on the clock hold all of them, so a seventh request
+// waits for one to end, and nothing comes of it before the clock moves either.
+TEST(Http, ARequestQueuedBehindAnswersDueOnTheClockIsLeftToTheClock) {
+    LoopbackHttpServer server;
+    server.serve("/late", {.body = "late", .clockDelay = 100});
+    std::vector<Ref<Fetch>> fetches;
+    for (int i = 0; i < 7; ++i) fetches.push_back(make<Fetch>(server.url("/late?key=hidden")));
+    EXPECT_TRUE(Platform::settle(5000));
+    EXPECT_EQ(server.answersDue(), 6);
+    const std::string work = Platform::busyWork();
+    EXPECT_THAT(work, testing::HasSubstr("a download of /late from 127.0.0.1:"));
+    EXPECT_THAT(work, testing::HasSubstr("(queued)"));
+    EXPECT_THAT(work, testing::Not(testing::HasSubstr("hidden")));
+    Clock::advance(100);
+    EXPECT_TRUE(Platform::settle(5000));
+    EXPECT_EQ(server.answersDue(), 1);
+    Clock::advance(100);
+    EXPECT_TRUE(Platform::settle(5000));
+    for (const auto& fetch : fetches) EXPECT_EQ(fetch->outcome, "late");
+}
+
+// However long a loaded machine takes, the clock waits for real work; only work that never ends fails, by name. A
+// stalled answer is left to the clock, whose time-out of the request ends it.
+TEST(Driver, WaitsForRealWorkHoweverLongItTakesAndNamesWhatNeverEnds) {
+    {
+        LoopbackHttpServer server;
+        server.serve("/slow", {.body = "slow", .delay = 3500ms});
+        server.serve("/stalled", {.fault = Fault::Stall});
+        const auto slow = make<Fetch>(server.url("/slow"));
+        const auto stalled = make<Fetch>(server.url("/stalled"));
+        const s64 start = Clock::now();
+        Driver().wait(100ms);
+        EXPECT_EQ(slow->outcome, "slow");
+        EXPECT_EQ(Clock::now() - start, 100);
+        Driver().wait(Driver::Duration(s64(HttpRequest::longestSilence)));
+        EXPECT_EQ(stalled->outcome, "failed");
+    }
+    LoopbackHttpServer server;
+    server.serve("/never", {.body = "never", .delay = 60s});
+    const auto never = make<Fetch>(server.url("/never?key=hidden"));
+    const auto usual = std::exchange(Driver::longestRealWait, 300ms);
+    try {
+        Driver().wait(100ms);
+        ADD_FAILURE() << "the wait did not end";
+    } catch (const Driver::StillBusy& stillBusy) {
+        EXPECT_THAT(stillBusy.what(), testing::HasSubstr("a download of /never from 127.0.0.1:"));
+        EXPECT_THAT(stillBusy.what(), testing::Not(testing::HasSubstr("hidden")));
+    }
+    Driver::longestRealWait = usual;
+}
+
 TEST(Lifetime, AScreenDroppedWithALiveTimerTweenAndDownloadLeavesNothing) {
     struct Screen : Sprite {
         explicit Screen(const std::string& address) : download(make<HttpRequest>(address)) {

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr u32 largestTameNumber = 9;
+constexpr u32 minute = 60'000, hour = 3'600'000;  // milliseconds
 constexpr std::size_t longTextSize = 300;
 constexpr std::size_t shortestHugeList = 1500;
 constexpr int deepestNesting = 200;
@@ -71,8 +72,14 @@ T SampleWire::oneOf(std::initializer_list<T> choices) {
 template <class T>
 T SampleWire::number() {
     using Limits = std::numeric_limits<T>;
+    switch (values_) {
+        case Values::Tame: return T(1 + random_() % largestTameNumber);
+        case Values::Ones: return T(1);
+        case Values::Lasting:
+            return T(std::min<double>(double(Limits::max()), minute + double(random_() % (hour - minute))));
+        case Values::Wild: break;
+    }
     const T tame = T(1 + random_() % largestTameNumber);
-    if (!wild_) return tame;
     constexpr T max = Limits::max();
     return oneOf<T>({0, 1, T(-1), T(-2), tame, Limits::lowest(), max, T(max - 1), T(max / 1000 + 1), T(max / 100 + 1),
                      T(random_())});
@@ -85,8 +92,8 @@ std::size_t SampleWire::count(std::size_t, Count) {
         return random_() % 2 ? 300 + random_() % 700 : shortestHugeList + random_() % shortestHugeList;
     }
     // Sizes just past the fixed tables of screens' rows, cells and slots.
-    return wild_ ? oneOf<std::size_t>({0, 1, 2, 3, 5, 7, 8, 9, 10, 11, 12, 13, 16, 20, 25, 33, 64})
-                 : oneOf<std::size_t>({2, 3});
+    return values_ == Values::Wild ? oneOf<std::size_t>({0, 1, 2, 3, 5, 7, 8, 9, 10, 11, 12, 13, 16, 20, 25, 33, 64})
+                                   : oneOf<std::size_t>({2, 3});
 }
 
 void SampleWire::carry(s8& value) { value = number<s8>(); }
@@ -98,7 +105,7 @@ void SampleWire::carry(Long& value) { value = Long(number<u64>()); }
 void SampleWire::carry(f32& value) {
     using Limits = std::numeric_limits<f32>;
     value = number<f32>();
-    if (wild_) {
+    if (values_ == Values::Wild) {
         value = oneOf({value, Limits::quiet_NaN(), Limits::infinity(), -Limits::infinity(), 1e30F, -1e30F,
                        Limits::denorm_min(), -Limits::denorm_min(), 1e-40F});
     }
@@ -106,7 +113,7 @@ void SampleWire::carry(f32& value) {
 
 void SampleWire::carry(std::string& value) {
     static const std::vector<std::string> wild = wildTexts();
-    if (wild_) {
+    if (values_ == Values::Wild) {
         value = wild[random_() % wild.size()];
     } else {
         value = oneOf<const char*>({"Amber", "Birch", "Cedar", "Delta", "Ember", "Flint"});

@@ -14,14 +14,19 @@ public:
         /// entities, players' links, broken encodings, paths, addresses, empty texts, lists just past the screens'
         /// tables and, once in a message at most, a list of hundreds or thousands.
         Wild,
+        /// Tame, with every number 1: the "yes" of every flag, such as a reward that waits to be collected.
+        Ones,
+        /// Tame, with numbers of a minute to an hour in milliseconds (as far as the type holds them): the times that
+        /// start a screen's countdowns, and amounts of some size.
+        Lasting,
     };
 
-    explicit SampleWire(Values values = Values::Tame, u32 seed = 1) : wild_(values == Values::Wild), random_(seed) {}
+    explicit SampleWire(Values values = Values::Tame, u32 seed = 1) : values_(values), random_(seed) {}
 
     template <class Message>
     Message sample() {
         Message message{};
-        hugeListLeft_ = wild_;
+        hugeListLeft_ = values_ == Values::Wild;
         message.wire(*this);
         return message;
     }
@@ -45,6 +50,7 @@ private:
     template <class T>
     T oneOf(std::initializer_list<T> choices);
 
-    bool wild_, hugeListLeft_ = false;
+    Values values_;
+    bool hugeListLeft_ = false;
     std::mt19937 random_;
 };

@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -14,8 +16,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto pressTime = 50ms, pauseAfterGesture = 500ms;
-// An answer that takes longer in real time is waited for in game time only.
-constexpr int patience = 3000;
 
 Stage& stage() { return *Stage::instance(); }
 
@@ -44,12 +44,20 @@ void collect(Node* node, std::vector<Node*>& nodes) {
 
 }  // namespace
 
+// What waits for a moment of the clock (a late answer of the stand-in, a request held behind it) is left to the clock:
+// the verdict of a journey follows what it does, never how fast the machine is.
+void Driver::settle() {
+    if (Platform::settle(int(longestRealWait.count()))) return;
+    throw StillBusy(
+        fmt::format("Still waiting after {} ms of real time for:\n{}", longestRealWait.count(), Platform::busyWork()));
+}
+
 void Driver::wait(Duration duration) {
     const s64 end = Clock::now() + duration.count();
-    bool keepsUp = Platform::settle(patience);
+    settle();
     while (Clock::now() < end) {
         Clock::advance(std::min(Clock::nextDue(), end) - Clock::now());
-        keepsUp = Platform::settle(keepsUp ? patience : 0);
+        settle();
     }
     stage().paint();
 }

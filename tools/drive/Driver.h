@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,23 @@
 class Driver {
 public:
     using Duration = std::chrono::milliseconds;
+    /// Real work that did not end in `longestRealWait`: no refusal of a gesture, which a person would try otherwise,
+    /// but a fault of what the work waits for.
+    struct StillBusy : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
 
-    /// Lets sockets and downloads keep up on the way, and paints at the end.
+    /// Moves the clock on, and before each of its steps waits for the real work on the way (an answer of the server,
+    /// a download, a picture's decoding) however long the machine takes; paints at the end. Work that has not ended
+    /// after `longestRealWait` throws, naming what it was.
     void wait(Duration duration);
     void waitFrames(int count);
+    /// Waits for the real work on the way, without moving the clock, as `wait` does before each step.
+    static void settle();
+
+    /// Far above any honest wait, also on a loaded machine: only work that never ends comes to it. A test of the wait
+    /// itself may shorten it.
+    static inline std::chrono::milliseconds longestRealWait{120'000};
 
     // Each gesture is followed by a pause that lets the next tap on a button count.
 

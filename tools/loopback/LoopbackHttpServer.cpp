@@ -54,14 +54,19 @@ void LoopbackHttpServer::answer(TcpSocket* socket, const std::string& head) {
         std::ranges::find_if(routes_, [&](const auto& one) { return request.path.starts_with(one.first); });
     // Answers are moved, never copied: a picture's bytes are copied once, into the socket.
     Response response = route == routes_.end() ? notFound() : route->second(request);
+    const bool waitsForTheClock = response.fault == Response::Fault::Stall || response.clockDelay > 0;
+    if (waitsForTheClock) {
+        for (Connection& connection : connections_) {
+            if (connection.socket == socket) connection.due = std::make_shared<Platform::AwaitsClock>();
+        }
+    }
     if (response.fault == Response::Fault::Stall) return;
     if (response.clockDelay > 0) {
         ++answersDue_;
         const double delay = response.clockDelay;
         // Shared, since a timer's callback is copied on its way in, and with it whatever it holds.
         Clock::setTimeout(delay, {this, [this, socket = Ref<TcpSocket>(socket),
-                                         response = std::make_shared<const Response>(std::move(response)),
-                                         due = std::make_shared<Platform::AwaitsClock>()] {
+                                         response = std::make_shared<const Response>(std::move(response))] {
                                       --answersDue_;
                                       write(socket, *response);
                                   }});

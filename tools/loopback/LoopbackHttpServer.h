@@ -55,6 +55,9 @@ private:
     struct Connection {
         Ref<TcpSocket> socket;
         bool heard = false;  // a request has begun on it
+        // Held while its answer waits for the clock, or for ever (a stall): until then nothing comes of the request
+        // but what the clock brings, its own time-out. It ends with the connection, also when the client drops it.
+        std::shared_ptr<Platform::AwaitsClock> due;
     };
     std::vector<Connection> connections_;
     std::map<std::string, Callback<Response(const Request&)>, std::greater<>> routes_;

@@ -13,7 +13,7 @@ const std::string noModule = "the keychain's module did not load";
 /// Answers in an event of its own, and keeps the loop busy until then.
 template <class Value>
 std::function<void(Value)> later(Callback<void(const Value&)> answer) {
-    auto busy = std::make_shared<Platform::Busy>();
+    auto busy = std::make_shared<Platform::Busy>("an answer of the keychain");
     return [answer, busy](Value value) { Clock::post({forever, [answer, busy, value] { answer(value); }}); };
 }
 

@@ -12,6 +12,8 @@
 #include <thread>
 #include <variant>
 
+#include <fmt/format.h>
+
 #include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "platform/display/Pixels.h"
@@ -184,8 +186,21 @@ void work(Task& task) {
     QMetaObject::invokeMethod(QCoreApplication::instance(), &workEnded, Qt::QueuedConnection);
 }
 
+/// What the task does, for the report of a wait that did not end.
+std::string described(const Task& task) {
+    if (task.soon) return "the decoding of a picture that shows";
+    if (task.scaling) {
+        return fmt::format("a picture scaled to {}x{}", task.scaling->size.width(), task.scaling->size.height());
+    }
+    if (task.masking) return "a picture under a mask";
+    if (task.cells)
+        return fmt::format("the decoding of {} bytes into cells of {}x{}", task.bytes.size(), task.cells->width,
+                           task.cells->height);
+    return fmt::format("the decoding of a picture of {} bytes", task.bytes.size());
+}
+
 void request(std::shared_ptr<Task> task, Answer done) {
-    requests().push_back({task, std::move(done), std::make_unique<Platform::Busy>()});
+    requests().push_back({task, std::move(done), std::make_unique<Platform::Busy>(described(*task))});
     if (task->bytes.empty() && !task->scaling && !task->masking && !task->soon) {
         task->finished = true;
         return wakeMainThread();

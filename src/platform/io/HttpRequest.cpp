@@ -4,6 +4,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <algorithm>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,15 @@
 namespace {
 
 constexpr int firstBadStatus = 300;
+// The connections that the network layer opens to one host at most; a further request waits for one of them.
+constexpr int connectionsAHost = 6;
+
+/// The requests that have gone out and wait for their answers, by origin. It lives as long as the process, since a
+/// request that a static holds ends at exit.
+std::map<std::string, int>& sentTo() {
+    static auto* const counts = new std::map<std::string, int>;
+    return *counts;
+}
 
 QNetworkAccessManager& network() {
     // At exit a thread's variables go before all statics, so its worker thread stops before the toolkit's state is
@@ -24,10 +35,21 @@ QNetworkAccessManager& network() {
 
 HttpRequest::HttpRequest(const std::string& address) {
     if (!Url::isWeb(address)) {
+        busy_ = std::make_unique<Platform::Busy>("a request of what is no web address");
         Clock::post({this, [this] { fail("Not a web address"); }});
         return;
     }
-    QNetworkRequest request(QUrl(QString::fromStdString(address)));
+    const QUrl url(QString::fromStdString(address));
+    origin_ = url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)
+                  .toString()
+                  .toStdString();
+    // Named without its query or user, which may hold a secret.
+    const std::string what = "a download of " + url.path().toStdString() + " from " + url.host().toStdString() + ":" +
+                             std::to_string(url.port(url.scheme() == "https" ? 443 : 80));
+    // Until it goes out, a request that finds every connection to its host taken waits for one of them to end.
+    busy_ = std::make_unique<Platform::Busy>(
+        what, [this] { return reply_ && !sent_ && sentTo()[origin_] >= connectionsAHost; });
+    QNetworkRequest request(url);
     // Follows only to http and https, and never from https down to http.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     // No cookie is kept or sent.
@@ -38,12 +60,27 @@ HttpRequest::HttpRequest(const std::string& address) {
         Clock::post({this, [=, this] { progress(received, total); }});
     });
     QObject::connect(reply_, &QIODevice::readyRead, reply_, [this] { Clock::post({this, &HttpRequest::takePart}); });
-    QObject::connect(reply_, &QNetworkReply::finished, reply_, [this] { Clock::post({this, &HttpRequest::finish}); });
+    QObject::connect(reply_, &QNetworkReply::requestSent, reply_, [this] { sent(); });
+    QObject::connect(reply_, &QNetworkReply::finished, reply_, [this] {
+        ended();
+        Clock::post({this, &HttpRequest::finish});
+    });
     silence_.completed.connect(this, [this] { fail("The request timed out"); });
     silence_.start();
 }
 
+void HttpRequest::sent() {
+    if (std::exchange(sent_, true)) return;
+    ++sentTo()[origin_];
+}
+
+// As soon as the network layer is done with it, which frees its connection for the next request.
+void HttpRequest::ended() {
+    if (std::exchange(sent_, false)) --sentTo()[origin_];
+}
+
 void HttpRequest::cancel() {
+    ended();
     busy_ = nullptr;
     silence_.stop();
     if (QNetworkReply* reply = std::exchange(reply_, nullptr)) {

@@ -30,9 +30,13 @@ private:
     int status() const;
     void readBody();
     void fail(const std::string& reason);
+    void sent();
+    void ended();
 
     QNetworkReply* reply_ = nullptr;
     ByteArray body_;
-    std::unique_ptr<Platform::Busy> busy_ = std::make_unique<Platform::Busy>();
+    std::string origin_;  // scheme, host and port: the requests that share connections
+    bool sent_ = false;   // the request has gone out on a connection and not yet been answered
+    std::unique_ptr<Platform::Busy> busy_;
     Timer silence_{longestSilence, 1};
 };

@@ -10,7 +10,9 @@ constexpr double connectTimeout = 20000;  // milliseconds
 }  // namespace
 
 TcpSocket::TcpSocket(const std::string& host, int port)
-    : socket_(new QTcpSocket), connecting_(std::make_unique<Platform::Busy>()), timeout_(connectTimeout, 1) {
+    : socket_(new QTcpSocket),
+      connecting_(std::make_unique<Platform::Busy>("a connection to " + host + ":" + std::to_string(port))),
+      timeout_(connectTimeout, 1) {
     listen();
     timeout_.completed.connect(this, [this] { fail("The connection timed out"); });
     timeout_.start();

@@ -1,5 +1,7 @@
 #include "view/employee/EmployeeHireInfo.h"
 
+#include <algorithm>
+
 #include "components/ButtonWithTips.h"
 #include "lang/Texts.h"
 #include "net/MessageType.h"
@@ -54,7 +56,7 @@ EmployeeHireInfo::EmployeeHireInfo() : HireInfoBase(employeeHireInfoLook) { ins 
 WebEmployeeHireInfo::WebEmployeeHireInfo() : HireInfoBase(webEmployeeHireInfoLook) {}
 
 HireInfoBase::HireInfoBase(const Look& look)
-    : look_(look), countDown_({this, &HireInfoBase::tick}, {this, &HireInfoBase::timeUp}) {}
+    : look_(look), countDown_({this, &HireInfoBase::counted}, {this, &HireInfoBase::countEnded}) {}
 
 void HireInfoBase::build() {
     const Look& look = look_;
@@ -88,8 +90,38 @@ void HireInfoBase::addCards() {
     choice_.setItemList(items);
 }
 
+void HireInfoBase::windowShown() {
+    held_ = false;
+    countDown_.resume();
+}
+
+void HireInfoBase::windowClosed() {
+    held_ = true;
+    countDown_.pause();
+}
+
+void HireInfoBase::forgetCount() {
+    countDown_.stop();
+    runningOut_ = false;
+}
+
+void HireInfoBase::counted(int secondsLeft) {
+    if (!runningOut_) tick(secondsLeft);
+}
+
+void HireInfoBase::countEnded() {
+    runningOut_ = false;
+    timeUp();
+}
+
 void HireInfoBase::setData(const gc::GC_EMPLOYEE_CAN_TRADE& offer) {
-    countDown_.startCountDown(offer.refreshTime / 1000);
+    const int seconds = offer.refreshTime / 1000;
+    if (seconds > 0 || countDown_.counting()) {
+        // Less than a second starts nothing, and ends a count that runs at its next tick, which shows nothing.
+        runningOut_ = seconds <= 0;
+        countDown_.start(std::max(seconds, 1));
+        if (held_) countDown_.pause();
+    }
     if (items.empty()) addCards();
     sites_.clear();
     for (std::size_t slot = 0; slot < items.size(); ++slot) {

@@ -4,8 +4,8 @@
 
 #include "components/RadioItemGroup.h"
 #include "platform/display/Sprite.h"
-#include "utils/CountDownTimer.h"
 #include "utils/TextStyle.h"
+#include "utils/WindowCountDown.h"
 
 class Button;
 class CandidateCard;
@@ -14,10 +14,16 @@ namespace gc {
 struct GC_EMPLOYEE_CAN_TRADE;
 }
 
-/// Up to three candidates, the ways to get others, and the time until others come for free.
+/// Up to three candidates, the ways to get others, and the time until others come for free. The time counts while
+/// its window shows: a closed window holds the ticks back, and shown again it takes them up where the time has brought
+/// them, asking for the new candidates at once if the time ran out meanwhile.
 class HireInfoBase : public Sprite {
 public:
     virtual void setData(const gc::GC_EMPLOYEE_CAN_TRADE& offer);
+    void windowShown();
+    void windowClosed();
+    /// Forgets the time of the last player's candidates.
+    void forgetCount();
 
     std::vector<Ref<CandidateCard>> items;  // empty until the first offer
     Ref<Button> hireButton;
@@ -46,15 +52,19 @@ private:
     void addRefreshButtons();
     void addCards();
     void hire();
+    void counted(int secondsLeft);
+    void countEnded();
 
     Look look_;
     RadioItemGroup choice_;
     std::vector<int> sites_;  // the server's place number of each card's candidate
-    CountDownTimer countDown_;
+    WindowCountDown countDown_;
+    bool held_ = true;         // its window is closed
+    bool runningOut_ = false;  // the count ends at its next tick, by a list of less than a second
     Ref<TextField> nextRefresh_;
 };
 
-/// Its count goes on, and asks for the new candidates, even while the window is closed.
+/// The phone's hiring page, whose count goes on while the window shows another page.
 class EmployeeHireInfo final : public HireInfoBase {
 public:
     static inline Weak<EmployeeHireInfo> ins;

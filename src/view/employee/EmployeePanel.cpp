@@ -32,6 +32,18 @@ void EmployeePanelBase::followStaff(Ref<EmployeeDetail> detail, Ref<HireInfoBase
     NResponder::add(ApplicationCMD::EMPLOYEE_STATUS_CHANGED, this, &EmployeePanelBase::statusChanged);
 }
 
+void EmployeePanelBase::show() {
+    BasePanel::show();
+    hiring_->windowShown();
+}
+
+void EmployeePanelBase::close() {
+    hiring_->windowClosed();
+    BasePanel::close();
+}
+
+void EmployeePanelBase::clear() { hiring_->forgetCount(); }
+
 void EmployeePanelBase::recordChanged(const Ref<EmployeeModel>& employee) {
     detail_->setData(employee);
     employeeChanged(employee);
@@ -108,7 +120,7 @@ void EmployeePanel::chooseForBranch(Long branchId) {
 
 void EmployeePanel::close() {
     employeeListInfo->setOperateFlag(std::nullopt);
-    BasePanel::close();
+    EmployeePanelBase::close();
 }
 
 void EmployeePanel::employeeChanged(const Ref<EmployeeModel>& employee) {

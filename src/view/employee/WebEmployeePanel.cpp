@@ -77,10 +77,23 @@ void WebEmployeePanel::updateEmployeeList(bool fromTop) {
     const std::vector<Long>& ids = staff()->employeeIdList();
     rows_->setCount(int(ids.size()), fromTop);
     hint_->setVisible(ids.empty());
-    if (ids.empty()) return updateHireInfo();
+    // A closed window turns to another page, and asks for it, as it opens again: the staff of another role comes
+    // while it is closed.
+    if (ids.empty()) {
+        if (inShow()) return updateHireInfo();
+        stale_ = true;
+        return;
+    }
 
     if (!current_) current_ = ids.front();
-    if (!staff()->getEmployeeModel(*current_)) openEmployee(ids.front());
+    if (!staff()->getEmployeeModel(*current_)) {
+        if (!inShow()) {
+            current_ = ids.front();
+            stale_ = true;
+            return;
+        }
+        openEmployee(ids.front());
+    }
     const auto position = std::ranges::find(ids, *current_) - ids.begin();
     select(current_);
     rows_->scrollTo(int(position));

@@ -13,7 +13,10 @@ public:
     void updatePanelData() override;
     void updateHireInfo() override;
     void setListRefreshed(bool stale) override;
-    void clear() override { stale_ = true; }
+    void clear() override {
+        EmployeePanelBase::clear();
+        stale_ = true;
+    }
 
 private:
     void initPanel() override;

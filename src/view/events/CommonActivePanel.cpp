@@ -20,9 +20,9 @@
 #include "shell/NResponder.h"
 #include "shell/events/ActivityEvents.h"
 #include "utils/ColorUtil.h"
-#include "utils/CountDownTimer.h"
 #include "utils/StringUtil.h"
 #include "utils/TimeString.h"
+#include "utils/WindowCountDown.h"
 #include "view/common/Labels.h"
 #include "view/common/prompts/PromptInfo.h"
 
@@ -127,8 +127,8 @@ void CommonActivePanelBase::initPanel() {
     initBackground(look.background);
     setTitle(look.defaultTitle ? tr(look.defaultTitle) : "");
     showCloseBtn();
-    timer_ = make<CountDownTimer>(Callback<void(int)>{this, &CommonActivePanelBase::tick},
-                                  Callback<>{this, &CommonActivePanelBase::endCountDown});
+    timer_ = make<WindowCountDown>(Callback<void(int)>{this, &CommonActivePanelBase::tick},
+                                   Callback<>{this, &CommonActivePanelBase::endCountDown});
     info_ = add(make<Sprite>());
     if (look.background2) ground_ = info_->add(make<GameImage>(GameImageType::GAME_COMMON, true), {8, 40});
     effect_ = make<Effect>(info_.get());
@@ -181,6 +181,19 @@ void CommonActivePanelBase::activityChanged(int activityId, int state) {
     if (donation && state == ActivityState::ENDED && inShow()) close();
 }
 
+void CommonActivePanelBase::show() {
+    BasePanel::show();
+    // A cool-down that ran out meanwhile frees the button at once.
+    timer_->resume();
+}
+
+void CommonActivePanelBase::close() {
+    timer_->pause();
+    BasePanel::close();
+}
+
+void CommonActivePanelBase::clear() { endCountDown(); }
+
 void CommonActivePanelBase::showData(const gc::GC_ALL_COME_PANNEL& values) {
     const Look& look = look_;
     activityId_ = values.activityId;
@@ -193,8 +206,8 @@ void CommonActivePanelBase::showData(const gc::GC_ALL_COME_PANNEL& values) {
         donateBtn->setEnable(false);
         countDownTxt->setText(StringUtil::format(tr(look.cdFilled), TimeString::getMinuteTimeFormat(seconds)));
         countDownTxt->setVisible(true);
-        timer_->stopCountDown();
-        timer_->startCountDown(seconds);
+        timer_->start(seconds);
+        if (!inShow()) timer_->pause();
     } else {
         endCountDown();
     }
@@ -235,14 +248,15 @@ void CommonActivePanelBase::showData(const gc::GC_ALL_COME_PANNEL& values) {
 
 bool CommonActivePanelBase::rankShown() const { return rank_ && rank_->visible(); }
 
+/// The end follows the last tick.
 void CommonActivePanelBase::tick(int left) {
-    if (left <= 0) return endCountDown();
+    if (left <= 0) return;
     countDownTxt->setText(StringUtil::format(tr(look_.cdTick), TimeString::getMinuteTimeFormat(left)));
 }
 
 /// Also stops a countdown that an earlier cool-down left running.
 void CommonActivePanelBase::endCountDown() {
-    timer_->stopCountDown();
+    timer_->stop();
     donateBtn->setEnable(true);
     countDownTxt->setVisible(false);
 }

@@ -5,11 +5,11 @@
 #include "view/common/lists/RowList.h"
 
 class Button;
-class CountDownTimer;
 class Effect;
 class GameImage;
 class ProgressBar;
 class TextField;
+class WindowCountDown;
 namespace gc {
 struct GC_ALL_COME_PANNEL;
 }
@@ -57,6 +57,11 @@ public:
         bool playsStrip;  // the event's strip plays at a donation
     };
 
+    /// Takes up the cool-down where the time has brought it while the window was closed.
+    void show() override;
+    void close() override;
+    /// Forgets the last player's cool-down.
+    void clear() override;
     void showData(const gc::GC_ALL_COME_PANNEL& values);
     bool rankShown() const;
 
@@ -81,7 +86,7 @@ private:
     int activityId_ = 0;
     std::string effectName_;
     std::vector<CommerInfo> shownDonors_;
-    Ref<CountDownTimer> timer_;
+    Ref<WindowCountDown> timer_;  // ticks only while the window shows
     Ref<GameImage> figure_, ground_;
     Ref<ProgressBar> bar_;
     Ref<Sprite> info_, rank_;

@@ -9,8 +9,8 @@
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
 #include "utils/TimeString.h"
+#include "utils/WindowCountDown.h"
 #include "view/common/Labels.h"
-#include "view/common/maps/WindowCountDown.h"
 #include "view/common/prompts/InfoSurePanel.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
 #include "utils/StringUtil.h"
+#include "utils/WindowCountDown.h"
 #include "view/common/Labels.h"
-#include "view/common/maps/WindowCountDown.h"
 
 namespace {
 

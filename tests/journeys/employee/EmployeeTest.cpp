@@ -19,8 +19,10 @@
 #include "view/employee/EmployeeRow.h"
 #include "view/employee/StarLevel.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -267,6 +269,54 @@ TEST_P(Employees, TheCountdownAsksForNewCandidates) {
     EXPECT_THAT(player.sent(), IsEmpty());
     openHiring(player);
     EXPECT_THAT(player.sentIds(), ElementsAre(1201, 1201));
+}
+
+TEST_P(Employees, AClosedWindowsCountStopsTickingAndAsksWhenItOpensAfterTheTimeRanOut) {
+    openEmployees(player);
+    openHiring(player);
+    player.receive(offer(90'000, 3));
+    player.wait(1s);
+    ASSERT_TRUE(player.sees("01:29"));
+    player.tap(PanelManager::getInstance()->getPanelByType(PanelType::PANEL_EMPLOYEE)->closeBtn.get());
+    player.sent();
+    player.wait(100s);
+    EXPECT_THAT(player.sent(), IsEmpty());
+
+    // Shown again, it asks as its time ran out meanwhile: once at the tick of 0 and once at the end.
+    LinkManager::link("36");
+    player.wait(1s);
+    EXPECT_THAT(player.sentIds(), ElementsAre(1201, 1201));
+
+    // A change of role forgets the time of the role before.
+    openHiring(player);
+    player.receive(offer(90'000, 3));
+    player.tap(PanelManager::getInstance()->getPanelByType(PanelType::PANEL_EMPLOYEE)->closeBtn.get());
+    PanelManager::getInstance()->clearAllPanel();
+    player.wait(100s);
+    player.sent();
+    LinkManager::link("36");
+    player.wait(3s);
+    EXPECT_THAT(player.sentIds(), Not(Contains(1201)));
+}
+
+TEST_P(Employees, TheStaffOfAnotherRoleReachesAClosedWindowAsItOpens) {
+    if (phone) GTEST_SKIP() << "the phone's window turns to no page of itself";
+    openEmployees(player);
+    ASSERT_TRUE(player.sees("Oliver"));
+    player.tap(PanelManager::getInstance()->getPanelByType(PanelType::PANEL_EMPLOYEE)->closeBtn.get());
+    PanelManager::getInstance()->clearAllPanel();
+    player.receive(gc::GC_EMPLOYEE_LIST{});
+    const auto lily = make<EmployeeModel>();
+    lily->eid = Long(208);
+    lily->ename = "Lily";
+    player.receive(gc::GC_EMPLOYEE_LIST{{lily}});
+    player.wait(1s);
+    EXPECT_THAT(player.sent(), IsEmpty());
+
+    LinkManager::link("36");
+    player.wait(1s);
+    EXPECT_EQ(player.sent().at(0), frames({{1217, "00000000 000000d0"}}).at(0));
+    EXPECT_TRUE(player.sees("Lily"));
 }
 
 TEST_P(Employees, WithoutStaffAHintLeadsToHiring) {

@@ -173,6 +173,39 @@ TEST_P(Events, TheDonationCountsDownAndEachRoleFollowsItsOwnValues) {
     EXPECT_EQ(window()->donors->row(2)->texts[1]->text(), "C");
 }
 
+TEST_P(Events, AClosedWindowsCoolDownStopsTickingAndShowsWhereTheTimeBroughtItWhenItOpens) {
+    LinkManager::link("43-9");
+    player.wait(300ms);
+    player.receive(donation(10'000));
+    // Held as the window goes out of sight.
+    const Ref<CommonActivePanelBase> window = this->window();
+    player.wait(1s);
+    ASSERT_EQ(window->countDownTxt->text(), "CD 00:09");
+    player.tap(window->closeBtn.get());
+    player.wait(5s);
+    EXPECT_EQ(window->countDownTxt->text(), "CD 00:09");
+
+    PanelManager::getInstance()->showPanel(PanelType::PANEL_COMMON_ACTIVE);
+    EXPECT_EQ(window->countDownTxt->text(), "CD 00:04");
+    player.wait(1s);
+    EXPECT_EQ(window->countDownTxt->text(), "CD 00:03");
+    window->close();
+    player.wait(10s);
+    EXPECT_FALSE(window->donateBtn->enable());
+    PanelManager::getInstance()->showPanel(PanelType::PANEL_COMMON_ACTIVE);
+    EXPECT_TRUE(window->donateBtn->enable()) << "the cool-down ran out while it was closed";
+    EXPECT_FALSE(window->countDownTxt->visible());
+
+    // A change of role forgets the cool-down of the role before.
+    player.receive(donation(10'000));
+    window->close();
+    PanelManager::getInstance()->clearAllPanel();
+    PanelManager::getInstance()->showPanel(PanelType::PANEL_COMMON_ACTIVE);
+    player.wait(2s);
+    EXPECT_TRUE(window->donateBtn->enable());
+    EXPECT_FALSE(window->countDownTxt->visible());
+}
+
 TEST_P(Events, AStripThatNamesNoFileLoadsNothingAndDonateStillSends) {
     LinkManager::link("43-9");
     player.wait(300ms);

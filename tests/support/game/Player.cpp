@@ -38,7 +38,7 @@ void Player::logIn(const std::string& account, const std::string& password) {
 }
 
 std::vector<Frame> Player::sent() {
-    Platform::settle();
+    settle();
     return server_->takeSent();
 }
 

@@ -1,4 +1,4 @@
-#include "view/common/maps/WindowCountDown.h"
+#include "utils/WindowCountDown.h"
 
 #include <algorithm>
 #include <utility>

@@ -5,7 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Ref.h"
 
-/// The seconds that a map's window counts down, a tick a second to 0. The count follows the clock, not the ticks: a
+/// The seconds that a window counts down, a tick a second to 0. The count follows the clock, not the ticks: a
 /// closed window holds its ticks back (`pause`), and shown again (`resume`) it shows the count where the time has
 /// brought it, at once if a tick fell meanwhile and then on the same second as before, so that no timer runs for a
 /// window nobody sees.
