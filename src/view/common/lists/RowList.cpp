@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Clock.h"
+#include "platform/display/Event.h"
 #include "view/common/frame/MaskLoading.h"
 
 RowListBase::RowListBase(const RowLook& look, Callback<> filled) : look_(look), filled_(std::move(filled)) {}
@@ -91,10 +92,7 @@ void RowListBase::stretch() {
     if (!scroller_) return;
     content_->graphics().clear();
     const bool all = firstShown() == 0 && endShown() == count_;
-    if (all || shown_.empty()) {
-        if (std::exchange(following_, false)) Clock::frame().disconnect(this, &RowListBase::follow);
-        return;
-    }
+    if (all || shown_.empty()) return followWhileShown(false);
     // The rows not made take the room of one that is.
     const Node* sample = shown_.begin()->second;
     const Rect own = sample->boundsIn(holder());
@@ -103,7 +101,24 @@ void RowListBase::stretch() {
     const double left = row.x + std::min(0.0, last.x), top = row.y + std::min(0.0, last.y);
     const double right = row.right() + std::max(0.0, last.x), bottom = row.bottom() + std::max(0.0, last.y);
     content_->graphics().beginFill(0, 0).drawRect(left, top, right - left, bottom - top).endFill();
-    if (!std::exchange(following_, true)) Clock::frame().connect(this, &RowListBase::follow);
+    followWhileShown(true);
+}
+
+void RowListBase::followWhileShown(bool wanted) {
+    const bool follows = wanted && onStage();
+    if (follows == following_) return;
+    following_ = follows;
+    if (follows) {
+        Clock::frame().connect(this, &RowListBase::follow);
+    } else {
+        Clock::frame().disconnect(this, &RowListBase::follow);
+    }
+}
+
+/// A list that leaves the stage stops following its scroller, and one that comes back follows it from the next frame.
+void RowListBase::handleEvent(Event& event) {
+    if (!scroller_ || (event.type != EventType::AddedToStage && event.type != EventType::RemovedFromStage)) return;
+    followWhileShown(!shown_.empty() && !(firstShown() == 0 && endShown() == count_));
 }
 
 void RowListBase::follow() {

@@ -66,7 +66,10 @@ private:
     /// Makes the rows of [first, end) and lets go of the others; fills all of them, or only those that are new.
     void showWindow(int first, int end, bool fillAll);
     void stretch();
+    /// Follows the scroller each frame while some rows are not made and the list is on the stage.
+    void followWhileShown(bool wanted);
     void follow();
+    void handleEvent(Event& event) override;
     void step();
     void endFill();
     void stopBuilding();
