@@ -30,8 +30,8 @@ add_link_options(-Wl,--as-needed)
 if(BREVO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
-    # Every test program carries the whole game, so a sanitized build is large: compressed line tables take a tenth
-    # of it less disk, and the reports still give file and line.
+    # A sanitized build is large: compressed line tables take a tenth of it less disk, and the reports still give file
+    # and line.
     add_link_options(-Wl,--compress-debug-sections=zlib)
 endif()
 if(BREVO_FUZZ)
