@@ -605,6 +605,30 @@ TEST(Painting, ACoverBeyondWhatAnIntHoldsHidesWhatLiesBeneathItAndTheScreenShows
     }
 }
 
+TEST(Painting, AHoleAMillionPixelsWideShowsItsEdgeAtTheCostOfASmallOne) {
+    // A tutorial's dimming with the hole that the server placed: a circle whose edge crosses the screen.
+    stage().setScreenSize({200, 200});
+    stage().add(block({200, 200}, 0xFFFFFF));
+    const auto dimming = stage().add(make<Sprite>());
+    const auto paintedWithHole = [&](double radius) {
+        auto took = std::chrono::nanoseconds::max();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            dimming->graphics().clear().beginFill(0, 0.5).drawRect(0, 0, 200, 200);
+            dimming->graphics().drawCircle(100 - radius, 100, radius).endFill();
+            const auto start = threadTime();
+            stage().paint();
+            took = std::min(took, threadTime() - start);
+        }
+        return took;
+    };
+    const auto small = paintedWithHole(100);
+    const auto large = paintedWithHole(1e6);
+    EXPECT_LT(large, 4 * small + std::chrono::milliseconds(5));  // it took seconds
+    EXPECT_EQ(colorAt(50, 100), 0xFFFFFF);
+    EXPECT_EQ(colorAt(150, 100), 0x7F7F7F);
+    paintsAsAPlainPainting(-1);
+}
+
 TEST(Painting, SmallChangesInManyPlacesFarApartRepaintOnlyThosePlaces) {
     // As a city's bubbles, cars and walkers move under a window whose list scrolls: some 25 places at once.
     stage().setScreenSize({200, 200});

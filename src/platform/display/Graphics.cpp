@@ -21,6 +21,20 @@ struct Stroke {
     std::size_t fillsBelow;  // a line lies over the fill that it outlines
 };
 
+/// The toolkit's rasterizer follows an outline along the whole of its length: a circle a million pixels wide whose edge
+/// crosses the screen took seconds a frame. What lies far outside the target is cut away first; nearer, the path is
+/// painted as it is, so that an outline's smoothing stays as drawn.
+QPainterPath withinReach(const QPainterPath& path, const QPainter& painter) {
+    constexpr int margin = 4096;
+    const QPaintDevice* device = painter.device();
+    const QRect reach = QRect(0, 0, device->width(), device->height()).adjusted(-margin, -margin, margin, margin);
+    const QTransform transform = painter.combinedTransform();
+    if (QRectF(reach).contains(transform.mapRect(path.boundingRect())) || !transform.isInvertible()) return path;
+    QPainterPath box;
+    box.addRect(reach);
+    return path.intersected(transform.inverted().map(box));
+}
+
 }  // namespace
 
 struct Graphics::Data {
@@ -177,7 +191,7 @@ void Graphics::paint(QPainter& painter, bool asMask) const {
             painter.fillRect(pixels, brush);
             painter.setTransform(transform);
         } else {
-            painter.fillPath(fill.path, brush);
+            painter.fillPath(withinReach(fill.path, painter), brush);
         }
     }
     strokeUpTo(data_->fills.size());
