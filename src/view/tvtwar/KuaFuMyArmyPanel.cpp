@@ -126,7 +126,8 @@ void KuaFuMemberItem::build() {
     name = addLabel(this, "", at.name, {.size = at.textSize, .touchable = true, .markup = true});
     name->linkActivated.connect(this, [this](const std::string&) { nameTapped(); });
     level = addLabel(this, "", at.level, {.size = at.textSize});
-    secretaries = addLabel(this, "", at.secretaries, {.size = at.textSize, .markup = true});
+    // The quality colours keep a dark edge on the blue card.
+    secretaries = addLabel(this, "", at.secretaries, {.size = at.textSize, .outline = 0x000000, .markup = true});
     chooseSecretary = add(Button::create(tr(20237), {this, [] { SummitpkCGMessage::CG_SUMMITPK_SEC_PANNEL(); }},
                                          {.skin = at.rowButtonSkin, .size = at.textSize}),
                           at.choose);  // Choose secretary

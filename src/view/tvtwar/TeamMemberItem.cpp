@@ -84,7 +84,8 @@ void TeamMemberItem::build() {
     name = addLabel(this, "", at.name, {.size = at.textSize(), .touchable = true, .markup = true});
     name->linkActivated.connect(this, [this](const std::string&) { nameTapped(); });
     level = addLabel(this, "", at.level, {.size = at.textSize()});
-    secretaries = addLabel(this, "", at.secretaries, {.size = at.textSize(), .markup = true});
+    // The quality colours keep a dark edge on the blue card.
+    secretaries = addLabel(this, "", at.secretaries, {.size = at.textSize(), .outline = 0x000000, .markup = true});
     kick = add(
         Button::create("", {this, [this] { TvtwarCGMessage::CG_KICK_TEAMMATE(mData.humanId); }}, {.skin = at.kickSkin}),
         at.kick);
