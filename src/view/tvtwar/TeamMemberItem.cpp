@@ -40,8 +40,8 @@ const Look phoneLook{
     .level = {126, 48, 200, 32},
     .secretaries = {126, 96, 426, 32},
     .kick = {504, 6},
-    .chooseSecretary = {410, 46},
-    .chooseSize = {},
+    .chooseSecretary = {338, 52},
+    .chooseSize = {210, 42},  // wide enough for "Choose secretary" at the row's size
     .buttonInk = ColorUtil::DefaultButtonTextColor,
     .textSize = 22,
 };
