@@ -120,7 +120,8 @@ void KuaFuArmyItem::build() {
     leader = addLabel(this, "", at.leader, {.size = at.textSize, .color = 0xFFFFFF});
     members = addLabel(this, "", at.members, {.size = at.textSize, .color = 0xFFFFFF});
     state = addLabel(this, "", at.state, {.size = at.textSize, .color = registered, .align = Align::Center});
-    action = add(Button::create("", {this, &KuaFuArmyItem::act}, {.skin = at.rowSkin, .size = at.textSize, .color = at.buttonInk}),
+    action = add(Button::create("", {this, &KuaFuArmyItem::act},
+                                {.skin = at.rowSkin, .size = at.textSize, .color = at.buttonInk}),
                  at.action);
 }
 

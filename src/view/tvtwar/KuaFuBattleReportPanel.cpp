@@ -21,7 +21,7 @@ namespace {
 struct Look {
     int perPage;
     const char *ground, *replaySkin, *buttonSkin;
-    Color buttonInk;  // of the buttons' labels
+    Color buttonInk;      // of the buttons' labels
     bool labelledReplay;  // or a picture alone
     Size row;
     double rowStep;

@@ -19,8 +19,8 @@ namespace {
 
 struct Look {
     const char *ground, *headFrame, *kickSkin, *buttonSkin, *rowButtonSkin, *infoGround;
-    Color buttonInk;   // of the buttons' labels
-    Size chooseSize;   // 0 on a side keeps the skin's
+    Color buttonInk;  // of the buttons' labels
+    Size chooseSize;  // 0 on a side keeps the skin's
     Size row;
     double rowStep;
     Rect head, name, level, secretaries;
@@ -82,7 +82,7 @@ const Look tabletLook{
     .buttonSkin = "webButtonRed",
     .rowButtonSkin = "webCommerceLittleBtnBg",
     .infoGround = "missionLoadingBg",
-    .buttonInk = 0xFFFFFF,     // the dark ink is hard to read on the tablet's small red buttons
+    .buttonInk = 0xFFFFFF,    // the dark ink is hard to read on the tablet's small red buttons
     .chooseSize = {132, 24},  // wide enough for "Choose secretary" at the row's size
     .row = {400, 78},
     .rowStep = 84,
@@ -135,12 +135,11 @@ void KuaFuMemberItem::build() {
     level = addLabel(this, "", at.level, {.size = at.textSize});
     // The quality colours keep a dark edge on the blue card.
     secretaries = addLabel(this, "", at.secretaries, {.size = at.textSize, .outline = 0x000000, .markup = true});
-    chooseSecretary = add(Button::create(tr(20237), {this, [] { SummitpkCGMessage::CG_SUMMITPK_SEC_PANNEL(); }},
-                                         {.skin = at.rowButtonSkin,
-                                          .size = at.textSize,
-                                          .color = at.buttonInk,
-                                          .stretch = at.chooseSize}),
-                          at.choose);  // Choose secretary
+    chooseSecretary =
+        add(Button::create(
+                tr(20237), {this, [] { SummitpkCGMessage::CG_SUMMITPK_SEC_PANNEL(); }},
+                {.skin = at.rowButtonSkin, .size = at.textSize, .color = at.buttonInk, .stretch = at.chooseSize}),
+            at.choose);  // Choose secretary
     remove = add(
         Button::create("", {this, [this] { SummitpkCGMessage::CG_OUTSTER(mData.roleUUID); }}, {.skin = at.kickSkin}),
         at.remove);
