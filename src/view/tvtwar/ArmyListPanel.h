@@ -28,6 +28,8 @@ public:
     bool refreshWaits() const { return refresh_.running(); }
     /// Its ask for the teams has gone, and no list has come since.
     bool refreshAsked() const { return asked_; }
+    /// The answer to its ask is awaited no more.
+    void forgetAsk() { asked_ = false; }
 
     Ref<RowList<ArmyItem>> teams;
     Ref<TextField> points;

@@ -13,6 +13,10 @@ class TextField;
 /// their secretaries and cars, and names a member's car skill on his row.
 class Battle3v3Field final : public BattleField {
 public:
+    /// How far below the top of the web's face its field lies, so that the formations of the web's own places stand
+    /// clear of the panels and the title, which stay at the top.
+    static constexpr double webDrop = 160;
+
     /// A player of a side's panel.
     class Player final : public Sprite {
     public:

@@ -28,7 +28,7 @@ constexpr BattleFaceBase::Look ipadLook{
     .vsBanner = false,
 };
 constexpr BattleFaceBase::Look webLook{
-    .field = {0, 0},
+    .field = {0, Battle3v3Field::webDrop},
     .banner = {12, 0},
     .vsEffect = {278, 157},
     .toggleX = 860,
@@ -37,13 +37,14 @@ constexpr BattleFaceBase::Look webLook{
     .vsBanner = false,
 };
 
-// The floor grids under the formations, the attacker's at the lower left, in the field's space. The phone's are
-// centred on the feet of the nine places of each side.
+// The floor grids under the formations, the attacker's at the lower left, in the field's space, each centred on the
+// feet of the nine places of its side: the phone's and the iPad's places are those of every battle, the web's its own.
 struct Floors {
     Rect attack, defence;
 };
 constexpr Floors phoneFloors{.attack = {20, 524, 304, 228}, .defence = {315, 318, 304, 228}};
-constexpr Floors tabletFloors{.attack = {140, 230, 420, 220}, .defence = {430, 80, 420, 200}};
+constexpr Floors ipadFloors{.attack = {210, 387, 300, 160}, .defence = {497, 259, 300, 160}};
+constexpr Floors webFloors{.attack = {140, 231, 420, 200}, .defence = {430, 75, 420, 200}};
 
 void addFloors(Sprite* face, Point field, const Floors& floors) {
     for (const Rect& floor : {floors.attack, floors.defence})
@@ -81,7 +82,11 @@ WebBattle3v3InFace::WebBattle3v3InFace()
 
 void WebBattle3v3InFace::initFace() {
     WebBattleFace::initFace();
-    addFloors(this, GameConfig::isWeb() ? webLook.field : ipadLook.field, tabletFloors);
+    if (GameConfig::isWeb()) {
+        addFloors(this, webLook.field, webFloors);
+    } else {
+        addFloors(this, ipadLook.field, ipadFloors);
+    }
 }
 
 Battle3v3Field* WebBattle3v3InFace::field() const { return dynamic_cast<Battle3v3Field*>(_battleField.get()); }

@@ -11,6 +11,7 @@
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
 #include "shell/StageManager.h"
+#include "shell/events/ActivityEvents.h"
 #include "shell/events/TvtwarEvents.h"
 #include "utils/ColorUtil.h"
 #include "utils/TextStyle.h"
@@ -106,7 +107,12 @@ void Battle3v3OutFaceBase::initFace() {
     mMyArmyPanel->setVisible(false);
     addBack();
     NResponder::add(ApplicationCMD::TVT_WAR_LEFT, this, &Battle3v3OutFaceBase::reset);
-    NResponder::add(ApplicationCMD::TVT_TEAM_LIST, this, [this] { lateList_ = false; });
+    NResponder::add(ApplicationCMD::TVT_TEAM_LIST, this, &Battle3v3OutFaceBase::endHold);
+    // The server answers no refresh of a war that has ended.
+    NResponder::add(ApplicationCMD::ACTIVITY_CHANGED, this, [this](int activityId, int state) {
+        if (activityId == ActivityId::TEAM_WAR && state == ActivityState::ENDED) endHold();
+    });
+    holdEnds_.ticked.connect(this, &Battle3v3OutFaceBase::endHold);
 }
 
 void Battle3v3OutFaceBase::setArmyList(const gc::GC_SHOW_TEAM_LIST_PANEL& list) {
@@ -145,6 +151,14 @@ void Battle3v3OutFaceBase::close() {
     if (!mArmyListPanel) return;
     lateList_ = mArmyListPanel->refreshAsked();
     mArmyListPanel->close();
+    holdEnds_.reset();
+    if (lateList_) holdEnds_.start();
+}
+
+void Battle3v3OutFaceBase::endHold() {
+    lateList_ = false;
+    holdEnds_.reset();
+    mArmyListPanel->forgetAsk();
 }
 
 bool Battle3v3OutFaceBase::opensNow() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "net/message/data/TeamBattleData.h"
+#include "platform/Timer.h"
 #include "view/common/frame/BaseFace.h"
 
 class ArmyListPanel;
@@ -64,11 +65,16 @@ protected:
 private:
     void setTexts(const std::string& reward, const std::string& rules);
     void showRules();
+    /// What was held back for the late list comes through again.
+    void endHold();
 
     const Look& look_;
     Ref<Sprite> content_;
     Ref<TextField> rewardCaption_;
     bool lateList_ = false;  // the answer to the refresh that was on its way as the lobby closed is still to come
+    /// Milliseconds after which that answer is taken to come no more, as long as a busy mask waits for its reply.
+    static constexpr int lateListWait = 5000;
+    Timer holdEnds_{lateListWait, 1};
 };
 
 /// The phone's lobby, on the 640-wide canvas.

@@ -23,6 +23,8 @@ constexpr Battle3v3ScoreRankPanelBase::Look phoneLook{
     .shortPoints = true,
     .ownPoints = {40, 370, 220, 32},
     .ownRank = {280, 370, 200, 32},
+    .plateMargin = 0,
+    .captionGap = 8,
     .ownColor = 0x6B3A10,  // dark, on the light ground
     .textSize = 22,
 };
@@ -38,8 +40,10 @@ constexpr Battle3v3ScoreRankPanelBase::Look tabletLook{
     .nameColumn = {6, 3, 180, 20},
     .pointsColumn = {186, 3, 90, 20},
     .shortPoints = false,
-    .ownPoints = {14, 270, 136, 24},
-    .ownRank = {156, 270, 136, 24},
+    .ownPoints = {14, 270, 148, 24},  // the wider, for the longer caption
+    .ownRank = {166, 270, 128, 24},
+    .plateMargin = 6,
+    .captionGap = 4,
     .ownColor = 0xFFFFFF,  // on the dark plates
     .textSize = 13,
 };
@@ -71,8 +75,9 @@ void Battle3v3ScoreRankPanelBase::initPanel() {
         addFrame(this, look.plate, look.ownRank);
     }
     const Label own{.size = look.textSize, .color = look.ownColor};
-    mScoreTxt = addLabelRow(this, tr(20119) + ":", look.ownPoints, own);  // My Pts
-    mRankTxt = addLabelRow(this, tr(20116) + ":", look.ownRank, own);     // Rank
+    const RowOptions row{.gap = look.captionGap};
+    mScoreTxt = addLabelRow(this, tr(20119) + ":", look.ownPoints.inflated(-look.plateMargin, 0), own, row);  // My Pts
+    mRankTxt = addLabelRow(this, tr(20116) + ":", look.ownRank.inflated(-look.plateMargin, 0), own, row);     // Rank
 }
 
 void Battle3v3ScoreRankPanelBase::setPanelData(const gc::GC_TVT_SCORE_RANK& rank) {

@@ -25,7 +25,9 @@ public:
         Rect rankColumn, nameColumn, pointsColumn;  // in a row; an empty rank column joins the rank to the name
         bool shortPoints;                           // 123456 as "12" and the ten-thousand word
         Rect ownPoints, ownRank;
-        Color ownColor;  // of the own points and rank, on the window's ground or on their plates
+        double plateMargin;  // between a plate's edges and its text
+        double captionGap;   // from a caption's text to its value
+        Color ownColor;      // of the own points and rank, on the window's ground or on their plates
         int textSize;
     };
 

@@ -12,6 +12,7 @@
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
+#include "utils/ColorUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/lists/RowPager.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 struct Look {
     const char *ground, *headFrame, *selected, *rowSkin, *buttonSkin, *searchGround;
+    Color buttonInk;  // of the buttons' labels
+    Size buttonSize;  // 0 on a side keeps the skin's
     Size row;
     double rowStep;
     Rect head, name, leader, members, state;
@@ -39,6 +42,8 @@ const Look phoneLook{
     .rowSkin = "buttonshortRed",
     .buttonSkin = "huhangstartbtn",
     .searchGround = "minggeItemName",
+    .buttonInk = ColorUtil::DefaultButtonTextColor,
+    .buttonSize = {170, 52},  // wide enough for "Summit Winner" at the list's size
     .row = {560, 122},
     .rowStep = 128,
     .head = {14, 15, 92, 92},
@@ -50,8 +55,8 @@ const Look phoneLook{
     .pager = {.page = {578, 420}, .slipWidth = 289, .nav = {}, .swiped = true},
     .pagerAt = {10, 70},
     .create = {20, 10},
-    .lookAt = {170, 10},
-    .top3 = {320, 10},
+    .lookAt = {200, 10},
+    .top3 = {380, 10},
     .lookIsLink = false,
     .qualifiedText = 20252,  // Qualified
     .rankText = 20253,       // Pts Rank
@@ -69,6 +74,8 @@ const Look tabletLook{
     .rowSkin = "webCommerceLittleBtnBg",
     .buttonSkin = "webButtonRed",
     .searchGround = "webSecretaryNameBg",
+    .buttonInk = 0xFFFFFF,    // the dark ink is hard to read on the tablet's small red buttons
+    .buttonSize = {116, 30},  // wide enough for "Summit Winner" at the list's size
     .row = {596, 78},
     .rowStep = 84,
     .head = {6, 6, 66, 66},
@@ -80,8 +87,8 @@ const Look tabletLook{
     .pager = {.page = {}, .slipWidth = 0, .nav = {240, 260}, .swiped = false},
     .pagerAt = {12, 44},
     .create = {12, 8},
-    .lookAt = {260, 14},
-    .top3 = {120, 8},
+    .lookAt = {264, 14},
+    .top3 = {136, 8},
     .lookIsLink = true,
     .qualifiedText = 20236,  // Qualified
     .rankText = 20235,       // Celebs
@@ -113,7 +120,9 @@ void KuaFuArmyItem::build() {
     leader = addLabel(this, "", at.leader, {.size = at.textSize, .color = 0xFFFFFF});
     members = addLabel(this, "", at.members, {.size = at.textSize, .color = 0xFFFFFF});
     state = addLabel(this, "", at.state, {.size = at.textSize, .color = registered, .align = Align::Center});
-    action = add(Button::create("", {this, &KuaFuArmyItem::act}, {.skin = at.rowSkin, .size = at.textSize}), at.action);
+    action = add(Button::create("", {this, &KuaFuArmyItem::act},
+                                {.skin = at.rowSkin, .size = at.textSize, .color = at.buttonInk}),
+                 at.action);
 }
 
 void KuaFuArmyItem::setArmyData(const KuaFuTeam& team, const std::optional<Long>& ownTeam, int page, int searchFlag) {
@@ -147,7 +156,8 @@ void KuaFuArmyItem::act() {
 
 void KuaFuArmyListPanel::build() {
     const Look& at = look();
-    const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize};
+    const ButtonOptions button{
+        .skin = at.buttonSkin, .size = at.textSize, .color = at.buttonInk, .stretch = at.buttonSize};
     create = add(Button::create(tr(20247), {this, [] { SummitpkCGMessage::CG_CREATE_TEAM_PANAL(); }}, button),
                  at.create);  // Create team
     myTeam =
@@ -183,7 +193,7 @@ void KuaFuArmyListPanel::build() {
                                                 SummitpkCGMessage::CG_QUERY_TEAM(searchText->text());
                                                 searchText->setText("");
                                             }},
-                                           button),
+                                           {.skin = at.buttonSkin, .size = at.textSize, .color = at.buttonInk}),
                             at.searchButton);  // Search
     searchBox->setVisible(false);
     // Before the first list, the qualified teams.

@@ -11,6 +11,7 @@
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
+#include "utils/ColorUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/lists/PageSource.h"
 #include "view/common/lists/RowPager.h"
@@ -20,6 +21,7 @@ namespace {
 struct Look {
     int perPage;
     const char *ground, *replaySkin, *buttonSkin;
+    Color buttonInk;      // of the buttons' labels
     bool labelledReplay;  // or a picture alone
     Size row;
     double rowStep;
@@ -37,6 +39,7 @@ const Look phoneLook{
     .ground = "blueRect",
     .replaySkin = "buttonshortRed",
     .buttonSkin = "huhangstartbtn",
+    .buttonInk = ColorUtil::DefaultButtonTextColor,
     .labelledReplay = true,
     .row = {560, 66},
     .rowStep = 70,
@@ -57,6 +60,7 @@ const Look tabletLook{
     .ground = "webBlueRect",
     .replaySkin = "webCeoBattleLookBattle",
     .buttonSkin = "webButtonRed",
+    .buttonInk = 0xFFFFFF,  // the dark ink is hard to read on the tablet's small red buttons
     .labelledReplay = false,
     .row = {596, 36},
     .rowStep = 38,
@@ -119,7 +123,7 @@ void KuaFuBattleReportItem::setBattleReportData(const KuaFuReport& report) {
 void KuaFuBattleReportPanel::build() {
     const Look& at = look();
     myTeam = add(Button::create(tr(20254), {this, [] { SummitpkCGMessage::CG_MY_TEAM(); }},
-                                {.skin = at.buttonSkin, .size = at.textSize}),
+                                {.skin = at.buttonSkin, .size = at.textSize, .color = at.buttonInk}),
                  at.myTeam);  // My team
     world = addLabel(this, "", at.world, {.size = at.textSize, .color = 0xFFF100});
     rows = RowList<KuaFuBattleReportItem>::create(

@@ -10,6 +10,7 @@
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
+#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/menus/PlayerDetails.h"
@@ -18,6 +19,8 @@ namespace {
 
 struct Look {
     const char *ground, *headFrame, *kickSkin, *buttonSkin, *rowButtonSkin, *infoGround;
+    Color buttonInk;  // of the buttons' labels
+    Size chooseSize;  // 0 on a side keeps the skin's
     Size row;
     double rowStep;
     Rect head, name, level, secretaries;
@@ -41,13 +44,15 @@ const Look phoneLook{
     .buttonSkin = "huhangstartbtn",
     .rowButtonSkin = "huhangstartbtn",
     .infoGround = "missionLoadingBg",
+    .buttonInk = ColorUtil::DefaultButtonTextColor,
+    .chooseSize = {210, 44},  // wide enough for "Choose secretary" at the row's size
     .row = {560, 122},
     .rowStep = 128,
     .head = {14, 15, 92, 92},
     .name = {120, 8, 380, 32},
     .level = {120, 46, 200, 32},
     .secretaries = {120, 84, 430, 32},
-    .choose = {404, 38},
+    .choose = {338, 38},
     .remove = {504, 6},
     .rowsAt = {20, 70},
     .folds = true,
@@ -77,13 +82,15 @@ const Look tabletLook{
     .buttonSkin = "webButtonRed",
     .rowButtonSkin = "webCommerceLittleBtnBg",
     .infoGround = "missionLoadingBg",
+    .buttonInk = 0xFFFFFF,    // the dark ink is hard to read on the tablet's small red buttons
+    .chooseSize = {132, 24},  // wide enough for "Choose secretary" at the row's size
     .row = {400, 78},
     .rowStep = 84,
     .head = {6, 6, 66, 66},
     .name = {84, 4, 250, 22},
     .level = {84, 28, 150, 22},
     .secretaries = {84, 52, 300, 22},
-    .choose = {300, 26},
+    .choose = {262, 26},
     .remove = {368, 4},
     .rowsAt = {12, 12},
     .folds = false,
@@ -126,10 +133,13 @@ void KuaFuMemberItem::build() {
     name = addLabel(this, "", at.name, {.size = at.textSize, .touchable = true, .markup = true});
     name->linkActivated.connect(this, [this](const std::string&) { nameTapped(); });
     level = addLabel(this, "", at.level, {.size = at.textSize});
-    secretaries = addLabel(this, "", at.secretaries, {.size = at.textSize, .markup = true});
-    chooseSecretary = add(Button::create(tr(20237), {this, [] { SummitpkCGMessage::CG_SUMMITPK_SEC_PANNEL(); }},
-                                         {.skin = at.rowButtonSkin, .size = at.textSize}),
-                          at.choose);  // Choose secretary
+    // The quality colours keep a dark edge on the blue card.
+    secretaries = addLabel(this, "", at.secretaries, {.size = at.textSize, .outline = 0x000000, .markup = true});
+    chooseSecretary =
+        add(Button::create(
+                tr(20237), {this, [] { SummitpkCGMessage::CG_SUMMITPK_SEC_PANNEL(); }},
+                {.skin = at.rowButtonSkin, .size = at.textSize, .color = at.buttonInk, .stretch = at.chooseSize}),
+            at.choose);  // Choose secretary
     remove = add(
         Button::create("", {this, [this] { SummitpkCGMessage::CG_OUTSTER(mData.roleUUID); }}, {.skin = at.kickSkin}),
         at.remove);
@@ -168,7 +178,7 @@ void KuaFuMyArmyPanel::build() {
                        .fill = {this, [this](KuaFuMemberItem& row,
                                              int i) { row.setMemberData(members_.at(std::size_t(i)), mIsLeader); }}}),
                   at.rowsAt);
-    const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize};
+    const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize, .color = at.buttonInk};
     others = add(Button::create(tr(20227), {this, [] { SummitpkCGMessage::CG_OTHER_TEAM(); }}, button),
                  at.others);  // Others
     report = add(Button::create(tr(20229), {this, [] { SummitpkCGMessage::CG_MY_TEAM_BATTLE_REPORT(); }}, button),

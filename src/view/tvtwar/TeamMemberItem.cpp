@@ -40,8 +40,8 @@ const Look phoneLook{
     .level = {126, 48, 200, 32},
     .secretaries = {126, 96, 426, 32},
     .kick = {504, 6},
-    .chooseSecretary = {410, 46},
-    .chooseSize = {},
+    .chooseSecretary = {338, 52},
+    .chooseSize = {210, 42},  // wide enough for "Choose secretary" at the row's size
     .buttonInk = ColorUtil::DefaultButtonTextColor,
     .textSize = 22,
 };
@@ -84,7 +84,8 @@ void TeamMemberItem::build() {
     name = addLabel(this, "", at.name, {.size = at.textSize(), .touchable = true, .markup = true});
     name->linkActivated.connect(this, [this](const std::string&) { nameTapped(); });
     level = addLabel(this, "", at.level, {.size = at.textSize()});
-    secretaries = addLabel(this, "", at.secretaries, {.size = at.textSize(), .markup = true});
+    // The quality colours keep a dark edge on the blue card.
+    secretaries = addLabel(this, "", at.secretaries, {.size = at.textSize(), .outline = 0x000000, .markup = true});
     kick = add(
         Button::create("", {this, [this] { TvtwarCGMessage::CG_KICK_TEAMMATE(mData.humanId); }}, {.skin = at.kickSkin}),
         at.kick);

@@ -1,15 +1,18 @@
 #include <functional>
 
 #include "components/Button.h"
+#include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/s2c/TvtwarGCMessage.h"
 #include "support/game/Player.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/Screens.h"
 #include "view/common/links/LinkManager.h"
 #include "view/tvtwar/ArmyListPanel.h"
 #include "view/tvtwar/Battle3v3OutFace.h"
+#include "view/tvtwar/KuaFu3v3OutFace.h"
 #include "view/tvtwar/MyArmyPanel.h"
 
 namespace {
@@ -129,6 +132,55 @@ TEST_P(TvtwarGallery, TheLobbyItsWindowsAndAFight) {
     shot("fight");
     waitFor(player, [] { return panelShown(PanelType::PANEL_3V3_RESULT); });
     shot("result");
+}
+
+/// The cross-server contest's face, which no reply opens yet, through its data methods, with long values.
+TEST_P(TvtwarGallery, TheContestsTeamsAndOwnTeam) {
+    const auto face = Screens::open<KuaFu3v3OutFaceBase>(FaceType::FACE_KUA_FU_3V3_OUT, {.immediate = true});
+    ASSERT_TRUE(face);
+    face->setRuleInfo({.rules = "Teams of three from every server meet in the <b>Summit</b>.", .signUp = 1});
+    KuaFuTeamList list{.stage = 1, .page = 1, .pages = 40, .lookSwitch = 2, .top3Switch = 1};
+    for (int state = 1; state <= 5; ++state)
+        list.teams.push_back({.teamId = Long(0, u32(state)),
+                              .teamName = "Wwwwwwww",
+                              .name = "Wwwwwwwwwwwwwwwwwww" + std::to_string(state),
+                              .num = 3,
+                              .buttonType = state,
+                              .summitPKMemberPhotoId = state});
+    face->setTeamList(list);
+    shot("contest-teams");
+
+    KuaFuOwnTeam team{.name = "Wwwwwwww",
+                      .points = 2147483647,
+                      .rank = 1000000000,
+                      .leads = 1,
+                      .badge = 1,
+                      .stage = 2,
+                      .notRegistered = 1,
+                      .reportSwitch = 2,
+                      .lookSwitch = 1};
+    const Long own = PlayerDataLocator::getInstance()->humanInfo->UUID.get();
+    for (u32 i = 0; i < 3; ++i)
+        team.members.push_back({.roleUUID = i == 0 ? own : Long(0, 0x4000 + i),
+                                .leaderOrNot = i == 0 ? 1 : 0,
+                                .name = "Wwwwwwwwwwwwwwwwwww" + std::to_string(i),
+                                .level = 100,
+                                .summitPKMemberPhotoId = int(i) + 1,
+                                .summitPKMemberSecteryList = {{"Wwwwwwwww", 3}, {"Wwwwwwwww", 6}}});
+    face->setMyTeamList(team);
+    shot("contest-own-team");
+
+    KuaFuReportList reports{.world = "S1 Wwwwwwwwwwwwwwwwwww"};
+    for (int i = 0; i < 9; ++i)
+        reports.reports.push_back({.gameName = "Round " + std::to_string(i + 1),
+                                   .gameResult = 1 + i % 3,
+                                   .opponentName = "Wwwwwwww",
+                                   .teamId = Long(0, u32(i + 1)),
+                                   .giveResult = 1234567890,
+                                   .reportId = Long(0, u32(100 + i)),
+                                   .teamSign = 1});
+    face->setBattleReportList(reports);
+    shot("contest-reports");
 }
 
 }  // namespace

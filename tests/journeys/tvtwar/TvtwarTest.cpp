@@ -341,6 +341,60 @@ TEST_P(Tvtwar, ALeftLobbyStaysLeft) {
     EXPECT_TRUE(shows(FaceType::FACE_3V3_OUT));
 }
 
+/// What a left lobby holds back ends with what it waits for: the war's end, another role or a while without an
+/// answer. An invitation into a team, or matching, then brings the lobby back.
+TEST_P(Tvtwar, TheHoldOfALeftLobbyEnds) {
+    const auto warEnds = [this] {
+        player.receive(gc::GC_ACTIVITY_UPDATE{[] {
+            auto one = make<ActivityInfoData>();
+            one->activityId = 11;
+            one->state = 3;
+            return one;
+        }()});
+        player.wait(300ms);
+    };
+    const auto anotherRole = [this] {
+        player.server().player.id = Long(player.server().player.id.value() + 1);
+        player.server().dropConnection();
+        player.wait(1s);
+        player.logIn();
+        player.wait(2s);
+        ASSERT_TRUE(player.inGameWorld());
+    };
+    const auto noAnswer = [this] { player.wait(6s); };
+    gc::GC_SHOW_MY_TEAM_PANEL invitation{.isLeader = 0, .autoMatch = 0, .rewardText = "", .rules = ""};
+    invitation.members = {mate("Otto", otto, 1), mate("Alex", Long(1001))};
+    const struct {
+        const char* what;
+        std::function<void()> ends;
+        bool matching;  // or an invitation
+    } cases[] = {{"the war's end", warEnds, false},
+                 {"another role", anotherRole, true},
+                 {"no answer", noAnswer, false},
+                 {"no answer", noAnswer, true}};
+    player.server().silence(MessageType::CG_OTHER_TEAM_LIST);
+    for (const auto& hold : cases) {
+        open();
+        ASSERT_TRUE(shows(FaceType::FACE_3V3_OUT)) << hold.what;
+        player.wait(3s);
+        player.tap(lobby().backBtn.get());
+        player.wait(600ms);
+        ASSERT_TRUE(shows(FaceType::FACE_SubCompanyMap)) << hold.what;
+        hold.ends();
+        if (hold.matching) {
+            player.receive(gc::GC_TVT_MATCH_DIALOG{1, 1});
+        } else {
+            player.receive(invitation);
+        }
+        player.wait(600ms);
+        EXPECT_TRUE(shows(FaceType::FACE_3V3_OUT)) << hold.what << (hold.matching ? ", matching" : ", invited");
+        EXPECT_TRUE(ownTeam().visible()) << hold.what;
+        player.tap(lobby().backBtn.get());
+        player.wait(600ms);
+        tvtSent(player);
+    }
+}
+
 TEST_P(Tvtwar, ListsAreBoundedAndFollowTheirCounts) {
     open();
     player.receive(teamList(25));
