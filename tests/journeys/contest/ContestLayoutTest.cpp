@@ -1,0 +1,190 @@
+#include <algorithm>
+
+#include "components/Button.h"
+#include "components/ButtonWithTips.h"
+#include "model/CEOBattleModel.h"
+#include "net/MessageType.h"
+#include "net/message/s2c/CeowarGCMessage.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/text/TextField.h"
+#include "resource/Effect.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "standin/StandInServer.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/common/frame/BasePanel.h"
+#include "view/contest/CEOBattleDoBetPanel.h"
+#include "view/contest/CEOBattleFace.h"
+#include "view/contest/CEOBattleLine.h"
+#include "view/contest/CEOBattleOperation.h"
+#include "view/contest/CEOBattlePromotionInfo.h"
+#include "view/contest/CEOBattleRigistrationPanel.h"
+#include "view/contest/WebCEOBattleAvatar.h"
+
+namespace {
+
+using namespace CEOBattleModel;
+using testing::IsEmpty;
+
+constexpr auto phase = 61s;  // of the stand-in's contest, after registering
+
+/// Which of a text's UTF-16 units are blanks, whose boxes may reach past the glyphs to the end of a line.
+std::vector<bool> blanks(const TextField* field) {
+    std::vector<bool> found;
+    const std::string text = field->text();
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string_view one = std::string_view(text).substr(at, bytes);
+        const bool blank = one == " " || one == "\n" || one == "\u3000";
+        found.insert(found.end(), bytes == 4 ? 2 : 1, blank);
+        at += bytes;
+    }
+    return found;
+}
+
+/// Where a stretch of a text's glyphs lies on the stage, on every line, without the blank of its box.
+Rect glyphs(const TextField* field, int from, int to) {
+    const std::vector<bool> blank = blanks(field);
+    Rect found;
+    for (int i = from; i < to; ++i) {
+        if (std::size_t(i) < blank.size() && blank[std::size_t(i)]) continue;
+        found = found.united(field->worldMatrix().mapRect(field->rangeBounds(i, i + 1)));
+    }
+    return found;
+}
+Rect glyphs(const TextField* field) { return glyphs(field, 0, field->length()); }
+
+/// The visible texts of a screen that one of its effects overlaps, in front or behind, on any of their lines.
+std::vector<std::string> textsUnderEffects(const Player& player, const Sprite* screen) {
+    std::vector<std::string> found;
+    for (const Effect* effect : player.all<Effect>()) {
+        if (!screen->contains(effect)) continue;
+        for (const TextField* field : player.all<TextField>()) {
+            if (screen->contains(field) && field->length() > 0 && glyphs(field).intersects(effect->stageBounds()))
+                found.push_back(field->text());
+        }
+    }
+    return found;
+}
+
+/// The bracket lines that are drawn within `margin` of a glyph of the text: their strokes, not their boxes.
+std::vector<int> linesTouching(const CEOBattleFaceBase& face, const TextField* field, double margin) {
+    std::vector<int> found;
+    for (int k = 2; k <= 31; ++k) {
+        CEOBattleLine* line = face.line(k);
+        if (!line->shown() || (!GameConfig::isPhone() && getLineAlpha(line->colorType()) == 0)) continue;
+        const Rect reach = line->stageBounds().inflated(margin, margin);
+        bool touches = false;
+        for (int i = 0; i < field->length() && !touches; ++i) {
+            const Rect glyph = glyphs(field, i, i + 1).inflated(margin, margin);
+            if (glyph.empty() || !glyph.intersects(reach)) continue;
+            for (double x = glyph.x; x <= glyph.right() && !touches; x += 0.5) {
+                for (double y = glyph.y; y <= glyph.bottom() && !touches; y += 0.5)
+                    touches = line->graphics().hits(line->globalToLocal({x, y}));
+            }
+        }
+        if (touches) found.push_back(k);
+    }
+    return found;
+}
+
+/// Whether `lower` is drawn before `upper`, from the bottom of the tree to its top.
+bool drawnBelow(const Player& player, const Node* lower, const Node* upper) {
+    const auto nodes = player.all<Node>();
+    const auto at = [&](const Node* node) { return std::ranges::find(nodes, node) - nodes.begin(); };
+    return at(lower) < at(upper);
+}
+
+/// The contest's screens with the stand-in's long names, and with amounts as long as the wire holds.
+class ContestLayout : public testing::TestWithParam<TreeAndLanguage> {
+protected:
+    /// Registers, and waits for the phase: 2 the quarter-finals, 3 the semi-finals ended; then opens the main screen
+    /// by the HUD's button.
+    void reach(int phases) {
+        tapFunction(player, MainFuncButtonType::CEO_BATTLE);
+        player.wait(500ms);
+        player.tap(window<CEOBattleRigistrationPanelBase>()->regBtn.get());
+        player.wait(300ms);
+        closeWindow();
+        player.wait(phase * (phases - 1));
+        tapFunction(player, MainFuncButtonType::CEO_BATTLE);
+        player.wait(500ms);
+    }
+    void closeWindow() {
+        const auto shown = player.all<BasePanel>();
+        ASSERT_FALSE(shown.empty());
+        player.tap(shown.back()->closeBtn.get());
+        player.wait(200ms);
+    }
+    CEOBattleFaceBase& face() { return *player.all<CEOBattleFaceBase>().at(0); }
+    template <class Window>
+    Window* window() {
+        const auto shown = player.all<Window>();
+        return shown.empty() ? nullptr : shown.back();
+    }
+    /// The glow around the tablet's cup.
+    const Effect* glow() {
+        for (const Effect* effect : player.all<Effect>()) {
+            if (face().contains(effect)) return effect;
+        }
+        return nullptr;
+    }
+
+    Player player = [] {
+        Player entered = std::apply(enterGame, GetParam());
+        openFunction(entered, MainFuncButtonType::CEO_BATTLE);
+        return entered;
+    }();
+};
+INSTANTIATE_TEST_SUITE_P(, ContestLayout, bothTreesAndLanguages);
+
+/// The rays lie behind the trophy, the finalists and Champion Bet, around the trophy only: the finalists' names and
+/// prices, Champion Bet and the bet summary stand clear of them.
+TEST_P(ContestLayout, TheCupsGlowLeavesTheFinalistsAndTheButtonsClear) {
+    if (GameConfig::isPhone()) GTEST_SKIP() << "the phone's cup does not glow";
+    reach(3);
+    ASSERT_TRUE(face().buttons().championBet->visible());
+    const Effect* rays = glow();
+    ASSERT_TRUE(rays);
+    const Point middle = rays->stageBounds().center(), cup = face().cup()->stageBounds().center();
+    const double near = rays->stageBounds().width / 10;
+    EXPECT_NEAR(middle.x, cup.x, near) << "around the trophy";
+    EXPECT_NEAR(middle.y, cup.y, near);
+    EXPECT_TRUE(drawnBelow(player, rays, face().cup())) << "the trophy over its rays";
+    for (const bool left : {true, false}) {
+        const WebCEOBattleAvatar* finalist = face().half(left)->battleAvatar();
+        ASSERT_TRUE(finalist->shown());
+        EXPECT_TRUE(drawnBelow(player, rays, finalist)) << (left ? "left" : "right");
+    }
+    EXPECT_TRUE(drawnBelow(player, rays, face().buttons().championBet));
+    EXPECT_THAT(textsUnderEffects(player, &face()), IsEmpty());
+
+    player.tap(face().buttons().championBet);
+    player.wait(300ms);
+    player.tap(window<CEOBattleDoBetPanelBase>()->submit());
+    player.wait(500ms);
+    ASSERT_TRUE(face().betSummary()->visible());
+    ASSERT_TRUE(glow());
+    EXPECT_THAT(textsUnderEffects(player, &face()), IsEmpty());
+}
+
+/// The summary of a champion bet stands between the bracket's lines and buttons, on both trees.
+TEST_P(ContestLayout, TheBetSummaryTouchesNoLineNorButton) {
+    reach(3);
+    player.tap(face().buttons().championBet);
+    player.wait(300ms);
+    player.tap(window<CEOBattleDoBetPanelBase>()->submit());
+    player.wait(500ms);
+    ASSERT_TRUE(face().betSummary()->visible());
+    EXPECT_THAT(linesTouching(face(), face().betSummary(), 2), IsEmpty()) << face().betSummary()->text();
+    for (int k = 2; k < 16; ++k) {
+        const auto* node = dynamic_cast<const Node*>(face().node(k));
+        if (node->shown()) EXPECT_FALSE(node->stageBounds().intersects(glyphs(face().betSummary()))) << "node " << k;
+    }
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+}  // namespace
