@@ -2,6 +2,7 @@
 
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
+#include "components/CheckBox.h"
 #include "model/CEOBattleModel.h"
 #include "net/MessageType.h"
 #include "net/message/s2c/CeowarGCMessage.h"
@@ -18,6 +19,7 @@
 #include "view/contest/CEOBattleDoBetPanel.h"
 #include "view/contest/CEOBattleFace.h"
 #include "view/contest/CEOBattleLine.h"
+#include "view/contest/CEOBattleMyBetPanel.h"
 #include "view/contest/CEOBattleOperation.h"
 #include "view/contest/CEOBattlePromotionInfo.h"
 #include "view/contest/CEOBattleRigistrationPanel.h"
@@ -66,6 +68,20 @@ std::vector<std::string> textsUnderEffects(const Player& player, const Sprite* s
             if (screen->contains(field) && field->length() > 0 && glyphs(field).intersects(effect->stageBounds()))
                 found.push_back(field->text());
         }
+    }
+    return found;
+}
+
+/// Those of the visible texts whose glyphs come nearer than `margin` to an edge of the box, all on the stage.
+std::vector<std::string> textsNearTheEdge(const std::vector<const TextField*>& fields, Rect box, Size margin) {
+    std::vector<std::string> found;
+    const Rect inside = box.inflated(-margin.width, -margin.height);
+    for (const TextField* field : fields) {
+        if (!field->shown() || field->length() == 0) continue;
+        const Rect shown = glyphs(field);
+        if (shown.x < inside.x || shown.y < inside.y || shown.right() > inside.right() ||
+            shown.bottom() > inside.bottom())
+            found.push_back(field->text());
     }
     return found;
 }
@@ -185,6 +201,28 @@ TEST_P(ContestLayout, TheBetSummaryTouchesNoLineNorButton) {
         if (node->shown()) EXPECT_FALSE(node->stageBounds().intersects(glyphs(face().betSummary()))) << "node " << k;
     }
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// The chosen card's sparkle circles its head, and every card keeps its texts off its edge.
+TEST_P(ContestLayout, TheBetCardsShowTheirTextsWhole) {
+    reach(2);
+    player.tap(dynamic_cast<CEOBattleOperation*>(face().node(4))->button());
+    player.wait(300ms);
+    auto* bet = window<CEOBattleDoBetPanelBase>();
+    ASSERT_TRUE(bet);
+    ASSERT_TRUE(bet->card(0)->getSelected());
+    player.wait(300ms);  // the sparkle's frames
+    EXPECT_THAT(textsUnderEffects(player, bet), IsEmpty());
+    for (int i = 0; i < 2; ++i) {
+        const auto* card = bet->card(i);
+        std::vector<const TextField*> texts;
+        for (const TextField* field : player.all<TextField>()) {
+            if (card->contains(field)) texts.push_back(field);
+        }
+        const Rect ground = card->childAt(0)->stageBounds();  // its first child
+        const double margin = GameConfig::isPhone() ? 8 : 4;
+        EXPECT_THAT(textsNearTheEdge(texts, ground, {margin, margin}), IsEmpty()) << "card " << i;
+    }
 }
 
 }  // namespace
