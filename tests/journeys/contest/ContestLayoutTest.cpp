@@ -225,4 +225,36 @@ TEST_P(ContestLayout, TheBetCardsShowTheirTextsWhole) {
     }
 }
 
+/// Four bets on a name of twenty letters with amounts of ten digits: each row keeps within its separators and the
+/// summary keeps a margin inside its box.
+TEST_P(ContestLayout, MyBetsRowsAndSummaryKeepToTheirPlaces) {
+    reach(2);
+    const Long most(u64(9'999'999'999));
+    gc::GC_CEOWAR_MY_BET bets{.betCount = 4, .totalBet = most, .totalResult = most, .resultStatus = 1};
+    for (int bet = 0; bet < 4; ++bet)
+        bets.bets.push_back({1 + bet % 2, 8 >> bet, Long(u64(2003)), "Bartholomew Kingsley", most, most, bet % 2});
+    bets.bets.back().result = {};  // waiting for its result
+    player.server().replace(MessageType::CG_CEOWAR_MY_BET, [&](Request&) { player.server().push(bets); });
+    player.tap(face().buttons().myBet);
+    player.wait(300ms);
+    auto* myBets = window<CEOBattleMyBetPanelBase>();
+    ASSERT_TRUE(myBets);
+    ASSERT_EQ(myBets->itemList()->count(), 4);
+    constexpr double clearance = 2;
+    for (int i = 0; i < 4; ++i) {
+        const auto* row = myBets->itemList()->row(i);
+        const Rect detail = glyphs(row->detail());
+        if (row->rule()->visible()) {
+            EXPECT_LT(detail.bottom() + clearance, row->rule()->stageBounds().y) << "row " << i;
+        }
+        if (i > 0) {
+            EXPECT_GT(detail.y, myBets->itemList()->row(i - 1)->rule()->stageBounds().bottom() + clearance)
+                << "row " << i;
+        }
+    }
+    const Size margin{GameConfig::isPhone() ? 12.0 : 8.0, 3};
+    EXPECT_THAT(textsNearTheEdge({myBets->infoTxt()}, myBets->summaryBox()->stageBounds(), margin), IsEmpty());
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
 }  // namespace
