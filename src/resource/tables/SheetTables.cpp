@@ -196,7 +196,8 @@ const SheetTable& CommonEffectConfig::effectDataDictionary() {
         {"webChuangShiShanDian", layout(6, {-45, -45, 90, 90})},
         {"webHeritageEffect", layout(12, {-100, -100, 200, 200})},
         {"heritageEffect", layout(12, {-100, -100, 200, 200})},
-        {"ceoBattleDoBetEffect", layout(17, {-42, -42, 84, 84})},
+        // Anchored at a bet card's middle under its head, it circles the head and leaves the texts below it clear.
+        {"ceoBattleDoBetEffect", layout(17, {-43, -82, 84, 84})},
         {"ceoBattleGuanjunEffect", layout(15, {-120, -120, 240, 240})},
         {"webShakeEffect", layout(22, {-55, -130, 110, 130})},
         {"webChuangGuanPassed", layout(12, {-80, -80, 160, 160})},

@@ -38,7 +38,7 @@ const CEOBattleDoBetPanelBase::Look phoneLook{.background = "panel520_540Bg",
                                                        .name = {0, 132, 170, 30},
                                                        .level = {12, 170, 150, 30},
                                                        .reputation = {12, 204, 150, 30},
-                                                       .radio = {36, 244},
+                                                       .radioY = 244,
                                                        .noArmy = {0, 130},
                                                        .textSize = 24,
                                                        .effectMark = false,
@@ -66,7 +66,7 @@ const CEOBattleDoBetPanelBase::Look tabletLook{.background = "web328_381PanelBg"
                                                         .name = {0, 86, 108, 18},
                                                         .level = {8, 108, 96, 18},
                                                         .reputation = {8, 128, 96, 18},
-                                                        .radio = {18, 154},
+                                                        .radioY = 154,
                                                         .noArmy = {0, 84},
                                                         .textSize = 13,
                                                         .effectMark = true,
@@ -120,8 +120,9 @@ void CEOBattleDoBetPanelBase::PlayerInfo::build() {
                          {.size = look.textSize, .color = white});
     swTxt_ = addLabel(contentSpr_, tr(10014) + "：" + tr(10103), look.reputation,  // Repu, 10M
                       {.size = look.textSize, .color = white});
-    radioBtn_ = contentSpr_->add(CheckBox::create({}, {this, &PlayerInfo::radioTapped}), look.radio);
-    radioBtn_->setLabel(tr(10102), look.textSize, white);                                    // Support
+    radioBtn_ = contentSpr_->add(CheckBox::create({}, {this, &PlayerInfo::radioTapped}));
+    radioBtn_->setLabel(tr(10102), look.textSize, white);  // Support
+    radioBtn_->setPosition({std::round((look.size.width - radioBtn_->width()) / 2), look.radioY});
     noArmyTxt_ = addLabel(this, tr(10015), {look.noArmy.x, look.noArmy.y, look.size.width},  // No Opponent
                           {.size = look.textSize, .color = white, .align = Align::Center});
     noArmyTxt_->setVisible(false);

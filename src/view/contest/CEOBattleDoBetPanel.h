@@ -28,7 +28,8 @@ public:
             const char *frame, *headFrame;
             Point headFrameAt, headAt;
             Rect name, level, reputation;
-            Point radio, noArmy;
+            double radioY;  // "Support" and its box, centred across the card
+            Point noArmy;
             int textSize;
             bool effectMark;  // the effect, else an outline
             Point effectAt;

@@ -83,13 +83,14 @@ const CEOBattleFaceBase::Look phoneLook{
     .cupAt = {270, 356},
     .glow = false,
     .glowAt = {},
+    .glowScale = 1,
     .championName = {0, 38, 155, 30},
     .championNameSize = 24,
     .avatars = false,
     .championAvatar = {},
     .finalReportLink = {},
     .finalReportSize = 0,
-    .betSummary = {200, 598, 240, 84},  // between the lowest bet buttons, under the lines
+    .betSummary = {227, 603, 188, 82},  // between the lines of the lowest pairings, under their buttons
     .betSummarySize = 20,
     .rounds = {95, 712},
     .roundWidth = 90,
@@ -142,6 +143,7 @@ const CEOBattleFaceBase::Look webLook{
     .cupAt = {475, 288},
     .glow = true,
     .glowAt = {505, 318},
+    .glowScale = 0.4,
     .championName = {},
     .championNameSize = 0,
     .avatars = true,
@@ -150,14 +152,14 @@ const CEOBattleFaceBase::Look webLook{
     .finalReportSize = 13,
     .betSummary = {417, 404, 166, 32},
     .betSummarySize = 13,
-    .rounds = {20, 516},
+    .rounds = {20, 518},
     .roundWidth = 60,
     .roundStep = 62,
     .roundSize = 13,
     .separatorLength = 56,
     .roundsOnTwoLines = false,
-    .description = {335, 520, 268, 0},
-    .notice = {335, 516, 188, 0},
+    .description = {335, 522, 268, 0},
+    .notice = {335, 518, 188, 0},
     .textSize = 13,
     .serverList = {20, 8, 338, 0},
     .serverListSize = 16,
@@ -165,7 +167,7 @@ const CEOBattleFaceBase::Look webLook{
     .serverListAlign = Align::Left,
     .worldInfo = &tabletWorldInfo,
     .buttonBar = "webCeoBattleFaceDownBtnBg",
-    .buttonBarAt = {0, 508, 1000, 92},
+    .buttonBarAt = {0, 514, 1000, 86},  // its top clear of the iPad's chat, which stands on the stage's scale
     .chatAt = {6, 153},
     .fitted = false,
     .stretchX = 1,
@@ -193,11 +195,15 @@ void CEOBattleFaceBase::initFace() {
     if (look.fitted) initBg();
     background_ = addPicture(this, look.background.first, look.background.at);
     if (look.strip.first) strip_ = addPicture(this, look.strip.first, look.strip.at);
-    if (look.buttonBar) addFrame(this, look.buttonBar, look.buttonBarAt);
+    if (look.buttonBar) buttonBar_ = addFrame(this, look.buttonBar, look.buttonBarAt);
     title_ = addPicture(this, look.title.first, look.title.at);
     if (look.bang.first) bang_ = addPicture(this, look.bang.first, look.bang.at);
     if (look.titleNamesList) setTitle(tr(10126));  // Heaven
 
+    // The rays lie under the bracket and the trophy, centred on the trophy.
+    glowHolder_ = add(make<Sprite>(), look.glowAt);
+    glowHolder_->setScale(look.glowScale);
+    glow_ = make<Effect>(glowHolder_.get());
     left_ = add(make<CEOBattlePromotionInfo>(true), look.leftHalf);
     right_ = add(make<CEOBattlePromotionInfo>(false), look.rightHalf);
     for (const CEOBattlePromotionInfo* half : {left_.get(), right_.get()}) {
@@ -206,8 +212,6 @@ void CEOBattleFaceBase::initFace() {
     }
 
     cup_ = addPicture(this, look.cup, look.cupAt);
-    glow_ = make<Effect>(this);
-    glow_->setOffsetPostion(look.glowAt.x, look.glowAt.y);
     championMark_ = add(make<Sprite>(), look.championMark.at);
     championPicture_ = addPicture(championMark_, look.championMark.first);
     if (look.championName.width > 0) {

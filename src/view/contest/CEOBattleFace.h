@@ -14,6 +14,7 @@ class CEOBattleNameWithTips;
 class CEOBattlePromotionInfo;
 class Effect;
 class INode;
+class NineSlice;
 class Shape;
 class WebCEOBattleAvatar;
 namespace gc {
@@ -52,6 +53,7 @@ public:
         Point cupAt;
         bool glow;  // around the cup
         Point glowAt;
+        double glowScale;   // of its rays, which reach the finalists' texts and Champion Bet at their full size
         Rect championName;  // on the champion mark; empty for none
         int championNameSize;
         bool avatars;  // the champion's and the finalists'
@@ -104,6 +106,8 @@ public:
     CEOBattleNameWithTips* championName() const { return championName_; }
     WebCEOBattleAvatar* championAvatar() const { return championAvatar_; }
     Bitmap* cup() const { return cup_; }
+    /// The tablet's ground of the round strip and the buttons.
+    NineSlice* buttonBar() const { return buttonBar_; }
     bool glowing() const { return glowWanted_; }
     /// Which of their two pictures the background, the title, the list's picture and the champion mark show.
     bool crossServerShown() const { return crossServer_; }
@@ -142,7 +146,8 @@ private:
     std::array<Ref<Shape>, 4> separators_;
     Ref<TextField> description_, notice_, betSummary_, serverList_, finalReportLink_;
     Ref<Bitmap> background_, strip_, title_, bang_, championPicture_, cup_;
-    Ref<Sprite> championMark_;
+    Ref<Sprite> championMark_, glowHolder_;
+    Ref<NineSlice> buttonBar_;
     Ref<CEOBattleNameWithTips> championName_;
     Ref<WebCEOBattleAvatar> championAvatar_;
     Ref<Effect> glow_;

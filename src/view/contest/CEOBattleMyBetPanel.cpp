@@ -18,7 +18,7 @@ constexpr Color white = 0xFFFFFF, headerInk = 0x351300;
 const CEOBattleMyBetPanelBase::Look phoneLook{.background = "panel520_540Bg",
                                               .box = "blackRectBg",
                                               .listBox = {20, 100, 480, 246},
-                                              .summaryBox = {20, 352, 480, 96},
+                                              .summaryBox = {20, 352, 480, 108},  // three lines
                                               .header = {20, 66},
                                               .headerSize = 24,
                                               .rows = {.step = {0, 84}, .view = {464, 226}},
@@ -26,39 +26,39 @@ const CEOBattleMyBetPanelBase::Look phoneLook{.background = "panel520_540Bg",
                                               .row = {.stageWidth = 124,
                                                       .detailX = 128,
                                                       .detailWidth = 332,
-                                                      .height = 78,
-                                                      .ruleY = 78,
+                                                      .height = 83,
+                                                      .ruleY = 83,  // under three lines
                                                       .ruleLength = 460,
                                                       .textSize = 20,
                                                       .leading = 4},
                                               .lastRuled = true,
-                                              .summary = {20, 358, 480, 0},
+                                              .summary = {36, 0, 448, 0},  // in the middle of its box
                                               .textSize = 24,
                                               .oneLine = true,
                                               .closeSkin = "huhangstartbtn",
-                                              .closeAt = {200, 458}};
+                                              .closeAt = {200, 470}};
 const CEOBattleMyBetPanelBase::Look tabletLook{.background = "web328_381PanelBg",
                                                .box = "webBlackRectBg",
-                                               .listBox = {14, 62, 300, 198},
-                                               .summaryBox = {14, 266, 300, 58},
-                                               .header = {16, 42},
+                                               .listBox = {14, 59, 300, 206},
+                                               .summaryBox = {14, 269, 300, 60},  // three lines
+                                               .header = {16, 41},
                                                .headerSize = 14,
-                                               .rows = {.step = {0, 48}},
-                                               .rowsAt = {20, 65},
+                                               .rows = {.step = {0, 51}},
+                                               .rowsAt = {20, 62},
                                                .row = {.stageWidth = 80,
                                                        .detailX = 84,
                                                        .detailWidth = 204,
-                                                       .height = 46,
-                                                       .ruleY = 46,
+                                                       .height = 50,
+                                                       .ruleY = 50,  // under three lines
                                                        .ruleLength = 288,
                                                        .textSize = 13,
                                                        .leading = 0},
                                                .lastRuled = false,
-                                               .summary = {18, 270, 292, 0},
+                                               .summary = {26, 0, 276, 0},  // in the middle of its box
                                                .textSize = 13,
                                                .oneLine = false,
                                                .closeSkin = "webButtonRed",
-                                               .closeAt = {120, 334}};
+                                               .closeAt = {120, 335}};
 
 }  // namespace
 
@@ -89,7 +89,7 @@ void CEOBattleMyBetPanelBase::initPanel() {
     setTitle(tr(10002));  // My Bet
     showCloseBtn();
     addFrame(this, look.box, look.listBox);
-    addFrame(this, look.box, look.summaryBox);
+    summaryBox_ = addFrame(this, look.box, look.summaryBox);
     addLabel(this, "     " + tr(10017) + std::string(16, ' ') + tr(10021),
              {look.header.x, look.header.y},  // Match, Details
              {.size = look.headerSize, .color = headerInk, .bold = true});
@@ -121,6 +121,8 @@ void CEOBattleMyBetPanelBase::setData(const gc::GC_CEOWAR_MY_BET& bets) {
     itemList_->setCount(int(bets_.size()), false);
     infoTxt_->setMarkup(CEOBattleModel::getTotalBetHuoLiStr(bets.betCount, bets.totalBet, bets.totalResult,
                                                             bets.resultStatus, look_.oneLine));
+    const Rect& box = look_.summaryBox;
+    infoTxt_->setY(std::round(box.y + (box.height - infoTxt_->height()) / 2));
 }
 
 void CEOBattleMyBetPanelBase::fillRow(ListItem& row, int index) {

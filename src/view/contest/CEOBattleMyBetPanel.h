@@ -4,6 +4,7 @@
 #include "view/common/lists/RowList.h"
 
 #include "net/message/data/CeoContestData.h"
+class NineSlice;
 class Shape;
 namespace gc {
 struct GC_CEOWAR_MY_BET;
@@ -28,6 +29,7 @@ public:
         /// Null hides it.
         void setData(const CeoWarMyBetInfoData* bet, bool oneLine, bool ruled);
         TextField* detail() const { return detail_; }
+        Shape* rule() const { return rule_; }
 
     private:
         void build() override;
@@ -57,6 +59,7 @@ public:
     void show() override;
     RowList<ListItem>* itemList() const { return itemList_; }
     TextField* infoTxt() const { return infoTxt_; }
+    NineSlice* summaryBox() const { return summaryBox_; }
 
 protected:
     CEOBattleMyBetPanelBase(Look&&) = delete;
@@ -72,6 +75,7 @@ private:
     std::vector<CeoWarMyBetInfoData> bets_;  // newest first, at most four
     Ref<RowList<ListItem>> itemList_;
     Ref<TextField> infoTxt_;
+    Ref<NineSlice> summaryBox_;
 };
 
 class CEOBattleMyBetPanel final : public CEOBattleMyBetPanelBase {

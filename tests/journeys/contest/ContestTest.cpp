@@ -471,7 +471,7 @@ TEST_P(Contest, ListsShowTheNewestAndAByeHasNoReplay) {
 }
 
 /// The tablet's face is stretched over the stage; the chat that it takes keeps the stage's scale and stands whole on
-/// it, below the bracket's lowest entrants.
+/// it, below the bracket's lowest entrants and clear of the round strip's ground.
 TEST_P(Contest, TheTabletChatStandsOnTheStage) {
     if (GameConfig::isPhone()) GTEST_SKIP() << "the phone's chat stays on the company map";
     reach(2);
@@ -489,6 +489,10 @@ TEST_P(Contest, TheTabletChatStandsOnTheStage) {
     ASSERT_TRUE(lowest);
     EXPECT_GT(box->localToGlobal({0, 375}).y, lowest->label()->localToGlobal({0, lowest->label()->height()}).y)
         << "the newest line is under the lowest entrant";
+    ASSERT_TRUE(face().buttonBar());
+    constexpr double clearance = 4;
+    EXPECT_LT(box->stageBounds().bottom() + clearance, face().buttonBar()->stageBounds().y)
+        << "the input bar stands clear of the strip";
 }
 
 /// The rewards that the server told a role of stay with it: the same role finds them again, another does not.

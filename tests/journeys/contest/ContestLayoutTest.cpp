@@ -1,0 +1,260 @@
+#include <algorithm>
+
+#include "components/Button.h"
+#include "components/ButtonWithTips.h"
+#include "components/CheckBox.h"
+#include "model/CEOBattleModel.h"
+#include "net/MessageType.h"
+#include "net/message/s2c/CeowarGCMessage.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/text/TextField.h"
+#include "resource/Effect.h"
+#include "shell/GameConfig.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "standin/StandInServer.h"
+#include "support/game/Hud.h"
+#include "support/game/Player.h"
+#include "view/common/frame/BasePanel.h"
+#include "view/contest/CEOBattleDoBetPanel.h"
+#include "view/contest/CEOBattleFace.h"
+#include "view/contest/CEOBattleLine.h"
+#include "view/contest/CEOBattleMyBetPanel.h"
+#include "view/contest/CEOBattleOperation.h"
+#include "view/contest/CEOBattlePromotionInfo.h"
+#include "view/contest/CEOBattleRigistrationPanel.h"
+#include "view/contest/WebCEOBattleAvatar.h"
+
+namespace {
+
+using namespace CEOBattleModel;
+using testing::IsEmpty;
+
+constexpr auto phase = 61s;  // of the stand-in's contest, after registering
+
+/// Which of a text's UTF-16 units are blanks, whose boxes may reach past the glyphs to the end of a line.
+std::vector<bool> blanks(const TextField* field) {
+    std::vector<bool> found;
+    const std::string text = field->text();
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string_view one = std::string_view(text).substr(at, bytes);
+        const bool blank = one == " " || one == "\n" || one == "\u3000";
+        found.insert(found.end(), bytes == 4 ? 2 : 1, blank);
+        at += bytes;
+    }
+    return found;
+}
+
+/// Where a stretch of a text's glyphs lies on the stage, on every line, without the blank of its box.
+Rect glyphs(const TextField* field, int from, int to) {
+    const std::vector<bool> blank = blanks(field);
+    Rect found;
+    for (int i = from; i < to; ++i) {
+        if (std::size_t(i) < blank.size() && blank[std::size_t(i)]) continue;
+        found = found.united(field->worldMatrix().mapRect(field->rangeBounds(i, i + 1)));
+    }
+    return found;
+}
+Rect glyphs(const TextField* field) { return glyphs(field, 0, field->length()); }
+
+/// The visible texts of a screen that one of its effects overlaps, in front or behind, on any of their lines.
+std::vector<std::string> textsUnderEffects(const Player& player, const Sprite* screen) {
+    std::vector<std::string> found;
+    for (const Effect* effect : player.all<Effect>()) {
+        if (!screen->contains(effect)) continue;
+        for (const TextField* field : player.all<TextField>()) {
+            if (screen->contains(field) && field->length() > 0 && glyphs(field).intersects(effect->stageBounds()))
+                found.push_back(field->text());
+        }
+    }
+    return found;
+}
+
+/// Those of the visible texts whose glyphs come nearer than `margin` to an edge of the box, all on the stage.
+std::vector<std::string> textsNearTheEdge(const std::vector<const TextField*>& fields, Rect box, Size margin) {
+    std::vector<std::string> found;
+    const Rect inside = box.inflated(-margin.width, -margin.height);
+    for (const TextField* field : fields) {
+        if (!field->shown() || field->length() == 0) continue;
+        const Rect shown = glyphs(field);
+        if (shown.x < inside.x || shown.y < inside.y || shown.right() > inside.right() ||
+            shown.bottom() > inside.bottom())
+            found.push_back(field->text());
+    }
+    return found;
+}
+
+/// The bracket lines that are drawn within `margin` of a glyph of the text: their strokes, not their boxes.
+std::vector<int> linesTouching(const CEOBattleFaceBase& face, const TextField* field, double margin) {
+    std::vector<int> found;
+    for (int k = 2; k <= 31; ++k) {
+        CEOBattleLine* line = face.line(k);
+        if (!line->shown() || (!GameConfig::isPhone() && getLineAlpha(line->colorType()) == 0)) continue;
+        const Rect reach = line->stageBounds().inflated(margin, margin);
+        bool touches = false;
+        for (int i = 0; i < field->length() && !touches; ++i) {
+            const Rect glyph = glyphs(field, i, i + 1).inflated(margin, margin);
+            if (glyph.empty() || !glyph.intersects(reach)) continue;
+            for (double x = glyph.x; x <= glyph.right() && !touches; x += 0.5) {
+                for (double y = glyph.y; y <= glyph.bottom() && !touches; y += 0.5)
+                    touches = line->graphics().hits(line->globalToLocal({x, y}));
+            }
+        }
+        if (touches) found.push_back(k);
+    }
+    return found;
+}
+
+/// Whether `lower` is drawn before `upper`, from the bottom of the tree to its top.
+bool drawnBelow(const Player& player, const Node* lower, const Node* upper) {
+    const auto nodes = player.all<Node>();
+    const auto at = [&](const Node* node) { return std::ranges::find(nodes, node) - nodes.begin(); };
+    return at(lower) < at(upper);
+}
+
+/// The contest's screens with the stand-in's long names, and with amounts as long as the wire holds.
+class ContestLayout : public testing::TestWithParam<TreeAndLanguage> {
+protected:
+    /// Registers, and waits for the phase: 2 the quarter-finals, 3 the semi-finals ended; then opens the main screen
+    /// by the HUD's button.
+    void reach(int phases) {
+        tapFunction(player, MainFuncButtonType::CEO_BATTLE);
+        player.wait(500ms);
+        player.tap(window<CEOBattleRigistrationPanelBase>()->regBtn.get());
+        player.wait(300ms);
+        closeWindow();
+        player.wait(phase * (phases - 1));
+        tapFunction(player, MainFuncButtonType::CEO_BATTLE);
+        player.wait(500ms);
+    }
+    void closeWindow() {
+        const auto shown = player.all<BasePanel>();
+        ASSERT_FALSE(shown.empty());
+        player.tap(shown.back()->closeBtn.get());
+        player.wait(200ms);
+    }
+    CEOBattleFaceBase& face() { return *player.all<CEOBattleFaceBase>().at(0); }
+    template <class Window>
+    Window* window() {
+        const auto shown = player.all<Window>();
+        return shown.empty() ? nullptr : shown.back();
+    }
+    /// The glow around the tablet's cup.
+    const Effect* glow() {
+        for (const Effect* effect : player.all<Effect>()) {
+            if (face().contains(effect)) return effect;
+        }
+        return nullptr;
+    }
+
+    Player player = [] {
+        Player entered = std::apply(enterGame, GetParam());
+        openFunction(entered, MainFuncButtonType::CEO_BATTLE);
+        return entered;
+    }();
+};
+INSTANTIATE_TEST_SUITE_P(, ContestLayout, bothTreesAndLanguages);
+
+/// The rays lie behind the trophy, the finalists and Champion Bet, around the trophy only: the finalists' names and
+/// prices, Champion Bet and the bet summary stand clear of them.
+TEST_P(ContestLayout, TheCupsGlowLeavesTheFinalistsAndTheButtonsClear) {
+    if (GameConfig::isPhone()) GTEST_SKIP() << "the phone's cup does not glow";
+    reach(3);
+    ASSERT_TRUE(face().buttons().championBet->visible());
+    const Effect* rays = glow();
+    ASSERT_TRUE(rays);
+    const Point middle = rays->stageBounds().center(), cup = face().cup()->stageBounds().center();
+    const double near = rays->stageBounds().width / 10;
+    EXPECT_NEAR(middle.x, cup.x, near) << "around the trophy";
+    EXPECT_NEAR(middle.y, cup.y, near);
+    EXPECT_TRUE(drawnBelow(player, rays, face().cup())) << "the trophy over its rays";
+    for (const bool left : {true, false}) {
+        const WebCEOBattleAvatar* finalist = face().half(left)->battleAvatar();
+        ASSERT_TRUE(finalist->shown());
+        EXPECT_TRUE(drawnBelow(player, rays, finalist)) << (left ? "left" : "right");
+    }
+    EXPECT_TRUE(drawnBelow(player, rays, face().buttons().championBet));
+    EXPECT_THAT(textsUnderEffects(player, &face()), IsEmpty());
+
+    player.tap(face().buttons().championBet);
+    player.wait(300ms);
+    player.tap(window<CEOBattleDoBetPanelBase>()->submit());
+    player.wait(500ms);
+    ASSERT_TRUE(face().betSummary()->visible());
+    ASSERT_TRUE(glow());
+    EXPECT_THAT(textsUnderEffects(player, &face()), IsEmpty());
+}
+
+/// The summary of a champion bet stands between the bracket's lines and buttons, on both trees.
+TEST_P(ContestLayout, TheBetSummaryTouchesNoLineNorButton) {
+    reach(3);
+    player.tap(face().buttons().championBet);
+    player.wait(300ms);
+    player.tap(window<CEOBattleDoBetPanelBase>()->submit());
+    player.wait(500ms);
+    ASSERT_TRUE(face().betSummary()->visible());
+    EXPECT_THAT(linesTouching(face(), face().betSummary(), 2), IsEmpty()) << face().betSummary()->text();
+    for (int k = 2; k < 16; ++k) {
+        const auto* node = dynamic_cast<const Node*>(face().node(k));
+        if (node->shown()) EXPECT_FALSE(node->stageBounds().intersects(glyphs(face().betSummary()))) << "node " << k;
+    }
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// The chosen card's sparkle circles its head, and every card keeps its texts off its edge.
+TEST_P(ContestLayout, TheBetCardsShowTheirTextsWhole) {
+    reach(2);
+    player.tap(dynamic_cast<CEOBattleOperation*>(face().node(4))->button());
+    player.wait(300ms);
+    auto* bet = window<CEOBattleDoBetPanelBase>();
+    ASSERT_TRUE(bet);
+    ASSERT_TRUE(bet->card(0)->getSelected());
+    player.wait(300ms);  // the sparkle's frames
+    EXPECT_THAT(textsUnderEffects(player, bet), IsEmpty());
+    for (int i = 0; i < 2; ++i) {
+        const auto* card = bet->card(i);
+        std::vector<const TextField*> texts;
+        for (const TextField* field : player.all<TextField>()) {
+            if (card->contains(field)) texts.push_back(field);
+        }
+        const Rect ground = card->childAt(0)->stageBounds();  // its first child
+        const double margin = GameConfig::isPhone() ? 8 : 4;
+        EXPECT_THAT(textsNearTheEdge(texts, ground, {margin, margin}), IsEmpty()) << "card " << i;
+    }
+}
+
+/// Four bets on a name of twenty letters with amounts of ten digits: each row keeps within its separators and the
+/// summary keeps a margin inside its box.
+TEST_P(ContestLayout, MyBetsRowsAndSummaryKeepToTheirPlaces) {
+    reach(2);
+    const Long most(u64(9'999'999'999));
+    gc::GC_CEOWAR_MY_BET bets{.betCount = 4, .totalBet = most, .totalResult = most, .resultStatus = 1};
+    for (int bet = 0; bet < 4; ++bet)
+        bets.bets.push_back({1 + bet % 2, 8 >> bet, Long(u64(2003)), "Bartholomew Kingsley", most, most, bet % 2});
+    bets.bets.back().result = {};  // waiting for its result
+    player.server().replace(MessageType::CG_CEOWAR_MY_BET, [&](Request&) { player.server().push(bets); });
+    player.tap(face().buttons().myBet);
+    player.wait(300ms);
+    auto* myBets = window<CEOBattleMyBetPanelBase>();
+    ASSERT_TRUE(myBets);
+    ASSERT_EQ(myBets->itemList()->count(), 4);
+    constexpr double clearance = 2;
+    for (int i = 0; i < 4; ++i) {
+        const auto* row = myBets->itemList()->row(i);
+        const Rect detail = glyphs(row->detail());
+        if (row->rule()->visible()) {
+            EXPECT_LT(detail.bottom() + clearance, row->rule()->stageBounds().y) << "row " << i;
+        }
+        if (i > 0) {
+            EXPECT_GT(detail.y, myBets->itemList()->row(i - 1)->rule()->stageBounds().bottom() + clearance)
+                << "row " << i;
+        }
+    }
+    const Size margin{GameConfig::isPhone() ? 12.0 : 8.0, 3};
+    EXPECT_THAT(textsNearTheEdge({myBets->infoTxt()}, myBets->summaryBox()->stageBounds(), margin), IsEmpty());
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+}  // namespace
