@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "support/Rig.h"
 #include "utils/ByteArrayUtil.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "utils/TimeString.h"
 
@@ -46,6 +47,22 @@ TEST(StringUtil, AmountsAndNamesFollowTheLanguage) {
                {getDefaultImgPath("a.b/c/5.png"), "a.b/c/Default.png"}});
     LocalManager::setLanguageType("CN");
     expectAll({{getMoneyString(123456), "12万"}, {getEquipLevelName(15), "进阶5星"}, {getMoneyTypeName(9), "幸运值"}});
+}
+
+TEST(Joins, EnglishPutsAColonACommaAndABlankWhereChineseJoinsFullWidthOrSideBySide) {
+    using namespace Joins;
+    const std::vector<std::string> servers{"S1 Harbour", "S2 {0}", "S3"};
+    const auto joins = [&] {
+        return std::vector<std::string>{captioned("Lv", "13"), caption("Price"), listed(servers),
+                                        listed("a", ""),       words("Morgan", "Lv.13"), lineJoin(),
+                                        listed({}),            captioned("", "")};
+    };
+    LocalManager::setLanguageType("EN");
+    EXPECT_EQ(joins(), (std::vector<std::string>{"Lv: 13", "Price:", "S1 Harbour, S2 {0}, S3", "a, ", "Morgan Lv.13",
+                                                 ", ", "", ": "}));
+    LocalManager::setLanguageType("CN");
+    EXPECT_EQ(joins(), (std::vector<std::string>{"Lv：13", "Price：", "S1 Harbour，S2 {0}，S3", "a，", "MorganLv.13",
+                                                 "，", "", "："}));
 }
 
 TEST(StringUtil, APlayerLinksNameIsAllAfterTheDashThatEndsItsId) {
