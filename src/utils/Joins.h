@@ -13,12 +13,15 @@ namespace Joins {
 std::string captioned(std::string_view caption, std::string_view value);
 /// A caption whose value stands in a field of its own: "Price:", "价格：".
 std::string caption(std::string_view caption);
-/// Items of a list: "S1, S2, S3", "S1，S2，S3".
+/// Items of a list: "S1, S2, S3", "S1，S2，S3". An empty item, here and in `words`, leaves the other alone.
 std::string listed(std::span<const std::string> items);
 std::string listed(std::string_view first, std::string_view second);
 /// Two words, or a word and a number: "Morgan Lv.13", "摩根Lv.13".
 std::string words(std::string_view first, std::string_view second);
 /// What stands between two lines that one line shows: the list's join.
 std::string lineJoin();
+/// The text with a word joiner on each side of every Chinese character within it, so that a wrapping line never
+/// breaks inside an amount and its unit ("15万金币"), which Chinese writes without a blank.
+std::string unbroken(std::string_view text);
 
 }  // namespace Joins

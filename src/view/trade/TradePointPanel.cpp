@@ -8,6 +8,7 @@
 #include "net/message/s2c/SilveroreGCMessage.h"
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
+#include "utils/Joins.h"
 #include "utils/TimeString.h"
 #include "utils/WindowCountDown.h"
 #include "view/common/Labels.h"
@@ -139,7 +140,7 @@ void TradePointPanelBase::setData(const gc::GC_SHOW_SILVERORE_DLG& centre) {
     } else if (countDown_) {
         countDown_->stop();
     }
-    occupy_->setText(centre.occupierName + "Lv." + std::to_string(centre.occupierLevel));
+    occupy_->setText(Joins::words(centre.occupierName, "Lv." + std::to_string(centre.occupierLevel)));
     defaultTip_ = centre.hint;
     tip_->setText(defaultTip_);
     building_->setImagePath(PathProxy::getTradeBuildingIcon(centre.icon));

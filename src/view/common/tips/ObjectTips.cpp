@@ -17,6 +17,7 @@
 #include "platform/Utf.h"
 #include "platform/text/Markup.h"
 #include "shell/GameConfig.h"
+#include "utils/Joins.h"
 #include "utils/TimeString.h"
 #include "view/common/tips/TipsMarkup.h"
 
@@ -154,7 +155,7 @@ MoraleTip getSecPoliTipsInfo(Long secretaryId) {
 
 std::string getCeoBattlePlayerTip(int level, Long worth, const std::vector<CeoWarSecretaryInfoData>& secretaries) {
     // Price, LV:, Deployed:
-    std::string text = cat(tr(10000), "：", CEOBattleModel::getNumStr(worth), br, tr(10350), level, tr(10351));
+    std::string text = cat(Joins::captioned(tr(10000), CEOBattleModel::getNumStr(worth)), br, tr(10350), level, tr(10351));
     for (const auto& secretary : secretaries)
         text += run(secretary.secColor, escapeMarkup(secretary.secName) + "\u3000");
     return run(white, text);
