@@ -11,6 +11,10 @@ std::string captioned(std::string_view caption, std::string_view value) {
 
 std::string caption(std::string_view caption) { return StringUtil::rstrip(captioned(caption, "")); }
 
+std::string caption(std::string_view text, std::string_view mark) {
+    return mark == "：" ? caption(text) : std::string(text) + std::string(mark);
+}
+
 std::string listed(std::span<const std::string> items) {
     std::string text;
     for (const std::string& item : items) text = listed(text, item);

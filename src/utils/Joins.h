@@ -13,6 +13,9 @@ namespace Joins {
 std::string captioned(std::string_view caption, std::string_view value);
 /// A caption whose value stands in a field of its own: "Price:", "价格：".
 std::string caption(std::string_view caption);
+/// A caption and the mark that a screen's table puts after it: the full-width "：" is the language's colon, as in
+/// `caption`, and any other mark stands as it is.
+std::string caption(std::string_view caption, std::string_view mark);
 /// Items of a list: "S1, S2, S3", "S1，S2，S3". An empty item, here and in `words`, leaves the other alone.
 std::string listed(std::span<const std::string> items);
 std::string listed(std::string_view first, std::string_view second);

@@ -83,7 +83,7 @@ void TradePointPanelBase::initPanel() {
     const double valueWidth = width() - look.valueX - look.captions.y / 4;
     const auto line = [&](int caption, int row) {
         const double y = look.captions.y + look.lineStep * row;
-        addLabel(this, tr(caption) + look.colon, {look.captions.x, y, look.valueX - look.captions.x, 30},
+        addLabel(this, Joins::caption(tr(caption), look.colon), {look.captions.x, y, look.valueX - look.captions.x, 30},
                  {.size = look.textSize, .color = captionInk});
         return addLabel(this, "", {look.valueX, y, valueWidth, 30}, text);
     };
