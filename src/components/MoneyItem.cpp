@@ -53,7 +53,7 @@ std::string tipText(MoneyKind kind, const std::string& amount) {
         case MoneyKind::HudGold: return Joins::captioned(tr(148), amount);  // Gold
         case MoneyKind::Diamond: return Joins::captioned(tr(417), amount);  // Diamond
         case MoneyKind::Practice:
-        case MoneyKind::Experience: return Joins::captioned(tr(388), amount);        // Practice
+        case MoneyKind::Experience: return Joins::captioned(tr(388), amount);       // Practice
         case MoneyKind::BigGold: return tr(148) + ":" + amount;                     // Gold
         case MoneyKind::BigDiamond: return tr(417) + ":" + amount;                  // Diamond
         case MoneyKind::SoulPiece: return tr("shang_hun_sui_pian") + ":" + amount;  // Piece

@@ -80,7 +80,8 @@ void PlayerHandler::GC_ENTER_SCENE(const gc::GC_ENTER_SCENE&) {
 void PlayerHandler::GC_NOTIFY_EXCEPTION(const gc::GC_NOTIFY_EXCEPTION& message) {
     if (message.code == antiAddictionStop) return;
     // Error
-    PromptInfo::showContent(message.text.empty() ? Joins::captioned(tr("mistake"), std::to_string(message.code)) : message.text);
+    PromptInfo::showContent(message.text.empty() ? Joins::captioned(tr("mistake"), std::to_string(message.code))
+                                                 : message.text);
 }
 
 void PlayerHandler::GC_BROWSER_URL(const gc::GC_BROWSER_URL& message) {

@@ -116,15 +116,15 @@ std::string getBetInfoStr(bool highlight) {
 }
 
 std::string getBetHuoLiStr(std::string_view name, Long amount, Long result, int status, bool oneLine) {
-    const std::string bet =
-        tr(10143) + bracketed(escapeMarkup(name)) + gold(amount) + (oneLine ? Joins::lineJoin() : comma() + "\n");  // Bet on
-    if (result == Long()) return bet + tr(10133);  // Waiting for result…
+    const std::string bet = tr(10143) + bracketed(escapeMarkup(name)) + gold(amount) +
+                            (oneLine ? Joins::lineJoin() : comma() + "\n");  // Bet on
+    if (result == Long()) return bet + tr(10133);                            // Waiting for result…
     return bet + words(lostOrEarned(status), coloured(getWinTxtColor(status), gold(result)));
 }
 
 std::string getTotalBetHuoLiStr(int count, Long total, Long result, int status, bool oneLine) {
-    std::string text = tr(10144) + std::to_string(count) + tr(10145);  // You bet for, Rd
-    if (!oneLine) text += tr(10146);                                   // Match
+    std::string text = tr(10144) + std::to_string(count) + tr(10145);    // You bet for, Rd
+    if (!oneLine) text += tr(10146);                                     // Match
     text += Joins::captioned(tr(10147), coloured(yellow, gold(total)));  // Bet Amt
     return Joins::listed(text, Joins::captioned(lostOrEarned(status), coloured(getWinTxtColor(status), gold(result))));
 }

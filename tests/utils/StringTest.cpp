@@ -53,16 +53,17 @@ TEST(Joins, EnglishPutsAColonACommaAndABlankWhereChineseJoinsFullWidthOrSideBySi
     using namespace Joins;
     const std::vector<std::string> servers{"S1 Harbour", "S2 {0}", "S3"};
     const auto joins = [&] {
-        return std::vector<std::string>{captioned("Lv", "13"), caption("Price"), caption("Time", "："), caption("Time", ": "), listed(servers),
-                                        listed("a", ""),       words("Morgan", "Lv.13"), lineJoin(),
-                                        listed({}),            captioned("", ""),       words("Heaven", "")};
+        return std::vector<std::string>{captioned("Lv", "13"),    caption("Price"),   caption("Time", "："),
+                                        caption("Time", ": "),    listed(servers),    listed("a", ""),
+                                        words("Morgan", "Lv.13"), lineJoin(),         listed({}),
+                                        captioned("", ""),        words("Heaven", "")};
     };
     LocalManager::setLanguageType("EN");
-    EXPECT_EQ(joins(), (std::vector<std::string>{"Lv: 13", "Price:", "Time:", "Time: ", "S1 Harbour, S2 {0}, S3", "a", "Morgan Lv.13",
-                                                 ", ", "", ": ", "Heaven"}));
+    EXPECT_EQ(joins(), (std::vector<std::string>{"Lv: 13", "Price:", "Time:", "Time: ", "S1 Harbour, S2 {0}, S3", "a",
+                                                 "Morgan Lv.13", ", ", "", ": ", "Heaven"}));
     LocalManager::setLanguageType("CN");
-    EXPECT_EQ(joins(), (std::vector<std::string>{"Lv：13", "Price：", "Time：", "Time: ", "S1 Harbour，S2 {0}，S3", "a", "MorganLv.13",
-                                                 "，", "", "：", "Heaven"}));
+    EXPECT_EQ(joins(), (std::vector<std::string>{"Lv：13", "Price：", "Time：", "Time: ", "S1 Harbour，S2 {0}，S3", "a",
+                                                 "MorganLv.13", "，", "", "：", "Heaven"}));
     EXPECT_EQ(unbroken("15万金币"), "15\u2060万\u2060金\u2060币") << "no break within the amount";
     EXPECT_EQ(unbroken("5000 Gold"), "5000 Gold");
 }

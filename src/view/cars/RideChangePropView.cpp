@@ -264,7 +264,8 @@ void RideChangePropView::setData(const gc::GC_CAR_MODIFY_PANAL& message) {
     }
     for (std::size_t i = 0; i < bonuses_.size(); ++i) {
         const bool has = i < message.bonuses.size();
-        bonuses_[i]->setText(has ? Joins::captioned(message.bonuses[i].desc, fmt::format("{}", message.bonuses[i].value)) : "");
+        bonuses_[i]->setText(
+            has ? Joins::captioned(message.bonuses[i].desc, fmt::format("{}", message.bonuses[i].value)) : "");
     }
     sector->drawSector(known ? message.currentPart * partDegrees : 0);
 }

@@ -268,8 +268,8 @@ void RideMainView::addTraining() {
 }
 
 void RideMainView::clear() {
-    name_->setText(tr(10186));                          // Roadster
-    level_->setText(tr(10187));                         // Lv4,0 Star
+    name_->setText(tr(10186));                                   // Roadster
+    level_->setText(tr(10187));                                  // Lv4,0 Star
     bonus_->setMarkup(escapeMarkup(Joins::caption(tr(10190))));  // Convert Bonus
     exp_->setValue(0, placeholderExpMax);
     for (const Ref<TextField>& attribute : attributes_) attribute->setText("");
@@ -312,7 +312,8 @@ void RideMainView::setData(const gc::GC_CAR_INFO& car) {
             continue;
         }
         const CarPropertyInfo& attribute = car.attributes[i];
-        std::string line = Joins::caption(StringUtil::getAttrNameByKey(attribute.key), l.fullColon) + std::to_string(attribute.value);
+        std::string line =
+            Joins::caption(StringUtil::getAttrNameByKey(attribute.key), l.fullColon) + std::to_string(attribute.value);
         if (attribute.valueAdd > 0) line += l.addOpen + std::to_string(attribute.valueAdd) + l.addClose;
         attributes_[i]->setText(line);
     }

@@ -65,8 +65,9 @@ void CompanyUpgradeInfoBase::build() {
     centerAt(upgrade_, look.firstRow.center().x);
     terms_->setVisible(false);
 
-    const std::string praise =
-        tr(578) + StringUtil::rstrip(Joins::lineJoin()) + "<br/>" + Joins::words(tr(579), colored(tr(580), 0xF74600)) + "！";  // Congrats, Company reached, the top lv
+    const std::string praise = tr(578) + StringUtil::rstrip(Joins::lineJoin()) + "<br/>" +
+                               Joins::words(tr(579), colored(tr(580), 0xF74600)) +
+                               "！";  // Congrats, Company reached, the top lv
     congratulation_ = addLabel(this, praise, row(3).united(row(5)),
                                {.size = title.size,
                                 .color = ColorUtil::RGB_BROWN,

@@ -143,7 +143,7 @@ void CEOBattleDoBetPanelBase::PlayerInfo::setData(Long id, const std::string& na
     contentSpr_->setVisible(true);
     noArmyTxt_->setVisible(false);
     nameTxt_->setData(id, name);
-    levelTxt_->setText(Joins::captioned(tr(10013), std::to_string(level)));  // Lv
+    levelTxt_->setText(Joins::captioned(tr(10013), std::to_string(level)));                                 // Lv
     swTxt_->setText(Joins::captioned(tr(10014), CEOBattleModel::getNumStr(static_cast<s64>(reputation))));  // Repu
     headImg_->setImagePath(PathProxy::getSecretaryHeadPath(icon));
 }
@@ -193,8 +193,9 @@ void CEOBattleDoBetPanelBase::initPanel() {
     combobox_ = add(DropDownMenu::create({this, &CEOBattleDoBetPanelBase::changeMoneyHandler}), look.dropAt);
     if (look.dropHead) combobox_->setDownMenuSkin(look.dropHead, look.dropEntry);
     combobox_->setTextsize(look.textSize);
-    peilvTxt_ = addLabel(this, Joins::words(tr(10012), "1:0"), look.odds, {.size = look.textSize, .color = ink});  // Odds
-    submit_ = add(Button::create(tr(10011), {this, &CEOBattleDoBetPanelBase::submitHandler},          // Submit
+    peilvTxt_ =
+        addLabel(this, Joins::words(tr(10012), "1:0"), look.odds, {.size = look.textSize, .color = ink});  // Odds
+    submit_ = add(Button::create(tr(10011), {this, &CEOBattleDoBetPanelBase::submitHandler},               // Submit
                                  {.skin = look.submitSkin, .size = look.textSize, .color = white}),
                   look.submitAt);
 }

@@ -85,7 +85,7 @@ void TreasuresView::ShakeResult::setData(const std::string& titleText, const std
         if (i < faces.size())
             dice_[i]->setImage(EmbedResource::getEmbedResource(DotResult::facePicture(look_.face, faces[i])));
     }
-    points->setText(Joins::words(tr("treasure_score"), std::to_string(addScore)));         // Pts +
+    points->setText(Joins::words(tr("treasure_score"), std::to_string(addScore)));       // Pts +
     total->setText(tr("treasure_today_total_score") + "  " + std::to_string(todayNum));  // Daily Total
 }
 
@@ -100,7 +100,8 @@ void TreasuresView::build() {
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
         const Rect& box = look.captions[i];
-        const auto caption = addLabel(this, Joins::caption(tr(captionWords[i])), {box.x, box.y}, text);  // Daily Pts, ...
+        const auto caption =
+            addLabel(this, Joins::caption(tr(captionWords[i])), {box.x, box.y}, text);  // Daily Pts, ...
         values[i] = addLabel(this, "", {box.x + caption->width() + look.valueGap, box.y, box.width, box.height}, text);
     }
     personalRules =

@@ -42,7 +42,8 @@ void ZhenxingUpgradeBase::initContent() {
     const Label caption{.size = at.size(), .color = 0xFFD24A, .bold = true};
     const Label body{.size = at.size(), .color = 0xFFFFFF, .multiline = true, .leading = 4};
     double y = contentTop() + at.top;
-    addLabel(this, Joins::caption(tr(effectCaption), colon), {at.left, y, at.width, at.captionHeight}, caption);  // New Effect
+    addLabel(this, Joins::caption(tr(effectCaption), colon), {at.left, y, at.width, at.captionHeight},
+             caption);  // New Effect
     y += at.captionHeight;
     effect_ = addLabel(this, "", {at.left, y, at.width, at.effectHeight}, body);
     y += at.effectHeight;

@@ -115,7 +115,8 @@ void MedalExchangePanelBase::close() {
 }
 
 void MedalExchangePanelBase::setData(const gc::GC_SKYSCRAPER_BUY_GOLD_STAR_PANNEL& message) {
-    balance_->setText(Joins::captioned(StringUtil::getMoneyTypeName(message.moneyType), std::to_string(message.balance)));
+    balance_->setText(
+        Joins::captioned(StringUtil::getMoneyTypeName(message.moneyType), std::to_string(message.balance)));
     medals_ = message.medals;
     offers->setCount(int(medals_.size()));
 }

@@ -157,7 +157,8 @@ MoraleTip getSecPoliTipsInfo(Long secretaryId) {
 
 std::string getCeoBattlePlayerTip(int level, Long worth, const std::vector<CeoWarSecretaryInfoData>& secretaries) {
     // Price, LV:, Deployed:
-    std::string text = cat(Joins::captioned(tr(10000), CEOBattleModel::getNumStr(worth)), br, tr(10350), level, tr(10351));
+    std::string text =
+        cat(Joins::captioned(tr(10000), CEOBattleModel::getNumStr(worth)), br, tr(10350), level, tr(10351));
     for (const auto& secretary : secretaries)
         text += run(secretary.secColor, escapeMarkup(secretary.secName) + "\u3000");
     return run(white, text);
@@ -179,7 +180,8 @@ std::string getBattleRideTip(const std::vector<BattleRideRecord>& parts, bool wi
     }
     const bool modified = car.modification && car.modification->level > 0;
     const bool skilled = car.skill && !car.skill->entries.empty();
-    if (modified) text += cat(carDivider(), Joins::captioned(car.modification->name, cat("Lv", car.modification->level)), br);
+    if (modified)
+        text += cat(carDivider(), Joins::captioned(car.modification->name, cat("Lv", car.modification->level)), br);
     if (modified || skilled) text += carDivider();
     return skilled ? text + carSkillLines(*car.skill) : text;
 }
