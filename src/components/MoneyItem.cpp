@@ -8,6 +8,7 @@
 #include "platform/display/Bitmap.h"
 #include "resource/EmbedResource.h"
 #include "shell/constants/ConstantType.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "utils/TextUtils.h"
@@ -45,17 +46,17 @@ Ref<Bitmap> iconOf(MoneyKind kind) {
     return make<Bitmap>(EmbedResource::getEmbedResource(GameConfig::isPhone() ? icon->phone : icon->tablet));
 }
 
-/// What stands before the amount in the tooltip; empty for a kind without one.
-std::string tipHeading(MoneyKind kind) {
+/// The tooltip's caption and amount; empty for a kind without one.
+std::string tipText(MoneyKind kind, const std::string& amount) {
     switch (kind) {
         case MoneyKind::Gold:
-        case MoneyKind::HudGold: return tr(148) + "：";  // Gold
-        case MoneyKind::Diamond: return tr(417) + "：";  // Diamond
+        case MoneyKind::HudGold: return Joins::captioned(tr(148), amount);  // Gold
+        case MoneyKind::Diamond: return Joins::captioned(tr(417), amount);  // Diamond
         case MoneyKind::Practice:
-        case MoneyKind::Experience: return tr(388) + "：";                 // Practice
-        case MoneyKind::BigGold: return tr(148) + ":";                     // Gold
-        case MoneyKind::BigDiamond: return tr(417) + ":";                  // Diamond
-        case MoneyKind::SoulPiece: return tr("shang_hun_sui_pian") + ":";  // Piece
+        case MoneyKind::Experience: return Joins::captioned(tr(388), amount);       // Practice
+        case MoneyKind::BigGold: return tr(148) + ":" + amount;                     // Gold
+        case MoneyKind::BigDiamond: return tr(417) + ":" + amount;                  // Diamond
+        case MoneyKind::SoulPiece: return tr("shang_hun_sui_pian") + ":" + amount;  // Piece
         default: return {};
     }
 }
@@ -137,8 +138,7 @@ void MoneyItem::showTips(Event& event) {
         return TipsHost::show({.markup = tipsMsgInfo, .at = event.stagePoint, .width = fixedTipWidth});
     if (!look_.tip) return;
     if (kind_ == MoneyKind::Stamina) return TipsHost::showDicTips(staminaTipsId, event.stagePoint);
-    const std::string heading = tipHeading(kind_);
-    if (heading.empty()) return;
-    const std::string text = heading + std::to_string(detailMoney);
+    const std::string text = tipText(kind_, std::to_string(detailMoney));
+    if (text.empty()) return;
     TipsHost::show({.markup = text, .at = event.stagePoint, .width = tipWidthFor(text)});
 }

@@ -9,6 +9,7 @@
 #include "shell/LogManager.h"
 #include "shell/StageManager.h"
 #include "shell/events/LoginEvents.h"
+#include "utils/Joins.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/contracts/RoleScenes.h"
@@ -79,7 +80,8 @@ void PlayerHandler::GC_ENTER_SCENE(const gc::GC_ENTER_SCENE&) {
 void PlayerHandler::GC_NOTIFY_EXCEPTION(const gc::GC_NOTIFY_EXCEPTION& message) {
     if (message.code == antiAddictionStop) return;
     // Error
-    PromptInfo::showContent(message.text.empty() ? fmt::format("{}：{}", tr("mistake"), message.code) : message.text);
+    PromptInfo::showContent(message.text.empty() ? Joins::captioned(tr("mistake"), std::to_string(message.code))
+                                                 : message.text);
 }
 
 void PlayerHandler::GC_BROWSER_URL(const gc::GC_BROWSER_URL& message) {

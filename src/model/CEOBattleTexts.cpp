@@ -4,6 +4,7 @@
 #include "model/CEOBattleModel.h"
 #include "platform/text/Markup.h"
 #include "shell/constants/BattleType.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 
 namespace CEOBattleModel {
@@ -19,12 +20,12 @@ std::string coloured(std::string_view color, std::string_view markup) {
 
 std::string bracketed(const std::string& name) { return "【" + name + "】"; }
 
-/// A text and what follows it, a blank apart in English and side by side in Chinese.
-std::string joined(std::string_view first, std::string_view second) {
-    return StringUtil::format(tr("joined_words"), first, second);  // {0} {1}
-}
+using Joins::words;
 
-std::string gold(Long amount) { return joined(getNumStr(amount), tr(10136)); }  // Gold
+std::string gold(Long amount) { return Joins::unbroken(words(getNumStr(amount), tr(10136))); }  // Gold
+
+/// The list's comma without the blank that English puts after it, for a comma that ends a line.
+std::string comma() { return StringUtil::rstrip(Joins::lineJoin()); }
 
 std::string lostOrEarned(int status) { return tr(status > 0 ? 10135 : 10134); }  // Earned, Lost
 
@@ -115,17 +116,17 @@ std::string getBetInfoStr(bool highlight) {
 }
 
 std::string getBetHuoLiStr(std::string_view name, Long amount, Long result, int status, bool oneLine) {
-    const std::string bet =
-        tr(10143) + bracketed(escapeMarkup(name)) + gold(amount) + (oneLine ? "，" : "，\n");  // Bet on
-    if (result == Long()) return bet + tr(10133);                                              // Waiting for result…
-    return bet + joined(lostOrEarned(status), coloured(getWinTxtColor(status), gold(result)));
+    const std::string bet = tr(10143) + bracketed(escapeMarkup(name)) + gold(amount) +
+                            (oneLine ? Joins::lineJoin() : comma() + "\n");  // Bet on
+    if (result == Long()) return bet + tr(10133);                            // Waiting for result…
+    return bet + words(lostOrEarned(status), coloured(getWinTxtColor(status), gold(result)));
 }
 
 std::string getTotalBetHuoLiStr(int count, Long total, Long result, int status, bool oneLine) {
-    std::string text = tr(10144) + std::to_string(count) + tr(10145);  // You bet for, Rd
-    if (!oneLine) text += tr(10146);                                   // Match
-    text += tr(10147) + "：" + coloured(yellow, gold(total));          // Bet Amt
-    return text + "，" + lostOrEarned(status) + "：" + coloured(getWinTxtColor(status), gold(result));
+    std::string text = tr(10144) + std::to_string(count) + tr(10145);    // You bet for, Rd
+    if (!oneLine) text += tr(10146);                                     // Match
+    text += Joins::captioned(tr(10147), coloured(yellow, gold(total)));  // Bet Amt
+    return Joins::listed(text, Joins::captioned(lostOrEarned(status), coloured(getWinTxtColor(status), gold(result))));
 }
 
 MatchText getWinNumStr(const CeoWarMyReportListInfoData& match) {

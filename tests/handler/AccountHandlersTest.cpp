@@ -79,7 +79,7 @@ TEST_F(Handlers, AChoiceOfRolesDuringTheGameLeadsBackIntoIt) {
 TEST_F(Handlers, AnExceptionShowsItsTextOrItsCodeExceptTheAntiAddictionStop) {
     player.receive(gc::GC_NOTIFY_EXCEPTION{1008, "Take a rest"});
     player.receive(gc::GC_NOTIFY_EXCEPTION{12, ""});
-    EXPECT_TRUE(player.sees("Error：12"));
+    EXPECT_TRUE(player.sees("Error: 12"));
     EXPECT_FALSE(player.sees("Take a rest"));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "support/Rig.h"
 #include "utils/ByteArrayUtil.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "utils/TimeString.h"
 
@@ -46,6 +47,25 @@ TEST(StringUtil, AmountsAndNamesFollowTheLanguage) {
                {getDefaultImgPath("a.b/c/5.png"), "a.b/c/Default.png"}});
     LocalManager::setLanguageType("CN");
     expectAll({{getMoneyString(123456), "12万"}, {getEquipLevelName(15), "进阶5星"}, {getMoneyTypeName(9), "幸运值"}});
+}
+
+TEST(Joins, EnglishPutsAColonACommaAndABlankWhereChineseJoinsFullWidthOrSideBySide) {
+    using namespace Joins;
+    const std::vector<std::string> servers{"S1 Harbour", "S2 {0}", "S3"};
+    const auto joins = [&] {
+        return std::vector<std::string>{captioned("Lv", "13"),    caption("Price"),   caption("Time", "："),
+                                        caption("Time", ": "),    listed(servers),    listed("a", ""),
+                                        words("Morgan", "Lv.13"), lineJoin(),         listed({}),
+                                        captioned("", ""),        words("Heaven", "")};
+    };
+    LocalManager::setLanguageType("EN");
+    EXPECT_EQ(joins(), (std::vector<std::string>{"Lv: 13", "Price:", "Time:", "Time: ", "S1 Harbour, S2 {0}, S3", "a",
+                                                 "Morgan Lv.13", ", ", "", ": ", "Heaven"}));
+    LocalManager::setLanguageType("CN");
+    EXPECT_EQ(joins(), (std::vector<std::string>{"Lv：13", "Price：", "Time：", "Time: ", "S1 Harbour，S2 {0}，S3", "a",
+                                                 "MorganLv.13", "，", "", "：", "Heaven"}));
+    EXPECT_EQ(unbroken("15万金币"), "15\u2060万\u2060金\u2060币") << "no break within the amount";
+    EXPECT_EQ(unbroken("5000 Gold"), "5000 Gold");
 }
 
 TEST(StringUtil, APlayerLinksNameIsAllAfterTheDashThatEndsItsId) {

@@ -14,6 +14,7 @@
 #include "shell/events/ArenaEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "utils/FilterUtil.h"
+#include "utils/Joins.h"
 #include "view/common/Labels.h"
 
 namespace {
@@ -85,7 +86,7 @@ void DuiShouBar::setData(int index, const ArenaMemberData& opponent) {
     head_->setImagePath(PathProxy::getSecretaryHeadPath(opponent.photo));
     name_->setText(opponent.name);
     level_->setText("Lv." + std::to_string(opponent.level));
-    rank_->setText(look_.rankCaption ? tr(rankText) + "：" + std::to_string(opponent.arenaRank)  // Rank
+    rank_->setText(look_.rankCaption ? Joins::captioned(tr(rankText), std::to_string(opponent.arenaRank))  // Rank
                                      : std::to_string(opponent.arenaRank));
 }
 

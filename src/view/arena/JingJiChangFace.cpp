@@ -29,6 +29,7 @@
 #include "shell/events/BattleEvents.h"
 #include "shell/events/CompanyEvents.h"
 #include "utils/CountDownTimer.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "utils/TimeString.h"
@@ -205,7 +206,7 @@ void JingJiChangFaceBase::addUpper() {
 
     // The reward: "Rank Rw", the coin and the gold, then the reputation.
     const Rect& line = look_.rewardLine;
-    const auto caption = addLabel(top, tr(rewardText) + (look_.plate ? "：" : ""), line, white);
+    const auto caption = addLabel(top, look_.plate ? Joins::caption(tr(rewardText)) : tr(rewardText), line, white);
     double x = line.x + caption->textWidth() + 8;
     addPicture(top, "coinIcon", {x, line.y})->setSize(line.height - 4, line.height - 4);
     x += line.height;

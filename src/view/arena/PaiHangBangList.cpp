@@ -7,6 +7,7 @@
 #include "model/JingJiChangModelLocator.h"
 #include "platform/text/TextField.h"
 #include "shell/events/ArenaEvents.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 
@@ -42,7 +43,9 @@ private:
     std::string rewardOf(const BonusData& reward) const {
         const std::string gold = StringUtil::insertDelimiter(std::to_string(reward.money));
         const std::string honor = StringUtil::insertDelimiter(std::to_string(reward.honor));
-        if (look_.twoLines) return tr(rewardText) + "：\n" + gold + tr(goldText) + "  " + honor + tr(reputationText);
+        if (look_.twoLines)
+            return Joins::caption(tr(rewardText)) + "\n" + Joins::words(gold, tr(goldText)) + "  " +
+                   Joins::words(honor, tr(reputationText));
         return tr(shortRewardText) + ":" + tr(goldText) + gold + " " + tr(reputationText) + honor;
     }
 

@@ -9,6 +9,7 @@
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
+#include "utils/Joins.h"
 #include "utils/TextStyle.h"
 #include "utils/TextUtils.h"
 #include "view/common/Labels.h"
@@ -100,7 +101,7 @@ void GuanQiaSlipContentBase::build() {
         addLabel(this, "", {margin, margin, inner, look_.textSize * 3.2},
                  {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true, .bold = true, .outline = 0x222222});
     const double labelY = margin + look_.textSize * 3.4;
-    addLabel(this, tr(rewardText) + "：", {margin, labelY},
+    addLabel(this, Joins::caption(tr(rewardText)), {margin, labelY},
              {.size = look_.textSize, .color = 0xFFE08A, .bold = true, .outline = 0x222222});
     // No wider than a page, so that nothing of the next one shows.
     const Rect window{0, 0, std::min(look_.window.width, look_.pageWidth), look_.window.height};

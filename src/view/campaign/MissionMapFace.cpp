@@ -23,6 +23,7 @@
 #include "shell/events/HudEvents.h"
 #include "shell/events/MapEvents.h"
 #include "shell/events/TutorialEvents.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "utils/TextUtils.h"
@@ -350,7 +351,7 @@ void WebMissionMapFace::initFace() {
 Ref<MissionMapBase> WebMissionMapFace::makeMap() { return make<WebMissionMap>(kind_.mapType); }
 Ref<GuanQiaSlipContentBase> WebMissionMapFace::makeSlipContent() { return make<WebGuanQiaSlipContent>(this); }
 void WebMissionMapFace::showShare(int rate) {
-    finishRate_->setMarkup(colored(tr(shareText) + "：", 0xFFFFFF, {.size = 12}) +
+    finishRate_->setMarkup(colored(Joins::caption(tr(shareText)), 0xFFFFFF, {.size = 12}) +
                            colored(std::to_string(rate) + "%", 0xFFFFFF, {.size = 13}));
 }
 Point WebMissionMapFace::backPlace() const { return GameConfig::isIpad() ? tablet::ipadBack : tablet::webBack; }
@@ -383,6 +384,6 @@ Ref<GuanQiaSlipContentBase> WebJingyingMapFace::makeSlipContent() {
     return pane;
 }
 void WebJingyingMapFace::showShare(int rate) {
-    finishRate_->setText(tr(shareText) + "：" + std::to_string(rate) + "%");
+    finishRate_->setText(Joins::captioned(tr(shareText), std::to_string(rate) + "%"));
 }
 Point WebJingyingMapFace::backPlace() const { return GameConfig::isIpad() ? tablet::ipadBack : tablet::webBack; }

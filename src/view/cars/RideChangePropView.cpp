@@ -21,6 +21,7 @@
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
 #include "shell/events/CarEvents.h"
+#include "utils/Joins.h"
 #include "view/cars/RideMainView.h"
 #include "view/common/Labels.h"
 
@@ -251,8 +252,8 @@ void RideChangePropView::setData(const gc::GC_CAR_MODIFY_PANAL& message) {
         const CarModifyInfo& part = message.parts[std::size_t(message.currentPart)];
         name_->setText(part.name);
         level_->setText(fmt::format("Lv.{}", part.level));
-        now_->setText(fmt::format("{}{}：{}", tr(10204), part.desc, part.value));       // Now:
-        next_->setText(fmt::format("{}{}：{}", tr(10205), part.desc, part.valueNext));  // Next Lv:
+        now_->setText(tr(10204) + Joins::captioned(part.desc, std::to_string(part.value)));       // Now:
+        next_->setText(tr(10205) + Joins::captioned(part.desc, std::to_string(part.valueNext)));  // Next Lv:
         exp_->setValue(std::min(part.expCurrent, part.exp), part.exp);
     } else {
         name_->setText("");
@@ -263,7 +264,8 @@ void RideChangePropView::setData(const gc::GC_CAR_MODIFY_PANAL& message) {
     }
     for (std::size_t i = 0; i < bonuses_.size(); ++i) {
         const bool has = i < message.bonuses.size();
-        bonuses_[i]->setText(has ? fmt::format("{}：{}", message.bonuses[i].desc, message.bonuses[i].value) : "");
+        bonuses_[i]->setText(
+            has ? Joins::captioned(message.bonuses[i].desc, fmt::format("{}", message.bonuses[i].value)) : "");
     }
     sector->drawSector(known ? message.currentPart * partDegrees : 0);
 }

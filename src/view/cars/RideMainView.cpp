@@ -24,6 +24,7 @@
 #include "shell/GameConfig.h"
 #include "shell/events/CarEvents.h"
 #include "utils/ColorUtil.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "view/cars/RideSkillIcon.h"
 #include "view/common/Labels.h"
@@ -267,9 +268,9 @@ void RideMainView::addTraining() {
 }
 
 void RideMainView::clear() {
-    name_->setText(tr(10186));                          // Roadster
-    level_->setText(tr(10187));                         // Lv4,0 Star
-    bonus_->setMarkup(escapeMarkup(tr(10190) + "："));  // Convert Bonus
+    name_->setText(tr(10186));                                   // Roadster
+    level_->setText(tr(10187));                                  // Lv4,0 Star
+    bonus_->setMarkup(escapeMarkup(Joins::caption(tr(10190))));  // Convert Bonus
     exp_->setValue(0, placeholderExpMax);
     for (const Ref<TextField>& attribute : attributes_) attribute->setText("");
     picture_->clear();
@@ -311,12 +312,13 @@ void RideMainView::setData(const gc::GC_CAR_INFO& car) {
             continue;
         }
         const CarPropertyInfo& attribute = car.attributes[i];
-        std::string line = StringUtil::getAttrNameByKey(attribute.key) + l.fullColon + std::to_string(attribute.value);
+        std::string line =
+            Joins::caption(StringUtil::getAttrNameByKey(attribute.key), l.fullColon) + std::to_string(attribute.value);
         if (attribute.valueAdd > 0) line += l.addOpen + std::to_string(attribute.valueAdd) + l.addClose;
         attributes_[i]->setText(line);
     }
-    bonus_->setMarkup(escapeMarkup(tr(10190)) + "：" +  // Convert Bonus
-                      colored(fmt::format("{}%", car.convertBonus), 0x00FF00));
+    bonus_->setMarkup(Joins::captioned(escapeMarkup(tr(10190)),  // Convert Bonus
+                                       colored(fmt::format("{}%", car.convertBonus), 0x00FF00)));
 }
 
 void RideMainView::lightStars(int count) {

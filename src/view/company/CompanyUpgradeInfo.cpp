@@ -11,6 +11,8 @@
 #include "net/message/s2c/CompanyGCMessage.h"
 #include "platform/text/Markup.h"
 #include "shell/events/CompanyEvents.h"
+#include "utils/Joins.h"
+#include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/MaskLoading.h"
@@ -63,8 +65,9 @@ void CompanyUpgradeInfoBase::build() {
     centerAt(upgrade_, look.firstRow.center().x);
     terms_->setVisible(false);
 
-    const std::string praise =
-        tr(578) + "，<br/>" + tr(579) + colored(tr(580), 0xF74600) + "！";  // Congrats, Company reached, the top lv
+    const std::string praise = tr(578) + StringUtil::rstrip(Joins::lineJoin()) + "<br/>" +
+                               Joins::words(tr(579), colored(tr(580), 0xF74600)) +
+                               "！";  // Congrats, Company reached, the top lv
     congratulation_ = addLabel(this, praise, row(3).united(row(5)),
                                {.size = title.size,
                                 .color = ColorUtil::RGB_BROWN,

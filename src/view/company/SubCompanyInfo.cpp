@@ -15,6 +15,7 @@
 #include "resource/EmbedResource.h"
 #include "shell/CDManager.h"
 #include "shell/events/CompanyEvents.h"
+#include "utils/Joins.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/MaskLoading.h"
@@ -83,9 +84,9 @@ void SubCompanyInfoBase::build() {
     level_ = addRow(tr(10078) + ":", look_.starsY);  // Star Lv
     star_ = addPicture(this, look_.star, level_->position());
     star_->setSize(look_.scaleRow.height - 2, look_.scaleRow.height - 2);
-    staff_ = addRow(tr(look_.staffCaption) + look_.staffEnd, look_.staffY);
+    staff_ = addRow(Joins::caption(tr(look_.staffCaption), look_.staffEnd), look_.staffY);
     seatRow_ = add(make<Sprite>(), {0, look_.seatsY});
-    revenue_ = addRow(tr(look_.revenueCaption) + look_.revenueEnd, look_.revenueY, look_.coin);
+    revenue_ = addRow(Joins::caption(tr(look_.revenueCaption), look_.revenueEnd), look_.revenueY, look_.coin);
 
     const auto expand = [this] { CompanyCGMessage::CG_BRANCH_EXPANSION_PNAL(branchId_); };
     expand_ = add(Button::create(tr(10082), {this, expand}, {.skin = look_.buttonSkin}), look_.expand);  // Expand

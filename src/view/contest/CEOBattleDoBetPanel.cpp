@@ -18,6 +18,7 @@
 #include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
 #include "resource/PathProxy.h"
+#include "utils/Joins.h"
 #include "view/common/Labels.h"
 #include "view/contest/CEOBattleNameWithTips.h"
 
@@ -116,9 +117,9 @@ void CEOBattleDoBetPanelBase::PlayerInfo::build() {
     nameTxt_ = contentSpr_->add(make<CEOBattleNameWithTips>(CEOBattleNameWithTips::Options{
                                     .size = look.textSize, .align = Align::Center, .width = look.name.width}),
                                 look.name.topLeft());
-    levelTxt_ = addLabel(contentSpr_, tr(10013) + "：10000", look.level,  // Lv
+    levelTxt_ = addLabel(contentSpr_, Joins::captioned(tr(10013), "10000"), look.level,  // Lv
                          {.size = look.textSize, .color = white});
-    swTxt_ = addLabel(contentSpr_, tr(10014) + "：" + tr(10103), look.reputation,  // Repu, 10M
+    swTxt_ = addLabel(contentSpr_, Joins::captioned(tr(10014), tr(10103)), look.reputation,  // Repu, 10M
                       {.size = look.textSize, .color = white});
     radioBtn_ = contentSpr_->add(CheckBox::create({}, {this, &PlayerInfo::radioTapped}));
     radioBtn_->setLabel(tr(10102), look.textSize, white);  // Support
@@ -143,8 +144,8 @@ void CEOBattleDoBetPanelBase::PlayerInfo::setData(Long id, const std::string& na
     contentSpr_->setVisible(true);
     noArmyTxt_->setVisible(false);
     nameTxt_->setData(id, name);
-    levelTxt_->setText(tr(10013) + "：" + std::to_string(level));                                 // Lv
-    swTxt_->setText(tr(10014) + "：" + CEOBattleModel::getNumStr(static_cast<s64>(reputation)));  // Repu
+    levelTxt_->setText(Joins::captioned(tr(10013), std::to_string(level)));                                 // Lv
+    swTxt_->setText(Joins::captioned(tr(10014), CEOBattleModel::getNumStr(static_cast<s64>(reputation))));  // Repu
     headImg_->setImagePath(PathProxy::getSecretaryHeadPath(icon));
 }
 
@@ -193,8 +194,9 @@ void CEOBattleDoBetPanelBase::initPanel() {
     combobox_ = add(DropDownMenu::create({this, &CEOBattleDoBetPanelBase::changeMoneyHandler}), look.dropAt);
     if (look.dropHead) combobox_->setDownMenuSkin(look.dropHead, look.dropEntry);
     combobox_->setTextsize(look.textSize);
-    peilvTxt_ = addLabel(this, tr(10012) + "1:0", look.odds, {.size = look.textSize, .color = ink});  // Odds
-    submit_ = add(Button::create(tr(10011), {this, &CEOBattleDoBetPanelBase::submitHandler},          // Submit
+    peilvTxt_ =
+        addLabel(this, Joins::words(tr(10012), "1:0"), look.odds, {.size = look.textSize, .color = ink});  // Odds
+    submit_ = add(Button::create(tr(10011), {this, &CEOBattleDoBetPanelBase::submitHandler},               // Submit
                                  {.skin = look.submitSkin, .size = look.textSize, .color = white}),
                   look.submitAt);
 }
@@ -214,7 +216,7 @@ void CEOBattleDoBetPanelBase::setData(const gc::GC_CEOWAR_GET_BET_PANEL& bet) {
             break;
         }
     }
-    peilvTxt_->setText(tr(10012) + "1:" + std::to_string(wholeOdds(bet.betRate)));  // Odds
+    peilvTxt_->setText(Joins::words(tr(10012), "1:" + std::to_string(wholeOdds(bet.betRate))));  // Odds
     if (bet.betList.empty()) return;
     std::vector<std::string> amounts;
     for (const s32 amount : bet.betList) amounts.push_back(CEOBattleModel::getNumStr(static_cast<s64>(amount)));

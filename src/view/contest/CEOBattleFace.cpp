@@ -4,6 +4,7 @@
 
 #include "components/Button.h"
 #include "components/Pictures.h"
+#include "lang/LocalManager.h"
 #include "lang/Texts.h"
 #include "model/CEOBattleModel.h"
 #include "net/message/c2s/CeowarCGMessage.h"
@@ -19,6 +20,7 @@
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
 #include "shell/events/ContestEvents.h"
+#include "utils/Joins.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/links/ChatManager.h"
@@ -46,12 +48,31 @@ std::string replaced(std::string_view text, std::string_view from, std::string_v
 }
 
 /// Every colour of the server's list gives way to the ink of the phone's strip, which the field has.
-std::string phoneWorldInfo(std::string_view markup) {
-    static const std::regex colour(R"(\s*color\s*=\s*['"]?#[0-9A-Za-z]{6}['"]?)");
-    return std::regex_replace(std::string(markup), colour, "");
+bool chinese() { return LocalManager::languageType() == LocalManager::chinese; }
+
+/// Each server's name stays on one line, and the names stand apart by the server's "," as the language writes a
+/// list: a comma and a blank in English, `comma` in Chinese.
+std::string serversApart(std::string_view markup, std::string_view comma) {
+    std::string text;
+    bool inTag = false;
+    for (const char c : markup) {
+        if (c == '<') inTag = true;
+        if (c == '>') inTag = false;
+        if (inTag || (c != ' ' && c != ',')) {
+            text += c;
+        } else {
+            text += c == ' ' ? "\u00A0" : chinese() ? std::string(comma) : Joins::lineJoin();
+        }
+    }
+    return text;
 }
 
-std::string tabletWorldInfo(std::string_view markup) { return replaced(markup, ",", "、"); }
+std::string phoneWorldInfo(std::string_view markup) {
+    static const std::regex colour(R"(\s*color\s*=\s*['"]?#[0-9A-Za-z]{6}['"]?)");
+    return serversApart(std::regex_replace(std::string(markup), colour, ""), ",");
+}
+
+std::string tabletWorldInfo(std::string_view markup) { return serversApart(markup, "、"); }
 
 const CEOBattleFaceBase::Look phoneLook{
     .rules = {.textId = 10001, .at = {53, 148}},                                       // Rules

@@ -8,6 +8,7 @@
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "shell/constants/BattleType.h"
+#include "utils/Joins.h"
 #include "view/common/Labels.h"
 #include "view/contest/CEOBattleNameWithTips.h"
 #include "view/contest/ContestRequests.h"
@@ -93,7 +94,9 @@ void CEOBattleHaiXuanMyRecordPanelBase::ListItem::build() {
 }
 
 void CEOBattleHaiXuanMyRecordPanelBase::ListItem::setData(const CeoWarMyReportListInfoData& game) {
-    label_->setText(tr(10112) + getBang(game.warType) + std::to_string(game.stageStep) + tr(10140));  // Daily, Rd
+    label_->setText(Joins::words(
+        tr(10112),
+        Joins::words(getBang(game.warType), Joins::words(std::to_string(game.stageStep), tr(10140)))));  // Daily, Rd
     name_->setData(game.opponentUUId, game.opponentName);
     const int result = resultOf(game);
     const Color color = result < 0 ? lostRed : white;

@@ -8,6 +8,7 @@
 #include "model/CEOBattleModel.h"
 #include "net/message/s2c/CeowarGCMessage.h"
 #include "platform/text/TextField.h"
+#include "utils/Joins.h"
 #include "view/common/Labels.h"
 #include "view/contest/ContestRows.h"
 
@@ -77,7 +78,8 @@ void CEOBattleMyBetPanelBase::ListItem::build() {
 void CEOBattleMyBetPanelBase::ListItem::setData(const CeoWarMyBetInfoData* bet, bool oneLine, bool ruled) {
     setVisible(bet != nullptr);
     if (!bet) return;
-    changci_->setText(CEOBattleModel::getBang(bet->warType) + CEOBattleModel::getGameStage(bet->stageStep));
+    changci_->setText(
+        Joins::words(CEOBattleModel::getBang(bet->warType), CEOBattleModel::getGameStage(bet->stageStep)));
     detail_->setMarkup(
         CEOBattleModel::getBetHuoLiStr(bet->betUserName, bet->betNum, bet->result, bet->resultStatus, oneLine));
     rule_->setVisible(ruled);

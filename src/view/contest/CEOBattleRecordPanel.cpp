@@ -7,6 +7,7 @@
 #include "net/message/s2c/CeowarGCMessage.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/contest/CEOBattleNameWithTips.h"
@@ -72,11 +73,11 @@ const CEOBattleRecordPanelBase::Look tabletLook{.background = "web569_417PanelBg
                                                 .textSize = 13};
 
 std::string stageText(const CeoWarMyReportListInfoData& pairing) {
-    std::string text = getBang(pairing.warType);
-    if (pairing.stage == eliminationStage)
-        text += tr(10099) + std::to_string(pairing.stageStep) + tr(10140);  // Elimination, Rd
-    if (pairing.stage == bracketStage) text += getGameStage(pairing.stageStep);
-    return text;
+    const std::string list = getBang(pairing.warType);
+    if (pairing.stage == eliminationStage)  // Elimination, Rd
+        return Joins::words(list, Joins::words(tr(10099), Joins::words(std::to_string(pairing.stageStep), tr(10140))));
+    if (pairing.stage == bracketStage) return Joins::words(list, getGameStage(pairing.stageStep));
+    return list;
 }
 
 /// Of more than five games, the first five have their controls.

@@ -10,6 +10,7 @@
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "resource/EmbedResource.h"
+#include "utils/Joins.h"
 #include "view/common/Labels.h"
 
 namespace {
@@ -81,7 +82,7 @@ void CEOBattleRigistrationPanelBase::setData(const gc::GC_CEOWAR_RULE_PANEL& pag
     const Look& look = look_;
     rulesTxt->setMarkup(page.rules);
     const std::string name = escapeMarkup(page.rewardName);
-    rewardTxt->setMarkup(escapeMarkup(tr(10031) + "：") +  // Champion Pack
+    rewardTxt->setMarkup(escapeMarkup(Joins::caption(tr(10031))) +  // Champion Pack
                          qualityColored("<u>" + name + "</u>", page.rewardQuality, {.size = look.textSize}));
     rewardTxt->getJiNengTipsContent(qualityColored(name, page.rewardQuality, {.size = look.rewardNameSize}) + "<br>" +
                                     page.rewardDesc);

@@ -7,6 +7,7 @@
 #include "platform/display/Event.h"
 #include "platform/text/Markup.h"
 #include "resource/PathProxy.h"
+#include "utils/Joins.h"
 #include "view/contest/CEOBattleName.h"
 #include "view/contest/ContestRequests.h"
 
@@ -34,7 +35,7 @@ void WebCEOBattleAvatar::setData(const NodeRecord* record) {
     head_->setImagePath(PathProxy::getSecretaryHeadPath(record_->icon));
     const NodeRecord named{.entrant = record_};
     name_->setData(&named);
-    price_->setValue(escapeMarkup(tr(10000) + "：" + CEOBattleModel::getNumStr(record_->price)));  // Price
+    price_->setValue(escapeMarkup(Joins::captioned(tr(10000), CEOBattleModel::getNumStr(record_->price))));  // Price
     price_->setVisible(!isOnlyHead_);
 }
 

@@ -13,6 +13,7 @@
 #include "shell/NResponder.h"
 #include "shell/constants/ConstantType.h"
 #include "shell/events/ContinuousBattleEvents.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "utils/TimeString.h"
 #include "view/common/Labels.h"
@@ -161,7 +162,7 @@ void ContinuousBattlePanelBase::initPanel() {
         if (divider) addFrame(this, look_.line, *divider);
     }
     const Point tipsAt = look_.log.topLeft() + Point{8, 8};
-    tips = addLabel(this, tr("hook_little_prompt") + "：\n" + tr("hook_msg_prompyt"),
+    tips = addLabel(this, Joins::caption(tr("hook_little_prompt")) + "\n" + tr("hook_msg_prompyt"),
                     {tipsAt.x, tipsAt.y, look_.tipsWidth}, {.size = look_.textSize, .color = 0xFFFFFF, .leading = 6});
     logRows = add(RowList<HookDetailItemBase>::create({.step = {0, 0}, .view = look_.log.size()},
                                                       {.make = {this, [this](int) { return makeRow(); }},

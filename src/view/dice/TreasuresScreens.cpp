@@ -40,7 +40,8 @@ const TreasuresView::ShakeResult::Look phoneResultLook{
     .places = {{{40, 70}, {113, 70}, {186, 70}, {259, 70}, {332, 70}, {405, 70}}},
     .points = {20, 160, 460, 32},
     .total = {20, 205, 460, 32},
-    .textSize = 26};
+    .textSize = 26,
+    .pointsRise = {250, 264}};  // under the day's total
 const TreasuresView::ShakeResult::Look webResultLook{
     .background = "webTreasureResultPanelBg",
     .face = "webTreasurePanelResult",
@@ -49,10 +50,12 @@ const TreasuresView::ShakeResult::Look webResultLook{
     .places = {{{14, 34}, {55, 34}, {96, 34}, {137, 34}, {178, 34}, {219, 34}}},
     .points = {10, 82, 250, 18},
     .total = {10, 108, 250, 18},
-    .textSize = 14};
+    .textSize = 14,
+    .pointsRise = {135, -14}};  // over the result, under the rule buttons
 
-const TreasuresView::RankItem::Look phoneRankLook{.nameX = 40, .scoreX = 196, .width = 300, .textSize = 18};
-const TreasuresView::RankItem::Look webRankLook{.nameX = 26, .scoreX = 118, .width = 190, .textSize = 12};
+// As far in from the ground's right edge as the places are from its left.
+const TreasuresView::RankItem::Look phoneRankLook{.nameX = 40, .scoreX = 186, .width = 290, .textSize = 18};
+const TreasuresView::RankItem::Look webRankLook{.nameX = 26, .scoreX = 112, .width = 178, .textSize = 12};
 
 const TreasuresView::PrizeItem::Look phonePrizeLook{
     .box = &phoneBox, .plate = "minggeItemName", .plateBox = {-25, 82, 130, 28}, .textSize = 18};
@@ -99,8 +102,9 @@ const TreasuresView::Look webTreasuresLook{
     .grey = "treasureGreyLayer",
     .ruleSkin = "webButtonRed",
     .greyArea = {0, 0, 569, 417},
-    .grounds = {{{16, 42, 330, 48}, {362, 40, 194, 258}}},  // the light ground paled the white figures
-    .captions = {{{24, 48, 110, 18}, {190, 48, 110, 18}, {24, 70, 110, 18}, {190, 70, 110, 18}}},
+    .grounds = {{{16, 42, 338, 48}, {362, 40, 194, 258}}},  // the light ground paled the white figures
+    // Ten digits after the second column's captions stay on the ground.
+    .captions = {{{24, 48, 110, 18}, {182, 48, 110, 18}, {24, 70, 110, 18}, {182, 70, 110, 18}}},
     .valueGap = 6,
     .textSize = 13,
     .personalRulesAt = {24, 96},
@@ -111,7 +115,7 @@ const TreasuresView::Look webTreasuresLook{
     .stripAt = {115, 220},
     // Clear of the result and of the floating points, which rise over the window's middle.
     .bubbleAt = {16, 330},
-    .resultAt = {30, 140},
+    .resultAt = {30, 152},
     .rankTitle = {370, 44, 190, 20},
     .rankAt = {370, 70},
     .rankStep = {0, 22},

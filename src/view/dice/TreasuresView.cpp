@@ -15,6 +15,7 @@
 #include "shell/LogManager.h"
 #include "shell/NResponder.h"
 #include "shell/events/DiceEvents.h"
+#include "utils/Joins.h"
 #include "view/common/Labels.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prompts/PromptInfo.h"
@@ -84,7 +85,7 @@ void TreasuresView::ShakeResult::setData(const std::string& titleText, const std
         if (i < faces.size())
             dice_[i]->setImage(EmbedResource::getEmbedResource(DotResult::facePicture(look_.face, faces[i])));
     }
-    points->setText(tr("treasure_score") + std::to_string(addScore));                    // Pts +
+    points->setText(Joins::words(tr("treasure_score"), std::to_string(addScore)));       // Pts +
     total->setText(tr("treasure_today_total_score") + "  " + std::to_string(todayNum));  // Daily Total
 }
 
@@ -99,7 +100,8 @@ void TreasuresView::build() {
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
         const Rect& box = look.captions[i];
-        const auto caption = addLabel(this, tr(captionWords[i]) + ":", {box.x, box.y}, text);  // Daily Pts, ...
+        const auto caption =
+            addLabel(this, Joins::caption(tr(captionWords[i])), {box.x, box.y}, text);  // Daily Pts, ...
         values[i] = addLabel(this, "", {box.x + caption->width() + look.valueGap, box.y, box.width, box.height}, text);
     }
     personalRules =
@@ -211,7 +213,8 @@ void TreasuresView::cupGone() {
     showNumbers();
     if (!state_.speech.empty()) bubble_->showMsgInfo(std::exchange(state_.speech, {}));
     if (state_.scoreGained > 0) {
-        PromptInfo::showContent(tr("treasure_score") + " " + std::to_string(std::exchange(state_.scoreGained, 0)));
+        PromptInfo::showContent(tr("treasure_score") + " " + std::to_string(std::exchange(state_.scoreGained, 0)), 2, 0,
+                                result_->localToGlobal(look_.result->pointsRise));  // Pts +
     }
     if (parent() && !tapHides_) {
         parent()->on(EventType::Click).connect(this, [this](Event&) { hideResult(); });

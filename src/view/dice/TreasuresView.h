@@ -88,6 +88,7 @@ public:
             std::array<Point, DotResult::dice> places;
             Rect points, total;
             int textSize;
+            Point pointsRise;  // where the floating points stand, clear of the lines and of the ranking
         };
         explicit ShakeResult(const Look& look) : look_(look) {}
         ShakeResult(Look&&) = delete;

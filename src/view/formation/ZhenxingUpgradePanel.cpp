@@ -6,6 +6,7 @@
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/events/FormationEvents.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
@@ -41,11 +42,12 @@ void ZhenxingUpgradeBase::initContent() {
     const Label caption{.size = at.size(), .color = 0xFFD24A, .bold = true};
     const Label body{.size = at.size(), .color = 0xFFFFFF, .multiline = true, .leading = 4};
     double y = contentTop() + at.top;
-    addLabel(this, tr(effectCaption) + colon, {at.left, y, at.width, at.captionHeight}, caption);  // New Effect
+    addLabel(this, Joins::caption(tr(effectCaption), colon), {at.left, y, at.width, at.captionHeight},
+             caption);  // New Effect
     y += at.captionHeight;
     effect_ = addLabel(this, "", {at.left, y, at.width, at.effectHeight}, body);
     y += at.effectHeight;
-    addLabel(this, tr(termsCaption) + colon, {at.left, y, at.width, at.captionHeight}, caption);  // Req.
+    addLabel(this, Joins::caption(tr(termsCaption), colon), {at.left, y, at.width, at.captionHeight}, caption);  // Req.
     y += at.captionHeight;
     terms_ = addLabel(this, "", {at.left, y, at.width, at.termsHeight}, body);
 }

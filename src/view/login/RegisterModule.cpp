@@ -8,6 +8,7 @@
 #include "shell/GameConfig.h"
 #include "shell/LogManager.h"
 #include "shell/events/LoginEvents.h"
+#include "utils/Joins.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/prompts/PromptInfo.h"
@@ -143,7 +144,7 @@ void RegisterModuleBase::addRow(Tip& tip, const Rect& field, int labelId, const 
     tip.field->setPosition(field.right() + tipOverhang - tip.field->width(), field.bottom() + look_.tipGap);
     tip.show(tipKey, hintColor);
     addWording({this, [this, label, labelId, &tip] {
-                    label->setText(tr(labelId) + look_.afterLabel);
+                    label->setText(Joins::caption(tr(labelId), look_.afterLabel));
                     tip.show(tip.textKey, tip.field->defaultFormat().color);
                 }});
 }

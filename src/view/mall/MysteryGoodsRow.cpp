@@ -15,6 +15,7 @@
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/ItemTypes.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/tips/AskedTips.h"
@@ -86,7 +87,7 @@ void MysteryGoodsRow::setData(const MysteryShopItemInfoData& goods, Ref<CommonIt
     icon_->setImagePath(PathProxy::getItemIcon(goods.iconId));
     const std::string name = goods.num > 0 ? fmt::format("{} X{}", goods.name, goods.num) : goods.name;
     name_->setMarkup(StringUtil::getMingGeQualityName(item_ ? item_->rarity : 1, escapeMarkup(name), size));
-    price_->setText(tr(10000) + "：" + std::to_string(goods.totalPrice));  // Price
+    price_->setText(Joins::captioned(tr(10000), std::to_string(goods.totalPrice)));  // Price
     if (money_) removeChild(money_);
     money_ = add(MoneyItem::getMoneyIcon(goods.moneyType));
     money_->setPosition(price_->x() + price_->textWidth() + moneyGap, price_->y());

@@ -7,6 +7,7 @@
 #include "model/QuestModelLocator.h"
 #include "net/message/c2s/QuestCGMessage.h"
 #include "shell/constants/ConstantType.h"
+#include "utils/Joins.h"
 #include "view/common/Labels.h"
 #include "view/common/links/LinkManager.h"
 #include "view/quest/RewardItem.h"
@@ -44,7 +45,7 @@ constexpr double amountWidth = 132, amountHeight = 26;
 constexpr double indent = 12, paragraphGap = 6;
 constexpr int rewardText = 495;  // Reward
 
-std::string heading(int textId) { return tr(textId) + "："; }
+std::string heading(int textId) { return Joins::caption(tr(textId)); }
 
 struct Amount {
     int moneyType, value;

@@ -9,6 +9,7 @@
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "utils/ColorUtil.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
@@ -114,7 +115,8 @@ void MedalExchangePanelBase::close() {
 }
 
 void MedalExchangePanelBase::setData(const gc::GC_SKYSCRAPER_BUY_GOLD_STAR_PANNEL& message) {
-    balance_->setText(StringUtil::getMoneyTypeName(message.moneyType) + "：" + std::to_string(message.balance));
+    balance_->setText(
+        Joins::captioned(StringUtil::getMoneyTypeName(message.moneyType), std::to_string(message.balance)));
     medals_ = message.medals;
     offers->setCount(int(medals_.size()));
 }

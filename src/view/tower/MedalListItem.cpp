@@ -9,6 +9,7 @@
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 
@@ -36,7 +37,8 @@ void MedalListItem::setData(const GoldStarShopInfoData& offer) {
     offer_ = offer;
     icon_->setImagePath(PathProxy::getItemIcon(offer.photoId));
     name_->setText(offer.name);
-    price_->setText(StringUtil::getMoneyTypeName(offer.moneyType) + "：" + std::to_string(offer.needMoneyNum));
+    price_->setText(
+        Joins::captioned(StringUtil::getMoneyTypeName(offer.moneyType), std::to_string(offer.needMoneyNum)));
     button->setEnable(offer.canBuy != 0);
     button->tipsMsgInfo = offer.canBuy != 0 ? std::string() : offer.buyStarTips;
 }

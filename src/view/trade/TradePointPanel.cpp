@@ -8,6 +8,7 @@
 #include "net/message/s2c/SilveroreGCMessage.h"
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
+#include "utils/Joins.h"
 #include "utils/TimeString.h"
 #include "utils/WindowCountDown.h"
 #include "view/common/Labels.h"
@@ -82,7 +83,7 @@ void TradePointPanelBase::initPanel() {
     const double valueWidth = width() - look.valueX - look.captions.y / 4;
     const auto line = [&](int caption, int row) {
         const double y = look.captions.y + look.lineStep * row;
-        addLabel(this, tr(caption) + look.colon, {look.captions.x, y, look.valueX - look.captions.x, 30},
+        addLabel(this, Joins::caption(tr(caption), look.colon), {look.captions.x, y, look.valueX - look.captions.x, 30},
                  {.size = look.textSize, .color = captionInk});
         return addLabel(this, "", {look.valueX, y, valueWidth, 30}, text);
     };
@@ -139,7 +140,7 @@ void TradePointPanelBase::setData(const gc::GC_SHOW_SILVERORE_DLG& centre) {
     } else if (countDown_) {
         countDown_->stop();
     }
-    occupy_->setText(centre.occupierName + "Lv." + std::to_string(centre.occupierLevel));
+    occupy_->setText(Joins::words(centre.occupierName, "Lv." + std::to_string(centre.occupierLevel)));
     defaultTip_ = centre.hint;
     tip_->setText(defaultTip_);
     building_->setImagePath(PathProxy::getTradeBuildingIcon(centre.icon));

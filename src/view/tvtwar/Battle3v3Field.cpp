@@ -12,6 +12,7 @@
 #include "resource/popups/PopUpMover.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/tips/TipsPanel.h"
@@ -204,9 +205,10 @@ void Battle3v3Field::Player::setPlayerData(const Battle3v3Player* player) {
     for (const auto& secretary : player->secretaries)
         deployed += StringUtil::getMingGeQualityName(secretary.rarity, escapeMarkup(secretary.name), at.textSize) + " ";
     secretaries->setMarkup(deployed);
-    const std::string bonus = player->hasCar ? tr(20365) + player->carStage + player->carStar + tr(20366)  // Lv, Star
-                                             : tr(20367);                                                  // None
-    car->setMarkup(colored(escapeMarkup(tr(20368) + bonus), otherName));  // Car's bonus:
+    const std::string bonus = player->hasCar ? Joins::words(tr(20365) + player->carStage,              // Lv
+                                                            Joins::words(player->carStar, tr(20366)))  // Star
+                                             : tr(20367);                                              // None
+    car->setMarkup(colored(escapeMarkup(Joins::words(tr(20368), bonus)), otherName));                  // Car's bonus:
     extraSkill->setVisible(player->hasCar);
     skills_ = player->carSkills;
 }

@@ -14,6 +14,7 @@
 #include "shell/events/ActivityEvents.h"
 #include "shell/events/TvtwarEvents.h"
 #include "utils/ColorUtil.h"
+#include "utils/Joins.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
@@ -73,10 +74,11 @@ const Battle3v3OutFaceBase::Look ipadLook = onIpad(webLook);
 
 constexpr Point phoneBack{20, 880}, webBack{880, 540};
 
-/// The phone's reward line takes no line breaks that the server wrote as "<br/>", in any case.
+/// The phone's reward line is one line: a line break that the server wrote as "<br/>", in any case, becomes the
+/// list's join, so that the lines stay apart.
 std::string withoutBreaks(const std::string& markup) {
     static const std::regex breaks("<br/>", std::regex::icase);
-    return std::regex_replace(markup, breaks, "");
+    return std::regex_replace(markup, breaks, Joins::lineJoin());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "shell/NResponder.h"
 #include "shell/events/BattleEvents.h"
 #include "shell/events/TutorialEvents.h"
+#include "utils/Joins.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/tips/TipsPanel.h"
@@ -196,7 +197,7 @@ void Battle3v3ResultPanelBase::Row::build() {
 }
 
 void Battle3v3ResultPanelBase::Row::setData(const BattleResult::TeamBonus& bonus) {
-    name->setText(bonus.playerName + "：");
+    name->setText(Joins::caption(bonus.playerName));
     const int amounts[] = {bonus.exp, bonus.honour, bonus.points, bonus.winStreak};
     for (std::size_t k = 0; k < values.size(); ++k) values[k]->setText(std::to_string(amounts[k]));
 }

@@ -17,6 +17,7 @@
 #include "platform/text/InputField.h"
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "utils/WindowCountDown.h"
 #include "view/common/Labels.h"
@@ -74,7 +75,7 @@ const ZonePointInfoPanelBase::Look tabletLook{.background = "web497_307PanelBg",
 
 std::string duration(int seconds) {
     const int within = std::max(0, seconds) % secondsAnHour;
-    return tr(durationText) + "：" + fmt::format("{:02}:{:02}", within / 60, within % 60);  // Duration
+    return Joins::captioned(tr(durationText), fmt::format("{:02}:{:02}", within / 60, within % 60));  // Duration
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_P(Arena, RankAndReportTabsAskTheirListsAndAReportReplaysAndReturns) {
     player.wait(1s);
     EXPECT_TRUE(player.sees("1."));
     EXPECT_TRUE(
-        player.sees(GameConfig::isPhone() ? "Rank Rw：\n192,000Gold  2,880Repu." : "Rw:Gold192,000 Repu.2,880"));
+        player.sees(GameConfig::isPhone() ? "Rank Rw:\n192,000 Gold  2,880 Repu." : "Rw:Gold192,000 Repu.2,880"));
     tapTab(1);
     EXPECT_THAT(player.sentIds(), IsEmpty()) << "the chosen tab again sends nothing";
 
@@ -136,11 +136,11 @@ TEST_P(Arena, ARankWithoutItsRewardShowsNoneAndTwentyRanksScroll) {
     });
     tapTab(1);
     player.wait(1s);
-    const std::string second = GameConfig::isPhone() ? "Rank Rw：\n900Gold  9Repu." : "Rw:Gold900 Repu.9";
+    const std::string second = GameConfig::isPhone() ? "Rank Rw:\n900 Gold  9 Repu." : "Rw:Gold900 Repu.9";
     EXPECT_TRUE(player.sees(second));
     int rewards = 0;
     for (TextField* field : player.all<TextField>())
-        rewards += field->text().starts_with(GameConfig::isPhone() ? "Rank Rw：\n" : "Rw:");
+        rewards += field->text().starts_with(GameConfig::isPhone() ? "Rank Rw:\n" : "Rw:");
     EXPECT_EQ(rewards, 2) << "only the first two ranks have a reward";
     EXPECT_FALSE(MaskLoading::inShowing());
 }

@@ -107,7 +107,7 @@ TEST_P(Campaign, TheMapOpensOnTheStageBeforeTheFurthestAndShowsItsDetails) {
     EXPECT_TRUE(map.startBar->shown());
     EXPECT_TRUE(map.saoDangBar && map.saoDangBar->shown()) << "the stage is beaten";
     EXPECT_TRUE(player.sees("Old Town"));
-    EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "Share:66%" : "Share："));
+    EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "Share:66%" : "Share:"));
     EXPECT_TRUE(player.sees("Win Tea House over to your company's side."));
     EXPECT_TRUE(face.slipContent()->onShow());
     EXPECT_TRUE(player.sees("Locked") || player.sees("Ceremony Zone"));

@@ -167,7 +167,7 @@ TEST_P(Cars, ShorterListsBlankWhatTheLongerOnesShowed) {
     RideMainView* view = openCar(player);
     player.receive(car(8));
     EXPECT_EQ(view->attribute(7)->text().empty(), false);
-    EXPECT_EQ(view->attribute(0)->text(), GameConfig::isPhone() ? "COM ATK:100(+5)" : "COM ATK：100 （+5）");
+    EXPECT_EQ(view->attribute(0)->text(), GameConfig::isPhone() ? "COM ATK:100(+5)" : "COM ATK:100 （+5）");
     player.receive(car(2));
     for (int line = 2; line < RideMainView::ATTRIBUTES; ++line) EXPECT_EQ(view->attribute(line)->text(), "") << line;
     player.receive(gc::GC_CAR_INFO_SKILL_PANAL{});
@@ -184,8 +184,8 @@ TEST_P(Cars, ShorterListsBlankWhatTheLongerOnesShowed) {
     player.receive(parts(2, 1, 4));
     for (int cell = 2; cell < RideChangePropView::PARTS; ++cell) EXPECT_FALSE(ring->cells[std::size_t(cell)]->record());
     EXPECT_DOUBLE_EQ(ring->sector->degrees(), 0) << "an index outside the list draws no arc";
-    EXPECT_TRUE(player.sees("HP：10"));
-    EXPECT_FALSE(player.sees("HP：20"));
+    EXPECT_TRUE(player.sees("HP: 10"));
+    EXPECT_FALSE(player.sees("HP: 20"));
 
     player.receive(gc::GC_CAR_SKILL_LEVEL_PANAL{11, 2, 150, 100, "Flame", 3, items(3)});
     player.wait(300ms);
@@ -238,7 +238,7 @@ TEST_P(Cars, ALookIsAskedAboutAndWornButALockedOneIsNot) {
     player.tap(cells()[1]);
     EXPECT_EQ(player.sent(), frames({{11229, "00000bba"}})) << "a press asks for the tooltip";
     EXPECT_TRUE(player.sees("Storm RS"));
-    EXPECT_TRUE(player.sees("COM ATK：50 （+5）")) << "the look's tooltip";
+    EXPECT_TRUE(player.sees("COM ATK: 50 （+5）")) << "the look's tooltip";
 
     TipsPanel::getInstance()->hide();
     if (phone) {

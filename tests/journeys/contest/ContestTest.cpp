@@ -188,7 +188,8 @@ TEST_P(Contest, TheMainScreenAsksForEachOfItsWindows) {
     EXPECT_EQ(contestSent(player), frames({{10007, "00000002"}}));
     EXPECT_TRUE(face().earthShown());
     EXPECT_TRUE(face().crossServerShown()) << "the Earth list is fought across servers";
-    EXPECT_TRUE(face().serverList()->text().find(GameConfig::isPhone() ? "S2 Uptown" : "S1 Harbour、S2 Uptown") !=
+    // Each name stays on one line, and English writes the list with its comma and a blank.
+    EXPECT_TRUE(face().serverList()->text().find("S1\u00A0Harbour, S2\u00A0Uptown, S3\u00A0Riverside") !=
                 std::string::npos)
         << face().serverList()->text();
     player.tap(face().buttons().heavenTab);
@@ -239,7 +240,7 @@ TEST_P(Contest, ABetIsPlacedAndTheNodeShowsIt) {
     auto* bet = window<CEOBattleDoBetPanelBase>();
     ASSERT_TRUE(bet);
     EXPECT_TRUE(bet->card(0)->getSelected());
-    EXPECT_TRUE(player.sees("Odds1:2"));
+    EXPECT_TRUE(player.sees("Odds 1:2"));
     player.tap(bet->card(1)->radio());
     EXPECT_FALSE(bet->card(0)->getSelected());
     EXPECT_TRUE(bet->card(1)->getSelected());
@@ -445,11 +446,11 @@ TEST_P(Contest, ListsShowTheNewestAndAByeHasNoReplay) {
     ASSERT_EQ(myBets->itemList()->count(), 4);
     EXPECT_NE(myBets->itemList()->row(0)->detail()->text().find("Bet5"), std::string::npos) << "the newest on top";
     EXPECT_EQ(myBets->itemList()->row(0)->detail()->text(), GameConfig::isPhone()
-                                                                ? "Bet on 【Bet5】5000 Gold，Waiting for result…"
-                                                                : "Bet on 【Bet5】5000 Gold，\nWaiting for result…");
+                                                                ? "Bet on 【Bet5】5000 Gold, Waiting for result…"
+                                                                : "Bet on 【Bet5】5000 Gold,\nWaiting for result…");
     EXPECT_EQ(myBets->infoTxt()->text(), GameConfig::isPhone()
-                                             ? "You bet for 5 Rd\nBet Amt：50K Gold，Lost：0 Gold"
-                                             : "You bet for 5 Rd\nMatch Bet Amt：50K Gold，Lost：0 Gold");
+                                             ? "You bet for 5 Rd\nBet Amt: 50K Gold, Lost: 0 Gold"
+                                             : "You bet for 5 Rd\nMatch Bet Amt: 50K Gold, Lost: 0 Gold");
     player.receive(gc::GC_CEOWAR_MY_BET{});
     player.wait(300ms);
     EXPECT_EQ(myBets->itemList()->count(), 0);
@@ -534,7 +535,7 @@ TEST_P(Contest, AnotherRoleBuildsTheFaceAnew) {
     ASSERT_EQ(shownFace(), FaceType::FACE_CEO_BATTLE);
     EXPECT_NE(&face(), before.get()) << "a new face";
     player.receive(gc::GC_CEOWAR_SERVER_LIST_STR{"S9 Harbour"});
-    EXPECT_EQ(face().serverList()->text(), "S9 Harbour");
+    EXPECT_EQ(face().serverList()->text(), "S9\u00A0Harbour");
     if (const auto old = before.get()) EXPECT_EQ(old->serverList()->text(), "") << "the old face no longer hears";
 }
 

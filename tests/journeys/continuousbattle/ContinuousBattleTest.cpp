@@ -84,7 +84,7 @@ TEST_P(ContinuousBattle, MultipleShowsTheNeedsAndARunLogsItsRoundsOverTheHomeFac
     ContinuousBattlePanelBase& panel = openByMultiple();
     EXPECT_EQ(cleanSent(player), frames({{7001, "00000001 00000068"}}));
     EXPECT_TRUE(player.sees("SingleTea House"));
-    EXPECT_TRUE(player.sees("Botting Tips："));
+    EXPECT_TRUE(player.sees("Botting Tips:"));
     EXPECT_EQ(panel.roundsInput->text(), "3");
     // Strength 80 at 5 a round: 16 rounds of 20 s.
     EXPECT_EQ(panel.needs->text(), "Strength Rq.:80\nTime Rq.:00:05:20");

@@ -144,7 +144,7 @@ TEST_P(Tower, TheMedalExchangeBuysRefillsAndAsksForTheTowerAsItCloses) {
     player.tap(bronze->button);
     EXPECT_EQ(player.sent(), frames({{13005, "00000385"}}));
     player.wait(300ms);
-    EXPECT_TRUE(player.sees("Luck：260"));
+    EXPECT_TRUE(player.sees("Luck: 260"));
 
     player.receive(gc::GC_SKYSCRAPER_BUY_GOLD_STAR_PANNEL{9, 5, {}});
     EXPECT_EQ(shop->offers->count(), 0);

@@ -311,6 +311,7 @@ TEST_P(Tvtwar, TheRefreshStopsWithTheLobby) {
     player.receive(teamList(2));
     player.wait(600ms);
     EXPECT_TRUE(shows(FaceType::FACE_3V3_OUT));
+    if (GameConfig::isPhone()) EXPECT_EQ(lobby().mRuleTxt->text(), "Reward: A, B") << "the lines stay apart";
     player.wait(3s);
     EXPECT_EQ(tvtSent(player), frames({{12606, ""}}));
 

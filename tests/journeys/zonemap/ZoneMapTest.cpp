@@ -176,18 +176,18 @@ TEST_P(ZoneMap, TheOwnLotSavesAChangedLeaveWordOnly) {
 TEST_P(ZoneMap, ProtectionCountsDownAndThenFreesTheFirstFunction) {
     openDistrict();
     tapLot(4);  // protected for 90.5 s, its attack disabled meanwhile
-    EXPECT_TRUE(player.sees("Duration：01:30"));
+    EXPECT_TRUE(player.sees("Duration: 01:30"));
     EXPECT_FALSE(lotPanel().button(0)->enable());
     player.wait(1s);
-    EXPECT_TRUE(player.sees("Duration：01:29"));
+    EXPECT_TRUE(player.sees("Duration: 01:29"));
     player.wait(89s);
-    EXPECT_TRUE(player.sees("Duration：00:00"));
+    EXPECT_TRUE(player.sees("Duration: 00:00"));
     EXPECT_TRUE(lotPanel().button(0)->enable());
 
     player.tap(lotPanel().closeBtn.get());
     tapLot(3);
     player.receive(gc::GC_SHOW_CITY_DLG{.holderName = "Riley", .pos = 3, .protectionTime = 0});
-    EXPECT_TRUE(player.sees("Duration：00:00"));
+    EXPECT_TRUE(player.sees("Duration: 00:00"));
     EXPECT_FALSE(lotPanel().button(0)->visible());  // no function, no button
 }
 
@@ -195,10 +195,10 @@ TEST_P(ZoneMap, AClosedWindowsProtectionStopsTickingAndShowsWhereTheTimeBroughtI
     openDistrict();
     tapLot(4);  // protected for 90.5 s
     player.wait(1s);
-    ASSERT_TRUE(player.sees("Duration：01:29"));
+    ASSERT_TRUE(player.sees("Duration: 01:29"));
     player.tap(lotPanel().closeBtn.get());
     player.wait(10s);
-    EXPECT_EQ(lotPanel().protectionLine()->text(), "Duration：01:29");
+    EXPECT_EQ(lotPanel().protectionLine()->text(), "Duration: 01:29");
 
     // The window shows its last lot again while the next one is on its way, with the time run on.
     player.server().silence(MessageType::CG_SHOW_DISTRICT_CITY);
@@ -211,7 +211,7 @@ TEST_P(ZoneMap, AClosedWindowsProtectionStopsTickingAndShowsWhereTheTimeBroughtI
     lotPanel().close();
     player.wait(100s);
     tapLot(3);
-    EXPECT_TRUE(player.sees("Duration：00:00"));
+    EXPECT_TRUE(player.sees("Duration: 00:00"));
     player.wait(6s);  // the mask gives up; the buttons would act on the lot shown before
     EXPECT_FALSE(lotPanel().button(0)->enable());
 
@@ -221,7 +221,7 @@ TEST_P(ZoneMap, AClosedWindowsProtectionStopsTickingAndShowsWhereTheTimeBroughtI
     PanelManager::getInstance()->clearAllPanel();
     tapLot(3);
     player.wait(2s);
-    EXPECT_TRUE(player.sees("Duration：00:00"));
+    EXPECT_TRUE(player.sees("Duration: 00:00"));
 }
 
 TEST_P(ZoneMap, TheLogShowsTwoLinesAndItsNamesOpenThePlayerMenu) {

@@ -163,13 +163,13 @@ TEST_F(TipTexts, ACarIsPutTogetherFromItsParts) {
     std::vector<BattleRideRecord> parts{
         {.name = "Old", .stage = 2, .star = 3, .properties = {{{hp, 50, 5}}}},
         {.name = "Coupe", .skill = {{"Boost", {{1, "A", 1}, {2, "B", 2}, {3, "C", 3}}}}}};
-    EXPECT_EQ(read(getBattleRideTip(parts)), "Coupe Lv23Star|HP：50 （+5）|--|Boost：|A Lv1  B Lv2  |C Lv3  ");
+    EXPECT_EQ(read(getBattleRideTip(parts)), "Coupe Lv2 3 Star|HP: 50 （+5）|--|Boost:|A Lv1  B Lv2  |C Lv3  ");
     parts.push_back({.properties = {{{percentage, 4, 0}}}, .modification = {{"Tuned", 6}}});
     EXPECT_THAT(read(getBattleRideTip(parts, false)),
-                AllOf(StartsWith("Coupe|"), HasSubstr("：4%|--|Tuned： Lv6|--|Boost"), Not(HasSubstr("HP"))));
+                AllOf(StartsWith("Coupe|"), HasSubstr(": 4%|--|Tuned: Lv6|--|Boost"), Not(HasSubstr("HP"))));
 
-    EXPECT_EQ(getRideClothtTip({"Coupe", 2, 3, 1}).tipsContent, "Lv23Star");
-    EXPECT_EQ(read(getRideClothtTip({"Coupe", 2, 3, 2, 0, {{hp, 50, 0}}}).tipsContent), "Coupe|HP：50|");
+    EXPECT_EQ(getRideClothtTip({"Coupe", 2, 3, 1}).tipsContent, "Lv2 3 Star");
+    EXPECT_EQ(read(getRideClothtTip({"Coupe", 2, 3, 2, 0, {{hp, 50, 0}}}).tipsContent), "Coupe|HP: 50|");
 }
 
 }  // namespace

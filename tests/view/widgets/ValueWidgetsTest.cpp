@@ -93,7 +93,7 @@ TEST_F(ValueWidgets, MoneyGivesItsExactAmountInATip) {
         item->removeFromParent();
         return std::exchange(tips, {});
     };
-    EXPECT_THAT(tipOf(MoneyKind::HudGold, true), ElementsAre("Gold：1234567"));
+    EXPECT_THAT(tipOf(MoneyKind::HudGold, true), ElementsAre("Gold: 1234567"));
     EXPECT_THAT(tipOf(MoneyKind::SoulPiece, true), ElementsAre("Piece:1234567"));
     EXPECT_THAT(tipOf(MoneyKind::Stamina, true), ElementsAre("#1009"));
     EXPECT_THAT(tipOf(MoneyKind::Gold, false), IsEmpty());

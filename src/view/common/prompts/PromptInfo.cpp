@@ -42,8 +42,8 @@ void followFace(FaceType face) { tickerLayer->setVisible(face == FaceType::FACE_
 
 }  // namespace
 
-void showContent(const std::string& markup, int seconds, double width) {
-    AutoTipPanel::getInstance()->alert(markup, seconds, width);
+void showContent(const std::string& markup, int seconds, double width, std::optional<Point> centre) {
+    AutoTipPanel::getInstance()->alert(markup, seconds, width, centre);
 }
 
 void showSystemMessage(const std::string& markup, int priority) {

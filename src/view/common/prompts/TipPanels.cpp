@@ -52,11 +52,11 @@ void TipQueue::tick() {
     if (standing_.empty()) timer_.stop();
 }
 
-void AutoTipPanel::alert(const std::string& markup, int seconds, double width) {
-    offer({this, [=, this] { return Standing{show(markup, width), seconds * ticksPerSecond}; }});
+void AutoTipPanel::alert(const std::string& markup, int seconds, double width, std::optional<Point> centre) {
+    offer({this, [=, this] { return Standing{show(markup, width, centre), seconds * ticksPerSecond}; }});
 }
 
-Ref<TextField> AutoTipPanel::show(const std::string& markup, double width) {
+Ref<TextField> AutoTipPanel::show(const std::string& markup, double width, std::optional<Point> centre) {
     const int size = TextStyle::getSystemMsgTextSize();
     // Never wider than the stage, so that a long line wraps instead of running off both sides.
     const auto tip =
@@ -65,6 +65,10 @@ Ref<TextField> AutoTipPanel::show(const std::string& markup, double width) {
     for (const Standing& one : standing_) y += one.tip->textHeight() + size;
     tip->setPosition((StageManager::stageWidth() - tip->width()) / 2, y);
     DisplayUtils::addChild(tip, holder);
+    if (centre) {
+        const Point at = tip->parent() ? tip->parent()->globalToLocal(*centre) : *centre;
+        tip->setPosition(at.x - tip->width() / 2, at.y - tip->height() / 2);
+    }
     return tip;
 }
 

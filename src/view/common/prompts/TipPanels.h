@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
+#include "platform/Geometry.h"
 #include "platform/Timer.h"
 #include "platform/text/TextField.h"
 
@@ -35,10 +37,11 @@ public:
     static inline Weak<Sprite> holder;
     static AutoTipPanel* getInstance() { return singleton<AutoTipPanel>(); }
 
-    void alert(const std::string& markup, int seconds, double width = 0);
+    /// In the middle of the screen, each below those that stand, or centred on a stage point.
+    void alert(const std::string& markup, int seconds, double width = 0, std::optional<Point> centre = {});
 
 private:
-    Ref<TextField> show(const std::string& markup, double width);
+    Ref<TextField> show(const std::string& markup, double width, std::optional<Point> centre);
     void dismiss(TextField* tip) override;
 };
 

@@ -17,6 +17,7 @@
 #include "platform/Utf.h"
 #include "platform/text/Markup.h"
 #include "shell/GameConfig.h"
+#include "utils/Joins.h"
 #include "utils/TimeString.h"
 #include "view/common/tips/TipsMarkup.h"
 
@@ -37,12 +38,14 @@ std::string row(int labelId, std::string_view value, std::string_view color = wh
 
 std::string nameOrNone(const std::string& name) { return name.empty() ? tr(336) : escapeMarkup(name); }  // None
 
-std::string stageAndStars(int stage, int stars) { return cat(tr(10192), stage, stars, tr(10193)); }  // Lv, Star
+std::string stageAndStars(int stage, int stars) {
+    return Joins::words(cat(tr(10192), stage), Joins::words(std::to_string(stars), tr(10193)));  // Lv, Star
+}
 std::string carDivider() { return dashes(GameConfig::isPhone() ? 13 : 12) + br; }
 
 std::string carPropertyLine(int key, int value, int bonus, std::string_view unit) {
     const std::string added = bonus > 0 ? cat(" （+", bonus, "）") : "";
-    return cat(attr(key), "：", value, unit, added, br);
+    return cat(Joins::captioned(attr(key), cat(value, unit)), added, br);
 }
 
 /// Of each value, the last one that is present; an empty name and a stage or star of 0 count as missing.
@@ -61,7 +64,7 @@ BattleRideRecord wholeCar(const std::vector<BattleRideRecord>& parts) {
 
 /// Two entries a line.
 std::string carSkillLines(const BattleRideRecord::Skill& skill) {
-    std::string text = skill.name + "：" + br;
+    std::string text = Joins::caption(skill.name) + br;
     int written = 0;
     for (const auto& entry : skill.entries)
         text += run(entry.quality, cat(entry.name, " Lv", entry.level)) + "  " + (++written % 2 == 0 ? br : "");
@@ -154,7 +157,8 @@ MoraleTip getSecPoliTipsInfo(Long secretaryId) {
 
 std::string getCeoBattlePlayerTip(int level, Long worth, const std::vector<CeoWarSecretaryInfoData>& secretaries) {
     // Price, LV:, Deployed:
-    std::string text = cat(tr(10000), "：", CEOBattleModel::getNumStr(worth), br, tr(10350), level, tr(10351));
+    std::string text =
+        cat(Joins::captioned(tr(10000), CEOBattleModel::getNumStr(worth)), br, tr(10350), level, tr(10351));
     for (const auto& secretary : secretaries)
         text += run(secretary.secColor, escapeMarkup(secretary.secName) + "\u3000");
     return run(white, text);
@@ -176,7 +180,8 @@ std::string getBattleRideTip(const std::vector<BattleRideRecord>& parts, bool wi
     }
     const bool modified = car.modification && car.modification->level > 0;
     const bool skilled = car.skill && !car.skill->entries.empty();
-    if (modified) text += cat(carDivider(), car.modification->name, "： Lv", car.modification->level, br);
+    if (modified)
+        text += cat(carDivider(), Joins::captioned(car.modification->name, cat("Lv", car.modification->level)), br);
     if (modified || skilled) text += carDivider();
     return skilled ? text + carSkillLines(*car.skill) : text;
 }

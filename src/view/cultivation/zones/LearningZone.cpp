@@ -14,6 +14,7 @@
 #include "net/message/data/SecretaryData.h"
 #include "resource/EmbedResource.h"
 #include "shell/CDManager.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "utils/TimeString.h"
@@ -103,7 +104,7 @@ void LearningZoneBase::build() {
         addLabel(this, text, {0, std::round(of.y + (of.height - height) / 2), look.captionWidth, height}, caption);
     };
     addCaption(tr(45), look.exp);  // Exp now:
-    addCaption(tr("time_left") + look.colon, look.time);
+    addCaption(Joins::caption(tr("time_left"), look.colon), look.time);
     addCaption(tr(48), look.mode);    // Current:
     addCaption(tr(326), look.price);  // S.Train:
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+/// How the active language joins texts that the client puts together: English writes "Lv: 13", "S1, S2" and a blank
+/// between two words, Chinese "等级：13", "S1，S2" and the words side by side. A text that a table gives whole keeps
+/// its own punctuation.
+namespace Joins {
+
+/// A caption and its value: "Price: 300", "价格：300".
+std::string captioned(std::string_view caption, std::string_view value);
+/// A caption whose value stands in a field of its own: "Price:", "价格：".
+std::string caption(std::string_view caption);
+/// A caption and the mark that a screen's table puts after it: the full-width "：" is the language's colon, as in
+/// `caption`, and any other mark stands as it is.
+std::string caption(std::string_view caption, std::string_view mark);
+/// Items of a list: "S1, S2, S3", "S1，S2，S3". An empty item, here and in `words`, leaves the other alone.
+std::string listed(std::span<const std::string> items);
+std::string listed(std::string_view first, std::string_view second);
+/// Two words, or a word and a number: "Morgan Lv.13", "摩根Lv.13".
+std::string words(std::string_view first, std::string_view second);
+/// What stands between two lines that one line shows: the list's join.
+std::string lineJoin();
+/// The text with a word joiner on each side of every Chinese character within it, so that a wrapping line never
+/// breaks inside an amount and its unit ("15万金币"), which Chinese writes without a blank.
+std::string unbroken(std::string_view text);
+
+}  // namespace Joins
