@@ -119,10 +119,12 @@ bool within(const Node* node, const Node* ancestor) {
 /// so that a swipe which starts there would turn no page: the class of what is touched there, and its point. The finger
 /// goes far enough for no tap, and back slowly enough for no flick, so that nothing is tapped and no page turns. A cell
 /// that is dragged takes the finger along instead, as it should. Each thing on a page is tried once, where the finger
-/// first finds it, so that the game's clock moves on little.
-std::vector<std::string> stillPlaces(Player& player) {
+/// first finds it, so that the game's clock moves on little. A prompt that the server sends meanwhile, as an
+/// invitation to a convoy, is closed again unless the screen is a prompt itself.
+std::vector<std::string> stillPlaces(Player& player, const Node& screen) {
     std::vector<std::string> still;
     if (!GameConfig::isPhone()) return still;
+    bool pressed = false;
     constexpr double grid = 20, step = 10;
     constexpr int steps = 6;  // beyond the slack of a tap
     Stage& stage = *Stage::instance();
@@ -137,6 +139,7 @@ std::vector<std::string> stillPlaces(Player& player) {
                 Node* target = stage.nodeAt(at);
                 if (!within(target, strip) || dynamic_cast<IDrag*>(target) || !tried.insert(target).second) continue;
                 stage.press(at);
+                pressed = true;
                 for (int i = 1; i <= steps; ++i) {
                     player.waitFrames(1);
                     stage.move(at - Point{i * step, 0});
@@ -153,6 +156,14 @@ std::vector<std::string> stillPlaces(Player& player) {
                 if (!moved) still.push_back(fmt::format("{} at {}, {}", className(*target), x, y));
             }
         }
+    }
+    PanelManager* panels = PanelManager::getInstance();
+    const auto prompts = panels->registeredPrompts();
+    const bool aPrompt = std::ranges::any_of(
+        prompts, [&](PanelType key) { return panels->getPromptPanelByType<BasePanel>(key).get() == &screen; });
+    if (pressed && !aPrompt) {
+        panels->closePromptPanel();
+        player.wait(300ms);
     }
     return still;
 }
@@ -708,7 +719,7 @@ protected:
         EXPECT_TRUE(screen->shown()) << className(*screen) << " opened by its key shows nothing";
         galleryShot(player.shotName("screens-" + className(*screen)));
         EXPECT_THAT(player.clippedTexts(), IsEmpty()) << className(*screen);
-        EXPECT_THAT(stillPlaces(player), IsEmpty()) << className(*screen);
+        EXPECT_THAT(stillPlaces(player, *screen), IsEmpty()) << className(*screen);
     }
 };
 INSTANTIATE_TEST_SUITE_P(, ScreenGallery, bothTreesAndLanguages);
