@@ -64,9 +64,9 @@ constexpr double prizeWidth = 96;
 // edge a few pixels past the screen's.
 constexpr double rightMargin = 6;
 constexpr double rightColumn = canvasWidth - prizeWidth - rightMargin;
-// Every reward that can wait at the same time as another has a place of its own. The contest's consolation heads the
-// right column, clear of the chat line, and the recharge reward stands beside it, clear of the upper bar's title; the
-// cross-server 3v3 stands beside the boss, across from the local one.
+// Every reward that can wait at the same time as another has a place of its own, in the two columns at the screen's
+// edges, clear of the upper bar when it opens. The contest's consolation heads the right column, clear of the chat
+// line; the recharge reward and the cross-server 3v3 end the columns, below the open upper bar.
 constexpr std::pair<Prize, Point> prizePlaces[] = {
     {Prize::LoginPack, {0, 430}},
     {Prize::Online, {0, 310}},
@@ -74,9 +74,9 @@ constexpr std::pair<Prize, Point> prizePlaces[] = {
     {Prize::CeoBattle, {rightColumn, 310}},
     {Prize::CeoKuaFu, {rightColumn, 430}},
     {Prize::Battle3v3, {rightColumn, 550}},
-    {Prize::RechargeActivity, {rightColumn - prizeWidth, 190}},
+    {Prize::RechargeActivity, {rightColumn, 670}},
     {Prize::CeoConsolation, {rightColumn, 190}},
-    {Prize::KuaFu3v3, {prizeWidth, 555}},
+    {Prize::KuaFu3v3, {0, 675}},
 };
 
 constexpr Point queueButtonPlace{8, 173};

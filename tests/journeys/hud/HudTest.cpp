@@ -263,7 +263,7 @@ TEST_P(Hud, PrizeSlotsWorkWhileNoSheetCanBeLoaded) {
     NResponder::dispatch(ApplicationCMD::CEO_BATTLE_PRESENT_BUTTON);
     EXPECT_EQ(player.all<SamplePrize>().size(), 2u);
     EXPECT_EQ(made[Prize::Boss]->position(), (GameConfig::isPhone() ? Point{0, 555} : Point{520, 7}));
-    EXPECT_EQ(made[Prize::RechargeActivity]->position(), (GameConfig::isPhone() ? Point{442, 190} : Point{455, 7}));
+    EXPECT_EQ(made[Prize::RechargeActivity]->position(), (GameConfig::isPhone() ? Point{538, 670} : Point{455, 7}));
 }
 
 /// The contest's consolation and the cross-server 3v3 reward: no reply of the server raises them yet, but each HUD
