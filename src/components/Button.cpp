@@ -59,7 +59,8 @@ Button::Button(std::string_view label, Click click, const ButtonOptions& options
       labelColor_(options.color),
       kind_(options.kind),
       wanted_(options.stretch),
-      hitFactor_(options.hitFactor) {}
+      hitFactor_(options.hitFactor),
+      swipesItsPage_(options.swipesItsPage) {}
 
 void Button::build() {
     hitArea_ = add(make<Shape>());

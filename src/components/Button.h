@@ -14,8 +14,9 @@ struct ButtonOptions {
     Color color = ColorUtil::DefaultButtonTextColor;
     int index = 0;  // tells apart the buttons that share a callback
     ButtonType kind = ButtonType::DEFAULT;
-    Size stretch;          // a side of 0 is the picture's own
-    double hitFactor = 1;  // 2 takes touches over twice the skin's width and height
+    Size stretch;                // a side of 0 is the picture's own
+    double hitFactor = 1;        // 2 takes touches over twice the skin's width and height
+    bool swipesItsPage = false;  // a swipe that starts on it also turns the swiped page that it lies on
 };
 
 /// The push button: a skin, a one-line label that is made to fit, and a callback.
@@ -76,6 +77,7 @@ public:
     void touchOnItem(Event& event) override;
     void touchOutItem(Event& event) override;
     void tapItem(Event& event) override;
+    bool isEventTerminator() const override { return !swipesItsPage_; }
     void mouseOver(Event& event) override;
     void mouseOut(Event& event) override;
 
@@ -114,5 +116,6 @@ private:
     ButtonType kind_;
     Size wanted_;
     double hitFactor_;
+    bool swipesItsPage_;
     bool enabled_ = true, selected_ = false, shownBefore_ = false;
 };

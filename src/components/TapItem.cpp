@@ -31,7 +31,11 @@ void TapItem::build() {
     skin_ = add(make<Bitmap>());
     badge_ = add(make<ButtonWithPopNum>());
     label_ = add(make<TextField>());
-    GameConfig::isPhone() ? badge_->resetPosition(85, -18) : badge_->resetPosition(93, -5);
+    if (options.badge) {
+        badge_->resetPosition(int(options.badge->x), int(options.badge->y));
+    } else {
+        GameConfig::isPhone() ? badge_->resetPosition(85, -18) : badge_->resetPosition(93, -5);
+    }
     // A hidden badge counts in the bounds, by which the tutorial points at a tab.
     if (options.vertical) badge_->resetPosition(0, 0);
     label_->setDefaultFormat(

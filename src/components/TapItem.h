@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
@@ -10,11 +12,12 @@ class TextField;
 /// The shape of the tabs of a bar.
 struct TabOptions {
     double width = 50, height = 34;
-    double gap = 5;         // below 0 the tabs overlap
-    bool vertical = false;  // a column, with one character a line
-    int textSize = 0;       // 0 is the platform's usual size
-    double labelX = 0;      // moves the label off centre
-    double labelWidth = 0;  // of the label's box from `labelX`, to keep it clear of a badge; 0 for the tab's width
+    double gap = 5;              // below 0 the tabs overlap
+    bool vertical = false;       // a column, with one character a line
+    int textSize = 0;            // 0 is the platform's usual size
+    double labelX = 0;           // moves the label off centre
+    double labelWidth = 0;       // of the label's box from `labelX`, to keep it clear of a badge; 0 for the tab's width
+    std::optional<Point> badge;  // where the badge's corner stands on the tab; none for the tree's usual place
 };
 
 /// One tab of a `TapBar`.

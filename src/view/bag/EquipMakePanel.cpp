@@ -11,6 +11,7 @@
 #include "resource/PathProxy.h"
 #include "shell/constants/ItemTypes.h"
 #include "shell/events/BagEvents.h"
+#include "shell/touch/TouchContracts.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
@@ -26,11 +27,17 @@ constexpr Color white = 0xFFFFFF, enoughInk = 0x70FE3E;
 
 bool suffices(const SynthesisInfo& material) { return material.curItemNum >= material.needItemNum; }
 
-/// A material: its picture and name, how much of it there is, and a link to where it is found.
-class MaterialItem final : public Sprite {
+/// A material: its picture and name, how much of it there is, and a link to where it is found. A swipe that starts on
+/// it, on its link too, turns its page.
+class MaterialItem final : public Sprite, public IComponentTouch {
 public:
     MaterialItem(const SynthesisInfo&, EquipMakeBase::Look&&) = delete;
     MaterialItem(const SynthesisInfo& material, const EquipMakeBase::Look& look) : material_(material), look_(look) {}
+
+    void touchOnItem(Event&) override {}
+    void touchOutItem(Event&) override {}
+    void tapItem(Event&) override {}
+    bool isEventTerminator() const override { return false; }
 
 private:
     void build() override {

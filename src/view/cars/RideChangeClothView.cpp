@@ -93,7 +93,7 @@ RideClothItem::RideClothItem() : RideClothItemBase(phoneClothLook) {}
 void RideClothItem::build() {
     RideClothItemBase::build();
     alter = add(Button::create(tr(10211), {this, &RideClothItem::change},  // Alter
-                               {.skin = "buttonshortRed", .size = 24, .color = 0xFFFFFF}),
+                               {.skin = "buttonshortRed", .size = 24, .color = 0xFFFFFF, .swipesItsPage = true}),
                 alterPlace);
 }
 

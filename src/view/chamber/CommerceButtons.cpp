@@ -7,11 +7,12 @@ namespace {
 // A button that no skin is given for.
 struct Look {
     const char* skin;
-    int labelSize;  // 0 for the skin's own
+    int labelSize;       // 0 for the skin's own
+    bool swipesItsPage;  // a swipe that starts on a row's button turns the page of the row
 };
 
-constexpr Look phoneLook{.skin = "huhangstartbtn", .labelSize = 20};
-constexpr Look tabletLook{.skin = "webButtonRed", .labelSize = 0};
+constexpr Look phoneLook{.skin = "huhangstartbtn", .labelSize = 20, .swipesItsPage = true};
+constexpr Look tabletLook{.skin = "webButtonRed", .labelSize = 0, .swipesItsPage = false};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
 template <class Function>
@@ -29,7 +30,11 @@ ButtonSlots& build(const std::vector<Function>& functions, const Button::Click& 
             const Look& own = look();
             const std::string skin = i < skins.size() ? skins[i] : own.skin;
             slot = Button::create(function.title, click,
-                                  {.skin = skin, .size = own.labelSize, .color = 0xFFFFFF, .index = int(i)});
+                                  {.skin = skin,
+                                   .size = own.labelSize,
+                                   .color = 0xFFFFFF,
+                                   .index = int(i),
+                                   .swipesItsPage = own.swipesItsPage});
         }
         slot->index = int(i);
         slot->setLabel(function.title);

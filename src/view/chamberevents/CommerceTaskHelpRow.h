@@ -5,13 +5,14 @@
 
 #include "net/message/data/ChamberEventData.h"
 #include "platform/display/Sprite.h"
+#include "shell/touch/TouchContracts.h"
 
 class ButtonWithTips;
 class CommerceTaskStar;
 class TextField;
 
 /// A member of the quest help window: whom the player may ask for a refresh, or whose quest the player may refresh.
-class CommerceTaskHelpRow final : public Sprite {
+class CommerceTaskHelpRow final : public Sprite, public IComponentTouch {
 public:
     using Member = std::variant<RequestRefrashInfoData, HelpRefrashInfoData>;
 
@@ -21,6 +22,7 @@ public:
         double questWidth, height;
         const char* buttonSkin;
         bool questTypeSpaced;  // the state after a blank, in the type's own letters
+        bool turnsItsPage;     // a swipe that starts on the row, its button too, turns the page that it lies on
     };
 
     explicit CommerceTaskHelpRow(const Look& look) : look_(look) {}
@@ -37,6 +39,10 @@ public:
     /// The button, or else the time of the wait.
     void setBtnVis(bool visible);
     bool showsTime() const;
+    void touchOnItem(Event&) override {}
+    void touchOutItem(Event&) override {}
+    void tapItem(Event&) override {}
+    bool isEventTerminator() const override { return !look_.turnsItsPage; }
 
     Ref<ButtonWithTips> helpBtn;
 

@@ -13,8 +13,10 @@
 namespace {
 
 // A long name and its gift take the whole first line; the time goes under them, as on the tablet.
-constexpr RecordsItem::Look phoneRecordLook{.width = 450, .textSize = 20, .timeWidth = 450, .timeBelow = true};
-constexpr RecordsItem::Look tabletRecordLook{.width = 216, .textSize = 12, .timeWidth = 216, .timeBelow = true};
+constexpr RecordsItem::Look phoneRecordLook{
+    .width = 450, .textSize = 20, .timeWidth = 450, .timeBelow = true, .turnsItsPage = true};
+constexpr RecordsItem::Look tabletRecordLook{
+    .width = 216, .textSize = 12, .timeWidth = 216, .timeBelow = true, .turnsItsPage = false};
 
 }  // namespace
 

@@ -2,18 +2,20 @@
 
 #include "net/message/data/FlowerData.h"
 #include "platform/display/Sprite.h"
+#include "shell/touch/TouchContracts.h"
 #include "view/contracts/ScreenKeys.h"
 
 class TextField;
 
 /// A gift of flowers received: the giver's name, a link to the player menu, what was given and when.
-class RecordsItem final : public Sprite {
+class RecordsItem final : public Sprite, public IComponentTouch {
 public:
     struct Look {
         double width;
         int textSize;
         double timeWidth;
-        bool timeBelow;  // the tablet's narrow list writes the time under the gift
+        bool timeBelow;     // the tablet's narrow list writes the time under the gift
+        bool turnsItsPage;  // a swipe that starts on the record turns the page that it lies on
     };
     static const Look& look();
 
@@ -23,6 +25,10 @@ public:
     void setData(const FlowersLogInfoData& gift);
     /// What a tap on the giver's name does.
     void openGiver(const std::string& link);
+    void touchOnItem(Event&) override {}
+    void touchOutItem(Event&) override {}
+    void tapItem(Event&) override {}
+    bool isEventTerminator() const override { return !look().turnsItsPage; }
 
 private:
     void build() override;

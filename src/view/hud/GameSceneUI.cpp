@@ -59,7 +59,14 @@ constexpr Point androidOverhang{50, 40}, iphoneOverhang{70, 0};  // of the secre
 constexpr Point channelMargin{6, 10};
 constexpr int lastBeginnerLevel = 3;
 
-constexpr double rightColumn = canvasWidth - 96;
+constexpr double prizeWidth = 96;
+// Android draws the HUD a hundredth larger than its layout scale, which would push a button flush with the canvas's
+// edge a few pixels past the screen's.
+constexpr double rightMargin = 6;
+constexpr double rightColumn = canvasWidth - prizeWidth - rightMargin;
+// Every reward that can wait at the same time as another has a place of its own, in the two columns at the screen's
+// edges, clear of the upper bar when it opens. The contest's consolation heads the right column, clear of the chat
+// line; the recharge reward and the cross-server 3v3 end the columns, below the open upper bar.
 constexpr std::pair<Prize, Point> prizePlaces[] = {
     {Prize::LoginPack, {0, 430}},
     {Prize::Online, {0, 310}},
@@ -67,11 +74,9 @@ constexpr std::pair<Prize, Point> prizePlaces[] = {
     {Prize::CeoBattle, {rightColumn, 310}},
     {Prize::CeoKuaFu, {rightColumn, 430}},
     {Prize::Battle3v3, {rightColumn, 550}},
-    {Prize::RechargeActivity, {rightColumn, 430}},
-    // The contest's consolation heads the right column, clear of the chat line; the cross-server 3v3 stands across
-    // from the local one and shares the boss's slot, as the recharge reward shares one.
+    {Prize::RechargeActivity, {rightColumn, 670}},
     {Prize::CeoConsolation, {rightColumn, 190}},
-    {Prize::KuaFu3v3, {0, 555}},
+    {Prize::KuaFu3v3, {0, 675}},
 };
 
 constexpr Point queueButtonPlace{8, 173};

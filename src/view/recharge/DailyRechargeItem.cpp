@@ -25,6 +25,7 @@ constexpr DailyRechargeItem::Look phoneLook{
     .textSize = 20,
     .buttonKey = "daily_recharge_ling_qu_li_bao",  // Collect
     .buttonId = 0,
+    .turnsItsPage = true,
 };
 constexpr DailyRechargeItem::Look tabletLook{
     .background = "webDailyRechargeRowBg",
@@ -40,6 +41,7 @@ constexpr DailyRechargeItem::Look tabletLook{
     .textSize = 14,
     .buttonKey = nullptr,
     .buttonId = 185,  // Pick
+    .turnsItsPage = false,
 };
 
 constexpr int tenThousand = 10000;
@@ -82,7 +84,7 @@ void DailyRechargeItem::build() {
                           {look.firstReward.x + double(i) * look.rewardStep, look.firstReward.y});
     const std::string label = look.buttonKey ? tr(look.buttonKey) : tr(look.buttonId);
     button_ = add(Button::create(label, {this, [this](Button*) { RewardCGMessage::CG_GET_REWARD_TODAY(rewardId_); }},
-                                 {.skin = look.buttonSkin}),
+                                 {.skin = look.buttonSkin, .swipesItsPage = look.turnsItsPage}),
                   look.button);
     picked_ = addLabel(this, tr(375), look.picked,  // Picked
                        {.size = look.textSize, .color = 0x2FA84A, .align = Align::Center, .bold = true});

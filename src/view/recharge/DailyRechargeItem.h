@@ -33,8 +33,9 @@ private:
     Ref<TextField> amount_;
 };
 
-/// A tier of the monthly rebate: the amount to recharge, up to four rewards, and its button or "Picked".
-class DailyRechargeItem final : public Sprite {
+/// A tier of the monthly rebate: the amount to recharge, up to four rewards, and its button or "Picked". A swipe that
+/// starts on it, on its rewards and its button too, turns the phone's page.
+class DailyRechargeItem final : public Sprite, public IComponentTouch {
 public:
     static constexpr int ITEMS = 4;
     struct Look {
@@ -49,12 +50,17 @@ public:
         int textSize;
         const char* buttonKey;  // the button's text, or by `buttonId`
         int buttonId;
+        bool turnsItsPage;
     };
     static const Look& look();
 
     /// Null hides the row. The button is enabled while the month's total reaches the tier.
     void setData(const RewardInfo* tier, int monthTotal);
     Button* button() const { return button_; }
+    void touchOnItem(Event&) override {}
+    void touchOutItem(Event&) override {}
+    void tapItem(Event&) override {}
+    bool isEventTerminator() const override { return !look().turnsItsPage; }
 
 private:
     void build() override;

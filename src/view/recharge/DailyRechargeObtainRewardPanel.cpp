@@ -19,7 +19,8 @@ const DailyRechargeObtainRewardPanelBase::Look phoneLook{
             .buttonSkin = "yellowSmallBtn",
             .text = {84, 8, 270, 96},
             .button = {362, 24},
-            .textSize = 20},
+            .textSize = 20,
+            .turnsItsPage = true},
     .back = {200, 590},
     .backSkin = "button",
 };
@@ -45,7 +46,7 @@ void SafeRewardRow::build() {
         addLabel(this, "", look.text, {.size = look.textSize, .color = 0x5A3A1A, .multiline = true, .markup = true});
     button_ = add(Button::create(tr(185),  // Pick
                                  {this, [this](Button*) { RewardCGMessage::CG_GET_REWARD_IN_CASE(uuid_); }},
-                                 {.skin = look.buttonSkin}),
+                                 {.skin = look.buttonSkin, .swipesItsPage = look.turnsItsPage}),
                   look.button);
 }
 

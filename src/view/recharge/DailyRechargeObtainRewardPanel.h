@@ -1,25 +1,32 @@
 #pragma once
 
 #include "net/message/data/RechargeData.h"
+#include "shell/touch/TouchContracts.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
 #include "view/common/lists/RowPager.h"
 
 class Button;
 
-/// An entry of the safe: its date in bold over what it holds, and its button.
-class SafeRewardRow final : public Sprite {
+/// An entry of the safe: its date in bold over what it holds, and its button. A swipe that starts on it, its button
+/// too, turns the phone's page.
+class SafeRewardRow final : public Sprite, public IComponentTouch {
 public:
     struct Look {
         const char *box, *buttonSkin;
         Rect text;
         Point button;
         int textSize;
+        bool turnsItsPage = false;
     };
     SafeRewardRow(Look&&) = delete;
     explicit SafeRewardRow(const Look& look) : look_(look) {}
     void setData(const RewardCaseInfo& entry);
     Button* button() const { return button_; }
+    void touchOnItem(Event&) override {}
+    void touchOutItem(Event&) override {}
+    void tapItem(Event&) override {}
+    bool isEventTerminator() const override { return !look_.turnsItsPage; }
 
 private:
     void build() override;

@@ -32,8 +32,15 @@ constexpr RechargeActivityBase::Look phoneLook{
     .headPrizes = {140, 158, 200, 24},
     .listGroundKey = "blueRect",
     .lineKey = "activityLine",
-    .rowStep = 100,
-    .rows = {.page = {468, 300}, .dotsRoom = 30, .slipWidth = 150, .rowStep = 100, .swiped = true, .perPage = 3},
+    .rowStep = 96,
+    // The dots lie under the third row, within the list's ground.
+    .rows = {.page = {468, 288},
+             .dotsRoom = 30,
+             .slipWidth = 150,
+             .rowStep = 96,
+             .barRise = 30,
+             .swiped = true,
+             .perPage = 3},
     .rowsPlace = {6, 184},
     .scoreSeparator = true,
 };

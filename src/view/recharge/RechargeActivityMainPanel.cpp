@@ -18,7 +18,8 @@ namespace {
 
 const RechargeActivityMainPanelBase::Look phoneLook{
     .background = "panel520_660Bg",
-    .tabs = {.width = 104, .height = 44, .gap = 4, .textSize = 20, .labelWidth = 84},
+    // The badge stands on its own tab's corner, clear of the next tab and of the label.
+    .tabs = {.width = 104, .height = 44, .gap = 4, .textSize = 20, .labelWidth = 68, .badge = Point{68, -22}},
     .selectedTab = nullptr,
     .unselectedTab = nullptr,
     .tabsPlace = {46, 84},
@@ -36,7 +37,7 @@ const RechargeActivityMainPanelBase::Look tabletLook{
 namespace phone {
 constexpr Point leftArrow{-40, 0}, rightArrow{432, 0};
 constexpr double pageWidth = 432;
-constexpr double badgeRise = 18;  // a tab's badge stands this far above it, which the pages' window must show
+constexpr double badgeRise = 22;  // a tab's badge stands this far above it, which the pages' window must show
 }  // namespace phone
 
 namespace tablet {

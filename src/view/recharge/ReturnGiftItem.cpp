@@ -22,6 +22,7 @@ constexpr ReturnGiftItem::Look phoneLook{
     .textSize = 18,
     .tipsWidth = 245,
     .buttonSkin = "yellowSmallBtn",
+    .turnsItsPage = true,
 };
 constexpr ReturnGiftItem::Look tabletLook{
     .amount = {8, 16},
@@ -33,6 +34,7 @@ constexpr ReturnGiftItem::Look tabletLook{
     .textSize = 12,
     .tipsWidth = 160,
     .buttonSkin = "webCommerceLittleBtnBg",
+    .turnsItsPage = false,
 };
 
 constexpr int claimable = 1, notYet = 0, claimed = 2;
@@ -60,9 +62,9 @@ void ReturnGiftItem::build() {
         prizes_[i] = add(make<PropTipsItem>(look.tipsWidth),
                          {look.firstPrize.x + double(i) * look.prizeStep, look.firstPrize.y});
     for (auto& currency : currencies_) currency = add(make<CurrencyFigure>(look.textSize));
-    button_ =
-        add(Button::create(tr(185), {this, [this](Button*) { pick_(prizeId_); }}, {.skin = look.buttonSkin}),  // Pick
-            look.button);
+    button_ = add(Button::create(tr(185), {this, [this](Button*) { pick_(prizeId_); }},  // Pick
+                                 {.skin = look.buttonSkin, .swipesItsPage = look.turnsItsPage}),
+                  look.button);
 }
 
 void ReturnGiftItem::setData(const ActivityChargeBondPrizeInfoList& tier) {

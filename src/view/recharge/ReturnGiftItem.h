@@ -2,6 +2,7 @@
 
 #include "net/message/data/RechargeData.h"
 #include "platform/display/Sprite.h"
+#include "shell/touch/TouchContracts.h"
 
 class Bitmap;
 class Button;
@@ -25,7 +26,7 @@ private:
 
 /// A tier of a recharge or consumption return: its amount, up to two item prizes and two currency prizes, and
 /// "Pick", enabled while the server says that the tier can be collected.
-class ReturnGiftItem final : public Sprite {
+class ReturnGiftItem final : public Sprite, public IComponentTouch {
 public:
     static constexpr int LIST_NUM = 2;
     struct Look {
@@ -34,6 +35,7 @@ public:
         bool stackCurrencies;  // two currencies stand one over the other, a single one level with the amount
         int textSize, tipsWidth;
         const char* buttonSkin;
+        bool turnsItsPage;  // a swipe that starts on the row, its prizes and its button too, turns its page
     };
     static const Look& look();
 
@@ -41,6 +43,10 @@ public:
     explicit ReturnGiftItem(Callback<void(int)> pick) : pick_(std::move(pick)) {}
     void setData(const ActivityChargeBondPrizeInfoList& tier);
     Button* button() const { return button_; }
+    void touchOnItem(Event&) override {}
+    void touchOutItem(Event&) override {}
+    void tapItem(Event&) override {}
+    bool isEventTerminator() const override { return !look().turnsItsPage; }
     CurrencyFigure* currency(int index) const { return currencies_.at(std::size_t(index)); }
     PropTipsItem* prize(int index) const { return prizes_.at(std::size_t(index)); }
 

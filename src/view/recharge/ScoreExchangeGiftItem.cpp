@@ -15,6 +15,7 @@ constexpr ScoreExchangeGiftItem::Look phoneLook{
     .description = {90, 14, 260, 72},
     .textSize = 18,
     .buttonSkin = "yellowSmallBtn",
+    .turnsItsPage = true,
 };
 constexpr ScoreExchangeGiftItem::Look tabletLook{
     .prize = {8, 2},
@@ -22,6 +23,7 @@ constexpr ScoreExchangeGiftItem::Look tabletLook{
     .description = {64, 4, 360, 46},
     .textSize = 12,
     .buttonSkin = "webCommerceLittleBtnBg",
+    .turnsItsPage = false,
 };
 
 }  // namespace
@@ -34,9 +36,9 @@ void ScoreExchangeGiftItem::build() {
     const Look& look = this->look();
     prize_ = add(make<PropTipsItem>(), look.prize);
     description_ = addLabel(this, "", look.description, {.size = look.textSize, .color = 0xFFFFFF, .multiline = true});
-    button_ =
-        add(Button::create(tr(185), {this, [this](Button*) { pick_(prizeId_); }}, {.skin = look.buttonSkin}),  // Pick
-            look.button);
+    button_ = add(Button::create(tr(185), {this, [this](Button*) { pick_(prizeId_); }},  // Pick
+                                 {.skin = look.buttonSkin, .swipesItsPage = look.turnsItsPage}),
+                  look.button);
 }
 
 void ScoreExchangeGiftItem::setData(const ActivityChargeBondPrizeScoreInfoList& prize, int score) {

@@ -17,7 +17,7 @@ namespace {
 
 namespace phone {
 constexpr AnnouncementPanelBase::Look look{
-    .background = "panel520_660Bg", .row = {477, 124}, .rowStep = 130, .textSize = 20};
+    .background = "panel520_660Bg", .row = {477, 124}, .rowStep = 130, .textSize = 20, .turnsItsPage = true};
 constexpr Rect pager{16, 86, 489, 554};
 constexpr Point sheet{6, 0};
 constexpr double turnDistance = 163;
@@ -25,7 +25,7 @@ constexpr double turnDistance = 163;
 
 namespace tablet {
 constexpr AnnouncementPanelBase::Look look{
-    .background = "web569_417PanelBg", .row = {533, 74}, .rowStep = 78, .textSize = 14};
+    .background = "web569_417PanelBg", .row = {533, 74}, .rowStep = 78, .textSize = 14, .turnsItsPage = false};
 constexpr Point sheet{18, 54}, pager{214, 374};
 }  // namespace tablet
 
@@ -45,7 +45,8 @@ public:
         const AnnouncementPanelBase::Look& look = look_;
         addFrame(this, "settingsRowBg", {0, 0, look.row.width, look.row.height});
         const auto open = [this] { WebNavigateToURLManager::linkTo(link_); };
-        const auto check = add(Button::create(tr("qian_wang_cha_kan"), {this, open}, {.skin = "button"}));  // Check
+        const auto check = add(Button::create(tr("qian_wang_cha_kan"), {this, open},  // Check
+                                              {.skin = "button", .swipesItsPage = look.turnsItsPage}));
         const Size button = check->skin()->localBounds().size();
         check->setPosition(look.row.width - button.width - marginX, (look.row.height - button.height) / 2);
         text_ = addLabel(this, "", {marginX, marginY, check->x() - 1.5 * marginX, look.row.height - 2 * marginY},

@@ -16,6 +16,7 @@ public:
         Size row;
         double rowStep;
         int textSize;
+        bool turnsItsPage;  // a swipe that starts on a row's button turns the page
     };
 
     void show() override;

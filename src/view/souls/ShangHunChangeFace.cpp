@@ -32,7 +32,8 @@ const ShangHunItem::Look phoneOfferLook{.withIcon = true,
                                         .costPicture = "shanghunSuipianIcon",
                                         .exchangeSkin = "buttonshortRed",
                                         .textSize = 24,
-                                        .captionsLevel = true};
+                                        .captionsLevel = true,
+                                        .turnsItsPage = true};
 
 }  // namespace
 

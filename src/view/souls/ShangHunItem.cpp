@@ -26,6 +26,7 @@ void ShangHunItem::build() {
         cell_ = add(make<MingGeItemGrid>(ItemGridType::SHANGHUN_BAG), {20, 8});
         icon_ = make<Item>();
         icon_->canDrag = false;
+        cell_->swipesItsPage = icon_->swipesItsPage = look.turnsItsPage;
     } else {
         name_ = addLabel(this, "", look.name, {.size = look.textSize, .align = Align::Center, .markup = true});
     }
@@ -33,9 +34,11 @@ void ShangHunItem::build() {
     level_ = addLabel(this, "", look.level, line);
     addPicture(this, look.costPicture, look.costIcon);
     cost_ = addLabel(this, "", look.cost, line);
-    exchange_ = add(Button::create(tr(10170), {this, [this] { bought(offerId_); }},  // Exch.
-                                   {.skin = look.exchangeSkin, .size = look.textSize, .color = white}),
-                    look.exchange);
+    exchange_ =
+        add(Button::create(
+                tr(10170), {this, [this] { bought(offerId_); }},  // Exch.
+                {.skin = look.exchangeSkin, .size = look.textSize, .color = white, .swipesItsPage = look.turnsItsPage}),
+            look.exchange);
     exchange_->setEnable(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Sprite.h"
+#include "shell/touch/TouchContracts.h"
 
 class Button;
 class Item;
@@ -11,7 +12,7 @@ struct ShopInfoDataHunt;
 
 /// A row of the soul exchange: the soul, its description, the company level it needs, its price in fragments and
 /// the button that buys one.
-class ShangHunItem final : public Sprite {
+class ShangHunItem final : public Sprite, public IComponentTouch {
 public:
     struct Look {
         bool withIcon;  // the soul's icon in a cell, with its level and name; else its name in brackets
@@ -20,6 +21,7 @@ public:
         const char *costPicture, *exchangeSkin;
         int textSize;
         bool captionsLevel;  // "Company Lv:" before the level
+        bool turnsItsPage;   // a swipe that starts on the row, its soul and its button too, turns the page
     };
 
     explicit ShangHunItem(const Look& look) : look_(look) {}
@@ -30,6 +32,10 @@ public:
     void clear() { offerId_ = 0; }
     int offerId() const { return offerId_; }
     Button* exchange() const { return exchange_; }
+    void touchOnItem(Event&) override {}
+    void touchOutItem(Event&) override {}
+    void tapItem(Event&) override {}
+    bool isEventTerminator() const override { return !look_.turnsItsPage; }
 
     Callback<void(int offerId)> bought;
 

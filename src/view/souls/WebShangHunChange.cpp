@@ -28,7 +28,8 @@ const ShangHunItem::Look webOfferLook{.withIcon = false,
                                       .costPicture = "webShangHunChangeIcon",
                                       .exchangeSkin = "webCommerceLittleBtnBg",
                                       .textSize = textSize,
-                                      .captionsLevel = false};
+                                      .captionsLevel = false,
+                                      .turnsItsPage = false};
 
 /// Centred over its column, and no wider than the gap to the next.
 struct Heading {

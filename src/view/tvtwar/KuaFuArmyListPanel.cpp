@@ -120,10 +120,14 @@ void KuaFuArmyItem::build() {
     leader = addLabel(this, "", at.leader, {.size = at.textSize, .color = 0xFFFFFF});
     members = addLabel(this, "", at.members, {.size = at.textSize, .color = 0xFFFFFF});
     state = addLabel(this, "", at.state, {.size = at.textSize, .color = registered, .align = Align::Center});
-    action = add(Button::create("", {this, &KuaFuArmyItem::act},
-                                {.skin = at.rowSkin, .size = at.textSize, .color = at.buttonInk}),
-                 at.action);
+    action =
+        add(Button::create(
+                "", {this, &KuaFuArmyItem::act},
+                {.skin = at.rowSkin, .size = at.textSize, .color = at.buttonInk, .swipesItsPage = at.pager.swiped}),
+            at.action);
 }
+
+bool KuaFuArmyItem::isEventTerminator() const { return !look().pager.swiped; }
 
 void KuaFuArmyItem::setArmyData(const KuaFuTeam& team, const std::optional<Long>& ownTeam, int page, int searchFlag) {
     mData = team;

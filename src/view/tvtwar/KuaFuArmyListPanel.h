@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/display/Sprite.h"
+#include "shell/touch/TouchContracts.h"
 #include "view/common/lists/RowList.h"
 #include "view/tvtwar/KuaFu3v3Data.h"
 
@@ -13,7 +14,8 @@ class RowPager;
 class TextField;
 
 /// A team of the cross-server list: its portrait, name, leader and members, and what the player may do with it.
-class KuaFuArmyItem final : public Sprite {
+/// A team of the list. On the phone a swipe that starts on it, on its button and its name too, turns the page.
+class KuaFuArmyItem final : public Sprite, public IComponentTouch {
 public:
     static constexpr int MAX_NUM = 3;
     static constexpr int STATE_SHEN_QING = 1, STATE_CHE_XIAO = 2, STATE_CHA_KAN = 3, STATE_WEI_BAO_MING = 4,
@@ -24,6 +26,11 @@ public:
 
     Ref<TextField> name, leader, members, state;
     Ref<Button> action;
+
+    void touchOnItem(Event&) override {}
+    void touchOutItem(Event&) override {}
+    void tapItem(Event&) override {}
+    bool isEventTerminator() const override;
 
 private:
     void build() override;

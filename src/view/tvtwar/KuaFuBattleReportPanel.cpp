@@ -84,6 +84,8 @@ constexpr Color lost = 0xFF3333, won = 0x00FF00, linkColor = 0x66CCFF;
 
 int KuaFuBattleReportPanel::itemMax() { return look().perPage; }
 
+bool KuaFuBattleReportItem::isEventTerminator() const { return !look().pager.swiped; }
+
 void KuaFuBattleReportItem::build() {
     const Look& at = look();
     addFrame(this, at.ground, {0, 0, at.row.width, at.row.height});
@@ -100,7 +102,7 @@ void KuaFuBattleReportItem::build() {
                                      SummitpkCGMessage::CG_LOOK_BATTLE_REPORT(
                                          mData.reportId, Battle3v3Model::BATTLE_BACK_TYPE, mData.serverType);
                                  }},
-                                {.skin = at.replaySkin, .size = at.textSize}),
+                                {.skin = at.replaySkin, .size = at.textSize, .swipesItsPage = at.pager.swiped}),
                  at.replay);
 }
 

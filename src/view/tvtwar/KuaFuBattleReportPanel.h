@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/display/Sprite.h"
+#include "shell/touch/TouchContracts.h"
 #include "view/common/lists/RowList.h"
 #include "view/tvtwar/KuaFu3v3Data.h"
 
@@ -11,8 +12,9 @@ class GameImage;
 class RowPager;
 class TextField;
 
-/// A match of the team's reports: its name, the opponent, the outcome with the points, and its replay.
-class KuaFuBattleReportItem final : public Sprite {
+/// A match of the team's reports: its name, the opponent, the outcome with the points, and its replay. On the phone a
+/// swipe that starts on it, on its button and its name too, turns the page.
+class KuaFuBattleReportItem final : public Sprite, public IComponentTouch {
 public:
     static constexpr int WIN = 1, LOSE = 2, LUNKONG = 3;
 
@@ -20,6 +22,11 @@ public:
 
     Ref<TextField> line, result;
     Ref<Button> replay;
+
+    void touchOnItem(Event&) override {}
+    void touchOutItem(Event&) override {}
+    void tapItem(Event&) override {}
+    bool isEventTerminator() const override;
 
 private:
     void build() override;

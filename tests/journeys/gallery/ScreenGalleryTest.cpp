@@ -10,6 +10,8 @@
 #include <typeinfo>
 #include <variant>
 
+#include <fmt/format.h>
+
 #include "TvtwarRoutes.h"
 #include "components/Button.h"
 #include "components/DropDownMenu.h"
@@ -57,6 +59,7 @@
 #include "net/message/data/CommonItem.h"
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
+#include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "shell/CDManager.h"
 #include "shell/GameConfig.h"
@@ -64,6 +67,7 @@
 #include "shell/constants/ConstantType.h"
 #include "shell/constants/ItemTypes.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "shell/touch/TouchContracts.h"
 #include "standin/scripts/BattleReports.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
@@ -72,6 +76,8 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
+#include "view/common/lists/ViewScrollLoopList.h"
+#include "view/common/tips/TipsPanel.h"
 #include "view/contracts/IContinuousBattlePanel.h"
 #include "view/contracts/IMallPanel.h"
 #include "view/contracts/SecretaryScreens.h"
@@ -93,6 +99,73 @@ std::string className(const Object& screen) {
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                       std::free);
     return status == 0 ? name.get() : mangled;
+}
+
+/// What of a node the clips around it leave in sight, on the stage.
+Rect inSight(const Node* node) {
+    Rect seen = node->stageBounds();
+    for (const Node* around = node; around; around = around->parent())
+        if (around->clipRect()) seen = seen.intersected(around->worldMatrix().mapRect(*around->clipRect()));
+    return seen;
+}
+
+bool within(const Node* node, const Node* ancestor) {
+    for (; node; node = node->parent())
+        if (node == ancestor) return true;
+    return false;
+}
+
+/// The places on the phone's swiped pages in sight where a finger that moves sideways leaves the strip where it was,
+/// so that a swipe which starts there would turn no page: the class of what is touched there, and its point. The finger
+/// goes far enough for no tap, and back slowly enough for no flick, so that nothing is tapped and no page turns. A cell
+/// that is dragged takes the finger along instead, as it should. Each thing on a page is tried once, where the finger
+/// first finds it, so that the game's clock moves on little. A prompt that the server sends meanwhile, as an
+/// invitation to a convoy, is closed again unless the screen is a prompt itself.
+std::vector<std::string> stillPlaces(Player& player, const Node& screen) {
+    std::vector<std::string> still;
+    if (!GameConfig::isPhone()) return still;
+    bool pressed = false;
+    constexpr double grid = 20, step = 10;
+    constexpr int steps = 6;  // beyond the slack of a tap
+    Stage& stage = *Stage::instance();
+    for (ViewScrollLoopList* strip : player.all<ViewScrollLoopList>()) {
+        if (strip->viewNum() < 2 || !strip->touchable()) continue;
+        const Rect seen = inSight(strip);
+        const double home = strip->x();
+        std::set<const Node*> tried;
+        for (double y = seen.y + grid / 2; y < seen.bottom(); y += grid) {
+            for (double x = seen.x + grid / 2; x < seen.right(); x += grid) {
+                const Point at{x, y};
+                Node* target = stage.nodeAt(at);
+                if (!within(target, strip) || dynamic_cast<IDrag*>(target) || !tried.insert(target).second) continue;
+                stage.press(at);
+                pressed = true;
+                for (int i = 1; i <= steps; ++i) {
+                    player.waitFrames(1);
+                    stage.move(at - Point{i * step, 0});
+                }
+                player.wait(150ms);
+                const bool moved = strip->x() != home;
+                for (int i = steps - 1; i >= 0; --i) {
+                    stage.move(at - Point{i * step, 0});
+                    player.waitFrames(1);
+                }
+                stage.release(at);
+                player.wait(300ms);
+                TipsPanel::getInstance()->hide();
+                if (!moved) still.push_back(fmt::format("{} at {}, {}", className(*target), x, y));
+            }
+        }
+    }
+    PanelManager* panels = PanelManager::getInstance();
+    const auto prompts = panels->registeredPrompts();
+    const bool aPrompt = std::ranges::any_of(
+        prompts, [&](PanelType key) { return panels->getPromptPanelByType<BasePanel>(key).get() == &screen; });
+    if (pressed && !aPrompt) {
+        panels->closePromptPanel();
+        player.wait(300ms);
+    }
+    return still;
 }
 
 /// Waits, a frame at a time, until it holds; at most a minute of the game's time.
@@ -646,6 +719,7 @@ protected:
         EXPECT_TRUE(screen->shown()) << className(*screen) << " opened by its key shows nothing";
         galleryShot(player.shotName("screens-" + className(*screen)));
         EXPECT_THAT(player.clippedTexts(), IsEmpty()) << className(*screen);
+        EXPECT_THAT(stillPlaces(player, *screen), IsEmpty()) << className(*screen);
     }
 };
 INSTANTIATE_TEST_SUITE_P(, ScreenGallery, bothTreesAndLanguages);

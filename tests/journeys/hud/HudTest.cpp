@@ -263,7 +263,7 @@ TEST_P(Hud, PrizeSlotsWorkWhileNoSheetCanBeLoaded) {
     NResponder::dispatch(ApplicationCMD::CEO_BATTLE_PRESENT_BUTTON);
     EXPECT_EQ(player.all<SamplePrize>().size(), 2u);
     EXPECT_EQ(made[Prize::Boss]->position(), (GameConfig::isPhone() ? Point{0, 555} : Point{520, 7}));
-    EXPECT_EQ(made[Prize::RechargeActivity]->position(), (GameConfig::isPhone() ? Point{544, 430} : Point{455, 7}));
+    EXPECT_EQ(made[Prize::RechargeActivity]->position(), (GameConfig::isPhone() ? Point{538, 670} : Point{455, 7}));
 }
 
 /// The contest's consolation and the cross-server 3v3 reward: no reply of the server raises them yet, but each HUD
@@ -518,6 +518,45 @@ TEST_P(TickerPlace, EveryRewardLiesClearOfTheTicker) {
     rewardsWait(false);
     player.wait(1s);
     EXPECT_THAT(buttonsUnder(player), IsEmpty());
+}
+
+/// What a reward's button draws, its pictures and its caption, without the glows that spread around them.
+void addBody(const Node& node, std::optional<Rect>& body) {
+    if (!node.visible() || dynamic_cast<const Effect*>(&node)) return;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        for (const auto& child : sprite->children()) addBody(*child, body);
+        return;
+    }
+    if (!dynamic_cast<const Bitmap*>(&node) && !dynamic_cast<const TextField*>(&node)) return;  // a hit area
+    const Rect part = node.stageBounds();
+    if (!part.empty()) body = body ? body->united(part) : part;
+}
+Rect bodyOf(const IPrizeButton& reward) {
+    std::optional<Rect> body;
+    addBody(reward, body);
+    return body.value_or(Rect{});
+}
+
+// Every reward of the HUD waits at once: each button has a place of its own, clear of the others, and in sight.
+TEST_P(Hud, EveryWaitingRewardHasAPlaceOfItsOwn) {
+    rewardsWait(true);
+    player.wait(1s);
+    const auto rewards = player.all<IPrizeButton>();
+    ASSERT_GE(rewards.size(), 7u);
+    const Size screen = Stage::instance()->size();
+    constexpr double rounding = 0.01;
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        const Rect one = bodyOf(*rewards[i]);
+        EXPECT_TRUE(one.x > -rounding && one.y > -rounding && one.right() < screen.width + rounding &&
+                    one.bottom() < screen.height + rounding)
+            << "a reward from " << one.x << ", " << one.y << " to " << one.right() << ", " << one.bottom()
+            << " leaves the screen";
+        for (std::size_t j = i + 1; j < rewards.size(); ++j) {
+            const Rect other = bodyOf(*rewards[j]);
+            EXPECT_FALSE(one.intersects(other))
+                << "rewards at " << one.x << ", " << one.y << " and " << other.x << ", " << other.y << " overlap";
+        }
+    }
 }
 
 // The tablet's upper grid puts its cells 65 apart: a reward's glow stays in its cell, off the pictures of the buttons

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "components/Button.h"
 #include "components/ButtonWithEffect.h"
 #include "components/ButtonWithPopNum.h"
@@ -123,6 +125,139 @@ TEST_P(Recharge, TheRebateCollectsAReachedTierAndItsSafeAKeptReward) {
     EXPECT_TRUE(rebate->visible());
     // The phone uncovers its face; the tablet opens its window again, which asks anew.
     EXPECT_THAT(rechargeIds(player), GameConfig::isPhone() ? std::vector<int>{} : std::vector<int>{9401});
+}
+
+/// The phone's rebate turns its pages by a swipe of more than 160 px across its rows, wherever on a row it starts, and
+/// after the last page comes the first; a shorter swipe turns none, and a swipe that starts on a button taps nothing.
+TEST(RechargeOnThePhone, TheRebateTurnsItsPagesBySwipesAcrossItsRows) {
+    Player player = enterGame("android");
+    openFunction(player, DAILY_RECHARGE);
+    tapFunction(player, DAILY_RECHARGE);
+    player.wait(500ms);
+    const auto rebates = player.all<DailyRechargeView>();
+    ASSERT_EQ(rebates.size(), 1u);
+    DailyRechargeView* rebate = rebates.front();
+    ASSERT_EQ(rebate->tiers()->count(), 3);
+    const auto row = [&](int index) { return rebate->tierRows()->row(index); };
+    // The row's ground to the right of its button, where nothing else lies.
+    const auto margin = [&](int index) {
+        const Rect bounds = row(index)->stageBounds();
+        return Point{bounds.right() - 8, bounds.center().y};
+    };
+    const auto reward = [&](int index) {
+        for (const auto& child : row(index)->children())
+            if (dynamic_cast<RebateReward*>(child.get()) && child->visible()) return child->stageBounds().center();
+        ADD_FAILURE() << "no reward on row " << index;
+        return Point{};
+    };
+    struct Swipe {
+        const char* what;
+        std::function<Point()> from;
+        double by;
+        int page;
+    };
+    const Swipe swipes[] = {
+        {"the empty part of the first row", [&] { return margin(0); }, -420, 1},
+        {"the fourth row", [&] { return margin(3); }, -420, 2},
+        {"the last page to the first", [&] { return margin(0); }, -420, 0},
+        {"a Collect button", [&] { return row(1)->button()->stageBounds().center(); }, -450, 1},
+        {"back, on a reward", [&] { return reward(0); }, 420, 0},
+        {"back from the first page to the last", [&] { return margin(0); }, 300, 2},
+        {"too short to turn", [&] { return margin(0); }, -150, 2},
+    };
+    player.sent();
+    for (const Swipe& swipe : swipes) {
+        const Point from = swipe.from();
+        player.swipe(from, from + Point{swipe.by, 0});
+        player.wait(800ms);
+        EXPECT_EQ(rebate->tiers()->current(), swipe.page) << swipe.what;
+    }
+    EXPECT_THAT(rechargeIds(player), IsEmpty()) << "no swipe collects";
+}
+
+/// A point of a row that lies on none of its controls, as near its right end as there is one: the finger presses the
+/// row's ground there, or the page beneath it.
+Point groundOf(const Sprite* row) {
+    const Rect bounds = row->stageBounds();
+    for (double x = bounds.right() - 4; x > bounds.x; x -= 4) {
+        const Point at{x, bounds.center().y};
+        const Node* target = Stage::instance()->nodeAt(at);
+        if (target == row || !row->contains(target)) return at;
+    }
+    ADD_FAILURE() << "a row covered by its controls";
+    return bounds.center();
+}
+
+/// The safe and the lists of the Super Event on the phone turn as the rebate does: by a swipe across a row's ground or
+/// from its button, in a loop, and not by a short one.
+TEST(RechargeOnThePhone, TheSafeAndTheSuperEventsListsTurnBySwipesAcrossTheirRows) {
+    Player player = enterGame("android");
+    struct List {
+        const char* name;
+        std::function<RowPager*()> pages;
+        std::function<Sprite*()> row;
+        std::function<Button*()> button;
+    };
+    const auto check = [&](const List& list) {
+        RowPager* pages = list.pages();
+        ASSERT_TRUE(pages) << list.name;
+        const int count = pages->count();
+        ASSERT_GE(count, 2) << list.name;
+        const int first = pages->current();
+        const struct {
+            const char* what;
+            bool onButton;
+            double by;
+            int turns;
+        } swipes[] = {{"the ground of a row", false, -420, 1},
+                      {"a button", true, -450, 1},
+                      {"back", false, 420, -1},
+                      {"too short", false, -150, 0}};
+        int expected = first;
+        player.sent();
+        for (const auto& swipe : swipes) {
+            Button* button = list.button();
+            ASSERT_TRUE(button && button->visible()) << list.name;
+            const Point from = swipe.onButton ? button->stageBounds().center() : groundOf(list.row());
+            player.swipe(from, from + Point{swipe.by, 0});
+            player.wait(800ms);
+            expected = (expected + swipe.turns + count) % count;
+            EXPECT_EQ(pages->current(), expected) << list.name << ": " << swipe.what;
+        }
+    };
+
+    openFunction(player, RECHARGE_ACTIVITY);
+    tapFunction(player, RECHARGE_ACTIVITY);
+    player.wait(500ms);
+    const auto shown = [&] { return player.all<RechargeActivityMainPanelBase>().at(0)->shownView(); };
+    const auto tiers = [&] { return dynamic_cast<RechargeReturnGift*>(shown()); };
+    // The first tier whose button shows, on whichever page is in view.
+    const auto withButton = [&]() -> ReturnGiftItem* {
+        for (const auto& row : tiers()->tierRows()->rows())
+            if (row->visible() && row->button()->visible()) return row.get();
+        return nullptr;
+    };
+    ASSERT_TRUE(tiers());
+    check({"the top-up bonus", [&] { return tiers()->tiers(); }, [&] { return tiers()->tierRows()->row(0); },
+           [&] { return withButton() ? withButton()->button() : nullptr; }});
+    player.tap("Points Shop");
+    player.wait(500ms);
+    const auto shop = [&] { return dynamic_cast<ScoreExchangeGift*>(shown()); };
+    ASSERT_TRUE(shop());
+    check({"the points shop", [&] { return shop()->prizes(); }, [&] { return shop()->prizeRows()->row(0); },
+           [&] { return shop()->prizeRows()->row(0)->button(); }});
+    player.tap(player.all<RechargeActivityMainPanelBase>().at(0)->closeBtn.get());
+    player.wait(500ms);
+
+    openFunction(player, DAILY_RECHARGE);
+    tapFunction(player, DAILY_RECHARGE);
+    player.wait(500ms);
+    player.tap(player.all<DailyRechargeView>().at(0)->box());
+    player.wait(500ms);
+    const auto safe = [&] { return player.all<DailyRechargeObtainRewardPanelBase>().at(0); };
+    check({"the safe", [&] { return safe()->entries(); }, [&] { return safe()->entryRows()->row(0); },
+           [&] { return safe()->entryRows()->row(0)->button(); }});
+    EXPECT_THAT(rechargeIds(player), IsEmpty()) << "no swipe picks";
 }
 
 /// A table of the rebate's rules, pushed as the server would.

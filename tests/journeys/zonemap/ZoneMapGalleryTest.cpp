@@ -88,7 +88,8 @@ TEST_P(ZoneMapGallery, DistrictsLotsAndTheWorld) {
         player.tap(static_cast<Node*>(player.all<WorldMapFace>().at(0)->mapList().at(0)->point(0)));
     } else {
         player.tap(tr(10304));  // New Area
-        player.wait(500ms);
+        player.wait(800ms);
+        shot("world-2");
         player.tap(tr(10304));
         player.wait(800ms);
         shot("world-3");
