@@ -1,6 +1,5 @@
 #include "view/souls/FoundSoulLine.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "shell/constants/ItemTypes.h"
 #include "utils/ColorUtil.h"
 #include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/prompts/TipPanels.h"
 
 namespace {
@@ -81,8 +81,7 @@ Color onTheEdge(int quality) {
 }
 
 std::string lineOf(const gc::GC_CLICK_HUNTER& found, int size) {
-    const std::string name = fmt::format("<font color='#{:06x}' size = '{}'>{}</font>", onTheEdge(found.soulQuality),
-                                         size, escapeMarkup(found.soulName));
+    const std::string name = colored(escapeMarkup(found.soulName), onTheEdge(found.soulQuality), {.size = size});
     const std::string opened =
         found.openedHunter.empty() ? "”" : tr(5731) + escapeMarkup(found.openedHunter);    // and unlocked
     return "<font size ='" + std::to_string(size) + tr(5721) + name + opened + "</font>";  // Got
