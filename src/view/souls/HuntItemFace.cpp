@@ -32,8 +32,9 @@ const HuntView::Look phoneHuntLook{.hunter = &phoneHunterLook,
                                    .lastHunterDrop = 24,
                                    .arrow = "downjiantou",
                                    .arrowOffset = {50, 118},
-                                   .summonAt = {27, 654},  // in the gap above the last hunter
-                                   .summonSize = {120, 28},
+                                   .lastArrowShift = {0, 3},  // under the summon, onto the last hunter's frame
+                                   .summonAt = {27, 652},     // in the gap above the last hunter
+                                   .summonSize = {120, 22},
                                    .summonSkin = "redSmallBtn",
                                    .summonLabel = 20338,  // SUM.
                                    .hunterNamesAndCosts = false,
@@ -62,7 +63,7 @@ const HuntView::Look phoneHuntLook{.hunter = &phoneHunterLook,
                                    .exchangeAt = {484, 76},
                                    .exchangeIsLink = false,
                                    .textSize = 24,
-                                   .summonTextSize = 20,
+                                   .summonTextSize = 18,
                                    .ink = 0x5A3A1A,
                                    .piecesInFull = true,
                                    .fragment = nullptr,
@@ -75,7 +76,7 @@ void HuntItemFace::initFace() {
     initBg();
     addPicture(this, "shanghunTitle", {200, 18});
     view_ = add(make<HuntView>(phoneHuntLook));
-    showBackBtn({this, &HuntItemFace::goBack})->setPosition(23, 890);
+    showBackBtn({this, &HuntItemFace::goBack})->setPosition(23, 872);  // level with the buttons, above the bar
     GameConfig::resetRect(this);
     showFaceUpDown();
 }

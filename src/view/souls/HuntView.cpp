@@ -246,7 +246,10 @@ void HuntView::refreshHunter() {
                              Point{0, position == hunters - 1 ? look.lastHunterDrop : 0.0};
             hunters_[std::size_t(position)] =
                 add(make<HunterButton>(position, *look.hunter, Callback<void(int)>{this, &HuntView::tapHunter}), at);
-            if (position > 0) addPicture(this, look.arrow, at - look.hunterStep + look.arrowOffset);
+            if (position > 0)
+                addPicture(this, look.arrow,
+                           at - look.hunterStep + look.arrowOffset +
+                               (position == hunters - 1 ? look.lastArrowShift : Point{}));
             if (!look.hunterNamesAndCosts) continue;
             names_[std::size_t(position)] =
                 addLabel(this, "", {at.x - 13, at.y + 74, 90, 18},

@@ -30,7 +30,8 @@ public:
         Point firstHunter, hunterStep;
         double lastHunterDrop;  // the fifth hunter stands this much further on
         const char* arrow;
-        Point arrowOffset;  // from a hunter to the arrow after it
+        Point arrowOffset;     // from a hunter to the arrow after it
+        Point lastArrowShift;  // of the arrow before the last hunter, beyond its place by that offset
         Point summonAt;
         Size summonSize;  // the skin's own size where a side is 0
         const char* summonSkin;

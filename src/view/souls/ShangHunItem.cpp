@@ -15,13 +15,20 @@
 namespace {
 
 constexpr Color white = 0xFFFFFF, short_ = 0xFE0000, descOrange = 0xFF6600;
+constexpr Color edge = 0x000000;  // so that the red of a shortfall reads on the dark list
 constexpr int met = 1;
+
+/// Every digit, in groups of three, as the hunt writes the fragments.
+std::string grouped(s32 amount) {
+    return amount < 0 ? "-" + StringUtil::insertDelimiter(std::to_string(-s64(amount)))
+                      : StringUtil::insertDelimiter(std::to_string(amount));
+}
 
 }  // namespace
 
 void ShangHunItem::build() {
     const Look& look = look_;
-    const Label line{.size = look.textSize, .color = white, .markup = true};
+    const Label line{.size = look.textSize, .color = white, .outline = edge, .markup = true};
     if (look.withIcon) {
         cell_ = add(make<MingGeItemGrid>(ItemGridType::SHANGHUN_BAG), {20, 8});
         icon_ = make<Item>();
@@ -57,6 +64,6 @@ void ShangHunItem::setData(const ShopInfoDataHunt& offer, CommonItem& soul) {
     const std::string level = std::to_string(offer.levelLimit);
     level_->setMarkup((look.captionsLevel ? tr(10168) + ":" : "") +  // Company Lv
                       colored(level, offer.isLevelEnough == met ? white : short_));
-    cost_->setMarkup(colored(std::to_string(offer.cost), offer.isCurrencyEnough == met ? white : short_));
+    cost_->setMarkup(colored(grouped(offer.cost), offer.isCurrencyEnough == met ? white : short_));
     exchange_->setEnable(offer.isCurrencyEnough == met && offer.isLevelEnough == met && offer.isVipEnough == met);
 }

@@ -21,9 +21,9 @@ constexpr int rowPlaces = 10, textSize = 14;
 const ShangHunItem::Look webOfferLook{.withIcon = false,
                                       .name = {0, 6, 110, 20},
                                       .desc = {112, 6, 190, 20},
-                                      .level = {306, 6, 60, 20},
-                                      .cost = {400, 6, 60, 20},
-                                      .costIcon = {378, 6},
+                                      .level = {306, 6, 44, 20},
+                                      .cost = {372, 6, 96, 20},  // ten digits in their groups at full size
+                                      .costIcon = {352, 7},
                                       .exchange = {470, 2},
                                       .costPicture = "webShangHunChangeIcon",
                                       .exchangeSkin = "webCommerceLittleBtnBg",

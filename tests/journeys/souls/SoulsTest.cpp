@@ -333,7 +333,8 @@ TEST_P(Souls, AFoundSoulIsToldWithoutTheHuntingScreen) {
 }
 
 // The phone centres the line across the stage; the tablet centres it on the hunter's column of the stage, over the
-// last line of the hunted souls, whichever way the window stands. Long names keep it on the stage.
+// last line of the hunted souls, whichever way the window stands. Long names keep it on the stage, and on the tablet
+// inside the window, where the line wraps about its centre.
 TEST_P(Souls, AFoundSoulsLineStandsByItsHunter) {
     openHunt();
     ASSERT_TRUE(hunt());
@@ -350,6 +351,10 @@ TEST_P(Souls, AFoundSoulsLineStandsByItsHunter) {
             continue;
         }
         EXPECT_NEAR(box.center().x, 283 + hunter * 110, 1) << hunter;
+        const Point window = player.all<WebHuntItemPanel>().at(0)->localToGlobal({});
+        EXPECT_GE(box.x, window.x) << hunter;
+        EXPECT_LE(box.right(), window.x + 569) << hunter;
+        EXPECT_FALSE(line->overflows()) << hunter;
         constexpr double offset = 306, messageBox = 124 + 50;  // the offset of the iPad, and the box below it
         EXPECT_GE(box.y, offset) << hunter;
         EXPECT_LE(box.bottom(), offset + messageBox) << hunter;
@@ -584,6 +589,11 @@ struct SoulsGallery : testing::TestWithParam<TreeAndLanguage>, SoulPlayer {
         player.wait(500ms);
         galleryShot(player.shotName("souls-" + screen));
         EXPECT_THAT(player.clippedTexts(), IsEmpty()) << screen;
+        for (const BaseFace* face : player.all<BaseFace>()) {
+            if (!face->isShow() || !face->backBtn) continue;
+            const double barAt = face->localToGlobal({0, 960}).y;  // the bottom of the canvas, where the bar begins
+            EXPECT_LE(face->backBtn->stageBounds().bottom(), barAt) << screen << ": the bar cuts Back";
+        }
     }
 };
 

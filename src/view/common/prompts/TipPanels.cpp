@@ -76,13 +76,13 @@ void AutoTipPanel::dismiss(TextField* tip) {
     Tween::to(tip, riseSeconds).y(tip->y() - riseDistance).onComplete({tip, &Node::removeFromParent});
 }
 
-void MessageTipPanel::alert(const std::string& markup, Point stagePoint, Centering centering) {
-    offer({this, [=, this] { return Standing{show(markup, stagePoint, centering), 1}; }});
+void MessageTipPanel::alert(const std::string& markup, Point stagePoint, Centering centering, double width) {
+    offer({this, [=, this] { return Standing{show(markup, stagePoint, centering, width), 1}; }});
 }
 
-Ref<TextField> MessageTipPanel::show(const std::string& markup, Point stagePoint, Centering centering) {
+Ref<TextField> MessageTipPanel::show(const std::string& markup, Point stagePoint, Centering centering, double width) {
     const double scale = GameConfig::layoutScale();
-    const auto tip = makeTip(markup, 0);
+    const auto tip = makeTip(markup, width);
     GameConfig::resetRect(tip);
     const double middle = centering == Centering::OnStage   ? StageManager::stageWidth() / 2
                           : centering == Centering::OnPoint ? stagePoint.x

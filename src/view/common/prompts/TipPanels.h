@@ -53,9 +53,11 @@ public:
     static inline Weak<Sprite> holder;
     static MessageTipPanel* getInstance() { return singleton<MessageTipPanel>(); }
 
-    void alert(const std::string& markup, Point stagePoint = {}, Centering centering = Centering::InBoxAtPoint);
+    /// One line, or lines of the width when it is given.
+    void alert(const std::string& markup, Point stagePoint = {}, Centering centering = Centering::InBoxAtPoint,
+               double width = 0);
 
 private:
-    Ref<TextField> show(const std::string& markup, Point stagePoint, Centering centering);
+    Ref<TextField> show(const std::string& markup, Point stagePoint, Centering centering, double width);
     void dismiss(TextField* tip) override;
 };
