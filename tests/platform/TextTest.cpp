@@ -228,8 +228,10 @@ TEST(Text, AParagraphShapedBeforeShowsAsItsOwnFieldAsks) {
         bool underline;
         Align align;
     };
-    const Look looks[] = {{0xFF0000, false, Align::Left}, {0x0000FF, false, Align::Left},
-                          {0x0000FF, true, Align::Left}, {0x0000FF, false, Align::Center}};
+    const Look looks[] = {{0xFF0000, false, Align::Left},
+                          {0x0000FF, false, Align::Left},
+                          {0x0000FF, true, Align::Left},
+                          {0x0000FF, false, Align::Center}};
     const auto drawn = [&](const Look& look) {
         const auto field = make<TextField>();
         field->setDefaultFormat({.size = 20, .color = look.color, .underline = look.underline, .align = look.align});

@@ -109,9 +109,8 @@ public:
     static std::shared_ptr<QTextLayout> find(const QString& text, const QFont& font,
                                              const QList<QTextLayout::FormatRange>& ranges) {
         auto& kept = all();
-        const auto found = std::ranges::find_if(kept, [&](const Paragraph& one) {
-            return one.text == text && one.font == font && one.ranges == ranges;
-        });
+        const auto found = std::ranges::find_if(
+            kept, [&](const Paragraph& one) { return one.text == text && one.font == font && one.ranges == ranges; });
         if (found == kept.end()) return nullptr;
         std::rotate(kept.begin(), found, found + 1);
         return kept.front().shaped;

@@ -129,7 +129,8 @@ struct Screen {
         FaceManager& faces = *FaceManager::getInstance();
         PanelManager& panels = *PanelManager::getInstance();
         switch (kind) {
-            case Kind::Face: return faces.isFaceHadInited(FaceType(key)) ? faces.getFaceByType(FaceType(key)).get() : nullptr;
+            case Kind::Face:
+                return faces.isFaceHadInited(FaceType(key)) ? faces.getFaceByType(FaceType(key)).get() : nullptr;
             case Kind::Panel: return panels.getPanelByType(PanelType(key)).get();
             case Kind::Prompt: return panels.getPromptPanelByType(PanelType(key)).get();
         }
@@ -238,7 +239,8 @@ void updateEveryScreenWithLongTexts(Bench& bench) {
                 const Figures figures = Figures::of(bench.meter().stop());
                 tellPerf("disable");
                 if (std::getenv("BREVO_BENCH_FRAMES"))
-                    fmt::print(stderr, "update\t{}\t{}\t{:.3f}\n", found->second.name, textNames[int(texts)], figures.max);
+                    fmt::print(stderr, "update\t{}\t{}\t{:.3f}\n", found->second.name, textNames[int(texts)],
+                               figures.max);
                 ++updates;
                 if (figures.max > longest) {
                     longest = figures.max;

@@ -226,8 +226,10 @@ int report(int runs, int starts) {
         }
     }
     fmt::print(
-        "\n| tree | screen updated with long texts by its feature's messages | class | longest frame ms, median of runs "
-        "| worst run | slowest message of the worst run | <= {:.1f} ms |\n| --- | --- | --- | ---: | ---: | --- | --- |\n",
+        "\n| tree | screen updated with long texts by its feature's messages | class | longest frame ms, median of "
+        "runs "
+        "| worst run | slowest message of the worst run | <= {:.1f} ms |\n| --- | --- | --- | ---: | ---: | --- | --- "
+        "|\n",
         openingBudget);
     for (const char* tree : trees) {
         for (const std::string& key : results[tree].screenOrder) {
