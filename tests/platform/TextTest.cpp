@@ -216,6 +216,51 @@ TEST(Text, ATextCutToItsBoxShowsWhatTheWholeTextShows) {
     }
 }
 
+// A label is laid out as it is set up and again as its box follows its text, and a screen shows the same name in
+// several places: the paragraph shaped a moment ago is taken again, and must show as one shaped anew would, in the
+// colour, letters and place of the field that takes it.
+TEST(Text, AParagraphShapedBeforeShowsAsItsOwnFieldAsks) {
+    std::string name;
+    for (int i = 0; i < 300; ++i) name += "商会";
+    name += " Golden Dragon";
+    struct Look {
+        Color color;
+        bool underline;
+        Align align;
+    };
+    const Look looks[] = {{0xFF0000, false, Align::Left},
+                          {0x0000FF, false, Align::Left},
+                          {0x0000FF, true, Align::Left},
+                          {0x0000FF, false, Align::Center}};
+    const auto drawn = [&](const Look& look) {
+        const auto field = make<TextField>();
+        field->setDefaultFormat({.size = 20, .color = look.color, .underline = look.underline, .align = look.align});
+        field->setText(name);
+        field->setAutoSize(look.align == Align::Center ? AutoSize::Center : AutoSize::Left);
+        field->setWidth(field->textWidth() / 3);
+        Image image(300, 30);
+        image.draw(*field);
+        std::vector<decltype(image.pixel(0, 0))> pixels;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) pixels.push_back(image.pixel(x, y));
+        }
+        return pixels;
+    };
+    const auto same = [](const auto& one, const auto& other) { return one == other; };
+    // Each look first on its own, then after all the others have been laid out.
+    std::vector<decltype(drawn(looks[0]))> alone;
+    for (const Look& look : looks) {
+        alone.push_back(drawn(look));
+        for (int other = 0; other < 80; ++other) drawn({Color(other), false, Align::Right});
+    }
+    for (std::size_t i = 0; i < std::size(looks); ++i) {
+        for (const Look& before : looks) drawn(before);
+        EXPECT_TRUE(same(drawn(looks[i]), alone[i])) << "look " << i;
+    }
+    EXPECT_FALSE(same(alone[0], alone[1]));
+    EXPECT_FALSE(same(alone[1], alone[2]));
+}
+
 // A long list from the server in a box that takes its height: each band of the screen draws only its own lines.
 TEST(Text, APictureOfPartOfATallTextDrawsOnlyTheLinesItHoldsAndLosesNoLetter) {
     const auto tall = [](int count) {

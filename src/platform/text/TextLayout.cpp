@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QTextLayout>
 #include <QTransform>
+#include <algorithm>
+#include <memory>
 #include <span>
 
 #include "platform/display/QtGeometry.h"
@@ -100,6 +102,41 @@ QString shapedText(std::u16string_view text) {
     return shown;
 }
 
+/// The unwrapped paragraphs shaped last, newest first: a screen lays out a label as it is set up and again as its box
+/// follows its text, and a long text from the server costs a frame each time.
+class ShapedParagraphs {
+public:
+    static std::shared_ptr<QTextLayout> find(const QString& text, const QFont& font,
+                                             const QList<QTextLayout::FormatRange>& ranges) {
+        auto& kept = all();
+        const auto found = std::ranges::find_if(
+            kept, [&](const Paragraph& one) { return one.text == text && one.font == font && one.ranges == ranges; });
+        if (found == kept.end()) return nullptr;
+        std::rotate(kept.begin(), found, found + 1);
+        return kept.front().shaped;
+    }
+    static void keep(QString text, QFont font, QList<QTextLayout::FormatRange> ranges,
+                     std::shared_ptr<QTextLayout> shaped) {
+        auto& kept = all();
+        if (kept.size() == mostKept) kept.pop_back();
+        kept.insert(kept.begin(), {std::move(text), std::move(font), std::move(ranges), std::move(shaped)});
+    }
+
+private:
+    static constexpr std::size_t mostKept = 64;
+    struct Paragraph {
+        QString text;
+        QFont font;
+        QList<QTextLayout::FormatRange> ranges;
+        std::shared_ptr<QTextLayout> shaped;
+    };
+    // Kept to the end of the process, whose fonts may go before its statics.
+    static std::vector<Paragraph>& all() {
+        static auto* const kept = new std::vector<Paragraph>;
+        return *kept;
+    }
+};
+
 }  // namespace
 
 TextLayout::TextLayout(const StyledText& text, const TextFormat& blank, const Options& options) {
@@ -124,18 +161,8 @@ TextLayout::~TextLayout() = default;
 
 void TextLayout::addParagraph(const StyledText& text, int start, int end, const TextFormat& format,
                               const Options& options) {
-    QTextLayout& paragraph = *paragraphs_.emplace_back(std::make_unique<QTextLayout>(
-        shapedText(std::u16string_view(text.text()).substr(std::size_t(start), std::size_t(end - start))),
-        fontOf(format, options.fontScale)));
-    QTextOption option;
-    option.setWrapMode(options.wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    option.setUseDesignMetrics(true);
-    option.setTextDirection(Qt::LeftToRight);
-    // Blanks at the end of an unwrapped label count: screens pad with them.
-    if (!options.wraps) option.setFlags(QTextOption::IncludeTrailingSpaces);
-    paragraph.setTextOption(option);
-    paragraph.setCacheEnabled(true);
-
+    QString shown = shapedText(std::u16string_view(text.text()).substr(std::size_t(start), std::size_t(end - start)));
+    QFont font = fontOf(format, options.fontScale);
     QList<QTextLayout::FormatRange> ranges;
     for (const auto& run : runsWithin(text, start, end)) {
         const int from = std::max(run.start, start);
@@ -145,27 +172,50 @@ void TextLayout::addParagraph(const StyledText& text, int start, int end, const 
         if (!sameFont(run.format, format)) ranges.back().format.setFont(fontOf(run.format, options.fontScale));
         ranges.back().format.setForeground(toQt(run.format.color, 1));
     }
-    paragraph.setFormats(ranges);
 
-    paragraph.beginLayout();
-    for (QTextLine line = paragraph.createLine(); line.isValid(); line = paragraph.createLine()) {
-        const double left = bounded(format.leftMargin) + (line.lineNumber() == 0 ? bounded(format.indent) : 0);
-        const double room = options.width - left - bounded(format.rightMargin);
-        line.setLineWidth(options.wraps ? std::clamp(room, 1.0, unlimitedWidth) : unlimitedWidth);
+    const auto room = [&](int lineNumber) {
+        const double left = bounded(format.leftMargin) + (lineNumber == 0 ? bounded(format.indent) : 0);
+        return std::pair{left, options.width - left - bounded(format.rightMargin)};
+    };
+    // An unwrapped paragraph is shaped the same whatever the width of its box, so a label that is laid out again as
+    // its box follows its text, or the same text in another field, takes the paragraph already shaped.
+    std::shared_ptr<QTextLayout> shaped = options.wraps ? nullptr : ShapedParagraphs::find(shown, font, ranges);
+    if (!shaped) {
+        shaped = std::make_shared<QTextLayout>(shown, font);
+        QTextLayout& paragraph = *shaped;
+        QTextOption option;
+        option.setWrapMode(options.wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+        option.setUseDesignMetrics(true);
+        option.setTextDirection(Qt::LeftToRight);
+        // Blanks at the end of an unwrapped label count: screens pad with them.
+        if (!options.wraps) option.setFlags(QTextOption::IncludeTrailingSpaces);
+        paragraph.setTextOption(option);
+        paragraph.setCacheEnabled(true);
+        paragraph.setFormats(ranges);
+        paragraph.beginLayout();
+        for (QTextLine line = paragraph.createLine(); line.isValid(); line = paragraph.createLine()) {
+            line.setLineWidth(options.wraps ? std::clamp(room(line.lineNumber()).second, 1.0, unlimitedWidth)
+                                            : unlimitedWidth);
+        }
+        paragraph.endLayout();
+        if (!options.wraps) ShapedParagraphs::keep(std::move(shown), std::move(font), std::move(ranges), shaped);
+    }
 
+    QTextLayout& paragraph = *paragraphs_.emplace_back(std::move(shaped));
+    for (int index = 0; index < paragraph.lineCount(); ++index) {
+        const QTextLine line = paragraph.lineAt(index);
+        const double left = room(index).first;
         const int first = start + line.textStart();
         int size = line.textLength() > 0 ? 0 : fontSize(format, options.fontScale);
         for (const auto& run : runsWithin(text, first, first + line.textLength())) {
             size = std::max(size, fontSize(run.format, options.fontScale));
         }
         const Rect box{left, nextTop_, line.naturalTextWidth(), std::round(size * (ascent + descent))};
-        lines_.push_back(
-            {first, line.textLength(), box, box.y + std::round(size * ascent), &paragraph, start, line.lineNumber()});
+        lines_.push_back({first, line.textLength(), box, box.y + std::round(size * ascent), &paragraph, start, index});
         size_ = {std::max(size_.width, std::ceil(box.right())), std::max(size_.height, box.bottom())};
         tallest_ = std::max(tallest_, box.height);
         nextTop_ += std::max(1.0, box.height + bounded(format.leading));
     }
-    paragraph.endLayout();
 }
 
 int TextLayout::lineOf(int position) const {

@@ -48,7 +48,7 @@ private:
     void addParagraph(const StyledText& text, int start, int end, const TextFormat& format, const Options& options);
     const Line& lineAt(double y) const;
 
-    std::vector<std::unique_ptr<QTextLayout>> paragraphs_;
+    std::vector<std::shared_ptr<QTextLayout>> paragraphs_;
     std::vector<Line> lines_;
     double nextTop_ = 0;
     double tallest_ = 0;  // of the lines

@@ -1,5 +1,7 @@
 #include "Bench.h"
 
+#include <cxxabi.h>
+
 #include <QPainter>
 #include <cstdlib>
 #include <ctime>
@@ -25,6 +27,14 @@ double frameProcessorMilliseconds() {
 }
 
 }  // namespace
+
+std::string className(const Object& object) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status);
+    std::string plain = status == 0 ? name : typeid(object).name();
+    std::free(name);
+    return plain;
+}
 
 double processMilliseconds() { return milliseconds(CLOCK_PROCESS_CPUTIME_ID); }
 double steadyMilliseconds() { return milliseconds(CLOCK_MONOTONIC); }

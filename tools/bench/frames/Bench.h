@@ -10,6 +10,8 @@
 double processMilliseconds();
 /// Milliseconds on the system's steady clock, which all processes share.
 double steadyMilliseconds();
+/// The class of an object, demangled.
+std::string className(const Object& object);
 /// The resident size of the whole process, in MiB.
 double residentMiB();
 
@@ -73,5 +75,8 @@ struct Scenario {
     const char* name;
     std::function<void(Bench&)> run;
 };
+/// Each registered screen, given its feature's messages with long texts from the server: a line for each, with the
+/// longest frame of its updates.
+void updateEveryScreenWithLongTexts(Bench& bench);
 /// In the order in which they run, on the same player.
 const std::vector<Scenario>& scenarios();

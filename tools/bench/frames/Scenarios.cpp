@@ -1,5 +1,3 @@
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -27,14 +25,6 @@ constexpr int longStaff = 60, hugeStaff = 10000;
 constexpr const char* employeesLink = "36";
 
 Point middle() { return {StageManager::stageWidth() / 2, StageManager::stageHeight() / 2}; }
-
-std::string className(const Object& object) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status);
-    std::string plain = status == 0 ? name : typeid(object).name();
-    std::free(name);
-    return plain;
-}
 
 /// The visible scroller below the node whose content reaches furthest beyond its view.
 Scroller* longestList(Player& player) {
@@ -272,6 +262,7 @@ const std::vector<Scenario>& scenarios() {
         {"group battle", watchAGroupBattle},
         {"long wire texts", updateWithLongWireTexts},
         {"first openings", openEveryScreen},
+        {"every screen's long texts", updateEveryScreenWithLongTexts},
     };
     // `BREVO_BENCH_SCENARIOS` limits the run to the scenarios that it names, as "list flung;10,000 rows flung".
     if (const char* named = std::getenv("BREVO_BENCH_SCENARIOS"); named && *named) {

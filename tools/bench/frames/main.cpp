@@ -127,6 +127,12 @@ struct TreeRuns {
     std::map<std::string, Opening> openings;
     std::vector<std::string> updateOrder;
     std::map<std::string, std::vector<double>> updates;  // the longest frame of each run
+    struct Screen {
+        std::string screen, slowest;
+        std::vector<double> longest;
+    };
+    std::vector<std::string> screenOrder;
+    std::map<std::string, Screen> screens;  // updated with long texts by their feature's messages
     std::vector<double> blit, resident;
 
     void add(const std::vector<std::string>& line) {
@@ -153,6 +159,13 @@ struct TreeRuns {
         } else if (line.at(0) == "updated") {
             if (!updates.contains(line.at(2))) updateOrder.push_back(line.at(2));
             updates[line.at(2)].push_back(std::stod(line.at(3)));
+        } else if (line.at(0) == "screen") {
+            if (!screens.contains(line.at(2))) screenOrder.push_back(line.at(2));
+            Screen& one = screens[line.at(2)];
+            one.screen = line.at(3);
+            one.longest.push_back(std::stod(line.at(4)));
+            // The message of the run that took longest.
+            if (one.longest.back() == worst(one.longest)) one.slowest = line.at(5);
         } else if (line.at(0) == "memory") {
             resident.push_back(std::stod(line.at(2)));
         }
@@ -210,6 +223,21 @@ int report(int runs, int starts) {
             allMet &= median(longest) <= openingBudget;
             fmt::print("| {} | {} | {:.1f} | {:.1f} | {} |\n", tree, name, median(longest), worst(longest),
                        verdict(median(longest) <= openingBudget));
+        }
+    }
+    fmt::print(
+        "\n| tree | screen updated with long texts by its feature's messages | class | longest frame ms, median of "
+        "runs "
+        "| worst run | slowest message of the worst run | <= {:.1f} ms |\n| --- | --- | --- | ---: | ---: | --- | --- "
+        "|\n",
+        openingBudget);
+    for (const char* tree : trees) {
+        for (const std::string& key : results[tree].screenOrder) {
+            const auto& one = results[tree].screens.at(key);
+            const double longest = median(one.longest);
+            allMet &= longest <= openingBudget;
+            fmt::print("| {} | {} | {} | {:.1f} | {:.1f} | {} | {} |\n", tree, key, one.screen, longest,
+                       worst(one.longest), one.slowest, verdict(longest <= openingBudget));
         }
     }
     fmt::print(

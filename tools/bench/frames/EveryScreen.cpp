@@ -1,0 +1,260 @@
+// Every screen updated with long texts from the server: each registered face, panel and prompt is opened, given its
+// feature's messages with short texts, and then each of them again with long ones, whose frames are measured.
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Bench.h"
+#include "app/Feature.h"
+#include "net/base/Frame.h"
+#include "net/base/GameSocket.h"
+#include "net/base/WireBytes.h"
+#include "net/message/s2c/AllDecoders.h"
+#include "shell/GameConfig.h"
+#include "utils/StringUtil.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+
+namespace {
+
+constexpr int second = 24;  // frames
+constexpr std::size_t rows = 8, longText = 600;
+constexpr int unclosedTags = 200;
+
+/// The texts of a message, all of one sort.
+enum class Texts { Short, Chinese, Words, UnclosedTags };
+constexpr const char* textNames[] = {"short", "Chinese", "words", "unclosed tags"};
+
+std::string words(std::size_t length) {
+    static constexpr const char* some[] = {"Golden",  "Dragon",  "Trading", "Company",  "of",       "the",
+                                           "Eastern", "Harbour", "Grand",   "Merchant", "Holdings", "Prosperity"};
+    std::string text;
+    for (std::size_t i = 0; text.size() < length; ++i) text += std::string(some[i * 7 % std::size(some)]) + " ";
+    text.resize(length);
+    return text;
+}
+
+/// Fills a message as a server with long names and words might: small numbers, lists of eight and every text of one
+/// sort. It counts the texts, so that a message without any is left out.
+class LongTexts final : public Wire {
+public:
+    LongTexts(Texts texts, std::size_t rows) : texts_(texts), rows_(rows) {}
+
+    bool filling() const override { return true; }
+    std::size_t count(std::size_t, Count) override { return rows_; }
+    int textsCarried() const { return textsCarried_; }
+
+private:
+    void carry(s8& value) override { value = s8(next()); }
+    void carry(s16& value) override { value = s16(next()); }
+    void carry(u16& value) override { value = u16(next()); }
+    void carry(s32& value) override { value = next(); }
+    void carry(f32& value) override { value = f32(next()); }
+    void carry(Long& value) override { value = Long(u64(next())); }
+    void carry(std::string& value) override {
+        ++textsCarried_;
+        switch (texts_) {
+            case Texts::Short: value = "Cedar"; break;
+            case Texts::Chinese: value = StringUtil::repeat("商会", int(longText / 2)); break;
+            case Texts::Words: value = words(longText); break;
+            case Texts::UnclosedTags:
+                value = StringUtil::repeat("<font size='99'><a href='event:1'>", unclosedTags) + words(longText);
+                break;
+        }
+    }
+    s32 next() { return s32(1 + numbers_++ % 9); }
+
+    Texts texts_;
+    std::size_t rows_;
+    int numbers_ = 0, textsCarried_ = 0;
+};
+
+/// A message that the running client handles, and a maker of its bodies.
+struct Handled {
+    int id;
+    std::string_view name;
+    ByteArray (*make)(Texts texts, std::size_t rows, int& textsCarried);
+
+    /// With lists of eight, or as many as a frame holds; none when a frame holds not even one.
+    std::optional<ByteArray> sample(Texts texts, int& textsCarried) const {
+        for (std::size_t count = rows; count > 0; count /= 2) {
+            ByteArray body = make(texts, count, textsCarried);
+            // The records go now, so that no frame that is measured pays for them.
+            Object::collect();
+            if (body.size() <= Frame::longestBody) return body;
+        }
+        return std::nullopt;
+    }
+};
+
+std::map<int, Handled> handledMessages() {
+    std::map<int, Handled> handled;
+    AllDecoders::forEachMessage([&]<class Message>(const Message& message) {
+        const int id = gc::idOf(message);
+        if (!GameSocket::getInstance()->handles(id)) return;
+        handled[id] = {id, MessageType::nameOf(id), [](Texts texts, std::size_t count, int& textsCarried) {
+                           Message sample{};
+                           LongTexts values(texts, count);
+                           sample.wire(values);
+                           textsCarried = values.textsCarried();
+                           return encodeBody(sample);
+                       }};
+    });
+    return handled;
+}
+
+struct Screen {
+    enum class Kind { Face, Panel, Prompt } kind;
+    int key;
+    const std::vector<int>* messages;
+
+    std::string name() const {
+        static constexpr const char* kinds[] = {"face", "panel", "prompt"};
+        return fmt::format("{} {}", kinds[int(kind)], key);
+    }
+    void open() const {
+        FaceManager& faces = *FaceManager::getInstance();
+        PanelManager& panels = *PanelManager::getInstance();
+        switch (kind) {
+            case Kind::Face: faces.showFace(FaceType(key), true, true); return;
+            case Kind::Panel: panels.showPanel(PanelType(key)); return;
+            case Kind::Prompt: panels.showPromptPanel(PanelType(key)); return;
+        }
+    }
+    const Object* built() const {
+        FaceManager& faces = *FaceManager::getInstance();
+        PanelManager& panels = *PanelManager::getInstance();
+        switch (kind) {
+            case Kind::Face:
+                return faces.isFaceHadInited(FaceType(key)) ? faces.getFaceByType(FaceType(key)).get() : nullptr;
+            case Kind::Panel: return panels.getPanelByType(PanelType(key)).get();
+            case Kind::Prompt: return panels.getPromptPanelByType(PanelType(key)).get();
+        }
+        return nullptr;
+    }
+    bool shows() const {
+        switch (kind) {
+            case Kind::Face: return FaceManager::getInstance()->currentShowFaceType() == FaceType(key);
+            case Kind::Panel: {
+                const auto panel = PanelManager::getInstance()->getPanelByType(PanelType(key));
+                return panel && panel->inShow();
+            }
+            case Kind::Prompt: {
+                const auto prompt = PanelManager::getInstance()->getPromptPanelByType(PanelType(key));
+                return prompt && prompt->inShow();
+            }
+        }
+        return false;
+    }
+};
+
+std::vector<Screen> screensOf(const std::vector<FeatureReach>& reaches) {
+    std::vector<Screen> screens;
+    for (const FeatureReach& reach : reaches) {
+        for (const FaceType key : reach.faces) screens.push_back({Screen::Kind::Face, int(key), &reach.messages});
+        for (const PanelType key : reach.panels) screens.push_back({Screen::Kind::Panel, int(key), &reach.messages});
+        for (const PanelType key : reach.prompts) screens.push_back({Screen::Kind::Prompt, int(key), &reach.messages});
+    }
+    return screens;
+}
+
+/// The way back to the home face, with nothing over it.
+void goHome(Player& player) {
+    PanelManager::getInstance()->closePromptPanel();
+    PanelManager::getInstance()->closeCurrentPanel();
+    FaceManager& faces = *FaceManager::getInstance();
+    if (faces.currentShowFaceType() != FaceType::FACE_SubCompanyMap)
+        faces.showFace(FaceType::FACE_SubCompanyMap, false, true);
+    player.wait(1s);
+}
+
+/// Back into the game world when a message led out of it.
+bool stillIn(Player& player) {
+    if (player.server().hasClient() && player.inGameWorld()) return true;
+    player.server().dropConnection();
+    player.wait(6s);
+    try {
+        player.logIn();
+        player.wait(2s);
+    } catch (const std::exception&) {
+    }
+    player.sent();
+    return player.inGameWorld();
+}
+
+/// As the first openings do, for each update.
+void tellPerf(const char* command) {
+    const char* pipe = std::getenv("BREVO_BENCH_PERF");
+    if (!pipe || !*pipe) return;
+    std::ofstream(pipe) << command << '\n' << std::flush;
+}
+
+/// `BREVO_BENCH_SCREENS` limits the run to the screens that it lists, as "panel 135,face 1025".
+bool chosen(const Screen& screen) {
+    const char* only = std::getenv("BREVO_BENCH_SCREENS");
+    if (!only || !*only) return true;
+    return (std::string(",") + only + ",").find("," + screen.name() + ",") != std::string::npos;
+}
+
+/// The answer to it leads into the game world again, which is no update of a screen.
+bool entersAgain(int id) { return id == int(MessageType::GC_HANDSHAKE2); }
+
+}  // namespace
+
+void updateEveryScreenWithLongTexts(Bench& bench) {
+    Player& player = bench.player();
+    const auto reaches = Feature::reaches();
+    const auto handled = handledMessages();
+    for (const Screen& screen : screensOf(reaches)) {
+        if (!chosen(screen)) continue;
+        double longest = 0;
+        std::string slowest;
+        int updates = 0;
+        screen.open();
+        player.wait(1s);
+        for (const int id : *screen.messages) {
+            const auto found = handled.find(id);
+            if (found == handled.end() || entersAgain(id)) continue;
+            int textsCarried = 0;
+            const auto tame = found->second.sample(Texts::Short, textsCarried);
+            if (!tame || textsCarried == 0) continue;
+            for (const Texts texts : {Texts::Chinese, Texts::Words, Texts::UnclosedTags}) {
+                if (!stillIn(player)) return;
+                if (!screen.shows()) {
+                    screen.open();
+                    player.wait(1s);
+                }
+                const auto body = found->second.sample(texts, textsCarried);
+                if (!body) continue;
+                player.server().push(id, *tame);
+                player.waitFrames(second / 2);
+                tellPerf("enable");
+                bench.meter().start();
+                player.server().push(id, *body);
+                player.waitFrames(2);
+                const Figures figures = Figures::of(bench.meter().stop());
+                tellPerf("disable");
+                if (std::getenv("BREVO_BENCH_FRAMES"))
+                    fmt::print(stderr, "update\t{}\t{}\t{:.3f}\n", found->second.name, textNames[int(texts)],
+                               figures.max);
+                ++updates;
+                if (figures.max > longest) {
+                    longest = figures.max;
+                    slowest = fmt::format("{} ({})", found->second.name, textNames[int(texts)]);
+                }
+            }
+        }
+        if (updates > 0) {
+            const Object* built = screen.built();
+            fmt::print("screen\t{}\t{}\t{}\t{:.3f}\t{}\t{}\n", GameConfig::platform, screen.name(),
+                       built ? className(*built) : "nothing", longest, slowest, updates);
+            std::fflush(stdout);
+        }
+        if (!stillIn(player)) return;
+        goHome(player);
+    }
+}
