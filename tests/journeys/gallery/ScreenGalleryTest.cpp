@@ -47,7 +47,6 @@
 #include "net/message/c2s/RelationCGMessage.h"
 #include "net/message/c2s/RushportCGMessage.h"
 #include "net/message/c2s/SceneCGMessage.h"
-#include "net/message/c2s/SecretaryCGMessage.h"
 #include "net/message/c2s/SettingsCGMessage.h"
 #include "net/message/c2s/ShopCGMessage.h"
 #include "net/message/c2s/SigninCGMessage.h"
@@ -80,6 +79,7 @@
 #include "view/employee/EmployeeRow.h"
 #include "view/gems/GemSuccinctPanel.h"
 #include "view/secretary/SecretaryInfoBar.h"
+#include "view/secretary/SecretarySheet.h"
 #include "view/tower/EquipAddStarPanel.h"
 
 namespace {
@@ -135,10 +135,19 @@ void closeEveryPanel() {
 
 Long firstBranch() { return CompanyModelLocator::getInstance()->getSubCompanyIdList().at(0); }
 
-/// The first secretary, as the detail view of the secretary window shows her.
-Long firstSecretary() {
-    SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
-    return secretaries->currentShowSecretaryId.emplace(secretaries->secretaryIdList().at(0));
+Long firstSecretary() { return SecretaryModelLocator::getInstance()->secretaryIdList().at(0); }
+
+/// Cultivate on the first secretary's details, as a player asks for her cultivation.
+void cultivateTheFirstSecretary(Player& player) {
+    tapFunction(player, MainFuncButtonType::SECRETARY);
+    player.wait(300ms);
+    for (SecretaryBarBase* row : player.all<SecretaryBarBase>()) {
+        if (row->index == 0) player.tap(row);
+    }
+    player.wait(300ms);
+    for (SecretarySheet* sheet : player.all<SecretarySheet>()) {
+        if (sheet->onStage() && sheet->shown()) return player.tap(sheet->trainBtn.get());
+    }
 }
 
 /// Collects the revenue until an emergency comes up, as it does every few collections.
@@ -367,7 +376,7 @@ const std::map<PanelType, Route>& panelRoutes() {
          }},
         {PANEL_SUBCOMPANY_DIMENSION, [](Player&) { CompanyCGMessage::CG_BRANCH_EXPANSION_PNAL(firstBranch()); }},
         {PANEL_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
-        {PANEL_SECRETARY_TRAIN, [](Player&) { SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(firstSecretary()); }},
+        {PANEL_SECRETARY_TRAIN, &cultivateTheFirstSecretary},
         {PANEL_EMPLOYEE_LIST,
          [](Player&) {
              // A vacant seat of a branch was tapped.
@@ -548,7 +557,7 @@ const std::map<FaceType, Route>& faceRoutes() {
          }},
         {FACE_COMMERCE, [](Player& player) { tapFunction(player, MainFuncButtonType::SHANGHUI); }},
         {FACE_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
-        {FACE_SECRETARY_TRAIN, [](Player&) { SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(firstSecretary()); }},
+        {FACE_SECRETARY_TRAIN, &cultivateTheFirstSecretary},
         {FACE_RIDE, [](Player&) { MycarCGMessage::CG_CAR_INFO(); }},
         {FACE_RIDE_CHANGE_FACE, [](Player&) { MycarCGMessage::CG_CAR_CHANGE_PANAL(); }},
         {FACE_RIDE_CHANGE_PROP, [](Player&) { MycarCGMessage::CG_CAR_MODIFY_PANAL(); }},
