@@ -49,8 +49,8 @@ constexpr double edge = 6;  // of the outline, on each side
 std::string lineOf(const gc::GC_CLICK_HUNTER& found, int size) {
     const std::string name = StringUtil::getMingGeQualityName(found.soulQuality, escapeMarkup(found.soulName), size);
     const std::string opened =
-        found.openedHunter.empty() ? "”" : tr(5731) + escapeMarkup(found.openedHunter);    // and unlocked
-    return "<font size ='" + std::to_string(size) + tr(5721) + name + opened + "</font>";  // Got
+        found.openedHunter.empty() ? "”" : tr(5731) + escapeMarkup(found.openedHunter);           // and unlocked
+    return "<font size ='" + std::to_string(size) + "'>" + tr(5721) + name + opened + "</font>";  // Got
 }
 
 /// The line's own size, or a smaller one that keeps long names on the stage.
