@@ -47,6 +47,7 @@
 #include "net/message/c2s/RelationCGMessage.h"
 #include "net/message/c2s/RushportCGMessage.h"
 #include "net/message/c2s/SceneCGMessage.h"
+#include "net/message/c2s/SecretaryCGMessage.h"
 #include "net/message/c2s/SettingsCGMessage.h"
 #include "net/message/c2s/ShopCGMessage.h"
 #include "net/message/c2s/SigninCGMessage.h"
@@ -70,6 +71,7 @@
 #include "view/bag/BagItem.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/Screens.h"
 #include "view/common/links/LinkManager.h"
 #include "view/contracts/IContinuousBattlePanel.h"
 #include "view/contracts/IMallPanel.h"
@@ -136,6 +138,16 @@ void closeEveryPanel() {
 Long firstBranch() { return CompanyModelLocator::getInstance()->getSubCompanyIdList().at(0); }
 
 Long firstSecretary() { return SecretaryModelLocator::getInstance()->secretaryIdList().at(0); }
+
+/// The phone's details of the first secretary, which ask for her cultivation as their Cultivate does.
+void cultivateTheFirstSecretaryOnThePhone(Player&) {
+    const Long first = firstSecretary();
+    const auto secretary = SecretaryModelLocator::getInstance()->getSecretary(first);
+    const auto details = Screens::open<ISecretaryScreen>(FaceType::FACE_SECRETARY_INFO, {.immediate = true});
+    if (!secretary || !details) return;
+    details->setData(*secretary);
+    SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(first);
+}
 
 /// Cultivate on the first secretary's details, as a player asks for her cultivation.
 void cultivateTheFirstSecretary(Player& player) {
@@ -557,7 +569,7 @@ const std::map<FaceType, Route>& faceRoutes() {
          }},
         {FACE_COMMERCE, [](Player& player) { tapFunction(player, MainFuncButtonType::SHANGHUI); }},
         {FACE_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
-        {FACE_SECRETARY_TRAIN, &cultivateTheFirstSecretary},
+        {FACE_SECRETARY_TRAIN, &cultivateTheFirstSecretaryOnThePhone},
         {FACE_RIDE, [](Player&) { MycarCGMessage::CG_CAR_INFO(); }},
         {FACE_RIDE_CHANGE_FACE, [](Player&) { MycarCGMessage::CG_CAR_CHANGE_PANAL(); }},
         {FACE_RIDE_CHANGE_PROP, [](Player&) { MycarCGMessage::CG_CAR_MODIFY_PANAL(); }},
