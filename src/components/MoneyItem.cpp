@@ -7,6 +7,7 @@
 #include "platform/Utf.h"
 #include "platform/display/Bitmap.h"
 #include "resource/EmbedResource.h"
+#include "shell/GameConfig.h"
 #include "shell/constants/ConstantType.h"
 #include "utils/Joins.h"
 #include "utils/StringUtil.h"
@@ -37,13 +38,23 @@ constexpr double iconGap = 10;
 constexpr int flashTicks = 6;
 constexpr double flashTickTime = 300;  // milliseconds
 constexpr Color green = 0x00FF00, white = 0xFFFFFF;
-constexpr int fixedTipWidth = 200, phoneTipTextSize = 24;
+constexpr int fixedTipWidth = 200;
 constexpr int staminaTipsId = 1009;  // TipsType::POWER_INFO_TIPS
+
+/// What the trees draw differently, whatever the options of the item.
+struct TreeLook {
+    const char* Icon::*icon;
+    TextStyle::TextSize tipTextSize;
+};
+constexpr TreeLook phoneMoneyLook{.icon = &Icon::phone, .tipTextSize = 24};
+constexpr TreeLook tabletMoneyLook{.icon = &Icon::tablet, .tipTextSize = TextStyle::WEB_CONTENT_TEXT_SIZE};
+
+const TreeLook& treeLook() { return GameConfig::isPhone() ? phoneMoneyLook : tabletMoneyLook; }
 
 Ref<Bitmap> iconOf(MoneyKind kind) {
     const Icon* icon = std::ranges::find(icons, kind, &Icon::kind);
     if (icon == std::end(icons)) return make<Bitmap>();
-    return make<Bitmap>(EmbedResource::getEmbedResource(GameConfig::isPhone() ? icon->phone : icon->tablet));
+    return make<Bitmap>(EmbedResource::getEmbedResource(icon->*treeLook().icon));
 }
 
 /// The tooltip's caption and amount; empty for a kind without one.
@@ -63,7 +74,7 @@ std::string tipText(MoneyKind kind, const std::string& amount) {
 
 /// Room for three wide characters, and half as much for each further one.
 int tipWidthFor(const std::string& text) {
-    const int size = GameConfig::isPhone() ? phoneTipTextSize : TextStyle::WEB_CONTENT_TEXT_SIZE();
+    const int size = treeLook().tipTextSize();
     return toInt(3 * (size + 4) + (double(Utf::toUtf16(text).size()) - 3) / 2 * size);
 }
 

@@ -37,11 +37,7 @@ void RelationHandler::GC_QUERY_FRIEND_INFO(const gc::GC_QUERY_FRIEND_INFO& messa
 }
 
 void RelationHandler::GC_FRIEND_CHAT(const gc::GC_FRIEND_CHAT& message) {
-    if (!model().windowShown && message.senderId != Long()) {
-        model().addOneNewMessage(message.senderId);
-        model().start();
-    }
-    model().fileIncomingLine(message.senderId, message.text, message.senderName, message.senderLevel);
+    model().lineCame(message.senderId, message.text, message.senderName, message.senderLevel);
 }
 
 void RelationHandler::GC_RELATION_PLAYER_LOGIN(const gc::GC_RELATION_PLAYER_LOGIN& message) {

@@ -11,8 +11,6 @@ void RushportHandler::GC_RUSH_PORT_MAP(const gc::GC_RUSH_PORT_MAP& message) {
 }
 
 void RushportHandler::GC_RUSH_PORT_TASK_BOARD(const gc::GC_RUSH_PORT_TASK_BOARD& message) {
-    // A board that is throwing takes the task from the model when its runner stops.
-    ActivityModelLocator::chuangGuanTask = message;
     NResponder::dispatch(ApplicationCMD::DICE_BOARD_TASK, message);
 }
 

@@ -5,7 +5,6 @@
 #include "shell/events/SecretaryEvents.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/frame/Screens.h"
 
 namespace {
 
@@ -14,14 +13,6 @@ using enum FaceType;
 SecretaryModelLocator& model() { return *SecretaryModelLocator::getInstance(); }
 FaceManager& faces() { return *FaceManager::getInstance(); }
 PanelManager& panels() { return *PanelManager::getInstance(); }
-
-bool isShown(Long secretaryId) { return model().currentShowSecretaryId == secretaryId; }
-
-void fillCultivation() {
-    const auto id = model().currentShowSecretaryId;
-    if (const auto secretary = id ? model().getSecretary(*id) : nullptr)
-        NResponder::dispatch(ApplicationCMD::SECRETARY_CULTIVATED, *secretary);
-}
 
 void returnToList(const SecretaryData& hiredOrDismissed) {
     faces().showFace(FACE_SubCompanyMap, false);
@@ -45,23 +36,21 @@ void SecretaryHandler::GC_SECRETARY_HIRED_LIST(const gc::GC_SECRETARY_HIRED_LIST
 
 void SecretaryHandler::GC_SECRETARY_INFO(const gc::GC_SECRETARY_INFO& message) {
     const auto change = model().setOneSecretary(message.secretary);
-    fillCultivation();  // the cultivation screen draws her anew, shown or not
     if (change != SecretaryModelLocator::Change::Neither) returnToList(*message.secretary);
-    if (isShown(message.secretary->id)) NResponder::dispatch(ApplicationCMD::SECRETARY_CURRENT_INFO);
+    // Her details and her cultivation draw her anew, shown or not.
+    if (const auto secretary = model().getSecretary(message.secretary->id))
+        NResponder::dispatch(ApplicationCMD::SECRETARY_CURRENT_INFO, *secretary);
     NResponder::dispatch(ApplicationCMD::SECRETARY_SHANG_HUN_INFO, *message.secretary);
 }
 
 void SecretaryHandler::GC_SECRETARY_CAN_DEVELOP(const gc::GC_SECRETARY_CAN_DEVELOP& message) {
     model().setSecretaryDevelop(message.secretaryId, message.options);
-    if (!isShown(message.secretaryId)) return;
-    Screens::open(PanelType::PANEL_SECRETARY_TRAIN);
-    fillCultivation();
-    NResponder::dispatch(ApplicationCMD::SECRETARY_DEVELOP_INFO);
+    NResponder::dispatch(ApplicationCMD::SECRETARY_DEVELOP_INFO, message);
 }
 
 void SecretaryHandler::GC_SECRETARY_DEVELOP_TEMP(const gc::GC_SECRETARY_DEVELOP_TEMP& message) {
     model().addSecretaryProportion(message.secretaryId, message);
-    if (isShown(message.secretaryId)) NResponder::dispatch(ApplicationCMD::SECRETARY_DEVELOP_DATA);
+    NResponder::dispatch(ApplicationCMD::SECRETARY_DEVELOP_DATA, message);
 }
 
 void SecretaryHandler::GC_SECRETARY_CERTIFICATE(const gc::GC_SECRETARY_CERTIFICATE& message) {

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "model/ActivityList.h"
 #include "model/IModel.h"
 #include "net/message/data/ActivityData.h"
-#include "net/message/s2c/RushportGCMessage.h"
 
 /// The event list, and the switches of the boss battle, the camp war and the dice board.
 class ActivityModelLocator final : public Model<ActivityModelLocator>, public ActivityList<Ref<ActivityInfoData>> {
@@ -15,18 +13,13 @@ public:
     static constexpr std::array openedOnIOSActivityId{1, 2, 3, 4, 6, 7, 8, 9, 11};
 
     void setActivityArray(std::vector<Ref<ActivityInfoData>> activities);
-    /// Turns the two automatic battles off and forgets the dice board's task, which was another role's or another
-    /// scene's.
-    void clear() override {
-        isAutoBattle = isAutoBossBattle = 0;
-        chuangGuanTask.reset();
-    }
+    /// Turns the two automatic battles off, which were another role's or another scene's.
+    void clear() override { isAutoBattle = isAutoBossBattle = 0; }
 
     int isPresent = 0;         // 1: a boss-battle reward waits
     int isAutoBattle = 0;      // 1: the camp war fights on without replays
     int isAutoBossBattle = 0;  // 1: so does the boss battle
 
     // The dice board.
-    static inline std::optional<gc::GC_RUSH_PORT_TASK_BOARD> chuangGuanTask;  // until the dice board takes it
-    static inline int hasFinishedTask = 0;                                    // 1: a task can be handed in
+    static inline int hasFinishedTask = 0;  // 1: a task can be handed in
 };

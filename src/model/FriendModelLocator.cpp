@@ -30,6 +30,16 @@ Long FriendModelLocator::fileIncomingLine(Long senderId, std::string text, std::
     return partner;
 }
 
+void FriendModelLocator::lineCame(Long senderId, std::string text, std::string senderName, int senderLevel) {
+    bool read = false;
+    lineRead.emit(read);
+    if (!read && senderId != Long()) {
+        addOneNewMessage(senderId);
+        start();
+    }
+    fileIncomingLine(senderId, std::move(text), std::move(senderName), senderLevel);
+}
+
 const FriendModelLocator::ChatLines& FriendModelLocator::getMsgById(Long partnerId) const {
     static const ChatLines none;
     const ChatLines* lines = pointerAt(chats_, partnerId);

@@ -44,6 +44,11 @@ public:
     /// opened every line goes under its sender. Answers the partner.
     Long fileIncomingLine(Long senderId, std::string text, std::string senderName, int senderLevel);
     Signal<Long> lineFiled;  // the partner
+    /// A line from the server: its sender waits in `friendArr`, and the friend button glows, unless a screen that has
+    /// the line on view answers `lineRead`; then it is filed.
+    void lineCame(Long senderId, std::string text, std::string senderName, int senderLevel);
+    /// Asked of the screens as a line comes: the one that shows it sets the flag, and the line waits for nobody.
+    Signal<bool&> lineRead;
     const ChatLines& getMsgById(Long partnerId) const;
     const std::map<Long, ChatLines>& msgRecord() const { return chats_; }
     /// The partner as of the last saved line, who may be in no relation list.
@@ -65,7 +70,6 @@ public:
 
     std::deque<Long> friendArr;       // partners whose messages wait, by first arrival
     std::string messageTime;          // of the lines that come next
-    bool windowShown = false;         // the friends window is on view, so that its lines wait for nobody
     std::optional<Long> chatPartner;  // whose chat is open or was open last
     int rankIndex = 0;                // the entry that the rankings open on: 0 revenue, 1 reputation, 2 wins, 3 flowers
     Weak<Node> friendBtn;             // on the HUD

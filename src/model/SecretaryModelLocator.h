@@ -80,7 +80,6 @@ public:
     void clear() override;
 
     int chiefSecreatryImageId = 0;
-    std::optional<Long> currentShowSecretaryId;  // in the detail view
     std::vector<SimpleArrayData> arrayInfoList;
 
     /// For the business-soul screen, while it is shown.

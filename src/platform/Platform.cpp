@@ -40,7 +40,7 @@ int outstanding() {
 }  // namespace
 
 Busy::Busy(std::string what) : Busy(std::move(what), {}) {}
-Busy::Busy(std::string what, std::function<bool()> queued) : what_(std::move(what)), queued_(std::move(queued)) {
+Busy::Busy(std::string what, Callback<bool()> queued) : what_(std::move(what)), queued_(std::move(queued)) {
     busyOnes().push_back(this);
 }
 Busy::~Busy() { std::erase(busyOnes(), this); }

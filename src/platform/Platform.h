@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/Callback.h"
+
 /// The toolkit underneath: started once, then either run or pumped.
 namespace Platform {
 
@@ -35,8 +37,9 @@ public:
     /// `what` names what it waits for, as a report reads it: "a download of /path from host:port".
     explicit Busy(std::string what);
     /// While `queued` holds, it waits behind other work and nothing comes of it until that ends, as a request waits for
-    /// a free connection to its host: `settle` waits for the work ahead of it instead.
-    Busy(std::string what, std::function<bool()> queued);
+    /// a free connection to its host: `settle` waits for the work ahead of it instead. It asks nothing once its owner
+    /// has gone.
+    Busy(std::string what, Callback<bool()> queued);
     Busy(const Busy&) = delete;
     Busy& operator=(const Busy&) = delete;
     ~Busy();
@@ -46,7 +49,7 @@ public:
 
 private:
     std::string what_;
-    std::function<bool()> queued_;
+    Callback<bool()> queued_;
 };
 
 /// Held where the answer that a `Busy` waits for is due at a moment of the clock, as a server that stands in for a

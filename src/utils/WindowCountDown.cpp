@@ -3,18 +3,36 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/display/Event.h"
+#include "platform/display/Node.h"
+
 namespace {
 
 constexpr std::int64_t second = 1000;  // milliseconds
 
 }  // namespace
 
+WindowCountDown::WindowCountDown(Node& owner, Callback<void(int)> onTick, Callback<> onEnd)
+    : owner_(&owner), onTick_(std::move(onTick)), onEnd_(std::move(onEnd)) {}
+
+void WindowCountDown::build() {
+    const Ref<Node> owner = owner_.lock();
+    if (!owner) return;
+    owner->on(EventType::AddedToStage).connect(this, [this](Event&) { resume(); });
+    owner->on(EventType::RemovedFromStage).connect(this, [this](Event&) { pause(); });
+}
+
+bool WindowCountDown::ownerShown() const {
+    const Ref<Node> owner = owner_.lock();
+    return owner && owner->onStage();
+}
+
 void WindowCountDown::start(int seconds) {
     stop();
     if (seconds <= 0) return;
     end_ = Clock::now() + std::int64_t(seconds) * second;
     told_ = seconds;
-    scheduleTick();
+    if (ownerShown()) scheduleTick();
 }
 
 void WindowCountDown::stop() {

@@ -5,15 +5,20 @@
 #include "platform/Clock.h"
 #include "platform/Ref.h"
 
-/// The seconds that a window counts down, a tick a second to 0. The count follows the clock, not the ticks: a
-/// closed window holds its ticks back (`pause`), and shown again (`resume`) it shows the count where the time has
-/// brought it, at once if a tick fell meanwhile and then on the same second as before, so that no timer runs for a
-/// window nobody sees.
+class Node;
+
+/// The seconds that a window counts down, a tick a second to 0, while its owner is on the stage. The count follows the
+/// clock, not the ticks: an owner that leaves the stage (a window that closes, a page that another takes the place of)
+/// holds its ticks back, and back on the stage it shows the count where the time has brought it, at once if a tick fell
+/// meanwhile and then on the same second as before, so that no timer runs for a window nobody sees. The owner makes it
+/// in its build hook and never pauses or resumes it itself:
+///
+///     countDown_ = make<WindowCountDown>(*this, Callback<void(int)>{this, &Window::tick}, Callback<>{this,
+///     &Window::end});
 class WindowCountDown final : public Object {
 public:
     /// `onTick` is given the seconds left, 0 at the end, and `onEnd` follows that last tick.
-    WindowCountDown(Callback<void(int)> onTick, Callback<> onEnd)
-        : onTick_(std::move(onTick)), onEnd_(std::move(onEnd)) {}
+    WindowCountDown(Node& owner, Callback<void(int)> onTick, Callback<> onEnd);
     WindowCountDown(const WindowCountDown&) = delete;
     ~WindowCountDown() override { Clock::clearTimeout(pending_); }
 
@@ -21,19 +26,22 @@ public:
     void start(int seconds);
     /// Forgets the count.
     void stop();
-    /// The count goes on by the clock, without ticks.
-    void pause();
-    /// Ticks again, first with the seconds left now if they went down meanwhile; a count that ran out ends at once.
-    void resume();
 
     bool counting() const { return end_ != 0; }
     bool ticking() const { return pending_ != 0; }
 
 private:
+    void build() override;
+    bool ownerShown() const;
+    /// The count goes on by the clock, without ticks.
+    void pause();
+    /// Ticks again, first with the seconds left now if they went down meanwhile; a count that ran out ends at once.
+    void resume();
     int secondsLeft() const;
     void scheduleTick();
     void tick();
 
+    Weak<Node> owner_;
     Callback<void(int)> onTick_;
     Callback<> onEnd_;
     std::int64_t end_ = 0;  // the clock's moment of 0, or 0 for no count

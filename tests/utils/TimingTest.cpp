@@ -3,6 +3,7 @@
 #include "utils/CountDownTimer.h"
 #include "utils/MobileShake.h"
 #include "utils/TweenNano2.h"
+#include "utils/WindowCountDown.h"
 
 namespace {
 
@@ -38,6 +39,30 @@ TEST(CountDownTimer, CountsToZeroUnlessStopped) {
     }
     Clock::advance(9000);
     EXPECT_EQ(calls, "210!8765");
+}
+
+TEST(WindowCountDown, TicksOnlyWhileItsOwnerIsOnTheStageAndShowsWhereTheTimeHasBroughtIt) {
+    std::string calls;
+    const auto window = make<Sprite>();
+    const auto count =
+        make<WindowCountDown>(*window, Callback<void(int)>{forever, [&](int left) { calls += std::to_string(left); }},
+                              Callback<>{forever, [&] { calls += "!"; }});
+    count->start(5);  // filled before it shows
+    Clock::advance(1500);
+    EXPECT_EQ(calls, "");
+    Stage::instance()->addChild(window);
+    EXPECT_EQ(calls, "4") << "the second that fell meanwhile, at once";
+    Clock::advance(1000);
+    EXPECT_EQ(calls, "43") << "then on the second, as before";
+    window->removeFromParent();
+    Clock::advance(3000);
+    EXPECT_EQ(calls, "43");
+    Stage::instance()->addChild(window);
+    EXPECT_EQ(calls, "430!") << "a count that ran out meanwhile ends as it shows";
+    count->start(2);
+    count->stop();
+    Clock::advance(3000);
+    EXPECT_EQ(calls, "430!");
 }
 
 TEST(MobileShake, OnlyTheFirstStrongReadingAfterACalmCounts) {

@@ -8,7 +8,14 @@ or that a table names (`.openRules = &Base::open`), is a part of the class like 
 Nor does a class that both trees build: one that picks its table with a `look()` function (of its own or of its
 file), or one that a class of each tree makes, a phone's and a tablet's screen of the wiring, a `Web` or `Ipad` class
 or one that they make in turn. The difference is a field of its table; only the function that picks the table asks.
-"Android" alone scales (`isAndroid()`), which is no question of the tree."""
+"Android" alone scales (`isAndroid()`), which is no question of the tree, and so does the iPhone alone ask of its own
+stage (`isIphone()`).
+
+The rule judges the question, not its spelling: `isIpad()`, `GameConfig::platform == GameType::IPAD`, `platform !=
+"web"`, any other reading of the platform's name, and the iPhone asked beside Android in one function
+(`!isAndroid() && !isIphone()`, `isAndroid() ? a : isIphone() ? b : c`), which leaves the tablet's platforms to a branch
+of their own, all ask the tree. A free function of the file that such a class calls, itself or through another, asks
+for the class."""
 import pathlib
 import re
 import sys
@@ -17,8 +24,15 @@ LOOK = r"(?:\w+::)*\w*Look"
 KEPT = re.compile(rf"\bconst ({LOOK})&\s*\w+;")
 TWIN = re.compile(r"\b(?:class|struct)\s+(?:Web|Ipad)\w*(?:\s+final)?\s*:\s*public\s+(\w+)")
 CLASS = re.compile(r"\b(?:class|struct)\s+(?:\w+::)*(\w+)(?:\s+final)?\s*(?::[^{;()]*)?\{")
-TREE = re.compile(r"\b(?:isPhone|isIpad|isWeb)\(\)")
-PHONE = re.compile(r"\bisPhone\(\)")
+TREE = re.compile(r"(?<![\w.>])(?:GameConfig::)?(?:isPhone|isIpad|isWeb|isTablet)\s*\(\s*\)")
+PHONE = re.compile(r"(?<![\w.>])(?:GameConfig::)?isPhone\s*\(\s*\)")
+ANDROID = re.compile(r"(?<![\w.>])(?:GameConfig::)?isAndroid\s*\(\s*\)")
+IPHONE = re.compile(r"(?<![\w.>])(?:GameConfig::)?isIphone\s*\(\s*\)")
+# The platform's name, and what it is compared with on either side.
+PLATFORM = re.compile(r"(?<![\w.>:])(?:GameConfig::)?platform\b")
+NAMED = r'(?:GameType::(\w+)|"(\w+)")'
+COMPARED_AFTER = re.compile(rf"\s*[!=]=\s*{NAMED}")
+COMPARED_BEFORE = re.compile(rf"{NAMED}\s*[!=]=\s*$")
 DERIVES = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:([^{;()]*)\{")
 MAKES = re.compile(r"\b(?:make|create)<(\w+)>|\b(\w+)::create\b(?!\s*<)")
 # A screen of each tree under one key, or a face of one tree paired with a window of the other.
@@ -33,6 +47,38 @@ def blanked(text):
     """The text with its comments and literals replaced by spaces, so that positions and lines stay."""
     spaces = lambda match: re.sub(r"[^\n]", " ", match.group(0))
     return re.sub(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', spaces, text, flags=re.DOTALL)
+
+
+def uncommented(text):
+    """The text with only its comments replaced by spaces: the literals that name a platform stay."""
+    spaces = lambda match: re.sub(r"[^\n]", " ", match.group(0)) if match.group(0)[0] == "/" else match.group(0)
+    return re.sub(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', spaces, text, flags=re.DOTALL)
+
+
+def questions(code, start, end, phone_only=False, blank=None):
+    """The offsets of the questions of the tree between `start` and `end` of a text whose comments are blanked: the
+    tree's own checks, the platform's name read in any way but as Android or the iPhone, and Android and the iPhone
+    asked both, which leave the tablet's platforms to a branch of their own. `phone_only` keeps to `isPhone()` and the
+    pair, for a class of the tablet's tree alone, which may tell the iPad from the web. `blank` is the same text with
+    its literals blanked too, where a word "platform" in a literal (a path) is none of the platform's name."""
+    span = code[start:end]
+    found = [start + match.start() for match in (PHONE if phone_only else TREE).finditer(span)]
+    devices = {"android": [start + match.start() for match in ANDROID.finditer(span)],
+               "iphone": [start + match.start() for match in IPHONE.finditer(span)]}
+    for match in PLATFORM.finditer(span):
+        if blank is not None and not blank[start + match.start()].strip():
+            continue
+        after = COMPARED_AFTER.match(span, match.end())
+        before = COMPARED_BEFORE.search(span[max(0, match.start() - 40):match.start()])
+        compared = after or before
+        name = (compared.group(1) or compared.group(2)).lower() if compared else None
+        if name in devices:
+            devices[name].append(start + match.start())
+        elif not phone_only:
+            found.append(start + match.start())
+    if devices["android"] and devices["iphone"]:
+        found += devices["android"] + devices["iphone"]
+    return sorted(found)
 
 
 def closing(text, start):
@@ -178,8 +224,42 @@ def entry_points(texts, homes):
     return called - named
 
 
+CALL = re.compile(r"(?<![\w.>:&~])(\w+)\s*\(")
+
+
+def free_functions(text, found):
+    """The functions of the file outside its classes, by name, each with its spans."""
+    inside = [(start, start + len(body)) for _, start, body in classes(text)]
+    free = {}
+    for owner, function, span in found:
+        if owner is None and not any(start <= span[0] < end for start, end in inside):
+            free.setdefault(function, []).append(span)
+    return free
+
+
+def reached(text, span, free):
+    """The free functions of the file that the code in `span` calls, itself or through another of them."""
+    seen, spans = set(), [span]
+    while spans:
+        start, end = spans.pop()
+        for match in CALL.finditer(text, start, end):
+            name = match.group(1)
+            if name in free and name not in seen and not PICKS.match(name):
+                seen.add(name)
+                spans += free[name]
+    return seen
+
+
+def kept_literals(raw, blank, body, start):
+    """The class body of `classes` with the literals of the text put back, for the questions that name a platform."""
+    return "".join(r if b == c else b for r, b, c in zip(raw[start:start + len(body)], body, blank[start:start + len(body)]))
+
+
 def faults_of(files, wiring=()):
-    texts = {path: blanked(path.read_text(encoding="utf-8")) for path in files}
+    """`files` are paths, or a map of paths to their texts."""
+    sources = files if isinstance(files, dict) else {path: path.read_text(encoding="utf-8") for path in files}
+    texts = {path: blanked(text) for path, text in sources.items()}
+    raws = {path: uncommented(text) for path, text in sources.items()}
     given, shared = set(), set()  # the bases of twins, and their static functions that serve the rest
     homes = {}  # the stems of the files that declare each class
     for path, text in texts.items():
@@ -192,26 +272,34 @@ def faults_of(files, wiring=()):
     both = {name for name, built in trees.items() if len(built) == 2}
     # Between "ipad" and "web", a class of the tablet's tree alone chooses freely.
     tablet = {name for name, built in trees.items() if built == {"tablet"}}
+    judged = {}  # path: (span, what, phone_only) of each part that must not ask, for the functions that it calls
     for path, text in texts.items():
+        raw = raws[path]
         for name, start, body in classes(text):
             lists = list(constructors(name, body))
             taken = {look for params, _ in lists for look in re.findall(rf"\bconst ({LOOK})&", params)}
+            own = kept_literals(raw, text, body, start)
             if taken or name in given:
                 given.add(name)
                 struct = re.findall(r"\b(class|struct)\b", text[:start])[-1] == "struct"
                 shared.update((name, function) for function, public in statics(body, struct)
                               if public and (name, function) in served)
-                asks = TREE if in_view(path) and name not in tablet else PHONE
-                for at in (start + match.start() for match in asks.finditer(body)):
-                    yield path, line_of(text, at), f"{name} is the base of twins, but asks the tree"
+                what = f"{name} is the base of twins, but asks the tree"
+                phone_only = not in_view(path) or name in tablet
+                judged.setdefault(path, []).append(((start, start + len(body)), what, phone_only))
+                for at in questions(own, 0, len(own), phone_only, body):
+                    yield path, line_of(text, start + at), what
             elif in_view(path) and name in both and not re.search(r"\blook\s*\(", body):
-                for at in (start + match.start() for match in TREE.finditer(body)):
-                    yield path, line_of(text, at), f"both trees build {name}, but it asks the tree"
+                what = f"both trees build {name}, but it asks the tree"
+                judged.setdefault(path, []).append(((start, start + len(body)), what, False))
+                for at in questions(own, 0, len(own), blank=body):
+                    yield path, line_of(text, start + at), what
             for look in {match.group(1) for match in KEPT.finditer(body)} & taken:
                 short = look.split("::")[-1]
                 if not any(deleted and re.search(rf"\b{short}&&", params) for params, deleted in lists):
                     yield path, line_of(text, start), f"{name} keeps a const {short}&, but takes a temporary one"
     for path, text in texts.items():
+        raw = raws[path]
         found = list(functions(text))
         whole = in_view(path)
         # The classes of the file that pick their table with a `look()` function; None for one of the file's own.
@@ -221,16 +309,23 @@ def faults_of(files, wiring=()):
                 continue
             if owner in given:
                 what = f"{owner} is the base of twins, but asks the tree"
-                asks = TREE if whole and owner not in tablet else PHONE
+                phone_only = not whole or owner in tablet
             elif whole and (owner in picking or (None in picking and owner not in given)):
                 what = f"{owner or 'the file'} picks its table with look(), but asks the tree elsewhere"
-                asks = PHONE if owner in tablet else TREE
+                phone_only = owner in tablet
             elif whole and owner in both:
-                what, asks = f"both trees build {owner}, but it asks the tree", TREE
+                what, phone_only = f"both trees build {owner}, but it asks the tree", False
             else:
                 continue
-            for tree in asks.finditer(text[start:end]):
-                yield path, line_of(text, start + tree.start()), what
+            judged.setdefault(path, []).append(((start, end), what, phone_only))
+            for at in questions(raw, start, end, phone_only, text):
+                yield path, line_of(text, at), what
+        free = free_functions(text, found)
+        for span, what, phone_only in judged.get(path, []):
+            for function in sorted(reached(text, span, free)):
+                for start, end in free[function]:
+                    for at in questions(raw, start, end, phone_only, text):
+                        yield path, line_of(text, at), f"{what}, through {function}() of its file"
 
 
 if __name__ == "__main__":

@@ -48,7 +48,7 @@ HttpRequest::HttpRequest(const std::string& address) {
                              std::to_string(url.port(url.scheme() == "https" ? 443 : 80));
     // Until it goes out, a request that finds every connection to its host taken waits for one of them to end.
     busy_ = std::make_unique<Platform::Busy>(
-        what, [this] { return reply_ && !sent_ && sentTo()[origin_] >= connectionsAHost; });
+        what, Callback<bool()>{this, [this] { return reply_ && !sent_ && sentTo()[origin_] >= connectionsAHost; }});
     QNetworkRequest request(url);
     // Follows only to http and https, and never from https down to http.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);

@@ -10,7 +10,9 @@ struct Heritage;
 struct SecretaryData;
 namespace gc {
 struct GC_HERITAGE_SECRETARY_MONEY;
+struct GC_SECRETARY_CAN_DEVELOP;
 struct GC_SECRETARY_CERTIFICATE;
+struct GC_SECRETARY_DEVELOP_TEMP;
 struct GC_SEE_OTHER_CERTIFICATE;
 struct GC_SHOW_TRAINING_MODE_DIALOG;
 struct GC_SHOW_TRAINING_PANEL;
@@ -23,9 +25,12 @@ inline constexpr BusEvent<std::vector<Heritage>> HERITAGE_BTNS_STATE{"Applicatio
 inline constexpr BusEvent<gc::GC_HERITAGE_SECRETARY_MONEY> HERITAGE_TERMS{"ApplicationCMD_heritage_terms"};
 /// A heritage has been passed on.
 inline constexpr BusEvent<> HERITAGE_DONE{"ApplicationCMD_heritage_done"};
-inline constexpr BusEvent<> SECRETARY_CURRENT_INFO{"ApplicationCMD_SecretaryInfo"};
-inline constexpr BusEvent<> SECRETARY_DEVELOP_DATA{"ApplicationCMD_SecretaryDevelopData"};
-inline constexpr BusEvent<> SECRETARY_DEVELOP_INFO{"ApplicationCMD_SecretaryDevelopInfo"};
+/// A secretary as the model now holds her: the screens that show her draw her anew, shown or not.
+inline constexpr BusEvent<SecretaryData> SECRETARY_CURRENT_INFO{"ApplicationCMD_SecretaryInfo"};
+/// A proposal of new additions for a secretary's cultivation, which the model keeps.
+inline constexpr BusEvent<gc::GC_SECRETARY_DEVELOP_TEMP> SECRETARY_DEVELOP_DATA{"ApplicationCMD_SecretaryDevelopData"};
+/// The modes of cultivation for a secretary, which the model keeps: the details that showed her open her cultivation.
+inline constexpr BusEvent<gc::GC_SECRETARY_CAN_DEVELOP> SECRETARY_DEVELOP_INFO{"ApplicationCMD_SecretaryDevelopInfo"};
 inline constexpr BusEvent<SecretaryBarBase*> SECRETARY_FIRE_CLICK{"ApplicationCMD_secretary_fire_click"};
 inline constexpr BusEvent<SecretaryData> SECRETARY_FIRE_SEC{"ApplicationCMD_secretary_fire_sec"};
 inline constexpr BusEvent<SecretaryBarBase*> SECRETARY_HIRE_CLICK{"ApplicationCMD_secretary_hire_click"};
@@ -42,8 +47,6 @@ inline constexpr BusEvent<> SECRETARY_NUM_CHANGED{"ApplicationCMD_Secretary_num_
 inline constexpr BusEvent<> SECRETARY_ROSTER_CHANGED{"ApplicationCMD_secretary_roster_changed"};
 /// The candidates for hiring have arrived.
 inline constexpr BusEvent<> SECRETARY_CANDIDATES{"ApplicationCMD_secretary_candidates"};
-/// The secretary whom the cultivation screen shows, as the server now describes her.
-inline constexpr BusEvent<SecretaryData> SECRETARY_CULTIVATED{"ApplicationCMD_secretary_cultivated"};
 /// The certificates of another player's secretary, for the window that visits them (`PANEL_FRIEND_CHECK`) while it is
 /// shown.
 inline constexpr BusEvent<gc::GC_SEE_OTHER_CERTIFICATE> VISITED_CERTIFICATE{"ApplicationCMD_visited_certificate"};

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "model/ActivityModelLocator.h"
 #include "net/message/c2s/RushportCGMessage.h"
 #include "shell/LogManager.h"
 #include "shell/NResponder.h"
@@ -49,8 +48,9 @@ void DiceBoardView::mapArrived(const gc::GC_RUSH_PORT_MAP& map) {
     map.hasTask == 1 ? showTaskView() : showRuleView();
 }
 
-/// A task that comes during a throw waits in the model until the runner stops.
+/// A task that comes during a throw waits until the runner stops.
 void DiceBoardView::taskArrived(const gc::GC_RUSH_PORT_TASK_BOARD& task) {
+    task_ = task;
     if (throwing_) return;
     look_.taskShowsAtOnce ? showTaskView() : controls_->taskArrived(task);
 }
@@ -85,7 +85,7 @@ void DiceBoardView::leave() {
 }
 
 void DiceBoardView::showTaskView() {
-    std::optional<gc::GC_RUSH_PORT_TASK_BOARD> task = std::exchange(ActivityModelLocator::chuangGuanTask, std::nullopt);
+    std::optional<gc::GC_RUSH_PORT_TASK_BOARD> task = std::exchange(task_, std::nullopt);
     if (!task && look_.taskViewFallsBack) return showRuleView();
     controls_->showTask(task);
 }

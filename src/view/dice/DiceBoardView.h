@@ -57,4 +57,5 @@ private:
     Ref<DiceControls> controls_;
     bool throwing_ = false;
     std::optional<gc::GC_RUSH_PORT_ROCK> result_;
+    std::optional<gc::GC_RUSH_PORT_TASK_BOARD> task_;  // until the task view takes it
 };

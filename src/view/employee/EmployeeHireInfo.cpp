@@ -55,8 +55,7 @@ EmployeeHireInfo::EmployeeHireInfo() : HireInfoBase(employeeHireInfoLook) { ins 
 
 WebEmployeeHireInfo::WebEmployeeHireInfo() : HireInfoBase(webEmployeeHireInfoLook) {}
 
-HireInfoBase::HireInfoBase(const Look& look)
-    : look_(look), countDown_({this, &HireInfoBase::counted}, {this, &HireInfoBase::countEnded}) {}
+HireInfoBase::HireInfoBase(const Look& look) : look_(look) {}
 
 void HireInfoBase::build() {
     const Look& look = look_;
@@ -90,18 +89,13 @@ void HireInfoBase::addCards() {
     choice_.setItemList(items);
 }
 
-void HireInfoBase::windowShown() {
-    held_ = false;
-    countDown_.resume();
-}
-
-void HireInfoBase::windowClosed() {
-    held_ = true;
-    countDown_.pause();
+void HireInfoBase::countWhileShown(Node& window) {
+    countDown_ = make<WindowCountDown>(window, Callback<void(int)>{this, &HireInfoBase::counted},
+                                       Callback<>{this, &HireInfoBase::countEnded});
 }
 
 void HireInfoBase::forgetCount() {
-    countDown_.stop();
+    countDown_->stop();
     runningOut_ = false;
 }
 
@@ -116,11 +110,10 @@ void HireInfoBase::countEnded() {
 
 void HireInfoBase::setData(const gc::GC_EMPLOYEE_CAN_TRADE& offer) {
     const int seconds = offer.refreshTime / 1000;
-    if (seconds > 0 || countDown_.counting()) {
+    if (seconds > 0 || countDown_->counting()) {
         // Less than a second starts nothing, and ends a count that runs at its next tick, which shows nothing.
         runningOut_ = seconds <= 0;
-        countDown_.start(std::max(seconds, 1));
-        if (held_) countDown_.pause();
+        countDown_->start(std::max(seconds, 1));
     }
     if (items.empty()) addCards();
     sites_.clear();

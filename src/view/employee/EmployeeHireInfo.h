@@ -20,8 +20,8 @@ struct GC_EMPLOYEE_CAN_TRADE;
 class HireInfoBase : public Sprite {
 public:
     virtual void setData(const gc::GC_EMPLOYEE_CAN_TRADE& offer);
-    void windowShown();
-    void windowClosed();
+    /// The time counts while the window shows, whatever page it shows.
+    void countWhileShown(Node& window);
     /// Forgets the time of the last player's candidates.
     void forgetCount();
 
@@ -58,8 +58,7 @@ private:
     Look look_;
     RadioItemGroup choice_;
     std::vector<int> sites_;  // the server's place number of each card's candidate
-    WindowCountDown countDown_;
-    bool held_ = true;         // its window is closed
+    Ref<WindowCountDown> countDown_;
     bool runningOut_ = false;  // the count ends at its next tick, by a list of less than a second
     Ref<TextField> nextRefresh_;
 };

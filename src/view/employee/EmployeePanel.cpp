@@ -25,21 +25,12 @@ EmployeePanelBase::~EmployeePanelBase() = default;
 void EmployeePanelBase::followStaff(Ref<EmployeeDetail> detail, Ref<HireInfoBase> hiring) {
     detail_ = std::move(detail);
     hiring_ = std::move(hiring);
+    hiring_->countWhileShown(*this);
     NResponder::add(ApplicationCMD::EMPLOYEE_INFO, this, &EmployeePanelBase::recordChanged);
     NResponder::add(ApplicationCMD::EMPLOYEE_INFO_UP_NATURE_CONDITION, this, &EmployeePanelBase::termsArrived);
     NResponder::add(ApplicationCMD::EMPLOYEE_CAN_HIRE_LIST, this, &EmployeePanelBase::candidatesArrived);
     NResponder::add(ApplicationCMD::EMPLOYEE_SORT_CHANGED, this, &EmployeePanelBase::staffChanged);
     NResponder::add(ApplicationCMD::EMPLOYEE_STATUS_CHANGED, this, &EmployeePanelBase::statusChanged);
-}
-
-void EmployeePanelBase::show() {
-    BasePanel::show();
-    hiring_->windowShown();
-}
-
-void EmployeePanelBase::close() {
-    hiring_->windowClosed();
-    BasePanel::close();
 }
 
 void EmployeePanelBase::clear() { hiring_->forgetCount(); }
@@ -120,7 +111,7 @@ void EmployeePanel::chooseForBranch(Long branchId) {
 
 void EmployeePanel::close() {
     employeeListInfo->setOperateFlag(std::nullopt);
-    EmployeePanelBase::close();
+    BasePanel::close();
 }
 
 void EmployeePanel::employeeChanged(const Ref<EmployeeModel>& employee) {

@@ -17,9 +17,6 @@ struct GC_EMPLOYEE_CHECK_UPDATE_STAR_NATURE;
 /// while the window lives, even while it is closed. Each tree lays them out beside its list.
 class EmployeePanelBase : public BasePanel, public IEmployeePanel {
 public:
-    /// The hiring time counts only while the window shows.
-    void show() override;
-    void close() override;
     /// Forgets the last player's hiring time.
     void clear() override;
 

@@ -127,7 +127,7 @@ void CommonActivePanelBase::initPanel() {
     initBackground(look.background);
     setTitle(look.defaultTitle ? tr(look.defaultTitle) : "");
     showCloseBtn();
-    timer_ = make<WindowCountDown>(Callback<void(int)>{this, &CommonActivePanelBase::tick},
+    timer_ = make<WindowCountDown>(*this, Callback<void(int)>{this, &CommonActivePanelBase::tick},
                                    Callback<>{this, &CommonActivePanelBase::endCountDown});
     info_ = add(make<Sprite>());
     if (look.background2) ground_ = info_->add(make<GameImage>(GameImageType::GAME_COMMON, true), {8, 40});
@@ -181,17 +181,6 @@ void CommonActivePanelBase::activityChanged(int activityId, int state) {
     if (donation && state == ActivityState::ENDED && inShow()) close();
 }
 
-void CommonActivePanelBase::show() {
-    BasePanel::show();
-    // A cool-down that ran out meanwhile frees the button at once.
-    timer_->resume();
-}
-
-void CommonActivePanelBase::close() {
-    timer_->pause();
-    BasePanel::close();
-}
-
 void CommonActivePanelBase::clear() { endCountDown(); }
 
 void CommonActivePanelBase::showData(const gc::GC_ALL_COME_PANNEL& values) {
@@ -206,8 +195,7 @@ void CommonActivePanelBase::showData(const gc::GC_ALL_COME_PANNEL& values) {
         donateBtn->setEnable(false);
         countDownTxt->setText(StringUtil::format(tr(look.cdFilled), TimeString::getMinuteTimeFormat(seconds)));
         countDownTxt->setVisible(true);
-        timer_->start(seconds);
-        if (!inShow()) timer_->pause();
+        timer_->start(seconds);  // a cool-down that runs out while the window is closed frees the button as it shows
     } else {
         endCountDown();
     }

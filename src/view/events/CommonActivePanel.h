@@ -58,8 +58,6 @@ public:
     };
 
     /// Takes up the cool-down where the time has brought it while the window was closed.
-    void show() override;
-    void close() override;
     /// Forgets the last player's cool-down.
     void clear() override;
     void showData(const gc::GC_ALL_COME_PANNEL& values);
@@ -86,7 +84,7 @@ private:
     int activityId_ = 0;
     std::string effectName_;
     std::vector<CommerInfo> shownDonors_;
-    Ref<WindowCountDown> timer_;  // ticks only while the window shows
+    Ref<WindowCountDown> timer_;  // ticks only while the window shows, of itself
     Ref<GameImage> figure_, ground_;
     Ref<ProgressBar> bar_;
     Ref<Sprite> info_, rank_;

@@ -61,6 +61,15 @@ const FlowersPanelBase::Look tabletFlowersLook{
     .textSize = 14,
 };
 
+FlowersPanelBase::Look listingGifts(FlowersPanelBase::Look look) {
+    look.opensForGifts = true;
+    return look;
+}
+const FlowersPanelBase::Look ipadFlowersLook = listingGifts(tabletFlowersLook);
+
+/// The web's window leaves the recent gifts to the flower log.
+const FlowersPanelBase::Look& tabletLook() { return GameConfig::isIpad() ? ipadFlowersLook : tabletFlowersLook; }
+
 }  // namespace
 
 void FlowersPanelBase::initPanel() {
@@ -112,9 +121,11 @@ void FlowersPanelBase::showFlowerType(const std::vector<SendFlowersInfoData>& bu
 }
 
 void FlowersPanelBase::openWithGifts(const std::vector<FlowersLogInfoData>& gifts) {
-    if (!GameConfig::isIpad()) return;
-    if (const auto window = PanelManager::getInstance()->showPanel<FlowersPanelBase>(PanelType::PANEL_SEND_FLOWER))
-        window->showRecords(gifts);
+    PanelManager* panels = PanelManager::getInstance();
+    const auto window = panels->getPanelByType<FlowersPanelBase>(PanelType::PANEL_SEND_FLOWER);
+    if (!window || !window->look_.opensForGifts) return;
+    panels->showPanel(PanelType::PANEL_SEND_FLOWER);
+    window->showRecords(gifts);
 }
 
 void FlowersPanelBase::showRecords(const std::vector<FlowersLogInfoData>& gifts) {
@@ -134,4 +145,4 @@ void FlowersPanelBase::showTotal(int total, int topCount, const std::string& top
 }
 
 FlowersPanel::FlowersPanel() : FlowersPanelBase(phoneFlowersLook) {}
-WebFlowersPanel::WebFlowersPanel() : FlowersPanelBase(tabletFlowersLook) {}
+WebFlowersPanel::WebFlowersPanel() : FlowersPanelBase(tabletLook()) {}

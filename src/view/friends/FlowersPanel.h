@@ -28,13 +28,14 @@ public:
         std::optional<RowLook> records;  // the tablet's
         Point recordsPlace;
         int textSize;
+        bool opensForGifts = false;  // the recent gifts open the window, which lists them
     };
 
     void setData(const gc::GC_OPEN_FLOWERSPNAL& receiver);
     void showFlowerType(const std::vector<SendFlowersInfoData>& bunches);
     void showRecords(const std::vector<FlowersLogInfoData>& gifts);
-    /// The recent gifts to the receiver, which only the "ipad" window lists: it opens for them, and the other trees
-    /// leave them.
+    /// The recent gifts to the receiver, which only the "ipad" window lists (`Look::opensForGifts`): it opens for them,
+    /// and the other trees leave them.
     static void openWithGifts(const std::vector<FlowersLogInfoData>& gifts);
 
     RowList<FlowerItem>* bunches() const { return bunches_; }

@@ -31,16 +31,8 @@ void FriendPanelBase::initPanel() {
     model->relationOnline.connect(this, [this](RelationInfoData* record) { list_->friendOnLine(record); });
     model->relationOffline.connect(this, [this](Long id, int type) { list_->friendOutLine(id, type); });
     model->forgotten.connect(this, &FriendPanelBase::forgetRole);
-}
-
-void FriendPanelBase::show() {
-    BasePanel::show();
-    FriendModelLocator::getInstance()->windowShown = true;
-}
-
-void FriendPanelBase::close() {
-    BasePanel::close();
-    FriendModelLocator::getInstance()->windowShown = false;
+    // On view, the window shows every line that comes, whoever sends it.
+    model->lineRead.connect(this, [this](bool& read) { read = read || inShow(); });
 }
 
 void FriendPanelBase::companyChanged(const CompanyModel&) { list_->resetCompanyImg(); }

@@ -15,8 +15,6 @@ public:
         const char* background;
     };
 
-    void show() override;
-    void close() override;
     void showCertainChatMsg(Long friendId) override;
     void showFriendChatPanel() override;
 

@@ -94,8 +94,9 @@ void SecretaryInfoFace::initFace() {
     showBackBtn({this, &SecretaryInfoFace::goBack});
     NResponder::add(ApplicationCMD::SECRETARY_SORT_CHANGED, this, &SecretaryInfoFace::followStaff);
     NResponder::add(ApplicationCMD::SECRETARY_NUM_CHANGED, this, &SecretaryInfoFace::followStaff);
-    NResponder::add(ApplicationCMD::SECRETARY_CURRENT_INFO, this,
-                    [] { NResponder::dispatch(ApplicationCMD::DATA_GOT); });
+    NResponder::add(ApplicationCMD::SECRETARY_CURRENT_INFO, this, [this](const SecretaryData& secretary) {
+        if (sheet_->shown() && sheet_->shown()->id == secretary.id) NResponder::dispatch(ApplicationCMD::DATA_GOT);
+    });
     GameConfig::resetRect(this);
     showFaceUpDown();
 }

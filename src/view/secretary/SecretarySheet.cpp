@@ -13,6 +13,7 @@
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
+#include "net/message/s2c/SecretaryGCMessage.h"
 #include "shell/events/BagEvents.h"
 #include "shell/events/SecretaryEvents.h"
 #include "utils/StringUtil.h"
@@ -20,7 +21,9 @@
 #include "view/common/SecretaryPoliInfo.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/Screens.h"
 #include "view/common/tips/TipsType.h"
+#include "view/contracts/SecretaryScreens.h"
 #include "view/secretary/SecretaryPrompt.h"
 
 namespace {
@@ -108,9 +111,10 @@ void SecretarySheet::addSlots(const Look& look) {
 
 void SecretarySheet::listen() {
     using namespace ApplicationCMD;
-    NResponder::add(SECRETARY_CURRENT_INFO, this, [this] {
-        if (const Ref<SecretaryData> secretary = shown_) setData(*secretary);
+    NResponder::add(SECRETARY_CURRENT_INFO, this, [this](const SecretaryData& secretary) {
+        if (shown_ && shown_->id == secretary.id) setData(secretary);
     });
+    NResponder::add(SECRETARY_DEVELOP_INFO, this, &SecretarySheet::offerCultivation);
     NResponder::add(SECRETARY_REFURESH_XIANGONG, this, &SecretarySheet::showFirstStrike);
     NResponder::add(SET_SECRETARY_KAOZHENG_INFO, this, &SecretarySheet::setCertificate);
     NResponder::add(HERITAGE_BTNS_STATE, this, [this](const std::vector<Heritage>& states) {
@@ -125,7 +129,6 @@ void SecretarySheet::setData(const SecretaryData& secretary) {
     const auto record = model->getSecretary(secretary.id);
     if (!record) return;
     shown_ = record;
-    model->currentShowSecretaryId = record->id;
     SecretaryCGMessage::CG_REQ_SECRETARY_CERTIFICATE(record->id);
 
     content_->setVisible(true);
@@ -186,6 +189,13 @@ void SecretarySheet::cultivate() {
     if (heldBack()) return;
     SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(shown_->id);
     MaskLoading::awaitReply(MaskLoadingType::SECRETARY_CAN_DEVELOP, {MessageType::GC_SECRETARY_CAN_DEVELOP});
+}
+
+/// The modes that Cultivate asked for open the cultivation of the secretary shown; those of another open nothing.
+void SecretarySheet::offerCultivation(const gc::GC_SECRETARY_CAN_DEVELOP& offer) {
+    if (!shown_ || shown_->id != offer.secretaryId) return;
+    if (const auto cultivation = Screens::open<ISecretaryScreen>(PanelType::PANEL_SECRETARY_TRAIN))
+        cultivation->setData(*shown_);
 }
 
 void SecretarySheet::openExam() {

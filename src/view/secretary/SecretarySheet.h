@@ -16,8 +16,9 @@ class TextField;
 class TipsTextField;
 struct SecretaryData;
 namespace gc {
+struct GC_SECRETARY_CAN_DEVELOP;
 struct GC_SECRETARY_CERTIFICATE;
-}
+}  // namespace gc
 
 /// What the server says of a secretary's next certificate.
 namespace CertificateState {
@@ -85,6 +86,7 @@ private:
     void showFirstStrike();
     void applyButtonStates();
     void cultivate();
+    void offerCultivation(const gc::GC_SECRETARY_CAN_DEVELOP& offer);
 
     Ref<SecretaryData> shown_;
     Ref<TextField> name_, firstStrike_;

@@ -83,8 +83,8 @@ Color onTheEdge(int quality) {
 std::string lineOf(const gc::GC_CLICK_HUNTER& found, int size) {
     const std::string name = colored(escapeMarkup(found.soulName), onTheEdge(found.soulQuality), {.size = size});
     const std::string opened =
-        found.openedHunter.empty() ? "”" : tr(5731) + escapeMarkup(found.openedHunter);    // and unlocked
-    return "<font size ='" + std::to_string(size) + tr(5721) + name + opened + "</font>";  // Got
+        found.openedHunter.empty() ? "”" : tr(5731) + escapeMarkup(found.openedHunter);           // and unlocked
+    return "<font size ='" + std::to_string(size) + "'>" + tr(5721) + name + opened + "</font>";  // Got
 }
 
 struct Fit {

@@ -70,6 +70,8 @@ void TradePointPanelBase::initPanel() {
     initBackground(look.background);
     if (look.titleText != 0) setTitle(tr(look.titleText));
     showCloseBtn();
+    countDown_ = make<WindowCountDown>(*this, Callback<void(int)>{this, &TradePointPanelBase::tick},
+                                       Callback<>{this, &TradePointPanelBase::timeOver});
     const auto frame = addPicture(this, look.frame, look.building.topLeft());
     frame->setWidth(look.building.width);
     frame->setHeight(look.building.height);
@@ -130,16 +132,8 @@ void TradePointPanelBase::setData(const gc::GC_SHOW_SILVERORE_DLG& centre) {
     holderName_->setText(centre.occupierName);
     output_->setText(std::to_string(centre.output));
     time_->setText("");
-    if (centre.timeLeft > 0) {
-        if (!countDown_) {
-            countDown_ = make<WindowCountDown>(Callback<void(int)>{this, &TradePointPanelBase::tick},
-                                               Callback<>{this, &TradePointPanelBase::timeOver});
-        }
-        countDown_->start(centre.timeLeft / 1000);
-        if (!inShow()) countDown_->pause();  // the map shows the window once it is filled
-    } else if (countDown_) {
-        countDown_->stop();
-    }
+    // The map shows the window once it is filled.
+    centre.timeLeft > 0 ? countDown_->start(centre.timeLeft / 1000) : countDown_->stop();
     occupy_->setText(Joins::words(centre.occupierName, "Lv." + std::to_string(centre.occupierLevel)));
     defaultTip_ = centre.hint;
     tip_->setText(defaultTip_);
@@ -163,19 +157,8 @@ void TradePointPanelBase::setData(const gc::GC_SHOW_SILVERORE_DLG& centre) {
     placeButtons();
 }
 
-void TradePointPanelBase::show() {
-    BasePanel::show();
-    // The time went on while the window was closed.
-    if (countDown_) countDown_->resume();
-}
-
-void TradePointPanelBase::close() {
-    if (countDown_) countDown_->pause();
-    BasePanel::close();
-}
-
 void TradePointPanelBase::clear() {
-    if (countDown_) countDown_->stop();
+    countDown_->stop();
     time_->setText("");
 }
 

@@ -31,8 +31,6 @@ public:
     enum Action { ATTACK = 501, RUSH_HARVEST = 502, GIVE_UP = 503 };
 
     void setData(const gc::GC_SHOW_SILVERORE_DLG& centre);
-    void show() override;
-    void close() override;
     /// Forgets the time of the last player's centre.
     void clear() override;
 
@@ -60,7 +58,7 @@ private:
     Ref<TextField> holderName_, output_, time_, occupy_, tip_;
     std::array<Ref<Button>, 3> buttons_;
     std::array<std::string, 3> tips_;
-    Ref<WindowCountDown> countDown_;  // ticks only while the window shows
+    Ref<WindowCountDown> countDown_;  // ticks only while the window shows, of itself
     std::string defaultTip_;
     int sceneId_ = 0, page_ = 0, slot_ = 0;
 };

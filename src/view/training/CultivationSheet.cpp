@@ -10,6 +10,7 @@
 #include "model/SecretaryModelLocator.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
+#include "net/message/s2c/SecretaryGCMessage.h"
 #include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
 #include "shell/events/SecretaryEvents.h"
@@ -74,9 +75,17 @@ void CultivationSheet::build() {
     setProposing(false);
 
     CommonEffectPngResource::loadEffectResource(replaceEffect);
-    NResponder::add(ApplicationCMD::SECRETARY_CULTIVATED, this, &CultivationSheet::setData);
-    NResponder::add(ApplicationCMD::SECRETARY_DEVELOP_INFO, this, &CultivationSheet::showModes);
-    NResponder::add(ApplicationCMD::SECRETARY_DEVELOP_DATA, this, &CultivationSheet::onProposal);
+    // What the server says of the secretary shown; the screen's `setData` names her.
+    NResponder::add(ApplicationCMD::SECRETARY_CURRENT_INFO, this, [this](const SecretaryData& secretary) {
+        if (isShown(secretary.id)) setData(secretary);
+    });
+    NResponder::add(ApplicationCMD::SECRETARY_DEVELOP_INFO, this, [this](const gc::GC_SECRETARY_CAN_DEVELOP& offer) {
+        if (isShown(offer.secretaryId)) showModes();
+    });
+    NResponder::add(ApplicationCMD::SECRETARY_DEVELOP_DATA, this,
+                    [this](const gc::GC_SECRETARY_DEVELOP_TEMP& proposal) {
+                        if (isShown(proposal.secretaryId)) onProposal();
+                    });
 }
 
 void CultivationSheet::addTable() {
@@ -128,7 +137,10 @@ void CultivationSheet::setData(const SecretaryData& secretary) {
     values_->setMarkup(lines);
     setProposing(model().getSecretaryProportion(secretary.id).has_value());
     drawProposal();
+    showModes();
 }
+
+bool CultivationSheet::isShown(Long secretaryId) const { return secretary_ && secretary_->id == secretaryId; }
 
 void CultivationSheet::showModes() {
     if (!secretary_) return;

@@ -37,6 +37,7 @@ private:
     void build() override;
     void addTable();
     void addModes();
+    bool isShown(Long secretaryId) const;
     void showModes();
     void onProposal();
     void drawProposal();

@@ -88,6 +88,8 @@ void ZonePointInfoPanelBase::initPanel() {
     initBackground(look.background);
     setTitle(tr(titleText));  // Area Info
     showCloseBtn();
+    countDown_ = make<WindowCountDown>(*this, Callback<void(int)>{this, &ZonePointInfoPanelBase::tick},
+                                       Callback<>{this, &ZonePointInfoPanelBase::protectionOver});
     const auto head = addPicture(this, look.headFrame, look.head.topLeft());
     head->setWidth(look.head.width);
     head->setHeight(look.head.height);
@@ -133,17 +135,10 @@ void ZonePointInfoPanelBase::show() {
         for (const auto& button : buttons_) button->setEnable(false);
     }
     BasePanel::show();
-    // The protection went on while the window was closed.
-    if (countDown_) countDown_->resume();
-}
-
-void ZonePointInfoPanelBase::close() {
-    if (countDown_) countDown_->pause();
-    BasePanel::close();
 }
 
 void ZonePointInfoPanelBase::clear() {
-    if (countDown_) countDown_->stop();
+    countDown_->stop();
     showProtection(0);
 }
 
@@ -164,16 +159,11 @@ void ZonePointInfoPanelBase::setData(const gc::GC_SHOW_CITY_DLG& lot, int sceneI
     field_->setText(!own && vacant ? tr(promisingText) : word);
 
     if (lot.protectionTime > 0) {
-        if (!countDown_) {
-            countDown_ = make<WindowCountDown>(Callback<void(int)>{this, &ZonePointInfoPanelBase::tick},
-                                               Callback<>{this, &ZonePointInfoPanelBase::protectionOver});
-        }
         const int seconds = lot.protectionTime / 1000;
         showProtection(seconds);
         countDown_->start(seconds);
-        if (!inShow()) countDown_->pause();
     } else {
-        if (countDown_) countDown_->stop();
+        countDown_->stop();
         showProtection(0);
     }
     logo_->setImagePath(PathProxy::getZoneCityMapLogoPath(toInt(lot.logo)));

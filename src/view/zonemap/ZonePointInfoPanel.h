@@ -33,7 +33,6 @@ public:
     static constexpr int saveLeaveWord = 301;
 
     void show() override;
-    void close() override;
     /// Forgets the protection of the last player's lot.
     void clear() override;
     /// Fills it with a lot of the page `page` of the district `sceneId`.
@@ -65,7 +64,7 @@ private:
     std::array<Ref<Button>, 2> buttons_;
     std::array<FuncInfoData, 2> functions_;
     std::array<bool, 2> available_{};
-    Ref<WindowCountDown> countDown_;  // ticks only while the window shows
+    Ref<WindowCountDown> countDown_;  // ticks only while the window shows, of itself
     std::string storedWord_;
     int sceneId_ = 0, page_ = 0, lot_ = 0;
     bool awaiting_ = false;  // shown for a lot whose data has not come

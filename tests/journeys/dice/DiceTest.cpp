@@ -317,18 +317,18 @@ TEST_P(DiceBoardTest, AnotherRoleFindsNoTaskAndNoThrowOfTheOldOne) {
     openBoard();
     player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
     throwDie();
-    player.receive(gc::GC_RUSH_PORT_TASK_BOARD{.giveUp = 1, .desc = "old"});
+    player.receive(gc::GC_RUSH_PORT_TASK_BOARD{.giveUp = 1, .desc = "The old role's task"});
     ASSERT_TRUE(view()->throwing());
-    ASSERT_TRUE(ActivityModelLocator::chuangGuanTask);
     Feature::forgetRole(true);
-    EXPECT_FALSE(ActivityModelLocator::chuangGuanTask);
-    // The throw is the board's own, which goes with the faces of the old role.
+    // The throw and the task that waits for its end are the board's own, which go with the faces of the old role.
     player.tap(phone() ? face()->back.get() : player.all<WebChuangGuanFace>().at(0)->back.get());
     player.wait(500ms);
     FaceManager::getInstance()->clearAllFace();
     tapFunction(player, MainFuncButtonType::CHUANG_GUAN);
     player.wait(500ms);
     EXPECT_FALSE(view()->throwing());
+    player.receive(gc::GC_RUSH_PORT_MAP{.throwsLeft = 5, .hasTask = 1});
+    EXPECT_FALSE(player.sees("The old role's task"));
 }
 
 /// The runner walks on to a result that came during its walk, where it stopped on the older target.

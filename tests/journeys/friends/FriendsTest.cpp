@@ -584,6 +584,21 @@ TEST_P(Friends, TheDetailsWindowGoesBackToItsAskerWhileTheAskerLives) {
 
 /// A tablet's stage that is scaled to its screen, or centred in a window of another shape: the menu of a name opens at
 /// the finger.
+class FlowersOnEveryDevice : public testing::TestWithParam<std::string> {
+protected:
+    Player player = enterGame(GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, FlowersOnEveryDevice, everyTree);
+
+TEST_P(FlowersOnEveryDevice, TheRecentGiftsOpenTheFlowerWindowOnTheIpadAlone) {
+    player.receive(gc::GC_OPEN_FLOWERSPNAL_DATA{{{Long(77), "Bo", 9, 3, "2026-12-28 18:00"}}});
+    const bool ipad = GetParam() == "ipad";
+    EXPECT_EQ(panels().currentShowPanelType() == PanelType::PANEL_SEND_FLOWER, ipad);
+    const auto* flowers = panels().getPanelByType<FlowersPanelBase>(PanelType::PANEL_SEND_FLOWER).get();
+    ASSERT_TRUE(flowers);
+    EXPECT_EQ(flowers->records() ? flowers->records()->count() : 0, ipad ? 1 : 0);
+}
+
 class FriendsOnAScaledTablet : public testing::TestWithParam<Size> {};
 INSTANTIATE_TEST_SUITE_P(, FriendsOnAScaledTablet, testing::Values(Size{2048, 1536}, Size{960, 540}));
 

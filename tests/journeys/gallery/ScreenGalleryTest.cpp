@@ -75,6 +75,7 @@
 #include "view/bag/BagItem.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/Screens.h"
 #include "view/common/links/LinkManager.h"
 #include "view/common/lists/ViewScrollLoopList.h"
 #include "view/common/tips/TipsPanel.h"
@@ -86,6 +87,7 @@
 #include "view/employee/EmployeeRow.h"
 #include "view/gems/GemSuccinctPanel.h"
 #include "view/secretary/SecretaryInfoBar.h"
+#include "view/secretary/SecretarySheet.h"
 #include "view/tower/EquipAddStarPanel.h"
 
 namespace {
@@ -208,10 +210,29 @@ void closeEveryPanel() {
 
 Long firstBranch() { return CompanyModelLocator::getInstance()->getSubCompanyIdList().at(0); }
 
-/// The first secretary, as the detail view of the secretary window shows her.
-Long firstSecretary() {
-    SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
-    return secretaries->currentShowSecretaryId.emplace(secretaries->secretaryIdList().at(0));
+Long firstSecretary() { return SecretaryModelLocator::getInstance()->secretaryIdList().at(0); }
+
+/// The phone's details of the first secretary, which ask for her cultivation as their Cultivate does.
+void cultivateTheFirstSecretaryOnThePhone(Player&) {
+    const Long first = firstSecretary();
+    const auto secretary = SecretaryModelLocator::getInstance()->getSecretary(first);
+    const auto details = Screens::open<ISecretaryScreen>(FaceType::FACE_SECRETARY_INFO, {.immediate = true});
+    if (!secretary || !details) return;
+    details->setData(*secretary);
+    SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(first);
+}
+
+/// Cultivate on the first secretary's details, as a player asks for her cultivation.
+void cultivateTheFirstSecretary(Player& player) {
+    tapFunction(player, MainFuncButtonType::SECRETARY);
+    player.wait(300ms);
+    for (SecretaryBarBase* row : player.all<SecretaryBarBase>()) {
+        if (row->index == 0) player.tap(row);
+    }
+    player.wait(300ms);
+    for (SecretarySheet* sheet : player.all<SecretarySheet>()) {
+        if (sheet->onStage() && sheet->shown()) return player.tap(sheet->trainBtn.get());
+    }
 }
 
 /// Collects the revenue until an emergency comes up, as it does every few collections.
@@ -440,7 +461,7 @@ const std::map<PanelType, Route>& panelRoutes() {
          }},
         {PANEL_SUBCOMPANY_DIMENSION, [](Player&) { CompanyCGMessage::CG_BRANCH_EXPANSION_PNAL(firstBranch()); }},
         {PANEL_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
-        {PANEL_SECRETARY_TRAIN, [](Player&) { SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(firstSecretary()); }},
+        {PANEL_SECRETARY_TRAIN, &cultivateTheFirstSecretary},
         {PANEL_EMPLOYEE_LIST,
          [](Player&) {
              // A vacant seat of a branch was tapped.
@@ -621,7 +642,7 @@ const std::map<FaceType, Route>& faceRoutes() {
          }},
         {FACE_COMMERCE, [](Player& player) { tapFunction(player, MainFuncButtonType::SHANGHUI); }},
         {FACE_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
-        {FACE_SECRETARY_TRAIN, [](Player&) { SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(firstSecretary()); }},
+        {FACE_SECRETARY_TRAIN, &cultivateTheFirstSecretaryOnThePhone},
         {FACE_RIDE, [](Player&) { MycarCGMessage::CG_CAR_INFO(); }},
         {FACE_RIDE_CHANGE_FACE, [](Player&) { MycarCGMessage::CG_CAR_CHANGE_PANAL(); }},
         {FACE_RIDE_CHANGE_PROP, [](Player&) { MycarCGMessage::CG_CAR_MODIFY_PANAL(); }},

@@ -6,6 +6,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/secretary/SecretaryInfoBar.h"
+#include "view/secretary/SecretarySheet.h"
 
 namespace {
 
@@ -16,17 +17,6 @@ using testing::IsEmpty;
 struct Cultivator : Staff {
     using Staff::Staff;
 
-    void open() {
-        model().currentShowSecretaryId = secretary(0).id;
-        SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(secretary(0).id);
-        settle();
-    }
-    void propose() { player.receive(gc::GC_SECRETARY_DEVELOP_TEMP{secretary(0).id, 25, -2, 90, 0, 0, 1}); }
-};
-
-struct Cultivation : testing::TestWithParam<std::string>, Cultivator {
-    Cultivation() : Cultivator(GetParam()) {}
-
     void openDetails() {
         tapFunction(player, MainFuncButtonType::SECRETARY);
         settle();
@@ -35,6 +25,25 @@ struct Cultivation : testing::TestWithParam<std::string>, Cultivator {
         }
         settle();
     }
+    /// The details on view, of whomever they show.
+    SecretarySheet* details() {
+        for (SecretarySheet* sheet : player.all<SecretarySheet>()) {
+            if (sheet->onStage() && sheet->shown()) return sheet;
+        }
+        return nullptr;
+    }
+    /// Cultivate on her details, which open first unless they are on view.
+    void open() {
+        if (!details()) openDetails();
+        player.tap(details()->trainBtn.get());
+        settle();
+    }
+    void propose() { player.receive(gc::GC_SECRETARY_DEVELOP_TEMP{secretary(0).id, 25, -2, 90, 0, 0, 1}); }
+};
+
+struct Cultivation : testing::TestWithParam<std::string>, Cultivator {
+    Cultivation() : Cultivator(GetParam()) {}
+
     bool phone() const { return GetParam() == "android"; }
     void leave() {
         player.tap((phone() ? player.all<BaseFace>().back()->backBtn : player.all<BasePanel>().back()->closeBtn).get());
@@ -71,6 +80,7 @@ TEST_P(Cultivation, AProposalOutlastsTheScreenUntilItIsCancelled) {
     EXPECT_FALSE(player.sees("(Full)↑"));
     player.tap("Cancel");
     EXPECT_THAT(player.sent(), IsEmpty());
+    leave();
     open();
     EXPECT_FALSE(player.sees("Save"));
 }
@@ -82,6 +92,8 @@ TEST_P(Cultivation, ShowsTheFirstFourModesAndAsksNothingWithoutASecretary) {
     player.tap("Cultivate");
     EXPECT_THAT(player.sent(), IsEmpty());
 
+    phone() ? FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false) : leave();
+    settle();
     open();
     player.receive(gc::GC_SECRETARY_CAN_DEVELOP{
         secretary(0).id, {{1, "Mode1"}, {2, "Mode2"}, {3, "Mode3"}, {4, "Mode4"}, {5, "Mode5"}}});

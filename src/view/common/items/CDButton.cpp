@@ -13,7 +13,14 @@ namespace {
 constexpr Color ink = ColorUtil::DefaultButtonTextColor, disabledInk = 0x808080;
 constexpr double labelSlack = 8;
 
-int textSize() { return GameConfig::isPhone() ? 32 : 16; }
+struct Look {
+    int textSize;
+};
+constexpr Look phoneCDLook{.textSize = 32};
+constexpr Look tabletCDLook{.textSize = 16};
+
+const Look& look() { return GameConfig::isPhone() ? phoneCDLook : tabletCDLook; }
+
 Filters lettering() {
     return {FilterUtil::getGradientBevelFilter(0x7A3A10, ink), TextUtils::getGlowFilter(0xFFE9A8, 4)};
 }
@@ -29,7 +36,7 @@ CDButton::CDButton(std::string label, Callback<> onTap, Callback<> onKillCD, boo
 void CDButton::build() {
     skin_ = addPicture(this, "button");
     text_ = add(make<TextField>());
-    text_->setDefaultFormat({.size = double(textSize()), .color = ink, .bold = true, .align = Align::Center});
+    text_->setDefaultFormat({.size = double(look().textSize), .color = ink, .bold = true, .align = Align::Center});
     text_->setTouchable(false);
     text_->setFilters(lettering());
     setLabelText(label_);
@@ -41,7 +48,7 @@ void CDButton::setCDLeftTime(int seconds) {
     counting_ = seconds > 0;
     const std::string time =
         startWithMinute_ ? TimeString::getMinuteTimeFormat(seconds) : TimeString::getTimeFormat(seconds);
-    resetLabel(colored(counting_ ? time : label_, ink, {.size = textSize(), .bold = true}));
+    resetLabel(colored(counting_ ? time : label_, ink, {.size = look().textSize, .bold = true}));
 }
 
 void CDButton::resetLabel(const std::string& markup) {

@@ -11,27 +11,43 @@ struct Pictures {
     const char *background = nullptr, *lock = nullptr;
 };
 
+/// What the trees draw differently.
+struct Look {
+    const char *soulBackground, *embedGemBackground, *gemBackground;
+    double iconSide;
+};
+constexpr Look phoneGridLook{.soulBackground = "minggeItemBg",
+                             .embedGemBackground = "itemBlackBg",
+                             .gemBackground = "minggeItemBg",
+                             .iconSide = 80};
+constexpr Look tabletGridLook{.soulBackground = "webshanghunEquipBg",
+                              .embedGemBackground = "webgemEmbedBg",
+                              .gemBackground = "webgemBg",
+                              .iconSide = 50};
+
+const Look& look() { return GameConfig::isPhone() ? phoneGridLook : tabletGridLook; }
+
 Pictures picturesOf(ItemGridType kind) {
     using enum ItemGridType;
-    const bool phone = GameConfig::isPhone();
+    const Look& tree = look();
     switch (kind) {
         case SECRETARY_INFO_FACE_BAG:
         case SECRETARY_INFO_FACE_EQUIP:
         case BUZHEN_ZHENXING:
         case BUZHEN_Secretary_list:
         case SECRETARY_EQUIP_UPGRADE: return {"itemBlackBg", "grid_lock"};
-        case SHANGHUN_SECRETARY_EQUIP: return {phone ? "minggeItemBg" : "webshanghunEquipBg", "minggeBagLock"};
-        case SHANGHUN_BAG: return {phone ? "minggeItemBg" : "webshanghunEquipBg", "minggeEquipLock"};
+        case SHANGHUN_SECRETARY_EQUIP: return {tree.soulBackground, "minggeBagLock"};
+        case SHANGHUN_BAG: return {tree.soulBackground, "minggeEquipLock"};
         case WEB_SECRETARY_ITEM: return {"webItemIconBg", "webGridLock"};
-        case WEB_EMBED_GEM_ITEM: return {phone ? "itemBlackBg" : "webgemEmbedBg", "minggeBagLock"};
-        case WEB_GEM_ITEM: return {phone ? "minggeItemBg" : "webgemBg"};
+        case WEB_EMBED_GEM_ITEM: return {tree.embedGemBackground, "minggeBagLock"};
+        case WEB_GEM_ITEM: return {tree.gemBackground};
         case HUNTITEM_BAG:
         case SHANG_HUN_CHANGE_ITEM: break;
     }
     return {};
 }
 
-double iconSide() { return GameConfig::isPhone() ? 80 : 50; }
+double iconSide() { return look().iconSide; }
 
 }  // namespace
 

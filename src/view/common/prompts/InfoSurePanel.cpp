@@ -30,10 +30,10 @@ namespace {
 constexpr double sliderLength = 220;
 constexpr Rect innerArea{50, 50, 400, 300};  // a tap there never closes the panel
 
+/// The bag of souls is a face on the phones and a window on the tablets: each tree registers one of the two keys.
 void scrollSoulBagBack() {
-    const auto bag = GameConfig::isPhone()
-                         ? FaceManager::getInstance()->getFaceByType<ISoulBag>(FaceType::FACE_SHANGHUN)
-                         : PanelManager::getInstance()->getPanelByType<ISoulBag>(PanelType::PANEL_SHANGHUN);
+    Ref<ISoulBag> bag = FaceManager::getInstance()->getFaceByType<ISoulBag>(FaceType::FACE_SHANGHUN);
+    if (!bag) bag = PanelManager::getInstance()->getPanelByType<ISoulBag>(PanelType::PANEL_SHANGHUN);
     if (bag) bag->scrollFirstPage();
 }
 
