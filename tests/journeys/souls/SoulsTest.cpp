@@ -325,11 +325,11 @@ TEST_P(Souls, AFoundSoulIsToldWithoutTheHuntingScreen) {
     player.receive(gc::GC_CLICK_HUNTER{"Zircon", 3, "Agent", 1});
     const TextField* line = shownText("Zircon");
     ASSERT_TRUE(line) << "no line";
-    EXPECT_EQ(line->text(), "Got Zircon and unlocked Agent");
+    EXPECT_EQ(line->text(), "Got “Zircon” and unlocked Agent");
     EXPECT_FALSE(hunt());
     player.receive(gc::GC_CLICK_HUNTER{"Quartz", 3, "", 1});
     ASSERT_TRUE(shownText("Quartz"));
-    EXPECT_EQ(shownText("Quartz")->text(), "Got Quartz”");
+    EXPECT_EQ(shownText("Quartz")->text(), "Got “Quartz”");
 }
 
 // The phone centres the line across the stage; the tablet centres it on the hunter's column of the stage, over the
