@@ -209,9 +209,10 @@ bool StepLimit::slow(std::chrono::nanoseconds took) {
     const double stretch = std::max(1.0, double(now[now.size() / 2].count()) / double(quickest_.count()));
     const auto stretched = std::chrono::duration_cast<std::chrono::nanoseconds>(limit_ * stretch);
     const auto ms = [](std::chrono::nanoseconds time) { return double(time.count()) / 1e6; };
-    lastOver_ = fmt::format("{:.1f} ms against a limit of {} ms, which the load of the moment stretched {:.2f} times to "
-                            "{:.1f} ms",
-                            ms(took), limit_.count(), stretch, ms(stretched));
+    lastOver_ = fmt::format(
+        "{:.1f} ms against a limit of {} ms, which the load of the moment stretched {:.2f} times to "
+        "{:.1f} ms",
+        ms(took), limit_.count(), stretch, ms(stretched));
     mostStretch_ = std::max(mostStretch_, stretch);
     if (took < stretched) ++excused_;
     return took >= stretched;

@@ -253,7 +253,10 @@ TEST_P(Contest, ANameIsFittedToItsWidestWordInOneLayout) {
     const double size = sizeShown(wild);
     const auto [fitted, alone] = quickestByTurns(
         5, [&] { return timeOf([&] { sizeShown(wild); }); },
-        [&] { return timeOf([&] { name->label()->setData(Long(u64(2001)), wild, {.color = Color(0xFFFFFF), .size = int(size)}); }); });
+        [&] {
+            return timeOf(
+                [&] { name->label()->setData(Long(u64(2001)), wild, {.color = Color(0xFFFFFF), .size = int(size)}); });
+        });
     EXPECT_LT(fitted, 10 * alone);
 }
 
