@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <map>
@@ -191,6 +192,35 @@ int figure(const char* variable, int bounded) {
 std::chrono::milliseconds longestStep() {
     constexpr int bounded = 1000;
     return std::chrono::milliseconds(figure("BREVO_LONGEST_STEP_MS", bounded));
+}
+
+StepLimit::StepLimit(std::chrono::milliseconds limit) : limit_(limit) {
+    constexpr int turns = 9;
+    for (int turn = 0; turn < turns; ++turn) quickest_ = std::min(quickest_, gaugeWork());
+}
+
+bool StepLimit::slow(std::chrono::nanoseconds took) {
+    if (took < limit_) return false;
+    // The middle of several turns, as the step itself was timed once, through whatever the load did meanwhile.
+    std::array<std::chrono::nanoseconds, 9> now{};
+    for (auto& turn : now) turn = gaugeWork();
+    std::ranges::sort(now);
+    quickest_ = std::min(quickest_, now.front());
+    const double stretch = std::max(1.0, double(now[now.size() / 2].count()) / double(quickest_.count()));
+    const auto stretched = std::chrono::duration_cast<std::chrono::nanoseconds>(limit_ * stretch);
+    const auto ms = [](std::chrono::nanoseconds time) { return double(time.count()) / 1e6; };
+    lastOver_ = fmt::format(
+        "{:.1f} ms against a limit of {} ms, which the load of the moment stretched {:.2f} times to "
+        "{:.1f} ms",
+        ms(took), limit_.count(), stretch, ms(stretched));
+    mostStretch_ = std::max(mostStretch_, stretch);
+    if (took < stretched) ++excused_;
+    return took >= stretched;
+}
+
+std::string StepLimit::str() const {
+    return fmt::format("{} steps over {} ms within what the load stretched it to (at most {:.2f} times)", excused_,
+                       limit_.count(), mostStretch_);
 }
 
 u32 seedOf(u32 bounded) { return u32(figure("BREVO_SEED", int(bounded))); }

@@ -23,6 +23,28 @@ int figure(const char* variable, int bounded);
 /// BREVO_LONGEST_STEP_MS, which the long rounds hold to a quarter of a second; the bounded rounds, which run beside
 /// the whole suite, allow a second, so that only a stall fails them.
 std::chrono::milliseconds longestStep();
+
+/// The verdict on one step's share of the main thread. The limit is a quiet machine's, and a thread's processor time
+/// grows with the load too, since cores and caches are shared: a step over the limit is held to the limit stretched as
+/// far as the load of that moment stretches the gauge's work (`gaugeWork`), against the quickest that the round has
+/// seen of it. A step that is slow in itself stays over that; one that only met a busy machine does not.
+class StepLimit {
+public:
+    explicit StepLimit(std::chrono::milliseconds limit = longestStep());
+    /// Whether a step that took this much is slow in itself.
+    bool slow(std::chrono::nanoseconds took);
+    /// The figures of the last step over the plain limit, for the report of a failure.
+    const std::string& lastOver() const { return lastOver_; }
+    /// How many steps over the plain limit the load accounted for, and the most that it stretched the gauge.
+    std::string str() const;
+
+private:
+    std::chrono::milliseconds limit_;
+    std::chrono::nanoseconds quickest_ = std::chrono::nanoseconds::max();
+    std::string lastOver_;
+    int excused_ = 0;
+    double mostStretch_ = 1;
+};
 /// BREVO_SEED when it is set, else the suite's own seed. A failure prints it, and setting it replays the round.
 u32 seedOf(u32 bounded);
 std::string replayHint(u32 seed);

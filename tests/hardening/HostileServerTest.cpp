@@ -1,6 +1,7 @@
 // A hostile server sends every message that the client handles, with well-formed but wild values and in any order,
 // while screens open and close. Nothing may crash or take over a quarter of a second of the main thread's processor
-// time, nothing may be written outside the data folder, and the next good message is handled.
+// time (more only as far as the machine's load stretches all work), nothing may be written outside the data folder,
+// and the next good message is handled.
 
 #include <filesystem>
 
@@ -94,12 +95,13 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
     int sent = 0, reentries = 0, tooLong = 0;
     auto slowest = std::chrono::nanoseconds::zero();
     std::string_view slowestName;
+    StepLimit limit;
     const auto note = [&](std::chrono::nanoseconds took, std::string_view name) {
         if (took > slowest) {
             slowest = took;
             slowestName = name;
         }
-        EXPECT_LT(took, longestStep()) << name << "; " << trail.str();
+        EXPECT_FALSE(limit.slow(took)) << name << ": " << limit.lastOver() << "; " << trail.str();
     };
     for (int round = 0; round < rounds; ++round) {
         auto order = messages;
@@ -140,9 +142,10 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
     }
     EXPECT_THAT(changes(sandboxBefore, listing(sandbox, data)), testing::IsEmpty());
     EXPECT_THAT(changes(packageBefore, listing(package)), testing::IsEmpty());
-    fmt::print("{} messages of {} kinds sent, {} too long for a frame; {} logins again; the slowest, {}, took {} ms\n",
-               sent, messages.size(), tooLong, reentries, slowestName,
-               std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
+    fmt::print(
+        "{} messages of {} kinds sent, {} too long for a frame; {} logins again; the slowest, {}, took {} ms; {}\n",
+        sent, messages.size(), tooLong, reentries, slowestName,
+        std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count(), limit.str());
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostileServer, everyTree);

@@ -4,7 +4,8 @@
 // thousand of one kind to its feature's screen, and holds each step to a quarter of a second and the last hundred to
 // the cost of the first hundred, with every screen built: a screen that keeps what it shows costs as much at the
 // thousandth as at the first. Features are found through their wiring, so that a new one comes under these rounds
-// without an edit. A step's time is the main thread's processor time, which the machine's load does not stretch.
+// without an edit. A step's time is the main thread's processor time, which the machine's load does not stretch by
+// the time that the thread waits; what it stretches through shared cores and caches, `StepLimit` allows for.
 
 #include <algorithm>
 #include <chrono>
@@ -160,6 +161,7 @@ TEST_P(TheirOwnScreens, HearEveryKindOfTheirFeatureThenEveryKindWithWildValues) 
 
     Trail trail;
     Slowest slowest;
+    StepLimit limit;
     int sent = 0, tooLong = 0, reentries = 0;
     std::set<int> ownKinds;
     const auto send = [&](const OwnScreen& screen, const BoundMessage& message) {
@@ -172,7 +174,8 @@ TEST_P(TheirOwnScreens, HearEveryKindOfTheirFeatureThenEveryKindWithWildValues) 
         player.waitFrames(1);
         const auto took = threadTime() - start;
         slowest.note(took, message.name, screen);
-        EXPECT_LT(took, longestStep()) << message.name << " on " << screen.str() << "; " << trail.str();
+        EXPECT_FALSE(limit.slow(took)) << message.name << " on " << screen.str() << ": " << limit.lastOver() << "; "
+                                       << trail.str();
         ++sent;
         return true;
     };
@@ -201,9 +204,9 @@ TEST_P(TheirOwnScreens, HearEveryKindOfTheirFeatureThenEveryKindWithWildValues) 
     }
     fmt::print(
         "{} screens of {} features heard {} kinds of their own and {} heard all {} kinds: {} messages of {} wild "
-        "texts, {} too long for a frame, {} logins again; the slowest, {}, took {} ms\n",
+        "texts, {} too long for a frame, {} logins again; the slowest, {}, took {} ms; {}\n",
         screens.size(), reaches.size(), ownKinds.size(), everyKind.size(), messages.size(), sent,
-        SampleWire::wildTextCount(), tooLong, reentries, slowest.what, slowest.ms());
+        SampleWire::wildTextCount(), tooLong, reentries, slowest.what, slowest.ms(), limit.str());
 }
 
 INSTANTIATE_TEST_SUITE_P(, TheirOwnScreens, everyTree);
@@ -237,6 +240,7 @@ TEST_P(LongRuns, AThousandOfOneKindCostAsMuchAtTheEndAsAtTheStart) {
     openEveryScreen(player, trail);
     player.sent();
     Slowest slowest;
+    StepLimit limit;
     int sent = 0, reentries = 0, leftOut = 0;
     double steepest = 0;
     std::string steepestName;
@@ -254,7 +258,8 @@ TEST_P(LongRuns, AThousandOfOneKindCostAsMuchAtTheEndAsAtTheStart) {
             player.waitFrames(1);
             took.push_back(threadTime() - start);
             slowest.note(took.back(), message->name, screen);
-            EXPECT_LT(took.back(), longestStep()) << message->name << " #" << record << "; " << trail.str();
+            EXPECT_FALSE(limit.slow(took.back()))
+                << message->name << " #" << record << ": " << limit.lastOver() << "; " << trail.str();
             ++sent;
             // A kind that leads away from the game world at every message makes no run.
             if (!player.server().hasClient() || !player.inGameWorld()) break;
@@ -280,8 +285,8 @@ TEST_P(LongRuns, AThousandOfOneKindCostAsMuchAtTheEndAsAtTheStart) {
     }
     fmt::print(
         "runs of {} records of {} kinds ({} leading away, {} logins again); the last hundred cost at most {:.2f} "
-        "times the first ({}); the slowest step, {}, took {} ms\n",
-        runLength, chosen.size(), leftOut, reentries, steepest, steepestName, slowest.what, slowest.ms());
+        "times the first ({}); the slowest step, {}, took {} ms; {}\n",
+        runLength, chosen.size(), leftOut, reentries, steepest, steepestName, slowest.what, slowest.ms(), limit.str());
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongRuns, everyTree);

@@ -491,21 +491,19 @@ TEST(Painting, ALayerFarWiderThanTheScreenRastersWhatShowsAndShowsAllOfItAsItMov
         sprite->setFilters({GlowFilter{0x00FF00, 1, 8, 8, 4}, GlowFilter{0x0A1F00, 0.7, 14, 14, 3, 2}});
         return sprite;
     };
-    // The processor time of the fastest of five, which a busy machine neither stretches nor interrupts.
-    const auto fastest = [&](int blocks) {
-        auto took = std::chrono::nanoseconds::max();
-        for (int attempt = 0; attempt < 5; ++attempt) {
+    const auto painted = [&](int blocks) {
+        return [&, blocks] {
             const auto shown = stage().add(row(blocks), {0, 80});
-            const auto start = threadTime();
-            stage().paint();
-            took = std::min(took, threadTime() - start);
+            const auto took = timeOf([] { stage().paint(); });
             shown->removeFromParent();
             stage().paint();
-        }
-        return took;
+            return took;
+        };
     };
-    // A hundred times the screen's width, which cost some eighty times as much when all of it was rastered.
-    EXPECT_LT(fastest(400), 8 * fastest(4));
+    // A hundred times the screen's width, which cost some eighty times as much when all of it was rastered; the two
+    // by turns, so that the machine's load weighs on both alike.
+    const auto [farWider, narrow] = quickestByTurns(5, painted(400), painted(4));
+    EXPECT_LT(farWider, 8 * narrow);
 
     const auto wide = stage().add(row(400), {0, 80});
     constexpr int around = 1000;  // the uncut pixels are drawn this far beyond the screen's edges
@@ -605,28 +603,51 @@ TEST(Painting, ACoverBeyondWhatAnIntHoldsHidesWhatLiesBeneathItAndTheScreenShows
     }
 }
 
-TEST(Painting, AHoleAMillionPixelsWideShowsItsEdgeAtTheCostOfASmallOne) {
-    // A tutorial's dimming with the hole that the server placed: a circle whose edge crosses the screen.
+TEST(Painting, AHoleAMillionPixelsWideShowsItsEdgeWhereTheCircleLiesAtTheCostOfASmallOne) {
+    // A tutorial's dimming with the hole that the server placed: a circle whose edge crosses the screen, in a picture
+    // that may be turned.
     stage().setScreenSize({200, 200});
     stage().add(block({200, 200}, 0xFFFFFF));
-    const auto dimming = stage().add(make<Sprite>());
-    const auto paintedWithHole = [&](double radius) {
-        auto took = std::chrono::nanoseconds::max();
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            dimming->graphics().clear().beginFill(0, 0.5).drawRect(0, 0, 200, 200);
-            dimming->graphics().drawCircle(100 - radius, 100, radius).endFill();
-            const auto start = threadTime();
-            stage().paint();
-            took = std::min(took, threadTime() - start);
-        }
-        return took;
+    const auto dimming = stage().add(make<Sprite>(), {100, 100});
+    const auto holed = [&](double radius, double degrees) {
+        dimming->setRotation(degrees);
+        dimming->graphics().clear().beginFill(0, 0.5).drawRect(-300, -300, 600, 600);
+        dimming->graphics().drawCircle(20 - radius, 0, radius).endFill();  // the edge 20 px right of the middle
     };
-    const auto small = paintedWithHole(100);
-    const auto large = paintedWithHole(1e6);
+    // Against the circle's equation: a pixel whose middle lies more than a pixel inside the edge shows what lies
+    // beneath, one more than a pixel outside it is dimmed.
+    for (const double degrees : {0.0, 30.0}) {
+        for (const double radius : {100.0, 5e4, 1e6}) {
+            holed(radius, degrees);
+            const Point centre = dimming->localToGlobal({20 - radius, 0});
+            stage().paint();
+            const auto screen = stage().screenshot();
+            int wrong = 0;
+            double farthest = 0;
+            for (int y = 0; y < 200; ++y) {
+                for (int x = 0; x < 200; ++x) {
+                    const double off = std::hypot(x + 0.5 - centre.x, y + 0.5 - centre.y) - radius;
+                    if (std::abs(off) <= 1) continue;
+                    if ((screen->pixel(x, y) & 0xFFFFFF) != (off < 0 ? 0xFFFFFF : 0x7F7F7F)) {
+                        ++wrong;
+                        farthest = std::max(farthest, std::abs(off));
+                    }
+                }
+            }
+            EXPECT_EQ(wrong, 0) << "radius " << radius << ", turned " << degrees << "°: up to " << farthest
+                                << " px from the edge";
+        }
+    }
+
+    // The small hole and the large one by turns, so that the machine's load weighs on both alike.
+    const auto painted = [&](double radius) {
+        return [&, radius] {
+            holed(radius, 30);
+            return timeOf([] { stage().paint(); });
+        };
+    };
+    const auto [small, large] = quickestByTurns(5, painted(100), painted(1e6));
     EXPECT_LT(large, 4 * small + std::chrono::milliseconds(5));  // it took seconds
-    EXPECT_EQ(colorAt(50, 100), 0xFFFFFF);
-    EXPECT_EQ(colorAt(150, 100), 0x7F7F7F);
-    paintsAsAPlainPainting(-1);
 }
 
 TEST(Painting, SmallChangesInManyPlacesFarApartRepaintOnlyThosePlaces) {

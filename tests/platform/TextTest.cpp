@@ -69,23 +69,22 @@ TEST(Text, SizesAreValidAtOnceAndFollowWrapAndAutoSize) {
 TEST(Text, AFarTooLongTextShrinksAtOnce) {
     std::string lines = "Attack+12";
     for (int line = 1; line < 120; ++line) lines += "\nAttack+12";
-    const auto fastest = [&](bool shrinks) {
-        // The processor time of the fastest of five, which a busy machine neither stretches nor interrupts.
-        auto took = std::chrono::nanoseconds::max();
-        for (int attempt = 0; attempt < 5; ++attempt) {
+    const auto laidOut = [&](bool shrinks) {
+        return [&, shrinks] {
             const auto field = make<TextField>();
             field->setSize(200, 60);
             field->setWordWrap(true);
             field->setShrinkToFit(shrinks);
-            const auto start = threadTime();
-            field->setText(lines);
-            field->numLines();
-            took = std::min(took, threadTime() - start);
-        }
-        return took;
+            return timeOf([&] {
+                field->setText(lines);
+                field->numLines();
+            });
+        };
     };
-    // Once to see that it does not fit and once at the last step, where each step took about nine times as long.
-    EXPECT_LT(fastest(true), 6 * fastest(false));
+    // Once to see that it does not fit and once at the last step, where each step took about nine times as long. The
+    // two by turns, so that the machine's load weighs on both alike.
+    const auto [shrunk, plain] = quickestByTurns(5, laidOut(true), laidOut(false));
+    EXPECT_LT(shrunk, 6 * plain);
 }
 
 TEST(Text, ATextFarLongerThanItsBoxCanShowIsCutBeforeItIsLaidOut) {
@@ -290,23 +289,18 @@ TEST(Text, APictureOfPartOfATallTextDrawsOnlyTheLinesItHoldsAndLosesNoLetter) {
         }
         EXPECT_EQ(differ, 0) << top;
     }
-    // The processor time of the fastest of five, which a busy machine neither stretches nor interrupts.
-    const auto fastest = [](const std::function<void(int)>& draw) {
-        auto took = std::chrono::nanoseconds::max();
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            const auto start = threadTime();
-            draw(attempt);
-            took = std::min(took, threadTime() - start);
-        }
-        return took;
-    };
-    // Each part lies far from the last, so that it is rastered anew, and each whole text is a new one.
+    // Each part lies far from the last, so that it is rastered anew, and each whole text is a new one; the two by
+    // turns, so that the machine's load weighs on both alike.
     const auto longer = tall(4000);
-    const auto parts = fastest([&](int attempt) { part(*longer, 300 + 2000 * attempt); });
-    const auto wholes = fastest([&](int) {
-        const auto hundred = tall(100);
-        Image(200, int(hundred->height())).draw(*hundred);
-    });
+    int turn = 0;
+    const auto [parts, wholes] = quickestByTurns(
+        5, [&] { return timeOf([&] { part(*longer, 300 + 2000 * turn++); }); },
+        [&] {
+            return timeOf([&] {
+                const auto hundred = tall(100);
+                Image(200, int(hundred->height())).draw(*hundred);
+            });
+        });
     // Drawing all four thousand lines, each cut away, took as long as a hundred laid out and drawn whole.
     EXPECT_LT(4 * parts, wholes);
 }

@@ -23,16 +23,21 @@ struct Stroke {
 
 /// The toolkit's rasterizer follows an outline along the whole of its length: a circle a million pixels wide whose edge
 /// crosses the screen took seconds a frame. What lies far outside the target is cut away first; nearer, the path is
-/// painted as it is, so that an outline's smoothing stays as drawn.
+/// painted as it is, so that an outline's smoothing stays as drawn. The toolkit cuts a path by an upright rectangle
+/// exactly, curves and all, but by any other shape only once it has made its curves into lines: the cut is made in the
+/// target's space, where the rectangle stands upright whatever the picture's turn, and taken back into the path's.
 QPainterPath withinReach(const QPainterPath& path, const QPainter& painter) {
     constexpr int margin = 4096;
     const QPaintDevice* device = painter.device();
     const QRect reach = QRect(0, 0, device->width(), device->height()).adjusted(-margin, -margin, margin, margin);
     const QTransform transform = painter.combinedTransform();
-    if (QRectF(reach).contains(transform.mapRect(path.boundingRect())) || !transform.isInvertible()) return path;
+    // A perspective would bend the path's curves as it maps them: no such path is cut.
+    if (QRectF(reach).contains(transform.mapRect(path.boundingRect())) || !transform.isInvertible() ||
+        transform.type() == QTransform::TxProject)
+        return path;
     QPainterPath box;
     box.addRect(reach);
-    return path.intersected(transform.inverted().map(box));
+    return transform.inverted().map(transform.map(path).intersected(box));
 }
 
 }  // namespace

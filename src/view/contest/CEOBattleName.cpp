@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <string>
 
 #include "components/Pictures.h"
 #include "model/CEOBattleModel.h"
@@ -40,21 +42,22 @@ const CEOBattleName::Look tabletLook{.background = "webCeoBattleNameBg",
                                      .splitLabelY = std::numeric_limits<double>::quiet_NaN()};
 
 /// The size at which no word of the name is wider than the label, so that a long name wraps between its words rather
-/// than inside one. A word is a run of Latin letters, digits and signs: Chinese may break after any character.
+/// than inside one. A word is a run of Latin letters, digits and signs: Chinese may break after any character. Each
+/// word is laid out once, one to a line of a single field, whose widest line is the widest word: a name of hundreds of
+/// words costs one layout rather than one for each.
 int wordFittingSize(std::string_view name, int size, double width, bool bold) {
     constexpr double margin = 4;  // the field's own gutters
     const auto breaks = [](char c) { return c == ' ' || static_cast<unsigned char>(c) >= 0x80; };
-    int fitted = size;
+    std::set<std::string_view> seen;
+    std::string words;
     for (auto start = name.begin(); start != name.end();) {
         const auto end = std::find_if(start, name.end(), breaks);
-        if (end != start) {
-            const auto word = TextUtils::createTextField(std::string_view(start, end), {.size = size, .bold = bold});
-            const double wordWidth = word->textWidth();
-            if (wordWidth > width - margin) fitted = std::min(fitted, int((width - margin) / wordWidth * size));
-        }
+        if (end != start && seen.emplace(start, end).second) words.append(start, end).push_back('\n');
         start = end == name.end() ? end : end + 1;
     }
-    return fitted;
+    if (words.empty()) return size;
+    const double widest = TextUtils::createTextField(words, {.size = size, .bold = bold})->textWidth();
+    return widest > width - margin ? std::min(size, int((width - margin) / widest * size)) : size;
 }
 
 const CEOBattleName::Look& look() {

@@ -12,8 +12,10 @@
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/ThreadTime.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "utils/StringUtil.h"
 #include "view/battle/BattleResultPanel.h"
 #include "view/common/battle/BattleFace.h"
 #include "view/common/frame/FaceManager.h"
@@ -227,6 +229,36 @@ TEST_P(Contest, ANameAsksForItsTooltipAtTheFinger) {
     const auto tipAt = AskedTips::pendingAt(MessageType::GC_CEOWAR_USER_TIPS);
     ASSERT_TRUE(tipAt);
     EXPECT_NEAR(tipAt->x, at.x, 1) << "the tooltip opens at the finger";
+}
+
+// On the phone a name takes the size at which the widest of its words fits its plate. A wild name of hundreds of
+// words, as a hostile server sends, was laid out a word at a time: 401 layouts for each name of the bracket.
+TEST_P(Contest, ANameIsFittedToItsWidestWordInOneLayout) {
+    if (!GameConfig::isPhone()) GTEST_SKIP() << "the tablet's names keep their size on one line";
+    reach(2);
+    tapContest();
+    auto* name = dynamic_cast<CEOBattleName*>(face().node(17));
+    ASSERT_TRUE(name);
+    const auto sizeShown = [&](const std::string& text) {
+        const NodeRecord record{.entrant = CeoWarStage2UserInfoData{Long(u64(2001)), text, 101, Long(u64(50000))}};
+        name->setData(&record);
+        return name->label()->field()->formatAt(0).size;
+    };
+    const std::string widest = "Wolfgangwaltherwerke";
+    EXPECT_LT(sizeShown(widest), sizeShown("Al Bo"));
+    EXPECT_EQ(sizeShown("Al " + widest + " Bo " + widest), sizeShown(widest)) << "the widest word sets the size";
+
+    // The same name shown with its size fitted, and by its label alone at the size that the fitting finds, by turns:
+    // a layout for each word took some two hundred times as long as the label's own.
+    const std::string wild = StringUtil::repeat("<font size='99'><a href='event:1'>", 200) + "open";
+    const double size = sizeShown(wild);
+    const auto [fitted, alone] = quickestByTurns(
+        5, [&] { return timeOf([&] { sizeShown(wild); }); },
+        [&] {
+            return timeOf(
+                [&] { name->label()->setData(Long(u64(2001)), wild, {.color = Color(0xFFFFFF), .size = int(size)}); });
+        });
+    EXPECT_LT(fitted, 10 * alone);
 }
 
 TEST_P(Contest, ABetIsPlacedAndTheNodeShowsIt) {

@@ -151,31 +151,40 @@ TEST_P(JewelUnion, AnAutomaticRunGoesOnWhileShownAndStopsWhenTheServerSays) {
 }
 
 // An automatic run has no end of its own. The cost of a record is measured by its shape rather than by a figure that
-// follows the machine's load: the last hundred of a thousand records against the first hundred.
+// follows the machine's load: the last hundred of a thousand records against the first hundred, each hundred in
+// units of a fixed piece of work timed beside each of its records, so that a change of the load between the two
+// weighs on both alike.
 TEST_P(JewelUnion, ALongRunKeepsTheNewestBlocksAndEachRecordCostsTheSame) {
     JewelUnionView* view = open();
     constexpr int records = 1000, measured = 100;
     const std::string longName(200, 'J');
-    std::vector<std::chrono::nanoseconds> took;
+    std::vector<std::chrono::nanoseconds> took, gauged;
     for (int i = 1; i <= records; ++i) {
         auto one = record(1 + i % 12, 0, longName + std::to_string(i));
         one.exp = i;
-        const auto start = threadTime();
-        player.receive(one);
-        took.push_back(threadTime() - start);
+        took.push_back(timeOf([&] { player.receive(one); }));
+        gauged.push_back(i <= measured || i > records - measured ? gaugeWork() : std::chrono::nanoseconds{});
     }
     ASSERT_EQ(view->battleRecords().size(), JewelUnionView::recordsKept);
     EXPECT_THAT(view->logText->text(), StartsWith("At Floor 5, you got [" + longName + "1000]")) << "the newest first";
     EXPECT_THAT(view->battleRecords().front(),
                 testing::HasSubstr(longName + std::to_string(records + 1 - int(JewelUnionView::recordsKept))));
-    const auto sum = [](auto from, auto to) { return std::accumulate(from, to, std::chrono::nanoseconds{}); };
-    const auto first = sum(took.begin(), took.begin() + measured), last = sum(took.end() - measured, took.end());
-    EXPECT_LT(last, 3 * first) << "the last hundred records against the first hundred";
+    const auto sum = [](const auto& times, bool last) {
+        const auto from = last ? times.end() - measured : times.begin();
+        return std::accumulate(from, from + measured, std::chrono::nanoseconds{});
+    };
+    const auto first = sum(took, false), last = sum(took, true);
+    const double firstInGauges = double(first.count()) / double(sum(gauged, false).count()),
+                 lastInGauges = double(last.count()) / double(sum(gauged, true).count());
+    EXPECT_LT(lastInGauges, 3 * firstInGauges) << "the last hundred records against the first hundred";
     const auto us = [](std::chrono::nanoseconds took) {
         return std::chrono::duration_cast<std::chrono::microseconds>(took).count();
     };
-    fmt::print("records 1, 100 and 1000 took {}, {} and {} us; the first hundred {} us each, the last {} us\n",
-               us(took.front()), us(took[measured - 1]), us(took.back()), us(first) / measured, us(last) / measured);
+    fmt::print(
+        "records 1, 100 and 1000 took {}, {} and {} us; the first hundred {} us each, the last {} us; in the work of "
+        "the gauge beside them {:.3f} and {:.3f}\n",
+        us(took.front()), us(took[measured - 1]), us(took.back()), us(first) / measured, us(last) / measured,
+        firstInGauges, lastInGauges);
 }
 
 TEST_P(JewelUnion, TheButtonsAreTheServers) {

@@ -554,20 +554,17 @@ TEST(WebSouls, AHeadCutsALongNameToItsPlateInAFewLayouts) {
     souls.openSouls();
     WebShanghunSecretaryItem* head = souls.player.all<WebShanghunSecretaryItem>().at(0);
     SecretaryData* secretary = head->secretary();
-    // The processor time of the fastest of five, which a busy machine neither stretches nor interrupts.
-    const auto fastest = [&](int characters) {
-        secretary->name = StringUtil::repeat("商", characters);
-        auto took = std::chrono::nanoseconds::max();
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            const auto start = threadTime();
-            head->setData(secretary);
-            took = std::min(took, threadTime() - start);
-        }
-        return took;
+    const auto named = [&](int characters) {
+        return [&, characters] {
+            secretary->name = StringUtil::repeat("商", characters);
+            return timeOf([&] { head->setData(secretary); });
+        };
     };
     // A name cut one character at a time took some eighty times as long for twenty times as many characters; found
-    // by halving, about five times.
-    EXPECT_LT(fastest(600), 15 * fastest(30));
+    // by halving, about five times. The two by turns, so that the machine's load weighs on both alike.
+    const auto [longName, shortName] = quickestByTurns(5, named(600), named(30));
+    EXPECT_LT(longName, 15 * shortName);
+    named(600)();  // the long name, for what follows
     std::vector<TextField*> names;
     const std::function<void(const Node&)> find = [&](const Node& node) {
         if (auto* field = dynamic_cast<TextField*>(const_cast<Node*>(&node)); field && field->text().ends_with("…"))
