@@ -28,7 +28,7 @@ struct Look {
     Point rowsAt;
     bool folds;  // the team's block under a toggle
     Point toggle;
-    double toggleLabelShift;  // to the left, so that the label ends before the toggle's arrow
+    double toggleLabelShift;              // to the left, so that the label ends before the toggle's arrow
     Rect info;                            // the block
     Rect badge, teamName, points, rank;   // in the block
     Point dismiss, deploy, exit, verify;  // in the block

@@ -377,7 +377,6 @@ TEST_P(KuaFu3v3, AReportOfTheListPlaysOnTheTeamsFaceAndItsResultAsksForTheReport
     EXPECT_TRUE(shows(FaceType::FACE_SubCompanyMap));
 }
 
-
 /// Where a field's text lies on the stage, as far as its first line goes.
 Rect wordsOf(const TextField* field) { return field->worldMatrix().mapRect(field->rangeBounds(0, field->length())); }
 
