@@ -1,9 +1,11 @@
 #include "components/Button.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "components/FitLine.h"
 #include "platform/Utf.h"
+#include "platform/text/TextField.h"
 #include "resource/EmbedResource.h"
 #include "utils/FilterUtil.h"
 #include "utils/TextStyle.h"
@@ -32,6 +34,7 @@ constexpr KindSkin kindSkins[] = {
 
 constexpr double labelSlack = 8;  // the label's box is this much higher than its text
 constexpr double bareLabelX = 8, bareLabelWidth = 110;
+constexpr double smallestShare = 0.5;  // of a row's size; under it the longest labels are narrowed instead
 
 Ref<Image> pictureOfKind(ButtonType kind, Image* otherwise) {
     const auto* row = std::ranges::find(kindSkins, kind, &KindSkin::kind);
@@ -159,15 +162,39 @@ void Button::layOutSkin() {
     hitArea_->graphics().clear().beginFill(0, 0).drawRect(area.inflated(area.width * margin, area.height * margin));
 }
 
-void Button::layOutLabel() {
-    if (!label_ || !skin_) return;
-    const Image* picture = skin_->image();
-    if (!picture) return fitLine(label_, {bareLabelX + labelOffset.x, labelOffset.y, bareLabelWidth, 0}, labelSlack);
+Rect Button::labelFace() const {
+    const Image* picture = skin_ ? skin_->image() : nullptr;
+    if (!picture) return {bareLabelX + labelOffset.x, labelOffset.y, bareLabelWidth, 0};
     const double width = wanted_.width != 0 ? wanted_.width : picture->width();
     const double height = wanted_.height != 0 ? wanted_.height : picture->height();
     // A label that is shifted past an icon must still end on the skin; one shifted further is meant to leave it.
     const double shift = std::abs(labelOffset.x) < width / 4 ? std::abs(labelOffset.x) : 0;
-    fitLine(label_, Rect{labelOffset.x, labelOffset.y, width, height}.inflated(-shift, 0), labelSlack);
+    return Rect{labelOffset.x, labelOffset.y, width, height}.inflated(-shift, 0);
+}
+
+void Button::layOutLabel() {
+    if (!label_ || !skin_) return;
+    fitLine(label_, labelFace(), labelSlack);
+}
+
+void Button::shareLabelSize(std::span<Button* const> row) {
+    if (row.empty()) return;
+    const int largest = std::ranges::min(row, {}, &Button::textSize_)->textSize_;
+    const int smallest = int(std::ceil(largest * smallestShare));
+    const auto fits = [&row](int size) {
+        const auto probe = make<TextField>();
+        probe->setDefaultFormat({.size = double(size), .bold = true});
+        return std::ranges::all_of(row, [&probe](const Button* button) {
+            probe->setText(button->label_ ? button->label_->text() : button->labelText_);
+            return probe->textWidth() + 2 * TextField::gutter <= fitLineRoom(button->labelFace().width);
+        });
+    };
+    int size = largest;
+    while (size > smallest && !fits(size)) --size;
+    for (Button* button : row) {
+        button->setLabelTextSize(size);
+        if (button->label_) button->showLabel(button->label_->text());
+    }
 }
 
 void Button::applyEnableState(State state) {

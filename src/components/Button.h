@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "components/ButtonType.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
@@ -43,6 +45,10 @@ public:
     virtual void setLabel(std::string_view text);
     /// For text that is set later.
     void setLabelTextSize(int size);
+    /// Gives the labels of a row of buttons one size, so that none reads smaller than its neighbours: the largest, up
+    /// to the smallest size of theirs, at which every label fits its face; no less than half of it, under which the
+    /// longest labels are narrowed instead. Labels set later keep the size.
+    static void shareLabelSize(std::span<Button* const> row);
     void setLabelColor(Color color);
     /// Null until there has been a label to show.
     TextField* getLabel() const { return label_; }
@@ -104,6 +110,8 @@ private:
     void layOut();
     void layOutSkin();
     void layOutLabel();
+    /// Where the label stands, clear of an icon that it is shifted past; without a picture, of no height.
+    Rect labelFace() const;
 
     std::string skinKey_;
     Ref<Shape> hitArea_;

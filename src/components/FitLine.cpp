@@ -8,9 +8,11 @@ constexpr double marginShare = 0.06, widestMargin = 8;
 
 }  // namespace
 
+double fitLineRoom(double width) { return width - 2 * std::floor(std::min(width * marginShare, widestMargin)); }
+
 void fitLine(TextField* field, const Rect& face, double slack) {
-    const double margin = std::floor(std::min(face.width * marginShare, widestMargin));
-    const double room = face.width - 2 * margin;
+    const double room = fitLineRoom(face.width);
+    const double margin = (face.width - room) / 2;
     field->setShrinkToFit(false);
     field->setWidth(room);
     const double height = field->textHeight() + slack;

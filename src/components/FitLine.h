@@ -8,3 +8,6 @@ class TextField;
 /// a text that is too long first gets smaller letters, then narrower ones, and is never cut off. The field becomes
 /// `slack` higher than its text; on a face without height it starts at the face's y.
 void fitLine(TextField* field, const Rect& face, double slack);
+
+/// The width that `fitLine` leaves a line on a face `width` wide, clear of its ends.
+double fitLineRoom(double width);

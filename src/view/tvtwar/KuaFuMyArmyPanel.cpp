@@ -28,6 +28,7 @@ struct Look {
     Point rowsAt;
     bool folds;  // the team's block under a toggle
     Point toggle;
+    double toggleLabelShift;              // to the left, so that the label ends before the toggle's arrow
     Rect info;                            // the block
     Rect badge, teamName, points, rank;   // in the block
     Point dismiss, deploy, exit, verify;  // in the block
@@ -57,6 +58,7 @@ const Look phoneLook{
     .rowsAt = {20, 70},
     .folds = true,
     .toggle = {20, 10},
+    .toggleLabelShift = 15,
     .info = {20, 70, 560, 300},
     .badge = {20, 20, 90, 90},
     .teamName = {130, 20, 400, 32},
@@ -95,6 +97,7 @@ const Look tabletLook{
     .rowsAt = {12, 12},
     .folds = false,
     .toggle = {},
+    .toggleLabelShift = 0,
     .info = {424, 12, 180, 250},
     .badge = {60, 10, 60, 60},
     .teamName = {10, 76, 160, 20},
@@ -213,6 +216,7 @@ void KuaFuMyArmyPanel::build() {
         toggle = add(Button::create(tr(20221), {this, [this] { info->setVisible(!info->visible()); }},
                                     {.skin = "heritageMainDrop", .size = at.textSize}),
                      at.toggle);  // Drop down to check team info
+        toggle->labelOffset = {-at.toggleLabelShift, 0};
         info->setVisible(false);
     }
     for (Node* hidden : std::initializer_list<Node*>{report, warning, dismiss, exit, verify}) hidden->setVisible(false);

@@ -7,6 +7,7 @@
 #include "components/TipsTextField.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/SummitpkCGMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "resource/CommonEffectPngResource.h"
@@ -32,6 +33,7 @@ struct Look {
     Size card;
     Point teamButton;
     bool glows;
+    double glowScale;  // of the rays, which reach no line around the champion picture
     int textSize, secretarySize;
 };
 const Look phoneLook{
@@ -56,6 +58,7 @@ const Look phoneLook{
     .card = {285, 230},
     .teamButton = {230, 530},
     .glows = false,
+    .glowScale = 1,
     .textSize = 20,
     .secretarySize = 24,
 };
@@ -81,6 +84,7 @@ const Look tabletLook{
     .card = {180, 200},
     .teamButton = {272, 336},
     .glows = true,
+    .glowScale = 0.28,
     .textSize = 12,
     .secretarySize = 14,
 };
@@ -185,8 +189,17 @@ void Top3Item::setTeamData(const KuaFuTopTeam* team) {
 void KuaFuTop3Panel::build() {
     const Look& at = look();
     addFrame(this, at.ground, at.ground_);
+    // The rays lie under the champion picture and the texts, centred on the picture.
+    if (at.glows) {
+        glowHolder_ = add(make<Sprite>());
+        glowHolder_->setScale(at.glowScale);
+        effect_ = make<Effect>(glowHolder_.get());
+    }
     if (at.gold) addPicture(this, at.gold, at.championAt);
-    if (at.championPicture) addPicture(this, at.championPicture, at.championAt);
+    if (at.championPicture) {
+        const Ref<Bitmap> cup = addPicture(this, at.championPicture, at.championAt);
+        if (glowHolder_) glowHolder_->setPosition(cup->boundsIn(this).center());
+    }
     addLabel(this, tr(20262), {at.championName.x, at.championName.y - at.textSize * 1.6, 120, at.textSize * 1.5},
              {.size = at.textSize + 2, .color = leaderColor, .bold = true});  // 1st
     championName = addLabel(this, "", at.championName, {.size = at.textSize, .color = white});
@@ -199,7 +212,6 @@ void KuaFuTop3Panel::build() {
                               {.skin = at.buttonSkin, .size = at.textSize}),
                at.teamButton);  // Team
     for (const auto& card : champions) card->setVisible(false);
-    if (at.glows) effect_ = make<Effect>(this);
 }
 
 /// An empty list leaves the champion as it was.
@@ -229,7 +241,5 @@ void KuaFuTop3Panel::glow() {
     const auto frames = CommonEffectPngResource::getEffect(championEffect);
     if (!frames) return;
     effect_->setSource(frames.get());
-    effect_->setScale(0.8);
-    effect_->setOffsetPostion(look().championAt.x, look().championAt.y);
     effect_->show(Effect::forEver, Effect::onTop, glowFrameTime);
 }

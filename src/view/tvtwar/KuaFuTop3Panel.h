@@ -56,5 +56,6 @@ private:
     void build() override;
     void glow();
 
+    Ref<Sprite> glowHolder_;
     Ref<Effect> effect_;
 };

@@ -258,3 +258,17 @@ TEST_P(ContestLayout, MyBetsRowsAndSummaryKeepToTheirPlaces) {
 }
 
 }  // namespace
+
+/// The labels of the row of buttons under the bracket read at one size, though one is longer than its button in the
+/// language: the height of their letters, of the first of each, is the same.
+TEST_P(ContestLayout, TheButtonRowsLabelsReadAtOneSize) {
+    reach(2);
+    const auto letters = [](const Button* button) {
+        const TextField* label = button->getLabel();
+        return label->worldMatrix().mapRect(label->rangeBounds(0, 1)).height;
+    };
+    const CEOBattleFaceBase::Buttons& row = face().buttons();
+    for (const Button* button : {row.myBet.get(), row.matchRecord.get(), row.priceRank.get()})
+        EXPECT_NEAR(letters(button), letters(row.rules), 0.5) << button->label();
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}

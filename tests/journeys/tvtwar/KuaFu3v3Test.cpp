@@ -1,13 +1,17 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "components/Button.h"
 #include "components/PageNav.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/s2c/BattleGCMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/InputField.h"
 #include "platform/text/TextField.h"
+#include "resource/Effect.h"
+#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "standin/Request.h"
 #include "standin/scripts/BattleReports.h"
@@ -371,6 +375,57 @@ TEST_P(KuaFu3v3, AReportOfTheListPlaysOnTheTeamsFaceAndItsResultAsksForTheReport
     player.wait(600ms);
     EXPECT_EQ(kuaFuSent(player), frames({{13235, ""}}));
     EXPECT_TRUE(shows(FaceType::FACE_SubCompanyMap));
+}
+
+/// Where a field's text lies on the stage, as far as its first line goes.
+Rect wordsOf(const TextField* field) { return field->worldMatrix().mapRect(field->rangeBounds(0, field->length())); }
+
+/// The tablet's champion glows under its picture and the texts, around the picture, and reaches no text of the panel,
+/// with a long team name and the largest points.
+TEST_P(KuaFu3v3, TheChampionsRaysLeaveTheTopThreeClear) {
+    if (GameConfig::isPhone()) GTEST_SKIP() << "the phone's champion has a medal and no rays";
+    const KuaFuTopMember member{.leaderOrNot = 1, .name = "Wwwwwwwwwwwwwwwwwww0", .level = 100, .secStr = "[]"};
+    const KuaFuTopTeam team{
+        .teamName = "Wwwwwwwwwwwwwwwwwww", .academicCredit = 2147483647, .summitPKMemberThreeLookList = {member}};
+    face().setTop3List({.teams = {team, team, team}});
+    const KuaFuTop3Panel& three = *face().top3Panel();
+    const auto rays = [&]() -> const Effect* {
+        for (const Effect* effect : player.all<Effect>()) {
+            if (three.contains(effect) && effect->image()) return effect;
+        }
+        return nullptr;
+    };
+    for (int frames = 0; frames < 600 && !rays(); ++frames) player.waitFrames(1);
+    const Effect* glow = rays();
+    ASSERT_TRUE(glow);
+    const Image* trophy = EmbedResource::getEmbedResource("webCeoBattleGuanJun").get();
+    const auto pictures = player.all<Bitmap>();
+    const auto found = std::ranges::find_if(
+        pictures, [&](const Bitmap* picture) { return three.contains(picture) && picture->image() == trophy; });
+    ASSERT_NE(found, pictures.end());
+    const Bitmap* picture = *found;
+    const Rect reach = glow->stageBounds(), cup = picture->stageBounds();
+    EXPECT_NEAR(reach.center().x, cup.center().x, reach.width / 10) << "around the picture";
+    EXPECT_NEAR(reach.center().y, cup.center().y, reach.width / 10);
+    EXPECT_GT(reach.width, cup.width) << "the rays reach past the picture";
+    const auto nodes = player.all<Node>();
+    const auto order = [&](const Node* node) { return std::ranges::find(nodes, node) - nodes.begin(); };
+    for (const TextField* field : player.all<TextField>()) {
+        if (!three.contains(field) || field->length() == 0) continue;
+        EXPECT_LT(order(glow), order(field)) << field->text();
+        EXPECT_FALSE(wordsOf(field).intersects(reach)) << field->text();
+    }
+    EXPECT_LT(order(glow), order(picture));
+}
+
+/// The phone's toggle of the team's block keeps its label clear of its arrow, which takes the picture's last eighth.
+TEST_P(KuaFu3v3, TheTeamToggleLabelEndsBeforeItsArrow) {
+    if (!GameConfig::isPhone()) GTEST_SKIP() << "the tablet shows the team's block open";
+    face().setMyTeamList({.members = {member("Ann", Long(0, 1), 1)}, .name = "Wolves"});
+    player.wait(300ms);
+    const Button& toggle = *face().myTeamPanel()->toggle;
+    const Rect skin = toggle.skin()->stageBounds();
+    EXPECT_LT(wordsOf(toggle.getLabel()).right(), skin.x + skin.width * 7 / 8) << toggle.label();
 }
 
 }  // namespace

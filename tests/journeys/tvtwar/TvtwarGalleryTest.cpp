@@ -4,6 +4,7 @@
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/s2c/TvtwarGCMessage.h"
+#include "resource/CommonEffectPngResource.h"
 #include "support/game/Player.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/frame/FaceManager.h"
@@ -181,6 +182,13 @@ TEST_P(TvtwarGallery, TheContestsTeamsAndOwnTeam) {
                                    .teamSign = 1});
     face->setBattleReportList(reports);
     shot("contest-reports");
+
+    const KuaFuTopMember member{.leaderOrNot = 1, .name = "Wwwwwwwwwwwwwwwwwww0", .level = 100, .secStr = "[]"};
+    const KuaFuTopTeam best{
+        .teamName = "Wwwwwwwwwwwwwwwwwww", .academicCredit = 2147483647, .summitPKMemberThreeLookList = {member}};
+    face->setTop3List({.teams = {best, best, best}});
+    waitFor(player, [] { return bool(CommonEffectPngResource::getEffect("ceoBattleGuanjunEffect")); });
+    shot("contest-top3");
 }
 
 }  // namespace
