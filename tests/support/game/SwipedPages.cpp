@@ -7,17 +7,27 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "shell/touch/TouchContracts.h"
 #include "support/game/Player.h"
 #include "view/common/lists/ViewScrollHolder.h"
 
 using namespace std::chrono_literals;
 
 Point groundOf(const Sprite* row) {
-    const Rect bounds = row->stageBounds();
+    // What the clips around the row leave in sight: a finger finds no row beyond its pages' window.
+    Rect bounds = row->stageBounds();
+    for (const Node* around = row; around; around = around->parent())
+        if (around->clipRect()) bounds = bounds.intersected(around->worldMatrix().mapRect(*around->clipRect()));
     for (double x = bounds.right() - 4; x > bounds.x; x -= 4) {
         const Point at{x, bounds.center().y};
+        // The row itself, a part of it that takes no touch of its own, or the page beneath it.
         const Node* target = Stage::instance()->nodeAt(at);
-        if (target == row || !row->contains(target)) return at;
+        bool ground = true;
+        for (const Node* part = target; ground && part && part != row; part = part->parent())
+            ground = !dynamic_cast<const IComponentTouch*>(part);
+        if (ground && row->contains(target)) return at;
+        for (const Node* below = row->parent(); below; below = below->parent())
+            if (target == below) return at;
     }
     ADD_FAILURE() << "a row covered by its controls";
     return bounds.center();

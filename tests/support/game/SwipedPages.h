@@ -20,8 +20,8 @@ struct SwipedList {
     std::function<Point()> control = {};
 };
 
-/// A point of a row that lies on none of its controls, as near its right end as there is one: the finger presses the
-/// row's ground there, or the page beneath it.
+/// A point of a row in sight that lies on none of its controls, as near its right end as there is one: the finger
+/// presses the row's ground there, or the page beneath it.
 Point groundOf(const Sprite* row);
 
 /// The swiped pages that a screen holds; null when it holds none.
