@@ -324,6 +324,39 @@ TEST(BagOnThePhone, TheForgesMaterialsTurnBySwipesAcrossThem) {
     EXPECT_THAT(player.sent(), IsEmpty());
 }
 
+/// On the phone the pieces to enhance turn by a swipe across their page, also from a piece, in a loop, and not by a short
+/// one.
+TEST(BagOnThePhone, ThePiecesToEnhanceTurnBySwipesAcrossThem) {
+    Owner player("android");
+    for (int i = 0; i < 12; ++i) {
+        const auto item = make<CommonItem>();
+        item->uuid = "piece" + std::to_string(i);
+        item->templateId = 503;
+        item->icon = "503";
+        item->name = "Piece " + std::to_string(i);
+        item->itemCatalogue = 1;
+        item->rarity = 3;
+        item->baseAttrs = {{101, "+10"}};
+        player.server().script<BagScript>()->put(item);
+    }
+    player.wait(300ms);
+    player.openEnhancing();
+    player.wait(300ms);
+    ViewScrollHolder* pages = swipedPagesOf(player, player.enhancing());
+    ASSERT_TRUE(pages);
+    const auto piece = [&]() -> const EquipUpgradeItem* {
+        for (const EquipUpgradeItem* cell : player.all<EquipUpgradeItem>())
+            if (pages->page<Sprite>(pages->currentIndex())->contains(cell)) return cell;
+        ADD_FAILURE() << "no piece on page " << pages->currentIndex();
+        return nullptr;
+    };
+    expectSwipesTurnPages(player, {.name = "the pieces to enhance",
+                                   .page = [&] { return pages->currentIndex(); },
+                                   .pages = pages->pageCount(),
+                                   .ground = [&] { return groundOf(pages->page<Sprite>(pages->currentIndex()).get()); },
+                                   .control = [&] { return piece()->stageBounds().center(); }});
+}
+
 TEST_P(Bag, TooFewMaterialsLeaveOnlyDiamonds) {
     Owner player(GetParam());
     player.use(ringPlan);
