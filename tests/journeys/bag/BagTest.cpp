@@ -324,8 +324,8 @@ TEST(BagOnThePhone, TheForgesMaterialsTurnBySwipesAcrossThem) {
     EXPECT_THAT(player.sent(), IsEmpty());
 }
 
-/// On the phone the pieces to enhance turn by a swipe across their page, also from a piece, in a loop, and not by a short
-/// one.
+/// On the phone the pieces to enhance turn by a swipe across their page, also from a piece, in a loop, and not by a
+/// short one.
 TEST(BagOnThePhone, ThePiecesToEnhanceTurnBySwipesAcrossThem) {
     Owner player("android");
     for (int i = 0; i < 12; ++i) {

@@ -255,8 +255,8 @@ TEST(TabletSettings, TheHudOpensTheNoticeBoard) {
     EXPECT_TRUE(player.sees("Grand opening"));
 }
 
-/// On the phone the notice board, opened from the HUD, turns by a swipe across a notice, also from its Check, in a loop,
-/// and not by a short one; no swipe opens a notice's page.
+/// On the phone the notice board, opened from the HUD, turns by a swipe across a notice, also from its Check, in a
+/// loop, and not by a short one; no swipe opens a notice's page.
 TEST(PhoneSettings, TheNoticeBoardTurnsItsPagesBySwipesAcrossItsNotices) {
     std::vector<std::string> opened;
     Backend::browser = [&](const std::string& address) {
