@@ -28,7 +28,7 @@ void SortHandler::GC_COMPANYINCOMELEVEL_SORT_LIST(const gc::GC_COMPANYINCOMELEVE
 void SortHandler::GC_FLOWERSNUMLEVEL_SORT_LIST(const gc::GC_FLOWERSNUMLEVEL_SORT_LIST& message) {
     FriendModelLocator::getInstance()->rankIndex = flowerEntry;
     if (const auto rankings = openRankings()) {
-        rankings->showHonerList(message);
         rankings->setTabbarIndex(flowerEntry);
+        rankings->showHonerList(message);
     }
 }

@@ -88,8 +88,9 @@ void RankMainBase::setEntry(int entry) {
     showEntry();
 }
 
+/// The entry shown already stays as it is, on the page that it shows.
 void RankMainBase::setTabbarIndex(int entry) {
-    if (entry >= 0 && entry < entryCount) setEntry(entry);
+    if (entry >= 0 && entry < entryCount && entry != entry_) setEntry(entry);
 }
 
 void RankMainBase::choose(int entry) {

@@ -38,7 +38,7 @@ public:
 
     /// One page of the current ranking.
     void showHonerList(const RankingPage& page);
-    /// Chooses an entry without asking for it.
+    /// Chooses an entry without asking for it; the entry shown already keeps its page.
     void setTabbarIndex(int entry);
 
     int kind() const { return entries[entry_].kind; }

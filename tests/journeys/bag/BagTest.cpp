@@ -11,12 +11,15 @@
 #include "model/SecretaryModelLocator.h"
 #include "model/ShangHunModelLocator.h"
 #include "net/message/s2c/ItemGCMessage.h"
+#include "platform/display/Sprite.h"
+#include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/ReflectUtil.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/BagScript.h"
 #include "standin/scripts/LoginScript.h"
 #include "support/game/Hud.h"
+#include "support/game/SwipedPages.h"
 #include "view/bag/BagAndEquipUpgradePanel.h"
 #include "view/bag/BagGrid.h"
 #include "view/bag/EquipMakePanel.h"
@@ -26,6 +29,7 @@
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/items/CDButton.h"
+#include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prompts/PromptPanel.h"
 #include "view/common/tips/TipsPanel.h"
 
@@ -290,6 +294,67 @@ TEST_P(Bag, ABlueprintIsForged) {
     player.tap(player.forge()->makeButton);
     EXPECT_EQ(player.sent(), frames({{2229, "0000020D"}, {2225, "0005 6974656D34"}}));
     EXPECT_EQ(player.cell(watchPlan)->data()->name, "Gold Watch");
+}
+
+/// On the phone a blueprint's materials turn by a swipe across a material, also from its link, in a loop, and not by a
+/// short one; no swipe forges or leads to where a material is found.
+TEST(BagOnThePhone, TheForgesMaterialsTurnBySwipesAcrossThem) {
+    Owner player("android");
+    player.use(watchPlan);
+    player.sent();
+    ViewScrollHolder* pages = swipedPagesOf(player, player.forge());
+    ASSERT_TRUE(pages);
+    const auto material = [&]() -> const Sprite* {
+        if (const auto page = pages->page<Sprite>(pages->currentIndex()); page && page->numChildren() > 0)
+            return dynamic_cast<const Sprite*>(page->childAt(0));
+        ADD_FAILURE() << "no material on page " << pages->currentIndex();
+        return nullptr;
+    };
+    const auto link = [&] {
+        for (const auto& child : material()->children())
+            if (dynamic_cast<const TextField*>(child.get())) return child->stageBounds().center();
+        ADD_FAILURE() << "a material without its link";
+        return Point{};
+    };
+    expectSwipesTurnPages(player, {.name = "the materials",
+                                   .page = [&] { return pages->currentIndex(); },
+                                   .pages = pages->pageCount(),
+                                   .ground = [&] { return groundOf(material()); },
+                                   .control = link});
+    EXPECT_THAT(player.sent(), IsEmpty());
+}
+
+/// On the phone the pieces to enhance turn by a swipe across their page, also from a piece, in a loop, and not by a
+/// short one.
+TEST(BagOnThePhone, ThePiecesToEnhanceTurnBySwipesAcrossThem) {
+    Owner player("android");
+    for (int i = 0; i < 12; ++i) {
+        const auto item = make<CommonItem>();
+        item->uuid = "piece" + std::to_string(i);
+        item->templateId = 503;
+        item->icon = "503";
+        item->name = "Piece " + std::to_string(i);
+        item->itemCatalogue = 1;
+        item->rarity = 3;
+        item->baseAttrs = {{101, "+10"}};
+        player.server().script<BagScript>()->put(item);
+    }
+    player.wait(300ms);
+    player.openEnhancing();
+    player.wait(300ms);
+    ViewScrollHolder* pages = swipedPagesOf(player, player.enhancing());
+    ASSERT_TRUE(pages);
+    const auto piece = [&]() -> const EquipUpgradeItem* {
+        for (const EquipUpgradeItem* cell : player.all<EquipUpgradeItem>())
+            if (pages->page<Sprite>(pages->currentIndex())->contains(cell)) return cell;
+        ADD_FAILURE() << "no piece on page " << pages->currentIndex();
+        return nullptr;
+    };
+    expectSwipesTurnPages(player, {.name = "the pieces to enhance",
+                                   .page = [&] { return pages->currentIndex(); },
+                                   .pages = pages->pageCount(),
+                                   .ground = [&] { return groundOf(pages->page<Sprite>(pages->currentIndex()).get()); },
+                                   .control = [&] { return piece()->stageBounds().center(); }});
 }
 
 TEST_P(Bag, TooFewMaterialsLeaveOnlyDiamonds) {

@@ -16,6 +16,7 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "support/game/SwipedPages.h"
 #include "view/bag/BagItem.h"
 #include "view/cars/RideChangeClothView.h"
 #include "view/cars/RideChangePropView.h"
@@ -30,6 +31,7 @@
 #include "view/cars/RideUpgradePrompt.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/tips/TipsPanel.h"
 
 namespace {
@@ -425,6 +427,27 @@ TEST_P(Cars, AnotherRoleSeesNothingOfTheLastCar) {
 }
 
 /// What the screen-by-screen gallery cannot reach: the pop-up, the reset tab and a look's tooltip.
+/// On the phone the looks turn by a swipe across the gap between two of them, in a loop, and not by a short one: a look
+/// itself is pressed for its tooltip.
+TEST(CarsOnThePhone, TheLooksTurnBySwipesAcrossTheirPage) {
+    Player player = enterGame("android");
+    player.tap(openCar(player)->looks);
+    player.wait(300ms);
+    player.receive(looks(18, "B"));
+    player.wait(1s);
+    RideChangeClothView* view = player.all<RideChangeClothView>().at(0);
+    ViewScrollHolder* pages = swipedPagesOf(player, view);
+    ASSERT_TRUE(pages);
+    const auto gap = [&] {
+        const Rect first = view->cells().at(0)->stageBounds();
+        return Point{first.x + first.width + 4, first.y + first.height / 2};
+    };
+    expectSwipesTurnPages(player, {.name = "the looks",
+                                   .page = [&] { return pages->currentIndex(); },
+                                   .pages = pages->pageCount(),
+                                   .ground = gap});
+}
+
 class CarsGallery : public testing::TestWithParam<TreeAndLanguage> {
 protected:
     Player player = std::apply(enterGame, GetParam());

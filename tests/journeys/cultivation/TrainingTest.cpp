@@ -3,10 +3,12 @@
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/s2c/TrainingGCMessage.h"
+#include "platform/display/Sprite.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/TutorialEvents.h"
 #include "support/game/Hud.h"
+#include "support/game/SwipedPages.h"
 #include "view/common/PracticeItem.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
@@ -114,6 +116,21 @@ TEST_P(Training, ThePagesAndTheChoiceFollowTheStaff) {
     refresh(2);
     player.tap(cell(1));
     EXPECT_TRUE(cell(1)->selected());
+}
+
+/// On the phone the learning board turns by a swipe across its page, also from a secretary, in a loop, and not by a
+/// short one.
+TEST(TrainingOnThePhone, TheBoardTurnsItsPagesBySwipesAcrossThem) {
+    Player player = enterGame("android");
+    setStaff(9);
+    openTraining(player);
+    const auto pages = [&] { return player.all<ViewScrollHolder>().back(); };
+    const auto page = [&] { return pages()->page<Sprite>(pages()->currentIndex()); };
+    expectSwipesTurnPages(player, {.name = "the learning board",
+                                   .page = [&] { return pages()->currentIndex(); },
+                                   .pages = pages()->pageCount(),
+                                   .ground = [&] { return groundOf(page().get()); },
+                                   .control = [&] { return page()->childAt(0)->stageBounds().center(); }});
 }
 
 TEST_P(Training, ATimeThatRunsOutAsksAgainOnlyWhileTheScreenIsShown) {

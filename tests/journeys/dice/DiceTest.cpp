@@ -13,6 +13,7 @@
 #include "net/message/s2c/GoodfortuneGCMessage.h"
 #include "net/message/s2c/RushportGCMessage.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
 #include "resource/figures/Runner.h"
@@ -23,6 +24,7 @@
 #include "support/Rig.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "support/game/SwipedPages.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/lists/ActivityBarPanel.h"
@@ -496,21 +498,24 @@ TEST_P(PersonalDice, ADeadStripShowsTheResultAtOnce) {
 
 // The chamber dice.
 
+/// From the HUD's chamber events, by the dice's Join.
+TreasuresView* openTreasures(Player& player) {
+    openFunction(player, MainFuncButtonType::COMMERCE_ACTIVITY);
+    tapFunction(player, MainFuncButtonType::COMMERCE_ACTIVITY);
+    player.wait(500ms);
+    auto* list = player.all<ActivityBarPanel>().at(0);
+    player.sentIds();
+    player.tap(list->bars->row(3)->joinBtn.get());
+    EXPECT_EQ(player.sent(), frames({{7803, "00000004"}}));
+    player.wait(500ms);
+    return player.all<TreasuresView>().at(0);
+}
+
 class ChamberDice : public testing::TestWithParam<std::string> {
 protected:
     Player player = enterGame(GetParam());
 
-    TreasuresView* open() {
-        openFunction(player, MainFuncButtonType::COMMERCE_ACTIVITY);
-        tapFunction(player, MainFuncButtonType::COMMERCE_ACTIVITY);
-        player.wait(500ms);
-        auto* list = player.all<ActivityBarPanel>().at(0);
-        player.sentIds();
-        player.tap(list->bars->row(3)->joinBtn.get());
-        EXPECT_EQ(player.sent(), frames({{7803, "00000004"}}));
-        player.wait(500ms);
-        return player.all<TreasuresView>().at(0);
-    }
+    TreasuresView* open() { return openTreasures(player); }
 };
 INSTANTIATE_TEST_SUITE_P(, ChamberDice, bothTrees);
 
@@ -591,6 +596,27 @@ TEST_P(ChamberDice, ADeadStripShowsTheRollAtOnceAndLongPrizeListsStopAtTheirLimi
     state.rewards.assign(2000, {"prize", 1});
     player.receive(state);
     EXPECT_EQ(view->prizes()->count(), TreasuresView::mostPrizes);
+}
+
+/// The phone's ranking turns by a swipe across its lines, in a loop, and not by a short one; the lines follow.
+TEST(ChamberDiceOnThePhone, TheRankingTurnsItsPagesBySwipesAcrossItsLines) {
+    Player player = enterGame("android");
+    TreasuresView* view = openTreasures(player);
+    ViewScrollHolder* pages = view->pager();
+    ASSERT_TRUE(pages);
+    const auto line = [&]() -> const Sprite* {
+        if (const auto sheet = pages->page<Sprite>(pages->currentIndex())) {
+            for (const auto& child : sheet->children())
+                if (const auto* item = dynamic_cast<const TreasuresView::RankItem*>(child.get())) return item;
+        }
+        ADD_FAILURE() << "no line on page " << pages->currentIndex();
+        return view;
+    };
+    expectSwipesTurnPages(player, {.name = "the ranking",
+                                   .page = [&] { return pages->currentIndex(); },
+                                   .pages = pages->pageCount(),
+                                   .ground = [&] { return groundOf(line()); }});
+    EXPECT_EQ(view->shownPage(), pages->currentIndex());
 }
 
 // The gallery.

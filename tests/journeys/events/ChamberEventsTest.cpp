@@ -19,6 +19,7 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "support/game/SwipedPages.h"
 #include "view/campaign/MissionMapFace.h"
 #include "view/chamberevents/CommerceActivityListPanel.h"
 #include "view/chamberevents/CommerceTaskHelpOtherPanel.h"
@@ -234,6 +235,28 @@ TEST_P(ChamberEvents, AnAskWaitsOnTheAskedMembersRowOnly) {
     player.wait(90s);
     EXPECT_TRUE(row(0)->helpBtn->visible());
     EXPECT_TRUE(row(1)->helpBtn->enable());
+}
+
+/// On the phone the members to ask turn by a swipe across a row, also from its button, in a loop, and not by a short
+/// one; no swipe asks a member.
+class ChamberEventsOnThePhone : public ChamberEvents {};
+INSTANTIATE_TEST_SUITE_P(, ChamberEventsOnThePhone, testing::Values<std::string>("android"));
+
+TEST_P(ChamberEventsOnThePhone, TheMembersToAskTurnBySwipesAcrossTheirRows) {
+    openQuest();
+    player.tap("Check");
+    player.wait(300ms);
+    player.tap("SOS Refresh");
+    player.wait(300ms);
+    eventIds(player);
+    ViewScrollHolder* pages = swipedPagesOf(player, help());
+    ASSERT_TRUE(pages);
+    expectSwipesTurnPages(player, {.name = "the members to ask",
+                                   .page = [&] { return pages->currentIndex(); },
+                                   .pages = pages->pageCount(),
+                                   .ground = [&] { return groundOf(row(0)); },
+                                   .control = [&] { return row(0)->helpBtn->stageBounds().center(); }});
+    EXPECT_THAT(eventIds(player), IsEmpty()) << "no swipe asks";
 }
 
 TEST_P(ChamberEvents, HelpRedrawsTheRowAndTheCountAndBackShowsTheQuest) {

@@ -25,6 +25,7 @@
 #include "support/Rig.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "support/game/SwipedPages.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/menus/OperateContiner.h"
@@ -41,6 +42,7 @@
 #include "view/friends/FriendPanel.h"
 #include "view/friends/RankMainPanel.h"
 #include "view/friends/RankRow.h"
+#include "view/friends/RecordsItem.h"
 #include "view/friends/WebCheckInfoBar.h"
 #include "view/friends/WebFriendCheckInfo.h"
 
@@ -490,6 +492,49 @@ TEST_P(Friends, TheFlowerLogPagesAndLeadsToTheRanking) {
     player.tap(log->closeBtn);
     player.wait(300ms);
     EXPECT_TRUE(window()->inShow());
+}
+
+/// On the phone the flower log and the rankings turn by a swipe across a row, also from a giver's name, in a loop, and
+/// not by a short one; no swipe opens a player's menu.
+TEST(FriendsOnThePhone, TheFlowerLogAndTheRankingsTurnBySwipesAcrossTheirRows) {
+    Player player = enterGame("android");
+    openFriends(player);
+    player.tap(player.named("flowerLog"));
+    player.wait(300ms);
+    auto* log = dynamic_cast<FlowersRecordsPanel*>(
+        panels().getPanelByType<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS).get());
+    ASSERT_TRUE(log && log->inShow());
+    // The giver's name opens the row's line.
+    const auto giver = [&] {
+        for (const auto& child : log->rows()->row(0)->children())
+            if (dynamic_cast<const TextField*>(child.get())) return child->stageBounds().topLeft() + Point{16, 12};
+        ADD_FAILURE() << "no line on the first record";
+        return Point{};
+    };
+    expectSwipesTurnPages(player, {.name = "the flower log",
+                                   .page = [&] { return log->strip()->currentIndex(); },
+                                   .pages = log->strip()->pageCount(),
+                                   .ground = [&] { return groundOf(log->rows()->row(0)); },
+                                   .control = giver});
+    EXPECT_FALSE(player.sees("Info")) << "no swipe opens a giver's menu";
+
+    player.tap("Rank");
+    player.wait(300ms);
+    auto* rankings = dynamic_cast<RankMainPanel*>(panels().getPanelByType<RankMainBase>(PanelType::PANEL_RANK).get());
+    ASSERT_TRUE(rankings && rankings->inShow());
+    // The flower ranking, which its replies choose, and another that the chooser does.
+    for (const char* ranking : {"the flower ranking", "the reputation ranking"}) {
+        expectSwipesTurnPages(player, {.name = ranking,
+                                       .page = [&] { return rankings->strip()->currentIndex(); },
+                                       .pages = rankings->strip()->pageCount(),
+                                       .ground = [&] { return groundOf(rankings->rows()->row(0)); }});
+        EXPECT_EQ(rankings->rows()->parent(), rankings->strip()->page(rankings->strip()->currentIndex()).get())
+            << ranking << ": the rows are on the page in view";
+        EXPECT_FALSE(player.sees("Info")) << "no swipe opens a player's menu";
+        player.tap(rankings->chooser()->defaultButton);
+        player.tap("Repu.");
+        player.wait(300ms);
+    }
 }
 
 TEST_P(Friends, TheRankingsSwitchPageAndReachThePlayer) {

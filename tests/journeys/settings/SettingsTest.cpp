@@ -1,3 +1,4 @@
+#include "components/Button.h"
 #include "components/CheckBox.h"
 #include "components/PageNav.h"
 #include "components/SliderBar.h"
@@ -6,6 +7,7 @@
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/SettingsGCMessage.h"
 #include "platform/device/Backends.h"
+#include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "resource/SoundManager.h"
 #include "shell/GameConfig.h"
@@ -14,7 +16,9 @@
 #include "shell/events/LoginEvents.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "support/game/SwipedPages.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prompts/PromptPanel.h"
 #include "view/settings/GameAnnouncementPanel.h"
 #include "view/settings/SystemSetPanel.h"
@@ -249,6 +253,39 @@ TEST(TabletSettings, TheHudOpensTheNoticeBoard) {
     openFunction(player, MainFuncButtonType::GAME_ANNOUNCEMENT);
     tapFunction(player, MainFuncButtonType::GAME_ANNOUNCEMENT);
     EXPECT_TRUE(player.sees("Grand opening"));
+}
+
+/// On the phone the notice board, opened from the HUD, turns by a swipe across a notice, also from its Check, in a
+/// loop, and not by a short one; no swipe opens a notice's page.
+TEST(PhoneSettings, TheNoticeBoardTurnsItsPagesBySwipesAcrossItsNotices) {
+    std::vector<std::string> opened;
+    Backend::browser = [&](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    };
+    Player player = enterGame("android");
+    openFunction(player, MainFuncButtonType::GAME_ANNOUNCEMENT);
+    tapFunction(player, MainFuncButtonType::GAME_ANNOUNCEMENT);
+    player.wait(300ms);
+    const auto& boards = player.all<AnnouncementPanelBase>();
+    ASSERT_EQ(boards.size(), 1u);
+    ViewScrollHolder* pages = swipedPagesOf(player, boards.front());
+    ASSERT_TRUE(pages);
+    // The Check of the first notice on the page in view.
+    const auto check = [&]() -> Button* {
+        if (const auto page = pages->page<Sprite>(pages->currentIndex())) {
+            for (Button* button : player.all<Button>())
+                if (button->label() == "Check" && page->contains(button)) return button;
+        }
+        ADD_FAILURE() << "no notice on page " << pages->currentIndex();
+        return nullptr;
+    };
+    expectSwipesTurnPages(player, {.name = "the notice board",
+                                   .page = [&] { return pages->currentIndex(); },
+                                   .pages = pages->pageCount(),
+                                   .ground = [&] { return groundOf(static_cast<const Sprite*>(check()->parent())); },
+                                   .control = [&] { return check()->stageBounds().center(); }});
+    EXPECT_THAT(opened, IsEmpty());
 }
 
 class SettingsGallery : public testing::TestWithParam<TreeAndLanguage> {};

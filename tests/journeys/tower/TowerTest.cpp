@@ -12,6 +12,7 @@
 #include "net/message/data/CommonItem.h"
 #include "net/message/s2c/ItemGCMessage.h"
 #include "net/message/s2c/SkyscraperGCMessage.h"
+#include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
 #include "shell/GameConfig.h"
@@ -22,6 +23,7 @@
 #include "support/Rig.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "support/game/SwipedPages.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/lists/ViewScrollHolder.h"
@@ -213,6 +215,32 @@ TEST_P(Tower, OnlyPurplePiecesAreListedAndTheStarIsCelebratedOnItsOwnAnswer) {
     EXPECT_TRUE(window->starsAdd->enable()) << "a star short of the most";
     player.receive(gc::GC_SKYSCRAPER_EQUIP_UPDATE_GOLD_STAR_INFO{{.uuid = window->shownCells()[0]->data()->uuid}});
     EXPECT_FALSE(window->starEffect()->parent()) << "once";
+}
+
+/// On the phone the unused pieces turn by a swipe across a page, also from a piece, in a loop, and not by a short one.
+class TowerOnThePhone : public Tower {};
+INSTANTIATE_TEST_SUITE_P(, TowerOnThePhone, testing::Values<std::string>("android"));
+
+TEST_P(TowerOnThePhone, TheUnusedPiecesTurnBySwipesAcrossTheirPages) {
+    // The bag's other things make room for pieces enough for three pages.
+    BagScript& bag = *player.server().script<BagScript>();
+    for (const auto& item : std::vector(bag.items))
+        if (item->rarity < 4) bag.take(item.get(), item->count);
+    for (int i = 0; i < 2 * EquipAddStarPanelBase::perPage + 1; ++i) putEquipment("purple" + std::to_string(i), 4);
+    EquipAddStarPanelBase* window = openUnused();
+    ViewScrollHolder* pages = window->pager;
+    ASSERT_TRUE(pages);
+    const auto piece = [&]() -> EquipAddStarPanelBase::EquipUpgradeItem* {
+        for (auto* cell : window->shownCells())
+            if (cell->data()) return cell;
+        ADD_FAILURE() << "no piece on page " << pages->currentIndex();
+        return nullptr;
+    };
+    expectSwipesTurnPages(player, {.name = "the unused pieces",
+                                   .page = [&] { return pages->currentIndex(); },
+                                   .pages = pages->pageCount(),
+                                   .ground = [&] { return groundOf(pages->page<Sprite>(pages->currentIndex()).get()); },
+                                   .control = [&] { return piece()->stageBounds().center(); }});
 }
 
 TEST_P(Tower, AWornPieceIsDescribedAsAnUnusedOneIs) {

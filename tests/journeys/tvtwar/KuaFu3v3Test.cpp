@@ -16,6 +16,7 @@
 #include "standin/Request.h"
 #include "standin/scripts/BattleReports.h"
 #include "support/game/Player.h"
+#include "support/game/SwipedPages.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/Screens.h"
@@ -179,6 +180,46 @@ TEST_P(KuaFu3v3, EveryPageOfTheListIsThere) {
     face().setTeamList(list);
     EXPECT_EQ(face().teamListPanel()->pager->count(), 400);
     if (const auto& strip = face().teamListPanel()->pager->strip()) EXPECT_EQ(strip->pageCount(), 400);
+}
+
+/// On the phone the team list and the reports turn by a swipe across a row, also from its button, in a loop, and not by
+/// a short one; a swipe asks for the page it turns to, and for nothing that its button does.
+class KuaFu3v3OnThePhone : public KuaFu3v3 {};
+INSTANTIATE_TEST_SUITE_P(, KuaFu3v3OnThePhone, testing::Values<std::string>("android"));
+
+TEST_P(KuaFu3v3OnThePhone, TheTeamListAndTheReportsTurnBySwipesAcrossTheirRows) {
+    face().setTeamList(teamList());
+    KuaFuArmyListPanel& teams = *face().teamListPanel();
+    const auto teamRow = [&]() -> KuaFuArmyItem* {
+        for (const auto& row : teams.rows->rows())
+            if (row->visible() && row->action->visible()) return row.get();
+        return nullptr;
+    };
+    expectSwipesTurnPages(player, {.name = "the team list",
+                                   .page = [&] { return teams.pager->current(); },
+                                   .pages = teams.pager->count(),
+                                   .ground = [&] { return groundOf(teams.rows->row(0)); },
+                                   .control = [&] { return middleOf(teamRow()->action.get()); }});
+    for (const Frame& frame : kuaFuSent(player)) EXPECT_EQ(frame.id, 13243) << "only pages are asked for";
+
+    KuaFuReportList list{.world = "World 7"};
+    for (int i = 0; i < 8; ++i)
+        list.reports.push_back({.gameName = "Round " + std::to_string(i + 1),
+                                .gameResult = 1,
+                                .opponentName = "Foes",
+                                .teamId = Long(0, 0x900),
+                                .giveResult = 5,
+                                .reportId = Long(0, 0x1000 + u32(i)),
+                                .serverType = 2,
+                                .teamSign = 1});
+    face().setBattleReportList(list);
+    KuaFuBattleReportPanel& reports = *face().reportPanel();
+    expectSwipesTurnPages(player, {.name = "the reports",
+                                   .page = [&] { return reports.pager->current(); },
+                                   .pages = reports.pager->count(),
+                                   .ground = [&] { return groundOf(reports.rows->row(0)); },
+                                   .control = [&] { return middleOf(reports.rows->row(0)->replay.get()); }});
+    EXPECT_THAT(kuaFuSent(player), IsEmpty()) << "no swipe plays a report";
 }
 
 TEST_P(KuaFu3v3, TheOwnTeamOffersTheLeaderAndTheMembersTheirs) {

@@ -1,0 +1,71 @@
+#include "support/game/SwipedPages.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
+
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "shell/touch/TouchContracts.h"
+#include "support/game/Player.h"
+#include "view/common/lists/ViewScrollHolder.h"
+
+using namespace std::chrono_literals;
+
+Point groundOf(const Sprite* row) {
+    // What the clips around the row leave in sight: a finger finds no row beyond its pages' window.
+    Rect bounds = row->stageBounds();
+    for (const Node* around = row; around; around = around->parent())
+        if (around->clipRect()) bounds = bounds.intersected(around->worldMatrix().mapRect(*around->clipRect()));
+    for (double x = bounds.right() - 4; x > bounds.x; x -= 4) {
+        const Point at{x, bounds.center().y};
+        // The row itself, a part of it that takes no touch of its own, or the page beneath it.
+        const Node* target = Stage::instance()->nodeAt(at);
+        bool ground = true;
+        for (const Node* part = target; ground && part && part != row; part = part->parent())
+            ground = !dynamic_cast<const IComponentTouch*>(part);
+        if (ground && row->contains(target)) return at;
+        for (const Node* below = row->parent(); below; below = below->parent())
+            if (target == below) return at;
+    }
+    ADD_FAILURE() << "a row covered by its controls";
+    return bounds.center();
+}
+
+void expectSwipesTurnPages(Player& player, const SwipedList& list) {
+    ASSERT_GE(list.pages, 2) << list.name;
+    struct Swipe {
+        const char* what;
+        bool onControl;
+        double by;
+        int turns;
+    };
+    std::vector<Swipe> swipes;
+    // Forward through every page, so that one of them goes from the last to the first.
+    for (int i = 0; i < list.pages; ++i) {
+        const bool onControl = list.control && i % 2 == 1;
+        swipes.push_back({onControl ? "forward, from a row's control" : "forward, across a row", onControl, -420, 1});
+    }
+    swipes.push_back({"back, across a row", false, 420, -1});
+    if (list.control) swipes.push_back({"back, from a row's control", true, 450, -1});
+    swipes.push_back({"too short to turn", false, -150, 0});
+    swipes.push_back({"too short to turn back", false, 150, 0});
+
+    int expected = list.page();
+    for (const Swipe& swipe : swipes) {
+        const Point from = swipe.onControl ? list.control() : list.ground();
+        player.swipe(from, from + Point{swipe.by, 0});
+        player.wait(800ms);
+        expected = (expected + swipe.turns + list.pages) % list.pages;
+        EXPECT_EQ(list.page(), expected) << list.name << ": " << swipe.what;
+    }
+}
+
+ViewScrollHolder* swipedPagesOf(Player& player, const Node* screen) {
+    for (ViewScrollHolder* pages : player.all<ViewScrollHolder>()) {
+        for (const Node* node = pages; node; node = node->parent())
+            if (node == screen) return pages;
+    }
+    return nullptr;
+}

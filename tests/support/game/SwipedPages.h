@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/Geometry.h"
+
+class Node;
+class Player;
+class Sprite;
+class ViewScrollHolder;
+
+/// A list that the phone's swiped pages carry, as a finger meets it.
+struct SwipedList {
+    const char* name;
+    std::function<int()> page;  // the page in view
+    int pages;                  // how many there are
+    /// A point of a row of the page in view that lies on none of its controls.
+    std::function<Point()> ground;
+    /// A point of a row's button or reward on the page in view; empty for rows that have none.
+    std::function<Point()> control = {};
+};
+
+/// A point of a row in sight that lies on none of its controls, as near its right end as there is one: the finger
+/// presses the row's ground there, or the page beneath it.
+Point groundOf(const Sprite* row);
+
+/// The swiped pages that a screen holds; null when it holds none.
+ViewScrollHolder* swipedPagesOf(Player& player, const Node* screen);
+
+/// Swipes across the list as a player does, and expects each swipe of more than 160 px to turn one page, the forward
+/// ones round from the last page to the first, whether it starts on a row's ground or on its control, and a shorter
+/// one to turn none.
+void expectSwipesTurnPages(Player& player, const SwipedList& list);
