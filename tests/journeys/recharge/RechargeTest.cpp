@@ -196,11 +196,12 @@ TEST(RechargeOnThePhone, TheSafeAndTheSuperEventsListsTurnBySwipesAcrossTheirRow
                                        .pages = list.pages()->count(),
                                        .threshold = list.threshold,
                                        .ground = [&] { return groundOf(list.row()); },
-                                       .control = [&] {
-                                           Button* button = list.button();
-                                           EXPECT_TRUE(button && button->visible()) << list.name;
-                                           return button ? button->stageBounds().center() : Point{};
-                                       }});
+                                       .control =
+                                           [&] {
+                                               Button* button = list.button();
+                                               EXPECT_TRUE(button && button->visible()) << list.name;
+                                               return button ? button->stageBounds().center() : Point{};
+                                           }});
     };
 
     openFunction(player, RECHARGE_ACTIVITY);

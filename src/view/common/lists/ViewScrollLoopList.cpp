@@ -91,10 +91,7 @@ void ViewScrollLoopList::samplePointer() {
 
 void ViewScrollLoopList::slowMove(int, Point start, Point current) {
     draggedTo_ = grabbedAt_ + current.x - start.x;
-    Tween::to(this, followTime)
-        .x(draggedTo_)
-        .replace()
-        .onComplete({this, &ViewScrollLoopList::moveEnd});
+    Tween::to(this, followTime).x(draggedTo_).replace().onComplete({this, &ViewScrollLoopList::moveEnd});
 }
 
 void ViewScrollLoopList::slipEnd(Flick horizontal, Flick vertical) {
