@@ -319,6 +319,7 @@ TEST(BagOnThePhone, TheForgesMaterialsTurnBySwipesAcrossThem) {
     expectSwipesTurnPages(player, {.name = "the materials",
                                    .page = [&] { return pages->currentIndex(); },
                                    .pages = pages->pageCount(),
+                                   .threshold = 153,
                                    .ground = [&] { return groundOf(material()); },
                                    .control = link});
     EXPECT_THAT(player.sent(), IsEmpty());
@@ -353,6 +354,7 @@ TEST(BagOnThePhone, ThePiecesToEnhanceTurnBySwipesAcrossThem) {
     expectSwipesTurnPages(player, {.name = "the pieces to enhance",
                                    .page = [&] { return pages->currentIndex(); },
                                    .pages = pages->pageCount(),
+                                   .threshold = 123,
                                    .ground = [&] { return groundOf(pages->page<Sprite>(pages->currentIndex()).get()); },
                                    .control = [&] { return piece()->stageBounds().center(); }});
 }

@@ -445,6 +445,7 @@ TEST(CarsOnThePhone, TheLooksTurnBySwipesAcrossTheirPage) {
     expectSwipesTurnPages(player, {.name = "the looks",
                                    .page = [&] { return pages->currentIndex(); },
                                    .pages = pages->pageCount(),
+                                   .threshold = 181,
                                    .ground = gap});
 }
 

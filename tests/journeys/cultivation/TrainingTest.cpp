@@ -129,6 +129,7 @@ TEST(TrainingOnThePhone, TheBoardTurnsItsPagesBySwipesAcrossThem) {
     expectSwipesTurnPages(player, {.name = "the learning board",
                                    .page = [&] { return pages()->currentIndex(); },
                                    .pages = pages()->pageCount(),
+                                   .threshold = 136,
                                    .ground = [&] { return groundOf(page().get()); },
                                    .control = [&] { return page()->childAt(0)->stageBounds().center(); }});
 }

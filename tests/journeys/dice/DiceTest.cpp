@@ -615,6 +615,7 @@ TEST(ChamberDiceOnThePhone, TheRankingTurnsItsPagesBySwipesAcrossItsLines) {
     expectSwipesTurnPages(player, {.name = "the ranking",
                                    .page = [&] { return pages->currentIndex(); },
                                    .pages = pages->pageCount(),
+                                   .threshold = 90,
                                    .ground = [&] { return groundOf(line()); }});
     EXPECT_EQ(view->shownPage(), pages->currentIndex());
 }

@@ -254,6 +254,7 @@ TEST_P(ChamberEventsOnThePhone, TheMembersToAskTurnBySwipesAcrossTheirRows) {
     expectSwipesTurnPages(player, {.name = "the members to ask",
                                    .page = [&] { return pages->currentIndex(); },
                                    .pages = pages->pageCount(),
+                                   .threshold = 164,
                                    .ground = [&] { return groundOf(row(0)); },
                                    .control = [&] { return row(0)->helpBtn->stageBounds().center(); }});
     EXPECT_THAT(eventIds(player), IsEmpty()) << "no swipe asks";

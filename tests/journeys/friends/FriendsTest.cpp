@@ -514,6 +514,7 @@ TEST(FriendsOnThePhone, TheFlowerLogAndTheRankingsTurnBySwipesAcrossTheirRows) {
     expectSwipesTurnPages(player, {.name = "the flower log",
                                    .page = [&] { return log->strip()->currentIndex(); },
                                    .pages = log->strip()->pageCount(),
+                                   .threshold = 153,
                                    .ground = [&] { return groundOf(log->rows()->row(0)); },
                                    .control = giver});
     EXPECT_FALSE(player.sees("Info")) << "no swipe opens a giver's menu";
@@ -527,6 +528,7 @@ TEST(FriendsOnThePhone, TheFlowerLogAndTheRankingsTurnBySwipesAcrossTheirRows) {
         expectSwipesTurnPages(player, {.name = ranking,
                                        .page = [&] { return rankings->strip()->currentIndex(); },
                                        .pages = rankings->strip()->pageCount(),
+                                       .threshold = 151,
                                        .ground = [&] { return groundOf(rankings->rows()->row(0)); }});
         EXPECT_EQ(rankings->rows()->parent(), rankings->strip()->page(rankings->strip()->currentIndex()).get())
             << ranking << ": the rows are on the page in view";

@@ -27,6 +27,7 @@
 #include "standin/scripts/LoginScript.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "support/game/SwipedPages.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
@@ -138,54 +139,42 @@ TEST(RechargeOnThePhone, TheRebateTurnsItsPagesBySwipesAcrossItsRows) {
     ASSERT_EQ(rebates.size(), 1u);
     DailyRechargeView* rebate = rebates.front();
     ASSERT_EQ(rebate->tiers()->count(), 3);
-    const auto row = [&](int index) { return rebate->tierRows()->row(index); };
-    // The row's ground to the right of its button, where nothing else lies.
-    const auto margin = [&](int index) {
-        const Rect bounds = row(index)->stageBounds();
-        return Point{bounds.right() - 8, bounds.center().y};
+    // The row at `index` on the page in view, or its last when the page holds fewer.
+    const auto row = [&](int index) {
+        DailyRechargeItem* found = nullptr;
+        for (const auto& shown : rebate->tierRows()->rows())
+            if (shown->visible() && index-- >= 0) found = shown.get();
+        EXPECT_TRUE(found) << "no tier on page " << rebate->tiers()->current();
+        return found;
     };
-    const auto reward = [&](int index) {
-        for (const auto& child : row(index)->children())
-            if (dynamic_cast<RebateReward*>(child.get()) && child->visible()) return child->stageBounds().center();
-        ADD_FAILURE() << "no reward on row " << index;
+    const auto button = [&] {
+        for (const auto& shown : rebate->tierRows()->rows())
+            if (shown->visible() && shown->button()->visible()) return shown->button()->stageBounds().center();
+        ADD_FAILURE() << "no button on page " << rebate->tiers()->current();
         return Point{};
     };
-    struct Swipe {
-        const char* what;
-        std::function<Point()> from;
-        double by;
-        int page;
-    };
-    const Swipe swipes[] = {
-        {"the empty part of the first row", [&] { return margin(0); }, -420, 1},
-        {"the fourth row", [&] { return margin(3); }, -420, 2},
-        {"the last page to the first", [&] { return margin(0); }, -420, 0},
-        {"a Collect button", [&] { return row(1)->button()->stageBounds().center(); }, -450, 1},
-        {"back, on a reward", [&] { return reward(0); }, 420, 0},
-        {"back from the first page to the last", [&] { return margin(0); }, 300, 2},
-        {"too short to turn", [&] { return margin(0); }, -150, 2},
+    const auto reward = [&] {
+        for (const auto& child : row(0)->children())
+            if (dynamic_cast<RebateReward*>(child.get()) && child->visible()) return child->stageBounds().center();
+        ADD_FAILURE() << "no reward on the first row";
+        return Point{};
     };
     player.sent();
-    for (const Swipe& swipe : swipes) {
-        const Point from = swipe.from();
-        player.swipe(from, from + Point{swipe.by, 0});
-        player.wait(800ms);
-        EXPECT_EQ(rebate->tiers()->current(), swipe.page) << swipe.what;
-    }
+    // The fourth row too, not only the first.
+    for (const int across : {0, 3})
+        expectSwipesTurnPages(player, {.name = "the rebate",
+                                       .page = [&] { return rebate->tiers()->current(); },
+                                       .pages = rebate->tiers()->count(),
+                                       .threshold = 160,
+                                       .ground = [&] { return groundOf(row(across)); },
+                                       .control = button});
+    expectSwipesTurnPages(player, {.name = "the rebate, from a reward",
+                                   .page = [&] { return rebate->tiers()->current(); },
+                                   .pages = rebate->tiers()->count(),
+                                   .threshold = 160,
+                                   .ground = [&] { return groundOf(row(0)); },
+                                   .control = reward});
     EXPECT_THAT(rechargeIds(player), IsEmpty()) << "no swipe collects";
-}
-
-/// A point of a row that lies on none of its controls, as near its right end as there is one: the finger presses the
-/// row's ground there, or the page beneath it.
-Point groundOf(const Sprite* row) {
-    const Rect bounds = row->stageBounds();
-    for (double x = bounds.right() - 4; x > bounds.x; x -= 4) {
-        const Point at{x, bounds.center().y};
-        const Node* target = Stage::instance()->nodeAt(at);
-        if (target == row || !row->contains(target)) return at;
-    }
-    ADD_FAILURE() << "a row covered by its controls";
-    return bounds.center();
 }
 
 /// The safe and the lists of the Super Event on the phone turn as the rebate does: by a swipe across a row's ground or
@@ -197,33 +186,22 @@ TEST(RechargeOnThePhone, TheSafeAndTheSuperEventsListsTurnBySwipesAcrossTheirRow
         std::function<RowPager*()> pages;
         std::function<Sprite*()> row;
         std::function<Button*()> button;
+        double threshold;
     };
     const auto check = [&](const List& list) {
-        RowPager* pages = list.pages();
-        ASSERT_TRUE(pages) << list.name;
-        const int count = pages->count();
-        ASSERT_GE(count, 2) << list.name;
-        const int first = pages->current();
-        const struct {
-            const char* what;
-            bool onButton;
-            double by;
-            int turns;
-        } swipes[] = {{"the ground of a row", false, -420, 1},
-                      {"a button", true, -450, 1},
-                      {"back", false, 420, -1},
-                      {"too short", false, -150, 0}};
-        int expected = first;
+        ASSERT_TRUE(list.pages()) << list.name;
         player.sent();
-        for (const auto& swipe : swipes) {
-            Button* button = list.button();
-            ASSERT_TRUE(button && button->visible()) << list.name;
-            const Point from = swipe.onButton ? button->stageBounds().center() : groundOf(list.row());
-            player.swipe(from, from + Point{swipe.by, 0});
-            player.wait(800ms);
-            expected = (expected + swipe.turns + count) % count;
-            EXPECT_EQ(pages->current(), expected) << list.name << ": " << swipe.what;
-        }
+        expectSwipesTurnPages(player, {.name = list.name,
+                                       .page = [&] { return list.pages()->current(); },
+                                       .pages = list.pages()->count(),
+                                       .threshold = list.threshold,
+                                       .ground = [&] { return groundOf(list.row()); },
+                                       .control =
+                                           [&] {
+                                               Button* button = list.button();
+                                               EXPECT_TRUE(button && button->visible()) << list.name;
+                                               return button ? button->stageBounds().center() : Point{};
+                                           }});
     };
 
     openFunction(player, RECHARGE_ACTIVITY);
@@ -239,13 +217,13 @@ TEST(RechargeOnThePhone, TheSafeAndTheSuperEventsListsTurnBySwipesAcrossTheirRow
     };
     ASSERT_TRUE(tiers());
     check({"the top-up bonus", [&] { return tiers()->tiers(); }, [&] { return tiers()->tierRows()->row(0); },
-           [&] { return withButton() ? withButton()->button() : nullptr; }});
+           [&] { return withButton() ? withButton()->button() : nullptr; }, 150});
     player.tap("Points Shop");
     player.wait(500ms);
     const auto shop = [&] { return dynamic_cast<ScoreExchangeGift*>(shown()); };
     ASSERT_TRUE(shop());
     check({"the points shop", [&] { return shop()->prizes(); }, [&] { return shop()->prizeRows()->row(0); },
-           [&] { return shop()->prizeRows()->row(0)->button(); }});
+           [&] { return shop()->prizeRows()->row(0)->button(); }, 150});
     player.tap(player.all<RechargeActivityMainPanelBase>().at(0)->closeBtn.get());
     player.wait(500ms);
 
@@ -256,7 +234,7 @@ TEST(RechargeOnThePhone, TheSafeAndTheSuperEventsListsTurnBySwipesAcrossTheirRow
     player.wait(500ms);
     const auto safe = [&] { return player.all<DailyRechargeObtainRewardPanelBase>().at(0); };
     check({"the safe", [&] { return safe()->entries(); }, [&] { return safe()->entryRows()->row(0); },
-           [&] { return safe()->entryRows()->row(0)->button(); }});
+           [&] { return safe()->entryRows()->row(0)->button(); }, 158});
     EXPECT_THAT(rechargeIds(player), IsEmpty()) << "no swipe picks";
 }
 

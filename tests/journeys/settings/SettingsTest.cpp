@@ -283,6 +283,7 @@ TEST(PhoneSettings, TheNoticeBoardTurnsItsPagesBySwipesAcrossItsNotices) {
     expectSwipesTurnPages(player, {.name = "the notice board",
                                    .page = [&] { return pages->currentIndex(); },
                                    .pages = pages->pageCount(),
+                                   .threshold = 163,
                                    .ground = [&] { return groundOf(static_cast<const Sprite*>(check()->parent())); },
                                    .control = [&] { return check()->stageBounds().center(); }});
     EXPECT_THAT(opened, IsEmpty());

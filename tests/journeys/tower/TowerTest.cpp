@@ -239,6 +239,7 @@ TEST_P(TowerOnThePhone, TheUnusedPiecesTurnBySwipesAcrossTheirPages) {
     expectSwipesTurnPages(player, {.name = "the unused pieces",
                                    .page = [&] { return pages->currentIndex(); },
                                    .pages = pages->pageCount(),
+                                   .threshold = 150,
                                    .ground = [&] { return groundOf(pages->page<Sprite>(pages->currentIndex()).get()); },
                                    .control = [&] { return piece()->stageBounds().center(); }});
 }

@@ -198,6 +198,7 @@ TEST_P(KuaFu3v3OnThePhone, TheTeamListAndTheReportsTurnBySwipesAcrossTheirRows) 
     expectSwipesTurnPages(player, {.name = "the team list",
                                    .page = [&] { return teams.pager->current(); },
                                    .pages = teams.pager->count(),
+                                   .threshold = 160,
                                    .ground = [&] { return groundOf(teams.rows->row(0)); },
                                    .control = [&] { return middleOf(teamRow()->action.get()); }});
     for (const Frame& frame : kuaFuSent(player)) EXPECT_EQ(frame.id, 13243) << "only pages are asked for";
@@ -217,6 +218,7 @@ TEST_P(KuaFu3v3OnThePhone, TheTeamListAndTheReportsTurnBySwipesAcrossTheirRows) 
     expectSwipesTurnPages(player, {.name = "the reports",
                                    .page = [&] { return reports.pager->current(); },
                                    .pages = reports.pager->count(),
+                                   .threshold = 160,
                                    .ground = [&] { return groundOf(reports.rows->row(0)); },
                                    .control = [&] { return middleOf(reports.rows->row(0)->replay.get()); }});
     EXPECT_THAT(kuaFuSent(player), IsEmpty()) << "no swipe plays a report";

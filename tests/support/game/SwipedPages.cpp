@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "platform/display/Sprite.h"
@@ -35,22 +37,28 @@ Point groundOf(const Sprite* row) {
 
 void expectSwipesTurnPages(Player& player, const SwipedList& list) {
     ASSERT_GE(list.pages, 2) << list.name;
+    ASSERT_GT(list.threshold, 0) << list.name;
     struct Swipe {
-        const char* what;
+        std::string what;
         bool onControl;
         double by;
         int turns;
     };
+    // A quick finger a little past the threshold, as a player turns a page, and a long sweep.
+    const double past = list.threshold + 30, long_ = std::max(420.0, list.threshold + 100);
     std::vector<Swipe> swipes;
     // Forward through every page, so that one of them goes from the last to the first.
     for (int i = 0; i < list.pages; ++i) {
         const bool onControl = list.control && i % 2 == 1;
-        swipes.push_back({onControl ? "forward, from a row's control" : "forward, across a row", onControl, -420, 1});
+        const bool quick = i % 2 == 0;
+        swipes.push_back({std::string(quick ? "just past the threshold" : "a long way") +
+                              (onControl ? ", forward from a row's control" : ", forward across a row"),
+                          onControl, quick ? -past : -long_, 1});
     }
-    swipes.push_back({"back, across a row", false, 420, -1});
-    if (list.control) swipes.push_back({"back, from a row's control", true, 450, -1});
-    swipes.push_back({"too short to turn", false, -150, 0});
-    swipes.push_back({"too short to turn back", false, 150, 0});
+    swipes.push_back({"back, just past the threshold across a row", false, past, -1});
+    if (list.control) swipes.push_back({"back, from a row's control", true, long_, -1});
+    swipes.push_back({"just short of the threshold", false, -(list.threshold - 10), 0});
+    swipes.push_back({"just short of the threshold, back", false, list.threshold - 10, 0});
 
     int expected = list.page();
     for (const Swipe& swipe : swipes) {
@@ -58,7 +66,7 @@ void expectSwipesTurnPages(Player& player, const SwipedList& list) {
         player.swipe(from, from + Point{swipe.by, 0});
         player.wait(800ms);
         expected = (expected + swipe.turns + list.pages) % list.pages;
-        EXPECT_EQ(list.page(), expected) << list.name << ": " << swipe.what;
+        EXPECT_EQ(list.page(), expected) << list.name << ": " << swipe.what << " (" << swipe.by << " px)";
     }
 }
 

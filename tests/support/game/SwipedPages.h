@@ -14,6 +14,7 @@ struct SwipedList {
     const char* name;
     std::function<int()> page;  // the page in view
     int pages;                  // how many there are
+    double threshold;           // the drag beyond which a page turns
     /// A point of a row of the page in view that lies on none of its controls.
     std::function<Point()> ground;
     /// A point of a row's button or reward on the page in view; empty for rows that have none.
@@ -27,7 +28,7 @@ Point groundOf(const Sprite* row);
 /// The swiped pages that a screen holds; null when it holds none.
 ViewScrollHolder* swipedPagesOf(Player& player, const Node* screen);
 
-/// Swipes across the list as a player does, and expects each swipe of more than 160 px to turn one page, the forward
-/// ones round from the last page to the first, whether it starts on a row's ground or on its control, and a shorter
-/// one to turn none.
+/// Swipes across the list as a player does, and expects each swipe beyond the list's threshold to turn one page, the
+/// forward ones round from the last page to the first, whether it starts on a row's ground or on its control, and a
+/// quick one just past the threshold as well as a long one; a swipe just short of it turns none.
 void expectSwipesTurnPages(Player& player, const SwipedList& list);

@@ -79,7 +79,7 @@ bool ViewScrollLoopList::gotoPageByIdx(int page) {
 
 void ViewScrollLoopList::slipStart() {
     pointerBefore_ = pointerNow_ = Stage::instance()->pointerPosition().x;
-    grabbedAt_ = x();
+    grabbedAt_ = draggedTo_ = x();
     fingerDown_ = true;
     Clock::frame().connect(this, &ViewScrollLoopList::samplePointer);
 }
@@ -90,16 +90,14 @@ void ViewScrollLoopList::samplePointer() {
 }
 
 void ViewScrollLoopList::slowMove(int, Point start, Point current) {
-    Tween::to(this, followTime)
-        .x(grabbedAt_ + current.x - start.x)
-        .replace()
-        .onComplete({this, &ViewScrollLoopList::moveEnd});
+    draggedTo_ = grabbedAt_ + current.x - start.x;
+    Tween::to(this, followTime).x(draggedTo_).replace().onComplete({this, &ViewScrollLoopList::moveEnd});
 }
 
 void ViewScrollLoopList::slipEnd(Flick horizontal, Flick vertical) {
     fingerDown_ = false;
     flick_ = horizontal;
-    if (std::abs(x() - grabbedAt_) > tapSlack) {
+    if (std::abs(draggedTo_ - grabbedAt_) > tapSlack) {
         takeTouches(false);
         moveEnd();
     } else if (!Tween::isTweening(this) && (sliding_ || x() != home())) {
@@ -125,7 +123,9 @@ void ViewScrollLoopList::moveEnd() {
 }
 
 ViewScrollLoopList::Step ViewScrollLoopList::stepOfDrag() const {
-    const double pulled = x() - home(), lastFrame = pointerNow_ - pointerBefore_;
+    // Judged by where the finger took the strip: the strip follows it a little behind, and a quick swipe lets go
+    // before the strip has caught up.
+    const double pulled = draggedTo_ - home(), lastFrame = pointerNow_ - pointerBefore_;
     if (pulled == 0) return Stay;
     if (pulled > slipWidth_ || lastFrame > fastShare * slipWidth_) return Backward;
     return pulled < -slipWidth_ || lastFrame < -fastShare * slipWidth_ ? Forward : Stay;
@@ -158,7 +158,7 @@ void ViewScrollLoopList::settle(int page) {
     fill(previousSlot, pages_.count == 2 ? stillOf(previous).get() : previous);
     fill(nextSlot, pages_.at(pageAfter(page, Forward)));
     fill(shownSlot, pages_.at(page));
-    setX(home());
+    setX(draggedTo_ = home());
     takeTouches(true);
     sliding_ = false;
     current_ = page;

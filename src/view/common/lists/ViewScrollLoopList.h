@@ -63,5 +63,6 @@ private:
     int current_ = 0, target_ = 0;
     bool sliding_ = false, fingerDown_ = false;
     double grabbedAt_ = 0, pointerBefore_ = 0, pointerNow_ = 0;
+    double draggedTo_ = 0;  // where the finger takes the strip, which follows it
     Flick flick_ = Flick::None;
 };
