@@ -7,7 +7,6 @@
 #include "components/MainSceneButtonWithNum.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"
-#include "net/message/c2s/RushportCGMessage.h"
 #include "platform/Tween.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
@@ -154,9 +153,9 @@ void ChuangGuanControls::tapHandler(Button* button) {
                     PanelManager::getInstance()->showPanel<RuleDeclare>(PanelType::PANEL_CHUANG_GUAN_RULE))
                 panel->showRoles(rules_);
             return;
-        case DONE: return RushportCGMessage::CG_RUSH_PORT_FINISH_TASK();
-        case FINISH_NOW: return RushportCGMessage::CG_RUSH_PORT_FINISH_NOW_TASK();
-        case QUIT: return RushportCGMessage::CG_RUSH_PORT_GIVE_UP_TASK();
+        case DONE: return view()->finishTask();
+        case FINISH_NOW: return view()->finishTaskNow();
+        case QUIT: return view()->giveUpTask();
         case TASK_NAME:
             if (taskLink_ != -1) LinkManager::link(std::to_string(taskLink_));
             return;
@@ -202,7 +201,7 @@ void ChuangGuanControls::roll(const gc::GC_RUSH_PORT_ROCK&) {
 
 void ChuangGuanControls::throwTrigger(bool pressed) {
     if (count_ <= 0 && !isInShaking_) {
-        if (!view()->throwing() && pressed) RushportCGMessage::CG_RUSH_PORT_BUY_RICE_TIMES();
+        if (!view()->throwing() && pressed) view()->buyThrows();
         return;
     }
     if (isInShaking_) return rollStrip(rollPasses);
@@ -329,11 +328,10 @@ void ChuangGuanControls::showTask(const std::optional<gc::GC_RUSH_PORT_TASK_BOAR
     taskLink_ = toInt(task.taskLink);
     taskName->setLabel(task.taskTitle);
     goal->setMarkup(StringUtil::format(tr("chuang_guan_target"), task.condition));  // Goal:{0}
-    const auto flags = std::tuple{task.finish, task.finishImmediately, task.giveUp};
-    if (flags == std::tuple{1, 0, 0} || flags == std::tuple{0, 0, 1} || flags == std::tuple{0, 1, 1}) {
-        done->setVisible(task.finish == 1);
-        finishNow->setVisible(task.finishImmediately == 1);
-        quit->setVisible(task.giveUp == 1);
+    if (const auto shown = DiceBoardView::taskButtons(task.finish, task.finishImmediately, task.giveUp)) {
+        done->setVisible(shown->done);
+        finishNow->setVisible(shown->finishNow);
+        quit->setVisible(shown->quit);
     }
     taskPrizes->setVisible(true);
     taskPrizes->showPrize(task.prizes);
@@ -363,7 +361,7 @@ void ChuangGuanControls::tapLucky(std::size_t which) {
     }
     if (which >= lucky_.size()) return;
     const LuckyDice& chosen = lucky_[which];
-    if (which == 1 && chosen.hasBuy != 1) return RushportCGMessage::CG_RUSH_PORT_BUY_LUCKY_DICE(chosen.riceType);
+    if (which == 1 && chosen.hasBuy != 1) return view()->buyLuckyDie(chosen.riceType);
     if (const auto chooser =
             PanelManager::getInstance()->showPanel<ChuangGuanRuYi>(PanelType::PANEL_CHUANG_GUAN_RU_YI)) {
         chooser->ruYiType = chosen.riceType;
