@@ -10,8 +10,6 @@
 #include "platform/Tween.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
-#include "resource/CommonEffectPngResource.h"
-#include "resource/Effect.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
@@ -24,6 +22,7 @@
 #include "view/common/prompts/PromptInfo.h"
 #include "view/dice/ChuangGuanRuYi.h"
 #include "view/dice/DiceBoardView.h"
+#include "view/dice/DiceRoll.h"
 #include "view/dice/RuleDeclare.h"
 
 namespace {
@@ -33,11 +32,11 @@ constexpr const char* throwSkin = "iosChuangGuanThrowBtn";
 constexpr const char* buySkin = "iosChuangGuanBuyTimes";
 constexpr const char* dieFaces[] = {"iosPointOne",  "iosPointTwo",  "iosPointThree",
                                     "iosPointFour", "iosPointFive", "iosPointSix"};
-constexpr int frameTime = 70, rollPasses = 3;
+constexpr int rollPasses = 3;
 constexpr Size bigDie{210, 243}, smallDie{105, 121};
 constexpr double dieY = 24, dieFromLucky = 110, flagBelow = 100;
 constexpr Point cupAway{650, 100};
-constexpr double cupTurn = 45, tweenTime = 1, slideTime = 1;
+constexpr double tweenTime = 1, slideTime = 1;
 constexpr Point shakeAt{350, 500};
 constexpr double topY = 24;
 constexpr double openXs[] = {137, 252, 365}, hiddenXs[] = {15, 130, 245};
@@ -57,6 +56,9 @@ const TaskPrizeItem::Look phonePrizeLook{.money = {.offset = {40, 4}, .size = 22
 const char* dieFace(int points) { return points >= 1 && points <= 6 ? dieFaces[points - 1] : dieFaces[0]; }
 
 double canvasHeight() { return std::max(960.0, StageManager::stageHeight() / GameConfig::layoutScale()); }
+
+/// The die of the roll, big in the middle of the screen.
+Point rolledDiePlace() { return {(640 - bigDie.width) / 2, (canvasHeight() - bigDie.height) / 2}; }
 
 }  // namespace
 
@@ -139,10 +141,10 @@ void ChuangGuanControls::build() {
     die->setVisible(false);
     doingTask = addPicture(this, "iosChuangGuanDoingTask");
     doingTask->setVisible(false);
-    cup = addPicture(this, "iosChuangGuanCap");
-    cup->setVisible(false);
-    shake_ = make<Effect>(this);
-    shake_->setOffsetPostion(shakeAt.x, shakeAt.y);
+    roll_ = add(make<DiceRoll>(shakeSheet, shakeAt, "iosChuangGuanCap",
+                               DiceRoll::Steps{.started = {this, [this] { isInShaking_ = true; }},
+                                               .uncovered = {this, &ChuangGuanControls::dieShown},
+                                               .ended = {this, &ChuangGuanControls::cupGone}}));
 }
 
 void ChuangGuanControls::tapHandler(Button* button) {
@@ -204,7 +206,7 @@ void ChuangGuanControls::throwTrigger(bool pressed) {
         if (!view()->throwing() && pressed) view()->buyThrows();
         return;
     }
-    if (isInShaking_) return rollStrip(rollPasses);
+    if (isInShaking_) return roll_->replay(rollPasses);
     if (view()->throwing()) return;
     view()->throwDie();
 }
@@ -212,43 +214,20 @@ void ChuangGuanControls::throwTrigger(bool pressed) {
 void ChuangGuanControls::startRoll() {
     effectHasFinished_ = false;
     canUseRuYiTou_ = false;
-    rollWanted_ = true;
-    if (CommonEffectPngResource::getEffect(shakeSheet)) return rollStrip(rollPasses);
-    // Without the strip the die shows at once, so that the throw still ends.
-    CommonEffectPngResource::loadEffectResource(shakeSheet,
-                                                {this,
-                                                 [this] {
-                                                     if (rollWanted_) rollStrip(1);
-                                                 }},
-                                                {this, [this] {
-                                                     if (rollWanted_) dieShown();
-                                                 }});
+    roll_->play(rollPasses, rolledDiePlace(), cupAway);
 }
 
-void ChuangGuanControls::rollStrip(int passes) {
-    shake_->dispose();
-    shake_->setSource(CommonEffectPngResource::getEffect(shakeSheet));
-    shake_->show(passes, Effect::onTop, frameTime, {this, &ChuangGuanControls::dieShown});
-    isInShaking_ = true;
-}
-
+/// The strip has played, or could not be had: the die shows big, under the cup that is lifted off it.
 void ChuangGuanControls::dieShown() {
-    rollWanted_ = false;
     isInShaking_ = false;
-    shake_->dispose();
-    if (!shakeInfo()) return;
+    if (!shakeInfo()) return roll_->stop();
     die->setImage(EmbedResource::getEmbedResource(dieFace(shakeInfo()->points)));
     die->setSize(bigDie.width, bigDie.height);
-    die->setPosition((640 - bigDie.width) / 2, (canvasHeight() - bigDie.height) / 2);
+    die->setPosition(rolledDiePlace());
     die->setVisible(true);
-    cup->setPosition(die->position());
-    cup->setRotation(0);
-    cup->setVisible(true);
-    Tween::to(cup, tweenTime).position(cupAway).rotation(cupTurn).onComplete({this, &ChuangGuanControls::cupGone});
 }
 
 void ChuangGuanControls::cupGone() {
-    cup->setVisible(false);
     throwButton->setVisible(false);
     dieInTransit_ = true;
     const Point place = diePlace();
@@ -296,8 +275,7 @@ void ChuangGuanControls::backToThrow() {
 void ChuangGuanControls::leave() {
     armSensor(false);
     Tween::killTweensOf(die);
-    Tween::killTweensOf(cup);
-    cup->setVisible(false);
+    roll_->stop();
     dieInTransit_ = false;
     if (!effectHasFinished_) {
         die->setSize(smallDie.width, smallDie.height);
@@ -305,9 +283,7 @@ void ChuangGuanControls::leave() {
         doingTask->setVisible(true);
         throwButton->setVisible(false);
     }
-    rollWanted_ = false;
     isInShaking_ = false;
-    shake_->dispose();
     if (const gc::GC_RUSH_PORT_ROCK* kept = shakeInfo()) {
         die->setPosition(diePlace());
         die->setImage(EmbedResource::getEmbedResource(dieFace(kept->points)));
