@@ -21,6 +21,8 @@ void DiceRoll::build() {
 }
 
 void DiceRoll::play(int passes, Point cupAt, Point cupTo) {
+    // A roll under way gives way: its cup comes back to cover this one, and its end never comes.
+    stop();
     cupAt_ = cupAt;
     cupTo_ = cupTo;
     wanted_ = true;

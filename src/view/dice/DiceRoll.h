@@ -23,7 +23,7 @@ public:
 
     /// Plays the strip `passes` times, or once as soon as it has been fetched, then lifts the cup from `cupAt` to
     /// `cupTo`, in the table's space. Without the strip, what it would have rolled is uncovered at once, with no cup.
-    /// A roll under way starts again.
+    /// A roll under way, in its strip or its cup, starts again, and its own end does not come.
     void play(int passes, Point cupAt, Point cupTo);
     /// The strip that plays starts again for `passes`, and ends as it would have.
     void replay(int passes);
