@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <set>
 
@@ -165,6 +166,31 @@ TEST_P(DiceBoardTest, ThrowsPassTheStartAddAThrowAndMeetATaskThatIsFinishedAndHa
     } else {
         EXPECT_FALSE(web()->rules()->showsTask());
         EXPECT_EQ(web()->shakeEffect()->state(), ShakeEffect::IDLE);
+    }
+}
+
+/// Done alone, quit alone, or finish now and quit, in both trees; any other set of a task's flags leaves the buttons as
+/// they were.
+TEST_P(DiceBoardTest, ATasksFlagsPickItsButtons) {
+    openBoard();
+    struct Case {
+        int finish, finishNow, giveUp;
+        std::array<bool, 3> shown;  // done, finish now, quit
+    };
+    const Case cases[] = {{0, 0, 1, {false, false, true}}, {1, 1, 1, {false, false, true}},
+                          {1, 0, 0, {true, false, false}}, {1, 0, 1, {true, false, false}},
+                          {0, 1, 1, {false, true, true}},  {0, 0, 0, {false, true, true}}};
+    for (const Case& task : cases) {
+        player.receive(gc::GC_RUSH_PORT_TASK_BOARD{
+            .finish = task.finish, .finishImmediately = task.finishNow, .giveUp = task.giveUp, .desc = "A task"});
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(taskButton(i)->visible(), task.shown[std::size_t(i)])
+                << "button " << i << " of " << task.finish << task.finishNow << task.giveUp;
+        }
+        if (!phone() && task.shown[2]) {
+            EXPECT_EQ(taskButton(2)->x() > taskButton(0)->x(), task.shown[1])
+                << "quit at the right of two, else centred";
+        }
     }
 }
 
