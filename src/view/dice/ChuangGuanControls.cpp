@@ -217,7 +217,7 @@ void ChuangGuanControls::startRoll() {
     roll_->play(rollPasses, rolledDiePlace(), cupAway);
 }
 
-/// The strip has played, or could not be had: the die shows big, under the cup that is lifted off it.
+/// The strip has played, and the cup is lifted off the die, big in the middle; without the strip it shows at once.
 void ChuangGuanControls::dieShown() {
     isInShaking_ = false;
     if (!shakeInfo()) return roll_->stop();
