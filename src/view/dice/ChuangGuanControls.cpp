@@ -7,12 +7,9 @@
 #include "components/MainSceneButtonWithNum.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"
-#include "net/message/c2s/RushportCGMessage.h"
 #include "platform/Tween.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
-#include "resource/CommonEffectPngResource.h"
-#include "resource/Effect.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
@@ -25,6 +22,7 @@
 #include "view/common/prompts/PromptInfo.h"
 #include "view/dice/ChuangGuanRuYi.h"
 #include "view/dice/DiceBoardView.h"
+#include "view/dice/DiceRoll.h"
 #include "view/dice/RuleDeclare.h"
 
 namespace {
@@ -34,11 +32,11 @@ constexpr const char* throwSkin = "iosChuangGuanThrowBtn";
 constexpr const char* buySkin = "iosChuangGuanBuyTimes";
 constexpr const char* dieFaces[] = {"iosPointOne",  "iosPointTwo",  "iosPointThree",
                                     "iosPointFour", "iosPointFive", "iosPointSix"};
-constexpr int frameTime = 70, rollPasses = 3;
+constexpr int rollPasses = 3;
 constexpr Size bigDie{210, 243}, smallDie{105, 121};
 constexpr double dieY = 24, dieFromLucky = 110, flagBelow = 100;
 constexpr Point cupAway{650, 100};
-constexpr double cupTurn = 45, tweenTime = 1, slideTime = 1;
+constexpr double tweenTime = 1, slideTime = 1;
 constexpr Point shakeAt{350, 500};
 constexpr double topY = 24;
 constexpr double openXs[] = {137, 252, 365}, hiddenXs[] = {15, 130, 245};
@@ -58,6 +56,9 @@ const TaskPrizeItem::Look phonePrizeLook{.money = {.offset = {40, 4}, .size = 22
 const char* dieFace(int points) { return points >= 1 && points <= 6 ? dieFaces[points - 1] : dieFaces[0]; }
 
 double canvasHeight() { return std::max(960.0, StageManager::stageHeight() / GameConfig::layoutScale()); }
+
+/// The die of the roll, big in the middle of the screen.
+Point rolledDiePlace() { return {(640 - bigDie.width) / 2, (canvasHeight() - bigDie.height) / 2}; }
 
 }  // namespace
 
@@ -140,10 +141,10 @@ void ChuangGuanControls::build() {
     die->setVisible(false);
     doingTask = addPicture(this, "iosChuangGuanDoingTask");
     doingTask->setVisible(false);
-    cup = addPicture(this, "iosChuangGuanCap");
-    cup->setVisible(false);
-    shake_ = make<Effect>(this);
-    shake_->setOffsetPostion(shakeAt.x, shakeAt.y);
+    roll_ = add(make<DiceRoll>(shakeSheet, shakeAt, "iosChuangGuanCap",
+                               DiceRoll::Steps{.started = {this, [this] { isInShaking_ = true; }},
+                                               .uncovered = {this, &ChuangGuanControls::dieShown},
+                                               .ended = {this, &ChuangGuanControls::cupGone}}));
 }
 
 void ChuangGuanControls::tapHandler(Button* button) {
@@ -154,9 +155,9 @@ void ChuangGuanControls::tapHandler(Button* button) {
                     PanelManager::getInstance()->showPanel<RuleDeclare>(PanelType::PANEL_CHUANG_GUAN_RULE))
                 panel->showRoles(rules_);
             return;
-        case DONE: return RushportCGMessage::CG_RUSH_PORT_FINISH_TASK();
-        case FINISH_NOW: return RushportCGMessage::CG_RUSH_PORT_FINISH_NOW_TASK();
-        case QUIT: return RushportCGMessage::CG_RUSH_PORT_GIVE_UP_TASK();
+        case DONE: return view()->finishTask();
+        case FINISH_NOW: return view()->finishTaskNow();
+        case QUIT: return view()->giveUpTask();
         case TASK_NAME:
             if (taskLink_ != -1) LinkManager::link(std::to_string(taskLink_));
             return;
@@ -202,10 +203,10 @@ void ChuangGuanControls::roll(const gc::GC_RUSH_PORT_ROCK&) {
 
 void ChuangGuanControls::throwTrigger(bool pressed) {
     if (count_ <= 0 && !isInShaking_) {
-        if (!view()->throwing() && pressed) RushportCGMessage::CG_RUSH_PORT_BUY_RICE_TIMES();
+        if (!view()->throwing() && pressed) view()->buyThrows();
         return;
     }
-    if (isInShaking_) return rollStrip(rollPasses);
+    if (isInShaking_) return roll_->replay(rollPasses);
     if (view()->throwing()) return;
     view()->throwDie();
 }
@@ -213,43 +214,20 @@ void ChuangGuanControls::throwTrigger(bool pressed) {
 void ChuangGuanControls::startRoll() {
     effectHasFinished_ = false;
     canUseRuYiTou_ = false;
-    rollWanted_ = true;
-    if (CommonEffectPngResource::getEffect(shakeSheet)) return rollStrip(rollPasses);
-    // Without the strip the die shows at once, so that the throw still ends.
-    CommonEffectPngResource::loadEffectResource(shakeSheet,
-                                                {this,
-                                                 [this] {
-                                                     if (rollWanted_) rollStrip(1);
-                                                 }},
-                                                {this, [this] {
-                                                     if (rollWanted_) dieShown();
-                                                 }});
+    roll_->play(rollPasses, rolledDiePlace(), cupAway);
 }
 
-void ChuangGuanControls::rollStrip(int passes) {
-    shake_->dispose();
-    shake_->setSource(CommonEffectPngResource::getEffect(shakeSheet));
-    shake_->show(passes, Effect::onTop, frameTime, {this, &ChuangGuanControls::dieShown});
-    isInShaking_ = true;
-}
-
+/// The strip has played, and the cup is lifted off the die, big in the middle; without the strip it shows at once.
 void ChuangGuanControls::dieShown() {
-    rollWanted_ = false;
     isInShaking_ = false;
-    shake_->dispose();
-    if (!shakeInfo()) return;
+    if (!shakeInfo()) return roll_->stop();
     die->setImage(EmbedResource::getEmbedResource(dieFace(shakeInfo()->points)));
     die->setSize(bigDie.width, bigDie.height);
-    die->setPosition((640 - bigDie.width) / 2, (canvasHeight() - bigDie.height) / 2);
+    die->setPosition(rolledDiePlace());
     die->setVisible(true);
-    cup->setPosition(die->position());
-    cup->setRotation(0);
-    cup->setVisible(true);
-    Tween::to(cup, tweenTime).position(cupAway).rotation(cupTurn).onComplete({this, &ChuangGuanControls::cupGone});
 }
 
 void ChuangGuanControls::cupGone() {
-    cup->setVisible(false);
     throwButton->setVisible(false);
     dieInTransit_ = true;
     const Point place = diePlace();
@@ -297,8 +275,7 @@ void ChuangGuanControls::backToThrow() {
 void ChuangGuanControls::leave() {
     armSensor(false);
     Tween::killTweensOf(die);
-    Tween::killTweensOf(cup);
-    cup->setVisible(false);
+    roll_->stop();
     dieInTransit_ = false;
     if (!effectHasFinished_) {
         die->setSize(smallDie.width, smallDie.height);
@@ -306,9 +283,7 @@ void ChuangGuanControls::leave() {
         doingTask->setVisible(true);
         throwButton->setVisible(false);
     }
-    rollWanted_ = false;
     isInShaking_ = false;
-    shake_->dispose();
     if (const gc::GC_RUSH_PORT_ROCK* kept = shakeInfo()) {
         die->setPosition(diePlace());
         die->setImage(EmbedResource::getEmbedResource(dieFace(kept->points)));
@@ -329,11 +304,10 @@ void ChuangGuanControls::showTask(const std::optional<gc::GC_RUSH_PORT_TASK_BOAR
     taskLink_ = toInt(task.taskLink);
     taskName->setLabel(task.taskTitle);
     goal->setMarkup(StringUtil::format(tr("chuang_guan_target"), task.condition));  // Goal:{0}
-    const auto flags = std::tuple{task.finish, task.finishImmediately, task.giveUp};
-    if (flags == std::tuple{1, 0, 0} || flags == std::tuple{0, 0, 1} || flags == std::tuple{0, 1, 1}) {
-        done->setVisible(task.finish == 1);
-        finishNow->setVisible(task.finishImmediately == 1);
-        quit->setVisible(task.giveUp == 1);
+    if (const auto shown = DiceBoardView::taskButtons(task.finish, task.finishImmediately, task.giveUp)) {
+        done->setVisible(shown->done);
+        finishNow->setVisible(shown->finishNow);
+        quit->setVisible(shown->quit);
     }
     taskPrizes->setVisible(true);
     taskPrizes->showPrize(task.prizes);
@@ -363,7 +337,7 @@ void ChuangGuanControls::tapLucky(std::size_t which) {
     }
     if (which >= lucky_.size()) return;
     const LuckyDice& chosen = lucky_[which];
-    if (which == 1 && chosen.hasBuy != 1) return RushportCGMessage::CG_RUSH_PORT_BUY_LUCKY_DICE(chosen.riceType);
+    if (which == 1 && chosen.hasBuy != 1) return view()->buyLuckyDie(chosen.riceType);
     if (const auto chooser =
             PanelManager::getInstance()->showPanel<ChuangGuanRuYi>(PanelType::PANEL_CHUANG_GUAN_RU_YI)) {
         chooser->ruYiType = chosen.riceType;

@@ -13,7 +13,7 @@
 class Bitmap;
 class Button;
 class ButtonWithTips;
-class Effect;
+class DiceRoll;
 class MainSceneButtonWithNum;
 class TextField;
 
@@ -79,7 +79,7 @@ public:
     Ref<MainSceneButtonWithNum> throwButton;
     Ref<ButtonWithTips> firstLucky, secondLucky;
     Ref<TextField> goal;
-    Ref<Bitmap> die, doingTask, cup;
+    Ref<Bitmap> die, doingTask;
     Ref<PrizeContiner> prizes;
     Ref<TaskPrizeShow> taskPrizes;
 
@@ -90,7 +90,6 @@ private:
     void tapHandler(Button* button);
     void throwTrigger(bool pressed);
     void startRoll();
-    void rollStrip(int passes);
     void dieShown();
     void cupGone();
     void dieArrived();
@@ -103,7 +102,7 @@ private:
     void placeFlag(Point dieAt);
     const gc::GC_RUSH_PORT_ROCK* shakeInfo() const;
 
-    Ref<Effect> shake_;
+    Ref<DiceRoll> roll_;
     int count_ = 0;
     std::string rules_;
     int taskLink_ = -1;
@@ -111,7 +110,6 @@ private:
     bool canUseRuYiTou_ = true;
     bool effectHasFinished_ = true;
     bool dieInTransit_ = false;
-    bool rollWanted_ = false;  // a strip on its way still plays
     bool sensorArmed_ = false;
     std::vector<LuckyDice> lucky_;
 };

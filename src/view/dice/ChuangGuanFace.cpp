@@ -10,12 +10,8 @@ namespace {
 Ref<DiceBoard> makePhoneBoard() { return make<ChuangGuanMap>(); }
 Ref<DiceControls> makePhoneControls(DiceBoardView& view, DiceBoard&) { return make<ChuangGuanControls>(view); }
 
-const DiceBoardView::Look phoneDiceBoardLook{.makeBoard = &makePhoneBoard,
-                                             .makeControls = &makePhoneControls,
-                                             .mapEndsThrow = true,
-                                             .resultEndsThrow = false,
-                                             .taskViewFallsBack = true,
-                                             .taskShowsAtOnce = true};
+const DiceBoardView::Look phoneDiceBoardLook{
+    .makeBoard = &makePhoneBoard, .makeControls = &makePhoneControls, .course = DiceBoardView::Course::phone};
 
 }  // namespace
 

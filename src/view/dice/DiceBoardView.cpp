@@ -1,5 +1,6 @@
 #include "view/dice/DiceBoardView.h"
 
+#include <tuple>
 #include <utility>
 
 #include "net/message/c2s/RushportCGMessage.h"
@@ -36,8 +37,26 @@ void DiceBoardView::throwLucky(int kind, int face) {
     throwing_ = true;
 }
 
+void DiceBoardView::finishTask() { RushportCGMessage::CG_RUSH_PORT_FINISH_TASK(); }
+
+void DiceBoardView::finishTaskNow() { RushportCGMessage::CG_RUSH_PORT_FINISH_NOW_TASK(); }
+
+void DiceBoardView::giveUpTask() { RushportCGMessage::CG_RUSH_PORT_GIVE_UP_TASK(); }
+
+void DiceBoardView::buyThrows() { RushportCGMessage::CG_RUSH_PORT_BUY_RICE_TIMES(); }
+
+void DiceBoardView::buyLuckyDie(int kind) { RushportCGMessage::CG_RUSH_PORT_BUY_LUCKY_DICE(kind); }
+
+std::optional<DiceBoardView::TaskButtons> DiceBoardView::taskButtons(int finish, int finishImmediately, int giveUp) {
+    const auto flags = std::tuple{finish, finishImmediately, giveUp};
+    if (flags == std::tuple{1, 0, 0}) return TaskButtons{.done = true, .finishNow = false, .quit = false};
+    if (flags == std::tuple{0, 0, 1}) return TaskButtons{.done = false, .finishNow = false, .quit = true};
+    if (flags == std::tuple{0, 1, 1}) return TaskButtons{.done = false, .finishNow = true, .quit = true};
+    return std::nullopt;
+}
+
 void DiceBoardView::mapArrived(const gc::GC_RUSH_PORT_MAP& map) {
-    if (look_.mapEndsThrow) throwing_ = false;
+    if (look_.course == Course::phone) throwing_ = false;
     board_->setMapPointMsginfo(map.squares);
     controls_->showLeft(map.throwsLeft);
     controls_->keepRules(map.rules);
@@ -52,13 +71,13 @@ void DiceBoardView::mapArrived(const gc::GC_RUSH_PORT_MAP& map) {
 void DiceBoardView::taskArrived(const gc::GC_RUSH_PORT_TASK_BOARD& task) {
     task_ = task;
     if (throwing_) return;
-    look_.taskShowsAtOnce ? showTaskView() : controls_->taskArrived(task);
+    look_.course == Course::phone ? showTaskView() : controls_->taskArrived(task);
 }
 
 void DiceBoardView::throwArrived(const gc::GC_RUSH_PORT_ROCK& result) {
     controls_->showLeft(result.throwsLeft);
     controls_->resultArrived(result);
-    if (result.hasTask == 0 && look_.resultEndsThrow) throwing_ = false;
+    if (result.hasTask == 0 && look_.course == Course::tablet) throwing_ = false;
     if (result.hasTask == 0 && result.points == 0) return showRuleView();
     result_ = result;
     if (result.points < 1 || result.points > 6) return;
@@ -86,11 +105,11 @@ void DiceBoardView::leave() {
 
 void DiceBoardView::showTaskView() {
     std::optional<gc::GC_RUSH_PORT_TASK_BOARD> task = std::exchange(task_, std::nullopt);
-    if (!task && look_.taskViewFallsBack) return showRuleView();
+    if (!task && look_.course == Course::phone) return showRuleView();
     controls_->showTask(task);
 }
 
 void DiceBoardView::showRuleView() {
-    if (look_.mapEndsThrow) throwing_ = false;
+    if (look_.course == Course::phone) throwing_ = false;
     controls_->showRules();
 }

@@ -9,18 +9,35 @@ class DiceBoard;
 class DiceControls;
 
 /// The dice board of both trees: the board of squares and the tree's controls beside it. It follows the server's
-/// board, task, lucky dice, cases and throws, sends the throw, walks each result and holds the task that comes during
-/// a throw until the runner stops. The screens only host it; its look says what the trees do differently.
+/// board, task, lucky dice, cases and throws, sends every request of the board, walks each result and holds the task
+/// that comes during a throw until the runner stops. The screens only host it, and the controls hand it the player's
+/// taps; its look says what the trees do differently.
 class DiceBoardView final : public Sprite {
 public:
+    /// How a tree runs a throw and a task.
+    enum class Course {
+        /// A throw lasts until its walk has ended, a new board comes or the rules show. A task that comes while no
+        /// throw is under way takes the task view at once, and the task view without a task that waited shows the
+        /// rules.
+        phone,
+        /// A throw ends as a result that starts no task comes, else as its walk ends. A task that comes while no throw
+        /// is under way goes to the controls as it is, and the task view without a task that waited stays as it was.
+        tablet,
+    };
+
     struct Look {
         Ref<DiceBoard> (*makeBoard)();
         Ref<DiceControls> (*makeControls)(DiceBoardView& view, DiceBoard& board);
-        bool mapEndsThrow;       // a new board ends the throw under way, and so does the rules view
-        bool resultEndsThrow;    // a result that starts no task ends it as it comes, else the walk's end does
-        bool taskViewFallsBack;  // the task view without a task that waited shows the rules
-        bool taskShowsAtOnce;    // a task that comes while no throw is under way takes the task view, else the controls
+        Course course;
     };
+
+    /// The task's buttons that show.
+    struct TaskButtons {
+        bool done, finishNow, quit;
+    };
+    /// Done alone, quit alone, or finish now and quit, by the task's three flags; any other set of them leaves the
+    /// buttons as they were.
+    static std::optional<TaskButtons> taskButtons(int finish, int finishImmediately, int giveUp);
 
     /// `shown` tells whether the screen that hosts it is on view.
     DiceBoardView(const Look& look, Callback<bool()> shown) : look_(look), shown_(std::move(shown)) {}
@@ -30,6 +47,13 @@ public:
     void throwDie();
     /// The player throws a lucky die of that kind for that face: the request goes, and the board waits as for a throw.
     void throwLucky(int kind, int face);
+    /// The task under way is handed in, finished at once or given up; what follows comes from the server.
+    void finishTask();
+    void finishTaskNow();
+    void giveUpTask();
+    /// More throws, and the lucky die of that kind, are bought.
+    void buyThrows();
+    void buyLuckyDie(int kind);
     /// The die has rolled: the runner walks the last result.
     void rolled();
     /// As the hosting screen closes: the runner stands where it is, and the controls put the throw away.

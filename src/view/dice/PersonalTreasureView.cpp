@@ -6,23 +6,20 @@
 #include "net/message/c2s/FortuneCGMessage.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
-#include "platform/Tween.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "resource/CommonEffectPngResource.h"
-#include "resource/Effect.h"
 #include "resource/EmbedResource.h"
 #include "shell/NResponder.h"
 #include "shell/events/DiceEvents.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
+#include "view/dice/DiceRoll.h"
 
 namespace {
 
 constexpr std::int64_t rollLock = 1000;  // milliseconds
-constexpr int frameTime = 70;
-constexpr double cupTime = 1, cupTurn = 45;
 constexpr Color prizeGreen = 0x33FF00, ink = 0xFFFFFF;
 constexpr int newRoll = 1, luckChanged = 2, stored = 3;
 constexpr int changeTicks = 4;
@@ -132,11 +129,11 @@ void PersonalTreasureView::build() {
     if (!look.rulesUnderGrey) makeRules();
     tray_ = add(make<DotResult>(*look.tray), look.trayAt);
     tray_->setVisible(false);
-    cup = addPicture(this, look.cup, look.trayAt);
-    cup->setVisible(false);
+    roll_ = add(make<DiceRoll>(look.strip, look.stripAt, look.cup,
+                               DiceRoll::Steps{.started = {this, &PersonalTreasureView::rollStarted},
+                                               .uncovered = {this, &PersonalTreasureView::stripPlayed},
+                                               .ended = {this, &PersonalTreasureView::cupGone}}));
     rollButton = add(Button::create("", {this, [this](Button*) { roll(); }}, {.skin = look.rollSkin}), look.rollAt);
-    strip_ = make<Effect>(this);
-    strip_->setOffsetPostion(look.stripAt.x, look.stripAt.y);
     bubble_ = add(make<TalkPop>(*look.bubble), look.bubbleAt);
     CommonEffectPngResource::loadEffectResource(look.strip);
     NResponder::add(ApplicationCMD::PERSONAL_DICE, this, &PersonalTreasureView::setData);
@@ -166,16 +163,12 @@ void PersonalTreasureView::setResultInfo(const gc::GC_FORTUNE_ROLL_DICE& result)
     }
 }
 
-void PersonalTreasureView::present() {
-    if (!CommonEffectPngResource::getEffect(look_.strip)) {
-        // Without the strip the result shows at once, so that the roll still ends.
-        return CommonEffectPngResource::loadEffectResource(look_.strip, {this, &PersonalTreasureView::present},
-                                                           {this, &PersonalTreasureView::cupGone});
-    }
+/// Without the strip the result shows at once, so that the roll still ends.
+void PersonalTreasureView::present() { roll_->play(1, look_.trayAt, look_.trayAt + look_.cupAway); }
+
+void PersonalTreasureView::rollStarted() {
     rolling_ = true;
     grey_->setVisible(true);
-    strip_->setSource(CommonEffectPngResource::getEffect(look_.strip));
-    strip_->show(1, Effect::onTop, frameTime, {this, &PersonalTreasureView::stripPlayed});
     rollButton->setVisible(false);
 }
 
@@ -183,19 +176,10 @@ void PersonalTreasureView::stripPlayed() {
     grey_->setVisible(false);
     if (pending_) tray_->setData(pending_->dice);
     tray_->setVisible(true);
-    cup->setPosition(look_.trayAt);
-    cup->setRotation(0);
-    cup->setVisible(true);
-    addChild(cup);
-    Tween::to(cup, cupTime)
-        .position(look_.trayAt + look_.cupAway)
-        .rotation(cupTurn)
-        .onComplete({this, &PersonalTreasureView::cupGone});
 }
 
 void PersonalTreasureView::cupGone() {
     rolling_ = false;
-    cup->setVisible(false);
     if (const auto result = std::exchange(pending_, std::nullopt)) showResult(*result, false);
 }
 
@@ -219,8 +203,6 @@ void PersonalTreasureView::confirmed() {
 
 void PersonalTreasureView::reset() {
     if (rolling_) return;
-    Tween::killTweensOf(cup);
-    cup->setVisible(false);
     if (result_) result_->setVisible(false);
     tray_->setVisible(false);
     rollButton->setVisible(true);

@@ -15,7 +15,7 @@
 
 class Bitmap;
 class Button;
-class Effect;
+class DiceRoll;
 class NineSlice;
 class TextField;
 
@@ -102,15 +102,16 @@ public:
     ShakeResult* result() const { return result_; }
     DotResult* tray() const { return tray_; }
     TalkPop* bubble() const { return bubble_; }
+    DiceRoll* diceRoll() const { return roll_; }
     const std::string& rules() const { return rules_; }
 
     Ref<Button> rollButton, rulesButton;
-    Ref<Bitmap> cup;
     std::array<Ref<TextField>, counters> values;
 
 private:
     void build() override;
     void present();
+    void rollStarted();
     void stripPlayed();
     void cupGone();
     void showResult(const gc::GC_FORTUNE_ROLL_DICE& result, bool changeLuck);
@@ -124,6 +125,6 @@ private:
     Ref<NineSlice> grey_;
     Ref<DotResult> tray_;
     Ref<TalkPop> bubble_;
-    Ref<Effect> strip_;
+    Ref<DiceRoll> roll_;
     Ref<ShakeResult> result_;
 };

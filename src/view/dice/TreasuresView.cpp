@@ -6,11 +6,9 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/GoodfortuneCGMessage.h"
 #include "platform/Clock.h"
-#include "platform/Tween.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "resource/CommonEffectPngResource.h"
-#include "resource/Effect.h"
 #include "resource/EmbedResource.h"
 #include "shell/LogManager.h"
 #include "shell/NResponder.h"
@@ -19,12 +17,11 @@
 #include "view/common/Labels.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prompts/PromptInfo.h"
+#include "view/dice/DiceRoll.h"
 
 namespace {
 
 constexpr std::int64_t rollLock = 1000;  // milliseconds
-constexpr int frameTime = 70;
-constexpr double cupTime = 1, cupTurn = 45;
 constexpr Color ink = 0xFFFFFF;
 constexpr const char* captionWords[] = {"treasure_today_score", "treasure_week_most_score",
                                         "treasure_commerce_total_score", "treasure_shake_num"};
@@ -142,11 +139,11 @@ void TreasuresView::build() {
     grey_->setVisible(false);
     tray_ = add(make<DotResult>(*look.tray), look.trayAt);
     tray_->setVisible(false);
-    cup = addPicture(this, look.cup, look.trayAt);
-    cup->setVisible(false);
+    roll_ = add(make<DiceRoll>(look.strip, look.stripAt, look.cup,
+                               DiceRoll::Steps{.started = {this, &TreasuresView::rollStarted},
+                                               .uncovered = {this, &TreasuresView::stripPlayed},
+                                               .ended = {this, &TreasuresView::cupGone}}));
     rollButton = add(Button::create("", {this, [this](Button*) { roll(); }}, {.skin = look.rollSkin}), look.rollAt);
-    strip_ = make<Effect>(this);
-    strip_->setOffsetPostion(look.stripAt.x, look.stripAt.y);
     bubble_ = add(make<TalkPop>(*look.bubble), look.bubbleAt);
     hideTimer_.ticked.connect(this, &TreasuresView::hideResult);
     CommonEffectPngResource::loadEffectResource(look.strip);
@@ -171,16 +168,12 @@ void TreasuresView::roll() {
     lockedUntil_ = Clock::now() + rollLock;
 }
 
-void TreasuresView::present() {
-    if (!CommonEffectPngResource::getEffect(look_.strip)) {
-        // Without the strip the result shows at once, so that the roll still ends.
-        return CommonEffectPngResource::loadEffectResource(look_.strip, {this, &TreasuresView::present},
-                                                           {this, &TreasuresView::cupGone});
-    }
+/// Without the strip the result shows at once, so that the roll still ends.
+void TreasuresView::present() { roll_->play(1, look_.trayAt, look_.trayAt + look_.cupAway); }
+
+void TreasuresView::rollStarted() {
     playing_ = true;
     grey_->setVisible(true);
-    strip_->setSource(CommonEffectPngResource::getEffect(look_.strip));
-    strip_->show(1, Effect::onTop, frameTime, {this, &TreasuresView::stripPlayed});
     rollButton->setVisible(false);
 }
 
@@ -188,19 +181,10 @@ void TreasuresView::stripPlayed() {
     grey_->setVisible(false);
     tray_->setData(state_.dice);
     tray_->setVisible(true);
-    cup->setPosition(look_.trayAt);
-    cup->setRotation(0);
-    cup->setVisible(true);
-    addChild(cup);
-    Tween::to(cup, cupTime)
-        .position(look_.trayAt + look_.cupAway)
-        .rotation(cupTurn)
-        .onComplete({this, &TreasuresView::cupGone});
 }
 
 void TreasuresView::cupGone() {
     playing_ = false;
-    cup->setVisible(false);
     tray_->setData(state_.dice);
     tray_->setVisible(true);
     rollButton->setVisible(false);
@@ -231,8 +215,8 @@ void TreasuresView::hideResult() {
 }
 
 void TreasuresView::reset() {
-    Tween::killTweensOf(cup);
-    cup->setVisible(false);
+    // A cup on its way off stops there; a strip that plays goes on and shows its roll.
+    if (roll_->lifting()) roll_->stop();
     playing_ = false;
     hideResult();
 }

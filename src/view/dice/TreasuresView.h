@@ -17,7 +17,7 @@
 
 class Bitmap;
 class Button;
-class Effect;
+class DiceRoll;
 class NineSlice;
 class PageNav;
 class TextField;
@@ -138,18 +138,19 @@ public:
     ShakeResult* result() const { return result_; }
     DotResult* tray() const { return tray_; }
     TalkPop* bubble() const { return bubble_; }
+    DiceRoll* diceRoll() const { return roll_; }
     ViewScrollHolder* pager() const { return pager_; }
     PageNav* nav() const { return nav_; }
     RowList<RankItem>* rows() const { return rows_; }
     RowList<PrizeItem>* prizes() const { return prizes_; }
 
     Ref<Button> rollButton, personalRules, chamberRules;
-    Ref<Bitmap> cup;
     std::array<Ref<TextField>, scores> values;
 
 private:
     void build() override;
     void present();
+    void rollStarted();
     void stripPlayed();
     void cupGone();
     void hideResult();
@@ -171,7 +172,7 @@ private:
     Ref<NineSlice> grey_;
     Ref<DotResult> tray_;
     Ref<TalkPop> bubble_;
-    Ref<Effect> strip_;
+    Ref<DiceRoll> roll_;
     Ref<ShakeResult> result_;
     Ref<ViewScrollHolder> pager_;
     Ref<PageNav> nav_;

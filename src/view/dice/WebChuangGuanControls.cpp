@@ -5,7 +5,6 @@
 #include "components/ButtonWithTips.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"
-#include "net/message/c2s/RushportCGMessage.h"
 #include "platform/text/TextField.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
@@ -31,25 +30,26 @@ void WebChuangGuanControls::build() {
     leftTimes_ = addLabel(this, "", {boxAt.x + 8, boxAt.y + 11, boxSize.width - 42, 20},
                           {.size = 13, .color = 0xFFFFFF, .markup = true});
     buy_ =
-        add(Button::create<ButtonWithTips>(
-                "", {this, [](Button*) { RushportCGMessage::CG_RUSH_PORT_BUY_RICE_TIMES(); }}, {.skin = "webAddBtn"}),
+        add(Button::create<ButtonWithTips>("", {this, [this](Button*) { view()->buyThrows(); }}, {.skin = "webAddBtn"}),
             {boxAt.x + boxSize.width - 32, boxAt.y + 7});
     buy_->tipsId = TipsType::CHUANG_GUAN_BUY;
-    lucky_ = add(RowList<WebChuangGuanRuYi>::create({.step = {0, 80}, .first = luckyFirst},
-                                                    {.make = {this,
-                                                              [this](int) {
-                                                                  const auto dice = make<WebChuangGuanRuYi>();
-                                                                  dice->setState({this, [this](int kind, int face) {
-                                                                                      luckyUsable(false);
-                                                                                      view()->throwLucky(kind, face);
-                                                                                  }});
-                                                                  return dice;
-                                                              }},
-                                                     .fill = {this, [this](WebChuangGuanRuYi& dice, int i) {
-                                                                  dice.setMsginfo(luckyShown_[std::size_t(i)]);
-                                                                  dice.canUsed(luckyUsable_);
-                                                              }}}));
-    rules_ = add(make<WebRuleDeclare>(), rulesAt);
+    lucky_ = add(RowList<WebChuangGuanRuYi>::create(
+        {.step = {0, 80}, .first = luckyFirst},
+        {.make = {this,
+                  [this](int) {
+                      const auto dice = make<WebChuangGuanRuYi>();
+                      dice->setState({this, [this](int kind, int face) {
+                                          luckyUsable(false);
+                                          view()->throwLucky(kind, face);
+                                      }});
+                      dice->setBuy({this, [this](int kind) { view()->buyLuckyDie(kind); }});
+                      return dice;
+                  }},
+         .fill = {this, [this](WebChuangGuanRuYi& dice, int i) {
+                      dice.setMsginfo(luckyShown_[std::size_t(i)]);
+                      dice.canUsed(luckyUsable_);
+                  }}}));
+    rules_ = add(make<WebRuleDeclare>(*view()), rulesAt);
 }
 
 void WebChuangGuanControls::showLeft(int count) {

@@ -15,18 +15,10 @@ Ref<DiceControls> makeTabletControls(DiceBoardView& view, DiceBoard& board) {
     return make<WebChuangGuanControls>(view, static_cast<WebChuangGuanMap&>(board));
 }
 
-const DiceBoardView::Look ipadDiceBoardLook{.makeBoard = &makeIpadBoard,
-                                            .makeControls = &makeTabletControls,
-                                            .mapEndsThrow = false,
-                                            .resultEndsThrow = true,
-                                            .taskViewFallsBack = false,
-                                            .taskShowsAtOnce = false};
-const DiceBoardView::Look webDiceBoardLook{.makeBoard = &makeWebBoard,
-                                           .makeControls = &makeTabletControls,
-                                           .mapEndsThrow = false,
-                                           .resultEndsThrow = true,
-                                           .taskViewFallsBack = false,
-                                           .taskShowsAtOnce = false};
+const DiceBoardView::Look ipadDiceBoardLook{
+    .makeBoard = &makeIpadBoard, .makeControls = &makeTabletControls, .course = DiceBoardView::Course::tablet};
+const DiceBoardView::Look webDiceBoardLook{
+    .makeBoard = &makeWebBoard, .makeControls = &makeTabletControls, .course = DiceBoardView::Course::tablet};
 
 const WebChuangGuanFace::Look ipadLook{.mapAt = {12, 85}, .backY = 685, .board = &ipadDiceBoardLook};
 const WebChuangGuanFace::Look webLook{.mapAt = {0, 0}, .backY = 500, .board = &webDiceBoardLook};

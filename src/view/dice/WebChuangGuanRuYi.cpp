@@ -3,7 +3,6 @@
 #include "components/Pictures.h"
 #include "components/TipsHost.h"
 #include "lang/Texts.h"
-#include "net/message/c2s/RushportCGMessage.h"
 #include "platform/Tween.h"
 #include "resource/EmbedResource.h"
 #include "utils/ColorUtil.h"
@@ -74,7 +73,7 @@ void WebChuangGuanRuYi::tapped(int index) {
         return PromptInfo::showContent(tr("chuang_guan__can_not_use_prompt_web"));
     }
     if (index == 0) {
-        if (hasBuy_ != 1) return RushportCGMessage::CG_RUSH_PORT_BUY_LUCKY_DICE(riceType_);
+        if (hasBuy_ != 1) return buy_(riceType_);
         strip_->setVisible(true);
         Tween::to(strip_, slideTime).x(0).alpha(1).replace();
         return;

@@ -43,6 +43,8 @@ public:
     void canUsed(bool usable) { usable_ = usable; }
     /// Called with the kind and the face that the player throws.
     void setState(Callback<void(int kind, int face)> state) { state_ = std::move(state); }
+    /// Called with the kind of a die that the player buys.
+    void setBuy(Callback<void(int kind)> buy) { buy_ = std::move(buy); }
 
     RuYiItem* icon() const { return icon_; }
     Sprite* strip() const { return strip_; }
@@ -59,4 +61,5 @@ private:
     int canUse_ = 0, hasBuy_ = 0, riceType_ = 0;
     bool usable_ = true;
     Callback<void(int kind, int face)> state_;
+    Callback<void(int kind)> buy_;
 };

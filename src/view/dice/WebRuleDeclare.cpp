@@ -1,18 +1,16 @@
 #include "view/dice/WebRuleDeclare.h"
 
-#include <tuple>
-
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
 #include "components/Pictures.h"
 #include "components/Scroller.h"
 #include "lang/Texts.h"
-#include "net/message/c2s/RushportCGMessage.h"
 #include "platform/text/TextField.h"
 #include "utils/TextUtils.h"
 #include "view/common/Labels.h"
 #include "view/common/links/LinkManager.h"
 #include "view/common/tips/TipsType.h"
+#include "view/dice/DiceBoardView.h"
 
 namespace {
 
@@ -55,14 +53,12 @@ void WebRuleDeclare::build() {
                        {.make = {this, [](int) { return make<TaskPrizeItem>(webPrizeLook); }},
                         .fill = {this, [this](TaskPrizeItem& item, int i) { item.setData(shown_[std::size_t(i)]); }}}),
                    {10, 260});
-    finishNow = task_->add(Button::create<ButtonWithTips>(
-                               tr(177), {this, [](Button*) { RushportCGMessage::CG_RUSH_PORT_FINISH_NOW_TASK(); }}),
+    finishNow = task_->add(Button::create<ButtonWithTips>(tr(177), {this, [this](Button*) { view_->finishTaskNow(); }}),
                            {leftX, buttonsY});  // Finish
     finishNow->tipsId = TipsType::CHUANG_GUAN_FINISH;
-    done = task_->add(Button::create(tr("chuang_guan_finish_task"),
-                                     {this, [](Button*) { RushportCGMessage::CG_RUSH_PORT_FINISH_TASK(); }}),
+    done = task_->add(Button::create(tr("chuang_guan_finish_task"), {this, [this](Button*) { view_->finishTask(); }}),
                       {centreX, buttonsY});  // Done
-    quit = task_->add(Button::create(tr(69), {this, [](Button*) { RushportCGMessage::CG_RUSH_PORT_GIVE_UP_TASK(); }}),
+    quit = task_->add(Button::create(tr(69), {this, [this](Button*) { view_->giveUpTask(); }}),
                       {rightX, buttonsY});  // Quit
     for (Button* button : {static_cast<Button*>(finishNow.get()), done.get(), quit.get()}) button->setVisible(false);
     showRoles();
@@ -83,22 +79,13 @@ void WebRuleDeclare::setTaskData(int finish, int finishImmediately, int giveUp, 
     task_->setVisible(true);
     shown_ = TaskPrizeItem::shown(prizes);
     prizes_->setCount(int(shown_.size()));
-    const auto flags = std::tuple{finish, finishImmediately, giveUp};
-    if (flags == std::tuple{1, 0, 0}) {
-        done->setVisible(true);
-        done->setX(centreX);
-        finishNow->setVisible(false);
-        quit->setVisible(false);
-    } else if (flags == std::tuple{0, 0, 1}) {
-        quit->setVisible(true);
-        quit->setX(centreX);
-        done->setVisible(false);
-        finishNow->setVisible(false);
-    } else if (flags == std::tuple{0, 1, 1}) {
-        finishNow->setVisible(true);
-        finishNow->setX(leftX);
-        quit->setVisible(true);
-        quit->setX(rightX);
-        done->setVisible(false);
-    }
+    const auto shown = DiceBoardView::taskButtons(finish, finishImmediately, giveUp);
+    if (!shown) return;
+    done->setVisible(shown->done);
+    finishNow->setVisible(shown->finishNow);
+    quit->setVisible(shown->quit);
+    // One button stands in the middle, two at the sides.
+    done->setX(centreX);
+    finishNow->setX(leftX);
+    quit->setX(shown->finishNow ? rightX : centreX);
 }

@@ -10,13 +10,17 @@
 
 class ButtonWithTips;
 class Button;
+class DiceBoardView;
 class Scroller;
 class TextField;
 
-/// Beside the tablet's dice board: the rules, or the task under way with its rewards and its three buttons.
+/// Beside the tablet's dice board: the rules, or the task under way with its rewards and its three buttons, whose taps
+/// the board's view sends.
 class WebRuleDeclare final : public Sprite {
 public:
     static constexpr double panelWidth = 230;
+
+    explicit WebRuleDeclare(DiceBoardView& view) : view_(&view) {}
 
     void setRuleMsginfo(const std::string& rules) { ruleMsginfo_ = rules; }
     void showRoles();
@@ -32,6 +36,7 @@ public:
 private:
     void build() override;
 
+    Weak<DiceBoardView> view_;
     std::string ruleMsginfo_;
     std::vector<TaskPrize> shown_;
     Ref<Sprite> rules_, task_;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <set>
 
 #include "app/Feature.h"
@@ -34,6 +36,7 @@
 #include "view/dice/ChuangGuanMap.h"
 #include "view/dice/ChuangGuanRuYi.h"
 #include "view/dice/DiceBoardView.h"
+#include "view/dice/DiceRoll.h"
 #include "view/dice/PersonalTreasureScreens.h"
 #include "view/dice/PersonalTreasureView.h"
 #include "view/dice/RuleDeclare.h"
@@ -163,6 +166,31 @@ TEST_P(DiceBoardTest, ThrowsPassTheStartAddAThrowAndMeetATaskThatIsFinishedAndHa
     } else {
         EXPECT_FALSE(web()->rules()->showsTask());
         EXPECT_EQ(web()->shakeEffect()->state(), ShakeEffect::IDLE);
+    }
+}
+
+/// Done alone, quit alone, or finish now and quit, in both trees; any other set of a task's flags leaves the buttons as
+/// they were.
+TEST_P(DiceBoardTest, ATasksFlagsPickItsButtons) {
+    openBoard();
+    struct Case {
+        int finish, finishNow, giveUp;
+        std::array<bool, 3> shown;  // done, finish now, quit
+    };
+    const Case cases[] = {{0, 0, 1, {false, false, true}}, {1, 1, 1, {false, false, true}},
+                          {1, 0, 0, {true, false, false}}, {1, 0, 1, {true, false, false}},
+                          {0, 1, 1, {false, true, true}},  {0, 0, 0, {false, true, true}}};
+    for (const Case& task : cases) {
+        player.receive(gc::GC_RUSH_PORT_TASK_BOARD{
+            .finish = task.finish, .finishImmediately = task.finishNow, .giveUp = task.giveUp, .desc = "A task"});
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(taskButton(i)->visible(), task.shown[std::size_t(i)])
+                << "button " << i << " of " << task.finish << task.finishNow << task.giveUp;
+        }
+        if (!phone() && task.shown[2]) {
+            EXPECT_EQ(taskButton(2)->x() > taskButton(0)->x(), task.shown[1])
+                << "quit at the right of two, else centred";
+        }
     }
 }
 
@@ -414,6 +442,19 @@ TEST(DiceBoardOnAWidePhone, TheMapFollowsTheRunnerWithinTheRangeOfADrag) {
     EXPECT_LT(runner.x, 1080);
 }
 
+/// As the cup of a roll is lifted, `next` brings the result of another roll: that roll plays whole, strip and cup, and
+/// only then does its result show.
+void expectTheNextRollToPlayWhole(Player& player, const DiceRoll& roll, const std::function<void()>& next,
+                                  const std::function<bool()>& resultShown) {
+    for (auto waited = 0ms; waited < walkOut && !roll.lifting(); waited += 100ms) player.wait(100ms);
+    ASSERT_TRUE(roll.lifting());
+    next();
+    EXPECT_FALSE(roll.lifting()) << "the cup covers the next roll";
+    for (auto waited = 0ms; waited < walkOut && !resultShown(); waited += 100ms) player.wait(100ms);
+    ASSERT_TRUE(resultShown());
+    EXPECT_FALSE(roll.rolling()) << "the result waits for the roll that brought it";
+}
+
 // The personal dice.
 
 class PersonalDice : public testing::TestWithParam<std::string> {
@@ -494,6 +535,20 @@ TEST_P(PersonalDice, ADeadStripShowsTheResultAtOnce) {
     player.wait(1s);
     ASSERT_TRUE(view->result());
     EXPECT_TRUE(view->result()->visible());
+}
+
+TEST_P(PersonalDice, ARollThatComesAsTheCupIsLiftedPlaysWholeBeforeItsResult) {
+    PersonalTreasureView* view = open();
+    player.tap(view->rollButton.get());
+    expectTheNextRollToPlayWhole(
+        player, *view->diceRoll(),
+        [&] {
+            player.receive(gc::GC_FORTUNE_ROLL_DICE{
+                .kind = 1, .resultTitle = "Three Threes", .dice = {3, 3, 3, 1, 2, 4}, .buttonLabel = "Change (2)"});
+        },
+        [&] { return view->result() && view->result()->visible(); });
+    EXPECT_TRUE(player.sees("Three Threes"));
+    EXPECT_EQ(view->result()->currentResult(), (std::vector<int>{3, 3, 3, 1, 2, 4}));
 }
 
 // The chamber dice.
@@ -596,6 +651,24 @@ TEST_P(ChamberDice, ADeadStripShowsTheRollAtOnceAndLongPrizeListsStopAtTheirLimi
     state.rewards.assign(2000, {"prize", 1});
     player.receive(state);
     EXPECT_EQ(view->prizes()->count(), TreasuresView::mostPrizes);
+}
+
+TEST_P(ChamberDice, ARollThatComesAsTheCupIsLiftedPlaysWholeBeforeItsResult) {
+    TreasuresView* view = open();
+    player.tap(view->rollButton.get());
+    expectTheNextRollToPlayWhole(
+        player, *view->diceRoll(),
+        [&] {
+            player.receive(gc::GC_GOOD_FORTUNE_PANNEL{.todayScore = 70,
+                                                      .throwsLeft = 3,
+                                                      .dice = {3, 3, 3, 1, 2, 4},
+                                                      .resultTitle = "Three Threes",
+                                                      .scoreGained = 3,
+                                                      .ownRankIndex = -1});
+        },
+        [&] { return view->result() && view->result()->visible(); });
+    EXPECT_TRUE(player.sees("Three Threes"));
+    EXPECT_EQ(view->values[0]->text(), "70");
 }
 
 /// The phone's ranking turns by a swipe across its lines, in a loop, and not by a short one; the lines follow.
