@@ -69,6 +69,8 @@ void start(Display display) {
     QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
 }
 
+void awaitStartWork() { QThreadPool::globalInstance()->waitForDone(); }
+
 std::string programFolder() {
     // The package is looked for before the toolkit starts, which needs a display.
     const QString program =

@@ -12,6 +12,9 @@ enum class Display { Real, Offscreen };
 
 /// Starts the toolkit unless it runs already.
 void start(Display display);
+/// Waits until the work that `start` gave to other threads is done. The process's environment may change only before
+/// `start` or after this: a thread that reads a variable while another is added can read freed memory.
+void awaitStartWork();
 /// The folder that holds the running program.
 std::string programFolder();
 

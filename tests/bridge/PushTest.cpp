@@ -4,6 +4,7 @@
 #include "bridge/push/IosPushManager.h"
 #include "bridge/push/LocalNotification.h"
 #include "bridge/push/PushData.h"
+#include "platform/Platform.h"
 #include "platform/io/Files.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
@@ -21,6 +22,7 @@ constexpr s64 fridayEvening = 1711130400;  // 22 March 2024, 19:00 in Berlin; th
 
 struct Push : WithResourceServer {
     Push() {
+        Platform::awaitStartWork();
         setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
         tzset();
         Clock::setWallTime(fridayEvening * 1000);

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Platform.h"
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -127,6 +129,7 @@ PrivateKeyring::PrivateKeyring(Service service) {
     startBus();
     if (service == Service::Keyring) startKeyring();
 
+    Platform::awaitStartWork();
     setenv("DBUS_SESSION_BUS_ADDRESS", address_.c_str(), 1);
     for (const char* desktop : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "KDE_SESSION_VERSION",
                                 "GNOME_DESKTOP_SESSION_ID"})

@@ -3,6 +3,7 @@
 
 #include "lang/LocalManager.h"
 #include "platform/Clock.h"
+#include "platform/Platform.h"
 #include "support/Rig.h"
 #include "utils/ByteArrayUtil.h"
 #include "utils/Joins.h"
@@ -18,6 +19,7 @@ void expectAll(Cases cases) {
 }
 
 void useUtc() {
+    Platform::awaitStartWork();
     setenv("TZ", "UTC", 1);
     tzset();
 }
