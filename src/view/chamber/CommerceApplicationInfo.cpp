@@ -75,7 +75,7 @@ void CommerceApplicationInfo::build() {
         {.step = {0, own.pages.rowStep}},
         {.make = {this, [](int) { return make<AppliteItem>(); }}, .fill = {this, &CommerceApplicationInfo::fillRow}});
     pages_ = add(
-        make<RowPager>(own.pages, rows_, Callback<void(int)>{forever, &CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST},
+        ServedRowPager::create(own.pages, rows_, Callback<void(int)>{forever, &CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST},
                        StaleReply::DropUnlessNoPages),
         own.place);
     own.addRejectAll(this);
