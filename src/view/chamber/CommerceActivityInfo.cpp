@@ -20,9 +20,9 @@ struct Look {
     const char* titleLine;
     Point list;                   // phone: the strip; tablet: the first activity
     const RowPager::Look* pages;  // phone: the strip; tablet: none, all activities show at once
-    Point itemStep;   // from one activity to the next in a row, and from one row to the next
-    int perRow;       // activities in a row
-    Point firstItem;  // on its page or in the list
+    Point itemStep;               // from one activity to the next in a row, and from one row to the next
+    int perRow;                   // activities in a row
+    Point firstItem;              // on its page or in the list
 };
 
 // Four activities a page.

@@ -85,7 +85,7 @@ void CommerceList::build() {
     rows_ = RowList<CommerceItem>::create({.step = {0, own.pages.rowStep}}, {.make = {this, &CommerceList::newRow},
                                                                              .fill = {this, &CommerceList::fillRow}});
     pages_ = add(ServedRowPager::create(own.pages, rows_, Callback<void(int)>{this, &CommerceList::askPage},
-                                StaleReply::DropUnlessPageZero),
+                                        StaleReply::DropUnlessPageZero),
                  own.pagesPlace);
     appliedOnly = add(CheckBox::create({.radio = false}, {this, [this] { askPage(0); }}), own.appliedOnly);
     appliedOnly->setLabel(tr(own.appliedLabel), own.textSize, 0xFFFFFF);

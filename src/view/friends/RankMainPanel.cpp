@@ -80,7 +80,8 @@ void RankMainBase::initPanel() {
                                                                               entries[entry_].phoneValueId);
                                                           }}});
     // Every reply goes to its own page; a new choice starts the strip anew.
-    pages_ = add(ServedRowPager::create(look.pages, rows_, {this, [this](int page) { ask(page); }}, StaleReply::Show), look.pagesAt);
+    pages_ = add(ServedRowPager::create(look.pages, rows_, {this, [this](int page) { ask(page); }}, StaleReply::Show),
+                 look.pagesAt);
     addParts();
     NResponder::add(ApplicationCMD::RANKING_PAGE, this, &RankMainBase::showHonerList);
     setEntry(std::clamp(FriendModelLocator::getInstance()->rankIndex, 0, entryCount - 1));

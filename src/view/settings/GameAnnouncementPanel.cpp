@@ -31,14 +31,17 @@ constexpr AnnouncementPanelBase::Look phoneLook{.background = "panel520_660Bg",
                                                           .perPage = pageSize,
                                                           .noPageForNone = true},
                                                 .pagesAt = {16, 86}};
-constexpr AnnouncementPanelBase::Look tabletLook{
-    .background = "web569_417PanelBg",
-    .row = {533, 74},
-    .rowStep = 78,
-    .textSize = 14,
-    .turnsItsPage = false,
-    .pages = {.rowStep = 78, .nav = {196, 320}, .swiped = false, .navInk = ColorUtil::TitleLableColor, .perPage = pageSize},
-    .pagesAt = {18, 54}};
+constexpr AnnouncementPanelBase::Look tabletLook{.background = "web569_417PanelBg",
+                                                 .row = {533, 74},
+                                                 .rowStep = 78,
+                                                 .textSize = 14,
+                                                 .turnsItsPage = false,
+                                                 .pages = {.rowStep = 78,
+                                                           .nav = {196, 320},
+                                                           .swiped = false,
+                                                           .navInk = ColorUtil::TitleLableColor,
+                                                           .perPage = pageSize},
+                                                 .pagesAt = {18, 54}};
 
 }  // namespace
 

@@ -605,8 +605,12 @@ TEST_P(ChamberDice, ARollThatChangesThePagesOfTheRankingShowsThePlayersPageAtOnc
     ASSERT_EQ(view->pageCount(), 3);
     player.server().silence(MessageType::CG_GOOD_FORTUNE_ROCK_DICE);
     for (const int lines : {30, 14}) {
-        gc::GC_GOOD_FORTUNE_PANNEL state{.todayScore = 40, .throwsLeft = 3, .dice = {1, 2, 3, 4, 5, 6},
-                                         .resultTitle = "Six in a row", .scoreGained = 4, .ownRankIndex = 12};
+        gc::GC_GOOD_FORTUNE_PANNEL state{.todayScore = 40,
+                                         .throwsLeft = 3,
+                                         .dice = {1, 2, 3, 4, 5, 6},
+                                         .resultTitle = "Six in a row",
+                                         .scoreGained = 4,
+                                         .ownRankIndex = 12};
         for (int i = 0; i < lines; ++i) state.ranking.push_back({"P" + std::to_string(i), 100 - i, i});
         player.tap(view->rollButton.get());
         player.receive(state);

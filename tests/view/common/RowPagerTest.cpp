@@ -179,8 +179,8 @@ TEST_F(ServedPages, AReplyAfterAChangeOfListBuildsTheStripAnewAndTheTabletFollow
     EXPECT_EQ(notes(), "0") << "the strip's return to its first page is told";
     EXPECT_TRUE(rowsInView(*pager));
 
-    const auto tablet = scene->add(
-        ServedRowPager::create(navigatorLook, makeRows(), notingTurns(), StaleReply::DropUnlessPageZero));
+    const auto tablet =
+        scene->add(ServedRowPager::create(navigatorLook, makeRows(), notingTurns(), StaleReply::DropUnlessPageZero));
     for (const auto& [page, pageCount, shown] : {std::tuple{3, 5, "3/5"}, {0, 0, "1/1"}, {2, 4, "2/4"}}) {
         EXPECT_TRUE(tablet->accept(page, pageCount));
         EXPECT_EQ(std::to_string(tablet->nav()->currentPage()) + "/" + std::to_string(tablet->nav()->totalPage()),

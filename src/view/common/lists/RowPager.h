@@ -23,8 +23,8 @@ enum class StaleReply {
 /// made it of the page that the player turns to, counted from 0. The rows are one `RowList`, which it places.
 ///
 /// A list comes in one of three ways, and each has its own pager, which is made by its `create`:
-/// - held whole by the client, the look's `perPage` records a page: `HeldRowPager`, whose `hold` shows them, and the rows'
-///   filler finds its record at `firstOnPage() + i`, as the rebate's tiers do (`DailyRechargeView.cpp`);
+/// - held whole by the client, the look's `perPage` records a page: `HeldRowPager`, whose `hold` shows them, and the
+///   rows' filler finds its record at `firstOnPage() + i`, as the rebate's tiers do (`DailyRechargeView.cpp`);
 /// - held whole, whoever made it filling the rows of the page turned to: `CountedRowPager`, told the pages by
 ///   `setPages` (`KuaFuArmyListPanel.cpp`);
 /// - sent by the server a page at a time, the page turned to asked for: `ServedRowPager`, made with a `StaleReply`;
@@ -43,8 +43,8 @@ public:
         bool swiped = false;   // the phone's strip, else the tablet's navigator
         Color navInk = 0;      // navigator: of the page number, 0 for white on a dark ground
         bool navBold = false;
-        double pageStep = 0;   // swiped: from a page to the next, when it is more than the page's width
-        double barHeight = 0;  // swiped: of the dots' bar, 0 for its picture's own
+        double pageStep = 0;         // swiped: from a page to the next, when it is more than the page's width
+        double barHeight = 0;        // swiped: of the dots' bar, 0 for its picture's own
         int perPage = 0;             // held whole: records a page
         bool noPageForNone = false;  // swiped, held whole: no records make no page, and the strip hides
     };

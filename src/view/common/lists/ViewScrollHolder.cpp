@@ -133,7 +133,8 @@ void ViewScrollHolder::gotoPageByIdx(int page) {
 
 /// The slide toward the page ends as it begins; one that was running ends first, on its own page.
 void ViewScrollHolder::showAtOnce(int page) {
-    for (int slides = 0; slides < 2 && list_ && list_->gotoPageByIdx(page); ++slides) Tween::killTweensOf(list_.get(), true);
+    for (int slides = 0; slides < 2 && list_ && list_->gotoPageByIdx(page); ++slides)
+        Tween::killTweensOf(list_.get(), true);
 }
 
 void ViewScrollHolder::setButtomBarHeight(double height) {
