@@ -18,6 +18,7 @@
 #include "utils/Joins.h"
 #include "view/common/Labels.h"
 #include "view/common/lists/RowPager.h"
+#include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prompts/PromptInfo.h"
 
 namespace {
@@ -121,6 +122,8 @@ void TreasuresView::build() {
         {.make = {this, [this](int) { return make<RankItem>(*look_.rank); }},
          .fill = {this, [this](RankItem& item, int i) { fillRank(item, ranking_->firstOnPage() + i); }}});
     ranking_ = add(HeldRowPager::create(*look.ranking, rows_), look.rankAt);
+    pager_ = ranking_->strip();
+    nav_ = ranking_->nav();
     prizes_ = add(RowList<PrizeItem>::create(
         {.step = look.prizeStep, .first = look.prizesAt},
         {.make = {this, [this](int) { return make<PrizeItem>(*look_.prize); }},

@@ -140,8 +140,8 @@ public:
     ShakeResult* result() const { return result_; }
     DotResult* tray() const { return tray_; }
     TalkPop* bubble() const { return bubble_; }
-    ViewScrollHolder* pager() const { return ranking_->strip(); }
-    PageNav* nav() const { return ranking_->nav(); }
+    ViewScrollHolder* pager() const { return pager_; }
+    PageNav* nav() const { return nav_; }
     RowList<RankItem>* rows() const { return rows_; }
     RowList<PrizeItem>* prizes() const { return prizes_; }
 
@@ -171,6 +171,8 @@ private:
     Ref<TalkPop> bubble_;
     Ref<Effect> strip_;
     Ref<ShakeResult> result_;
+    Ref<ViewScrollHolder> pager_;
+    Ref<PageNav> nav_;
     Ref<HeldRowPager> ranking_;
     Ref<RowList<RankItem>> rows_;
     Ref<RowList<PrizeItem>> prizes_;

@@ -580,24 +580,6 @@ TEST_P(ChamberDice, AnEmptyRankingAndAnOwnRankOutsideItMarkNothing) {
     EXPECT_EQ(view->shownPage(), 0);
 }
 
-TEST_P(ChamberDice, ADeadStripShowsTheRollAtOnceAndLongPrizeListsStopAtTheirLimit) {
-    player.server().alterResource = {&player.server(),
-                                     [](const std::string& path, LoopbackHttpServer::Response& answer) {
-                                         if (path.find("Shake") != std::string::npos)
-                                             answer = LoopbackHttpServer::notFound();
-                                     }};
-    TreasuresView* view = open();
-    player.tap(view->rollButton.get());
-    player.wait(500ms);
-    ASSERT_TRUE(view->result() && view->result()->visible());
-    EXPECT_EQ(view->values[0]->text(), "67");
-
-    gc::GC_GOOD_FORTUNE_PANNEL state{.ownRankIndex = -1};
-    state.rewards.assign(2000, {"prize", 1});
-    player.receive(state);
-    EXPECT_EQ(view->prizes()->count(), TreasuresView::mostPrizes);
-}
-
 /// A roll whose ranking fills more pages, or fewer, still shows the player's page at once, with no slide from the
 /// first, and the player's line on it.
 TEST_P(ChamberDice, ARollThatChangesThePagesOfTheRankingShowsThePlayersPageAtOnce) {
@@ -632,6 +614,24 @@ TEST_P(ChamberDice, ARollThatChangesThePagesOfTheRankingShowsThePlayersPageAtOnc
         EXPECT_TRUE(player.sees("P12")) << lines << " lines";
         player.wait(3500ms);
     }
+}
+
+TEST_P(ChamberDice, ADeadStripShowsTheRollAtOnceAndLongPrizeListsStopAtTheirLimit) {
+    player.server().alterResource = {&player.server(),
+                                     [](const std::string& path, LoopbackHttpServer::Response& answer) {
+                                         if (path.find("Shake") != std::string::npos)
+                                             answer = LoopbackHttpServer::notFound();
+                                     }};
+    TreasuresView* view = open();
+    player.tap(view->rollButton.get());
+    player.wait(500ms);
+    ASSERT_TRUE(view->result() && view->result()->visible());
+    EXPECT_EQ(view->values[0]->text(), "67");
+
+    gc::GC_GOOD_FORTUNE_PANNEL state{.ownRankIndex = -1};
+    state.rewards.assign(2000, {"prize", 1});
+    player.receive(state);
+    EXPECT_EQ(view->prizes()->count(), TreasuresView::mostPrizes);
 }
 
 /// The phone's ranking turns by a swipe across its lines, in a loop, and not by a short one; the lines follow.
