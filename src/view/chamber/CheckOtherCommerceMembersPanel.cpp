@@ -55,9 +55,10 @@ void CheckOtherCommerceMembersBase::initPanel() {
     rows_ = RowList<OtherMemberItem>::create({.step = {0, look_.pages.rowStep}},
                                              {.make = {this, [](int) { return make<OtherMemberItem>(); }},
                                               .fill = {this, &CheckOtherCommerceMembersBase::fillRow}});
-    pages_ = add(make<RowPager>(look_.pages, rows_, Callback<void(int)>{this, &CheckOtherCommerceMembersBase::askPage},
-                                StaleReply::ShowAndRebuildFirst),
-                 look_.pagesPlace);
+    pages_ = add(
+        ServedRowPager::create(look_.pages, rows_, Callback<void(int)>{this, &CheckOtherCommerceMembersBase::askPage},
+                               StaleReply::ShowAndRebuildFirst),
+        look_.pagesPlace);
     initContent();
 }
 

@@ -44,7 +44,7 @@ private:
 
     const Look& look_;
     Long chamberId_;
-    Ref<RowPager> pages_;
+    Ref<ServedRowPager> pages_;
     Ref<RowList<OtherMemberItem>> rows_;
     std::vector<SimpleCommerceMemberInfoData> members_;  // of the page shown
 };

@@ -1,7 +1,5 @@
 #include "view/chamber/CommerceActivityInfo.h"
 
-#include <algorithm>
-
 #include "components/ProgressBar.h"
 #include "lang/Texts.h"
 #include "net/message/s2c/CommerceGCMessage.h"
@@ -10,7 +8,7 @@
 #include "view/chamber/ActivityItem.h"
 #include "view/common/Labels.h"
 #include "view/common/lists/RowList.h"
-#include "view/common/lists/ViewScrollHolder.h"
+#include "view/common/lists/RowPager.h"
 
 namespace {
 
@@ -20,12 +18,15 @@ struct Look {
     Point bar;
     Rect message, title;
     const char* titleLine;
-    Point list;       // phone: the strip; tablet: the first activity
-    Size page;        // phone: the window of the strip; tablet: none, all activities show at once
-    Point itemStep;   // from one activity to the next in a row, and from one row to the next
-    int perRow;       // activities in a row
-    Point firstItem;  // on its page or in the list
+    Point list;                   // phone: the strip; tablet: the first activity
+    const RowPager::Look* pages;  // phone: the strip; tablet: none, all activities show at once
+    Point itemStep;               // from one activity to the next in a row, and from one row to the next
+    int perRow;                   // activities in a row
+    Point firstItem;              // on its page or in the list
 };
+
+// Four activities a page.
+const RowPager::Look phonePages{.page = {530, 470}, .slipWidth = 177, .swiped = true, .perPage = 4};
 
 const Look phoneLook{
     .textSize = 24,
@@ -35,7 +36,7 @@ const Look phoneLook{
     .title = {60, 300, 520, 32},
     .titleLine = "line",
     .list = {58, 344},
-    .page = {530, 470},
+    .pages = &phonePages,
     .itemStep = {0, 105},
     .perRow = 1,
     .firstItem = {0, 2},
@@ -48,15 +49,13 @@ const Look tabletLook{
     .title = {30, 190, 500, 22},
     .titleLine = nullptr,
     .list = {50, 230},
-    .page = {},
+    .pages = nullptr,
     .itemStep = {100, 100},
     .perRow = 5,
     .firstItem = {},
 };
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
-constexpr int perPage = 4;
-constexpr double pageSlip = 177;
 constexpr Color redInk = 0xCC3300, titleInk = 0xFFF3D6;
 
 }  // namespace
@@ -74,16 +73,11 @@ void CommerceActivityInfo::build() {
     items_ = RowList<ActivityItem>::create(
         {.step = {0, 0}, .first = own.firstItem},
         {.make = {this, [](int) { return make<ActivityItem>(); }}, .fill = {this, &CommerceActivityInfo::fillItem}});
-    if (own.page.width <= 0) {
+    if (!own.pages) {
         add(items_, own.list);
         return;
     }
-    pages_ = add(ViewScrollHolder::create({.pageWidth = own.page.width,
-                                           .dots = true,
-                                           .onPage = {this, &CommerceActivityInfo::showPage},
-                                           .slipWidth = pageSlip,
-                                           .window = {0, 0, own.page.width, own.page.height}}),
-                 own.list);
+    pages_ = add(HeldRowPager::create(*own.pages, items_), own.list);
 }
 
 void CommerceActivityInfo::setData(const gc::GC_SHOW_SELF_COMMERCE_ACTIVITY_PANEL& reply) {
@@ -95,27 +89,8 @@ void CommerceActivityInfo::setData(const gc::GC_SHOW_SELF_COMMERCE_ACTIVITY_PANE
                           ? tr("commerce_level_hight")  // Chamber reached the top lv
                           : StringUtil::format(tr("commerce_upLevel_prompt"), reply.expNeeded,
                                                reply.nextLevel));  // {0} more Exp needed to upgrade to Lv{1}
-    if (pages_) {
-        pages_->resetList({pagesFor(activities_.size(), perPage), {this, &CommerceActivityInfo::makePage}});
-        return showPage(0);
-    }
-    firstShown_ = 0;
+    if (pages_) return pages_->hold(int(activities_.size()), true);
     items_->setCount(int(activities_.size()));
-}
-
-Ref<Node> CommerceActivityInfo::makePage(int) {
-    const Look& own = look();
-    const auto page = make<Sprite>();
-    page->graphics().beginFill(0, 0).drawRect(0, 0, own.page.width, own.page.height).endFill();
-    return page;
-}
-
-void CommerceActivityInfo::showPage(int page) {
-    const auto holder = pages_->page<Sprite>(page);
-    if (!holder) return items_->setCount(0);
-    holder->add(items_);
-    firstShown_ = page * perPage;
-    items_->setCount(std::clamp(int(activities_.size()) - firstShown_, 0, perPage));
 }
 
 /// The rows of the list lie in a grid of `perRow` columns.
@@ -123,10 +98,11 @@ void CommerceActivityInfo::fillItem(ActivityItem& item, int index) {
     const Look& own = look();
     item.setPosition(own.firstItem.x + double(index % own.perRow) * own.itemStep.x,
                      own.firstItem.y + double(index / own.perRow) * own.itemStep.y);
-    item.setData(activities_.at(std::size_t(firstShown_ + index)), chamberLevel_);
+    item.setData(activities_.at(std::size_t((pages_ ? pages_->firstOnPage() : 0) + index)), chamberLevel_);
 }
 
 void CommerceActivityInfo::clear() {
-    items_->setCount(0);
     activities_.clear();
+    if (pages_) return pages_->hold(0, false);
+    items_->setCount(0);
 }

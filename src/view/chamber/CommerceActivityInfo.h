@@ -4,9 +4,9 @@
 #include "platform/display/Sprite.h"
 
 class ActivityItem;
+class HeldRowPager;
 class ProgressBar;
 class TextField;
-class ViewScrollHolder;
 template <class Row>
 class RowList;
 namespace gc {
@@ -22,15 +22,12 @@ public:
 
 private:
     void build() override;
-    Ref<Node> makePage(int page);
-    void showPage(int page);
     void fillItem(ActivityItem& item, int index);
 
     Ref<TextField> level_, message_;
     Ref<ProgressBar> exp_;
-    Ref<ViewScrollHolder> pages_;  // phone
+    Ref<HeldRowPager> pages_;  // phone
     std::vector<CommerceActivityInfoData> activities_;
     int chamberLevel_ = 0;
-    int firstShown_ = 0;  // phone: the activity of the first item on the page shown
     Ref<RowList<ActivityItem>> items_;
 };

@@ -74,10 +74,10 @@ void CommerceApplicationInfo::build() {
     rows_ = RowList<AppliteItem>::create(
         {.step = {0, own.pages.rowStep}},
         {.make = {this, [](int) { return make<AppliteItem>(); }}, .fill = {this, &CommerceApplicationInfo::fillRow}});
-    pages_ = add(
-        make<RowPager>(own.pages, rows_, Callback<void(int)>{forever, &CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST},
-                       StaleReply::DropUnlessNoPages),
-        own.place);
+    pages_ = add(ServedRowPager::create(own.pages, rows_,
+                                        Callback<void(int)>{forever, &CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST},
+                                        StaleReply::DropUnlessNoPages),
+                 own.place);
     own.addRejectAll(this);
 }
 

@@ -4,7 +4,7 @@
 #include "platform/display/Sprite.h"
 
 class AppliteItem;
-class RowPager;
+class ServedRowPager;
 template <class Row>
 class RowList;
 namespace gc {
@@ -24,7 +24,7 @@ private:
     void build() override;
     void fillRow(AppliteItem& row, int index);
 
-    Ref<RowPager> pages_;
+    Ref<ServedRowPager> pages_;
     Ref<RowList<AppliteItem>> rows_;
     std::vector<CommerceApplyInfoData> applicants_;  // of the page shown
 };

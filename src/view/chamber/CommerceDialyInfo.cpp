@@ -52,10 +52,11 @@ void CommerceDialyInfo::build() {
     rows_ = RowList<DialyItem>::create(
         {.step = {0, own.pages.rowStep}},
         {.make = {this, [](int) { return make<DialyItem>(); }}, .fill = {this, &CommerceDialyInfo::fillRow}});
-    pages_ = add(make<RowPager>(own.pages, rows_,
-                                Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_LOG_PANEL},
-                                StaleReply::Show),
-                 own.place);
+    pages_ =
+        add(ServedRowPager::create(own.pages, rows_,
+                                   Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_LOG_PANEL},
+                                   StaleReply::Show),
+            own.place);
 }
 
 void CommerceDialyInfo::setData(const gc::GC_SHOW_SELF_COMMERCE_LOG_PANEL& reply) {

@@ -3,7 +3,7 @@
 #include "net/message/data/ChamberData.h"
 #include "platform/display/Sprite.h"
 
-class RowPager;
+class ServedRowPager;
 class DialyItem;
 template <class Row>
 class RowList;
@@ -23,7 +23,7 @@ private:
     void build() override;
     void fillRow(DialyItem& row, int index);
 
-    Ref<RowPager> pages_;
+    Ref<ServedRowPager> pages_;
     Ref<RowList<DialyItem>> rows_;
     std::vector<CommerceLogInfoData> lines_;  // of the page shown
 };

@@ -84,8 +84,8 @@ void CommerceList::build() {
                    own.headSize, headInk);
     rows_ = RowList<CommerceItem>::create({.step = {0, own.pages.rowStep}}, {.make = {this, &CommerceList::newRow},
                                                                              .fill = {this, &CommerceList::fillRow}});
-    pages_ = add(make<RowPager>(own.pages, rows_, Callback<void(int)>{this, &CommerceList::askPage},
-                                StaleReply::DropUnlessPageZero),
+    pages_ = add(ServedRowPager::create(own.pages, rows_, Callback<void(int)>{this, &CommerceList::askPage},
+                                        StaleReply::DropUnlessPageZero),
                  own.pagesPlace);
     appliedOnly = add(CheckBox::create({.radio = false}, {this, [this] { askPage(0); }}), own.appliedOnly);
     appliedOnly->setLabel(tr(own.appliedLabel), own.textSize, 0xFFFFFF);

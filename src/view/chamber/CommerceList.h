@@ -4,7 +4,7 @@
 #include "platform/display/Sprite.h"
 #include "view/chamber/CommerceButtons.h"
 
-class RowPager;
+class ServedRowPager;
 class CheckBox;
 class CommerceItem;
 class InputField;
@@ -36,7 +36,7 @@ private:
     Ref<CommerceItem> newRow(int index);
     void fillRow(CommerceItem& row, int index);
 
-    Ref<RowPager> pages_;
+    Ref<ServedRowPager> pages_;
     Ref<RowList<CommerceItem>> rows_;
     std::vector<SimpleCommerceInfoData> chambers_;  // of the page shown
     Ref<FunctionButtons<CommerceFuncInfoData>> listFunctions_;

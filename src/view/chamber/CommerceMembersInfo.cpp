@@ -49,10 +49,11 @@ void CommerceMembersInfo::build() {
     rows_ = RowList<CommerceMemberItem>::create({.step = {0, own.pages.rowStep}},
                                                 {.make = {this, [](int) { return make<CommerceMemberItem>(); }},
                                                  .fill = {this, &CommerceMembersInfo::fillRow}});
-    pages_ = add(make<RowPager>(own.pages, rows_,
-                                Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL},
-                                StaleReply::DropUnlessNoPages),
-                 own.place);
+    pages_ =
+        add(ServedRowPager::create(own.pages, rows_,
+                                   Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL},
+                                   StaleReply::DropUnlessNoPages),
+            own.place);
 }
 
 void CommerceMembersInfo::setData(const gc::GC_SHOW_SELF_COMMERCE_MEMBER_PANEL& reply) {

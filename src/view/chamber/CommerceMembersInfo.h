@@ -3,7 +3,7 @@
 #include "net/message/data/ChamberData.h"
 #include "platform/display/Sprite.h"
 
-class RowPager;
+class ServedRowPager;
 class CommerceMemberItem;
 template <class Row>
 class RowList;
@@ -24,7 +24,7 @@ private:
     void build() override;
     void fillRow(CommerceMemberItem& row, int index);
 
-    Ref<RowPager> pages_;
+    Ref<ServedRowPager> pages_;
     Ref<RowList<CommerceMemberItem>> rows_;
     std::vector<CommerceMemberInfoData> members_;  // of the page shown
 };

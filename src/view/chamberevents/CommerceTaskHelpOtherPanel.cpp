@@ -4,7 +4,6 @@
 
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
-#include "components/PageNav.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/CommercequestCGMessage.h"
@@ -18,7 +17,6 @@
 #include "utils/TimeString.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/lists/ViewScrollHolder.h"
 
 namespace {
 
@@ -43,10 +41,12 @@ const CommerceTaskHelpOtherBase::Look phoneLook{
     .listBox = {20, 66, 480, 7 * phoneRowStep + 84},
     .header = {30, 70},
     .rows = {30, 120},
-    .swiped = true,
-    .pageView = {460, 7 * phoneRowStep + 30},
-    .slipWidth = 164,
-    .nav = {},
+    .pages = {.page = {460, 7 * phoneRowStep + 30},
+              .slipWidth = 164,
+              .rowStep = phoneRowStep,
+              .swiped = true,
+              .perPage = CommerceTaskHelpOtherBase::ITEMS},
+    .listFromFirst = false,
     .countText = {30, 420, 460, 46},
     .backSkin = "huhangbtnBg",
     .back = {197, 470},
@@ -71,10 +71,14 @@ const CommerceTaskHelpOtherBase::Look tabletLook{
     .listBox = {12, 40, 545, 7 * tabletRowStep + 48},
     .header = {20, 44},
     .rows = {20, 84},
-    .swiped = false,
-    .pageView = {},
-    .slipWidth = 0,
-    .nav = {210, 236},
+    // The page number stands on the cream under the list.
+    .pages = {.rowStep = tabletRowStep,
+              .nav = {210, 236},
+              .swiped = false,
+              .navInk = ColorUtil::RGB_BROWN,
+              .navBold = true,
+              .perPage = CommerceTaskHelpOtherBase::ITEMS},
+    .listFromFirst = true,
     .countText = {20, 352, 420, 44},
     .backSkin = "webButtonRed",
     .back = {470, 360},
@@ -86,10 +90,6 @@ constexpr int helpHeaders[] = {10036, 10041, 10042, 10039};  // Mem. Name, Quest
 
 std::string roleIdOf(const CommerceTaskHelpRow::Member& member) {
     return std::visit([](const auto& record) { return record.roleUUID.toString(); }, member);
-}
-
-int pageCountOf(std::size_t members) {
-    return std::max(1, int((members + CommerceTaskHelpOtherBase::ITEMS - 1) / CommerceTaskHelpOtherBase::ITEMS));
 }
 
 }  // namespace
@@ -114,21 +114,7 @@ void CommerceTaskHelpOtherBase::initPanel() {
     rows = RowList<CommerceTaskHelpRow>::create(
         {.step = {0, look.rowStep}}, {.make = {this, [this](int) { return make<CommerceTaskHelpRow>(look_.row); }},
                                       .fill = {this, &CommerceTaskHelpOtherBase::fillRow}});
-    if (look.swiped) {
-        strip_ = add(ViewScrollHolder::create({.pageWidth = look.pageView.width,
-                                               .dots = true,
-                                               .onPage = {this, &CommerceTaskHelpOtherBase::showPage},
-                                               .slipWidth = look.slipWidth,
-                                               .window = {0, 0, look.pageView.width, look.pageView.height}}),
-                     look.rows);
-    } else {
-        add(rows, look.rows);
-        // The page number stands on the cream under the list.
-        nav_ = add(PageNav::create<CommonPageNav>({this, [this](int page) { showPage(page - 1); }},
-                                                  {.color = ColorUtil::RGB_BROWN}),
-                   look.rows + look.nav);
-        nav_->setBold(true);
-    }
+    pages_ = add(HeldRowPager::create(look.pages, rows, {this, [this](int) { buttonPass(); }}), look.rows);
     refreshNumTxt_ =
         addLabel(this, tr(10097),  // *Can help chamber members refresh quest 5 times per day.\n*Chance:5
                  look.countText, {.size = look.textSize - 2, .color = ColorUtil::RGB_BROWN, .multiline = true});
@@ -156,37 +142,15 @@ void CommerceTaskHelpOtherBase::setList(std::vector<CommerceTaskHelpRow::Member>
     listData_ = std::move(members);
     resetTitle(tr(ask ? 10035 : 10040));  // SOS Refresh; Help Refresh
     for (int column = 0; column < 4; ++column) headers_[column]->setText(tr((ask ? askHeaders : helpHeaders)[column]));
-    showPage(0);
+    pages_->hold(int(listData_.size()), look_.listFromFirst);
+    buttonPass();
     // *Every day can ; ask help / help ; others refresh quest{0}time(s).\n*Left{1}Chance(s).
     refreshNumTxt_->setText(tr(10092) + tr(ask ? 10094 : 10095) +
                             StringUtil::format(tr(10096), maxTimes, maxTimes - curTimes));
 }
 
-/// The pages are the window's own: a turn only fills the seven rows again.
-void CommerceTaskHelpOtherBase::showPage(int index) {
-    if (turning_) return;
-    const int count = pageCountOf(listData_.size());
-    page_ = std::clamp(index, 0, count - 1);
-    if (strip_) {
-        if (count != pageCount_) {
-            // A new number of pages starts again from the first, which the strip may report: it is shown below.
-            turning_ = true;
-            strip_->resetList(PageSource::clearPages(count, look_.pageView));
-            turning_ = false;
-            page_ = 0;
-        }
-        strip_->holdOnPage(*rows, page_);
-    } else {
-        nav_->setTotalPage(count);
-        nav_->setCurrentPage(page_ + 1);
-    }
-    pageCount_ = count;
-    rows->setCount(std::clamp(int(listData_.size()) - page_ * ITEMS, 0, ITEMS));
-    buttonPass();
-}
-
 void CommerceTaskHelpOtherBase::fillRow(CommerceTaskHelpRow& row, int index) {
-    const std::size_t at = std::size_t(page_ * ITEMS + index);
+    const std::size_t at = std::size_t(pages_->firstOnPage() + index);
     row.setData(at < listData_.size() ? std::optional(listData_[at]) : std::nullopt);
 }
 

@@ -6,12 +6,11 @@
 #include "view/chamberevents/CommerceTaskHelpRow.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
+#include "view/common/lists/RowPager.h"
 
 class Button;
-class CommonPageNav;
 class CountDownTimer;
 class TextField;
-class ViewScrollHolder;
 namespace gc {
 struct GC_HELP_REFRASH;
 struct GC_HELP_REFRASH_QUEST;
@@ -33,10 +32,8 @@ public:
         double rowStep;
         Rect listBox;
         Point header, rows;
-        bool swiped;       // the phone's strip of pages with dots, else the tablet's page navigator
-        Size pageView;     // phone: the window of the strip, dots and all
-        double slipWidth;  // phone: the drag that turns a page
-        Point nav;         // tablet: the page navigator, from the first row
+        RowPager::Look pages;  // the phone's strip of pages with dots, the tablet's page navigator
+        bool listFromFirst;    // a new list shows from its first page, else the page in view stays
         Rect countText;
         const char* backSkin;
         Point back;
@@ -58,7 +55,6 @@ protected:
 private:
     void initPanel() final;
     void setList(std::vector<CommerceTaskHelpRow::Member> members, bool ask, int maxTimes, int curTimes);
-    void showPage(int index);
     void fillRow(CommerceTaskHelpRow& row, int index);
     void startWait(Long member, int seconds);
     void endWait();
@@ -70,16 +66,12 @@ private:
 
     const Look& look_;
     std::vector<CommerceTaskHelpRow::Member> listData_;
-    int page_ = 0;
     std::optional<Long> uuid_;
     bool btnActive_ = true;
     Weak<CommerceTaskHelpRow> currentShowTimeItem_;
     Ref<CountDownTimer> timer_;
     Ref<TextField> headers_[4], refreshNumTxt_;
-    Ref<ViewScrollHolder> strip_;
-    Ref<CommonPageNav> nav_;
-    int pageCount_ = 0;
-    bool turning_ = false;
+    Ref<HeldRowPager> pages_;
 };
 
 class CommerceTaskHelpOtherPanel final : public CommerceTaskHelpOtherBase {

@@ -57,6 +57,18 @@ const TreasuresView::ShakeResult::Look webResultLook{
 const TreasuresView::RankItem::Look phoneRankLook{.nameX = 40, .scoreX = 186, .width = 290, .textSize = 18};
 const TreasuresView::RankItem::Look webRankLook{.nameX = 26, .scoreX = 112, .width = 178, .textSize = 12};
 
+// Nine lines of 34 a page, the last 24 high; the window reaches below a tenth line, for the dots.
+const RowPager::Look phoneRankPages{.page = {290, 296},
+                                    .dotsRoom = 84,
+                                    .slipWidth = 90,
+                                    .rowStep = 34,
+                                    .barRise = 34,
+                                    .swiped = true,
+                                    .perPage = TreasuresView::onePageNum,
+                                    .noPageForNone = true};
+const RowPager::Look webRankPages{
+    .rowStep = 22, .nav = {30, 205}, .swiped = false, .perPage = TreasuresView::onePageNum};  // under nine lines
+
 const TreasuresView::PrizeItem::Look phonePrizeLook{
     .box = &phoneBox, .plate = "minggeItemName", .plateBox = {-25, 82, 130, 28}, .textSize = 18};
 const TreasuresView::PrizeItem::Look webPrizeLook{
@@ -84,9 +96,7 @@ const TreasuresView::Look phoneTreasuresLook{
     .resultAt = {70, 540},
     .rankTitle = {330, 310, 300, 30},
     .rankAt = {330, 350},
-    .rankStep = {0, 34},
-    .swipedPages = true,
-    .navAt = {},
+    .ranking = &phoneRankPages,
     .prizesAt = {60, 820},
     .prizeStep = {150, 0},
     .tray = &phoneTrayLook,
@@ -118,9 +128,7 @@ const TreasuresView::Look webTreasuresLook{
     .resultAt = {30, 152},
     .rankTitle = {370, 44, 190, 20},
     .rankAt = {370, 70},
-    .rankStep = {0, 22},
-    .swipedPages = false,
-    .navAt = {400, 275},
+    .ranking = &webRankPages,
     .prizesAt = {220, 300},
     .prizeStep = {115, 0},
     .tray = &webTrayLook,

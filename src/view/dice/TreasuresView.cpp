@@ -15,6 +15,7 @@
 #include "shell/events/DiceEvents.h"
 #include "utils/Joins.h"
 #include "view/common/Labels.h"
+#include "view/common/lists/RowPager.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/dice/DiceRoll.h"
@@ -25,7 +26,6 @@ constexpr std::int64_t rollLock = 1000;  // milliseconds
 constexpr Color ink = 0xFFFFFF;
 constexpr const char* captionWords[] = {"treasure_today_score", "treasure_week_most_score",
                                         "treasure_commerce_total_score", "treasure_shake_num"};
-constexpr double swipeLength = 90, dotsHeight = 40;
 
 }  // namespace
 
@@ -114,23 +114,13 @@ void TreasuresView::build() {
         look.chamberRulesAt);  // Chamber Rw
     addLabel(this, tr("treasure_dayscore_rank"), look.rankTitle,
              {.size = look.textSize, .color = mine, .align = Align::Center});  // Daily Max Pts Rank
-    if (look.swipedPages) {
-        const double pageWidth = look.rank->width;
-        pager_ = add(
-            ViewScrollHolder::create({.pageWidth = pageWidth,
-                                      .dots = true,
-                                      .onPage = {this, &TreasuresView::turnedTo},
-                                      .slipWidth = swipeLength,
-                                      .window = {0, 0, pageWidth, look.rankStep.y * (onePageNum + 1) + dotsHeight}}),
-            look.rankAt);
-        pager_->buttomBarPostionYOffset = look.rankStep.y;
-    } else {
-        rows_ = add(RowList<RankItem>::create(
-            {.step = look.rankStep, .first = look.rankAt},
-            {.make = {this, [this](int) { return make<RankItem>(*look_.rank); }},
-             .fill = {this, [this](RankItem& item, int i) { fillRank(item, page_ * onePageNum + i); }}}));
-        nav_ = add(PageNav::create<CommonPageNav>({this, [this](int page) { turnedTo(page - 1); }}), look.navAt);
-    }
+    rows_ = RowList<RankItem>::create(
+        {.step = {0, look.ranking->rowStep}},
+        {.make = {this, [this](int) { return make<RankItem>(*look_.rank); }},
+         .fill = {this, [this](RankItem& item, int i) { fillRank(item, ranking_->firstOnPage() + i); }}});
+    ranking_ = add(HeldRowPager::create(*look.ranking, rows_), look.rankAt);
+    pager_ = ranking_->strip();
+    nav_ = ranking_->nav();
     prizes_ = add(RowList<PrizeItem>::create(
         {.step = look.prizeStep, .first = look.prizesAt},
         {.make = {this, [this](int) { return make<PrizeItem>(*look_.prize); }},
@@ -240,53 +230,10 @@ int TreasuresView::ownRank() const {
     return -1;
 }
 
+/// The player's page at every state, also when the pages change in number; the page that the player turns to else.
 void TreasuresView::refresh() {
     const int own = ownRank();
-    const int wanted = own < 0 ? 0 : own / onePageNum;
-    page_ = wanted;
-    if (pager_) {
-        // As many pages as before are filled again where they are, so that the page on view stays without a slide;
-        // two pages are made anew, since the pager shows a still picture of the one behind.
-        const int count = pageCount();
-        if (count == pager_->pageCount() && count != 2) {
-            for (int i = 0; i < count; ++i) {
-                if (const auto sheet = pager_->madePage<Sprite>(i)) fillPage(*sheet, i);
-            }
-        } else {
-            // The new pages settle on the first, which the pager reports as turned to.
-            pager_->resetList({count, {this, &TreasuresView::makePage}});
-        }
-        page_ = wanted;
-        if (count > 0) pager_->gotoPageByIdx(wanted);
-        return;
-    }
-    nav_->setCurrentPage(page_ + 1);
-    nav_->setTotalPage(pageCount());
-    turnedTo(page_);
-}
-
-void TreasuresView::turnedTo(int page) {
-    if (page < 0 || (page >= pageCount() && page != 0)) return;
-    page_ = page;
-    if (!rows_) return;
-    const int first = page * onePageNum;
-    rows_->setCount(std::clamp(int(state_.ranking.size()) - first, 0, onePageNum));
-}
-
-Ref<Node> TreasuresView::makePage(int page) {
-    const auto sheet = make<Sprite>();
-    fillPage(*sheet, page);
-    return sheet;
-}
-
-void TreasuresView::fillPage(Sprite& sheet, int page) {
-    sheet.removeChildren();
-    const int first = page * onePageNum;
-    for (int i = first; i < first + onePageNum && i < std::ssize(state_.ranking); ++i) {
-        const auto item =
-            sheet.add(make<RankItem>(*look_.rank), {look_.rankStep.x * (i - first), look_.rankStep.y * (i - first)});
-        fillRank(*item, i);
-    }
+    ranking_->holdOn(int(state_.ranking.size()), own < 0 ? 0 : own / onePageNum);
 }
 
 void TreasuresView::fillRank(RankItem& item, int index) {

@@ -11,6 +11,7 @@
 #include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
 #include "view/common/lists/RowList.h"
+#include "view/common/lists/RowPager.h"
 #include "view/dice/DiceTable.h"
 #include "view/dice/DotResult.h"
 #include "view/dice/TalkPop.h"
@@ -40,7 +41,9 @@ public:
             double nameX, scoreX, width;  // the width is the pager's too
             int textSize;
         };
-        explicit RankItem(const Look& look) : look_(look) {}
+        explicit RankItem(const Look& look) : look_(look) {
+            setTouchable(false);  // a swipe belongs to the page beneath
+        }
         RankItem(Look&&) = delete;
         void setData(const RankInfoData& line, bool own);
         bool marked() const { return marked_; }
@@ -112,9 +115,8 @@ public:
         Point personalRulesAt, chamberRulesAt;
         Point rollAt, trayAt, cupAway, stripAt, bubbleAt, resultAt;
         Rect rankTitle;
-        Point rankAt, rankStep;
-        bool swipedPages;  // the phone's looping pager with dots, else the tablet's page numbers with arrows
-        Point navAt;
+        Point rankAt;
+        const RowPager::Look* ranking;  // its pages: the phone's looping strip with dots, the tablet's page numbers
         Point prizesAt, prizeStep;
         const DotResult::Look* tray;
         const TalkPop::Look* bubble;
@@ -133,7 +135,7 @@ public:
     /// As its screen closes.
     void reset() override;
 
-    int shownPage() const { return page_; }
+    int shownPage() const { return ranking_->current(); }
     int pageCount() const;
     ShakeResult* result() const { return result_; }
     DotResult* tray() const { return tray_; }
@@ -157,16 +159,12 @@ private:
     void refresh();
     void showNumbers();
     int ownRank() const;
-    void turnedTo(int page);
-    Ref<Node> makePage(int page);
-    void fillPage(Sprite& sheet, int page);
     void fillRank(RankItem& item, int index);
 
     const Look& look_;
     gc::GC_GOOD_FORTUNE_PANNEL state_{
         .todayScore = -1, .weekBestScore = -1, .chamberScore = -1, .throwsLeft = -1, .ownRankIndex = 0};
     std::vector<RewardTypeInfoData> prizesShown_;
-    int page_ = 0;
     bool playing_ = false;
     std::int64_t lockedUntil_ = 0;
     Ref<NineSlice> grey_;
@@ -176,6 +174,7 @@ private:
     Ref<ShakeResult> result_;
     Ref<ViewScrollHolder> pager_;
     Ref<PageNav> nav_;
+    Ref<HeldRowPager> ranking_;
     Ref<RowList<RankItem>> rows_;
     Ref<RowList<PrizeItem>> prizes_;
     Timer hideTimer_{3000, 1};

@@ -2,7 +2,6 @@
 
 #include "components/Button.h"
 #include "components/GameImage.h"
-#include "components/PageNav.h"
 #include "components/TipsTextField.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/FlowersCGMessage.h"
@@ -15,7 +14,7 @@
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/lists/ViewScrollHolder.h"
+#include "view/common/lists/RowPager.h"
 #include "view/friends/FlowerTotal.h"
 #include "view/friends/RecordsItem.h"
 
@@ -34,10 +33,8 @@ const FlowersRecordsBase::Look phoneRecordsLook{
              .textSize = 24,
              .linkSize = 22},
     .rows = {.step = {0, 55}, .view = {}, .first = {15, 6}},  // clear of the edges of the ground
-    .pages = {20, 140},
-    .page = {480, 440},
-    .slipWidth = 153,
-    .nav = {},
+    .pages = {.page = {480, 440}, .slipWidth = 153, .rowStep = 55, .swiped = true},
+    .pagesAt = {20, 140},
     .textSize = 24,
 };
 const FlowersRecordsBase::Look tabletRecordsLook{
@@ -53,10 +50,8 @@ const FlowersRecordsBase::Look tabletRecordsLook{
              .textSize = 14,
              .linkSize = 12},
     .rows = {.step = {0, 36}, .view = {300, 264}, .first = {}},
-    .pages = {14, 72},
-    .page = {},
-    .slipWidth = 0,
-    .nav = {110, 344},
+    .pages = {.rowStep = 36, .nav = {96, 272}, .swiped = false},
+    .pagesAt = {14, 72},
     .textSize = 14,
 };
 
@@ -77,7 +72,11 @@ void FlowersRecordsBase::initPanel() {
                     .fill = {this, [this](RecordsItem& row, int index) {
                                  if (index < int(gifts_.size())) row.setData(gifts_[std::size_t(index)]);
                              }}});
-    addPager();
+    // A reply's page is the one shown, and the strip turns to it without asking.
+    pages_ = add(ServedRowPager::create(look.pages, rows_,
+                                        {this, [](int index) { FlowersCGMessage::CG_FLOWERS_LOGPAGES(index + 1); }},
+                                        StaleReply::ShowAndTurnTo),
+                 look.pagesAt);
     NResponder::add(ApplicationCMD::FLOWER_LOG_PAGE, this, &FlowersRecordsBase::setData);
 }
 
@@ -90,53 +89,13 @@ void FlowersRecordsBase::showPanelMsg(const gc::GC_OPEN_FLOWERSLOGPANAL& head) {
     rankType_ = head.rankingType;
 }
 
+/// A page that the count does not hold has nowhere to show.
 void FlowersRecordsBase::setData(const gc::GC_FLOWERS_LOGPAGES& page) {
+    if (!pages_->accept(page.page, page.pageCount)) return;
     gifts_ = page.gifts;
-    place(page);
+    pages_->show(int(gifts_.size()));
 }
 
 FlowersRecordsPanel::FlowersRecordsPanel() : FlowersRecordsBase(phoneRecordsLook) {}
 
-void FlowersRecordsPanel::addPager() {
-    const Look& look = look_;
-    strip_ = add(ViewScrollHolder::create({.pageWidth = look.page.width,
-                                           .dots = true,
-                                           .onPage = {this, &FlowersRecordsPanel::turned},
-                                           .slipWidth = look.slipWidth,
-                                           .window = {0, 0, look.page.width, look.page.height}}),
-                 look.pages);
-}
-
-/// The strip is built anew only for another count of pages; a page beyond those built has nowhere to show.
-void FlowersRecordsPanel::place(const gc::GC_FLOWERS_LOGPAGES& page) {
-    const Look& look = look_;
-    if (page.pageCount != pageCount_) {
-        pageCount_ = page.pageCount;
-        strip_->resetList(PageSource::clearPages(pageCount_, look.page));
-    }
-    if (!strip_->holdOnPage(*rows_, page.page - 1)) return;
-    rows_->setCount(int(page.gifts.size()));
-    if (strip_->currentIndex() != page.page - 1) {
-        quiet_ = true;
-        strip_->gotoPageByIdx(page.page - 1);
-        quiet_ = false;
-    }
-}
-
-void FlowersRecordsPanel::turned(int index) {
-    if (!quiet_) FlowersCGMessage::CG_FLOWERS_LOGPAGES(index + 1);
-}
-
 WebFlowersRecordsPanel::WebFlowersRecordsPanel() : FlowersRecordsBase(tabletRecordsLook) {}
-
-void WebFlowersRecordsPanel::addPager() {
-    add(rows_, look_.pages);
-    nav_ = add(PageNav::create<CommonPageNav>({this, [](int page) { FlowersCGMessage::CG_FLOWERS_LOGPAGES(page); }}),
-               look_.nav);
-}
-
-void WebFlowersRecordsPanel::place(const gc::GC_FLOWERS_LOGPAGES& page) {
-    rows_->setCount(int(page.gifts.size()));
-    nav_->setCurrentPage(std::max(page.page, 1));
-    nav_->setTotalPage(std::max(page.pageCount, 1));
-}

@@ -1,7 +1,6 @@
 #include "view/friends/RankMainPanel.h"
 
 #include "components/DropDownMenu.h"
-#include "components/PageNav.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
 #include "model/FriendModelLocator.h"
@@ -11,6 +10,7 @@
 #include "shell/events/FriendEvents.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
+#include "view/common/lists/RowPager.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/friends/RankRow.h"
 
@@ -25,7 +25,6 @@ const RankMainBase::Entry RankMainBase::entries[entryCount] = {
 namespace {
 
 constexpr Color yellow = 0xFFF100, red = 0xFE0000;
-constexpr double pageWidth = 445, pageHeight = 446, turningDrag = 151;
 constexpr int manyPages = 10;
 constexpr double closeDots = 30;
 
@@ -38,6 +37,8 @@ const RankMainBase::Look phoneRankMainLook{
     .noRank = {30, 300, 460, 60},
     .ownPlace = {30, 604, 220, 28},
     .rows = {.step = {0, 100}, .view = {}, .first = {}},
+    .pages = {.page = {445, 446}, .slipWidth = 151, .rowStep = 100, .swiped = true},
+    .pagesAt = {38, 150},
     .chooser = {30, 70},
     .textSize = 22,
 };
@@ -50,11 +51,13 @@ const RankMainBase::Look tabletRankMainLook{
     .noRank = {20, 200, 520, 40},
     .ownPlace = {20, 362, 300, 18},
     .rows = {.step = {0, 26}, .view = {}, .first = {}},
+    .pages = {.rowStep = 26, .nav = {360, 236}, .swiped = false},
+    .pagesAt = {40, 124},
     .chooser = {20, 40},
     .textSize = 14,
 };
 
-constexpr Point phoneStrip{38, 150}, tabletRows{40, 124}, tabletNav{400, 360}, tabletTitles{40, 100};
+constexpr Point tabletTitles{40, 100};
 
 }  // namespace
 
@@ -76,6 +79,9 @@ void RankMainBase::initPanel() {
                                                                   row.setData(shown_[std::size_t(index)],
                                                                               entries[entry_].phoneValueId);
                                                           }}});
+    // Every reply goes to its own page; a new choice starts the strip anew.
+    pages_ = add(ServedRowPager::create(look.pages, rows_, {this, [this](int page) { ask(page); }}, StaleReply::Show),
+                 look.pagesAt);
     addParts();
     NResponder::add(ApplicationCMD::RANKING_PAGE, this, &RankMainBase::showHonerList);
     setEntry(std::clamp(FriendModelLocator::getInstance()->rankIndex, 0, entryCount - 1));
@@ -101,17 +107,17 @@ void RankMainBase::choose(int entry) {
 
 void RankMainBase::ask(int pageIndex) const { SortCGMessage::CG_GET_SORT_LIST(kind(), pageIndex); }
 
+/// An empty list keeps the note and, on the phone, the player's place.
 void RankMainBase::showHonerList(const RankingPage& page) {
-    if (page.rows.empty()) {
-        shown_.clear();
-        rows_->setCount(0);
-        noRank_->setVisible(true);
-        return showEmpty();
-    }
-    noRank_->setVisible(false);
     shown_ = page.rows;
-    showPage(page);
-    note_->setText(page.note);
+    noRank_->setVisible(shown_.empty());
+    if (shown_.empty()) {
+        showEmpty();
+    } else {
+        showPage(page);
+        note_->setText(page.note);
+    }
+    if (pages_->accept(page.page, page.pageCount)) pages_->show(int(shown_.size()));
 }
 
 RankMainPanel::RankMainPanel() : RankMainBase(phoneRankMainLook) {}
@@ -119,45 +125,28 @@ RankMainPanel::RankMainPanel() : RankMainBase(phoneRankMainLook) {}
 void RankMainPanel::addParts() {
     std::vector<std::string> labels;
     for (const Entry& entry : entries) labels.push_back(tr(entry.chooserId));
+    // The chooser's list opens over the pages.
     chooser_ =
         add(DropDownMenu::create({this, [this](int entry) { choose(entry); }}, {.labels = labels}), look_.chooser);
-    strip_ = add(ViewScrollHolder::create({.pageWidth = pageWidth,
-                                           .dots = true,
-                                           .onPage = {this, &RankMainPanel::turned},
-                                           .slipWidth = turningDrag,
-                                           .window = {0, 0, pageWidth, pageHeight}}),
-                 phoneStrip);
-    // The chooser's list opens over the pages.
-    addChild(chooser_);
 }
 
 void RankMainPanel::showEntry() {
     chooser_->showCertainBtn(entry());
-    rebuild_ = true;
+    pages_->anewAtNextReply();
 }
 
 void RankMainPanel::close() {
     RankMainBase::close();
-    rebuild_ = true;
+    pages_->anewAtNextReply();
 }
 
-void RankMainPanel::showEmpty() {
-    if (rows_->parent()) rows_->removeFromParent();
-    strip_->resetList({0, {}});
-}
+void RankMainPanel::showEmpty() {}
 
 /// Only the holder of the page of the reply holds the rows; a page without a holder shows nothing.
 void RankMainPanel::showPage(const RankingPage& page) {
     ownPlace_->setText(tr(5841) + ":" + (page.own.index == 0 ? tr(556) : std::to_string(page.own.index)));  // My Rank
-    if (std::exchange(rebuild_, false)) {
-        strip_->pointDistance = page.pageCount > manyPages ? closeDots : 40;
-        strip_->resetList(PageSource::clearPages(page.pageCount, {pageWidth, pageHeight}));
-    }
-    if (!strip_->holdOnPage(*rows_, page.page - 1)) return;
-    rows_->setCount(int(shown_.size()));
+    strip()->pointDistance = page.pageCount > manyPages ? closeDots : 40;  // read as the strip is built
 }
-
-void RankMainPanel::turned(int index) { ask(index); }
 
 WebRankMainPanel::WebRankMainPanel() : RankMainBase(tabletRankMainLook) {}
 
@@ -179,8 +168,6 @@ void WebRankMainPanel::addParts() {
     title(row.level, tr(547));    // Company Lv
     title(row.chamber, tr(549));  // Chamber
     valueTitle_ = title(row.value, "");
-    add(rows_, tabletRows);
-    nav_ = add(PageNav::create<CommonPageNav>({this, [this](int page) { ask(page - 1); }}), tabletNav);
 }
 
 void WebRankMainPanel::showEntry() {
@@ -188,20 +175,14 @@ void WebRankMainPanel::showEntry() {
     valueTitle_->setText(tr(entries[entry()].tabletValueId));
 }
 
+/// The navigator shows page 1 of 1 for the empty list.
 void WebRankMainPanel::showEmpty() {
     ownPlace_->setMarkup(colored(tr(5841) + "  ", yellow) + colored(tr(556), red));  // My Rank, Out of Rank
-    nav_->setCurrentPage(1);
-    nav_->setTotalPage(1);
 }
 
 void WebRankMainPanel::showPage(const RankingPage& page) {
-    rows_->setCount(int(shown_.size()));
-    nav_->setCurrentPage(std::max(page.page, 1));
-    nav_->setTotalPage(std::max(page.pageCount, 1));
     if (page.own.index == 0) {
         showEmpty();
-        nav_->setCurrentPage(std::max(page.page, 1));
-        nav_->setTotalPage(std::max(page.pageCount, 1));
     } else {
         ownPlace_->setMarkup(colored(StringUtil::format(tr(5851), page.own.index), yellow));  // My Rank  {0}
     }

@@ -3,13 +3,12 @@
 #include "net/message/data/RankingData.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
+#include "view/common/lists/RowPager.h"
 
-class CommonPageNav;
 class DropDownMenu;
 class RankRow;
 class TapBar;
 class TextField;
-class ViewScrollHolder;
 
 /// The kinds of ranking, numbered as the request numbers them.
 namespace RankType {
@@ -32,7 +31,8 @@ public:
         Rect groundBox;
         Rect method, note, noRank, ownPlace;
         RowLook rows;
-        Point chooser;
+        RowPager::Look pages;  // the phone's strip, the tablet's navigator
+        Point pagesAt, chooser;
         int textSize;
     };
 
@@ -44,15 +44,20 @@ public:
     int kind() const { return entries[entry_].kind; }
     int entry() const { return entry_; }
     RowList<RankRow>* rows() const { return rows_; }
+    /// Empty on the tablet.
+    ViewScrollHolder* strip() const { return pages_->strip(); }
+    /// Empty on the phone.
+    PageNav* nav() const { return pages_->nav(); }
 
 protected:
     explicit RankMainBase(const Look& look) : BasePanel(PanelType::PANEL_RANK, false), look_(look) {}
     explicit RankMainBase(Look&&) = delete;
 
-    /// The chooser, the pager and anything else of the tree's own.
+    /// The chooser and anything else of the tree's own.
     virtual void addParts() = 0;
     /// Shows entry `entry_` in the chooser and the column titles.
     virtual void showEntry() = 0;
+    /// The player's own place, before the rows of the page are shown.
     virtual void showPage(const RankingPage& page) = 0;
     virtual void showEmpty() = 0;
     /// Picking an entry from the chooser: the current one asks for nothing.
@@ -61,6 +66,7 @@ protected:
 
     const Look& look_;
     Ref<RowList<RankRow>> rows_;
+    Ref<ServedRowPager> pages_;
     Ref<TextField> method_, note_, noRank_, ownPlace_;
     std::vector<SortData> shown_;
 
@@ -76,7 +82,6 @@ class RankMainPanel final : public RankMainBase {
 public:
     RankMainPanel();
     void close() override;
-    ViewScrollHolder* strip() const { return strip_; }
     DropDownMenu* chooser() const { return chooser_; }
 
 private:
@@ -84,18 +89,14 @@ private:
     void showEntry() override;
     void showPage(const RankingPage& page) override;
     void showEmpty() override;
-    void turned(int index);
 
     Ref<DropDownMenu> chooser_;
-    Ref<ViewScrollHolder> strip_;
-    bool rebuild_ = true;
 };
 
 /// Four tabs, column titles and a page navigator.
 class WebRankMainPanel final : public RankMainBase {
 public:
     WebRankMainPanel();
-    CommonPageNav* nav() const { return nav_; }
     TapBar* tabs() const { return tabs_; }
 
 private:
@@ -105,6 +106,5 @@ private:
     void showEmpty() override;
 
     Ref<TapBar> tabs_;
-    Ref<CommonPageNav> nav_;
     Ref<TextField> valueTitle_;
 };

@@ -75,7 +75,7 @@ void DailyRechargeObtainRewardPanelBase::initPanel() {
                                         .fill = {this, [this](SafeRewardRow& row, int i) {
                                                      row.setData(listData_.at(std::size_t(pages_->firstOnPage() + i)));
                                                  }}});
-    pages_ = add(make<RowPager>(look.rows, rows_, nullptr), look.rowsPlace);
+    pages_ = add(HeldRowPager::create(look.rows, rows_), look.rowsPlace);
     add(Button::create(tr(66), {this, [this](Button*) { goBack(); }}, {.skin = look.backSkin}), look.back);  // Back
     NResponder::add(ApplicationCMD::MONTH_RECHARGE_REWARD_CASE, this, [this](const gc::GC_DAY_CHONG_REWARD_CASE& safe) {
         if (inShow()) setData(safe.cases);

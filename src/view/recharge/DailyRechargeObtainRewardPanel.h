@@ -52,7 +52,7 @@ public:
 
     void show() override;
     void setData(const std::vector<RewardCaseInfo>& entries);
-    RowPager* entries() const { return pages_; }
+    HeldRowPager* entries() const { return pages_; }
     RowList<SafeRewardRow>* entryRows() const { return rows_; }
 
 protected:
@@ -68,7 +68,7 @@ private:
     const Look& look_;
     std::vector<RewardCaseInfo> listData_;
     Ref<RowList<SafeRewardRow>> rows_;
-    Ref<RowPager> pages_;
+    Ref<HeldRowPager> pages_;
 };
 
 class DailyRechargeObtainRewardPanel final : public DailyRechargeObtainRewardPanelBase {

@@ -54,7 +54,7 @@ void DailyRechargeView::build() {
     rows_ = RowList<DailyRechargeItem>::create(
         {.step = {0, look.rows.rowStep}},
         {.make = {this, [](int) { return make<DailyRechargeItem>(); }}, .fill = {this, &DailyRechargeView::fill}});
-    tiers_ = add(make<RowPager>(look.rows, rows_, nullptr), look.rowsPlace);
+    tiers_ = add(HeldRowPager::create(look.rows, rows_), look.rowsPlace);
     box_ = add(make<RebateSafeBox>(look.box), look.boxPlace);
     hint_ = addLabel(this, "", look.hint, {.size = look.textSize, .color = 0x5A3A1A, .markup = true});
     NResponder::add(ApplicationCMD::MONTH_RECHARGE_REWARD_OVERTIME_HINT, this,

@@ -60,7 +60,7 @@ public:
     explicit DailyRechargeView(const Look& look) : look_(look) {}
 
     void setData(const gc::GC_DAY_CHONG_REWARD& rebate);
-    RowPager* tiers() const { return tiers_; }
+    HeldRowPager* tiers() const { return tiers_; }
     RowList<DailyRechargeItem>* tierRows() const { return rows_; }
     RebateSafeBox* box() const { return box_; }
     ProgressBar* bar() const { return bar_; }
@@ -75,7 +75,7 @@ private:
     int mTodayRecharge_ = 0;
     Ref<ProgressBar> bar_;
     Ref<RowList<DailyRechargeItem>> rows_;
-    Ref<RowPager> tiers_;
+    Ref<HeldRowPager> tiers_;
     Ref<RebateSafeBox> box_;
     Ref<TextField> hint_;
 };

@@ -59,7 +59,7 @@ void ReturnGiftBase::initUI() {
          .fill = {this, [this](ReturnGiftItem& row, int i) {
                       row.setData(*tierList_.at(std::size_t(tiers_->firstOnPage() + i)));
                   }}});
-    tiers_ = add(make<RowPager>(frame.rows, rows_, nullptr), frame.rowsPlace);
+    tiers_ = add(HeldRowPager::create(frame.rows, rows_), frame.rowsPlace);
     initRechargeNumTxt(look_.amountHeadId ? tr(look_.amountHeadId) : tr(look_.amountHead));
     initGetGoodsTxt();
 }

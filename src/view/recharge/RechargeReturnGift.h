@@ -17,7 +17,7 @@ public:
 
     void setData(const gc::ReturnEventPage& page, int activityId) override;
     void upDate(int prizeId, int prizeButtonType) override;
-    RowPager* tiers() const { return tiers_; }
+    HeldRowPager* tiers() const { return tiers_; }
     RowList<ReturnGiftItem>* tierRows() const { return rows_; }
 
 protected:
@@ -34,7 +34,7 @@ private:
     int activityId_ = 0;
     std::vector<Ref<ActivityChargeBondPrizeInfoList>> tierList_;
     Ref<RowList<ReturnGiftItem>> rows_;
-    Ref<RowPager> tiers_;
+    Ref<HeldRowPager> tiers_;
 };
 
 class RechargeReturnGift final : public ReturnGiftBase {

@@ -22,7 +22,7 @@ void ScoreExchangeGiftBase::initUI() {
          .fill = {this, [this](ScoreExchangeGiftItem& row, int i) {
                       row.setData(prizes_.at(std::size_t(pages_->firstOnPage() + i)), score());
                   }}});
-    pages_ = add(make<RowPager>(frame.rows, rows_, nullptr), frame.rowsPlace);
+    pages_ = add(HeldRowPager::create(frame.rows, rows_), frame.rowsPlace);
 }
 
 void ScoreExchangeGiftBase::setData(const gc::GC_ACTIVITY_SCORE_PRIZE& page, int activityId) {

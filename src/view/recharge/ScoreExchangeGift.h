@@ -9,7 +9,7 @@ class ScoreExchangeGiftBase : public RechargeActivityBase {
 public:
     void setData(const gc::GC_ACTIVITY_SCORE_PRIZE& page, int activityId) override;
     void setItemListData() override;
-    RowPager* prizes() const { return pages_; }
+    HeldRowPager* prizes() const { return pages_; }
     RowList<ScoreExchangeGiftItem>* prizeRows() const { return rows_; }
 
 private:
@@ -18,7 +18,7 @@ private:
     int activityId_ = 0;
     std::vector<ActivityChargeBondPrizeScoreInfoList> prizes_;
     Ref<RowList<ScoreExchangeGiftItem>> rows_;
-    Ref<RowPager> pages_;
+    Ref<HeldRowPager> pages_;
 };
 
 class ScoreExchangeGift final : public ScoreExchangeGiftBase {};

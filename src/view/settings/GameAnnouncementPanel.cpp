@@ -5,32 +5,43 @@
 #include <algorithm>
 
 #include "bridge/WebNavigateToURLManager.h"
-#include "components/PageNav.h"
+#include "components/Button.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/AnnouncementCGMessage.h"
 #include "shell/events/SettingsEvents.h"
+#include "utils/ColorUtil.h"
 #include "view/common/Labels.h"
-#include "view/common/items/ItemPage.h"
-#include "view/common/lists/ViewScrollHolder.h"
+#include "view/common/lists/RowPager.h"
 
 namespace {
 
-namespace phone {
-constexpr AnnouncementPanelBase::Look look{
-    .background = "panel520_660Bg", .row = {477, 124}, .rowStep = 130, .textSize = 20, .turnsItsPage = true};
-constexpr Rect pager{16, 86, 489, 554};
-constexpr Point sheet{6, 0};
-constexpr double turnDistance = 163;
-}  // namespace phone
-
-namespace tablet {
-constexpr AnnouncementPanelBase::Look look{
-    .background = "web569_417PanelBg", .row = {533, 74}, .rowStep = 78, .textSize = 14, .turnsItsPage = false};
-constexpr Point sheet{18, 54}, pager{214, 374};
-}  // namespace tablet
-
 constexpr int pageSize = 4;
 constexpr double marginX = 12, marginY = 6;
+
+constexpr AnnouncementPanelBase::Look phoneLook{.background = "panel520_660Bg",
+                                                .row = {477, 124},
+                                                .rowStep = 130,
+                                                .textSize = 20,
+                                                .turnsItsPage = true,
+                                                .pages = {.page = {489, 554},
+                                                          .slipWidth = 163,
+                                                          .rowStep = 130,
+                                                          .rows = {6, 0},
+                                                          .swiped = true,
+                                                          .perPage = pageSize,
+                                                          .noPageForNone = true},
+                                                .pagesAt = {16, 86}};
+constexpr AnnouncementPanelBase::Look tabletLook{.background = "web569_417PanelBg",
+                                                 .row = {533, 74},
+                                                 .rowStep = 78,
+                                                 .textSize = 14,
+                                                 .turnsItsPage = false,
+                                                 .pages = {.rowStep = 78,
+                                                           .nav = {196, 320},
+                                                           .swiped = false,
+                                                           .navInk = ColorUtil::TitleLableColor,
+                                                           .perPage = pageSize},
+                                                 .pagesAt = {18, 54}};
 
 }  // namespace
 
@@ -75,7 +86,7 @@ void AnnouncementPanelBase::initPanel() {
     sheet_ = RowList<NoticeRow>::create(
         {.step = {0, look_.rowStep}},
         {.make = {this, &AnnouncementPanelBase::makeRow}, .fill = {this, &AnnouncementPanelBase::fillRow}});
-    initPager();
+    pages_ = add(HeldRowPager::create(look_.pages, sheet_), look_.pagesAt);
     NResponder::add(ApplicationCMD::ANNOUNCEMENTS, this, [this](const std::vector<AnnouncementInfoData>& notices) {
         if (inShow()) setData(notices);
     });
@@ -88,54 +99,15 @@ void AnnouncementPanelBase::show() {
 
 void AnnouncementPanelBase::setData(const std::vector<AnnouncementInfoData>& notices) {
     notices_ = notices;
-    setPageCount((int(notices.size()) + pageSize - 1) / pageSize);
-}
-
-void AnnouncementPanelBase::fillPage(int page) {
-    page_ = page;
-    sheet_->setCount(std::clamp(int(notices_.size()) - page * pageSize, 0, pageSize));
+    pages_->hold(int(notices.size()), false);
 }
 
 Ref<NoticeRow> AnnouncementPanelBase::makeRow() { return make<NoticeRow>(look_); }
 
 void AnnouncementPanelBase::fillRow(NoticeRow& row, int position) {
-    row.setData(notices_[std::size_t(page_ * pageSize + position)]);
+    row.setData(notices_[std::size_t(pages_->firstOnPage() + position)]);
 }
 
-GameAnnouncementPanel::GameAnnouncementPanel() : AnnouncementPanelBase(phone::look) {}
+GameAnnouncementPanel::GameAnnouncementPanel() : AnnouncementPanelBase(phoneLook) {}
 
-void GameAnnouncementPanel::initPager() {
-    pager_ = add(ViewScrollHolder::create({.pageWidth = phone::pager.width,
-                                           .dots = true,
-                                           .onPage = {this, &GameAnnouncementPanel::showPage},
-                                           .slipWidth = phone::turnDistance,
-                                           .window = {0, 0, phone::pager.width, phone::pager.height}}),
-                 phone::pager.topLeft());
-}
-
-void GameAnnouncementPanel::setPageCount(int count) {
-    const auto newPage = [](int) -> Ref<Node> { return make<ItemPage>(phone::pager.width, phone::pager.height); };
-    if (count != pager_->pageCount()) pager_->resetList({count, {this, newPage}});
-    pager_->setVisible(count > 0);
-    showPage(pager_->currentIndex());
-}
-
-void GameAnnouncementPanel::showPage(int page) {
-    fillPage(page);
-    if (const auto view = pager_->page<ItemPage>(page)) view->add(sheet_, phone::sheet);
-}
-
-WebGameAnnouncementPanel::WebGameAnnouncementPanel() : AnnouncementPanelBase(tablet::look) {}
-
-void WebGameAnnouncementPanel::initPager() {
-    add(sheet_, tablet::sheet);
-    pager_ = add(PageNav::create<CommonPageNav>({this, [this](int page) { fillPage(page - 1); }},
-                                                {.color = ColorUtil::TitleLableColor}),
-                 tablet::pager);
-}
-
-void WebGameAnnouncementPanel::setPageCount(int count) {
-    pager_->setTotalPage(std::max(count, 1));
-    if (pager_->currentPage() > pager_->totalPage()) pager_->setCurrentPage(pager_->totalPage());
-    fillPage(pager_->currentPage() - 1);
-}
+WebGameAnnouncementPanel::WebGameAnnouncementPanel() : AnnouncementPanelBase(tabletLook) {}

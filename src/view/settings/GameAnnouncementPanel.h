@@ -3,10 +3,9 @@
 #include "net/message/data/SettingsData.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
+#include "view/common/lists/RowPager.h"
 
-class CommonPageNav;
 class NoticeRow;
-class ViewScrollHolder;
 
 /// The notice board: the server's notices, four to a page. Every showing asks for them again.
 class AnnouncementPanelBase : public BasePanel {
@@ -17,6 +16,8 @@ public:
         double rowStep;
         int textSize;
         bool turnsItsPage;  // a swipe that starts on a row's button turns the page
+        RowPager::Look pages;
+        Point pagesAt;
     };
 
     void show() override;
@@ -26,13 +27,6 @@ protected:
     explicit AnnouncementPanelBase(Look&&) = delete;
     explicit AnnouncementPanelBase(const Look& look);
     ~AnnouncementPanelBase() override;
-    virtual void initPager() = 0;
-    /// A new list has come: fits the pager to it, and fills the page that it then shows.
-    virtual void setPageCount(int count) = 0;
-    /// Pages count from 0.
-    void fillPage(int page);
-
-    Ref<RowList<NoticeRow>> sheet_;  // of the four rows, which all pages share
 
 private:
     void initPanel() final;
@@ -41,29 +35,17 @@ private:
 
     const Look& look_;
     std::vector<AnnouncementInfoData> notices_;
-    int page_ = 0;
+    Ref<RowList<NoticeRow>> sheet_;  // of the four rows, which all pages share
+    Ref<HeldRowPager> pages_;
 };
 
 /// Its pages are swiped.
 class GameAnnouncementPanel final : public AnnouncementPanelBase {
 public:
     GameAnnouncementPanel();
-
-private:
-    void initPager() override;
-    void setPageCount(int count) override;
-    void showPage(int page);
-
-    Ref<ViewScrollHolder> pager_;
 };
 
 class WebGameAnnouncementPanel final : public AnnouncementPanelBase {
 public:
     WebGameAnnouncementPanel();
-
-private:
-    void initPager() override;
-    void setPageCount(int count) override;
-
-    Ref<CommonPageNav> pager_;
 };

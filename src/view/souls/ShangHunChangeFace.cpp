@@ -11,7 +11,7 @@
 #include "shell/events/SoulsEvents.h"
 #include "utils/StringUtil.h"
 #include "view/common/frame/FaceManager.h"
-#include "view/common/lists/ViewScrollHolder.h"
+#include "view/common/lists/RowPager.h"
 #include "view/souls/ShangHunItem.h"
 
 namespace {
@@ -21,6 +21,16 @@ constexpr Rect strip{50, 126, 540, 728};
 constexpr double rowHeight = 145;
 constexpr int rowPlaces = 5;
 constexpr Color edge = 0x3A2410;  // so that the white and the green of its flash read on the light ground
+
+// The dots' bar lies under the last row rather than across it.
+const RowPager::Look offerPages{.page = strip.size(),
+                                .dotsRoom = 24,
+                                .slipWidth = 180,
+                                .rowStep = rowHeight,
+                                .barRise = 30,
+                                .swiped = true,
+                                .pageStep = 550,
+                                .barHeight = 20};
 
 const ShangHunItem::Look phoneOfferLook{.withIcon = true,
                                         .name = {},
@@ -46,17 +56,12 @@ void ShangHunChangeFace::initFace() {
     pieces_->setLabelFilter(edge, 6);
     addFrame(this, "minggeMoney", {strip.x - 10, strip.y - 2, strip.width + 20, strip.height + 30});
     for (int line = 1; line < rowPlaces; ++line) addPicture(this, "soulExchangeLine", {50, strip.y + rowHeight * line});
-    pager_ = add(ViewScrollHolder::create({.pageWidth = 550,
-                                           .dots = true,
-                                           .onPage = {this, &ShangHunChangeFace::paged},
-                                           .slipWidth = 180,
-                                           .window = {0, 0, strip.width, strip.height + 24}}),
-                 strip.topLeft());
-    pager_->setButtomBarHeight(20);
-    pager_->buttomBarPostionYOffset = 30;  // under the last row rather than across it
     rows_ = make<RowList<ShangHunItem>>(RowLook{.step = {0, rowHeight}},
                                         RowList<ShangHunItem>::Source{.make = {this, &ShangHunChangeFace::newRow},
                                                                       .fill = {this, &ShangHunChangeFace::fillRow}});
+    // Every reply goes to its own page.
+    pager_ = add(ServedRowPager::create(offerPages, rows_, {this, &ShangHunChangeFace::paged}, StaleReply::Show),
+                 strip.topLeft());
     showBackBtn({this, &ShangHunChangeFace::goBack})->setPosition(23, 876);
     GameConfig::resetRect(this);
     showFaceUpDown();
@@ -75,13 +80,11 @@ void ShangHunChangeFace::showPage(const gc::GC_SHOP_ITEM_LIST_HUNT& page) {
     page_ = page;
     // A page that the count does not hold goes on the first.
     if (page_.page < 1 || page_.page > count) page_.page = 1;
-    if (count != pageCount_) {
-        pageCount_ = count;
-        pager_->resetList(PageSource::clearPages(count, strip.size()));
-    }
-    rows_->setCount(int(std::min({page_.goods.size(), page_.items.size(), std::size_t(rowPlaces)})));
-    pager_->holdOnPage(*rows_, page_.page - 1);
+    pager_->accept(page_.page, count);
+    pager_->show(int(std::min({page_.goods.size(), page_.items.size(), std::size_t(rowPlaces)})));
 }
+
+ViewScrollHolder* ShangHunChangeFace::pager() const { return pager_->strip(); }
 
 void ShangHunChangeFace::paged(int index) {
     if (index + 1 != page_.page) ShopCGMessage::CG_SHOP_ITEM_LIST(soulShop, index + 1);

@@ -5,6 +5,7 @@
 #include "view/common/lists/RowList.h"
 
 class MoneyItem;
+class ServedRowPager;
 class ShangHunItem;
 class ViewScrollHolder;
 
@@ -14,7 +15,7 @@ public:
     ShangHunChangeFace() : BaseFace(FaceType::FACE_SHANG_HUN_CHANGE) {}
 
     RowList<ShangHunItem>* rows() const { return rows_; }
-    ViewScrollHolder* pager() const { return pager_; }
+    ViewScrollHolder* pager() const;
     int pageShown() const { return page_.page; }
 
 private:
@@ -29,8 +30,7 @@ private:
     void goBack();
 
     gc::GC_SHOP_ITEM_LIST_HUNT page_;  // the page last received, counted from 1
-    int pageCount_ = 0;
-    Ref<ViewScrollHolder> pager_;
+    Ref<ServedRowPager> pager_;
     Ref<RowList<ShangHunItem>> rows_;
     Ref<MoneyItem> pieces_;
 };

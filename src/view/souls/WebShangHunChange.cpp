@@ -1,7 +1,6 @@
 #include "view/souls/WebShangHunChange.h"
 
 #include "components/MoneyItem.h"
-#include "components/PageNav.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
@@ -10,6 +9,7 @@
 #include "shell/events/SoulsEvents.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/lists/RowPager.h"
 #include "view/souls/ShangHunItem.h"
 
 namespace {
@@ -17,6 +17,7 @@ namespace {
 constexpr s32 soulShop = 2;  // `ConstantType::SHOP_TYPE_SHANG_HUN`
 constexpr double rowStep = 31, firstRow = 84;
 constexpr int rowPlaces = 10, textSize = 14;
+const RowPager::Look offerPages{.rowStep = rowStep, .nav = {198, 392 - firstRow}, .swiped = false};
 
 const ShangHunItem::Look webOfferLook{.withIcon = false,
                                       .name = {0, 6, 110, 20},
@@ -55,12 +56,10 @@ void WebShangHunChange::initPanel() {
                   {470, 50});
     for (int line = 1; line <= rowPlaces; ++line)
         addPicture(this, "webSoulExchangeLine", {22, firstRow + rowStep * line - 2});
-    rows_ = add(RowList<ShangHunItem>::create({.step = {0, rowStep}}, {.make = {this, &WebShangHunChange::newRow},
-                                                                       .fill = {this, &WebShangHunChange::fillRow}}),
-                {22, firstRow});
-    nav_ = add(PageNav::create<CommonPageNav>({this, &WebShangHunChange::turned}), {220, 392});
-    nav_->setTotalPage(1);
-    nav_->setCurrentPage(1);
+    rows_ = RowList<ShangHunItem>::create({.step = {0, rowStep}}, {.make = {this, &WebShangHunChange::newRow},
+                                                                   .fill = {this, &WebShangHunChange::fillRow}});
+    pages_ = add(ServedRowPager::create(offerPages, rows_, {this, &WebShangHunChange::turned}, StaleReply::Show),
+                 {22, firstRow});
     if (const auto player = PlayerDataLocator::getInstance()->humanInfo)
         BindingUtils::bindSetter<s32>({this, &WebShangHunChange::setPieces}, player->suiPian);
     NResponder::add(ApplicationCMD::SOUL_EXCHANGE_PAGE, this, &WebShangHunChange::showPage);
@@ -73,17 +72,18 @@ void WebShangHunChange::show() {
 
 void WebShangHunChange::clear() {
     page_ = {};
-    rows_->setCount(0);
+    pages_->clear();
 }
 
 void WebShangHunChange::showPage(const gc::GC_SHOP_ITEM_LIST_HUNT& page) {
     page_ = page;
-    nav_->setTotalPage(std::max(page.pageCount, 1));
-    nav_->setCurrentPage(page.page > 0 ? page.page : 1);
-    rows_->setCount(int(std::min({page_.goods.size(), page_.items.size(), std::size_t(rowPlaces)})));
+    pages_->accept(page.page, page.pageCount);
+    pages_->show(int(std::min({page_.goods.size(), page_.items.size(), std::size_t(rowPlaces)})));
 }
 
-void WebShangHunChange::turned(int page) { ShopCGMessage::CG_SHOP_ITEM_LIST(soulShop, page); }
+void WebShangHunChange::turned(int index) { ShopCGMessage::CG_SHOP_ITEM_LIST(soulShop, index + 1); }
+
+PageNav* WebShangHunChange::pageNav() const { return pages_->nav(); }
 
 Ref<ShangHunItem> WebShangHunChange::newRow(int) {
     auto row = make<ShangHunItem>(webOfferLook);

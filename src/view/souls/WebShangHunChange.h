@@ -6,6 +6,7 @@
 
 class MoneyItem;
 class PageNav;
+class ServedRowPager;
 class ShangHunItem;
 
 /// The soul exchange on the tablet and the web: ten offers a page, turned by arrows; its close leads to the hunt.
@@ -16,12 +17,12 @@ public:
     void show() override;
     void clear() override;
     RowList<ShangHunItem>* rows() const { return rows_; }
-    PageNav* pageNav() const { return nav_; }
+    PageNav* pageNav() const;
 
 private:
     void initPanel() override;
     void showPage(const gc::GC_SHOP_ITEM_LIST_HUNT& page);
-    void turned(int page);
+    void turned(int index);
     Ref<ShangHunItem> newRow(int index);
     void fillRow(ShangHunItem& row, int index);
     void buy(int offerId);
@@ -29,6 +30,6 @@ private:
 
     gc::GC_SHOP_ITEM_LIST_HUNT page_;
     Ref<RowList<ShangHunItem>> rows_;
-    Ref<PageNav> nav_;
+    Ref<ServedRowPager> pages_;
     Ref<MoneyItem> pieces_;
 };

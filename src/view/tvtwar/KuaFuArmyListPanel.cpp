@@ -183,7 +183,7 @@ void KuaFuArmyListPanel::build() {
                                                         row.setArmyData(list_.teams.at(std::size_t(i)), list_.ownTeamId,
                                                                         list_.page, list_.searchFlag);
                                                     }}});
-    pager = add(make<RowPager>(at.pager, rows, Callback<void(int)>(this, &KuaFuArmyListPanel::turned)), at.pagerAt);
+    pager = add(CountedRowPager::create(at.pager, rows, {this, &KuaFuArmyListPanel::turned}), at.pagerAt);
     searchBox = add(make<Sprite>(), at.searchAt);
     addLabel(searchBox, tr(20251), at.searchLabel, {.size = at.textSize, .color = 0xFFFFFF});  // Team
     addFrame(searchBox, at.searchGround, at.searchInput);

@@ -10,7 +10,7 @@
 class Button;
 class GameImage;
 class InputField;
-class RowPager;
+class CountedRowPager;
 class TextField;
 
 /// A team of the cross-server list: its portrait, name, leader and members, and what the player may do with it.
@@ -60,7 +60,7 @@ public:
     Ref<TextField> lookLink;  // the tablet's
     Ref<InputField> searchText;
     Ref<Sprite> searchBox;
-    Ref<RowPager> pager;
+    Ref<CountedRowPager> pager;
 
 private:
     void build() override;

@@ -13,13 +13,11 @@
 #include "shell/GameConfig.h"
 #include "utils/ColorUtil.h"
 #include "view/common/Labels.h"
-#include "view/common/lists/PageSource.h"
 #include "view/common/lists/RowPager.h"
 
 namespace {
 
 struct Look {
-    int perPage;
     const char *ground, *replaySkin, *buttonSkin;
     Color buttonInk;      // of the buttons' labels
     bool labelledReplay;  // or a picture alone
@@ -35,7 +33,6 @@ struct Look {
     int textSize;
 };
 const Look phoneLook{
-    .perPage = 6,
     .ground = "blueRect",
     .replaySkin = "buttonshortRed",
     .buttonSkin = "huhangstartbtn",
@@ -49,14 +46,13 @@ const Look phoneLook{
     .result = {10, 34, 430, 30},
     .replay = {454, 12},
     .pointsGap = " ",
-    .pager = {.page = {578, 440}, .slipWidth = 160, .nav = {}, .swiped = true},
+    .pager = {.page = {578, 440}, .slipWidth = 160, .nav = {}, .swiped = true, .perPage = 6},
     .pagerAt = {10, 70},
     .myTeam = {20, 10},
     .world = {200, 20, 380, 32},
     .textSize = 20,
 };
 const Look tabletLook{
-    .perPage = 7,
     .ground = "webBlueRect",
     .replaySkin = "webCeoBattleLookBattle",
     .buttonSkin = "webButtonRed",
@@ -70,7 +66,7 @@ const Look tabletLook{
     .result = {374, 8, 170, 20},
     .replay = {556, 4},
     .pointsGap = "",
-    .pager = {.page = {}, .slipWidth = 0, .nav = {240, 272}, .swiped = false},
+    .pager = {.page = {}, .slipWidth = 0, .nav = {240, 272}, .swiped = false, .perPage = 7},
     .pagerAt = {12, 44},
     .myTeam = {12, 8},
     .world = {120, 14, 400, 22},
@@ -82,7 +78,7 @@ constexpr Color lost = 0xFF3333, won = 0x00FF00, linkColor = 0x66CCFF;
 
 }  // namespace
 
-int KuaFuBattleReportPanel::itemMax() { return look().perPage; }
+int KuaFuBattleReportPanel::itemMax() { return look().pager.perPage; }
 
 bool KuaFuBattleReportItem::isEventTerminator() const { return !look().pager.swiped; }
 
@@ -132,21 +128,13 @@ void KuaFuBattleReportPanel::build() {
         {.step = {0, at.rowStep}},
         {.make = {this, [](int) { return make<KuaFuBattleReportItem>(); }},
          .fill = {this, [this](KuaFuBattleReportItem& row, int i) {
-                      row.setBattleReportData(reports_.at(std::size_t(page_ * look().perPage + i)));
+                      row.setBattleReportData(reports_.at(std::size_t(pager->firstOnPage() + i)));
                   }}});
-    pager =
-        add(make<RowPager>(at.pager, rows, Callback<void(int)>(this, &KuaFuBattleReportPanel::showPage)), at.pagerAt);
+    pager = add(HeldRowPager::create(at.pager, rows), at.pagerAt);
 }
 
 void KuaFuBattleReportPanel::setReportData(const KuaFuReportList& list) {
     reports_ = list.reports;
     world->setText(list.world.empty() ? "" : tr(20255) + list.world);  // Join World:
-    pager->setPages(pagesFor(reports_.size(), look().perPage), pager->current());
-    showPage(pager->current());
-}
-
-/// Turning a page only fills it again.
-void KuaFuBattleReportPanel::showPage(int page) {
-    page_ = std::max(page, 0);
-    rows->setCount(std::clamp(int(reports_.size()) - page_ * look().perPage, 0, look().perPage));
+    pager->hold(int(reports_.size()), false);
 }

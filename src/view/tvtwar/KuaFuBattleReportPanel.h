@@ -9,7 +9,7 @@
 
 class Button;
 class GameImage;
-class RowPager;
+class HeldRowPager;
 class TextField;
 
 /// A match of the team's reports: its name, the opponent, the outcome with the points, and its replay. On the phone a
@@ -44,14 +44,12 @@ public:
     void setReportData(const KuaFuReportList& list);
 
     Ref<RowList<KuaFuBattleReportItem>> rows;
-    Ref<RowPager> pager;
+    Ref<HeldRowPager> pager;
     Ref<TextField> world;
     Ref<Button> myTeam;
 
 private:
     void build() override;
-    void showPage(int page);
 
     std::vector<KuaFuReport> reports_;
-    int page_ = 0;
 };

@@ -635,6 +635,42 @@ TEST_P(ChamberDice, AnEmptyRankingAndAnOwnRankOutsideItMarkNothing) {
     EXPECT_EQ(view->shownPage(), 0);
 }
 
+/// A roll whose ranking fills more pages, or fewer, still shows the player's page at once, with no slide from the
+/// first, and the player's line on it.
+TEST_P(ChamberDice, ARollThatChangesThePagesOfTheRankingShowsThePlayersPageAtOnce) {
+    TreasuresView* view = open();
+    ASSERT_EQ(view->pageCount(), 3);
+    player.server().silence(MessageType::CG_GOOD_FORTUNE_ROCK_DICE);
+    for (const int lines : {30, 14}) {
+        gc::GC_GOOD_FORTUNE_PANNEL state{.todayScore = 40,
+                                         .throwsLeft = 3,
+                                         .dice = {1, 2, 3, 4, 5, 6},
+                                         .resultTitle = "Six in a row",
+                                         .scoreGained = 4,
+                                         .ownRankIndex = 12};
+        for (int i = 0; i < lines; ++i) state.ranking.push_back({"P" + std::to_string(i), 100 - i, i});
+        player.tap(view->rollButton.get());
+        player.receive(state);
+        for (auto waited = 0ms; waited < walkOut && !(view->result() && view->result()->visible()); waited += 100ms)
+            player.wait(100ms);
+        ASSERT_TRUE(view->result() && view->result()->visible()) << lines << " lines";
+        EXPECT_EQ(view->pageCount(), (lines + 8) / 9) << lines << " lines";
+        EXPECT_EQ(view->shownPage(), 1) << lines << " lines: the player's line 12 is on the second page";
+        if (GameConfig::isPhone()) {
+            ViewScrollHolder* pages = view->pager();
+            EXPECT_EQ(pages->pageCount(), view->pageCount()) << lines << " lines";
+            EXPECT_EQ(pages->currentIndex(), 1) << lines << " lines: at once, with no slide from the first";
+            player.wait(1s);
+            EXPECT_EQ(pages->currentIndex(), 1) << lines << " lines: and it stays";
+        } else {
+            EXPECT_EQ(view->nav()->currentPage(), 2) << lines << " lines";
+            EXPECT_EQ(view->nav()->totalPage(), view->pageCount()) << lines << " lines";
+        }
+        EXPECT_TRUE(player.sees("P12")) << lines << " lines";
+        player.wait(3500ms);
+    }
+}
+
 TEST_P(ChamberDice, ADeadStripShowsTheRollAtOnceAndLongPrizeListsStopAtTheirLimit) {
     player.server().alterResource = {&player.server(),
                                      [](const std::string& path, LoopbackHttpServer::Response& answer) {
@@ -678,10 +714,8 @@ TEST(ChamberDiceOnThePhone, TheRankingTurnsItsPagesBySwipesAcrossItsLines) {
     ViewScrollHolder* pages = view->pager();
     ASSERT_TRUE(pages);
     const auto line = [&]() -> const Sprite* {
-        if (const auto sheet = pages->page<Sprite>(pages->currentIndex())) {
-            for (const auto& child : sheet->children())
-                if (const auto* item = dynamic_cast<const TreasuresView::RankItem*>(child.get())) return item;
-        }
+        const TreasuresView::RankItem* item = view->rows()->row(0);
+        if (item && pages->page<Sprite>(pages->currentIndex())->contains(item)) return item;
         ADD_FAILURE() << "no line on page " << pages->currentIndex();
         return view;
     };

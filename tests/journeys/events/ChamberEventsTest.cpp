@@ -237,6 +237,32 @@ TEST_P(ChamberEvents, AnAskWaitsOnTheAskedMembersRowOnly) {
     EXPECT_TRUE(row(1)->helpBtn->enable());
 }
 
+/// The window is kept: asked for again after Back, the phone's strip keeps its page while the count stays, with that
+/// page's members on it, and the tablet starts again from the first page.
+TEST_P(ChamberEvents, AListThatComesAgainShowsOnThePageInView) {
+    openQuest();
+    player.tap("Check");
+    player.wait(300ms);
+    player.tap("SOS Refresh");
+    player.wait(300ms);
+    turnHelpPage();
+    ASSERT_EQ(row(0)->roleId(), "9104");
+    player.tap("Back");
+    player.wait(300ms);
+    player.tap("SOS Refresh");
+    player.wait(300ms);
+    ASSERT_TRUE(help()->inShow());
+    if (GameConfig::isPhone()) {
+        ViewScrollHolder* pages = swipedPagesOf(player, help());
+        EXPECT_EQ(pages->currentIndex(), 1);
+        EXPECT_EQ(row(0)->roleId(), "9104");
+        EXPECT_TRUE(pages->page<Sprite>(1)->contains(row(0))) << "the rows are on the page in view";
+    } else {
+        EXPECT_EQ(player.all<PageNav>().back()->currentPage(), 1);
+        EXPECT_EQ(row(0)->roleId(), "9101");
+    }
+}
+
 /// On the phone the members to ask turn by a swipe across a row, also from its button, in a loop, and not by a short
 /// one; no swipe asks a member.
 class ChamberEventsOnThePhone : public ChamberEvents {};

@@ -539,6 +539,26 @@ TEST(FriendsOnThePhone, TheFlowerLogAndTheRankingsTurnBySwipesAcrossTheirRows) {
     }
 }
 
+/// A reply for another page than the one in view shows on the phone's strip at once, and the turn asks for nothing.
+TEST(FriendsOnThePhone, TheFlowerLogTurnsToThePageOfAReplyWithoutAskingForIt) {
+    Player player = enterGame("android");
+    openFriends(player);
+    player.tap(player.named("flowerLog"));
+    player.wait(300ms);
+    auto* log = dynamic_cast<FlowersRecordsPanel*>(
+        panels().getPanelByType<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS).get());
+    ASSERT_TRUE(log && log->inShow());
+    const int pages = log->strip()->pageCount();
+    ASSERT_GE(pages, 3);
+    player.sent();
+    player.receive(gc::GC_FLOWERS_LOGPAGES{{{ann, "Ann", 1, 1, "now"}}, pages, 3});
+    EXPECT_EQ(log->strip()->currentIndex(), 2) << "at once";
+    EXPECT_EQ(log->rows()->parent(), log->strip()->page(2).get());
+    player.wait(1s);
+    EXPECT_EQ(log->strip()->currentIndex(), 2);
+    EXPECT_TRUE(player.sent().empty());
+}
+
 TEST_P(Friends, TheRankingsSwitchPageAndReachThePlayer) {
     player.tap(player.named("rank"));
     player.wait(300ms);

@@ -7,18 +7,20 @@
 #include "view/common/lists/RowList.h"
 #include "view/common/lists/ViewScrollHolder.h"
 
-RowPager::RowPager(const Look& look, Ref<RowListBase> rows, Callback<void(int)> turned, std::optional<StaleReply> stale)
-    : look_(look), rows_(std::move(rows)), turned_(std::move(turned)), stale_(stale) {}
+RowPager::RowPager(const Look& look, Ref<RowListBase> rows, Callback<void(int)> turned)
+    : look_(look), rows_(std::move(rows)), turned_(std::move(turned)) {}
 
 void RowPager::build() {
     const Look& look = look_;
     if (look.swiped) {
-        strip_ = add(ViewScrollHolder::create({.pageWidth = look.page.width,
+        strip_ = add(ViewScrollHolder::create({.pageWidth = std::max(look.pageStep, look.page.width),
                                                .dots = true,
-                                               .onPage = {this, &RowPager::swipedTo},
+                                               .onPage = {this, [this](int page) { swipedTo(page); }},
                                                .slipWidth = look.slipWidth,
                                                .window = {0, 0, look.page.width, look.page.height + look.dotsRoom}}));
         strip_->buttomBarPostionYOffset = look.barRise;
+        rows_->setPosition(look.rows);
+        if (look.barHeight > 0) strip_->setButtomBarHeight(look.barHeight);
     } else {
         add(rows_, look.rows);
         nav_ = add(
@@ -26,47 +28,116 @@ void RowPager::build() {
             look.nav);
         if (look.navBold) nav_->setBold(true);
     }
-    // A list that the server pages builds its strip at its first reply.
-    if (!stale_) place(1, 0, false);
-    if (look.perPage > 0) rows_->setCount(0);
 }
-
-void RowPager::hold(int records, bool toFirst) {
-    records_ = std::max(records, 0);
-    const int pages = pagesFor(std::size_t(records_), look_.perPage);
-    place(pages, toFirst ? 0 : std::min(current(), pages - 1), toFirst);
-    refill();
-}
-
-void RowPager::refill() { rows_->setCount(std::clamp(records_ - firstOnPage(), 0, look_.perPage)); }
-
-void RowPager::setPages(int count, int current) { place(std::max(count, 1), current, false); }
 
 void RowPager::place(int count, int current, bool anew) {
     if (strip_) {
         // A new strip shows its first page, which it reports.
         if (anew || count != count_) strip_->resetList(PageSource::clearPages(count, look_.page));
         strip_->holdOnPage(*rows_, std::min(strip_->currentIndex(), count - 1));
+        if (look_.noPageForNone) strip_->setVisible(count > 0);
     } else {
         nav_->setTotalPage(count);
-        nav_->setCurrentPage(std::clamp(current + 1, 1, count));
+        nav_->setCurrentPage(std::clamp(current + 1, 1, std::max(count, 1)));
     }
     count_ = count;
 }
 
-bool RowPager::accept(int page, int pageCount) {
+int RowPager::current() const { return strip_ ? strip_->currentIndex() : nav_->currentPage() - 1; }
+
+// A list held whole.
+
+Ref<HeldRowPager> HeldRowPager::create(const Look& look, Ref<RowListBase> rows, Callback<void(int)> turned) {
+    return make<HeldRowPager>(look, std::move(rows), std::move(turned));
+}
+
+void HeldRowPager::build() {
+    RowPager::build();
+    place(pagesOf(0), 0, false);
+    rows_->setCount(0);
+}
+
+int HeldRowPager::pagesOf(int records) const {
+    return records == 0 && strip_ && look_.noPageForNone ? 0 : pagesFor(std::size_t(records), look_.perPage);
+}
+
+void HeldRowPager::hold(int records, bool toFirst) {
+    records_ = std::max(records, 0);
+    const int pages = pagesOf(records_);
+    place(pages, toFirst ? 0 : std::min(current(), pages - 1), toFirst);
+    refill();
+}
+
+void HeldRowPager::holdOn(int records, int page) {
+    records_ = std::max(records, 0);
+    const int pages = pagesOf(records_);
+    const int at = std::clamp(page, 0, std::max(pages - 1, 0));
+    place(pages, at, false);
+    if (strip_) {
+        strip_->showAtOnce(at);
+        strip_->holdOnPage(*rows_, strip_->currentIndex());
+    }
+    refill();
+}
+
+void HeldRowPager::refill() { rows_->setCount(std::clamp(records_ - firstOnPage(), 0, look_.perPage)); }
+
+/// The rows go along to the page.
+void HeldRowPager::swipedTo(int page) {
+    strip_->holdOnPage(*rows_, page);
+    refill();
+    turned_(page);
+}
+
+void HeldRowPager::turnedTo(int page) {
+    refill();
+    turned_(page);
+}
+
+// A list whose pages are counted by whoever made it.
+
+Ref<CountedRowPager> CountedRowPager::create(const Look& look, Ref<RowListBase> rows, Callback<void(int)> turned) {
+    return make<CountedRowPager>(look, std::move(rows), std::move(turned));
+}
+
+void CountedRowPager::build() {
+    RowPager::build();
+    place(1, 0, false);
+}
+
+void CountedRowPager::setPages(int count, int current) { place(std::max(count, 1), current, false); }
+
+void CountedRowPager::swipedTo(int page) {
+    strip_->holdOnPage(*rows_, page);
+    turned_(page);
+}
+
+void CountedRowPager::turnedTo(int page) { turned_(page); }
+
+// A list that the server pages.
+
+Ref<ServedRowPager> ServedRowPager::create(const Look& look, Ref<RowListBase> rows, Callback<void(int)> turned,
+                                           StaleReply stale) {
+    return make<ServedRowPager>(look, std::move(rows), std::move(turned), stale);
+}
+
+/// The strip is built at the first reply.
+void ServedRowPager::build() { RowPager::build(); }
+
+bool ServedRowPager::accept(int page, int pageCount) {
     if (nav_) {
         nav_->setCurrentPage(std::max(page, 1));
         nav_->setTotalPage(pageCount);
         replyPage_ = std::max(page, 1);
         return true;
     }
-    const StaleReply stale = stale_.value_or(StaleReply::Show);
-    rebuild_ = serverCount_ != pageCount || (stale == StaleReply::ShowAndRebuildFirst && page == 1);
+    rebuild_ = std::exchange(anew_, false) || serverCount_ != pageCount ||
+               (stale_ == StaleReply::ShowAndRebuildFirst && page == 1);
     const bool inView = page == strip_->currentIndex() + 1;
-    const bool exempt = stale == StaleReply::Show || stale == StaleReply::ShowAndRebuildFirst ||
-                        (stale == StaleReply::DropUnlessPageZero && page == 0) ||
-                        (stale == StaleReply::DropUnlessNoPages && pageCount == 0);
+    const bool exempt = stale_ == StaleReply::Show || stale_ == StaleReply::ShowAndRebuildFirst ||
+                        stale_ == StaleReply::ShowAndTurnTo ||
+                        (stale_ == StaleReply::DropUnlessPageZero && page == 0) ||
+                        (stale_ == StaleReply::DropUnlessNoPages && pageCount == 0);
     if (!rebuild_ && !inView && !exempt) {
         turned_(strip_->currentIndex());
         return false;
@@ -76,7 +147,7 @@ bool RowPager::accept(int page, int pageCount) {
     return true;
 }
 
-void RowPager::show(int count) {
+void ServedRowPager::show(int count) {
     if (strip_) {
         if (std::exchange(rebuild_, false)) {
             count_ = std::max(1, *serverCount_);
@@ -84,32 +155,29 @@ void RowPager::show(int count) {
         }
         // A page of 0, or one beyond the count, has nowhere to show.
         if (!strip_->holdOnPage(*rows_, replyPage_ - 1)) return clear();
+        if (stale_ == StaleReply::ShowAndTurnTo) {
+            quiet_ = true;
+            strip_->showAtOnce(replyPage_ - 1);
+            quiet_ = false;
+        }
     }
     rows_->setCount(count);
 }
 
-void RowPager::clear() { rows_->setCount(0); }
+void ServedRowPager::clear() { rows_->setCount(0); }
 
-void RowPager::toFirstQuietly() {
+void ServedRowPager::toFirstQuietly() {
     if (!strip_ || strip_->currentIndex() == 0 || !serverCount_) return;
     quiet_ = true;
     strip_->resetList(PageSource::clearPages(std::max(1, *serverCount_), look_.page));
     quiet_ = false;
 }
 
-int RowPager::current() const {
-    if (strip_) return strip_->currentIndex();
-    return stale_ ? replyPage_ - 1 : nav_->currentPage() - 1;
-}
+int ServedRowPager::current() const { return strip_ ? strip_->currentIndex() : replyPage_ - 1; }
 
-/// The rows of a list held whole go along to the page; those of a list that the server pages wait for its reply.
-void RowPager::swipedTo(int page) {
-    if (!stale_) strip_->holdOnPage(*rows_, page);
-    if (look_.perPage > 0) refill();
+/// The rows wait for the reply of the page.
+void ServedRowPager::swipedTo(int page) {
     if (!quiet_) turned_(page);
 }
 
-void RowPager::turnedTo(int page) {
-    if (look_.perPage > 0) refill();
-    turned_(page);
-}
+void ServedRowPager::turnedTo(int page) { turned_(page); }

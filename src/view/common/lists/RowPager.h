@@ -15,20 +15,22 @@ enum class StaleReply {
     DropUnlessNoPages,    // the same, but a count of 0 always shows
     Show,                 // its rows go to its own page
     ShowAndRebuildFirst,  // the same, and a reply for the first page builds the strip anew
+    ShowAndTurnTo,        // its rows go to its own page, which the strip shows at once without asking for it
 };
 
 /// The pages of a list of rows, one page in view: on the phone a strip that is swiped, with a dot a page, whose clear
 /// pages are made as they come near and carry the rows; on the tablet the rows over a page navigator. It tells whoever
 /// made it of the page that the player turns to, counted from 0. The rows are one `RowList`, which it places.
 ///
-/// A list comes in one of three ways:
-/// - held whole by the client, `perPage` records a page: `hold` shows them, and the rows' filler finds its record at
-///   `firstOnPage() + i`, as the rebate's tiers do (`DailyRechargeView.cpp`);
-/// - held whole, whoever made it filling the rows of the page turned to: `setPages` (`KuaFuBattleReportPanel.cpp`);
-/// - sent by the server a page at a time, the page turned to asked for: made with a `StaleReply`, each reply goes to
-///   `accept` and, when accepted, to `show`, as the chamber's lists do (`CommerceMembersInfo.cpp`). The rows stay on
-///   their page until the reply of another page comes.
-class RowPager final : public Sprite {
+/// A list comes in one of three ways, and each has its own pager, which is made by its `create`:
+/// - held whole by the client, the look's `perPage` records a page: `HeldRowPager`, whose `hold` shows them, and the
+///   rows' filler finds its record at `firstOnPage() + i`, as the rebate's tiers do (`DailyRechargeView.cpp`);
+/// - held whole, whoever made it filling the rows of the page turned to: `CountedRowPager`, told the pages by
+///   `setPages` (`KuaFuArmyListPanel.cpp`);
+/// - sent by the server a page at a time, the page turned to asked for: `ServedRowPager`, made with a `StaleReply`;
+///   each reply goes to `accept` and, when accepted, to `show`, as the chamber's lists do (`CommerceMembersInfo.cpp`).
+///   The rows stay on their page until the reply of another page comes.
+class RowPager : public Sprite {
 public:
     struct Look {
         Size page;             // swiped: of a page, which takes the swipes over all of it
@@ -36,30 +38,100 @@ public:
         double slipWidth = 0;  // swiped: the drag that turns a page
         double rowStep = 0;    // from one row to the next, for the list that makes the rows
         double barRise = 0;    // swiped: the dots' bar lower by this much
-        Point rows;            // navigator: the first row
+        Point rows;            // the first row: on the navigator's pager, or on a swiped page
         Point nav;             // navigator: the arrows and the page number
         bool swiped = false;   // the phone's strip, else the tablet's navigator
         Color navInk = 0;      // navigator: of the page number, 0 for white on a dark ground
         bool navBold = false;
-        int perPage = 0;  // records a page of a list that `hold` shows
+        double pageStep = 0;         // swiped: from a page to the next, when it is more than the page's width
+        double barHeight = 0;        // swiped: of the dots' bar, 0 for its picture's own
+        int perPage = 0;             // held whole: records a page
+        bool noPageForNone = false;  // swiped, held whole: no records make no page, and the strip hides
     };
 
-    RowPager(const Look&&, Ref<RowListBase>, Callback<void(int)>, std::optional<StaleReply> = {}) = delete;
-    /// `turned` may be empty. A list that the server pages names what its phone does with a stale reply.
-    RowPager(const Look& look, Ref<RowListBase> rows, Callback<void(int page)> turned,
-             std::optional<StaleReply> stale = {});
+    /// From 0: the page in view; on the tablet, for a list that the server pages, the page of the reply shown.
+    virtual int current() const;
+    int count() const { return count_; }
+    /// Empty on the tablet.
+    ViewScrollHolder* strip() const { return strip_; }
+    /// Empty on the phone.
+    PageNav* nav() const { return nav_; }
 
-    /// Shows `records` of a list held whole. From the first page when `toFirst`, or when the swiped pages change in
-    /// number; else the page in view stays, or the last page when there are fewer now.
+protected:
+    RowPager(const Look&&, Ref<RowListBase>, Callback<void(int)>) = delete;
+    /// `turned` may be empty.
+    RowPager(const Look& look, Ref<RowListBase> rows, Callback<void(int page)> turned);
+
+    void build() override;
+    /// So many pages; the navigator shows `current`, the strip keeps its page, or goes to the first when `anew` or
+    /// when the count changes.
+    void place(int count, int current, bool anew);
+    /// Another page settles on the strip, or the navigator turns to one.
+    virtual void swipedTo(int page) = 0;
+    virtual void turnedTo(int page) = 0;
+
+    const Look& look_;
+    Ref<RowListBase> rows_;
+    Callback<void(int)> turned_;
+    Ref<ViewScrollHolder> strip_;
+    Ref<PageNav> nav_;
+    int count_ = 0;
+};
+
+/// A list held whole by the client, the look's `perPage` records a page.
+class HeldRowPager final : public RowPager {
+public:
+    static Ref<HeldRowPager> create(const Look& look, Ref<RowListBase> rows, Callback<void(int page)> turned = {});
+    static Ref<HeldRowPager> create(const Look&&, Ref<RowListBase>, Callback<void(int)> = {}) = delete;
+    HeldRowPager(const Look& look, Ref<RowListBase> rows, Callback<void(int)> turned)
+        : RowPager(look, std::move(rows), std::move(turned)) {}
+
+    /// Shows `records`. From the first page when `toFirst`, or when the swiped pages change in number; else the page
+    /// in view stays, or the last page when there are fewer now.
     void hold(int records, bool toFirst);
+    /// Shows `records` on `page`, or on the last page when there are fewer, at once: the strip does not slide to it,
+    /// also when it is built anew.
+    void holdOn(int records, int page);
     /// Fills the rows of the page in view again.
     void refill();
     /// The index in the whole list of the first row of the page in view.
     int firstOnPage() const { return current() * look_.perPage; }
 
+private:
+    void build() override;
+    void swipedTo(int page) override;
+    void turnedTo(int page) override;
+    int pagesOf(int records) const;
+
+    int records_ = 0;
+};
+
+/// A list held whole by whoever made it, who counts its pages and fills the rows of the page turned to.
+class CountedRowPager final : public RowPager {
+public:
+    static Ref<CountedRowPager> create(const Look& look, Ref<RowListBase> rows, Callback<void(int page)> turned);
+    static Ref<CountedRowPager> create(const Look&&, Ref<RowListBase>, Callback<void(int)>) = delete;
+    CountedRowPager(const Look& look, Ref<RowListBase> rows, Callback<void(int)> turned)
+        : RowPager(look, std::move(rows), std::move(turned)) {}
+
     /// So many pages, at least one. Swiped: a new count goes back to the first page, which is reported. The
     /// navigator shows `current`.
     void setPages(int count, int current = 0);
+
+private:
+    void build() override;
+    void swipedTo(int page) override;
+    void turnedTo(int page) override;
+};
+
+/// A list that the server sends a page at a time; the page turned to is asked for through `turned`.
+class ServedRowPager final : public RowPager {
+public:
+    static Ref<ServedRowPager> create(const Look& look, Ref<RowListBase> rows, Callback<void(int page)> turned,
+                                      StaleReply stale);
+    static Ref<ServedRowPager> create(const Look&&, Ref<RowListBase>, Callback<void(int)>, StaleReply) = delete;
+    ServedRowPager(const Look& look, Ref<RowListBase> rows, Callback<void(int)> turned, StaleReply stale)
+        : RowPager(look, std::move(rows), std::move(turned)), stale_(stale) {}
 
     /// Whether a reply of the server, whose pages count from 1, is to be shown. A stale one asks for the page in view
     /// instead, and is not.
@@ -70,29 +142,18 @@ public:
     void clear();
     /// Brings the phone's strip to the first page without asking for it.
     void toFirstQuietly();
+    /// The next reply builds the phone's strip anew, from its first page, whatever its count.
+    void anewAtNextReply() { anew_ = true; }
 
-    /// From 0: the page in view; on the tablet, for a list that the server pages, the page of the reply shown.
-    int current() const;
-    int count() const { return count_; }
-    /// Empty on the tablet.
-    ViewScrollHolder* strip() const { return strip_; }
-    /// Empty on the phone.
-    PageNav* nav() const { return nav_; }
+    int current() const override;
 
 private:
     void build() override;
-    void place(int count, int current, bool anew);
-    void swipedTo(int page);
-    void turnedTo(int page);
+    void swipedTo(int page) override;
+    void turnedTo(int page) override;
 
-    const Look& look_;
-    Ref<RowListBase> rows_;
-    Callback<void(int)> turned_;
-    const std::optional<StaleReply> stale_;
-    Ref<ViewScrollHolder> strip_;
-    Ref<PageNav> nav_;
-    int count_ = 0, records_ = 0;
+    const StaleReply stale_;
     std::optional<int> serverCount_;
     int replyPage_ = 0;  // from 1: of the reply accepted last
-    bool rebuild_ = false, quiet_ = false;
+    bool rebuild_ = false, anew_ = false, quiet_ = false;
 };

@@ -131,6 +131,12 @@ void ViewScrollHolder::gotoPageByIdx(int page) {
     if (list_) list_->gotoPageByIdx(page);
 }
 
+/// The slide toward the page ends as it begins; one that was running ends first, on its own page.
+void ViewScrollHolder::showAtOnce(int page) {
+    for (int slides = 0; slides < 2 && list_ && list_->gotoPageByIdx(page); ++slides)
+        Tween::killTweensOf(list_.get(), true);
+}
+
 void ViewScrollHolder::setButtomBarHeight(double height) {
     barHeight_ = height;
     if (bar_ && height != 0) bar_->setHeight(height);

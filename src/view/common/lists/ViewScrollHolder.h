@@ -55,6 +55,9 @@ public:
     /// Puts `content` on page `index`, or takes it off the strip when there is no such page; says which.
     bool holdOnPage(Node& content, int index);
     void gotoPageByIdx(int page);
+    /// Shows `page` with no slide to it, and reports it as `gotoPageByIdx` does. Nothing for the page shown or one
+    /// outside the pages.
+    void showAtOnce(int page);
     /// 0 is the picture's own height. Dots that exist stay where they are.
     void setButtomBarHeight(double height);
     void resetWebPageNavPosition(double x, double y);
