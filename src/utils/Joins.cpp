@@ -32,7 +32,7 @@ std::string words(std::string_view first, std::string_view second) {
 }
 
 std::string unbroken(std::string_view text) {
-    constexpr std::string_view joiner = "\u2060";
+    constexpr std::string_view joiner = "\u2060", unbrokenBlank = "\u00A0";
     const auto wide = [](unsigned char lead) { return lead >= 0xE3; };  // from U+3000, three or four bytes
     std::string kept;
     bool lastWide = false;
@@ -41,7 +41,7 @@ std::string unbroken(std::string_view text) {
         const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         const bool isWide = wide(lead);
         if (i > 0 && (isWide || lastWide)) kept += joiner;
-        kept += text.substr(i, length);
+        kept += text[i] == ' ' ? unbrokenBlank : text.substr(i, length);
         lastWide = isWide;
         i += length;
     }

@@ -23,8 +23,9 @@ std::string listed(std::string_view first, std::string_view second);
 std::string words(std::string_view first, std::string_view second);
 /// What stands between two lines that one line shows: the list's join.
 std::string lineJoin();
-/// The text with a word joiner on each side of every Chinese character within it, so that a wrapping line never
-/// breaks inside an amount and its unit ("15万金币"), which Chinese writes without a blank.
+/// The text with a word joiner on each side of every Chinese character within it and its blanks made unbreakable, so
+/// that a wrapping line never breaks inside an amount and its unit: "15万金币", which Chinese writes without a blank,
+/// or "9999990K Gold".
 std::string unbroken(std::string_view text);
 
 }  // namespace Joins

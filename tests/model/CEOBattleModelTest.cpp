@@ -84,12 +84,12 @@ TEST(Contest, AmountsAreShownWholeAndNamesCannotAddMarkup) {
     EXPECT_EQ(getNumStr(9999), "9999");
     EXPECT_EQ(getNumStr(-25000), "20K");
     EXPECT_EQ(getBetHuoLiStr("<b>", Long(5'000'000'000), Long(), 0, true),
-              "Bet on 【&lt;b&gt;】5000000K Gold, Waiting for result…");
+              "Bet on 【&lt;b&gt;】5000000K\u00A0Gold, Waiting for result…");
     EXPECT_EQ(getBetHuoLiStr("Ann", Long(5), Long(9), 1),
-              "Bet on 【Ann】5 Gold,\nEarned <font color='#00ff00'>9 Gold</font>");
+              "Bet on 【Ann】5\u00A0Gold,\nEarned <font color='#00ff00'>9\u00A0Gold</font>");
 
     setBattleData({.betUUId = Long(1), .betPriceNum = Long(5), .betUserName = "<b>"});
-    EXPECT_EQ(getBetInfoStr(), "Bet successfully on【<b>】5 Gold");
+    EXPECT_EQ(getBetInfoStr(), "Bet successfully on【<b>】5\u00A0Gold");
     EXPECT_THAT(getBetInfoStr(true), testing::HasSubstr("【&lt;b&gt;】"));
 }
 
@@ -97,13 +97,13 @@ TEST(Contest, AmountsAreShownWholeAndNamesCannotAddMarkup) {
 // its own colon and comma; Chinese keeps its words side by side and its full-width marks.
 TEST(Contest, BetTextsKeepTheirWordsApartInEnglishOnly) {
     EXPECT_EQ(getTotalBetHuoLiStr(3, Long(150000), Long(9), 1, false),
-              "You bet for 3 Rd\nMatch Bet Amt: <font color='#ffff00'>150K Gold</font>, Earned: <font "
-              "color='#00ff00'>9 Gold</font>");
+              "You bet for 3 Rd\nMatch Bet Amt: <font color='#ffff00'>150K\u00A0Gold</font>, Earned: <font "
+              "color='#00ff00'>9\u00A0Gold</font>");
     EXPECT_EQ(getBetHuoLiStr("Ann", Long(150000), Long(9), 0, true),
-              "Bet on 【Ann】150K Gold, Lost <font color='#ff0000'>9 Gold</font>");
-    EXPECT_EQ(
-        getTotalBetHuoLiStr(12, Long(5), Long(), 0, true),
-        "You bet for 12 Rd\nBet Amt: <font color='#ffff00'>5 Gold</font>, Lost: <font color='#ff0000'>0 Gold</font>");
+              "Bet on 【Ann】150K\u00A0Gold, Lost <font color='#ff0000'>9\u00A0Gold</font>");
+    EXPECT_EQ(getTotalBetHuoLiStr(12, Long(5), Long(), 0, true),
+              "You bet for 12 Rd\nBet Amt: <font color='#ffff00'>5\u00A0Gold</font>, Lost: <font "
+              "color='#ff0000'>0\u00A0Gold</font>");
     LocalManager::chooseLanguage("CN");
     EXPECT_EQ(getBetHuoLiStr("Ann", Long(150000), Long(9), 1, true),
               "押注【Ann】15\u2060万\u2060金\u2060币，赢得<font color='#00ff00'>9\u2060金\u2060币</font>");

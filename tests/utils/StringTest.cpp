@@ -67,7 +67,7 @@ TEST(Joins, EnglishPutsAColonACommaAndABlankWhereChineseJoinsFullWidthOrSideBySi
     EXPECT_EQ(joins(), (std::vector<std::string>{"Lv：13", "Price：", "Time：", "Time: ", "S1 Harbour，S2 {0}，S3", "a",
                                                  "MorganLv.13", "，", "", "：", "Heaven"}));
     EXPECT_EQ(unbroken("15万金币"), "15\u2060万\u2060金\u2060币") << "no break within the amount";
-    EXPECT_EQ(unbroken("5000 Gold"), "5000 Gold");
+    EXPECT_EQ(unbroken("5000 Gold"), "5000\u00A0Gold");
 }
 
 TEST(StringUtil, APlayerLinksNameIsAllAfterTheDashThatEndsItsId) {

@@ -6,6 +6,7 @@
 #include "platform/text/TextField.h"
 #include "utils/TimeString.h"
 #include "view/common/Labels.h"
+#include "view/common/prizes/CaptionPlate.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void OnlinePresentBase::build() {
     button_->setName("onlinePresent");
     time_ = addLabel(this, "", {0, look_.textY, button_->width(), look_.textSize + 8.0},
                      {.size = look_.textSize, .color = 0xFFFFFF, .align = Align::Center, .outline = outline});
+    plate_ = CaptionPlate::add(this, time_.get());
 }
 
 /// A new wait takes the place of the one that runs; a present that is ready stops it.
@@ -45,7 +47,10 @@ void OnlinePresentBase::ready() {
     button_->startEffect();
 }
 
-void OnlinePresentBase::showTime(const std::string& text) { time_->setText(text); }
+void OnlinePresentBase::showTime(const std::string& text) {
+    time_->setText(text);
+    CaptionPlate::fit(plate_.get(), time_.get());
+}
 
 void OnlinePresentBase::tap() {
     if (canGet_) HumanCGMessage::CG_GIFT_OPEN();

@@ -5,6 +5,7 @@
 #include "view/contracts/IPrizeButton.h"
 
 class ButtonWithEffect;
+class Shape;
 class TextField;
 
 /// The HUD's button of the present for time spent online: it counts down to the next present, then reads "Collect",
@@ -39,6 +40,7 @@ private:
     CountDownTimer countDown_;
     Ref<ButtonWithEffect> button_;
     Ref<TextField> time_;
+    Ref<Shape> plate_;  // under the time
     bool canGet_ = false;
 };
 

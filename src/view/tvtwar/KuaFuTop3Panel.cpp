@@ -2,11 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <functional>
+
 #include "components/Button.h"
 #include "components/GameImage.h"
 #include "components/TipsTextField.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/SummitpkCGMessage.h"
+#include "platform/Utf.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
@@ -28,6 +32,7 @@ struct Look {
     Point firstChampion;
     double championStep;
     Size memberCard;
+    int memberLines;   // of a champion's name and level, which may wrap
     bool memberWords;  // the role and the secretaries on a champion's card
     Point secondAt, thirdAt;
     Size card;
@@ -47,11 +52,12 @@ const Look phoneLook{
     .bronze = "kuaFu3v3JiJun",
     .ground_ = {0, 0, 600, 600},
     .championAt = {20, 10},
-    .championName = {110, 20, 460, 32},
-    .championPoints = {110, 56, 460, 32},
-    .firstChampion = {30, 100},
+    .championName = {110, 40, 460, 32},
+    .championPoints = {110, 76, 460, 32},
+    .firstChampion = {30, 116},
     .championStep = 186,
     .memberCard = {170, 170},
+    .memberLines = 2,
     .memberWords = false,
     .secondAt = {10, 290},
     .thirdAt = {305, 290},
@@ -78,6 +84,7 @@ const Look tabletLook{
     .firstChampion = {200, 120},
     .championStep = 76,
     .memberCard = {72, 200},
+    .memberLines = 3,
     .memberWords = true,
     .secondAt = {10, 60},
     .thirdAt = {430, 60},
@@ -93,21 +100,89 @@ const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 constexpr Color leaderColor = 0xFFF100, white = 0xFFFFFF;
 constexpr const char* championEffect = "ceoBattleGuanjunEffect";
 constexpr int glowFrameTime = 100;
+constexpr double lineHeight = 1.4;  // of a line of the champions' names, in sizes of its letters
+
+struct Secretary {
+    std::string name;
+    int quality;
+};
 
 /// The secretaries of a member, each {"1": name, "2": quality}; anything but a collection names none.
-std::string secretariesOf(const std::string& secStr, int size) {
-    std::string line;
+std::vector<Secretary> secretariesOf(const std::string& secStr) {
+    std::vector<Secretary> found;
     const auto json = nlohmann::json::parse(secStr, nullptr, false);
-    if (!json.is_array() && !json.is_object()) return line;
+    if (!json.is_array() && !json.is_object()) return found;
     for (const auto& one : json) {
         if (!one.is_object()) continue;
         const auto name = one.find("1");
         const auto quality = one.find("2");
-        const std::string text = name != one.end() && name->is_string() ? name->get<std::string>() : "";
-        const int grade = quality != one.end() && quality->is_number() ? quality->get<int>() : 0;
-        line += StringUtil::getMingGeQualityName(grade, escapeMarkup(text), size) + " ";
+        found.push_back({name != one.end() && name->is_string() ? name->get<std::string>() : "",
+                         quality != one.end() && quality->is_number() ? quality->get<int>() : 0});
     }
+    return found;
+}
+
+/// Each name in its quality's colour, followed by a blank.
+std::string secretaryLine(const std::vector<Secretary>& secretaries, int size) {
+    std::string line;
+    for (const Secretary& one : secretaries)
+        line += StringUtil::getMingGeQualityName(one.quality, escapeMarkup(one.name), size) + " ";
     return line;
+}
+
+/// The first `kept` characters of a name, and an ellipsis when that cuts it.
+std::string cut(const std::string& name, int kept) {
+    return kept >= Utf::length(name) ? name : Utf::substr(name, 0, kept) + "…";
+}
+
+/// The largest count from 1 to `most` for which `fits` holds, or 1, found in halves: a name of hundreds of characters,
+/// or a list of hundreds of secretaries, would otherwise be laid out once for each one that it loses.
+int largestFitting(int most, const std::function<bool(int)>& fits) {
+    if (most <= 1 || fits(most)) return std::max(most, 1);
+    int fitting = 1, overflowing = most;
+    while (overflowing - fitting > 1) {
+        const int middle = fitting + (overflowing - fitting) / 2;
+        (fits(middle) ? fitting : overflowing) = middle;
+    }
+    return fitting;
+}
+
+using Line = std::function<std::string(const std::string&)>;
+
+/// Shows in the field, whose box is fixed, the mark-up that `line` makes of the longest start of the name with which
+/// the mark-up of `measured` fits the box; the name's end gives way to an ellipsis, down to its first character.
+void showCut(TextField* field, const std::string& name, const Line& line, const Line& measured) {
+    const auto fits = [&](int kept) {
+        field->setMarkup(measured(cut(name, kept)));
+        return !field->overflows();
+    };
+    field->setMarkup(line(cut(name, largestFitting(Utf::length(name), fits))));
+}
+void showCut(TextField* field, const std::string& name, const Line& line) { showCut(field, name, line, line); }
+
+/// One to a line under their caption, as many as the card holds, each cut to its width.
+void showSecretaries(TextField* field, const std::vector<Secretary>& all, Color ink, int size) {
+    const std::string caption = colored(escapeMarkup(tr(20267)), ink);                                   // Secretary
+    if (all.empty()) return field->setMarkup(caption + "<br>" + colored(escapeMarkup(tr(20104)), ink));  // None
+    std::size_t longest = 0;
+    for (const Secretary& one : all) longest = std::max(longest, std::size_t(Utf::length(one.name)));
+    const auto markup = [&](std::size_t count, int kept) {
+        std::string text = caption;
+        for (std::size_t i = 0; i < count; ++i)
+            text +=
+                "<br>" + StringUtil::getMingGeQualityName(all[i].quality, escapeMarkup(cut(all[i].name, kept)), size);
+        return count < all.size() ? text + "<br>" + colored("…", ink) : text;
+    };
+    const auto fits = [&](std::size_t count, int kept) {
+        field->setMarkup(markup(count, kept));
+        return !field->overflows();
+    };
+    const std::size_t count =
+        fits(1, 1)
+            ? std::size_t(largestFitting(int(all.size()), [&](int shown) { return fits(std::size_t(shown), 1); }))
+            : 0;
+    const int kept = largestFitting(int(longest), [&](int letters) { return fits(count, letters); });
+    field->setMarkup(markup(count, kept));
 }
 
 }  // namespace
@@ -118,10 +193,15 @@ void GuanJunMemberItem::build() {
     addPicture(this, at.headFrame, {(at.memberCard.width - side) / 2, 0})->setSize(side, side);
     head_ = add(make<GameImage>(), Point{(at.memberCard.width - side) / 2 + 4, 4});
     head_->setSize(side - 8, side - 8);
-    name = addLabel(this, "", {0, side + 4, at.memberCard.width},
+    // Fixed boxes, in which a long name gives way to an ellipsis and the secretaries to the card's foot.
+    const double nameTop = side + 4, nameHeight = at.textSize * lineHeight * at.memberLines;
+    name = addLabel(this, "", {0, nameTop, at.memberCard.width, nameHeight},
                     {.size = at.textSize, .align = Align::Center, .multiline = true, .markup = true});
-    secretaries = addLabel(this, "", {0, side + 4 + at.textSize * 4.5, at.memberCard.width},
+    name->setShrinkToFit(false);
+    const double secretariesTop = nameTop + nameHeight;
+    secretaries = addLabel(this, "", {0, secretariesTop, at.memberCard.width, at.memberCard.height - secretariesTop},
                            {.size = at.textSize, .align = Align::Center, .multiline = true, .markup = true});
+    secretaries->setShrinkToFit(false);
     secretaries->setVisible(at.memberWords);
 }
 
@@ -132,15 +212,18 @@ void GuanJunMemberItem::setMemberData(const KuaFuTopMember* member) {
     head_->setImagePath(PathProxy::getSecretaryHeadPath(member->summitPKMemberPhotoId));
     const Color ink = member->leaderOrNot == 1 ? leaderColor : white;
     const std::string level = escapeMarkup(tr(20102)) + std::to_string(member->level);  // Lv
-    if (at.memberWords) {
-        const std::string role = escapeMarkup(tr(member->leaderOrNot == 1 ? 20100 : 20101));  // Leader, Mem.
-        name->setMarkup(colored(role + "<br>" + escapeMarkup(member->name) + "  " + level, ink));
-        const std::string list = secretariesOf(member->secStr, at.secretarySize);
-        secretaries->setMarkup(colored(escapeMarkup(tr(20267)), ink) + "<br>" +
-                               (list.empty() ? colored(escapeMarkup(tr(20104)), ink) : list));  // Secretary, None
-    } else {
-        name->setMarkup(colored(escapeMarkup(member->name) + "<br>" + level, ink));
+    // The name keeps to a line of its own, after which the level may wrap.
+    if (!at.memberWords) {
+        showCut(name, member->name,
+                [&](const std::string& kept) { return colored(escapeMarkup(kept) + "<br>" + level, ink); });
+        return;
     }
+    const std::string role = escapeMarkup(tr(member->leaderOrNot == 1 ? 20100 : 20101));  // Leader, Mem.
+    showCut(
+        name, member->name,
+        [&](const std::string& kept) { return colored(role + "<br>" + escapeMarkup(kept) + "  " + level, ink); },
+        [&](const std::string& kept) { return colored(role + "<br>" + escapeMarkup(kept) + "<br>" + level, ink); });
+    showSecretaries(secretaries, secretariesOf(member->secStr), ink, at.secretarySize);
 }
 
 void Top3Item::build() {
@@ -148,17 +231,23 @@ void Top3Item::build() {
     addFrame(this, at.cardGround, {0, 0, at.card.width, at.card.height});
     const char* medal = second_ ? at.silver : at.bronze;
     if (medal) addPicture(this, medal, {8, 8});
-    const double left = medal ? 70 : 10;
+    const double left = medal ? 70 : 10, width = at.card.width - 20;
     addLabel(this, tr(second_ ? 20265 : 20266), {left, 10, at.card.width - left - 10, at.textSize * 1.5},
              {.size = at.textSize + 2, .color = leaderColor, .bold = true});  // 2nd, 3rd
-    name = addLabel(this, "", {10, 10 + at.textSize * 2.2, at.card.width - 20, at.textSize * 1.5},
-                    {.size = at.textSize, .color = white});
-    points = addLabel(this, "", {10, 10 + at.textSize * 3.8, at.card.width - 20, at.textSize * 1.5},
+    name = addLabel(this, "", {10, 10 + at.textSize * 2.2, width, at.textSize * 1.5},
+                    {.size = at.textSize, .color = white, .markup = true});
+    name->setShrinkToFit(false);
+    points = addLabel(this, "", {10, 10 + at.textSize * 3.8, width, at.textSize * 1.5},
                       {.size = at.textSize, .color = white});
     for (std::size_t i = 0; i < members.size(); ++i) {
-        members[i] =
-            add(TextUtils::createTipsTextField(0, "", {.size = at.textSize, .color = i == 0 ? leaderColor : white}),
-                {10, 10 + at.textSize * (5.6 + 1.6 * double(i))});
+        members[i] = add(TextUtils::createTipsTextField(0, "",
+                                                        {.size = at.textSize,
+                                                         .color = i == 0 ? leaderColor : white,
+                                                         .width = width,
+                                                         .height = at.textSize * 1.5,
+                                                         .markup = true}),
+                         {10, 10 + at.textSize * (5.6 + 1.6 * double(i))});
+        members[i]->setShrinkToFit(false);
         members[i]->tipsWidth = 200;
     }
 }
@@ -174,13 +263,15 @@ void Top3Item::setTeamData(const KuaFuTopTeam* team) {
         points->setText("");
         return;
     }
-    name->setText(team->teamName);
+    showCut(name, team->teamName, [](const std::string& kept) { return escapeMarkup(kept); });
     points->setText(tr(20264) + std::to_string(team->academicCredit));  // Pts:
     for (std::size_t i = 0; i < members.size() && i < team->summitPKMemberThreeLookList.size(); ++i) {
         const KuaFuTopMember& member = team->summitPKMemberThreeLookList[i];
-        members[i]->setText(tr(member.leaderOrNot == 1 ? 20100 : 20101) + " " + member.name + " " +
-                            std::to_string(member.level) + tr(51));  // Leader, Mem., then " Lv"
-        const std::string list = secretariesOf(member.secStr, at.secretarySize);
+        const std::string role = tr(member.leaderOrNot == 1 ? 20100 : 20101);  // Leader, Mem.
+        const std::string level = std::to_string(member.level) + tr(51);       // then " Lv"
+        showCut(members[i], member.name,
+                [&](const std::string& kept) { return escapeMarkup(role + " " + kept + " " + level); });
+        const std::string list = secretaryLine(secretariesOf(member.secStr), at.secretarySize);
         members[i]->getJiNengTipsContent(list.empty() ? escapeMarkup(tr(20268))
                                                       : escapeMarkup(tr(20267)) + list);  // Secretary None, Secretary
     }
@@ -202,7 +293,8 @@ void KuaFuTop3Panel::build() {
     }
     addLabel(this, tr(20262), {at.championName.x, at.championName.y - at.textSize * 1.6, 120, at.textSize * 1.5},
              {.size = at.textSize + 2, .color = leaderColor, .bold = true});  // 1st
-    championName = addLabel(this, "", at.championName, {.size = at.textSize, .color = white});
+    championName = addLabel(this, "", at.championName, {.size = at.textSize, .color = white, .markup = true});
+    championName->setShrinkToFit(false);
     championPoints = addLabel(this, "", at.championPoints, {.size = at.textSize, .color = white});
     for (std::size_t i = 0; i < champions.size(); ++i)
         champions[i] = add(make<GuanJunMemberItem>(), at.firstChampion + Point{at.championStep * double(i), 0});
@@ -218,7 +310,7 @@ void KuaFuTop3Panel::build() {
 void KuaFuTop3Panel::setTop3Data(const KuaFuTop3& top) {
     if (!top.teams.empty()) {
         const KuaFuTopTeam& first = top.teams.front();
-        championName->setText(first.teamName);
+        showCut(championName, first.teamName, [](const std::string& kept) { return escapeMarkup(kept); });
         championPoints->setText(tr(20264) + std::to_string(first.academicCredit));  // Pts:
         for (std::size_t i = 0; i < champions.size(); ++i)
             champions[i]->setMemberData(

@@ -1,6 +1,10 @@
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
+#include "model/CEOBattleModel.h"
+#include "net/MessageType.h"
+#include "net/message/s2c/CeowarGCMessage.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "standin/StandInServer.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/common/frame/BasePanel.h"
@@ -92,6 +96,19 @@ TEST_P(ContestGallery, EveryPhase) {
     shot("champion-bet");
     player.tap(player.all<CEOBattleDoBetPanelBase>().at(0)->submit());
     shot("champion-bet-placed");
+    // A name of twenty letters and amounts of ten digits.
+    const Long most(u64(9'999'999'999));
+    const std::string name = "Bartholomew Kingsley";
+    CEOBattleModel::mainPanelData.betUserName = name;
+    CEOBattleModel::mainPanelData.betPriceNum = most;
+    player.all<CEOBattleFaceBase>().at(0)->setFaceData();
+    shot("champion-bet-long");
+    gc::GC_CEOWAR_MY_BET bets{.betCount = 4, .totalBet = most, .totalResult = most, .resultStatus = 1};
+    for (int bet = 0; bet < 4; ++bet)
+        bets.bets.push_back({1 + bet % 2, 8 >> bet, Long(u64(2003)), name, most, most, bet % 2});
+    bets.bets.back().result = {};
+    player.server().replace(MessageType::CG_CEOWAR_MY_BET, [&](Request&) { player.server().push(bets); });
+    window(&CEOBattleFaceBase::Buttons::myBet, "long-bets");
     player.tap(face->buttons().earthTab);
     shot("earth-cross-server");
     player.tap(dynamic_cast<CEOBattleName*>(face->node(19))->label());

@@ -3,6 +3,7 @@
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
+#include "lang/Texts.h"
 #include "model/CEOBattleModel.h"
 #include "net/MessageType.h"
 #include "net/message/s2c/CeowarGCMessage.h"
@@ -103,6 +104,33 @@ std::vector<int> linesTouching(const CEOBattleFaceBase& face, const TextField* f
             }
         }
         if (touches) found.push_back(k);
+    }
+    return found;
+}
+
+/// The amounts of a text whose unit a wrapping line has put on another line than the amount's figures.
+std::vector<std::string> unitsApart(const TextField* field) {
+    const std::string unit = tr(10136), text = field->text();  // Gold
+    const auto units = [&](std::size_t end) {
+        int count = 0;
+        for (std::size_t at = 0; at < end; ++at) {
+            const auto byte = static_cast<unsigned char>(text[at]);
+            if ((byte & 0xC0) != 0x80) count += byte >= 0xF0 ? 2 : 1;
+        }
+        return count;
+    };
+    std::vector<std::string> found;
+    for (std::size_t at = text.find(unit); at != std::string::npos; at = text.find(unit, at + unit.size())) {
+        std::size_t figure = at;  // the amount's last sign, before any blank or joiner
+        do {
+            do --figure;
+            while (figure > 0 && (static_cast<unsigned char>(text[figure]) & 0xC0) == 0x80);
+        } while (figure > 0 && (text[figure] == ' ' || text.compare(figure, 2, "\u00A0") == 0 ||
+                                text.compare(figure, 3, "\u2060") == 0));
+        const Rect last = glyphs(field, units(figure), units(figure) + 1),
+                   first = glyphs(field, units(at), units(at) + 1);
+        if (std::abs(last.center().y - first.center().y) > first.height / 2)
+            found.push_back(text.substr(figure, at + unit.size() - figure));
     }
     return found;
 }
@@ -223,6 +251,39 @@ TEST_P(ContestLayout, TheBetCardsShowTheirTextsWhole) {
         const double margin = GameConfig::isPhone() ? 8 : 4;
         EXPECT_THAT(textsNearTheEdge(texts, ground, {margin, margin}), IsEmpty()) << "card " << i;
     }
+}
+
+/// A wrapping line keeps every amount with its unit: the rows and the summary of bets of ten digits on a name of
+/// twenty letters, and the summary of such a champion bet.
+TEST_P(ContestLayout, EveryAmountKeepsItsUnitOnItsLine) {
+    reach(3);
+    player.tap(face().buttons().championBet);
+    player.wait(300ms);
+    player.tap(window<CEOBattleDoBetPanelBase>()->submit());
+    player.wait(500ms);
+    const Long most(u64(9'999'999'999));
+    const std::string name = "Bartholomew Kingsley";
+    mainPanelData.betUserName = name;
+    mainPanelData.betPriceNum = most;
+    face().setFaceData();
+    player.wait(300ms);
+    ASSERT_TRUE(face().betSummary()->visible());
+    ASSERT_THAT(face().betSummary()->text(), testing::HasSubstr(name));
+    EXPECT_THAT(unitsApart(face().betSummary()), IsEmpty()) << face().betSummary()->text();
+
+    gc::GC_CEOWAR_MY_BET bets{.betCount = 4, .totalBet = most, .totalResult = most, .resultStatus = 1};
+    for (int bet = 0; bet < 4; ++bet)
+        bets.bets.push_back({1 + bet % 2, 8 >> bet, Long(u64(2003)), name, most, most, bet % 2});
+    player.server().replace(MessageType::CG_CEOWAR_MY_BET, [&](Request&) { player.server().push(bets); });
+    player.tap(face().buttons().myBet);
+    player.wait(300ms);
+    const auto* myBets = window<CEOBattleMyBetPanelBase>();
+    ASSERT_TRUE(myBets);
+    ASSERT_EQ(myBets->itemList()->count(), 4);
+    for (const int row : {0, 1, 2, 3})
+        EXPECT_THAT(unitsApart(myBets->itemList()->row(row)->detail()), IsEmpty()) << "row " << row;
+    EXPECT_THAT(unitsApart(myBets->infoTxt()), IsEmpty()) << myBets->infoTxt()->text();
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
 /// Four bets on a name of twenty letters with amounts of ten digits: each row keeps within its separators and the

@@ -292,8 +292,8 @@ TEST_P(Contest, ABetIsPlacedAndTheNodeShowsIt) {
     EXPECT_FALSE(bet->inShow());
     ASSERT_EQ(operation(5)->state(), OP_TYPE_NOT_BET);
     EXPECT_FALSE(operation(4)->visible()) << "the bet lies elsewhere";
-    EXPECT_EQ(operation(5)->button()->tipsMsgInfo,
-              "Bet successfully on【" + bet->card(1)->getData().userName + "】<font color='#00ff00'>150K Gold</font>");
+    EXPECT_EQ(operation(5)->button()->tipsMsgInfo, "Bet successfully on【" + bet->card(1)->getData().userName +
+                                                       "】<font color='#00ff00'>150K\u00A0Gold</font>");
 }
 
 TEST_P(Contest, ReplaysLeadBackToWhereTheyStarted) {
@@ -477,12 +477,12 @@ TEST_P(Contest, ListsShowTheNewestAndAByeHasNoReplay) {
     ASSERT_TRUE(myBets);
     ASSERT_EQ(myBets->itemList()->count(), 4);
     EXPECT_NE(myBets->itemList()->row(0)->detail()->text().find("Bet5"), std::string::npos) << "the newest on top";
-    EXPECT_EQ(myBets->itemList()->row(0)->detail()->text(), GameConfig::isPhone()
-                                                                ? "Bet on 【Bet5】5000 Gold, Waiting for result…"
-                                                                : "Bet on 【Bet5】5000 Gold,\nWaiting for result…");
+    EXPECT_EQ(myBets->itemList()->row(0)->detail()->text(),
+              GameConfig::isPhone() ? "Bet on 【Bet5】5000\u00A0Gold, Waiting for result…"
+                                    : "Bet on 【Bet5】5000\u00A0Gold,\nWaiting for result…");
     EXPECT_EQ(myBets->infoTxt()->text(), GameConfig::isPhone()
-                                             ? "You bet for 5 Rd\nBet Amt: 50K Gold, Lost: 0 Gold"
-                                             : "You bet for 5 Rd\nMatch Bet Amt: 50K Gold, Lost: 0 Gold");
+                                             ? "You bet for 5 Rd\nBet Amt: 50K\u00A0Gold, Lost: 0\u00A0Gold"
+                                             : "You bet for 5 Rd\nMatch Bet Amt: 50K\u00A0Gold, Lost: 0\u00A0Gold");
     player.receive(gc::GC_CEOWAR_MY_BET{});
     player.wait(300ms);
     EXPECT_EQ(myBets->itemList()->count(), 0);

@@ -1,5 +1,8 @@
 #include "support/game/Hud.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "components/CompanyImage.h"
 #include "components/GameImage.h"
 #include "components/PopUpDownEffect.h"
@@ -13,12 +16,14 @@
 #include "net/message/s2c/HumanGCMessage.h"
 #include "platform/device/Backends.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
 #include "shell/GameConfig.h"
 #include "shell/ReflectUtil.h"
+#include "shell/StageManager.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/BagEvents.h"
 #include "shell/events/HudEvents.h"
@@ -559,6 +564,51 @@ TEST_P(Hud, EveryWaitingRewardHasAPlaceOfItsOwn) {
     }
 }
 
+/// The largest difference of a colour's channel between two shots of the stage, within a rectangle of it.
+int largestChange(const Image& before, const Image& after, Rect area) {
+    int largest = 0;
+    for (int y = int(area.y); y < int(std::ceil(area.bottom())); ++y) {
+        for (int x = int(area.x); x < int(std::ceil(area.right())); ++x) {
+            const Pixel one = before.pixel(x, y), other = after.pixel(x, y);
+            for (const int shift : {0, 8, 16})
+                largest = std::max(largest, std::abs(int((one >> shift) & 0xFF) - int((other >> shift) & 0xFF)));
+        }
+    }
+    return largest;
+}
+
+// The city moves under the waiting rewards, its labels among the rest: each caption lies on a dark plate of its own
+// that lets little of the city through, so that it reads whatever lies under it.
+TEST_P(Hud, EveryRewardsCaptionReadsOnAnyPartOfTheCity) {
+    rewardsWait(true);
+    player.receive(gc::GC_GIFT_NEXT{{.leftTimes = 1, .timeRest = 0}});
+    player.wait(1s);
+    std::vector<std::pair<const TextField*, Rect>> captions;
+    for (IPrizeButton* reward : player.all<IPrizeButton>()) {
+        for (Effect* glow : player.all<Effect>()) {
+            if (reward->contains(glow)) glow->setVisible(false);  // they sparkle frame by frame
+        }
+        for (const TextField* caption : player.all<TextField>()) {
+            if (reward->contains(caption) && caption->length() > 0)
+                captions.emplace_back(caption,
+                                      caption->worldMatrix().mapRect(caption->rangeBounds(0, caption->length())));
+        }
+    }
+    ASSERT_GE(captions.size(), 5u);
+    const Ref<Image> before = Stage::instance()->screenshot();
+    const Size screen = Stage::instance()->size();
+    ASSERT_EQ(before->rect(), (Rect{0, 0, screen.width, screen.height}));
+    const Point middle{StageManager::stageWidth() / 2, StageManager::stageHeight() / 2};
+    player.swipe(middle, middle - Point{260, 90});
+    player.wait(1s);
+    const Ref<Image> after = Stage::instance()->screenshot();
+    constexpr int throughThePlate = 80;  // of 255
+    for (const auto& [caption, letters] : captions) {
+        EXPECT_LE(largestChange(*before, *after, letters.intersected(before->rect())), throughThePlate)
+            << caption->text() << " at " << letters.x << ", " << letters.y;
+    }
+}
+
 // The tablet's upper grid puts its cells 65 apart: a reward's glow stays in its cell, off the pictures of the buttons
 // beside it, the calendar of the login pack among them.
 TEST(TabletHud, ARewardsGlowLiesOverNoOtherButton) {
@@ -682,6 +732,13 @@ TEST_P(Gallery, Hud) {
     player.wait(1s);
     galleryShot(player.shotName("hud-rewards"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    // The city's labels pass under the rewards' captions.
+    player.receive(gc::GC_GIFT_NEXT{{.leftTimes = 1, .timeRest = 0}});
+    const Point middle{StageManager::stageWidth() / 2, StageManager::stageHeight() / 2};
+    player.swipe(middle, middle - Point{260, 90});
+    player.wait(1s);
+    galleryShot(player.shotName("hud-rewards-dragged"));
+    player.swipe(middle - Point{260, 90}, middle);
     rewardsWait(false);
 
     int number = 40;

@@ -461,6 +461,70 @@ TEST_P(KuaFu3v3, TheChampionsRaysLeaveTheTopThreeClear) {
     EXPECT_LT(order(glow), order(picture));
 }
 
+/// Where a field's letters lie on the stage, on every line, without the blanks.
+Rect lettersOf(const TextField* field) {
+    const std::string text = field->text();
+    Rect found;
+    int unit = 0;
+    for (std::size_t at = 0; at < text.size(); ++unit) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (text[at] != ' ' && text[at] != '\n')
+            found = found.united(field->worldMatrix().mapRect(field->rangeBounds(unit, unit + 1)));
+        if (bytes == 4) ++unit;
+        at += bytes;
+    }
+    return found;
+}
+
+/// Whole teams of members of twenty letters with three secretaries each, and the largest points: every text of the top
+/// three keeps inside its card, and no two of them meet.
+TEST_P(KuaFu3v3, TheTopThreesTextsKeepInsideTheirCards) {
+    KuaFuTopTeam full{.teamName = "Wwwwwwwwwwwwwwwwwww9", .academicCredit = 2147483647};
+    for (int i = 0; i < 3; ++i)
+        full.summitPKMemberThreeLookList.push_back(
+            {.summitPKMemberPhotoId = 101 + i,
+             .leaderOrNot = i == 0 ? 1 : 0,
+             .name = "Wwwwwwwwwwwwwwwwwww" + std::to_string(i),
+             .level = 100,
+             .secStr = R"([{"1": "Wwwwwwwww", "2": 7}, {"1": "Wwwwwwwww", "2": 4}, {"1": "Wwwwwwwww", "2": 2}])"});
+    face().setTop3List({.teams = {full, full, full}});
+    player.wait(300ms);
+    const KuaFuTop3Panel& three = *face().top3Panel();
+    std::vector<std::pair<const TextField*, Rect>> texts;
+    for (const TextField* field : player.all<TextField>()) {
+        if (three.contains(field) && field->length() > 0) texts.emplace_back(field, lettersOf(field));
+    }
+    ASSERT_GE(texts.size(), 19u);
+    const auto inside = [](Rect letters, Rect box) {
+        return letters.x >= box.x && letters.y >= box.y && letters.right() <= box.right() &&
+               letters.bottom() <= box.bottom();
+    };
+    const Rect panel = three.childAt(0)->stageBounds();
+    for (const Top3Item* card : {three.second.get(), three.third.get()}) {
+        const Rect ground = card->childAt(0)->stageBounds();
+        for (const auto& [field, letters] : texts) {
+            if (card->contains(field)) EXPECT_TRUE(inside(letters, ground)) << field->text();
+        }
+    }
+    for (const auto& member : three.champions) {
+        ASSERT_TRUE(member->visible());
+        for (const TextField* field : {member->name.get(), member->secretaries.get()}) {
+            if (!field->visible()) continue;
+            const Rect letters = lettersOf(field), card = member->stageBounds();
+            EXPECT_TRUE(letters.x >= card.x && letters.right() <= card.right()) << field->text();
+        }
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_TRUE(inside(texts[i].second, panel)) << texts[i].first->text();
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(texts[i].second.intersects(texts[j].second))
+                << texts[i].first->text() << " meets " << texts[j].first->text();
+    }
+    EXPECT_FALSE(lettersOf(three.team->getLabel()).intersects(lettersOf(three.champions[1]->secretaries.get())));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
 /// The phone's toggle of the team's block keeps its label clear of its arrow, which takes the picture's last eighth.
 TEST_P(KuaFu3v3, TheTeamToggleLabelEndsBeforeItsArrow) {
     if (!GameConfig::isPhone()) GTEST_SKIP() << "the tablet shows the team's block open";

@@ -189,6 +189,18 @@ TEST_P(TvtwarGallery, TheContestsTeamsAndOwnTeam) {
     face->setTop3List({.teams = {best, best, best}});
     waitFor(player, [] { return bool(CommonEffectPngResource::getEffect("ceoBattleGuanjunEffect")); });
     shot("contest-top3");
+
+    // Whole teams of members of twenty letters, each with three secretaries.
+    KuaFuTopTeam full{.teamName = "Wwwwwwwwwwwwwwwwwww9", .academicCredit = 2147483647};
+    for (int i = 0; i < 3; ++i)
+        full.summitPKMemberThreeLookList.push_back(
+            {.summitPKMemberPhotoId = 101 + i,
+             .leaderOrNot = i == 0 ? 1 : 0,
+             .name = "Wwwwwwwwwwwwwwwwwww" + std::to_string(i),
+             .level = 100,
+             .secStr = R"([{"1": "Wwwwwwwww", "2": 7}, {"1": "Wwwwwwwww", "2": 4}, {"1": "Wwwwwwwww", "2": 2}])"});
+    face->setTop3List({.teams = {full, full, full}});
+    shot("contest-top3-full");
 }
 
 }  // namespace

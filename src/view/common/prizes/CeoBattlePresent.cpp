@@ -7,6 +7,7 @@
 #include "platform/text/TextField.h"
 #include "utils/FilterUtil.h"
 #include "view/common/Labels.h"
+#include "view/common/prizes/CaptionPlate.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void CeoBattlePresentBase::build() {
         centerAt(caption.get(), picture->width() / 2);
     }
     caption->setVisible(getVisible());
+    CaptionPlate::add(this, caption.get())->setVisible(caption->visible());
 }
 
 void CeoBattlePresentBase::tapItem(Event&) { CeowarCGMessage::CG_CEOWAR_RANK_REWARD(); }

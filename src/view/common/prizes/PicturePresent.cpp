@@ -6,6 +6,7 @@
 #include "platform/text/TextField.h"
 #include "utils/FilterUtil.h"
 #include "view/common/Labels.h"
+#include "view/common/prizes/CaptionPlate.h"
 
 const PicturePresent::Look PicturePresent::phoneGift{.picture = "presentImg",
                                                      .strip = "phoneMainButtonEffect",
@@ -39,6 +40,7 @@ void PicturePresent::build() {
         caption->setTouchable(false);
         caption->setY(picture->height() - caption->height());
         if (look.centred) centerAt(caption.get(), picture->width() / 2);
+        CaptionPlate::add(this, caption.get());
     }
     addGlow(look.strip, look.glowPlace);
 }
