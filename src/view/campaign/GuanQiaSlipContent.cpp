@@ -33,6 +33,7 @@ constexpr GuanQiaSlipContentBase::Look look{
     .pageWidth = 400,
     .slipWidth = 130,
     .window = {400, 130},
+    .iconsTurnPage = true,
 };
 }  // namespace phone
 
@@ -46,6 +47,7 @@ constexpr GuanQiaSlipContentBase::Look look{
     .pageWidth = 350,
     .slipWidth = 50,
     .window = {360, 115},
+    .iconsTurnPage = false,
 };
 }  // namespace tablet
 
@@ -69,13 +71,15 @@ void ItemImg::showTips(Event& event) {
     ItemCGMessage::CG_GET_ITEM_INFO_TIPS(templateId_, props_);
 }
 
-HonorItem::HonorItem(const char* frame, int textSize) : frame_(frame), textSize_(textSize) {}
+HonorItem::HonorItem(const char* frame, int textSize, bool swipesItsPage)
+    : frame_(frame), textSize_(textSize), swipesItsPage_(swipesItsPage) {}
 
 void HonorItem::build() {
     const char* const frame = frame_;
     const int textSize = textSize_;
     const auto box = add(make<Bitmap>(EmbedResource::getEmbedResource(frame)));
     icon_ = make<ItemImg>();
+    icon_->swipesItsPage = swipesItsPage_;
     icon_->setSize(iconSize, iconSize);
     add(icon_, {(box->width() - iconSize) / 2, (box->height() - iconSize) / 2});
     const double width = box->width() + 24;
@@ -152,9 +156,11 @@ void GuanQiaSlipContentBase::setData(const MissionEnemyInfoData& stage, const st
 Ref<Node> GuanQiaSlipContentBase::page(int index) {
     while (int(pages_.size()) <= index) {
         const auto made = make<ListItem>();
+        // The whole page takes the swipes, the room between and beside its drops too.
+        made->graphics().beginFill(0, 0).drawRect(0, 0, look_.pageWidth, look_.window.height).endFill();
         for (int i = 0; i < look_.perPage; ++i) {
-            made->cells.push_back(
-                made->add(make<HonorItem>(look_.cellFrame, look_.textSize), {i * look_.cellSpacing, 0}));
+            made->cells.push_back(made->add(make<HonorItem>(look_.cellFrame, look_.textSize, look_.iconsTurnPage),
+                                            {i * look_.cellSpacing, 0}));
         }
         pages_.push_back(made);
         fill(*made, int(pages_.size()) - 1);
