@@ -35,6 +35,13 @@ Point cellPlace(const FormationSheet::Strip& strip, int cell) {
     return strip.first + Point{strip.step.x * (cell % strip.columns), strip.step.y * (cell / strip.columns)};
 }
 
+/// A page of the strip that takes the swipes over all of it, the room between its cells too.
+Ref<Sprite> clearPage(const FormationSheet::Strip& strip) {
+    const auto page = make<Sprite>();
+    page->graphics().beginFill(0, 0).drawRect(0, 0, strip.window.width, strip.window.height).endFill();
+    return page;
+}
+
 template <class Cell>
 Cell* cellOf(Node* page, int cell) {
     const auto sprite = cast<Sprite>(page);
@@ -149,7 +156,7 @@ void FormationSheet::drawFormations(const std::vector<SimpleArrayData>& formatio
 }
 
 Ref<Node> FormationSheet::makeFormationPage(int page) {
-    const auto holder = make<Sprite>();
+    const auto holder = clearPage(look_.formations);
     for (int cell = 0; cell < perPage(look_.formations); ++cell) {
         const auto entry = holder->add(make<ZhenXingItem>(-1), cellPlace(look_.formations, cell));
         entry->clickFunction = {this, &FormationSheet::tapFormation};
@@ -209,7 +216,7 @@ void FormationSheet::secretariesChanged() {
 }
 
 Ref<Node> FormationSheet::makeHeadPage(int page) {
-    const auto holder = make<Sprite>();
+    const auto holder = clearPage(look_.heads);
     for (int cell = 0; cell < perPage(look_.heads); ++cell) {
         holder->add(make<BuzhenSecretaryItemGrid>(SecretaryItem::Pressed(this, &FormationSheet::pressHead)),
                     cellPlace(look_.heads, cell));

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "components/Button.h"
 #include "components/GameImage.h"
 #include "lang/Texts.h"
@@ -276,11 +279,24 @@ struct Strip {
         ADD_FAILURE() << "no cell on page " << pages->currentIndex();
         return nullptr;
     }
+    /// Halfway between the first two cells of the page in view, on neither.
+    Point gap() const {
+        const auto page = pages->page<Sprite>(pages->currentIndex());
+        std::vector<Rect> cells;
+        for (Cell* cell : player.all<Cell>())
+            if (page && page->contains(cell)) cells.push_back(cell->stageBounds());
+        if (cells.size() < 2) {
+            ADD_FAILURE() << "fewer than two cells on page " << pages->currentIndex();
+            return {};
+        }
+        std::ranges::sort(cells, {}, &Rect::x);
+        return {(cells[0].right() + cells[1].x) / 2, cells[0].center().y};
+    }
 };
 
 /// On the phone the formations turn by a swipe across an entry, also from its icon, and the secretaries' heads by one
-/// across a head's frame, each in a loop and not by a short swipe; no swipe asks for a formation. A head that the
-/// finger takes is dragged to the grid, so no swipe starts on one.
+/// across a head's frame, and both by one between two of them, each in a loop and not by a short swipe; no swipe asks
+/// for a formation. A head that the finger takes is dragged to the grid, so no swipe starts on one.
 TEST(FormationOnThePhone, TheFormationsAndTheHeadsTurnBySwipesAcrossThem) {
     Player player = enterGame("android");
     gc::GC_SECRETARY_LIST staff;
@@ -308,6 +324,11 @@ TEST(FormationOnThePhone, TheFormationsAndTheHeadsTurnBySwipesAcrossThem) {
                                        ADD_FAILURE() << "an entry without its icon";
                                        return Point{};
                                    }});
+    expectSwipesTurnPages(player, {.name = "the formations, between two entries",
+                                   .page = [&] { return formations.pages->currentIndex(); },
+                                   .pages = formations.pages->pageCount(),
+                                   .threshold = 160,
+                                   .ground = [&] { return formations.gap(); }});
     EXPECT_THAT(player.sent(), IsEmpty());
 
     const Strip<BuzhenSecretaryItemGrid> heads(player);
@@ -317,6 +338,11 @@ TEST(FormationOnThePhone, TheFormationsAndTheHeadsTurnBySwipesAcrossThem) {
                                    .pages = heads.pages->pageCount(),
                                    .threshold = 213,
                                    .ground = [&] { return groundOf(heads.first()); }});
+    expectSwipesTurnPages(player, {.name = "the heads, between two heads",
+                                   .page = [&] { return heads.pages->currentIndex(); },
+                                   .pages = heads.pages->pageCount(),
+                                   .threshold = 213,
+                                   .ground = [&] { return heads.gap(); }});
     EXPECT_THAT(player.sent(), IsEmpty());
 }
 INSTANTIATE_TEST_SUITE_P(, FormationGallery, bothTreesAndLanguages);
