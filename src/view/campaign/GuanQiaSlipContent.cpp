@@ -156,12 +156,12 @@ void GuanQiaSlipContentBase::setData(const MissionEnemyInfoData& stage, const st
 Ref<Node> GuanQiaSlipContentBase::page(int index) {
     while (int(pages_.size()) <= index) {
         const auto made = make<ListItem>();
-        // The whole page takes the swipes, the room between and beside its drops too.
-        made->graphics().beginFill(0, 0).drawRect(0, 0, look_.pageWidth, look_.window.height).endFill();
         for (int i = 0; i < look_.perPage; ++i) {
             made->cells.push_back(made->add(make<HonorItem>(look_.cellFrame, look_.textSize, look_.iconsTurnPage),
                                             {i * look_.cellSpacing, 0}));
         }
+        // The whole row of drops takes the swipes, the room between and beside them too; the dots stay below it.
+        made->graphics().beginFill(0, 0).drawRect(0, 0, look_.pageWidth, made->height()).endFill();
         pages_.push_back(made);
         fill(*made, int(pages_.size()) - 1);
     }

@@ -35,11 +35,10 @@ Point cellPlace(const FormationSheet::Strip& strip, int cell) {
     return strip.first + Point{strip.step.x * (cell % strip.columns), strip.step.y * (cell / strip.columns)};
 }
 
-/// A page of the strip that takes the swipes over all of it, the room between its cells too.
-Ref<Sprite> clearPage(const FormationSheet::Strip& strip) {
-    const auto page = make<Sprite>();
-    page->graphics().beginFill(0, 0).drawRect(0, 0, strip.window.width, strip.window.height).endFill();
-    return page;
+/// Lets the page of the strip take the swipes across its row of cells, the room between them too; the dots below
+/// stay clear.
+void takeSwipes(Sprite* page, const FormationSheet::Strip& strip) {
+    page->graphics().beginFill(0, 0).drawRect(0, 0, strip.window.width, page->localBounds().bottom()).endFill();
 }
 
 template <class Cell>
@@ -156,11 +155,12 @@ void FormationSheet::drawFormations(const std::vector<SimpleArrayData>& formatio
 }
 
 Ref<Node> FormationSheet::makeFormationPage(int page) {
-    const auto holder = clearPage(look_.formations);
+    const auto holder = make<Sprite>();
     for (int cell = 0; cell < perPage(look_.formations); ++cell) {
         const auto entry = holder->add(make<ZhenXingItem>(-1), cellPlace(look_.formations, cell));
         entry->clickFunction = {this, &FormationSheet::tapFormation};
     }
+    takeSwipes(holder, look_.formations);
     fillFormationPageNode(holder, page);
     return holder;
 }
@@ -216,11 +216,12 @@ void FormationSheet::secretariesChanged() {
 }
 
 Ref<Node> FormationSheet::makeHeadPage(int page) {
-    const auto holder = clearPage(look_.heads);
+    const auto holder = make<Sprite>();
     for (int cell = 0; cell < perPage(look_.heads); ++cell) {
         holder->add(make<BuzhenSecretaryItemGrid>(SecretaryItem::Pressed(this, &FormationSheet::pressHead)),
                     cellPlace(look_.heads, cell));
     }
+    takeSwipes(holder, look_.heads);
     fillHeadPageNode(holder, page);
     return holder;
 }
