@@ -503,10 +503,11 @@ void expectRowsTurn(Player& player, const char* name, const Node* screen, double
                     .page = [pages] { return pages->currentIndex(); },
                     .pages = pages->pageCount(),
                     .threshold = threshold,
-                    .ground = [&player, pages] {
-                        const Row* row = rowInView<Row>(player, pages);
-                        return row ? groundOf(row) : Point{};
-                    }};
+                    .ground =
+                        [&player, pages] {
+                            const Row* row = rowInView<Row>(player, pages);
+                            return row ? groundOf(row) : Point{};
+                        }};
     if (control) list.control = [&player, pages, control] { return control(rowInView<Row>(player, pages)); };
     expectSwipesTurnPages(player, list);
 }

@@ -318,12 +318,14 @@ TEST(FormationOnThePhone, TheFormationsAndTheHeadsTurnBySwipesAcrossThem) {
                                    .pages = formations.pages->pageCount(),
                                    .threshold = 160,
                                    .ground = [&] { return groundOf(formations.first()); },
-                                   .control = [&] {
-                                       for (Node* child : formations.first()->children())
-                                           if (dynamic_cast<GameImage*>(child)) return child->stageBounds().center();
-                                       ADD_FAILURE() << "an entry without its icon";
-                                       return Point{};
-                                   }});
+                                   .control =
+                                       [&] {
+                                           for (Node* child : formations.first()->children())
+                                               if (dynamic_cast<GameImage*>(child))
+                                                   return child->stageBounds().center();
+                                           ADD_FAILURE() << "an entry without its icon";
+                                           return Point{};
+                                       }});
     expectSwipesTurnPages(player, {.name = "the formations, between two entries",
                                    .page = [&] { return formations.pages->currentIndex(); },
                                    .pages = formations.pages->pageCount(),

@@ -5,8 +5,8 @@
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
 #include "model/SecretaryModelLocator.h"
-#include "net/message/data/CommonItem.h"
 #include "net/MessageType.h"
+#include "net/message/data/CommonItem.h"
 #include "net/message/s2c/SecretaryGCMessage.h"
 #include "resource/PathProxy.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -18,8 +18,8 @@
 #include "view/common/lists/ArrowViewScrollHolder.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/prompts/PromptPanel.h"
-#include "view/secretary/EquipmentPages.h"
 #include "view/contracts/SecretaryScreens.h"
+#include "view/secretary/EquipmentPages.h"
 #include "view/secretary/SecretaryEquipItem.h"
 #include "view/secretary/SecretaryInfoBar.h"
 #include "view/secretary/SecretaryListInfo.h"
@@ -221,16 +221,18 @@ TEST(SecretariesOnThePhone, ThePicturesAndTheBagTurnBySwipesAcrossThem) {
         ADD_FAILURE() << "no cell on page " << bagPages->currentIndex();
         return nullptr;
     };
-    expectSwipesTurnPages(player, {.name = "the bag",
-                                   .page = [&] { return bagPages->currentIndex(); },
-                                   .pages = bagPages->pageCount(),
-                                   .threshold = 210,
-                                   .ground = [&] { return groundOf(bagPages->page<Sprite>(bagPages->currentIndex()).get()); },
-                                   .control = [&] {
-                                       for (const SecretaryEquipItem* piece : player.all<SecretaryEquipItem>())
-                                           if (cell() && cell()->contains(piece)) return piece->stageBounds().center();
-                                       ADD_FAILURE() << "no piece in the first cell";
-                                       return Point{};
-                                   }});
+    expectSwipesTurnPages(player,
+                          {.name = "the bag",
+                           .page = [&] { return bagPages->currentIndex(); },
+                           .pages = bagPages->pageCount(),
+                           .threshold = 210,
+                           .ground = [&] { return groundOf(bagPages->page<Sprite>(bagPages->currentIndex()).get()); },
+                           .control =
+                               [&] {
+                                   for (const SecretaryEquipItem* piece : player.all<SecretaryEquipItem>())
+                                       if (cell() && cell()->contains(piece)) return piece->stageBounds().center();
+                                   ADD_FAILURE() << "no piece in the first cell";
+                                   return Point{};
+                               }});
     EXPECT_THAT(player.sentIds(), testing::Not(Contains(MessageType::CG_USE_ITEM)));
 }
