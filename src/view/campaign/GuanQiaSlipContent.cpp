@@ -71,8 +71,8 @@ void ItemImg::showTips(Event& event) {
     ItemCGMessage::CG_GET_ITEM_INFO_TIPS(templateId_, props_);
 }
 
-HonorItem::HonorItem(const char* frame, int textSize, bool swipesItsPage)
-    : frame_(frame), textSize_(textSize), swipesItsPage_(swipesItsPage) {}
+HonorItem::HonorItem(const char* frame, int textSize, double nameWidth, bool swipesItsPage)
+    : frame_(frame), textSize_(textSize), nameWidth_(nameWidth), swipesItsPage_(swipesItsPage) {}
 
 void HonorItem::build() {
     const char* const frame = frame_;
@@ -82,10 +82,11 @@ void HonorItem::build() {
     icon_->swipesItsPage = swipesItsPage_;
     icon_->setSize(iconSize, iconSize);
     add(icon_, {(box->width() - iconSize) / 2, (box->height() - iconSize) / 2});
-    const double width = box->width() + 24;
+    const double width = nameWidth_;
     name_ =
-        addLabel(this, "", {-12, box->height() + 2, width, textSize * 1.4},
+        addLabel(this, "", {(box->width() - width) / 2, box->height() + 2, width, textSize * 1.4},
                  {.size = textSize, .color = 0xFFFFFF, .align = Align::Center, .outline = 0x222222, .markup = true});
+    name_->setShrinkToFit(true);
 }
 
 void HonorItem::setData(const DropItemInfo& drop) {
@@ -157,8 +158,9 @@ Ref<Node> GuanQiaSlipContentBase::page(int index) {
     while (int(pages_.size()) <= index) {
         const auto made = make<ListItem>();
         for (int i = 0; i < look_.perPage; ++i) {
-            made->cells.push_back(made->add(make<HonorItem>(look_.cellFrame, look_.textSize, look_.iconsTurnPage),
-                                            {i * look_.cellSpacing, 0}));
+            made->cells.push_back(
+                made->add(make<HonorItem>(look_.cellFrame, look_.textSize, look_.cellSpacing - 4, look_.iconsTurnPage),
+                          {i * look_.cellSpacing, 0}));
         }
         // The whole row of drops takes the swipes, the room between and beside them too; the dots stay below it.
         made->graphics().beginFill(0, 0).drawRect(0, 0, look_.pageWidth, made->height()).endFill();

@@ -33,7 +33,8 @@ private:
 /// One drop: its frame, its icon and its name in the colour of its quality.
 class HonorItem final : public Sprite {
 public:
-    HonorItem(const char* frame, int textSize, bool swipesItsPage);
+    /// The name is no wider than `nameWidth`, centred under the frame, so that it keeps clear of the next drop's.
+    HonorItem(const char* frame, int textSize, double nameWidth, bool swipesItsPage);
 
     void setData(const DropItemInfo& drop);
     void clearData();
@@ -45,6 +46,7 @@ private:
 
     const char* frame_;
     int textSize_;
+    double nameWidth_;
     bool swipesItsPage_;
     Ref<ItemImg> icon_;
     Ref<TextField> name_;
