@@ -331,6 +331,7 @@ TEST(BagOnThePhone, TheCellsTurnBySwipesAcrossThem) {
     Owner player("android");
     ViewScrollHolder* pages = swipedPagesOf(player, player.all<BagGrid>().at(0));
     ASSERT_TRUE(pages);
+    expectDotsInSight(pages, "the cells");
     const auto page = [&] { return pages->page<Sprite>(pages->currentIndex()); };
     const auto cell = [&] {
         for (const BagItem* one : player.all<BagItem>())

@@ -585,6 +585,7 @@ TEST(PhoneCampaign, TheDropsTurnBySwipesAcrossThem) {
         return nullptr;
     };
     ASSERT_EQ(pages->pageCount(), 3);
+    expectDotsInSight(pages, "the drops");
     expectSwipesTurnPages(player, {.name = "the drops",
                                    .page = [&] { return pages->currentIndex(); },
                                    .pages = pages->pageCount(),

@@ -499,6 +499,7 @@ void expectRowsTurn(Player& player, const char* name, const Node* screen, double
                     std::type_identity_t<std::function<Point(const Row*)>> control = {}) {
     ViewScrollHolder* pages = swipedPagesOf(player, screen);
     ASSERT_TRUE(pages) << name;
+    expectDotsInSight(pages, name);
     SwipedList list{.name = name,
                     .page = [pages] { return pages->currentIndex(); },
                     .pages = pages->pageCount(),

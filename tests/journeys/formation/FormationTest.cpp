@@ -313,6 +313,7 @@ TEST(FormationOnThePhone, TheFormationsAndTheHeadsTurnBySwipesAcrossThem) {
     player.sent();
     const Strip<ZhenXingItem> formations(player);
     ASSERT_TRUE(formations.pages);
+    expectDotsInSight(formations.pages, "the formations");
     expectSwipesTurnPages(player, {.name = "the formations",
                                    .page = [&] { return formations.pages->currentIndex(); },
                                    .pages = formations.pages->pageCount(),
@@ -335,6 +336,7 @@ TEST(FormationOnThePhone, TheFormationsAndTheHeadsTurnBySwipesAcrossThem) {
 
     const Strip<BuzhenSecretaryItemGrid> heads(player);
     ASSERT_TRUE(heads.pages);
+    expectDotsInSight(heads.pages, "the heads");
     expectSwipesTurnPages(player, {.name = "the heads",
                                    .page = [&] { return heads.pages->currentIndex(); },
                                    .pages = heads.pages->pageCount(),

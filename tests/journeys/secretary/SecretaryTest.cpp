@@ -215,6 +215,7 @@ TEST(SecretariesOnThePhone, ThePicturesAndTheBagTurnBySwipesAcrossThem) {
 
     ViewScrollHolder* bagPages = swipedPagesOf(player, player.all<EquipmentPages>().at(0));
     ASSERT_TRUE(bagPages);
+    expectDotsInSight(bagPages, "the bag");
     const auto cell = [&]() -> const Sprite* {
         const auto page = bagPages->page<Sprite>(bagPages->currentIndex());
         if (page && page->numChildren() > 0) return dynamic_cast<const Sprite*>(page->childAt(0));
