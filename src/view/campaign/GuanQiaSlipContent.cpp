@@ -33,6 +33,7 @@ constexpr GuanQiaSlipContentBase::Look look{
     .pageWidth = 400,
     .slipWidth = 130,
     .window = {400, 130},
+    .iconsTurnPage = true,
 };
 }  // namespace phone
 
@@ -46,6 +47,7 @@ constexpr GuanQiaSlipContentBase::Look look{
     .pageWidth = 350,
     .slipWidth = 50,
     .window = {360, 115},
+    .iconsTurnPage = false,
 };
 }  // namespace tablet
 
@@ -69,19 +71,22 @@ void ItemImg::showTips(Event& event) {
     ItemCGMessage::CG_GET_ITEM_INFO_TIPS(templateId_, props_);
 }
 
-HonorItem::HonorItem(const char* frame, int textSize) : frame_(frame), textSize_(textSize) {}
+HonorItem::HonorItem(const char* frame, int textSize, double nameWidth, bool swipesItsPage)
+    : frame_(frame), textSize_(textSize), nameWidth_(nameWidth), swipesItsPage_(swipesItsPage) {}
 
 void HonorItem::build() {
     const char* const frame = frame_;
     const int textSize = textSize_;
     const auto box = add(make<Bitmap>(EmbedResource::getEmbedResource(frame)));
     icon_ = make<ItemImg>();
+    icon_->swipesItsPage = swipesItsPage_;
     icon_->setSize(iconSize, iconSize);
     add(icon_, {(box->width() - iconSize) / 2, (box->height() - iconSize) / 2});
-    const double width = box->width() + 24;
+    const double width = nameWidth_;
     name_ =
-        addLabel(this, "", {-12, box->height() + 2, width, textSize * 1.4},
+        addLabel(this, "", {(box->width() - width) / 2, box->height() + 2, width, textSize * 1.4},
                  {.size = textSize, .color = 0xFFFFFF, .align = Align::Center, .outline = 0x222222, .markup = true});
+    name_->setShrinkToFit(true);
 }
 
 void HonorItem::setData(const DropItemInfo& drop) {
@@ -154,8 +159,11 @@ Ref<Node> GuanQiaSlipContentBase::page(int index) {
         const auto made = make<ListItem>();
         for (int i = 0; i < look_.perPage; ++i) {
             made->cells.push_back(
-                made->add(make<HonorItem>(look_.cellFrame, look_.textSize), {i * look_.cellSpacing, 0}));
+                made->add(make<HonorItem>(look_.cellFrame, look_.textSize, look_.cellSpacing - 4, look_.iconsTurnPage),
+                          {i * look_.cellSpacing, 0}));
         }
+        // The whole row of drops takes the swipes, the room between and beside them too; the dots stay below it.
+        made->graphics().beginFill(0, 0).drawRect(0, 0, look_.pageWidth, made->height()).endFill();
         pages_.push_back(made);
         fill(*made, int(pages_.size()) - 1);
     }

@@ -10,7 +10,7 @@ class TextField;
 class ViewScrollHolder;
 
 /// The icon of a possible drop. A press asks the server for the item's tooltip.
-class ItemImg final : public GameImage, public ITips {
+class ItemImg final : public GameImage, public ITips, public IComponentTouch {
 public:
     ItemImg() : GameImage(GameImageType::GAME_COMMON, true) { setTouchable(true); }
 
@@ -18,6 +18,12 @@ public:
     void clearItem();
     int templateId() const { return templateId_; }
     void showTips(Event& event) override;
+    void touchOnItem(Event&) override {}
+    void touchOutItem(Event&) override {}
+    void tapItem(Event&) override {}
+    bool isEventTerminator() const override { return !swipesItsPage; }
+
+    bool swipesItsPage = false;  // a swipe that starts on it also turns the swiped page that it lies on
 
 private:
     int templateId_ = 0;
@@ -27,7 +33,8 @@ private:
 /// One drop: its frame, its icon and its name in the colour of its quality.
 class HonorItem final : public Sprite {
 public:
-    HonorItem(const char* frame, int textSize);
+    /// The name is no wider than `nameWidth`, centred under the frame, so that it keeps clear of the next drop's.
+    HonorItem(const char* frame, int textSize, double nameWidth, bool swipesItsPage);
 
     void setData(const DropItemInfo& drop);
     void clearData();
@@ -39,6 +46,8 @@ private:
 
     const char* frame_;
     int textSize_;
+    double nameWidth_;
+    bool swipesItsPage_;
     Ref<ItemImg> icon_;
     Ref<TextField> name_;
 };
@@ -58,6 +67,7 @@ public:
         int perPage, textSize;
         double cellSpacing, pageWidth, slipWidth;
         Size window;
+        bool iconsTurnPage;  // a swipe that starts on a drop's icon turns the page
     };
 
     void show();

@@ -22,6 +22,7 @@ struct Look {
     int tipsWidth;
     Color tipsInk[3];  // of the name, the reward and the description
     int tipsSize[3];
+    bool turnsItsPage;  // a swipe that starts on it turns the strip of pages that it lies on
 };
 
 const Look phoneLook{
@@ -35,6 +36,7 @@ const Look phoneLook{
     .tipsWidth = 250,
     .tipsInk = {0xFF1000, 0xFF1000, 0xFF1000},
     .tipsSize = {24, 24, 24},
+    .turnsItsPage = true,
 };
 const Look tabletLook{
     .ground = "webItemIconBg",
@@ -47,6 +49,7 @@ const Look tabletLook{
     .tipsWidth = 240,
     .tipsInk = {0xFFFFFF, 0xFFF100, 0xFFFFFF},
     .tipsSize = {14, 13, 13},
+    .turnsItsPage = false,
 };
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
@@ -68,6 +71,8 @@ void ActivityItem::build() {
     if (!own.desc.empty()) desc_ = addLabel(this, "", own.desc, text);
     if (!own.need.empty()) need_ = addLabel(this, "", own.need, text);
 }
+
+bool ActivityItem::isEventTerminator() const { return !look().turnsItsPage; }
 
 void ActivityItem::setData(const CommerceActivityInfoData& activity, int chamberLevel) {
     const Look& own = look();

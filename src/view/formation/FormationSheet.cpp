@@ -35,6 +35,12 @@ Point cellPlace(const FormationSheet::Strip& strip, int cell) {
     return strip.first + Point{strip.step.x * (cell % strip.columns), strip.step.y * (cell / strip.columns)};
 }
 
+/// Lets the page of the strip take the swipes across its row of cells, the room between them too; the dots below
+/// stay clear.
+void takeSwipes(Sprite* page, const FormationSheet::Strip& strip) {
+    page->graphics().beginFill(0, 0).drawRect(0, 0, strip.window.width, page->localBounds().bottom()).endFill();
+}
+
 template <class Cell>
 Cell* cellOf(Node* page, int cell) {
     const auto sprite = cast<Sprite>(page);
@@ -154,6 +160,7 @@ Ref<Node> FormationSheet::makeFormationPage(int page) {
         const auto entry = holder->add(make<ZhenXingItem>(-1), cellPlace(look_.formations, cell));
         entry->clickFunction = {this, &FormationSheet::tapFormation};
     }
+    takeSwipes(holder, look_.formations);
     fillFormationPageNode(holder, page);
     return holder;
 }
@@ -214,6 +221,7 @@ Ref<Node> FormationSheet::makeHeadPage(int page) {
         holder->add(make<BuzhenSecretaryItemGrid>(SecretaryItem::Pressed(this, &FormationSheet::pressHead)),
                     cellPlace(look_.heads, cell));
     }
+    takeSwipes(holder, look_.heads);
     fillHeadPageNode(holder, page);
     return holder;
 }

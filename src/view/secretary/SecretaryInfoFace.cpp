@@ -51,7 +51,10 @@ private:
             make<SecretaryItemGrid>(EquipGridBase::OnDrop(sheet_.get(), &PhoneSecretarySheet::dropped)));
         cell->bagId = SecretarySheet::itemBag;
         cell->setX(firstCellX + positionOnPage * cellStep);
+        // A quick swipe that starts on a piece turns the strip; a piece held a moment is dragged to a slot.
+        cell->swipesItsPage = true;
         SecretaryEquipItem* view = views_.emplace_back(make<SecretaryEquipItem>());
+        view->swipesItsPage = true;
         view->onTips = {this, &BagStrip::showTips};
         view->setDoubleClickHandler({this, [this, view](Event&) {
                                          sheet_->useItem(BagModelLocator::getInstance()->getBagId(),

@@ -325,6 +325,29 @@ TEST(BagOnThePhone, TheForgesMaterialsTurnBySwipesAcrossThem) {
     EXPECT_THAT(player.sent(), IsEmpty());
 }
 
+/// On the phone the bag's cells turn by a swipe across their page, also from a cell, in a loop, and not by a short one;
+/// no swipe uses or sells an item.
+TEST(BagOnThePhone, TheCellsTurnBySwipesAcrossThem) {
+    Owner player("android");
+    ViewScrollHolder* pages = swipedPagesOf(player, player.all<BagGrid>().at(0));
+    ASSERT_TRUE(pages);
+    expectDotsInSight(pages, "the cells");
+    const auto page = [&] { return pages->page<Sprite>(pages->currentIndex()); };
+    const auto cell = [&] {
+        for (const BagItem* one : player.all<BagItem>())
+            if (page()->contains(one)) return one->stageBounds().center();
+        ADD_FAILURE() << "no cell on page " << pages->currentIndex();
+        return Point{};
+    };
+    expectSwipesTurnPages(player, {.name = "the cells",
+                                   .page = [&] { return pages->currentIndex(); },
+                                   .pages = pages->pageCount(),
+                                   .threshold = 128,
+                                   .ground = [&] { return groundOf(page().get()); },
+                                   .control = cell});
+    EXPECT_THAT(player.sent(), IsEmpty());
+}
+
 /// On the phone the pieces to enhance turn by a swipe across their page, also from a piece, in a loop, and not by a
 /// short one.
 TEST(BagOnThePhone, ThePiecesToEnhanceTurnBySwipesAcrossThem) {

@@ -24,6 +24,7 @@
 #include "shell/events/TutorialEvents.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "support/game/SwipedPages.h"
 #include "view/campaign/GuanQiaSlipContent.h"
 #include "view/campaign/MapPoint.h"
 #include "view/campaign/MissionMap.h"
@@ -32,6 +33,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/tutorial/GuideManager.h"
 #include "view/common/tutorial/GuideMessageBox.h"
 
@@ -555,6 +557,41 @@ TEST_P(PhoneMap, EachBarTakesTheTapsOnItsPlate) {
     PanelManager::getInstance()->closeCurrentPanel();
     player.tapAt(map.startBar->stageBounds().center());
     EXPECT_EQ(campaignSent(player), frames({{3005, "00000001 00000068"}}));
+}
+
+/// On the phone a stage's drops turn by a swipe across a drop, also from its icon, in a loop, and not by a short one.
+TEST(PhoneCampaign, TheDropsTurnBySwipesAcrossThem) {
+    Player player = enterGame("android");
+    tapFunction(player, MainFuncButtonType::MISSION_MAP);
+    player.wait(1s);
+    MissionMapFaceBase& face = *player.all<MissionMapFaceBase>().at(0);
+    MissionMapBase& map = *face.map();
+    // A stage that drops more than two pages hold.
+    player.server().replace(MessageType::CG_MISSION_ENEMY_INFO, [&](Request& request) {
+        const int enemyId = std::get<1>(request.read<s32, s32>());
+        const auto stage = std::ranges::find(map.stages(), enemyId, &MissionEnemyInfoData::enemyId);
+        std::vector<DropItemInfo> drops;
+        for (int i = 0; i < 9; ++i)
+            drops.push_back({fmt::format("Drop {}", i + 1), 1, s16(1 + i % 5), std::to_string(501 + i), 9501 + i, ""});
+        if (stage != map.stages().end()) player.server().push(gc::GC_MISSION_ENEMY_INFO{{*stage, drops}});
+    });
+    player.tapAt(map.mapPoints.at(1)->localToGlobal(StagePlan::phone::stand));
+    player.wait(4s);
+    ViewScrollHolder* pages = face.slipContent()->pages();
+    const auto drop = [&]() -> const HonorItem* {
+        const auto page = pages->page<ListItem>(pages->currentIndex());
+        if (page && !page->cells.empty()) return page->cells.front().get();
+        ADD_FAILURE() << "no drop on page " << pages->currentIndex();
+        return nullptr;
+    };
+    ASSERT_EQ(pages->pageCount(), 3);
+    expectDotsInSight(pages, "the drops");
+    expectSwipesTurnPages(player, {.name = "the drops",
+                                   .page = [&] { return pages->currentIndex(); },
+                                   .pages = pages->pageCount(),
+                                   .threshold = 130,
+                                   .ground = [&] { return groundOf(drop()); },
+                                   .control = [&] { return drop()->icon()->stageBounds().center(); }});
 }
 
 TEST(PhoneCampaign, TheTutorialHearsOfTheMapAndReachesItsBar) {

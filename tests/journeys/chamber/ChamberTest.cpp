@@ -1,5 +1,10 @@
+#include <functional>
+#include <type_traits>
+#include <vector>
+
 #include "components/Button.h"
 #include "components/CheckBox.h"
+#include "components/GameImage.h"
 #include "components/PageNav.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
@@ -11,21 +16,30 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "support/game/SwipedPages.h"
+#include "view/chamber/ActivityItem.h"
 #include "view/chamber/AppliteItem.h"
+#include "view/chamber/CheckOtherCommerceMembersPanel.h"
+#include "view/chamber/CommerceActivityInfo.h"
+#include "view/chamber/CommerceApplicationInfo.h"
+#include "view/chamber/CommerceDialyInfo.h"
 #include "view/chamber/CommerceFace.h"
 #include "view/chamber/CommerceItem.h"
 #include "view/chamber/CommerceList.h"
 #include "view/chamber/CommerceMemberItem.h"
+#include "view/chamber/CommerceMembersInfo.h"
 #include "view/chamber/CommerceOperateManager.h"
 #include "view/chamber/CommerceTabs.h"
 #include "view/chamber/CreateCommercePanel.h"
 #include "view/chamber/DialyItem.h"
 #include "view/chamber/DismissCommercePanel.h"
+#include "view/chamber/OtherMemberItem.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/lists/RowPager.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/menus/OperateContiner.h"
+#include "view/common/tips/TipsPanel.h"
 #include "view/hud/chat/ChatInput.h"
 
 namespace {
@@ -458,6 +472,115 @@ TEST(PhoneChamber, AHugePageCountMakesOnlyThePagesNearby) {
     EXPECT_TRUE(player.sees("Only"));
     EXPECT_EQ(player.all<ViewScrollHolder>().at(0)->pageCount(), 1'000'000);
     EXPECT_LT(player.all<Sprite>().size(), 2000u);
+}
+
+/// The first row of the kind that shows on the page in view of the strip.
+template <class Row>
+Row* rowInView(Player& player, const ViewScrollHolder* pages) {
+    const auto page = pages->page<Sprite>(pages->currentIndex());
+    for (Row* row : player.all<Row>())
+        if (row->visible() && page && page->contains(row)) return row;
+    ADD_FAILURE() << "no row on page " << pages->currentIndex();
+    return nullptr;
+}
+
+/// The middle of the first button that shows on the row.
+Point buttonIn(const Sprite* row) {
+    if (row)
+        for (Node* child : row->children())
+            if (dynamic_cast<Button*>(child) && child->visible()) return child->stageBounds().center();
+    ADD_FAILURE() << "a row without a button";
+    return {};
+}
+
+/// Swipes the strip of the screen across its rows of the kind, and from their controls where `control` is given.
+template <class Row>
+void expectRowsTurn(Player& player, const char* name, const Node* screen, double threshold,
+                    std::type_identity_t<std::function<Point(const Row*)>> control = {}) {
+    ViewScrollHolder* pages = swipedPagesOf(player, screen);
+    ASSERT_TRUE(pages) << name;
+    expectDotsInSight(pages, name);
+    SwipedList list{.name = name,
+                    .page = [pages] { return pages->currentIndex(); },
+                    .pages = pages->pageCount(),
+                    .threshold = threshold,
+                    .ground =
+                        [&player, pages] {
+                            const Row* row = rowInView<Row>(player, pages);
+                            return row ? groundOf(row) : Point{};
+                        }};
+    if (control) list.control = [&player, pages, control] { return control(rowInView<Row>(player, pages)); };
+    expectSwipesTurnPages(player, list);
+}
+
+/// Every list of the phone's chamber turns by a swipe across its rows, also from a row's button or link, in a loop,
+/// and not by a short one; a swipe neither taps a button nor opens a menu, and asks only for the pages turned to.
+TEST(PhoneChamber, ItsListsTurnBySwipesAcrossTheirRows) {
+    Player player = enterGame("android");
+    const auto onlyAsked = [&](const char* name, int pageRequest) {
+        for (const int id : player.sentIds()) EXPECT_EQ(id, pageRequest) << name;
+        EXPECT_FALSE(player.sees("Expel")) << name;
+        EXPECT_FALSE(player.sees(tr(266))) << name;  // Set as Private Chat
+    };
+    openChamber(player);
+    expectRowsTurn<CommerceItem>(player, "the chamber list", list(player), 170,
+                                 [](const CommerceItem* row) { return buttonIn(row); });
+    onlyAsked("the chamber list", 6602);
+
+    player.tap("View");
+    player.wait(600ms);
+    player.tap("Members");
+    player.wait(600ms);
+    player.sent();
+    expectRowsTurn<OtherMemberItem>(player, "another chamber's members",
+                                    player.all<CheckOtherCommerceMembersBase>().at(0), 140);
+    onlyAsked("another chamber's members", 6608);
+    player.tap(player.all<BasePanel>().at(0)->closeBtn);
+    player.wait(600ms);
+
+    player.tap("Create");
+    player.wait(600ms);
+    player.fill(player.all<CreateCommerceBase>().at(0)->nameField, "Acme");
+    player.tap(player.all<CreateCommerceBase>().at(0)->okButton);
+    player.wait(600ms);
+    CommerceTabs* tabs = player.all<CommerceTabs>().at(0);
+    const auto open = [&](std::size_t tab) {
+        player.tap(tabBar(player)->itemList().at(tab));
+        player.wait(600ms);
+        player.sent();
+    };
+    open(1);
+    expectRowsTurn<CommerceMemberItem>(player, "the members", tabs->members.get(), 70);
+    onlyAsked("the members", 6614);
+    open(2);
+    expectRowsTurn<DialyItem>(player, "the log", tabs->log.get(), 177, [](const DialyItem* row) {
+        // On the member's name, which links to the player's menu.
+        for (Node* child : row->children())
+            if (auto* name = dynamic_cast<TextField*>(child); name && name->touchable())
+                return name->localToGlobal(name->rangeBounds(0, 2).center());
+        ADD_FAILURE() << "a line without its name";
+        return Point{};
+    });
+    onlyAsked("the log", 6617);
+    open(3);
+    expectRowsTurn<ActivityItem>(player, "the activities", tabs->activities.get(), 177, [](const ActivityItem* item) {
+        // On its icon, which shows what it is.
+        for (Node* child : item->children())
+            if (dynamic_cast<GameImage*>(child)) return child->stageBounds().center();
+        ADD_FAILURE() << "an activity without its icon";
+        return Point{};
+    });
+    onlyAsked("the activities", -1);
+    // A press on an activity's icon shows what it is, as one on the rest of it does.
+    TipsPanel::getInstance()->hide();
+    for (Node* child : rowInView<ActivityItem>(player, swipedPagesOf(player, tabs->activities.get()))->children())
+        if (dynamic_cast<GameImage*>(child)) player.tapAt(child->stageBounds().center());
+    EXPECT_TRUE(TipsPanel::getInstance()->onStage()) << "the activity's tooltip";
+    TipsPanel::getInstance()->hide();
+    open(4);
+    expectRowsTurn<AppliteItem>(player, "the applications", tabs->applications.get(), 177,
+                                [](const AppliteItem* row) { return buttonIn(row); });
+    onlyAsked("the applications", 6621);
 }
 
 TEST(ChamberButtons, ASlotHoldsAButtonWhileItsFunctionIsAvailable) {

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <vector>
+
 #include "components/Button.h"
+#include "components/GameImage.h"
 #include "lang/Texts.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/MessageType.h"
@@ -10,9 +14,11 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "support/game/SwipedPages.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/lists/ViewScrollHolder.h"
 #include "view/formation/BuzhenFace.h"
 #include "view/formation/BuzhenSecretaryItemGrid.h"
 #include "view/formation/FormationSheet.h"
@@ -254,6 +260,95 @@ class FormationGallery : public testing::TestWithParam<TreeAndLanguage> {
 protected:
     Player player = std::apply(enterGame, GetParam());
 };
+
+/// The strip of pages that holds cells of the kind, and the first of them on its page in view.
+template <class Cell>
+struct Strip {
+    Player& player;
+    ViewScrollHolder* pages = nullptr;
+
+    explicit Strip(Player& player) : player(player) {
+        for (ViewScrollHolder* strip : player.all<ViewScrollHolder>())
+            for (Cell* cell : player.all<Cell>())
+                if (strip->contains(cell)) pages = strip;
+    }
+    Cell* first() const {
+        const auto page = pages->page<Sprite>(pages->currentIndex());
+        for (Cell* cell : player.all<Cell>())
+            if (page && page->contains(cell)) return cell;
+        ADD_FAILURE() << "no cell on page " << pages->currentIndex();
+        return nullptr;
+    }
+    /// Halfway between the first two cells of the page in view, on neither.
+    Point gap() const {
+        const auto page = pages->page<Sprite>(pages->currentIndex());
+        std::vector<Rect> cells;
+        for (Cell* cell : player.all<Cell>())
+            if (page && page->contains(cell)) cells.push_back(cell->stageBounds());
+        if (cells.size() < 2) {
+            ADD_FAILURE() << "fewer than two cells on page " << pages->currentIndex();
+            return {};
+        }
+        std::ranges::sort(cells, {}, &Rect::x);
+        return {(cells[0].right() + cells[1].x) / 2, cells[0].center().y};
+    }
+};
+
+/// On the phone the formations turn by a swipe across an entry, also from its icon, and the secretaries' heads by one
+/// across a head's frame, and both by one between two of them, each in a loop and not by a short swipe; no swipe asks
+/// for a formation. A head that the finger takes is dragged to the grid, so no swipe starts on one.
+TEST(FormationOnThePhone, TheFormationsAndTheHeadsTurnBySwipesAcrossThem) {
+    Player player = enterGame("android");
+    gc::GC_SECRETARY_LIST staff;
+    for (int i = 0; i < 9; ++i) {
+        const auto secretary = make<SecretaryData>();
+        secretary->id = Long(601 + i);
+        secretary->name = "Secretary " + std::to_string(i + 1);
+        secretary->secretaryPhotoId = 1 + i % 3;
+        staff.secretaries.push_back(secretary);
+    }
+    player.receive(staff);
+    tapFunction(player, MainFuncButtonType::BUZHEN);
+    player.wait(1s);
+    player.sent();
+    const Strip<ZhenXingItem> formations(player);
+    ASSERT_TRUE(formations.pages);
+    expectDotsInSight(formations.pages, "the formations");
+    expectSwipesTurnPages(player, {.name = "the formations",
+                                   .page = [&] { return formations.pages->currentIndex(); },
+                                   .pages = formations.pages->pageCount(),
+                                   .threshold = 160,
+                                   .ground = [&] { return groundOf(formations.first()); },
+                                   .control =
+                                       [&] {
+                                           for (Node* child : formations.first()->children())
+                                               if (dynamic_cast<GameImage*>(child))
+                                                   return child->stageBounds().center();
+                                           ADD_FAILURE() << "an entry without its icon";
+                                           return Point{};
+                                       }});
+    expectSwipesTurnPages(player, {.name = "the formations, between two entries",
+                                   .page = [&] { return formations.pages->currentIndex(); },
+                                   .pages = formations.pages->pageCount(),
+                                   .threshold = 160,
+                                   .ground = [&] { return formations.gap(); }});
+    EXPECT_THAT(player.sent(), IsEmpty());
+
+    const Strip<BuzhenSecretaryItemGrid> heads(player);
+    ASSERT_TRUE(heads.pages);
+    expectDotsInSight(heads.pages, "the heads");
+    expectSwipesTurnPages(player, {.name = "the heads",
+                                   .page = [&] { return heads.pages->currentIndex(); },
+                                   .pages = heads.pages->pageCount(),
+                                   .threshold = 213,
+                                   .ground = [&] { return groundOf(heads.first()); }});
+    expectSwipesTurnPages(player, {.name = "the heads, between two heads",
+                                   .page = [&] { return heads.pages->currentIndex(); },
+                                   .pages = heads.pages->pageCount(),
+                                   .threshold = 213,
+                                   .ground = [&] { return heads.gap(); }});
+    EXPECT_THAT(player.sent(), IsEmpty());
+}
 INSTANTIATE_TEST_SUITE_P(, FormationGallery, bothTreesAndLanguages);
 
 TEST_P(FormationGallery, TheEditorAndItsPrompt) {

@@ -6,16 +6,20 @@
 #include "model/BagModelLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/MessageType.h"
+#include "net/message/data/CommonItem.h"
 #include "net/message/s2c/SecretaryGCMessage.h"
 #include "resource/PathProxy.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "standin/scripts/BagScript.h"
 #include "support/game/Hud.h"
+#include "support/game/SwipedPages.h"
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/prompts/PromptPanel.h"
 #include "view/contracts/SecretaryScreens.h"
+#include "view/secretary/EquipmentPages.h"
 #include "view/secretary/SecretaryEquipItem.h"
 #include "view/secretary/SecretaryInfoBar.h"
 #include "view/secretary/SecretaryListInfo.h"
@@ -176,4 +180,60 @@ TEST_P(Secretaries, TheMaskOfACultivationIsLoweredByItsReplyAlsoForAnotherSecret
     player.receive(gc::GC_SECRETARY_CAN_DEVELOP{Long(777), {}});
     EXPECT_FALSE(MaskLoading::inShowing()) << "the reply ends the wait, whichever secretary it is for";
     EXPECT_THAT(player.all<SecretarySheet>(), testing::Not(testing::IsEmpty())) << "and opens nothing";
+}
+
+/// On the phone the secretaries' pictures turn by a swipe across the picture, and the equipment of the bag by one
+/// across a cell, also from a piece, each in a loop and not by a short swipe; no swipe puts a piece on.
+TEST(SecretariesOnThePhone, ThePicturesAndTheBagTurnBySwipesAcrossThem) {
+    Player player = enterGame("android");
+    for (int i = 0; i < 8; ++i) {
+        const auto piece = make<CommonItem>();
+        piece->uuid = "piece" + std::to_string(i);
+        piece->templateId = 503;
+        piece->icon = "503";
+        piece->name = "Piece " + std::to_string(i);
+        piece->itemCatalogue = 1;
+        piece->rarity = 3;
+        player.server().script<BagScript>()->put(piece);
+    }
+    player.wait(1s);
+    PromptInfo::hideSystemMessage();
+    tapFunction(player, MainFuncButtonType::SECRETARY);
+    player.wait(1s);
+    for (SecretaryBarBase* bar : player.all<SecretaryBarBase>())
+        if (bar->index == 1) player.tap(bar);
+    player.wait(1s);
+    player.sent();
+
+    ViewScrollHolder* pictures = player.all<ArrowViewScrollHolder>().at(0)->holder();
+    const auto picture = [&] { return pictures->page<Sprite>(pictures->currentIndex()); };
+    expectSwipesTurnPages(player, {.name = "the pictures",
+                                   .page = [&] { return pictures->currentIndex(); },
+                                   .pages = pictures->pageCount(),
+                                   .threshold = 100,
+                                   .ground = [&] { return groundOf(picture().get()); }});
+
+    ViewScrollHolder* bagPages = swipedPagesOf(player, player.all<EquipmentPages>().at(0));
+    ASSERT_TRUE(bagPages);
+    expectDotsInSight(bagPages, "the bag");
+    const auto cell = [&]() -> const Sprite* {
+        const auto page = bagPages->page<Sprite>(bagPages->currentIndex());
+        if (page && page->numChildren() > 0) return dynamic_cast<const Sprite*>(page->childAt(0));
+        ADD_FAILURE() << "no cell on page " << bagPages->currentIndex();
+        return nullptr;
+    };
+    expectSwipesTurnPages(player,
+                          {.name = "the bag",
+                           .page = [&] { return bagPages->currentIndex(); },
+                           .pages = bagPages->pageCount(),
+                           .threshold = 210,
+                           .ground = [&] { return groundOf(bagPages->page<Sprite>(bagPages->currentIndex()).get()); },
+                           .control =
+                               [&] {
+                                   for (const SecretaryEquipItem* piece : player.all<SecretaryEquipItem>())
+                                       if (cell() && cell()->contains(piece)) return piece->stageBounds().center();
+                                   ADD_FAILURE() << "no piece in the first cell";
+                                   return Point{};
+                               }});
+    EXPECT_THAT(player.sentIds(), testing::Not(Contains(MessageType::CG_USE_ITEM)));
 }

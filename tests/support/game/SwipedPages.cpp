@@ -70,6 +70,19 @@ void expectSwipesTurnPages(Player& player, const SwipedList& list) {
     }
 }
 
+void expectDotsInSight(const ViewScrollHolder* pages, const char* name) {
+    ASSERT_TRUE(pages && pages->clipRect()) << name;
+    const Rect window = pages->worldMatrix().mapRect(*pages->clipRect());
+    // The first child is the strip of pages; the bar and its dots follow it.
+    int dots = 0;
+    for (std::size_t i = 1; i < pages->children().size(); ++i, ++dots) {
+        const Rect dot = pages->children()[i]->stageBounds();
+        EXPECT_TRUE(window.contains(dot.center())) << name << ": a dot or the bar at " << dot.center().x << ", "
+                                                   << dot.center().y << " lies outside the pages' window";
+    }
+    EXPECT_GT(dots, 0) << name << " has no dots";
+}
+
 ViewScrollHolder* swipedPagesOf(Player& player, const Node* screen) {
     for (ViewScrollHolder* pages : player.all<ViewScrollHolder>()) {
         for (const Node* node = pages; node; node = node->parent())

@@ -28,6 +28,9 @@ Point groundOf(const Sprite* row);
 /// The swiped pages that a screen holds; null when it holds none.
 ViewScrollHolder* swipedPagesOf(Player& player, const Node* screen);
 
+/// Expects the dots of the swiped pages, and their bar, to lie within the pages' window, where the player sees them.
+void expectDotsInSight(const ViewScrollHolder* pages, const char* name);
+
 /// Swipes across the list as a player does, and expects each swipe beyond the list's threshold to turn one page, the
 /// forward ones round from the last page to the first, whether it starts on a row's ground or on its control, and a
 /// quick one just past the threshold as well as a long one; a swipe just short of it turns none.
