@@ -420,8 +420,8 @@ INSTANTIATE_TEST_SUITE_P(, Chips, bothTrees);
 
 /// On the phone the inlay tab's equipment, and the chips of every tab, turn by a swipe beyond 174 px, in a loop, and
 /// not by a shorter one: also a swipe that starts on a piece of equipment, or on a chip of the synthesis or the
-/// conversion, where no chip is dragged; the inlay's chips are dragged from the touch, and turn by a swipe across their
-/// page. The tab asks only about what a turn selects: no swipe taps, drags or opens anything.
+/// conversion, where no chip is dragged, or on an empty place; the inlay's chips are dragged from the touch, and turn
+/// by a swipe across their page. The tab asks only about what a turn selects: no swipe taps, drags or opens anything.
 TEST(ChipsOnThePhone, TheEquipmentAndTheChipsTurnBySwipes) {
     Chipper at("android");
     Player& player = at.player;
@@ -461,11 +461,17 @@ TEST(ChipsOnThePhone, TheEquipmentAndTheChipsTurnBySwipes) {
     turns(
         "the chips to synthesise", swipedPagesOf(player, chips), [=] { return Chipper::middleOf(chips->cell(0)); },
         int(MessageType::CG_CHIP_ITEM_COMPOSIT_SELECT));
+    // The last page of the first level's three holds three chips: a swipe back from it starts on an empty place.
     at.tab(ChipTabs::convertTab);
     chips = at.convert()->chipList();
-    turns(
-        "the chips to convert", swipedPagesOf(player, chips), [=] { return Chipper::middleOf(chips->cell(0)); },
-        int(MessageType::CG_CHIP_ITEM_TRANSFORM_SELECT));
+    at.pick(chips->levelMenu(), "Lv1");
+    ASSERT_EQ(chips->pageCount(), 3);
+    const auto lastPlace = [=] {
+        return Chipper::middleOf(
+            static_cast<const ItemGrid*>(dynamic_cast<ChipItemGridBase*>(chips->cell(9)->parent())));
+    };
+    turns("the chips to convert", swipedPagesOf(player, chips), lastPlace,
+          int(MessageType::CG_CHIP_ITEM_TRANSFORM_SELECT));
 }
 
 struct ChipsGallery : testing::TestWithParam<TreeAndLanguage>, Chipper {
