@@ -425,7 +425,8 @@ INSTANTIATE_TEST_SUITE_P(, Chips, bothTrees);
 TEST(ChipsOnThePhone, TheEquipmentAndTheChipsTurnBySwipes) {
     Chipper at("android");
     Player& player = at.player;
-    for (int piece = 0; piece < 13; ++piece) {
+    // Two more pieces in the item bag, which holds five: a second page of equipment.
+    for (int piece = 0; piece < 2; ++piece) {
         const auto item = make<CommonItem>();
         item->uuid = "piece" + std::to_string(piece);
         item->templateId = 503;
@@ -433,9 +434,10 @@ TEST(ChipsOnThePhone, TheEquipmentAndTheChipsTurnBySwipes) {
         item->name = "Piece " + std::to_string(piece);
         item->itemCatalogue = 1;
         item->rarity = 4;
-        player.server().script<BagScript>()->put(item);
+        ASSERT_TRUE(player.server().script<BagScript>()->put(item));
     }
     player.wait(300ms);
+    ASSERT_EQ(BagModelLocator::getInstance()->getEquipInfoList().size(), 7u);
     at.open();
     at.pick(at.inlay()->secretaryMenu(), tr(20167));  // Unequipped
     const auto turns = [&](const char* name, ViewScrollHolder* pages, std::function<Point()> control,
