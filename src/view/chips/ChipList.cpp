@@ -80,10 +80,13 @@ Ref<ChipItemGridBase> ChipList::makeCell(int index) {
     cell->setShowLabel(look_.showsCount);
     cell->canSelected = false;  // the ring goes only on a cell that the tab chooses
     cell->canDrag = look_.draggable;
+    // On a swiped page a swipe that starts on a place, or on a chip that is not dragged, turns the page.
+    cell->swipesItsPage = look_.swiped && !look_.draggable;
     if (look_.tapRings) cell->touchHandler = {this, [this](int tappedCell) { tapped(tappedCell); }};
     cell->dragEndHandler = {this, [this](Item* dragged) { dragEnded(static_cast<ChipItemBase*>(dragged)); }};
     const auto slot = look_.makeSlot();
     slot->gridIndex = slot->index = index;
+    slot->swipesItsPage = look_.swiped;
     slot->setItem(cell);
     return slot;
 }

@@ -9,8 +9,10 @@
 
 namespace {
 
-constexpr GemItemGridBase::Look phoneLook{.name = {-25, 82, 134, 27}, .nameSize = 20, .boldName = true, .starSide = 24};
-constexpr GemItemGridBase::Look tabletLook{.name = {-8, 53, 70, 19}, .nameSize = 13, .boldName = false, .starSide = 17};
+constexpr GemItemGridBase::Look phoneLook{
+    .name = {-25, 82, 134, 27}, .nameSize = 20, .boldName = true, .starSide = 24, .swiped = true};
+constexpr GemItemGridBase::Look tabletLook{
+    .name = {-8, 53, 70, 19}, .nameSize = 13, .boldName = false, .starSide = 17, .swiped = false};
 
 }  // namespace
 
@@ -26,6 +28,8 @@ void GemItemGridBase::build() {
     ItemGrid::build();
     icon_ = make<GemItem>();
     icon_->setDoubleClickHandler({this, [this](Event&) { doubleTapped(index); }});
+    // A gem held still is picked up; one that the finger sweeps on at once swipes the page.
+    swipesItsPage = icon_->swipesItsPage = look_.swiped;
     name_ = addLabel(this, "", look_.name,
                      {.size = look_.nameSize, .align = Align::Center, .bold = look_.boldName, .outline = 0x000000});
     stars_ = add(make<GemStars>(look_.starSide), {getBg()->width() / 2, -6});

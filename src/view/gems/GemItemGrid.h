@@ -22,6 +22,7 @@ public:
         int nameSize;
         bool boldName;
         double starSide;
+        bool swiped;  // it lies on a swiped page, which a swipe that starts on its gem turns
     };
 
 protected:

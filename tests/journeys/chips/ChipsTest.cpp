@@ -8,12 +8,15 @@
 #include "model/BagModelLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/MessageType.h"
+#include "net/message/data/CommonItem.h"
 #include "net/message/s2c/ChipGCMessage.h"
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/ItemGCMessage.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "standin/scripts/BagScript.h"
 #include "support/game/Hud.h"
+#include "support/game/SwipedPages.h"
 #include "view/chips/ChipFace.h"
 #include "view/chips/ChipHeChengSprite.h"
 #include "view/chips/ChipItem.h"
@@ -414,6 +417,64 @@ TEST_P(Chips, TheLevelMenuIsBoundedAndIconsStayInTheirFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Chips, bothTrees);
+
+/// On the phone the inlay tab's equipment, and the chips of every tab, turn by a swipe beyond 174 px, in a loop, and
+/// not by a shorter one: also a swipe that starts on a piece of equipment, or on a chip of the synthesis or the
+/// conversion, where no chip is dragged, or on an empty place; the inlay's chips are dragged from the touch, and turn
+/// by a swipe across their page. The tab asks only about what a turn selects: no swipe taps, drags or opens anything.
+TEST(ChipsOnThePhone, TheEquipmentAndTheChipsTurnBySwipes) {
+    Chipper at("android");
+    Player& player = at.player;
+    // Two more pieces in the item bag, which holds five: a second page of equipment.
+    for (int piece = 0; piece < 2; ++piece) {
+        const auto item = make<CommonItem>();
+        item->uuid = "piece" + std::to_string(piece);
+        item->templateId = 503;
+        item->icon = "503";
+        item->name = "Piece " + std::to_string(piece);
+        item->itemCatalogue = 1;
+        item->rarity = 4;
+        ASSERT_TRUE(player.server().script<BagScript>()->put(item));
+    }
+    player.wait(300ms);
+    ASSERT_EQ(BagModelLocator::getInstance()->getEquipInfoList().size(), 7u);
+    at.open();
+    at.pick(at.inlay()->secretaryMenu(), tr(20167));  // Unequipped
+    const auto turns = [&](const char* name, ViewScrollHolder* pages, std::function<Point()> control,
+                           std::optional<int> selection) {
+        ASSERT_TRUE(pages) << name;
+        player.sent();
+        expectSwipesTurnPages(player,
+                              {.name = name,
+                               .page = [=] { return pages->currentIndex(); },
+                               .pages = pages->pageCount(),
+                               .threshold = 174,
+                               .ground = [=] { return groundOf(pages->page<Sprite>(pages->currentIndex()).get()); },
+                               .control = std::move(control)});
+        for (const Frame& frame : player.sent()) EXPECT_EQ(frame.id, selection) << name;
+    };
+    const auto* inlay = dynamic_cast<ChipXiangQianSprite*>(at.inlay());
+    turns(
+        "the equipment", inlay->equipPager(), [&] { return Chipper::middleOf(inlay->equipCell(0)); },
+        int(MessageType::CG_CHIP_EQUIP_BAG_ITEMS));
+    turns("the chips to inlay", swipedPagesOf(player, at.inlay()->chipList()), {}, std::nullopt);
+    at.tab(ChipTabs::synthTab);
+    ChipList* chips = at.synth()->chipList();
+    turns(
+        "the chips to synthesise", swipedPagesOf(player, chips), [=] { return Chipper::middleOf(chips->cell(0)); },
+        int(MessageType::CG_CHIP_ITEM_COMPOSIT_SELECT));
+    // The last page of the first level's three holds three chips: a swipe back from it starts on an empty place.
+    at.tab(ChipTabs::convertTab);
+    chips = at.convert()->chipList();
+    at.pick(chips->levelMenu(), "Lv1");
+    ASSERT_EQ(chips->pageCount(), 3);
+    const auto lastPlace = [=] {
+        return Chipper::middleOf(
+            static_cast<const ItemGrid*>(dynamic_cast<ChipItemGridBase*>(chips->cell(9)->parent())));
+    };
+    turns("the chips to convert", swipedPagesOf(player, chips), lastPlace,
+          int(MessageType::CG_CHIP_ITEM_TRANSFORM_SELECT));
+}
 
 struct ChipsGallery : testing::TestWithParam<TreeAndLanguage>, Chipper {
     ChipsGallery() : Chipper(std::get<0>(GetParam()), std::get<1>(GetParam())) {}

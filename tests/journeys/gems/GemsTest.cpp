@@ -12,8 +12,10 @@
 #include "standin/scripts/BagScript.h"
 #include "standin/scripts/GemScript.h"
 #include "support/game/Hud.h"
+#include "support/game/SwipedPages.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/menus/OperateContiner.h"
 #include "view/common/menus/OperateManager.h"
 #include "view/contracts/INoticeTicker.h"
@@ -272,6 +274,32 @@ TEST(GemsOnAPhone, TheSecondPageHoldsTheLastEightCells) {
     at.player.wait(1s);
     EXPECT_EQ(at.drag(at.cell(9), at.middle(at.cell(15))), frames({{2207, "0006 0009 0006 000F 00000000 000000A1"}}));
     EXPECT_TRUE(at.cell(15)->getItem());
+}
+
+/// The gem bag turns its pages by a swipe beyond 186 px, across a page or from a gem, in a loop, and not by a shorter
+/// one; a swipe moves no gem, while a gem held still is dragged as before.
+TEST(GemsOnAPhone, TheBagTurnsItsPagesBySwipesAlsoFromAGem) {
+    Jeweller at("android");
+    at.open();
+    Player& player = at.player;
+    ViewScrollHolder* pages = swipedPagesOf(player, player.all<GemEmbedFace>().at(0));
+    ASSERT_TRUE(pages);
+    const auto gem = [&] {
+        for (int cell = pages->currentIndex() * 8; cell < pages->currentIndex() * 8 + 8; ++cell)
+            if (at.cell(cell)->getItem()) return Jeweller::middle(at.cell(cell));
+        ADD_FAILURE() << "no gem on page " << pages->currentIndex();
+        return Point{};
+    };
+    player.sent();
+    expectSwipesTurnPages(player, {.name = "the gem bag",
+                                   .page = [&] { return pages->currentIndex(); },
+                                   .pages = pages->pageCount(),
+                                   .threshold = 186,
+                                   .ground = [&] { return groundOf(pages->page<Sprite>(pages->currentIndex()).get()); },
+                                   .control = gem});
+    EXPECT_THAT(player.sent(), IsEmpty());
+    ASSERT_EQ(pages->currentIndex(), 0);
+    EXPECT_EQ(at.drag(at.cell(0), at.middle(at.cell(7))), frames({{2207, "0006 0000 0006 0007 00000000 000000A1"}}));
 }
 
 // A menu that opens while the face slides in goes once it has come, as on every other face.

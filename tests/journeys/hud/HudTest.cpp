@@ -30,10 +30,12 @@
 #include "shell/events/LoginEvents.h"
 #include "shell/events/RewardEvents.h"
 #include "standin/scripts/LoginScript.h"
+#include "support/game/SwipedPages.h"
 #include "view/common/StageHtmlViewManager.h"
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prizes/CeoBattlePresent.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/prompts/SmallMessagePanel.h"
@@ -384,6 +386,36 @@ TEST(PhoneHud, ANewFunctionUnfoldsTheUpperBarAndABeginnerIsPointedAtStrength) {
         human.power.set(0);
         EXPECT_EQ(player.sees(tr(5934)), level == 3);  // Click to buy strength
     }
+}
+
+/// The upper bar of more than twelve functions turns its pages by a swipe beyond 160 px, across a page or from a
+/// button, in a loop, and not by a shorter one; no swipe opens a function.
+TEST(PhoneHud, TheUpperBarsPagesTurnBySwipes) {
+    Player player = enterGame("android");
+    for (const int function : {ACTIVITY,         COMMERCE_ACTIVITY, ACTIVITY_1111, JEWEL_UNION,     CHALLENGE_GUI_GU,
+                               SKYSCRAPER,       EQUIP_ADD_STAR,    ZONE_MAP,      TRADEDISPUTE,    CHUANG_GUAN,
+                               PERSONAL_FORTUNE, CEO_BATTLE,        JINGYING_MAP,  SIGN_IN_EACHDAY, GAME_ANNOUNCEMENT,
+                               JIA_JI_LING_QUE,  JEWEL_INSET,       MONTH_CARD,    CONSUME_GUIDE,   RECHARGE_ACTIVITY})
+        openFunction(player, function);
+    if (!MainSceneUpButtonUI::ins->visible()) player.tap(GameSceneUI::ins->companyJingYing);
+    ViewScrollHolder* pages = swipedPagesOf(player, MainSceneUpButtonUI::ins.get());
+    ASSERT_TRUE(pages);
+    ASSERT_EQ(pages->pageCount(), 3);
+    const auto page = [&] { return pages->page<Sprite>(pages->currentIndex()); };
+    const auto button = [&] {
+        for (const Button* shown : player.all<Button>())
+            if (page()->contains(shown)) return shown->stageBounds().center();
+        ADD_FAILURE() << "no button on page " << pages->currentIndex();
+        return Point{};
+    };
+    player.sent();
+    expectSwipesTurnPages(player, {.name = "the upper bar",
+                                   .page = [&] { return pages->currentIndex(); },
+                                   .pages = pages->pageCount(),
+                                   .threshold = 160,
+                                   .ground = [&] { return groundOf(page().get()); },
+                                   .control = button});
+    EXPECT_THAT(player.sent(), IsEmpty());
 }
 
 TEST(Ticker, UrgentNoticesGoFirstAndClosingItLastsFiveMinutes) {

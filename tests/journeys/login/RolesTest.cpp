@@ -1,8 +1,11 @@
 #include "components/ScrollView.h"
+#include "model/PlayerDataLocator.h"
+#include "net/message/data/SecretaryData.h"
 #include "net/message/s2c/PlayerGCMessage.h"
 #include "platform/text/InputField.h"
 #include "standin/scripts/LoginScript.h"
 #include "support/game/Player.h"
+#include "support/game/SwipedPages.h"
 #include "view/common/lists/ViewScrollHolder.h"
 
 using testing::Contains;
@@ -49,6 +52,23 @@ TEST_P(Roles, ANewcomerDrawsANameAndPicksASecretary) {
     player.tap(player.named("start"));
     EXPECT_EQ(player.sent().at(0), (Frame{1010, hexBytes("0006 'Morgan' 00000066 00000001")}));
     EXPECT_TRUE(player.inGameWorld());
+}
+
+/// The phone's secretaries to choose from turn by a swipe beyond 50 px across the figure, in a loop, and not by a
+/// shorter one; the name plate follows the secretary in view.
+TEST(RolesOnThePhone, TheSecretariesTurnBySwipesAcrossTheirFigure) {
+    Player player = loggedInAs(LoginScript::newcomer, "android");
+    ViewScrollHolder* pages = player.all<ViewScrollHolder>().at(0);
+    ASSERT_GE(pages->pageCount(), 2);
+    expectSwipesTurnPages(player,
+                          {.name = "the secretaries",
+                           .page = [&] { return pages->currentIndex(); },
+                           .pages = pages->pageCount(),
+                           .threshold = 50,
+                           .ground = [&] { return groundOf(pages->page<Sprite>(pages->currentIndex()).get()); }});
+    EXPECT_TRUE(
+        player.sees(PlayerDataLocator::getInstance()->createRoleModel.at(std::size_t(pages->currentIndex()))->name));
+    EXPECT_THAT(player.sent(), IsEmpty());
 }
 
 TEST(RolesOnALowScreen, TheWholeFormShowsAndStartsTheGame) {

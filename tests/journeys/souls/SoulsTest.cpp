@@ -28,6 +28,7 @@
 #include "shell/events/SecretaryEvents.h"
 #include "support/ThreadTime.h"
 #include "support/game/Hud.h"
+#include "support/game/SwipedPages.h"
 #include "utils/StringUtil.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/frame/FaceManager.h"
@@ -39,6 +40,7 @@
 #include "view/contracts/INoticeTicker.h"
 #include "view/souls/HuntItemFace.h"
 #include "view/souls/HuntView.h"
+#include "view/souls/MingGeItemGrid.h"
 #include "view/souls/ShangHunChangeFace.h"
 #include "view/souls/ShangHunFace.h"
 #include "view/souls/ShangHunItem.h"
@@ -244,6 +246,84 @@ TEST_P(Souls, ASwipeAcrossTheBagTurnsItsPagesRoundAndMovesNoSoul) {
     EXPECT_EQ(swipeBag(false), grid()->pageCount() - 1) << "and back";
     EXPECT_THAT(player.sent(), IsEmpty());
     EXPECT_TRUE(grid()->bagCell(0)->getItem());
+}
+
+/// On the phone the secretaries' figures and the soul bag turn by a swipe beyond their thresholds, in a loop, the bag
+/// also by one that starts on a soul, and neither by a shorter one; no swipe moves a soul or opens a cell.
+TEST(SoulsOnThePhone, TheFiguresAndTheBagTurnBySwipes) {
+    SoulPlayer souls("android");
+    Player& player = souls.player;
+    std::vector<Ref<CommonItem>> bag;
+    for (s16 cell = 0; cell < SoulGrid::bagCells; ++cell) {
+        const auto soul = bag.emplace_back(make<CommonItem>());
+        soul->bagId = 4;
+        soul->index = cell;
+        soul->rarity = 3;
+        soul->name = "Soul";
+        soul->icon = "3101";
+    }
+    player.receive(gc::GC_BAG_UPDATE{{}, 4, SoulGrid::bagCells, bag});
+    souls.openSouls();
+    player.sent();
+
+    ViewScrollHolder* figures = player.all<ArrowViewScrollHolder>().at(0)->holder();
+    ASSERT_GE(figures->pageCount(), 2);
+    expectSwipesTurnPages(player,
+                          {.name = "the figures",
+                           .page = [&] { return figures->currentIndex(); },
+                           .pages = figures->pageCount(),
+                           .threshold = 100,
+                           .ground = [&] { return groundOf(figures->page<Sprite>(figures->currentIndex()).get()); }});
+
+    ViewScrollHolder* pages = swipedPagesOf(player, souls.grid());
+    ASSERT_TRUE(pages);
+    const int perPage = SoulGrid::bagCells / souls.grid()->pageCount();
+    const auto soul = [&] { return SoulPlayer::middle(souls.grid()->bagCell(pages->currentIndex() * perPage)); };
+    expectSwipesTurnPages(player, {.name = "the soul bag",
+                                   .page = [&] { return pages->currentIndex(); },
+                                   .pages = pages->pageCount(),
+                                   .threshold = 180,
+                                   .ground = [&] { return groundOf(pages->page<Sprite>(pages->currentIndex()).get()); },
+                                   .control = soul});
+    EXPECT_THAT(player.sent(), IsEmpty());
+    EXPECT_TRUE(souls.grid()->bagCell(0)->getItem());
+}
+
+/// On the phone the exchange turns its pages by a swipe beyond 180 px across an offer, also one that starts on its
+/// soul or its "Exch.", in a loop, and not by a shorter one; each page turned to is asked for, and no swipe buys.
+TEST(SoulsOnThePhone, TheExchangeTurnsItsPagesBySwipesAcrossItsOffers) {
+    SoulPlayer souls("android");
+    Player& player = souls.player;
+    souls.openHunt();
+    player.tap(souls.hunt()->exchange());
+    player.wait(800ms);
+    ViewScrollHolder* pages = swipedPagesOf(player, player.all<ShangHunChangeFace>().at(0));
+    ASSERT_TRUE(pages);
+    ASSERT_GE(pages->pageCount(), 2);
+    const auto offer = [&]() -> ShangHunItem* {
+        const auto shown = souls.offers();
+        if (shown.empty()) ADD_FAILURE() << "no offer on page " << pages->currentIndex();
+        return shown.empty() ? nullptr : shown.front();
+    };
+    const auto soulOf = [](const ShangHunItem* row) -> const Node* {
+        for (const auto& child : row->children())
+            if (dynamic_cast<const MingGeItemGridBase*>(child.get())) return child.get();
+        ADD_FAILURE() << "an offer without its soul";
+        return row;
+    };
+    // By turns the button and the soul.
+    const auto control = [&, turn = 0]() mutable {
+        const Node* part = turn++ % 2 == 0 ? static_cast<const Node*>(offer()->exchange()) : soulOf(offer());
+        return part->stageBounds().center();
+    };
+    player.sent();
+    expectSwipesTurnPages(player, {.name = "the exchange",
+                                   .page = [&] { return pages->currentIndex(); },
+                                   .pages = pages->pageCount(),
+                                   .threshold = 180,
+                                   .ground = [&] { return groundOf(offer()); },
+                                   .control = control});
+    for (const Frame& frame : player.sent()) EXPECT_EQ(frame.id, 6401) << "only pages are asked for";
 }
 
 TEST_P(Souls, AnEmptyOrFullBagAndCellsBeyondTheScreenThrowNothing) {

@@ -14,11 +14,13 @@
 #include "shell/events/TutorialEvents.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "support/game/SwipedPages.h"
 #include "view/battle/BattleResultPanel.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
+#include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/maps/ZoneMap.h"
 #include "view/common/maps/ZonePageNav.h"
 #include "view/common/menus/OperateManager.h"
@@ -319,6 +321,29 @@ TEST_P(ZoneMap, TheWorldMapVisitsACityAndLeadsBack) {
     player.tap(FaceManager::getInstance()->getFaceByType<BaseFace>(FaceType::FACE_WORLD_MAP)->backBtn.get());
     player.wait(600ms);
     EXPECT_EQ(shownFace(), FaceType::FACE_ZONE_MAP);
+}
+
+/// The phone's world map turns its pages by a swipe beyond 186 px across a city, in a loop, and not by a shorter one;
+/// each page turned to but the first is asked for, and no swipe visits a city.
+TEST(ZoneMapOnThePhone, TheWorldMapTurnsItsPagesBySwipesAcrossItsCities) {
+    Player player = enterGame("android");
+    openFunction(player, MainFuncButtonType::ZONE_MAP);
+    tapFunction(player, MainFuncButtonType::ZONE_MAP);
+    player.wait(600ms);
+    player.tap(FaceManager::getInstance()->getFaceByType<ZoneMapFaceBase>(FaceType::FACE_ZONE_MAP)->worldMapButton);
+    player.wait(800ms);
+    const WorldMapFace* world = player.all<WorldMapFace>().at(0);
+    ViewScrollHolder* pages = swipedPagesOf(player, world);
+    ASSERT_TRUE(pages);
+    const auto city = [&](int row) { return world->mapList().at(std::size_t(pages->currentIndex()))->point(row); };
+    player.sent();
+    expectSwipesTurnPages(player, {.name = "the world map",
+                                   .page = [&] { return pages->currentIndex(); },
+                                   .pages = pages->pageCount(),
+                                   .threshold = 186,
+                                   .ground = [&] { return groundOf(city(0)); },
+                                   .control = [&] { return city(3)->stageBounds().center(); }});
+    for (const Frame& frame : player.sent()) EXPECT_EQ(frame.id, 4807) << "only pages are asked for";
 }
 
 TEST_P(ZoneMap, AWorldPageHoldsSixCitiesAndNoPageBeyondTheThird) {
