@@ -302,6 +302,15 @@ TEST(GemsOnAPhone, TheBagTurnsItsPagesBySwipesAlsoFromAGem) {
     EXPECT_EQ(at.drag(at.cell(0), at.middle(at.cell(7))), frames({{2207, "0006 0000 0006 0007 00000000 000000A1"}}));
 }
 
+/// The tooltip of a gem held opens beside the finger, below and to the right of it; a gem dropped there lands in the
+/// cell beneath the tooltip, not on the tooltip's text.
+TEST(GemsOnAPhone, AGemDroppedWhereItsTooltipLiesLandsInTheCellBeneath) {
+    Jeweller at("android");
+    at.open();
+    ASSERT_TRUE(at.cell(0)->getItem());
+    EXPECT_EQ(at.drag(at.cell(0), at.middle(at.cell(5))), frames({{2207, "0006 0000 0006 0005 00000000 000000A1"}}));
+}
+
 // A menu that opens while the face slides in goes once it has come, as on every other face.
 TEST(GemsOnAPhone, AMenuOpenedDuringTheSlideGoesWhenTheFaceHasCome) {
     Jeweller at("android");

@@ -68,11 +68,13 @@ const Look& look() {
 }
 int contentSize() { return look().contentSize(); }
 
-Ref<TextField> makeText(bool touchable) {
+/// The texts take no touch on any tree: the tip of a held item lies beside the finger, and an item dragged onto the
+/// cell under the tip lands in that cell.
+Ref<TextField> makeText() {
     auto field = make<TextField>();
     field->setWordWrap(true);
     field->setWidth(firstTextWidth);
-    field->setTouchable(touchable);
+    field->setTouchable(false);
     return field;
 }
 
@@ -145,8 +147,7 @@ private:
     Ref<TextField> figures_;
 };
 
-TipsPanel::TipsPanel()
-    : box_(make<Shape>()), text_(makeText(GameConfig::isAndroid())), side_(make<Sprite>()), sideText_(makeText(false)) {
+TipsPanel::TipsPanel() : box_(make<Shape>()), text_(makeText()), side_(make<Sprite>()), sideText_(makeText()) {
     setTouchable(false);
     GameConfig::resetRect(this);
 }
