@@ -177,6 +177,32 @@ TEST(RechargeOnThePhone, TheRebateTurnsItsPagesBySwipesAcrossItsRows) {
     EXPECT_THAT(rechargeIds(player), IsEmpty()) << "no swipe collects";
 }
 
+/// The phone's Super Event keeps four tabs a page, and its pages of tabs turn by a swipe across them as by their
+/// arrows, also from a tab, in a loop, and not by a shorter one.
+TEST(RechargeOnThePhone, TheSuperEventsTabsTurnBySwipesAcrossThem) {
+    Player player = enterGame("android");
+    openFunction(player, RECHARGE_ACTIVITY);
+    tapFunction(player, RECHARGE_ACTIVITY);
+    player.wait(500ms);
+    auto* window = dynamic_cast<RechargeActivityMainPanel*>(player.all<RechargeActivityMainPanelBase>().at(0));
+    ASSERT_TRUE(window && window->pager()->visible());
+    ViewScrollHolder* pages = window->pager()->holder();
+    const auto tab = [&] {
+        const auto bar = pages->page<Sprite>(pages->currentIndex());
+        for (TapItem* item : player.all<TapItem>())
+            if (bar->contains(item)) return item->stageBounds().center();
+        ADD_FAILURE() << "no tab on page " << pages->currentIndex();
+        return Point{};
+    };
+    expectSwipesTurnPages(player, {.name = "the Super Event's tabs",
+                                   .page = [&] { return pages->currentIndex(); },
+                                   .pages = window->pageCount(),
+                                   .threshold = 50,
+                                   .ground = tab,  // the tabs fill their bar
+                                   .control = tab});
+    EXPECT_EQ(window->page(), pages->currentIndex());
+}
+
 /// The safe and the lists of the Super Event on the phone turn as the rebate does: by a swipe across a row's ground or
 /// from its button, in a loop, and not by a short one.
 TEST(RechargeOnThePhone, TheSafeAndTheSuperEventsListsTurnBySwipesAcrossTheirRows) {
