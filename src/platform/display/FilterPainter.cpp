@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <limits>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <span>
@@ -50,6 +52,59 @@ QPoint offsetOf(const AnyFilter& filter, double scale) {
     const double angle = filter.angle * std::numbers::pi / 180, distance = filter.distance * scale;
     return {toPixel(distance * std::cos(angle)), toPixel(distance * std::sin(angle))};
 }
+
+/// Space for values that every element of is written before it is read: growing it leaves the new ones as they are.
+template <class T>
+struct Unset : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = Unset<U>;
+    };
+    Unset() = default;
+    template <class U>
+    explicit Unset(const Unset<U>&) {}
+    template <class U>
+    void construct(U* place) {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* place, Args&&... args) {
+        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
+};
+using Floats = std::vector<float, Unset<float>>;
+
+/// The planes of large pictures use the space of those before them again. A glow over a tip of many lines blurs a
+/// million values several times: new pages for each buffer cost as much as the blur, and so did filling them with
+/// zeros that are then written over. What is kept is bounded, and space for a few values is taken anew.
+class Spare {
+public:
+    static Floats take(std::size_t size) {
+        auto& kept = spares();
+        if (size < fewest) return {};
+        const auto best = std::ranges::max_element(kept, {}, &Floats::capacity);
+        if (best == kept.end()) return {};
+        Floats taken = std::move(*best);
+        kept.erase(best);
+        return taken;
+    }
+    static void give(Floats&& floats) {
+        auto& kept = spares();
+        if (floats.capacity() < fewest) return;
+        std::size_t held = floats.capacity();
+        for (const Floats& one : kept) held += one.capacity();
+        if (held > most) return;
+        floats.clear();
+        kept.push_back(std::move(floats));
+    }
+
+private:
+    static constexpr std::size_t fewest = 64 * 1024, most = 2 * 1024 * 1024;  // values
+    static std::vector<Floats>& spares() {
+        thread_local std::vector<Floats> kept;
+        return kept;
+    }
+};
 
 /// The rows that differ from the row above them, the first included. Two columns are alike where they are alike in
 /// these rows, since every other row repeats one of them.
@@ -97,10 +152,20 @@ public:
             }
             classes_ = int(firsts_.size());
         }
+        values_ = Spare::take(std::size_t(height_) * std::size_t(classes_));
         values_.reserve(std::size_t(height_) * std::size_t(classes_));
         for (int y = 0; y < height_; ++y) {
             for (const int x : firsts_) values_.push_back(valueAt(x, y));
         }
+    }
+
+    Plane(Plane&&) = default;
+    Plane(const Plane&) = delete;
+    Plane& operator=(Plane&&) = default;
+    Plane& operator=(const Plane&) = delete;
+    ~Plane() {
+        Spare::give(std::move(values_));
+        Spare::give(std::move(source_));
     }
 
     float at(int x, int y) const {
@@ -115,7 +180,8 @@ public:
             for (int pass = 0; pass < blur.passes && box > 1; ++pass) blurColumns(box);
             transpose();
         }
-        source_ = {};  // what the passes read, which a plane that is kept need not hold
+        Spare::give(std::move(source_));  // what the passes read, which a plane that is kept need not hold
+        source_ = {};
         return *this;
     }
 
@@ -162,8 +228,9 @@ private:
         const int width = classes_;
         // Each pass reads the values of the last one, whose buffer it then keeps for the next.
         std::swap(values_, source_);
+        if (values_.capacity() < source_.size()) values_ = Spare::take(source_.size());
         values_.resize(source_.size());
-        const std::vector<float>& source = source_;
+        const Floats& source = source_;
         const std::vector<float> nothing(static_cast<std::size_t>(width));
         const auto row = [&](int y) {
             return y < 0 || y >= height_ ? nothing.data() : &source[std::size_t(y) * width];
@@ -189,20 +256,23 @@ private:
         classify(hashes, [&](int y, int first) {
             return std::memcmp(rowOf(y), rowOf(first), sizeof(float) * std::size_t(oldClasses)) == 0;
         });
-        std::vector<float> turned;
-        turned.reserve(std::size_t(height_) * std::size_t(classes_));
+        // Into the buffer that the passes read, which holds nothing that is needed any more.
+        Floats& turned = source_;
+        if (turned.capacity() == 0) turned = Spare::take(std::size_t(height_) * std::size_t(classes_));
+        turned.resize(std::size_t(height_) * std::size_t(classes_));
+        float* into = turned.data();
         for (int x = 0; x < height_; ++x) {
-            for (const int y : firsts_) turned.push_back(rowOf(y)[oldClass[x]]);
+            for (const int y : firsts_) *into++ = rowOf(y)[oldClass[x]];
         }
-        values_ = std::move(turned);
+        std::swap(values_, turned);
     }
 
     int width_, height_;
     int classes_ = 0;
     std::vector<int> class_;     // of each column
     std::vector<int> firsts_;    // the first column of each class
-    std::vector<float> values_;  // a row after another, one value for each class
-    std::vector<float> source_;  // what a pass of the blur reads
+    Floats values_;  // a row after another, one value for each class
+    Floats source_;  // what a pass of the blur reads
 };
 
 /// The alpha of the pixels, blurred, which `own` holds unless it is kept. A glow or a shadow that pulses is applied to
@@ -281,9 +351,21 @@ void spreadColor(QImage& image, const Plane& spread, QPoint offset, Color color,
     const int width = image.width(), height = image.height();
     const int* classes = spread.classes();
     QRgb* pixel = pixelsOf(image).data();
+    // Along a row the same pixel often meets the same value, as the clear pixels between letters in a glow that is
+    // full there: the last answer is given again.
+    QRgb lastPixel = 0, laid = 0;
+    float lastValue = std::numeric_limits<float>::quiet_NaN();
     for (int y = 0; y < height; ++y) {
         const float* values = spread.valuesOf(y);
-        for (int x = 0; x < width; ++x, ++pixel) *pixel = lay(*pixel, values[classes[x]]);
+        for (int x = 0; x < width; ++x, ++pixel) {
+            const float value = values[classes[x]];
+            if (*pixel != lastPixel || value != lastValue) {
+                lastPixel = *pixel;
+                lastValue = value;
+                laid = lay(lastPixel, value);
+            }
+            *pixel = laid;
+        }
     }
 }
 
@@ -449,6 +531,12 @@ void apply(QImage& pixels, const Filters& filters, double scale) {
     const QRect part = ink.adjusted(-by, -by, by, by) & pixels.rect();
     if (part == pixels.rect()) {
         for (const Filter& filter : filters) apply(pixels, filter, scale);
+        return;
+    }
+    // A part as wide as the pixels is a run of whole rows of them, filtered where it lies.
+    if (part.width() == pixels.width() && pixels.bytesPerLine() == qsizetype(sizeof(QRgb)) * pixels.width()) {
+        QImage rows(pixels.scanLine(part.top()), part.width(), part.height(), pixels.bytesPerLine(), pixels.format());
+        for (const Filter& filter : filters) apply(rows, filter, scale);
         return;
     }
     QImage cut = pixels.copy(part);
