@@ -1,6 +1,7 @@
 #include "platform/display/FilterPainter.h"
 
 #include <QImage>
+#include <emmintrin.h>
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Numbers.h"
 #include "platform/display/QtGeometry.h"
@@ -335,6 +337,37 @@ void eachPixel(QImage& image, Change change) {
     return alpha <= 0 ? pixel : mix(pixel, 1 - alpha, color, alpha * alphaOf(pixel));
 }
 
+/// What `behind` gives four pixels at once, for spreads `near` and a strength, with the same arithmetic in the same
+/// order: a glow laid around a tip of many lines is most of its cost.
+[[gnu::always_inline]] inline void layBehind(QRgb* pixels, __m128 near, Color color, double strength, float opacity) {
+    const __m128d bound = _mm_set1_pd(1), times = _mm_set1_pd(strength);
+    // The bound comes first, so that a value that is not a number stays one and is then not above zero.
+    const __m128d low = _mm_min_pd(bound, _mm_mul_pd(_mm_cvtps_pd(near), times));
+    const __m128d high = _mm_min_pd(bound, _mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(near, near)), times));
+    __m128 alpha = _mm_movelh_ps(_mm_cvtpd_ps(low), _mm_cvtpd_ps(high));
+    alpha = _mm_and_ps(alpha, _mm_cmpgt_ps(alpha, _mm_setzero_ps()));  // `unit`
+    alpha = _mm_mul_ps(alpha, _mm_set1_ps(opacity));
+    const __m128i given = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+    const __m128i mask = _mm_set1_epi32(0xFF);
+    const __m128i ownAlpha = _mm_srli_epi32(given, 24);
+    const __m128 added = _mm_mul_ps(
+        alpha, _mm_sub_ps(_mm_set1_ps(1), _mm_div_ps(_mm_cvtepi32_ps(ownAlpha), _mm_set1_ps(255))));
+    const auto part = [&](int shift, float other) {
+        const __m128 own = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(given, shift), mask));
+        const __m128 value = _mm_add_ps(own, _mm_mul_ps(_mm_set1_ps(other), added));
+        const __m128i rounded =
+            _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(value, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
+        return _mm_slli_epi32(_mm_and_si128(rounded, _mm_castps_si128(_mm_cmpge_ps(value, _mm_set1_ps(0.5f)))),
+                              shift);
+    };
+    const __m128i mixed = _mm_or_si128(_mm_or_si128(part(24, 255), part(16, float(qRed(color)))),
+                                       _mm_or_si128(part(8, float(qGreen(color))), part(0, float(qBlue(color)))));
+    const __m128i kept = _mm_or_si128(_mm_castps_si128(_mm_cmple_ps(alpha, _mm_setzero_ps())),
+                                      _mm_cmpeq_epi32(ownAlpha, mask));
+    const __m128i laid = _mm_or_si128(_mm_and_si128(kept, given), _mm_andnot_si128(kept, mixed));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), laid);
+}
+
 /// Lays `color` behind or inside each pixel as far as the spread, taken `offset` away, reaches it.
 template <bool inner>
 void spreadColor(QImage& image, const Plane& spread, QPoint offset, Color color, double strength, double alpha) {
@@ -351,21 +384,17 @@ void spreadColor(QImage& image, const Plane& spread, QPoint offset, Color color,
     const int width = image.width(), height = image.height();
     const int* classes = spread.classes();
     QRgb* pixel = pixelsOf(image).data();
-    // Along a row the same pixel often meets the same value, as the clear pixels between letters in a glow that is
-    // full there: the last answer is given again.
-    QRgb lastPixel = 0, laid = 0;
-    float lastValue = std::numeric_limits<float>::quiet_NaN();
     for (int y = 0; y < height; ++y) {
         const float* values = spread.valuesOf(y);
-        for (int x = 0; x < width; ++x, ++pixel) {
-            const float value = values[classes[x]];
-            if (*pixel != lastPixel || value != lastValue) {
-                lastPixel = *pixel;
-                lastValue = value;
-                laid = lay(lastPixel, value);
+        int x = 0;
+        if constexpr (!inner) {
+            for (; x + 4 <= width; x += 4, pixel += 4) {
+                const __m128 near = _mm_set_ps(values[classes[x + 3]], values[classes[x + 2]], values[classes[x + 1]],
+                                               values[classes[x]]);
+                layBehind(pixel, near, color, strength, opacity);
             }
-            *pixel = laid;
         }
+        for (; x < width; ++x, ++pixel) *pixel = lay(*pixel, values[classes[x]]);
     }
 }
 
@@ -539,9 +568,24 @@ void apply(QImage& pixels, const Filters& filters, double scale) {
         for (const Filter& filter : filters) apply(rows, filter, scale);
         return;
     }
-    QImage cut = pixels.copy(part);
+    // Else the part is copied out and back, into the space of the last large part when it holds it.
+    const std::size_t rowPixels = std::size_t(part.width()), count = rowPixels * std::size_t(part.height());
+    thread_local std::vector<QRgb, Unset<QRgb>> space;
+    constexpr std::size_t fewest = 64 * 1024, mostKept = 1280 * 1024;  // pixels
+    QImage cut;
+    if (count >= fewest && count <= mostKept) {
+        space.resize(count);
+        for (int y = 0; y < part.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(part.top() + y)) + part.left();
+            std::copy_n(row, rowPixels, &space[std::size_t(y) * rowPixels]);
+        }
+        cut = QImage(reinterpret_cast<uchar*>(space.data()), part.width(), part.height(),
+                     qsizetype(sizeof(QRgb) * rowPixels), pixels.format());
+    } else {
+        cut = pixels.copy(part);
+    }
     for (const Filter& filter : filters) apply(cut, filter, scale);
-    const std::size_t rowBytes = sizeof(QRgb) * std::size_t(part.width());
+    const std::size_t rowBytes = sizeof(QRgb) * rowPixels;
     for (int y = 0; y < part.height(); ++y)
         std::memcpy(pixels.scanLine(part.top() + y) + sizeof(QRgb) * std::size_t(part.left()), cut.constScanLine(y),
                     rowBytes);
