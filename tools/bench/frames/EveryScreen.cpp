@@ -250,24 +250,28 @@ void updateEveryScreenWithLongTexts(Bench& bench) {
             }
             return true;
         };
-        for (const int id : *screen.messages) {
-            const auto found = handled.find(id);
-            if (found == handled.end() || entersAgain(id)) continue;
-            int textsCarried = 0;
-            const auto tame = found->second.sample(Texts::Short, textsCarried);
-            if (!tame) continue;
-            for (const Texts texts : {Texts::Chinese, Texts::Words, Texts::UnclosedTags}) {
-                if (textsCarried == 0) break;
-                if (!onScreen()) return;
-                const auto body = found->second.sample(texts, textsCarried);
-                if (body) measure(id, *tame, *body, textNames[int(texts)]);
-            }
-            for (const u32 seed : wildSeeds) {
-                const ByteArray body = found->second.wild(seed);
-                Object::collect();
-                if (body.size() > Frame::longestBody) continue;
-                if (!onScreen()) return;
-                measure(id, *tame, body, fmt::format("wild body {}, {:.1f} kB", seed, double(body.size()) / 1000));
+        // The long texts of every message first, so that they meet the screen as the wild values of none has left it.
+        for (const bool wild : {false, true}) {
+            for (const int id : *screen.messages) {
+                const auto found = handled.find(id);
+                if (found == handled.end() || entersAgain(id)) continue;
+                int textsCarried = 0;
+                const auto tame = found->second.sample(Texts::Short, textsCarried);
+                if (!tame) continue;
+                for (const Texts texts : {Texts::Chinese, Texts::Words, Texts::UnclosedTags}) {
+                    if (wild || textsCarried == 0) break;
+                    if (!onScreen()) return;
+                    const auto body = found->second.sample(texts, textsCarried);
+                    if (body) measure(id, *tame, *body, textNames[int(texts)]);
+                }
+                for (const u32 seed : wildSeeds) {
+                    if (!wild) break;
+                    const ByteArray body = found->second.wild(seed);
+                    Object::collect();
+                    if (body.size() > Frame::longestBody) continue;
+                    if (!onScreen()) return;
+                    measure(id, *tame, body, fmt::format("wild body {}, {:.1f} kB", seed, double(body.size()) / 1000));
+                }
             }
         }
         if (updates > 0) {
