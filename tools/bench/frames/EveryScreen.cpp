@@ -26,8 +26,10 @@ namespace {
 constexpr int second = 24;  // frames
 constexpr std::size_t rows = 8, longText = 600;
 constexpr int unclosedTags = 200;
-// Each gives every message other wild values, and some of them a list of hundreds or thousands.
+// Each gives every message other wild values, and some of them a list of hundreds or thousands: the first few, and the
+// largest body that a frame holds of the rest, which has such a list where the message has any list.
 constexpr u32 wildSeeds[] = {1, 2, 3};
+constexpr u32 seedsForTheLargest = 32;
 
 /// The texts of a message, all of one sort.
 enum class Texts { Short, Chinese, Words, UnclosedTags };
@@ -264,8 +266,17 @@ void updateEveryScreenWithLongTexts(Bench& bench) {
                     const auto body = found->second.sample(texts, textsCarried);
                     if (body) measure(id, *tame, *body, textNames[int(texts)]);
                 }
-                for (const u32 seed : wildSeeds) {
-                    if (!wild) break;
+                if (!wild) continue;
+                std::vector<u32> seeds(std::begin(wildSeeds), std::end(wildSeeds));
+                std::size_t largest = 0;
+                u32 largestSeed = 0;
+                for (u32 seed = std::size(wildSeeds) + 1; seed <= seedsForTheLargest; ++seed) {
+                    const std::size_t size = found->second.wild(seed).size();
+                    if (size > largest && size <= Frame::longestBody) largest = size, largestSeed = seed;
+                }
+                Object::collect();
+                if (largestSeed != 0) seeds.push_back(largestSeed);
+                for (const u32 seed : seeds) {
                     const ByteArray body = found->second.wild(seed);
                     Object::collect();
                     if (body.size() > Frame::longestBody) continue;
