@@ -1,7 +1,7 @@
 #include "platform/display/FilterPainter.h"
 
-#include <QImage>
 #include <emmintrin.h>
+#include <QImage>
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -271,10 +271,10 @@ private:
 
     int width_, height_;
     int classes_ = 0;
-    std::vector<int> class_;     // of each column
-    std::vector<int> firsts_;    // the first column of each class
-    Floats values_;  // a row after another, one value for each class
-    Floats source_;  // what a pass of the blur reads
+    std::vector<int> class_;   // of each column
+    std::vector<int> firsts_;  // the first column of each class
+    Floats values_;            // a row after another, one value for each class
+    Floats source_;            // what a pass of the blur reads
 };
 
 /// The alpha of the pixels, blurred, which `own` holds unless it is kept. A glow or a shadow that pulses is applied to
@@ -350,20 +350,18 @@ void eachPixel(QImage& image, Change change) {
     const __m128i given = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
     const __m128i mask = _mm_set1_epi32(0xFF);
     const __m128i ownAlpha = _mm_srli_epi32(given, 24);
-    const __m128 added = _mm_mul_ps(
-        alpha, _mm_sub_ps(_mm_set1_ps(1), _mm_div_ps(_mm_cvtepi32_ps(ownAlpha), _mm_set1_ps(255))));
+    const __m128 added =
+        _mm_mul_ps(alpha, _mm_sub_ps(_mm_set1_ps(1), _mm_div_ps(_mm_cvtepi32_ps(ownAlpha), _mm_set1_ps(255))));
     const auto part = [&](int shift, float other) {
         const __m128 own = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(given, shift), mask));
         const __m128 value = _mm_add_ps(own, _mm_mul_ps(_mm_set1_ps(other), added));
-        const __m128i rounded =
-            _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(value, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
-        return _mm_slli_epi32(_mm_and_si128(rounded, _mm_castps_si128(_mm_cmpge_ps(value, _mm_set1_ps(0.5f)))),
-                              shift);
+        const __m128i rounded = _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(value, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
+        return _mm_slli_epi32(_mm_and_si128(rounded, _mm_castps_si128(_mm_cmpge_ps(value, _mm_set1_ps(0.5f)))), shift);
     };
     const __m128i mixed = _mm_or_si128(_mm_or_si128(part(24, 255), part(16, float(qRed(color)))),
                                        _mm_or_si128(part(8, float(qGreen(color))), part(0, float(qBlue(color)))));
-    const __m128i kept = _mm_or_si128(_mm_castps_si128(_mm_cmple_ps(alpha, _mm_setzero_ps())),
-                                      _mm_cmpeq_epi32(ownAlpha, mask));
+    const __m128i kept =
+        _mm_or_si128(_mm_castps_si128(_mm_cmple_ps(alpha, _mm_setzero_ps())), _mm_cmpeq_epi32(ownAlpha, mask));
     const __m128i laid = _mm_or_si128(_mm_and_si128(kept, given), _mm_andnot_si128(kept, mixed));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), laid);
 }

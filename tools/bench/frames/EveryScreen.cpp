@@ -103,16 +103,16 @@ std::map<int, Handled> handledMessages() {
     AllDecoders::forEachMessage([&]<class Message>(const Message& message) {
         const int id = gc::idOf(message);
         if (!GameSocket::getInstance()->handles(id)) return;
-        handled[id] = {id, MessageType::nameOf(id), [](Texts texts, std::size_t count, int& textsCarried) {
-                           Message sample{};
-                           LongTexts values(texts, count);
-                           sample.wire(values);
-                           textsCarried = values.textsCarried();
-                           return encodeBody(sample);
-                       },
-                       [](u32 seed) {
-                           return encodeBody(SampleWire(SampleWire::Values::Wild, seed).sample<Message>());
-                       }};
+        handled[id] = {
+            id, MessageType::nameOf(id),
+            [](Texts texts, std::size_t count, int& textsCarried) {
+                Message sample{};
+                LongTexts values(texts, count);
+                sample.wire(values);
+                textsCarried = values.textsCarried();
+                return encodeBody(sample);
+            },
+            [](u32 seed) { return encodeBody(SampleWire(SampleWire::Values::Wild, seed).sample<Message>()); }};
     });
     return handled;
 }
@@ -237,7 +237,8 @@ void updateEveryScreenWithLongTexts(Bench& bench) {
             const Figures figures = Figures::of(bench.meter().stop());
             tellPerf("disable");
             const std::string_view name = handled.at(id).name;
-            if (std::getenv("BREVO_BENCH_FRAMES")) fmt::print(stderr, "update\t{}\t{}\t{:.3f}\n", name, what, figures.max);
+            if (std::getenv("BREVO_BENCH_FRAMES"))
+                fmt::print(stderr, "update\t{}\t{}\t{:.3f}\n", name, what, figures.max);
             ++updates;
             if (figures.max > longest) {
                 longest = figures.max;
