@@ -199,41 +199,49 @@ TEST(Painting, ABlurGivesTheSamePixelsWhetherRowsAndColumnsRepeatOrNot) {
 
 // Filters work only on the part of a layer that they can change, around what is not clear in it. Dots in two corners
 // make that part the whole layer; near the shape the pixels must be the same either way, with passes of blurs that
-// leave traces of rounding beyond their reach and a shadow thrown aside.
+// leave traces of rounding beyond their reach and a shadow thrown aside. A band across the whole layer makes the part
+// whole rows of it, which are filtered where they lie.
 TEST(Painting, FiltersGiveTheSamePixelsWhetherTheirShapeIsSmallInItsLayerOrNot) {
-    constexpr int side = 240, from = 50, to = 190;
-    const std::vector<Filters> chains{
-        {GlowFilter{0xFFFA6E, 1, 2, 2, 7, 5}, DropShadowFilter{0, 0, 0xFF4200, 1, 5, 5, 3, 5}},
-        {GlowFilter{0x000000, 1, 3, 3, 10, 3}},
-        {DropShadowFilter{6, 45, 0x102030, 0.8, 4, 4, 2, 2}, GlowFilter{0xFFFFFF, 0.7, 4, 4, 3, 2, true}},
+    const auto aroundAShapeFrom = [](int left) {
+        constexpr int side = 240, from = 50, to = 190;
+        const std::vector<Filters> chains{
+            {GlowFilter{0xFFFA6E, 1, 2, 2, 7, 5}, DropShadowFilter{0, 0, 0xFF4200, 1, 5, 5, 3, 5}},
+            {GlowFilter{0x000000, 1, 3, 3, 10, 3}},
+            {DropShadowFilter{6, 45, 0x102030, 0.8, 4, 4, 2, 2}, GlowFilter{0xFFFFFF, 0.7, 4, 4, 3, 2, true}},
+        };
+        for (const Filters& filters : chains) {
+            std::vector<Ref<Image>> shots;  // small, dotted, unfiltered
+            for (const int kind : {0, 1, 2}) {
+                const bool dotted = kind == 1;
+                const auto picture = make<Image>(side, side);
+                for (int y = 110; y < 126; ++y) {
+                    for (int x = left; x < (left == 0 ? side : 141); ++x)
+                        picture->setPixel(x, y, (x + y) % 3 ? 0xFFE0C040 : 0x80402010);
+                }
+                if (dotted) {
+                    picture->setPixel(0, 0, 0x40FFFFFF);
+                    picture->setPixel(side - 1, side - 1, 0x40FFFFFF);
+                }
+                const auto bitmap = make<Bitmap>(picture);
+                bitmap->setScale(1.125);
+                if (kind < 2) bitmap->setFilters(filters);
+                shots.push_back(make<Image>(side * 9 / 8, side * 9 / 8));
+                shots.back()->draw(*bitmap);
+            }
+            int differ = 0, filtered = 0;
+            for (int y = from; y < to; ++y) {
+                for (int x = from; x < to; ++x) {
+                    differ += shots[0]->pixel(x, y) != shots[1]->pixel(x, y);
+                    filtered += shots[0]->pixel(x, y) != shots[2]->pixel(x, y);
+                }
+            }
+            EXPECT_EQ(differ, 0);
+            EXPECT_GT(filtered, 500);  // the filters did change the picture
+        }
     };
-    for (const Filters& filters : chains) {
-        std::vector<Ref<Image>> shots;  // small, dotted, unfiltered
-        for (const int kind : {0, 1, 2}) {
-            const bool dotted = kind == 1;
-            const auto picture = make<Image>(side, side);
-            for (int y = 110; y < 126; ++y) {
-                for (int x = 100; x < 141; ++x) picture->setPixel(x, y, (x + y) % 3 ? 0xFFE0C040 : 0x80402010);
-            }
-            if (dotted) {
-                picture->setPixel(0, 0, 0x40FFFFFF);
-                picture->setPixel(side - 1, side - 1, 0x40FFFFFF);
-            }
-            const auto bitmap = make<Bitmap>(picture);
-            bitmap->setScale(1.125);
-            if (kind < 2) bitmap->setFilters(filters);
-            shots.push_back(make<Image>(side * 9 / 8, side * 9 / 8));
-            shots.back()->draw(*bitmap);
-        }
-        int differ = 0, filtered = 0;
-        for (int y = from; y < to; ++y) {
-            for (int x = from; x < to; ++x) {
-                differ += shots[0]->pixel(x, y) != shots[1]->pixel(x, y);
-                filtered += shots[0]->pixel(x, y) != shots[2]->pixel(x, y);
-            }
-        }
-        EXPECT_EQ(differ, 0);
-        EXPECT_GT(filtered, 500);  // the filters did change the picture
+    for (const int left : {100, 0}) {
+        SCOPED_TRACE(left == 0 ? "a band across the layer" : "a block");
+        aroundAShapeFrom(left);
     }
 }
 
@@ -283,6 +291,52 @@ TEST(Painting, AGlowGivesTheSamePixelsWhateverItWasLaidAroundBefore) {
         }
         EXPECT_EQ(differ, 0) << i;
         EXPECT_GT(glowed, 100) << i;
+    }
+}
+
+// The blurs of large layers, as a tip of many lines, use the space of those before them again: what they give must
+// not follow what was blurred before them, larger or smaller, nor how many passes it had. A thread of its own starts
+// with no space kept.
+TEST(Painting, LargeGlowsGiveTheSamePixelsWhateverWasBlurredBefore) {
+    const auto lines = [](int width, int height, int gap, Pixel color) {
+        const auto picture = make<Image>(width, height);
+        for (int y = 20; y < height - 20; ++y) {
+            for (int x = 20; x < width - 20; ++x) {
+                if (y % gap < gap / 2 && (x * 7 + y) % 11 < 8) picture->setPixel(x, y, color);
+            }
+        }
+        return picture;
+    };
+    const auto filtered = [](const Ref<Image>& picture, const Filters& filters) {
+        const auto bitmap = make<Bitmap>(picture.get());
+        bitmap->setScale(1.125);
+        bitmap->setFilters(filters);
+        const auto shot = make<Image>(int(picture->width() * 1.125), int(picture->height() * 1.125));
+        shot->draw(*bitmap);
+        return shot;
+    };
+    const Filters tip{GlowFilter{0x0A1F00, 1, 2, 2, 40, 3}, GlowFilter{0x0A1F00, 0.7, 14, 14, 3, 2}};
+    const std::vector<std::pair<Ref<Image>, Filters>> rounds{
+        {lines(600, 500, 40, 0xFF33FF00), tip},
+        {lines(400, 300, 30, 0xFF33FF00), tip},  // smaller, in space that holds values of the last
+        {lines(640, 560, 36, 0xC0E0C040), {GlowFilter{0xFFFF00, 0.9, 6, 6, 4, 2}}},
+        {lines(400, 300, 30, 0xFF33FF00), {DropShadowFilter{4, 45, 0x102030, 0.8, 5, 5, 4, 3}}},
+        {lines(600, 500, 40, 0xFF33FF00), tip},
+    };
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+        const auto& [picture, filters] = rounds[i];
+        const auto kept = filtered(picture, filters);
+        Ref<Image> fresh;
+        std::thread([&, &filters = filters, &picture = picture] { fresh = filtered(picture, filters); }).join();
+        int differ = 0, glowed = 0;
+        for (int y = 0; y < kept->height(); ++y) {
+            for (int x = 0; x < kept->width(); ++x) {
+                differ += kept->pixel(x, y) != fresh->pixel(x, y);
+                glowed += kept->pixel(x, y) != 0;
+            }
+        }
+        EXPECT_EQ(differ, 0) << i;
+        EXPECT_GT(glowed, kept->width() * kept->height() / 3) << i;
     }
 }
 

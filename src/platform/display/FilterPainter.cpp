@@ -1,15 +1,19 @@
 #include "platform/display/FilterPainter.h"
 
+#include <emmintrin.h>
 #include <QImage>
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <limits>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Numbers.h"
 #include "platform/display/QtGeometry.h"
@@ -50,6 +54,59 @@ QPoint offsetOf(const AnyFilter& filter, double scale) {
     const double angle = filter.angle * std::numbers::pi / 180, distance = filter.distance * scale;
     return {toPixel(distance * std::cos(angle)), toPixel(distance * std::sin(angle))};
 }
+
+/// Space for values that every element of is written before it is read: growing it leaves the new ones as they are.
+template <class T>
+struct Unset : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = Unset<U>;
+    };
+    Unset() = default;
+    template <class U>
+    explicit Unset(const Unset<U>&) {}
+    template <class U>
+    void construct(U* place) {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* place, Args&&... args) {
+        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
+};
+using Floats = std::vector<float, Unset<float>>;
+
+/// The planes of large pictures use the space of those before them again. A glow over a tip of many lines blurs a
+/// million values several times: new pages for each buffer cost as much as the blur, and so did filling them with
+/// zeros that are then written over. What is kept is bounded, and space for a few values is taken anew.
+class Spare {
+public:
+    static Floats take(std::size_t size) {
+        auto& kept = spares();
+        if (size < fewest) return {};
+        const auto best = std::ranges::max_element(kept, {}, &Floats::capacity);
+        if (best == kept.end()) return {};
+        Floats taken = std::move(*best);
+        kept.erase(best);
+        return taken;
+    }
+    static void give(Floats&& floats) {
+        auto& kept = spares();
+        if (floats.capacity() < fewest) return;
+        std::size_t held = floats.capacity();
+        for (const Floats& one : kept) held += one.capacity();
+        if (held > most) return;
+        floats.clear();
+        kept.push_back(std::move(floats));
+    }
+
+private:
+    static constexpr std::size_t fewest = 64 * 1024, most = 2 * 1024 * 1024;  // values
+    static std::vector<Floats>& spares() {
+        thread_local std::vector<Floats> kept;
+        return kept;
+    }
+};
 
 /// The rows that differ from the row above them, the first included. Two columns are alike where they are alike in
 /// these rows, since every other row repeats one of them.
@@ -97,10 +154,20 @@ public:
             }
             classes_ = int(firsts_.size());
         }
+        values_ = Spare::take(std::size_t(height_) * std::size_t(classes_));
         values_.reserve(std::size_t(height_) * std::size_t(classes_));
         for (int y = 0; y < height_; ++y) {
             for (const int x : firsts_) values_.push_back(valueAt(x, y));
         }
+    }
+
+    Plane(Plane&&) = default;
+    Plane(const Plane&) = delete;
+    Plane& operator=(Plane&&) = default;
+    Plane& operator=(const Plane&) = delete;
+    ~Plane() {
+        Spare::give(std::move(values_));
+        Spare::give(std::move(source_));
     }
 
     float at(int x, int y) const {
@@ -115,7 +182,8 @@ public:
             for (int pass = 0; pass < blur.passes && box > 1; ++pass) blurColumns(box);
             transpose();
         }
-        source_ = {};  // what the passes read, which a plane that is kept need not hold
+        Spare::give(std::move(source_));  // what the passes read, which a plane that is kept need not hold
+        source_ = {};
         return *this;
     }
 
@@ -162,8 +230,9 @@ private:
         const int width = classes_;
         // Each pass reads the values of the last one, whose buffer it then keeps for the next.
         std::swap(values_, source_);
+        if (values_.capacity() < source_.size()) values_ = Spare::take(source_.size());
         values_.resize(source_.size());
-        const std::vector<float>& source = source_;
+        const Floats& source = source_;
         const std::vector<float> nothing(static_cast<std::size_t>(width));
         const auto row = [&](int y) {
             return y < 0 || y >= height_ ? nothing.data() : &source[std::size_t(y) * width];
@@ -189,20 +258,23 @@ private:
         classify(hashes, [&](int y, int first) {
             return std::memcmp(rowOf(y), rowOf(first), sizeof(float) * std::size_t(oldClasses)) == 0;
         });
-        std::vector<float> turned;
-        turned.reserve(std::size_t(height_) * std::size_t(classes_));
+        // Into the buffer that the passes read, which holds nothing that is needed any more.
+        Floats& turned = source_;
+        if (turned.capacity() == 0) turned = Spare::take(std::size_t(height_) * std::size_t(classes_));
+        turned.resize(std::size_t(height_) * std::size_t(classes_));
+        float* into = turned.data();
         for (int x = 0; x < height_; ++x) {
-            for (const int y : firsts_) turned.push_back(rowOf(y)[oldClass[x]]);
+            for (const int y : firsts_) *into++ = rowOf(y)[oldClass[x]];
         }
-        values_ = std::move(turned);
+        std::swap(values_, turned);
     }
 
     int width_, height_;
     int classes_ = 0;
-    std::vector<int> class_;     // of each column
-    std::vector<int> firsts_;    // the first column of each class
-    std::vector<float> values_;  // a row after another, one value for each class
-    std::vector<float> source_;  // what a pass of the blur reads
+    std::vector<int> class_;   // of each column
+    std::vector<int> firsts_;  // the first column of each class
+    Floats values_;            // a row after another, one value for each class
+    Floats source_;            // what a pass of the blur reads
 };
 
 /// The alpha of the pixels, blurred, which `own` holds unless it is kept. A glow or a shadow that pulses is applied to
@@ -265,6 +337,35 @@ void eachPixel(QImage& image, Change change) {
     return alpha <= 0 ? pixel : mix(pixel, 1 - alpha, color, alpha * alphaOf(pixel));
 }
 
+/// What `behind` gives four pixels at once, for spreads `near` and a strength, with the same arithmetic in the same
+/// order: a glow laid around a tip of many lines is most of its cost.
+[[gnu::always_inline]] inline void layBehind(QRgb* pixels, __m128 near, Color color, double strength, float opacity) {
+    const __m128d bound = _mm_set1_pd(1), times = _mm_set1_pd(strength);
+    // The bound comes first, so that a value that is not a number stays one and is then not above zero.
+    const __m128d low = _mm_min_pd(bound, _mm_mul_pd(_mm_cvtps_pd(near), times));
+    const __m128d high = _mm_min_pd(bound, _mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(near, near)), times));
+    __m128 alpha = _mm_movelh_ps(_mm_cvtpd_ps(low), _mm_cvtpd_ps(high));
+    alpha = _mm_and_ps(alpha, _mm_cmpgt_ps(alpha, _mm_setzero_ps()));  // `unit`
+    alpha = _mm_mul_ps(alpha, _mm_set1_ps(opacity));
+    const __m128i given = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+    const __m128i mask = _mm_set1_epi32(0xFF);
+    const __m128i ownAlpha = _mm_srli_epi32(given, 24);
+    const __m128 added =
+        _mm_mul_ps(alpha, _mm_sub_ps(_mm_set1_ps(1), _mm_div_ps(_mm_cvtepi32_ps(ownAlpha), _mm_set1_ps(255))));
+    const auto part = [&](int shift, float other) {
+        const __m128 own = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(given, shift), mask));
+        const __m128 value = _mm_add_ps(own, _mm_mul_ps(_mm_set1_ps(other), added));
+        const __m128i rounded = _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(value, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
+        return _mm_slli_epi32(_mm_and_si128(rounded, _mm_castps_si128(_mm_cmpge_ps(value, _mm_set1_ps(0.5f)))), shift);
+    };
+    const __m128i mixed = _mm_or_si128(_mm_or_si128(part(24, 255), part(16, float(qRed(color)))),
+                                       _mm_or_si128(part(8, float(qGreen(color))), part(0, float(qBlue(color)))));
+    const __m128i kept =
+        _mm_or_si128(_mm_castps_si128(_mm_cmple_ps(alpha, _mm_setzero_ps())), _mm_cmpeq_epi32(ownAlpha, mask));
+    const __m128i laid = _mm_or_si128(_mm_and_si128(kept, given), _mm_andnot_si128(kept, mixed));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), laid);
+}
+
 /// Lays `color` behind or inside each pixel as far as the spread, taken `offset` away, reaches it.
 template <bool inner>
 void spreadColor(QImage& image, const Plane& spread, QPoint offset, Color color, double strength, double alpha) {
@@ -283,7 +384,15 @@ void spreadColor(QImage& image, const Plane& spread, QPoint offset, Color color,
     QRgb* pixel = pixelsOf(image).data();
     for (int y = 0; y < height; ++y) {
         const float* values = spread.valuesOf(y);
-        for (int x = 0; x < width; ++x, ++pixel) *pixel = lay(*pixel, values[classes[x]]);
+        int x = 0;
+        if constexpr (!inner) {
+            for (; x + 4 <= width; x += 4, pixel += 4) {
+                const __m128 near = _mm_set_ps(values[classes[x + 3]], values[classes[x + 2]], values[classes[x + 1]],
+                                               values[classes[x]]);
+                layBehind(pixel, near, color, strength, opacity);
+            }
+        }
+        for (; x < width; ++x, ++pixel) *pixel = lay(*pixel, values[classes[x]]);
     }
 }
 
@@ -451,9 +560,30 @@ void apply(QImage& pixels, const Filters& filters, double scale) {
         for (const Filter& filter : filters) apply(pixels, filter, scale);
         return;
     }
-    QImage cut = pixels.copy(part);
+    // A part as wide as the pixels is a run of whole rows of them, filtered where it lies.
+    if (part.width() == pixels.width() && pixels.bytesPerLine() == qsizetype(sizeof(QRgb)) * pixels.width()) {
+        QImage rows(pixels.scanLine(part.top()), part.width(), part.height(), pixels.bytesPerLine(), pixels.format());
+        for (const Filter& filter : filters) apply(rows, filter, scale);
+        return;
+    }
+    // Else the part is copied out and back, into the space of the last large part when it holds it.
+    const std::size_t rowPixels = std::size_t(part.width()), count = rowPixels * std::size_t(part.height());
+    thread_local std::vector<QRgb, Unset<QRgb>> space;
+    constexpr std::size_t fewest = 64 * 1024, mostKept = 1280 * 1024;  // pixels
+    QImage cut;
+    if (count >= fewest && count <= mostKept) {
+        space.resize(count);
+        for (int y = 0; y < part.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(part.top() + y)) + part.left();
+            std::copy_n(row, rowPixels, &space[std::size_t(y) * rowPixels]);
+        }
+        cut = QImage(reinterpret_cast<uchar*>(space.data()), part.width(), part.height(),
+                     qsizetype(sizeof(QRgb) * rowPixels), pixels.format());
+    } else {
+        cut = pixels.copy(part);
+    }
     for (const Filter& filter : filters) apply(cut, filter, scale);
-    const std::size_t rowBytes = sizeof(QRgb) * std::size_t(part.width());
+    const std::size_t rowBytes = sizeof(QRgb) * rowPixels;
     for (int y = 0; y < part.height(); ++y)
         std::memcpy(pixels.scanLine(part.top() + y) + sizeof(QRgb) * std::size_t(part.left()), cut.constScanLine(y),
                     rowBytes);

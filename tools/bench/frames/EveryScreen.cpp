@@ -1,5 +1,6 @@
 // Every screen updated with long texts from the server: each registered face, panel and prompt is opened, given its
-// feature's messages with short texts, and then each of them again with long ones, whose frames are measured.
+// feature's messages with short texts, and then each of them again with long ones, and with the wild values of a broken
+// or hostile server, whose frames are measured.
 
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "net/base/WireBytes.h"
 #include "net/message/s2c/AllDecoders.h"
 #include "shell/GameConfig.h"
+#include "support/SampleWire.h"
 #include "utils/StringUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
@@ -24,6 +26,10 @@ namespace {
 constexpr int second = 24;  // frames
 constexpr std::size_t rows = 8, longText = 600;
 constexpr int unclosedTags = 200;
+// Each gives every message other wild values, and some of them a list of hundreds or thousands: the first few, and the
+// largest body that a frame holds of the rest, which has such a list where the message has any list.
+constexpr u32 wildSeeds[] = {1, 2, 3};
+constexpr u32 seedsForTheLargest = 32;
 
 /// The texts of a message, all of one sort.
 enum class Texts { Short, Chinese, Words, UnclosedTags };
@@ -78,6 +84,7 @@ struct Handled {
     int id;
     std::string_view name;
     ByteArray (*make)(Texts texts, std::size_t rows, int& textsCarried);
+    ByteArray (*wild)(u32 seed);
 
     /// With lists of eight, or as many as a frame holds; none when a frame holds not even one.
     std::optional<ByteArray> sample(Texts texts, int& textsCarried) const {
@@ -96,13 +103,16 @@ std::map<int, Handled> handledMessages() {
     AllDecoders::forEachMessage([&]<class Message>(const Message& message) {
         const int id = gc::idOf(message);
         if (!GameSocket::getInstance()->handles(id)) return;
-        handled[id] = {id, MessageType::nameOf(id), [](Texts texts, std::size_t count, int& textsCarried) {
-                           Message sample{};
-                           LongTexts values(texts, count);
-                           sample.wire(values);
-                           textsCarried = values.textsCarried();
-                           return encodeBody(sample);
-                       }};
+        handled[id] = {
+            id, MessageType::nameOf(id),
+            [](Texts texts, std::size_t count, int& textsCarried) {
+                Message sample{};
+                LongTexts values(texts, count);
+                sample.wire(values);
+                textsCarried = values.textsCarried();
+                return encodeBody(sample);
+            },
+            [](u32 seed) { return encodeBody(SampleWire(SampleWire::Values::Wild, seed).sample<Message>()); }};
     });
     return handled;
 }
@@ -216,35 +226,63 @@ void updateEveryScreenWithLongTexts(Bench& bench) {
         int updates = 0;
         screen.open();
         player.wait(1s);
-        for (const int id : *screen.messages) {
-            const auto found = handled.find(id);
-            if (found == handled.end() || entersAgain(id)) continue;
-            int textsCarried = 0;
-            const auto tame = found->second.sample(Texts::Short, textsCarried);
-            if (!tame || textsCarried == 0) continue;
-            for (const Texts texts : {Texts::Chinese, Texts::Words, Texts::UnclosedTags}) {
-                if (!stillIn(player)) return;
-                if (!screen.shows()) {
-                    screen.open();
-                    player.wait(1s);
+        // The short texts first, then the measured body, on the screen as it shows.
+        const auto measure = [&](int id, const ByteArray& tame, const ByteArray& body, const std::string& what) {
+            player.server().push(id, tame);
+            player.waitFrames(second / 2);
+            tellPerf("enable");
+            bench.meter().start();
+            player.server().push(id, body);
+            player.waitFrames(2);
+            const Figures figures = Figures::of(bench.meter().stop());
+            tellPerf("disable");
+            const std::string_view name = handled.at(id).name;
+            if (std::getenv("BREVO_BENCH_FRAMES"))
+                fmt::print(stderr, "update\t{}\t{}\t{:.3f}\n", name, what, figures.max);
+            ++updates;
+            if (figures.max > longest) {
+                longest = figures.max;
+                slowest = fmt::format("{} ({})", name, what);
+            }
+        };
+        const auto onScreen = [&] {
+            if (!stillIn(player)) return false;
+            if (!screen.shows()) {
+                screen.open();
+                player.wait(1s);
+            }
+            return true;
+        };
+        // The long texts of every message first, so that they meet the screen as the wild values of none has left it.
+        for (const bool wild : {false, true}) {
+            for (const int id : *screen.messages) {
+                const auto found = handled.find(id);
+                if (found == handled.end() || entersAgain(id)) continue;
+                int textsCarried = 0;
+                const auto tame = found->second.sample(Texts::Short, textsCarried);
+                if (!tame) continue;
+                for (const Texts texts : {Texts::Chinese, Texts::Words, Texts::UnclosedTags}) {
+                    if (wild || textsCarried == 0) break;
+                    if (!onScreen()) return;
+                    const auto body = found->second.sample(texts, textsCarried);
+                    if (body) measure(id, *tame, *body, textNames[int(texts)]);
                 }
-                const auto body = found->second.sample(texts, textsCarried);
-                if (!body) continue;
-                player.server().push(id, *tame);
-                player.waitFrames(second / 2);
-                tellPerf("enable");
-                bench.meter().start();
-                player.server().push(id, *body);
-                player.waitFrames(2);
-                const Figures figures = Figures::of(bench.meter().stop());
-                tellPerf("disable");
-                if (std::getenv("BREVO_BENCH_FRAMES"))
-                    fmt::print(stderr, "update\t{}\t{}\t{:.3f}\n", found->second.name, textNames[int(texts)],
-                               figures.max);
-                ++updates;
-                if (figures.max > longest) {
-                    longest = figures.max;
-                    slowest = fmt::format("{} ({})", found->second.name, textNames[int(texts)]);
+                if (!wild) continue;
+                std::vector<u32> seeds(std::begin(wildSeeds), std::end(wildSeeds));
+                std::size_t largest = 0;
+                u32 largestSeed = 0;
+                for (u32 seed = std::size(wildSeeds) + 1; seed <= seedsForTheLargest; ++seed) {
+                    const std::size_t size = found->second.wild(seed).size();
+                    if (size > largest && size <= Frame::longestBody) largest = size, largestSeed = seed;
+                }
+                Object::collect();
+                if (largestSeed != 0) seeds.push_back(largestSeed);
+                for (const u32 seed : seeds) {
+                    const ByteArray body = found->second.wild(seed);
+                    Object::collect();
+                    if (body.size() > Frame::longestBody) continue;
+                    if (!onScreen()) return;
+                    measure(id, *tame, body, fmt::format("wild body {}, {:.1f} kB", seed, double(body.size()) / 1000));
                 }
             }
         }

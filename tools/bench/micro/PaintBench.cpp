@@ -120,6 +120,28 @@ void countdownOutline(benchmark::State& state) {
     }
 }
 
+/// A notice of 600 Chinese characters from the server, wrapped at the phone's width into a tip of many lines, with the
+/// tip's dark edge and soft shadow, rastered as it comes up over the lower half of the screen.
+void longNoticeGlow(benchmark::State& state) {
+    const auto root = make<Sprite>();
+    const auto tip = root->add(make<TextField>());
+    tip->setDefaultFormat({.size = 32, .color = 0x33FF00, .align = Align::Center});
+    tip->setWordWrap(true);
+    tip->setWidth(640);
+    std::string notice;
+    for (int i = 0; i < 300; ++i) notice += "商会";
+    tip->setMarkup(notice);
+    tip->setAutoSize(AutoSize::Center);
+    tip->setY(480);
+    root->setScale(scale);
+    const auto screen = make<Image>(720, 1280, false, 0);
+    for (auto _ : state) {
+        tip->setFilters({});  // so that nothing of the last round is kept
+        tip->setFilters({GlowFilter{0x0A1F00, 1, 2, 2, 40, 3}, GlowFilter{0x0A1F00, 0.7, 14, 14, 3, 2}});
+        screen->draw(*root);
+    }
+}
+
 BENCHMARK(bareBlits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(fullRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(oneMovingSprite)->Unit(benchmark::kMicrosecond);
@@ -127,5 +149,6 @@ BENCHMARK(stillFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(loadingMaskBlur)->Unit(benchmark::kMillisecond);
 BENCHMARK(chosenCellGlow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(countdownOutline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(longNoticeGlow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
