@@ -73,12 +73,20 @@ void expectSwipesTurnPages(Player& player, const SwipedList& list) {
 void expectDotsInSight(const ViewScrollHolder* pages, const char* name) {
     ASSERT_TRUE(pages && pages->clipRect()) << name;
     const Rect window = pages->worldMatrix().mapRect(*pages->clipRect());
-    // The first child is the strip of pages; the bar and its dots follow it.
+    const double scale = pages->worldMatrix().mapRect({0, 0, 1, 1}).width;
+    // The first child is the strip of pages; the bar and its dots follow it. The bar shows whole across the window,
+    // and so does each dot's disc at its grown size (its ring of taps is clear).
+    constexpr double grownDot = 4 * 1.3 + 0.5;
     int dots = 0;
     for (std::size_t i = 1; i < pages->children().size(); ++i, ++dots) {
-        const Rect dot = pages->children()[i]->stageBounds();
-        EXPECT_TRUE(window.contains(dot.center())) << name << ": a dot or the bar at " << dot.center().x << ", "
-                                                   << dot.center().y << " lies outside the pages' window";
+        const Rect part = pages->children()[i]->stageBounds();
+        const double reach = i == 1 ? part.width / 2 : grownDot * scale;
+        const Point centre = part.center();
+        EXPECT_TRUE(window.contains(centre) && centre.x - reach >= window.x - 0.5 &&
+                    centre.x + reach <= window.right() + 0.5)
+            << name << ": " << (i == 1 ? "the bar" : "a dot") << " from " << centre.x - reach << " to "
+            << centre.x + reach << " at " << centre.y << " runs out of the pages' window, " << window.x << " to "
+            << window.right();
     }
     EXPECT_GT(dots, 0) << name << " has no dots";
 }

@@ -1,5 +1,7 @@
 #include "view/common/lists/ViewScrollHolder.h"
 
+#include <algorithm>
+
 #include "platform/Tween.h"
 #include "platform/display/Bitmap.h"
 #include "resource/EmbedResource.h"
@@ -51,9 +53,13 @@ void ViewScrollHolder::initList(PageSource pages) {
     addChild(list_);
     current_ = 0;
     if (!options_.dots) return;
+    // The bar runs across the page as far as the window shows it, so that neither of its ends is cut.
+    const double left = options_.window.empty() ? 0 : std::clamp(options_.window.x, 0.0, options_.pageWidth);
+    const double right =
+        options_.window.empty() ? options_.pageWidth : std::clamp(options_.window.right(), left, options_.pageWidth);
     bar_ = add(make<NineSlice>(EmbedResource::getEmbedResource("scrollButtom")),
-               {0, list_->listHeight() - barRise + buttomBarPostionYOffset});
-    bar_->setWidth(options_.pageWidth);
+               {left, list_->listHeight() - barRise + buttomBarPostionYOffset});
+    bar_->setWidth(right - left);
     setButtomBarHeight(barHeight_);
     redrawDots();
 }
@@ -84,9 +90,9 @@ void ViewScrollHolder::redrawDots() {
     for (IndexPoint* dot : std::exchange(dots_, {})) removeChild(dot);
     // The outer dots keep a grown dot's width from the ends of the bar.
     const double edge = 2 * dotRadius * largeScale;
-    const int room = toInt(std::max(0.0, options_.pageWidth - 2 * edge) / std::max(pointDistance, 2 * dotRadius)) + 1;
+    const int room = toInt(std::max(0.0, bar_->width() - 2 * edge) / std::max(pointDistance, 2 * dotRadius)) + 1;
     const int count = std::max(1, std::min(pageCount(), room));
-    const Point first{(options_.pageWidth - (count - 1) * pointDistance) / 2 + buttomBarPositionXOffset,
+    const Point first{bar_->x() + (bar_->width() - (count - 1) * pointDistance) / 2 + buttomBarPositionXOffset,
                       bar_->y() + std::floor((bar_->height() - 2) / 2)};
     for (int i = 0; i < count; ++i) {
         IndexPoint* dot = dots_.emplace_back(add(make<IndexPoint>(), first + Point{i * pointDistance, 0}));
