@@ -21,7 +21,7 @@ struct Look {
 };
 
 const Look phoneLook{
-    .pages = {.page = {530, 650}, .slipWidth = 177, .rowStep = 76, .swiped = true},
+    .pages = {.page = {530, 650}, .slipWidth = 177, .rowStep = 76, .barRise = -10, .swiped = true},
     .place = {58, 220},
     .head = {60, 176, 300, 32},
     .time = {},
