@@ -25,7 +25,10 @@ void BuzhenSecretaryItemGrid::build() {
     head_ = make<SecretaryItem>(look().headSide);
     head_->touchOnHanlder = pressed_;
     const Rect box = getBg()->boundsIn(this);
-    frame_ = GeometricModelUtil::getSimpleRectangle(frameThickness, frameColor, box.width, box.height);
+    // The line lies wholly inside the entry, so that none of it shows at the edge of the strip's next page.
+    frame_ = GeometricModelUtil::getSimpleRectangle(frameThickness, frameColor, box.width - frameThickness,
+                                                    box.height - frameThickness);
+    frame_->setPosition(box.x + frameThickness / 2.0, box.y + frameThickness / 2.0);
     frame_->setTouchable(false);
 }
 

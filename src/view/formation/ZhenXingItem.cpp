@@ -57,7 +57,10 @@ void ZhenXingItem::build() {
     label_ = addLabel(this, "", look().label,
                       {.size = look().labelSize(), .color = 0xFFFFFF, .align = Align::Center, .outline = 0x3A2410});
     const Rect box = background_->boundsIn(this);
-    frame_ = GeometricModelUtil::getSimpleRectangle(frameThickness, frameColor, box.width, box.height);
+    // The line lies wholly inside the entry, so that none of it shows at the edge of the strip's next page.
+    frame_ = GeometricModelUtil::getSimpleRectangle(frameThickness, frameColor, box.width - frameThickness,
+                                                    box.height - frameThickness);
+    frame_->setPosition(box.x + frameThickness / 2.0, box.y + frameThickness / 2.0);
     frame_->setTouchable(false);
 }
 
