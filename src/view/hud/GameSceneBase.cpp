@@ -53,9 +53,9 @@ HumanInfoData& human() { return *PlayerDataLocator::getInstance()->humanInfo; }
 void openShop() { PanelManager::getInstance()->showPanel(PanelType::PANEL_SHOP_INFO); }
 void openRankings() { PanelManager::getInstance()->showPanel(PanelType::PANEL_RANK); }
 
-/// On the packs while the server counts some (on the phone only where VIP shows), else on the VIP page.
-void openMall() {
-    const bool packs = MallModel::getInstance()->packCount > 0 && (!GameConfig::isPhone() || GameConfig::showVip != 0);
+/// On the packs while the server counts some (and VIP shows, where the packs wait for it), else on the VIP page.
+void openMall(bool packsWaitForVip) {
+    const bool packs = MallModel::getInstance()->packCount > 0 && (!packsWaitForVip || GameConfig::showVip != 0);
     if (const auto mall = PanelManager::getInstance()->showPanel<IMallPanel>(PanelType::PANEL_CHARGE))
         mall->setCurrentTapIndex(packs ? 2 : 1);
 }
@@ -128,7 +128,7 @@ void GameSceneBase::addIdentity() {
     level_ = addText(look_.level, levelColor, Align::Center);
     if (const auto company = CompanyModelLocator::getInstance()->getCompanyModel()) showLevel(company->level);
 
-    vipButton = add(Button::create<VipButton>("", {forever, &openMall},
+    vipButton = add(Button::create<VipButton>("", {this, [this] { openMall(look_.packsWaitForVip); }},
                                               {.skin = look_.vip.skin, .size = look_.textSize - 2, .color = 0xFFFFFF}),
                     look_.vip.place);
     vipButton->setName("vip");

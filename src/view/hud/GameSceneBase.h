@@ -44,6 +44,7 @@ protected:
         Point power, gold, diamonds;
         const char* questFlag;
         bool everyChannelIcon = false;   // else only the channels' icons that the tablet shows
+        bool packsWaitForVip = false;    // the mall opens on its packs only while VIP is shown
         std::optional<Point> packBadge;  // the count of the mall's packs on the VIP button, from its corner
     };
     /// The secretary's picture lies in a frame of this size.

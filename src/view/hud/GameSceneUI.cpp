@@ -47,6 +47,7 @@ const GameSceneUI::Look GameSceneUI::look{
     .diamonds = {490, 11},
     .questFlag = "QuestFinishFlag",
     .everyChannelIcon = true,
+    .packsWaitForVip = true,
     .packBadge = Point{58, -16},
 };
 

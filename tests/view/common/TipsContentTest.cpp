@@ -1,4 +1,7 @@
+#include <regex>
+
 #include "PieceBench.h"
+#include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
@@ -170,6 +173,67 @@ TEST_F(TipTexts, ACarIsPutTogetherFromItsParts) {
 
     EXPECT_EQ(getRideClothtTip({"Coupe", 2, 3, 1}).tipsContent, "Lv2 3 Star");
     EXPECT_EQ(read(getRideClothtTip({"Coupe", 2, 3, 2, 0, {{hp, 50, 0}}}).tipsContent), "Coupe|HP: 50|");
+}
+
+/// The sizes of a markup's runs, in order.
+std::vector<int> sizesIn(const std::string& markup) {
+    std::vector<int> sizes;
+    const std::regex size("size ?= ?'(\\d+)'");
+    for (auto run = std::sregex_iterator(markup.begin(), markup.end(), size); run != std::sregex_iterator(); ++run)
+        sizes.push_back(std::stoi((*run)[1]));
+    return sizes;
+}
+
+/// The most dashes of a divider in the markup.
+int dividerLength(const std::string& markup) {
+    const std::string dash = "—";
+    int longest = 0;
+    for (std::size_t at = markup.find(dash); at != markup.npos; at = markup.find(dash, at)) {
+        int length = 0;
+        for (; markup.compare(at, dash.size(), dash) == 0; at += dash.size()) ++length;
+        longest = std::max(longest, length);
+    }
+    return longest;
+}
+
+TEST_F(TipTexts, EachTreeWritesInItsOwnSizes) {
+    struct Tree {
+        std::string_view platform;
+        std::vector<int> item, soul;  // the sizes of an item's name and text, of a soul's name, note, exp and attribute
+        int current, formation;       // of "Current" and of a formation's name
+        int dashes, carDashes;
+        bool soulExpOnItsOwnLine;
+        int stageWidth, convoyWidth, levelWidth, lookWidth;
+    };
+    const Tree trees[] = {
+        {GameType::ANDROID, {24, 22}, {24, 24, 24, 24}, 20, 24, 8, 13, true, 250, 150, 100, 180},
+        {GameType::IPHONE, {24, 22}, {24, 24, 24, 24}, 20, 24, 8, 13, true, 250, 150, 100, 180},
+        {GameType::IPAD, {20, 16}, {16, 14, 12, 12}, 13, 16, 11, 12, false, 230, 200, 90, 160},
+        {GameType::WEB, {24, 22}, {16, 14, 12, 12}, 13, 16, 14, 12, false, 250, 150, 90, 160},
+    };
+    const Ref<CommonItem> soul = sampleItem("Soul");
+    soul->itemType = 37;
+    soul->baseAttrs = {{hp, "+10"}};
+    soul->specAttrs = {{}, {0, "40"}, {0, "100"}, {}, {}, {0, "bound"}};
+    for (const Tree& tree : trees) {
+        GameConfig::platform = tree.platform;
+        SCOPED_TRACE(GameConfig::platform);
+        EXPECT_EQ(sizesIn(getPropTipsHtmlString(item)), tree.item);
+        EXPECT_EQ(sizesIn(getEquipTipsHtmlString(item, -1, true)).front(), tree.current);
+        EXPECT_EQ(sizesIn(getSoulHtmlString(soul)), tree.soul);
+        EXPECT_EQ(getSoulHtmlString(soul).find(tr(442) + "<br/>") != std::string::npos, tree.soulExpOnItsOwnLine);
+        EXPECT_EQ(sizesIn(getZhenXingHtmlString({})).front(), tree.formation);
+
+        item->addonAttrs = {{hp, "5:2"}};
+        EXPECT_EQ(dividerLength(getEquipTipsHtmlString(item)), tree.dashes);
+        item->addonAttrs.clear();
+        EXPECT_EQ(dividerLength(getBattleRideTip({{.name = "Coupe", .modification = {{"Tuned", 6}}}})), tree.carDashes);
+
+        EXPECT_EQ(guanQiaTipsWidth(), tree.stageWidth);
+        EXPECT_EQ(escortTipsWidth(), tree.convoyWidth);
+        EXPECT_EQ(getRideClothtTip({"Coupe", 2, 3, 1}).width, tree.levelWidth);
+        EXPECT_EQ(getRideClothtTip({"Coupe", 2, 3, 2}).width, tree.lookWidth);
+    }
 }
 
 }  // namespace

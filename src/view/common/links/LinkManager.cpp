@@ -19,6 +19,16 @@ std::map<int, void (*)(const Arguments&)>& rows() {
     return table;
 }
 
+/// The tutorial that a function asks the server for: one of the phone's scripted guides, or the tablet's steps.
+struct Look {
+    void (*askForGuide)(int functionId);
+};
+void askForScriptedGuide(int functionId) { GuideManager::getInstance()->checkAndSendGuide(functionId); }
+void askForSteps(int functionId) { GuideModelLocator::getInstance()->checkAndSendGuide(functionId); }
+constexpr Look phoneLook{.askForGuide = &askForScriptedGuide};
+constexpr Look tabletLook{.askForGuide = &askForSteps};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
 }  // namespace
 
 void add(std::span<const Row> added) {
@@ -55,9 +65,6 @@ void slideTo(FaceType face, FaceType backTo) { FaceManager::getInstance()->showF
 
 void jumpTo(FaceType face) { FaceManager::getInstance()->showFace(face, true, true); }
 
-void checkGuide(int functionId) {
-    GameConfig::isPhone() ? GuideManager::getInstance()->checkAndSendGuide(functionId)
-                          : GuideModelLocator::getInstance()->checkAndSendGuide(functionId);
-}
+void checkGuide(int functionId) { look().askForGuide(functionId); }
 
 }  // namespace LinkManager

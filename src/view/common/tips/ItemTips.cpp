@@ -22,12 +22,33 @@ constexpr int destinySoulType = 37;
 // The places in a soul's special attributes.
 constexpr std::size_t soulExp = 1, soulFullExp = 2, firstAttributeNote = 3, nameNote = 5;
 
-struct SoulSizes {
-    int title, note, text;
+struct Look {
+    int currentSize;                    // of "Current" over the equipment that is worn
+    int dividerDashes;                  // the dashes of a line between blocks
+    int soulTitle, soulNote, soulText;  // sizes
+    bool soulExpUnderLabel;             // else beside it
 };
-SoulSizes soulSizes() { return GameConfig::isPhone() ? SoulSizes{24, 24, 24} : SoulSizes{16, 14, 12}; }
+constexpr Look phoneLook{
+    .currentSize = 20, .dividerDashes = 8, .soulTitle = 24, .soulNote = 24, .soulText = 24, .soulExpUnderLabel = true};
+constexpr Look webLook{.currentSize = 13,
+                       .dividerDashes = 14,
+                       .soulTitle = 16,
+                       .soulNote = 14,
+                       .soulText = 12,
+                       .soulExpUnderLabel = false};
+/// The iPad draws the web's tips with shorter dividers.
+constexpr Look withDividers(Look look, int dashes) {
+    look.dividerDashes = dashes;
+    return look;
+}
+constexpr Look ipadLook = withDividers(webLook, 11);
 
-std::string divider() { return br + run(darkGrey, dashes(GameConfig::isPhone() ? 8 : GameConfig::isIpad() ? 11 : 14)); }
+const Look& look() {
+    if (GameConfig::isPhone()) return phoneLook;
+    return GameConfig::isIpad() ? ipadLook : webLook;
+}
+
+std::string divider() { return br + run(darkGrey, dashes(look().dividerDashes)); }
 std::string priceLine(int price) { return gap + run(yellow, cat(tr(446), " ", price)); }  // Price
 std::string priceLineIfAny(int price) { return price > 0 ? priceLine(price) : ""; }
 
@@ -134,16 +155,16 @@ std::string scrollText(const std::string& name, int rarity, const std::string& m
 }
 
 std::string soulTitle(const CommonItem& soul, int level) {
-    return run(soul.rarity, cat(soul.name, "Lv.", level), soulSizes().title);
+    return run(soul.rarity, cat(soul.name, "Lv.", level), look().soulTitle);
 }
 
 std::string soulExpLine(const CommonItem& soul) {
-    const std::string label = tr(442) + (GameConfig::isPhone() ? br : "");  // Soul Exp:
-    return run(white, cat(label, specAt(soul, soulExp), "/", specAt(soul, soulFullExp)), soulSizes().text);
+    const std::string label = tr(442) + (look().soulExpUnderLabel ? br : "");  // Soul Exp:
+    return run(white, cat(label, specAt(soul, soulExp), "/", specAt(soul, soulFullExp)), look().soulText);
 }
 
 std::string soulAttributeLine(std::string_view color, const AttrDescBaseData& attribute, std::string_view note = "") {
-    return run(color, cat(br, attr(attribute.key), attribute.mainValue, "  ", note), soulSizes().text);
+    return run(color, cat(br, attr(attribute.key), attribute.mainValue, "  ", note), look().soulText);
 }
 
 std::string soulAttributeLines(const CommonItem& soul) {
@@ -178,7 +199,7 @@ std::string getItemHtmlString(const CommonItem* item) {
 
 std::string getEquipTipsHtmlString(const CommonItem* item, int wearerLevel, bool current) {
     if (!item) return "";
-    std::string text = current ? run(white, tr(20011), GameConfig::isPhone() ? 20 : 13) + br : "";  // Current
+    std::string text = current ? run(white, tr(20011), look().currentSize) + br : "";  // Current
     text += title(item->rarity, item->name) + starLine(*item) + br + run(white, item->desc);
     text += gap + run(white, tr(444) + "  " + StringUtil::getEquipLevelName(item->enhanceLevel)) + br;  // Lv
     text += baseAttributeLines(*item) + extraAttributeBlock(*item) + specialAttributeBlocks(*item);
@@ -225,8 +246,8 @@ std::string getChipHtmlString(const CommonItem* chip, bool unitPrice) {
 std::string getHuntBagHtmlString(const CommonItem* soul) {
     if (!soul) return "";
     std::string text = soulTitle(*soul, soul->level) + soulAttributeLines(*soul);
-    if (soul->baseAttrs.empty() && !soul->desc.empty()) text += run(white, br + soul->desc, soulSizes().text);
-    return text + run("#ffee33", cat(br, tr(134), soul->price), soulSizes().text);  // Price:
+    if (soul->baseAttrs.empty() && !soul->desc.empty()) text += run(white, br + soul->desc, look().soulText);
+    return text + run("#ffee33", cat(br, tr(134), soul->price), look().soulText);  // Price:
 }
 
 std::string getShanghunBagHtmlString(const CommonItem* soul) {
@@ -237,7 +258,7 @@ std::string getTianMingGeTips(const CommonItem* destinySoul) {
     if (!destinySoul) return "";
     const CommonItem& soul = *destinySoul;
     std::string text = soulTitle(soul, soul.enhanceLevel) + "    ";
-    if (soul.specAttrs.size() > nameNote) text += run(red, specAt(soul, nameNote), soulSizes().note);
+    if (soul.specAttrs.size() > nameNote) text += run(red, specAt(soul, nameNote), look().soulNote);
     text += soulExpLine(soul);
     for (std::size_t i = 0; i < soul.baseAttrs.size(); ++i) {
         const std::string note = specAt(soul, firstAttributeNote + i);

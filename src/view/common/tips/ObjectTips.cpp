@@ -27,9 +27,37 @@ namespace {
 using namespace TipsMarkup;
 
 constexpr int plainCarLook = 1;  // the look that the car's stage gives it
-constexpr int lookLevelTipWidth = 100, lookTipWidth = 180, tabletLookLevelTipWidth = 90, tabletLookTipWidth = 160;
-constexpr int guanQiaWidth = 250, ipadGuanQiaTipsWidth = 230;
-constexpr int escortWidth = 150, ipadEscortTipsWidth = 200;
+
+struct Look {
+    int formationTitleSize;
+    int carDividerDashes;
+    int stageTipWidth, convoyTipWidth;
+    int carLevelTipWidth, carLookTipWidth;  // of a plain look's level line, and of any other look
+};
+constexpr Look phoneLook{.formationTitleSize = 24,
+                         .carDividerDashes = 13,
+                         .stageTipWidth = 250,
+                         .convoyTipWidth = 150,
+                         .carLevelTipWidth = 100,
+                         .carLookTipWidth = 180};
+constexpr Look webLook{.formationTitleSize = 16,
+                       .carDividerDashes = 12,
+                       .stageTipWidth = 250,
+                       .convoyTipWidth = 150,
+                       .carLevelTipWidth = 90,
+                       .carLookTipWidth = 160};
+/// The iPad draws the web's tips of a stage and of a convoy in widths of their own.
+constexpr Look withTipWidths(Look look, int stage, int convoy) {
+    look.stageTipWidth = stage;
+    look.convoyTipWidth = convoy;
+    return look;
+}
+constexpr Look ipadLook = withTipWidths(webLook, 230, 200);
+
+const Look& look() {
+    if (GameConfig::isPhone()) return phoneLook;
+    return GameConfig::isIpad() ? ipadLook : webLook;
+}
 
 /// A label of the text table and its value.
 std::string row(int labelId, std::string_view value, std::string_view color = white) {
@@ -41,7 +69,7 @@ std::string nameOrNone(const std::string& name) { return name.empty() ? tr(336) 
 std::string stageAndStars(int stage, int stars) {
     return Joins::words(cat(tr(10192), stage), Joins::words(std::to_string(stars), tr(10193)));  // Lv, Star
 }
-std::string carDivider() { return dashes(GameConfig::isPhone() ? 13 : 12) + br; }
+std::string carDivider() { return dashes(look().carDividerDashes) + br; }
 
 std::string carPropertyLine(int key, int value, int bonus, std::string_view unit) {
     const std::string added = bonus > 0 ? cat(" （+", bonus, "）") : "";
@@ -91,8 +119,7 @@ std::string getBuzhenSecretaryHtmlString(const SecretaryData* secretary) {
 }
 
 std::string getZhenXingHtmlString(const SimpleArrayData& formation) {
-    std::string text =
-        run(white, cat(formation.arrayName, " Lv.", formation.arrayLevel), GameConfig::isPhone() ? 24 : 16);
+    std::string text = run(white, cat(formation.arrayName, " Lv.", formation.arrayLevel), look().formationTitleSize);
     text += run(blue, br + formation.arrayDesc + (formation.isMax ? "" : br + formation.arrayDesc2) + gap);
     // Upg.Req: Company Lv., Practice
     return text + run(white, cat(tr(443), formation.requireCompanyLevel, gap, tr(388), " ", formation.requireExp));
@@ -186,20 +213,18 @@ std::string getBattleRideTip(const std::vector<BattleRideRecord>& parts, bool wi
     return skilled ? text + carSkillLines(*car.skill) : text;
 }
 
-int guanQiaTipsWidth() { return GameConfig::isIpad() ? ipadGuanQiaTipsWidth : guanQiaWidth; }
+int guanQiaTipsWidth() { return look().stageTipWidth; }
 
-int escortTipsWidth() { return GameConfig::isIpad() ? ipadEscortTipsWidth : escortWidth; }
+int escortTipsWidth() { return look().convoyTipWidth; }
 
-CarLookTip getRideClothtTip(const gc::GC_CAR_SHELL_TIPS& look) {
-    const bool phone = GameConfig::isPhone();
-    if (look.carType == plainCarLook)
-        return {stageAndStars(look.level, look.stars), look.carType,
-                phone ? lookLevelTipWidth : tabletLookLevelTipWidth};
-    std::string text = tint(blue, look.name) + br;
-    for (const CarPropertyInfo& property : look.attributes)
+CarLookTip getRideClothtTip(const gc::GC_CAR_SHELL_TIPS& shell) {
+    if (shell.carType == plainCarLook)
+        return {stageAndStars(shell.level, shell.stars), shell.carType, look().carLevelTipWidth};
+    std::string text = tint(blue, shell.name) + br;
+    for (const CarPropertyInfo& property : shell.attributes)
         text += carPropertyLine(property.key, property.value, property.valueAdd, "");
-    if (look.secondsLeft > 0) text += tint(red, TimeString::getDayTimeString(look.secondsLeft)) + br;
-    return {text, look.carType, phone ? lookTipWidth : tabletLookTipWidth};
+    if (shell.secondsLeft > 0) text += tint(red, TimeString::getDayTimeString(shell.secondsLeft)) + br;
+    return {text, shell.carType, look().carLookTipWidth};
 }
 
 }  // namespace TipsContent

@@ -8,12 +8,25 @@
 namespace TipsContent {
 namespace {
 
+struct Look {
+    int nameSize, promptSize;
+};
+constexpr Look phoneLook{.nameSize = 24, .promptSize = 22};
+constexpr Look ipadLook{.nameSize = 20, .promptSize = 16};
+/// The web writes its tips as large as the phone.
+constexpr Look webLook = phoneLook;
+
+const Look& look() {
+    if (GameConfig::isPhone()) return phoneLook;
+    return GameConfig::isIpad() ? ipadLook : webLook;
+}
+
 std::unordered_map<int, TipsInfoData> constantTips;
 
 }  // namespace
 
-int getNameSize() { return GameConfig::isIpad() ? 20 : 24; }
-int getPromptSize() { return GameConfig::isIpad() ? 16 : 22; }
+int getNameSize() { return look().nameSize; }
+int getPromptSize() { return look().promptSize; }
 
 void saveConstantTipsInfo(const std::vector<TipsInfoData>& table) {
     constantTips.clear();

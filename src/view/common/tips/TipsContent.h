@@ -88,6 +88,6 @@ struct CarLookTip {
     int carType = 0;
     int width = 0;  // of the tooltip, narrower for a plain level line and on the tablet trees
 };
-CarLookTip getRideClothtTip(const gc::GC_CAR_SHELL_TIPS& look);
+CarLookTip getRideClothtTip(const gc::GC_CAR_SHELL_TIPS& shell);
 
 }  // namespace TipsContent

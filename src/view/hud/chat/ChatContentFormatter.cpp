@@ -13,14 +13,18 @@ namespace {
 
 using Message = gc::GC_CHAT_MSG_TWO;
 
-constexpr int phoneSize = 28, tabletSize = 12;
+struct Look {
+    int textSize;
+};
+constexpr Look phoneLook{.textSize = 28};
+constexpr Look tabletLook{.textSize = 12};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
 constexpr Color white = 0xFFFFFF, orange = 0xFF6500, green = 0x33FF00, blue = 0x00B6FE, pink = 0xFF00FF,
                 yellow = 0xFFF100;
 constexpr int worldText = 289, chamberText = 549, whisperText = 302, noticeText = 87;
 
-std::string inked(std::string_view markup, Color color) {
-    return colored(markup, color, {.size = GameConfig::isPhone() ? phoneSize : tabletSize});
-}
+std::string inked(std::string_view markup, Color color) { return colored(markup, color, {.size = look().textSize}); }
 
 std::string head(int textId) { return "[" + tr(textId) + "] "; }
 
