@@ -575,6 +575,41 @@ TEST(Painting, ALayerFarWiderThanTheScreenRastersWhatShowsAndShowsAllOfItAsItMov
     }
 }
 
+// A glowing layer larger than any raster that is kept, as a notice of thousands of words that wraps into a column
+// far taller than the screen: the screen is painted in passes of 64 rows, and each must show the glow as a layer of
+// only the shapes near it shows it, where the shapes lie across the passes' edges too; as it rises a little at a time,
+// as a notice does, what was rastered is used again.
+// A glowing layer larger than any raster that is kept, as a notice of thousands of words that wraps into a column
+// far taller than the screen: the screen is painted in passes of 64 rows, and each must show the glow as a layer of
+// only the shapes near it shows it, also where a shape lies across a pass's edge or the screen's; and so it must as
+// the layer rises by fractions of a pixel, as a notice does, which use what was rastered, and as it leaps past that.
+TEST(Painting, ALayerLargerThanAnyKeptRasterShowsItsGlowWholeAcrossThePassesAndAsItRises) {
+    stage().setScreenSize({200, 200});
+    constexpr int rows = 120, pitch = 50;
+    const auto column = [](int from, int to) {
+        auto sprite = make<Sprite>();
+        for (int i = from; i < to; ++i)
+            sprite->add(block({990, 30}, Color((0x204080 + i * 0x0B1307) & 0xFFFFFF)), {0, double(i * pitch)});
+        sprite->setFilters({GlowFilter{0x00FF00, 1, 8, 8, 4}, GlowFilter{0x0A1F00, 0.7, 14, 14, 3, 2}});
+        return sprite;
+    };
+    const auto tall = stage().add(column(0, rows), {-300, 0});
+    for (int step = 0; step < 24; ++step) {
+        const double y = step == 12 ? -3000 : -1000 - step * 1.45 - (step > 12 ? 2000 : 0);
+        tall->setY(y);
+        stage().paint();
+        const auto screen = stage().screenshot();
+        const int near = int(-y) / pitch;
+        const auto nearOnly = make<Image>(200, 200, false, 0xFF000000);
+        nearOnly->draw(*column(std::max(0, near - 2), std::min(rows, near + 200 / pitch + 2)),
+                       Matrix::translation(-300, y));
+        for (int i = 0; i < 200 * 200; ++i)
+            ASSERT_EQ(screen->pixel(i % 200, i / 200) & 0xFFFFFF, nearOnly->pixel(i % 200, i / 200) & 0xFFFFFF)
+                << "at " << y << ", pixel " << i;
+    }
+    tall->removeFromParent();
+}
+
 TEST(Painting, WhatAnOpaquePictureOrFillCoversIsNotDrawnAndTheScreenShowsWhatAPlainPaintingShows) {
     stage().setScreenSize({200, 200});
     // Beneath: a square that counts its paintings, a layer, a still sprite that moves and a translucent veil.

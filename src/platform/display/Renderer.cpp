@@ -26,7 +26,7 @@ constexpr std::size_t mostDamagedAreas = 32;
 // the tree again, so a pass is as tall as that allows, and narrow enough that its pixels stay in the cache.
 constexpr int mostRowsAPass = 64;
 constexpr s64 mostPixelsAPass = s64(mostRowsAPass) * 1280;
-// Of anything larger, only what is in view is rastered, and it is not kept.
+// A kept raster holds at most this many pixels; of a node that reaches farther, it holds what is painted.
 constexpr s64 mostRasterPixels = 2048 * 2048;
 // How far a kept raster that was cut to what is painted reaches beyond it, so that small moves use it again.
 constexpr int movingMargin = 128;
@@ -81,14 +81,12 @@ void drawRaster(std::unique_ptr<Raster>& raster, const Matrix& matrix, QPainter&
     bool keep = true;
     if (!raster || raster->linear != linearPart(matrix)) {
         const QRect whole = extent(linearPart(matrix));
-        QRect area = whole;
+        // What is painted and a margin around it is kept, however large the whole; when even that is too large, only
+        // what this clip shows is rastered, with as much around it as the filters reach, and it is not kept.
+        const QRect painted = target.isEmpty() ? clip : target;
+        QRect area = whole & grown(painted, reach + movingMargin).translated(-origin);
         keep = pixelCount(area) <= mostRasterPixels;
-        if (!keep) {
-            area &= wanted;
-        } else {
-            const QRect painted = target.isEmpty() ? clip : target;
-            area &= grown(painted, reach + movingMargin).translated(-origin);
-        }
+        if (!keep) area = whole & grown(wanted, reach);
         if (area.isEmpty()) return;
         raster = std::make_unique<Raster>(Raster{blankPixels(area.size()), area.topLeft(), linearPart(matrix)});
         raster->whole = whole;
