@@ -194,14 +194,17 @@ def trees_of(texts, wiring):
                 for made in MAKES.finditer(text[start:end]):
                     makers.setdefault(owner, set()).add(next(group for group in made.groups() if group))
     trees.pop("void", None)
-    changed = True
-    while changed:
-        changed = False
-        for owner, made in list(makers.items()) + list(bases.items()):
-            for name in made:
-                before = len(trees.get(name, ()))
-                trees.setdefault(name, set()).update(trees.get(owner, ()))
-                changed |= len(trees[name]) != before
+    # What the known classes make and derive from first; then a class whose trees are still not known is built by
+    # both, and so is what it makes or derives from.
+    for unknown in ((), ("phone", "tablet")):
+        changed = True
+        while changed:
+            changed = False
+            for owner, made in list(makers.items()) + list(bases.items()):
+                for name in made:
+                    before = len(trees.get(name, ()))
+                    trees.setdefault(name, set()).update(trees.get(owner) or unknown)
+                    changed |= len(trees[name]) != before
     return trees
 
 

@@ -88,6 +88,13 @@ class WhatNoBuilderShows(unittest.TestCase):
                                                         f"{WEB_HUNT}WebHunt::WebHunt() : Hunt(webLook) {{}}", [1]),
         ("a look() function", f"namespace {{ const Look& look() {{ return {ASKS} ? phone : tablet; }} }}\n"
                               "class Mask : public Sprite { void build() override { x = look().width; } };", []),
+        ("what a Web class and a class of no known tree make",
+         f"class Slots : public Object {{ void refresh() {{ x = {TELLS_THE_WEB}; }} }};\n"
+         "class WebBar final : public Bar { const Ref<Slots> slots_ = make<Slots>(); };\n"
+         "class HomeBar final : public Bar { const Ref<Slots> slots_ = make<Slots>(); };", [1]),
+        ("what a Web class and its base make", f"class Slots : public Object {{ void refresh() {{ x = {TELLS_THE_WEB}; }} }};\n"
+                                             "class WebBar final : public Bar { const Ref<Slots> slots_ = make<Slots>(); };\n"
+                                             "class Bar : public Sprite { const Ref<Slots> slots_ = make<Slots>(); };", []),
         ("the phone's class alone", f"namespace {{ int side() {{ return {ASKS}; }} }}\n"
                                     "class PhoneFace : public Face { void initFace() override { x = side(); } };",
          []),
