@@ -41,8 +41,9 @@ DERIVES = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:([^{;()]*)\{")
 MAKES = re.compile(r"\b(?:make|create)<(\w+)>|\b(\w+)::create\b(?!\s*<)")
 # A screen of each tree under one key, or a face of one tree paired with a window of the other.
 SCREEN_ROW = re.compile(r"\badd\.(?:panel|face|prompt|pair)<\s*(\w+)\s*,\s*(\w+)\s*>")
-# A twin made for the running tree, `makeTwin<Base, Phone, Tablet>()`, as the login scene makes its pages.
-TWIN_MADE = re.compile(r"\bmakeTwin<\s*\w+\s*,\s*(\w+)\s*,\s*(\w+)\s*>")
+# A twin made for the running tree, `makeTwin<Base, Phone, Tablet>()`, as the login scene makes its pages, or a
+# scene registered for each tree, `registerTwins<Phone, Tablet>(...)`.
+TWIN_MADE = re.compile(r"\b(?:makeTwin<\s*\w+\s*,|registerTwins<)\s*(\w+)\s*,\s*(\w+)\s*>")
 # A function that picks a table by the tree: `look()`, or one named after the table it gives (`propLook()`).
 PICKS = re.compile(r"^(?:look|\w+Look)$")
 
