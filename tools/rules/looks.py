@@ -7,10 +7,10 @@ or that a table names (`.openRules = &Base::open`), is a part of the class like 
 
 Nor does a class of the screens that both trees build, and in the screens every class is built by both that is not
 known to be built by one tree alone: a phone's or a tablet's screen of the wiring, a `Web` or `Ipad` class, or one
-that only such classes make or derive from. So the rule needs to see no builder to judge a class: a frame, a mask or a
-login step that a singleton or a static makes asks as a row does. The difference is a field of its table; only the
-function that picks the table asks. "Android" alone scales (`isAndroid()`), which is no question of the tree, and so
-does the iPhone alone ask of its own stage (`isIphone()`).
+that only such classes make or derive from. So the rule needs to see no builder to judge a class: the busy mask that
+a singleton makes, or a step of the login that a scene holds, is judged as a row of both trees is. The difference is
+a field of its table; only the function that picks the table asks. "Android" alone scales (`isAndroid()`), which is
+no question of the tree, and so does the iPhone alone ask of its own stage (`isIphone()`).
 
 The rule judges the question, not its spelling: `isIpad()`, `GameConfig::platform == GameType::IPAD`, `platform !=
 "web"`, any other reading of the platform's name, and the iPhone asked beside Android in one function
@@ -254,17 +254,16 @@ def free_functions(text, found, homes=None):
     return free
 
 
-def reached(text, span, free, code=None):
-    """The free functions of the file that the code in `span` calls, itself or through another of them. `code` is
-    the text that `span` is of, where it is not `text` (a class body of `classes`)."""
-    seen, spans = set(), [(text if code is None else code, span)]
+def reached(text, span, free):
+    """The free functions of the file that the code in `span` calls, itself or through another of them."""
+    seen, spans = set(), [span]
     while spans:
-        source, (start, end) = spans.pop()
-        for match in CALL.finditer(source, start, end):
+        start, end = spans.pop()
+        for match in CALL.finditer(text, start, end):
             name = match.group(1)
             if name in free and name not in seen and not PICKS.match(name):
                 seen.add(name)
-                spans += [(text, inner) for inner in free[name]]
+                spans += free[name]
     return seen
 
 

@@ -92,9 +92,10 @@ class WhatNoBuilderShows(unittest.TestCase):
          f"class Slots : public Object {{ void refresh() {{ x = {TELLS_THE_WEB}; }} }};\n"
          "class WebBar final : public Bar { const Ref<Slots> slots_ = make<Slots>(); };\n"
          "class HomeBar final : public Bar { const Ref<Slots> slots_ = make<Slots>(); };", [1]),
-        ("what a Web class and its base make", f"class Slots : public Object {{ void refresh() {{ x = {TELLS_THE_WEB}; }} }};\n"
-                                             "class WebBar final : public Bar { const Ref<Slots> slots_ = make<Slots>(); };\n"
-                                             "class Bar : public Sprite { const Ref<Slots> slots_ = make<Slots>(); };", []),
+        ("what a Web class and its base make",
+         f"class Slots : public Object {{ void refresh() {{ x = {TELLS_THE_WEB}; }} }};\n"
+         "class WebBar final : public Bar { const Ref<Slots> slots_ = make<Slots>(); };\n"
+         "class Bar : public Sprite { const Ref<Slots> slots_ = make<Slots>(); };", []),
         ("the phone's scene that a tablet's twin derives from",
          "class World : public IScene { void show() override; };\nclass IpadWorld final : public World {};\n"
          f"void World::show() {{ x = {TELLS_THE_WEB}; }}\nvoid wire() {{ registerTwins<World, IpadWorld>(1); }}", [3]),
