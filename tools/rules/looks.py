@@ -5,17 +5,21 @@ static function through which the rest of the program reaches the running tree's
 `instance()` does: another file calls it, and no table names it. A static function that only the class itself uses,
 or that a table names (`.openRules = &Base::open`), is a part of the class like any other, and asks nothing.
 
-Nor does a class that both trees build: one that picks its table with a `look()` function (of its own or of its
-file), or one that a class of each tree makes, a phone's and a tablet's screen of the wiring, a `Web` or `Ipad` class
-or one that they make in turn. The difference is a field of its table; only the function that picks the table asks.
-"Android" alone scales (`isAndroid()`), which is no question of the tree, and so does the iPhone alone ask of its own
-stage (`isIphone()`).
+Nor does a class of the screens that both trees build, and in the screens every class is built by both that is not
+known to be built by one tree alone: a phone's or a tablet's screen of the wiring, a `Web` or `Ipad` class, or one
+that only such classes make or derive from. So the rule needs to see no builder to judge a class: the busy mask that
+a singleton makes, or a step of the login that a scene holds, is judged as a row of both trees is. The difference is
+a field of its table; only the function that picks the table asks. "Android" alone scales (`isAndroid()`), which is
+no question of the tree, and so does the iPhone alone ask of its own stage (`isIphone()`).
 
 The rule judges the question, not its spelling: `isIpad()`, `GameConfig::platform == GameType::IPAD`, `platform !=
 "web"`, any other reading of the platform's name, and the iPhone asked beside Android in one function
 (`!isAndroid() && !isIphone()`, `isAndroid() ? a : isIphone() ? b : c`), which leaves the tablet's platforms to a branch
 of their own, all ask the tree. A free function of the file that such a class calls, itself or through another, asks
-for the class."""
+for the class. A free function of the screens that asks the tree, of a namespace or of none, is judged for itself as
+well, unless only the classes of one tree reach it in its file: one that the tablet's classes alone call may tell the
+iPad from the web, as they may, and one that no class of the file calls (a tap of a table's row, a step of a
+namespace) is reached by both trees."""
 import pathlib
 import re
 import sys
@@ -37,8 +41,9 @@ DERIVES = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:([^{;()]*)\{")
 MAKES = re.compile(r"\b(?:make|create)<(\w+)>|\b(\w+)::create\b(?!\s*<)")
 # A screen of each tree under one key, or a face of one tree paired with a window of the other.
 SCREEN_ROW = re.compile(r"\badd\.(?:panel|face|prompt|pair)<\s*(\w+)\s*,\s*(\w+)\s*>")
-# A twin made for the running tree, `makeTwin<Base, Phone, Tablet>()`, as the login scene makes its pages.
-TWIN_MADE = re.compile(r"\bmakeTwin<\s*\w+\s*,\s*(\w+)\s*,\s*(\w+)\s*>")
+# A twin made for the running tree, `makeTwin<Base, Phone, Tablet>()`, as the login scene makes its pages, or a
+# scene registered for each tree, `registerTwins<Phone, Tablet>(...)`.
+TWIN_MADE = re.compile(r"\b(?:makeTwin<\s*\w+\s*,|registerTwins<)\s*(\w+)\s*,\s*(\w+)\s*>")
 # A function that picks a table by the tree: `look()`, or one named after the table it gives (`propLook()`).
 PICKS = re.compile(r"^(?:look|\w+Look)$")
 
@@ -148,8 +153,9 @@ def in_view(path):
     return "view" in path.parts
 
 
-def functions(text):
-    """Each function defined at the top of the text or in a class body: its class (or None), its name and its body."""
+def functions(text, heads=False):
+    """Each function defined at the top of the text or in a class body: its class (or None), its name and its body,
+    or with `heads` its parameters, its initialisers and its body."""
     for match in re.finditer(r"\b(?:(\w+)::)?(~?\w+)\s*\(", text):
         if match.group(2) in ("if", "for", "while", "switch", "return", "catch", "sizeof", "decltype"):
             continue
@@ -159,7 +165,7 @@ def functions(text):
             continue
         span = body_after(text, match.end() - 1)
         if span:
-            yield match.group(1), match.group(2), span
+            yield match.group(1), match.group(2), (match.end() - 1, span[1]) if heads else span
 
 
 def trees_of(texts, wiring):
@@ -189,14 +195,17 @@ def trees_of(texts, wiring):
                 for made in MAKES.finditer(text[start:end]):
                     makers.setdefault(owner, set()).add(next(group for group in made.groups() if group))
     trees.pop("void", None)
-    changed = True
-    while changed:
-        changed = False
-        for owner, made in list(makers.items()) + list(bases.items()):
-            for name in made:
-                before = len(trees.get(name, ()))
-                trees.setdefault(name, set()).update(trees.get(owner, ()))
-                changed |= len(trees[name]) != before
+    # What the known classes make and derive from first; then a class whose trees are still not known is built by
+    # both, and so is what it makes or derives from.
+    for unknown in ((), ("phone", "tablet")):
+        changed = True
+        while changed:
+            changed = False
+            for owner, made in list(makers.items()) + list(bases.items()):
+                for name in made:
+                    before = len(trees.get(name, ()))
+                    trees.setdefault(name, set()).update(trees.get(owner) or unknown)
+                    changed |= len(trees[name]) != before
     return trees
 
 
@@ -225,14 +234,22 @@ def entry_points(texts, homes):
 
 
 CALL = re.compile(r"(?<![\w.>:&~])(\w+)\s*\(")
+# A name that the code uses, called or not: a function handed on (`&fliesOnTheWeb`), or a table of the file.
+USED = re.compile(r"(?<![\w.>:~])(\w+)\b")
+# A constant of the file, a table or a list of rows, with the brace that opens its initialiser.
+CONSTANT = re.compile(r"\b(?:constexpr|const)\s+[\w:]+(?:<[^;{}()]*>)?\s+(\w+)\s*(?:\[\s*\d*\s*\])?\s*=?\s*(\{)")
+# The function that makes the twin of the running tree, as a `look()` function picks its table.
+MAKES_TWIN = re.compile(r"^makeTwin$")
 
 
-def free_functions(text, found):
-    """The functions of the file outside its classes, by name, each with its spans."""
+def free_functions(text, found, homes=None):
+    """The functions of the file outside its classes, by name, each with its spans: those of no namespace and, given
+    the classes of the program (`homes`), those that a namespace's name qualifies (`void MaskLoading::hide(...)`)."""
     inside = [(start, start + len(body)) for _, start, body in classes(text)]
     free = {}
     for owner, function, span in found:
-        if owner is None and not any(start <= span[0] < end for start, end in inside):
+        if (owner is None or (homes is not None and owner not in homes)) and \
+                not any(start <= span[0] < end for start, end in inside):
             free.setdefault(function, []).append(span)
     return free
 
@@ -248,6 +265,39 @@ def reached(text, span, free):
                 seen.add(name)
                 spans += free[name]
     return seen
+
+
+def used(text, span, free, tables, code=None):
+    """The free functions of the file that the code in `span` calls or hands on, itself, through another of them or
+    through a constant of the file that names them (`.fragmentFlies = &fliesOnTheWeb`)."""
+    seen, spans = set(), [(text if code is None else code, span)]
+    while spans:
+        source, (start, end) = spans.pop()
+        for match in USED.finditer(source, start, end):
+            name = match.group(1)
+            if name in seen or (name in free and PICKS.match(name)):
+                continue
+            if name in free or name in tables:
+                seen.add(name)
+                spans += [(text, inner) for inner in free.get(name, []) + tables.get(name, [])]
+    return seen & set(free)
+
+
+def callers(text, free, homes):
+    """The classes of the file whose code reaches each free function of the file: their bodies, and their members
+    defined outside them with their initialisers."""
+    tables = {}
+    for match in CONSTANT.finditer(text):
+        tables.setdefault(match.group(1), []).append((match.start(2), closing(text, match.start(2))))
+    reaching = {}
+    for name, start, body in classes(text):
+        for function in used(text, (0, len(body)), free, tables, body):
+            reaching.setdefault(function, set()).add(name)
+    for owner, _, span in functions(text, heads=True):
+        if owner in homes:
+            for function in used(text, span, free, tables):
+                reaching.setdefault(function, set()).add(owner)
+    return reaching
 
 
 def kept_literals(raw, blank, body, start):
@@ -269,9 +319,11 @@ def faults_of(files, wiring=()):
     for text in texts.values():
         given.update(TWIN.findall(text))
     trees = trees_of(texts, [blanked(text) for text in wiring])
-    both = {name for name, built in trees.items() if len(built) == 2}
+    # What is not known to be built by one tree alone is built by both.
+    alone = {name: built for name, built in trees.items() if len(built) == 1}
+    both = set(homes) - set(alone)
     # Between "ipad" and "web", a class of the tablet's tree alone chooses freely.
-    tablet = {name for name, built in trees.items() if built == {"tablet"}}
+    tablet = {name for name, built in alone.items() if built == {"tablet"}}
     judged = {}  # path: (span, what, phone_only) of each part that must not ask, for the functions that it calls
     for path, text in texts.items():
         raw = raws[path]
@@ -290,6 +342,9 @@ def faults_of(files, wiring=()):
                 for at in questions(own, 0, len(own), phone_only, body):
                     yield path, line_of(text, start + at), what
             elif in_view(path) and name in both and not re.search(r"\blook\s*\(", body):
+                struct = re.findall(r"\b(class|struct)\b", text[:start])[-1] == "struct"
+                shared.update((name, function) for function, public in statics(body, struct)
+                              if public and (name, function) in served)
                 what = f"both trees build {name}, but it asks the tree"
                 judged.setdefault(path, []).append(((start, start + len(body)), what, False))
                 for at in questions(own, 0, len(own), blank=body):
@@ -320,12 +375,30 @@ def faults_of(files, wiring=()):
             judged.setdefault(path, []).append(((start, end), what, phone_only))
             for at in questions(raw, start, end, phone_only, text):
                 yield path, line_of(text, at), what
-        free = free_functions(text, found)
+        free = free_functions(text, found, homes)
+        told = set()  # the free functions judged for a class that reaches them, and how
         for span, what, phone_only in judged.get(path, []):
             for function in sorted(reached(text, span, free)):
+                told.add((function, phone_only))
                 for start, end in free[function]:
                     for at in questions(raw, start, end, phone_only, text):
                         yield path, line_of(text, at), f"{what}, through {function}() of its file"
+        if not whole:
+            continue
+        # A free function is judged for itself too, by the trees of the classes that reach it: both, where none does.
+        reaching = callers(text, free, homes)
+        for function, spans in sorted(free.items()):
+            built = set().union(*(alone.get(name, {"phone", "tablet"}) for name in reaching.get(function, ())))
+            if PICKS.match(function) or MAKES_TWIN.match(function) or built == {"phone"}:
+                continue
+            phone_only = built == {"tablet"}
+            if (function, False) in told or (function, phone_only) in told or (None in picking and not phone_only):
+                continue
+            what = (f"only the tablet's classes reach {function}(), but it asks for the phone" if phone_only else
+                    f"both trees reach {function}(), a free function of the screens, but it asks the tree")
+            for start, end in spans:
+                for at in questions(raw, start, end, phone_only, text):
+                    yield path, line_of(text, at), what
 
 
 if __name__ == "__main__":

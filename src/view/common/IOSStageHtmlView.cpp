@@ -8,19 +8,37 @@
 
 namespace {
 
-constexpr double phoneWidth = 640, tabletPageWidth = 750;
-constexpr Point iphoneCorner{0, 150}, androidCorner{0, 60}, tabletCorner{137, 160};
-constexpr Point closeInset{5, 6};  // from the top right corner
+struct Look {
+    Point corner;      // of the title bar
+    double pageWidth;  // 0 for the stage's width
+    const char *titleBar, *closeSkin;
+    bool titleBarSpansStage;
+};
+constexpr Look iphoneLook{.corner = {0, 150},
+                          .pageWidth = 640,
+                          .titleBar = "stagehtmlviewtitle",
+                          .closeSkin = "panelClose",
+                          .titleBarSpansStage = true};
+constexpr Look androidLook{.corner = {0, 60},
+                           .pageWidth = 0,
+                           .titleBar = "stagehtmlviewtitle",
+                           .closeSkin = "panelClose",
+                           .titleBarSpansStage = true};
+constexpr Look tabletLook{.corner = {137, 160},  // the 750 wide page centred in 1024
+                          .pageWidth = 750,
+                          .titleBar = "padStagehtmlViewtitle",
+                          .closeSkin = "webPanelClose",
+                          .titleBarSpansStage = false};
+const Look& look() { return GameConfig::isAndroid() ? androidLook : GameConfig::isIphone() ? iphoneLook : tabletLook; }
 
-const char* titleBarKey() { return GameConfig::isPhone() ? "stagehtmlviewtitle" : "padStagehtmlViewtitle"; }
+constexpr Point closeInset{5, 6};  // from the top right corner
 
 }  // namespace
 
 void IOSStageHtmlView::build() {
-    using namespace GameConfig;
     const Size stage{StageManager::stageWidth(), StageManager::stageHeight()};
-    corner_ = isAndroid() ? androidCorner : isIphone() ? iphoneCorner : tabletCorner;
-    const double width = isAndroid() ? stage.width : isIphone() ? phoneWidth : tabletPageWidth;
+    corner_ = look().corner;
+    const double width = look().pageWidth != 0 ? look().pageWidth : stage.width;
 
     add(make<Shape>())->graphics().beginFill(0x000000, 0.5).drawRect(0, 0, stage.width, stage.height);
     addTitleBar();
@@ -28,8 +46,8 @@ void IOSStageHtmlView::build() {
     const double top = corner_.y + titleBar_->height();
     pageArea_ = {corner_.x, top, width, stage.height - top - corner_.y};
     snapshot_ = add(make<Bitmap>(), {pageArea_.x, pageArea_.y});
-    const auto closeButton = add(Button::create("", {this, &IOSStageHtmlView::close},
-                                                {.skin = isPhone() ? "panelClose" : "webPanelClose", .index = 1}));
+    const auto closeButton =
+        add(Button::create("", {this, &IOSStageHtmlView::close}, {.skin = look().closeSkin, .index = 1}));
     closeButton->setPosition(corner_.x + width - closeButton->width() - closeInset.x, corner_.y + closeInset.y);
     redraw();
 
@@ -80,9 +98,9 @@ void IOSStageHtmlView::setHeight(double height) {
 }
 
 void IOSStageHtmlView::addTitleBar() {
-    titleBar_ = make<Bitmap>(EmbedResource::getEmbedResource(titleBarKey()));
+    titleBar_ = make<Bitmap>(EmbedResource::getEmbedResource(look().titleBar));
     titleBar_->setPosition(corner_);
-    if (GameConfig::isPhone()) titleBar_->setWidth(StageManager::stageWidth());
+    if (look().titleBarSpansStage) titleBar_->setWidth(StageManager::stageWidth());
     addChildAt(titleBar_, 1);  // just above the backdrop
 }
 
@@ -120,6 +138,6 @@ void IOSStageHtmlView::close() {
     hide();
     // Before the callback, which may show the view again.
     if (titleBar_) std::exchange(titleBar_, nullptr)->removeFromParent();
-    EmbedResource::disposeResource(titleBarKey());
+    EmbedResource::disposeResource(look().titleBar);
     if (const auto callback = std::exchange(closed_, {})) callback();
 }

@@ -16,6 +16,14 @@ using enum Prize;
 // The values of `PlayerDataLocator::continueOnLinePresent`.
 constexpr int packHidden = -1, packShown = 1, packCollectable = 2;
 
+struct Look {
+    bool fillsOnlineWhileHidden;  // the online reward's button takes its data even while no reward waits
+    bool keepsListedPack;         // a pack that the server lists but that does not wait leaves its button as it is
+};
+constexpr Look phoneLook{.fillsOnlineWhileHidden = true, .keepsListedPack = true};
+constexpr Look tabletLook{.fillsOnlineWhileHidden = false, .keepsListedPack = false};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
 const std::map<Prize, BusEvent<>> refreshedOn{
     {Online, ApplicationCMD::ON_LINE_PRESENT},
     {LoginPack, ApplicationCMD::CONTINUE_ON_LINE_PRESENT},
@@ -73,12 +81,12 @@ bool PrizeSlots::waits(Prize prize) const {
 void PrizeSlots::refresh(Prize prize) {
     const PlayerDataLocator* player = PlayerDataLocator::getInstance();
     IPrizeButton* present = button(prize);
-    const bool shown = waits(prize), phone = GameConfig::isPhone();
+    const bool shown = waits(prize);
     if (prize == Online) {
-        if (player->onLinePresent && (shown || phone)) present->setData(*player->onLinePresent);
+        if (player->onLinePresent && (shown || look().fillsOnlineWhileHidden)) present->setData(*player->onLinePresent);
     } else if (prize == LoginPack) {
         if (shown) present->setCanGet(player->continueOnLinePresent == packCollectable);
-        if (!shown && phone && player->continueOnLinePresent != packHidden) return;
+        if (!shown && look().keepsListedPack && player->continueOnLinePresent != packHidden) return;
     } else {
         shown ? present->show() : present->hide();
     }

@@ -1,6 +1,7 @@
 #include "view/login/ChannelLogin.h"
 
 #include <algorithm>
+#include <span>
 
 #include "bridge/channel/GamePlatForm.h"
 #include "bridge/channel/NDPlatform.h"
@@ -25,15 +26,36 @@ using namespace GamePlatForm;
 const std::string cancelled = "-1";
 constexpr int promptSeconds = 2;
 
-bool channelIs(std::initializer_list<std::string_view> channels) {
+bool channelIs(std::string_view channel) { return GameConfig::gameplatform == channel; }
+bool channelIsOneOf(std::span<const std::string_view> channels) {
     return std::ranges::count(channels, GameConfig::gameplatform) > 0;
 }
 
-/// The stores whose login goes through `PlatformAne`.
-bool onBridgeChannel() {
-    return channelIs({PPZHUSHOU, DOWNJOY, DOUWAN, XIAOMI, UC}) ||
-           (GameConfig::isPhone() && channelIs({BAORUAN, NINEONE_DJ}));
-}
+constexpr std::string_view phoneBridgeChannels[] = {PPZHUSHOU, DOWNJOY, DOUWAN, XIAOMI, UC, BAORUAN, NINEONE_DJ};
+constexpr std::string_view tabletBridgeChannels[] = {PPZHUSHOU, DOWNJOY, DOUWAN, XIAOMI, UC};
+constexpr std::string_view phoneLoginsAtStart[] = {DOUWAN, UC, BAORUAN, NINEONE_DJ};
+
+/// What the trees' login scenes do differently with a store's kit.
+struct Look {
+    std::span<const std::string_view> bridgeChannels;  // the stores whose login goes through `PlatformAne`
+    const char* bridgeStartLog;
+    std::span<const std::string_view> loginsAtStart;  // whose login opens at the start, without a tap
+    const char* htcAnswerLog;                         // of an HTC answer without its separator
+    bool zeroIsNoUser;                                // a user id "0" is a failed login
+};
+const Look phoneLook{.bridgeChannels = phoneBridgeChannels,
+                     .bridgeStartLog = "pp平台/当乐 注册appid和appkey，添加监听",
+                     .loginsAtStart = phoneLoginsAtStart,
+                     .htcAnswerLog = "htc login err ",
+                     .zeroIsNoUser = true};
+const Look tabletLook{.bridgeChannels = tabletBridgeChannels,
+                      .bridgeStartLog = "pp平台注册appid和appkey，添加监听",
+                      .loginsAtStart = {},
+                      .htcAnswerLog = "htc login err:",
+                      .zeroIsNoUser = false};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+bool onBridgeChannel() { return channelIsOneOf(look().bridgeChannels); }
 
 /// A kit that fails to start must not hold the rest of the start-up back.
 void startBridge() {
@@ -50,27 +72,26 @@ void prompt(int textId) { PromptInfo::showContent(tr(textId), promptSeconds, Sta
 }  // namespace
 
 void ChannelLogin::start() {
-    if (channelIs({NINEONE})) {
+    if (channelIs(NINEONE)) {
         NDPlatform::getInstance()->init91Platform(toInt(GameConfig::appid), GameConfig::appkey);
         NDPlatform::getInstance()->loginResult.connect(this, &ChannelLogin::onReceiveNotification);
         logDebug("91平台注册appid和appkey，添加监听");
     } else if (onBridgeChannel()) {
         startBridge();
-        logDebug(GameConfig::isPhone() ? "pp平台/当乐 注册appid和appkey，添加监听"
-                                       : "pp平台注册appid和appkey，添加监听");
+        logDebug(look().bridgeStartLog);
     }
     if (GameConfig::otherPlatFormNoUser) {
         startBridge();
         logDebug("otherPlatFormNoUser::initPlatform!");
     }
     resume();
-    if (GameConfig::isPhone() && channelIs({DOUWAN, UC, BAORUAN, NINEONE_DJ})) module_->click91Btn();
+    if (channelIsOneOf(look().loginsAtStart)) module_->click91Btn();
 }
 
 void ChannelLogin::resume() {
     hasLoginGame_ = false;
     if (onBridgeChannel()) PlatformAne::getInstance()->loginResult.connect(this, &ChannelLogin::onReceiveNotification);
-    if (channelIs({HTC})) onReceiveNotification();
+    if (channelIs(HTC)) onReceiveNotification();
 }
 
 void ChannelLogin::leave() {
@@ -96,9 +117,9 @@ void ChannelLogin::showServer(const std::string& name) {
 void ChannelLogin::onReceiveNotification(const std::string& result) {
     if (!hasLoginGame_) MaskLoading::hide(MaskLoadingType::get91LOGIN_ACOUNT);
     if (!result.empty()) logDebug("Login result " + result);
-    if (channelIs({NINEONE})) take91Result(result);
+    if (channelIs(NINEONE)) take91Result(result);
     if (onBridgeChannel()) judge(PlatformAne::getInstance()->getloginUin().value_or(""));
-    if (channelIs({HTC})) readHtcUser();
+    if (channelIs(HTC)) readHtcUser();
 }
 
 void ChannelLogin::take91Result(const std::string& result) {
@@ -114,14 +135,14 @@ void ChannelLogin::take91Result(const std::string& result) {
 void ChannelLogin::readHtcUser() {
     const auto parts = StringUtil::split(PlatformAne::getInstance()->getloginUin().value_or(""), '|');
     const std::string state = parts[0].empty() ? "empty" : "set";  // the user id is the login cookie
-    if (parts.size() < 2) return logDebug((GameConfig::isPhone() ? "htc login err " : "htc login err:") + state);
+    if (parts.size() < 2) return logDebug(look().htcAnswerLog + state);
     logDebug("htc getloginUin:" + state);
     GameConfig::appkey = parts[1];
     judge(parts[0]);
 }
 
 void ChannelLogin::judge(const std::string& userId) {
-    if (userId.empty() || (userId == "0" && GameConfig::isPhone())) return fail();
+    if (userId.empty() || (userId == "0" && look().zeroIsNoUser)) return fail();
     succeed(userId);
 }
 

@@ -10,8 +10,20 @@ void GameWorldScene::build() {
     panelLayer_ = add(make<Sprite>());
 }
 
+namespace {
+
+struct Look {
+    bool opensHome;  // the company map, as the scene shows
+};
+constexpr Look phoneLook{.opensHome = true};
+constexpr Look ipadLook{.opensHome = true};
+constexpr Look webLook{.opensHome = false};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : GameConfig::isWeb() ? webLook : ipadLook; }
+
+}  // namespace
+
 void GameWorldScene::show() {
     BaseFace::slipContainer = faceLayer_;
     BasePanel::holder = InfoMovie::holder = panelLayer_;
-    if (!GameConfig::isWeb()) FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    if (look().opensHome) FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
 }

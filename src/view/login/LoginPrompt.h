@@ -4,12 +4,14 @@
 
 /// A small box in the middle of the stage: a text over a row of picture buttons.
 class LoginPrompt : public Sprite {
-protected:
+public:
     struct Wording {
         int size;
         double width;
         bool centred;
     };
+
+protected:
     struct Choice {
         const char* skin;
         Callback<> click;

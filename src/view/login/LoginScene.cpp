@@ -43,7 +43,7 @@ bool canContinue() {
 
 }  // namespace
 
-LoginScene::LoginScene() : LoginSceneBase(StageManager::stageWidth()) {}
+LoginScene::LoginScene() : LoginSceneBase(StageManager::stageWidth(), true) {}
 
 void LoginScene::build() {
     LoginSceneBase::build();
@@ -79,7 +79,7 @@ void LoginScene::dispose() {
     EmbedResource::disposeResource("login_bg");
 }
 
-IpadLoginScene::IpadLoginScene() : LoginSceneBase(tabletSlide) {}
+IpadLoginScene::IpadLoginScene() : LoginSceneBase(tabletSlide, !GameConfig::isWeb()) {}
 
 void IpadLoginScene::showBackground() {
     if (background_) return;
@@ -114,8 +114,7 @@ void LoginSceneBase::subscribe() {
     responder_.add(ApplicationCMD::REPORTLOGINEVENT, this, &LoginSceneBase::reportLogin);
     responder_.add(ApplicationCMD::IOSLOADING_PROGRESS, this, &LoginSceneBase::showProgress);
     // The role is made on another scene, and the form's field floats over the stage until it is hidden.
-    if (!GameConfig::isWeb())
-        responder_.add(ApplicationCMD::ROLE_TEMPLATES, this, &LoginSceneBase::showLoginModuleStageText);
+    if (fieldsFloat_) responder_.add(ApplicationCMD::ROLE_TEMPLATES, this, &LoginSceneBase::showLoginModuleStageText);
 }
 
 void LoginSceneBase::show() {

@@ -30,8 +30,8 @@ public:
     void updateVersionCallBack();
 
 protected:
-    /// The holder slides at least this far.
-    explicit LoginSceneBase(double slideDistance) : slideDistance_(slideDistance) {}
+    /// The holder slides at least this far. `fieldsFloat`: the form's fields float over the stage.
+    LoginSceneBase(double slideDistance, bool fieldsFloat) : slideDistance_(slideDistance), fieldsFloat_(fieldsFloat) {}
     void build() override;
 
     virtual void showBackground() = 0;
@@ -65,6 +65,7 @@ private:
     void reportLogin();
 
     double slideDistance_;
+    bool fieldsFloat_;
     bool hasBegun_ = false, hasInited_ = false, hasDispose_ = false;
     ResponderMediator responder_;
     ChannelLogin channel_;

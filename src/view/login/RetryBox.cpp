@@ -3,14 +3,21 @@
 #include "lang/Texts.h"
 #include "shell/GameConfig.h"
 
+namespace {
+
+constexpr LoginPrompt::Wording phoneLook{.size = 28, .width = 400, .centred = true};
+constexpr LoginPrompt::Wording tabletLook{.size = 20, .width = 270, .centred = true};
+const LoginPrompt::Wording& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+}  // namespace
+
 void RetryBox::build() {
     const Callback<> retry{this, [this] {
                                setVisible(false);
                                retry_();
                            }};
     // Failed to connect to internet.Please check network
-    addBox(tr(10347), GameConfig::isPhone() ? Wording{28, 400, true} : Wording{20, 270, true},
-           {{"promptPanelOK", retry}});
+    addBox(tr(10347), look(), {{"promptPanelOK", retry}});
 }
 
 void RetryBox::show(Callback<> retry) {

@@ -20,6 +20,14 @@ constexpr Rect phoneTitle{40, 28, 560, 64};
 constexpr int phoneTitleSize = 42, tabletTitleSize = 32, startLabelSize = 36;
 constexpr double plateMargin = 16, lineSpacing = 1.5;
 
+struct Look {
+    const char* startSkin;
+    bool startIsLabelled;  // or its picture says it
+};
+constexpr Look phoneLook{.startSkin = "createRole_startBtn", .startIsLabelled = false};
+constexpr Look tabletLook{.startSkin = "webCreateRoleStartBtn", .startIsLabelled = true};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
 void centerOn(Node* node, Point middle) {
     node->setPosition(std::floor(middle.x - node->width() / 2), std::floor(middle.y - node->height() / 2));
 }
@@ -91,11 +99,9 @@ Ref<GameImage> RoleScene::addSecretary(Sprite* parent, const Rect& area, Size si
 }
 
 Ref<Button> RoleScene::addStartButton(Point middle, Callback<> start) {
-    const bool phone = GameConfig::isPhone();  // whose picture needs no label
-    const auto button = canvas->add(Button::create(
-        phone ? "" : tr(164),  // Start
-        {this, [start] { start(); }},
-        {.skin = phone ? "createRole_startBtn" : "webCreateRoleStartBtn", .size = startLabelSize, .color = ink}));
+    const auto button = canvas->add(Button::create(look().startIsLabelled ? tr(164) : "",  // Start
+                                                   {this, [start] { start(); }},
+                                                   {.skin = look().startSkin, .size = startLabelSize, .color = ink}));
     button->setName("start");
     centerOn(button, middle);
     return button;

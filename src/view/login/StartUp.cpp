@@ -18,9 +18,20 @@
 
 namespace {
 
-/// The tablet tells less.
-void logOnPhone(const std::string& line) {
-    if (GameConfig::isPhone()) logDebug(line);
+/// What the trees' start-ups do differently.
+struct Look {
+    bool logsEachStep;  // the tablet tells less
+    const char* serverListFailureLog;
+    bool checksVersion;  // against the server list's version block
+};
+const Look phoneLook{
+    .logsEachStep = true, .serverListFailureLog = "checkConnectHandler 加载config.xml出错！", .checksVersion = true};
+const Look ipadLook{.logsEachStep = false, .serverListFailureLog = "加载config.xml出错", .checksVersion = true};
+const Look webLook{.logsEachStep = false, .serverListFailureLog = "加载config.xml出错", .checksVersion = false};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : GameConfig::isWeb() ? webLook : ipadLook; }
+
+void logStep(const std::string& line) {
+    if (look().logsEachStep) logDebug(line);
 }
 
 /// The server of the last login while it is still listed, or else the list's default.
@@ -43,7 +54,7 @@ void StartUp::readSettings() {
     const auto file = Files::package().read("init/constConfig.xml");
     const auto settings = file ? XmlElement::parse(file->text()) : std::nullopt;
     if (!settings) return logDebug("加载constConfig.xml错误！");
-    logOnPhone("constXmlLoaderComplete!");
+    logStep("constXmlLoaderComplete!");
     ServerListParser::parseConstXML(*settings);
     handOutSettings();
     NResponder::dispatch(ApplicationCMD::STARTAPP_EVENT);
@@ -54,7 +65,7 @@ void StartUp::readSettings() {
 void StartUp::loadServerList() {
     const bool packaged = GameConfig::clientVersion == "local";
     const std::string location = (packaged ? "init/" : ServerListParser::constConfig.configurl_prefix) + "config.xml";
-    logOnPhone("加载config.xml：" + location);
+    logStep("加载config.xml：" + location);
     if (packaged) {
         const auto file = Files::package().read(location);
         return file ? takeServerList(*file) : failServerList();
@@ -70,24 +81,24 @@ void StartUp::retry() {
 }
 
 void StartUp::failServerList() {
-    logDebug(GameConfig::isPhone() ? "checkConnectHandler 加载config.xml出错！" : "加载config.xml出错");
+    logDebug(look().serverListFailureLog);
     serverListFailed.emit();
     settled.emit();
 }
 
 void StartUp::takeServerList(const ByteArray& file) {
     GameConfig::gameId = DeviceInfoManager::getAppID();
-    logOnPhone("加载config.xml 完成！");
+    logStep("加载config.xml 完成！");
     const auto config = XmlElement::parse(file.text());
     if (!config || !ServerListParser::parseXML(*config)) return failServerList();
 
-    logOnPhone("解析 listParseComplete！");
+    logStep("解析 listParseComplete！");
     ServerListParser::chooseServer(firstChoice());
     serverChosen.emit();
-    logOnPhone("initUI");
+    logStep("initUI");
     startPromotionServices();
     reportStart();
-    if (!GameConfig::isWeb() && !ServerListParser::parseVersionXML(GameConfig::clientVersion, GameConfig::gameId)) {
+    if (look().checksVersion && !ServerListParser::parseVersionXML(GameConfig::clientVersion, GameConfig::gameId)) {
         versionRefused.emit();
     }
     channelDue.emit();

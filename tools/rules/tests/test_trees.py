@@ -60,10 +60,71 @@ class TheTreeInEverySpelling(unittest.TestCase):
         self.assertEqual([line for _, line, _ in faults], [2])
         self.assertIn("through side()", faults[0][2])
 
-    def test_a_free_function_that_no_such_class_calls_and_a_look_function_pass(self):
-        self.assertEqual(layout_faults("x = 1;", "int side() { return GameConfig::isPhone() ? 80 : 50; }"), [])
+    def test_a_look_function_that_the_class_calls_passes(self):
         free = "const Look& look() { return GameConfig::isPhone() ? phone : tablet; }"
         self.assertEqual(layout_faults("x = look().width;", free), [])
+
+
+class WhatNoBuilderShows(unittest.TestCase):
+    """A class of the screens that is not known to be of one tree alone is built by both, and a free function of the
+    screens is judged by the trees of the classes that reach it."""
+    WIRING = "add.face<PhoneFace, void>(FaceType::A);"
+    ASKS = "GameConfig::isPhone() ? 1 : 2"
+    TELLS_THE_WEB = "GameConfig::platform == GameType::WEB ? 1 : 2"
+    WEB_HUNT = "class WebHunt final : public Hunt { public: WebHunt(); };\n"
+    CASES = [
+        # (what, the file, the lines that fail)
+        ("a class that no row builds", f"class Mask : public Sprite {{ void build() override; }};\n"
+                                       f"void Mask::build() {{ x = {ASKS}; }}", [2]),
+        ("its free function", f"namespace {{ int side() {{ return {ASKS}; }} }}\n"
+                              "class Mask : public Sprite { void build() override { x = side(); } };", [1]),
+        ("a free function that no class calls", f"namespace {{ int side() {{ return {ASKS}; }} }}\n"
+                                                "int place() { return side(); }", [1]),
+        ("a step of a namespace", f"void Prompts::show() {{ x = {ASKS}; }}", [1]),
+        ("a tap of a row", f"namespace {{ void tap() {{ x = {ASKS}; }}\n"
+                           "constexpr Row rows[] = {{1, tap}}; }", [1]),
+        ("a tablet's function that asks for the phone", f"namespace {{ bool flies() {{ return {ASKS}; }}\n"
+                                                        "const Look webLook{.flies = &flies}; }\n"
+                                                        f"{WEB_HUNT}WebHunt::WebHunt() : Hunt(webLook) {{}}", [1]),
+        ("a look() function", f"namespace {{ const Look& look() {{ return {ASKS} ? phone : tablet; }} }}\n"
+                              "class Mask : public Sprite { void build() override { x = look().width; } };", []),
+        ("what a Web class and a class of no known tree make",
+         f"class Slots : public Object {{ void refresh() {{ x = {TELLS_THE_WEB}; }} }};\n"
+         "class WebBar final : public Bar { const Ref<Slots> slots_ = make<Slots>(); };\n"
+         "class HomeBar final : public Bar { const Ref<Slots> slots_ = make<Slots>(); };", [1]),
+        ("what a Web class and its base make",
+         f"class Slots : public Object {{ void refresh() {{ x = {TELLS_THE_WEB}; }} }};\n"
+         "class WebBar final : public Bar { const Ref<Slots> slots_ = make<Slots>(); };\n"
+         "class Bar : public Sprite { const Ref<Slots> slots_ = make<Slots>(); };", []),
+        ("the phone's scene that a tablet's twin derives from",
+         "class World : public IScene { void show() override; };\nclass IpadWorld final : public World {};\n"
+         f"void World::show() {{ x = {TELLS_THE_WEB}; }}\nvoid wire() {{ registerTwins<World, IpadWorld>(1); }}", [3]),
+        ("the phone's class alone", f"namespace {{ int side() {{ return {ASKS}; }} }}\n"
+                                    "class PhoneFace : public Face { void initFace() override { x = side(); } };",
+         []),
+        ("the web, told from the iPad by a Web class's table",
+         f"namespace {{ bool flies() {{ return {TELLS_THE_WEB}; }}\n"
+         f"const Look webLook{{.flies = &flies}}; }}\n{WEB_HUNT}WebHunt::WebHunt() : Hunt(webLook) {{}}", []),
+        ("by a Web class's initialiser", f"namespace {{ const Kind& kind() {{ return {TELLS_THE_WEB} ? a : b; }} }}\n"
+                                         "class WebMap final : public MapBase { public: WebMap(); };\n"
+                                         "WebMap::WebMap() : MapBase(kind()) {}", []),
+        ("the maker of the running tree's twin",
+         "template <class B, class P, class T> Ref<B> makeTwin() { return isPhone() ? make<P>() : make<T>(); }", []),
+        ("a public entry point of a class that no row builds",
+         f"class Mask : public Sprite {{ public: static int open(); }};\nint Mask::open() {{ return {ASKS}; }}", []),
+    ]
+
+    def test_each_case(self):
+        caller = pathlib.PurePath("src/view/other/Caller.cpp")
+        for what, text, lines in self.CASES:
+            with self.subTest(what):
+                files = {SCREEN: text, caller: "void Caller::go() { x = Mask::open(); }"}
+                faults = [(path, line) for path, line, _ in looks.faults_of(files, [self.WIRING])]
+                self.assertEqual(faults, [(SCREEN, line) for line in lines])
+
+    def test_outside_the_screens_no_free_function_is_judged(self):
+        shell = pathlib.PurePath("src/shell/Fit.cpp")
+        self.assertEqual(list(looks.faults_of({shell: f"int side() {{ return {self.ASKS}; }}"})), [])
 
 
 class HandlersReachTheTree(unittest.TestCase):

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 
 #include "net/base/GameSocket.h"
 #include "platform/Timer.h"
@@ -16,7 +17,15 @@ namespace {
 constexpr const char* waitingEffect = "webLoadWaiting";
 constexpr int frameTime = 100;  // milliseconds
 constexpr int secondsToExpire = 5;
-constexpr Point tabletAnchor{542, 300};
+
+// The iPad's wheel has its place on the stage; a phone and a web page, of any size, centre it.
+struct Look {
+    std::optional<Point> wheel;  // in the stage, or none for the stage's centre
+};
+constexpr Look phoneLook{.wheel = std::nullopt};
+constexpr Look ipadLook{.wheel = Point{542, 300}};
+constexpr Look webLook{.wheel = std::nullopt};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : GameConfig::isWeb() ? webLook : ipadLook; }
 
 class BusyMask final : public Sprite {
 public:
@@ -71,9 +80,8 @@ public:
 private:
     void playAnimation() {
         if (!timer_.running()) return;
-        // The tablet's wheel has its place on the stage; a phone and a web page, of any size, centre it.
         const Point anchor =
-            GameConfig::isIpad() ? tabletAnchor : Point{StageManager::stageWidth(), StageManager::stageHeight()} * 0.5;
+            look().wheel.value_or(Point{StageManager::stageWidth(), StageManager::stageHeight()} * 0.5);
         animation_->setOffsetPostion(anchor.x, anchor.y);
         animation_->setSource(CommonEffectPngResource::getEffect(waitingEffect));
         animation_->show(Effect::forEver, Effect::onTop, frameTime);

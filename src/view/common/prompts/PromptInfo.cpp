@@ -27,14 +27,20 @@ constexpr double tabletStripLeft = 30, tabletStripWidth = 490;  // the strip wit
 constexpr double tabletRowsGap = 5;
 double tabletRowsBottom = 0;  // in the stage
 
-Point tickerPlace() {
+Point aboveLowerBar() {
     const double scale = GameConfig::layoutScale();
-    if (GameConfig::isPhone())
-        return {(StageManager::stageWidth() - 640 * scale) / 2, StageManager::stageHeight() - phoneTickerRise * scale};
-    if (GameConfig::isWeb())
-        return {(StageManager::stageWidth() - tabletStripWidth) / 2 - tabletStripLeft, webTickerTop};
-    return {tabletTickerPlace.x, std::max(tabletTickerPlace.y, tabletRowsBottom + tabletRowsGap)};
+    return {(StageManager::stageWidth() - 640 * scale) / 2, StageManager::stageHeight() - phoneTickerRise * scale};
 }
+Point rightOfCorner() { return {tabletTickerPlace.x, std::max(tabletTickerPlace.y, tabletRowsBottom + tabletRowsGap)}; }
+Point alongTop() { return {(StageManager::stageWidth() - tabletStripWidth) / 2 - tabletStripLeft, webTickerTop}; }
+
+struct Look {
+    Point (*tickerPlace)();  // in the stage
+};
+constexpr Look phoneLook{.tickerPlace = &aboveLowerBar};
+constexpr Look ipadLook{.tickerPlace = &rightOfCorner};
+constexpr Look webLook{.tickerPlace = &alongTop};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : GameConfig::isWeb() ? webLook : ipadLook; }
 
 // Every face but the home fills the screen with its own controls and headings (the tablet's maps too), so the ticker
 // runs over the home and its windows alone. It goes on scrolling while it is hidden.
@@ -50,7 +56,7 @@ void showSystemMessage(const std::string& markup, int priority) {
     if (tutorialRunning()) return;
     if (!ticker && makeTicker) {
         tickerLayer = make<Sprite>();
-        tickerLayer->setPosition(tickerPlace());
+        tickerLayer->setPosition(look().tickerPlace());
         tickerLayer->setTouchable(false);
         ticker = tickerLayer->add(makeTicker());
         followFace(FaceManager::getInstance()->currentShowFaceType());
@@ -74,7 +80,7 @@ void reopenSystemMsg() {
 
 void keepTickerBelow(double stageY) {
     tabletRowsBottom = stageY;
-    if (tickerLayer) tickerLayer->setPosition(tickerPlace());
+    if (tickerLayer) tickerLayer->setPosition(look().tickerPlace());
 }
 
 }  // namespace PromptInfo

@@ -3,6 +3,7 @@
 #include "platform/Tween.h"
 #include "platform/Utf.h"
 #include "platform/display/Filter.h"
+#include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "utils/DisplayUtils.h"
 #include "utils/TextStyle.h"
@@ -15,6 +16,14 @@ constexpr double riseSeconds = 2, riseDistance = 70;
 constexpr double messageTipTime = 1000;  // milliseconds
 constexpr Size messageBox{400, 124};
 constexpr Color tipEdge = 0x0A1F00;
+
+struct Look {
+    double firstAboveMiddle;  // how far above the stage's middle the first standing tip begins
+};
+constexpr Look phoneLook{.firstAboveMiddle = 100};
+constexpr Look ipadLook{.firstAboveMiddle = 80};
+constexpr Look webLook{.firstAboveMiddle = 100};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : GameConfig::isWeb() ? webLook : ipadLook; }
 
 Ref<TextField> makeTip(const std::string& markup, double width) {
     const auto tip = TextUtils::createTextField(markup, {.size = TextStyle::getSystemMsgTextSize(),
@@ -61,7 +70,7 @@ Ref<TextField> AutoTipPanel::show(const std::string& markup, double width, std::
     // Never wider than the stage, so that a long line wraps instead of running off both sides.
     const auto tip =
         makeTip(markup, std::min(width != 0 ? width : (Utf::length(markup) + 1.0) * size, StageManager::stageWidth()));
-    double y = (toInt(StageManager::stageHeight()) >> 1) - (GameConfig::isIpad() ? 80 : 100);
+    double y = (toInt(StageManager::stageHeight()) >> 1) - look().firstAboveMiddle;
     for (const Standing& one : standing_) y += one.tip->textHeight() + size;
     tip->setPosition((StageManager::stageWidth() - tip->width()) / 2, y);
     DisplayUtils::addChild(tip, holder);

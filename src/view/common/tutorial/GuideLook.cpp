@@ -3,17 +3,29 @@
 #include "components/Button.h"
 #include "lang/Texts.h"
 #include "resource/EmbedResource.h"
+#include "shell/GameConfig.h"
 #include "utils/TextStyle.h"
+
+namespace {
+
+struct Look {
+    TextStyle::TextSize skipSize;
+    Point skipLabelOffset;
+};
+constexpr Look phoneLook{.skipSize = 28, .skipLabelOffset = {20, 1}};
+constexpr Look tabletLook{.skipSize = TextStyle::WEB_CONTENT_TEXT_SIZE, .skipLabelOffset = {8, 1}};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+}  // namespace
 
 Ref<NineSlice> GuideLook::messageGround() {
     return make<NineSlice>(EmbedResource::getEmbedResource("guideMsgBox"), Rect{30, 40, 68, 48});
 }
 
 Ref<Button> GuideLook::skipButton(Button::Click onSkip) {
-    const bool phone = GameConfig::isPhone();
-    const int size = phone ? 28 : TextStyle::WEB_CONTENT_TEXT_SIZE();
-    auto button = Button::create(tr(321), std::move(onSkip),  // Skip Guide
-                                 {.skin = "webguide_skipBtn", .size = size, .color = 0xE8CA7C, .index = 1});
-    button->labelOffset = phone ? Point{20, 1} : Point{8, 1};
+    auto button =
+        Button::create(tr(321), std::move(onSkip),  // Skip Guide
+                       {.skin = "webguide_skipBtn", .size = look().skipSize(), .color = 0xE8CA7C, .index = 1});
+    button->labelOffset = look().skipLabelOffset;
     return button;
 }

@@ -52,7 +52,6 @@ namespace {
 using namespace MainFuncButtonType;
 using enum PanelType;
 using enum FunctionRow::Trait;
-using GameConfig::isPhone;
 
 PanelManager& panels() { return *PanelManager::getInstance(); }
 void slideTo(FaceType face) { FaceManager::getInstance()->showFace(face, true); }
@@ -67,6 +66,60 @@ void open() {
     panels().showPanel(panel);
 }
 
+/// The phone's window goes back to the whole list after a branch chose from it, and to hiring while the list is
+/// empty.
+void openEmployeesOnPhone(IEmployeePanel& panel) {
+    if (panel.openFromSubcompany) {
+        panel.setListRefreshed(true);
+        panel.showMsgPanel(StaffPage::List);
+        panel.openFromSubcompany = false;
+    }
+    open<PANEL_EMPLOYEE>();
+    if (EmployeeModelLocator::getInstance()->employeeIdList().empty()) panel.showMsgPanel(StaffPage::Hire);
+}
+
+void openEmployeesOnTablet(IEmployeePanel& panel) {
+    open<PANEL_EMPLOYEE>();
+    panel.updatePanelData();
+}
+
+/// What the trees do differently as a function's button is tapped.
+struct Look {
+    const char* FunctionRow::*skin;
+    bool opensPagesInBrowser;    // or in the view over the stage
+    bool eventsFillAtOnce;       // the events window fills from the model as it opens
+    bool showsSecretaryDetails;  // of the chosen secretary, as the secretaries' window opens
+    bool hiringHasItsPanel;      // or is a page of the secretaries' window
+    bool formationIsAFace;
+    bool soulsAreAFace;
+    void (*openEmployees)(IEmployeePanel& panel);
+};
+constexpr Look phoneLook{.skin = &FunctionRow::phoneSkin,
+                         .opensPagesInBrowser = false,
+                         .eventsFillAtOnce = true,
+                         .showsSecretaryDetails = false,
+                         .hiringHasItsPanel = true,
+                         .formationIsAFace = true,
+                         .soulsAreAFace = true,
+                         .openEmployees = &openEmployeesOnPhone};
+constexpr Look ipadLook{.skin = &FunctionRow::tabletSkin,
+                        .opensPagesInBrowser = false,
+                        .eventsFillAtOnce = false,
+                        .showsSecretaryDetails = true,
+                        .hiringHasItsPanel = false,
+                        .formationIsAFace = false,
+                        .soulsAreAFace = false,
+                        .openEmployees = &openEmployeesOnTablet};
+constexpr Look webLook{.skin = &FunctionRow::tabletSkin,
+                       .opensPagesInBrowser = true,
+                       .eventsFillAtOnce = false,
+                       .showsSecretaryDetails = true,
+                       .hiringHasItsPanel = false,
+                       .formationIsAFace = false,
+                       .soulsAreAFace = false,
+                       .openEmployees = &openEmployeesOnTablet};
+const Look& look() { return GameConfig::isPhone() ? phoneLook : GameConfig::isWeb() ? webLook : ipadLook; }
+
 /// For what is a face on the phone and a window on the tablet, by the window's key.
 template <PanelType screen, bool immediate = false>
 void openTwin() {
@@ -75,7 +128,7 @@ void openTwin() {
 
 void openPage(const std::string& address) {
     if (!Url::isWeb(address)) return;
-    if (GameConfig::isWeb()) return WebNavigateToURLManager::linkTo(address);
+    if (look().opensPagesInBrowser) return WebNavigateToURLManager::linkTo(address);
     StageHtmlViewManager::getInstance()->loadURL(address);
     StageHtmlViewManager::getInstance()->show();
 }
@@ -95,7 +148,7 @@ void enterEscort() {
 void openEvents() {
     ActivityCGMessage::CG_ACTIVITY_LIST();
     const auto panel = panels().showPanel<IActivityPanel>(PANEL_ACTIVITY);
-    if (panel && isPhone()) panel->setData();
+    if (panel && look().eventsFillAtOnce) panel->setData();
 }
 
 void collectBookmarkGift() {
@@ -112,14 +165,14 @@ void enterContest() {
 void openSecretaries() {
     if (const auto panel = panels().showPanel<ISecretaryPanel>(PANEL_SECRETARY)) {
         panel->showMsgPanel(StaffPage::List);
-        if (!isPhone()) panel->refreshSecretaryData();
+        if (look().showsSecretaryDetails) panel->refreshSecretaryData();
     }
     HeritageCGMessage::CG_HERITAGE_BUTTON();
 }
 
 void openHiring() {
     if (const auto panel = panels().showPanel<ISecretaryPanel>(PANEL_SECRETARY)) {
-        isPhone() ? panel->showHirePanel() : panel->showMsgPanel(StaffPage::Hire);
+        look().hiringHasItsPanel ? panel->showHirePanel() : panel->showMsgPanel(StaffPage::Hire);
     }
     HeritageCGMessage::CG_HERITAGE_BUTTON();
 }
@@ -138,14 +191,14 @@ void openTraining() {
 }
 
 void openFormation() {
-    if (isPhone()) return slideTo(FaceType::FACE_BUZHEN);
+    if (look().formationIsAFace) return slideTo(FaceType::FACE_BUZHEN);
     ArrayCGMessage::CG_SHOW_ARRAY_PANEL(0);
     MaskLoading::awaitReply(MaskLoadingType::BUZHEN_INIT_DATA_PROGRESS, {MessageType::GC_SHOW_ARRAY_PANEL});
     open<PANEL_BUZHEN>();
 }
 
 void openSouls() {
-    if (isPhone()) {
+    if (look().soulsAreAFace) {
         MaskLoading::show(MaskLoadingType::SHANGHUN_FACE_INFO);
         slideTo(FaceType::FACE_SHANGHUN);
     } else if (const auto panel = panels().showPanel<IShanghunPanel>(PANEL_SHANGHUN)) {
@@ -154,16 +207,7 @@ void openSouls() {
 }
 
 void openEmployees() {
-    const auto panel = panels().getPanelByType<IEmployeePanel>(PANEL_EMPLOYEE);
-    if (!panel) return;
-    if (isPhone() && panel->openFromSubcompany) {
-        panel->setListRefreshed(true);
-        panel->showMsgPanel(StaffPage::List);
-        panel->openFromSubcompany = false;
-    }
-    open<PANEL_EMPLOYEE>();
-    if (!isPhone()) return panel->updatePanelData();
-    if (EmployeeModelLocator::getInstance()->employeeIdList().empty()) panel->showMsgPanel(StaffPage::Hire);
+    if (const auto panel = panels().getPanelByType<IEmployeePanel>(PANEL_EMPLOYEE)) look().openEmployees(*panel);
 }
 
 void openFriends() {
@@ -249,7 +293,7 @@ bool inRangeOf(Bar bar, int number) {
     return number > lastLowerNumber && number <= PlayerDataLocator::upMostBtnNum;
 }
 
-const char* FunctionRow::skin() const { return isPhone() ? phoneSkin : tabletSkin; }
+const char* FunctionRow::skin() const { return this->*look().skin; }
 
 const FunctionRow* findFunction(Bar bar, int id) {
     using Rows = std::span<const FunctionRow>;
