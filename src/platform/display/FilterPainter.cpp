@@ -79,26 +79,42 @@ using Floats = std::vector<float, Unset<float>>;
 
 /// The planes of large pictures use the space of those before them again. A glow over a tip of many lines blurs a
 /// million values several times: new pages for each buffer cost as much as the blur, and so did filling them with
-/// zeros that are then written over. What is kept is bounded, and space for a few values is taken anew.
+/// zeros that are then written over. A plane takes room for all that it may come to hold at once (its classes are
+/// never more than its pixels), since space that grows later is new pages again. What is kept is bounded, the
+/// largest staying, and space for a few values is taken anew.
 class Spare {
 public:
     static Floats take(std::size_t size) {
         auto& kept = spares();
         if (size < fewest) return {};
-        const auto best = std::ranges::max_element(kept, {}, &Floats::capacity);
-        if (best == kept.end()) return {};
-        Floats taken = std::move(*best);
-        kept.erase(best);
+        // The smallest that holds it, else the largest, which then grows.
+        auto best = kept.end();
+        for (auto one = kept.begin(); one != kept.end(); ++one) {
+            const bool holds = one->capacity() >= size;
+            if (best == kept.end() || (holds && (best->capacity() < size || one->capacity() < best->capacity())) ||
+                (!holds && best->capacity() < size && one->capacity() > best->capacity()))
+                best = one;
+        }
+        Floats taken;
+        if (best != kept.end()) {
+            taken = std::move(*best);
+            kept.erase(best);
+        }
+        taken.reserve(size);
         return taken;
     }
     static void give(Floats&& floats) {
         auto& kept = spares();
         if (floats.capacity() < fewest) return;
-        std::size_t held = floats.capacity();
-        for (const Floats& one : kept) held += one.capacity();
-        if (held > most) return;
         floats.clear();
         kept.push_back(std::move(floats));
+        std::ranges::sort(kept, std::greater{}, &Floats::capacity);
+        std::size_t held = 0;
+        const auto beyond = std::ranges::find_if(kept, [&](const Floats& one) {
+            held += one.capacity();
+            return held > most;
+        });
+        kept.erase(beyond, kept.end());
     }
 
 private:
@@ -137,22 +153,33 @@ public:
     Plane(QImage& image, int shift) : Plane(image, shift, changingRows(image)) {}
     /// `rows` as `changingRows` gives them.
     Plane(QImage& image, int shift, const std::vector<int>& rows) : width_(image.width()), height_(image.height()) {
+        // The channel of the rows that change, read from the picture once: the steps below read it three times, and
+        // a tip of many lines is larger than the cache where its bytes alone are not. The space stays with the
+        // thread, so that its pages are not new each time.
         const std::span<QRgb> pixels = pixelsOf(image);
-        const std::vector<std::uint64_t> hashes = columnHashes(width_, int(rows.size()), [&](int x, int k) {
-            return std::uint32_t(pixels[std::size_t(rows[k]) * width_ + x] >> shift & 0xFF);
-        });
+        const std::size_t width = std::size_t(width_);
+        thread_local std::vector<u8, Unset<u8>> kept;
+        kept.resize(rows.size() * width);
+        u8* bytes = kept.data();
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const QRgb* row = &pixels[std::size_t(rows[k]) * width];
+            u8* into = bytes + k * width;
+            for (std::size_t x = 0; x < width; ++x) into[x] = u8(row[x] >> shift);
+        }
+        const std::vector<std::uint64_t> hashes = columnHashes(
+            width_, int(rows.size()), [&](int x, int k) { return std::uint32_t(bytes[std::size_t(k) * width + x]); });
         classify(hashes, [](int, int) { return true; });
-        // Alike hashes are checked row by row, which reads the picture in its order; a column that differs from the
-        // first of its class gets a class of its own. Only the columns that joined another's class are checked: in
-        // the letters of a text nearly every column is a class of its own.
+        // Alike hashes are checked row by row; a column that differs from the first of its class gets a class of its
+        // own. Only the columns that joined another's class are checked: in the letters of a text nearly every column
+        // is a class of its own.
         std::vector<int> joined;
         for (int x = 0; x < width_; ++x) {
             if (firsts_[class_[x]] != x) joined.push_back(x);
         }
-        std::vector<char> differs(static_cast<std::size_t>(width_));
-        for (const int y : rows) {
-            const QRgb* row = &pixels[std::size_t(y) * width_];
-            for (const int x : joined) differs[x] |= char(((row[x] ^ row[firsts_[class_[x]]]) >> shift & 0xFF) != 0);
+        std::vector<char> differs(width);
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const u8* row = bytes + k * width;
+            for (const int x : joined) differs[x] |= char(row[x] != row[firsts_[class_[x]]]);
         }
         if (std::ranges::find(differs, 1) != differs.end()) {
             for (int x = 0; x < width_; ++x) {
@@ -163,12 +190,15 @@ public:
             }
             classes_ = int(firsts_.size());
         }
-        values_ = Spare::take(std::size_t(height_) * std::size_t(classes_));
+        values_ = Spare::take(whole());
         values_.resize(std::size_t(height_) * std::size_t(classes_));
+        // A row that does not change repeats the last one that does.
         float* into = values_.data();
+        std::size_t k = 0;
         for (int y = 0; y < height_; ++y) {
-            const QRgb* row = &pixels[std::size_t(y) * width_];
-            for (const int x : firsts_) *into++ = unitOf[row[x] >> shift & 0xFF];
+            while (k + 1 < rows.size() && rows[k + 1] <= y) ++k;
+            const u8* row = bytes + k * width;
+            for (const int x : firsts_) *into++ = unitOf[row[x]];
         }
     }
 
@@ -270,7 +300,7 @@ private:
         const float edge = float((box - 1) / 2 - radius), weight = float(1 / box);
         const int width = classes_;
         // The passes go from one buffer to the other and back.
-        if (source_.capacity() < values_.size()) source_ = Spare::take(values_.size());
+        if (source_.capacity() < values_.size()) source_ = Spare::take(std::max(values_.size(), whole()));
         source_.resize(values_.size());
         std::array<float*, 2> buffers{values_.data(), source_.data()};
         const std::vector<float> nothing(static_cast<std::size_t>(std::min(width, stripWidth)));
@@ -309,7 +339,7 @@ private:
         });
         // Into the buffer that the passes read, which holds nothing that is needed any more.
         Floats& turned = source_;
-        if (turned.capacity() == 0) turned = Spare::take(std::size_t(height_) * std::size_t(classes_));
+        if (turned.capacity() == 0) turned = Spare::take(whole());
         turned.resize(std::size_t(height_) * std::size_t(classes_));
         // In blocks of rows, so that what a block reads of each old row stays in the cache.
         float* into = turned.data();
@@ -323,6 +353,9 @@ private:
         }
         std::swap(values_, turned);
     }
+
+    /// The most values that the plane holds, whichever way it is turned.
+    std::size_t whole() const { return std::size_t(width_) * std::size_t(height_); }
 
     static constexpr int stripWidth = 32;  // values, 128 bytes a row
     static constexpr int turnedRows = 16;
