@@ -109,12 +109,14 @@ public:
         floats.clear();
         kept.push_back(std::move(floats));
         std::ranges::sort(kept, std::greater{}, &Floats::capacity);
+        std::vector<Floats> within;
         std::size_t held = 0;
-        const auto beyond = std::ranges::find_if(kept, [&](const Floats& one) {
+        for (Floats& one : kept) {
+            if (held + one.capacity() > most) continue;
             held += one.capacity();
-            return held > most;
-        });
-        kept.erase(beyond, kept.end());
+            within.push_back(std::move(one));
+        }
+        kept = std::move(within);
     }
 
 private:
