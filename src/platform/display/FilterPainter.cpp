@@ -480,6 +480,11 @@ void spreadColor(QImage& image, const Plane& spread, QPoint offset, Color color,
         int x = 0;
         if constexpr (!inner) {
             for (; x + 4 <= width; x += 4, pixel += 4) {
+                // Nothing shows behind four opaque pixels, as within the letters and the dark edge that a first glow
+                // laid around them, which a second glow then finds.
+                const __m128i given = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(given, 24), _mm_set1_epi32(0xFF))) == 0xFFFF)
+                    continue;
                 const __m128 near = _mm_set_ps(values[classes[x + 3]], values[classes[x + 2]], values[classes[x + 1]],
                                                values[classes[x]]);
                 layBehind(pixel, near, color, strength, opacity);
