@@ -184,17 +184,58 @@ TEST(Painting, ABlurGivesTheSamePixelsWhetherRowsAndColumnsRepeatOrNot) {
             dotted->setPixel(i, dots, grey);
             dotted->setPixel(dots, i, grey);
         }
-        std::vector<Ref<Image>> blurred;
-        for (const auto& picture : {plain, dotted}) {
-            const auto bitmap = make<Bitmap>(picture);
-            bitmap->setFilters({BlurFilter{12, 12, 2}});
-            blurred.push_back(make<Image>(side, side));
-            blurred.back()->draw(*bitmap);
+        // An odd number of passes ends in the other of the two buffers that they go between.
+        for (const int passes : {2, 3}) {
+            std::vector<Ref<Image>> blurred;
+            for (const auto& picture : {plain, dotted}) {
+                const auto bitmap = make<Bitmap>(picture);
+                bitmap->setFilters({BlurFilter{12, 12, passes}});
+                blurred.push_back(make<Image>(side, side));
+                blurred.back()->draw(*bitmap);
+            }
+            for (int i = 0; i < near * near; ++i)
+                ASSERT_EQ(blurred[0]->pixel(i % near, i / near), blurred[1]->pixel(i % near, i / near)) << i;
+            EXPECT_NE(blurred[0]->pixel(10, 10), blurred[0]->pixel(30, 25));  // it did blur
         }
-        for (int i = 0; i < near * near; ++i)
-            ASSERT_EQ(blurred[0]->pixel(i % near, i / near), blurred[1]->pixel(i % near, i / near)) << i;
-        EXPECT_NE(blurred[0]->pixel(10, 10), blurred[0]->pixel(30, 25));  // it did blur
     }
+}
+
+// The rasters of large layers take the space of those that went before them: nothing of what one showed may show
+// in the next, here a tip of many lines after an opaque window's glow.
+TEST(Painting, ALayerRasteredInTheSpaceOfOneThatWentShowsNothingOfIt) {
+    stage().setScreenSize({720, 720});
+    const auto lines = make<Image>(600, 500);
+    for (int y = 20; y < 480; ++y) {
+        for (int x = 20; x < 580; ++x) {
+            if (y % 40 < 20 && (x * 7 + y) % 11 < 8) lines->setPixel(x, y, 0xFF33FF00);
+        }
+    }
+    const Filters tip{GlowFilter{0x0A1F00, 1, 2, 2, 40, 3}, GlowFilter{0x0A1F00, 0.7, 14, 14, 3, 2}};
+    const auto shown = stage().add(make<Bitmap>(lines), {60, 40});
+    shown->setFilters(tip);
+    stage().paint();
+    const auto first = stage().screenshot();
+    {
+        const auto window = stage().add(make<Bitmap>(make<Image>(700, 700, true, 0xFFFF00FF)));
+        window->setFilters({GlowFilter{0xFFFFFF, 1, 4, 4, 2, 1}});
+        stage().paint();
+        window->removeFromParent();
+    }
+    Object::collect();
+    stage().paint();
+    shown->setFilters({});
+    shown->setFilters(tip);
+    stage().paint();
+    const auto again = stage().screenshot();
+    int differ = 0, glowed = 0;
+    for (int y = 0; y < 720; ++y) {
+        for (int x = 0; x < 720; ++x) {
+            differ += again->pixel(x, y) != first->pixel(x, y);
+            glowed += (first->pixel(x, y) & 0xFFFFFF) != 0;
+        }
+    }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(glowed, 600 * 500 / 3);
 }
 
 // Filters work only on the part of a layer that they can change, around what is not clear in it. Dots in two corners

@@ -3,9 +3,11 @@
 #include <emmintrin.h>
 #include <QImage>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -78,26 +80,44 @@ using Floats = std::vector<float, Unset<float>>;
 
 /// The planes of large pictures use the space of those before them again. A glow over a tip of many lines blurs a
 /// million values several times: new pages for each buffer cost as much as the blur, and so did filling them with
-/// zeros that are then written over. What is kept is bounded, and space for a few values is taken anew.
+/// zeros that are then written over. A plane takes room for all that it may come to hold at once (its classes are
+/// never more than its pixels), since space that grows later is new pages again. What is kept is bounded, the
+/// largest staying, and space for a few values is taken anew.
 class Spare {
 public:
     static Floats take(std::size_t size) {
         auto& kept = spares();
         if (size < fewest) return {};
-        const auto best = std::ranges::max_element(kept, {}, &Floats::capacity);
-        if (best == kept.end()) return {};
-        Floats taken = std::move(*best);
-        kept.erase(best);
+        // The smallest that holds it, else the largest, which then grows.
+        auto best = kept.end();
+        for (auto one = kept.begin(); one != kept.end(); ++one) {
+            const bool holds = one->capacity() >= size;
+            if (best == kept.end() || (holds && (best->capacity() < size || one->capacity() < best->capacity())) ||
+                (!holds && best->capacity() < size && one->capacity() > best->capacity()))
+                best = one;
+        }
+        Floats taken;
+        if (best != kept.end()) {
+            taken = std::move(*best);
+            kept.erase(best);
+        }
+        taken.reserve(size);
         return taken;
     }
     static void give(Floats&& floats) {
         auto& kept = spares();
         if (floats.capacity() < fewest) return;
-        std::size_t held = floats.capacity();
-        for (const Floats& one : kept) held += one.capacity();
-        if (held > most) return;
         floats.clear();
         kept.push_back(std::move(floats));
+        std::ranges::sort(kept, std::greater{}, &Floats::capacity);
+        std::vector<Floats> within;
+        std::size_t held = 0;
+        for (Floats& one : kept) {
+            if (held + one.capacity() > most) continue;
+            held += one.capacity();
+            within.push_back(std::move(one));
+        }
+        kept = std::move(within);
     }
 
 private:
@@ -107,6 +127,13 @@ private:
         return kept;
     }
 };
+
+/// Each value of a channel as a real in 0..1.
+const std::array<float, 256> unitOf = [] {
+    std::array<float, 256> units{};
+    for (int value = 0; value < 256; ++value) units[std::size_t(value)] = float(value) / 255;
+    return units;
+}();
 
 /// The rows that differ from the row above them, the first included. Two columns are alike where they are alike in
 /// these rows, since every other row repeats one of them.
@@ -129,21 +156,33 @@ public:
     Plane(QImage& image, int shift) : Plane(image, shift, changingRows(image)) {}
     /// `rows` as `changingRows` gives them.
     Plane(QImage& image, int shift, const std::vector<int>& rows) : width_(image.width()), height_(image.height()) {
+        // The channel of the rows that change, read from the picture once: the steps below read it three times, and
+        // a tip of many lines is larger than the cache where its bytes alone are not. The space stays with the
+        // thread, so that its pages are not new each time.
         const std::span<QRgb> pixels = pixelsOf(image);
-        const auto valueAt = [&](int x, int y) {
-            return float(pixels[std::size_t(y) * width_ + x] >> shift & 0xFF) / 255;
-        };
-        const std::vector<std::uint64_t> hashes = columnHashes(width_, int(rows.size()), [&](int x, int k) {
-            return std::uint32_t(pixels[std::size_t(rows[k]) * width_ + x] >> shift & 0xFF);
-        });
+        const std::size_t width = std::size_t(width_);
+        thread_local std::vector<u8, Unset<u8>> kept;
+        kept.resize(rows.size() * width);
+        u8* bytes = kept.data();
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const QRgb* row = &pixels[std::size_t(rows[k]) * width];
+            u8* into = bytes + k * width;
+            for (std::size_t x = 0; x < width; ++x) into[x] = u8(row[x] >> shift);
+        }
+        const std::vector<std::uint64_t> hashes = columnHashes(
+            width_, int(rows.size()), [&](int x, int k) { return std::uint32_t(bytes[std::size_t(k) * width + x]); });
         classify(hashes, [](int, int) { return true; });
-        // Alike hashes are checked row by row, which reads the picture in its order; a column that differs from the
-        // first of its class gets a class of its own.
-        std::vector<char> differs(static_cast<std::size_t>(width_));
-        for (const int y : rows) {
-            const QRgb* row = &pixels[std::size_t(y) * width_];
-            for (int x = 0; x < width_; ++x)
-                differs[x] |= char(((row[x] ^ row[firsts_[class_[x]]]) >> shift & 0xFF) != 0);
+        // Alike hashes are checked row by row; a column that differs from the first of its class gets a class of its
+        // own. Only the columns that joined another's class are checked: in the letters of a text nearly every column
+        // is a class of its own.
+        std::vector<int> joined;
+        for (int x = 0; x < width_; ++x) {
+            if (firsts_[class_[x]] != x) joined.push_back(x);
+        }
+        std::vector<char> differs(width);
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const u8* row = bytes + k * width;
+            for (const int x : joined) differs[x] |= char(row[x] != row[firsts_[class_[x]]]);
         }
         if (std::ranges::find(differs, 1) != differs.end()) {
             for (int x = 0; x < width_; ++x) {
@@ -154,10 +193,15 @@ public:
             }
             classes_ = int(firsts_.size());
         }
-        values_ = Spare::take(std::size_t(height_) * std::size_t(classes_));
-        values_.reserve(std::size_t(height_) * std::size_t(classes_));
+        values_ = Spare::take(whole());
+        values_.resize(std::size_t(height_) * std::size_t(classes_));
+        // A row that does not change repeats the last one that does.
+        float* into = values_.data();
+        std::size_t k = 0;
         for (int y = 0; y < height_; ++y) {
-            for (const int x : firsts_) values_.push_back(valueAt(x, y));
+            while (k + 1 < rows.size() && rows[k + 1] <= y) ++k;
+            const u8* row = bytes + k * width;
+            for (const int x : firsts_) *into++ = unitOf[row[x]];
         }
     }
 
@@ -179,7 +223,7 @@ public:
 
     Plane& blur(const Blur& blur) {
         for (double box : {blur.height, blur.width}) {
-            for (int pass = 0; pass < blur.passes && box > 1; ++pass) blurColumns(box);
+            if (box > 1) blurColumns(box, blur.passes);
             transpose();
         }
         Spare::give(std::move(source_));  // what the passes read, which a plane that is kept need not hold
@@ -205,6 +249,32 @@ private:
         return hashes;
     }
 
+    /// What `columnHashes` gives the columns of the rows turned, each row read in its order: four rows at a time,
+    /// which do not wait for each other.
+    template <class RowOf>
+    static std::vector<std::uint64_t> rowHashes(int rows, int length, RowOf rowOf) {
+        constexpr std::uint64_t basis = 1469598103934665603ULL, prime = 1099511628211ULL;
+        std::vector<std::uint64_t> hashes(std::size_t(rows), basis);
+        const auto bits = [](const float* row, int k) { return std::uint64_t(std::bit_cast<std::uint32_t>(row[k])); };
+        int y = 0;
+        for (; y + 4 <= rows; y += 4) {
+            const float *a = rowOf(y), *b = rowOf(y + 1), *c = rowOf(y + 2), *d = rowOf(y + 3);
+            std::uint64_t ha = basis, hb = basis, hc = basis, hd = basis;
+            for (int k = 0; k < length; ++k) {
+                ha = (ha ^ bits(a, k)) * prime;
+                hb = (hb ^ bits(b, k)) * prime;
+                hc = (hc ^ bits(c, k)) * prime;
+                hd = (hd ^ bits(d, k)) * prime;
+            }
+            hashes[y] = ha, hashes[y + 1] = hb, hashes[y + 2] = hc, hashes[y + 3] = hd;
+        }
+        for (; y < rows; ++y) {
+            const float* row = rowOf(y);
+            for (int k = 0; k < length; ++k) hashes[y] = (hashes[y] ^ bits(row, k)) * prime;
+        }
+        return hashes;
+    }
+
     /// Gives each column the class of the first column with its hash and its values, or a class of its own.
     template <class Same>
     void classify(const std::vector<std::uint64_t>& hashes, Same same) {
@@ -223,28 +293,41 @@ private:
         classes_ = int(firsts_.size());
     }
 
-    // A running sum over whole rows. The two outermost rows of the box count in part, so its size need not be whole.
-    void blurColumns(double box) {
+    // A running sum down each column. The two outermost rows of the box count in part, so its size need not be whole.
+    // The passes run over a strip of columns at a time, which stays in the cache from one pass to the next: a plane
+    // of a tip of many lines is several MiB, which each pass would otherwise read from memory and write back. Each
+    // column is summed on its own, so a strip gives what the whole rows would.
+    void blurColumns(double box, int passes) {
+        if (passes <= 0) return;
         const int radius = int((box - 1) / 2);
         const float edge = float((box - 1) / 2 - radius), weight = float(1 / box);
         const int width = classes_;
-        // Each pass reads the values of the last one, whose buffer it then keeps for the next.
-        std::swap(values_, source_);
-        if (values_.capacity() < source_.size()) values_ = Spare::take(source_.size());
-        values_.resize(source_.size());
-        const Floats& source = source_;
-        const std::vector<float> nothing(static_cast<std::size_t>(width));
-        const auto row = [&](int y) {
-            return y < 0 || y >= height_ ? nothing.data() : &source[std::size_t(y) * width];
-        };
-        std::vector<float> sums(static_cast<std::size_t>(width));
-        for (int y = -radius - 1; y < height_; ++y) {
-            const float *entering = row(y + radius), *left = row(y - radius - 1), *ahead = row(y + radius + 1);
-            for (int x = 0; x < width; ++x) sums[x] += entering[x] - left[x];
-            if (y < 0) continue;
-            float* out = &values_[std::size_t(y) * width];
-            for (int x = 0; x < width; ++x) out[x] = (sums[x] + edge * (left[x] + ahead[x])) * weight;
+        // The passes go from one buffer to the other and back.
+        if (source_.capacity() < values_.size()) source_ = Spare::take(std::max(values_.size(), whole()));
+        source_.resize(values_.size());
+        std::array<float*, 2> buffers{values_.data(), source_.data()};
+        const std::vector<float> nothing(static_cast<std::size_t>(std::min(width, stripWidth)));
+        std::vector<float> sums(nothing.size());
+        for (int left = 0; left < width; left += stripWidth) {
+            const int count = std::min(stripWidth, width - left);
+            for (int pass = 0; pass < passes; ++pass) {
+                const float* source = buffers[pass % 2] + left;
+                float* out = buffers[1 - pass % 2] + left;
+                const auto row = [&](int y) {
+                    return y < 0 || y >= height_ ? nothing.data() : source + std::size_t(y) * width;
+                };
+                std::fill_n(sums.begin(), count, 0.0f);
+                for (int y = -radius - 1; y < height_; ++y) {
+                    const float *entering = row(y + radius), *leaving = row(y - radius - 1),
+                                *ahead = row(y + radius + 1);
+                    for (int x = 0; x < count; ++x) sums[x] += entering[x] - leaving[x];
+                    if (y < 0) continue;
+                    float* into = out + std::size_t(y) * width;
+                    for (int x = 0; x < count; ++x) into[x] = (sums[x] + edge * (leaving[x] + ahead[x])) * weight;
+                }
+            }
         }
+        if (passes % 2 == 1) std::swap(values_, source_);
     }
 
     // The rows become the columns; alike rows, those whose values by class are the same, become one class.
@@ -252,22 +335,33 @@ private:
         const int oldClasses = classes_;
         const std::vector<int> oldClass = class_;
         const auto rowOf = [&](int y) { return &values_[std::size_t(y) * oldClasses]; };
-        const std::vector<std::uint64_t> hashes =
-            columnHashes(height_, oldClasses, [&](int y, int k) { return std::bit_cast<std::uint32_t>(rowOf(y)[k]); });
+        const std::vector<std::uint64_t> hashes = rowHashes(height_, oldClasses, rowOf);
         std::swap(width_, height_);
         classify(hashes, [&](int y, int first) {
             return std::memcmp(rowOf(y), rowOf(first), sizeof(float) * std::size_t(oldClasses)) == 0;
         });
         // Into the buffer that the passes read, which holds nothing that is needed any more.
         Floats& turned = source_;
-        if (turned.capacity() == 0) turned = Spare::take(std::size_t(height_) * std::size_t(classes_));
+        if (turned.capacity() == 0) turned = Spare::take(whole());
         turned.resize(std::size_t(height_) * std::size_t(classes_));
+        // In blocks of rows, so that what a block reads of each old row stays in the cache.
         float* into = turned.data();
-        for (int x = 0; x < height_; ++x) {
-            for (const int y : firsts_) *into++ = rowOf(y)[oldClass[x]];
+        const std::size_t classes = std::size_t(classes_);
+        for (int first = 0; first < height_; first += turnedRows) {
+            const int last = std::min(height_, first + turnedRows);
+            for (std::size_t k = 0; k < classes; ++k) {
+                const float* from = rowOf(firsts_[k]);
+                for (int x = first; x < last; ++x) into[std::size_t(x) * classes + k] = from[oldClass[x]];
+            }
         }
         std::swap(values_, turned);
     }
+
+    /// The most values that the plane holds, whichever way it is turned.
+    std::size_t whole() const { return std::size_t(width_) * std::size_t(height_); }
+
+    static constexpr int stripWidth = 32;  // values, 128 bytes a row
+    static constexpr int turnedRows = 16;
 
     int width_, height_;
     int classes_ = 0;
@@ -387,6 +481,11 @@ void spreadColor(QImage& image, const Plane& spread, QPoint offset, Color color,
         int x = 0;
         if constexpr (!inner) {
             for (; x + 4 <= width; x += 4, pixel += 4) {
+                // Nothing shows behind four opaque pixels, as within the letters and the dark edge that a first glow
+                // laid around them, which a second glow then finds.
+                const __m128i given = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(given, 24), _mm_set1_epi32(0xFF))) == 0xFFFF)
+                    continue;
                 const __m128 near = _mm_set_ps(values[classes[x + 3]], values[classes[x + 2]], values[classes[x + 1]],
                                                values[classes[x]]);
                 layBehind(pixel, near, color, strength, opacity);

@@ -3,7 +3,11 @@
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <initializer_list>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -63,7 +67,84 @@ Matrix matrixOf(const Raster& raster) {
     return raster.linear.then(Matrix::translation(-raster.offset.x(), -raster.offset.y()));
 }
 
-QImage blankPixels(QSize size) { return Pixels::clear(size); }
+/// Rasters come and go with what they hold: a notice of many lines brings a tip of some MiB with it, and a layer
+/// larger than what is kept is rastered anew at each painting. The space of those that went is kept for the next,
+/// which clears what it takes of it, rather than given back to the system, whose new pages cost a call to fault in,
+/// zeros and a call to give back. Small rasters share the allocator's heaps and are made as any picture.
+class KeptSpace {
+public:
+    static QImage clear(QSize size) {
+        const std::size_t rowBytes = sizeof(QRgb) * std::size_t(std::max(0, size.width()));
+        const std::size_t bytes = rowBytes * std::size_t(std::max(0, size.height()));
+        if (bytes < fewest || bytes > most) return Pixels::clear(size);
+        Block* block = take(bytes);
+        if (block) {
+            std::memset(block->memory, 0, bytes);
+        } else {
+            void* memory = std::calloc(bytes, 1);
+            if (!memory) return Pixels::clear(size);
+            block = new Block{memory, bytes};
+        }
+        QImage pixels(static_cast<uchar*>(block->memory), size.width(), size.height(), qsizetype(rowBytes),
+                      Pixels::storedFormat(true), &KeptSpace::give, block);
+        return pixels;
+    }
+
+private:
+    struct Block {
+        void* memory;
+        std::size_t bytes;
+    };
+    static constexpr std::size_t fewest = 256 << 10, most = 8 << 20;  // bytes, of a block and of all that are kept
+    static constexpr std::size_t mostBlocks = 4;
+
+    /// The smallest block that holds so many bytes.
+    static Block* take(std::size_t bytes) {
+        const std::scoped_lock lock(mutex());
+        auto& kept = blocks();
+        const auto fits = [&](const Block* one) { return one->bytes >= bytes; };
+        auto best = kept.end();
+        for (auto one = kept.begin(); one != kept.end(); ++one) {
+            if (fits(*one) && (best == kept.end() || (*one)->bytes < (*best)->bytes)) best = one;
+        }
+        if (best == kept.end()) return nullptr;
+        Block* taken = *best;
+        kept.erase(best);
+        return taken;
+    }
+    /// What the pixels call when the last of their copies goes. The smallest blocks go first beyond what is kept.
+    static void give(void* info) {
+        auto* block = static_cast<Block*>(info);
+        const std::scoped_lock lock(mutex());
+        auto& kept = blocks();
+        kept.push_back(block);
+        std::ranges::sort(kept, std::greater{}, &Block::bytes);
+        std::size_t held = 0, count = 0;
+        for (auto one = kept.begin(); one != kept.end(); ++one) {
+            if (count == mostBlocks || held + (*one)->bytes > most) {
+                for (auto dropped = one; dropped != kept.end(); ++dropped) {
+                    std::free((*dropped)->memory);
+                    delete *dropped;
+                }
+                kept.erase(one, kept.end());
+                break;
+            }
+            held += (*one)->bytes;
+            ++count;
+        }
+    }
+    // Kept to the end of the process, whose last pixels may go after its statics.
+    static std::mutex& mutex() {
+        static auto* const kept = new std::mutex;
+        return *kept;
+    }
+    static std::vector<Block*>& blocks() {
+        static auto* const kept = new std::vector<Block*>;
+        return *kept;
+    }
+};
+
+QImage blankPixels(QSize size) { return KeptSpace::clear(size); }
 
 /// Blits a raster, first painting it when there is none for this scale and rotation, or when the part that shows lies
 /// beyond the pixels of one that was cut. Of a node that reaches far beyond what is painted, such as a line of
