@@ -3,8 +3,8 @@
 #include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "platform/display/Bitmap.h"
-#include "platform/display/PictureDecoder.h"
 #include "platform/display/PaintingAhead.h"
+#include "platform/display/PictureDecoder.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "support/ResourceServer.h"
@@ -191,7 +191,10 @@ TEST(PictureDecoder, NineSlicesThatAnEventPlacesArePaintedAheadAsTheFramePaintsT
     const std::vector<std::pair<std::string, std::function<void(const Placed&)>>> changes{
         {"nothing", [](const Placed&) {}},
         {"another picture", [&](const Placed& placed) { placed.slices[0]->setImage(other); }},
-        {"its pixels", [](const Placed& placed) { placed.picture->fill({20, 0, 20, 60}, 0xFF0000FF); }},
+        {"its pixels",
+         [](const Placed& placed) {
+             placed.picture->fill({20, 0, 20, 60}, 0xFF0000FF);
+         }},
         {"the size", [](const Placed& placed) { placed.slices[1]->setWidth(90); }},
     };
     for (const auto& [change, make] : changes) {

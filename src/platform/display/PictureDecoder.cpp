@@ -208,7 +208,8 @@ std::string described(const Task& task) {
         return fmt::format("a picture scaled to {}x{}", task.scaling->size.width(), task.scaling->size.height());
     }
     if (task.masking) return "a picture under a mask";
-    if (task.painting) return fmt::format("pixels painted at {}x{}", task.painting->size.width(), task.painting->size.height());
+    if (task.painting)
+        return fmt::format("pixels painted at {}x{}", task.painting->size.width(), task.painting->size.height());
     if (task.cells)
         return fmt::format("the decoding of {} bytes into cells of {}x{}", task.bytes.size(), task.cells->width,
                            task.cells->height);

@@ -179,14 +179,13 @@ void Renderer::paintAhead(const Node& node, QSize size, const Matrix& view) {
         state.aheadVersion = version;
         holdingAhead().emplace_back(&node);
     };
-    PictureDecoder::paint(
-        fit.area.size(),
-        [paint = std::move(painting->paint), raster = made](QImage& pixels) mutable {
-            raster.pixels = std::move(pixels);
-            paintContentRaster(raster, paint);
-            pixels = std::move(raster.pixels);
-        },
-        {&node, came});
+    PictureDecoder::paint(fit.area.size(),
+                          [paint = std::move(painting->paint), raster = made](QImage& pixels) mutable {
+                              raster.pixels = std::move(pixels);
+                              paintContentRaster(raster, paint);
+                              pixels = std::move(raster.pixels);
+                          },
+                          {&node, came});
 }
 
 s64 Renderer::paint(const Node& root, QSize size, const Matrix& view) {
@@ -683,8 +682,8 @@ void Renderer::drawContent(const Node& node, const Matrix& matrix, const Pass& p
         PaintState& state = *node.paint_;
         // Pixels painted ahead are taken where they are those that would be painted here.
         if (const std::unique_ptr<Raster> ahead = std::move(state.ahead); ahead && !state.content) {
-            const RasterArea fit = rasterArea(ahead->whole, {toPixel(matrix.tx), toPixel(matrix.ty)}, pass.clip,
-                                              pass.target, 0);
+            const RasterArea fit =
+                rasterArea(ahead->whole, {toPixel(matrix.tx), toPixel(matrix.ty)}, pass.clip, pass.target, 0);
             const auto now = node.paintingForThreads();
             if (ahead->linear == linearPart(matrix) && ahead->whole == extent(ahead->linear) && fit.keep &&
                 fit.area == QRect(ahead->offset, ahead->pixels.size()) && now && now->version == state.aheadVersion) {
