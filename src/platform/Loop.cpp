@@ -6,7 +6,7 @@ namespace Loop {
 namespace {
 
 std::size_t eventsRun = 0;
-Callback<> eventPrologue, afterDestroying;
+Callback<> eventPrologue, eventEpilogue, afterDestroying;
 FailureLog usualLog = [](const std::string& what) {
     if (failed().empty()) std::fprintf(stderr, "Failure: %s\n", what.c_str());
 };
@@ -26,6 +26,7 @@ void collectAll() {
 
 std::size_t eventCount() { return eventsRun; }
 void setEventPrologue(Callback<> prologue) { eventPrologue = std::move(prologue); }
+void setEventEpilogue(Callback<> epilogue) { eventEpilogue = std::move(epilogue); }
 void setAfterDestroying(Callback<> epilogue) { afterDestroying = std::move(epilogue); }
 
 bool run(const std::function<void()>& event, FailureLog log) {
@@ -35,6 +36,7 @@ bool run(const std::function<void()>& event, FailureLog log) {
     if (++depth == 1) eventPrologue();
     try {
         event();
+        if (depth == 1) eventEpilogue();
     } catch (const std::exception& failure) {
         succeeded = false;
         reportFailure(failure.what(), log);

@@ -18,6 +18,9 @@ bool run(const std::function<void()>& event, FailureLog log = nullptr);
 std::size_t eventCount();
 /// Sets a call to be made before each outermost event.
 void setEventPrologue(Callback<> prologue);
+/// Sets a call to be made at the end of each outermost event that did not fail, before its dead objects go: what the
+/// event left for the next frame can be set going then.
+void setEventEpilogue(Callback<> epilogue);
 /// Sets a call to be made after an outermost event that destroyed objects, once they are gone: what keeps notes of
 /// objects can forget the dead ones then.
 void setAfterDestroying(Callback<> epilogue);

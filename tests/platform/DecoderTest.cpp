@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/PaintingAhead.h"
 #include "platform/display/PictureDecoder.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -137,6 +139,84 @@ TEST(PictureDecoder, APictureScaledAheadPaintsAsOneScaledAtPaintingAndAChangeMea
                           green(bitmap);
                       }),
                 *changed);
+}
+
+// The nine-slices that an event puts on the stage are painted on the threads before the frame, with the pixels that the
+// frame paints; what changes before the frame (the picture, its pixels in place, the size) is painted as it is then.
+TEST(PictureDecoder, NineSlicesThatAnEventPlacesArePaintedAheadAsTheFramePaintsThemUnlessTheyChangeMeanwhile) {
+    Stage& stage = *Stage::instance();
+    stage.setScreenSize({320, 320});
+    const auto noisy = [](int side, Pixel salt) {
+        auto picture = make<Image>(side, side);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x)
+                picture->setPixel(x, y, 0x90000000u | (Pixel(x * 1237 + y * 977) ^ salt) % 0xFFFFFF);
+        }
+        return picture;
+    };
+    const std::string decoded = pngFile(*noisy(40, 0x123456));
+    struct Placed {
+        Ref<Sprite> layer;
+        Ref<Image> picture;
+        std::vector<Ref<NineSlice>> slices;
+    };
+    // Two large enough to be painted ahead, one of them still being decoded, and a small one that the frame paints.
+    const auto place = [&] {
+        Placed placed{make<Sprite>(), noisy(60, 0)};
+        placed.layer->setScale(1.125);
+        placed.layer->setPosition(3.5, 2.25);
+        const auto add = [&](Image* picture, std::optional<Rect> grid, Point at, Size size) {
+            placed.slices.push_back(placed.layer->add(make<NineSlice>(picture, grid), at));
+            placed.slices.back()->setSize(size.width, size.height);
+        };
+        add(placed.picture, Rect{15, 15, 30, 30}, {10, 10}, {150, 120});
+        add(Image::decodeSoon(bytesOf(decoded)), {}, {150, 20.5}, {120, 140});
+        add(placed.picture, Rect{15, 15, 30, 30}, {20, 180}, {60, 40});
+        stage.add(placed.layer);
+        return placed;
+    };
+    const auto shot = [&](const Placed& placed) {
+        const Ref<Image> screen = stage.screenshot();
+        placed.layer->removeFromParent();
+        return screen;
+    };
+    const auto differing = [](const Image& one, const Image& other) {
+        int differ = 0;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x) differ += one.pixel(x, y) != other.pixel(x, y);
+        }
+        return differ;
+    };
+    const Ref<Image> other = noisy(50, 0x5A5A5A);
+    const std::vector<std::pair<std::string, std::function<void(const Placed&)>>> changes{
+        {"nothing", [](const Placed&) {}},
+        {"another picture", [&](const Placed& placed) { placed.slices[0]->setImage(other); }},
+        {"its pixels",
+         [](const Placed& placed) {
+             placed.picture->fill({20, 0, 20, 60}, 0xFF0000FF);
+         }},
+        {"the size", [](const Placed& placed) { placed.slices[1]->setWidth(90); }},
+    };
+    for (const auto& [change, make] : changes) {
+        // Placed outside an event, as nothing in play is, they are painted by the frame.
+        const Placed plain = place();
+        make(plain);
+        const Ref<Image> asPainted = shot(plain);
+
+        const s64 taken = PaintingAhead::taken();
+        Placed placed;
+        Loop::run([&] { placed = place(); });
+        ASSERT_TRUE(Platform::settle());
+        make(placed);
+        EXPECT_EQ(differing(*shot(placed), *asPainted), 0) << change;
+        EXPECT_EQ(PaintingAhead::taken() - taken, change == "nothing" ? 2 : 1) << change;
+
+        // Changed before the threads have answered.
+        Loop::run([&] { placed = place(); });
+        make(placed);
+        ASSERT_TRUE(Platform::settle());
+        EXPECT_EQ(differing(*shot(placed), *asPainted), 0) << change << ", meanwhile";
+    }
 }
 
 // A large picture shown at one scale keeps only its copy of the painted size, and the screen does not change.

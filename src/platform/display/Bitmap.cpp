@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "platform/display/PaintingAhead.h"
 #include "platform/display/QtGeometry.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
@@ -91,23 +92,27 @@ std::optional<Rect> Bitmap::opaqueContent() const {
 void NineSlice::setImage(Image* image) {
     image_ = image;
     contentChanged();
+    changedOnStage();
 }
 
 void NineSlice::setGrid(std::optional<Rect> grid) {
     grid_ = grid;
     contentChanged();
+    changedOnStage();
 }
 
 void NineSlice::setWidth(double width) {
     if (!std::isfinite(width) || width_ == width) return;
     width_ = std::max(0.0, width);
     contentChanged();
+    changedOnStage();
 }
 
 void NineSlice::setHeight(double height) {
     if (!std::isfinite(height) || height_ == height) return;
     height_ = std::max(0.0, height);
     contentChanged();
+    changedOnStage();
 }
 
 Rect NineSlice::contentBounds() const {
@@ -115,10 +120,40 @@ Rect NineSlice::contentBounds() const {
     return {0, 0, width_.value_or(own.width), height_.value_or(own.height)};
 }
 
+namespace {
+
+/// How a nine-slice of that box is drawn: its slices' grid and whole pixels, unless it draws nothing.
+struct Slicing {
+    Rect grid;
+    int width, height;
+};
+
+std::optional<Slicing> slicingOf(const Image* image, const std::optional<Rect>& grid, const Rect& box) {
+    const int width = toPixel(box.width), height = toPixel(box.height);
+    if (!image || !Image::isSaneSize(width, height)) return {};
+    const Rect own = image->rect();
+    return Slicing{grid.value_or(Rect{own.width / 3, own.height / 3, own.width / 3, own.height / 3}), width, height};
+}
+
+}  // namespace
+
 void NineSlice::paintContent(QPainter& painter) const {
-    const int width = toPixel(contentBounds().width), height = toPixel(contentBounds().height);
-    if (!image_ || !Image::isSaneSize(width, height)) return;
-    const Rect own = image_->rect();
-    const Rect grid = grid_.value_or(Rect{own.width / 3, own.height / 3, own.width / 3, own.height / 3});
-    image_->drawNineSliced(painter, toQt(contentBounds()), grid, width, height);
+    if (const auto slicing = slicingOf(image_, grid_, contentBounds()))
+        image_->drawNineSliced(painter, toQt(contentBounds()), slicing->grid, slicing->width, slicing->height);
+}
+
+std::optional<Node::ThreadPainting> NineSlice::paintingForThreads() const {
+    const auto slicing = slicingOf(image_, grid_, contentBounds());
+    if (!slicing) return ThreadPainting{[](QPainter&) {}};
+    return ThreadPainting{
+        image_->nineSlicedPainting(toQt(contentBounds()), slicing->grid, slicing->width, slicing->height),
+        image_->changes()};
+}
+
+void NineSlice::handleEvent(Event& event) {
+    if (event.type == EventType::AddedToStage && event.target == this) changedOnStage();
+}
+
+void NineSlice::changedOnStage() {
+    if (onStage()) PaintingAhead::placed(*this);
 }

@@ -49,8 +49,13 @@ protected:
     Rect contentBounds() const override;
     void paintContent(QPainter& painter) const override;
     bool cachesContent() const override { return true; }
+    std::optional<ThreadPainting> paintingForThreads() const override;
+    void handleEvent(Event& event) override;
 
 private:
+    /// What it paints is to be painted in the next frame: the decoder's threads may paint it meanwhile.
+    void changedOnStage();
+
     Ref<Image> image_;
     std::optional<Rect> grid_;
     std::optional<double> width_, height_;  // the picture's own until set

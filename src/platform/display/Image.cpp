@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <list>
 #include <optional>
 #include <stdexcept>
@@ -48,6 +50,34 @@ Cuts cuts(double gridStart, double gridEnd, int source, int target) {
     const double shrink = borders > target ? double(target) / borders : 1;
     const int head = toPixel(start * shrink);
     return {{0, start, end, source}, {0, head, std::max(head, target - toPixel((source - end) * shrink)), target}};
+}
+
+/// Draws the picture nine-sliced over the whole of `target`. Any thread may do it, with the same pixels on each.
+void sliceOnto(QImage& target, const QImage& source, const Rect& grid) {
+    if (target.isNull() || source.width() == 0 || source.height() == 0) return;
+    const Cuts across = cuts(grid.x, grid.right(), source.width(), target.width());
+    const Cuts down = cuts(grid.y, grid.bottom(), source.height(), target.height());
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    Renderer::inPasses(painter, target.rect(), [&](const QRect& band) {
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const auto cell = [&](const auto& xs, const auto& ys) {
+                    return QRect(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
+                };
+                const QRect from = cell(across.from, down.from), to = cell(across.to, down.to);
+                if (!from.isEmpty() && to.intersects(band)) painter.drawImage(to, source, from);
+            }
+        }
+    });
+}
+
+/// Draws the slices, the picture nine-sliced at their size, into `to`. In bands, as the screen is painted, so that the
+/// toolkit does not hand the drawing to its threads. Any thread may do it, with the same pixels on each.
+void drawSlices(QPainter& painter, const QRectF& to, const QImage& slices) {
+    const QRect target = painter.transform().mapRect(to).toAlignedRect();
+    Renderer::inPasses(painter, target & QRect(0, 0, painter.device()->width(), painter.device()->height()),
+                       [&](const QRect&) { painter.drawImage(to, slices); });
 }
 
 }  // namespace
@@ -148,37 +178,43 @@ void Image::drawNineSliced(QPainter& painter, const QRectF& to, const Rect& grid
     // time, which cost a face's first frame more than drawing the slices; the kept buffer's pages come as they are
     // first written and then stay.
     static const std::unique_ptr<QRgb[]> kept(new QRgb[mostKeptSlicePixels]);
-    // In bands, as the screen is painted, so that the toolkit does not hand the drawing to its threads.
-    const auto draw = [&](const QImage& picture) {
-        const QRect target = painter.transform().mapRect(to).toAlignedRect();
-        Renderer::inPasses(painter, target & QRect(0, 0, painter.device()->width(), painter.device()->height()),
-                           [&](const QRect&) { painter.drawImage(to, picture); });
-    };
-    if (s64(width) * height > s64(mostKeptSlicePixels)) return draw(nineSliced(grid, width, height)->pixels());
+    if (s64(width) * height > s64(mostKeptSlicePixels))
+        return drawSlices(painter, to, nineSliced(grid, width, height)->pixels());
     QImage slices(reinterpret_cast<uchar*>(kept.get()), width, height, qsizetype(width) * 4,
                   Pixels::storedFormat(true));
     slices.fill(0);
     paintNineSlices(slices, grid);
-    draw(slices);
+    drawSlices(painter, to, slices);
 }
 
+std::function<void(QPainter&)> Image::nineSlicedPainting(const QRectF& to, const Rect& grid, int width,
+                                                         int height) const {
+    if (!isSaneSize(width, height)) return [](QPainter&) {};
+    // The pixels of now, shared: a change here detaches them. While they are being decoded, the thread decodes them
+    // or waits for them, and takes them as `pixels` does.
+    std::function<QImage()> source = [own = data_->pixels] { return own; };
+    if (data_->soon) {
+        source = [soon = data_->soon, size = data_->size] {
+            const QImage& decoded = soon->pixels();
+            if (decoded.size() == size) return decoded;
+            QImage clear(size, Pixels::storedFormat(true));
+            clear.fill(0);
+            return clear;
+        };
+    }
+    return [source = std::move(source), to, grid, width, height](QPainter& painter) {
+        QImage slices(width, height, Pixels::storedFormat(true));
+        slices.fill(0);
+        sliceOnto(slices, source(), grid);
+        drawSlices(painter, to, slices);
+    };
+}
+
+int Image::changes() const { return data_->edits; }
+
 void Image::paintNineSlices(QImage& target, const Rect& grid) const {
-    if (target.isNull() || rect().empty()) return;
-    const Cuts across = cuts(grid.x, grid.right(), this->width(), target.width());
-    const Cuts down = cuts(grid.y, grid.bottom(), this->height(), target.height());
-    QPainter painter(&target);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    Renderer::inPasses(painter, target.rect(), [&](const QRect& band) {
-        for (int row = 0; row < 3; ++row) {
-            for (int column = 0; column < 3; ++column) {
-                const auto cell = [&](const auto& xs, const auto& ys) {
-                    return QRect(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
-                };
-                const QRect from = cell(across.from, down.from), to = cell(across.to, down.to);
-                if (!from.isEmpty() && to.intersects(band)) painter.drawImage(to, pixels(), from);
-            }
-        }
-    });
+    if (rect().empty()) return;
+    sliceOnto(target, pixels(), grid);
 }
 
 std::vector<Ref<Image>> Image::cutRow(int cellWidth, int cellHeight, std::optional<int> trimAlpha) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -76,6 +77,11 @@ public:
     const QImage& scaled(int width, int height, bool flipX, bool flipY) const;
     /// Draws `nineSliced(grid, width, height)` into `to`, through a buffer that is kept for the next. Main thread only.
     void drawNineSliced(QPainter& painter, const QRectF& to, const Rect& grid, int width, int height) const;
+    /// The same drawing as a call that any thread may make with a painter of its own, with the same pixels: of the
+    /// picture as it is now, or once decoded while it is being decoded.
+    std::function<void(QPainter&)> nineSlicedPainting(const QRectF& to, const Rect& grid, int width, int height) const;
+    /// Rises with every change of the pixels.
+    int changes() const;
     /// The same, but a large copy that is not there yet is made on the decoder's threads: null until it has come, and
     /// then `ready` is called. Without `ready`, as `scaled`.
     const QImage* scaledSoon(int width, int height, bool flipX, bool flipY, Callback<> ready) const;

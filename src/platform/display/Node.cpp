@@ -183,6 +183,8 @@ void Node::deliver(Event& event) {
 
 void Node::contentChanged() {
     paint_->content = nullptr;
+    paint_->ahead = nullptr;
+    ++paint_->contentChanges;
     changed(Change::Content);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,6 +104,14 @@ protected:
     virtual void paintContent(QPainter&) const {}
     /// True for content that is slow to paint: it is then kept as pixels at device scale.
     virtual bool cachesContent() const { return false; }
+    /// Of content that is kept as pixels: its painting as a call that any thread may make, which paints what
+    /// `paintContent` paints now with the same pixels, and a number that changes with what it shows wherever
+    /// `contentChanged` is not called (a picture changed in place). None where another thread cannot paint it.
+    struct ThreadPainting {
+        std::function<void(QPainter&)> paint;
+        int version = 0;
+    };
+    virtual std::optional<ThreadPainting> paintingForThreads() const { return {}; }
     /// A rectangle of the content in which its painting leaves no pixel clear, so that what lies beneath it need not be
     /// painted there; none where it does not know of one.
     virtual std::optional<Rect> opaqueContent() const { return {}; }

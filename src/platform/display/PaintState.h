@@ -41,4 +41,10 @@ struct PaintState {
     // The last two paintings of the screen in which the node itself changed.
     s64 movedIn = 0, movedBefore = 0;
     std::unique_ptr<Raster> content, layer, still;
+    // The content's pixels painted on the decoder's threads for the next painting of the screen, and the count of
+    // changes of the content that they, or those on their way, are of.
+    std::unique_ptr<Raster> ahead;
+    s64 contentChanges = 0;
+    std::optional<s64> aheadOf;
+    int aheadVersion = 0;  // of `Node::paintingForThreads`, when they were painted
 };

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -74,12 +75,18 @@ struct Masking {
     QImage colors, transparency;  // shared with the main thread, which does not change them meanwhile
 };
 
+struct Painting {
+    QSize size;
+    std::function<void(QImage&)> paint;  // touches nothing that the main thread changes meanwhile
+};
+
 /// What a thread decodes or scales. The main thread reads the results only once `finished` is set.
 struct Task {
     std::vector<u8> bytes;
     std::optional<Cells> cells;
     std::optional<Scaling> scaling;
     std::optional<Masking> masking;
+    std::optional<Painting> painting;
     std::shared_ptr<Pixels::Decoding> soon;
     bool picture = false;
     std::vector<QImage> results;
@@ -146,6 +153,12 @@ void wakeMainThread() {
 
 void work(Task& task);
 
+QImage painted(const Painting& painting) {
+    QImage pixels = Pixels::clear(painting.size);
+    painting.paint(pixels);
+    return pixels;
+}
+
 void startWaiting() {
     while (running < mostRunning() && !waiting().empty()) {
         ++running;
@@ -166,7 +179,8 @@ void work(Task& task) {
     if (task.soon) {
         task.soon->decodeUnlessBegun();
         task.soon = nullptr;
-    } else if (QImage whole = task.masking   ? Pixels::masked(task.masking->colors, task.masking->transparency)
+    } else if (QImage whole = task.painting  ? painted(*task.painting)
+                              : task.masking ? Pixels::masked(task.masking->colors, task.masking->transparency)
                               : task.scaling ? Pixels::scaled(task.scaling->source, task.scaling->size,
                                                               task.scaling->flipX, task.scaling->flipY)
                                              : Pixels::decode(task.bytes);
@@ -181,6 +195,7 @@ void work(Task& task) {
     task.bytes = {};
     task.scaling.reset();
     task.masking.reset();
+    task.painting.reset();
     counted.reset();
     task.finished.store(true, std::memory_order_release);
     QMetaObject::invokeMethod(QCoreApplication::instance(), &workEnded, Qt::QueuedConnection);
@@ -193,6 +208,8 @@ std::string described(const Task& task) {
         return fmt::format("a picture scaled to {}x{}", task.scaling->size.width(), task.scaling->size.height());
     }
     if (task.masking) return "a picture under a mask";
+    if (task.painting)
+        return fmt::format("pixels painted at {}x{}", task.painting->size.width(), task.painting->size.height());
     if (task.cells)
         return fmt::format("the decoding of {} bytes into cells of {}x{}", task.bytes.size(), task.cells->width,
                            task.cells->height);
@@ -201,7 +218,7 @@ std::string described(const Task& task) {
 
 void request(std::shared_ptr<Task> task, Answer done) {
     requests().push_back({task, std::move(done), std::make_unique<Platform::Busy>(described(*task))});
-    if (task->bytes.empty() && !task->scaling && !task->masking && !task->soon) {
+    if (task->bytes.empty() && !task->scaling && !task->masking && !task->painting && !task->soon) {
         task->finished = true;
         return wakeMainThread();
     }
@@ -230,6 +247,13 @@ void scale(const Image& source, int width, int height, bool flipX, bool flipY, C
     auto task = std::make_shared<Task>();
     if (Image::isSaneSize(width, height) && width > 0 && height > 0 && source.width() > 0 && source.height() > 0)
         task->scaling = Scaling{source.pixels(), QSize(width, height), flipX, flipY};
+    request(std::move(task), std::move(done));
+}
+
+void paint(QSize size, std::function<void(QImage& pixels)> paint, Callback<void(Image*)> done) {
+    auto task = std::make_shared<Task>();
+    if (Image::isSaneSize(size.width(), size.height()) && !size.isEmpty())
+        task->painting = Painting{size, std::move(paint)};
     request(std::move(task), std::move(done));
 }
 

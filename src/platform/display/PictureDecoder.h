@@ -1,11 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/Callback.h"
 #include "platform/display/Image.h"
+
+class QImage;
+class QSize;
 
 namespace Pixels {
 class Decoding;
@@ -31,6 +35,10 @@ void decodeCells(std::vector<u8> bytes, Cells cells, Callback<void(const std::ve
 /// The picture smoothly scaled to that size and mirrored, as `Pixels::scaled` makes it. Null for a size that is not
 /// sane or is empty.
 void scale(const Image& source, int width, int height, bool flipX, bool flipY, Callback<void(Image*)> done);
+
+/// Clear pixels of that size with transparency, over which `paint` paints on one of the threads: it must touch
+/// nothing that the main thread may change meanwhile. Null for a size that is not sane or is empty.
+void paint(QSize size, std::function<void(QImage& pixels)> paint, Callback<void(Image*)> done);
 
 /// The colours of one picture under the transparency of another's red channel, as `Pixels::masked` makes them. Null
 /// when either picture is empty.

@@ -14,6 +14,8 @@
 #include "platform/display/FilterPainter.h"
 #include "platform/display/Image.h"
 #include "platform/display/PaintState.h"
+#include "platform/display/PaintingAhead.h"
+#include "platform/display/PictureDecoder.h"
 #include "platform/display/Pixels.h"
 #include "platform/display/QtGeometry.h"
 #include "platform/display/Sprite.h"
@@ -146,6 +148,22 @@ private:
 
 QImage blankPixels(QSize size) { return KeptSpace::clear(size); }
 
+/// The part of a node's pixels at a scale and rotation (`whole`) that a raster of them holds, drawn at `origin` in a
+/// pass, and whether it is kept.
+struct RasterArea {
+    QRect area;
+    bool keep;
+};
+
+RasterArea rasterArea(const QRect& whole, QPoint origin, const QRect& clip, const QRect& target, int reach) {
+    // What is painted and a margin around it is kept, however large the whole; when even that is too large, only what
+    // this clip shows is rastered, with as much around it as the filters reach, and it is not kept.
+    const QRect painted = target.isEmpty() ? clip : target;
+    const QRect area = whole & grown(painted, reach + movingMargin).translated(-origin);
+    if (pixelCount(area) <= mostRasterPixels) return {area, true};
+    return {whole & grown(clip, reach).translated(-origin), false};
+}
+
 /// Blits a raster, first painting it when there is none for this scale and rotation, or when the part that shows lies
 /// beyond the pixels of one that was cut. Of a node that reaches far beyond what is painted, such as a line of
 /// thousands of characters, only what lies in the target and a margin around it is rastered: `reach` is how far its
@@ -162,12 +180,9 @@ void drawRaster(std::unique_ptr<Raster>& raster, const Matrix& matrix, QPainter&
     bool keep = true;
     if (!raster || raster->linear != linearPart(matrix)) {
         const QRect whole = extent(linearPart(matrix));
-        // What is painted and a margin around it is kept, however large the whole; when even that is too large, only
-        // what this clip shows is rastered, with as much around it as the filters reach, and it is not kept.
-        const QRect painted = target.isEmpty() ? clip : target;
-        QRect area = whole & grown(painted, reach + movingMargin).translated(-origin);
-        keep = pixelCount(area) <= mostRasterPixels;
-        if (!keep) area = whole & grown(wanted, reach);
+        const RasterArea fit = rasterArea(whole, origin, clip, target, reach);
+        const QRect area = fit.area;
+        keep = fit.keep;
         if (area.isEmpty()) return;
         raster = std::make_unique<Raster>(Raster{blankPixels(area.size()), area.topLeft(), linearPart(matrix)});
         raster->whole = whole;
@@ -181,6 +196,23 @@ void drawRaster(std::unique_ptr<Raster>& raster, const Matrix& matrix, QPainter&
     if (!keep) raster = nullptr;
 }
 
+/// Paints a node's content into its raster, on whichever thread.
+void paintContentRaster(Raster& raster, const std::function<void(QPainter&)>& paint) {
+    QPainter painter(&raster.pixels);
+    painter.setRenderHints(smoothly);
+    painter.setTransform(toQt(matrixOf(raster)));
+    paint(painter);
+}
+
+// Smaller content is painted as quickly as the decoder's threads would be handed it and answer.
+constexpr s64 leastPaintedAhead = 128 * 128;
+
+/// The nodes that hold pixels painted ahead, which the next painting of the screen takes or drops.
+std::vector<Weak<const Node>>& holdingAhead() {
+    static std::vector<Weak<const Node>> all;
+    return all;
+}
+
 /// The corner of a still sprite's pixels, placed at whole pixels by this matrix.
 QPoint cornerOf(const Raster& still, const Matrix& matrix) {
     return QPoint(toPixel(matrix.tx), toPixel(matrix.ty)) + still.offset;
@@ -188,7 +220,69 @@ QPoint cornerOf(const Raster& still, const Matrix& matrix) {
 
 }  // namespace
 
+void Renderer::paintAhead(const Node& node, QSize size, const Matrix& view) {
+    PaintState& state = *node.paint_;
+    if (!node.cachesContent() || state.content || state.aheadOf == state.contentChanges || !node.onStage()) return;
+    // The matrix as the painting of the screen makes it, from the root down. Within a layer, or beneath what is not
+    // drawn, the content is painted otherwise or not at all.
+    std::vector<const Node*> path;
+    for (const Node* at = &node; at; at = at->parent_) {
+        if (!isDrawn(*at) || isLayer(*at)) return;
+        path.push_back(at);
+    }
+    Matrix matrix = view;
+    for (auto at = path.rbegin(); at != path.rend(); ++at) {
+        matrix = (*at)->matrix().then(matrix);
+        if ((*at)->still_ && matrix.axisAligned()) {
+            matrix.tx = toPixel(matrix.tx);
+            matrix.ty = toPixel(matrix.ty);
+        }
+    }
+    const Matrix linear = linearPart(matrix);
+    const QRect whole = pixelsAround(node.contentBounds(), linear), screen(QPoint(), size);
+    const QPoint origin(toPixel(matrix.tx), toPixel(matrix.ty));
+    const RasterArea fit = rasterArea(whole, origin, screen, screen, 0);
+    if (!fit.keep || pixelCount(fit.area) < leastPaintedAhead || !fit.area.intersects(screen.translated(-origin)) ||
+        (state.ahead && state.ahead->linear == linear && state.ahead->offset == fit.area.topLeft() &&
+         state.ahead->pixels.size() == fit.area.size()))
+        return;
+    auto painting = node.paintingForThreads();
+    if (!painting) return;
+    Raster made{{}, fit.area.topLeft(), linear};
+    made.whole = whole;
+    made.exact = fit.area;
+    const s64 changes = state.contentChanges;
+    state.aheadOf = changes;
+    const auto came = [&node, made, changes, version = painting->version](Image* pixels) mutable {
+        PaintState& state = *node.paint_;
+        if (state.aheadOf == changes) state.aheadOf.reset();
+        const auto now = node.paintingForThreads();
+        if (!pixels || state.contentChanges != changes || state.content || !now || now->version != version) return;
+        made.pixels = pixels->pixels();
+        state.ahead = std::make_unique<Raster>(std::move(made));
+        state.aheadVersion = version;
+        holdingAhead().emplace_back(&node);
+    };
+    PictureDecoder::paint(fit.area.size(),
+                          [paint = std::move(painting->paint), raster = made](QImage& pixels) mutable {
+                              raster.pixels = std::move(pixels);
+                              paintContentRaster(raster, paint);
+                              pixels = std::move(raster.pixels);
+                          },
+                          {&node, came});
+}
+
 s64 Renderer::paint(const Node& root, QSize size, const Matrix& view) {
+    // What was painted ahead for this painting and not taken by it is of no use after it.
+    struct DropAhead {
+        DropAhead() = default;
+        DropAhead(const DropAhead&) = delete;
+        ~DropAhead() {
+            for (const Weak<const Node>& held : std::exchange(holdingAhead(), {})) {
+                if (const Node* node = held.get()) node->paint_->ahead = nullptr;
+            }
+        }
+    } dropAhead;
     const bool picturesChanged =
         std::exchange(imageRevision_, Image::revisionOfPainted()) != Image::revisionOfPainted();
     if (picturesChanged) dropLayers(root);
@@ -666,13 +760,22 @@ void Renderer::drawContent(const Node& node, const Matrix& matrix, const Pass& p
     pass.painter.setOpacity(pass.alpha);
     if (node.cachesContent()) {
         const auto paint = [&](Raster& raster) {
-            QPainter painter(&raster.pixels);
-            painter.setRenderHints(smoothly);
-            painter.setTransform(toQt(matrixOf(raster)));
-            node.paintContent(painter);
+            paintContentRaster(raster, [&](QPainter& painter) { node.paintContent(painter); });
         };
         const auto extent = [&](const Matrix& linear) { return pixelsAround(node.contentBounds(), linear); };
-        return drawRaster(node.paint_->content, matrix, pass.painter, pass.clip, pass.target, 0, extent, paint);
+        PaintState& state = *node.paint_;
+        // Pixels painted ahead are taken where they are those that would be painted here.
+        if (const std::unique_ptr<Raster> ahead = std::move(state.ahead); ahead && !state.content) {
+            const RasterArea fit =
+                rasterArea(ahead->whole, {toPixel(matrix.tx), toPixel(matrix.ty)}, pass.clip, pass.target, 0);
+            const auto now = node.paintingForThreads();
+            if (ahead->linear == linearPart(matrix) && ahead->whole == extent(ahead->linear) && fit.keep &&
+                fit.area == QRect(ahead->offset, ahead->pixels.size()) && now && now->version == state.aheadVersion) {
+                state.content = std::make_unique<Raster>(std::move(*ahead));
+                PaintingAhead::tookOne();
+            }
+        }
+        return drawRaster(state.content, matrix, pass.painter, pass.clip, pass.target, 0, extent, paint);
     }
     pass.painter.setTransform(toQt(matrix));
     const auto* shape = pass.asMask ? dynamic_cast<const Shape*>(&node) : nullptr;

@@ -26,6 +26,10 @@ public:
     const QRegion& lastPainted() const { return damage_; }
 
     static void drawInto(QImage& target, const Node& node, const Matrix& matrix);
+    /// For a node whose content is kept as pixels, and which the next painting of a screen of that size and view
+    /// paints where it stands now: has the decoder's threads paint those pixels meanwhile, where they can, so that the
+    /// painting takes them rather than painting them. A change of the content drops them, and so does that painting.
+    static void paintAhead(const Node& node, QSize size, const Matrix& view);
     /// While a renderer paints its surface, rather than a picture that is kept: what is painted can be painted again.
     static bool paintingTheScreen();
     /// Paints an area of device pixels in bands, each clipped to its band and called with it, small enough that the

@@ -187,6 +187,11 @@ Matrix Stage::view() const { return toScreen(surfaceSize_.value_or(screenSize_))
 
 void Stage::repaintAll() { renderer_->forget(); }
 
+void Stage::paintAhead(const Node& node) const {
+    const Size pixels = surfaceSize_.value_or(screenSize_);
+    Renderer::paintAhead(node, {toPixel(pixels.width), toPixel(pixels.height)}, view());
+}
+
 Ref<Image> Stage::screenshot() {
     paint();
     return make<Image>(surface());

@@ -76,6 +76,9 @@ public:
     Matrix view() const;
     /// Makes the next `paint` cover the whole screen.
     void repaintAll();
+    /// Has the decoder's threads paint the kept pixels of a node's content that the next `paint` will paint where the
+    /// node stands now, when they can (`PaintingAhead`).
+    void paintAhead(const Node& node) const;
     /// Paints, and answers a copy of the screen.
     Ref<Image> screenshot();
 
