@@ -94,8 +94,11 @@ QString shapedText(std::u16string_view text) {
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const QChar unit = shown[i];
         if (unit.unicode() < u' ') {
-            if (unit == u'\f') shown[i] = noWidth;
-            else if (unit != u'\t' && unit != u'\r' && unit != u'\n') shown[i] = box;
+            if (unit == u'\f') {
+                shown[i] = noWidth;
+            } else if (unit != u'\t' && unit != u'\r' && unit != u'\n') {
+                shown[i] = box;
+            }
             continue;
         }
         if (unit.unicode() < 0x250) continue;
