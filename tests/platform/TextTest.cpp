@@ -332,6 +332,13 @@ TEST(Text, ACharacterThatNoFontDrawsIsTheFirstFontsBoxAndTheTextKeepsIt) {
     EXPECT_TRUE(same(*picture("a" + beyondUnicode + "b").second, *picture("a" + box + box + "b").second));
     // A character of a fallback font keeps its own shape.
     EXPECT_FALSE(same(*picture("a\u0645b").second, *picture("a" + box + "b").second));
+    // A control character from the server, a null or an escape, is a box too, but a form feed shows nothing.
+    for (const std::string& control : {std::string(1, '\0'), std::string("\x1B"), std::string("\x01")}) {
+        const auto [withControl, its] = picture("a" + control + "b");
+        EXPECT_TRUE(same(*its, *picture("a" + box + "b").second)) << int(control[0]);
+        EXPECT_EQ(withControl->text(), "a" + control + "b");
+    }
+    EXPECT_TRUE(same(*picture("a\fb").second, *picture("ab").second));
 }
 
 TEST(Text, LengthsCountUnitsOrGb2312Bytes) {

@@ -85,12 +85,22 @@ bool someFontDraws(char32_t character) {
 }
 
 /// The text that the toolkit shapes: a character that no font draws is the first font's box at once, as the toolkit
-/// would draw it after its search, with the same length so that positions still match.
+/// would draw it after its search, with the same length so that positions still match. The control characters are
+/// such characters (a null or an escape from the server), but for a tab and a carriage return, which the toolkit lays
+/// out itself, and a form feed, which it lays out as nothing, as a space of no width.
 QString shapedText(std::u16string_view text) {
     QString shown = QString::fromUtf16(text.data(), qsizetype(text.size()));
-    constexpr char16_t box = u'\u25A1';
+    constexpr char16_t box = u'\u25A1', noWidth = u'\u200B';
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const QChar unit = shown[i];
+        if (unit.unicode() < u' ') {
+            if (unit == u'\f') {
+                shown[i] = noWidth;
+            } else if (unit != u'\t' && unit != u'\r' && unit != u'\n') {
+                shown[i] = box;
+            }
+            continue;
+        }
         if (unit.unicode() < 0x250) continue;
         if (unit.isHighSurrogate() && i + 1 < shown.size() && shown[i + 1].isLowSurrogate()) {
             if (!someFontDraws(QChar::surrogateToUcs4(unit, shown[i + 1]))) shown[i] = shown[i + 1] = box;
