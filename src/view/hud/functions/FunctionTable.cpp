@@ -110,14 +110,12 @@ constexpr Look ipadLook{.skin = &FunctionRow::tabletSkin,
                         .formationIsAFace = false,
                         .soulsAreAFace = false,
                         .openEmployees = &openEmployeesOnTablet};
-constexpr Look webLook{.skin = &FunctionRow::tabletSkin,
-                       .opensPagesInBrowser = true,
-                       .eventsFillAtOnce = false,
-                       .showsSecretaryDetails = true,
-                       .hiringHasItsPanel = false,
-                       .formationIsAFace = false,
-                       .soulsAreAFace = false,
-                       .openEmployees = &openEmployeesOnTablet};
+/// The web is the iPad's tablet, but opens its pages in the browser.
+constexpr Look inBrowser(Look look) {
+    look.opensPagesInBrowser = true;
+    return look;
+}
+constexpr Look webLook = inBrowser(ipadLook);
 const Look& look() { return GameConfig::isPhone() ? phoneLook : GameConfig::isWeb() ? webLook : ipadLook; }
 
 /// For what is a face on the phone and a window on the tablet, by the window's key.
