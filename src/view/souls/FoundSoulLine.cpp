@@ -111,5 +111,5 @@ void FoundSoulLine::show(const gc::GC_CLICK_HUNTER& found) {
     const Look& look = ::look();
     const Point at = placeOf(look, found.hunterIndex);
     const Fit fit = fitOf(found, look, at);
-    MessageTipPanel::getInstance()->alert(lineOf(found, fit.size), at, look.centering, fit.width);
+    MessageTipPanel::getInstance()->alert(lineOf(found, fit.size), at, look.centering, fit.width, look.window.height);
 }

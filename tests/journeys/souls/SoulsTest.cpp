@@ -439,6 +439,18 @@ TEST_P(Souls, AFoundSoulsLineStandsByItsHunter) {
         EXPECT_GE(box.y, offset) << hunter;
         EXPECT_LE(box.bottom(), offset + messageBox) << hunter;
     }
+    if (phone()) return;
+    // A name of large letters from the server wraps into more lines than the window holds: those that fit show.
+    std::string large;
+    for (int i = 0; i < 200; ++i) large += "<font size='99'>Garnet" + std::to_string(i) + " ";
+    player.receive(gc::GC_CLICK_HUNTER{large, 3, "", 2});
+    const TextField* line = shownText("Garnet0");
+    ASSERT_TRUE(line);
+    const Rect box = line->stageBounds();
+    const Point window = player.all<WebHuntItemPanel>().at(0)->localToGlobal({});
+    EXPECT_GE(box.y, window.y);
+    EXPECT_LE(box.bottom(), window.y + 417);
+    EXPECT_TRUE(line->overflows());
 }
 
 // The phone writes the fragments with all their digits in groups of three, and ten of them end before the way to the

@@ -141,6 +141,27 @@ TEST_P(Prompts, SixLinesStandAndTheRestWaitAndALongOneStaysOnTheStage) {
     EXPECT_THAT(texts(), IsEmpty());
 }
 
+// A notice from the server longer than the screen holds keeps the lines that fit between where it stands, below
+// those that stand already, and the stage's bottom.
+TEST_P(Prompts, ALongNoticeKeepsTheLinesThatFitOnTheStage) {
+    std::string notice;
+    for (int i = 0; i < 1000; ++i) notice += "商会";
+    PromptInfo::showContent("first", 2, StageManager::stageWidth());
+    PromptInfo::showContent(notice, 2, StageManager::stageWidth());
+    const auto field = [&](const std::string& start) -> TextField* {
+        for (TextField* one : all<TextField>()) {
+            if (one->text().starts_with(start)) return one;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(field("first") && field("商会"));
+    const Rect cut = field("商会")->stageBounds();
+    EXPECT_GE(cut.y, field("first")->stageBounds().bottom());
+    EXPECT_LE(cut.bottom(), StageManager::stageHeight());
+    EXPECT_GT(cut.height, StageManager::stageHeight() / 4);
+    EXPECT_TRUE(field("商会")->overflows());
+}
+
 TEST_P(Prompts, ANoticeDuringATutorialIsLost) {
     static std::string heard;
     struct Ticker : INoticeTicker {
@@ -188,6 +209,13 @@ TEST_P(PromptGallery, EveryPrompt) {
     Alert::instance()->hide();
     for (int id : {337, 380}) PromptInfo::showContent(*LocalManager::getString(id));
     shoot("lines");
+    // A notice longer than the screen holds, cut to the lines that fit: those lines stand whole.
+    bench.wait(5s);
+    std::string notice;
+    for (int i = 0; i < 300; ++i) notice += english ? "Harbour " : "商会";
+    PromptInfo::showContent(notice, 2, StageManager::stageWidth());
+    bench.wait(300ms);
+    galleryShot("prompt-long-notice" + suffix);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "view/common/prompts/TipPanels.h"
 
+#include <algorithm>
+
 #include "platform/Tween.h"
 #include "platform/Utf.h"
 #include "platform/display/Filter.h"
@@ -34,6 +36,21 @@ Ref<TextField> makeTip(const std::string& markup, double width) {
     // A thick dark edge and a soft shadow around it, so that the green reads over light buttons and pictures too.
     tip->setFilters({TextUtils::getGlowFilter(tipEdge, 40), GlowFilter{tipEdge, 0.7, 14, 14, 3, 2}});
     return tip;
+}
+
+/// A tip taller than `room` (in its parent's pixels) keeps the lines that fit in it, from its first, as a box of that
+/// height shows them; its first line shows however low the room. A long text from the server would otherwise run off
+/// the screen, and its letters and glows would be laid out and painted for lines that nobody sees.
+void keepWithin(TextField& tip, double room) {
+    const AutoSize follows = tip.autoSize();
+    tip.setAutoSize(AutoSize::None);
+    tip.setHeight(std::max(room, 0.0) / tip.scaleY());
+    if (!tip.overflows()) tip.setAutoSize(follows);
+}
+
+/// The height of what a tip shows, in its own pixels: of its text, or of its box where that was cut.
+double shownHeight(const TextField& tip) {
+    return tip.autoSize() == AutoSize::None ? tip.height() / tip.scaleY() - 2 * TextField::gutter : tip.textHeight();
 }
 
 }  // namespace
@@ -71,12 +88,15 @@ Ref<TextField> AutoTipPanel::show(const std::string& markup, double width, std::
     const auto tip =
         makeTip(markup, std::min(width != 0 ? width : (Utf::length(markup) + 1.0) * size, StageManager::stageWidth()));
     double y = (toInt(StageManager::stageHeight()) >> 1) - look().firstAboveMiddle;
-    for (const Standing& one : standing_) y += one.tip->textHeight() + size;
-    tip->setPosition((StageManager::stageWidth() - tip->width()) / 2, y);
+    for (const Standing& one : standing_) y += shownHeight(*one.tip) + size;
     DisplayUtils::addChild(tip, holder);
     if (centre) {
         const Point at = tip->parent() ? tip->parent()->globalToLocal(*centre) : *centre;
+        keepWithin(*tip, 2 * std::min(at.y, StageManager::stageHeight() - at.y));
         tip->setPosition(at.x - tip->width() / 2, at.y - tip->height() / 2);
+    } else {
+        keepWithin(*tip, StageManager::stageHeight() - y);
+        tip->setPosition((StageManager::stageWidth() - tip->width()) / 2, y);
     }
     return tip;
 }
@@ -85,11 +105,13 @@ void AutoTipPanel::dismiss(TextField* tip) {
     Tween::to(tip, riseSeconds).y(tip->y() - riseDistance).onComplete({tip, &Node::removeFromParent});
 }
 
-void MessageTipPanel::alert(const std::string& markup, Point stagePoint, Centering centering, double width) {
-    offer({this, [=, this] { return Standing{show(markup, stagePoint, centering, width), 1}; }});
+void MessageTipPanel::alert(const std::string& markup, Point stagePoint, Centering centering, double width,
+                            double windowHeight) {
+    offer({this, [=, this] { return Standing{show(markup, stagePoint, centering, width, windowHeight), 1}; }});
 }
 
-Ref<TextField> MessageTipPanel::show(const std::string& markup, Point stagePoint, Centering centering, double width) {
+Ref<TextField> MessageTipPanel::show(const std::string& markup, Point stagePoint, Centering centering, double width,
+                                     double windowHeight) {
     const double scale = GameConfig::layoutScale();
     const auto tip = makeTip(markup, width);
     GameConfig::resetRect(tip);
@@ -97,7 +119,15 @@ Ref<TextField> MessageTipPanel::show(const std::string& markup, Point stagePoint
                           : centering == Centering::OnPoint ? stagePoint.x
                                                             : stagePoint.x + messageBox.width * scale / 2;
     const double spareHeight = GameConfig::isAndroid() ? std::max(0.0, StageManager::stageHeight() - 960 * scale) : 0;
-    const double withinBox = toInt((messageBox.height * scale - (tip->textHeight() + 20)) / 2) + 50;
+    // The lines stand about the middle of the box below the point (their box reaching a gutter beyond them, its top
+    // rounded), and as far above it as below within the window.
+    const double lineMiddle =
+        stagePoint.y + 50 + (messageBox.height * scale - 20) / 2 + TextField::gutter + spareHeight / 2;
+    const double stageHeight = StageManager::stageHeight(),
+                 windowTop = windowHeight > 0 ? (stageHeight - windowHeight) / 2 : 0,
+                 windowBottom = windowHeight > 0 ? windowTop + windowHeight : stageHeight;
+    keepWithin(*tip, 2 * std::min(lineMiddle - windowTop, windowBottom - lineMiddle) - 1);
+    const double withinBox = toInt((messageBox.height * scale - (shownHeight(*tip) + 20)) / 2) + 50;
     tip->setPosition(middle - tip->width() / 2, stagePoint.y + withinBox + spareHeight / 2);
     DisplayUtils::addChild(tip, holder);
     return tip;

@@ -53,11 +53,13 @@ public:
     static inline Weak<Sprite> holder;
     static MessageTipPanel* getInstance() { return singleton<MessageTipPanel>(); }
 
-    /// One line, or lines of the width when it is given.
+    /// One line, or lines of the width when it is given, kept within the stage or within a window of that height
+    /// centred on it.
     void alert(const std::string& markup, Point stagePoint = {}, Centering centering = Centering::InBoxAtPoint,
-               double width = 0);
+               double width = 0, double windowHeight = 0);
 
 private:
-    Ref<TextField> show(const std::string& markup, Point stagePoint, Centering centering, double width);
+    Ref<TextField> show(const std::string& markup, Point stagePoint, Centering centering, double width,
+                        double windowHeight);
     void dismiss(TextField* tip) override;
 };
