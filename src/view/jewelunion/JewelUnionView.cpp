@@ -26,6 +26,14 @@ namespace {
 
 constexpr Color white = 0xFFFFFF, passedRed = 0xFE0000, practiceGreen = 0x33FF00;
 constexpr double valueGap = 6;
+constexpr int longestLoggedName = 256;  // units of width, far beyond any gem's
+
+/// A gem's name as the log writes it. One longer than any gem has is cut, with an ellipsis: the log lays out its kept
+/// blocks anew at each record, and a server that names gems in thousands of characters would take frames for it.
+std::string loggedName(const std::string& name) {
+    std::string cut = StringUtil::cutToWidth(name, longestLoggedName);
+    return cut.size() < name.size() ? cut + "…" : cut;
+}
 
 /// The bounds of each line of a field, in the space of its parent.
 std::vector<Rect> lineBounds(const TextField& field) {
@@ -221,7 +229,8 @@ void JewelUnionView::showBattleRecords(const gc::GC_JEWELRYALLIANCE_BATTLE& reco
     for (const JewelryAllanceBattleLogInfoData& gem : record.stonesWon) {
         if (gem.stoneName.empty()) continue;
         // In the colour of the gem's quality, counted from 1.
-        const std::string name = qualityColored("[" + escapeMarkup(gem.stoneName) + "]", gem.stoneENatureColor);
+        const std::string name =
+            qualityColored("[" + escapeMarkup(loggedName(gem.stoneName)) + "]", gem.stoneENatureColor);
         block += StringUtil::format(tr("get_prize_prompt"), record.prizeFloor, name);  // At Floor {0} ...
         if (gem.autoSoldStoneDropType != 0) {
             block += StringUtil::format(tr("auto_sold_prompt"), name, gem.autoSoldStoneForStoneValue,

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -185,6 +187,21 @@ TEST_P(JewelUnion, ALongRunKeepsTheNewestBlocksAndEachRecordCostsTheSame) {
         "the gauge beside them {:.3f} and {:.3f}\n",
         us(took.front()), us(took[measured - 1]), us(took.back()), us(first) / measured, us(last) / measured,
         firstInGauges, lastInGauges);
+}
+
+// A name longer than any gem's is cut in the log with an ellipsis, however its characters are counted; one of the
+// longest kept stays whole.
+TEST_P(JewelUnion, AGemNamedInThousandsOfCharactersIsCutInTheLog) {
+    JewelUnionView* view = open();
+    const std::string whole(256, 'J');
+    for (const auto& [name, shown] : std::initializer_list<std::pair<std::string, std::string>>{
+             {whole, whole},
+             {whole + std::string(3000, 'K'), whole + "…"},
+             {StringUtil::repeat("玉", 3000), StringUtil::repeat("玉", 128) + "…"},
+             {StringUtil::repeat("<font size='99'>", 400), StringUtil::repeat("<font size='99'>", 16) + "…"}}) {
+        player.receive(record(3, 0, name));
+        EXPECT_THAT(view->logText->text(), StartsWith("At Floor 3, you got [" + shown + "]")) << name.substr(0, 20);
+    }
 }
 
 TEST_P(JewelUnion, TheButtonsAreTheServers) {
