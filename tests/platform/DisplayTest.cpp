@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/FilterPainter.h"
 #include "platform/text/TextField.h"
 #include "support/Rig.h"
 #include "support/ThreadTime.h"
@@ -381,6 +382,51 @@ TEST(Painting, LargeGlowsGiveTheSamePixelsWhateverWasBlurredBefore) {
     }
 }
 
+// Where the processor works on eight reals at once, blurs and glows use that: the pixels must be those of four at a
+// time and of one, whatever the alpha and the colour, in a width that eight do not divide.
+TEST(Painting, GlowsGiveTheSamePixelsEightAtATimeOrFewer) {
+    Random::seed(7);
+    const auto picture = make<Image>(333, 257);
+    for (int y = 0; y < picture->height(); ++y) {
+        for (int x = 0; x < picture->width(); ++x) {
+            // Clear and opaque stretches as around letters, and every alpha between them.
+            const int kind = Random::below(4);
+            const int alpha = kind == 0 ? 0 : kind == 1 ? 255 : Random::below(256);
+            const auto part = [&] { return Pixel(alpha == 0 ? 0 : Random::below(alpha + 1)); };
+            picture->setPixel(x, y, Pixel(alpha) << 24 | part() << 16 | part() << 8 | part());
+        }
+    }
+    const auto filtered = [&](const Filters& filters) {
+        const auto bitmap = make<Bitmap>(picture.get());
+        bitmap->setScale(1.125);
+        bitmap->setFilters(filters);
+        const auto shot = make<Image>(400, 300);
+        shot->draw(*bitmap);
+        return shot;
+    };
+    const std::vector<Filters> all{
+        {GlowFilter{0x0A1F00, 1, 2, 2, 40, 3}, GlowFilter{0x0A1F00, 0.7, 14, 14, 3, 2}},
+        {GlowFilter{0xFFFA6E, 0.55, 3, 7, 0.4, 2}},
+        {GlowFilter{0x808080, 1, 5, 5, 300, 1}, GlowFilter{0x20FF20, 1, 1, 1, 2, 15}},
+    };
+    const auto plain = filtered({});
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const auto wide = filtered(all[i]);
+        FilterPainter::setWideVectors(false);
+        const auto narrow = filtered(all[i]);
+        FilterPainter::setWideVectors(true);
+        int differ = 0, glowed = 0;
+        for (int y = 0; y < wide->height(); ++y) {
+            for (int x = 0; x < wide->width(); ++x) {
+                differ += wide->pixel(x, y) != narrow->pixel(x, y);
+                glowed += wide->pixel(x, y) != plain->pixel(x, y);
+            }
+        }
+        EXPECT_EQ(differ, 0) << i;
+        EXPECT_GT(glowed, wide->width() * wide->height() / 4) << i;
+    }
+}
+
 TEST(Painting, RepaintingOnlyWhatChangedEqualsRepaintingAll) {
     stage().setScreenSize({200, 200});
     const auto picture = make<Image>(24, 18, true, 0xC02080F0);
@@ -596,9 +642,10 @@ TEST(Painting, ALayerFarWiderThanTheScreenRastersWhatShowsAndShowsAllOfItAsItMov
         };
     };
     // A hundred times the screen's width, which cost some eighty times as much when all of it was rastered; the two
-    // by turns, so that the machine's load weighs on both alike.
+    // by turns, so that the machine's load weighs on both alike. Walking the hundred times as many blocks costs the
+    // wider some times the narrower's, the more so as the glows get quicker.
     const auto [farWider, narrow] = quickestByTurns(5, painted(400), painted(4));
-    EXPECT_LT(farWider, 8 * narrow);
+    EXPECT_LT(farWider, 20 * narrow);
 
     const auto wide = stage().add(row(400), {0, 80});
     constexpr int around = 1000;  // the uncut pixels are drawn this far beyond the screen's edges

@@ -1,9 +1,12 @@
 #include "platform/display/FilterPainter.h"
 
 #include <emmintrin.h>
+#include <immintrin.h>
+#include <xmmintrin.h>
 #include <QImage>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -146,6 +149,53 @@ std::vector<int> changingRows(const QImage& image) {
         if (y == 0 || std::memcmp(&pixels[y * width], &pixels[(y - 1) * width], rowBytes) != 0) rows.push_back(y);
     }
     return rows;
+}
+
+/// The buffers of a plane's passes down its columns, the first holding the values, and how to blur them.
+struct Strips {
+    std::array<float*, 2> buffers;
+    int width, height;
+    double box;
+    int passes;
+};
+
+constexpr int stripWidth = 32;  // values, 128 bytes a row
+
+/// The passes of a blur down the columns of `strips`, a strip of them at a time; see `Plane::blurColumns`. Written
+/// once and compiled for two sets of instructions, with the same arithmetic in the same order on each value.
+[[gnu::always_inline]] inline void sumStripsOf(const Strips& strips) {
+    const int radius = int((strips.box - 1) / 2), width = strips.width, height = strips.height;
+    const float edge = float((strips.box - 1) / 2 - radius), weight = float(1 / strips.box);
+    std::array<float, stripWidth> nothing{}, sums{};
+    for (int left = 0; left < width; left += stripWidth) {
+        const int count = std::min(stripWidth, width - left);
+        for (int pass = 0; pass < strips.passes; ++pass) {
+            const float* source = strips.buffers[pass % 2] + left;
+            float* out = strips.buffers[1 - pass % 2] + left;
+            const auto row = [&](int y) {
+                return y < 0 || y >= height ? nothing.data() : source + std::size_t(y) * width;
+            };
+            std::fill_n(sums.begin(), count, 0.0f);
+            for (int y = -radius - 1; y < height; ++y) {
+                const float *entering = row(y + radius), *leaving = row(y - radius - 1), *ahead = row(y + radius + 1);
+                for (int x = 0; x < count; ++x) sums[x] += entering[x] - leaving[x];
+                if (y < 0) continue;
+                float* into = out + std::size_t(y) * width;
+                for (int x = 0; x < count; ++x) into[x] = (sums[x] + edge * (leaving[x] + ahead[x])) * weight;
+            }
+        }
+    }
+}
+
+void sumStrips(const Strips& strips) { sumStripsOf(strips); }
+[[gnu::target("avx2")]] void sumStripsWide(const Strips& strips) { sumStripsOf(strips); }
+
+std::atomic<bool> wideAllowed = true;
+
+/// Whether this processor has eight reals to a vector, and they are to be used.
+bool wideVectors() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has && wideAllowed.load(std::memory_order_relaxed);
 }
 
 /// One channel of a picture as reals in 0..1; everything outside is 0. Alike columns are kept once: a column's class
@@ -299,34 +349,11 @@ private:
     // column is summed on its own, so a strip gives what the whole rows would.
     void blurColumns(double box, int passes) {
         if (passes <= 0) return;
-        const int radius = int((box - 1) / 2);
-        const float edge = float((box - 1) / 2 - radius), weight = float(1 / box);
-        const int width = classes_;
         // The passes go from one buffer to the other and back.
         if (source_.capacity() < values_.size()) source_ = Spare::take(std::max(values_.size(), whole()));
         source_.resize(values_.size());
-        std::array<float*, 2> buffers{values_.data(), source_.data()};
-        const std::vector<float> nothing(static_cast<std::size_t>(std::min(width, stripWidth)));
-        std::vector<float> sums(nothing.size());
-        for (int left = 0; left < width; left += stripWidth) {
-            const int count = std::min(stripWidth, width - left);
-            for (int pass = 0; pass < passes; ++pass) {
-                const float* source = buffers[pass % 2] + left;
-                float* out = buffers[1 - pass % 2] + left;
-                const auto row = [&](int y) {
-                    return y < 0 || y >= height_ ? nothing.data() : source + std::size_t(y) * width;
-                };
-                std::fill_n(sums.begin(), count, 0.0f);
-                for (int y = -radius - 1; y < height_; ++y) {
-                    const float *entering = row(y + radius), *leaving = row(y - radius - 1),
-                                *ahead = row(y + radius + 1);
-                    for (int x = 0; x < count; ++x) sums[x] += entering[x] - leaving[x];
-                    if (y < 0) continue;
-                    float* into = out + std::size_t(y) * width;
-                    for (int x = 0; x < count; ++x) into[x] = (sums[x] + edge * (leaving[x] + ahead[x])) * weight;
-                }
-            }
-        }
+        const Strips strips{{values_.data(), source_.data()}, classes_, height_, box, passes};
+        wideVectors() ? sumStripsWide(strips) : sumStrips(strips);
         if (passes % 2 == 1) std::swap(values_, source_);
     }
 
@@ -344,14 +371,43 @@ private:
         Floats& turned = source_;
         if (turned.capacity() == 0) turned = Spare::take(whole());
         turned.resize(std::size_t(height_) * std::size_t(classes_));
-        // In blocks of rows, so that what a block reads of each old row stays in the cache.
+        // In blocks of rows, so that what a block reads of each old row stays in the cache. Four new rows of four
+        // classes whose old columns are four classes in a row, as in the letters of a text, turn as one square.
         float* into = turned.data();
         const std::size_t classes = std::size_t(classes_);
+        const auto one = [&](std::size_t k, int x) {
+            into[std::size_t(x) * classes + k] = rowOf(firsts_[k])[oldClass[x]];
+        };
         for (int first = 0; first < height_; first += turnedRows) {
             const int last = std::min(height_, first + turnedRows);
-            for (std::size_t k = 0; k < classes; ++k) {
-                const float* from = rowOf(firsts_[k]);
-                for (int x = first; x < last; ++x) into[std::size_t(x) * classes + k] = from[oldClass[x]];
+            std::size_t k = 0;
+            for (; k + 4 <= classes; k += 4) {
+                const std::array<const float*, 4> from{rowOf(firsts_[k]), rowOf(firsts_[k + 1]), rowOf(firsts_[k + 2]),
+                                                       rowOf(firsts_[k + 3])};
+                int x = first;
+                for (; x + 4 <= last; x += 4) {
+                    const int c = oldClass[x];
+                    if (oldClass[x + 1] != c + 1 || oldClass[x + 2] != c + 2 || oldClass[x + 3] != c + 3) {
+                        for (int i = 0; i < 4; ++i) {
+                            for (std::size_t j = 0; j < 4; ++j) one(k + j, x + i);
+                        }
+                        continue;
+                    }
+                    __m128 a = _mm_loadu_ps(from[0] + c), b = _mm_loadu_ps(from[1] + c), d = _mm_loadu_ps(from[2] + c),
+                           e = _mm_loadu_ps(from[3] + c);
+                    _MM_TRANSPOSE4_PS(a, b, d, e);
+                    float* at = into + std::size_t(x) * classes + k;
+                    _mm_storeu_ps(at, a);
+                    _mm_storeu_ps(at + classes, b);
+                    _mm_storeu_ps(at + 2 * classes, d);
+                    _mm_storeu_ps(at + 3 * classes, e);
+                }
+                for (; x < last; ++x) {
+                    for (std::size_t j = 0; j < 4; ++j) one(k + j, x);
+                }
+            }
+            for (; k < classes; ++k) {
+                for (int x = first; x < last; ++x) one(k, x);
             }
         }
         std::swap(values_, turned);
@@ -360,7 +416,6 @@ private:
     /// The most values that the plane holds, whichever way it is turned.
     std::size_t whole() const { return std::size_t(width_) * std::size_t(height_); }
 
-    static constexpr int stripWidth = 32;  // values, 128 bytes a row
     static constexpr int turnedRows = 16;
 
     int width_, height_;
@@ -460,6 +515,58 @@ void eachPixel(QImage& image, Change change) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), laid);
 }
 
+/// One channel of eight pixels with `other` added as much as `added` says, rounded as `channel` rounds, in its place.
+[[gnu::target("avx2")]] inline __m256i channelEight(__m256i given, __m256 added, int shift, float other) {
+    const __m256 own = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(given, shift), _mm256_set1_epi32(0xFF)));
+    const __m256 value = _mm256_add_ps(own, _mm256_mul_ps(_mm256_set1_ps(other), added));
+    const __m256i rounded =
+        _mm256_cvttps_epi32(_mm256_add_ps(_mm256_min_ps(value, _mm256_set1_ps(255)), _mm256_set1_ps(0.5f)));
+    const __m256 half = _mm256_cmp_ps(value, _mm256_set1_ps(0.5f), _CMP_GE_OS);
+    return _mm256_slli_epi32(_mm256_and_si256(rounded, _mm256_castps_si256(half)), shift);
+}
+
+/// What `layBehind` gives eight pixels at once, where the processor has eight reals to a vector; the same arithmetic
+/// in the same order, each comparison and bound as the narrower one makes it.
+[[gnu::target("avx2")]] inline void layBehindEight(QRgb* pixels, __m256 near, Color color, double strength,
+                                                   float opacity) {
+    const __m256d bound = _mm256_set1_pd(1), times = _mm256_set1_pd(strength);
+    const __m256d low = _mm256_min_pd(bound, _mm256_mul_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(near)), times));
+    const __m256d high = _mm256_min_pd(bound, _mm256_mul_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(near, 1)), times));
+    __m256 alpha = _mm256_set_m128(_mm256_cvtpd_ps(high), _mm256_cvtpd_ps(low));
+    alpha = _mm256_and_ps(alpha, _mm256_cmp_ps(alpha, _mm256_setzero_ps(), _CMP_GT_OS));  // `unit`
+    alpha = _mm256_mul_ps(alpha, _mm256_set1_ps(opacity));
+    const __m256i given = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
+    const __m256i mask = _mm256_set1_epi32(0xFF);
+    const __m256i ownAlpha = _mm256_srli_epi32(given, 24);
+    const __m256 added = _mm256_mul_ps(
+        alpha, _mm256_sub_ps(_mm256_set1_ps(1), _mm256_div_ps(_mm256_cvtepi32_ps(ownAlpha), _mm256_set1_ps(255))));
+    const __m256i mixed = _mm256_or_si256(
+        _mm256_or_si256(channelEight(given, added, 24, 255), channelEight(given, added, 16, float(qRed(color)))),
+        _mm256_or_si256(channelEight(given, added, 8, float(qGreen(color))),
+                        channelEight(given, added, 0, float(qBlue(color)))));
+    const __m256i kept = _mm256_or_si256(_mm256_castps_si256(_mm256_cmp_ps(alpha, _mm256_setzero_ps(), _CMP_LE_OS)),
+                                         _mm256_cmpeq_epi32(ownAlpha, mask));
+    const __m256i laid = _mm256_or_si256(_mm256_and_si256(kept, given), _mm256_andnot_si256(kept, mixed));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), laid);
+}
+
+/// Lays a colour behind the pixels of a row from `x` on, eight at a time, as far as eight reach; gives the first
+/// pixel left.
+[[gnu::target("avx2")]] int layBehindRow(QRgb* row, int x, int width, const float* values, const int* classes,
+                                         Color color, double strength, float opacity) {
+    for (; x + 8 <= width; x += 8) {
+        QRgb* pixel = row + x;
+        const __m256i given = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixel));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_srli_epi32(given, 24), _mm256_set1_epi32(0xFF))) == -1)
+            continue;
+        const __m256 near = _mm256_set_ps(values[classes[x + 7]], values[classes[x + 6]], values[classes[x + 5]],
+                                          values[classes[x + 4]], values[classes[x + 3]], values[classes[x + 2]],
+                                          values[classes[x + 1]], values[classes[x]]);
+        layBehindEight(pixel, near, color, strength, opacity);
+    }
+    return x;
+}
+
 /// Lays `color` behind or inside each pixel as far as the spread, taken `offset` away, reaches it.
 template <bool inner>
 void spreadColor(QImage& image, const Plane& spread, QPoint offset, Color color, double strength, double alpha) {
@@ -480,6 +587,10 @@ void spreadColor(QImage& image, const Plane& spread, QPoint offset, Color color,
         const float* values = spread.valuesOf(y);
         int x = 0;
         if constexpr (!inner) {
+            if (wideVectors()) {
+                x = layBehindRow(pixel, 0, width, values, classes, color, strength, opacity);
+                pixel += x;
+            }
             for (; x + 4 <= width; x += 4, pixel += 4) {
                 // Nothing shows behind four opaque pixels, as within the letters and the dark edge that a first glow
                 // laid around them, which a second glow then finds.
@@ -631,6 +742,8 @@ int reachOf(const AnyFilter& filter, double scale) {
 }
 
 }  // namespace
+
+void setWideVectors(bool allowed) { wideAllowed = allowed; }
 
 int reach(const Filters& filters, double scale) {
     int total = 0;

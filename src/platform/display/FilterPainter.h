@@ -14,5 +14,8 @@ void apply(QImage& pixels, const Filter& filter, double scale);
 /// are not clear. A text's layer is as large as its box, and its letters often take a small part of it.
 void apply(QImage& pixels, const Filters& filters, double scale);
 void apply(QImage& pixels, const ColorTransform& transform);
+/// Whether blurs and glows work on eight reals at once where the processor can (they do unless told otherwise); the
+/// pixels are the same either way.
+void setWideVectors(bool allowed);
 
 }  // namespace FilterPainter

@@ -1,10 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 
 #include "platform/Random.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/FilterPainter.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 
@@ -142,6 +146,30 @@ void longNoticeGlow(benchmark::State& state) {
     }
 }
 
+/// The glows of that tip alone, on the pixels of its letters: what the filters take of it.
+void longNoticeGlowsAlone(benchmark::State& state) {
+    QImage letters(720, 740, QImage::Format_ARGB32_Premultiplied);
+    letters.fill(Qt::transparent);
+    {
+        QPainter painter(&letters);
+        QFont font;
+        font.setPixelSize(36);
+        painter.setFont(font);
+        painter.setPen(QColor(0x33, 0xFF, 0x00));
+        QString notice;
+        for (int i = 0; i < 300; ++i) notice += QString::fromUtf8("商会");
+        painter.drawText(QRect(24, 4, 672, 732), Qt::AlignHCenter | Qt::TextWrapAnywhere, notice);
+    }
+    const Filters glows{GlowFilter{0x0A1F00, 1, 2, 2, 40, 3}, GlowFilter{0x0A1F00, 0.7, 14, 14, 3, 2}};
+    QImage pixels = letters.copy();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(pixels.bits(), letters.constBits(), std::size_t(letters.sizeInBytes()));
+        state.ResumeTiming();
+        FilterPainter::apply(pixels, glows, scale);
+    }
+}
+
 BENCHMARK(bareBlits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(fullRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(oneMovingSprite)->Unit(benchmark::kMicrosecond);
@@ -150,5 +178,6 @@ BENCHMARK(loadingMaskBlur)->Unit(benchmark::kMillisecond);
 BENCHMARK(chosenCellGlow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(countdownOutline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(longNoticeGlow)->Unit(benchmark::kMillisecond);
+BENCHMARK(longNoticeGlowsAlone)->Unit(benchmark::kMillisecond);
 
 }  // namespace
