@@ -8,9 +8,9 @@
 #include "shell/events/HudEvents.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/Screens.h"
-#include "view/common/prompts/InfoSurePanel.h"
 #include "view/common/tips/AskedTips.h"
 #include "view/common/tips/TipsContent.h"
+#include "view/escort/EscortInvitation.h"
 #include "view/escort/HuHangPanel.h"
 
 namespace {
@@ -43,8 +43,7 @@ void EscortHandler::GC_ADD_ESCORT_LOGS(const gc::GC_ADD_ESCORT_LOGS& message) {
 }
 
 void EscortHandler::GC_SHOW_ESCORT_INVITE_DIALOG(const gc::GC_SHOW_ESCORT_INVITE_DIALOG& message) {
-    if (const auto prompt = InfoSurePanelBase::open())
-        prompt->askEscortInvitation(message.inviterId, message.inviterName, message.reputation);
+    EscortInvitation::ask(message);
 }
 
 /// The convoy that was pressed asked for this with its intercept button, which "ipad" leaves off the player's own.

@@ -1,6 +1,11 @@
 """Checks that every file includes what it uses: each source and each header of src, tests and tools compiles alone,
 without the precompiled header that the build gives it.
 
+Since a file compiles only with what it includes, the includes also tell who may send a request, however the call is
+spelt: each dice game's senders are included by its view alone (its controls, choosers and panels hand the view
+their taps), no file of the dice games reaches the connection itself, and the common prompts include no sender at
+all (the feature that asks hands them what to do).
+
 It reads the compile commands of build/release (configuring it first if need be), drops the precompiled header from
 each and only checks the syntax. A file that passed is checked again only once it or a file that it includes changes:
 build/release/includes.json remembers them. JOBS sets how many compilers run at once (all cores by default).
@@ -20,6 +25,49 @@ from concurrent.futures import ThreadPoolExecutor
 ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 BUILD = ROOT / "build" / "release"
 FOLDERS = ("src", "tests", "tools")
+
+
+# Who may include a sender, by the folder of src that it lies in: the senders that its files may include (by the one
+# file named, or by any), and the headers of the connection itself, which the dice games keep from all of theirs.
+DICE_SENDERS = {
+    "net/message/c2s/RushportCGMessage.h": "view/dice/DiceBoardView.cpp",
+    "net/message/c2s/FortuneCGMessage.h": "view/dice/PersonalTreasureView.cpp",
+    "net/message/c2s/GoodfortuneCGMessage.h": "view/dice/TreasuresView.cpp",
+}
+CLOSED = {
+    "view/dice/": (DICE_SENDERS, ("net/message/c2s/", "net/base/")),
+    # The frame's own family answers the server's prompts; the connection's close is the log-out's answer.
+    "view/common/prompts/": ({"net/message/c2s/CommonCGMessage.h": None}, ("net/message/c2s/",)),
+}
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*["<]([^">]+)[">]', re.MULTILINE)
+
+
+def misplaced_senders(files):
+    """`files` maps a path below src to its text: each include of a sender, or of the connection, that its folder
+    keeps from it, with its line."""
+    for path, text in files.items():
+        folder = next((folder for folder in CLOSED if path.startswith(folder)), None)
+        if folder is None:
+            continue
+        allowed, closed = CLOSED[folder]
+        for match in INCLUDE.finditer(text):
+            header = match[1]
+            if not header.startswith(closed) or (header in allowed and allowed[header] in (None, path)):
+                continue
+            line = text.count("\n", 0, match.start()) + 1
+            if header in allowed:
+                yield path, line, f"includes {header}: only {allowed[header]} sends its requests; hand it the tap"
+            elif folder == "view/dice/":
+                yield path, line, f"includes {header}: a dice game's requests leave from its view"
+            else:
+                yield path, line, f"includes {header}: what the answer does is the asking feature's, as a callback"
+
+
+def sender_faults():
+    source = ROOT / "src"
+    files = {str(file.relative_to(source)): file.read_text(encoding="utf-8")
+             for folder in CLOSED for file in sorted((source / folder).rglob("*")) if file.suffix in (".h", ".cpp")}
+    return [f"src/{path}:{line}: {fault}" for path, line, fault in misplaced_senders(files)]
 
 
 def without_precompiled(arguments):
@@ -124,7 +172,7 @@ def main():
 
     due = {path: command for path, command in commands().items() if not unchanged(path, " ".join(command[1]))}
     numbers = {file: index for index, file in enumerate(files)}
-    faults = []
+    faults = sender_faults()
     with ThreadPoolExecutor(max_workers=int(os.environ.get("JOBS", os.cpu_count()))) as pool:
         for path, read, errors in pool.map(lambda item: check(item[0], *item[1]), due.items()):
             if read is None:

@@ -183,9 +183,12 @@ void BagItem::clickSell() {
     if (kind() == 0 || kind() == MINGGE) return;
     const auto prompt = InfoSurePanelBase::open();
     if (!prompt) return;
+    const InfoSurePanelBase::Quantity sell{this, [bag = s16(item_->bagId), cell = s16(item_->index)](int quantity) {
+                                               ItemCGMessage::CG_SELL_ITEM(bag, cell, quantity);
+                                           }};
     switch (kind()) {
-        case EQUIP: return prompt->askSellEquip(*item_);
-        case LIBAO: return prompt->askSellGiftPack(*item_);
-        default: return prompt->askSellProp(*item_);
+        case EQUIP: return prompt->askSellEquip(*item_, sell);
+        case LIBAO: return prompt->askSellGiftPack(*item_, sell);
+        default: return prompt->askSellProp(*item_, sell);
     }
 }

@@ -114,5 +114,5 @@ void TradeCongressBase::playStrip() {
 
 void TradeCongressBase::tellFinished() {
     if (const auto prompt = PanelManager::getInstance()->showPromptPanel<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE))
-        prompt->tellCongressFinished(honor_);
+        prompt->tellCongressFinished(honor_, {this, &TradeCongressBase::close});
 }

@@ -129,7 +129,8 @@ void WebVIPMailListPanel::submit() {
     const std::string qq = qq_->text(), mobile = mobile_->text();
     if (qq.empty() && mobile.empty()) return;
     if (const auto prompt = PanelManager::getInstance()->showPromptPanel<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE))
-        prompt->askSubmitContact(qq, mobile);
+        prompt->askSubmitContact(qq, mobile,
+                                 {this, [qq, mobile] { AddressbookCGMessage::CG_ADDRESS_BOOK_COMMIT(qq, mobile); }});
 }
 
 void WebVIPMailListPanel::committed(int result) {

@@ -72,7 +72,10 @@ private:
 
     void sell() {
         if (!piece_) return PromptInfo::showContent(tr(238));  // Choose the item to be sold!
-        if (const auto prompt = InfoSurePanelBase::open()) prompt->askSellEquip(*piece_);
+        const auto sell = [bag = s16(piece_->bagId), cell = s16(piece_->index)](int quantity) {
+            ItemCGMessage::CG_SELL_ITEM(bag, cell, quantity);
+        };
+        if (const auto prompt = InfoSurePanelBase::open()) prompt->askSellEquip(*piece_, {this, sell});
     }
 
     Weak<WebSecretaryBagInfo> page_;

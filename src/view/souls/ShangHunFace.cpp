@@ -19,9 +19,7 @@
 #include "view/common/SecretaryPoliInfo.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
-#include "view/common/frame/PanelManager.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
-#include "view/common/prompts/InfoSurePanel.h"
 #include "view/common/tips/AskedTips.h"
 #include "view/souls/ShangHunBagItem.h"
 #include "view/souls/SoulGrid.h"
@@ -175,12 +173,7 @@ void ShangHunFace::recommend(Button* button) {
     HuntCGMessage::CG_SECTERY_HUNT_TIPS(*shown);
 }
 
-void ShangHunFace::merge() {
-    if (const auto prompt = PanelManager::getInstance()->showPromptPanel<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE))
-        prompt->askMergeAllSouls();
-}
-
-void ShangHunFace::scrollFirstPage() { grid_->scrollFirstPage(); }
+void ShangHunFace::merge() { grid_->askMergeAll(); }
 
 void ShangHunFace::hunt() {
     MaskLoading::show(MaskLoadingType::MINGGE_HUNT_FACE);

@@ -2,7 +2,6 @@
 
 #include "shell/Long.h"
 #include "view/common/frame/BaseFace.h"
-#include "view/contracts/ISoulBag.h"
 
 class ArrowViewScrollHolder;
 class PoliInfoBase;
@@ -10,11 +9,10 @@ class SoulGrid;
 
 /// The business souls on the phones: a carousel of the secretaries' figures, the six slots of the one shown, her
 /// morale and the soul bag. Figure, name and slots always belong to one secretary, the one whom the requests name.
-class ShangHunFace final : public BaseFace, public ISoulBag {
+class ShangHunFace final : public BaseFace {
 public:
     ShangHunFace() : BaseFace(FaceType::FACE_SHANGHUN) {}
 
-    void scrollFirstPage() override;
     SoulGrid* grid() const { return grid_; }
     /// The secretary shown; none while nobody is hired.
     std::optional<Long> secretary() const;

@@ -10,9 +10,11 @@
 #include "shell/constants/ConstantType.h"
 #include "shell/events/SoulsEvents.h"
 #include "view/common/frame/MaskLoading.h"
+#include "view/common/frame/PanelManager.h"
 #include "view/common/items/Item.h"
 #include "view/common/items/ItemPage.h"
 #include "view/common/lists/ViewScrollHolder.h"
+#include "view/common/prompts/InfoSurePanel.h"
 #include "view/common/tips/TipsContent.h"
 
 namespace {
@@ -190,4 +192,13 @@ void SoulGrid::scrollFirstPage() {
     if (!look_.scrollsBack()) return;
     if (current_ == 1) pager_->watchIndex(1, 0);
     if (current_ > 1) pager_->watchIndex(-1, 0);
+}
+
+void SoulGrid::askMergeAll() {
+    const auto merge = [this] {
+        HuntCGMessage::CG_LICKUP_ALL_HUNT_ITEM({});
+        scrollFirstPage();
+    };
+    if (const auto prompt = PanelManager::getInstance()->showPromptPanel<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE))
+        prompt->askMergeAllSouls({this, merge});
 }

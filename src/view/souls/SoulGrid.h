@@ -41,6 +41,8 @@ public:
     void refreshAllBagItems();
     void updateOneBagItem(int cell);
     void scrollFirstPage();
+    /// Asks first; OK merges every soul of the bag and brings the bag back to its first page.
+    void askMergeAll();
     int currentPage() const { return current_; }
     int pageCount() const { return (bagCells + look_.perPage - 1) / look_.perPage; }
 

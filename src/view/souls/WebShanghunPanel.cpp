@@ -22,7 +22,6 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/items/ItemPage.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
-#include "view/common/prompts/InfoSurePanel.h"
 #include "view/common/tips/AskedTips.h"
 #include "view/souls/ShangHunBagItem.h"
 #include "view/souls/SoulGrid.h"
@@ -203,12 +202,7 @@ void WebShanghunPanel::recommend(Point) {
     HuntCGMessage::CG_SECTERY_HUNT_TIPS(*shown);
 }
 
-void WebShanghunPanel::merge() {
-    if (const auto prompt = PanelManager::getInstance()->showPromptPanel<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE))
-        prompt->askMergeAllSouls();
-}
-
-void WebShanghunPanel::scrollFirstPage() { grid_->scrollFirstPage(); }
+void WebShanghunPanel::merge() { grid_->askMergeAll(); }
 
 void WebShanghunPanel::hunt() {
     MaskLoading::show(MaskLoadingType::MINGGE_HUNT_FACE);

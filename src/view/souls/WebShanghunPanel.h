@@ -3,7 +3,6 @@
 #include "shell/Long.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/contracts/IShanghunPanel.h"
-#include "view/contracts/ISoulBag.h"
 
 class ArrowViewScrollHolder;
 class GameImage;
@@ -14,13 +13,12 @@ struct SecretaryData;
 
 /// The business souls on the tablet and the web: the soul bag, the secretaries' heads in pages, and the six slots of
 /// the one chosen, around her figure.
-class WebShanghunPanel final : public BasePanel, public IShanghunPanel, public ISoulBag {
+class WebShanghunPanel final : public BasePanel, public IShanghunPanel {
 public:
     WebShanghunPanel() : BasePanel(PanelType::PANEL_SHANGHUN, false) {}
 
     void show() override;
     void afterShow() override;
-    void scrollFirstPage() override;
     void clear() override { currentSecretaryId_.reset(); }
     SoulGrid* grid() const { return grid_; }
     std::optional<Long> secretary() const;

@@ -177,7 +177,8 @@ void TradePointPanelBase::act(Action action) {
         case GIVE_UP: {
             const int page = page_, slot = slot_;
             close();  // closing a window also closes its prompt, so the question comes after
-            if (const auto prompt = InfoSurePanelBase::open()) prompt->askGiveUpCenter(page, slot);
+            const auto giveUp = [page, slot] { SilveroreCGMessage::CG_SILVERORE_GIVE_UP(s16(page), s16(slot)); };
+            if (const auto prompt = InfoSurePanelBase::open()) prompt->askGiveUpCenter({this, giveUp});
             return;
         }
     }

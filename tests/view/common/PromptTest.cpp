@@ -39,9 +39,11 @@ struct PromptBench : FrameBench {
         item.count = count;
         item.singlePrice = 40;
         const auto panel = InfoSurePanelBase::open();
-        panel->askSellProp(item);
+        panel->askSellProp(item, {forever, [this](int quantity) { answers.push_back(quantity); }});
         return panel;
     }
+
+    std::vector<int> answers;  // what the prompt handed to its asker
 
     template <class Panel>
     Ref<Panel> show(PanelType key, const auto& data) {
@@ -101,13 +103,13 @@ TEST_P(Prompts, ATypedQuantityStaysWithinTheStack) {
     type("x3");
     EXPECT_TRUE(sees("120"));
     tap(panel->okButton);
-    EXPECT_EQ(sent(), frames({{MessageType::CG_SELL_ITEM, "0001 0003 00000003"}}));
+    EXPECT_EQ(answers, std::vector{3});
 }
 
 TEST_P(Prompts, AnInvitationIsDeclinedByCancelButNotByATapAndItsNameIsNoMarkup) {
-    const auto invite = [] {
+    const auto invite = [this] {
         const auto panel = InfoSurePanelBase::open();
-        panel->askEscortInvitation(Long(0, 7), "<b>Al", 30);
+        panel->askEscortInvitation("<b>Al", 30, {forever, [this](int accepted) { answers.push_back(accepted); }});
         return panel;
     };
     const auto panel = invite();
@@ -116,7 +118,9 @@ TEST_P(Prompts, AnInvitationIsDeclinedByCancelButNotByATapAndItsNameIsNoMarkup) 
     EXPECT_FALSE(panel->inShow());
     tap(invite()->cancelButton);
     tap(sell(1)->cancelButton);
-    EXPECT_EQ(sent(), frames({{MessageType::CG_ESCORT_ANSWER_INVITE, "00000000 00000007 00000000"}}));
+    tap(invite()->okButton);
+    EXPECT_EQ(answers, (std::vector{0, 1}));
+    EXPECT_THAT(sent(), IsEmpty());
 }
 
 TEST_P(Prompts, TheAlertOutlastsThePanelManagerAndCallsItsHandlerWhileShown) {
@@ -202,7 +206,7 @@ TEST_P(PromptGallery, EveryPrompt) {
     shoot("notice");
     bench.sell(5);
     shoot("sell");
-    InfoSurePanelBase::open()->askEscortInvitation({}, english ? "Lin" : "小林", 30);
+    InfoSurePanelBase::open()->askEscortInvitation(english ? "Lin" : "小林", 30, nullptr);
     shoot("invitation");
     Alert::instance()->display(question);
     shoot("alert");

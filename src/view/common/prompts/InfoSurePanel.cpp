@@ -3,39 +3,23 @@
 #include "components/MoneyItem.h"
 #include "components/SliderBar.h"
 #include "lang/Texts.h"
-#include "model/BagModelLocator.h"
 #include "net/base/TCPServer.h"
-#include "net/message/c2s/AddressbookCGMessage.h"
-#include "net/message/c2s/EscortCGMessage.h"
-#include "net/message/c2s/HuntCGMessage.h"
-#include "net/message/c2s/ItemCGMessage.h"
-#include "net/message/c2s/SilveroreCGMessage.h"
 #include "net/message/data/CommonItem.h"
 #include "platform/text/InputField.h"
 #include "platform/text/Markup.h"
 #include "resource/EmbedResource.h"
-#include "shell/constants/ConstantType.h"
 #include "utils/DisplayUtils.h"
 #include "utils/ScaleBitmap.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "utils/TextUtils.h"
 #include "view/common/Labels.h"
-#include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/contracts/ISoulBag.h"
 
 namespace {
 
 constexpr double sliderLength = 220;
 constexpr Rect innerArea{50, 50, 400, 300};  // a tap there never closes the panel
-
-/// The bag of souls is a face on the phones and a window on the tablets: each tree registers one of the two keys.
-void scrollSoulBagBack() {
-    Ref<ISoulBag> bag = FaceManager::getInstance()->getFaceByType<ISoulBag>(FaceType::FACE_SHANGHUN);
-    if (!bag) bag = PanelManager::getInstance()->getPanelByType<ISoulBag>(PanelType::PANEL_SHANGHUN);
-    if (bag) bag->scrollFirstPage();
-}
 
 constexpr InfoSurePanelBase::Look infoSurePanelLook{
     .textSize = 24, .input = {200, 84, 100, 38}, .sliderY = 152, .priceY = 206};
@@ -97,65 +81,52 @@ void InfoSurePanelBase::offer(const CommonItem& item, const std::string& single,
     slider_->setCurrentPosition(quantity_);
 }
 
-Callback<> InfoSurePanelBase::sale(const CommonItem& item) {
-    return {this, [this, bag = s16(item.bagId), cell = s16(item.index)] {
-                ItemCGMessage::CG_SELL_ITEM(bag, cell, quantity_);
-            }};
+Callback<> InfoSurePanelBase::withQuantity(Quantity then) {
+    return {this, [this, then = std::move(then)] { then(quantity_); }};
 }
 
-void InfoSurePanelBase::askSellProp(const CommonItem& item) {
-    offer(item, tr("sure_sold_tool"), tr(242), true, sale(item));  // Choose the quantity to be sold
+void InfoSurePanelBase::askSellProp(const CommonItem& item, Quantity sell) {
+    offer(item, tr("sure_sold_tool"), tr(242), true, withQuantity(std::move(sell)));  // Choose the quantity to be sold
 }
 
-void InfoSurePanelBase::askSellGiftPack(const CommonItem& item) {
-    offer(item, tr("sure_sold_libao"), tr(242), true, sale(item));  // Choose the quantity to be sold
+void InfoSurePanelBase::askSellGiftPack(const CommonItem& item, Quantity sell) {
+    // Choose the quantity to be sold
+    offer(item, tr("sure_sold_libao"), tr(242), true, withQuantity(std::move(sell)));
 }
 
-void InfoSurePanelBase::askSellEquip(const CommonItem& item) {
-    offer(item, tr(208), "", true, sale(item));  // Really want to sell this equipment?
+void InfoSurePanelBase::askSellEquip(const CommonItem& item, Quantity sell) {
+    offer(item, tr(208), "", true, withQuantity(std::move(sell)));  // Really want to sell this equipment?
 }
 
-void InfoSurePanelBase::askUseProp(const CommonItem& item) {
-    const auto use = [bag = s16(item.bagId), cell = s16(item.index)] {
-        ItemCGMessage::CG_USE_ITEM(bag, cell,
-                                   BagModelLocator::getInstance()->getWearerId(ConstantType::BAGID_1).value_or(Long()));
-    };
-    offer(item, tr("sure_use_tool"), tr(240), false, {this, use});  // Choose the quantity
+void InfoSurePanelBase::askUseProp(const CommonItem& item, Quantity use) {
+    offer(item, tr("sure_use_tool"), tr(240), false, withQuantity(std::move(use)));  // Choose the quantity
 }
 
-void InfoSurePanelBase::askMergeAllSouls(Long id) {
-    const auto merge = [id] {
-        HuntCGMessage::CG_LICKUP_ALL_HUNT_ITEM(id);
-        scrollSoulBagBack();
-    };
-    ask(tr(415), {this, merge});  // Auto-eat all souls in Bag
+void InfoSurePanelBase::askMergeAllSouls(Callback<> merge) {
+    ask(tr(415), std::move(merge));  // Auto-eat all souls in Bag
 }
 
-void InfoSurePanelBase::askEscortInvitation(Long inviterId, const std::string& inviterName, int reputation) {
-    const auto answer = [&](int accepted) {
-        return Callback<>(this, [=] { EscortCGMessage::CG_ESCORT_ANSWER_INVITE(inviterId, accepted); });
-    };
-    ask(StringUtil::format(tr("invited_friend_protect"), escapeMarkup(inviterName), reputation), answer(1));
-    onCancel_ = answer(0);
+void InfoSurePanelBase::askEscortInvitation(const std::string& inviterName, int reputation,
+                                            Callback<void(int)> answer) {
+    ask(StringUtil::format(tr("invited_friend_protect"), escapeMarkup(inviterName), reputation),
+        {this, [answer] { answer(1); }});
+    onCancel_ = {this, [answer] { answer(0); }};
 }
 
-void InfoSurePanelBase::askGiveUpCenter(int page, int center) {
-    ask(tr("sure_abandon_bussiness_center"),
-        {this, [=] { SilveroreCGMessage::CG_SILVERORE_GIVE_UP(s16(page), s16(center)); }});
+void InfoSurePanelBase::askGiveUpCenter(Callback<> giveUp) {
+    ask(tr("sure_abandon_bussiness_center"), std::move(giveUp));
 }
 
-void InfoSurePanelBase::tellCongressFinished(int honor) {
-    ask(congressText(honor),
-        {this, [] { PanelManager::getInstance()->closePanelByType(PanelType::PANEL_TRADECONGRESS); }});
+void InfoSurePanelBase::tellCongressFinished(int honor, Callback<> onOk) {
+    ask(congressText(honor), std::move(onOk));
     showButtons(Buttons::Ok);
 }
 
-void InfoSurePanelBase::askSubmitContact(const std::string& qq, const std::string& phone) {
+void InfoSurePanelBase::askSubmitContact(const std::string& qq, const std::string& phone, Callback<> submit) {
     const auto green = [](const std::string& text) { return colored(escapeMarkup(text), 0x00FF00); };
     // Please confirm the information below. / QQ: / Mobile:
     const std::string lines = tr(10306) + "\n\n" + tr(10307) + green(qq) + "\n\n" + tr(10308) + green(phone);
-    ask(colored(lines, 0xFFFFFF, {.size = TextStyle::fontSize_13}),
-        {this, [=] { AddressbookCGMessage::CG_ADDRESS_BOOK_COMMIT(qq, phone); }});
+    ask(colored(lines, 0xFFFFFF, {.size = TextStyle::fontSize_13}), std::move(submit));
 }
 
 void InfoSurePanelBase::askLogOut() { ask(tr("surefor_login_out"), {forever, &TCPServer::close}); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shell/Long.h"
 #include "utils/TextStyle.h"
 #include "view/common/prompts/PromptPanel.h"
 
@@ -8,26 +7,29 @@ class InputField;
 class SliderBar;
 struct CommonItem;
 
-/// The general yes/no prompt. Each question is a method, which replaces the last question whole:
+/// The general yes/no prompt. Each question is a method, which replaces the last question whole; what an answer does
+/// is the asking feature's, handed in as a callback that ends with its owner:
 ///
-///     if (auto panel = InfoSurePanelBase::open()) panel->askSellProp(*item);
+///     if (auto panel = InfoSurePanelBase::open()) panel->askSellProp(*item, {this, &BagItem::sell});
 class InfoSurePanelBase : public PromptPanel {
 public:
     /// Shows the panel of this tree. With `tapClose`, a tap on its margin closes it without any answer.
     static Ref<InfoSurePanelBase> open(bool tapClose = true);
 
+    /// OK hands on the quantity chosen.
+    using Quantity = Callback<void(int)>;
     // With a count above 1 these three offer a choice of quantity.
-    void askSellProp(const CommonItem& item);
-    void askSellGiftPack(const CommonItem& item);
-    void askUseProp(const CommonItem& item);
-    void askSellEquip(const CommonItem& item);
-    void askMergeAllSouls(Long id = {});
-    /// Cancel declines the invitation.
-    void askEscortInvitation(Long inviterId, const std::string& inviterName, int reputation);
-    void askGiveUpCenter(int page, int center);
-    /// OK alone, which closes the trade congress.
-    void tellCongressFinished(int honor);
-    void askSubmitContact(const std::string& qq, const std::string& phone);
+    void askSellProp(const CommonItem& item, Quantity sell);
+    void askSellGiftPack(const CommonItem& item, Quantity sell);
+    void askUseProp(const CommonItem& item, Quantity use);
+    void askSellEquip(const CommonItem& item, Quantity sell);
+    void askMergeAllSouls(Callback<> merge);
+    /// OK hands on 1, Cancel 0.
+    void askEscortInvitation(const std::string& inviterName, int reputation, Callback<void(int)> answer);
+    void askGiveUpCenter(Callback<> giveUp);
+    /// OK alone.
+    void tellCongressFinished(int honor, Callback<> onOk);
+    void askSubmitContact(const std::string& qq, const std::string& phone, Callback<> submit);
     void askLogOut();
     /// The callback follows the close.
     void ask(const std::string& markup, Callback<> onOk);
@@ -52,7 +54,7 @@ private:
     void onCancel() override;
     void offer(const CommonItem& item, const std::string& single, const std::string& several, bool priced,
                Callback<> onOk);
-    Callback<> sale(const CommonItem& item);
+    Callback<> withQuantity(Quantity then);
     void setQuantity(int quantity);
     void quantityTyped();
 

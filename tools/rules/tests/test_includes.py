@@ -1,0 +1,42 @@
+"""Who may include a sender: each dice game's requests leave from its view, and the common prompts send nothing."""
+import pathlib
+import sys
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).parent.parent))
+import includes  # noqa: E402
+
+
+def faults(path, *headers):
+    body = "".join(f'#include "{header}"\n' for header in headers) + "void f() {}\n"
+    return [(line, fault) for _, line, fault in includes.misplaced_senders({path: body})]
+
+
+class SendersByWhatTheyInclude(unittest.TestCase):
+    def test_a_dice_sender_outside_its_view_fails_in_any_file_of_the_folder(self):
+        for path in ("view/dice/ChuangGuanControls.cpp", "view/dice/DiceBoardView.h", "view/dice/WebRuleDeclare.cpp",
+                     "view/dice/TreasuresView.cpp"):
+            for header in ("net/message/c2s/RushportCGMessage.h", "net/base/Sender.h", "net/base/TCPServer.h"):
+                with self.subTest(path=path, header=header):
+                    self.assertEqual([line for line, _ in faults(path, "view/dice/Dice.h", header)], [2])
+
+    def test_each_game_includes_its_own_sender_in_its_view(self):
+        self.assertEqual(faults("view/dice/DiceBoardView.cpp", "net/message/c2s/RushportCGMessage.h"), [])
+        self.assertEqual(faults("view/dice/TreasuresView.cpp", "net/message/c2s/GoodfortuneCGMessage.h"), [])
+        self.assertEqual(len(faults("view/dice/TreasuresView.cpp", "net/message/c2s/FortuneCGMessage.h")), 1)
+        self.assertEqual(len(faults("view/dice/DiceBoardView.cpp", "net/message/c2s/ItemCGMessage.h")), 1)
+
+    def test_a_common_prompt_includes_no_features_sender(self):
+        self.assertEqual(len(faults("view/common/prompts/InfoSurePanel.cpp", "net/message/c2s/ItemCGMessage.h",
+                                    "net/message/c2s/EscortCGMessage.h")), 2)
+        self.assertEqual(faults("view/common/prompts/SmallMessagePanel.cpp", "net/message/c2s/CommonCGMessage.h"), [])
+
+    def test_other_folders_comments_and_other_headers_pass(self):
+        self.assertEqual(faults("view/hud/functions/FunctionTable.cpp", "net/message/c2s/RushportCGMessage.h"), [])
+        self.assertEqual(faults("view/dice/ChuangGuanControls.cpp", "net/MessageType.h", "view/dice/Die.h"), [])
+        commented = {"view/dice/Die.cpp": '// #include "net/message/c2s/RushportCGMessage.h"\n'}
+        self.assertEqual(list(includes.misplaced_senders(commented)), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
