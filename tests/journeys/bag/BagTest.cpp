@@ -11,7 +11,9 @@
 #include "model/SecretaryModelLocator.h"
 #include "model/ShangHunModelLocator.h"
 #include "net/message/s2c/ItemGCMessage.h"
+#include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/ReflectUtil.h"
@@ -408,6 +410,40 @@ TEST_P(Bag, AProductListsItsFirstAttributesOnly) {
     EXPECT_FALSE(player.sees("+8")) << "more than the box can show";
 }
 
+// Every item's tip lies over the window's cells on a ground of its own, which lets none of them read through its lines,
+// and the buttons under its text, "Use" and "Sell" among them, stand side by side, however narrow the text.
+TEST_P(Bag, AnItemsTipHasAnOpaqueGroundAndItsButtonsStandApart) {
+    Owner player(GetParam());
+    TipsPanel* tip = TipsPanel::getInstance();
+    for (const int slot : {coat, giftPack, gears, watchPlan, ringPlan}) {
+        player.tap(player.cell(slot));
+        player.wait(100ms);
+        ASSERT_TRUE(tip->onStage()) << slot;
+        std::vector<const Button*> buttons;
+        for (const Button* button : player.all<Button>()) {
+            if (tip->contains(button)) buttons.push_back(button);
+        }
+        EXPECT_FALSE(buttons.empty()) << slot;
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+                EXPECT_FALSE(buttons[i]->stageBounds().intersects(buttons[j]->stageBounds()))
+                    << buttons[i]->label() << " and " << buttons[j]->label() << " of the tip of " << slot;
+            }
+        }
+        // Down the margin left of the text, within the rounded corners.
+        const Ref<Image> screen = Stage::instance()->screenshot();
+        const Rect box = tip->box();
+        int seen = 0;
+        for (double y = box.y + 12; y < box.bottom() - 12; y += 4) {
+            const Point at = tip->localToGlobal({box.x + 5, y});
+            const Pixel pixel = screen->pixel(int(at.x), int(at.y));
+            for (const int shift : {0, 8, 16}) seen = std::max(seen, int((pixel >> shift) & 0xFF));
+        }
+        EXPECT_LE(seen, 2) << "the window reads through the tip of " << slot;
+        tip->hide();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, Bag, bothTrees);
 
 TEST(ItemMoves, ReachTheModelOfEachBag) {
@@ -452,6 +488,9 @@ TEST_P(BagGallery, EveryPage) {
     shoot("items");
     player.tap(player.cell(coat));
     shoot("tip");
+    TipsPanel::getInstance()->hide();
+    player.tap(player.cell(ringPlan));
+    shoot("recipe-tip");
     TipsPanel::getInstance()->hide();
     player.use(ringPlan);
     shoot("forge");

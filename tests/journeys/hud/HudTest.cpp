@@ -31,6 +31,7 @@
 #include "shell/events/RewardEvents.h"
 #include "standin/scripts/LoginScript.h"
 #include "support/game/SwipedPages.h"
+#include "utils/ScaleBitmap.h"
 #include "view/common/StageHtmlViewManager.h"
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/FaceManager.h"
@@ -42,8 +43,10 @@
 #include "view/common/tips/TipsPanel.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
 #include "view/contracts/IPrizeButton.h"
+#include "view/home/CityLot.h"
 #include "view/hud/GameSceneUI.h"
 #include "view/hud/PopEffect.h"
+#include "view/hud/cooldown/CdQueueButtonInfo.h"
 #include "view/hud/functions/MainSceneBottomButtonUI.h"
 #include "view/hud/functions/MainSceneUpButtonUI.h"
 #include "view/hud/functions/WebMainSceneUpButtonList.h"
@@ -639,6 +642,139 @@ TEST_P(Hud, EveryRewardsCaptionReadsOnAnyPartOfTheCity) {
         EXPECT_LE(largestChange(*before, *after, letters.intersected(before->rect())), throughThePlate)
             << caption->text() << " at " << letters.x << ", " << letters.y;
     }
+}
+
+/// The bubbles that bob over the city's sites, beneath the HUD.
+std::vector<PopUpDownEffect*> cityBubbles(const Player& player) {
+    std::vector<PopUpDownEffect*> bubbles = player.all<PopUpDownEffect>();
+    const auto lots = player.all<CityLot>();
+    std::erase_if(bubbles, [&](const PopUpDownEffect* bubble) {
+        return std::ranges::none_of(lots, [&](const CityLot* lot) { return lot->contains(bubble); });
+    });
+    return bubbles;
+}
+
+/// The largest picture of a reward's button, which it stands on.
+Rect pictureOf(const IPrizeButton& reward, const Player& player) {
+    Rect largest;
+    for (const Bitmap* picture : player.all<Bitmap>()) {
+        const Rect box = picture->stageBounds();
+        if (reward.contains(picture) && !dynamic_cast<const Effect*>(picture) &&
+            box.width * box.height > largest.width * largest.height)
+            largest = box;
+    }
+    return largest;
+}
+
+// The city's bubbles bob beneath the waiting rewards as it is dragged about. Where one lies under a reward's button,
+// within the round of its picture, the button hides it, and a touch there has the button as its target.
+TEST_P(Hud, ATapOnARewardOverACityBubbleReachesTheReward) {
+    rewardsWait(true);
+    player.wait(1s);
+    const Point middle{StageManager::stageWidth() / 2, StageManager::stageHeight() / 2};
+    int under = 0;
+    for (const Point drag : {Point{}, Point{-260, -90}, Point{150, 60}}) {
+        if (drag != Point{}) player.swipe(middle, middle + drag);
+        player.wait(1s);
+        for (IPrizeButton* reward : player.all<IPrizeButton>()) {
+            const Rect picture = pictureOf(*reward, player);
+            const Point centre = picture.center();
+            const double ground = std::min(picture.width, picture.height) * 0.4;
+            for (const PopUpDownEffect* bubble : cityBubbles(player)) {
+                // The points of the round of the bubble's picture that lie within the round of the reward's.
+                const Rect own = bubble->stageBounds();
+                const double bubbleRound = std::min(own.width, own.height) * 0.4;
+                const auto within = [](Point at, Point middle, double radius) {
+                    return std::hypot(at.x - middle.x, at.y - middle.y) <= radius;
+                };
+                std::optional<Point> missed;
+                bool met = false;
+                for (double y = own.y; y < own.bottom(); y += 3) {
+                    for (double x = own.x; x < own.right(); x += 3) {
+                        if (!within({x, y}, centre, ground) || !within({x, y}, own.center(), bubbleRound)) continue;
+                        met = true;
+                        if (!missed && !reward->contains(Stage::instance()->nodeAt({x, y}))) missed = Point{x, y};
+                    }
+                }
+                under += met ? 1 : 0;
+                EXPECT_FALSE(missed) << "a bubble takes the touch at " << missed->x << ", " << missed->y
+                                     << " on the reward at " << picture.x << ", " << picture.y;
+            }
+        }
+    }
+    EXPECT_GT(under, 0) << "no bubble passed under a reward";
+}
+
+/// Whether a sparkle of the glow's frame lies over a pixel of the box on the stage.
+bool sparklesIn(const Effect& glow, const Rect& box) {
+    const Image* frame = glow.image();
+    if (!frame) return false;
+    for (double y = std::floor(box.y); y < box.bottom(); ++y) {
+        for (double x = std::floor(box.x); x < box.right(); ++x) {
+            const Point at = glow.globalToLocal({x + 0.5, y + 0.5});
+            if (frame->rect().contains(at) && frame->alphaAt(int(at.x), int(at.y)) > 40) return true;
+        }
+    }
+    return false;
+}
+
+// A reward's glow sparkles around its button, frame after frame: the caption of a waiting reward, on its plate, lies
+// over every sparkle of the rewards' glows that meets its letters.
+TEST_P(Hud, NoRewardsSparkleLiesOverTheLettersOfACaption) {
+    rewardsWait(true);
+    player.receive(gc::GC_GIFT_NEXT{{.leftTimes = 1, .timeRest = 0}});
+    player.wait(1s);
+    int met = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        player.wait(100ms);
+        const auto nodes = player.all<Node>();
+        const auto depth = [&](const Node* node) { return std::ranges::find(nodes, node) - nodes.begin(); };
+        const auto rewards = player.all<IPrizeButton>();
+        const auto ofAReward = [&](const Node* node) {
+            return std::ranges::any_of(rewards, [&](const IPrizeButton* reward) { return reward->contains(node); });
+        };
+        for (const TextField* caption : player.all<TextField>()) {
+            if (!ofAReward(caption) || caption->length() == 0) continue;
+            const Rect letters = caption->worldMatrix().mapRect(caption->rangeBounds(0, caption->length()));
+            for (const Effect* glow : player.all<Effect>()) {
+                if (!ofAReward(glow) || !glow->stageBounds().intersects(letters) || !sparklesIn(*glow, letters))
+                    continue;
+                ++met;
+                EXPECT_LT(depth(glow), depth(caption))
+                    << caption->text() << " at " << letters.x << ", " << letters.y << " in frame " << frame;
+            }
+        }
+    }
+    EXPECT_GT(met, 0) << "the glows reach the captions";
+}
+
+// The phone's upper bar opens over the middle of the city, and its panel reaches into the columns of the rewards and
+// the queue's button at the screen's edges: what it would meet there waits, hidden, until it folds again.
+TEST_P(Hud, TheOpenUpperBarsPanelMeetsNoRewardAndTheyComeBackAsItFolds) {
+    if (!GameSceneUI::ins) GTEST_SKIP() << "the tablet's upper list is always open, beside the rewards";
+    rewardsWait(true);
+    player.receive(gc::GC_GIFT_NEXT{{.leftTimes = 1, .timeRest = 0}});
+    player.wait(1s);
+    const std::size_t waiting = player.all<IPrizeButton>().size();
+    ASSERT_GE(waiting, 7u);
+    player.tap(GameSceneUI::ins->companyJingYing);
+    const ScaleBitmap* panel = nullptr;
+    for (const ScaleBitmap* picture : player.all<ScaleBitmap>()) {
+        if (MainSceneUpButtonUI::ins->contains(picture)) panel = picture;
+    }
+    ASSERT_NE(panel, nullptr);
+    const Rect edges = panel->stageBounds();
+    for (const IPrizeButton* reward : player.all<IPrizeButton>()) {
+        const Rect body = bodyOf(*reward);
+        EXPECT_FALSE(body.intersects(edges)) << "a reward at " << body.x << ", " << body.y;
+    }
+    if (GameSceneUI::ins->queueButton->shown())
+        EXPECT_FALSE(GameSceneUI::ins->queueButton->stageBounds().intersects(edges)) << "the queue's button";
+    EXPECT_LT(player.all<IPrizeButton>().size(), waiting) << "the panel reaches into the columns";
+
+    player.tap(GameSceneUI::ins->companyJingYing);
+    EXPECT_EQ(player.all<IPrizeButton>().size(), waiting);
+    EXPECT_TRUE(GameSceneUI::ins->queueButton->shown());
 }
 
 // The tablet's upper grid puts its cells 65 apart: a reward's glow stays in its cell, off the pictures of the buttons

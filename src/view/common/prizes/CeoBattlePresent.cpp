@@ -50,7 +50,10 @@ void CeoBattlePresentBase::build() {
         centerAt(caption.get(), picture->width() / 2);
     }
     caption->setVisible(getVisible());
-    CaptionPlate::add(this, caption.get())->setVisible(caption->visible());
+    const auto plate = CaptionPlate::add(this, caption.get());
+    plate->setVisible(caption->visible());
+    keepOverGlow(plate.get());
+    keepOverGlow(caption.get());
 }
 
 void CeoBattlePresentBase::tapItem(Event&) { CeowarCGMessage::CG_CEOWAR_RANK_REWARD(); }

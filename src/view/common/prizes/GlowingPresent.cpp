@@ -27,6 +27,9 @@ void GlowingPresent::show() {
     effect_->setSource(frames.get());
     // The glow goes on through a battle, whose end sweeps the other effects away.
     effect_->show(IEffect::forEver, Effect::onTop, glowFrameTime, {}, false);
+    for (const Weak<Node>& child : overGlow_) {
+        if (child && child->parent() == this) addChild(child.get());
+    }
     glowing_ = true;
 }
 

@@ -40,7 +40,8 @@ void PicturePresent::build() {
         caption->setTouchable(false);
         caption->setY(picture->height() - caption->height());
         if (look.centred) centerAt(caption.get(), picture->width() / 2);
-        CaptionPlate::add(this, caption.get());
+        keepOverGlow(CaptionPlate::add(this, caption.get()).get());
+        keepOverGlow(caption.get());
     }
     addGlow(look.strip, look.glowPlace);
 }

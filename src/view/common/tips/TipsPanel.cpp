@@ -100,6 +100,12 @@ Ref<Button> makeButton(int textId) {
     return button;
 }
 
+/// How wide a box must be for so many buttons side by side on its row, each `buttonGap` from its neighbours and from
+/// the box's edges. Each tree's buttons share one skin, so the first stands for them all.
+double buttonRowWidth(int buttons, const Button& one) {
+    return buttons == 0 ? 0 : buttons * one.width() + (buttons + 1) * buttonGap;
+}
+
 Button::Click clickOf(const Callback<>& handler) {
     return {forever, [handler] { handler(); }};
 }
@@ -165,12 +171,17 @@ void TipsPanel::makeButtons() {
 }
 
 void TipsPanel::show(const std::string& markup, Point at, const TipsOptions& options) {
+    showWithRow(markup, at, options, int(bool(options.left)) + int(bool(options.right)));
+}
+
+void TipsPanel::showWithRow(const std::string& markup, Point at, const TipsOptions& options, int rowButtons) {
     makeButtons();
     if (options.delay > 0) hideAfter(options.delay);
 
     write(text_, markup, options.leading);
     const double width =
-        widthOr(options.width, text_->length() + text_->textWidth() + 2 * options.margin + 20, room().width);
+        std::max(widthOr(options.width, text_->length() + text_->textWidth() + 2 * options.margin + 20, room().width),
+                 buttonRowWidth(rowButtons, *left_));
     text_->setWidth(width - 2 * options.margin);
     const double textHeight = text_->textHeight(), lineSlack = std::max(std::floor(2 * layoutScale()), 1.0);
     text_->setHeight(textHeight > oneLine ? textHeight + text_->numLines() * lineSlack + 20
@@ -196,7 +207,7 @@ void TipsPanel::showXuanYaoTips(const std::string& markup, Point at, const TipsO
     const int others = int(bool(options.left)) + int(bool(options.right));
     TipsOptions layout = withUsualLayout(options);
     if (showOff && others != 1) layout.extraHeight += toInt(look().buttonRow);
-    show(markup, at, layout);
+    showWithRow(markup, at, layout, others + (showOff && others == 1 ? 1 : 0));
     showOff_->clickFunction = clickOf(showOff);
     if (!showOff) return;
     addChild(showOff_);

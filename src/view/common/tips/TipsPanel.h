@@ -70,6 +70,8 @@ private:
     void showTip(const Tip& tip) override;
     void showTableTip(int tipsId, Point at, int width) override { showDicTips(tipsId, at, width); }
 
+    /// Widens the box, where the text would leave it narrower, until the buttons of its row stand side by side.
+    void showWithRow(const std::string& markup, Point at, const TipsOptions& options, int rowButtons);
     void makeButtons();
     void hideAfter(int delay);
     void drawBox(Size size);
