@@ -601,6 +601,43 @@ TEST_P(Friends, TheRankingsSwitchPageAndReachThePlayer) {
     EXPECT_EQ(rankings->rows()->count(), 0);
 }
 
+/// A ranking that grows while the player reads its third page keeps that page; a change of kind starts it anew.
+TEST(PhoneRankings, KeepThePageInViewWhenTheRankingGrows) {
+    Player player = enterGame("android");
+    player.tap(player.named("rank"));
+    player.wait(300ms);
+    auto* rankings = static_cast<RankMainPanel*>(panels().getPanelByType<RankMainBase>(PanelType::PANEL_RANK).get());
+    ASSERT_TRUE(rankings && rankings->inShow());
+    ASSERT_EQ(rankings->strip()->pageCount(), 5) << "the revenue ranking";
+    player.sent();
+    swipeOn(player, rankings->strip());
+    swipeOn(player, rankings->strip());
+    ASSERT_EQ(rankings->strip()->currentIndex(), 2);
+    EXPECT_EQ(player.sent(), frames({{6801, "00000003 00000001"}, {6801, "00000003 00000002"}}));
+
+    gc::GC_COMPANYINCOMELEVEL_SORT_LIST grown;
+    for (const int place : {9, 10, 11})
+        grown.rows.push_back({.index = place, .roleId = ann, .name = "Ann", .level = 3, .guildName = "", .value = 5});
+    grown.page = 3;
+    grown.pageCount = 6;
+    player.receive(grown);
+    player.wait(1s);
+    EXPECT_EQ(rankings->strip()->currentIndex(), 2);
+    EXPECT_EQ(rankings->rows()->parent(), rankings->strip()->page(2).get()) << "the rows show on the page in view";
+    EXPECT_EQ(rankings->rows()->count(), 3);
+    EXPECT_TRUE(player.sees("9."));
+    EXPECT_TRUE(player.sent().empty());
+
+    player.tap(rankings->chooser()->defaultButton);
+    player.tap("Repu.");
+    player.wait(1s);
+    EXPECT_EQ(rankings->strip()->currentIndex(), 0) << "a new kind goes back to its first page";
+    EXPECT_EQ(rankings->strip()->pageCount(), 12);
+    const auto sent = player.sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), frames({{6801, "00000002 00000000"}}).front());
+}
+
 TEST(PhoneRankings, MakePageHoldersOnlyAsTheyComeNear) {
     Player player = enterGame("android");
     player.tap(player.named("rank"));
