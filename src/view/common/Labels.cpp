@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 #include "components/MoneyItem.h"
+#include "platform/Utf.h"
 #include "platform/text/Markup.h"
+#include "platform/text/TextField.h"
 #include "utils/ColorUtil.h"
 
 Ref<TextField> addLabel(Sprite* parent, std::string_view text, const Rect& box, Label look) {
@@ -23,6 +27,34 @@ Ref<TextField> addLabelRow(Sprite* parent, std::string_view caption, const Rect&
 Ref<MoneyItem> addCostLine(Sprite* parent, const TextField* caption, MoneyKind kind, const MoneyLook& look,
                            double gap) {
     return parent->add(make<MoneyItem>(kind, look), caption->position() + Point{caption->textWidth() + gap, 0});
+}
+
+void showName(TextField* field, std::string_view name, const std::function<std::string(const std::string&)>& line) {
+    const std::u16string units = Utf::toUtf16(name);
+    // Where each character ends, so that a surrogate pair stays whole or goes.
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (units[i] >= 0xD800 && units[i] <= 0xDBFF && i + 1 < units.size()) ++i;
+        ends.push_back(i + 1);
+    }
+    const auto show = [&](std::size_t kept) {
+        field->setMarkup(
+            line(kept == ends.size() ? std::string(name) : Utf::toUtf8(units.substr(0, ends[kept - 1])) + "…"));
+        return !field->overflows();
+    };
+    if (show(ends.size()) || ends.size() <= 1) return;
+    // The longest start that fits, found in halves: a name of hundreds of characters would otherwise be laid out once
+    // for each character that it loses.
+    std::size_t fits = 1, overflows = ends.size();
+    while (overflows - fits > 1) {
+        const std::size_t middle = fits + (overflows - fits) / 2;
+        (show(middle) ? fits : overflows) = middle;
+    }
+    show(fits);
+}
+
+void showName(TextField* field, std::string_view name) {
+    showName(field, name, [](const std::string& shown) { return escapeMarkup(shown); });
 }
 
 void centerAt(Node* node, double x) { node->setX(std::round(x - node->width() / 2)); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "components/Pictures.h"
 #include "utils/TextUtils.h"
 
@@ -33,6 +36,14 @@ Ref<TextField> addLabelRow(Sprite* parent, std::string_view caption, const Rect&
 ///     price_->setAmount(offer.price);
 Ref<MoneyItem> addCostLine(Sprite* parent, const TextField* caption, MoneyKind kind, const MoneyLook& look,
                            double gap = 12);
+/// Shows in a field of a fixed box a name that a player or the server chose, in the mark-up that `line` makes of it
+/// (given the name as plain text, it escapes it). A name too long for the box, as small as the field shrinks its
+/// letters, gives its end to "…", down to its first character, so that what follows it in the line stays in view:
+///
+///     showName(partner_, partner.charName, [&](const std::string& name) { return escapeMarkup(name) + "  Lv.9"; });
+void showName(TextField* field, std::string_view name, const std::function<std::string(const std::string&)>& line);
+/// The name alone, as plain text.
+void showName(TextField* field, std::string_view name);
 /// Moves a node across so that its middle lies at `x`.
 void centerAt(Node* node, double x);
 

@@ -108,7 +108,7 @@ void FlowersPanelBase::initPanel() {
 
 void FlowersPanelBase::setData(const gc::GC_OPEN_FLOWERSPNAL& receiver) {
     portrait_->setImagePath(PathProxy::getSecretaryHeadPath(receiver.photoId));
-    name_->setText(receiver.name);
+    showName(name_, receiver.name);
     flowerIcon_->setImagePath(PathProxy::getActiveImgPath(receiver.flowerIconId));
     rankType_ = receiver.rankingType;
     showTotal(receiver.totalFlowers, receiver.topSenderFlowers, receiver.topSenderName);

@@ -164,7 +164,8 @@ void FriendChatBase::setData() {
     partner_ = OperateManager::getInstance()->friendChaterMsg;
     FriendModelLocator::getInstance()->chatPartner = partner_.charId;
     logo_->setImagePath(GetCompanyLogoPath::getPath(partner_.level));
-    partnerName_->setMarkup(escapeMarkup(partner_.charName) + "  Lv." + std::to_string(partner_.level));
+    const std::string level = "  Lv." + std::to_string(partner_.level);
+    showName(partnerName_, partner_.charName, [&](const std::string& name) { return escapeMarkup(name) + level; });
     showMsg();
 }
 

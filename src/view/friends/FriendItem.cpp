@@ -75,7 +75,7 @@ void FriendItem::setData(RelationInfoData* record, bool selected) {
     const Look& look = FriendItem::look();
     record_ = record;
     selected_ = selected;
-    name_->setText(record->charName);
+    showName(name_, record->charName);
     if (level_) level_->setText("Lv." + std::to_string(record->level));
     const bool online = record->isOnline == FriendModelLocator::online;
     const bool vip = record->isVIP == 1 && GameConfig::showVip != 0;

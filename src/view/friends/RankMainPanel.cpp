@@ -79,8 +79,10 @@ void RankMainBase::initPanel() {
                                                                   row.setData(shown_[std::size_t(index)],
                                                                               entries[entry_].phoneValueId);
                                                           }}});
-    // Every reply goes to its own page; a new choice starts the strip anew.
-    pages_ = add(ServedRowPager::create(look.pages, rows_, {this, [this](int page) { ask(page); }}, StaleReply::Show),
+    // Every reply goes to its own page. The strip starts anew for a new choice and after a close, and a ranking that
+    // grows or shrinks meanwhile keeps the page in view and the strip's pages.
+    pages_ = add(ServedRowPager::create(look.pages, rows_, {this, [this](int page) { ask(page); }}, StaleReply::Show,
+                                        NewPageCount::KeepPages),
                  look.pagesAt);
     addParts();
     NResponder::add(ApplicationCMD::RANKING_PAGE, this, &RankMainBase::showHonerList);

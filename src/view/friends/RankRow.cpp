@@ -2,6 +2,7 @@
 
 #include "lang/Texts.h"
 #include "platform/display/Event.h"
+#include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "utils/StringUtil.h"
@@ -59,15 +60,16 @@ void RankRow::setData(const SortData& entry, int valueCaptionId) {
     const std::string chamber = entry.guildName.empty() ? tr(336) : entry.guildName;  // None
     const std::string value = StringUtil::getMoneyString(entry.value);
     place_->setText(std::to_string(entry.index) + (look.captioned ? "." : ""));
-    name_->setText(entry.name);
+    showName(name_, entry.name);
     if (!look.captioned) {
         level_->setText(std::to_string(entry.level));
-        chamber_->setText(chamber);
+        showName(chamber_, chamber);
         value_->setText(value);
         return;
     }
     level_->setText(tr(547) + ":  " + std::to_string(entry.level));  // Company Lv
-    chamber_->setText(tr(549) + ":  " + chamber);                    // Chamber
+    showName(chamber_, chamber,
+             [](const std::string& name) { return escapeMarkup(tr(549) + ":  " + name); });  // Chamber
     value_->setText(tr(valueCaptionId) + ":  " + value);
 }
 

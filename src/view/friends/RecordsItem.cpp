@@ -33,13 +33,16 @@ void RecordsItem::build() {
                      {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Right});
 }
 
-/// The giver's link is the id in hexadecimal and the name, which `readPlayerLink` gives back whole.
+/// The giver's link is the id in hexadecimal and the name as it shows, which `readPlayerLink` gives back whole; a
+/// name too long for the line shows cut, and the menu takes the whole one that the row keeps.
 void RecordsItem::setData(const FlowersLogInfoData& gift) {
     // The flowers in the colour of their quality, counted from 1.
     const std::string flowers =
         qualityColored("[" + StringUtil::format(tr("how_many_flowers"), gift.num) + "]", gift.ENature);  // {0} flower
-    gift_->setMarkup(
-        StringUtil::format(tr("send_flowers_prompt"), gift.roleId.toHex(), escapeMarkup(gift.name), flowers));
+    giverName_ = gift.name;
+    showName(gift_, gift.name, [&](const std::string& name) {
+        return StringUtil::format(tr("send_flowers_prompt"), gift.roleId.toHex(), escapeMarkup(name), flowers);
+    });
     time_->setText(gift.flowersTime);
 }
 
@@ -47,6 +50,6 @@ void RecordsItem::openGiver(const std::string& link) {
     const auto giver = StringUtil::readPlayerLink(link);
     if (!giver) return;
     OperateManager::getInstance()->showChatOperate(
-        {Long::hexToLong(giver->id), giver->name},
+        {Long::hexToLong(giver->id), giverName_},
         {.at = Stage::instance()->pointerPosition(), .wayBack = PlayerDetails::backTo(this, holder_)});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "net/message/data/FlowerData.h"
 #include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
@@ -35,4 +37,5 @@ private:
 
     const PanelType holder_;
     Ref<TextField> gift_, time_;
+    std::string giverName_;  // whole, however it shows
 };

@@ -17,6 +17,7 @@
 #include "net/message/s2c/RelationGCMessage.h"
 #include "net/message/s2c/SecretaryGCMessage.h"
 #include "net/message/s2c/SortGCMessage.h"
+#include "platform/Utf.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextFormat.h"
@@ -601,6 +602,43 @@ TEST_P(Friends, TheRankingsSwitchPageAndReachThePlayer) {
     EXPECT_EQ(rankings->rows()->count(), 0);
 }
 
+/// A ranking that grows while the player reads its third page keeps that page; a change of kind starts it anew.
+TEST(PhoneRankings, KeepThePageInViewWhenTheRankingGrows) {
+    Player player = enterGame("android");
+    player.tap(player.named("rank"));
+    player.wait(300ms);
+    auto* rankings = static_cast<RankMainPanel*>(panels().getPanelByType<RankMainBase>(PanelType::PANEL_RANK).get());
+    ASSERT_TRUE(rankings && rankings->inShow());
+    ASSERT_EQ(rankings->strip()->pageCount(), 5) << "the revenue ranking";
+    player.sent();
+    swipeOn(player, rankings->strip());
+    swipeOn(player, rankings->strip());
+    ASSERT_EQ(rankings->strip()->currentIndex(), 2);
+    EXPECT_EQ(player.sent(), frames({{6801, "00000003 00000001"}, {6801, "00000003 00000002"}}));
+
+    gc::GC_COMPANYINCOMELEVEL_SORT_LIST grown;
+    for (const int place : {9, 10, 11})
+        grown.rows.push_back({.index = place, .roleId = ann, .name = "Ann", .level = 3, .guildName = "", .value = 5});
+    grown.page = 3;
+    grown.pageCount = 6;
+    player.receive(grown);
+    player.wait(1s);
+    EXPECT_EQ(rankings->strip()->currentIndex(), 2);
+    EXPECT_EQ(rankings->rows()->parent(), rankings->strip()->page(2).get()) << "the rows show on the page in view";
+    EXPECT_EQ(rankings->rows()->count(), 3);
+    EXPECT_TRUE(player.sees("9."));
+    EXPECT_TRUE(player.sent().empty());
+
+    player.tap(rankings->chooser()->defaultButton);
+    player.tap("Repu.");
+    player.wait(1s);
+    EXPECT_EQ(rankings->strip()->currentIndex(), 0) << "a new kind goes back to its first page";
+    EXPECT_EQ(rankings->strip()->pageCount(), 12);
+    const auto sent = player.sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), frames({{6801, "00000002 00000000"}}).front());
+}
+
 TEST(PhoneRankings, MakePageHoldersOnlyAsTheyComeNear) {
     Player player = enterGame("android");
     player.tap(player.named("rank"));
@@ -777,6 +815,68 @@ TEST_P(FriendsGallery, LongValues) {
     player.wait(800ms);
     player.receive(ranking);  // over the window's own first page
     shot("rankings");
+}
+
+/// A name of 20 letters, or of 20 Chinese characters, in every friends' screen that shows it: whole where it fits, its
+/// end given to an ellipsis where it does not, and never cut off.
+TEST_P(FriendsGallery, NamesTooLongForTheirPlace) {
+    Player player = std::apply(enterGame, GetParam());
+    StandInServer& server = player.server();
+    const std::string name = server.text("WOLFGANGMAXIMILIANUS", "欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙");
+    const std::string start = Utf::substr(name, 0, 3);
+    const Long wolf(0, 2190);
+    const auto shot = [&](const std::string& screen, int places) {
+        player.wait(800ms);
+        galleryShot(player.shotName("friends-cut-" + screen));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << screen;
+        int shown = 0;
+        for (const std::string& text : player.texts()) {
+            if (text.find(start) == std::string::npos) continue;
+            ++shown;
+            EXPECT_TRUE(text.find(name) != std::string::npos || text.find("…") != std::string::npos)
+                << screen << ": " << text;
+        }
+        EXPECT_GE(shown, places) << screen;
+    };
+    tapFunction(player, MainFuncButtonType::FRIEND);
+    player.wait(800ms);
+    ASSERT_TRUE(window()->chat());
+    player.tap(player.named("closeChat"));
+    player.wait(800ms);
+    player.receive(gc::GC_ADD_RELATION{relation(wolf, name, true)});
+    shot("list", 1);
+    player.tap(rowOf(player, name));
+    player.tap(server.text("Chat", "好友聊天"));
+    player.receive(gc::GC_FRIEND_CHAT{wolf, server.text("See you at noon", "中午见"), name, 9});
+    shot("chat", 2);
+    player.tap(player.named("closeChat"));
+
+    FlowersCGMessage::CG_OPEN_FLOWERSPNAL(bo);
+    player.wait(800ms);
+    player.receive(gc::GC_OPEN_FLOWERSPNAL{1, name, 1, 1230, 4, 99, name});
+    player.receive(gc::GC_OPEN_FLOWERSPNAL_DATA{{{wolf, name, 9, 3, "2026-12-28 18:00"}}});
+    shot("flowers", 1);
+    FlowersCGMessage::CG_OPEN_FLOWERSLOGPANAL(1);
+    player.wait(800ms);
+    player.receive(
+        gc::GC_FLOWERS_LOGPAGES{std::vector<FlowersLogInfoData>(6, {wolf, name, 99, 5, "2026-12-28 18:00"}), 3, 1});
+    shot("flower-log", 6);
+    // The cut name's menu is the whole name's.
+    player.tap(Utf::substr(name, 0, 2));
+    player.tap(server.text("Befriend", "加为好友"));
+    player.wait(300ms);
+    const auto sent = player.sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), frames({{5211, utf(name)}}).front());
+
+    gc::GC_FLOWERSNUMLEVEL_SORT_LIST ranking;
+    ranking.rows = std::vector<SortData>(4, {1, wolf, name, 999, name, 0, 30});
+    ranking.page = ranking.pageCount = 1;
+    ranking.own = ranking.rows[0];
+    player.receive(ranking);
+    player.wait(800ms);
+    player.receive(ranking);  // over the window's own first page
+    shot("rankings", 8);      // the player and the chamber
 }
 
 }  // namespace

@@ -163,6 +163,81 @@ TEST_F(ServedPages, AStaleReplyIsShownOrAskedAgainAsTheListWants) {
     }
 }
 
+/// The strip on page 3 of 5, and a reply for page 3 whose count is 6: each served list as it is made.
+TEST_F(ServedPages, AReplyWithANewPageCountKeepsThePageOrStartsTheStripAnewAsTheListWants) {
+    struct Case {
+        const char* list;
+        StaleReply stale;
+        NewPageCount newCount;
+        int pages, inView;  // after it, from 0
+        std::string asked;
+    };
+    const Case cases[] = {
+        {"the rankings", StaleReply::Show, NewPageCount::KeepPages, 5, 2, ""},
+        {"the chamber's members and applications", StaleReply::DropUnlessNoPages, NewPageCount::Rebuild, 6, 0, "0"},
+        {"the chamber's log and the soul exchange", StaleReply::Show, NewPageCount::Rebuild, 6, 0, "0"},
+        {"another chamber's members", StaleReply::ShowAndRebuildFirst, NewPageCount::Rebuild, 6, 0, "0"},
+        {"the chamber list", StaleReply::DropUnlessPageZero, NewPageCount::Rebuild, 6, 0, "0"},
+        {"the flower log", StaleReply::ShowAndTurnTo, NewPageCount::Rebuild, 6, 2, "0"},
+    };
+    for (const Case& list : cases) {
+        scene->removeChildren();
+        rows = makeRows();
+        const auto pager =
+            scene->add(ServedRowPager::create(swipedLook, rows, notingTurns(), list.stale, list.newCount));
+        ASSERT_TRUE(pager->accept(1, 5));
+        pager->show(4);
+        turnTo(*pager, 2);
+        ASSERT_TRUE(pager->accept(3, 5));
+        pager->show(4);
+        EXPECT_EQ(notes(), "2");
+
+        ASSERT_TRUE(pager->accept(3, 6)) << list.list;
+        pager->show(3);
+        EXPECT_EQ(notes(), list.asked) << list.list;
+        EXPECT_EQ(pager->strip()->pageCount(), list.pages) << list.list;
+        EXPECT_EQ(pager->current(), list.inView) << list.list;
+        EXPECT_EQ(rows->parent(), pager->strip()->page(2).get()) << list.list << ": on the reply's page";
+        EXPECT_EQ(rows->count(), 3) << list.list;
+        driver.wait(600ms);
+        EXPECT_EQ(pager->current(), list.inView) << list.list << ": and it stays";
+        EXPECT_EQ(notes(), "") << list.list;
+    }
+}
+
+/// The strip of a list that keeps its pages is built anew only when it is told, and then by a reply that has rows.
+TEST_F(ServedPages, AStripThatKeepsItsPagesIsBuiltAnewWhenTold) {
+    const auto pager =
+        scene->add(ServedRowPager::create(swipedLook, rows, notingTurns(), StaleReply::Show, NewPageCount::KeepPages));
+    ASSERT_TRUE(pager->accept(1, 5));
+    pager->show(4);
+    EXPECT_EQ(pager->strip()->pageCount(), 5) << "the first reply builds it";
+    turnTo(*pager, 2);
+    notes();
+    for (const int pageCount : {4, 6}) {
+        ASSERT_TRUE(pager->accept(3, pageCount));
+        pager->show(4);
+        EXPECT_EQ(pager->strip()->pageCount(), 5);
+        EXPECT_TRUE(rowsInView(*pager));
+    }
+    EXPECT_EQ(notes(), "");
+
+    pager->anewAtNextReply();
+    ASSERT_TRUE(pager->accept(0, 0));
+    pager->show(0);
+    EXPECT_EQ(rows->count(), 0);
+    EXPECT_EQ(pager->current(), 0);
+    EXPECT_EQ(notes(), "0");
+    ASSERT_TRUE(pager->accept(1, 6));
+    pager->show(4);
+    EXPECT_EQ(pager->strip()->pageCount(), 6) << "a reply without rows leaves the building to the next";
+    EXPECT_TRUE(rowsInView(*pager));
+    ASSERT_TRUE(pager->accept(1, 7));
+    pager->show(4);
+    EXPECT_EQ(pager->strip()->pageCount(), 6);
+    EXPECT_EQ(notes(), "");
+}
+
 TEST_F(ServedPages, AReplyAfterAChangeOfListBuildsTheStripAnewAndTheTabletFollowsEveryReply) {
     const auto pager = scene->add(ServedRowPager::create(swipedLook, rows, notingTurns(), StaleReply::Show));
     ASSERT_TRUE(pager->accept(1, 3));

@@ -117,8 +117,8 @@ void CountedRowPager::turnedTo(int page) { turned_(page); }
 // A list that the server pages.
 
 Ref<ServedRowPager> ServedRowPager::create(const Look& look, Ref<RowListBase> rows, Callback<void(int)> turned,
-                                           StaleReply stale) {
-    return make<ServedRowPager>(look, std::move(rows), std::move(turned), stale);
+                                           StaleReply stale, NewPageCount newCount) {
+    return make<ServedRowPager>(look, std::move(rows), std::move(turned), stale, newCount);
 }
 
 /// The strip is built at the first reply.
@@ -131,8 +131,8 @@ bool ServedRowPager::accept(int page, int pageCount) {
         replyPage_ = std::max(page, 1);
         return true;
     }
-    rebuild_ = std::exchange(anew_, false) || serverCount_ != pageCount ||
-               (stale_ == StaleReply::ShowAndRebuildFirst && page == 1);
+    const bool newCount = newCount_ == NewPageCount::Rebuild ? serverCount_ != pageCount : !serverCount_;
+    rebuild_ = std::exchange(anew_, false) || newCount || (stale_ == StaleReply::ShowAndRebuildFirst && page == 1);
     const bool inView = page == strip_->currentIndex() + 1;
     const bool exempt = stale_ == StaleReply::Show || stale_ == StaleReply::ShowAndRebuildFirst ||
                         stale_ == StaleReply::ShowAndTurnTo ||
@@ -152,6 +152,8 @@ void ServedRowPager::show(int count) {
         if (std::exchange(rebuild_, false)) {
             count_ = std::max(1, *serverCount_);
             strip_->resetList(PageSource::clearPages(count_, look_.page));
+            // A list that keeps its pages builds them for the count of a reply with rows.
+            if (count == 0 && newCount_ == NewPageCount::KeepPages) anew_ = true;
         }
         // A page of 0, or one beyond the count, has nowhere to show.
         if (!strip_->holdOnPage(*rows_, replyPage_ - 1)) return clear();

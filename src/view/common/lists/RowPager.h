@@ -18,6 +18,12 @@ enum class StaleReply {
     ShowAndTurnTo,        // its rows go to its own page, which the strip shows at once without asking for it
 };
 
+/// What a phone list that the server pages does with its strip when a reply brings another page count.
+enum class NewPageCount {
+    Rebuild,    // the strip is built anew for it and goes back to its first page, which it asks for
+    KeepPages,  // the page in view stays, and the strip keeps its pages until it is told to build them anew
+};
+
 /// The pages of a list of rows, one page in view: on the phone a strip that is swiped, with a dot a page, whose clear
 /// pages are made as they come near and carry the rows; on the tablet the rows over a page navigator. It tells whoever
 /// made it of the page that the player turns to, counted from 0. The rows are one `RowList`, which it places.
@@ -27,9 +33,9 @@ enum class StaleReply {
 ///   rows' filler finds its record at `firstOnPage() + i`, as the rebate's tiers do (`DailyRechargeView.cpp`);
 /// - held whole, whoever made it filling the rows of the page turned to: `CountedRowPager`, told the pages by
 ///   `setPages` (`KuaFuArmyListPanel.cpp`);
-/// - sent by the server a page at a time, the page turned to asked for: `ServedRowPager`, made with a `StaleReply`;
-///   each reply goes to `accept` and, when accepted, to `show`, as the chamber's lists do (`CommerceMembersInfo.cpp`).
-///   The rows stay on their page until the reply of another page comes.
+/// - sent by the server a page at a time, the page turned to asked for: `ServedRowPager`, made with a `StaleReply`
+///   and a `NewPageCount`; each reply goes to `accept` and, when accepted, to `show`, as the chamber's lists do
+///   (`CommerceMembersInfo.cpp`). The rows stay on their page until the reply of another page comes.
 class RowPager : public Sprite {
 public:
     struct Look {
@@ -128,10 +134,12 @@ private:
 class ServedRowPager final : public RowPager {
 public:
     static Ref<ServedRowPager> create(const Look& look, Ref<RowListBase> rows, Callback<void(int page)> turned,
-                                      StaleReply stale);
-    static Ref<ServedRowPager> create(const Look&&, Ref<RowListBase>, Callback<void(int)>, StaleReply) = delete;
-    ServedRowPager(const Look& look, Ref<RowListBase> rows, Callback<void(int)> turned, StaleReply stale)
-        : RowPager(look, std::move(rows), std::move(turned)), stale_(stale) {}
+                                      StaleReply stale, NewPageCount newCount = NewPageCount::Rebuild);
+    static Ref<ServedRowPager> create(const Look&&, Ref<RowListBase>, Callback<void(int)>, StaleReply,
+                                      NewPageCount = NewPageCount::Rebuild) = delete;
+    ServedRowPager(const Look& look, Ref<RowListBase> rows, Callback<void(int)> turned, StaleReply stale,
+                   NewPageCount newCount)
+        : RowPager(look, std::move(rows), std::move(turned)), stale_(stale), newCount_(newCount) {}
 
     /// Whether a reply of the server, whose pages count from 1, is to be shown. A stale one asks for the page in view
     /// instead, and is not.
@@ -142,7 +150,7 @@ public:
     void clear();
     /// Brings the phone's strip to the first page without asking for it.
     void toFirstQuietly();
-    /// The next reply builds the phone's strip anew, from its first page, whatever its count.
+    /// The next reply with rows builds the phone's strip anew, from its first page, whatever its count.
     void anewAtNextReply() { anew_ = true; }
 
     int current() const override;
@@ -153,6 +161,7 @@ private:
     void turnedTo(int page) override;
 
     const StaleReply stale_;
+    const NewPageCount newCount_;
     std::optional<int> serverCount_;
     int replyPage_ = 0;  // from 1: of the reply accepted last
     bool rebuild_ = false, anew_ = false, quiet_ = false;

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "PieceBench.h"
+#include "platform/Utf.h"
+#include "platform/text/TextField.h"
+#include "view/common/Labels.h"
+
+namespace {
+
+struct Names : PieceBench {
+    Names() { start("android", Size{640, 960}); }
+
+    Ref<TextField> field = addLabel(scene, "", {0, 0, 150, 24}, {.size = 20, .color = 0xFFFFFF});
+};
+
+bool pairsWhole(const std::string& text) {
+    const std::u16string units = Utf::toUtf16(text);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const bool leads = units[i] >= 0xD800 && units[i] <= 0xDBFF;
+        const bool trails = units[i] >= 0xDC00 && units[i] <= 0xDFFF;
+        if (trails) return false;
+        if (leads && (i + 1 == units.size() || units[++i] < 0xDC00 || units[i] > 0xDFFF)) return false;
+    }
+    return true;
+}
+
+/// A name that fits shows whole; a longer one keeps the longest start that fits before its ellipsis, a character of
+/// two units whole, and what the line adds after it.
+TEST_F(Names, ANameTooLongForItsBoxKeepsTheLongestStartThatFitsAndTheRestOfItsLine) {
+    struct Case {
+        std::string name, after;
+    };
+    const std::string smiles = [] {
+        std::string text;
+        for (int i = 0; i < 20; ++i) text += "😀";
+        return text;
+    }();
+    for (const Case& shown :
+         {Case{"Ann", ""}, Case{"WOLFGANGMAXIMILIANUS", ""}, Case{"欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙", ""},
+          Case{"欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙", " Lv.9"}, Case{smiles, ""}}) {
+        const auto line = [&](const std::string& name) { return escapeMarkup(name) + shown.after; };
+        showName(field, shown.name, line);
+        const std::string text = field->text();
+        EXPECT_FALSE(field->overflows()) << text;
+        EXPECT_TRUE(pairsWhole(text)) << text;
+        EXPECT_TRUE(text.ends_with(shown.after)) << text;
+        if (shown.name == "Ann") {
+            EXPECT_EQ(text, "Ann");
+            continue;
+        }
+        const std::string kept = text.substr(0, text.size() - shown.after.size());
+        ASSERT_TRUE(kept.ends_with("…")) << text;
+        const std::string start = kept.substr(0, kept.size() - std::string("…").size());
+        ASSERT_TRUE(shown.name.starts_with(start)) << text;
+        // One character more does not fit.
+        const std::u16string units = Utf::toUtf16(shown.name);
+        std::size_t next = Utf::toUtf16(start).size();
+        next += units[next] >= 0xD800 && units[next] <= 0xDBFF ? 2 : 1;
+        field->setMarkup(line(Utf::toUtf8(units.substr(0, next)) + "…"));
+        EXPECT_TRUE(field->overflows()) << shown.name;
+    }
+    showName(field, "");
+    EXPECT_EQ(field->text(), "");
+    showName(field, "<b>&amp;</b>");
+    EXPECT_EQ(field->text(), "<b>&amp;</b>") << "as the player wrote it";
+}
+
+}  // namespace
