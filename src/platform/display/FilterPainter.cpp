@@ -190,7 +190,7 @@ constexpr int stripWidth = 32;  // values, 128 bytes a row
 void sumStrips(const Strips& strips) { sumStripsOf(strips); }
 [[gnu::target("avx2")]] void sumStripsWide(const Strips& strips) { sumStripsOf(strips); }
 
-std::atomic<bool> wideAllowed = true;
+std::atomic<bool> wideAllowed = true, squareTurnsAllowed = true;
 
 /// Whether this processor has eight reals to a vector, and they are to be used.
 bool wideVectors() {
@@ -378,10 +378,11 @@ private:
         const auto one = [&](std::size_t k, int x) {
             into[std::size_t(x) * classes + k] = rowOf(firsts_[k])[oldClass[x]];
         };
+        const bool squares = squareTurnsAllowed.load(std::memory_order_relaxed);
         for (int first = 0; first < height_; first += turnedRows) {
             const int last = std::min(height_, first + turnedRows);
             std::size_t k = 0;
-            for (; k + 4 <= classes; k += 4) {
+            for (; squares && k + 4 <= classes; k += 4) {
                 const std::array<const float*, 4> from{rowOf(firsts_[k]), rowOf(firsts_[k + 1]), rowOf(firsts_[k + 2]),
                                                        rowOf(firsts_[k + 3])};
                 int x = first;
@@ -744,6 +745,7 @@ int reachOf(const AnyFilter& filter, double scale) {
 }  // namespace
 
 void setWideVectors(bool allowed) { wideAllowed = allowed; }
+void setSquareTurns(bool allowed) { squareTurnsAllowed = allowed; }
 
 int reach(const Filters& filters, double scale) {
     int total = 0;

@@ -17,5 +17,8 @@ void apply(QImage& pixels, const ColorTransform& transform);
 /// Whether blurs and glows work on eight reals at once where the processor can (they do unless told otherwise); the
 /// pixels are the same either way.
 void setWideVectors(bool allowed);
+/// Whether a blur turns its values from rows to columns four by four at once where four classes lie side by side (it
+/// does unless told otherwise); the pixels are the same either way.
+void setSquareTurns(bool allowed);
 
 }  // namespace FilterPainter
