@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -640,6 +641,45 @@ TEST(Painting, BlursGlowsAndShadowsGiveThePixelsOfPlainLoops) {
             FilterPainter::setSquareTurns(true);
         }
     }
+}
+
+// What a thread keeps of its filtering for the next stays under one bound as a whole, whatever came before: small
+// glows whose blurs are kept, a long notice's glows (whose space is the usual largest, kept for the next), a blur of
+// four channels and a layer far larger than any of them. A thread of its own starts with nothing kept.
+TEST(Painting, TheSpaceKeptForFiltersStaysUnderOneBoundWhateverWasFiltered) {
+    constexpr std::size_t bound = 10 << 20;
+    const auto strokes = [](int width, int height, int from, int to) {
+        const auto picture = make<Image>(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = from; x < to; ++x) {
+                if ((x * 7 + y * 3) % 11 < 5) picture->setPixel(x, y, 0xFF33FF00);
+            }
+        }
+        return picture;
+    };
+    const Filters tip{GlowFilter{0x0A1F00, 1, 2, 2, 40, 3}, GlowFilter{0x0A1F00, 0.7, 14, 14, 3, 2}};
+    const std::vector<std::tuple<std::string, Ref<Image>, Filters>> rounds{
+        {"a small glow", strokes(130, 90, 10, 120), {GlowFilter{0xFFFF00, 1, 5, 5, 4}}},
+        {"another", strokes(140, 80, 10, 130), {GlowFilter{0xFFFF00, 1, 4, 4, 4}}},
+        {"a third", strokes(120, 100, 10, 110), {GlowFilter{0xFFFF00, 1, 3, 3, 4}}},
+        {"a fourth", strokes(90, 90, 10, 80), {GlowFilter{0xFFFF00, 1, 6, 6, 4}}},
+        {"a long notice", strokes(800, 740, 70, 680), tip},
+        {"a blur of four channels", strokes(680, 620, 0, 680), {BlurFilter{12, 12, 2}}},
+        {"a layer larger than any", strokes(2700, 1800, 0, 2700), {GlowFilter{0x0A1F00, 1, 2, 2, 40, 1}}},
+        {"a long notice again", strokes(800, 740, 70, 680), tip},
+    };
+    std::thread([&] {
+        for (const auto& [name, picture, filters] : rounds) {
+            const auto bitmap = make<Bitmap>(picture.get());
+            bitmap->setScale(1.125);
+            bitmap->setFilters(filters);
+            make<Image>(int(picture->width() * 1.125), int(picture->height() * 1.125))->draw(*bitmap);
+            const std::size_t kept = FilterPainter::keptSpace();
+            EXPECT_LE(kept, bound) << "after " << name;
+            // The usual largest stays for the next, which would otherwise take new pages.
+            if (name.starts_with("a long notice")) EXPECT_GT(kept, std::size_t(6) << 20) << "after " << name;
+        }
+    }).join();
 }
 
 TEST(Painting, RepaintingOnlyWhatChangedEqualsRepaintingAll) {

@@ -125,7 +125,8 @@ void countdownOutline(benchmark::State& state) {
 }
 
 /// A notice of 600 Chinese characters from the server, wrapped at the phone's width into a tip of many lines, with the
-/// tip's dark edge and soft shadow, rastered as it comes up over the lower half of the screen.
+/// tip's dark edge and soft shadow, rastered as it comes up over the lower half of the screen; `keptMB` is the space
+/// that the filters keep for the next.
 void longNoticeGlow(benchmark::State& state) {
     const auto root = make<Sprite>();
     const auto tip = root->add(make<TextField>());
@@ -144,6 +145,8 @@ void longNoticeGlow(benchmark::State& state) {
         tip->setFilters({GlowFilter{0x0A1F00, 1, 2, 2, 40, 3}, GlowFilter{0x0A1F00, 0.7, 14, 14, 3, 2}});
         screen->draw(*root);
     }
+    // What the filters keep for the next notice, under their bound.
+    state.counters["keptMB"] = double(FilterPainter::keptSpace()) / 1e6;
 }
 
 /// The glows of that tip alone, on the pixels of its letters: what the filters take of it.
