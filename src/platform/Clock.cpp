@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/ClockWaits.h"
@@ -30,6 +31,8 @@ struct State {
     std::map<std::pair<std::int64_t, TimerId>, Callback<>> timers;  // by due moment, then by age
     std::unordered_map<TimerId, std::int64_t> dueById;
     Signal<> frame, frameEnded;
+    // What part of its turn the clock is running: the turn runs the timers that are due, then the frame if it is.
+    enum class Running { nothing, timers, frame } running = Running::nothing;
 };
 
 State& state() {
@@ -66,7 +69,9 @@ void runFrame() {
     s.nextFrame += length;
     if (nextFrameDue() <= s.now) s.nextFrame = double(s.now) + length;
     ++s.frameCount;
+    s.running = State::Running::frame;
     emitAsEvents(s.frame);
+    s.running = State::Running::nothing;
     emitAsEvents(s.frameEnded);
 }
 
@@ -114,8 +119,17 @@ void catchUp(std::int64_t moment) { state().now = std::max(now(), moment); }
 
 void jumpTo(std::int64_t moment) {
     catchUp(moment);
+    State& s = state();
+    const auto before = std::exchange(s.running, State::Running::timers);
     runDueTimers();
+    s.running = before;
     if (nextFrameDue() <= now()) runFrame();
+    s.running = before;
+}
+
+bool paintsNext() {
+    const State& s = state();
+    return s.running == State::Running::frame || (s.running == State::Running::timers && nextFrameDue() <= now());
 }
 
 void advance(std::int64_t milliseconds) {

@@ -24,6 +24,10 @@ std::int64_t frameCount();
 Signal<>& frame();
 /// Raised after the listeners of `frame`: the moment to paint.
 Signal<>& frameEnded();
+/// Whether the frame is painted before anything but the clock runs again: true in a listener of `frame`, and in a
+/// timer that is due in the same turn as the frame. The screen then shows what this event changes before any answer
+/// from another thread can come.
+bool paintsNext();
 
 /// Calls once after the delay in milliseconds; never inside this call, even for a delay of 0.
 TimerId setTimeout(double delay, Callback<> callback);

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/Feature.h"
 #include "components/Button.h"
@@ -194,25 +195,26 @@ std::chrono::milliseconds longestStep() {
     return std::chrono::milliseconds(figure("BREVO_LONGEST_STEP_MS", bounded));
 }
 
-StepLimit::StepLimit(std::chrono::milliseconds limit) : limit_(limit) {
+StepLimit::StepLimit(std::chrono::milliseconds limit, Gauge gauge) : limit_(limit), gauge_(std::move(gauge)) {
     constexpr int turns = 9;
-    for (int turn = 0; turn < turns; ++turn) quickest_ = std::min(quickest_, gaugeWork());
+    for (int turn = 0; turn < turns; ++turn) quickest_ = std::min(quickest_, gauge_());
 }
 
 bool StepLimit::slow(std::chrono::nanoseconds took) {
     if (took < limit_) return false;
     // The middle of several turns, as the step itself was timed once, through whatever the load did meanwhile.
     std::array<std::chrono::nanoseconds, 9> now{};
-    for (auto& turn : now) turn = gaugeWork();
+    for (auto& turn : now) turn = gauge_();
     std::ranges::sort(now);
     quickest_ = std::min(quickest_, now.front());
     const double stretch = std::max(1.0, double(now[now.size() / 2].count()) / double(quickest_.count()));
-    const auto stretched = std::chrono::duration_cast<std::chrono::nanoseconds>(limit_ * stretch);
+    const double allowed = std::min(stretch, mostStretch);
+    const auto stretched = std::chrono::duration_cast<std::chrono::nanoseconds>(limit_ * allowed);
     const auto ms = [](std::chrono::nanoseconds time) { return double(time.count()) / 1e6; };
     lastOver_ = fmt::format(
-        "{:.1f} ms against a limit of {} ms, which the load of the moment stretched {:.2f} times to "
-        "{:.1f} ms",
-        ms(took), limit_.count(), stretch, ms(stretched));
+        "{:.1f} ms against a limit of {} ms, which the load of the moment stretched {:.2f} times{} to {:.1f} ms",
+        ms(took), limit_.count(), stretch,
+        stretch > mostStretch ? fmt::format(" (held to {:.2f})", mostStretch) : std::string(), ms(stretched));
     mostStretch_ = std::max(mostStretch_, stretch);
     if (took < stretched) ++excused_;
     return took >= stretched;

@@ -27,10 +27,16 @@ std::chrono::milliseconds longestStep();
 /// The verdict on one step's share of the main thread. The limit is a quiet machine's, and a thread's processor time
 /// grows with the load too, since cores and caches are shared: a step over the limit is held to the limit stretched as
 /// far as the load of that moment stretches the gauge's work (`gaugeWork`), against the quickest that the round has
-/// seen of it. A step that is slow in itself stays over that; one that only met a busy machine does not.
+/// seen of it, but never past `mostStretch` times the limit. A step that is slow in itself stays over that; one that
+/// only met a busy machine does not; and one that no load explains, as a stall, fails however busy the machine is.
 class StepLimit {
 public:
-    explicit StepLimit(std::chrono::milliseconds limit = longestStep());
+    /// The most that a load may stretch the limit. The loads of the suite beside the other builds stretched the gauge
+    /// some 1.05 times.
+    static constexpr double mostStretch = 2;
+    /// The processor time of a fixed piece of work.
+    using Gauge = std::function<std::chrono::nanoseconds()>;
+    explicit StepLimit(std::chrono::milliseconds limit = longestStep(), Gauge gauge = &gaugeWork);
     /// Whether a step that took this much is slow in itself.
     bool slow(std::chrono::nanoseconds took);
     /// The figures of the last step over the plain limit, for the report of a failure.
@@ -40,6 +46,7 @@ public:
 
 private:
     std::chrono::milliseconds limit_;
+    Gauge gauge_;
     std::chrono::nanoseconds quickest_ = std::chrono::nanoseconds::max();
     std::string lastOver_;
     int excused_ = 0;

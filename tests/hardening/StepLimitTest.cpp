@@ -1,32 +1,46 @@
-// The verdict on a step's processor time holds on a busy machine: a step that is slow in itself fails beside a load.
+// The verdict on a step's processor time holds on a busy machine: a step that is slow in itself fails beside a load,
+// and a load excuses only as much as it stretches the gauge, and never more than `StepLimit::mostStretch` times.
 
-#include <atomic>
-#include <thread>
+#include <fmt/format.h>
+
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "hardening/Harness.h"
 
 namespace {
 
+using std::chrono::milliseconds;
+using std::chrono::nanoseconds;
+
 TEST(StepLimit, FailsAStepThatIsSlowInItselfEvenBesideALoad) {
-    constexpr auto limit = std::chrono::milliseconds(40);
-    StepLimit verdict(limit);
-    EXPECT_FALSE(verdict.slow(limit / 2));
-    // Work of the gauge's own kind for four times the limit, while other threads keep cores and caches busy.
-    std::atomic<bool> done = false;
-    std::vector<std::thread> load;
-    for (int thread = 0; thread < 2; ++thread) {
-        load.emplace_back([&done] {
-            std::vector<unsigned char> block(std::size_t(16) << 20);
-            for (std::size_t at = 0; !done; at = (at + 4099) % block.size()) ++block[at];
-        });
+    constexpr milliseconds limit(250);
+    struct Case {
+        double load;  // how far the load of the moment stretches the gauge's work
+        milliseconds took;
+        bool slow;
+    };
+    const std::vector<Case> cases{
+        {1, milliseconds(200), false},    // within the plain limit
+        {1, milliseconds(260), true},     // over it on a quiet machine
+        {1.5, milliseconds(300), false},  // what the load accounts for
+        {1.5, milliseconds(400), true},   // more than the load accounts for
+        {3, milliseconds(480), false},    // a load past the ceiling still excuses up to it
+        {3, milliseconds(700), true},     // but no further: the limit is not stretched three times
+        {20, milliseconds(2000), true},   // a stall, whatever the load
+    };
+    for (const Case& one : cases) {
+        // The gauge's work takes a millisecond on the quiet machine, and as much more as the load stretches it once
+        // the step has been timed.
+        double load = 1;
+        StepLimit verdict(limit, [&load] { return nanoseconds(std::llround(1e6 * load)); });
+        load = one.load;
+        const std::string trace = fmt::format("{} ms at a load of {:.1f}", one.took.count(), one.load);
+        EXPECT_EQ(verdict.slow(one.took), one.slow) << trace << ": " << verdict.lastOver();
+        if (one.took >= limit)
+            EXPECT_THAT(verdict.lastOver(), testing::HasSubstr("against a limit of 250 ms")) << trace;
     }
-    std::chrono::nanoseconds took{};
-    while (took < 4 * limit) took += gaugeWork();
-    EXPECT_TRUE(verdict.slow(took)) << verdict.lastOver();
-    done = true;
-    for (auto& thread : load) thread.join();
-    EXPECT_THAT(verdict.lastOver(), testing::HasSubstr("against a limit of 40 ms"));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <fmt/format.h>
 
+#include <cmath>
+#include <string>
+
+#include "platform/Clock.h"
 #include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "platform/display/Bitmap.h"
@@ -217,6 +221,69 @@ TEST(PictureDecoder, NineSlicesThatAnEventPlacesArePaintedAheadAsTheFramePaintsT
         ASSERT_TRUE(Platform::settle());
         EXPECT_EQ(differing(*shot(placed), *asPainted), 0) << change << ", meanwhile";
     }
+}
+
+// A bar that a listener of the frame stretches, as a tween does, is painted by that frame before the threads could
+// answer, and so is one that a timer stretches in the frame's turn: neither is painted ahead. One that a timer
+// stretches between frames still is, and the frame takes it. The screen shows what painting it whole shows.
+TEST(PictureDecoder, ABarStretchedAsTheFrameComesIsPaintedByTheFrameAndNotAhead) {
+    Stage& stage = *Stage::instance();
+    stage.setScreenSize({720, 320});
+    auto picture = make<Image>(60, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 60; ++x) picture->setPixel(x, y, 0xC0000000u | Pixel(x * 1237 + y * 977) % 0xFFFFFF);
+    }
+    const auto bar = stage.add(make<NineSlice>(picture, Rect{20, 10, 20, 20}), {10.5, 100.25});
+    bar->setSize(400, 60);
+    const auto owner = make<Sprite>();
+    Clock::frameEnded().connect(owner, [&stage] { stage.paint(); });  // as the window does
+    double width = 400;
+    const auto stretch = [&] {
+        width = 400 + std::fmod(width + 37 - 400, 300);
+        bar->setWidth(width);
+    };
+    const auto shownAsWhole = [&](const std::string& how) {
+        const Ref<Image> shown = stage.screenshot();
+        stage.repaintAll();
+        const Ref<Image> whole = stage.screenshot();
+        int differ = 0;
+        for (int y = 0; y < whole->height(); ++y) {
+            for (int x = 0; x < whole->width(); ++x) differ += shown->pixel(x, y) != whole->pixel(x, y);
+        }
+        EXPECT_EQ(differ, 0) << how;
+    };
+    Clock::advanceFrames(1);
+    ASSERT_TRUE(Platform::settle());
+
+    const s64 asked = PaintingAhead::asked(), taken = PaintingAhead::taken();
+    Clock::frame().connect(owner, [&] { stretch(); });
+    for (int frame = 0; frame < 5; ++frame) {
+        Clock::advanceFrames(1);
+        ASSERT_TRUE(Platform::settle());
+    }
+    Clock::frame().disconnect(owner.get());
+    EXPECT_EQ(PaintingAhead::asked(), asked) << "stretched by the frame";
+    shownAsWhole("stretched by the frame");
+
+    for (int frame = 0; frame < 3; ++frame) {
+        Clock::setTimeout(double(Clock::nextDue() - Clock::now()), {owner, [&] { stretch(); }});
+        Clock::advanceFrames(1);
+        ASSERT_TRUE(Platform::settle());
+    }
+    EXPECT_EQ(PaintingAhead::asked(), asked) << "stretched in the frame's turn";
+    shownAsWhole("stretched in the frame's turn");
+
+    for (int frame = 0; frame < 3; ++frame) {
+        Clock::setTimeout(10, {owner, [&] { stretch(); }});
+        Clock::advance(10);
+        ASSERT_TRUE(Platform::settle());
+        Clock::advanceFrames(1);
+        ASSERT_TRUE(Platform::settle());
+    }
+    EXPECT_EQ(PaintingAhead::asked() - asked, 3) << "stretched between frames";
+    EXPECT_EQ(PaintingAhead::taken() - taken, 3) << "stretched between frames";
+    shownAsWhole("stretched between frames");
+    bar->removeFromParent();
 }
 
 // A large picture shown at one scale keeps only its copy of the painted size, and the screen does not change.

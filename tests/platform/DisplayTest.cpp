@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <numbers>
+#include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -383,7 +387,8 @@ TEST(Painting, LargeGlowsGiveTheSamePixelsWhateverWasBlurredBefore) {
 }
 
 // Where the processor works on eight reals at once, blurs and glows use that: the pixels must be those of four at a
-// time and of one, whatever the alpha and the colour, in a width that eight do not divide.
+// time and of one, and of values turned one by one rather than four by four, whatever the alpha and the colour, in a
+// width that eight do not divide. `BlursGlowsAndShadowsGiveThePixelsOfPlainLoops` holds each way to plain loops.
 TEST(Painting, GlowsGiveTheSamePixelsEightAtATimeOrFewer) {
     Random::seed(7);
     const auto picture = make<Image>(333, 257);
@@ -413,8 +418,10 @@ TEST(Painting, GlowsGiveTheSamePixelsEightAtATimeOrFewer) {
     for (std::size_t i = 0; i < all.size(); ++i) {
         const auto wide = filtered(all[i]);
         FilterPainter::setWideVectors(false);
+        FilterPainter::setSquareTurns(false);
         const auto narrow = filtered(all[i]);
         FilterPainter::setWideVectors(true);
+        FilterPainter::setSquareTurns(true);
         int differ = 0, glowed = 0;
         for (int y = 0; y < wide->height(); ++y) {
             for (int x = 0; x < wide->width(); ++x) {
@@ -425,6 +432,254 @@ TEST(Painting, GlowsGiveTheSamePixelsEightAtATimeOrFewer) {
         EXPECT_EQ(differ, 0) << i;
         EXPECT_GT(glowed, wide->width() * wide->height() / 4) << i;
     }
+}
+
+namespace {
+
+int channelOf(Pixel pixel, int shift) { return int(pixel >> shift & 0xFF); }
+
+/// A picture's pixel with its colour multiplied by its alpha, as pictures are kept: the way back from `Image::pixel`.
+Pixel premultiplied(Pixel pixel) {
+    const int alpha = channelOf(pixel, 24);
+    Pixel kept = Pixel(alpha) << 24;
+    for (const int shift : {0, 8, 16}) kept |= Pixel(std::lround(channelOf(pixel, shift) * alpha / 255.0)) << shift;
+    return kept;
+}
+
+/// The filters as they are meant, in plain loops of doubles over premultiplied pixels, for the painter's own ways of
+/// working to be held to. A blur moves a box of its size down each column and along each row, `quality` times each
+/// way, with nothing beyond the edges; when the size is not whole, the two outermost pixels of the box count in part.
+class PlainFilter {
+public:
+    PlainFilter(std::vector<Pixel> pixels, int width, int height)
+        : pixels_(std::move(pixels)), width_(width), height_(height) {}
+
+    std::vector<Pixel> operator()(const GlowFilter& glow) const {
+        const std::vector<double> spread = blurred(channel(24), glow.blurX, glow.blurY, glow.quality);
+        return each([&](Pixel pixel, std::size_t at) {
+            const double alpha = unit((glow.inner ? 1 - spread[at] : spread[at]) * glow.strength) * unit(glow.alpha);
+            return glow.inner ? inside(pixel, glow.color, alpha) : behind(pixel, glow.color, alpha);
+        });
+    }
+    std::vector<Pixel> operator()(const DropShadowFilter& shadow) const {
+        const std::vector<double> spread = blurred(channel(24), shadow.blurX, shadow.blurY, shadow.quality);
+        const double angle = shadow.angle * std::numbers::pi / 180;
+        const int dx = int(std::floor(shadow.distance * std::cos(angle) + 0.5)),
+                  dy = int(std::floor(shadow.distance * std::sin(angle) + 0.5));
+        return each([&](Pixel pixel, std::size_t at) {
+            const int x = int(at % std::size_t(width_)) - dx, y = int(at / std::size_t(width_)) - dy;
+            const bool within = x >= 0 && y >= 0 && x < width_ && y < height_;
+            const double near = within ? spread[std::size_t(y) * std::size_t(width_) + std::size_t(x)] : 0;
+            return behind(pixel, shadow.color, unit(near * shadow.strength) * unit(shadow.alpha));
+        });
+    }
+    std::vector<Pixel> operator()(const BlurFilter& blur) const {
+        std::array<std::vector<double>, 4> planes;
+        for (int c = 0; c < 4; ++c) planes[c] = blurred(channel(8 * c), blur.blurX, blur.blurY, blur.quality);
+        return each([&](Pixel, std::size_t at) {
+            Pixel pixel = 0;
+            for (int c = 0; c < 4; ++c) pixel |= Pixel(rounded(planes[c][at] * 255)) << 8 * c;
+            return pixel;
+        });
+    }
+    template <class Other>
+    std::vector<Pixel> operator()(const Other&) const {
+        ADD_FAILURE() << "no plain form of this filter";
+        return pixels_;
+    }
+
+private:
+    static double unit(double value) { return std::clamp(value, 0.0, 1.0); }
+    static int rounded(double value) { return int(std::lround(std::clamp(value, 0.0, 255.0))); }
+
+    std::vector<double> channel(int shift) const {
+        std::vector<double> values;
+        for (const Pixel pixel : pixels_) values.push_back(channelOf(pixel, shift) / 255.0);
+        return values;
+    }
+
+    std::vector<double> blurred(std::vector<double> values, double blurX, double blurY, int quality) const {
+        const auto box = [](double size) { return size > 1 ? std::min(size, 255.0) : 1.0; };
+        for (int pass = 0; pass < std::clamp(quality, 0, 15); ++pass) {
+            values = boxed(values, box(blurY), 0, 1);
+            values = boxed(values, box(blurX), 1, 0);
+        }
+        return values;
+    }
+
+    /// One pass of a box along (dx, dy).
+    std::vector<double> boxed(const std::vector<double>& values, double box, int dx, int dy) const {
+        if (box <= 1) return values;
+        const int radius = int((box - 1) / 2);
+        const double edge = (box - 1) / 2 - radius;
+        const auto at = [&](int x, int y) {
+            return x < 0 || y < 0 || x >= width_ || y >= height_ ? 0.0
+                                                                 : values[std::size_t(y) * std::size_t(width_) + x];
+        };
+        std::vector<double> out(values.size());
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                double sum = 0;
+                for (int d = -radius; d <= radius; ++d) sum += at(x + d * dx, y + d * dy);
+                const int far = radius + 1;
+                sum += edge * (at(x - far * dx, y - far * dy) + at(x + far * dx, y + far * dy));
+                out[std::size_t(y) * std::size_t(width_) + x] = sum / box;
+            }
+        }
+        return out;
+    }
+
+    static Pixel mixed(Pixel pixel, double kept, Color color, double added) {
+        Pixel out = 0;
+        for (const int shift : {0, 8, 16, 24}) {
+            const int other = shift == 24 ? 255 : channelOf(color, shift);
+            out |= Pixel(rounded(channelOf(pixel, shift) * kept + other * added)) << shift;
+        }
+        return out;
+    }
+    static Pixel behind(Pixel pixel, Color color, double alpha) {
+        const int own = channelOf(pixel, 24);
+        return alpha <= 0 || own == 255 ? pixel : mixed(pixel, 1, color, alpha * (1 - own / 255.0));
+    }
+    static Pixel inside(Pixel pixel, Color color, double alpha) {
+        return alpha <= 0 ? pixel : mixed(pixel, 1 - alpha, color, alpha * channelOf(pixel, 24) / 255.0);
+    }
+
+    template <class Change>
+    std::vector<Pixel> each(Change change) const {
+        std::vector<Pixel> out;
+        for (std::size_t at = 0; at < pixels_.size(); ++at) out.push_back(change(pixels_[at], at));
+        return out;
+    }
+
+    std::vector<Pixel> pixels_;
+    int width_, height_;
+};
+
+/// The premultiplied pixels of a picture, a row after another.
+std::vector<Pixel> keptPixels(const Image& picture) {
+    std::vector<Pixel> pixels;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) pixels.push_back(premultiplied(picture.pixel(x, y)));
+    }
+    return pixels;
+}
+
+}  // namespace
+
+// Blurs, glows and shadows give the pixels of plain loops over doubles, by every way of working that the painter has
+// (eight reals at once or four, values turned four by four or one by one), on pixels whose rows and columns all differ
+// and on lines whose rows and columns repeat, in widths that eight do not divide, large, and small enough for the
+// blurs of glows to be kept; boxes of whole and of fractional sizes. A clear margin keeps the shapes beyond the
+// filters' reach of the edges. The plain loops round apart from the painter's reals only where a value lies at a half.
+TEST(Painting, BlursGlowsAndShadowsGiveThePixelsOfPlainLoops) {
+    constexpr int margin = 32;
+    Random::seed(11);
+    const auto noise = [](int width, int height) {
+        const auto picture = make<Image>(width + 2 * margin, height + 2 * margin);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                // Clear and opaque stretches as around letters, and every alpha between them.
+                const int kind = Random::below(4);
+                const int alpha = kind == 0 ? 0 : kind == 1 ? 255 : Random::below(256);
+                const auto part = [] { return Pixel(Random::below(256)); };
+                picture->setPixel(x + margin, y + margin, Pixel(alpha) << 24 | part() << 16 | part() << 8 | part());
+            }
+        }
+        return picture;
+    };
+    const auto lines = make<Image>(301, 181);
+    for (int y = margin; y < 181 - margin; ++y) {
+        for (int x = margin; x < 301 - margin; ++x) {
+            if (y % 20 < 10 && (x * 7 + y) % 11 < 8) lines->setPixel(x, y, 0xFF33FF00);
+        }
+    }
+    const std::vector<std::pair<std::string, Ref<Image>>> pictures{
+        {"noise", noise(269, 193)}, {"lines", lines}, {"small noise", noise(86, 60)}};
+    const std::vector<Filter> filters{
+        GlowFilter{0x0A1F00, 1, 2.25, 2.25, 40, 3},
+        GlowFilter{0x0A1F00, 0.7, 15.75, 15.75, 3, 2},
+        GlowFilter{0xFFFA6E, 0.55, 3, 7, 0.4, 2},
+        GlowFilter{0x20FF20, 0.5, 5.625, 5.625, 4, 1, true},
+        DropShadowFilter{7, 45, 0x102030, 0.8, 4.5, 4.5, 2, 2},
+        BlurFilter{12, 12, 2},
+        BlurFilter{5.625, 3.375, 3},
+    };
+    for (const auto& [name, picture] : pictures) {
+        const std::vector<Pixel> given = keptPixels(*picture);
+        for (std::size_t f = 0; f < filters.size(); ++f) {
+            const std::vector<Pixel> plain =
+                std::visit(PlainFilter(given, picture->width(), picture->height()), filters[f]);
+            int changed = 0;
+            for (std::size_t at = 0; at < given.size(); ++at) changed += plain[at] != given[at];
+            EXPECT_GT(changed, int(given.size() / 10)) << name << ", filter " << f;
+            for (const bool wide : {true, false}) {
+                for (const bool squares : {true, false}) {
+                    const std::string how = name + ", filter " + std::to_string(f) + (wide ? ", wide" : ", narrow") +
+                                            (squares ? ", four by four" : ", one by one");
+                    FilterPainter::setWideVectors(wide);
+                    FilterPainter::setSquareTurns(squares);
+                    const auto bitmap = make<Bitmap>(picture.get());
+                    bitmap->setFilters({filters[f]});
+                    const auto shot = make<Image>(picture->width(), picture->height());
+                    shot->draw(*bitmap);
+                    const std::vector<Pixel> painted = keptPixels(*shot);
+                    int apart = 0, farApart = 0;
+                    for (std::size_t at = 0; at < given.size(); ++at) {
+                        int most = 0;
+                        for (const int shift : {0, 8, 16, 24})
+                            most =
+                                std::max(most, std::abs(channelOf(painted[at], shift) - channelOf(plain[at], shift)));
+                        apart += most > 0;
+                        farApart += most > 1;
+                    }
+                    EXPECT_EQ(farApart, 0) << how;
+                    EXPECT_LE(apart, int(given.size() / 100)) << how;
+                }
+            }
+            FilterPainter::setWideVectors(true);
+            FilterPainter::setSquareTurns(true);
+        }
+    }
+}
+
+// What a thread keeps of its filtering for the next stays under one bound as a whole, whatever came before: small
+// glows whose blurs are kept, a long notice's glows (whose space is the usual largest, kept for the next), a blur of
+// four channels and a layer far larger than any of them. A thread of its own starts with nothing kept.
+TEST(Painting, TheSpaceKeptForFiltersStaysUnderOneBoundWhateverWasFiltered) {
+    constexpr std::size_t bound = 10 << 20;
+    const auto strokes = [](int width, int height, int from, int to) {
+        const auto picture = make<Image>(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = from; x < to; ++x) {
+                if ((x * 7 + y * 3) % 11 < 5) picture->setPixel(x, y, 0xFF33FF00);
+            }
+        }
+        return picture;
+    };
+    const Filters tip{GlowFilter{0x0A1F00, 1, 2, 2, 40, 3}, GlowFilter{0x0A1F00, 0.7, 14, 14, 3, 2}};
+    const std::vector<std::tuple<std::string, Ref<Image>, Filters>> rounds{
+        {"a small glow", strokes(130, 90, 10, 120), {GlowFilter{0xFFFF00, 1, 5, 5, 4}}},
+        {"another", strokes(140, 80, 10, 130), {GlowFilter{0xFFFF00, 1, 4, 4, 4}}},
+        {"a third", strokes(120, 100, 10, 110), {GlowFilter{0xFFFF00, 1, 3, 3, 4}}},
+        {"a fourth", strokes(90, 90, 10, 80), {GlowFilter{0xFFFF00, 1, 6, 6, 4}}},
+        {"a long notice", strokes(800, 740, 70, 680), tip},
+        {"a blur of four channels", strokes(680, 620, 0, 680), {BlurFilter{12, 12, 2}}},
+        {"a layer larger than any", strokes(2700, 1800, 0, 2700), {GlowFilter{0x0A1F00, 1, 2, 2, 40, 1}}},
+        {"a long notice again", strokes(800, 740, 70, 680), tip},
+    };
+    std::thread([&] {
+        for (const auto& [name, picture, filters] : rounds) {
+            const auto bitmap = make<Bitmap>(picture.get());
+            bitmap->setScale(1.125);
+            bitmap->setFilters(filters);
+            make<Image>(int(picture->width() * 1.125), int(picture->height() * 1.125))->draw(*bitmap);
+            const std::size_t kept = FilterPainter::keptSpace();
+            EXPECT_LE(kept, bound) << "after " << name;
+            // The usual largest stays for the next, which would otherwise take new pages.
+            if (name.starts_with("a long notice")) EXPECT_GT(kept, std::size_t(6) << 20) << "after " << name;
+        }
+    }).join();
 }
 
 TEST(Painting, RepaintingOnlyWhatChangedEqualsRepaintingAll) {

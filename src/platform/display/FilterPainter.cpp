@@ -18,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/Numbers.h"
@@ -81,15 +82,65 @@ struct Unset : std::allocator<T> {
 };
 using Floats = std::vector<float, Unset<float>>;
 
+using Bytes = std::vector<u8, Unset<u8>>;
+using Pixels = std::vector<QRgb, Unset<QRgb>>;
+
+/// What a thread keeps of its filtering for the next, so that large pictures do not take new pages each time: space
+/// for the values of planes (`Spare`), for the channel bytes that a plane is read from, for the part of a layer that
+/// is copied out to be filtered, and the last blurs of small pictures (`blurredAlpha`). All of it is held to one bound:
+/// space in use is not kept, and space given back that does not fit beside what is kept goes.
+class KeptSpace {
+public:
+    /// A long notice's glows on the phone keep 8.9 MB for the next (`longNoticeGlow`): space for two planes and for
+    /// the part copied out, 2.5 MB each, and for the part's channel as bytes; the last blurs of small pictures keep a
+    /// few hundred KB.
+    static constexpr std::size_t most = 10 << 20;  // bytes
+
+    static KeptSpace& here() {
+        thread_local KeptSpace kept;
+        return kept;
+    }
+
+    std::size_t held() const {
+        std::size_t floats = 0;
+        for (const Floats& one : floats_) floats += one.capacity();
+        return sizeof(float) * floats + bytes_.capacity() + sizeof(QRgb) * part_.capacity() + blurs_;
+    }
+
+    /// The spaces for values, the largest first.
+    std::vector<Floats>& floats() { return floats_; }
+    Bytes takeBytes() { return std::exchange(bytes_, {}); }
+    Pixels takePart() { return std::exchange(part_, {}); }
+    void give(Bytes&& bytes) {
+        if (held() + bytes.capacity() <= most) bytes_ = std::move(bytes);
+    }
+    void give(Pixels&& part) {
+        if (held() + sizeof(QRgb) * part.capacity() <= most) part_ = std::move(part);
+    }
+    /// What the kept blurs hold now. Where that takes the whole past the bound, spaces go, the smallest first.
+    void blursHold(std::size_t bytes) {
+        blurs_ = bytes;
+        while (held() > most && !floats_.empty()) floats_.pop_back();
+        if (held() > most) Bytes().swap(bytes_);
+        if (held() > most) Pixels().swap(part_);
+    }
+
+private:
+    std::vector<Floats> floats_;
+    Bytes bytes_;
+    Pixels part_;
+    std::size_t blurs_ = 0;
+};
+
 /// The planes of large pictures use the space of those before them again. A glow over a tip of many lines blurs a
 /// million values several times: new pages for each buffer cost as much as the blur, and so did filling them with
 /// zeros that are then written over. A plane takes room for all that it may come to hold at once (its classes are
 /// never more than its pixels), since space that grows later is new pages again. What is kept is bounded, the
-/// largest staying, and space for a few values is taken anew.
+/// largest staying within what else the thread keeps (`KeptSpace`), and space for a few values is taken anew.
 class Spare {
 public:
     static Floats take(std::size_t size) {
-        auto& kept = spares();
+        auto& kept = KeptSpace::here().floats();
         if (size < fewest) return {};
         // The smallest that holds it, else the largest, which then grows.
         auto best = kept.end();
@@ -108,27 +159,26 @@ public:
         return taken;
     }
     static void give(Floats&& floats) {
-        auto& kept = spares();
+        KeptSpace& space = KeptSpace::here();
+        auto& kept = space.floats();
         if (floats.capacity() < fewest) return;
         floats.clear();
         kept.push_back(std::move(floats));
         std::ranges::sort(kept, std::greater{}, &Floats::capacity);
-        std::vector<Floats> within;
+        std::vector<Floats> all = std::move(kept);
+        kept.clear();
+        // What else is kept, in values.
+        const std::size_t besides = space.held() / sizeof(float), bound = KeptSpace::most / sizeof(float);
         std::size_t held = 0;
-        for (Floats& one : kept) {
-            if (held + one.capacity() > most) continue;
+        for (Floats& one : all) {
+            if (held + one.capacity() > most || besides + held + one.capacity() > bound) continue;
             held += one.capacity();
-            within.push_back(std::move(one));
+            kept.push_back(std::move(one));
         }
-        kept = std::move(within);
     }
 
 private:
     static constexpr std::size_t fewest = 64 * 1024, most = 2 * 1024 * 1024;  // values
-    static std::vector<Floats>& spares() {
-        thread_local std::vector<Floats> kept;
-        return kept;
-    }
 };
 
 /// Each value of a channel as a real in 0..1.
@@ -190,7 +240,7 @@ constexpr int stripWidth = 32;  // values, 128 bytes a row
 void sumStrips(const Strips& strips) { sumStripsOf(strips); }
 [[gnu::target("avx2")]] void sumStripsWide(const Strips& strips) { sumStripsOf(strips); }
 
-std::atomic<bool> wideAllowed = true;
+std::atomic<bool> wideAllowed = true, squareTurnsAllowed = true;
 
 /// Whether this processor has eight reals to a vector, and they are to be used.
 bool wideVectors() {
@@ -211,7 +261,7 @@ public:
         // thread, so that its pages are not new each time.
         const std::span<QRgb> pixels = pixelsOf(image);
         const std::size_t width = std::size_t(width_);
-        thread_local std::vector<u8, Unset<u8>> kept;
+        Bytes kept = KeptSpace::here().takeBytes();
         kept.resize(rows.size() * width);
         u8* bytes = kept.data();
         for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -253,6 +303,7 @@ public:
             const u8* row = bytes + k * width;
             for (const int x : firsts_) *into++ = unitOf[row[x]];
         }
+        KeptSpace::here().give(std::move(kept));
     }
 
     Plane(Plane&&) = default;
@@ -288,6 +339,11 @@ public:
         for (int k = 0; k < classes_; ++k) channels[k] = QRgb(channel(row[k] * 255));
     }
     int classOf(int x) const { return class_[x]; }
+    /// The space that the plane holds.
+    std::size_t held() const {
+        return sizeof(float) * (values_.capacity() + source_.capacity()) +
+               sizeof(int) * (class_.capacity() + firsts_.capacity());
+    }
 
 private:
     template <class Value>
@@ -378,10 +434,11 @@ private:
         const auto one = [&](std::size_t k, int x) {
             into[std::size_t(x) * classes + k] = rowOf(firsts_[k])[oldClass[x]];
         };
+        const bool squares = squareTurnsAllowed.load(std::memory_order_relaxed);
         for (int first = 0; first < height_; first += turnedRows) {
             const int last = std::min(height_, first + turnedRows);
             std::size_t k = 0;
-            for (; k + 4 <= classes; k += 4) {
+            for (; squares && k + 4 <= classes; k += 4) {
                 const std::array<const float*, 4> from{rowOf(firsts_[k]), rowOf(firsts_[k + 1]), rowOf(firsts_[k + 2]),
                                                        rowOf(firsts_[k + 3])};
                 int x = first;
@@ -456,6 +513,9 @@ const Plane& blurredAlpha(QImage& image, const Blur& blur, std::optional<Plane>&
         Plane plane = std::move(Plane(image, 24).blur(blur));
         made.insert(made.begin(),
                     Made{image.size(), blur.width, blur.height, blur.passes, std::move(alpha), std::move(plane)});
+        std::size_t held = sizeof(Made) * made.capacity();
+        for (const Made& one : made) held += one.alpha.capacity() + one.plane.held();
+        KeptSpace::here().blursHold(held);
     }
     return made.front().plane;
 }
@@ -744,6 +804,8 @@ int reachOf(const AnyFilter& filter, double scale) {
 }  // namespace
 
 void setWideVectors(bool allowed) { wideAllowed = allowed; }
+void setSquareTurns(bool allowed) { squareTurnsAllowed = allowed; }
+std::size_t keptSpace() { return KeptSpace::here().held(); }
 
 int reach(const Filters& filters, double scale) {
     int total = 0;
@@ -780,10 +842,11 @@ void apply(QImage& pixels, const Filters& filters, double scale) {
     }
     // Else the part is copied out and back, into the space of the last large part when it holds it.
     const std::size_t rowPixels = std::size_t(part.width()), count = rowPixels * std::size_t(part.height());
-    thread_local std::vector<QRgb, Unset<QRgb>> space;
     constexpr std::size_t fewest = 64 * 1024, mostKept = 1280 * 1024;  // pixels
+    Pixels space;
     QImage cut;
     if (count >= fewest && count <= mostKept) {
+        space = KeptSpace::here().takePart();
         space.resize(count);
         for (int y = 0; y < part.height(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(part.top() + y)) + part.left();
@@ -799,6 +862,7 @@ void apply(QImage& pixels, const Filters& filters, double scale) {
     for (int y = 0; y < part.height(); ++y)
         std::memcpy(pixels.scanLine(part.top() + y) + sizeof(QRgb) * std::size_t(part.left()), cut.constScanLine(y),
                     rowBytes);
+    if (space.capacity() > 0) KeptSpace::here().give(std::move(space));
 }
 
 void apply(QImage& pixels, const ColorTransform& t) {

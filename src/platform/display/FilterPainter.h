@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/display/Filter.h"
 
 class QImage;
@@ -17,5 +19,11 @@ void apply(QImage& pixels, const ColorTransform& transform);
 /// Whether blurs and glows work on eight reals at once where the processor can (they do unless told otherwise); the
 /// pixels are the same either way.
 void setWideVectors(bool allowed);
+/// Whether a blur turns its values from rows to columns four by four at once where four classes lie side by side (it
+/// does unless told otherwise); the pixels are the same either way.
+void setSquareTurns(bool allowed);
+/// The bytes that this thread keeps for its next filters, which stay under one bound: space for the blurs of large
+/// pictures, and the blurs of the last small ones.
+std::size_t keptSpace();
 
 }  // namespace FilterPainter

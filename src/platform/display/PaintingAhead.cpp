@@ -3,13 +3,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "platform/Loop.h"
 #include "platform/display/Stage.h"
 
 namespace PaintingAhead {
 namespace {
 
-s64 takenSoFar = 0;
+s64 askedSoFar = 0, takenSoFar = 0;
 
 std::vector<Weak<const Node>>& placedMeanwhile() {
     static std::vector<Weak<const Node>> all;
@@ -27,6 +28,7 @@ void paintThePlaced() {
 }  // namespace
 
 void placed(const Node& node) {
+    if (Clock::paintsNext()) return;
     [[maybe_unused]] static const bool afterEachEvent = [] {
         Loop::setEventEpilogue({forever, &paintThePlaced});
         return true;
@@ -34,6 +36,8 @@ void placed(const Node& node) {
     placedMeanwhile().emplace_back(&node);
 }
 
+s64 asked() { return askedSoFar; }
+void askedOne() { ++askedSoFar; }
 s64 taken() { return takenSoFar; }
 void tookOne() { ++takenSoFar; }
 

@@ -263,6 +263,7 @@ void Renderer::paintAhead(const Node& node, QSize size, const Matrix& view) {
         state.aheadVersion = version;
         holdingAhead().emplace_back(&node);
     };
+    PaintingAhead::askedOne();
     PictureDecoder::paint(fit.area.size(),
                           [paint = std::move(painting->paint), raster = made](QImage& pixels) mutable {
                               raster.pixels = std::move(pixels);

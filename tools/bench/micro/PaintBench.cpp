@@ -1,14 +1,19 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
 
+#include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/FilterPainter.h"
+#include "platform/display/PaintingAhead.h"
+#include "platform/display/PictureDecoder.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 
@@ -125,7 +130,8 @@ void countdownOutline(benchmark::State& state) {
 }
 
 /// A notice of 600 Chinese characters from the server, wrapped at the phone's width into a tip of many lines, with the
-/// tip's dark edge and soft shadow, rastered as it comes up over the lower half of the screen.
+/// tip's dark edge and soft shadow, rastered as it comes up over the lower half of the screen; `keptMB` is the space
+/// that the filters keep for the next.
 void longNoticeGlow(benchmark::State& state) {
     const auto root = make<Sprite>();
     const auto tip = root->add(make<TextField>());
@@ -144,6 +150,8 @@ void longNoticeGlow(benchmark::State& state) {
         tip->setFilters({GlowFilter{0x0A1F00, 1, 2, 2, 40, 3}, GlowFilter{0x0A1F00, 0.7, 14, 14, 3, 2}});
         screen->draw(*root);
     }
+    // What the filters keep for the next notice, under their bound.
+    state.counters["keptMB"] = double(FilterPainter::keptSpace()) / 1e6;
 }
 
 /// The glows of that tip alone, on the pixels of its letters: what the filters take of it.
@@ -170,6 +178,32 @@ void longNoticeGlowsAlone(benchmark::State& state) {
     }
 }
 
+/// A bar over the 200 sprites that a listener of the frame stretches, as a tween stretches the loading screen's,
+/// painted at the frame's end as the window paints it. Between frames the event loop turns and the threads finish what
+/// they were handed, so that the time of all threads counts what each frame cost them; `paintedAhead` counts what was
+/// handed to them.
+void barStretchedEveryFrame(benchmark::State& state) {
+    scene();
+    const auto bar =
+        Stage::instance()->add(make<NineSlice>(make<Image>(60, 40, true, 0xC0306090), Rect{20, 10, 20, 20}), {20, 600});
+    bar->setSize(400, 60);
+    const auto owner = make<Sprite>();
+    double width = 400;
+    Clock::frame().connect(owner, [&] {
+        width = 400 + std::fmod(width + 7 - 400, 240);
+        bar->setWidth(width);
+    });
+    Clock::frameEnded().connect(owner, [] { Stage::instance()->paint(); });
+    const s64 asked = PaintingAhead::asked();
+    for (auto _ : state) {
+        Clock::advanceFrames(1);
+        PictureDecoder::awaitTasks();
+        QCoreApplication::processEvents();
+    }
+    state.counters["paintedAhead"] = {double(PaintingAhead::asked() - asked), benchmark::Counter::kAvgIterations};
+    bar->removeFromParent();
+}
+
 BENCHMARK(bareBlits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(fullRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(oneMovingSprite)->Unit(benchmark::kMicrosecond);
@@ -179,5 +213,11 @@ BENCHMARK(chosenCellGlow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(countdownOutline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(longNoticeGlow)->Unit(benchmark::kMillisecond);
 BENCHMARK(longNoticeGlowsAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(barStretchedEveryFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(barStretchedEveryFrame)
+    ->Name("barStretchedEveryFrame/allThreads")
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
