@@ -30,6 +30,7 @@
 #include "support/ThreadTime.h"
 #include "support/game/Hud.h"
 #include "support/game/SwipedPages.h"
+#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/frame/FaceManager.h"
@@ -140,6 +141,37 @@ TEST_P(Souls, TheScreenShowsTheFirstSecretaryHerSlotsAndTheBagInPages) {
     EXPECT_TRUE(grid()->bagCell(0)->getItem());
     EXPECT_TRUE(grid()->bagCell(15)->enable());
     EXPECT_FALSE(grid()->bagCell(16)->enable());
+}
+
+// Names and levels in the colour of their quality read on any ground: the slots keep their plates on the screen, the
+// lines of the cells are outlined over icons of their own colour, and so is the secretary's name under her figure,
+// in her quality's colour.
+TEST_P(Souls, ColouredNamesStayOnTheScreenAndReadOnTheirGround) {
+    openSouls();
+    for (int slot = 0; slot < MingGeItemGridBase::slots; ++slot) {
+        const Rect box = grid()->slot(slot)->stageBounds();
+        EXPECT_GE(box.x, 0) << slot;
+        EXPECT_LE(box.right(), StageManager::stageWidth()) << slot;
+    }
+    int lines = 0;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->text().empty() || !dynamic_cast<const MingGeItemGridBase*>(field->parent())) continue;
+        ++lines;
+        EXPECT_FALSE(field->filters().empty()) << field->text();
+    }
+    EXPECT_GT(lines, 4);
+    const SecretaryData& shown = *SecretaryModelLocator::getInstance()->getSecretary(firstSecretary());
+    const std::string written = phone() ? shown.name + " lv." + std::to_string(shown.level) : shown.name;
+    const auto names = player.all<TextField>();
+    const auto name = std::ranges::find_if(names, [&](const TextField* field) {  // not a head's, on the tablet
+        for (const Node* above = field->parent(); above; above = above->parent()) {
+            if (dynamic_cast<const WebShanghunSecretaryItem*>(above)) return false;
+        }
+        return field->text() == written;
+    });
+    ASSERT_NE(name, names.end());
+    EXPECT_FALSE((*name)->filters().empty());
+    EXPECT_EQ((*name)->formatAt(0).color, ColorUtil::levelColor(shown.nature - 1));
 }
 
 TEST_P(Souls, GesturesOnTheSoulsSendTheirRequests) {
