@@ -1,16 +1,18 @@
 #include "view/campaign/GuanQiaSlipContent.h"
 
+#include <algorithm>
+
 #include "lang/Texts.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "platform/Tween.h"
+#include "platform/Utf.h"
 #include "platform/display/Bitmap.h"
 #include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "utils/Joins.h"
-#include "utils/TextStyle.h"
 #include "utils/TextUtils.h"
 #include "view/common/Labels.h"
 #include "view/common/lists/ViewScrollHolder.h"
@@ -77,21 +79,40 @@ HonorItem::HonorItem(const char* frame, int textSize, double nameWidth, bool swi
 void HonorItem::build() {
     const char* const frame = frame_;
     const int textSize = textSize_;
-    const auto box = add(make<Bitmap>(EmbedResource::getEmbedResource(frame)));
+    const auto box = make<Bitmap>(EmbedResource::getEmbedResource(frame));
+    // The name, wider than the frame, is centred under it and begins at the cell's left, so that the page's window
+    // cuts no name of its own and shows none of the next page's.
+    const double width = nameWidth_, overhang = std::max(0.0, (width - box->width()) / 2);
+    add(box, {overhang, 0});
     icon_ = make<ItemImg>();
     icon_->swipesItsPage = swipesItsPage_;
     icon_->setSize(iconSize, iconSize);
-    add(icon_, {(box->width() - iconSize) / 2, (box->height() - iconSize) / 2});
-    const double width = nameWidth_;
+    add(icon_, {overhang + (box->width() - iconSize) / 2, (box->height() - iconSize) / 2});
+    // Outlined in black, so that a name in the colour of its quality, dark green or red too, reads on the dark pane.
     name_ =
-        addLabel(this, "", {(box->width() - width) / 2, box->height() + 2, width, textSize * 1.4},
-                 {.size = textSize, .color = 0xFFFFFF, .align = Align::Center, .outline = 0x222222, .markup = true});
+        addLabel(this, "", {overhang + (box->width() - width) / 2, box->height() + 2, width, textSize * 1.4},
+                 {.size = textSize, .color = 0xFFFFFF, .align = Align::Center, .outline = 0x000000, .markup = true});
     name_->setShrinkToFit(true);
 }
 
 void HonorItem::setData(const DropItemInfo& drop) {
     icon_->setItem(drop);
-    name_->setMarkup(inQualityColor(drop.dropItemName, drop.dropItemRarity, {.size = TextStyle::fontSize}));
+    // A name too long for its cell loses its end to an ellipsis, the longest start that fits found in halves; the
+    // item's tooltip names it whole.
+    const std::string& name = drop.dropItemName;
+    const auto show = [&](int kept) {
+        const bool whole = kept == Utf::length(name);
+        name_->setMarkup(
+            inQualityColor(whole ? name : Utf::substr(name, 0, kept) + "…", drop.dropItemRarity, {.size = textSize_}));
+        return !name_->overflows();
+    };
+    if (show(Utf::length(name))) return;
+    int fits = 0, overflows = Utf::length(name);
+    while (overflows - fits > 1) {
+        const int middle = fits + (overflows - fits) / 2;
+        (show(middle) ? fits : overflows) = middle;
+    }
+    show(std::max(fits, 1));
 }
 
 void HonorItem::clearData() {

@@ -11,12 +11,14 @@
 
 namespace {
 
+// The plate and the lines centred under the cell, so that a cell at the screen's edge keeps its plate on the screen;
+// the lines outlined, so that a level in the colour of its soul reads over an icon of that colour.
 constexpr MingGeItemGridBase::Look phoneCellLook{.plate = "minggeItemName",
-                                                 .plateAt = {0, 90},
-                                                 .levelLine = {0, 64, 100, 28},
-                                                 .nameLine = {0, 90, 100, 28},
+                                                 .plateAt = {-23, 90},
+                                                 .levelLine = {-8, 64, 100, 28},
+                                                 .nameLine = {-8, 90, 100, 28},
                                                  .textSize = 22,
-                                                 .outlined = false,
+                                                 .outlined = true,
                                                  .itemAt = {2, 2},
                                                  .lockAt = {24, 21},
                                                  .ring = "minggeEquipChoose",

@@ -34,7 +34,7 @@ bool alwaysScrollsBack() { return true; }
 
 constexpr int phoneTipWidth = 240;
 
-const SoulGrid::Look phoneSoulGridLook{.slots = {{{44, 160}, {512, 160}, {22, 300}, {534, 300}, {44, 440}, {512, 440}}},
+const SoulGrid::Look phoneSoulGridLook{.slots = {{{44, 160}, {512, 160}, {30, 300}, {526, 300}, {44, 440}, {512, 440}}},
                                        .newCell = &newPhoneCell,
                                        .newItem = &newPhoneItem,
                                        .perPage = 8,
@@ -68,7 +68,9 @@ void ShangHunFace::initFace() {
                                                    .window = {0, 0, figureBox.width, figureBox.height}}));
     carousel_->setViewScrollHolderLocation(figureBox.topLeft());
     grid_ = add(make<SoulGrid>(phoneSoulGridLook));
-    name_ = addLabel(this, "", {120, 514, 400, 34}, {.size = 28, .align = Align::Center, .markup = true});
+    // Outlined, so that the name in her quality's colour reads on the light ground, white as well.
+    name_ = addLabel(this, "", {120, 514, 400, 34},
+                     {.size = 28, .align = Align::Center, .outline = 0x000000, .markup = true});
     add(Button::create(tr(107), {this, &ShangHunFace::merge},  // Merge the unused
                        {.skin = "minggeHechengall", .size = 24, .color = 0xFFFFFF}),
         {236, 548});

@@ -6,6 +6,7 @@
 #include "shell/events/BattleEvents.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "view/campaign/GuanQiaSlipContent.h"
 #include "view/campaign/MapPoint.h"
 #include "view/campaign/MissionMap.h"
 #include "view/campaign/MissionMapFace.h"
@@ -49,6 +50,16 @@ INSTANTIATE_TEST_SUITE_P(, CampaignGallery, bothTreesAndLanguages);
 TEST_P(CampaignGallery, Maps) {
     MissionMapBase& map = open(MainFuncButtonType::MISSION_MAP);
     shot("map");
+    // Drops of long names in the colours of every quality, the dark green and red among them.
+    GuanQiaSlipContentBase* pane = player.all<MissionMapFaceBase>().at(0)->slipContent();
+    std::vector<DropItemInfo> drops;
+    for (const s16 quality : {2, 6, 4, 3, 1, 5, 7})
+        drops.push_back({"Golden Business Card", 1, quality, std::to_string(500 + quality), 9500 + quality, ""});
+    MissionEnemyInfoData details;
+    details.enemyDes = "Win Tea House over to your company's side.";
+    pane->setData(details, drops);
+    player.wait(500ms);
+    shot("drops-long");
     player.tap(player.all<MissionMapFaceBase>().at(0)->backBtn.get());
     MissionMapBase& elite = open(MainFuncButtonType::JINGYING_MAP);
     shot("elite");

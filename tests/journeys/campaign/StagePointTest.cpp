@@ -161,6 +161,12 @@ TEST_P(StagePoint, TheDetailsPageTheDropsAndEmptyTheCellsLeftOver) {
     const auto& first = pane->madePages().at(0)->cells;
     EXPECT_THAT(first.at(1)->name()->formatAt(0).color, 0xFF6500u);
     EXPECT_THAT(first.at(2)->name()->formatAt(0).color, 0xFFF100u);
+    EXPECT_EQ(first.at(1)->name()->formatAt(0).size, GameConfig::isPhone() ? 18 : 14) << "the pane's size";
+    // The names of a page stand within its width, so that its window cuts none and shows none of the next page's.
+    const double pageWidth = GameConfig::isPhone() ? 400 : 350;
+    const Point pageStart = pane->pages()->localToGlobal({}), pageEnd = pane->pages()->localToGlobal({pageWidth, 0});
+    EXPECT_GE(first.front()->name()->stageBounds().x, pageStart.x);
+    EXPECT_LE(first.back()->name()->stageBounds().right(), pageEnd.x);
     EXPECT_FALSE(pane->practice()->parent());
 
     details.exp = 150;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "app/Feature.h"
@@ -29,6 +30,7 @@
 #include "support/ThreadTime.h"
 #include "support/game/Hud.h"
 #include "support/game/SwipedPages.h"
+#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/frame/FaceManager.h"
@@ -139,6 +141,37 @@ TEST_P(Souls, TheScreenShowsTheFirstSecretaryHerSlotsAndTheBagInPages) {
     EXPECT_TRUE(grid()->bagCell(0)->getItem());
     EXPECT_TRUE(grid()->bagCell(15)->enable());
     EXPECT_FALSE(grid()->bagCell(16)->enable());
+}
+
+// Names and levels in the colour of their quality read on any ground: the slots keep their plates on the screen, the
+// lines of the cells are outlined over icons of their own colour, and so is the secretary's name under her figure,
+// in her quality's colour.
+TEST_P(Souls, ColouredNamesStayOnTheScreenAndReadOnTheirGround) {
+    openSouls();
+    for (int slot = 0; slot < MingGeItemGridBase::slots; ++slot) {
+        const Rect box = grid()->slot(slot)->stageBounds();
+        EXPECT_GE(box.x, 0) << slot;
+        EXPECT_LE(box.right(), StageManager::stageWidth()) << slot;
+    }
+    int lines = 0;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->text().empty() || !dynamic_cast<const MingGeItemGridBase*>(field->parent())) continue;
+        ++lines;
+        EXPECT_FALSE(field->filters().empty()) << field->text();
+    }
+    EXPECT_GT(lines, 4);
+    const SecretaryData& shown = *SecretaryModelLocator::getInstance()->getSecretary(firstSecretary());
+    const std::string written = phone() ? shown.name + " lv." + std::to_string(shown.level) : shown.name;
+    const auto names = player.all<TextField>();
+    const auto name = std::ranges::find_if(names, [&](const TextField* field) {  // not a head's, on the tablet
+        for (const Node* above = field->parent(); above; above = above->parent()) {
+            if (dynamic_cast<const WebShanghunSecretaryItem*>(above)) return false;
+        }
+        return field->text() == written;
+    });
+    ASSERT_NE(name, names.end());
+    EXPECT_FALSE((*name)->filters().empty());
+    EXPECT_EQ((*name)->formatAt(0).color, ColorUtil::levelColor(shown.nature - 1));
 }
 
 TEST_P(Souls, GesturesOnTheSoulsSendTheirRequests) {
@@ -412,44 +445,53 @@ TEST_P(Souls, AFoundSoulIsToldWithoutTheHuntingScreen) {
     EXPECT_EQ(shownText("Quartz")->text(), "Got “Quartz”");
 }
 
-// The phone centres the line across the stage; the tablet centres it on the hunter's column of the stage, over the
-// last line of the hunted souls, whichever way the window stands. Long names keep it on the stage, and on the tablet
-// inside the window, where the line wraps about its centre.
+// The phone centres the line across the frame of the hunted souls, clear of the hunters; the tablet centres it on the
+// hunter's column of the stage, over the last line of the hunted souls, whichever way the window stands. Long names
+// wrap within the frame or the window, about the line's centre, and the name keeps the colour of its quality.
 TEST_P(Souls, AFoundSoulsLineStandsByItsHunter) {
     openHunt();
     ASSERT_TRUE(hunt());
+    // The frame of the hunted souls on the phone, the hunting window on the tablet.
+    const Point corner = phone() ? Point{} : player.all<WebHuntItemPanel>().at(0)->localToGlobal({});
+    const Rect window = phone() ? BaseFace::onStage(HuntItemFace::bagBox) : Rect{corner.x, corner.y, 569, 417};
+    if (phone()) EXPECT_GE(window.x, hunt()->hunter(0)->stageBounds().right());
     for (const s32 hunter : {0, 2, 4}) {
         const std::string soul = "Perseverance" + std::to_string(hunter);
         player.receive(gc::GC_CLICK_HUNTER{soul, 3, "Entrepreneur", hunter});
         const TextField* line = shownText(soul);
         ASSERT_TRUE(line) << hunter;
         const Rect box = line->stageBounds();
-        EXPECT_GE(box.x, 0) << hunter;
-        EXPECT_LE(box.right(), StageManager::stageWidth()) << hunter;
-        if (phone()) {
-            EXPECT_NEAR(box.center().x, StageManager::stageWidth() / 2, 1) << hunter;
-            continue;
-        }
-        EXPECT_NEAR(box.center().x, 283 + hunter * 110, 1) << hunter;
-        const Point window = player.all<WebHuntItemPanel>().at(0)->localToGlobal({});
         EXPECT_GE(box.x, window.x) << hunter;
-        EXPECT_LE(box.right(), window.x + 569) << hunter;
+        EXPECT_LE(box.right(), window.right()) << hunter;
+        EXPECT_GE(box.y, window.y) << hunter;
+        EXPECT_LE(box.bottom(), window.bottom()) << hunter;
         EXPECT_FALSE(line->overflows()) << hunter;
+        EXPECT_NEAR(box.center().x, phone() ? window.center().x : 283 + hunter * 110, 1) << hunter;
+        if (phone()) continue;
         constexpr double offset = 306, messageBox = 124 + 50;  // the offset of the iPad, and the box below it
         EXPECT_GE(box.y, offset) << hunter;
         EXPECT_LE(box.bottom(), offset + messageBox) << hunter;
     }
-    if (phone()) return;
+    for (const auto& [quality, color] : {std::pair{2, 0x22AB37}, {4, 0xFF00FF}, {6, 0xFF0000}}) {
+        const std::string soul = "Garnet" + std::to_string(quality);
+        player.receive(gc::GC_CLICK_HUNTER{soul, quality, "", 1});
+        const TextField* line = shownText(soul);
+        ASSERT_TRUE(line) << quality;
+        const auto at = int(line->text().find(soul));
+        EXPECT_EQ(line->formatAt(at).color, Color(color)) << quality;
+        EXPECT_EQ(line->formatAt(at + 1).color, Color(color)) << quality;
+    }
     // A name of large letters from the server wraps into more lines than the window holds: those that fit show.
     std::string large;
-    for (int i = 0; i < 200; ++i) large += "<font size='99'>Garnet" + std::to_string(i) + " ";
+    for (int i = 0; i < 200; ++i) large += "<font size='99'>Jasper" + std::to_string(i) + " ";
     player.receive(gc::GC_CLICK_HUNTER{large, 3, "", 2});
-    const TextField* line = shownText("Garnet0");
+    const TextField* line = shownText("Jasper0");
     ASSERT_TRUE(line);
     const Rect box = line->stageBounds();
-    const Point window = player.all<WebHuntItemPanel>().at(0)->localToGlobal({});
+    EXPECT_GE(box.x, window.x);
+    EXPECT_LE(box.right(), window.right());
     EXPECT_GE(box.y, window.y);
-    EXPECT_LE(box.bottom(), window.y + 417);
+    EXPECT_LE(box.bottom(), window.bottom());
     EXPECT_TRUE(line->overflows());
 }
 

@@ -13,6 +13,10 @@
 namespace {
 
 constexpr Size canvas{640, 960};
+
+bool paddedAboveAndBelow() { return GameConfig::isAndroid() || StageManager::isIphone5(); }
+double canvasTop() { return (StageManager::stageHeight() - canvas.height * GameConfig::layoutScale()) / 2; }
+
 constexpr int slideFrames = 6;
 constexpr Rect titleBox{60, 33, 520, 54};
 constexpr Point backButtonPlace{63, 860};
@@ -117,9 +121,14 @@ Button* BaseFace::showBackBtn(Callback<void(Button*)> onTap) {
 
 void BaseFace::showFaceUpDown() {
     const double scale = GameConfig::layoutScale();
-    if (!GameConfig::isAndroid() && !StageManager::isIphone5()) return;
-    setY((StageManager::stageHeight() - canvas.height * scale) / 2);
+    if (!paddedAboveAndBelow()) return;
+    setY(canvasTop());
     if (y() > 0) addStrips(StageManager::stageWidth() / scale, y() / scale);
+}
+
+Rect BaseFace::onStage(const Rect& onCanvas) {
+    const double scale = GameConfig::layoutScale(), top = paddedAboveAndBelow() ? canvasTop() : 0;
+    return {onCanvas.x * scale, top + onCanvas.y * scale, onCanvas.width * scale, onCanvas.height * scale};
 }
 
 void BaseFace::addStrips(double width, double height) {

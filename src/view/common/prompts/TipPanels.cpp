@@ -106,12 +106,12 @@ void AutoTipPanel::dismiss(TextField* tip) {
 }
 
 void MessageTipPanel::alert(const std::string& markup, Point stagePoint, Centering centering, double width,
-                            double windowHeight) {
-    offer({this, [=, this] { return Standing{show(markup, stagePoint, centering, width, windowHeight), 1}; }});
+                            const Rect& window) {
+    offer({this, [=, this] { return Standing{show(markup, stagePoint, centering, width, window), 1}; }});
 }
 
 Ref<TextField> MessageTipPanel::show(const std::string& markup, Point stagePoint, Centering centering, double width,
-                                     double windowHeight) {
+                                     const Rect& window) {
     const double scale = GameConfig::layoutScale();
     const auto tip = makeTip(markup, width);
     GameConfig::resetRect(tip);
@@ -123,11 +123,13 @@ Ref<TextField> MessageTipPanel::show(const std::string& markup, Point stagePoint
     // rounded), and as far above it as below within the window.
     const double lineMiddle =
         stagePoint.y + 50 + (messageBox.height * scale - 20) / 2 + TextField::gutter + spareHeight / 2;
-    const double stageHeight = StageManager::stageHeight(),
-                 windowTop = windowHeight > 0 ? (stageHeight - windowHeight) / 2 : 0,
-                 windowBottom = windowHeight > 0 ? windowTop + windowHeight : stageHeight;
+    const bool inWindow = window.height > 0;
+    const double windowTop = inWindow ? window.y : 0,
+                 windowBottom = inWindow ? window.bottom() : StageManager::stageHeight();
     keepWithin(*tip, 2 * std::min(lineMiddle - windowTop, windowBottom - lineMiddle) - 1);
-    const double withinBox = toInt((messageBox.height * scale - (shownHeight(*tip) + 20)) / 2) + 50;
+    // The middle of the lines as the stage shows them, which the phone scales.
+    const double shown = tip->height() - 2 * TextField::gutter;
+    const double withinBox = toInt((messageBox.height * scale - (shown + 20)) / 2) + 50;
     tip->setPosition(middle - tip->width() / 2, stagePoint.y + withinBox + spareHeight / 2);
     DisplayUtils::addChild(tip, holder);
     return tip;

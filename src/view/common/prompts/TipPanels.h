@@ -53,13 +53,13 @@ public:
     static inline Weak<Sprite> holder;
     static MessageTipPanel* getInstance() { return singleton<MessageTipPanel>(); }
 
-    /// One line, or lines of the width when it is given, kept within the stage or within a window of that height
-    /// centred on it.
+    /// One line, or lines of the width when it is given, kept within the stage or between the top and the bottom of
+    /// a window when its stage box is given.
     void alert(const std::string& markup, Point stagePoint = {}, Centering centering = Centering::InBoxAtPoint,
-               double width = 0, double windowHeight = 0);
+               double width = 0, const Rect& window = {});
 
 private:
     Ref<TextField> show(const std::string& markup, Point stagePoint, Centering centering, double width,
-                        double windowHeight);
+                        const Rect& window);
     void dismiss(TextField* tip) override;
 };
