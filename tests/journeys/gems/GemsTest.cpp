@@ -241,7 +241,7 @@ TEST_P(Gems, TheExchangeFollowsTheStones) {
     tapButtonOf(slots.at(2));
     EXPECT_EQ(player.sent(), frames({{8413, "00000003"}}));
     EXPECT_TRUE(player.sees("My Stone 120"));
-    EXPECT_TRUE(player.sees(player.server().text("Stone 120", "原石120")));
+    EXPECT_THAT(player.texts(), testing::Contains(player.server().text("Stone 120", "原石120")));
     EXPECT_TRUE(partOf<Button>(slots[2])->enable());  // exactly its price
 
     tapButtonOf(slots[5]);

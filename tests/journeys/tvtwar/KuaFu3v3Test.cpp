@@ -357,7 +357,7 @@ TEST_P(KuaFu3v3, TheWindowsSendTheirRequests) {
                       .badge = 1,
                       .members = {member("Ann", Long(0, 0x61), 1), member("Alex", Long(1001), 0)}});
     EXPECT_FALSE(info.mItems[2]->visible());
-    for (const char* line : {"Team: Wolves", "Pts: 1", "Rank: 2"}) EXPECT_TRUE(player.sees(line)) << line;
+    for (const char* line : {"Team: Wolves", "Pts: 1", "Rank: 2"}) EXPECT_THAT(player.texts(), testing::Contains(line));
     EXPECT_THAT(info.mItems[0]->mLeaderTxt->text(), testing::StartsWith("Leader Ann "));
     EXPECT_THAT(info.mItems[1]->mLeaderTxt->text(), testing::StartsWith("Mem. Alex "));
     EXPECT_THAT(info.mItems[0]->mSecTxt->text(), testing::StartsWith("Secretary Ivy"));
