@@ -5,6 +5,7 @@
 #include "lang/Texts.h"
 #include "platform/Utf.h"
 #include "shell/constants/ItemTypes.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 
 // The half of StringUtil that knows the game: names and amounts in the player's language.
@@ -157,7 +158,8 @@ std::string getEquipLevelName(int level) {
     constexpr int levelsInTier = 10;
     const int within = level % levelsInTier;
     const int tier = level / levelsInTier + (within != 0 ? 1 : 0);
-    return nameOf(tierNames, tier) + std::to_string(within != 0 ? within : levelsInTier) + tr(359);  // Star
+    return Joins::words(nameOf(tierNames, tier),
+                        Joins::words(std::to_string(within != 0 ? within : levelsInTier), tr(359)));  // Star
 }
 
 int getItemTypeByCatalog(int catalog) {

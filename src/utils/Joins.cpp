@@ -1,5 +1,7 @@
 #include "utils/Joins.h"
 
+#include <cctype>
+
 #include "lang/Texts.h"
 #include "utils/StringUtil.h"
 
@@ -27,8 +29,24 @@ std::string listed(std::string_view first, std::string_view second) {
 }
 
 std::string words(std::string_view first, std::string_view second) {
-    if (first.empty() || second.empty()) return std::string(first) + std::string(second);
+    if (first.empty() || second.empty() || first.ends_with(' ')) return std::string(first) + std::string(second);
     return StringUtil::format(tr("joined_words"), first, second);  // {0} {1}
+}
+
+std::string gapped(std::string_view first, std::string_view second) {
+    if (first.empty() || second.empty()) return std::string(first) + std::string(second);
+    return StringUtil::format(tr("gapped_words"), first, second);  // {0} {1}
+}
+
+std::string range(std::string_view low, std::string_view high) {
+    return StringUtil::format(tr("ranged_words"), low, high);  // {0}-{1}
+}
+
+std::string level(int level) { return StringUtil::format(tr("level_after_caption"), level); }  // {0}
+
+std::string levelAndStars(std::string_view levelWord, std::string_view level, std::string_view stars,
+                          std::string_view starWord) {
+    return std::string(levelWord) + std::string(level) + " " + words(stars, starWord);
 }
 
 std::string unbroken(std::string_view text) {
@@ -40,7 +58,9 @@ std::string unbroken(std::string_view text) {
         const auto lead = static_cast<unsigned char>(text[i]);
         const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         const bool isWide = wide(lead);
-        if (i > 0 && (isWide || lastWide)) kept += joiner;
+        const bool afterStop =
+            i > 1 && text[i - 1] == '.' && std::isalpha(static_cast<unsigned char>(text[i - 2])) && std::isdigit(lead);
+        if (i > 0 && (isWide || lastWide || afterStop)) kept += joiner;
         kept += text[i] == ' ' ? unbrokenBlank : text.substr(i, length);
         lastWide = isWide;
         i += length;

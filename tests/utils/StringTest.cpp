@@ -2,6 +2,7 @@
 #include <zlib.h>
 
 #include "lang/LocalManager.h"
+#include "lang/Texts.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "support/Rig.h"
@@ -42,7 +43,7 @@ TEST(StringUtil, AmountsAndNamesFollowTheLanguage) {
                {getMoneyString(123456), "120K"},
                {getMoneyString(99999999), "9,9990K"},
                {getMoneyString(100000000), "100M"},
-               {getEquipLevelName(20), "Upgrade10Star"},
+               {getEquipLevelName(20), "Upgrade 10 Star"},
                {getAttrNameByKey(415), ""},
                {getColorName(9), "Black"},
                {hardWordBreak("一二三", 2, "|"), "一二|三"},
@@ -55,19 +56,38 @@ TEST(Joins, EnglishPutsAColonACommaAndABlankWhereChineseJoinsFullWidthOrSideBySi
     using namespace Joins;
     const std::vector<std::string> servers{"S1 Harbour", "S2 {0}", "S3"};
     const auto joins = [&] {
-        return std::vector<std::string>{captioned("Lv", "13"),    caption("Price"),   caption("Time", "："),
-                                        caption("Time", ": "),    listed(servers),    listed("a", ""),
-                                        words("Morgan", "Lv.13"), lineJoin(),         listed({}),
-                                        captioned("", ""),        words("Heaven", "")};
+        return std::vector<std::string>{captioned("Lv", "13"),
+                                        caption("Price"),
+                                        caption("Time", "："),
+                                        caption("Time", ": "),
+                                        listed(servers),
+                                        listed("a", ""),
+                                        words("Morgan", "Lv.13"),
+                                        lineJoin(),
+                                        listed({}),
+                                        captioned("", ""),
+                                        words("Heaven", ""),
+                                        words(tr(127), "Charm"),
+                                        words(tr(20231), "1200"),
+                                        gapped(tr(444), StringUtil::getEquipLevelName(11)),
+                                        range("30", "90"),
+                                        words(tr(113), "200") + " " + tr(388),
+                                        level(30),
+                                        levelAndStars(tr(10192), "5", "3", tr(10193))};
     };
     LocalManager::setLanguageType("EN");
-    EXPECT_EQ(joins(), (std::vector<std::string>{"Lv: 13", "Price:", "Time:", "Time: ", "S1 Harbour, S2 {0}, S3", "a",
-                                                 "Morgan Lv.13", ", ", "", ": ", "Heaven"}));
+    EXPECT_EQ(joins(),
+              (std::vector<std::string>{"Lv: 13", "Price:", "Time:", "Time: ", "S1 Harbour, S2 {0}, S3", "a",
+                                        "Morgan Lv.13", ", ", "", ": ", "Heaven", "Skill: Charm", "Pts: 1200",
+                                        "Lv Upgrade 1 Star", "30-90", "Cost 200 Practice", "30", "Lv5 3 Star"}));
     LocalManager::setLanguageType("CN");
     EXPECT_EQ(joins(), (std::vector<std::string>{"Lv：13", "Price：", "Time：", "Time: ", "S1 Harbour，S2 {0}，S3", "a",
-                                                 "MorganLv.13", "，", "", "：", "Heaven"}));
+                                                 "MorganLv.13", "，", "", "：", "Heaven", "技能:Charm", "积分：1200",
+                                                 "等级  进阶1星", "30`90", "花费200 阅历", "30级", "等级5 3星级"}));
     EXPECT_EQ(unbroken("15万金币"), "15\u2060万\u2060金\u2060币") << "no break within the amount";
     EXPECT_EQ(unbroken("5000 Gold"), "5000\u00A0Gold");
+    EXPECT_EQ(unbroken("Lv.13"), "Lv.\u206013") << "no break within a level";
+    EXPECT_EQ(unbroken("9.5K"), "9.5K");
 }
 
 TEST(StringUtil, APlayerLinksNameIsAllAfterTheDashThatEndsItsId) {

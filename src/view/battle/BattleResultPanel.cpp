@@ -28,6 +28,7 @@
 #include "shell/events/TutorialEvents.h"
 #include "utils/CountDownTimer.h"
 #include "utils/DisplayUtils.h"
+#include "utils/Joins.h"
 #include "utils/TextUtils.h"
 #include "view/common/Labels.h"
 #include "view/common/battle/BattleReturns.h"
@@ -239,7 +240,7 @@ public:
         if (result.luck > 0) {
             coin_.amount->setVisible(true);
             coin_.amount->setAutoSize(AutoSize::Center);
-            coin_.amount->setMarkup(amountText(tr(20361) + std::to_string(result.luck)));  // Luck:
+            coin_.amount->setMarkup(amountText(Joins::words(tr(20361), std::to_string(result.luck))));  // Luck:
             centerAt(coin_.amount, look_.size.width / 2);
         }
 

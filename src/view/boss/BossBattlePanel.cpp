@@ -18,6 +18,7 @@
 #include "shell/StageManager.h"
 #include "shell/events/ActivityEvents.h"
 #include "shell/events/BossEvents.h"
+#include "utils/Joins.h"
 #include "utils/TimeString.h"
 #include "view/boss/BloodBar.h"
 #include "view/common/Labels.h"
@@ -118,7 +119,7 @@ std::string share(double percent) {
 int seconds(int milliseconds) { return milliseconds > 0 ? std::max(milliseconds, 1000) / 1000 : milliseconds; }
 
 /// The inspire bonus.
-std::string effect(int bonus) { return tr(126) + std::to_string(bonus) + "%"; }  // Effect
+std::string effect(int bonus) { return Joins::words(tr(126), std::to_string(bonus) + "%"); }  // Effect
 
 }  // namespace
 
@@ -361,8 +362,9 @@ void BossBattlePanelBase::encourageEffect(const gc::GC_WAR_ENCOURAGE& inspire) {
 }
 
 void BossBattlePanelBase::setRankList(const gc::GC_BOSS_RANK& rank) {
-    // Damage made1200 ( 12.3000% )
-    ownLine_->setText(tr(520) + std::to_string(rank.ownDamage) + " ( " + share(rank.ownPercentage) + tr(521));
+    // Damage made 1200 ( 12.3000% )
+    ownLine_->setText(Joins::words(tr(520), std::to_string(rank.ownDamage)) + " ( " + share(rank.ownPercentage) +
+                      tr(521));
     ranking_.assign(rank.ranking.begin(),
                     rank.ranking.begin() + std::ptrdiff_t(std::min(rank.ranking.size(), maxRankRows)));
     ranks_->setCount(int(ranking_.size()));

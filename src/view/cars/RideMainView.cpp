@@ -301,7 +301,8 @@ void RideMainView::setData(const gc::GC_CAR_INFO& car) {
     const Look& l = look();
     name_->setText(car.name);
     picture_->load(PathProxy::getRidePath(car.picture));
-    level_->setText(fmt::format("{}{} {}{}", tr(10192), car.level, car.stars, tr(10193)));  // Lv, Star
+    level_->setText(
+        Joins::levelAndStars(tr(10192), std::to_string(car.level), std::to_string(car.stars), tr(10193)));  // Lv, Star
     stageUp->setVisible(car.stars >= STAR_MAX);
     lightStars(car.stars);
     exp_->setValue(std::min(car.exp, car.expMax), car.expMax);

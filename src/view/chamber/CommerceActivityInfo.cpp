@@ -4,6 +4,7 @@
 #include "lang/Texts.h"
 #include "net/message/s2c/CommerceGCMessage.h"
 #include "shell/GameConfig.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "view/chamber/ActivityItem.h"
 #include "view/common/Labels.h"
@@ -83,7 +84,7 @@ void CommerceActivityInfo::build() {
 void CommerceActivityInfo::setData(const gc::GC_SHOW_SELF_COMMERCE_ACTIVITY_PANEL& reply) {
     activities_ = reply.activities;
     chamberLevel_ = reply.level;
-    level_->setText(StringUtil::format(tr(8), reply.level));  // Lv{0}
+    level_->setText(Joins::level(reply.level));
     exp_->setValue(reply.exp, reply.expMax);
     message_->setText(reply.nextLevel == 0
                           ? tr("commerce_level_hight")  // Chamber reached the top lv

@@ -13,6 +13,7 @@
 #include "net/message/c2s/HumanCGMessage.h"
 #include "resource/PathProxy.h"
 #include "shell/CDManager.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "utils/TimeString.h"
@@ -88,15 +89,16 @@ WebCompanyInfo::WebCompanyInfo() : CompanyInfoBase(webCompanyInfoLook) {}
 
 void WebCompanyInfo::build() {
     CompanyInfoBase::build();
-    countdown_->setMarkup(tr(159) + colored("00:00:00", readyGreen));  // CD time:
+    countdown_->setMarkup(Joins::words(tr(159), colored("00:00:00", readyGreen)));  // CD time:
 }
 
 std::string WebCompanyInfo::emblemPath(int level) const { return GetCompanyLogoPath::getPath(level); }
 
 void WebCompanyInfo::showCountdown(int millisecondsLeft) {
-    countdown_->setMarkup(millisecondsLeft > 0 ? colored(tr(159) + TimeString::getTimeFormat(millisecondsLeft / 1000),
-                                                         0xFE0000)            // CD time:
-                                               : colored(tr(46), 0x22AB37));  // Able to get revenue
+    countdown_->setMarkup(millisecondsLeft > 0
+                              ? colored(Joins::words(tr(159), TimeString::getTimeFormat(millisecondsLeft / 1000)),
+                                        0xFE0000)            // CD time:
+                              : colored(tr(46), 0x22AB37));  // Able to get revenue
 }
 
 void WebCompanyInfo::showChancesUp() { countdown_->setMarkup(colored(tr(147), 0x00B6FE)); }  // Chances up
@@ -168,7 +170,8 @@ void CompanyInfoBase::refreshCompanyIncome() {
 
 void CompanyInfoBase::setWithdrawData(const WithdrawModel& record) {
     refreshCompanyIncome();
-    collections_->setText(tr(462) + outOf(record.withdrawNum, record.withdrawNumMax));  // Collections left:
+    collections_->setText(
+        Joins::words(tr(462), outOf(record.withdrawNum, record.withdrawNumMax)));  // Collections left:
     const bool wasUsedUp = std::exchange(usedUp_, record.withdrawNum <= 0);
     collect_->setEnable(!usedUp_);
     if (!usedUp_ && !wasUsedUp) return;

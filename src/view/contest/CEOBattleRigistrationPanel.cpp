@@ -82,8 +82,9 @@ void CEOBattleRigistrationPanelBase::setData(const gc::GC_CEOWAR_RULE_PANEL& pag
     const Look& look = look_;
     rulesTxt->setMarkup(page.rules);
     const std::string name = escapeMarkup(page.rewardName);
-    rewardTxt->setMarkup(escapeMarkup(Joins::caption(tr(10031))) +  // Champion Pack
-                         qualityColored("<u>" + name + "</u>", page.rewardQuality, {.size = look.textSize}));
+    rewardTxt->setMarkup(
+        Joins::captioned(escapeMarkup(tr(10031)),  // Champion Pack
+                         qualityColored("<u>" + name + "</u>", page.rewardQuality, {.size = look.textSize})));
     rewardTxt->getJiNengTipsContent(qualityColored(name, page.rewardQuality, {.size = look.rewardNameSize}) + "<br>" +
                                     page.rewardDesc);
     const bool registered = !page.registeredText.empty();

@@ -5,6 +5,7 @@
 #include "model/EmployeeModelLocator.h"
 #include "utils/ColorUtil.h"
 #include "utils/FilterUtil.h"
+#include "utils/Joins.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/employee/EmployeeHead.h"
@@ -103,7 +104,7 @@ void EmployeeRow::setData(const Ref<EmployeeModel>& employee) {
     head_->show(*employee);
     name_->setMarkup(inQualityColor(employee->ename, employee->enature));
     degree_->setText(degreeCaption_ + std::to_string(employee->eskill));
-    serving_->setText(tr(95) + workplace(*employee));  // Serving:
+    serving_->setText(Joins::words(tr(95), workplace(*employee)));  // Serving:
     updateEmployeeStatus();
 }
 

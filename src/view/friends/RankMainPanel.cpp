@@ -8,6 +8,7 @@
 #include "platform/text/TextField.h"
 #include "shell/NResponder.h"
 #include "shell/events/FriendEvents.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/lists/RowPager.h"
@@ -146,7 +147,8 @@ void RankMainPanel::showEmpty() {}
 
 /// Only the holder of the page of the reply holds the rows; a page without a holder shows nothing.
 void RankMainPanel::showPage(const RankingPage& page) {
-    ownPlace_->setText(tr(5841) + ":" + (page.own.index == 0 ? tr(556) : std::to_string(page.own.index)));  // My Rank
+    ownPlace_->setText(
+        Joins::words(tr(5841) + ":", page.own.index == 0 ? tr(556) : std::to_string(page.own.index)));  // My Rank
     strip()->pointDistance = page.pageCount > manyPages ? closeDots : 40;  // read as the strip is built
 }
 

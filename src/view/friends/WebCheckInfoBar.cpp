@@ -6,6 +6,7 @@
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
 #include "utils/FilterUtil.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 
@@ -59,7 +60,7 @@ void WebCheckInfoBar::setData(const VisitedSecretary& secretary, bool selected) 
             inQualityColor(secretary.name + "(" + StringUtil::format(tr(8), secretary.level) + ")",  // Lv{0}
                            secretary.nature));
     }
-    skill_->setText(tr(127) + secretary.skillName);  // Skill:
+    skill_->setText(Joins::words(tr(127), secretary.skillName));  // Skill:
     desc_->setText(secretary.skillDesc);
     ground_->setFilters(selected ? FilterUtil::getTargetSelectedFilterArray() : Filters{});
 }

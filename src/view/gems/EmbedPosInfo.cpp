@@ -7,6 +7,7 @@
 #include "net/message/c2s/DiamondCGMessage.h"
 #include "net/message/data/CommonItem.h"
 #include "utils/ColorUtil.h"
+#include "utils/Joins.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
@@ -101,6 +102,7 @@ void EmbedPosInfo::select(int position) {
     ColorUtil::addColorRing(cells_[position]->getBg());
     std::string text = "<font size='28'>" + inQualityColor(gem->name, gem->rarityId) + "</font><br>";
     text += gemAttributeLines(*gem, " +");
-    if (gem->price > 0) text += colored(tr("sell_price") + std::to_string(gem->price), 0xFFFF00);  // Price:
+    if (gem->price > 0)
+        text += colored(Joins::words(tr("sell_price"), std::to_string(gem->price)), 0xFFFF00);  // Price:
     details_->setMarkup(text);
 }

@@ -5,6 +5,7 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/DiamondCGMessage.h"
 #include "resource/PathProxy.h"
+#include "utils/Joins.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 
@@ -69,7 +70,7 @@ void ExchangeGemItemBase::setData(const DiamondShopItemInfo& offer, int slot) {
     offer_ = offer;
     slot_ = slot;
     name_->setMarkup(inQualityColor(offer.name, offer.rarity));
-    price_->setText(tr("yuan_shi") + std::to_string(offer.moneyNum));  // Stone
+    price_->setText(Joins::words(tr("yuan_shi"), std::to_string(offer.moneyNum)));  // Stone
     picture_->setImagePath(PathProxy::getItemIcon(offer.iconId));
 }
 

@@ -8,6 +8,7 @@
 #include "lang/Texts.h"
 #include "net/message/data/GemData.h"
 #include "net/message/data/HudData.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/tips/TipsContent.h"
@@ -77,8 +78,9 @@ void GemSuccinctItemBase::layOut(const Look& look) {
 
 void GemSuccinctItemBase::setData(const DiamondPropertyInfo& line) {
     const std::string name = StringUtil::getAttrNameByKey(toInt(line.type));
-    const std::string range =
-        isFull(line) ? tr("full_str") : fmt::format("{}`{}", line.minValue, line.maxValue);  // Full
+    const std::string range = isFull(line)
+                                  ? tr("full_str")
+                                  : Joins::range(std::to_string(line.minValue), std::to_string(line.maxValue));  // Full
     text_->setMarkup(
         fmt::format("{} ({})", inQualityColor(fmt::format("{}+{}", name, line.value), line.colorId), range));
     text_->getJiNengTipsContent(StringUtil::format(tr("add_prop_str"), name));  // Increase {0}

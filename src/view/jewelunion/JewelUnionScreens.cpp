@@ -4,6 +4,7 @@
 #include "lang/Texts.h"
 #include "shell/GameConfig.h"
 #include "shell/events/GemEvents.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
@@ -110,7 +111,8 @@ const JewelUnionView::Look webJewelLook{
     .stageTipWidth = 120,
     .practiceLine =
         [](int practice) {
-            return practice > 0 ? colored(tr(388) + std::to_string(practice), 0xFFFFFF) : std::string();  // Practice
+            return practice > 0 ? colored(Joins::words(tr(388), std::to_string(practice)), 0xFFFFFF)
+                                : std::string();  // Practice
         },
     .onFace = false};
 

@@ -12,6 +12,7 @@
 #include "shell/LogManager.h"
 #include "shell/StageManager.h"
 #include "shell/events/LoginEvents.h"
+#include "utils/Joins.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
@@ -171,12 +172,13 @@ void CreateRoleSceneBase::addForm() {
         Button::create("", {this, &PlayerCGMessage::CG_ROLE_RANDOM_NAME}, {.skin = look_.dice}), look_.diceAt);
     dice->setName("dice");
 
-    form = {frame,
-            nameField,
-            dice,
-            addText("CEO" + tr(470) + look_.labelEnd, look_.nameLabel, look_.textSize, Align::Right),  // Name
-            addText(tr(look_.hintTextId), look_.hint, look_.hintSize),
-            addText(tr(537) + " ", look_.chooseLabel, look_.textSize)};  // Choose a secretary
+    form = {
+        frame,
+        nameField,
+        dice,
+        addText(Joins::words("CEO", tr(470)) + look_.labelEnd, look_.nameLabel, look_.textSize, Align::Right),  // Name
+        addText(tr(look_.hintTextId), look_.hint, look_.hintSize),
+        addText(tr(537) + " ", look_.chooseLabel, look_.textSize)};  // Choose a secretary
 }
 
 void CreateRoleSceneBase::addCarousel() {

@@ -1,6 +1,7 @@
 #include "view/mall/ContinuePrizePanel.h"
 
 #include "lang/Texts.h"
+#include "utils/Joins.h"
 #include "view/common/Labels.h"
 
 namespace {
@@ -30,8 +31,8 @@ ContinuePrizePanelBase::ContinuePrizePanelBase(const Look& look)
 void ContinuePrizePanelBase::addHead() {
     const Look& look = look_;
     const Label text{.size = look.strip.textSize, .color = look.strip.ink, .multiline = true};
-    addLabel(this, tr(465) + tr(327), look.duration, text);            // Duration:; 8 days after 1st login
-    addLabel(this, tr(466) + tr(look.detailsId), look.details, text);  // Details:
+    addLabel(this, Joins::words(tr(465), tr(327)), look.duration, text);            // Duration:; 8 days after 1st login
+    addLabel(this, Joins::words(tr(466), tr(look.detailsId)), look.details, text);  // Details:
     if (look.caption.width > 0)
         addLabel(this, tr(loginPackTitle), look.caption,
                  {.size = look.strip.textSize, .color = look.strip.ink, .bold = true});

@@ -11,6 +11,7 @@
 #include "net/message/s2c/SecretaryGCMessage.h"
 #include "resource/PathProxy.h"
 #include "shell/events/TutorialEvents.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/SecretaryPoliInfo.h"
@@ -96,7 +97,7 @@ void PhoneSecretarySheet::showWornTips(SecretaryEquipItem* view, Event& event) {
 }
 
 void PhoneSecretarySheet::showFigures(const SecretaryData& secretary) {
-    level_->setText(tr(422) + "  " + StringUtil::format(tr(8), secretary.level));  // Lv:, Lv{0}
+    level_->setText(tr(422) + "  " + Joins::level(secretary.level));  // Lv:
     negotiation_->setText(
         fmt::format("{}  {}", tr(307), s64(secretary.negotiation) + secretary.negotiationAdded));  // Sin:
     skill_->setMarkup(tr(127) + " " + inQualityColor(secretary.skillName, secretary.nature));      // Skill:

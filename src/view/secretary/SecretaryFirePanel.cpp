@@ -4,6 +4,7 @@
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "net/message/data/SecretaryData.h"
 #include "shell/GameConfig.h"
+#include "utils/Joins.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/secretary/SecretaryTexts.h"
@@ -34,7 +35,7 @@ void SecretaryFireBase::initContent() {
 void SecretaryFireBase::setData(const SecretaryData& secretary) {
     SecretaryPrompt::setData(secretary);
     name_->setMarkup(inQualityColor(SecretaryTexts::nameAndLevel(secretary, open_, close_), secretary.nature));
-    skill_->setText(tr(127) + secretary.skillName);  // Skill:
+    skill_->setText(Joins::words(tr(127), secretary.skillName));  // Skill:
 }
 
 void SecretaryFireBase::onOk() {

@@ -8,6 +8,7 @@
 #include "shell/events/SecretaryEvents.h"
 #include "utils/ColorUtil.h"
 #include "utils/FilterUtil.h"
+#include "utils/Joins.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
@@ -87,7 +88,7 @@ void SecretaryBarBase::setData(int position, SecretaryData* secretary) {
     secretary_ = secretary;
     head_->setImagePath(PathProxy::getSecretaryHeadPath(secretary->secretaryPhotoId));
     showName();
-    skill_->setText(tr(127) + secretary->skillName);  // Skill:
+    skill_->setText(Joins::words(tr(127), secretary->skillName));  // Skill:
     description_->setText(secretary->skillDesc);
     unavailable_->setVisible(!own_ && !SecretaryModelLocator::getInstance()->canHire(secretary->id));
 }

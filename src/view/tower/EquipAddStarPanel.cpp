@@ -20,6 +20,7 @@
 #include "resource/SoundManager.h"
 #include "shell/events/TowerEvents.h"
 #include "utils/ColorUtil.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/items/ItemPage.h"
@@ -330,7 +331,8 @@ void EquipAddStarPanelBase::showEquipInfo(const UpdateGoldStarItemInfoData& info
     afterAttrs->setText(after);
     beforeAttrs->setX(arrows->x() - columnGap - beforeAttrs->width());
     afterAttrs->setX(arrows->x() + arrows->width() + columnGap);
-    costLines->setMarkup(tr(350) + colored(std::to_string(info.updateStarCostMoney), costGreen) + "<br>" + tr(5933) +
+    costLines->setMarkup(Joins::words(tr(350), colored(std::to_string(info.updateStarCostMoney), costGreen)) + "<br>" +
+                         tr(5933) +
                          colored(escapeMarkup(info.updateStarCostItemName), itemMagenta));  // Cost Gold: Needed:
     // Only the answer about the piece that the star was asked for celebrates it.
     if (!starSentFor_.empty() && info.uuid == starSentFor_) {

@@ -134,7 +134,7 @@ void TradePointPanelBase::setData(const gc::GC_SHOW_SILVERORE_DLG& centre) {
     time_->setText("");
     // The map shows the window once it is filled.
     centre.timeLeft > 0 ? countDown_->start(centre.timeLeft / 1000) : countDown_->stop();
-    occupy_->setText(Joins::words(centre.occupierName, "Lv." + std::to_string(centre.occupierLevel)));
+    occupy_->setText(Joins::words(centre.occupierName, Joins::unbroken("Lv." + std::to_string(centre.occupierLevel))));
     defaultTip_ = centre.hint;
     tip_->setText(defaultTip_);
     building_->setImagePath(PathProxy::getTradeBuildingIcon(centre.icon));

@@ -14,6 +14,7 @@
 #include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
 #include "shell/events/SecretaryEvents.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/MaskLoading.h"
@@ -151,8 +152,8 @@ void CultivationSheet::showModes() {
         costs_[i]->setText("");
         if (!offered) continue;
         boxes_[i]->setLabel(modes[i].developName, look_.mode.size, look_.mode.color);
-        costs_[i]->setText(fmt::format("{}{} {}", tr(113), modes[i].cost,
-                                       StringUtil::getMoneyTypeName(modes[i].currencyType)));  // Cost
+        costs_[i]->setText(Joins::words(tr(113), std::to_string(modes[i].cost)) + " " +  // Cost
+                           StringUtil::getMoneyTypeName(modes[i].currencyType));
     }
 }
 

@@ -200,15 +200,15 @@ void Battle3v3Field::Player::setPlayerData(const Battle3v3Player* player) {
     const Look& at = look();
     nameLine->setMarkup(colored(escapeMarkup(player->name), isPlayer(player->playerId) ? ownName : otherName) + "  " +
                         colored(fmt::format("Lv.{}", player->level), otherName) +
-                        (player->isLeader ? tr(20363) : ""));            // (Leader)
-    std::string deployed = colored(escapeMarkup(tr(20364)), otherName);  // Deployed:
+                        (player->isLeader ? tr(20363) : ""));  // (Leader)
+    std::string names;
     for (const auto& secretary : player->secretaries)
-        deployed += StringUtil::getMingGeQualityName(secretary.rarity, escapeMarkup(secretary.name), at.textSize) + " ";
-    secretaries->setMarkup(deployed);
-    const std::string bonus = player->hasCar ? Joins::words(tr(20365) + player->carStage,              // Lv
-                                                            Joins::words(player->carStar, tr(20366)))  // Star
-                                             : tr(20367);                                              // None
-    car->setMarkup(colored(escapeMarkup(Joins::words(tr(20368), bonus)), otherName));                  // Car's bonus:
+        names += StringUtil::getMingGeQualityName(secretary.rarity, escapeMarkup(secretary.name), at.textSize) + " ";
+    secretaries->setMarkup(Joins::words(colored(escapeMarkup(tr(20364)), otherName), names));     // Deployed:
+    const std::string bonus = player->hasCar ? Joins::levelAndStars(tr(20365), player->carStage,  // Lv
+                                                                    player->carStar, tr(20366))   // Star
+                                             : tr(20367);                                         // None
+    car->setMarkup(colored(escapeMarkup(Joins::words(tr(20368), bonus)), otherName));             // Car's bonus:
     extraSkill->setVisible(player->hasCar);
     skills_ = player->carSkills;
 }

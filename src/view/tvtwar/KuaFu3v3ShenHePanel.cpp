@@ -6,6 +6,7 @@
 #include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
+#include "utils/Joins.h"
 #include "view/common/Labels.h"
 
 namespace {
@@ -102,5 +103,6 @@ void KuaFu3v3ShenHePanelBase::ListItem::build() {
 void KuaFu3v3ShenHePanelBase::ListItem::setData(const KuaFuApplicant& applicant) {
     mData = applicant;
     name->setText(applicant.roleName);
-    info->setText("Lv." + std::to_string(applicant.level) + tr(20277) + std::to_string(applicant.rank));  // Arena Rank
+    info->setText(Joins::words(Joins::words("Lv." + std::to_string(applicant.level), tr(20277)),
+                               std::to_string(applicant.rank)));  // Arena Rank
 }

@@ -7,6 +7,7 @@
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/menus/PlayerDetails.h"
@@ -87,9 +88,9 @@ void KuaFu3v3TeamInfoPanelBase::initPanel() {
 }
 
 void KuaFu3v3TeamInfoPanelBase::setTeamInfo(const KuaFuTeamInfoData& team) {
-    mNameTxt->setText(tr(20284) + team.name);                     // Team:
-    mScoreTxt->setText(tr(20285) + std::to_string(team.points));  // Pts:
-    mRankTxt->setText(tr(20286) + std::to_string(team.rank));     // Rank:
+    mNameTxt->setText(Joins::words(tr(20284), team.name));                     // Team:
+    mScoreTxt->setText(Joins::words(tr(20285), std::to_string(team.points)));  // Pts:
+    mRankTxt->setText(Joins::words(tr(20286), std::to_string(team.rank)));     // Rank:
     mDuiBiaoImg->setImagePath(PathProxy::getKuafu3v3DuiHui(team.badge));
     for (std::size_t i = 0; i < mItems.size(); ++i)
         mItems[i]->setData(i < team.members.size() ? &team.members[i] : nullptr);

@@ -12,6 +12,7 @@
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
 #include "utils/ColorUtil.h"
+#include "utils/Joins.h"
 #include "view/common/Labels.h"
 #include "view/common/lists/RowPager.h"
 
@@ -135,6 +136,6 @@ void KuaFuBattleReportPanel::build() {
 
 void KuaFuBattleReportPanel::setReportData(const KuaFuReportList& list) {
     reports_ = list.reports;
-    world->setText(list.world.empty() ? "" : tr(20255) + list.world);  // Join World:
+    world->setText(list.world.empty() ? "" : Joins::words(tr(20255), list.world));  // Join World:
     pager->hold(int(reports_.size()), false);
 }

@@ -412,7 +412,7 @@ TEST(TabletBattle, ATutorialStepCurrentAtTheFightsEndIsDrawnAgainAboveTheResult)
 TEST_P(Battle, ALossAdvisesUnlessSomethingWasWonOrItWasAnExam) {
     showResult(report(BattleType::MISSION, false));
     EXPECT_TRUE(
-        player.sees("Your secretaries need more training.\n\n\nWays to enhance power:Change and enhance equip, "
+        player.sees("Your secretaries need more training.\n\n\nWays to enhance power: Change and enhance equip, "
                     "upgrade secretary, adjust tactic"));
     EXPECT_FALSE(player.sees("87/100"));
 
@@ -434,7 +434,7 @@ TEST_P(Battle, RewardsTakeTheSlotsFromTheLeftItemsWhatFitsAndFortuneTheCoinsText
     EXPECT_FALSE(player.sees(phone() ? "Watch 3 * 1" : "Watch 3*1")) << "only what fits the window";
 
     showResult(withResult(report(BattleType::MISSION), {{"18", "7"}}));
-    EXPECT_TRUE(player.sees("Luck:7"));
+    EXPECT_TRUE(player.sees("Luck: 7"));
     EXPECT_FALSE(player.sees("1500"));
 }
 

@@ -134,11 +134,11 @@ TEST_P(BossBattle, OneKeyInspireRaisesTheBonusUntilItIsUsedUp) {
     player.tap(panel.oneKeyButton.get());
     player.wait(300ms);
     EXPECT_EQ(bossSent(player), frames({{5616, ""}}));
-    EXPECT_TRUE(player.sees("Effect10%")) << "the stand-in's answer";
+    EXPECT_TRUE(player.sees("Effect 10%")) << "the stand-in's answer";
     EXPECT_TRUE(panel.oneKeyButton->enable());
     player.receive(gc::GC_WAR_ENCOURAGE{.encourageRate = 50, .canEncourage = 0});
     player.wait(100ms);
-    EXPECT_TRUE(player.sees("Effect50%"));
+    EXPECT_TRUE(player.sees("Effect 50%"));
     EXPECT_FALSE(panel.oneKeyButton->enable());
 }
 
@@ -205,7 +205,7 @@ TEST_P(BossBattle, TheRankKeepsItsOwnLineAndReusesItsRows) {
         return message;
     };
     player.receive(rank(12));
-    EXPECT_TRUE(player.sees("Damage made1200 ( 12.3000% )"));
+    EXPECT_TRUE(player.sees("Damage made 1200 ( 12.3000% )"));
     EXPECT_TRUE(player.sees("7.P6"));
     EXPECT_TRUE(player.sees("Damage  100 ( 0.0000% )"));
     player.receive(rank(5));
@@ -213,7 +213,7 @@ TEST_P(BossBattle, TheRankKeepsItsOwnLineAndReusesItsRows) {
     EXPECT_FALSE(player.sees("6.P5"));
     player.receive(rank(0));
     EXPECT_FALSE(player.sees("1.P0"));
-    EXPECT_TRUE(player.sees("Damage made1200"));
+    EXPECT_TRUE(player.sees("Damage made 1200"));
 }
 
 TEST_P(BossBattle, TheRewardButtonShowsWhileTheRewardWaits) {

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(, CampBattle, bothTrees);
 TEST_P(CampBattle, TheWarOpensAndItsButtonsSayWhatTheyDo) {
     open();
     ASSERT_TRUE(campShown());
-    EXPECT_TRUE(player.sees("Max:0 killing streak"));
+    EXPECT_TRUE(player.sees("Max: 0 killing streak"));
     EXPECT_TRUE(camp().endTime->text().find("39:5") != std::string::npos) << camp().endTime->text();
     EXPECT_TRUE(camp().automatic->visible());
 
@@ -276,7 +276,7 @@ TEST_P(CampBattle, TheTabletsWindowDoesNotComeOverAFightButTakesTheStanding) {
         PanelManager::getInstance()->showPanel(PanelType::PANEL_CAMP_BATTLE);
         player.wait(500ms);
     }
-    EXPECT_TRUE(player.sees("Won:7 Rd"));
+    EXPECT_TRUE(player.sees("Won: 7 Rd"));
 }
 
 TEST_P(CampBattle, BackOrCloseSaysSoAndTheServerClosesSilently) {

@@ -118,7 +118,7 @@ TEST_P(Cars, TheCarIsTrainedToTenStarsAndRaisedAStage) {
     player.wait(300ms);
     RideMainView* view = player.all<RideMainView>().at(0);
     EXPECT_TRUE(player.sees("Cheetah GT"));
-    EXPECT_EQ(view->levelLine()->text(), "Lv3 9Star");
+    EXPECT_EQ(view->levelLine()->text(), "Lv3 9 Star");
     EXPECT_FALSE(view->stageUp->visible()) << "nine stars";
 
     player.tap(view->trainings[0]);
@@ -126,7 +126,7 @@ TEST_P(Cars, TheCarIsTrainedToTenStarsAndRaisedAStage) {
     player.tap(player.all<RideUpgradePromptBase>().at(0)->okButton);
     EXPECT_EQ(player.sent(), frames({{11231, "00000032"}}));
     EXPECT_TRUE(player.sees("EXP +2000")) << "the result pops up";
-    EXPECT_EQ(view->levelLine()->text(), "Lv3 10Star");
+    EXPECT_EQ(view->levelLine()->text(), "Lv3 10 Star");
     EXPECT_TRUE(view->stageUp->visible());
 
     player.wait(2s);
@@ -137,7 +137,7 @@ TEST_P(Cars, TheCarIsTrainedToTenStarsAndRaisedAStage) {
     const std::size_t effects = player.all<Effect>().size();
     player.tap(view->stageUp);
     EXPECT_EQ(player.sent(), frames({{11206, ""}}));
-    EXPECT_EQ(view->levelLine()->text(), "Lv4 0Star");
+    EXPECT_EQ(view->levelLine()->text(), "Lv4 0 Star");
     EXPECT_TRUE(player.sees("Storm RS"));
     EXPECT_EQ(player.all<Effect>().size(), effects + (GameConfig::isPhone() ? 0 : 1)) << "the tablet's stage-up effect";
     player.receive(gc::GC_CAR_UPDATE_STAGE{0});

@@ -351,7 +351,7 @@ TEST_P(Chamber, ADismissalCountsDownAndAsksOnceAtZero) {
     createChamber(player);
     player.tap("Dismiss");
     player.wait(600ms);
-    EXPECT_TRUE(player.sees("1.Dismiss after 5Sec."));
+    EXPECT_TRUE(player.sees("1. Dismiss after 5Sec."));
     player.sent();
     player.tap(player.all<DismissCommerceBase>().at(0)->okButton);
     player.wait(600ms);

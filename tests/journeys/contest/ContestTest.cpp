@@ -161,6 +161,8 @@ TEST_P(Contest, TheButtonRegistersAndTheTitleFollowsIt) {
     auto* registration = window<CEOBattleRigistrationPanelBase>();
     ASSERT_TRUE(registration);
     EXPECT_TRUE(player.sees("Zentra CEO Trans-server Match"));
+    EXPECT_THAT(player.texts(),
+                testing::Contains(player.server().text("Champion Pack: Golden Briefcase", "冠军礼包：黄金公文包")));
     EXPECT_TRUE(registration->regBtn->visible());
     EXPECT_FALSE(registration->regOkTxt->visible());
 

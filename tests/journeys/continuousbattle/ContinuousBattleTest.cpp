@@ -87,12 +87,12 @@ TEST_P(ContinuousBattle, MultipleShowsTheNeedsAndARunLogsItsRoundsOverTheHomeFac
     EXPECT_TRUE(player.sees("Botting Tips:"));
     EXPECT_EQ(panel.roundsInput->text(), "3");
     // Strength 80 at 5 a round: 16 rounds of 20 s.
-    EXPECT_EQ(panel.needs->text(), "Strength Rq.:80\nTime Rq.:00:05:20");
+    EXPECT_EQ(panel.needs->text(), "Strength Rq.: 80\nTime Rq.: 00:05:20");
     EXPECT_TRUE(panel.allStrength->selected());
 
     player.tap(panel.roundsInput.get());
     EXPECT_TRUE(panel.typedRounds->selected());
-    EXPECT_EQ(panel.needs->text(), "Strength Rq.:15\nTime Rq.:00:01:00");
+    EXPECT_EQ(panel.needs->text(), "Strength Rq.: 15\nTime Rq.: 00:01:00");
     player.tap(panel.startButton.get());
     EXPECT_EQ(cleanSent(player), frames({{7005, "00000001 00000068 00000003 00000000"}}));
     player.wait(200ms);
@@ -235,7 +235,7 @@ TEST_P(ContinuousBattle, ASweepStartsWithAllItsStrengthWhateverWasTyped) {
     EXPECT_FALSE(panel.roundsInput->visible());
     EXPECT_TRUE(player.sees("Night Kiosk"));
     // Strength 80 at 10 a round.
-    EXPECT_EQ(panel.needs->text(), "Strength Rq.:80\nTime Rq.:00:02:40");
+    EXPECT_EQ(panel.needs->text(), "Strength Rq.: 80\nTime Rq.: 00:02:40");
     player.tap(panel.startButton.get());
     EXPECT_EQ(cleanSent(player), frames({{7005, "00000002 0000000b 00000008 00000000"}}));
 }

@@ -132,7 +132,7 @@ TEST_P(DiceBoardTest, ThrowsPassTheStartAddAThrowAndMeetATaskThatIsFinishedAndHa
     EXPECT_EQ(player.sentIds(), std::vector<int>{10210});
     player.wait(walkOut);
     EXPECT_EQ(board()->currentIndex(), 3);
-    EXPECT_TRUE(player.sees(phone() ? "Goal:Win 1 negotiation" : "Win 1 negotiation"));
+    EXPECT_TRUE(player.sees(phone() ? "Goal: Win 1 negotiation" : "Win 1 negotiation"));
     EXPECT_FALSE(taskButton(0)->visible());
     ASSERT_TRUE(taskButton(1)->visible());
     EXPECT_TRUE(taskButton(2)->visible());

@@ -130,7 +130,7 @@ TEST_P(Employees, OneIsHiredSentUpgradedRecalledAndFired) {
 
     openEmployees(player);
     EXPECT_THAT(listed(player), ElementsAre(oliver, emma, lily, henry, grace, jack));
-    EXPECT_TRUE(player.sees("Serving:Supermarket"));
+    EXPECT_TRUE(player.sees("Serving: Supermarket"));
     tapRow(player, lily);
     player.tap("Super Upg.");
     player.tap(upgradeButton(player));
@@ -147,7 +147,7 @@ TEST_P(Employees, OneIsHiredSentUpgradedRecalledAndFired) {
 
     openEmployees(player);
     player.tap("Fire");
-    EXPECT_TRUE(player.sees("Compensation:2000 Gold"));
+    EXPECT_TRUE(player.sees("Compensation: 2000 Gold"));
     player.tap(player.all<FirePromptBase>().at(0)->cancelButton);
     EXPECT_THAT(player.sent(), IsEmpty());
     player.tap("Fire");

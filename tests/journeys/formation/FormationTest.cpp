@@ -197,7 +197,7 @@ TEST_P(Formation, UpgradeAsksFirstAndOnlyOkSendsIt) {
     open();
     player.tap(sheet().upgradeButton);
     EXPECT_TRUE(player.sees("Lv4, 6 Mem."));
-    EXPECT_TRUE(player.sees("1.Company reaches Lv40\n2. Cost 6000 Practice"));
+    EXPECT_TRUE(player.sees("1. Company reaches Lv40\n2. Cost 6000 Practice"));
     const auto prompt =
         PanelManager::getInstance()->getPromptPanelByType<ZhenxingUpgradeBase>(PanelType::PANEL_ZHENXING_UPGRADE);
     ASSERT_TRUE(prompt);

@@ -587,7 +587,7 @@ TEST_P(Friends, TheRankingsSwitchPageAndReachThePlayer) {
     }
     player.wait(300ms);
     EXPECT_EQ(player.sent(), frames({{6801, "00000002 00000001"}}));
-    EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "My Rank:7" : "My Rank  7"));
+    EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "My Rank: 7" : "My Rank  7"));
     player.tap(rankings->rows()->row(0));
     player.tap("Info");
     player.wait(300ms);

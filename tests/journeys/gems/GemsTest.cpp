@@ -196,14 +196,14 @@ TEST_P(Gems, AResetLeavesALockedLineAlone) {
     open();
     tapButtonOf(position(0));
     EXPECT_EQ(player.sent(), frames({{8404, "00000000 000000A1 0000"}}));
-    EXPECT_TRUE(player.sees("+30 (30`90)"));
+    EXPECT_TRUE(player.sees("+30 (30-90)"));
     EXPECT_TRUE(player.sees("Unactivated"));
 
     CheckBox* lock = grid<GemSuccinctItemBase>(1)->checkBox();
     player.tap(lock);
     player.tap("Free Reset");
-    EXPECT_FALSE(player.sees("+30 (30`90)"));
-    EXPECT_TRUE(player.sees("+60 (30`90)"));
+    EXPECT_FALSE(player.sees("+30 (30-90)"));
+    EXPECT_TRUE(player.sees("+60 (30-90)"));
     player.tap("Activate");
     player.tap(lock);
     EXPECT_EQ(player.sent(), frames({{8407, "00000000 000000A1 0000 0001 0000"},
@@ -241,6 +241,7 @@ TEST_P(Gems, TheExchangeFollowsTheStones) {
     tapButtonOf(slots.at(2));
     EXPECT_EQ(player.sent(), frames({{8413, "00000003"}}));
     EXPECT_TRUE(player.sees("My Stone 120"));
+    EXPECT_THAT(player.texts(), testing::Contains(player.server().text("Stone 120", "原石120")));
     EXPECT_TRUE(partOf<Button>(slots[2])->enable());  // exactly its price
 
     tapButtonOf(slots[5]);

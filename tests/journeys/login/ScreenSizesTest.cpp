@@ -179,7 +179,7 @@ TEST_P(RolesOnAScreen, ARoleIsMadeOnAWholeForm) {
     player.tap(player.named("dice"));
     EXPECT_FALSE(player.all<InputField>().at(0)->text().empty()) << "the dice gives a name";
     // Create a company, Name, Choose a secretary
-    EXPECT_THAT(faults({tr(270), "CEO" + tr(470), tr(537) + " "}), IsEmpty());
+    EXPECT_THAT(faults({tr(270), player.server().text("CEO Name", "CEO名称"), tr(537) + " "}), IsEmpty());
     galleryShot(shot("create-role"));
     const auto before = player.texts();
     player.tap(player.all<ScrollView>().at(0)->childAt(1));

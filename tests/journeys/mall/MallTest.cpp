@@ -228,7 +228,7 @@ TEST_P(Mall, TheVipButtonOpensThePacksWhileSomeWaitAndElseTheVipPage) {
     player.receive(gc::GC_CAN_GET_PRIZE_NUM{0});
     openMall(player);
     EXPECT_EQ(player.sentIds(), std::vector<int>{1816});
-    EXPECT_TRUE(player.sees("Lv Now:VIP3"));
+    EXPECT_TRUE(player.sees("Lv Now: VIP3"));
     EXPECT_TRUE(player.sees("Privileges of VIP4:"));
 }
 

@@ -1,5 +1,6 @@
 #include "components/Button.h"
 #include "net/message/s2c/SilveroreGCMessage.h"
+#include "platform/text/TextField.h"
 #include "shell/StageManager.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
@@ -8,6 +9,7 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/maps/ZoneMap.h"
 #include "view/trade/TradeDisputesFace.h"
+#include "view/trade/TradePointPanel.h"
 
 namespace {
 
@@ -39,6 +41,21 @@ TEST_P(TradeGallery, CentresAndTheirWindows) {
     player.tap(face().map()->point(1));
     player.wait(1s);
     shot("attack");
+    {
+        // The occupier's level stays whole on a line, however its name wraps: "Lv." never stands apart from "13".
+        const TextField& occupy = *PanelManager::getInstance()
+                                       ->getPanelByType<TradePointPanelBase>(PanelType::PANEL_TRADE_INFO)
+                                       ->occupyLine();
+        const std::string text = occupy.text();
+        const auto units = [&](std::size_t bytes) {  // UTF-16 units before that byte; all these signs are in the BMP
+            return int(std::ranges::count_if(text.substr(0, bytes), [](char c) { return (c & 0xC0) != 0x80; }));
+        };
+        const std::size_t level = text.find("Lv."), last = text.size() - 1;
+        ASSERT_NE(level, std::string::npos) << text;
+        EXPECT_EQ(occupy.rangeBounds(units(level), units(level) + 1).y,
+                  occupy.rangeBounds(units(last), units(last) + 1).y)
+            << text;
+    }
     player.tap(PanelManager::getInstance()->getPanelByType<BasePanel>(PanelType::PANEL_TRADE_INFO)->closeBtn.get());
     player.wait(300ms);
     player.tap(face().map()->point(3));  // the player's own, under a rush harvest

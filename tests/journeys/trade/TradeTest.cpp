@@ -96,7 +96,7 @@ TEST_P(Trade, AnotherPlayersCentreIsAttacked) {
 TEST_P(Trade, AnOwnCentreRushesOrIsGivenUpAfterAQuestion) {
     openTrade();
     tapCentre(3);  // already rushing
-    EXPECT_EQ(panel().occupyLine()->text(), "Alex Lv.19");
+    EXPECT_EQ(panel().occupyLine()->text(), "Alex Lv.\u206019");
     EXPECT_FALSE(panel().button(Action::RUSH_HARVEST)->enable());
     EXPECT_FALSE(panel().button(Action::ATTACK)->visible());
     player.wait(1s);

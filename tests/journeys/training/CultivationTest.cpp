@@ -100,7 +100,7 @@ TEST_P(Cultivation, ShowsTheFirstFourModesAndAsksNothingWithoutASecretary) {
     EXPECT_TRUE(player.sees("Mode4"));
     EXPECT_FALSE(player.sees("Mode5"));
     player.receive(gc::GC_SECRETARY_CAN_DEVELOP{secretary(0).id, {{1, "Only", 2, 500}}});
-    EXPECT_TRUE(player.sees("Cost500 Gold"));
+    EXPECT_THAT(player.texts(), testing::Contains("Cost 500 Gold"));
     EXPECT_FALSE(player.sees("Mode2"));
 }
 

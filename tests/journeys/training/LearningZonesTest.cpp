@@ -31,7 +31,7 @@ TEST_P(LearningZones, TrainNamesTheChosenDurationWhileThereIsOne) {
     player.receive(gc::GC_UPDATE_TIPS_INFO{{7687, "First hint<br/>Second hint"}});
     const auto zone = show<PreLearnZoneBase, PreLearnZone, WebPreLearnZone>();
     zone->setData(secretary(0), {{11, 2, 2, 5}, {12, 8, 2, 20}});
-    EXPECT_TRUE(player.sees("Cost20Gold"));
+    EXPECT_THAT(player.texts(), testing::Contains(testing::HasSubstr("Cost 20 Gold")));
     EXPECT_EQ(player.sees("First hint"), phone());
     EXPECT_FALSE(player.sees("Second hint"));
     player.tap(player.all<CheckBox>().back());

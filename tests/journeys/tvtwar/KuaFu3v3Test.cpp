@@ -341,7 +341,7 @@ TEST_P(KuaFu3v3, TheWindowsSendTheirRequests) {
     auto& review = window<KuaFu3v3ShenHePanelBase>(PanelType::PANEL_KUA_FU_3V3_SHE_HE);
     player.tap(review.ignoreAll.get());
     review.setShenHeData({.count = 2, .applicants = {{Long(0, 0x51), "Ann", 35, 12}, {Long(0, 0x52), "Bo", 20, 3}}});
-    EXPECT_TRUE(player.sees("Lv.35Arena Rank12"));
+    EXPECT_TRUE(player.sees("Lv.35 Arena Rank 12"));
     EXPECT_EQ(review.count->text(), "Currently 2 verification request(s)");
     player.tap(review.ignoreAll.get());
     player.tap(review.rows->row(0)->approve.get());
@@ -357,6 +357,7 @@ TEST_P(KuaFu3v3, TheWindowsSendTheirRequests) {
                       .badge = 1,
                       .members = {member("Ann", Long(0, 0x61), 1), member("Alex", Long(1001), 0)}});
     EXPECT_FALSE(info.mItems[2]->visible());
+    for (const char* line : {"Team: Wolves", "Pts: 1", "Rank: 2"}) EXPECT_THAT(player.texts(), testing::Contains(line));
     EXPECT_THAT(info.mItems[0]->mLeaderTxt->text(), testing::StartsWith("Leader Ann "));
     EXPECT_THAT(info.mItems[1]->mLeaderTxt->text(), testing::StartsWith("Mem. Alex "));
     EXPECT_THAT(info.mItems[0]->mSecTxt->text(), testing::StartsWith("Secretary Ivy"));

@@ -53,7 +53,7 @@ TEST_F(TipTexts, EquipmentShowsItsBlocksBetweenDividers) {
     item->price = 90;
     item->baseAttrs = {{hp, "+10"}};
     EXPECT_THAT(read(getEquipTipsHtmlString(item, -1, true)),
-                AllOf(StartsWith("Current|Ring|Shiny| |Lv  "), EndsWith("||HP+10 |Req.: Lv20| |Price 90")));
+                AllOf(StartsWith("Current|Ring|Shiny| |Lv 10 Star|"), EndsWith("||HP+10 |Req.: Lv20| |Price 90")));
     EXPECT_EQ(colorOf("Req.", getEquipTipsHtmlString(item, 19)), 0xFF0000u);
     EXPECT_EQ(colorOf("Req.", getEquipTipsHtmlString(item, 20)), 0xFFFFFFu);
     EXPECT_EQ(colorOf("Req.", getEquipTipsHtmlString(item)), 0xFFFFFFu);
@@ -97,7 +97,7 @@ TEST_F(TipTexts, TheKindOfAnItemChoosesItsText) {
     const std::pair<s16, const char*> cases[] = {
         {10, "Ring| |Shiny"},
         {14, "Ring| |Req.Material|Ore ( 3 / 3 )|Silk ( 9 / 10 )| |Price 0"},
-        {3, "RingLv.4|Shiny|Price:0"},
+        {3, "RingLv.4|Shiny|Price: 0"},
         {99, ""},
     };
     for (const auto& [catalogue, expected] : cases) {
@@ -173,6 +173,8 @@ TEST_F(TipTexts, ACarIsPutTogetherFromItsParts) {
 
     EXPECT_EQ(getRideClothtTip({"Coupe", 2, 3, 1}).tipsContent, "Lv2 3 Star");
     EXPECT_EQ(read(getRideClothtTip({"Coupe", 2, 3, 2, 0, {{hp, 50, 0}}}).tipsContent), "Coupe|HP: 50|");
+    LocalManager::chooseLanguage("CN");
+    EXPECT_EQ(getRideClothtTip({"Coupe", 2, 3, 1}).tipsContent, "等级2 3星级") << "level 2 with 3 stars, not level 23";
 }
 
 /// The sizes of a markup's runs, in order.

@@ -9,6 +9,7 @@
 #include "platform/text/Markup.h"
 #include "resource/EmbedResource.h"
 #include "utils/DisplayUtils.h"
+#include "utils/Joins.h"
 #include "utils/ScaleBitmap.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
@@ -162,8 +163,8 @@ InfoSurePanel::InfoSurePanel() : InfoSurePanelBase(infoSurePanelLook) {}
 
 Ref<Node> InfoSurePanel::makePriceLine(int price) {
     // Price: / Gold
-    const auto line =
-        TextUtils::createTextField(tr(296) + std::to_string(price) + tr(148), {.size = 24, .color = 0xFFFFFF});
+    const auto line = TextUtils::createTextField(Joins::words(tr(296), Joins::words(std::to_string(price), tr(148))),
+                                                 {.size = 24, .color = 0xFFFFFF});
     line->setX(-line->width() / 2);
     return line;
 }

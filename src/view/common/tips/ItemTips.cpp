@@ -9,6 +9,7 @@
 #include "shell/GameConfig.h"
 #include "shell/constants/ItemTypes.h"
 #include "utils/ColorUtil.h"
+#include "utils/Joins.h"
 #include "view/common/tips/TipsMarkup.h"
 
 namespace TipsContent {
@@ -178,7 +179,8 @@ std::string gemLine(int quality, int key, const std::string& amount) {
 }
 
 std::string gemText(const std::string& name, int rarity, const std::string& lines, int price, const std::string& hint) {
-    const std::string priceText = price > 0 ? run("#ffff00", cat(tr("sell_price"), price)) + br : "";  // Price:
+    const std::string priceText =
+        price > 0 ? run("#ffff00", Joins::words(tr("sell_price"), std::to_string(price))) + br : "";  // Price:
     return run(rarity, name) + gap + lines + priceText + run(darkGrey, hint);
 }
 
@@ -201,7 +203,7 @@ std::string getEquipTipsHtmlString(const CommonItem* item, int wearerLevel, bool
     if (!item) return "";
     std::string text = current ? run(white, tr(20011), look().currentSize) + br : "";  // Current
     text += title(item->rarity, item->name) + starLine(*item) + br + run(white, item->desc);
-    text += gap + run(white, tr(444) + "  " + StringUtil::getEquipLevelName(item->enhanceLevel)) + br;  // Lv
+    text += gap + run(white, Joins::gapped(tr(444), StringUtil::getEquipLevelName(item->enhanceLevel))) + br;  // Lv
     text += baseAttributeLines(*item) + extraAttributeBlock(*item) + specialAttributeBlocks(*item);
 
     const bool tooLow = wearerLevel != -1 && wearerLevel < item->level;
@@ -247,7 +249,8 @@ std::string getHuntBagHtmlString(const CommonItem* soul) {
     if (!soul) return "";
     std::string text = soulTitle(*soul, soul->level) + soulAttributeLines(*soul);
     if (soul->baseAttrs.empty() && !soul->desc.empty()) text += run(white, br + soul->desc, look().soulText);
-    return text + run("#ffee33", cat(br, tr(134), soul->price), look().soulText);  // Price:
+    return text +
+           run("#ffee33", cat(br, Joins::words(tr(134), std::to_string(soul->price))), look().soulText);  // Price:
 }
 
 std::string getShanghunBagHtmlString(const CommonItem* soul) {

@@ -67,7 +67,7 @@ std::string row(int labelId, std::string_view value, std::string_view color = wh
 std::string nameOrNone(const std::string& name) { return name.empty() ? tr(336) : escapeMarkup(name); }  // None
 
 std::string stageAndStars(int stage, int stars) {
-    return Joins::words(cat(tr(10192), stage), Joins::words(std::to_string(stars), tr(10193)));  // Lv, Star
+    return Joins::levelAndStars(tr(10192), std::to_string(stage), std::to_string(stars), tr(10193));  // Lv, Star
 }
 std::string carDivider() { return dashes(look().carDividerDashes) + br; }
 
@@ -111,7 +111,7 @@ std::string wornSoulBlock(const CommonItem& soul) {
 std::string getBuzhenSecretaryHtmlString(const SecretaryData* secretary) {
     if (!secretary) return "";
     std::string lines = cat(br, "Lv.", secretary->level);
-    lines += cat(br, tr(127), secretary->skillName);                                       // Skill:
+    lines += cat(br, Joins::words(tr(127), secretary->skillName));                         // Skill:
     lines += cat(br, tr(307), s64(secretary->negotiation) + secretary->negotiationAdded);  // Sin:
     lines += cat(br, tr(23), s64(secretary->refute) + secretary->refuteAdded);             // Arg:
     lines += cat(br, tr(358), s64(secretary->confidence) + secretary->confidenceAdded);    // Con:

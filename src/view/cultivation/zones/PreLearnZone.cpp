@@ -5,6 +5,7 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/TrainingCGMessage.h"
 #include "net/message/data/SecretaryData.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
@@ -16,10 +17,13 @@ namespace {
 constexpr Size phoneZone{520, 300}, tabletZone{300, 170};
 constexpr double phoneRowStep = 60, tabletRowStep = 30;
 
-std::string hoursOf(const TrainingTimeInfoData& duration) { return std::to_string(duration.time) + tr(352); }  // hr
+std::string hoursOf(const TrainingTimeInfoData& duration) {
+    return Joins::words(std::to_string(duration.time), tr(352));  // hr
+}
 
 std::string priceOf(const TrainingTimeInfoData& duration) {
-    return tr(113) + std::to_string(duration.cost) + StringUtil::getMoneyTypeName(duration.currencyType);  // Cost
+    return Joins::words(Joins::words(tr(113), std::to_string(duration.cost)),  // Cost
+                        StringUtil::getMoneyTypeName(duration.currencyType));
 }
 
 }  // namespace
