@@ -69,6 +69,7 @@ void GameHelper::onDown(Event& event) {
     Touch::isMouseDown = true;
     menusDismissed.emit();
     downPoint_ = lastMovePoint_ = scaled(event.stagePoint);
+    sweptOrDragged_ = false;
     lastMoveTime_ = Clock::now();
     if (cast<IStop>(event.target)) return;
 
@@ -101,13 +102,10 @@ void GameHelper::pressComponent(Event& event) {
 void GameHelper::onMove(Event& event) {
     lastMovePoint_ = scaled(event.stagePoint);
     lastMoveTime_ = Clock::now();
-    // An item picked up on a swiped page is dragged, and the page settles where the finger first pressed it.
-    if (swiped_ && CursorManager::getInstance()->item)
-        std::exchange(swiped_, nullptr)->slipEnd(Flick::None, Flick::None);
+    // An item picked up on a swiped page is dragged, however far the finger had swept the page before.
+    if (CursorManager::getInstance()->item) settleSwipe();
     if (swiped_) swiped_->slowMove(0, downPoint_, lastMovePoint_);
-    const Point strayed = lastMovePoint_ - downPoint_;
-    if (component_ && std::max(std::abs(strayed.x), std::abs(strayed.y)) > tapSlack)
-        std::exchange(component_, nullptr)->touchOutItem(event);
+    if (strayedFromTap(lastMovePoint_) && component_) std::exchange(component_, nullptr)->touchOutItem(event);
     event.stopImmediatePropagation();
 }
 
@@ -117,7 +115,11 @@ void GameHelper::onUp(Event& event) {
         lastButtonRelease_ = Clock::now();
     }
     Touch::isMouseDown = false;
+    if (CursorManager::getInstance()->item) settleSwipe();
+    strayedFromTap(scaled(event.stagePoint));
     endSwipe(scaled(event.stagePoint));
+    // A swipe or a drag leaves no tooltip of what the finger pressed behind.
+    if (std::exchange(sweptOrDragged_, false)) tipsDismissed.emit();
     if (!tabletGuideAllows(event.stagePoint, true)) return;
 
     if (const auto component = std::exchange(component_, nullptr)) {
@@ -142,6 +144,17 @@ void GameHelper::onOut(Event& event) {
     if (!receiver || receiver != hovered_.get() || receiver == hoverReceiver(Stage::instance()->hovered())) return;
     hovered_ = nullptr;
     if (const auto out = cast<IMouseOut>(receiver)) out->mouseOut(event);
+}
+
+bool GameHelper::strayedFromTap(Point point) {
+    const Point strayed = point - downPoint_;
+    if (std::max(std::abs(strayed.x), std::abs(strayed.y)) <= tapSlack) return false;
+    if (swiped_ || CursorManager::getInstance()->item) sweptOrDragged_ = true;
+    return true;
+}
+
+void GameHelper::settleSwipe() {
+    if (const auto swiped = std::exchange(swiped_, nullptr)) swiped->slipBack(downPoint_);
 }
 
 void GameHelper::endSwipe(Point point) {

@@ -58,6 +58,10 @@ private:
     void onOut(Event& event);
 
     void pressComponent(Event& event);
+    /// Whether the finger has gone too far from where it pressed for a tap; notes a swipe or a drag that did.
+    bool strayedFromTap(Point point);
+    /// Lets a swiped page go without turning it, when the touch has picked an item up.
+    void settleSwipe();
     void endSwipe(Point point);
     bool inPhoneGuide() const;
     bool phoneGuideBlocks(Point stagePoint) const;
@@ -70,5 +74,6 @@ private:
     Weak<Node> hovered_;  // what was last told that the mouse came over it
     Point downPoint_, lastMovePoint_;
     s64 lastMoveTime_ = 0;
+    bool sweptOrDragged_ = false;  // the touch went beyond a tap, swiping a page or dragging an item
     std::optional<s64> lastButtonRelease_;
 };

@@ -33,6 +33,11 @@ public:
     virtual void slowMove(int touchId, Point start, Point current) = 0;
     virtual void slipStart() = 0;
     virtual void slipEnd(Flick horizontal, Flick vertical) = 0;
+    /// The touch that swipes it has picked something up: it goes back where the finger pressed it, and the swipe ends.
+    virtual void slipBack(Point start) {
+        slowMove(0, start, start);
+        slipEnd(Flick::None, Flick::None);
+    }
 };
 
 /// A press on it reaches no component, swipe, tooltip or drag.

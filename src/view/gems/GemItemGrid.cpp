@@ -28,7 +28,7 @@ void GemItemGridBase::build() {
     ItemGrid::build();
     icon_ = make<GemItem>();
     icon_->setDoubleClickHandler({this, [this](Event&) { doubleTapped(index); }});
-    // A gem held still is picked up; one that the finger sweeps on at once swipes the page.
+    // A gem still held at the pick-up is dragged; a swipe from it that is let go sooner turns the page.
     swipesItsPage = icon_->swipesItsPage = look_.swiped;
     name_ = addLabel(this, "", look_.name,
                      {.size = look_.nameSize, .align = Align::Center, .bold = look_.boldName, .outline = 0x000000});

@@ -51,7 +51,8 @@ private:
             make<SecretaryItemGrid>(EquipGridBase::OnDrop(sheet_.get(), &PhoneSecretarySheet::dropped)));
         cell->bagId = SecretarySheet::itemBag;
         cell->setX(firstCellX + positionOnPage * cellStep);
-        // A quick swipe that starts on a piece turns the strip; a piece held a moment is dragged to a slot.
+        // A swipe that starts on a piece and is let go before the pick-up turns the strip; a piece still held then
+        // is dragged to a slot.
         cell->swipesItsPage = true;
         SecretaryEquipItem* view = views_.emplace_back(make<SecretaryEquipItem>());
         view->swipesItsPage = true;

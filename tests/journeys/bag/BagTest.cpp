@@ -84,7 +84,7 @@ struct Owner : Player {
         const Point start = from->stageBounds().center();
         swipe(start, start - Point{window()->bgWidth * 0.65, 0});
         wait(1s);
-        TipsPanel::getInstance()->hide();  // of the pressed item
+        galleryShot(shotName("bag-turned"));
     }
 
     EquipUpgradeBase* enhancing() const { return all<EquipUpgradeBase>().at(0); }

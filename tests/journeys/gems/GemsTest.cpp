@@ -18,6 +18,7 @@
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/menus/OperateContiner.h"
 #include "view/common/menus/OperateManager.h"
+#include "view/common/tips/TipsPanel.h"
 #include "view/contracts/INoticeTicker.h"
 #include "view/gems/EmbedPosItemGrid.h"
 #include "view/gems/ExchangeGemItem.h"
@@ -265,6 +266,36 @@ TEST_P(Gems, TheDailyStonesAreCollected) {
     EXPECT_FALSE(panel->inShow());
 }
 
+/// A press picks a gem up 240 ms after it came down if the finger is still down, whatever it did meanwhile: a gem moved
+/// to another cell in less time stays, in more it is moved, also into a position, and the phone's page stays. A gem
+/// that was dragged leaves no tooltip behind.
+TEST_P(Gems, AGemIsPickedUpWhenHeldAtAPlayersPace) {
+    open();
+    const auto faces = player.all<GemEmbedFace>();  // the phone's, whose bag is swiped
+    const ViewScrollHolder* pages = faces.empty() ? nullptr : swipedPagesOf(player, faces.at(0));
+    struct Pace {
+        std::chrono::milliseconds time;
+        bool pickedUp;
+    };
+    for (const Pace& pace : {Pace{150ms, false}, Pace{300ms, true}, Pace{500ms, true}, Pace{1s, true}}) {
+        SCOPED_TRACE(testing::Message() << "over " << pace.time.count() << " ms");
+        player.swipe(middle(cell(0)), middle(cell(5)), pace.time);
+        player.wait(1s);
+        EXPECT_EQ(player.sent(),
+                  pace.pickedUp ? frames({{2207, "0006 0000 0006 0005 00000000 000000A1"}}) : std::vector<Frame>{});
+        if (pages) EXPECT_EQ(pages->currentIndex(), 0);
+        if (pace.pickedUp || pages) EXPECT_FALSE(TipsPanel::getInstance()->onStage()) << "the gem's tooltip";
+        player.swipe(middle(cell(0)), middle(position(2)), pace.time);
+        player.wait(1s);
+        EXPECT_EQ(player.sent(),
+                  pace.pickedUp ? frames({{8403, "0006 0000 00000000 000000A1 0002 0000"}}) : std::vector<Frame>{});
+        if (pace.pickedUp) {
+            EXPECT_FALSE(TipsPanel::getInstance()->onStage()) << "the tooltip of the gem put into the position";
+            drag(position(2), middle(cell(0)));  // back into the bag
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, Gems, bothTrees);
 
 TEST(GemsOnAPhone, TheSecondPageHoldsTheLastEightCells) {
@@ -297,7 +328,8 @@ TEST(GemsOnAPhone, TheBagTurnsItsPagesBySwipesAlsoFromAGem) {
                                    .pages = pages->pageCount(),
                                    .threshold = 186,
                                    .ground = [&] { return groundOf(pages->page<Sprite>(pages->currentIndex()).get()); },
-                                   .control = gem});
+                                   .control = gem,
+                                   .controlSwipe = 150ms});
     EXPECT_THAT(player.sent(), IsEmpty());
     ASSERT_EQ(pages->currentIndex(), 0);
     EXPECT_EQ(at.drag(at.cell(0), at.middle(at.cell(7))), frames({{2207, "0006 0000 0006 0007 00000000 000000A1"}}));
@@ -310,6 +342,37 @@ TEST(GemsOnAPhone, AGemDroppedWhereItsTooltipLiesLandsInTheCellBeneath) {
     at.open();
     ASSERT_TRUE(at.cell(0)->getItem());
     EXPECT_EQ(at.drag(at.cell(0), at.middle(at.cell(5))), frames({{2207, "0006 0000 0006 0005 00000000 000000A1"}}));
+}
+
+/// Where the swipe of the gem bag meets the drag of a gem: a sweep from a gem past the threshold that is let go before
+/// the pick-up turns the page and moves nothing; one held on past the pick-up moves the gem where the finger lets go,
+/// and the page settles back. Neither leaves the gem's tooltip behind.
+TEST(GemsOnAPhone, ASweepFromAGemTurnsThePageOnlyWhenLetGoBeforeThePickUp) {
+    Jeweller at("android");
+    at.open();
+    Player& player = at.player;
+    ViewScrollHolder* pages = swipedPagesOf(player, player.all<GemEmbedFace>().at(0));
+    ASSERT_TRUE(pages);
+    struct Pace {
+        std::chrono::milliseconds time;
+        bool pickedUp;
+    };
+    for (const Pace& pace : {Pace{150ms, false}, Pace{300ms, true}, Pace{500ms, true}, Pace{1s, true}}) {
+        SCOPED_TRACE(testing::Message() << "over " << pace.time.count() << " ms");
+        ASSERT_GT(Jeweller::middle(at.cell(3)).x - Jeweller::middle(at.cell(0)).x, 186 + 30);
+        player.swipe(Jeweller::middle(at.cell(3)), Jeweller::middle(at.cell(0)), pace.time);
+        player.wait(1s);
+        EXPECT_EQ(player.sent(),
+                  pace.pickedUp ? frames({{2207, "0006 0003 0006 0000 00000000 000000A1"}}) : std::vector<Frame>{});
+        EXPECT_EQ(pages->currentIndex(), pace.pickedUp ? 0 : 1);
+        EXPECT_FALSE(TipsPanel::getInstance()->onStage()) << "the gem's tooltip";
+        galleryShot(player.shotName("gems-swept-" + std::to_string(pace.time.count())));
+        if (pages->currentIndex() == 0) continue;
+        const Point ground = groundOf(pages->page<Sprite>(1).get());
+        player.swipe(ground, ground + Point{186 + 30, 0});
+        player.wait(1s);
+        ASSERT_EQ(pages->currentIndex(), 0) << "swiped back";
+    }
 }
 
 // A menu that opens while the face slides in goes once it has come, as on every other face.

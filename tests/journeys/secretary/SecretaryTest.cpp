@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "components/Button.h"
 #include "components/CheckBox.h"
 #include "components/GameImage.h"
@@ -18,6 +21,7 @@
 #include "view/common/lists/ArrowViewScrollHolder.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/prompts/PromptPanel.h"
+#include "view/common/tips/TipsPanel.h"
 #include "view/contracts/SecretaryScreens.h"
 #include "view/secretary/EquipmentPages.h"
 #include "view/secretary/SecretaryEquipItem.h"
@@ -182,9 +186,10 @@ TEST_P(Secretaries, TheMaskOfACultivationIsLoweredByItsReplyAlsoForAnotherSecret
     EXPECT_THAT(player.all<SecretarySheet>(), testing::Not(testing::IsEmpty())) << "and opens nothing";
 }
 
-/// On the phone the secretaries' pictures turn by a swipe across the picture, and the equipment of the bag by one
-/// across a cell, also from a piece, each in a loop and not by a short swipe; no swipe puts a piece on.
-TEST(SecretariesOnThePhone, ThePicturesAndTheBagTurnBySwipesAcrossThem) {
+namespace {
+
+/// A phone whose secretary's bag holds pages of pieces, on the details of the first secretary.
+Player detailsWithAFullBag() {
     Player player = enterGame("android");
     for (int i = 0; i < 8; ++i) {
         const auto piece = make<CommonItem>();
@@ -204,7 +209,25 @@ TEST(SecretariesOnThePhone, ThePicturesAndTheBagTurnBySwipesAcrossThem) {
         if (bar->index == 1) player.tap(bar);
     player.wait(1s);
     player.sent();
+    return player;
+}
 
+/// The piece in the first cell of the bag's page in view.
+SecretaryEquipItem* firstPieceInView(Player& player, const ViewScrollHolder* bagPages) {
+    const auto page = bagPages->page<Sprite>(bagPages->currentIndex());
+    const auto cell = page && page->numChildren() > 0 ? dynamic_cast<const Sprite*>(page->childAt(0)) : nullptr;
+    for (SecretaryEquipItem* piece : player.all<SecretaryEquipItem>())
+        if (cell && cell->contains(piece)) return piece;
+    ADD_FAILURE() << "no piece in the first cell of page " << bagPages->currentIndex();
+    return nullptr;
+}
+
+}  // namespace
+
+/// On the phone the secretaries' pictures turn by a swipe across the picture, and the equipment of the bag by one
+/// across a cell, also from a piece, each in a loop and not by a short swipe; no swipe puts a piece on.
+TEST(SecretariesOnThePhone, ThePicturesAndTheBagTurnBySwipesAcrossThem) {
+    Player player = detailsWithAFullBag();
     ViewScrollHolder* pictures = player.all<ArrowViewScrollHolder>().at(0)->holder();
     const auto picture = [&] { return pictures->page<Sprite>(pictures->currentIndex()); };
     expectSwipesTurnPages(player, {.name = "the pictures",
@@ -234,6 +257,55 @@ TEST(SecretariesOnThePhone, ThePicturesAndTheBagTurnBySwipesAcrossThem) {
                                        if (cell() && cell()->contains(piece)) return piece->stageBounds().center();
                                    ADD_FAILURE() << "no piece in the first cell";
                                    return Point{};
-                               }});
+                               },
+                           .controlSwipe = 150ms});
     EXPECT_THAT(player.sentIds(), testing::Not(Contains(MessageType::CG_USE_ITEM)));
+}
+
+/// A piece of the bag is picked up 240 ms after the press if the finger is still down, whatever it did meanwhile: moved
+/// to a slot in less time it stays in the bag, in more it is put on. A sweep across the bag past its threshold turns
+/// the page only when it is let go before the pick-up; held longer, the piece is dragged, and let go over the bag it
+/// stays while the page settles back. None of these leaves the piece's tooltip behind.
+TEST(SecretariesOnThePhone, APieceIsPickedUpWhenHeldAtAPlayersPaceAndSweptOnlyQuicker) {
+    Player player = detailsWithAFullBag();
+    ViewScrollHolder* bagPages = swipedPagesOf(player, player.all<EquipmentPages>().at(0));
+    ASSERT_TRUE(bagPages);
+    const SecretarySheet* sheet = player.all<SecretarySheet>().at(0);
+    struct Pace {
+        std::chrono::milliseconds time;
+        bool pickedUp;
+    };
+    const Pace paces[] = {{150ms, false}, {300ms, true}, {500ms, true}, {1s, true}};
+    // From the slowest to the quickest, which may swipe the page on its way to the slot.
+    for (const Pace& pace : paces | std::views::reverse) {
+        SCOPED_TRACE(testing::Message() << "over " << pace.time.count() << " ms");
+        const SecretaryEquipItem* piece = firstPieceInView(player, bagPages);
+        ASSERT_TRUE(piece);
+        const int slot = BagModelLocator::getIndexByPos(piece->commonItem()->position);
+        player.swipe(piece->stageBounds().center(), sheet->equipItemGrids.at(slot)->stageBounds().center(), pace.time);
+        player.wait(1s);
+        EXPECT_EQ(std::ranges::count(player.sentIds(), MessageType::CG_USE_ITEM), pace.pickedUp ? 1 : 0)
+            << "moved to its slot";
+        if (pace.pickedUp) EXPECT_EQ(bagPages->currentIndex(), 0);
+        EXPECT_FALSE(TipsPanel::getInstance()->onStage()) << "the piece's tooltip after it was moved";
+    }
+    if (bagPages->currentIndex() != 0) {
+        const Point from = firstPieceInView(player, bagPages)->stageBounds().center();
+        player.swipe(from, from - Point{240, 0}, 150ms);
+        player.wait(1s);
+        ASSERT_EQ(bagPages->currentIndex(), 0) << "swiped back";
+    }
+    // From the slowest sweep to the quickest, so that only the last one turns the page.
+    for (const Pace& pace : paces | std::views::reverse) {
+        SCOPED_TRACE(testing::Message() << "a sweep over " << pace.time.count() << " ms");
+        const SecretaryEquipItem* piece = firstPieceInView(player, bagPages);
+        ASSERT_TRUE(piece);
+        const Point from = piece->stageBounds().center();
+        player.swipe(from, from + Point{240, 0}, pace.time);
+        player.wait(1s);
+        EXPECT_THAT(player.sentIds(), testing::Not(Contains(MessageType::CG_USE_ITEM)));
+        EXPECT_EQ(bagPages->currentIndex(), pace.pickedUp ? 0 : bagPages->pageCount() - 1);
+        EXPECT_FALSE(TipsPanel::getInstance()->onStage()) << "the piece's tooltip after the sweep";
+        galleryShot(player.shotName("secretary-bag-swept-" + std::to_string(pace.time.count())));
+    }
 }

@@ -260,15 +260,15 @@ TEST_P(Souls, WithNobodyHiredTheSlotsAreLockedAndNothingNamesASecretary) {
               frames({{2207, "0004 0000 0004 0001 00000000 00000000"}}));
 }
 
-// The player's swipe, not the pager's call: across a row of the page shown, starting on a soul, moving before a
-// drag would start.
+// The player's swipe, not the pager's call: across a row of the page shown, starting on a soul, let go before the
+// soul would be picked up.
 TEST_P(Souls, ASwipeAcrossTheBagTurnsItsPagesRoundAndMovesNoSoul) {
     openSouls();
     const int perPage = SoulGrid::bagCells / grid()->pageCount(), columns = phone() ? 4 : 3;
     const auto swipeBag = [&](bool forward) {
         const int first = grid()->currentPage() * perPage;
         const Point left = middle(grid()->bagCell(first)), right = middle(grid()->bagCell(first + columns - 1));
-        forward ? player.swipe(right, left, 400ms) : player.swipe(left, right, 400ms);
+        forward ? player.swipe(right, left, 150ms) : player.swipe(left, right, 150ms);
         player.wait(1s);
         return grid()->currentPage();
     };
@@ -317,7 +317,8 @@ TEST(SoulsOnThePhone, TheFiguresAndTheBagTurnBySwipes) {
                                    .pages = pages->pageCount(),
                                    .threshold = 180,
                                    .ground = [&] { return groundOf(pages->page<Sprite>(pages->currentIndex()).get()); },
-                                   .control = soul});
+                                   .control = soul,
+                                   .controlSwipe = 150ms});
     EXPECT_THAT(player.sent(), IsEmpty());
     EXPECT_TRUE(souls.grid()->bagCell(0)->getItem());
 }

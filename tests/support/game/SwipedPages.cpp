@@ -12,6 +12,7 @@
 #include "shell/touch/TouchContracts.h"
 #include "support/game/Player.h"
 #include "view/common/lists/ViewScrollHolder.h"
+#include "view/common/tips/TipsPanel.h"
 
 using namespace std::chrono_literals;
 
@@ -63,10 +64,13 @@ void expectSwipesTurnPages(Player& player, const SwipedList& list) {
     int expected = list.page();
     for (const Swipe& swipe : swipes) {
         const Point from = swipe.onControl ? list.control() : list.ground();
-        player.swipe(from, from + Point{swipe.by, 0});
+        player.swipe(from, from + Point{swipe.by, 0}, swipe.onControl ? list.controlSwipe : 250ms);
         player.wait(800ms);
         expected = (expected + swipe.turns + list.pages) % list.pages;
         EXPECT_EQ(list.page(), expected) << list.name << ": " << swipe.what << " (" << swipe.by << " px)";
+        if (swipe.turns != 0)
+            EXPECT_FALSE(TipsPanel::getInstance()->onStage())
+                << list.name << ": a tooltip is left after " << swipe.what;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "platform/Geometry.h"
@@ -19,6 +20,8 @@ struct SwipedList {
     std::function<Point()> ground;
     /// A point of a row's button or reward on the page in view; empty for rows that have none.
     std::function<Point()> control = {};
+    /// How long a swipe from a control takes: one that a finger held down picks up is swiped before it does.
+    std::chrono::milliseconds controlSwipe{250};
 };
 
 /// A point of a row in sight that lies on none of its controls, as near its right end as there is one: the finger
@@ -33,5 +36,6 @@ void expectDotsInSight(const ViewScrollHolder* pages, const char* name);
 
 /// Swipes across the list as a player does, and expects each swipe beyond the list's threshold to turn one page, the
 /// forward ones round from the last page to the first, whether it starts on a row's ground or on its control, and a
-/// quick one just past the threshold as well as a long one; a swipe just short of it turns none.
+/// quick one just past the threshold as well as a long one; a swipe just short of it turns none. A swipe that turns
+/// the page leaves no tooltip of what it started on.
 void expectSwipesTurnPages(Player& player, const SwipedList& list);

@@ -101,10 +101,6 @@ void Item::stopItemDrag() {
     if (picture_) ColorUtil::deFadeColor(picture_);
 }
 
-void Item::touchOutItem(Event&) {
-    if (swipesItsPage) pendingPickUp_.reset();
-}
-
 void Item::touchUp(Event& event) {
     pendingPickUp_.reset();
     if (const auto slot = cast<IItemGrid>(parent())) slot->touchUp(event);

@@ -54,14 +54,14 @@ public:
     void touchUp(Event& event) override;
     void tapItem(Event& event) override;
     void touchOnItem(Event&) override {}
-    void touchOutItem(Event&) override;
+    void touchOutItem(Event&) override {}
     bool isEventTerminator() const override { return !swipesItsPage; }
 
     int itemNum = 0;
     int wornPosition = 0;  // the record's `position`
     bool canDrag = true;
-    /// It lies on a swiped page, which a touch on it also swipes: a finger that moves away before the pick-up turns
-    /// the page rather than drag the item.
+    /// It lies on a swiped page, which a touch on it also swipes: a swipe released before the pick-up turns the page,
+    /// and a finger still down at the pick-up drags the item, wherever it has gone, while the page settles back.
     bool swipesItsPage = false;
     /// Runs at every release, picked up or not, while `CursorManager` still knows the drag.
     Callback<void(Item*)> dragEndHandler;

@@ -107,6 +107,12 @@ void ViewScrollLoopList::slipEnd(Flick horizontal, Flick vertical) {
     moveEndListener(horizontal, vertical);
 }
 
+void ViewScrollLoopList::slipBack(Point) {
+    Tween::killTweensOf(this);
+    setX(draggedTo_ = grabbedAt_);
+    slipEnd(Flick::None, Flick::None);
+}
+
 void ViewScrollLoopList::mainScene(Flick horizontal, Flick) {
     fingerDown_ = false;
     flick_ = horizontal;

@@ -33,6 +33,8 @@ public:
     void slipStart() override;
     void slowMove(int touchId, Point start, Point current) override;
     void slipEnd(Flick horizontal, Flick vertical) override;
+    /// At once, so that what lies under the finger is the page that stays.
+    void slipBack(Point start) override;
     void slipLeft() { onBackward_(); }
     void slipRight() { onForward_(); }
     /// Ends a swipe that another container has followed, and takes no touches until it has settled.
