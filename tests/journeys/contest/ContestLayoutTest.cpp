@@ -270,6 +270,14 @@ TEST_P(ContestLayout, EveryAmountKeepsItsUnitOnItsLine) {
     ASSERT_TRUE(face().betSummary()->visible());
     ASSERT_THAT(face().betSummary()->text(), testing::HasSubstr(name));
     EXPECT_THAT(unitsApart(face().betSummary()), IsEmpty()) << face().betSummary()->text();
+    // Its last line stands clear of the bracket's lower edge, and of the lines and buttons around it.
+    const double clearance = 8 * GameConfig::layoutScale();
+    EXPECT_LT(glyphs(face().betSummary()).bottom() + clearance, face().bracketGround()->stageBounds().bottom());
+    EXPECT_THAT(linesTouching(face(), face().betSummary(), 2), IsEmpty()) << face().betSummary()->text();
+    for (int k = 2; k < 16; ++k) {
+        const auto* node = dynamic_cast<const Node*>(face().node(k));
+        if (node->shown()) EXPECT_FALSE(node->stageBounds().intersects(glyphs(face().betSummary()))) << "node " << k;
+    }
 
     gc::GC_CEOWAR_MY_BET bets{.betCount = 4, .totalBet = most, .totalResult = most, .resultStatus = 1};
     for (int bet = 0; bet < 4; ++bet)
