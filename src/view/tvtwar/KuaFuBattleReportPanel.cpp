@@ -11,7 +11,6 @@
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
-#include "utils/ColorUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/lists/RowPager.h"
 
@@ -36,7 +35,7 @@ const Look phoneLook{
     .ground = "blueRect",
     .replaySkin = "buttonshortRed",
     .buttonSkin = "huhangstartbtn",
-    .buttonInk = ColorUtil::DefaultButtonTextColor,
+    .buttonInk = 0xFFFFFF,  // the dark ink is hard to read on the red buttons
     .labelledReplay = true,
     .row = {560, 66},
     .rowStep = 70,

@@ -12,6 +12,7 @@
 #include "net/message/s2c/TvtwarGCMessage.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
+#include "shell/StageManager.h"
 #include "shell/touch/CursorManager.h"
 #include "standin/scripts/BattleReports.h"
 #include "support/game/Player.h"
@@ -163,6 +164,32 @@ TEST_P(Tvtwar, TheLobbyListsTheTeamsAndItsButtonsSend) {
     player.wait(600ms);
     EXPECT_EQ(tvtSent(player), frames({{12619, ""}}));
     EXPECT_TRUE(shows(FaceType::FACE_SubCompanyMap));
+}
+
+/// The labels of a row of the lobby's buttons read at one size, in white on the red, and each within its button.
+TEST_P(Tvtwar, TheLobbysButtonsReadAtOneSizeInWhite) {
+    const auto checkRow = [](const std::vector<const Button*>& row) {
+        const auto letters = [](const Button* button) {
+            const TextField* label = button->getLabel();
+            return label->worldMatrix().mapRect(label->rangeBounds(0, 1)).height;
+        };
+        for (const Button* button : row) {
+            const TextField* label = button->getLabel();
+            EXPECT_NEAR(letters(button), letters(row.front()), 0.5) << button->label();
+            EXPECT_EQ(label->formatAt(0).color, 0xFFFFFF) << button->label();
+            const Rect face = button->stageBounds(),
+                       text = label->worldMatrix().mapRect(label->rangeBounds(0, label->length()));
+            EXPECT_TRUE(face.x < text.x && text.right() < face.right()) << button->label();
+        }
+    };
+    open();
+    std::vector<const Button*> list{teams().fastJoin.get(), teams().createTeam.get()};
+    if (teams().rankButton) list.push_back(teams().rankButton.get());
+    checkRow(list);
+    player.tap(teams().createTeam.get());
+    player.wait(300ms);
+    ASSERT_TRUE(ownTeam().visible());
+    checkRow({ownTeam().dismiss.get(), ownTeam().deploy.get(), ownTeam().others.get()});
 }
 
 TEST_P(Tvtwar, TheLeaderDeploysChoosesKicksAndMatches) {
@@ -468,6 +495,10 @@ TEST_P(Tvtwar, AFightPlaysOnTheTeamsFaceAndLeadsBackToTheLobby) {
     ASSERT_TRUE(panelShown(PanelType::PANEL_3V3_RESULT));
     EXPECT_TRUE(player.sees("Got reward"));
     auto* result = player.all<Battle3v3ResultPanelBase>().at(0);
+    // The window's frame stands whole on the stage, clear of both its edges.
+    const Rect frame = result->childAt(0)->stageBounds();
+    EXPECT_GE(frame.x, 8) << "left";
+    EXPECT_LE(frame.right(), StageManager::stageWidth() - 8) << "right";
     EXPECT_TRUE(result->rows[1]->visible());
     EXPECT_FALSE(result->rows[2]->visible());
     player.tap(result->replayBtn.get());
