@@ -11,6 +11,7 @@ constexpr double barThickness = 5, shortestBar = 15, barAlpha = 0.5;
 constexpr double barFadeDelay = 2, barFadeTime = 1, settleTime = 1;  // seconds
 constexpr double coverDistance = 50;                                 // a press that strays farther taps nothing
 constexpr int releasePriority = 9999;
+constexpr double nearEnough = 2;  // a settled scroll may stop this short of an end, as the device's pixels round it
 
 // The fling, in pixels and frames.
 constexpr double slowestFling = 5, restingSpeed = 1;
@@ -142,6 +143,11 @@ void Scroller::place(const Axis& axis, double offset) {
     moveBars();
 }
 
+bool Scroller::moreBeyondEnd(DirectionType direction) const {
+    const Axis& axis = direction == DirectionType::VERTICAL ? vertical_ : horizontal_;
+    return offset(axis) > endOffset(axis) + nearEnough;
+}
+
 void Scroller::rollTo(const Axis& axis, double offset) {
     stopMotion();
     showBars();
@@ -156,6 +162,7 @@ void Scroller::moveBars() {
     };
     if (horizontal_.barLength > 0) horizontal_.bar->setX(along(horizontal_));
     if (vertical_.barLength > 0) vertical_.bar->setY(along(vertical_));
+    moved.emit();
 }
 
 void Scroller::showBars() {

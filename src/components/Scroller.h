@@ -54,6 +54,11 @@ public:
     double containerVPos() const { return container_->y(); }
     void setContainerHPos(double x) { place(horizontal_, x); }
     void setContainerVPos(double y) { place(vertical_, y); }
+    /// Whether some of the content lies beyond the far end of the view: below it, or right of it.
+    bool moreBeyondEnd(DirectionType direction = DirectionType::VERTICAL) const;
+    /// The content has moved in the view: followed the finger, flung, scrolled, or gone back to the start.
+    Signal<> moved;
+
     /// Scrolls by the least that shows a child of the content whole.
     void moveTo(const Node* child, DirectionType direction = DirectionType::VERTICAL);
     /// The same for the part of the content from `start` to `end` along the direction.

@@ -40,6 +40,8 @@ constexpr const char* glowSheet = "ceoBattleGuanjunEffect";
 constexpr int glowFrameTime = 100;
 constexpr Color white = 0xFFFFFF, summaryYellow = 0xFFFF00, reportLinkColor = 0xFFC573;
 constexpr double separatorAlpha = 0.3;
+constexpr double serverListMargin = 6;
+constexpr Color championNameEdge = 0x3A2410;  // the white name reads on the gold and the green ribbon
 
 std::string replaced(std::string_view text, std::string_view from, std::string_view to) {
     std::string result(text);
@@ -112,7 +114,7 @@ const CEOBattleFaceBase::Look phoneLook{
     .championAvatar = {},
     .finalReportLink = {},
     .finalReportSize = 0,
-    .betSummary = {227, 603, 188, 82},  // between the lines of the lowest pairings, under their buttons
+    .betSummary = {226, 600, 186, 78},  // between the lowest pairings' lines, below their buttons and clear of the edge
     .betSummarySize = 20,
     .rounds = {95, 712},
     .roundWidth = 90,
@@ -126,6 +128,7 @@ const CEOBattleFaceBase::Look phoneLook{
     .serverList = {64, 826, 511, 0},
     .serverListSize = 20,
     .serverListColor = 0x351300,
+    .serverListPlate = nullptr,
     .serverListAlign = Align::Right,
     .worldInfo = &phoneWorldInfo,
     .buttonBar = nullptr,
@@ -186,6 +189,7 @@ const CEOBattleFaceBase::Look webLook{
     .serverList = {20, 8, 338, 0},
     .serverListSize = 16,
     .serverListColor = white,
+    .serverListPlate = "webCeoBattleServerListBg",
     .serverListAlign = Align::Left,
     .worldInfo = &tabletWorldInfo,
     .buttonBar = "webCeoBattleFaceDownBtnBg",
@@ -238,8 +242,10 @@ void CEOBattleFaceBase::initFace() {
     championPicture_ = addPicture(championMark_, look.championMark.first);
     if (look.championName.width > 0) {
         championName_ = championMark_->add(
-            make<CEOBattleNameWithTips>(CEOBattleNameWithTips::Options{
-                .size = look.championNameSize, .align = Align::Center, .width = look.championName.width}),
+            make<CEOBattleNameWithTips>(CEOBattleNameWithTips::Options{.size = look.championNameSize,
+                                                                       .align = Align::Center,
+                                                                       .width = look.championName.width,
+                                                                       .outline = championNameEdge}),
             look.championName.topLeft());
     }
     championMark_->setVisible(false);
@@ -287,6 +293,10 @@ void CEOBattleFaceBase::initFace() {
                         .bold = true,
                         .markup = true});
     notice_->setVisible(false);
+    if (look.serverListPlate) {
+        serverListPlate_ = addFrame(this, look.serverListPlate, look.serverList);
+        serverListPlate_->setVisible(false);
+    }
     serverList_ = addLabel(this, "", look.serverList,
                            {.size = look.serverListSize,
                             .color = look.serverListColor,
@@ -489,9 +499,24 @@ void CEOBattleFaceBase::close() {
     stopGlow();
     resetView();
     serverList_->setText("");
+    fitServerListPlate();
 }
 
-void CEOBattleFaceBase::setWorldInfo(std::string_view markup) { serverList_->setMarkup(look_.worldInfo(markup)); }
+void CEOBattleFaceBase::setWorldInfo(std::string_view markup) {
+    serverList_->setMarkup(look_.worldInfo(markup));
+    fitServerListPlate();
+}
+
+/// The plate reaches a margin beyond the list's lines, and goes with them.
+void CEOBattleFaceBase::fitServerListPlate() {
+    if (!serverListPlate_) return;
+    const Rect& list = look_.serverList;
+    serverListPlate_->setVisible(serverList_->length() > 0);
+    serverListPlate_->setPosition(list.x - serverListMargin, list.y - serverListMargin);
+    serverListPlate_->setSize(
+        std::min(list.width, serverList_->textWidth() + 2 * TextField::gutter) + 2 * serverListMargin,
+        serverList_->height() + 2 * serverListMargin);
+}
 
 void CEOBattleFaceBase::serverListArrived(const gc::GC_CEOWAR_SERVER_LIST_STR& message) {
     if (FaceManager::getInstance()->currentShowFaceType() == FaceType::FACE_CEO_BATTLE && isShow())

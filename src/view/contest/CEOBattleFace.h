@@ -72,6 +72,7 @@ public:
         Rect serverList;
         int serverListSize;
         Color serverListColor;
+        const char* serverListPlate;  // under the list, where the server's colours stand on the cross-server purple
         Align serverListAlign;
         std::string (*worldInfo)(std::string_view markup);
         const char* buttonBar;  // stretched over its box
@@ -101,11 +102,14 @@ public:
     TextField* notice() const { return notice_; }
     TextField* betSummary() const { return betSummary_; }
     TextField* serverList() const { return serverList_; }
+    NineSlice* serverListPlate() const { return serverListPlate_; }
     TextField* finalReportLink() const { return finalReportLink_; }
     Sprite* championMark() const { return championMark_; }
     CEOBattleNameWithTips* championName() const { return championName_; }
     WebCEOBattleAvatar* championAvatar() const { return championAvatar_; }
     Bitmap* cup() const { return cup_; }
+    /// The ground of the bracket: on the phone its plate, on the tablet the whole face's.
+    Bitmap* bracketGround() const { return background_; }
     /// The tablet's ground of the round strip and the buttons.
     NineSlice* buttonBar() const { return buttonBar_; }
     bool glowing() const { return glowWanted_; }
@@ -126,6 +130,7 @@ private:
     Ref<Button> addButton(const ButtonPlace& place, Button::Click tap, const char* skin, int size, Size stretch);
     void askBet();
     void resetView();
+    void fitServerListPlate();
     void drawStage();
     void drawFinal();
     void showFinalists();
@@ -145,6 +150,7 @@ private:
     std::array<Ref<TextField>, 5> rounds_;
     std::array<Ref<Shape>, 4> separators_;
     Ref<TextField> description_, notice_, betSummary_, serverList_, finalReportLink_;
+    Ref<NineSlice> serverListPlate_;
     Ref<Bitmap> background_, strip_, title_, bang_, championPicture_, cup_;
     Ref<Sprite> championMark_, glowHolder_;
     Ref<NineSlice> buttonBar_;

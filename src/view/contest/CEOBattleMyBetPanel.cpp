@@ -7,6 +7,7 @@
 #include "lang/Texts.h"
 #include "model/CEOBattleModel.h"
 #include "net/message/s2c/CeowarGCMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "utils/Joins.h"
 #include "view/common/Labels.h"
@@ -37,7 +38,9 @@ const CEOBattleMyBetPanelBase::Look phoneLook{.background = "panel520_540Bg",
                                               .textSize = 24,
                                               .oneLine = true,
                                               .closeSkin = "huhangstartbtn",
-                                              .closeAt = {200, 470}};
+                                              .closeAt = {200, 470},
+                                              .moreMark = "ceoBattleMoreBets",
+                                              .moreMarkAt = {243, 337}};  // on the box's edge, under the view
 const CEOBattleMyBetPanelBase::Look tabletLook{.background = "web328_381PanelBg",
                                                .box = "webBlackRectBg",
                                                .listBox = {14, 59, 300, 206},
@@ -59,7 +62,9 @@ const CEOBattleMyBetPanelBase::Look tabletLook{.background = "web328_381PanelBg"
                                                .textSize = 13,
                                                .oneLine = false,
                                                .closeSkin = "webButtonRed",
-                                               .closeAt = {120, 335}};
+                                               .closeAt = {120, 335},
+                                               .moreMark = nullptr,
+                                               .moreMarkAt = {}};
 
 }  // namespace
 
@@ -106,6 +111,11 @@ void CEOBattleMyBetPanelBase::initPanel() {
                          .multiline = true,
                          .leading = 4,
                          .markup = true});
+    if (look.moreMark && itemList_->scroller()) {
+        moreMark_ = addPicture(this, look.moreMark, look.moreMarkAt);
+        moreMark_->setTouchable(false);
+        itemList_->scroller()->moved.connect(this, &CEOBattleMyBetPanelBase::showMoreMark);
+    }
     add(Button::create(tr(10111), {this, &CEOBattleMyBetPanelBase::closePanel},  // Close
                        {.skin = look.closeSkin, .size = look.textSize, .color = white}),
         look.closeAt);
@@ -121,10 +131,16 @@ void CEOBattleMyBetPanelBase::setData(const gc::GC_CEOWAR_MY_BET& bets) {
     bets_.assign(bets.bets.rbegin(), bets.bets.rend());
     if (bets_.size() > std::size_t(ITEMS)) bets_.resize(ITEMS);
     itemList_->setCount(int(bets_.size()), false);
+    showMoreMark();
     infoTxt_->setMarkup(CEOBattleModel::getTotalBetHuoLiStr(bets.betCount, bets.totalBet, bets.totalResult,
                                                             bets.resultStatus, look_.oneLine));
     const Rect& box = look_.summaryBox;
     infoTxt_->setY(std::round(box.y + (box.height - infoTxt_->height()) / 2));
+}
+
+/// The mark tells that bets lie below the list's view, until the list has been dragged to its last.
+void CEOBattleMyBetPanelBase::showMoreMark() {
+    if (moreMark_) moreMark_->setVisible(itemList_->scroller()->moreBeyondEnd());
 }
 
 void CEOBattleMyBetPanelBase::fillRow(ListItem& row, int index) {

@@ -4,6 +4,7 @@
 #include "view/common/lists/RowList.h"
 
 #include "net/message/data/CeoContestData.h"
+class Bitmap;
 class NineSlice;
 class Shape;
 namespace gc {
@@ -53,6 +54,8 @@ public:
         bool oneLine;  // the details and the summary in their short form
         const char* closeSkin;
         Point closeAt;
+        const char* moreMark;  // under a list that scrolls, while bets lie below its view; none for a list held whole
+        Point moreMarkAt;
     };
 
     void setData(const gc::GC_CEOWAR_MY_BET& bets);
@@ -60,6 +63,8 @@ public:
     RowList<ListItem>* itemList() const { return itemList_; }
     TextField* infoTxt() const { return infoTxt_; }
     NineSlice* summaryBox() const { return summaryBox_; }
+    /// Null on a list that shows all its bets.
+    Bitmap* moreMark() const { return moreMark_; }
 
 protected:
     CEOBattleMyBetPanelBase(Look&&) = delete;
@@ -70,12 +75,14 @@ private:
     void initPanel() override;
     void fillRow(ListItem& row, int index);
     void closePanel() { close(); }
+    void showMoreMark();
 
     const Look& look_;
     std::vector<CeoWarMyBetInfoData> bets_;  // newest first, at most four
     Ref<RowList<ListItem>> itemList_;
     Ref<TextField> infoTxt_;
     Ref<NineSlice> summaryBox_;
+    Ref<Bitmap> moreMark_;
 };
 
 class CEOBattleMyBetPanel final : public CEOBattleMyBetPanelBase {

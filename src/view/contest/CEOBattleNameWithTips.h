@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/Geometry.h"
 #include "platform/display/Sprite.h"
 #include "shell/Long.h"
@@ -25,6 +27,7 @@ public:
         double height = 0;   // with a width, a fixed box, the letters made smaller to fit
         bool wraps = false;  // in the fixed box
         bool bold = false;
+        std::optional<Color> outline;  // for a name on a light ground
     };
     /// How the name is set: mark-up before and after it, and the colour and size of the escaped name.
     struct Dress {

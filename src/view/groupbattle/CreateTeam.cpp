@@ -20,6 +20,7 @@ struct Look {
     Point menu, create;
     int menuLimit;
     const char* buttonSkin;
+    Size createSize;  // 0 on a side keeps the skin's
     TextStyle::TextSize textSize;
     int captionText, createText;
 };
@@ -27,9 +28,10 @@ const Look phoneLook{
     .caption = {20, 14, 160, 30},
     .info = {20, 74, 520, 130},
     .menu = {180, 10},
-    .create = {414, 8},
+    .create = {400, 8},
     .menuLimit = 5,
     .buttonSkin = "huhangstartbtn",
+    .createSize = {150, 52},  // wide enough for "Create team" at the size of "Fast join"
     .textSize = 22,
     .captionText = 20200,  // Choose map
     .createText = 20201,   // Create team
@@ -41,11 +43,14 @@ const Look tabletLook{
     .create = {10, 78},
     .menuLimit = 10,
     .buttonSkin = "webButtonRed",
+    .createSize = {},
     .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
     .captionText = 10287,  // Choose a map
     .createText = 10288,   // Create
 };
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+
+constexpr Color buttonInk = 0xFFFFFF;  // the dark ink is hard to read on the red buttons
 
 }  // namespace
 
@@ -54,7 +59,8 @@ void CreateTeam::build() {
     addLabel(this, tr(at.captionText), at.caption, {.size = at.textSize(), .color = 0xFFE08A});  // Choose map
     info_ = addLabel(this, "", at.info, {.size = at.textSize(), .color = 0xFFFFFF, .multiline = true, .markup = true});
     createButton = add(
-        Button::create(tr(at.createText), {this, &CreateTeam::create}, {.skin = at.buttonSkin, .size = at.textSize()}),
+        Button::create(tr(at.createText), {this, &CreateTeam::create},
+                       {.skin = at.buttonSkin, .size = at.textSize(), .color = buttonInk, .stretch = at.createSize}),
         at.create);  // Create team
     // Last, so that its list opens over the rest.
     areaCombobox = add(DropDownMenu::create({this, &CreateTeam::pick}, {.limit = at.menuLimit}), at.menu);

@@ -9,7 +9,6 @@
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
-#include "utils/ColorUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 
@@ -29,7 +28,7 @@ const Look phoneLook{
     .ground = "blueRect",
     .headFrame = "touxiang",
     .joinSkin = "buttonshortRed",
-    .joinInk = ColorUtil::DefaultButtonTextColor,
+    .joinInk = 0xFFFFFF,  // the dark ink is hard to read on the red buttons
     .size = {560, 130},
     .head = {19, 19, 92, 92},
     .headFrameAt = {15, 15},  // the frame 4 px around the head

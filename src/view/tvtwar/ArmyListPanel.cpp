@@ -1,6 +1,7 @@
 #include "view/tvtwar/ArmyListPanel.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "components/Button.h"
 #include "lang/Texts.h"
@@ -9,7 +10,6 @@
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
-#include "utils/ColorUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/tvtwar/ArmyItem.h"
@@ -34,12 +34,12 @@ const Look phoneLook{
     .listHeight = 420,
     .points = {20, 470, 260, 34},
     .fastJoin = {20, 520},
-    .createTeam = {170, 520},
-    .myTeam = {170, 520},
-    .rank = {420, 520},
+    .createTeam = {194, 520},
+    .myTeam = {194, 520},
+    .rank = {430, 520},
     .buttonSkin = "huhangstartbtn",
-    .buttonInk = ColorUtil::DefaultButtonTextColor,
-    .buttonSize = {},
+    .buttonInk = 0xFFFFFF,    // the dark ink is hard to read on the red buttons
+    .buttonSize = {156, 52},  // wide enough for "Create team" at the list's size
     .rankIsLink = false,
     .textSize = 24,
 };
@@ -95,6 +95,10 @@ void ArmyListPanel::build() {
         rankButton = add(Button::create(tr(20094), {this, [] { TvtwarCGMessage::CG_TVT_SCORE_RANK(); }}, button),
                          at.rank);  // Pts Rank
     }
+    // None of the row's labels reads smaller than its neighbours.
+    std::vector<Button*> buttons{fastJoin.get(), createTeam.get(), myTeam.get()};
+    if (rankButton) buttons.push_back(rankButton.get());
+    Button::shareLabelSize(buttons);
     refresh_.ticked.connect(this, [this] {
         asked_ = true;
         TvtwarCGMessage::CG_OTHER_TEAM_LIST();

@@ -12,12 +12,25 @@ constexpr BattleArmy::GridTables webTables{
     .rightY = {150, 120, 93, 206, 178, 147, 256, 237, 208},
 };
 
-/// The phones and the iPad keep the base's places.
-const BattleArmy::GridTables* look() { return GameConfig::isWeb() ? &webTables : nullptr; }
+struct Look {
+    const BattleArmy::GridTables* tables;  // none keeps the base's places
+    std::optional<double> scale;           // none keeps the base's figures' size
+};
+// The base's places stand a figure of another line of the side right above each other's: at their size, the bars
+// of the lower would lie across the face of the one behind it, and a 3v3 side fills all nine places.
+const Look phoneLook{.tables = nullptr, .scale = 0.62};
+const Look ipadLook{.tables = nullptr, .scale = 0.6};
+const Look webLook{.tables = &webTables, .scale = std::nullopt};
+const Look& look() {
+    if (GameConfig::isPhone()) return phoneLook;
+    return GameConfig::isWeb() ? webLook : ipadLook;
+}
 
 }  // namespace
 
 std::optional<BattleArmy::GridTables> Battle3v3Army::resetPos() {
-    if (const auto* tables = look()) return *tables;
+    if (const auto* tables = look().tables) return *tables;
     return std::nullopt;
 }
+
+std::optional<double> Battle3v3Army::resetScale() { return look().scale; }

@@ -13,7 +13,6 @@
 #include "shell/StageManager.h"
 #include "shell/events/ActivityEvents.h"
 #include "shell/events/TvtwarEvents.h"
-#include "utils/ColorUtil.h"
 #include "utils/Joins.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
@@ -43,7 +42,7 @@ const Battle3v3OutFaceBase::Look phoneLook{
     .rules = {480, 150},
     .lists = {20, 280},
     .buttonSkin = "huhangstartbtn",
-    .buttonInk = ColorUtil::DefaultButtonTextColor,
+    .buttonInk = 0xFFFFFF,  // the dark ink is hard to read on the red buttons
     .textSize = 22,
 };
 const Battle3v3OutFaceBase::Look webLook{

@@ -7,7 +7,6 @@
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
-#include "utils/ColorUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/links/ChatManager.h"
@@ -36,7 +35,7 @@ const KuaFu3v3OutFaceBase::Look phoneLook{
     .top3At = {20, 110},
     .separatorY = 276,
     .buttonSkin = "huhangstartbtn",
-    .buttonInk = ColorUtil::DefaultButtonTextColor,
+    .buttonInk = 0xFFFFFF,  // the dark ink is hard to read on the red buttons
     .textSize = 22,
 };
 const KuaFu3v3OutFaceBase::Look webLook{

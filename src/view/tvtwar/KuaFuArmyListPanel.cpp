@@ -12,7 +12,6 @@
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
-#include "utils/ColorUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/lists/RowPager.h"
 
@@ -42,7 +41,7 @@ const Look phoneLook{
     .rowSkin = "buttonshortRed",
     .buttonSkin = "huhangstartbtn",
     .searchGround = "minggeItemName",
-    .buttonInk = ColorUtil::DefaultButtonTextColor,
+    .buttonInk = 0xFFFFFF,    // the dark ink is hard to read on the red buttons
     .buttonSize = {170, 52},  // wide enough for "Summit Winner" at the list's size
     .row = {560, 122},
     .rowStep = 128,

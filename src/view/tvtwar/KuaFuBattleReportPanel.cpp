@@ -37,7 +37,7 @@ const Look phoneLook{
     .ground = "blueRect",
     .replaySkin = "buttonshortRed",
     .buttonSkin = "huhangstartbtn",
-    .buttonInk = ColorUtil::DefaultButtonTextColor,
+    .buttonInk = 0xFFFFFF,  // the dark ink is hard to read on the red buttons
     .labelledReplay = true,
     .row = {560, 66},
     .rowStep = 70,

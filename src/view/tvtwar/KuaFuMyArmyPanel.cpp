@@ -10,7 +10,6 @@
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
-#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/menus/PlayerDetails.h"
@@ -45,7 +44,7 @@ const Look phoneLook{
     .buttonSkin = "huhangstartbtn",
     .rowButtonSkin = "huhangstartbtn",
     .infoGround = "missionLoadingBg",
-    .buttonInk = ColorUtil::DefaultButtonTextColor,
+    .buttonInk = 0xFFFFFF,    // the dark ink is hard to read on the red buttons
     .chooseSize = {210, 44},  // wide enough for "Choose secretary" at the row's size
     .row = {560, 122},
     .rowStep = 128,

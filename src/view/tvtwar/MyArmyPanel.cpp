@@ -1,6 +1,7 @@
 #include "view/tvtwar/MyArmyPanel.h"
 
 #include <algorithm>
+#include <array>
 
 #include "components/Button.h"
 #include "components/CheckBox.h"
@@ -8,7 +9,6 @@
 #include "net/message/c2s/TvtwarCGMessage.h"
 #include "net/message/s2c/TvtwarGCMessage.h"
 #include "shell/GameConfig.h"
-#include "utils/ColorUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/tvtwar/TeamMemberItem.h"
@@ -37,7 +37,7 @@ const Look phoneLook{
     .area = {0, 0, 600, 600},
     .buttonSkin = "huhangstartbtn",
     .matchSkin = "battle3v3Pipei",
-    .buttonInk = ColorUtil::DefaultButtonTextColor,
+    .buttonInk = 0xFFFFFF,  // the dark ink is hard to read on the red buttons
     .textSize = 24,
 };
 const Look tabletLook{
@@ -83,6 +83,8 @@ void MyArmyPanel::build() {
     match = add(Button::create("", {this, [] { TvtwarCGMessage::CG_MATCH(); }}, {.skin = at.matchSkin}), at.match);
     exit = add(Button::create(tr(20109), {this, [] { TvtwarCGMessage::CG_TVT_LEAVE_TEAM(); }}, button),
                at.exit);  // Exit
+    const std::array<Button*, 4> buttons{dismiss.get(), deploy.get(), others.get(), exit.get()};
+    Button::shareLabelSize(buttons);
 }
 
 void MyArmyPanel::setMyArmyList(const gc::GC_SHOW_MY_TEAM_PANEL& team) {

@@ -6,7 +6,6 @@
 #include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
-#include "utils/ColorUtil.h"
 #include "utils/TextStyle.h"
 #include "utils/TimeString.h"
 #include "view/common/Labels.h"
@@ -23,7 +22,7 @@ struct Look {
 const Look phoneLook{.sheetAlpha = 0.5,
                      .box = {400, 160},
                      .cancelSkin = "huhangstartbtn",
-                     .cancelInk = ColorUtil::DefaultButtonTextColor,
+                     .cancelInk = 0xFFFFFF,  // the dark ink is hard to read on the red buttons
                      .textSize = 26};
 const Look tabletLook{.sheetAlpha = 0,
                       .box = {280, 110},

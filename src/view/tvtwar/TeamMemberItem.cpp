@@ -9,7 +9,6 @@
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
-#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
@@ -42,7 +41,7 @@ const Look phoneLook{
     .kick = {504, 6},
     .chooseSecretary = {338, 52},
     .chooseSize = {210, 42},  // wide enough for "Choose secretary" at the row's size
-    .buttonInk = ColorUtil::DefaultButtonTextColor,
+    .buttonInk = 0xFFFFFF,    // the dark ink is hard to read on the red buttons
     .textSize = 22,
 };
 const Look tabletLook{

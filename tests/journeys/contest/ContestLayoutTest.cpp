@@ -270,6 +270,14 @@ TEST_P(ContestLayout, EveryAmountKeepsItsUnitOnItsLine) {
     ASSERT_TRUE(face().betSummary()->visible());
     ASSERT_THAT(face().betSummary()->text(), testing::HasSubstr(name));
     EXPECT_THAT(unitsApart(face().betSummary()), IsEmpty()) << face().betSummary()->text();
+    // Its last line stands clear of the bracket's lower edge, and of the lines and buttons around it.
+    const double clearance = 8 * GameConfig::layoutScale();
+    EXPECT_LT(glyphs(face().betSummary()).bottom() + clearance, face().bracketGround()->stageBounds().bottom());
+    EXPECT_THAT(linesTouching(face(), face().betSummary(), 2), IsEmpty()) << face().betSummary()->text();
+    for (int k = 2; k < 16; ++k) {
+        const auto* node = dynamic_cast<const Node*>(face().node(k));
+        if (node->shown()) EXPECT_FALSE(node->stageBounds().intersects(glyphs(face().betSummary()))) << "node " << k;
+    }
 
     gc::GC_CEOWAR_MY_BET bets{.betCount = 4, .totalBet = most, .totalResult = most, .resultStatus = 1};
     for (int bet = 0; bet < 4; ++bet)
@@ -316,6 +324,45 @@ TEST_P(ContestLayout, MyBetsRowsAndSummaryKeepToTheirPlaces) {
     const Size margin{GameConfig::isPhone() ? 12.0 : 8.0, 3};
     EXPECT_THAT(textsNearTheEdge({myBets->infoTxt()}, myBets->summaryBox()->stageBounds(), margin), IsEmpty());
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// The phone's list of bets, which shows about three, marks that more lie below its view until it is dragged to its
+/// last; two bets, and the tablet's list, which holds all four, show no mark.
+TEST_P(ContestLayout, MyBetsMarkThatMoreLieBelow) {
+    reach(2);
+    const auto open = [&](int count) {
+        gc::GC_CEOWAR_MY_BET bets{.betCount = count, .totalBet = Long(10), .totalResult = Long(10), .resultStatus = 1};
+        for (int bet = 0; bet < count; ++bet)
+            bets.bets.push_back({1, 8 >> bet, Long(u64(2003)), "Bartholomew Kingsley", Long(10), Long(10), 1});
+        player.server().replace(MessageType::CG_CEOWAR_MY_BET,
+                                [&player = player, bets](Request&) { player.server().push(bets); });
+        player.tap(face().buttons().myBet);
+        player.wait(300ms);
+        return window<CEOBattleMyBetPanelBase>();
+    };
+    auto* myBets = open(2);
+    ASSERT_TRUE(myBets);
+    if (!GameConfig::isPhone()) {
+        EXPECT_FALSE(myBets->moreMark());
+        closeWindow();
+        myBets = open(4);
+        const Rect box = myBets->itemList()->stageBounds();
+        EXPECT_LE(glyphs(myBets->itemList()->row(3)->detail()).bottom(), box.bottom()) << "the fourth shows whole";
+        return;
+    }
+    ASSERT_TRUE(myBets->moreMark());
+    EXPECT_FALSE(myBets->moreMark()->visible()) << "two bets";
+    closeWindow();
+    myBets = open(4);
+    EXPECT_TRUE(myBets->moreMark()->shown()) << "four bets";
+    const Rect view = myBets->itemList()->scroller()->stageBounds();
+    EXPECT_THAT(textsNearTheEdge({myBets->itemList()->row(0)->detail()}, view, {0, 0}), IsEmpty());
+    EXPECT_FALSE(myBets->moreMark()->stageBounds().intersects(view)) << "under the rows, not over them";
+    player.swipe(view.center() + Point{0, view.height / 3}, view.center() - Point{0, view.height / 3}, 600ms);
+    player.wait(3s);
+    EXPECT_FALSE(myBets->moreMark()->visible()) << "dragged to the last";
+    const Rect last = glyphs(myBets->itemList()->row(3)->detail());
+    EXPECT_LE(last.bottom(), view.bottom()) << "the fourth bet shows whole";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "model/CEOBattleModel.h"
 #include "net/MessageType.h"
 #include "net/message/s2c/CeowarGCMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Node.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
@@ -204,6 +205,20 @@ TEST_P(Contest, TheMainScreenAsksForEachOfItsWindows) {
     EXPECT_TRUE(face().serverList()->text().find("S1\u00A0Harbour, S2\u00A0Uptown, S3\u00A0Riverside") !=
                 std::string::npos)
         << face().serverList()->text();
+    // The tablet sets the server's colours on a dark plate rather than on the cross-server purple.
+    if (const NineSlice* plate = face().serverListPlate()) {
+        EXPECT_TRUE(plate->shown());
+        const TextField* list = face().serverList();
+        const Rect ground = plate->stageBounds();
+        for (int i = 0; i < list->length(); ++i) {
+            const Rect glyph = list->worldMatrix().mapRect(list->rangeBounds(i, i + 1));
+            EXPECT_TRUE(ground.x < glyph.x && ground.y < glyph.y && ground.right() > glyph.right() &&
+                        ground.bottom() > glyph.bottom())
+                << i;
+        }
+    } else {
+        EXPECT_TRUE(GameConfig::isPhone()) << "the phone writes the list in the ink of its strip";
+    }
     player.tap(face().buttons().heavenTab);
     player.wait(300ms);
     EXPECT_EQ(contestSent(player), frames({{10007, "00000001"}}));

@@ -328,6 +328,26 @@ TEST_P(Lobby, TeamsLeaveAGroupBattleOnScreenAndAnotherRoleStopsTheOldLobby) {
     EXPECT_TRUE(up());
 }
 
+/// Create team reads at the size of Fast join, both in white on their red and within their buttons.
+TEST_P(Lobby, CreateTeamReadsAsFastJoinDoes) {
+    open();
+    ASSERT_TRUE(up());
+    const auto letters = [](const Button* button) {
+        const TextField* label = button->getLabel();
+        return label->worldMatrix().mapRect(label->rangeBounds(0, 1)).height;
+    };
+    const Button* fastJoin = lobby().kuaiSuJiaRuBtn.get();
+    const Button* create = lobby().createTeamPanel->createButton.get();
+    EXPECT_NEAR(letters(create), letters(fastJoin), 0.5);
+    for (const Button* button : {fastJoin, create}) {
+        const TextField* label = button->getLabel();
+        EXPECT_EQ(label->formatAt(0).color, 0xFFFFFF) << button->label();
+        const Rect face = button->stageBounds(),
+                   text = label->worldMatrix().mapRect(label->rangeBounds(0, label->length()));
+        EXPECT_TRUE(face.x < text.x && text.right() < face.right()) << button->label();
+    }
+}
+
 class LobbyGallery : public testing::TestWithParam<TreeAndLanguage> {
 protected:
     Player player = std::apply(enterGame, GetParam());

@@ -38,6 +38,7 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
 #include "view/common/lists/ViewScrollHolder.h"
+#include "view/common/prompts/CutTip.h"
 #include "view/common/prompts/InfoSurePanel.h"
 #include "view/contracts/INoticeTicker.h"
 #include "view/souls/HuntItemFace.h"
@@ -493,7 +494,10 @@ TEST_P(Souls, AFoundSoulsLineStandsByItsHunter) {
     EXPECT_LE(box.right(), window.right());
     EXPECT_GE(box.y, window.y);
     EXPECT_LE(box.bottom(), window.bottom());
-    EXPECT_TRUE(line->overflows());
+    const auto* cut = dynamic_cast<const CutTip*>(line);
+    ASSERT_TRUE(cut);
+    EXPECT_TRUE(cut->cut());
+    EXPECT_TRUE(cut->shownPlainText().ends_with("\u2026")) << "it says that it goes on";
 }
 
 // The phone writes the fragments with all their digits in groups of three, and ten of them end before the way to the

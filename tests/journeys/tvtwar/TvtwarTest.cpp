@@ -10,11 +10,14 @@
 #include "net/message/data/ActivityData.h"
 #include "net/message/s2c/ActivityGCMessage.h"
 #include "net/message/s2c/TvtwarGCMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
+#include "shell/StageManager.h"
 #include "shell/touch/CursorManager.h"
 #include "standin/scripts/BattleReports.h"
 #include "support/game/Player.h"
+#include "view/common/battle/Role.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
@@ -163,6 +166,32 @@ TEST_P(Tvtwar, TheLobbyListsTheTeamsAndItsButtonsSend) {
     player.wait(600ms);
     EXPECT_EQ(tvtSent(player), frames({{12619, ""}}));
     EXPECT_TRUE(shows(FaceType::FACE_SubCompanyMap));
+}
+
+/// The labels of a row of the lobby's buttons read at one size, in white on the red, and each within its button.
+TEST_P(Tvtwar, TheLobbysButtonsReadAtOneSizeInWhite) {
+    const auto checkRow = [](const std::vector<const Button*>& row) {
+        const auto letters = [](const Button* button) {
+            const TextField* label = button->getLabel();
+            return label->worldMatrix().mapRect(label->rangeBounds(0, 1)).height;
+        };
+        for (const Button* button : row) {
+            const TextField* label = button->getLabel();
+            EXPECT_NEAR(letters(button), letters(row.front()), 0.5) << button->label();
+            EXPECT_EQ(label->formatAt(0).color, 0xFFFFFF) << button->label();
+            const Rect face = button->stageBounds(),
+                       text = label->worldMatrix().mapRect(label->rangeBounds(0, label->length()));
+            EXPECT_TRUE(face.x < text.x && text.right() < face.right()) << button->label();
+        }
+    };
+    open();
+    std::vector<const Button*> list{teams().fastJoin.get(), teams().createTeam.get()};
+    if (teams().rankButton) list.push_back(teams().rankButton.get());
+    checkRow(list);
+    player.tap(teams().createTeam.get());
+    player.wait(300ms);
+    ASSERT_TRUE(ownTeam().visible());
+    checkRow({ownTeam().dismiss.get(), ownTeam().deploy.get(), ownTeam().others.get()});
 }
 
 TEST_P(Tvtwar, TheLeaderDeploysChoosesKicksAndMatches) {
@@ -464,10 +493,31 @@ TEST_P(Tvtwar, AFightPlaysOnTheTeamsFaceAndLeadsBackToTheLobby) {
     EXPECT_TRUE(field->defenceGroup->players[2]->car->text().find("None") != std::string::npos);
     EXPECT_FALSE(field->defenceGroup->players[2]->extraSkill->visible());
 
+    // Nine figures a side: no figure's life bar lies across the face of another, the one behind it above all.
+    std::vector<const Role*> figures;
+    for (const Role* role : player.all<Role>()) {
+        if (role->shown() && role->model()->shown() && role->hpBar()->shown()) figures.push_back(role);
+    }
+    EXPECT_GE(figures.size(), 8U);
+    for (const Role* one : figures) {
+        const Rect bar = one->hpBar()->stageBounds();
+        for (const Role* other : figures) {
+            if (other == one) continue;
+            // The face: the upper part of the figure's picture, a third of its height below its top.
+            const Rect body = other->model()->stageBounds();
+            const Rect face{body.x + body.width / 8, body.y, body.width * 3 / 4, body.height / 3};
+            EXPECT_FALSE(bar.intersects(face)) << bar.x << "," << bar.y << " on " << face.x << "," << face.y;
+        }
+    }
+
     waitFor(player, [] { return panelShown(PanelType::PANEL_3V3_RESULT); });
     ASSERT_TRUE(panelShown(PanelType::PANEL_3V3_RESULT));
     EXPECT_TRUE(player.sees("Got reward"));
     auto* result = player.all<Battle3v3ResultPanelBase>().at(0);
+    // The window's frame stands whole on the stage, clear of both its edges.
+    const Rect frame = result->childAt(0)->stageBounds();
+    EXPECT_GE(frame.x, 8) << "left";
+    EXPECT_LE(frame.right(), StageManager::stageWidth() - 8) << "right";
     EXPECT_TRUE(result->rows[1]->visible());
     EXPECT_FALSE(result->rows[2]->visible());
     player.tap(result->replayBtn.get());

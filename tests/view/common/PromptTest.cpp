@@ -5,9 +5,11 @@
 #include "net/message/s2c/CommonGCMessage.h"
 #include "platform/text/InputField.h"
 #include "shell/StageManager.h"
+#include "utils/TextStyle.h"
 #include "view/common/FrameBench.h"
 #include "view/common/prompts/Alert.h"
 #include "view/common/prompts/CommonCostMoneyShowPanel.h"
+#include "view/common/prompts/CutTip.h"
 #include "view/common/prompts/InfoSurePanel.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/prompts/SmallMessagePanel.h"
@@ -146,24 +148,36 @@ TEST_P(Prompts, SixLinesStandAndTheRestWaitAndALongOneStaysOnTheStage) {
 }
 
 // A notice from the server longer than the screen holds keeps the lines that fit between where it stands, below
-// those that stand already, and the stage's bottom.
-TEST_P(Prompts, ALongNoticeKeepsTheLinesThatFitOnTheStage) {
-    std::string notice;
-    for (int i = 0; i < 1000; ++i) notice += "商会";
-    PromptInfo::showContent("first", 2, StageManager::stageWidth());
-    PromptInfo::showContent(notice, 2, StageManager::stageWidth());
-    const auto field = [&](const std::string& start) -> TextField* {
+// those that stand already, and a line's height above the stage's bottom, and ends them with an ellipsis; one that
+// fits shows whole.
+TEST_P(Prompts, ALongNoticeKeepsTheLinesThatFitOnTheStageAndSaysItGoesOn) {
+    const auto field = [&](const std::string& start) -> CutTip* {
         for (TextField* one : all<TextField>()) {
-            if (one->text().starts_with(start)) return one;
+            if (one->text().starts_with(start)) return dynamic_cast<CutTip*>(one);
         }
         return nullptr;
     };
-    ASSERT_TRUE(field("first") && field("商会"));
-    const Rect cut = field("商会")->stageBounds();
-    EXPECT_GE(cut.y, field("first")->stageBounds().bottom());
-    EXPECT_LE(cut.bottom(), StageManager::stageHeight());
-    EXPECT_GT(cut.height, StageManager::stageHeight() / 4);
-    EXPECT_TRUE(field("商会")->overflows());
+    const double lineHeight = TextStyle::getSystemMsgTextSize();
+    for (const auto& [word, blank] : {std::pair{"商会", ""}, std::pair{"Harbour", " "}}) {
+        wait(5s);  // the notices before have gone
+        PromptInfo::showContent("first", 2, StageManager::stageWidth());
+        std::string notice;
+        for (int i = 0; i < 1000; ++i) notice += std::string(word) + blank;
+        PromptInfo::showContent(notice, 2, StageManager::stageWidth());
+        CutTip* cut = field(word);
+        ASSERT_TRUE(cut && field("first")) << word;
+        const Rect box = cut->stageBounds();
+        EXPECT_GE(box.y, field("first")->stageBounds().bottom()) << word;
+        EXPECT_LE(box.bottom(), StageManager::stageHeight() - lineHeight) << word;
+        EXPECT_GT(box.height, StageManager::stageHeight() / 5) << word;
+        EXPECT_TRUE(cut->cut()) << word;
+        EXPECT_FALSE(cut->overflows()) << "the lines it keeps show whole, with their ellipsis";
+        const std::string shown = cut->shownPlainText();
+        EXPECT_TRUE(shown.ends_with("\u2026")) << shown.substr(shown.size() - 20);
+        EXPECT_LT(shown.size(), notice.size());
+        EXPECT_FALSE(field("first")->cut());
+        EXPECT_EQ(field("first")->shownPlainText(), "first");
+    }
 }
 
 TEST_P(Prompts, ANoticeDuringATutorialIsLost) {
@@ -216,7 +230,7 @@ TEST_P(PromptGallery, EveryPrompt) {
     // A notice longer than the screen holds, cut to the lines that fit: those lines stand whole.
     bench.wait(5s);
     std::string notice;
-    for (int i = 0; i < 300; ++i) notice += english ? "Harbour " : "商会";
+    for (int i = 0; i < 1000; ++i) notice += english ? "Harbour " : "商会";
     PromptInfo::showContent(notice, 2, StageManager::stageWidth());
     bench.wait(300ms);
     galleryShot("prompt-long-notice" + suffix);

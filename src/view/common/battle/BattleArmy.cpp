@@ -118,7 +118,7 @@ void BattleArmy::build() {
     for (const auto& cell : byPlace) {
         cells_[std::size_t(cell->index)] = cell;
         cell->role = make<Role>(cell);
-        cell->role->setScale(figureScale(false));
+        cell->role->setScale(resetScale().value_or(figureScale(false)));
     }
     if (look().rideShown && attacker) addChild(ride_);
     ride_->setDirection(direction_);
@@ -154,7 +154,7 @@ void BattleArmy::clear() {
 void BattleArmy::setIsGroupBattle(bool group) {
     for (const auto& cell : cells_) {
         cell->role->setIsGroupBattle(group);
-        cell->role->setScale(figureScale(group));
+        cell->role->setScale(group ? figureScale(true) : resetScale().value_or(figureScale(false)));
     }
 }
 

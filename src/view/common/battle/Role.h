@@ -86,6 +86,7 @@ public:
     bool hidden() const { return hidden_; }
     double top() const { return top_; }
     Bitmap* model() const { return model_; }
+    Bitmap* hpBar() const { return hpBack_; }
     const std::map<int, Ref<Effect>>& buffEffects() const { return buffs_; }
 
 protected:

@@ -10,6 +10,7 @@
 #include "utils/DisplayUtils.h"
 #include "utils/TextStyle.h"
 #include "utils/TextUtils.h"
+#include "view/common/prompts/CutTip.h"
 
 namespace {
 
@@ -27,25 +28,17 @@ constexpr Look ipadLook{.firstAboveMiddle = 80};
 constexpr Look webLook{.firstAboveMiddle = 100};
 const Look& look() { return GameConfig::isPhone() ? phoneLook : GameConfig::isWeb() ? webLook : ipadLook; }
 
-Ref<TextField> makeTip(const std::string& markup, double width) {
-    const auto tip = TextUtils::createTextField(markup, {.size = TextStyle::getSystemMsgTextSize(),
-                                                         .color = 0x33FF00,
-                                                         .align = Align::Center,
-                                                         .width = width,
-                                                         .markup = true});
+Ref<CutTip> makeTip(const std::string& markup, double width) {
+    const auto tip = make<CutTip>();
+    TextUtils::setUp(tip, markup,
+                     {.size = TextStyle::getSystemMsgTextSize(),
+                      .color = 0x33FF00,
+                      .align = Align::Center,
+                      .width = width,
+                      .markup = true});
     // A thick dark edge and a soft shadow around it, so that the green reads over light buttons and pictures too.
     tip->setFilters({TextUtils::getGlowFilter(tipEdge, 40), GlowFilter{tipEdge, 0.7, 14, 14, 3, 2}});
     return tip;
-}
-
-/// A tip taller than `room` (in its parent's pixels) keeps the lines that fit in it, from its first, as a box of that
-/// height shows them; its first line shows however low the room. A long text from the server would otherwise run off
-/// the screen, and its letters and glows would be laid out and painted for lines that nobody sees.
-void keepWithin(TextField& tip, double room) {
-    const AutoSize follows = tip.autoSize();
-    tip.setAutoSize(AutoSize::None);
-    tip.setHeight(std::max(room, 0.0) / tip.scaleY());
-    if (!tip.overflows()) tip.setAutoSize(follows);
 }
 
 /// The height of what a tip shows, in its own pixels: of its text, or of its box where that was cut.
@@ -92,10 +85,11 @@ Ref<TextField> AutoTipPanel::show(const std::string& markup, double width, std::
     DisplayUtils::addChild(tip, holder);
     if (centre) {
         const Point at = tip->parent() ? tip->parent()->globalToLocal(*centre) : *centre;
-        keepWithin(*tip, 2 * std::min(at.y, StageManager::stageHeight() - at.y));
+        // A long text from the server keeps the lines that fit, so that it runs neither off the screen nor to its edge.
+        tip->keepWithin(2 * (std::min(at.y, StageManager::stageHeight() - at.y) - size));
         tip->setPosition(at.x - tip->width() / 2, at.y - tip->height() / 2);
     } else {
-        keepWithin(*tip, StageManager::stageHeight() - y);
+        tip->keepWithin(StageManager::stageHeight() - size - y);
         tip->setPosition((StageManager::stageWidth() - tip->width()) / 2, y);
     }
     return tip;
@@ -126,10 +120,9 @@ Ref<TextField> MessageTipPanel::show(const std::string& markup, Point stagePoint
     const bool inWindow = window.height > 0;
     const double windowTop = inWindow ? window.y : 0,
                  windowBottom = inWindow ? window.bottom() : StageManager::stageHeight();
-    keepWithin(*tip, 2 * std::min(lineMiddle - windowTop, windowBottom - lineMiddle) - 1);
+    tip->keepWithin(2 * std::min(lineMiddle - windowTop, windowBottom - lineMiddle) - 1);
     // The middle of the lines as the stage shows them, which the phone scales.
-    const double shown = tip->height() - 2 * TextField::gutter;
-    const double withinBox = toInt((messageBox.height * scale - (shown + 20)) / 2) + 50;
+    const double withinBox = toInt((messageBox.height * scale - (shownHeight(*tip) * tip->scaleY() + 20)) / 2) + 50;
     tip->setPosition(middle - tip->width() / 2, stagePoint.y + withinBox + spareHeight / 2);
     DisplayUtils::addChild(tip, holder);
     return tip;
