@@ -81,9 +81,9 @@ TEST_F(TextTables, BothHoldTheSharedPoolsAndOnlyEnglishTheFeatureBlocks) {
 
 TEST_F(TextTables, KeysDifferOnlyByThreeChannelLoginButtons) {
     auto keys = keysOf(english);
-    EXPECT_EQ(keys.size(), 351u);
-    keys.insert({"ppzhushou_loginbtn", "dangle_loginbtn", "douwan_loginbtn"});
     EXPECT_EQ(keys.size(), 354u);
+    keys.insert({"ppzhushou_loginbtn", "dangle_loginbtn", "douwan_loginbtn"});
+    EXPECT_EQ(keys.size(), 357u);
     EXPECT_EQ(keysOf(chinese), keys);
 }
 

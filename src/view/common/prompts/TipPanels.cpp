@@ -122,7 +122,8 @@ Ref<TextField> MessageTipPanel::show(const std::string& markup, Point stagePoint
                  windowBottom = inWindow ? window.bottom() : StageManager::stageHeight();
     tip->keepWithin(2 * std::min(lineMiddle - windowTop, windowBottom - lineMiddle) - 1);
     // The middle of the lines as the stage shows them, which the phone scales.
-    const double withinBox = toInt((messageBox.height * scale - (shownHeight(*tip) * tip->scaleY() + 20)) / 2) + 50;
+    const double shown = tip->height() - 2 * TextField::gutter;
+    const double withinBox = toInt((messageBox.height * scale - (shown + 20)) / 2) + 50;
     tip->setPosition(middle - tip->width() / 2, stagePoint.y + withinBox + spareHeight / 2);
     DisplayUtils::addChild(tip, holder);
     return tip;
