@@ -265,6 +265,25 @@ TEST_P(ZoneMap, DataOnTheHomeMapBringsTheFaceAndALinkShowsTheDistrictItNames) {
     EXPECT_EQ(face().page(), 2);
 }
 
+TEST_P(ZoneMap, DataForAnotherRoleBringsTheFaceThatRoleNeverOpened) {
+    openDistrict();
+    player.tap(face().backBtn.get());
+    player.wait(600ms);
+    player.server().player.id = Long(player.server().player.id.value() + 1);
+    player.server().dropConnection();
+    player.wait(1s);
+    player.logIn();
+    for (int step = 0; step < 50 && shownFace() != FaceType::FACE_SubCompanyMap; ++step) player.wait(100ms);
+    ASSERT_EQ(shownFace(), FaceType::FACE_SubCompanyMap);
+    player.sent();
+
+    player.receive(gc::GC_SHOW_DISTRICT{.sceneId = 4, .name = "Harbour District", .page = 1, .pageCount = 2});
+    player.wait(300ms);
+    EXPECT_EQ(shownFace(), FaceType::FACE_ZONE_MAP);
+    EXPECT_TRUE(player.sees("Harbour District"));
+    EXPECT_THAT(player.sentIds(), testing::Not(testing::Contains(5001)));
+}
+
 TEST_P(ZoneMap, TheWorldMapVisitsACityAndLeadsBack) {
     openDistrict();
     player.sent();

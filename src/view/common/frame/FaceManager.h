@@ -31,7 +31,8 @@ public:
 
     /// The next show or get builds a new face; the old one is not touched.
     void resetFace(FaceType key) { faces_.forget(key); }
-    /// Clears and resets every built face. The one that is shown stays until the next switch.
+    /// Clears and resets every built face; one that follows the server while hidden is built anew at once. The one that
+    /// is shown stays until the next switch.
     void clearAllFace();
 
 private:
