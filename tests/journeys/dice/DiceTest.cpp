@@ -15,6 +15,7 @@
 #include "net/message/s2c/GoodfortuneGCMessage.h"
 #include "net/message/s2c/RushportGCMessage.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
@@ -34,6 +35,7 @@
 #include "view/dice/ChuangGuanControls.h"
 #include "view/dice/ChuangGuanFace.h"
 #include "view/dice/ChuangGuanMap.h"
+#include "view/dice/ChuangGuanPoint.h"
 #include "view/dice/ChuangGuanRuYi.h"
 #include "view/dice/DiceBoardView.h"
 #include "view/dice/DiceRoll.h"
@@ -440,6 +442,36 @@ TEST(DiceBoardOnAWidePhone, TheMapFollowsTheRunnerWithinTheRangeOfADrag) {
     const Rect runner = face->map()->runner()->stageBounds();
     EXPECT_GT(runner.right(), 0);
     EXPECT_LT(runner.x, 1080);
+}
+
+/// No building of the tablet's board stands over a square or the box of throws: each square's prize shows whatever the
+/// runner does.
+TEST(DiceBoardOnTheTablet, TheBuildingsStandClearOfTheSquaresAndTheBoxOfThrows) {
+    Player player = enterGame("ipad");
+    openFunction(player, MainFuncButtonType::CHUANG_GUAN);
+    tapFunction(player, MainFuncButtonType::CHUANG_GUAN);
+    player.wait(1s);
+    auto* map = player.all<WebChuangGuanMap>().at(0);
+    auto* controls = player.all<WebChuangGuanControls>().at(0);
+    std::vector<std::pair<std::string, Rect>> kept{
+        {"the box of throws", controls->leftTimes()->stageBounds().united(controls->buy()->stageBounds())}};
+    for (int square = 0; square < DiceBoard::squareCount; ++square)
+        kept.emplace_back("square " + std::to_string(square), map->square(square)->stageBounds());
+    for (int index = 0; index < WebChuangGuanMap::buildings; ++index) {
+        const Bitmap* building = map->building(index);
+        const Image* picture = building->image();
+        ASSERT_TRUE(picture);
+        for (const auto& [what, place] : kept) {
+            int covered = 0;
+            for (int y = 0; y < picture->height(); ++y) {
+                for (int x = 0; x < picture->width(); ++x) {
+                    if (picture->alphaAt(x, y) > 128 && place.contains(building->localToGlobal({x + 0.5, y + 0.5})))
+                        ++covered;
+                }
+            }
+            EXPECT_EQ(covered, 0) << "building " << index << " over " << what;
+        }
+    }
 }
 
 /// As the cup of a roll is lifted, `next` brings the result of another roll: that roll plays whole, strip and cup, and
