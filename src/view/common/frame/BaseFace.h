@@ -49,9 +49,6 @@ public:
     void clear() override {}
     bool isShow() const override { return isShow_; }
     virtual void setIsShow(bool shown) { isShow_ = shown; }
-    /// Whether the server's news may bring it up unasked once it is built, so that a face reset for another role or
-    /// a new connection is built anew at once and goes on following them.
-    virtual bool followsWhileHidden() const { return false; }
     FaceType faceType() const { return type_; }
 
     /// The number of a face or of a panel, as the face that reads it sees fit; 0 for none.

@@ -28,6 +28,6 @@ void FaceManager::clearAllFace() {
     for (const auto& [key, face] : faces_.built()) {
         face->clear();
         resetFace(key);
-        if (face->followsWhileHidden()) faces_.get(key);
+        if (following_.contains(key)) faces_.get(key);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/ScreenRegistry.h"
 
@@ -8,9 +10,16 @@ class FaceManager final : public Object {
 public:
     static FaceManager* getInstance() { return singleton<FaceManager>(); }
 
+    /// A face whose class declares `static constexpr bool followsWhileHidden = true` follows the server's news while
+    /// hidden, and may come up at them unasked.
     template <class Face>
     void registerFace(FaceType key) {
         faces_.add(key, &Faces::kindOf<Face>);
+        if constexpr (requires { requires Face::followsWhileHidden; }) {
+            following_.insert(key);
+        } else {
+            following_.erase(key);
+        }
     }
 
     /// Closes the open windows, then switches. Dropped during a slide, and for a key that this tree does not register.
@@ -39,6 +48,7 @@ private:
     using Faces = ScreenRegistry<FaceType, BaseFace>;
 
     Faces faces_;
+    std::set<FaceType> following_;
     Ref<BaseFace> current_;
     FaceType currentType_ = FaceType::NONE;
 };
