@@ -120,8 +120,9 @@ QJsonArray stageRoad(const QString& plan, int count) {
     return roads;
 }
 
-/// Land from above: "rivers", "paths" and "roads" are lists of x, y, x, y...; trees keep off them and off the "lots".
-/// With "stages" (and "count") the roads are those of a campaign map.
+/// Land from above: "rivers", "paths" and "roads" are lists of x, y, x, y...; trees keep off them, off the "lots" and
+/// off the "clearings" (x, y, width, height: where a caption or a city stands on the map). With "stages" (and
+/// "count") the roads are those of a campaign map.
 void landMap(const Brush& b) {
     Dice dice(b.number + int(b.real("seed", 0)));
     const QColor grass = tint(b.color("green"), 0.15);
@@ -154,6 +155,12 @@ void landMap(const Brush& b) {
         b.painter.fillPath(plot, tint(paletteColor("sand"), 0.35));
         b.painter.strokePath(plot, line(shade(paletteColor("sand"), 0.2), 4));
         marker.fillRect(area.box.adjusted(-20, -20, 20, 50), Qt::black);
+    }
+    // A tree spreads about 25 px to each side of its foot and rises 60 px above it.
+    for (const QJsonValue& clearing : b.recipe["clearings"].toArray()) {
+        const QRectF area(clearing[0].toDouble(), clearing[1].toDouble(), clearing[2].toDouble(),
+                          clearing[3].toDouble());
+        marker.fillRect(area.translated(b.box.topLeft()).adjusted(-25, -10, 25, 60), Qt::black);
     }
     marker.end();
     const int trees = int(patches * b.real("trees", 1.5));

@@ -6,6 +6,7 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/GoodfortuneCGMessage.h"
 #include "platform/Clock.h"
+#include "platform/Utf.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "resource/CommonEffectPngResource.h"
@@ -27,6 +28,23 @@ constexpr Color ink = 0xFFFFFF;
 constexpr const char* captionWords[] = {"treasure_today_score", "treasure_week_most_score",
                                         "treasure_commerce_total_score", "treasure_shake_num"};
 
+/// The most characters that a column of the ranking or a prize's plate could show.
+constexpr int widestName = 64;
+
+/// A name that the column cuts off ends in an ellipsis where the column does, at the column's size: letters shrunk to
+/// the whole of a long name would be too small to read.
+void showName(TextField& field, const std::string& name) {
+    field.setText(name);
+    if (!field.overflows()) return;
+    int fits = 0, cuts = std::min(Utf::length(name), widestName);
+    while (cuts - fits > 1) {
+        const int middle = (fits + cuts) / 2;
+        field.setText(Utf::substr(name, 0, middle) + "…");
+        (field.overflows() ? cuts : fits) = middle;
+    }
+    field.setText(Utf::substr(name, 0, fits) + "…");
+}
+
 }  // namespace
 
 // A line of the ranking.
@@ -35,12 +53,13 @@ void TreasuresView::RankItem::build() {
     const Label text{.size = look_.textSize, .color = ink};
     place = addLabel(this, "", {0, 0, look_.nameX - 4, double(look_.textSize) + 6}, text);
     name = addLabel(this, "", {look_.nameX, 0, look_.scoreX - look_.nameX - 4, double(look_.textSize) + 6}, text);
+    name->setShrinkToFit(false);
     score = addLabel(this, "", {look_.scoreX, 0, look_.width - look_.scoreX, double(look_.textSize) + 6}, text);
 }
 
 void TreasuresView::RankItem::setData(const RankInfoData& line, bool own) {
     place->setText(std::to_string(line.rank + 1) + ".");
-    name->setText(line.name);
+    showName(*name, line.name);
     score->setText(std::to_string(line.score));
     marked_ = own;
     for (TextField* field : {place.get(), name.get(), score.get()}) field->setTextColor(own ? mine : ink);
@@ -52,10 +71,11 @@ void TreasuresView::PrizeItem::build() {
     add(look_.box());
     addFrame(this, look_.plate, look_.plateBox);
     name = addLabel(this, "", look_.plateBox, {.size = look_.textSize, .color = ink, .align = Align::Center});
+    name->setShrinkToFit(false);
 }
 
 void TreasuresView::PrizeItem::setData(const RewardTypeInfoData& prize) {
-    name->setText(prize.rewardName);
+    showName(*name, prize.rewardName);
     rewardType_ = prize.rewardType;
 }
 

@@ -22,6 +22,7 @@ public:
     int index() const { return index_; }
     int id() const { return id_; }
     TextField* nameText() const { return name_; }
+    TextField* descriptionText() const { return description_; }
     bool lit() const { return lit_; }
     /// At a stage point.
     bool hits(Point stagePoint) const;

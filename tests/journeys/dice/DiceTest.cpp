@@ -15,6 +15,7 @@
 #include "net/message/s2c/GoodfortuneGCMessage.h"
 #include "net/message/s2c/RushportGCMessage.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
@@ -34,6 +35,7 @@
 #include "view/dice/ChuangGuanControls.h"
 #include "view/dice/ChuangGuanFace.h"
 #include "view/dice/ChuangGuanMap.h"
+#include "view/dice/ChuangGuanPoint.h"
 #include "view/dice/ChuangGuanRuYi.h"
 #include "view/dice/DiceBoardView.h"
 #include "view/dice/DiceRoll.h"
@@ -442,6 +444,36 @@ TEST(DiceBoardOnAWidePhone, TheMapFollowsTheRunnerWithinTheRangeOfADrag) {
     EXPECT_LT(runner.x, 1080);
 }
 
+/// No building of the tablet's board stands over a square or the box of throws: each square's prize shows whatever the
+/// runner does.
+TEST(DiceBoardOnTheTablet, TheBuildingsStandClearOfTheSquaresAndTheBoxOfThrows) {
+    Player player = enterGame("ipad");
+    openFunction(player, MainFuncButtonType::CHUANG_GUAN);
+    tapFunction(player, MainFuncButtonType::CHUANG_GUAN);
+    player.wait(1s);
+    auto* map = player.all<WebChuangGuanMap>().at(0);
+    auto* controls = player.all<WebChuangGuanControls>().at(0);
+    std::vector<std::pair<std::string, Rect>> kept{
+        {"the box of throws", controls->leftTimes()->stageBounds().united(controls->buy()->stageBounds())}};
+    for (int square = 0; square < DiceBoard::squareCount; ++square)
+        kept.emplace_back("square " + std::to_string(square), map->square(square)->stageBounds());
+    for (int index = 0; index < WebChuangGuanMap::buildings; ++index) {
+        const Bitmap* building = map->building(index);
+        const Image* picture = building->image();
+        ASSERT_TRUE(picture);
+        for (const auto& [what, place] : kept) {
+            int covered = 0;
+            for (int y = 0; y < picture->height(); ++y) {
+                for (int x = 0; x < picture->width(); ++x) {
+                    if (picture->alphaAt(x, y) > 128 && place.contains(building->localToGlobal({x + 0.5, y + 0.5})))
+                        ++covered;
+                }
+            }
+            EXPECT_EQ(covered, 0) << "building " << index << " over " << what;
+        }
+    }
+}
+
 /// As the cup of a roll is lifted, `next` brings the result of another roll: that roll plays whole, strip and cup, and
 /// only then does its result show.
 void expectTheNextRollToPlayWhole(Player& player, const DiceRoll& roll, const std::function<void()>& next,
@@ -793,6 +825,9 @@ TEST_P(DiceGallery, Screens) {
     player.wait(500ms);
     galleryShot(player.shotName("dice-chamber"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    const TreasuresView::RankItem* line = player.all<TreasuresView>().at(0)->rows()->row(0);
+    EXPECT_THAT(line->name->text(), testing::EndsWith("…")) << "a name longer than its column is cut where it ends";
+    EXPECT_GE(line->name->textHeight(), line->place->textHeight()) << "at the size of the line's place";
 
     // The roll's result, while the points that it earned float up.
     auto* chamber = player.all<TreasuresView>().at(0);

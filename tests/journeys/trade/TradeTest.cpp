@@ -141,6 +141,25 @@ TEST_P(Trade, AClosedWindowsTimeStopsTickingAndAChangeOfRoleForgetsIt) {
     EXPECT_EQ(panel().timeLine()->text(), "");
 }
 
+TEST_P(Trade, DataForAnotherRoleBringsTheFaceThatRoleNeverOpened) {
+    openTrade();
+    player.tap(face().backBtn.get());
+    player.wait(600ms);
+    player.server().player.id = Long(player.server().player.id.value() + 1);
+    player.server().dropConnection();
+    player.wait(1s);
+    player.logIn();
+    for (int step = 0; step < 50 && shownFace() != FaceType::FACE_SubCompanyMap; ++step) player.wait(100ms);
+    ASSERT_EQ(shownFace(), FaceType::FACE_SubCompanyMap);
+    player.sent();
+
+    player.receive(gc::GC_SHOW_SILVERORE_LIST{.sceneId = 5, .title = "Harbour Centres", .page = 1, .pageCount = 1});
+    player.wait(300ms);
+    EXPECT_EQ(shownFace(), FaceType::FACE_TRADE_MAP);
+    EXPECT_TRUE(player.sees("Harbour Centres"));
+    EXPECT_THAT(player.sentIds(), testing::Not(testing::Contains(6201)));
+}
+
 TEST_P(Trade, DataOnTheHomeMapBringsTheFaceAndATradeBattleReturnsToIt) {
     openTrade();
     player.tap(face().backBtn.get());

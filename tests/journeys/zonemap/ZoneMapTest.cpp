@@ -5,10 +5,13 @@
 #include "net/message/s2c/SceneGCMessage.h"
 #include "platform/ByteArray.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
 #include "platform/text/InputField.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
+#include "shell/StageManager.h"
 #include "shell/constants/BattleType.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/TutorialEvents.h"
@@ -265,6 +268,25 @@ TEST_P(ZoneMap, DataOnTheHomeMapBringsTheFaceAndALinkShowsTheDistrictItNames) {
     EXPECT_EQ(face().page(), 2);
 }
 
+TEST_P(ZoneMap, DataForAnotherRoleBringsTheFaceThatRoleNeverOpened) {
+    openDistrict();
+    player.tap(face().backBtn.get());
+    player.wait(600ms);
+    player.server().player.id = Long(player.server().player.id.value() + 1);
+    player.server().dropConnection();
+    player.wait(1s);
+    player.logIn();
+    for (int step = 0; step < 50 && shownFace() != FaceType::FACE_SubCompanyMap; ++step) player.wait(100ms);
+    ASSERT_EQ(shownFace(), FaceType::FACE_SubCompanyMap);
+    player.sent();
+
+    player.receive(gc::GC_SHOW_DISTRICT{.sceneId = 4, .name = "Harbour District", .page = 1, .pageCount = 2});
+    player.wait(300ms);
+    EXPECT_EQ(shownFace(), FaceType::FACE_ZONE_MAP);
+    EXPECT_TRUE(player.sees("Harbour District"));
+    EXPECT_THAT(player.sentIds(), testing::Not(testing::Contains(5001)));
+}
+
 TEST_P(ZoneMap, TheWorldMapVisitsACityAndLeadsBack) {
     openDistrict();
     player.sent();
@@ -281,6 +303,7 @@ TEST_P(ZoneMap, TheWorldMapVisitsACityAndLeadsBack) {
         *PanelManager::getInstance()->getPanelByType<WorldMapPointInfoPanelBase>(PanelType::PANEL_WORLD_POINT);
     if (GameConfig::isPhone()) {
         auto& world = *player.all<WorldMapFace>().at(0);
+        EXPECT_EQ(world.mapList().at(0)->point(0)->nameText()->text(), "Garden") << "the first row's city by its name";
         player.swipe({500, 500}, {100, 500});
         player.wait(800ms);
         EXPECT_EQ(player.sent(), frames({{4807, "00000002"}}));
@@ -323,12 +346,103 @@ TEST_P(ZoneMap, TheWorldMapVisitsACityAndLeadsBack) {
     EXPECT_EQ(shownFace(), FaceType::FACE_ZONE_MAP);
 }
 
+/// What the tablet's world map paints under a stretch of its cities or their names, as the screen shows it.
+struct Ground {
+    int water = 0, road = 0, tree = 0, all = 0;
+};
+
+void addGround(Ground& ground, Pixel pixel) {
+    const int r = int(pixel >> 16 & 0xFF), g = int(pixel >> 8 & 0xFF), b = int(pixel & 0xFF);
+    ++ground.all;
+    if (b > 190 && b > r + 70) ++ground.water;
+    if (r > 95 && r < 150 && std::abs(r - g) < 12 && b - r > 6 && b - r < 30) ++ground.road;
+    if (r < 115 && g < 185 && g - r > 45) ++ground.tree;
+}
+
+class TabletWorldMap : public testing::TestWithParam<std::string> {
+protected:
+    Player player = enterGame(GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, TabletWorldMap, testing::Values("ipad", "web"));
+
+/// No city of the three maps stands on the river or the road, and neither they nor a tree lie on a city's name.
+TEST_P(TabletWorldMap, CitiesAndTheirNamesStandOnOpenGround) {
+    if (GameConfig::isWeb()) {
+        LinkManager::link("3");  // the web's page holds the HUD: a district's link in a text
+    } else {
+        openFunction(player, MainFuncButtonType::ZONE_MAP);
+        tapFunction(player, MainFuncButtonType::ZONE_MAP);
+    }
+    player.wait(600ms);
+    player.tap(
+        FaceManager::getInstance()->getFaceByType<ZoneMapFaceBase>(FaceType::FACE_ZONE_MAP)->worldMapButton.get());
+    player.wait(800ms);
+    auto& world = *player.all<WebWorldMapFace>().at(0);
+    for (int map = 1; map <= 3; ++map) {
+        if (map > 1) {
+            player.tap("New Area");
+            player.wait(800ms);
+        }
+        ASSERT_EQ(world.currentPage(), map);
+        const auto points = world.map()->pointArr();
+        // The cities' shapes are read from their hit pictures, which load after the pictures.
+        for (int frame = 0; frame < 200 && std::ranges::any_of(points,
+                                                               [](const WebWorldPoint* point) {
+                                                                   return point->hits(point->stageBounds().topLeft());
+                                                               });
+             ++frame)
+            player.waitFrames(1);
+        std::vector<Rect> cities;
+        std::vector<std::vector<Rect>> names;
+        for (WebWorldPoint* point : points) {
+            cities.push_back(point->stageBounds());
+            names.emplace_back();
+            for (const TextField* text : {point->nameText(), point->descriptionText()}) {
+                const Rect letters = text->rangeBounds(0, text->length());
+                const Point from = text->localToGlobal(letters.topLeft()),
+                            to = text->localToGlobal({letters.right(), letters.bottom()});
+                names.back().push_back({from.x, from.y, to.x - from.x, to.y - from.y});
+            }
+            point->setVisible(false);
+        }
+        const Ref<Image> shot = Stage::instance()->screenshot();
+        for (WebWorldPoint* point : points) point->setVisible(true);
+        const double scale = shot->width() / StageManager::stageWidth();
+        const auto pixelAt = [&](double x, double y) {
+            return shot->pixel(std::clamp(int(x * scale), 0, shot->width() - 1),
+                               std::clamp(int(y * scale), 0, shot->height() - 1));
+        };
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            Ground city, name;
+            for (double y = cities[i].y; y < cities[i].bottom(); y += 2) {
+                for (double x = cities[i].x; x < cities[i].right(); x += 2) {
+                    if (points[i]->hits({x, y})) addGround(city, pixelAt(x, y));
+                }
+            }
+            for (const Rect& text : names[i]) {
+                for (double y = text.y; y < text.bottom(); y += 2) {
+                    for (double x = text.x; x < text.right(); x += 2) addGround(name, pixelAt(x, y));
+                }
+            }
+            const std::string what = "map " + std::to_string(map) + ", " + points[i]->nameText()->text();
+            ASSERT_GT(city.all, 100) << what;
+            EXPECT_LE(city.water + city.road, city.all / 100) << what << " stands on the river or the road";
+            EXPECT_LE(name.water + name.road + name.tree, name.all / 100)
+                << what << "'s name lies on the ground's marks";
+        }
+    }
+}
+
 /// The phone's world map turns its pages by a swipe beyond 186 px across a city, in a loop, and not by a shorter one;
 /// each page turned to but the first is asked for, and no swipe visits a city.
 TEST(ZoneMapOnThePhone, TheWorldMapTurnsItsPagesBySwipesAcrossItsCities) {
     Player player = enterGame("android");
-    openFunction(player, MainFuncButtonType::ZONE_MAP);
-    tapFunction(player, MainFuncButtonType::ZONE_MAP);
+    if (GameConfig::isWeb()) {
+        LinkManager::link("3");  // the web's page holds the HUD: a district's link in a text
+    } else {
+        openFunction(player, MainFuncButtonType::ZONE_MAP);
+        tapFunction(player, MainFuncButtonType::ZONE_MAP);
+    }
     player.wait(600ms);
     player.tap(FaceManager::getInstance()->getFaceByType<ZoneMapFaceBase>(FaceType::FACE_ZONE_MAP)->worldMapButton);
     player.wait(800ms);

@@ -28,5 +28,6 @@ void FaceManager::clearAllFace() {
     for (const auto& [key, face] : faces_.built()) {
         face->clear();
         resetFace(key);
+        if (following_.contains(key)) faces_.get(key);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/ScreenRegistry.h"
 
@@ -8,9 +10,16 @@ class FaceManager final : public Object {
 public:
     static FaceManager* getInstance() { return singleton<FaceManager>(); }
 
+    /// A face whose class declares `static constexpr bool followsWhileHidden = true` follows the server's news while
+    /// hidden, and may come up at them unasked.
     template <class Face>
     void registerFace(FaceType key) {
         faces_.add(key, &Faces::kindOf<Face>);
+        if constexpr (requires { requires Face::followsWhileHidden; }) {
+            following_.insert(key);
+        } else {
+            following_.erase(key);
+        }
     }
 
     /// Closes the open windows, then switches. Dropped during a slide, and for a key that this tree does not register.
@@ -31,13 +40,15 @@ public:
 
     /// The next show or get builds a new face; the old one is not touched.
     void resetFace(FaceType key) { faces_.forget(key); }
-    /// Clears and resets every built face. The one that is shown stays until the next switch.
+    /// Clears and resets every built face; one that follows the server while hidden is built anew at once. The one that
+    /// is shown stays until the next switch.
     void clearAllFace();
 
 private:
     using Faces = ScreenRegistry<FaceType, BaseFace>;
 
     Faces faces_;
+    std::set<FaceType> following_;
     Ref<BaseFace> current_;
     FaceType currentType_ = FaceType::NONE;
 };

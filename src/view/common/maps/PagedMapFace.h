@@ -29,6 +29,8 @@ public:
     TextField* titleText() const { return title_; }
     int sceneId() const { return sceneId_; }
     int page() const { return page_; }
+    /// A page that comes unasked brings the face up, also for the next role (`FaceManager::clearAllFace`).
+    static constexpr bool followsWhileHidden = true;
 
 protected:
     PagedMapFace(FaceType key, const Look& look) : BaseFace(key), look_(look) {}
