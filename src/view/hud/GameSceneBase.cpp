@@ -185,7 +185,7 @@ void GameSceneBase::followPlayer() {
     });
 }
 
-void GameSceneBase::showName() { name_->setText(human().name.get()); }
+void GameSceneBase::showName() { ::showName(name_, human().name.get()); }
 void GameSceneBase::showLevel(int level) { level_->setText("Lv." + std::to_string(level)); }
 void GameSceneBase::showVipLevel() {
     vipButton->setLabel(std::to_string(PlayerDataLocator::getInstance()->currentVipLevel));

@@ -11,6 +11,7 @@
 #include "components/TapBar.h"
 #include "components/TipsTextField.h"
 #include "model/FriendModelLocator.h"
+#include "model/PlayerDataLocator.h"
 #include "net/message/c2s/FlowersCGMessage.h"
 #include "net/message/c2s/RelationCGMessage.h"
 #include "net/message/s2c/FlowersGCMessage.h"
@@ -838,13 +839,14 @@ TEST_P(FriendsGallery, NamesTooLongForTheirPlace) {
         }
         EXPECT_GE(shown, places) << screen;
     };
+    PlayerDataLocator::getInstance()->humanInfo->name.set(name);  // the player's own, atop the list
     tapFunction(player, MainFuncButtonType::FRIEND);
     player.wait(800ms);
     ASSERT_TRUE(window()->chat());
     player.tap(player.named("closeChat"));
     player.wait(800ms);
     player.receive(gc::GC_ADD_RELATION{relation(wolf, name, true)});
-    shot("list", 1);
+    shot("list", 2);
     player.tap(rowOf(player, name));
     player.tap(server.text("Chat", "好友聊天"));
     player.receive(gc::GC_FRIEND_CHAT{wolf, server.text("See you at noon", "中午见"), name, 9});

@@ -14,6 +14,7 @@
 #include "model/PlayerDataLocator.h"
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
+#include "platform/Utf.h"
 #include "platform/device/Backends.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
@@ -126,6 +127,21 @@ TEST_P(Hud, TheStatusFollowsThePlayerAndItsButtonsAsk) {
     EXPECT_TRUE(player.sees("120/200"));
     player.tap(player.named("settings"));
     EXPECT_EQ(player.sent(), frames({{13601, ""}}));
+}
+
+/// An own name longer than its place in the status ends in an ellipsis, and a short one comes back whole.
+TEST_P(Hud, AnOwnNameTooLongForTheStatusEndsInAnEllipsis) {
+    HumanInfoData& human = *PlayerDataLocator::getInstance()->humanInfo;
+    for (const std::string name : {"WOLFGANGMAXIMILIANUS", "欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙"}) {
+        human.name.set(name);
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
+        const std::vector<std::string> texts = player.texts();
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](const std::string& text) {
+            return text.starts_with(Utf::substr(name, 0, 3)) && text.ends_with("…");
+        })) << name;
+    }
+    human.name.set("Alex");
+    EXPECT_TRUE(player.sees("Alex"));
 }
 
 // Every function that the server opens gets a button that a player can tap, the cars and the chips included.
