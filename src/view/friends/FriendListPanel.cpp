@@ -46,7 +46,7 @@ const FriendListBase::Look phoneFriendListLook{
     .titleId = 105,  // Friend List
     .title = {0, 18, 520, 34},
     .logo = {34, 70, 80, 80},
-    .ownName = {130, 76, 260, 30},
+    .ownName = {130, 76, 182, 30},  // clear of the flower log's button at 320
     .ownLevel = {130, 110, 200, 28},
     .tabs = {30, 156},
     .tabWidth = 130,
