@@ -60,6 +60,9 @@ struct Jeweller {
         SecretaryModelLocator::getInstance()->setSecretaryList(records);
     }
 
+    /// The phone's pages of the gem bag, once it is open.
+    ViewScrollHolder* bagPages() { return swipedPagesOf(player, player.all<GemEmbedFace>().at(0)); }
+
     /// Gives what it sent.
     std::vector<Frame> open() {
         player.sent();
@@ -314,7 +317,7 @@ TEST(GemsOnAPhone, TheBagTurnsItsPagesBySwipesAlsoFromAGem) {
     Jeweller at("android");
     at.open();
     Player& player = at.player;
-    ViewScrollHolder* pages = swipedPagesOf(player, player.all<GemEmbedFace>().at(0));
+    ViewScrollHolder* pages = at.bagPages();
     ASSERT_TRUE(pages);
     const auto gem = [&] {
         for (int cell = pages->currentIndex() * 8; cell < pages->currentIndex() * 8 + 8; ++cell)
@@ -351,7 +354,7 @@ TEST(GemsOnAPhone, ASweepFromAGemTurnsThePageOnlyWhenLetGoBeforeThePickUp) {
     Jeweller at("android");
     at.open();
     Player& player = at.player;
-    ViewScrollHolder* pages = swipedPagesOf(player, player.all<GemEmbedFace>().at(0));
+    ViewScrollHolder* pages = at.bagPages();
     ASSERT_TRUE(pages);
     struct Pace {
         std::chrono::milliseconds time;

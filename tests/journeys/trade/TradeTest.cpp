@@ -145,12 +145,7 @@ TEST_P(Trade, DataForAnotherRoleBringsTheFaceThatRoleNeverOpened) {
     openTrade();
     player.tap(face().backBtn.get());
     player.wait(600ms);
-    player.server().player.id = Long(player.server().player.id.value() + 1);
-    player.server().dropConnection();
-    player.wait(1s);
-    player.logIn();
-    for (int step = 0; step < 50 && shownFace() != FaceType::FACE_SubCompanyMap; ++step) player.wait(100ms);
-    ASSERT_EQ(shownFace(), FaceType::FACE_SubCompanyMap);
+    player.returnAsAnotherRole();
     player.sent();
 
     player.receive(gc::GC_SHOW_SILVERORE_LIST{.sceneId = 5, .title = "Harbour Centres", .page = 1, .pageCount = 1});

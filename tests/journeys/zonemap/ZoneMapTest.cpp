@@ -272,12 +272,7 @@ TEST_P(ZoneMap, DataForAnotherRoleBringsTheFaceThatRoleNeverOpened) {
     openDistrict();
     player.tap(face().backBtn.get());
     player.wait(600ms);
-    player.server().player.id = Long(player.server().player.id.value() + 1);
-    player.server().dropConnection();
-    player.wait(1s);
-    player.logIn();
-    for (int step = 0; step < 50 && shownFace() != FaceType::FACE_SubCompanyMap; ++step) player.wait(100ms);
-    ASSERT_EQ(shownFace(), FaceType::FACE_SubCompanyMap);
+    player.returnAsAnotherRole();
     player.sent();
 
     player.receive(gc::GC_SHOW_DISTRICT{.sceneId = 4, .name = "Harbour District", .page = 1, .pageCount = 2});
@@ -359,6 +354,19 @@ void addGround(Ground& ground, Pixel pixel) {
     if (r < 115 && g < 185 && g - r > 45) ++ground.tree;
 }
 
+/// From the HUD to the district map, and on by its button to the world map.
+void openWorldMap(Player& player) {
+    if (GameConfig::isWeb()) {
+        LinkManager::link("3");  // the web's page holds the HUD: a district's link in a text
+    } else {
+        openFunction(player, MainFuncButtonType::ZONE_MAP);
+        tapFunction(player, MainFuncButtonType::ZONE_MAP);
+    }
+    player.wait(600ms);
+    player.tap(FaceManager::getInstance()->getFaceByType<ZoneMapFaceBase>(FaceType::FACE_ZONE_MAP)->worldMapButton);
+    player.wait(800ms);
+}
+
 class TabletWorldMap : public testing::TestWithParam<std::string> {
 protected:
     Player player = enterGame(GetParam());
@@ -367,16 +375,7 @@ INSTANTIATE_TEST_SUITE_P(, TabletWorldMap, testing::Values("ipad", "web"));
 
 /// No city of the three maps stands on the river or the road, and neither they nor a tree lie on a city's name.
 TEST_P(TabletWorldMap, CitiesAndTheirNamesStandOnOpenGround) {
-    if (GameConfig::isWeb()) {
-        LinkManager::link("3");  // the web's page holds the HUD: a district's link in a text
-    } else {
-        openFunction(player, MainFuncButtonType::ZONE_MAP);
-        tapFunction(player, MainFuncButtonType::ZONE_MAP);
-    }
-    player.wait(600ms);
-    player.tap(
-        FaceManager::getInstance()->getFaceByType<ZoneMapFaceBase>(FaceType::FACE_ZONE_MAP)->worldMapButton.get());
-    player.wait(800ms);
+    openWorldMap(player);
     auto& world = *player.all<WebWorldMapFace>().at(0);
     for (int map = 1; map <= 3; ++map) {
         if (map > 1) {
@@ -437,15 +436,7 @@ TEST_P(TabletWorldMap, CitiesAndTheirNamesStandOnOpenGround) {
 /// each page turned to but the first is asked for, and no swipe visits a city.
 TEST(ZoneMapOnThePhone, TheWorldMapTurnsItsPagesBySwipesAcrossItsCities) {
     Player player = enterGame("android");
-    if (GameConfig::isWeb()) {
-        LinkManager::link("3");  // the web's page holds the HUD: a district's link in a text
-    } else {
-        openFunction(player, MainFuncButtonType::ZONE_MAP);
-        tapFunction(player, MainFuncButtonType::ZONE_MAP);
-    }
-    player.wait(600ms);
-    player.tap(FaceManager::getInstance()->getFaceByType<ZoneMapFaceBase>(FaceType::FACE_ZONE_MAP)->worldMapButton);
-    player.wait(800ms);
+    openWorldMap(player);
     const WorldMapFace* world = player.all<WorldMapFace>().at(0);
     ViewScrollHolder* pages = swipedPagesOf(player, world);
     ASSERT_TRUE(pages);

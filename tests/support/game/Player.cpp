@@ -9,6 +9,7 @@
 #include "shell/GameSceneManager.h"
 #include "standin/scripts/LoginScript.h"
 #include "support/MemoryKeychain.h"
+#include "view/common/frame/FaceManager.h"
 
 Player::Player(std::string platform, Language language) : platform_(std::move(platform)), language_(language) {
     MemoryKeychain::install();
@@ -63,6 +64,16 @@ void Player::fill(InputField* field, const std::string& text) {
 bool Player::inGameWorld() const {
     const IScene* world = GameSceneManager::getGameScene(GameSceneType::GAMEWORLD_SCENE);
     return world && world->onStage();
+}
+
+void Player::returnAsAnotherRole() {
+    server().player.id = Long(server().player.id.value() + 1);
+    server().dropConnection();
+    wait(Duration(1000));
+    logIn();
+    const auto home = [] { return FaceManager::getInstance()->currentShowFaceType() == FaceType::FACE_SubCompanyMap; };
+    for (int step = 0; step < 50 && !home(); ++step) wait(Duration(100));
+    if (!home()) throw std::runtime_error("The second role's city was not shown");
 }
 
 std::string Player::shotName(const std::string& screen) const {

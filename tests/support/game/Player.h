@@ -45,6 +45,8 @@ public:
     /// Taps the field and types in place of what it holds.
     void fill(InputField* field, const std::string& text);
     bool inGameWorld() const;
+    /// Loses the connection and logs in again as the account's next role, and waits until its city is shown.
+    void returnAsAnotherRole();
     /// The visible texts of a screen that one of its effects overlaps, in front or behind: sparks behind a text make it
     /// as hard to read as sparks on it.
     std::vector<std::string> textsOverlappedByEffects(const Sprite* screen) const;
