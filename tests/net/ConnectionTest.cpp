@@ -1,5 +1,6 @@
 #include "support/Connection.h"
 
+#include "loopback/RefusingPort.h"
 #include "net/base/AbstractMessageReceiver.h"
 #include "net/base/GameSocket.h"
 #include "net/message/c2s/PlayerCGMessage.h"
@@ -99,8 +100,8 @@ TEST_F(Connection, AServerCloseReturnsToTheLoginSceneAfterTheLastFrame) {
 }
 
 TEST_F(Connection, ARefusedConnectionStaysOnTheSceneBehindTheMask) {
-    const int freePort = LoopbackServer().port();
-    connection->connect("127.0.0.1", freePort);
+    const RefusingPort closed;
+    connection->connect("127.0.0.1", closed.port());
     Platform::settle();
     EXPECT_THAT(events, ElementsAre("Unable to connect to server", "wait mask"));
 }

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "LoginJourney.h"
+#include "loopback/RefusingPort.h"
 #include "model/FriendModelLocator.h"
 #include "net/MessageManager.h"
 #include "net/message/s2c/CommonGCMessage.h"
@@ -177,7 +178,8 @@ TEST_P(Login, AnEmptyFieldOrARefusalLeavesThePlayerAbleToTryAgain) {
 
 TEST_P(Login, ARefusedConnectionLeavesThePlayerAbleToTryAgain) {
     player.launch();
-    const int port = std::exchange(GameConfig::serverPort, LoopbackServer().port());
+    const RefusingPort closed;
+    const int port = std::exchange(GameConfig::serverPort, closed.port());
     player.logIn();
     EXPECT_TRUE(player.sees("Unable to connect to server"));
     player.wait(countOfTheButton);
