@@ -38,7 +38,7 @@ void expectPairing(const LookNode& pairing) {
         window->expect(pairing);
 }
 
-void replayEnds() { BattleReportCenter::getInstance()->battleType = 0; }
+void replayEnds() { BattleReportCenter::getInstance()->askerTookPlayerBack(); }
 
 }  // namespace
 
