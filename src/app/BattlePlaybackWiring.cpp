@@ -28,7 +28,7 @@ public:
 
     Automatic automatic() const override {
         const auto* activity = ActivityModelLocator::getInstance();
-        const int type = BattleReportCenter::getInstance()->battleType;
+        const int type = BattleReportCenter::getInstance()->battleType();
         if (type == BattleType::CAMPBATTLE && activity->isAutoBattle == 1) return Automatic::Camp;
         if (type == BattleType::BOSSBATTLE && activity->isAutoBossBattle == 1) return Automatic::Boss;
         return Automatic::No;

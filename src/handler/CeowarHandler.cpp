@@ -9,7 +9,6 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/Screens.h"
 #include "view/common/tips/AskedTips.h"
-#include "view/common/tips/TipsContent.h"
 #include "view/contest/CEOBattleAssetsRankPanel.h"
 #include "view/contest/CEOBattleDoBetPanel.h"
 #include "view/contest/CEOBattleFace.h"
@@ -19,6 +18,7 @@
 #include "view/contest/CEOBattleReportPanel.h"
 #include "view/contest/CEOBattleRigistrationPanel.h"
 #include "view/contest/CEOBattleRulesPanel.h"
+#include "view/contest/ContestTexts.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void CeowarHandler::GC_OPEN_CEOWAR_PANEL(const gc::GC_OPEN_CEOWAR_PANEL& message
 
 void CeowarHandler::GC_CEOWAR_USER_TIPS(const gc::GC_CEOWAR_USER_TIPS& message) {
     AskedTips::answer(MessageType::GC_CEOWAR_USER_TIPS,
-                      TipsContent::getCeoBattlePlayerTip(message.level, message.price, message.secretaries),
+                      ContestTexts::playerTip(message.level, message.price, message.secretaries),
                       {.width = playerTipsWidth, .margin = 10, .extraHeight = 10, .leading = 0});
 }
 

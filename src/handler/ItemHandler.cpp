@@ -4,7 +4,6 @@
 #include "model/GemModelLocator.h"
 #include "model/ShangHunModelLocator.h"
 #include "net/MessageType.h"
-#include "net/message/c2s/ItemCGMessage.h"
 #include "shell/constants/ConstantType.h"
 #include "shell/constants/ItemTypes.h"
 #include "shell/events/BagEvents.h"

@@ -133,4 +133,14 @@ std::optional<CeoWarStage2UserInfoData> searchPlayerInfo(Long id) {
     return std::nullopt;
 }
 
+PairingScore getPairingScore(Long first, Long second, const std::vector<CeoWarReportInfoData>& games) {
+    PairingScore score;
+    for (const auto& game : games) {
+        if (!getUUIDOk(game.winnerUUId)) continue;
+        if (game.winnerUUId == first) ++score.first;
+        if (game.winnerUUId == second) ++score.second;
+    }
+    return score;
+}
+
 }  // namespace CEOBattleModel

@@ -5,15 +5,14 @@
 #include <optional>
 
 #include "net/message/s2c/CeowarGCMessage.h"
-#include "platform/Geometry.h"
 
 /// The state of the contest's main screen. In the model the five bracket lists always have their full lengths, and
 /// there are at most five rounds.
 using MainPanelData = gc::GC_OPEN_CEOWAR_PANEL;
 
-/// The CEO contest: its state, its bracket, and the texts and links of its windows. It holds data only: the screens
-/// send the requests, and keep what they must remember until the answers. It is the role's: the same role keeps it
-/// from scene to scene, another starts without it (`forgetRole`).
+/// The CEO contest: its state and its bracket. It holds data only: the screens write their texts and links from it
+/// (`ContestTexts`), send the requests, and keep what they must remember until the answers. It is the role's: the same
+/// role keeps it from scene to scene, another starts without it (`forgetRole`).
 namespace CEOBattleModel {
 
 // The steps of the knockout stage, by their number of pairings.
@@ -38,9 +37,6 @@ inline constexpr int TIAN_BANG = 1, DI_BANG = 2;  // the Heaven and the Earth li
 // This server only, both, and across servers.
 inline constexpr int BATTLE_KUA_FU_NO = 1, BATTLE_BEN_FU_KUA_FU = 2, BATTLE_KUA_FU = 3;
 inline constexpr std::array ROUND_LIST{"1", "2", "3", "4", "5"};
-
-inline constexpr std::string_view TEXT_LINK_LOOK_GAME_MC = "TEXT_LINK_LOOK_GAME_MC";  // replays one game
-inline constexpr std::string_view TEXT_LINK_LOOK_REPROT = "TEXT_LINK_LOOK_REPROT";    // lists the final's games
 
 /// The bracket is a heap: node 1 is the final, and node k is fed by the nodes 2k and 2k + 1.
 inline constexpr int firstEntrantNode = 16, nodeCount = 31;
@@ -77,58 +73,11 @@ bool getStrIDOk(std::string_view id);
 bool getPlayerIsMy(Long id);
 std::optional<CeoWarStage2UserInfoData> searchPlayerInfo(Long id);
 
-/// An amount without its sign; from ten thousand on, in whole ten-thousands.
-std::string getNumStr(Long amount);
-std::string getNumStr(s64 amount);
-std::string getReportResult(int result);
-std::string getGameResultStr(int result);
-std::string getGameScoreStr(int result);
-std::string getBang(int warType);
-std::string getGameStage(int gameType);
-std::string getWinTxtColor(int result);
-std::string getWinColor(int result);
-Color getLineColor(int lineColor);
-double getLineAlpha(int lineColor);
-/// The label of a round, counted from 0.
-std::string getChangCiTxt(int round);
-
-struct RoundText {
-    std::string markup;
-    Color color = 0;
-};
-std::vector<RoundText> getRoundInfo();
-
-/// Plain text, or with `highlight` mark-up in which the player's name is escaped.
-std::string getBetInfoStr(bool highlight = false);
-// These two give mark-up; the player's name is escaped.
-std::string getBetHuoLiStr(std::string_view name, Long amount, Long result, int status, bool oneLine = false);
-std::string getTotalBetHuoLiStr(int count, Long total, Long result, int status, bool oneLine = false);
-
-struct MatchText {
-    std::string score;
-    std::string links;  // mark-up
-};
-MatchText getWinNumStr(const CeoWarMyReportListInfoData& match);
-struct GameLink {
-    std::string_view kind;
-    CeoWarMyReportInfoData game;
-    int battleType = 0;
-};
-struct PhoneMatchText {
-    std::string score;  // mark-up
-    std::vector<GameLink> games;
-};
-PhoneMatchText getIOSWinNumStr(const CeoWarMyReportListInfoData& match);
-
 /// The games of a pairing that each of its two players won, each counted by that player's own id: a game without a
 /// winner counts for neither.
 struct PairingScore {
     int first = 0, second = 0;
 };
 PairingScore getPairingScore(Long first, Long second, const std::vector<CeoWarReportInfoData>& games);
-
-std::string createLinkTxt(std::string_view label, std::string_view kind, const std::vector<std::string>& values);
-/// A link of the kind `TEXT_LINK_LOOK_GAME_MC`.
-std::string createGameLink(std::string_view label, Long reportId, int battleType);
 
 }  // namespace CEOBattleModel

@@ -51,7 +51,7 @@ TEST_F(BattleReportsArrive, ASingleReportIsParsedAndLoaded) {
     ASSERT_TRUE(single.report());
     EXPECT_EQ(single.backFaceType, 42);
     EXPECT_TRUE(single.isEndNow);
-    EXPECT_EQ(single.battleType, BattleType::MISSION);
+    EXPECT_EQ(single.battleType(), BattleType::MISSION);
     EXPECT_EQ(single.attackArmyVO().forceList.size(), 5u);
     EXPECT_THAT(player.sentIds(), IsEmpty());
 

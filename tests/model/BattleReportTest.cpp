@@ -75,7 +75,7 @@ TEST_F(Reports, UnitsTakeTheirKeysAndIdsMayBeNumbersOrTexts) {
     EXPECT_EQ(unit.sec_chuangshi_effect, 3);
     EXPECT_EQ(center->defenceArmyVO().forceList[0].sec_chuangshi_effect, 1);
     EXPECT_EQ(center->defenceArmyVO().side, 1);
-    EXPECT_EQ(center->battleType, 2);
+    EXPECT_EQ(center->battleType(), 2);
     EXPECT_EQ(center->backFaceType, 7);
     EXPECT_EQ(center->backGroudID, 4);
     EXPECT_TRUE(center->result_report().won());
@@ -95,7 +95,7 @@ TEST_F(Reports, AnUnknownUnitKeyIsLoggedAndSkipped) {
     EXPECT_EQ(unit.index, 3);
     EXPECT_EQ(unit.heroName, "Mona");
     EXPECT_EQ(unit.maxAmount, 80);
-    EXPECT_EQ(center->battleType, 0);
+    EXPECT_EQ(center->battleType(), 0);
 }
 
 TEST_F(Reports, StepsKeepWhichKeysTheyHad) {
@@ -170,7 +170,7 @@ TEST_F(Reports, CarsOfTheSidesAndTheirPictures) {
 
 TEST_F(Reports, AMalformedReportIsDroppedWhole) {
     ASSERT_TRUE(center->parseReport(report("[[[[{\"1\":0,\"2\":0}],[]]]]"), 5));
-    center->battleType = 0;  // as a result screen does
+    center->askerTookPlayerBack();  // as the way back of a replay does
     const auto held = center->report();
     for (const std::string& text : {
              std::string("not json"),
@@ -192,7 +192,7 @@ TEST_F(Reports, AMalformedReportIsDroppedWhole) {
     }
     EXPECT_EQ(center->report(), held);
     EXPECT_EQ(center->backFaceType, 5);
-    EXPECT_EQ(center->battleType, 0);
+    EXPECT_EQ(center->battleType(), 0);
 }
 
 TEST(BattleKeys, BuffMasksAndCarEffects) {

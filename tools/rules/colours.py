@@ -11,9 +11,8 @@ import sys
 FONT_COLOR = re.compile(r"<font\s+color\s*=")
 HEX_COLOUR = re.compile(r"""["']#[0-9A-Fa-f]{6}["']|\bColorUtil::(?:getLevelColorString|toHexColor)\b""")
 OPEN_COLOUR = re.compile(r"""<font\s+color\s*=\s*["']?\{\d+\}""")
-# The colour helpers: the screens' own, the tips', the names' of a quality, and the arena's texts, which live in the
-# model and cannot reach the screens' helpers.
-HELPERS = {"view/common/Labels.cpp", "view/common/tips/TipsMarkup.h", "utils/GameNames.cpp", "model/CEOBattleTexts.cpp"}
+# The colour helpers: the screens' own, the tips' and the names' of a quality.
+HELPERS = {"view/common/Labels.cpp", "view/common/tips/TipsMarkup.h", "utils/GameNames.cpp"}
 # The tips write their runs through TipsMarkup.h, whose colours are strings.
 STRING_COLOURS = ("view/common/tips/", "utils/ColorUtil.")
 

@@ -7,7 +7,8 @@ registration row pairs the face and the window, and a screen that must not come 
 (`static bool opensNow()`). The tree is asked in any spelling (`isPhone()`, `GameConfig::platform == GameType::IPAD`,
 Android and the iPhone asked both), in the handler or in a screen's static function that it calls, with the free
 functions of that screen's file that the static calls. It closes no screen either: the screen follows the event and
-closes itself."""
+closes itself. It sends no request, but for the few that follow their messages at once (`SENDERS`): no other handler
+includes a sender or the connection, so that a request sent from it does not compile, however it is spelt."""
 import pathlib
 import re
 import sys
@@ -27,6 +28,16 @@ ASKS = {
     "closePanelByType": "closes a screen: raise an event that the screen follows",
     "whisperTo": "calls the chat: raise an event that the chat follows",
 }
+# The handlers that send as they handle, by the one sender that each includes: a bet placed asks for the contest again,
+# a role list without roles asks for the templates and the server's scene is entered, a login pack collected lists the
+# packs again, and a hire or a dismissal asks for the heritage buttons.
+SENDERS = {
+    "handler/CeowarHandler.cpp": "net/message/c2s/CeowarCGMessage.h",
+    "handler/PlayerHandler.cpp": "net/message/c2s/PlayerCGMessage.h",
+    "handler/PrizeHandler.cpp": "net/message/c2s/PrizeCGMessage.h",
+    "handler/SecretaryHandler.cpp": "net/message/c2s/HeritageCGMessage.h",
+}
+CONNECTION = ("net/message/c2s/", "net/base/", "net/MessageManager.h")
 # A static function of a class that a handler calls.
 STATIC_CALL = re.compile(r"(?<![\w:.>])(\w+)::(\w+)\s*\(")
 
@@ -70,6 +81,16 @@ def faults_of(text, raw=None, asking=frozenset()):
                    "look or the registered class of each tree hold what differs")
 
 
+def sender_faults(path, text):
+    """The senders and the connection's headers that the handler at `path` (below src) includes, but its own of
+    `SENDERS`."""
+    for line, source in enumerate(text.split("\n"), 1):
+        included = re.match(r'\s*#\s*include\s+"([^"]+)"', source)
+        if included and included[1].startswith(CONNECTION) and included[1] != SENDERS.get(path):
+            yield line, (f"includes {included[1]}: a handler sends no request; the screen that follows its model or "
+                         "its event asks")
+
+
 if __name__ == "__main__":
     source = pathlib.Path(__file__).parent.parent.parent / "src"
     screens = {file: file.read_text(encoding="utf-8")
@@ -78,6 +99,7 @@ if __name__ == "__main__":
     faults = [f"src/{file.relative_to(source)}:{line}: {fault}"
               for file in sorted((source / "handler").rglob("*")) if file.suffix in (".h", ".cpp")
               for text in [file.read_text(encoding="utf-8")]
-              for line, fault in faults_of(blanked(text), looks.uncommented(text), asking)]
+              for line, fault in [*faults_of(blanked(text), looks.uncommented(text), asking),
+                                  *sender_faults(file.relative_to(source).as_posix(), text)]]
     print("\n".join(faults) or "The rule of handlers and screens holds.")
     sys.exit(bool(faults))

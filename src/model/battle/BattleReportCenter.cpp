@@ -28,7 +28,7 @@ bool BattleReportCenter::parseReport(std::string_view text, int backFaceType) {
         LogManager::getInstance()->printLog(LogLevel::ERROR, "battle report dropped", error.what());
         return false;
     }
-    battleType = report_->battleType;
+    battleType_ = report_->battleType;
     this->backFaceType = backFaceType;
     backGroudID = report_->result_report.background;
     return true;

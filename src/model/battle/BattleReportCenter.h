@@ -32,8 +32,13 @@ public:
     std::vector<std::string> getRideResList() const;
     std::vector<std::string> getRideEffectList() const;
 
-    // Beside the report, set by the command and by the result screens.
-    int battleType = 0;     // from the report, until a result screen clears it
+    /// The report's battle type, until the way back of the screen that asked for its replay has been taken.
+    int battleType() const { return battleType_; }
+    /// Called by the way back of the screen that asked for the replay (`ReplayWayBack`), as it shows that screen again:
+    /// the report is no longer of its type, which is 0 until the next report is read.
+    void askerTookPlayerBack() { battleType_ = 0; }
+
+    // Beside the report, set by the command.
     int backFaceType = 0;   // the face to return to; 0 leaves it to the battle type
     int backGroudID = -1;   // result key 7
     bool isEndNow = false;  // the player may end the replay at once
@@ -44,4 +49,5 @@ private:
     BattleReportCenter() = default;
 
     std::shared_ptr<const BattleReport> report_;
+    int battleType_ = 0;
 };

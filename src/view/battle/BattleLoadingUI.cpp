@@ -54,7 +54,7 @@ constexpr std::string_view background = "background";
 constexpr std::string_view rideEffect = "RideEffect", rideChar = "RideChar";
 }  // namespace Prefix
 
-bool is3v3() { return BattleReportCenter::getInstance()->battleType == BattleType::BATTLE_3V3; }
+bool is3v3() { return BattleReportCenter::getInstance()->battleType() == BattleType::BATTLE_3V3; }
 
 std::string after(const std::string& id, std::string_view prefix) { return id.substr(id.find(prefix) + prefix.size()); }
 
@@ -124,7 +124,7 @@ std::vector<MiniQueueLoader::Item> BattleLoadingUI::itemsToLoad() {
         }
     }
     // Always, so that the stored background is this battle's.
-    const int background = report.battleType == BattleType::HUSONG ? escortBackground : otherBackground;
+    const int background = report.battleType() == BattleType::HUSONG ? escortBackground : otherBackground;
     items.push_back({std::string(Prefix::background),
                      is3v3() ? PathProxy::getGroupBattleBgPath(background) : PathProxy::getBattleBgPath(background),
                      false, tr(395)});  // Background

@@ -2,12 +2,12 @@
 
 #include "components/Pictures.h"
 #include "lang/Texts.h"
-#include "model/CEOBattleModel.h"
 #include "platform/text/TextField.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/contest/CEOBattleNameWithTips.h"
 #include "view/contest/ContestRows.h"
+#include "view/contest/ContestTexts.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ void CEOBattleAssetsRankPanelBase::ListItem::build() {
 void CEOBattleAssetsRankPanelBase::ListItem::setData(const CeoWarPriceRankInfoData& player, int rank) {
     rankTxt_->setText(std::to_string(rank) + ".");
     nameTxt_->setData(player.userUUId, player.userName);
-    assetsTxt_->setText(CEOBattleModel::getNumStr(player.price));
+    assetsTxt_->setText(ContestTexts::getNumStr(player.price));
 }
 
 void CEOBattleAssetsRankPanelBase::initPanel() {

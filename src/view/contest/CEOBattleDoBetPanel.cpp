@@ -21,6 +21,7 @@
 #include "utils/Joins.h"
 #include "view/common/Labels.h"
 #include "view/contest/CEOBattleNameWithTips.h"
+#include "view/contest/ContestTexts.h"
 
 namespace {
 
@@ -144,8 +145,8 @@ void CEOBattleDoBetPanelBase::PlayerInfo::setData(Long id, const std::string& na
     contentSpr_->setVisible(true);
     noArmyTxt_->setVisible(false);
     nameTxt_->setData(id, name);
-    levelTxt_->setText(Joins::captioned(tr(10013), std::to_string(level)));                                 // Lv
-    swTxt_->setText(Joins::captioned(tr(10014), CEOBattleModel::getNumStr(static_cast<s64>(reputation))));  // Repu
+    levelTxt_->setText(Joins::captioned(tr(10013), std::to_string(level)));                               // Lv
+    swTxt_->setText(Joins::captioned(tr(10014), ContestTexts::getNumStr(static_cast<s64>(reputation))));  // Repu
     headImg_->setImagePath(PathProxy::getSecretaryHeadPath(icon));
 }
 
@@ -219,7 +220,7 @@ void CEOBattleDoBetPanelBase::setData(const gc::GC_CEOWAR_GET_BET_PANEL& bet) {
     peilvTxt_->setText(Joins::words(tr(10012), "1:" + std::to_string(wholeOdds(bet.betRate))));  // Odds
     if (bet.betList.empty()) return;
     std::vector<std::string> amounts;
-    for (const s32 amount : bet.betList) amounts.push_back(CEOBattleModel::getNumStr(static_cast<s64>(amount)));
+    for (const s32 amount : bet.betList) amounts.push_back(ContestTexts::getNumStr(static_cast<s64>(amount)));
     combobox_->setData(std::move(amounts), 0);
 }
 

@@ -30,11 +30,13 @@
 #include "view/contest/CEOBattleNameWithTips.h"
 #include "view/contest/CEOBattlePromotionInfo.h"
 #include "view/contest/ContestRequests.h"
+#include "view/contest/ContestTexts.h"
 #include "view/contest/WebCEOBattleAvatar.h"
 
 namespace {
 
 using namespace CEOBattleModel;
+using namespace ContestTexts;
 
 constexpr const char* glowSheet = "ceoBattleGuanjunEffect";
 constexpr int glowFrameTime = 100;

@@ -13,10 +13,12 @@
 #include "view/contest/CEOBattleNameWithTips.h"
 #include "view/contest/ContestRequests.h"
 #include "view/contest/ContestRows.h"
+#include "view/contest/ContestTexts.h"
 
 namespace {
 
 using namespace CEOBattleModel;
+using namespace ContestTexts;
 
 constexpr Color white = 0xFFFFFF, headerInk = 0x351300, lostRed = 0xFF0000, wonGreen = 0x00FF00;
 

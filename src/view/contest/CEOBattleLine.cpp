@@ -3,6 +3,7 @@
 #include "model/CEOBattleModel.h"
 #include "platform/display/Graphics.h"
 #include "shell/GameConfig.h"
+#include "view/contest/ContestTexts.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ void CEOBattleLine::draw() {
         }
     }();
     const bool known = colorKind_ >= LINE_COLOR_RED && colorKind_ <= LINE_COLOR_WHITE;
-    const double alpha = style.fadesIdle && known ? getLineAlpha(colorKind_) : 1;
+    const double alpha = style.fadesIdle && known ? ContestTexts::getLineAlpha(colorKind_) : 1;
     Graphics& pen = graphics();
-    pen.clear().lineStyle(thickness, getLineColor(colorKind_), alpha).moveTo(0, 0).lineTo(across, 0);
+    pen.clear().lineStyle(thickness, ContestTexts::getLineColor(colorKind_), alpha).moveTo(0, 0).lineTo(across, 0);
     if (down > 0) pen.lineTo(across, down);
 }

@@ -5,13 +5,13 @@
 #include "components/Button.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"
-#include "model/CEOBattleModel.h"
 #include "net/message/s2c/CeowarGCMessage.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "utils/Joins.h"
 #include "view/common/Labels.h"
 #include "view/contest/ContestRows.h"
+#include "view/contest/ContestTexts.h"
 
 namespace {
 
@@ -83,10 +83,9 @@ void CEOBattleMyBetPanelBase::ListItem::build() {
 void CEOBattleMyBetPanelBase::ListItem::setData(const CeoWarMyBetInfoData* bet, bool oneLine, bool ruled) {
     setVisible(bet != nullptr);
     if (!bet) return;
-    changci_->setText(
-        Joins::words(CEOBattleModel::getBang(bet->warType), CEOBattleModel::getGameStage(bet->stageStep)));
+    changci_->setText(Joins::words(ContestTexts::getBang(bet->warType), ContestTexts::getGameStage(bet->stageStep)));
     detail_->setMarkup(
-        CEOBattleModel::getBetHuoLiStr(bet->betUserName, bet->betNum, bet->result, bet->resultStatus, oneLine));
+        ContestTexts::getBetHuoLiStr(bet->betUserName, bet->betNum, bet->result, bet->resultStatus, oneLine));
     rule_->setVisible(ruled);
 }
 
@@ -132,8 +131,8 @@ void CEOBattleMyBetPanelBase::setData(const gc::GC_CEOWAR_MY_BET& bets) {
     if (bets_.size() > std::size_t(ITEMS)) bets_.resize(ITEMS);
     itemList_->setCount(int(bets_.size()), false);
     showMoreMark();
-    infoTxt_->setMarkup(CEOBattleModel::getTotalBetHuoLiStr(bets.betCount, bets.totalBet, bets.totalResult,
-                                                            bets.resultStatus, look_.oneLine));
+    infoTxt_->setMarkup(ContestTexts::getTotalBetHuoLiStr(bets.betCount, bets.totalBet, bets.totalResult,
+                                                          bets.resultStatus, look_.oneLine));
     const Rect& box = look_.summaryBox;
     infoTxt_->setY(std::round(box.y + (box.height - infoTxt_->height()) / 2));
 }

@@ -4,6 +4,7 @@
 #include "net/message/c2s/CeowarCGMessage.h"
 #include "shell/GameConfig.h"
 #include "view/contest/ContestRequests.h"
+#include "view/contest/ContestTexts.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void CEOBattleOperation::setData(const NodeRecord* record) {
         button_->setX(isLeft_ ? style.lookLeft : style.lookRight);
     } else if (state_ == OP_TYPE_NOT_BET) {
         button_->setSkinClass(style.beted);
-        button_->tipsMsgInfo = getBetInfoStr(true);
+        button_->tipsMsgInfo = ContestTexts::getBetInfoStr(true);
     } else {
         button_->setSkinClass(style.bet);
     }

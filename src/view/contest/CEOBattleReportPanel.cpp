@@ -13,10 +13,12 @@
 #include "view/common/Labels.h"
 #include "view/contest/CEOBattleNameWithTips.h"
 #include "view/contest/ContestRows.h"
+#include "view/contest/ContestTexts.h"
 
 namespace {
 
 using namespace CEOBattleModel;
+using namespace ContestTexts;
 
 constexpr Color white = 0xFFFFFF, nameYellow = 0xFFFF00, linkBlue = 0x3A96C5;
 

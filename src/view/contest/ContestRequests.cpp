@@ -13,6 +13,7 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/tips/AskedTips.h"
 #include "view/contest/CEOBattleReportPanel.h"
+#include "view/contest/ContestTexts.h"
 
 namespace ContestRequests {
 namespace {
@@ -24,9 +25,9 @@ using CEOBattleModel::mainPanelData;
 void follow(const std::string& link, const Callback<>& back) {
     const std::vector<std::string> parts = StringUtil::split(link, ',');
     if (parts.size() < 3) return;
-    if (parts[0] == CEOBattleModel::TEXT_LINK_LOOK_GAME_MC) {
+    if (parts[0] == ContestTexts::TEXT_LINK_LOOK_GAME_MC) {
         replay(Long::hexToLong(parts[1]), back);
-    } else if (parts[0] == CEOBattleModel::TEXT_LINK_LOOK_REPROT) {
+    } else if (parts[0] == ContestTexts::TEXT_LINK_LOOK_REPROT) {
         askFinal(toInt(parts[2]));
     }
 }
@@ -38,7 +39,7 @@ void expectPairing(const LookNode& pairing) {
         window->expect(pairing);
 }
 
-void replayEnds() { BattleReportCenter::getInstance()->battleType = 0; }
+void replayEnds() { BattleReportCenter::getInstance()->askerTookPlayerBack(); }
 
 }  // namespace
 

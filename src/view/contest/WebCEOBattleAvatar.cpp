@@ -10,6 +10,7 @@
 #include "utils/Joins.h"
 #include "view/contest/CEOBattleName.h"
 #include "view/contest/ContestRequests.h"
+#include "view/contest/ContestTexts.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void WebCEOBattleAvatar::setData(const NodeRecord* record) {
     head_->setImagePath(PathProxy::getSecretaryHeadPath(record_->icon));
     const NodeRecord named{.entrant = record_};
     name_->setData(&named);
-    price_->setValue(escapeMarkup(Joins::captioned(tr(10000), CEOBattleModel::getNumStr(record_->price))));  // Price
+    price_->setValue(escapeMarkup(Joins::captioned(tr(10000), ContestTexts::getNumStr(record_->price))));  // Price
     price_->setVisible(!isOnlyHead_);
 }
 

@@ -170,7 +170,7 @@ TEST_P(Campaign, StartIsTappedOnceInItsLockAndTheMarkedStageIsAGroupBattle) {
     fight(map);
     EXPECT_EQ(campaignSent(player), frames({{3005, "00000001 00000069"}}));
     ASSERT_TRUE(BattleReportCenter::getInstance()->report());
-    EXPECT_EQ(BattleReportCenter::getInstance()->battleType, BattleType::MISSION);
+    EXPECT_EQ(BattleReportCenter::getInstance()->battleType(), BattleType::MISSION);
 }
 
 TEST_P(Campaign, AWonStageShowsItsStarsAndACheerOnReturn) {
@@ -233,7 +233,7 @@ TEST_P(Campaign, AnEliteStageIsResetBeforeItIsFoughtAgain) {
     EXPECT_FALSE(map.resetBar->shown());
     fight(map);
     EXPECT_EQ(campaignSent(player), frames({{3005, "0000000b 0000044e"}}));
-    EXPECT_EQ(BattleReportCenter::getInstance()->battleType, BattleType::SPECIAL_MISSION);
+    EXPECT_EQ(BattleReportCenter::getInstance()->battleType(), BattleType::SPECIAL_MISSION);
 }
 
 TEST_P(Campaign, EachFaceTakesOnlyItsOwnMapType) {

@@ -24,6 +24,7 @@
 #include "view/contest/CEOBattleOperation.h"
 #include "view/contest/CEOBattlePromotionInfo.h"
 #include "view/contest/CEOBattleRigistrationPanel.h"
+#include "view/contest/ContestTexts.h"
 #include "view/contest/WebCEOBattleAvatar.h"
 
 namespace {
@@ -92,7 +93,7 @@ std::vector<int> linesTouching(const CEOBattleFaceBase& face, const TextField* f
     std::vector<int> found;
     for (int k = 2; k <= 31; ++k) {
         CEOBattleLine* line = face.line(k);
-        if (!line->shown() || (!GameConfig::isPhone() && getLineAlpha(line->colorType()) == 0)) continue;
+        if (!line->shown() || (!GameConfig::isPhone() && ContestTexts::getLineAlpha(line->colorType()) == 0)) continue;
         const Rect reach = line->stageBounds().inflated(margin, margin);
         bool touches = false;
         for (int i = 0; i < field->length() && !touches; ++i) {

@@ -20,6 +20,7 @@
 #include "view/common/menus/OperateContiner.h"
 #include "view/common/menus/OperateManager.h"
 #include "view/common/tips/TipsContent.h"
+#include "view/contest/ContestTexts.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ TEST_P(TipsGallery, Objects) {
                                   {this, [] {}});
     pin(tips());
     pin(getSecPoliTipsInfo(Long(1)).markup, {.width = 200});
-    pin(getCeoBattlePlayerTip(40, Long(1234567), {{{}, name, 1, 3}, {{}, name, 1, 5}}), usual);
+    pin(ContestTexts::playerTip(40, Long(1234567), {{{}, name, 1, 3}, {{}, name, 1, 5}}), usual);
     pin(getRideSkillTip({name, words, 3, 12, words, 2}), {.width = 220});
     pin(getBattleRideTip({{"", name, 2, 3, {{{403, 50, 5}}}, {{name, 4}}, {{name, {{2, name, 1}, {4, name, 2}}}}}}),
         {.width = width(315, 250), .extraHeight = 20, .leading = 5});

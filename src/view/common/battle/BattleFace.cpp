@@ -68,7 +68,7 @@ constexpr const char* stopSkin = "webJieguo";
 
 ShownBattle ShownBattle::current() {
     const BattleReportCenter& centre = *BattleReportCenter::getInstance();
-    return {centre.report(), centre.battleType, centre.backFaceType, centre.isEndNow,
+    return {centre.report(), centre.battleType(), centre.backFaceType, centre.isEndNow,
             SkillEffectPngResource::battleBackGround};
 }
 

@@ -1,14 +1,12 @@
 // The builders of `TipsContent` for everything but items.
 
 #include "lang/Texts.h"
-#include "model/CEOBattleModel.h"
 #include "model/CompanyModelLocator.h"
 #include "model/EmployeeModelLocator.h"
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "model/ShangHunModelLocator.h"
 #include "model/battle/BattleReport.h"
-#include "net/message/data/CeoContestData.h"
 #include "net/message/data/HudData.h"
 #include "net/message/data/HumanInfoData.h"
 #include "net/message/data/MissionEnemyData.h"
@@ -180,15 +178,6 @@ MoraleTip getSecPoliTipsInfo(Long secretaryId) {
         for (const CommonItem* soul : worn->slots) souls += soul ? wornSoulBlock(*soul) : "";
     }
     return {run(white, tr("po_li") + (morale ? cat(*morale) : "")) + br + souls, souls.empty()};  // Morale
-}
-
-std::string getCeoBattlePlayerTip(int level, Long worth, const std::vector<CeoWarSecretaryInfoData>& secretaries) {
-    // Price, LV:, Deployed:
-    std::string text =
-        cat(Joins::captioned(tr(10000), CEOBattleModel::getNumStr(worth)), br, tr(10350), level, tr(10351));
-    for (const auto& secretary : secretaries)
-        text += run(secretary.secColor, escapeMarkup(secretary.secName) + "\u3000");
-    return run(white, text);
 }
 
 std::string getRideSkillTip(const gc::GC_CAR_SKILL_TIPS& skill) {

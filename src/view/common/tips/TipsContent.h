@@ -6,7 +6,6 @@
 #include "shell/Long.h"
 
 struct BattleRideRecord;
-struct CeoWarSecretaryInfoData;
 struct CommonItem;
 struct DiamondInfo;
 struct DropItemInfo;
@@ -79,7 +78,6 @@ struct MoraleTip {
 };
 MoraleTip getSecPoliTipsInfo(Long secretaryId);
 
-std::string getCeoBattlePlayerTip(int level, Long worth, const std::vector<CeoWarSecretaryInfoData>& secretaries);
 std::string getRideSkillTip(const gc::GC_CAR_SKILL_TIPS& skill);
 std::string getBattleRideTip(const std::vector<BattleRideRecord>& parts, bool withStage = true);
 

@@ -1,3 +1,5 @@
+#include "view/contest/ContestTexts.h"
+
 #include <fmt/format.h>
 
 #include "lang/Texts.h"
@@ -6,17 +8,18 @@
 #include "shell/constants/BattleType.h"
 #include "utils/Joins.h"
 #include "utils/StringUtil.h"
+#include "view/common/Labels.h"
+#include "view/common/tips/TipsMarkup.h"
 
-namespace CEOBattleModel {
+namespace ContestTexts {
+
+using namespace CEOBattleModel;
+
 namespace {
 
-constexpr const char *green = "#00ff00", *red = "#ff0000", *white = "#ffffff", *yellow = "#ffff00";
+constexpr Color green = 0x00FF00, red = 0xFF0000, white = 0xFFFFFF, yellow = 0xFFFF00;
 constexpr Color winningLine = 0xECA436, formerWinLine = 0xFFFFFF, idleLine = 0x808080;
 constexpr Color plainRound = 0xFFFFFF, runningRound = 0xFFFF00, lostRound = 0xFF0000;
-
-std::string coloured(std::string_view color, std::string_view markup) {
-    return fmt::format("<font color='{}'>{}</font>", color, markup);
-}
 
 std::string bracketed(const std::string& name) { return "【" + name + "】"; }
 
@@ -82,9 +85,9 @@ std::string getGameStage(int gameType) {
     }
 }
 
-std::string getWinTxtColor(int result) { return result > 0 ? green : red; }
+Color getWinTxtColor(int result) { return result > 0 ? green : red; }
 
-std::string getWinColor(int result) { return result < 0 ? red : white; }
+Color getWinColor(int result) { return result < 0 ? red : white; }
 
 Color getLineColor(int lineColor) {
     if (lineColor == LINE_COLOR_RED) return winningLine;
@@ -112,21 +115,21 @@ std::string getBetInfoStr(bool highlight) {
     const std::string stake = gold(mainPanelData.betPriceNum);
     const std::string& name = mainPanelData.betUserName;
     const std::string lead = tr(10148);  // Bet successfully on
-    return highlight ? lead + bracketed(escapeMarkup(name)) + coloured(green, stake) : lead + bracketed(name) + stake;
+    return highlight ? lead + bracketed(escapeMarkup(name)) + colored(stake, green) : lead + bracketed(name) + stake;
 }
 
 std::string getBetHuoLiStr(std::string_view name, Long amount, Long result, int status, bool oneLine) {
     const std::string bet = tr(10143) + bracketed(escapeMarkup(name)) + gold(amount) +
                             (oneLine ? Joins::lineJoin() : comma() + "\n");  // Bet on
     if (result == Long()) return bet + tr(10133);                            // Waiting for result…
-    return bet + words(lostOrEarned(status), coloured(getWinTxtColor(status), gold(result)));
+    return bet + words(lostOrEarned(status), colored(gold(result), getWinTxtColor(status)));
 }
 
 std::string getTotalBetHuoLiStr(int count, Long total, Long result, int status, bool oneLine) {
-    std::string text = tr(10144) + std::to_string(count) + tr(10145);    // You bet for, Rd
-    if (!oneLine) text += tr(10146);                                     // Match
-    text += Joins::captioned(tr(10147), coloured(yellow, gold(total)));  // Bet Amt
-    return Joins::listed(text, Joins::captioned(lostOrEarned(status), coloured(getWinTxtColor(status), gold(result))));
+    std::string text = tr(10144) + std::to_string(count) + tr(10145);   // You bet for, Rd
+    if (!oneLine) text += tr(10146);                                    // Match
+    text += Joins::captioned(tr(10147), colored(gold(total), yellow));  // Bet Amt
+    return Joins::listed(text, Joins::captioned(lostOrEarned(status), colored(gold(result), getWinTxtColor(status))));
 }
 
 MatchText getWinNumStr(const CeoWarMyReportListInfoData& match) {
@@ -136,7 +139,7 @@ MatchText getWinNumStr(const CeoWarMyReportListInfoData& match) {
     for (const auto& game : match.reportIdList) {
         const std::string label = "（" + std::to_string(++number) + "）";
         row.links +=
-            coloured(getWinColor(game.result), createGameLink(label, game.reportId, BattleType::CEO_BATTLE_ZHAN_JI)) +
+            colored(createGameLink(label, game.reportId, BattleType::CEO_BATTLE_ZHAN_JI), getWinColor(game.result)) +
             "   ";
     }
     return row;
@@ -146,21 +149,11 @@ PhoneMatchText getIOSWinNumStr(const CeoWarMyReportListInfoData& match) {
     if (!getUUIDOk(match.opponentUUId)) return {bye()};
     const Score score(match);
     const int lead = score.wins - score.losses;
-    PhoneMatchText row{coloured(lead == 0 ? white : getWinTxtColor(lead), score.text())};
+    PhoneMatchText row{colored(score.text(), lead == 0 ? white : getWinTxtColor(lead))};
     for (const auto& game : match.reportIdList) {
         row.games.push_back({TEXT_LINK_LOOK_GAME_MC, game, BattleType::CEO_BATTLE_ZHAN_JI});
     }
     return row;
-}
-
-PairingScore getPairingScore(Long first, Long second, const std::vector<CeoWarReportInfoData>& games) {
-    PairingScore score;
-    for (const auto& game : games) {
-        if (!getUUIDOk(game.winnerUUId)) continue;
-        if (game.winnerUUId == first) ++score.first;
-        if (game.winnerUUId == second) ++score.second;
-    }
-    return score;
 }
 
 std::string createLinkTxt(std::string_view label, std::string_view kind, const std::vector<std::string>& values) {
@@ -171,4 +164,13 @@ std::string createGameLink(std::string_view label, Long reportId, int battleType
     return createLinkTxt(label, TEXT_LINK_LOOK_GAME_MC, {reportId.toHex(), std::to_string(battleType)});
 }
 
-}  // namespace CEOBattleModel
+std::string playerTip(int level, Long worth, const std::vector<CeoWarSecretaryInfoData>& secretaries) {
+    using namespace TipsMarkup;
+    // Price, LV:, Deployed:
+    std::string text = cat(Joins::captioned(tr(10000), getNumStr(worth)), br, tr(10350), level, tr(10351));
+    for (const auto& secretary : secretaries)
+        text += run(secretary.secColor, escapeMarkup(secretary.secName) + "\u3000");
+    return run(TipsMarkup::white, text);
+}
+
+}  // namespace ContestTexts
