@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "net/message/data/DiceData.h"
 #include "platform/display/Sprite.h"
 
 class Bitmap;
@@ -22,12 +23,12 @@ public:
     explicit DotResult(const Look& look) : look_(look) {}
     DotResult(Look&&) = delete;
 
-    void setData(const std::vector<int>& values);
+    void setData(const std::vector<Die>& dice);
     Bitmap* die(int index) const { return dice_.at(std::size_t(index)); }
     const std::vector<int>& shown() const { return shown_; }
 
-    /// Values off the die become face one, so that every picture of a roll shows the same faces.
-    static std::vector<int> onDie(std::vector<int> values);
+    /// The faces that picture a roll, so that every picture of it shows the same.
+    static std::vector<int> faces(const std::vector<Die>& dice);
     /// The picture of a face: `prefix` and its number.
     static std::string facePicture(const char* prefix, int value);
 

@@ -47,11 +47,11 @@ void PersonalTreasureView::ShakeResult::build() {
     timer_.ticked.connect(this, &ShakeResult::tick);
 }
 
-void PersonalTreasureView::ShakeResult::setData(const std::string& titleText, const std::vector<int>& dice,
+void PersonalTreasureView::ShakeResult::setData(const std::string& titleText, const std::vector<Die>& dice,
                                                 const std::vector<MoneyBond>& prizes, const std::string& label,
                                                 bool changeLuck) {
     prizes_ = prizes;
-    const std::vector<int> faces = DotResult::onDie(dice);
+    const std::vector<int> faces = DotResult::faces(dice);
     if (!changeLuck) {
         title->setText(titleText);
         showDice(faces);

@@ -44,7 +44,7 @@ public:
         ShakeResult(const Look& look, Callback<> confirmed) : look_(look), confirmed_(std::move(confirmed)) {}
         ShakeResult(Look&&, Callback<>) = delete;
 
-        void setData(const std::string& title, const std::vector<int>& dice, const std::vector<MoneyBond>& prizes,
+        void setData(const std::string& title, const std::vector<Die>& dice, const std::vector<MoneyBond>& prizes,
                      const std::string& label, bool changeLuck = false);
         const std::vector<int>& currentResult() const { return currentResult_; }
         Bitmap* die(int index) const { return dice_.at(std::size_t(index)); }

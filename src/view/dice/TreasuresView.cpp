@@ -93,10 +93,10 @@ void TreasuresView::ShakeResult::build() {
     total = addLabel(this, "", look.total, text);
 }
 
-void TreasuresView::ShakeResult::setData(const std::string& titleText, const std::vector<int>& dice, int addScore,
+void TreasuresView::ShakeResult::setData(const std::string& titleText, const std::vector<Die>& dice, int addScore,
                                          int todayNum) {
     title->setText(titleText);
-    const std::vector<int> faces = DotResult::onDie(dice);
+    const std::vector<int> faces = DotResult::faces(dice);
     for (std::size_t i = 0; i < dice_.size(); ++i) {
         dice_[i]->setVisible(i < faces.size());
         if (i < faces.size())

@@ -95,7 +95,7 @@ public:
         };
         explicit ShakeResult(const Look& look) : look_(look) {}
         ShakeResult(Look&&) = delete;
-        void setData(const std::string& title, const std::vector<int>& dice, int addScore, int todayNum);
+        void setData(const std::string& title, const std::vector<Die>& dice, int addScore, int todayNum);
         Bitmap* die(int index) const { return dice_.at(std::size_t(index)); }
         Ref<TextField> title, points, total;
 

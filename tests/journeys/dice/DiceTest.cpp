@@ -633,6 +633,19 @@ TEST_P(PersonalDice, ARollPlaysItsCupAndResultAndAChangeOfLuckKeepsTheLeadingSix
     EXPECT_TRUE(player.sees("Roll six dice once a round."));
 }
 
+TEST_P(PersonalDice, NumbersOffTheDieShowFaceOneOnTheTrayAndInTheResult) {
+    PersonalTreasureView* view = open();
+    player.server().silence(MessageType::CG_FORTUNE_ROLL_DICE);
+    player.tap(view->rollButton.get());
+    player.sentIds();
+    player.receive(gc::GC_FORTUNE_ROLL_DICE{.kind = 1, .resultTitle = "Odd", .dice = {0, 7, -1, 3, 6, 2}});
+    player.wait(3s);
+    ASSERT_TRUE(view->result() && view->result()->visible());
+    const std::vector<int> faces{1, 1, 1, 3, 6, 2};
+    EXPECT_EQ(view->result()->currentResult(), faces);
+    EXPECT_EQ(view->tray()->shown(), faces);
+}
+
 TEST_P(PersonalDice, ADeadStripShowsTheResultAtOnce) {
     player.server().alterResource = {&player.server(),
                                      [](const std::string& path, LoopbackHttpServer::Response& answer) {
