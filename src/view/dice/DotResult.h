@@ -19,6 +19,13 @@ public:
         const char* face;  // followed by the face's number
         std::array<Point, dice> places;
     };
+    /// The tray of the personal and the chamber dice on each tree.
+    static constexpr Look phoneLook{.tray = "treasureFaceResultBotton",
+                                    .face = "treasureFaceResult",
+                                    .places = {{{30, 30}, {110, 30}, {190, 30}, {30, 100}, {110, 100}, {190, 100}}}};
+    static constexpr Look webLook{.tray = "webTreasuresResultBotton",
+                                  .face = "webTreasureResult",
+                                  .places = {{{14, 14}, {54, 14}, {94, 14}, {14, 50}, {54, 50}, {94, 50}}}};
 
     explicit DotResult(const Look& look) : look_(look) {}
     DotResult(Look&&) = delete;
