@@ -19,7 +19,3 @@ void ChuangGuanFace::initFace() {
     view_ = add(make<DiceBoardView>(phoneDiceBoardLook, Callback<bool()>{this, [this] { return isShow(); }}));
     GameConfig::resetRect(this);
 }
-
-ChuangGuanMap* ChuangGuanFace::map() const { return static_cast<ChuangGuanMap*>(view_->board()); }
-
-ChuangGuanControls* ChuangGuanFace::controls() const { return static_cast<ChuangGuanControls*>(view_->controls()); }

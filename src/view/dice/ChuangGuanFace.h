@@ -2,8 +2,6 @@
 
 #include "view/common/frame/BaseFace.h"
 
-class ChuangGuanControls;
-class ChuangGuanMap;
 class DiceBoardView;
 
 /// The dice board on the phones: a face that hosts the board's view, scaled to the device, whose walk and roll stop
@@ -13,8 +11,6 @@ public:
     ChuangGuanFace() : BaseFace(FaceType::FACE_CHUANG_GUAN) {}
 
     DiceBoardView* view() const { return view_; }
-    ChuangGuanMap* map() const;
-    ChuangGuanControls* controls() const;
 
 private:
     void initFace() override;

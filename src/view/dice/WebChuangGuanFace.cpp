@@ -37,9 +37,3 @@ void WebChuangGuanFace::initFace() {
             {.kind = ButtonType::BACK}),
         {10, shown.backY});
 }
-
-WebChuangGuanMap* WebChuangGuanFace::map() const { return static_cast<WebChuangGuanMap*>(view_->board()); }
-
-WebChuangGuanControls* WebChuangGuanFace::controls() const {
-    return static_cast<WebChuangGuanControls*>(view_->controls());
-}

@@ -512,11 +512,11 @@ TEST(DiceBoardOnAWidePhone, TheMapFollowsTheRunnerWithinTheRangeOfADrag) {
     openFunction(player, MainFuncButtonType::CHUANG_GUAN);
     tapFunction(player, MainFuncButtonType::CHUANG_GUAN);
     player.wait(1s);
-    ChuangGuanFace* face = player.all<ChuangGuanFace>().at(0);
+    ChuangGuanMap* map = player.all<ChuangGuanMap>().at(0);
     player.receive(gc::GC_RUSH_PORT_MAP{.throwsLeft = 5, .position = 5});
     player.wait(1s);
-    EXPECT_EQ(face->map()->x(), ChuangGuanMap::leftMost);
-    const Rect runner = face->map()->runner()->stageBounds();
+    EXPECT_EQ(map->x(), ChuangGuanMap::leftMost);
+    const Rect runner = map->runner()->stageBounds();
     EXPECT_GT(runner.right(), 0);
     EXPECT_LT(runner.x, 1080);
 }
