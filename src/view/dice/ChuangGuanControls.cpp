@@ -218,6 +218,7 @@ void ChuangGuanControls::throwTrigger(bool pressed) {
 
 void ChuangGuanControls::startRoll() {
     phase_ = Phase::asked;
+    luckyUsable_ = false;
     roll_->play(rollPasses, rolledDiePlace(), cupAway);
 }
 
@@ -244,7 +245,7 @@ void ChuangGuanControls::cupGone() {
 }
 
 void ChuangGuanControls::dieArrived() {
-    phase_ = Phase::held;
+    phase_ = Phase::ready;
     die->setX(diePlace().x);
     placeFlag(die->position());
     doingTask->setVisible(true);
@@ -274,6 +275,7 @@ void ChuangGuanControls::backToThrow() {
     throwButton->setVisible(true);
     if (count_ <= 0) throwButton->setSkinClass(buySkin);
     phase_ = Phase::ready;
+    luckyUsable_ = true;
 }
 
 void ChuangGuanControls::leave() {
@@ -285,7 +287,7 @@ void ChuangGuanControls::leave() {
         die->setVisible(true);
         doingTask->setVisible(true);
         throwButton->setVisible(false);
-        phase_ = Phase::held;
+        phase_ = Phase::ready;
     }
     if (rolled_) {
         die->setPosition(diePlace());
@@ -313,8 +315,7 @@ void ChuangGuanControls::showTask(const std::optional<gc::GC_RUSH_PORT_TASK_BOAR
     }
     taskPrizes->setVisible(true);
     taskPrizes->showPrize(task.prizes);
-    // A throw on its way keeps its phase, and waits as well.
-    if (phase_ == Phase::ready) phase_ = Phase::held;
+    luckyUsable_ = false;
     armSensor(false);
 }
 
@@ -323,7 +324,7 @@ void ChuangGuanControls::showRules() {
     for (Button* hidden : {done.get(), finishNow.get(), quit.get(), taskName.get()}) hidden->setVisible(false);
     taskPrizes->setVisible(false);
     goal->setMarkup("");
-    if (phase_ == Phase::held) phase_ = Phase::ready;
+    luckyUsable_ = true;
     armSensor(true);
 }
 
@@ -334,7 +335,7 @@ void ChuangGuanControls::showLeft(int count) {
 }
 
 void ChuangGuanControls::tapLucky(std::size_t which) {
-    if (phase_ != Phase::ready) {
+    if (!luckyUsable_) {
         // When cast chances ran out or when you are in quest or when Bag is full, ...
         return PromptInfo::showContent(tr("chuang_guan_can_not_use_prompt"));
     }

@@ -61,8 +61,7 @@ class ChuangGuanControls final : public DiceControls {
 public:
     /// Where the throw stands. From `asked` to `flying` the die is on its way from the roll to the throw's place.
     enum class Phase {
-        ready,    // the throw waits, and the lucky dice may be used
-        held,     // a task is under way or a throw walks: the lucky dice wait
+        ready,    // no throw is on its way
         asked,    // the roll is asked for, and its strip is on its way
         rolling,  // the strip plays, and a press rolls it on
         lifting,  // the cup is lifted off the big die
@@ -74,6 +73,7 @@ public:
     int throwsShown() const { return count_; }
     Phase phase() const { return phase_; }
     bool rolling() const { return phase_ == Phase::rolling; }
+    bool luckyUsable() const { return luckyUsable_; }
     /// The device's shake throws while this board holds it.
     bool sensorArmed() const;
 
@@ -121,6 +121,9 @@ private:
     std::string rules_;
     int taskLink_ = -1;
     Phase phase_ = Phase::ready;
+    // Whether the lucky dice may be used, which follows the throws, the task and the rules each in its own step and so
+    // is no phase of the throw: a rules view that comes while a die is on its way frees them at once.
+    bool luckyUsable_ = true;
     std::optional<gc::GC_RUSH_PORT_ROCK> rolled_;  // the last throw handed to roll, until a board without a task
     std::vector<LuckyDice> lucky_;
 };

@@ -438,12 +438,39 @@ TEST_P(DiceBoardTest, LeavingMidThrowStartsNoWalk) {
         EXPECT_FALSE(controls->sensorArmed());
         EXPECT_EQ(controls->throwButton->visible(), left.hasTask == 0);
         EXPECT_EQ(controls->die->visible(), left.hasTask == 1);
-        EXPECT_EQ(controls->phase(), left.hasTask == 1 ? Phase::held : Phase::ready);
+        EXPECT_EQ(controls->phase(), Phase::ready);
+        EXPECT_EQ(controls->luckyUsable(), left.hasTask == 0) << "a task under way holds the lucky dice";
         if (left.hasTask == 1) {
             EXPECT_EQ(controls->die->width(), 105) << "small, where the throw stood";
             EXPECT_EQ(controls->die->position(), (Point{controls->firstLucky->x() - 110, 24}));
             EXPECT_TRUE(controls->doingTask->visible());
         }
+    }
+}
+
+/// The lucky dice follow the throw, the task and the rules each in its own step: a board without a task that comes
+/// while a die is still on its way shows the rules, which free the lucky dice, and the die's arrival does not hold them
+/// again.
+TEST_P(DiceBoardTest, ABoardWithoutATaskFreesTheLuckyDiceEvenWhileADieIsOnItsWay) {
+    if (!phone()) GTEST_SKIP() << "the tablet's lucky dice follow only their own controls";
+    using Phase = ChuangGuanControls::Phase;
+    openBoard();
+    ChuangGuanControls* controls = face();
+    player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
+    for (const Phase during : {Phase::rolling, Phase::lifting, Phase::flying}) {
+        SCOPED_TRACE(int(during));
+        throwDie();
+        player.receive(gc::GC_RUSH_PORT_ROCK{
+            .hasTask = 1, .throwsLeft = 5, .throwsLeftOnArrival = 5, .points = 2, .position = 17});
+        for (auto waited = 0ms; waited < walkOut && controls->phase() != during; waited += 10ms) player.wait(10ms);
+        ASSERT_EQ(controls->phase(), during);
+        EXPECT_FALSE(controls->luckyUsable());
+        player.receive(gc::GC_RUSH_PORT_MAP{.throwsLeft = 5, .hasTask = 0});
+        EXPECT_TRUE(controls->luckyUsable());
+        player.wait(walkOut);
+        EXPECT_EQ(controls->phase(), Phase::ready);
+        EXPECT_TRUE(controls->luckyUsable());
+        player.receive(gc::GC_RUSH_PORT_MAP{.throwsLeft = 5, .hasTask = 0});  // the throw back, for the next case
     }
 }
 
