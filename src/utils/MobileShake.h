@@ -12,6 +12,8 @@ public:
 
     void startShake(Callback<> onShake);
     void closeShake();
+    /// Whether the shakes go to a callback of `owner`, from its `startShake` until the next start or close.
+    bool heldBy(const Object* owner) const { return onShake_.isOwnedBy(owner); }
 
 private:
     void measure(Acceleration reading);

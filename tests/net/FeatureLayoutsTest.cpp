@@ -10,6 +10,7 @@
 #include "net/message/s2c/MissionGCMessage.h"
 #include "net/message/s2c/MultimissionGCMessage.h"
 #include "net/message/s2c/RelationGCMessage.h"
+#include "net/message/s2c/RushportGCMessage.h"
 #include "net/message/s2c/ShopGCMessage.h"
 #include "net/message/s2c/SiliconvalleyroadGCMessage.h"
 #include "net/message/s2c/SkyscraperGCMessage.h"
@@ -52,6 +53,25 @@ TEST(GroupBattleLayout, AllFiveCountsAreSignedAndANegativeOneMeansNone) {
     EXPECT_EQ(decodeHex<MissionTeamInfo>(id + "0000 00000000 0000 FFFF 00000003 00000002 00000001").positionNum, 3);
     EXPECT_EQ(decodeHex<gc::GC_CREATE_TEAM_PANNEL>("FFFE 0002 'Hi'").info, "Hi");
     EXPECT_EQ(decodeHex<gc::GC_IN_TEAM_PANNEL>("8001 00000001").autoStart, 1);
+}
+
+TEST(DiceLayout, AThrowsDieIsNoneAFaceToRollOrANumberOffTheDieThatPicturesFaceOne) {
+    struct Case {
+        const char* number;
+        bool thrown;
+        std::optional<int> rolled;
+        int face;
+    };
+    for (const Case& die :
+         {Case{"00000000", false, std::nullopt, 1}, Case{"00000001", true, 1, 1}, Case{"00000006", true, 6, 6},
+          Case{"00000007", true, std::nullopt, 1}, Case{"FFFFFFFF", true, std::nullopt, 1}}) {
+        SCOPED_TRACE(die.number);
+        const auto rock = decodeHex<gc::GC_RUSH_PORT_ROCK>(std::string("00000001 00000004 00000000 00000004 ") +
+                                                           die.number + " 00000011 0000");
+        EXPECT_EQ(tuple(rock.points.thrown(), rock.points.rolled(), rock.points.face()),
+                  tuple(die.thrown, die.rolled, die.face));
+        EXPECT_EQ(rock.position, 17) << "the die takes its four bytes";
+    }
 }
 
 TEST(FloatLayout, DamageSharesTakeFourBytes) {

@@ -52,8 +52,7 @@ const GuanQiaPrize::Look phoneCaseLook{.barGround = "iosChuangGuanProgressBg",
                                        .boxSide = 80};
 const TaskPrizeItem::Look phonePrizeLook{.money = {.offset = {40, 4}, .size = 22, .tip = true}, .shortAmount = true};
 
-/// The die of a throw; face one for a value off the die.
-const char* dieFace(int points) { return points >= 1 && points <= 6 ? dieFaces[points - 1] : dieFaces[0]; }
+const char* dieFace(const Die& die) { return dieFaces[die.face() - 1]; }
 
 double canvasHeight() { return std::max(960.0, StageManager::stageHeight() / GameConfig::layoutScale()); }
 
@@ -71,13 +70,13 @@ void PrizeContiner::build() {
         {.step = {0, 115}, .first = {10, 77}},
         {.make = {this, [](int) { return make<GuanQiaPrize>(phoneCaseLook); }},
          .fill = {this, [this](GuanQiaPrize& box, int i) { box.showDetailMsg(shown_[std::size_t(i)]); }}}));
-    hide =
-        add(Button::create<ButtonWithTips>("", {this, [this](Button*) { slide(true); }}, {.skin = "iosChuangGuanHide"}),
-            {112, 380});
+    hide = add(Button::create<ButtonWithTips>("", {this, [this](Button*) { slide(Slide::hide); }},
+                                              {.skin = "iosChuangGuanHide"}),
+               {112, 380});
     hide->tipsMsgInfo = tr("chuang_guan_hide_prize");  // Click to hide Rw
-    open = add(
-        Button::create<ButtonWithTips>("", {this, [this](Button*) { slide(false); }}, {.skin = "iosChuangGuanOpen"}),
-        {112, 380});
+    open = add(Button::create<ButtonWithTips>("", {this, [this](Button*) { slide(Slide::open); }},
+                                              {.skin = "iosChuangGuanOpen"}),
+               {112, 380});
     open->tipsMsgInfo = tr("chuang_guan_show_prize");  // Click to show Rw
     open->setVisible(false);
 }
@@ -87,11 +86,12 @@ void PrizeContiner::showCases(const std::vector<TreasureCase>& cases) {
     cases_->setCount(int(shown_.size()));
 }
 
-void PrizeContiner::slide(bool away) {
+void PrizeContiner::slide(Slide to) {
+    const bool away = to == Slide::hide;
     Tween::to(this, slideTime).x(away ? hiddenX : openX).replace();
     hide->setVisible(!away);
     open->setVisible(away);
-    slid_(away ? "hide" : "open");
+    slid_(to);
 }
 
 // The task's rewards.
@@ -115,7 +115,7 @@ void TaskPrizeShow::showPrize(const std::vector<TaskPrize>& prizes) {
 void ChuangGuanControls::build() {
     const double height = canvasHeight(), bottom = height - bottomBarHeight;
     addPicture(this, "chuangGuanBottonBg", {0, bottom})->setSize(640, bottomBarHeight);
-    prizes = add(make<PrizeContiner>(Callback<void(const std::string&)>{this, &ChuangGuanControls::columnSlid}),
+    prizes = add(make<PrizeContiner>(Callback<void(PrizeContiner::Slide)>{this, &ChuangGuanControls::columnSlid}),
                  {PrizeContiner::openX, 0});
     const Callback<void(Button*)> tap{this, &ChuangGuanControls::tapHandler};
     const double rowY = bottom + 20;
@@ -142,7 +142,7 @@ void ChuangGuanControls::build() {
     doingTask = addPicture(this, "iosChuangGuanDoingTask");
     doingTask->setVisible(false);
     roll_ = add(make<DiceRoll>(shakeSheet, shakeAt, "iosChuangGuanCap",
-                               DiceRoll::Steps{.started = {this, [this] { isInShaking_ = true; }},
+                               DiceRoll::Steps{.started = {this, [this] { phase_ = Phase::rolling; }},
                                                .uncovered = {this, &ChuangGuanControls::dieShown},
                                                .ended = {this, &ChuangGuanControls::cupGone}}));
 }
@@ -169,9 +169,13 @@ void ChuangGuanControls::tapHandler(Button* button) {
 }
 
 void ChuangGuanControls::mapArrived(bool taskUnderWay) {
-    // No task is under way, so nothing hides the throw any more.
-    if (!taskUnderWay) backToThrow();
-    isInShaking_ = false;
+    // No task is under way, so nothing of the last throw stays and nothing hides the throw any more.
+    if (!taskUnderWay) {
+        rolled_.reset();
+        return backToThrow();
+    }
+    // A strip that still plays takes no more presses from a new board: a press throws anew.
+    if (phase_ == Phase::rolling) phase_ = Phase::asked;
 }
 
 void ChuangGuanControls::showLuckyDice(const std::vector<LuckyDice>& dice) {
@@ -193,35 +197,37 @@ void ChuangGuanControls::resultArrived(const gc::GC_RUSH_PORT_ROCK& result) {
     if (count_ <= 0) throwButton->setSkinClass(buySkin);
 }
 
-void ChuangGuanControls::roll(const gc::GC_RUSH_PORT_ROCK&) {
+void ChuangGuanControls::roll(const gc::GC_RUSH_PORT_ROCK& result) {
+    rolled_ = result;
     // Hidden, the board keeps the throw as a close keeps one in flight, and the next map places the runner.
-    if (!view()->shown()) return keepUnplayed();
+    if (!view()->shown()) return keepUnplayed(result);
     startRoll();
 }
 
 // The throw.
 
 void ChuangGuanControls::throwTrigger(bool pressed) {
-    if (count_ <= 0 && !isInShaking_) {
+    if (count_ <= 0 && phase_ != Phase::rolling) {
         if (!view()->throwing() && pressed) view()->buyThrows();
         return;
     }
-    if (isInShaking_) return roll_->replay(rollPasses);
+    if (phase_ == Phase::rolling) return roll_->replay(rollPasses);
     if (view()->throwing()) return;
     view()->throwDie();
 }
 
 void ChuangGuanControls::startRoll() {
-    effectHasFinished_ = false;
-    canUseRuYiTou_ = false;
+    phase_ = Phase::asked;
+    luckyUsable_ = false;
     roll_->play(rollPasses, rolledDiePlace(), cupAway);
 }
 
 /// The strip has played, and the cup is lifted off the die, big in the middle; without the strip it shows at once.
 void ChuangGuanControls::dieShown() {
-    isInShaking_ = false;
-    if (!shakeInfo()) return roll_->stop();
-    die->setImage(EmbedResource::getEmbedResource(dieFace(shakeInfo()->points)));
+    // A board without a task came during the roll, and put the throw away.
+    if (!rolled_) return roll_->stop();
+    phase_ = Phase::lifting;
+    die->setImage(EmbedResource::getEmbedResource(dieFace(rolled_->points)));
     die->setSize(bigDie.width, bigDie.height);
     die->setPosition(rolledDiePlace());
     die->setVisible(true);
@@ -229,7 +235,7 @@ void ChuangGuanControls::dieShown() {
 
 void ChuangGuanControls::cupGone() {
     throwButton->setVisible(false);
-    dieInTransit_ = true;
+    phase_ = Phase::flying;
     const Point place = diePlace();
     Tween::to(die, tweenTime)
         .position(place)
@@ -239,11 +245,10 @@ void ChuangGuanControls::cupGone() {
 }
 
 void ChuangGuanControls::dieArrived() {
-    dieInTransit_ = false;
+    phase_ = Phase::ready;
     die->setX(diePlace().x);
     placeFlag(die->position());
     doingTask->setVisible(true);
-    effectHasFinished_ = true;
     view()->rolled();
 }
 
@@ -253,15 +258,15 @@ void ChuangGuanControls::walkEnded(const gc::GC_RUSH_PORT_ROCK& result, bool) {
 
 /// The die small in the throw button's place, with the task's flag under it; the button itself when the throw
 /// started no task.
-void ChuangGuanControls::keepUnplayed() {
-    die->setImage(EmbedResource::getEmbedResource(dieFace(shakeInfo() ? shakeInfo()->points : 0)));
+void ChuangGuanControls::keepUnplayed(const gc::GC_RUSH_PORT_ROCK& result) {
+    die->setImage(EmbedResource::getEmbedResource(dieFace(result.points)));
     die->setSize(smallDie.width, smallDie.height);
     die->setPosition(diePlace());
     die->setVisible(true);
     placeFlag(die->position());
     doingTask->setVisible(true);
     throwButton->setVisible(false);
-    if (!shakeInfo() || shakeInfo()->hasTask == 0) backToThrow();
+    if (result.hasTask == 0) backToThrow();
 }
 
 void ChuangGuanControls::backToThrow() {
@@ -269,29 +274,28 @@ void ChuangGuanControls::backToThrow() {
     doingTask->setVisible(false);
     throwButton->setVisible(true);
     if (count_ <= 0) throwButton->setSkinClass(buySkin);
-    canUseRuYiTou_ = true;
+    phase_ = Phase::ready;
+    luckyUsable_ = true;
 }
 
 void ChuangGuanControls::leave() {
     armSensor(false);
     Tween::killTweensOf(die);
     roll_->stop();
-    dieInTransit_ = false;
-    if (!effectHasFinished_) {
+    if (onItsWay()) {
         die->setSize(smallDie.width, smallDie.height);
         die->setVisible(true);
         doingTask->setVisible(true);
         throwButton->setVisible(false);
+        phase_ = Phase::ready;
     }
-    isInShaking_ = false;
-    if (const gc::GC_RUSH_PORT_ROCK* kept = shakeInfo()) {
+    if (rolled_) {
         die->setPosition(diePlace());
-        die->setImage(EmbedResource::getEmbedResource(dieFace(kept->points)));
+        die->setImage(EmbedResource::getEmbedResource(dieFace(rolled_->points)));
         die->setSize(smallDie.width, smallDie.height);
         placeFlag(die->position());
-        if (kept->hasTask == 0) backToThrow();
+        if (rolled_->hasTask == 0) backToThrow();
     }
-    effectHasFinished_ = true;
 }
 
 // The task and the rules.
@@ -311,7 +315,7 @@ void ChuangGuanControls::showTask(const std::optional<gc::GC_RUSH_PORT_TASK_BOAR
     }
     taskPrizes->setVisible(true);
     taskPrizes->showPrize(task.prizes);
-    canUseRuYiTou_ = false;
+    luckyUsable_ = false;
     armSensor(false);
 }
 
@@ -320,7 +324,7 @@ void ChuangGuanControls::showRules() {
     for (Button* hidden : {done.get(), finishNow.get(), quit.get(), taskName.get()}) hidden->setVisible(false);
     taskPrizes->setVisible(false);
     goal->setMarkup("");
-    canUseRuYiTou_ = true;
+    luckyUsable_ = true;
     armSensor(true);
 }
 
@@ -331,7 +335,7 @@ void ChuangGuanControls::showLeft(int count) {
 }
 
 void ChuangGuanControls::tapLucky(std::size_t which) {
-    if (!canUseRuYiTou_) {
+    if (!luckyUsable_) {
         // When cast chances ran out or when you are in quest or when Bag is full, ...
         return PromptInfo::showContent(tr("chuang_guan_can_not_use_prompt"));
     }
@@ -345,13 +349,14 @@ void ChuangGuanControls::tapLucky(std::size_t which) {
     }
 }
 
-void ChuangGuanControls::columnSlid(const std::string& how) {
-    const double* xs = how == "hide" ? hiddenXs : openXs;
+void ChuangGuanControls::columnSlid(PrizeContiner::Slide to) {
+    const bool hidden = to == PrizeContiner::Slide::hide;
+    const double* xs = hidden ? hiddenXs : openXs;
     Tween::to(throwButton, slideTime).x(xs[0]).replace();
     Tween::to(firstLucky, slideTime).x(xs[1]).replace();
     Tween::to(secondLucky, slideTime).x(xs[2]).replace();
-    if (dieInTransit_) return;
-    const double dieX = xs[0] + (how == "hide" ? 5 : 0);
+    if (phase_ == Phase::flying) return;
+    const double dieX = xs[0] + (hidden ? 5 : 0);
     Tween::to(die, slideTime).x(dieX).replace();
     Tween::to(doingTask, slideTime).x(dieX + (smallDie.width - doingTask->width()) / 2).replace();
 }
@@ -359,18 +364,13 @@ void ChuangGuanControls::columnSlid(const std::string& how) {
 /// The sensor is taken only while the board shows, and let go only by the board that took it.
 void ChuangGuanControls::armSensor(bool on) {
     if (!on) {
-        if (std::exchange(sensorArmed_, false)) MobileShake::getInstance()->closeShake();
+        if (sensorArmed()) MobileShake::getInstance()->closeShake();
         return;
     }
-    if (!view()->shown()) return;
-    MobileShake::getInstance()->startShake({this, [this] { throwTrigger(false); }});
-    sensorArmed_ = true;
+    if (view()->shown()) MobileShake::getInstance()->startShake({this, [this] { throwTrigger(false); }});
 }
 
-const gc::GC_RUSH_PORT_ROCK* ChuangGuanControls::shakeInfo() const {
-    const auto& kept = view()->lastResult();
-    return kept ? &*kept : nullptr;
-}
+bool ChuangGuanControls::sensorArmed() const { return MobileShake::getInstance()->heldBy(this); }
 
 Point ChuangGuanControls::diePlace() const { return {firstLucky->x() - dieFromLucky, dieY}; }
 

@@ -24,7 +24,10 @@ public:
     static constexpr int mostCases = 16;
     static constexpr double openX = -5, hiddenX = -137;
 
-    explicit PrizeContiner(Callback<void(const std::string&)> slid) : slid_(std::move(slid)) {}
+    /// Where the column slides to.
+    enum class Slide { hide, open };
+
+    explicit PrizeContiner(Callback<void(Slide)> slid) : slid_(std::move(slid)) {}
 
     void showCases(const std::vector<TreasureCase>& cases);
     RowList<GuanQiaPrize>* cases() const { return cases_; }
@@ -32,9 +35,9 @@ public:
 
 private:
     void build() override;
-    void slide(bool away);
+    void slide(Slide to);
 
-    Callback<void(const std::string&)> slid_;
+    Callback<void(Slide)> slid_;
     std::vector<TreasureCase> shown_;
     Ref<RowList<GuanQiaPrize>> cases_;
 };
@@ -56,12 +59,23 @@ private:
 /// down the side. The throw rolls a die under a cup, which flies into the throw's place before the runner walks.
 class ChuangGuanControls final : public DiceControls {
 public:
+    /// Where the throw stands. From `asked` to `flying` the die is on its way from the roll to the throw's place.
+    enum class Phase {
+        ready,    // no throw is on its way
+        asked,    // the roll is asked for, and its strip is on its way
+        rolling,  // the strip plays, and a press rolls it on
+        lifting,  // the cup is lifted off the big die
+        flying,   // the die flies to the throw's place, and the column's slide leaves it alone
+    };
+
     explicit ChuangGuanControls(DiceBoardView& view) : DiceControls(view) {}
 
     int throwsShown() const { return count_; }
-    bool canUseRuYiTou() const { return canUseRuYiTou_; }
-    bool rolling() const { return isInShaking_; }
-    bool sensorArmed() const { return sensorArmed_; }
+    Phase phase() const { return phase_; }
+    bool rolling() const { return phase_ == Phase::rolling; }
+    bool luckyUsable() const { return luckyUsable_; }
+    /// The device's shake throws while this board holds it.
+    bool sensorArmed() const;
 
     void showLeft(int count) override;
     void keepRules(const std::string& rules) override { rules_ = rules; }
@@ -93,23 +107,23 @@ private:
     void dieShown();
     void cupGone();
     void dieArrived();
-    void keepUnplayed();
+    void keepUnplayed(const gc::GC_RUSH_PORT_ROCK& result);
     void backToThrow();
     void tapLucky(std::size_t which);
-    void columnSlid(const std::string& how);
+    void columnSlid(PrizeContiner::Slide to);
     void armSensor(bool on);
+    bool onItsWay() const { return phase_ >= Phase::asked; }
     Point diePlace() const;
     void placeFlag(Point dieAt);
-    const gc::GC_RUSH_PORT_ROCK* shakeInfo() const;
 
     Ref<DiceRoll> roll_;
     int count_ = 0;
     std::string rules_;
     int taskLink_ = -1;
-    bool isInShaking_ = false;
-    bool canUseRuYiTou_ = true;
-    bool effectHasFinished_ = true;
-    bool dieInTransit_ = false;
-    bool sensorArmed_ = false;
+    Phase phase_ = Phase::ready;
+    // Whether the lucky dice may be used, which follows the throws, the task and the rules each in its own step and so
+    // is no phase of the throw: a rules view that comes while a die is on its way frees them at once.
+    bool luckyUsable_ = true;
+    std::optional<gc::GC_RUSH_PORT_ROCK> rolled_;  // the last throw handed to roll, until a board without a task
     std::vector<LuckyDice> lucky_;
 };

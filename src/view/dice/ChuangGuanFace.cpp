@@ -7,11 +7,11 @@
 
 namespace {
 
-Ref<DiceBoard> makePhoneBoard() { return make<ChuangGuanMap>(); }
-Ref<DiceControls> makePhoneControls(DiceBoardView& view, DiceBoard&) { return make<ChuangGuanControls>(view); }
+DiceBoardView::Parts makePhoneParts(DiceBoardView& view) {
+    return {.board = make<ChuangGuanMap>(), .controls = make<ChuangGuanControls>(view)};
+}
 
-const DiceBoardView::Look phoneDiceBoardLook{
-    .makeBoard = &makePhoneBoard, .makeControls = &makePhoneControls, .course = DiceBoardView::Course::phone};
+const DiceBoardView::Look phoneDiceBoardLook{.make = &makePhoneParts, .course = DiceBoardView::Course::phone};
 
 }  // namespace
 
@@ -19,12 +19,3 @@ void ChuangGuanFace::initFace() {
     view_ = add(make<DiceBoardView>(phoneDiceBoardLook, Callback<bool()>{this, [this] { return isShow(); }}));
     GameConfig::resetRect(this);
 }
-
-void ChuangGuanFace::close() {
-    view_->leave();
-    BaseFace::close();
-}
-
-ChuangGuanMap* ChuangGuanFace::map() const { return static_cast<ChuangGuanMap*>(view_->board()); }
-
-ChuangGuanControls* ChuangGuanFace::controls() const { return static_cast<ChuangGuanControls*>(view_->controls()); }

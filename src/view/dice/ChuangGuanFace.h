@@ -2,20 +2,15 @@
 
 #include "view/common/frame/BaseFace.h"
 
-class ChuangGuanControls;
-class ChuangGuanMap;
 class DiceBoardView;
 
 /// The dice board on the phones: a face that hosts the board's view, scaled to the device, whose walk and roll stop
-/// as another face replaces it.
+/// as another face replaces it and takes it off the stage.
 class ChuangGuanFace final : public BaseFace {
 public:
     ChuangGuanFace() : BaseFace(FaceType::FACE_CHUANG_GUAN) {}
-    void close() override;
 
     DiceBoardView* view() const { return view_; }
-    ChuangGuanMap* map() const;
-    ChuangGuanControls* controls() const;
 
 private:
     void initFace() override;

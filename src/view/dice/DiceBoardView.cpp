@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "net/message/c2s/RushportCGMessage.h"
+#include "platform/display/Event.h"
 #include "shell/LogManager.h"
 #include "shell/NResponder.h"
 #include "shell/events/DiceEvents.h"
@@ -13,8 +14,10 @@
 DiceControls::DiceControls(DiceBoardView& view) : view_(&view) {}
 
 void DiceBoardView::build() {
-    board_ = add(look_.makeBoard());
-    controls_ = add(look_.makeControls(*this, *board_));
+    Parts parts = look_.make(*this);
+    board_ = add(std::move(parts.board));
+    controls_ = add(std::move(parts.controls));
+    on(EventType::RemovedFromStage).connect(this, [this](Event&) { left(); });
     NResponder::add(ApplicationCMD::DICE_BOARD, this, &DiceBoardView::mapArrived);
     NResponder::add(ApplicationCMD::DICE_BOARD_TASK, this, &DiceBoardView::taskArrived);
     NResponder::add(ApplicationCMD::DICE_BOARD_LUCKY_DICE, this,
@@ -78,10 +81,9 @@ void DiceBoardView::throwArrived(const gc::GC_RUSH_PORT_ROCK& result) {
     controls_->showLeft(result.throwsLeft);
     controls_->resultArrived(result);
     if (result.hasTask == 0 && look_.course == Course::tablet) throwing_ = false;
-    if (result.hasTask == 0 && result.points == 0) return showRuleView();
+    if (result.hasTask == 0 && !result.points.thrown()) return showRuleView();
     result_ = result;
-    if (result.points < 1 || result.points > 6) return;
-    controls_->roll(result);
+    if (result.points.rolled()) controls_->roll(result);
 }
 
 void DiceBoardView::rolled() {
@@ -98,7 +100,9 @@ void DiceBoardView::walkEnded() {
     controls_->walkEnded(*result_, task);
 }
 
-void DiceBoardView::leave() {
+/// On the phone, the board that leaves the stage stands the runner where it is, and its controls put the throw away.
+void DiceBoardView::left() {
+    if (look_.course != Course::phone) return;
     board_->stopAllStep();
     controls_->leave();
 }

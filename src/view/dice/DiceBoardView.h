@@ -18,16 +18,22 @@ public:
     enum class Course {
         /// A throw lasts until its walk has ended, a new board comes or the rules show. A task that comes while no
         /// throw is under way takes the task view at once, and the task view without a task that waited shows the
-        /// rules.
+        /// rules. The board that leaves the stage stops its walk, and the controls put the throw away.
         phone,
         /// A throw ends as a result that starts no task comes, else as its walk ends. A task that comes while no throw
         /// is under way goes to the controls as it is, and the task view without a task that waited stays as it was.
+        /// Leaving the stage stops nothing: a walk under way ends out of sight.
         tablet,
     };
 
+    /// A tree's board and the controls that go with it, made together.
+    struct Parts {
+        Ref<DiceBoard> board;
+        Ref<DiceControls> controls;
+    };
+
     struct Look {
-        Ref<DiceBoard> (*makeBoard)();
-        Ref<DiceControls> (*makeControls)(DiceBoardView& view, DiceBoard& board);
+        Parts (*make)(DiceBoardView& view);
         Course course;
     };
 
@@ -56,13 +62,10 @@ public:
     void buyLuckyDie(int kind);
     /// The die has rolled: the runner walks the last result.
     void rolled();
-    /// As the hosting screen closes: the runner stands where it is, and the controls put the throw away.
-    void leave();
 
     /// From a throw's request until its walk has ended.
     bool throwing() const { return throwing_; }
     bool shown() const { return shown_(); }
-    const std::optional<gc::GC_RUSH_PORT_ROCK>& lastResult() const { return result_; }
     DiceBoard* board() const { return board_; }
     DiceControls* controls() const { return controls_; }
 
@@ -72,6 +75,7 @@ private:
     void taskArrived(const gc::GC_RUSH_PORT_TASK_BOARD& task);
     void throwArrived(const gc::GC_RUSH_PORT_ROCK& result);
     void walkEnded();
+    void left();
     void showTaskView();
     void showRuleView();
 

@@ -29,11 +29,12 @@ public:
     virtual void thrown() {}
     /// A result, before the board walks it or goes back to the rules.
     virtual void resultArrived(const gc::GC_RUSH_PORT_ROCK& result) = 0;
-    /// Rolls the die to the result's points, 1 to 6, and then has the view walk them (`DiceBoardView::rolled`).
+    /// Rolls the die to the face it came to rest on (`Die::rolled`), and then has the view walk the throw
+    /// (`DiceBoardView::rolled`).
     virtual void roll(const gc::GC_RUSH_PORT_ROCK& result) = 0;
     /// The runner has stopped; `task` tells that the task view shows now.
     virtual void walkEnded(const gc::GC_RUSH_PORT_ROCK& result, bool task) = 0;
-    /// As the screen closes.
+    /// As the board leaves the stage, on a tree whose walk stops then (`DiceBoardView::Course`).
     virtual void leave() {}
 
 protected:

@@ -3,11 +3,11 @@
 #include "components/Pictures.h"
 #include "resource/EmbedResource.h"
 
-std::vector<int> DotResult::onDie(std::vector<int> values) {
-    for (int& value : values) {
-        if (value < 1 || value > 6) value = 1;
-    }
-    return values;
+std::vector<int> DotResult::faces(const std::vector<Die>& dice) {
+    std::vector<int> faces;
+    faces.reserve(dice.size());
+    for (const Die& die : dice) faces.push_back(die.face());
+    return faces;
 }
 
 std::string DotResult::facePicture(const char* prefix, int value) { return prefix + std::to_string(value); }
@@ -18,8 +18,8 @@ void DotResult::build() {
         dice_[i] = addPicture(this, facePicture(look_.face, 1), look_.places[i]);
 }
 
-void DotResult::setData(const std::vector<int>& values) {
-    shown_ = onDie(values);
+void DotResult::setData(const std::vector<Die>& dice) {
+    shown_ = faces(dice);
     for (std::size_t i = 0; i < dice_.size(); ++i) {
         const int value = i < shown_.size() ? shown_[i] : 1;
         dice_[i]->setImage(EmbedResource::getEmbedResource(facePicture(look_.face, value)));

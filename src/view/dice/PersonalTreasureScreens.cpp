@@ -6,17 +6,13 @@
 
 namespace {
 
-const DotResult::Look phoneTrayLook{.tray = "treasureFaceResultBotton",
-                                    .face = "treasureFaceResult",
-                                    .places = {{{30, 30}, {110, 30}, {190, 30}, {30, 100}, {110, 100}, {190, 100}}}};
-const DotResult::Look webTrayLook{.tray = "webTreasuresResultBotton",
-                                  .face = "webTreasureResult",
-                                  .places = {{{14, 14}, {54, 14}, {94, 14}, {14, 50}, {54, 50}, {94, 50}}}};
-
-const TalkPop::Look phoneBubbleLook{
-    .bubble = "treasureTalkPop", .box = {0, 0, 300, 110}, .textSize = 22, .markup = false, .greetsEmpty = true};
-const TalkPop::Look webBubbleLook{
-    .bubble = "webTreasureTalkPop", .box = {0, 0, 170, 64}, .textSize = 12, .markup = true, .greetsEmpty = false};
+// On the web the secretary of the personal dice speaks in mark-up, and an empty line shows nothing.
+constexpr TalkPop::Look webBubbleLook = [] {
+    TalkPop::Look look = TalkPop::webLook;
+    look.markup = true;
+    look.greetsEmpty = false;
+    return look;
+}();
 
 const PersonalTreasureView::ShakeResult::Look phoneResultLook{
     .background = "treasureResultPanelBg",
@@ -68,8 +64,8 @@ const PersonalTreasureView::Look phonePersonalLook{
     .stripAt = {320, 500},
     .bubbleAt = {300, 230},
     .resultAt = {70, 560},
-    .tray = &phoneTrayLook,
-    .bubble = &phoneBubbleLook,
+    .tray = &DotResult::phoneLook,
+    .bubble = &TalkPop::phoneLook,
     .result = &phoneResultLook,
     .openRules = &TreasurePrizeRulePanel::open};
 const PersonalTreasureView::Look webPersonalLook{
@@ -94,7 +90,7 @@ const PersonalTreasureView::Look webPersonalLook{
     .stripAt = {115, 210},
     .bubbleAt = {370, 110},
     .resultAt = {240, 200},
-    .tray = &webTrayLook,
+    .tray = &DotResult::webLook,
     .bubble = &webBubbleLook,
     .result = &webResultLook,
     .openRules = &WebTreasurePrizeRulePanel::open};

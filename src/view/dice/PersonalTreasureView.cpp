@@ -47,21 +47,19 @@ void PersonalTreasureView::ShakeResult::build() {
     timer_.ticked.connect(this, &ShakeResult::tick);
 }
 
-void PersonalTreasureView::ShakeResult::setData(const std::string& titleText, const std::vector<int>& dice,
-                                                const std::vector<MoneyBond>& prizes, const std::string& label,
-                                                bool changeLuck) {
-    prizes_ = prizes;
-    const std::vector<int> faces = DotResult::onDie(dice);
+void PersonalTreasureView::ShakeResult::setData(const gc::GC_FORTUNE_ROLL_DICE& roll, bool changeLuck) {
+    prizes_ = roll.rewards;
+    const std::vector<int> faces = DotResult::faces(roll.dice);
     if (!changeLuck) {
-        title->setText(titleText);
+        title->setText(roll.resultTitle);
         showDice(faces);
         writePrizes(prizes_);
-        change->setLabel(label);
+        change->setLabel(roll.buttonLabel);
         currentResult_ = faces;
         return;
     }
-    waitingTitle_ = titleText;
-    waitingLabel_ = label;
+    waitingTitle_ = roll.resultTitle;
+    waitingLabel_ = roll.buttonLabel;
     leadingSixes_ = 0;
     while (leadingSixes_ < int(currentResult_.size()) && currentResult_[std::size_t(leadingSixes_)] == 6)
         ++leadingSixes_;
@@ -191,7 +189,7 @@ void PersonalTreasureView::showResult(const gc::GC_FORTUNE_ROLL_DICE& result, bo
         result_ =
             add(make<ShakeResult>(*look_.result, Callback<>{this, &PersonalTreasureView::confirmed}), look_.resultAt);
     result_->setVisible(true);
-    result_->setData(result.resultTitle, result.dice, result.rewards, result.buttonLabel, changeLuck);
+    result_->setData(result, changeLuck);
 }
 
 void PersonalTreasureView::confirmed() {

@@ -44,8 +44,8 @@ public:
         ShakeResult(const Look& look, Callback<> confirmed) : look_(look), confirmed_(std::move(confirmed)) {}
         ShakeResult(Look&&, Callback<>) = delete;
 
-        void setData(const std::string& title, const std::vector<int>& dice, const std::vector<MoneyBond>& prizes,
-                     const std::string& label, bool changeLuck = false);
+        /// The roll's title, dice, prizes and the change's label; after a change of luck the dice change first.
+        void setData(const gc::GC_FORTUNE_ROLL_DICE& roll, bool changeLuck = false);
         const std::vector<int>& currentResult() const { return currentResult_; }
         Bitmap* die(int index) const { return dice_.at(std::size_t(index)); }
         bool changing() const { return timer_.running(); }

@@ -47,9 +47,8 @@ void ShakeEffect::tapItem(Event&) {
     onThrow_();
 }
 
-void ShakeEffect::showThrow(int points) {
-    if (points < 1 || points > 6) return;
-    die_->setImage(EmbedResource::getEmbedResource(dieFaces[points - 1]));
+void ShakeEffect::showThrow(int face) {
+    die_->setImage(EmbedResource::getEmbedResource(dieFaces[face - 1]));
     rollWanted_ = true;
     // Without the strip the die shows at once, so that the throw still ends.
     CommonEffectPngResource::loadEffectResource(sheet, {this, &ShakeEffect::play}, {this, &ShakeEffect::rolled});

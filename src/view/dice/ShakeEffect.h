@@ -20,8 +20,8 @@ public:
 
     void setState(State state);
     State state() const { return state_; }
-    /// Rolls the die to `points` and then walks; a value off the die changes nothing.
-    void showThrow(int points);
+    /// Rolls the die to its face, 1 to 6, and then walks.
+    void showThrow(int face);
 
     void touchOnItem(Event&) override {}
     void touchOutItem(Event&) override {}

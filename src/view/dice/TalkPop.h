@@ -17,6 +17,11 @@ public:
         bool markup;       // the line is mark-up, else plain text
         bool greetsEmpty;  // an empty line greets, else it shows nothing
     };
+    /// The bubble of the dice games on each tree: a plain line, and an empty one greets.
+    static constexpr Look phoneLook{
+        .bubble = "treasureTalkPop", .box = {0, 0, 300, 110}, .textSize = 22, .markup = false, .greetsEmpty = true};
+    static constexpr Look webLook{
+        .bubble = "webTreasureTalkPop", .box = {0, 0, 170, 64}, .textSize = 12, .markup = false, .greetsEmpty = true};
 
     explicit TalkPop(const Look& look) : look_(look) {}
     TalkPop(Look&&) = delete;

@@ -20,18 +20,6 @@ Ref<Bitmap> phoneBox() {
 }
 Ref<Bitmap> webBox() { return make<Bitmap>(EmbedResource::getEmbedResource("webTreasurePrizeIcon")); }
 
-const DotResult::Look phoneTrayLook{.tray = "treasureFaceResultBotton",
-                                    .face = "treasureFaceResult",
-                                    .places = {{{30, 30}, {110, 30}, {190, 30}, {30, 100}, {110, 100}, {190, 100}}}};
-const DotResult::Look webTrayLook{.tray = "webTreasuresResultBotton",
-                                  .face = "webTreasureResult",
-                                  .places = {{{14, 14}, {54, 14}, {94, 14}, {14, 50}, {54, 50}, {94, 50}}}};
-
-const TalkPop::Look phoneBubbleLook{
-    .bubble = "treasureTalkPop", .box = {0, 0, 300, 110}, .textSize = 22, .markup = false, .greetsEmpty = true};
-const TalkPop::Look webBubbleLook{
-    .bubble = "webTreasureTalkPop", .box = {0, 0, 170, 64}, .textSize = 12, .markup = false, .greetsEmpty = true};
-
 const TreasuresView::ShakeResult::Look phoneResultLook{
     .background = "treasureResultPanelBg",
     .face = "treasureFacePanelResult",
@@ -99,8 +87,8 @@ const TreasuresView::Look phoneTreasuresLook{
     .ranking = &phoneRankPages,
     .prizesAt = {60, 820},
     .prizeStep = {150, 0},
-    .tray = &phoneTrayLook,
-    .bubble = &phoneBubbleLook,
+    .tray = &DotResult::phoneLook,
+    .bubble = &TalkPop::phoneLook,
     .result = &phoneResultLook,
     .rank = &phoneRankLook,
     .prize = &phonePrizeLook,
@@ -131,8 +119,8 @@ const TreasuresView::Look webTreasuresLook{
     .ranking = &webRankPages,
     .prizesAt = {220, 300},
     .prizeStep = {115, 0},
-    .tray = &webTrayLook,
-    .bubble = &webBubbleLook,
+    .tray = &DotResult::webLook,
+    .bubble = &TalkPop::webLook,
     .result = &webResultLook,
     .rank = &webRankLook,
     .prize = &webPrizeLook,

@@ -93,17 +93,16 @@ void TreasuresView::ShakeResult::build() {
     total = addLabel(this, "", look.total, text);
 }
 
-void TreasuresView::ShakeResult::setData(const std::string& titleText, const std::vector<int>& dice, int addScore,
-                                         int todayNum) {
-    title->setText(titleText);
-    const std::vector<int> faces = DotResult::onDie(dice);
+void TreasuresView::ShakeResult::setData(const gc::GC_GOOD_FORTUNE_PANNEL& state) {
+    title->setText(state.resultTitle);
+    const std::vector<int> faces = DotResult::faces(state.dice);
     for (std::size_t i = 0; i < dice_.size(); ++i) {
         dice_[i]->setVisible(i < faces.size());
         if (i < faces.size())
             dice_[i]->setImage(EmbedResource::getEmbedResource(DotResult::facePicture(look_.face, faces[i])));
     }
-    points->setText(Joins::words(tr("treasure_score"), std::to_string(addScore)));       // Pts +
-    total->setText(tr("treasure_today_total_score") + "  " + std::to_string(todayNum));  // Daily Total
+    points->setText(Joins::words(tr("treasure_score"), std::to_string(state.scoreGained)));      // Pts +
+    total->setText(tr("treasure_today_total_score") + "  " + std::to_string(state.todayScore));  // Daily Total
 }
 
 // The game.
@@ -200,7 +199,7 @@ void TreasuresView::cupGone() {
     rollButton->setVisible(false);
     if (!result_) result_ = add(make<ShakeResult>(*look_.result), look_.resultAt);
     result_->setVisible(true);
-    result_->setData(state_.resultTitle, state_.dice, state_.scoreGained, state_.todayScore);
+    result_->setData(state_);
     hideTimer_.reset();
     hideTimer_.start();
     refresh();

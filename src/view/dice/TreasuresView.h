@@ -95,7 +95,8 @@ public:
         };
         explicit ShakeResult(const Look& look) : look_(look) {}
         ShakeResult(Look&&) = delete;
-        void setData(const std::string& title, const std::vector<int>& dice, int addScore, int todayNum);
+        /// The roll's title, dice, the points it gained and the day's total.
+        void setData(const gc::GC_GOOD_FORTUNE_PANNEL& state);
         Bitmap* die(int index) const { return dice_.at(std::size_t(index)); }
         Ref<TextField> title, points, total;
 

@@ -73,7 +73,7 @@ void WebChuangGuanControls::showTask(const std::optional<gc::GC_RUSH_PORT_TASK_B
 
 void WebChuangGuanControls::taskArrived(const gc::GC_RUSH_PORT_TASK_BOARD& task) {
     luckyUsable(false);
-    rules_->setTaskData(task.finish, task.finishImmediately, task.giveUp, task.desc, task.condition, task.prizes);
+    rules_->setTaskData(task);
 }
 
 void WebChuangGuanControls::showLuckyDice(const std::vector<LuckyDice>& dice) {
@@ -85,7 +85,7 @@ void WebChuangGuanControls::showCases(const std::vector<TreasureCase>& cases) {
     if (board_) board_->showCurrentGuanQiaPrize(cases);
 }
 
-void WebChuangGuanControls::roll(const gc::GC_RUSH_PORT_ROCK& result) { shake_->showThrow(result.points); }
+void WebChuangGuanControls::roll(const gc::GC_RUSH_PORT_ROCK& result) { shake_->showThrow(result.points.face()); }
 
 void WebChuangGuanControls::walkEnded(const gc::GC_RUSH_PORT_ROCK&, bool task) {
     if (task) return;

@@ -8,17 +8,17 @@
 
 namespace {
 
-/// On the iPad the ground also covers the frame around the map.
-Ref<DiceBoard> makeIpadBoard() { return make<WebChuangGuanMap>(Point{-12, -85}); }
-Ref<DiceBoard> makeWebBoard() { return make<WebChuangGuanMap>(Point{0, 0}); }
-Ref<DiceControls> makeTabletControls(DiceBoardView& view, DiceBoard& board) {
-    return make<WebChuangGuanControls>(view, static_cast<WebChuangGuanMap&>(board));
+/// The map whose ground lies at `groundAt`, and the controls that show the prize cases on it.
+DiceBoardView::Parts makeTabletParts(DiceBoardView& view, Point groundAt) {
+    const auto board = make<WebChuangGuanMap>(groundAt);
+    return {.board = board, .controls = make<WebChuangGuanControls>(view, *board)};
 }
+/// On the iPad the ground also covers the frame around the map.
+DiceBoardView::Parts makeIpadParts(DiceBoardView& view) { return makeTabletParts(view, {-12, -85}); }
+DiceBoardView::Parts makeWebParts(DiceBoardView& view) { return makeTabletParts(view, {0, 0}); }
 
-const DiceBoardView::Look ipadDiceBoardLook{
-    .makeBoard = &makeIpadBoard, .makeControls = &makeTabletControls, .course = DiceBoardView::Course::tablet};
-const DiceBoardView::Look webDiceBoardLook{
-    .makeBoard = &makeWebBoard, .makeControls = &makeTabletControls, .course = DiceBoardView::Course::tablet};
+const DiceBoardView::Look ipadDiceBoardLook{.make = &makeIpadParts, .course = DiceBoardView::Course::tablet};
+const DiceBoardView::Look webDiceBoardLook{.make = &makeWebParts, .course = DiceBoardView::Course::tablet};
 
 const WebChuangGuanFace::Look ipadLook{.mapAt = {12, 85}, .backY = 685, .board = &ipadDiceBoardLook};
 const WebChuangGuanFace::Look webLook{.mapAt = {0, 0}, .backY = 500, .board = &webDiceBoardLook};
@@ -36,10 +36,4 @@ void WebChuangGuanFace::initFace() {
             {this, [](Button*) { FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true); }},
             {.kind = ButtonType::BACK}),
         {10, shown.backY});
-}
-
-WebChuangGuanMap* WebChuangGuanFace::map() const { return static_cast<WebChuangGuanMap*>(view_->board()); }
-
-WebChuangGuanControls* WebChuangGuanFace::controls() const {
-    return static_cast<WebChuangGuanControls*>(view_->controls());
 }

@@ -4,8 +4,6 @@
 #include "view/dice/DiceBoardView.h"
 
 class Button;
-class WebChuangGuanControls;
-class WebChuangGuanMap;
 
 /// The dice board on the tablet and the web: one screen without scrolling that hosts the board's view, and its way
 /// back home. Leaving it stops nothing: a walk under way ends out of sight.
@@ -19,8 +17,6 @@ public:
 
     WebChuangGuanFace() : BaseFace(FaceType::FACE_CHUANG_GUAN) {}
     DiceBoardView* view() const { return view_; }
-    WebChuangGuanMap* map() const;
-    WebChuangGuanControls* controls() const;
     Ref<Button> back;
 
 private:

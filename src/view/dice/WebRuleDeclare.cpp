@@ -71,15 +71,14 @@ void WebRuleDeclare::showRoles() {
     rulesScroller_->update();
 }
 
-void WebRuleDeclare::setTaskData(int finish, int finishImmediately, int giveUp, const std::string& descText,
-                                 const std::string& conditionText, const std::vector<TaskPrize>& prizes) {
-    desc->setMarkup(descText);
-    condition->setMarkup(conditionText);
+void WebRuleDeclare::setTaskData(const gc::GC_RUSH_PORT_TASK_BOARD& task) {
+    desc->setMarkup(task.desc);
+    condition->setMarkup(task.condition);
     rules_->setVisible(false);
     task_->setVisible(true);
-    shown_ = TaskPrizeItem::shown(prizes);
+    shown_ = TaskPrizeItem::shown(task.prizes);
     prizes_->setCount(int(shown_.size()));
-    const auto shown = DiceBoardView::taskButtons(finish, finishImmediately, giveUp);
+    const auto shown = DiceBoardView::taskButtons(task.finish, task.finishImmediately, task.giveUp);
     if (!shown) return;
     done->setVisible(shown->done);
     finishNow->setVisible(shown->finishNow);

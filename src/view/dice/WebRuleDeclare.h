@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "net/message/data/DiceData.h"
+#include "net/message/s2c/RushportGCMessage.h"
 #include "platform/display/Sprite.h"
 #include "view/common/lists/RowList.h"
 #include "view/dice/TaskPrizeItem.h"
@@ -24,8 +24,8 @@ public:
 
     void setRuleMsginfo(const std::string& rules) { ruleMsginfo_ = rules; }
     void showRoles();
-    void setTaskData(int finish, int finishImmediately, int giveUp, const std::string& desc,
-                     const std::string& condition, const std::vector<TaskPrize>& prizes);
+    /// The task view, with the task's description, condition, rewards and the buttons that its flags offer.
+    void setTaskData(const gc::GC_RUSH_PORT_TASK_BOARD& task);
     bool showsTask() const { return task_->visible(); }
 
     Ref<Button> done, quit;

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <set>
+#include <tuple>
 
 #include "app/Feature.h"
 #include "components/Button.h"
@@ -401,6 +402,109 @@ TEST_P(DiceBoardTest, AnAnswerAfterBackWaitsForTheBoard) {
     EXPECT_FALSE(board->rolling());
 }
 
+/// The phone's board stops its throw as it leaves the stage, whichever face takes its place and however: no walk starts
+/// out of sight, a throw that started a task keeps its die small in the throw's place, and one that did not gives the
+/// throw back.
+TEST_P(DiceBoardTest, LeavingMidThrowStartsNoWalk) {
+    if (!phone()) GTEST_SKIP() << "the tablet's walk goes on behind the home map, and ends there";
+    using Phase = ChuangGuanControls::Phase;
+    struct Case {
+        Phase leftIn;
+        int hasTask;
+        bool slides;  // another face slides in, else the board's way back replaces it at once
+    };
+    for (const Case& left :
+         {Case{Phase::flying, 1, false}, Case{Phase::rolling, 0, false}, Case{Phase::lifting, 1, true}}) {
+        SCOPED_TRACE(int(left.leftIn));
+        openBoard();
+        ChuangGuanControls* controls = face();
+        DiceBoard* map = board();
+        player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
+        throwDie();
+        player.sentIds();
+        player.receive(gc::GC_RUSH_PORT_ROCK{
+            .hasTask = left.hasTask, .throwsLeft = 5, .throwsLeftOnArrival = 5, .points = 2, .position = 17});
+        for (auto waited = 0ms; waited < walkOut && controls->phase() != left.leftIn; waited += 10ms) player.wait(10ms);
+        ASSERT_EQ(controls->phase(), left.leftIn);
+        if (left.slides) {
+            FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, true);
+        } else {
+            player.tap(controls->back.get());
+        }
+        player.wait(walkOut);
+        ASSERT_NE(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_CHUANG_GUAN);
+        EXPECT_EQ(map->currentIndex(), 15);
+        EXPECT_FALSE(map->walking());
+        EXPECT_FALSE(controls->sensorArmed());
+        EXPECT_EQ(controls->throwButton->visible(), left.hasTask == 0);
+        EXPECT_EQ(controls->die->visible(), left.hasTask == 1);
+        EXPECT_EQ(controls->phase(), Phase::ready);
+        EXPECT_EQ(controls->luckyUsable(), left.hasTask == 0) << "a task under way holds the lucky dice";
+        if (left.hasTask == 1) {
+            EXPECT_EQ(controls->die->width(), 105) << "small, where the throw stood";
+            EXPECT_EQ(controls->die->position(), (Point{controls->firstLucky->x() - 110, 24}));
+            EXPECT_TRUE(controls->doingTask->visible());
+        }
+    }
+}
+
+/// The lucky dice follow the throw, the task and the rules each in its own step: a board without a task that comes
+/// while a die is still on its way shows the rules, which free the lucky dice, and the die's arrival does not hold them
+/// again.
+TEST_P(DiceBoardTest, ABoardWithoutATaskFreesTheLuckyDiceEvenWhileADieIsOnItsWay) {
+    if (!phone()) GTEST_SKIP() << "the tablet's lucky dice follow only their own controls";
+    using Phase = ChuangGuanControls::Phase;
+    openBoard();
+    ChuangGuanControls* controls = face();
+    player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
+    for (const Phase during : {Phase::rolling, Phase::lifting, Phase::flying}) {
+        SCOPED_TRACE(int(during));
+        throwDie();
+        player.receive(gc::GC_RUSH_PORT_ROCK{
+            .hasTask = 1, .throwsLeft = 5, .throwsLeftOnArrival = 5, .points = 2, .position = 17});
+        for (auto waited = 0ms; waited < walkOut && controls->phase() != during; waited += 10ms) player.wait(10ms);
+        ASSERT_EQ(controls->phase(), during);
+        EXPECT_FALSE(controls->luckyUsable());
+        player.receive(gc::GC_RUSH_PORT_MAP{.throwsLeft = 5, .hasTask = 0});
+        EXPECT_TRUE(controls->luckyUsable());
+        player.wait(walkOut);
+        EXPECT_EQ(controls->phase(), Phase::ready);
+        EXPECT_TRUE(controls->luckyUsable());
+        player.receive(gc::GC_RUSH_PORT_MAP{.throwsLeft = 5, .hasTask = 0});  // the throw back, for the next case
+    }
+}
+
+/// The column of cases slides away and back, and the throw, the lucky dice and the die in the throw's place follow it;
+/// a die on its way there keeps its own course, and the walk follows its flight.
+TEST_P(DiceBoardTest, TheThrowFollowsTheColumnOfCasesButADieInFlightDoesNot) {
+    if (!phone()) GTEST_SKIP() << "the tablet's cases lie in a row that cannot be hidden";
+    openBoard();
+    ChuangGuanControls* controls = face();
+    player.tap(controls->prizes->hide.get());
+    player.wait(2s);
+    EXPECT_EQ(controls->prizes->x(), PrizeContiner::hiddenX);
+    EXPECT_TRUE(controls->prizes->open->visible());
+    EXPECT_EQ(std::tuple(controls->throwButton->x(), controls->firstLucky->x(), controls->secondLucky->x()),
+              std::tuple(15, 130, 245));
+    EXPECT_EQ(controls->die->x(), 20);
+
+    player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
+    throwDie();
+    player.receive(
+        gc::GC_RUSH_PORT_ROCK{.hasTask = 1, .throwsLeft = 5, .throwsLeftOnArrival = 5, .points = 2, .position = 17});
+    for (auto waited = 0ms; waited < walkOut && controls->phase() != ChuangGuanControls::Phase::flying; waited += 10ms)
+        player.wait(10ms);
+    ASSERT_EQ(controls->phase(), ChuangGuanControls::Phase::flying);
+    player.tap(controls->prizes->open.get());
+    player.wait(walkOut);
+    EXPECT_EQ(board()->currentIndex(), 17) << "the flight ended, and the walk with it";
+    EXPECT_EQ(controls->throwButton->x(), 137);
+    player.tap(controls->prizes->hide.get());
+    player.wait(2s);
+    EXPECT_EQ(controls->die->x(), 20) << "the die of the task follows the column";
+    EXPECT_EQ(controls->doingTask->x(), 20 + (105 - controls->doingTask->width()) / 2);
+}
+
 TEST_P(DiceBoardTest, AMapWithoutATaskBringsTheThrowBackFromBehindTheDie) {
     openBoard();
     player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
@@ -435,11 +539,11 @@ TEST(DiceBoardOnAWidePhone, TheMapFollowsTheRunnerWithinTheRangeOfADrag) {
     openFunction(player, MainFuncButtonType::CHUANG_GUAN);
     tapFunction(player, MainFuncButtonType::CHUANG_GUAN);
     player.wait(1s);
-    ChuangGuanFace* face = player.all<ChuangGuanFace>().at(0);
+    ChuangGuanMap* map = player.all<ChuangGuanMap>().at(0);
     player.receive(gc::GC_RUSH_PORT_MAP{.throwsLeft = 5, .position = 5});
     player.wait(1s);
-    EXPECT_EQ(face->map()->x(), ChuangGuanMap::leftMost);
-    const Rect runner = face->map()->runner()->stageBounds();
+    EXPECT_EQ(map->x(), ChuangGuanMap::leftMost);
+    const Rect runner = map->runner()->stageBounds();
     EXPECT_GT(runner.right(), 0);
     EXPECT_LT(runner.x, 1080);
 }
@@ -554,6 +658,19 @@ TEST_P(PersonalDice, ARollPlaysItsCupAndResultAndAChangeOfLuckKeepsTheLeadingSix
     player.wait(500ms);
     EXPECT_EQ(player.all<TreasurePrizeRulePanelBase>().size(), 1u);
     EXPECT_TRUE(player.sees("Roll six dice once a round."));
+}
+
+TEST_P(PersonalDice, NumbersOffTheDieShowFaceOneOnTheTrayAndInTheResult) {
+    PersonalTreasureView* view = open();
+    player.server().silence(MessageType::CG_FORTUNE_ROLL_DICE);
+    player.tap(view->rollButton.get());
+    player.sentIds();
+    player.receive(gc::GC_FORTUNE_ROLL_DICE{.kind = 1, .resultTitle = "Odd", .dice = {0, 7, -1, 3, 6, 2}});
+    player.wait(3s);
+    ASSERT_TRUE(view->result() && view->result()->visible());
+    const std::vector<int> faces{1, 1, 1, 3, 6, 2};
+    EXPECT_EQ(view->result()->currentResult(), faces);
+    EXPECT_EQ(view->tray()->shown(), faces);
 }
 
 TEST_P(PersonalDice, ADeadStripShowsTheResultAtOnce) {

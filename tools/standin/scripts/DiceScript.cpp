@@ -265,7 +265,7 @@ private:
             .throwsLeft = chamberRolls_,
             .speech = dice.empty() ? std::string()
                                    : server.text("What a roll! The chamber cheers.", "好手气！商会为你喝彩。"),
-            .dice = std::move(dice),
+            .dice = {dice.begin(), dice.end()},
             .resultTitle = server.text("Chamber roll", "商会骰子"),
             .scoreGained = points,
             .ownRankIndex = ownLine,

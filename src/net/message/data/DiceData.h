@@ -1,6 +1,31 @@
 #pragma once
 
+#include <optional>
+
 #include "net/base/Wire.h"
+
+/// A die that a message carries: 0 when nothing was thrown, else the face it came to rest on. The number is read here
+/// and nowhere else: one off the die, which the server should never send, still counts as a throw, but it pictures
+/// face one and nothing rolls to it.
+class Die {
+public:
+    static constexpr int faces = 6;
+
+    /// A message is written with the plain number, `.points = 3`.
+    constexpr Die(s32 number = 0) : number_(number) {}
+
+    bool thrown() const { return number_ != 0; }
+    /// The face to roll to, 1 to 6; none for no throw or a number off the die.
+    std::optional<int> rolled() const {
+        return number_ >= 1 && number_ <= faces ? std::optional<int>(number_) : std::nullopt;
+    }
+    /// The face that pictures it, 1 to 6.
+    int face() const { return rolled().value_or(1); }
+    void wire(Wire& io) { io(number_); }
+
+private:
+    s32 number_;
+};
 
 /// A line of the chamber dice ranking.
 struct RankInfoData {

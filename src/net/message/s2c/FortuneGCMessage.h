@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/base/Decoder.h"
+#include "net/message/data/DiceData.h"
 #include "net/message/data/MoneyBond.h"
 
 namespace gc {
@@ -16,7 +17,7 @@ struct GC_OPEN_FORTUNE_PANEL {
 struct GC_FORTUNE_ROLL_DICE {
     s32 kind = 0;  // 1 a new roll, 2 after a change of luck, 3 a stored result
     std::string resultTitle;
-    std::vector<s32> dice;
+    std::vector<Die> dice;
     std::vector<MoneyBond> rewards;
     std::string buttonLabel;
     void wire(Wire& io) { io(kind, resultTitle, dice, rewards, buttonLabel); }

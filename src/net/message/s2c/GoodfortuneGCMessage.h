@@ -9,7 +9,7 @@ namespace gc {
 struct GC_GOOD_FORTUNE_PANNEL {
     s32 todayScore = 0, weekBestScore = 0, chamberScore = 0, throwsLeft = 0;
     std::string speech;     // what the secretary says
-    std::vector<s32> dice;  // empty when it follows no throw
+    std::vector<Die> dice;  // empty when it follows no throw
     std::string resultTitle;
     s32 scoreGained = 0;
     s32 ownRankIndex = 0;  // into `ranking`; -1 when not ranked

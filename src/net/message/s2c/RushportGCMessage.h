@@ -39,7 +39,7 @@ struct GC_RUSH_PORT_ROCK {
     s32 throwsLeft = 0;    // shown at once
     s32 throwsGained = 0;  // on the way
     s32 throwsLeftOnArrival = 0;
-    s32 points = 0;    // 1 to 6; 0 for no throw
+    Die points;
     s32 position = 0;  // where the runner stops, from 0
     std::string casePrize;
     void wire(Wire& io) { io(hasTask, throwsLeft, throwsGained, throwsLeftOnArrival, points, position, casePrize); }
