@@ -174,8 +174,8 @@ public:
         properties_ = item.properties;
         icon_->setImagePath(PathProxy::getItemIcon(item.iconId));
         const std::string count = fmt::format("{}{}", times, item.count);
-        text_->setMarkup(fmt::format("<font size='{}'>{}{}</font>", textSize,
-                                     inQualityColor(item.name, std::max(item.quality, 1)), white(count, textSize)));
+        text_->setMarkup(lettered(inQualityColor(item.name, std::max(item.quality, 1)) + white(count, textSize),
+                                  {.size = textSize}));
     }
 
     void clear() {
