@@ -64,9 +64,9 @@ std::string lettered(std::string_view markup, Lettering lettering) {
     return lettering.size > 0 ? fmt::format("<font size='{}'>{}</font>", lettering.size, bold) : bold;
 }
 
-std::string linked(std::string_view event, std::string_view markup, LinkLook look) {
-    return look.underlined ? fmt::format("<a href='event:{}'><u>{}</u></a>", event, markup)
-                           : fmt::format("<a href='event:{}'>{}</a>", event, markup);
+std::string linked(std::string_view event, std::string_view markup, LinkOptions options) {
+    return options.underlined ? fmt::format("<a href='event:{}'><u>{}</u></a>", event, markup)
+                              : fmt::format("<a href='event:{}'>{}</a>", event, markup);
 }
 
 std::string colored(std::string_view markup, Color color, Lettering lettering) {

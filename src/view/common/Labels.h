@@ -61,9 +61,9 @@ std::string inQualityColor(std::string_view text, int quality, Lettering letteri
 /// Mark-up in letters of their own, in the colour around it: `lettered(percent + "%", {.size = 22})`.
 std::string lettered(std::string_view markup, Lettering lettering);
 
-struct LinkLook {
+struct LinkOptions {
     bool underlined = true;
 };
-/// Mark-up that its field's `linkActivated` answers with `event` when tapped, underlined unless the look says not:
+/// Mark-up that its field's `linkActivated` answers with `event` when tapped, underlined unless the options say not:
 /// `linked("route", escapeMarkup(name))`. The event is mark-up too: a name in it is escaped first.
-std::string linked(std::string_view event, std::string_view markup, LinkLook look = {});
+std::string linked(std::string_view event, std::string_view markup, LinkOptions options = {});
