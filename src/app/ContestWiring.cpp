@@ -4,7 +4,6 @@
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
 #include "shell/events/HudEvents.h"
-#include "view/common/prizes/CeoBattlePresent.h"
 #include "view/contest/CEOBattleAssetsRankPanel.h"
 #include "view/contest/CEOBattleDoBetPanel.h"
 #include "view/contest/CEOBattleFace.h"
@@ -15,6 +14,7 @@
 #include "view/contest/CEOBattleRigistrationPanel.h"
 #include "view/contest/CEOBattleRulesPanel.h"
 #include "view/contest/CeoBattleKuaFuPresent.h"
+#include "view/contest/CeoBattleRankPresent.h"
 #include "view/contest/CeoBattleYGPZPresent.h"
 
 // The CEO contest: its main screen and windows, its messages and the HUD's reward buttons. Its replays return to the
@@ -52,20 +52,20 @@ void forgetContest(bool anotherRole) {
     NResponder::dispatch(ApplicationCMD::MAINSCENE_EFFECT_SHOW, MainSceneEffect::CeoBattle, false);
 }
 
-const Feature contest{
-    "contest",
-    {
-        .screens = &addScreens,
-        .messages = [](const MessageRows& add) { add.family<CeowarGCMessage, CeowarHandler>(); },
-        .prepare =
-            [] {
-                IPrizeButton::makers[Prize::CeoBattle] = {forever, &makePresent<CeoBattlePresent, WebCeoBattlePresent>};
-                IPrizeButton::makers[Prize::CeoKuaFu] = {forever,
-                                                         &makePresent<CeoBattleKuaFuPresent, WebCEOBattleKuaFuPresent>};
-                IPrizeButton::makers[Prize::CeoConsolation] = {
-                    forever, &makePresent<CeoBattleYGPZPresent, WebCEOBattleYangGuangPuZhaoPresent>};
-            },
-        .forgetRole = &forgetContest,
-    }};
+const Feature contest{"contest",
+                      {
+                          .screens = &addScreens,
+                          .messages = [](const MessageRows& add) { add.family<CeowarGCMessage, CeowarHandler>(); },
+                          .prepare =
+                              [] {
+                                  IPrizeButton::makers[Prize::CeoBattle] = {
+                                      forever, &makePresent<CeoBattleRankPresent, WebCeoBattleRankPresent>};
+                                  IPrizeButton::makers[Prize::CeoKuaFu] = {
+                                      forever, &makePresent<CeoBattleKuaFuPresent, WebCEOBattleKuaFuPresent>};
+                                  IPrizeButton::makers[Prize::CeoConsolation] = {
+                                      forever, &makePresent<CeoBattleYGPZPresent, WebCEOBattleYangGuangPuZhaoPresent>};
+                              },
+                          .forgetRole = &forgetContest,
+                      }};
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "view/friends/FlowersRecordsPanel.h"
 #include "view/friends/FriendCheckPanel.h"
 #include "view/friends/FriendPanel.h"
+#include "view/friends/FriendRequests.h"
 #include "view/friends/RankMainPanel.h"
 
 namespace {
@@ -58,6 +59,7 @@ const Feature friends{"friends",
                           .messages = &addMessages,
                           .links = links,
                           .battleReturns = returns,
+                          .prepare = &FriendRequests::offer,
                           .forgetRole = &forgetFriends,
                       }};
 

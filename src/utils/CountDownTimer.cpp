@@ -1,5 +1,8 @@
 #include "utils/CountDownTimer.h"
 
+#include "platform/display/Event.h"
+#include "platform/display/Node.h"
+
 CountDownTimer::CountDownTimer(Callback<void(int)> onTick, Callback<> onEnd, double interval, int repeatCount)
     : Timer(interval, repeatCount), timerEventFun(std::move(onTick)), timerCompleteFun(std::move(onEnd)) {
     ticked.connect(this, &CountDownTimer::count);
@@ -13,6 +16,10 @@ void CountDownTimer::startCountDown(int ticks) {
 void CountDownTimer::stopCountDown() {
     stop();
     leftTime = -1;
+}
+
+void CountDownTimer::stopsWith(Node& owner) {
+    owner.on(EventType::RemovedFromStage).connect(this, [this](Event&) { stopCountDown(); });
 }
 
 void CountDownTimer::count() {

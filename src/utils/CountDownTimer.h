@@ -2,7 +2,13 @@
 
 #include "platform/Timer.h"
 
-/// Counts ticks, seconds by default, down to 0.
+class Node;
+
+/// Counts ticks, seconds by default, down to 0. A window's count that ends as the window closes follows the window,
+/// from the window's build hook, rather than being stopped by its close:
+///
+///     countDown_ = make<CountDownTimer>(Callback<void(int)>{this, &Window::tick});
+///     countDown_->stopsWith(*this);
 class CountDownTimer final : public Timer {
 public:
     /// `onTick` is given the ticks left.
@@ -12,6 +18,8 @@ public:
     /// A count of 0 or less does nothing. While it counts, this only sets the count: the ticks keep their phase.
     void startCountDown(int ticks);
     void stopCountDown();
+    /// Stops the count each time `owner` leaves the stage, for as long as both live.
+    void stopsWith(Node& owner);
 
     int leftTime = -1;  // -1 once stopped
     Callback<void(int)> timerEventFun;

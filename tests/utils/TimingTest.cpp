@@ -41,6 +41,30 @@ TEST(CountDownTimer, CountsToZeroUnlessStopped) {
     EXPECT_EQ(calls, "210!8765");
 }
 
+TEST(CountDownTimer, AWindowsCountStopsAsTheWindowLeavesTheStage) {
+    std::string calls;
+    const auto window = make<Sprite>(), holder = make<Sprite>();
+    Stage::instance()->addChild(holder);
+    holder->addChild(window);
+    holder->addChild(make<Sprite>());
+    auto timer = make<CountDownTimer>(Callback<void(int)>{forever, [&](int left) { calls += std::to_string(left); }});
+    timer->stopsWith(*window);
+    timer->startCountDown(5);
+    Clock::advance(1000);
+    holder->addChildAt(window, 1);  // moved among its siblings, it stays on the stage
+    Clock::advance(1000);
+    holder->removeFromParent();  // it leaves with what holds it
+    Clock::advance(3000);
+    EXPECT_EQ(calls, "43");
+    EXPECT_EQ(timer->leftTime, -1);
+    Stage::instance()->addChild(window);
+    timer->startCountDown(2);  // shown again, it counts what it is told
+    Clock::advance(2000);
+    EXPECT_EQ(calls, "4310");
+    timer = nullptr;  // a timer that has gone follows its window no longer
+    window->removeFromParent();
+}
+
 TEST(WindowCountDown, TicksOnlyWhileItsOwnerIsOnTheStageAndShowsWhereTheTimeHasBroughtIt) {
     std::string calls;
     const auto window = make<Sprite>();

@@ -3,8 +3,10 @@ without the precompiled header that the build gives it.
 
 Since a file compiles only with what it includes, the includes also tell who may send a request, however the call is
 spelt: each dice game's senders are included by its view alone (its controls, choosers and panels hand the view
-their taps), no file of the dice games reaches the connection itself, and the common prompts include no sender at
-all (the feature that asks hands them what to do).
+their taps), no file of the dice games reaches the connection itself, and no file of view/common includes a
+feature's sender: a common piece takes what to do as a callback from the feature that opens it, or the feature hands
+it its request as it is prepared. Only the frame's own families may be sent from there, and the common prompts send
+no more than the answer to the server's own prompts.
 
 It reads the compile commands of build/release (configuring it first if need be), drops the precompiled header from
 each and only checks the syntax. A file that passed is checked again only once it or a file that it includes changes:
@@ -34,10 +36,20 @@ DICE_SENDERS = {
     "net/message/c2s/FortuneCGMessage.h": "view/dice/PersonalTreasureView.cpp",
     "net/message/c2s/GoodfortuneCGMessage.h": "view/dice/TreasuresView.cpp",
 }
+# The frame's own families, which any file of view/common may send: the account and its reports (Player), the cities
+# of the world map (Scene), the player character's cool-downs, stamina and gifts (Human), the common services
+# (Common), the settings, the announcements and the spending guide (Newguycost). Every other family is a feature's.
+COMMON_SENDERS = {f"net/message/c2s/{family}CGMessage.h": None
+                  for family in ("Player", "Scene", "Human", "Common", "Settings", "Announcement", "Newguycost")}
+# The senders, and the means to write a request without one; the frame keeps the connection (its quiet, its close).
+SENDING = ("net/message/c2s/", "net/base/Sender.h", "net/base/WireBytes.h")
 CLOSED = {
     "view/dice/": (DICE_SENDERS, ("net/message/c2s/", "net/base/")),
     # The frame's own family answers the server's prompts; the connection's close is the log-out's answer.
-    "view/common/prompts/": ({"net/message/c2s/CommonCGMessage.h": None}, ("net/message/c2s/",)),
+    "view/common/prompts/": ({"net/message/c2s/CommonCGMessage.h": None}, SENDING),
+    # The phone's tutorial lives in the frame, and asks for its own guides.
+    "view/common/tutorial/": ({**COMMON_SENDERS, "net/message/c2s/GuidenewCGMessage.h": None}, SENDING),
+    "view/common/": (COMMON_SENDERS, SENDING),
 }
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*["<]([^">]+)[">]', re.MULTILINE)
 
@@ -46,7 +58,8 @@ def misplaced_senders(files):
     """`files` maps a path below src to its text: each include of a sender, or of the connection, that its folder
     keeps from it, with its line."""
     for path, text in files.items():
-        folder = next((folder for folder in CLOSED if path.startswith(folder)), None)
+        # The narrowest folder that holds the file says what it may include.
+        folder = max((folder for folder in CLOSED if path.startswith(folder)), key=len, default=None)
         if folder is None:
             continue
         allowed, closed = CLOSED[folder]
@@ -59,13 +72,16 @@ def misplaced_senders(files):
                 yield path, line, f"includes {header}: only {allowed[header]} sends its requests; hand it the tap"
             elif folder == "view/dice/":
                 yield path, line, f"includes {header}: a dice game's requests leave from its view"
-            else:
+            elif folder == "view/common/prompts/":
                 yield path, line, f"includes {header}: what the answer does is the asking feature's, as a callback"
+            else:
+                yield path, line, (f"includes {header}: a feature's request leaves from the feature, which hands the "
+                                   "common piece what to do as a callback or as it is prepared")
 
 
 def sender_faults():
     source = ROOT / "src"
-    files = {str(file.relative_to(source)): file.read_text(encoding="utf-8")
+    files = {file.relative_to(source).as_posix(): file.read_text(encoding="utf-8")
              for folder in CLOSED for file in sorted((source / folder).rglob("*")) if file.suffix in (".h", ".cpp")}
     return [f"src/{path}:{line}: {fault}" for path, line, fault in misplaced_senders(files)]
 

@@ -56,7 +56,7 @@ private:
         if (suffices(material)) count->setTextColor(enoughInk);
 
         label.multiline = label.touchable = label.markup = true;
-        const auto link = addLabel(this, fmt::format("<u><a href='event:route'>{}</a></u>", material.missionName),
+        const auto link = addLabel(this, linked("route", material.missionName),
                                    {x, look.linkY, look.materialStep, look.linkHeight}, label);
         link->linkActivated.connect(this, [id = material.templateId] { ItemCGMessage::CG_GET_ITEM_ROUTE(id); });
     }

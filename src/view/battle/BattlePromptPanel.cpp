@@ -54,9 +54,8 @@ std::string spaced(std::string piece) {
 
 std::string adviceMarkup(int textSize, int linkSize) {
     return colored(spaced(tr(574)), 0xFFFFFF, {.size = textSize}) +  // Next stage will be harder.We suggest you
-           "<a href='event:" + enhanceLink + "'><u>" + colored(spaced(tr(231)), 0x33FF00, {.size = linkSize}) +
-           "</u></a>" +                                     // Enhance
-           colored(tr(573), 0xFFFFFF, {.size = textSize});  // To be more powerful
+           linked(enhanceLink, colored(spaced(tr(231)), 0x33FF00, {.size = linkSize})) +  // Enhance
+           colored(tr(573), 0xFFFFFF, {.size = textSize});                                // To be more powerful
 }
 
 }  // namespace

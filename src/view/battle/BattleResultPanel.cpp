@@ -174,8 +174,8 @@ public:
         properties_ = item.properties;
         icon_->setImagePath(PathProxy::getItemIcon(item.iconId));
         const std::string count = fmt::format("{}{}", times, item.count);
-        text_->setMarkup(fmt::format("<font size='{}'>{}{}</font>", textSize,
-                                     inQualityColor(item.name, std::max(item.quality, 1)), white(count, textSize)));
+        text_->setMarkup(lettered(inQualityColor(item.name, std::max(item.quality, 1)) + white(count, textSize),
+                                  {.size = textSize}));
     }
 
     void clear() {
@@ -381,6 +381,7 @@ void BattleResultPanelBase::show() {
 void BattleResultPanelBase::setData(const ShownBattle& battle) {
     battle_ = battle;
     const BattleResult& result = battle.result();
+    if (countdown_) countdown_->stopCountDown();  // the count of the battle before ends with it
     stopEffects();
     winPrieShow_->clearItems();
     if (battle.battleType == BattleType::CEO_BATTLE_TAO_TAI) return showContest(result);
@@ -435,7 +436,10 @@ void BattleResultPanelBase::showButtons(bool countdown) {
     confirmButton->setVisible(!countdown);
     if (!countdown) return countdownButton_->removeFromParent();
     buttons_->add(countdownButton_);
-    if (!countdown_) countdown_ = make<CountDownTimer>(Callback<void(int)>{this, &BattleResultPanelBase::tick});
+    if (!countdown_) {
+        countdown_ = make<CountDownTimer>(Callback<void(int)>{this, &BattleResultPanelBase::tick});
+        countdown_->stopsWith(*this);
+    }
     countdown_->startCountDown(campCountdown);
 }
 
@@ -498,7 +502,6 @@ void BattleResultPanelBase::stopAll() {
 }
 
 void BattleResultPanelBase::stopEffects() {
-    if (countdown_) countdown_->stopCountDown();
     stars_->clear();
     resultEffect_->dispose();
     for (const Ref<Effect>& firework : fireworks_) firework->dispose();

@@ -82,7 +82,8 @@ private:
     void playWinEffect();
     void startFireworks();
     void replay();
-    /// What Replay and a close share: the countdown, the stage listener, the stars and the effects.
+    /// What Replay and a close share: the stage listener, the stars and the effects; the countdown stops as the window
+    /// leaves the stage.
     void stopAll();
     /// A new fill starts from nothing.
     void stopEffects();

@@ -25,12 +25,12 @@ std::string linkId(const Long& id) { return std::string(ConstantType::CHAT_EVENT
 
 std::string nameLink(const Long& id, const std::string& name) {
     const std::string text = escapeMarkup(name);
-    return "<a href='event:" + linkId(id) + "-" + text + "'>" + colored("<u>" + text + "</u>", nameInk) + "</a>";
+    return linked(linkId(id) + "-" + text, colored(text, nameInk));
 }
 
 std::string rankLink(const Long& id, const std::string& name) {
     const std::string text = escapeMarkup(name);
-    return "<a href='event:" + linkId(id) + "-" + text + "'><u>" + text + "</u></a>";
+    return linked(linkId(id) + "-" + text, text);
 }
 
 void openPlayerMenu(const std::string& link, PlayerDetails::WayBack wayBack) {

@@ -25,7 +25,7 @@ void addRejectAllButton(Sprite* view) {
 
 void addRejectAllLink(Sprite* view) {
     const auto link = addLabel(
-        view, "<u><a href='event:rejectAll'>" + tr("elide_all_application") + "</a></u>",  // Ignor all app
+        view, linked("rejectAll", tr("elide_all_application")),  // Ignor all app
         tabletClearAll, {.size = 14, .color = 0xCC3300, .align = Align::Right, .touchable = true, .markup = true});
     link->linkActivated.connect(forever, [](const std::string&) { CommerceCGMessage::CG_CLEAN_COMMERCE_APPLY_LIST(); });
 }

@@ -1,7 +1,5 @@
 #include "view/chamber/DialyItem.h"
 
-#include <fmt/format.h>
-
 #include "lang/Texts.h"
 #include "platform/display/Stage.h"
 #include "platform/text/Markup.h"
@@ -71,8 +69,8 @@ void DialyItem::setData(const CommerceLogInfoData& line) {
     };
     setCells({}, 0xFFFFFF);
     // A name may hold "<" or "&": it is shown as it is, and the link still carries the id.
-    cell(0)->setMarkup(fmt::format("<a href='event:{}'><u>{}</u></a>", line.roleUUID.toHex(),
-                                   colored(escapeMarkup(line.name), green, {.size = size, .bold = true})));
+    cell(0)->setMarkup(
+        linked(line.roleUUID.toHex(), colored(escapeMarkup(line.name), green, {.size = size, .bold = true})));
     // Got {0}, donated {1}; {0}Repu.; {0}Exp
     std::string info = StringUtil::format(tr("contribute_record_prompt"), insert("sheng_wang_get", line.curHonor),
                                           insert("jing_yan_get", line.curContrib));

@@ -104,6 +104,7 @@ void CommerceTaskHelpOtherBase::initPanel() {
     showCloseBtn();
     timer_ = make<CountDownTimer>(Callback<void(int)>{this, &CommerceTaskHelpOtherBase::tick},
                                   Callback<>{this, &CommerceTaskHelpOtherBase::endWait});
+    timer_->stopsWith(*this);
     addFrame(this, look.listFrame, look.listBox);
     const double columns[] = {look.row.name, look.row.quest, look.row.count, look.row.button, look.row.button + 90};
     for (int column = 0; column < 4; ++column)
@@ -228,7 +229,6 @@ void CommerceTaskHelpOtherBase::opCallBack(const gc::GC_HELP_REFRASH_QUEST& help
 
 void CommerceTaskHelpOtherBase::close() {
     BasePanel::close();
-    timer_->stopCountDown();
     if (const auto timed = currentShowTimeItem_.lock()) timed->setBtnVis(true);
     uuid_.reset();
     currentShowTimeItem_ = nullptr;

@@ -82,6 +82,7 @@ void CommerceTaskPanelBase::initPanel() {
                                                      if (left <= 0) endCountDown();
                                                  }},
                              Callback<>{this, &CommerceTaskPanelBase::endCountDown});
+    timer_->stopsWith(*this);
     const Label caption{.size = look.textSize, .color = ColorUtil::TitleLableColor};
     const Label text{.size = look.textSize, .color = ColorUtil::RGB_BROWN};
     const double width = look.buttonX - look.valueX - 8;
@@ -240,5 +241,4 @@ void CommerceTaskPanelBase::reset() {
         reward.icon->setVisible(true);
         reward.amount->setVisible(true);
     }
-    timer_->stopCountDown();
 }

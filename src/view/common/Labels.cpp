@@ -59,6 +59,16 @@ void showName(TextField* field, std::string_view name) {
 
 void centerAt(Node* node, double x) { node->setX(std::round(x - node->width() / 2)); }
 
+std::string lettered(std::string_view markup, Lettering lettering) {
+    const std::string bold = lettering.bold ? fmt::format("<b>{}</b>", markup) : std::string(markup);
+    return lettering.size > 0 ? fmt::format("<font size='{}'>{}</font>", lettering.size, bold) : bold;
+}
+
+std::string linked(std::string_view event, std::string_view markup, LinkOptions options) {
+    return options.underlined ? fmt::format("<a href='event:{}'><u>{}</u></a>", event, markup)
+                              : fmt::format("<a href='event:{}'>{}</a>", event, markup);
+}
+
 std::string colored(std::string_view markup, Color color, Lettering lettering) {
     const std::string size = lettering.size > 0 ? fmt::format(" size='{}'", lettering.size) : "";
     return lettering.bold ? fmt::format("<font color='#{:06x}'{}><b>{}</b></font>", color, size, markup)

@@ -58,3 +58,12 @@ std::string colored(std::string_view markup, Color color, Lettering lettering = 
 std::string qualityColored(std::string_view markup, int quality, Lettering lettering = {});
 /// A plain text as mark-up, in the colour of a quality counted from 1.
 std::string inQualityColor(std::string_view text, int quality, Lettering lettering = {});
+/// Mark-up in letters of their own, in the colour around it: `lettered(percent + "%", {.size = 22})`.
+std::string lettered(std::string_view markup, Lettering lettering);
+
+struct LinkOptions {
+    bool underlined = true;
+};
+/// Mark-up that its field's `linkActivated` answers with `event` when tapped, underlined unless the options say not:
+/// `linked("route", escapeMarkup(name))`. The event is mark-up too: a name in it is escaped first.
+std::string linked(std::string_view event, std::string_view markup, LinkOptions options = {});

@@ -1,7 +1,5 @@
 #include "view/company/CompanyUpgradeInfo.h"
 
-#include <fmt/format.h>
-
 #include "components/Button.h"
 #include "components/MoneyItem.h"
 #include "lang/Texts.h"
@@ -91,7 +89,7 @@ void CompanyUpgradeInfoBase::setData(const gc::GC_COMPANY_CAN_UPGRADE& terms) {
 
     requiredIncome_->setHtmlText(colored(std::to_string(terms.requireIncome), colorOf(terms.isReachIncome == 1)));
     const std::string link =
-        fmt::format("<a href='event:{}'><b><u>{}</u></b></a>", terms.enemyId, escapeMarkup(terms.requireMap));
+        linked(std::to_string(terms.enemyId), lettered(escapeMarkup(terms.requireMap), {.bold = true}));
     mapCondition_->setMarkup(colored("2、", ColorUtil::TitleLableColor) +
                              colored(link, colorOf(terms.isReachMap != 0)) + " " + tr(584) + "100%");  // Market Share:
     upgrade_->setEnable(terms.isReachIncome != 0 && terms.isReachMap != 0);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr OneKeyUpgradeBase::Look upgradeSurePanelLook{.beforeLevel = " ",
                                                        .levelCaption = 0,
+                                                       .levelSize = 0,
                                                        .headingSize = 26,
                                                        .textSize = 24,
                                                        .reach = {40, 6, 420, 40},
@@ -19,8 +20,9 @@ constexpr OneKeyUpgradeBase::Look upgradeSurePanelLook{.beforeLevel = " ",
                                                        .note = {40, 184, 420, 68},
                                                        .diamonds = {80, 122},
                                                        .gold = {260, 122}};
-constexpr OneKeyUpgradeBase::Look webUpgradeSurePanelLook{.beforeLevel = "<br><font size='14'>",
+constexpr OneKeyUpgradeBase::Look webUpgradeSurePanelLook{.beforeLevel = "<br>",
                                                           .levelCaption = 10221,  // Branch Lv
+                                                          .levelSize = 14,
                                                           .headingSize = 18,
                                                           .textSize = 14,
                                                           .reach = {20, -28, 240, 46},
@@ -38,7 +40,9 @@ void WebUpgradeSurePanel::initContent() { layOut(webUpgradeSurePanelLook); }
 void OneKeyUpgradeBase::layOut(const Look& look) {
     const Label heading{.size = look.headingSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true};
     const MoneyLook money{.offset = {look.textSize * 1.7, 0}, .size = look.textSize, .tip = true};
-    beforeLevel_ = look.levelCaption ? look.beforeLevel + tr(look.levelCaption) + " " : look.beforeLevel;
+    beforeLevel_ = look.beforeLevel;
+    levelCaption_ = look.levelCaption ? tr(look.levelCaption) + " " : "";
+    levelSize_ = look.levelSize;
     reach_ = addLabel(this, "", look.reach, heading);
     addLabel(this, tr(10220), look.priceHeading, heading);  // Upg.Cost
     diamonds_ = add(make<MoneyItem>(MoneyKind::Diamond, money), look.diamonds);
@@ -49,7 +53,8 @@ void OneKeyUpgradeBase::layOut(const Look& look) {
 }
 
 void OneKeyUpgradeBase::setData(const gc::GC_BRANCH_UPGRADE_ONE_KEY_INFO& offer) {
-    reach_->setMarkup(fmt::format("{}{}Lv.{}", tr(10219), beforeLevel_, offer.reachableLevel));  // Can upgrade to
+    reach_->setMarkup(tr(10219) + beforeLevel_ +  // Can upgrade to
+                      lettered(fmt::format("{}Lv.{}", levelCaption_, offer.reachableLevel), {.size = levelSize_}));
     for (const auto& [display, amount] : {std::pair(diamonds_, offer.diamondCost), {gold_, offer.goldCost}}) {
         display->setText(std::to_string(amount));
         display->detailMoney = amount;

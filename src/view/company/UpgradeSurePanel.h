@@ -14,8 +14,9 @@ public:
     void setData(const gc::GC_BRANCH_UPGRADE_ONE_KEY_INFO& offer);
 
     struct Look {
-        const char* beforeLevel;  // and then the text `levelCaption`, when it has one, and a space
-        int levelCaption;
+        const char* beforeLevel;  // between the heading and the level: a space or a line break
+        int levelCaption;         // before the level, with a space, unless 0
+        int levelSize;            // of the caption and the level; 0 for the heading's
         int headingSize, textSize;
         Rect reach, priceHeading, note;
         Point diamonds, gold;
@@ -28,7 +29,9 @@ protected:
 private:
     void onOk() override;
 
-    std::string beforeLevel_;
+    const char* beforeLevel_ = "";
+    std::string levelCaption_;
+    int levelSize_ = 0;
     Ref<TextField> reach_;
     Ref<MoneyItem> diamonds_, gold_;
 };

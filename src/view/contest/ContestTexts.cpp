@@ -157,7 +157,7 @@ PhoneMatchText getIOSWinNumStr(const CeoWarMyReportListInfoData& match) {
 }
 
 std::string createLinkTxt(std::string_view label, std::string_view kind, const std::vector<std::string>& values) {
-    return fmt::format("<u><a href='event:{},{}'>{}</a></u>", kind, fmt::join(values, ","), label);
+    return linked(fmt::format("{},{}", kind, fmt::join(values, ",")), label);
 }
 
 std::string createGameLink(std::string_view label, Long reportId, int battleType) {

@@ -1,17 +1,16 @@
 #include "view/continuousbattle/ItemLink.h"
 
-#include <fmt/format.h>
-
 #include "net/MessageType.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "platform/Numbers.h"
 #include "platform/display/Stage.h"
+#include "view/common/Labels.h"
 #include "view/common/tips/AskedTips.h"
 
 namespace ItemLink {
 
 std::string around(int templateId, std::string_view markup) {
-    return fmt::format("<a href='event:{}'>{}</a>", templateId, markup);
+    return linked(std::to_string(templateId), markup, {.underlined = false});
 }
 
 void tapped(const Node* asker, const std::string& link) {

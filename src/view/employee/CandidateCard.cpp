@@ -38,7 +38,7 @@ std::string EmployeeHireBarRender::earningText(int percent) const {
 }
 
 std::string WebEmployeeHireBarRender::earningText(int percent) const {
-    return StringUtil::format("{0}+<br><font size='22'>{1}%</font>", tr(10149), percent);  // Revenue
+    return tr(10149) + "+<br>" + lettered(std::to_string(percent) + "%", {.size = 22});  // Revenue
 }
 
 CandidateCard::CandidateCard(int slot, const Look& look) : look_(look) {

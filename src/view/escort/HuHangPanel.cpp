@@ -115,7 +115,7 @@ std::string flightTime(int milliseconds) {
 void HuHangPanelBase::initPanel() {
     initBackground(look_.background);
     setTitle(tr(titleText));  // Convoy
-    showCloseBtn({this, [this] { countDown_->stopCountDown(); }});
+    showCloseBtn();
     // Dark on the window's paper, white in its boxes.
     const Label text{.size = look_.textSize, .color = paperInk};
     const Label hint{.size = look_.hintSize, .color = hintInk, .multiline = true};
@@ -162,6 +162,7 @@ void HuHangPanelBase::initPanel() {
 
     countDown_ = make<CountDownTimer>(Callback<void(int)>{this, &HuHangPanelBase::countDown},
                                       Callback<>{this, [this] { setState(Invitation::Invite); }});
+    countDown_->stopsWith(*this);
     escort()->encourageChanged.connect(this, &HuHangPanelBase::refreshEncourageRate);
     NResponder::add(ApplicationCMD::ESCORT_INVITE_REFUSED, this, [this] {
         if (PanelManager::getInstance()->currentShowPanelType() == PanelType::PANEL_HUHANG) showYaoQingList();
@@ -245,11 +246,6 @@ void HuHangPanelBase::refreshEncourageRate() {
 
 void HuHangPanelBase::startEscort() {
     EscortCGMessage::CG_START_ESCORT();
-    closeWindow();
-}
-
-void HuHangPanelBase::closeWindow() {
-    countDown_->stopCountDown();
     close();
 }
 

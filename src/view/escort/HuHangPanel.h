@@ -60,7 +60,6 @@ private:
     void pickFriend(int index);
     void countDown(int left);
     void startEscort();
-    void closeWindow();
 
     const Look& look_;
     std::vector<Ref<JiXing>> tiles_;

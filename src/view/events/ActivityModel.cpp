@@ -3,6 +3,7 @@
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "utils/StringUtil.h"
+#include "view/common/Labels.h"
 #include "view/common/links/LinkManager.h"
 
 void ActivityModel::addTxtLink(TextField* field) {
@@ -12,9 +13,9 @@ void ActivityModel::addTxtLink(TextField* field) {
 std::string ActivityModel::createLinkTxt(std::string_view label, std::string_view kind, std::string_view separator,
                                          const std::vector<std::string>& parts) {
     const std::string joint = separator.empty() ? "," : std::string(separator);
-    std::string target = "event:" + std::string(kind);
+    std::string target(kind);
     for (const std::string& part : parts) target += joint + part;
-    return "<u><a href=\"" + escapeMarkup(target) + "\">" + escapeMarkup(label) + "</a></u>";
+    return linked(escapeMarkup(target), escapeMarkup(label));
 }
 
 /// The rest of the link, joined again, is the offer's link value whole.

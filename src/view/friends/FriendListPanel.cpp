@@ -18,7 +18,6 @@
 #include "view/common/menus/OperateContiner.h"
 #include "view/common/menus/OperateManager.h"
 #include "view/common/menus/PlayerDetails.h"
-#include "view/contracts/IFriendPanel.h"
 #include "view/friends/FriendItem.h"
 
 namespace {
@@ -107,7 +106,7 @@ void FriendListBase::build() {
              {.size = look.textSize - 2, .color = yellow});
     resetCompanyImg();
     addControls();
-    add(Button::create("", {this, [this] { close_(); }}, {.skin = look.closeSkin}), look.close)
+    add(Button::create("", {this, [this] { host_.close(); }}, {.skin = look.closeSkin}), look.close)
         ->setName("closeFriends");
 
     rows_ = add(RowList<FriendItem>::create(
@@ -248,12 +247,11 @@ void FriendListBase::chatWith(FriendItem& row) {
     if (!row.isFriend()) return;
     OperateManager::getInstance()->friendChaterMsg = {row.record()->charId, row.record()->charName,
                                                       row.record()->level};
-    if (const auto window = PanelManager::getInstance()->getPanelByType<IFriendPanel>(PanelType::PANEL_FRIEND))
-        window->showFriendChatPanel();
+    host_.openChat();
     OperateContiner::getInstance()->hide();
 }
 
-FriendListPanel::FriendListPanel(Callback<> close) : FriendListBase(std::move(close), phoneFriendListLook) {}
+FriendListPanel::FriendListPanel(Host host) : FriendListBase(std::move(host), phoneFriendListLook) {}
 
 void FriendListPanel::addControls() {
     add(Button::create("", {this, [] { PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_FRIEND_ADD); }},
@@ -265,7 +263,7 @@ void FriendListPanel::addControls() {
         ->setName("flowerLog");
 }
 
-WebFriendListPanel::WebFriendListPanel(Callback<> close) : FriendListBase(std::move(close), tabletFriendListLook) {}
+WebFriendListPanel::WebFriendListPanel(Host host) : FriendListBase(std::move(host), tabletFriendListLook) {}
 
 void WebFriendListPanel::addControls() {
     add(Button::create(tr(320), {this,

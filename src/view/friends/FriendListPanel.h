@@ -37,9 +37,15 @@ public:
     };
 
     enum Tab { friends, blacklist };
+    /// What the window that holds the list does for it: its close button closes the window, and a friend's chat
+    /// opens the window's chat with the partner chosen.
+    struct Host {
+        Callback<> close;
+        Callback<> openChat;
+    };
 
-    explicit FriendListBase(Callback<> close, const Look& look) : close_(std::move(close)), look_(look) {}
-    explicit FriendListBase(Callback<>, Look&&) = delete;
+    explicit FriendListBase(Host host, const Look& look) : host_(std::move(host)), look_(look) {}
+    explicit FriendListBase(Host, Look&&) = delete;
 
     void addOneFriend(RelationInfoData* record);
     void deleteOneFriend(int relationType, Long charId);
@@ -76,7 +82,7 @@ private:
     void tapRow(FriendItem& row, Event& event);
     void chatWith(FriendItem& row);
 
-    const Callback<> close_;
+    const Host host_;
     const Look& look_;
     Group friends_, blacklisted_;
     Tab tab_ = friends;
@@ -89,7 +95,7 @@ private:
 
 class FriendListPanel final : public FriendListBase {
 public:
-    explicit FriendListPanel(Callback<> close);
+    explicit FriendListPanel(Host host);
 
 private:
     void addControls() override;
@@ -97,7 +103,7 @@ private:
 
 class WebFriendListPanel final : public FriendListBase {
 public:
-    explicit WebFriendListPanel(Callback<> close);
+    explicit WebFriendListPanel(Host host);
 
 private:
     void addControls() override;

@@ -69,11 +69,13 @@ void FriendPanelBase::forgetRole() {
     if (chat_) leaveChat();
 }
 
+FriendListBase::Host FriendPanelBase::listHost() {
+    return {.close = {this, [this] { close(); }}, .openChat = {this, &FriendPanelBase::showFriendChatPanel}};
+}
+
 FriendPanel::FriendPanel() : FriendPanelBase(phoneFriendLook) {}
 
-Ref<FriendListBase> FriendPanel::makeList() {
-    return make<FriendListPanel>(Callback<>{this, [this] { close(); }});
-}
+Ref<FriendListBase> FriendPanel::makeList() { return make<FriendListPanel>(listHost()); }
 
 Ref<FriendChatBase> FriendPanel::makeChat() { return make<FriendChatPanel>(Callback<>{this, &FriendPanel::closeChat}); }
 
@@ -93,7 +95,7 @@ void FriendPanel::leaveChat() { closeChat(); }
 WebFriendPanel::WebFriendPanel() : FriendPanelBase(tabletFriendLook) {}
 
 Ref<FriendListBase> WebFriendPanel::makeList() {
-    const auto list = make<WebFriendListPanel>(Callback<>{this, [this] { close(); }});
+    const auto list = make<WebFriendListPanel>(listHost());
     list->setPosition(tabletListHome);
     return list;
 }

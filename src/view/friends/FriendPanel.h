@@ -2,9 +2,9 @@
 
 #include "view/common/frame/BasePanel.h"
 #include "view/contracts/IFriendPanel.h"
+#include "view/friends/FriendListPanel.h"
 
 class FriendChatBase;
-class FriendListBase;
 struct CompanyModel;
 
 /// The friends window: the friend list and, once a chat is opened, the chat with one partner. It follows the model's
@@ -26,6 +26,8 @@ protected:
     explicit FriendPanelBase(Look&&) = delete;
 
     virtual Ref<FriendListBase> makeList() = 0;
+    /// What the list asks of the window, for either tree's list.
+    FriendListBase::Host listHost();
     virtual Ref<FriendChatBase> makeChat() = 0;
     /// Brings the chat into view, made or not.
     virtual void openChat(bool made) = 0;

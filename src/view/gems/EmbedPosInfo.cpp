@@ -100,7 +100,7 @@ void EmbedPosInfo::select(int position) {
     details_->setVisible(gem.has_value());
     if (!gem) return;
     ColorUtil::addColorRing(cells_[position]->getBg());
-    std::string text = "<font size='28'>" + inQualityColor(gem->name, gem->rarityId) + "</font><br>";
+    std::string text = lettered(inQualityColor(gem->name, gem->rarityId), {.size = 28}) + "<br>";
     text += gemAttributeLines(*gem, " +");
     if (gem->price > 0)
         text += colored(Joins::words(tr("sell_price"), std::to_string(gem->price)), 0xFFFF00);  // Price:

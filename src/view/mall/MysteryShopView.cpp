@@ -6,6 +6,7 @@
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/c2s/MysteryshopCGMessage.h"
 #include "platform/Numbers.h"
+#include "platform/display/Event.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "shell/constants/ConstantType.h"
@@ -50,6 +51,8 @@ void MysteryShopView::build() {
     luck_ = addLabel(this, "", look_.luck,
                      {.size = look_.smallSize, .color = look_.ink, .multiline = true, .markup = true});
     luck_->linkActivated.connect(this, &MysteryShopView::linkTapped);
+    countDown_.stopsWith(*this);
+    on(EventType::RemovedFromStage).connect(this, [this](Event&) { left(); });
 }
 
 void MysteryShopView::setData(const gc::GC_MYSTERY_SHOP_PANNEL& offer) {
@@ -113,10 +116,7 @@ void MysteryShopView::askAgain() {
                                            }});
 }
 
-void MysteryShopView::stop() {
-    countDown_.stopCountDown();
-    Clock::clearTimeout(std::exchange(pendingAsk_, 0));
-}
+void MysteryShopView::left() { Clock::clearTimeout(std::exchange(pendingAsk_, 0)); }
 
 void MysteryShopView::linkTapped(const std::string& link) {
     const std::vector<std::string> parts = StringUtil::split(link, '-');

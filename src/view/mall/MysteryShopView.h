@@ -10,8 +10,8 @@ class Button;
 class TextField;
 
 /// What the mystery shop shows in both trees: up to four goods, the luck list, the countdown to the server's next
-/// change of the offer, and the refresh or the VIP hint. It fills from the offers that the server sends; its screen
-/// says when it is shown.
+/// change of the offer, and the refresh or the VIP hint. It fills from the offers that the server sends; as its screen
+/// goes, it leaves the stage, and the countdown stops, and so does a pending request.
 class MysteryShopView final : public Sprite {
 public:
     struct Look {
@@ -34,8 +34,6 @@ public:
         : look_(look), countDown_({this, &MysteryShopView::tick}, {this, &MysteryShopView::due}) {}
 
     void setData(const gc::GC_MYSTERY_SHOP_PANNEL& offer);
-    /// Its screen has gone: the countdown stops, and so does a pending request.
-    void stop();
     int secondsLeft() const { return countDown_.leftTime; }
     TextField* luckList() const { return luck_; }
     Ref<Button> refreshBtn;
@@ -47,6 +45,7 @@ private:
     void due();
     void askAgain();
     void linkTapped(const std::string& link);
+    void left();
 
     const Look& look_;
     CountDownTimer countDown_;

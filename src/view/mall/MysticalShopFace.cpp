@@ -55,8 +55,6 @@ void MysticalShopFace::afterShow() {
     BaseFace::afterShow();
 }
 
-void MysticalShopFace::close() { view_->stop(); }
-
 void MysticalShopFace::goBack() {
     FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
     disposePanelCenterBg();

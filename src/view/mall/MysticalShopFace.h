@@ -10,7 +10,6 @@ public:
     static inline Weak<MysticalShopFace> ins;
     MysticalShopFace() : BaseFace(FaceType::FACE_MYSTICAL_SHOP) { ins = this; }
 
-    void close() override;
     MysteryShopView* view() const { return view_; }
 
 private:

@@ -42,8 +42,3 @@ void WebMysticalShopPanel::initPanel() {
     NResponder::add(ApplicationCMD::MYSTERY_SHOP_OFFER, this,
                     [this](const gc::GC_MYSTERY_SHOP_PANNEL& offer) { view_->setData(offer); });
 }
-
-void WebMysticalShopPanel::close() {
-    view_->stop();
-    BasePanel::close();
-}

@@ -10,7 +10,6 @@ public:
     static inline Weak<WebMysticalShopPanel> ins;
     WebMysticalShopPanel() : BasePanel(PanelType::PANEL_MYSTICAL_SHOP, false) { ins = this; }
 
-    void close() override;
     MysteryShopView* view() const { return view_; }
 
 private:

@@ -12,6 +12,7 @@
 #include "shell/StageManager.h"
 #include "utils/StringUtil.h"
 #include "utils/TextUtils.h"
+#include "view/common/Labels.h"
 #include "view/common/frame/BaseFace.h"
 #include "view/common/prompts/TipPanels.h"
 #include "view/souls/HuntItemFace.h"
@@ -67,8 +68,8 @@ Point placeOf(const Look& look, int hunter, const Rect& window) {
 std::string lineOf(const gc::GC_CLICK_HUNTER& found, int size) {
     const std::string name = StringUtil::getMingGeQualityName(found.soulQuality, escapeMarkup(found.soulName), size);
     const std::string opened =
-        found.openedHunter.empty() ? "”" : tr(5731) + escapeMarkup(found.openedHunter);           // and unlocked
-    return "<font size ='" + std::to_string(size) + "'>" + tr(5721) + name + opened + "</font>";  // Got
+        found.openedHunter.empty() ? "”" : tr(5731) + escapeMarkup(found.openedHunter);  // and unlocked
+    return lettered(tr(5721) + name + opened, {.size = size});                           // Got
 }
 
 /// The width at which a line too long for the window wraps, within it and about the same centre, in the line's own

@@ -40,6 +40,11 @@ void TradeDisputesFaceBase::ask(int sceneId, int page) {
     SilveroreCGMessage::CG_SHOW_SILVERORE_LIST(sceneId, page);
 }
 
+void TradeDisputesFaceBase::askLot(int number) {
+    MaskLoading::awaitReply(MaskLoadingType::ZONE_MAP_CITY_INFO_PROGRESS, {MessageType::GC_SHOW_SILVERORE_DLG});
+    SilveroreCGMessage::CG_SHOW_SILVERORE_DLG(map()->sceneId(), s16(map()->page()), s16(number));
+}
+
 void TradeDisputesFaceBase::pageArrived(const gc::GC_SHOW_SILVERORE_LIST& page) {
     takePage(page.sceneId, page.page, page.pageCount, page.title);
     map()->setData(page.sceneId, page.page, page.centres);

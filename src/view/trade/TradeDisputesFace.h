@@ -16,6 +16,7 @@ protected:
 private:
     void subscribe() override;
     void ask(int sceneId, int page) override;
+    void askLot(int number) override;
     void pageArrived(const gc::GC_SHOW_SILVERORE_LIST& page);
     void centreArrived(const gc::GC_SHOW_SILVERORE_DLG& centre);
 };

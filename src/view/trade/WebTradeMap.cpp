@@ -19,7 +19,6 @@ const ZoneMapBase::Look webTradeLook{.size = {1024, 768},
                                      .bySlot = true,
                                      .shift = {},
                                      .backgroundAt = {-12, -84},  // its pictures draw the lots where "ipad" puts them
-                                     .centres = true,
                                      .areaAt = {98, 78}};
 
 const ZoneMapBase::Look ipadTradeLook = ZoneMapBase::onIpad(webTradeLook);

@@ -87,9 +87,8 @@ void ArmyListPanel::build() {
     myTeam = add(Button::create(tr(20097), {this, [] { TvtwarCGMessage::CG_MY_TEAM_PANNEL(); }}, button),
                  at.myTeam);  // My Team
     if (at.rankIsLink) {
-        rankLink =
-            addLabel(this, "<u><a href='event:rank'>" + colored(escapeMarkup(tr(20094)), linkColor) + "</a></u>",
-                     {at.rank.x, at.rank.y}, {.size = at.textSize(), .touchable = true, .markup = true});  // Pts Rank
+        rankLink = addLabel(this, linked("rank", colored(escapeMarkup(tr(20094)), linkColor)), {at.rank.x, at.rank.y},
+                            {.size = at.textSize(), .touchable = true, .markup = true});  // Pts Rank
         rankLink->linkActivated.connect(this, [](const std::string&) { TvtwarCGMessage::CG_TVT_SCORE_RANK(); });
     } else {
         rankButton = add(Button::create(tr(20094), {this, [] { TvtwarCGMessage::CG_TVT_SCORE_RANK(); }}, button),

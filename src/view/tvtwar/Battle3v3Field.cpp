@@ -187,9 +187,8 @@ void Battle3v3Field::Player::build() {
     nameLine = addLabel(this, "", {0, 0, width, line}, text);
     secretaries = addLabel(this, "", {0, line, width, line}, text);
     car = addLabel(this, "", {0, 2 * line, width * 0.6, line}, text);
-    extraSkill =
-        addLabel(this, "<u><a href='event:skills'>" + colored(escapeMarkup(tr(20362)), skillLink) + "</a></u>",
-                 {width * 0.62, 2 * line}, {.size = at.textSize, .touchable = true, .markup = true});  // Extra skill
+    extraSkill = addLabel(this, linked("skills", colored(escapeMarkup(tr(20362)), skillLink)), {width * 0.62, 2 * line},
+                          {.size = at.textSize, .touchable = true, .markup = true});  // Extra skill
     extraSkill->linkActivated.connect(this, [this](const std::string&) { showSkills(); });
     skillName = TextUtils::createTextField("", {.size = at.textSize + 4, .color = 0xFFF100, .bold = true});
 }

@@ -116,8 +116,8 @@ void KuaFu3v3TeamInfoPanelBase::TeamInfo::setData(const KuaFuMember* member) {
     const Look& at = look();
     mData = *member;
     const std::string role = tr(member->leaderOrNot == 1 ? 20287 : 20288);  // Leader, Mem.
-    mLeaderTxt->setMarkup(escapeMarkup(role) + " <a href='event:dds'><u>" + escapeMarkup(member->name) + "</u></a>" +
-                          at.levelGap + "Lv." + std::to_string(member->level));
+    mLeaderTxt->setMarkup(escapeMarkup(role) + " " + linked("dds", escapeMarkup(member->name)) + at.levelGap + "Lv." +
+                          std::to_string(member->level));
     std::string secretaries = escapeMarkup(tr(20290)) + " ";  // Secretary
     for (const auto& one : member->summitPKMemberSecteryList)
         secretaries += StringUtil::getMingGeQualityName(one.quality, escapeMarkup(one.secteryName), at.textSize) + " ";

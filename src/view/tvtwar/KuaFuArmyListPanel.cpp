@@ -133,8 +133,7 @@ void KuaFuArmyItem::setArmyData(const KuaFuTeam& team, const std::optional<Long>
     page_ = page;
     searchFlag_ = searchFlag;
     head_->setImagePath(PathProxy::getSecretaryHeadPath(team.summitPKMemberPhotoId));
-    name->setMarkup(escapeMarkup(tr(20239)) + "<a href='event:team'><u>" + escapeMarkup(team.teamName) +
-                    "</u></a>");                                                             // Team
+    name->setMarkup(escapeMarkup(tr(20239)) + linked("team", escapeMarkup(team.teamName)));  // Team
     leader->setText(tr(20240) + team.name);                                                  // Leader
     members->setText(tr(20241) + std::to_string(team.num) + "/" + std::to_string(MAX_NUM));  // Mem.
     const int labels[] = {0, 20238, 20242, 20243};                                           // Apply, Cancel, Check
@@ -201,9 +200,7 @@ void KuaFuArmyListPanel::build() {
     searchBox->setVisible(false);
     // Before the first list, the qualified teams.
     if (lookButton) lookButton->setLabel(tr(at.firstLookText));
-    if (lookLink)
-        lookLink->setMarkup("<u><a href='event:look'>" + colored(escapeMarkup(tr(at.firstLookText)), linkColor) +
-                            "</a></u>");
+    if (lookLink) lookLink->setMarkup(linked("look", colored(escapeMarkup(tr(at.firstLookText)), linkColor)));
 }
 
 void KuaFuArmyListPanel::setArmyListData(const KuaFuTeamList& list) {
@@ -223,9 +220,7 @@ void KuaFuArmyListPanel::setArmyListData(const KuaFuTeamList& list) {
         lookButton->setVisible(looks);
         if (looks) lookButton->setLabel(label);
     }
-    if (lookLink)
-        lookLink->setMarkup(looks ? "<u><a href='event:look'>" + colored(escapeMarkup(label), linkColor) + "</a></u>"
-                                  : "");
+    if (lookLink) lookLink->setMarkup(looks ? linked("look", colored(escapeMarkup(label), linkColor)) : "");
     searchBox->setVisible(list.stage == Battle3v3Model::STAGE_APPLAY);
     top3->setVisible(list.top3Switch == 1);
 }

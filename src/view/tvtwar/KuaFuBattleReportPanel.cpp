@@ -108,9 +108,8 @@ void KuaFuBattleReportItem::setBattleReportData(const KuaFuReport& report) {
     mData = report;
     if (badge_) badge_->setImagePath(PathProxy::getKuafu3v3DuiHui(report.teamSign));
     const bool bye = report.gameResult == LUNKONG;
-    const std::string opponent =
-        bye ? escapeMarkup(tr(20258))  // Bye
-            : "<a href='event:team'><u>" + colored(escapeMarkup(report.opponentName), linkColor) + "</u></a>";
+    const std::string opponent = bye ? escapeMarkup(tr(20258))  // Bye
+                                     : linked("team", colored(escapeMarkup(report.opponentName), linkColor));
     line->setMarkup(escapeMarkup(report.gameName) + " " + escapeMarkup(tr(20256)) + " " + opponent);  // Confront
     const bool lose = report.gameResult == LOSE;
     const std::string outcome = tr(lose ? 20259 : 20261) + " " + tr(20260) + at.pointsGap + (lose ? "-" : "+") +

@@ -153,9 +153,9 @@ void KuaFuMemberItem::setMemberData(const KuaFuMember& member, bool playerLeads)
     const bool leader = member.leaderOrNot == 1, own = isPlayer(member.roleUUID);
     const Color ink = leader ? leaderColor : memberColor;
     head_->setImagePath(PathProxy::getSecretaryHeadPath(member.summitPKMemberPhotoId));
-    name->setMarkup(colored(escapeMarkup(tr(leader ? 20100 : 20101)) + " <a href='event:member'><u>" +
-                                escapeMarkup(member.name) + "</u></a>",
-                            ink));                             // Leader, Mem.
+    name->setMarkup(
+        colored(escapeMarkup(tr(leader ? 20100 : 20101)) + " " + linked("member", escapeMarkup(member.name)),
+                ink));                                         // Leader, Mem.
     level->setText(tr(20102) + std::to_string(member.level));  // Lv
     level->setTextColor(ink);
     std::string line = colored(escapeMarkup(tr(20103)), memberColor);  // Secretary
@@ -245,9 +245,7 @@ void KuaFuMyArmyPanel::setMyArmyData(const KuaFuOwnTeam& team) {
         lookButton->setVisible(looks);
         if (looks) lookButton->setLabel(label);
     }
-    if (lookLink)
-        lookLink->setMarkup(looks ? "<u><a href='event:look'>" + colored(escapeMarkup(label), linkColor) + "</a></u>"
-                                  : "");
+    if (lookLink) lookLink->setMarkup(looks ? linked("look", colored(escapeMarkup(label), linkColor)) : "");
 }
 
 void KuaFuMyArmyPanel::lookAt() {

@@ -101,8 +101,7 @@ void TeamMemberItem::setMemberData(const TvtTeamMateInfoData& member, bool playe
     const Color ink = leader ? leaderColor : memberColor;
     head_->setImagePath(PathProxy::getSecretaryHeadPath(member.photoId));
     const std::string role = tr(leader ? 20100 : 20101);  // Leader, Mem.
-    name->setMarkup(
-        colored(escapeMarkup(role) + " <a href='event:member'><u>" + escapeMarkup(member.name) + "</u></a>", ink));
+    name->setMarkup(colored(escapeMarkup(role) + " " + linked("member", escapeMarkup(member.name)), ink));
     level->setText(tr(20102) + std::to_string(member.level));  // Lv
     level->setTextColor(ink);
     std::string chosen;

@@ -14,7 +14,6 @@ const ZoneMapBase::Look webDistrictLook{
     .bySlot = false,
     .shift = {},
     .backgroundAt = {-12, -84},  // its pictures draw the lots where "ipad" puts them
-    .centres = false,
     .areaAt = {98, 78}};
 
 const ZoneMapBase::Look ipadDistrictLook = ZoneMapBase::onIpad(webDistrictLook);

@@ -68,6 +68,12 @@ void ZoneMapFaceBase::ask(int sceneId, int page) {
     DistrictCGMessage::CG_SHOW_DISTRICT(sceneId, page);
 }
 
+void ZoneMapFaceBase::askLot(int number) {
+    MaskLoading::awaitReply(MaskLoadingType::ZONE_MAP_CITY_INFO_PROGRESS, {MessageType::GC_SHOW_CITY_DLG});
+    DistrictCGMessage::CG_SHOW_DISTRICT_CITY(map()->sceneId(), map()->page(), number);
+    PanelManager::getInstance()->showPanel(PanelType::PANEL_ZONE_POINT);
+}
+
 void ZoneMapFaceBase::districtArrived(const gc::GC_SHOW_DISTRICT& district) {
     takePage(district.sceneId, district.page, district.pageCount, district.name);
     map()->setData(district.sceneId, district.page, district.lots);

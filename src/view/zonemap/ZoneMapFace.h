@@ -34,6 +34,7 @@ private:
     void addControls() override;
     void subscribe() override;
     void ask(int sceneId, int page) override;
+    void askLot(int number) override;
     void districtArrived(const gc::GC_SHOW_DISTRICT& district);
     void lotArrived(const gc::GC_SHOW_CITY_DLG& lot);
     void logArrived(const gc::GC_DISTRICT_UPDATE_LOG& log);

@@ -65,4 +65,27 @@ TEST_F(Names, ANameTooLongForItsBoxKeepsTheLongestStartThatFitsAndTheRestOfItsLi
     EXPECT_EQ(field->text(), "<b>&amp;</b>") << "as the player wrote it";
 }
 
+/// A link answers with its event as written, a name in it escaped; its letters and its underline are those asked for.
+TEST_F(Names, ALinkAnswersWithItsEventInTheLettersAskedFor) {
+    field->setWidth(600);
+    field->setTouchable(true);
+    std::vector<std::string> events;
+    field->linkActivated.connect(this, [&](const std::string& event) { events.push_back(event); });
+    field->setMarkup("Go " +
+                     linked("route-" + escapeMarkup("Ann's <b>"), lettered("there", {.size = 30, .bold = true})) +
+                     " or " + linked("7", colored("here", 0x33FF00), {.underlined = false}) + lettered(" now", {}));
+    ASSERT_EQ(field->text(), "Go there or here now");
+    const TextFormat& there = field->formatAt(3);
+    EXPECT_EQ(there.link, "event:route-Ann's <b>");
+    EXPECT_TRUE(there.underline && there.bold);
+    EXPECT_EQ(there.size, 30);
+    const TextFormat& here = field->formatAt(12);
+    EXPECT_EQ(here.link, "event:7");
+    EXPECT_FALSE(here.underline);
+    EXPECT_EQ(here.color, 0x33FF00u);
+    EXPECT_EQ(field->formatAt(17).size, 20) << "no letters of its own: the field's";
+    driver.tap("there");
+    EXPECT_EQ(events, std::vector<std::string>{"route-Ann's <b>"});
+}
+
 }  // namespace

@@ -6,7 +6,6 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/links/ChatManager.h"
 #include "view/common/links/LinkManager.h"
 #include "view/contracts/CompanyScreens.h"
 #include "view/contracts/IBagPanel.h"
@@ -189,9 +188,7 @@ TEST_F(Links, CarryTheirArgumentsToTheServer) {
     const auto text = app->info->add(TextUtils::getTextField("<a href='event:10001-r42'>Replay</a>"), {50, 50});
     text->linkActivated.connect(forever, &LinkManager::link);
     driver.tap("Replay");
-    ChatManager::getInstance()->sendMessage(1, "Al", Long(), "hi");
-    EXPECT_EQ(sent(), frames({{3402, "0003 'r42' 000003EB"},
-                              {2601, "00000001 0002 'Al' 0000000000000000 0000 0000000000000000 0002 'hi' 00"}}));
+    EXPECT_EQ(sent(), frames({{3402, "0003 'r42' 000003EB"}}));
 }
 
 TEST(LinkRows, ACodeBelongsToOneFeature) {

@@ -3,11 +3,15 @@
 #include "view/common/menus/OperateContiner.h"
 #include "view/common/menus/OperateManager.h"
 #include "view/contracts/ScreenKeys.h"
+#include "view/friends/FriendRequests.h"
 
 namespace {
 
 struct PlayerMenu : PieceBench {
-    PlayerMenu() { start("android", Size{1080, 1920}); }
+    PlayerMenu() {
+        start("android", Size{1080, 1920});
+        FriendRequests::offer();
+    }
 
     /// Opens the menu anew for each row, taps the row, and answers all that was sent.
     std::vector<Frame> tapRows(const std::function<void()>& open, std::initializer_list<const char*> rows) {

@@ -1,7 +1,7 @@
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "view/common/FrameBench.h"
-#include "view/common/prizes/CeoBattlePresent.h"
+#include "view/contest/CeoBattleRankPresent.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ struct Presents : testing::TestWithParam<std::string>, FrameBench {
 
     Ref<CeoBattlePresentBase> present(bool quiet = false) {
         const auto made = quiet ? forTree<Quiet<CeoBattlePresent>, Quiet<WebCeoBattlePresent>>()
-                                : forTree<CeoBattlePresent, WebCeoBattlePresent>();
+                                : forTree<CeoBattleRankPresent, WebCeoBattleRankPresent>();
         Stage::instance()->addChild(made);
         made->setPosition({300, 300});
         return made;

@@ -1,4 +1,5 @@
-"""Who may include a sender: each dice game's requests leave from its view, and the common prompts send nothing."""
+"""Who may include a sender: each dice game's requests leave from its view, and view/common sends only the frame's own
+families."""
 import pathlib
 import sys
 import unittest
@@ -30,6 +31,27 @@ class SendersByWhatTheyInclude(unittest.TestCase):
         self.assertEqual(len(faults("view/common/prompts/InfoSurePanel.cpp", "net/message/c2s/ItemCGMessage.h",
                                     "net/message/c2s/EscortCGMessage.h")), 2)
         self.assertEqual(faults("view/common/prompts/SmallMessagePanel.cpp", "net/message/c2s/CommonCGMessage.h"), [])
+
+    def test_no_file_of_view_common_includes_a_features_sender(self):
+        for path in ("view/common/menus/OperateManager.cpp", "view/common/maps/ZoneMap.h",
+                     "view/common/links/ChatManager.cpp", "view/common/prizes/CeoBattlePresent.cpp",
+                     "view/common/Labels.cpp", "view/common/newfolder/Piece.cpp", "view/common/tutorial/GuidePen.cpp"):
+            for header in ("net/message/c2s/RelationCGMessage.h", "net/message/c2s/FlowersCGMessage.h",
+                           "net/message/c2s/CeowarCGMessage.h", "net/message/c2s/ChatCGMessage.h",
+                           "net/base/Sender.h", "net/base/WireBytes.h"):
+                with self.subTest(path=path, header=header):
+                    self.assertEqual([line for line, _ in faults(path, "view/common/Labels.h", header)], [2])
+
+    def test_the_frames_own_families_stay_common_and_the_narrowest_folder_decides(self):
+        for header in ("net/message/c2s/PlayerCGMessage.h", "net/message/c2s/SceneCGMessage.h",
+                       "net/message/c2s/HumanCGMessage.h", "net/message/c2s/CommonCGMessage.h",
+                       "net/message/c2s/SettingsCGMessage.h", "net/message/c2s/AnnouncementCGMessage.h",
+                       "net/message/c2s/NewguycostCGMessage.h", "net/base/TCPServer.h", "net/MessageType.h"):
+            with self.subTest(header=header):
+                self.assertEqual(faults("view/common/menus/OperateManager.cpp", header), [])
+        self.assertEqual(faults("view/common/tutorial/GuideManager.cpp", "net/message/c2s/GuidenewCGMessage.h"), [])
+        self.assertEqual(len(faults("view/common/menus/GuideMenu.cpp", "net/message/c2s/GuidenewCGMessage.h")), 1)
+        self.assertEqual(len(faults("view/common/prompts/SmallMessagePanel.cpp", "net/message/c2s/PlayerCGMessage.h")), 1)
 
     def test_other_folders_comments_and_other_headers_pass(self):
         self.assertEqual(faults("view/hud/functions/FunctionTable.cpp", "net/message/c2s/RushportCGMessage.h"), [])

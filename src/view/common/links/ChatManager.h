@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/Long.h"
+#include <string>
+
 #include "view/contracts/IChatPanel.h"
 
 /// The way to the chat from everywhere else.
@@ -8,8 +9,6 @@ class ChatManager final : public Object {
 public:
     static ChatManager* getInstance() { return singleton<ChatManager>(); }
 
-    /// The scope is a `ChatScrope`; only a whisper names a target. The text must be escaped already.
-    void sendMessage(int scope, const std::string& targetName, Long id, const std::string& text);
     /// Prepares a whisper when there is a chat window: the usual private-chat callback of a player menu.
     void whisperTo(const std::string& playerName);
 

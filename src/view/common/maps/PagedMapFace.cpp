@@ -41,6 +41,7 @@ void PagedMapFace::initFace() {
     layOut();
     title_->setPosition(titlePlate_->x(), titlePlate_->y() + (titlePlate_->height() - title_->height()) / 2);
     map_ = makeMap();
+    map_->lotTapped = {this, &PagedMapFace::askLot};
     addChildAt(map_, 0);
     subscribe();
 }

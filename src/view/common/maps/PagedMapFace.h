@@ -48,6 +48,8 @@ protected:
     virtual void subscribe() = 0;
     /// Asks for a page of a scene, scene 0 being the one that the server chooses.
     virtual void ask(int sceneId, int page) = 0;
+    /// Asks for lot `number` of the page that the map shows, as the lot is tapped.
+    virtual void askLot(int number) = 0;
 
     /// Asks for another page of the scene shown.
     void turnTo(int page) { ask(sceneId_, page); }

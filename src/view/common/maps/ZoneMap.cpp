@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "components/GameImage.h"
-#include "net/MessageType.h"
-#include "net/message/c2s/DistrictCGMessage.h"
-#include "net/message/c2s/SilveroreCGMessage.h"
 #include "net/message/data/MapPointData.h"
 #include "net/message/data/WorldMapData.h"
 #include "platform/Tween.h"
@@ -13,9 +10,6 @@
 #include "resource/PathProxy.h"
 #include "shell/LogManager.h"
 #include "shell/StageManager.h"
-#include "shell/events/MapEvents.h"
-#include "view/common/frame/MaskLoading.h"
-#include "view/common/frame/PanelManager.h"
 
 namespace {
 
@@ -65,7 +59,6 @@ const ZoneMap::Look ZoneMap::district{.size = {1280, 960},
                                       .bySlot = false,
                                       .shift = {},
                                       .backgroundAt = {},
-                                      .centres = false,
                                       .areaAt = {0, 140}};
 const ZoneMap::Look ZoneMap::trade{.size = {1280, 960},
                                    .placeholder = "map_zone_bg_icon",
@@ -75,7 +68,6 @@ const ZoneMap::Look ZoneMap::trade{.size = {1280, 960},
                                    .bySlot = false,
                                    .shift = {},
                                    .backgroundAt = {},
-                                   .centres = true,
                                    .areaAt = {0, 140}};
 
 void ZoneMapBase::build() {
@@ -132,15 +124,7 @@ void ZoneMapBase::setData(int sceneId, int page, const std::vector<SilveroreInfo
 }
 
 void ZoneMapBase::tapped(int number) {
-    using namespace MaskLoadingType;
-    if (look_.centres) {
-        MaskLoading::awaitReply(ZONE_MAP_CITY_INFO_PROGRESS, {MessageType::GC_SHOW_SILVERORE_DLG});
-        SilveroreCGMessage::CG_SHOW_SILVERORE_DLG(sceneId_, s16(page_), s16(number));
-        return;
-    }
-    MaskLoading::awaitReply(ZONE_MAP_CITY_INFO_PROGRESS, {MessageType::GC_SHOW_CITY_DLG});
-    DistrictCGMessage::CG_SHOW_DISTRICT_CITY(sceneId_, page_, number);
-    PanelManager::getInstance()->showPanel(PanelType::PANEL_ZONE_POINT);
+    if (lotTapped) lotTapped(number);
 }
 
 void ZoneMap::build() {

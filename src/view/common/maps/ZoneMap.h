@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Callback.h"
 #include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
 #include "view/common/maps/ZonePoint.h"
@@ -15,7 +16,7 @@ struct SilveroreInfoData;
 
 /// A page of 16 lots over its background, as a business district or the trade map draws it. The lots lie in four
 /// diagonal rows from lower left to upper right, and are stacked in the order of `slotOrder`, so that the rows in front
-/// cover those behind. A tap on a lot asks the server for it.
+/// cover those behind. A tap on a lot asks the server for it, as the face that shows the map says.
 class ZoneMapBase : public Sprite {
 public:
     static constexpr int lots = 16;
@@ -33,7 +34,6 @@ public:
         bool bySlot;  // lot k at the anchor of slot k, rather than at its own
         Point shift;  // how far the lots stand from their anchors
         Point backgroundAt;
-        bool centres;  // the trade map's centres, rather than a district's lots
         Point areaAt;
     };
     /// The tablet's table as "ipad" lays it out: its pictures draw the lots where "ipad" puts them, 12 right and 84
@@ -47,6 +47,9 @@ public:
     ZonePoint* point(int number) const;
     int sceneId() const { return sceneId_; }
     int page() const { return page_; }
+
+    /// What a tap on lot `number` asks for: the face's request (`PagedMapFace::askLot`).
+    Callback<void(int number)> lotTapped;
 
 protected:
     explicit ZoneMapBase(const Look& look) : look_(look) {}

@@ -1,18 +1,13 @@
 #include "view/common/menus/OperateManager.h"
 
 #include "lang/Texts.h"
-#include "net/message/c2s/FlowersCGMessage.h"
 #include "net/message/c2s/PlayerCGMessage.h"
-#include "net/message/c2s/RelationCGMessage.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/ChatManager.h"
 #include "view/common/menus/OperateContiner.h"
 #include "view/contracts/IFriendPanel.h"
 
 namespace {
-
-using namespace RelationCGMessage;
-using FlowersCGMessage::CG_OPEN_FLOWERSPNAL;
 
 constexpr int infoText = 32, befriendText = 133, blacklistText = 110;  // Info, Befriend, Blacklist
 constexpr const char* flowerText = "send_Flower";                      // Flower
@@ -23,6 +18,12 @@ void openFriendChat() {
 }
 
 std::string orBlank(const std::string& text) { return text.empty() ? " " : text; }
+
+/// Makes a request that its feature has handed in.
+template <class Request, class Argument>
+void call(Request* request, const Argument& argument) {
+    if (request) request(argument);
+}
 
 }  // namespace
 
@@ -42,10 +43,10 @@ void OperateManager::showChatOperate(ChatPlayer player, Ask ask) {
     std::vector<Row> rows{
         {tr(infoText), byId([this](Long id) { PlayerDetails::ask(id, wayBack_); },
                             [this](const std::string& id) { PlayerDetails::ask(id, wayBack_); })},
-        {tr(befriendText), {this, [this] { CG_ADD_FRIEND(chatPlayer_.name); }}},
-        {tr(flowerText), byId([](Long id) { CG_OPEN_FLOWERSPNAL(id); },
-                              [](const std::string& id) { FlowersCGMessage::CG_OPEN_FLOWERSPNAL_ROLEUUID_STR(id); })},
-        {tr(blacklistText), {this, [this] { CG_ADD_BLACKLIST(chatPlayer_.name); }}},
+        {tr(befriendText), {this, [this] { call(requests.befriend, chatPlayer_.name); }}},
+        {tr(flowerText), byId([this](Long id) { call(requests.flowers, id); },
+                              [this](const std::string& id) { call(requests.flowersByText, id); })},
+        {tr(blacklistText), {this, [this] { call(requests.blacklist, chatPlayer_.name); }}},
         {tr(266), {this, [this, whisper] { whisper(chatPlayer_.name); }}},  // Set as Private Chat
     };
     if (reported_) rows.push_back({tr(157), {this, &OperateManager::reportChatPlayer}});  // Expose
@@ -54,20 +55,23 @@ void OperateManager::showChatOperate(ChatPlayer player, Ask ask) {
 
 void OperateManager::showFriendOperate(Point at, bool isFriend, PlayerDetails::WayBack wayBack) {
     wayBack_ = std::move(wayBack);
-    const auto unfriend = onFriend([](auto& player) { CG_REMOVE_FRIEND(player.charId); });
-    const auto pardon = onFriend([](auto& player) { CG_REMOVE_BLACKLIST(player.charId); });
-    show(at, {
-                 {tr(104), {this, &openFriendChat}, isFriend},  // Chat
-                 {tr(infoText),
-                  {this,
-                   [this] {
-                       if (friendMsg) PlayerDetails::ask(friendMsg->charId, wayBack_);
-                   }}},
-                 {tr(befriendText), onFriend([](auto& player) { CG_ADD_FRIEND(player.charName); }), !isFriend},
-                 {tr(flowerText), onFriend([](auto& player) { CG_OPEN_FLOWERSPNAL(player.charId); }), isFriend},
-                 {tr(blacklistText), onFriend([](auto& player) { CG_ADD_BLACKLIST(player.charName); }), isFriend},
-                 {tr(44), isFriend ? unfriend : pardon},  // Delete from list
-             });
+    const auto unfriend = onFriend([](auto& asks, auto& player) { call(asks.unfriend, player.charId); });
+    const auto pardon = onFriend([](auto& asks, auto& player) { call(asks.pardon, player.charId); });
+    show(at,
+         {
+             {tr(104), {this, &openFriendChat}, isFriend},  // Chat
+             {tr(infoText),
+              {this,
+               [this] {
+                   if (friendMsg) PlayerDetails::ask(friendMsg->charId, wayBack_);
+               }}},
+             {tr(befriendText), onFriend([](auto& asks, auto& player) { call(asks.befriend, player.charName); }),
+              !isFriend},
+             {tr(flowerText), onFriend([](auto& asks, auto& player) { call(asks.flowers, player.charId); }), isFriend},
+             {tr(blacklistText), onFriend([](auto& asks, auto& player) { call(asks.blacklist, player.charName); }),
+              isFriend},
+             {tr(44), isFriend ? unfriend : pardon},  // Delete from list
+         });
 }
 
 void OperateManager::showRankOperate(Point at, PlayerDetails::WayBack wayBack) {
@@ -78,8 +82,8 @@ void OperateManager::showRankOperate(Point at, PlayerDetails::WayBack wayBack) {
                    [this] {
                        if (rankPlayerId) PlayerDetails::ask(*rankPlayerId, wayBack_);
                    }}},
-                 {tr(befriendText), {this, [this] { CG_ADD_FRIEND(rankPlayerName); }}},
-                 {tr(flowerText), onRankedPlayer(&CG_OPEN_FLOWERSPNAL)},
+                 {tr(befriendText), {this, [this] { call(requests.befriend, rankPlayerName); }}},
+                 {tr(flowerText), onRankedPlayer(requests.flowers)},
              });
 }
 
@@ -93,15 +97,15 @@ void OperateManager::show(Point at, std::vector<Row> rows) {
     OperateContiner::getInstance()->show(at, labels, {this, [rows](int row) { rows.at(row).action(); }}, enabled);
 }
 
-Callback<> OperateManager::onFriend(void (*operation)(const RelationInfoData&)) {
+Callback<> OperateManager::onFriend(void (*operation)(const Requests&, const RelationInfoData&)) {
     return {this, [this, operation] {
-                if (friendMsg) operation(*friendMsg);
+                if (friendMsg) operation(requests, *friendMsg);
             }};
 }
 
 Callback<> OperateManager::onRankedPlayer(void (*operation)(Long)) {
     return {this, [this, operation] {
-                if (rankPlayerId) operation(*rankPlayerId);
+                if (rankPlayerId) call(operation, *rankPlayerId);
             }};
 }
 

@@ -37,6 +37,18 @@ public:
         std::optional<ReportedLine> report = {};
     };
 
+    /// The requests of the rows but "Info" and "Expose", which are the friends': their feature hands them in as the
+    /// game is prepared (`FriendRequests::offer`). A row whose request is missing asks nothing.
+    struct Requests {
+        void (*befriend)(const std::string& name) = nullptr;
+        void (*blacklist)(const std::string& name) = nullptr;
+        void (*unfriend)(Long id) = nullptr;
+        void (*pardon)(Long id) = nullptr;  // off the blacklist
+        void (*flowers)(Long id) = nullptr;
+        void (*flowersByText)(const std::string& idText) = nullptr;
+    };
+    Requests requests;
+
     /// "Info", "Befriend", "Flower", "Blacklist", "Set as Private Chat", and "Expose" for a reported line.
     void showChatOperate(ChatPlayer player, Ask ask);
     /// For `friendMsg`, who is on the friend list or else on the blacklist.
@@ -58,7 +70,7 @@ private:
 
     void show(Point at, std::vector<Row> rows);
     void reportChatPlayer();
-    Callback<> onFriend(void (*operation)(const RelationInfoData&));
+    Callback<> onFriend(void (*operation)(const Requests&, const RelationInfoData&));
     Callback<> onRankedPlayer(void (*operation)(Long id));
 
     ChatPlayer chatPlayer_;

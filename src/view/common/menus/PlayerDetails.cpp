@@ -1,9 +1,19 @@
 #include "view/common/menus/PlayerDetails.h"
 
-#include "net/message/c2s/RelationCGMessage.h"
 #include "view/common/frame/PanelManager.h"
 
 namespace PlayerDetails {
+
+namespace {
+
+Request& handedIn() {
+    static Request request;
+    return request;
+}
+
+}  // namespace
+
+void askWith(Request request) { handedIn() = request; }
 
 WayBack backTo(const Object* asker, PanelType key, bool byBackToo) {
     return {.reopen = {asker, [key] { PanelManager::getInstance()->showPanel(key); }}, .byBackToo = byBackToo};
@@ -17,12 +27,12 @@ void expect(WayBack back) {
 
 void ask(Long id, WayBack back) {
     expect(std::move(back));
-    RelationCGMessage::CG_QUERY_FRIEND_INFO(id);
+    if (handedIn().byId) handedIn().byId(id);
 }
 
 void ask(const std::string& idText, WayBack back) {
     expect(std::move(back));
-    RelationCGMessage::CG_QUERY_FRIEND_INFO_BY_STR_ID(idText);
+    if (handedIn().byText) handedIn().byText(idText);
 }
 
 }  // namespace PlayerDetails

@@ -17,6 +17,13 @@ using WayBack = IFriendCheckPanel::WayBack;
 
 /// Shows the window `key` again, while `asker` lives. A key that the running tree does not register shows nothing.
 WayBack backTo(const Object* asker, PanelType key, bool byBackToo = false);
+/// How the server is asked for a player, by the id or by its text: the requests of the details window's feature, which
+/// it hands in as the game is prepared (`FriendRequests::offer`). Until then `ask` asks nothing.
+struct Request {
+    void (*byId)(Long id) = nullptr;
+    void (*byText)(const std::string& idText) = nullptr;
+};
+void askWith(Request request);
 /// Before a request that the server may answer with the window.
 void expect(WayBack back);
 /// Asks for the player by the id, or by its text when a link carries it so.

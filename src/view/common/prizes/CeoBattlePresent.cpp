@@ -2,7 +2,6 @@
 
 #include "components/Pictures.h"
 #include "lang/Texts.h"
-#include "net/message/c2s/CeowarCGMessage.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "utils/FilterUtil.h"
@@ -55,5 +54,3 @@ void CeoBattlePresentBase::build() {
     keepOverGlow(plate.get());
     keepOverGlow(caption.get());
 }
-
-void CeoBattlePresentBase::tapItem(Event&) { CeowarCGMessage::CG_CEOWAR_RANK_REWARD(); }

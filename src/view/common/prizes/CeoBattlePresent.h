@@ -4,9 +4,9 @@
 
 #include "view/common/prizes/GlowingPresent.h"
 
-/// The HUD's button while a reward of the CEO contest waits: a picture, a caption and the glow; a tap asks for the
-/// contest's rank reward. The contest's other rewards and the cross-server three-a-side derive from the twins and
-/// replace the picture, the caption's visibility and the tap.
+/// The HUD's button while a reward of the CEO contest waits: a picture, a caption and the glow. Each reward derives
+/// from the twins and says what its tap asks for, and may replace the picture and the caption's visibility: the
+/// contest's rewards (`CeoBattleRankPresent`) and the cross-server three-a-side's.
 class CeoBattlePresentBase : public GlowingPresent {
 public:
     struct Look {
@@ -19,7 +19,7 @@ public:
         bool endsTouch;
     };
 
-    void tapItem(Event& event) override;
+    void tapItem(Event& event) override = 0;
     bool isEventTerminator() const override { return look_.endsTouch; }
 
 protected:

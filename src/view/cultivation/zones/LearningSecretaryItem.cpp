@@ -1,7 +1,5 @@
 #include "view/cultivation/zones/LearningSecretaryItem.h"
 
-#include <fmt/format.h>
-
 #include "components/GameImage.h"
 #include "lang/Texts.h"
 #include "resource/PathProxy.h"
@@ -71,9 +69,9 @@ void LearningItemBase::setData(const SecretaryData& secretary, bool inLearning) 
     secretary_ = secretary;
     head_->setImagePath(PathProxy::getSecretaryHeadPath(secretary.secretaryPhotoId));
     name_->setMarkup(inQualityColor(secretary.name, secretary.nature));
-    level_->setMarkup(fmt::format("{}<font size='{}'>{}</font>", inQualityColor("Lv.", secretary.nature),
-                                  look_.numberSize(),
-                                  inQualityColor(std::to_string(secretary.level), secretary.nature)));
+    level_->setMarkup(
+        inQualityColor("Lv.", secretary.nature) +
+        lettered(inQualityColor(std::to_string(secretary.level), secretary.nature), {.size = look_.numberSize()}));
     flag_->setVisible(inLearning);
 }
 

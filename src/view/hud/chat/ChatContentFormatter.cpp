@@ -30,7 +30,7 @@ std::string head(int textId) { return "[" + tr(textId) + "] "; }
 
 std::string nameLink(Long id, const std::string& name, const Message& message, Color color) {
     const std::string link = ChatLink::ofLine(id, name, message.text, message.tag, message.channel);
-    return "<a href='event:" + escapeMarkup(link) + "'><u>" + inked(escapeMarkup(name), color) + "</u></a>";
+    return linked(escapeMarkup(link), inked(escapeMarkup(name), color));
 }
 
 std::string senderLink(const Message& message, Color color) {

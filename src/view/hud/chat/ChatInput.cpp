@@ -1,7 +1,7 @@
 #include "view/hud/chat/ChatInput.h"
 
+#include "net/message/c2s/ChatCGMessage.h"
 #include "shell/constants/MessageKinds.h"
-#include "view/common/links/ChatManager.h"
 
 namespace {
 
@@ -12,6 +12,11 @@ std::string withoutBrackets(std::string_view text) {
     std::string result;
     for (const char c : text) result += c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
     return result;
+}
+
+/// The scope is a `ChatScrope`; only a whisper names a target. The text is escaped already.
+void say(int scope, const std::string& targetName, const std::string& text) {
+    ChatCGMessage::CG_CHAT_MSG(scope, targetName, Long(), "", Long(), text, 0);
 }
 
 }  // namespace
@@ -29,10 +34,10 @@ void ChatInput::send(std::optional<int> scope) {
     if (line.starts_with('/') && nameEnd != line.npos) {
         const std::string name = line.substr(1, nameEnd - 1), words = line.substr(nameEnd + 1);
         if (name.empty() || words.empty()) return;
-        ChatManager::getInstance()->sendMessage(ChatScrope::SILIAO, name, {}, words);
+        say(ChatScrope::SILIAO, name, words);
         return writePrefix(name);
     }
-    if (scope) ChatManager::getInstance()->sendMessage(*scope, "", {}, line);
+    if (scope) say(*scope, "", line);
     setText("");
 }
 

@@ -85,7 +85,7 @@ SmallMessagePackageBase::~SmallMessagePackageBase() = default;
 void SmallMessagePackageBase::addLink() {
     link_ = add(make<Sprite>());
     const auto text =
-        addLabel(link_.get(), "<u><a href='event:clear'>" + tr(5821) + "</a></u>",  // Ignore current Info
+        addLabel(link_.get(), linked("clear", tr(5821)),  // Ignore current Info
                  {}, {.size = look_.linkSize, .color = 0xFFFFFF, .touchable = true, .bold = true, .markup = true});
     text->linkActivated.connect(this, &SmallMessagePackageBase::clearAll);
     link_->graphics().beginFill(0, 0.6).drawRoundRect(-linkPadding, 0, text->width() + 2 * linkPadding, text->height(),
