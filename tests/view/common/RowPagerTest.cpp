@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(, Pages, testing::Bool(),
 
 TEST_P(Pages, AHeldListKeepsThePageInViewOrTheLastAndTheRowsFollowTheTurns) {
     const auto pager = scene->add(HeldRowPager::create(look(), rows, notingTurns()));
-    pager->hold(10, false);
+    pager->hold(10, ShownPage::Kept);
     EXPECT_EQ(pager->count(), 3);
     EXPECT_EQ(rows->count(), 4);
     turnTo(*pager, 2);
@@ -67,14 +67,15 @@ TEST_P(Pages, AHeldListKeepsThePageInViewOrTheLastAndTheRowsFollowTheTurns) {
 
     struct Case {
         int records;
-        bool toFirst;
+        ShownPage shown;
         int swipedPage, navigatorPage;  // shown after it
     };
     // The strip goes back to its first page for another count; the navigator keeps its page, or its last.
-    for (const Case& next : {Case{12, false, 2, 2}, Case{6, false, 0, 1}, Case{7, false, 0, 1}, Case{8, true, 0, 0}}) {
+    for (const Case& next : {Case{12, ShownPage::Kept, 2, 2}, Case{6, ShownPage::Kept, 0, 1},
+                             Case{7, ShownPage::Kept, 0, 1}, Case{8, ShownPage::First, 0, 0}}) {
         if (swiped() && next.swipedPage > 0) turnTo(*pager, next.swipedPage);
         notes();
-        pager->hold(next.records, next.toFirst);
+        pager->hold(next.records, next.shown);
         const int page = swiped() ? next.swipedPage : next.navigatorPage;
         EXPECT_EQ(pager->current(), page) << next.records << " records";
         EXPECT_EQ(rows->count(), std::min(4, next.records - 4 * page)) << next.records << " records";

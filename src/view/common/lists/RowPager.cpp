@@ -61,9 +61,10 @@ int HeldRowPager::pagesOf(int records) const {
     return records == 0 && strip_ && look_.noPageForNone ? 0 : pagesFor(std::size_t(records), look_.perPage);
 }
 
-void HeldRowPager::hold(int records, bool toFirst) {
+void HeldRowPager::hold(int records, ShownPage shown) {
     records_ = std::max(records, 0);
     const int pages = pagesOf(records_);
+    const bool toFirst = shown == ShownPage::First;
     place(pages, toFirst ? 0 : std::min(current(), pages - 1), toFirst);
     refill();
 }

@@ -24,6 +24,13 @@ enum class NewPageCount {
     KeepPages,  // the page in view stays, and the strip keeps its pages until it is told to build them anew
 };
 
+/// Which page a list held whole shows as it takes another count of records.
+enum class ShownPage {
+    Kept,   // the page in view, or the last when there are fewer now; the swiped pages go back to the first when they
+            // change in number
+    First,  // the first
+};
+
 /// The pages of a list of rows, one page in view: on the phone a strip that is swiped, with a dot a page, whose clear
 /// pages are made as they come near and carry the rows; on the tablet the rows over a page navigator. It tells whoever
 /// made it of the page that the player turns to, counted from 0. The rows are one `RowList`, which it places.
@@ -92,9 +99,8 @@ public:
     HeldRowPager(const Look& look, Ref<RowListBase> rows, Callback<void(int)> turned)
         : RowPager(look, std::move(rows), std::move(turned)) {}
 
-    /// Shows `records`. From the first page when `toFirst`, or when the swiped pages change in number; else the page
-    /// in view stays, or the last page when there are fewer now.
-    void hold(int records, bool toFirst);
+    /// Shows `records` from the page that `shown` names.
+    void hold(int records, ShownPage shown);
     /// Shows `records` on `page`, or on the last page when there are fewer, at once: the strip does not slide to it,
     /// also when it is built anew.
     void holdOn(int records, int page);
