@@ -2,6 +2,7 @@
 
 #include "PieceBench.h"
 #include "components/PageNav.h"
+#include "platform/display/Bitmap.h"
 #include "view/common/lists/RowList.h"
 #include "view/common/lists/RowPager.h"
 #include "view/common/lists/ViewScrollHolder.h"
@@ -103,6 +104,40 @@ TEST_P(Pages, AHeldListShowsTheAskedPageAtOnceAlsoForAnotherCount) {
     } else {
         EXPECT_EQ(pager->nav()->totalPage(), 1);
     }
+}
+
+/// A grid of cells, three a row: every page shows all its places, over the grounds of the cells on the phone's pages;
+/// and a hold, which the holder asked for, reports no page.
+TEST_P(Pages, AHeldGridShowsWholePagesOverItsCellsGroundsAndHoldsReportNoPage) {
+    RowPager::Look grid = look();
+    grid.perPage = 6;
+    grid.columns = 3;
+    grid.pitch = {50, 60};
+    grid.cellGround = "itemBlackBg";
+    grid.fullPages = true;
+    EXPECT_EQ(grid.cellAt(4).x, 50);
+    EXPECT_EQ(grid.cellAt(4).y, 60);
+    const auto pager = scene->add(HeldRowPager::create(grid, rows, notingTurns()));
+    pager->hold(8, ShownPage::Kept);
+    EXPECT_EQ(rows->count(), 6);
+    turnTo(*pager, 1);
+    notes();
+    EXPECT_EQ(pager->firstOnPage(), 6);
+    EXPECT_EQ(rows->count(), 6) << "two records and four empty places";
+    if (swiped()) {
+        const auto page = pager->strip()->page<Sprite>(1);
+        EXPECT_EQ(
+            std::ranges::count_if(page->children(),
+                                  [](const Ref<Node>& child) { return dynamic_cast<Bitmap*>(child.get()) != nullptr; }),
+            6)
+            << "a ground under each place";
+    }
+    pager->hold(14, ShownPage::First);
+    pager->holdOn(14, 2);
+    pager->hold(3, ShownPage::Kept);
+    EXPECT_EQ(pager->current(), 0);
+    EXPECT_EQ(rows->count(), 6);
+    EXPECT_EQ(notes(), "");
 }
 
 TEST_P(Pages, CountedPagesAreFilledByTheirMaker) {

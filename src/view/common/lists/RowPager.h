@@ -5,6 +5,7 @@
 #include "platform/display/Sprite.h"
 
 class PageNav;
+class PageSource;
 class RowListBase;
 class ViewScrollHolder;
 
@@ -60,6 +61,13 @@ public:
         double barHeight = 0;        // swiped: of the dots' bar, 0 for its picture's own
         int perPage = 0;             // held whole: records a page
         bool noPageForNone = false;  // swiped, held whole: no records make no page, and the strip hides
+        // Cells in a grid rather than rows: the filler places cell `i` at `cellAt(i)` of the list.
+        int columns = 1;
+        Size pitch;                        // from a cell to the next across, and from a row of cells to the next
+        const char* cellGround = nullptr;  // swiped: the picture under each place of the grid, on every page
+        bool fullPages = false;            // held whole: a page shows `perPage` cells, the empty ones too
+
+        constexpr Point cellAt(int i) const { return {pitch.width * (i % columns), pitch.height * (i / columns)}; }
     };
 
     /// From 0: the page in view; on the tablet, for a list that the server pages, the page of the reply shown.
@@ -82,6 +90,8 @@ protected:
     /// Another page settles on the strip, or the navigator turns to one.
     virtual void swipedTo(int page) = 0;
     virtual void turnedTo(int page) = 0;
+    /// The strip's pages for so many, clear but for the grounds of the cells.
+    PageSource pages(int count);
 
     const Look& look_;
     Ref<RowListBase> rows_;
@@ -99,7 +109,8 @@ public:
     HeldRowPager(const Look& look, Ref<RowListBase> rows, Callback<void(int)> turned)
         : RowPager(look, std::move(rows), std::move(turned)) {}
 
-    /// Shows `records` from the page that `shown` names.
+    /// Shows `records` from the page that `shown` names. Whoever holds knows what shows: neither this nor `holdOn`
+    /// reports the page that they bring.
     void hold(int records, ShownPage shown);
     /// Shows `records` on `page`, or on the last page when there are fewer, at once: the strip does not slide to it,
     /// also when it is built anew.
@@ -116,6 +127,7 @@ private:
     int pagesOf(int records) const;
 
     int records_ = 0;
+    bool quiet_ = false;  // while it holds
 };
 
 /// A list held whole by whoever made it, who counts its pages and fills the rows of the page turned to.
