@@ -241,6 +241,25 @@ TEST_F(ServedPages, AReplyWithANewPageCountKeepsThePageOrStartsTheStripAnewAsThe
     }
 }
 
+/// The navigator of a list that goes back to its first page at a new count, as the store's does; another asks nothing.
+TEST_F(ServedPages, ANavigatorAsksForTheFirstPageAtANewCountUnlessItShowedIt) {
+    for (const NewPageCount newCount : {NewPageCount::AskFirst, NewPageCount::Rebuild}) {
+        scene->removeChildren();
+        rows = makeRows();
+        const auto pager =
+            scene->add(ServedRowPager::create(navigatorLook, rows, notingTurns(), StaleReply::Show, newCount));
+        const bool asks = newCount == NewPageCount::AskFirst;
+        for (const auto& [page, pageCount, asked] :
+             {std::tuple{2, 3, ""}, {3, 3, ""}, {3, 2, "0"}, {1, 4, "0"}, {1, 5, ""}, {2, 5, ""}}) {
+            ASSERT_TRUE(pager->accept(page, pageCount));
+            pager->show(3);
+            EXPECT_EQ(notes(), asks ? asked : "") << "page " << page << " of " << pageCount;
+            EXPECT_EQ(pager->nav()->currentPage(), page);
+            EXPECT_EQ(rows->count(), 3);
+        }
+    }
+}
+
 /// The strip of a list that keeps its pages is built anew only when it is told, and then by a reply that has rows.
 TEST_F(ServedPages, AStripThatKeepsItsPagesIsBuiltAnewWhenTold) {
     const auto pager =

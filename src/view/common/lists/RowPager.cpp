@@ -24,9 +24,10 @@ void RowPager::build() {
         if (look.barHeight > 0) strip_->setButtomBarHeight(look.barHeight);
     } else {
         add(rows_, look.rows);
-        nav_ = add(
-            PageNav::create<CommonPageNav>({this, [this](int page) { turnedTo(page - 1); }}, {.color = look.navInk}),
-            look.nav);
+        const PageNav::Handler turn{this, [this](int page) { turnedTo(page - 1); }};
+        const PageNavOptions options{.space = look.navSpace, .color = look.navInk};
+        nav_ =
+            add(look.makeNav ? look.makeNav(turn, options) : PageNav::create<CommonPageNav>(turn, options), look.nav);
         if (look.navBold) nav_->setBold(true);
     }
 }
@@ -143,12 +144,15 @@ void ServedRowPager::build() { RowPager::build(); }
 
 bool ServedRowPager::accept(int page, int pageCount) {
     if (nav_) {
-        nav_->setCurrentPage(std::max(page, 1));
+        const int before = std::exchange(replyPage_, std::max(page, 1));
+        const bool recounted = pageCount != serverCount_.value_or(0);
+        serverCount_ = pageCount;
+        nav_->setCurrentPage(replyPage_);
         nav_->setTotalPage(pageCount);
-        replyPage_ = std::max(page, 1);
+        if (newCount_ == NewPageCount::AskFirst && recounted && before > 1) turned_(0);
         return true;
     }
-    const bool newCount = newCount_ == NewPageCount::Rebuild ? serverCount_ != pageCount : !serverCount_;
+    const bool newCount = newCount_ != NewPageCount::KeepPages ? serverCount_ != pageCount : !serverCount_;
     rebuild_ = std::exchange(anew_, false) || newCount || (stale_ == StaleReply::ShowAndRebuildFirst && page == 1);
     const bool inView = page == strip_->currentIndex() + 1;
     const bool exempt = stale_ == StaleReply::Show || stale_ == StaleReply::ShowAndRebuildFirst ||

@@ -6,6 +6,7 @@
 
 class PageNav;
 class PageSource;
+struct PageNavOptions;
 class RowListBase;
 class ViewScrollHolder;
 
@@ -19,10 +20,12 @@ enum class StaleReply {
     ShowAndTurnTo,        // its rows go to its own page, which the strip shows at once without asking for it
 };
 
-/// What a phone list that the server pages does with its strip when a reply brings another page count.
+/// What a list that the server pages does when a reply brings another page count.
 enum class NewPageCount {
-    Rebuild,    // the strip is built anew for it and goes back to its first page, which it asks for
+    Rebuild,    // the phone's strip is built anew for it and goes back to its first page, which it asks for
     KeepPages,  // the page in view stays, and the strip keeps its pages until it is told to build them anew
+    AskFirst,   // the tablet's navigator and the phone's alike (as the strip is rebuilt): the reply shows, and unless
+                // the list showed its first page it then asks for the first
 };
 
 /// Which page a list held whole shows as it takes another count of records.
@@ -57,6 +60,9 @@ public:
         bool swiped = false;   // the phone's strip, else the tablet's navigator
         Color navInk = 0;      // navigator: of the page number, 0 for white on a dark ground
         bool navBold = false;
+        double navSpace = 60;  // navigator: half the way from its left arrow to its right
+        /// Navigator: one of the list's own arrows, else the common ones.
+        Ref<PageNav> (*makeNav)(Callback<void(int page)> turned, const PageNavOptions& options) = nullptr;
         double pageStep = 0;         // swiped: from a page to the next, when it is more than the page's width
         double barHeight = 0;        // swiped: of the dots' bar, 0 for its picture's own
         int perPage = 0;             // held whole: records a page
