@@ -90,7 +90,7 @@ void CommerceActivityInfo::setData(const gc::GC_SHOW_SELF_COMMERCE_ACTIVITY_PANE
                           ? tr("commerce_level_hight")  // Chamber reached the top lv
                           : StringUtil::format(tr("commerce_upLevel_prompt"), reply.expNeeded,
                                                reply.nextLevel));  // {0} more Exp needed to upgrade to Lv{1}
-    if (pages_) return pages_->hold(int(activities_.size()), true);
+    if (pages_) return pages_->hold(int(activities_.size()), ShownPage::First);
     items_->setCount(int(activities_.size()));
 }
 
@@ -104,6 +104,6 @@ void CommerceActivityInfo::fillItem(ActivityItem& item, int index) {
 
 void CommerceActivityInfo::clear() {
     activities_.clear();
-    if (pages_) return pages_->hold(0, false);
+    if (pages_) return pages_->hold(0, ShownPage::Kept);
     items_->setCount(0);
 }

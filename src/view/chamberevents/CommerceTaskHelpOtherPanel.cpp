@@ -46,7 +46,7 @@ const CommerceTaskHelpOtherBase::Look phoneLook{
               .rowStep = phoneRowStep,
               .swiped = true,
               .perPage = CommerceTaskHelpOtherBase::ITEMS},
-    .listFromFirst = false,
+    .listPage = ShownPage::Kept,
     .countText = {30, 420, 460, 46},
     .backSkin = "huhangbtnBg",
     .back = {197, 470},
@@ -78,7 +78,7 @@ const CommerceTaskHelpOtherBase::Look tabletLook{
               .navInk = ColorUtil::RGB_BROWN,
               .navBold = true,
               .perPage = CommerceTaskHelpOtherBase::ITEMS},
-    .listFromFirst = true,
+    .listPage = ShownPage::First,
     .countText = {20, 352, 420, 44},
     .backSkin = "webButtonRed",
     .back = {470, 360},
@@ -143,7 +143,7 @@ void CommerceTaskHelpOtherBase::setList(std::vector<CommerceTaskHelpRow::Member>
     listData_ = std::move(members);
     resetTitle(tr(ask ? 10035 : 10040));  // SOS Refresh; Help Refresh
     for (int column = 0; column < 4; ++column) headers_[column]->setText(tr((ask ? askHeaders : helpHeaders)[column]));
-    pages_->hold(int(listData_.size()), look_.listFromFirst);
+    pages_->hold(int(listData_.size()), look_.listPage);
     buttonPass();
     // *Every day can ; ask help / help ; others refresh quest{0}time(s).\n*Left{1}Chance(s).
     refreshNumTxt_->setText(tr(10092) + tr(ask ? 10094 : 10095) +

@@ -33,7 +33,7 @@ public:
         Rect listBox;
         Point header, rows;
         RowPager::Look pages;  // the phone's strip of pages with dots, the tablet's page navigator
-        bool listFromFirst;    // a new list shows from its first page, else the page in view stays
+        ShownPage listPage;    // that a new list shows
         Rect countText;
         const char* backSkin;
         Point back;

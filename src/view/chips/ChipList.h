@@ -4,12 +4,11 @@
 
 #include "utils/TextStyle.h"
 #include "view/common/lists/RowList.h"
+#include "view/common/lists/RowPager.h"
 
 class ChipItemBase;
 class ChipItemGridBase;
 class DropDownMenu;
-class PageNav;
-class ViewScrollHolder;
 struct CommonItem;
 
 /// The chips of the chip bag at one level, a page at a time, with the level menu above them. The same cells serve
@@ -20,17 +19,8 @@ public:
     static constexpr int maxChipLevels = 99;
 
     struct Look {
-        int perPage, columns;
-        Point firstCell;  // of the list
-        Size pitch;
-        bool swiped;  // pages are swiped, else turned by a navigator
-        // A swiped list: the pages and their empty-cell pictures.
-        Rect window;
-        double slipWidth;
-        const char* cellGround;
-        // A turned list.
-        Point navigator;
-        Color navigatorColor;
+        RowPager::Look pages;  // a grid of `perPage` cells a page, empty ones too: swiped, or turned by a navigator
+        Point pagesAt;
         // The cells.
         Ref<ChipItemBase> (*makeCell)(int gridIndex);
         Ref<ChipItemGridBase> (*makeSlot)();
@@ -52,11 +42,12 @@ public:
     void setLevel(int level);
     /// After a change of the chip bag: counts the pages again and shows the current page, or the last one.
     void refresh();
+    /// Turns to a page, or to the last.
     void showPage(int page);
 
     DropDownMenu* levelMenu() const { return menu_; }
     int level() const { return level_; }
-    int page() const { return page_; }
+    int page() const { return pager_->current(); }
     int pageCount() const;
     /// The chip of a cell of the page shown, or null.
     CommonItem* chipAt(int cell) const;
@@ -82,20 +73,16 @@ private:
     void build() override;
     Ref<ChipItemGridBase> makeCell(int index);
     void fillCell(ChipItemGridBase& slot, int index);
-    Ref<Node> makePage(int page);
-    void resetPages();
-    void turned(int page);
-    void fill();
-    std::vector<int> chipCells(int page) const;
+    /// The chips of the level, in the order of the bag.
+    void countChips();
+    /// Once a page is shown: the ring comes off and the tab hears of it.
+    void shown();
     void pick(int level);
 
     const Look& look_;
     Ref<DropDownMenu> menu_;
-    Ref<ViewScrollHolder> pager_;
-    Ref<PageNav> navigator_;
     Ref<RowList<ChipItemGridBase>> cells_;  // each in its slot, on the page shown
-    std::vector<int> shown_;                // the chips of the page shown
-    int level_ = 0, page_ = 0, ringed_ = -1;
-    int pagesBuilt_ = -1;  // the page count that the pages were built with
-    bool rebuilding_ = false;
+    Ref<HeldRowPager> pager_;
+    std::vector<int> chips_;  // of the level
+    int level_ = 0, ringed_ = -1;
 };

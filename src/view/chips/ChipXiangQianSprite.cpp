@@ -16,6 +16,7 @@
 #include "utils/ColorUtil.h"
 #include "utils/FilterUtil.h"
 #include "utils/StringUtil.h"
+#include "view/chips/ChipBagLooks.h"
 #include "view/chips/ChipItem.h"
 #include "view/chips/ChipItemGrid.h"
 #include "view/chips/ChipTexts.h"
@@ -36,16 +37,15 @@ Ref<ChipItemGridBase> newEquipSlot(ItemGridType type) {
     return make<Slot>(type);
 }
 
-const ChipList::Look phoneChips{.perPage = 10,
-                                .columns = 5,
-                                .firstCell = {9, 4},
-                                .pitch = {106, 86},
-                                .swiped = true,
-                                .window = {0, 72, 522, 206},  // the dots lie under the second row
-                                .slipWidth = 174,
-                                .cellGround = "itemBlackBg",
-                                .navigator = {},
-                                .navigatorColor = 0,
+/// The chip bag's pages on the phone, a pixel taller so that the dots lie under the second row, the cells 6 px higher.
+constexpr RowPager::Look inlayPages(RowPager::Look pages) {
+    pages.page.height += 1;
+    pages.rows.y -= 6;
+    return pages;
+}
+
+const ChipList::Look phoneChips{.pages = inlayPages(phoneBagChips.pages),
+                                .pagesAt = {0, 72},
                                 .makeCell = &newChipCell<ChipItem>,
                                 .makeSlot = &newChipSlot<ChipItemGrid>,
                                 .showsCount = true,
@@ -59,16 +59,15 @@ const ChipList::Look phoneChips{.perPage = 10,
                                 .allText = 20165,     // All
                                 .levelText = 20166};  // Lv{0}
 
-const ChipList::Look webChips{.perPage = 10,
-                              .columns = 5,
-                              .firstCell = {0, 30},
-                              .pitch = {63, 57},
-                              .swiped = false,
-                              .window = {},
-                              .slipWidth = 0,
-                              .cellGround = nullptr,
-                              .navigator = {110, 146},
-                              .navigatorColor = ColorUtil::RGB_BROWN,
+const ChipList::Look webChips{.pages = {.rows = {0, 30},
+                                        .nav = {110, 146},
+                                        .swiped = false,
+                                        .navInk = ColorUtil::RGB_BROWN,
+                                        .perPage = 10,
+                                        .columns = 5,
+                                        .pitch = {63, 57},
+                                        .fullPages = true},
+                              .pagesAt = {0, 0},
                               .makeCell = &newChipCell<WebChipItem>,
                               .makeSlot = &newChipSlot<WebChipItemGrid>,
                               .showsCount = true,

@@ -2,23 +2,17 @@
 
 #include <algorithm>
 
-#include "components/Button.h"
 #include "components/Scroller.h"
 #include "lang/Texts.h"
-#include "model/GuideModelLocator.h"
 #include "model/battle/WebGroupBattleReportCenter.h"
 #include "net/message/c2s/MultimissionCGMessage.h"
-#include "net/message/data/GuideStepInfoDataNew.h"
-#include "platform/display/Stage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
-#include "resource/CommonEffectPngResource.h"
 #include "resource/EmbedResource.h"
-#include "resource/FrameStopEffect.h"
 #include "resource/SoundManager.h"
-#include "shell/GameConfig.h"
+#include "shell/NResponder.h"
 #include "shell/constants/BattleType.h"
 #include "shell/events/BattleEvents.h"
-#include "shell/events/TutorialEvents.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
@@ -26,10 +20,8 @@
 
 namespace {
 
-constexpr GroupBattleResultBase::Look phone{
-    .background = "jieSuanKuang",
-    .grid = {70, 20, 116, 216},
-    .size = {640, 357},
+const GroupBattleResultBase::Look phone{
+    .frame = BattleOutcomePanel::Look::phone,
     .loseText = {236, 70, 357, 190},
     .textSize = 24,
     .listTitle = {0, -40, 429, 36},
@@ -46,18 +38,9 @@ constexpr GroupBattleResultBase::Look phone{
             .exp = "yueliIcon",
             .honour = "shengWang"},
     .noneId = 20010,  // None
-    .winEffect = {112, 150},
-    .loseEffect = {112, 150},
-    .fireworks = {Point{300, -60}, Point{420, -90}, Point{540, -60}},  // clear of the list and its title
-    .buttonSkin = "redSmallBtn",
-    .replay = {160, 276},
-    .ok = {330, 276},
-    .buttonTextSize = 26,
 };
-constexpr GroupBattleResultBase::Look web{
-    .background = "webJieSuanKuang",
-    .grid = {70, 20, 116, 216},
-    .size = {596, 256},
+const GroupBattleResultBase::Look web{
+    .frame = BattleOutcomePanel::Look::tablet,
     .loseText = {173, 80, 252, 110},
     .textSize = 16,
     .listTitle = {4, -20, 320, 20},
@@ -74,24 +57,10 @@ constexpr GroupBattleResultBase::Look web{
             .exp = "yueliIcon",
             .honour = "webLittleShengWangBg"},
     .noneId = 20367,  // None
-    .winEffect = {96, 124},
-    .loseEffect = {96, 124},
-    .fireworks = {Point{280, -25}, Point{370, -55}, Point{460, -25}},
-    .buttonSkin = "webButtonRed",
-    .replay = {194, 210},
-    .ok = {312, 210},
-    .buttonTextSize = 0,
 };
 
-constexpr int okText = 249, replayText = 5781;       // OK, Replay
 constexpr int adviceText = 5771, adviceWays = 5761;  // Ways to enhance power:{0}; Change and enhance equip, ...
 constexpr Color adviceColor = 0xCC3300, amountColor = 0x00FF00;
-constexpr int winFrameTime = 100, loseFrameTime = 80, fireworkFrameTime = 160;  // milliseconds
-constexpr const char* winEffect = "tiaozhanguiguResult1";
-constexpr const char* loseEffect = "tiaozhanguiguResult3";
-constexpr const char* fireworkEffect = "fullScreenFlowerEffect";
-// Before the touch dispatch, which listens at `Touch::dispatchPriority`.
-constexpr int stagePriority = 101;
 
 /// The modes whose own screen a battle of theirs returns to; any other returns home.
 struct ModeFace {
@@ -104,25 +73,12 @@ constexpr ModeFace modeFaces[] = {
     {BattleType::TRADEDISPUTE, FaceType::FACE_TRADE_MAP},
 };
 
-bool onButton(const Node* node) {
-    for (; node; node = node->parent()) {
-        if (dynamic_cast<const Button*>(node)) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 GroupBattleResultBase::GroupBattleResultBase(const Look& look)
-    : BasePanel(PanelType::GROUP_BATTLE_RESULT, false), look_(look) {}
+    : BattleOutcomePanel(PanelType::GROUP_BATTLE_RESULT, look.frame), look_(look) {}
 
-void GroupBattleResultBase::initPanel() {
-    const auto background = make<NineSlice>(EmbedResource::getEmbedResource(look_.background), look_.grid);
-    background->setSize(look_.size.width, look_.size.height);
-    addChildAt(background, 0);
-    bgWidth = look_.size.width * GameConfig::layoutScale();
-    bgHeight = look_.size.height * (GameConfig::isAndroid() ? GameConfig::height_Efficient : 1);
-
+void GroupBattleResultBase::initContent() {
     loseText = addLabel(
         this, "", look_.loseText,
         {.size = look_.textSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true, .markup = true});
@@ -131,55 +87,22 @@ void GroupBattleResultBase::initPanel() {
     rowHolder_ = make<Sprite>();
     scroller = winPrieShow->add(make<Scroller>(look_.scroller, DirectionType::VERTICAL, rowHolder_));
     scroller->setScrollDrag(true);
-
-    resultEffect = make<FrameStopEffect>(this);
-    for (auto& firework : fireworks) firework = make<Effect>(this);
-
-    const ButtonOptions button{.skin = look_.buttonSkin, .size = look_.buttonTextSize, .color = 0xFFFFFF};
-    replayBtn = Button::create(tr(replayText), {this, &GroupBattleResultBase::replay}, button);
-    okBtn = Button::create(tr(okText), {this, [this] { close(); }}, button);
-    replayBtn->setPosition(look_.replay);
-    okBtn->setPosition(look_.ok);
-}
-
-void GroupBattleResultBase::show() {
-    BasePanel::show();
-    Stage::instance()->on(EventType::TouchBegin).connect(this, &GroupBattleResultBase::stageTouched, stagePriority);
 }
 
 void GroupBattleResultBase::setData(const BattleResult& result) {
-    addChild(replayBtn);
-    addChild(okBtn);
-    disposeEffects();
+    addButtons();
     if (result.won()) {
         winPrieShow->setVisible(true);
         loseText->setVisible(false);
         setDetailData(result.playerBonusList);
         SoundManager::playAudio(SoundConfig::FIGHT_SUCCESS);
-        resultEffect->setOffsetPostion(look_.winEffect.x, look_.winEffect.y);
-        const auto frames = CommonEffectPngResource::getEffect(winEffect);
-        resultEffect->setSource(frames);
-        resultEffect->stopAtFrame(frames ? frames->size() - 1 : -1, {this, &GroupBattleResultBase::startFireworks});
-        resultEffect->show(1, Effect::onTop, winFrameTime);
     } else {
         winPrieShow->setVisible(false);
         loseText->setVisible(true);
         const std::string ways = colored(StringUtil::html::tag("b", tr(adviceWays)), adviceColor);
         loseText->setMarkup(colored(StringUtil::format(tr(adviceText), ways), 0xFFFFFF));
-        resultEffect->setOffsetPostion(look_.loseEffect.x, look_.loseEffect.y);
-        const auto frames = CommonEffectPngResource::getEffect(loseEffect);
-        resultEffect->setSource(frames);
-        resultEffect->stopAtFrame(frames ? frames->size() - 1 : -1);
-        resultEffect->show(1, Effect::onTop, loseFrameTime);
     }
-}
-
-void GroupBattleResultBase::startFireworks() {
-    for (std::size_t i = 0; i < fireworks.size(); ++i) {
-        fireworks[i]->setSource(CommonEffectPngResource::getEffect(fireworkEffect));
-        fireworks[i]->setOffsetPostion(look_.fireworks[i].x, look_.fireworks[i].y);
-        fireworks[i]->show(Effect::forEver, 1, fireworkFrameTime);
-    }
+    playOutcome(result.won());
 }
 
 void GroupBattleResultBase::setDetailData(const std::vector<BattleResult::PlayerBonus>& bonuses) {
@@ -195,38 +118,11 @@ void GroupBattleResultBase::setDetailData(const std::vector<BattleResult::Player
     scroller->update();
 }
 
-void GroupBattleResultBase::stageTouched(Event& event) {
-    if (onButton(event.target.get()) || tutorialHoldsStage()) return;
-    event.stopImmediatePropagation();
-    close();
-}
+void GroupBattleResultBase::replayed() { NResponder::dispatch(ApplicationCMD::GROUP_BATTLE_REPLAY); }
 
-void GroupBattleResultBase::stopListening() { Stage::instance()->on(EventType::TouchBegin).disconnect(this); }
-
-void GroupBattleResultBase::disposeEffects() {
-    resultEffect->dispose();
-    for (const auto& firework : fireworks) firework->dispose();
-}
-
-void GroupBattleResultBase::replay() {
-    if (replayCloses()) return close();
-    hideWithoutReturn();
-    NResponder::dispatch(ApplicationCMD::GROUP_BATTLE_REPLAY);
-}
-
-void GroupBattleResultBase::hideWithoutReturn() {
-    BasePanel::close();
-    stopListening();
-    disposeEffects();
-}
-
-void GroupBattleResultBase::close() {
-    const bool wasShown = inShow();
-    BasePanel::close();
-    stopListening();
-    disposeEffects();
-    // When another face is taking over, it closes this window on its way in: that face wins.
-    if (wasShown && FaceManager::getInstance()->currentShowFaceType() == FaceType::FACE_GROUP_BATTLE) route();
+// When another face is taking over, it closes this window on its way in: that face wins.
+void GroupBattleResultBase::leave() {
+    if (FaceManager::getInstance()->currentShowFaceType() == FaceType::FACE_GROUP_BATTLE) route();
 }
 
 void GroupBattleResultBase::route() {
@@ -289,15 +185,6 @@ void GroupBattleResultBase::Item::setData(const BattleResult::PlayerBonus& bonus
 
 GroupBattleResult::GroupBattleResult() : GroupBattleResultBase(phone) {}
 
-bool GroupBattleResult::tutorialHoldsStage() const {
-    const auto* step = GuideManager::getInstance()->currentGuideStep();
-    return step && step->condition == ApplicationCMD::STAGE_CLICKED.text;
-}
-
 bool GroupBattleResult::replayCloses() const { return GuideManager::getInstance()->currentGuideStep() != nullptr; }
 
 WebGroupBattleResultPanel::WebGroupBattleResultPanel() : GroupBattleResultBase(web) {}
-
-bool WebGroupBattleResultPanel::tutorialHoldsStage() const {
-    return bool(GuideModelLocator::getInstance()->currentGuideStep);
-}

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "model/battle/BattleReport.h"
-#include "view/common/frame/BasePanel.h"
+#include "view/common/battle/BattleOutcomePanel.h"
 
 class Bitmap;
-class Effect;
-class FrameStopEffect;
 class Scroller;
 class TextField;
 
 /// The window that ends a group battle: the outcome, what each member of the group won, OK and Replay. Closing leads
 /// back to the report's back face, else to the screen of its battle type.
-class GroupBattleResultBase : public BasePanel {
+class GroupBattleResultBase : public BattleOutcomePanel {
 public:
     struct RowLook {
         double height;  // between two rows
@@ -25,9 +22,7 @@ public:
         const char *coin, *exp, *honour;
     };
     struct Look {
-        const char* background;
-        Rect grid;
-        Size size;
+        const BattleOutcomePanel::Look& frame;
         Rect loseText;
         int textSize;
         Rect listTitle;  // in the list
@@ -36,45 +31,26 @@ public:
         Size scroller;
         RowLook row;
         int noneId;
-        Point winEffect, loseEffect;
-        std::array<Point, 3> fireworks;
-        const char* buttonSkin;
-        Point replay, ok;
-        int buttonTextSize;
     };
 
     /// One member's rewards.
     class Item;
 
-    void show() override;
-    void close() override;
     void setData(const BattleResult& result);
-    /// Closes the window and leads nowhere, as for a replay.
-    void hideWithoutReturn();
 
-    Ref<Button> okBtn, replayBtn;
     Ref<TextField> loseText;
     Ref<Sprite> winPrieShow;
     Ref<Scroller> scroller;
     std::vector<Ref<Item>> rows;
-    Ref<FrameStopEffect> resultEffect;
-    std::array<Ref<Effect>, 3> fireworks;
 
 protected:
     explicit GroupBattleResultBase(Look&&) = delete;
     explicit GroupBattleResultBase(const Look& look);
-    /// Whether a tutorial step keeps a touch of the stage from closing the window.
-    virtual bool tutorialHoldsStage() const = 0;
-    /// Whether Replay only closes.
-    virtual bool replayCloses() const { return false; }
 
 private:
-    void initPanel() final;
-    void replay();
-    void stageTouched(Event& event);
-    void stopListening();
-    void disposeEffects();
-    void startFireworks();
+    void initContent() final;
+    void leave() final;
+    void replayed() final;
     void setDetailData(const std::vector<BattleResult::PlayerBonus>& bonuses);
     /// Where the player goes once the window is closed.
     void route();
@@ -113,7 +89,7 @@ public:
     GroupBattleResult();
 
 private:
-    bool tutorialHoldsStage() const override;
+    /// In the tutorial Replay only closes.
     bool replayCloses() const override;
 };
 
@@ -121,7 +97,4 @@ private:
 class WebGroupBattleResultPanel final : public GroupBattleResultBase {
 public:
     WebGroupBattleResultPanel();
-
-private:
-    bool tutorialHoldsStage() const override;
 };

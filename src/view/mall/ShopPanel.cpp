@@ -33,12 +33,14 @@ constexpr ShopPanelBase::Look phoneLook{
     .selectedTab = "jingjichangSelected",
     .unselectedTab = "jingjichangUnselected",
     .fixedCells = 10,
-    .columns = 5,
-    .grid = {38, 178},
-    .cellStep = 90,
-    .pageNav = {196, 354},
-    .pageNavSpace = 64,
-    .pageInk = 0x5A3A1A,
+    .pages = {.rows = {38, 178},
+              .nav = {196, 354},
+              .swiped = false,
+              .navInk = 0x5A3A1A,
+              .navSpace = 64,
+              .makeNav = &ShopPanelBase::newPageNav,
+              .columns = 5,
+              .pitch = {90, 90}},
     .detailFrame = {20, 396, 480, 244},
     .detailGround = "shopDetailBg",
     .picture = {36, 410},
@@ -64,12 +66,14 @@ constexpr ShopPanelBase::Look tabletLook{
     .selectedTab = "webTapBarSelected",
     .unselectedTab = "webTapbarUnselected",
     .fixedCells = 0,
-    .columns = 4,
-    .grid = {24, 112},
-    .cellStep = 66,
-    .pageNav = {100, 410},
-    .pageNavSpace = 48,
-    .pageInk = 0x5A3A1A,
+    .pages = {.rows = {24, 112},
+              .nav = {100, 410},
+              .swiped = false,
+              .navInk = 0x5A3A1A,
+              .navSpace = 48,
+              .makeNav = &ShopPanelBase::newPageNav,
+              .columns = 4,
+              .pitch = {66, 66}},
     .detailFrame = {304, 84, 248, 356},
     .detailGround = "webShopDetailBg",
     .picture = {316, 96},
@@ -134,13 +138,12 @@ void ShopPanelBase::initPanel() {
         addLabel(this, tr(look_.headingId), look_.heading, {.size = look_.textSize, .color = look_.ink, .bold = true});
     addFrame(this, look_.detailGround, look_.detailFrame);
     initContent();
-    cells_ = add(RowList<ShopItem>::create(
-                     {}, {.make = {this, &ShopPanelBase::makeCell}, .fill = {this, &ShopPanelBase::fillCell}}),
-                 look_.grid);
-    pages_ = add(PageNav::create<ShopPageNav>({this, &ShopPanelBase::ask},
-                                              {.space = look_.pageNavSpace, .color = look_.pageInk}),
-                 look_.pageNav);
-    pages_->setVisible(false);
+    cells_ = RowList<ShopItem>::create(
+        {}, {.make = {this, &ShopPanelBase::makeCell}, .fill = {this, &ShopPanelBase::fillCell}});
+    // A new page count leads back to the first page.
+    pages_ = add(ServedRowPager::create(look_.pages, cells_, {this, [this](int page) { ask(page + 1); }},
+                                        StaleReply::Show, NewPageCount::AskFirst));
+    pages_->nav()->setVisible(false);
     picture_ = add(make<GameImage>(GameImageType::ITEM_ICON, true), look_.picture);
     name_ = addLabel(this, "", look_.name,
                      {.size = look_.textSize, .color = look_.detailInk, .bold = true, .markup = true});
@@ -168,23 +171,17 @@ void ShopPanelBase::tapTab(int) {
 void ShopPanelBase::ask(int page) { ShopCGMessage::CG_SHOP_ITEM_LIST(shopType_, page); }
 
 /// Pages are not made: the cells of the one page that came are laid out, and the navigator counts the rest. A page
-/// number beyond the count places no cell.
+/// number beyond the count places no cell, and the navigator shows the first.
 void ShopPanelBase::showShopGoodsList(int page, int pageCount, const std::vector<ShopInfoData>& goods,
                                       const std::vector<Ref<CommonItem>>& items) {
-    const bool recounted = pageCount != pageCount_;
-    pageCount_ = pageCount;
     goods_ = goods;
     items_ = items;
-    const bool placed = page >= 1 && page <= pageCount;
-    placed_ = placed;
-    const int before = std::exchange(shownPage_, placed ? page : 1);
-    cells_->setCount(!placed ? 0 : look_.fixedCells != 0 ? look_.fixedCells : int(items.size()));
-    pages_->setVisible(pageCount > 0);
-    pages_->setTotalPage(std::max(pageCount, 1));
-    pages_->setCurrentPage(placed ? page : 1);
+    placed_ = page >= 1 && page <= pageCount;
+    pages_->accept(placed_ ? page : 1, pageCount);
+    pages_->show(!placed_ ? 0 : look_.fixedCells != 0 ? look_.fixedCells : int(items.size()));
+    pages_->nav()->setVisible(pageCount > 0);
     selected_ = 0;
     select(0);
-    if (recounted && before != 1) ask(1);
 }
 
 Ref<ShopItem> ShopPanelBase::makeCell(int position) {
@@ -194,7 +191,7 @@ Ref<ShopItem> ShopPanelBase::makeCell(int position) {
 }
 
 void ShopPanelBase::fillCell(ShopItem& cell, int position) {
-    cell.setPosition(position % look_.columns * look_.cellStep, position / look_.columns * look_.cellStep);
+    cell.setPosition(look_.pages.cellAt(position));
     const std::size_t at = std::size_t(position);
     cell.setData(at < goods_.size() ? itemAt(position) : nullptr);
 }
@@ -251,6 +248,10 @@ void ShopPanelBase::writePrice(ShopPanelBase& panel, int moneyType, int cost) {
     panel.price_->setText(!known ? ""
                                  : tr(507) + " : " + std::to_string(cost) +          // Price
                                        (isDiamond(moneyType) ? tr(417) : tr(148)));  // Diamond; Gold
+}
+
+Ref<PageNav> ShopPanelBase::newPageNav(Callback<void(int)> turned, const PageNavOptions& options) {
+    return PageNav::create<ShopPageNav>(std::move(turned), options);
 }
 
 void ShopPanelBase::buy() {

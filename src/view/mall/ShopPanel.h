@@ -5,6 +5,7 @@
 #include "net/message/data/ShopData.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
+#include "view/common/lists/RowPager.h"
 #include "view/mall/ShopItem.h"
 
 class Button;
@@ -25,13 +26,8 @@ public:
         TabOptions tabs;
         Point tabsPlace;
         const char *selectedTab, *unselectedTab;
-        int fixedCells;  // a page of that many cells, empty ones too; 0: a cell for each goods
-        int columns;
-        Point grid;
-        double cellStep;
-        Point pageNav;
-        double pageNavSpace;
-        Color pageInk;
+        int fixedCells;        // a page of that many cells, empty ones too; 0: a cell for each goods
+        RowPager::Look pages;  // the grid of the cells and the store's own navigator
         Rect detailFrame;
         const char* detailGround;
         Point picture;
@@ -53,12 +49,14 @@ public:
     Ref<ShopItem> secondItem() const { return cells_->row(secondCell_); }
     Ref<Button> buyBtn;
     int selectedIndex() const { return selected_; }
-    PageNav* pageNav() const { return pages_; }
+    PageNav* pageNav() const { return pages_->nav(); }
     /// The cells that show.
     std::vector<Ref<ShopItem>> cells() const { return cells_->rows(); }
 
     static void showCoin(ShopPanelBase& panel, int moneyType, int cost);
     static void writePrice(ShopPanelBase& panel, int moneyType, int cost);
+    /// The store's arrows, of its own pictures.
+    static Ref<PageNav> newPageNav(Callback<void(int)> turned, const PageNavOptions& options);
 
 protected:
     ShopPanelBase(Look&&, int) = delete;
@@ -81,14 +79,13 @@ private:
     const int secondCell_;
     Ref<TapBar> tabs_;
     Ref<RowList<ShopItem>> cells_;
-    Ref<PageNav> pages_;
+    Ref<ServedRowPager> pages_;
     Ref<GameImage> picture_;
     Ref<TextField> name_, quality_, description_, price_, hint_;
     Ref<MoneyItem> cost_;
     std::vector<ShopInfoData> goods_;
     std::vector<Ref<CommonItem>> items_;
-    int shopType_ = 0, pageCount_ = 0, selected_ = 0;
-    int shownPage_ = 1;    // the page that the cells show, or 1
+    int shopType_ = 0, selected_ = 0;
     bool placed_ = false;  // whether the last page lies within the count
     Weak<ShopItem> ringed_;
 };

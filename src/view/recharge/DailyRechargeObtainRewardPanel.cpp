@@ -89,5 +89,5 @@ void DailyRechargeObtainRewardPanelBase::show() {
 
 void DailyRechargeObtainRewardPanelBase::setData(const std::vector<RewardCaseInfo>& entries) {
     listData_ = entries;
-    pages_->hold(int(listData_.size()), false);
+    pages_->hold(int(listData_.size()), ShownPage::Kept);
 }

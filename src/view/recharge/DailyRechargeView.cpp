@@ -66,7 +66,7 @@ void DailyRechargeView::setData(const gc::GC_DAY_CHONG_REWARD& rebate) {
     mTodayRecharge_ = rebate.rechargedToday;
     box_->setData(rebate.caseCount);
     bar_->setValue(std::min(rebate.rechargedToday, rebate.maxProgress), rebate.maxProgress);
-    tiers_->hold(int(listData_.size()), false);
+    tiers_->hold(int(listData_.size()), ShownPage::Kept);
 }
 
 void DailyRechargeView::fill(DailyRechargeItem& row, int index) {

@@ -72,13 +72,13 @@ void ReturnGiftBase::setData(const gc::ReturnEventPage& page, int activityId) {
     std::erase(tierList_, nullptr);
     setTexts(page.timeText, page.introduction);
     setProgress(page.progress, page.maxProgress);
-    tiers_->hold(int(tierList_.size()), true);
+    tiers_->hold(int(tierList_.size()), ShownPage::First);
 }
 
 /// The tier changes in place; a prize that no tier has changes none, and the rows are filled again all the same.
 void ReturnGiftBase::upDate(int prizeId, int prizeButtonType) {
     const auto tier = std::ranges::find_if(tierList_, [&](const auto& each) { return each->prizeId == prizeId; });
     if (tier != tierList_.end()) (*tier)->prizeButtonType = prizeButtonType;
-    if (look_.updateToFirst) return tiers_->hold(int(tierList_.size()), true);
+    if (look_.updateToFirst) return tiers_->hold(int(tierList_.size()), ShownPage::First);
     tiers_->refill();
 }

@@ -30,7 +30,7 @@ void ScoreExchangeGiftBase::setData(const gc::GC_ACTIVITY_SCORE_PRIZE& page, int
     prizes_ = page.prizes;
     setTexts(page.timeText, page.introduction);
     changeScore(score());
-    pages_->hold(int(prizes_.size()), true);
+    pages_->hold(int(prizes_.size()), ShownPage::First);
 }
 
 /// Each "Pick" is tested again against the points of this moment, on the page that shows.

@@ -99,7 +99,7 @@ void AnnouncementPanelBase::show() {
 
 void AnnouncementPanelBase::setData(const std::vector<AnnouncementInfoData>& notices) {
     notices_ = notices;
-    pages_->hold(int(notices.size()), false);
+    pages_->hold(int(notices.size()), ShownPage::Kept);
 }
 
 Ref<NoticeRow> AnnouncementPanelBase::makeRow() { return make<NoticeRow>(look_); }

@@ -1,8 +1,6 @@
 #include "view/tvtwar/KuaFu3v3StarRankPanel.h"
 
 #include "lang/Texts.h"
-#include "platform/display/Shape.h"
-#include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "view/common/Labels.h"
 
@@ -12,9 +10,7 @@ struct Look {
     const char *background, *listGround;
     int title, teamHeader;
     Rect header, list;
-    double rowHeight;
-    Rect team, points;  // in a row
-    int textSize;
+    KuaFuRankRow::Look row;  // team, points
 };
 const Look phoneLook{
     .background = "panel522_442Bg",
@@ -23,10 +19,7 @@ const Look phoneLook{
     .teamHeader = 20279,  // Team
     .header = {26, 78, 470, 32},
     .list = {26, 116, 470, 290},
-    .rowHeight = 40,
-    .team = {10, 4, 300, 32},
-    .points = {310, 4, 160, 32},
-    .textSize = 22,
+    .row = {.columns = {{10, 4, 300, 32}, {310, 4, 160, 32}}, .height = 40, .textSize = 22},
 };
 const Look tabletLook{
     .background = "web308_314PanelBg",
@@ -35,55 +28,26 @@ const Look tabletLook{
     .teamHeader = 20282,  // Player
     .header = {14, 44, 280, 20},
     .list = {14, 66, 280, 230},
-    .rowHeight = 24,
-    .team = {6, 3, 180, 20},
-    .points = {186, 3, 90, 20},
-    .textSize = 13,
+    .row = {.columns = {{6, 3, 180, 20}, {186, 3, 90, 20}}, .height = 24, .textSize = 13},
 };
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
+constexpr int pointsHeader = 20280;  // Pts
+
 }  // namespace
-
-class KuaFu3v3StarRankPanelBase::ListItem final : public Sprite {
-public:
-    void setData(const KuaFuStarRankRow& row) {
-        team->setText(row.rank + "." + row.teamName);
-        points->setText(row.integral);
-    }
-
-    Ref<TextField> team, points;
-
-private:
-    void build() override {
-        const Look& at = look();
-        team = addLabel(this, "", at.team, {.size = at.textSize, .color = 0xFFFFFF});
-        points = addLabel(this, "", at.points, {.size = at.textSize, .color = 0xFFFFFF, .align = Align::Center});
-        add(make<Shape>())
-            ->graphics()
-            .beginFill(0xAAB4C8, 0.4)
-            .drawRect(0, at.rowHeight - 1, at.list.width, 1)
-            .endFill();
-    }
-};
-
-// Dark, on the light ground of the window above the list.
-constexpr Color headingInk = 0x8A4A00;
 
 void KuaFu3v3StarRankPanelBase::initPanel() {
     const Look& at = look();
     initBackground(at.background);
     setTitle(tr(at.title));
     showCloseBtn();
-    const Point top = at.header.topLeft();
-    addLabel(this, tr(at.teamHeader), at.team.moved(top), {.size = at.textSize, .color = headingInk, .bold = true});
-    addLabel(this, tr(20280), at.points.moved(top),
-             {.size = at.textSize, .color = headingInk, .align = Align::Center, .bold = true});  // Pts
+    KuaFuRankRow::addHeadings(this, at.row, at.header.topLeft(), {at.teamHeader, pointsHeader});
     addFrame(this, at.listGround, at.list);
-    rows = add(RowList<ListItem>::create(
-                   {.step = {0, at.rowHeight}, .view = {at.list.width, at.list.height}},
-                   {.make = {this, [](int) { return make<ListItem>(); }},
-                    .fill = {this, [this](ListItem& row, int i) { row.setData(rank_.at(std::size_t(i))); }}}),
-               at.list.topLeft());
+    rows = KuaFuRankRow::addList(this, at.row, at.list,
+                                 {this, [this](KuaFuRankRow& row, int i) {
+                                      const KuaFuStarRankRow& team = rank_.at(std::size_t(i));
+                                      row.setTexts({team.rank + "." + team.teamName, team.integral});
+                                  }});
 }
 
 void KuaFu3v3StarRankPanelBase::setPanelData(const std::vector<KuaFuStarRankRow>& rank) {

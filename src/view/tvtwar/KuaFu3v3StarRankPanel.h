@@ -3,16 +3,15 @@
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
 #include "view/tvtwar/KuaFu3v3Data.h"
+#include "view/tvtwar/KuaFuRankRow.h"
 
 /// `PANEL_KUA_FU_3V3_STAR_RANK`: the cross-server teams by their points. A tap on the window beside its list closes
 /// it.
 class KuaFu3v3StarRankPanelBase : public BasePanel {
 public:
-    class ListItem;
-
     void setPanelData(const std::vector<KuaFuStarRankRow>& rank);
 
-    Ref<RowList<ListItem>> rows;
+    Ref<RowList<KuaFuRankRow>> rows;
 
 protected:
     KuaFu3v3StarRankPanelBase() : BasePanel(PanelType::PANEL_KUA_FU_3V3_STAR_RANK) {}

@@ -14,6 +14,7 @@
 #include "shell/GameConfig.h"
 #include "view/common/Labels.h"
 #include "view/common/lists/RowPager.h"
+#include "view/tvtwar/KuaFuLookSwitch.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ struct Look {
     RowPager::Look pager;
     Point pagerAt;
     Point create, lookAt, top3;
-    bool lookIsLink;
-    int qualifiedText, rankText, firstLookText;
+    KuaFuLookSwitch::Look lookSwitch;
+    int firstLookText;
     Rect searchLabel, searchInput;
     Point searchButton, searchAt;
     int textSize;
@@ -56,10 +57,10 @@ const Look phoneLook{
     .create = {20, 10},
     .lookAt = {200, 10},
     .top3 = {380, 10},
-    .lookIsLink = false,
-    .qualifiedText = 20252,  // Qualified
-    .rankText = 20253,       // Pts Rank
-    .firstLookText = 20246,  // Qualified
+    .lookSwitch = {.isLink = false,
+                   .qualifiedText = 20252,  // Qualified
+                   .rankText = 20253},      // Pts Rank
+    .firstLookText = 20246,                 // Qualified
     .searchLabel = {20, 504, 80, 34},
     .searchInput = {100, 500, 250, 42},
     .searchButton = {380, 496},
@@ -88,10 +89,10 @@ const Look tabletLook{
     .create = {12, 8},
     .lookAt = {264, 14},
     .top3 = {136, 8},
-    .lookIsLink = true,
-    .qualifiedText = 20236,  // Qualified
-    .rankText = 20235,       // Celebs
-    .firstLookText = 20236,  // Qualified
+    .lookSwitch = {.isLink = true,
+                   .qualifiedText = 20236,  // Qualified
+                   .rankText = 20235},      // Celebs
+    .firstLookText = 20236,                 // Qualified
     .searchLabel = {360, 12, 40, 22},
     .searchInput = {400, 10, 110, 26},
     .searchButton = {518, 8},
@@ -100,7 +101,7 @@ const Look tabletLook{
 };
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
-constexpr Color notRegistered = 0xFF3333, registered = 0x00FF00, linkColor = 0x66CCFF;
+constexpr Color notRegistered = 0xFF3333, registered = 0x00FF00;
 constexpr int searchMax = 8;
 
 bool inTeam(const std::optional<Long>& ownTeam) { return ownTeam && ownTeam->toString() != "0"; }
@@ -168,13 +169,7 @@ void KuaFuArmyListPanel::build() {
     top3 = add(Button::create(tr(20250), {this, [] { SummitpkCGMessage::CG_SUMMIT_PK_PANAL(); }}, button),
                at.top3);  // Summit Winner
     top3->setVisible(false);
-    if (at.lookIsLink) {
-        lookLink =
-            addLabel(this, "", {at.lookAt.x, at.lookAt.y}, {.size = at.textSize, .touchable = true, .markup = true});
-        lookLink->linkActivated.connect(this, [this](const std::string&) { lookAt(); });
-    } else {
-        lookButton = add(Button::create("", {this, &KuaFuArmyListPanel::lookAt}, button), at.lookAt);
-    }
+    lookSwitch = add(make<KuaFuLookSwitch>(at.lookSwitch, button), at.lookAt);
     rows = RowList<KuaFuArmyItem>::create({.step = {0, at.rowStep}},
                                           {.make = {this, [](int) { return make<KuaFuArmyItem>(); }},
                                            .fill = {this, [this](KuaFuArmyItem& row, int i) {
@@ -199,12 +194,10 @@ void KuaFuArmyListPanel::build() {
                             at.searchButton);  // Search
     searchBox->setVisible(false);
     // Before the first list, the qualified teams.
-    if (lookButton) lookButton->setLabel(tr(at.firstLookText));
-    if (lookLink) lookLink->setMarkup(linked("look", colored(escapeMarkup(tr(at.firstLookText)), linkColor)));
+    lookSwitch->offer(1, at.firstLookText);
 }
 
 void KuaFuArmyListPanel::setArmyListData(const KuaFuTeamList& list) {
-    const Look& at = look();
     list_ = list;
     if (list_.teams.size() > std::size_t(ITEM_MAX)) list_.teams.resize(ITEM_MAX);
     searched_ = list.searchFlag == 2;
@@ -213,14 +206,7 @@ void KuaFuArmyListPanel::setArmyListData(const KuaFuTeamList& list) {
     const bool in = inTeam(list.ownTeamId);
     create->setVisible(!in);
     myTeam->setVisible(in);
-    lookSwitch_ = list.lookSwitch;
-    const bool looks = lookSwitch_ == 1 || lookSwitch_ == 2;
-    const std::string label = looks ? tr(lookSwitch_ == 1 ? at.qualifiedText : at.rankText) : "";
-    if (lookButton) {
-        lookButton->setVisible(looks);
-        if (looks) lookButton->setLabel(label);
-    }
-    if (lookLink) lookLink->setMarkup(looks ? linked("look", colored(escapeMarkup(label), linkColor)) : "");
+    lookSwitch->setSwitch(list.lookSwitch);
     searchBox->setVisible(list.stage == Battle3v3Model::STAGE_APPLAY);
     top3->setVisible(list.top3Switch == 1);
 }
@@ -236,9 +222,4 @@ void KuaFuArmyListPanel::setVisible(bool visible) {
 void KuaFuArmyListPanel::turned(int page) {
     if (pager->strip() && searched_) return;
     SummitpkCGMessage::CG_SUMMIT_PAGE(page + 1);
-}
-
-void KuaFuArmyListPanel::lookAt() {
-    if (lookSwitch_ == 2) return SummitpkCGMessage::CG_LOOK_INTEGRAL_RANK();
-    if (lookSwitch_ == 1) SummitpkCGMessage::CG_LOOK_TEAM_NEXT();
 }

@@ -11,6 +11,7 @@ class Button;
 class GameImage;
 class InputField;
 class CountedRowPager;
+class KuaFuLookSwitch;
 class TextField;
 
 /// A team of the cross-server list: its portrait, name, leader and members, and what the player may do with it.
@@ -56,8 +57,7 @@ public:
 
     Ref<RowList<KuaFuArmyItem>> rows;
     Ref<Button> create, myTeam, search, top3;
-    Ref<Button> lookButton;   // the phone's
-    Ref<TextField> lookLink;  // the tablet's
+    Ref<KuaFuLookSwitch> lookSwitch;
     Ref<InputField> searchText;
     Ref<Sprite> searchBox;
     Ref<CountedRowPager> pager;
@@ -65,9 +65,7 @@ public:
 private:
     void build() override;
     void turned(int page);
-    void lookAt();
 
     KuaFuTeamList list_;
     bool searched_ = false;
-    int lookSwitch_ = 1;
 };

@@ -136,5 +136,5 @@ void KuaFuBattleReportPanel::build() {
 void KuaFuBattleReportPanel::setReportData(const KuaFuReportList& list) {
     reports_ = list.reports;
     world->setText(list.world.empty() ? "" : Joins::words(tr(20255), list.world));  // Join World:
-    pager->hold(int(reports_.size()), false);
+    pager->hold(int(reports_.size()), ShownPage::Kept);
 }

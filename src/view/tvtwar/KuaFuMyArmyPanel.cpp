@@ -13,6 +13,7 @@
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/menus/PlayerDetails.h"
+#include "view/tvtwar/KuaFuLookSwitch.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ struct Look {
     Point dismiss, deploy, exit, verify;  // in the block
     Point others, report, lookAt;
     Rect warning;
-    bool lookIsLink;
-    int qualifiedText, rankText;
+    KuaFuLookSwitch::Look lookSwitch;
     int textSize;
 };
 const Look phoneLook{
@@ -71,9 +71,9 @@ const Look phoneLook{
     .report = {170, 470},
     .lookAt = {320, 470},
     .warning = {20, 536, 540, 32},
-    .lookIsLink = false,
-    .qualifiedText = 20234,  // Qualified
-    .rankText = 20233,       // Pts Rank
+    .lookSwitch = {.isLink = false,
+                   .qualifiedText = 20234,  // Qualified
+                   .rankText = 20233},      // Pts Rank
     .textSize = 22,
 };
 const Look tabletLook{
@@ -110,14 +110,14 @@ const Look tabletLook{
     .report = {100, 272},
     .lookAt = {200, 278},
     .warning = {290, 278, 300, 22},
-    .lookIsLink = true,
-    .qualifiedText = 20236,  // Qualified
-    .rankText = 20235,       // Celebs
+    .lookSwitch = {.isLink = true,
+                   .qualifiedText = 20236,  // Qualified
+                   .rankText = 20235},      // Celebs
     .textSize = 13,
 };
 const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
 
-constexpr Color leaderColor = 0xFFF100, memberColor = 0xFFFFFF, warningColor = 0xFF3333, linkColor = 0x66CCFF;
+constexpr Color leaderColor = 0xFFF100, memberColor = 0xFFFFFF, warningColor = 0xFF3333;
 
 bool isPlayer(const Long& id) {
     const auto& human = PlayerDataLocator::getInstance()->humanInfo;
@@ -185,13 +185,7 @@ void KuaFuMyArmyPanel::build() {
                  at.others);  // Others
     report = add(Button::create(tr(20229), {this, [] { SummitpkCGMessage::CG_MY_TEAM_BATTLE_REPORT(); }}, button),
                  at.report);  // Report
-    if (at.lookIsLink) {
-        lookLink =
-            addLabel(this, "", {at.lookAt.x, at.lookAt.y}, {.size = at.textSize, .touchable = true, .markup = true});
-        lookLink->linkActivated.connect(this, [this](const std::string&) { lookAt(); });
-    } else {
-        lookButton = add(Button::create("", {this, &KuaFuMyArmyPanel::lookAt}, button), at.lookAt);
-    }
+    lookSwitch = add(make<KuaFuLookSwitch>(at.lookSwitch, button), at.lookAt);
     warning = addLabel(this, tr(20228), at.warning, {.size = at.textSize, .color = warningColor});  // didn't register
     // The team's block, over the rows where it folds.
     info = add(make<Sprite>(), at.info.topLeft());
@@ -219,11 +213,9 @@ void KuaFuMyArmyPanel::build() {
         info->setVisible(false);
     }
     for (Node* hidden : std::initializer_list<Node*>{report, warning, dismiss, exit, verify}) hidden->setVisible(false);
-    if (lookButton) lookButton->setVisible(false);
 }
 
 void KuaFuMyArmyPanel::setMyArmyData(const KuaFuOwnTeam& team) {
-    const Look& at = look();
     badge->setImagePath(PathProxy::getKuafu3v3DuiHui(team.badge));
     teamName->setText(tr(20230) + team.name);                  // My team:
     points->setText(tr(20231) + std::to_string(team.points));  // Pts:
@@ -238,17 +230,5 @@ void KuaFuMyArmyPanel::setMyArmyData(const KuaFuOwnTeam& team) {
     stage = team.stage;
     warning->setVisible(team.notRegistered == 1 && stage != Battle3v3Model::STAGE_APPLAY);
     report->setVisible(team.reportSwitch == 2);
-    lookSwitch_ = team.lookSwitch;
-    const bool looks = lookSwitch_ == 1 || lookSwitch_ == 2;
-    const std::string label = looks ? tr(lookSwitch_ == 1 ? at.qualifiedText : at.rankText) : "";
-    if (lookButton) {
-        lookButton->setVisible(looks);
-        if (looks) lookButton->setLabel(label);
-    }
-    if (lookLink) lookLink->setMarkup(looks ? linked("look", colored(escapeMarkup(label), linkColor)) : "");
-}
-
-void KuaFuMyArmyPanel::lookAt() {
-    if (lookSwitch_ == 2) return SummitpkCGMessage::CG_LOOK_INTEGRAL_RANK();
-    if (lookSwitch_ == 1) SummitpkCGMessage::CG_LOOK_TEAM_NEXT();
+    lookSwitch->setSwitch(team.lookSwitch);
 }

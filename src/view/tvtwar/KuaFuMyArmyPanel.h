@@ -9,6 +9,7 @@
 
 class Button;
 class GameImage;
+class KuaFuLookSwitch;
 class TextField;
 
 /// A member of the player's cross-server team.
@@ -40,15 +41,12 @@ public:
     Ref<GameImage> badge;
     Ref<TextField> teamName, points, rank, warning;
     Ref<Button> toggle, dismiss, deploy, exit, verify, others, report;
-    Ref<Button> lookButton;   // the phone's
-    Ref<TextField> lookLink;  // the tablet's
+    Ref<KuaFuLookSwitch> lookSwitch;
     bool mIsLeader = false;
     int stage = 0;
 
 private:
     void build() override;
-    void lookAt();
 
     std::vector<KuaFuMember> members_;
-    int lookSwitch_ = 0;
 };

@@ -32,6 +32,7 @@
 #include "view/tvtwar/KuaFu3v3Top20TeamPanel.h"
 #include "view/tvtwar/KuaFuArmyListPanel.h"
 #include "view/tvtwar/KuaFuBattleReportPanel.h"
+#include "view/tvtwar/KuaFuLookSwitch.h"
 #include "view/tvtwar/KuaFuMyArmyPanel.h"
 #include "view/tvtwar/KuaFuTop3Panel.h"
 
@@ -136,10 +137,10 @@ TEST_P(KuaFu3v3, TheTeamListSendsWhatItsControlsSay) {
     player.fill(list.searchText.get(), "Wolves");
     player.tap(list.search.get());
     player.tap(list.top3.get());
-    if (list.lookButton)
-        player.tap(list.lookButton.get());
+    if (list.lookSwitch->button)
+        player.tap(list.lookSwitch->button.get());
     else
-        tapWords(player, list.lookLink.get(), "Qualified");
+        tapWords(player, list.lookSwitch->link.get(), "Qualified");
     player.wait(300ms);
     EXPECT_EQ(kuaFuSent(player), frames({{13211, "0006 576f6c766573"}, {13201, ""}, {13237, ""}}));
     EXPECT_EQ(list.searchText->text(), "");
@@ -250,10 +251,10 @@ TEST_P(KuaFu3v3, TheOwnTeamOffersTheLeaderAndTheMembersTheirs) {
     player.wait(300ms);
     player.tap(own.others.get());
     player.tap(own.report.get());
-    if (own.lookButton)
-        player.tap(own.lookButton.get());
+    if (own.lookSwitch->button)
+        player.tap(own.lookSwitch->button.get());
     else
-        tapWords(player, own.lookLink.get(), "Celebs");
+        tapWords(player, own.lookSwitch->link.get(), "Celebs");
     player.tap(own.members->row(0)->chooseSecretary.get());
     player.tap(own.members->row(1)->remove.get());
     tapWords(player, own.members->row(0)->name.get(), "Alex");

@@ -2,6 +2,7 @@
 
 #include "PieceBench.h"
 #include "components/PageNav.h"
+#include "platform/display/Bitmap.h"
 #include "view/common/lists/RowList.h"
 #include "view/common/lists/RowPager.h"
 #include "view/common/lists/ViewScrollHolder.h"
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(, Pages, testing::Bool(),
 
 TEST_P(Pages, AHeldListKeepsThePageInViewOrTheLastAndTheRowsFollowTheTurns) {
     const auto pager = scene->add(HeldRowPager::create(look(), rows, notingTurns()));
-    pager->hold(10, false);
+    pager->hold(10, ShownPage::Kept);
     EXPECT_EQ(pager->count(), 3);
     EXPECT_EQ(rows->count(), 4);
     turnTo(*pager, 2);
@@ -67,14 +68,15 @@ TEST_P(Pages, AHeldListKeepsThePageInViewOrTheLastAndTheRowsFollowTheTurns) {
 
     struct Case {
         int records;
-        bool toFirst;
+        ShownPage shown;
         int swipedPage, navigatorPage;  // shown after it
     };
     // The strip goes back to its first page for another count; the navigator keeps its page, or its last.
-    for (const Case& next : {Case{12, false, 2, 2}, Case{6, false, 0, 1}, Case{7, false, 0, 1}, Case{8, true, 0, 0}}) {
+    for (const Case& next : {Case{12, ShownPage::Kept, 2, 2}, Case{6, ShownPage::Kept, 0, 1},
+                             Case{7, ShownPage::Kept, 0, 1}, Case{8, ShownPage::First, 0, 0}}) {
         if (swiped() && next.swipedPage > 0) turnTo(*pager, next.swipedPage);
         notes();
-        pager->hold(next.records, next.toFirst);
+        pager->hold(next.records, next.shown);
         const int page = swiped() ? next.swipedPage : next.navigatorPage;
         EXPECT_EQ(pager->current(), page) << next.records << " records";
         EXPECT_EQ(rows->count(), std::min(4, next.records - 4 * page)) << next.records << " records";
@@ -102,6 +104,40 @@ TEST_P(Pages, AHeldListShowsTheAskedPageAtOnceAlsoForAnotherCount) {
     } else {
         EXPECT_EQ(pager->nav()->totalPage(), 1);
     }
+}
+
+/// A grid of cells, three a row: every page shows all its places, over the grounds of the cells on the phone's pages;
+/// and a hold, which the holder asked for, reports no page.
+TEST_P(Pages, AHeldGridShowsWholePagesOverItsCellsGroundsAndHoldsReportNoPage) {
+    RowPager::Look grid = look();
+    grid.perPage = 6;
+    grid.columns = 3;
+    grid.pitch = {50, 60};
+    grid.cellGround = "itemBlackBg";
+    grid.fullPages = true;
+    EXPECT_EQ(grid.cellAt(4).x, 50);
+    EXPECT_EQ(grid.cellAt(4).y, 60);
+    const auto pager = scene->add(HeldRowPager::create(grid, rows, notingTurns()));
+    pager->hold(8, ShownPage::Kept);
+    EXPECT_EQ(rows->count(), 6);
+    turnTo(*pager, 1);
+    notes();
+    EXPECT_EQ(pager->firstOnPage(), 6);
+    EXPECT_EQ(rows->count(), 6) << "two records and four empty places";
+    if (swiped()) {
+        const auto page = pager->strip()->page<Sprite>(1);
+        EXPECT_EQ(
+            std::ranges::count_if(page->children(),
+                                  [](const Ref<Node>& child) { return dynamic_cast<Bitmap*>(child.get()) != nullptr; }),
+            6)
+            << "a ground under each place";
+    }
+    pager->hold(14, ShownPage::First);
+    pager->holdOn(14, 2);
+    pager->hold(3, ShownPage::Kept);
+    EXPECT_EQ(pager->current(), 0);
+    EXPECT_EQ(rows->count(), 6);
+    EXPECT_EQ(notes(), "");
 }
 
 TEST_P(Pages, CountedPagesAreFilledByTheirMaker) {
@@ -202,6 +238,25 @@ TEST_F(ServedPages, AReplyWithANewPageCountKeepsThePageOrStartsTheStripAnewAsThe
         driver.wait(600ms);
         EXPECT_EQ(pager->current(), list.inView) << list.list << ": and it stays";
         EXPECT_EQ(notes(), "") << list.list;
+    }
+}
+
+/// The navigator of a list that goes back to its first page at a new count, as the store's does; another asks nothing.
+TEST_F(ServedPages, ANavigatorAsksForTheFirstPageAtANewCountUnlessItShowedIt) {
+    for (const NewPageCount newCount : {NewPageCount::AskFirst, NewPageCount::Rebuild}) {
+        scene->removeChildren();
+        rows = makeRows();
+        const auto pager =
+            scene->add(ServedRowPager::create(navigatorLook, rows, notingTurns(), StaleReply::Show, newCount));
+        const bool asks = newCount == NewPageCount::AskFirst;
+        for (const auto& [page, pageCount, asked] :
+             {std::tuple{2, 3, ""}, {3, 3, ""}, {3, 2, "0"}, {1, 4, "0"}, {1, 5, ""}, {2, 5, ""}}) {
+            ASSERT_TRUE(pager->accept(page, pageCount));
+            pager->show(3);
+            EXPECT_EQ(notes(), asks ? asked : "") << "page " << page << " of " << pageCount;
+            EXPECT_EQ(pager->nav()->currentPage(), page);
+            EXPECT_EQ(rows->count(), 3);
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include "platform/display/Node.h"
 
+class Sprite;
+
 /// The pages of a paged list: either all at hand, or each made when it is first needed and then kept. A number of
 /// pages that the server names always takes the second form, so that no count can make more than a few of them.
 class PageSource {
@@ -17,8 +19,9 @@ public:
         for (const auto& page : pages) made_[count++] = page;
     }
     PageSource(int count, Maker maker) : count(std::max(count, 0)), maker_(std::move(maker)) {}
-    /// Pages that are clear but take swipes over all of `size`, for rows that go from page to page.
-    static PageSource clearPages(int count, Size size);
+    /// Pages that are clear but take swipes over all of `size`, for rows that go from page to page; `dress` may add
+    /// what each page shows under them as it is made.
+    static PageSource clearPages(int count, Size size, Callback<void(Sprite& page)> dress = {});
 
     /// Null outside the pages.
     Node* at(int page) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "components/PageNav.h"
+#include "components/Pictures.h"
 #include "view/common/lists/PageSource.h"
 #include "view/common/lists/RowList.h"
 #include "view/common/lists/ViewScrollHolder.h"
@@ -23,9 +24,10 @@ void RowPager::build() {
         if (look.barHeight > 0) strip_->setButtomBarHeight(look.barHeight);
     } else {
         add(rows_, look.rows);
-        nav_ = add(
-            PageNav::create<CommonPageNav>({this, [this](int page) { turnedTo(page - 1); }}, {.color = look.navInk}),
-            look.nav);
+        const PageNav::Handler turn{this, [this](int page) { turnedTo(page - 1); }};
+        const PageNavOptions options{.space = look.navSpace, .color = look.navInk};
+        nav_ =
+            add(look.makeNav ? look.makeNav(turn, options) : PageNav::create<CommonPageNav>(turn, options), look.nav);
         if (look.navBold) nav_->setBold(true);
     }
 }
@@ -33,7 +35,7 @@ void RowPager::build() {
 void RowPager::place(int count, int current, bool anew) {
     if (strip_) {
         // A new strip shows its first page, which it reports.
-        if (anew || count != count_) strip_->resetList(PageSource::clearPages(count, look_.page));
+        if (anew || count != count_) strip_->resetList(pages(count));
         strip_->holdOnPage(*rows_, std::min(strip_->currentIndex(), count - 1));
         if (look_.noPageForNone) strip_->setVisible(count > 0);
     } else {
@@ -41,6 +43,15 @@ void RowPager::place(int count, int current, bool anew) {
         nav_->setCurrentPage(std::clamp(current + 1, 1, std::max(count, 1)));
     }
     count_ = count;
+}
+
+PageSource RowPager::pages(int count) {
+    if (!look_.cellGround) return PageSource::clearPages(count, look_.page);
+    return PageSource::clearPages(count, look_.page, {this, [this](Sprite& page) {
+                                                          for (int i = 0; i < look_.perPage; ++i)
+                                                              addPicture(&page, look_.cellGround,
+                                                                         look_.rows + look_.cellAt(i));
+                                                      }});
 }
 
 int RowPager::current() const { return strip_ ? strip_->currentIndex() : nav_->currentPage() - 1; }
@@ -61,14 +72,18 @@ int HeldRowPager::pagesOf(int records) const {
     return records == 0 && strip_ && look_.noPageForNone ? 0 : pagesFor(std::size_t(records), look_.perPage);
 }
 
-void HeldRowPager::hold(int records, bool toFirst) {
+void HeldRowPager::hold(int records, ShownPage shown) {
+    quiet_ = true;
     records_ = std::max(records, 0);
     const int pages = pagesOf(records_);
+    const bool toFirst = shown == ShownPage::First;
     place(pages, toFirst ? 0 : std::min(current(), pages - 1), toFirst);
+    quiet_ = false;
     refill();
 }
 
 void HeldRowPager::holdOn(int records, int page) {
+    quiet_ = true;
     records_ = std::max(records, 0);
     const int pages = pagesOf(records_);
     const int at = std::clamp(page, 0, std::max(pages - 1, 0));
@@ -77,16 +92,19 @@ void HeldRowPager::holdOn(int records, int page) {
         strip_->showAtOnce(at);
         strip_->holdOnPage(*rows_, strip_->currentIndex());
     }
+    quiet_ = false;
     refill();
 }
 
-void HeldRowPager::refill() { rows_->setCount(std::clamp(records_ - firstOnPage(), 0, look_.perPage)); }
+void HeldRowPager::refill() {
+    rows_->setCount(look_.fullPages ? look_.perPage : std::clamp(records_ - firstOnPage(), 0, look_.perPage));
+}
 
 /// The rows go along to the page.
 void HeldRowPager::swipedTo(int page) {
     strip_->holdOnPage(*rows_, page);
     refill();
-    turned_(page);
+    if (!quiet_) turned_(page);
 }
 
 void HeldRowPager::turnedTo(int page) {
@@ -126,12 +144,15 @@ void ServedRowPager::build() { RowPager::build(); }
 
 bool ServedRowPager::accept(int page, int pageCount) {
     if (nav_) {
-        nav_->setCurrentPage(std::max(page, 1));
+        const int before = std::exchange(replyPage_, std::max(page, 1));
+        const bool recounted = pageCount != serverCount_.value_or(0);
+        serverCount_ = pageCount;
+        nav_->setCurrentPage(replyPage_);
         nav_->setTotalPage(pageCount);
-        replyPage_ = std::max(page, 1);
+        if (newCount_ == NewPageCount::AskFirst && recounted && before > 1) turned_(0);
         return true;
     }
-    const bool newCount = newCount_ == NewPageCount::Rebuild ? serverCount_ != pageCount : !serverCount_;
+    const bool newCount = newCount_ != NewPageCount::KeepPages ? serverCount_ != pageCount : !serverCount_;
     rebuild_ = std::exchange(anew_, false) || newCount || (stale_ == StaleReply::ShowAndRebuildFirst && page == 1);
     const bool inView = page == strip_->currentIndex() + 1;
     const bool exempt = stale_ == StaleReply::Show || stale_ == StaleReply::ShowAndRebuildFirst ||
@@ -151,7 +172,7 @@ void ServedRowPager::show(int count) {
     if (strip_) {
         if (std::exchange(rebuild_, false)) {
             count_ = std::max(1, *serverCount_);
-            strip_->resetList(PageSource::clearPages(count_, look_.page));
+            strip_->resetList(pages(count_));
             // A list that keeps its pages builds them for the count of a reply with rows.
             if (count == 0 && newCount_ == NewPageCount::KeepPages) anew_ = true;
         }
@@ -171,7 +192,7 @@ void ServedRowPager::clear() { rows_->setCount(0); }
 void ServedRowPager::toFirstQuietly() {
     if (!strip_ || strip_->currentIndex() == 0 || !serverCount_) return;
     quiet_ = true;
-    strip_->resetList(PageSource::clearPages(std::max(1, *serverCount_), look_.page));
+    strip_->resetList(pages(std::max(1, *serverCount_)));
     quiet_ = false;
 }
 

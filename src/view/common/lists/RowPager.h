@@ -5,6 +5,8 @@
 #include "platform/display/Sprite.h"
 
 class PageNav;
+class PageSource;
+struct PageNavOptions;
 class RowListBase;
 class ViewScrollHolder;
 
@@ -18,10 +20,19 @@ enum class StaleReply {
     ShowAndTurnTo,        // its rows go to its own page, which the strip shows at once without asking for it
 };
 
-/// What a phone list that the server pages does with its strip when a reply brings another page count.
+/// What a list that the server pages does when a reply brings another page count.
 enum class NewPageCount {
-    Rebuild,    // the strip is built anew for it and goes back to its first page, which it asks for
+    Rebuild,    // the phone's strip is built anew for it and goes back to its first page, which it asks for
     KeepPages,  // the page in view stays, and the strip keeps its pages until it is told to build them anew
+    AskFirst,   // the tablet's navigator and the phone's alike (as the strip is rebuilt): the reply shows, and unless
+                // the list showed its first page it then asks for the first
+};
+
+/// Which page a list held whole shows as it takes another count of records.
+enum class ShownPage {
+    Kept,   // the page in view, or the last when there are fewer now; the swiped pages go back to the first when they
+            // change in number
+    First,  // the first
 };
 
 /// The pages of a list of rows, one page in view: on the phone a strip that is swiped, with a dot a page, whose clear
@@ -49,10 +60,20 @@ public:
         bool swiped = false;   // the phone's strip, else the tablet's navigator
         Color navInk = 0;      // navigator: of the page number, 0 for white on a dark ground
         bool navBold = false;
+        double navSpace = 60;  // navigator: half the way from its left arrow to its right
+        /// Navigator: one of the list's own arrows, else the common ones.
+        Ref<PageNav> (*makeNav)(Callback<void(int page)> turned, const PageNavOptions& options) = nullptr;
         double pageStep = 0;         // swiped: from a page to the next, when it is more than the page's width
         double barHeight = 0;        // swiped: of the dots' bar, 0 for its picture's own
         int perPage = 0;             // held whole: records a page
         bool noPageForNone = false;  // swiped, held whole: no records make no page, and the strip hides
+        // Cells in a grid rather than rows: the filler places cell `i` at `cellAt(i)` of the list.
+        int columns = 1;
+        Size pitch;                        // from a cell to the next across, and from a row of cells to the next
+        const char* cellGround = nullptr;  // swiped: the picture under each place of the grid, on every page
+        bool fullPages = false;            // held whole: a page shows `perPage` cells, the empty ones too
+
+        constexpr Point cellAt(int i) const { return {pitch.width * (i % columns), pitch.height * (i / columns)}; }
     };
 
     /// From 0: the page in view; on the tablet, for a list that the server pages, the page of the reply shown.
@@ -75,6 +96,8 @@ protected:
     /// Another page settles on the strip, or the navigator turns to one.
     virtual void swipedTo(int page) = 0;
     virtual void turnedTo(int page) = 0;
+    /// The strip's pages for so many, clear but for the grounds of the cells.
+    PageSource pages(int count);
 
     const Look& look_;
     Ref<RowListBase> rows_;
@@ -92,9 +115,9 @@ public:
     HeldRowPager(const Look& look, Ref<RowListBase> rows, Callback<void(int)> turned)
         : RowPager(look, std::move(rows), std::move(turned)) {}
 
-    /// Shows `records`. From the first page when `toFirst`, or when the swiped pages change in number; else the page
-    /// in view stays, or the last page when there are fewer now.
-    void hold(int records, bool toFirst);
+    /// Shows `records` from the page that `shown` names. Whoever holds knows what shows: neither this nor `holdOn`
+    /// reports the page that they bring.
+    void hold(int records, ShownPage shown);
     /// Shows `records` on `page`, or on the last page when there are fewer, at once: the strip does not slide to it,
     /// also when it is built anew.
     void holdOn(int records, int page);
@@ -110,6 +133,7 @@ private:
     int pagesOf(int records) const;
 
     int records_ = 0;
+    bool quiet_ = false;  // while it holds
 };
 
 /// A list held whole by whoever made it, who counts its pages and fills the rows of the page turned to.

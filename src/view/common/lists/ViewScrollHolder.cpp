@@ -125,10 +125,11 @@ bool ViewScrollHolder::holdOnPage(Node& content, int index) {
     return true;
 }
 
-PageSource PageSource::clearPages(int count, Size size) {
-    return {count, {forever, [size](int) {
+PageSource PageSource::clearPages(int count, Size size, Callback<void(Sprite& page)> dress) {
+    return {count, {forever, [size, dress](int) {
                         const auto page = make<Sprite>();
                         page->graphics().beginFill(0, 0).drawRect(0, 0, size.width, size.height).endFill();
+                        dress(*page);
                         return Ref<Node>(page);
                     }}};
 }

@@ -1,0 +1,48 @@
+#include "view/tvtwar/KuaFuRankRow.h"
+
+#include "lang/Texts.h"
+#include "platform/display/Shape.h"
+#include "platform/text/TextField.h"
+#include "view/common/Labels.h"
+
+namespace {
+
+// Dark, on the light ground of the window above the list.
+constexpr Color headingInk = 0x8A4A00;
+constexpr Color lineColor = 0xAAB4C8;
+constexpr double lineAlpha = 0.4;
+
+Align alignOf(std::size_t column, std::size_t columns) { return column + 1 == columns ? Align::Center : Align::Left; }
+
+}  // namespace
+
+void KuaFuRankRow::build() {
+    const Look& look = look_;
+    for (std::size_t i = 0; i < look.columns.size(); ++i) {
+        columns.push_back(
+            addLabel(this, "", look.columns[i],
+                     {.size = look.textSize, .color = 0xFFFFFF, .align = alignOf(i, look.columns.size())}));
+    }
+    add(make<Shape>())->graphics().beginFill(lineColor, lineAlpha).drawRect(0, look.height - 1, width_, 1).endFill();
+}
+
+Ref<RowList<KuaFuRankRow>> KuaFuRankRow::addList(Sprite* owner, const Look& look, Rect place,
+                                                 Callback<void(KuaFuRankRow&, int)> fill) {
+    const double width = place.width;
+    return owner->add(
+        RowList<KuaFuRankRow>::create({.step = {0, look.height}, .view = {place.width, place.height}},
+                                      {.make = {owner, [&look, width](int) { return make<KuaFuRankRow>(look, width); }},
+                                       .fill = std::move(fill)}),
+        place.topLeft());
+}
+
+void KuaFuRankRow::setTexts(const std::vector<std::string>& texts) {
+    for (std::size_t i = 0; i < columns.size() && i < texts.size(); ++i) columns[i]->setText(texts[i]);
+}
+
+void KuaFuRankRow::addHeadings(Sprite* parent, const Look& look, Point top, const std::vector<int>& headings) {
+    for (std::size_t i = 0; i < look.columns.size() && i < headings.size(); ++i) {
+        addLabel(parent, tr(headings[i]), look.columns[i].moved(top),
+                 {.size = look.textSize, .color = headingInk, .align = alignOf(i, look.columns.size()), .bold = true});
+    }
+}
