@@ -121,7 +121,7 @@ void GroupBattleResultBase::initPanel() {
     background->setSize(look_.size.width, look_.size.height);
     addChildAt(background, 0);
     bgWidth = look_.size.width * GameConfig::layoutScale();
-    bgHeight = look_.size.height * (GameConfig::isAndroid() ? GameConfig::height_Efficient : 1);
+    bgHeight = look_.size.height * (GameConfig::scalesToDevice() ? GameConfig::height_Efficient : 1);
 
     loseText = addLabel(
         this, "", look_.loseText,

@@ -101,7 +101,7 @@ void Battle3v3ResultPanelBase::initPanel() {
     background->setSize(look.size.width, look.size.height);
     addChildAt(background, 0);
     bgWidth = look.size.width * GameConfig::layoutScale();
-    bgHeight = look.size.height * (GameConfig::isAndroid() ? GameConfig::height_Efficient : 1);
+    bgHeight = look.size.height * (GameConfig::scalesToDevice() ? GameConfig::height_Efficient : 1);
     addLabel(this, tr(20113), look.title, {.size = look.titleSize, .color = 0xFFFFFF, .bold = true});  // Got reward
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i] = add(make<Row>(look), look.rows + Point{0, look.rowHeight * double(i)});

@@ -1,5 +1,6 @@
 #include "view/tvtwar/KuaFu3v3StarRankPanel.h"
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
@@ -40,7 +41,7 @@ const Look tabletLook{
     .points = {186, 3, 90, 20},
     .textSize = 13,
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "view/tvtwar/KuaFu3v3Top20TeamPanel.h"
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
@@ -39,7 +40,7 @@ const Look tabletLook{
     .points = {236, 4, 56, 20},
     .textSize = 12,
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 
