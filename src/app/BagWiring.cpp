@@ -5,6 +5,7 @@
 #include "handler/ItemHandler.h"
 #include "model/BagModelLocator.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/bag/BagAndEquipUpgradePanel.h"

@@ -4,6 +4,7 @@
 #include "model/CompanyModelLocator.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "view/company/CompanyPanel.h"
 #include "view/company/DimensionPanel.h"
 #include "view/company/EmergencyPanel.h"

@@ -3,6 +3,7 @@
 #include "model/CEOBattleModel.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
+#include "shell/Tree.h"
 #include "shell/events/HudEvents.h"
 #include "view/contest/CEOBattleAssetsRankPanel.h"
 #include "view/contest/CEOBattleDoBetPanel.h"

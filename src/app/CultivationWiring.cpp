@@ -2,6 +2,7 @@
 #include "components/Button.h"
 #include "handler/TrainingHandler.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "view/common/items/CDButton.h"
 #include "view/contracts/StaffScreens.h"

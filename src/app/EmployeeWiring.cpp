@@ -5,6 +5,7 @@
 #include "handler/EmployeeHandler.h"
 #include "model/EmployeeModelLocator.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "view/contracts/StaffScreens.h"
 #include "view/employee/CandidateCard.h"

@@ -6,6 +6,7 @@
 #include "net/message/c2s/ActivityCGMessage.h"
 #include "net/message/c2s/CommerceactivityCGMessage.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "view/events/Activity1111Panel.h"
 #include "view/events/ActivityListPanel.h"
 #include "view/events/CommonActivePanel.h"
@@ -40,7 +41,11 @@ Ref<IPrizeButton> makeReward() {
     return make<WebCommonActivePresent>();
 }
 
-void prepareReward() { IPrizeButton::makers[Prize::CommonActive] = {forever, &makeReward}; }
+void prepareEvents() {
+    IPrizeButton::makers[Prize::CommonActive] = {forever, &makeReward};
+    if (GameConfig::isPhone())
+        ActivityModelLocator::getInstance()->listOnly(ActivityModelLocator::openedOnIOSActivityId);
+}
 
 void forgetRole(bool anotherRole) {
     ActivityModelLocator::getInstance()->clear();
@@ -57,7 +62,7 @@ const Feature events{"events",
                                  add.family<AllcomeGCMessage, AllcomeHandler>();
                              },
                          .links = links,
-                         .prepare = &prepareReward,
+                         .prepare = &prepareEvents,
                          .forgetRole = &forgetRole,
                      }};
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "net/MessageType.h"
 #include "net/message/c2s/ArrayCGMessage.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/FormationEvents.h"
 #include "view/common/frame/MaskLoading.h"

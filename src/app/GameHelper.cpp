@@ -8,6 +8,7 @@
 #include "shell/CDManager.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
+#include "shell/Tree.h"
 #include "shell/touch/CursorManager.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "handler/JewelryallanceHandler.h"
 #include "net/message/c2s/JewelryallanceCGMessage.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/BattleType.h"
 #include "view/gems/ExchangeGemPanel.h"
 #include "view/gems/GemEmbedFace.h"

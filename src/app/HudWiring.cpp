@@ -10,6 +10,7 @@
 #include "model/PlayerDataLocator.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/HudEvents.h"
 #include "view/common/frame/FaceManager.h"

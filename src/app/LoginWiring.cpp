@@ -12,6 +12,7 @@
 #include "shell/GameConfig.h"
 #include "shell/GameSceneManager.h"
 #include "shell/NResponder.h"
+#include "shell/Tree.h"
 #include "shell/events/LoginEvents.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/login/CreateRoleScene.h"

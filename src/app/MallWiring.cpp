@@ -7,6 +7,7 @@
 #include "model/MallModel.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
+#include "shell/Tree.h"
 #include "shell/events/HudEvents.h"
 #include "view/mall/ContinuePrizePanel.h"
 #include "view/mall/MallPanel.h"

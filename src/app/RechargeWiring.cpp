@@ -6,6 +6,7 @@
 #include "handler/NewguycostHandler.h"
 #include "handler/RewardHandler.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "view/recharge/ConsumeGuidePanel.h"
 #include "view/recharge/DailyRechargeFace.h"
 #include "view/recharge/DailyRechargeObtainRewardPanel.h"

@@ -5,6 +5,7 @@
 #include "model/SecretaryModelLocator.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "view/common/items/ItemPage.h"
 #include "view/contracts/StaffScreens.h"

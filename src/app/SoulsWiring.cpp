@@ -3,6 +3,7 @@
 #include "model/ShangHunModelLocator.h"
 #include "net/message/c2s/HuntCGMessage.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/events/SoulsEvents.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/contracts/IShanghunPanel.h"

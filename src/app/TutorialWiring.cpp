@@ -10,6 +10,7 @@
 #include "net/message/data/GuideStepInfoData.h"
 #include "platform/display/Stage.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/tutorial/GuideManager.h"

@@ -3,6 +3,7 @@
 #include "model/Battle3v3Model.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
+#include "shell/Tree.h"
 #include "shell/constants/BattleType.h"
 #include "shell/events/ActivityEvents.h"
 #include "shell/events/HudEvents.h"

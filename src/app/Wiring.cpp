@@ -19,6 +19,7 @@
 #include "resource/loading/IOSSourceData.h"
 #include "shell/GameConfig.h"
 #include "shell/LogManager.h"
+#include "shell/Tree.h"
 #include "view/common/IOSStageHtmlView.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "shell/GameSceneManager.h"
 #include "shell/LogManager.h"
 #include "shell/StageManager.h"
+#include "shell/Tree.h"
 #include "shell/events/LoginEvents.h"
 #include "shell/touch/CursorManager.h"
 

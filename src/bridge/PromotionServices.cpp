@@ -4,6 +4,7 @@
 
 #include "shell/GameConfig.h"
 #include "shell/LogManager.h"
+#include "shell/Tree.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "components/FitLine.h"
+#include "components/Pick.h"
 #include "platform/Utf.h"
 #include "platform/text/TextField.h"
 #include "resource/EmbedResource.h"
@@ -32,6 +33,14 @@ constexpr KindSkin kindSkins[] = {
     {ButtonType::HUHANG_BTN, "huhangbtnBg", "webButtonYellow"},
 };
 
+struct Look {
+    int labelSize;  // where the options name none
+    const char* KindSkin::*skin;
+};
+constexpr Look phoneLook{.labelSize = 24, .skin = &KindSkin::phone},
+    tabletLook{.labelSize = 16, .skin = &KindSkin::tablet};
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
+
 constexpr double labelSlack = 8;  // the label's box is this much higher than its text
 constexpr double bareLabelX = 8, bareLabelWidth = 110;
 constexpr double smallestShare = 0.5;  // of a row's size; under it the longest labels are narrowed instead
@@ -39,7 +48,7 @@ constexpr double smallestShare = 0.5;  // of a row's size; under it the longest 
 Ref<Image> pictureOfKind(ButtonType kind, Image* otherwise) {
     const auto* row = std::ranges::find(kindSkins, kind, &KindSkin::kind);
     if (row == std::end(kindSkins)) return otherwise;
-    const Ref<Image> picture = EmbedResource::getEmbedResource(GameConfig::isPhone() ? row->phone : row->tablet);
+    const Ref<Image> picture = EmbedResource::getEmbedResource((*row).*look().skin);
     const bool arrow = kind == ButtonType::SHOTARROWLEFT || kind == ButtonType::SHOTARROWRIGHT;
     if (!picture && arrow) return EmbedResource::getWebCreateRoleResource("webCreateRoleRightBtn");
     return picture;
@@ -58,7 +67,7 @@ Button::Button(std::string_view label, Click click, const ButtonOptions& options
       clickFunction(std::move(click)),
       skinKey_(options.skin),
       labelText_(spread(label)),
-      textSize_(options.size != 0 ? options.size : TextStyle::getButtonLabelTextSize()),
+      textSize_(options.size != 0 ? options.size : look().labelSize),
       labelColor_(options.color),
       kind_(options.kind),
       wanted_(options.stretch),

@@ -1,5 +1,6 @@
 #include "components/ButtonWithEffect.h"
 
+#include "components/Pick.h"
 #include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
 #include "shell/GameConfig.h"
@@ -14,9 +15,10 @@ constexpr Strip phoneStrip{"phoneMainButtonEffect", {50, 115}}, tabletStrip{"mai
 constexpr Strip phoneCampWar{"iosCampWarButtonEffect", {63, 52}}, tabletCampWar{"webCampWarButtonEffect", {46, 39}};
 constexpr int frameTime = 100;  // milliseconds
 
+const Strip& stripLook() { return pickByTree(phoneStrip, tabletStrip); }
+const Strip& campWarLook() { return pickByTree(phoneCampWar, tabletCampWar); }
 const Strip& stripFor(std::string_view flag) {
-    if (flag == ButtonWithEffect::CAMP_WAR) return GameConfig::isPhone() ? phoneCampWar : tabletCampWar;
-    return GameConfig::isPhone() ? phoneStrip : tabletStrip;
+    return flag == ButtonWithEffect::CAMP_WAR ? campWarLook() : stripLook();
 }
 
 }  // namespace

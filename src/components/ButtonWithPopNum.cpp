@@ -1,5 +1,6 @@
 #include "components/ButtonWithPopNum.h"
 
+#include "components/Pick.h"
 #include "platform/display/Bitmap.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
@@ -7,14 +8,20 @@
 
 namespace {
 
-constexpr Point phonePlace{30, -11}, tabletPlace{36, -8};
-constexpr double numberLift = 0.6;
-
-int textSize() {
-    if (!GameConfig::isAndroid()) return GameConfig::isPhone() ? 26 : 14;
+struct Look {
+    Point place;
+    const char* background;
+    int (*textSize)();
+};
+int scaledTextSize() {
     static const int scaled = std::min(28, toInt(20 * GameConfig::width_Efficient));
     return scaled;
 }
+constexpr Look androidLook{.place = {30, -11}, .background = "mainCanGetPrizeNum", .textSize = &scaledTextSize},
+    iphoneLook{.place = {30, -11}, .background = "mainCanGetPrizeNum", .textSize = [] { return 26; }},
+    tabletLook{.place = {36, -8}, .background = "webMainCanGetPrizeNum", .textSize = [] { return 14; }};
+const Look& look() { return pickByDevice(androidLook, iphoneLook, tabletLook, tabletLook); }
+constexpr double numberLift = 0.6;
 
 }  // namespace
 
@@ -24,13 +31,11 @@ ButtonWithPopNum::ButtonWithPopNum() {
 }
 
 void ButtonWithPopNum::build() {
-    const bool phone = GameConfig::isPhone();
-    badge_ = add(make<Sprite>(), phone ? phonePlace : tabletPlace);
+    badge_ = add(make<Sprite>(), look().place);
     badge_->setVisible(false);
-    background_ = badge_->add(
-        make<Bitmap>(EmbedResource::getEmbedResource(phone ? "mainCanGetPrizeNum" : "webMainCanGetPrizeNum")));
-    number_ = badge_->add(
-        TextUtils::createTextField("", {.size = textSize(), .color = 0xFFFFFF, .align = Align::Center, .bold = true}));
+    background_ = badge_->add(make<Bitmap>(EmbedResource::getEmbedResource(look().background)));
+    number_ = badge_->add(TextUtils::createTextField(
+        "", {.size = look().textSize(), .color = 0xFFFFFF, .align = Align::Center, .bold = true}));
 }
 
 void ButtonWithPopNum::handlePrizeNum(int count, bool capped) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "components/Pick.h"
 #include "components/Scroller.h"
 #include "platform/display/Stage.h"
 #include "resource/EmbedResource.h"
@@ -12,6 +13,13 @@ namespace {
 constexpr Color ink = ColorUtil::TitleLableColor, listColor = 0x421100;
 constexpr double listCorner = 10;
 constexpr Point headLabelOffset{-10, 0};  // clear of the arrow in the head's picture
+
+struct Look {
+    const char *head, *entry;  // the pictures where the menu is given none
+};
+constexpr Look phoneLook{.head = "main_choose", .entry = "choose"},
+    tabletLook{.head = "webMainDownBtn", .entry = "webDownBtn"};
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 Size sizeOf(const Image* picture) { return picture ? picture->rect().size() : Size{}; }
 
@@ -27,7 +35,7 @@ void DropDownMenu::build() {
     defaultButton->labelOffset = headLabelOffset;
     scroller_ = add(make<Scroller>(Size{}, DirectionType::VERTICAL));
     hideList();
-    setDownMenuSkin(EmbedResource::getEmbedResource(GameConfig::isPhone() ? "main_choose" : "webMainDownBtn"), nullptr);
+    setDownMenuSkin(EmbedResource::getEmbedResource(look().head), nullptr);
     rebuild(current_);
 }
 
@@ -61,8 +69,7 @@ void DropDownMenu::rebuild(int index) {
     entries_.clear();
     entriesBuilt_ = false;
     if (labels_.empty()) return;
-    if (!entryPicture_)
-        entryPicture_ = EmbedResource::getEmbedResource(GameConfig::isPhone() ? "choose" : "webDownBtn");
+    if (!entryPicture_) entryPicture_ = EmbedResource::getEmbedResource(look().entry);
     const int count = int(labels_.size());
     scroller_->setHeight(sizeOf(entryPicture_).height * (limit_ > 0 ? std::min(count, limit_) : count));
     showCertainBtn(index);

@@ -1,5 +1,6 @@
 #include "components/MissionGoEffect.h"
 
+#include "components/Pick.h"
 #include "components/Pictures.h"
 #include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
@@ -11,13 +12,18 @@ constexpr const char* sheet = "missionGoEffect";
 constexpr Point pictureAt{-50, -120}, effectAt{125, -15};
 constexpr int frameTime = 100;  // milliseconds
 
+struct Look {
+    const char* picture;
+};
+constexpr Look phoneLook{.picture = "MissionGo"}, tabletLook{.picture = "webMissionGo"};
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
+
 }  // namespace
 
 MissionGoEffect::MissionGoEffect(Callback<void(int)> onTap) : onTap_(std::move(onTap)), effect_(make<Effect>(this)) {}
 
 void MissionGoEffect::build() {
-    const char* key = GameConfig::isPhone() ? "MissionGo" : "webMissionGo";
-    picture_ = addPicture(this, key, pictureAt);
+    picture_ = addPicture(this, look().picture, pictureAt);
     picture_->setVisible(false);
     effect_->setOffsetPostion(effectAt.x, effectAt.y);
     CommonEffectPngResource::loadEffectResource(sheet, {this, &MissionGoEffect::sheetLoaded});

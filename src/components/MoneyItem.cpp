@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "components/Pick.h"
 #include "components/TipsHost.h"
 #include "lang/Texts.h"
 #include "platform/Utf.h"
@@ -49,7 +50,7 @@ struct TreeLook {
 constexpr TreeLook phoneMoneyLook{.icon = &Icon::phone, .tipTextSize = 24};
 constexpr TreeLook tabletMoneyLook{.icon = &Icon::tablet, .tipTextSize = TextStyle::WEB_CONTENT_TEXT_SIZE};
 
-const TreeLook& treeLook() { return GameConfig::isPhone() ? phoneMoneyLook : tabletMoneyLook; }
+const TreeLook& treeLook() { return pickByTree(phoneMoneyLook, tabletMoneyLook); }
 
 Ref<Bitmap> iconOf(MoneyKind kind) {
     const Icon* icon = std::ranges::find(icons, kind, &Icon::kind);

@@ -1,15 +1,27 @@
 #include "components/PageNav.h"
 
 #include "components/ButtonWithDelay.h"
+#include "components/Pick.h"
 #include "shell/GameConfig.h"
 #include "utils/TextUtils.h"
+
+namespace {
+
+struct Look {
+    int pageSize;
+    bool tabletArrows;  // `CommonPageNav`'s
+};
+constexpr Look phoneLook{.pageSize = 36, .tabletArrows = false}, tabletLook{.pageSize = 14, .tabletArrows = true};
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
+
+}  // namespace
 
 PageNav::PageNav(Handler handler, const PageNavOptions& options)
     : options_(options), pageClickHandler_(std::move(handler)) {}
 
 void PageNav::build() {
     leftBtn_ = add(makeArrow(LEFT));
-    pageField_ = add(TextUtils::createTextField("1", {.size = GameConfig::isPhone() ? 36 : 14,
+    pageField_ = add(TextUtils::createTextField("1", {.size = look().pageSize,
                                                       .color = options_.color != 0 ? options_.color : 0xFFFFFF,
                                                       .align = Align::Center,
                                                       .width = 2 * options_.space - 1}),
@@ -71,7 +83,7 @@ void PageNav::showPage() {
 
 void CommonPageNav::build() {
     PageNav::build();
-    if (GameConfig::isPhone()) return;
+    if (!look().tabletArrows) return;
     leftBtn_->setSkinClass("webLeftArrow");
     rightBtn_->setSkinClass("webRightArrow");
     pageField_->setX(leftBtn_->width() / 2 + (2 * options_.space - leftBtn_->x() - pageField_->width()) / 2);

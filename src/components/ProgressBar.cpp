@@ -1,5 +1,6 @@
 #include "components/ProgressBar.h"
 
+#include "components/Pick.h"
 #include "resource/EmbedResource.h"
 #include "utils/ScaleBitmap.h"
 #include "utils/StringUtil.h"
@@ -28,10 +29,16 @@ Ref<Image> fillSkinOf(Style style) {
     }
 }
 
+struct Look {
+    int labelSize;
+};
+constexpr Look phoneLook{.labelSize = 22}, tabletLook{.labelSize = 12};
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
+
 }  // namespace
 
 ProgressBar::ProgressBar(Size size, Caption caption, Style style)
-    : labelSize(TextStyle::getProgressBarTextSize()), size_(size), caption_(caption), style_(style) {}
+    : labelSize(look().labelSize), size_(size), caption_(caption), style_(style) {}
 
 void ProgressBar::setValue(double value, double max, std::string_view prefix) {
     ensureBackground();

@@ -1,9 +1,16 @@
 #include "components/TapBar.h"
 
+#include "components/Pick.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 
 namespace {
+
+struct Look {
+    int textSize;  // where the options name none
+};
+constexpr Look tallLook{.textSize = 28}, ipadLook{.textSize = 18};
+const Look& look() { return pickByDevice(tallLook, tallLook, ipadLook, tallLook); }
 
 Ref<Image> orDefault(Image* picture, const char* key) {
     return picture ? Ref<Image>(picture) : EmbedResource::getEmbedResource(key);
@@ -12,7 +19,7 @@ Ref<Image> orDefault(Image* picture, const char* key) {
 }  // namespace
 
 TapBar::TapBar(Handler handler, const TabOptions& options) : handler_(std::move(handler)), options_(options) {
-    if (options_.textSize == 0) options_.textSize = GameConfig::isIpad() ? 18 : 28;
+    if (options_.textSize == 0) options_.textSize = look().textSize;
 }
 
 void TapBar::setTapItemSkin(Image* selected, Image* unselected) {

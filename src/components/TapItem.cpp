@@ -2,6 +2,7 @@
 
 #include "components/ButtonWithPopNum.h"
 #include "components/FitLine.h"
+#include "components/Pick.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "utils/ColorUtil.h"
@@ -10,6 +11,12 @@ namespace {
 
 constexpr Color unselectedInk = 0xFFFFFF, selectedInk = ColorUtil::RGB_BROWN;
 constexpr double columnMargin = 16;  // above and below a label that is written downward
+
+struct Look {
+    Point badge;  // where the options place none
+};
+constexpr Look phoneLook{.badge = {85, -18}}, tabletLook{.badge = {93, -5}};
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 std::string oneCharacterALine(std::string_view text) {
     std::string lines;
@@ -34,7 +41,7 @@ void TapItem::build() {
     if (options.badge) {
         badge_->resetPosition(int(options.badge->x), int(options.badge->y));
     } else {
-        GameConfig::isPhone() ? badge_->resetPosition(85, -18) : badge_->resetPosition(93, -5);
+        badge_->resetPosition(look().badge.x, look().badge.y);
     }
     // A hidden badge counts in the bounds, by which the tutorial points at a tab.
     if (options.vertical) badge_->resetPosition(0, 0);

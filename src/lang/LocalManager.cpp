@@ -7,6 +7,7 @@
 #include "platform/io/RecordStore.h"
 #include "shell/GameConfig.h"
 #include "shell/LogManager.h"
+#include "shell/Tree.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "model/ActivityModelLocator.h"
 
-#include "shell/GameConfig.h"
+#include <algorithm>
 
 void ActivityModelLocator::setActivityArray(std::vector<Ref<ActivityInfoData>> activities) {
     entries_ = std::move(activities);
-    if (!GameConfig::isPhone()) return;
-    std::erase_if(entries_, [](const Ref<ActivityInfoData>& activity) {
-        return std::count(openedOnIOSActivityId.begin(), openedOnIOSActivityId.end(), activity->activityId) == 0;
+    if (listed_.empty()) return;
+    std::erase_if(entries_, [this](const Ref<ActivityInfoData>& activity) {
+        return std::ranges::count(listed_, activity->activityId) == 0;
     });
 }

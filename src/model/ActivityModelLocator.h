@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <vector>
 
 #include "model/ActivityList.h"
 #include "model/IModel.h"
@@ -12,6 +14,8 @@ public:
     /// The events that a phone keeps.
     static constexpr std::array openedOnIOSActivityId{1, 2, 3, 4, 6, 7, 8, 9, 11};
 
+    /// Keeps only these events of every list from now on, as the phone does (`openedOnIOSActivityId`).
+    void listOnly(std::span<const int> activityIds) { listed_.assign(activityIds.begin(), activityIds.end()); }
     void setActivityArray(std::vector<Ref<ActivityInfoData>> activities);
     /// Turns the two automatic battles off, which were another role's or another scene's.
     void clear() override { isAutoBattle = isAutoBossBattle = 0; }
@@ -22,4 +26,7 @@ public:
 
     // The dice board.
     static inline int hasFinishedTask = 0;  // 1: a task can be handed in
+
+private:
+    std::vector<int> listed_;  // all when empty
 };

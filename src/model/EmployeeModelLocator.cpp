@@ -20,7 +20,7 @@ void EmployeeModelLocator::setEmployeeList(const std::vector<Ref<EmployeeModel>>
 
 void EmployeeModelLocator::addEmployeeModelData(EmployeeModel* employee) {
     staff_.put(employee->eid, employee);
-    staffChanged(true, !GameConfig::isPhone());
+    staffChanged(true, false);  // the phone stays on the page that hired; the tablet shows one page
 }
 
 void EmployeeModelLocator::updateEmployeeModelData(EmployeeModel* employee) {

@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr Rect phoneSkipButton{0, 0, 162, 48}, tabletSkipButton{0, 0, 82, 25};
+// Only the tablet's tutorial asks the model where a tap counts; the phone's guide finds its own skip button.
+constexpr Rect skipButton{0, 0, 82, 25};
 
 // On Android a step's `operationalBorderThickness` says which of its coordinates follow the screen.
 constexpr int scaleAll = 0, scaleAllButTops = 2, scaleTops = 3;
@@ -50,7 +51,7 @@ Ref<GuideStepInfoData> GuideModelLocator::getCurrentShowGuideStep() {
     currentGuideStep = getNextShowGuideStep();
     if (!currentGuideStep) return nullptr;
     guide_->guideStepList.pop_front();
-    if (GameConfig::isAndroid()) fitToScreen(*currentGuideStep);
+    if (GameConfig::scalesToDevice()) fitToScreen(*currentGuideStep);
     return currentGuideStep;
 }
 
@@ -67,7 +68,6 @@ void GuideModelLocator::endGuide() {
 bool GuideModelLocator::getClickCanOperationArea(int x, int y) const {
     if (!currentGuideStep) return false;
     const Point point{double(x), double(y)};
-    const Rect skipButton = GameConfig::isPhone() ? phoneSkipButton : tabletSkipButton;
     return skipButton.contains(point) || operationArea(*currentGuideStep).contains(point);
 }
 

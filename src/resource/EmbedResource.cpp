@@ -8,6 +8,7 @@
 #include "resource/PictureBundle.h"
 #include "shell/GameConfig.h"
 #include "shell/LogManager.h"
+#include "shell/Tree.h"
 
 namespace EmbedResource {
 namespace {

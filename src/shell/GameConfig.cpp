@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "platform/display/Sprite.h"
+#include "shell/Tree.h"
+
+bool GameConfig::scalesToDevice() { return isAndroid(); }
+
+double GameConfig::layoutScale() { return isAndroid() ? width_Efficient : 1; }
 
 void GameConfig::resetRect(Node* node) {
     if (!isAndroid() || !node) return;

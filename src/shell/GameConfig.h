@@ -9,10 +9,6 @@
 class Node;
 class Sprite;
 
-namespace GameType {
-inline constexpr std::string_view IPHONE = "iphone", IPAD = "ipad", ANDROID = "android", WEB = "web";
-}
-
 /// Marks the pictures that size themselves for the device, which `GameConfig::resetContainer` leaves alone.
 class ISelfScaling {
 public:
@@ -22,8 +18,7 @@ public:
 /// The settings and run-time switches of the whole client.
 namespace GameConfig {
 
-// Set by start-up.
-inline std::string platform;                              // a `GameType`
+// Set by start-up. Which platform runs, and so which tree, is in `shell/Tree.h`.
 inline double width_Efficient = 1, height_Efficient = 1;  // from the 640-wide canvas to the device
 inline constexpr int androidWidth = 480, androidHeight = 800;
 inline double androidWidthRatio = 1, androidHeightRatio = 1;
@@ -70,14 +65,10 @@ inline bool gameSceneInited = false;
 inline int MAX_VIP_LEVEL = 0;
 inline int DAILY_TASK_SHOW_LEVEL = 0;
 
-inline bool isAndroid() { return platform == GameType::ANDROID; }
-inline bool isIphone() { return platform == GameType::IPHONE; }
-inline bool isIpad() { return platform == GameType::IPAD; }
-inline bool isWeb() { return platform == GameType::WEB; }
-/// Whether the phone tree runs rather than the tablet/web tree.
-inline bool isPhone() { return isAndroid() || isIphone(); }
-/// By how much screens are enlarged: only "android" scales them, whatever the factors say elsewhere.
-inline double layoutScale() { return isAndroid() ? width_Efficient : 1; }
+/// Whether screens are laid out on the 640-wide canvas and scaled to the device, as only "android" does.
+bool scalesToDevice();
+/// By how much screens are enlarged: the width's factor where they scale to the device, else 1.
+double layoutScale();
 inline bool getPingShenLogin() { return pingshenLogin == 0; }
 
 /// On "android", takes a piece laid out on the 640-wide canvas to the device's size.

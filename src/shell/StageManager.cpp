@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/display/Stage.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 
 namespace StageManager {
 namespace {

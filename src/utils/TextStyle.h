@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/text/TextFormat.h"
-#include "shell/GameConfig.h"
 
 /// The shared text sizes. Every text uses the device's font.
 namespace TextStyle {
@@ -9,11 +8,12 @@ namespace TextStyle {
 inline constexpr int fontSize = 12, fontSize_13 = 13, fontSize_14 = 14, fontSize_16 = 16, fontSize_18 = 18,
                      fontSize_20 = 20, fontSize_22 = 22, fontSize_24 = 24, fontSize_32 = 32;
 
-inline int WEB_INFO_TEXT_SIZE() { return GameConfig::isIpad() ? 14 : 12; }
-inline int WEB_CONTENT_TEXT_SIZE() { return GameConfig::isIpad() ? 16 : 13; }
-inline int WEB_LABEL_TEXT_SIZE() { return GameConfig::isIpad() ? 18 : 14; }
-inline int WEB_PANEL_TITLE_SIZE() { return GameConfig::isIpad() ? 22 : 20; }
-inline int ROLE_NAME() { return GameConfig::isIpad() ? 16 : 14; }
+// The sizes that "ipad" draws larger than "web".
+int WEB_INFO_TEXT_SIZE();
+int WEB_CONTENT_TEXT_SIZE();
+int WEB_LABEL_TEXT_SIZE();
+int WEB_PANEL_TITLE_SIZE();
+int ROLE_NAME();
 
 /// A text size as a layout table states it: a number, or one of the shared sizes above, which "ipad" and "web" draw
 /// differently and which the table names by its function (`.textSize = TextStyle::WEB_INFO_TEXT_SIZE`). A call reads
@@ -28,14 +28,6 @@ private:
     int points_ = 0;
     int (*shared_)() = nullptr;
 };
-
-inline int getTapBarItemLabelTextSize() { return GameConfig::isPhone() ? 28 : 18; }
-inline int getButtonLabelTextSize() { return GameConfig::isPhone() ? 24 : 16; }
-inline int getDropDownListLabelTextSize() { return GameConfig::isPhone() ? 20 : 14; }
-inline int getSystemMsgTextSize() { return GameConfig::isPhone() ? toInt(32 * GameConfig::layoutScale()) : 16; }
-inline int getProgressBarTextSize() { return GameConfig::isPhone() ? 22 : 12; }
-inline int getWorldMapNameTextSize() { return GameConfig::isPhone() ? 24 : 14; }
-inline int getHscrollInfoTextSize() { return GameConfig::isPhone() ? 24 : 18; }
 
 inline TextFormat getBlueFormat() { return {.size = 14, .color = 0x00D0FD, .bold = true}; }
 inline TextFormat getGrayStyle(double size = 14) { return {.size = size, .color = 0x333333, .leading = 5}; }

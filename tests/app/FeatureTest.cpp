@@ -11,6 +11,7 @@
 
 #include "app/Feature.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/BattleType.h"
 
 namespace {

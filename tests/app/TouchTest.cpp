@@ -7,6 +7,7 @@
 #include "platform/display/Image.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
+#include "shell/Tree.h"
 #include "support/Rig.h"
 
 namespace {

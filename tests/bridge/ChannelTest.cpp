@@ -5,6 +5,7 @@
 #include "bridge/channel/PlatformAne.h"
 #include "platform/io/Xml.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/events/LoginEvents.h"
 #include "support/RecordingExtension.h"
 #include "support/Rig.h"

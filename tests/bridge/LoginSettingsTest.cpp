@@ -5,6 +5,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/RecordStore.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "support/MemoryKeychain.h"
 #include "support/Rig.h"
 

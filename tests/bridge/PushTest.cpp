@@ -8,6 +8,7 @@
 #include "platform/io/Files.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "support/RecordingExtension.h"
 #include "support/ResourceServer.h"
 #include "support/Rig.h"

@@ -26,6 +26,7 @@
 #include "platform/display/PictureDecoder.h"
 #include "platform/text/InputField.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "standin/scripts/LoginScript.h"
 #include "utils/CountDownTimer.h"
 #include "view/common/frame/FaceManager.h"

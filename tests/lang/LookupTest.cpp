@@ -2,6 +2,7 @@
 #include "lang/Texts.h"
 #include "platform/io/RecordStore.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "support/Rig.h"
 
 TEST(Lookup, TheActiveTableAnswersAndOnlyTheDisplayFallsBack) {

@@ -9,6 +9,7 @@
 #include "model/TalkModelLocator.h"
 #include "net/message/s2c/ArenaGCMessage.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/HudEvents.h"
 
@@ -137,8 +138,8 @@ TEST(Quests, CollectableOnesComeFirstAndOnlyAChangeIsAnnounced) {
 }
 
 TEST(Activities, APhoneKeepsOnlyItsEventsAndAnUpdateAddsNone) {
-    GameConfig::platform = "iphone";
     auto* events = ActivityModelLocator::getInstance();
+    events->listOnly(ActivityModelLocator::openedOnIOSActivityId);
     events->setActivityArray({activity(1, 0), activity(5, 1), activity(6, 3)});
     events->updateOneActivity(activity(5, 1));
     EXPECT_EQ(events->activityArr().size(), 2u);

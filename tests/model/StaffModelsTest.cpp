@@ -5,6 +5,7 @@
 #include "model/SecretaryModelLocator.h"
 #include "net/message/data/HeritageData.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/events/EmployeeEvents.h"
 #include "shell/events/HudEvents.h"
 #include "shell/events/SecretaryEvents.h"

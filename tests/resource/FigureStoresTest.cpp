@@ -7,6 +7,7 @@
 #include "resource/tables/RoleTables.h"
 #include "resource/tables/SheetTables.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "support/ResourceServer.h"
 #include "support/Rig.h"
 

@@ -11,6 +11,7 @@
 #include "resource/loading/ResourceRequest.h"
 #include "resource/loading/SourceDataManager.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "support/ResourceServer.h"
 #include "support/Rig.h"
 

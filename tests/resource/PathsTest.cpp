@@ -4,6 +4,7 @@
 #include "resource/PathProxy.h"
 #include "resource/PictureBundle.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "support/ResourceServer.h"
 #include "support/Rig.h"
 

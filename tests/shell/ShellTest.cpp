@@ -2,6 +2,7 @@
 #include "shell/GameConfig.h"
 #include "shell/Long.h"
 #include "shell/ReflectUtil.h"
+#include "shell/Tree.h"
 #include "shell/touch/BaseSlip.h"
 #include "support/Rig.h"
 

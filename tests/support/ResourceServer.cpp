@@ -4,6 +4,7 @@
 #include "platform/io/Files.h"
 #include "resource/loading/ResourceRequest.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 
 std::string pngFile(int width, int height, Pixel fill) { return pngFile(Image(width, height, true, fill)); }
 

@@ -8,6 +8,11 @@ feature's sender: a common piece takes what to do as a callback from the feature
 it its request as it is prepared. Only the frame's own families may be sent from there, and the common prompts send
 no more than the answer to the server's own prompts.
 
+So too for the tree: which platform runs is declared in `shell/Tree.h` alone, which only start-up and the wiring
+(`app`), the folders below the model that choose a path or a size by the platform, and the pickers' source include,
+and none of their headers, so that the screens, the widgets, the models and the handlers cannot ask it in any spelling
+and reach it only through a `look()` function's picker (`components/Pick.h`).
+
 It reads the compile commands of build/release (configuring it first if need be), drops the precompiled header from
 each and only checks the syntax. A file that passed is checked again only once it or a file that it includes changes:
 build/release/includes.json remembers them. JOBS sets how many compilers run at once (all cores by default).
@@ -51,6 +56,13 @@ CLOSED = {
     "view/common/tutorial/": ({**COMMON_SENDERS, "net/message/c2s/GuidenewCGMessage.h": None}, SENDING),
     "view/common/": (COMMON_SENDERS, SENDING),
 }
+# Who may include the tree's questions: the folders of src that may ask them, in a source of theirs (a header would
+# hand them on to the screens), app in any file, and the pickers.
+TREE = "shell/Tree.h"
+# The tree's namespaces, opened to declare its questions again.
+REOPENED = re.compile(r"\b(?<!using )namespace\s+(?:GameType|GameConfig)\b")
+ASKS_THE_TREE = ("app/", "shell/", "lang/", "utils/", "resource/", "bridge/")
+PICKERS = "components/Pick.cpp"
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*["<]([^">]+)[">]', re.MULTILINE)
 
 
@@ -79,11 +91,30 @@ def misplaced_senders(files):
                                    "common piece what to do as a callback or as it is prepared")
 
 
+def tree_faults(files):
+    """`files` maps a path below src to its text: each include of the tree's questions where they must not be asked,
+    by whatever path, and each declaration of them again outside the settings' own folder."""
+    for path, text in files.items():
+        if path == PICKERS or path.startswith("app/") or (path.startswith(ASKS_THE_TREE) and path.endswith(".cpp")):
+            continue
+        for match in INCLUDE.finditer(text):
+            if pathlib.PurePosixPath(match[1]).name == pathlib.PurePosixPath(TREE).name:
+                line = text.count("\n", 0, match.start()) + 1
+                yield path, line, f"includes {TREE}: pick what differs by the tree in a look() (components/Pick.h)"
+        if not path.startswith("shell/"):
+            for match in REOPENED.finditer(text):
+                line = text.count("\n", 0, match.start()) + 1
+                yield path, line, "declares the settings' names again: pick what differs by the tree in a look()"
+
+
 def sender_faults():
     source = ROOT / "src"
     files = {file.relative_to(source).as_posix(): file.read_text(encoding="utf-8")
              for folder in CLOSED for file in sorted((source / folder).rglob("*")) if file.suffix in (".h", ".cpp")}
-    return [f"src/{path}:{line}: {fault}" for path, line, fault in misplaced_senders(files)]
+    everything = {str(file.relative_to(source)): file.read_text(encoding="utf-8")
+                  for file in sorted(source.rglob("*")) if file.suffix in (".h", ".cpp")}
+    return [f"src/{path}:{line}: {fault}"
+            for path, line, fault in [*misplaced_senders(files), *tree_faults(everything)]]
 
 
 def without_precompiled(arguments):

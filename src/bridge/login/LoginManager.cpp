@@ -9,6 +9,7 @@
 #include "net/message/c2s/PlayerCGMessage.h"
 #include "shell/GameConfig.h"
 #include "shell/LogManager.h"
+#include "shell/Tree.h"
 
 namespace LoginManager {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "lang/LocalManager.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "utils/StringUtil.h"
 
 namespace ServerListParser {

@@ -10,6 +10,7 @@
 #include "resource/loading/ResourceRequest.h"
 #include "shell/GameConfig.h"
 #include "shell/LogManager.h"
+#include "shell/Tree.h"
 #include "utils/StringUtil.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "components/talk/TalkPan.h"
 
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "components/Pictures.h"
 #include "components/PopUpDownEffect.h"
 #include "resource/EmbedResource.h"
@@ -42,7 +43,7 @@ constexpr double nameY = 10, wordsY = 45, wordsHeight = 90, leftPortraitX = 200;
 constexpr double androidCanvasHeight = 960, iphone5Lift = 88;
 constexpr int arrowRate = 3;
 
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 
@@ -86,6 +87,6 @@ void TalkPan::stop() { arrow_->stop(); }
 void TalkPan::placeOnStage() {
     if (side_ == Side::Right) setX(StageManager::stageWidth() - background_->width() * GameConfig::width_Efficient);
     const double lift = StageManager::isIphone5() ? iphone5Lift : 0;
-    const double bottom = GameConfig::isAndroid() ? androidCanvasHeight : StageManager::stageHeight() - lift;
+    const double bottom = GameConfig::scalesToDevice() ? androidCanvasHeight : StageManager::stageHeight() - lift;
     setY(bottom - look().height);
 }

@@ -4,6 +4,7 @@
 #include "resource/SheetStore.h"
 #include "resource/tables/RoleData.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "resource/EmbedResource.h"
 #include "resource/SheetStore.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 
 namespace SkillEffectPngResource {
 namespace {

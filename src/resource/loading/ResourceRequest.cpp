@@ -6,6 +6,7 @@
 #include "platform/io/Url.h"
 #include "resource/loading/SourceDataManager.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "utils/StringUtil.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "resource/PictureBundle.h"
 #include "resource/figures/SkillEffectPngResource.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 
 namespace {
 

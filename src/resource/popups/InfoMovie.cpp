@@ -8,6 +8,7 @@
 #include "resource/popups/GraphicNumber.h"
 #include "resource/popups/PopUpMover.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "utils/TweenNano2.h"
 
 namespace InfoMovie {

@@ -165,7 +165,7 @@ void JingJiChangFaceBase::initFace() {
         background->setImagePath(PathProxy::getJingjichangeBgPath());
     } else {
         const auto background = addPicture(this, look_.background);
-        if (GameConfig::isAndroid()) background->setSize(StageManager::stageWidth(), StageManager::stageHeight());
+        if (GameConfig::scalesToDevice()) background->setSize(StageManager::stageWidth(), StageManager::stageHeight());
     }
     if (look_.band > 0) {
         // A dark band keeps the white texts of the upper block readable over the sky.

@@ -1,6 +1,7 @@
 #include "view/bag/BagItem.h"
 
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
@@ -66,7 +67,7 @@ constexpr Look tabletLook{.ground = "webItemIconBg",
                           .doubleClickUses = true,
                           .cardCount = true,
                           .chipLockedText = 20075};  // Can be used after Chip system unlocks
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr Point groundPlace{0, 10};
 

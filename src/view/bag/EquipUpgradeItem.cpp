@@ -1,6 +1,7 @@
 #include "view/bag/EquipUpgradeItem.h"
 
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "net/message/data/CommonItem.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
@@ -14,7 +15,7 @@ struct Look {
 };
 constexpr Look phoneLook{.ground = "itemBlackBg", .badge = "equipLVMax", .icon = {0, 0}},
     tabletLook{.ground = "webItemIconBg", .badge = "webEquipLVMax", .icon = {2, 2}};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 bool isAtTopLevel(const CommonItem& equipment) {
     for (const auto& attribute : equipment.specAttrs) {

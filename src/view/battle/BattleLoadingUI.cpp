@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "components/Pick.h"
 #include "components/ProgressBar.h"
 #include "lang/Texts.h"
 #include "model/battle/BattleReportCenter.h"
@@ -35,10 +36,7 @@ struct Look {
 constexpr Look phoneLook{.textSize = 20, .countWidth = 125, .barLength = 335, .loadsVsEffect = true, .vsFrames = false},
     ipadLook{.textSize = 12, .countWidth = 85, .barLength = 256, .loadsVsEffect = false, .vsFrames = true},
     webLook{.textSize = 12, .countWidth = 85, .barLength = 256, .loadsVsEffect = false, .vsFrames = false};
-const Look& look() {
-    if (GameConfig::isPhone()) return phoneLook;
-    return GameConfig::isIpad() ? ipadLook : webLook;
-}
+const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook); }
 
 constexpr Point titlePlace{15, 20}, barPlace{15, 45};
 constexpr double countHeight = 22, barHeight = 15;

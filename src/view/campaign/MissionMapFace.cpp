@@ -4,6 +4,7 @@
 
 #include "components/ButtonWithTips.h"
 #include "components/MoneyItem.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
 #include "model/TuiTuModelLocator.h"
@@ -95,17 +96,15 @@ constexpr MissionMapFaceBase::Kind normalPhone{FaceType::FACE_MISSION_MAP, 0, Ba
                                                32};
 constexpr MissionMapFaceBase::Kind elitePhone{FaceType::FACE_JINGYINGMAP, 1, BattleType::SPECIAL_MISSION,
                                               "jingyingMapTitleBg", 24};
-const MissionMapFaceBase::Kind& normalTablet() {
-    static const MissionMapFaceBase::Kind made{FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "webMissionMapTop",
-                                               GameConfig::isIpad() ? 16 : 14};
-    return made;
-}
-const MissionMapFaceBase::Kind& eliteTablet() {
-    static const MissionMapFaceBase::Kind made{
-        FaceType::FACE_JINGYINGMAP,     1,  BattleType::SPECIAL_MISSION,   "webjingyingMapTitleBg",
-        GameConfig::isIpad() ? 18 : 14, 30, GameConfig::isIpad() ? 14 : 12};
-    return made;
-}
+constexpr MissionMapFaceBase::Kind normalIpad{FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "webMissionMapTop",
+                                              16},
+    normalWeb{FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "webMissionMapTop", 14};
+constexpr MissionMapFaceBase::Kind eliteIpad{
+    FaceType::FACE_JINGYINGMAP, 1, BattleType::SPECIAL_MISSION, "webjingyingMapTitleBg", 18, 30, 14},
+    eliteWeb{FaceType::FACE_JINGYINGMAP, 1, BattleType::SPECIAL_MISSION, "webjingyingMapTitleBg", 14, 30, 12};
+const MissionMapFaceBase::Kind& normalTabletLook() { return pickByTablet(normalIpad, normalWeb); }
+const MissionMapFaceBase::Kind& eliteTabletLook() { return pickByTablet(eliteIpad, eliteWeb); }
+const Point& backLook() { return pickByTablet(tablet::ipadBack, tablet::webBack); }
 
 double headerWidth(const MissionMapFaceBase::Look& look) {
     return look.width > 0 ? look.width : StageManager::stageWidth();
@@ -291,7 +290,7 @@ void MissionMapFaceBase::stageArrived(const gc::MissionEnemyDetails& details) {
 void MissionMapFaceBase::showStage(const gc::MissionEnemyDetails& details) {
     if (!slipContent_) {
         slipContent_ = makeSlipContent();
-        if (GameConfig::isAndroid()) {
+        if (GameConfig::scalesToDevice()) {
             slipContent_->setScaleX(GameConfig::width_Efficient);
             slipContent_->setScaleY(GameConfig::height_Efficient);
         }
@@ -340,7 +339,7 @@ Point MissionMapFace::backPlace() const {
 bool MissionMapFace::stepAside() { return giveWayToNewFunction(map_); }
 void MissionMapFace::shown() { NResponder::dispatch(ApplicationCMD::DATA_GOT); }
 
-WebMissionMapFace::WebMissionMapFace() : MissionMapFaceBase(normalTablet(), tablet::look) {}
+WebMissionMapFace::WebMissionMapFace() : MissionMapFaceBase(normalTabletLook(), tablet::look) {}
 
 void WebMissionMapFace::initFace() {
     MissionMapFaceBase::initFace();
@@ -354,7 +353,7 @@ void WebMissionMapFace::showShare(int rate) {
     finishRate_->setMarkup(colored(Joins::caption(tr(shareText)), 0xFFFFFF, {.size = 12}) +
                            colored(std::to_string(rate) + "%", 0xFFFFFF, {.size = 13}));
 }
-Point WebMissionMapFace::backPlace() const { return GameConfig::isIpad() ? tablet::ipadBack : tablet::webBack; }
+Point WebMissionMapFace::backPlace() const { return backLook(); }
 bool WebMissionMapFace::stepAside() { return giveWayToNewFunction(map_); }
 
 JingYingMapFace::JingYingMapFace() : MissionMapFaceBase(elitePhone, phone::look) {}
@@ -375,7 +374,7 @@ Point JingYingMapFace::backPlace() const {
     return {3, StageManager::stageHeight() / GameConfig::height_Efficient - phone::eliteBackFromBottom};
 }
 
-WebJingyingMapFace::WebJingyingMapFace() : MissionMapFaceBase(eliteTablet(), tablet::look) {}
+WebJingyingMapFace::WebJingyingMapFace() : MissionMapFaceBase(eliteTabletLook(), tablet::look) {}
 
 Ref<MissionMapBase> WebJingyingMapFace::makeMap() { return make<WebMissionMap>(kind_.mapType); }
 Ref<GuanQiaSlipContentBase> WebJingyingMapFace::makeSlipContent() {
@@ -386,4 +385,4 @@ Ref<GuanQiaSlipContentBase> WebJingyingMapFace::makeSlipContent() {
 void WebJingyingMapFace::showShare(int rate) {
     finishRate_->setText(Joins::captioned(tr(shareText), std::to_string(rate) + "%"));
 }
-Point WebJingyingMapFace::backPlace() const { return GameConfig::isIpad() ? tablet::ipadBack : tablet::webBack; }
+Point WebJingyingMapFace::backPlace() const { return backLook(); }

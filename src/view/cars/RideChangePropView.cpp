@@ -8,6 +8,7 @@
 
 #include "components/Button.h"
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "components/Pictures.h"
 #include "components/ProgressBar.h"
 #include "components/TipsHost.h"
@@ -105,7 +106,7 @@ constexpr int iconSide = 48;
 constexpr int placeholderExpMax = 10000;
 enum Buttons { CONVERT, SUPER_CONVERT };
 
-const RideChangePropView::Look& propLook() { return GameConfig::isPhone() ? phonePropLook : tabletPropLook; }
+const RideChangePropView::Look& propLook() { return pickByTree(phonePropLook, tabletPropLook); }
 
 }  // namespace
 

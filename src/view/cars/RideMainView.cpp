@@ -7,6 +7,7 @@
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "components/Pictures.h"
 #include "components/ProgressBar.h"
 #include "components/TipsHost.h"
@@ -167,7 +168,7 @@ void WebRidePeiYangBtn::setTipsID(int id) { button_->tipsId = id; }
 
 Button* WebRidePeiYangBtn::button() const { return button_; }
 
-const RideMainView::Look& RideMainView::look() const { return GameConfig::isPhone() ? phoneMainLook : tabletMainLook; }
+const RideMainView::Look& RideMainView::look() const { return pickByTree(phoneMainLook, tabletMainLook); }
 
 void RideMainView::build() {
     const Look& l = look();

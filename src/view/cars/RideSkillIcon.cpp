@@ -1,6 +1,7 @@
 #include "view/cars/RideSkillIcon.h"
 
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "components/Pictures.h"
 #include "components/TipsHost.h"
 #include "lang/Texts.h"
@@ -35,7 +36,7 @@ std::string gradeName(int rarity) {
     }
 }
 
-const RideSkillIcon::Look& look() { return GameConfig::isPhone() ? phoneIconLook : tabletIconLook; }
+const RideSkillIcon::Look& look() { return pickByTree(phoneIconLook, tabletIconLook); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "shell/GameConfig.h"
 #include "shell/events/CarEvents.h"
@@ -76,7 +77,7 @@ const RideSkillListView::Look tabletSkillListLook{.area = "webBlackRectBg",
 }  // namespace
 
 const RideSkillListView::Look& RideSkillListView::look() const {
-    return GameConfig::isPhone() ? phoneSkillListLook : tabletSkillListLook;
+    return pickByTree(phoneSkillListLook, tabletSkillListLook);
 }
 
 void RideSkillListView::build() {

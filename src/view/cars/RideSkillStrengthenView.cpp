@@ -6,6 +6,7 @@
 
 #include "components/ButtonWithTips.h"
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "components/Pictures.h"
 #include "components/ProgressBar.h"
 #include "components/TapBar.h"
@@ -178,7 +179,7 @@ void RideSkillUsePropItem::used() {
 }
 
 const RideSkillStrengthenView::Look& RideSkillStrengthenView::look() {
-    return GameConfig::isPhone() ? phoneStrengthenLook : tabletStrengthenLook;
+    return pickByTree(phoneStrengthenLook, tabletStrengthenLook);
 }
 
 void RideSkillStrengthenView::build() {

@@ -4,6 +4,7 @@
 
 #include "components/Button.h"
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/SiliconvalleyroadCGMessage.h"
@@ -39,12 +40,11 @@ const ChallengeGuiguFaceBase::Building::Look phoneBuildingLook{.signpost = "tiao
                                                                .nameSize = 24,
                                                                .lockedWidth = [] { return 240; },
                                                                .openWidth = [] { return 200; }};
-const ChallengeGuiguFaceBase::Building::Look tabletBuildingLook{
-    .signpost = "webTiaoZhanGuiguLuPai",
-    .stamp = "webTiaozhanGuiguPassed",
-    .nameSize = 20,
-    .lockedWidth = [] { return GameConfig::isIpad() ? 200 : 160; },
-    .openWidth = [] { return GameConfig::isIpad() ? 160 : 140; }};
+const ChallengeGuiguFaceBase::Building::Look tabletBuildingLook{.signpost = "webTiaoZhanGuiguLuPai",
+                                                                .stamp = "webTiaozhanGuiguPassed",
+                                                                .nameSize = 20,
+                                                                .lockedWidth = [] { return pickByTablet(200, 160); },
+                                                                .openWidth = [] { return pickByTablet(160, 140); }};
 
 const ChallengeGuiguFaceBase::Look phoneGatesLook{
     .background = "tiaoZhanGuiguMainBg",
@@ -80,8 +80,7 @@ const ChallengeGuiguFaceBase::Look ipadGatesLook{
 }  // namespace
 
 ChallengeGuiguFace::ChallengeGuiguFace() : ChallengeGuiguFaceBase(phoneGatesLook) {}
-WebChallengeGuiguFace::WebChallengeGuiguFace()
-    : ChallengeGuiguFaceBase(GameConfig::isIpad() ? ipadGatesLook : webGatesLook) {}
+WebChallengeGuiguFace::WebChallengeGuiguFace() : ChallengeGuiguFaceBase(pickByTablet(ipadGatesLook, webGatesLook)) {}
 
 // The gate.
 

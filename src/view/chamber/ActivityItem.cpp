@@ -1,6 +1,7 @@
 #include "view/chamber/ActivityItem.h"
 
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "platform/display/Event.h"
 #include "platform/text/Markup.h"
@@ -51,7 +52,7 @@ const Look tabletLook{
     .tipsSize = {14, 13, 13},
     .turnsItsPage = false,
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr Color lockedInk = 0xFE0000, openInk = 0x808080;
 

@@ -1,5 +1,6 @@
 #include "view/chamber/AppliteItem.h"
 
+#include "components/Pick.h"
 #include "shell/GameConfig.h"
 
 namespace {
@@ -28,7 +29,7 @@ const ApplicantLook tabletApplicantLook{
     .buttons = {{{395, 4}, {465, 4}}, {70, 0}},
     .buttonSkin = "webCommerceLittleBtnBg",
 };
-const ApplicantLook& look() { return GameConfig::isPhone() ? phoneApplicantLook : tabletApplicantLook; }
+const ApplicantLook& look() { return pickByTree(phoneApplicantLook, tabletApplicantLook); }
 
 }  // namespace
 

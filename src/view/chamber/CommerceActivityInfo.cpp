@@ -1,5 +1,6 @@
 #include "view/chamber/CommerceActivityInfo.h"
 
+#include "components/Pick.h"
 #include "components/ProgressBar.h"
 #include "lang/Texts.h"
 #include "net/message/s2c/CommerceGCMessage.h"
@@ -55,7 +56,7 @@ const Look tabletLook{
     .perRow = 5,
     .firstItem = {},
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr Color redInk = 0xCC3300, titleInk = 0xFFF3D6;
 

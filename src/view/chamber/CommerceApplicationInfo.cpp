@@ -1,6 +1,7 @@
 #include "view/chamber/CommerceApplicationInfo.h"
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/CommerceCGMessage.h"
 #include "net/message/s2c/CommerceGCMessage.h"
@@ -60,7 +61,7 @@ const Look tabletLook{
     .frameBox = {10, 90, 545, 328},
     .addRejectAll = addRejectAllLink,
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "view/chamber/CommerceButtons.h"
 
+#include "components/Pick.h"
 #include "shell/GameConfig.h"
 
 namespace {
@@ -13,7 +14,7 @@ struct Look {
 
 constexpr Look phoneLook{.skin = "huhangstartbtn", .labelSize = 20, .swipesItsPage = true};
 constexpr Look tabletLook{.skin = "webButtonRed", .labelSize = 0, .swipesItsPage = false};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 template <class Function>
 ButtonSlots& build(const std::vector<Function>& functions, const Button::Click& click, ButtonSlots& slots,

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "components/Pick.h"
 #include "components/ProgressBar.h"
 #include "lang/Texts.h"
 #include "shell/GameConfig.h"
@@ -68,7 +69,7 @@ const Look tabletLook{
     .lastButton = 450,
     .clearStopsCountdown = true,
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr Color redInk = 0xCC3300;
 constexpr double captionGap = 10;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "shell/GameConfig.h"
 #include "view/common/Labels.h"
@@ -29,7 +30,7 @@ const ItemLook tabletLook{
     .places = {.at = {{395, 3}, {465, 3}}, .pitch = {70, 0}},
     .skin = "webCommerceLittleBtnBg",
 };
-const ItemLook& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const ItemLook& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr s32 appliedKind = 701;
 constexpr Color appliedInk = 0x808080;

@@ -1,6 +1,7 @@
 #include "view/chamber/CommerceList.h"
 
 #include "components/CheckBox.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "platform/text/InputField.h"
 #include "shell/GameConfig.h"
@@ -71,7 +72,7 @@ const Look tabletLook{
     .searchSkin = "webButtonRed",
     .listFunction = {450, 369},
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr Color headInk = 0xFFF3D6;
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/data/ChamberData.h"
@@ -68,7 +69,7 @@ const MemberLook tabletMemberLook{
             .linePlace = {0, 24}},
     .texts = tabletTexts,
 };
-const MemberLook& look() { return GameConfig::isPhone() ? phoneMemberLook : tabletMemberLook; }
+const MemberLook& look() { return pickByTree(phoneMemberLook, tabletMemberLook); }
 
 constexpr Color ownInk = 0xCC3300, onlineInk = 0xFFFFFF, offlineInk = 0x808080;
 

@@ -1,5 +1,6 @@
 #include "view/chamber/CommerceMembersInfo.h"
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/CommerceCGMessage.h"
 #include "net/message/s2c/CommerceGCMessage.h"
@@ -30,7 +31,7 @@ const Look tabletLook{
     .frame = "webBlackRectBg",
     .frameBox = {10, 96, 545, 322},
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr int headSize = 16;
 constexpr Color headInk = 0xFFF3D6;

@@ -1,5 +1,6 @@
 #include "view/chamber/CommerceOperateManager.h"
 
+#include "components/Pick.h"
 #include "net/message/c2s/CommerceCGMessage.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
@@ -14,7 +15,7 @@ struct Look {
 };
 constexpr Look phoneLook{.itemHeight = 40, .itemWidth = 170, .textSize = 24};
 constexpr Look tabletLook{.itemHeight = 26, .itemWidth = 90, .textSize = 14};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr double highlightLeft = 5, labelTop = 4, listTop = 5, cornerSize = 10, border = 2;
 constexpr Color borderInk = 0xF9AD5D;

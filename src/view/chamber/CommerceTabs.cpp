@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "components/Pick.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/CommerceCGMessage.h"
@@ -42,7 +43,7 @@ const Look tabletLook{
     .infoLabel = "commerce_message",  // Info
     .tabShowsAtOnce = true,
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr int fourTabs = 1, memberTabs[] = {2, 3};
 constexpr CommerceTabs::Tab allTabs[] = {CommerceTabs::Info, CommerceTabs::Members, CommerceTabs::Log,

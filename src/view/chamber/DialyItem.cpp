@@ -1,5 +1,6 @@
 #include "view/chamber/DialyItem.h"
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "platform/display/Stage.h"
 #include "platform/text/Markup.h"
@@ -44,7 +45,7 @@ const LogLook tabletLogLook{
     .gainsAfterName = 6,
     .menuReturn = PanelType::PANEL_COMMERCE,
 };
-const LogLook& look() { return GameConfig::isPhone() ? phoneLogLook : tabletLogLook; }
+const LogLook& look() { return pickByTree(phoneLogLook, tabletLogLook); }
 
 constexpr Color green = 0x33FF00, white = 0xFFFFFF;
 

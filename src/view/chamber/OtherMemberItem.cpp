@@ -1,5 +1,6 @@
 #include "view/chamber/OtherMemberItem.h"
 
+#include "components/Pick.h"
 #include "platform/display/Event.h"
 #include "shell/GameConfig.h"
 #include "view/common/menus/OperateManager.h"
@@ -21,7 +22,7 @@ const ChamberRow::Look tabletOtherMemberLook{
     .line = "webCompanyLine",  // as wide as the narrow window's rows
     .linePlace = {0, 19},
 };
-const ChamberRow::Look& look() { return GameConfig::isPhone() ? phoneOtherMemberLook : tabletOtherMemberLook; }
+const ChamberRow::Look& look() { return pickByTree(phoneOtherMemberLook, tabletOtherMemberLook); }
 
 constexpr Color onlineInk = 0xFFFFFF, offlineInk = 0x808080;
 

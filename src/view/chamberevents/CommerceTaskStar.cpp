@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "components/Pick.h"
 #include "components/Pictures.h"
 #include "components/TipsHost.h"
 #include "net/message/data/HudData.h"
@@ -17,7 +18,7 @@ struct Look {
 };
 constexpr Look phoneLook{.star = "employeeStarLevel", .step = 30};
 constexpr Look tabletLook{.star = "webEmployeeStarLevel", .step = 21};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr int firstLuckTip = 7650;  // plus the stars
 constexpr int tipWidth = 200;

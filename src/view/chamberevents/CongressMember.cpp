@@ -2,6 +2,7 @@
 
 #include "components/ButtonWithTips.h"
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
@@ -28,7 +29,7 @@ const Look tabletLook{.frame = "webEmployeeHeadBg",
                       .nameWidth = 70,
                       .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
                       .buttonSkin = "webCommerceLittleBtnBg"};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr int bossSeat = 0, assisting = 2;
 constexpr int join = 1, summon = 0;

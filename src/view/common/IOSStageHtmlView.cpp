@@ -1,6 +1,7 @@
 #include "view/common/IOSStageHtmlView.h"
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/LogManager.h"
@@ -29,7 +30,7 @@ constexpr Look tabletLook{.corner = {137, 160},  // the 750 wide page centred in
                           .titleBar = "padStagehtmlViewtitle",
                           .closeSkin = "webPanelClose",
                           .titleBarSpansStage = false};
-const Look& look() { return GameConfig::isAndroid() ? androidLook : GameConfig::isIphone() ? iphoneLook : tabletLook; }
+const Look& look() { return pickByDevice(androidLook, iphoneLook, tabletLook, tabletLook); }
 
 constexpr Point closeInset{5, 6};  // from the top right corner
 

@@ -1,6 +1,7 @@
 #include "view/company/HeadImage.h"
 
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "components/TipsHost.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/EmployeeCGMessage.h"
@@ -36,7 +37,7 @@ constexpr Look tabletLook{.ground = "webHeadBg",
                           .textSize = 13,
                           .chooser = PanelType::PANEL_EMPLOYEE_LIST,
                           .tips = true};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 constexpr int vacantPicture = 0;
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "view/company/TwoTabPanel.h"
 
+#include "components/Pick.h"
 #include "components/TapBar.h"
 #include "shell/GameConfig.h"
 
@@ -16,7 +17,7 @@ constexpr Look phoneLook{.tabs = {174, 49},
                          .unselected = "companyTabItemUnselected"};
 constexpr Look tabletLook{
     .tabs = {120, 34, -5}, .place = {16, 46}, .selected = "webTapBarSelected", .unselected = "webTapbarUnselected"};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "components/Pictures.h"
 #include "lang/LocalManager.h"
 #include "lang/Texts.h"
@@ -216,7 +217,7 @@ void pick(Bitmap* picture, const CEOBattleFaceBase::Pictures& pictures, bool sec
 }  // namespace
 
 CEOBattleFace::CEOBattleFace() : CEOBattleFaceBase(phoneLook) {}
-WebCEOBattleFace::WebCEOBattleFace() : CEOBattleFaceBase(GameConfig::isIpad() ? ipadLook : webLook) {}
+WebCEOBattleFace::WebCEOBattleFace() : CEOBattleFaceBase(pickByTablet(ipadLook, webLook)) {}
 
 void CEOBattleFaceBase::initFace() {
     const Look& look = look_;

@@ -1,5 +1,6 @@
 #include "view/contest/CEOBattleLine.h"
 
+#include "components/Pick.h"
 #include "model/CEOBattleModel.h"
 #include "platform/display/Graphics.h"
 #include "shell/GameConfig.h"
@@ -26,7 +27,7 @@ constexpr CEOBattleLine::Look tabletLook{.across1 = 78,
                                          .down8 = 17,
                                          .fadesIdle = true};
 
-const CEOBattleLine::Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const CEOBattleLine::Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

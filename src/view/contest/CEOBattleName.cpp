@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "components/Pick.h"
 #include "components/Pictures.h"
 #include "model/CEOBattleModel.h"
 #include "platform/display/Bitmap.h"
@@ -60,10 +61,7 @@ int wordFittingSize(std::string_view name, int size, double width, bool bold) {
     return widest > width - margin ? std::min(size, int((width - margin) / widest * size)) : size;
 }
 
-const CEOBattleName::Look& look() {
-    if (!GameConfig::isPhone()) return tabletLook;
-    return GameConfig::isIphone() ? iphoneLook : androidLook;
-}
+const CEOBattleName::Look& look() { return pickByDevice(androidLook, iphoneLook, tabletLook, tabletLook); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "view/contest/CEOBattleNameWithTips.h"
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "model/CEOBattleModel.h"
 #include "platform/display/Event.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr CEOBattleNameWithTips::Look phoneLook{.noneText = 10123};   // None
 constexpr CEOBattleNameWithTips::Look tabletLook{.noneText = 10118};  // None
 
-const CEOBattleNameWithTips::Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const CEOBattleNameWithTips::Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "view/contest/CEOBattleOperation.h"
 
 #include "components/ButtonWithTips.h"
+#include "components/Pick.h"
 #include "net/message/c2s/CeowarCGMessage.h"
 #include "shell/GameConfig.h"
 #include "view/contest/ContestRequests.h"
@@ -18,7 +19,7 @@ constexpr CEOBattleOperation::Look tabletLook{.bet = "webCeoBattleDoBet",
                                               .lookLeft = 15,
                                               .lookRight = 15};
 
-const CEOBattleOperation::Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const CEOBattleOperation::Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "view/contest/CEOBattlePromotionInfo.h"
 
+#include "components/Pick.h"
 #include "model/CEOBattleModel.h"
 #include "shell/GameConfig.h"
 #include "view/contest/CEOBattleLine.h"
@@ -32,7 +33,7 @@ const CEOBattlePromotionInfo::Look tabletLook{
               .avatar = {-275, 112}},
     .avatar = true};
 
-const CEOBattlePromotionInfo::Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const CEOBattlePromotionInfo::Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 Point place(const CEOBattlePromotionInfo::Column& column, int row) { return {column.x, column.y + column.step * row}; }
 

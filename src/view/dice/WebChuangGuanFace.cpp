@@ -1,6 +1,7 @@
 #include "view/dice/WebChuangGuanFace.h"
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "shell/GameConfig.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/dice/WebChuangGuanControls.h"
@@ -25,7 +26,7 @@ const WebChuangGuanFace::Look webLook{.mapAt = {0, 0}, .backY = 500, .board = &w
 
 }  // namespace
 
-const WebChuangGuanFace::Look& WebChuangGuanFace::look() { return GameConfig::isIpad() ? ipadLook : webLook; }
+const WebChuangGuanFace::Look& WebChuangGuanFace::look() { return pickByTablet(ipadLook, webLook); }
 
 void WebChuangGuanFace::initFace() {
     const Look& shown = look();

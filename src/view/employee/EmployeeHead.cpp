@@ -1,6 +1,7 @@
 #include "view/employee/EmployeeHead.h"
 
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "net/message/data/EmployeeData.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
@@ -14,7 +15,7 @@ struct Look {
 };
 constexpr Look phoneLook{.frame = "touxiang", .picture = {10, 7, 110, 110}},
     tabletLook{.frame = "webHeadBg", .picture = {2, 9, 60, 60}};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

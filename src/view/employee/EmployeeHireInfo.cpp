@@ -7,6 +7,7 @@
 #include "net/MessageType.h"
 #include "net/message/c2s/EmployeeCGMessage.h"
 #include "net/message/s2c/EmployeeGCMessage.h"
+#include "shell/GameConfig.h"
 #include "shell/events/EmployeeEvents.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"

@@ -1,5 +1,6 @@
 #include "view/employee/EmployeeNameField.h"
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/EmployeeCGMessage.h"
 #include "net/message/data/EmployeeData.h"
@@ -20,7 +21,7 @@ struct Look {
 };
 constexpr Look phoneLook{.countsLength = true, .showsTypedName = true};
 constexpr Look tabletLook{.countsLength = false, .showsTypedName = false};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

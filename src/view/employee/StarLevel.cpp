@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "components/Pick.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "utils/ColorUtil.h"
@@ -16,7 +17,7 @@ constexpr Look phoneLook{.lit = "employeeStarLevel", .half = "employeeStarHalfLe
 constexpr Look tabletLook{.lit = "webEmployeeStarLevel", .half = "webEmployeeStarHalfLevel", .spacing = 25};
 constexpr int usualPlaces = 5;
 
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "view/escort/BattleInfoContent.h"
 
+#include "components/Pick.h"
 #include "components/Pictures.h"
 #include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
@@ -21,7 +22,7 @@ const BattleInfoContent::Look tabletLook{.ground = "webHuhangInfo",
 
 }  // namespace
 
-const BattleInfoContent::Look& BattleInfoContent::look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const BattleInfoContent::Look& BattleInfoContent::look() { return pickByTree(phoneLook, tabletLook); }
 
 void BattleInfoContent::build() {
     addFrame(this, look().ground, {0, 0, look().size.width, look().size.height});

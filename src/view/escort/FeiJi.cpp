@@ -1,5 +1,6 @@
 #include "view/escort/FeiJi.h"
 
+#include "components/Pick.h"
 #include "model/PlayerDataLocator.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/EscortCGMessage.h"
@@ -21,10 +22,7 @@ constexpr int kinds = 5;
 
 }  // namespace
 
-const FeiJi::Look& FeiJi::look() {
-    if (GameConfig::isPhone()) return phoneLook;
-    return GameConfig::isWeb() ? webLook : ipadLook;
-}
+const FeiJi::Look& FeiJi::look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook); }
 
 void FeiJi::build() { picture_ = add(make<Bitmap>()); }
 

@@ -3,6 +3,7 @@
 #include "components/Button.h"
 #include "components/GameImage.h"
 #include "components/MoneyItem.h"
+#include "components/Pick.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"
 #include "model/CoolDownModel.h"
@@ -155,7 +156,7 @@ void HuHangFaceBase::initFace() {
         background->setBuiltInImage(look_.background);
         background->setImagePath(PathProxy::getHuHangBgPath(look_.background));
         // A taller Android screen takes the picture at its height, the width following.
-        if (GameConfig::isAndroid() && StageManager::stageHeight() > phoneCanvas.height) {
+        if (GameConfig::scalesToDevice() && StageManager::stageHeight() > phoneCanvas.height) {
             const double ratio = StageManager::stageHeight() / phoneCanvas.height;
             background->setSize(phoneCanvas.width * ratio, StageManager::stageHeight());
         }
@@ -532,7 +533,7 @@ void HuHangFace::leave() {
     FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
 }
 
-WebHuHangFace::WebHuHangFace() : HuHangFaceBase(GameConfig::isIpad() ? ipadLook : webLook, 910) {}
+WebHuHangFace::WebHuHangFace() : HuHangFaceBase(pickByTablet(ipadLook, webLook), 910) {}
 
 void WebHuHangFace::speedUp(int index) { EscortCGMessage::CG_ESCORT_SPEEDUP(index); }
 

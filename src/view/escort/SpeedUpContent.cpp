@@ -1,5 +1,6 @@
 #include "view/escort/SpeedUpContent.h"
 
+#include "components/Pick.h"
 #include "components/Pictures.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
@@ -14,7 +15,7 @@ constexpr SpeedUpContent::Look tabletLook{
 
 }  // namespace
 
-const SpeedUpContent::Look& SpeedUpContent::look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const SpeedUpContent::Look& SpeedUpContent::look() { return pickByTree(phoneLook, tabletLook); }
 
 void SpeedUpContent::build() {
     addFrame(this, look().ground, {0, 0, look().size.width, look().size.height});

@@ -1,5 +1,6 @@
 #include "view/formation/BuzhenSecretaryItemGrid.h"
 
+#include "components/Pick.h"
 #include "platform/display/Shape.h"
 #include "shell/GameConfig.h"
 #include "utils/DisplayUtils.h"
@@ -12,7 +13,7 @@ struct Look {
 };
 constexpr Look phoneLook{.background = "touxiang", .headSide = 100, .headOffset = 11};
 constexpr Look tabletLook{.background = "webEmployeeHeadBg", .headSide = 60, .headOffset = 5};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr int frameThickness = 3;
 constexpr Color frameColor = 0xFF4D00;

@@ -1,6 +1,7 @@
 #include "view/formation/SecretaryItem.h"
 
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "model/SecretaryModelLocator.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
@@ -16,7 +17,7 @@ struct Look {
 };
 constexpr Look phoneLook{.tipWidth = 175, .tipAtTop = true};
 constexpr Look tabletLook{.tipWidth = 135, .tipAtTop = false};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

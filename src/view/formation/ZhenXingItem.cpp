@@ -1,6 +1,7 @@
 #include "view/formation/ZhenXingItem.h"
 
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "components/Pictures.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
@@ -41,7 +42,7 @@ const Look tabletLook{
     .named = true,
     .tipWidth = 180,
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr int frameThickness = 3;
 constexpr Color frameColor = 0xFF4D00;

@@ -1,5 +1,6 @@
 #include "view/formation/ZhenxingItemGrid.h"
 
+#include "components/Pick.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/ArrayCGMessage.h"
@@ -21,7 +22,7 @@ struct Look {
 };
 constexpr Look phoneLook{.side = 90, .headSide = 82, .headOffset = 4};
 constexpr Look tabletLook{.side = 62, .headSide = 56, .headOffset = 3};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr const char* emptyFrame = "kongTouxiang";
 constexpr int frameThickness = 3;

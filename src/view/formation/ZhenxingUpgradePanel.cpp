@@ -1,5 +1,6 @@
 #include "view/formation/ZhenxingUpgradePanel.h"
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/ArrayCGMessage.h"
@@ -29,7 +30,7 @@ constexpr Look tabletLook{.left = 24,
                           .effectHeight = 22,
                           .termsHeight = 40,
                           .size = TextStyle::WEB_INFO_TEXT_SIZE};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr int effectCaption = 586, termsCaption = 278;  // New Effect, Req.
 constexpr int effectText = 273, termsText = 421;        // Lv{0}, {1} Mem.; 1.Company reaches Lv{0}...

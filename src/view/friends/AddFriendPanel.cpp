@@ -1,6 +1,7 @@
 #include "view/friends/AddFriendPanel.h"
 
 #include "components/InputText.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/RelationCGMessage.h"
 #include "platform/display/Event.h"
@@ -21,7 +22,7 @@ constexpr Look phoneLook{
     .fieldSkin = "rewardItemBg", .field = {300, 40}, .textSize = 24, .titleY = 20, .messageY = 70, .fieldY = 130};
 constexpr Look tabletLook{
     .fieldSkin = "webSecretaryNameBg", .field = {160, 22}, .textSize = 14, .titleY = 8, .messageY = 36, .fieldY = 64};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "components/ButtonWithTips.h"
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/FlowersCGMessage.h"
 #include "platform/text/Markup.h"
@@ -38,7 +39,7 @@ constexpr FlowerItem::Look tabletFlowerLook{
 
 }  // namespace
 
-const FlowerItem::Look& FlowerItem::look() { return GameConfig::isPhone() ? phoneFlowerLook : tabletFlowerLook; }
+const FlowerItem::Look& FlowerItem::look() { return pickByTree(phoneFlowerLook, tabletFlowerLook); }
 
 void FlowerItem::build() {
     const Look& look = FlowerItem::look();

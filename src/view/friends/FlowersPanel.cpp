@@ -2,6 +2,7 @@
 
 #include "components/Button.h"
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "components/TipsTextField.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/SortCGMessage.h"
@@ -68,7 +69,7 @@ FlowersPanelBase::Look listingGifts(FlowersPanelBase::Look look) {
 const FlowersPanelBase::Look ipadFlowersLook = listingGifts(tabletFlowersLook);
 
 /// The web's window leaves the recent gifts to the flower log.
-const FlowersPanelBase::Look& tabletLook() { return GameConfig::isIpad() ? ipadFlowersLook : tabletFlowersLook; }
+const FlowersPanelBase::Look& tabletLook() { return pickByTablet(ipadFlowersLook, tabletFlowersLook); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "components/ButtonWithTips.h"
 #include "components/GameImage.h"
 #include "components/InputText.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/RelationCGMessage.h"
 #include "platform/Tween.h"
@@ -24,7 +25,12 @@ constexpr Color partnerInk = 0x00B6FE, ownInk = 0xFF6500, lineInk = 0xFFFFFF;
 constexpr double enterSettles = 0.01;  // s: the line break that Enter leaves comes after the key
 
 bool always() { return true; }
-bool onIpad() { return GameConfig::isIpad(); }
+struct Lines {
+    bool followsNew;  // the iPad's chat scrolls to a new line, the web's stays where the player read
+};
+constexpr Lines ipadLines{.followsNew = true}, webLines{.followsNew = false};
+const Lines& linesLook() { return pickByTablet(ipadLines, webLines); }
+bool onIpad() { return linesLook().followsNew; }
 
 const FriendChatBase::Look phoneFriendChatLook{
     .background = "panel520_660Bg",

@@ -1,6 +1,7 @@
 #include "view/friends/FriendItem.h"
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "components/Pictures.h"
 #include "model/FriendModelLocator.h"
 #include "platform/display/Event.h"
@@ -44,9 +45,7 @@ const FriendItem::Look tabletFriendItemLook{
 
 }  // namespace
 
-const FriendItem::Look& FriendItem::look() {
-    return GameConfig::isPhone() ? phoneFriendItemLook : tabletFriendItemLook;
-}
+const FriendItem::Look& FriendItem::look() { return pickByTree(phoneFriendItemLook, tabletFriendItemLook); }
 
 FriendItem::FriendItem(Tapped tapped, Callback<void(FriendItem&)> chat)
     : tapped_(std::move(tapped)), chat_(std::move(chat)) {}

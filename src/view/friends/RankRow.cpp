@@ -1,5 +1,6 @@
 #include "view/friends/RankRow.h"
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "platform/display/Event.h"
 #include "platform/text/Markup.h"
@@ -39,7 +40,7 @@ constexpr RankRow::Look tabletRankLook{
 
 }  // namespace
 
-const RankRow::Look& RankRow::look() { return GameConfig::isPhone() ? phoneRankLook : tabletRankLook; }
+const RankRow::Look& RankRow::look() { return pickByTree(phoneRankLook, tabletRankLook); }
 
 void RankRow::build() {
     const Look& look = RankRow::look();

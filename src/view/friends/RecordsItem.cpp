@@ -1,5 +1,6 @@
 #include "view/friends/RecordsItem.h"
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "platform/display/Stage.h"
 #include "platform/text/Markup.h"
@@ -20,7 +21,7 @@ constexpr RecordsItem::Look tabletRecordLook{
 
 }  // namespace
 
-const RecordsItem::Look& RecordsItem::look() { return GameConfig::isPhone() ? phoneRecordLook : tabletRecordLook; }
+const RecordsItem::Look& RecordsItem::look() { return pickByTree(phoneRecordLook, tabletRecordLook); }
 
 void RecordsItem::build() {
     const Look& look = RecordsItem::look();

@@ -1,6 +1,7 @@
 #include "view/friends/WebCheckInfoBar.h"
 
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
@@ -33,9 +34,7 @@ const WebCheckInfoBar::Look tabletCheckBarLook{
 
 }  // namespace
 
-const WebCheckInfoBar::Look& WebCheckInfoBar::look() {
-    return GameConfig::isPhone() ? phoneCheckBarLook : tabletCheckBarLook;
-}
+const WebCheckInfoBar::Look& WebCheckInfoBar::look() { return pickByTree(phoneCheckBarLook, tabletCheckBarLook); }
 
 void WebCheckInfoBar::build() {
     const Look& look = WebCheckInfoBar::look();

@@ -1,6 +1,7 @@
 #include "view/friends/WebFriendCheckInfo.h"
 
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "components/ProgressBar.h"
 #include "components/TipsHost.h"
 #include "components/TipsTextField.h"
@@ -86,7 +87,7 @@ void VisitedDesignation::setData(int titleId, const std::string& tip) {
 void VisitedDesignation::showTips(Event& event) { TipsHost::show({tip_, event.stagePoint}); }
 
 const WebFriendCheckInfo::Look& WebFriendCheckInfo::look() {
-    return GameConfig::isPhone() ? phoneCheckInfoLook : tabletCheckInfoLook;
+    return pickByTree(phoneCheckInfoLook, tabletCheckInfoLook);
 }
 
 void WebFriendCheckInfo::build() {

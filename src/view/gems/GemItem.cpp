@@ -1,5 +1,6 @@
 #include "view/gems/GemItem.h"
 
+#include "components/Pick.h"
 #include "components/TipsHost.h"
 #include "shell/GameConfig.h"
 
@@ -10,7 +11,7 @@ struct Look {
 };
 constexpr Look phoneLook{.tipWidth = 150, .tipInset = 2, .tipExtraHeight = 4};
 constexpr Look tabletLook{.tipWidth = 200, .tipInset = 10, .tipExtraHeight = 20};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "view/gems/GemStars.h"
 
+#include "components/Pick.h"
 #include "shell/GameConfig.h"
 #include "view/common/Labels.h"
 
@@ -12,7 +13,7 @@ struct Look {
 };
 constexpr Look phoneLook{.star = "employeeStarLevel"};
 constexpr Look tabletLook{.star = "webEmployeeStarLevel"};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "view/groupbattle/BattleEnd.h"
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/s2c/MultimissionGCMessage.h"
 #include "platform/text/TextField.h"
@@ -16,7 +17,7 @@ struct Look {
 };
 constexpr Look phoneLook{.text = {20, 20, 520, 180}, .textSize = 22, .doneText = 20207};
 constexpr Look tabletLook{.text = {10, 10, 260, 300}, .textSize = TextStyle::WEB_INFO_TEXT_SIZE, .doneText = 10293};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

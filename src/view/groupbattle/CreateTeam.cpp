@@ -4,6 +4,7 @@
 
 #include "components/Button.h"
 #include "components/DropDownMenu.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/MultimissionCGMessage.h"
 #include "net/message/s2c/MultimissionGCMessage.h"
@@ -48,7 +49,7 @@ const Look tabletLook{
     .captionText = 10287,  // Choose a map
     .createText = 10288,   // Create
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr Color buttonInk = 0xFFFFFF;  // the dark ink is hard to read on the red buttons
 

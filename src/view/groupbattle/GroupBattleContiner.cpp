@@ -1,5 +1,6 @@
 #include "view/groupbattle/GroupBattleContiner.h"
 
+#include "components/Pick.h"
 #include "model/battle/WebGroupBattleReportCenter.h"
 #include "shell/GameConfig.h"
 #include "view/common/battle/BattleArmy.h"
@@ -192,5 +193,5 @@ void GroupBattleContinerBase::showResult() {
 GroupBattleContiner::GroupBattleContiner() : GroupBattleContinerBase(phone) {}
 Ref<GroupBattleSecShowBase> GroupBattleContiner::makeSecShow() const { return make<GroupBattleSecShow>(); }
 
-WebGroupBattleContiner::WebGroupBattleContiner() : GroupBattleContinerBase(GameConfig::isIpad() ? ipad : web) {}
+WebGroupBattleContiner::WebGroupBattleContiner() : GroupBattleContinerBase(pickByTablet(ipad, web)) {}
 Ref<GroupBattleSecShowBase> WebGroupBattleContiner::makeSecShow() const { return make<WebGroupBattleSecShow>(); }

@@ -1,6 +1,7 @@
 #include "view/groupbattle/GroupBattleSecShow.h"
 
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "platform/Numbers.h"
 #include "platform/text/TextField.h"
@@ -118,4 +119,4 @@ void GroupBattleSecShowBase::SecItem::setState(int state) {
 }
 
 GroupBattleSecShow::GroupBattleSecShow() : GroupBattleSecShowBase(phone) {}
-WebGroupBattleSecShow::WebGroupBattleSecShow() : GroupBattleSecShowBase(GameConfig::isIpad() ? ipad : web) {}
+WebGroupBattleSecShow::WebGroupBattleSecShow() : GroupBattleSecShowBase(pickByTablet(ipad, web)) {}

@@ -1,6 +1,7 @@
 #include "view/groupbattle/GroupBattleWarFace.h"
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "components/talk/TalkShow.h"
 #include "model/GuideModelLocator.h"
 #include "model/TalkModelLocator.h"
@@ -177,7 +178,7 @@ void GroupBattleWarFace::fitBackground() {
     _bg->setPosition(0, -y() / scale);
 }
 
-WebGroupBattleFace::WebGroupBattleFace() : GroupBattleFaceBase(GameConfig::isWeb() ? web : tablet) {}
+WebGroupBattleFace::WebGroupBattleFace() : GroupBattleFaceBase(pickByTablet(tablet, web)) {}
 
 Ref<GroupBattleContinerBase> WebGroupBattleFace::makeContiner() const { return make<WebGroupBattleContiner>(); }
 

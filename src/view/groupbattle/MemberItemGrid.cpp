@@ -1,6 +1,7 @@
 #include "view/groupbattle/MemberItemGrid.h"
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
@@ -65,7 +66,7 @@ const Look tabletLook{
     .waitingText = 10295,  // Waiting to join…
     .levelText = 10284,    // Lv
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr int firstSeat = 1;
 

@@ -2,6 +2,7 @@
 
 #include "components/Button.h"
 #include "components/CheckBox.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/MultimissionCGMessage.h"
@@ -52,7 +53,7 @@ const Look tabletLook{
     .leaveText = 10292,   // Leave
     .autoText = 10343,    // Auto Start
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr int fullTeam = 3;
 

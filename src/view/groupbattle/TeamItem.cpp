@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "platform/display/Shape.h"
 #include "platform/text/Markup.h"
@@ -68,7 +69,7 @@ const Look tabletLook{
     .mapFirst = false,
     .ownTeam = 0xFF6500,
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr Color rewardColor = 0x00FF00;
 constexpr int ownTeamLine = 2, ownTeamCorner = 10;

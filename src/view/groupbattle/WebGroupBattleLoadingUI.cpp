@@ -1,5 +1,6 @@
 #include "view/groupbattle/WebGroupBattleLoadingUI.h"
 
+#include "components/Pick.h"
 #include "components/ProgressBar.h"
 #include "lang/Texts.h"
 #include "model/battle/WebGroupBattleReportCenter.h"
@@ -29,7 +30,7 @@ struct Look {
 };
 constexpr Look phone{.textSize = 20, .countWidth = 125, .bar = {335, 15}, .scaled = true},
     tablet{.textSize = 12, .countWidth = 85, .bar = {256, 15}, .scaled = false};
-const Look& look() { return GameConfig::isPhone() ? phone : tablet; }
+const Look& look() { return pickByTree(phone, tablet); }
 
 constexpr Point textFromCorner{15, 20}, barFromCorner{15, 45};
 constexpr double countTop = 20, countRightMargin = 10, countHeight = 22;

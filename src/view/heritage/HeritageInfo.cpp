@@ -1,6 +1,7 @@
 #include "view/heritage/HeritageInfo.h"
 
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
@@ -61,7 +62,7 @@ constexpr Look tabletLook{.ground = "webBlackRectBg",
 constexpr Color white = 0xFFFFFF, totalColor = 0xFFF100, giverPromptColor = 0xCC3300, receiverPromptColor = 0x33FF00;
 constexpr double lineHeight = 26, gainDrop = 18;
 
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 std::string plus(int gain) { return "+" + std::to_string(gain); }
 

@@ -1,6 +1,7 @@
 #include "view/home/CityLot.h"
 
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "components/PopUpDownEffect.h"
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
@@ -28,10 +29,7 @@ constexpr Look ipadLook{
     .level = {.size = 14, .color = 0xFFFFFF}, .hints = true, .touchBrightens = true, .mouseBrightens = true};
 constexpr Look webLook{
     .level = {.size = 14, .color = 0xFFFFFF}, .hints = true, .touchBrightens = false, .mouseBrightens = true};
-const Look& look() {
-    if (GameConfig::isPhone()) return phoneLook;
-    return GameConfig::isIpad() ? ipadLook : webLook;
-}
+const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook); }
 
 constexpr int hintTextY = 6;
 

@@ -1,6 +1,7 @@
 #include "view/home/CompanyItem.h"
 
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "components/PopUpDownEffect.h"
 #include "model/CompanyModelLocator.h"
 #include "model/CoolDownModel.h"
@@ -29,7 +30,7 @@ struct Look {
 };
 constexpr Look phoneLook{.badge = "companyLevelBg", .refreshesTab = false};
 constexpr Look tabletLook{.badge = "webCompanyLevelBg", .refreshesTab = true};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 bool collectionCoolsDown() {
     const auto queue = CDManager::cdQueneModule.lock();

@@ -1,6 +1,7 @@
 #include "view/home/SubCompanyItem.h"
 
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "components/PopUpDownEffect.h"
 #include "model/CompanyModelLocator.h"
 #include "net/MessageType.h"
@@ -58,7 +59,7 @@ constexpr int shiftedPosition = 22;
 constexpr Point shift{25, 5};
 constexpr std::array<Color, 7> qualityColors{0xFFFFFF, 0x22AB37, 0x00B6FE, 0xFF00FF, 0xFF6500, 0xFF0000, 0xFFF100};
 
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 Color levelColor(int quality) {
     if (SoundManager::isOpenMapColor != 1) return 0xFFFFFF;

@@ -104,8 +104,8 @@ void SubCompanyMapFaceBase::changeMoney(int gold) {
 Ref<SubcompanyMapBase> SubCompanyMapFace::makeMap() {
     const auto map = make<SubcompanyMap>();
     const double fit = (StageManager::stageHeight() - map->y()) / CityPlan::height;
-    if (GameConfig::isAndroid() || (StageManager::isIphone5() && fit > 1)) map->setScale(fit);
-    const double widthRatio = GameConfig::isAndroid() ? GameConfig::androidWidthRatio : 1;
+    if (GameConfig::scalesToDevice() || (StageManager::isIphone5() && fit > 1)) map->setScale(fit);
+    const double widthRatio = GameConfig::scalesToDevice() ? GameConfig::androidWidthRatio : 1;
     map->setX(toInt(sparkleScreenX * widthRatio) - toInt(sparkleMapX * map->scaleX()));
     return map;
 }

@@ -179,11 +179,11 @@ void SubcompanyMapBase::slowMove(int, Point start, Point current) {
 SubcompanyMap::SubcompanyMap() : SubcompanyMapBase(subcompanyMapLook) { ins = this; }
 
 void SubcompanyMap::build() {
-    const double scale = GameConfig::isAndroid() ? GameConfig::height_Efficient : 1;
+    const double scale = GameConfig::scalesToDevice() ? GameConfig::height_Efficient : 1;
     setY(bottomBorder_ = phoneTop * scale);
     topBorder_ = y() - phoneSlack * scale;
     // Only these two scale the map to the screen's height.
-    if (!GameConfig::isAndroid() && !StageManager::isIphone5())
+    if (!GameConfig::scalesToDevice() && !StageManager::isIphone5())
         topBorder_ -= CityPlan::height - (StageManager::stageHeight() - y());
     SubcompanyMapBase::build();
     addChild(building());

@@ -1,5 +1,6 @@
 #include "view/home/TakeGoldEffect.h"
 
+#include "components/Pick.h"
 #include "model/CompanyModelLocator.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
@@ -41,7 +42,7 @@ constexpr Look tabletLook{.sheet = "takeGoldEffect",
                           .endsWithTap = false,
                           .coinStart = &tabletCoins};
 
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

@@ -126,7 +126,7 @@ void GameSceneUI::build() {
 void GameSceneUI::placeSecretary() {
     const Point corner{StageManager::stageWidth(), StageManager::stageHeight()};
     const Point frame = Point{secretaryFrame.width, secretaryFrame.height} * secretaryBodyImage->scaleX();
-    secretaryBodyImage->setPosition(corner + (GameConfig::isAndroid() ? androidOverhang : iphoneOverhang) - frame);
+    secretaryBodyImage->setPosition(corner + (GameConfig::scalesToDevice() ? androidOverhang : iphoneOverhang) - frame);
 }
 
 void GameSceneUI::placeQuestFlag() {
@@ -210,7 +210,7 @@ void GameSceneUI::followFunctions() {
 void GameSceneUI::announce() {
     if (!isCurrent()) return;
     const auto confirmed = [this] {
-        if (GameConfig::isAndroid()) return insertNext();
+        if (GameConfig::scalesToDevice()) return insertNext();
         NewFunctionEffect::getInstance()->showNewFunctionEffect({this, &GameSceneUI::insertNext});
     };
     if (const auto panel = PanelManager::getInstance()->showPanel<NewFunctionPanelBase>(PanelType::PANEL_NEWFUNCBTN))

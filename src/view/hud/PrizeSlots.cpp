@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "components/Pick.h"
 #include "model/ActivityModelLocator.h"
 #include "model/CEOBattleModel.h"
 #include "model/PlayerDataLocator.h"
@@ -22,7 +23,7 @@ struct Look {
 };
 constexpr Look phoneLook{.fillsOnlineWhileHidden = true, .keepsListedPack = true};
 constexpr Look tabletLook{.fillsOnlineWhileHidden = false, .keepsListedPack = false};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 const std::map<Prize, BusEvent<>> refreshedOn{
     {Online, ApplicationCMD::ON_LINE_PRESENT},

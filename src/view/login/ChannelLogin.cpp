@@ -8,6 +8,7 @@
 #include "bridge/channel/PlatformAne.h"
 #include "bridge/login/LoginManager.h"
 #include "bridge/login/ServerListParser.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
 #include "shell/GameConfig.h"
@@ -53,7 +54,7 @@ const Look tabletLook{.bridgeChannels = tabletBridgeChannels,
                       .loginsAtStart = {},
                       .htcAnswerLog = "htc login err:",
                       .zeroIsNoUser = false};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 bool onBridgeChannel() { return channelIsOneOf(look().bridgeChannels); }
 

@@ -90,9 +90,9 @@ CreateRoleScene::CreateRoleScene() : CreateRoleSceneBase(Look::phone) {}
 
 void CreateRoleScene::build() {
     CreateRoleSceneBase::build();
-    if (GameConfig::isAndroid() || StageManager::isIphone5()) spreadOverTallScreen();
+    if (GameConfig::scalesToDevice() || StageManager::isIphone5()) spreadOverTallScreen();
     GameConfig::resetRect(this);
-    if (GameConfig::isAndroid()) fitLowScreen();
+    if (GameConfig::scalesToDevice()) fitLowScreen();
     responder.add(ApplicationCMD::UPDATE_CREATE_ROLE_SCENE_CURSOR, this, &CreateRoleScene::focusName);
 }
 

@@ -1,5 +1,6 @@
 #include "view/login/GameWorldScene.h"
 
+#include "components/Pick.h"
 #include "resource/popups/InfoMovie.h"
 #include "shell/GameConfig.h"
 #include "view/common/frame/FaceManager.h"
@@ -18,7 +19,7 @@ struct Look {
 constexpr Look phoneLook{.opensHome = true};
 constexpr Look ipadLook{.opensHome = true};
 constexpr Look webLook{.opensHome = false};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : GameConfig::isWeb() ? webLook : ipadLook; }
+const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "view/login/LoginPage.h"
 
 #include "components/PassWordText.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "platform/Tween.h"
 #include "platform/text/InputField.h"
@@ -67,7 +68,7 @@ Point placed(Size shown) {
 /// On "android" a page is scaled a little more than the password fields that float over it; this keeps them in line.
 Point inLine(const Rect& field) {
     const double ratio = GameConfig::width_Efficient / (GameConfig::width_Efficient + androidOverlap);
-    return {field.x, GameConfig::isAndroid() ? std::floor(field.y * ratio) : field.y};
+    return {field.x, GameConfig::scalesToDevice() ? std::floor(field.y * ratio) : field.y};
 }
 
 }  // namespace
@@ -77,16 +78,21 @@ Rect LoginFit::toStage(const Rect& inHolder) const {
             std::trunc(inHolder.width * scale), std::trunc(inHolder.height * scale)};
 }
 
-LoginFit LoginPage::fit() {
+namespace {
+
+LoginFit phoneFit() {
+    // On a higher screen the pages keep to the top, as the phone's other screens do.
     const Size room = screen();
-    if (GameConfig::isPhone()) {
-        // On a higher screen the pages keep to the top, as the phone's other screens do.
-        const double wide = GameConfig::layoutScale();
-        const double scale = std::min(1.0, room.height / (phoneCanvas.height * wide));
-        return {scale, {std::floor((room.width - phoneCanvas.width * wide * scale) / 2), 0}};
-    }
-    return fit(tabletCanvas, tabletRoom);
+    const double wide = GameConfig::layoutScale();
+    const double scale = std::min(1.0, room.height / (phoneCanvas.height * wide));
+    return {scale, {std::floor((room.width - phoneCanvas.width * wide * scale) / 2), 0}};
 }
+LoginFit tabletFit() { return LoginPage::fit(tabletCanvas, tabletRoom); }
+auto fitLook() { return pickByTree(&phoneFit, &tabletFit); }
+
+}  // namespace
+
+LoginFit LoginPage::fit() { return fitLook()(); }
 
 LoginFit LoginPage::fit(Size canvas, Size room) {
     const Size window = screen();

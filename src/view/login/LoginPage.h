@@ -1,17 +1,25 @@
 #pragma once
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 
 class InputField;
 class PassWordText;
 
+/// The maker of the running tree's twin.
+template <class Base, class Phone, class Tablet, class... Args>
+auto twinLook() {
+    using Maker = Ref<Base> (*)(const Args&...);
+    return pickByTree<Maker>([](const Args&... args) -> Ref<Base> { return make<Phone>(args...); },
+                             [](const Args&... args) -> Ref<Base> { return make<Tablet>(args...); });
+}
+
 /// Makes the twin of the running tree.
 template <class Base, class Phone, class Tablet, class... Args>
 Ref<Base> makeTwin(const Args&... args) {
-    if (GameConfig::isPhone()) return make<Phone>(args...);
-    return make<Tablet>(args...);
+    return twinLook<Base, Phone, Tablet, Args...>()(args...);
 }
 
 /// What all pages of one tree's login scene have in common.

@@ -5,6 +5,7 @@
 #include "bridge/login/LoginManager.h"
 #include "bridge/login/ShareObjectManager.h"
 #include "bridge/push/IosPushManager.h"
+#include "components/Pick.h"
 #include "model/PlayerDataLocator.h"
 #include "net/MessageManager.h"
 #include "platform/Clock.h"
@@ -40,6 +41,12 @@ bool canContinue() {
     const auto user = ShareObjectManager::getUserName();
     return ShareObjectManager::getLoginShareObject() && user && !user->username.empty();
 }
+
+struct Fields {
+    bool floatOver;  // the device's own fields float over the page, as on the web they do not
+};
+constexpr Fields ipadFields{.floatOver = true}, webFields{.floatOver = false};
+const Fields& fieldsLook() { return pickByTablet(ipadFields, webFields); }
 
 }  // namespace
 
@@ -79,7 +86,7 @@ void LoginScene::dispose() {
     EmbedResource::disposeResource("login_bg");
 }
 
-IpadLoginScene::IpadLoginScene() : LoginSceneBase(tabletSlide, !GameConfig::isWeb()) {}
+IpadLoginScene::IpadLoginScene() : LoginSceneBase(tabletSlide, fieldsLook().floatOver) {}
 
 void IpadLoginScene::showBackground() {
     if (background_) return;

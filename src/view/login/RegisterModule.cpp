@@ -104,7 +104,7 @@ RegisterModule::RegisterModule() : RegisterModuleBase(Look::phone) {}
 
 void RegisterModule::build() {
     RegisterModuleBase::build();
-    if (!GameConfig::isAndroid()) return;
+    if (!GameConfig::scalesToDevice()) return;
     for (const auto& child : children()) child->setY(child->y() - canvasLift);
     GameConfig::resetRect(this);
     setY(-stageLift);
@@ -116,7 +116,7 @@ RegisterModuleBase::RegisterModuleBase(const Look& look) : LoginPage(look.page),
 
 void RegisterModuleBase::build() {
     const Look& look = look_;
-    if (!GameConfig::isAndroid()) addTitle();
+    if (!GameConfig::scalesToDevice()) addTitle();
     addPanel(look.heading);
     addLine(10338, look.titleY, pageLook.textSize);  // Fast register
     addPicture("loginTitleLine", look.ruleY);
@@ -158,7 +158,7 @@ void RegisterModuleBase::Tip::show(std::string key, Color color) {
 }
 
 Ref<PassWordText> RegisterModuleBase::makePassword(const Rect& field) {
-    const bool lifted = GameConfig::isAndroid();
+    const bool lifted = GameConfig::scalesToDevice();
     const auto password = makePasswordField({field.x, field.y - (lifted ? canvasLift : 0), field.width, field.height},
                                             lifted ? stageLift : 0, {this, &RegisterModuleBase::updatePasswordTips});
     password->setRestrict("^ ");

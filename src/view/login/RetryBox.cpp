@@ -1,5 +1,6 @@
 #include "view/login/RetryBox.h"
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "shell/GameConfig.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 constexpr LoginPrompt::Wording phoneLook{.size = 28, .width = 400, .centred = true};
 constexpr LoginPrompt::Wording tabletLook{.size = 20, .width = 270, .centred = true};
-const LoginPrompt::Wording& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const LoginPrompt::Wording& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "bridge/login/LoginManager.h"
 #include "components/Button.h"
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
@@ -26,7 +27,7 @@ struct Look {
 };
 constexpr Look phoneLook{.startSkin = "createRole_startBtn", .startIsLabelled = false};
 constexpr Look tabletLook{.startSkin = "webCreateRoleStartBtn", .startIsLabelled = true};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 void centerOn(Node* node, Point middle) {
     node->setPosition(std::floor(middle.x - node->width() / 2), std::floor(middle.y - node->height() / 2));

@@ -5,6 +5,7 @@
 #include "bridge/device/TamloGamesKitDeviceInfo.h"
 #include "bridge/device/TamloGamesKitHttpService.h"
 #include "bridge/login/ShareObjectManager.h"
+#include "components/Pick.h"
 #include "platform/io/Files.h"
 #include "platform/io/HttpRequest.h"
 #include "resource/EmbedResource.h"
@@ -28,7 +29,7 @@ const Look phoneLook{
     .logsEachStep = true, .serverListFailureLog = "checkConnectHandler 加载config.xml出错！", .checksVersion = true};
 const Look ipadLook{.logsEachStep = false, .serverListFailureLog = "加载config.xml出错", .checksVersion = true};
 const Look webLook{.logsEachStep = false, .serverListFailureLog = "加载config.xml出错", .checksVersion = false};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : GameConfig::isWeb() ? webLook : ipadLook; }
+const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook); }
 
 void logStep(const std::string& line) {
     if (look().logsEachStep) logDebug(line);

@@ -2,6 +2,7 @@
 
 #include "components/Button.h"
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/PrizeCGMessage.h"
 #include "platform/display/Event.h"
@@ -45,7 +46,7 @@ constexpr int tipWidth = 260;
 
 }  // namespace
 
-const ContinuePrizeDayRow::Look& ContinuePrizeDayRow::look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const ContinuePrizeDayRow::Look& ContinuePrizeDayRow::look() { return pickByTree(phoneLook, tabletLook); }
 
 void ContinuePrizeDayRow::build() {
     const Look& look = ContinuePrizeDayRow::look();

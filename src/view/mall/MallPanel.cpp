@@ -1,5 +1,6 @@
 #include "view/mall/MallPanel.h"
 
+#include "components/Pick.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/HumanCGMessage.h"
@@ -15,7 +16,12 @@
 namespace {
 
 bool phoneHasTabs() { return GameConfig::showVip != 0; }
-bool tabletHasTabs() { return GameConfig::showVip != 0 || !GameConfig::isIpad(); }
+struct Tabs {
+    bool whateverTheVip;  // the web shows its tabs even where VIP is hidden
+};
+constexpr Tabs ipadTabs{.whateverTheVip = false}, webTabs{.whateverTheVip = true};
+const Tabs& tabsLook() { return pickByTablet(ipadTabs, webTabs); }
+bool tabletHasTabs() { return GameConfig::showVip != 0 || tabsLook().whateverTheVip; }
 
 constexpr MallPanelBase::Look phoneLook{
     .background = "panel520_660Bg",

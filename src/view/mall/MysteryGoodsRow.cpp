@@ -5,6 +5,7 @@
 #include "components/Button.h"
 #include "components/GameImage.h"
 #include "components/MoneyItem.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/ItemCGMessage.h"
@@ -63,7 +64,7 @@ constexpr double moneyGap = 4;
 
 }  // namespace
 
-const MysteryGoodsRow::Look& MysteryGoodsRow::look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const MysteryGoodsRow::Look& MysteryGoodsRow::look() { return pickByTree(phoneLook, tabletLook); }
 
 void MysteryGoodsRow::build() {
     const Look& look = MysteryGoodsRow::look();

@@ -1,6 +1,7 @@
 #include "view/mall/PresentItem.h"
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/PrizeCGMessage.h"
 #include "shell/GameConfig.h"
@@ -33,7 +34,7 @@ constexpr PresentItem::Look tabletLook{
 
 }  // namespace
 
-const PresentItem::Look& PresentItem::look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const PresentItem::Look& PresentItem::look() { return pickByTree(phoneLook, tabletLook); }
 
 void PresentItem::build() {
     const Look& look = PresentItem::look();

@@ -1,5 +1,6 @@
 #include "view/mall/ShopPageNav.h"
 
+#include "components/Pick.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "view/common/Labels.h"
@@ -24,7 +25,7 @@ constexpr Look tabletLook{
     .numberTop = 3,
     .numberSize = 14,
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "components/Button.h"
 #include "components/MoneyItem.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/SigninCGMessage.h"
 #include "platform/display/Bitmap.h"
@@ -46,7 +47,7 @@ constexpr int signedLabel = 10244;  // Registered
 
 }  // namespace
 
-const SignInDayRow::Look& SignInDayRow::look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const SignInDayRow::Look& SignInDayRow::look() { return pickByTree(phoneLook, tabletLook); }
 
 void SignInDayRow::build() {
     const Look& look = SignInDayRow::look();

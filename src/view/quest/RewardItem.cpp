@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "platform/text/Markup.h"
@@ -21,7 +22,7 @@ struct Look {
 };
 constexpr Look phoneLook{.ground = "rewardItemBg", .textSize = 24, .textY = 5, .textHeight = 36},
     tabletLook{.ground = nullptr, .textSize = 16, .textY = 10, .textHeight = 26};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr Point iconPlace{3, 3};
 constexpr double iconSide = 40, textX = 52;

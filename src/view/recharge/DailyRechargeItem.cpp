@@ -2,6 +2,7 @@
 
 #include "components/Button.h"
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "components/TipsHost.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/RewardCGMessage.h"
@@ -48,7 +49,7 @@ constexpr int tenThousand = 10000;
 
 }  // namespace
 
-const DailyRechargeItem::Look& DailyRechargeItem::look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const DailyRechargeItem::Look& DailyRechargeItem::look() { return pickByTree(phoneLook, tabletLook); }
 
 std::string RebateReward::amountText(int amount) {
     return amount > tenThousand ? std::to_string(amount / tenThousand) + "W" : std::to_string(amount);

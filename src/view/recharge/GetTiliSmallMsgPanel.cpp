@@ -2,6 +2,7 @@
 
 #include "components/ButtonWithTips.h"
 #include "components/MoneyItem.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/HumanCGMessage.h"
@@ -34,15 +35,25 @@ constexpr GetTiliSmallMsgPanelBase::Look tabletLook{
 
 constexpr int fullStrength = 200;
 
+using Maker = Ref<GetTiliSmallMsgPanelBase> (*)();
+Ref<GetTiliSmallMsgPanelBase> makePhone();
+Ref<GetTiliSmallMsgPanelBase> makeTablet();
+Maker makerLook() { return pickByTree<Maker>(&makePhone, &makeTablet); }
+
 }  // namespace
 
 GetTiliSmallMsgPanel::GetTiliSmallMsgPanel() : GetTiliSmallMsgPanelBase(phoneLook) {}
 WebGetTiliSmallMsgPanel::WebGetTiliSmallMsgPanel() : GetTiliSmallMsgPanelBase(tabletLook) {}
 
+namespace {
+
+Ref<GetTiliSmallMsgPanelBase> makePhone() { return make<GetTiliSmallMsgPanel>(); }
+Ref<GetTiliSmallMsgPanelBase> makeTablet() { return make<WebGetTiliSmallMsgPanel>(); }
+
+}  // namespace
+
 GetTiliSmallMsgPanelBase* GetTiliSmallMsgPanelBase::instance() {
-    static const auto* const made = GameConfig::isPhone()
-                                        ? new Ref<GetTiliSmallMsgPanelBase>(make<GetTiliSmallMsgPanel>())
-                                        : new Ref<GetTiliSmallMsgPanelBase>(make<WebGetTiliSmallMsgPanel>());
+    static const auto* const made = new Ref<GetTiliSmallMsgPanelBase>(makerLook()());
     return made->get();
 }
 

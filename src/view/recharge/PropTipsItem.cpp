@@ -1,6 +1,7 @@
 #include "view/recharge/PropTipsItem.h"
 
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "components/TipsHost.h"
 #include "shell/GameConfig.h"
 #include "view/common/Labels.h"
@@ -15,7 +16,7 @@ struct Look {
 constexpr Look phoneLook{.slot = "itemBg", .icon = {64, 64}, .countSize = 24};
 constexpr Look tabletLook{.slot = "webItemBg", .icon = {48, 48}, .countSize = 12};
 
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

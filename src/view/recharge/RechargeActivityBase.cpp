@@ -1,6 +1,7 @@
 #include "view/recharge/RechargeActivityBase.h"
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "components/ProgressBar.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
@@ -72,9 +73,7 @@ constexpr RechargeActivityBase::Look tabletLook{
 
 }  // namespace
 
-const RechargeActivityBase::Look& RechargeActivityBase::look() {
-    return GameConfig::isPhone() ? phoneLook : tabletLook;
-}
+const RechargeActivityBase::Look& RechargeActivityBase::look() { return pickByTree(phoneLook, tabletLook); }
 
 int RechargeActivityBase::score() {
     const auto& human = PlayerDataLocator::getInstance()->humanInfo;

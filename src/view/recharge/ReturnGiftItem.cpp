@@ -2,6 +2,7 @@
 
 #include "components/Button.h"
 #include "components/MoneyItem.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
@@ -53,7 +54,7 @@ void CurrencyFigure::setData(int moneyType, int amount) {
                          (std::max(icon_->height(), amount_->height()) - amount_->height()) / 2);
 }
 
-const ReturnGiftItem::Look& ReturnGiftItem::look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const ReturnGiftItem::Look& ReturnGiftItem::look() { return pickByTree(phoneLook, tabletLook); }
 
 void ReturnGiftItem::build() {
     const Look& look = this->look();

@@ -1,6 +1,7 @@
 #include "view/recharge/ScoreExchangeGiftItem.h"
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
@@ -28,9 +29,7 @@ constexpr ScoreExchangeGiftItem::Look tabletLook{
 
 }  // namespace
 
-const ScoreExchangeGiftItem::Look& ScoreExchangeGiftItem::look() {
-    return GameConfig::isPhone() ? phoneLook : tabletLook;
-}
+const ScoreExchangeGiftItem::Look& ScoreExchangeGiftItem::look() { return pickByTree(phoneLook, tabletLook); }
 
 void ScoreExchangeGiftItem::build() {
     const Look& look = this->look();

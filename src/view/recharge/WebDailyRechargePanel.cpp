@@ -1,6 +1,7 @@
 #include "view/recharge/WebDailyRechargePanel.h"
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/AllactivityCGMessage.h"
 #include "net/message/c2s/RewardCGMessage.h"
@@ -27,6 +28,11 @@ const DailyRechargeView::Look look{
 };
 
 constexpr Point superEvent{620, 428};
+struct Links {
+    bool superEvent;  // a button to the Super Event
+};
+constexpr Links ipadLinks{.superEvent = false}, webLinks{.superEvent = true};
+const Links& linksLook() { return pickByTablet(ipadLinks, webLinks); }
 
 }  // namespace
 
@@ -35,7 +41,7 @@ void WebDailyRechargePanel::initPanel() {
     setTitle(tr("daily_recharge_title"));  // Daily Recharge
     showCloseBtn();
     view_ = add(make<DailyRechargeView>(look));
-    if (GameConfig::isWeb()) {
+    if (linksLook().superEvent) {
         add(Button::create(tr("activity_cn_1"),  // Super Event
                            {this, [](Button*) { AllactivityCGMessage::CG_ALL_ACTIVITY_LIST(); }},
                            {.skin = "webSuperEventLink", .color = 0x33FF00}),

@@ -1,5 +1,6 @@
 #include "view/secretary/SecretaryFirePanel.h"
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "net/message/data/SecretaryData.h"
@@ -18,7 +19,7 @@ struct Look {
 constexpr Look phoneLook{.skill = {146, 50, 320, 34}, .question = {40, 146, 420, 90}, .textSize = 24};
 constexpr Look tabletLook{
     .skill = {86, 8, 180, 22}, .question = {16, 56, 248, 46}, .textSize = TextStyle::WEB_INFO_TEXT_SIZE};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr Color white = 0xFFFFFF;
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "net/message/data/SecretaryData.h"
@@ -30,7 +31,7 @@ constexpr Look tabletLook{.abilityNames = {8, 42, 86, 64},
                           .terms = {196, 42, 78, 64},
                           .leading = 2,
                           .textSize = TextStyle::WEB_INFO_TEXT_SIZE};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr Color white = 0xFFFFFF, skillBlue = 0x409EFF;
 

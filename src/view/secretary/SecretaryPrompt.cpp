@@ -1,6 +1,7 @@
 #include "view/secretary/SecretaryPrompt.h"
 
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "net/message/data/SecretaryData.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
@@ -25,7 +26,7 @@ constexpr Look tabletLook{.headFrame = "webHeadBg",
                           .head = {21, -21, 54, 54},
                           .name = {86, -18, 180, 24},
                           .nameSize = TextStyle::ROLE_NAME};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

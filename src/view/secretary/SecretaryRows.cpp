@@ -1,5 +1,6 @@
 #include "view/secretary/SecretaryRows.h"
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "model/SecretaryModelLocator.h"
 #include "shell/events/SecretaryEvents.h"
@@ -18,7 +19,7 @@ struct Look {
 constexpr Look phoneLook{.view = {390, 389}, .rowHeight = 130, .tip = {20, 120, 350, 170}, .tipSize = 24},
     tabletLook{
         .view = {230, 320}, .rowHeight = 80, .tip = {12, 120, 206, 110}, .tipSize = TextStyle::WEB_INFO_TEXT_SIZE};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 MaskKey maskOf(StaffPage page) {
     return page == StaffPage::List ? MaskLoadingType::SECRETARY_LIST_PROGRESS

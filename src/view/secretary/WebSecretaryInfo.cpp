@@ -4,6 +4,7 @@
 
 #include "components/ButtonWithTips.h"
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "components/TipsTextField.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/ItemCGMessage.h"
@@ -23,6 +24,12 @@ namespace {
 
 constexpr Rect bounds{0, 0, 315, 363}, body{116, 30, 82, 134};
 constexpr Point moralePlace{102, 5}, titleRowPlace{12, 211}, tipAnchor{50, 50};
+
+struct TitleRow {
+    int tipWidth;
+};
+constexpr TitleRow ipadTitleRow{.tipWidth = 270}, webTitleRow{.tipWidth = 220};
+const TitleRow& titleRowLook() { return pickByTablet(ipadTitleRow, webTitleRow); }
 constexpr Rect titleBox{0, 0, 90, 22}, certificateBox{56, -1, 24, 24};
 constexpr Point examPlace{92, -3};
 constexpr double buttonsY = 327;
@@ -66,7 +73,7 @@ void WebSecretaryInfo::build() {
 
 void WebSecretaryInfo::addTitleRow() {
     titleRow_ = content_->add(make<Designation>(), titleRowPlace);
-    titleRow_->tipWidth = GameConfig::isWeb() ? 220 : 270;
+    titleRow_->tipWidth = titleRowLook().tipWidth;
     titleRow_->setVisible(false);
     title_ = addLabel(titleRow_, "", titleBox, {.size = TextStyle::WEB_INFO_TEXT_SIZE(), .color = white});
     certificate_ = titleRow_->add(make<GameImage>(), certificateBox.topLeft());

@@ -1,6 +1,7 @@
 #include "view/settings/SettingsWindow.h"
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "shell/GameConfig.h"
 #include "view/common/Labels.h"
@@ -24,7 +25,7 @@ constexpr Look tabletLook{.background = "web569_417PanelBg",
                           .buttonRoom = 42,
                           .defaultButton = {168, 369},
                           .saveButton = {325, 369}};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 void showMenu() { PanelManager::getInstance()->showPanel(PanelType::PANEL_SYSTEM_SET); }
 

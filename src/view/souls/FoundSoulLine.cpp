@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/s2c/HuntGCMessage.h"
 #include "platform/Numbers.h"
@@ -42,10 +43,7 @@ const Look androidLook{.size = 32, .first = {0, 171}, .pitch = {0, 125}, .across
 const Look iphoneLook{.size = 32, .first = {0, 181}, .pitch = {}, .acrossWindow = true, .window = &phoneWindow};
 const Look ipadLook{.size = 16, .first = {283, 306}, .pitch = {110, 0}, .acrossWindow = false, .window = &tabletWindow};
 const Look webLook{.size = 16, .first = {283, 221}, .pitch = {110, 0}, .acrossWindow = false, .window = &tabletWindow};
-const Look& look() {
-    using namespace GameConfig;
-    return isIphone() ? iphoneLook : isPhone() ? androidLook : isIpad() ? ipadLook : webLook;
-}
+const Look& look() { return pickByDevice(androidLook, iphoneLook, ipadLook, webLook); }
 
 constexpr double edge = 6;           // of the outline, on each side
 constexpr double fewestLetters = 3;  // that a line beside the window's edge holds, in the line's size

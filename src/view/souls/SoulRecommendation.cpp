@@ -1,5 +1,6 @@
 #include "view/souls/SoulRecommendation.h"
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/s2c/HuntGCMessage.h"
 #include "platform/text/Markup.h"
@@ -35,7 +36,7 @@ const Look tabletLook{.heading = "shang_hun_da_pei",  // Matches Rec.
                       .width = 245,
                       .margin = 10,
                       .extraHeight = 20};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr Color white = 0xFFFFFF;
 constexpr const char* twoBlanks = "  ";

@@ -1,6 +1,7 @@
 #include "view/souls/WebHuntItemPanel.h"
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"
 #include "shell/GameConfig.h"
@@ -15,7 +16,12 @@ namespace {
 
 Ref<MingGeItemGridBase> newWebTile() { return make<WebMingGeItemGrid>(ItemGridType::SHANGHUN_BAG); }
 Ref<Item> newWebSoul() { return make<HuntBagItem>(); }
-bool fliesOnTheWeb() { return GameConfig::isWeb(); }
+struct Fragment {
+    bool flies;  // to the bag, as it is found
+};
+constexpr Fragment ipadFragment{.flies = false}, webFragment{.flies = true};
+const Fragment& fragmentLook() { return pickByTablet(ipadFragment, webFragment); }
+bool fliesOnTheWeb() { return fragmentLook().flies; }
 
 constexpr HunterButton::Look webHunterLook{.head = "webhunterHead",
                                            .frame = "webHeadBg",

@@ -2,6 +2,7 @@
 
 #include "components/Button.h"
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"
 #include "model/SecretaryModelLocator.h"
@@ -31,8 +32,12 @@ namespace {
 
 Ref<MingGeItemGridBase> newWebCell(ItemGridType kind) { return make<WebMingGeItemGrid>(kind); }
 Ref<Item> newWebItem() { return make<ShangHunBagItem>(); }
-/// The web leaves its bag on the page it shows.
-bool scrollsBackOnIpad() { return GameConfig::isIpad(); }
+struct Bag {
+    bool scrollsBack;  // the web leaves its bag on the page it shows
+};
+constexpr Bag ipadBag{.scrollsBack = true}, webBag{.scrollsBack = false};
+const Bag& bagLook() { return pickByTablet(ipadBag, webBag); }
+bool scrollsBackOnIpad() { return bagLook().scrollsBack; }
 
 const SoulGrid::Look webSoulGridLook{
     .slots = {{{350, 172}, {614, 172}, {330, 246}, {634, 246}, {350, 320}, {614, 320}}},

@@ -19,6 +19,7 @@ namespace {
 
 // The line under a star's effect is as long as the distribution channel's tips are wide, whatever the device.
 bool onChannel(std::string_view channel) { return GameConfig::gameplatform == channel; }
+constexpr std::string_view ipadChannel = "ipad", webChannel = "web";
 
 const MedalListItem::Look phoneMedalLook{.tile = "blackRectBg",
                                          .buttonSkin = "buttonshortRed",
@@ -34,7 +35,7 @@ const MedalListItem::Look phoneMedalLook{.tile = "blackRectBg",
                                          .requirementText = 20061,  // Req.: Equip:
                                          .closesColour = false,
                                          .dashes = [] {
-                                             return onChannel(GameType::IPAD) ? 11 : onChannel(GameType::WEB) ? 14 : 9;
+                                             return onChannel(ipadChannel) ? 11 : onChannel(webChannel) ? 14 : 9;
                                          }};
 const MedalListItem::Look tabletMedalLook{.tile = "webBlackRectBg",
                                           .buttonSkin = "webbuttonshortRed",
@@ -49,7 +50,7 @@ const MedalListItem::Look tabletMedalLook{.tile = "webBlackRectBg",
                                           .exchangeText = 20377,     // Exchange
                                           .requirementText = 20378,  // Req.: Equipment:
                                           .closesColour = true,
-                                          .dashes = [] { return onChannel(GameType::IPAD) ? 11 : 14; }};
+                                          .dashes = [] { return onChannel(ipadChannel) ? 11 : 14; }};
 
 const MedalExchangePanelBase::Look phoneExchangeLook{.background = "panel520_540Bg",
                                                      .area = "blackRectBg",

@@ -5,6 +5,7 @@
 
 #include "components/Button.h"
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "model/SecretaryModelLocator.h"
 #include "model/SkyscraperModelLocator.h"
@@ -125,7 +126,7 @@ void showFigure(GameImage* place, int id, std::string (*path)(int)) {
 }  // namespace
 
 SkyscraperFace::SkyscraperFace() : SkyscraperFaceBase(phoneTowerLook) {}
-WebSkyscraperFace::WebSkyscraperFace() : SkyscraperFaceBase(GameConfig::isIpad() ? ipadTowerLook : webTowerLook) {}
+WebSkyscraperFace::WebSkyscraperFace() : SkyscraperFaceBase(pickByTablet(ipadTowerLook, webTowerLook)) {}
 
 void SkyscraperFaceBase::initFace() {
     const Look& look = look_;

@@ -1,5 +1,6 @@
 #include "view/trade/TradeDisputesFace.h"
 
+#include "components/Pick.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/SilveroreCGMessage.h"
 #include "net/message/s2c/SilveroreGCMessage.h"
@@ -72,7 +73,7 @@ Ref<ZonePageNav> TradeDisputesFace::makePageNav() {
 
 void TradeDisputesFace::layOut() { layOutPhoneBar({}); }
 
-WebTradeDisputesFace::WebTradeDisputesFace() : TradeDisputesFaceBase(GameConfig::isIpad() ? ipadLook : tabletLook) {}
+WebTradeDisputesFace::WebTradeDisputesFace() : TradeDisputesFaceBase(pickByTablet(ipadLook, tabletLook)) {}
 
 Ref<ZoneMapBase> WebTradeDisputesFace::makeMap() { return make<WebTradeMap>(); }
 

@@ -1,5 +1,6 @@
 #include "view/trade/WebTradeMap.h"
 
+#include "components/Pick.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
 
@@ -25,7 +26,7 @@ const ZoneMapBase::Look ipadTradeLook = ZoneMapBase::onIpad(webTradeLook);
 
 }  // namespace
 
-WebTradeMap::WebTradeMap() : ZoneMapBase(GameConfig::isIpad() ? ipadTradeLook : webTradeLook) {}
+WebTradeMap::WebTradeMap() : ZoneMapBase(pickByTablet(ipadTradeLook, webTradeLook)) {}
 
 void WebTradeMap::build() {
     ZoneMapBase::build();

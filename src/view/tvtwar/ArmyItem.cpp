@@ -4,6 +4,7 @@
 
 #include "components/Button.h"
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
@@ -54,7 +55,7 @@ const Look tabletLook{
     .join = {500, 24},
     .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr Color statusColor = 0x00FF00, joinedOutline = 0xFF6500;
 constexpr double outlineWidth = 3, outlineCorner = 12;

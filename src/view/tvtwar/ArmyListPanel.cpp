@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/TvtwarCGMessage.h"
 #include "net/message/s2c/TvtwarGCMessage.h"
@@ -58,7 +59,7 @@ const Look tabletLook{
     .rankIsLink = true,
     .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr Color linkColor = 0x66CCFF;
 

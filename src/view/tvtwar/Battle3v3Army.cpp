@@ -1,5 +1,6 @@
 #include "view/tvtwar/Battle3v3Army.h"
 
+#include "components/Pick.h"
 #include "shell/GameConfig.h"
 
 namespace {
@@ -21,10 +22,7 @@ struct Look {
 const Look phoneLook{.tables = nullptr, .scale = 0.62};
 const Look ipadLook{.tables = nullptr, .scale = 0.6};
 const Look webLook{.tables = &webTables, .scale = std::nullopt};
-const Look& look() {
-    if (GameConfig::isPhone()) return phoneLook;
-    return GameConfig::isWeb() ? webLook : ipadLook;
-}
+const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/SummitpkCGMessage.h"
 #include "net/message/c2s/TvtwarCGMessage.h"
@@ -45,7 +46,7 @@ const BuZhenPanelBase::Look tabletLook{
 };
 
 /// Looked up by the tooltip, which both trees draw.
-const BuZhenPanelBase::Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const BuZhenPanelBase::Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr const char* emptyHead = "kongTouxiang";
 constexpr Color strikeColor = 0x6B3A10;  // on the window's light paper

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
 #include "platform/Tween.h"
@@ -73,10 +74,7 @@ const Look webLook{
     .tipWidth = 60,
     .lowCarTipWidth = 150,
 };
-const Look& look() {
-    if (GameConfig::isPhone()) return phoneLook;
-    return GameConfig::isWeb() ? webLook : ipadLook;
-}
+const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook); }
 
 constexpr double slideTime = 0.5;  // s
 constexpr double phoneWidth = 640;

@@ -1,5 +1,6 @@
 #include "view/tvtwar/Battle3v3InFace.h"
 
+#include "components/Pick.h"
 #include "shell/GameConfig.h"
 #include "shell/events/BattleEvents.h"
 #include "view/common/Labels.h"
@@ -46,6 +47,9 @@ constexpr Floors phoneFloors{.attack = {20, 524, 304, 228}, .defence = {315, 318
 constexpr Floors ipadFloors{.attack = {210, 387, 300, 160}, .defence = {497, 259, 300, 160}};
 constexpr Floors webFloors{.attack = {140, 231, 420, 200}, .defence = {430, 75, 420, 200}};
 
+const BattleFaceBase::Look& tabletLook() { return pickByTablet(ipadLook, webLook); }
+const Floors& tabletFloorsLook() { return pickByTablet(ipadFloors, webFloors); }
+
 void addFloors(Sprite* face, Point field, const Floors& floors) {
     for (const Rect& floor : {floors.attack, floors.defence})
         addPicture(face, "jiugongge", field + floor.topLeft())->setSize(floor.width, floor.height);
@@ -77,16 +81,11 @@ const BusEvent<>& Battle3v3InFace::replayEvent() const { return ApplicationCMD::
 void Battle3v3InFace::armiesPlaced() { placePlayers(_battleField.get(), shownBattle()); }
 void Battle3v3InFace::showResultPanel() { openResult(shownBattle()); }
 
-WebBattle3v3InFace::WebBattle3v3InFace()
-    : WebBattleFace(GameConfig::isWeb() ? webLook : ipadLook, FaceType::FACE_3V3_IN) {}
+WebBattle3v3InFace::WebBattle3v3InFace() : WebBattleFace(tabletLook(), FaceType::FACE_3V3_IN) {}
 
 void WebBattle3v3InFace::initFace() {
     WebBattleFace::initFace();
-    if (GameConfig::isWeb()) {
-        addFloors(this, webLook.field, webFloors);
-    } else {
-        addFloors(this, ipadLook.field, ipadFloors);
-    }
+    addFloors(this, tabletLook().field, tabletFloorsLook());
 }
 
 Battle3v3Field* WebBattle3v3InFace::field() const { return dynamic_cast<Battle3v3Field*>(_battleField.get()); }

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/TvtwarCGMessage.h"
 #include "net/message/s2c/TvtwarGCMessage.h"
@@ -200,7 +201,7 @@ void Battle3v3OutFace::addBack() {
     showBackBtn({this, [this] { goBack(); }})->setPosition(phoneBack.x, phoneBack.y);
 }
 
-WebBattle3v3OutFace::WebBattle3v3OutFace() : Battle3v3OutFaceBase(GameConfig::isIpad() ? ipadLook : webLook) {}
+WebBattle3v3OutFace::WebBattle3v3OutFace() : Battle3v3OutFaceBase(pickByTablet(ipadLook, webLook)) {}
 
 void WebBattle3v3OutFace::addBack() {
     const auto strip = addPicture(this, "webCeoBattleFaceDownBtnBg", webBack);

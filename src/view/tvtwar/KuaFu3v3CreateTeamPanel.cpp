@@ -1,6 +1,7 @@
 #include "view/tvtwar/KuaFu3v3CreateTeamPanel.h"
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/SummitpkCGMessage.h"
 #include "platform/text/InputField.h"
@@ -42,7 +43,7 @@ const Look tabletLook{
     .textSize = 14,
 };
 /// Both trees build the same window.
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 // Dark, on the light ground of the window in both trees.
 constexpr Color ink = 0x5A3A1A, costInk = 0xB84A00;

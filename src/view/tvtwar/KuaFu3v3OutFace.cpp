@@ -1,6 +1,7 @@
 #include "view/tvtwar/KuaFu3v3OutFace.h"
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/SummitpkCGMessage.h"
 #include "platform/display/Shape.h"
@@ -165,7 +166,7 @@ void KuaFu3v3OutFace::addBack() {
     showBackBtn({this, [this] { goBack(); }})->setPosition(phoneBack.x, phoneBack.y);
 }
 
-WebKuaFu3v3OutFace::WebKuaFu3v3OutFace() : KuaFu3v3OutFaceBase(GameConfig::isIpad() ? ipadLook : webLook) {}
+WebKuaFu3v3OutFace::WebKuaFu3v3OutFace() : KuaFu3v3OutFaceBase(pickByTablet(ipadLook, webLook)) {}
 
 void WebKuaFu3v3OutFace::addBack() {
     const auto strip = addPicture(this, "webCeoBattleFaceDownBtnBg", webBack);

@@ -1,5 +1,6 @@
 #include "view/tvtwar/KuaFu3v3RulePanel.h"
 
+#include "components/Pick.h"
 #include "components/Scroller.h"
 #include "components/TipsTextField.h"
 #include "lang/Texts.h"
@@ -26,7 +27,7 @@ const Look tabletLook{.background = "web328_381PanelBg",
                       .text = {16, 48, 296, 316},
                       .textSize = 13,
                       .underlinesName = true};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr double lineSpacing = 3, margin = 8, tipWidth = 150;
 

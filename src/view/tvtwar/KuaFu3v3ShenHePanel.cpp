@@ -1,6 +1,7 @@
 #include "view/tvtwar/KuaFu3v3ShenHePanel.h"
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/SummitpkCGMessage.h"
 #include "platform/display/Shape.h"
@@ -52,7 +53,7 @@ const Look tabletLook{
     .refuse = {226, 32},
     .textSize = 13,
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

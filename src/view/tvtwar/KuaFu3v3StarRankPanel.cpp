@@ -1,5 +1,6 @@
 #include "view/tvtwar/KuaFu3v3StarRankPanel.h"
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "shell/GameConfig.h"
 #include "view/common/Labels.h"
@@ -30,7 +31,7 @@ const Look tabletLook{
     .list = {14, 66, 280, 230},
     .row = {.columns = {{6, 3, 180, 20}, {186, 3, 90, 20}}, .height = 24, .textSize = 13},
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr int pointsHeader = 20280;  // Pts
 

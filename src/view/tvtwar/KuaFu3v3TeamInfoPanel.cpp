@@ -1,6 +1,7 @@
 #include "view/tvtwar/KuaFu3v3TeamInfoPanel.h"
 
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
 #include "platform/text/Markup.h"
@@ -60,7 +61,7 @@ const Look tabletLook{
     .levelGap = "   ",
     .textSize = 13,
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 bool isPlayer(const Long& id) {
     const auto& human = PlayerDataLocator::getInstance()->humanInfo;

@@ -1,5 +1,6 @@
 #include "view/tvtwar/KuaFu3v3Top20TeamPanel.h"
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "shell/GameConfig.h"
 #include "view/common/Labels.h"
@@ -27,7 +28,7 @@ const Look tabletLook{
     .note = {16, 304, 296, 50},
     .row = {.columns = {{4, 4, 130, 20}, {136, 4, 100, 20}, {236, 4, 56, 20}}, .height = 26, .textSize = 12},
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr int teamHeader = 20292, leaderHeader = 20293, pointsHeader = 20294;  // Team, Leader, Pts
 

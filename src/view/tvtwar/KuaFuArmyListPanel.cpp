@@ -4,6 +4,7 @@
 
 #include "components/Button.h"
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "model/Battle3v3Model.h"
 #include "net/message/c2s/SummitpkCGMessage.h"
@@ -99,7 +100,7 @@ const Look tabletLook{
     .searchAt = {0, 0},
     .textSize = 13,
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr Color notRegistered = 0xFF3333, registered = 0x00FF00;
 constexpr int searchMax = 8;

@@ -4,6 +4,7 @@
 
 #include "components/Button.h"
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "model/Battle3v3Model.h"
 #include "net/message/c2s/SummitpkCGMessage.h"
@@ -73,7 +74,7 @@ const Look tabletLook{
     .world = {120, 14, 400, 22},
     .textSize = 13,
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr Color lost = 0xFF3333, won = 0x00FF00, linkColor = 0x66CCFF;
 

@@ -2,6 +2,7 @@
 
 #include "components/Button.h"
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "model/Battle3v3Model.h"
 #include "model/PlayerDataLocator.h"
@@ -115,7 +116,7 @@ const Look tabletLook{
                    .rankText = 20235},      // Celebs
     .textSize = 13,
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr Color leaderColor = 0xFFF100, memberColor = 0xFFFFFF, warningColor = 0xFF3333;
 

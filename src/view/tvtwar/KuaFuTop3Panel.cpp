@@ -7,6 +7,7 @@
 
 #include "components/Button.h"
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "components/TipsTextField.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/SummitpkCGMessage.h"
@@ -95,7 +96,7 @@ const Look tabletLook{
     .textSize = 12,
     .secretarySize = 14,
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr Color leaderColor = 0xFFF100, white = 0xFFFFFF;
 constexpr const char* championEffect = "ceoBattleGuanjunEffect";

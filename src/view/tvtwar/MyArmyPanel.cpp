@@ -5,6 +5,7 @@
 
 #include "components/Button.h"
 #include "components/CheckBox.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/TvtwarCGMessage.h"
 #include "net/message/s2c/TvtwarGCMessage.h"
@@ -55,7 +56,7 @@ const Look tabletLook{
     .buttonInk = 0xFFFFFF,
     .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

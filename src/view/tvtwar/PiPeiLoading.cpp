@@ -1,6 +1,7 @@
 #include "view/tvtwar/PiPeiLoading.h"
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/TvtwarCGMessage.h"
 #include "platform/display/Shape.h"
@@ -29,7 +30,7 @@ const Look tabletLook{.sheetAlpha = 0,
                       .cancelSkin = "webButtonRed",
                       .cancelInk = 0xFFFFFF,
                       .textSize = TextStyle::WEB_INFO_TEXT_SIZE};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "components/Button.h"
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/TvtwarCGMessage.h"
@@ -61,7 +62,7 @@ const Look tabletLook{
     .buttonInk = 0xFFFFFF,
     .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
 };
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr Color leaderColor = 0xFFF100, memberColor = 0xFFFFFF;
 

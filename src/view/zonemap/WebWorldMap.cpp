@@ -4,6 +4,7 @@
 #include <array>
 
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "net/message/c2s/SceneCGMessage.h"
 #include "net/message/data/WorldMapData.h"
 #include "platform/display/Image.h"
@@ -29,6 +30,13 @@ constexpr Pixel white = 0xFFFFFFFF;
 struct Place {
     Point web, webLabel, ipad, ipadLabel;
 };
+struct Places {
+    Point Place::*point;
+    Point Place::*label;
+};
+constexpr Places ipadPlaces{.point = &Place::ipad, .label = &Place::ipadLabel},
+    webPlaces{.point = &Place::web, .label = &Place::webLabel};
+const Places& placesLook() { return pickByTablet(ipadPlaces, webPlaces); }
 /// By map and by (index - 1) mod 6.
 constexpr std::array<std::array<Place, cities>, maps> places{{
     {{{{0, 222}, {72, 456}, {0, 298}, {82, 586}},
@@ -140,7 +148,6 @@ std::vector<Ref<WebWorldPoint>> WebWorldMap::pointArr() const {
 
 void WebWorldMap::setData(const std::vector<SceneInfoData>& list, int page) {
     const int map = mapOf(page);
-    const bool ipad = GameConfig::isIpad();
     const auto order = pointArr();
     for (int i = 0; i < std::min<int>(std::ssize(list), cities); ++i) {
         const SceneInfoData& city = list[i];
@@ -148,8 +155,8 @@ void WebWorldMap::setData(const std::vector<SceneInfoData>& list, int page) {
         WebWorldPoint& point = *order[i];
         point.setIndex(city.index);
         point.setCity(city);
-        point.setPosition(ipad ? place.ipad : place.web);
-        point.placeLabel(ipad ? place.ipadLabel : place.webLabel);
+        point.setPosition(place.*placesLook().point);
+        point.placeLabel(place.*placesLook().label);
     }
     picture_->setImagePath(map == 1   ? PathProxy::getWorldMapPath()
                            : map == 2 ? PathProxy::getSecWorldMapPath()

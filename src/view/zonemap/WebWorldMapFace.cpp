@@ -1,6 +1,7 @@
 #include "view/zonemap/WebWorldMapFace.h"
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/SceneCGMessage.h"
 #include "net/message/s2c/SceneGCMessage.h"
@@ -18,11 +19,17 @@ namespace {
 constexpr int newAreaText = 10304;  // New Area
 constexpr double margin = 12, ipadMargin = 4, buttonHeight = 50;
 
+struct Look {
+    double bottomMargin;  // below the buttons
+};
+constexpr Look ipadLook{.bottomMargin = ipadMargin}, webLook{.bottomMargin = margin};
+const Look& look() { return pickByTablet(ipadLook, webLook); }
+
 }  // namespace
 
 void WebWorldMapFace::initFace() {
     map_ = add(make<WebWorldMap>());
-    const double bottom = StageManager::stageHeight() - (GameConfig::isIpad() ? ipadMargin : margin) - buttonHeight;
+    const double bottom = StageManager::stageHeight() - look().bottomMargin - buttonHeight;
     showBackBtn({this, &WebWorldMapFace::goBack})->setPosition(margin, bottom);
     newArea_ = add(Button::create(tr(newAreaText), {this, &WebWorldMapFace::nextMap},  // New Area
                                   {.skin = "word_map_button_web", .color = 0xFFFFFF}));

@@ -1,5 +1,6 @@
 #include "view/zonemap/WebZoneMap.h"
 
+#include "components/Pick.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
 
@@ -20,4 +21,4 @@ const ZoneMapBase::Look ipadDistrictLook = ZoneMapBase::onIpad(webDistrictLook);
 
 }  // namespace
 
-WebZoneMap::WebZoneMap() : ZoneMapBase(GameConfig::isIpad() ? ipadDistrictLook : webDistrictLook) { ins = this; }
+WebZoneMap::WebZoneMap() : ZoneMapBase(pickByTablet(ipadDistrictLook, webDistrictLook)) { ins = this; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "components/Pictures.h"
 #include "components/TextRollComponents.h"
 #include "lang/Texts.h"
@@ -128,7 +129,7 @@ void ZoneMapFace::layOut() {
                   {8 * scaleX, top - boxHeight + 8 * scaleY});
 }
 
-WebZoneMapFace::WebZoneMapFace() : ZoneMapFaceBase(GameConfig::isIpad() ? ipadLook : tabletLook) { ins = this; }
+WebZoneMapFace::WebZoneMapFace() : ZoneMapFaceBase(pickByTablet(ipadLook, tabletLook)) { ins = this; }
 
 Ref<ZoneMapBase> WebZoneMapFace::makeMap() { return make<WebZoneMap>(); }
 

@@ -12,6 +12,7 @@
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
 #include "shell/ReflectUtil.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/HudEvents.h"
 #include "shell/events/TutorialEvents.h"

@@ -17,6 +17,7 @@
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/ReflectUtil.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/BagScript.h"
 #include "standin/scripts/LoginScript.h"

@@ -4,6 +4,7 @@
 #include "model/GuideModelLocator.h"
 #include "platform/Clock.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/BattleType.h"
 #include "standin/scripts/BattleReports.h"
 #include "support/game/Player.h"

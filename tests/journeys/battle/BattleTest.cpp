@@ -11,6 +11,7 @@
 #include "shell/NResponder.h"
 #include "shell/ReflectUtil.h"
 #include "shell/StageManager.h"
+#include "shell/Tree.h"
 #include "shell/events/BattleEvents.h"
 #include "view/common/battle/BattleField.h"
 #include "view/common/battle/BattleUI.h"

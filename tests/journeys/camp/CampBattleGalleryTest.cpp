@@ -1,6 +1,7 @@
 #include "components/CheckBox.h"
 #include "net/message/s2c/CampwarGCMessage.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "support/game/Player.h"
 #include "view/camp/CampBattleFace.h"
 #include "view/camp/CampBattleView.h"

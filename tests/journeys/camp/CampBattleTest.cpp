@@ -11,6 +11,7 @@
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/Long.h"
+#include "shell/Tree.h"
 #include "support/game/Player.h"
 #include "view/camp/CampBattleFace.h"
 #include "view/camp/CampBattleView.h"

@@ -2,6 +2,7 @@
 #include "model/TuiTuModelLocator.h"
 #include "net/message/s2c/MissionGCMessage.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/BattleEvents.h"
 #include "support/game/Hud.h"

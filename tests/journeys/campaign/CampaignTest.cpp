@@ -18,6 +18,7 @@
 #include "shell/GameConfig.h"
 #include "shell/ReflectUtil.h"
 #include "shell/StageManager.h"
+#include "shell/Tree.h"
 #include "shell/constants/BattleType.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/BattleEvents.h"

@@ -11,6 +11,7 @@
 #include "resource/EmbedResource.h"
 #include "resource/figures/Runner.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/constants/TalkType.h"
 #include "shell/events/HudEvents.h"

@@ -10,6 +10,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/Frames.h"
 #include "support/Rig.h"

@@ -8,6 +8,7 @@
 #include "net/message/s2c/HumanGCMessage.h"
 #include "platform/Utf.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MessageKinds.h"
 #include "shell/constants/RoleProperties.h"
 #include "support/game/Player.h"

@@ -13,6 +13,7 @@
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/ItemGCMessage.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/BagScript.h"
 #include "support/game/Hud.h"

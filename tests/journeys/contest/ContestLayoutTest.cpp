@@ -12,6 +12,7 @@
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/StandInServer.h"
 #include "support/game/Hud.h"

@@ -12,6 +12,7 @@
 #include "resource/Effect.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/ThreadTime.h"
 #include "support/game/Hud.h"

@@ -5,6 +5,7 @@
 #include "net/message/s2c/HumanGCMessage.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/events/HudEvents.h"
 #include "standin/scripts/CoolDownScript.h"
 #include "support/game/Player.h"

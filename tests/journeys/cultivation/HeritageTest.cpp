@@ -4,6 +4,7 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "view/common/frame/PanelManager.h"

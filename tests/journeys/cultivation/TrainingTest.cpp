@@ -5,6 +5,7 @@
 #include "net/message/s2c/TrainingGCMessage.h"
 #include "platform/display/Sprite.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/TutorialEvents.h"
 #include "support/game/Hud.h"

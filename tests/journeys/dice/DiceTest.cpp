@@ -22,6 +22,7 @@
 #include "resource/Effect.h"
 #include "resource/figures/Runner.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/StandInServer.h"
 #include "support/Frames.h"

@@ -5,6 +5,7 @@
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/ReflectUtil.h"
+#include "shell/Tree.h"
 #include "shell/events/TutorialEvents.h"
 #include "standin/scripts/CompanyScript.h"
 #include "support/game/Player.h"

@@ -14,6 +14,7 @@
 #include "platform/text/TextField.h"
 #include "shell/CDManager.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "utils/ColorUtil.h"

@@ -16,6 +16,7 @@
 #include "resource/Effect.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"

@@ -6,6 +6,7 @@
 #include "net/message/c2s/CommercequestCGMessage.h"
 #include "net/message/s2c/AllcomeGCMessage.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"

@@ -11,6 +11,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"

@@ -23,6 +23,7 @@
 #include "platform/text/TextField.h"
 #include "platform/text/TextFormat.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/Rig.h"
 #include "support/game/Hud.h"

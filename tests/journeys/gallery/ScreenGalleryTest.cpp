@@ -64,6 +64,7 @@
 #include "shell/CDManager.h"
 #include "shell/GameConfig.h"
 #include "shell/ReflectUtil.h"
+#include "shell/Tree.h"
 #include "shell/constants/ConstantType.h"
 #include "shell/constants/ItemTypes.h"
 #include "shell/constants/MainFuncButtonType.h"

@@ -8,6 +8,7 @@
 #include "net/message/s2c/ItemGCMessage.h"
 #include "net/message/s2c/JewelryallanceGCMessage.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/BagScript.h"
 #include "standin/scripts/GemScript.h"

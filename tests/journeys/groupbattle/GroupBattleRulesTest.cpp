@@ -12,6 +12,7 @@
 #include "platform/text/TextField.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/BattleType.h"
 #include "shell/constants/TalkType.h"
 #include "standin/scripts/BattleReports.h"

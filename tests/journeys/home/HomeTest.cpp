@@ -11,6 +11,7 @@
 #include "shell/GameConfig.h"
 #include "shell/ReflectUtil.h"
 #include "shell/StageManager.h"
+#include "shell/Tree.h"
 #include "standin/scripts/CompanyScript.h"
 #include "standin/scripts/CoolDownScript.h"
 #include "support/game/Player.h"

@@ -15,6 +15,7 @@
 #include "net/message/s2c/GuideGCMessage.h"
 #include "net/message/s2c/GuidenewGCMessage.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/LoginScript.h"
 #include "support/game/Hud.h"

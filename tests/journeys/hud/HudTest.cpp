@@ -25,6 +25,7 @@
 #include "shell/GameConfig.h"
 #include "shell/ReflectUtil.h"
 #include "shell/StageManager.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/BagEvents.h"
 #include "shell/events/HudEvents.h"

@@ -20,6 +20,7 @@
 #include "platform/Utf.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/StandInServer.h"
 #include "support/Frames.h"

@@ -13,6 +13,7 @@
 #include "platform/text/TextField.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/BattleType.h"
 #include "standin/scripts/BattleReports.h"
 #include "support/game/Player.h"

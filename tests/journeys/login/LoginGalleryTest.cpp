@@ -4,6 +4,7 @@
 #include "platform/io/RecordStore.h"
 #include "platform/text/InputField.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "standin/scripts/LoginScript.h"
 #include "support/game/Player.h"
 

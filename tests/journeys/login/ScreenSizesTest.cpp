@@ -6,6 +6,7 @@
 #include "platform/text/InputField.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
+#include "shell/Tree.h"
 #include "standin/scripts/LoginScript.h"
 #include "support/game/Player.h"
 #include "view/login/LoginPage.h"

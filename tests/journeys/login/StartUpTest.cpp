@@ -5,6 +5,7 @@
 #include "LoginJourney.h"
 #include "platform/device/Backends.h"
 #include "resource/EmbedResource.h"
+#include "shell/Tree.h"
 #include "view/common/frame/MaskLoading.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "net/message/s2c/SigninGCMessage.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/ConstantType.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"

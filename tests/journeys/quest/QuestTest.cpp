@@ -11,6 +11,7 @@
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
 #include "shell/ReflectUtil.h"
+#include "shell/Tree.h"
 #include "shell/events/TutorialEvents.h"
 #include "support/game/Player.h"
 #include "view/common/frame/MaskLoading.h"

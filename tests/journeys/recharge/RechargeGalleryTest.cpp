@@ -4,6 +4,7 @@
 #include "net/message/s2c/FirstrechargeGCMessage.h"
 #include "net/message/s2c/RewardGCMessage.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"

@@ -21,6 +21,7 @@
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/HudEvents.h"
 #include "shell/events/RewardEvents.h"

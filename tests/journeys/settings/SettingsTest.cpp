@@ -12,6 +12,7 @@
 #include "resource/SoundManager.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/LoginEvents.h"
 #include "support/game/Hud.h"

@@ -25,6 +25,7 @@
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
 #include "shell/StageManager.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/SecretaryEvents.h"
 #include "support/ThreadTime.h"

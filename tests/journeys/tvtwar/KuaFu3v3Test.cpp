@@ -13,6 +13,7 @@
 #include "resource/Effect.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "standin/Request.h"
 #include "standin/scripts/BattleReports.h"
 #include "support/game/Player.h"

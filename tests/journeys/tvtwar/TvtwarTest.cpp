@@ -14,6 +14,7 @@
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
+#include "shell/Tree.h"
 #include "shell/touch/CursorManager.h"
 #include "standin/scripts/BattleReports.h"
 #include "support/game/Player.h"

@@ -5,6 +5,7 @@
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"

@@ -7,6 +7,7 @@
 #include "resource/Effect.h"
 #include "shell/GameConfig.h"
 #include "shell/GameSceneManager.h"
+#include "shell/Tree.h"
 #include "standin/scripts/LoginScript.h"
 #include "support/MemoryKeychain.h"
 #include "view/common/frame/FaceManager.h"

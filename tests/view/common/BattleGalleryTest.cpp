@@ -9,6 +9,7 @@
 #include "resource/figures/RolePngResource.h"
 #include "resource/figures/SkillEffectPngResource.h"
 #include "resource/tables/RoleData.h"
+#include "shell/Tree.h"
 #include "standin/scripts/BattleReports.h"
 #include "view/common/battle/BattleArmy.h"
 #include "view/common/battle/BattleField.h"

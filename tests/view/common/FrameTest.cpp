@@ -3,6 +3,7 @@
 #include "net/base/GameSocket.h"
 #include "platform/Loop.h"
 #include "shell/StageManager.h"
+#include "shell/Tree.h"
 #include "shell/events/BagEvents.h"
 #include "shell/events/CompanyEvents.h"
 #include "shell/events/QuestEvents.h"

@@ -1,5 +1,6 @@
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "shell/Tree.h"
 #include "view/common/FrameBench.h"
 #include "view/contest/CeoBattleRankPresent.h"
 

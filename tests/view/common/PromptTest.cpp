@@ -5,6 +5,7 @@
 #include "net/message/s2c/CommonGCMessage.h"
 #include "platform/text/InputField.h"
 #include "shell/StageManager.h"
+#include "shell/Tree.h"
 #include "utils/TextStyle.h"
 #include "view/common/FrameBench.h"
 #include "view/common/prompts/Alert.h"
@@ -157,7 +158,7 @@ TEST_P(Prompts, ALongNoticeKeepsTheLinesThatFitOnTheStageAndSaysItGoesOn) {
         }
         return nullptr;
     };
-    const double lineHeight = TextStyle::getSystemMsgTextSize();
+    const double lineHeight = GameConfig::isPhone() ? toInt(32 * GameConfig::layoutScale()) : 16;
     for (const auto& [word, blank] : {std::pair{"商会", ""}, std::pair{"Harbour", " "}}) {
         wait(5s);  // the notices before have gone
         PromptInfo::showContent("first", 2, StageManager::stageWidth());

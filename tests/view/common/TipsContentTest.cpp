@@ -13,6 +13,7 @@
 #include "net/message/s2c/EscortGCMessage.h"
 #include "net/message/s2c/MycarGCMessage.h"
 #include "platform/Utf.h"
+#include "shell/Tree.h"
 #include "utils/StringUtil.h"
 #include "view/common/tips/TipsContent.h"
 

@@ -13,6 +13,7 @@
 #include "net/message/s2c/EscortGCMessage.h"
 #include "net/message/s2c/MycarGCMessage.h"
 #include "shell/StageManager.h"
+#include "shell/Tree.h"
 #include "view/common/items/CDButton.h"
 #include "view/common/items/ItemGrid.h"
 #include "view/common/items/ItemPage.h"

@@ -7,6 +7,7 @@
 #include "net/message/data/HudData.h"
 #include "shell/ReflectUtil.h"
 #include "shell/StageManager.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/BagEvents.h"
 #include "shell/events/TutorialEvents.h"

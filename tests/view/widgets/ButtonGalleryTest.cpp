@@ -8,6 +8,7 @@
 #include "components/PageNav.h"
 #include "components/ScrollView.h"
 #include "components/TapBar.h"
+#include "shell/Tree.h"
 #include "utils/DisplayUtils.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "resource/loading/MiniQueueLoader.h"
 #include "resource/popups/InfoMovie.h"
 #include "resource/tables/RoleTables.h"
+#include "shell/Tree.h"
 #include "standin/StandInServer.h"
 
 namespace {

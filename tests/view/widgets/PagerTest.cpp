@@ -1,6 +1,7 @@
 #include "WidgetBench.h"
 #include "components/PageNav.h"
 #include "components/ScrollView.h"
+#include "shell/Tree.h"
 
 using testing::ElementsAre;
 

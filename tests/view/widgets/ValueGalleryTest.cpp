@@ -17,6 +17,7 @@
 #include "platform/display/Bitmap.h"
 #include "resource/PathProxy.h"
 #include "shell/StageManager.h"
+#include "shell/Tree.h"
 
 namespace {
 

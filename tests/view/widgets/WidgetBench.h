@@ -8,6 +8,7 @@
 #include "resource/UnitManager.h"
 #include "resource/loading/ResourceRequest.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "support/Rig.h"
 
 /// An empty stage with the real touch dispatch, which notes the widgets' calls and tooltips.

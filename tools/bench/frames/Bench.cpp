@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/display/PictureDecoder.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 
 namespace {
 

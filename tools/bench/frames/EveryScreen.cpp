@@ -16,6 +16,7 @@
 #include "net/base/WireBytes.h"
 #include "net/message/s2c/AllDecoders.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "support/SampleWire.h"
 #include "utils/StringUtil.h"
 #include "view/common/frame/FaceManager.h"

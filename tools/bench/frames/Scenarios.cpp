@@ -12,6 +12,7 @@
 #include "platform/Loop.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
+#include "shell/Tree.h"
 #include "standin/scripts/BattleReports.h"
 #include "utils/StringUtil.h"
 #include "view/common/frame/FaceManager.h"

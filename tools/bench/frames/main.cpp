@@ -16,6 +16,7 @@
 #include "platform/display/PictureDecoder.h"
 #include "platform/io/Files.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "standin/scripts/LoginScript.h"
 #include "view/common/frame/MaskLoading.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "components/Pick.h"
 #include "model/battle/BattleReport.h"
 #include "resource/UnitManager.h"
 #include "resource/tables/RoleTables.h"
@@ -80,10 +81,7 @@ const Look webLook{.single = &tabletSingle,
                    .rideShown = false,
                    .roleData = &WebRoleDataConfig::getRoleData,
                    .creationEffect = false};
-const Look& look() {
-    if (GameConfig::isPhone()) return phoneLook;
-    return GameConfig::isIpad() ? ipadLook : webLook;
-}
+const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook); }
 
 double figureScale(bool group) { return group ? look().groupScale : look().singleScale; }
 

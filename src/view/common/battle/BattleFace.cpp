@@ -1,6 +1,7 @@
 #include "view/common/battle/BattleFace.h"
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "components/talk/TalkShow.h"
 #include "model/GuideModelLocator.h"
 #include "model/TalkModelLocator.h"
@@ -61,6 +62,12 @@ constexpr BattleFaceBase::Look webLook{
     .slideDistance = 150,
 };
 constexpr Point ipadStopButton{855, 660}, webStopButton{840, 527};
+struct Stop {
+    Point place;
+    bool enabled;  // the iPad shows the button, but only the web stops a battle by it
+};
+constexpr Stop ipadStop{.place = ipadStopButton, .enabled = false}, webStop{.place = webStopButton, .enabled = true};
+const Stop& stopLook() { return pickByTablet(ipadStop, webStop); }
 constexpr const char* stopSkin = "webJieguo";
 }  // namespace tablet
 
@@ -278,7 +285,7 @@ BattleFace::BattleFace() : BattleFaceBase(phone::look) {}
 void BattleFace::initFace() {
     BattleFaceBase::initFace();
     GameConfig::resetRect(this);
-    const double scale = GameConfig::isAndroid() ? GameConfig::height_Efficient : 1;
+    const double scale = GameConfig::scalesToDevice() ? GameConfig::height_Efficient : 1;
     const double offset = (StageManager::stageHeight() - canvasHeight * scale) / 2;
     setY(offset);
     _titleOffsetY = -std::abs(offset) / scale;
@@ -295,16 +302,16 @@ Ref<BattleUIBase> BattleFace::makeBanner() { return make<BattleUI>(); }
 Ref<FrameList> BattleFace::vsFrames() { return CommonEffectPngResource::getEffect("phonebattleVsEffect"); }
 
 Rect BattleFace::backgroundArea() const {
-    const double scale = GameConfig::isAndroid() ? GameConfig::height_Efficient : 1;
+    const double scale = GameConfig::scalesToDevice() ? GameConfig::height_Efficient : 1;
     return {0, _titleOffsetY, canvasWidth, StageManager::stageHeight() / scale};
 }
 
-WebBattleFace::WebBattleFace() : BattleFaceBase(GameConfig::isWeb() ? tablet::webLook : tablet::ipadLook) {}
+WebBattleFace::WebBattleFace() : BattleFaceBase(pickByTablet(tablet::ipadLook, tablet::webLook)) {}
 
 Ref<Button> WebBattleFace::makeStopButton() {
     const auto stop = Button::create("", {this, &WebBattleFace::stopHandler}, {.skin = tablet::stopSkin});
-    stop->setPosition(GameConfig::isWeb() ? tablet::webStopButton : tablet::ipadStopButton);
-    if (!GameConfig::isWeb()) stop->setEnable(false);
+    stop->setPosition(tablet::stopLook().place);
+    if (!tablet::stopLook().enabled) stop->setEnable(false);
     return stop;
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "components/Pick.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleReportCenter.h"
 #include "platform/Tween.h"
@@ -31,10 +32,7 @@ struct Look {
 constexpr Look phoneLook{.offsets = &RoleDataConfig::rideOffsetDic, .tipWidth = 315};
 constexpr Look ipadLook{.offsets = &WebRoleDataConfig::rideOffsetDic, .tipWidth = 250};
 constexpr Look webLook{.offsets = &WebRoleDataConfig::rideOffsetDic, .tipWidth = 195};
-const Look& look() {
-    if (GameConfig::isPhone()) return phoneLook;
-    return GameConfig::isIpad() ? ipadLook : webLook;
-}
+const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleReport.h"
@@ -42,10 +43,7 @@ constexpr Look ipadLook{
     .buffX = 5, .chaosLift = 7, .chestDrop = 30, .tipTitleSize = 18, .tipTextSize = 16, .tipWidth = 180};
 constexpr Look webLook{
     .buffX = 5, .chaosLift = 7, .chestDrop = 30, .tipTitleSize = 20, .tipTextSize = 20, .tipWidth = 180};
-const Look& look() {
-    if (GameConfig::isPhone()) return phoneLook;
-    return GameConfig::isIpad() ? ipadLook : webLook;
-}
+const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook); }
 
 /// Where a buff plays: over the head, at the chest, or at the feet.
 Point buffOffset(int kind, double top, double buffX) {

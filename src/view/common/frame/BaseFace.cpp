@@ -14,7 +14,7 @@ namespace {
 
 constexpr Size canvas{640, 960};
 
-bool paddedAboveAndBelow() { return GameConfig::isAndroid() || StageManager::isIphone5(); }
+bool paddedAboveAndBelow() { return GameConfig::scalesToDevice() || StageManager::isIphone5(); }
 double canvasTop() { return (StageManager::stageHeight() - canvas.height * GameConfig::layoutScale()) / 2; }
 
 constexpr int slideFrames = 6;

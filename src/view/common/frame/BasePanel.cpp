@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "platform/display/Bitmap.h"
 #include "resource/EmbedResource.h"
 #include "resource/SoundConfig.h"
@@ -24,7 +25,7 @@ struct Look {
 };
 constexpr Look phoneLook{.titleSize = 40, .titleY = 15, .closeSkin = "panelClose", .closeFromTopRight = {-65, 8}},
     tabletLook{.titleSize = 22, .titleY = 10, .closeSkin = "webPanelClose", .closeFromTopRight = {-45, 5}};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr double titleWidth = 520, promptBackgroundY = -40, dimmingAlpha = 0.5;
 

@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 
+#include "components/Pick.h"
 #include "net/base/GameSocket.h"
 #include "platform/Timer.h"
 #include "resource/CommonEffectPngResource.h"
@@ -25,7 +26,7 @@ struct Look {
 constexpr Look phoneLook{.wheel = std::nullopt};
 constexpr Look ipadLook{.wheel = Point{542, 300}};
 constexpr Look webLook{.wheel = std::nullopt};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : GameConfig::isWeb() ? webLook : ipadLook; }
+const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook); }
 
 class BusyMask final : public Sprite {
 public:

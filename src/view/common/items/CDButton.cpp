@@ -1,6 +1,7 @@
 #include "view/common/items/CDButton.h"
 
 #include "components/FitLine.h"
+#include "components/Pick.h"
 #include "shell/GameConfig.h"
 #include "utils/ColorUtil.h"
 #include "utils/FilterUtil.h"
@@ -19,7 +20,7 @@ struct Look {
 constexpr Look phoneCDLook{.textSize = 32};
 constexpr Look tabletCDLook{.textSize = 16};
 
-const Look& look() { return GameConfig::isPhone() ? phoneCDLook : tabletCDLook; }
+const Look& look() { return pickByTree(phoneCDLook, tabletCDLook); }
 
 Filters lettering() {
     return {FilterUtil::getGradientBevelFilter(0x7A3A10, ink), TextUtils::getGlowFilter(0xFFE9A8, 4)};

@@ -1,5 +1,6 @@
 #include "view/common/items/ItemGrid.h"
 
+#include "components/Pick.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "view/common/Labels.h"
@@ -25,7 +26,7 @@ constexpr Look tabletGridLook{.soulBackground = "webshanghunEquipBg",
                               .gemBackground = "webgemBg",
                               .iconSide = 50};
 
-const Look& look() { return GameConfig::isPhone() ? phoneGridLook : tabletGridLook; }
+const Look& look() { return pickByTree(phoneGridLook, tabletGridLook); }
 
 Pictures picturesOf(ItemGridType kind) {
     using enum ItemGridType;

@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "components/Pick.h"
 #include "model/GuideModelLocator.h"
 #include "shell/GameConfig.h"
 #include "utils/StringUtil.h"
@@ -27,7 +28,7 @@ void askForScriptedGuide(int functionId) { GuideManager::getInstance()->checkAnd
 void askForSteps(int functionId) { GuideModelLocator::getInstance()->checkAndSendGuide(functionId); }
 constexpr Look phoneLook{.askForGuide = &askForScriptedGuide};
 constexpr Look tabletLook{.askForGuide = &askForSteps};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

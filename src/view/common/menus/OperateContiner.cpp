@@ -1,6 +1,7 @@
 #include "view/common/menus/OperateContiner.h"
 
 #include "components/FitLine.h"
+#include "components/Pick.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/LogManager.h"
@@ -17,7 +18,7 @@ constexpr Look phoneLook{.width = 165, .rowHeight = 40, .textSize = 22},
 constexpr double topGap = 5;
 constexpr Color ink = 0xFFFFFF, disabledInk = 0x808080;
 
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 /// Along one axis: after the point or else before it, and then drawn back as far as its scale makes it stick out.
 double startBeside(double point, double length, double scale, double room) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "components/Pick.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "view/common/frame/BasePanel.h"
@@ -40,7 +41,7 @@ struct Look {
 constexpr Look phoneLook{.tickerPlace = &aboveLowerBar};
 constexpr Look ipadLook{.tickerPlace = &rightOfCorner};
 constexpr Look webLook{.tickerPlace = &alongTop};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : GameConfig::isWeb() ? webLook : ipadLook; }
+const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook); }
 
 // Every face but the home fills the screen with its own controls and headings (the tablet's maps too), so the ticker
 // runs over the home and its windows alone. It goes on scrolling while it is hidden.

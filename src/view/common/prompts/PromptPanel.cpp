@@ -1,6 +1,7 @@
 #include "view/common/prompts/PromptPanel.h"
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 
@@ -22,7 +23,7 @@ constexpr Look phoneLook{.messageWidth = 400,
                .buttonsY = 112,
                .buttonsGap = 40,
                .messageSize = TextStyle::WEB_INFO_TEXT_SIZE};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

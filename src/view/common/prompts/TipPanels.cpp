@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "components/Pick.h"
 #include "platform/Tween.h"
 #include "platform/Utf.h"
 #include "platform/display/Filter.h"
@@ -20,22 +21,22 @@ constexpr double messageTipTime = 1000;  // milliseconds
 constexpr Size messageBox{400, 124};
 constexpr Color tipEdge = 0x0A1F00;
 
+int phoneTipSize() { return toInt(32 * GameConfig::layoutScale()); }
+
 struct Look {
     double firstAboveMiddle;  // how far above the stage's middle the first standing tip begins
+    TextStyle::TextSize textSize;
 };
-constexpr Look phoneLook{.firstAboveMiddle = 100};
-constexpr Look ipadLook{.firstAboveMiddle = 80};
-constexpr Look webLook{.firstAboveMiddle = 100};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : GameConfig::isWeb() ? webLook : ipadLook; }
+constexpr Look phoneLook{.firstAboveMiddle = 100, .textSize = &phoneTipSize};
+constexpr Look ipadLook{.firstAboveMiddle = 80, .textSize = 16};
+constexpr Look webLook{.firstAboveMiddle = 100, .textSize = 16};
+const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook); }
 
 Ref<CutTip> makeTip(const std::string& markup, double width) {
     const auto tip = make<CutTip>();
-    TextUtils::setUp(tip, markup,
-                     {.size = TextStyle::getSystemMsgTextSize(),
-                      .color = 0x33FF00,
-                      .align = Align::Center,
-                      .width = width,
-                      .markup = true});
+    TextUtils::setUp(
+        tip, markup,
+        {.size = look().textSize(), .color = 0x33FF00, .align = Align::Center, .width = width, .markup = true});
     // A thick dark edge and a soft shadow around it, so that the green reads over light buttons and pictures too.
     tip->setFilters({TextUtils::getGlowFilter(tipEdge, 40), GlowFilter{tipEdge, 0.7, 14, 14, 3, 2}});
     return tip;
@@ -76,7 +77,7 @@ void AutoTipPanel::alert(const std::string& markup, int seconds, double width, s
 }
 
 Ref<TextField> AutoTipPanel::show(const std::string& markup, double width, std::optional<Point> centre) {
-    const int size = TextStyle::getSystemMsgTextSize();
+    const int size = look().textSize();
     // Never wider than the stage, so that a long line wraps instead of running off both sides.
     const auto tip =
         makeTip(markup, std::min(width != 0 ? width : (Utf::length(markup) + 1.0) * size, StageManager::stageWidth()));
@@ -112,7 +113,8 @@ Ref<TextField> MessageTipPanel::show(const std::string& markup, Point stagePoint
     const double middle = centering == Centering::OnStage   ? StageManager::stageWidth() / 2
                           : centering == Centering::OnPoint ? stagePoint.x
                                                             : stagePoint.x + messageBox.width * scale / 2;
-    const double spareHeight = GameConfig::isAndroid() ? std::max(0.0, StageManager::stageHeight() - 960 * scale) : 0;
+    const double spareHeight =
+        GameConfig::scalesToDevice() ? std::max(0.0, StageManager::stageHeight() - 960 * scale) : 0;
     // The lines stand about the middle of the box below the point (their box reaching a gutter beyond them, its top
     // rounded), and as far above it as below within the window.
     const double lineMiddle =

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/data/CommonItem.h"
 #include "net/message/data/ForgeData.h"
@@ -44,10 +45,7 @@ constexpr Look withDividers(Look look, int dashes) {
 }
 constexpr Look ipadLook = withDividers(webLook, 11);
 
-const Look& look() {
-    if (GameConfig::isPhone()) return phoneLook;
-    return GameConfig::isIpad() ? ipadLook : webLook;
-}
+const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook); }
 
 std::string divider() { return br + run(darkGrey, dashes(look().dividerDashes)); }
 std::string priceLine(int price) { return gap + run(yellow, cat(tr(446), " ", price)); }  // Price

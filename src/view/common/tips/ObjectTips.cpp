@@ -1,5 +1,6 @@
 // The builders of `TipsContent` for everything but items.
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
 #include "model/EmployeeModelLocator.h"
@@ -52,10 +53,7 @@ constexpr Look withTipWidths(Look look, int stage, int convoy) {
 }
 constexpr Look ipadLook = withTipWidths(webLook, 230, 200);
 
-const Look& look() {
-    if (GameConfig::isPhone()) return phoneLook;
-    return GameConfig::isIpad() ? ipadLook : webLook;
-}
+const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook); }
 
 /// A label of the text table and its value.
 std::string row(int labelId, std::string_view value, std::string_view color = white) {

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "components/Pick.h"
 #include "net/message/data/HudData.h"
 #include "shell/GameConfig.h"
 
@@ -16,10 +17,7 @@ constexpr Look ipadLook{.nameSize = 20, .promptSize = 16};
 /// The web writes its tips as large as the phone.
 constexpr Look webLook = phoneLook;
 
-const Look& look() {
-    if (GameConfig::isPhone()) return phoneLook;
-    return GameConfig::isIpad() ? ipadLook : webLook;
-}
+const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook); }
 
 std::unordered_map<int, TipsInfoData> constantTips;
 

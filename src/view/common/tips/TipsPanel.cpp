@@ -6,9 +6,11 @@
 #include <initializer_list>
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/data/HudData.h"
 #include "platform/Utf.h"
+#include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "shell/events/TutorialEvents.h"
 #include "utils/TextStyle.h"
@@ -62,11 +64,14 @@ constexpr double oneLine = 27;  // the highest text that counts as a single line
 constexpr double buttonGap = 10, bottomGap = 10;
 constexpr double barX = 50;
 
-const Look& look() {
-    if (GameConfig::isPhone()) return phoneLook;
-    return GameConfig::isIpad() ? ipadLook : tabletLook;
-}
+const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, tabletLook); }
 int contentSize() { return look().contentSize(); }
+
+struct ShowOff {
+    double margin;  // from the box's right
+};
+constexpr ShowOff iphoneShowOff{.margin = 6}, showOff{.margin = 4};
+const ShowOff& showOffLook() { return pickByDevice(showOff, iphoneShowOff, showOff, showOff); }
 
 /// The texts take no touch on any tree: the tip of a held item lies beside the finger, and an item dragged onto the
 /// cell under the tip lands in that cell.
@@ -211,7 +216,7 @@ void TipsPanel::showXuanYaoTips(const std::string& markup, Point at, const TipsO
     showOff_->clickFunction = clickOf(showOff);
     if (!showOff) return;
     addChild(showOff_);
-    showOff_->setX(box().right() - showOff_->width() - (GameConfig::isIphone() ? 6 : 4));
+    showOff_->setX(box().right() - showOff_->width() - showOffLook().margin);
     if (others == 1) (options.left ? left_ : right_)->setX(box_->x() + buttonGap);
     if (others == 2) showOff_->setY(showOff_->y() + look().buttonRow);
 }

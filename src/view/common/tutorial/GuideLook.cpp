@@ -1,6 +1,7 @@
 #include "view/common/tutorial/GuideLook.h"
 
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
@@ -14,7 +15,7 @@ struct Look {
 };
 constexpr Look phoneLook{.skipSize = 28, .skipLabelOffset = {20, 1}};
 constexpr Look tabletLook{.skipSize = TextStyle::WEB_CONTENT_TEXT_SIZE, .skipLabelOffset = {8, 1}};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 

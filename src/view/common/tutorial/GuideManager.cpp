@@ -49,7 +49,7 @@ void findTargets(Step& step) {
 
 void putBack(const Step::ReaddTarget& lifted) {
     Node* item = lifted.item;
-    const bool sizesItself = GameConfig::isAndroid() && cast<SecretaryImageItem>(item);
+    const bool sizesItself = GameConfig::scalesToDevice() && cast<SecretaryImageItem>(item);
     item->setPosition(lifted.x, lifted.y);
     item->setScaleX(sizesItself ? GameConfig::width_Efficient : lifted.sx);
     item->setScaleY(sizesItself ? GameConfig::height_Efficient : lifted.sy);

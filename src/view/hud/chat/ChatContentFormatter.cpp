@@ -1,5 +1,6 @@
 #include "view/hud/chat/ChatContentFormatter.h"
 
+#include "components/Pick.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
 #include "platform/text/Markup.h"
@@ -18,7 +19,7 @@ struct Look {
 };
 constexpr Look phoneLook{.textSize = 28};
 constexpr Look tabletLook{.textSize = 12};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr Color white = 0xFFFFFF, orange = 0xFF6500, green = 0x33FF00, blue = 0x00B6FE, pink = 0xFF00FF,
                 yellow = 0xFFF100;

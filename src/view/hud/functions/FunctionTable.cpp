@@ -3,6 +3,7 @@
 #include <span>
 
 #include "bridge/WebNavigateToURLManager.h"
+#include "components/Pick.h"
 #include "model/CEOBattleModel.h"
 #include "model/EmployeeModelLocator.h"
 #include "model/FriendModelLocator.h"
@@ -116,7 +117,7 @@ constexpr Look inBrowser(Look look) {
     return look;
 }
 constexpr Look webLook = inBrowser(ipadLook);
-const Look& look() { return GameConfig::isPhone() ? phoneLook : GameConfig::isWeb() ? webLook : ipadLook; }
+const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook); }
 
 /// For what is a face on the phone and a window on the tablet, by the window's key.
 template <PanelType screen, bool immediate = false>

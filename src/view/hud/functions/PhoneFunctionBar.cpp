@@ -12,7 +12,7 @@ constexpr int hintDelay = 100;  // milliseconds
 }  // namespace
 
 void PhoneFunctionBar::present(Button* button, OpenedFuncInfoData* function, Point target, Callback<> onDone) {
-    if (GameConfig::isAndroid()) {
+    if (GameConfig::scalesToDevice()) {
         const auto hint = [this, function = Ref<OpenedFuncInfoData>(function), onDone] {
             showNewButtonInfo(function);
             onDone();

@@ -1,10 +1,12 @@
 #include "view/hud/functions/WebMainSceneDownButtonList.h"
 
+#include "components/Pick.h"
 #include "shell/GameConfig.h"
 
 namespace {
 
 constexpr Point ipadStart{365, 695}, webStart{355, 526};
+const Point& startLook() { return pickByTablet(ipadStart, webStart); }  // of the first slot
 constexpr int slots = 10;
 constexpr double slotWidth = 65, moveTime = 2;  // seconds
 
@@ -16,7 +18,7 @@ void WebMainSceneDownButtonList::showDownMainButton() {
 }
 
 Point WebMainSceneDownButtonList::cellPlace(int cell) const {
-    return (GameConfig::isIpad() ? ipadStart : webStart) + Point{(slots - 1 - cell) * slotWidth, 0};
+    return startLook() + Point{(slots - 1 - cell) * slotWidth, 0};
 }
 
 void WebMainSceneDownButtonList::insert(OpenedFuncInfoData* function, bool) {

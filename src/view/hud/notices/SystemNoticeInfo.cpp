@@ -4,7 +4,9 @@
 
 #include "bridge/WebNavigateToURLManager.h"
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "resource/EmbedResource.h"
+#include "shell/GameConfig.h"
 #include "utils/TextStyle.h"
 #include "utils/TextUtils.h"
 
@@ -15,20 +17,23 @@ struct Look {
     Point close;
     double entryX, textY;
     double speed;  // pixels a frame
+    int textSize;
 };
 constexpr Look phoneLook{.background = {2, 0, 635, 40},
                          .window = {19.5, 0, 560, 40},
                          .close = {590, 3},
                          .entryX = 640,
                          .textY = 4,
-                         .speed = 3};
+                         .speed = 3,
+                         .textSize = 24};
 constexpr Look tabletLook{.background = {30, 0, 490, 32},
                           .window = {40, 0, 440, 30},
                           .close = {492, 5},
                           .entryX = 380,
                           .textY = 5,
-                          .speed = 2};
-const Look& look() { return GameConfig::isPhone() ? phoneLook : tabletLook; }
+                          .speed = 2,
+                          .textSize = 18};
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr Color ink = 0xFFF100;
 constexpr int arenaTextSize = 18;
@@ -59,7 +64,7 @@ void SystemNoticeInfo::build() {
 Ref<TextField> SystemNoticeInfo::makeText(const std::string& markup) const {
     const bool arena = use_ == Use::JingJiChang;
     const auto text =
-        TextUtils::createTextField(markup, {.size = arena ? arenaTextSize : TextStyle::getHscrollInfoTextSize(),
+        TextUtils::createTextField(markup, {.size = arena ? arenaTextSize : look().textSize,
                                             .color = ink,
                                             .touchable = !arena && markup.find("HREF") != std::string::npos,
                                             .bold = true,
