@@ -44,7 +44,7 @@ TEST(Contest, AMatchRowScoresItsGamesAndLinksEach) {
     EXPECT_EQ(getWinNumStr(match).score, "Bye");
     match.opponentUUId = Long(9);
     EXPECT_THAT(getWinNumStr(match).links,
-                testing::StartsWith("<font color='#ffffff'><u><a href='event:TEXT_LINK_LOOK_GAME_MC,100000002,14'>"
-                                    "（1）</a></u></font>   <font color='#ff0000'>"));
+                testing::StartsWith("<font color='#ffffff'><a href='event:TEXT_LINK_LOOK_GAME_MC,100000002,14'><u>"
+                                    "（1）</u></a></font>   <font color='#ff0000'>"));
     EXPECT_EQ(getIOSWinNumStr(match).score, "<font color='#ff0000'>1:2</font>");
 }
