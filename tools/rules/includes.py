@@ -6,7 +6,10 @@ spelt: each dice game's senders are included by its view alone (its controls, ch
 their taps), no file of the dice games reaches the connection itself, and no file of view/common includes a
 feature's sender: a common piece takes what to do as a callback from the feature that opens it, or the feature hands
 it its request as it is prepared. Only the frame's own families may be sent from there, and the common prompts send
-no more than the answer to the server's own prompts.
+no more than the answer to the server's own prompts. The compiler keeps the other ways shut: a request is written
+only inside its family (`Sending::send` is protected, the families are final, and the connection's
+`sendMessages` is `Sending`'s alone), so two things remain for this rule: no header but a family's includes a
+family, lest a closed folder receive one through another header, and no file but the families' names `Sending`.
 
 So too for the tree: which platform runs is declared in `shell/Tree.h` alone, which only start-up and the wiring
 (`app`), the folders below the model that choose a path or a size by the platform, and the pickers' source include,
@@ -28,6 +31,9 @@ import subprocess
 import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
+
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+from lookups import blanked  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 BUILD = ROOT / "build" / "release"
@@ -91,6 +97,28 @@ def misplaced_senders(files):
                                    "common piece what to do as a callback or as it is prepared")
 
 
+FAMILIES = "net/message/c2s/"
+# The families, their base, and the connection that lets their base alone write to it.
+MAKES_FAMILIES = (FAMILIES, "net/base/Sender.", "net/base/TCPServer.h")
+SENDING_NAMED = re.compile(r"\bSending\b")
+
+
+def family_faults(files):
+    """`files` maps a path below src to its text: each header outside the families that includes one, and each file
+    outside them that names their base."""
+    for path, text in files.items():
+        if path.startswith(MAKES_FAMILIES):
+            continue
+        if path.endswith(".h"):
+            for match in INCLUDE.finditer(text):
+                if match[1].startswith(FAMILIES):
+                    line = text.count("\n", 0, match.start()) + 1
+                    yield path, line, f"includes {match[1]} in a header: a request is sent from a source file"
+        for match in SENDING_NAMED.finditer(blanked(text)):
+            line = text.count("\n", 0, match.start()) + 1
+            yield path, line, "names Sending: a request is written in its family, net/message/c2s"
+
+
 def tree_faults(files):
     """`files` maps a path below src to its text: each include of the tree's questions where they must not be asked,
     by whatever path, and each declaration of them again outside the settings' own folder."""
@@ -114,7 +142,8 @@ def sender_faults():
     everything = {str(file.relative_to(source)): file.read_text(encoding="utf-8")
                   for file in sorted(source.rglob("*")) if file.suffix in (".h", ".cpp")}
     return [f"src/{path}:{line}: {fault}"
-            for path, line, fault in [*misplaced_senders(files), *tree_faults(everything)]]
+            for path, line, fault in [*misplaced_senders(files), *family_faults(everything),
+                                      *tree_faults(everything)]]
 
 
 def without_precompiled(arguments):

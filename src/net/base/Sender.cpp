@@ -1,5 +1,10 @@
 #include "net/base/Sender.h"
 
+#include "net/base/TCPServer.h"
 #include "shell/LogManager.h"
 
-void logUnsent(int id, const char* reason) { logDebug(fmt::format("Not sent: {}", MessageType::nameOf(id)), reason); }
+void Sending::post(int id, const ByteArray& body) { TCPServer::sendMessages(id, body); }
+
+void Sending::logUnsent(int id, const char* reason) {
+    logDebug(fmt::format("Not sent: {}", MessageType::nameOf(id)), reason);
+}

@@ -12,10 +12,6 @@ class GameSocket;
 /// The front of the connection. Its static operations do nothing until `MessageManager::getInstance()` has made it.
 class TCPServer : public Object {
 public:
-    /// Without an open connection the message is lost, and a new connection to the chosen server is started. While a
-    /// `Quiet` lives it is lost too, and starts nothing.
-    static void sendMessages(int id, const ByteArray& body);
-
     /// For the screens that the client closes of its own, for another role or once the server has closed the
     /// connection: they tell the server nothing of a close that the player did not make.
     class Quiet {
@@ -45,6 +41,11 @@ protected:
     virtual void receiveSecurityError() { close(); }
 
 private:
+    /// Only a family's request (`Sending`) writes to the connection. Without an open connection the message is lost,
+    /// and a new connection to the chosen server is started. While a `Quiet` lives it is lost too, and starts nothing.
+    friend class Sending;
+    static void sendMessages(int id, const ByteArray& body);
+
     static inline GameSocket* socket_ = nullptr;
     static inline int quiet_ = 0;
     std::unordered_map<int, Ref<AbstractMessageReceiver>> receivers_;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "lang/Texts.h"
+#include "net/message/c2s/CommerceCGMessage.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "view/common/Labels.h"

@@ -1,6 +1,7 @@
 #include "view/chamber/CommerceButtons.h"
 
 #include "components/Pick.h"
+#include "net/message/c2s/CommerceCGMessage.h"
 #include "shell/GameConfig.h"
 
 namespace {
@@ -53,4 +54,12 @@ ButtonSlots& getBtnsArr(const std::vector<CommerceFuncInfoData>& functions, cons
 ButtonSlots& getBtnsArr(const std::vector<CommerceMemberFuncInfoData>& functions, const Button::Click& click,
                         ButtonSlots& slots, const std::vector<std::string>& skins) {
     return build(functions, click, slots, skins);
+}
+
+void useCommerceFunction(const CommerceFuncInfoData& function) {
+    CommerceCGMessage::CG_CLICK_COMMERCE_FUNC(function.commUuid, function.typeId);
+}
+
+void useCommerceFunction(const CommerceMemberFuncInfoData& function) {
+    CommerceCGMessage::CG_CLICK_COMMERCE_MEMBER_FUNC(function.memUuid, function.typeId);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "components/Button.h"
-#include "net/message/c2s/CommerceCGMessage.h"
 #include "net/message/data/ChamberData.h"
 
 /// One slot for each function that the server offers: a button where the function can be used now, empty where not.
@@ -13,6 +12,10 @@ ButtonSlots& getBtnsArr(const std::vector<CommerceFuncInfoData>& functions, cons
                         ButtonSlots& slots, const std::vector<std::string>& skins = {});
 ButtonSlots& getBtnsArr(const std::vector<CommerceMemberFuncInfoData>& functions, const Button::Click& click,
                         ButtonSlots& slots, const std::vector<std::string>& skins = {});
+
+/// Asks the server to use a function of the chamber, or of a member.
+void useCommerceFunction(const CommerceFuncInfoData& function);
+void useCommerceFunction(const CommerceMemberFuncInfoData& function);
 
 /// Where a screen puts the buttons of its functions. A function beyond the places gets a button after the last one,
 /// `pitch` further on each time.
@@ -58,12 +61,7 @@ private:
     void tap(Button* button) {
         const auto at = std::size_t(button->index);
         if (at >= functions_.size()) return;
-        const Function& function = functions_[at];
-        if constexpr (requires { function.commUuid; }) {
-            CommerceCGMessage::CG_CLICK_COMMERCE_FUNC(function.commUuid, function.typeId);
-        } else {
-            CommerceCGMessage::CG_CLICK_COMMERCE_MEMBER_FUNC(function.memUuid, function.typeId);
-        }
+        useCommerceFunction(functions_[at]);
         if (afterTap_) afterTap_();
     }
 

@@ -7,6 +7,7 @@
 #include "components/Pick.h"
 #include "components/ProgressBar.h"
 #include "lang/Texts.h"
+#include "net/message/c2s/CommerceCGMessage.h"
 #include "shell/GameConfig.h"
 #include "utils/CountDownTimer.h"
 #include "utils/StringUtil.h"

@@ -3,6 +3,7 @@
 #include "components/CheckBox.h"
 #include "components/Pick.h"
 #include "lang/Texts.h"
+#include "net/message/c2s/CommerceCGMessage.h"
 #include "platform/text/InputField.h"
 #include "shell/GameConfig.h"
 #include "utils/ColorUtil.h"

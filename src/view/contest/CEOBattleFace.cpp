@@ -328,14 +328,14 @@ void CEOBattleFaceBase::initFace() {
 
 void CEOBattleFaceBase::addButtons() {
     const Look& look = look_;
-    using namespace CeowarCGMessage;
+    using Ask = CeowarCGMessage;
     const auto normal = [&](const ButtonPlace& place, Button::Click tap) {
         return addButton(place, std::move(tap), look.buttonSkin, look.buttonSize, look.buttonStretch);
     };
-    buttons_.rules = normal(look.rules, {this, &CG_CEOWAR_RULE_DETAIL});
-    buttons_.myBet = normal(look.myBet, {this, &CG_CEOWAR_MY_BET});
-    buttons_.matchRecord = normal(look.matchRecord, {this, &CG_CEOWAR_MY_REPORT_STAGE2});
-    buttons_.priceRank = normal(look.priceRank, {this, &CG_CEOWAR_PRICE_RANK});
+    buttons_.rules = normal(look.rules, {this, &Ask::CG_CEOWAR_RULE_DETAIL});
+    buttons_.myBet = normal(look.myBet, {this, &Ask::CG_CEOWAR_MY_BET});
+    buttons_.matchRecord = normal(look.matchRecord, {this, &Ask::CG_CEOWAR_MY_REPORT_STAGE2});
+    buttons_.priceRank = normal(look.priceRank, {this, &Ask::CG_CEOWAR_PRICE_RANK});
     const std::array<Button*, 4> row{buttons_.rules.get(), buttons_.myBet.get(), buttons_.matchRecord.get(),
                                      buttons_.priceRank.get()};
     Button::shareLabelSize(row);
@@ -347,10 +347,10 @@ void CEOBattleFaceBase::addButtons() {
         buttons_.finalReport->setVisible(false);
     }
     if (look.back) buttons_.back = normal(*look.back, {this, &CEOBattleFaceBase::goBack});
-    buttons_.heavenTab = addButton(look.heavenTab, {this, [] { CG_OPEN_CEOWAR_PANEL(TIAN_BANG); }}, look.heavenSkin,
-                                   look.buttonSize, {});
-    buttons_.earthTab =
-        addButton(look.earthTab, {this, [] { CG_OPEN_CEOWAR_PANEL(DI_BANG); }}, look.earthSkin, look.buttonSize, {});
+    buttons_.heavenTab = addButton(look.heavenTab, {this, [] { Ask::CG_OPEN_CEOWAR_PANEL(TIAN_BANG); }},
+                                   look.heavenSkin, look.buttonSize, {});
+    buttons_.earthTab = addButton(look.earthTab, {this, [] { Ask::CG_OPEN_CEOWAR_PANEL(DI_BANG); }}, look.earthSkin,
+                                  look.buttonSize, {});
 }
 
 Ref<Button> CEOBattleFaceBase::addButton(const ButtonPlace& place, Button::Click tap, const char* skin, int size,

@@ -8,15 +8,16 @@
 namespace FriendRequests {
 
 void offer() {
-    using namespace RelationCGMessage;
-    using namespace FlowersCGMessage;
-    OperateManager::getInstance()->requests = {.befriend = &CG_ADD_FRIEND,
-                                               .blacklist = &CG_ADD_BLACKLIST,
-                                               .unfriend = &CG_REMOVE_FRIEND,
-                                               .pardon = &CG_REMOVE_BLACKLIST,
-                                               .flowers = &CG_OPEN_FLOWERSPNAL,
-                                               .flowersByText = &CG_OPEN_FLOWERSPNAL_ROLEUUID_STR};
-    PlayerDetails::askWith({.byId = &CG_QUERY_FRIEND_INFO, .byText = &CG_QUERY_FRIEND_INFO_BY_STR_ID});
+    using Relation = RelationCGMessage;
+    using Flowers = FlowersCGMessage;
+    OperateManager::getInstance()->requests = {.befriend = &Relation::CG_ADD_FRIEND,
+                                               .blacklist = &Relation::CG_ADD_BLACKLIST,
+                                               .unfriend = &Relation::CG_REMOVE_FRIEND,
+                                               .pardon = &Relation::CG_REMOVE_BLACKLIST,
+                                               .flowers = &Flowers::CG_OPEN_FLOWERSPNAL,
+                                               .flowersByText = &Flowers::CG_OPEN_FLOWERSPNAL_ROLEUUID_STR};
+    PlayerDetails::askWith(
+        {.byId = &Relation::CG_QUERY_FRIEND_INFO, .byText = &Relation::CG_QUERY_FRIEND_INFO_BY_STR_ID});
 }
 
 }  // namespace FriendRequests

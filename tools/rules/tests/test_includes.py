@@ -60,5 +60,29 @@ class SendersByWhatTheyInclude(unittest.TestCase):
         self.assertEqual(list(includes.misplaced_senders(commented)), [])
 
 
+
+class RequestsOnlyFromTheirFamilies(unittest.TestCase):
+    def faults(self, path, text):
+        return [line for _, line, _ in includes.family_faults({path: text})]
+
+    def test_a_header_outside_the_families_includes_none(self):
+        for path in ("view/chamber/CommerceButtons.h", "view/common/Labels.h", "components/Button.h", "handler/X.h"):
+            with self.subTest(path=path):
+                self.assertEqual(self.faults(path, '#include "a.h"\n#include "net/message/c2s/CommerceCGMessage.h"\n'),
+                                 [2])
+        self.assertEqual(self.faults("view/chamber/CommerceButtons.cpp",
+                                     '#include "net/message/c2s/CommerceCGMessage.h"\n'), [])
+        self.assertEqual(self.faults("net/message/c2s/ItemCGMessage.h", '#include "net/base/Sender.h"\n'), [])
+
+    def test_only_the_families_name_their_base(self):
+        for spelling in ("struct Mine : Sending {", "struct Mine final : private ::Sending {", "using S = Sending;",
+                         "class X : protected Sending"):
+            with self.subTest(spelling=spelling):
+                self.assertEqual(self.faults("view/dice/ChuangGuanControls.cpp", f"void f();\n{spelling}\n"), [2])
+        self.assertEqual(self.faults("view/dice/Die.cpp", '// Sending a throw\nauto s = "Sending";\nint Sendings;\n'), [])
+        self.assertEqual(self.faults("net/message/c2s/RushportCGMessage.h",
+                                     "struct RushportCGMessage final : private Sending {};\n"), [])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -3,11 +3,9 @@
 #include "net/base/Sender.h"
 
 /// The VIP address book.
-namespace AddressbookCGMessage {
-
-inline void CG_ADDRESS_BOOK() { send(MessageType::CG_ADDRESS_BOOK); }
-inline void CG_ADDRESS_BOOK_COMMIT(const std::string& qqNumber, const std::string& mobileNumber) {
-    send(MessageType::CG_ADDRESS_BOOK_COMMIT, qqNumber, mobileNumber);
-}
-
-}  // namespace AddressbookCGMessage
+struct AddressbookCGMessage final : private Sending {
+    static void CG_ADDRESS_BOOK() { send(MessageType::CG_ADDRESS_BOOK); }
+    static void CG_ADDRESS_BOOK_COMMIT(const std::string& qqNumber, const std::string& mobileNumber) {
+        send(MessageType::CG_ADDRESS_BOOK_COMMIT, qqNumber, mobileNumber);
+    }
+};

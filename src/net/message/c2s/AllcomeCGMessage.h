@@ -3,9 +3,7 @@
 #include "net/base/Sender.h"
 
 /// The server-wide donation event.
-namespace AllcomeCGMessage {
-
-inline void CG_DO_THING(s32 eventId) { send(MessageType::CG_DO_THING, eventId); }
-inline void CG_GET_ALL_COME_PRIZE() { send(MessageType::CG_GET_ALL_COME_PRIZE); }
-
-}  // namespace AllcomeCGMessage
+struct AllcomeCGMessage final : private Sending {
+    static void CG_DO_THING(s32 eventId) { send(MessageType::CG_DO_THING, eventId); }
+    static void CG_GET_ALL_COME_PRIZE() { send(MessageType::CG_GET_ALL_COME_PRIZE); }
+};

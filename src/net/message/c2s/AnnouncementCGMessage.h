@@ -3,8 +3,6 @@
 #include "net/base/Sender.h"
 
 /// The game notices.
-namespace AnnouncementCGMessage {
-
-inline void CG_ANNOUNCEMENT_PANNEL() { send(MessageType::CG_ANNOUNCEMENT_PANNEL); }
-
-}  // namespace AnnouncementCGMessage
+struct AnnouncementCGMessage final : private Sending {
+    static void CG_ANNOUNCEMENT_PANNEL() { send(MessageType::CG_ANNOUNCEMENT_PANNEL); }
+};

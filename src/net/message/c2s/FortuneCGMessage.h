@@ -3,11 +3,9 @@
 #include "net/base/Sender.h"
 
 /// The personal dice.
-namespace FortuneCGMessage {
-
-inline void CG_OPEN_FORTUNE_PANEL() { send(MessageType::CG_OPEN_FORTUNE_PANEL); }
-inline void CG_FORTUNE_ROLL_DICE() { send(MessageType::CG_FORTUNE_ROLL_DICE); }
-inline void CG_FORTUNE_CHANGE_LUCK() { send(MessageType::CG_FORTUNE_CHANGE_LUCK); }
-inline void CG_FORTUNE_RECEIVE_REWARD() { send(MessageType::CG_FORTUNE_RECEIVE_REWARD); }
-
-}  // namespace FortuneCGMessage
+struct FortuneCGMessage final : private Sending {
+    static void CG_OPEN_FORTUNE_PANEL() { send(MessageType::CG_OPEN_FORTUNE_PANEL); }
+    static void CG_FORTUNE_ROLL_DICE() { send(MessageType::CG_FORTUNE_ROLL_DICE); }
+    static void CG_FORTUNE_CHANGE_LUCK() { send(MessageType::CG_FORTUNE_CHANGE_LUCK); }
+    static void CG_FORTUNE_RECEIVE_REWARD() { send(MessageType::CG_FORTUNE_RECEIVE_REWARD); }
+};

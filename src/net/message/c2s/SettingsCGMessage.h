@@ -3,8 +3,6 @@
 #include "net/base/Sender.h"
 
 /// The settings menu.
-namespace SettingsCGMessage {
-
-inline void CG_SETTINGS_OPEN_PANEL() { send(MessageType::CG_SETTINGS_OPEN_PANEL); }
-
-}  // namespace SettingsCGMessage
+struct SettingsCGMessage final : private Sending {
+    static void CG_SETTINGS_OPEN_PANEL() { send(MessageType::CG_SETTINGS_OPEN_PANEL); }
+};

@@ -3,8 +3,6 @@
 #include "net/base/Sender.h"
 
 /// Showing an item off in the chat.
-namespace ShowoffCGMessage {
-
-inline void CG_SHOW_ITEM(const std::string& uuid) { send(MessageType::CG_SHOW_ITEM, uuid); }
-
-}  // namespace ShowoffCGMessage
+struct ShowoffCGMessage final : private Sending {
+    static void CG_SHOW_ITEM(const std::string& uuid) { send(MessageType::CG_SHOW_ITEM, uuid); }
+};
