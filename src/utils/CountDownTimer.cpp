@@ -10,7 +10,7 @@ CountDownTimer::CountDownTimer(Callback<void(int)> onTick, Callback<> onEnd, dou
 
 void CountDownTimer::startCountDown(int ticks) {
     leftTime = ticks;
-    if (leftTime > 0) start();
+    if (leftTime > 0 && (!followsOwner_ || (owner_ && owner_->onStage()))) start();
 }
 
 void CountDownTimer::stopCountDown() {
@@ -19,7 +19,12 @@ void CountDownTimer::stopCountDown() {
 }
 
 void CountDownTimer::stopsWith(Node& owner) {
+    owner_ = &owner;
+    followsOwner_ = true;
     owner.on(EventType::RemovedFromStage).connect(this, [this](Event&) { stopCountDown(); });
+    owner.on(EventType::AddedToStage).connect(this, [this](Event&) {
+        if (leftTime > 0) start();
+    });
 }
 
 void CountDownTimer::count() {

@@ -18,7 +18,9 @@ public:
     /// A count of 0 or less does nothing. While it counts, this only sets the count: the ticks keep their phase.
     void startCountDown(int ticks);
     void stopCountDown();
-    /// Stops the count each time `owner` leaves the stage, for as long as both live.
+    /// Counts only while `owner` is on the stage, for as long as both live: the count stops each time it leaves, and
+    /// one started while it is off the stage waits for it to come on, since a window may be filled before it shows,
+    /// or while what holds it is off the stage and will never show again.
     void stopsWith(Node& owner);
 
     int leftTime = -1;  // -1 once stopped
@@ -27,4 +29,7 @@ public:
 
 private:
     void count();
+
+    Weak<Node> owner_;
+    bool followsOwner_ = false;
 };

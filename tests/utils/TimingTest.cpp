@@ -65,6 +65,27 @@ TEST(CountDownTimer, AWindowsCountStopsAsTheWindowLeavesTheStage) {
     window->removeFromParent();
 }
 
+TEST(CountDownTimer, ACountToldWhileItsWindowIsOffTheStageWaitsForTheWindow) {
+    std::string calls;
+    const auto window = make<Sprite>(), holder = make<Sprite>();
+    holder->addChild(window);  // filled while what holds it is off the stage
+    auto timer = make<CountDownTimer>(Callback<void(int)>{forever, [&](int left) { calls += std::to_string(left); }});
+    timer->stopsWith(*window);
+    timer->startCountDown(3);
+    Clock::advance(5000);
+    EXPECT_EQ(calls, "");
+    EXPECT_FALSE(timer->running()) << "nothing that never shows leaves a timer running";
+    Stage::instance()->addChild(holder);
+    Clock::advance(1000);
+    EXPECT_EQ(calls, "2") << "the count runs from what it was told once the window shows";
+    holder->removeFromParent();
+    EXPECT_FALSE(timer->running());
+    timer->startCountDown(4);  // told again after it left
+    Clock::advance(5000);
+    EXPECT_EQ(calls, "2");
+    EXPECT_FALSE(timer->running());
+}
+
 TEST(WindowCountDown, TicksOnlyWhileItsOwnerIsOnTheStageAndShowsWhereTheTimeHasBroughtIt) {
     std::string calls;
     const auto window = make<Sprite>();
