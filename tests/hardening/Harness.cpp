@@ -27,6 +27,7 @@
 #include "platform/text/InputField.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
+#include "shell/touch/TouchContracts.h"
 #include "standin/scripts/LoginScript.h"
 #include "utils/CountDownTimer.h"
 #include "view/common/frame/FaceManager.h"
@@ -156,6 +157,18 @@ bool closeTopPanel(Player& player, BasePanel* panel, int attempt, Trail& trail) 
     return true;
 }
 
+/// Where a person taps a tooltip away: on it, unless what lies under it would show a tooltip again at the press (a
+/// car that drives on under its own), else just beside it on the stage.
+Point tapAway(const TipsPanel& tip) {
+    const Rect box = tip.stageBounds(), stage{0, 0, Stage::instance()->size().width, Stage::instance()->size().height};
+    const Point middle = box.center();
+    for (const Point point : {middle, Point{middle.x, box.y - 12}, Point{middle.x, box.bottom() + 12},
+                              Point{box.x - 12, middle.y}, Point{box.right() + 12, middle.y}}) {
+        if (stage.contains(point) && !cast<ITips>(Stage::instance()->nodeAt(point))) return point;
+    }
+    return middle;
+}
+
 /// Each step answers whether it did something rather than wait; `attempt` counts both.
 bool takeStepHome(Player& player, int attempt, Trail& trail) {
     if (!player.inGameWorld()) return enterAgain(player, attempt, trail);
@@ -163,7 +176,7 @@ bool takeStepHome(Player& player, int attempt, Trail& trail) {
     // A tooltip stays until the next press, and may lie over the way back.
     if (const TipsPanel* tip = TipsPanel::getInstance(); tip->parent()) {
         trail.add("way home: tap the tooltip away");
-        player.tapAt(tip->stageBounds().center());
+        player.tapAt(tapAway(*tip));
         return true;
     }
     const Ref<BaseFace> face = faces().getFaceByType(faces().currentShowFaceType());
