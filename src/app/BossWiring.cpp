@@ -20,11 +20,6 @@ constexpr BattleReturns::Row returns[] = {
      }},
 };
 
-Ref<IPrizeButton> makePresent() {
-    if (GameConfig::isPhone()) return make<BossBattlePresent>();
-    return make<WebBossBattlePresent>();
-}
-
 const Feature boss{
     "boss",
     {
@@ -34,7 +29,8 @@ const Feature boss{
         .battleReturns = returns,
         .prepare =
             [] {
-                IPrizeButton::makers[Prize::Boss] = {forever, &makePresent};
+                IPrizeButton::makers[Prize::Boss] = {forever,
+                                                     &made<IPrizeButton, BossBattlePresent, WebBossBattlePresent>};
             },
         // The reward that waits was the last role's; the same role keeps it.
         .forgetRole =

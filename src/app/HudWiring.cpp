@@ -1,18 +1,24 @@
 #include "app/HudWiring.h"
 
 #include "app/Feature.h"
+#include "bridge/WebNavigateToURLManager.h"
 #include "components/Button.h"
 #include "components/CompanyImage.h"
+#include "components/Pick.h"
 #include "components/SecretaryImageItem.h"
 #include "components/VipButton.h"
 #include "handler/ChatHandler.h"
 #include "handler/HumanHandler.h"
 #include "model/PlayerDataLocator.h"
+#include "net/message/c2s/HumanCGMessage.h"
+#include "net/message/c2s/PlayerCGMessage.h"
+#include "platform/io/Url.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/HudEvents.h"
+#include "view/common/StageHtmlViewManager.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/links/LinkManager.h"
 #include "view/common/prompts/PromptInfo.h"
@@ -54,15 +60,14 @@ void showCompanyTip(Point at) {
 /// challenge take their place without the new-function panel.
 void presentQueued(int id, bool reopened) {
     using namespace MainFuncButtonType;
-    FaceManager* faces = FaceManager::getInstance();
-    if (faces->currentShowFaceType() == FaceType::FACE_MISSION_MAP) return;
+    if (Screens::shows(FaceType::FACE_MISSION_MAP)) return;
     const bool first = PlayerDataLocator::getInstance()->getAddMainButtonLen() == 1;
     if (reopened) {
         if (first) NResponder::dispatch(ApplicationCMD::GAMESCENE_ADD_FUNCTIONBUTTON, true);
     } else if (id == JEWEL_UNION || id == CHALLENGE_GUI_GU) {
         NResponder::dispatch(ApplicationCMD::GAMESCENE_ADD_FUNCTIONBUTTON, true);
     } else if (first) {
-        faces->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        Doors::open(FaceType::FACE_SubCompanyMap);
         NResponder::dispatch(ApplicationCMD::GAMESCENE_ADD_NEW_FUNCTION);
     }
 }
@@ -117,7 +122,46 @@ void addMessages(const MessageRows& add) {
     add.family<HumanGCMessage, HumanHandler>();
 }
 
+/// The web opens the server's pages in the browser, the other platforms in the view over the stage.
+struct Look {
+    void (*openPage)(const std::string& address);
+};
+void openOverStage(const std::string& address) {
+    StageHtmlViewManager::getInstance()->loadURL(address);
+    StageHtmlViewManager::getInstance()->show();
+}
+constexpr Look overStage{.openPage = &openOverStage};
+constexpr Look inBrowser{.openPage = &WebNavigateToURLManager::linkTo};
+const Look& look() { return pickByDevice(overStage, overStage, overStage, inBrowser); }
+
+void openPage(const std::string& address) {
+    if (Url::isWeb(address)) look().openPage(address);
+}
+
+void collectBookmarkGift(const Opening&) {
+    HumanCGMessage::CG_BOOKMARK_GIFT();
+    LinkManager::open(PanelType::PANEL_COLLECT);
+}
+
+void openSurvey(const Opening&) {
+    openPage(PlayerDataLocator::getInstance()->wenJuan_url);
+    PlayerCGMessage::CG_LOCAL_EXAM();  // the answer holds the address for the next tap
+}
+
+constexpr FunctionRow functions[] = {
+    {Bar::Upper, MainFuncButtonType::COLLECT_PRIZE, 33, "ipadMainSceneCollect", "webMainSceneCollect",
+     FunctionRow::keepsHint, &collectBookmarkGift},
+    {Bar::Upper, MainFuncButtonType::YUN_YING_ACTIVE, 54, "ipadMainsceneYunYingActive", "webMainSceneYunYingActive",
+     FunctionRow::keepsHint, [](const Opening&) { openPage(PlayerDataLocator::getInstance()->browser_url); }},
+    {Bar::Upper, MainFuncButtonType::WEN_JUAN_DIAO_CHA, 58, "ipadMainSecneWenJuanDiaoCha", "webMainSecneWenJuanDiaoCha",
+     0, &openSurvey},
+};
+
 const Feature hud{"hud",
-                  {.screens = &addScreens, .anchors = &addAnchors, .messages = &addMessages, .prepare = &connectHud}};
+                  {.screens = &addScreens,
+                   .functions = functions,
+                   .anchors = &addAnchors,
+                   .messages = &addMessages,
+                   .prepare = &connectHud}};
 
 }  // namespace
