@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "view/common/links/Doors.h"
+#include "view/common/links/Opening.h"
 
 /// The bar that shows a function's button.
 enum class Bar { Upper, Lower };
