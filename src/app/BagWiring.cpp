@@ -2,10 +2,9 @@
 
 #include "app/Feature.h"
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "handler/ItemHandler.h"
 #include "model/BagModelLocator.h"
-#include "shell/GameConfig.h"
-#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/bag/BagAndEquipUpgradePanel.h"
@@ -19,12 +18,22 @@
 #include "view/common/tutorial/GuideManager.h"
 #include "view/contracts/IBagPanel.h"
 
+namespace {
+
+/// The phone's guide waits for an item that it had the player use; the tablet's steps do not.
+struct Look {
+    void (*itemUsed)();
+};
+constexpr Look phoneLook{.itemUsed = [] {
+    if (GuideManager::getInstance()->currentGuideStep()) NResponder::dispatch(ApplicationCMD::DATA_GOT);
+}};
+constexpr Look tabletLook{.itemUsed = [] {}};
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
+
+}  // namespace
+
 void connectBag() {
-    // The phone's guide waits for an item that it had the player use.
-    BagModelLocator::getInstance()->itemRemoved.connect(forever, [](int) {
-        if (GameConfig::isPhone() && GuideManager::getInstance()->currentGuideStep())
-            NResponder::dispatch(ApplicationCMD::DATA_GOT);
-    });
+    BagModelLocator::getInstance()->itemRemoved.connect(forever, [](int) { look().itemUsed(); });
 }
 
 namespace {

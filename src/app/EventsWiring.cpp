@@ -6,8 +6,6 @@
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/ActivityCGMessage.h"
 #include "net/message/c2s/CommerceactivityCGMessage.h"
-#include "shell/GameConfig.h"
-#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "view/contracts/IActivityPanel.h"
 #include "view/events/Activity1111Panel.h"
@@ -38,11 +36,22 @@ constexpr LinkManager::Row links[] = {
      }},
 };
 
+/// The phone's list fills from the model as it opens, the tablet's waits for the answer; the phone lists only the
+/// events that it opens.
+struct Look {
+    void (*fill)(IActivityPanel& panel);
+    void (*limitList)();
+};
+constexpr Look phoneLook{
+    .fill = [](IActivityPanel& panel) { panel.setData(); },
+    .limitList = [] { ActivityModelLocator::getInstance()->listOnly(ActivityModelLocator::openedOnIOSActivityId); }};
+constexpr Look tabletLook{.fill = [](IActivityPanel&) {}, .limitList = [] {}};
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
+
 void prepareEvents() {
     // The phone's HUD has no slot for the donation's reward.
     IPrizeButton::makers[Prize::CommonActive] = {forever, &made<IPrizeButton, void, WebCommonActivePresent>};
-    if (GameConfig::isPhone())
-        ActivityModelLocator::getInstance()->listOnly(ActivityModelLocator::openedOnIOSActivityId);
+    look().limitList();
 }
 
 void forgetRole(bool anotherRole) {
@@ -50,14 +59,6 @@ void forgetRole(bool anotherRole) {
     // The prize of the server-wide event waited for the last role; the same role keeps it.
     if (anotherRole) PlayerDataLocator::getInstance()->commonActivePresent = 0;
 }
-
-/// The phone's list fills from the model as it opens; the tablet's waits for the answer.
-struct Look {
-    void (*fill)(IActivityPanel& panel);
-};
-constexpr Look phoneLook{.fill = [](IActivityPanel& panel) { panel.setData(); }};
-constexpr Look tabletLook{.fill = [](IActivityPanel&) {}};
-const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 void openEvents(const Opening&) {
     ActivityCGMessage::CG_ACTIVITY_LIST();

@@ -13,9 +13,7 @@
 #include "net/message/c2s/HumanCGMessage.h"
 #include "net/message/c2s/PlayerCGMessage.h"
 #include "platform/io/Url.h"
-#include "shell/GameConfig.h"
 #include "shell/NResponder.h"
-#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/HudEvents.h"
 #include "view/common/StageHtmlViewManager.h"
@@ -37,22 +35,47 @@
 
 namespace {
 
-constexpr int tabletCompanyTipWidth = 115;
-
-Ref<IGameSceneUI> createHud(Sprite* container) {
-    if (GameConfig::isPhone()) return make<GameSceneUI>(container);
-    if (GameConfig::isIpad()) return make<IpadGameSceneUI>(container);
-    return nullptr;
+/// The HUD of each platform (the web's page has its own, outside the client), the size of the company's tip, and
+/// where the server's pages open: in the view over the stage, or in the web's browser.
+struct Look {
+    Ref<IGameSceneUI> (*createHud)(Sprite* container);
+    int companyTipWidth, companyTipMargin, companyTipExtraHeight;
+    void (*openPage)(const std::string& address);
+};
+void openOverStage(const std::string& address) {
+    StageHtmlViewManager::getInstance()->loadURL(address);
+    StageHtmlViewManager::getInstance()->show();
 }
+template <class Hud>
+Ref<IGameSceneUI> hudOf(Sprite* container) {
+    return make<Hud>(container);
+}
+constexpr Look phoneLook{.createHud = &hudOf<GameSceneUI>,
+                         .companyTipWidth = CompanyImage::tipWidth,
+                         .companyTipMargin = CompanyImage::tipHorizontalMargin,
+                         .companyTipExtraHeight = CompanyImage::tipVerticalMargin,
+                         .openPage = &openOverStage};
+constexpr Look ipadLook{.createHud = &hudOf<IpadGameSceneUI>,
+                        .companyTipWidth = 115,
+                        .companyTipMargin = 10,
+                        .companyTipExtraHeight = 10,
+                        .openPage = &openOverStage};
+constexpr Look webLook{.createHud = [](Sprite*) { return Ref<IGameSceneUI>(); },
+                       .companyTipWidth = ipadLook.companyTipWidth,
+                       .companyTipMargin = ipadLook.companyTipMargin,
+                       .companyTipExtraHeight = ipadLook.companyTipExtraHeight,
+                       .openPage = &WebNavigateToURLManager::linkTo};
+const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook); }
+
+Ref<IGameSceneUI> createHud(Sprite* container) { return look().createHud(container); }
 
 Ref<INoticeTicker> createTicker(INoticeTicker::Use use) { return make<SystemNoticeInfo>(use); }
 
 void showCompanyTip(Point at) {
-    const TipsOptions phone{.width = CompanyImage::tipWidth,
-                            .margin = CompanyImage::tipHorizontalMargin,
-                            .extraHeight = CompanyImage::tipVerticalMargin};
     TipsPanel::getInstance()->show(TipsContent::getCompanyInfo(), at,
-                                   GameConfig::isPhone() ? phone : TipsOptions{.width = tabletCompanyTipWidth});
+                                   {.width = look().companyTipWidth,
+                                    .margin = look().companyTipMargin,
+                                    .extraHeight = look().companyTipExtraHeight});
 }
 
 /// A function that has just joined the queue waits there while the player is on the campaign map, which presents it as
@@ -121,18 +144,6 @@ void addMessages(const MessageRows& add) {
     add.family<ChatGCMessage, ChatHandler>();
     add.family<HumanGCMessage, HumanHandler>();
 }
-
-/// The web opens the server's pages in the browser, the other platforms in the view over the stage.
-struct Look {
-    void (*openPage)(const std::string& address);
-};
-void openOverStage(const std::string& address) {
-    StageHtmlViewManager::getInstance()->loadURL(address);
-    StageHtmlViewManager::getInstance()->show();
-}
-constexpr Look overStage{.openPage = &openOverStage};
-constexpr Look inBrowser{.openPage = &WebNavigateToURLManager::linkTo};
-const Look& look() { return pickByDevice(overStage, overStage, overStage, inBrowser); }
 
 void openPage(const std::string& address) {
     if (Url::isWeb(address)) look().openPage(address);
