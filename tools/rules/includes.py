@@ -22,6 +22,7 @@ import hashlib
 import json
 import os
 import pathlib
+import posixpath
 import re
 import shlex
 import subprocess
@@ -83,6 +84,8 @@ def misplaced_senders(files):
         allowed, closed = CLOSED[folder]
         for match in INCLUDE.finditer(text):
             header = match[1]
+            if header.startswith("."):  # a path from the file's own folder
+                header = posixpath.normpath(posixpath.join(posixpath.dirname(path), header))
             if not header.startswith(closed) or (header in allowed and allowed[header] in (None, path)):
                 continue
             line = text.count("\n", 0, match.start()) + 1

@@ -61,6 +61,8 @@ class SendersByWhatTheyInclude(unittest.TestCase):
                            "view/common/links/Doors.h", "app/Feature.h"):
                 with self.subTest(path=path, header=header):
                     self.assertEqual([line for line, _ in faults(path, "components/Pick.h", header)], [2])
+        self.assertEqual(len(faults("view/hud/functions/FunctionTable.cpp", "../../common/frame/PanelManager.h",
+                                    "./../../dice/../../net/message/c2s/ArrayCGMessage.h")), 2)
         self.assertEqual(faults("view/hud/functions/FunctionTable.cpp", "view/common/links/Opening.h",
                                 "model/PlayerDataLocator.h"), [])
 
