@@ -2,8 +2,6 @@
 #include "handler/BosswarHandler.h"
 #include "model/ActivityModelLocator.h"
 #include "net/message/c2s/BosswarCGMessage.h"
-#include "shell/GameConfig.h"
-#include "shell/Tree.h"
 #include "shell/constants/BattleType.h"
 #include "view/boss/BossBattlePanel.h"
 #include "view/boss/BossBattlePresent.h"

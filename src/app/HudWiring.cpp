@@ -17,7 +17,6 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/HudEvents.h"
 #include "view/common/StageHtmlViewManager.h"
-#include "view/common/frame/FaceManager.h"
 #include "view/common/links/LinkManager.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/tips/TipsContent.h"
