@@ -159,7 +159,7 @@ struct FaceScene {
 ///     const Feature quest{"quest", {
 ///         .screens = [](const ScreenRows& add) { add.panel<QuestMainPanel, WebQuestPanel>(PANEL_MAIN_QUEST); },
 ///         .doors = doors,  // constexpr Door doors[] = {{PANEL_MAIN_QUEST, &openQuests}};
-///         .functions = functions,  // constexpr FunctionRow functions[] = {{Bar::Upper, QUEST, ..., &openQuests}};
+///         .functions = functions,  // its HUD buttons: constexpr FunctionRow functions[] = {{Bar::Upper, ...}};
 ///         .anchors = [] { anchor<QuestMainPanel>("QuestMainPanel"); },
 ///         .messages = [](const MessageRows& add) { add.family<QuestGCMessage, QuestHandler>(); },
 ///         .links = links,  // constexpr LinkManager::Row links[] = {{12, &askEnemyRoute}};
