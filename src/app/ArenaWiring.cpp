@@ -14,19 +14,28 @@ void addAnchors() {
     anchor<WebDuiShouList>("WebDuiShouList").member("LastItem", &WebDuiShouList::LastItem);
 }
 
-void openArena(const LinkManager::Arguments&) { LinkManager::jumpTo(FaceType::FACE_JINGJICHANG); }
+void openArena(const Opening& opening) {
+    LinkManager::jumpTo(FaceType::FACE_JINGJICHANG);
+    Doors::checkGuide(opening);
+}
 
 constexpr LinkManager::Row links[] = {
     {11,
-     [](const LinkManager::Arguments& arguments) {
-         openArena(arguments);
-         LinkManager::checkGuide(MainFuncButtonType::JINGJICHANG);
+     [](const LinkManager::Arguments&) {
+         Doors::openByLink(FaceType::FACE_JINGJICHANG, 11, {.guide = MainFuncButtonType::JINGJICHANG});
      }},
-    {20, &openArena},
+    {20, &Doors::follow<FaceType::FACE_JINGJICHANG, 20>},
 };
 
 constexpr BattleReturns::Row returns[] = {
     {BattleType::ARENA, [] { BattleReturns::showFace(FaceType::FACE_JINGJICHANG); }},
+};
+
+constexpr Door doors[] = {{FaceType::FACE_JINGJICHANG, &openArena}};
+
+constexpr FunctionRow functions[] = {
+    {Bar::Upper, MainFuncButtonType::JINGJICHANG, 16, "ipadMainsceneJingJiChang", "webMainsceneJingJiChang",
+     FunctionRow::guide | FunctionRow::badge, &openArena},
 };
 
 const Feature arena{
@@ -34,6 +43,8 @@ const Feature arena{
     {
         .screens =
             [](const ScreenRows& add) { add.face<JingJiChangFace, WebJingJiChangFace>(FaceType::FACE_JINGJICHANG); },
+        .doors = doors,
+        .functions = functions,
         .anchors = &addAnchors,
         .messages = [](const MessageRows& add) { add.family<ArenaGCMessage, ArenaHandler>(); },
         .links = links,

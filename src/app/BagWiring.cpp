@@ -2,10 +2,9 @@
 
 #include "app/Feature.h"
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "handler/ItemHandler.h"
 #include "model/BagModelLocator.h"
-#include "shell/GameConfig.h"
-#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/bag/BagAndEquipUpgradePanel.h"
@@ -19,22 +18,36 @@
 #include "view/common/tutorial/GuideManager.h"
 #include "view/contracts/IBagPanel.h"
 
+namespace {
+
+/// The phone's guide waits for an item that it had the player use; the tablet's steps do not.
+struct Look {
+    void (*itemUsed)();
+};
+constexpr Look phoneLook{.itemUsed = [] {
+    if (GuideManager::getInstance()->currentGuideStep()) NResponder::dispatch(ApplicationCMD::DATA_GOT);
+}};
+constexpr Look tabletLook{.itemUsed = [] {}};
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
+
+}  // namespace
+
 void connectBag() {
-    // The phone's guide waits for an item that it had the player use.
-    BagModelLocator::getInstance()->itemRemoved.connect(forever, [](int) {
-        if (GameConfig::isPhone() && GuideManager::getInstance()->currentGuideStep())
-            NResponder::dispatch(ApplicationCMD::DATA_GOT);
-    });
+    BagModelLocator::getInstance()->itemRemoved.connect(forever, [](int) { look().itemUsed(); });
 }
 
 namespace {
 
+using namespace MainFuncButtonType;
+using enum PanelType;
+
 void addScreens(const ScreenRows& add) {
-    using enum PanelType;
     add.panel<BagAndEquipUpgradePanel, WebBagAndEquipUpgradePanel>(PANEL_BAG_EQUIP_UPGRADE);
     add.panel<EquipMakePanel, WebEquipMakePanel>(PANEL_EQUIP_MAKE);
     add.prompt<EnchanceForSure, WebEnchanceForSure>(PANEL_ENCHANCE_FOR_SURE);
 }
+void openBag(const Opening& opening);
+constexpr Door doors[] = {{PANEL_BAG_EQUIP_UPGRADE, &openBag}};
 
 void addAnchors() {
     anchor<BagAndEquipUpgradePanel>("BagAndEquipUpgradePanel");
@@ -48,29 +61,50 @@ void addAnchors() {
     anchor<EquipUpgradeInfo>("EquipUpgradeInfo").member("enhanceButton", &EquipUpgradeInfo::enhanceButton);
 }
 
-void openBag(const LinkManager::Arguments& = {}) {
-    if (const auto panel = LinkManager::open<IBagPanel>(PanelType::PANEL_BAG_EQUIP_UPGRADE)) panel->showBagPanel();
+/// The window's pages, as `Opening::page`.
+enum BagPage { bagPage, enhancePage };
+
+/// The HUD's button turns the window to its enhance page before it shows; a link turns it after.
+void openBag(const Opening& opening) {
+    PanelManager& panels = *PanelManager::getInstance();
+    if (opening.page == enhancePage && opening.by == Opening::By::Button) {
+        if (const auto panel = panels.getPanelByType<IBagPanel>(PANEL_BAG_EQUIP_UPGRADE))
+            panel->showEquipUpgradePanel();
+        panels.showPanel(PANEL_BAG_EQUIP_UPGRADE);
+    } else if (const auto panel = panels.showPanel<IBagPanel>(PANEL_BAG_EQUIP_UPGRADE)) {
+        opening.page == enhancePage ? panel->showEquipUpgradePanel() : panel->showBagPanel();
+    }
+    Doors::checkGuide(opening);
+}
+constexpr FunctionRow functions[] = {
+    {Bar::Lower, BAG, 8, "ipadMainsceneBag", "webMainsceneBag", FunctionRow::guide | FunctionRow::badge, &openBag},
+    {Bar::Lower,
+     EQUIP_UPGRADE,
+     9,
+     "ipadMainsceneEquip",
+     "webMainsceneEquip",
+     FunctionRow::guide,
+     &openBag,
+     {.page = enhancePage}},
+};
+
+template <int code, int guide, int page = bagPage>
+void followLink(const LinkManager::Arguments&) {
+    Doors::openByLink(PANEL_BAG_EQUIP_UPGRADE, code, {.guide = guide, .page = page});
 }
 
 constexpr LinkManager::Row links[] = {
-    {6,
-     [](const LinkManager::Arguments&) {
-         openBag();
-         LinkManager::checkGuide(MainFuncButtonType::BAG);
-     }},
-    {17,
-     [](const LinkManager::Arguments&) {
-         if (const auto panel = LinkManager::open<IBagPanel>(PanelType::PANEL_BAG_EQUIP_UPGRADE))
-             panel->showEquipUpgradePanel();
-         LinkManager::checkGuide(MainFuncButtonType::EQUIP_UPGRADE);
-     }},
-    {32, &openBag},
-    {41, &openBag},
+    {6, &followLink<6, BAG>},
+    {17, &followLink<17, EQUIP_UPGRADE, enhancePage>},
+    {32, &Doors::follow<PANEL_BAG_EQUIP_UPGRADE, 32>},
+    {41, &Doors::follow<PANEL_BAG_EQUIP_UPGRADE, 41>},
 };
 
 const Feature bag{"bag",
                   {
                       .screens = &addScreens,
+                      .doors = doors,
+                      .functions = functions,
                       .anchors = &addAnchors,
                       .messages = [](const MessageRows& add) { add.family<ItemGCMessage, ItemHandler>(); },
                       .links = links,

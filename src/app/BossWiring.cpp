@@ -2,8 +2,6 @@
 #include "handler/BosswarHandler.h"
 #include "model/ActivityModelLocator.h"
 #include "net/message/c2s/BosswarCGMessage.h"
-#include "shell/GameConfig.h"
-#include "shell/Tree.h"
 #include "shell/constants/BattleType.h"
 #include "view/boss/BossBattlePanel.h"
 #include "view/boss/BossBattlePresent.h"
@@ -20,11 +18,6 @@ constexpr BattleReturns::Row returns[] = {
      }},
 };
 
-Ref<IPrizeButton> makePresent() {
-    if (GameConfig::isPhone()) return make<BossBattlePresent>();
-    return make<WebBossBattlePresent>();
-}
-
 const Feature boss{
     "boss",
     {
@@ -34,7 +27,8 @@ const Feature boss{
         .battleReturns = returns,
         .prepare =
             [] {
-                IPrizeButton::makers[Prize::Boss] = {forever, &makePresent};
+                IPrizeButton::makers[Prize::Boss] = {forever,
+                                                     &made<IPrizeButton, BossBattlePresent, WebBossBattlePresent>};
             },
         // The reward that waits was the last role's; the same role keeps it.
         .forgetRole =

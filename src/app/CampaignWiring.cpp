@@ -4,6 +4,7 @@
 #include "handler/MissionHandler.h"
 #include "model/TuiTuModelLocator.h"
 #include "shell/constants/BattleType.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "view/campaign/MapPoint.h"
 #include "view/campaign/MissionMap.h"
 #include "view/campaign/MissionMapFace.h"
@@ -20,7 +21,7 @@ void addAnchors() {
 }
 
 constexpr LinkManager::Row links[] = {
-    {23, [](const LinkManager::Arguments&) { LinkManager::jumpTo(FaceType::FACE_MISSION_MAP); }},
+    {23, &Doors::follow<FaceType::FACE_MISSION_MAP, 23>},
 };
 
 constexpr BattleReturns::Row returns[] = {
@@ -31,6 +32,15 @@ constexpr BattleReturns::Row returns[] = {
 constexpr FaceScene scenes[] = {{FaceType::FACE_MISSION_MAP, UnitManager::Scene::Figures},
                                 {FaceType::FACE_JINGYINGMAP, UnitManager::Scene::Figures}};
 
+constexpr Door doors[] = {{FaceType::FACE_MISSION_MAP, &LinkManager::jumpTo<FaceType::FACE_MISSION_MAP>}};
+
+constexpr FunctionRow functions[] = {
+    {Bar::Upper, MainFuncButtonType::MISSION_MAP, 14, "ipadMainsceneTanPan", "webMainsceneTanPan",
+     FunctionRow::guide | FunctionRow::badge, &LinkManager::jumpTo<FaceType::FACE_MISSION_MAP>},
+    {Bar::Upper, MainFuncButtonType::JINGYING_MAP, 15, "ipadMainsceneJingYingFuBen", "webMainsceneJingYingFuBen",
+     FunctionRow::guide, &LinkManager::jumpTo<FaceType::FACE_JINGYINGMAP>},
+};
+
 const Feature campaign{"campaign",
                        {
                            .screens =
@@ -38,6 +48,8 @@ const Feature campaign{"campaign",
                                    add.face<MissionMapFace, WebMissionMapFace>(FaceType::FACE_MISSION_MAP);
                                    add.face<JingYingMapFace, WebJingyingMapFace>(FaceType::FACE_JINGYINGMAP);
                                },
+                           .doors = doors,
+                           .functions = functions,
                            .anchors = &addAnchors,
                            .messages = [](const MessageRows& add) { add.family<MissionGCMessage, MissionHandler>(); },
                            .links = links,

@@ -1,6 +1,7 @@
 #include "app/Feature.h"
 #include "handler/MycarHandler.h"
 #include "net/message/c2s/MycarCGMessage.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "view/cars/RideGaiZhuangPrompt.h"
 #include "view/cars/RideScreens.h"
 #include "view/cars/RideSkillSwapPanel.h"
@@ -23,8 +24,16 @@ void addScreens(const ScreenRows& add) {
 
 constexpr LinkManager::Row links[] = {{53, [](const LinkManager::Arguments&) { MycarCGMessage::CG_CAR_INFO(); }}};
 
+constexpr FunctionRow functions[] = {
+    {Bar::Upper, MainFuncButtonType::RIDE, 51, "ipadMainsceneRide", "webMainSecneRide", 0,
+     &request<&MycarCGMessage::CG_CAR_INFO>},
+    {Bar::Upper, MainFuncButtonType::RIDE_GAI_ZHUANG, 52, "ipadMainsceneRideGaiZhuang", "webMainSecneRideGaiZhuang", 0,
+     &request<&MycarCGMessage::CG_CAR_MODIFY_PANAL>},
+};
+
 const Feature cars{"cars",
                    {.screens = &addScreens,
+                    .functions = functions,
                     .messages = [](const MessageRows& add) { add.family<MycarGCMessage, MycarHandler>(); },
                     .links = links}};
 

@@ -1,5 +1,7 @@
 #include "app/Feature.h"
 #include "handler/SiliconvalleyroadHandler.h"
+#include "net/message/c2s/SiliconvalleyroadCGMessage.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "view/challenge/ChallengeGuiguFace.h"
 #include "view/challenge/ChallengeGuiguPanel.h"
 
@@ -10,8 +12,14 @@ void addScreens(const ScreenRows& add) {
     add.panel<ChallengeGuiguPanel, WebChallengeGuiguPanel>(PanelType::PANEL_CHALLENGE_GUI_GU);
 }
 
-const Feature challenge{"challenge", {.screens = &addScreens, .messages = [](const MessageRows& add) {
-                                          add.family<SiliconvalleyroadGCMessage, SiliconvalleyroadHandler>();
-                                      }}};
+constexpr FunctionRow functions[] = {
+    {Bar::Upper, MainFuncButtonType::CHALLENGE_GUI_GU, 55, "ipadMainsceneTiaozhanguigu", "webMainsceneTiaozhanguigu", 0,
+     &request<&SiliconvalleyroadCGMessage::CG_SVROAD_PANEL>},
+};
+
+const Feature challenge{"challenge",
+                        {.screens = &addScreens, .functions = functions, .messages = [](const MessageRows& add) {
+                             add.family<SiliconvalleyroadGCMessage, SiliconvalleyroadHandler>();
+                         }}};
 
 }  // namespace

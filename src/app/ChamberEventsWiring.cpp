@@ -3,6 +3,8 @@
 #include "handler/CommercemeetingHandler.h"
 #include "handler/CommercequestHandler.h"
 #include "handler/FeedcatHandler.h"
+#include "net/message/c2s/CommerceactivityCGMessage.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "view/chamberevents/CommerceActivityListPanel.h"
 #include "view/chamberevents/CommerceTaskHelpOtherPanel.h"
 #include "view/chamberevents/CommerceTaskPanel.h"
@@ -29,6 +31,12 @@ void addMessages(const MessageRows& add) {
     add.family<FeedcatGCMessage, FeedcatHandler>();
 }
 
-const Feature chamberevents{"chamberevents", {.screens = &addScreens, .messages = &addMessages}};
+constexpr FunctionRow functions[] = {
+    {Bar::Upper, MainFuncButtonType::COMMERCE_ACTIVITY, 25, "ipadMainSceneTradeCongressButton",
+     "webMainSceneCommerceButton", FunctionRow::guide, &request<&CommerceactivityCGMessage::CG_COMMERCE_ACTIVITY_LIST>},
+};
+
+const Feature chamberevents{"chamberevents",
+                            {.screens = &addScreens, .functions = functions, .messages = &addMessages}};
 
 }  // namespace

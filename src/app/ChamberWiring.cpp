@@ -1,6 +1,8 @@
 #include "app/Feature.h"
 #include "app/GameHelper.h"
 #include "handler/CommerceHandler.h"
+#include "net/message/c2s/CommerceCGMessage.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "view/chamber/ChangeCommerceMessagePanel.h"
 #include "view/chamber/CheckOtherCommerceMembersPanel.h"
 #include "view/chamber/CheckOtherCommercePanel.h"
@@ -34,9 +36,15 @@ void prepareMemberMenu() {
     GameHelper::getInstance()->menusDismissed.connect(menu, &CommerceOperateManager::hideList);
 }
 
+constexpr FunctionRow functions[] = {
+    {Bar::Lower, MainFuncButtonType::SHANGHUI, 24, "ipadMainSceneShangHui", "webshanghuiMainBtn", FunctionRow::guide,
+     &request<&CommerceCGMessage::CG_CLICK_COMMERCE_PANEL>},
+};
+
 const Feature chamber{"chamber",
                       {
                           .screens = &addScreens,
+                          .functions = functions,
                           .messages = [](const MessageRows& add) { add.family<CommerceGCMessage, CommerceHandler>(); },
                           .prepare = &prepareMemberMenu,
                       }};

@@ -1,5 +1,6 @@
 #include "app/Feature.h"
 #include "handler/ChipHandler.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "view/chips/ChipFace.h"
 #include "view/chips/ChipSkillBookPanel.h"
 #include "view/chips/WebChipPanel.h"
@@ -12,7 +13,12 @@ void addScreens(const ScreenRows& add) {
     add.panel<ChipSkillBookPanel, WebChipSkillBookPanel>(PANEL_CHIP_SKILL_BOOK);
 }
 
-const Feature chips{"chips", {.screens = &addScreens, .messages = [](const MessageRows& add) {
+constexpr FunctionRow functions[] = {
+    {Bar::Upper, MainFuncButtonType::CHIP_INFO, 56, "ipadMainsceneChip", "webMainSceneChip", 0,
+     [](const Opening&) { Screens::open(PanelType::PANEL_CHIP); }},
+};
+
+const Feature chips{"chips", {.screens = &addScreens, .functions = functions, .messages = [](const MessageRows& add) {
                                   add.family<ChipGCMessage, ChipHandler>();
                               }}};
 

@@ -1,10 +1,10 @@
 #include "app/Feature.h"
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "handler/CompanyHandler.h"
 #include "model/CompanyModelLocator.h"
 #include "net/message/c2s/CompanyCGMessage.h"
-#include "shell/GameConfig.h"
-#include "shell/Tree.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "view/company/CompanyPanel.h"
 #include "view/company/DimensionPanel.h"
 #include "view/company/EmergencyPanel.h"
@@ -42,10 +42,19 @@ void addAnchors() {
     anchor<WebSubCompanyUpgradePanel>("WebSubCompanyUpgradePanel").member("upgradeButton", &PromptPanel::okButton);
 }
 
+/// The phone's window opens over the company's map, the tablet's at its current tab, refreshed.
+struct Look {
+    void (*before)();
+    void (*after)(ICompanyPanel& panel);
+};
+constexpr Look phoneLook{.before = [] { LinkManager::slideTo(FaceType::FACE_SubCompanyMap); },
+                         .after = [](ICompanyPanel&) {}};
+constexpr Look tabletLook{.before = [] {}, .after = [](ICompanyPanel& panel) { panel.refreshCurrentTapInfo(); }};
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
+
 void openCompany(const LinkManager::Arguments&) {
-    if (GameConfig::isPhone()) LinkManager::slideTo(FaceType::FACE_SubCompanyMap);
-    const auto panel = LinkManager::open<ICompanyPanel>(PanelType::PANEL_COMPANY);
-    if (panel && !GameConfig::isPhone()) panel->refreshCurrentTapInfo();
+    look().before();
+    if (const auto panel = LinkManager::open<ICompanyPanel>(PanelType::PANEL_COMPANY)) look().after(*panel);
 }
 
 void openCompanyUpgrade(const LinkManager::Arguments&) {
@@ -71,9 +80,15 @@ constexpr LinkManager::Row links[] = {
     {39, [](const LinkManager::Arguments&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL(); }},
 };
 
+constexpr FunctionRow functions[] = {
+    {Bar::Upper, MainFuncButtonType::JIA_JI_LING_QUE, 44, "ipadMainsceneEmergencyGet", "webMainsceneEmergencyGet",
+     FunctionRow::guide | FunctionRow::badge, &request<&CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL>},
+};
+
 const Feature company{"company",
                       {
                           .screens = &addScreens,
+                          .functions = functions,
                           .anchors = &addAnchors,
                           .messages = [](const MessageRows& add) { add.family<CompanyGCMessage, CompanyHandler>(); },
                           .links = links,

@@ -1,9 +1,8 @@
 #include "app/Feature.h"
 #include "handler/CeowarHandler.h"
 #include "model/CEOBattleModel.h"
-#include "shell/GameConfig.h"
 #include "shell/NResponder.h"
-#include "shell/Tree.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/HudEvents.h"
 #include "view/contest/CEOBattleAssetsRankPanel.h"
 #include "view/contest/CEOBattleDoBetPanel.h"
@@ -23,12 +22,6 @@
 
 namespace {
 
-template <class Phone, class Tablet>
-Ref<IPrizeButton> makePresent() {
-    if (GameConfig::isPhone()) return make<Phone>();
-    return make<Tablet>();
-}
-
 void addScreens(const ScreenRows& add) {
     add.face<CEOBattleFace, WebCEOBattleFace>(FaceType::FACE_CEO_BATTLE);
     add.panel<CEOBattleRigistrationPanel, WebCEOBattleRigistrationPanel>(PanelType::PANEL_CEO_BATTLE_RIGISTRATION);
@@ -41,12 +34,28 @@ void addScreens(const ScreenRows& add) {
     add.panel<CEOBattleRecordPanel, WebCEOBattleRecordPanel>(PanelType::PANEL_CEO_BATTLE_MY_RECORD);
     add.panel<CEOBattleReportPanel, WebCEOBattleReportPanel>(PanelType::PANEL_CEO_BATTLE_REPORT);
 }
+void enterContest(const Opening& opening);
+constexpr Door doors[] = {{PanelType::PANEL_CEO_BATTLE_RIGISTRATION, &enterContest}};
+
+/// The HUD's two contest buttons ask for one registration, of the contest or of the cross-server contest.
+void enterContest(const Opening& opening) {
+    using enum ContestStage;
+    CEOBattleRigistrationPanelBase::askFor(opening.from == MainFuncButtonType::KUA_FU_BATTLE ? CrossServer : Local);
+}
+
+constexpr FunctionRow functions[] = {
+    {Bar::Upper, MainFuncButtonType::CEO_BATTLE, 46, "ipadMainSceneCeoBattleButton", "webMainSceneCeoBattle", 0,
+     &enterContest},
+    {Bar::Upper, MainFuncButtonType::KUA_FU_BATTLE, 49, "ipadMainSecneCeoBattleKuaFu", "webMainSecneCeoBattleKuaFu", 0,
+     &enterContest},
+};
 
 /// The contest's state and rewards are the role's: the same role keeps them from scene to scene. The HUD's buttons
 /// follow at once.
 void forgetContest(bool anotherRole) {
     if (!anotherRole) return;
     CEOBattleModel::forgetRole();
+    CEOBattleRigistrationPanelBase::forgetStage();
     NResponder::dispatch(ApplicationCMD::CEO_BATTLE_PRESENT_BUTTON);
     NResponder::dispatch(ApplicationCMD::CEO_BATTLE_KUA_FU_PRESENT_BUTTON);
     NResponder::dispatch(ApplicationCMD::CEO_BATTLE_YGPZ_PRESENT_BUTTON);
@@ -56,15 +65,18 @@ void forgetContest(bool anotherRole) {
 const Feature contest{"contest",
                       {
                           .screens = &addScreens,
+                          .doors = doors,
+                          .functions = functions,
                           .messages = [](const MessageRows& add) { add.family<CeowarGCMessage, CeowarHandler>(); },
                           .prepare =
                               [] {
                                   IPrizeButton::makers[Prize::CeoBattle] = {
-                                      forever, &makePresent<CeoBattleRankPresent, WebCeoBattleRankPresent>};
+                                      forever, &made<IPrizeButton, CeoBattleRankPresent, WebCeoBattleRankPresent>};
                                   IPrizeButton::makers[Prize::CeoKuaFu] = {
-                                      forever, &makePresent<CeoBattleKuaFuPresent, WebCEOBattleKuaFuPresent>};
+                                      forever, &made<IPrizeButton, CeoBattleKuaFuPresent, WebCEOBattleKuaFuPresent>};
                                   IPrizeButton::makers[Prize::CeoConsolation] = {
-                                      forever, &makePresent<CeoBattleYGPZPresent, WebCEOBattleYangGuangPuZhaoPresent>};
+                                      forever,
+                                      &made<IPrizeButton, CeoBattleYGPZPresent, WebCEOBattleYangGuangPuZhaoPresent>};
                               },
                           .forgetRole = &forgetContest,
                       }};

@@ -1,8 +1,6 @@
 #include "app/Feature.h"
 #include "components/Button.h"
 #include "handler/TrainingHandler.h"
-#include "shell/GameConfig.h"
-#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "view/common/items/CDButton.h"
 #include "view/contracts/StaffScreens.h"
@@ -26,29 +24,34 @@ void addAnchors() {
     anchor<WebLearningZone>("WebLearningZone").member("tufeiBtn", &LearningZoneBase::tufeiBtn);
 }
 
-void openLearning(const LinkManager::Arguments& = {}) {
-    const bool phone = GameConfig::isPhone();
-    if (phone) LinkManager::slideTo(FaceType::FACE_SECRETARY_LEARN);
-    const auto screen = phone
-                            ? FaceManager::getInstance()->getFaceByType<ISecretaryLearn>(FaceType::FACE_SECRETARY_LEARN)
-                            : LinkManager::open<ISecretaryLearn>(PanelType::PANEL_SECRETARY_LEARN);
-    if (screen) screen->updateData();
+/// The screen asks for the learning places as it opens.
+void openLearning(const Opening& opening) {
+    if (const auto screen = Screens::open<ISecretaryLearn>(PanelType::PANEL_SECRETARY_LEARN)) screen->updateData();
+    Doors::checkGuide(opening);
 }
 
 constexpr LinkManager::Row links[] = {
     {14,
      [](const LinkManager::Arguments&) {
-         openLearning();
-         LinkManager::checkGuide(MainFuncButtonType::SECRETARY_LEARN);
+         Doors::openByLink(PanelType::PANEL_SECRETARY_LEARN, 14, {.guide = MainFuncButtonType::SECRETARY_LEARN});
      }},
-    {40, &openLearning},
-    {52, &openLearning},
+    {40, &Doors::follow<PanelType::PANEL_SECRETARY_LEARN, 40>},
+    {52, &Doors::follow<PanelType::PANEL_SECRETARY_LEARN, 52>},
+};
+
+constexpr Door doors[] = {{PanelType::PANEL_SECRETARY_LEARN, &openLearning}};
+
+constexpr FunctionRow functions[] = {
+    {Bar::Lower, MainFuncButtonType::SECRETARY_LEARN, 10, "ipadMainsceneTrain", "webMainsceneTrain", FunctionRow::guide,
+     &openLearning},
 };
 
 const Feature cultivation{
     "cultivation",
     {
         .screens = &addScreens,
+        .doors = doors,
+        .functions = functions,
         .anchors = &addAnchors,
         .messages = [](const MessageRows& add) { add.family<TrainingGCMessage, TrainingHandler>(); },
         .links = links,

@@ -2,6 +2,9 @@
 #include "handler/FortuneHandler.h"
 #include "handler/GoodfortuneHandler.h"
 #include "handler/RushportHandler.h"
+#include "net/message/c2s/FortuneCGMessage.h"
+#include "net/message/c2s/RushportCGMessage.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "view/dice/ChuangGuanFace.h"
 #include "view/dice/ChuangGuanRuYi.h"
 #include "view/dice/PersonalTreasureScreens.h"
@@ -33,6 +36,14 @@ void addMessages(const MessageRows& add) {
 
 constexpr FaceScene scenes[] = {{FaceType::FACE_CHUANG_GUAN, UnitManager::Scene::Figures}};
 
-const Feature dice{"dice", {.screens = &addScreens, .messages = &addMessages, .faceScenes = scenes}};
+constexpr FunctionRow functions[] = {
+    {Bar::Upper, MainFuncButtonType::CHUANG_GUAN, 48, "ipadMainsceneChuangGuan", "webMainSceneChuangGuan", 0,
+     &request<&RushportCGMessage::CG_RUSH_PORT_MAP>},
+    {Bar::Upper, MainFuncButtonType::PERSONAL_FORTUNE, 57, "ipadMainscenePersonalTreasure",
+     "webMainScenePersonalFortune", 0, &request<&FortuneCGMessage::CG_OPEN_FORTUNE_PANEL>},
+};
+
+const Feature dice{"dice",
+                   {.screens = &addScreens, .functions = functions, .messages = &addMessages, .faceScenes = scenes}};
 
 }  // namespace

@@ -3,30 +3,44 @@
 #include "model/HuHangModelLocator.h"
 #include "net/message/c2s/EscortCGMessage.h"
 #include "shell/constants/BattleType.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "view/escort/HuHangFace.h"
 #include "view/escort/HuHangPanel.h"
 
 namespace {
 
 /// Every way into the lane clears the speed-up flag first, or the answer would not bring the lane up.
-void enterEscort(const LinkManager::Arguments& = {}) {
+void enterEscort(const Opening&) {
     HuHangModelLocator::getInstance()->isInSpeed = false;
     EscortCGMessage::CG_ENTER_ESCORT_SCENE();
 }
+constexpr Door doors[] = {{FaceType::FACE_HUHANG, &enterEscort}};
 
-void prepareEscort(const LinkManager::Arguments&) {
-    enterEscort();
+constexpr FunctionRow functions[] = {
+    {Bar::Upper, MainFuncButtonType::HUHANG, 20, "ipadMainSceneHuhang", "webMainSceneHuhang", FunctionRow::guide,
+     &enterEscort},
+};
+
+/// With the dialog of the escort's preparation.
+template <int code>
+void prepareEscort(const LinkManager::Arguments& arguments) {
+    Doors::follow<FaceType::FACE_HUHANG, code>(arguments);
     EscortCGMessage::CG_REQUEST_ESCORT_DIALOG();
 }
 
+using Doors::follow;
 constexpr LinkManager::Row links[] = {
-    {29, &prepareEscort}, {46, &prepareEscort}, {35, &enterEscort}, {44, &enterEscort}, {45, &enterEscort},
+    {29, &prepareEscort<29>},
+    {46, &prepareEscort<46>},
+    {35, &follow<FaceType::FACE_HUHANG, 35>},
+    {44, &follow<FaceType::FACE_HUHANG, 44>},
+    {45, &follow<FaceType::FACE_HUHANG, 45>},
 };
 
 constexpr BattleReturns::Row returns[] = {
     {BattleType::HUSONG,
      [] {
-         enterEscort();
+         Doors::open(FaceType::FACE_HUHANG);
          BattleReturns::showFace(FaceType::FACE_HUHANG);
      }},
 };
@@ -38,6 +52,8 @@ const Feature escort{"escort",
                                  add.face<HuHangFace, WebHuHangFace>(FaceType::FACE_HUHANG);
                                  add.panel<HuHangPanel, WebHuHangPanel>(PanelType::PANEL_HUHANG);
                              },
+                         .doors = doors,
+                         .functions = functions,
                          .messages = [](const MessageRows& add) { add.family<EscortGCMessage, EscortHandler>(); },
                          .links = links,
                          .battleReturns = returns,

@@ -1,12 +1,13 @@
 #include "app/Feature.h"
+#include "components/Pick.h"
 #include "handler/ActivityHandler.h"
 #include "handler/AllcomeHandler.h"
 #include "model/ActivityModelLocator.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/ActivityCGMessage.h"
 #include "net/message/c2s/CommerceactivityCGMessage.h"
-#include "shell/GameConfig.h"
-#include "shell/Tree.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "view/contracts/IActivityPanel.h"
 #include "view/events/Activity1111Panel.h"
 #include "view/events/ActivityListPanel.h"
 #include "view/events/CommonActivePanel.h"
@@ -35,16 +36,22 @@ constexpr LinkManager::Row links[] = {
      }},
 };
 
-/// The phone's HUD has no slot for the donation's reward.
-Ref<IPrizeButton> makeReward() {
-    if (GameConfig::isPhone()) return nullptr;
-    return make<WebCommonActivePresent>();
-}
+/// The phone's list fills from the model as it opens, the tablet's waits for the answer; the phone lists only the
+/// events that it opens.
+struct Look {
+    void (*fill)(IActivityPanel& panel);
+    void (*limitList)();
+};
+constexpr Look phoneLook{
+    .fill = [](IActivityPanel& panel) { panel.setData(); },
+    .limitList = [] { ActivityModelLocator::getInstance()->listOnly(ActivityModelLocator::openedOnIOSActivityId); }};
+constexpr Look tabletLook{.fill = [](IActivityPanel&) {}, .limitList = [] {}};
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 void prepareEvents() {
-    IPrizeButton::makers[Prize::CommonActive] = {forever, &makeReward};
-    if (GameConfig::isPhone())
-        ActivityModelLocator::getInstance()->listOnly(ActivityModelLocator::openedOnIOSActivityId);
+    // The phone's HUD has no slot for the donation's reward.
+    IPrizeButton::makers[Prize::CommonActive] = {forever, &made<IPrizeButton, void, WebCommonActivePresent>};
+    look().limitList();
 }
 
 void forgetRole(bool anotherRole) {
@@ -53,9 +60,23 @@ void forgetRole(bool anotherRole) {
     if (anotherRole) PlayerDataLocator::getInstance()->commonActivePresent = 0;
 }
 
+void openEvents(const Opening&) {
+    ActivityCGMessage::CG_ACTIVITY_LIST();
+    if (const auto panel = PanelManager::getInstance()->showPanel<IActivityPanel>(PanelType::PANEL_ACTIVITY))
+        look().fill(*panel);
+}
+
+constexpr FunctionRow functions[] = {
+    {Bar::Upper, MainFuncButtonType::ACTIVITY, 22, "ipadMainSceneActivityButton", "webMainSceneActivityButton",
+     FunctionRow::guide, &openEvents},
+    {Bar::Upper, MainFuncButtonType::ACTIVITY_1111, 47, "ipadMainsceneActivityZheKou", "webMainsceneZhekou", 0,
+     &request<&ActivityCGMessage::CG_DISCOUNTRATE_LIST>},
+};
+
 const Feature events{"events",
                      {
                          .screens = &addScreens,
+                         .functions = functions,
                          .messages =
                              [](const MessageRows& add) {
                                  add.family<ActivityGCMessage, ActivityHandler>();

@@ -16,9 +16,9 @@ std::vector<const Feature*>& registered() {
     return features;
 }
 
-ScreenRows::Tree runningTree() { return GameConfig::isPhone() ? ScreenRows::Tree::Phone : ScreenRows::Tree::Tablet; }
-
 }  // namespace
+
+Tree runningTree() { return GameConfig::isPhone() ? Tree::Phone : Tree::Tablet; }
 
 Feature::Feature(std::string_view name, Rows rows) : name_(name), rows_(rows) {
     auto& features = registered();
@@ -26,6 +26,8 @@ Feature::Feature(std::string_view name, Rows rows) : name_(name), rows_(rows) {
     if (place != features.end() && (*place)->name() == name)
         throw std::logic_error("two features named " + std::string(name));
     features.insert(place, this);
+    Doors::add(rows.doors);
+    addFunctions(rows.functions);
     LinkManager::add(rows.links);
     BattleReturns::add(rows.battleReturns);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "net/MessageManager.h"
@@ -13,7 +14,9 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/Screens.h"
+#include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
+#include "view/hud/functions/FunctionTable.h"
 
 /// The keys of the screens that a feature registers in one tree, and the ids of the messages that its families handle.
 struct FeatureReach {
@@ -21,16 +24,48 @@ struct FeatureReach {
     std::vector<FaceType> faces;
     std::vector<PanelType> panels, prompts;
     std::vector<int> messages;
+    /// The screens that the phone shows as a face and the tablet as a window.
+    std::vector<std::pair<FaceType, PanelType>> pairs;
     /// The class registered under each key; a panel key sits in one of the two panel managers only.
     std::map<FaceType, const std::type_info*> faceClasses;
     std::map<PanelType, const std::type_info*> panelClasses;
 };
 
+/// The phone's tree or the tablet's, which the program runs.
+enum class Tree { Phone, Tablet };
+Tree runningTree();
+
+/// Of a thing that each tree makes with a class of its own, the running tree's class, handed to `use` as
+/// `use.template operator()<Class>()`; `void` stands for a tree without one, where nothing is called.
+template <class Phone, class Tablet>
+void byTree(Tree tree, auto use) {
+    if constexpr (!std::is_void_v<Phone>) {
+        if (tree == Tree::Phone) use.template operator()<Phone>();
+    }
+    if constexpr (!std::is_void_v<Tablet>) {
+        if (tree == Tree::Tablet) use.template operator()<Tablet>();
+    }
+}
+template <class Phone, class Tablet>
+void byTree(auto use) {
+    byTree<Phone, Tablet>(runningTree(), use);
+}
+
+/// The running tree's one of two classes, made as their base; empty in a tree without one (`void`):
+///
+///     IPrizeButton::makers[Prize::Boss] = {forever, &made<IPrizeButton, BossBattlePresent, WebBossBattlePresent>};
+template <class Base, class Phone, class Tablet>
+Ref<Base> made() {
+    Ref<Base> thing;
+    byTree<Phone, Tablet>([&]<class Class> { thing = make<Class>(); });
+    return thing;
+}
+
 /// Registers, of a feature's screen rows, those of the running tree and of one manager. `void` stands for a tree
 /// without the screen. Given a reach, it notes the keys of both managers there instead.
 class ScreenRows {
 public:
-    enum class Tree { Phone, Tablet };
+    using Tree = ::Tree;
     ScreenRows(Tree tree, bool faces) : tree_(tree), faces_(faces) {}
     ScreenRows(Tree tree, FeatureReach& reach) : tree_(tree), faces_(false), reach_(&reach) {}
 
@@ -74,7 +109,11 @@ public:
     /// second pair names it `void`, since a key is registered once.
     template <class PhoneFace, class TabletPanel>
     void pair(FaceType face, PanelType panel) const {
-        if (!reach_) Screens::pair(face, panel);
+        if (reach_) {
+            reach_->pairs.emplace_back(face, panel);
+        } else {
+            Screens::pair(face, panel);
+        }
         this->face<PhoneFace, void>(face);
         this->panel<void, TabletPanel>(panel);
     }
@@ -82,12 +121,7 @@ public:
 private:
     template <class Phone, class Tablet>
     void pick(auto add) const {
-        if constexpr (!std::is_void_v<Phone>) {
-            if (tree_ == Tree::Phone) add.template operator()<Phone>();
-        }
-        if constexpr (!std::is_void_v<Tablet>) {
-            if (tree_ == Tree::Tablet) add.template operator()<Tablet>();
-        }
+        byTree<Phone, Tablet>(tree_, add);
     }
 
     Tree tree_;
@@ -124,17 +158,23 @@ struct FaceScene {
 ///
 ///     const Feature quest{"quest", {
 ///         .screens = [](const ScreenRows& add) { add.panel<QuestMainPanel, WebQuestPanel>(PANEL_MAIN_QUEST); },
+///         .doors = doors,  // constexpr Door doors[] = {{PANEL_MAIN_QUEST, &openQuests}};
+///         .functions = functions,  // its HUD buttons: constexpr FunctionRow functions[] = {{Bar::Upper, ...}};
 ///         .anchors = [] { anchor<QuestMainPanel>("QuestMainPanel"); },
 ///         .messages = [](const MessageRows& add) { add.family<QuestGCMessage, QuestHandler>(); },
 ///         .links = links,  // constexpr LinkManager::Row links[] = {{12, &askEnemyRoute}};
 ///     }};
 ///
-/// A feature registers itself, its link codes and its battle returns as the program loads; the start-up reads every
-/// feature's rows, in the order of their names, so that no central list names a feature.
+/// A feature registers itself, its doors, its buttons, its link codes and its battle returns as the program loads; the
+/// start-up reads every feature's rows, in the order of their names, so that no central list names a feature.
 class Feature {
 public:
     struct Rows {
         void (*screens)(const ScreenRows& add) = nullptr;
+        /// The one opener of each of its screens that more than one way leads into (`Doors`), beside its row.
+        std::span<const Door> doors = {};
+        /// Its buttons on the HUD's bars, which call its doors or send its requests.
+        std::span<const FunctionRow> functions = {};
         /// The classes and members that a guide from the server may name (`ReflectUtil`).
         void (*anchors)() = nullptr;
         void (*messages)(const MessageRows& add) = nullptr;

@@ -1,9 +1,8 @@
 #include "app/Feature.h"
+#include "components/Pick.h"
 #include "handler/ArrayHandler.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/ArrayCGMessage.h"
-#include "shell/GameConfig.h"
-#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/FormationEvents.h"
 #include "view/common/frame/MaskLoading.h"
@@ -15,21 +14,44 @@
 
 namespace {
 
-void openFormation(const LinkManager::Arguments&) {
-    if (GameConfig::isPhone()) return LinkManager::slideTo(FaceType::FACE_BUZHEN);
+using namespace MainFuncButtonType;
+
+/// The phone's face gets its data as it comes in; the tablet's window asks for it first, under the busy mask. The
+/// tablet's link asks for the formation's tutorial.
+struct Look {
+    void (*ask)();
+    int linkGuide;
+};
+void askForFormation() {
     ArrayCGMessage::CG_SHOW_ARRAY_PANEL(0);
     MaskLoading::awaitReply(MaskLoadingType::BUZHEN_INIT_DATA_PROGRESS, {MessageType::GC_SHOW_ARRAY_PANEL});
-    LinkManager::open(PanelType::PANEL_BUZHEN);
-    LinkManager::checkGuide(MainFuncButtonType::BUZHEN);
 }
+constexpr Look phoneLook{.ask = [] {}, .linkGuide = 0};
+constexpr Look tabletLook{.ask = &askForFormation, .linkGuide = BUZHEN};
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
-constexpr LinkManager::Row links[] = {{18, &openFormation}};
+void openFormation(const Opening& opening) {
+    look().ask();
+    Screens::open(PanelType::PANEL_BUZHEN);
+    Doors::checkGuide(opening);
+}
 
 void addScreens(const ScreenRows& add) {
-    add.face<BuzhenFace, void>(FaceType::FACE_BUZHEN);
-    add.panel<void, WebBuzhenPanel>(PanelType::PANEL_BUZHEN);
+    add.pair<BuzhenFace, WebBuzhenPanel>(FaceType::FACE_BUZHEN, PanelType::PANEL_BUZHEN);
     add.prompt<ZhenxingUpgradePanel, WebZhenxingUpgradePanel>(PanelType::PANEL_ZHENXING_UPGRADE);
 }
+constexpr Door doors[] = {{PanelType::PANEL_BUZHEN, &openFormation}};
+
+constexpr FunctionRow functions[] = {
+    {Bar::Lower, BUZHEN, 11, "ipadMainsceneBuZhen", "webMainsceneBuZhen", FunctionRow::guide, &openFormation},
+};
+
+constexpr LinkManager::Row links[] = {
+    {18,
+     [](const LinkManager::Arguments&) {
+         Doors::openByLink(PanelType::PANEL_BUZHEN, 18, {.guide = look().linkGuide});
+     }},
+};
 
 void addAnchors() {
     anchor<BuzhenFace>("BuzhenFace")
@@ -41,6 +63,8 @@ void addAnchors() {
 const Feature formation{"formation",
                         {
                             .screens = &addScreens,
+                            .doors = doors,
+                            .functions = functions,
                             .anchors = &addAnchors,
                             .messages = [](const MessageRows& add) { add.family<ArrayGCMessage, ArrayHandler>(); },
                             .links = links,

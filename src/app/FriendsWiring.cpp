@@ -4,6 +4,7 @@
 #include "handler/SortHandler.h"
 #include "model/FriendModelLocator.h"
 #include "shell/constants/BattleType.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "view/contracts/IFriendPanel.h"
 #include "view/friends/AddFriendPanel.h"
 #include "view/friends/FlowersPanel.h"
@@ -32,13 +33,13 @@ void addMessages(const MessageRows& add) {
 }
 
 /// At the chat of the oldest unread sender.
-void openUnreadChat(const LinkManager::Arguments&) {
+void openUnreadChat(const Opening&) {
     const auto panel = LinkManager::open<IFriendPanel>(PanelType::PANEL_FRIEND);
     const auto sender = FriendModelLocator::getInstance()->takeUnread();
     if (panel && sender) panel->showCertainChatMsg(*sender);
 }
 
-constexpr LinkManager::Row links[] = {{33, &openUnreadChat}};
+constexpr LinkManager::Row links[] = {{33, &Doors::follow<PanelType::PANEL_FRIEND, 33>}};
 
 constexpr BattleReturns::Row returns[] = {
     {BattleType::FRIENDPK,
@@ -53,9 +54,18 @@ void forgetFriends(bool anotherRole) {
     if (anotherRole) FriendModelLocator::getInstance()->forgetRole();
 }
 
+constexpr Door doors[] = {{PanelType::PANEL_FRIEND, &openUnreadChat}};
+
+constexpr FunctionRow functions[] = {
+    {Bar::Lower, MainFuncButtonType::FRIEND, 19, "ipadMainSecneFriend", "webMainSecneFriend", FunctionRow::guide,
+     &openUnreadChat},
+};
+
 const Feature friends{"friends",
                       {
                           .screens = &addScreens,
+                          .doors = doors,
+                          .functions = functions,
                           .messages = &addMessages,
                           .links = links,
                           .battleReturns = returns,

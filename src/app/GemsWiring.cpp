@@ -2,9 +2,8 @@
 #include "handler/DiamondHandler.h"
 #include "handler/JewelryallanceHandler.h"
 #include "net/message/c2s/JewelryallanceCGMessage.h"
-#include "shell/GameConfig.h"
-#include "shell/Tree.h"
 #include "shell/constants/BattleType.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "view/gems/ExchangeGemPanel.h"
 #include "view/gems/GemEmbedFace.h"
 #include "view/gems/GemSuccinctPanel.h"
@@ -26,14 +25,12 @@ void addMessages(const MessageRows& add) {
     add.family<JewelryallanceGCMessage, JewelryallanceHandler>();
 }
 
-void openInlay(const LinkManager::Arguments&) {
-    GameConfig::isPhone() ? LinkManager::jumpTo(FaceType::FACE_GEM_EMBED)
-                          : void(LinkManager::open(PanelType::PANEL_GEM_EMBED));
-}
+/// The phone's face comes in at once.
+void openInlay(const Opening&) { Screens::open(PanelType::PANEL_GEM_EMBED, {.immediate = true}); }
 
 constexpr LinkManager::Row links[] = {
-    {27, &openInlay},
-    {47, &openInlay},
+    {27, &Doors::follow<PanelType::PANEL_GEM_EMBED, 27>},
+    {47, &Doors::follow<PanelType::PANEL_GEM_EMBED, 47>},
     {48, [](const LinkManager::Arguments&) { LinkManager::open(PanelType::PANEL_EXCHANGE_GEM); }},
     {49, [](const LinkManager::Arguments&) { JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE(); }},
 };
@@ -50,7 +47,21 @@ constexpr BattleReturns::Row returns[] = {
      }},
 };
 
+constexpr Door doors[] = {{PanelType::PANEL_GEM_EMBED, &openInlay}};
+
+constexpr FunctionRow functions[] = {
+    {Bar::Upper, MainFuncButtonType::JEWEL_UNION, 32, "ipadMainJewelUnion", "webMainsceneJewelUnion", 0,
+     &request<&JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE>},
+    {Bar::Upper, MainFuncButtonType::JEWEL_INSET, 40, "webMainsceneJewelInset", "webMainsceneJewelInset", 0,
+     &openInlay},
+};
+
 const Feature gems{"gems",
-                   {.screens = &addScreens, .messages = &addMessages, .links = links, .battleReturns = returns}};
+                   {.screens = &addScreens,
+                    .doors = doors,
+                    .functions = functions,
+                    .messages = &addMessages,
+                    .links = links,
+                    .battleReturns = returns}};
 
 }  // namespace

@@ -25,7 +25,12 @@ void addAnchors() {
     });
 }
 
+/// Back to the company's map, at once, from what the server ended.
+void goHome(const Opening&) { FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true); }
+
 constexpr FaceScene scenes[] = {{FaceType::FACE_SubCompanyMap, UnitManager::Scene::CompanyMap}};
+
+constexpr Door doors[] = {{FaceType::FACE_SubCompanyMap, &goHome}};
 
 const Feature home{"home",
                    {
@@ -33,6 +38,7 @@ const Feature home{"home",
                            [](const ScreenRows& add) {
                                add.face<SubCompanyMapFace, WebSubCompanyMapFace>(FaceType::FACE_SubCompanyMap);
                            },
+                       .doors = doors,
                        .anchors = &addAnchors,
                        .faceScenes = scenes,
                    }};

@@ -1,19 +1,22 @@
 #include "app/HudWiring.h"
 
 #include "app/Feature.h"
+#include "bridge/WebNavigateToURLManager.h"
 #include "components/Button.h"
 #include "components/CompanyImage.h"
+#include "components/Pick.h"
 #include "components/SecretaryImageItem.h"
 #include "components/VipButton.h"
 #include "handler/ChatHandler.h"
 #include "handler/HumanHandler.h"
 #include "model/PlayerDataLocator.h"
-#include "shell/GameConfig.h"
+#include "net/message/c2s/HumanCGMessage.h"
+#include "net/message/c2s/PlayerCGMessage.h"
+#include "platform/io/Url.h"
 #include "shell/NResponder.h"
-#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/HudEvents.h"
-#include "view/common/frame/FaceManager.h"
+#include "view/common/StageHtmlViewManager.h"
 #include "view/common/links/LinkManager.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/tips/TipsContent.h"
@@ -31,22 +34,47 @@
 
 namespace {
 
-constexpr int tabletCompanyTipWidth = 115;
-
-Ref<IGameSceneUI> createHud(Sprite* container) {
-    if (GameConfig::isPhone()) return make<GameSceneUI>(container);
-    if (GameConfig::isIpad()) return make<IpadGameSceneUI>(container);
-    return nullptr;
+/// The HUD of each platform (the web's page has its own, outside the client), the size of the company's tip, and
+/// where the server's pages open: in the view over the stage, or in the web's browser.
+struct Look {
+    Ref<IGameSceneUI> (*createHud)(Sprite* container);
+    int companyTipWidth, companyTipMargin, companyTipExtraHeight;
+    void (*openPage)(const std::string& address);
+};
+void openOverStage(const std::string& address) {
+    StageHtmlViewManager::getInstance()->loadURL(address);
+    StageHtmlViewManager::getInstance()->show();
 }
+template <class Hud>
+Ref<IGameSceneUI> hudOf(Sprite* container) {
+    return make<Hud>(container);
+}
+constexpr Look phoneLook{.createHud = &hudOf<GameSceneUI>,
+                         .companyTipWidth = CompanyImage::tipWidth,
+                         .companyTipMargin = CompanyImage::tipHorizontalMargin,
+                         .companyTipExtraHeight = CompanyImage::tipVerticalMargin,
+                         .openPage = &openOverStage};
+constexpr Look ipadLook{.createHud = &hudOf<IpadGameSceneUI>,
+                        .companyTipWidth = 115,
+                        .companyTipMargin = 10,
+                        .companyTipExtraHeight = 10,
+                        .openPage = &openOverStage};
+constexpr Look webLook{.createHud = [](Sprite*) { return Ref<IGameSceneUI>(); },
+                       .companyTipWidth = ipadLook.companyTipWidth,
+                       .companyTipMargin = ipadLook.companyTipMargin,
+                       .companyTipExtraHeight = ipadLook.companyTipExtraHeight,
+                       .openPage = &WebNavigateToURLManager::linkTo};
+const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook); }
+
+Ref<IGameSceneUI> createHud(Sprite* container) { return look().createHud(container); }
 
 Ref<INoticeTicker> createTicker(INoticeTicker::Use use) { return make<SystemNoticeInfo>(use); }
 
 void showCompanyTip(Point at) {
-    const TipsOptions phone{.width = CompanyImage::tipWidth,
-                            .margin = CompanyImage::tipHorizontalMargin,
-                            .extraHeight = CompanyImage::tipVerticalMargin};
     TipsPanel::getInstance()->show(TipsContent::getCompanyInfo(), at,
-                                   GameConfig::isPhone() ? phone : TipsOptions{.width = tabletCompanyTipWidth});
+                                   {.width = look().companyTipWidth,
+                                    .margin = look().companyTipMargin,
+                                    .extraHeight = look().companyTipExtraHeight});
 }
 
 /// A function that has just joined the queue waits there while the player is on the campaign map, which presents it as
@@ -54,15 +82,14 @@ void showCompanyTip(Point at) {
 /// challenge take their place without the new-function panel.
 void presentQueued(int id, bool reopened) {
     using namespace MainFuncButtonType;
-    FaceManager* faces = FaceManager::getInstance();
-    if (faces->currentShowFaceType() == FaceType::FACE_MISSION_MAP) return;
+    if (Screens::shows(FaceType::FACE_MISSION_MAP)) return;
     const bool first = PlayerDataLocator::getInstance()->getAddMainButtonLen() == 1;
     if (reopened) {
         if (first) NResponder::dispatch(ApplicationCMD::GAMESCENE_ADD_FUNCTIONBUTTON, true);
     } else if (id == JEWEL_UNION || id == CHALLENGE_GUI_GU) {
         NResponder::dispatch(ApplicationCMD::GAMESCENE_ADD_FUNCTIONBUTTON, true);
     } else if (first) {
-        faces->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        Doors::open(FaceType::FACE_SubCompanyMap);
         NResponder::dispatch(ApplicationCMD::GAMESCENE_ADD_NEW_FUNCTION);
     }
 }
@@ -117,7 +144,34 @@ void addMessages(const MessageRows& add) {
     add.family<HumanGCMessage, HumanHandler>();
 }
 
+void openPage(const std::string& address) {
+    if (Url::isWeb(address)) look().openPage(address);
+}
+
+void collectBookmarkGift(const Opening&) {
+    HumanCGMessage::CG_BOOKMARK_GIFT();
+    LinkManager::open(PanelType::PANEL_COLLECT);
+}
+
+void openSurvey(const Opening&) {
+    openPage(PlayerDataLocator::getInstance()->wenJuan_url);
+    PlayerCGMessage::CG_LOCAL_EXAM();  // the answer holds the address for the next tap
+}
+
+constexpr FunctionRow functions[] = {
+    {Bar::Upper, MainFuncButtonType::COLLECT_PRIZE, 33, "ipadMainSceneCollect", "webMainSceneCollect",
+     FunctionRow::keepsHint, &collectBookmarkGift},
+    {Bar::Upper, MainFuncButtonType::YUN_YING_ACTIVE, 54, "ipadMainsceneYunYingActive", "webMainSceneYunYingActive",
+     FunctionRow::keepsHint, [](const Opening&) { openPage(PlayerDataLocator::getInstance()->browser_url); }},
+    {Bar::Upper, MainFuncButtonType::WEN_JUAN_DIAO_CHA, 58, "ipadMainSecneWenJuanDiaoCha", "webMainSecneWenJuanDiaoCha",
+     0, &openSurvey},
+};
+
 const Feature hud{"hud",
-                  {.screens = &addScreens, .anchors = &addAnchors, .messages = &addMessages, .prepare = &connectHud}};
+                  {.screens = &addScreens,
+                   .functions = functions,
+                   .anchors = &addAnchors,
+                   .messages = &addMessages,
+                   .prepare = &connectHud}};
 
 }  // namespace

@@ -33,8 +33,7 @@ void registerTables() {
 
 template <class Phone, class Tablet>
 void registerTwins(GameSceneType type) {
-    GameConfig::isPhone() ? GameSceneManager::registerScene<Phone>(type)
-                          : GameSceneManager::registerScene<Tablet>(type);
+    byTree<Phone, Tablet>([&]<class Scene> { GameSceneManager::registerScene<Scene>(type); });
 }
 
 /// The four scenes of the running tree; none is built.

@@ -5,9 +5,10 @@
 #include "handler/ShopHandler.h"
 #include "handler/SigninHandler.h"
 #include "model/MallModel.h"
-#include "shell/GameConfig.h"
+#include "net/message/c2s/MysteryshopCGMessage.h"
+#include "net/message/c2s/SigninCGMessage.h"
 #include "shell/NResponder.h"
-#include "shell/Tree.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/HudEvents.h"
 #include "view/mall/ContinuePrizePanel.h"
 #include "view/mall/MallPanel.h"
@@ -50,12 +51,6 @@ void addMessages(const MessageRows& add) {
     add.family<SigninGCMessage, SigninHandler>();
 }
 
-template <class Phone, class Tablet>
-Ref<IPrizeButton> makePresent() {
-    if (GameConfig::isPhone()) return make<Phone>();
-    return make<Tablet>();
-}
-
 /// The count of packs belongs to the role: another one starts without it until its server counts.
 void forgetPackCount(bool anotherRole) {
     if (!anotherRole) return;
@@ -64,8 +59,8 @@ void forgetPackCount(bool anotherRole) {
 }
 
 void connectMall() {
-    IPrizeButton::makers[Prize::Online] = {forever, &makePresent<OnlinePresent, WebOnlinePresent>};
-    IPrizeButton::makers[Prize::LoginPack] = {forever, &makePresent<QiandaoPresent, WebQiandaoPresent>};
+    IPrizeButton::makers[Prize::Online] = {forever, &made<IPrizeButton, OnlinePresent, WebOnlinePresent>};
+    IPrizeButton::makers[Prize::LoginPack] = {forever, &made<IPrizeButton, QiandaoPresent, WebQiandaoPresent>};
 }
 
 constexpr LinkManager::Row links[] = {
@@ -75,9 +70,17 @@ constexpr LinkManager::Row links[] = {
      }},
 };
 
+constexpr FunctionRow functions[] = {
+    {Bar::Upper, MainFuncButtonType::MYSTICAL_SHOP, 50, "ipadMainsceneMysticalShop", "webMainSceneMysticalShop", 0,
+     &request<&MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP>},
+    {Bar::Upper, MainFuncButtonType::SIGN_IN_EACHDAY, 53, "ipadMainsceneSignIn", "webMainSceneSignIn", 0,
+     &request<&SigninCGMessage::CG_SIGNIN_PANNEL>},
+};
+
 const Feature mall{"mall",
                    {
                        .screens = &addScreens,
+                       .functions = functions,
                        .anchors = &addAnchors,
                        .messages = &addMessages,
                        .links = links,

@@ -5,8 +5,11 @@
 #include "handler/MonthcardHandler.h"
 #include "handler/NewguycostHandler.h"
 #include "handler/RewardHandler.h"
-#include "shell/GameConfig.h"
-#include "shell/Tree.h"
+#include "net/message/c2s/AllactivityCGMessage.h"
+#include "net/message/c2s/FirstrechargeCGMessage.h"
+#include "net/message/c2s/MonthcardCGMessage.h"
+#include "net/message/c2s/NewguycostCGMessage.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "view/recharge/ConsumeGuidePanel.h"
 #include "view/recharge/DailyRechargeFace.h"
 #include "view/recharge/DailyRechargeObtainRewardPanel.h"
@@ -43,16 +46,31 @@ void addMessages(const MessageRows& add) {
     add.family<AddressbookGCMessage, AddressbookHandler>();
 }
 
-Ref<IPrizeButton> makeReward() {
-    if (GameConfig::isPhone()) return make<RechargeActivityPresent>();
-    return make<WebRechargeActivityPresent>();
+void prepareReward() {
+    IPrizeButton::makers[Prize::RechargeActivity] = {
+        forever, &made<IPrizeButton, RechargeActivityPresent, WebRechargeActivityPresent>};
 }
 
-void prepareReward() { IPrizeButton::makers[Prize::RechargeActivity] = {forever, &makeReward}; }
+constexpr FunctionRow functions[] = {
+    {Bar::Upper, MainFuncButtonType::FIRST_RECHARGE, 41, "ipadMainsceneFirstRecharge", "webMainsceneFirstRecharge", 0,
+     &request<&FirstrechargeCGMessage::CG_FIRST_RECHARGE>},
+    {Bar::Upper, MainFuncButtonType::VIP_MAIL_LIST, 42, nullptr, "webMainsceneVIPMailList", 0,
+     &LinkManager::show<PanelType::PANEL_VIP_MAIL_LIST>},
+    {Bar::Upper, MainFuncButtonType::DAILY_RECHARGE, 43, "ipadMainsceneDailyRecharge", "webMainsceneDailyRecharge", 0,
+     [](const Opening&) { Screens::open(PanelType::PANEL_DAILY_RECHARGE); }},
+    {Bar::Upper, MainFuncButtonType::MONTH_CARD, 62, "mainSceneMonthCard", "webMainSecneMonthCard",
+     FunctionRow::keepsHint, &request<&MonthcardCGMessage::CG_OPEN_MONTH_CARD_PANEL>},
+    {Bar::Upper, MainFuncButtonType::CONSUME_GUIDE, 63, "mainSceneConsumeGuide", "webMainSceneConsumeGuide",
+     FunctionRow::keepsHint, &request<&NewguycostCGMessage::CG_NEW_GUY_COST_PANEL>},
+    {Bar::Upper, MainFuncButtonType::RECHARGE_ACTIVITY, 64, "iphoneMainsceneRechargeActivity",
+     "webMainsceneRechargeActivity", FunctionRow::keepsHint | FunctionRow::badge,
+     &request<&AllactivityCGMessage::CG_ALL_ACTIVITY_LIST>},
+};
 
 const Feature recharge{"recharge",
                        {
                            .screens = &addScreens,
+                           .functions = functions,
                            .messages = &addMessages,
                            .prepare = &prepareReward,
                        }};

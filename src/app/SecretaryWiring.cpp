@@ -1,11 +1,10 @@
 #include "app/Feature.h"
 #include "components/Button.h"
+#include "components/Pick.h"
 #include "components/SecretaryImageItem.h"
 #include "handler/SecretaryHandler.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/c2s/HeritageCGMessage.h"
-#include "shell/GameConfig.h"
-#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "view/common/items/ItemPage.h"
 #include "view/contracts/StaffScreens.h"
@@ -27,6 +26,8 @@ void addScreens(const ScreenRows& add) {
     add.prompt<SecretaryHirePanel, WebSecretaryHirePanel>(PANEL_SECRETARY_HIRE);
     add.prompt<SecretaryFirePanel, WebSecretaryFirePanel>(PANEL_SECRETARY_FIRE);
 }
+void openSecretaries(const Opening& opening);
+constexpr Door doors[] = {{PanelType::PANEL_SECRETARY, &openSecretaries}};
 
 void addAnchors() {
     anchor<SecretaryPanel>("SecretaryPanel");
@@ -48,37 +49,75 @@ void addAnchors() {
         .member("equipItemGrids", &SecretarySheet::equipItemGrids);
 }
 
-using GameConfig::isPhone;
+using namespace MainFuncButtonType;
 
-void openSecretaries(StaffPage page) {
-    const auto panel = LinkManager::open<ISecretaryPanel>(PanelType::PANEL_SECRETARY);
-    if (!panel) return;
-    panel->showMsgPanel(page);
-    if (!isPhone()) panel->refreshSecretaryData();
+/// The HUD's hire button turns the phone's window to its hiring window, the tablet's to its hire page; the tablet's
+/// window shows the chosen secretary's details at every other opening. The tablet's list link (16) asks for the
+/// tutorial, and its link to the list (51) shows what the window holds.
+struct Look {
+    void (*hireFromButton)(ISecretaryPanel& panel);
+    void (*refresh)(ISecretaryPanel& panel);
+    int listTabGuide;
+    Opening::Data listData;
+};
+constexpr Look phoneLook{.hireFromButton = [](ISecretaryPanel& panel) { panel.showHirePanel(); },
+                         .refresh = [](ISecretaryPanel&) {},
+                         .listTabGuide = 0,
+                         .listData = Opening::Data::Asked};
+constexpr Look tabletLook{.hireFromButton = [](ISecretaryPanel& panel) { panel.showMsgPanel(StaffPage::Hire); },
+                          .refresh = [](ISecretaryPanel& panel) { panel.refreshSecretaryData(); },
+                          .listTabGuide = SECRETARY,
+                          .listData = Opening::Data::Held};
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
+
+/// At the page of `opening.page`, a `StaffPage`.
+void openSecretaries(const Opening& opening) {
+    const auto page = StaffPage(opening.page);
+    if (const auto panel = LinkManager::open<ISecretaryPanel>(PanelType::PANEL_SECRETARY)) {
+        if (page == StaffPage::Hire && opening.by == Opening::By::Button) {
+            look().hireFromButton(*panel);
+        } else {
+            panel->showMsgPanel(page);
+            look().refresh(*panel);
+        }
+    }
+    Doors::checkGuide(opening);
+    if (opening.data == Opening::Data::Asked) HeritageCGMessage::CG_HERITAGE_BUTTON();
 }
 
-void openHireTab(const LinkManager::Arguments&) {
-    openSecretaries(StaffPage::Hire);
-    HeritageCGMessage::CG_HERITAGE_BUTTON();
-}
+constexpr FunctionRow functions[] = {
+    {Bar::Lower,
+     SECRETARY,
+     7,
+     "ipadMainsceneSecretary",
+     "webMainsceneSecretary",
+     FunctionRow::guide,
+     &openSecretaries,
+     {.page = int(StaffPage::List)}},
+    {Bar::Lower,
+     SECRETARY_HIRE,
+     23,
+     "ipadMainSceneSecretaryHire",
+     "webMainSceneSecretaryHire",
+     FunctionRow::guide,
+     &openSecretaries,
+     {.page = int(StaffPage::Hire)}},
+};
 
-void openListTab(const LinkManager::Arguments&) {
-    openSecretaries(StaffPage::List);
-    if (!isPhone()) LinkManager::checkGuide(MainFuncButtonType::SECRETARY);
-    HeritageCGMessage::CG_HERITAGE_BUTTON();
-}
+void openAt(int code, const Opening& opening) { Doors::openByLink(PanelType::PANEL_SECRETARY, code, opening); }
 
-void openList(const LinkManager::Arguments&) {
-    openSecretaries(StaffPage::List);
-    if (isPhone()) HeritageCGMessage::CG_HERITAGE_BUTTON();
-}
-
-constexpr LinkManager::Row links[] = {{15, &openHireTab}, {16, &openListTab}, {51, &openList}};
+constexpr LinkManager::Row links[] = {
+    {15, [](const LinkManager::Arguments&) { openAt(15, {.page = int(StaffPage::Hire)}); }},
+    {16, [](const LinkManager::Arguments&) { openAt(16, {.guide = look().listTabGuide}); }},
+    {51, [](const LinkManager::Arguments&) { openAt(51, {.data = look().listData}); }},
+};
 
 const Feature secretary{
     "secretary",
     {
         .screens = &addScreens,
+        .doors = doors,
+        .functions = functions,
         .anchors = &addAnchors,
         .messages = [](const MessageRows& add) { add.family<SecretaryGCMessage, SecretaryHandler>(); },
         .links = links,

@@ -1,6 +1,7 @@
 #include "app/Feature.h"
 #include "handler/AnnouncementHandler.h"
 #include "handler/SettingsHandler.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "view/settings/FAQPanel.h"
 #include "view/settings/GameAnnouncementPanel.h"
 #include "view/settings/GameNoticeSetPanel.h"
@@ -23,6 +24,11 @@ void addMessages(const MessageRows& add) {
     add.family<AnnouncementGCMessage, AnnouncementHandler>();
 }
 
-const Feature settings{"settings", {.screens = &addScreens, .messages = &addMessages}};
+constexpr FunctionRow functions[] = {
+    {Bar::Upper, MainFuncButtonType::GAME_ANNOUNCEMENT, 45, "ipadMainsceneActivityShow", "webMainsceneActivityShow", 0,
+     &LinkManager::show<PanelType::PANEL_GAME_ANNOUN>},
+};
+
+const Feature settings{"settings", {.screens = &addScreens, .functions = functions, .messages = &addMessages}};
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "handler/SkyscraperHandler.h"
 #include "net/message/c2s/SkyscraperCGMessage.h"
 #include "shell/constants/BattleType.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "view/tower/EquipAddStarPanel.h"
 #include "view/tower/MedalExchangePanel.h"
 #include "view/tower/SkyscraperFace.h"
@@ -20,8 +21,16 @@ constexpr BattleReturns::Row returns[] = {
     {BattleType::BATTLE_SKYSCRAPER, [] { SkyscraperCGMessage::CG_SKYSCRAPER_PANNEL(); }},
 };
 
+constexpr FunctionRow functions[] = {
+    {Bar::Upper, MainFuncButtonType::SKYSCRAPER, 59, "mainSceneSkyscraper", "webMainSceneSkyscraper",
+     FunctionRow::keepsHint, &request<&SkyscraperCGMessage::CG_SKYSCRAPER_PANNEL>},
+    {Bar::Upper, MainFuncButtonType::EQUIP_ADD_STAR, 60, "mainSceneEquipAddStar", "webMainSceneEquipAddStar",
+     FunctionRow::keepsHint, &LinkManager::show<PanelType::PANEL_EQUIP_ADD_STAR>},
+};
+
 const Feature tower{"tower",
                     {.screens = &addScreens,
+                     .functions = functions,
                      .messages = [](const MessageRows& add) { add.family<SkyscraperGCMessage, SkyscraperHandler>(); },
                      .battleReturns = returns}};
 

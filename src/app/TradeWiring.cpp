@@ -1,6 +1,7 @@
 #include "app/Feature.h"
 #include "handler/SilveroreHandler.h"
 #include "shell/constants/BattleType.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "view/trade/TradeDisputesFace.h"
 #include "view/trade/TradePointPanel.h"
 
@@ -12,6 +13,11 @@ constexpr BattleReturns::Row returns[] = {
     {BattleType::TRADEDISPUTE, [] { BattleReturns::showFace(FaceType::FACE_TRADE_MAP); }},
 };
 
+constexpr FunctionRow functions[] = {
+    {Bar::Upper, MainFuncButtonType::TRADEDISPUTE, 21, "ipadMainSceneTradeDispute", "webMainSceneTradeDispute",
+     FunctionRow::guide, &LinkManager::jumpTo<FaceType::FACE_TRADE_MAP>},
+};
+
 const Feature trade{"trade",
                     {
                         .screens =
@@ -19,6 +25,7 @@ const Feature trade{"trade",
                                 add.face<TradeDisputesFace, WebTradeDisputesFace>(FaceType::FACE_TRADE_MAP);
                                 add.panel<TradePointPanel, WebTradePointPanel>(PanelType::PANEL_TRADE_INFO);
                             },
+                        .functions = functions,
                         .anchors = [] { anchor<TradeDisputesFace>("TradeDisputesFace"); },
                         .messages = [](const MessageRows& add) { add.family<SilveroreGCMessage, SilveroreHandler>(); },
                         .battleReturns = returns,

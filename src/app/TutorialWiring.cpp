@@ -3,14 +3,13 @@
 #include "app/Feature.h"
 #include "app/GameHelper.h"
 #include "app/brevo_as_android.h"
+#include "components/Pick.h"
 #include "handler/GuideHandler.h"
 #include "handler/GuidenewHandler.h"
 #include "model/GuideModelLocator.h"
 #include "net/MessageManager.h"
 #include "net/message/data/GuideStepInfoData.h"
 #include "platform/display/Stage.h"
-#include "shell/GameConfig.h"
-#include "shell/Tree.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/tutorial/GuideManager.h"
@@ -54,17 +53,40 @@ class TabletGate final : public Object, public ITabletGuideGate {
     }
 };
 
-void resetTutorial() { GameConfig::isPhone() ? GuideManager::getInstance()->skipCurrentGuide() : GuidePanel::reset(); }
+/// The phone's scripted guides and the tablet's steps: their families, their overlay and how a lost connection ends
+/// them.
+struct Look {
+    void (*addMessages)(const MessageRows& add);
+    void (*hold)(brevo_as_android& app);
+    void (*reset)();
+};
+constexpr Look phoneLook{
+    .addMessages = [](const MessageRows& add) { add.family<GuidenewGCMessage, GuidenewHandler>(); },
+    .hold =
+        [](brevo_as_android& app) {
+            GuidePanelNew* overlay = GuidePanelNew::getInstance();
+            overlay->setHolder(app.guideContainer);
+            overlay->setTarHolder(app.guideTarContainer);
+            overlay->setFrameHolder(app.guideFrameContainer);
+        },
+    .reset = [] { GuideManager::getInstance()->skipCurrentGuide(); }};
+constexpr Look tabletLook{.addMessages = [](const MessageRows& add) { add.family<GuideGCMessage, GuideHandler>(); },
+                          .hold =
+                              [](brevo_as_android& app) {
+                                  app.guideContainer->setTouchable(false);
+                                  GuidePanel::holder = app.guideContainer;
+                              },
+                          .reset = &GuidePanel::reset};
+const Look& look() { return pickByTree(phoneLook, tabletLook); }
+
+void resetTutorial() { look().reset(); }
 
 bool tutorialRunning() {
     return GuideManager::getInstance()->currentGuideStep() || GuideModelLocator::getInstance()->currentGuideStep;
 }
 
 /// The phone's guides and the tablet's steps come in families of their own.
-void addMessages(const MessageRows& add) {
-    GameConfig::isPhone() ? add.family<GuidenewGCMessage, GuidenewHandler>()
-                          : add.family<GuideGCMessage, GuideHandler>();
-}
+void addMessages(const MessageRows& add) { look().addMessages(add); }
 
 const Feature tutorial{"tutorial", {.messages = &addMessages}};
 
@@ -77,13 +99,5 @@ void connectTutorial(brevo_as_android& app) {
     NewFunctionEffect::holder = app.info;
     GameHelper::getInstance()->phoneGuide = singleton<PhoneGate>();
     GameHelper::getInstance()->tabletGuide = singleton<TabletGate>();
-    if (GameConfig::isPhone()) {
-        GuidePanelNew* overlay = GuidePanelNew::getInstance();
-        overlay->setHolder(app.guideContainer);
-        overlay->setTarHolder(app.guideTarContainer);
-        overlay->setFrameHolder(app.guideFrameContainer);
-    } else {
-        app.guideContainer->setTouchable(false);
-        GuidePanel::holder = app.guideContainer;
-    }
+    look().hold(app);
 }

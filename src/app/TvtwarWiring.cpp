@@ -1,14 +1,11 @@
 #include "app/Feature.h"
 #include "handler/TvtwarHandler.h"
 #include "model/Battle3v3Model.h"
-#include "shell/GameConfig.h"
 #include "shell/NResponder.h"
-#include "shell/Tree.h"
 #include "shell/constants/BattleType.h"
 #include "shell/events/ActivityEvents.h"
 #include "shell/events/HudEvents.h"
 #include "shell/events/TvtwarEvents.h"
-#include "view/common/frame/FaceManager.h"
 #include "view/tvtwar/Battle3v3BuZhenPanel.h"
 #include "view/tvtwar/Battle3v3InFace.h"
 #include "view/tvtwar/Battle3v3OutFace.h"
@@ -52,26 +49,14 @@ void addScreens(const ScreenRows& add) {
     add.panel<KuaFu3v3CreateTeamPanel, WebKuaFu3v3CreateTeamPanel>(PANEL_KUA_FU_3V3_CREATE_TEAM);
 }
 
-Ref<IPrizeButton> makePresent() {
-    if (GameConfig::isPhone()) return make<Battle3v3Present>();
-    return make<WebBattle3v3Present>();
-}
-
-/// The cross-server reward, which no reply that the client reads makes wait.
-Ref<IPrizeButton> makeKuaFuPresent() {
-    if (GameConfig::isPhone()) return make<KuaFu3v3Present>();
-    return make<WebKuaFu3v3Present>();
-}
-
 /// The end of the war leads from its lobby back to the company map; the lobby and its windows follow.
 void followTheWar() {
-    IPrizeButton::makers[Prize::Battle3v3] = {forever, &makePresent};
-    IPrizeButton::makers[Prize::KuaFu3v3] = {forever, &makeKuaFuPresent};
+    IPrizeButton::makers[Prize::Battle3v3] = {forever, &made<IPrizeButton, Battle3v3Present, WebBattle3v3Present>};
+    IPrizeButton::makers[Prize::KuaFu3v3] = {forever, &made<IPrizeButton, KuaFu3v3Present, WebKuaFu3v3Present>};
     NResponder::add(ApplicationCMD::ACTIVITY_CHANGED, forever, [](int activityId, int state) {
-        FaceManager* faces = FaceManager::getInstance();
         if (activityId != ActivityId::TEAM_WAR || state != ActivityState::ENDED) return;
-        if (faces->currentShowFaceType() != FaceType::FACE_3V3_OUT) return;
-        faces->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        if (!Screens::shows(FaceType::FACE_3V3_OUT)) return;
+        Doors::open(FaceType::FACE_SubCompanyMap);
         NResponder::dispatch(ApplicationCMD::TVT_LEAVE_TEAM);
         NResponder::dispatch(ApplicationCMD::TVT_WAR_LEFT);
     });

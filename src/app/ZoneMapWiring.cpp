@@ -32,6 +32,13 @@ void addAnchors() {
         .member("btnArray", &WebWorldMapPointInfoPanel::btnArray);
 }
 
+/// The HUD's button shows the map at once; a link slides it in.
+void openZoneMap(const Opening& opening) {
+    opening.by == Opening::By::Button ? LinkManager::jumpTo(FaceType::FACE_ZONE_MAP)
+                                      : LinkManager::slideTo(FaceType::FACE_ZONE_MAP);
+    Doors::checkGuide(opening);
+}
+
 /// A scene and its page: "3-7-2".
 void showDistrict(const LinkManager::Arguments& arguments) {
     if (arguments.size() > 2) return;
@@ -43,13 +50,19 @@ constexpr LinkManager::Row links[] = {
     {3, &showDistrict},
     {7,
      [](const LinkManager::Arguments&) {
-         LinkManager::slideTo(FaceType::FACE_ZONE_MAP);
-         LinkManager::checkGuide(MainFuncButtonType::ZONE_MAP);
+         Doors::openByLink(FaceType::FACE_ZONE_MAP, 7, {.guide = MainFuncButtonType::ZONE_MAP});
      }},
 };
 
 constexpr BattleReturns::Row returns[] = {
     {BattleType::ZONE, [] { BattleReturns::showFace(FaceType::FACE_ZONE_MAP); }},
+};
+
+constexpr Door doors[] = {{FaceType::FACE_ZONE_MAP, &openZoneMap}};
+
+constexpr FunctionRow functions[] = {
+    {Bar::Upper, MainFuncButtonType::ZONE_MAP, 17, "ipadMainsceneDiTu", "webMainsceneDiTu", FunctionRow::guide,
+     &openZoneMap},
 };
 
 const Feature zonemap{
@@ -62,6 +75,8 @@ const Feature zonemap{
                 add.panel<ZonePointInfoPanel, WebZonePointInfoPanel>(PanelType::PANEL_ZONE_POINT);
                 add.panel<WorldMapPointInfoPanel, WebWorldMapPointInfoPanel>(PanelType::PANEL_WORLD_POINT);
             },
+        .doors = doors,
+        .functions = functions,
         .anchors = &addAnchors,
         .messages =
             [](const MessageRows& add) {

@@ -76,7 +76,6 @@ void forgetRole() {
     nodeData = {};
     lineData.clear();
     hasUser2Battle = false;
-    isKuFuBtnClick = false;
     canGetBattleReward = canGetKuaFuBattleReward = canGetBattleYGPZReward = showCeoBattleBtnEffect = 0;
 }
 

@@ -51,7 +51,6 @@ inline std::array<BracketNode, nodeCount> nodeData;  // entry k - 1 is node k
 inline std::map<int, int> lineData;
 inline bool hasUser2Battle = false;  // the bracket has entrants
 
-inline bool isKuFuBtnClick = false;  // the contest was opened with the cross-server button
 // 1 shows the HUD's buttons of the reward, the cross-server reward and the consolation, and the contest button's
 // effect.
 inline int canGetBattleReward = 0, canGetKuaFuBattleReward = 0, canGetBattleYGPZReward = 0, showCeoBattleBtnEffect = 0;

@@ -25,6 +25,7 @@ import hashlib
 import json
 import os
 import pathlib
+import posixpath
 import re
 import shlex
 import subprocess
@@ -54,7 +55,13 @@ COMMON_SENDERS = {f"net/message/c2s/{family}CGMessage.h": None
                   for family in ("Player", "Scene", "Human", "Common", "Settings", "Announcement", "Newguycost")}
 # The senders, and the means to write a request without one; the frame keeps the connection (its quiet, its close).
 SENDING = ("net/message/c2s/", "net/base/Sender.h", "net/base/WireBytes.h")
+# The frame's openers of screens, and the doors: the HUD's function table looks up the features' buttons and opens
+# nothing itself, so that a button opens its screen through its feature's door alone.
+OPENERS = ("view/common/frame/PanelManager.h", "view/common/frame/FaceManager.h", "view/common/frame/Screens.h",
+           "view/common/frame/MaskLoading.h", "view/common/links/LinkManager.h", "view/common/links/Doors.h", "app/")
+FUNCTION_TABLE = "view/hud/functions/FunctionTable."
 CLOSED = {
+    FUNCTION_TABLE: ({}, SENDING + OPENERS),
     "view/dice/": (DICE_SENDERS, ("net/message/c2s/", "net/base/")),
     # The frame's own family answers the server's prompts; the connection's close is the log-out's answer.
     "view/common/prompts/": ({"net/message/c2s/CommonCGMessage.h": None}, SENDING),
@@ -83,11 +90,15 @@ def misplaced_senders(files):
         allowed, closed = CLOSED[folder]
         for match in INCLUDE.finditer(text):
             header = match[1]
+            if header.startswith("."):  # a path from the file's own folder
+                header = posixpath.normpath(posixpath.join(posixpath.dirname(path), header))
             if not header.startswith(closed) or (header in allowed and allowed[header] in (None, path)):
                 continue
             line = text.count("\n", 0, match.start()) + 1
             if header in allowed:
                 yield path, line, f"includes {header}: only {allowed[header]} sends its requests; hand it the tap"
+            elif folder == FUNCTION_TABLE:
+                yield path, line, f"includes {header}: a button opens its screen through its feature's door"
             elif folder == "view/dice/":
                 yield path, line, f"includes {header}: a dice game's requests leave from its view"
             elif folder == "view/common/prompts/":
@@ -137,10 +148,9 @@ def tree_faults(files):
 
 def sender_faults():
     source = ROOT / "src"
-    files = {file.relative_to(source).as_posix(): file.read_text(encoding="utf-8")
-             for folder in CLOSED for file in sorted((source / folder).rglob("*")) if file.suffix in (".h", ".cpp")}
-    everything = {str(file.relative_to(source)): file.read_text(encoding="utf-8")
+    everything = {file.relative_to(source).as_posix(): file.read_text(encoding="utf-8")
                   for file in sorted(source.rglob("*")) if file.suffix in (".h", ".cpp")}
+    files = {path: text for path, text in everything.items() if path.startswith(tuple(CLOSED))}
     return [f"src/{path}:{line}: {fault}"
             for path, line, fault in [*misplaced_senders(files), *family_faults(everything),
                                       *tree_faults(everything)]]

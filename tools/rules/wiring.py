@@ -7,6 +7,8 @@ import re
 import sys
 
 SHARED = {"common", "contracts"}
+# The rows that every feature lists, though a feature's folder declares them: its buttons on the HUD's bars.
+ROW_TYPES = {"view/hud/functions/FunctionTable.h"}
 ROWS = re.compile(r"\badd\.(?:face|panel|prompt|family)<|\banchor<|\bAddressable<")
 FEATURE = re.compile(r'^const Feature \w+\s*\{\s*"(\w+)"', re.MULTILINE)
 
@@ -14,7 +16,7 @@ FEATURE = re.compile(r'^const Feature \w+\s*\{\s*"(\w+)"', re.MULTILINE)
 def faults_of(path, text):
     includes = re.findall(r'^#include "(.+)"', text, re.MULTILINE)
     views = sorted({step.split("/")[1] for step in includes
-                    if step.startswith("view/") and step.split("/")[1] not in SHARED})
+                    if step.startswith("view/") and step.split("/")[1] not in SHARED and step not in ROW_TYPES})
     handlers = [step for step in includes if re.match(r"handler/\w+Handler\.h$", step)]
     names = FEATURE.findall(text)
     wiring = re.fullmatch(r"(\w+)Wiring\.cpp", path.name)

@@ -4,7 +4,6 @@
 #include "components/Pictures.h"
 #include "components/TipsTextField.h"
 #include "lang/Texts.h"
-#include "model/CEOBattleModel.h"
 #include "net/message/c2s/CeowarCGMessage.h"
 #include "net/message/s2c/CeowarGCMessage.h"
 #include "platform/text/Markup.h"
@@ -73,6 +72,11 @@ void CEOBattleRigistrationPanelBase::initPanel() {
     regOkTxt->setVisible(false);
 }
 
+void CEOBattleRigistrationPanelBase::askFor(ContestStage stage) {
+    stage_ = stage;
+    CeowarCGMessage::CG_CLICK_CEOWAR_BTN();
+}
+
 void CEOBattleRigistrationPanelBase::show() {
     initBackground(look_.background);
     BasePanel::show();
@@ -92,15 +96,15 @@ void CEOBattleRigistrationPanelBase::setData(const gc::GC_CEOWAR_RULE_PANEL& pag
     if (registered) regOkTxt->setMarkup(page.registeredText);
     regBtn->setVisible(!registered && page.canRegister == 1);
     if (zhuangShiMC) {
+        const bool crossServer = stage_ == ContestStage::CrossServer;
         zhuangShiMC->setImage(
-            EmbedResource::getEmbedResource(CEOBattleModel::isKuFuBtnClick ? look.crossDecoration : look.decoration)
-                .get());
+            EmbedResource::getEmbedResource(crossServer ? look.crossDecoration : look.decoration).get());
     }
     showTitle();
 }
 
 void CEOBattleRigistrationPanelBase::showTitle() {
-    resetTitle(tr(CEOBattleModel::isKuFuBtnClick ? 10032 : 10029));  // Zentra CEO Trans-server Match, Competition
+    resetTitle(tr(stage_ == ContestStage::CrossServer ? 10032 : 10029));  // Zentra CEO Trans-server Match, Competition
 }
 
 void CEOBattleRigistrationPanelBase::regHandler() { CeowarCGMessage::CG_JOIN_CEOWAR(); }

@@ -9,10 +9,20 @@ namespace gc {
 struct GC_CEOWAR_RULE_PANEL;
 }
 
+/// Which contest the player asks to enter.
+enum class ContestStage { Local, CrossServer };
+
 /// Registration for the contest, local or across servers: its rules and the champion's reward, and Register until
 /// the player is registered.
 class CEOBattleRigistrationPanelBase : public BasePanel {
 public:
+    /// Asks the server for the contest's registration, which its answer opens this window for, titled and decorated
+    /// for the stage.
+    static void askFor(ContestStage stage);
+    static ContestStage askedFor() { return stage_; }
+    /// A new role has asked for no contest yet.
+    static void forgetStage() { stage_ = ContestStage::Local; }
+
     struct Look {
         const char *background, *box;
         Rect boxAt;
@@ -47,6 +57,7 @@ private:
     void regHandler();
 
     const Look& look_;
+    static inline ContestStage stage_ = ContestStage::Local;
 };
 
 class CEOBattleRigistrationPanel final : public CEOBattleRigistrationPanelBase {

@@ -18,8 +18,8 @@ public:
 
     /// Marks the list for rebuilding.
     virtual void setListRefreshed(bool stale) = 0;
-
-    bool openFromSubcompany = false;  // it was last opened to staff a branch
+    /// Phone only: where a branch last chose from the list, back to the whole staff, rebuilt.
+    virtual void leaveBranchChoice() {}
 };
 
 /// Where a vacant seat of a branch leads: `PANEL_EMPLOYEE` on the phone, `PANEL_EMPLOYEE_LIST` on the tablet.

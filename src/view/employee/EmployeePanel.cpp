@@ -103,9 +103,15 @@ void EmployeePanel::openEmployee(Long id) {
 }
 
 void EmployeePanel::chooseForBranch(Long branchId) {
-    openFromSubcompany = true;
+    choseForBranch_ = true;
     employeeListInfo->setOperateFlag(branchId);
     listStale_ = true;
+    showMsgPanel(StaffPage::List);
+}
+
+void EmployeePanel::leaveBranchChoice() {
+    if (!std::exchange(choseForBranch_, false)) return;
+    setListRefreshed(true);
     showMsgPanel(StaffPage::List);
 }
 

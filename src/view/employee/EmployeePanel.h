@@ -50,6 +50,7 @@ public:
 
     void showMsgPanel(StaffPage page) override;
     void setListRefreshed(bool stale) override { listStale_ = stale; }
+    void leaveBranchChoice() override;
     void chooseForBranch(Long branchId) override;
     /// Also ends the choice for a branch.
     void close() override;
@@ -71,4 +72,5 @@ private:
 
     Weak<Node> page_;
     bool listStale_ = true, listFromTop_ = true;
+    bool choseForBranch_ = false;  // it was last opened to staff a branch
 };

@@ -44,6 +44,7 @@
 #include "view/common/prompts/SmallMessagePanel.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
+#include "view/contest/CEOBattleRigistrationPanel.h"
 #include "view/contracts/IPrizeButton.h"
 #include "view/home/CityLot.h"
 #include "view/hud/GameSceneUI.h"
@@ -176,7 +177,7 @@ TEST_P(Hud, ButtonsSendTheirRequestAndAskForTheirGuide) {
         tapFunction(player, function);
         EXPECT_EQ(player.sent(), frames({{message, ""}})) << function;
     }
-    EXPECT_TRUE(CEOBattleModel::isKuFuBtnClick);
+    EXPECT_EQ(CEOBattleRigistrationPanelBase::askedFor(), ContestStage::CrossServer);
 
     player.server().silence(5401);
     tapFunction(player, HUHANG);

@@ -1,4 +1,8 @@
 #include "PieceBench.h"
+
+#include <set>
+
+#include "app/Feature.h"
 #include "model/CompanyModelLocator.h"
 #include "model/FriendModelLocator.h"
 #include "model/HuHangModelLocator.h"
@@ -38,6 +42,9 @@ struct Calls : ICompanyPanel,
     void updatePanelData() override { called("update"); }
     void updateHireInfo() override { called("hireInfo"); }
     void setListRefreshed(bool) override { called("stale"); }
+    void leaveBranchChoice() override {
+        if (std::exchange(choseForBranch, false)) called("whole");
+    }
     void refreshSecretaryData() override { called("refresh"); }
     void updateData() override { called("update"); }
     void showBagPanel() override { called("bag"); }
@@ -49,6 +56,8 @@ struct Calls : ICompanyPanel,
     void afterShow() override { called("souls"); }
     void showCertainChatMsg(Long id) override { called("chat" + id.toString()); }
     void showFriendChatPanel() override { called("chat"); }
+
+    bool choseForBranch = false;
 };
 
 struct AnyPanel : BasePanel, Calls {
@@ -80,8 +89,20 @@ struct Links : PieceBench {
         BaseFace::slipContainer = scene->add(make<Sprite>());
         BasePanel::holder = scene->add(make<Sprite>());
         MaskLoading::holder = app->maskHolder;
-        for (int key = firstFaceKey; key < firstFaceKey + 45; ++key) faces->registerFace<AnyFace>(FaceType(key));
-        for (int key = firstPanelKey; key < firstPanelKey + 136; ++key) panels->registerPanel<AnyPanel>(PanelType(key));
+        // A screen that the phone shows as a face and the tablet as a window is the running tree's one.
+        std::set<int> otherTrees;
+        for (const FeatureReach& reach : Feature::reaches()) {
+            for (const auto& [face, panel] : reach.pairs) {
+                Screens::pair(face, panel);
+                otherTrees.insert(platform == "android" ? int(panel) : int(face));
+            }
+        }
+        for (int key = firstFaceKey; key < firstFaceKey + 45; ++key) {
+            if (!otherTrees.contains(key)) faces->registerFace<AnyFace>(FaceType(key));
+        }
+        for (int key = firstPanelKey; key < firstPanelKey + 136; ++key) {
+            if (!otherTrees.contains(key)) panels->registerPanel<AnyPanel>(PanelType(key));
+        }
     }
 
     void expect(std::initializer_list<const char*> codes, const Outcome& outcome) {
@@ -128,8 +149,8 @@ TEST_F(Links, LeadToThePhonesScreens) {
     EXPECT_TRUE(MaskLoading::inShowing());
     EXPECT_EQ(faces->getFaceByType(FaceType::FACE_HUNTITEM)->getBackToFace(), int(FaceType::FACE_SHANGHUN));
 
-    panels->getPanelByType<IEmployeePanel>(PANEL_EMPLOYEE)->openFromSubcompany = true;
-    expect({"36"}, {PANEL_EMPLOYEE, "stale list hire"});
+    panels->getPanelByType<AnyPanel>(PANEL_EMPLOYEE)->choseForBranch = true;
+    expect({"36"}, {PANEL_EMPLOYEE, "whole hire"});
     expect({"36"}, {PANEL_EMPLOYEE, "hire"});
 }
 

@@ -1,5 +1,5 @@
-"""Who may include a sender: each dice game's requests leave from its view, and view/common sends only the frame's own
-families."""
+"""Who may include a sender: each dice game's requests leave from its view, view/common sends only the frame's own
+families, and the HUD's function table sends and opens nothing."""
 import pathlib
 import sys
 import unittest
@@ -53,8 +53,21 @@ class SendersByWhatTheyInclude(unittest.TestCase):
         self.assertEqual(len(faults("view/common/menus/GuideMenu.cpp", "net/message/c2s/GuidenewCGMessage.h")), 1)
         self.assertEqual(len(faults("view/common/prompts/SmallMessagePanel.cpp", "net/message/c2s/PlayerCGMessage.h")), 1)
 
+    def test_the_function_table_opens_nothing_itself(self):
+        for path in ("view/hud/functions/FunctionTable.cpp", "view/hud/functions/FunctionTable.h"):
+            for header in ("net/message/c2s/RushportCGMessage.h", "net/message/c2s/ArrayCGMessage.h",
+                           "net/base/Sender.h", "view/common/frame/PanelManager.h", "view/common/frame/Screens.h",
+                           "view/common/frame/FaceManager.h", "view/common/links/LinkManager.h",
+                           "view/common/links/Doors.h", "app/Feature.h"):
+                with self.subTest(path=path, header=header):
+                    self.assertEqual([line for line, _ in faults(path, "components/Pick.h", header)], [2])
+        self.assertEqual(len(faults("view/hud/functions/FunctionTable.cpp", "../../common/frame/PanelManager.h",
+                                    "./../../dice/../../net/message/c2s/ArrayCGMessage.h")), 2)
+        self.assertEqual(faults("view/hud/functions/FunctionTable.cpp", "view/common/links/Opening.h",
+                                "model/PlayerDataLocator.h"), [])
+
     def test_other_folders_comments_and_other_headers_pass(self):
-        self.assertEqual(faults("view/hud/functions/FunctionTable.cpp", "net/message/c2s/RushportCGMessage.h"), [])
+        self.assertEqual(faults("view/hud/functions/FunctionBar.cpp", "net/message/c2s/RushportCGMessage.h"), [])
         self.assertEqual(faults("view/dice/ChuangGuanControls.cpp", "net/MessageType.h", "view/dice/Die.h"), [])
         commented = {"view/dice/Die.cpp": '// #include "net/message/c2s/RushportCGMessage.h"\n'}
         self.assertEqual(list(includes.misplaced_senders(commented)), [])

@@ -34,6 +34,9 @@ public:
         return cast<T>(openPanel(key, entry, true));
     }
 
+    /// Whether the face is the one on view.
+    static bool shows(FaceType key) { return FaceManager::getInstance()->currentShowFaceType() == key; }
+
     /// The phone's face and the tablet's window of one screen.
     static void pair(FaceType face, PanelType panel);
     /// Registers the class's `opensNow`, where it has one.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/contracts/ScreenKeys.h"
 
 /// Follows the link codes of texts ("event:3-7-1" gives "3-7-1") to the screens that they name. Each feature lists its
@@ -45,5 +46,19 @@ Ref<Contract> open(PanelType panel) {
     return PanelManager::getInstance()->showPanel<Contract>(panel);
 }
 void checkGuide(int functionId);
+
+/// The same, as the opener of a screen that shows and does no more (a `FunctionRow`'s or a `Door`'s).
+template <FaceType face>
+void jumpTo(const Opening&) {
+    jumpTo(face);
+}
+template <FaceType face>
+void slideTo(const Opening&) {
+    slideTo(face);
+}
+template <PanelType panel>
+void show(const Opening&) {
+    open(panel);
+}
 
 }  // namespace LinkManager

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+
+#include "view/common/links/Opening.h"
+
 /// The bar that shows a function's button.
 enum class Bar { Upper, Lower };
 
@@ -7,7 +11,8 @@ enum class Bar { Upper, Lower };
 inline constexpr int firstLowerNumber = 1, lastLowerNumber = 19;
 bool inRangeOf(Bar bar, int number);
 
-/// How the running tree shows one main function, and what its button does.
+/// How the running tree shows one main function, and what its button does: a row of the function's feature, in its
+/// `app/<Feature>Wiring.cpp`, which hands the feature's door (or its request) the opening of a button.
 struct FunctionRow {
     enum Trait : unsigned {
         guide = 1,      // a tap asks for the function's tutorial
@@ -15,15 +20,29 @@ struct FunctionRow {
         badge = 4,
     };
 
+    Bar bar;
     int id;                              // a `MainFuncButtonType`
     int index;                           // of the button
     const char *phoneSkin, *tabletSkin;  // null where that tree has no button
     unsigned traits;
-    void (*tap)();
+    void (*open)(const Opening& opening);
+    /// What the button asks of the door besides: `by` and `from` are the button's.
+    Opening opening = {};
 
     const char* skin() const;
     bool has(Trait trait) const { return traits & trait; }
+    /// What a tap does before the bar's tutorial and hint checks.
+    void tap() const;
 };
+
+/// A button whose request's answer opens the screen.
+template <void (*send)()>
+void request(const Opening&) {
+    send();
+}
+
+/// Adds a feature's buttons as the program loads. A second row for a function on one bar is a fault of the program.
+void addFunctions(std::span<const FunctionRow> rows);
 
 /// Null for a function that has no button on this bar in the running tree.
 const FunctionRow* findFunction(Bar bar, int id);

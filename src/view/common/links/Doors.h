@@ -1,0 +1,52 @@
+#pragma once
+
+#include <compare>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "view/common/links/Opening.h"
+#include "view/contracts/ScreenKeys.h"
+
+/// A screen's key, of a face or of a window.
+struct ScreenKey {
+    constexpr ScreenKey(FaceType face) : face(face) {}
+    constexpr ScreenKey(PanelType panel) : panel(panel) {}
+    FaceType face = FaceType::NONE;
+    PanelType panel = PanelType::NONE;
+    auto operator<=>(const ScreenKey&) const = default;
+};
+
+/// The one opener of a screen, declared by its feature beside the screen's registration row. A screen that the
+/// phone shows as a face and the tablet as a window (`ScreenRows::pair`) has one door, under its window's key.
+struct Door {
+    ScreenKey key;
+    void (*open)(const Opening& opening);
+};
+
+namespace Doors {
+
+/// Adds a feature's doors as the program loads. A second door for a key is a fault of the program.
+void add(std::span<const Door> doors);
+
+/// Opens the screen through its door. A key without a door is a fault of the program.
+void open(ScreenKey key, const Opening& opening = {});
+
+/// Asks for the tutorial that the opening names, if any: a door calls it where its screen is open.
+void checkGuide(const Opening& opening);
+
+/// The keys that have doors, in order.
+std::vector<ScreenKey> keys();
+
+/// Opens the screen for a link code, with what else the code asks of the door.
+void openByLink(ScreenKey key, int code, Opening opening = {});
+
+/// A link code that leads through the screen's door and no further (a `LinkManager::Row`'s):
+///
+///     constexpr LinkManager::Row links[] = {{42, &Doors::follow<PanelType::PANEL_SHANGHUN, 42>}};
+template <auto key, int code>
+void follow(const std::vector<std::string>& /*arguments*/) {
+    openByLink(key, code);
+}
+
+}  // namespace Doors

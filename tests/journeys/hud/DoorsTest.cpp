@@ -1,0 +1,191 @@
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Feature.h"
+#include "net/MessageType.h"
+#include "shell/GameConfig.h"
+#include "shell/Tree.h"
+#include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Hud.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/MaskLoading.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
+#include "view/common/links/LinkManager.h"
+#include "view/contest/CEOBattleRigistrationPanel.h"
+#include "view/hud/functions/FunctionTable.h"
+
+// A screen has one door, which the HUD's button and the links reach alike: they lead to the same screen, and differ
+// only in what each way asks of the door.
+
+namespace {
+
+using namespace MainFuncButtonType;
+
+/// Where a way in led: the face on view, the window on top, whether the busy mask came up at once, and the requests
+/// that the ways in send (the tutorial's, the secretaries', the formation's and the contest's); the screens' own
+/// requests as they open are left out.
+struct Led {
+    FaceType face;
+    PanelType window;
+    bool masked;
+    std::vector<int> requests;
+    bool operator==(const Led&) const = default;
+};
+
+void PrintTo(const Led& led, std::ostream* out) {
+    *out << "face " << int(led.face) << ", window " << int(led.window) << (led.masked ? ", masked" : "")
+         << ", requests";
+    for (const int id : led.requests) *out << " " << id;
+}
+
+int guideRequest() {
+    return GameConfig::isPhone() ? MessageType::CG_GUIDE_NEW_GET_SHOW_GUIDE : MessageType::CG_GET_SHOW_GUIDE;
+}
+
+bool watched(int request) {
+    using namespace MessageType;
+    return request == guideRequest() || request == CG_HERITAGE_BUTTON || request == CG_SHOW_ARRAY_PANEL ||
+           request == CG_CLICK_CEOWAR_BTN;
+}
+
+class Doors : public testing::TestWithParam<std::string> {
+protected:
+    /// From the company's map, with nothing open.
+    Led after(const std::function<void()>& way) {
+        PanelManager::getInstance()->closeForTheClient();
+        MaskLoading::closeAllShow();
+        if (faces()->currentShowFaceType() != home) faces()->showFace(home, false, true);
+        player.wait(1s);
+        player.sent();
+        way();
+        const bool masked = MaskLoading::inShowing();
+        player.wait(1s);
+        std::vector<int> requests;
+        for (const Frame& frame : player.sent()) {
+            if (watched(frame.id)) requests.push_back(frame.id);
+        }
+        return {faces()->currentShowFaceType(), PanelManager::getInstance()->currentShowPanelType(), masked, requests};
+    }
+    Led tapped(int function) {
+        return after([&] { tapFunction(player, function); });
+    }
+    /// The button's row, without the bar's tutorial check: what the door does before the screen has come in.
+    Led pressed(Bar bar, int function) {
+        return after([&] { findFunction(bar, function)->tap(); });
+    }
+    Led linked(const std::string& code) {
+        return after([&] { LinkManager::link(code); });
+    }
+
+    static FaceManager* faces() { return FaceManager::getInstance(); }
+    static constexpr FaceType home = FaceType::FACE_SubCompanyMap;
+
+    Player player = [] {
+        Player entered = enterGame(GetParam());
+        for (const int function : {SHANGHUN, BUZHEN, SECRETARY, SECRETARY_HIRE, BAG, EQUIP_UPGRADE, EMPLOYEE})
+            openFunction(entered, function);
+        return entered;
+    }();
+};
+INSTANTIATE_TEST_SUITE_P(, Doors, bothTrees);
+
+// The phone's souls button covers the face with the busy mask until the souls come; their link does not. The
+// tablet's window has no mask either way.
+TEST_P(Doors, TheSoulsButtonAloneMasksThePhonesFace) {
+    const Led button = pressed(Bar::Lower, SHANGHUN), link = linked("42");
+    EXPECT_EQ(button.masked, GameConfig::isPhone());
+    EXPECT_FALSE(link.masked);
+    EXPECT_EQ(button.face, link.face);
+    EXPECT_EQ(button.window, link.window);
+    if (GameConfig::isPhone()) EXPECT_EQ(button.face, FaceType::FACE_SHANGHUN);
+    if (!GameConfig::isPhone()) EXPECT_EQ(button.window, PanelType::PANEL_SHANGHUN);
+}
+
+// The formation's button asks for its tutorial in both trees; its link only in the tablet's, where both ask for the
+// formation first.
+TEST_P(Doors, TheFormationsLinkAsksForTheTutorialOnTheTabletAlone) {
+    const Led button = tapped(BUZHEN), link = linked("18");
+    const bool phone = GameConfig::isPhone();
+    const int formation = MessageType::CG_SHOW_ARRAY_PANEL;
+    using Ids = std::vector<int>;
+    // The phone's face asks for the formation itself as it comes in.
+    EXPECT_EQ(button.requests, phone ? Ids({guideRequest(), formation}) : Ids({formation, guideRequest()}));
+    EXPECT_EQ(link.requests, phone ? Ids{formation} : Ids({formation, guideRequest()}));
+    EXPECT_EQ(button.face, link.face);
+    EXPECT_EQ(button.window, link.window);
+    if (phone) EXPECT_EQ(button.face, FaceType::FACE_BUZHEN);
+    if (!phone) EXPECT_EQ(button.window, PanelType::PANEL_BUZHEN);
+}
+
+// The secretaries' list, the bag and its enhance page, by their buttons and by their links: the same window, with
+// the requests and the tutorial that each way asks for.
+TEST_P(Doors, TheStaffAndTheBagOpenAlikeByButtonAndByLink) {
+    const bool phone = GameConfig::isPhone();
+    const int heritage = MessageType::CG_HERITAGE_BUTTON;
+    const Led secretaries = tapped(SECRETARY);
+    EXPECT_EQ(secretaries.window, PanelType::PANEL_SECRETARY);
+    EXPECT_EQ(secretaries.requests, (std::vector{heritage, guideRequest()}));
+    EXPECT_EQ(linked("16").requests, phone ? std::vector{heritage} : std::vector({guideRequest(), heritage}));
+    EXPECT_EQ(linked("51").requests, phone ? std::vector{heritage} : std::vector<int>{})
+        << "the tablet's holds its list";
+
+    const Led bag = tapped(BAG), enhance = tapped(EQUIP_UPGRADE);
+    EXPECT_EQ(bag.window, PanelType::PANEL_BAG_EQUIP_UPGRADE);
+    EXPECT_EQ(bag, linked("6"));
+    const Led enhanceLink = linked("17");
+    EXPECT_EQ(enhance.window, enhanceLink.window);
+    EXPECT_EQ(enhance.requests, enhanceLink.requests);
+    EXPECT_EQ(linked("32").requests, std::vector<int>{});
+
+    const Led staff = tapped(EMPLOYEE);
+    EXPECT_EQ(staff.window, PanelType::PANEL_EMPLOYEE);
+    EXPECT_EQ(staff.requests, std::vector{guideRequest()});
+    EXPECT_EQ(linked("36"), (Led{staff.face, staff.window, false, {}}));
+}
+
+// The two contest buttons ask the server for one registration, each for its own stage.
+TEST_P(Doors, EachContestButtonAsksForItsStage) {
+    openFunction(player, CEO_BATTLE);
+    openFunction(player, KUA_FU_BATTLE);
+    for (const auto& [function, stage] :
+         {std::pair{KUA_FU_BATTLE, ContestStage::CrossServer}, std::pair{CEO_BATTLE, ContestStage::Local}}) {
+        EXPECT_EQ(tapped(function).requests.at(0), MessageType::CG_CLICK_CEOWAR_BTN);
+        EXPECT_EQ(CEOBattleRigistrationPanelBase::askedFor(), stage);
+    }
+}
+
+// Every door is registered once, under a key that the running tree registers: a screen of both trees under its
+// window's key, which opens the phone's face as well.
+TEST_P(Doors, EachDoorOpensAScreenOfTheRunningTree) {
+    std::set<std::pair<FaceType, PanelType>> pairs;
+    std::set<FaceType> faces;
+    std::set<PanelType> panels;
+    for (const FeatureReach& reach : Feature::reaches()) {
+        pairs.insert(reach.pairs.begin(), reach.pairs.end());
+        faces.insert(reach.faces.begin(), reach.faces.end());
+        panels.insert(reach.panels.begin(), reach.panels.end());
+    }
+    for (const ScreenKey& key : ::Doors::keys()) {
+        const bool paired = std::ranges::any_of(
+            pairs, [&](const auto& pair) { return pair.first == key.face || pair.second == key.panel; });
+        SCOPED_TRACE(int(key.face) + int(key.panel));
+        if (key.face != FaceType::NONE) EXPECT_FALSE(paired) << "a screen of both trees has its door by its window";
+        EXPECT_TRUE(faces.contains(key.face) || panels.contains(key.panel) || paired);
+    }
+}
+
+TEST(DoorRows, ASecondDoorOrButtonIsAFaultOfTheProgram) {
+    static constexpr Door door[] = {{PanelType::PANEL_SECRETARY, [](const Opening&) {}}};
+    EXPECT_THROW(::Doors::add(door), std::logic_error);
+    EXPECT_THROW(::Doors::open(PanelType::PANEL_COLLECT), std::logic_error) << "no door opens it";
+    static constexpr FunctionRow button[] = {{Bar::Lower, BAG, 8, "a", "b", 0, [](const Opening&) {}}};
+    EXPECT_THROW(addFunctions(button), std::logic_error);
+}
+
+}  // namespace
