@@ -4,6 +4,7 @@
 #include "components/Button.h"
 #include "handler/ItemHandler.h"
 #include "model/BagModelLocator.h"
+#include "model/ModelWriter.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -75,7 +76,7 @@ const Feature bag{"bag",
                       .messages = [](const MessageRows& add) { add.family<ItemGCMessage, ItemHandler>(); },
                       .links = links,
                       .prepare = &connectBag,
-                      .forgetRole = [](bool) { BagModelLocator::getInstance()->clear(); },
+                      .forgetRole = [](bool) { BagModelLocator::edit(ModelWriter())->clear(); },
                   }};
 
 }  // namespace

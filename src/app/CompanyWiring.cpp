@@ -2,6 +2,7 @@
 #include "components/Button.h"
 #include "handler/CompanyHandler.h"
 #include "model/CompanyModelLocator.h"
+#include "model/ModelWriter.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
@@ -77,7 +78,7 @@ const Feature company{"company",
                           .anchors = &addAnchors,
                           .messages = [](const MessageRows& add) { add.family<CompanyGCMessage, CompanyHandler>(); },
                           .links = links,
-                          .forgetRole = [](bool) { CompanyModelLocator::getInstance()->clear(); },
+                          .forgetRole = [](bool) { CompanyModelLocator::edit(ModelWriter())->clear(); },
                       }};
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "components/TapBar.h"
 #include "handler/EmployeeHandler.h"
 #include "model/EmployeeModelLocator.h"
+#include "model/ModelWriter.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -88,7 +89,7 @@ const Feature employee{"employee",
                            .anchors = &addAnchors,
                            .messages = [](const MessageRows& add) { add.family<EmployeeGCMessage, EmployeeHandler>(); },
                            .links = links,
-                           .forgetRole = [](bool) { EmployeeModelLocator::getInstance()->clear(); },
+                           .forgetRole = [](bool) { EmployeeModelLocator::edit(ModelWriter())->clear(); },
                        }};
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "handler/ActivityHandler.h"
 #include "handler/AllcomeHandler.h"
 #include "model/ActivityModelLocator.h"
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/ActivityCGMessage.h"
 #include "net/message/c2s/CommerceactivityCGMessage.h"
@@ -44,13 +45,13 @@ Ref<IPrizeButton> makeReward() {
 void prepareEvents() {
     IPrizeButton::makers[Prize::CommonActive] = {forever, &makeReward};
     if (GameConfig::isPhone())
-        ActivityModelLocator::getInstance()->listOnly(ActivityModelLocator::openedOnIOSActivityId);
+        ActivityModelLocator::edit(ModelWriter())->listOnly(ActivityModelLocator::openedOnIOSActivityId);
 }
 
 void forgetRole(bool anotherRole) {
-    ActivityModelLocator::getInstance()->clear();
+    ActivityModelLocator::edit(ModelWriter())->clear();
     // The prize of the server-wide event waited for the last role; the same role keeps it.
-    if (anotherRole) PlayerDataLocator::getInstance()->commonActivePresent = 0;
+    if (anotherRole) PlayerDataLocator::edit(ModelWriter())->commonActivePresent = 0;
 }
 
 const Feature events{"events",

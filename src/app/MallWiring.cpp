@@ -5,6 +5,7 @@
 #include "handler/ShopHandler.h"
 #include "handler/SigninHandler.h"
 #include "model/MallModel.h"
+#include "model/ModelWriter.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
 #include "shell/Tree.h"
@@ -59,7 +60,7 @@ Ref<IPrizeButton> makePresent() {
 /// The count of packs belongs to the role: another one starts without it until its server counts.
 void forgetPackCount(bool anotherRole) {
     if (!anotherRole) return;
-    MallModel::getInstance()->packCount = 0;
+    MallModel::edit(ModelWriter())->packCount = 0;
     NResponder::dispatch(ApplicationCMD::CAN_GET_PRIZE_NUM_POP, 0);
 }
 

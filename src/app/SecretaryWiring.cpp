@@ -2,6 +2,7 @@
 #include "components/Button.h"
 #include "components/SecretaryImageItem.h"
 #include "handler/SecretaryHandler.h"
+#include "model/ModelWriter.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "shell/GameConfig.h"
@@ -82,7 +83,7 @@ const Feature secretary{
         .anchors = &addAnchors,
         .messages = [](const MessageRows& add) { add.family<SecretaryGCMessage, SecretaryHandler>(); },
         .links = links,
-        .forgetRole = [](bool) { SecretaryModelLocator::getInstance()->clear(); },
+        .forgetRole = [](bool) { SecretaryModelLocator::edit(ModelWriter())->clear(); },
     }};
 
 }  // namespace

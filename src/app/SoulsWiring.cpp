@@ -1,5 +1,6 @@
 #include "app/Feature.h"
 #include "handler/HuntHandler.h"
+#include "model/ModelWriter.h"
 #include "model/ShangHunModelLocator.h"
 #include "net/message/c2s/HuntCGMessage.h"
 #include "shell/GameConfig.h"
@@ -57,8 +58,8 @@ const Feature souls{"souls",
                         .links = links,
                         .forgetRole =
                             [](bool anotherRole) {
-                                ShangHunModelLocator::getInstance()->clear();
-                                if (anotherRole) ShangHunModelLocator::getInstance()->forgetHebingState();
+                                ShangHunModelLocator::edit(ModelWriter())->clear();
+                                if (anotherRole) ShangHunModelLocator::edit(ModelWriter())->forgetHebingState();
                             },
                     }};
 

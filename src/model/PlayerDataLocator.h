@@ -31,7 +31,7 @@ struct ZhuFuMessage {
 };
 
 /// The player's core state. It survives `clear()`: the kept `humanInfo` is how a change of role is noticed.
-class PlayerDataLocator final : public Model<PlayerDataLocator> {
+class PlayerDataLocator final : public Model<PlayerDataLocator, ScreensWrite::yet> {
 public:
     static constexpr int upMostBtnNum = 80;  // the last button of the HUD's upper bar
 

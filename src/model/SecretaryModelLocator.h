@@ -9,7 +9,7 @@
 #include "platform/Signal.h"
 
 /// The hired secretaries, the candidates, their cultivation, and the formations that order them.
-class SecretaryModelLocator final : public Model<SecretaryModelLocator> {
+class SecretaryModelLocator final : public Model<SecretaryModelLocator, ScreensWrite::yet> {
 public:
     using Secretaries = std::map<Long, Ref<SecretaryData>>;
     /// A cultivation result that the player has neither accepted nor discarded.

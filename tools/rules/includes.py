@@ -8,6 +8,9 @@ feature's sender: a common piece takes what to do as a callback from the feature
 it its request as it is prepared. Only the frame's own families may be sent from there, and the common prompts send
 no more than the answer to the server's own prompts.
 
+So too for the models: their key, `model/ModelWriter.h`, is included and named only by the handlers, the wiring and
+the models (and the tests), so a screen cannot write a model, however the call is spelt.
+
 So too for the tree: which platform runs is declared in `shell/Tree.h` alone, which only start-up and the wiring
 (`app`), the folders below the model that choose a path or a size by the platform, and the pickers' source include,
 and none of their headers, so that the screens, the widgets, the models and the handlers cannot ask it in any spelling
@@ -63,6 +66,10 @@ TREE = "shell/Tree.h"
 REOPENED = re.compile(r"\b(?<!using )namespace\s+(?:GameType|GameConfig)\b")
 ASKS_THE_TREE = ("app/", "shell/", "lang/", "utils/", "resource/", "bridge/")
 PICKERS = "components/Pick.cpp"
+# Who may write a model: its key is included, or named at all, only by the handlers, the wiring and the models (and
+# the tests, outside src), so a screen, which cannot name it, reaches the models read-only.
+WRITER = "model/ModelWriter.h"
+WRITES_MODELS = ("handler/", "app/", "model/")
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*["<]([^">]+)[">]', re.MULTILINE)
 
 
@@ -107,6 +114,19 @@ def tree_faults(files):
                 yield path, line, "declares the settings' names again: pick what differs by the tree in a look()"
 
 
+def writer_faults(files):
+    """`files` maps a path below src to its text: each include of the models' key, and each use of its name, outside
+    the folders that write the models."""
+    for path, text in files.items():
+        if path.startswith(WRITES_MODELS):
+            continue
+        code = "\n".join(line.split("//")[0] for line in text.split("\n"))
+        for match in re.finditer(r"\bModelWriter\b", code):
+            line = code.count("\n", 0, match.start()) + 1
+            yield path, line, ("names the models' key: a screen reads a model through getInstance() and writes only "
+                               "its named const calls; the handler that receives the answer writes the model")
+
+
 def sender_faults():
     source = ROOT / "src"
     files = {file.relative_to(source).as_posix(): file.read_text(encoding="utf-8")
@@ -114,7 +134,7 @@ def sender_faults():
     everything = {str(file.relative_to(source)): file.read_text(encoding="utf-8")
                   for file in sorted(source.rglob("*")) if file.suffix in (".h", ".cpp")}
     return [f"src/{path}:{line}: {fault}"
-            for path, line, fault in [*misplaced_senders(files), *tree_faults(everything)]]
+            for path, line, fault in [*misplaced_senders(files), *tree_faults(everything), *writer_faults(everything)]]
 
 
 def without_precompiled(arguments):

@@ -1,11 +1,15 @@
-"""Checks that a model holds what the server has told us, and no screen's state that a handler or a wiring reads: a
-field of a model that a screen (src/view) assigns is read by no handler (src/handler) and no wiring (src/app). What a
-screen shows, whom it shows and whether it is on view stays with the screen; the handler writes the model and raises
-its event with the message's record, and each screen that follows it decides for itself whether the record is its
-own (the secretary's details and her cultivation), takes the line on view (the friends window answers the model's
-`lineRead`), or holds what came during its own work (the dice board's task). A field that only the server's messages
-write may be read anywhere, and so may the player's own choice of automatic battles, which a screen's box sets, the
-server also sends (the camp war's auto-join) and the battle playback follows after every screen has gone."""
+"""Checks what the compiler does not: a screen (src/view, src/components) reaches a model through `getInstance()`,
+which is const, so that a write through a setter, a field or a reference does not build; its writers, the handlers,
+the wiring, the models and the tests, reach it through `edit(ModelWriter())`, whose key only they include
+(tools/rules/includes.py). What is left for this rule:
+
+- a static field of a model, which no instance guards, and every field of a model that still lets its screens write
+  (`ScreensWrite::yet`), is read by no handler (src/handler) and no wiring (src/app) once a screen assigns it: what a
+  screen shows, whom it shows and whether it is on view stays with the screen;
+- a model's `mutable` state is private, so that only the model's named const calls write it: the player's choices
+  that outlive the screens (`ActivityModelLocator::chooseAutoBattle`), and what a screen takes from the model once
+  (`TalkModelLocator::getBeforeFightTalk`);
+- no screen casts a model's constness away (`const_cast`)."""
 import pathlib
 import re
 import sys
@@ -14,11 +18,9 @@ sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from lookups import blanked  # noqa: E402
 from playerdata import declarators, statements  # noqa: E402
 
-# A model is a class that derives from `Model<Self>`.
-MODEL = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:[^{;]*\bModel<\s*\1\s*>[^{;]*\{")
+# A model is a class that derives from `Model<Self>`, or `Model<Self, ScreensWrite::yet>`.
+MODEL = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:[^{;]*\bModel<\s*\1\s*(,\s*ScreensWrite::yet\s*)?>[^{;]*\{")
 # What changes a field in place, beside an assignment.
-# The player's choices that outlive the screens on which they are made.
-CHOICES = {"isAutoBattle", "isAutoBossBattle"}
 CHANGES = r"emplace|emplace_back|push_back|push_front|reset|clear|insert|erase|assign|swap|pop_front|pop_back"
 
 
@@ -32,7 +34,8 @@ def body_of(code, head):
 
 
 def model_fields(text):
-    """The names of the fields of each model that the header declares, with their model."""
+    """The fields of each model that the header declares: its name, the field's name, and what guards it: "static",
+    "mutable" and "public" where they apply, and "open" when the model lets its screens write."""
     code = blanked(text)
     for head in MODEL.finditer(code):
         body = body_of(code, head)
@@ -40,7 +43,10 @@ def model_fields(text):
         for nested in re.finditer(r"\b(?:struct|class|enum(?:\s+class)?)\s+\w+[^;{]*\{", body):
             inner = body_of(body, nested)
             body = body[:nested.end()] + re.sub(r"[^\n]", " ", inner) + body[nested.end() + len(inner):]
+        access = "public" if head.group(0).lstrip().startswith("struct") else "private"
         for _, statement in statements(body):
+            labels = re.findall(r"\b(public|protected|private)\s*:", statement)
+            access = labels[-1] if labels else access
             statement = re.sub(r"\b(?:public|protected|private)\s*:", " ", statement).strip()
             if not statement or re.match(r"(?:using|friend|static_assert|struct|class|enum|template|typedef)\b",
                                          statement):
@@ -50,11 +56,14 @@ def model_fields(text):
                 bare = re.sub(r"<[^<>]*>", "", bare)
             if re.match(r"[^=({]*\w\s*\(", bare):
                 continue  # a function
+            guards = {word for word in ("static", "mutable") if re.search(rf"\b{word}\b", bare.split("=")[0])}
+            guards |= {"public"} if access == "public" else set()
+            guards |= {"open"} if head.group(2) else set()
             for part in declarators(statement):
                 name = re.search(r"(\w+)\s*(?:\[[^\]]*\])?\s*(?:=|\{|$)",
                                  part.split("=")[0].split("{")[0].strip() + " ")
                 if name:
-                    yield head.group(1), name.group(1)
+                    yield head.group(1), name.group(1), guards
 
 
 def assignments(code, name):
@@ -81,14 +90,18 @@ def faults_of(models, screens, readers):
         return {path: blanked(text) for path, text in files.items() if f'#include "{header}"' in text}
 
     for header, text in sorted(models.items()):
-        fields = sorted(set(model_fields(text)))
-        if not fields:
-            continue
+        fields = sorted(set((model, name, frozenset(guards)) for model, name, guards in model_fields(text)))
+        code = blanked(text)
+        for model, name, guards in fields:
+            if {"mutable", "public"} <= guards:
+                match = re.search(rf"\bmutable\b[^;]*\b{name}\b", code)
+                yield (f"src/{header}", code.count("\n", 0, match.start() if match else 0) + 1,
+                       f"`{model}::{name}` is mutable and public: keep it private, written by a named const call")
         written = including(screens, header)
         read = including(readers, header)
-        for model, name in fields:
-            if name in CHOICES:
-                continue
+        for model, name, guards in fields:
+            if not guards & {"static", "open"}:
+                continue  # the compiler keeps the screens from writing it
             writers = sorted(path for path, code in written.items() if assignments(code, name))
             if not writers:
                 continue
@@ -97,6 +110,11 @@ def faults_of(models, screens, readers):
                     yield (path, code.count("\n", 0, at) + 1,
                            f"reads `{model}::{name}`, which a screen assigns ({writers[0]}): let the screen keep its "
                            "state, and follow the model's event or signal with the record")
+    for path, text in sorted(screens.items()):
+        code = blanked(text)
+        for match in re.finditer(r"\bconst_cast\b", code):
+            yield (path, code.count("\n", 0, match.start()) + 1,
+                   "casts constness away: a screen reads the models, and writes only their named const calls")
 
 
 if __name__ == "__main__":
@@ -109,6 +127,6 @@ if __name__ == "__main__":
     models = {f"model/{file.relative_to(source / 'model')}": file.read_text(encoding="utf-8")
               for file in sorted((source / "model").rglob("*.h"))}
     readers = {**texts("handler"), **texts("app")}
-    faults = [f"{path}:{line}: {fault}" for path, line, fault in faults_of(models, texts("view"), readers)]
+    faults = [f"{path}:{line}: {fault}" for path, line, fault in faults_of(models, {**texts("view"), **texts("components")}, readers)]
     print("\n".join(faults) or "The rule of the models and the screens holds.")
     sys.exit(bool(faults))

@@ -62,7 +62,7 @@ void BagWindow::addTabs(const TabOptions& options, Point place, const std::strin
 }
 
 void BagWindow::followBag() {
-    BagModelLocator* bag = BagModelLocator::getInstance();
+    const BagModelLocator* bag = BagModelLocator::getInstance();
     // A whole bag is drawn only into the shown window; `show` draws it otherwise.
     bag->bagReplaced.connect(this, [this] {
         if (inShow()) redraw(BAGID_1);

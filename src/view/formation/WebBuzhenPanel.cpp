@@ -66,7 +66,7 @@ void WebBuzhenPanel::initPanel() {
 
 /// A tutorial step that waits for the formation is drawn again.
 void WebBuzhenPanel::drawn(int placed) {
-    if (placed < placedForGuide || !GuideModelLocator::getInstance()->currentGuideStep) return;
+    if (placed < placedForGuide || !GuideModelLocator::getInstance()->currentGuideStep()) return;
     GuidePanel::getInstance()->hide();
     GuidePanel::getInstance()->show();
 }

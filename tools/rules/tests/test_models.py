@@ -1,4 +1,6 @@
-"""The rule of the models and the screens: a model field that a screen assigns is read by no handler or wiring."""
+"""The rule of the models and the screens, where the compiler does not keep a screen from writing a model: a static
+field, or a field of a model that still lets its screens write, that a screen assigns is read by no handler or wiring;
+a model's mutable state is private; no screen casts constness away."""
 import pathlib
 import sys
 import unittest
@@ -7,7 +9,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).parent.parent))
 import models  # noqa: E402
 
 MODEL = """
-class FeatureModel final : public Model<FeatureModel> {
+class FeatureModel final : public Model<FeatureModel, ScreensWrite::yet> {
 public:
     struct Row { int shownRow = 0; };
     void take(int value);
@@ -23,9 +25,9 @@ private:
 INCLUDE = '#include "model/FeatureModel.h"\n'
 
 
-def faults(screen, reader, include=True):
+def faults(screen, reader, include=True, model=MODEL):
     head = INCLUDE if include else ""
-    return list(models.faults_of({"model/FeatureModel.h": MODEL}, {"src/view/f/Screen.cpp": head + screen},
+    return list(models.faults_of({"model/FeatureModel.h": model}, {"src/view/f/Screen.cpp": head + screen},
                                  {"src/handler/FeatureHandler.cpp": head + reader}))
 
 
@@ -68,8 +70,42 @@ class ScreenStateInAModel(unittest.TestCase):
         self.assertEqual(faults("other->shownId = 1;", "if (model().shownId) raise();", include=False), [])
 
     def test_the_fields_of_a_model(self):
-        names = {name for _, name in models.model_fields(MODEL)}
-        self.assertEqual(names, {"waiting", "shownId", "counted", "total", "changed", "shown_"})
+        fields = {name: guards for _, name, guards in models.model_fields(MODEL)}
+        self.assertEqual(set(fields), {"waiting", "shownId", "counted", "total", "changed", "shown_"})
+        self.assertEqual(fields["waiting"], {"static", "public", "open"})
+        self.assertEqual(fields["shown_"], {"open"})
+
+
+CLOSED = """
+class FeatureModel final : public Model<FeatureModel> {
+public:
+    void chooseShown(bool shown) const { shown_ = shown; }
+    static inline int waiting = 0;
+    std::optional<Long> shownId;
+    mutable int counted = 0;
+private:
+    mutable bool shown_ = false;
+};
+"""
+
+
+class WhatTheCompilerLeaves(unittest.TestCase):
+    def test_a_closed_models_fields_are_the_compilers_but_its_statics_are_the_rules(self):
+        self.assertEqual([f for f in faults("model->shownId = 1;", "if (model().shownId) raise();", model=CLOSED)
+                          if f[2].startswith("reads")], [])
+        found = faults("FeatureModel::waiting = 3;", "send(FeatureModel::waiting);", model=CLOSED)
+        self.assertEqual([line for _, line, fault in found if fault.startswith("reads")], [2])
+
+    def test_mutable_state_is_private(self):
+        found = [fault for fault in faults("", "", model=CLOSED) if "mutable" in fault[2]]
+        self.assertEqual([(path, line) for path, line, _ in found], [("src/model/FeatureModel.h", 7)])
+
+    def test_a_screen_casts_no_constness_away(self):
+        for screen in ("const_cast<FeatureModel*>(FeatureModel::getInstance())->shownId = 1;",
+                       "auto& model = const_cast<FeatureModel&>(*FeatureModel::getInstance());"):
+            with self.subTest(screen=screen):
+                self.assertEqual([fault[:2] for fault in faults(screen, "", model=CLOSED) if "casts" in fault[2]],
+                                 [("src/view/f/Screen.cpp", 2)])
 
 
 if __name__ == "__main__":

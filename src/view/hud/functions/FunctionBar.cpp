@@ -127,7 +127,7 @@ void FunctionBar::prepareFunction(int functionId, Button* button) {
         case ACTIVITY_1111: return setGlow(functionId, look_.eventGlows);
         case SECRETARY_HIRE: return resetTabBar<ISecretaryPanel>(PanelType::PANEL_SECRETARY);
         case CHIP_INFO: player->chipBagCanUsed = true; break;
-        case FRIEND: FriendModelLocator::getInstance()->friendBtn = button; break;
+        case FRIEND: FriendModelLocator::getInstance()->glowOn(button); break;
         case ACTIVITY:
             if (look_.checksActivityGlow) refreshActivityGlow();
             break;

@@ -140,7 +140,7 @@ void openSurvey() {
 }
 
 void enterEscort() {
-    HuHangModelLocator::getInstance()->isInSpeed = false;  // or the answer would not open the face
+    HuHangModelLocator::getInstance()->chooseSpeedUp(false);  // or the answer would not open the face
     EscortCGMessage::CG_ENTER_ESCORT_SCENE();
 }
 
