@@ -9,7 +9,7 @@ the wiring, the models and the tests, reach it through `edit(ModelWriter())`, wh
 - a model's `mutable` state is private, so that only the model's named const calls write it: the player's choices
   that outlive the screens (`ActivityModelLocator::chooseAutoBattle`), and what a screen takes from the model once
   (`TalkModelLocator::getBeforeFightTalk`);
-- no screen casts a model's constness away (`const_cast`)."""
+- no screen casts a model's constness away (`const_cast`), or makes an instance of its own (`singleton<Model>()`)."""
 import pathlib
 import re
 import sys
@@ -110,11 +110,12 @@ def faults_of(models, screens, readers):
                     yield (path, code.count("\n", 0, at) + 1,
                            f"reads `{model}::{name}`, which a screen assigns ({writers[0]}): let the screen keep its "
                            "state, and follow the model's event or signal with the record")
+    names = "|".join(sorted({model for text in models.values() for model, _, _ in model_fields(text)})) or "(?!)"
     for path, text in sorted(screens.items()):
         code = blanked(text)
-        for match in re.finditer(r"\bconst_cast\b", code):
+        for match in re.finditer(rf"\bconst_cast\b|\bsingleton\s*<\s*(?:{names})\s*>", code):
             yield (path, code.count("\n", 0, match.start()) + 1,
-                   "casts constness away: a screen reads the models, and writes only their named const calls")
+                   "reaches past getInstance(): a screen reads the models, and writes only their named const calls")
 
 
 if __name__ == "__main__":

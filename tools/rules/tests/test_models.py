@@ -1,6 +1,6 @@
 """The rule of the models and the screens, where the compiler does not keep a screen from writing a model: a static
 field, or a field of a model that still lets its screens write, that a screen assigns is read by no handler or wiring;
-a model's mutable state is private; no screen casts constness away."""
+a model's mutable state is private; no screen casts constness away or reaches past `getInstance()`."""
 import pathlib
 import sys
 import unittest
@@ -102,9 +102,10 @@ class WhatTheCompilerLeaves(unittest.TestCase):
 
     def test_a_screen_casts_no_constness_away(self):
         for screen in ("const_cast<FeatureModel*>(FeatureModel::getInstance())->shownId = 1;",
-                       "auto& model = const_cast<FeatureModel&>(*FeatureModel::getInstance());"):
+                       "auto& model = const_cast<FeatureModel&>(*FeatureModel::getInstance());",
+                       "singleton<FeatureModel>()->shownId = 1;"):
             with self.subTest(screen=screen):
-                self.assertEqual([fault[:2] for fault in faults(screen, "", model=CLOSED) if "casts" in fault[2]],
+                self.assertEqual([fault[:2] for fault in faults(screen, "", model=CLOSED) if "past" in fault[2]],
                                  [("src/view/f/Screen.cpp", 2)])
 
 
