@@ -8,7 +8,7 @@
 /// through `getInstance()`, and a write through a setter, a field or a reference does not build.
 class ModelWriter {};
 
-template <class Self, ScreensWrite screens>
-Self* Model<Self, screens>::edit(ModelWriter /*key*/) {
+template <class Self>
+Self* Model<Self>::edit(ModelWriter /*key*/) {
     return instance();
 }

@@ -3,9 +3,8 @@ which is const, so that a write through a setter, a field or a reference does no
 the wiring, the models and the tests, reach it through `edit(ModelWriter())`, whose key only they include
 (tools/rules/includes.py). What is left for this rule:
 
-- a static field of a model, which no instance guards, and every field of a model that still lets its screens write
-  (`ScreensWrite::yet`), is read by no handler (src/handler) and no wiring (src/app) once a screen assigns it: what a
-  screen shows, whom it shows and whether it is on view stays with the screen;
+- a static field of a model, which no instance guards, is read by no handler (src/handler) and no wiring (src/app)
+  once a screen assigns it: what a screen shows, whom it shows and whether it is on view stays with the screen;
 - a model's `mutable` state is private, so that only the model's named const calls write it: the player's choices
   that outlive the screens (`ActivityModelLocator::chooseAutoBattle`), and what a screen takes from the model once
   (`TalkModelLocator::getBeforeFightTalk`);
@@ -18,8 +17,8 @@ sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from lookups import blanked  # noqa: E402
 from playerdata import declarators, statements  # noqa: E402
 
-# A model is a class that derives from `Model<Self>`, or `Model<Self, ScreensWrite::yet>`.
-MODEL = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:[^{;]*\bModel<\s*\1\s*(,\s*ScreensWrite::yet\s*)?>[^{;]*\{")
+# A model is a class that derives from `Model<Self>`.
+MODEL = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:[^{;]*\bModel<\s*\1\s*>[^{;]*\{")
 # What changes a field in place, beside an assignment.
 CHANGES = r"emplace|emplace_back|push_back|push_front|reset|clear|insert|erase|assign|swap|pop_front|pop_back"
 
@@ -34,8 +33,8 @@ def body_of(code, head):
 
 
 def model_fields(text):
-    """The fields of each model that the header declares: its name, the field's name, and what guards it: "static",
-    "mutable" and "public" where they apply, and "open" when the model lets its screens write."""
+    """The fields of each model that the header declares: its name, the field's name, and "static", "mutable" and
+    "public" where they apply."""
     code = blanked(text)
     for head in MODEL.finditer(code):
         body = body_of(code, head)
@@ -58,7 +57,6 @@ def model_fields(text):
                 continue  # a function
             guards = {word for word in ("static", "mutable") if re.search(rf"\b{word}\b", bare.split("=")[0])}
             guards |= {"public"} if access == "public" else set()
-            guards |= {"open"} if head.group(2) else set()
             for part in declarators(statement):
                 name = re.search(r"(\w+)\s*(?:\[[^\]]*\])?\s*(?:=|\{|$)",
                                  part.split("=")[0].split("{")[0].strip() + " ")
@@ -100,7 +98,7 @@ def faults_of(models, screens, readers):
         written = including(screens, header)
         read = including(readers, header)
         for model, name, guards in fields:
-            if not guards & {"static", "open"}:
+            if "static" not in guards:
                 continue  # the compiler keeps the screens from writing it
             writers = sorted(path for path, code in written.items() if assignments(code, name))
             if not writers:

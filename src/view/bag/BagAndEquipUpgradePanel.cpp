@@ -29,7 +29,7 @@ constexpr const char* phoneGroundKey = "beibaoBg";
 constexpr TabOptions tabletTabs{104, 34, -5};
 constexpr Point tabletTabsPlace{13, 61};
 
-bool enhancingOpen() { return PlayerDataLocator::getInstance()->equipUpgradeBtnOpen; }
+bool enhancingOpen() { return PlayerDataLocator::getInstance()->equipUpgradeBtnOpen(); }
 
 std::vector<std::string> tabLabels(bool withEnhancing) {
     std::vector<std::string> labels{tr(341), tr(20071)};  // Item, Chip

@@ -112,7 +112,7 @@ double headerWidth(const MissionMapFaceBase::Look& look) {
 
 /// The normal campaign leaves for the home face, where the HUD presents the function that has just opened.
 bool giveWayToNewFunction(MissionMapBase* map) {
-    PlayerDataLocator* player = PlayerDataLocator::getInstance();
+    const PlayerDataLocator* player = PlayerDataLocator::getInstance();
     if (player->getAddMainButtonLen() == 0) return false;
     if (map) map->waitShowHappy = false;
     FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
@@ -182,7 +182,7 @@ void MissionMapFaceBase::addHeader() {
 }
 
 void MissionMapFaceBase::followPlayer() {
-    PlayerDataLocator* player = PlayerDataLocator::getInstance();
+    const PlayerDataLocator* player = PlayerDataLocator::getInstance();
     const auto human = player->humanInfo;
     if (!human) return player->humanInfoArrived.connect(this, &MissionMapFaceBase::followPlayer);
     BindingUtils::bindSetter<s32>({this,

@@ -73,6 +73,6 @@ void WebBuzhenPanel::drawn(int placed) {
 
 /// Closed by its button, lists elsewhere put the default formation's members first again.
 void WebBuzhenPanel::restoreOrder() {
-    SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
-    secretaries->setSelectedArray(secretaries->defaultArray());
+    const SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
+    secretaries->selectDefaultArray();
 }

@@ -168,7 +168,7 @@ void EquipAddStarPanelBase::initPanel() {
 
 void EquipAddStarPanelBase::show() {
     initBackground(look_.background);
-    SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
+    const SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
     std::vector<std::string> entries;
     for (int i = 0; i < secretaries->secretaryNumber(); ++i) {
         const auto secretary = secretaries->getSecretaryData(i);

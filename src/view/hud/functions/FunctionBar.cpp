@@ -119,14 +119,14 @@ Button* FunctionBar::makeButton(OpenedFuncInfoData* function) {
 
 /// What else changes when a function gets its button.
 void FunctionBar::prepareFunction(int functionId, Button* button) {
-    PlayerDataLocator* player = PlayerDataLocator::getInstance();
+    const PlayerDataLocator* player = PlayerDataLocator::getInstance();
     switch (functionId) {
         case HUHANG: return refreshGlow(MainSceneEffect::HuHang, false);
         case CHUANG_GUAN: return setGlow(functionId, ActivityModelLocator::hasFinishedTask == 1);
         case WEN_JUAN_DIAO_CHA: return setGlow(functionId, true);
         case ACTIVITY_1111: return setGlow(functionId, look_.eventGlows);
         case SECRETARY_HIRE: return resetTabBar<ISecretaryPanel>(PanelType::PANEL_SECRETARY);
-        case CHIP_INFO: player->chipBagCanUsed = true; break;
+        case CHIP_INFO: player->chipButtonMade(); break;
         case FRIEND: FriendModelLocator::getInstance()->glowOn(button); break;
         case ACTIVITY:
             if (look_.checksActivityGlow) refreshActivityGlow();
@@ -136,7 +136,7 @@ void FunctionBar::prepareFunction(int functionId, Button* button) {
                 cast<MainSceneButtonWithNum>(button)->resetPopPostion(look_.bagBadge->x, look_.bagBadge->y);
             break;
         case EQUIP_UPGRADE:
-            player->equipUpgradeBtnOpen = true;
+            player->equipUpgradeButtonMade();
             resetTabBar<IBagPanel>(PanelType::PANEL_BAG_EQUIP_UPGRADE);
             break;
         default: break;
