@@ -3,8 +3,7 @@ which is const, so that a write through a setter, a field or a reference does no
 the wiring, the models and the tests, reach it through `edit(ModelWriter())`, whose key only they include
 (tools/rules/includes.py). What is left for this rule:
 
-- a static field of a model, which no instance guards, is read by no handler (src/handler) and no wiring (src/app)
-  once a screen assigns it: what a screen shows, whom it shows and whether it is on view stays with the screen;
+- no screen assigns a static field of a model, which no instance guards;
 - a model's `mutable` state is private, so that only the model's named const calls write it: the player's choices
   that outlive the screens (`ActivityModelLocator::chooseAutoBattle`), and what a screen takes from the model once
   (`TalkModelLocator::getBeforeFightTalk`);
@@ -56,6 +55,8 @@ def model_fields(text):
             if re.match(r"[^=({]*\w\s*\(", bare):
                 continue  # a function
             guards = {word for word in ("static", "mutable") if re.search(rf"\b{word}\b", bare.split("=")[0])}
+            if re.search(r"\b(?:constexpr|const)\b", bare.split("=")[0]):
+                guards.discard("static")  # a constant, which nobody assigns
             guards |= {"public"} if access == "public" else set()
             for part in declarators(statement):
                 name = re.search(r"(\w+)\s*(?:\[[^\]]*\])?\s*(?:=|\{|$)",
@@ -71,46 +72,29 @@ def assignments(code, name):
     return [match.start() for match in re.finditer(pattern, code)]
 
 
-def reads(code, name):
-    """Where the code names the field other than to assign it."""
-    written = set()
-    for start in assignments(code, name):
-        match = re.compile(rf"(?:->|\.|::)\s*{name}\b").search(code, start)
-        if match:
-            written.add(match.start())
-    return [match.start() for match in re.finditer(rf"(?:->|\.|::)\s*{name}\b", code) if match.start() not in written]
-
-
-def faults_of(models, screens, readers):
-    """`models` maps a model's header ("model/X.h") to its text, `screens` and `readers` map the paths of the screens'
-    files and of the handlers' and wirings' files to their texts."""
-    def including(files, header):
-        return {path: blanked(text) for path, text in files.items() if f'#include "{header}"' in text}
-
-    for header, text in sorted(models.items()):
-        fields = sorted(set((model, name, frozenset(guards)) for model, name, guards in model_fields(text)))
-        code = blanked(text)
-        for model, name, guards in fields:
+def faults_of(models, screens):
+    """`models` maps a model's header ("model/X.h") to its text, `screens` maps the paths of the screens' files to
+    their texts."""
+    fields = {header: sorted(set((model, name, frozenset(guards)) for model, name, guards in model_fields(text)))
+              for header, text in sorted(models.items())}
+    for header, declared in fields.items():
+        code = blanked(models[header])
+        for model, name, guards in declared:
             if {"mutable", "public"} <= guards:
                 match = re.search(rf"\bmutable\b[^;]*\b{name}\b", code)
                 yield (f"src/{header}", code.count("\n", 0, match.start() if match else 0) + 1,
                        f"`{model}::{name}` is mutable and public: keep it private, written by a named const call")
-        written = including(screens, header)
-        read = including(readers, header)
-        for model, name, guards in fields:
-            if "static" not in guards:
-                continue  # the compiler keeps the screens from writing it
-            writers = sorted(path for path, code in written.items() if assignments(code, name))
-            if not writers:
-                continue
-            for path, code in sorted(read.items()):
-                for at in reads(code, name):
-                    yield (path, code.count("\n", 0, at) + 1,
-                           f"reads `{model}::{name}`, which a screen assigns ({writers[0]}): let the screen keep its "
-                           "state, and follow the model's event or signal with the record")
-    names = "|".join(sorted({model for text in models.values() for model, _, _ in model_fields(text)})) or "(?!)"
+    names = "|".join(sorted({model for declared in fields.values() for model, _, _ in declared})) or "(?!)"
     for path, text in sorted(screens.items()):
         code = blanked(text)
+        for header, declared in fields.items():
+            if f'#include "{header}"' not in text:
+                continue
+            for model, name, guards in declared:
+                if "static" in guards:
+                    for at in assignments(code, name):
+                        yield (path, code.count("\n", 0, at) + 1,
+                               f"assigns `{model}::{name}`: the handler that receives the answer writes the model")
         for match in re.finditer(rf"\bconst_cast\b|\bsingleton\s*<\s*(?:{names})\s*>", code):
             yield (path, code.count("\n", 0, match.start()) + 1,
                    "reaches past getInstance(): a screen reads the models, and writes only their named const calls")
@@ -125,7 +109,7 @@ if __name__ == "__main__":
 
     models = {f"model/{file.relative_to(source / 'model')}": file.read_text(encoding="utf-8")
               for file in sorted((source / "model").rglob("*.h"))}
-    readers = {**texts("handler"), **texts("app")}
-    faults = [f"{path}:{line}: {fault}" for path, line, fault in faults_of(models, {**texts("view"), **texts("components")}, readers)]
+    faults = [f"{path}:{line}: {fault}"
+              for path, line, fault in faults_of(models, {**texts("view"), **texts("components")})]
     print("\n".join(faults) or "The rule of the models and the screens holds.")
     sys.exit(bool(faults))

@@ -1,6 +1,6 @@
 """The rule of the models and the screens, where the compiler does not keep a screen from writing a model: a static
-field that a screen assigns is read by no handler or wiring; a model's mutable state is private; no screen casts
-constness away or reaches past `getInstance()`."""
+field of a model is assigned by no screen; a model's mutable state is private; no screen casts constness away or
+reaches past `getInstance()`."""
 import pathlib
 import sys
 import unittest
@@ -16,6 +16,7 @@ public:
     void chooseShown(bool shown) const { shown_ = shown; }
     static inline std::optional<int> waiting;
     static inline int total = 0;
+    static constexpr int online = 1;
     std::optional<Long> shownId;
     mutable int counted = 0;
     Signal<int> changed;
@@ -26,49 +27,38 @@ private:
 INCLUDE = '#include "model/FeatureModel.h"\n'
 
 
-def faults(screen, reader="", include=True, kind="reads"):
-    head = INCLUDE if include else ""
-    found = models.faults_of({"model/FeatureModel.h": MODEL}, {"src/view/f/Screen.cpp": head + screen},
-                             {"src/handler/FeatureHandler.cpp": head + reader})
+def faults(screen, include=True, kind="assigns"):
+    screens = {"src/view/f/Screen.cpp": (INCLUDE if include else "") + screen}
+    found = models.faults_of({"model/FeatureModel.h": MODEL}, screens)
     return [(path, line) for path, line, fault in found if kind in fault]
 
 
-class AStaticFieldThatAScreenWrites(unittest.TestCase):
-    def test_read_by_a_handler_fails(self):
-        cases = {
-            "FeatureModel::waiting = 3;": "if (FeatureModel::waiting) raise();",
-            "FeatureModel::waiting.emplace(3);": "const auto id = FeatureModel::waiting;",
-            "FeatureModel::total += 1;": "send(FeatureModel::total);",
-            "auto task = std::exchange(FeatureModel::waiting, std::nullopt);": "take(*FeatureModel::waiting);",
-        }
-        for write, read in cases.items():
+class AStaticFieldOfAModel(unittest.TestCase):
+    def test_a_screen_that_assigns_it_fails(self):
+        for write in ("FeatureModel::waiting = 3;", "FeatureModel::waiting.emplace(3);", "FeatureModel::total += 1;",
+                      "auto task = std::exchange(FeatureModel::waiting, std::nullopt);",
+                      "FeatureModel::getInstance()->total = 2;"):
             with self.subTest(write=write):
-                self.assertEqual(faults(write, read), [("src/handler/FeatureHandler.cpp", 2)])
+                self.assertEqual(faults(write), [("src/view/f/Screen.cpp", 2)])
 
     def test_what_passes(self):
-        cases = [
-            ("model->shownId = record->id;", "if (model().shownId) raise();"),  # an instance's field: the compiler's
-            ("FeatureModel::waiting = 3;", "FeatureModel::waiting = 4;"),  # the handler writes it too
-            ("if (FeatureModel::waiting) draw();", "if (FeatureModel::waiting) raise();"),  # the screen only reads
-            ("model->changed.connect(this, &Screen::draw);", "model().changed.emit(1);"),  # a signal
-            ("row.shownRow = 2;", "send(model().shownRow);"),  # a field of a record, not of the model
-        ]
-        for screen, reader in cases:
-            with self.subTest(screen=screen, reader=reader):
-                self.assertEqual(faults(screen, reader), [])
-        self.assertEqual(faults("FeatureModel::waiting = 1;", "if (FeatureModel::waiting) raise();", include=False),
-                         [])
+        for screen in ("if (FeatureModel::waiting) draw();",  # the screen only reads
+                       "group.online.push_back(record); row.isOnline = FeatureModel::online;",  # a constant
+                       "row.shownRow = 2;"):  # a field of a record, not of the model
+            with self.subTest(screen=screen):
+                self.assertEqual(faults(screen), [])
+        self.assertEqual(faults("FeatureModel::waiting = 1;", include=False), [])
 
     def test_the_fields_of_a_model(self):
         fields = {name: guards for _, name, guards in models.model_fields(MODEL)}
-        self.assertEqual(set(fields), {"waiting", "total", "shownId", "counted", "changed", "shown_"})
-        self.assertEqual((fields["waiting"], fields["counted"], fields["shown_"]),
-                         ({"static", "public"}, {"mutable", "public"}, {"mutable"}))
+        self.assertEqual(set(fields), {"waiting", "total", "online", "shownId", "counted", "changed", "shown_"})
+        self.assertEqual((fields["waiting"], fields["online"], fields["counted"], fields["shown_"]),
+                         ({"static", "public"}, {"public"}, {"mutable", "public"}, {"mutable"}))
 
 
 class WhatTheCompilerLeaves(unittest.TestCase):
     def test_mutable_state_is_private(self):
-        self.assertEqual(faults("", kind="mutable"), [("src/model/FeatureModel.h", 10)])
+        self.assertEqual(faults("", kind="mutable"), [("src/model/FeatureModel.h", 11)])
 
     def test_a_screen_reaches_no_model_past_getInstance(self):
         for screen in ("const_cast<FeatureModel*>(FeatureModel::getInstance())->shownId = 1;",

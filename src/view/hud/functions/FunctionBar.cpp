@@ -22,7 +22,6 @@
 using namespace MainFuncButtonType;
 const FunctionBar::Look FunctionBar::Look::phone{.glowingButtons = false,
                                                  .namedButtons = false,
-                                                 .remembersChallenge = true,
                                                  .eventGlows = false,
                                                  .checksActivityGlow = true,
                                                  .sharedContestGlow = false,
@@ -31,7 +30,6 @@ const FunctionBar::Look FunctionBar::Look::phone{.glowingButtons = false,
                                                  .bagFullOffset = {10, -50}};
 const FunctionBar::Look FunctionBar::Look::tablet{.glowingButtons = true,
                                                   .namedButtons = true,
-                                                  .remembersChallenge = false,
                                                   .eventGlows = true,
                                                   .checksActivityGlow = false,
                                                   .bagBadge = Point{44, 5},
@@ -88,10 +86,7 @@ void FunctionBar::followGlows() {
                              {MAIN_SCENE_BUTTON_MEIRI_FANLI_EFFECT, DAILY_RECHARGE}}) {
         NResponder::add(glow.first, this, [this, id = glow.second](int flag) { setGlow(id, flag == 1); });
     }
-    NResponder::add(CHUANG_GUAN_MAIN_SCENE, this, [this](int flag) {
-        if (look_.remembersChallenge) ActivityModelLocator::hasFinishedTask = flag;
-        setGlow(CHUANG_GUAN, flag == 1);
-    });
+    NResponder::add(CHUANG_GUAN_MAIN_SCENE, this, [this](int flag) { setGlow(CHUANG_GUAN, flag == 1); });
     NResponder::add(MAIN_SCENE_BUTTON_SHANGHUI_HUODONG_EFFECT, this,
                     [this](int prizes) { setGlow(COMMERCE_ACTIVITY, prizes > 0); });
     NResponder::add(MAIN_SCENE_BUTTON_EFFECT, this, &FunctionBar::refreshActivityGlow);
