@@ -5,6 +5,7 @@
 #include "components/Pick.h"
 #include "handler/ItemHandler.h"
 #include "model/BagModelLocator.h"
+#include "model/ModelWriter.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/bag/BagAndEquipUpgradePanel.h"
@@ -109,7 +110,7 @@ const Feature bag{"bag",
                       .messages = [](const MessageRows& add) { add.family<ItemGCMessage, ItemHandler>(); },
                       .links = links,
                       .prepare = &connectBag,
-                      .forgetRole = [](bool) { BagModelLocator::getInstance()->clear(); },
+                      .forgetRole = [](bool) { BagModelLocator::edit(ModelWriter())->clear(); },
                   }};
 
 }  // namespace

@@ -29,8 +29,8 @@ public:
     Automatic automatic() const override {
         const auto* activity = ActivityModelLocator::getInstance();
         const int type = BattleReportCenter::getInstance()->battleType();
-        if (type == BattleType::CAMPBATTLE && activity->isAutoBattle == 1) return Automatic::Camp;
-        if (type == BattleType::BOSSBATTLE && activity->isAutoBossBattle == 1) return Automatic::Boss;
+        if (type == BattleType::CAMPBATTLE && activity->isAutoBattle()) return Automatic::Camp;
+        if (type == BattleType::BOSSBATTLE && activity->isAutoBossBattle()) return Automatic::Boss;
         return Automatic::No;
     }
 

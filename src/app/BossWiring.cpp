@@ -1,6 +1,7 @@
 #include "app/Feature.h"
 #include "handler/BosswarHandler.h"
 #include "model/ActivityModelLocator.h"
+#include "model/ModelWriter.h"
 #include "net/message/c2s/BosswarCGMessage.h"
 #include "shell/constants/BattleType.h"
 #include "view/boss/BossBattlePanel.h"
@@ -33,7 +34,7 @@ const Feature boss{
         // The reward that waits was the last role's; the same role keeps it.
         .forgetRole =
             [](bool anotherRole) {
-                if (anotherRole) ActivityModelLocator::getInstance()->isPresent = 0;
+                if (anotherRole) ActivityModelLocator::edit(ModelWriter())->isPresent = 0;
             },
     }};
 

@@ -2,6 +2,7 @@
 #include "handler/CampwarHandler.h"
 #include "model/ActivityModelLocator.h"
 #include "model/CampWarModel.h"
+#include "model/ModelWriter.h"
 #include "net/message/c2s/CampwarCGMessage.h"
 #include "shell/NResponder.h"
 #include "shell/constants/BattleType.h"
@@ -20,11 +21,11 @@ namespace {
 void followTheWar() {
     NResponder::add(ApplicationCMD::ACTIVITY_CHANGED, forever, [](int activityId, int state) {
         if (activityId == ActivityId::CAMP_WAR && state == ActivityState::ENDED)
-            CampWarModel::getInstance()->clearAllInfo();
+            CampWarModel::edit(ModelWriter())->clearAllInfo();
     });
 }
 
-bool autoBattle() { return ActivityModelLocator::getInstance()->isAutoBattle == 1; }
+bool autoBattle() { return ActivityModelLocator::getInstance()->isAutoBattle(); }
 
 /// The camp war goes on: the phone joins again itself, the tablet's window starts the next battle.
 constexpr BattleReturns::Row returns[] = {
@@ -56,7 +57,7 @@ const Feature camp{"camp",
                        .messages = [](const MessageRows& add) { add.family<CampwarGCMessage, CampwarHandler>(); },
                        .battleReturns = returns,
                        .prepare = &followTheWar,
-                       .forgetRole = [](bool) { CampWarModel::getInstance()->clear(); },
+                       .forgetRole = [](bool) { CampWarModel::edit(ModelWriter())->clear(); },
                    }};
 
 }  // namespace

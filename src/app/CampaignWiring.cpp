@@ -2,6 +2,7 @@
 #include "components/Button.h"
 #include "components/MissionGoEffect.h"
 #include "handler/MissionHandler.h"
+#include "model/ModelWriter.h"
 #include "model/TuiTuModelLocator.h"
 #include "shell/constants/BattleType.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -55,7 +56,7 @@ const Feature campaign{"campaign",
                            .links = links,
                            .battleReturns = returns,
                            .faceScenes = scenes,
-                           .forgetRole = [](bool) { TuiTuModelLocator::getInstance()->clear(); },
+                           .forgetRole = [](bool) { TuiTuModelLocator::edit(ModelWriter())->clear(); },
                        }};
 
 }  // namespace

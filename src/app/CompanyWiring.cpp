@@ -3,6 +3,7 @@
 #include "components/Pick.h"
 #include "handler/CompanyHandler.h"
 #include "model/CompanyModelLocator.h"
+#include "model/ModelWriter.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "view/company/CompanyPanel.h"
@@ -92,7 +93,7 @@ const Feature company{"company",
                           .anchors = &addAnchors,
                           .messages = [](const MessageRows& add) { add.family<CompanyGCMessage, CompanyHandler>(); },
                           .links = links,
-                          .forgetRole = [](bool) { CompanyModelLocator::getInstance()->clear(); },
+                          .forgetRole = [](bool) { CompanyModelLocator::edit(ModelWriter())->clear(); },
                       }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/Feature.h"
 #include "handler/CleanmissionHandler.h"
 #include "model/CleanMissionModel.h"
+#include "model/ModelWriter.h"
 #include "view/continuousbattle/ContinuousBattlePanel.h"
 
 // Repeated battles and sweeps: their window and their messages.
@@ -15,7 +16,7 @@ const Feature continuousbattle{
                 add.panel<ContinuousBattlePanel, WebContinuousBattlePanel>(PanelType::PANEL_CONTINUOUS_BATTLE);
             },
         .messages = [](const MessageRows& add) { add.family<CleanmissionGCMessage, CleanmissionHandler>(); },
-        .forgetRole = [](bool) { CleanMissionModel::getInstance()->clear(); },
+        .forgetRole = [](bool) { CleanMissionModel::edit(ModelWriter())->clear(); },
     }};
 
 }  // namespace

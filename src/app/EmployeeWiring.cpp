@@ -5,6 +5,7 @@
 #include "components/TapBar.h"
 #include "handler/EmployeeHandler.h"
 #include "model/EmployeeModelLocator.h"
+#include "model/ModelWriter.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "view/contracts/StaffScreens.h"
 #include "view/employee/CandidateCard.h"
@@ -105,7 +106,7 @@ const Feature employee{"employee",
                            .anchors = &addAnchors,
                            .messages = [](const MessageRows& add) { add.family<EmployeeGCMessage, EmployeeHandler>(); },
                            .links = links,
-                           .forgetRole = [](bool) { EmployeeModelLocator::getInstance()->clear(); },
+                           .forgetRole = [](bool) { EmployeeModelLocator::edit(ModelWriter())->clear(); },
                        }};
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 /// Every way into the lane clears the speed-up flag first, or the answer would not bring the lane up.
 void enterEscort(const Opening&) {
-    HuHangModelLocator::getInstance()->isInSpeed = false;
+    HuHangModelLocator::getInstance()->chooseSpeedUp(false);
     EscortCGMessage::CG_ENTER_ESCORT_SCENE();
 }
 constexpr Door doors[] = {{FaceType::FACE_HUHANG, &enterEscort}};

@@ -3,6 +3,7 @@
 #include "handler/ActivityHandler.h"
 #include "handler/AllcomeHandler.h"
 #include "model/ActivityModelLocator.h"
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/ActivityCGMessage.h"
 #include "net/message/c2s/CommerceactivityCGMessage.h"
@@ -44,7 +45,8 @@ struct Look {
 };
 constexpr Look phoneLook{
     .fill = [](IActivityPanel& panel) { panel.setData(); },
-    .limitList = [] { ActivityModelLocator::getInstance()->listOnly(ActivityModelLocator::openedOnIOSActivityId); }};
+    .limitList =
+        [] { ActivityModelLocator::edit(ModelWriter())->listOnly(ActivityModelLocator::openedOnIOSActivityId); }};
 constexpr Look tabletLook{.fill = [](IActivityPanel&) {}, .limitList = [] {}};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
@@ -55,9 +57,9 @@ void prepareEvents() {
 }
 
 void forgetRole(bool anotherRole) {
-    ActivityModelLocator::getInstance()->clear();
+    ActivityModelLocator::edit(ModelWriter())->clear();
     // The prize of the server-wide event waited for the last role; the same role keeps it.
-    if (anotherRole) PlayerDataLocator::getInstance()->commonActivePresent = 0;
+    if (anotherRole) PlayerDataLocator::edit(ModelWriter())->commonActivePresent = 0;
 }
 
 void openEvents(const Opening&) {

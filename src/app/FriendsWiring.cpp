@@ -3,6 +3,7 @@
 #include "handler/RelationHandler.h"
 #include "handler/SortHandler.h"
 #include "model/FriendModelLocator.h"
+#include "model/ModelWriter.h"
 #include "shell/constants/BattleType.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "view/contracts/IFriendPanel.h"
@@ -51,7 +52,7 @@ constexpr BattleReturns::Row returns[] = {
 
 /// The friends and the private chats are the role's: the same role keeps them from scene to scene.
 void forgetFriends(bool anotherRole) {
-    if (anotherRole) FriendModelLocator::getInstance()->forgetRole();
+    if (anotherRole) FriendModelLocator::edit(ModelWriter())->forgetRole();
 }
 
 constexpr Door doors[] = {{PanelType::PANEL_FRIEND, &openUnreadChat}};

@@ -5,6 +5,7 @@
 #include "handler/ShopHandler.h"
 #include "handler/SigninHandler.h"
 #include "model/MallModel.h"
+#include "model/ModelWriter.h"
 #include "net/message/c2s/MysteryshopCGMessage.h"
 #include "net/message/c2s/SigninCGMessage.h"
 #include "shell/NResponder.h"
@@ -54,7 +55,7 @@ void addMessages(const MessageRows& add) {
 /// The count of packs belongs to the role: another one starts without it until its server counts.
 void forgetPackCount(bool anotherRole) {
     if (!anotherRole) return;
-    MallModel::getInstance()->packCount = 0;
+    MallModel::edit(ModelWriter())->packCount = 0;
     NResponder::dispatch(ApplicationCMD::CAN_GET_PRIZE_NUM_POP, 0);
 }
 

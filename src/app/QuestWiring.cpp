@@ -1,6 +1,7 @@
 #include "app/Feature.h"
 #include "components/Button.h"
 #include "handler/QuestHandler.h"
+#include "model/ModelWriter.h"
 #include "model/QuestModelLocator.h"
 #include "net/message/c2s/QuestCGMessage.h"
 #include "view/quest/QuestInfo.h"
@@ -33,7 +34,7 @@ const Feature quest{
         .anchors = &addAnchors,
         .messages = [](const MessageRows& add) { add.family<QuestGCMessage, QuestHandler>(); },
         .links = links,
-        .forgetRole = [](bool) { QuestModelLocator::getInstance()->clear(); },
+        .forgetRole = [](bool) { QuestModelLocator::edit(ModelWriter())->clear(); },
     }};
 
 }  // namespace

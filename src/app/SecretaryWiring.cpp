@@ -3,6 +3,7 @@
 #include "components/Pick.h"
 #include "components/SecretaryImageItem.h"
 #include "handler/SecretaryHandler.h"
+#include "model/ModelWriter.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -121,7 +122,7 @@ const Feature secretary{
         .anchors = &addAnchors,
         .messages = [](const MessageRows& add) { add.family<SecretaryGCMessage, SecretaryHandler>(); },
         .links = links,
-        .forgetRole = [](bool) { SecretaryModelLocator::getInstance()->clear(); },
+        .forgetRole = [](bool) { SecretaryModelLocator::edit(ModelWriter())->clear(); },
     }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/Feature.h"
 #include "components/Pick.h"
 #include "handler/HuntHandler.h"
+#include "model/ModelWriter.h"
 #include "model/ShangHunModelLocator.h"
 #include "net/message/c2s/HuntCGMessage.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -87,8 +88,8 @@ const Feature souls{"souls",
                         .links = links,
                         .forgetRole =
                             [](bool anotherRole) {
-                                ShangHunModelLocator::getInstance()->clear();
-                                if (anotherRole) ShangHunModelLocator::getInstance()->forgetHebingState();
+                                ShangHunModelLocator::edit(ModelWriter())->clear();
+                                if (anotherRole) ShangHunModelLocator::edit(ModelWriter())->forgetHebingState();
                             },
                     }};
 

@@ -7,6 +7,7 @@
 #include "handler/GuideHandler.h"
 #include "handler/GuidenewHandler.h"
 #include "model/GuideModelLocator.h"
+#include "model/ModelWriter.h"
 #include "net/MessageManager.h"
 #include "net/message/data/GuideStepInfoData.h"
 #include "platform/display/Stage.h"
@@ -36,10 +37,10 @@ class PhoneGate final : public Object, public IPhoneGuideGate {
 
 class TabletGate final : public Object, public ITabletGuideGate {
     std::optional<Step> currentStepAt(int x, int y) const override {
-        GuideModelLocator* model = GuideModelLocator::getInstance();
-        if (!model->currentGuideStep) return std::nullopt;
+        GuideModelLocator* model = GuideModelLocator::edit(ModelWriter());
+        if (!model->currentGuideStep()) return std::nullopt;
         const auto next = model->getNextShowGuideStep();
-        return Step{model->currentGuideStep->autoCommit, model->getClickOperationArea(x, y),
+        return Step{model->currentGuideStep()->autoCommit, model->getClickOperationArea(x, y),
                     model->getClickCanOperationArea(x, y), next ? std::optional(next->autoCommit) : std::nullopt};
     }
 
@@ -82,7 +83,7 @@ const Look& look() { return pickByTree(phoneLook, tabletLook); }
 void resetTutorial() { look().reset(); }
 
 bool tutorialRunning() {
-    return GuideManager::getInstance()->currentGuideStep() || GuideModelLocator::getInstance()->currentGuideStep;
+    return GuideManager::getInstance()->currentGuideStep() || GuideModelLocator::getInstance()->currentGuideStep();
 }
 
 /// The phone's guides and the tablet's steps come in families of their own.

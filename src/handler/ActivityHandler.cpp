@@ -1,6 +1,7 @@
 #include "handler/ActivityHandler.h"
 
 #include "model/ActivityModelLocator.h"
+#include "model/ModelWriter.h"
 #include "shell/NResponder.h"
 #include "shell/events/ActivityEvents.h"
 #include "shell/events/HudEvents.h"
@@ -15,13 +16,13 @@ PanelManager* panels() { return PanelManager::getInstance(); }
 
 /// The HUD's events button glows while an event is open; the event list, when it is the current window, redraws.
 void ActivityHandler::GC_ACTIVITY_LIST(const gc::GC_ACTIVITY_LIST& message) {
-    ActivityModelLocator::getInstance()->setActivityArray(message.activities);
+    ActivityModelLocator::edit(ModelWriter())->setActivityArray(message.activities);
     NResponder::dispatch(ApplicationCMD::MAIN_SCENE_BUTTON_EFFECT);
 }
 
 void ActivityHandler::GC_ACTIVITY_UPDATE(const gc::GC_ACTIVITY_UPDATE& message) {
     if (!message.activity) return;
-    ActivityModelLocator::getInstance()->updateOneActivity(message.activity);
+    ActivityModelLocator::edit(ModelWriter())->updateOneActivity(message.activity);
     NResponder::dispatch(ApplicationCMD::ACTIVITY_CHANGED, message.activity->activityId, message.activity->state);
     NResponder::dispatch(ApplicationCMD::MAIN_SCENE_BUTTON_EFFECT);
 }

@@ -1,5 +1,6 @@
 #include "handler/AllcomeHandler.h"
 
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "shell/NResponder.h"
 #include "shell/events/HudEvents.h"
@@ -14,6 +15,6 @@ void AllcomeHandler::GC_ALL_COME_PANNEL(const gc::GC_ALL_COME_PANNEL& message) {
 
 /// The tablet's HUD shows its reward button while the value is not 0.
 void AllcomeHandler::GC_ALL_COME_PRIZE(const gc::GC_ALL_COME_PRIZE& message) {
-    PlayerDataLocator::getInstance()->commonActivePresent = message.hasReward;
+    PlayerDataLocator::edit(ModelWriter())->commonActivePresent = message.hasReward;
     NResponder::dispatch(ApplicationCMD::COMMON_ACTIVE_PRESENT);
 }

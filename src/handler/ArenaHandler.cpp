@@ -1,12 +1,13 @@
 #include "handler/ArenaHandler.h"
 
 #include "model/JingJiChangModelLocator.h"
+#include "model/ModelWriter.h"
 #include "shell/events/ArenaEvents.h"
 #include "shell/events/HudEvents.h"
 
 namespace {
 
-JingJiChangModelLocator* arena() { return JingJiChangModelLocator::getInstance(); }
+JingJiChangModelLocator* arena() { return JingJiChangModelLocator::edit(ModelWriter()); }
 
 }  // namespace
 

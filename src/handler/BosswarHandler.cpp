@@ -1,6 +1,7 @@
 #include "handler/BosswarHandler.h"
 
 #include "model/ActivityModelLocator.h"
+#include "model/ModelWriter.h"
 #include "shell/NResponder.h"
 #include "shell/events/BossEvents.h"
 #include "shell/events/HudEvents.h"
@@ -24,7 +25,7 @@ void BosswarHandler::GC_WAR_ENCOURAGE(const gc::GC_WAR_ENCOURAGE& message) {
 void BosswarHandler::GC_ATTACK_BOSS(const gc::GC_ATTACK_BOSS&) {}
 
 void BosswarHandler::GC_IS_DRAW_REWARD(const gc::GC_IS_DRAW_REWARD& message) {
-    ActivityModelLocator::getInstance()->isPresent = message.hasReward;
+    ActivityModelLocator::edit(ModelWriter())->isPresent = message.hasReward;
     NResponder::dispatch(ApplicationCMD::BOSS_BATTLE_PRESENT_BUTTON);
 }
 

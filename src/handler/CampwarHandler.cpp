@@ -2,6 +2,7 @@
 
 #include "model/ActivityModelLocator.h"
 #include "model/CampWarModel.h"
+#include "model/ModelWriter.h"
 #include "shell/NResponder.h"
 #include "shell/events/CampEvents.h"
 #include "view/common/frame/Screens.h"
@@ -9,13 +10,13 @@
 /// The standing, and the war's screen with it (the tablet's window holds back at times: it takes the standing all the
 /// same, when it shows).
 void CampwarHandler::GC_OPEN_CAMPWAR_PANEL(const gc::GC_OPEN_CAMPWAR_PANEL& message) {
-    CampWarModel::getInstance()->setStanding(message);
+    CampWarModel::edit(ModelWriter())->setStanding(message);
     Screens::open(PanelType::PANEL_CAMP_BATTLE);
 }
 
 void CampwarHandler::GC_CAMPWAR_AUTO_JOIN(const gc::GC_CAMPWAR_AUTO_JOIN& message) {
     NResponder::dispatch(ApplicationCMD::CAMP_WAR_AUTO_JOIN, message.autoJoin);
-    ActivityModelLocator::getInstance()->isAutoBattle = message.autoJoin;
+    ActivityModelLocator::getInstance()->chooseAutoBattle(message.autoJoin == 1);
 }
 
 void CampwarHandler::GC_CAMPWAR_ENCOURAGE(const gc::GC_CAMPWAR_ENCOURAGE& message) {
@@ -24,15 +25,15 @@ void CampwarHandler::GC_CAMPWAR_ENCOURAGE(const gc::GC_CAMPWAR_ENCOURAGE& messag
 
 /// Only the tablet's window shows the members.
 void CampwarHandler::GC_CAMPWAR_USER_LIST(const gc::GC_CAMPWAR_USER_LIST& message) {
-    CampWarModel::getInstance()->setMembers(message);
+    CampWarModel::edit(ModelWriter())->setMembers(message);
 }
 
 void CampwarHandler::GC_CAMPWAR_CONWIN_USER_LIST(const gc::GC_CAMPWAR_CONWIN_USER_LIST& message) {
-    CampWarModel::getInstance()->setLeaders(message);
+    CampWarModel::edit(ModelWriter())->setLeaders(message);
 }
 
 void CampwarHandler::GC_CAMPWAR_FIGHT_RESULT(const gc::GC_CAMPWAR_FIGHT_RESULT& message) {
-    CampWarModel::getInstance()->addRecord(message);
+    CampWarModel::edit(ModelWriter())->addRecord(message);
 }
 
 void CampwarHandler::GC_CLOSE_CAMWAR_PANAL(const gc::GC_CLOSE_CAMWAR_PANAL&) {

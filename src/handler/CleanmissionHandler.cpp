@@ -1,6 +1,7 @@
 #include "handler/CleanmissionHandler.h"
 
 #include "model/CleanMissionModel.h"
+#include "model/ModelWriter.h"
 #include "shell/NResponder.h"
 #include "shell/events/ContinuousBattleEvents.h"
 #include "view/common/frame/FaceManager.h"
@@ -15,7 +16,7 @@ constexpr PanelType key = PanelType::PANEL_CONTINUOUS_BATTLE;
 
 /// The set-up of a run: the window comes up, again if it was closed.
 void CleanmissionHandler::GC_OPEN_CLEAN_MISSION_DLG(const gc::GC_OPEN_CLEAN_MISSION_DLG& message) {
-    CleanMissionModel::getInstance()->progressShown = false;
+    CleanMissionModel::edit(ModelWriter())->progressShown = false;
     if (const auto window = PanelManager::getInstance()->showPanel<IContinuousBattlePanel>(key))
         window->openCleanMissionDLG(message);
 }
@@ -23,7 +24,7 @@ void CleanmissionHandler::GC_OPEN_CLEAN_MISSION_DLG(const gc::GC_OPEN_CLEAN_MISS
 /// Each progress shows the window again if it was closed. The first of a run, whether it was started from a map or was
 /// under way at login, comes over the home face.
 void CleanmissionHandler::GC_DOING_CLEAN_MISSION_DLG(const gc::GC_DOING_CLEAN_MISSION_DLG& message) {
-    if (!std::exchange(CleanMissionModel::getInstance()->progressShown, true))
+    if (!std::exchange(CleanMissionModel::edit(ModelWriter())->progressShown, true))
         FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
     if (const auto window = PanelManager::getInstance()->showPanel<IContinuousBattlePanel>(key))
         window->showDoingCleanMissionMsg(message);
@@ -34,5 +35,5 @@ void CleanmissionHandler::GC_STOP_CLEAN_MISSION(const gc::GC_STOP_CLEAN_MISSION&
 }
 
 void CleanmissionHandler::GC_BENIFIT(const gc::GC_BENIFIT& message) {
-    CleanMissionModel::getInstance()->setBlessing(message);
+    CleanMissionModel::edit(ModelWriter())->setBlessing(message);
 }

@@ -1,12 +1,13 @@
 #include "handler/CommerceactivityHandler.h"
 
 #include "model/CommerceActivityModelLocator.h"
+#include "model/ModelWriter.h"
 #include "view/chamberevents/CommerceActivityListPanel.h"
 #include "view/common/frame/PanelManager.h"
 
 /// Every list brings the window up, also after the player closed it.
 void CommerceactivityHandler::GC_COMMERCE_ACTIVITY_LIST(const gc::GC_COMMERCE_ACTIVITY_LIST& message) {
-    CommerceActivityModelLocator::getInstance()->setActivityArray(message.activities);
+    CommerceActivityModelLocator::edit(ModelWriter())->setActivityArray(message.activities);
     if (const auto list =
             PanelManager::getInstance()->showPanel<CommerceActivityListPanelBase>(PanelType::PANEL_COMMERCE_ACTIVITY))
         list->setData();

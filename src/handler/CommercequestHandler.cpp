@@ -1,6 +1,7 @@
 #include "handler/CommercequestHandler.h"
 
 #include "model/CommerceActivityModelLocator.h"
+#include "model/ModelWriter.h"
 #include "shell/NResponder.h"
 #include "shell/events/ChamberQuestEvents.h"
 #include "shell/events/HudEvents.h"
@@ -40,6 +41,6 @@ void CommercequestHandler::GC_HELP_REFRASH_QUEST(const gc::GC_HELP_REFRASH_QUEST
 
 /// The HUD's chamber events button glows while the list is not empty; the event list reads it at its next fill.
 void CommercequestHandler::GC_COMMERCE_MEMBER_HAS_PRIZE(const gc::GC_COMMERCE_MEMBER_HAS_PRIZE& message) {
-    CommerceActivityModelLocator::getInstance()->chamberActivityEffectList = message.activityIds;
+    CommerceActivityModelLocator::edit(ModelWriter())->chamberActivityEffectList = message.activityIds;
     NResponder::dispatch(ApplicationCMD::MAIN_SCENE_BUTTON_SHANGHUI_HUODONG_EFFECT, int(message.activityIds.size()));
 }

@@ -1,6 +1,7 @@
 #include "handler/CommonHandler.h"
 
 #include "bridge/login/LoginManager.h"
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "resource/SoundManager.h"
 #include "shell/GameConfig.h"
@@ -51,7 +52,7 @@ void CommonHandler::GC_SHOW_OPTION_DLG(const gc::GC_SHOW_OPTION_DLG& message) {
 }
 
 void CommonHandler::GC_NOTICE_TIPS_INFO_LIST(const gc::GC_NOTICE_TIPS_INFO_LIST& message) {
-    PlayerDataLocator::getInstance()->smallMessageArr = message.notices;
+    PlayerDataLocator::edit(ModelWriter())->smallMessageArr = message.notices;
     NResponder::dispatch(ApplicationCMD::SMALL_MESSAGE_RECEIVE, SmallMessages::List, message.notices);
 }
 
@@ -60,7 +61,7 @@ void CommonHandler::GC_NOTICE_TIPS_INFO_ADD(const gc::GC_NOTICE_TIPS_INFO_ADD& m
 }
 
 void CommonHandler::GC_CONSTANTS_LIST(const gc::GC_CONSTANTS_LIST& message) {
-    PlayerDataLocator::getInstance()->setConstantDic(message.constants);
+    PlayerDataLocator::edit(ModelWriter())->setConstantDic(message.constants);
 }
 
 void CommonHandler::GC_SOUND_CONFIG(const gc::GC_SOUND_CONFIG& message) {

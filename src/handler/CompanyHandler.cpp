@@ -1,6 +1,7 @@
 #include "handler/CompanyHandler.h"
 
 #include "model/CompanyModelLocator.h"
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "shell/events/CompanyEvents.h"
 #include "shell/events/HudEvents.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-CompanyModelLocator* model() { return CompanyModelLocator::getInstance(); }
+CompanyModelLocator* model() { return CompanyModelLocator::edit(ModelWriter()); }
 PanelManager* panels() { return PanelManager::getInstance(); }
 
 }  // namespace

@@ -2,12 +2,13 @@
 
 #include "lang/Texts.h"
 #include "model/EmployeeModelLocator.h"
+#include "model/ModelWriter.h"
 #include "shell/events/EmployeeEvents.h"
 #include "view/common/prompts/PromptInfo.h"
 
 namespace {
 
-EmployeeModelLocator* staff() { return EmployeeModelLocator::getInstance(); }
+EmployeeModelLocator* staff() { return EmployeeModelLocator::edit(ModelWriter()); }
 
 }  // namespace
 

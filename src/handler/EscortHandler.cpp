@@ -2,6 +2,7 @@
 
 #include "lang/Texts.h"
 #include "model/HuHangModelLocator.h"
+#include "model/ModelWriter.h"
 #include "net/MessageType.h"
 #include "platform/Clock.h"
 #include "shell/events/EscortEvents.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr int interceptText = 172;  // Intercept
 constexpr int convoyTipsWidth = 235;
 
-HuHangModelLocator* escort() { return HuHangModelLocator::getInstance(); }
+HuHangModelLocator* escort() { return HuHangModelLocator::edit(ModelWriter()); }
 
 void answerTips(int reply, const std::string& markup) {
     AskedTips::answer(reply, markup, {.width = TipsContent::escortTipsWidth()});

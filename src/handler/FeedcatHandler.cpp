@@ -1,5 +1,6 @@
 #include "handler/FeedcatHandler.h"
 
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "view/chamberevents/CommerceWeiYangPanel.h"
 #include "view/common/frame/PanelManager.h"
@@ -12,6 +13,6 @@ void FeedcatHandler::GC_FEED_CAT_PANNEL_CONTENT(const gc::GC_FEED_CAT_PANNEL_CON
 
 /// The campaign maps show it when they show.
 void FeedcatHandler::GC_HUMAN_BENIFIT(const gc::GC_HUMAN_BENIFIT& message) {
-    PlayerDataLocator::getInstance()->zhuFuMessage =
+    PlayerDataLocator::edit(ModelWriter())->zhuFuMessage =
         ZhuFuMessage{.type = message.type, .level = message.level, .effect = message.effect, .num = message.num};
 }

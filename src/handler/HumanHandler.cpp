@@ -3,6 +3,7 @@
 #include "model/CommerceModelLocator.h"
 #include "model/CompanyModelLocator.h"
 #include "model/CoolDownModel.h"
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "shell/CDManager.h"
@@ -38,7 +39,7 @@ constexpr std::pair<int, Observable<s32> HumanInfoData::*> playerNumbers[] = {
     {RoleProperties::XIAN_GONG, &HumanInfoData::xianGong}, {RoleProperties::SCORE, &HumanInfoData::score},
 };
 
-PlayerDataLocator& player() { return *PlayerDataLocator::getInstance(); }
+PlayerDataLocator& player() { return *PlayerDataLocator::edit(ModelWriter()); }
 
 CoolDowns groupOf(CoolDowns all, int type) {
     std::erase_if(all, [type](const auto& coolDown) { return coolDown->cdTypeInt != type; });
@@ -84,7 +85,7 @@ void changePlayerNumbers(Long id, const std::vector<KeyValuePairIntData>& change
 }
 
 void changeSecretaryNumbers(Long id, const std::vector<KeyValuePairIntData>& changes) {
-    SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
+    SecretaryModelLocator* secretaries = SecretaryModelLocator::edit(ModelWriter());
     for (const auto& change : changes) {
         if (change.key == RoleProperties::SEC_PO_LI) secretaries->setSecretaryPoLi(id, change.value);
         if (change.key == RoleProperties::SEC_XIAN_GONG) secretaries->setSecretaryXianGong(id, change.value);
@@ -101,7 +102,7 @@ void HumanHandler::GC_HUMAN_DETAIL_INFO(const gc::GC_HUMAN_DETAIL_INFO& message)
     CDManager::clear();
     CoolDowns kept;
     for (const int type : keptCoolDowns) std::ranges::copy(groupOf(message.coolDowns, type), std::back_inserter(kept));
-    CoolDownModel::getInstance()->enter(kept);
+    CoolDownModel::edit(ModelWriter())->enter(kept);
     if (roleChanged) NResponder::dispatch(ApplicationCMD::FUCK_GAME_CHANGE_ROLE);
 }
 
@@ -109,7 +110,7 @@ void HumanHandler::GC_HUMAN_CD_QUEUE_UPDATE(const gc::GC_HUMAN_CD_QUEUE_UPDATE& 
     for (const int type : keptCoolDowns) {
         const auto group = groupOf(message.coolDowns, type);
         if (group.empty()) continue;
-        CoolDownModel::getInstance()->take(type, group);
+        CoolDownModel::edit(ModelWriter())->take(type, group);
         NResponder::dispatch(ApplicationCMD::CD_LIST_UPDATE, type, group);
     }
 }
@@ -143,7 +144,7 @@ void HumanHandler::GC_SHOW_CHARGE_PANEL(const gc::GC_SHOW_CHARGE_PANEL& message)
 }
 
 void HumanHandler::GC_VIP_EVENT(const gc::GC_VIP_EVENT& message) {
-    auto& unlocked = CompanyModelLocator::getInstance()->vipFuncControlDic;
+    auto& unlocked = CompanyModelLocator::edit(ModelWriter())->vipFuncControlDic;
     for (const auto& event : message.events) {
         if (event.key == oneTapEnhancing) {
             unlocked.YiJianQiangHua = true;

@@ -1,5 +1,6 @@
 #include "handler/HuntHandler.h"
 
+#include "model/ModelWriter.h"
 #include "model/ShangHunModelLocator.h"
 #include "net/MessageType.h"
 #include "shell/events/SoulsEvents.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-ShangHunModelLocator& souls() { return *ShangHunModelLocator::getInstance(); }
+ShangHunModelLocator& souls() { return *ShangHunModelLocator::edit(ModelWriter()); }
 
 }  // namespace
 

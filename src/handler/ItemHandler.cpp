@@ -2,6 +2,7 @@
 
 #include "model/BagModelLocator.h"
 #include "model/GemModelLocator.h"
+#include "model/ModelWriter.h"
 #include "model/ShangHunModelLocator.h"
 #include "net/MessageType.h"
 #include "shell/constants/ConstantType.h"
@@ -23,9 +24,9 @@ constexpr int itemBag = ConstantType::BAGID_1, wornEquipment = ConstantType::BAG
               wornSouls = ConstantType::BAGID_5, gemBag = ConstantType::BAGID_6, chipBag = ConstantType::BAGID_7;
 constexpr int scrollTipWidth = 230;
 
-BagModelLocator& bag() { return *BagModelLocator::getInstance(); }
-ShangHunModelLocator& souls() { return *ShangHunModelLocator::getInstance(); }
-GemModelLocator& gems() { return *GemModelLocator::getInstance(); }
+BagModelLocator& bag() { return *BagModelLocator::edit(ModelWriter()); }
+ShangHunModelLocator& souls() { return *ShangHunModelLocator::edit(ModelWriter()); }
+GemModelLocator& gems() { return *GemModelLocator::edit(ModelWriter()); }
 PanelManager& panels() { return *PanelManager::getInstance(); }
 
 void showRecipe(const std::vector<SynthesisInfo>& recipe, EquipMakeBase::Craft craft) {

@@ -1,5 +1,6 @@
 #include "handler/MissionHandler.h"
 
+#include "model/ModelWriter.h"
 #include "model/TuiTuModelLocator.h"
 #include "net/MessageType.h"
 #include "shell/events/HudEvents.h"
@@ -15,7 +16,7 @@ constexpr int eliteMap = 1;
 }  // namespace
 
 void MissionHandler::GC_ENTER_MISSION_STAGE(const gc::GC_ENTER_MISSION_STAGE& message) {
-    TuiTuModelLocator::getInstance()->currentMapData = message.stage;
+    TuiTuModelLocator::edit(ModelWriter())->currentMapData = message.stage;
     NResponder::dispatch(ApplicationCMD::TUITU_MAP_INFO, message);
 }
 
@@ -29,7 +30,7 @@ void MissionHandler::GC_MISSION_TIPS_INFO(const gc::GC_MISSION_TIPS_INFO& messag
 }
 
 void MissionHandler::GC_GET_ROUTE(const gc::GC_GET_ROUTE& message) {
-    TuiTuModelLocator::getInstance()->autoSearchRoadData = {message.missionType, message.stageId, message.enemyId};
+    TuiTuModelLocator::edit(ModelWriter())->leadTo({message.missionType, message.stageId, message.enemyId});
     if (message.missionType == 0) FaceManager::getInstance()->showFace(FaceType::FACE_MISSION_MAP, true, true);
     if (message.missionType == eliteMap) FaceManager::getInstance()->showFace(FaceType::FACE_JINGYINGMAP, true, true);
 }

@@ -2,6 +2,7 @@
 
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/PlayerCGMessage.h"
 #include "shell/GameConfig.h"
@@ -36,7 +37,7 @@ void PlayerHandler::GC_ROLE_LIST(const gc::GC_ROLE_LIST& message) {
 }
 
 void PlayerHandler::GC_ROLE_TEMPLATE(const gc::GC_ROLE_TEMPLATE& message) {
-    PlayerDataLocator::getInstance()->setCreateRoleModel(message.templates, message.professions);
+    PlayerDataLocator::edit(ModelWriter())->setCreateRoleModel(message.templates, message.professions);
     NResponder::dispatch(ApplicationCMD::ROLE_TEMPLATES);
     GameConfig::firstEnterGameScene = true;
     GameSceneManager::enterScene(GameSceneType::CREATE_ROLE_SCENE);
@@ -49,7 +50,7 @@ void PlayerHandler::GC_ROLE_RANDOM_NAME(const gc::GC_ROLE_RANDOM_NAME& message) 
 
 void PlayerHandler::GC_ROLE_DETAIL_INFO(const gc::GC_ROLE_DETAIL_INFO& message) {
     if (message.roles.size() <= 1) return;
-    CompanyModelLocator::getInstance()->heFuInfo = message.roles;
+    CompanyModelLocator::edit(ModelWriter())->heFuInfo = message.roles;
     NResponder::dispatch(ApplicationCMD::ROLE_DETAILS, message.roles);
 }
 
@@ -85,20 +86,20 @@ void PlayerHandler::GC_NOTIFY_EXCEPTION(const gc::GC_NOTIFY_EXCEPTION& message) 
 }
 
 void PlayerHandler::GC_BROWSER_URL(const gc::GC_BROWSER_URL& message) {
-    PlayerDataLocator::getInstance()->browser_url = message.url;
+    PlayerDataLocator::edit(ModelWriter())->browser_url = message.url;
 }
 
 void PlayerHandler::GC_LOCAL_EXAM(const gc::GC_LOCAL_EXAM& message) {
-    PlayerDataLocator::getInstance()->wenJuan_url = message.surveyUrl;
+    PlayerDataLocator::edit(ModelWriter())->wenJuan_url = message.surveyUrl;
 }
 
 void PlayerHandler::GC_PASSPORT_ID(const gc::GC_PASSPORT_ID& message) {
-    PlayerDataLocator::getInstance()->passportId = message.passportId;
+    PlayerDataLocator::edit(ModelWriter())->passportId = message.passportId;
     NResponder::dispatch(ApplicationCMD::REPORTLOGINEVENT);
 }
 
 void PlayerHandler::GC_PASSPORT_ID_STR(const gc::GC_PASSPORT_ID_STR& message) {
-    PlayerDataLocator::getInstance()->passportIdStr = message.passportId;
+    PlayerDataLocator::edit(ModelWriter())->passportIdStr = message.passportId;
     logDebug("Passport id " + message.passportId);
 }
 

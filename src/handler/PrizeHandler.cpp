@@ -1,6 +1,7 @@
 #include "handler/PrizeHandler.h"
 
 #include "model/MallModel.h"
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/PrizeCGMessage.h"
 #include "shell/events/HudEvents.h"
@@ -21,11 +22,11 @@ void PrizeHandler::GC_PRIZE_SUCCESS(const gc::GC_PRIZE_SUCCESS& message) {
 void PrizeHandler::GC_PRIZE_EXIST(const gc::GC_PRIZE_EXIST&) {}
 
 void PrizeHandler::GC_CONLOGIN_PRIZE_EXIST(const gc::GC_CONLOGIN_PRIZE_EXIST& message) {
-    PlayerDataLocator::getInstance()->setLoginPackState(message.state);
+    PlayerDataLocator::edit(ModelWriter())->setLoginPackState(message.state);
 }
 
 void PrizeHandler::GC_CONLOGIN_PRIZE_LIST(const gc::GC_CONLOGIN_PRIZE_LIST& message) {
-    PlayerDataLocator::getInstance()->loginPacksListed(message.days);
+    PlayerDataLocator::edit(ModelWriter())->loginPacksListed(message.days);
     const auto window = PanelManager::getInstance()->showPanel<ContinuePrizePanelBase>(PanelType::PANEL_CONTINUE_PRIZE);
     if (window) window->setData(message.prizes, message.days);
 }
@@ -33,6 +34,6 @@ void PrizeHandler::GC_CONLOGIN_PRIZE_LIST(const gc::GC_CONLOGIN_PRIZE_LIST& mess
 void PrizeHandler::GC_GET_CONLOGIN_PRIZE(const gc::GC_GET_CONLOGIN_PRIZE&) { PrizeCGMessage::CG_CONLOGIN_PRIZE_LIST(); }
 
 void PrizeHandler::GC_CAN_GET_PRIZE_NUM(const gc::GC_CAN_GET_PRIZE_NUM& message) {
-    MallModel::getInstance()->packCount = message.count;
+    MallModel::edit(ModelWriter())->packCount = message.count;
     NResponder::dispatch(ApplicationCMD::CAN_GET_PRIZE_NUM_POP, message.count);
 }

@@ -1,11 +1,12 @@
 #include "handler/QuestHandler.h"
 
+#include "model/ModelWriter.h"
 #include "model/QuestModelLocator.h"
 #include "shell/events/QuestEvents.h"
 
 namespace {
 
-QuestModelLocator* quests() { return QuestModelLocator::getInstance(); }
+QuestModelLocator* quests() { return QuestModelLocator::edit(ModelWriter()); }
 
 }  // namespace
 

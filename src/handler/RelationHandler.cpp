@@ -1,12 +1,13 @@
 #include "handler/RelationHandler.h"
 
 #include "model/FriendModelLocator.h"
+#include "model/ModelWriter.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/friends/FriendCheckPanel.h"
 
 namespace {
 
-FriendModelLocator& model() { return *FriendModelLocator::getInstance(); }
+FriendModelLocator& model() { return *FriendModelLocator::edit(ModelWriter()); }
 
 }  // namespace
 

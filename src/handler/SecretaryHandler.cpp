@@ -1,5 +1,6 @@
 #include "handler/SecretaryHandler.h"
 
+#include "model/ModelWriter.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "shell/events/SecretaryEvents.h"
@@ -10,7 +11,7 @@ namespace {
 
 using enum FaceType;
 
-SecretaryModelLocator& model() { return *SecretaryModelLocator::getInstance(); }
+SecretaryModelLocator& model() { return *SecretaryModelLocator::edit(ModelWriter()); }
 FaceManager& faces() { return *FaceManager::getInstance(); }
 PanelManager& panels() { return *PanelManager::getInstance(); }
 

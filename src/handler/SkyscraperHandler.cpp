@@ -1,5 +1,6 @@
 #include "handler/SkyscraperHandler.h"
 
+#include "model/ModelWriter.h"
 #include "model/SkyscraperModelLocator.h"
 #include "shell/events/TowerEvents.h"
 #include "view/common/frame/PanelManager.h"
@@ -8,7 +9,7 @@
 
 void SkyscraperHandler::GC_SKYSCRAPER_PANNEL(const gc::GC_SKYSCRAPER_PANNEL& message) {
     Screens::open(FaceType::FACE_SKYSCRAPER, {.forward = false});
-    SkyscraperModelLocator::getInstance()->setState(message);
+    SkyscraperModelLocator::edit(ModelWriter())->setState(message);
 }
 
 void SkyscraperHandler::GC_SKYSCRAPER_BUY_GOLD_STAR_PANNEL(const gc::GC_SKYSCRAPER_BUY_GOLD_STAR_PANNEL& message) {
@@ -23,5 +24,5 @@ void SkyscraperHandler::GC_SKYSCRAPER_EQUIP_UPDATE_GOLD_STAR_INFO(
 }
 
 void SkyscraperHandler::GC_SKYSCRAPER_NOTICE_CROSS_FLOOR(const gc::GC_SKYSCRAPER_NOTICE_CROSS_FLOOR&) {
-    SkyscraperModelLocator::getInstance()->setPassFloor(true);
+    SkyscraperModelLocator::edit(ModelWriter())->setPassFloor(true);
 }

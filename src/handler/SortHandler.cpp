@@ -1,6 +1,7 @@
 #include "handler/SortHandler.h"
 
 #include "model/FriendModelLocator.h"
+#include "model/ModelWriter.h"
 #include "shell/events/FriendEvents.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/friends/RankMainPanel.h"
@@ -26,7 +27,7 @@ void SortHandler::GC_COMPANYINCOMELEVEL_SORT_LIST(const gc::GC_COMPANYINCOMELEVE
 }
 
 void SortHandler::GC_FLOWERSNUMLEVEL_SORT_LIST(const gc::GC_FLOWERSNUMLEVEL_SORT_LIST& message) {
-    FriendModelLocator::getInstance()->rankIndex = flowerEntry;
+    FriendModelLocator::edit(ModelWriter())->rankIndex = flowerEntry;
     if (const auto rankings = openRankings()) {
         rankings->setTabbarIndex(flowerEntry);
         rankings->showHonerList(message);

@@ -1,7 +1,8 @@
 #include "handler/StoryHandler.h"
 
+#include "model/ModelWriter.h"
 #include "model/TalkModelLocator.h"
 
 void StoryHandler::GC_STORY_DETAIL(const gc::GC_STORY_DETAIL& message) {
-    TalkModelLocator::getInstance()->setTalkList(message.talkType, message.lines);
+    TalkModelLocator::edit(ModelWriter())->setTalkList(message.talkType, message.lines);
 }

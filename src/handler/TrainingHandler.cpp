@@ -1,5 +1,6 @@
 #include "handler/TrainingHandler.h"
 
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "shell/events/SecretaryEvents.h"
 
@@ -18,6 +19,6 @@ void TrainingHandler::GC_SHOW_TRAINING_MODE_DIALOG(const gc::GC_SHOW_TRAINING_MO
 }
 
 void TrainingHandler::GC_ONE_KEY_UPDATE_TRAIN(const gc::GC_ONE_KEY_UPDATE_TRAIN& message) {
-    PlayerDataLocator::getInstance()->isTrainLevelUp = message.state;
+    PlayerDataLocator::edit(ModelWriter())->isTrainLevelUp = message.state;
     NResponder::dispatch(ApplicationCMD::SECRETARY_LEARN_LEVEL_STATE, message.state);
 }

@@ -18,15 +18,23 @@ public:
     void listOnly(std::span<const int> activityIds) { listed_.assign(activityIds.begin(), activityIds.end()); }
     void setActivityArray(std::vector<Ref<ActivityInfoData>> activities);
     /// Turns the two automatic battles off, which were another role's or another scene's.
-    void clear() override { isAutoBattle = isAutoBossBattle = 0; }
+    void clear() override { autoBattle_ = autoBossBattle_ = false; }
 
-    int isPresent = 0;         // 1: a boss-battle reward waits
-    int isAutoBattle = 0;      // 1: the camp war fights on without replays
-    int isAutoBossBattle = 0;  // 1: so does the boss battle
+    int isPresent = 0;  // 1: a boss-battle reward waits
+
+    /// The player's choice on the camp war's box, which the server's answer to auto-join confirms, and which leaving or
+    /// stopping the war drops: the war fights on without replays. The battle playback follows it after every screen
+    /// has gone.
+    void chooseAutoBattle(bool on) const { autoBattle_ = on; }
+    bool isAutoBattle() const { return autoBattle_; }
+    /// The player's choice on the boss battle's box: the boss is attacked again without replays.
+    void chooseAutoBossBattle(bool on) const { autoBossBattle_ = on; }
+    bool isAutoBossBattle() const { return autoBossBattle_; }
 
     // The dice board.
     static inline int hasFinishedTask = 0;  // 1: a task can be handed in
 
 private:
-    std::vector<int> listed_;  // all when empty
+    std::vector<int> listed_;                                   // all when empty
+    mutable bool autoBattle_ = false, autoBossBattle_ = false;  // the player's, through the choices above
 };

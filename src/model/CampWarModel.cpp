@@ -1,6 +1,7 @@
 #include "model/CampWarModel.h"
 
 #include "model/ActivityModelLocator.h"
+#include "model/ModelWriter.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void CampWarModel::clearAllInfo() {
     public_.clear();
     own_.clear();
     leaders_.clear();
-    ActivityModelLocator::getInstance()->isAutoBattle = 0;
+    ActivityModelLocator::edit(ModelWriter())->chooseAutoBattle(false);
     recordsChanged.emit();
     leadersChanged.emit();
     warEnded.emit();

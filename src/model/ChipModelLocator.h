@@ -15,5 +15,10 @@ public:
         bool itemBag = false;             // "Unequipped": the equipment that nobody wears
     };
 
-    Owner selectedSecId;
+    /// The player's choice in the inlay tab's menu.
+    void chooseOwner(Owner owner) const { selectedSecId_ = owner; }
+    const Owner& selectedSecId() const { return selectedSecId_; }
+
+private:
+    mutable Owner selectedSecId_;  // the player's, through `chooseOwner`
 };

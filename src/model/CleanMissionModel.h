@@ -18,7 +18,7 @@ public:
     /// Replaces one that waits.
     void setBlessing(const gc::GC_BENIFIT& blessing) { blessing_ = blessing; }
     /// The blessing of the round, in per cent, which no longer waits then; 0 when none waits for it.
-    int takeBlessing(int round) {
+    int takeBlessing(int round) const {
         if (!blessing_ || blessing_->id != round) return 0;
         return std::exchange(blessing_, std::nullopt)->result;
     }
@@ -26,5 +26,5 @@ public:
     bool progressShown = false;
 
 private:
-    std::optional<gc::GC_BENIFIT> blessing_;
+    mutable std::optional<gc::GC_BENIFIT> blessing_;  // waiting for the window's log, which takes it
 };

@@ -23,7 +23,7 @@ void CompanyModelLocator::setSubCompany(BranchModel* branch) {
 
 Ref<BranchModel> CompanyModelLocator::getSubCompany(Long branchId) const { return valueAt(branches_, branchId); }
 
-void CompanyModelLocator::SendCG_WiTHDRAW() { CompanyCGMessage::CG_WITHDRAW(); }
+void CompanyModelLocator::SendCG_WiTHDRAW() const { CompanyCGMessage::CG_WITHDRAW(); }
 
 void CompanyModelLocator::clear() {
     company_ = nullptr;

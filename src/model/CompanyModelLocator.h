@@ -33,7 +33,7 @@ public:
     int getSumCompanyNumber() const { return int(branchIds_.size()); }
 
     /// Asks to collect the revenue.
-    void SendCG_WiTHDRAW();
+    void SendCG_WiTHDRAW() const;
 
     /// Keeps the public fields.
     void clear() override;

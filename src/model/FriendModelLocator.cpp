@@ -1,8 +1,10 @@
 #include "model/FriendModelLocator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/Lookup.h"
+#include "platform/display/Node.h"
 #include "resource/ShiningEffect.h"
 
 void FriendModelLocator::saveAllFriendsMsg(const std::vector<Ref<RelationInfoData>>& relations) {
@@ -23,17 +25,17 @@ void FriendModelLocator::saveMsgById(Long partnerId, ChatLine line, std::string 
 }
 
 Long FriendModelLocator::fileIncomingLine(Long senderId, std::string text, std::string senderName, int senderLevel) {
-    const bool own = chatPartner && senderId == Long();
-    const Long partner = own ? *chatPartner : senderId;
+    const bool own = chatPartner_ && senderId == Long();
+    const Long partner = own ? *chatPartner_ : senderId;
     saveMsgById(partner, {std::move(text), senderName, messageTime, own}, senderName, senderLevel);
     lineFiled.emit(partner);
     return partner;
 }
 
 void FriendModelLocator::lineCame(Long senderId, std::string text, std::string senderName, int senderLevel) {
-    bool read = false;
-    lineRead.emit(read);
-    if (!read && senderId != Long()) {
+    comingRead_ = false;
+    lineComing.emit(senderId);
+    if (!std::exchange(comingRead_, false) && senderId != Long()) {
         addOneNewMessage(senderId);
         start();
     }
@@ -52,20 +54,22 @@ std::optional<RelationPanelInfo> FriendModelLocator::getFriendMsgById(Long partn
 
 void FriendModelLocator::addOneNewMessage(Long partnerId) {
     if (partnerId == Long()) return;  // the player's own line waits for nobody
-    if (std::find(friendArr.begin(), friendArr.end(), partnerId) == friendArr.end()) friendArr.push_back(partnerId);
+    if (std::find(waiting_.begin(), waiting_.end(), partnerId) == waiting_.end()) waiting_.push_back(partnerId);
 }
 
-void FriendModelLocator::start() { ShiningEffect::getInstance()->start(friendBtn); }
+void FriendModelLocator::glowOn(Node* button) const { friendBtn_ = button; }
 
-void FriendModelLocator::stopGlow() { ShiningEffect::getInstance()->stopPlay(friendBtn); }
+void FriendModelLocator::start() { ShiningEffect::getInstance()->start(friendBtn_); }
 
-std::optional<Long> FriendModelLocator::takeUnread() {
+void FriendModelLocator::stopGlow() const { ShiningEffect::getInstance()->stopPlay(friendBtn_); }
+
+std::optional<Long> FriendModelLocator::takeUnread() const {
     std::optional<Long> partner;
-    if (!friendArr.empty()) {
-        partner = friendArr.front();
-        friendArr.pop_front();
+    if (!waiting_.empty()) {
+        partner = waiting_.front();
+        waiting_.pop_front();
     }
-    if (friendArr.empty()) stopGlow();
+    if (waiting_.empty()) stopGlow();
     return partner;
 }
 
@@ -73,8 +77,8 @@ void FriendModelLocator::forgetRole() {
     relations_.clear();
     chats_.clear();
     partners_.clear();
-    friendArr.clear();
-    chatPartner.reset();
+    waiting_.clear();
+    chatPartner_.reset();
     stopGlow();
     forgotten.emit();
 }

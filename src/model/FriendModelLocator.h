@@ -40,27 +40,29 @@ public:
 
     void saveMsgById(Long partnerId, ChatLine line, std::string partnerName, int partnerLevel);
     /// Files a line that came in, stamped with `messageTime`, under the partner whose chat it belongs to: the
-    /// sender's, or for the player's own line (the zero id) the one that `chatPartner` names. Before any chat was
+    /// sender's, or for the player's own line (the zero id) the one that `chooseChatPartner` named. Before any chat was
     /// opened every line goes under its sender. Answers the partner.
     Long fileIncomingLine(Long senderId, std::string text, std::string senderName, int senderLevel);
     Signal<Long> lineFiled;  // the partner
-    /// A line from the server: its sender waits in `friendArr`, and the friend button glows, unless a screen that has
-    /// the line on view answers `lineRead`; then it is filed.
+    /// A line from the server: raises `lineComing` with its sender, who then waits in `friendArr` and makes the friend
+    /// button glow unless the friends window on view took the line as read (`readOnView`); then it is filed.
     void lineCame(Long senderId, std::string text, std::string senderName, int senderLevel);
-    /// Asked of the screens as a line comes: the one that shows it sets the flag, and the line waits for nobody.
-    Signal<bool&> lineRead;
+    Signal<Long> lineComing;  // the sender of the line that comes, before it is filed
+    /// The friends window's answer to `lineComing` while it is on view: the player has the line before them, so it
+    /// waits for nobody.
+    void readOnView() const { comingRead_ = true; }
     const ChatLines& getMsgById(Long partnerId) const;
     const std::map<Long, ChatLines>& msgRecord() const { return chats_; }
     /// The partner as of the last saved line, who may be in no relation list.
     std::optional<RelationPanelInfo> getFriendMsgById(Long partnerId) const;
 
-    /// Queues the partner in `friendArr`, once.
+    /// Queues the partner in `friendArr()`, once.
     void addOneNewMessage(Long partnerId);
-    /// Starts the glow of `friendBtn`.
+    /// Starts the glow of `friendBtn()`.
     void start();
-    /// What a tap on the friend button does: takes the partner who has waited longest, and stops the glow when
+    /// The player's tap on the friend button: takes the partner who has waited longest, and stops the glow when
     /// nobody is left.
-    std::optional<Long> takeUnread();
+    std::optional<Long> takeUnread() const;
 
     /// Drops the relations, the chats and the unread queue, so that they do not pass to the next role or account.
     /// For the login to call: `clear()` keeps them.
@@ -68,15 +70,25 @@ public:
 
     Signal<> forgotten;  // after `forgetRole`
 
-    std::deque<Long> friendArr;       // partners whose messages wait, by first arrival
-    std::string messageTime;          // of the lines that come next
-    std::optional<Long> chatPartner;  // whose chat is open or was open last
-    int rankIndex = 0;                // the entry that the rankings open on: 0 revenue, 1 reputation, 2 wins, 3 flowers
-    Weak<Node> friendBtn;             // on the HUD
+    const std::deque<Long>& friendArr() const { return waiting_; }  // partners whose messages wait, by first arrival
+    void wait(std::deque<Long> partners) { waiting_ = std::move(partners); }
+    std::string messageTime;  // of the lines that come next
+    int rankIndex = 0;        // the entry that the rankings open on: 0 revenue, 1 reputation, 2 wins, 3 flowers
+
+    /// The player's choice of whose chat is open, under whom the player's own lines are filed.
+    void chooseChatPartner(Long partner) const { chatPartner_ = partner; }
+    /// The HUD's friend button, which glows while partners wait: the HUD hands it over as it makes it.
+    void glowOn(Node* button) const;
+    const Weak<Node>& friendBtn() const { return friendBtn_; }
 
 private:
-    void stopGlow();
+    void stopGlow() const;
 
+    mutable std::deque<Long> waiting_;         // through the player's `takeUnread`
+    mutable std::optional<Long> chatPartner_;  // whose chat is open or was open last: the player's
+    mutable Weak<Node> friendBtn_;             // on the HUD, through `glowOn`
+
+    mutable bool comingRead_ = false;  // of the line that comes, through `readOnView`
     std::map<Long, Ref<RelationInfoData>> relations_;
     std::map<Long, ChatLines> chats_;
     std::map<Long, RelationPanelInfo> partners_;

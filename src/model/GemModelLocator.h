@@ -15,7 +15,7 @@ public:
     Ref<CommonItem> getGemBagItem(int index) const { return bag_.at(index); }
     const std::vector<ItemBag::FilledCell>& getGemBagArray() const { return bag_.filled(); }
     const ItemBag& getGemBagDic() const { return bag_; }
-    void updataPanelData(int index = allCells) const { bagChanged.emit(index); }
+    void updataPanelData(int index = allCells) { bagChanged.emit(index); }
     /// The server's move of a gem within the bag: a gem in the target cell takes the cell that it came from. A move
     /// from an empty cell changes nothing.
     void moveGemBagItem(int fromIndex, int toIndex);

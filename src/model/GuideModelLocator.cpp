@@ -47,12 +47,12 @@ void GuideModelLocator::setCurrentShowGuide(int tourGuideId, int guideTypeId,
     guide_ = ShownGuide{tourGuideId, guideTypeId, {steps.begin(), steps.end()}};
 }
 
-Ref<GuideStepInfoData> GuideModelLocator::getCurrentShowGuideStep() {
-    currentGuideStep = getNextShowGuideStep();
-    if (!currentGuideStep) return nullptr;
+Ref<GuideStepInfoData> GuideModelLocator::getCurrentShowGuideStep() const {
+    step_ = getNextShowGuideStep();
+    if (!step_) return nullptr;
     guide_->guideStepList.pop_front();
-    if (GameConfig::scalesToDevice()) fitToScreen(*currentGuideStep);
-    return currentGuideStep;
+    if (GameConfig::scalesToDevice()) fitToScreen(*step_);
+    return step_;
 }
 
 Ref<GuideStepInfoData> GuideModelLocator::getNextShowGuideStep() const {
@@ -60,19 +60,19 @@ Ref<GuideStepInfoData> GuideModelLocator::getNextShowGuideStep() const {
     return guide_->guideStepList.front();
 }
 
-void GuideModelLocator::endGuide() {
-    currentGuideStep = nullptr;
-    setCurrentShowGuide(0, 0);
+void GuideModelLocator::endGuide() const {
+    step_ = nullptr;
+    guide_ = ShownGuide{0, 0, {}};
 }
 
 bool GuideModelLocator::getClickCanOperationArea(int x, int y) const {
-    if (!currentGuideStep) return false;
+    if (!step_) return false;
     const Point point{double(x), double(y)};
-    return skipButton.contains(point) || operationArea(*currentGuideStep).contains(point);
+    return skipButton.contains(point) || operationArea(*step_).contains(point);
 }
 
 bool GuideModelLocator::getClickOperationArea(int x, int y) const {
-    return getClickCanOperationArea(x, y) && currentGuideStep->autoCommit != GuideAutoCommit::tapStays;
+    return getClickCanOperationArea(x, y) && step_->autoCommit != GuideAutoCommit::tapStays;
 }
 
 void GuideModelLocator::setHasOpenFunc(const std::vector<Ref<OpenedFuncInfoData>>& functions) {

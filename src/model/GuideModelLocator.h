@@ -25,12 +25,13 @@ public:
     /// Leaves the current step as it is.
     void setCurrentShowGuide(int tourGuideId, int guideTypeId, const std::vector<Ref<GuideStepInfoData>>& steps = {});
     const std::optional<ShownGuide>& getCcurrentShowGuide() const { return guide_; }
-    /// Takes the next step out of the guide and makes it the current one; after the last there is none.
-    Ref<GuideStepInfoData> getCurrentShowGuideStep();
+    /// The tutorial window's step through the guide: takes the next step out of the guide and makes it the current
+    /// one; after the last there is none.
+    Ref<GuideStepInfoData> getCurrentShowGuideStep() const;
     /// The next step, left in place.
     Ref<GuideStepInfoData> getNextShowGuideStep() const;
-    /// Leaves no current step and none to come.
-    void endGuide();
+    /// The tutorial window's end of the guide, skipped or done: leaves no current step and none to come.
+    void endGuide() const;
 
     /// Whether a stage point lies in the current step's operation area or on the skip button.
     bool getClickCanOperationArea(int x, int y) const;
@@ -43,10 +44,20 @@ public:
     /// Asks the server for the function's guide unless it is finished.
     void checkAndSendGuide(int functionId) const;
 
-    Ref<GuideStepInfoData> currentGuideStep;
-    bool hasBattlePrompt = false;  // advice is to be shown after the next stage battle
+    const Ref<GuideStepInfoData>& currentGuideStep() const { return step_; }
+    /// Makes the step the current one, as the tutorial window's step does.
+    void showStep(Ref<GuideStepInfoData> step) { step_ = std::move(step); }
+
+    /// The server's advice to be shown after the next stage battle, until the player has read it.
+    void adviseAfterNextBattle() { battlePrompt_ = true; }
+    bool hasBattlePrompt() const { return battlePrompt_; }
+    /// The player's "got it", or the way the advice leads: it is read.
+    void chooseBattlePromptRead() const { battlePrompt_ = false; }
 
 private:
-    std::optional<ShownGuide> guide_;
+    // The guide and its current step, which the tutorial window takes on, and the advice, which the player reads.
+    mutable std::optional<ShownGuide> guide_;
+    mutable Ref<GuideStepInfoData> step_;
+    mutable bool battlePrompt_ = false;
     std::set<int> finished_;
 };

@@ -62,10 +62,15 @@ public:
     std::vector<EscortFriendInfoData> friendArr;
     std::vector<EscortCallInfoData> zhaoMsgArr;  // the kinds that can be called directly
     int encourageRate = 0;                       // per cent of HP and attack
-    bool isInSpeed = false;                      // the speed-up of the player's own convoy is playing
     bool hasNavigate = false;                    // the HUD's escort button shows its effect
 
+    /// The player's speed-up of their own convoy: the face sets it as the speed-up starts to play, and every way into
+    /// the lane drops it, or the answer would not bring the lane up (`HuHangFace::opensNow`).
+    void chooseSpeedUp(bool playing) const { inSpeed_ = playing; }
+    bool isInSpeed() const { return inSpeed_; }
+
 private:
+    mutable bool inSpeed_ = false;  // the player's, through `chooseSpeedUp`
     std::optional<SceneInfo> scene_;
     std::optional<PanelInfo> panel_;
     std::optional<Navigate> navigate_;

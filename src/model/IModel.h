@@ -2,6 +2,10 @@
 
 #include "platform/Ref.h"
 
+/// The key to a model's writable instance, defined in `model/ModelWriter.h`, which only the handlers, the wiring, the
+/// models and the tests include: elsewhere it is incomplete, and no call can hand one over.
+class ModelWriter;
+
 /// What the server has told us about one feature.
 class IModel : public Object {
 public:
@@ -12,9 +16,19 @@ public:
     virtual void clear() {}
 };
 
-/// A model with its one instance.
+/// A model with its one instance. Everyone reads it through `getInstance()`, which is const: its writers, which
+/// receive the server's answers, reach it through `edit(ModelWriter())`. The screens' connections to its signals and
+/// the player's choices that it keeps are const calls.
 template <class Self>
 class Model : public IModel {
 public:
-    static Self* getInstance() { return singleton<Self>(); }
+    static const Self* getInstance() { return instance(); }
+    /// Defined with the key, in `model/ModelWriter.h`.
+    static Self* edit(ModelWriter key);
+
+private:
+    static Self* instance() {
+        static const auto* const self = new Ref<Self>(make<Self>());
+        return self->get();
+    }
 };

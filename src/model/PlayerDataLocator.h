@@ -41,8 +41,9 @@ public:
     const std::map<int, Ref<OpenedFuncInfoData>>& hasOpenMainButton() const { return opened_; }
     /// Leaves out the bookmark gift, and the two web pages while `GameConfig::showVip` is 0.
     void setHasOpenMainButton(const std::vector<Ref<OpenedFuncInfoData>>& functions);
-    void addOneOpenMainButton(OpenedFuncInfoData* function);
-    void delOneOpenMainButton(const OpenedFuncInfoData* function);
+    /// The HUD's steps as it places a function's button and as it takes one away.
+    void addOneOpenMainButton(OpenedFuncInfoData* function) const;
+    void delOneOpenMainButton(const OpenedFuncInfoData* function) const;
     /// The highest opened number of each bar, but at least the bar's first: 20 and 1.
     int getUpButtonMaxNum() const;
     int getDownButtonMaxNum() const;
@@ -51,8 +52,8 @@ public:
     const std::deque<Ref<OpenedFuncInfoData>>& addOneMainButton() const { return waiting_; }
     /// Ignores a record that is already waiting, or whose button number is already opened.
     void pushOneMainButton(OpenedFuncInfoData* function);
-    /// Takes the oldest out; empty when none waits.
-    Ref<OpenedFuncInfoData> getOneMainButton();
+    /// The HUD's step as it announces a function: takes the oldest out; empty when none waits.
+    Ref<OpenedFuncInfoData> getOneMainButton() const;
     int getAddMainButtonLen() const { return int(waiting_.size()); }
 
     /// Also sets `GameConfig::MAX_VIP_LEVEL` and `GameConfig::DAILY_TASK_SHOW_LEVEL`.
@@ -79,7 +80,6 @@ public:
     // Login and role creation.
     std::vector<Ref<SecretaryData>> createRoleModel;
     std::vector<TradeTypeData> createRoleProfession;
-    std::string nineone_userData;  // the login cookie of the 91 platform: never log it
 
     // The HUD.
     std::optional<OnLinePresentModel> onLinePresent;
@@ -91,7 +91,11 @@ public:
     int commonActivePresent = 0;  // 0: no server-wide event prize to claim
     std::vector<Ref<NoticeTipsInfoData>> smallMessageArr;
     std::string browser_url, wenJuan_url;  // the operator's event page and the survey
-    bool equipUpgradeBtnOpen = false, chipBagCanUsed = false;
+    /// The HUD's buttons of enhancing and of the chips, which open those parts of the bag as the HUD makes them.
+    void equipUpgradeButtonMade() const { equipUpgradeBtnOpen_ = true; }
+    void chipButtonMade() const { chipBagCanUsed_ = true; }
+    bool equipUpgradeBtnOpen() const { return equipUpgradeBtnOpen_; }
+    bool chipBagCanUsed() const { return chipBagCanUsed_; }
 
     // The synthesis scroll last tapped in a bag, and where.
 
@@ -101,7 +105,9 @@ public:
 private:
     int highestOpened(int first, int last) const;
 
-    std::map<int, Ref<OpenedFuncInfoData>> opened_;
-    std::deque<Ref<OpenedFuncInfoData>> waiting_;
+    // The server's, and the HUD's as it places the buttons.
+    mutable std::map<int, Ref<OpenedFuncInfoData>> opened_;
+    mutable std::deque<Ref<OpenedFuncInfoData>> waiting_;
+    mutable bool equipUpgradeBtnOpen_ = false, chipBagCanUsed_ = false;  // through the HUD's buttons
     std::map<int, std::string> constants_;
 };

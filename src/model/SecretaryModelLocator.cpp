@@ -53,7 +53,7 @@ SecretaryModelLocator::Rank SecretaryModelLocator::rankOf(Long id) const {
     return secretary ? Rank(isMember, secretary->level, secretary->nature) : Rank(isMember, 0, 0);
 }
 
-void SecretaryModelLocator::sortHired() {
+void SecretaryModelLocator::sortHired() const {
     hired_.sortDescending([this](const SecretaryData& secretary) { return rankOf(secretary.id); });
 }
 
@@ -104,6 +104,16 @@ void SecretaryModelLocator::setDefaultArray(DetailArrayData* formation) {
 
 void SecretaryModelLocator::setSelectedArray(DetailArrayData* formation) {
     selectedArray_ = formation;
+    sortHired();
+}
+
+void SecretaryModelLocator::dropDefaultArray() const {
+    defaultArray_ = nullptr;
+    NResponder::dispatch(ApplicationCMD::SECRETARY_SORT_CHANGED);
+}
+
+void SecretaryModelLocator::selectDefaultArray() const {
+    selectedArray_ = defaultArray_;
     sortHired();
 }
 

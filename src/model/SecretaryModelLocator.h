@@ -24,8 +24,8 @@ public:
     const Secretaries& secretaryList() const { return hired_.records(); }
     /// In display order.
     const std::vector<Long>& secretaryIdList() const { return hired_.ids(); }
-    /// Lasts until the next sort, and raises nothing.
-    void swapWithFirst(Long id) { hired_.swapWithFirst(id); }
+    /// The secretaries' details, which show the player's pick first: lasts until the next sort, and raises nothing.
+    void swapWithFirst(Long id) const { hired_.swapWithFirst(id); }
     int secretaryNumber() const { return hired_.size(); }
     Ref<SecretaryData> getSecretary(Long id) const { return hired_.find(id); }
     /// Empty outside the list.
@@ -57,7 +57,8 @@ public:
     std::optional<std::vector<DevelopTypeData>> getSecretaryDevelop(Long id) const { return optionalAt(options_, id); }
     void addSecretaryProportion(Long id, const Proportion& result) { pending_[id] = result; }
     std::optional<Proportion> getSecretaryProportion(Long id) const { return optionalAt(pending_, id); }
-    void delSecretaryProportion(Long id) { pending_.erase(id); }
+    /// The player drops the proposal of the learning screen.
+    void delSecretaryProportion(Long id) const { pending_.erase(id); }
 
     /// Morale. Emits `poLiChanged`.
     void setSecretaryPoLi(Long id, int value);
@@ -72,9 +73,14 @@ public:
     Ref<DetailArrayData> defaultArray() const { return defaultArray_; }
     /// Raises `SECRETARY_SORT_CHANGED`, also for null, but does not reorder.
     void setDefaultArray(DetailArrayData* formation);
+    /// The formation screen's request that changes the default formation drops it, so that the formation of the
+    /// answer becomes the default (`setArrays`). Raises `SECRETARY_SORT_CHANGED`.
+    void dropDefaultArray() const;
     Ref<DetailArrayData> selectedArray() const { return selectedArray_; }
     /// Reorders, and raises nothing.
     void setSelectedArray(DetailArrayData* formation);
+    /// The formation screen, as the player leaves it: lists elsewhere put the default formation's members first again.
+    void selectDefaultArray() const;
 
     /// Drops the secretaries, the candidates and their cultivation; keeps the rest.
     void clear() override;
@@ -89,14 +95,16 @@ private:
     using Rank = std::tuple<bool, int, int>;  // in the formation, level, quality
 
     Rank rankOf(Long id) const;
-    void sortHired();
+    void sortHired() const;
     void sortCandidates();
     void announceIfChief(const SecretaryData& secretary);
 
-    Roster<Long, SecretaryData> hired_, candidates_;
+    // The hired ones' order and the waiting proposals, which the screens' named calls above change too.
+    mutable Roster<Long, SecretaryData> hired_;
+    Roster<Long, SecretaryData> candidates_;
     std::vector<SecretaryInfoAdd> hireTerms_;
     std::map<Long, std::vector<DevelopTypeData>> options_;
-    std::map<Long, Proportion> pending_;
+    mutable std::map<Long, Proportion> pending_;
     std::map<Long, int> morale_, firstStrike_;
-    Ref<DetailArrayData> defaultArray_, selectedArray_;
+    mutable Ref<DetailArrayData> defaultArray_, selectedArray_;  // the default also through the screens' calls above
 };

@@ -10,7 +10,7 @@
 class SkyscraperModelLocator final : public Model<SkyscraperModelLocator> {
 public:
     /// Whether a floor was just passed. Reading clears it, so that one notice plays the effect once.
-    bool passFloor() { return std::exchange(passFloor_, false); }
+    bool passFloor() const { return std::exchange(passFloor_, false); }
     void setPassFloor(bool passed) { passFloor_ = passed; }
 
     /// The last state of the tower that the server sent; none before the first.
@@ -22,6 +22,6 @@ public:
     Signal<> stateChanged;
 
 private:
-    bool passFloor_ = false;
+    mutable bool passFloor_ = false;  // taken by the tower's face
     std::optional<gc::GC_SKYSCRAPER_PANNEL> state_;
 };

@@ -18,5 +18,13 @@ public:
     void clear() override { currentMapData.reset(); }
 
     std::optional<MissionStageInfoData> currentMapData;  // the stage last entered
-    std::optional<Route> autoSearchRoadData;             // where the next map shown is to lead the player
+
+    /// Where the next map shown is to lead the player, which the handler sets from the server's route.
+    void leadTo(Route route) { route_ = route; }
+    const std::optional<Route>& autoSearchRoadData() const { return route_; }
+    /// The map that has led the player takes the route: the next map leads nowhere.
+    void takeRoute() const { route_.reset(); }
+
+private:
+    mutable std::optional<Route> route_;
 };

@@ -16,7 +16,7 @@ union Immortal {
 
 constinit const Object* const forever = &immortal.object;
 
-void SignalBase::add(std::shared_ptr<const CallbackBase> callback, int priority) {
+void SignalBase::add(std::shared_ptr<const CallbackBase> callback, int priority) const {
     if (!*callback) return;
     auto slots = std::make_shared<Slots>();
     if (slots_) {
@@ -32,11 +32,11 @@ void SignalBase::add(std::shared_ptr<const CallbackBase> callback, int priority)
     slots_ = std::move(slots);
 }
 
-void SignalBase::remove(const CallbackBase& callback) {
+void SignalBase::remove(const CallbackBase& callback) const {
     disconnectIf([&](const CallbackBase& connected) { return connected == callback; });
 }
 
-void SignalBase::disconnect(const Object* owner) {
+void SignalBase::disconnect(const Object* owner) const {
     disconnectIf([&](const CallbackBase& connected) { return connected.isOwnedBy(owner); });
 }
 
@@ -48,7 +48,7 @@ bool SignalBase::empty() const {
     return !slots_ || std::ranges::none_of(*slots_, [](const auto& slot) { return bool(*slot->callback); });
 }
 
-void SignalBase::disconnectIf(const std::function<bool(const CallbackBase&)>& matches) {
+void SignalBase::disconnectIf(const std::function<bool(const CallbackBase&)>& matches) const {
     if (!slots_) return;
     auto kept = std::make_shared<Slots>();
     for (const auto& slot : *slots_) {

@@ -13,8 +13,9 @@ public:
     // Nor does an assignment take any, so it copies nothing, itself included.
     SignalBase& operator=(const SignalBase&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
 
-    /// Ends every connection of the owner.
-    void disconnect(const Object* owner);
+    /// Ends every connection of the owner. Connecting and disconnecting are const: the list is the listeners', not
+    /// the data of the signal's owner, so a screen follows a model that it reads through const.
+    void disconnect(const Object* owner) const;
     void disconnectAll();
     bool empty() const;
 
@@ -26,13 +27,13 @@ protected:
     };
     using Slots = std::vector<std::shared_ptr<Slot>>;
 
-    void add(std::shared_ptr<const CallbackBase> callback, int priority);
-    void remove(const CallbackBase& callback);
+    void add(std::shared_ptr<const CallbackBase> callback, int priority) const;
+    void remove(const CallbackBase& callback) const;
 
-    std::shared_ptr<const Slots> slots_;  // replaced, never changed, so that a running emit keeps its list
+    mutable std::shared_ptr<const Slots> slots_;  // replaced, never changed, so that a running emit keeps its list
 
 private:
-    void disconnectIf(const std::function<bool(const CallbackBase&)>& matches);
+    void disconnectIf(const std::function<bool(const CallbackBase&)>& matches) const;
 };
 
 /// A list of listeners, called by falling priority and then in the order of connection. Connecting the same method of
@@ -44,21 +45,22 @@ public:
     using Listener = Callback<void(Args...)>;
     using SignalBase::disconnect;
 
-    void connect(Listener listener, int priority = 0) {
+    void connect(Listener listener, int priority = 0) const {
         add(std::make_shared<Listener>(std::move(listener)), priority);
     }
     template <class Owner, class Function>
     requires std::is_constructible_v<Listener, const Owner&, Function>
-    void connect(const Owner& owner, Function function, int priority = 0) {
+    void connect(const Owner& owner, Function function, int priority = 0) const {
         connect(Listener(owner, std::move(function)), priority);
     }
 
     template <class Owner, class Function>
-    void disconnect(const Owner& owner, Function function) {
+    void disconnect(const Owner& owner, Function function) const {
         remove(Listener(owner, function));
     }
 
-    void emit(Args... args) const {
+    /// Only who may change the owner emits: a model's readers follow it, they do not speak for it.
+    void emit(Args... args) {
         each([&](const Listener& listener) {
             listener(args...);
             return true;

@@ -2,6 +2,7 @@
 
 #include "model/CommerceModelLocator.h"
 #include "model/CoolDownModel.h"
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/s2c/ChatGCMessage.h"
@@ -45,7 +46,7 @@ struct Handlers : testing::Test {
     }
 
     Player player = enterGame();
-    PlayerDataLocator& model = *PlayerDataLocator::getInstance();
+    PlayerDataLocator& model = *PlayerDataLocator::edit(ModelWriter());
 };
 
 Ref<CdQueueInfoData> coolDown(int type, int index = 0) {

@@ -1,6 +1,7 @@
 #include <zlib.h>
 
 #include "model/ActivityModelLocator.h"
+#include "model/ModelWriter.h"
 #include "model/battle/BattleReportCenter.h"
 #include "model/battle/WebGroupBattleReportCenter.h"
 #include "shell/constants/BattleType.h"
@@ -101,18 +102,18 @@ TEST_F(BattleReportsArrive, OnlyAZlibStreamIsInflated) {
 }
 
 TEST_F(BattleReportsArrive, ModesThatFightByThemselvesSkipTheReplay) {
-    auto* activity = ActivityModelLocator::getInstance();
-    activity->isAutoBattle = 1;
+    auto* activity = ActivityModelLocator::edit(ModelWriter());
+    activity->chooseAutoBattle(true);
     player.receive(BattleReports::singleReport({.battleType = BattleType::CAMPBATTLE}));
     EXPECT_THAT(player.sentIds(), ElementsAre(8003, 8013));  // join, and the end of the report
-    activity->isAutoBossBattle = 1;
+    activity->chooseAutoBossBattle(true);
     player.receive(BattleReports::singleReport({.battleType = BattleType::BOSSBATTLE}));
     EXPECT_THAT(player.sentIds(), ElementsAre(5601));
     EXPECT_EQ(singleLoadings, 0);
 
     // Any other battle is shown, and so is a camp battle once the player fights it by hand.
     player.receive(BattleReports::singleReport({.battleType = BattleType::ARENA}));
-    activity->isAutoBattle = 0;
+    activity->chooseAutoBattle(false);
     player.receive(BattleReports::singleReport({.battleType = BattleType::CAMPBATTLE}));
     EXPECT_EQ(singleLoadings, 2);
     EXPECT_THAT(player.sentIds(), IsEmpty());

@@ -1,6 +1,7 @@
 #include "Heard.h"
 #include "model/BagModelLocator.h"
 #include "model/GemModelLocator.h"
+#include "model/ModelWriter.h"
 #include "model/ShangHunModelLocator.h"
 #include "shell/events/BagEvents.h"
 
@@ -21,7 +22,7 @@ Ref<CommonItem> item(s16 bagId, s16 index, s16 catalogue = equipment, s16 level 
 }  // namespace
 
 TEST(Bag, FillingUpAndMakingRoomAreEachAnnouncedOnce) {
-    auto* bag = BagModelLocator::getInstance();
+    auto* bag = BagModelLocator::edit(ModelWriter());
     Heard heard;
     heard.listen(ApplicationCMD::BAGFULLFLAG, "full");
     heard.listen(bag->itemSet, "set");
@@ -38,7 +39,7 @@ TEST(Bag, FillingUpAndMakingRoomAreEachAnnouncedOnce) {
 }
 
 TEST(Bag, WornEquipmentStaysWithinItsSixSlots) {
-    auto* bag = BagModelLocator::getInstance();
+    auto* bag = BagModelLocator::edit(ModelWriter());
     const auto first = item(3, 0);
     bag->setSecretaryWearDictionary(owner, 3, 6, {first, item(3, 0), item(3, 5), item(3, 6), item(3, -1)});
     bag->setSecretaryOneWear(owner, 3, item(3, 2));
@@ -52,7 +53,7 @@ TEST(Bag, WornEquipmentStaysWithinItsSixSlots) {
 }
 
 TEST(Bag, ChipsArePagedInCellOrderAndSurviveASceneChange) {
-    auto* bag = BagModelLocator::getInstance();
+    auto* bag = BagModelLocator::edit(ModelWriter());
     bag->setChipBagDictionary(owner, 7, 30, {item(7, 9, chip, 2), item(7, 4, chip, 1), item(7, 5, material)});
     bag->updateOneChipItem(item(7, 1, chip, 2));
     bag->setOneItem(item(1, 0));
@@ -64,7 +65,7 @@ TEST(Bag, ChipsArePagedInCellOrderAndSurviveASceneChange) {
 }
 
 TEST(Gems, EveryChangeNamesTheCellToRedraw) {
-    auto* gems = GemModelLocator::getInstance();
+    auto* gems = GemModelLocator::edit(ModelWriter());
     Heard heard;
     heard.listen(gems->bagChanged, "cell");
     gems->setGemBagDictionary(owner, 6, 16, {item(6, 3)});
@@ -76,7 +77,7 @@ TEST(Gems, EveryChangeNamesTheCellToRedraw) {
 }
 
 TEST(Souls, ASecretarysFirstSoulRedrawsNothingAndTheHuntLeavesGaps) {
-    auto* souls = ShangHunModelLocator::getInstance();
+    auto* souls = ShangHunModelLocator::edit(ModelWriter());
     Heard heard;
     heard.listen(souls->slotChanged, "slot");
     souls->delOneShanghunSecretary(owner, 1);

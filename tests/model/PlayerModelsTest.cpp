@@ -4,6 +4,7 @@
 #include "model/FriendModelLocator.h"
 #include "model/GuideModelLocator.h"
 #include "model/JingJiChangModelLocator.h"
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "model/QuestModelLocator.h"
 #include "model/TalkModelLocator.h"
@@ -50,7 +51,7 @@ Ref<ActivityInfoData> activity(int id, int state) {
 
 TEST(PlayerData, ButtonsAreFilteredAndTheFirstOfANumberWins) {
     using namespace MainFuncButtonType;
-    auto* player = PlayerDataLocator::getInstance();
+    auto* player = PlayerDataLocator::edit(ModelWriter());
     EXPECT_EQ(player->getUpButtonMaxNum(), 20);
     EXPECT_EQ(player->getDownButtonMaxNum(), 1);
 
@@ -70,7 +71,7 @@ TEST(PlayerData, ButtonsAreFilteredAndTheFirstOfANumberWins) {
 }
 
 TEST(PlayerData, ANewListOfConstantsReplacesTheOld) {
-    auto* player = PlayerDataLocator::getInstance();
+    auto* player = PlayerDataLocator::edit(ModelWriter());
     player->setConstantDic({{8001, "12"}, {9002, "x"}});
     EXPECT_EQ(GameConfig::MAX_VIP_LEVEL, 12);
     player->setConstantDic({{9002, "5"}, {9002, "30"}});
@@ -83,7 +84,7 @@ TEST(Guide, OnAndroidAStepIsScaledAsItAsks) {
     GameConfig::platform = "android";
     GameConfig::androidWidthRatio = 1.5;
     GameConfig::androidHeightRatio = 2;
-    auto* guide = GuideModelLocator::getInstance();
+    auto* guide = GuideModelLocator::edit(ModelWriter());
     guide->setCurrentShowGuide(1, 1, {step(0), step(2), step(3), step(1)});
     for (const auto& expected : {std::array{151, 202, 202}, {151, 101, 202}, {101, 202, 101}, {101, 101, 101}}) {
         const auto taken = guide->getCurrentShowGuideStep();
@@ -96,7 +97,7 @@ TEST(Guide, OnAndroidAStepIsScaledAsItAsks) {
 
 TEST(Guide, TapsCountInTheOperationAreaAndOnSkip) {
     GameConfig::platform = "ipad";
-    auto* guide = GuideModelLocator::getInstance();
+    auto* guide = GuideModelLocator::edit(ModelWriter());
     guide->setCurrentShowGuide(1, 1, {step(0), step(0, GuideAutoCommit::tapStays)});
     guide->getCurrentShowGuideStep();
     EXPECT_TRUE(guide->getClickOperationArea(150, 150));
@@ -108,7 +109,7 @@ TEST(Guide, TapsCountInTheOperationAreaAndOnSkip) {
 }
 
 TEST(Talk, ADialogueIsHandedOutOnce) {
-    auto* talk = TalkModelLocator::getInstance();
+    auto* talk = TalkModelLocator::edit(ModelWriter());
     talk->setTalkList(TalkType::FIGHT_BEFORE, {{}, {}});
     EXPECT_FALSE(talk->haveFightEndTalk());
     EXPECT_EQ(talk->getBeforeFightTalk().size(), 2u);
@@ -119,7 +120,7 @@ TEST(Talk, ADialogueIsHandedOutOnce) {
 TEST(Quests, CollectableOnesComeFirstAndOnlyAChangeIsAnnounced) {
     Heard heard;
     heard.listen(ApplicationCMD::CURRENT_QUEST_FINISH_NUM_CHANGE, "collect");
-    auto* quests = QuestModelLocator::getInstance();
+    auto* quests = QuestModelLocator::edit(ModelWriter());
     quests->setQuestDictionary({quest(1, 0), quest(2, 0), quest(3, 1)});
     quests->setDailyQuestDictionary(0, 2, 5, {quest(7, 0, 1), quest(8, 0), quest(9, 1)});
     quests->updateOneQuest(quest(4, 0));
@@ -138,7 +139,7 @@ TEST(Quests, CollectableOnesComeFirstAndOnlyAChangeIsAnnounced) {
 }
 
 TEST(Activities, APhoneKeepsOnlyItsEventsAndAnUpdateAddsNone) {
-    auto* events = ActivityModelLocator::getInstance();
+    auto* events = ActivityModelLocator::edit(ModelWriter());
     events->listOnly(ActivityModelLocator::openedOnIOSActivityId);
     events->setActivityArray({activity(1, 0), activity(5, 1), activity(6, 3)});
     events->updateOneActivity(activity(5, 1));
@@ -147,7 +148,7 @@ TEST(Activities, APhoneKeepsOnlyItsEventsAndAnUpdateAddsNone) {
     events->updateOneActivity(activity(6, 2));
     EXPECT_TRUE(events->showOrHideMainSceneActivityEffect());
 
-    auto* chamber = CommerceActivityModelLocator::getInstance();
+    auto* chamber = CommerceActivityModelLocator::edit(ModelWriter());
     chamber->setActivityArray({{.activityId = 5}});
     chamber->updateOneActivity({.activityId = 5, .state = 1});
     EXPECT_EQ(chamber->getOneActivity(5)->state, 1);
@@ -155,7 +156,7 @@ TEST(Activities, APhoneKeepsOnlyItsEventsAndAnUpdateAddsNone) {
 }
 
 TEST(Arena, OpponentsAreSortedAndARankBeyondThePrizesHasNone) {
-    auto* arena = JingJiChangModelLocator::getInstance();
+    auto* arena = JingJiChangModelLocator::edit(ModelWriter());
     arena->setMyInfoAndDuishouList({.opponents = {{.arenaRank = 57}, {.arenaRank = 12}, {.arenaRank = 300}}});
     EXPECT_EQ(arena->getDuiShouList().front().arenaRank, 12);
     arena->setBonusList({{900}, {500}});
@@ -165,7 +166,7 @@ TEST(Arena, OpponentsAreSortedAndARankBeyondThePrizesHasNone) {
 }
 
 TEST(Friends, AChatKeepsItsNewestLinesAndPartnersWaitOnce) {
-    auto* friends = FriendModelLocator::getInstance();
+    auto* friends = FriendModelLocator::edit(ModelWriter());
     for (int line = 0; line <= 10000; ++line) friends->saveMsgById(Long(1), {std::to_string(line)}, "Ann", line);
     EXPECT_EQ(friends->getMsgById(Long(1)).size(), 10000u);
     EXPECT_EQ(friends->getMsgById(Long(1)).front().text, "1");
@@ -178,7 +179,7 @@ TEST(Friends, AChatKeepsItsNewestLinesAndPartnersWaitOnce) {
 }
 
 TEST(Friends, TheySurviveASceneChangeButDoNotPassToTheNextRole) {
-    auto* friends = FriendModelLocator::getInstance();
+    auto* friends = FriendModelLocator::edit(ModelWriter());
     const auto ann = make<RelationInfoData>();
     ann->charId = Long(1);
     friends->addOneFriend(ann);
@@ -186,7 +187,7 @@ TEST(Friends, TheySurviveASceneChangeButDoNotPassToTheNextRole) {
     friends->addOneNewMessage(Long(1));
     const auto held = [&] {
         return std::array{friends->getAllFriendsMsg().size(), friends->getMsgById(Long(1)).size(),
-                          std::size_t(friends->getFriendMsgById(Long(1)).has_value()), friends->friendArr.size()};
+                          std::size_t(friends->getFriendMsgById(Long(1)).has_value()), friends->friendArr().size()};
     };
     friends->clear();
     EXPECT_THAT(held(), testing::Each(1u));

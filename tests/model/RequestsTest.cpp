@@ -1,10 +1,11 @@
 #include "model/GuideModelLocator.h"
+#include "model/ModelWriter.h"
 #include "support/Connection.h"
 
 using ModelRequests = Connected;
 
 TEST_F(ModelRequests, OnlyAnUnfinishedGuideIsAskedFor) {
-    auto* guide = GuideModelLocator::getInstance();
+    auto* guide = GuideModelLocator::edit(ModelWriter());
     guide->addHasOpenFunc(12);
     guide->checkAndSendGuide(12);
     guide->checkAndSendGuide(13);

@@ -1,6 +1,7 @@
 #include "Heard.h"
 #include "model/CompanyModelLocator.h"
 #include "model/EmployeeModelLocator.h"
+#include "model/ModelWriter.h"
 #include "model/Roster.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/data/HeritageData.h"
@@ -39,7 +40,7 @@ Ref<SecretaryData> secretary(u64 id, int level, int quality = 1) {
 }  // namespace
 
 TEST(Company, ABranchIsCountedOnlyOnceAListNamesIt) {
-    auto* company = CompanyModelLocator::getInstance();
+    auto* company = CompanyModelLocator::edit(ModelWriter());
     company->setSubCompanyList({branch(1), branch(2), branch(3)});
     company->setSubCompanyList({branch(3), branch(1)});
     company->setSubCompany(branch(9));
@@ -52,7 +53,7 @@ TEST(Employees, TheyAreListedOnceEachByRateThenQuality) {
     GameConfig::platform = "android";
     Heard heard;
     heard.listen(ApplicationCMD::EMPLOYEE_SORT_CHANGED, "sort");
-    auto* staff = EmployeeModelLocator::getInstance();
+    auto* staff = EmployeeModelLocator::edit(ModelWriter());
     staff->setEmployeeList({employee(2, 10, 1), employee(1, 10, 1), employee(3, 10, 5)});
     staff->addEmployeeModelData(employee(4, 20, 1));
     EXPECT_EQ(staff->employeeIdList(), ids({4, 3, 2, 1}));
@@ -69,7 +70,7 @@ TEST(Employees, TheyAreListedOnceEachByRateThenQuality) {
 }
 
 TEST(Employees, AnUpgradeNeedsAKnownCostThatTheSkillCovers) {
-    auto* staff = EmployeeModelLocator::getInstance();
+    auto* staff = EmployeeModelLocator::edit(ModelWriter());
     staff->setEmployeeAdd({{Long(1), 50}, {Long(2), 51}, {Long(3), -1}});
     for (const u64 id : {1, 2, 3, 4}) {
         EXPECT_EQ(staff->canUpgrade(employee(id, 0, 0)), id == 1) << id;
@@ -78,7 +79,7 @@ TEST(Employees, AnUpgradeNeedsAKnownCostThatTheSkillCovers) {
 }
 
 TEST(Secretaries, TheSelectedFormationLeadsTheOrder) {
-    auto* model = SecretaryModelLocator::getInstance();
+    auto* model = SecretaryModelLocator::edit(ModelWriter());
     model->setSecretaryList({secretary(1, 5), secretary(2, 30), secretary(3, 10), secretary(4, 10, 3)});
     EXPECT_EQ(model->secretaryIdList(), ids({1, 2, 3, 4}));
 
@@ -116,7 +117,7 @@ TEST(Secretaries, OnlyAnUpdateThatNeitherHiresNorDismissesRaisesEvents) {
     Heard heard;
     heard.listen(ApplicationCMD::SECRETARY_SORT_CHANGED, "sort");
     heard.listen(ApplicationCMD::MAIN_UI_SECRETARY_BODY_CHANGE, "chief");
-    auto* model = SecretaryModelLocator::getInstance();
+    auto* model = SecretaryModelLocator::edit(ModelWriter());
     const auto chief = secretary(7, 1);
     chief->isFirst = 1;
     chief->secretaryPhotoId = 105;

@@ -11,6 +11,9 @@ only inside its family (`Sending::send` is protected, the families are final, an
 `sendMessages` is `Sending`'s alone), so two things remain for this rule: no header but a family's includes a
 family, lest a closed folder receive one through another header, and no file but the families' names `Sending`.
 
+So too for the models: their key, `model/ModelWriter.h`, is included and named only by the handlers, the wiring and
+the models (and the tests), so a screen cannot write a model, however the call is spelt.
+
 So too for the tree: which platform runs is declared in `shell/Tree.h` alone, which only start-up and the wiring
 (`app`), the folders below the model that choose a path or a size by the platform, and the pickers' source include,
 and none of their headers, so that the screens, the widgets, the models and the handlers cannot ask it in any spelling
@@ -76,6 +79,10 @@ TREE = "shell/Tree.h"
 REOPENED = re.compile(r"\b(?<!using )namespace\s+(?:GameType|GameConfig)\b")
 ASKS_THE_TREE = ("app/", "shell/", "lang/", "utils/", "resource/", "bridge/")
 PICKERS = "components/Pick.cpp"
+# Who may write a model: its key is included, or named at all, only by the handlers, the wiring and the models (and
+# the tests, outside src), so a screen, which cannot name it, reaches the models read-only.
+WRITER = "model/ModelWriter.h"
+WRITES_MODELS = ("handler/", "app/", "model/")
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*["<]([^">]+)[">]', re.MULTILINE)
 
 
@@ -146,6 +153,19 @@ def tree_faults(files):
                 yield path, line, "declares the settings' names again: pick what differs by the tree in a look()"
 
 
+def writer_faults(files):
+    """`files` maps a path below src to its text: each include of the models' key, and each use of its name, outside
+    the folders that write the models."""
+    for path, text in files.items():
+        if path.startswith(WRITES_MODELS):
+            continue
+        code = "\n".join(line.split("//")[0] for line in text.split("\n"))
+        for match in re.finditer(r"\bModelWriter\b", code):
+            line = code.count("\n", 0, match.start()) + 1
+            yield path, line, ("names the models' key: a screen reads a model through getInstance() and writes only "
+                               "its named const calls; the handler that receives the answer writes the model")
+
+
 def sender_faults():
     source = ROOT / "src"
     everything = {file.relative_to(source).as_posix(): file.read_text(encoding="utf-8")
@@ -153,7 +173,7 @@ def sender_faults():
     files = {path: text for path, text in everything.items() if path.startswith(tuple(CLOSED))}
     return [f"src/{path}:{line}: {fault}"
             for path, line, fault in [*misplaced_senders(files), *family_faults(everything),
-                                      *tree_faults(everything)]]
+                                      *tree_faults(everything), *writer_faults(everything)]]
 
 
 def without_precompiled(arguments):

@@ -14,8 +14,8 @@ HEADER = "model/PlayerDataLocator.h"
 KEPT = {
     "upMostBtnNum", "humanInfo", "humanInfoArrived", "passportId", "passportIdStr", "cDSecretaryTrainData",
     "consume_confirm", "vipLevelInfo", "currentVipLevel", "createRoleModel", "createRoleProfession",
-    "nineone_userData", "onLinePresent", "continueOnLinePresent", "commonActivePresent",
-    "smallMessageArr", "browser_url", "wenJuan_url", "equipUpgradeBtnOpen", "chipBagCanUsed", "isTrainLevelUp",
+    "onLinePresent", "continueOnLinePresent", "commonActivePresent", "smallMessageArr", "browser_url", "wenJuan_url",
+    "equipUpgradeBtnOpen_", "chipBagCanUsed_", "isTrainLevelUp",
     "zhuFuMessage", "opened_", "waiting_", "constants_",
 }
 OPENING = {"(": ")", "{": "}", "[": "]"}

@@ -147,7 +147,7 @@ const JingJiChangFaceBase::Look tabletLook{
     .backLabel = 66,     // Back
 };
 
-JingJiChangModelLocator* arena() { return JingJiChangModelLocator::getInstance(); }
+const JingJiChangModelLocator* arena() { return JingJiChangModelLocator::getInstance(); }
 
 CoolDownSlot* challengeCoolDown() {
     return CDManager::cdQueneModule ? CDManager::cdQueneModule->jingjichangTiaoZhanCD() : nullptr;

@@ -29,7 +29,7 @@ constexpr const char* phoneGroundKey = "beibaoBg";
 constexpr TabOptions tabletTabs{104, 34, -5};
 constexpr Point tabletTabsPlace{13, 61};
 
-bool enhancingOpen() { return PlayerDataLocator::getInstance()->equipUpgradeBtnOpen; }
+bool enhancingOpen() { return PlayerDataLocator::getInstance()->equipUpgradeBtnOpen(); }
 
 std::vector<std::string> tabLabels(bool withEnhancing) {
     std::vector<std::string> labels{tr(341), tr(20071)};  // Item, Chip
@@ -62,7 +62,7 @@ void BagWindow::addTabs(const TabOptions& options, Point place, const std::strin
 }
 
 void BagWindow::followBag() {
-    BagModelLocator* bag = BagModelLocator::getInstance();
+    const BagModelLocator* bag = BagModelLocator::getInstance();
     // A whole bag is drawn only into the shown window; `show` draws it otherwise.
     bag->bagReplaced.connect(this, [this] {
         if (inShow()) redraw(BAGID_1);

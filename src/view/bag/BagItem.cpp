@@ -94,7 +94,7 @@ void goToSecretaries() {
 }  // namespace
 
 void openChipScreen(int lockedTextId) {
-    if (!PlayerDataLocator::getInstance()->chipBagCanUsed) return PromptInfo::showContent(tr(lockedTextId));
+    if (!PlayerDataLocator::getInstance()->chipBagCanUsed()) return PromptInfo::showContent(tr(lockedTextId));
     if (look().onFaces) return FaceManager::getInstance()->showFace(FaceType::FACE_CHIP, true);
     PanelManager::getInstance()->showPanel(PanelType::PANEL_CHIP);
 }

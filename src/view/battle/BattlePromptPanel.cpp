@@ -100,16 +100,16 @@ void BattlePromptPanelBase::enhance() {
     FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
     if (const auto bag = PanelManager::getInstance()->showPanel<IBagPanel>(PanelType::PANEL_BAG_EQUIP_UPGRADE))
         bag->showEquipUpgradePanel();
-    flag() = false;
+    lowerFlag();
 }
 
 void BattlePromptPanelBase::gotIt() {
     close();
-    flag() = false;
+    lowerFlag();
 }
 
 BattlePromptPanel::BattlePromptPanel() : BattlePromptPanelBase(phoneLook) {}
-bool& BattlePromptPanel::flag() { return GuideManager::getInstance()->hasBattlePrompt; }
+void BattlePromptPanel::lowerFlag() { GuideManager::getInstance()->hasBattlePrompt = false; }
 
 WebBattlePromptPanel::WebBattlePromptPanel() : BattlePromptPanelBase(tabletLook) {}
-bool& WebBattlePromptPanel::flag() { return GuideModelLocator::getInstance()->hasBattlePrompt; }
+void WebBattlePromptPanel::lowerFlag() { GuideModelLocator::getInstance()->chooseBattlePromptRead(); }

@@ -25,8 +25,8 @@ protected:
     explicit BattlePromptPanelBase(Look&&) = delete;
     explicit BattlePromptPanelBase(const Look& look) : BasePanel(PanelType::PANEL_BATTLE_PROMPT, false), look_(look) {}
     virtual void setBackground() = 0;
-    /// The flag that the server raised.
-    virtual bool& flag() = 0;
+    /// Lowers the flag that the server raised: the player has read the advice.
+    virtual void lowerFlag() = 0;
 
 private:
     void initPanel() final;
@@ -45,7 +45,7 @@ public:
 
 private:
     void setBackground() override { initPromptBG(); }
-    bool& flag() override;
+    void lowerFlag() override;
 };
 
 class WebBattlePromptPanel final : public BattlePromptPanelBase {
@@ -54,5 +54,5 @@ public:
 
 private:
     void setBackground() override { initBattlePromptBG(); }
-    bool& flag() override;
+    void lowerFlag() override;
 };

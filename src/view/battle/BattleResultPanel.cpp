@@ -390,7 +390,7 @@ void BattleResultPanelBase::setData(const ShownBattle& battle) {
     common_->setVisible(true);
     DisplayUtils::addChild(buttons_, this);
     const bool camp = battle.battleType == BattleType::CAMPBATTLE;
-    showButtons(camp && (result.won() || ActivityModelLocator::getInstance()->isAutoBattle == 1));
+    showButtons(camp && (result.won() || ActivityModelLocator::getInstance()->isAutoBattle()));
 
     const bool exam = battle.battleType == BattleType::KAO_ZHENG;
     std::string examText;
@@ -563,12 +563,12 @@ BattleReturns::Return BattleResultPanel::returnOf(const BattleReturns::Row& row)
 WebBattleResultPanel::WebBattleResultPanel() : BattleResultPanelBase(tabletLook) { ins = this; }
 
 void WebBattleResultPanel::showBattlePrompt() {
-    if (GuideModelLocator::getInstance()->hasBattlePrompt)
+    if (GuideModelLocator::getInstance()->hasBattlePrompt())
         PanelManager::getInstance()->showPanel(PanelType::PANEL_BATTLE_PROMPT);
 }
 
 bool WebBattleResultPanel::tutorialHoldsTouches() const {
-    return bool(GuideModelLocator::getInstance()->currentGuideStep);
+    return bool(GuideModelLocator::getInstance()->currentGuideStep());
 }
 
 bool WebBattleResultPanel::tutorialRunning() const { return false; }

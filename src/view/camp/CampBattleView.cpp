@@ -86,7 +86,7 @@ void CampBattleView::addStanding() {
 
 /// The model's news, also while the screen is hidden, and what it holds already.
 void CampBattleView::follow() {
-    CampWarModel* war = CampWarModel::getInstance();
+    const CampWarModel* war = CampWarModel::getInstance();
     war->standingChanged.connect(this, &CampBattleView::drawStanding);
     war->leadersChanged.connect(this, &CampBattleView::drawLeaders);
     war->recordsChanged.connect(this, &CampBattleView::redrawRecords);
@@ -118,7 +118,7 @@ void CampBattleView::tick(int secondsLeft) {
 }
 
 void CampBattleView::stopAuto() {
-    ActivityModelLocator::getInstance()->isAutoBattle = 0;
+    ActivityModelLocator::getInstance()->chooseAutoBattle(false);
     battleAutomatic->setSelected(false);
 }
 
@@ -154,7 +154,7 @@ void CampBattleView::redrawRecords() { records->show(currentCampRecordsType_, sh
 
 void CampBattleView::autoTapped() {
     if (battleAutomatic->selected()) return CampwarCGMessage::CG_CAMPWAR_AUTO_JOIN();
-    ActivityModelLocator::getInstance()->isAutoBattle = 0;
+    ActivityModelLocator::getInstance()->chooseAutoBattle(false);
 }
 
 void CampBattleView::leave() {

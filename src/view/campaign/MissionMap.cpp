@@ -746,7 +746,7 @@ void WebMissionMap::runnerMoved(double, double y) {
 
 void WebMissionMap::settledOnStage(bool) {
     const auto& guide = GuideModelLocator::getInstance();
-    if (!guide->currentGuideStep) return;
+    if (!guide->currentGuideStep()) return;
     const auto next = guide->getNextShowGuideStep();
     if (next && next->autoCommit != 0) {
         GuidePanel::getInstance()->hide();

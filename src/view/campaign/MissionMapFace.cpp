@@ -112,7 +112,7 @@ double headerWidth(const MissionMapFaceBase::Look& look) {
 
 /// The normal campaign leaves for the home face, where the HUD presents the function that has just opened.
 bool giveWayToNewFunction(MissionMapBase* map) {
-    PlayerDataLocator* player = PlayerDataLocator::getInstance();
+    const PlayerDataLocator* player = PlayerDataLocator::getInstance();
     if (player->getAddMainButtonLen() == 0) return false;
     if (map) map->waitShowHappy = false;
     FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
@@ -182,7 +182,7 @@ void MissionMapFaceBase::addHeader() {
 }
 
 void MissionMapFaceBase::followPlayer() {
-    PlayerDataLocator* player = PlayerDataLocator::getInstance();
+    const PlayerDataLocator* player = PlayerDataLocator::getInstance();
     const auto human = player->humanInfo;
     if (!human) return player->humanInfoArrived.connect(this, &MissionMapFaceBase::followPlayer);
     BindingUtils::bindSetter<s32>({this,
@@ -244,7 +244,7 @@ void MissionMapFaceBase::afterShow() {
         // The face's first frame builds and paints it; the road that the answer brings is laid out in the next.
         if (built) holdAnswers();
         MaskLoading::awaitReply(MaskLoadingType::TUITU_ENTER_MAP_PROGRESS, {MessageType::GC_ENTER_MISSION_STAGE});
-        const auto& route = TuiTuModelLocator::getInstance()->autoSearchRoadData;
+        const auto& route = TuiTuModelLocator::getInstance()->autoSearchRoadData();
         route ? MissionCGMessage::CG_ENTER_MISSION_STAGE(route->stateId, route->missionType)
               : MissionCGMessage::CG_ENTER_MISSION_STAGE(0, kind_.mapType);
         SoundManager::setMusicId(SoundConfig::GAME_TUTUI_SCENE_MUSIC);
@@ -274,9 +274,10 @@ void MissionMapFaceBase::setData(const MissionStageInfoData& map, const std::vec
     mapName_->setText(map.name);
     showShare(map.finishRate);
     map_->setData(stages, previous, next, map);
-    auto& route = TuiTuModelLocator::getInstance()->autoSearchRoadData;
+    const TuiTuModelLocator* model = TuiTuModelLocator::getInstance();
+    const auto& route = model->autoSearchRoadData();
     if (route && route->missionType == kind_.mapType) map_->moveToEnemy(route->enemyId);
-    route.reset();
+    model->takeRoute();
 }
 
 void MissionMapFaceBase::stageArrived(const gc::MissionEnemyDetails& details) {

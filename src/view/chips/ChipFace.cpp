@@ -41,7 +41,7 @@ void ChipFace::initFace() {
     GameConfig::resetRect(this);
     showFaceUpDown();
 
-    BagModelLocator* bag = BagModelLocator::getInstance();
+    const BagModelLocator* bag = BagModelLocator::getInstance();
     // A face that a change of role has dropped shows on until the next switch, but is no chip face of the new role.
     const auto follow = [this] {
         FaceManager* faces = FaceManager::getInstance();

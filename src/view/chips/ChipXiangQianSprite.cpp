@@ -243,7 +243,7 @@ void ChipXiangQianBase::showSecretaryInfo() {
     }
     names.push_back(tr(20167));  // Unequipped
 
-    const ChipModelLocator::Owner& chosen = ChipModelLocator::getInstance()->selectedSecId;
+    const ChipModelLocator::Owner& chosen = ChipModelLocator::getInstance()->selectedSecId();
     int entry = 0;
     if (chosen.itemBag) {
         entry = int(secretaryIds_.size());
@@ -262,7 +262,7 @@ void ChipXiangQianBase::chooseOwner(int entry) {
     const bool secretary = entry >= 0 && entry < std::ssize(secretaryIds_);
     owner_ = secretary ? std::optional(secretaryIds_[std::size_t(entry)]) : std::nullopt;
     showEquipList();
-    ChipModelLocator::getInstance()->selectedSecId = {owner_, !secretary};
+    ChipModelLocator::getInstance()->chooseOwner({owner_, !secretary});
     if (owner_) {
         ChipCGMessage::CG_SECTERY_CHIP_TIPS(*owner_);
     } else {

@@ -32,7 +32,7 @@ void WebChipPanel::initPanel() {
     showCloseBtn();
     tabs_ = add(make<ChipTabs>(webTabs));
 
-    BagModelLocator* bag = BagModelLocator::getInstance();
+    const BagModelLocator* bag = BagModelLocator::getInstance();
     const auto follow = [this] {
         if (inShow()) tabs_->refreshPanelInfo();
     };

@@ -19,7 +19,7 @@ constexpr Point recruitPlace{70, 372};
 constexpr Size recruitSize{110, 30};
 constexpr double rowPitch = 78;
 
-EmployeeModelLocator* staff() { return EmployeeModelLocator::getInstance(); }
+const EmployeeModelLocator* staff() { return EmployeeModelLocator::getInstance(); }
 
 }  // namespace
 

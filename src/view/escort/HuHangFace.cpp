@@ -136,7 +136,7 @@ constexpr HuHangFaceBase::Look withBackground(HuHangFaceBase::Look look, const c
 }
 constexpr HuHangFaceBase::Look ipadLook = withBackground(webLook, "ipadHuhangBigBg");
 
-HuHangModelLocator* escort() { return HuHangModelLocator::getInstance(); }
+const HuHangModelLocator* escort() { return HuHangModelLocator::getInstance(); }
 
 CoolDownSlot* interceptCoolDown() {
     return CDManager::cdQueneModule ? CDManager::cdQueneModule->huhangLanJieCD() : nullptr;
@@ -207,7 +207,7 @@ void HuHangFaceBase::subscribe() {
 }
 
 bool HuHangFaceBase::opensNow() {
-    return !escort()->isInSpeed && FaceManager::getInstance()->currentShowFaceType() != FaceType::FACE_BATTLE;
+    return !escort()->isInSpeed() && FaceManager::getInstance()->currentShowFaceType() != FaceType::FACE_BATTLE;
 }
 
 bool HuHangFaceBase::shownHere() const {
@@ -462,7 +462,7 @@ void HuHangFaceBase::playSpeedUp(const std::string& text, int left) {
     if (!look_.scaled) Tween::killTweensOf(self, true);  // the tablet ends a slide still under way first
     lane_->add(speedUpBox_);
     isInSpeed_ = true;
-    escort()->isInSpeed = true;
+    escort()->chooseSpeedUp(true);
     canDoEnterFrame_ = false;
     // Without its sheet the speed-up still ends: the slide runs at once.
     CommonEffectPngResource::loadEffectResource(

@@ -99,7 +99,7 @@ constexpr HuHangPanelBase::Look webLook{
     .buttonSize = 0,
 };
 
-HuHangModelLocator* escort() { return HuHangModelLocator::getInstance(); }
+const HuHangModelLocator* escort() { return HuHangModelLocator::getInstance(); }
 
 /// "30Min0Sec": no zero-filling, nothing between the parts.
 std::string flightTime(int milliseconds) {

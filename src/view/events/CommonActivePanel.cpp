@@ -8,7 +8,6 @@
 #include "components/Pictures.h"
 #include "components/ProgressBar.h"
 #include "lang/Texts.h"
-#include "model/CommonActiveModel.h"
 #include "net/message/c2s/AllcomeCGMessage.h"
 #include "net/message/s2c/AllcomeGCMessage.h"
 #include "platform/text/TextField.h"
@@ -216,7 +215,7 @@ void CommonActivePanelBase::showData(const gc::GC_ALL_COME_PANNEL& values) {
         topDonorTxt->setVisible(!sorted.empty());
         if (!sorted.empty())
             topDonorTxt->setText(StringUtil::format(tr(20351), sorted.front().name));  // Mostly from: {0}
-        CommonActiveModel::getInstance()->rankInfo = sorted;
+        rankInfo_ = sorted;
     } else {
         shownDonors_ = sorted;
         donors->setCount(int(shownDonors_.size()));
@@ -263,7 +262,7 @@ void CommonActivePanelBase::showRank(bool rank) {
     info_->setVisible(!rank);
     rank_->setVisible(rank);
     if (!rank) return;
-    shownDonors_ = CommonActiveModel::getInstance()->rankInfo;
+    shownDonors_ = rankInfo_;
     donors->setCount(int(shownDonors_.size()));
 }
 

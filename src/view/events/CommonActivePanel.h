@@ -84,7 +84,8 @@ private:
     int activityId_ = 0;
     std::string effectName_;
     std::vector<CommerInfo> shownDonors_;
-    Ref<WindowCountDown> timer_;  // ticks only while the window shows, of itself
+    std::vector<CommerInfo> rankInfo_;  // the donors by rank, as the phone's window last received them
+    Ref<WindowCountDown> timer_;        // ticks only while the window shows, of itself
     Ref<GameImage> figure_, ground_;
     Ref<ProgressBar> bar_;
     Ref<Sprite> info_, rank_;

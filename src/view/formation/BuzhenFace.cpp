@@ -99,8 +99,8 @@ Ref<BuzhenSecretaryItemGrid> BuzhenFace::firstFreeSecretary() const { return she
 
 /// Lists elsewhere put the default formation's members first again.
 void BuzhenFace::goBack() {
-    SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
-    secretaries->setSelectedArray(secretaries->defaultArray());
+    const SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
+    secretaries->selectDefaultArray();
     FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
     disposePanelCenterBg();
     disposeAllPanelBg();

@@ -283,16 +283,16 @@ void FormationSheet::headDropped(Item* head) {
     const auto dragged = cast<ISecretaryHead>(head);
     const std::optional<Long> id = dragged ? dragged->secretaryId() : std::nullopt;
     if (!id || look_.grid.contains(globalToLocal(Stage::instance()->pointerPosition()))) return;
-    SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
+    const SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
     if (const auto formation = secretaries->defaultArray(); formation && formation->arrayId == currentId_)
-        secretaries->setDefaultArray(nullptr);
+        secretaries->dropDefaultArray();
     ArrayCGMessage::CG_MOVE_SECRETARY_IN_ARRAY(*id, currentId_, offTheFormation);
     awaitAnswer();
 }
 
 /// The next answer then becomes the default.
 void FormationSheet::setDefault() {
-    SecretaryModelLocator::getInstance()->setDefaultArray(nullptr);
+    SecretaryModelLocator::getInstance()->dropDefaultArray();
     ArrayCGMessage::CG_SET_DEFAULT_ARRAY(currentId_);
     awaitAnswer();
 }

@@ -66,13 +66,13 @@ void WebBuzhenPanel::initPanel() {
 
 /// A tutorial step that waits for the formation is drawn again.
 void WebBuzhenPanel::drawn(int placed) {
-    if (placed < placedForGuide || !GuideModelLocator::getInstance()->currentGuideStep) return;
+    if (placed < placedForGuide || !GuideModelLocator::getInstance()->currentGuideStep()) return;
     GuidePanel::getInstance()->hide();
     GuidePanel::getInstance()->show();
 }
 
 /// Closed by its button, lists elsewhere put the default formation's members first again.
 void WebBuzhenPanel::restoreOrder() {
-    SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
-    secretaries->setSelectedArray(secretaries->defaultArray());
+    const SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
+    secretaries->selectDefaultArray();
 }

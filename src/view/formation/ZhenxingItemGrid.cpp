@@ -76,9 +76,9 @@ void ZhenxingItemGrid::touchUp(Event&) {
     const auto dragged = cast<ISecretaryHead>(drag->content.get());
     const std::optional<Long> id = dragged ? dragged->secretaryId() : std::nullopt;
     if (!id || (!empty_ && head_->secretaryId() == id)) return;
-    SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
+    const SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
     if (const auto formation = secretaries->defaultArray(); formation && formation->arrayId == formationId_)
-        secretaries->setDefaultArray(nullptr);
+        secretaries->dropDefaultArray();
     ArrayCGMessage::CG_MOVE_SECRETARY_IN_ARRAY(*id, formationId_, positonIndex);
     MaskLoading::awaitReply(MaskLoadingType::BUZHEN_INIT_DATA_PROGRESS, {MessageType::GC_SHOW_ARRAY_PANEL});
 }

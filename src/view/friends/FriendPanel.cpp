@@ -22,7 +22,7 @@ void FriendPanelBase::initPanel() {
     initBackground(look_.background);
     list_ = add(makeList());
     NResponder::add(ApplicationCMD::COMPANY_INFO_CHANGE, this, &FriendPanelBase::companyChanged);
-    FriendModelLocator* model = FriendModelLocator::getInstance();
+    const FriendModelLocator* model = FriendModelLocator::getInstance();
     model->relationsListed.connect(this, [this](const std::vector<Ref<RelationInfoData>>& records) {
         for (const auto& record : records) list_->addOneFriend(record);
     });
@@ -32,7 +32,9 @@ void FriendPanelBase::initPanel() {
     model->relationOffline.connect(this, [this](Long id, int type) { list_->friendOutLine(id, type); });
     model->forgotten.connect(this, &FriendPanelBase::forgetRole);
     // On view, the window shows every line that comes, whoever sends it.
-    model->lineRead.connect(this, [this](bool& read) { read = read || inShow(); });
+    model->lineComing.connect(this, [this, model](Long) {
+        if (inShow()) model->readOnView();
+    });
 }
 
 void FriendPanelBase::companyChanged(const CompanyModel&) { list_->resetCompanyImg(); }
@@ -40,7 +42,7 @@ void FriendPanelBase::companyChanged(const CompanyModel&) { list_->resetCompanyI
 /// A friend's own record names the partner; anyone else, the record saved with the last line.
 void FriendPanelBase::showCertainChatMsg(Long friendId) {
     OperateManager* menu = OperateManager::getInstance();
-    FriendModelLocator* model = FriendModelLocator::getInstance();
+    const FriendModelLocator* model = FriendModelLocator::getInstance();
     if (const auto record = model->getOneFriendMsgById(friendId)) {
         menu->friendMsg = record;
         menu->friendChaterMsg = {record->charId, record->charName, record->level};

@@ -185,7 +185,7 @@ Ref<GroupBattleContinerBase> WebGroupBattleFace::makeContiner() const { return m
 void WebGroupBattleFace::fitBackground() { _bg->setSize(StageManager::stageWidth(), StageManager::stageHeight()); }
 
 void WebGroupBattleFace::fightEnded() {
-    if (!GuideModelLocator::getInstance()->currentGuideStep) return;
+    if (!GuideModelLocator::getInstance()->currentGuideStep()) return;
     GuidePanel::getInstance()->hide();
     GuidePanel::getInstance()->show();
 }

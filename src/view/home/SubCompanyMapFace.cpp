@@ -124,10 +124,7 @@ Ref<SubcompanyMapBase> WebSubCompanyMapFace::makeMap() {
     return map;
 }
 
-void WebSubCompanyMapFace::oneKeyUnlocked() {
-    CompanyModelLocator::getInstance()->vipFuncControlDic.YiJianShengJi = true;
-    SubCompanyMapFaceBase::oneKeyUnlocked();
-}
+void WebSubCompanyMapFace::oneKeyUnlocked() { SubCompanyMapFaceBase::oneKeyUnlocked(); }
 
 void WebSubCompanyMapFace::closePanel() {
     FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, false);

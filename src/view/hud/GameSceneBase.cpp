@@ -152,7 +152,7 @@ void GameSceneBase::addCurrencies() {
 }
 
 void GameSceneBase::followRecord() {
-    PlayerDataLocator* player = PlayerDataLocator::getInstance();
+    const PlayerDataLocator* player = PlayerDataLocator::getInstance();
     if (!player->humanInfo) return player->humanInfoArrived.connect(this, &GameSceneBase::followRecord);
     BindingUtils::bindSetter({this, &GameSceneBase::showName}, human().name);
     const auto showPower = [this](int power) {

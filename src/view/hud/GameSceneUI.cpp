@@ -91,7 +91,7 @@ constexpr double flightTime = 2;  // seconds
 
 /// The height of the screen in units of the design canvas.
 double canvasHeight() { return StageManager::stageHeight() / GameConfig::layoutScale(); }
-PlayerDataLocator& player() { return *PlayerDataLocator::getInstance(); }
+const PlayerDataLocator& player() { return *PlayerDataLocator::getInstance(); }
 
 bool getsHint(int functionId) {
     using namespace MainFuncButtonType;

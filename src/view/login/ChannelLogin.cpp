@@ -148,7 +148,7 @@ void ChannelLogin::judge(const std::string& userId) {
 }
 
 void ChannelLogin::succeed(const std::string& userId) {
-    PlayerDataLocator::getInstance()->nineone_userData = userId;
+    userId_ = userId;
     module_->setLoginAcount({this, &ChannelLogin::login91Acount});
     prompt(20000);  // Successful
 }
@@ -159,6 +159,6 @@ void ChannelLogin::fail() {
 }
 
 void ChannelLogin::login91Acount() {
-    LoginManager::setcookie(PlayerDataLocator::getInstance()->nineone_userData);
+    LoginManager::setcookie(userId_);
     module_->loginHandler();
 }

@@ -33,4 +33,5 @@ private:
 
     bool hasLoginGame_ = false;
     Ref<NineOneLoginModuleBase> module_;
+    std::string userId_;  // the login cookie of the 91 platform: never log it
 };

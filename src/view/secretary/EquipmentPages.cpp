@@ -13,7 +13,7 @@ void EquipmentPages::build() {
                                            .slipWidth = look.slipWidth,
                                            .window = look.window}));
     pager_->setPosition(look.window.topLeft());
-    BagModelLocator* bag = BagModelLocator::getInstance();
+    const BagModelLocator* bag = BagModelLocator::getInstance();
     bag->bagReplaced.connect(this, [this] { refreshBagItems(); });
     bag->itemSet.connect(this, [this](int) { refreshBagItems(); });
     bag->itemRemoved.connect(this, [this](int) { refreshBagItems(); });

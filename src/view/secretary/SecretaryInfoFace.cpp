@@ -122,7 +122,7 @@ void SecretaryInfoFace::setData(const SecretaryData& secretary) {
 
 void SecretaryInfoFace::buildCarousel(Long first) {
     dropCarousel();
-    SecretaryModelLocator* model = SecretaryModelLocator::getInstance();
+    const SecretaryModelLocator* model = SecretaryModelLocator::getInstance();
     model->swapWithFirst(first);
     pictured_ = model->secretaryIdList();
     std::vector<Ref<Node>> pages;

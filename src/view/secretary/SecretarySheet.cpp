@@ -125,7 +125,7 @@ void SecretarySheet::listen() {
 }
 
 void SecretarySheet::setData(const SecretaryData& secretary) {
-    SecretaryModelLocator* model = SecretaryModelLocator::getInstance();
+    const SecretaryModelLocator* model = SecretaryModelLocator::getInstance();
     const auto record = model->getSecretary(secretary.id);
     if (!record) return;
     shown_ = record;

@@ -32,7 +32,7 @@
 
 namespace {
 
-ShangHunModelLocator& souls() { return *ShangHunModelLocator::getInstance(); }
+const ShangHunModelLocator& souls() { return *ShangHunModelLocator::getInstance(); }
 
 constexpr s32 soulShop = 2;  // `ConstantType::SHOP_TYPE_SHANG_HUN`
 constexpr int summonTip = 7500, lit = 1, ticked = 1;

@@ -49,7 +49,7 @@ const SoulGrid::Look phoneSoulGridLook{.slots = {{{44, 160}, {512, 160}, {30, 30
                                        .tipWidth = phoneTipWidth,
                                        .scrollsBack = &alwaysScrollsBack};
 
-SecretaryModelLocator& secretaries() { return *SecretaryModelLocator::getInstance(); }
+const SecretaryModelLocator& secretaries() { return *SecretaryModelLocator::getInstance(); }
 
 }  // namespace
 

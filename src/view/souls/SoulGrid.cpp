@@ -19,7 +19,7 @@
 
 namespace {
 
-ShangHunModelLocator& souls() { return *ShangHunModelLocator::getInstance(); }
+const ShangHunModelLocator& souls() { return *ShangHunModelLocator::getInstance(); }
 
 constexpr int soulBag = ConstantType::BAGID_4, wornSouls = ConstantType::BAGID_5;
 

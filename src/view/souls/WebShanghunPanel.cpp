@@ -63,7 +63,7 @@ constexpr Rect nameStrip{440, 372, 140, 24};
 constexpr Point recommendBox{598, 404}, recommendPlace{585, 380};
 constexpr int textSize = 13, recommendSize = 15;
 
-SecretaryModelLocator& secretaries() { return *SecretaryModelLocator::getInstance(); }
+const SecretaryModelLocator& secretaries() { return *SecretaryModelLocator::getInstance(); }
 
 /// "Rec.", drawn as a small tooltip; a press asks which souls suit the secretary shown.
 class RecommendBtn final : public Sprite, public ITips {

@@ -168,7 +168,7 @@ void EquipAddStarPanelBase::initPanel() {
 
 void EquipAddStarPanelBase::show() {
     initBackground(look_.background);
-    SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
+    const SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
     std::vector<std::string> entries;
     for (int i = 0; i < secretaries->secretaryNumber(); ++i) {
         const auto secretary = secretaries->getSecretaryData(i);
@@ -192,7 +192,7 @@ void EquipAddStarPanelBase::show() {
 void EquipAddStarPanelBase::clickMenu(int position) {
     hasShownFirst_ = false;
     menuIndex_ = position;
-    BagModelLocator* bag = BagModelLocator::getInstance();
+    const BagModelLocator* bag = BagModelLocator::getInstance();
     if (position == bagIndex_) {
         bagSelected_ = true;
         secretaryId_.reset();
@@ -211,7 +211,7 @@ void EquipAddStarPanelBase::clickMenu(int position) {
 }
 
 Ref<CommonItem> EquipAddStarPanelBase::itemAt(int slot) const {
-    BagModelLocator* bag = BagModelLocator::getInstance();
+    const BagModelLocator* bag = BagModelLocator::getInstance();
     return bagSelected_ ? bag->bagDictionary().at(slot) : bag->getSecretaryEquip(*secretaryId_, slot);
 }
 

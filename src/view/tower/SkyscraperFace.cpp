@@ -178,14 +178,14 @@ void SkyscraperFaceBase::initFace() {
         GameConfig::resetRect(this);
         showFaceUpDown();
     }
-    SkyscraperModelLocator* tower = SkyscraperModelLocator::getInstance();
+    const SkyscraperModelLocator* tower = SkyscraperModelLocator::getInstance();
     tower->stateChanged.connect(this, &SkyscraperFaceBase::refresh);
     if (tower->state()) refresh();
 }
 
 void SkyscraperFaceBase::refresh() {
     const Look& look = look_;
-    SkyscraperModelLocator* tower = SkyscraperModelLocator::getInstance();
+    const SkyscraperModelLocator* tower = SkyscraperModelLocator::getInstance();
     const gc::GC_SKYSCRAPER_PANNEL& state = *tower->state();
     showFigure(left_, state.leftPhotoId, look.figurePath);
     showFigure(middle_, state.middlePhotoId, look.figurePath);

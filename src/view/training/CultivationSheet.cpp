@@ -53,7 +53,7 @@ std::string proposedLine(int base, Addition now, Addition next) {
     return colored(fmt::format("{}+", base), white) + colored(addition, next.value < now.value ? red : green) + "<br/>";
 }
 
-SecretaryModelLocator& model() { return *SecretaryModelLocator::getInstance(); }
+const SecretaryModelLocator& model() { return *SecretaryModelLocator::getInstance(); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
 #include "model/GemModelLocator.h"
+#include "model/ModelWriter.h"
 #include "model/SecretaryModelLocator.h"
 #include "model/ShangHunModelLocator.h"
 #include "net/message/s2c/ItemGCMessage.h"
@@ -91,7 +92,7 @@ struct Owner : Player {
     EquipUpgradeBase* enhancing() const { return all<EquipUpgradeBase>().at(0); }
     /// Lists the equipment of the bag, whatever secretaries the stand-in has.
     void openEnhancing() {
-        SecretaryModelLocator::getInstance()->clear();
+        SecretaryModelLocator::edit(ModelWriter())->clear();
         tapTab(2);
         sent();
     }
@@ -237,7 +238,7 @@ TEST_P(Bag, TurningTheStripKeepsTheSelectionAndAnotherOwnerMovesIt) {
     const auto secretary = make<SecretaryData>();
     secretary->id = Long(77);
     secretary->name = "Nora";
-    SecretaryModelLocator::getInstance()->setSecretaryList({secretary});
+    SecretaryModelLocator::edit(ModelWriter())->setSecretaryList({secretary});
     const auto worn = item(3, 2);
     player.server().script<BagScript>()->items.push_back(worn);
     player.receive(gc::GC_BAG_UPDATE{Long(77), 3, 6, {item(3, 0), worn}});
@@ -247,7 +248,7 @@ TEST_P(Bag, TurningTheStripKeepsTheSelectionAndAnotherOwnerMovesIt) {
     player.tap(player.all<DropDownMenu>().back()->defaultButton);
     player.tap(tr(333));
     EXPECT_TRUE(player.sees("Silk Coat"));
-    SecretaryModelLocator::getInstance()->clear();  // the remembered entry now lies beyond the menu
+    SecretaryModelLocator::edit(ModelWriter())->clear();  // the remembered entry now lies beyond the menu
     player.receive(gc::GC_SHOW_EQUIP_ENHANCE_PANEL{});
     EXPECT_TRUE(player.sees("Silk Coat"));
 }

@@ -2,6 +2,7 @@
 
 #include "components/Button.h"
 #include "model/GuideModelLocator.h"
+#include "model/ModelWriter.h"
 #include "platform/Clock.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
@@ -23,9 +24,16 @@ struct Fighter {
     bool phone() const { return GameConfig::isPhone(); }
     bool chinese() const { return player.server().language() == Language::Chinese; }
     static FaceType face() { return FaceManager::getInstance()->currentShowFaceType(); }
-    static bool& battlePromptFlag() {
+    static bool battlePromptFlag() {
         return GameConfig::isPhone() ? GuideManager::getInstance()->hasBattlePrompt
-                                     : GuideModelLocator::getInstance()->hasBattlePrompt;
+                                     : GuideModelLocator::getInstance()->hasBattlePrompt();
+    }
+    /// The server's advice after the next stage battle.
+    static void raiseBattlePrompt() {
+        if (GameConfig::isPhone())
+            GuideManager::getInstance()->hasBattlePrompt = true;
+        else
+            GuideModelLocator::edit(ModelWriter())->adviseAfterNextBattle();
     }
 
     gc::GC_PLAY_BATTLE_REPORT report(int battleType, bool win = true, int backFaceType = 0) const {

@@ -62,7 +62,7 @@ struct Advice : testing::TestWithParam<std::string>, Screens {
 INSTANTIATE_TEST_SUITE_P(, Advice, bothTrees);
 
 TEST_P(Advice, FollowsAStageBattleOverTheMapUntilItIsDismissed) {
-    battlePromptFlag() = true;
+    raiseBattlePrompt();
     showResult(report(BattleType::ARENA));
     player.tap("OK");
     EXPECT_FALSE(prompt());
@@ -83,7 +83,7 @@ TEST_P(Advice, FollowsAStageBattleOverTheMapUntilItIsDismissed) {
 }
 
 TEST_P(Advice, ItsLinkOpensEnhancingAtHome) {
-    battlePromptFlag() = true;
+    raiseBattlePrompt();
     showResult(report(BattleType::MISSION));
     player.tap("OK");
     tapWord("Enhance");
@@ -218,7 +218,7 @@ TEST_P(BattleGallery, Screens) {
     shoot("camp");
     player.wait(4s);
 
-    battlePromptFlag() = true;
+    raiseBattlePrompt();
     showResult(report(BattleType::MISSION));
     player.tap(result()->confirmButton);
     FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);

@@ -1,6 +1,7 @@
 #include "Battle.h"
 #include "components/ShockStarBar.h"
 #include "model/ActivityModelLocator.h"
+#include "model/ModelWriter.h"
 #include "model/battle/BattleReportCenter.h"
 #include "net/message/data/GuideStepInfoDataNew.h"
 #include "platform/Tween.h"
@@ -354,14 +355,14 @@ TEST_P(Battle, AWonCampBattleClosesItselfAfterItsCountdown) {
     EXPECT_FALSE(result());
     EXPECT_EQ(player.sentIds(), (std::vector{8001, 8013}));
 
-    ActivityModelLocator::getInstance()->isAutoBattle = 1;
+    ActivityModelLocator::getInstance()->chooseAutoBattle(true);
     showResult(report(BattleType::CAMPBATTLE, false));
     EXPECT_FALSE(player.sees("OK"));
     player.wait(4100ms);
     // The tablet joins through the camp window.
     EXPECT_EQ(player.sentIds(), (std::vector{8001, 8003, 8013}));
 
-    ActivityModelLocator::getInstance()->isAutoBattle = 0;
+    ActivityModelLocator::getInstance()->chooseAutoBattle(false);
     showResult(report(BattleType::CAMPBATTLE, false));
     EXPECT_TRUE(player.sees("OK"));
 }
@@ -378,7 +379,7 @@ TEST_P(Battle, ATapBesideTheButtonsClosesTheResultUnlessTheTutorialHoldsIt) {
         // A step that waits for a stage click keeps the window; Replay then closes it like OK.
         GuideManager::getInstance()->startGuide(stageClicks);
     } else {
-        GuideModelLocator::getInstance()->currentGuideStep = make<GuideStepInfoData>();
+        GuideModelLocator::edit(ModelWriter())->showStep(make<GuideStepInfoData>());
     }
     player.tapAt(beside());
     EXPECT_TRUE(result());
@@ -390,7 +391,7 @@ TEST_P(Battle, ATapBesideTheButtonsClosesTheResultUnlessTheTutorialHoldsIt) {
         GuideManager::getInstance()->skipCurrentGuide();
         showResult(report(BattleType::MISSION, false));
     } else {
-        GuideModelLocator::getInstance()->currentGuideStep = nullptr;
+        GuideModelLocator::edit(ModelWriter())->showStep(nullptr);
     }
     player.tapAt(beside());
     EXPECT_FALSE(result());
@@ -400,13 +401,13 @@ TEST_P(Battle, ATapBesideTheButtonsClosesTheResultUnlessTheTutorialHoldsIt) {
 TEST(TabletBattle, ATutorialStepCurrentAtTheFightsEndIsDrawnAgainAboveTheResult) {
     Fighter fighter("ipad");
     const auto watching = make<GuideStepInfoData>(), next = make<GuideStepInfoData>();
-    auto* guide = GuideModelLocator::getInstance();
+    auto* guide = GuideModelLocator::edit(ModelWriter());
     guide->setCurrentShowGuide(1, 1, {watching, next});
     guide->getCurrentShowGuideStep();
     fighter.fight(fighter.report(BattleType::MISSION));
-    EXPECT_EQ(guide->currentGuideStep, watching);
+    EXPECT_EQ(guide->currentGuideStep(), watching);
     fighter.waitForResult();
-    EXPECT_EQ(guide->currentGuideStep, next);
+    EXPECT_EQ(guide->currentGuideStep(), next);
     EXPECT_EQ(fighter.player.all<GuidePanel>().size(), 1u);
 }
 

@@ -85,7 +85,7 @@ TEST_P(BossBattle, TheAutomaticBoxAttacksAtOnceOrASecondAfterTheCoolDown) {
     player.wait(61s);
     bossSent(player);
     player.tap(window().autoBox.get());
-    EXPECT_EQ(ActivityModelLocator::getInstance()->isAutoBossBattle, 1);
+    EXPECT_TRUE(ActivityModelLocator::getInstance()->isAutoBossBattle());
     EXPECT_FALSE(window().attackButton->enable());
     // The report is not played: the window asks for its state, whose cool-down ends in an attack of its own.
     player.wait(500ms);
@@ -104,7 +104,7 @@ TEST_P(BossBattle, TheAutomaticBoxAttacksAtOnceOrASecondAfterTheCoolDown) {
     player.tap(window().closeBtn.get());
     player.wait(2s);
     EXPECT_EQ(bossSent(player), frames({{5603, ""}}));
-    EXPECT_EQ(ActivityModelLocator::getInstance()->isAutoBossBattle, 0);
+    EXPECT_FALSE(ActivityModelLocator::getInstance()->isAutoBossBattle());
 }
 
 TEST_P(BossBattle, ReviveIsRefusedForThreeTicksOfALongCoolDown) {

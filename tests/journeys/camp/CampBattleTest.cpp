@@ -4,6 +4,7 @@
 #include "components/CheckBox.h"
 #include "model/ActivityModelLocator.h"
 #include "model/CampWarModel.h"
+#include "model/ModelWriter.h"
 #include "net/message/s2c/CampwarGCMessage.h"
 #include "platform/Utf.h"
 #include "platform/text/Markup.h"
@@ -122,7 +123,7 @@ TEST_P(CampBattle, TheWarOpensAndItsButtonsSayWhatTheyDo) {
     player.wait(300ms);
     EXPECT_EQ(campSent(player), frames({{8006, ""}, {8003, ""}}));
     EXPECT_TRUE(camp().automatic->selected());
-    EXPECT_EQ(ActivityModelLocator::getInstance()->isAutoBattle, 1);
+    EXPECT_TRUE(ActivityModelLocator::getInstance()->isAutoBattle());
 }
 
 TEST_P(CampBattle, AnAutomaticFightIsNotPlayedButJoinsAgain) {
@@ -169,7 +170,7 @@ TEST_P(CampBattle, RecordsOfEveryKindFillTheirListsUpToTheirCap) {
     player.wait(100ms);
     EXPECT_EQ(camp().records, 7u) << "in neither list";
 
-    CampWarModel::getInstance()->clearAllInfo();
+    CampWarModel::edit(ModelWriter())->clearAllInfo();
     player.wait(100ms);
     EXPECT_EQ(camp().records, 0u);
     EXPECT_EQ(camp().ranks, 0u);
@@ -282,7 +283,7 @@ TEST_P(CampBattle, TheTabletsWindowDoesNotComeOverAFightButTakesTheStanding) {
 
 TEST_P(CampBattle, BackOrCloseSaysSoAndTheServerClosesSilently) {
     open();
-    ActivityModelLocator::getInstance()->isAutoBattle = 1;
+    ActivityModelLocator::getInstance()->chooseAutoBattle(true);
     if (GameConfig::isPhone()) {
         player.tap(player.all<CampBattleFace>().at(0)->backBtn.get());
     } else {
@@ -291,7 +292,7 @@ TEST_P(CampBattle, BackOrCloseSaysSoAndTheServerClosesSilently) {
     player.wait(1s);
     EXPECT_EQ(campSent(player), frames({{8005, ""}}));
     EXPECT_FALSE(campShown());
-    EXPECT_EQ(ActivityModelLocator::getInstance()->isAutoBattle, 0);
+    EXPECT_FALSE(ActivityModelLocator::getInstance()->isAutoBattle());
 
     open();
     ASSERT_TRUE(campShown());
@@ -332,7 +333,7 @@ TEST_P(CampBattle, ARoleChangeBuildsTheFaceAnewAndClearsTheWindow) {
     Feature::forgetRole(true);
     FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
     player.wait(500ms);
-    EXPECT_EQ(ActivityModelLocator::getInstance()->isAutoBattle, 0);
+    EXPECT_FALSE(ActivityModelLocator::getInstance()->isAutoBattle());
     open();
     ASSERT_TRUE(campShown());
     EXPECT_EQ(before.get() != nullptr, !GameConfig::isPhone()) << "the phone's face is new, the window kept";

@@ -5,6 +5,7 @@
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
 #include "components/MissionGoEffect.h"
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "model/TuiTuModelLocator.h"
 #include "model/battle/BattleReportCenter.h"
@@ -248,12 +249,12 @@ TEST_P(Campaign, EachFaceTakesOnlyItsOwnMapType) {
     EXPECT_FALSE(elite.resetBar->shown());
 
     // A normal route that waits when an elite map is drawn moves nothing, and is gone.
-    TuiTuModelLocator::getInstance()->autoSearchRoadData = TuiTuModelLocator::Route{0, 1, 105};
+    TuiTuModelLocator::edit(ModelWriter())->leadTo({0, 1, 105});
     player.receive(gc::GC_ENTER_MISSION_STAGE{.stage = *TuiTuModelLocator::getInstance()->currentMapData,
                                               .enemies = elite.stages()});
     player.wait(2s);
     EXPECT_EQ(elite.runner()->currentIndex, 1);
-    EXPECT_FALSE(TuiTuModelLocator::getInstance()->autoSearchRoadData);
+    EXPECT_FALSE(TuiTuModelLocator::getInstance()->autoSearchRoadData());
 
     player.tap(player.all<MissionMapFaceBase>().at(0)->backBtn.get());
     MissionMapBase& normal = *openNormal().map();
@@ -284,8 +285,8 @@ TEST_P(Campaign, MultipleAndSweepAskForTheirWindow) {
 }
 
 TEST_P(Campaign, TheHeaderBuysStrengthTellsOfTheBlessingAndHidesRepeatsBelowTheirLevel) {
-    PlayerDataLocator::getInstance()->zhuFuMessage = ZhuFuMessage{.effect = 15, .num = 2};
-    PlayerDataLocator::getInstance()->setConstantDic({{7001, "99"}});
+    PlayerDataLocator::edit(ModelWriter())->zhuFuMessage = ZhuFuMessage{.effect = 15, .num = 2};
+    PlayerDataLocator::edit(ModelWriter())->setConstantDic({{7001, "99"}});
     MissionMapFaceBase& face = openNormal();
     EXPECT_FALSE(face.map()->saoDangBar) << "the company is below level 99";
     ASSERT_TRUE(face.blessingIcon()->shown());

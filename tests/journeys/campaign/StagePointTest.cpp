@@ -1,5 +1,6 @@
 #include "components/Button.h"
 #include "lang/Texts.h"
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "model/TalkModelLocator.h"
 #include "model/TuiTuModelLocator.h"
@@ -190,7 +191,7 @@ TEST_P(StagePoint, ARouteOpensTheEliteMapAndWalksToItsEnemy) {
     ASSERT_GE(sent.size(), 3u);
     EXPECT_EQ(std::vector(sent.begin(), sent.begin() + 1), frames({{3001, "0000000b 00000001"}}));
     EXPECT_EQ(sent.back(), frames({{3003, "0000000b 0000044f"}}).front());
-    EXPECT_FALSE(TuiTuModelLocator::getInstance()->autoSearchRoadData);
+    EXPECT_FALSE(TuiTuModelLocator::getInstance()->autoSearchRoadData());
     EXPECT_EQ(player.all<MissionMapFaceBase>().at(0)->map()->runner()->currentIndex, 2);
 }
 
@@ -198,7 +199,7 @@ TEST_P(StagePoint, TheNormalMapGivesWayToANewFunction) {
     int announced = 0;
     const auto listener = make<Sprite>();
     NResponder::add(ApplicationCMD::GAMESCENE_ADD_NEW_FUNCTION, listener.get(), [&] { ++announced; });
-    PlayerDataLocator::getInstance()->pushOneMainButton(openedFunction(MainFuncButtonType::JINGJICHANG, 60));
+    PlayerDataLocator::edit(ModelWriter())->pushOneMainButton(openedFunction(MainFuncButtonType::JINGJICHANG, 60));
     FaceManager::getInstance()->showFace(FaceType::FACE_MISSION_MAP, true, true);
     player.wait(1s);
     EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_SubCompanyMap);
@@ -210,7 +211,7 @@ TEST(Story, TheLinesOfAFightAreKeptForIt) {
     Player player = enterGame();
     player.receive(gc::GC_STORY_DETAIL{TalkType::FIGHT_BEFORE, {{7, "Mia", "Shall we?", 101, 1}}});
     ASSERT_TRUE(TalkModelLocator::getInstance()->haveBeforeFightTalk());
-    EXPECT_EQ(TalkModelLocator::getInstance()->getBeforeFightTalk().at(0).storyDetail, "Shall we?");
+    EXPECT_EQ(TalkModelLocator::edit(ModelWriter())->getBeforeFightTalk().at(0).storyDetail, "Shall we?");
 }
 
 }  // namespace

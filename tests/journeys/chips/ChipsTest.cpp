@@ -6,6 +6,7 @@
 #include "fmt/format.h"
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
+#include "model/ModelWriter.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/MessageType.h"
 #include "net/message/data/CommonItem.h"
@@ -203,7 +204,7 @@ TEST_P(Chips, AnotherRoleStartsOnItsFirstSecretary) {
     other->id = Long(900);
     other->name = "Zoe";
     other->isHired = 1;
-    SecretaryModelLocator::getInstance()->setSecretaryList({other});
+    SecretaryModelLocator::edit(ModelWriter())->setSecretaryList({other});
     FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
     player.wait(300ms);
 
@@ -227,7 +228,7 @@ TEST_P(Chips, TheSameRoleBackFromALostConnectionStartsAtHomeAndTheChipsAskNothin
 }
 
 TEST_P(Chips, NoSecretaryAndNoEquipmentShowNothingAndAskNothing) {
-    SecretaryModelLocator::getInstance()->setSecretaryList({});
+    SecretaryModelLocator::edit(ModelWriter())->setSecretaryList({});
     player.receive(gc::GC_BAG_UPDATE{{}, 1, 16, {}});
     EXPECT_THAT(open(), IsEmpty());
     EXPECT_EQ(inlay()->secretaryMenu()->labels(), std::vector<std::string>{tr(20167)});  // Unequipped

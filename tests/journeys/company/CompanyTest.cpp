@@ -3,6 +3,7 @@
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
 #include "model/EmployeeModelLocator.h"
+#include "model/ModelWriter.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/data/EmployeeData.h"
@@ -145,7 +146,7 @@ TEST_P(Company, ASeatForgetsItsEmployeeWhenTheNextOneIsUnknown) {
     const auto known = make<EmployeeModel>();
     known->eid = Long(9001);
     known->ename = "Ada";
-    EmployeeModelLocator::getInstance()->addEmployeeModelData(known.get());
+    EmployeeModelLocator::edit(ModelWriter())->addEmployeeModelData(known.get());
     script().branch(firstBranch)->employeeIds = {known->eid};
     openBranch();
     EXPECT_FALSE(player.all<HeadImage>().at(0)->isEmpty());
@@ -208,7 +209,7 @@ TEST_P(CompanyGallery, Company) {
     player.tap(tr(91));
     shoot("upgrade");
     script().collections.withdrawNum = 4;
-    CompanyModelLocator::getInstance()->SendCG_WiTHDRAW();
+    CompanyModelLocator::edit(ModelWriter())->SendCG_WiTHDRAW();
     shoot("emergency");
 }
 

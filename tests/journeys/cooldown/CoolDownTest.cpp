@@ -1,6 +1,7 @@
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
 #include "model/CoolDownModel.h"
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/s2c/HumanGCMessage.h"
 #include "platform/text/TextField.h"
@@ -111,7 +112,7 @@ TEST_P(CoolDown, NamesTheSoonestSlotOnlyWhileAllAreBusy) {
 }
 
 TEST_P(CoolDown, WithoutCollectionsOnlyThePhoneHoldsTheCountdown) {
-    CompanyModelLocator::getInstance()->setWithdrawModel({0, 10});
+    CompanyModelLocator::edit(ModelWriter())->setWithdrawModel({0, 10});
     start(COMPANY_TAKE_GOLD, 90000);
     player.wait(3s);
     EXPECT_TRUE(player.sees("Chances up"));

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "model/ModelWriter.h"
 #include "model/SecretaryModelLocator.h"
 #include "support/game/Player.h"
 
@@ -27,5 +28,5 @@ inline void setStaff(int count) {
         one->negotiation = 100;
         one->negotiationAdded = 20;
     }
-    SecretaryModelLocator::getInstance()->setSecretaryList(staff);
+    SecretaryModelLocator::edit(ModelWriter())->setSecretaryList(staff);
 }

@@ -89,7 +89,7 @@ struct Escort : testing::TestWithParam<std::string>, Fighter {
 INSTANTIATE_TEST_SUITE_P(, Escort, testing::Values("android", "ipad", "web"));
 
 TEST_P(Escort, TheHudButtonEntersAndTheSceneShowsTheCountersAndEveryConvoyTheOwnRinged) {
-    HuHangModelLocator::getInstance()->isInSpeed = true;
+    HuHangModelLocator::getInstance()->chooseSpeedUp(true);
     open();
     EXPECT_THAT(player.sentIds(), Contains(5401));
     EXPECT_EQ(face(), FaceType::FACE_HUHANG);
@@ -249,7 +249,7 @@ TEST_P(Escort, ASpeedUpSlidesTheOwnConvoyAndAsksForTheSceneAgain) {
     player.waitFrames(2);
     EXPECT_TRUE(player.sees("10 minutes saved!"));
     EXPECT_TRUE(lane()->isInSpeed());
-    EXPECT_TRUE(HuHangModelLocator::getInstance()->isInSpeed);
+    EXPECT_TRUE(HuHangModelLocator::getInstance()->isInSpeed());
     player.wait(4s);
     EXPECT_FALSE(lane()->isInSpeed());
     EXPECT_THAT(player.sentIds(), Contains(5401));
@@ -275,22 +275,22 @@ TEST_P(Escort, EveryOpenerClearsTheSpeedUpSoThatTheLaneComesBack) {
     open();
     player.receive(gc::GC_ESCORT_SPEEDUP_RESULT{"Landed!", 0});
     player.wait(4s);
-    ASSERT_TRUE(HuHangModelLocator::getInstance()->isInSpeed);
+    ASSERT_TRUE(HuHangModelLocator::getInstance()->isInSpeed());
     for (const auto opener : {+[] { LinkManager::link("35"); }, +[] { LinkManager::link("44"); }}) {
         FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
-        HuHangModelLocator::getInstance()->isInSpeed = true;
+        HuHangModelLocator::getInstance()->chooseSpeedUp(true);
         opener();
         player.wait(1s);
         EXPECT_EQ(face(), FaceType::FACE_HUHANG);
     }
     // And the way back from an intercept.
     FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
-    HuHangModelLocator::getInstance()->isInSpeed = true;
+    HuHangModelLocator::getInstance()->chooseSpeedUp(true);
     fight(report(BattleType::HUSONG));
     player.tap(waitForResult()->confirmButton);
     player.wait(1s);
     EXPECT_EQ(face(), FaceType::FACE_HUHANG);
-    EXPECT_FALSE(HuHangModelLocator::getInstance()->isInSpeed);
+    EXPECT_FALSE(HuHangModelLocator::getInstance()->isInSpeed());
 }
 
 TEST_P(Escort, TheInterceptCoolDownThatComesAfterTheFaceIsFollowedAndCleared) {

@@ -4,6 +4,7 @@
 #include "components/Button.h"
 #include "components/GameImage.h"
 #include "lang/Texts.h"
+#include "model/ModelWriter.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/MessageType.h"
 #include "net/message/s2c/ArrayGCMessage.h"
@@ -146,7 +147,7 @@ TEST_P(Formation, ADropSendsTheMoveThatItMeans) {
 
 TEST_P(Formation, TakingAHeadOffTheDefaultFormationLetsTheNextAnswerBeTheDefault) {
     open();
-    SecretaryModelLocator* model = SecretaryModelLocator::getInstance();
+    SecretaryModelLocator* model = SecretaryModelLocator::edit(ModelWriter());
     ASSERT_TRUE(model->defaultArray());
     EXPECT_EQ(model->defaultArray()->arrayId, 1);
     player.server().silence(MessageType::CG_MOVE_SECRETARY_IN_ARRAY);
@@ -223,7 +224,7 @@ TEST_P(Formation, WithoutSecretariesTheHeadsAreEmptyAndAShortAnswerLeavesPositio
     EXPECT_FALSE(slot(ivyOn)->secretaryItem()->shown() && slot(ivyOn)->getItem() &&
                  slot(ivyOn)->secretaryItem()->numChildren() && slot(ivyOn)->secretaryItem()->childAt(0)->visible());
 
-    SecretaryModelLocator* model = SecretaryModelLocator::getInstance();
+    SecretaryModelLocator* model = SecretaryModelLocator::edit(ModelWriter());
     auto shown = make<DetailArrayData>(*model->selectedArray());
     shown->secretaryIdList.resize(4);
     shown->indexOpenFlag = {1, 1, 1, 1};

@@ -11,6 +11,7 @@
 #include "components/TapBar.h"
 #include "components/TipsTextField.h"
 #include "model/FriendModelLocator.h"
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/FlowersCGMessage.h"
 #include "net/message/c2s/RelationCGMessage.h"
@@ -58,7 +59,7 @@ using testing::IsEmpty;
 const Long ann(0, 2101), bo(0, 2102), cy(0, 2103), dee(0, 2104), eve(0, 2105);
 
 PanelManager& panels() { return *PanelManager::getInstance(); }
-FriendModelLocator& model() { return *FriendModelLocator::getInstance(); }
+FriendModelLocator& model() { return *FriendModelLocator::edit(ModelWriter()); }
 
 std::string hexOf(Long id) { return fmt::format("{:08X} {:08X}", id.high, id.low); }
 std::string utf(const std::string& text) {
@@ -264,7 +265,7 @@ TEST_P(Friends, AChatSendsALineAndShowsItWhenItComesBack) {
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(lines.back().own);
     EXPECT_EQ(model().getMsgById(bo).size(), 1u);
-    EXPECT_THAT(model().friendArr, IsEmpty());
+    EXPECT_THAT(model().friendArr(), IsEmpty());
     // An empty line and a lone carriage return send nothing.
     for (const char* blank : {"", "\r"}) {
         chat->input()->setText(blank);
@@ -280,17 +281,17 @@ TEST_P(Friends, AChatSendsALineAndShowsItWhenItComesBack) {
 }
 
 TEST_P(Friends, LinesWhileTheWindowIsClosedGlowAndOpenTheirChatsInTurn) {
-    EXPECT_THAT(model().friendArr, ElementsAre(ann));  // the stand-in's greeting
+    EXPECT_THAT(model().friendArr(), ElementsAre(ann));  // the stand-in's greeting
     openFriends(player);
     player.receive(gc::GC_FRIEND_CHAT{dee, "while open", "Dee-Dee", 12});
-    EXPECT_THAT(model().friendArr, IsEmpty());
+    EXPECT_THAT(model().friendArr(), IsEmpty());
     closeWindow(player);
     for (const Long sender : {cy, cy, cy, Long(0, 31)}) {
         player.receive(gc::GC_FRIEND_CHAT{sender, "psst", sender == cy ? "Cy" : "Stranger", 3});
     }
     player.receive(gc::GC_FRIEND_CHAT{Long(), "my own", "Alex", 30});  // the zero id waits for nobody
-    EXPECT_THAT(model().friendArr, ElementsAre(cy, Long(0, 31)));
-    const Node* button = model().friendBtn.lock().get();
+    EXPECT_THAT(model().friendArr(), ElementsAre(cy, Long(0, 31)));
+    const Node* button = model().friendBtn().lock().get();
     ASSERT_TRUE(button);
     const std::pair<Long, bool> turns[] = {{cy, true}, {Long(0, 31), false}};
     for (const auto& [partner, glows] : turns) {

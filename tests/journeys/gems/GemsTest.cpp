@@ -2,6 +2,7 @@
 #include "components/CheckBox.h"
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
+#include "model/ModelWriter.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/s2c/DiamondGCMessage.h"
@@ -45,7 +46,7 @@ struct Jeweller {
         const auto watch = make<CommonItem>();
         watch->index = EquipSlot::watch;
         watch->position = 3;
-        BagModelLocator::getInstance()->setSecretaryWearDictionary(ada, 3, 6, {watch});
+        BagModelLocator::edit(ModelWriter())->setSecretaryWearDictionary(ada, 3, 6, {watch});
     }
 
     static void hire(const std::vector<std::pair<Long, std::string>>& staff) {
@@ -57,8 +58,8 @@ struct Jeweller {
             record->level = 35;
             record->isHired = 1;
         }
-        SecretaryModelLocator::getInstance()->clear();
-        SecretaryModelLocator::getInstance()->setSecretaryList(records);
+        SecretaryModelLocator::edit(ModelWriter())->clear();
+        SecretaryModelLocator::edit(ModelWriter())->setSecretaryList(records);
     }
 
     /// The phone's pages of the gem bag, once it is open.

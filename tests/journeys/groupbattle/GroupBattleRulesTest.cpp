@@ -5,6 +5,7 @@
 #include "components/Button.h"
 #include "components/talk/TalkShow.h"
 #include "model/GuideModelLocator.h"
+#include "model/ModelWriter.h"
 #include "model/TalkModelLocator.h"
 #include "model/battle/WebGroupBattleReportCenter.h"
 #include "net/MessageType.h"
@@ -119,7 +120,8 @@ TEST_P(GroupBattleRules, TheStopControlWaitsForTheTalkAfterTheFight) {
     play(player);
     face()->_stopButton->setEnable(true);
     face()->_stopButton->setVisible(true);
-    TalkModelLocator::getInstance()->setTalkList(TalkType::FIGHT_END, {{.humanName = "Ada", .storyDetail = "Enough."}});
+    TalkModelLocator::edit(ModelWriter())
+        ->setTalkList(TalkType::FIGHT_END, {{.humanName = "Ada", .storyDetail = "Enough."}});
     player.tap(face()->_stopButton);
     EXPECT_TRUE(TalkShow::getInstance()->parent());
     EXPECT_FALSE(resultShown());
@@ -131,7 +133,8 @@ TEST_P(GroupBattleRules, TheStopControlWaitsForTheTalkAfterTheFight) {
 }
 
 TEST_P(GroupBattleRules, TheFightsRunBehindTheTalkBeforeThem) {
-    TalkModelLocator::getInstance()->setTalkList(TalkType::FIGHT_BEFORE, {{.humanName = "Ada", .storyDetail = "Go!"}});
+    TalkModelLocator::edit(ModelWriter())
+        ->setTalkList(TalkType::FIGHT_BEFORE, {{.humanName = "Ada", .storyDetail = "Go!"}});
     play(player);
     EXPECT_TRUE(TalkShow::getInstance()->parent() == face());
     EXPECT_TRUE(fields().battleFieldArray[0]->playing());
@@ -205,10 +208,10 @@ TEST(TabletGroupBattleRules, ATutorialStepKeepsTheResultOpen) {
     Player player = enterGame("ipad");
     play(player);
     face()->stopHandler();
-    GuideModelLocator::getInstance()->currentGuideStep = make<GuideStepInfoData>();
+    GuideModelLocator::edit(ModelWriter())->showStep(make<GuideStepInfoData>());
     player.tapAt(result()->localToGlobal({20, 20}));
     EXPECT_TRUE(resultShown());
-    GuideModelLocator::getInstance()->currentGuideStep = nullptr;
+    GuideModelLocator::edit(ModelWriter())->showStep(nullptr);
     player.tapAt(result()->localToGlobal({20, 20}));
     EXPECT_FALSE(resultShown());
 }

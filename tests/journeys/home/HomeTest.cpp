@@ -2,6 +2,7 @@
 #include "components/MoneyItem.h"
 #include "components/PopUpDownEffect.h"
 #include "model/CompanyModelLocator.h"
+#include "model/ModelWriter.h"
 #include "net/message/s2c/CompanyGCMessage.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
@@ -122,7 +123,7 @@ TEST_P(Home, SitesAndBubblesAskForTheirBranch) {
     EXPECT_THAT(player.sent(), IsEmpty());
 
     NResponder::dispatch(ApplicationCMD::SHOW_UPGRADE_AT_ONCE);
-    CompanyModelLocator::getInstance()->vipFuncControlDic.YiJianShengJi = true;
+    CompanyModelLocator::edit(ModelWriter())->vipFuncControlDic.YiJianShengJi = true;
     SubCompanyItem& site = player.lookAt(1);
     const std::pair<Node*, Frame> taps[] = {
         {site.upgradeAtOnceBtn, frames({{2020, "00000000 00000065 00000001 00000000"}})[0]},
@@ -138,7 +139,7 @@ TEST_P(Home, SitesAndBubblesAskForTheirBranch) {
 TEST_P(Home, TheOneTapUpgradeIsConfirmedForTheBranchThatAskedForIt) {
     Mayor player(GetParam());
     NResponder::dispatch(ApplicationCMD::SHOW_UPGRADE_AT_ONCE);
-    CompanyModelLocator::getInstance()->vipFuncControlDic.YiJianShengJi = true;
+    CompanyModelLocator::edit(ModelWriter())->vipFuncControlDic.YiJianShengJi = true;
     player.server().silence(2020);
     player.tap(player.lookAt(1).upgradeAtOnceBtn);
     player.sent();
@@ -197,7 +198,7 @@ TEST_P(Home, WhatHappensBehindAnotherFaceShowsOnReturn) {
     branch->level = 41;
     player.receive(gc::GC_BRANCH_INFO{branch});
     player.receive(gc::GC_BRANCH_UPGRADE{branch->branchId});
-    CompanyModelLocator::getInstance()->vipFuncControlDic.YiJianShengJi = true;
+    CompanyModelLocator::edit(ModelWriter())->vipFuncControlDic.YiJianShengJi = true;
     EXPECT_EQ(site->branchData->level, 24);
 
     showFace(FaceType::FACE_SubCompanyMap);
@@ -346,7 +347,7 @@ TEST_P(HomeGallery, City) {
     player.server().set(&SamplePlayer::level, 1);
     player.company().company->level = 1;
     player.receive(gc::GC_COMPANY_INFO{player.company().company});
-    CompanyModelLocator::getInstance()->vipFuncControlDic.YiJianShengJi = true;
+    CompanyModelLocator::edit(ModelWriter())->vipFuncControlDic.YiJianShengJi = true;
     SoundManager::isOpenMapColor = 1;
     player.receive(gc::GC_BRANCH_INFO_LIST{player.company().branches});
     player.wait(1s);

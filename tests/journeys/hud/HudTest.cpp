@@ -11,6 +11,7 @@
 #include "model/BagModelLocator.h"
 #include "model/Battle3v3Model.h"
 #include "model/CEOBattleModel.h"
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
@@ -72,7 +73,7 @@ Ref<IGameSceneUI> rebuildHud(Player& player) {
 }
 
 Ref<IGameSceneUI> rebuildHud(Player& player, const Functions& opened) {
-    PlayerDataLocator* model = PlayerDataLocator::getInstance();
+    PlayerDataLocator* model = PlayerDataLocator::edit(ModelWriter());
     for (const auto& [number, function] : std::map(model->hasOpenMainButton())) model->delOneOpenMainButton(function);
     for (const auto& [id, number] : opened) model->addOneOpenMainButton(openedFunction(id, number));
     return rebuildHud(player);
@@ -231,7 +232,7 @@ TEST_P(Hud, ACountWaitsForItsButtonAndAFullBagIsMarked) {
     EXPECT_THAT(player.texts(), testing::Contains("N"));
 
     for (const bool full : {true, false}) {
-        BagModelLocator::getInstance()->isBagFull = full;
+        BagModelLocator::edit(ModelWriter())->isBagFull = full;
         NResponder::dispatch(ApplicationCMD::BAGFULLFLAG);
         EXPECT_EQ(player.all<PopUpDownEffect>().size(), full ? 1u : 0u);
     }
@@ -249,7 +250,7 @@ struct RecordingView final : Object, IStageHtmlView {
 TEST_P(Hud, OnlyWebAddressesOpen) {
     StageHtmlViewManager::setInstance([]() -> Ref<IStageHtmlView> { return make<RecordingView>(); });
     for (const char* address : {"", "file:///etc/passwd", "javascript:alert(1)", "https://example.com/events"}) {
-        PlayerDataLocator::getInstance()->browser_url = address;
+        PlayerDataLocator::edit(ModelWriter())->browser_url = address;
         openFunction(player, YUN_YING_ACTIVE);
         tapFunction(player, YUN_YING_ACTIVE);
     }
@@ -284,7 +285,7 @@ TEST_P(Hud, PrizeSlotsWorkWhileNoSheetCanBeLoaded) {
     const auto hud = rebuildHud(player, {});
     EXPECT_THAT(player.all<SamplePrize>(), ElementsAre(made[Prize::CeoBattle].get()));
 
-    ActivityModelLocator::getInstance()->isPresent = 1;
+    ActivityModelLocator::edit(ModelWriter())->isPresent = 1;
     NResponder::dispatch(ApplicationCMD::BOSS_BATTLE_PRESENT_BUTTON);
     NResponder::dispatch(ApplicationCMD::ACTIVITY_REWARD_BUTTON_STATE, 2, 0);
     CEOBattleModel::canGetBattleReward = 0;
@@ -522,8 +523,8 @@ std::vector<std::string> buttonsUnder(const Player& player) {
 /// Every reward of the HUD waits, or none.
 void rewardsWait(bool wait) {
     const int flag = wait ? 1 : 0;
-    ActivityModelLocator::getInstance()->isPresent = flag;
-    PlayerDataLocator::getInstance()->commonActivePresent = flag;
+    ActivityModelLocator::edit(ModelWriter())->isPresent = flag;
+    PlayerDataLocator::edit(ModelWriter())->commonActivePresent = flag;
     CEOBattleModel::canGetBattleReward = CEOBattleModel::canGetKuaFuBattleReward =
         CEOBattleModel::canGetBattleYGPZReward = flag;
     Battle3v3Model::canGetPresent = Battle3v3Model::canGetKuaFuPresent = flag;
@@ -533,7 +534,7 @@ void rewardsWait(bool wait) {
                                     BATTLE_3V3_PRESENT_BUTTON, BATTLE_KUA_FU_3V3_PRESENT_BUTTON})
         NResponder::dispatch(event);
     NResponder::dispatch(ACTIVITY_REWARD_BUTTON_STATE, flag, 0);
-    PlayerDataLocator::getInstance()->setLoginPackState(wait ? 2 : -1);
+    PlayerDataLocator::edit(ModelWriter())->setLoginPackState(wait ? 2 : -1);
 }
 
 TEST_P(TickerPlace, TheRunningTickerLiesOverNoButtonOfTheHomeOrOfAWindow) {
@@ -902,7 +903,7 @@ TEST_P(Gallery, Hud) {
     NResponder::dispatch(ApplicationCMD::MAIN_UI_SECRETARY_BODY_CHANGE, 101, Long());
     NResponder::dispatch(ApplicationCMD::CURRENT_QUEST_FINISH_NUM_CHANGE, 1);
     NResponder::dispatch(ApplicationCMD::JING_JI_CHANG_NUM_CHANGE, 3);
-    BagModelLocator::getInstance()->isBagFull = true;
+    BagModelLocator::edit(ModelWriter())->isBagFull = true;
     NResponder::dispatch(ApplicationCMD::BAGFULLFLAG);
     player.receive(gc::GC_SHOW_GIFT_NUM{2});
     player.receive(smallMessages(5));

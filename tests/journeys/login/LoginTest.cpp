@@ -4,6 +4,7 @@
 #include "LoginJourney.h"
 #include "loopback/RefusingPort.h"
 #include "model/FriendModelLocator.h"
+#include "model/ModelWriter.h"
 #include "net/MessageManager.h"
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
@@ -223,7 +224,7 @@ TEST_P(Login, TheChooserSwitchesServerAndLanguageOnlyWhenConfirmed) {
 }
 
 TEST_P(Login, AnotherRoleDoesNotInheritTheChats) {
-    FriendModelLocator* friends = FriendModelLocator::getInstance();
+    FriendModelLocator* friends = FriendModelLocator::edit(ModelWriter());
     player.launch();
     player.logIn();
     friends->saveMsgById(Long(7), {"hello"}, "Bo", 1);

@@ -7,6 +7,7 @@
 #include "components/TapBar.h"
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
+#include "model/ModelWriter.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/MessageType.h"
 #include "net/message/data/CommonItem.h"
@@ -40,8 +41,8 @@ std::string buttonLabel(int textId) { return Button::create(tr(textId), {})->lab
 struct Secretaries : testing::TestWithParam<TreeAndLanguage> {
     Player player = enterGame(std::get<0>(GetParam()), std::get<1>(GetParam()));
     const bool phone = std::get<0>(GetParam()) == "android";
-    SecretaryModelLocator* model = SecretaryModelLocator::getInstance();
-    BagModelLocator* bag = BagModelLocator::getInstance();
+    SecretaryModelLocator* model = SecretaryModelLocator::edit(ModelWriter());
+    BagModelLocator* bag = BagModelLocator::edit(ModelWriter());
 
     void settle() {
         player.wait(1s);

@@ -10,6 +10,7 @@
 #include "components/CheckBox.h"
 #include "components/PageNav.h"
 #include "lang/Texts.h"
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "model/ShangHunModelLocator.h"
@@ -239,7 +240,7 @@ TEST_P(Souls, AnotherSecretaryIsChosenAndFigureNameAndSlotsStayHers) {
     std::vector<Ref<SecretaryData>> reversed;
     for (const Long& id : SecretaryModelLocator::getInstance()->secretaryIdList())
         reversed.insert(reversed.begin(), SecretaryModelLocator::getInstance()->getSecretary(id));
-    SecretaryModelLocator::getInstance()->setSecretaryList(reversed);
+    SecretaryModelLocator::edit(ModelWriter())->setSecretaryList(reversed);
     player.wait(1s);
     ASSERT_TRUE(secretary());
     const auto now = SecretaryModelLocator::getInstance()->getSecretary(*secretary());
@@ -248,7 +249,7 @@ TEST_P(Souls, AnotherSecretaryIsChosenAndFigureNameAndSlotsStayHers) {
 }
 
 TEST_P(Souls, WithNobodyHiredTheSlotsAreLockedAndNothingNamesASecretary) {
-    SecretaryModelLocator::getInstance()->setSecretaryList({});
+    SecretaryModelLocator::edit(ModelWriter())->setSecretaryList({});
     NResponder::dispatch(ApplicationCMD::SECRETARY_NUM_CHANGED);
     openSouls();
     EXPECT_EQ(secretary(), std::nullopt);
@@ -560,7 +561,7 @@ TEST_P(Souls, TheOneKeySwitchAndThePurpleTickFollowTheServer) {
 // A hunt update that brings the window up draws it, and one that brings the phone's face in first has it ask again.
 TEST_P(Souls, AHuntUpdateOpensTheHuntDrawn) {
     openSouls();
-    ShangHunModelLocator::getInstance()->setLieMingInfo(0, {}, {}, {});
+    ShangHunModelLocator::edit(ModelWriter())->setLieMingInfo(0, {}, {}, {});
     gc::GC_HUNT_UPDATE update;
     for (s16 position = 0; position < 5; ++position)
         update.hunters.push_back({position, "Hunter", "", 100, "1", s8(position == 0 || position == 3)});
@@ -680,7 +681,7 @@ TEST_P(Souls, AnotherRoleStartsOnItsFirstSecretary) {
     const auto another = make<SecretaryData>(*other);
     another->id = Long(900);
     another->name = "Yara";
-    SecretaryModelLocator::getInstance()->setSecretaryList({another, other});
+    SecretaryModelLocator::edit(ModelWriter())->setSecretaryList({another, other});
     FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
     player.wait(300ms);
     openSouls();

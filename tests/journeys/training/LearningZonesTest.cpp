@@ -2,6 +2,7 @@
 #include "components/Button.h"
 #include "components/CheckBox.h"
 #include "components/DropDownMenu.h"
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/s2c/HumanGCMessage.h"
 #include "view/common/items/CDButton.h"
@@ -62,7 +63,7 @@ TEST_P(LearningZones, AModeIsAskedForByItsPlaceAndTheSpeedUpFollowsItsState) {
     EXPECT_EQ(player.all<DropDownMenu>().back()->defaultButton->label(), "Steady");
 
     player.tap(zone->tufeiBtn.get());
-    PlayerDataLocator::getInstance()->isTrainLevelUp = 1;
+    PlayerDataLocator::edit(ModelWriter())->isTrainLevelUp = 1;
     player.tap(zone->tufeiBtn.get());
     zone->tufeiLeftTime(90000);
     player.tap(zone->tufeiBtn.get());

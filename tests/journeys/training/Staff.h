@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ModelWriter.h"
 #include "model/SecretaryModelLocator.h"
 #include "support/game/Player.h"
 #include "view/common/frame/PanelManager.h"
@@ -10,7 +11,7 @@ struct Staff {
     explicit Staff(const std::string& platform, Language language = Language::English)
         : player(enterGame(platform, language)) {}
 
-    static SecretaryModelLocator& model() { return *SecretaryModelLocator::getInstance(); }
+    static SecretaryModelLocator& model() { return *SecretaryModelLocator::edit(ModelWriter()); }
     static SecretaryData& secretary(int position) { return *model().getSecretaryData(position); }
 
     /// In place of the stand-in's. Their ids count from 1.

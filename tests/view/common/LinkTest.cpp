@@ -6,6 +6,7 @@
 #include "model/CompanyModelLocator.h"
 #include "model/FriendModelLocator.h"
 #include "model/HuHangModelLocator.h"
+#include "model/ModelWriter.h"
 #include "utils/TextUtils.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
@@ -177,7 +178,7 @@ TEST_F(Links, LeadToTheTabletsScreens) {
     expect({"48"}, {PANEL_EXCHANGE_GEM});
     expect({"51"}, {PANEL_SECRETARY, "list refresh"});
 
-    FriendModelLocator::getInstance()->friendArr = {Long(4), Long(2)};
+    FriendModelLocator::edit(ModelWriter())->wait({Long(4), Long(2)});
     for (const char* chat : {"chat4", "chat2", ""}) expect({"33"}, {PANEL_FRIEND, chat});
 }
 
@@ -185,8 +186,8 @@ TEST_F(Links, CarryTheirArgumentsToTheServer) {
     enter("android");
     const auto branch = make<BranchModel>();
     branch->branchId = Long(77);
-    CompanyModelLocator::getInstance()->setSubCompanyList({branch});
-    HuHangModelLocator::getInstance()->isInSpeed = true;
+    CompanyModelLocator::edit(ModelWriter())->setSubCompanyList({branch});
+    HuHangModelLocator::getInstance()->chooseSpeedUp(true);
     for (const char* code :
          {"3", "3-7", "3-7-2", "4-1", "4-2", "12-305", "13-x", "29", "44", "30-6", "39", "43-9", "49", "53"})
         LinkManager::link(code);
@@ -204,7 +205,7 @@ TEST_F(Links, CarryTheirArgumentsToTheServer) {
                               {5804, "00000009"},
                               {8201, ""},
                               {11201, ""}}));
-    EXPECT_FALSE(HuHangModelLocator::getInstance()->isInSpeed);
+    EXPECT_FALSE(HuHangModelLocator::getInstance()->isInSpeed());
 
     const auto text = app->info->add(TextUtils::getTextField("<a href='event:10001-r42'>Replay</a>"), {50, 50});
     text->linkActivated.connect(forever, &LinkManager::link);

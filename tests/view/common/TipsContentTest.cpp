@@ -3,6 +3,7 @@
 #include "PieceBench.h"
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "model/ShangHunModelLocator.h"
@@ -132,18 +133,18 @@ TEST_F(TipTexts, MoraleListsTheWornSouls) {
     EXPECT_TRUE(getSecPoliTipsInfo(secretary).withoutSouls);
     item->index = 1;
     item->baseAttrs = {{hp, "+10"}};
-    SecretaryModelLocator::getInstance()->setSecretaryPoLi(secretary, 55);
-    ShangHunModelLocator::getInstance()->setShanghunSecretaryDictionary(secretary, 5, 3, {item});
+    SecretaryModelLocator::edit(ModelWriter())->setSecretaryPoLi(secretary, 55);
+    ShangHunModelLocator::edit(ModelWriter())->setShanghunSecretaryDictionary(secretary, 5, 3, {item});
     EXPECT_EQ(read(getSecPoliTipsInfo(secretary).markup), "Morale55||Ring LV0 |IncreaseHP10  |");
     EXPECT_FALSE(getSecPoliTipsInfo(secretary).withoutSouls);
 }
 
 TEST_F(TipTexts, FirstStrikeIsCutOnlyInChinese) {
     EXPECT_EQ(getCompanyInfo(), "");
-    const auto player = PlayerDataLocator::getInstance()->humanInfo = make<HumanInfoData>();
+    const auto player = PlayerDataLocator::edit(ModelWriter())->humanInfo = make<HumanInfoData>();
     player->name.set("<b>Al");
     player->xianGong.set(12);
-    CompanyModelLocator::getInstance()->setCompanyModel(make<CompanyModel>());
+    CompanyModelLocator::edit(ModelWriter())->setCompanyModel(make<CompanyModel>());
     EXPECT_THAT(read(getCompanyInfo()), AllOf(StartsWith("<b>Al|"), EndsWith("|1st Strike 12")));
     LocalManager::chooseLanguage("CN");
     EXPECT_THAT(read(getCompanyInfo()), EndsWith("|先攻 12"));

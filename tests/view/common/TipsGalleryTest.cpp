@@ -1,6 +1,7 @@
 #include "PieceBench.h"
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "model/ShangHunModelLocator.h"
@@ -119,13 +120,13 @@ TEST_P(TipsGallery, Objects) {
     secretary->name = name;
     secretary->nature = 4;
     secretary->skillName = say("Charm", "魅力");
-    PlayerDataLocator::getInstance()->humanInfo = make<HumanInfoData>();
+    PlayerDataLocator::edit(ModelWriter())->humanInfo = make<HumanInfoData>();
     PlayerDataLocator::getInstance()->humanInfo->name.set(name);
-    CompanyModelLocator::getInstance()->setCompanyModel(make<CompanyModel>());
-    SecretaryModelLocator::getInstance()->setSecretaryPoLi(Long(1), 320);
+    CompanyModelLocator::edit(ModelWriter())->setCompanyModel(make<CompanyModel>());
+    SecretaryModelLocator::edit(ModelWriter())->setSecretaryPoLi(Long(1), 320);
     const auto soul = sampleItem(say("Vision", "远见"));
     soul->baseAttrs = {{403, "+50"}};
-    ShangHunModelLocator::getInstance()->setShanghunSecretaryDictionary(Long(1), 5, 1, {soul});
+    ShangHunModelLocator::edit(ModelWriter())->setShanghunSecretaryDictionary(Long(1), 5, 1, {soul});
     const auto notice = make<NoticeTipsInfoData>();
     notice->content = words;
 

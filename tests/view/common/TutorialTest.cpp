@@ -3,6 +3,7 @@
 #include "components/PopRightLeftEffect.h"
 #include "lang/Texts.h"
 #include "model/GuideModelLocator.h"
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/data/HudData.h"
 #include "shell/ReflectUtil.h"
@@ -84,7 +85,7 @@ struct Tutorial : FrameBench, Object {
         : FrameBench(platform, language) {
         const auto function = make<OpenedFuncInfoData>();
         function->id = MainFuncButtonType::BAG;
-        PlayerDataLocator::getInstance()->pushOneMainButton(function);
+        PlayerDataLocator::edit(ModelWriter())->pushOneMainButton(function);
         announce();
     }
 
@@ -98,7 +99,7 @@ struct Tutorial : FrameBench, Object {
         wait(1s);
     }
     void playOnTablet(const std::vector<Ref<GuideStepInfoData>>& steps) {
-        GuideModelLocator::getInstance()->setCurrentShowGuide(1, 1, steps);
+        GuideModelLocator::edit(ModelWriter())->setCurrentShowGuide(1, 1, steps);
         GuidePanel::getInstance()->show();
         wait(1s);
     }
@@ -107,7 +108,7 @@ struct Tutorial : FrameBench, Object {
         if (GameConfig::isPhone()) return play({{.text = text, .targets = {sureBtn}}, panelCloses()});
         playOnTablet({tabletStep(text, panel->sureBtn), tabletStep("Second", panel->sureBtn)});
     }
-    bool running() const { return guide->currentGuideStep() || GuideModelLocator::getInstance()->currentGuideStep; }
+    bool running() const { return guide->currentGuideStep() || GuideModelLocator::getInstance()->currentGuideStep(); }
     void tapOver(const Node* node) { tapAt(node->stageBounds().center()); }
 
     GuideManager* const guide = GuideManager::getInstance();

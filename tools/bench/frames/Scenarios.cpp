@@ -7,6 +7,7 @@
 #include "components/Scroller.h"
 #include "components/talk/TalkShow.h"
 #include "model/EmployeeModelLocator.h"
+#include "model/ModelWriter.h"
 #include "net/message/s2c/CeowarGCMessage.h"
 #include "net/message/s2c/EmployeeGCMessage.h"
 #include "platform/Loop.h"
@@ -55,7 +56,7 @@ void flingTheStaffList(Bench& bench, const std::string& name, int count) {
     if (count <= longStaff) {
         player.receive(gc::GC_EMPLOYEE_LIST{staff});
     } else {
-        EmployeeModelLocator::getInstance()->setEmployeeList(staff);
+        EmployeeModelLocator::edit(ModelWriter())->setEmployeeList(staff);
     }
     player.wait(1s);
     Scroller* list = longestList(player);

@@ -97,5 +97,21 @@ class RequestsOnlyFromTheirFamilies(unittest.TestCase):
                                      "struct RushportCGMessage final : private Sending {};\n"), [])
 
 
+class ModelsWrittenByTheirWriters(unittest.TestCase):
+    def test_the_key_outside_the_writers_fails_in_any_spelling(self):
+        spellings = ('#include "model/ModelWriter.h"\n', '#include "../model/ModelWriter.h"\n',
+                     "class ModelWriter {};\n", "BagModelLocator::edit(ModelWriter())->clear();\n",
+                     "using Key = ::ModelWriter;\n")
+        for path in ("view/bag/BagWindow.cpp", "components/Button.h", "net/decoders/Bag.cpp", "resource/Sound.cpp"):
+            for text in spellings:
+                with self.subTest(path=path, text=text):
+                    self.assertEqual(len(list(includes.writer_faults({path: text}))), 1)
+
+    def test_the_writers_and_comments_pass(self):
+        for path in ("handler/ItemHandler.cpp", "app/BagWiring.cpp", "model/IModel.h"):
+            self.assertEqual(list(includes.writer_faults({path: '#include "model/ModelWriter.h"\n'})), [])
+        self.assertEqual(list(includes.writer_faults({"view/bag/BagWindow.cpp": "// ModelWriter\n"})), [])
+
+
 if __name__ == "__main__":
     unittest.main()

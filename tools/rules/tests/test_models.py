@@ -1,4 +1,6 @@
-"""The rule of the models and the screens: a model field that a screen assigns is read by no handler or wiring."""
+"""The rule of the models and the screens, where the compiler does not keep a screen from writing a model: a static
+field of a model is assigned by no screen; a model's mutable state is private; no screen casts constness away or
+reaches past `getInstance()`."""
 import pathlib
 import sys
 import unittest
@@ -11,65 +13,60 @@ class FeatureModel final : public Model<FeatureModel> {
 public:
     struct Row { int shownRow = 0; };
     void take(int value);
-    bool ready() const { return shown_; }
+    void chooseShown(bool shown) const { shown_ = shown; }
     static inline std::optional<int> waiting;
-    std::optional<Long> shownId;  // the detail view's
-    int counted = 0, total = 0;
+    static inline int total = 0;
+    static constexpr int online = 1;
+    std::optional<Long> shownId;
+    mutable int counted = 0;
     Signal<int> changed;
 private:
-    bool shown_ = false;
+    mutable bool shown_ = false;
 };
 """
 INCLUDE = '#include "model/FeatureModel.h"\n'
 
 
-def faults(screen, reader, include=True):
-    head = INCLUDE if include else ""
-    return list(models.faults_of({"model/FeatureModel.h": MODEL}, {"src/view/f/Screen.cpp": head + screen},
-                                 {"src/handler/FeatureHandler.cpp": head + reader}))
+def faults(screen, include=True, kind="assigns"):
+    screens = {"src/view/f/Screen.cpp": (INCLUDE if include else "") + screen}
+    found = models.faults_of({"model/FeatureModel.h": MODEL}, screens)
+    return [(path, line) for path, line, fault in found if kind in fault]
 
 
-class ScreenStateInAModel(unittest.TestCase):
-    WRITES = [
-        "model->shownId = record->id;",
-        "FeatureModel::getInstance()->shownId.emplace(id);",
-        "FeatureModel::waiting = 3;",
-        "model().total += 1;",
-        "auto task = std::exchange(FeatureModel::waiting, std::nullopt);",
-    ]
-    READS = {
-        "model->shownId = record->id;": "if (model().shownId == message.id) raise();",
-        "FeatureModel::getInstance()->shownId.emplace(id);": "const auto id = model().shownId;",
-        "FeatureModel::waiting = 3;": "if (FeatureModel::waiting) raise();",
-        "model().total += 1;": "send(model().total);",
-        "auto task = std::exchange(FeatureModel::waiting, std::nullopt);": "take(*FeatureModel::waiting);",
-    }
-
-    def test_a_field_that_a_screen_changes_and_a_handler_reads_fails(self):
-        for write in self.WRITES:
+class AStaticFieldOfAModel(unittest.TestCase):
+    def test_a_screen_that_assigns_it_fails(self):
+        for write in ("FeatureModel::waiting = 3;", "FeatureModel::waiting.emplace(3);", "FeatureModel::total += 1;",
+                      "auto task = std::exchange(FeatureModel::waiting, std::nullopt);",
+                      "FeatureModel::getInstance()->total = 2;"):
             with self.subTest(write=write):
-                found = faults(write, self.READS[write])
-                self.assertEqual(len(found), 1)
-                self.assertEqual(found[0][:2], ("src/handler/FeatureHandler.cpp", 2))
+                self.assertEqual(faults(write), [("src/view/f/Screen.cpp", 2)])
 
     def test_what_passes(self):
-        cases = [
-            ("model->shownId = record->id;", "model().shownId = message.id;"),  # the handler writes it too
-            ("if (model->shownId == id) draw();", "if (model().shownId) raise();"),  # the screen only reads
-            ("model->counted = 1;", "send(model().total);"),  # another field
-            ("model->changed.connect(this, &Screen::draw);", "model().changed.emit(1);"),  # a signal
-            ("row.shownRow = 2;", "send(model().shownRow);"),  # a field of a record, not of the model
-        ]
-        for screen, reader in cases:
-            with self.subTest(screen=screen, reader=reader):
-                self.assertEqual(faults(screen, reader), [])
-
-    def test_files_that_do_not_include_the_model_are_not_its_own(self):
-        self.assertEqual(faults("other->shownId = 1;", "if (model().shownId) raise();", include=False), [])
+        for screen in ("if (FeatureModel::waiting) draw();",  # the screen only reads
+                       "group.online.push_back(record); row.isOnline = FeatureModel::online;",  # a constant
+                       "row.shownRow = 2;"):  # a field of a record, not of the model
+            with self.subTest(screen=screen):
+                self.assertEqual(faults(screen), [])
+        self.assertEqual(faults("FeatureModel::waiting = 1;", include=False), [])
 
     def test_the_fields_of_a_model(self):
-        names = {name for _, name in models.model_fields(MODEL)}
-        self.assertEqual(names, {"waiting", "shownId", "counted", "total", "changed", "shown_"})
+        fields = {name: guards for _, name, guards in models.model_fields(MODEL)}
+        self.assertEqual(set(fields), {"waiting", "total", "online", "shownId", "counted", "changed", "shown_"})
+        self.assertEqual((fields["waiting"], fields["online"], fields["counted"], fields["shown_"]),
+                         ({"static", "public"}, {"public"}, {"mutable", "public"}, {"mutable"}))
+
+
+class WhatTheCompilerLeaves(unittest.TestCase):
+    def test_mutable_state_is_private(self):
+        self.assertEqual(faults("", kind="mutable"), [("src/model/FeatureModel.h", 11)])
+
+    def test_a_screen_reaches_no_model_past_getInstance(self):
+        for screen in ("const_cast<FeatureModel*>(FeatureModel::getInstance())->shownId = 1;",
+                       "auto& model = const_cast<FeatureModel&>(*FeatureModel::getInstance());",
+                       "singleton<FeatureModel>()->shownId = 1;", "singleton< FeatureModel >()->take(1);"):
+            with self.subTest(screen=screen):
+                self.assertEqual(faults(screen, kind="past"), [("src/view/f/Screen.cpp", 2)])
+        self.assertEqual(faults("singleton<SoundStore>()->play();", kind="past"), [])
 
 
 if __name__ == "__main__":

@@ -335,7 +335,7 @@ void WebBattleFace::layoutChatPanel() {
 }
 
 void WebBattleFace::resultShown() {
-    if (!GuideModelLocator::getInstance()->currentGuideStep) return;
+    if (!GuideModelLocator::getInstance()->currentGuideStep()) return;
     GuidePanel::getInstance()->hide();
     GuidePanel::getInstance()->show();
 }

@@ -63,7 +63,7 @@ bool BattleOutcomePanel::stageStepRuns() {
     return step && step->condition == ApplicationCMD::STAGE_CLICKED.text;
 }
 
-bool BattleOutcomePanel::anyStepRuns() { return bool(GuideModelLocator::getInstance()->currentGuideStep); }
+bool BattleOutcomePanel::anyStepRuns() { return bool(GuideModelLocator::getInstance()->currentGuideStep()); }
 
 BattleOutcomePanel::BattleOutcomePanel(PanelType type, const Look& frame) : BasePanel(type, false), frame_(frame) {}
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-CoolDownModel* coolDowns() { return CoolDownModel::getInstance(); }
+const CoolDownModel* coolDowns() { return CoolDownModel::getInstance(); }
 
 void refreshEnhanceButton() {
     const auto bag = PanelManager::getInstance()->getPanelByType<IBagPanel>(PanelType::PANEL_BAG_EQUIP_UPGRADE);

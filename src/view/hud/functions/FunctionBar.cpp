@@ -22,7 +22,6 @@
 using namespace MainFuncButtonType;
 const FunctionBar::Look FunctionBar::Look::phone{.glowingButtons = false,
                                                  .namedButtons = false,
-                                                 .remembersChallenge = true,
                                                  .eventGlows = false,
                                                  .checksActivityGlow = true,
                                                  .sharedContestGlow = false,
@@ -31,7 +30,6 @@ const FunctionBar::Look FunctionBar::Look::phone{.glowingButtons = false,
                                                  .bagFullOffset = {10, -50}};
 const FunctionBar::Look FunctionBar::Look::tablet{.glowingButtons = true,
                                                   .namedButtons = true,
-                                                  .remembersChallenge = false,
                                                   .eventGlows = true,
                                                   .checksActivityGlow = false,
                                                   .bagBadge = Point{44, 5},
@@ -88,10 +86,7 @@ void FunctionBar::followGlows() {
                              {MAIN_SCENE_BUTTON_MEIRI_FANLI_EFFECT, DAILY_RECHARGE}}) {
         NResponder::add(glow.first, this, [this, id = glow.second](int flag) { setGlow(id, flag == 1); });
     }
-    NResponder::add(CHUANG_GUAN_MAIN_SCENE, this, [this](int flag) {
-        if (look_.remembersChallenge) ActivityModelLocator::hasFinishedTask = flag;
-        setGlow(CHUANG_GUAN, flag == 1);
-    });
+    NResponder::add(CHUANG_GUAN_MAIN_SCENE, this, [this](int flag) { setGlow(CHUANG_GUAN, flag == 1); });
     NResponder::add(MAIN_SCENE_BUTTON_SHANGHUI_HUODONG_EFFECT, this,
                     [this](int prizes) { setGlow(COMMERCE_ACTIVITY, prizes > 0); });
     NResponder::add(MAIN_SCENE_BUTTON_EFFECT, this, &FunctionBar::refreshActivityGlow);
@@ -119,15 +114,15 @@ Button* FunctionBar::makeButton(OpenedFuncInfoData* function) {
 
 /// What else changes when a function gets its button.
 void FunctionBar::prepareFunction(int functionId, Button* button) {
-    PlayerDataLocator* player = PlayerDataLocator::getInstance();
+    const PlayerDataLocator* player = PlayerDataLocator::getInstance();
     switch (functionId) {
         case HUHANG: return refreshGlow(MainSceneEffect::HuHang, false);
         case CHUANG_GUAN: return setGlow(functionId, ActivityModelLocator::hasFinishedTask == 1);
         case WEN_JUAN_DIAO_CHA: return setGlow(functionId, true);
         case ACTIVITY_1111: return setGlow(functionId, look_.eventGlows);
         case SECRETARY_HIRE: return resetTabBar<ISecretaryPanel>(PanelType::PANEL_SECRETARY);
-        case CHIP_INFO: player->chipBagCanUsed = true; break;
-        case FRIEND: FriendModelLocator::getInstance()->friendBtn = button; break;
+        case CHIP_INFO: player->chipButtonMade(); break;
+        case FRIEND: FriendModelLocator::getInstance()->glowOn(button); break;
         case ACTIVITY:
             if (look_.checksActivityGlow) refreshActivityGlow();
             break;
@@ -136,7 +131,7 @@ void FunctionBar::prepareFunction(int functionId, Button* button) {
                 cast<MainSceneButtonWithNum>(button)->resetPopPostion(look_.bagBadge->x, look_.bagBadge->y);
             break;
         case EQUIP_UPGRADE:
-            player->equipUpgradeBtnOpen = true;
+            player->equipUpgradeButtonMade();
             resetTabBar<IBagPanel>(PanelType::PANEL_BAG_EQUIP_UPGRADE);
             break;
         default: break;

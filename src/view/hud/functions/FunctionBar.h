@@ -36,7 +36,6 @@ protected:
     struct Look {
         bool glowingButtons;      // every button without a count can glow
         bool namedButtons;        // a button is named after its function
-        bool remembersChallenge;  // the challenge's glow waits for a button that comes later
         bool eventGlows;          // the button of the November event glows from the start
         bool checksActivityGlow;  // the event button's glow is set as it is made
         std::optional<Point> bagBadge;

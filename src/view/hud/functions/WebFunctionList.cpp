@@ -76,7 +76,7 @@ void WebFunctionList::announce() {
 
 void WebFunctionList::takeNext(bool direct) {
     if (!nextIsMine()) return;
-    PlayerDataLocator* player = PlayerDataLocator::getInstance();
+    const PlayerDataLocator* player = PlayerDataLocator::getInstance();
     const Ref<OpenedFuncInfoData> function = player->getOneMainButton();
     player->addOneOpenMainButton(function);
     insert(function, direct);
