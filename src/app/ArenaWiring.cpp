@@ -14,7 +14,9 @@ void addAnchors() {
     anchor<WebDuiShouList>("WebDuiShouList").member("LastItem", &WebDuiShouList::LastItem);
 }
 
+/// The end of a duel goes back to the arena at once.
 void openArena(const Opening& opening) {
+    if (opening.by == Opening::By::Back) return BattleReturns::showFace(FaceType::FACE_JINGJICHANG);
     LinkManager::jumpTo(FaceType::FACE_JINGJICHANG);
     Doors::checkGuide(opening);
 }
@@ -28,10 +30,10 @@ constexpr LinkManager::Row links[] = {
 };
 
 constexpr BattleReturns::Row returns[] = {
-    {BattleType::ARENA, [] { BattleReturns::showFace(FaceType::FACE_JINGJICHANG); }},
+    {BattleType::ARENA, [] { Doors::open(FaceType::FACE_JINGJICHANG, {.by = Opening::By::Back}); }},
 };
 
-constexpr Door doors[] = {{FaceType::FACE_JINGJICHANG, &openArena}};
+constexpr Door doors[] = {{FaceType::FACE_JINGJICHANG, &openArena, Door::Lock::Shared}};
 
 constexpr FunctionRow functions[] = {
     {Bar::Upper, MainFuncButtonType::JINGJICHANG, 16, "ipadMainsceneJingJiChang", "webMainsceneJingJiChang",

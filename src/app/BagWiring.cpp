@@ -62,20 +62,22 @@ void addAnchors() {
     anchor<EquipUpgradeInfo>("EquipUpgradeInfo").member("enhanceButton", &EquipUpgradeInfo::enhanceButton);
 }
 
-/// The window's pages, as `Opening::page`.
-enum BagPage { bagPage, enhancePage };
-
-/// The HUD's button turns the window to its enhance page before it shows; a link turns it after.
+/// The HUD's button turns the window to its enhance page before it shows; a link or another screen turns it after.
+/// A screen that returns to the window, and the server's answer that changed it, show it as it is.
 void openBag(const Opening& opening) {
     PanelManager& panels = *PanelManager::getInstance();
+    if (opening.by == Opening::By::Back || opening.data == Opening::Data::Held)
+        return void(panels.showPanel(PANEL_BAG_EQUIP_UPGRADE));
     if (opening.page == enhancePage && opening.by == Opening::By::Button) {
         if (const auto panel = panels.getPanelByType<IBagPanel>(PANEL_BAG_EQUIP_UPGRADE))
             panel->showEquipUpgradePanel();
         panels.showPanel(PANEL_BAG_EQUIP_UPGRADE);
-    } else if (const auto panel = panels.showPanel<IBagPanel>(PANEL_BAG_EQUIP_UPGRADE)) {
-        opening.page == enhancePage ? panel->showEquipUpgradePanel() : panel->showBagPanel();
+        return Doors::checkGuide(opening);
     }
+    const auto panel = panels.showPanel<IBagPanel>(PANEL_BAG_EQUIP_UPGRADE);
+    if (panel) opening.page == enhancePage ? panel->showEquipUpgradePanel() : panel->showBagPanel();
     Doors::checkGuide(opening);
+    if (panel && opening.page == firstLockedCell) panel->toFirstLockedItem();
 }
 constexpr FunctionRow functions[] = {
     {Bar::Lower, BAG, 8, "ipadMainsceneBag", "webMainsceneBag", FunctionRow::guide | FunctionRow::badge, &openBag},

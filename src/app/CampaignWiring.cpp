@@ -26,18 +26,23 @@ constexpr LinkManager::Row links[] = {
 };
 
 constexpr BattleReturns::Row returns[] = {
-    {BattleType::MISSION, [] { BattleReturns::showFace(FaceType::FACE_MISSION_MAP); }, nullptr, true},
+    {BattleType::MISSION, [] { Doors::open(FaceType::FACE_MISSION_MAP, {.by = Opening::By::Back}); }, nullptr, true},
     {BattleType::SPECIAL_MISSION, [] { BattleReturns::showFace(FaceType::FACE_JINGYINGMAP); }},
 };
 
 constexpr FaceScene scenes[] = {{FaceType::FACE_MISSION_MAP, UnitManager::Scene::Figures},
                                 {FaceType::FACE_JINGYINGMAP, UnitManager::Scene::Figures}};
 
-constexpr Door doors[] = {{FaceType::FACE_MISSION_MAP, &LinkManager::jumpTo<FaceType::FACE_MISSION_MAP>}};
+/// The end of a battle goes back to the map at once; every other way jumps to it.
+void openMissionMap(const Opening& opening) {
+    if (opening.by == Opening::By::Back) return BattleReturns::showFace(FaceType::FACE_MISSION_MAP);
+    LinkManager::jumpTo(FaceType::FACE_MISSION_MAP);
+}
+constexpr Door doors[] = {{FaceType::FACE_MISSION_MAP, &openMissionMap, Door::Lock::Shared}};
 
 constexpr FunctionRow functions[] = {
     {Bar::Upper, MainFuncButtonType::MISSION_MAP, 14, "ipadMainsceneTanPan", "webMainsceneTanPan",
-     FunctionRow::guide | FunctionRow::badge, &LinkManager::jumpTo<FaceType::FACE_MISSION_MAP>},
+     FunctionRow::guide | FunctionRow::badge, &openMissionMap},
     {Bar::Upper, MainFuncButtonType::JINGYING_MAP, 15, "ipadMainsceneJingYingFuBen", "webMainsceneJingYingFuBen",
      FunctionRow::guide, &LinkManager::jumpTo<FaceType::FACE_JINGYINGMAP>},
 };

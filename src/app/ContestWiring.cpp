@@ -37,9 +37,12 @@ void addScreens(const ScreenRows& add) {
 void enterContest(const Opening& opening);
 constexpr Door doors[] = {{PanelType::PANEL_CEO_BATTLE_RIGISTRATION, &enterContest}};
 
-/// The HUD's two contest buttons ask for one registration, of the contest or of the cross-server contest.
+/// The HUD's two contest buttons ask for one registration, of the contest or of the cross-server contest; the answer
+/// shows it.
 void enterContest(const Opening& opening) {
     using enum ContestStage;
+    if (opening.data == Opening::Data::Held)
+        return void(PanelManager::getInstance()->showPanel(PanelType::PANEL_CEO_BATTLE_RIGISTRATION));
     CEOBattleRigistrationPanelBase::askFor(opening.from == MainFuncButtonType::KUA_FU_BATTLE ? CrossServer : Local);
 }
 

@@ -28,7 +28,7 @@ void addScreens(const ScreenRows& add) {
     add.prompt<EmployeeFirePanel, WebEmployeeFirePanel>(PANEL_EMPLOYEE_FIRE);
 }
 void openStaff(const Opening& opening);
-constexpr Door doors[] = {{PanelType::PANEL_EMPLOYEE, &openStaff}};
+constexpr Door doors[] = {{PanelType::PANEL_EMPLOYEE, &openStaff, Door::Lock::Shared}};
 
 void addAnchors() {
     Addressable<TapBar>("TapBar").member("itemList", &TapBar::itemList);
@@ -45,36 +45,37 @@ void addAnchors() {
 
 using namespace MainFuncButtonType;
 
-/// What the window opens at, as `Opening::page`: the whole staff, rather than the choice that a branch last asked
-/// for; the list or the hire page, which the phone turns to only while nobody is employed; or hiring.
-enum StaffOpening { wholeStaff, listWhileNobody, hireWhileNobody, hiring };
-
 /// The phone's window shows its pages; the tablet's shows both at once, and fills them. The tablet's hire tab link
 /// (5) asks for the tutorial.
 struct Look {
-    void (*show)(IEmployeePanel& panel, int opening);
+    void (*show)(IEmployeePanel& panel, StaffOpening opening);
     int hireTabGuide;
 };
-void showOnPhone(IEmployeePanel& panel, int opening) {
-    if (opening == hiring) return panel.showMsgPanel(StaffPage::Hire);
-    if (!EmployeeModelLocator::getInstance()->employeeIdList().empty()) return;
-    panel.showMsgPanel(opening == listWhileNobody ? StaffPage::List : StaffPage::Hire);
+void showOnPhone(IEmployeePanel& panel, StaffOpening opening) {
+    using enum StaffOpening;
+    if (opening == Hiring) return panel.showMsgPanel(StaffPage::Hire);
+    if (opening == Refilled || !EmployeeModelLocator::getInstance()->employeeIdList().empty()) return;
+    panel.showMsgPanel(opening == ListWhileNobody ? StaffPage::List : StaffPage::Hire);
 }
-void showOnTablet(IEmployeePanel& panel, int opening) {
+void showOnTablet(IEmployeePanel& panel, StaffOpening opening) {
+    using enum StaffOpening;
     panel.updatePanelData();
-    if (opening == hireWhileNobody || opening == hiring) panel.updateHireInfo();
+    if (opening == HireWhileNobody || opening == Hiring || opening == Refilled) panel.updateHireInfo();
 }
 constexpr Look phoneLook{.show = &showOnPhone, .hireTabGuide = 0};
 constexpr Look tabletLook{.show = &showOnTablet, .hireTabGuide = EMPLOYEE};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
+/// A screen that returns to the window shows it as it was.
 void openStaff(const Opening& opening) {
     PanelManager& panels = *PanelManager::getInstance();
+    if (opening.by == Opening::By::Back) return void(panels.showPanel(PanelType::PANEL_EMPLOYEE));
     const auto panel = panels.getPanelByType<IEmployeePanel>(PanelType::PANEL_EMPLOYEE);
     if (!panel) return;
-    if (opening.page == wholeStaff) panel->leaveBranchChoice();
+    const auto page = StaffOpening(opening.page);
+    if (page == StaffOpening::WholeStaff) panel->leaveBranchChoice();
     panels.showPanel(PanelType::PANEL_EMPLOYEE);
-    look().show(*panel, opening.page);
+    look().show(*panel, page);
     Doors::checkGuide(opening);
 }
 
@@ -84,16 +85,17 @@ constexpr FunctionRow functions[] = {
 
 template <int code, StaffOpening page>
 void followLink(const LinkManager::Arguments&) {
-    Doors::openByLink(PanelType::PANEL_EMPLOYEE, code, {.page = page});
+    Doors::openByLink(PanelType::PANEL_EMPLOYEE, code, {.page = int(page)});
 }
 
 constexpr LinkManager::Row links[] = {
     {5,
      [](const LinkManager::Arguments&) {
-         Doors::openByLink(PanelType::PANEL_EMPLOYEE, 5, {.guide = look().hireTabGuide, .page = hireWhileNobody});
+         Doors::openByLink(PanelType::PANEL_EMPLOYEE, 5,
+                           {.guide = look().hireTabGuide, .page = int(StaffOpening::HireWhileNobody)});
      }},
-    {8, &followLink<8, listWhileNobody>},
-    {31, &followLink<31, hiring>},
+    {8, &followLink<8, StaffOpening::ListWhileNobody>},
+    {31, &followLink<31, StaffOpening::Hiring>},
     {36, &Doors::follow<PanelType::PANEL_EMPLOYEE, 36>},
     {50, &Doors::follow<PanelType::PANEL_EMPLOYEE, 50>},
 };

@@ -1,5 +1,4 @@
 #include "app/Feature.h"
-#include "net/message/c2s/HeritageCGMessage.h"
 #include "shell/constants/BattleType.h"
 #include "shell/events/SecretaryEvents.h"
 #include "view/contracts/StaffScreens.h"
@@ -16,11 +15,7 @@ constexpr BattleReturns::Row returns[] = {
      },
      [] {
          BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
-         if (const auto panel = PanelManager::getInstance()->showPanel<ISecretaryPanel>(PanelType::PANEL_SECRETARY)) {
-             panel->showMsgPanel(StaffPage::List);
-             panel->refreshSecretaryData();
-         }
-         HeritageCGMessage::CG_HERITAGE_BUTTON();
+         Doors::open(PanelType::PANEL_SECRETARY, {.by = Opening::By::Screen, .page = int(StaffPage::List)});
      }},
 };
 

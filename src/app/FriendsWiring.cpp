@@ -33,8 +33,10 @@ void addMessages(const MessageRows& add) {
     add.family<SortGCMessage, SortHandler>();
 }
 
-/// At the chat of the oldest unread sender.
-void openUnreadChat(const Opening&) {
+/// At the chat of the oldest unread sender; a window that returns to the friends, and the end of a duel, show them as
+/// they were.
+void openUnreadChat(const Opening& opening) {
+    if (opening.by == Opening::By::Back) return void(PanelManager::getInstance()->showPanel(PanelType::PANEL_FRIEND));
     const auto panel = LinkManager::open<IFriendPanel>(PanelType::PANEL_FRIEND);
     const auto sender = FriendModelLocator::getInstance()->takeUnread();
     if (panel && sender) panel->showCertainChatMsg(*sender);
@@ -46,7 +48,7 @@ constexpr BattleReturns::Row returns[] = {
     {BattleType::FRIENDPK,
      [] {
          BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
-         PanelManager::getInstance()->showPanel(PanelType::PANEL_FRIEND);
+         Doors::open(PanelType::PANEL_FRIEND, {.by = Opening::By::Back});
      }},
 };
 
@@ -55,7 +57,7 @@ void forgetFriends(bool anotherRole) {
     if (anotherRole) FriendModelLocator::edit(ModelWriter())->forgetRole();
 }
 
-constexpr Door doors[] = {{PanelType::PANEL_FRIEND, &openUnreadChat}};
+constexpr Door doors[] = {{PanelType::PANEL_FRIEND, &openUnreadChat, Door::Lock::Shared}};
 
 constexpr FunctionRow functions[] = {
     {Bar::Lower, MainFuncButtonType::FRIEND, 19, "ipadMainSecneFriend", "webMainSecneFriend", FunctionRow::guide,

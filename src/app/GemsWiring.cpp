@@ -25,8 +25,13 @@ void addMessages(const MessageRows& add) {
     add.family<JewelryallanceGCMessage, JewelryallanceHandler>();
 }
 
-/// The phone's face comes in at once.
-void openInlay(const Opening&) { Screens::open(PanelType::PANEL_GEM_EMBED, {.immediate = true}); }
+/// The phone's face comes in at once; a window that returns to the inlay shows the tablet's window, and nothing on
+/// the phone.
+void openInlay(const Opening& opening) {
+    if (opening.by == Opening::By::Back)
+        return void(PanelManager::getInstance()->showPanel(PanelType::PANEL_GEM_EMBED));
+    Screens::open(PanelType::PANEL_GEM_EMBED, {.immediate = true});
+}
 
 constexpr LinkManager::Row links[] = {
     {27, &Doors::follow<PanelType::PANEL_GEM_EMBED, 27>},

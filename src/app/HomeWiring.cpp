@@ -30,7 +30,7 @@ void goHome(const Opening&) { FaceManager::getInstance()->showFace(FaceType::FAC
 
 constexpr FaceScene scenes[] = {{FaceType::FACE_SubCompanyMap, UnitManager::Scene::CompanyMap}};
 
-constexpr Door doors[] = {{FaceType::FACE_SubCompanyMap, &goHome}};
+constexpr Door doors[] = {{FaceType::FACE_SubCompanyMap, &goHome, Door::Lock::Shared}};
 
 const Feature home{"home",
                    {

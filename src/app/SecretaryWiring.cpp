@@ -28,7 +28,7 @@ void addScreens(const ScreenRows& add) {
     add.prompt<SecretaryFirePanel, WebSecretaryFirePanel>(PANEL_SECRETARY_FIRE);
 }
 void openSecretaries(const Opening& opening);
-constexpr Door doors[] = {{PanelType::PANEL_SECRETARY, &openSecretaries}};
+constexpr Door doors[] = {{PanelType::PANEL_SECRETARY, &openSecretaries, Door::Lock::Shared}};
 
 void addAnchors() {
     anchor<SecretaryPanel>("SecretaryPanel");
@@ -71,10 +71,14 @@ constexpr Look tabletLook{.hireFromButton = [](ISecretaryPanel& panel) { panel.s
                           .listData = Opening::Data::Held};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
-/// At the page of `opening.page`, a `StaffPage`.
+/// At the page of `opening.page`, a `StaffPage`; the server's answer and a screen that returns to the window show it
+/// as it was. Each asks for the heritage's state, unless the window holds it.
 void openSecretaries(const Opening& opening) {
     const auto page = StaffPage(opening.page);
-    if (const auto panel = LinkManager::open<ISecretaryPanel>(PanelType::PANEL_SECRETARY)) {
+    const bool asItWas = opening.by == Opening::By::Server || opening.by == Opening::By::Back;
+    if (asItWas) {
+        LinkManager::open(PanelType::PANEL_SECRETARY);
+    } else if (const auto panel = LinkManager::open<ISecretaryPanel>(PanelType::PANEL_SECRETARY)) {
         if (page == StaffPage::Hire && opening.by == Opening::By::Button) {
             look().hireFromButton(*panel);
         } else {

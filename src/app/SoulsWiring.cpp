@@ -29,37 +29,60 @@ void addScreens(const ScreenRows& add) {
 void addMessages(const MessageRows& add) { add.family<HuntGCMessage, HuntHandler>(); }
 
 void openSouls(const Opening& opening);
-constexpr Door doors[] = {{PanelType::PANEL_SHANGHUN, &openSouls}};
+void openHunt(const Opening& opening);
+constexpr Door doors[] = {{PanelType::PANEL_SHANGHUN, &openSouls}, {PanelType::PANEL_HUNTITEM, &openHunt}};
 
-void openHunt() {
-    HuntCGMessage::CG_OPEN_HUNT();
-    LinkManager::open(PanelType::PANEL_HUNTITEM);
-}
-
-/// The phone's face of the souls shows the busy mask while it waits for them, where the way in asks for it; its
-/// links lead to the hunt's face, which goes back to the souls, and code 28 to the souls. The tablet's lead to the
-/// hunt's window, which asks for the hunt.
+/// The phone's face of the souls shows the busy mask while it waits for them, where the way in asks for it, and its
+/// way back from the hunt only slides it in. The phone's hunt is a face that asks for the hunt as it comes in and goes
+/// back to the souls; the tablet's window is asked for on the way in. Code 28 leads the phone to the souls, the tablet
+/// to the hunt.
 struct Look {
     const MaskKey* busy;
-    void (*huntFromLink)();
-    void (*code28)();
+    void (*backToSouls)();
+    void (*enterHunt)();
+    void (*backToHunt)();
+    ScreenKey code28;
 };
+void slideToHunt(bool forward) {
+    FaceManager::getInstance()->showFace(FaceType::FACE_HUNTITEM, forward, false, int(FaceType::FACE_SHANGHUN));
+}
+void showSouls() {
+    if (const auto panel = Screens::open<IShanghunPanel>(PanelType::PANEL_SHANGHUN)) panel->afterShow();
+}
 constexpr Look phoneLook{
     .busy = &MaskLoadingType::SHANGHUN_FACE_INFO,
-    .huntFromLink = [] { LinkManager::slideTo(FaceType::FACE_HUNTITEM, FaceType::FACE_SHANGHUN); },
-    .code28 = [] { Doors::openByLink(PanelType::PANEL_SHANGHUN, 28); },
+    .backToSouls = [] { FaceManager::getInstance()->showFace(FaceType::FACE_SHANGHUN, false); },
+    .enterHunt = [] { slideToHunt(true); },
+    .backToHunt = [] { slideToHunt(false); },
+    .code28 = PanelType::PANEL_SHANGHUN,
 };
-constexpr Look tabletLook{.busy = nullptr, .huntFromLink = &openHunt, .code28 = &openHunt};
+constexpr Look tabletLook{
+    .busy = nullptr,
+    .backToSouls = &showSouls,
+    .enterHunt =
+        [] {
+            HuntCGMessage::CG_OPEN_HUNT();
+            PanelManager::getInstance()->showPanel(PanelType::PANEL_HUNTITEM);
+        },
+    .backToHunt = [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_HUNTITEM); },
+    .code28 = PanelType::PANEL_HUNTITEM,
+};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 void openSouls(const Opening& opening) {
+    if (opening.by == Opening::By::Back) return look().backToSouls();
     if (opening.mask == Opening::Mask::Busy && look().busy) MaskLoading::show(*look().busy);
-    if (const auto panel = Screens::open<IShanghunPanel>(PanelType::PANEL_SHANGHUN)) panel->afterShow();
+    showSouls();
 }
 
-void openHuntFace(const LinkManager::Arguments&) {
-    MaskLoading::show(MaskLoadingType::MINGGE_HUNT_FACE);
-    look().huntFromLink();
+/// The server's answer shows the hunt that it brought, a screen that leaves the hunt's exchange returns to the hunt
+/// as it was, and every other way goes in.
+void openHunt(const Opening& opening) {
+    if (opening.by == Opening::By::Back) return look().backToHunt();
+    if (opening.data == Opening::Data::Held)
+        return void(Screens::open(PanelType::PANEL_HUNTITEM, {.backTo = FaceType::FACE_SHANGHUN}));
+    if (opening.mask == Opening::Mask::Busy) MaskLoading::show(MaskLoadingType::MINGGE_HUNT_FACE);
+    look().enterHunt();
 }
 
 constexpr FunctionRow functions[] = {
@@ -74,8 +97,11 @@ constexpr FunctionRow functions[] = {
 };
 
 constexpr LinkManager::Row links[] = {
-    {21, &openHuntFace},
-    {28, [](const LinkManager::Arguments&) { look().code28(); }},
+    {21,
+     [](const LinkManager::Arguments&) {
+         Doors::openByLink(PanelType::PANEL_HUNTITEM, 21, {.mask = Opening::Mask::Busy});
+     }},
+    {28, [](const LinkManager::Arguments&) { Doors::openByLink(look().code28, 28); }},
     {42, &Doors::follow<PanelType::PANEL_SHANGHUN, 42>},
 };
 

@@ -32,17 +32,22 @@ void addAnchors() {
         .member("btnArray", &WebWorldMapPointInfoPanel::btnArray);
 }
 
-/// The HUD's button shows the map at once; a link slides it in.
+/// The map's pages, as `Opening::page`: the districts' map, or the district that a link asks the server for.
+enum ZonePage { districts, askedDistrict };
+
+/// The HUD's button and a link to a district show the map at once; another link slides it in; the world map goes
+/// back to it at once.
 void openZoneMap(const Opening& opening) {
-    opening.by == Opening::By::Button ? LinkManager::jumpTo(FaceType::FACE_ZONE_MAP)
-                                      : LinkManager::slideTo(FaceType::FACE_ZONE_MAP);
+    if (opening.by == Opening::By::Back) return BattleReturns::showFace(FaceType::FACE_ZONE_MAP);
+    opening.by == Opening::By::Button || opening.page == askedDistrict ? LinkManager::jumpTo(FaceType::FACE_ZONE_MAP)
+                                                                       : LinkManager::slideTo(FaceType::FACE_ZONE_MAP);
     Doors::checkGuide(opening);
 }
 
 /// A scene and its page: "3-7-2".
 void showDistrict(const LinkManager::Arguments& arguments) {
     if (arguments.size() > 2) return;
-    LinkManager::jumpTo(FaceType::FACE_ZONE_MAP);
+    Doors::openByLink(FaceType::FACE_ZONE_MAP, 3, {.page = askedDistrict});
     DistrictCGMessage::CG_SHOW_DISTRICT(LinkManager::number(arguments, 0), LinkManager::number(arguments, 1));
 }
 
@@ -55,10 +60,10 @@ constexpr LinkManager::Row links[] = {
 };
 
 constexpr BattleReturns::Row returns[] = {
-    {BattleType::ZONE, [] { BattleReturns::showFace(FaceType::FACE_ZONE_MAP); }},
+    {BattleType::ZONE, [] { Doors::open(FaceType::FACE_ZONE_MAP, {.by = Opening::By::Back}); }},
 };
 
-constexpr Door doors[] = {{FaceType::FACE_ZONE_MAP, &openZoneMap}};
+constexpr Door doors[] = {{FaceType::FACE_ZONE_MAP, &openZoneMap, Door::Lock::Shared}};
 
 constexpr FunctionRow functions[] = {
     {Bar::Upper, MainFuncButtonType::ZONE_MAP, 17, "ipadMainsceneDiTu", "webMainsceneDiTu", FunctionRow::guide,

@@ -8,6 +8,7 @@
 #include "shell/events/HudEvents.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/Screens.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tips/AskedTips.h"
 #include "view/contest/CEOBattleAssetsRankPanel.h"
 #include "view/contest/CEOBattleDoBetPanel.h"
@@ -29,8 +30,8 @@ PanelManager* panels() { return PanelManager::getInstance(); }
 }  // namespace
 
 void CeowarHandler::GC_CEOWAR_RULE_PANEL(const gc::GC_CEOWAR_RULE_PANEL& message) {
-    if (const auto window =
-            panels()->showPanel<CEOBattleRigistrationPanelBase>(PanelType::PANEL_CEO_BATTLE_RIGISTRATION))
+    if (const auto window = Doors::shown<CEOBattleRigistrationPanelBase>(PanelType::PANEL_CEO_BATTLE_RIGISTRATION,
+                                                                         {.data = Opening::Data::Held}))
         window->setData(message);
 }
 

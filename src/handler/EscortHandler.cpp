@@ -8,7 +8,7 @@
 #include "shell/events/EscortEvents.h"
 #include "shell/events/HudEvents.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/frame/Screens.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tips/AskedTips.h"
 #include "view/common/tips/TipsContent.h"
 #include "view/escort/EscortInvitation.h"
@@ -30,7 +30,7 @@ void answerTips(int reply, const std::string& markup) {
 void EscortHandler::GC_ESCORT_SCENE_INFO(const gc::GC_ESCORT_SCENE_INFO& message) {
     escort()->setHuhangInfo(message);
     // The lane redraws itself while it is shown; the answer to an opener brings it up.
-    Screens::open(FaceType::FACE_HUHANG, {.immediate = true});
+    Doors::open(FaceType::FACE_HUHANG, {.data = Opening::Data::Held});
 }
 
 void EscortHandler::GC_SHOW_ESCORT_DIALOG(const gc::GC_SHOW_ESCORT_DIALOG& message) {

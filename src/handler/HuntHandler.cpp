@@ -4,7 +4,7 @@
 #include "model/ShangHunModelLocator.h"
 #include "net/MessageType.h"
 #include "shell/events/SoulsEvents.h"
-#include "view/common/frame/Screens.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tips/AskedTips.h"
 #include "view/souls/FoundSoulLine.h"
 #include "view/souls/SoulRecommendation.h"
@@ -18,7 +18,7 @@ ShangHunModelLocator& souls() { return *ShangHunModelLocator::edit(ModelWriter()
 void HuntHandler::GC_HUNT_UPDATE(const gc::GC_HUNT_UPDATE& message) {
     souls().setLieMingInfo(message.freeNum, message.hunters, message.vip, message.souls);
     // A hunting screen that shows redraws from the model; one that opens draws from it as it comes up.
-    Screens::open(PanelType::PANEL_HUNTITEM, {.backTo = FaceType::FACE_SHANGHUN});
+    Doors::open(PanelType::PANEL_HUNTITEM, {.data = Opening::Data::Held});
 }
 
 void HuntHandler::GC_CLICK_HUNTER(const gc::GC_CLICK_HUNTER& message) { FoundSoulLine::show(message); }

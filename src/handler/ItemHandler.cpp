@@ -12,6 +12,7 @@
 #include "view/bag/BagAndEquipUpgradePanel.h"
 #include "view/bag/EquipMakePanel.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tips/AskedTips.h"
 #include "view/common/tips/TipsContent.h"
 #include "view/common/tips/TipsPanel.h"
@@ -28,6 +29,9 @@ BagModelLocator& bag() { return *BagModelLocator::edit(ModelWriter()); }
 ShangHunModelLocator& souls() { return *ShangHunModelLocator::edit(ModelWriter()); }
 GemModelLocator& gems() { return *GemModelLocator::edit(ModelWriter()); }
 PanelManager& panels() { return *PanelManager::getInstance(); }
+
+/// The bag as the answer left it.
+void showBag() { Doors::open(PANEL_BAG_EQUIP_UPGRADE, {.data = Opening::Data::Held}); }
 
 void showRecipe(const std::vector<SynthesisInfo>& recipe, EquipMakeBase::Craft craft) {
     if (const auto forge = panels().showPanel<EquipMakeBase>(PANEL_EQUIP_MAKE)) forge->setData(recipe, craft);
@@ -87,12 +91,13 @@ void ItemHandler::GC_RESET_CAPACITY(const gc::GC_RESET_CAPACITY& message) {
     if (message.bagId == soulBag) return souls().setShanghunBagCapacity(soulBag, message.capacity);
     bag().changeBagCapacity(message.bagId, message.capacity);
     // The cells that were bought show at once.
-    if (message.bagId == itemBag || message.bagId == chipBag) panels().showPanel(PANEL_BAG_EQUIP_UPGRADE);
+    if (message.bagId == itemBag || message.bagId == chipBag) showBag();
 }
 
 void ItemHandler::GC_SHOW_EQUIP_ENHANCE_PANEL(const gc::GC_SHOW_EQUIP_ENHANCE_PANEL& message) {
     bag().equipUpgradeInfo = {message.unusedValue1, message.unusedValue2, message.unusedFlag, message.unusedValue3};
-    if (const auto window = panels().showPanel<BagWindow>(PANEL_BAG_EQUIP_UPGRADE)) window->refreshEnhancing();
+    if (const auto window = Doors::shown<BagWindow>(PANEL_BAG_EQUIP_UPGRADE, {.data = Opening::Data::Held}))
+        window->refreshEnhancing();
 }
 
 void ItemHandler::GC_EQUIP_ENHANCE_INFO(const gc::GC_EQUIP_ENHANCE_INFO& message) {
@@ -111,7 +116,7 @@ void ItemHandler::GC_MATERIA_SYNTHESIS_ITEM_INFO(const gc::GC_MATERIA_SYNTHESIS_
     showRecipe(message.recipe, EquipMakeBase::Craft::Synthesis);
 }
 
-void ItemHandler::GC_SYNTHESIS_SUCCESS(const gc::GC_SYNTHESIS_SUCCESS&) { panels().showPanel(PANEL_BAG_EQUIP_UPGRADE); }
+void ItemHandler::GC_SYNTHESIS_SUCCESS(const gc::GC_SYNTHESIS_SUCCESS&) { showBag(); }
 
 void ItemHandler::GC_MEDAL_SYNTHETIC_BY_BOND(const gc::GC_MEDAL_SYNTHETIC_BY_BOND& message) {
     NResponder::dispatch(ApplicationCMD::FORGE_DIAMOND_OFFER, message);

@@ -6,6 +6,7 @@
 #include "shell/events/HudEvents.h"
 #include "shell/events/MapEvents.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tips/AskedTips.h"
 #include "view/common/tips/TipsContent.h"
 
@@ -31,7 +32,7 @@ void MissionHandler::GC_MISSION_TIPS_INFO(const gc::GC_MISSION_TIPS_INFO& messag
 
 void MissionHandler::GC_GET_ROUTE(const gc::GC_GET_ROUTE& message) {
     TuiTuModelLocator::edit(ModelWriter())->leadTo({message.missionType, message.stageId, message.enemyId});
-    if (message.missionType == 0) FaceManager::getInstance()->showFace(FaceType::FACE_MISSION_MAP, true, true);
+    if (message.missionType == 0) Doors::open(FaceType::FACE_MISSION_MAP, {.data = Opening::Data::Held});
     if (message.missionType == eliteMap) FaceManager::getInstance()->showFace(FaceType::FACE_JINGYINGMAP, true, true);
 }
 

@@ -2,10 +2,9 @@
 
 #include "model/ModelWriter.h"
 #include "model/SecretaryModelLocator.h"
-#include "net/message/c2s/HeritageCGMessage.h"
 #include "shell/events/SecretaryEvents.h"
 #include "view/common/frame/FaceManager.h"
-#include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -13,13 +12,11 @@ using enum FaceType;
 
 SecretaryModelLocator& model() { return *SecretaryModelLocator::edit(ModelWriter()); }
 FaceManager& faces() { return *FaceManager::getInstance(); }
-PanelManager& panels() { return *PanelManager::getInstance(); }
 
 void returnToList(const SecretaryData& hiredOrDismissed) {
     faces().showFace(FACE_SubCompanyMap, false);
     NResponder::dispatch(ApplicationCMD::SECRETARY_ROSTER_CHANGED);
-    panels().showPanel(PanelType::PANEL_SECRETARY);
-    HeritageCGMessage::CG_HERITAGE_BUTTON();
+    Doors::open(PanelType::PANEL_SECRETARY);
     NResponder::dispatch(ApplicationCMD::SECRETARY_NUM_CHANGED);
     NResponder::dispatch(ApplicationCMD::SECRETARY_FIRE_SEC, hiredOrDismissed);
 }

@@ -33,6 +33,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/ScreenLocks.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/recharge/GetTiliSmallMsgPanel.h"
 
@@ -352,11 +353,19 @@ std::vector<RoundScreen> roundScreens() {
     }
     std::vector<RoundScreen> screens;
     for (const FaceType key : registeredFaces()) {
-        screens.push_back({Face, fmt::format("face {}", int(key)), [key] { faces().showFace(key, true); },
+        screens.push_back({Face, fmt::format("face {}", int(key)),
+                           [key] {
+                               const ScreenLocks::Open byKey;  // every screen by its key, not a way in
+                               faces().showFace(key, true);
+                           },
                            [] { faces().showFace(FaceType::FACE_SubCompanyMap, false); }, faceKinds[int(key)]});
     }
     for (const PanelType key : registeredPanels()) {
-        screens.push_back({Panel, fmt::format("panel {}", int(key)), [key] { panels().showPanel(key); },
+        screens.push_back({Panel, fmt::format("panel {}", int(key)),
+                           [key] {
+                               const ScreenLocks::Open byKey;
+                               panels().showPanel(key);
+                           },
                            [] { panels().closeCurrentPanel(); }, panelKinds[int(key)]});
     }
     for (const PanelType key : registeredPrompts()) {

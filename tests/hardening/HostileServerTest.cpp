@@ -10,6 +10,7 @@
 #include "support/SampleWire.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/ScreenLocks.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void openOrClose(std::mt19937& random, Trail& trail) {
     FaceManager* faces = FaceManager::getInstance();
     PanelManager* panels = PanelManager::getInstance();
     const auto pick = [&](const auto& keys) { return keys.at(random() % keys.size()); };
+    const ScreenLocks::Open byKey;  // any screen by its key, not a way in
     switch (random() % 5) {
         case 0: {
             const FaceType key = pick(registeredFaces());

@@ -24,6 +24,7 @@
 #include "support/SampleWire.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/ScreenLocks.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ bool shows(const OwnScreen& screen) {
 }
 
 void open(const OwnScreen& screen) {
+    const ScreenLocks::Open byKey;  // its own screen by its key, not a way in
     switch (screen.kind) {
         case Kind::Face: return faces().showFace(FaceType(screen.key), true, true);
         case Kind::Panel: panels().showPanel(PanelType(screen.key)); return;

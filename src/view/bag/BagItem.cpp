@@ -19,6 +19,7 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/prompts/InfoSurePanel.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/tips/AskedTips.h"
@@ -84,11 +85,7 @@ void goToSecretaries() {
             face->setData(*first);
         return;
     }
-    if (const auto panel = panels->showPanel<ISecretaryPanel>(PanelType::PANEL_SECRETARY)) {
-        panel->showMsgPanel(StaffPage::List);
-        panel->refreshSecretaryData();
-    }
-    HeritageCGMessage::CG_HERITAGE_BUTTON();
+    Doors::open(PanelType::PANEL_SECRETARY, {.by = Opening::By::Screen, .page = int(StaffPage::List)});
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
-#include "view/common/frame/PanelManager.h"
 #include "view/common/items/ItemPage.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/ViewScrollHolder.h"
 
 namespace {
@@ -134,7 +134,7 @@ void WebEquipMakePanel::initPanel() {
 
 void EquipMakeBase::layOut() {
     setTitle(tr(408));  // Forge
-    showCloseBtn({this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_BAG_EQUIP_UPGRADE); }});
+    showCloseBtn({this, [] { Doors::open(PanelType::PANEL_BAG_EQUIP_UPGRADE, {.by = Opening::By::Back}); }});
     addFrame(this, look_.frame, look_.productBox);
     addFrame(this, look_.frame, look_.materialBox);
 

@@ -8,7 +8,7 @@
 #include "utils/ColorUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
-#include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tutorial/GuideManager.h"
 #include "view/contracts/IBagPanel.h"
 
@@ -98,8 +98,7 @@ void BattlePromptPanelBase::lightStars(std::size_t count) {
 void BattlePromptPanelBase::enhance() {
     BasePanel::close();
     FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
-    if (const auto bag = PanelManager::getInstance()->showPanel<IBagPanel>(PanelType::PANEL_BAG_EQUIP_UPGRADE))
-        bag->showEquipUpgradePanel();
+    Doors::open(PanelType::PANEL_BAG_EQUIP_UPGRADE, {.by = Opening::By::Screen, .page = enhancePage});
     lowerFlag();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+/// The window's pages, as its door's `Opening::page`: the bag, the enhancing, or the bag at its first locked cell.
+enum BagPage { bagPage, enhancePage, firstLockedCell };
+
 /// `PANEL_BAG_EQUIP_UPGRADE`
 class IBagPanel {
 public:

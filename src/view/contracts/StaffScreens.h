@@ -4,6 +4,10 @@
 
 /// The two pages of the employee window and of the secretary window.
 enum class StaffPage { List, Hire };
+/// What the staff window opens at, as its door's `Opening::page`: the whole staff, rather than the choice that a
+/// branch last asked for; the list or the hire page, which the phone turns to only while nobody is employed; hiring;
+/// or the window as it was, which the tablet fills again.
+enum class StaffOpening { WholeStaff, ListWhileNobody, HireWhileNobody, Hiring, Refilled };
 
 /// `PANEL_EMPLOYEE`
 class IEmployeePanel {

@@ -6,7 +6,7 @@
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
-#include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -43,5 +43,5 @@ void FirePromptBase::onOk() {
 
 void FirePromptBase::onCancel() {
     close();
-    PanelManager::getInstance()->showPanel(PanelType::PANEL_EMPLOYEE);
+    Doors::open(PanelType::PANEL_EMPLOYEE, {.by = Opening::By::Back});
 }

@@ -8,14 +8,13 @@
 #include "components/GameImage.h"
 #include "lang/Texts.h"
 #include "model/SecretaryModelLocator.h"
-#include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "platform/text/Markup.h"
 #include "resource/PathProxy.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
-#include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/contracts/StaffScreens.h"
 
 namespace {
@@ -58,11 +57,7 @@ constexpr int chooserRows = 10;
 constexpr int orderAhead = 1, orderBack = 2;
 
 void returnToSecretaries() {
-    if (const auto panel = PanelManager::getInstance()->showPanel<ISecretaryPanel>(PanelType::PANEL_SECRETARY)) {
-        panel->showMsgPanel(StaffPage::List);
-        panel->refreshSecretaryData();
-    }
-    HeritageCGMessage::CG_HERITAGE_BUTTON();
+    Doors::open(PanelType::PANEL_SECRETARY, {.by = Opening::By::Screen, .page = int(StaffPage::List)});
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "shell/events/FriendEvents.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
-#include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/RowPager.h"
 #include "view/friends/FlowerTotal.h"
 #include "view/friends/RecordsItem.h"
@@ -62,7 +62,7 @@ void FlowersRecordsBase::initPanel() {
     initBackground(look.background);
     addFrame(this, look.ground, look.groundBox);
     setTitle(tr("flowers_records"));  // Record
-    showCloseBtn({this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_FRIEND); }});
+    showCloseBtn({this, [] { Doors::open(PanelType::PANEL_FRIEND, {.by = Opening::By::Back}); }});
     const auto head =
         FlowerTotal::add(this, look.head, {this, [this] { SortCGMessage::CG_GET_SORT_LIST(rankType_, 0); }});
     flowerIcon_ = head.icon;

@@ -10,7 +10,7 @@
 #include "shell/events/GemEvents.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
-#include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/gems/GemStars.h"
 #include "view/gems/GemSuccinctItem.h"
 
@@ -94,7 +94,7 @@ void WebGemSuccinctPanel::initPanel() {
                                 .termsSize = 13,
                                 .resetSize = 0,
                                 .boldTerms = false});
-    showCloseBtn({this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_GEM_EMBED); }});
+    showCloseBtn({this, [] { Doors::open(PanelType::PANEL_GEM_EMBED, {.by = Opening::By::Back}); }});
 }
 
 void GemSuccinctPanel::close() {

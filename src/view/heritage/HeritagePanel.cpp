@@ -13,7 +13,7 @@
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
-#include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/contracts/StaffScreens.h"
 #include "view/heritage/HeritageInfo.h"
 
@@ -222,7 +222,5 @@ void HeritagePanelBase::playSuccess() {
 
 void HeritagePanelBase::leave() {
     if (look_.leavesForMap) FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, true);
-    if (const auto secretaries = PanelManager::getInstance()->showPanel<ISecretaryPanel>(PanelType::PANEL_SECRETARY))
-        secretaries->showMsgPanel(StaffPage::List);
-    HeritageCGMessage::CG_HERITAGE_BUTTON();
+    Doors::open(PanelType::PANEL_SECRETARY, {.by = Opening::By::Screen, .page = int(StaffPage::List)});
 }

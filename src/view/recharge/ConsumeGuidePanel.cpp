@@ -3,16 +3,13 @@
 #include "components/Button.h"
 #include "components/GameImage.h"
 #include "lang/Texts.h"
-#include "net/message/c2s/EscortCGMessage.h"
-#include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/MysteryshopCGMessage.h"
 #include "net/message/s2c/NewguycostGCMessage.h"
 #include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "view/common/Labels.h"
-#include "view/common/frame/PanelManager.h"
-#include "view/common/links/LinkManager.h"
+#include "view/common/links/Doors.h"
 #include "view/contracts/IBagPanel.h"
 #include "view/contracts/StaffScreens.h"
 #include "view/recharge/GetTiliSmallMsgPanel.h"
@@ -34,7 +31,6 @@ constexpr ConsumeGuidePanelBase::Look phoneLook{
              .buttonSkin = "yellowSmallBtn"},
     .cards = {{20, 282}, {20, 456}},
     .textSize = 20,
-    .refreshesStaff = false,
 };
 constexpr ConsumeGuidePanelBase::Look tabletLook{
     .background = "web760_460PanelBg",
@@ -51,12 +47,9 @@ constexpr ConsumeGuidePanelBase::Look tabletLook{
              .buttonSkin = "webCommerceLittleBtnBg"},
     .cards = {{20, 200}, {390, 200}},
     .textSize = 14,
-    .refreshesStaff = true,
 };
 
 enum OfferKind { Strength = 1, BagCells, Secretaries, Employees, MysteryShop, Escort };
-
-PanelManager& panels() { return *PanelManager::getInstance(); }
 
 }  // namespace
 
@@ -117,28 +110,17 @@ void ConsumeGuidePanelBase::goTo(int kind) {
     switch (kind) {
         case Strength: GetTiliSmallMsgPanelBase::instance()->show(); break;
         case BagCells:
-            if (const auto bag = panels().showPanel<IBagPanel>(PanelType::PANEL_BAG_EQUIP_UPGRADE)) {
-                bag->showBagPanel();
-                LinkManager::checkGuide(MainFuncButtonType::BAG);
-                bag->toFirstLockedItem();
-            }
+            Doors::open(PanelType::PANEL_BAG_EQUIP_UPGRADE,
+                        {.by = Opening::By::Screen, .guide = MainFuncButtonType::BAG, .page = firstLockedCell});
             break;
         case Secretaries:
-            if (const auto secretaries = panels().showPanel<ISecretaryPanel>(PanelType::PANEL_SECRETARY)) {
-                secretaries->showMsgPanel(StaffPage::List);
-                if (look_.refreshesStaff) secretaries->refreshSecretaryData();
-            }
-            HeritageCGMessage::CG_HERITAGE_BUTTON();
+            Doors::open(PanelType::PANEL_SECRETARY, {.by = Opening::By::Screen, .page = int(StaffPage::List)});
             break;
         case Employees:
-            if (const auto staff = panels().showPanel<IEmployeePanel>(PanelType::PANEL_EMPLOYEE);
-                staff && look_.refreshesStaff) {
-                staff->updatePanelData();
-                staff->updateHireInfo();
-            }
+            Doors::open(PanelType::PANEL_EMPLOYEE, {.by = Opening::By::Screen, .page = int(StaffOpening::Refilled)});
             break;
         case MysteryShop: MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP(); break;
-        case Escort: EscortCGMessage::CG_ENTER_ESCORT_SCENE(); break;
+        case Escort: Doors::open(FaceType::FACE_HUHANG, {.by = Opening::By::Screen}); break;
         default: break;
     }
 }

@@ -48,7 +48,6 @@ public:
         ConsumeGuideCard::Look card;
         Point cards[2];
         int textSize;
-        bool refreshesStaff;  // the staff windows are asked to fill again as they open
     };
 
     void setData(const gc::GC_NEW_GUY_COST_PANEL& guide);

@@ -9,6 +9,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/items/Item.h"
+#include "view/common/links/Doors.h"
 #include "view/souls/HuntView.h"
 #include "view/souls/MingGeItemGrid.h"
 
@@ -92,7 +93,9 @@ void HuntItemFace::afterShow() {
 }
 
 void HuntItemFace::goBack() {
-    const int back = getBackToFace();
-    FaceManager::getInstance()->showFace(back ? FaceType(back) : FaceType::FACE_SHANGHUN, false);
+    if (const int back = getBackToFace(); back && back != int(FaceType::FACE_SHANGHUN))
+        FaceManager::getInstance()->showFace(FaceType(back), false);
+    else
+        Doors::open(PanelType::PANEL_SHANGHUN, {.by = Opening::By::Back});
     disposePanelCenterBg();
 }

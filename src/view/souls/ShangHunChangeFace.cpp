@@ -10,7 +10,7 @@
 #include "shell/GameConfig.h"
 #include "shell/events/SoulsEvents.h"
 #include "utils/StringUtil.h"
-#include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/RowPager.h"
 #include "view/souls/ShangHunItem.h"
 
@@ -112,6 +112,6 @@ void ShangHunChangeFace::setPieces(const s32& pieces) {
 }
 
 void ShangHunChangeFace::goBack() {
-    FaceManager::getInstance()->showFace(FaceType::FACE_HUNTITEM, false, false, int(FaceType::FACE_SHANGHUN));
+    Doors::open(PanelType::PANEL_HUNTITEM, {.by = Opening::By::Back});
     disposePanelCenterBg();
 }

@@ -19,6 +19,7 @@
 #include "view/common/SecretaryPoliInfo.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
 #include "view/common/tips/AskedTips.h"
 #include "view/souls/ShangHunBagItem.h"
@@ -178,8 +179,7 @@ void ShangHunFace::recommend(Button* button) {
 void ShangHunFace::merge() { grid_->askMergeAll(); }
 
 void ShangHunFace::hunt() {
-    MaskLoading::show(MaskLoadingType::MINGGE_HUNT_FACE);
-    FaceManager::getInstance()->showFace(FaceType::FACE_HUNTITEM, true, false, int(FaceType::FACE_SHANGHUN));
+    Doors::open(PanelType::PANEL_HUNTITEM, {.by = Opening::By::Screen, .mask = Opening::Mask::Busy});
 }
 
 void ShangHunFace::goBack() {

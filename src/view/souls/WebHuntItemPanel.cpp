@@ -5,8 +5,8 @@
 #include "components/Pictures.h"
 #include "lang/Texts.h"
 #include "shell/GameConfig.h"
-#include "view/common/frame/PanelManager.h"
 #include "view/common/items/Item.h"
+#include "view/common/links/Doors.h"
 #include "view/contracts/IShanghunPanel.h"
 #include "view/souls/HuntBagItem.h"
 #include "view/souls/HuntView.h"
@@ -94,7 +94,4 @@ void WebHuntItemPanel::show() {
     view_->redraw();
 }
 
-void WebHuntItemPanel::toSouls() {
-    if (const auto souls = PanelManager::getInstance()->showPanel<IShanghunPanel>(PanelType::PANEL_SHANGHUN))
-        souls->afterShow();
-}
+void WebHuntItemPanel::toSouls() { Doors::open(PanelType::PANEL_SHANGHUN, {.by = Opening::By::Back}); }

@@ -8,7 +8,7 @@
 #include "net/message/data/HumanInfoData.h"
 #include "shell/events/SoulsEvents.h"
 #include "view/common/Labels.h"
-#include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/RowPager.h"
 #include "view/souls/ShangHunItem.h"
 
@@ -45,7 +45,7 @@ constexpr Heading headings[] = {
 void WebShangHunChange::initPanel() {
     initBackground("web569_417PanelBg");
     setTitle(tr(10165));  // Soul Exch.
-    showCloseBtn({this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_HUNTITEM); }});
+    showCloseBtn({this, [] { Doors::open(PanelType::PANEL_HUNTITEM, {.by = Opening::By::Back}); }});
     addFrame(this, "webBlackRectBg", {12, 72, 545, 338});
     addPicture(this, "webShangHunChange", {12, 44});
     for (const Heading& heading : headings)

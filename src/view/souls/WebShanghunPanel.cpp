@@ -20,8 +20,8 @@
 #include "view/common/Labels.h"
 #include "view/common/SecretaryPoliInfo.h"
 #include "view/common/frame/MaskLoading.h"
-#include "view/common/frame/PanelManager.h"
 #include "view/common/items/ItemPage.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
 #include "view/common/tips/AskedTips.h"
 #include "view/souls/ShangHunBagItem.h"
@@ -212,7 +212,5 @@ void WebShanghunPanel::recommend(Point) {
 void WebShanghunPanel::merge() { grid_->askMergeAll(); }
 
 void WebShanghunPanel::hunt() {
-    MaskLoading::show(MaskLoadingType::MINGGE_HUNT_FACE);
-    HuntCGMessage::CG_OPEN_HUNT();
-    PanelManager::getInstance()->showPanel(PanelType::PANEL_HUNTITEM);
+    Doors::open(PanelType::PANEL_HUNTITEM, {.by = Opening::By::Screen, .mask = Opening::Mask::Busy});
 }

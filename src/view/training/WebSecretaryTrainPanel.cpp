@@ -2,12 +2,11 @@
 
 #include "components/Button.h"
 #include "lang/Texts.h"
-#include "net/message/c2s/HeritageCGMessage.h"
 #include "resource/PathProxy.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/common/PracticeItem.h"
-#include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/training/CultivationSheet.h"
 
 namespace {
@@ -56,6 +55,5 @@ void WebSecretaryTrainPanel::setData(const SecretaryData& secretary) { sheet_->s
 
 void WebSecretaryTrainPanel::close() {
     BasePanel::close();
-    PanelManager::getInstance()->showPanel(PanelType::PANEL_SECRETARY);
-    HeritageCGMessage::CG_HERITAGE_BUTTON();
+    Doors::open(PanelType::PANEL_SECRETARY, {.by = Opening::By::Back});
 }

@@ -9,8 +9,8 @@
 #include "shell/NResponder.h"
 #include "shell/StageManager.h"
 #include "shell/events/MapEvents.h"
-#include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/zonemap/WebWorldMap.h"
 #include "view/zonemap/WorldMapPointInfoPanel.h"
 
@@ -60,7 +60,7 @@ void WebWorldMapFace::nextMap() { SceneCGMessage::CG_SHOW_SCENE_LIST_PAGEING(++c
 
 void WebWorldMapFace::goBack() {
     if (currentPage_ >= 2) return SceneCGMessage::CG_SHOW_SCENE_LIST_PAGEING(currentPage_ - 1);
-    FaceManager::getInstance()->showFace(FaceType::FACE_ZONE_MAP, false, true);
+    Doors::open(FaceType::FACE_ZONE_MAP, {.by = Opening::By::Back});
 }
 
 void WebWorldMapFace::pointArrived(const gc::GC_SHOW_CITY_SCENE_DLG& city) {

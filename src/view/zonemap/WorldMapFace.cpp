@@ -19,9 +19,9 @@
 #include "shell/events/TutorialEvents.h"
 #include "utils/FilterUtil.h"
 #include "view/common/Labels.h"
-#include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/zonemap/WorldMapPointInfoPanel.h"
 
@@ -154,7 +154,7 @@ void WorldMapFace::pointArrived(const gc::GC_SHOW_CITY_SCENE_DLG& city) {
 }
 
 void WorldMapFace::goBack() {
-    FaceManager::getInstance()->showFace(FaceType::FACE_ZONE_MAP, false, true);
+    Doors::open(FaceType::FACE_ZONE_MAP, {.by = Opening::By::Back});
     disposeAllPanelBg();
     for (const auto& page : mapList()) {
         for (const auto& point : page->points()) point->freePicture();

@@ -76,6 +76,7 @@
 #include "view/bag/BagItem.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/ScreenLocks.h"
 #include "view/common/frame/Screens.h"
 #include "view/common/links/LinkManager.h"
 #include "view/common/lists/ViewScrollLoopList.h"
@@ -754,7 +755,10 @@ TEST_P(ScreenGallery, EveryFace) {
     openFunction(player, MainFuncButtonType::JEWEL_INSET);
     for (const FaceType key : faces->registeredFaces()) {
         if (key == home) continue;
-        open(player, faceRoutes(), key, [faces](FaceType face) { faces->showFace(face, true, true); });
+        open(player, faceRoutes(), key, [faces](FaceType face) {
+            const ScreenLocks::Open byKey;  // a picture of every screen, not a way in
+            faces->showFace(face, true, true);
+        });
         player.wait(600ms);
         const auto face = faces->getFaceByType(key);
         shoot(face.get());
@@ -777,7 +781,10 @@ TEST_P(ScreenGallery, EveryPanel) {
     const FaceType home = FaceManager::getInstance()->currentShowFaceType();
     openFunction(player, MainFuncButtonType::JEWEL_INSET);  // as above
     for (const PanelType key : panels->registeredPanels()) {
-        open(player, panelRoutes(), key, [panels](PanelType panel) { panels->showPanel(panel); });
+        open(player, panelRoutes(), key, [panels](PanelType panel) {
+            const ScreenLocks::Open byKey;
+            panels->showPanel(panel);
+        });
         player.wait(600ms);
         const auto panel = panels->getPanelByType(key);
         ASSERT_TRUE(panel) << int(key);
@@ -922,11 +929,17 @@ TEST_P(Anchors, EachOfTheTreeIsReachedByItsName) {
     };
     for (const FaceType key : faces->registeredFaces()) {
         if (key == home) continue;
-        open(player, faceRoutes(), key, [faces](FaceType face) { faces->showFace(face, true, true); });
+        open(player, faceRoutes(), key, [faces](FaceType face) {
+            const ScreenLocks::Open byKey;  // a picture of every screen, not a way in
+            faces->showFace(face, true, true);
+        });
         backHome();
     }
     for (const PanelType key : panels->registeredPanels()) {
-        open(player, panelRoutes(), key, [panels](PanelType panel) { panels->showPanel(panel); });
+        open(player, panelRoutes(), key, [panels](PanelType panel) {
+            const ScreenLocks::Open byKey;
+            panels->showPanel(panel);
+        });
         backHome();
     }
     for (const PanelType key : panels->registeredPrompts()) {

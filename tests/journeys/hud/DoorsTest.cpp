@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Feature.h"
+#include "model/HuHangModelLocator.h"
 #include "net/MessageType.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
@@ -15,9 +16,12 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/ScreenLocks.h"
 #include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
 #include "view/contest/CEOBattleRigistrationPanel.h"
+#include "view/contracts/IBagPanel.h"
+#include "view/contracts/StaffScreens.h"
 #include "view/hud/functions/FunctionTable.h"
 
 // A screen has one door, which the HUD's button and the links reach alike: they lead to the same screen, and differ
@@ -51,7 +55,7 @@ int guideRequest() {
 bool watched(int request) {
     using namespace MessageType;
     return request == guideRequest() || request == CG_HERITAGE_BUTTON || request == CG_SHOW_ARRAY_PANEL ||
-           request == CG_CLICK_CEOWAR_BTN;
+           request == CG_CLICK_CEOWAR_BTN || request == CG_OPEN_HUNT || request == CG_ENTER_ESCORT_SCENE;
 }
 
 class Doors : public testing::TestWithParam<std::string> {
@@ -178,6 +182,119 @@ TEST_P(Doors, EachDoorOpensAScreenOfTheRunningTree) {
         if (key.face != FaceType::NONE) EXPECT_FALSE(paired) << "a screen of both trees has its door by its window";
         EXPECT_TRUE(faces.contains(key.face) || panels.contains(key.panel) || paired);
     }
+}
+
+/// A way in that another screen, a close button or a handler takes, as the opening that it hands the door, and where
+/// it leads in each tree; `guide` stands for the tree's tutorial request.
+struct Way {
+    const char* name;
+    ScreenKey key;
+    Opening opening;
+    Led phone, tablet;
+};
+
+using namespace MessageType;
+using enum Opening::By;
+constexpr int guide = -1;
+constexpr FaceType home = FaceType::FACE_SubCompanyMap;
+constexpr PanelType none = PanelType::NONE;
+const Way ways[] = {
+    // The souls' hunt button masks the hunt until it comes; the phone's face asks for it itself, and goes back to it
+    // from the exchange and at the server's answer as it asks again.
+    {"the souls' hunt button",
+     PanelType::PANEL_HUNTITEM,
+     {.by = Screen, .mask = Opening::Mask::Busy},
+     {FaceType::FACE_HUNTITEM, none, true, {CG_OPEN_HUNT}},
+     {home, PanelType::PANEL_HUNTITEM, false, {CG_OPEN_HUNT}}},
+    {"the exchange's way back to the hunt",
+     PanelType::PANEL_HUNTITEM,
+     {.by = Back},
+     {FaceType::FACE_HUNTITEM, none, false, {CG_OPEN_HUNT}},
+     {home, PanelType::PANEL_HUNTITEM, false, {}}},
+    {"the hunt's answer",
+     PanelType::PANEL_HUNTITEM,
+     {.data = Opening::Data::Held},
+     {FaceType::FACE_HUNTITEM, none, false, {CG_OPEN_HUNT}},
+     {home, PanelType::PANEL_HUNTITEM, false, {}}},
+    // A screen that leaves for the secretaries' list asks for the heritage; a return to them as they were too.
+    {"the bag's way to the secretaries",
+     PanelType::PANEL_SECRETARY,
+     {.by = Screen, .page = int(StaffPage::List)},
+     {home, PanelType::PANEL_SECRETARY, false, {CG_HERITAGE_BUTTON}},
+     {home, PanelType::PANEL_SECRETARY, false, {CG_HERITAGE_BUTTON}}},
+    {"the training's close button",
+     PanelType::PANEL_SECRETARY,
+     {.by = Back},
+     {home, PanelType::PANEL_SECRETARY, false, {CG_HERITAGE_BUTTON}},
+     {home, PanelType::PANEL_SECRETARY, false, {CG_HERITAGE_BUTTON}}},
+    // The guide's bag asks for the bag's tutorial; the answers that changed the bag only show it.
+    {"the spending guide's bag",
+     PanelType::PANEL_BAG_EQUIP_UPGRADE,
+     {.by = Screen, .guide = MainFuncButtonType::BAG, .page = firstLockedCell},
+     {home, PanelType::PANEL_BAG_EQUIP_UPGRADE, false, {guide}},
+     {home, PanelType::PANEL_BAG_EQUIP_UPGRADE, false, {guide}}},
+    {"the bag's answer",
+     PanelType::PANEL_BAG_EQUIP_UPGRADE,
+     {.data = Opening::Data::Held},
+     {home, PanelType::PANEL_BAG_EQUIP_UPGRADE, false, {}},
+     {home, PanelType::PANEL_BAG_EQUIP_UPGRADE, false, {}}},
+    {"the dismissal's cancel",
+     PanelType::PANEL_EMPLOYEE,
+     {.by = Back},
+     {home, PanelType::PANEL_EMPLOYEE, true, {}},
+     {home, PanelType::PANEL_EMPLOYEE, false, {}}},
+    {"the spending guide's escort",
+     FaceType::FACE_HUHANG,
+     {.by = Screen},
+     {FaceType::FACE_HUHANG, none, false, {CG_ENTER_ESCORT_SCENE}},
+     {FaceType::FACE_HUHANG, none, false, {CG_ENTER_ESCORT_SCENE}}},
+    {"the cool-down's arena",
+     FaceType::FACE_JINGJICHANG,
+     {.by = Screen},
+     {FaceType::FACE_JINGJICHANG, none, false, {}},
+     {FaceType::FACE_JINGJICHANG, none, true, {}}},
+};
+
+TEST_P(Doors, EveryWayInLeadsThroughTheDoorAsItDidByItself) {
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Led expected = GameConfig::isPhone() ? way.phone : way.tablet;
+        std::ranges::replace(expected.requests, guide, guideRequest());
+        EXPECT_EQ(after([&] { ::Doors::open(way.key, way.opening); }), expected);
+    }
+}
+
+// Link 21 masks the phone's hunt until it comes; link 28 leads the phone to the souls and the tablet to the hunt.
+TEST_P(Doors, TheHuntsLinksGoThroughItsDoor) {
+    const bool phone = GameConfig::isPhone();
+    const Led hunt = linked("21"), code28 = linked("28");
+    EXPECT_EQ(hunt.masked, phone) << "the tablet's window takes the mask down as it shows";
+    EXPECT_FALSE(code28.masked);
+    if (phone) EXPECT_EQ(hunt.face, FaceType::FACE_HUNTITEM);
+    if (phone) EXPECT_EQ(code28.face, FaceType::FACE_SHANGHUN);
+    if (!phone) EXPECT_EQ(hunt, (Led{hunt.face, PanelType::PANEL_HUNTITEM, false, {CG_OPEN_HUNT}}));
+    if (!phone) EXPECT_EQ(code28, (Led{hunt.face, PanelType::PANEL_HUNTITEM, false, {CG_OPEN_HUNT}}));
+}
+
+// The spending guide's way into the escort used to ask for the lane with the speed-up still set, and the answer did
+// not bring the lane up.
+TEST_P(Doors, EveryWayIntoTheEscortClearsTheSpeedUp) {
+    HuHangModelLocator::getInstance()->chooseSpeedUp(true);
+    EXPECT_EQ(after([] { ::Doors::open(FaceType::FACE_HUHANG, {.by = Screen}); }).requests,
+              std::vector{CG_ENTER_ESCORT_SCENE});
+    EXPECT_FALSE(HuHangModelLocator::getInstance()->isInSpeed());
+}
+
+// A screen with a door shown by its key anywhere but in the door is a fault: of the phone's face of a pair too.
+TEST_P(Doors, AScreenWithADoorOpensOnlyThroughIt) {
+    PanelManager* panels = PanelManager::getInstance();
+    EXPECT_THROW(panels->showPanel(PanelType::PANEL_BAG_EQUIP_UPGRADE), std::logic_error);
+    EXPECT_THROW(panels->showPanel(PanelType::PANEL_CEO_BATTLE_RIGISTRATION), std::logic_error);
+    if (GameConfig::isPhone()) EXPECT_THROW(faces()->showFace(FaceType::FACE_HUNTITEM, true), std::logic_error);
+    if (!GameConfig::isPhone()) EXPECT_THROW(panels->showPanel(PanelType::PANEL_HUNTITEM), std::logic_error);
+    EXPECT_NO_THROW(panels->showPanel(PanelType::PANEL_RANK)) << "a screen without a door";
+    const ScreenLocks::Open byKey;
+    EXPECT_NO_THROW(panels->showPanel(PanelType::PANEL_BAG_EQUIP_UPGRADE));
 }
 
 TEST(DoorRows, ASecondDoorOrButtonIsAFaultOfTheProgram) {

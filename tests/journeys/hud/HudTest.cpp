@@ -39,6 +39,7 @@
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/ScreenLocks.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prizes/CeoBattlePresent.h"
 #include "view/common/prompts/PromptInfo.h"
@@ -886,7 +887,10 @@ TEST_P(TickerPlace, TheRunningTickerHidesOverEveryOtherFaceAndComesBackHome) {
     ASSERT_TRUE(tickerShown());
     for (const FaceType face : faces->registeredFaces()) {
         if (face == home) continue;
-        faces->showFace(face, true);
+        {
+            const ScreenLocks::Open byKey;  // every face by its key, not a way in
+            faces->showFace(face, true);
+        }
         player.wait(1s);
         EXPECT_FALSE(tickerShown()) << int(face);
         faces->showFace(home, false);

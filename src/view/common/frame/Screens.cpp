@@ -1,4 +1,5 @@
 #include "view/common/frame/Screens.h"
+#include "view/common/frame/ScreenLocks.h"
 
 #include <map>
 
@@ -34,7 +35,10 @@ bool heldBack(const std::map<Key, bool (*)()>& rules, Key key) {
 
 }  // namespace
 
-void Screens::pair(FaceType face, PanelType panel) { rows().faceOf[panel] = face; }
+void Screens::pair(FaceType face, PanelType panel) {
+    rows().faceOf[panel] = face;
+    ScreenLocks::pair(face, panel);
+}
 
 void Screens::holdBack(FaceType key, Rule opensNow) { rows().facesHeldBack[key] = opensNow; }
 

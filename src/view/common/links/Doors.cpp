@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "view/common/frame/ScreenLocks.h"
 #include "view/common/links/LinkManager.h"
 
 namespace Doors {
@@ -27,12 +28,16 @@ void add(std::span<const Door> added) {
         if (!door.open) throw std::logic_error("the door of the " + nameOf(door.key) + " opens nothing");
         if (!doors().emplace(door.key, door.open).second)
             throw std::logic_error("two doors open the " + nameOf(door.key));
+        ScreenLocks::door(door.open);
+        if (door.lock == Door::Lock::Locked)
+            door.key.face != FaceType::NONE ? ScreenLocks::lock(door.key.face) : ScreenLocks::lock(door.key.panel);
     }
 }
 
 void open(ScreenKey key, const Opening& opening) {
     const auto door = doors().find(key);
     if (door == doors().end()) throw std::logic_error("no door opens the " + nameOf(key));
+    const ScreenLocks::Open inside;
     door->second(opening);
 }
 

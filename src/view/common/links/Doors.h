@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "view/common/frame/PanelManager.h"
 #include "view/common/links/Opening.h"
 #include "view/contracts/ScreenKeys.h"
 
@@ -19,9 +20,16 @@ struct ScreenKey {
 
 /// The one opener of a screen, declared by its feature beside the screen's registration row. A screen that the
 /// phone shows as a face and the tablet as a window (`ScreenRows::pair`) has one door, under its window's key.
+///
+/// Every way in calls the door: showing its screen by the key anywhere else throws (`ScreenLocks`), unless the door
+/// is `Lock::Shared`: the company's map, which every screen goes back to by a way of its own, and the doors whose
+/// screens some ways (a face that shows itself as its data comes, a way back by a face's or a window's own key) still
+/// show by the key.
 struct Door {
+    enum class Lock { Locked, Shared };
     ScreenKey key;
     void (*open)(const Opening& opening);
+    Lock lock = Lock::Locked;
 };
 
 namespace Doors {
@@ -31,6 +39,15 @@ void add(std::span<const Door> doors);
 
 /// Opens the screen through its door. A key without a door is a fault of the program.
 void open(ScreenKey key, const Opening& opening = {});
+
+/// Opens the window through its door and gives it, as `T`, where it shows: for what a handler's answer brought,
+/// as `Doors::shown<CEOBattleRigistrationPanelBase>(key, {.data = Opening::Data::Held})->setData(message)`.
+template <class T>
+Ref<T> shown(PanelType key, const Opening& opening) {
+    open(key, opening);
+    PanelManager& panels = *PanelManager::getInstance();
+    return panels.currentShowPanelType() == key ? panels.getPanelByType<T>(key) : nullptr;
+}
 
 /// Asks for the tutorial that the opening names, if any: a door calls it where its screen is open.
 void checkGuide(const Opening& opening);

@@ -6,7 +6,9 @@
 ///
 ///     openFormation({.by = Opening::By::Link, .from = 18, .guide = MainFuncButtonType::BUZHEN});
 struct Opening {
-    enum class By { Server, Button, Link };
+    /// Who asks: the server's answer (a handler), the HUD's button, a link code, a button of another screen, or a
+    /// screen that the player leaves for the door's screen as it was (its close or back button).
+    enum class By { Server, Button, Link, Screen, Back };
     /// Whether a busy mask covers the screen until its data arrives, where the door has one.
     enum class Mask { None, Busy };
     /// Whether the door asks the server for the screen's data, or shows what the client holds.

@@ -16,6 +16,7 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/common/tips/TipsType.h"
 #include "view/contracts/StaffScreens.h"
@@ -155,13 +156,11 @@ void CDItemBase::openFeature() {
     switch (kind()) {
         case CDType::COMPANY_TAKE_GOLD: PanelManager::getInstance()->showPanel(PanelType::PANEL_COMPANY); break;
         case CDType::EQUIP_UPGRADE: ItemCGMessage::CG_SHOW_EQUIP_ENHANCE_PANEL(); break;
-        case CDType::SECRETARY_TUFEI: openTraining(); break;
+        case CDType::SECRETARY_TUFEI: Doors::open(PanelType::PANEL_SECRETARY_LEARN, {.by = Opening::By::Screen}); break;
         case CDType::SUBCOMPANY_UPDATE:
             FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, true, true);
             break;
-        case CDType::ARENA_TIAOZHAN:
-            FaceManager::getInstance()->showFace(FaceType::FACE_JINGJICHANG, true, true);
-            break;
+        case CDType::ARENA_TIAOZHAN: Doors::open(FaceType::FACE_JINGJICHANG, {.by = Opening::By::Screen}); break;
     }
 }
 
@@ -192,12 +191,6 @@ void CDItem::build() {
 
 void CDItem::showPlate() { plate_->setVisible(open() && counts()); }
 
-void CDItem::openTraining() {
-    FaceManager* faces = FaceManager::getInstance();
-    faces->showFace(FaceType::FACE_SECRETARY_LEARN, true);
-    if (const auto face = faces->getFaceByType<ISecretaryLearn>(FaceType::FACE_SECRETARY_LEARN)) face->updateData();
-}
-
 void CDItem::touchOnItem(Event&) { background_->setFilters({FilterUtil::getButtonBrightnessFilter()}); }
 void CDItem::touchOutItem(Event&) { background_->setFilters({}); }
 
@@ -218,9 +211,4 @@ const CDItemBase::Look WebCDItem::look{
 void WebCDItem::build() {
     graphics().beginFill(0x000000, 0).drawRect(0, 0, tabletLine.width, tabletLine.height).endFill();
     CDItemBase::build();
-}
-
-void WebCDItem::openTraining() {
-    if (const auto panel = PanelManager::getInstance()->showPanel<ISecretaryLearn>(PanelType::PANEL_SECRETARY_LEARN))
-        panel->updateData();
 }

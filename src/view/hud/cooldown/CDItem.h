@@ -48,7 +48,6 @@ protected:
     /// The label is about to show what the company model says.
     virtual void collectionsChecked(bool /*noneLeft*/) {}
     virtual void showPlate() {}
-    virtual void openTraining() = 0;
 
     bool noCollectionsLeft_ = false;  // holds the countdown
 
@@ -82,7 +81,6 @@ private:
     void waitCut() override {}
     void collectionsChecked(bool noneLeft) override { getAllIncome(noneLeft); }
     void showPlate() override;
-    void openTraining() override;
 
     Ref<Bitmap> background_, plate_;
 };
@@ -96,5 +94,4 @@ private:
     static const Look look;
 
     void build() override;
-    void openTraining() override;
 };

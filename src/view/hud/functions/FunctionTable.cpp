@@ -7,6 +7,7 @@
 
 #include "components/Pick.h"
 #include "model/PlayerDataLocator.h"
+#include "view/common/frame/ScreenLocks.h"
 
 // The lookup of the features' buttons. What a button opens is its feature's: this file opens nothing itself.
 
@@ -39,6 +40,7 @@ void FunctionRow::tap() const {
     Opening button = opening;
     button.by = Opening::By::Button;
     button.from = id;
+    const ScreenLocks::Open byDoor(ScreenLocks::isDoor(open));
     open(button);
 }
 
