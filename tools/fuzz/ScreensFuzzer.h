@@ -28,6 +28,7 @@
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/ScreenLocks.h"
 
 // The system's font library keeps what it loads for good.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
@@ -78,6 +79,7 @@ inline void enter(Player& player) {
 }
 
 inline void open(const Screen& screen) {
+    const ScreenLocks::Open byKey;  // every screen by its key, not a way in
     FaceManager* faces = FaceManager::getInstance();
     PanelManager* panels = PanelManager::getInstance();
     switch (screen.manager) {
