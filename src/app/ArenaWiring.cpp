@@ -16,7 +16,7 @@ void addAnchors() {
 
 /// The end of a duel goes back to the arena at once.
 void openArena(const Opening& opening) {
-    if (opening.by == Opening::By::Back) return BattleReturns::showFace(FaceType::FACE_JINGJICHANG);
+    if (opening.by == Opening::By::Back) return Doors::move(FaceType::FACE_JINGJICHANG, opening);
     LinkManager::jumpTo(FaceType::FACE_JINGJICHANG);
     Doors::checkGuide(opening);
 }
@@ -33,7 +33,7 @@ constexpr BattleReturns::Row returns[] = {
     {BattleType::ARENA, [] { Doors::open(FaceType::FACE_JINGJICHANG, {.by = Opening::By::Back}); }},
 };
 
-constexpr Door doors[] = {{FaceType::FACE_JINGJICHANG, &openArena, Door::Lock::Shared}};
+constexpr Door doors[] = {{FaceType::FACE_JINGJICHANG, &openArena}};
 
 constexpr FunctionRow functions[] = {
     {Bar::Upper, MainFuncButtonType::JINGJICHANG, 16, "ipadMainsceneJingJiChang", "webMainsceneJingJiChang",

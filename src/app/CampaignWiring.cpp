@@ -35,10 +35,10 @@ constexpr FaceScene scenes[] = {{FaceType::FACE_MISSION_MAP, UnitManager::Scene:
 
 /// The end of a battle goes back to the map at once; every other way jumps to it.
 void openMissionMap(const Opening& opening) {
-    if (opening.by == Opening::By::Back) return BattleReturns::showFace(FaceType::FACE_MISSION_MAP);
+    if (opening.by == Opening::By::Back) return Doors::move(FaceType::FACE_MISSION_MAP, opening);
     LinkManager::jumpTo(FaceType::FACE_MISSION_MAP);
 }
-constexpr Door doors[] = {{FaceType::FACE_MISSION_MAP, &openMissionMap, Door::Lock::Shared}};
+constexpr Door doors[] = {{FaceType::FACE_MISSION_MAP, &openMissionMap}};
 
 constexpr FunctionRow functions[] = {
     {Bar::Upper, MainFuncButtonType::MISSION_MAP, 14, "ipadMainsceneTanPan", "webMainsceneTanPan",

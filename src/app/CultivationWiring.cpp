@@ -39,7 +39,7 @@ constexpr LinkManager::Row links[] = {
     {52, &Doors::follow<PanelType::PANEL_SECRETARY_LEARN, 52>},
 };
 
-constexpr Door doors[] = {{PanelType::PANEL_SECRETARY_LEARN, &openLearning, Door::Lock::Shared}};
+constexpr Door doors[] = {{PanelType::PANEL_SECRETARY_LEARN, &openLearning}};
 
 constexpr FunctionRow functions[] = {
     {Bar::Lower, MainFuncButtonType::SECRETARY_LEARN, 10, "ipadMainsceneTrain", "webMainsceneTrain", FunctionRow::guide,

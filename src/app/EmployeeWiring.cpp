@@ -28,7 +28,7 @@ void addScreens(const ScreenRows& add) {
     add.prompt<EmployeeFirePanel, WebEmployeeFirePanel>(PANEL_EMPLOYEE_FIRE);
 }
 void openStaff(const Opening& opening);
-constexpr Door doors[] = {{PanelType::PANEL_EMPLOYEE, &openStaff, Door::Lock::Shared}};
+constexpr Door doors[] = {{PanelType::PANEL_EMPLOYEE, &openStaff}};
 
 void addAnchors() {
     Addressable<TapBar>("TapBar").member("itemList", &TapBar::itemList);

@@ -12,12 +12,12 @@ namespace {
 /// Every way into the lane clears the speed-up flag first, or the answer would not bring the lane up; the answer
 /// brings it up at once.
 void enterEscort(const Opening& opening) {
-    if (opening.by == Opening::By::Back) return BattleReturns::showFace(FaceType::FACE_HUHANG);
+    if (opening.by == Opening::By::Back) return Doors::move(FaceType::FACE_HUHANG, opening);
     if (opening.data == Opening::Data::Held) return void(Screens::open(FaceType::FACE_HUHANG, {.immediate = true}));
     HuHangModelLocator::getInstance()->chooseSpeedUp(false);
     EscortCGMessage::CG_ENTER_ESCORT_SCENE();
 }
-constexpr Door doors[] = {{FaceType::FACE_HUHANG, &enterEscort, Door::Lock::Shared}};
+constexpr Door doors[] = {{FaceType::FACE_HUHANG, &enterEscort}};
 
 constexpr FunctionRow functions[] = {
     {Bar::Upper, MainFuncButtonType::HUHANG, 20, "ipadMainSceneHuhang", "webMainSceneHuhang", FunctionRow::guide,

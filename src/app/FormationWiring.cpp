@@ -40,7 +40,7 @@ void addScreens(const ScreenRows& add) {
     add.pair<BuzhenFace, WebBuzhenPanel>(FaceType::FACE_BUZHEN, PanelType::PANEL_BUZHEN);
     add.prompt<ZhenxingUpgradePanel, WebZhenxingUpgradePanel>(PanelType::PANEL_ZHENXING_UPGRADE);
 }
-constexpr Door doors[] = {{PanelType::PANEL_BUZHEN, &openFormation, Door::Lock::Shared}};
+constexpr Door doors[] = {{PanelType::PANEL_BUZHEN, &openFormation}};
 
 constexpr FunctionRow functions[] = {
     {Bar::Lower, BUZHEN, 11, "ipadMainsceneBuZhen", "webMainsceneBuZhen", FunctionRow::guide, &openFormation},

@@ -57,7 +57,7 @@ void forgetFriends(bool anotherRole) {
     if (anotherRole) FriendModelLocator::edit(ModelWriter())->forgetRole();
 }
 
-constexpr Door doors[] = {{PanelType::PANEL_FRIEND, &openUnreadChat, Door::Lock::Shared}};
+constexpr Door doors[] = {{PanelType::PANEL_FRIEND, &openUnreadChat}};
 
 constexpr FunctionRow functions[] = {
     {Bar::Lower, MainFuncButtonType::FRIEND, 19, "ipadMainSecneFriend", "webMainSecneFriend", FunctionRow::guide,

@@ -25,12 +25,12 @@ void addAnchors() {
     });
 }
 
-/// Back to the company's map, at once, from what the server ended.
-void goHome(const Opening&) { FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true); }
+/// The company's map, which every screen leads back to: at once or sliding, as the way in moves it.
+void goHome(const Opening& opening) { Doors::move(FaceType::FACE_SubCompanyMap, opening); }
 
 constexpr FaceScene scenes[] = {{FaceType::FACE_SubCompanyMap, UnitManager::Scene::CompanyMap}};
 
-constexpr Door doors[] = {{FaceType::FACE_SubCompanyMap, &goHome, Door::Lock::Shared}};
+constexpr Door doors[] = {{FaceType::FACE_SubCompanyMap, &goHome}};
 
 const Feature home{"home",
                    {

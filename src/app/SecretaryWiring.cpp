@@ -28,7 +28,7 @@ void addScreens(const ScreenRows& add) {
     add.prompt<SecretaryFirePanel, WebSecretaryFirePanel>(PANEL_SECRETARY_FIRE);
 }
 void openSecretaries(const Opening& opening);
-constexpr Door doors[] = {{PanelType::PANEL_SECRETARY, &openSecretaries, Door::Lock::Shared}};
+constexpr Door doors[] = {{PanelType::PANEL_SECRETARY, &openSecretaries}};
 
 void addAnchors() {
     anchor<SecretaryPanel>("SecretaryPanel");

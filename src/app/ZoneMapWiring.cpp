@@ -38,7 +38,7 @@ enum ZonePage { districts, askedDistrict };
 /// The HUD's button and a link to a district show the map at once; another link slides it in; the world map goes
 /// back to it at once.
 void openZoneMap(const Opening& opening) {
-    if (opening.by == Opening::By::Back) return BattleReturns::showFace(FaceType::FACE_ZONE_MAP);
+    if (opening.by == Opening::By::Back) return Doors::move(FaceType::FACE_ZONE_MAP, opening);
     opening.by == Opening::By::Button || opening.page == askedDistrict ? LinkManager::jumpTo(FaceType::FACE_ZONE_MAP)
                                                                        : LinkManager::slideTo(FaceType::FACE_ZONE_MAP);
     Doors::checkGuide(opening);
@@ -63,7 +63,7 @@ constexpr BattleReturns::Row returns[] = {
     {BattleType::ZONE, [] { Doors::open(FaceType::FACE_ZONE_MAP, {.by = Opening::By::Back}); }},
 };
 
-constexpr Door doors[] = {{FaceType::FACE_ZONE_MAP, &openZoneMap, Door::Lock::Shared}};
+constexpr Door doors[] = {{FaceType::FACE_ZONE_MAP, &openZoneMap}};
 
 constexpr FunctionRow functions[] = {
     {Bar::Upper, MainFuncButtonType::ZONE_MAP, 17, "ipadMainsceneDiTu", "webMainsceneDiTu", FunctionRow::guide,

@@ -6,6 +6,7 @@
 #include "shell/events/ContinuousBattleEvents.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/contracts/IContinuousBattlePanel.h"
 
 namespace {
@@ -25,7 +26,7 @@ void CleanmissionHandler::GC_OPEN_CLEAN_MISSION_DLG(const gc::GC_OPEN_CLEAN_MISS
 /// under way at login, comes over the home face.
 void CleanmissionHandler::GC_DOING_CLEAN_MISSION_DLG(const gc::GC_DOING_CLEAN_MISSION_DLG& message) {
     if (!std::exchange(CleanMissionModel::edit(ModelWriter())->progressShown, true))
-        FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        Doors::back(FaceType::FACE_SubCompanyMap);
     if (const auto window = PanelManager::getInstance()->showPanel<IContinuousBattlePanel>(key))
         window->showDoingCleanMissionMsg(message);
 }

@@ -3,7 +3,6 @@
 #include "model/ModelWriter.h"
 #include "model/SecretaryModelLocator.h"
 #include "shell/events/SecretaryEvents.h"
-#include "view/common/frame/FaceManager.h"
 #include "view/common/links/Doors.h"
 
 namespace {
@@ -11,10 +10,9 @@ namespace {
 using enum FaceType;
 
 SecretaryModelLocator& model() { return *SecretaryModelLocator::edit(ModelWriter()); }
-FaceManager& faces() { return *FaceManager::getInstance(); }
 
 void returnToList(const SecretaryData& hiredOrDismissed) {
-    faces().showFace(FACE_SubCompanyMap, false);
+    Doors::back(FACE_SubCompanyMap, Opening::Move::SlideBack);
     NResponder::dispatch(ApplicationCMD::SECRETARY_ROSTER_CHANGED);
     Doors::open(PanelType::PANEL_SECRETARY);
     NResponder::dispatch(ApplicationCMD::SECRETARY_NUM_CHANGED);

@@ -22,6 +22,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tutorial/GuideManager.h"
 #include "view/contracts/SettingsScreens.h"
 
@@ -143,7 +144,7 @@ TEST_F(Handlers, OnlyTheFirstWaitingFunctionIsAnnouncedAndNoneOnTheCampaignMap) 
         void initFace() override {}
     };
     FaceManager::getInstance()->registerFace<Map>(FaceType::FACE_MISSION_MAP);
-    FaceManager::getInstance()->showFace(FaceType::FACE_MISSION_MAP, true, true);
+    Doors::back(FaceType::FACE_MISSION_MAP, Opening::Move::JumpOn);
     EXPECT_THAT(after(gc::GC_ADD_OPENED_FUNC{function(BUZHEN, 9)}), IsEmpty());
     EXPECT_EQ(model.getAddMainButtonLen(), 1);
 }

@@ -34,6 +34,7 @@
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/ScreenLocks.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/recharge/GetTiliSmallMsgPanel.h"
 
@@ -358,7 +359,8 @@ std::vector<RoundScreen> roundScreens() {
                                const ScreenLocks::Open byKey;  // every screen by its key, not a way in
                                faces().showFace(key, true);
                            },
-                           [] { faces().showFace(FaceType::FACE_SubCompanyMap, false); }, faceKinds[int(key)]});
+                           [] { Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack); },
+                           faceKinds[int(key)]});
     }
     for (const PanelType key : registeredPanels()) {
         screens.push_back({Panel, fmt::format("panel {}", int(key)),

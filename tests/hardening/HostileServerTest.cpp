@@ -11,6 +11,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/ScreenLocks.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ void openOrClose(std::mt19937& random, Trail& trail) {
             return;
         }
         case 3: trail.add("close the panels"); return panels->closeCurrentPanel();
-        default: trail.add("home"); return faces->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        default: trail.add("home"); return Doors::back(FaceType::FACE_SubCompanyMap);
     }
 }
 

@@ -40,6 +40,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/links/ChatManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/menus/OperateManager.h"
 #include "view/contracts/ICDQueueModule.h"
 #include "view/contracts/IChatPanel.h"
@@ -453,7 +454,7 @@ void JingJiChangFaceBase::challenge(const ArenaMemberData& opponent) {
 }
 
 void JingJiChangFaceBase::goBack() {
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     cleanJingJiChangNotice();
 }
 

@@ -15,6 +15,7 @@
 #include "view/camp/CampWar.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/RowList.h"
 
 namespace {
@@ -205,7 +206,7 @@ void CampBattleFace::initFace() {
 void CampBattleFace::startCampBattle() { view_->join(); }
 
 void CampBattleFace::goHome() {
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false);
+    Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack);
     disposePanelCenterBg();
 }
 
@@ -216,6 +217,5 @@ void CampBattleFace::backHandler() {
 
 /// The war's end leads back to the company map, also from another face, as the server leaves the war.
 void CampBattleFace::activityChanged(int activityId, int state) {
-    if (activityId == ActivityId::CAMP_WAR && state == ActivityState::ENDED)
-        FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    if (activityId == ActivityId::CAMP_WAR && state == ActivityState::ENDED) Doors::back(FaceType::FACE_SubCompanyMap);
 }

@@ -33,6 +33,7 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/common/tips/TipsType.h"
 
@@ -115,7 +116,7 @@ bool giveWayToNewFunction(MissionMapBase* map) {
     const PlayerDataLocator* player = PlayerDataLocator::getInstance();
     if (player->getAddMainButtonLen() == 0) return false;
     if (map) map->waitShowHappy = false;
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     const int id = player->addOneMainButton().front()->id;
     if (id == MainFuncButtonType::JEWEL_UNION || id == MainFuncButtonType::CHALLENGE_GUI_GU) {
         NResponder::dispatch(ApplicationCMD::GAMESCENE_ADD_FUNCTIONBUTTON, true);
@@ -327,7 +328,7 @@ void MissionMapFaceBase::inTurn(std::function<void()> answer) {
     answer();
 }
 
-void MissionMapFaceBase::goBack() { FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true); }
+void MissionMapFaceBase::goBack() { Doors::back(FaceType::FACE_SubCompanyMap); }
 
 MissionMapFace::MissionMapFace() : MissionMapFaceBase(normalPhone, phone::look) { ins = this; }
 

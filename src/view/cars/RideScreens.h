@@ -6,6 +6,7 @@
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 
 class RideChangeClothView;
 class RideChangePropView;
@@ -50,7 +51,7 @@ private:
     void goBack() {
         if (look_.back) return look_.back();
         disposePanelCenterBg();
-        FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        Doors::back(FaceType::FACE_SubCompanyMap);
     }
 
     const RideFaceLook& look_;

@@ -21,6 +21,7 @@
 #include "utils/ColorUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tips/TipsPanel.h"
 
 namespace {
@@ -244,7 +245,7 @@ void ChallengeGuiguFaceBase::showPassedEffect(int gateId) {
 void ChallengeGuiguFaceBase::startGate(int gateId) { SiliconvalleyroadCGMessage::CG_SVROAD_GATE_PANEL(gateId); }
 
 void ChallengeGuiguFaceBase::goBack() {
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     for (const auto& building : buildings_) building->hideEffect();
     hideMarker();
 }

@@ -9,6 +9,7 @@
 #include "view/chamber/CommerceList.h"
 #include "view/chamber/CommerceTabs.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void CommerceFace::afterShow() {
 
 /// The two large pictures go until the face shows again.
 void CommerceFace::backHandler() {
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false);
+    Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack);
     unselectedCheckBox();
     disposePanelCenterBg();
     panel_->setImage(nullptr);

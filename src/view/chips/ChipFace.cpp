@@ -9,6 +9,7 @@
 #include "view/chips/ChipXiangQianSprite.h"
 #include "view/chips/ChipZhuanHuanSprite.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -59,4 +60,4 @@ void ChipFace::afterShow() {
     tabs_->show();
 }
 
-void ChipFace::goBack() { FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false); }
+void ChipFace::goBack() { Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack); }

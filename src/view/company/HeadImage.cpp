@@ -10,6 +10,7 @@
 #include "shell/GameConfig.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tips/TipsType.h"
 #include "view/contracts/ScreenKeys.h"
 #include "view/contracts/StaffScreens.h"
@@ -63,8 +64,12 @@ void HeadImage::setData(Long branchId, const EmployeeModel* employee) {
 
 void HeadImage::tapItem(Event&) {
     if (employeeId_) return EmployeeCGMessage::CG_EMPLOYEE_LEAVE(*employeeId_);
-    if (const auto chooser = PanelManager::getInstance()->showPanel<IEmployeeChooser>(look().chooser))
-        chooser->chooseForBranch(branchId_);
+    // The phone's whole staff shows as it was, through its door, and chooses for the seat.
+    const PanelType key = look().chooser;
+    Doors::back(key);
+    PanelManager& panels = *PanelManager::getInstance();
+    if (panels.currentShowPanelType() != key) return;
+    if (const auto chooser = panels.getPanelByType<IEmployeeChooser>(key)) chooser->chooseForBranch(branchId_);
 }
 
 void HeadImage::showTips(Event& event) {

@@ -26,6 +26,7 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/links/ChatManager.h"
+#include "view/common/links/Doors.h"
 #include "view/contest/CEOBattleLine.h"
 #include "view/contest/CEOBattleName.h"
 #include "view/contest/CEOBattleNameWithTips.h"
@@ -561,6 +562,6 @@ void CEOBattleFaceBase::takeChat() {
 }
 
 void CEOBattleFaceBase::goBack() {
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     if (look_.fitted) disposePanelCenterBg();
 }

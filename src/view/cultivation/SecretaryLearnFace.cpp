@@ -7,6 +7,7 @@
 #include "view/common/Labels.h"
 #include "view/common/PracticeItem.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 #include "view/cultivation/LearnBoard.h"
 #include "view/cultivation/zones/LearningSecretaryItem.h"
 #include "view/cultivation/zones/LearningZone.h"
@@ -69,6 +70,6 @@ void SecretaryLearnFace::updateData() { LearnBoard::requestData(); }
 void SecretaryLearnFace::clear() { board_->clear(); }
 
 void SecretaryLearnFace::goBack() {
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false);
+    Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack);
     disposePanelCenterBg();
 }

@@ -18,6 +18,7 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/dice/ChuangGuanRuYi.h"
@@ -149,7 +150,7 @@ void ChuangGuanControls::build() {
 
 void ChuangGuanControls::tapHandler(Button* button) {
     switch (button->index) {
-        case BACK: return FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        case BACK: return Doors::back(FaceType::FACE_SubCompanyMap);
         case RULES:
             if (const auto panel =
                     PanelManager::getInstance()->showPanel<RuleDeclare>(PanelType::PANEL_CHUANG_GUAN_RULE))

@@ -10,6 +10,7 @@
 #include "shell/StageManager.h"
 #include "utils/MobileShake.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 #include "view/dice/DiceTable.h"
 
 namespace {
@@ -21,9 +22,7 @@ constexpr const char* tabletFrame = "web569_417PanelBg";
 
 void DiceFace::initFace() {
     background_ = add(make<Bitmap>());
-    showBackBtn(
-        {this, [](Button*) { FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true); }})
-        ->setPosition(20, 20);
+    showBackBtn({this, [](Button*) { Doors::back(FaceType::FACE_SubCompanyMap); }})->setPosition(20, 20);
     table_ = add(makeTable());
     GameConfig::resetRect(this);
 }

@@ -4,6 +4,7 @@
 #include "components/Pick.h"
 #include "shell/GameConfig.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 #include "view/dice/WebChuangGuanControls.h"
 #include "view/dice/WebChuangGuanMap.h"
 
@@ -31,10 +32,7 @@ const WebChuangGuanFace::Look& WebChuangGuanFace::look() { return pickByTablet(i
 void WebChuangGuanFace::initFace() {
     const Look& shown = look();
     view_ = add(make<DiceBoardView>(*shown.board, Callback<bool()>{this, [this] { return isShow(); }}), shown.mapAt);
-    back = add(
-        Button::create(
-            "",
-            {this, [](Button*) { FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true); }},
-            {.kind = ButtonType::BACK}),
-        {10, shown.backY});
+    back = add(Button::create("", {this, [](Button*) { Doors::back(FaceType::FACE_SubCompanyMap); }},
+                              {.kind = ButtonType::BACK}),
+               {10, shown.backY});
 }

@@ -34,6 +34,7 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/links/ChatManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/RowList.h"
 #include "view/common/tips/AskedTips.h"
 #include "view/common/tips/TipsPanel.h"
@@ -530,7 +531,7 @@ void HuHangFace::showNavigate(const std::string& name, int left, int percent) {
 
 void HuHangFace::leave() {
     leaveScene();
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
 }
 
 WebHuHangFace::WebHuHangFace() : HuHangFaceBase(pickByTablet(ipadLook, webLook), 910) {}
@@ -575,6 +576,6 @@ void WebHuHangFace::shown() {
 }
 
 void WebHuHangFace::leave() {
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     leaveScene();
 }

@@ -13,6 +13,7 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tutorial/GuideManager.h"
 #include "view/formation/FormationSheet.h"
 
@@ -101,7 +102,7 @@ Ref<BuzhenSecretaryItemGrid> BuzhenFace::firstFreeSecretary() const { return she
 void BuzhenFace::goBack() {
     const SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
     secretaries->selectDefaultArray();
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     disposePanelCenterBg();
     disposeAllPanelBg();
 }

@@ -5,6 +5,7 @@
 #include "shell/GameConfig.h"
 #include "shell/events/BagEvents.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 
 void GemEmbedFace::initFace() {
     initBg();
@@ -27,6 +28,6 @@ void GemEmbedFace::forward(bool immediate) {
 }
 
 void GemEmbedFace::goBack() {
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     disposePanelCenterBg();
 }

@@ -5,6 +5,7 @@
 #include "shell/GameConfig.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 #include "view/groupbattle/GroupBattleLobby.h"
 
 namespace {
@@ -59,6 +60,6 @@ void GroupBattleFace::close() { lobby->closed(); }
 void GroupBattleFace::clear() { lobby->clear(); }
 
 void GroupBattleFace::goBack() {
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     disposePanelCenterBg();
 }

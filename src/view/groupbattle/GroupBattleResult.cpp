@@ -15,6 +15,7 @@
 #include "shell/events/BattleEvents.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
+#include "view/common/battle/BattleReturns.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/tutorial/GuideManager.h"
 
@@ -138,9 +139,8 @@ void GroupBattleResultBase::route() {
 }
 
 void GroupBattleResultBase::returnTo(FaceType face) {
-    auto* faces = FaceManager::getInstance();
     // The group battle face has no way out of its own: a screen that this tree lacks leads home.
-    faces->showFace(faces->getFaceByType(face) ? face : FaceType::FACE_SubCompanyMap, false, true);
+    BattleReturns::showFace(face);
 }
 
 void GroupBattleResultBase::Item::build() {

@@ -221,6 +221,6 @@ void HeritagePanelBase::playSuccess() {
 }
 
 void HeritagePanelBase::leave() {
-    if (look_.leavesForMap) FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, true);
+    if (look_.leavesForMap) Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideOn);
     Doors::open(PanelType::PANEL_SECRETARY, {.by = Opening::By::Screen, .page = int(StaffPage::List)});
 }

@@ -8,6 +8,7 @@
 #include "shell/StageManager.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/links/ChatManager.h"
+#include "view/common/links/Doors.h"
 #include "view/contracts/IGameSceneUI.h"
 #include "view/home/FlyUpEffect.h"
 #include "view/home/SubcompanyMap.h"
@@ -127,6 +128,6 @@ Ref<SubcompanyMapBase> WebSubCompanyMapFace::makeMap() {
 void WebSubCompanyMapFace::oneKeyUnlocked() { SubCompanyMapFaceBase::oneKeyUnlocked(); }
 
 void WebSubCompanyMapFace::closePanel() {
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, false);
+    Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack);
     if (map_) map_->clear();
 }

@@ -8,6 +8,7 @@
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 #include "view/jewelunion/JewelUnionView.h"
 
 namespace {
@@ -134,7 +135,7 @@ void JewelUnionFace::afterShow() {
 }
 
 void JewelUnionFace::goBack() {
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false);
+    Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack);
     disposePanelCenterBg();
 }
 

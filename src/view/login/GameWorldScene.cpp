@@ -5,6 +5,7 @@
 #include "shell/GameConfig.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 
 void GameWorldScene::build() {
     faceLayer_ = add(make<Sprite>());
@@ -26,5 +27,5 @@ const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook
 void GameWorldScene::show() {
     BaseFace::slipContainer = faceLayer_;
     BasePanel::holder = InfoMovie::holder = panelLayer_;
-    if (look().opensHome) FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    if (look().opensHome) Doors::back(FaceType::FACE_SubCompanyMap);
 }

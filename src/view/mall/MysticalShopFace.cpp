@@ -5,6 +5,7 @@
 #include "shell/GameConfig.h"
 #include "shell/events/MallEvents.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 #include "view/mall/MysteryShopView.h"
 
 namespace {
@@ -56,6 +57,6 @@ void MysticalShopFace::afterShow() {
 }
 
 void MysticalShopFace::goBack() {
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     disposePanelCenterBg();
 }

@@ -7,6 +7,7 @@
 #include "shell/GameConfig.h"
 #include "shell/events/RewardEvents.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 #include "view/recharge/DailyRechargeView.h"
 
 namespace {
@@ -54,6 +55,6 @@ void DailyRechargeFace::afterShow() {
 }
 
 void DailyRechargeFace::goBack() {
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false);
+    Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack);
     disposePanelCenterBg();
 }

@@ -4,6 +4,7 @@
 #include "lang/Texts.h"
 #include "shell/GameConfig.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 #include "view/recharge/FirstRechargeView.h"
 
 namespace {
@@ -57,6 +58,6 @@ void FirstRechargeFace::setItemData(int state, const std::vector<Ref<CommonItem>
 
 void FirstRechargeFace::goBack() {
     view_->stopEffect();
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false);
+    Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack);
     disposePanelCenterBg();
 }

@@ -11,6 +11,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/items/ItemPage.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
 #include "view/common/tips/TipsContent.h"
 #include "view/common/tips/TipsPanel.h"
@@ -176,6 +177,6 @@ void SecretaryInfoFace::goBack() {
         if (const auto cultivation = faces->getFaceByType<ISecretaryScreen>(FaceType::FACE_SECRETARY_TRAIN))
             cultivation->disposeBg();
     }
-    faces->showFace(FaceType::FACE_SubCompanyMap, false, true);
-    if (getBackToFace() != 0) PanelManager::getInstance()->showPanel(PanelType(getBackToFace()));
+    Doors::back(FaceType::FACE_SubCompanyMap);
+    if (getBackToFace() != 0) Doors::back(PanelType(getBackToFace()));
 }

@@ -94,7 +94,7 @@ void HuntItemFace::afterShow() {
 
 void HuntItemFace::goBack() {
     if (const int back = getBackToFace(); back && back != int(FaceType::FACE_SHANGHUN))
-        FaceManager::getInstance()->showFace(FaceType(back), false);
+        Doors::back(FaceType(back), Opening::Move::SlideBack);
     else
         Doors::open(PanelType::PANEL_SHANGHUN, {.by = Opening::By::Back});
     disposePanelCenterBg();

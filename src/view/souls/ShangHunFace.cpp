@@ -183,6 +183,6 @@ void ShangHunFace::hunt() {
 }
 
 void ShangHunFace::goBack() {
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     disposePanelCenterBg();
 }

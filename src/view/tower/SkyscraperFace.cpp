@@ -23,6 +23,7 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -237,4 +238,4 @@ void SkyscraperFaceBase::fight() {
     SkyscraperCGMessage::CG_SKYSCRAPER_START_BATTLE();
 }
 
-void SkyscraperFaceBase::goBack() { FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, true); }
+void SkyscraperFaceBase::goBack() { Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideOn); }

@@ -20,6 +20,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/Screens.h"
 #include "view/common/links/ChatManager.h"
+#include "view/common/links/Doors.h"
 #include "view/contracts/IChatPanel.h"
 #include "view/tvtwar/ArmyListPanel.h"
 #include "view/tvtwar/Battle3v3RulePanel.h"
@@ -184,7 +185,7 @@ void Battle3v3OutFaceBase::showRules() {
 }
 
 void Battle3v3OutFaceBase::goBack() {
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     TvtwarCGMessage::CG_LEAVE_ACTIVITY();
     reset();
 }

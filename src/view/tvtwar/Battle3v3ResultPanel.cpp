@@ -11,6 +11,7 @@
 #include "utils/Joins.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tips/TipsPanel.h"
 
 namespace {
@@ -90,7 +91,7 @@ void Battle3v3ResultPanelBase::replayed() { NResponder::dispatch(ApplicationCMD:
 
 /// OK, a press beside the buttons and every close by the frame leave the battle.
 void Battle3v3ResultPanelBase::leave() {
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     if (backFaceType_ != 0 && backFaceType_ == Battle3v3Model::BATTLE_BACK_TYPE) {
         SummitpkCGMessage::CG_MY_TEAM_BATTLE_REPORT();
     } else {

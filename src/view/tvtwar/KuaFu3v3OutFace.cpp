@@ -11,6 +11,7 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/links/ChatManager.h"
+#include "view/common/links/Doors.h"
 #include "view/contracts/IChatPanel.h"
 #include "view/tvtwar/KuaFuArmyListPanel.h"
 #include "view/tvtwar/KuaFuBattleReportPanel.h"
@@ -150,7 +151,7 @@ void KuaFu3v3OutFaceBase::hideSections() {
 }
 
 void KuaFu3v3OutFaceBase::goBack() {
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     hideSections();
 }
 

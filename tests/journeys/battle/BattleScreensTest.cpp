@@ -8,6 +8,7 @@
 #include "support/game/Hud.h"
 #include "view/bag/EquipUpgradeInfo.h"
 #include "view/battle/BattlePromptPanel.h"
+#include "view/common/links/Doors.h"
 #include "view/secretary/SecretaryInfoBar.h"
 
 namespace {
@@ -26,7 +27,7 @@ struct Screens : Fighter {
     using Fighter::Fighter;
 
     void showResult(const gc::GC_PLAY_BATTLE_REPORT& message) {
-        FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        Doors::back(FaceType::FACE_SubCompanyMap);
         for (const char* effect : {"tiaozhanguiguResult1", "tiaozhanguiguResult3", "fullScreenFlowerEffect"})
             CommonEffectPngResource::loadEffectResource(effect);
         player.wait(200ms);
@@ -221,7 +222,7 @@ TEST_P(BattleGallery, Screens) {
     raiseBattlePrompt();
     showResult(report(BattleType::MISSION));
     player.tap(result()->confirmButton);
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     phone() ? void(PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_BATTLE_PROMPT))
             : void(PanelManager::getInstance()->showPanel(PanelType::PANEL_BATTLE_PROMPT));
     player.wait(500ms);

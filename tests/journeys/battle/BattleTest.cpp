@@ -17,6 +17,7 @@
 #include "view/common/battle/BattleField.h"
 #include "view/common/battle/BattleUI.h"
 #include "view/common/battle/ReplayWayBack.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tutorial/GuidePanel.h"
 
 namespace {
@@ -140,7 +141,7 @@ TEST_P(Battle, AReportThatMayBeEndedOffersTheStopControlFromTheFightsStart) {
 TEST_P(Battle, AFaceThatIsLeftOrClearedPlaysNothingMore) {
     fight(report(BattleType::MISSION));
     player.wait(300ms);
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     player.wait(20s);
     EXPECT_FALSE(result()) << "left before the VS animation";
     EXPECT_EQ(face(), FaceType::FACE_SubCompanyMap);
@@ -216,7 +217,7 @@ TEST_P(Battle, ABattleThatIsReadyDuringAFaceSlideIsShownWhenTheSlideEnds) {
     for (int step = 0; step < 200 && !loading->childAt(1)->visible(); ++step) player.waitFrames(1);
     ASSERT_TRUE(loading->childAt(1)->visible());
     player.wait(400ms);
-    FaceManager::getInstance()->showFace(FaceType::FACE_MISSION_MAP, true);
+    Doors::back(FaceType::FACE_MISSION_MAP, Opening::Move::SlideOn);
     ASSERT_TRUE(BaseFace::inMoving);
     player.wait(200ms);
     EXPECT_EQ(face(), FaceType::FACE_MISSION_MAP);
@@ -232,7 +233,7 @@ TEST_P(Battle, AReportThatArrivesWhileTheLastWaitsForASlideIsLoadedBeforeTheFace
     for (int step = 0; step < 200 && !loading->childAt(1)->visible(); ++step) player.waitFrames(1);
     const std::int64_t whitened = Clock::now();
     waitUntil(whitened + 400);
-    FaceManager::getInstance()->showFace(FaceType::FACE_MISSION_MAP, true);
+    Doors::back(FaceType::FACE_MISSION_MAP, Opening::Move::SlideOn);
     waitUntil(whitened + 550);
     ASSERT_TRUE(BaseFace::inMoving);
     player.receive(report(BattleType::MISSION, false));
@@ -283,7 +284,7 @@ TEST_P(Battle, ClosingReturnsByTheBackFaceElseByTheBattleType) {
         {99, 0, home, {}},
     };
     for (const auto& one : cases) {
-        FaceManager::getInstance()->showFace(home, false, true);
+        Doors::back(home);
         showResult(report(one.battleType, false, one.backFace));
         player.tap(result()->confirmButton);
         EXPECT_FALSE(result());
@@ -311,7 +312,7 @@ TEST_P(Battle, AReplayGoesTheWayBackOfTheScreenThatAskedForIt) {
     };
     /// Whether the close went the way back, and the face that it left: the way back here moves nowhere.
     const auto closeResult = [&](int battleType, int backFace = 0) {
-        FaceManager::getInstance()->showFace(map, false, true);
+        Doors::back(map);
         showResult(report(battleType, false, backFace));
         const int before = reopened;
         player.tap(result()->confirmButton);

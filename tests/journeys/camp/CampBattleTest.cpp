@@ -20,6 +20,7 @@
 #include "view/camp/WebCampBattlePanel.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
 #include "view/common/lists/RowList.h"
 
@@ -331,7 +332,7 @@ TEST_P(CampBattle, ARoleChangeBuildsTheFaceAnewAndClearsTheWindow) {
     PanelManager::getInstance()->clearAllPanel();
     FaceManager::getInstance()->clearAllFace();
     Feature::forgetRole(true);
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     player.wait(500ms);
     EXPECT_FALSE(ActivityModelLocator::getInstance()->isAutoBattle());
     open();

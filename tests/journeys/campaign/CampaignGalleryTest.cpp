@@ -14,6 +14,7 @@
 #include "view/campaign/StagePlan.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
         player.tap(map.startBar.get());
         player.wait(500ms);
         MaskLoading::hide(MaskLoadingType::BATTLE_GET_REPORT_PROGRESS);
-        FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        Doors::back(FaceType::FACE_SubCompanyMap);
         player.wait(500ms);
         open(MainFuncButtonType::MISSION_MAP);
     }

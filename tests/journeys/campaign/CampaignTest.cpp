@@ -35,6 +35,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/tutorial/GuideManager.h"
 #include "view/common/tutorial/GuideMessageBox.h"
@@ -66,7 +67,7 @@ protected:
     MissionMapFaceBase& openElite() { return open(MainFuncButtonType::JINGYING_MAP); }
     /// Leaves for the home face and comes back, which asks for the map again.
     void reopen(int function) {
-        FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        Doors::back(FaceType::FACE_SubCompanyMap);
         player.wait(500ms);
         open(function);
     }
@@ -94,7 +95,7 @@ TEST_P(Campaign, TheRunnerGoesWithItsMap) {
     Census::start();
     openNormal();
     ASSERT_EQ(Census::count()["Runner"], 1);
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     player.wait(500ms);
     FaceManager::getInstance()->clearAllFace();
     player.wait(500ms);
@@ -462,7 +463,7 @@ TEST_P(Campaign, TheWaysToOtherMapsAreNamedClearOfTheStages) {
                 EXPECT_THAT(namesOverlappingTheEnds(map), IsEmpty()) << count << " stages, at " << stage;
             }
         }
-        FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        Doors::back(FaceType::FACE_SubCompanyMap);
         player.wait(500ms);
     }
 }
@@ -617,7 +618,7 @@ namespace {
 TEST(WebCampaign, TheMapOpensWithoutAHud) {
     Player player = enterGame("web");
     player.sent();
-    FaceManager::getInstance()->showFace(FaceType::FACE_MISSION_MAP, true, true);
+    Doors::back(FaceType::FACE_MISSION_MAP, Opening::Move::JumpOn);
     player.wait(1s);
     EXPECT_EQ(campaignSent(player), frames({{3001, "00000000 00000000"}, {3003, "00000001 00000068"}}));
     MissionMapFaceBase& face = *player.all<MissionMapFaceBase>().at(0);

@@ -24,6 +24,7 @@
 #include "view/campaign/MissionMapFace.h"
 #include "view/campaign/StagePlan.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/tips/AskedTips.h"
 
@@ -200,7 +201,7 @@ TEST_P(StagePoint, TheNormalMapGivesWayToANewFunction) {
     const auto listener = make<Sprite>();
     NResponder::add(ApplicationCMD::GAMESCENE_ADD_NEW_FUNCTION, listener.get(), [&] { ++announced; });
     PlayerDataLocator::edit(ModelWriter())->pushOneMainButton(openedFunction(MainFuncButtonType::JINGJICHANG, 60));
-    FaceManager::getInstance()->showFace(FaceType::FACE_MISSION_MAP, true, true);
+    Doors::back(FaceType::FACE_MISSION_MAP, Opening::Move::JumpOn);
     player.wait(1s);
     EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_SubCompanyMap);
     EXPECT_GE(announced, 1);

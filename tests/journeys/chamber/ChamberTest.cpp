@@ -37,6 +37,7 @@
 #include "view/chamber/OtherMemberItem.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/RowPager.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/menus/OperateContiner.h"
@@ -282,7 +283,7 @@ TEST_P(Chamber, AMemberMenuGoesWhenAFaceArrivesAndWhenTheFingerGoesDownElsewhere
 
     openMenu();
     // A face that the server brings, as a battle's, arrives without a touch.
-    FaceManager::getInstance()->showFace(FaceType::FACE_MISSION_MAP, true, true);
+    Doors::back(FaceType::FACE_MISSION_MAP, Opening::Move::JumpOn);
     player.wait(600ms);
     EXPECT_FALSE(player.sees("Expel"));
 }

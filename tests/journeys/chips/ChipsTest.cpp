@@ -29,6 +29,7 @@
 #include "view/chips/WebChipPanel.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/ViewScrollHolder.h"
 
 namespace {
@@ -205,7 +206,7 @@ TEST_P(Chips, AnotherRoleStartsOnItsFirstSecretary) {
     other->name = "Zoe";
     other->isHired = 1;
     SecretaryModelLocator::edit(ModelWriter())->setSecretaryList({other});
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     player.wait(300ms);
 
     EXPECT_EQ(open().at(0), frames({{12204, "00000000 00000384"}}).at(0));

@@ -9,6 +9,7 @@
 #include "support/game/Player.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 #include "view/contest/CEOBattleDoBetPanel.h"
 #include "view/contest/CEOBattleFace.h"
 #include "view/contest/CEOBattleName.h"
@@ -117,7 +118,7 @@ TEST_P(ContestGallery, EveryPhase) {
     player.wait(phase);
     player.tap(face->buttons().heavenTab);
     shot("final-ended");
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     shot("rewards");
 }
 

@@ -23,6 +23,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/ChatManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/prizes/CeoBattlePresent.h"
 #include "view/common/tips/AskedTips.h"
 #include "view/common/tips/TipsPanel.h"
@@ -419,7 +420,7 @@ TEST_P(Contest, RewardsShowOnTheHudAndTheButtonGlows) {
     reach(4);
     tapContest();  // the ended final brings both rewards
     contestSent(player);
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     player.wait(1s);
     foldUpperBar(player);
     ASSERT_EQ(player.all<CeoBattlePresentBase>().size(), 2u);
@@ -588,7 +589,7 @@ TEST_P(Contest, AnotherRoleBuildsTheFaceAnew) {
     PanelManager::getInstance()->clearAllPanel();
     FaceManager::getInstance()->clearAllFace();
     Feature::forgetRole(true);
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     player.wait(500ms);
     player.receive(bracket(2, 4, BATTLE_GOING, true, OP_TYPE_BET, 3));
     player.wait(500ms);

@@ -7,6 +7,7 @@
 #include "view/campaign/MissionMapFace.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/continuousbattle/ContinuousBattlePanel.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST_P(ContinuousBattleGallery, SweepSetUpRunAndEnd) {
     player.wait(500ms);
     shot("sweep");
     player.tap(window().closeBtn.get());
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     player.wait(500ms);
 
     tapFunction(player, MainFuncButtonType::MISSION_MAP);

@@ -12,6 +12,7 @@
 #include "view/campaign/MissionMapFace.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/RowList.h"
 #include "view/continuousbattle/ContinuousBattlePanel.h"
 #include "view/continuousbattle/HookDetailItem.h"
@@ -225,7 +226,7 @@ TEST_P(ContinuousBattle, ASweepStartsWithAllItsStrengthWhateverWasTyped) {
     ContinuousBattlePanelBase& negotiation = openByMultiple();
     player.fill(negotiation.roundsInput.get(), "2");
     player.tap(negotiation.closeBtn.get());
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     player.wait(500ms);
     cleanSent(player);
 
@@ -283,7 +284,7 @@ TEST_P(ContinuousBattle, ARoleChangeClearsTheWindowAndTheNextRunComesHomeAgain) 
     EXPECT_EQ(panel.logRows->count(), 0);
     EXPECT_EQ(panel.timeLeft->text(), "");
 
-    FaceManager::getInstance()->showFace(FaceType::FACE_MISSION_MAP, true, true);
+    Doors::back(FaceType::FACE_MISSION_MAP, Opening::Move::JumpOn);
     player.wait(1s);
     receive(progress(2, 3));
     EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_SubCompanyMap);

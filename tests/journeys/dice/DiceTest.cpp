@@ -32,6 +32,7 @@
 #include "support/game/SwipedPages.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/ActivityBarPanel.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/dice/ChuangGuanControls.h"
@@ -428,7 +429,7 @@ TEST_P(DiceBoardTest, LeavingMidThrowStartsNoWalk) {
         for (auto waited = 0ms; waited < walkOut && controls->phase() != left.leftIn; waited += 10ms) player.wait(10ms);
         ASSERT_EQ(controls->phase(), left.leftIn);
         if (left.slides) {
-            FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, true);
+            Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideOn);
         } else {
             player.tap(controls->back.get());
         }

@@ -18,6 +18,7 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "utils/ColorUtil.h"
+#include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
 #include "view/common/prompts/InfoSurePanel.h"
 #include "view/common/tips/TipsPanel.h"
@@ -277,14 +278,14 @@ TEST_P(Escort, EveryOpenerClearsTheSpeedUpSoThatTheLaneComesBack) {
     player.wait(4s);
     ASSERT_TRUE(HuHangModelLocator::getInstance()->isInSpeed());
     for (const auto opener : {+[] { LinkManager::link("35"); }, +[] { LinkManager::link("44"); }}) {
-        FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        Doors::back(FaceType::FACE_SubCompanyMap);
         HuHangModelLocator::getInstance()->chooseSpeedUp(true);
         opener();
         player.wait(1s);
         EXPECT_EQ(face(), FaceType::FACE_HUHANG);
     }
     // And the way back from an intercept.
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     HuHangModelLocator::getInstance()->chooseSpeedUp(true);
     fight(report(BattleType::HUSONG));
     player.tap(waitForResult()->confirmButton);
@@ -409,7 +410,7 @@ TEST_P(Escort, AnotherRoleBuildsTheLaneAnewAndTheOldOnesWorkEndsWithIt) {
     const Weak<HuHangFaceBase> old = lane();
     player.receive(gc::GC_ESCORT_SPEEDUP_RESULT{"Landed!", 0});
     ASSERT_TRUE(old->isInSpeed());
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     FaceManager::getInstance()->clearAllFace();
     player.sent();
     player.wait(5s);
@@ -422,7 +423,7 @@ TEST_P(Escort, AnotherRoleBuildsTheLaneAnewAndTheOldOnesWorkEndsWithIt) {
 }
 
 TEST_P(Escort, BeforeAnySceneTheLaneShowsZeros) {
-    FaceManager::getInstance()->showFace(FaceType::FACE_HUHANG, true, true);
+    Doors::back(FaceType::FACE_HUHANG, Opening::Move::JumpOn);
     player.wait(500ms);
     EXPECT_TRUE(player.sees("Intercepts 0 "));
     EXPECT_THAT(planes(), IsEmpty());

@@ -78,6 +78,7 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/ScreenLocks.h"
 #include "view/common/frame/Screens.h"
+#include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
 #include "view/common/lists/ViewScrollLoopList.h"
 #include "view/common/tips/TipsPanel.h"
@@ -770,7 +771,7 @@ TEST_P(ScreenGallery, EveryFace) {
             EXPECT_EQ(leavesByTap(player, *face, face->backBtn.get(), shown), "")
                 << className(*face) << " cannot be left";
         }
-        faces->showFace(home, false, true);
+        Doors::back(home);
         closeEveryPanel();
         player.wait(300ms);
     }
@@ -791,7 +792,7 @@ TEST_P(ScreenGallery, EveryPanel) {
         shoot(panel.get());
         if (panel->inShow()) EXPECT_EQ(closesByTap(player, *panel), "") << className(*panel) << " cannot be closed";
         closeEveryPanel();
-        FaceManager::getInstance()->showFace(home, false, true);
+        Doors::back(home);
         player.wait(300ms);
     }
 }
@@ -807,7 +808,7 @@ TEST_P(ScreenGallery, EveryPrompt) {
         shoot(prompt.get());
         if (prompt->inShow()) EXPECT_EQ(closesByTap(player, *prompt), "") << className(*prompt) << " cannot be closed";
         closeEveryPanel();
-        FaceManager::getInstance()->showFace(home, false, true);
+        Doors::back(home);
         player.wait(300ms);
     }
 }
@@ -924,7 +925,7 @@ TEST_P(Anchors, EachOfTheTreeIsReachedByItsName) {
         player.wait(600ms);
         lookForAnchors();
         closeEveryPanel();
-        faces->showFace(home, false, true);
+        Doors::back(home);
         player.wait(300ms);
     };
     for (const FaceType key : faces->registeredFaces()) {

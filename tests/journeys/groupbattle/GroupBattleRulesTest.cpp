@@ -22,6 +22,7 @@
 #include "view/common/battle/BattleField.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tutorial/GuideManager.h"
 #include "view/groupbattle/GroupBattleContiner.h"
 #include "view/groupbattle/GroupBattleResult.h"
@@ -144,7 +145,7 @@ TEST_P(GroupBattleRules, TheFightsRunBehindTheTalkBeforeThem) {
 
 TEST_P(GroupBattleRules, LeavingTheFaceOrTheRoleStopsTheFightsWithoutAResult) {
     play(player);
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     for (const auto& field : fields().battleFieldArray) EXPECT_FALSE(field->playing());
     player.wait(60s);
     EXPECT_FALSE(resultShown());

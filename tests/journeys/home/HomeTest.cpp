@@ -18,6 +18,7 @@
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/links/ChatManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/prompts/PromptPanel.h"
 #include "view/home/CityPictures.h"
 #include "view/home/CompanyItem.h"
@@ -40,7 +41,7 @@ struct Mayor : Player {
         deviceSize = screen;
         launch();
         logIn();
-        if (GameConfig::isWeb()) FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        if (GameConfig::isWeb()) Doors::back(FaceType::FACE_SubCompanyMap);
         wait(2s);
         sent();
     }
@@ -201,7 +202,7 @@ TEST_P(Home, WhatHappensBehindAnotherFaceShowsOnReturn) {
     CompanyModelLocator::edit(ModelWriter())->vipFuncControlDic.YiJianShengJi = true;
     EXPECT_EQ(site->branchData->level, 24);
 
-    showFace(FaceType::FACE_SubCompanyMap);
+    Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::JumpOn);
     EXPECT_TRUE(player.sees("Lv.41"));
     EXPECT_TRUE(site->upgradeAtOnceBtn->visible());
     EXPECT_FALSE(site->upgradeAtOnceBtn->hitTestNode(site->sendInBtn));
@@ -250,7 +251,7 @@ TEST_P(Home, TrafficKeepsGoingEvenAfterALongAbsence) {
     Mayor player(GetParam());
     leaveHome();
     Clock::advance(60000);
-    showFace(FaceType::FACE_SubCompanyMap);
+    Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::JumpOn);
     player.wait(1s);
     ASSERT_THAT(player.all<CarEffect>(), SizeIs(4));
     const auto& figures = player.all<CarEffect>()[0]->parent()->children();
@@ -297,7 +298,7 @@ TEST(WebHome, WorksWithoutAHudAndItsBackButtonStopsTheTraffic) {
     player.tap(player.all<BaseFace>().at(0)->backBtn.get());
     EXPECT_THAT(player.all<CarEffect>(), IsEmpty());
     leaveHome();
-    showFace(FaceType::FACE_SubCompanyMap);
+    Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::JumpOn);
     EXPECT_THAT(player.all<CarEffect>(), SizeIs(4));
 }
 

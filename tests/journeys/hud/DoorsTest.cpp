@@ -64,7 +64,7 @@ protected:
     Led after(const std::function<void()>& way) {
         PanelManager::getInstance()->closeForTheClient();
         MaskLoading::closeAllShow();
-        if (faces()->currentShowFaceType() != home) faces()->showFace(home, false, true);
+        if (faces()->currentShowFaceType() != home) ::Doors::back(home);
         player.wait(1s);
         player.sent();
         way();

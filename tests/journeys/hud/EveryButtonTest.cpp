@@ -24,6 +24,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
 #include "view/contracts/IPrizeButton.h"
 #include "view/hud/functions/FunctionTable.h"
@@ -76,7 +77,7 @@ public:
         StageHtmlViewManager::getInstance()->hide();
         PanelManager::getInstance()->closeForTheClient();
         MaskLoading::closeAllShow();
-        if (faces()->currentShowFaceType() != home_) faces()->showFace(home_, false, true);
+        if (faces()->currentShowFaceType() != home_) Doors::back(home_);
         player.wait(1s);
         reset();
     }

@@ -40,6 +40,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/ScreenLocks.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prizes/CeoBattlePresent.h"
 #include "view/common/prompts/PromptInfo.h"
@@ -893,7 +894,7 @@ TEST_P(TickerPlace, TheRunningTickerHidesOverEveryOtherFaceAndComesBackHome) {
         }
         player.wait(1s);
         EXPECT_FALSE(tickerShown()) << int(face);
-        faces->showFace(home, false);
+        Doors::back(home, Opening::Move::SlideBack);
         player.wait(1s);
         EXPECT_TRUE(tickerShown()) << int(face);
     }

@@ -19,6 +19,7 @@
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/groupbattle/BattleEnd.h"
 #include "view/groupbattle/CreateTeam.h"
 #include "view/groupbattle/GroupBattleFace.h"
@@ -310,7 +311,7 @@ TEST_P(Lobby, TeamsLeaveAGroupBattleOnScreenAndAnotherRoleStopsTheOldLobby) {
     player.receive(gc::GC_TEAM_PANNEL{.state = 1, .teams = {sampleTeam(1)}, .missions = {{7, "Map"}}});
     EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_GROUP_BATTLE);
     EXPECT_FALSE(up());
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
 
     open();
     // Held weakly: a new lobby may take the place in memory of one that is gone.
@@ -319,7 +320,7 @@ TEST_P(Lobby, TeamsLeaveAGroupBattleOnScreenAndAnotherRoleStopsTheOldLobby) {
     FaceManager::getInstance()->clearAllFace();
     EXPECT_THAT(asked(4s), IsEmpty()) << "the old lobby asks no more";
     if (phone()) {
-        FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        Doors::back(FaceType::FACE_SubCompanyMap);
         open();
         EXPECT_FALSE(old.get()) << "the phone builds a new lobby";
     } else {

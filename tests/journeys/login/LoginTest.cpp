@@ -12,6 +12,7 @@
 #include "platform/device/Backends.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
+#include "view/common/links/Doors.h"
 #include "view/home/SubcompanyMap.h"
 
 namespace {
@@ -52,8 +53,7 @@ TEST_P(EveryPlatform, AGameWorldBeforeThePlayersRecordFillsInWhenItComes) {
     player.launch();
     player.logIn();
     ASSERT_TRUE(player.inGameWorld());
-    FaceManager* faces = FaceManager::getInstance();
-    faces->showFace(FaceType::FACE_MISSION_MAP, true);
+    Doors::back(FaceType::FACE_MISSION_MAP, Opening::Move::SlideOn);
     player.wait(1s);
     const auto human = make<HumanInfoData>();
     human->UUID.set(server.player.id);
@@ -63,7 +63,7 @@ TEST_P(EveryPlatform, AGameWorldBeforeThePlayersRecordFillsInWhenItComes) {
     player.receive(gc::GC_HUMAN_DETAIL_INFO{human});
     EXPECT_TRUE(player.sees("77"));  // the campaign's stamina
 
-    faces->showFace(FaceType::FACE_SubCompanyMap, false);
+    Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack);
     player.wait(1s);
     const bool hud = GetParam() != "web";
     EXPECT_EQ(player.sees("Quinn"), hud);
@@ -84,7 +84,7 @@ TEST_P(EveryPlatform, ALoginAskedForInTheGameWorldEndsOnANewHomeScreen) {
                 server.push(gc::GC_SCENE_INFO{});
             });
         }
-        faces->showFace(FaceType::FACE_MISSION_MAP, true);
+        Doors::back(FaceType::FACE_MISSION_MAP, Opening::Move::SlideOn);
         player.wait(1s);
         const Weak<BaseFace> oldHome = faces->getFaceByType(FaceType::FACE_SubCompanyMap).get();
         player.sent();

@@ -26,6 +26,7 @@
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
 #include "view/mall/ContinuePrizeDayRow.h"
 #include "view/mall/MallPanel.h"
@@ -406,7 +407,7 @@ TEST_P(MallGallery, Screens) {
     shot("mystery");
     player.tap(player.all<MysteryGoodsRow>().at(0)->buyBtn);
     shot("mystery-bought");
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     PanelManager::getInstance()->closeCurrentPanel();
     SigninCGMessage::CG_SIGNIN_PANNEL();
     shot("sign-in");

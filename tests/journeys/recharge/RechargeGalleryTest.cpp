@@ -10,6 +10,7 @@
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/recharge/ConsumeGuidePanel.h"
 #include "view/recharge/DailyRechargeView.h"
 #include "view/recharge/RechargeActivityMainPanel.h"
@@ -62,7 +63,7 @@ TEST_P(RechargeGallery, TheFirstTopUpTheMonthCardAndTheGuide) {
     player.receive(gc::GC_FIRST_RECHARGE{0, {}});
     shoot("first-recharge-empty");
     if (GameConfig::isPhone()) {
-        FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+        Doors::back(FaceType::FACE_SubCompanyMap);
         player.wait(600ms);
     } else {
         closeWindows();

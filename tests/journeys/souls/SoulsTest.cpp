@@ -38,6 +38,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prompts/CutTip.h"
@@ -682,7 +683,7 @@ TEST_P(Souls, AnotherRoleStartsOnItsFirstSecretary) {
     another->id = Long(900);
     another->name = "Yara";
     SecretaryModelLocator::edit(ModelWriter())->setSecretaryList({another, other});
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     player.wait(300ms);
     openSouls();
     EXPECT_EQ(secretary(), SecretaryModelLocator::getInstance()->secretaryIdList().at(0));

@@ -26,6 +26,7 @@
 #include "support/game/SwipedPages.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/tower/EquipAddStarPanel.h"
 #include "view/tower/MedalExchangePanel.h"
@@ -157,7 +158,7 @@ TEST_P(Tower, TheMedalExchangeBuysRefillsAndAsksForTheTowerAsItCloses) {
     player.sent();
     player.tap(shop->closeBtn);
     EXPECT_EQ(player.sentIds(), std::vector<int>{13001}) << "over the tower";
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     player.wait(1s);
     PanelManager::getInstance()->showPanel(PanelType::PANEL_MEDAL_EXCHANGE);
     player.sent();

@@ -5,6 +5,7 @@
 #include "support/game/Hud.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
+#include "view/common/links/Doors.h"
 #include "view/secretary/SecretaryInfoBar.h"
 #include "view/secretary/SecretarySheet.h"
 
@@ -92,7 +93,7 @@ TEST_P(Cultivation, ShowsTheFirstFourModesAndAsksNothingWithoutASecretary) {
     player.tap("Cultivate");
     EXPECT_THAT(player.sent(), IsEmpty());
 
-    phone() ? FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false) : leave();
+    phone() ? Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack) : leave();
     settle();
     open();
     player.receive(gc::GC_SECRETARY_CAN_DEVELOP{

@@ -21,6 +21,7 @@
 #include "view/common/battle/Role.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
 #include "view/tvtwar/ArmyItem.h"
 #include "view/tvtwar/ArmyListPanel.h"
@@ -334,7 +335,7 @@ TEST_P(Tvtwar, MatchingAndLeavingCloseTheTeamsWindows) {
 /// The lobby asks for the teams only while it shows: another face stops it, and only a team list brings it back.
 TEST_P(Tvtwar, TheRefreshStopsWithTheLobby) {
     open();
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     player.wait(7s);
     EXPECT_THAT(tvtSent(player), IsEmpty());
     EXPECT_TRUE(shows(FaceType::FACE_SubCompanyMap));

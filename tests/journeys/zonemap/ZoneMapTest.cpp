@@ -23,6 +23,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/maps/ZoneMap.h"
@@ -258,7 +259,7 @@ TEST_P(ZoneMap, DataOnTheHomeMapBringsTheFaceAndALinkShowsTheDistrictItNames) {
     EXPECT_TRUE(player.sees("Old Town District"));
     EXPECT_THAT(player.sent(), IsEmpty());
 
-    FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceType::FACE_SubCompanyMap);
     player.wait(300ms);
     player.sent();
     LinkManager::link("3-12-2");

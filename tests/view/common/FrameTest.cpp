@@ -9,6 +9,7 @@
 #include "shell/events/QuestEvents.h"
 #include "view/common/FrameBench.h"
 #include "view/common/frame/MaskLoading.h"
+#include "view/common/frame/ScreenLocks.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ struct Frames : testing::TestWithParam<std::string>, FrameBench {
         faces->showFace(home, false, true);
         calls.clear();
     }
+    const ScreenLocks::Open byKey;  // stand-ins under the keys of screens that have doors
 };
 INSTANTIATE_TEST_SUITE_P(, Frames, testing::Values("android", "ipad"), [](const auto& info) { return info.param; });
 

@@ -21,6 +21,8 @@
 #include "utils/StringUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/ScreenLocks.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -128,6 +130,7 @@ struct Screen {
         return fmt::format("{} {}", kinds[int(kind)], key);
     }
     void open() const {
+        const ScreenLocks::Open byKey;  // every screen by its key, not a way in
         FaceManager& faces = *FaceManager::getInstance();
         PanelManager& panels = *PanelManager::getInstance();
         switch (kind) {
@@ -178,8 +181,7 @@ void goHome(Player& player) {
     PanelManager::getInstance()->closePromptPanel();
     PanelManager::getInstance()->closeCurrentPanel();
     FaceManager& faces = *FaceManager::getInstance();
-    if (faces.currentShowFaceType() != FaceType::FACE_SubCompanyMap)
-        faces.showFace(FaceType::FACE_SubCompanyMap, false, true);
+    if (faces.currentShowFaceType() != FaceType::FACE_SubCompanyMap) Doors::back(FaceType::FACE_SubCompanyMap);
     player.wait(1s);
 }
 

@@ -18,6 +18,7 @@
 #include "utils/StringUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/ScreenLocks.h"
 #include "view/common/links/LinkManager.h"
 
 namespace {
@@ -140,6 +141,7 @@ void openFirstTime(Bench& bench, const std::string& kind, int key, const std::fu
 }
 
 void openEveryScreen(Bench& bench) {
+    const ScreenLocks::Open byKey;  // every screen by its key, not a way in
     FaceManager& faces = *FaceManager::getInstance();
     PanelManager& panels = *PanelManager::getInstance();
     const FaceType home = faces.currentShowFaceType();

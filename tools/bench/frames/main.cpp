@@ -208,10 +208,12 @@ int report(int runs, int starts) {
         for (const std::string& key : results[tree].openingOrder) {
             const auto& one = results[tree].openings.at(key);
             const double longest = median(one.longest);
-            allMet &= longest <= openingBudget;
+            // A screen that failed to open was not measured.
+            const bool met = longest <= openingBudget && one.failure.empty();
+            allMet &= met;
             fmt::print("| {} | {} | {} | {:.1f} | {:.1f} | {:.1f} | {} | {} |\n", tree, key, one.screen, longest,
                        worst(one.longest), median(one.decoded), one.failure.empty() ? "none" : one.failure,
-                       verdict(longest <= openingBudget));
+                       verdict(met));
         }
     }
     fmt::print(

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 
 namespace BattleReturns {
 namespace {
@@ -30,8 +31,7 @@ const Row* find(int battleType) {
 }
 
 void showFace(FaceType key) {
-    FaceManager* faces = FaceManager::getInstance();
-    faces->showFace(faces->isRegistered(key) ? key : FaceType::FACE_SubCompanyMap, false, true);
+    Doors::back(FaceManager::getInstance()->isRegistered(key) ? key : FaceType::FACE_SubCompanyMap);
 }
 
 }  // namespace BattleReturns

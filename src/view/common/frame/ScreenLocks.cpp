@@ -33,6 +33,11 @@ void lock(PanelType panel) { locks().panels.insert(panel); }
 
 void pair(FaceType face, PanelType panel) { locks().panelOf[face] = panel; }
 
+PanelType panelOf(FaceType face) {
+    const auto paired = locks().panelOf.find(face);
+    return paired == locks().panelOf.end() ? PanelType::NONE : paired->second;
+}
+
 void door(void (*open)(const Opening&)) { locks().doors.insert(open); }
 
 bool isDoor(void (*open)(const Opening&)) { return locks().doors.contains(open); }

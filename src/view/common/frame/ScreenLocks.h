@@ -14,6 +14,8 @@ void lock(FaceType face);
 void lock(PanelType panel);
 /// The phone's face of a window's screen (`Screens::pair`): locked with the window.
 void pair(FaceType face, PanelType panel);
+/// The window whose screen the phone shows as the face, or `NONE`.
+PanelType panelOf(FaceType face);
 /// A door's opener, which a HUD's row may call as its own (`FunctionRow::tap`).
 void door(void (*open)(const Opening&));
 bool isDoor(void (*open)(const Opening&));

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "view/common/frame/FaceManager.h"
 #include "view/common/frame/ScreenLocks.h"
 #include "view/common/links/LinkManager.h"
 
@@ -29,8 +30,7 @@ void add(std::span<const Door> added) {
         if (!doors().emplace(door.key, door.open).second)
             throw std::logic_error("two doors open the " + nameOf(door.key));
         ScreenLocks::door(door.open);
-        if (door.lock == Door::Lock::Locked)
-            door.key.face != FaceType::NONE ? ScreenLocks::lock(door.key.face) : ScreenLocks::lock(door.key.panel);
+        door.key.face != FaceType::NONE ? ScreenLocks::lock(door.key.face) : ScreenLocks::lock(door.key.panel);
     }
 }
 
@@ -39,6 +39,26 @@ void open(ScreenKey key, const Opening& opening) {
     if (door == doors().end()) throw std::logic_error("no door opens the " + nameOf(key));
     const ScreenLocks::Open inside;
     door->second(opening);
+}
+
+void back(FaceType key, Opening::Move move) {
+    if (doors().contains(key)) return open(key, {.by = Opening::By::Back, .move = move});
+    if (const PanelType window = ScreenLocks::panelOf(key); doors().contains(window))
+        return open(window, {.by = Opening::By::Back, .move = move});
+    const Opening asked{.move = move};
+    Doors::move(key, asked);
+}
+
+void back(PanelType key) {
+    if (doors().contains(key)) return open(key, {.by = Opening::By::Back});
+    PanelManager::getInstance()->showPanel(key);
+}
+
+void move(FaceType key, const Opening& opening) {
+    using enum Opening::Move;
+    const bool on = opening.move == SlideOn || opening.move == JumpOn;
+    const bool atOnce = opening.move == JumpBack || opening.move == JumpOn;
+    FaceManager::getInstance()->showFace(key, on, atOnce);
 }
 
 void openByLink(ScreenKey key, int code, Opening opening) {

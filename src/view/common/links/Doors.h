@@ -21,15 +21,11 @@ struct ScreenKey {
 /// The one opener of a screen, declared by its feature beside the screen's registration row. A screen that the
 /// phone shows as a face and the tablet as a window (`ScreenRows::pair`) has one door, under its window's key.
 ///
-/// Every way in calls the door: showing its screen by the key anywhere else throws (`ScreenLocks`), unless the door
-/// is `Lock::Shared`: the company's map, which every screen goes back to by a way of its own, and the doors whose
-/// screens some ways (a face that shows itself as its data comes, a way back by a face's or a window's own key) still
-/// show by the key.
+/// Every way in calls the door: showing its screen by the key anywhere else throws (`ScreenLocks`). A way that knows
+/// its screen only by a key (a battle's back face, a window to reopen) goes through `Doors::back`.
 struct Door {
-    enum class Lock { Locked, Shared };
     ScreenKey key;
     void (*open)(const Opening& opening);
-    Lock lock = Lock::Locked;
 };
 
 namespace Doors {
@@ -48,6 +44,15 @@ Ref<T> shown(PanelType key, const Opening& opening) {
     PanelManager& panels = *PanelManager::getInstance();
     return panels.currentShowPanelType() == key ? panels.getPanelByType<T>(key) : nullptr;
 }
+
+/// Goes back to a screen known by its key alone, as it was: a battle's or a report's back face, a window that a
+/// prompt reopens, a face that shows itself as its data arrives. A key with a door goes through it
+/// (`Opening::By::Back`, moving as `move` says); one without shows by the key.
+void back(FaceType key, Opening::Move move = Opening::Move::JumpBack);
+void back(PanelType key);
+
+/// Shows a door's own face as the opening moves it (`Opening::move`), for a door to call.
+void move(FaceType key, const Opening& opening);
 
 /// Asks for the tutorial that the opening names, if any: a door calls it where its screen is open.
 void checkGuide(const Opening& opening);

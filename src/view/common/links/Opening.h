@@ -13,6 +13,9 @@ struct Opening {
     enum class Mask { None, Busy };
     /// Whether the door asks the server for the screen's data, or shows what the client holds.
     enum class Data { Asked, Held };
+    /// How a face comes on where the way in says (a way back, and the company's map): at once or sliding, as the
+    /// player goes back or on.
+    enum class Move { JumpBack, SlideBack, SlideOn, JumpOn };
 
     By by = By::Server;
     /// The function of the HUD's button, or the link's code; 0 for the server.
@@ -24,4 +27,5 @@ struct Opening {
     /// The screen's page to show, in its own numbering (a `StaffPage`, say); 0 for the one that it opens at.
     int page = 0;
     Data data = Data::Asked;
+    Move move = Move::JumpBack;
 };

@@ -12,6 +12,7 @@
 #include "shell/StageManager.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/maps/ZoneMap.h"
 #include "view/common/maps/ZonePageNav.h"
 
@@ -54,7 +55,7 @@ void PagedMapFace::afterShow() {
 void PagedMapFace::takePage(int sceneId, int page, int pageCount, const std::string& name) {
     if (!isShow()) {
         waiting_ = true;
-        FaceManager::getInstance()->showFace(faceType(), false, true);
+        Doors::back(faceType());
     }
     sceneId_ = sceneId;
     page_ = page;
@@ -103,4 +104,4 @@ double PagedMapFace::layOutTabletRow() {
     return gap;
 }
 
-void PagedMapFace::goBack() { FaceManager::getInstance()->showFace(FaceType::FACE_SubCompanyMap, false, true); }
+void PagedMapFace::goBack() { Doors::back(FaceType::FACE_SubCompanyMap); }

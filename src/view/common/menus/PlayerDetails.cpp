@@ -1,6 +1,7 @@
 #include "view/common/menus/PlayerDetails.h"
 
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 
 namespace PlayerDetails {
 
@@ -16,7 +17,7 @@ Request& handedIn() {
 void askWith(Request request) { handedIn() = request; }
 
 WayBack backTo(const Object* asker, PanelType key, bool byBackToo) {
-    return {.reopen = {asker, [key] { PanelManager::getInstance()->showPanel(key); }}, .byBackToo = byBackToo};
+    return {.reopen = {asker, [key] { Doors::back(key); }}, .byBackToo = byBackToo};
 }
 
 void expect(WayBack back) {
