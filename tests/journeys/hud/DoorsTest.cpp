@@ -288,13 +288,31 @@ TEST_P(Doors, EveryWayIntoTheEscortClearsTheSpeedUp) {
 // A screen with a door shown by its key anywhere but in the door is a fault: of the phone's face of a pair too.
 TEST_P(Doors, AScreenWithADoorOpensOnlyThroughIt) {
     PanelManager* panels = PanelManager::getInstance();
-    EXPECT_THROW(panels->showPanel(PanelType::PANEL_BAG_EQUIP_UPGRADE), std::logic_error);
-    EXPECT_THROW(panels->showPanel(PanelType::PANEL_CEO_BATTLE_RIGISTRATION), std::logic_error);
+    for (const ScreenKey key : ::Doors::keys()) {
+        if (key.face != FaceType::NONE) {
+            EXPECT_THROW(faces()->showFace(key.face, true), std::logic_error) << "face " << int(key.face);
+        } else if (panels->isRegistered(key.panel)) {
+            EXPECT_THROW(panels->showPanel(key.panel), std::logic_error) << "window " << int(key.panel);
+        }
+    }
     if (GameConfig::isPhone()) EXPECT_THROW(faces()->showFace(FaceType::FACE_HUNTITEM, true), std::logic_error);
     if (!GameConfig::isPhone()) EXPECT_THROW(panels->showPanel(PanelType::PANEL_HUNTITEM), std::logic_error);
     EXPECT_NO_THROW(panels->showPanel(PanelType::PANEL_RANK)) << "a screen without a door";
     const ScreenLocks::Open byKey;
     EXPECT_NO_THROW(panels->showPanel(PanelType::PANEL_BAG_EQUIP_UPGRADE));
+}
+
+// A way that knows its screen by the key alone goes back through the screen's door: the escort's shows it as it was
+// and asks for nothing, and so does the formation's face on the phone, through its window's door.
+TEST_P(Doors, AWayBackByTheKeyGoesThroughTheDoor) {
+    EXPECT_EQ(after([] { ::Doors::back(FaceType::FACE_HUHANG); }),
+              (Led{FaceType::FACE_HUHANG, PanelType::NONE, false, {}}));
+    EXPECT_EQ(after([] { ::Doors::back(FaceType::FACE_ZONE_MAP, Opening::Move::SlideBack); }).face,
+              FaceType::FACE_ZONE_MAP);
+    if (GameConfig::isPhone())
+        EXPECT_EQ(after([] { ::Doors::back(FaceType::FACE_BUZHEN); }).face, FaceType::FACE_BUZHEN);
+    EXPECT_EQ(after([] { ::Doors::back(FaceType::FACE_JINGYINGMAP); }).face, FaceType::FACE_JINGYINGMAP)
+        << "a face without a door";
 }
 
 TEST(DoorRows, ASecondDoorOrButtonIsAFaultOfTheProgram) {
