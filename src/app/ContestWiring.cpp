@@ -1,6 +1,7 @@
 #include "app/Feature.h"
 #include "handler/CeowarHandler.h"
 #include "model/CEOBattleModel.h"
+#include "model/ModelWriter.h"
 #include "shell/NResponder.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/HudEvents.h"
@@ -57,7 +58,7 @@ constexpr FunctionRow functions[] = {
 /// follow at once.
 void forgetContest(bool anotherRole) {
     if (!anotherRole) return;
-    CEOBattleModel::forgetRole();
+    CEOBattleModel::edit(ModelWriter()).forgetRole();
     CEOBattleRigistrationPanelBase::forgetStage();
     NResponder::dispatch(ApplicationCMD::CEO_BATTLE_PRESENT_BUTTON);
     NResponder::dispatch(ApplicationCMD::CEO_BATTLE_KUA_FU_PRESENT_BUTTON);

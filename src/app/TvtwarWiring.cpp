@@ -1,6 +1,7 @@
 #include "app/Feature.h"
 #include "handler/TvtwarHandler.h"
 #include "model/Battle3v3Model.h"
+#include "model/ModelWriter.h"
 #include "shell/NResponder.h"
 #include "shell/constants/BattleType.h"
 #include "shell/events/ActivityEvents.h"
@@ -65,7 +66,7 @@ void followTheWar() {
 /// The rewards are the role's: the same role keeps them from scene to scene. The HUD's buttons follow at once.
 void forgetRewards(bool anotherRole) {
     if (!anotherRole) return;
-    Battle3v3Model::forgetRole();
+    Battle3v3Model::edit(ModelWriter()).forgetRole();
     NResponder::dispatch(ApplicationCMD::BATTLE_3V3_PRESENT_BUTTON);
     NResponder::dispatch(ApplicationCMD::BATTLE_KUA_FU_3V3_PRESENT_BUTTON);
 }

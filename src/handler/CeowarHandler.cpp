@@ -1,6 +1,7 @@
 #include "handler/CeowarHandler.h"
 
 #include "model/CEOBattleModel.h"
+#include "model/ModelWriter.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/CeowarCGMessage.h"
 #include "shell/NResponder.h"
@@ -48,7 +49,7 @@ void CeowarHandler::GC_CEOWAR_MY_REPORT_STAGE2(const gc::GC_CEOWAR_MY_REPORT_STA
 
 /// The model takes the state; the main screen comes in from the left, or stays, and draws it.
 void CeowarHandler::GC_OPEN_CEOWAR_PANEL(const gc::GC_OPEN_CEOWAR_PANEL& message) {
-    CEOBattleModel::setBattleData(message);
+    CEOBattleModel::edit(ModelWriter()).setBattleData(message);
     if (const auto face =
             Screens::open<CEOBattleFaceBase>(FaceType::FACE_CEO_BATTLE, {.forward = false, .immediate = true}))
         face->setFaceData();
@@ -91,17 +92,17 @@ void CeowarHandler::GC_CEOWAR_RULE_DETAIL(const gc::GC_CEOWAR_RULE_DETAIL& messa
 }
 
 void CeowarHandler::GC_IS_CEOWAR_RANK_REWARD(const gc::GC_IS_CEOWAR_RANK_REWARD& message) {
-    CEOBattleModel::canGetBattleReward = message.hasReward;
+    CEOBattleModel::edit(ModelWriter()).canGetBattleReward = message.hasReward;
     NResponder::dispatch(ApplicationCMD::CEO_BATTLE_PRESENT_BUTTON);
 }
 
 void CeowarHandler::GC_CEOWAR_BTN_SHOW_EFFECT(const gc::GC_CEOWAR_BTN_SHOW_EFFECT& message) {
-    CEOBattleModel::showCeoBattleBtnEffect = message.showEffect;
+    CEOBattleModel::edit(ModelWriter()).showCeoBattleBtnEffect = message.showEffect;
     NResponder::dispatch(ApplicationCMD::MAINSCENE_EFFECT_SHOW, MainSceneEffect::CeoBattle, message.showEffect == 1);
 }
 
 void CeowarHandler::GC_IS_CEOWAR_WORLD_RANK_REWARD(const gc::GC_IS_CEOWAR_WORLD_RANK_REWARD& message) {
-    CEOBattleModel::canGetKuaFuBattleReward = message.hasReward;
+    CEOBattleModel::edit(ModelWriter()).canGetKuaFuBattleReward = message.hasReward;
     NResponder::dispatch(ApplicationCMD::CEO_BATTLE_KUA_FU_PRESENT_BUTTON);
 }
 

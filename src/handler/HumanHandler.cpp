@@ -70,7 +70,7 @@ void changePlayerNumber(int key, int value) {
     }
     if (key == RoleProperties::CONSUME_CONFIRM) player().consume_confirm = value == 1;
     if (key == RoleProperties::COMMERCE_STATE) {
-        CommerceModelLocator::hasInCommerce = value != 0;
+        CommerceModelLocator::edit(ModelWriter()).hasInCommerce = value != 0;
         NResponder::dispatch(ApplicationCMD::CHAT_CHAMBER_CHANGED);
     }
 }

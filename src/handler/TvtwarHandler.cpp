@@ -1,6 +1,7 @@
 #include "handler/TvtwarHandler.h"
 
 #include "model/Battle3v3Model.h"
+#include "model/ModelWriter.h"
 #include "shell/NResponder.h"
 #include "shell/events/HudEvents.h"
 #include "shell/events/TvtwarEvents.h"
@@ -49,7 +50,7 @@ void TvtwarHandler::GC_SEC_PANNEL(const gc::GC_SEC_PANNEL& message) {
 }
 
 void TvtwarHandler::GC_TVT_PRIZE(const gc::GC_TVT_PRIZE& message) {
-    Battle3v3Model::canGetPresent = message.hasReward;
+    Battle3v3Model::edit(ModelWriter()).canGetPresent = message.hasReward;
     NResponder::dispatch(ApplicationCMD::BATTLE_3V3_PRESENT_BUTTON);
 }
 

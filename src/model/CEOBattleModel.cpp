@@ -3,16 +3,19 @@
 #include <bit>
 #include <bitset>
 
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 
 namespace CEOBattleModel {
 namespace {
 
+State state;
+
 using Pairings = std::vector<Ref<CeoWarStage2InfoData>>;
 /// By node number: the nodes whose player lost further up.
 using LostNodes = std::bitset<nodeCount + 1>;
 
-BracketNode& node(int k) { return nodeData.at(k - 1); }
+BracketNode& node(int k) { return state.nodeData.at(k - 1); }
 std::array<int, 2> childrenOf(int k) { return {2 * k, 2 * k + 1}; }
 bool isTaken(int k) { return getUUIDOk(node(k).winnerUUId); }
 
@@ -31,7 +34,7 @@ Pairings fittedPairings(MainPanelData& state) {
 }
 
 void markOwnBet(int k) {
-    const Long bet = mainPanelData.betUUId;
+    const Long bet = state.mainPanelData.betUUId;
     if (!getUUIDOk(bet) || node(k).btnStatus != OP_TYPE_BET) return;
     const auto [left, right] = childrenOf(k);
     const bool isHere = node(left).winnerUUId == bet || node(right).winnerUUId == bet;
@@ -40,7 +43,7 @@ void markOwnBet(int k) {
 
 void colourOpenPairing(int k) {
     const auto [left, right] = childrenOf(k);
-    for (const int child : {left, right}) lineData[child] = isTaken(child) ? LINE_COLOR_RED : LINE_COLOR_GRAY;
+    for (const int child : {left, right}) state.lineData[child] = isTaken(child) ? LINE_COLOR_RED : LINE_COLOR_GRAY;
     if (!isTaken(left) && !isTaken(right)) node(k).btnStatus = OP_TYPE_NO_PEOPLE;
 }
 
@@ -48,12 +51,12 @@ void colourDecidedPairing(int k, LostNodes& lost) {
     if (!isTaken(k)) node(k).btnStatus = OP_TYPE_NO_PEOPLE;
     for (const int child : childrenOf(k)) {
         if (!isTaken(k)) {
-            lineData[child] = LINE_COLOR_GRAY;
+            state.lineData[child] = LINE_COLOR_GRAY;
         } else if (node(child).winnerUUId == node(k).winnerUUId) {
-            lineData[child] = lost[k] ? LINE_COLOR_WHITE : LINE_COLOR_RED;
+            state.lineData[child] = lost[k] ? LINE_COLOR_WHITE : LINE_COLOR_RED;
             lost[child] = lost[k];
         } else {
-            lineData[child] = LINE_COLOR_GRAY;
+            state.lineData[child] = LINE_COLOR_GRAY;
             lost[child] = true;
         }
     }
@@ -71,16 +74,19 @@ void colourPairing(int k, LostNodes& lost) {
 
 }  // namespace
 
-void forgetRole() {
-    mainPanelData = {};
-    nodeData = {};
-    lineData.clear();
-    hasUser2Battle = false;
-    canGetBattleReward = canGetKuaFuBattleReward = canGetBattleYGPZReward = showCeoBattleBtnEffect = 0;
-}
+const MainPanelData& mainPanelData = state.mainPanelData;
+const std::array<BracketNode, nodeCount>& nodeData = state.nodeData;
+const std::map<int, int>& lineData = state.lineData;
+const bool& hasUser2Battle = state.hasUser2Battle;
+const int &canGetBattleReward = state.canGetBattleReward, &canGetKuaFuBattleReward = state.canGetKuaFuBattleReward,
+          &canGetBattleYGPZReward = state.canGetBattleYGPZReward, &showCeoBattleBtnEffect = state.showCeoBattleBtnEffect;
 
-void setBattleData(const MainPanelData& state) {
-    mainPanelData = state;
+State& edit(ModelWriter /*key*/) { return state; }
+
+void State::forgetRole() { *this = {}; }
+
+void State::setBattleData(const MainPanelData& told) {
+    mainPanelData = told;
     auto& rounds = mainPanelData.stage2RoundInfoList;
     if (rounds.size() > ROUND_LIST.size()) rounds.resize(ROUND_LIST.size());
     mainPanelData.userListStage2.resize(nodeCount - firstEntrantNode + 1);

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "model/IModel.h"
 #include "net/message/s2c/CeowarGCMessage.h"
 
 /// The state of the contest's main screen. In the model the five bracket lists always have their full lengths, and
@@ -45,20 +46,32 @@ struct BracketNode {
     int btnStatus = OP_TYPE_NO;  // an entrant's place offers nothing
 };
 
-inline MainPanelData mainPanelData;
-inline std::array<BracketNode, nodeCount> nodeData;  // entry k - 1 is node k
-/// The colour of the line from node k to its parent. A line that is not named keeps the colour that it has.
-inline std::map<int, int> lineData;
-inline bool hasUser2Battle = false;  // the bracket has entrants
+/// What the server told of the contest. The handlers and the wiring write it through `edit(ModelWriter())`; everybody
+/// else reads it by the names below, which are const.
+struct State {
+    MainPanelData mainPanelData;
+    std::array<BracketNode, nodeCount> nodeData;  // entry k - 1 is node k
+    /// The colour of the line from node k to its parent. A line that is not named keeps the colour that it has.
+    std::map<int, int> lineData;
+    bool hasUser2Battle = false;  // the bracket has entrants
+    // 1 shows the HUD's buttons of the reward, the cross-server reward and the consolation, and the contest
+    // button's effect.
+    int canGetBattleReward = 0, canGetKuaFuBattleReward = 0, canGetBattleYGPZReward = 0, showCeoBattleBtnEffect = 0;
 
-// 1 shows the HUD's buttons of the reward, the cross-server reward and the consolation, and the contest button's
-// effect.
-inline int canGetBattleReward = 0, canGetKuaFuBattleReward = 0, canGetBattleYGPZReward = 0, showCeoBattleBtnEffect = 0;
+    /// Drops all that the server told the role that leaves: its bracket, its bet and its rewards.
+    void forgetRole();
+    /// Stores the state and rebuilds the bracket.
+    void setBattleData(const MainPanelData& state);
+};
+/// The key is defined in `model/ModelWriter.h`, which only the writers include.
+State& edit(ModelWriter key);
 
-/// Drops all that the server told the role that leaves: its bracket, its bet and its rewards.
-void forgetRole();
-/// Stores the state and rebuilds the bracket.
-void setBattleData(const MainPanelData& state);
+extern const MainPanelData& mainPanelData;
+extern const std::array<BracketNode, nodeCount>& nodeData;
+extern const std::map<int, int>& lineData;
+extern const bool& hasUser2Battle;
+extern const int &canGetBattleReward, &canGetKuaFuBattleReward, &canGetBattleYGPZReward, &showCeoBattleBtnEffect;
+
 /// The depth of node n: floor(log2 n), and 0 below 1.
 int get2Exp(int n);
 

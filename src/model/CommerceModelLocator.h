@@ -1,10 +1,17 @@
 #pragma once
 
+#include "model/IModel.h"
+
 namespace CommerceModelLocator {
 
-/// Whether the player belongs to a chamber. Only the property `COMMERCE_STATE` changes it; a new login does not.
-inline bool hasInCommerce = true;
+/// What the server told; the handlers write it through `edit(ModelWriter())`, everybody else reads `hasInCommerce`.
+struct State {
+    /// Whether the player belongs to a chamber. Only the property `COMMERCE_STATE` changes it; a new login does not.
+    bool hasInCommerce = true;
+};
+/// The key is defined in `model/ModelWriter.h`, which only the writers include.
+State& edit(ModelWriter key);
 
-inline void clear() {}
+extern const bool& hasInCommerce;
 
 }  // namespace CommerceModelLocator

@@ -1,5 +1,6 @@
 #include "Heard.h"
 #include "model/CEOBattleModel.h"
+#include "model/ModelWriter.h"
 
 using namespace CEOBattleModel;
 
@@ -28,7 +29,7 @@ MainPanelData bracket(int openStep) {
 /// The lines from node `first` to `last`: red, grey, white, or a dot for one that is not named.
 std::string lines(int first, int last) {
     std::string letters;
-    for (int k = first; k <= last; ++k) letters += lineData.contains(k) ? "rgbw"[lineData[k]] : '.';
+    for (int k = first; k <= last; ++k) letters += lineData.contains(k) ? "rgbw"[lineData.at(k)] : '.';
     return letters;
 }
 
@@ -37,16 +38,16 @@ int status(int k) { return nodeData[k - 1].btnStatus; }
 }  // namespace
 
 TEST(Contest, LinesShowWhoIsStillWinning) {
-    setBattleData(bracket(0));
+    edit(ModelWriter()).setBattleData(bracket(0));
     EXPECT_EQ(lines(2, 31), "rg" + std::string("rgwg") + "rgwgwgwg" + "rgwgwgwgwgwgwgwg");
-    setBattleData(bracket(GAME_TYPE_1));
+    edit(ModelWriter()).setBattleData(bracket(GAME_TYPE_1));
     EXPECT_EQ(lines(2, 15), "rr" + std::string("rgrg") + "rgwgrgwg");
 }
 
 TEST(Contest, ABetClosesEveryOpenPairing) {
     MainPanelData state = bracket(GAME_TYPE_4);
     state.betUUId = Long(7);
-    setBattleData(state);
+    edit(ModelWriter()).setBattleData(state);
     EXPECT_THAT((std::array{status(4), status(5), status(6)}), ElementsAre(-2, -1, -2));
     EXPECT_EQ(mainPanelData.userListStageStep4[1]->btnStatus, OP_TYPE_NOT_BET);
     EXPECT_EQ(lines(6, 9), "..rr");
@@ -55,10 +56,10 @@ TEST(Contest, ABetClosesEveryOpenPairing) {
 TEST(Contest, APairingWithoutAWinnerIsOpenUntilTheStepEnds) {
     MainPanelData state = bracket(GAME_TYPE_1);
     state.userListStageStep1[0]->btnStatus = OP_TYPE_LOOK_BATTLE;
-    setBattleData(state);
+    edit(ModelWriter()).setBattleData(state);
     EXPECT_EQ(lines(2, 3), "rr");
     state.stageStepStatus = BATTLE_END;
-    setBattleData(state);
+    edit(ModelWriter()).setBattleData(state);
     EXPECT_EQ(lines(2, 3), "gg");
     EXPECT_EQ(status(1), OP_TYPE_NO_PEOPLE);
 }
@@ -69,12 +70,12 @@ TEST(Contest, AListOfTheWrongLengthShiftsNoOtherNode) {
     state.userListStageStep4.resize(9, make<CeoWarStage2InfoData>());
     state.userListStage2.resize(3);
     state.stage2RoundInfoList.resize(40);
-    setBattleData(state);
+    edit(ModelWriter()).setBattleData(state);
     EXPECT_EQ(nodeData[15].winnerUUId, Long(1));
     EXPECT_EQ(lines(16, 21), "rrrggg");
     EXPECT_THAT((std::array{status(7), status(8), status(10)}), ElementsAre(0, 1, -3));
     EXPECT_EQ(mainPanelData.stage2RoundInfoList.size(), 5u);
 
-    setBattleData({});
+    edit(ModelWriter()).setBattleData({});
     EXPECT_FALSE(hasUser2Battle);
 }

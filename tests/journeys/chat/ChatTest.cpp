@@ -2,6 +2,7 @@
 #include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "model/CommerceModelLocator.h"
+#include "model/ModelWriter.h"
 #include "net/MessageType.h"
 #include "net/message/s2c/ChatGCMessage.h"
 #include "net/message/s2c/CommonGCMessage.h"
@@ -249,7 +250,7 @@ TEST_P(ChatGallery, Views) {
     player.receive(gc::GC_SYSTEM_MESSAGE{"The arena opens soon.", 0, ServerPushMessageType::CHAT_CHANNEL});
     if (GameConfig::isPhone()) openChannelBox();
     shoot("open");
-    CommerceModelLocator::hasInCommerce = false;
+    CommerceModelLocator::edit(ModelWriter()).hasInCommerce = false;
     choose(ChatChannel::Chamber);
     shoot("nochamber");
     choose(ChatChannel::Whisper);

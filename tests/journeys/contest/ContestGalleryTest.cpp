@@ -1,6 +1,7 @@
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
 #include "model/CEOBattleModel.h"
+#include "model/ModelWriter.h"
 #include "net/MessageType.h"
 #include "net/message/s2c/CeowarGCMessage.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -100,8 +101,8 @@ TEST_P(ContestGallery, EveryPhase) {
     // A name of twenty letters and amounts of ten digits.
     const Long most(u64(9'999'999'999));
     const std::string name = "Bartholomew Kingsley";
-    CEOBattleModel::mainPanelData.betUserName = name;
-    CEOBattleModel::mainPanelData.betPriceNum = most;
+    CEOBattleModel::edit(ModelWriter()).mainPanelData.betUserName = name;
+    CEOBattleModel::edit(ModelWriter()).mainPanelData.betPriceNum = most;
     player.all<CEOBattleFaceBase>().at(0)->setFaceData();
     shot("champion-bet-long");
     gc::GC_CEOWAR_MY_BET bets{.betCount = 4, .totalBet = most, .totalResult = most, .resultStatus = 1};

@@ -5,6 +5,7 @@
 #include "components/CheckBox.h"
 #include "lang/Texts.h"
 #include "model/CEOBattleModel.h"
+#include "model/ModelWriter.h"
 #include "net/MessageType.h"
 #include "net/message/s2c/CeowarGCMessage.h"
 #include "platform/display/Bitmap.h"
@@ -265,8 +266,8 @@ TEST_P(ContestLayout, EveryAmountKeepsItsUnitOnItsLine) {
     player.wait(500ms);
     const Long most(u64(9'999'999'999));
     const std::string name = "Bartholomew Kingsley";
-    mainPanelData.betUserName = name;
-    mainPanelData.betPriceNum = most;
+    edit(ModelWriter()).mainPanelData.betUserName = name;
+    edit(ModelWriter()).mainPanelData.betPriceNum = most;
     face().setFaceData();
     player.wait(300ms);
     ASSERT_TRUE(face().betSummary()->visible());

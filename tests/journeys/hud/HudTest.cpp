@@ -283,14 +283,14 @@ TEST_P(Hud, PrizeSlotsWorkWhileNoSheetCanBeLoaded) {
         IPrizeButton::makers[prize] = {forever,
                                        [&, prize]() -> Ref<IPrizeButton> { return made[prize] = make<SamplePrize>(); }};
     }
-    CEOBattleModel::canGetBattleReward = 1;
+    CEOBattleModel::edit(ModelWriter()).canGetBattleReward = 1;
     const auto hud = rebuildHud(player, {});
     EXPECT_THAT(player.all<SamplePrize>(), ElementsAre(made[Prize::CeoBattle].get()));
 
     ActivityModelLocator::edit(ModelWriter())->isPresent = 1;
     NResponder::dispatch(ApplicationCMD::BOSS_BATTLE_PRESENT_BUTTON);
     NResponder::dispatch(ApplicationCMD::ACTIVITY_REWARD_BUTTON_STATE, 2, 0);
-    CEOBattleModel::canGetBattleReward = 0;
+    CEOBattleModel::edit(ModelWriter()).canGetBattleReward = 0;
     NResponder::dispatch(ApplicationCMD::CEO_BATTLE_PRESENT_BUTTON);
     EXPECT_EQ(player.all<SamplePrize>().size(), 2u);
     EXPECT_EQ(made[Prize::Boss]->position(), (GameConfig::isPhone() ? Point{0, 555} : Point{520, 7}));
@@ -301,7 +301,8 @@ TEST_P(Hud, PrizeSlotsWorkWhileNoSheetCanBeLoaded) {
 /// has their buttons, which follow their flags on their events.
 TEST_P(Hud, TheConsolationAndTheCrossServerRewardFollowTheirFlags) {
     const auto flags = [](int value) {
-        CEOBattleModel::canGetBattleYGPZReward = Battle3v3Model::canGetKuaFuPresent = value;
+        CEOBattleModel::edit(ModelWriter()).canGetBattleYGPZReward = Battle3v3Model::edit(ModelWriter()).canGetKuaFuPresent =
+            value;
         NResponder::dispatch(ApplicationCMD::CEO_BATTLE_YGPZ_PRESENT_BUTTON);
         NResponder::dispatch(ApplicationCMD::BATTLE_KUA_FU_3V3_PRESENT_BUTTON);
     };
@@ -527,9 +528,9 @@ void rewardsWait(bool wait) {
     const int flag = wait ? 1 : 0;
     ActivityModelLocator::edit(ModelWriter())->isPresent = flag;
     PlayerDataLocator::edit(ModelWriter())->commonActivePresent = flag;
-    CEOBattleModel::canGetBattleReward = CEOBattleModel::canGetKuaFuBattleReward =
-        CEOBattleModel::canGetBattleYGPZReward = flag;
-    Battle3v3Model::canGetPresent = Battle3v3Model::canGetKuaFuPresent = flag;
+    CEOBattleModel::State& contest = CEOBattleModel::edit(ModelWriter());
+    contest.canGetBattleReward = contest.canGetKuaFuBattleReward = contest.canGetBattleYGPZReward = flag;
+    Battle3v3Model::edit(ModelWriter()).canGetPresent = Battle3v3Model::edit(ModelWriter()).canGetKuaFuPresent = flag;
     using namespace ApplicationCMD;
     for (const BusEvent<>& event : {BOSS_BATTLE_PRESENT_BUTTON, COMMON_ACTIVE_PRESENT, CEO_BATTLE_PRESENT_BUTTON,
                                     CEO_BATTLE_KUA_FU_PRESENT_BUTTON, CEO_BATTLE_YGPZ_PRESENT_BUTTON,
