@@ -79,7 +79,8 @@ const std::array<BracketNode, nodeCount>& nodeData = state.nodeData;
 const std::map<int, int>& lineData = state.lineData;
 const bool& hasUser2Battle = state.hasUser2Battle;
 const int &canGetBattleReward = state.canGetBattleReward, &canGetKuaFuBattleReward = state.canGetKuaFuBattleReward,
-          &canGetBattleYGPZReward = state.canGetBattleYGPZReward, &showCeoBattleBtnEffect = state.showCeoBattleBtnEffect;
+          &canGetBattleYGPZReward = state.canGetBattleYGPZReward,
+          &showCeoBattleBtnEffect = state.showCeoBattleBtnEffect;
 
 State& edit(ModelWriter /*key*/) { return state; }
 

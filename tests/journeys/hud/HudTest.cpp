@@ -301,8 +301,8 @@ TEST_P(Hud, PrizeSlotsWorkWhileNoSheetCanBeLoaded) {
 /// has their buttons, which follow their flags on their events.
 TEST_P(Hud, TheConsolationAndTheCrossServerRewardFollowTheirFlags) {
     const auto flags = [](int value) {
-        CEOBattleModel::edit(ModelWriter()).canGetBattleYGPZReward = Battle3v3Model::edit(ModelWriter()).canGetKuaFuPresent =
-            value;
+        CEOBattleModel::edit(ModelWriter()).canGetBattleYGPZReward =
+            Battle3v3Model::edit(ModelWriter()).canGetKuaFuPresent = value;
         NResponder::dispatch(ApplicationCMD::CEO_BATTLE_YGPZ_PRESENT_BUTTON);
         NResponder::dispatch(ApplicationCMD::BATTLE_KUA_FU_3V3_PRESENT_BUTTON);
     };

@@ -15,7 +15,8 @@ TEST(Contest, AmountsAreShownWholeAndNamesCannotAddMarkup) {
     EXPECT_EQ(getBetHuoLiStr("Ann", Long(5), Long(9), 1),
               "Bet on 【Ann】5\u00A0Gold,\nEarned <font color='#00ff00'>9\u00A0Gold</font>");
 
-    CEOBattleModel::edit(ModelWriter()).setBattleData({.betUUId = Long(1), .betPriceNum = Long(5), .betUserName = "<b>"});
+    CEOBattleModel::edit(ModelWriter())
+        .setBattleData({.betUUId = Long(1), .betPriceNum = Long(5), .betUserName = "<b>"});
     EXPECT_EQ(getBetInfoStr(), "Bet successfully on【<b>】5\u00A0Gold");
     EXPECT_THAT(getBetInfoStr(true), testing::HasSubstr("【&lt;b&gt;】"));
 }
