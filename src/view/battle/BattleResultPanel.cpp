@@ -399,8 +399,8 @@ void BattleResultPanelBase::setData(const ShownBattle& battle) {
             const auto red = [this](const std::string& text) {
                 return colored(text, 0xFF0000, {.size = look_.textSize});
             };
-            examText = tr(20359) + red(std::to_string(result.kaoZhengLife)) + tr(20360) +  // Add  HP<br/>Got
-                       red(result.kaoZhengGain);
+            examText = Joins::words(Joins::words(tr(20359), red(std::to_string(result.kaoZhengLife))),
+                                    Joins::words(tr(20360), red(result.kaoZhengGain)));  // Add  HP<br/>Got
         }
         showWin(result);
     } else {

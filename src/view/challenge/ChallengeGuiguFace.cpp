@@ -19,6 +19,7 @@
 #include "shell/GameConfig.h"
 #include "shell/events/ChallengeEvents.h"
 #include "utils/ColorUtil.h"
+#include "utils/Joins.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/links/Doors.h"
@@ -151,7 +152,7 @@ void ChallengeGuiguFaceBase::Building::showTips(Event& event) {
     std::string markup = colored(escapeMarkup(gate.gateName), 0xFFFFFF, {.size = look_.nameSize}) + "<br>" + tr(20136) +
                          gate.bounsItemTips;  // May get:
     if (gate.state == STATE_PRE_NO) {
-        markup += "<br>" + colored(tr(20137) + escapeMarkup(gate.preGateName), needRed,
+        markup += "<br>" + colored(Joins::words(tr(20137), escapeMarkup(gate.preGateName)), needRed,
                                    {.size = needSize});  // Need to pass stage
     }
     if (gate.state != STATE_DOING) return TipsPanel::getInstance()->show(markup, event.stagePoint, options);

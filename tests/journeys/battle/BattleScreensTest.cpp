@@ -114,7 +114,7 @@ TEST_P(Exam, IsFoughtAndReturnsToTheSecretaries) {
     waitForFace();
     waitForResult();
     player.wait(2s);
-    EXPECT_TRUE(seesPart("Add120HP\nGot")) << "the exam's outcome";
+    EXPECT_TRUE(seesPart("Add 120 HP\nGot ")) << "the exam's outcome";
     player.sent();
 
     player.tap("OK");
@@ -148,6 +148,8 @@ TEST_P(Exam, WonWithEveryRewardKeepsItsRowsApartInsideTheWindow) {
     showResult(withResult(report(BattleType::KAO_ZHENG), {{"16", "120"}, {"17", "\"" + gain + "\""}}));
     BattleResultPanelBase* panel = result();
     ASSERT_TRUE(panel);
+    EXPECT_THAT(player.texts(), testing::Contains(testing::HasSubstr("Add 120 HP\nGot " + gain)))
+        << "each amount a word apart from its words";
 
     std::vector<std::pair<std::string, Rect>> rows;
     for (TextField* field : player.all<TextField>()) {

@@ -1,3 +1,4 @@
+#include <regex>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,7 @@ TEST_P(Challenge, TheMapDrawsTheGatesAndOnlyTheTipOfTheGateInProgressLeadsIn) {
 
     player.tap(map->building(2));
     EXPECT_TRUE(player.sees("Need to pass stageData Park")) << "the gate before, in red";
+    EXPECT_THAT(player.texts(), testing::Contains(testing::HasSubstr("Need to pass stage Data Park"))) << "a word apart";
     player.tap(map->building(inProgress));
     EXPECT_THAT(player.sentIds(), IsEmpty()) << "touching the gate sends nothing";
     player.tap(tr(20017));  // Start
@@ -186,6 +188,8 @@ TEST_P(Challenge, RiskTicksAtOnceAndAddBuysHearts) {
     player.tap(duel->riskBox());
     EXPECT_TRUE(duel->riskBox()->selected());
     EXPECT_EQ(player.sent(), frames({{12005, "00000002"}}));
+    const std::string tip = std::regex_replace(duel->player()->jiaZhuBtn->tipsMsgInfo, std::regex("<[^>]*>"), "");
+    EXPECT_THAT(tip, testing::MatchesRegex("Cost [0-9]+ diamonds to buy HP")) << "the price a word apart";
     player.tap(duel->player()->jiaZhuBtn);
     EXPECT_EQ(player.sent(), frames({{12006, "00000002"}}));
     player.wait(300ms);
