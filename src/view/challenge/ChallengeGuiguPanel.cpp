@@ -213,9 +213,9 @@ void ChallengeGuiguPanelBase::Player::stopShaking() {
 
 void ChallengeGuiguPanelBase::Player::setTip(int price) {
     if (!jiaZhuBtn) return;
-    jiaZhuBtn->tipsMsgInfo = Joins::words(
-        Joins::words(tr(20144), colored(std::to_string(price), priceYellow, {.size = look_.priceSize})),
-        tr(20145));  // Cost ... diamonds to buy HP
+    jiaZhuBtn->tipsMsgInfo =
+        Joins::words(Joins::words(tr(20144), colored(std::to_string(price), priceYellow, {.size = look_.priceSize})),
+                     tr(20145));  // Cost ... diamonds to buy HP
 }
 
 void ChallengeGuiguPanelBase::Player::addHp() { SiliconvalleyroadCGMessage::CG_SVROAD_ADDJETTON(gameId); }

@@ -1,6 +1,6 @@
-#include <regex>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <regex>
 
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
@@ -79,7 +79,8 @@ TEST_P(Challenge, TheMapDrawsTheGatesAndOnlyTheTipOfTheGateInProgressLeadsIn) {
 
     player.tap(map->building(2));
     EXPECT_TRUE(player.sees("Need to pass stageData Park")) << "the gate before, in red";
-    EXPECT_THAT(player.texts(), testing::Contains(testing::HasSubstr("Need to pass stage Data Park"))) << "a word apart";
+    EXPECT_THAT(player.texts(), testing::Contains(testing::HasSubstr("Need to pass stage Data Park")))
+        << "a word apart";
     player.tap(map->building(inProgress));
     EXPECT_THAT(player.sentIds(), IsEmpty()) << "touching the gate sends nothing";
     player.tap(tr(20017));  // Start
