@@ -9,7 +9,6 @@
 #include "net/message/c2s/SceneCGMessage.h"
 #include "net/message/s2c/SceneGCMessage.h"
 #include "platform/display/Shape.h"
-#include "platform/text/TextField.h"
 #include "resource/LoadingResource.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
@@ -18,7 +17,6 @@
 #include "shell/events/MapEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "utils/FilterUtil.h"
-#include "view/common/Labels.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
@@ -33,9 +31,6 @@ constexpr double pageWidth = 560, turnDistance = 186;
 constexpr double dotsBelow = 30, windowHeight = WorldPage::rows * WorldPoint::height + dotsBelow;
 constexpr Rect window{0, 0, 560, windowHeight};
 constexpr Point pagerAt{40, 100}, backAt{63, 880};
-// The city's name on the sky of its row, right of the landmark.
-constexpr Rect nameBox{104, 12, 440, 40};
-constexpr Label nameLook{.size = 30, .color = 0xFFFFFF, .bold = true, .outline = 0x2A1A0A};
 
 WorldMapPointInfoPanelBase* pointPanel() {
     return PanelManager::getInstance()->getPanelByType<WorldMapPointInfoPanelBase>(PanelType::PANEL_WORLD_POINT).get();
@@ -48,7 +43,6 @@ void WorldPoint::build() {
     const auto hit = add(make<Shape>());
     hit->graphics().beginFill(0, 0).drawRect(0, 0, width, height);
     picture_ = add(make<GameImage>(GameImageType::GAME_COMMON, true));
-    name_ = addLabel(this, "", nameBox, nameLook);
     setVisible(false);
 }
 
@@ -59,7 +53,6 @@ void WorldPoint::setIndex(int index) {
 
 void WorldPoint::setCity(const SceneInfoData& city) {
     id_ = city.id;
-    name_->setText(city.name);
     setVisible(true);
 }
 

@@ -15,8 +15,8 @@ struct GC_SHOW_SCENE_LIST;
 struct GC_SHOW_SCENE_LIST_PAGEING;
 }  // namespace gc
 
-/// A row of the phone's world map: the picture of its place on the page, and the city that the server put there, by
-/// its name.
+/// A row of the phone's world map: the picture of its place on the page, and the city that the server put there. The
+/// picture alone tells the cities apart: the phone shows none of the server's names and descriptions.
 class WorldPoint final : public Sprite, public IComponentTouch {
 public:
     static constexpr double width = 556, height = 125;
@@ -25,7 +25,6 @@ public:
     void setCity(const SceneInfoData& city);
     int index() const { return index_; }
     int id() const { return id_; }
-    const TextField* nameText() const { return name_; }
     /// Lets the picture go, and takes it out of the pool.
     void freePicture();
 
@@ -39,7 +38,6 @@ private:
     void build() override;
 
     Ref<GameImage> picture_;
-    Ref<TextField> name_;
     int index_ = 0, id_ = 0;
 };
 

@@ -300,7 +300,8 @@ TEST_P(ZoneMap, TheWorldMapVisitsACityAndLeadsBack) {
         *PanelManager::getInstance()->getPanelByType<WorldMapPointInfoPanelBase>(PanelType::PANEL_WORLD_POINT);
     if (GameConfig::isPhone()) {
         auto& world = *player.all<WorldMapFace>().at(0);
-        EXPECT_EQ(world.mapList().at(0)->point(0)->nameText()->text(), "Garden") << "the first row's city by its name";
+        for (const std::string text : {"Garden", "Market", "A city of traders"})
+            EXPECT_FALSE(player.sees(text)) << "a row shows its city's picture alone, not " << text;
         player.swipe({500, 500}, {100, 500});
         player.wait(800ms);
         EXPECT_EQ(player.sent(), frames({{4807, "00000002"}}));
