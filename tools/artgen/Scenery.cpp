@@ -35,7 +35,127 @@ void skyline(const Brush& b, Dice& dice, const QColor& haze, double distance, co
     }
 }
 
-/// Sky, towers and a square in front. "horizon" is where the ground begins; "time" is day, dusk or night.
+/// Land far behind the towers, standing on the horizon: "hills", snowy "peaks" or a smoking "volcano".
+void range(const Brush& b, Dice& dice, const QString& kind, const QColor& haze, double horizon) {
+    const QRectF land = b.part(0, horizon * 0.2, 1, horizon * 0.8);
+    QPainter& painter = b.painter;
+    if (kind == "volcano") {
+        const double foot = land.bottom(), top = land.top() + land.height() * 0.12, mid = land.center().x();
+        const double base = land.width() * 0.2, crater = land.width() * 0.035;
+        const QPainterPath cone =
+            polygon({{mid - base, foot}, {mid - crater, top}, {mid + crater, top}, {mid + base, foot}});
+        const QColor rock = mix(paletteColor("brown"), haze, 0.25);
+        painter.fillPath(cone,
+                         vertical(land.adjusted(0, land.height() * 0.1, 0, 0), {shade(rock, 0.2), tint(rock, 0.1)}));
+        glow(painter, around({mid, top}, land.height() * 0.35), paletteColor("orange"), 0.8);
+        painter.setPen(line(QColor(0xFF7A2A), land.height() * 0.035));
+        for (double side : {-1.0, 0.4}) {
+            QPainterPath lava({mid + side * crater * 0.6, top});
+            lava.quadTo(mid + side * base * 0.15, top + land.height() * 0.3, mid + side * base * 0.3,
+                        foot - land.height() * 0.35);
+            painter.strokePath(lava, painter.pen());
+        }
+        for (int puff = 0; puff < 3; ++puff) {
+            const QPointF at(mid + land.width() * (0.02 + puff * 0.04), top - land.height() * (0.12 + puff * 0.1));
+            const double size = land.height() * (0.12 + puff * 0.04);
+            painter.fillPath(oval(around(at, size)), faded(QColor(0x8A8290), 0.75 - puff * 0.12));
+        }
+        return;
+    }
+    const bool peaks = kind == "peaks";
+    const QColor near = peaks ? mix(paletteColor("slate"), haze, 0.3) : mix(paletteColor("green"), haze, 0.35);
+    for (int row = 0; row < 2; ++row) {
+        const QColor hue = row == 0 ? mix(near, haze, 0.4) : near;
+        for (double x = land.left() - land.width() * dice.real(0, 0.08); x < land.right();) {
+            const double wide = land.width() * dice.real(0.12, 0.22),
+                         high = land.height() * dice.real(0.45, 0.95) * (row == 0 ? 1 : 0.7);
+            const QPointF top(x + wide / 2, land.bottom() - high);
+            if (peaks) {
+                painter.fillPath(polygon({{x, land.bottom()}, top, {x + wide, land.bottom()}}),
+                                 vertical({top, QPointF(x + wide, land.bottom())}, {tint(hue, 0.15), hue}));
+                const double cap = 0.28;
+                painter.fillPath(polygon({top, top + QPointF(wide / 2 * cap, high * cap),
+                                          top + QPointF(wide / 6 * cap, high * cap * 0.8),
+                                          top + QPointF(-wide / 6 * cap, high * cap),
+                                          top + QPointF(-wide / 2 * cap, high * cap * 0.85)}),
+                                 faded(Qt::white, 0.95));
+            } else {
+                painter.fillPath(oval({x - wide * 0.2, top.y(), wide * 1.4, high * 2}),
+                                 vertical({top, QPointF(x, land.bottom())}, {tint(hue, 0.2), hue}));
+            }
+            x += wide * dice.real(0.55, 0.9);
+        }
+    }
+}
+
+/// The ground in front of the towers: "paving" (a square), "grass", "sand", "snow" or "water".
+void ground(const Brush& b, Dice& dice, const QString& kind, const QString& time, const QColor& high, double horizon) {
+    const QRectF area = b.part(0, horizon, 1, 1 - horizon);
+    QPainter& painter = b.painter;
+    const double dusk = time == "day" ? 0 : 0.3;
+    if (kind == "water") {
+        const QColor sea = mix(QColor(0x2E8FD8), high, dusk + 0.1);
+        painter.fillRect(area, vertical(area, {tint(sea, 0.35), sea, shade(sea, 0.2)}));
+        for (int wave = 0; wave < 26; ++wave) {
+            const double depth = dice.real(0.1, 0.95), size = b.shortSide() * (0.03 + depth * 0.07);
+            const QPointF at = b.at(dice.real(0, 1), horizon + (1 - horizon) * depth);
+            QPainterPath crest({at.x() - size, at.y()});
+            crest.quadTo(at.x(), at.y() - size * 0.35, at.x() + size, at.y());
+            painter.strokePath(crest, line(faded(Qt::white, 0.35 + depth * 0.3), 1 + depth * 1.5));
+        }
+        return;
+    }
+    const QColor plain = kind == "grass" ? paletteColor("green") : kind == "snow" ? QColor(0xF2F7FF) : b.color("sand");
+    const QColor land = mix(plain, high, dusk);
+    painter.fillRect(area, vertical(area, {tint(land, 0.2), shade(land, kind == "snow" ? 0.06 : 0.15)}));
+    if (kind == "paving") {
+        painter.setPen(line(faded(shade(land, 0.5), 0.2), 1.5));
+        for (int i = -8; i <= 8; ++i) painter.drawLine(b.at(0.5 + i * 0.07, horizon), b.at(0.5 + i * 0.2, 1));
+        for (int i = 1; i < 8; ++i)
+            painter.drawLine(QLineF(area.topLeft(), area.topRight()).translated(0, area.height() * i * i / 56));
+        return;
+    }
+    // Drifts, dunes or tufts that catch the light.
+    for (int i = 0; i < 14; ++i) {
+        const double depth = dice.real(0.15, 0.95), size = b.shortSide() * (0.06 + depth * 0.12);
+        const QPointF at = b.at(dice.real(0, 1), horizon + (1 - horizon) * depth);
+        QPainterPath swell({at.x() - size * 2, at.y()});
+        swell.quadTo(at.x(), at.y() - size * 0.5, at.x() + size * 2, at.y());
+        painter.strokePath(swell, line(faded(kind == "grass" ? shade(land, 0.3) : Qt::white, 0.35), 1.5 + depth));
+    }
+}
+
+/// A suspension bridge along the horizon, its deck just above the ground: two towers and the cable that sags
+/// between them.
+void bridge(const Brush& b, double horizon) {
+    QPainter& painter = b.painter;
+    const QColor steel(0xD8543A);
+    const double deck = b.box.top() + b.box.height() * horizon * 0.97, rise = b.box.height() * horizon * 0.5;
+    const double left = b.at(0.22, 0).x(), right = b.at(0.78, 0).x(), span = right - left;
+    const auto cableAt = [&](double x) {
+        if (x < left) return deck - rise * (0.25 + 0.75 * (x - b.box.left()) / (left - b.box.left()));
+        if (x > right) return deck - rise * (0.25 + 0.75 * (b.box.right() - x) / (b.box.right() - right));
+        const double t = (x - left) / span;
+        return deck - rise + rise * 0.85 * 4 * t * (1 - t);
+    };
+    painter.setPen(line(faded(steel, 0.7), 1));
+    for (double x = left + span / 24; x < right; x += span / 24) painter.drawLine(QPointF(x, cableAt(x)), {x, deck});
+    QPolygonF cable;
+    for (double x = b.box.left(); x <= b.box.right(); x += 2) cable << QPointF(x, cableAt(x));
+    painter.setPen(line(steel, std::max(1.5, b.box.height() * 0.018)));
+    painter.drawPolyline(cable);
+    painter.fillRect(QRectF(b.box.left(), deck, b.box.width(), b.box.height() * 0.035), shade(steel, 0.2));
+    for (double x : {left, right}) {
+        const QRectF tower(x - b.box.height() * 0.025, deck - rise * 1.08, b.box.height() * 0.05,
+                           rise * 1.08 + b.box.height() * 0.05);
+        painter.fillRect(tower, vertical(tower, {tint(steel, 0.1), shade(steel, 0.15)}));
+    }
+}
+
+/// Sky, towers and a square in front. "horizon" is where the ground begins; "time" is day, dusk or night. Beyond
+/// that a place may say what stands behind the towers ("range"), how many rows of towers there are ("towers", 2 by
+/// default, 0 for none), what the ground is ("ground"), how many trees line it ("trees"), and that a "bridge" spans
+/// the view or "stars" light the night.
 void city(const Brush& b) {
     Dice dice(b.number + int(b.real("seed", 0)));
     const QString time = b.text("time", "day");
@@ -43,24 +163,32 @@ void city(const Brush& b) {
     const QColor low(time == "night" ? 0x4A4A8A : time == "dusk" ? 0xFFC38A : 0xDDF3FF);
     const double horizon = b.real("horizon", 0.78);
     b.painter.fillRect(b.box, vertical(b.part(0, 0, 1, horizon), {high, low}));
+    if (time == "night" && b.real("stars", 0) > 0) {
+        for (int i = 0; i < 40; ++i) {
+            const QPointF at = b.at(dice.real(0, 1), horizon * dice.real(0.03, 0.55));
+            b.painter.fillPath(star(around(at, b.shortSide() * dice.real(0.008, 0.02)), 4, 0.4),
+                               faded(QColor(0xFFF4C8), dice.real(0.5, 1)));
+        }
+    }
     glow(b.painter, around(b.at(0.8, horizon * 0.22), b.shortSide() * 0.3), paletteColor("cream"),
          time == "night" ? 0.35 : 0.9);
     for (int i = 0; i < 5 && time != "night"; ++i)
         cloud(b.painter, b.at(i / 4.0 + dice.real(-0.1, 0.1), horizon * dice.real(0.08, 0.45)),
               b.shortSide() * dice.real(0.06, 0.11));
+    if (b.recipe.contains("range")) range(b, dice, b.text("range"), low, horizon);
     const QColor windows = time == "day" ? Qt::white : QColor(0xFFE9A0);
-    skyline(b.within(b.part(0, horizon * 0.42, 1, horizon * 0.58)), dice, low, 0.7, windows);
-    skyline(b.within(b.part(0, horizon * 0.6, 1, horizon * 0.4)), dice, low, time == "day" ? 0.2 : 0.4, windows);
+    const int towers = int(b.real("towers", 2));
+    if (towers >= 2) skyline(b.within(b.part(0, horizon * 0.42, 1, horizon * 0.58)), dice, low, 0.7, windows);
+    if (towers >= 1)
+        skyline(b.within(b.part(0, horizon * 0.6, 1, horizon * 0.4)), dice, low, time == "day" ? 0.2 : 0.4, windows);
 
-    const QRectF ground = b.part(0, horizon, 1, 1 - horizon);
-    const QColor paving = mix(b.color("sand"), high, time == "day" ? 0 : 0.3);
-    b.painter.fillRect(ground, vertical(ground, {tint(paving, 0.2), shade(paving, 0.15)}));
-    b.painter.setPen(line(faded(shade(paving, 0.5), 0.2), 1.5));
-    for (int i = -8; i <= 8; ++i) b.painter.drawLine(b.at(0.5 + i * 0.07, horizon), b.at(0.5 + i * 0.2, 1));
-    for (int i = 1; i < 8; ++i)
-        b.painter.drawLine(QLineF(ground.topLeft(), ground.topRight()).translated(0, ground.height() * i * i / 56));
-    for (int i = 0; i < 9; ++i)
-        tree(b.painter, b.at(i / 8.0 + dice.real(-0.03, 0.03), horizon + 0.008), b.shortSide() * 0.09);
+    const QString kind = b.text("ground", "paving");
+    ground(b, dice, kind, time, high, horizon);
+    if (b.real("bridge", 0) > 0) bridge(b, horizon);
+    const int trees = kind == "water" ? 0 : int(b.real("trees", 9));
+    for (int i = 0; i < trees; ++i)
+        tree(b.painter, b.at((trees > 1 ? i / (trees - 1.0) : 0.5) + dice.real(-0.03, 0.03), horizon + 0.008),
+             b.shortSide() * 0.09);
 }
 
 void office(const Brush& b) {

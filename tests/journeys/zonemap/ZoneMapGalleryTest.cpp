@@ -86,6 +86,12 @@ TEST_P(ZoneMapGallery, DistrictsLotsAndTheWorld) {
     player.wait(1s);
     shot("world");
     if (GameConfig::isPhone()) {
+        // The pages turn in a loop, and the third turn comes back to the first.
+        for (const std::string page : {"world-2", "world-3", ""}) {
+            player.swipe({500, 500}, {100, 500});
+            player.wait(800ms);
+            if (!page.empty()) shot(page);
+        }
         player.tap(static_cast<Node*>(player.all<WorldMapFace>().at(0)->mapList().at(0)->point(0)));
     } else {
         player.tap(tr(10304));  // New Area
