@@ -28,18 +28,18 @@ const GuanQiaPrize::Look webCaseLook{.barGround = "webChuangGuanProgressBg",
                                      .boxAt = {63, 4},
                                      .boxSide = 48};
 
-/// A building stands on the grass between the squares, clear of them and of the box of throws, and turns half clear
-/// while the runner stands on the square whose runner it hides in part, if any.
+/// A building stands over a square and turns half clear while the runner stands on that square or heads for it. Its
+/// picture keeps clear of the other squares and of the controls.
 struct Building {
     const char* picture;
     Point at;
-    int covers;  // -1 for none
+    int covers;
 };
 constexpr std::array<Building, WebChuangGuanMap::buildings> buildingTable{{{"webChuangGuanBuilding1", {695, 324}, 4},
-                                                                           {"webChuangGuanBuilding2", {-10, 380}, -1},
-                                                                           {"webChuangGuanBuilding3", {165, 205}, 15},
+                                                                           {"webChuangGuanBuilding2", {-45, 204}, 16},
+                                                                           {"webChuangGuanBuilding3", {171, 189}, 19},
                                                                            {"webChuangGuanBuilding4", {281, 494}, 11},
-                                                                           {"webChuangGuanBuilding2", {615, 445}, 7}}};
+                                                                           {"webChuangGuanBuilding2", {472, 332}, 5}}};
 constexpr double seeThrough = 0.5;
 constexpr Point titleAt{760, 8}, markerAt{12, 45};
 

@@ -550,34 +550,56 @@ TEST(DiceBoardOnAWidePhone, TheMapFollowsTheRunnerWithinTheRangeOfADrag) {
     EXPECT_LT(runner.x, 1080);
 }
 
-/// No building of the tablet's board stands over a square or the box of throws: each square's prize shows whatever the
-/// runner does.
-TEST(DiceBoardOnTheTablet, TheBuildingsStandClearOfTheSquaresAndTheBoxOfThrows) {
-    Player player = enterGame("ipad");
+/// The tablet's five buildings, each at its place over the square that it covers.
+struct Building {
+    Point at;
+    int covers;
+};
+constexpr std::array<Building, WebChuangGuanMap::buildings> tabletBuildings{
+    {{{695, 324}, 4}, {{-45, 204}, 16}, {{171, 189}, 19}, {{281, 494}, 11}, {{472, 332}, 5}}};
+
+WebChuangGuanMap* openTabletBoard(Player& player) {
     openFunction(player, MainFuncButtonType::CHUANG_GUAN);
     tapFunction(player, MainFuncButtonType::CHUANG_GUAN);
     player.wait(1s);
-    auto* map = player.all<WebChuangGuanMap>().at(0);
-    auto* controls = player.all<WebChuangGuanControls>().at(0);
-    std::vector<std::pair<std::string, Rect>> kept{
-        {"the box of throws", controls->leftTimes()->stageBounds().united(controls->buy()->stageBounds())}};
-    for (int square = 0; square < DiceBoard::squareCount; ++square)
-        kept.emplace_back("square " + std::to_string(square), map->square(square)->stageBounds());
+    return player.all<WebChuangGuanMap>().at(0);
+}
+
+/// Whether only the building that covers the square, if any, is half clear.
+void expectOnlyItsBuildingHalfClear(const WebChuangGuanMap& map, int square) {
     for (int index = 0; index < WebChuangGuanMap::buildings; ++index) {
-        const Bitmap* building = map->building(index);
-        const Image* picture = building->image();
-        ASSERT_TRUE(picture);
-        for (const auto& [what, place] : kept) {
-            int covered = 0;
-            for (int y = 0; y < picture->height(); ++y) {
-                for (int x = 0; x < picture->width(); ++x) {
-                    if (picture->alphaAt(x, y) > 128 && place.contains(building->localToGlobal({x + 0.5, y + 0.5})))
-                        ++covered;
-                }
-            }
-            EXPECT_EQ(covered, 0) << "building " << index << " over " << what;
-        }
+        const bool covers = tabletBuildings[std::size_t(index)].covers == square;
+        EXPECT_EQ(map.building(index)->alpha(), covers ? 0.5 : 1) << "building " << index << ", runner at " << square;
     }
+}
+
+/// While the runner stands on a square that a building covers, or heads for it, that building turns half clear.
+TEST(DiceBoardOnTheTablet, TheBuildingOverTheRunnersSquareTurnsHalfClear) {
+    Player player = enterGame("ipad");
+    WebChuangGuanMap* map = openTabletBoard(player);
+    for (int index = 0; index < WebChuangGuanMap::buildings; ++index)
+        EXPECT_EQ(map->building(index)->position(), tabletBuildings[std::size_t(index)].at) << "building " << index;
+    for (const int square : {4, 16, 19, 11, 5, 0, 15, 7}) {
+        player.receive(gc::GC_RUSH_PORT_MAP{.throwsLeft = 5, .position = square});
+        player.wait(100ms);
+        expectOnlyItsBuildingHalfClear(*map, square);
+    }
+
+    // A throw from square 2 to 6, by 4 and 5.
+    player.receive(gc::GC_RUSH_PORT_MAP{.throwsLeft = 5, .position = 2});
+    player.wait(100ms);
+    player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
+    player.tap(player.all<WebChuangGuanControls>().at(0)->shakeEffect());
+    player.receive(gc::GC_RUSH_PORT_ROCK{.throwsLeft = 4, .throwsLeftOnArrival = 4, .points = 4, .position = 6});
+    std::set<int> headedFor;
+    for (auto waited = 0ms; waited < walkOut && (headedFor.empty() || map->walking()); waited += 50ms) {
+        player.wait(50ms);
+        if (!map->walking()) continue;
+        headedFor.insert(map->runner()->currentIndex);
+        expectOnlyItsBuildingHalfClear(*map, map->runner()->currentIndex);
+    }
+    EXPECT_EQ(headedFor, (std::set<int>{3, 4, 5, 6}));
+    expectOnlyItsBuildingHalfClear(*map, 6);
 }
 
 /// As the cup of a roll is lifted, `next` brings the result of another roll: that roll plays whole, strip and cup, and
