@@ -23,6 +23,7 @@ public:
     void showEffect();
     void hideEffect();
     int index() const { return index_; }
+    GameImage* prize() const { return prize_; }
     bool lit() const { return lit_; }
     /// The light blinks only while the board is on the stage.
     bool blinking() const { return timer_.running(); }

@@ -26,7 +26,7 @@ void WebChuangGuanControls::build() {
     shake_ = add(make<ShakeEffect>(Callback<>{this, [this] { view()->throwDie(); }},
                                    Callback<>{this, [this] { view()->rolled(); }}),
                  shakeAt);
-    addPicture(this, "webChuangGuanTimesBg", boxAt);
+    timesBox_ = addPicture(this, "webChuangGuanTimesBg", boxAt);
     leftTimes_ = addLabel(this, "", {boxAt.x + 8, boxAt.y + 11, boxSize.width - 42, 20},
                           {.size = 13, .color = 0xFFFFFF, .markup = true});
     buy_ =

@@ -9,6 +9,7 @@
 #include "app/Feature.h"
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
+#include "components/GameImage.h"
 #include "components/MainSceneButtonWithNum.h"
 #include "components/PageNav.h"
 #include "model/ActivityModelLocator.h"
@@ -602,6 +603,48 @@ TEST(DiceBoardOnTheTablet, TheBuildingOverTheRunnersSquareTurnsHalfClear) {
     expectOnlyItsBuildingHalfClear(*map, 6);
 }
 
+/// A building stands over its own square alone, and clear of every square's prize and of the board's controls, so that
+/// what each square holds, the throws left and the buttons show wherever the runner is.
+TEST(DiceBoardOnTheTablet, NoBuildingStandsOverAnotherSquareAPrizeOrAControl) {
+    Player player = enterGame("ipad");
+    WebChuangGuanMap* map = openTabletBoard(player);
+    auto* controls = player.all<WebChuangGuanControls>().at(0);
+    std::vector<std::pair<std::string, Rect>> clearPlaces{{"the box of throws", controls->timesBox()->stageBounds()},
+                                                          {"the throw", controls->shakeEffect()->stageBounds()},
+                                                          {"the rules", controls->rules()->stageBounds()}};
+    for (int i = 0; i < controls->luckyDice()->count(); ++i)
+        clearPlaces.emplace_back("lucky die " + std::to_string(i), controls->luckyDice()->row(i)->stageBounds());
+    for (int i = 0; i < map->cases()->count(); ++i)
+        clearPlaces.emplace_back("prize case " + std::to_string(i), map->cases()->row(i)->stageBounds());
+    for (int square = 0; square < DiceBoard::squareCount; ++square) {
+        const Rect prize = map->square(square)->prize()->stageBounds();
+        ASSERT_GT(prize.width, 0) << "the prize of square " << square << " has come";
+        clearPlaces.emplace_back("the prize of square " + std::to_string(square), prize);
+    }
+    ASSERT_GT(controls->luckyDice()->count(), 0);
+    ASSERT_GT(map->cases()->count(), 0);
+    for (int index = 0; index < WebChuangGuanMap::buildings; ++index) {
+        auto kept = clearPlaces;
+        for (int square = 0; square < DiceBoard::squareCount; ++square) {
+            if (square != tabletBuildings[std::size_t(index)].covers)
+                kept.emplace_back("square " + std::to_string(square), map->square(square)->stageBounds());
+        }
+        const Bitmap* building = map->building(index);
+        const Image* picture = building->image();
+        ASSERT_TRUE(picture);
+        for (const auto& [what, place] : kept) {
+            int covered = 0;
+            for (int y = 0; y < picture->height(); ++y) {
+                for (int x = 0; x < picture->width(); ++x) {
+                    if (picture->alphaAt(x, y) > 128 && place.contains(building->localToGlobal({x + 0.5, y + 0.5})))
+                        ++covered;
+                }
+            }
+            EXPECT_EQ(covered, 0) << "building " << index << " over " << what;
+        }
+    }
+}
+
 /// As the cup of a roll is lifted, `next` brings the result of another roll: that roll plays whole, strip and cup, and
 /// only then does its result show.
 void expectTheNextRollToPlayWhole(Player& player, const DiceRoll& roll, const std::function<void()>& next,
@@ -917,10 +960,12 @@ TEST_P(DiceGallery, Screens) {
     if (phone) {
         player.all<ChuangGuanControls>().at(0)->throwButton->setVisible(true);
     }
-    // A task with a long goal, many rewards and ten-digit amounts.
+    // A task with a long goal, many rewards and ten-digit amounts, and on the tablet a ten-digit count of throws in its
+    // box.
     player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
-    player.receive(
-        gc::GC_RUSH_PORT_ROCK{.hasTask = 1, .throwsLeft = 5, .throwsLeftOnArrival = 5, .points = 1, .position = 16});
+    const int throwsLeft = phone ? 5 : 1234567890;
+    player.receive(gc::GC_RUSH_PORT_ROCK{
+        .hasTask = 1, .throwsLeft = throwsLeft, .throwsLeftOnArrival = throwsLeft, .points = 1, .position = 16});
     player.receive(
         gc::GC_RUSH_PORT_TASK_BOARD{.finishImmediately = 1,
                                     .giveUp = 1,
