@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <latch>
 #include <numbers>
+#include <semaphore>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -20,6 +22,16 @@
 #include "support/Rig.h"
 #include "support/ThreadTime.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define BREVO_ALLOCATOR_OF_THE_SANITIZER
+#endif
+#endif
+#ifndef BREVO_ALLOCATOR_OF_THE_SANITIZER
+#include <malloc.h>
+#endif
+
 using testing::ElementsAre;
 
 namespace {
@@ -33,6 +45,33 @@ Ref<Sprite> block(Size size, Color color = 0xFF0000, double alpha = 1) {
 }
 
 Color colorAt(int x, int y) { return stage().screenshot()->pixel(x, y) & 0xFFFFFF; }
+
+/// The bound of what the filters keep for the next, and what the allocator may hold beside it for threads that ran.
+constexpr std::size_t keptBound = 10 << 20, allocatorsOwn = 1 << 20;
+
+const Filters longNoticeGlows{GlowFilter{0x0A1F00, 1, 2, 2, 40, 3}, GlowFilter{0x0A1F00, 0.7, 14, 14, 3, 2}};
+
+/// Slanted strokes from column `from` to `to`, as the letters of a text lie in their box.
+Ref<Image> strokesOf(int width, int height, int from, int to) {
+    const auto picture = make<Image>(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = from; x < to; ++x) {
+            if ((x * 7 + y * 3) % 11 < 5) picture->setPixel(x, y, 0xFF33FF00);
+        }
+    }
+    return picture;
+}
+
+/// The bytes that the program has allocated and not given back, on every thread.
+std::size_t allocatedBytes() {
+#ifdef BREVO_ALLOCATOR_OF_THE_SANITIZER
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    // Blocks with pages of their own, as every large picture has, are not in the heaps' count.
+    const auto heaps = mallinfo2();
+    return heaps.uordblks + heaps.hblkhd;
+#endif
+}
 
 /// The stage of 200 x 200 as the renderer paints it, against the same tree drawn whole; the edges of shapes at
 /// fractions of a pixel may round one step apart when drawn in a smaller clip.
@@ -292,8 +331,8 @@ TEST(Painting, FiltersGiveTheSamePixelsWhetherTheirShapeIsSmallInItsLayerOrNot) 
 }
 
 // A glow or a shadow that pulses is laid around the same pixels frame after frame, and the blur of their alpha is kept
-// for the next: what it gives must not follow what it was laid around before. A thread of its own starts with nothing
-// kept, and gives each round as it would be without that.
+// for the next: what it gives must not follow what it was laid around before. Each round gives what it gives with
+// nothing kept.
 TEST(Painting, AGlowGivesTheSamePixelsWhateverItWasLaidAroundBefore) {
     static constexpr int width = 48, height = 40;
     const auto shape = [](Pixel color, int inset) {
@@ -326,8 +365,9 @@ TEST(Painting, AGlowGivesTheSamePixelsWhateverItWasLaidAroundBefore) {
     for (std::size_t i = 0; i < rounds.size(); ++i) {
         const auto& [picture, filter] = rounds[i];
         const auto kept = filtered(picture, filter);
-        Ref<Image> fresh;
-        std::thread([&, &filter = filter, &picture = picture] { fresh = filtered(picture, filter); }).join();
+        FilterPainter::setKeeping(false);
+        const auto fresh = filtered(picture, filter);
+        FilterPainter::setKeeping(true);
         int differ = 0, glowed = 0;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
@@ -341,8 +381,8 @@ TEST(Painting, AGlowGivesTheSamePixelsWhateverItWasLaidAroundBefore) {
 }
 
 // The blurs of large layers, as a tip of many lines, use the space of those before them again: what they give must
-// not follow what was blurred before them, larger or smaller, nor how many passes it had. A thread of its own starts
-// with no space kept.
+// not follow what was blurred before them, larger or smaller, nor how many passes it had. Each round gives what it
+// gives with no space kept.
 TEST(Painting, LargeGlowsGiveTheSamePixelsWhateverWasBlurredBefore) {
     const auto lines = [](int width, int height, int gap, Pixel color) {
         const auto picture = make<Image>(width, height);
@@ -372,8 +412,9 @@ TEST(Painting, LargeGlowsGiveTheSamePixelsWhateverWasBlurredBefore) {
     for (std::size_t i = 0; i < rounds.size(); ++i) {
         const auto& [picture, filters] = rounds[i];
         const auto kept = filtered(picture, filters);
-        Ref<Image> fresh;
-        std::thread([&, &filters = filters, &picture = picture] { fresh = filtered(picture, filters); }).join();
+        FilterPainter::setKeeping(false);
+        const auto fresh = filtered(picture, filters);
+        FilterPainter::setKeeping(true);
         int differ = 0, glowed = 0;
         for (int y = 0; y < kept->height(); ++y) {
             for (int x = 0; x < kept->width(); ++x) {
@@ -643,43 +684,66 @@ TEST(Painting, BlursGlowsAndShadowsGiveThePixelsOfPlainLoops) {
     }
 }
 
-// What a thread keeps of its filtering for the next stays under one bound as a whole, whatever came before: small
-// glows whose blurs are kept, a long notice's glows (whose space is the usual largest, kept for the next), a blur of
-// four channels and a layer far larger than any of them. A thread of its own starts with nothing kept.
+// What the filters keep for the next stays under one bound as a whole, whatever came before: small glows whose blurs
+// are kept, a long notice's glows (whose space is the usual largest, kept for the next), a blur of four channels and a
+// layer far larger than any of them.
 TEST(Painting, TheSpaceKeptForFiltersStaysUnderOneBoundWhateverWasFiltered) {
-    constexpr std::size_t bound = 10 << 20;
-    const auto strokes = [](int width, int height, int from, int to) {
-        const auto picture = make<Image>(width, height);
-        for (int y = 0; y < height; ++y) {
-            for (int x = from; x < to; ++x) {
-                if ((x * 7 + y * 3) % 11 < 5) picture->setPixel(x, y, 0xFF33FF00);
-            }
-        }
-        return picture;
-    };
-    const Filters tip{GlowFilter{0x0A1F00, 1, 2, 2, 40, 3}, GlowFilter{0x0A1F00, 0.7, 14, 14, 3, 2}};
     const std::vector<std::tuple<std::string, Ref<Image>, Filters>> rounds{
-        {"a small glow", strokes(130, 90, 10, 120), {GlowFilter{0xFFFF00, 1, 5, 5, 4}}},
-        {"another", strokes(140, 80, 10, 130), {GlowFilter{0xFFFF00, 1, 4, 4, 4}}},
-        {"a third", strokes(120, 100, 10, 110), {GlowFilter{0xFFFF00, 1, 3, 3, 4}}},
-        {"a fourth", strokes(90, 90, 10, 80), {GlowFilter{0xFFFF00, 1, 6, 6, 4}}},
-        {"a long notice", strokes(800, 740, 70, 680), tip},
-        {"a blur of four channels", strokes(680, 620, 0, 680), {BlurFilter{12, 12, 2}}},
-        {"a layer larger than any", strokes(2700, 1800, 0, 2700), {GlowFilter{0x0A1F00, 1, 2, 2, 40, 1}}},
-        {"a long notice again", strokes(800, 740, 70, 680), tip},
+        {"a small glow", strokesOf(130, 90, 10, 120), {GlowFilter{0xFFFF00, 1, 5, 5, 4}}},
+        {"another", strokesOf(140, 80, 10, 130), {GlowFilter{0xFFFF00, 1, 4, 4, 4}}},
+        {"a third", strokesOf(120, 100, 10, 110), {GlowFilter{0xFFFF00, 1, 3, 3, 4}}},
+        {"a fourth", strokesOf(90, 90, 10, 80), {GlowFilter{0xFFFF00, 1, 6, 6, 4}}},
+        {"a long notice", strokesOf(800, 740, 70, 680), longNoticeGlows},
+        {"a blur of four channels", strokesOf(680, 620, 0, 680), {BlurFilter{12, 12, 2}}},
+        {"a layer larger than any", strokesOf(2700, 1800, 0, 2700), {GlowFilter{0x0A1F00, 1, 2, 2, 40, 1}}},
+        {"a long notice again", strokesOf(800, 740, 70, 680), longNoticeGlows},
     };
-    std::thread([&] {
-        for (const auto& [name, picture, filters] : rounds) {
+    for (const auto& [name, picture, filters] : rounds) {
+        const auto bitmap = make<Bitmap>(picture.get());
+        bitmap->setScale(1.125);
+        bitmap->setFilters(filters);
+        make<Image>(int(picture->width() * 1.125), int(picture->height() * 1.125))->draw(*bitmap);
+        const std::size_t kept = FilterPainter::keptSpace();
+        EXPECT_LE(kept, keptBound) << "after " << name;
+        // The usual largest stays for the next, which would otherwise take new pages.
+        if (name.starts_with("a long notice")) EXPECT_GT(kept, std::size_t(6) << 20) << "after " << name;
+    }
+}
+
+// The bound is the program's, however many threads filter. Once a long notice has been painted, eight threads that
+// each paint small glows and a long notice, one after another, and then stay, as the toolkit's pool keeps its threads
+// between tasks, keep nothing more between them.
+TEST(Painting, ThreadsThatFilterKeepOneBoundTogether) {
+    constexpr int threads = 8;
+    const auto small = strokesOf(130, 90, 10, 120), notice = strokesOf(800, 740, 70, 680);
+    const auto paint = [&](int round) {
+        for (const auto& [picture, filters] : {std::pair{small, Filters{GlowFilter{0xFFFF00, 1, 4.0 + round, 4, 4}}},
+                                               std::pair{notice, longNoticeGlows}}) {
             const auto bitmap = make<Bitmap>(picture.get());
             bitmap->setScale(1.125);
             bitmap->setFilters(filters);
             make<Image>(int(picture->width() * 1.125), int(picture->height() * 1.125))->draw(*bitmap);
-            const std::size_t kept = FilterPainter::keptSpace();
-            EXPECT_LE(kept, bound) << "after " << name;
-            // The usual largest stays for the next, which would otherwise take new pages.
-            if (name.starts_with("a long notice")) EXPECT_GT(kept, std::size_t(6) << 20) << "after " << name;
         }
-    }).join();
+    };
+    paint(0);
+    Object::collect();
+    const std::size_t before = allocatedBytes();
+    std::binary_semaphore painted(0);
+    std::latch measured(1);
+    std::vector<std::jthread> stayed;
+    for (int round = 1; round <= threads; ++round) {
+        stayed.emplace_back([&, round] {
+            paint(round);
+            painted.release();
+            measured.wait();
+        });
+        painted.acquire();
+        Object::collect();  // as the loop does between events
+    }
+    const std::size_t more = allocatedBytes() - before;
+    measured.count_down();
+    EXPECT_LE(FilterPainter::keptSpace(), keptBound);
+    EXPECT_LE(more, allocatorsOwn) << "bytes kept by " << threads << " threads beside what one kept";
 }
 
 TEST(Painting, RepaintingOnlyWhatChangedEqualsRepaintingAll) {

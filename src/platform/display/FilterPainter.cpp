@@ -14,6 +14,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <numbers>
 #include <optional>
 #include <span>
@@ -85,10 +86,17 @@ using Floats = std::vector<float, Unset<float>>;
 using Bytes = std::vector<u8, Unset<u8>>;
 using Pixels = std::vector<QRgb, Unset<QRgb>>;
 
-/// What a thread keeps of its filtering for the next, so that large pictures do not take new pages each time: space
-/// for the values of planes (`Spare`), for the channel bytes that a plane is read from, for the part of a layer that
-/// is copied out to be filtered, and the last blurs of small pictures (`blurredAlpha`). All of it is held to one bound:
-/// space in use is not kept, and space given back that does not fit beside what is kept goes.
+std::atomic<bool> keepingAllowed = true;
+
+/// Whether filters use again what was kept, and keep what they give back.
+bool keeping() { return keepingAllowed.load(std::memory_order_relaxed); }
+
+/// What the program keeps of its filtering for the next, so that large pictures do not take new pages each time: space
+/// for the values of planes, for the channel bytes that a plane is read from, for the part of a layer that is copied
+/// out to be filtered, and the last blurs of small pictures (`KeptBlurs`). Every thread that filters takes from this
+/// one store and gives back to it, so that the whole is held to one bound however many threads filter, and a thread
+/// that stays on after its task (as the toolkit's pool keeps its threads) keeps nothing of its own: space in use is not
+/// kept, and space given back that does not fit beside what is kept goes.
 class KeptSpace {
 public:
     /// A long notice's glows on the phone keep 8.9 MB for the next (`longNoticeGlow`): space for two planes and for
@@ -96,89 +104,112 @@ public:
     /// few hundred KB.
     static constexpr std::size_t most = 10 << 20;  // bytes
 
-    static KeptSpace& here() {
-        thread_local KeptSpace kept;
-        return kept;
+    /// Never destroyed: a pool thread may filter while the process exits.
+    static KeptSpace& whole() {
+        static auto* kept = new KeptSpace;
+        return *kept;
     }
 
-    std::size_t held() const {
-        std::size_t floats = 0;
-        for (const Floats& one : floats_) floats += one.capacity();
-        return sizeof(float) * floats + bytes_.capacity() + sizeof(QRgb) * part_.capacity() + blurs_;
+    std::size_t held() {
+        const std::scoped_lock locked(lock_);
+        return heldNow();
     }
 
-    /// The spaces for values, the largest first.
-    std::vector<Floats>& floats() { return floats_; }
-    Bytes takeBytes() { return std::exchange(bytes_, {}); }
-    Pixels takePart() { return std::exchange(part_, {}); }
-    void give(Bytes&& bytes) {
-        if (held() + bytes.capacity() <= most) bytes_ = std::move(bytes);
-    }
-    void give(Pixels&& part) {
-        if (held() + sizeof(QRgb) * part.capacity() <= most) part_ = std::move(part);
-    }
-    /// What the kept blurs hold now. Where that takes the whole past the bound, spaces go, the smallest first.
-    void blursHold(std::size_t bytes) {
-        blurs_ = bytes;
-        while (held() > most && !floats_.empty()) floats_.pop_back();
-        if (held() > most) Bytes().swap(bytes_);
-        if (held() > most) Pixels().swap(part_);
-    }
-
-private:
-    std::vector<Floats> floats_;
-    Bytes bytes_;
-    Pixels part_;
-    std::size_t blurs_ = 0;
-};
-
-/// The planes of large pictures use the space of those before them again. A glow over a tip of many lines blurs a
-/// million values several times: new pages for each buffer cost as much as the blur, and so did filling them with
-/// zeros that are then written over. A plane takes room for all that it may come to hold at once (its classes are
-/// never more than its pixels), since space that grows later is new pages again. What is kept is bounded, the
-/// largest staying within what else the thread keeps (`KeptSpace`), and space for a few values is taken anew.
-class Spare {
-public:
-    static Floats take(std::size_t size) {
-        auto& kept = KeptSpace::here().floats();
-        if (size < fewest) return {};
-        // The smallest that holds it, else the largest, which then grows.
-        auto best = kept.end();
-        for (auto one = kept.begin(); one != kept.end(); ++one) {
-            const bool holds = one->capacity() >= size;
-            if (best == kept.end() || (holds && (best->capacity() < size || one->capacity() < best->capacity())) ||
-                (!holds && best->capacity() < size && one->capacity() > best->capacity()))
-                best = one;
-        }
+    /// Room for `size` values. The planes of large pictures use the space of those before them again: a glow over a
+    /// tip of many lines blurs a million values several times, and new pages for each buffer cost as much as the
+    /// blur, and so did filling them with zeros that are then written over. A plane takes room for all that it may
+    /// come to hold at once (its classes are never more than its pixels), since space that grows later is new pages
+    /// again. Room for a few values is taken anew.
+    Floats takeFloats(std::size_t size) {
         Floats taken;
-        if (best != kept.end()) {
-            taken = std::move(*best);
-            kept.erase(best);
+        if (size < fewestValues) return taken;
+        if (keeping()) {
+            const std::scoped_lock locked(lock_);
+            // The smallest that holds it, else the largest, which then grows.
+            auto best = floats_.end();
+            for (auto one = floats_.begin(); one != floats_.end(); ++one) {
+                const bool holds = one->capacity() >= size;
+                if (best == floats_.end() ||
+                    (holds && (best->capacity() < size || one->capacity() < best->capacity())) ||
+                    (!holds && best->capacity() < size && one->capacity() > best->capacity()))
+                    best = one;
+            }
+            if (best != floats_.end()) {
+                taken = std::move(*best);
+                floats_.erase(best);
+            }
         }
         taken.reserve(size);
         return taken;
     }
-    static void give(Floats&& floats) {
-        KeptSpace& space = KeptSpace::here();
-        auto& kept = space.floats();
-        if (floats.capacity() < fewest) return;
+    /// The largest spaces for values are kept, within their own bound and what else is kept.
+    void give(Floats&& floats) {
+        if (floats.capacity() < fewestValues || !keeping()) return;
         floats.clear();
-        kept.push_back(std::move(floats));
-        std::ranges::sort(kept, std::greater{}, &Floats::capacity);
-        std::vector<Floats> all = std::move(kept);
-        kept.clear();
+        std::vector<Floats> all;  // what is not kept goes once the lock is let go
+        const std::scoped_lock locked(lock_);
+        floats_.push_back(std::move(floats));
+        std::ranges::sort(floats_, std::greater{}, &Floats::capacity);
+        all = std::exchange(floats_, {});
         // What else is kept, in values.
-        const std::size_t besides = space.held() / sizeof(float), bound = KeptSpace::most / sizeof(float);
+        const std::size_t besides = heldNow() / sizeof(float), bound = most / sizeof(float);
         std::size_t held = 0;
         for (Floats& one : all) {
-            if (held + one.capacity() > most || besides + held + one.capacity() > bound) continue;
+            if (held + one.capacity() > mostValues || besides + held + one.capacity() > bound) continue;
             held += one.capacity();
-            kept.push_back(std::move(one));
+            floats_.push_back(std::move(one));
         }
+    }
+    Bytes takeBytes() { return take(bytes_); }
+    Pixels takePart() { return take(part_); }
+    void give(Bytes&& bytes) { keepLarger(bytes_, bytes); }
+    void give(Pixels&& part) { keepLarger(part_, part); }
+    /// What the kept blurs hold now. Where that takes the whole past the bound, spaces go, the smallest first.
+    void blursHold(std::size_t bytes) {
+        std::vector<Floats> floats;
+        Bytes channel;
+        Pixels part;
+        const std::scoped_lock locked(lock_);
+        blurs_ = bytes;
+        while (heldNow() > most && !floats_.empty()) {
+            floats.push_back(std::move(floats_.back()));
+            floats_.pop_back();
+        }
+        if (heldNow() > most) channel = std::exchange(bytes_, {});
+        if (heldNow() > most) part = std::exchange(part_, {});
     }
 
 private:
-    static constexpr std::size_t fewest = 64 * 1024, most = 2 * 1024 * 1024;  // values
+    static constexpr std::size_t fewestValues = 64 * 1024, mostValues = 2 * 1024 * 1024;
+
+    std::size_t heldNow() const {
+        std::size_t floats = 0;
+        for (const Floats& one : floats_) floats += one.capacity();
+        return sizeof(float) * floats + bytes_.capacity() + sizeof(QRgb) * part_.capacity() + blurs_;
+    }
+    template <class Space>
+    Space take(Space& kept) {
+        if (!keeping()) return {};
+        const std::scoped_lock locked(lock_);
+        return std::exchange(kept, {});
+    }
+    /// Another thread may have given back such a space meanwhile: the larger stays, where it fits.
+    template <class Space>
+    void keepLarger(Space& kept, Space& given) {
+        if (!keeping()) return;
+        Space dropped;  // goes once the lock is let go
+        const std::scoped_lock locked(lock_);
+        constexpr std::size_t unit = sizeof(typename Space::value_type);
+        if (given.capacity() <= kept.capacity() || heldNow() - unit * kept.capacity() + unit * given.capacity() > most)
+            return;
+        dropped = std::exchange(kept, std::move(given));
+    }
+
+    std::mutex lock_;
+    std::vector<Floats> floats_;  // the largest first
+    Bytes bytes_;
+    Pixels part_;
+    std::size_t blurs_ = 0;
 };
 
 /// Each value of a channel as a real in 0..1.
@@ -257,11 +288,11 @@ public:
     /// `rows` as `changingRows` gives them.
     Plane(QImage& image, int shift, const std::vector<int>& rows) : width_(image.width()), height_(image.height()) {
         // The channel of the rows that change, read from the picture once: the steps below read it three times, and
-        // a tip of many lines is larger than the cache where its bytes alone are not. The space stays with the
-        // thread, so that its pages are not new each time.
+        // a tip of many lines is larger than the cache where its bytes alone are not. The space is kept for the
+        // next, so that its pages are not new each time.
         const std::span<QRgb> pixels = pixelsOf(image);
         const std::size_t width = std::size_t(width_);
-        Bytes kept = KeptSpace::here().takeBytes();
+        Bytes kept = KeptSpace::whole().takeBytes();
         kept.resize(rows.size() * width);
         u8* bytes = kept.data();
         for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -293,7 +324,7 @@ public:
             }
             classes_ = int(firsts_.size());
         }
-        values_ = Spare::take(whole());
+        values_ = KeptSpace::whole().takeFloats(whole());
         values_.resize(std::size_t(height_) * std::size_t(classes_));
         // A row that does not change repeats the last one that does.
         float* into = values_.data();
@@ -303,7 +334,7 @@ public:
             const u8* row = bytes + k * width;
             for (const int x : firsts_) *into++ = unitOf[row[x]];
         }
-        KeptSpace::here().give(std::move(kept));
+        KeptSpace::whole().give(std::move(kept));
     }
 
     Plane(Plane&&) = default;
@@ -311,8 +342,8 @@ public:
     Plane& operator=(Plane&&) = default;
     Plane& operator=(const Plane&) = delete;
     ~Plane() {
-        Spare::give(std::move(values_));
-        Spare::give(std::move(source_));
+        KeptSpace::whole().give(std::move(values_));
+        KeptSpace::whole().give(std::move(source_));
     }
 
     float at(int x, int y) const {
@@ -327,7 +358,7 @@ public:
             if (box > 1) blurColumns(box, blur.passes);
             transpose();
         }
-        Spare::give(std::move(source_));  // what the passes read, which a plane that is kept need not hold
+        KeptSpace::whole().give(std::move(source_));  // what the passes read, which a plane that is kept need not hold
         source_ = {};
         return *this;
     }
@@ -406,7 +437,8 @@ private:
     void blurColumns(double box, int passes) {
         if (passes <= 0) return;
         // The passes go from one buffer to the other and back.
-        if (source_.capacity() < values_.size()) source_ = Spare::take(std::max(values_.size(), whole()));
+        if (source_.capacity() < values_.size())
+            source_ = KeptSpace::whole().takeFloats(std::max(values_.size(), whole()));
         source_.resize(values_.size());
         const Strips strips{{values_.data(), source_.data()}, classes_, height_, box, passes};
         wideVectors() ? sumStripsWide(strips) : sumStrips(strips);
@@ -425,7 +457,7 @@ private:
         });
         // Into the buffer that the passes read, which holds nothing that is needed any more.
         Floats& turned = source_;
-        if (turned.capacity() == 0) turned = Spare::take(whole());
+        if (turned.capacity() == 0) turned = KeptSpace::whole().takeFloats(whole());
         turned.resize(std::size_t(height_) * std::size_t(classes_));
         // In blocks of rows, so that what a block reads of each old row stays in the cache. Four new rows of four
         // classes whose old columns are four classes in a row, as in the letters of a text, turn as one square.
@@ -483,41 +515,72 @@ private:
     Floats source_;            // what a pass of the blur reads
 };
 
-/// The alpha of the pixels, blurred, which `own` holds unless it is kept. A glow or a shadow that pulses is applied to
-/// the same pixels in every frame with only its colour, strength or opacity changing, so the last few blurs of small
-/// pictures are kept with the alpha that they were made of, and one made of the same alpha in the same way is used
-/// again.
-const Plane& blurredAlpha(QImage& image, const Blur& blur, std::optional<Plane>& own) {
-    constexpr std::size_t kept = 4;
-    constexpr s64 mostKeptPixels = 160 * 160;
+/// The last few blurs of small pictures, with the alpha that each was made of, for every thread that filters. A glow
+/// or a shadow that pulses is applied to the same pixels in every frame with only its colour, strength or opacity
+/// changing, so a blur made of the same alpha in the same way is used again. What they hold counts within the bound of
+/// `KeptSpace`.
+class KeptBlurs {
+public:
+    /// Never destroyed, as `KeptSpace`.
+    static KeptBlurs& whole() {
+        static auto* kept = new KeptBlurs;
+        return *kept;
+    }
+
+    std::shared_ptr<const Plane> find(QSize size, const Blur& blur, const std::vector<u8>& alpha) {
+        if (!keeping()) return nullptr;
+        const std::scoped_lock locked(lock_);
+        const auto same = std::ranges::find_if(made_, [&](const Made& one) {
+            return one.size == size && one.width == blur.width && one.height == blur.height &&
+                   one.passes == blur.passes && one.alpha == alpha;
+        });
+        if (same == made_.end()) return nullptr;
+        std::rotate(made_.begin(), same, std::next(same));
+        return made_.front().plane;
+    }
+
+    void keep(QSize size, const Blur& blur, std::vector<u8>&& alpha, std::shared_ptr<const Plane> plane) {
+        if (!keeping()) return;
+        std::optional<Made> dropped;  // gives its space back once the lock is let go
+        const std::scoped_lock locked(lock_);
+        if (made_.size() == most) {
+            dropped = std::move(made_.back());
+            made_.pop_back();
+        }
+        made_.insert(made_.begin(),
+                     Made{size, blur.width, blur.height, blur.passes, std::move(alpha), std::move(plane)});
+        std::size_t held = sizeof(Made) * made_.capacity();
+        for (const Made& one : made_) held += one.alpha.capacity() + one.plane->held();
+        KeptSpace::whole().blursHold(held);
+    }
+
+private:
+    static constexpr std::size_t most = 4;
+
     struct Made {
         QSize size;
         double width, height;
         int passes;
         std::vector<u8> alpha;
-        Plane plane;
+        std::shared_ptr<const Plane> plane;
     };
-    thread_local std::vector<Made> made;  // the last used first
+    std::mutex lock_;
+    std::vector<Made> made_;  // the last used first
+};
+
+/// The alpha of the pixels, blurred: a small picture's kept blur where there is one (`KeptBlurs`).
+std::shared_ptr<const Plane> blurredAlpha(QImage& image, const Blur& blur) {
+    constexpr s64 mostKeptPixels = 160 * 160;
     const std::span<const QRgb> pixels = pixelsOf(image);
-    if (s64(pixels.size()) > mostKeptPixels) return own.emplace(std::move(Plane(image, 24).blur(blur)));
+    if (s64(pixels.size()) > mostKeptPixels)
+        return std::make_shared<const Plane>(std::move(Plane(image, 24).blur(blur)));
     std::vector<u8> alpha(pixels.size());
     std::ranges::transform(pixels, alpha.begin(), [](QRgb pixel) { return u8(pixel >> 24); });
-    const auto same = std::ranges::find_if(made, [&](const Made& one) {
-        return one.size == image.size() && one.width == blur.width && one.height == blur.height &&
-               one.passes == blur.passes && one.alpha == alpha;
-    });
-    if (same != made.end()) {
-        std::rotate(made.begin(), same, std::next(same));
-    } else {
-        if (made.size() == kept) made.pop_back();
-        Plane plane = std::move(Plane(image, 24).blur(blur));
-        made.insert(made.begin(),
-                    Made{image.size(), blur.width, blur.height, blur.passes, std::move(alpha), std::move(plane)});
-        std::size_t held = sizeof(Made) * made.capacity();
-        for (const Made& one : made) held += one.alpha.capacity() + one.plane.held();
-        KeptSpace::here().blursHold(held);
-    }
-    return made.front().plane;
+    KeptBlurs& kept = KeptBlurs::whole();
+    if (auto same = kept.find(image.size(), blur, alpha)) return same;
+    auto plane = std::make_shared<const Plane>(std::move(Plane(image, 24).blur(blur)));
+    kept.keep(image.size(), blur, std::move(alpha), plane);
+    return plane;
 }
 
 template <class Change>
@@ -667,16 +730,14 @@ void spreadColor(QImage& image, const Plane& spread, QPoint offset, Color color,
 }
 
 void paint(QImage& image, const GlowFilter& glow, double scale) {
-    std::optional<Plane> own;
-    const Plane& spread = blurredAlpha(image, Blur(glow, scale), own);
-    if (glow.inner) return spreadColor<true>(image, spread, {}, glow.color, glow.strength, glow.alpha);
-    spreadColor<false>(image, spread, {}, glow.color, glow.strength, glow.alpha);
+    const std::shared_ptr<const Plane> spread = blurredAlpha(image, Blur(glow, scale));
+    if (glow.inner) return spreadColor<true>(image, *spread, {}, glow.color, glow.strength, glow.alpha);
+    spreadColor<false>(image, *spread, {}, glow.color, glow.strength, glow.alpha);
 }
 
 void paint(QImage& image, const DropShadowFilter& shadow, double scale) {
-    std::optional<Plane> own;
-    const Plane& spread = blurredAlpha(image, Blur(shadow, scale), own);
-    spreadColor<false>(image, spread, offsetOf(shadow, scale), shadow.color, shadow.strength, shadow.alpha);
+    const std::shared_ptr<const Plane> spread = blurredAlpha(image, Blur(shadow, scale));
+    spreadColor<false>(image, *spread, offsetOf(shadow, scale), shadow.color, shadow.strength, shadow.alpha);
 }
 
 /// For each channel, the first one whose values are all the same as its own, read in the rows that `changingRows` gave.
@@ -749,11 +810,10 @@ void paint(QImage& image, const GradientBevelFilter& bevel, double scale) {
         ramp[ratio] = {mix(bevel.colors[last], 1 - t, bevel.colors[next], t),
                        std::lerp(unit(bevel.alphas[last]), unit(bevel.alphas[next]), t)};
     }
-    std::optional<Plane> own;
-    const Plane& spread = blurredAlpha(image, Blur(bevel, scale), own);
+    const std::shared_ptr<const Plane> spread = blurredAlpha(image, Blur(bevel, scale));
     const QPoint offset = offsetOf(bevel, scale);
     eachPixel(image, [&](QRgb pixel, int x, int y) {
-        const float slope = spread.at(x + offset.x(), y + offset.y()) - spread.at(x - offset.x(), y - offset.y());
+        const float slope = spread->at(x + offset.x(), y + offset.y()) - spread->at(x - offset.x(), y - offset.y());
         const auto [color, alpha] = ramp[channel(128 + 128 * slope * float(bevel.strength))];
         return inside(pixel, color, alpha);
     });
@@ -805,7 +865,8 @@ int reachOf(const AnyFilter& filter, double scale) {
 
 void setWideVectors(bool allowed) { wideAllowed = allowed; }
 void setSquareTurns(bool allowed) { squareTurnsAllowed = allowed; }
-std::size_t keptSpace() { return KeptSpace::here().held(); }
+void setKeeping(bool allowed) { keepingAllowed = allowed; }
+std::size_t keptSpace() { return KeptSpace::whole().held(); }
 
 int reach(const Filters& filters, double scale) {
     int total = 0;
@@ -846,7 +907,7 @@ void apply(QImage& pixels, const Filters& filters, double scale) {
     Pixels space;
     QImage cut;
     if (count >= fewest && count <= mostKept) {
-        space = KeptSpace::here().takePart();
+        space = KeptSpace::whole().takePart();
         space.resize(count);
         for (int y = 0; y < part.height(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(part.top() + y)) + part.left();
@@ -862,7 +923,7 @@ void apply(QImage& pixels, const Filters& filters, double scale) {
     for (int y = 0; y < part.height(); ++y)
         std::memcpy(pixels.scanLine(part.top() + y) + sizeof(QRgb) * std::size_t(part.left()), cut.constScanLine(y),
                     rowBytes);
-    if (space.capacity() > 0) KeptSpace::here().give(std::move(space));
+    if (space.capacity() > 0) KeptSpace::whole().give(std::move(space));
 }
 
 void apply(QImage& pixels, const ColorTransform& t) {

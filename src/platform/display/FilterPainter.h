@@ -22,8 +22,11 @@ void setWideVectors(bool allowed);
 /// Whether a blur turns its values from rows to columns four by four at once where four classes lie side by side (it
 /// does unless told otherwise); the pixels are the same either way.
 void setSquareTurns(bool allowed);
-/// The bytes that this thread keeps for its next filters, which stay under one bound: space for the blurs of large
-/// pictures, and the blurs of the last small ones.
+/// Whether filters use again the space and the blurs that earlier ones kept, and keep theirs for the next (they do
+/// unless told otherwise); the pixels are the same either way.
+void setKeeping(bool allowed);
+/// The bytes that the program keeps for its next filters, whichever threads applied them, which stay under one bound
+/// together: space for the blurs of large pictures, and the blurs of the last small ones.
 std::size_t keptSpace();
 
 }  // namespace FilterPainter
