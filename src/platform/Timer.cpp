@@ -1,9 +1,16 @@
 #include "platform/Timer.h"
 
 #include <algorithm>
+#include <cmath>
 
 void Timer::start() {
     if (!running()) schedule(double(Clock::now()));
+}
+
+void Timer::startAsOf(std::int64_t moment) {
+    if (running()) return;
+    const double period = delay_ >= 1 ? delay_ : 1, passed = double(Clock::now() - moment);
+    schedule(double(moment) + (passed > 0 ? std::floor(passed / period) * period : 0));
 }
 
 void Timer::stop() { Clock::clearTimeout(std::exchange(pending_, 0)); }

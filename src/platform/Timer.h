@@ -12,6 +12,9 @@ public:
 
     /// Does nothing while it runs, so the ticks keep their phase.
     void start();
+    /// Starts as though it had started at `moment` of the clock: the next tick falls where it would have fallen then,
+    /// and those that would already have fallen are dropped. Does nothing while it runs.
+    void startAsOf(std::int64_t moment);
     void stop();
     /// Stops and sets the count back to 0.
     void reset();

@@ -1,5 +1,8 @@
 #include "utils/CountDownTimer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/display/Event.h"
 #include "platform/display/Node.h"
 
@@ -10,7 +13,9 @@ CountDownTimer::CountDownTimer(Callback<void(int)> onTick, Callback<> onEnd, dou
 
 void CountDownTimer::startCountDown(int ticks) {
     leftTime = ticks;
-    if (leftTime > 0 && (!followsOwner_ || (owner_ && owner_->onStage()))) start();
+    if (leftTime <= 0) return;
+    if (!followsOwner_ || (owner_ && owner_->onStage())) return start();
+    toldAt_ = Clock::now();
 }
 
 void CountDownTimer::stopCountDown() {
@@ -22,9 +27,18 @@ void CountDownTimer::stopsWith(Node& owner) {
     owner_ = &owner;
     followsOwner_ = true;
     owner.on(EventType::RemovedFromStage).connect(this, [this](Event&) { stopCountDown(); });
-    owner.on(EventType::AddedToStage).connect(this, [this](Event&) {
-        if (leftTime > 0) start();
-    });
+    owner.on(EventType::AddedToStage).connect(this, [this](Event&) { ownerCameOn(); });
+}
+
+void CountDownTimer::ownerCameOn() {
+    if (leftTime <= 0 || running()) return;
+    const double period = std::max(1.0, delay());
+    const auto fell = int(std::min(double(leftTime), std::floor(double(Clock::now() - toldAt_) / period)));
+    if (fell > 0) {
+        leftTime -= fell - 1;
+        count();
+    }
+    if (leftTime > 0) startAsOf(toldAt_);
 }
 
 void CountDownTimer::count() {

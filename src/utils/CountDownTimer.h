@@ -20,7 +20,9 @@ public:
     void stopCountDown();
     /// Counts only while `owner` is on the stage, for as long as both live: the count stops each time it leaves, and
     /// one started while it is off the stage waits for it to come on, since a window may be filled before it shows,
-    /// or while what holds it is off the stage and will never show again.
+    /// or while what holds it is off the stage and will never show again. The count that waited goes on from where
+    /// the time has brought it: the ticks that fell meanwhile are gone, the last of them told at once, and the next
+    /// falls when it would have, as though it had counted all along; one that ran out meanwhile ends as it comes on.
     void stopsWith(Node& owner);
 
     int leftTime = -1;  // -1 once stopped
@@ -29,7 +31,9 @@ public:
 
 private:
     void count();
+    void ownerCameOn();
 
     Weak<Node> owner_;
     bool followsOwner_ = false;
+    std::int64_t toldAt_ = 0;  // the clock's moment of a count told while its owner was off the stage
 };

@@ -69,21 +69,27 @@ TEST(CountDownTimer, ACountToldWhileItsWindowIsOffTheStageWaitsForTheWindow) {
     std::string calls;
     const auto window = make<Sprite>(), holder = make<Sprite>();
     holder->addChild(window);  // filled while what holds it is off the stage
-    auto timer = make<CountDownTimer>(Callback<void(int)>{forever, [&](int left) { calls += std::to_string(left); }});
+    auto timer = make<CountDownTimer>(Callback<void(int)>{forever, [&](int left) { calls += std::to_string(left); }},
+                                      Callback<>{forever, [&] { calls += "!"; }});
     timer->stopsWith(*window);
-    timer->startCountDown(3);
-    Clock::advance(5000);
+    timer->startCountDown(5);
+    Clock::advance(2500);
     EXPECT_EQ(calls, "");
     EXPECT_FALSE(timer->running()) << "nothing that never shows leaves a timer running";
     Stage::instance()->addChild(holder);
-    Clock::advance(1000);
-    EXPECT_EQ(calls, "2") << "the count runs from what it was told once the window shows";
+    EXPECT_EQ(calls, "3") << "the seconds that passed meanwhile are gone as the window shows";
+    Clock::advance(500);
+    EXPECT_EQ(calls, "32") << "then on the second, as though it had counted all along";
     holder->removeFromParent();
     EXPECT_FALSE(timer->running());
     timer->startCountDown(4);  // told again after it left
     Clock::advance(5000);
-    EXPECT_EQ(calls, "2");
+    EXPECT_EQ(calls, "32");
     EXPECT_FALSE(timer->running());
+    Stage::instance()->addChild(holder);
+    EXPECT_EQ(calls, "320!") << "a count that ran out meanwhile ends as the window shows";
+    EXPECT_FALSE(timer->running());
+    holder->removeFromParent();
 }
 
 TEST(WindowCountDown, TicksOnlyWhileItsOwnerIsOnTheStageAndShowsWhereTheTimeHasBroughtIt) {
