@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "app/Feature.h"
 #include "components/Button.h"
@@ -637,9 +639,12 @@ TEST(PhoneRankings, KeepThePageInViewWhenTheRankingGrows) {
     player.wait(1s);
     EXPECT_EQ(rankings->strip()->currentIndex(), 0) << "a new kind goes back to its first page";
     EXPECT_EQ(rankings->strip()->pageCount(), 12);
-    const auto sent = player.sent();
-    ASSERT_FALSE(sent.empty());
-    EXPECT_EQ(sent.front(), frames({{6801, "00000002 00000000"}}).front());
+    // The choice asks, and so does the strip as it starts anew: each request asks for the first page.
+    std::vector<Frame> asked;
+    std::ranges::copy_if(player.sent(), std::back_inserter(asked),
+                         [](const Frame& frame) { return frame.id == MessageType::CG_GET_SORT_LIST; });
+    ASSERT_FALSE(asked.empty());
+    for (const Frame& request : asked) EXPECT_EQ(request, frames({{6801, "00000002 00000000"}}).front());
 }
 
 TEST(PhoneRankings, MakePageHoldersOnlyAsTheyComeNear) {
