@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/Feature.h"
 #include "model/HuHangModelLocator.h"
 #include "net/MessageType.h"
 #include "shell/GameConfig.h"
@@ -164,23 +164,49 @@ TEST_P(Doors, EachContestButtonAsksForItsStage) {
     }
 }
 
-// Every door is registered once, under a key that the running tree registers: a screen of both trees under its
-// window's key, which opens the phone's face as well.
+std::string nameOf(ScreenKey key) {
+    return key.face != FaceType::NONE ? "face " + std::to_string(int(key.face))
+                                      : "window " + std::to_string(int(key.panel));
+}
+
+/// Each door, by its key, and the screen that it opens on the phone and on the tablet, written out: a screen that the
+/// phone shows as a face and the tablet as a window has its door under the window's key.
+struct Opens {
+    ScreenKey door, phone, tablet;
+};
+const Opens opens[] = {
+    {FaceType::FACE_SubCompanyMap, FaceType::FACE_SubCompanyMap, FaceType::FACE_SubCompanyMap},
+    {FaceType::FACE_MISSION_MAP, FaceType::FACE_MISSION_MAP, FaceType::FACE_MISSION_MAP},
+    {FaceType::FACE_JINGJICHANG, FaceType::FACE_JINGJICHANG, FaceType::FACE_JINGJICHANG},
+    {FaceType::FACE_ZONE_MAP, FaceType::FACE_ZONE_MAP, FaceType::FACE_ZONE_MAP},
+    {FaceType::FACE_HUHANG, FaceType::FACE_HUHANG, FaceType::FACE_HUHANG},
+    {PanelType::PANEL_EMPLOYEE, PanelType::PANEL_EMPLOYEE, PanelType::PANEL_EMPLOYEE},
+    {PanelType::PANEL_SECRETARY_LEARN, FaceType::FACE_SECRETARY_LEARN, PanelType::PANEL_SECRETARY_LEARN},
+    {PanelType::PANEL_BAG_EQUIP_UPGRADE, PanelType::PANEL_BAG_EQUIP_UPGRADE, PanelType::PANEL_BAG_EQUIP_UPGRADE},
+    {PanelType::PANEL_SECRETARY, PanelType::PANEL_SECRETARY, PanelType::PANEL_SECRETARY},
+    {PanelType::PANEL_BUZHEN, FaceType::FACE_BUZHEN, PanelType::PANEL_BUZHEN},
+    {PanelType::PANEL_SHANGHUN, FaceType::FACE_SHANGHUN, PanelType::PANEL_SHANGHUN},
+    {PanelType::PANEL_HUNTITEM, FaceType::FACE_HUNTITEM, PanelType::PANEL_HUNTITEM},
+    {PanelType::PANEL_FRIEND, PanelType::PANEL_FRIEND, PanelType::PANEL_FRIEND},
+    {PanelType::PANEL_GEM_EMBED, FaceType::FACE_GEM_EMBED, PanelType::PANEL_GEM_EMBED},
+    {PanelType::PANEL_CEO_BATTLE_RIGISTRATION, PanelType::PANEL_CEO_BATTLE_RIGISTRATION,
+     PanelType::PANEL_CEO_BATTLE_RIGISTRATION},
+};
+
+// Every door is registered once, under the key written above, and opens its screen of the running tree: a window over
+// the company's map, or a face.
 TEST_P(Doors, EachDoorOpensAScreenOfTheRunningTree) {
-    std::set<std::pair<FaceType, PanelType>> pairs;
-    std::set<FaceType> faces;
-    std::set<PanelType> panels;
-    for (const FeatureReach& reach : Feature::reaches()) {
-        pairs.insert(reach.pairs.begin(), reach.pairs.end());
-        faces.insert(reach.faces.begin(), reach.faces.end());
-        panels.insert(reach.panels.begin(), reach.panels.end());
-    }
-    for (const ScreenKey& key : ::Doors::keys()) {
-        const bool paired = std::ranges::any_of(
-            pairs, [&](const auto& pair) { return pair.first == key.face || pair.second == key.panel; });
-        SCOPED_TRACE(int(key.face) + int(key.panel));
-        if (key.face != FaceType::NONE) EXPECT_FALSE(paired) << "a screen of both trees has its door by its window";
-        EXPECT_TRUE(faces.contains(key.face) || panels.contains(key.panel) || paired);
+    std::set<std::string> written, registered;
+    for (const Opens& row : opens) written.insert(nameOf(row.door));
+    for (const ScreenKey& key : ::Doors::keys()) registered.insert(nameOf(key));
+    EXPECT_EQ(registered, written);
+    EXPECT_EQ(::Doors::keys().size(), std::size(opens));
+    for (const Opens& row : opens) {
+        SCOPED_TRACE("the door of the " + nameOf(row.door));
+        const Led led = after([&] { ::Doors::open(row.door); });
+        const ScreenKey shown = led.window != PanelType::NONE ? ScreenKey(led.window) : ScreenKey(led.face);
+        EXPECT_EQ(nameOf(shown), nameOf(GameConfig::isPhone() ? row.phone : row.tablet));
+        if (led.window != PanelType::NONE) EXPECT_EQ(led.face, home);
     }
 }
 
