@@ -771,8 +771,9 @@ TEST_P(Hud, NoRewardsSparkleLiesOverTheLettersOfACaption) {
 }
 
 // The phone's upper bar opens over the middle of the city, and its panel reaches into the columns of the rewards and
-// the queue's button at the screen's edges: what it would meet there waits, hidden, until it folds again.
-TEST_P(Hud, TheOpenUpperBarsPanelMeetsNoRewardAndTheyComeBackAsItFolds) {
+// the queue's button at the screen's edges: each waiting reward shows whether it is open or folded, and lies over the
+// panel where they meet.
+TEST_P(Hud, TheWaitingRewardsShowOverTheOpenUpperBarAndAsItFolds) {
     if (!GameSceneUI::ins) GTEST_SKIP() << "the tablet's upper list is always open, beside the rewards";
     rewardsWait(true);
     player.receive(gc::GC_GIFT_NEXT{{.leftTimes = 1, .timeRest = 0}});
@@ -780,21 +781,28 @@ TEST_P(Hud, TheOpenUpperBarsPanelMeetsNoRewardAndTheyComeBackAsItFolds) {
     const std::size_t waiting = player.all<IPrizeButton>().size();
     ASSERT_GE(waiting, 7u);
     player.tap(GameSceneUI::ins->companyJingYing);
+    ASSERT_TRUE(MainSceneUpButtonUI::ins->shown());
     const ScaleBitmap* panel = nullptr;
     for (const ScaleBitmap* picture : player.all<ScaleBitmap>()) {
         if (MainSceneUpButtonUI::ins->contains(picture)) panel = picture;
     }
     ASSERT_NE(panel, nullptr);
-    const Rect edges = panel->stageBounds();
+    const auto nodes = player.all<Node>();
+    const auto depth = [&](const Node* node) { return std::ranges::find(nodes, node) - nodes.begin(); };
+    EXPECT_EQ(player.all<IPrizeButton>().size(), waiting);
+    int met = 0;
     for (const IPrizeButton* reward : player.all<IPrizeButton>()) {
-        const Rect body = bodyOf(*reward);
-        EXPECT_FALSE(body.intersects(edges)) << "a reward at " << body.x << ", " << body.y;
+        if (!bodyOf(*reward).intersects(panel->stageBounds())) continue;
+        ++met;
+        EXPECT_GT(depth(reward), depth(panel))
+            << "a reward at " << reward->stageBounds().x << ", " << reward->stageBounds().y;
     }
-    if (GameSceneUI::ins->queueButton->shown())
-        EXPECT_FALSE(GameSceneUI::ins->queueButton->stageBounds().intersects(edges)) << "the queue's button";
-    EXPECT_LT(player.all<IPrizeButton>().size(), waiting) << "the panel reaches into the columns";
+    EXPECT_GT(met, 0) << "the panel reaches into the columns";
+    EXPECT_TRUE(GameSceneUI::ins->queueButton->shown());
+    EXPECT_GT(depth(GameSceneUI::ins->queueButton.get()), depth(panel)) << "the queue's button";
 
     player.tap(GameSceneUI::ins->companyJingYing);
+    EXPECT_FALSE(MainSceneUpButtonUI::ins->shown());
     EXPECT_EQ(player.all<IPrizeButton>().size(), waiting);
     EXPECT_TRUE(GameSceneUI::ins->queueButton->shown());
 }
