@@ -65,9 +65,9 @@ constexpr double prizeWidth = 96;
 // edge a few pixels past the screen's.
 constexpr double rightMargin = 6;
 constexpr double rightColumn = canvasWidth - prizeWidth - rightMargin;
-// Every reward that can wait at the same time as another has a place of its own, in the two columns at the screen's
-// edges. The contest's consolation heads the right column, clear of the chat line; the recharge reward and the
-// cross-server 3v3 end the columns. The rewards lie over the open upper bar's panel where they meet it.
+// The slots are fixed: a hidden reward leaves a gap, and the recharge reward, made after the cross-server contest's,
+// covers it in the slot that they share. The contest's consolation heads the right column, clear of the chat line,
+// and the cross-server 3v3 ends the left one. The rewards lie over the open upper bar's panel where they meet it.
 constexpr std::pair<Prize, Point> prizePlaces[] = {
     {Prize::LoginPack, {0, 430}},
     {Prize::Online, {0, 310}},
@@ -75,7 +75,7 @@ constexpr std::pair<Prize, Point> prizePlaces[] = {
     {Prize::CeoBattle, {rightColumn, 310}},
     {Prize::CeoKuaFu, {rightColumn, 430}},
     {Prize::Battle3v3, {rightColumn, 550}},
-    {Prize::RechargeActivity, {rightColumn, 670}},
+    {Prize::RechargeActivity, {rightColumn, 430}},
     {Prize::CeoConsolation, {rightColumn, 190}},
     {Prize::KuaFu3v3, {0, 675}},
 };

@@ -48,6 +48,7 @@
 #include "view/common/tips/TipsPanel.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
 #include "view/contest/CEOBattleRigistrationPanel.h"
+#include "view/contest/CeoBattleKuaFuPresent.h"
 #include "view/contracts/IPrizeButton.h"
 #include "view/home/CityLot.h"
 #include "view/hud/GameSceneUI.h"
@@ -57,6 +58,7 @@
 #include "view/hud/functions/MainSceneUpButtonUI.h"
 #include "view/hud/functions/WebMainSceneUpButtonList.h"
 #include "view/hud/notices/SystemNoticeInfo.h"
+#include "view/recharge/RechargeActivityPresent.h"
 #include "view/tvtwar/Battle3v3Present.h"
 
 namespace {
@@ -294,7 +296,7 @@ TEST_P(Hud, PrizeSlotsWorkWhileNoSheetCanBeLoaded) {
     NResponder::dispatch(ApplicationCMD::CEO_BATTLE_PRESENT_BUTTON);
     EXPECT_EQ(player.all<SamplePrize>().size(), 2u);
     EXPECT_EQ(made[Prize::Boss]->position(), (GameConfig::isPhone() ? Point{0, 555} : Point{520, 7}));
-    EXPECT_EQ(made[Prize::RechargeActivity]->position(), (GameConfig::isPhone() ? Point{538, 670} : Point{455, 7}));
+    EXPECT_EQ(made[Prize::RechargeActivity]->position(), (GameConfig::isPhone() ? Point{538, 430} : Point{455, 7}));
 }
 
 /// The contest's consolation and the cross-server 3v3 reward: no reply of the server raises them yet, but each HUD
@@ -599,14 +601,16 @@ Rect bodyOf(const IPrizeButton& reward) {
     return body.value_or(Rect{});
 }
 
-// Every reward of the HUD waits at once: each button has a place of its own, clear of the others, and in sight.
-TEST_P(Hud, EveryWaitingRewardHasAPlaceOfItsOwn) {
+// Every reward of the HUD waits at once, each in sight. The phone's recharge reward stands in the slot of the
+// cross-server contest's and covers it; every other reward has a place of its own, clear of the others.
+TEST_P(Hud, EveryWaitingRewardIsInSightAndOnlyThePhonesSharedSlotHoldsTwo) {
     rewardsWait(true);
     player.wait(1s);
-    const auto rewards = player.all<IPrizeButton>();
+    const auto rewards = player.all<IPrizeButton>();  // in the order of drawing
     ASSERT_GE(rewards.size(), 7u);
     const Size screen = Stage::instance()->size();
     constexpr double rounding = 0.01;
+    std::vector<std::pair<const IPrizeButton*, const IPrizeButton*>> sharing;
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         const Rect one = bodyOf(*rewards[i]);
         EXPECT_TRUE(one.x > -rounding && one.y > -rounding && one.right() < screen.width + rounding &&
@@ -615,10 +619,19 @@ TEST_P(Hud, EveryWaitingRewardHasAPlaceOfItsOwn) {
             << " leaves the screen";
         for (std::size_t j = i + 1; j < rewards.size(); ++j) {
             const Rect other = bodyOf(*rewards[j]);
-            EXPECT_FALSE(one.intersects(other))
+            if (!one.intersects(other)) continue;
+            sharing.emplace_back(rewards[i], rewards[j]);
+            EXPECT_EQ(rewards[i]->localToGlobal({}), rewards[j]->localToGlobal({}))
                 << "rewards at " << one.x << ", " << one.y << " and " << other.x << ", " << other.y << " overlap";
         }
     }
+    if (!GameSceneUI::ins) {
+        EXPECT_THAT(sharing, IsEmpty());
+        return;
+    }
+    ASSERT_EQ(sharing.size(), 1u);
+    EXPECT_TRUE(dynamic_cast<const CeoBattleKuaFuPresent*>(sharing[0].first));
+    EXPECT_TRUE(dynamic_cast<const RechargeActivityPresent*>(sharing[0].second)) << "the recharge reward on top";
 }
 
 /// The largest difference of a colour's channel between two shots of the stage, within a rectangle of it.
@@ -752,14 +765,23 @@ TEST_P(Hud, NoRewardsSparkleLiesOverTheLettersOfACaption) {
         const auto nodes = player.all<Node>();
         const auto depth = [&](const Node* node) { return std::ranges::find(nodes, node) - nodes.begin(); };
         const auto rewards = player.all<IPrizeButton>();
-        const auto ofAReward = [&](const Node* node) {
-            return std::ranges::any_of(rewards, [&](const IPrizeButton* reward) { return reward->contains(node); });
+        const auto rewardOf = [&](const Node* node) -> const IPrizeButton* {
+            const auto found =
+                std::ranges::find_if(rewards, [&](const IPrizeButton* one) { return one->contains(node); });
+            return found == rewards.end() ? nullptr : *found;
+        };
+        // The reward that shares another's slot covers it whole, its glow and all.
+        const auto covers = [](const IPrizeButton* over, const IPrizeButton* under) {
+            return over != under && over->localToGlobal({}) == under->localToGlobal({});
         };
         for (const TextField* caption : player.all<TextField>()) {
-            if (!ofAReward(caption) || caption->length() == 0) continue;
+            const IPrizeButton* owner = rewardOf(caption);
+            if (!owner || caption->length() == 0) continue;
             const Rect letters = caption->worldMatrix().mapRect(caption->rangeBounds(0, caption->length()));
             for (const Effect* glow : player.all<Effect>()) {
-                if (!ofAReward(glow) || !glow->stageBounds().intersects(letters) || !sparklesIn(*glow, letters))
+                const IPrizeButton* glowing = rewardOf(glow);
+                if (!glowing || covers(glowing, owner) || !glow->stageBounds().intersects(letters) ||
+                    !sparklesIn(*glow, letters))
                     continue;
                 ++met;
                 EXPECT_LT(depth(glow), depth(caption))
