@@ -702,7 +702,8 @@ Rect pictureOf(const IPrizeButton& reward, const Player& player) {
 }
 
 // The city's bubbles bob beneath the waiting rewards as it is dragged about. Where one lies under a reward's button,
-// within the round of its picture, the button hides it, and a touch there has the button as its target.
+// within the round of its picture, the button hides it: the screen there is the same with the bubble or without it.
+// And a touch there has the button as its target.
 TEST_P(Hud, ATapOnARewardOverACityBubbleReachesTheReward) {
     rewardsWait(true);
     player.wait(1s);
@@ -715,25 +716,35 @@ TEST_P(Hud, ATapOnARewardOverACityBubbleReachesTheReward) {
             const Rect picture = pictureOf(*reward, player);
             const Point centre = picture.center();
             const double ground = std::min(picture.width, picture.height) * 0.4;
-            for (const PopUpDownEffect* bubble : cityBubbles(player)) {
+            for (PopUpDownEffect* bubble : cityBubbles(player)) {
                 // The points of the round of the bubble's picture that lie within the round of the reward's.
                 const Rect own = bubble->stageBounds();
                 const double bubbleRound = std::min(own.width, own.height) * 0.4;
                 const auto within = [](Point at, Point middle, double radius) {
                     return std::hypot(at.x - middle.x, at.y - middle.y) <= radius;
                 };
-                std::optional<Point> missed;
-                bool met = false;
+                std::vector<Point> met;
                 for (double y = own.y; y < own.bottom(); y += 3) {
                     for (double x = own.x; x < own.right(); x += 3) {
-                        if (!within({x, y}, centre, ground) || !within({x, y}, own.center(), bubbleRound)) continue;
-                        met = true;
-                        if (!missed && !reward->contains(Stage::instance()->nodeAt({x, y}))) missed = Point{x, y};
+                        if (within({x, y}, centre, ground) && within({x, y}, own.center(), bubbleRound))
+                            met.push_back({x, y});
                     }
                 }
-                under += met ? 1 : 0;
-                EXPECT_FALSE(missed) << "a bubble takes the touch at " << missed->x << ", " << missed->y
-                                     << " on the reward at " << picture.x << ", " << picture.y;
+                if (met.empty()) continue;
+                ++under;
+                const auto missed = std::ranges::find_if(
+                    met, [&](Point at) { return !reward->contains(Stage::instance()->nodeAt(at)); });
+                EXPECT_EQ(missed, met.end()) << "a bubble takes the touch at " << missed->x << ", " << missed->y
+                                             << " on the reward at " << picture.x << ", " << picture.y;
+                const Ref<Image> over = Stage::instance()->screenshot();
+                bubble->setVisible(false);
+                const Ref<Image> without = Stage::instance()->screenshot();
+                bubble->setVisible(true);
+                const auto seen = std::ranges::find_if(met, [&](Point at) {
+                    return largestChange(*over, *without, {at.x, at.y, 1, 1}) > 0;
+                });
+                EXPECT_EQ(seen, met.end()) << "a bubble shows through at " << seen->x << ", " << seen->y
+                                           << " the reward at " << picture.x << ", " << picture.y;
             }
         }
     }
