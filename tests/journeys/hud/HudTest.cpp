@@ -966,6 +966,12 @@ TEST_P(Gallery, Hud) {
     player.wait(1s);
     galleryShot(player.shotName("hud-rewards"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    if (GameSceneUI::ins) {
+        player.tap(GameSceneUI::ins->companyJingYing);
+        galleryShot(player.shotName("hud-rewards-upper-bar"));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty());
+        player.tap(GameSceneUI::ins->companyJingYing);
+    }
     // The city's labels pass under the rewards' captions.
     player.receive(gc::GC_GIFT_NEXT{{.leftTimes = 1, .timeRest = 0}});
     const Point middle{StageManager::stageWidth() / 2, StageManager::stageHeight() / 2};
