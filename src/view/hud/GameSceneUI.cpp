@@ -1,7 +1,5 @@
 #include "view/hud/GameSceneUI.h"
 
-#include <optional>
-
 #include "components/ButtonWithTips.h"
 #include "components/SecretaryImageItem.h"
 #include "lang/Texts.h"
@@ -62,15 +60,14 @@ constexpr Point androidOverhang{50, 40}, iphoneOverhang{70, 0};  // of the secre
 constexpr Point channelMargin{6, 10};
 constexpr int lastBeginnerLevel = 3;
 
-constexpr Size prizeSize{96, 110};
-constexpr double prizeWidth = prizeSize.width;
+constexpr double prizeWidth = 96;
 // Android draws the HUD a hundredth larger than its layout scale, which would push a button flush with the canvas's
 // edge a few pixels past the screen's.
 constexpr double rightMargin = 6;
 constexpr double rightColumn = canvasWidth - prizeWidth - rightMargin;
-// Every reward that can wait at the same time as another has a place of its own, in the two columns at the screen's
-// edges, clear of the upper bar when it opens. The contest's consolation heads the right column, clear of the chat
-// line; the recharge reward and the cross-server 3v3 end the columns, below the open upper bar.
+// The slots are fixed: a hidden reward leaves a gap, and the recharge reward, made after the cross-server contest's,
+// covers it in the slot that they share. The contest's consolation heads the right column, clear of the chat line,
+// and the cross-server 3v3 ends the left one. The rewards lie over the open upper bar's panel where they meet it.
 constexpr std::pair<Prize, Point> prizePlaces[] = {
     {Prize::LoginPack, {0, 430}},
     {Prize::Online, {0, 310}},
@@ -78,7 +75,7 @@ constexpr std::pair<Prize, Point> prizePlaces[] = {
     {Prize::CeoBattle, {rightColumn, 310}},
     {Prize::CeoKuaFu, {rightColumn, 430}},
     {Prize::Battle3v3, {rightColumn, 550}},
-    {Prize::RechargeActivity, {rightColumn, 670}},
+    {Prize::RechargeActivity, {rightColumn, 430}},
     {Prize::CeoConsolation, {rightColumn, 190}},
     {Prize::KuaFu3v3, {0, 675}},
 };
@@ -147,33 +144,18 @@ void GameSceneUI::addUpperBar() {
 void GameSceneUI::showUpperBar(bool shown) {
     upButtonUI->setVisible(shown);
     titleArrow_->setImage(EmbedResource::getEmbedResource(shown ? "logoShow" : "logoHide"));
-    keepRewardsClearOfTheBar();
-}
-
-Sprite* GameSceneUI::addRewardSlot(Point place, Size size) {
-    const auto holder = rewardBtnLayer_->add(make<Sprite>());
-    rewardSlots_.push_back({holder, {place.x, place.y, size.width, size.height}});
-    return holder;
-}
-
-void GameSceneUI::keepRewardsClearOfTheBar() {
-    const std::optional<Rect> panel = upButtonUI->visible() ? std::optional(upButtonUI->panelBounds()) : std::nullopt;
-    for (const auto& [holder, box] : rewardSlots_)
-        holder->setVisible(!panel || !panel->intersects(holder->worldMatrix().mapRect(box)));
 }
 
 /// Each button fetches its own glow, so the slots do not wait for that sheet.
 void GameSceneUI::addPrizes() {
     rewardBtnLayer_ = add(make<Sprite>());
     for (const auto& [prize, place] : prizePlaces) {
-        if (IPrizeButton* button = prizes_->fill(prize, addRewardSlot(place, prizeSize))) button->setPosition(place);
+        if (IPrizeButton* button = prizes_->fill(prize, rewardBtnLayer_)) button->setPosition(place);
     }
-    upButtonUI->panelResized.connect(this, &GameSceneUI::keepRewardsClearOfTheBar);
 }
 
 void GameSceneUI::addQueue() {
-    const auto queue = make<CdQueueButtonInfo>();
-    queueButton = addRewardSlot(queueButtonPlace, {queue->width(), queue->height()})->add(queue, queueButtonPlace);
+    queueButton = rewardBtnLayer_->add(make<CdQueueButtonInfo>(), queueButtonPlace);
     NResponder::add(ApplicationCMD::CDQUEUE_SHAKE, queueButton, &CdQueueButtonInfo::show);
     CDManager::cdQueneModule =
         PanelManager::getInstance()->getPanelByType<ICDQueueModule>(PanelType::PANEL_CD_QUEUEMODULE);

@@ -40,11 +40,6 @@ private:
     void addPrizes();
     void addQueue();
     void showUpperBar(bool shown);
-    /// A holder in the reward layer for the one part that stands at `place` on the canvas, with that size.
-    Sprite* addRewardSlot(Point place, Size size);
-    /// The open upper bar's panel covers the middle of the screen and reaches into the columns at its edges: what it
-    /// would meet there waits, hidden, until it folds, instead of lying over its edges.
-    void keepRewardsClearOfTheBar();
 
     void followFunctions();
     void announce();
@@ -52,13 +47,7 @@ private:
     void slowMoveButton(OpenedFuncInfoData* function, Point target, Callback<> arrived);
     void showNewButtonInfo(OpenedFuncInfoData* function);
 
-    struct RewardSlot {
-        Ref<Sprite> holder;
-        Rect box;  // of its part, in the layer
-    };
-
     Ref<Sprite> rewardBtnLayer_;
-    std::vector<RewardSlot> rewardSlots_;
     const Ref<PrizeSlots> prizes_ = make<PrizeSlots>();
     Ref<Bitmap> titleArrow_;
 };

@@ -44,16 +44,8 @@
 #include "view/contest/CeoBattleKuaFuPresent.h"
 #include "view/contest/WebCEOBattleAvatar.h"
 #include "view/contracts/IChatPanel.h"
-#include "view/hud/GameSceneUI.h"
-#include "view/hud/functions/MainSceneUpButtonUI.h"
 
 namespace {
-
-/// The phone's upper bar, which the newly opened functions opened, folds again: while it is open its panel hides the
-/// rewards in the columns beside it.
-void foldUpperBar(Player& player) {
-    if (GameSceneUI::ins && GameSceneUI::ins->upButtonUI->visible()) player.tap(GameSceneUI::ins->companyJingYing);
-}
 
 using namespace CEOBattleModel;
 using testing::IsEmpty;
@@ -422,7 +414,6 @@ TEST_P(Contest, RewardsShowOnTheHudAndTheButtonGlows) {
     contestSent(player);
     Doors::back(FaceType::FACE_SubCompanyMap);
     player.wait(1s);
-    foldUpperBar(player);
     ASSERT_EQ(player.all<CeoBattlePresentBase>().size(), 2u);
     std::vector<int> asked;
     for (int tap = 0; tap < 2; ++tap) {
@@ -570,7 +561,6 @@ TEST_P(Contest, RewardsStayWithTheirRole) {
     player.receive(gc::GC_IS_CEOWAR_RANK_REWARD{1});
     player.receive(gc::GC_IS_CEOWAR_WORLD_RANK_REWARD{1});
     player.wait(500ms);
-    foldUpperBar(player);
     ASSERT_EQ(player.all<CeoBattlePresentBase>().size(), 2u);
 
     enterAgain(first.value());

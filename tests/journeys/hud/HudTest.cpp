@@ -48,6 +48,7 @@
 #include "view/common/tips/TipsPanel.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
 #include "view/contest/CEOBattleRigistrationPanel.h"
+#include "view/contest/CeoBattleKuaFuPresent.h"
 #include "view/contracts/IPrizeButton.h"
 #include "view/home/CityLot.h"
 #include "view/hud/GameSceneUI.h"
@@ -57,6 +58,7 @@
 #include "view/hud/functions/MainSceneUpButtonUI.h"
 #include "view/hud/functions/WebMainSceneUpButtonList.h"
 #include "view/hud/notices/SystemNoticeInfo.h"
+#include "view/recharge/RechargeActivityPresent.h"
 #include "view/tvtwar/Battle3v3Present.h"
 
 namespace {
@@ -294,7 +296,7 @@ TEST_P(Hud, PrizeSlotsWorkWhileNoSheetCanBeLoaded) {
     NResponder::dispatch(ApplicationCMD::CEO_BATTLE_PRESENT_BUTTON);
     EXPECT_EQ(player.all<SamplePrize>().size(), 2u);
     EXPECT_EQ(made[Prize::Boss]->position(), (GameConfig::isPhone() ? Point{0, 555} : Point{520, 7}));
-    EXPECT_EQ(made[Prize::RechargeActivity]->position(), (GameConfig::isPhone() ? Point{538, 670} : Point{455, 7}));
+    EXPECT_EQ(made[Prize::RechargeActivity]->position(), (GameConfig::isPhone() ? Point{538, 430} : Point{455, 7}));
 }
 
 /// The contest's consolation and the cross-server 3v3 reward: no reply of the server raises them yet, but each HUD
@@ -599,14 +601,16 @@ Rect bodyOf(const IPrizeButton& reward) {
     return body.value_or(Rect{});
 }
 
-// Every reward of the HUD waits at once: each button has a place of its own, clear of the others, and in sight.
-TEST_P(Hud, EveryWaitingRewardHasAPlaceOfItsOwn) {
+// Every reward of the HUD waits at once, each in sight. The phone's recharge reward stands in the slot of the
+// cross-server contest's and covers it; every other reward has a place of its own, clear of the others.
+TEST_P(Hud, EveryWaitingRewardIsInSightAndOnlyThePhonesSharedSlotHoldsTwo) {
     rewardsWait(true);
     player.wait(1s);
-    const auto rewards = player.all<IPrizeButton>();
+    const auto rewards = player.all<IPrizeButton>();  // in the order of drawing
     ASSERT_GE(rewards.size(), 7u);
     const Size screen = Stage::instance()->size();
     constexpr double rounding = 0.01;
+    std::vector<std::pair<const IPrizeButton*, const IPrizeButton*>> sharing;
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         const Rect one = bodyOf(*rewards[i]);
         EXPECT_TRUE(one.x > -rounding && one.y > -rounding && one.right() < screen.width + rounding &&
@@ -615,10 +619,19 @@ TEST_P(Hud, EveryWaitingRewardHasAPlaceOfItsOwn) {
             << " leaves the screen";
         for (std::size_t j = i + 1; j < rewards.size(); ++j) {
             const Rect other = bodyOf(*rewards[j]);
-            EXPECT_FALSE(one.intersects(other))
+            if (!one.intersects(other)) continue;
+            sharing.emplace_back(rewards[i], rewards[j]);
+            EXPECT_EQ(rewards[i]->localToGlobal({}), rewards[j]->localToGlobal({}))
                 << "rewards at " << one.x << ", " << one.y << " and " << other.x << ", " << other.y << " overlap";
         }
     }
+    if (!GameSceneUI::ins) {
+        EXPECT_THAT(sharing, IsEmpty());
+        return;
+    }
+    ASSERT_EQ(sharing.size(), 1u);
+    EXPECT_TRUE(dynamic_cast<const CeoBattleKuaFuPresent*>(sharing[0].first));
+    EXPECT_TRUE(dynamic_cast<const RechargeActivityPresent*>(sharing[0].second)) << "the recharge reward on top";
 }
 
 /// The largest difference of a colour's channel between two shots of the stage, within a rectangle of it.
@@ -689,7 +702,8 @@ Rect pictureOf(const IPrizeButton& reward, const Player& player) {
 }
 
 // The city's bubbles bob beneath the waiting rewards as it is dragged about. Where one lies under a reward's button,
-// within the round of its picture, the button hides it, and a touch there has the button as its target.
+// within the round of its picture, the button hides it: the screen there is the same with the bubble or without it.
+// And a touch there has the button as its target.
 TEST_P(Hud, ATapOnARewardOverACityBubbleReachesTheReward) {
     rewardsWait(true);
     player.wait(1s);
@@ -702,25 +716,35 @@ TEST_P(Hud, ATapOnARewardOverACityBubbleReachesTheReward) {
             const Rect picture = pictureOf(*reward, player);
             const Point centre = picture.center();
             const double ground = std::min(picture.width, picture.height) * 0.4;
-            for (const PopUpDownEffect* bubble : cityBubbles(player)) {
+            for (PopUpDownEffect* bubble : cityBubbles(player)) {
                 // The points of the round of the bubble's picture that lie within the round of the reward's.
                 const Rect own = bubble->stageBounds();
                 const double bubbleRound = std::min(own.width, own.height) * 0.4;
                 const auto within = [](Point at, Point middle, double radius) {
                     return std::hypot(at.x - middle.x, at.y - middle.y) <= radius;
                 };
-                std::optional<Point> missed;
-                bool met = false;
+                std::vector<Point> met;
                 for (double y = own.y; y < own.bottom(); y += 3) {
                     for (double x = own.x; x < own.right(); x += 3) {
-                        if (!within({x, y}, centre, ground) || !within({x, y}, own.center(), bubbleRound)) continue;
-                        met = true;
-                        if (!missed && !reward->contains(Stage::instance()->nodeAt({x, y}))) missed = Point{x, y};
+                        if (within({x, y}, centre, ground) && within({x, y}, own.center(), bubbleRound))
+                            met.push_back({x, y});
                     }
                 }
-                under += met ? 1 : 0;
-                EXPECT_FALSE(missed) << "a bubble takes the touch at " << missed->x << ", " << missed->y
-                                     << " on the reward at " << picture.x << ", " << picture.y;
+                if (met.empty()) continue;
+                ++under;
+                const auto missed = std::ranges::find_if(
+                    met, [&](Point at) { return !reward->contains(Stage::instance()->nodeAt(at)); });
+                EXPECT_EQ(missed, met.end()) << "a bubble takes the touch at " << missed->x << ", " << missed->y
+                                             << " on the reward at " << picture.x << ", " << picture.y;
+                const Ref<Image> over = Stage::instance()->screenshot();
+                bubble->setVisible(false);
+                const Ref<Image> without = Stage::instance()->screenshot();
+                bubble->setVisible(true);
+                const auto seen = std::ranges::find_if(met, [&](Point at) {
+                    return largestChange(*over, *without, {at.x, at.y, 1, 1}) > 0;
+                });
+                EXPECT_EQ(seen, met.end()) << "a bubble shows through at " << seen->x << ", " << seen->y
+                                           << " the reward at " << picture.x << ", " << picture.y;
             }
         }
     }
@@ -752,14 +776,23 @@ TEST_P(Hud, NoRewardsSparkleLiesOverTheLettersOfACaption) {
         const auto nodes = player.all<Node>();
         const auto depth = [&](const Node* node) { return std::ranges::find(nodes, node) - nodes.begin(); };
         const auto rewards = player.all<IPrizeButton>();
-        const auto ofAReward = [&](const Node* node) {
-            return std::ranges::any_of(rewards, [&](const IPrizeButton* reward) { return reward->contains(node); });
+        const auto rewardOf = [&](const Node* node) -> const IPrizeButton* {
+            const auto found =
+                std::ranges::find_if(rewards, [&](const IPrizeButton* one) { return one->contains(node); });
+            return found == rewards.end() ? nullptr : *found;
+        };
+        // The reward that shares another's slot covers it whole, its glow and all.
+        const auto covers = [](const IPrizeButton* over, const IPrizeButton* under) {
+            return over != under && over->localToGlobal({}) == under->localToGlobal({});
         };
         for (const TextField* caption : player.all<TextField>()) {
-            if (!ofAReward(caption) || caption->length() == 0) continue;
+            const IPrizeButton* owner = rewardOf(caption);
+            if (!owner || caption->length() == 0) continue;
             const Rect letters = caption->worldMatrix().mapRect(caption->rangeBounds(0, caption->length()));
             for (const Effect* glow : player.all<Effect>()) {
-                if (!ofAReward(glow) || !glow->stageBounds().intersects(letters) || !sparklesIn(*glow, letters))
+                const IPrizeButton* glowing = rewardOf(glow);
+                if (!glowing || covers(glowing, owner) || !glow->stageBounds().intersects(letters) ||
+                    !sparklesIn(*glow, letters))
                     continue;
                 ++met;
                 EXPECT_LT(depth(glow), depth(caption))
@@ -771,8 +804,9 @@ TEST_P(Hud, NoRewardsSparkleLiesOverTheLettersOfACaption) {
 }
 
 // The phone's upper bar opens over the middle of the city, and its panel reaches into the columns of the rewards and
-// the queue's button at the screen's edges: what it would meet there waits, hidden, until it folds again.
-TEST_P(Hud, TheOpenUpperBarsPanelMeetsNoRewardAndTheyComeBackAsItFolds) {
+// the queue's button at the screen's edges: each waiting reward shows whether it is open or folded, and lies over the
+// panel where they meet.
+TEST_P(Hud, TheWaitingRewardsShowOverTheOpenUpperBarAndAsItFolds) {
     if (!GameSceneUI::ins) GTEST_SKIP() << "the tablet's upper list is always open, beside the rewards";
     rewardsWait(true);
     player.receive(gc::GC_GIFT_NEXT{{.leftTimes = 1, .timeRest = 0}});
@@ -780,21 +814,28 @@ TEST_P(Hud, TheOpenUpperBarsPanelMeetsNoRewardAndTheyComeBackAsItFolds) {
     const std::size_t waiting = player.all<IPrizeButton>().size();
     ASSERT_GE(waiting, 7u);
     player.tap(GameSceneUI::ins->companyJingYing);
+    ASSERT_TRUE(MainSceneUpButtonUI::ins->shown());
     const ScaleBitmap* panel = nullptr;
     for (const ScaleBitmap* picture : player.all<ScaleBitmap>()) {
         if (MainSceneUpButtonUI::ins->contains(picture)) panel = picture;
     }
     ASSERT_NE(panel, nullptr);
-    const Rect edges = panel->stageBounds();
+    const auto nodes = player.all<Node>();
+    const auto depth = [&](const Node* node) { return std::ranges::find(nodes, node) - nodes.begin(); };
+    EXPECT_EQ(player.all<IPrizeButton>().size(), waiting);
+    int met = 0;
     for (const IPrizeButton* reward : player.all<IPrizeButton>()) {
-        const Rect body = bodyOf(*reward);
-        EXPECT_FALSE(body.intersects(edges)) << "a reward at " << body.x << ", " << body.y;
+        if (!bodyOf(*reward).intersects(panel->stageBounds())) continue;
+        ++met;
+        EXPECT_GT(depth(reward), depth(panel))
+            << "a reward at " << reward->stageBounds().x << ", " << reward->stageBounds().y;
     }
-    if (GameSceneUI::ins->queueButton->shown())
-        EXPECT_FALSE(GameSceneUI::ins->queueButton->stageBounds().intersects(edges)) << "the queue's button";
-    EXPECT_LT(player.all<IPrizeButton>().size(), waiting) << "the panel reaches into the columns";
+    EXPECT_GT(met, 0) << "the panel reaches into the columns";
+    EXPECT_TRUE(GameSceneUI::ins->queueButton->shown());
+    EXPECT_GT(depth(GameSceneUI::ins->queueButton.get()), depth(panel)) << "the queue's button";
 
     player.tap(GameSceneUI::ins->companyJingYing);
+    EXPECT_FALSE(MainSceneUpButtonUI::ins->shown());
     EXPECT_EQ(player.all<IPrizeButton>().size(), waiting);
     EXPECT_TRUE(GameSceneUI::ins->queueButton->shown());
 }
@@ -925,6 +966,12 @@ TEST_P(Gallery, Hud) {
     player.wait(1s);
     galleryShot(player.shotName("hud-rewards"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    if (GameSceneUI::ins) {
+        player.tap(GameSceneUI::ins->companyJingYing);
+        galleryShot(player.shotName("hud-rewards-upper-bar"));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty());
+        player.tap(GameSceneUI::ins->companyJingYing);
+    }
     // The city's labels pass under the rewards' captions.
     player.receive(gc::GC_GIFT_NEXT{{.leftTimes = 1, .timeRest = 0}});
     const Point middle{StageManager::stageWidth() / 2, StageManager::stageHeight() / 2};

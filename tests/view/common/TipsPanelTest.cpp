@@ -3,6 +3,8 @@
 #include "net/message/data/HudData.h"
 #include "shell/StageManager.h"
 #include "shell/events/TutorialEvents.h"
+#include "view/common/menus/OperateContiner.h"
+#include "view/common/menus/OperateManager.h"
 #include "view/common/tips/TipsContent.h"
 
 namespace {
@@ -19,6 +21,23 @@ TEST_F(Tooltip, OpensAfterThePointOrBeforeItOrAtTheEdge) {
     EXPECT_EQ(tips()->box().topLeft(), (Point{240, 960 - 2 * height}));
     tips()->show("One line", {320, 480}, {.width = 400, .extraHeight = 610});
     EXPECT_EQ(tips()->box().topLeft(), (Point{240, 960 - (height + 600) - 10}));
+}
+
+// A tooltip and a player's menu lie on a black ground through which a fifth of what is behind shows: over a white
+// window, the margin beside their lines is a dark grey.
+TEST_F(Tooltip, ATipAndAMenuLetAFifthOfWhatLiesBehindThemShowThrough) {
+    scene->graphics().beginFill(0xFFFFFF).drawRect(0, 0, 640, 960);
+    const auto ground = [](const Rect& box) {
+        const Point at{box.x + 5, box.center().y};
+        return Stage::instance()->screenshot()->pixel(int(at.x), int(at.y));
+    };
+    constexpr Pixel fifthOfWhite = 0xFF333333;
+    tips()->show("In the bag", {100, 100}, {.width = 200});
+    const Rect box = tips()->box();
+    EXPECT_EQ(ground(box.moved(tips()->localToGlobal({}))), fifthOfWhite) << "the tip";
+    tips()->hide();
+    OperateManager::getInstance()->showRankOperate({300, 400}, {});
+    EXPECT_EQ(ground(OperateContiner::getInstance()->stageBounds()), fifthOfWhite) << "the menu";
 }
 
 TEST_F(Tooltip, TheSideBoxCountsForTheFitUntilItIsHidden) {

@@ -91,10 +91,7 @@ void MainSceneUpButtonUI::layOut() {
         pager_->resetList(pages_);
     }
     if (!paging) add(pages_.front(), pagePlace);
-    panelResized.emit();
 }
-
-Rect MainSceneUpButtonUI::panelBounds() const { return background_->stageBounds(); }
 
 bool MainSceneUpButtonUI::turnTo(const Button* button) {
     const auto page = std::ranges::find_if(pages_, [=](const auto& one) { return one->contains(button); });

@@ -23,10 +23,6 @@ public:
     void delOneButton(const OpenedFuncInfoData& function);
     /// Turns to the page of a button, and says whether it had to.
     bool turnTo(const Button* button);
-    /// The panel behind the buttons, on the stage; it grows and shrinks with their rows.
-    Rect panelBounds() const;
-
-    Signal<> panelResized;
 
 private:
     void build() override;
