@@ -3,6 +3,8 @@
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleReportCenter.h"
 #include "platform/Clock.h"
+#include "platform/Platform.h"
+#include "platform/io/Files.h"
 #include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
 #include "resource/UnitManager.h"
@@ -10,8 +12,10 @@
 #include "resource/figures/SkillEffectPngResource.h"
 #include "resource/popups/PopUpMover.h"
 #include "resource/tables/RoleTables.h"
+#include "shell/Tree.h"
 #include "standin/scripts/BattleReports.h"
 #include "support/ResourceServer.h"
+#include "support/game/Figures.h"
 #include "view/common/battle/BattleArmy.h"
 #include "view/common/battle/BattleField.h"
 #include "view/common/battle/BattleUI.h"
@@ -488,6 +492,62 @@ TEST_F(PhoneSides, NoBarsLieOverAHead) {
             EXPECT_FALSE(a != b && figures[a].first.intersects(figures[b].second)) << a << " over " << b;
     }
 }
+
+/// Nine soldiers of one kind a side on the places of a single battle, with the pictures that a loading screen fetches.
+struct FullSides : BattleBench, testing::WithParamInterface<std::string> {
+    FullSides() { open(GetParam()); }
+
+    /// Every soldier but the boss, who fights alone.
+    static std::vector<std::string> soldiers() {
+        std::vector<std::string> ids;
+        for (const auto& [first, last] : {std::pair(101, 111), {113, 121}, {201, 205}}) {
+            for (int id = first; id <= last; ++id) ids.push_back(std::to_string(id));
+        }
+        return ids;
+    }
+    void load(const std::string& soldier) const {
+        for (const char* side : {"0", "1"}) {
+            const std::string sheet = soldier + side + "0", path = "battle/role/" + sheet + ".png";
+            const auto file = resources.read(GameConfig::isPhone() ? path : "tablet/" + path);
+            ASSERT_TRUE(file) << path;
+            RolePngResource::parsePngData(*file, sheet);
+        }
+    }
+    static BattleArmyVO nineOf(const std::string& soldier, int side) {
+        BattleArmyVO army;
+        for (int index = 0; index < 9; ++index)
+            army.forceList.push_back({.side = side,
+                                      .index = index,
+                                      .heroName = soldier + "/" + std::to_string(index),
+                                      .heroPhoto = soldier,
+                                      .maxAmount = 100,
+                                      .amount = 100,
+                                      .maxEnergy = 100});
+        return army;
+    }
+
+    Folder resources{Platform::programFolder() + "/resources"};
+};
+
+TEST_P(FullSides, NoBarLiesAcrossTheFaceOfTheOneBehind) {
+    for (const std::string& soldier : soldiers()) load(soldier);
+    driver.wait(300ms);
+    const auto on = field();
+    for (const std::string& soldier : soldiers()) {
+        on->attackArmy()->setArmyData(nineOf(soldier, 0));
+        on->defenceArmy()->setArmyData(nineOf(soldier, 1));
+        driver.waitFrames(2);
+        std::vector<Role*> figures;
+        for (const BattleArmy* side : {on->attackArmy(), on->defenceArmy()}) {
+            for (const auto& cell : side->cells()) figures.push_back(cell->role.get());
+        }
+        const auto standing = standingFigures(figures);
+        ASSERT_EQ(standing.size(), 18U) << soldier;
+        EXPECT_THAT(barsAcrossFaces(standing), testing::IsEmpty()) << soldier;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FullSides, testing::Values("android", "ipad", "web"));
 
 TEST_F(Engine, ThePhoneOverlayNamesBothSides) {
     const auto overlay = make<BattleUI>();
