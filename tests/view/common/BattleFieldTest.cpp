@@ -373,9 +373,11 @@ TEST_P(Sides, UnitsStandByIndexNearestTheEnemyFirst) {
     const auto on = field();
     const bool phone = GetParam() == "android";
     // The web has no tables of its own and uses the iPad's.
-    EXPECT_EQ(placeOf(on->attackArmy(), 0), (phone ? Point{215, 536} : Point{363, 408}));
-    EXPECT_EQ(placeOf(on->defenceArmy(), 0), (phone ? Point{340, 390} : Point{531, 339}));
-    EXPECT_EQ(placeOf(on->attackArmy(), 8), (phone ? Point{129, 740} : Point{360, 525}));  // at the back
+    EXPECT_EQ(placeOf(on->attackArmy(), 0), (phone ? Point{157, 567} : Point{363, 408}));
+    EXPECT_EQ(placeOf(on->defenceArmy(), 0), (phone ? Point{356, 469} : Point{531, 339}));
+    EXPECT_EQ(placeOf(on->attackArmy(), 8), (phone ? Point{155, 691} : Point{360, 525}));  // at the back
+    // Every place of the tables, with each figure at its own size.
+    EXPECT_THAT(misplacedFigures(*on, phone ? phoneSingle : ipadSingle), testing::IsEmpty());
 
     BattleArmyVO army;
     army.forceList = {{.side = 0, .index = 0, .heroPhoto = "101"},
@@ -468,30 +470,6 @@ TEST_F(Engine, ACarPlaysItsSkillEffectsAndNumbers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Sides, testing::Values("android", "ipad", "web"));
-
-/// On the phone's single battle no figure's bars lie over the head of another, on either side or between them: the
-/// soldier pictures are 190 high, their heads the top 75, and the bars 50 x 17 stand `top` + 20 over the feet.
-struct PhoneSides : BattleBench {
-    PhoneSides() { open("android"); }
-};
-
-TEST_F(PhoneSides, NoBarsLieOverAHead) {
-    const auto on = field();
-    const double top = RoleDataConfig::getRoleData("1010")->top;
-    std::vector<std::pair<Rect, Rect>> figures;  // bars and head, by figure
-    for (const BattleArmy* army : {on->attackArmy(), on->defenceArmy()}) {
-        for (const auto& cell : army->cells()) {
-            const double scale = cell->role->scaleY();
-            const Point feet = cell->position();
-            figures.push_back({{feet.x - 25 * scale, feet.y - (top + 20) * scale, 50 * scale, 17 * scale},
-                               {feet.x - 24 * scale, feet.y - 190 * scale, 48 * scale, 75 * scale}});
-        }
-    }
-    for (std::size_t a = 0; a < figures.size(); ++a) {
-        for (std::size_t b = 0; b < figures.size(); ++b)
-            EXPECT_FALSE(a != b && figures[a].first.intersects(figures[b].second)) << a << " over " << b;
-    }
-}
 
 /// Nine soldiers of one kind a side on the places of a single battle, with the pictures that a loading screen fetches.
 struct FullSides : BattleBench, testing::WithParamInterface<std::string> {
