@@ -12,6 +12,7 @@
 #include "net/message/s2c/TvtwarGCMessage.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
+#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "shell/Tree.h"
@@ -496,9 +497,17 @@ TEST_P(Tvtwar, AFightPlaysOnTheTeamsFaceAndLeadsBackToTheLobby) {
     EXPECT_TRUE(field->defenceGroup->players[2]->car->text().find("None") != std::string::npos);
     EXPECT_FALSE(field->defenceGroup->players[2]->extraSkill->visible());
 
-    // The sides stand where those of every battle do, each figure at its own size, and no figure's bars lie across
-    // the face of another, the one behind it above all.
+    // The sides stand where those of every battle do, each figure at its own size on a cell of its side's floor
+    // grid, and no figure's bars lie across the face of another, the one behind it above all.
     EXPECT_THAT(misplacedFigures(*field, GameConfig::isPhone() ? phoneSingle : ipadSingle), IsEmpty());
+    std::vector<const Bitmap*> floors;
+    for (const Bitmap* picture : player.all<Bitmap>()) {
+        if (picture->image() == EmbedResource::getEmbedResource("jiugongge")) floors.push_back(picture);
+    }
+    ASSERT_EQ(floors.size(), 2U);
+    const bool attackFirst = floors[0]->stageBounds().y > floors[1]->stageBounds().y;
+    EXPECT_THAT(offTheGrid(*field, true, *floors[attackFirst ? 0 : 1]), IsEmpty());
+    EXPECT_THAT(offTheGrid(*field, false, *floors[attackFirst ? 1 : 0]), IsEmpty());
     const auto figures = standingFigures(player.all<Role>());
     EXPECT_EQ(figures.size(), 10U);
     EXPECT_THAT(barsAcrossFaces(figures), IsEmpty());
