@@ -139,12 +139,15 @@ std::vector<Picture> Picture::readAll(const QString& folder) {
             }
         }
     }
-    for (Picture variant : std::vector(pictures)) {
-        const QJsonObject changes = variant.recipe["phone"].toObject();
-        if (changes.isEmpty()) continue;
-        for (const QString& field : changes.keys()) variant.recipe[field] = changes[field];
-        variant.recipe["platform"] = "iphone";
-        pictures.push_back(variant);
+    // A recipe's "phone" or "web" gives what differs in that tree's own picture.
+    for (const auto& [tree, platform] : {std::pair("phone", "iphone"), {"web", "web"}}) {
+        for (Picture variant : std::vector(pictures)) {
+            const QJsonObject changes = variant.recipe[tree].toObject();
+            if (changes.isEmpty() || variant.recipe.contains("platform")) continue;
+            for (const QString& field : changes.keys()) variant.recipe[field] = changes[field];
+            variant.recipe["platform"] = platform;
+            pictures.push_back(variant);
+        }
     }
     return pictures;
 }

@@ -386,6 +386,27 @@ void car(const Brush& b) {
     painter.restore();
 }
 
+/// A floor of cells seen at a slant: a parallelogram through the four "corners", in shares of the box and in turn
+/// round it, cut into "cells" by "cells", tinted with "color" and ruled in "lines".
+void floorGrid(const Brush& b) {
+    QPolygonF corners;
+    for (const QJsonValue& corner : b.recipe["corners"].toArray())
+        corners << b.at(corner[0].toDouble(), corner[1].toDouble());
+    if (corners.size() != 4) corners = {b.box.topLeft(), b.box.topRight(), b.box.bottomRight(), b.box.bottomLeft()};
+    const int cells = int(b.real("cells", 3));
+    const QColor ink = paletteColor(b.text("lines", "cream"));
+    const double width = b.real("width", 3);
+    b.painter.fillPath(polygon(corners), faded(b.color("navy"), b.real("alpha", 0.45)));
+    const auto along = [](QPointF from, QPointF to, double share) { return from + (to - from) * share; };
+    b.painter.setPen(line(faded(ink, 0.4), width * 0.6));
+    for (int i = 1; i < cells; ++i) {
+        const double share = double(i) / cells;
+        b.painter.drawLine(along(corners[0], corners[1], share), along(corners[3], corners[2], share));
+        b.painter.drawLine(along(corners[0], corners[3], share), along(corners[1], corners[2], share));
+    }
+    b.painter.strokePath(polygon(corners), line(faded(ink, 0.5), width));
+}
+
 }  // namespace
 
 void tree(QPainter& painter, QPointF foot, double size) {
@@ -400,6 +421,6 @@ void tree(QPainter& painter, QPointF foot, double size) {
 }
 
 Styles sceneryStyles() {
-    return {{"city", city},   {"office", office},     {"backdrop", backdrop},
-            {"map", landMap}, {"building", building}, {"car", car}};
+    return {{"city", city},         {"office", office}, {"backdrop", backdrop}, {"map", landMap},
+            {"building", building}, {"car", car},       {"floor", floorGrid}};
 }

@@ -1,5 +1,7 @@
 #include "resource/tables/RoleTables.h"
 
+#include "platform/Numbers.h"
+
 namespace {
 
 struct Soldier {

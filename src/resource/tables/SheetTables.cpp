@@ -57,7 +57,8 @@ SheetTable battleEffects(bool phone) {
 
 SheetTable soldiers(bool phone) {
     constexpr int standingFrames = 2, actingFrames = 8;
-    constexpr Rect phoneBox{-120, -200, 270, 214}, tabletBox{-82, -136, 184, 146}, bossBox{-108, -174, 220, 186};
+    // Tall enough for the tallest soldier, whose height is its record's top.
+    constexpr Rect phoneBox{-120, -232, 270, 246}, tabletBox{-82, -168, 184, 178}, bossBox{-108, -174, 220, 186};
     const Rect box = phone ? phoneBox : tabletBox;
     SheetTable table;
     for (const auto& [first, last] : {std::pair(101, 111), {113, 121}, {201, 205}, {301, 301}}) {

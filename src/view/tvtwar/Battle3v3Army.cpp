@@ -1,7 +1,6 @@
 #include "view/tvtwar/Battle3v3Army.h"
 
 #include "components/Pick.h"
-#include "shell/GameConfig.h"
 
 namespace {
 
@@ -14,14 +13,12 @@ constexpr BattleArmy::GridTables webTables{
 };
 
 struct Look {
-    const BattleArmy::GridTables* tables;  // none keeps the base's places
-    std::optional<double> scale;           // none keeps the base's figures' size
+    const BattleArmy::GridTables* tables;  // none keeps the base's places and figures
 };
-// The base's places stand a figure of another line of the side right above each other's: at their size, the bars
-// of the lower would lie across the face of the one behind it, and a 3v3 side fills all nine places.
-const Look phoneLook{.tables = nullptr, .scale = 0.62};
-const Look ipadLook{.tables = nullptr, .scale = 0.6};
-const Look webLook{.tables = &webTables, .scale = std::nullopt};
+// The phones and the iPad keep the base's places; so the sides stand where those of every battle do.
+const Look phoneLook{.tables = nullptr};
+const Look ipadLook{.tables = nullptr};
+const Look webLook{.tables = &webTables};
 const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook); }
 
 }  // namespace
@@ -30,5 +27,3 @@ std::optional<BattleArmy::GridTables> Battle3v3Army::resetPos() {
     if (const auto* tables = look().tables) return *tables;
     return std::nullopt;
 }
-
-std::optional<double> Battle3v3Army::resetScale() { return look().scale; }

@@ -38,14 +38,16 @@ constexpr BattleFaceBase::Look webLook{
     .vsBanner = false,
 };
 
-// The floor grids under the formations, the attacker's at the lower left, in the field's space, each centred on the
-// feet of the nine places of its side: the phone's and the iPad's places are those of every battle, the web's its own.
+// The floor grids under the formations, the attacker's at the lower left, in the field's space: each is the box of a
+// slanted grid of nine cells whose middles are the nine places of its side, those of every battle on the phones and
+// the iPad, the web's own there. The picture draws the grid through the middles of the box's edges, the web's through
+// their thirds.
 struct Floors {
     Rect attack, defence;
 };
-constexpr Floors phoneFloors{.attack = {20, 524, 304, 228}, .defence = {315, 318, 304, 228}};
-constexpr Floors ipadFloors{.attack = {210, 387, 300, 160}, .defence = {497, 259, 300, 160}};
-constexpr Floors webFloors{.attack = {140, 231, 420, 200}, .defence = {430, 75, 420, 200}};
+constexpr Floors phoneFloors{.attack = {-36, 535, 383, 186}, .defence = {291, 368, 383, 198}};
+constexpr Floors ipadFloors{.attack = {186, 380, 350, 175}, .defence = {473, 252, 350, 172}};
+constexpr Floors webFloors{.attack = {81, 196, 522, 267}, .defence = {368, 52, 528, 251}};
 
 const BattleFaceBase::Look& tabletLook() { return pickByTablet(ipadLook, webLook); }
 const Floors& tabletFloorsLook() { return pickByTablet(ipadFloors, webFloors); }

@@ -14,9 +14,11 @@
 #include "shell/StageManager.h"
 #include "shell/Tree.h"
 #include "shell/events/BattleEvents.h"
+#include "support/game/Figures.h"
 #include "view/common/battle/BattleField.h"
 #include "view/common/battle/BattleUI.h"
 #include "view/common/battle/ReplayWayBack.h"
+#include "view/common/battle/Role.h"
 #include "view/common/links/Doors.h"
 #include "view/common/tutorial/GuidePanel.h"
 
@@ -65,6 +67,17 @@ struct Battle : testing::TestWithParam<std::string>, Fighter {
     }
 };
 INSTANTIATE_TEST_SUITE_P(, Battle, bothTrees);
+
+TEST_P(Battle, TheSidesStandOnTheirPlacesAndNoBarLiesAcrossAFace) {
+    fight(report(BattleType::MISSION));
+    player.wait(300ms);
+    const auto fields = player.all<BattleField>();
+    ASSERT_EQ(fields.size(), 1U);
+    EXPECT_THAT(misplacedFigures(*fields[0], phone() ? phoneSingle : ipadSingle), IsEmpty());
+    const auto figures = standingFigures(player.all<Role>());
+    EXPECT_EQ(figures.size(), 10U);
+    EXPECT_THAT(barsAcrossFaces(figures), IsEmpty());
+}
 
 TEST_P(Battle, AReportLoadsAndPlaysOnItsTimetable) {
     player.receive(report(BattleType::MISSION));

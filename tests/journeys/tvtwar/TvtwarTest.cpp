@@ -12,11 +12,13 @@
 #include "net/message/s2c/TvtwarGCMessage.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
+#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "shell/Tree.h"
 #include "shell/touch/CursorManager.h"
 #include "standin/scripts/BattleReports.h"
+#include "support/game/Figures.h"
 #include "support/game/Player.h"
 #include "view/common/battle/Role.h"
 #include "view/common/frame/FaceManager.h"
@@ -495,22 +497,20 @@ TEST_P(Tvtwar, AFightPlaysOnTheTeamsFaceAndLeadsBackToTheLobby) {
     EXPECT_TRUE(field->defenceGroup->players[2]->car->text().find("None") != std::string::npos);
     EXPECT_FALSE(field->defenceGroup->players[2]->extraSkill->visible());
 
-    // Nine figures a side: no figure's life bar lies across the face of another, the one behind it above all.
-    std::vector<const Role*> figures;
-    for (const Role* role : player.all<Role>()) {
-        if (role->shown() && role->model()->shown() && role->hpBar()->shown()) figures.push_back(role);
+    // The sides stand where those of every battle do, each figure at its own size on a cell of its side's floor
+    // grid, and no figure's bars lie across the face of another, the one behind it above all.
+    EXPECT_THAT(misplacedFigures(*field, GameConfig::isPhone() ? phoneSingle : ipadSingle), IsEmpty());
+    std::vector<const Bitmap*> floors;
+    for (const Bitmap* picture : player.all<Bitmap>()) {
+        if (picture->image() == EmbedResource::getEmbedResource("jiugongge")) floors.push_back(picture);
     }
-    EXPECT_GE(figures.size(), 8U);
-    for (const Role* one : figures) {
-        const Rect bar = one->hpBar()->stageBounds();
-        for (const Role* other : figures) {
-            if (other == one) continue;
-            // The face: the upper part of the figure's picture, a third of its height below its top.
-            const Rect body = other->model()->stageBounds();
-            const Rect face{body.x + body.width / 8, body.y, body.width * 3 / 4, body.height / 3};
-            EXPECT_FALSE(bar.intersects(face)) << bar.x << "," << bar.y << " on " << face.x << "," << face.y;
-        }
-    }
+    ASSERT_EQ(floors.size(), 2U);
+    const bool attackFirst = floors[0]->stageBounds().y > floors[1]->stageBounds().y;
+    EXPECT_THAT(offTheGrid(*field, true, *floors[attackFirst ? 0 : 1]), IsEmpty());
+    EXPECT_THAT(offTheGrid(*field, false, *floors[attackFirst ? 1 : 0]), IsEmpty());
+    const auto figures = standingFigures(player.all<Role>());
+    EXPECT_EQ(figures.size(), 10U);
+    EXPECT_THAT(barsAcrossFaces(figures), IsEmpty());
 
     waitFor(player, [] { return panelShown(PanelType::PANEL_3V3_RESULT); });
     ASSERT_TRUE(panelShown(PanelType::PANEL_3V3_RESULT));

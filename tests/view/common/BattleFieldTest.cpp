@@ -3,6 +3,8 @@
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleReportCenter.h"
 #include "platform/Clock.h"
+#include "platform/Platform.h"
+#include "platform/io/Files.h"
 #include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
 #include "resource/UnitManager.h"
@@ -10,8 +12,10 @@
 #include "resource/figures/SkillEffectPngResource.h"
 #include "resource/popups/PopUpMover.h"
 #include "resource/tables/RoleTables.h"
+#include "shell/Tree.h"
 #include "standin/scripts/BattleReports.h"
 #include "support/ResourceServer.h"
+#include "support/game/Figures.h"
 #include "view/common/battle/BattleArmy.h"
 #include "view/common/battle/BattleField.h"
 #include "view/common/battle/BattleUI.h"
@@ -369,9 +373,11 @@ TEST_P(Sides, UnitsStandByIndexNearestTheEnemyFirst) {
     const auto on = field();
     const bool phone = GetParam() == "android";
     // The web has no tables of its own and uses the iPad's.
-    EXPECT_EQ(placeOf(on->attackArmy(), 0), (phone ? Point{215, 536} : Point{363, 408}));
-    EXPECT_EQ(placeOf(on->defenceArmy(), 0), (phone ? Point{340, 390} : Point{531, 339}));
-    EXPECT_EQ(placeOf(on->attackArmy(), 8), (phone ? Point{129, 740} : Point{360, 525}));  // at the back
+    EXPECT_EQ(placeOf(on->attackArmy(), 0), (phone ? Point{157, 567} : Point{363, 408}));
+    EXPECT_EQ(placeOf(on->defenceArmy(), 0), (phone ? Point{356, 469} : Point{531, 339}));
+    EXPECT_EQ(placeOf(on->attackArmy(), 8), (phone ? Point{155, 691} : Point{360, 525}));  // at the back
+    // Every place of the tables, with each figure at its own size.
+    EXPECT_THAT(misplacedFigures(*on, phone ? phoneSingle : ipadSingle), testing::IsEmpty());
 
     BattleArmyVO army;
     army.forceList = {{.side = 0, .index = 0, .heroPhoto = "101"},
@@ -465,29 +471,61 @@ TEST_F(Engine, ACarPlaysItsSkillEffectsAndNumbers) {
 
 INSTANTIATE_TEST_SUITE_P(, Sides, testing::Values("android", "ipad", "web"));
 
-/// On the phone's single battle no figure's bars lie over the head of another, on either side or between them: the
-/// soldier pictures are 190 high, their heads the top 75, and the bars 50 x 17 stand `top` + 20 over the feet.
-struct PhoneSides : BattleBench {
-    PhoneSides() { open("android"); }
-};
+/// Nine soldiers of one kind a side on the places of a single battle, with the pictures that a loading screen fetches.
+struct FullSides : BattleBench, testing::WithParamInterface<std::string> {
+    FullSides() { open(GetParam()); }
 
-TEST_F(PhoneSides, NoBarsLieOverAHead) {
-    const auto on = field();
-    const double top = RoleDataConfig::getRoleData("1010")->top;
-    std::vector<std::pair<Rect, Rect>> figures;  // bars and head, by figure
-    for (const BattleArmy* army : {on->attackArmy(), on->defenceArmy()}) {
-        for (const auto& cell : army->cells()) {
-            const double scale = cell->role->scaleY();
-            const Point feet = cell->position();
-            figures.push_back({{feet.x - 25 * scale, feet.y - (top + 20) * scale, 50 * scale, 17 * scale},
-                               {feet.x - 24 * scale, feet.y - 190 * scale, 48 * scale, 75 * scale}});
+    /// Every soldier but the boss, who fights alone.
+    static std::vector<std::string> soldiers() {
+        std::vector<std::string> ids;
+        for (const auto& [first, last] : {std::pair(101, 111), {113, 121}, {201, 205}}) {
+            for (int id = first; id <= last; ++id) ids.push_back(std::to_string(id));
+        }
+        return ids;
+    }
+    void load(const std::string& soldier) const {
+        for (const char* side : {"0", "1"}) {
+            const std::string sheet = soldier + side + "0", path = "battle/role/" + sheet + ".png";
+            const auto file = resources.read(GameConfig::isPhone() ? path : "tablet/" + path);
+            ASSERT_TRUE(file) << path;
+            RolePngResource::parsePngData(*file, sheet);
         }
     }
-    for (std::size_t a = 0; a < figures.size(); ++a) {
-        for (std::size_t b = 0; b < figures.size(); ++b)
-            EXPECT_FALSE(a != b && figures[a].first.intersects(figures[b].second)) << a << " over " << b;
+    static BattleArmyVO nineOf(const std::string& soldier, int side) {
+        BattleArmyVO army;
+        for (int index = 0; index < 9; ++index)
+            army.forceList.push_back({.side = side,
+                                      .index = index,
+                                      .heroName = soldier + "/" + std::to_string(index),
+                                      .heroPhoto = soldier,
+                                      .maxAmount = 100,
+                                      .amount = 100,
+                                      .maxEnergy = 100});
+        return army;
+    }
+
+    Folder resources{Platform::programFolder() + "/resources"};
+};
+
+TEST_P(FullSides, NoBarLiesAcrossTheFaceOfTheOneBehind) {
+    for (const std::string& soldier : soldiers()) load(soldier);
+    driver.wait(300ms);
+    const auto on = field();
+    for (const std::string& soldier : soldiers()) {
+        on->attackArmy()->setArmyData(nineOf(soldier, 0));
+        on->defenceArmy()->setArmyData(nineOf(soldier, 1));
+        driver.waitFrames(2);
+        std::vector<Role*> figures;
+        for (const BattleArmy* side : {on->attackArmy(), on->defenceArmy()}) {
+            for (const auto& cell : side->cells()) figures.push_back(cell->role.get());
+        }
+        const auto standing = standingFigures(figures);
+        ASSERT_EQ(standing.size(), 18U) << soldier;
+        EXPECT_THAT(barsAcrossFaces(standing), testing::IsEmpty()) << soldier;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, FullSides, testing::Values("android", "ipad", "web"));
 
 TEST_F(Engine, ThePhoneOverlayNamesBothSides) {
     const auto overlay = make<BattleUI>();

@@ -20,13 +20,11 @@ struct Layout {
     Path attackerPath, defenderPath;
 };
 
-// Pixels of each tree's canvas, by place. The phone's single battle is a regular grid: along a line of three, towards
-// the enemy, a figure stands 85 right and 30 up from the one before; each line is 42 right and 72 down from the one
-// before. Its figures are shrunk (`phoneSingleScale`), so that none covers a face or a bar of another.
-const Layout phoneSingle = {{{45, 130, 215, 87, 172, 257, 129, 214, 299},
-                             {596, 566, 536, 668, 638, 608, 740, 710, 680},
-                             {340, 425, 510, 382, 467, 552, 424, 509, 594},
-                             {390, 360, 330, 462, 432, 402, 534, 504, 474}},
+// Pixels of each tree's canvas, by place. They are no regular grids.
+const Layout phoneSingle = {{{31, 92, 157, 88, 155, 217, 155, 223, 284},
+                             {622, 595, 567, 660, 628, 601, 691, 661, 625},
+                             {356, 416, 479, 419, 484, 545, 484, 547, 611},
+                             {469, 435, 397, 501, 465, 437, 531, 498, 466}},
                             {-625, 868, 100, 530},
                             {785, -138, 60, 200}};
 const Layout tabletSingle = {{{244, 302, 363, 302, 363, 420, 360, 421, 475},
@@ -54,36 +52,33 @@ constexpr std::array<int, 9> defenderOrder = {0, 3, 6, 1, 4, 7, 2, 5, 8};
 
 struct Look {
     const Layout *single, *group;
-    double singleScale, groupScale;  // of the figures
-    bool rideShown;                  // the attacker's car stands beside its army
+    double groupScale;  // of the figures, which a battle that is not a group's shows at their own size
+    bool rideShown;     // the attacker's car stands beside its army
     const RoleData* (*roleData)(std::string_view modelId);
     bool creationEffect;  // each figure plays its creation effect as it stands
 };
 // The web has no tables of its own and takes the iPad's.
 const Look phoneLook{.single = &phoneSingle,
                      .group = &phoneGroup,
-                     .singleScale = 0.8,
                      .groupScale = 2.0 / 5,
                      .rideShown = true,
                      .roleData = &RoleDataConfig::getRoleData,
                      .creationEffect = false};
 const Look ipadLook{.single = &tabletSingle,
                     .group = &tabletGroup,
-                    .singleScale = 1,
                     .groupScale = 3.0 / 4,
                     .rideShown = false,
                     .roleData = &WebRoleDataConfig::getRoleData,
                     .creationEffect = true};
 const Look webLook{.single = &tabletSingle,
                    .group = &tabletGroup,
-                   .singleScale = 1,
                    .groupScale = 3.0 / 4,
                    .rideShown = false,
                    .roleData = &WebRoleDataConfig::getRoleData,
                    .creationEffect = false};
 const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook); }
 
-double figureScale(bool group) { return group ? look().groupScale : look().singleScale; }
+double figureScale(bool group) { return group ? look().groupScale : 1; }
 
 }  // namespace
 
@@ -116,7 +111,7 @@ void BattleArmy::build() {
     for (const auto& cell : byPlace) {
         cells_[std::size_t(cell->index)] = cell;
         cell->role = make<Role>(cell);
-        cell->role->setScale(resetScale().value_or(figureScale(false)));
+        cell->role->setScale(figureScale(false));
     }
     if (look().rideShown && attacker) addChild(ride_);
     ride_->setDirection(direction_);
@@ -152,7 +147,7 @@ void BattleArmy::clear() {
 void BattleArmy::setIsGroupBattle(bool group) {
     for (const auto& cell : cells_) {
         cell->role->setIsGroupBattle(group);
-        cell->role->setScale(group ? figureScale(true) : resetScale().value_or(figureScale(false)));
+        cell->role->setScale(figureScale(group));
     }
 }
 

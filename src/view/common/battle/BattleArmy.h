@@ -50,8 +50,6 @@ protected:
     void build() override;
     /// Replaces the position tables when it gives any.
     virtual std::optional<GridTables> resetPos() { return {}; }
-    /// Replaces the scale of the figures of a battle that is not a group's when it gives one.
-    virtual std::optional<double> resetScale() { return {}; }
 
 private:
     int direction_;

@@ -87,6 +87,7 @@ public:
     double top() const { return top_; }
     Bitmap* model() const { return model_; }
     Bitmap* hpBar() const { return hpBack_; }
+    Bitmap* energyBar() const { return energyBack_; }
     const std::map<int, Ref<Effect>>& buffEffects() const { return buffs_; }
 
 protected:
