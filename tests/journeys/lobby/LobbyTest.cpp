@@ -114,7 +114,7 @@ TEST_P(Lobby, TheTeamsOpenItWithTheirRowsAndTheFilter) {
     EXPECT_FALSE(rows[1]->joinButton->visible()) << "a full team";
     EXPECT_TRUE(player.sees(tr(phone() ? 20199 : 10286)));  // Unavailable
     EXPECT_TRUE(player.sees(phone() ? "Harbour Deal Lv30" : "Map: Lv30 Harbour Deal"));
-    EXPECT_TRUE(player.sees((phone() ? "Reward:" : "Rw: ") + std::string("300Gold , 3Diamond")));
+    EXPECT_THAT(player.texts(), Contains((phone() ? "Reward:" : "Rw: ") + std::string("300 Gold , 3 Diamond")));
     EXPECT_FALSE(lobby().noTeamInfoTxt->visible());
     EXPECT_TRUE(lobby().createTeamPanel->visible());
     EXPECT_EQ(lobby().areaInfoCombobox->currentIndex(), 0);
