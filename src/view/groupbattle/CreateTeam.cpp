@@ -51,8 +51,6 @@ const Look tabletLook{
 };
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
-constexpr Color buttonInk = 0xFFFFFF;  // the dark ink is hard to read on the red buttons
-
 }  // namespace
 
 void CreateTeam::build() {
@@ -61,7 +59,7 @@ void CreateTeam::build() {
     info_ = addLabel(this, "", at.info, {.size = at.textSize(), .color = 0xFFFFFF, .multiline = true, .markup = true});
     createButton = add(
         Button::create(tr(at.createText), {this, &CreateTeam::create},
-                       {.skin = at.buttonSkin, .size = at.textSize(), .color = buttonInk, .stretch = at.createSize}),
+                       {.skin = at.buttonSkin, .size = at.textSize(), .stretch = at.createSize}),
         at.create);  // Create team
     // Last, so that its list opens over the rest.
     areaCombobox = add(DropDownMenu::create({this, &CreateTeam::pick}, {.limit = at.menuLimit}), at.menu);
