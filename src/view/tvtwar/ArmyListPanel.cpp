@@ -70,8 +70,7 @@ void ArmyListPanel::build() {
                                   {.make = {this, &ArmyListPanel::makeRow}, .fill = {this, &ArmyListPanel::fillRow}}),
         at.list);
     points = addLabel(this, "", at.points, {.size = at.textSize(), .color = 0xFFF100});
-    const ButtonOptions button{
-        .skin = at.buttonSkin, .size = at.textSize(), .stretch = at.buttonSize};
+    const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize(), .stretch = at.buttonSize};
     fastJoin = add(Button::create(tr(20096), {this, [] { TvtwarCGMessage::CG_QUICK_JOIN_TEAM(); }}, button),
                    at.fastJoin);                // Fast join
     createTeam = add(Button::create(tr(20095),  // Create team

@@ -169,8 +169,7 @@ WebKuaFu3v3OutFace::WebKuaFu3v3OutFace() : KuaFu3v3OutFaceBase(pickByTablet(ipad
 
 void WebKuaFu3v3OutFace::addBack() {
     const auto strip = addPicture(this, "webCeoBattleFaceDownBtnBg", webBack);
-    backBtn = add(Button::create(tr(20217), {this, [this] { goBack(); }},
-                                 {.skin = webLook.buttonSkin}));  // Back
+    backBtn = add(Button::create(tr(20217), {this, [this] { goBack(); }}, {.skin = webLook.buttonSkin}));  // Back
     backBtn->setPosition(strip->x() + (strip->width() - backBtn->width()) / 2,
                          strip->y() + (strip->height() - backBtn->height()) / 2);
 }

@@ -118,11 +118,9 @@ void KuaFuArmyItem::build() {
     leader = addLabel(this, "", at.leader, {.size = at.textSize, .color = 0xFFFFFF});
     members = addLabel(this, "", at.members, {.size = at.textSize, .color = 0xFFFFFF});
     state = addLabel(this, "", at.state, {.size = at.textSize, .color = registered, .align = Align::Center});
-    action =
-        add(Button::create(
-                "", {this, &KuaFuArmyItem::act},
-                {.skin = at.rowSkin, .size = at.textSize, .swipesItsPage = at.pager.swiped}),
-            at.action);
+    action = add(Button::create("", {this, &KuaFuArmyItem::act},
+                                {.skin = at.rowSkin, .size = at.textSize, .swipesItsPage = at.pager.swiped}),
+                 at.action);
 }
 
 bool KuaFuArmyItem::isEventTerminator() const { return !look().pager.swiped; }
@@ -157,8 +155,7 @@ void KuaFuArmyItem::act() {
 
 void KuaFuArmyListPanel::build() {
     const Look& at = look();
-    const ButtonOptions button{
-        .skin = at.buttonSkin, .size = at.textSize, .stretch = at.buttonSize};
+    const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize, .stretch = at.buttonSize};
     create = add(Button::create(tr(20247), {this, [] { SummitpkCGMessage::CG_CREATE_TEAM_PANAL(); }}, button),
                  at.create);  // Create team
     myTeam =

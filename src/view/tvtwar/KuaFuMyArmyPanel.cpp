@@ -135,11 +135,9 @@ void KuaFuMemberItem::build() {
     level = addLabel(this, "", at.level, {.size = at.textSize});
     // The quality colours keep a dark edge on the blue card.
     secretaries = addLabel(this, "", at.secretaries, {.size = at.textSize, .outline = 0x000000, .markup = true});
-    chooseSecretary =
-        add(Button::create(
-                tr(20237), {this, [] { SummitpkCGMessage::CG_SUMMITPK_SEC_PANNEL(); }},
-                {.skin = at.rowButtonSkin, .size = at.textSize, .stretch = at.chooseSize}),
-            at.choose);  // Choose secretary
+    chooseSecretary = add(Button::create(tr(20237), {this, [] { SummitpkCGMessage::CG_SUMMITPK_SEC_PANNEL(); }},
+                                         {.skin = at.rowButtonSkin, .size = at.textSize, .stretch = at.chooseSize}),
+                          at.choose);  // Choose secretary
     remove = add(
         Button::create("", {this, [this] { SummitpkCGMessage::CG_OUTSTER(mData.roleUUID); }}, {.skin = at.kickSkin}),
         at.remove);

@@ -19,14 +19,9 @@ struct Look {
     const char* cancelSkin;
     TextStyle::TextSize textSize;
 };
-const Look phoneLook{.sheetAlpha = 0.5,
-                     .box = {400, 160},
-                     .cancelSkin = "huhangstartbtn",
-                     .textSize = 26};
-const Look tabletLook{.sheetAlpha = 0,
-                      .box = {280, 110},
-                      .cancelSkin = "webButtonRed",
-                      .textSize = TextStyle::WEB_INFO_TEXT_SIZE};
+const Look phoneLook{.sheetAlpha = 0.5, .box = {400, 160}, .cancelSkin = "huhangstartbtn", .textSize = 26};
+const Look tabletLook{
+    .sheetAlpha = 0, .box = {280, 110}, .cancelSkin = "webButtonRed", .textSize = TextStyle::WEB_INFO_TEXT_SIZE};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace

@@ -86,10 +86,9 @@ void TeamMemberItem::build() {
     kick = add(
         Button::create("", {this, [this] { TvtwarCGMessage::CG_KICK_TEAMMATE(mData.humanId); }}, {.skin = at.kickSkin}),
         at.kick);
-    chooseSecretary = add(
-        Button::create(tr(20099), {this, [] { TvtwarCGMessage::CG_SEC_PANNEL(); }},
-                       {.skin = at.buttonSkin, .size = at.textSize(), .stretch = at.chooseSize}),
-        at.chooseSecretary);  // Choose secretary
+    chooseSecretary = add(Button::create(tr(20099), {this, [] { TvtwarCGMessage::CG_SEC_PANNEL(); }},
+                                         {.skin = at.buttonSkin, .size = at.textSize(), .stretch = at.chooseSize}),
+                          at.chooseSecretary);  // Choose secretary
 }
 
 void TeamMemberItem::setMemberData(const TvtTeamMateInfoData& member, bool playerLeads) {
