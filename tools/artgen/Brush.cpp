@@ -7,10 +7,10 @@
 namespace {
 
 const std::map<QString, QRgb> palette = {
-    {"gold", 0xF7B733}, {"orange", 0xF58634}, {"red", 0xE8503F},   {"pink", 0xF27BA8},  {"purple", 0xA56BE0},
-    {"blue", 0x45A8E8}, {"teal", 0x35BFB0},   {"green", 0x7CC644}, {"cream", 0xFFF1D0}, {"sand", 0xEBD3A2},
-    {"wood", 0xB9783C}, {"brown", 0x6B3E1C},  {"dark", 0x33231A},  {"slate", 0x6F8196}, {"navy", 0x27405F},
-    {"grey", 0xB4AEA6}, {"white", 0xFFFFFF},  {"black", 0x000000}};
+    {"gold", 0xF7B733},   {"orange", 0xF58634}, {"red", 0xE8503F},   {"coral", 0xEE6552}, {"pink", 0xF27BA8},
+    {"purple", 0xA56BE0}, {"blue", 0x45A8E8},   {"teal", 0x35BFB0},  {"green", 0x7CC644}, {"cream", 0xFFF1D0},
+    {"sand", 0xEBD3A2},   {"wood", 0xB9783C},   {"brown", 0x6B3E1C}, {"dark", 0x33231A},  {"slate", 0x6F8196},
+    {"navy", 0x27405F},   {"grey", 0xB4AEA6},   {"white", 0xFFFFFF}, {"black", 0x000000}};
 
 QJsonValue valueOf(const Brush& brush, const char* field) {
     const QJsonValue value = brush.recipe[field];

@@ -51,18 +51,15 @@ const Look tabletLook{
 };
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
-constexpr Color buttonInk = 0xFFFFFF;  // the dark ink is hard to read on the red buttons
-
 }  // namespace
 
 void CreateTeam::build() {
     const Look& at = look();
     addLabel(this, tr(at.captionText), at.caption, {.size = at.textSize(), .color = 0xFFE08A});  // Choose map
     info_ = addLabel(this, "", at.info, {.size = at.textSize(), .color = 0xFFFFFF, .multiline = true, .markup = true});
-    createButton = add(
-        Button::create(tr(at.createText), {this, &CreateTeam::create},
-                       {.skin = at.buttonSkin, .size = at.textSize(), .color = buttonInk, .stretch = at.createSize}),
-        at.create);  // Create team
+    createButton = add(Button::create(tr(at.createText), {this, &CreateTeam::create},
+                                      {.skin = at.buttonSkin, .size = at.textSize(), .stretch = at.createSize}),
+                       at.create);  // Create team
     // Last, so that its list opens over the rest.
     areaCombobox = add(DropDownMenu::create({this, &CreateTeam::pick}, {.limit = at.menuLimit}), at.menu);
     areaCombobox->setTextsize(at.textSize());

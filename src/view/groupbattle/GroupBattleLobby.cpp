@@ -27,8 +27,8 @@ void GroupBattleLobby::build() {
                              {.size = look_.textSize(), .color = 0xC8C8C8, .align = Align::Center});  // No team yet
     kuaiSuJiaRuBtn =
         add(Button::create(tr(look_.fastJoinText), {this, [] { MultimissionCGMessage::CG_QUICK_JOIN_IN(); }},
-                           {.skin = look_.buttonSkin, .size = look_.textSize(), .color = 0xFFFFFF}),
-            look_.fastJoin);  // Fast join, white on the red
+                           {.skin = look_.buttonSkin, .size = look_.textSize()}),
+            look_.fastJoin);  // Fast join
     createTeamPanel = add(make<CreateTeam>(), look_.panes);
     teamInfoPanel = add(make<TeamInfo>(), look_.panes);
     battleEndPanel = add(make<BattleEnd>(), look_.panes);

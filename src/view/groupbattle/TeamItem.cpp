@@ -9,6 +9,7 @@
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
@@ -75,12 +76,12 @@ constexpr Color rewardColor = 0x00FF00;
 constexpr int ownTeamLine = 2, ownTeamCorner = 10;
 enum Status { Open = 0, Joined = 1, Closed = 2 };
 
-/// "100Gold , 5Diamond".
+/// "100 Gold , 5 Diamond", "100金币 , 5钻石".
 std::string prizes(const std::vector<MoneyPrizeInfo>& list) {
     std::string text;
     for (const MoneyPrizeInfo& prize : list) {
         if (!text.empty()) text += " , ";
-        text += std::to_string(prize.moneyNum) + StringUtil::getMoneyTypeName(prize.moneyType);
+        text += Joins::words(std::to_string(prize.moneyNum), StringUtil::getMoneyTypeName(prize.moneyType));
     }
     return text;
 }
@@ -101,7 +102,7 @@ void TeamItem::build() {
     leader_ = addLabel(this, "", at.leader, text);
     status_ = addLabel(this, "", at.status, {.size = at.textSize(), .color = 0xFFE08A, .align = Align::Center});
     joinButton = add(Button::create(tr(at.joinText), {this, [this] { join_(team_.teamId); }},
-                                    {.skin = at.joinSkin, .size = at.textSize(), .color = 0xFFFFFF}),
+                                    {.skin = at.joinSkin, .size = at.textSize()}),
                      at.join);  // Join
 }
 

@@ -10,6 +10,7 @@
 #include "shell/GameConfig.h"
 #include "shell/constants/ConstantType.h"
 #include "shell/events/SecretaryEvents.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
@@ -200,13 +201,14 @@ void HeritagePanelBase::start() {
 }
 
 void HeritagePanelBase::getMoneyCost(const gc::GC_HERITAGE_SECRETARY_MONEY& terms) {
-    std::string costs;
+    std::string costs;  // "4321 Gold, 20 Practice", "4321金币,20阅历"
     for (const MoneyBond& cost : terms.costs) {
-        if (!costs.empty()) costs += ",";
-        costs += std::to_string(cost.num) + StringUtil::getMoneyTypeName(cost.currencyMoneyType);
+        const std::string amount =
+            Joins::words(std::to_string(cost.num), StringUtil::getMoneyTypeName(cost.currencyMoneyType));
+        costs = costs.empty() ? amount : Joins::words(costs + ",", amount);
         showCost(cost);
     }
-    startButton_->tipsMsgInfo = tr("heritage_cost") + costs;
+    startButton_->tipsMsgInfo = Joins::words(tr("heritage_cost"), costs);
     toPane_->setIncreaseNature({{terms.negotiationGain, terms.refuteGain, terms.confidenceGain}, terms.levelGain});
 }
 

@@ -17,7 +17,6 @@ namespace {
 
 struct Look {
     const char *ground, *headFrame, *joinSkin;
-    Color joinInk;
     Size size;
     Rect head;  // the picture inside its frame
     Point headFrameAt;
@@ -29,7 +28,6 @@ const Look phoneLook{
     .ground = "blueRect",
     .headFrame = "touxiang",
     .joinSkin = "buttonshortRed",
-    .joinInk = 0xFFFFFF,  // the dark ink is hard to read on the red buttons
     .size = {560, 130},
     .head = {19, 19, 92, 92},
     .headFrameAt = {15, 15},  // the frame 4 px around the head
@@ -44,7 +42,6 @@ const Look tabletLook{
     .ground = "webBlueRect",
     .headFrame = "webEmployeeHeadBg",
     .joinSkin = "webbuttonshortRed",
-    .joinInk = 0xFFFFFF,
     .size = {596, 78},
     .head = {10, 10, 58, 58},
     .headFrameAt = {6, 6},
@@ -81,7 +78,7 @@ void ArmyItem::build() {
     members_ = addLabel(this, "", at.members, text);
     status = addLabel(this, "", at.status, {.size = at.textSize(), .color = statusColor, .align = Align::Center});
     joinButton = add(Button::create(tr(20090), {this, [this] { join_(mData.teamId); }},
-                                    {.skin = at.joinSkin, .size = at.textSize(), .color = at.joinInk}),
+                                    {.skin = at.joinSkin, .size = at.textSize()}),
                      at.join);  // Join
 }
 

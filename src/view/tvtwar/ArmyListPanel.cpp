@@ -24,7 +24,6 @@ struct Look {
     Rect points;
     Point fastJoin, createTeam, myTeam, rank;
     const char* buttonSkin;
-    Color buttonInk;
     Size buttonSize;  // 0 on a side keeps the skin's
     bool rankIsLink;  // an underlined text rather than a button
     TextStyle::TextSize textSize;
@@ -39,7 +38,6 @@ const Look phoneLook{
     .myTeam = {194, 520},
     .rank = {430, 520},
     .buttonSkin = "huhangstartbtn",
-    .buttonInk = 0xFFFFFF,    // the dark ink is hard to read on the red buttons
     .buttonSize = {156, 52},  // wide enough for "Create team" at the list's size
     .rankIsLink = false,
     .textSize = 24,
@@ -54,7 +52,6 @@ const Look tabletLook{
     .myTeam = {130, 304},
     .rank = {520, 308},
     .buttonSkin = "webButtonRed",
-    .buttonInk = 0xFFFFFF,
     .buttonSize = {110, 30},  // wide enough for "Create team" at the list's size
     .rankIsLink = true,
     .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
@@ -73,8 +70,7 @@ void ArmyListPanel::build() {
                                   {.make = {this, &ArmyListPanel::makeRow}, .fill = {this, &ArmyListPanel::fillRow}}),
         at.list);
     points = addLabel(this, "", at.points, {.size = at.textSize(), .color = 0xFFF100});
-    const ButtonOptions button{
-        .skin = at.buttonSkin, .size = at.textSize(), .color = at.buttonInk, .stretch = at.buttonSize};
+    const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize(), .stretch = at.buttonSize};
     fastJoin = add(Button::create(tr(20096), {this, [] { TvtwarCGMessage::CG_QUICK_JOIN_TEAM(); }}, button),
                    at.fastJoin);                // Fast join
     createTeam = add(Button::create(tr(20095),  // Create team

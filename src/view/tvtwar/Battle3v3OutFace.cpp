@@ -44,7 +44,6 @@ const Battle3v3OutFaceBase::Look phoneLook{
     .rules = {480, 150},
     .lists = {20, 280},
     .buttonSkin = "huhangstartbtn",
-    .buttonInk = 0xFFFFFF,  // the dark ink is hard to read on the red buttons
     .textSize = 22,
 };
 const Battle3v3OutFaceBase::Look webLook{
@@ -62,7 +61,6 @@ const Battle3v3OutFaceBase::Look webLook{
     .rules = {860, 110},
     .lists = {20, 200},
     .buttonSkin = "webButtonRed",
-    .buttonInk = 0xFFFFFF,  // the dark ink is hard to read on the tablet's small red buttons
     .textSize = 14,
 };
 /// The iPad shifts the web's content and stretches its background over its screen.
@@ -99,10 +97,9 @@ void Battle3v3OutFaceBase::initFace() {
                                   {.size = look.textSize, .color = 0xFFFFFF, .bold = true});  // Reward:
     mRuleTxt = addLabel(content_, "", look.reward,
                         {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
-    rulesButton =
-        content_->add(Button::create(tr(20086), {this, &Battle3v3OutFaceBase::showRules},
-                                     {.skin = look.buttonSkin, .size = look.textSize, .color = look.buttonInk}),
-                      look.rules);  // Rules
+    rulesButton = content_->add(Button::create(tr(20086), {this, &Battle3v3OutFaceBase::showRules},
+                                               {.skin = look.buttonSkin, .size = look.textSize}),
+                                look.rules);  // Rules
     mArmyListPanel = content_->add(make<ArmyListPanel>(), look.lists);
     mMyArmyPanel = content_->add(make<MyArmyPanel>(), look.lists);
     mPiPeiLoading = mMyArmyPanel->add(make<PiPeiLoading>(MyArmyPanel::area()));
@@ -206,8 +203,7 @@ WebBattle3v3OutFace::WebBattle3v3OutFace() : Battle3v3OutFaceBase(pickByTablet(i
 
 void WebBattle3v3OutFace::addBack() {
     const auto strip = addPicture(this, "webCeoBattleFaceDownBtnBg", webBack);
-    backBtn = add(Button::create(tr(20085), {this, [this] { goBack(); }},
-                                 {.skin = webLook.buttonSkin, .color = webLook.buttonInk}));  // Back
+    backBtn = add(Button::create(tr(20085), {this, [this] { goBack(); }}, {.skin = webLook.buttonSkin}));  // Back
     backBtn->setPosition(strip->x() + (strip->width() - backBtn->width()) / 2,
                          strip->y() + (strip->height() - backBtn->height()) / 2);
 }

@@ -31,7 +31,6 @@ public:
         Point rules;
         Point lists;  // of the team list and the own team, in the lower ground
         const char* buttonSkin;
-        Color buttonInk;  // of the buttons' labels
         int textSize;
     };
 

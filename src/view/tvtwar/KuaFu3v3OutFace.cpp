@@ -37,7 +37,6 @@ const KuaFu3v3OutFaceBase::Look phoneLook{
     .top3At = {20, 110},
     .separatorY = 276,
     .buttonSkin = "huhangstartbtn",
-    .buttonInk = 0xFFFFFF,  // the dark ink is hard to read on the red buttons
     .textSize = 22,
 };
 const KuaFu3v3OutFaceBase::Look webLook{
@@ -57,7 +56,6 @@ const KuaFu3v3OutFaceBase::Look webLook{
     .top3At = {20, 200},
     .separatorY = 196,
     .buttonSkin = "webButtonRed",
-    .buttonInk = 0xFFFFFF,  // the dark ink is hard to read on the tablet's small red buttons
     .textSize = 14,
 };
 KuaFu3v3OutFaceBase::Look onIpad(KuaFu3v3OutFaceBase::Look look) {
@@ -85,7 +83,7 @@ void KuaFu3v3OutFaceBase::initFace() {
     addPicture(content_, look.ruleGround, look.ruleAt);
     ruleText = addLabel(content_, "", look.ruleText,
                         {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
-    const ButtonOptions button{.skin = look.buttonSkin, .size = look.textSize, .color = look.buttonInk};
+    const ButtonOptions button{.skin = look.buttonSkin, .size = look.textSize};
     rulesButton = content_->add(Button::create(tr(20218), {this, [] { SummitpkCGMessage::CG_DETAIL_RULE(); }}, button),
                                 look.rules);          // Rules
     signUp = content_->add(Button::create(tr(20219),  // Register
@@ -171,8 +169,7 @@ WebKuaFu3v3OutFace::WebKuaFu3v3OutFace() : KuaFu3v3OutFaceBase(pickByTablet(ipad
 
 void WebKuaFu3v3OutFace::addBack() {
     const auto strip = addPicture(this, "webCeoBattleFaceDownBtnBg", webBack);
-    backBtn = add(Button::create(tr(20217), {this, [this] { goBack(); }},
-                                 {.skin = webLook.buttonSkin, .color = webLook.buttonInk}));  // Back
+    backBtn = add(Button::create(tr(20217), {this, [this] { goBack(); }}, {.skin = webLook.buttonSkin}));  // Back
     backBtn->setPosition(strip->x() + (strip->width() - backBtn->width()) / 2,
                          strip->y() + (strip->height() - backBtn->height()) / 2);
 }

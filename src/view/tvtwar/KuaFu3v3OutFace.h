@@ -30,7 +30,6 @@ public:
         Point top3At;              // over the rule box on the phone
         double separatorY;
         const char* buttonSkin;
-        Color buttonInk;  // of the buttons' labels
         int textSize;
     };
 

@@ -21,7 +21,6 @@ namespace {
 
 struct Look {
     const char *ground, *headFrame, *selected, *rowSkin, *buttonSkin, *searchGround;
-    Color buttonInk;  // of the buttons' labels
     Size buttonSize;  // 0 on a side keeps the skin's
     Size row;
     double rowStep;
@@ -43,7 +42,6 @@ const Look phoneLook{
     .rowSkin = "buttonshortRed",
     .buttonSkin = "huhangstartbtn",
     .searchGround = "minggeItemName",
-    .buttonInk = 0xFFFFFF,    // the dark ink is hard to read on the red buttons
     .buttonSize = {170, 52},  // wide enough for "Summit Winner" at the list's size
     .row = {560, 122},
     .rowStep = 128,
@@ -75,7 +73,6 @@ const Look tabletLook{
     .rowSkin = "webCommerceLittleBtnBg",
     .buttonSkin = "webButtonRed",
     .searchGround = "webSecretaryNameBg",
-    .buttonInk = 0xFFFFFF,    // the dark ink is hard to read on the tablet's small red buttons
     .buttonSize = {116, 30},  // wide enough for "Summit Winner" at the list's size
     .row = {596, 78},
     .rowStep = 84,
@@ -121,11 +118,9 @@ void KuaFuArmyItem::build() {
     leader = addLabel(this, "", at.leader, {.size = at.textSize, .color = 0xFFFFFF});
     members = addLabel(this, "", at.members, {.size = at.textSize, .color = 0xFFFFFF});
     state = addLabel(this, "", at.state, {.size = at.textSize, .color = registered, .align = Align::Center});
-    action =
-        add(Button::create(
-                "", {this, &KuaFuArmyItem::act},
-                {.skin = at.rowSkin, .size = at.textSize, .color = at.buttonInk, .swipesItsPage = at.pager.swiped}),
-            at.action);
+    action = add(Button::create("", {this, &KuaFuArmyItem::act},
+                                {.skin = at.rowSkin, .size = at.textSize, .swipesItsPage = at.pager.swiped}),
+                 at.action);
 }
 
 bool KuaFuArmyItem::isEventTerminator() const { return !look().pager.swiped; }
@@ -160,8 +155,7 @@ void KuaFuArmyItem::act() {
 
 void KuaFuArmyListPanel::build() {
     const Look& at = look();
-    const ButtonOptions button{
-        .skin = at.buttonSkin, .size = at.textSize, .color = at.buttonInk, .stretch = at.buttonSize};
+    const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize, .stretch = at.buttonSize};
     create = add(Button::create(tr(20247), {this, [] { SummitpkCGMessage::CG_CREATE_TEAM_PANAL(); }}, button),
                  at.create);  // Create team
     myTeam =
@@ -191,7 +185,7 @@ void KuaFuArmyListPanel::build() {
                                                 SummitpkCGMessage::CG_QUERY_TEAM(searchText->text());
                                                 searchText->setText("");
                                             }},
-                                           {.skin = at.buttonSkin, .size = at.textSize, .color = at.buttonInk}),
+                                           {.skin = at.buttonSkin, .size = at.textSize}),
                             at.searchButton);  // Search
     searchBox->setVisible(false);
     // Before the first list, the qualified teams.

@@ -12,7 +12,6 @@
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
-#include "utils/ColorUtil.h"
 #include "utils/Joins.h"
 #include "view/common/Labels.h"
 #include "view/common/lists/RowPager.h"
@@ -21,7 +20,6 @@ namespace {
 
 struct Look {
     const char *ground, *replaySkin, *buttonSkin;
-    Color buttonInk;      // of the buttons' labels
     bool labelledReplay;  // or a picture alone
     Size row;
     double rowStep;
@@ -38,7 +36,6 @@ const Look phoneLook{
     .ground = "blueRect",
     .replaySkin = "buttonshortRed",
     .buttonSkin = "huhangstartbtn",
-    .buttonInk = 0xFFFFFF,  // the dark ink is hard to read on the red buttons
     .labelledReplay = true,
     .row = {560, 66},
     .rowStep = 70,
@@ -58,7 +55,6 @@ const Look tabletLook{
     .ground = "webBlueRect",
     .replaySkin = "webCeoBattleLookBattle",
     .buttonSkin = "webButtonRed",
-    .buttonInk = 0xFFFFFF,  // the dark ink is hard to read on the tablet's small red buttons
     .labelledReplay = false,
     .row = {596, 36},
     .rowStep = 38,
@@ -122,7 +118,7 @@ void KuaFuBattleReportItem::setBattleReportData(const KuaFuReport& report) {
 void KuaFuBattleReportPanel::build() {
     const Look& at = look();
     myTeam = add(Button::create(tr(20254), {this, [] { SummitpkCGMessage::CG_MY_TEAM(); }},
-                                {.skin = at.buttonSkin, .size = at.textSize, .color = at.buttonInk}),
+                                {.skin = at.buttonSkin, .size = at.textSize}),
                  at.myTeam);  // My team
     world = addLabel(this, "", at.world, {.size = at.textSize, .color = 0xFFF100});
     rows = RowList<KuaFuBattleReportItem>::create(

@@ -20,7 +20,6 @@ namespace {
 
 struct Look {
     const char *ground, *headFrame, *kickSkin, *buttonSkin, *rowButtonSkin, *infoGround;
-    Color buttonInk;  // of the buttons' labels
     Size chooseSize;  // 0 on a side keeps the skin's
     Size row;
     double rowStep;
@@ -45,7 +44,6 @@ const Look phoneLook{
     .buttonSkin = "huhangstartbtn",
     .rowButtonSkin = "huhangstartbtn",
     .infoGround = "missionLoadingBg",
-    .buttonInk = 0xFFFFFF,    // the dark ink is hard to read on the red buttons
     .chooseSize = {210, 44},  // wide enough for "Choose secretary" at the row's size
     .row = {560, 122},
     .rowStep = 128,
@@ -84,7 +82,6 @@ const Look tabletLook{
     .buttonSkin = "webButtonRed",
     .rowButtonSkin = "webCommerceLittleBtnBg",
     .infoGround = "missionLoadingBg",
-    .buttonInk = 0xFFFFFF,    // the dark ink is hard to read on the tablet's small red buttons
     .chooseSize = {132, 24},  // wide enough for "Choose secretary" at the row's size
     .row = {400, 78},
     .rowStep = 84,
@@ -138,11 +135,9 @@ void KuaFuMemberItem::build() {
     level = addLabel(this, "", at.level, {.size = at.textSize});
     // The quality colours keep a dark edge on the blue card.
     secretaries = addLabel(this, "", at.secretaries, {.size = at.textSize, .outline = 0x000000, .markup = true});
-    chooseSecretary =
-        add(Button::create(
-                tr(20237), {this, [] { SummitpkCGMessage::CG_SUMMITPK_SEC_PANNEL(); }},
-                {.skin = at.rowButtonSkin, .size = at.textSize, .color = at.buttonInk, .stretch = at.chooseSize}),
-            at.choose);  // Choose secretary
+    chooseSecretary = add(Button::create(tr(20237), {this, [] { SummitpkCGMessage::CG_SUMMITPK_SEC_PANNEL(); }},
+                                         {.skin = at.rowButtonSkin, .size = at.textSize, .stretch = at.chooseSize}),
+                          at.choose);  // Choose secretary
     remove = add(
         Button::create("", {this, [this] { SummitpkCGMessage::CG_OUTSTER(mData.roleUUID); }}, {.skin = at.kickSkin}),
         at.remove);
@@ -181,7 +176,7 @@ void KuaFuMyArmyPanel::build() {
                        .fill = {this, [this](KuaFuMemberItem& row,
                                              int i) { row.setMemberData(members_.at(std::size_t(i)), mIsLeader); }}}),
                   at.rowsAt);
-    const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize, .color = at.buttonInk};
+    const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize};
     others = add(Button::create(tr(20227), {this, [] { SummitpkCGMessage::CG_OTHER_TEAM(); }}, button),
                  at.others);  // Others
     report = add(Button::create(tr(20229), {this, [] { SummitpkCGMessage::CG_MY_TEAM_BATTLE_REPORT(); }}, button),

@@ -22,7 +22,6 @@ struct Look {
     Point autoMatch, dismiss, deploy, others, match, exit;
     Rect area;
     const char *buttonSkin, *matchSkin;
-    Color buttonInk;
     TextStyle::TextSize textSize;
 };
 // The phone's Exit lies over Deploy, which a member cannot reach.
@@ -38,7 +37,6 @@ const Look phoneLook{
     .area = {0, 0, 600, 600},
     .buttonSkin = "huhangstartbtn",
     .matchSkin = "battle3v3Pipei",
-    .buttonInk = 0xFFFFFF,  // the dark ink is hard to read on the red buttons
     .textSize = 24,
 };
 const Look tabletLook{
@@ -53,7 +51,6 @@ const Look tabletLook{
     .area = {0, 0, 620, 370},
     .buttonSkin = "webButtonRed",
     .matchSkin = "webBattle3v3Pipei",
-    .buttonInk = 0xFFFFFF,
     .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
 };
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
@@ -69,7 +66,7 @@ void MyArmyPanel::build() {
         RowList<TeamMemberItem>::create({.step = {0, row.height + at.rowGap}},
                                         {.make = {this, &MyArmyPanel::makeRow}, .fill = {this, &MyArmyPanel::fillRow}}),
         at.list);
-    const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize(), .color = at.buttonInk};
+    const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize()};
     autoMatch =
         add(CheckBox::create({.radio = false},
                              {this, [this] { TvtwarCGMessage::CG_TVT_AUTO_MATCH(autoMatch->selected() ? 1 : 0); }}),

@@ -17,19 +17,11 @@ struct Look {
     double sheetAlpha;  // the tablet's sheet only takes the touches
     Size box;
     const char* cancelSkin;
-    Color cancelInk;
     TextStyle::TextSize textSize;
 };
-const Look phoneLook{.sheetAlpha = 0.5,
-                     .box = {400, 160},
-                     .cancelSkin = "huhangstartbtn",
-                     .cancelInk = 0xFFFFFF,  // the dark ink is hard to read on the red buttons
-                     .textSize = 26};
-const Look tabletLook{.sheetAlpha = 0,
-                      .box = {280, 110},
-                      .cancelSkin = "webButtonRed",
-                      .cancelInk = 0xFFFFFF,
-                      .textSize = TextStyle::WEB_INFO_TEXT_SIZE};
+const Look phoneLook{.sheetAlpha = 0.5, .box = {400, 160}, .cancelSkin = "huhangstartbtn", .textSize = 26};
+const Look tabletLook{
+    .sheetAlpha = 0, .box = {280, 110}, .cancelSkin = "webButtonRed", .textSize = TextStyle::WEB_INFO_TEXT_SIZE};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
@@ -44,7 +36,7 @@ void PiPeiLoading::build() {
     count = addLabel(this, "", {box.x, box.y + box.height * 0.15, box.width, box.height * 0.3},
                      {.size = at.textSize(), .color = 0xFFFFFF, .align = Align::Center});
     cancel = add(Button::create(tr(20110), {this, [] { TvtwarCGMessage::CG_TVT_CANCEL_MATCH_DIALOG(); }},
-                                {.skin = at.cancelSkin, .size = at.textSize(), .color = at.cancelInk}));  // Cancel
+                                {.skin = at.cancelSkin, .size = at.textSize()}));  // Cancel
     cancel->setPosition(box.x + (box.width - cancel->width()) / 2, box.y + box.height * 0.55);
     timer_.ticked.connect(this, &PiPeiLoading::tick);
     setVisible(false);

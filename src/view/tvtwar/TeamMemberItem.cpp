@@ -25,7 +25,6 @@ struct Look {
     Rect name, level, secretaries;
     Point kick, chooseSecretary;
     Size chooseSize;  // 0 on a side keeps the skin's
-    Color buttonInk;
     TextStyle::TextSize textSize;
 };
 const Look phoneLook{
@@ -42,7 +41,6 @@ const Look phoneLook{
     .kick = {504, 6},
     .chooseSecretary = {338, 52},
     .chooseSize = {210, 42},  // wide enough for "Choose secretary" at the row's size
-    .buttonInk = 0xFFFFFF,    // the dark ink is hard to read on the red buttons
     .textSize = 22,
 };
 const Look tabletLook{
@@ -59,7 +57,6 @@ const Look tabletLook{
     .kick = {562, 6},
     .chooseSecretary = {424, 25},
     .chooseSize = {132, 28},  // wide enough for "Choose secretary" at the row's size
-    .buttonInk = 0xFFFFFF,
     .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
 };
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
@@ -89,10 +86,9 @@ void TeamMemberItem::build() {
     kick = add(
         Button::create("", {this, [this] { TvtwarCGMessage::CG_KICK_TEAMMATE(mData.humanId); }}, {.skin = at.kickSkin}),
         at.kick);
-    chooseSecretary = add(
-        Button::create(tr(20099), {this, [] { TvtwarCGMessage::CG_SEC_PANNEL(); }},
-                       {.skin = at.buttonSkin, .size = at.textSize(), .color = at.buttonInk, .stretch = at.chooseSize}),
-        at.chooseSecretary);  // Choose secretary
+    chooseSecretary = add(Button::create(tr(20099), {this, [] { TvtwarCGMessage::CG_SEC_PANNEL(); }},
+                                         {.skin = at.buttonSkin, .size = at.textSize(), .stretch = at.chooseSize}),
+                          at.chooseSecretary);  // Choose secretary
 }
 
 void TeamMemberItem::setMemberData(const TvtTeamMateInfoData& member, bool playerLeads) {

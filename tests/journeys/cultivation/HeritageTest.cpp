@@ -119,9 +119,19 @@ TEST_P(Inheriting, TheTermsShowGainsAndCosts) {
         EXPECT_TRUE(player.sees(tr(one.prompt)) && player.sees(one.total) && player.sees(one.levelLine)) << one.prompt;
     }
     EXPECT_EQ(player.sees("4321"), GameConfig::isPhone());
-    EXPECT_EQ(player.all<ButtonWithTips>().back()->tipsMsgInfo, "The inheritance will cost4321Gold,20Practice");
+    EXPECT_EQ(player.all<ButtonWithTips>().back()->tipsMsgInfo, "The inheritance will cost 4321 Gold, 20 Practice");
     pick(player, receiver, "Choose receiver");
     EXPECT_FALSE(player.sees("4321"));
+}
+
+/// Chinese writes the costs as its table does, side by side with their words.
+TEST_P(Inheriting, ChineseWritesTheCostsWithoutBlanks) {
+    Player player = enterGame(GetParam(), Language::Chinese);
+    setStaff(3);
+    offer(player, 1);
+    pick(player, receiver, "Ann2    2");
+    player.receive(gc::GC_HERITAGE_SECRETARY_MONEY{.costs = {{2, 4321}, {5, 20}}});
+    EXPECT_EQ(player.all<ButtonWithTips>().back()->tipsMsgInfo, "本次传承将花费4321金币,20阅历");
 }
 
 class HeritageGallery : public testing::TestWithParam<TreeAndLanguage> {};

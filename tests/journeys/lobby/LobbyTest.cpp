@@ -17,6 +17,7 @@
 #include "shell/constants/BattleType.h"
 #include "standin/scripts/BattleReports.h"
 #include "support/game/Player.h"
+#include "utils/ColorUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
@@ -114,7 +115,7 @@ TEST_P(Lobby, TheTeamsOpenItWithTheirRowsAndTheFilter) {
     EXPECT_FALSE(rows[1]->joinButton->visible()) << "a full team";
     EXPECT_TRUE(player.sees(tr(phone() ? 20199 : 10286)));  // Unavailable
     EXPECT_TRUE(player.sees(phone() ? "Harbour Deal Lv30" : "Map: Lv30 Harbour Deal"));
-    EXPECT_TRUE(player.sees((phone() ? "Reward:" : "Rw: ") + std::string("300Gold , 3Diamond")));
+    EXPECT_THAT(player.texts(), Contains((phone() ? "Reward:" : "Rw: ") + std::string("300 Gold , 3 Diamond")));
     EXPECT_FALSE(lobby().noTeamInfoTxt->visible());
     EXPECT_TRUE(lobby().createTeamPanel->visible());
     EXPECT_EQ(lobby().areaInfoCombobox->currentIndex(), 0);
@@ -330,7 +331,7 @@ TEST_P(Lobby, TeamsLeaveAGroupBattleOnScreenAndAnotherRoleStopsTheOldLobby) {
     EXPECT_TRUE(up());
 }
 
-/// Create team reads at the size of Fast join, both in white on their red and within their buttons.
+/// Create team reads at the size of Fast join, both in the buttons' dark ink and within their buttons.
 TEST_P(Lobby, CreateTeamReadsAsFastJoinDoes) {
     open();
     ASSERT_TRUE(up());
@@ -343,7 +344,7 @@ TEST_P(Lobby, CreateTeamReadsAsFastJoinDoes) {
     EXPECT_NEAR(letters(create), letters(fastJoin), 0.5);
     for (const Button* button : {fastJoin, create}) {
         const TextField* label = button->getLabel();
-        EXPECT_EQ(label->formatAt(0).color, 0xFFFFFF) << button->label();
+        EXPECT_EQ(label->formatAt(0).color, ColorUtil::DefaultButtonTextColor) << button->label();
         const Rect face = button->stageBounds(),
                    text = label->worldMatrix().mapRect(label->rangeBounds(0, label->length()));
         EXPECT_TRUE(face.x < text.x && text.right() < face.right()) << button->label();

@@ -20,6 +20,7 @@
 #include "standin/scripts/BattleReports.h"
 #include "support/game/Figures.h"
 #include "support/game/Player.h"
+#include "utils/ColorUtil.h"
 #include "view/common/battle/Role.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
@@ -172,8 +173,8 @@ TEST_P(Tvtwar, TheLobbyListsTheTeamsAndItsButtonsSend) {
     EXPECT_TRUE(shows(FaceType::FACE_SubCompanyMap));
 }
 
-/// The labels of a row of the lobby's buttons read at one size, in white on the red, and each within its button.
-TEST_P(Tvtwar, TheLobbysButtonsReadAtOneSizeInWhite) {
+/// The labels of a row of the lobby's buttons read at one size, in the buttons' dark ink, and each within its button.
+TEST_P(Tvtwar, TheLobbysButtonsReadAtOneSizeInTheButtonsInk) {
     const auto checkRow = [](const std::vector<const Button*>& row) {
         const auto letters = [](const Button* button) {
             const TextField* label = button->getLabel();
@@ -182,7 +183,7 @@ TEST_P(Tvtwar, TheLobbysButtonsReadAtOneSizeInWhite) {
         for (const Button* button : row) {
             const TextField* label = button->getLabel();
             EXPECT_NEAR(letters(button), letters(row.front()), 0.5) << button->label();
-            EXPECT_EQ(label->formatAt(0).color, 0xFFFFFF) << button->label();
+            EXPECT_EQ(label->formatAt(0).color, ColorUtil::DefaultButtonTextColor) << button->label();
             const Rect face = button->stageBounds(),
                        text = label->worldMatrix().mapRect(label->rangeBounds(0, label->length()));
             EXPECT_TRUE(face.x < text.x && text.right() < face.right()) << button->label();
