@@ -281,7 +281,7 @@ TEST_P(Hud, PrizeSlotsWorkWhileNoSheetCanBeLoaded) {
     player.server().resources = Folder("/nonexistent");
     std::map<Prize, Ref<SamplePrize>> made;
     IPrizeButton::makers.clear();  // only the sample prizes take slots
-    for (const Prize prize : {Prize::Boss, Prize::CeoBattle, Prize::RechargeActivity}) {
+    for (const Prize prize : {Prize::Boss, Prize::CeoBattle, Prize::RechargeActivity, Prize::CeoConsolation}) {
         IPrizeButton::makers[prize] = {forever,
                                        [&, prize]() -> Ref<IPrizeButton> { return made[prize] = make<SamplePrize>(); }};
     }
@@ -292,11 +292,15 @@ TEST_P(Hud, PrizeSlotsWorkWhileNoSheetCanBeLoaded) {
     ActivityModelLocator::edit(ModelWriter())->isPresent = 1;
     NResponder::dispatch(ApplicationCMD::BOSS_BATTLE_PRESENT_BUTTON);
     NResponder::dispatch(ApplicationCMD::ACTIVITY_REWARD_BUTTON_STATE, 2, 0);
+    CEOBattleModel::edit(ModelWriter()).canGetBattleYGPZReward = 1;
+    NResponder::dispatch(ApplicationCMD::CEO_BATTLE_YGPZ_PRESENT_BUTTON);
     CEOBattleModel::edit(ModelWriter()).canGetBattleReward = 0;
     NResponder::dispatch(ApplicationCMD::CEO_BATTLE_PRESENT_BUTTON);
-    EXPECT_EQ(player.all<SamplePrize>().size(), 2u);
+    EXPECT_EQ(player.all<SamplePrize>().size(), 3u);
     EXPECT_EQ(made[Prize::Boss]->position(), (GameConfig::isPhone() ? Point{0, 555} : Point{520, 7}));
     EXPECT_EQ(made[Prize::RechargeActivity]->position(), (GameConfig::isPhone() ? Point{538, 430} : Point{455, 7}));
+    // below the news ticker, which runs 224 units down
+    if (GameConfig::isPhone()) EXPECT_EQ(made[Prize::CeoConsolation]->position(), (Point{538, 670}));
 }
 
 /// The contest's consolation and the cross-server 3v3 reward: no reply of the server raises them yet, but each HUD
