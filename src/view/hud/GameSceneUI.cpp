@@ -66,8 +66,9 @@ constexpr double prizeWidth = 96;
 constexpr double rightMargin = 6;
 constexpr double rightColumn = canvasWidth - prizeWidth - rightMargin;
 // The slots are fixed: a hidden reward leaves a gap, and the recharge reward, made after the cross-server contest's,
-// covers it in the slot that they share. The contest's consolation heads the right column, clear of the chat line,
-// and the cross-server 3v3 ends the left one. The rewards lie over the open upper bar's panel where they meet it.
+// covers it in the slot that they share. The contest's consolation ends the right column, below the news ticker's strip
+// and its close button, and the cross-server 3v3 ends the left one. The rewards lie over the open upper bar's panel
+// where they meet it.
 constexpr std::pair<Prize, Point> prizePlaces[] = {
     {Prize::LoginPack, {0, 430}},
     {Prize::Online, {0, 310}},
@@ -76,7 +77,7 @@ constexpr std::pair<Prize, Point> prizePlaces[] = {
     {Prize::CeoKuaFu, {rightColumn, 430}},
     {Prize::Battle3v3, {rightColumn, 550}},
     {Prize::RechargeActivity, {rightColumn, 430}},
-    {Prize::CeoConsolation, {rightColumn, 190}},
+    {Prize::CeoConsolation, {rightColumn, 670}},
     {Prize::KuaFu3v3, {0, 675}},
 };
 

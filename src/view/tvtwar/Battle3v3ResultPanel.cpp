@@ -35,12 +35,12 @@ const Battle3v3ResultPanelBase::Look phoneLook{
     .frame = phoneFrame,
     .title = {166, 24, 405, 36},
     .titleSize = 24,
-    .rows = {166, 70},
-    .rowHeight = 48,
-    .name = {0, 6, 106, 34},
-    .firstValue = 108,
-    .valueStep = 78,
-    .textSize = 22,
+    .rows = {166, 66},
+    .rowHeight = 68,
+    .name = {0, 0, 405, 30},
+    .values = {0, 32},  // under the name, each after the one before it
+    .valueGap = 14,
+    .textSize = 24,
     .exp = "yueliIcon",
     .honour = "shengWang",
     .points = "battle3v3JiFen",
@@ -53,8 +53,8 @@ const Battle3v3ResultPanelBase::Look tabletLook{
     .rows = {185, 70},
     .rowHeight = 34,
     .name = {0, 6, 110, 20},
-    .firstValue = 110,
-    .valueStep = 70,
+    .values = {110, 6},  // beside the name
+    .valueGap = 12,
     .textSize = 12,
     .exp = "yueliIcon",
     .honour = "webLittleShengWangBg",
@@ -63,6 +63,7 @@ const Battle3v3ResultPanelBase::Look tabletLook{
 };
 
 constexpr Color valueColor = 0x00FF00;
+constexpr double iconGap = 3;
 
 }  // namespace
 
@@ -102,20 +103,25 @@ void Battle3v3ResultPanelBase::leave() {
 void Battle3v3ResultPanelBase::Row::build() {
     const Look& look = look_;
     name = addLabel(this, "", look.name, {.size = look.textSize, .color = 0xFFFFFF});
-    const char* icons[] = {look.exp, look.honour, look.points, look.streak};
+    const char* pictures[] = {look.exp, look.honour, look.points, look.streak};
     for (std::size_t k = 0; k < values.size(); ++k) {
-        const double x = look.firstValue + look.valueStep * double(k);
-        const auto icon = addPicture(this, icons[k], {x, look.name.y});
-        values[k] = addLabel(this, "",
-                             {x + icon->width() + 3, look.name.y, look.valueStep - icon->width() - 3, look.name.height},
-                             {.size = look.textSize, .color = valueColor});
+        icons[k] = addPicture(this, pictures[k], look.values);
+        values[k] = addLabel(this, "", {look.values.x, look.values.y}, {.size = look.textSize, .color = valueColor});
     }
 }
 
 void Battle3v3ResultPanelBase::Row::setData(const BattleResult::TeamBonus& bonus) {
+    const Look& look = look_;
     name->setText(Joins::caption(bonus.playerName));
     const int amounts[] = {bonus.exp, bonus.honour, bonus.points, bonus.winStreak};
-    for (std::size_t k = 0; k < values.size(); ++k) values[k]->setText(std::to_string(amounts[k]));
+    // A long amount moves the ones after it along, so that none is cut short.
+    double x = look.values.x;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        icons[k]->setPosition({x, look.values.y});
+        values[k]->setText(std::to_string(amounts[k]));
+        values[k]->setPosition({x + icons[k]->width() + iconGap, look.values.y});
+        x = values[k]->x() + values[k]->width() + look.valueGap;
+    }
 }
 
 Battle3v3ResultPanel::Battle3v3ResultPanel() : Battle3v3ResultPanelBase(phoneLook) {}

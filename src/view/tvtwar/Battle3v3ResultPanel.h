@@ -5,6 +5,8 @@
 #include "model/battle/BattleReport.h"
 #include "view/common/battle/BattleOutcomePanel.h"
 
+class Bitmap;
+
 /// `PANEL_3V3_RESULT`: the outcome of a 3v3 fight and what each rewarded player got, with OK and Replay. Every way
 /// out but Replay leaves the battle for the company map and asks for the lobby's teams, or, after a cross-server
 /// replay, for the team's reports. A press anywhere but on a button is such a way out.
@@ -18,9 +20,9 @@ public:
         int titleSize;
         Point rows;
         double rowHeight;
-        Rect name;          // in a row
-        double firstValue;  // from a row's left
-        double valueStep;
+        Rect name;        // in a row
+        Point values;     // where the first value's icon stands in a row
+        double valueGap;  // from the end of a value to the next icon
         int textSize;
         const char *exp, *honour, *points, *streak;
     };
@@ -55,6 +57,8 @@ public:
     std::array<Ref<TextField>, 4> values;  // practice, reputation, points, win streak
 
 private:
+    std::array<Ref<Bitmap>, 4> icons;
+
     void build() override;
 
     const Look& look_;

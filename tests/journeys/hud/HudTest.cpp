@@ -281,7 +281,7 @@ TEST_P(Hud, PrizeSlotsWorkWhileNoSheetCanBeLoaded) {
     player.server().resources = Folder("/nonexistent");
     std::map<Prize, Ref<SamplePrize>> made;
     IPrizeButton::makers.clear();  // only the sample prizes take slots
-    for (const Prize prize : {Prize::Boss, Prize::CeoBattle, Prize::RechargeActivity}) {
+    for (const Prize prize : {Prize::Boss, Prize::CeoBattle, Prize::RechargeActivity, Prize::CeoConsolation}) {
         IPrizeButton::makers[prize] = {forever,
                                        [&, prize]() -> Ref<IPrizeButton> { return made[prize] = make<SamplePrize>(); }};
     }
@@ -292,11 +292,15 @@ TEST_P(Hud, PrizeSlotsWorkWhileNoSheetCanBeLoaded) {
     ActivityModelLocator::edit(ModelWriter())->isPresent = 1;
     NResponder::dispatch(ApplicationCMD::BOSS_BATTLE_PRESENT_BUTTON);
     NResponder::dispatch(ApplicationCMD::ACTIVITY_REWARD_BUTTON_STATE, 2, 0);
+    CEOBattleModel::edit(ModelWriter()).canGetBattleYGPZReward = 1;
+    NResponder::dispatch(ApplicationCMD::CEO_BATTLE_YGPZ_PRESENT_BUTTON);
     CEOBattleModel::edit(ModelWriter()).canGetBattleReward = 0;
     NResponder::dispatch(ApplicationCMD::CEO_BATTLE_PRESENT_BUTTON);
-    EXPECT_EQ(player.all<SamplePrize>().size(), 2u);
+    EXPECT_EQ(player.all<SamplePrize>().size(), 3u);
     EXPECT_EQ(made[Prize::Boss]->position(), (GameConfig::isPhone() ? Point{0, 555} : Point{520, 7}));
     EXPECT_EQ(made[Prize::RechargeActivity]->position(), (GameConfig::isPhone() ? Point{538, 430} : Point{455, 7}));
+    // below the news ticker, which runs 224 units down
+    if (GameConfig::isPhone()) EXPECT_EQ(made[Prize::CeoConsolation]->position(), (Point{538, 670}));
 }
 
 /// The contest's consolation and the cross-server 3v3 reward: no reply of the server raises them yet, but each HUD
@@ -504,25 +508,87 @@ bool inside(const Node* node, const Node* ancestor) {
     return false;
 }
 
-/// The buttons that the running ticker lies over, by their labels or skins; none while it is hidden.
-std::vector<std::string> buttonsUnder(const Player& player) {
-    std::vector<std::string> covered;
-    const auto tickers = player.all<SystemNoticeInfo>();
-    if (tickers.empty()) return covered;
-    const NineSlice* strip = nullptr;
-    for (const NineSlice* picture : player.all<NineSlice>()) {
-        if (inside(picture, tickers[0])) strip = picture;
+/// The HUD's ticker, on the information layer; a face may scroll news of its own, as the arena's does.
+const SystemNoticeInfo* hudTicker(const Player& player) {
+    for (const SystemNoticeInfo* ticker : player.all<SystemNoticeInfo>()) {
+        if (ticker->parent() == PromptInfo::holder.get()) return ticker;
     }
+    return nullptr;
+}
+
+/// On phones 224 design units down, across the 640-wide canvas in the middle; on tablets at (230, 70).
+Point tickerPlace() {
+    if (!GameConfig::isPhone()) return {230, 70};
+    return {(StageManager::stageWidth() - 640 * GameConfig::width_Efficient) / 2, 224 * GameConfig::height_Efficient};
+}
+
+template <class T>
+const T* partOf(const Player& player, const SystemNoticeInfo* ticker) {
+    for (const T* part : player.all<T>()) {
+        if (inside(part, ticker)) return part;
+    }
+    return nullptr;
+}
+Rect stripOf(const Player& player, const SystemNoticeInfo* ticker) {
+    const NineSlice* strip = partOf<NineSlice>(player, ticker);
+    return strip ? strip->stageBounds() : Rect{};
+}
+
+/// The buttons and rewards that the running strip lies over, each with a point under the strip and off its close
+/// button at which a touch would reach it were the strip not there.
+std::vector<std::pair<const Node*, Point>> coveredButtons(const Player& player) {
+    std::vector<std::pair<const Node*, Point>> covered;
+    const SystemNoticeInfo* ticker = hudTicker(player);
+    const Button* close = ticker ? partOf<Button>(player, ticker) : nullptr;
+    if (!close) return covered;
+    const Rect strip = stripOf(player, ticker);
+    std::vector<const Node*> controls;
     for (const Button* button : player.all<Button>()) {
-        if (!inside(button, tickers[0]) && button->stageBounds().intersects(strip->stageBounds()))
-            covered.push_back(
-                fmt::format("{} at {}, {}", button->label(), button->stageBounds().x, button->stageBounds().y));
+        if (!inside(button, ticker)) controls.push_back(button);
     }
-    for (const IPrizeButton* reward : player.all<IPrizeButton>()) {
-        if (reward->stageBounds().intersects(strip->stageBounds()))
-            covered.push_back(fmt::format("a reward at {}, {}", reward->stageBounds().x, reward->stageBounds().y));
+    for (const IPrizeButton* reward : player.all<IPrizeButton>()) controls.push_back(reward);
+    auto* hidden = const_cast<SystemNoticeInfo*>(ticker);
+    hidden->setVisible(false);
+    for (const Node* control : controls) {
+        const Rect under = control->stageBounds().intersected(strip);
+        for (double x = under.x + 1; !under.empty() && x < under.right(); x += 4) {
+            const Point point{x, under.y + under.height / 2};
+            if (close->stageBounds().contains(point) || !inside(Stage::instance()->nodeAt(point), control)) continue;
+            covered.emplace_back(control, point);
+            break;
+        }
     }
+    hidden->setVisible(true);
     return covered;
+}
+
+/// The points of the running strip at which the strip itself takes a touch, though neither its close button nor a link
+/// lies there.
+std::vector<std::string> stripTakesTouches(const Player& player) {
+    std::vector<std::string> taken;
+    const SystemNoticeInfo* ticker = hudTicker(player);
+    const Button* close = ticker ? partOf<Button>(player, ticker) : nullptr;
+    if (!close) return taken;
+    const Rect strip = stripOf(player, ticker);
+    for (double y = strip.y + 1; y < strip.bottom(); y += 6) {
+        for (double x = strip.x + 1; x < strip.right(); x += 6) {
+            const Node* target = Stage::instance()->nodeAt({x, y});
+            const auto* link = dynamic_cast<const TextField*>(target);
+            if (inside(target, ticker) && !inside(target, close) && !(link && link->touchable()))
+                taken.push_back(fmt::format("{}, {}", x, y));
+        }
+    }
+    return taken;
+}
+
+/// The controls under the running strip that a touch there does not reach.
+std::vector<std::string> unreachedUnderTheStrip(const Player& player) {
+    std::vector<std::string> unreached;
+    for (const auto& [control, point] : coveredButtons(player)) {
+        if (!inside(Stage::instance()->nodeAt(point), control))
+            unreached.push_back(fmt::format("a control at {}, {}", point.x, point.y));
+    }
+    return unreached;
 }
 
 /// Every reward of the HUD waits, or none.
@@ -542,33 +608,54 @@ void rewardsWait(bool wait) {
     PlayerDataLocator::edit(ModelWriter())->setLoginPackState(wait ? 2 : -1);
 }
 
-TEST_P(TickerPlace, TheRunningTickerLiesOverNoButtonOfTheHomeOrOfAWindow) {
+TEST_P(TickerPlace, TheTickerRunsAtItsPlaceOverTheHomeAndItsWindowsAndLetsTapsThrough) {
     Player player(GetParam().platform);
     player.deviceSize = GetParam().size;
     player.launch();
     player.logIn();
     player.wait(1s);
-    ASSERT_EQ(player.all<SystemNoticeInfo>().size(), 1u) << "the stand-in greets with a notice";
+    const SystemNoticeInfo* ticker = hudTicker(player);
+    ASSERT_TRUE(ticker) << "the stand-in greets with a notice";
+    EXPECT_EQ(ticker->localToGlobal(), tickerPlace());
+    const Point close = GameConfig::isPhone() ? Point{590, 8} : Point{492, 5};
+    EXPECT_EQ(partOf<Button>(player, ticker)->position(), close);
     if (GameSceneUI::ins) player.tap(GameSceneUI::ins->companyJingYing);  // the upper bar opens
-    EXPECT_THAT(buttonsUnder(player), IsEmpty()) << "home";
+    EXPECT_THAT(stripTakesTouches(player), IsEmpty()) << "home";
+    EXPECT_THAT(unreachedUnderTheStrip(player), IsEmpty()) << "home";
     for (const PanelType window :
          {PanelType::PANEL_COMPANY, PanelType::PANEL_MAIN_QUEST, PanelType::PANEL_SYSTEM_SET}) {
         PanelManager::getInstance()->showPanel(window);
         player.wait(1s);
-        EXPECT_THAT(buttonsUnder(player), IsEmpty()) << int(window);
+        EXPECT_THAT(stripTakesTouches(player), IsEmpty()) << int(window);
+        EXPECT_THAT(unreachedUnderTheStrip(player), IsEmpty()) << int(window);
         const auto nodes = player.all<Node>();
         const auto depth = [&](const Node* node) { return std::ranges::find(nodes, node) - nodes.begin(); };
-        EXPECT_LT(depth(player.all<SystemNoticeInfo>().at(0)),
-                  depth(PanelManager::getInstance()->getPanelByType(window).get()))
-            << "the window and its dimming lie over the ticker: " << int(window);
+        EXPECT_GT(depth(hudTicker(player)), depth(PanelManager::getInstance()->getPanelByType(window).get()))
+            << "the ticker runs over the windows: " << int(window);
         PanelManager::getInstance()->closeCurrentPanel();
         player.wait(500ms);
     }
 }
 
-// The stand-in's second role of the account with two opens the events and the climbing modes in place of the
-// first role's upper functions; they too stay clear of the ticker.
-TEST_P(TickerPlace, EveryRewardLiesClearOfTheTicker) {
+TEST_P(TickerPlace, AButtonUnderTheStripStillTakesATap) {
+    if (GetParam().platform == "web") GTEST_SKIP() << "the web tree has no HUD";
+    Player player(GetParam().platform);
+    player.deviceSize = GetParam().size;
+    player.launch();
+    player.logIn();
+    player.wait(1s);
+    if (GameSceneUI::ins) player.tap(GameSceneUI::ins->companyJingYing);  // the upper bar opens
+    const auto covered = coveredButtons(player);
+    ASSERT_FALSE(covered.empty()) << "the strip lies over a button of the home";
+    const auto& [button, point] = covered.back();  // the topmost
+    bool tapped = false;
+    const auto listener = make<Sprite>();
+    const_cast<Node*>(button)->on(EventType::Click).connect(listener.get(), [&] { tapped = true; });
+    player.tapAt(point);
+    EXPECT_TRUE(tapped) << "at " << point.x << ", " << point.y;
+}
+
+TEST_P(TickerPlace, EveryRewardUnderTheTickerTakesTouches) {
     if (GetParam().platform == "web") GTEST_SKIP() << "the web tree has no HUD";
     Player player(GetParam().platform);
     player.deviceSize = GetParam().size;
@@ -578,10 +665,10 @@ TEST_P(TickerPlace, EveryRewardLiesClearOfTheTicker) {
     rewardsWait(true);
     player.wait(1s);
     ASSERT_GE(player.all<IPrizeButton>().size(), 7u);
-    EXPECT_THAT(buttonsUnder(player), IsEmpty()) << "the rewards wrap to a second row on the tablet";
+    EXPECT_THAT(unreachedUnderTheStrip(player), IsEmpty()) << "the rewards wrap to a second row on the tablet";
     rewardsWait(false);
     player.wait(1s);
-    EXPECT_THAT(buttonsUnder(player), IsEmpty());
+    EXPECT_THAT(unreachedUnderTheStrip(player), IsEmpty());
 }
 
 /// What a reward's button draws, its pictures and its caption, without the glows that spread around them.
@@ -869,7 +956,9 @@ TEST(TabletHud, ARewardsGlowLiesOverNoOtherButton) {
     }
 }
 
-TEST_P(TickerPlace, TheSecondRolesEventsAndClimbingButtonsLieClearOfTheTicker) {
+// The stand-in's second role of the account with two opens the events and the climbing modes in place of the
+// first role's upper functions; under the ticker they too take touches.
+TEST_P(TickerPlace, TheSecondRolesEventsAndClimbingButtonsUnderTheTickerTakeTouches) {
     if (GetParam().platform == "web") GTEST_SKIP() << "the web tree has no HUD";
     Player player(GetParam().platform);
     player.deviceSize = GetParam().size;
@@ -885,12 +974,12 @@ TEST_P(TickerPlace, TheSecondRolesEventsAndClimbingButtonsLieClearOfTheTicker) {
     }
     EXPECT_EQ(functionButton(MISSION_MAP), nullptr) << "the first role's functions stay with it";
     if (GameSceneUI::ins) player.tap(GameSceneUI::ins->companyJingYing);  // the upper bar opens
-    EXPECT_THAT(buttonsUnder(player), IsEmpty());
+    EXPECT_THAT(unreachedUnderTheStrip(player), IsEmpty());
 }
 
 // The patron's role plays the rewards of recharging and the traveller's the maps, the dice and the contest, in the
-// place of the first role's upper functions; they stay clear of the ticker as well.
-TEST_P(TickerPlace, ThePatronsAndTheTravellersButtonsLieClearOfTheTicker) {
+// place of the first role's upper functions; under the ticker they take touches as well.
+TEST_P(TickerPlace, ThePatronsAndTheTravellersButtonsUnderTheTickerTakeTouches) {
     if (GetParam().platform == "web") GTEST_SKIP() << "the web tree has no HUD";
     const std::pair<std::string, std::vector<int>> accounts[] = {
         {LoginScript::patron,
@@ -907,12 +996,12 @@ TEST_P(TickerPlace, ThePatronsAndTheTravellersButtonsLieClearOfTheTicker) {
         for (const int function : functions) EXPECT_NE(functionButton(function), nullptr) << account << function;
         EXPECT_EQ(functionButton(MISSION_MAP), nullptr) << account;
         if (GameSceneUI::ins) player.tap(GameSceneUI::ins->companyJingYing);
-        EXPECT_THAT(buttonsUnder(player), IsEmpty()) << account;
+        EXPECT_THAT(unreachedUnderTheStrip(player), IsEmpty()) << account;
     }
 }
 
-// Another face fills the screen with its controls and headings: the ticker waits for the home.
-TEST_P(TickerPlace, TheRunningTickerHidesOverEveryOtherFaceAndComesBackHome) {
+// The ticker runs over every face as over the home, and takes no touch of its controls.
+TEST_P(TickerPlace, TheRunningTickerStaysOverEveryOtherFace) {
     Player player(GetParam().platform);
     player.deviceSize = GetParam().size;
     player.launch();
@@ -920,25 +1009,20 @@ TEST_P(TickerPlace, TheRunningTickerHidesOverEveryOtherFaceAndComesBackHome) {
     player.wait(1s);
     FaceManager* faces = FaceManager::getInstance();
     const FaceType home = faces->currentShowFaceType();
-    // The HUD's ticker; a face may scroll news of its own, as the arena's does.
-    const auto tickerShown = [&] {
-        const auto shown = faces->getFaceByType(faces->currentShowFaceType());
-        return std::ranges::count_if(player.all<SystemNoticeInfo>(), [&](const SystemNoticeInfo* ticker) {
-                   return faces->currentShowFaceType() == home || !inside(ticker, shown.get());
-               }) == 1;
-    };
-    ASSERT_TRUE(tickerShown());
+    ASSERT_TRUE(hudTicker(player));
     for (const FaceType face : faces->registeredFaces()) {
         if (face == home) continue;
         {
             const ScreenLocks::Open byKey;  // every face by its key, not a way in
             faces->showFace(face, true);
         }
+        PromptInfo::showSystemMessage("news over another face");
         player.wait(1s);
-        EXPECT_FALSE(tickerShown()) << int(face);
+        EXPECT_TRUE(hudTicker(player)) << int(face);
+        EXPECT_THAT(stripTakesTouches(player), IsEmpty()) << int(face);
+        EXPECT_THAT(unreachedUnderTheStrip(player), IsEmpty()) << int(face);
         Doors::back(home, Opening::Move::SlideBack);
         player.wait(1s);
-        EXPECT_TRUE(tickerShown()) << int(face);
     }
 }
 

@@ -523,6 +523,15 @@ TEST_P(Tvtwar, AFightPlaysOnTheTeamsFaceAndLeadsBackToTheLobby) {
     EXPECT_LE(frame.right(), StageManager::stageWidth() - 8) << "right";
     EXPECT_TRUE(result->rows[1]->visible());
     EXPECT_FALSE(result->rows[2]->visible());
+    // The values in 24 on phones and 12 on the tablet, each after the one before it and within the frame.
+    double end = 0;
+    for (const auto& value : result->rows[0]->values) {
+        EXPECT_EQ(value->formatAt(0).size, GameConfig::isPhone() ? 24 : 12);
+        const Rect drawn = value->stageBounds();
+        EXPECT_GT(drawn.x, end);
+        EXPECT_LE(drawn.right(), frame.right());
+        end = drawn.right();
+    }
     player.tap(result->replayBtn.get());
     player.wait(1500ms);
     EXPECT_FALSE(panelShown(PanelType::PANEL_3V3_RESULT));

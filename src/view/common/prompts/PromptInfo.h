@@ -27,8 +27,5 @@ void showContent(const std::string& markup, int seconds = 2, double width = 0, s
 void showSystemMessage(const std::string& markup, int priority = 0);
 void hideSystemMessage();
 void reopenSystemMsg();
-/// The stage's y under the tablet HUD's rows of function and reward buttons, which grow downwards: the iPad's ticker
-/// runs below them.
-void keepTickerBelow(double stageY);
 
 }  // namespace PromptInfo

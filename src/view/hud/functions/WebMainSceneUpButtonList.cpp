@@ -7,7 +7,6 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/HudEvents.h"
 #include "shell/events/TutorialEvents.h"
-#include "view/common/prompts/PromptInfo.h"
 #include "view/common/tutorial/WebCoredGuideManager.h"
 
 namespace {
@@ -106,11 +105,6 @@ void WebMainSceneUpButtonList::setPresentBtnsPos() {
         present->setAlpha(1);
         present->setPosition(presentPlace(position++));
     }
-    // The news ticker runs under the last row, which a reward may have opened or closed.
-    if (!isCurrent()) return;
-    const int columns = grid_.conWidth / grid_.gapsWidth;
-    const int rows = (int(numbers_.size() + prizes_->shown().size()) + columns - 1) / columns;
-    PromptInfo::keepTickerBelow(localToGlobal({0, double(rows * grid_.gapsHeight)}).y);
 }
 
 void WebMainSceneUpButtonList::pointAtNegotiation() {

@@ -13,20 +13,24 @@
 namespace {
 
 struct Look {
-    Rect background, window;
+    Point background;
+    double backgroundWidth;  // stretched; the picture's own height
+    Rect window;
     Point close;
     double entryX, textY;
     double speed;  // pixels a frame
     int textSize;
 };
-constexpr Look phoneLook{.background = {2, 0, 635, 40},
-                         .window = {19.5, 0, 560, 40},
-                         .close = {590, 3},
+constexpr Look phoneLook{.background = {2, 0},
+                         .backgroundWidth = 635,
+                         .window = {19.5, 0, 560, 50},
+                         .close = {590, 8},
                          .entryX = 640,
-                         .textY = 4,
+                         .textY = 10,
                          .speed = 3,
                          .textSize = 24};
-constexpr Look tabletLook{.background = {30, 0, 490, 32},
+constexpr Look tabletLook{.background = {30, 0},
+                          .backgroundWidth = 490,
                           .window = {40, 0, 440, 30},
                           .close = {492, 5},
                           .entryX = 380,
@@ -48,8 +52,8 @@ SystemNoticeInfo::SystemNoticeInfo(Use use) : use_(use) {}
 void SystemNoticeInfo::build() {
     strip_ = add(make<Sprite>());
     strip_->setVisible(false);
-    strip_->add(make<NineSlice>(EmbedResource::getEmbedResource("webNoticeBg")), look().background.topLeft())
-        ->setSize(look().background.width, look().background.height);
+    strip_->add(make<NineSlice>(EmbedResource::getEmbedResource("webNoticeBg")), look().background)
+        ->setWidth(look().backgroundWidth);
     lane_ = strip_->add(make<Sprite>(), look().window.topLeft());
     lane_->setClipRect(look().window);
     strip_->add(
