@@ -14,9 +14,7 @@
 #include "utils/StringUtil.h"
 #include "utils/TextUtils.h"
 #include "view/common/Labels.h"
-#include "view/common/frame/BaseFace.h"
 #include "view/common/prompts/TipPanels.h"
-#include "view/souls/HuntItemFace.h"
 
 namespace {
 
@@ -28,8 +26,8 @@ struct Look {
     Rect (*window)();   // the stage box that the line stays inside
 };
 
-/// The frame of the hunted souls, beside the column of hunters.
-Rect phoneWindow() { return BaseFace::onStage(HuntItemFace::bagBox); }
+/// The phone's whole stage.
+Rect phoneWindow() { return {0, 0, StageManager::stageWidth(), StageManager::stageHeight()}; }
 /// The hunting window, centred on the stage as every window is.
 Rect tabletWindow() {
     constexpr Size window{569, 417};
@@ -37,8 +35,8 @@ Rect tabletWindow() {
             (StageManager::stageHeight() - window.height) / 2, window.width, window.height};
 }
 
-// Centred across the frame of the hunted souls on the phone, level with the hunter on "android"; centred on the
-// hunter's column of the tablet's stage, over the bottom of the hunted souls, within the hunting window.
+// Centred across the phone's stage, level with the hunter on "android"; centred on the hunter's column of the tablet's
+// stage, over the bottom of the hunted souls, within the hunting window.
 const Look androidLook{.size = 32, .first = {0, 171}, .pitch = {0, 125}, .acrossWindow = true, .window = &phoneWindow};
 const Look iphoneLook{.size = 32, .first = {0, 181}, .pitch = {}, .acrossWindow = true, .window = &phoneWindow};
 const Look ipadLook{.size = 16, .first = {283, 306}, .pitch = {110, 0}, .acrossWindow = false, .window = &tabletWindow};

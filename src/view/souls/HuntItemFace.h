@@ -11,9 +11,6 @@ public:
 
     HuntView* view() const { return view_; }
 
-    /// The frame of the hunted souls, on the canvas: a found soul's line stays within it.
-    static constexpr Rect bagBox{160, 131, 458, 686};
-
 private:
     void initFace() override;
     void afterShow() override;

@@ -21,6 +21,7 @@
 #include "net/message/s2c/HuntGCMessage.h"
 #include "net/message/s2c/ItemGCMessage.h"
 #include "net/message/s2c/ShopGCMessage.h"
+#include "platform/Numbers.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
@@ -450,16 +451,21 @@ TEST_P(Souls, AFoundSoulIsToldWithoutTheHuntingScreen) {
     EXPECT_EQ(shownText("Quartz")->text(), "Got “Quartz”");
 }
 
-// The phone centres the line across the frame of the hunted souls, clear of the hunters; the tablet centres it on the
+// The phone centres the line across the stage, below the offset of the hunter's row; the tablet centres it on the
 // hunter's column of the stage, over the last line of the hunted souls, whichever way the window stands. Long names
-// wrap within the frame or the window, about the line's centre, and the name keeps the colour of its quality.
+// wrap within the stage or the window, about the line's centre, and the name keeps the colour of its quality on the
+// line's dark edge.
 TEST_P(Souls, AFoundSoulsLineStandsByItsHunter) {
     openHunt();
     ASSERT_TRUE(hunt());
-    // The frame of the hunted souls on the phone, the hunting window on the tablet.
+    // The stage on the phone, the hunting window on the tablet.
     const Point corner = phone() ? Point{} : player.all<WebHuntItemPanel>().at(0)->localToGlobal({});
-    const Rect window = phone() ? BaseFace::onStage(HuntItemFace::bagBox) : Rect{corner.x, corner.y, 569, 417};
-    if (phone()) EXPECT_GE(window.x, hunt()->hunter(0)->stageBounds().right());
+    const Rect window = phone() ? Rect{0, 0, StageManager::stageWidth(), StageManager::stageHeight()}
+                                : Rect{corner.x, corner.y, 569, 417};
+    const double scale = GameConfig::layoutScale();
+    // Below the offset, a box of 124 as the canvas measures it, 50 lower; the phone's face stands in the middle of
+    // a taller screen.
+    const double below = 50 + (phone() ? (StageManager::stageHeight() - 960 * scale) / 2 : 0);
     for (const s32 hunter : {0, 2, 4}) {
         const std::string soul = "Perseverance" + std::to_string(hunter);
         player.receive(gc::GC_CLICK_HUNTER{soul, 3, "Entrepreneur", hunter});
@@ -468,14 +474,12 @@ TEST_P(Souls, AFoundSoulsLineStandsByItsHunter) {
         const Rect box = line->stageBounds();
         EXPECT_GE(box.x, window.x) << hunter;
         EXPECT_LE(box.right(), window.right()) << hunter;
-        EXPECT_GE(box.y, window.y) << hunter;
-        EXPECT_LE(box.bottom(), window.bottom()) << hunter;
         EXPECT_FALSE(line->overflows()) << hunter;
-        EXPECT_NEAR(box.center().x, phone() ? window.center().x : 283 + hunter * 110, 1) << hunter;
-        if (phone()) continue;
-        constexpr double offset = 306, messageBox = 124 + 50;  // the offset of the iPad, and the box below it
-        EXPECT_GE(box.y, offset) << hunter;
-        EXPECT_LE(box.bottom(), offset + messageBox) << hunter;
+        EXPECT_FALSE(line->filters().empty()) << hunter;
+        EXPECT_NEAR(box.center().x, phone() ? StageManager::stageWidth() / 2 : 283 + hunter * 110, 1) << hunter;
+        const double offset = phone() ? double(toInt(171 + hunter * 125 * scale)) : 306;  // "android", "ipad"
+        EXPECT_GE(box.y, offset + below) << hunter;
+        EXPECT_LE(box.bottom(), offset + below + 124 * scale) << hunter;
     }
     for (const auto& [quality, color] : {std::pair{2, 0x22AB37}, {4, 0xFF00FF}, {6, 0xFF0000}}) {
         const std::string soul = "Garnet" + std::to_string(quality);

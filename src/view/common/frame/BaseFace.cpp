@@ -126,11 +126,6 @@ void BaseFace::showFaceUpDown() {
     if (y() > 0) addStrips(StageManager::stageWidth() / scale, y() / scale);
 }
 
-Rect BaseFace::onStage(const Rect& onCanvas) {
-    const double scale = GameConfig::layoutScale(), top = paddedAboveAndBelow() ? canvasTop() : 0;
-    return {onCanvas.x * scale, top + onCanvas.y * scale, onCanvas.width * scale, onCanvas.height * scale};
-}
-
 void BaseFace::addStrips(double width, double height) {
     addPicture(this, "panelCenterBgUp", {0, -height})->setSize(width, height);
     addPicture(this, "panelCenterBgDown", {0, canvas.height})->setSize(width, height);

@@ -39,9 +39,6 @@ public:
     static inline bool inMoving = false;
     /// The base `afterShow` raises this, and the pop-up menus go.
     static inline Signal<> arrived;
-    /// Where a box of the 640 x 960 canvas stands on the stage, as a face shows it: scaled, and centred on a taller
-    /// screen.
-    static Rect onStage(const Rect& onCanvas);
 
     explicit BaseFace(FaceType type = FaceType::NONE) : type_(type) {}
 
