@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/frame/BasePanel.h"
+#include "view/common/items/Item.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
@@ -150,8 +152,11 @@ TEST_P(Souls, TheScreenShowsTheFirstSecretaryHerSlotsAndTheBagInPages) {
 
 // Names and levels in the colour of their quality read on any ground: the slots keep their plates on the screen, the
 // lines of the cells are outlined over icons of their own colour, and so is the secretary's name under her figure,
-// in her quality's colour.
+// in her quality's colour. The colours are the souls' and the secretaries' own, by quality.
 TEST_P(Souls, ColouredNamesStayOnTheScreenAndReadOnTheirGround) {
+    // By quality from 1 on: a soul's, and a secretary's, whose fifth red is a step darker.
+    constexpr Color soulColours[] = {0xFFFFFF, 0x22AB37, 0x00B6FE, 0xFF00FF, 0xFF6500, 0xFF0000, 0xFFF100};
+    constexpr Color secretaryColours[] = {0xFFFFFF, 0x22AB37, 0x00B6FE, 0xFF00FF, 0xFF6500, 0xFE0000, 0xFFF100};
     openSouls();
     for (int slot = 0; slot < MingGeItemGridBase::slots; ++slot) {
         const Rect box = grid()->slot(slot)->stageBounds();
@@ -159,12 +164,21 @@ TEST_P(Souls, ColouredNamesStayOnTheScreenAndReadOnTheirGround) {
         EXPECT_LE(box.right(), StageManager::stageWidth()) << slot;
     }
     int lines = 0;
+    std::set<int> qualities;
     for (const TextField* field : player.all<TextField>()) {
-        if (field->text().empty() || !dynamic_cast<const MingGeItemGridBase*>(field->parent())) continue;
+        const auto* cell = dynamic_cast<const MingGeItemGridBase*>(field->parent());
+        if (field->text().empty() || !cell) continue;
         ++lines;
         EXPECT_FALSE(field->filters().empty()) << field->text();
+        const auto* soul = cell->getItem() ? dynamic_cast<const Item*>(cell->getItem()->self()) : nullptr;
+        if (!soul || !soul->commonItem()) continue;
+        const int quality = soul->commonItem()->rarity;
+        ASSERT_TRUE(quality >= 1 && quality <= 7) << field->text();
+        qualities.insert(quality);
+        EXPECT_EQ(field->formatAt(0).color, soulColours[quality - 1]) << field->text() << ", quality " << quality;
     }
     EXPECT_GT(lines, 4);
+    EXPECT_GT(qualities.size(), 2U) << "souls of several qualities";
     const SecretaryData& shown = *SecretaryModelLocator::getInstance()->getSecretary(firstSecretary());
     const std::string written = phone() ? shown.name + " lv." + std::to_string(shown.level) : shown.name;
     const auto names = player.all<TextField>();
@@ -176,7 +190,8 @@ TEST_P(Souls, ColouredNamesStayOnTheScreenAndReadOnTheirGround) {
     });
     ASSERT_NE(name, names.end());
     EXPECT_FALSE((*name)->filters().empty());
-    EXPECT_EQ((*name)->formatAt(0).color, ColorUtil::levelColor(shown.nature - 1));
+    ASSERT_TRUE(shown.nature >= 1 && shown.nature <= 7);
+    EXPECT_EQ((*name)->formatAt(0).color, secretaryColours[shown.nature - 1]);
 }
 
 TEST_P(Souls, GesturesOnTheSoulsSendTheirRequests) {
