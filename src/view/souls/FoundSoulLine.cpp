@@ -23,13 +23,19 @@ struct Look {
     Point first;        // on the stage, for the first hunter; across its window only the height counts
     Point pitch;        // from a hunter to the next, on the phone's canvas
     bool acrossWindow;  // centred across the window, or on the hunter's column
-    Rect (*window)();   // the stage box that the line stays inside
+    Rect (*window)(double offset);  // the stage box that the line stays inside, below its vertical offset
 };
 
-/// The phone's whole stage.
-Rect phoneWindow() { return {0, 0, StageManager::stageWidth(), StageManager::stageHeight()}; }
+/// Across the phone's stage, from the offset to the bottom of the message's box below it: a name far longer than the
+/// stage keeps the lines that fit there, three at most, rather than a screen of them over the hunt.
+Rect phoneWindow(double offset) {
+    const double scale = GameConfig::layoutScale();
+    const double spare = GameConfig::scalesToDevice() ? std::max(0.0, StageManager::stageHeight() - 960 * scale) : 0;
+    constexpr double boxBelowOffset = 50, boxHeight = 124;  // as the canvas measures the box's height
+    return {0, offset + spare / 2, StageManager::stageWidth(), boxBelowOffset + boxHeight * scale};
+}
 /// The hunting window, centred on the stage as every window is.
-Rect tabletWindow() {
+Rect tabletWindow(double) {
     constexpr Size window{569, 417};
     return {double(toInt(StageManager::stageWidth() - window.width) >> 1),
             (StageManager::stageHeight() - window.height) / 2, window.width, window.height};
@@ -46,10 +52,13 @@ const Look& look() { return pickByDevice(androidLook, iphoneLook, ipadLook, webL
 constexpr double edge = 6;           // of the outline, on each side
 constexpr double fewestLetters = 3;  // that a line beside the window's edge holds, in the line's size
 
-Point placeOf(const Look& look, int hunter, const Rect& window) {
+Point offsetOf(const Look& look, int hunter) {
     const double scale = GameConfig::layoutScale();
-    Point at{double(toInt(look.first.x + hunter * look.pitch.x * scale)),
-             double(toInt(look.first.y + hunter * look.pitch.y * scale))};
+    return {double(toInt(look.first.x + hunter * look.pitch.x * scale)),
+            double(toInt(look.first.y + hunter * look.pitch.y * scale))};
+}
+
+Point placeOf(const Look& look, Point at, const Rect& window) {
     if (look.acrossWindow) {
         at.x = double(toInt(window.center().x));
     } else {
@@ -80,8 +89,9 @@ double wrapOf(const std::string& line, const Rect& window, Point at) {
 
 void FoundSoulLine::show(const gc::GC_CLICK_HUNTER& found) {
     const Look& look = ::look();
-    const Rect window = look.window();
-    const Point at = placeOf(look, found.hunterIndex, window);
+    const Point offset = offsetOf(look, found.hunterIndex);
+    const Rect window = look.window(offset.y);
+    const Point at = placeOf(look, offset, window);
     const std::string line = lineOf(found, look.size);
     MessageTipPanel::getInstance()->alert(line, at, MessageTipPanel::Centering::OnPoint, wrapOf(line, window, at),
                                           window);

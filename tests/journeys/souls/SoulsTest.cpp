@@ -505,21 +505,28 @@ TEST_P(Souls, AFoundSoulsLineStandsByItsHunter) {
         EXPECT_EQ(line->formatAt(at).color, Color(color)) << quality;
         EXPECT_EQ(line->formatAt(at + 1).color, Color(color)) << quality;
     }
-    // A name of large letters from the server wraps into more lines than the window holds: those that fit show.
-    std::string large;
+    // A name far longer than the stage, and one of large letters, wrap into more lines than the line may take: those
+    // that fit show, on the phone within the message's box below the offset (three lines at most), on the tablet
+    // within the window, and the last says that it goes on.
+    std::string words, large;
+    for (int i = 0; i < 200; ++i) words += "Perseverance" + std::to_string(i) + " ";
     for (int i = 0; i < 200; ++i) large += "<font size='99'>Jasper" + std::to_string(i) + " ";
-    player.receive(gc::GC_CLICK_HUNTER{large, 3, "", 2});
-    const TextField* line = shownText("Jasper0");
-    ASSERT_TRUE(line);
-    const Rect box = line->stageBounds();
-    EXPECT_GE(box.x, window.x);
-    EXPECT_LE(box.right(), window.right());
-    EXPECT_GE(box.y, window.y);
-    EXPECT_LE(box.bottom(), window.bottom());
-    const auto* cut = dynamic_cast<const CutTip*>(line);
-    ASSERT_TRUE(cut);
-    EXPECT_TRUE(cut->cut());
-    EXPECT_TRUE(cut->shownPlainText().ends_with("\u2026")) << "it says that it goes on";
+    const Rect room = phone() ? Rect{0, toInt(171 + 2 * 125 * scale) + below - 50, window.width, 50 + 124 * scale}
+                              : window;
+    for (const auto& [name, first] : {std::pair{words, "Perseverance0 "}, {large, "Jasper0"}}) {
+        player.receive(gc::GC_CLICK_HUNTER{name, 3, "", 2});
+        const TextField* line = shownText(first);
+        ASSERT_TRUE(line) << first;
+        const Rect box = line->stageBounds();
+        EXPECT_GE(box.x, room.x) << first;
+        EXPECT_LE(box.right(), room.right()) << first;
+        EXPECT_GE(box.y, room.y) << first;
+        EXPECT_LE(box.bottom(), room.bottom()) << first;
+        const auto* cut = dynamic_cast<const CutTip*>(line);
+        ASSERT_TRUE(cut) << first;
+        EXPECT_TRUE(cut->cut()) << first;
+        EXPECT_TRUE(cut->shownPlainText().ends_with("\u2026")) << first << ": it says that it goes on";
+    }
 }
 
 // The phone writes the fragments with all their digits in groups of three, and ten of them end before the way to the
