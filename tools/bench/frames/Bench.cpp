@@ -90,7 +90,7 @@ void FrameMeter::frameEnded() {
     last_ = now;
 }
 
-Bench::Bench(const std::string& tree) : player_(tree) {
+Bench::Bench(const std::string& tree, Language language) : player_(tree, language) {
     // The tablet's screen lies on its side.
     player_.deviceSize = tree == "ipad" ? Size{1280, 720} : Size{720, 1280};
     player_.launch();

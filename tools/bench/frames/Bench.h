@@ -51,7 +51,7 @@ private:
 /// A player on one tree whose frames are measured. Each measurement prints a line of figures.
 class Bench {
 public:
-    explicit Bench(const std::string& tree);
+    explicit Bench(const std::string& tree, Language language = Language::English);
 
     Player& player() { return player_; }
     FrameMeter& meter() { return meter_; }
@@ -78,5 +78,8 @@ struct Scenario {
 /// Each registered screen, given its feature's messages with long texts from the server: a line for each, with the
 /// longest frame of its updates.
 void updateEveryScreenWithLongTexts(Bench& bench);
+/// The line that tells what a hunter found, shown for the first time in the process, with the names of a soul and of a
+/// hunter far longer than the screen holds, in the script of the player's language; the figure is its longest frame.
+Figures showTheFirstFoundSoulLine(Bench& bench, Language language);
 /// In the order in which they run, on the same player.
 const std::vector<Scenario>& scenarios();

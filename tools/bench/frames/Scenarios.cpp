@@ -10,6 +10,7 @@
 #include "model/ModelWriter.h"
 #include "net/message/s2c/CeowarGCMessage.h"
 #include "net/message/s2c/EmployeeGCMessage.h"
+#include "net/message/s2c/HuntGCMessage.h"
 #include "platform/Loop.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
@@ -248,6 +249,17 @@ void updateWithLongWireTexts(Bench& bench) {
 }
 
 }  // namespace
+
+Figures showTheFirstFoundSoulLine(Bench& bench, Language language) {
+    const std::string name = language == Language::Chinese ? wireName(longName) : wireText(longName);
+    // The middle hunter's line stands about the middle of the phone's stage, where the most of its lines fit.
+    constexpr s32 hunter = 2, orange = 5;
+    return bench.frames("found soul's first line", [&] {
+        bench.player().receive(gc::GC_CLICK_HUNTER{name, orange, name, hunter});
+        // Until the line has gone, about a second later.
+        bench.player().waitFrames(2 * second);
+    });
+}
 
 const std::vector<Scenario>& scenarios() {
     static const std::vector<Scenario> all{

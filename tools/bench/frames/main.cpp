@@ -26,9 +26,12 @@ constexpr const char* usage = R"(Usage: brevo-frames [--runs N --starts N]
                                      measures both trees 3 times and starts each 5 times, and writes the report
        brevo-frames --tree TREE      the figures of one tree, as lines
        brevo-frames --start TREE     one start to a usable login screen
+       brevo-frames --found-soul TREE en|cn
+                                     the first found soul's line in that language, with long names
 )";
 
 constexpr const char* trees[] = {"android", "ipad"};
+constexpr const char* languages[] = {"en", "cn"};
 // A screen's first opening, and an update of a screen, take no frame longer than one at 60 Hz.
 constexpr double openingBudget = 1000.0 / 60, startBudget = 100, memoryBudget = 110;  // ms, ms, MiB
 
@@ -58,6 +61,19 @@ int measureTree(const std::string& tree) {
     Bench bench(tree);
     bench.player().wait(3s);
     for (const Scenario& scenario : scenarios()) scenario.run(bench);
+    Object::collect();
+    return 0;
+}
+
+/// The first found soul's line of a process, after the login and three seconds on the home screen.
+int measureTheFirstFoundSoulLine(const std::string& tree, const std::string& language) {
+    Platform::start(Platform::Display::Offscreen);
+    Storage storage;
+    Random::seed(1);
+    Bench bench(tree, language == "cn" ? Language::Chinese : Language::English);
+    bench.player().wait(3s);
+    const Figures line = ::showTheFirstFoundSoulLine(bench, language == "cn" ? Language::Chinese : Language::English);
+    fmt::print("found soul\t{}\t{}\t{:.3f}\n", tree, language, line.max);
     Object::collect();
     return 0;
 }
@@ -244,6 +260,24 @@ int report(int runs, int starts) {
         }
     }
     fmt::print(
+        "\n| tree | language | a found soul's first line, long names: longest frame ms, median of runs | worst run | "
+        "<= {:.1f} ms |\n| --- | --- | ---: | ---: | --- |\n",
+        openingBudget);
+    for (const char* tree : trees) {
+        for (const char* language : languages) {
+            std::vector<double> longest;
+            for (int run = 0; run < runs; ++run) {
+                for (const auto& line : runSelf(fmt::format("--found-soul {} {}", tree, language))) {
+                    if (line.at(0) == "found soul") longest.push_back(std::stod(line.at(3)));
+                }
+            }
+            const bool met = !longest.empty() && median(longest) <= openingBudget;
+            allMet &= met;
+            fmt::print("| {} | {} | {:.1f} | {:.1f} | {} |\n", tree, language, median(longest), worst(longest),
+                       verdict(met));
+        }
+    }
+    fmt::print(
         "\n| tree | resident MiB on the home screen, whole process, median | worst run | <= {:.0f} MiB |\n"
         "| --- | ---: | ---: | --- |\n",
         memoryBudget);
@@ -286,6 +320,11 @@ int main(int argc, char** argv) try {
         return code;
     }
     if (arguments.size() == 2 && arguments[0] == "--start") return start(arguments[1]);
+    if (arguments.size() == 3 && arguments[0] == "--found-soul") {
+        const int code = measureTheFirstFoundSoulLine(arguments[1], arguments[2]);
+        PictureDecoder::awaitTasks();
+        return code;
+    }
     if (arguments.empty()) return report(3, 5);
     if (arguments.size() == 4 && arguments[0] == "--runs" && arguments[2] == "--starts")
         return report(std::stoi(arguments[1]), std::stoi(arguments[3]));
