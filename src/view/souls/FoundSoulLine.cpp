@@ -20,9 +20,9 @@ namespace {
 
 struct Look {
     int size;
-    Point first;        // on the stage, for the first hunter; across its window only the height counts
-    Point pitch;        // from a hunter to the next, on the phone's canvas
-    bool acrossWindow;  // centred across the window, or on the hunter's column
+    Point first;                    // on the stage, for the first hunter; across its window only the height counts
+    Point pitch;                    // from a hunter to the next, on the phone's canvas
+    bool acrossWindow;              // centred across the window, or on the hunter's column
     Rect (*window)(double offset);  // the stage box that the line stays inside, below its vertical offset
 };
 

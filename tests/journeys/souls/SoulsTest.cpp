@@ -37,10 +37,10 @@
 #include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/frame/BasePanel.h"
-#include "view/common/items/Item.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/items/Item.h"
 #include "view/common/links/Doors.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
 #include "view/common/lists/ViewScrollHolder.h"
@@ -511,8 +511,8 @@ TEST_P(Souls, AFoundSoulsLineStandsByItsHunter) {
     std::string words, large;
     for (int i = 0; i < 200; ++i) words += "Perseverance" + std::to_string(i) + " ";
     for (int i = 0; i < 200; ++i) large += "<font size='99'>Jasper" + std::to_string(i) + " ";
-    const Rect room = phone() ? Rect{0, toInt(171 + 2 * 125 * scale) + below - 50, window.width, 50 + 124 * scale}
-                              : window;
+    const Rect room =
+        phone() ? Rect{0, toInt(171 + 2 * 125 * scale) + below - 50, window.width, 50 + 124 * scale} : window;
     for (const auto& [name, first] : {std::pair{words, "Perseverance0 "}, {large, "Jasper0"}}) {
         player.receive(gc::GC_CLICK_HUNTER{name, 3, "", 2});
         const TextField* line = shownText(first);
