@@ -260,6 +260,116 @@ TEST(Text, AParagraphShapedBeforeShowsAsItsOwnFieldAsks) {
     EXPECT_FALSE(same(alone[1], alone[2]));
 }
 
+/// A field that wraps its text, and tells the text and the width of each line as it broke them.
+struct BrokenField : TextField {
+    struct Line {
+        std::u16string text;  // without the blanks at its end
+        bool endsWithBlank;
+        double width;
+    };
+    std::vector<Line> lines() const {
+        std::vector<Line> all;
+        for (const auto& line : layout().lines()) {
+            std::u16string text = content_.text().substr(std::size_t(line.start), std::size_t(line.length));
+            const bool blank = !text.empty() && text.back() == u' ';
+            while (!text.empty() && text.back() == u' ') text.pop_back();
+            all.push_back({text, blank, line.box.width});
+        }
+        return all;
+    }
+    /// The first place between characters whose caret leads elsewhere, or -1: breaks of no width that go into the
+    /// shaped text must not shift what the places name.
+    int strayCaret() const {
+        for (int place = 0; place <= length(); ++place) {
+            const Rect caret = layout().caretAt(place);
+            if (layout().positionAt({caret.x, caret.y + caret.height / 2}) != place) return place;
+        }
+        return -1;
+    }
+};
+
+double widthOf(std::u16string_view text, int size) {
+    const auto field = make<TextField>();
+    field->setDefaultFormat({.size = double(size)});
+    field->setAutoSize(AutoSize::Left);
+    field->setText(Utf::toUtf8(text));
+    return field->textWidth();
+}
+
+// Chinese and Latin, numbers, quotation marks and punctuation, wrapped at every width from a few letters to the whole:
+// no line begins with a mark that closes nor ends with one that opens, none is wider than its box (but for the pixel
+// of a last letter's ink that the toolkit counts), and a word is broken only where it is wider than a line with the
+// marks that keep to it. The found soul's line of the tablet in a box about as narrow as the hunting window leaves it,
+// and its English, break as the rules have it.
+TEST(Text, LinesBreakByTheUnicodeRulesAndAStretchTooWideForALineBreaksAllTheSame) {
+    struct Case {
+        const char* text;
+        int size;
+        double width = 0;  // of the box, where the lines are given
+        std::vector<const char*> lines = {};
+    };
+    const Case cases[] = {
+        {"获得“Perseverance”，并开启了Entrepreneur", 16, 134, {"获得", "“Perseverance”，", "并开启了", "Entrepreneur"}},
+        {"Got “Perseverance” and unlocked Entrepreneur",
+         16,
+         134,
+         {"Got", "“Perseverance”", "and unlocked", "Entrepreneur"}},
+        {"他说：“我们明天见！”然后，他走了。你好、世界！（括号里的话）和《书名号》。", 20},
+        {"共获得1,000,000金币，经验+500，提升到Lv.13的“商会会长”称号。", 20},
+        {"Got “Perseverance” and unlocked Entrepreneur, well done!", 16},
+        {"获得“Supercalifragilisticexpialidocious”。", 16},
+        {"“商会”“活动”“奖励”已发放……请查收——谢谢！", 20},
+        {"http://www.example.com/path/to/the/page?query=1", 16},
+    };
+    constexpr std::u16string_view closing = u"，。、！？；：”’）》」』】〉…,.!?;:)%", opening = u"“‘（《「『【〈(";
+    const auto isChinese = [](char16_t unit) { return unit >= 0x4E00 && unit <= 0x9FFF; };
+    const auto isLetter = [](char16_t unit) { return unit < 0x80 && std::isalnum(unit); };
+    for (const Case& one : cases) {
+        const std::u16string text = Utf::toUtf16(one.text);
+        const double whole = widthOf(text, one.size);
+        int strayCaret = -1;
+        const auto broken = [&](double width) {
+            const auto field = make<BrokenField>();
+            field->setDefaultFormat({.size = double(one.size)});
+            field->setWordWrap(true);
+            field->setWidth(width);
+            field->setAutoSize(AutoSize::Left);
+            field->setText(one.text);
+            strayCaret = field->strayCaret();
+            return field->lines();
+        };
+        if (one.width > 0) {
+            std::vector<std::string> lines;
+            for (const auto& line : broken(one.width)) lines.push_back(Utf::toUtf8(line.text));
+            EXPECT_THAT(lines, testing::ElementsAreArray(one.lines)) << one.text;
+        }
+        // From the width of three Chinese characters that keep together, "号》。", as the narrowest box of text does.
+        for (double width = 4 * one.size; width < whole + 2 * one.size; width += one.size / 4.0) {
+            const double room = width - 2 * TextField::gutter;
+            const auto lines = broken(width);
+            const std::string what = std::string(one.text) + " in " + std::to_string(width);
+            EXPECT_EQ(strayCaret, -1) << what;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const std::u16string& line = lines[i].text;
+                ASSERT_FALSE(line.empty()) << what;
+                EXPECT_LE(lines[i].width, room + 1) << what << ": " << Utf::toUtf8(line);
+                EXPECT_EQ(closing.find(line.front()), closing.npos) << what << ": " << Utf::toUtf8(line);
+                EXPECT_EQ(opening.find(line.back()), opening.npos) << what << ": " << Utf::toUtf8(line);
+                if (i + 1 == lines.size() || lines[i].endsWithBlank || !isLetter(line.back()) ||
+                    !isLetter(lines[i + 1].text.front()))
+                    continue;
+                // The word with its marks, as far as a blank or a Chinese character on each side.
+                const auto outside = [&](char16_t unit) { return unit == u' ' || isChinese(unit); };
+                const auto end = std::ranges::find_if(lines[i + 1].text, outside);
+                const auto start = std::ranges::find_if(line.rbegin(), line.rend(), outside).base();
+                const std::u16string word =
+                    std::u16string(start, line.end()) + std::u16string(lines[i + 1].text.begin(), end);
+                EXPECT_GT(widthOf(word, one.size), room) << what << ": " << Utf::toUtf8(word) << " is broken";
+            }
+        }
+    }
+}
+
 // A long list from the server in a box that takes its height: each band of the screen draws only its own lines.
 TEST(Text, APictureOfPartOfATallTextDrawsOnlyTheLinesItHoldsAndLosesNoLetter) {
     const auto tall = [](int count) {

@@ -6,16 +6,16 @@
 #include "platform/text/StyledText.h"
 
 class QPainter;
-class QTextLayout;
 
 /// Styled text broken into lines and placed, from (0, 0). It does not depend on the device's scale.
 class TextLayout {
 public:
+    struct Paragraph;
     struct Line {
         int start, length;
         Rect box;
         double baseline;
-        QTextLayout* paragraph;
+        const Paragraph* paragraph;
         int paragraphStart, indexInParagraph;
     };
 
@@ -48,7 +48,7 @@ private:
     void addParagraph(const StyledText& text, int start, int end, const TextFormat& format, const Options& options);
     const Line& lineAt(double y) const;
 
-    std::vector<std::shared_ptr<QTextLayout>> paragraphs_;
+    std::vector<std::shared_ptr<const Paragraph>> paragraphs_;
     std::vector<Line> lines_;
     double nextTop_ = 0;
     double tallest_ = 0;  // of the lines
