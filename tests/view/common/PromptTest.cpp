@@ -181,6 +181,23 @@ TEST_P(Prompts, ALongNoticeKeepsTheLinesThatFitOnTheStageAndSaysItGoesOn) {
     }
 }
 
+// A long notice is cut where a line may end, wherever its room ends: no opening quotation mark is left before the
+// ellipsis.
+TEST_P(Prompts, ALongNoticeIsCutWhereALineMayEnd) {
+    std::string notice;
+    for (int i = 0; i < 1000; ++i) notice += "“商会”";
+    for (int narrower = 0; narrower < 12; ++narrower) {
+        wait(5s);  // the notices before have gone
+        PromptInfo::showContent(notice, 2, StageManager::stageWidth() - 3 * narrower);
+        CutTip* cut = nullptr;
+        for (TextField* one : all<TextField>()) cut = one->text() == notice ? dynamic_cast<CutTip*>(one) : cut;
+        ASSERT_TRUE(cut && cut->cut()) << narrower;
+        const std::string shown = cut->shownPlainText();
+        ASSERT_TRUE(shown.ends_with("\u2026")) << narrower;
+        EXPECT_FALSE(shown.ends_with("“\u2026")) << narrower;
+    }
+}
+
 TEST_P(Prompts, ANoticeDuringATutorialIsLost) {
     static std::string heard;
     struct Ticker : INoticeTicker {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Utf.h"
+#include "platform/text/LineBreaks.h"
 
 namespace {
 
@@ -29,14 +30,10 @@ void CutTip::keepWithin(double room) {
             cutAt(middle);
             (overflows() ? beyond : fits) = middle;
         }
-        // A word of a language that writes blanks is not broken where the line has room to end before it.
-        const std::u16string& units = content_.text();
-        for (int at = fits; at > 0 && fits - at < longestCutWord; --at) {
-            if (isBlank(units[std::size_t(at - 1)])) {
-                fits = at;
-                break;
-            }
-        }
+        // The text is cut where a line may end: no word is broken where the line has room to end before it, and no
+        // mark that opens is left before the ellipsis.
+        if (const int end = LineBreaks::lastBefore(content_.text(), fits); end > 0 && fits - end < longestCutWord)
+            fits = end;
         cutAt(fits);
         return;
     }
