@@ -10,6 +10,7 @@
 #include "components/Pictures.h"
 #include "model/CEOBattleModel.h"
 #include "platform/display/Bitmap.h"
+#include "platform/text/LineBreaks.h"
 #include "platform/text/Markup.h"
 #include "shell/GameConfig.h"
 #include "utils/TextUtils.h"
@@ -43,18 +44,15 @@ const CEOBattleName::Look tabletLook{.background = "webCeoBattleNameBg",
                                      .splitLabelY = std::numeric_limits<double>::quiet_NaN()};
 
 /// The size at which no word of the name is wider than the label, so that a long name wraps between its words rather
-/// than inside one. A word is a run of Latin letters, digits and signs: Chinese may break after any character. Each
-/// word is laid out once, one to a line of a single field, whose widest line is the widest word: a name of hundreds of
-/// words costs one layout rather than one for each.
+/// than inside one: a word is what no line breaks inside (a Chinese character, a Latin word with the marks that keep
+/// to it). Each word is laid out once, one to a line of a single field, whose widest line is the widest word: a name
+/// of hundreds of words costs one layout rather than one for each.
 int wordFittingSize(std::string_view name, int size, double width, bool bold) {
     constexpr double margin = 4;  // the field's own gutters
-    const auto breaks = [](char c) { return c == ' ' || static_cast<unsigned char>(c) >= 0x80; };
-    std::set<std::string_view> seen;
+    std::set<std::string> seen;
     std::string words;
-    for (auto start = name.begin(); start != name.end();) {
-        const auto end = std::find_if(start, name.end(), breaks);
-        if (end != start && seen.emplace(start, end).second) words.append(start, end).push_back('\n');
-        start = end == name.end() ? end : end + 1;
+    for (const std::string& word : LineBreaks::unbreakable(name)) {
+        if (seen.insert(word).second) words.append(word).push_back('\n');
     }
     if (words.empty()) return size;
     const double widest = TextUtils::createTextField(words, {.size = size, .bold = bold})->textWidth();

@@ -250,8 +250,9 @@ TEST_P(Contest, ANameAsksForItsTooltipAtTheFinger) {
     EXPECT_NEAR(tipAt->x, at.x, 1) << "the tooltip opens at the finger";
 }
 
-// On the phone a name takes the size at which the widest of its words fits its plate. A wild name of hundreds of
-// words, as a hostile server sends, was laid out a word at a time: 401 layouts for each name of the bracket.
+// On the phone a name takes the size at which the widest of its words fits its plate, a word being what no line breaks
+// inside. A wild name of hundreds of words, as a hostile server sends, was laid out a word at a time: 401 layouts for
+// each name of the bracket.
 TEST_P(Contest, ANameIsFittedToItsWidestWordInOneLayout) {
     if (!GameConfig::isPhone()) GTEST_SKIP() << "the tablet's names keep their size on one line";
     reach(2);
@@ -266,6 +267,10 @@ TEST_P(Contest, ANameIsFittedToItsWidestWordInOneLayout) {
     const std::string widest = "Wolfgangwaltherwerke";
     EXPECT_LT(sizeShown(widest), sizeShown("Al Bo"));
     EXPECT_EQ(sizeShown("Al " + widest + " Bo " + widest), sizeShown(widest)) << "the widest word sets the size";
+    // A word is what no line breaks inside: with the marks that keep to it, and up to a hyphen after which a line
+    // may end.
+    EXPECT_LT(sizeShown("“" + widest + "”，Al"), sizeShown(widest));
+    EXPECT_GT(sizeShown("Wolfgang-waltherwerke"), sizeShown(widest));
 
     // The same name shown with its size fitted, and by its label alone at the size that the fitting finds, by turns:
     // a layout for each word took some two hundred times as long as the label's own.
