@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "net/message/s2c/ItemGCMessage.h"
 #include "net/message/s2c/ShopGCMessage.h"
 #include "platform/Numbers.h"
+#include "platform/Utf.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
@@ -468,8 +470,9 @@ TEST_P(Souls, AFoundSoulIsToldWithoutTheHuntingScreen) {
 
 // The phone centres the line across the stage, below the offset of the hunter's row; the tablet centres it on the
 // hunter's column of the stage, over the last line of the hunted souls, whichever way the window stands. Long names
-// wrap within the stage or the window, about the line's centre, and the name keeps the colour of its quality on the
-// line's dark edge.
+// wrap within the stage or the paper inside the window's wooden frame, about the line's centre, its dark edge clear of
+// the wood; where the room beside the frame is narrower than the name, the line moves in as far as the name needs to
+// keep to one line. The name keeps the colour of its quality on the line's dark edge.
 TEST_P(Souls, AFoundSoulsLineStandsByItsHunter) {
     openHunt();
     ASSERT_TRUE(hunt());
@@ -481,17 +484,28 @@ TEST_P(Souls, AFoundSoulsLineStandsByItsHunter) {
     // Below the offset, a box of 124 as the canvas measures it, 50 lower; the phone's face stands in the middle of
     // a taller screen.
     const double below = 50 + (phone() ? (StageManager::stageHeight() - 960 * scale) / 2 : 0);
+    constexpr double frame = 10;                                            // of the window's picture
+    const double edge = phone() ? 0 : 6;                                    // of the line, clear of the wood
+    const Rect paper = phone() ? window : window.inflated(-frame, -frame);  // where the line stands
     for (const s32 hunter : {0, 2, 4}) {
         const std::string soul = "Perseverance" + std::to_string(hunter);
         player.receive(gc::GC_CLICK_HUNTER{soul, 3, "Entrepreneur", hunter});
         const TextField* line = shownText(soul);
         ASSERT_TRUE(line) << hunter;
         const Rect box = line->stageBounds();
-        EXPECT_GE(box.x, window.x) << hunter;
-        EXPECT_LE(box.right(), window.right()) << hunter;
+        EXPECT_GE(box.x - edge, paper.x) << hunter;
+        EXPECT_LE(box.right() + edge, paper.right()) << hunter;
         EXPECT_FALSE(line->overflows()) << hunter;
         EXPECT_FALSE(line->filters().empty()) << hunter;
-        EXPECT_NEAR(box.center().x, phone() ? StageManager::stageWidth() / 2 : 283 + hunter * 110, 1) << hunter;
+        const int name = Utf::length(line->text().substr(0, line->text().find(soul)));
+        EXPECT_EQ(line->rangeBounds(name, name + 1).y, line->rangeBounds(name + 12, name + 13).y) << hunter;
+        const double column = phone() ? StageManager::stageWidth() / 2 : 283 + hunter * 110;
+        if (std::abs(box.center().x - column) > 1) {
+            EXPECT_FALSE(phone()) << hunter;
+            EXPECT_LT(std::abs(box.center().x - paper.center().x), std::abs(column - paper.center().x)) << hunter;
+            EXPECT_NEAR(column < paper.center().x ? box.x - edge - paper.x : paper.right() - box.right() - edge, 0, 1)
+                << hunter;
+        }
         const double offset = phone() ? double(toInt(171 + hunter * 125 * scale)) : 306;  // "android", "ipad"
         EXPECT_GE(box.y, offset + below) << hunter;
         EXPECT_LE(box.bottom(), offset + below + 124 * scale) << hunter;
