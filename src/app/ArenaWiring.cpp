@@ -30,7 +30,8 @@ constexpr LinkManager::Row links[] = {
 };
 
 constexpr BattleReturns::Row returns[] = {
-    {BattleType::ARENA, [] { Doors::open(FaceType::FACE_JINGJICHANG, {.by = Opening::By::Back}); }},
+    {.battleType = BattleType::ARENA,
+     .phone = [] { Doors::open(FaceType::FACE_JINGJICHANG, {.by = Opening::By::Back}); }},
 };
 
 constexpr Door doors[] = {{FaceType::FACE_JINGJICHANG, &openArena}};

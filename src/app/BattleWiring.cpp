@@ -58,7 +58,7 @@ void replayReport(const LinkManager::Arguments& arguments) {
 
 constexpr LinkManager::Row links[] = {{10001, &replayReport}};
 
-constexpr FaceScene scenes[] = {{FaceType::FACE_BATTLE, UnitManager::Scene::Figures}};
+constexpr FaceScene scenes[] = {{.face = FaceType::FACE_BATTLE, .scene = UnitManager::Scene::Figures}};
 
 const Feature battle{"battle",
                      {.screens = &addScreens,

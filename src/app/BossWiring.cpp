@@ -12,11 +12,12 @@
 namespace {
 
 constexpr BattleReturns::Row returns[] = {
-    {BattleType::BOSSBATTLE,
-     [] {
-         BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
-         BosswarCGMessage::CG_OPEN_BOSSWAR_DLG();
-     }},
+    {.battleType = BattleType::BOSSBATTLE,
+     .phone =
+         [] {
+             BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
+             BosswarCGMessage::CG_OPEN_BOSSWAR_DLG();
+         }},
 };
 
 const Feature boss{

@@ -29,22 +29,24 @@ bool autoBattle() { return ActivityModelLocator::getInstance()->isAutoBattle(); 
 
 /// The camp war goes on: the phone joins again itself, the tablet's window starts the next battle.
 constexpr BattleReturns::Row returns[] = {
-    {BattleType::CAMPBATTLE,
-     [] {
-         CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL();
-         if (autoBattle()) CampwarCGMessage::CG_CAMPWAR_JOIN();
-         CampwarCGMessage::CG_CAMPWAR_REPORT_END();
-     },
-     [] {
-         BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
-         CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL();
-         if (autoBattle()) {
-             if (const auto camp =
-                     PanelManager::getInstance()->getPanelByType<ICampBattle>(PanelType::PANEL_CAMP_BATTLE))
-                 camp->startCampBattle();
-         }
-         CampwarCGMessage::CG_CAMPWAR_REPORT_END();
-     }},
+    {.battleType = BattleType::CAMPBATTLE,
+     .phone =
+         [] {
+             CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL();
+             if (autoBattle()) CampwarCGMessage::CG_CAMPWAR_JOIN();
+             CampwarCGMessage::CG_CAMPWAR_REPORT_END();
+         },
+     .tablet =
+         [] {
+             BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
+             CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL();
+             if (autoBattle()) {
+                 if (const auto camp =
+                         PanelManager::getInstance()->getPanelByType<ICampBattle>(PanelType::PANEL_CAMP_BATTLE))
+                     camp->startCampBattle();
+             }
+             CampwarCGMessage::CG_CAMPWAR_REPORT_END();
+         }},
 };
 
 const Feature camp{"camp",

@@ -26,12 +26,15 @@ constexpr LinkManager::Row links[] = {
 };
 
 constexpr BattleReturns::Row returns[] = {
-    {BattleType::MISSION, [] { Doors::open(FaceType::FACE_MISSION_MAP, {.by = Opening::By::Back}); }, nullptr, true},
-    {BattleType::SPECIAL_MISSION, [] { BattleReturns::showFace(FaceType::FACE_JINGYINGMAP); }},
+    {.battleType = BattleType::MISSION,
+     .phone = [] { Doors::open(FaceType::FACE_MISSION_MAP, {.by = Opening::By::Back}); },
+     .tablet = nullptr,
+     .prompt = true},
+    {.battleType = BattleType::SPECIAL_MISSION, .phone = [] { BattleReturns::showFace(FaceType::FACE_JINGYINGMAP); }},
 };
 
-constexpr FaceScene scenes[] = {{FaceType::FACE_MISSION_MAP, UnitManager::Scene::Figures},
-                                {FaceType::FACE_JINGYINGMAP, UnitManager::Scene::Figures}};
+constexpr FaceScene scenes[] = {{.face = FaceType::FACE_MISSION_MAP, .scene = UnitManager::Scene::Figures},
+                                {.face = FaceType::FACE_JINGYINGMAP, .scene = UnitManager::Scene::Figures}};
 
 /// The end of a battle goes back to the map at once; every other way jumps to it.
 void openMissionMap(const Opening& opening) {

@@ -34,7 +34,7 @@ void addMessages(const MessageRows& add) {
     add.family<GoodfortuneGCMessage, GoodfortuneHandler>();
 }
 
-constexpr FaceScene scenes[] = {{FaceType::FACE_CHUANG_GUAN, UnitManager::Scene::Figures}};
+constexpr FaceScene scenes[] = {{.face = FaceType::FACE_CHUANG_GUAN, .scene = UnitManager::Scene::Figures}};
 
 constexpr FunctionRow functions[] = {
     {Bar::Upper, MainFuncButtonType::CHUANG_GUAN, 48, "ipadMainsceneChuangGuan", "webMainSceneChuangGuan", 0,

@@ -41,11 +41,12 @@ constexpr LinkManager::Row links[] = {
 };
 
 constexpr BattleReturns::Row returns[] = {
-    {BattleType::HUSONG,
-     [] {
-         Doors::open(FaceType::FACE_HUHANG);
-         Doors::open(FaceType::FACE_HUHANG, {.by = Opening::By::Back});
-     }},
+    {.battleType = BattleType::HUSONG,
+     .phone =
+         [] {
+             Doors::open(FaceType::FACE_HUHANG);
+             Doors::open(FaceType::FACE_HUHANG, {.by = Opening::By::Back});
+         }},
 };
 
 const Feature escort{"escort",

@@ -8,15 +8,17 @@ namespace {
 
 /// The phone goes on to the secretary's sheet, the tablet to the list of secretaries.
 constexpr BattleReturns::Row returns[] = {
-    {BattleType::KAO_ZHENG,
-     [] {
-         BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
-         NResponder::dispatch(ApplicationCMD::SHOW_SECRETARY_INFO_FACE);
-     },
-     [] {
-         BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
-         Doors::open(PanelType::PANEL_SECRETARY, {.by = Opening::By::Screen, .page = int(StaffPage::List)});
-     }},
+    {.battleType = BattleType::KAO_ZHENG,
+     .phone =
+         [] {
+             BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
+             NResponder::dispatch(ApplicationCMD::SHOW_SECRETARY_INFO_FACE);
+         },
+     .tablet =
+         [] {
+             BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
+             Doors::open(PanelType::PANEL_SECRETARY, {.by = Opening::By::Screen, .page = int(StaffPage::List)});
+         }},
 };
 
 const Feature exam{

@@ -45,11 +45,12 @@ void openUnreadChat(const Opening& opening) {
 constexpr LinkManager::Row links[] = {{33, &Doors::follow<PanelType::PANEL_FRIEND, 33>}};
 
 constexpr BattleReturns::Row returns[] = {
-    {BattleType::FRIENDPK,
-     [] {
-         BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
-         Doors::open(PanelType::PANEL_FRIEND, {.by = Opening::By::Back});
-     }},
+    {.battleType = BattleType::FRIENDPK,
+     .phone =
+         [] {
+             BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
+             Doors::open(PanelType::PANEL_FRIEND, {.by = Opening::By::Back});
+         }},
 };
 
 /// The friends and the private chats are the role's: the same role keeps them from scene to scene.

@@ -41,15 +41,17 @@ constexpr LinkManager::Row links[] = {
 };
 
 constexpr BattleReturns::Row returns[] = {
-    {BattleType::JEWELUNIONBATTLE,
-     [] {
-         BattleReturns::showFace(FaceType::FACE_JEWEL_UNION);
-         JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE();
-     },
-     [] {
-         BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
-         JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE();
-     }},
+    {.battleType = BattleType::JEWELUNIONBATTLE,
+     .phone =
+         [] {
+             BattleReturns::showFace(FaceType::FACE_JEWEL_UNION);
+             JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE();
+         },
+     .tablet =
+         [] {
+             BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
+             JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE();
+         }},
 };
 
 constexpr Door doors[] = {{PanelType::PANEL_GEM_EMBED, &openInlay}};

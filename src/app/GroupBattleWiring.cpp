@@ -20,7 +20,7 @@ void showLoading() {
 
 void connectGroupBattle() { BattleScreens::showGroupBattleLoading = {forever, &showLoading}; }
 
-constexpr FaceScene scenes[] = {{FaceType::FACE_GROUP_BATTLE, UnitManager::Scene::Figures}};
+constexpr FaceScene scenes[] = {{.face = FaceType::FACE_GROUP_BATTLE, .scene = UnitManager::Scene::Figures}};
 
 const Feature groupBattle{
     "groupbattle",

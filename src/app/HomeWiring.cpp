@@ -28,7 +28,7 @@ void addAnchors() {
 /// The company's map, which every screen leads back to: at once or sliding, as the way in moves it.
 void goHome(const Opening& opening) { Doors::move(FaceType::FACE_SubCompanyMap, opening); }
 
-constexpr FaceScene scenes[] = {{FaceType::FACE_SubCompanyMap, UnitManager::Scene::CompanyMap}};
+constexpr FaceScene scenes[] = {{.face = FaceType::FACE_SubCompanyMap, .scene = UnitManager::Scene::CompanyMap}};
 
 constexpr Door doors[] = {{FaceType::FACE_SubCompanyMap, &goHome}};
 

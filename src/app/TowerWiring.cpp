@@ -18,7 +18,7 @@ void addScreens(const ScreenRows& add) {
 
 /// The tower's battles only ask their server, and stay on the battle face until it answers.
 constexpr BattleReturns::Row returns[] = {
-    {BattleType::BATTLE_SKYSCRAPER, [] { SkyscraperCGMessage::CG_SKYSCRAPER_PANNEL(); }},
+    {.battleType = BattleType::BATTLE_SKYSCRAPER, .phone = [] { SkyscraperCGMessage::CG_SKYSCRAPER_PANNEL(); }},
 };
 
 constexpr FunctionRow functions[] = {

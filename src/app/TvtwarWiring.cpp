@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr FaceScene scenes[] = {{FaceType::FACE_3V3_IN, UnitManager::Scene::Figures}};
+constexpr FaceScene scenes[] = {{.face = FaceType::FACE_3V3_IN, .scene = UnitManager::Scene::Figures}};
 
 void addScreens(const ScreenRows& add) {
     using enum PanelType;

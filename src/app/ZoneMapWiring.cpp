@@ -60,7 +60,7 @@ constexpr LinkManager::Row links[] = {
 };
 
 constexpr BattleReturns::Row returns[] = {
-    {BattleType::ZONE, [] { Doors::open(FaceType::FACE_ZONE_MAP, {.by = Opening::By::Back}); }},
+    {.battleType = BattleType::ZONE, .phone = [] { Doors::open(FaceType::FACE_ZONE_MAP, {.by = Opening::By::Back}); }},
 };
 
 constexpr Door doors[] = {{FaceType::FACE_ZONE_MAP, &openZoneMap}};

@@ -19,18 +19,18 @@ struct KindSkin {
     const char *phone, *tablet;
 };
 constexpr KindSkin kindSkins[] = {
-    {ButtonType::DEFAULT, "button", "button"},
-    {ButtonType::BACK, "back", "back"},
-    {ButtonType::MAINDOWNLIST, "main_choose", "main_choose"},
-    {ButtonType::DOWNLIST, "choose", "choose"},
-    {ButtonType::JIESHU_BATTLE, "jieguo", "jieguo"},
-    {ButtonType::JINZHI_TEXIAO, "texiao", "texiao"},
-    {ButtonType::MingGeButton, "newButton", "newButton"},
-    {ButtonType::SHOTARROWLEFT, "RightShotArrow", "webmidRightArrow"},
-    {ButtonType::SHOTARROWRIGHT, "RightShotArrow", "webmidRightArrow"},
-    {ButtonType::EMPLOYEE_CHANGE_NAME, "changeName", "changeName"},
-    {ButtonType::EMPLOYEE_HIRE, "huhangstartbtn", "webButtonRed"},
-    {ButtonType::HUHANG_BTN, "huhangbtnBg", "webButtonYellow"},
+    {.kind = ButtonType::DEFAULT, .phone = "button", .tablet = "button"},
+    {.kind = ButtonType::BACK, .phone = "back", .tablet = "back"},
+    {.kind = ButtonType::MAINDOWNLIST, .phone = "main_choose", .tablet = "main_choose"},
+    {.kind = ButtonType::DOWNLIST, .phone = "choose", .tablet = "choose"},
+    {.kind = ButtonType::JIESHU_BATTLE, .phone = "jieguo", .tablet = "jieguo"},
+    {.kind = ButtonType::JINZHI_TEXIAO, .phone = "texiao", .tablet = "texiao"},
+    {.kind = ButtonType::MingGeButton, .phone = "newButton", .tablet = "newButton"},
+    {.kind = ButtonType::SHOTARROWLEFT, .phone = "RightShotArrow", .tablet = "webmidRightArrow"},
+    {.kind = ButtonType::SHOTARROWRIGHT, .phone = "RightShotArrow", .tablet = "webmidRightArrow"},
+    {.kind = ButtonType::EMPLOYEE_CHANGE_NAME, .phone = "changeName", .tablet = "changeName"},
+    {.kind = ButtonType::EMPLOYEE_HIRE, .phone = "huhangstartbtn", .tablet = "webButtonRed"},
+    {.kind = ButtonType::HUHANG_BTN, .phone = "huhangbtnBg", .tablet = "webButtonYellow"},
 };
 
 struct Look {

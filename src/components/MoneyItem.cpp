@@ -22,17 +22,17 @@ struct Icon {
     const char *phone, *tablet;
 };
 constexpr Icon icons[] = {
-    {MoneyKind::Gold, "coinIcon", "webcoinIcon"},
-    {MoneyKind::Diamond, "diamond35_35Bg", "webMainsceneDiamond"},
-    {MoneyKind::Practice, "yueliIcon", "yueliIcon"},
-    {MoneyKind::HudGold, "coinIcon", "webMainsceneMoney"},
-    {MoneyKind::Stamina, "mainUI_tili", "webMainsceneFist"},
-    {MoneyKind::Experience, "yueliIcon", "yueliIcon"},
-    {MoneyKind::BigGold, "coinIcon", "webbigCoinIcon"},
-    {MoneyKind::BigDiamond, "diamond35_35Bg", "webbigZuanshiIcon"},
-    {MoneyKind::SoulPiece, "shanghunSuipianIcon", "websuipianIcon"},
-    {MoneyKind::Prestige, "shengWang", "webLittleShengWangBg"},
-    {MoneyKind::RawStone, "iosyuanshi", "webyuanshi"},
+    {.kind = MoneyKind::Gold, .phone = "coinIcon", .tablet = "webcoinIcon"},
+    {.kind = MoneyKind::Diamond, .phone = "diamond35_35Bg", .tablet = "webMainsceneDiamond"},
+    {.kind = MoneyKind::Practice, .phone = "yueliIcon", .tablet = "yueliIcon"},
+    {.kind = MoneyKind::HudGold, .phone = "coinIcon", .tablet = "webMainsceneMoney"},
+    {.kind = MoneyKind::Stamina, .phone = "mainUI_tili", .tablet = "webMainsceneFist"},
+    {.kind = MoneyKind::Experience, .phone = "yueliIcon", .tablet = "yueliIcon"},
+    {.kind = MoneyKind::BigGold, .phone = "coinIcon", .tablet = "webbigCoinIcon"},
+    {.kind = MoneyKind::BigDiamond, .phone = "diamond35_35Bg", .tablet = "webbigZuanshiIcon"},
+    {.kind = MoneyKind::SoulPiece, .phone = "shanghunSuipianIcon", .tablet = "websuipianIcon"},
+    {.kind = MoneyKind::Prestige, .phone = "shengWang", .tablet = "webLittleShengWangBg"},
+    {.kind = MoneyKind::RawStone, .phone = "iosyuanshi", .tablet = "webyuanshi"},
 };
 
 constexpr double iconGap = 10;

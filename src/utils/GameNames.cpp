@@ -18,102 +18,102 @@ struct Name {
 };
 
 constexpr Name colorNames[] = {
-    {1, "bai_se"},    // White
-    {2, "lv_se"},     // Green
-    {3, "lan_se"},    // Blue
-    {4, "zi_se"},     // Purple
-    {5, "cheng_se"},  // Orange
-    {6, "hong_se"},   // Red
-    {7, "huang_se"},  // Yellow
+    {.value = 1, .row = "bai_se"},    // White
+    {.value = 2, .row = "lv_se"},     // Green
+    {.value = 3, .row = "lan_se"},    // Blue
+    {.value = 4, .row = "zi_se"},     // Purple
+    {.value = 5, .row = "cheng_se"},  // Orange
+    {.value = 6, .row = "hong_se"},   // Red
+    {.value = 7, .row = "huang_se"},  // Yellow
 };
 
 constexpr Name attributeNames[] = {
-    {301, "306"},               // Single
-    {302, "bian_bo"},           // Argue
-    {303, "xin_xin"},           // Confidence
-    {401, "221"},               // COM ATK
-    {402, "67"},                // COM DEF
-    {403, "282"},               // HP
-    {404, "129"},               // Skill ATK
-    {405, "259"},               // EVA
-    {406, "202"},               // Hit
-    {407, "20"},                // CRT
-    {408, "393"},               // Parry
-    {409, "119"},               // Recover Blood
-    {410, "64"},                // Counter
-    {411, "18"},                // CRT Resist
-    {412, "83"},                // Parry Resist
-    {413, "224"},               // Manner
-    {414, "19"},                // CRT Damage
-    {416, "xian_gong"},         // 1st Strike
-    {418, "skill_attack"},      // Skill ATK
-    {419, "skill_deffend"},     // Skill DEF
-    {420, "magic_attack"},      // Spell ATK
-    {421, "magic_deffend"},     // Spell DEF
-    {422, "recover_deffend"},   // Recover Resist
-    {423, "ride_change_face"},  // Convert
+    {.value = 301, .row = "306"},               // Single
+    {.value = 302, .row = "bian_bo"},           // Argue
+    {.value = 303, .row = "xin_xin"},           // Confidence
+    {.value = 401, .row = "221"},               // COM ATK
+    {.value = 402, .row = "67"},                // COM DEF
+    {.value = 403, .row = "282"},               // HP
+    {.value = 404, .row = "129"},               // Skill ATK
+    {.value = 405, .row = "259"},               // EVA
+    {.value = 406, .row = "202"},               // Hit
+    {.value = 407, .row = "20"},                // CRT
+    {.value = 408, .row = "393"},               // Parry
+    {.value = 409, .row = "119"},               // Recover Blood
+    {.value = 410, .row = "64"},                // Counter
+    {.value = 411, .row = "18"},                // CRT Resist
+    {.value = 412, .row = "83"},                // Parry Resist
+    {.value = 413, .row = "224"},               // Manner
+    {.value = 414, .row = "19"},                // CRT Damage
+    {.value = 416, .row = "xian_gong"},         // 1st Strike
+    {.value = 418, .row = "skill_attack"},      // Skill ATK
+    {.value = 419, .row = "skill_deffend"},     // Skill DEF
+    {.value = 420, .row = "magic_attack"},      // Spell ATK
+    {.value = 421, .row = "magic_deffend"},     // Spell DEF
+    {.value = 422, .row = "recover_deffend"},   // Recover Resist
+    {.value = 423, .row = "ride_change_face"},  // Convert
 };
 
 constexpr Name natureNames[] = {
-    {1, "220"},  // Ordinary
-    {2, "353"},  // Fruitful
-    {3, "80"},   // Experienced
-    {4, "410"},  // Outstanding
-    {5, "71"},   // Specialty
-    {6, "338"},  // Omnipotent
-    {7, "41"},   // Proficient
+    {.value = 1, .row = "220"},  // Ordinary
+    {.value = 2, .row = "353"},  // Fruitful
+    {.value = 3, .row = "80"},   // Experienced
+    {.value = 4, .row = "410"},  // Outstanding
+    {.value = 5, .row = "71"},   // Specialty
+    {.value = 6, .row = "338"},  // Omnipotent
+    {.value = 7, .row = "41"},   // Proficient
 };
 
 constexpr Name moneyNames[] = {
-    {1, "417"},               // Diamond
-    {2, "148"},               // Gold
-    {3, "417"},               // Diamond
-    {4, "283"},               // Repu.
-    {5, "388"},               // Practice
-    {6, "316"},               // Strength
-    {7, "ming_ge_sui_pian"},  // Fate Piece
-    {8, "yuan_shi"},          // Stone
-    {9, "20008"},             // Luck
+    {.value = 1, .row = "417"},               // Diamond
+    {.value = 2, .row = "148"},               // Gold
+    {.value = 3, .row = "417"},               // Diamond
+    {.value = 4, .row = "283"},               // Repu.
+    {.value = 5, .row = "388"},               // Practice
+    {.value = 6, .row = "316"},               // Strength
+    {.value = 7, .row = "ming_ge_sui_pian"},  // Fate Piece
+    {.value = 8, .row = "yuan_shi"},          // Stone
+    {.value = 9, .row = "20008"},             // Luck
 };
 
 constexpr Name tierNames[] = {
-    {1, "348"},          // Pioneer
-    {2, "151"},          // Upgrade
-    {3, "356"},          // Promising
-    {4, "150"},          // Splendid
-    {5, "111"},          // Lucky
-    {6, "81"},           // Richman
-    {7, "102"},          // Noble
-    {8, "201"},          // Noble
-    {9, "413"},          // Earl
-    {10, "232"},         // Prince
-    {11, "56"},          // Emperor
-    {12, "403"},         // Supreme
-    {13, "tai_dou"},     // Well-known
-    {14, "qi_tian"},     // Holy
-    {15, "zhao_shi"},    // Caring
-    {16, "ao_shi"},      // Proud
-    {17, "huan_yu"},     // Universe
-    {18, "li_ming"},     // Dawn
-    {19, "po_xiao"},     // Daybreak
-    {20, "zhong_tian"},  // Nature
+    {.value = 1, .row = "348"},          // Pioneer
+    {.value = 2, .row = "151"},          // Upgrade
+    {.value = 3, .row = "356"},          // Promising
+    {.value = 4, .row = "150"},          // Splendid
+    {.value = 5, .row = "111"},          // Lucky
+    {.value = 6, .row = "81"},           // Richman
+    {.value = 7, .row = "102"},          // Noble
+    {.value = 8, .row = "201"},          // Noble
+    {.value = 9, .row = "413"},          // Earl
+    {.value = 10, .row = "232"},         // Prince
+    {.value = 11, .row = "56"},          // Emperor
+    {.value = 12, .row = "403"},         // Supreme
+    {.value = 13, .row = "tai_dou"},     // Well-known
+    {.value = 14, .row = "qi_tian"},     // Holy
+    {.value = 15, .row = "zhao_shi"},    // Caring
+    {.value = 16, .row = "ao_shi"},      // Proud
+    {.value = 17, .row = "huan_yu"},     // Universe
+    {.value = 18, .row = "li_ming"},     // Dawn
+    {.value = 19, .row = "po_xiao"},     // Daybreak
+    {.value = 20, .row = "zhong_tian"},  // Nature
 };
 
 constexpr Name itemTypeNames[] = {
-    {1, "259"},   // EVA
-    {11, "372"},  // Clothes
-    {12, "366"},  // Belt
-    {13, "364"},  // Boots
-    {14, "144"},  // Ring
-    {15, "349"},  // Necklace
-    {16, "365"},  // Medal
-    {17, "324"},  // Head Accessory
-    {18, "373"},  // Costume
-    {50, "50"},   // Item
-    {51, "28"},   // Material
-    {52, "254"},  // Item
-    {53, "175"},  // Pack
-    {54, "303"},  // Piece
+    {.value = 1, .row = "259"},   // EVA
+    {.value = 11, .row = "372"},  // Clothes
+    {.value = 12, .row = "366"},  // Belt
+    {.value = 13, .row = "364"},  // Boots
+    {.value = 14, .row = "144"},  // Ring
+    {.value = 15, .row = "349"},  // Necklace
+    {.value = 16, .row = "365"},  // Medal
+    {.value = 17, .row = "324"},  // Head Accessory
+    {.value = 18, .row = "373"},  // Costume
+    {.value = 50, .row = "50"},   // Item
+    {.value = 51, .row = "28"},   // Material
+    {.value = 52, .row = "254"},  // Item
+    {.value = 53, .row = "175"},  // Pack
+    {.value = 54, .row = "303"},  // Piece
 };
 
 std::string nameOf(std::span<const Name> names, int value) {

@@ -24,20 +24,32 @@ struct Channel {
 
 // The first is the fallback.
 const Channel channels[] = {
-    {TAMLO, Accounts::Own, AppKeys::Unchanged, {"791001201"}},
-    {NINEONE, Accounts::Own, AppKeys::Configured, {"856003502", "856003701", "856003702"}},
-    {PPZHUSHOU, Accounts::Own, AppKeys::Configured, {"856003704", "856003705"}},
-    {DOWNJOY, Accounts::Own, AppKeys::Configured, {"856003503"}},
-    {DOUWAN, Accounts::Own, AppKeys::Configured, {"856003501"}},
-    {XIAOMI, Accounts::Own, AppKeys::Configured, {"856003504"}},
-    {BAORUAN, Accounts::Own, AppKeys::Configured, {"856003511"}},
-    {UC, Accounts::Own, AppKeys::Empty, {"856003507"}},
-    {HTC, Accounts::Own, AppKeys::Empty, {"856003509"}},  // its key comes with the login
-    {NINEONE_DJ, Accounts::Own, AppKeys::Empty, {"856003513", "856003708", "856003709"}},
-    {HUAWEI, Accounts::Publisher, AppKeys::Unchanged, {"856003505"}},
-    {LIANXIANG, Accounts::Publisher, AppKeys::Configured, {"856003506"}},
-    {WANPU, Accounts::Publisher, AppKeys::Configured, {"8560021518"}},  // ten digits is right
-    {SANXING_YL, Accounts::Publisher, AppKeys::Configured, {"856003514"}},
+    {.id = TAMLO, .accounts = Accounts::Own, .keys = AppKeys::Unchanged, .codes = {"791001201"}},
+    {.id = NINEONE,
+     .accounts = Accounts::Own,
+     .keys = AppKeys::Configured,
+     .codes = {"856003502", "856003701", "856003702"}},
+    {.id = PPZHUSHOU, .accounts = Accounts::Own, .keys = AppKeys::Configured, .codes = {"856003704", "856003705"}},
+    {.id = DOWNJOY, .accounts = Accounts::Own, .keys = AppKeys::Configured, .codes = {"856003503"}},
+    {.id = DOUWAN, .accounts = Accounts::Own, .keys = AppKeys::Configured, .codes = {"856003501"}},
+    {.id = XIAOMI, .accounts = Accounts::Own, .keys = AppKeys::Configured, .codes = {"856003504"}},
+    {.id = BAORUAN, .accounts = Accounts::Own, .keys = AppKeys::Configured, .codes = {"856003511"}},
+    {.id = UC, .accounts = Accounts::Own, .keys = AppKeys::Empty, .codes = {"856003507"}},
+    {.id = HTC,
+     .accounts = Accounts::Own,
+     .keys = AppKeys::Empty,
+     .codes = {"856003509"}},  // its key comes with the login
+    {.id = NINEONE_DJ,
+     .accounts = Accounts::Own,
+     .keys = AppKeys::Empty,
+     .codes = {"856003513", "856003708", "856003709"}},
+    {.id = HUAWEI, .accounts = Accounts::Publisher, .keys = AppKeys::Unchanged, .codes = {"856003505"}},
+    {.id = LIANXIANG, .accounts = Accounts::Publisher, .keys = AppKeys::Configured, .codes = {"856003506"}},
+    {.id = WANPU,
+     .accounts = Accounts::Publisher,
+     .keys = AppKeys::Configured,
+     .codes = {"8560021518"}},  // ten digits is right
+    {.id = SANXING_YL, .accounts = Accounts::Publisher, .keys = AppKeys::Configured, .codes = {"856003514"}},
 };
 
 void apply(const Channel& channel) {

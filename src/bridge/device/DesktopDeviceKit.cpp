@@ -25,14 +25,14 @@ struct Getter {
 };
 
 constexpr Getter getters[] = {
-    {"getAppType", []() -> std::string { return "desktop"; }},
-    {"getAppID", []() -> std::string { return "com.brevo.client.desktop"; }},
-    {"getGameID", []() -> std::string { return "brevo"; }},
-    {"getSDKVersion", []() -> std::string { return "desktop"; }},
-    {"getUUID1", &installId},
-    {"getDeviceType", &SystemInfo::name},
-    {"getDeviceVersion", &SystemInfo::version},
-    {"getDetailDeviceType", &SystemInfo::machine},
+    {.name = "getAppType", .answer = []() -> std::string { return "desktop"; }},
+    {.name = "getAppID", .answer = []() -> std::string { return "com.brevo.client.desktop"; }},
+    {.name = "getGameID", .answer = []() -> std::string { return "brevo"; }},
+    {.name = "getSDKVersion", .answer = []() -> std::string { return "desktop"; }},
+    {.name = "getUUID1", .answer = &installId},
+    {.name = "getDeviceType", .answer = &SystemInfo::name},
+    {.name = "getDeviceVersion", .answer = &SystemInfo::version},
+    {.name = "getDetailDeviceType", .answer = &SystemInfo::machine},
 };
 
 }  // namespace

@@ -10,15 +10,32 @@ struct Soldier {
 };
 constexpr int standingFrames = 2, standingFrameTime = 300;
 constexpr Soldier soldiers[] = {
-    {101, 8, 70, {199, 229}, {132, 152}},  {102, 11, 70, {210, 223}, {150, 150}}, {103, 8, 70, {207, 229}, {140, 152}},
-    {104, 8, 70, {203, 226}, {136, 150}},  {105, 8, 70, {223, 211}, {150, 145}},  {106, 8, 70, {202, 227}, {136, 150}},
-    {107, 8, 70, {220, 220}, {136, 150}},  {108, 8, 70, {220, 220}, {136, 150}},  {109, 8, 70, {220, 220}, {136, 150}},
-    {110, 8, 70, {220, 220}, {136, 150}},  {111, 8, 70, {210, 200}, {145, 155}},  {113, 8, 70, {210, 210}, {145, 160}},
-    {114, 8, 110, {205, 220}, {145, 165}}, {115, 8, 70, {210, 200}, {145, 160}},  {116, 8, 70, {210, 200}, {145, 160}},
-    {117, 8, 70, {210, 200}, {145, 160}},  {118, 8, 70, {210, 200}, {145, 160}},  {119, 8, 70, {210, 200}, {145, 160}},
-    {120, 8, 70, {210, 200}, {145, 160}},  {121, 8, 70, {210, 200}, {145, 160}},  {201, 8, 70, {210, 216}, {140, 158}},
-    {202, 8, 70, {204, 227}, {138, 152}},  {203, 8, 70, {221, 224}, {150, 150}},  {204, 8, 70, {220, 220}, {136, 150}},
-    {205, 8, 70, {220, 220}, {156, 150}},  {301, 8, 70, {180, 210}, {180, 210}},
+    {.id = 101, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {199, 229}, .tabletTop = {132, 152}},
+    {.id = 102, .actingFrames = 11, .actingFrameTime = 70, .phoneTop = {210, 223}, .tabletTop = {150, 150}},
+    {.id = 103, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {207, 229}, .tabletTop = {140, 152}},
+    {.id = 104, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {203, 226}, .tabletTop = {136, 150}},
+    {.id = 105, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {223, 211}, .tabletTop = {150, 145}},
+    {.id = 106, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {202, 227}, .tabletTop = {136, 150}},
+    {.id = 107, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {220, 220}, .tabletTop = {136, 150}},
+    {.id = 108, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {220, 220}, .tabletTop = {136, 150}},
+    {.id = 109, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {220, 220}, .tabletTop = {136, 150}},
+    {.id = 110, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {220, 220}, .tabletTop = {136, 150}},
+    {.id = 111, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {210, 200}, .tabletTop = {145, 155}},
+    {.id = 113, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {210, 210}, .tabletTop = {145, 160}},
+    {.id = 114, .actingFrames = 8, .actingFrameTime = 110, .phoneTop = {205, 220}, .tabletTop = {145, 165}},
+    {.id = 115, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {210, 200}, .tabletTop = {145, 160}},
+    {.id = 116, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {210, 200}, .tabletTop = {145, 160}},
+    {.id = 117, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {210, 200}, .tabletTop = {145, 160}},
+    {.id = 118, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {210, 200}, .tabletTop = {145, 160}},
+    {.id = 119, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {210, 200}, .tabletTop = {145, 160}},
+    {.id = 120, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {210, 200}, .tabletTop = {145, 160}},
+    {.id = 121, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {210, 200}, .tabletTop = {145, 160}},
+    {.id = 201, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {210, 216}, .tabletTop = {140, 158}},
+    {.id = 202, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {204, 227}, .tabletTop = {138, 152}},
+    {.id = 203, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {221, 224}, .tabletTop = {150, 150}},
+    {.id = 204, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {220, 220}, .tabletTop = {136, 150}},
+    {.id = 205, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {220, 220}, .tabletTop = {156, 150}},
+    {.id = 301, .actingFrames = 8, .actingFrameTime = 70, .phoneTop = {180, 210}, .tabletTop = {180, 210}},
 };
 
 struct Ride {
@@ -26,12 +43,22 @@ struct Ride {
     Point first, second;  // the two variants
 };
 constexpr Ride rides[] = {
-    {1, {-91, -200}, {-80, -185}},    {2, {-146, -187}, {-127, -207}},  {3, {-121, -181}, {-113, -178}},
-    {4, {-131, -179}, {-115, -183}},  {5, {-126, -183}, {-114, -185}},  {6, {-133, -334}, {-176, -349}},
-    {7, {-124, -210}, {-102, -202}},  {8, {-129, -176}, {-110, -167}},  {9, {-124, -210}, {-102, -202}},
-    {10, {-129, -176}, {-110, -167}}, {11, {-123, -176}, {-113, -179}}, {12, {-121, -169}, {-108, -176}},
-    {13, {-119, -168}, {-105, -170}}, {14, {-122, -168}, {-109, -170}}, {15, {-121, -174}, {-105, -181}},
-    {16, {-123, -171}, {-107, -176}},
+    {.number = 1, .first = {-91, -200}, .second = {-80, -185}},
+    {.number = 2, .first = {-146, -187}, .second = {-127, -207}},
+    {.number = 3, .first = {-121, -181}, .second = {-113, -178}},
+    {.number = 4, .first = {-131, -179}, .second = {-115, -183}},
+    {.number = 5, .first = {-126, -183}, .second = {-114, -185}},
+    {.number = 6, .first = {-133, -334}, .second = {-176, -349}},
+    {.number = 7, .first = {-124, -210}, .second = {-102, -202}},
+    {.number = 8, .first = {-129, -176}, .second = {-110, -167}},
+    {.number = 9, .first = {-124, -210}, .second = {-102, -202}},
+    {.number = 10, .first = {-129, -176}, .second = {-110, -167}},
+    {.number = 11, .first = {-123, -176}, .second = {-113, -179}},
+    {.number = 12, .first = {-121, -169}, .second = {-108, -176}},
+    {.number = 13, .first = {-119, -168}, .second = {-105, -170}},
+    {.number = 14, .first = {-122, -168}, .second = {-109, -170}},
+    {.number = 15, .first = {-121, -174}, .second = {-105, -181}},
+    {.number = 16, .first = {-123, -171}, .second = {-107, -176}},
 };
 
 using Records = std::map<int, RoleData>;

@@ -240,9 +240,18 @@ void RideMainView::addTraining() {
         std::string caption;
     };
     const Training kinds[] = {
-        {GOLD, "rideJinBiBtn", "webRideJinBiBtn", tr(10181)},           // Upg.Gold
-        {DIAMOND, "rideZhuanshiBtn", "webRideZhuanshiBtn", tr(10182)},  // Upg.Diamond
-        {SUPER, "rideGaojiBtn", "webRideGaojiBtn", tr(10183)},          // Super Upg.
+        {.index = GOLD,
+         .phoneSkin = "rideJinBiBtn",
+         .tabletSkin = "webRideJinBiBtn",
+         .caption = tr(10181)},  // Upg.Gold
+        {.index = DIAMOND,
+         .phoneSkin = "rideZhuanshiBtn",
+         .tabletSkin = "webRideZhuanshiBtn",
+         .caption = tr(10182)},  // Upg.Diamond
+        {.index = SUPER,
+         .phoneSkin = "rideGaojiBtn",
+         .tabletSkin = "webRideGaojiBtn",
+         .caption = tr(10183)},  // Super Upg.
     };
     for (int i = 0; i < 3; ++i) {
         const Training& training = kinds[i];

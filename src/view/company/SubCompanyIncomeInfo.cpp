@@ -15,7 +15,9 @@ struct Bonus {
     int textId;
     std::size_t addition;
 };
-constexpr Bonus listedBonuses[] = {{5871, 0}, {5881, 1}, {5901, 3}};  // EMP Quality bonus, Star EMP bonus, Area bonus
+constexpr Bonus listedBonuses[] = {{.textId = 5871, .addition = 0},
+                                   {.textId = 5881, .addition = 1},
+                                   {.textId = 5901, .addition = 3}};  // EMP Quality bonus, Star EMP bonus, Area bonus
 
 constexpr SubCompanyIncomeInfoBase::Look subCompanyIncomeInfoLook{
     .basicCaption = 75,  // Basic Revenue

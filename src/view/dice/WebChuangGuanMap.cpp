@@ -35,11 +35,12 @@ struct Building {
     Point at;
     int covers;
 };
-constexpr std::array<Building, WebChuangGuanMap::buildings> buildingTable{{{"webChuangGuanBuilding1", {695, 324}, 4},
-                                                                           {"webChuangGuanBuilding2", {-45, 204}, 16},
-                                                                           {"webChuangGuanBuilding3", {171, 189}, 19},
-                                                                           {"webChuangGuanBuilding4", {281, 494}, 11},
-                                                                           {"webChuangGuanBuilding2", {472, 332}, 5}}};
+constexpr std::array<Building, WebChuangGuanMap::buildings> buildingTable{
+    {{.picture = "webChuangGuanBuilding1", .at = {695, 324}, .covers = 4},
+     {.picture = "webChuangGuanBuilding2", .at = {-45, 204}, .covers = 16},
+     {.picture = "webChuangGuanBuilding3", .at = {171, 189}, .covers = 19},
+     {.picture = "webChuangGuanBuilding4", .at = {281, 494}, .covers = 11},
+     {.picture = "webChuangGuanBuilding2", .at = {472, 332}, .covers = 5}}};
 constexpr double seeThrough = 0.5;
 constexpr Point titleAt{760, 8}, markerAt{12, 45};
 

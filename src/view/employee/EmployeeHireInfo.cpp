@@ -27,9 +27,9 @@ struct Refresh {
     bool forVips;
 };
 constexpr Refresh refreshes[] = {
-    {1, 176, TipsType::IMMED_REFRESH_EMPLOYEE_TIPS, false},  // Refresh
-    {2, 404, TipsType::MUCH_REFRESH_EMPLOYEE_TIPS, false},   // Select
-    {3, 360, TipsType::STAR_REFRESH_EMPLOYEE_TIPS, true},    // Explore
+    {.kind = 1, .text = 176, .tips = TipsType::IMMED_REFRESH_EMPLOYEE_TIPS, .forVips = false},  // Refresh
+    {.kind = 2, .text = 404, .tips = TipsType::MUCH_REFRESH_EMPLOYEE_TIPS, .forVips = false},   // Select
+    {.kind = 3, .text = 360, .tips = TipsType::STAR_REFRESH_EMPLOYEE_TIPS, .forVips = true},    // Explore
 };
 
 constexpr HireInfoBase::Look employeeHireInfoLook{.textSize = 20,

@@ -137,19 +137,25 @@ void FriendChatBase::addButtons() {
         void (*act)(const FriendChatBase& chat, const RelationPanelInfo& partner);
     };
     const Action actions[] = {
-        {tr(32), TipsType::FRIEND_CHAT_CHECK_MESSAGE,  // Info
+        {.label = tr(32),
+         .tipsId = TipsType::FRIEND_CHAT_CHECK_MESSAGE,
+         .act =  // Info
          [](const FriendChatBase& chat, const RelationPanelInfo& partner) {
              PlayerDetails::ask(partner.charId, PlayerDetails::backTo(&chat, PanelType::PANEL_FRIEND, true));
          }},
-        {tr(133), TipsType::FRIEND_CHAT_ADD_FRIEND,  // Befriend
+        {.label = tr(133),
+         .tipsId = TipsType::FRIEND_CHAT_ADD_FRIEND,
+         .act =  // Befriend
          [](const FriendChatBase&, const RelationPanelInfo& partner) {
              RelationCGMessage::CG_ADD_FRIEND(partner.charName);
          }},
-        {"PK", 0,
-         [](const FriendChatBase&, const RelationPanelInfo& partner) {
-             RelationCGMessage::CG_QUERY_FRIEND_PK(partner.charId);
-         }},
-        {tr(110), TipsType::FRIEND_CHAT_ADD_BLACK,  // Blacklist
+        {.label = "PK",
+         .tipsId = 0,
+         .act = [](const FriendChatBase&,
+                   const RelationPanelInfo& partner) { RelationCGMessage::CG_QUERY_FRIEND_PK(partner.charId); }},
+        {.label = tr(110),
+         .tipsId = TipsType::FRIEND_CHAT_ADD_BLACK,
+         .act =  // Blacklist
          [](const FriendChatBase&, const RelationPanelInfo& partner) {
              RelationCGMessage::CG_ADD_BLACKLIST(partner.charName);
          }},

@@ -69,9 +69,11 @@ struct ModeFace {
     FaceType face;
 };
 constexpr ModeFace modeFaces[] = {
-    {BattleType::MISSION, FaceType::FACE_MISSION_MAP},    {BattleType::SPECIAL_MISSION, FaceType::FACE_JINGYINGMAP},
-    {BattleType::ARENA, FaceType::FACE_JINGJICHANG},      {BattleType::ZONE, FaceType::FACE_ZONE_MAP},
-    {BattleType::TRADEDISPUTE, FaceType::FACE_TRADE_MAP},
+    {.battleType = BattleType::MISSION, .face = FaceType::FACE_MISSION_MAP},
+    {.battleType = BattleType::SPECIAL_MISSION, .face = FaceType::FACE_JINGYINGMAP},
+    {.battleType = BattleType::ARENA, .face = FaceType::FACE_JINGJICHANG},
+    {.battleType = BattleType::ZONE, .face = FaceType::FACE_ZONE_MAP},
+    {.battleType = BattleType::TRADEDISPUTE, .face = FaceType::FACE_TRADE_MAP},
 };
 
 }  // namespace

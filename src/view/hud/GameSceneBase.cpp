@@ -43,10 +43,22 @@ struct ChannelPage {
     bool onTablet;
 };
 constexpr ChannelPage channelPages[] = {
-    {GamePlatForm::NINEONE, "icons/91jjq.png", ApplicationCMD::ENTER_NINEONE_JIJIN, true},
-    {GamePlatForm::PPZHUSHOU, "icons/ppcenter.png", ApplicationCMD::ENTER_PP_USER_CENTER, true},
-    {GamePlatForm::DOWNJOY, "icons/dangle.png", ApplicationCMD::ENTER_PP_USER_CENTER, false},
-    {GamePlatForm::UC, "icons/uccenter.png", ApplicationCMD::ENTER_PP_USER_CENTER, false},
+    {.channel = GamePlatForm::NINEONE,
+     .icon = "icons/91jjq.png",
+     .opens = ApplicationCMD::ENTER_NINEONE_JIJIN,
+     .onTablet = true},
+    {.channel = GamePlatForm::PPZHUSHOU,
+     .icon = "icons/ppcenter.png",
+     .opens = ApplicationCMD::ENTER_PP_USER_CENTER,
+     .onTablet = true},
+    {.channel = GamePlatForm::DOWNJOY,
+     .icon = "icons/dangle.png",
+     .opens = ApplicationCMD::ENTER_PP_USER_CENTER,
+     .onTablet = false},
+    {.channel = GamePlatForm::UC,
+     .icon = "icons/uccenter.png",
+     .opens = ApplicationCMD::ENTER_PP_USER_CENTER,
+     .onTablet = false},
 };
 
 HumanInfoData& human() { return *PlayerDataLocator::getInstance()->humanInfo; }

@@ -11,12 +11,12 @@ struct Slot {
     const char *phonePicture, *tabletPicture;
 };
 constexpr std::array<Slot, 6> slots{{
-    {10072, "xianglianbg", "webSecretaryXianglian"},  // Necklace
-    {10073, "yifubg", "webSecretaryYifu"},            // Coat
-    {10074, "shoubiaobg", "webSecretaryShoubiao"},    // Watch
-    {10075, "yaodaibg", "webSecretaryYaodai"},        // Belt
-    {10076, "jiezhibg", "webSecretaryJiezhi"},        // Ring
-    {10077, "xiezibg", "webSecretaryXie"},            // Boots
+    {.nameId = 10072, .phonePicture = "xianglianbg", .tabletPicture = "webSecretaryXianglian"},  // Necklace
+    {.nameId = 10073, .phonePicture = "yifubg", .tabletPicture = "webSecretaryYifu"},            // Coat
+    {.nameId = 10074, .phonePicture = "shoubiaobg", .tabletPicture = "webSecretaryShoubiao"},    // Watch
+    {.nameId = 10075, .phonePicture = "yaodaibg", .tabletPicture = "webSecretaryYaodai"},        // Belt
+    {.nameId = 10076, .phonePicture = "jiezhibg", .tabletPicture = "webSecretaryJiezhi"},        // Ring
+    {.nameId = 10077, .phonePicture = "xiezibg", .tabletPicture = "webSecretaryXie"},            // Boots
 }};
 
 }  // namespace

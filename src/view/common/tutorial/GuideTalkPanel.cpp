@@ -14,11 +14,11 @@ struct Look {
     Point portrait, text;
 };
 constexpr std::array<Look, 5> looks{{
-    {"webguide_talkUp", {5, 27}, {100, 35}},
-    {"webguide_talkDown", {5, 1}, {100, 15}},
-    {"webguide_talk", {5, 1}, {100, 15}},
-    {"webguide_talkupleft", {175, 27}, {5, 35}},
-    {"webguide_talkdownleft", {175, 1}, {5, 15}},
+    {.ground = "webguide_talkUp", .portrait = {5, 27}, .text = {100, 35}},
+    {.ground = "webguide_talkDown", .portrait = {5, 1}, .text = {100, 15}},
+    {.ground = "webguide_talk", .portrait = {5, 1}, .text = {100, 15}},
+    {.ground = "webguide_talkupleft", .portrait = {175, 27}, .text = {5, 35}},
+    {.ground = "webguide_talkdownleft", .portrait = {175, 1}, .text = {5, 15}},
 }};
 constexpr double portraitRadius = 45, textWidth = 170;
 

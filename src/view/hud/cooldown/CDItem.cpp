@@ -35,12 +35,20 @@ struct Labels {
 };
 constexpr Labels labelTable[] = {
     // Upgrade CD, Upg. Queue, 1 more Upg. Queue
-    {CDType::SUBCOMPANY_UPDATE, 277, 77, 78, TipsType::OPEN_BUILDING_QUEUE_TIPS},
+    {.kind = CDType::SUBCOMPANY_UPDATE,
+     .busy = 277,
+     .free = 77,
+     .closed = 78,
+     .closedTip = TipsType::OPEN_BUILDING_QUEUE_TIPS},
     // Enhance CD, Able to enhance, 1 more Enhance Queue
-    {CDType::EQUIP_UPGRADE, 230, 47, 229, TipsType::OPEN_ENHANCE_QUEUE_TIPS},
-    {CDType::COMPANY_TAKE_GOLD, inCoolDownText, 186},  // Collect Revenue
-    {CDType::SECRETARY_TUFEI, 216, 194},               // Train
-    {CDType::ARENA_TIAOZHAN, 155, 155},                // Challenge Queue
+    {.kind = CDType::EQUIP_UPGRADE,
+     .busy = 230,
+     .free = 47,
+     .closed = 229,
+     .closedTip = TipsType::OPEN_ENHANCE_QUEUE_TIPS},
+    {.kind = CDType::COMPANY_TAKE_GOLD, .busy = inCoolDownText, .free = 186},  // Collect Revenue
+    {.kind = CDType::SECRETARY_TUFEI, .busy = 216, .free = 194},               // Train
+    {.kind = CDType::ARENA_TIAOZHAN, .busy = 155, .free = 155},                // Challenge Queue
 };
 
 const Labels* labelsOf(int kind) {
