@@ -36,9 +36,12 @@ STD_ARRAY = re.compile(r"\b(?:constexpr|const|constinit)\s+(?:(?:static|inline|c
 TEMPORARY = re.compile(r"(?<!constexpr\s)(?<!const\s)\b(?:std::)?(?:array|vector)\s*(<)")
 # A name for an array type, `using Anchors = std::array<Point, 24>;`, `using Rows = Row[4];`.
 ALIAS = re.compile(r"\busing\s+(\w+)\s*=\s*([^;{}]+);")
-# `std::array rows{Row{...}, ...}`, `= std::array{Row{...}, ...}` and `std::to_array<Row>({...})`, with the bracket that opens the elements.
+# `std::array rows{Row{...}, ...}`, `= std::array{Row{...}, ...}` and `std::to_array<Row>({...})`, with the bracket
+# that opens the elements.
 DEDUCED = re.compile(r"\b(?:std::)?array\s*(?:(?:\w+::)*\w+\s*=?\s*)?(\{)")
 TO_ARRAY = re.compile(rf"\b(?:std::)?to_array\s*(?:<\s*({TYPE})\s*>)?\s*\(\s*(\{{)")
+
+
 # The doors, the link codes and the HUD's functions wait for their named fields in the wirings that hold them now, and
 # nowhere else: a new wiring names the fields of its rows at once.
 def wirings(*features):
@@ -46,9 +49,19 @@ def wirings(*features):
 
 
 WAITING = {
-    "Door": wirings("Arena", "Bag", "Campaign", "Contest", "Cultivation", "Employee", "Escort", "Formation", "Friends", "Gems", "Home", "Secretary", "Souls", "ZoneMap"),
-    "LinkManager::Row": wirings("Arena", "Bag", "Battle", "Campaign", "Cars", "Company", "Cultivation", "Employee", "Escort", "Events", "Formation", "Friends", "Gems", "Mall", "Quest", "Secretary", "Souls", "ZoneMap"),
-    "FunctionRow": wirings("Arena", "Bag", "Campaign", "Cars", "Challenge", "Chamber", "ChamberEvents", "Chips", "Company", "Contest", "Cultivation", "Dice", "Employee", "Escort", "Events", "Formation", "Friends", "Gems", "Hud", "Mall", "Recharge", "Secretary", "Settings", "Souls", "Tower", "Trade", "ZoneMap"),
+    "Door": wirings(
+        "Arena", "Bag", "Campaign", "Contest", "Cultivation", "Employee", "Escort", "Formation", "Friends",
+        "Gems", "Home", "Secretary", "Souls", "ZoneMap"
+    ),
+    "LinkManager::Row": wirings(
+        "Arena", "Bag", "Battle", "Campaign", "Cars", "Company", "Cultivation", "Employee", "Escort",
+        "Events", "Formation", "Friends", "Gems", "Mall", "Quest", "Secretary", "Souls", "ZoneMap"
+    ),
+    "FunctionRow": wirings(
+        "Arena", "Bag", "Campaign", "Cars", "Challenge", "Chamber", "ChamberEvents", "Chips", "Company",
+        "Contest", "Cultivation", "Dice", "Employee", "Escort", "Events", "Formation", "Friends", "Gems",
+        "Hud", "Mall", "Recharge", "Secretary", "Settings", "Souls", "Tower", "Trade", "ZoneMap"
+    ),
 }
 
 
@@ -213,7 +226,8 @@ def tables_of_rows(text, structs, aliases=None):
 
 
 def deduced(text, brace, structs):
-    """A table whose rows say their struct (`std::array{Row{1, 2}, ...}`), by the name that its first row starts with."""
+    """A table whose rows say their struct (`std::array{Row{1, 2}, ...}`), by the name that its first row starts
+    with."""
     elements = arguments(text, brace)
     if elements:
         first = re.match(r"\s*((?:\w+::)*\w+)\s*[{(]", text[elements[0][0]:elements[0][1]])
