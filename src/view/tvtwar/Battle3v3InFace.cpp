@@ -10,33 +10,17 @@
 
 namespace {
 
-constexpr BattleFaceBase::Look phoneLook{
-    .field = {0, 0},
-    .banner = {0, 0},
-    .vsEffect = {320, 140},
-    .toggleX = 596,
-    .toggleSkin = "zhankai",
-    .slideDistance = 0,
-    .vsBanner = false,
-};
-constexpr BattleFaceBase::Look ipadLook{
-    .field = {12, 85},
-    .banner = {12, 0},
-    .vsEffect = {278, 157},
-    .toggleX = 860,
-    .toggleSkin = "webDownButton",
-    .slideDistance = 150,
-    .vsBanner = false,
-};
-constexpr BattleFaceBase::Look webLook{
-    .field = {0, Battle3v3Field::webDrop},
-    .banner = {12, 0},
-    .vsEffect = {278, 157},
-    .toggleX = 860,
-    .toggleSkin = "webDownButton",
-    .slideDistance = 150,
-    .vsBanner = false,
-};
+/// The battle face's, without its VS animation, its banner and the cars that drive in; the web's field lies lower, so
+/// that its formations stand clear of the panels and the title.
+BattleFaceBase::Look withoutBanner(const BattleFaceBase::Look& battle, double fieldDrop = 0) {
+    BattleFaceBase::Look look = battle;
+    look.field.y += fieldDrop;
+    look.vsBanner = false;
+    return look;
+}
+const BattleFaceBase::Look phoneLook = withoutBanner(BattleFaceBase::Look::phone);
+const BattleFaceBase::Look ipadLook = withoutBanner(BattleFaceBase::Look::ipad);
+const BattleFaceBase::Look webLook = withoutBanner(BattleFaceBase::Look::web, Battle3v3Field::webDrop);
 
 // The floor grids under the formations, the attacker's at the lower left, in the field's space: each is the box of a
 // slanted grid of nine cells whose middles are the nine places of its side, those of every battle on the phones and

@@ -33,34 +33,10 @@ constexpr double canvasHeight = 960;  // of the phone
 constexpr double canvasWidth = 640;
 
 namespace phone {
-constexpr BattleFaceBase::Look look{
-    .field = {0, 0},
-    .banner = {0, 0},
-    .vsEffect = {320, 140},
-    .toggleX = 596,
-    .toggleSkin = "zhankai",
-    .slideDistance = 0,
-};
 constexpr Point stopButton{512, 872};
 }  // namespace phone
 
 namespace tablet {
-constexpr BattleFaceBase::Look ipadLook{
-    .field = {12, 85},
-    .banner = {12, 0},
-    .vsEffect = {278, 157},
-    .toggleX = 860,
-    .toggleSkin = "webDownButton",
-    .slideDistance = 150,
-};
-constexpr BattleFaceBase::Look webLook{
-    .field = {0, 0},
-    .banner = {12, 0},
-    .vsEffect = {278, 157},
-    .toggleX = 860,
-    .toggleSkin = "webDownButton",
-    .slideDistance = 150,
-};
 constexpr Point ipadStopButton{855, 660}, webStopButton{840, 527};
 struct Stop {
     Point place;
@@ -72,6 +48,31 @@ constexpr const char* stopSkin = "webJieguo";
 }  // namespace tablet
 
 }  // namespace
+
+const BattleFaceBase::Look BattleFaceBase::Look::phone{
+    .field = {0, 0},
+    .banner = {0, 0},
+    .vsEffect = {320, 140},
+    .toggleX = 596,
+    .toggleSkin = "zhankai",
+    .slideDistance = 0,
+};
+const BattleFaceBase::Look BattleFaceBase::Look::ipad{
+    .field = {12, 85},
+    .banner = {12, 0},
+    .vsEffect = {278, 157},
+    .toggleX = 860,
+    .toggleSkin = "webDownButton",
+    .slideDistance = 150,
+};
+const BattleFaceBase::Look BattleFaceBase::Look::web{
+    .field = {0, 0},
+    .banner = {12, 0},
+    .vsEffect = {278, 157},
+    .toggleX = 860,
+    .toggleSkin = "webDownButton",
+    .slideDistance = 150,
+};
 
 ShownBattle ShownBattle::current() {
     const BattleReportCenter& centre = *BattleReportCenter::getInstance();
@@ -280,7 +281,7 @@ void BattleFaceBase::clear() {
     _stopButton->setVisible(false);
 }
 
-BattleFace::BattleFace() : BattleFaceBase(phone::look) {}
+BattleFace::BattleFace() : BattleFaceBase(Look::phone) {}
 
 void BattleFace::initFace() {
     BattleFaceBase::initFace();
@@ -306,7 +307,7 @@ Rect BattleFace::backgroundArea() const {
     return {0, _titleOffsetY, canvasWidth, StageManager::stageHeight() / scale};
 }
 
-WebBattleFace::WebBattleFace() : BattleFaceBase(pickByTablet(tablet::ipadLook, tablet::webLook)) {}
+WebBattleFace::WebBattleFace() : BattleFaceBase(pickByTablet(Look::ipad, Look::web)) {}
 
 Ref<Button> WebBattleFace::makeStopButton() {
     const auto stop = Button::create("", {this, &WebBattleFace::stopHandler}, {.skin = tablet::stopSkin});

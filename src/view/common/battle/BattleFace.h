@@ -27,6 +27,9 @@ public:
         double slideDistance;  // 0: the height of the VS animation or of the banner, whichever is greater
         bool vsBanner = true;  // false: no VS animation, no banner and no cars driving in; the fight starts a second
                                // after the show or the talk
+
+        /// The battle face's own, from which a mode's face derives what it shares with it.
+        static const Look phone, ipad, web;
     };
 
     /// Opens the result window of a single battle; the battle feature's wiring sets it.
