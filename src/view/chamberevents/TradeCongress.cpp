@@ -18,6 +18,13 @@
 
 namespace {
 
+std::string phoneFinished(int honor) {
+    return tr(20076) + std::to_string(honor) + tr(20077);  // Congress ended. You got / Repu.
+}
+std::string tabletFinished(int honor) {
+    return StringUtil::format(tr(10305), honor);  // Congress is over. You got {0}Repu
+}
+
 const TradeCongressBase::Look phoneLook{
     .background = "panel520_540Bg",
     .textSize = 22,
@@ -33,6 +40,7 @@ const TradeCongressBase::Look phoneLook{
     .seatsInRow = 4,
     .seatScale = 0.96,
     .finishStrip = nullptr,
+    .finished = &phoneFinished,
 };
 const TradeCongressBase::Look tabletLook{
     .background = "web569_417PanelBg",
@@ -49,6 +57,7 @@ const TradeCongressBase::Look tabletLook{
     .seatsInRow = 8,
     .seatScale = 1,
     .finishStrip = "tradeCongressEffect",
+    .finished = &tabletFinished,
 };
 
 constexpr int stripFrameTime = 100;
@@ -114,5 +123,5 @@ void TradeCongressBase::playStrip() {
 
 void TradeCongressBase::tellFinished() {
     if (const auto prompt = PanelManager::getInstance()->showPromptPanel<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE))
-        prompt->tellCongressFinished(honor_, {this, &TradeCongressBase::close});
+        prompt->tell(look_.finished(honor_), {this, &TradeCongressBase::close});
 }

@@ -27,6 +27,7 @@ public:
         int seatsInRow;
         double seatScale;         // so that a row of seats fits the window
         const char* finishStrip;  // played before the prompt, or none
+        std::string (*finished)(int honor);  // the prompt's words for the reputation gained
     };
 
     void setData(const std::vector<CommerceMeetingMemberData>& members, int needed, int joinValue);

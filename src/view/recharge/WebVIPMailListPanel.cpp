@@ -128,9 +128,12 @@ void WebVIPMailListPanel::setData(const std::vector<Ref<CommonItem>>& rewards) {
 void WebVIPMailListPanel::submit() {
     const std::string qq = qq_->text(), mobile = mobile_->text();
     if (qq.empty() && mobile.empty()) return;
+    const auto green = [](const std::string& text) { return colored(escapeMarkup(text), 0x00FF00); };
+    // Please confirm the information below. / QQ: / Mobile:
+    const std::string lines = tr(10306) + "\n\n" + tr(10307) + green(qq) + "\n\n" + tr(10308) + green(mobile);
     if (const auto prompt = PanelManager::getInstance()->showPromptPanel<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE))
-        prompt->askSubmitContact(qq, mobile,
-                                 {this, [qq, mobile] { AddressbookCGMessage::CG_ADDRESS_BOOK_COMMIT(qq, mobile); }});
+        prompt->ask(colored(lines, 0xFFFFFF, {.size = TextStyle::fontSize_13}),
+                    {this, [qq, mobile] { AddressbookCGMessage::CG_ADDRESS_BOOK_COMMIT(qq, mobile); }});
 }
 
 void WebVIPMailListPanel::committed(int result) {

@@ -1,6 +1,7 @@
 #include "view/souls/SoulGrid.h"
 
 #include "components/TipsHost.h"
+#include "lang/Texts.h"
 #include "model/ShangHunModelLocator.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/HuntCGMessage.h"
@@ -200,5 +201,5 @@ void SoulGrid::askMergeAll() {
         scrollFirstPage();
     };
     if (const auto prompt = PanelManager::getInstance()->showPromptPanel<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE))
-        prompt->askMergeAllSouls({this, merge});
+        prompt->ask(tr(415), {this, merge});  // Auto-eat all souls in Bag
 }

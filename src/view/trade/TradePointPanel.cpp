@@ -178,7 +178,8 @@ void TradePointPanelBase::act(Action action) {
             const int page = page_, slot = slot_;
             close();  // closing a window also closes its prompt, so the question comes after
             const auto giveUp = [page, slot] { SilveroreCGMessage::CG_SILVERORE_GIVE_UP(s16(page), s16(slot)); };
-            if (const auto prompt = InfoSurePanelBase::open()) prompt->askGiveUpCenter({this, giveUp});
+            if (const auto prompt = InfoSurePanelBase::open())
+                prompt->ask(tr("sure_abandon_bussiness_center"), {this, giveUp});
             return;
         }
     }

@@ -3,6 +3,7 @@
 #include "net/message/data/CommonItem.h"
 #include "net/message/data/HudData.h"
 #include "net/message/s2c/CommonGCMessage.h"
+#include "net/message/s2c/EscortGCMessage.h"
 #include "platform/text/InputField.h"
 #include "shell/StageManager.h"
 #include "shell/Tree.h"
@@ -16,6 +17,7 @@
 #include "view/common/prompts/SmallMessagePanel.h"
 #include "view/common/prompts/TipPanels.h"
 #include "view/contracts/INoticeTicker.h"
+#include "view/escort/EscortInvitation.h"
 
 using testing::IsEmpty;
 
@@ -110,20 +112,19 @@ TEST_P(Prompts, ATypedQuantityStaysWithinTheStack) {
 }
 
 TEST_P(Prompts, AnInvitationIsDeclinedByCancelButNotByATapAndItsNameIsNoMarkup) {
-    const auto invite = [this] {
-        const auto panel = InfoSurePanelBase::open();
-        panel->askEscortInvitation("<b>Al", 30, {forever, [this](int accepted) { answers.push_back(accepted); }});
-        return panel;
+    const auto invite = [] {
+        EscortInvitation::ask({Long(u64(7)), 0, "<b>Al", 30});
+        return PanelManager::getInstance()->getPromptPanelByType<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE);
     };
     const auto panel = invite();
     EXPECT_TRUE(sees("<b>Al"));
     tapAt(panel->localToGlobal({20, 20}));
     EXPECT_FALSE(panel->inShow());
+    EXPECT_THAT(sent(), IsEmpty());
     tap(invite()->cancelButton);
     tap(sell(1)->cancelButton);
     tap(invite()->okButton);
-    EXPECT_EQ(answers, (std::vector{0, 1}));
-    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_EQ(sent(), frames({{5413, "00000000 00000007 00000000"}, {5413, "00000000 00000007 00000001"}}));
 }
 
 TEST_P(Prompts, TheAlertOutlastsThePanelManagerAndCallsItsHandlerWhileShown) {
@@ -238,7 +239,7 @@ TEST_P(PromptGallery, EveryPrompt) {
     shoot("notice");
     bench.sell(5);
     shoot("sell");
-    InfoSurePanelBase::open()->askEscortInvitation(english ? "Lin" : "小林", 30, nullptr);
+    EscortInvitation::ask({Long(u64(7)), 0, english ? "Lin" : "小林", 30});
     shoot("invitation");
     Alert::instance()->display(question);
     shoot("alert");

@@ -6,12 +6,10 @@
 #include "net/base/TCPServer.h"
 #include "net/message/data/CommonItem.h"
 #include "platform/text/InputField.h"
-#include "platform/text/Markup.h"
 #include "resource/EmbedResource.h"
 #include "utils/DisplayUtils.h"
 #include "utils/Joins.h"
 #include "utils/ScaleBitmap.h"
-#include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "utils/TextUtils.h"
 #include "view/common/Labels.h"
@@ -103,31 +101,14 @@ void InfoSurePanelBase::askUseProp(const CommonItem& item, Quantity use) {
     offer(item, tr("sure_use_tool"), tr(240), false, withQuantity(std::move(use)));  // Choose the quantity
 }
 
-void InfoSurePanelBase::askMergeAllSouls(Callback<> merge) {
-    ask(tr(415), std::move(merge));  // Auto-eat all souls in Bag
+void InfoSurePanelBase::ask(const std::string& markup, Callback<> onOk, Callback<> onCancel) {
+    ask(markup, std::move(onOk));
+    onCancel_ = std::move(onCancel);
 }
 
-void InfoSurePanelBase::askEscortInvitation(const std::string& inviterName, int reputation,
-                                            Callback<void(int)> answer) {
-    ask(StringUtil::format(tr("invited_friend_protect"), escapeMarkup(inviterName), reputation),
-        {this, [answer] { answer(1); }});
-    onCancel_ = {this, [answer] { answer(0); }};
-}
-
-void InfoSurePanelBase::askGiveUpCenter(Callback<> giveUp) {
-    ask(tr("sure_abandon_bussiness_center"), std::move(giveUp));
-}
-
-void InfoSurePanelBase::tellCongressFinished(int honor, Callback<> onOk) {
-    ask(congressText(honor), std::move(onOk));
+void InfoSurePanelBase::tell(const std::string& markup, Callback<> onOk) {
+    ask(markup, std::move(onOk));
     showButtons(Buttons::Ok);
-}
-
-void InfoSurePanelBase::askSubmitContact(const std::string& qq, const std::string& phone, Callback<> submit) {
-    const auto green = [](const std::string& text) { return colored(escapeMarkup(text), 0x00FF00); };
-    // Please confirm the information below. / QQ: / Mobile:
-    const std::string lines = tr(10306) + "\n\n" + tr(10307) + green(qq) + "\n\n" + tr(10308) + green(phone);
-    ask(colored(lines, 0xFFFFFF, {.size = TextStyle::fontSize_13}), std::move(submit));
 }
 
 void InfoSurePanelBase::askLogOut() { ask(tr("surefor_login_out"), {forever, &TCPServer::close}); }
@@ -169,10 +150,6 @@ Ref<Node> InfoSurePanel::makePriceLine(int price) {
     return line;
 }
 
-std::string InfoSurePanel::congressText(int honor) const {
-    return tr(20076) + std::to_string(honor) + tr(20077);  // Congress ended. You got / Repu.
-}
-
 WebInfoSurePanel::WebInfoSurePanel() : InfoSurePanelBase(webInfoSurePanelLook) {}
 
 Ref<Node> WebInfoSurePanel::makePriceLine(int price) {
@@ -184,8 +161,4 @@ Ref<Node> WebInfoSurePanel::makePriceLine(int price) {
         ->setText(std::to_string(price));
     line->setX(-line->width() / 2);
     return line;
-}
-
-std::string WebInfoSurePanel::congressText(int honor) const {
-    return StringUtil::format(tr(10305), honor);  // Congress is over. You got {0}Repu
 }

@@ -23,16 +23,13 @@ public:
     void askSellGiftPack(const CommonItem& item, Quantity sell);
     void askUseProp(const CommonItem& item, Quantity use);
     void askSellEquip(const CommonItem& item, Quantity sell);
-    void askMergeAllSouls(Callback<> merge);
-    /// OK hands on 1, Cancel 0.
-    void askEscortInvitation(const std::string& inviterName, int reputation, Callback<void(int)> answer);
-    void askGiveUpCenter(Callback<> giveUp);
-    /// OK alone.
-    void tellCongressFinished(int honor, Callback<> onOk);
-    void askSubmitContact(const std::string& qq, const std::string& phone, Callback<> submit);
     void askLogOut();
-    /// The callback follows the close.
+    /// A feature's own question, whose words it makes beside its screen. The callback follows the close.
     void ask(const std::string& markup, Callback<> onOk);
+    /// Cancel answers too, where a tap on the margin does not.
+    void ask(const std::string& markup, Callback<> onOk, Callback<> onCancel);
+    /// OK alone.
+    void tell(const std::string& markup, Callback<> onOk);
 
     void tapItem(Event& event) override;
 
@@ -46,7 +43,6 @@ protected:
     explicit InfoSurePanelBase(const Look& look) : PromptPanel(PanelType::PANEL_INFO_SURE), look_(look) {}
     /// The row under the slider, centred on x = 0.
     virtual Ref<Node> makePriceLine(int price) = 0;
-    virtual std::string congressText(int honor) const = 0;
 
 private:
     void initContent() override;
@@ -74,7 +70,6 @@ public:
 
 private:
     Ref<Node> makePriceLine(int price) override;
-    std::string congressText(int honor) const override;
 };
 
 class WebInfoSurePanel final : public InfoSurePanelBase {
@@ -83,5 +78,4 @@ public:
 
 private:
     Ref<Node> makePriceLine(int price) override;
-    std::string congressText(int honor) const override;
 };
