@@ -204,6 +204,14 @@ def opens_with(source, header):
     return bool(first) and (ROOT / header).parts[-len(pathlib.Path(first[1]).parts):] == pathlib.Path(first[1]).parts
 
 
+def refused(path):
+    """Whether the file is a case of the suite that the compiler is to refuse, which compiles alone by no means."""
+    if path.parent.name != "building" or path.suffix != ".cpp":
+        return False
+    with open(path, encoding="utf-8") as case:
+        return [case.readline() for _ in range(2)][1].startswith("// does not build:")
+
+
 def commands():
     """The command of each source file of the tree, and one borrowed from a neighbour for each header."""
     if not (BUILD / "compile_commands.json").exists():
@@ -212,6 +220,8 @@ def commands():
     for entry in json.loads((BUILD / "compile_commands.json").read_text()):
         path = pathlib.Path(entry["file"])
         if path.is_relative_to(ROOT) and path.relative_to(ROOT).parts[0] in FOLDERS and path.exists():
+            if refused(path):
+                continue
             arguments = entry.get("arguments") or shlex.split(entry["command"])
             by_file[path.relative_to(ROOT)] = (entry["directory"], without_precompiled(arguments[:-1]))
     # A header is checked with the options of a source in its folder, or in the nearest folder above it.

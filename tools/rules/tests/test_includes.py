@@ -2,6 +2,7 @@
 families, and the HUD's function table sends and opens nothing."""
 import pathlib
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent.parent))
@@ -111,6 +112,20 @@ class ModelsWrittenByTheirWriters(unittest.TestCase):
         for path in ("handler/ItemHandler.cpp", "app/BagWiring.cpp", "model/IModel.h"):
             self.assertEqual(list(includes.writer_faults({path: '#include "model/ModelWriter.h"\n'})), [])
         self.assertEqual(list(includes.writer_faults({"view/bag/BagWindow.cpp": "// ModelWriter\n"})), [])
+
+
+class TheCasesOfTheSuite(unittest.TestCase):
+    def test_a_case_that_is_not_to_build_is_not_compiled_alone(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            folder = pathlib.Path(scratch) / "building"
+            folder.mkdir()
+            for name, verdict, refused in (("Refused", "// does not build: is private", True),
+                                           ("Built", "// builds", False)):
+                case = folder / f"{name}.cpp"
+                case.write_text(f"// in view/bag\n{verdict}\n", encoding="utf-8")
+                with self.subTest(verdict=verdict):
+                    self.assertEqual(includes.refused(case), refused)
+            self.assertFalse(includes.refused(pathlib.Path("src/view/bag/BagItem.cpp")))
 
 
 if __name__ == "__main__":
