@@ -20,15 +20,15 @@ struct Look {
     Point bar;
     Rect message, title;
     const char* titleLine;
-    Point list;                   // phone: the strip; tablet: the first activity
-    const RowPager::Look* pages;  // phone: the strip; tablet: none, all activities show at once
-    Point itemStep;               // from one activity to the next in a row, and from one row to the next
-    int perRow;                   // activities in a row
-    Point firstItem;              // on its page or in the list
+    Point list;                       // phone: the strip; tablet: the first activity
+    const HeldRowPager::Look* pages;  // phone: the strip; tablet: none, all activities show at once
+    Point itemStep;                   // from one activity to the next in a row, and from one row to the next
+    int perRow;                       // activities in a row
+    Point firstItem;                  // on its page or in the list
 };
 
 // Four activities a page.
-const RowPager::Look phonePages{.page = {530, 470}, .slipWidth = 177, .swiped = true, .perPage = 4};
+const HeldRowPager::Look phonePages{.pager = {.page = {530, 470}, .slipWidth = 177, .swiped = true}, .perPage = 4};
 
 const Look phoneLook{
     .textSize = 24,

@@ -32,8 +32,8 @@ public:
         double rowStep;
         Rect listBox;
         Point header, rows;
-        RowPager::Look pages;  // the phone's strip of pages with dots, the tablet's page navigator
-        ShownPage listPage;    // that a new list shows
+        HeldRowPager::Look pages;  // the phone's strip of pages with dots, the tablet's page navigator
+        ShownPage listPage;        // that a new list shows
         Rect countText;
         const char* backSkin;
         Point back;

@@ -60,7 +60,7 @@ int ChipList::pageCount() const {
 void ChipList::countChips() { chips_ = BagModelLocator::getInstance()->getChipIndexByLevel(level_); }
 
 Ref<ChipItemGridBase> ChipList::makeCell(int index) {
-    const bool swiped = look_.pages.swiped;
+    const bool swiped = look_.pages.pager.swiped;
     const auto cell = look_.makeCell(index);
     cell->setShowLabel(look_.showsCount);
     cell->canSelected = false;  // the ring goes only on a cell that the tab chooses
@@ -77,7 +77,7 @@ Ref<ChipItemGridBase> ChipList::makeCell(int index) {
 }
 
 void ChipList::fillCell(ChipItemGridBase& slot, int index) {
-    slot.setPosition(look_.pages.cellAt(index));
+    slot.setPosition(look_.pages.pager.cellAt(index));
     ChipItemBase* cell = dynamic_cast<ChipItemBase*>(slot.getItem());
     const std::size_t at = std::size_t(pager_->firstOnPage() + index);
     const auto chip = at < chips_.size() ? BagModelLocator::getInstance()->chipBagDictionary().at(chips_[at]) : nullptr;

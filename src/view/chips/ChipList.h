@@ -19,7 +19,7 @@ public:
     static constexpr int maxChipLevels = 99;
 
     struct Look {
-        RowPager::Look pages;  // a grid of `perPage` cells a page, empty ones too: swiped, or turned by a navigator
+        HeldRowPager::Look pages;  // a grid of `perPage` cells a page, empty ones too: swiped, or turned by a navigator
         Point pagesAt;
         // The cells.
         Ref<ChipItemBase> (*makeCell)(int gridIndex);

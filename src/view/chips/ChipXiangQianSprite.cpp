@@ -38,9 +38,9 @@ Ref<ChipItemGridBase> newEquipSlot(ItemGridType type) {
 }
 
 /// The chip bag's pages on the phone, a pixel taller so that the dots lie under the second row, the cells 6 px higher.
-constexpr RowPager::Look inlayPages(RowPager::Look pages) {
-    pages.page.height += 1;
-    pages.rows.y -= 6;
+constexpr HeldRowPager::Look inlayPages(HeldRowPager::Look pages) {
+    pages.pager.page.height += 1;
+    pages.pager.rows.y -= 6;
     return pages;
 }
 
@@ -59,13 +59,13 @@ const ChipList::Look phoneChips{.pages = inlayPages(phoneBagChips.pages),
                                 .allText = 20165,     // All
                                 .levelText = 20166};  // Lv{0}
 
-const ChipList::Look webChips{.pages = {.rows = {0, 30},
-                                        .nav = {110, 146},
-                                        .swiped = false,
-                                        .navInk = ColorUtil::RGB_BROWN,
+const ChipList::Look webChips{.pages = {.pager = {.rows = {0, 30},
+                                                  .nav = {110, 146},
+                                                  .swiped = false,
+                                                  .navInk = ColorUtil::RGB_BROWN,
+                                                  .columns = 5,
+                                                  .pitch = {63, 57}},
                                         .perPage = 10,
-                                        .columns = 5,
-                                        .pitch = {63, 57},
                                         .fullPages = true},
                               .pagesAt = {0, 0},
                               .makeCell = &newChipCell<WebChipItem>,

@@ -46,16 +46,12 @@ const TreasuresView::RankItem::Look phoneRankLook{.nameX = 40, .scoreX = 186, .w
 const TreasuresView::RankItem::Look webRankLook{.nameX = 26, .scoreX = 112, .width = 178, .textSize = 12};
 
 // Nine lines of 34 a page, the last 24 high; the window reaches below a tenth line, for the dots.
-const RowPager::Look phoneRankPages{.page = {290, 296},
-                                    .dotsRoom = 84,
-                                    .slipWidth = 90,
-                                    .rowStep = 34,
-                                    .barRise = 34,
-                                    .swiped = true,
-                                    .perPage = TreasuresView::onePageNum,
-                                    .noPageForNone = true};
-const RowPager::Look webRankPages{
-    .rowStep = 22, .nav = {30, 205}, .swiped = false, .perPage = TreasuresView::onePageNum};  // under nine lines
+const HeldRowPager::Look phoneRankPages{
+    .pager = {.page = {290, 296}, .dotsRoom = 84, .slipWidth = 90, .rowStep = 34, .barRise = 34, .swiped = true},
+    .perPage = TreasuresView::onePageNum,
+    .noPageForNone = true};
+const HeldRowPager::Look webRankPages{.pager = {.rowStep = 22, .nav = {30, 205}, .swiped = false},
+                                      .perPage = TreasuresView::onePageNum};  // under nine lines
 
 const TreasuresView::PrizeItem::Look phonePrizeLook{
     .box = &phoneBox, .plate = "minggeItemName", .plateBox = {-25, 82, 130, 28}, .textSize = 18};

@@ -134,7 +134,7 @@ void TreasuresView::build() {
     addLabel(this, tr("treasure_dayscore_rank"), look.rankTitle,
              {.size = look.textSize, .color = mine, .align = Align::Center});  // Daily Max Pts Rank
     rows_ = RowList<RankItem>::create(
-        {.step = {0, look.ranking->rowStep}},
+        {.step = {0, look.ranking->pager.rowStep}},
         {.make = {this, [this](int) { return make<RankItem>(*look_.rank); }},
          .fill = {this, [this](RankItem& item, int i) { fillRank(item, ranking_->firstOnPage() + i); }}});
     ranking_ = add(HeldRowPager::create(*look.ranking, rows_), look.rankAt);

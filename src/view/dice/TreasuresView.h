@@ -117,7 +117,7 @@ public:
         Point rollAt, trayAt, cupAway, stripAt, bubbleAt, resultAt;
         Rect rankTitle;
         Point rankAt;
-        const RowPager::Look* ranking;  // its pages: the phone's looping strip with dots, the tablet's page numbers
+        const HeldRowPager::Look* ranking;  // its pages: the phone's looping strip with dots, the tablet's page numbers
         Point prizesAt, prizeStep;
         const DotResult::Look* tray;
         const TalkPop::Look* bubble;

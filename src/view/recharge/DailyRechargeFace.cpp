@@ -19,12 +19,12 @@ const DailyRechargeView::Look look{
     .rulesKey = nullptr,
     .rules = {},
     .heads = {{40, 206, 110, 28}, {150, 206, 300, 28}, {470, 206, 130, 28}},
-    .rows = {.page = {590, 520},
-             .dotsRoom = 30,
-             .slipWidth = 160,
-             .rowStep = 104,
-             .barRise = 30,  // under the fifth row
-             .swiped = true,
+    .rows = {.pager = {.page = {590, 520},
+                       .dotsRoom = 30,
+                       .slipWidth = 160,
+                       .rowStep = 104,
+                       .barRise = 30,  // under the fifth row
+                       .swiped = true},
              .perPage = 5},
     .rowsPlace = {25, 240},
     .box = {.picture = "baoxianxiang", .badge = "mainCanGetPrizeNum", .badgePlace = {70, -6}, .textSize = 18},

@@ -13,7 +13,8 @@ namespace {
 
 const DailyRechargeObtainRewardPanelBase::Look phoneLook{
     .background = "panel520_660Bg",
-    .rows = {.page = {480, 480}, .dotsRoom = 30, .slipWidth = 158, .rowStep = 120, .swiped = true, .perPage = 4},
+    .rows = {.pager = {.page = {480, 480}, .dotsRoom = 30, .slipWidth = 158, .rowStep = 120, .swiped = true},
+             .perPage = 4},
     .rowsPlace = {20, 92},
     .row = {.box = "diamondBox",
             .buttonSkin = "yellowSmallBtn",
@@ -26,7 +27,7 @@ const DailyRechargeObtainRewardPanelBase::Look phoneLook{
 };
 const DailyRechargeObtainRewardPanelBase::Look tabletLook{
     .background = "web569_417PanelBg",
-    .rows = {.rowStep = 72, .nav = {170, 300}, .swiped = false, .navInk = 0x5A3A1A, .perPage = 4},
+    .rows = {.pager = {.rowStep = 72, .nav = {170, 300}, .swiped = false, .navInk = 0x5A3A1A}, .perPage = 4},
     .rowsPlace = {24, 50},
     .row = {.box = "webDiamondBox",
             .buttonSkin = "webCommerceLittleBtnBg",
@@ -70,7 +71,7 @@ void DailyRechargeObtainRewardPanelBase::initPanel() {
     setTitle(tr("fan_li_bao_xian_xiang"));  // Safe Rw
     showCloseBtn();
     rows_ =
-        RowList<SafeRewardRow>::create({.step = {0, look.rows.rowStep}},
+        RowList<SafeRewardRow>::create({.step = {0, look.rows.pager.rowStep}},
                                        {.make = {this, [this](int) { return make<SafeRewardRow>(look_.row); }},
                                         .fill = {this, [this](SafeRewardRow& row, int i) {
                                                      row.setData(listData_.at(std::size_t(pages_->firstOnPage() + i)));

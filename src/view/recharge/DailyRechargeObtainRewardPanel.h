@@ -43,7 +43,7 @@ class DailyRechargeObtainRewardPanelBase : public BasePanel {
 public:
     struct Look {
         const char* background;
-        RowPager::Look rows;
+        HeldRowPager::Look rows;
         Point rowsPlace;
         SafeRewardRow::Look row;
         Point back;

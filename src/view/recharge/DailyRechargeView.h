@@ -48,7 +48,7 @@ public:
         const char* rulesKey;  // null for none
         Rect rules;
         Rect heads[3];
-        RowPager::Look rows;
+        HeldRowPager::Look rows;
         Point rowsPlace;
         RebateSafeBox::Look box;
         Point boxPlace;

@@ -35,13 +35,9 @@ constexpr RechargeActivityBase::Look phoneLook{
     .lineKey = "activityLine",
     .rowStep = 96,
     // The dots lie under the third row, within the list's ground.
-    .rows = {.page = {468, 288},
-             .dotsRoom = 30,
-             .slipWidth = 150,
-             .rowStep = 96,
-             .barRise = 30,
-             .swiped = true,
-             .perPage = 3},
+    .rows =
+        {.pager = {.page = {468, 288}, .dotsRoom = 30, .slipWidth = 150, .rowStep = 96, .barRise = 30, .swiped = true},
+         .perPage = 3},
     .rowsPlace = {6, 184},
     .scoreSeparator = true,
 };
@@ -66,7 +62,7 @@ constexpr RechargeActivityBase::Look tabletLook{
     .listGroundKey = "webBlueRect",
     .lineKey = "webActivityLine",
     .rowStep = 55,
-    .rows = {.rowStep = 55, .nav = {200, 168}, .swiped = false, .navInk = 0xFFFFFF, .perPage = 3},
+    .rows = {.pager = {.rowStep = 55, .nav = {200, 168}, .swiped = false, .navInk = 0xFFFFFF}, .perPage = 3},
     .rowsPlace = {4, 132},
     .scoreSeparator = false,
 };

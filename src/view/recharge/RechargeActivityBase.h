@@ -50,7 +50,7 @@ public:
         Rect score, scoreLine, reward, listGround, headAmount, headPrizes;
         const char *listGroundKey, *lineKey;
         double rowStep;  // between the lines that part the rows
-        RowPager::Look rows;
+        HeldRowPager::Look rows;
         Point rowsPlace;
         bool scoreSeparator;
     };

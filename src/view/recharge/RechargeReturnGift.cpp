@@ -50,7 +50,7 @@ void ReturnGiftBase::initUI() {
     initListBg();
     initShap();
     rows_ = RowList<ReturnGiftItem>::create(
-        {.step = {0, frame.rows.rowStep}},
+        {.step = {0, frame.rows.pager.rowStep}},
         {.make = {this,
                   [this](int) {
                       return make<ReturnGiftItem>(

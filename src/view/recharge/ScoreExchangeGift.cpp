@@ -11,7 +11,7 @@ void ScoreExchangeGiftBase::initUI() {
     initListBg();
     initShap();
     rows_ = RowList<ScoreExchangeGiftItem>::create(
-        {.step = {0, frame.rows.rowStep}},
+        {.step = {0, frame.rows.pager.rowStep}},
         {.make = {this,
                   [this](int) {
                       return make<ScoreExchangeGiftItem>(

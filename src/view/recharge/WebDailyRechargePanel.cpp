@@ -19,7 +19,7 @@ const DailyRechargeView::Look look{
     .rulesKey = "daily_recharge_info",
     .rules = {30, 96, 600, 44},
     .heads = {{24, 148, 110, 20}, {150, 148, 260, 20}, {580, 148, 120, 20}},
-    .rows = {.rowStep = 58, .nav = {300, 234}, .swiped = false, .navInk = 0x5A3A1A, .perPage = 4},
+    .rows = {.pager = {.rowStep = 58, .nav = {300, 234}, .swiped = false, .navInk = 0x5A3A1A}, .perPage = 4},
     .rowsPlace = {20, 170},
     .box = {.picture = "webbaoxianxiang", .badge = "webMainCanGetPrizeNum", .badgePlace = {44, -4}, .textSize = 12},
     .boxPlace = {660, 46},

@@ -18,30 +18,25 @@ namespace {
 constexpr int pageSize = 4;
 constexpr double marginX = 12, marginY = 6;
 
-constexpr AnnouncementPanelBase::Look phoneLook{.background = "panel520_660Bg",
-                                                .row = {477, 124},
-                                                .rowStep = 130,
-                                                .textSize = 20,
-                                                .turnsItsPage = true,
-                                                .pages = {.page = {489, 554},
-                                                          .slipWidth = 163,
-                                                          .rowStep = 130,
-                                                          .rows = {6, 0},
-                                                          .swiped = true,
-                                                          .perPage = pageSize,
-                                                          .noPageForNone = true},
-                                                .pagesAt = {16, 86}};
-constexpr AnnouncementPanelBase::Look tabletLook{.background = "web569_417PanelBg",
-                                                 .row = {533, 74},
-                                                 .rowStep = 78,
-                                                 .textSize = 14,
-                                                 .turnsItsPage = false,
-                                                 .pages = {.rowStep = 78,
-                                                           .nav = {196, 320},
-                                                           .swiped = false,
-                                                           .navInk = ColorUtil::TitleLableColor,
-                                                           .perPage = pageSize},
-                                                 .pagesAt = {18, 54}};
+constexpr AnnouncementPanelBase::Look phoneLook{
+    .background = "panel520_660Bg",
+    .row = {477, 124},
+    .rowStep = 130,
+    .textSize = 20,
+    .turnsItsPage = true,
+    .pages = {.pager = {.page = {489, 554}, .slipWidth = 163, .rowStep = 130, .rows = {6, 0}, .swiped = true},
+              .perPage = pageSize,
+              .noPageForNone = true},
+    .pagesAt = {16, 86}};
+constexpr AnnouncementPanelBase::Look tabletLook{
+    .background = "web569_417PanelBg",
+    .row = {533, 74},
+    .rowStep = 78,
+    .textSize = 14,
+    .turnsItsPage = false,
+    .pages = {.pager = {.rowStep = 78, .nav = {196, 320}, .swiped = false, .navInk = ColorUtil::TitleLableColor},
+              .perPage = pageSize},
+    .pagesAt = {18, 54}};
 
 }  // namespace
 

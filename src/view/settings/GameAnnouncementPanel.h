@@ -16,7 +16,7 @@ public:
         double rowStep;
         int textSize;
         bool turnsItsPage;  // a swipe that starts on a row's button turns the page
-        RowPager::Look pages;
+        HeldRowPager::Look pages;
         Point pagesAt;
     };
 

@@ -27,8 +27,8 @@ struct Look {
     Rect badge, line, result;
     Point replay;
     const char* pointsGap;
-    RowPager::Look pager;
-    Point pagerAt, myTeam;
+    HeldRowPager::Look pages;
+    Point pagesAt, myTeam;
     Rect world;
     int textSize;
 };
@@ -45,8 +45,8 @@ const Look phoneLook{
     .result = {10, 34, 430, 30},
     .replay = {454, 12},
     .pointsGap = " ",
-    .pager = {.page = {578, 440}, .slipWidth = 160, .nav = {}, .swiped = true, .perPage = 6},
-    .pagerAt = {10, 70},
+    .pages = {.pager = {.page = {578, 440}, .slipWidth = 160, .nav = {}, .swiped = true}, .perPage = 6},
+    .pagesAt = {10, 70},
     .myTeam = {20, 10},
     .world = {200, 20, 380, 32},
     .textSize = 20,
@@ -64,8 +64,8 @@ const Look tabletLook{
     .result = {374, 8, 170, 20},
     .replay = {556, 4},
     .pointsGap = "",
-    .pager = {.page = {}, .slipWidth = 0, .nav = {240, 272}, .swiped = false, .perPage = 7},
-    .pagerAt = {12, 44},
+    .pages = {.pager = {.page = {}, .slipWidth = 0, .nav = {240, 272}, .swiped = false}, .perPage = 7},
+    .pagesAt = {12, 44},
     .myTeam = {12, 8},
     .world = {120, 14, 400, 22},
     .textSize = 13,
@@ -76,9 +76,9 @@ constexpr Color lost = 0xFF3333, won = 0x00FF00, linkColor = 0x66CCFF;
 
 }  // namespace
 
-int KuaFuBattleReportPanel::itemMax() { return look().pager.perPage; }
+int KuaFuBattleReportPanel::itemMax() { return look().pages.perPage; }
 
-bool KuaFuBattleReportItem::isEventTerminator() const { return !look().pager.swiped; }
+bool KuaFuBattleReportItem::isEventTerminator() const { return !look().pages.pager.swiped; }
 
 void KuaFuBattleReportItem::build() {
     const Look& at = look();
@@ -96,7 +96,7 @@ void KuaFuBattleReportItem::build() {
                                      SummitpkCGMessage::CG_LOOK_BATTLE_REPORT(
                                          mData.reportId, Battle3v3Model::BATTLE_BACK_TYPE, mData.serverType);
                                  }},
-                                {.skin = at.replaySkin, .size = at.textSize, .swipesItsPage = at.pager.swiped}),
+                                {.skin = at.replaySkin, .size = at.textSize, .swipesItsPage = at.pages.pager.swiped}),
                  at.replay);
 }
 
@@ -127,7 +127,7 @@ void KuaFuBattleReportPanel::build() {
          .fill = {this, [this](KuaFuBattleReportItem& row, int i) {
                       row.setBattleReportData(reports_.at(std::size_t(pager->firstOnPage() + i)));
                   }}});
-    pager = add(HeldRowPager::create(at.pager, rows), at.pagerAt);
+    pager = add(HeldRowPager::create(at.pages, rows), at.pagesAt);
 }
 
 void KuaFuBattleReportPanel::setReportData(const KuaFuReportList& list) {

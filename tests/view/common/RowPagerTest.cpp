@@ -9,9 +9,10 @@
 
 namespace {
 
-const RowPager::Look swipedLook{
-    .page = {400, 300}, .slipWidth = 100, .rowStep = 40, .swiped = true, .perPage = 4, .noPageForNone = true};
-const RowPager::Look navigatorLook{.rowStep = 40, .nav = {100, 200}, .swiped = false, .perPage = 4};
+const HeldRowPager::Look swipedLook{.pager = {.page = {400, 300}, .slipWidth = 100, .rowStep = 40, .swiped = true},
+                                    .perPage = 4,
+                                    .noPageForNone = true};
+const HeldRowPager::Look navigatorLook{.pager = {.rowStep = 40, .nav = {100, 200}, .swiped = false}, .perPage = 4};
 
 /// A row names the index that it was filled with.
 struct PagerBench : PieceBench {
@@ -49,7 +50,7 @@ struct PagerBench : PieceBench {
 /// The phone's strip and the tablet's navigator.
 struct Pages : PagerBench, testing::WithParamInterface<bool> {
     bool swiped() const { return GetParam(); }
-    const RowPager::Look& look() const { return swiped() ? swipedLook : navigatorLook; }
+    const HeldRowPager::Look& look() const { return swiped() ? swipedLook : navigatorLook; }
 };
 INSTANTIATE_TEST_SUITE_P(, Pages, testing::Bool(),
                          [](const auto& info) { return info.param ? "Swiped" : "Navigator"; });
@@ -109,14 +110,14 @@ TEST_P(Pages, AHeldListShowsTheAskedPageAtOnceAlsoForAnotherCount) {
 /// A grid of cells, three a row: every page shows all its places, over the grounds of the cells on the phone's pages;
 /// and a hold, which the holder asked for, reports no page.
 TEST_P(Pages, AHeldGridShowsWholePagesOverItsCellsGroundsAndHoldsReportNoPage) {
-    RowPager::Look grid = look();
+    HeldRowPager::Look grid = look();
     grid.perPage = 6;
-    grid.columns = 3;
-    grid.pitch = {50, 60};
+    grid.pager.columns = 3;
+    grid.pager.pitch = {50, 60};
     grid.cellGround = "itemBlackBg";
     grid.fullPages = true;
-    EXPECT_EQ(grid.cellAt(4).x, 50);
-    EXPECT_EQ(grid.cellAt(4).y, 60);
+    EXPECT_EQ(grid.pager.cellAt(4).x, 50);
+    EXPECT_EQ(grid.pager.cellAt(4).y, 60);
     const auto pager = scene->add(HeldRowPager::create(grid, rows, notingTurns()));
     pager->hold(8, ShownPage::Kept);
     EXPECT_EQ(rows->count(), 6);
@@ -141,7 +142,7 @@ TEST_P(Pages, AHeldGridShowsWholePagesOverItsCellsGroundsAndHoldsReportNoPage) {
 }
 
 TEST_P(Pages, CountedPagesAreFilledByTheirMaker) {
-    const auto pager = scene->add(CountedRowPager::create(look(), rows, notingTurns()));
+    const auto pager = scene->add(CountedRowPager::create(look().pager, rows, notingTurns()));
     pager->setPages(3, 1);
     EXPECT_EQ(pager->current(), swiped() ? 0 : 1) << "the strip starts a new count on its first page";
     turnTo(*pager, 2);
@@ -174,7 +175,7 @@ TEST_F(ServedPages, AStaleReplyIsShownOrAskedAgainAsTheListWants) {
     for (const Case& reply : cases) {
         scene->removeChildren();
         rows = makeRows();
-        const auto pager = scene->add(ServedRowPager::create(swipedLook, rows, notingTurns(), reply.stale));
+        const auto pager = scene->add(ServedRowPager::create(swipedLook.pager, rows, notingTurns(), reply.stale));
         ASSERT_TRUE(pager->accept(1, 3));
         pager->show(4);
         turnTo(*pager, 1);
@@ -220,7 +221,7 @@ TEST_F(ServedPages, AReplyWithANewPageCountKeepsThePageOrStartsTheStripAnewAsThe
         scene->removeChildren();
         rows = makeRows();
         const auto pager =
-            scene->add(ServedRowPager::create(swipedLook, rows, notingTurns(), list.stale, list.newCount));
+            scene->add(ServedRowPager::create(swipedLook.pager, rows, notingTurns(), list.stale, list.newCount));
         ASSERT_TRUE(pager->accept(1, 5));
         pager->show(4);
         turnTo(*pager, 2);
@@ -247,7 +248,7 @@ TEST_F(ServedPages, ANavigatorAsksForTheFirstPageAtANewCountUnlessItShowedIt) {
         scene->removeChildren();
         rows = makeRows();
         const auto pager =
-            scene->add(ServedRowPager::create(navigatorLook, rows, notingTurns(), StaleReply::Show, newCount));
+            scene->add(ServedRowPager::create(navigatorLook.pager, rows, notingTurns(), StaleReply::Show, newCount));
         const bool asks = newCount == NewPageCount::AskFirst;
         for (const auto& [page, pageCount, asked] :
              {std::tuple{2, 3, ""}, {3, 3, ""}, {3, 2, "0"}, {1, 4, "0"}, {1, 5, ""}, {2, 5, ""}}) {
@@ -262,8 +263,8 @@ TEST_F(ServedPages, ANavigatorAsksForTheFirstPageAtANewCountUnlessItShowedIt) {
 
 /// The strip of a list that keeps its pages is built anew only when it is told, and then by a reply that has rows.
 TEST_F(ServedPages, AStripThatKeepsItsPagesIsBuiltAnewWhenTold) {
-    const auto pager =
-        scene->add(ServedRowPager::create(swipedLook, rows, notingTurns(), StaleReply::Show, NewPageCount::KeepPages));
+    const auto pager = scene->add(
+        ServedRowPager::create(swipedLook.pager, rows, notingTurns(), StaleReply::Show, NewPageCount::KeepPages));
     ASSERT_TRUE(pager->accept(1, 5));
     pager->show(4);
     EXPECT_EQ(pager->strip()->pageCount(), 5) << "the first reply builds it";
@@ -294,7 +295,7 @@ TEST_F(ServedPages, AStripThatKeepsItsPagesIsBuiltAnewWhenTold) {
 }
 
 TEST_F(ServedPages, AReplyAfterAChangeOfListBuildsTheStripAnewAndTheTabletFollowsEveryReply) {
-    const auto pager = scene->add(ServedRowPager::create(swipedLook, rows, notingTurns(), StaleReply::Show));
+    const auto pager = scene->add(ServedRowPager::create(swipedLook.pager, rows, notingTurns(), StaleReply::Show));
     ASSERT_TRUE(pager->accept(1, 3));
     pager->show(4);
     turnTo(*pager, 2);
@@ -309,8 +310,8 @@ TEST_F(ServedPages, AReplyAfterAChangeOfListBuildsTheStripAnewAndTheTabletFollow
     EXPECT_EQ(notes(), "0") << "the strip's return to its first page is told";
     EXPECT_TRUE(rowsInView(*pager));
 
-    const auto tablet =
-        scene->add(ServedRowPager::create(navigatorLook, makeRows(), notingTurns(), StaleReply::DropUnlessPageZero));
+    const auto tablet = scene->add(
+        ServedRowPager::create(navigatorLook.pager, makeRows(), notingTurns(), StaleReply::DropUnlessPageZero));
     for (const auto& [page, pageCount, shown] : {std::tuple{3, 5, "3/5"}, {0, 0, "1/1"}, {2, 4, "2/4"}}) {
         EXPECT_TRUE(tablet->accept(page, pageCount));
         EXPECT_EQ(std::to_string(tablet->nav()->currentPage()) + "/" + std::to_string(tablet->nav()->totalPage()),

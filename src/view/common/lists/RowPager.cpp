@@ -37,7 +37,6 @@ void RowPager::place(int count, int current, bool anew) {
         // A new strip shows its first page, which it reports.
         if (anew || count != count_) strip_->resetList(pages(count));
         strip_->holdOnPage(*rows_, std::min(strip_->currentIndex(), count - 1));
-        if (look_.noPageForNone) strip_->setVisible(count > 0);
     } else {
         nav_->setTotalPage(count);
         nav_->setCurrentPage(std::clamp(current + 1, 1, std::max(count, 1)));
@@ -45,14 +44,7 @@ void RowPager::place(int count, int current, bool anew) {
     count_ = count;
 }
 
-PageSource RowPager::pages(int count) {
-    if (!look_.cellGround) return PageSource::clearPages(count, look_.page);
-    return PageSource::clearPages(count, look_.page, {this, [this](Sprite& page) {
-                                                          for (int i = 0; i < look_.perPage; ++i)
-                                                              addPicture(&page, look_.cellGround,
-                                                                         look_.rows + look_.cellAt(i));
-                                                      }});
-}
+PageSource RowPager::pages(int count) { return PageSource::clearPages(count, look_.page); }
 
 int RowPager::current() const { return strip_ ? strip_->currentIndex() : nav_->currentPage() - 1; }
 
@@ -64,12 +56,26 @@ Ref<HeldRowPager> HeldRowPager::create(const Look& look, Ref<RowListBase> rows, 
 
 void HeldRowPager::build() {
     RowPager::build();
-    place(pagesOf(0), 0, false);
+    placeHeld(pagesOf(0), 0, false);
     rows_->setCount(0);
 }
 
+PageSource HeldRowPager::pages(int count) {
+    if (!held_.cellGround) return RowPager::pages(count);
+    return PageSource::clearPages(count, look_.page, {this, [this](Sprite& page) {
+                                                          for (int i = 0; i < held_.perPage; ++i)
+                                                              addPicture(&page, held_.cellGround,
+                                                                         look_.rows + look_.cellAt(i));
+                                                      }});
+}
+
 int HeldRowPager::pagesOf(int records) const {
-    return records == 0 && strip_ && look_.noPageForNone ? 0 : pagesFor(std::size_t(records), look_.perPage);
+    return records == 0 && strip_ && held_.noPageForNone ? 0 : pagesFor(std::size_t(records), held_.perPage);
+}
+
+void HeldRowPager::placeHeld(int count, int current, bool anew) {
+    place(count, current, anew);
+    if (strip_ && held_.noPageForNone) strip_->setVisible(count > 0);
 }
 
 void HeldRowPager::hold(int records, ShownPage shown) {
@@ -77,7 +83,7 @@ void HeldRowPager::hold(int records, ShownPage shown) {
     records_ = std::max(records, 0);
     const int pages = pagesOf(records_);
     const bool toFirst = shown == ShownPage::First;
-    place(pages, toFirst ? 0 : std::min(current(), pages - 1), toFirst);
+    placeHeld(pages, toFirst ? 0 : std::min(current(), pages - 1), toFirst);
     quiet_ = false;
     refill();
 }
@@ -87,7 +93,7 @@ void HeldRowPager::holdOn(int records, int page) {
     records_ = std::max(records, 0);
     const int pages = pagesOf(records_);
     const int at = std::clamp(page, 0, std::max(pages - 1, 0));
-    place(pages, at, false);
+    placeHeld(pages, at, false);
     if (strip_) {
         strip_->showAtOnce(at);
         strip_->holdOnPage(*rows_, strip_->currentIndex());
@@ -97,7 +103,7 @@ void HeldRowPager::holdOn(int records, int page) {
 }
 
 void HeldRowPager::refill() {
-    rows_->setCount(look_.fullPages ? look_.perPage : std::clamp(records_ - firstOnPage(), 0, look_.perPage));
+    rows_->setCount(held_.fullPages ? held_.perPage : std::clamp(records_ - firstOnPage(), 0, held_.perPage));
 }
 
 /// The rows go along to the page.

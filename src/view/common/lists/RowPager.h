@@ -40,13 +40,16 @@ enum class ShownPage {
 /// made it of the page that the player turns to, counted from 0. The rows are one `RowList`, which it places.
 ///
 /// A list comes in one of three ways, and each has its own pager, which is made by its `create`:
-/// - held whole by the client, the look's `perPage` records a page: `HeldRowPager`, whose `hold` shows them, and the
+/// - held whole by the client, its look's `perPage` records a page: `HeldRowPager`, whose `hold` shows them, and the
 ///   rows' filler finds its record at `firstOnPage() + i`, as the rebate's tiers do (`DailyRechargeView.cpp`);
 /// - held whole, whoever made it filling the rows of the page turned to: `CountedRowPager`, told the pages by
 ///   `setPages` (`KuaFuArmyListPanel.cpp`);
 /// - sent by the server a page at a time, the page turned to asked for: `ServedRowPager`, made with a `StaleReply`
 ///   and a `NewPageCount`; each reply goes to `accept` and, when accepted, to `show`, as the chamber's lists do
 ///   (`CommerceMembersInfo.cpp`). The rows stay on their page until the reply of another page comes.
+///
+/// The look of every pager is a `RowPager::Look`; a held list's look holds it as its `pager`, beside what only a list
+/// held whole has: its records a page, and the grounds and the empty places of a grid's whole pages.
 class RowPager : public Sprite {
 public:
     struct Look {
@@ -63,15 +66,11 @@ public:
         double navSpace = 60;  // navigator: half the way from its left arrow to its right
         /// Navigator: one of the list's own arrows, else the common ones.
         Ref<PageNav> (*makeNav)(Callback<void(int page)> turned, const PageNavOptions& options) = nullptr;
-        double pageStep = 0;         // swiped: from a page to the next, when it is more than the page's width
-        double barHeight = 0;        // swiped: of the dots' bar, 0 for its picture's own
-        int perPage = 0;             // held whole: records a page
-        bool noPageForNone = false;  // swiped, held whole: no records make no page, and the strip hides
+        double pageStep = 0;   // swiped: from a page to the next, when it is more than the page's width
+        double barHeight = 0;  // swiped: of the dots' bar, 0 for its picture's own
         // Cells in a grid rather than rows: the filler places cell `i` at `cellAt(i)` of the list.
         int columns = 1;
-        Size pitch;                        // from a cell to the next across, and from a row of cells to the next
-        const char* cellGround = nullptr;  // swiped: the picture under each place of the grid, on every page
-        bool fullPages = false;            // held whole: a page shows `perPage` cells, the empty ones too
+        Size pitch;  // from a cell to the next across, and from a row of cells to the next
 
         constexpr Point cellAt(int i) const { return {pitch.width * (i % columns), pitch.height * (i / columns)}; }
     };
@@ -96,8 +95,8 @@ protected:
     /// Another page settles on the strip, or the navigator turns to one.
     virtual void swipedTo(int page) = 0;
     virtual void turnedTo(int page) = 0;
-    /// The strip's pages for so many, clear but for the grounds of the cells.
-    PageSource pages(int count);
+    /// The strip's pages for so many, clear.
+    virtual PageSource pages(int count);
 
     const Look& look_;
     Ref<RowListBase> rows_;
@@ -107,13 +106,22 @@ protected:
     int count_ = 0;
 };
 
-/// A list held whole by the client, the look's `perPage` records a page.
+/// A list held whole by the client, its look's `perPage` records a page.
 class HeldRowPager final : public RowPager {
 public:
+    struct Look {
+        RowPager::Look pager;
+        int perPage = 0;                   // records a page
+        bool noPageForNone = false;        // swiped: no records make no page, and the strip hides
+        const char* cellGround = nullptr;  // swiped: the picture under each place of the grid, on every page
+        bool fullPages = false;            // a page shows `perPage` cells, the empty ones too
+    };
+
     static Ref<HeldRowPager> create(const Look& look, Ref<RowListBase> rows, Callback<void(int page)> turned = {});
     static Ref<HeldRowPager> create(const Look&&, Ref<RowListBase>, Callback<void(int)> = {}) = delete;
+    HeldRowPager(const Look&&, Ref<RowListBase>, Callback<void(int)>) = delete;
     HeldRowPager(const Look& look, Ref<RowListBase> rows, Callback<void(int)> turned)
-        : RowPager(look, std::move(rows), std::move(turned)) {}
+        : RowPager(look.pager, std::move(rows), std::move(turned)), held_(look) {}
 
     /// Shows `records` from the page that `shown` names. Whoever holds knows what shows: neither this nor `holdOn`
     /// reports the page that they bring.
@@ -124,14 +132,19 @@ public:
     /// Fills the rows of the page in view again.
     void refill();
     /// The index in the whole list of the first row of the page in view.
-    int firstOnPage() const { return current() * look_.perPage; }
+    int firstOnPage() const { return current() * held_.perPage; }
 
 private:
     void build() override;
     void swipedTo(int page) override;
     void turnedTo(int page) override;
+    /// With the grounds of the cells.
+    PageSource pages(int count) override;
     int pagesOf(int records) const;
+    /// So many pages; the strip hides with none, when the look says so.
+    void placeHeld(int count, int current, bool anew);
 
+    const Look& held_;
     int records_ = 0;
     bool quiet_ = false;  // while it holds
 };
