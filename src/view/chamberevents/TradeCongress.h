@@ -25,8 +25,8 @@ public:
         const char* summonSkin;
         Point firstSeat, seatStep;
         int seatsInRow;
-        double seatScale;         // so that a row of seats fits the window
-        const char* finishStrip;  // played before the prompt, or none
+        double seatScale;                    // so that a row of seats fits the window
+        const char* finishStrip;             // played before the prompt, or none
         std::string (*finished)(int honor);  // the prompt's words for the reputation gained
     };
 

@@ -15,9 +15,11 @@ struct Bonus {
     int textId;
     std::size_t addition;
 };
-constexpr Bonus listedBonuses[] = {{.textId = 5871, .addition = 0},
-                                   {.textId = 5881, .addition = 1},
-                                   {.textId = 5901, .addition = 3}};  // EMP Quality bonus, Star EMP bonus, Area bonus
+constexpr Bonus listedBonuses[] = {
+    {.textId = 5871, .addition = 0},  // EMP Quality bonus
+    {.textId = 5881, .addition = 1},  // Star EMP bonus
+    {.textId = 5901, .addition = 3},  // Area bonus
+};
 
 constexpr SubCompanyIncomeInfoBase::Look subCompanyIncomeInfoLook{
     .basicCaption = 75,  // Basic Revenue

@@ -137,28 +137,24 @@ void FriendChatBase::addButtons() {
         void (*act)(const FriendChatBase& chat, const RelationPanelInfo& partner);
     };
     const Action actions[] = {
-        {.label = tr(32),
+        {.label = tr(32),  // Info
          .tipsId = TipsType::FRIEND_CHAT_CHECK_MESSAGE,
-         .act =  // Info
-         [](const FriendChatBase& chat, const RelationPanelInfo& partner) {
-             PlayerDetails::ask(partner.charId, PlayerDetails::backTo(&chat, PanelType::PANEL_FRIEND, true));
-         }},
-        {.label = tr(133),
+         .act =
+             [](const FriendChatBase& chat, const RelationPanelInfo& partner) {
+                 PlayerDetails::ask(partner.charId, PlayerDetails::backTo(&chat, PanelType::PANEL_FRIEND, true));
+             }},
+        {.label = tr(133),  // Befriend
          .tipsId = TipsType::FRIEND_CHAT_ADD_FRIEND,
-         .act =  // Befriend
-         [](const FriendChatBase&, const RelationPanelInfo& partner) {
-             RelationCGMessage::CG_ADD_FRIEND(partner.charName);
-         }},
+         .act = [](const FriendChatBase&,
+                   const RelationPanelInfo& partner) { RelationCGMessage::CG_ADD_FRIEND(partner.charName); }},
         {.label = "PK",
          .tipsId = 0,
          .act = [](const FriendChatBase&,
                    const RelationPanelInfo& partner) { RelationCGMessage::CG_QUERY_FRIEND_PK(partner.charId); }},
-        {.label = tr(110),
+        {.label = tr(110),  // Blacklist
          .tipsId = TipsType::FRIEND_CHAT_ADD_BLACK,
-         .act =  // Blacklist
-         [](const FriendChatBase&, const RelationPanelInfo& partner) {
-             RelationCGMessage::CG_ADD_BLACKLIST(partner.charName);
-         }},
+         .act = [](const FriendChatBase&,
+                   const RelationPanelInfo& partner) { RelationCGMessage::CG_ADD_BLACKLIST(partner.charName); }},
     };
     Point place = look.buttons;
     for (const Action& action : actions) {

@@ -37,10 +37,12 @@ struct Heading {
     int text;
     double x, width;
 };
-constexpr Heading headings[] = {{.text = 10166, .x = 22, .width = 110},
-                                {.text = 10167, .x = 134, .width = 170},
-                                {.text = 10168, .x = 308, .width = 84},
-                                {.text = 10169, .x = 394, .width = 74}};  // Soul, Attr, Company Lv, Qty
+constexpr Heading headings[] = {
+    {.text = 10166, .x = 22, .width = 110},   // Soul
+    {.text = 10167, .x = 134, .width = 170},  // Attr
+    {.text = 10168, .x = 308, .width = 84},   // Company Lv
+    {.text = 10169, .x = 394, .width = 74},   // Qty
+};
 
 }  // namespace
 
