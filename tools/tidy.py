@@ -34,6 +34,15 @@ def changed_sources(root):
     return sources
 
 
+def refused(source):
+    """Whether the source is a case of the suite that the compiler is to refuse (`tests/building`), which clang-tidy
+    cannot read."""
+    if os.path.basename(os.path.dirname(source)) != "building":
+        return False
+    with open(source, encoding="utf-8") as case:
+        return [case.readline() for _ in range(2)][1].startswith("// does not build:")
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -44,7 +53,7 @@ def main():
     files = sorted({
         entry["file"] for entry in entries
         if "/CMakeFiles/" not in entry["file"] and entry["file"].startswith(root + "/")
-        and (wanted is None or entry["file"] in wanted)
+        and (wanted is None or entry["file"] in wanted) and not refused(entry["file"])
     })
     if not files:
         return 0
