@@ -11,11 +11,14 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
+#include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
+#include "resource/FrameList.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/StandInServer.h"
+#include "support/game/Glows.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/common/frame/BasePanel.h"
@@ -188,34 +191,52 @@ protected:
 };
 INSTANTIATE_TEST_SUITE_P(, ContestLayout, bothTreesAndLanguages);
 
-/// The rays lie behind the trophy, the finalists and Champion Bet, around the trophy only: the finalists' names and
-/// prices, Champion Bet and the bet summary stand clear of them.
-TEST_P(ContestLayout, TheCupsGlowLeavesTheFinalistsAndTheButtonsClear) {
+/// The rays play over the face, at their frames' own size, from the point (505, 318) in the middle of the trophy: over
+/// the trophy, the finalists and Champion Bet. Frame after frame they leave the trophy's picture and the letters of
+/// every text of the face clear, the finalists' long names and the bet summary among them.
+TEST_P(ContestLayout, TheCupsGlowPlaysOverTheFaceAndHidesNothing) {
     if (GameConfig::isPhone()) GTEST_SKIP() << "the phone's cup does not glow";
     reach(3);
     ASSERT_TRUE(face().buttons().championBet->visible());
     const Effect* rays = glow();
     ASSERT_TRUE(rays);
-    const Point middle = rays->stageBounds().center(), cup = face().cup()->stageBounds().center();
-    const double near = rays->stageBounds().width / 10;
-    EXPECT_NEAR(middle.x, cup.x, near) << "around the trophy";
-    EXPECT_NEAR(middle.y, cup.y, near);
-    EXPECT_TRUE(drawnBelow(player, rays, face().cup())) << "the trophy over its rays";
+    const auto frames = CommonEffectPngResource::getEffect("ceoBattleGuanjunEffect");
+    ASSERT_TRUE(frames);
+    EXPECT_EQ(rays->parent(), &face()) << "over the face";
+    const SourceData& shown = frames->frames.at(std::size_t(rays->frame()));
+    EXPECT_EQ(rays->position(), (Point{505 + shown.x, 318 + shown.y}));
+    EXPECT_EQ(rays->scaleX(), 1);
+    EXPECT_EQ(rays->scaleY(), 1);
+    EXPECT_TRUE(drawnBelow(player, face().cup(), rays)) << "over the trophy";
     for (const bool left : {true, false}) {
         const WebCEOBattleAvatar* finalist = face().half(left)->battleAvatar();
         ASSERT_TRUE(finalist->shown());
-        EXPECT_TRUE(drawnBelow(player, rays, finalist)) << (left ? "left" : "right");
+        EXPECT_TRUE(drawnBelow(player, finalist, rays)) << (left ? "left" : "right");
     }
-    EXPECT_TRUE(drawnBelow(player, rays, face().buttons().championBet));
-    EXPECT_THAT(textsUnderEffects(player, &face()), IsEmpty());
+    EXPECT_TRUE(drawnBelow(player, face().buttons().championBet, rays));
+    const auto nothingHidden = [&] {
+        EXPECT_EQ(pictureUnderFrames(*rays, *frames, *face().cup()), 0) << "the trophy";
+        for (const TextField* field : player.all<TextField>()) {
+            if (face().contains(field) && field->shown() && field->length() > 0)
+                EXPECT_EQ(pointsUnderFrames(*rays, *frames, glyphs(field)), 0) << field->text();
+        }
+    };
+    nothingHidden();
 
+    const std::string name = "Bartholomew Kingsley";
+    for (auto& entrant : edit(ModelWriter()).mainPanelData.userListStage2) {
+        if (entrant.winnerUUId == nodeData.at(1).winnerUUId || entrant.winnerUUId == nodeData.at(2).winnerUUId)
+            entrant.userName = name;  // the finalists
+    }
+    face().setFaceData();
     player.tap(face().buttons().championBet);
     player.wait(300ms);
     player.tap(window<CEOBattleDoBetPanelBase>()->submit());
     player.wait(500ms);
     ASSERT_TRUE(face().betSummary()->visible());
-    ASSERT_TRUE(glow());
-    EXPECT_THAT(textsUnderEffects(player, &face()), IsEmpty());
+    rays = glow();
+    ASSERT_TRUE(rays);
+    nothingHidden();
 }
 
 /// The summary of a champion bet stands between the bracket's lines and buttons, on both trees.
