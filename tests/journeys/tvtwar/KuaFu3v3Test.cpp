@@ -8,6 +8,7 @@
 #include "model/SecretaryModelLocator.h"
 #include "net/message/s2c/BattleGCMessage.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
 #include "platform/text/InputField.h"
 #include "platform/text/TextField.h"
 #include "resource/CommonEffectPngResource.h"
@@ -487,6 +488,27 @@ TEST_P(KuaFu3v3, TheChampionsRaysPlayOverItsPictureAndHideNothing) {
         if (three.contains(field) && field->shown() && field->length() > 0)
             EXPECT_EQ(pointsUnderFrames(*glow, *frames, lettersOf(field)), 0) << field->text();
     }
+}
+
+/// On the phone the top three lie over the rule box, which stays on the face: its text does not show through their
+/// ground, among the champion's lines.
+TEST_P(KuaFu3v3, ThePhonesTopThreeCoverTheRuleBoxTheyLieOver) {
+    if (!GameConfig::isPhone()) GTEST_SKIP() << "the tablet's top three stand under the rule box";
+    face().setRuleInfo({.rules = "Teams of three from every server meet in the <b>Summit</b>.", .signUp = 1});
+    const KuaFuTopTeam team{.teamName = "Wwwwwwwwwwwwwwwwwww", .academicCredit = 2147483647};
+    face().setTop3List({.teams = {team}});
+    player.waitFrames(2);
+    ASSERT_TRUE(face().ruleText->shown());
+    const Rect letters = lettersOf(face().ruleText.get());
+    const Ref<Image> over = Stage::instance()->screenshot();
+    face().ruleText->setVisible(false);
+    const Ref<Image> without = Stage::instance()->screenshot();
+    face().ruleText->setVisible(true);
+    int seen = 0;
+    for (int y = int(letters.y); y < int(letters.bottom()); ++y) {
+        for (int x = int(letters.x); x < int(letters.right()); ++x) seen += over->pixel(x, y) != without->pixel(x, y);
+    }
+    EXPECT_EQ(seen, 0) << "pixels of the rule text through the top three";
 }
 
 /// Whole teams of members of twenty letters with three secretaries each, and the largest points: every text of the top
