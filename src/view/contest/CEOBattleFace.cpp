@@ -156,7 +156,7 @@ const CEOBattleFaceBase::Look webLook{
     .heavenSkin = "webCeoBattleTianBangBtnBg",
     .earthSkin = "webCeoBattleDiBangBtnBg",
     .buttonSize = 16,
-    .championBetSize = 16,
+    .championBetSize = 13,
     .buttonStretch = {},
     .championBetStretch = {112, 26},
     .background = {"webCeoBattleNewFaceBg", "webCeoBattleKuaFuFaceBg", {0, 0}},

@@ -451,3 +451,13 @@ TEST_P(ContestLayout, TheButtonRowsLabelsReadAtOneSize) {
         EXPECT_NEAR(letters(button), letters(row.rules), 0.5) << button->label();
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
+
+/// Champion Bet labels itself as the rest of the face's buttons on the phone, and at the small button's 13 on the
+/// tablet, the size of the finalists' prices beside it.
+TEST_P(ContestLayout, ChampionBetReadsAtItsButtonsSize) {
+    reach(3);
+    const Button* bet = face().buttons().championBet;
+    ASSERT_TRUE(bet->visible());
+    EXPECT_EQ(bet->getLabel()->defaultFormat().size, GameConfig::isPhone() ? 24 : 13) << bet->label();
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
