@@ -38,6 +38,33 @@ void rays(const Brush& b) {
     glow(b.painter, scaled(b.box, 0.6), b.color("gold"), 0.7);
 }
 
+/// A fan of rays that rises from the middle of the lower edge, longest straight up, and leaves the half disc of
+/// `clear` (of the height) around that point empty: it plays over a trophy that stands there, between texts at its
+/// sides and under it. Each ray swells and fades in its own turn.
+void crown(const Brush& b) {
+    constexpr int count = 7;
+    constexpr double spread = 0.065;  // of a turn, either side of straight up
+    constexpr double halfWidth = 0.011;
+    const QPointF origin = b.at(0.5, 1);
+    const double clear = b.real("clear", 0.4) * b.box.height(), longest = b.box.height();
+    const QColor gold = b.color("gold");
+    const auto onRay = [&](double share, double reach) {
+        return origin + QPointF(std::cos(share * turn), std::sin(share * turn)) * reach;
+    };
+    for (int i = 0; i < count; ++i) {
+        const double across = 2.0 * i / (count - 1) - 1, swell = 0.5 + 0.5 * std::sin((b.phase + i * 0.37) * turn);
+        const double share = -0.25 + across * spread;
+        const double reach = clear + (longest - clear) * (1 - 0.5 * across * across) * (0.7 + 0.3 * swell);
+        QRadialGradient fade(origin, reach);
+        fade.setStops({{0, faded(tint(gold, 0.35), 0)},
+                       {clear / reach, faded(tint(gold, 0.35), 0.6 + 0.35 * swell)},
+                       {1, faded(gold, 0)}});
+        b.painter.fillPath(
+            polygon({onRay(share - halfWidth, clear), onRay(share, reach), onRay(share + halfWidth, clear)}), fade);
+        if (i % 2 == 0) sparkle(b, onRay(share, clear + (reach - clear) * 0.55), b.box.width() * 0.035 * swell);
+    }
+}
+
 void burst(const Brush& b) {
     constexpr int sparks = 14;
     const double spread = 1 - std::pow(0.9 - 0.9 * b.phase, 2.5);
@@ -132,6 +159,7 @@ void ripple(const Brush& b) {
 }  // namespace
 
 Styles effectStyles() {
-    return {{"rays", rays}, {"burst", burst}, {"fireworks", fireworks}, {"orbit", orbit},     {"twinkle", twinkle},
-            {"slam", slam}, {"bob", bob},     {"fall", fall},           {"spinner", spinner}, {"ripple", ripple}};
+    return {{"rays", rays},   {"crown", crown},     {"burst", burst},  {"fireworks", fireworks},
+            {"orbit", orbit}, {"twinkle", twinkle}, {"slam", slam},    {"bob", bob},
+            {"fall", fall},   {"spinner", spinner}, {"ripple", ripple}};
 }

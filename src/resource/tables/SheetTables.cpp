@@ -199,7 +199,8 @@ const SheetTable& CommonEffectConfig::effectDataDictionary() {
         {"heritageEffect", layout(12, {-100, -100, 200, 200})},
         // Anchored at a bet card's middle under its head, it circles the head and leaves the texts below it clear.
         {"ceoBattleDoBetEffect", layout(17, {-43, -82, 84, 84})},
-        {"ceoBattleGuanjunEffect", layout(15, {-120, -120, 240, 240})},
+        // Rising from the middle of a trophy, clear of it and of the texts at its sides.
+        {"ceoBattleGuanjunEffect", layout(15, {-44, -80, 88, 80})},
         {"webShakeEffect", layout(22, {-55, -130, 110, 130})},
         {"webChuangGuanPassed", layout(12, {-80, -80, 160, 160})},
         {"iosChuangGuanShake", layout(8, {-55, -130, 110, 130})},

@@ -111,7 +111,6 @@ const CEOBattleFaceBase::Look phoneLook{
     .cupAt = {270, 356},
     .glow = false,
     .glowAt = {},
-    .glowScale = 1,
     .championName = {0, 38, 155, 30},
     .championNameSize = 24,
     .avatars = false,
@@ -157,7 +156,7 @@ const CEOBattleFaceBase::Look webLook{
     .heavenSkin = "webCeoBattleTianBangBtnBg",
     .earthSkin = "webCeoBattleDiBangBtnBg",
     .buttonSize = 16,
-    .championBetSize = 16,
+    .championBetSize = 13,
     .buttonStretch = {},
     .championBetStretch = {112, 26},
     .background = {"webCeoBattleNewFaceBg", "webCeoBattleKuaFuFaceBg", {0, 0}},
@@ -172,7 +171,6 @@ const CEOBattleFaceBase::Look webLook{
     .cupAt = {475, 288},
     .glow = true,
     .glowAt = {505, 318},
-    .glowScale = 0.4,
     .championName = {},
     .championNameSize = 0,
     .avatars = true,
@@ -230,10 +228,6 @@ void CEOBattleFaceBase::initFace() {
     if (look.bang.first) bang_ = addPicture(this, look.bang.first, look.bang.at);
     if (look.titleNamesList) setTitle(tr(10126));  // Heaven
 
-    // The rays lie under the bracket and the trophy, centred on the trophy.
-    glowHolder_ = add(make<Sprite>(), look.glowAt);
-    glowHolder_->setScale(look.glowScale);
-    glow_ = make<Effect>(glowHolder_.get());
     left_ = add(make<CEOBattlePromotionInfo>(true), look.leftHalf);
     right_ = add(make<CEOBattlePromotionInfo>(false), look.rightHalf);
     for (const CEOBattlePromotionInfo* half : {left_.get(), right_.get()}) {
@@ -242,6 +236,8 @@ void CEOBattleFaceBase::initFace() {
     }
 
     cup_ = addPicture(this, look.cup, look.cupAt);
+    glow_ = make<Effect>(this);  // over the face, from the middle of the cup
+    glow_->setOffsetPostion(look.glowAt.x, look.glowAt.y);
     championMark_ = add(make<Sprite>(), look.championMark.at);
     championPicture_ = addPicture(championMark_, look.championMark.first);
     if (look.championName.width > 0) {

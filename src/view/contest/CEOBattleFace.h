@@ -53,7 +53,6 @@ public:
         Point cupAt;
         bool glow;  // around the cup
         Point glowAt;
-        double glowScale;   // of its rays, which reach the finalists' texts and Champion Bet at their full size
         Rect championName;  // on the champion mark; empty for none
         int championNameSize;
         bool avatars;  // the champion's and the finalists'
@@ -152,7 +151,7 @@ private:
     Ref<TextField> description_, notice_, betSummary_, serverList_, finalReportLink_;
     Ref<NineSlice> serverListPlate_;
     Ref<Bitmap> background_, strip_, title_, bang_, championPicture_, cup_;
-    Ref<Sprite> championMark_, glowHolder_;
+    Ref<Sprite> championMark_;
     Ref<NineSlice> buttonBar_;
     Ref<CEOBattleNameWithTips> championName_;
     Ref<WebCEOBattleAvatar> championAvatar_;

@@ -1,6 +1,7 @@
 #include "view/contest/CEOBattleMyBetPanel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "components/Button.h"
 #include "components/Pictures.h"
@@ -16,55 +17,56 @@
 namespace {
 
 constexpr Color white = 0xFFFFFF, headerInk = 0x351300;
+constexpr double ruleClearance = 2.6;  // between the details' last line and the rule under them
 
 const CEOBattleMyBetPanelBase::Look phoneLook{.background = "panel520_540Bg",
                                               .box = "blackRectBg",
                                               .listBox = {20, 100, 480, 246},
-                                              .summaryBox = {20, 352, 480, 108},  // three lines
+                                              .summaryBox = {20, 352, 480, 96},
                                               .header = {20, 66},
                                               .headerSize = 24,
-                                              .rows = {.step = {0, 84}, .view = {464, 226}},
+                                              .rows = {.step = {0, 65}, .view = {464, 226}, .first = {0, 5}},
                                               .rowsAt = {28, 110},
-                                              .row = {.stageWidth = 124,
-                                                      .detailX = 128,
-                                                      .detailWidth = 332,
-                                                      .height = 83,
-                                                      .ruleY = 83,  // under three lines
+                                              .row = {.stageWidth = 136,
+                                                      .detailX = 140,
+                                                      .detailWidth = 320,
+                                                      .textsY = -6.6,  // two lines of details between the rules
+                                                      .ruleY = 58,
                                                       .ruleLength = 460,
-                                                      .textSize = 20,
+                                                      .textSize = 24,
                                                       .leading = 4},
                                               .lastRuled = true,
-                                              .summary = {36, 0, 448, 0},  // in the middle of its box
+                                              .summary = {20, 0, 480, 0},  // in the middle of its box
                                               .textSize = 24,
                                               .oneLine = true,
                                               .closeSkin = "huhangstartbtn",
-                                              .closeAt = {200, 470},
+                                              .closeAt = {200, 458},
                                               .moreMark = "ceoBattleMoreBets",
                                               .moreMarkAt = {243, 337}};  // on the box's edge, under the view
 const CEOBattleMyBetPanelBase::Look tabletLook{.background = "web328_381PanelBg",
                                                .box = "webBlackRectBg",
-                                               .listBox = {14, 59, 300, 206},
-                                               .summaryBox = {14, 269, 300, 60},  // three lines
-                                               .header = {16, 41},
+                                               .listBox = {14, 62, 300, 198},
+                                               .summaryBox = {14, 266, 300, 58},
+                                               .header = {16, 42},
                                                .headerSize = 14,
-                                               .rows = {.step = {0, 51}},
-                                               .rowsAt = {20, 62},
+                                               .rows = {.step = {0, 46}, .view = {288, 186}},  // in its box
+                                               .rowsAt = {20, 68},
                                                .row = {.stageWidth = 80,
                                                        .detailX = 84,
-                                                       .detailWidth = 204,
-                                                       .height = 50,
-                                                       .ruleY = 50,  // under three lines
+                                                       .detailWidth = 200,
+                                                       .textsY = 0,
+                                                       .ruleY = 43,  // between the rows
                                                        .ruleLength = 288,
                                                        .textSize = 13,
-                                                       .leading = 0},
+                                                       .leading = 4},
                                                .lastRuled = false,
-                                               .summary = {26, 0, 276, 0},  // in the middle of its box
+                                               .summary = {18, 0, 292, 0},  // in the middle of its box
                                                .textSize = 13,
                                                .oneLine = false,
                                                .closeSkin = "webButtonRed",
-                                               .closeAt = {120, 335},
-                                               .moreMark = nullptr,
-                                               .moreMarkAt = {}};
+                                               .closeAt = {120, 334},
+                                               .moreMark = "webCeoBattleMoreBets",
+                                               .moreMarkAt = {153, 255}};  // on the box's edge, under the view
 
 }  // namespace
 
@@ -73,9 +75,10 @@ WebCEOBattleMyBetPanel::WebCEOBattleMyBetPanel() : CEOBattleMyBetPanelBase(table
 
 void CEOBattleMyBetPanelBase::ListItem::build() {
     const Look& look = look_;
-    changci_ = addLabel(this, "", {0, 0, look.stageWidth}, {.size = look.textSize, .color = white, .multiline = true});
+    changci_ = addLabel(this, "", {0, look.textsY, look.stageWidth},
+                        {.size = look.textSize, .color = white, .multiline = true});
     detail_ =
-        addLabel(this, "", {look.detailX, 0, look.detailWidth},
+        addLabel(this, "", {look.detailX, look.textsY, look.detailWidth},
                  {.size = look.textSize, .color = white, .multiline = true, .leading = look.leading, .markup = true});
     rule_ = addRowRule(this, {0, look.ruleY}, look.ruleLength);
 }
@@ -87,14 +90,20 @@ void CEOBattleMyBetPanelBase::ListItem::setData(const CeoWarMyBetInfoData* bet, 
     detail_->setMarkup(
         ContestTexts::getBetHuoLiStr(bet->betUserName, bet->betNum, bet->result, bet->resultStatus, oneLine));
     rule_->setVisible(ruled);
+    // Details of more lines than the row's place holds, of a long name and long amounts, push the rule under them.
+    const double bottom =
+        std::max(changci_->y() + changci_->height(), detail_->y() + detail_->height()) - TextField::gutter;
+    rule_->setY(std::max(look_.ruleY, bottom + ruleClearance));
 }
+
+double CEOBattleMyBetPanelBase::ListItem::overrun() const { return rule_->y() - look_.ruleY; }
 
 void CEOBattleMyBetPanelBase::initPanel() {
     const Look& look = look_;
     initBackground(look.background);
     setTitle(tr(10002));  // My Bet
     showCloseBtn();
-    addFrame(this, look.box, look.listBox);
+    listBox_ = addFrame(this, look.box, look.listBox);
     summaryBox_ = addFrame(this, look.box, look.summaryBox);
     addLabel(this, "     " + tr(10017) + std::string(16, ' ') + tr(10021),
              {look.header.x, look.header.y},  // Match, Details
@@ -145,4 +154,7 @@ void CEOBattleMyBetPanelBase::showMoreMark() {
 void CEOBattleMyBetPanelBase::fillRow(ListItem& row, int index) {
     const bool last = index + 1 == int(bets_.size());
     row.setData(&bets_.at(std::size_t(index)), look_.oneLine, look_.lastRuled || !last);
+    // The rows are filled from the first: each stands as far under the one above as that one's rule has moved.
+    if (const ListItem* above = index > 0 ? itemList_->row(index - 1) : nullptr)
+        row.setY(above->y() + look_.rows.step.y + above->overrun());
 }

@@ -20,7 +20,8 @@ public:
     class ListItem final : public Sprite {
     public:
         struct Look {
-            double stageWidth, detailX, detailWidth, height;
+            double stageWidth, detailX, detailWidth;
+            double textsY;  // from the row's top
             double ruleY, ruleLength;
             int textSize;
             double leading;  // of the details
@@ -31,6 +32,8 @@ public:
         void setData(const CeoWarMyBetInfoData* bet, bool oneLine, bool ruled);
         TextField* detail() const { return detail_; }
         Shape* rule() const { return rule_; }
+        /// How much lower than the table puts it the rule stands, under details that run longer than their place.
+        double overrun() const;
 
     private:
         void build() override;
@@ -54,7 +57,7 @@ public:
         bool oneLine;  // the details and the summary in their short form
         const char* closeSkin;
         Point closeAt;
-        const char* moreMark;  // under a list that scrolls, while bets lie below its view; none for a list held whole
+        const char* moreMark;  // under the list, while bets lie below its view
         Point moreMarkAt;
     };
 
@@ -62,8 +65,8 @@ public:
     void show() override;
     RowList<ListItem>* itemList() const { return itemList_; }
     TextField* infoTxt() const { return infoTxt_; }
+    NineSlice* listBox() const { return listBox_; }
     NineSlice* summaryBox() const { return summaryBox_; }
-    /// Null on a list that shows all its bets.
     Bitmap* moreMark() const { return moreMark_; }
 
 protected:
@@ -81,7 +84,7 @@ private:
     std::vector<CeoWarMyBetInfoData> bets_;  // newest first, at most four
     Ref<RowList<ListItem>> itemList_;
     Ref<TextField> infoTxt_;
-    Ref<NineSlice> summaryBox_;
+    Ref<NineSlice> listBox_, summaryBox_;
     Ref<Bitmap> moreMark_;
 };
 

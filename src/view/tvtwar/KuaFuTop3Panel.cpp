@@ -39,7 +39,6 @@ struct Look {
     Size card;
     Point teamButton;
     bool glows;
-    double glowScale;  // of the rays, which reach no line around the champion picture
     int textSize, secretarySize;
 };
 const Look phoneLook{
@@ -65,7 +64,6 @@ const Look phoneLook{
     .card = {285, 230},
     .teamButton = {230, 530},
     .glows = false,
-    .glowScale = 1,
     .textSize = 20,
     .secretarySize = 24,
 };
@@ -79,10 +77,10 @@ const Look tabletLook{
     .silver = nullptr,
     .bronze = nullptr,
     .ground_ = {0, 0, 620, 380},
-    .championAt = {250, 6},
-    .championName = {200, 70, 220, 20},
-    .championPoints = {200, 92, 220, 20},
-    .firstChampion = {200, 120},
+    .championAt = {250, 30},  // the rays above it keep inside the panel
+    .championName = {200, 94, 220, 20},
+    .championPoints = {200, 116, 220, 20},
+    .firstChampion = {200, 144},
     .championStep = 76,
     .memberCard = {72, 200},
     .memberLines = 3,
@@ -90,9 +88,8 @@ const Look tabletLook{
     .secondAt = {10, 60},
     .thirdAt = {430, 60},
     .card = {180, 200},
-    .teamButton = {272, 336},
+    .teamButton = {272, 344},
     .glows = true,
-    .glowScale = 0.28,
     .textSize = 12,
     .secretarySize = 14,
 };
@@ -101,6 +98,7 @@ const Look& look() { return pickByTree(phoneLook, tabletLook); }
 constexpr Color leaderColor = 0xFFF100, white = 0xFFFFFF;
 constexpr const char* championEffect = "ceoBattleGuanjunEffect";
 constexpr int glowFrameTime = 100;
+constexpr double glowScale = 0.8;   // of the champion's rays
 constexpr double lineHeight = 1.4;  // of a line of the champions' names, in sizes of its letters
 
 struct Secretary {
@@ -281,17 +279,9 @@ void Top3Item::setTeamData(const KuaFuTopTeam* team) {
 void KuaFuTop3Panel::build() {
     const Look& at = look();
     addFrame(this, at.ground, at.ground_);
-    // The rays lie under the champion picture and the texts, centred on the picture.
-    if (at.glows) {
-        glowHolder_ = add(make<Sprite>());
-        glowHolder_->setScale(at.glowScale);
-        effect_ = make<Effect>(glowHolder_.get());
-    }
     if (at.gold) addPicture(this, at.gold, at.championAt);
-    if (at.championPicture) {
-        const Ref<Bitmap> cup = addPicture(this, at.championPicture, at.championAt);
-        if (glowHolder_) glowHolder_->setPosition(cup->boundsIn(this).center());
-    }
+    Ref<Bitmap> cup;
+    if (at.championPicture) cup = addPicture(this, at.championPicture, at.championAt);
     addLabel(this, tr(20262), {at.championName.x, at.championName.y - at.textSize * 1.6, 120, at.textSize * 1.5},
              {.size = at.textSize + 2, .color = leaderColor, .bold = true});  // 1st
     championName = addLabel(this, "", at.championName, {.size = at.textSize, .color = white, .markup = true});
@@ -305,6 +295,12 @@ void KuaFuTop3Panel::build() {
                               {.skin = at.buttonSkin, .size = at.textSize}),
                at.teamButton);  // Team
     for (const auto& card : champions) card->setVisible(false);
+    // The rays play over the champion picture, from its middle.
+    if (at.glows && cup) {
+        glowHolder_ = add(make<Sprite>(), cup->boundsIn(this).center());
+        glowHolder_->setScale(glowScale);
+        effect_ = make<Effect>(glowHolder_.get());
+    }
 }
 
 /// An empty list leaves the champion as it was.

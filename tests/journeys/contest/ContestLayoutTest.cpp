@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
@@ -11,11 +12,14 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
+#include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
+#include "resource/FrameList.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/StandInServer.h"
+#include "support/game/Glows.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/common/frame/BasePanel.h"
@@ -188,34 +192,52 @@ protected:
 };
 INSTANTIATE_TEST_SUITE_P(, ContestLayout, bothTreesAndLanguages);
 
-/// The rays lie behind the trophy, the finalists and Champion Bet, around the trophy only: the finalists' names and
-/// prices, Champion Bet and the bet summary stand clear of them.
-TEST_P(ContestLayout, TheCupsGlowLeavesTheFinalistsAndTheButtonsClear) {
+/// The rays play over the face, at their frames' own size, from the point (505, 318) in the middle of the trophy: over
+/// the trophy, the finalists and Champion Bet. Frame after frame they leave the trophy's picture and the letters of
+/// every text of the face clear, the finalists' long names and the bet summary among them.
+TEST_P(ContestLayout, TheCupsGlowPlaysOverTheFaceAndHidesNothing) {
     if (GameConfig::isPhone()) GTEST_SKIP() << "the phone's cup does not glow";
     reach(3);
     ASSERT_TRUE(face().buttons().championBet->visible());
     const Effect* rays = glow();
     ASSERT_TRUE(rays);
-    const Point middle = rays->stageBounds().center(), cup = face().cup()->stageBounds().center();
-    const double near = rays->stageBounds().width / 10;
-    EXPECT_NEAR(middle.x, cup.x, near) << "around the trophy";
-    EXPECT_NEAR(middle.y, cup.y, near);
-    EXPECT_TRUE(drawnBelow(player, rays, face().cup())) << "the trophy over its rays";
+    const auto frames = CommonEffectPngResource::getEffect("ceoBattleGuanjunEffect");
+    ASSERT_TRUE(frames);
+    EXPECT_EQ(rays->parent(), &face()) << "over the face";
+    const SourceData& shown = frames->frames.at(std::size_t(rays->frame()));
+    EXPECT_EQ(rays->position(), (Point{505 + shown.x, 318 + shown.y}));
+    EXPECT_EQ(rays->scaleX(), 1);
+    EXPECT_EQ(rays->scaleY(), 1);
+    EXPECT_TRUE(drawnBelow(player, face().cup(), rays)) << "over the trophy";
     for (const bool left : {true, false}) {
         const WebCEOBattleAvatar* finalist = face().half(left)->battleAvatar();
         ASSERT_TRUE(finalist->shown());
-        EXPECT_TRUE(drawnBelow(player, rays, finalist)) << (left ? "left" : "right");
+        EXPECT_TRUE(drawnBelow(player, finalist, rays)) << (left ? "left" : "right");
     }
-    EXPECT_TRUE(drawnBelow(player, rays, face().buttons().championBet));
-    EXPECT_THAT(textsUnderEffects(player, &face()), IsEmpty());
+    EXPECT_TRUE(drawnBelow(player, face().buttons().championBet, rays));
+    const auto nothingHidden = [&] {
+        EXPECT_EQ(pictureUnderFrames(*rays, *frames, *face().cup()), 0) << "the trophy";
+        for (const TextField* field : player.all<TextField>()) {
+            if (face().contains(field) && field->shown() && field->length() > 0)
+                EXPECT_EQ(pointsUnderFrames(*rays, *frames, glyphs(field)), 0) << field->text();
+        }
+    };
+    nothingHidden();
 
+    const std::string name = "Bartholomew Kingsley";
+    for (auto& entrant : edit(ModelWriter()).mainPanelData.userListStage2) {
+        if (entrant.winnerUUId == nodeData.at(1).winnerUUId || entrant.winnerUUId == nodeData.at(2).winnerUUId)
+            entrant.userName = name;  // the finalists
+    }
+    face().setFaceData();
     player.tap(face().buttons().championBet);
     player.wait(300ms);
     player.tap(window<CEOBattleDoBetPanelBase>()->submit());
     player.wait(500ms);
     ASSERT_TRUE(face().betSummary()->visible());
-    ASSERT_TRUE(glow());
-    EXPECT_THAT(textsUnderEffects(player, &face()), IsEmpty());
+    rays = glow();
+    ASSERT_TRUE(rays);
+    nothingHidden();
 }
 
 /// The summary of a champion bet stands between the bracket's lines and buttons, on both trees.
@@ -297,6 +319,49 @@ TEST_P(ContestLayout, EveryAmountKeepsItsUnitOnItsLine) {
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
+/// My Bet stands as its table gives it on each tree: the letters of the rows and of the summary, the rows' step, the
+/// details' place and width, the separators, the summary's width and the two boxes.
+TEST_P(ContestLayout, MyBetsStandAsTheirTableGives) {
+    struct Table {
+        double size, step, detailX, detailWidth, ruleLength, summaryWidth;
+        std::optional<double> ruleY;  // under each row; the tablet's lie between the rows
+        Size listBox, summaryBox;
+    };
+    const Table phone{24, 65, 140, 320, 460, 480, 58, {480, 246}, {480, 96}};
+    const Table tablet{13, 46, 84, 200, 288, 292, std::nullopt, {300, 198}, {300, 58}};
+    const Table& table = GameConfig::isPhone() ? phone : tablet;
+    reach(2);
+    gc::GC_CEOWAR_MY_BET bets{.betCount = 4, .totalBet = Long(4000), .totalResult = Long(500), .resultStatus = 1};
+    for (int bet = 0; bet < 4; ++bet)
+        bets.bets.push_back({1, 8 >> bet, Long(u64(2003)), "Alex", Long(1000), Long(500), 1});
+    player.server().replace(MessageType::CG_CEOWAR_MY_BET, [&](Request&) { player.server().push(bets); });
+    player.tap(face().buttons().myBet);
+    player.wait(300ms);
+    const auto* myBets = window<CEOBattleMyBetPanelBase>();
+    ASSERT_TRUE(myBets);
+    const auto& rows = *myBets->itemList();
+    ASSERT_EQ(rows.count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const auto* row = rows.row(i);
+        ASSERT_TRUE(row) << "row " << i;
+        EXPECT_EQ(row->detail()->defaultFormat().size, table.size) << "row " << i;
+        EXPECT_EQ(row->detail()->defaultFormat().leading, 4);
+        EXPECT_EQ(row->detail()->x(), table.detailX);
+        EXPECT_EQ(row->detail()->width(), table.detailWidth);
+        if (i > 0) EXPECT_EQ(row->y() - rows.row(i - 1)->y(), table.step) << "row " << i;
+        if (!row->rule()->visible()) continue;
+        EXPECT_NEAR(row->rule()->localBounds().width, table.ruleLength, 1) << "row " << i;  // and its pixel's width
+        if (table.ruleY) EXPECT_EQ(row->rule()->y(), *table.ruleY) << "row " << i;
+        EXPECT_LT(row->rule()->y(), table.step) << "between the rows";
+    }
+    EXPECT_EQ(myBets->infoTxt()->defaultFormat().size, GameConfig::isPhone() ? 24 : 13);
+    EXPECT_EQ(myBets->infoTxt()->width(), table.summaryWidth);
+    EXPECT_EQ(myBets->listBox()->width(), table.listBox.width);
+    EXPECT_EQ(myBets->listBox()->height(), table.listBox.height);
+    EXPECT_EQ(myBets->summaryBox()->width(), table.summaryBox.width);
+    EXPECT_EQ(myBets->summaryBox()->height(), table.summaryBox.height);
+}
+
 /// Four bets on a name of twenty letters with amounts of ten digits: each row keeps within its separators and the
 /// summary keeps a margin inside its box.
 TEST_P(ContestLayout, MyBetsRowsAndSummaryKeepToTheirPlaces) {
@@ -324,45 +389,48 @@ TEST_P(ContestLayout, MyBetsRowsAndSummaryKeepToTheirPlaces) {
                 << "row " << i;
         }
     }
-    const Size margin{GameConfig::isPhone() ? 12.0 : 8.0, 3};
+    const Size margin{GameConfig::isPhone() ? 12.0 : 8.0, 2};  // three lines in the box that holds them
     EXPECT_THAT(textsNearTheEdge({myBets->infoTxt()}, myBets->summaryBox()->stageBounds(), margin), IsEmpty());
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
-/// The phone's list of bets, which shows about three, marks that more lie below its view until it is dragged to its
-/// last; two bets, and the tablet's list, which holds all four, show no mark.
+/// A list of bets that runs longer than its view marks that more lie below it until it is dragged to its last: the
+/// phone's, which shows about three, with four bets; the tablet's, which holds four bets of short names whole, with
+/// four whose details take three lines. Two bets show no mark.
 TEST_P(ContestLayout, MyBetsMarkThatMoreLieBelow) {
     reach(2);
-    const auto open = [&](int count) {
+    const auto open = [&](int count, const std::string& name) {
         gc::GC_CEOWAR_MY_BET bets{.betCount = count, .totalBet = Long(10), .totalResult = Long(10), .resultStatus = 1};
         for (int bet = 0; bet < count; ++bet)
-            bets.bets.push_back({1, 8 >> bet, Long(u64(2003)), "Bartholomew Kingsley", Long(10), Long(10), 1});
+            bets.bets.push_back({1, 8 >> bet, Long(u64(2003)), name, Long(10), Long(10), 1});
         player.server().replace(MessageType::CG_CEOWAR_MY_BET,
                                 [&player = player, bets](Request&) { player.server().push(bets); });
         player.tap(face().buttons().myBet);
         player.wait(300ms);
         return window<CEOBattleMyBetPanelBase>();
     };
-    auto* myBets = open(2);
+    const std::string longName = "Bartholomew Kingsley";
+    auto* myBets = open(2, longName);
     ASSERT_TRUE(myBets);
-    if (!GameConfig::isPhone()) {
-        EXPECT_FALSE(myBets->moreMark());
-        closeWindow();
-        myBets = open(4);
-        const Rect box = myBets->itemList()->stageBounds();
-        EXPECT_LE(glyphs(myBets->itemList()->row(3)->detail()).bottom(), box.bottom()) << "the fourth shows whole";
-        return;
-    }
     ASSERT_TRUE(myBets->moreMark());
     EXPECT_FALSE(myBets->moreMark()->visible()) << "two bets";
+    if (!GameConfig::isPhone()) {
+        closeWindow();
+        myBets = open(4, "Alex");
+        EXPECT_FALSE(myBets->moreMark()->visible()) << "four bets of a short name";
+        const Rect box = myBets->itemList()->stageBounds();
+        EXPECT_LE(glyphs(myBets->itemList()->row(3)->detail()).bottom(), box.bottom()) << "the fourth shows whole";
+    }
     closeWindow();
-    myBets = open(4);
+    myBets = open(4, longName);
     EXPECT_TRUE(myBets->moreMark()->shown()) << "four bets";
     const Rect view = myBets->itemList()->scroller()->stageBounds();
     EXPECT_THAT(textsNearTheEdge({myBets->itemList()->row(0)->detail()}, view, {0, 0}), IsEmpty());
     EXPECT_FALSE(myBets->moreMark()->stageBounds().intersects(view)) << "under the rows, not over them";
-    player.swipe(view.center() + Point{0, view.height / 3}, view.center() - Point{0, view.height / 3}, 600ms);
-    player.wait(3s);
+    for (int drag = 0; drag < 2; ++drag) {
+        player.swipe(view.center() + Point{0, view.height / 3}, view.center() - Point{0, view.height / 3}, 600ms);
+        player.wait(3s);
+    }
     EXPECT_FALSE(myBets->moreMark()->visible()) << "dragged to the last";
     const Rect last = glyphs(myBets->itemList()->row(3)->detail());
     EXPECT_LE(last.bottom(), view.bottom()) << "the fourth bet shows whole";
@@ -381,5 +449,15 @@ TEST_P(ContestLayout, TheButtonRowsLabelsReadAtOneSize) {
     const CEOBattleFaceBase::Buttons& row = face().buttons();
     for (const Button* button : {row.myBet.get(), row.matchRecord.get(), row.priceRank.get()})
         EXPECT_NEAR(letters(button), letters(row.rules), 0.5) << button->label();
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// Champion Bet labels itself as the rest of the face's buttons on the phone, and at the small button's 13 on the
+/// tablet, the size of the finalists' prices beside it.
+TEST_P(ContestLayout, ChampionBetReadsAtItsButtonsSize) {
+    reach(3);
+    const Button* bet = face().buttons().championBet;
+    ASSERT_TRUE(bet->visible());
+    EXPECT_EQ(bet->getLabel()->defaultFormat().size, GameConfig::isPhone() ? 24 : 13) << bet->label();
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }

@@ -8,14 +8,18 @@
 #include "model/SecretaryModelLocator.h"
 #include "net/message/s2c/BattleGCMessage.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
 #include "platform/text/InputField.h"
 #include "platform/text/TextField.h"
+#include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
 #include "resource/EmbedResource.h"
+#include "resource/FrameList.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "standin/Request.h"
 #include "standin/scripts/BattleReports.h"
+#include "support/game/Glows.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
 #include "view/common/frame/FaceManager.h"
@@ -426,9 +430,26 @@ TEST_P(KuaFu3v3, AReportOfTheListPlaysOnTheTeamsFaceAndItsResultAsksForTheReport
 /// Where a field's text lies on the stage, as far as its first line goes.
 Rect wordsOf(const TextField* field) { return field->worldMatrix().mapRect(field->rangeBounds(0, field->length())); }
 
-/// The tablet's champion glows under its picture and the texts, around the picture, and reaches no text of the panel,
+/// Where a field's letters lie on the stage, on every line, without the blanks.
+Rect lettersOf(const TextField* field) {
+    const std::string text = field->text();
+    Rect found;
+    int unit = 0;
+    for (std::size_t at = 0; at < text.size(); ++unit) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (text[at] != ' ' && text[at] != '\n')
+            found = found.united(field->worldMatrix().mapRect(field->rangeBounds(unit, unit + 1)));
+        if (bytes == 4) ++unit;
+        at += bytes;
+    }
+    return found;
+}
+
+/// The tablet's champion's rays play over the panel at 0.8 of their frames' size, from the middle of the champion's
+/// picture, and over it; frame after frame they leave the picture and the letters of every text of the panel clear,
 /// with a long team name and the largest points.
-TEST_P(KuaFu3v3, TheChampionsRaysLeaveTheTopThreeClear) {
+TEST_P(KuaFu3v3, TheChampionsRaysPlayOverItsPictureAndHideNothing) {
     if (GameConfig::isPhone()) GTEST_SKIP() << "the phone's champion has a medal and no rays";
     const KuaFuTopMember member{.leaderOrNot = 1, .name = "Wwwwwwwwwwwwwwwwwww0", .level = 100, .secStr = "[]"};
     const KuaFuTopTeam team{
@@ -444,40 +465,50 @@ TEST_P(KuaFu3v3, TheChampionsRaysLeaveTheTopThreeClear) {
     for (int frames = 0; frames < 600 && !rays(); ++frames) player.waitFrames(1);
     const Effect* glow = rays();
     ASSERT_TRUE(glow);
+    const auto frames = CommonEffectPngResource::getEffect("ceoBattleGuanjunEffect");
+    ASSERT_TRUE(frames);
     const Image* trophy = EmbedResource::getEmbedResource("webCeoBattleGuanJun").get();
     const auto pictures = player.all<Bitmap>();
     const auto found = std::ranges::find_if(
         pictures, [&](const Bitmap* picture) { return three.contains(picture) && picture->image() == trophy; });
     ASSERT_NE(found, pictures.end());
     const Bitmap* picture = *found;
-    const Rect reach = glow->stageBounds(), cup = picture->stageBounds();
-    EXPECT_NEAR(reach.center().x, cup.center().x, reach.width / 10) << "around the picture";
-    EXPECT_NEAR(reach.center().y, cup.center().y, reach.width / 10);
-    EXPECT_GT(reach.width, cup.width) << "the rays reach past the picture";
+
+    const SourceData& shown = frames->frames.at(std::size_t(glow->frame()));
+    const Point origin = glow->localToGlobal({-shown.x, -shown.y}), middle = picture->stageBounds().center();
+    EXPECT_NEAR(origin.x, middle.x, 0.5) << "from the middle of the picture";
+    EXPECT_NEAR(origin.y, middle.y, 0.5);
+    EXPECT_NEAR(glow->worldMatrix().a / three.worldMatrix().a, 0.8, 1e-9);
+    EXPECT_NEAR(glow->worldMatrix().d / three.worldMatrix().d, 0.8, 1e-9);
     const auto nodes = player.all<Node>();
     const auto order = [&](const Node* node) { return std::ranges::find(nodes, node) - nodes.begin(); };
+    EXPECT_LT(order(picture), order(glow)) << "over the picture";
+    EXPECT_EQ(pictureUnderFrames(*glow, *frames, *picture), 0);
     for (const TextField* field : player.all<TextField>()) {
-        if (!three.contains(field) || field->length() == 0) continue;
-        EXPECT_LT(order(glow), order(field)) << field->text();
-        EXPECT_FALSE(wordsOf(field).intersects(reach)) << field->text();
+        if (three.contains(field) && field->shown() && field->length() > 0)
+            EXPECT_EQ(pointsUnderFrames(*glow, *frames, lettersOf(field)), 0) << field->text();
     }
-    EXPECT_LT(order(glow), order(picture));
 }
 
-/// Where a field's letters lie on the stage, on every line, without the blanks.
-Rect lettersOf(const TextField* field) {
-    const std::string text = field->text();
-    Rect found;
-    int unit = 0;
-    for (std::size_t at = 0; at < text.size(); ++unit) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        if (text[at] != ' ' && text[at] != '\n')
-            found = found.united(field->worldMatrix().mapRect(field->rangeBounds(unit, unit + 1)));
-        if (bytes == 4) ++unit;
-        at += bytes;
+/// On the phone the top three lie over the rule box, which stays on the face: its text does not show through their
+/// ground, among the champion's lines.
+TEST_P(KuaFu3v3, ThePhonesTopThreeCoverTheRuleBoxTheyLieOver) {
+    if (!GameConfig::isPhone()) GTEST_SKIP() << "the tablet's top three stand under the rule box";
+    face().setRuleInfo({.rules = "Teams of three from every server meet in the <b>Summit</b>.", .signUp = 1});
+    const KuaFuTopTeam team{.teamName = "Wwwwwwwwwwwwwwwwwww", .academicCredit = 2147483647};
+    face().setTop3List({.teams = {team}});
+    player.waitFrames(2);
+    ASSERT_TRUE(face().ruleText->shown());
+    const Rect letters = lettersOf(face().ruleText.get());
+    const Ref<Image> over = Stage::instance()->screenshot();
+    face().ruleText->setVisible(false);
+    const Ref<Image> without = Stage::instance()->screenshot();
+    face().ruleText->setVisible(true);
+    int seen = 0;
+    for (int y = int(letters.y); y < int(letters.bottom()); ++y) {
+        for (int x = int(letters.x); x < int(letters.right()); ++x) seen += over->pixel(x, y) != without->pixel(x, y);
     }
-    return found;
+    EXPECT_EQ(seen, 0) << "pixels of the rule text through the top three";
 }
 
 /// Whole teams of members of twenty letters with three secretaries each, and the largest points: every text of the top
