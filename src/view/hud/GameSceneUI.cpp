@@ -61,10 +61,9 @@ constexpr Point channelMargin{6, 10};
 constexpr int lastBeginnerLevel = 3;
 
 constexpr double prizeWidth = 96;
-// Android draws the HUD a hundredth larger than its layout scale, which would push a button flush with the canvas's
-// edge a few pixels past the screen's.
-constexpr double rightMargin = 6;
-constexpr double rightColumn = canvasWidth - prizeWidth - rightMargin;
+// Flush with the right edge of the canvas; `addPrizes` keeps it flush with the screen's where Android draws the layer a
+// hundredth larger than its layout scale.
+constexpr double rightColumn = canvasWidth - prizeWidth;
 // The slots are fixed: a hidden reward leaves a gap, and the recharge reward, made after the cross-server contest's,
 // covers it in the slot that they share. The contest's consolation ends the right column, below the news ticker's strip
 // and its close button, and the cross-server 3v3 ends the left one. The rewards lie over the open upper bar's panel
@@ -150,7 +149,9 @@ void GameSceneUI::showUpperBar(bool shown) {
 /// Each button fetches its own glow, so the slots do not wait for that sheet.
 void GameSceneUI::addPrizes() {
     rewardBtnLayer_ = add(make<Sprite>());
-    for (const auto& [prize, place] : prizePlaces) {
+    const double flush = StageManager::stageWidth() / rewardBtnLayer_->scaleX() - prizeWidth;
+    for (auto [prize, place] : prizePlaces) {
+        if (place.x == rightColumn) place.x = flush;
         if (IPrizeButton* button = prizes_->fill(prize, rewardBtnLayer_)) button->setPosition(place);
     }
 }

@@ -298,9 +298,17 @@ TEST_P(Hud, PrizeSlotsWorkWhileNoSheetCanBeLoaded) {
     NResponder::dispatch(ApplicationCMD::CEO_BATTLE_PRESENT_BUTTON);
     EXPECT_EQ(player.all<SamplePrize>().size(), 3u);
     EXPECT_EQ(made[Prize::Boss]->position(), (GameConfig::isPhone() ? Point{0, 555} : Point{520, 7}));
-    EXPECT_EQ(made[Prize::RechargeActivity]->position(), (GameConfig::isPhone() ? Point{538, 430} : Point{455, 7}));
+    EXPECT_EQ(made[Prize::RechargeActivity]->y(), (GameConfig::isPhone() ? 430 : 7));
+    if (!GameConfig::isPhone()) EXPECT_EQ(made[Prize::RechargeActivity]->x(), 455);
     // below the news ticker, which runs 224 units down
-    if (GameConfig::isPhone()) EXPECT_EQ(made[Prize::CeoConsolation]->position(), (Point{538, 670}));
+    if (GameConfig::isPhone()) EXPECT_EQ(made[Prize::CeoConsolation]->y(), 670);
+
+    // The right column stands flush with the right edge of the screen: the buttons are 96 wide.
+    if (!GameConfig::isPhone()) return;
+    for (const Prize prize : {Prize::CeoBattle, Prize::RechargeActivity, Prize::CeoConsolation}) {
+        EXPECT_NEAR(made[prize]->localToGlobal({96, 0}).x, StageManager::stageWidth(), 0.01)
+            << "a button of the right column from " << made[prize]->stageBounds().x;
+    }
 }
 
 /// The contest's consolation and the cross-server 3v3 reward: no reply of the server raises them yet, but each HUD
