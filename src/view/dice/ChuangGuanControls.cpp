@@ -100,7 +100,7 @@ void PrizeContiner::slide(Slide to) {
 void TaskPrizeShow::build() {
     addLabel(this, tr(495) + ":", {0, 4}, {.size = 24, .color = 0xFFFFFF});  // Reward
     items_ = add(RowList<TaskPrizeItem>::create(
-                     {.step = {128, 0}, .view = {510, 50}},  // room for an amount of five characters
+                     {.step = {115, 0}, .view = {500, 50}},
                      {.make = {this, [](int) { return make<TaskPrizeItem>(phonePrizeLook); }},
                       .fill = {this, [this](TaskPrizeItem& item, int i) { item.setData(prizes_[std::size_t(i)]); }}}),
                  {110, 0});

@@ -26,7 +26,7 @@ void WebChuangGuanControls::build() {
     shake_ = add(make<ShakeEffect>(Callback<>{this, [this] { view()->throwDie(); }},
                                    Callback<>{this, [this] { view()->rolled(); }}),
                  shakeAt);
-    timesBox_ = addPicture(this, "webChuangGuanTimesBg", boxAt);
+    timesBox_ = addFrame(this, "webSmallMessageContentbg", {boxAt.x, boxAt.y, boxSize.width, boxSize.height});
     leftTimes_ = addLabel(this, "", {boxAt.x + 8, boxAt.y + 11, boxSize.width - 42, 20},
                           {.size = 13, .color = 0xFFFFFF, .markup = true});
     buy_ =

@@ -7,7 +7,7 @@
 #include "view/dice/DiceControls.h"
 #include "view/dice/WebChuangGuanRuYi.h"
 
-class Bitmap;
+class NineSlice;
 class ButtonWithTips;
 class ShakeEffect;
 class TextField;
@@ -39,7 +39,7 @@ public:
 
     ShakeEffect* shakeEffect() const { return shake_; }
     WebRuleDeclare* rules() const { return rules_; }
-    Bitmap* timesBox() const { return timesBox_; }
+    NineSlice* timesBox() const { return timesBox_; }
     TextField* leftTimes() const { return leftTimes_; }
     ButtonWithTips* buy() const { return buy_; }
     RowList<WebChuangGuanRuYi>* luckyDice() const { return lucky_; }
@@ -50,7 +50,7 @@ private:
 
     Weak<WebChuangGuanMap> board_;
     Ref<ShakeEffect> shake_;
-    Ref<Bitmap> timesBox_;
+    Ref<NineSlice> timesBox_;
     Ref<TextField> leftTimes_;
     Ref<ButtonWithTips> buy_;
     Ref<WebRuleDeclare> rules_;

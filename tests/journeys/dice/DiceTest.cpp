@@ -12,6 +12,7 @@
 #include "components/GameImage.h"
 #include "components/MainSceneButtonWithNum.h"
 #include "components/PageNav.h"
+#include "components/Scroller.h"
 #include "model/ActivityModelLocator.h"
 #include "net/message/s2c/FortuneGCMessage.h"
 #include "net/message/s2c/GoodfortuneGCMessage.h"
@@ -21,6 +22,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
+#include "resource/EmbedResource.h"
 #include "resource/figures/Runner.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
@@ -297,6 +299,24 @@ TEST_P(DiceBoardTest, WithoutThrowsTheBoardOffersToBuyThem) {
     EXPECT_EQ(player.sentIds(), std::vector<int>{10215});
     player.wait(500ms);
     EXPECT_GE(throwsShown(), 10) << "the stand-in sells five";
+}
+
+// The tablet's throws are counted on the small message ground, nine-sliced to 173 x 41; the phone's task rewards stand
+// 115 apart on a strip 500 wide.
+TEST_P(DiceBoardTest, TheThrowsBoxAndTheTaskRewardsTakeTheirPlaces) {
+    openBoard();
+    if (!phone()) {
+        const auto* box = web()->timesBox();
+        EXPECT_EQ(box->image(), EmbedResource::getEmbedResource("webSmallMessageContentbg").get());
+        EXPECT_EQ(box->localBounds().size(), (Size{173, 41}));
+        return;
+    }
+    player.receive(gc::GC_RUSH_PORT_TASK_BOARD{.giveUp = 1, .prizes = {{2, 12345}, {3, 99999}, {4, 1234567890}}});
+    RowList<TaskPrizeItem>& rewards = *face()->taskPrizes->items();
+    ASSERT_EQ(rewards.count(), 3);
+    for (int i = 1; i < rewards.count(); ++i) EXPECT_EQ(rewards.row(i)->x() - rewards.row(i - 1)->x(), 115) << i;
+    ASSERT_TRUE(rewards.scroller());
+    EXPECT_EQ(rewards.scroller()->width(), 500);
 }
 
 TEST_P(DiceBoardTest, EmptyListsShowNothingAndLongOnesStopAtTheirLimits) {
