@@ -44,15 +44,18 @@ constexpr MapPointBase::Look look{
     .starSize = 30,
     .textSize = 18,
     .mirrorsPreviousPointer = false,
-    .plate = {26, -42},
-    .stars = {41, -16},
-    .bonus = {132, -48},
+    // The bars of the runner's stage stand 120 above its point, and the road's rows lie about 74 apart: the names, the
+    // bonuses and the ways' labels keep to the strip between the bars of a row and those of the row below, and the
+    // stars, the badge and the ways' pointers to the strip under that, above the tile.
+    .plate = {26, -78},
+    .stars = {41, -6},
+    .bonus = {132, -84},
     .marker = {60, 4},
-    // At the tile's upper right: clear of the fence or flag, of the runner and of the go marker on the tile.
-    .badge = {134, 8},
-    .pointerAt = {46, -70},
-    .previousLabel = {16, -44},
-    .nextLabel = {16, -44},
+    // Beside the stars, clear of the fence or flag, of the runner and of the go marker on the tile.
+    .badge = {131, 0},
+    .pointerAt = {58, -4},
+    .previousLabel = {16, -78},
+    .nextLabel = {16, -78},
 };
 }  // namespace phone
 

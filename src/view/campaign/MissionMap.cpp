@@ -1,8 +1,6 @@
 #include "view/campaign/MissionMap.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -19,7 +17,6 @@
 #include "net/message/data/GuideStepInfoDataNew.h"
 #include "platform/Tween.h"
 #include "platform/display/Bitmap.h"
-#include "platform/display/Image.h"
 #include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
 #include "resource/EmbedResource.h"
@@ -82,13 +79,6 @@ const MissionMapBase::Look look{
     .pictureRunsOn = true,
 };
 constexpr double screenHalf = 320, borderMargin = 110;
-// The bars keep below the header and the map's name, and above the stage's panel and the back button, in pixels of the
-// 640-wide canvas from the top and the bottom of the screen.
-constexpr double barsBelow = 100, barsAbove = 250;
-// Where the look's place would cover something, the bars move together, in steps of 10 within that reach of it, to the
-// place nearest to the stage's tile that covers nothing, if one is within `besideRadius` of the tile. Failing that they
-// cover only other stages' tiles, which stay tappable where the bars leave them.
-constexpr double barStep = 10, reachX = 500, reachY = 400, besideRadius = 200;
 }  // namespace phone
 
 namespace tablet {
@@ -114,9 +104,20 @@ constexpr Point sweepAt{892, 21};
 constexpr double depthBias = 6;
 }  // namespace tablet
 
-void addBarLabel(Sprite* bar, std::string_view text, int size, double width, double y) {
+/// A bar's strip, which spreads over the stages around it: their taps stay theirs.
+class Glow final : public Effect {
+public:
+    using Effect::Effect;
+
+protected:
+    bool hitsContent(Point) const override { return false; }
+};
+
+/// Centred on a plate of that size, and no taller than it.
+void addBarLabel(Sprite* bar, std::string_view text, int size, Size plate) {
+    const double height = std::min(size * 1.5, plate.height);
     const auto label =
-        addLabel(bar, text, {0, y, width, size * 1.5},
+        addLabel(bar, text, {0, (plate.height - height) / 2, plate.width, height},
                  {.size = size, .color = barInk, .align = Align::Center, .bold = true, .outline = barOutline});
     label->setFilters({FilterUtil::getGradientBevelFilter(bevelLight, bevelDark)});
     label->setTouchable(false);
@@ -129,9 +130,9 @@ ActionBar::ActionBar(const Look& look, std::string_view label, Callback<> action
 
 void ActionBar::build() {
     plate_ = add(make<Bitmap>(EmbedResource::getEmbedResource(look_.plate)));
-    strip_ = make<Effect>(this);
+    strip_ = make<Glow>(this);
     strip_->setOffsetPostion(plate_->width() / 2, plate_->height() / 2);
-    addBarLabel(this, label_, look_.textSize, plate_->width(), (plate_->height() - look_.textSize * 1.5) / 2);
+    addBarLabel(this, label_, look_.textSize, {plate_->width(), plate_->height()});
     CommonEffectPngResource::loadEffectResource(look_.sheet, {this, &ActionBar::startStrip});
 }
 
@@ -363,8 +364,6 @@ void MissionMapBase::moveEndHandler(Runner* arrived) {
         if (normal()) {
             showStartBar();
             showSaoDangBtn();
-            // A layout places them once at its end, clear of the ways to the other maps as well.
-            if (arrived) barsPlaced();
         }
         settledOnStage(arrived != nullptr);
     }
@@ -480,12 +479,11 @@ void MissionMapBase::showResetBtun(int showReset, int canReset) {
             saoDangBar->hide();
             saoDangBar->removeFromParent();
         }
-        return barsPlaced();
+        return;
     }
     showStartBar();
     showSaoDangBtn();
     if (resetBar) resetBar->removeFromParent();
-    barsPlaced();
 }
 
 void MissionMapBase::showNewFunctionPoint(const std::vector<MissionStageInfoAddFuncData>& marks) {
@@ -543,7 +541,6 @@ Ref<MapPointBase> MissionMap::makePoint(int index, Callback<void(int)> onTap) {
 }
 
 void MissionMap::laidOut() {
-    barsPlaced();  // clear of the ways to the other maps, which are laid out after the runner settled
     NResponder::dispatch(ApplicationCMD::TWEEN_COMPLETED);
     if (firstDoneMap) showFirstMapHint();
     borderLx_ = rightBorder();
@@ -573,103 +570,6 @@ void MissionMap::pictureShown() {
 
 void MissionMap::settledOnStage(bool walked) {
     if (walked && normal()) NResponder::dispatch(ApplicationCMD::TWEEN_COMPLETED);
-}
-
-void MissionMap::placeBar(Node* bar, Point place) {
-    MissionMapBase::placeBar(bar, place);
-    std::erase_if(lookPlaces_, [bar](const auto& placed) { return placed.first == bar; });
-    lookPlaces_.emplace_back(bar, bar->position());
-}
-
-namespace {
-
-/// A rectangle of a node's own space, in another's of the same tree; the two are scaled alike and not turned.
-Rect mapped(const Rect& area, const Node* from, const Node* to) {
-    const Point a = to->globalToLocal(from->localToGlobal(area.topLeft()));
-    const Point b = to->globalToLocal(from->localToGlobal({area.right(), area.bottom()}));
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-/// The drawn part of a point's road tile.
-Rect tileOf(const MapPointBase& point, const Node* space) {
-    const Image* tile = point.road()->image();
-    return tile ? mapped(tile->opaqueBounds(), point.road(), space) : Rect{};
-}
-
-bool meetsAny(const Rect& area, const std::vector<Rect>& others) {
-    return std::ranges::any_of(others, [&](const Rect& other) { return area.intersects(other); });
-}
-
-}  // namespace
-
-// The bars stand on the dense map, beside the stage. They keep clear of every stage's name, stars, bonus and badge, of
-// the ways to the other maps, of the runner and its tile, of the go marker and of the screen's header and panel, and
-// where they can, of the other tiles too.
-void MissionMap::barsPlaced() {
-    std::erase_if(lookPlaces_, [this](const auto& placed) { return placed.first->parent() != elements_.get(); });
-    const MissionEnemyInfoData* stage = runnerStage();
-    if (!stage || lookPlaces_.empty()) return;
-    const MapPointBase& own = *mapPoints[std::size_t(runner()->currentIndex)];
-
-    std::vector<Rect> plates;  // at the places of the look
-    for (const auto& [bar, at] : lookPlaces_) {
-        const auto* action = dynamic_cast<const ActionBar*>(bar);
-        const Rect drawn = action ? action->plate()->boundsIn(bar) : bar->localBounds();
-        plates.push_back(drawn.moved(at));
-    }
-    std::vector<Rect> covered{runner()->boundsIn(elements_), tileOf(own, elements_)}, tiles;
-    std::vector<const MapPointBase*> points{previous_, next_};
-    for (const auto& point : mapPoints) points.push_back(point);
-    for (const MapPointBase* point : points) {
-        if (!point || !point->parent()) continue;
-        if (point->furniture()->parent()) {
-            for (const auto& piece : point->furniture()->children())
-                if (piece->visible()) covered.push_back(piece->boundsIn(elements_));
-        }
-        if (const Bitmap* pointer = point->pointer()) covered.push_back(pointer->boundsIn(elements_));
-        if (point != &own) tiles.push_back(tileOf(*point, elements_));
-    }
-    if (goEffect->visible() && goEffect->parent()) covered.push_back(goEffect->boundsIn(elements_));
-    std::erase_if(covered, [](const Rect& area) { return area.empty(); });
-    const double heightScale = GameConfig::height_Efficient;
-    const double top = elements_->globalToLocal({0, phone::barsBelow * heightScale}).y;
-    const double bottom = elements_->globalToLocal({0, StageManager::stageHeight() - phone::barsAbove * heightScale}).y;
-    const auto fits = [&](Point shift, bool overTiles) {
-        return std::ranges::all_of(plates, [&](const Rect& plate) {
-            const Rect area = plate.moved(shift);
-            return area.y >= top && area.bottom() <= bottom && area.x >= 0 && area.right() <= StagePlan::width &&
-                   !meetsAny(area, covered) && (overTiles || !meetsAny(area, tiles));
-        });
-    };
-
-    Point shift;
-    if (!fits(shift, false)) {
-        Rect group = plates.front();
-        for (const Rect& plate : plates) group = group.united(plate);
-        const Point beside = tileOf(own, elements_).center() - group.center();
-        // The places in reach, nearest to the stage's tile first; of two as near, the one found first in the grid.
-        const auto byDistance = [&](double within) {
-            std::vector<std::pair<double, Point>> near;
-            for (double dx = -phone::reachX; dx <= phone::reachX; dx += phone::barStep) {
-                for (double dy = -phone::reachY; dy <= phone::reachY; dy += phone::barStep) {
-                    const double distance = std::hypot(dx - beside.x, dy - beside.y);
-                    if (distance <= within) near.emplace_back(distance, Point{dx, dy});
-                }
-            }
-            std::ranges::stable_sort(near, {}, &std::pair<double, Point>::first);
-            return near;
-        };
-        // Most stages find a clear place beside them, so the whole reach is sorted only when none is.
-        const auto firstFitting = [&](const std::vector<std::pair<double, Point>>& near, bool overTiles) {
-            const auto found =
-                std::ranges::find_if(near, [&](const auto& place) { return fits(place.second, overTiles); });
-            return found != near.end() ? std::optional(found->second) : std::nullopt;
-        };
-        std::optional<Point> found = firstFitting(byDistance(phone::besideRadius), false);
-        if (!found) found = firstFitting(byDistance(std::numeric_limits<double>::infinity()), true);
-        if (found) shift = *found;
-    }
-    for (const auto& [bar, at] : lookPlaces_) bar->setPosition(at + shift);
 }
 
 void MissionMap::mapMove(bool forced) {
@@ -702,20 +602,8 @@ void MissionMap::showFirstMapHint() {
     step->showMask = 1;
     step->maskAlpha = 0;
     step->targets.push_back({.item = Ref<Node>(next_.get()), .s = 1, .d = 1, .f = 0});
-    // The mask holds the bars back meanwhile, and the hint's box may stand where they do.
-    std::vector<ActionBar*> held;
-    for (ActionBar* bar : {startBar.get(), saoDangBar.get()}) {
-        if (bar && bar->visible()) held.push_back(bar);
-    }
-    for (ActionBar* bar : held) bar->hide();
     GuideManager::getInstance()->showStep(step);
-    NResponder::add(ApplicationCMD::STAGE_CLICKED, this,
-                    [this, held] {
-                        GuideManager::getInstance()->skipCurrentGuide();
-                        for (ActionBar* bar : held) {
-                            if (bar->parent() == elements_.get()) bar->show();
-                        }
-                    },
+    NResponder::add(ApplicationCMD::STAGE_CLICKED, this, [] { GuideManager::getInstance()->skipCurrentGuide(); },
                     {.replies = 1});
 }
 

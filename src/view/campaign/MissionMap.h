@@ -118,9 +118,7 @@ protected:
     /// The runner settled on a stage; `walked` after a walk rather than a layout.
     virtual void settledOnStage(bool walked) = 0;
     /// Shows a bar that far from the point of the runner's stage.
-    virtual void placeBar(Node* bar, Point place);
-    /// The bars that show have been placed.
-    virtual void barsPlaced() {}
+    void placeBar(Node* bar, Point place);
 
     bool normal() const { return mapType_ == 0; }
     Point pointAt(int position) const { return look_.points[std::size_t(position)]; }
@@ -197,15 +195,11 @@ private:
     void pictureShown() override;
     void nextMapSeen(bool firstOpened) override { firstDoneMap = firstOpened; }
     void settledOnStage(bool walked) override;
-    void placeBar(Node* bar, Point place) override;
-    void barsPlaced() override;
     void mapMove(bool forced);
     /// The leftmost position of the map, at which its way on reaches the screen's right edge.
     double rightBorder() const;
     void showFirstMapHint();
 
-    /// The bars on the map, each at its place of the look, from which `barsPlaced` may move them together.
-    std::vector<std::pair<Node*, Point>> lookPlaces_;
     double borderLx_ = 0, dragOrigin_ = 0;
     double designScale_ = 1, scale_ = 1;  // of the layers; the second for the camera
     bool dargFlag_ = false;

@@ -521,11 +521,17 @@ TEST_P(PhoneMap, TheBarsStandBesideTheRunnersStageClearOfTheNamesAndScrollWithTh
         player.wait(4s);
         ASSERT_TRUE(map.startBar->shown()) << stage;
         std::vector<Rect> bars{plate(map.startBar)};
-        if (map.stages().at(stage).defeated == 1) {
+        // Single stands 140 right of and 120 above the stage's point, or 75 right beside Multiple 205 right.
+        const Point point = map.mapPoints[stage]->localToGlobal({0, 0});
+        const auto from = [&](const Rect& bar) { return (bar.topLeft() - point) * (1 / scale); };
+        const bool beaten = map.stages().at(stage).defeated == 1;
+        EXPECT_NEAR(from(bars[0]).x, beaten ? 75 : 140, 0.01) << stage;
+        EXPECT_NEAR(from(bars[0]).y, -120, 0.01) << stage;
+        if (beaten) {
             ASSERT_TRUE(map.saoDangBar && map.saoDangBar->shown()) << stage;
             bars.push_back(plate(map.saoDangBar));
-            EXPECT_EQ(bars[0].y, bars[1].y) << stage;
-            EXPECT_NEAR(bars[1].x - bars[0].right(), 10 * scale, 1) << stage;
+            EXPECT_NEAR(from(bars[1]).x, 205, 0.01) << stage;
+            EXPECT_NEAR(from(bars[1]).y, -120, 0.01) << stage;
         }
         const Point tile = map.mapPoints[stage]->road()->stageBounds().center();
         const std::vector<Rect> furniture = furnitureOf(map);
