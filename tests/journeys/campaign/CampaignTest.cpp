@@ -208,6 +208,7 @@ TEST_P(Campaign, FinishingAMapOpensTheNextWhichItsPointLeadsTo) {
     if (GameConfig::isPhone()) {
         EXPECT_TRUE(dynamic_cast<MissionMap&>(map).firstDoneMap);
         EXPECT_TRUE(player.sees("Click Ceremony"));
+        EXPECT_TRUE(map.startBar->shown()) << "the bars stay beside the runner while the hint shows";
         const Rect hint = player.all<GuideMessageBox>().at(0)->stageBounds();
         for (const MapPointBase* point : player.all<MapPointBase>())
             EXPECT_FALSE(hint.intersects(point->stageBounds())) << "the hint covers a stage";
