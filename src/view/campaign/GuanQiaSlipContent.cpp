@@ -88,10 +88,8 @@ void HonorItem::build() {
     icon_->swipesItsPage = swipesItsPage_;
     icon_->setSize(iconSize, iconSize);
     add(icon_, {overhang + (box->width() - iconSize) / 2, (box->height() - iconSize) / 2});
-    // Outlined in black, so that a name in the colour of its quality, dark green or red too, reads on the dark pane.
-    name_ =
-        addLabel(this, "", {overhang + (box->width() - width) / 2, box->height() + 2, width, textSize * 1.4},
-                 {.size = textSize, .color = 0xFFFFFF, .align = Align::Center, .outline = 0x000000, .markup = true});
+    name_ = addLabel(this, "", {overhang + (box->width() - width) / 2, box->height() + 2, width, textSize * 1.4},
+                     {.size = textSize, .color = 0xFFFFFF, .align = Align::Center, .markup = true});
     name_->setShrinkToFit(true);
 }
 

@@ -165,6 +165,7 @@ TEST_P(StagePoint, TheDetailsPageTheDropsAndEmptyTheCellsLeftOver) {
     EXPECT_THAT(first.at(1)->name()->formatAt(0).color, 0xFF6500u);
     EXPECT_THAT(first.at(2)->name()->formatAt(0).color, 0xFFF100u);
     EXPECT_EQ(first.at(1)->name()->formatAt(0).size, GameConfig::isPhone() ? 18 : 14) << "the pane's size";
+    EXPECT_THAT(first.at(1)->name()->filters(), IsEmpty()) << "in the colour alone, without an edge";
     // The names of a page stand within its width, so that its window cuts none and shows none of the next page's.
     const double pageWidth = GameConfig::isPhone() ? 400 : 350;
     const Point pageStart = pane->pages()->localToGlobal({}), pageEnd = pane->pages()->localToGlobal({pageWidth, 0});
