@@ -34,6 +34,7 @@ Ref<Item> newPhoneItem() { return make<Item>(); }
 bool alwaysScrollsBack() { return true; }
 
 constexpr int phoneTipWidth = 240;
+constexpr Rect nameBox{120, 514, 400, 34};
 
 const SoulGrid::Look phoneSoulGridLook{.slots = {{{44, 160}, {512, 160}, {30, 300}, {526, 300}, {44, 440}, {512, 440}}},
                                        .newCell = &newPhoneCell,
@@ -68,10 +69,11 @@ void ShangHunFace::initFace() {
                                                    .slipWidth = 100,
                                                    .window = {0, 0, figureBox.width, figureBox.height}}));
     carousel_->setViewScrollHolderLocation(figureBox.topLeft());
+    // On a dark plate, so that the name in her quality's colour reads on the light ground, white as well; under the
+    // slots, whose plates it meets at its ends.
+    addFrame(this, "minggeItemName", nameBox);
     grid_ = add(make<SoulGrid>(phoneSoulGridLook));
-    // Outlined, so that the name in her quality's colour reads on the light ground, white as well.
-    name_ = addLabel(this, "", {120, 514, 400, 34},
-                     {.size = 28, .align = Align::Center, .outline = 0x000000, .markup = true});
+    name_ = addLabel(this, "", nameBox, {.size = 28, .align = Align::Center, .markup = true});
     add(Button::create(tr(107), {this, &ShangHunFace::merge},  // Merge the unused
                        {.skin = "minggeHechengall", .size = 24, .color = 0xFFFFFF}),
         {236, 548});

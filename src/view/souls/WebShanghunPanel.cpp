@@ -104,9 +104,7 @@ void WebShanghunPanel::initPanel() {
     figure_ = add(make<GameImage>(GameImageType::SECRETARY_BODY, true), figureFrame.topLeft() + Point{10, 10});
     morale_ = add(make<WebSecretaryPoliInfo>(), {446, 144});
     addPicture(this, "webshanghunNameBg", nameStrip.topLeft());
-    // Outlined, so that the name in her quality's colour reads on the strip.
-    name_ =
-        addLabel(this, "", nameStrip, {.size = textSize, .align = Align::Center, .outline = 0x000000, .markup = true});
+    name_ = addLabel(this, "", nameStrip, {.size = textSize, .align = Align::Center, .markup = true});
     add(make<RecommendBtn>(Callback<void(Point)>{this, &WebShanghunPanel::recommend}), recommendBox);
     add(Button::create(tr(183), {this, &WebShanghunPanel::hunt},  // Hunt Soul
                        {.skin = "webButtonYellow", .size = textSize, .color = ColorUtil::RGB_BROWN}),

@@ -25,8 +25,11 @@
 #include "net/message/s2c/ShopGCMessage.h"
 #include "platform/Numbers.h"
 #include "platform/Utf.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
 #include "shell/StageManager.h"
@@ -153,8 +156,8 @@ TEST_P(Souls, TheScreenShowsTheFirstSecretaryHerSlotsAndTheBagInPages) {
 }
 
 // Names and levels in the colour of their quality read on any ground: the slots keep their plates on the screen, the
-// lines of the cells are outlined over icons of their own colour, and so is the secretary's name under her figure,
-// in her quality's colour. The colours are the souls' and the secretaries' own, by quality.
+// lines of the cells are outlined over icons of their own colour, and the secretary's name under her figure stands in
+// her quality's colour alone on a dark plate. The colours are the souls' and the secretaries' own, by quality.
 TEST_P(Souls, ColouredNamesStayOnTheScreenAndReadOnTheirGround) {
     // By quality from 1 on: a soul's, and a secretary's, whose fifth red is a step darker.
     constexpr Color soulColours[] = {0xFFFFFF, 0x22AB37, 0x00B6FE, 0xFF00FF, 0xFF6500, 0xFF0000, 0xFFF100};
@@ -191,7 +194,15 @@ TEST_P(Souls, ColouredNamesStayOnTheScreenAndReadOnTheirGround) {
         return field->text() == written;
     });
     ASSERT_NE(name, names.end());
-    EXPECT_FALSE((*name)->filters().empty());
+    EXPECT_THAT((*name)->filters(), IsEmpty());
+    const Image* plate = EmbedResource::getEmbedResource(phone() ? "minggeItemName" : "webshanghunNameBg");
+    const Point middle = (*name)->stageBounds().center();
+    EXPECT_TRUE(std::ranges::any_of(player.all<Node>(), [&](const Node* node) {
+        const auto* frame = dynamic_cast<const NineSlice*>(node);
+        const auto* picture = dynamic_cast<const Bitmap*>(node);
+        const Image* image = frame ? frame->image() : picture ? picture->image() : nullptr;
+        return image == plate && node->shown() && node->stageBounds().contains(middle);
+    })) << "a dark plate behind the name";
     ASSERT_TRUE(shown.nature >= 1 && shown.nature <= 7);
     EXPECT_EQ((*name)->formatAt(0).color, secretaryColours[shown.nature - 1]);
 }
