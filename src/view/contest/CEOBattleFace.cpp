@@ -45,7 +45,6 @@ constexpr int glowFrameTime = 100;
 constexpr Color white = 0xFFFFFF, summaryYellow = 0xFFFF00, reportLinkColor = 0xFFC573;
 constexpr double separatorAlpha = 0.3;
 constexpr double serverListMargin = 6;
-constexpr Color championNameEdge = 0x3A2410;  // the white name reads on the gold and the green ribbon
 
 std::string replaced(std::string_view text, std::string_view from, std::string_view to) {
     std::string result(text);
@@ -242,10 +241,8 @@ void CEOBattleFaceBase::initFace() {
     championPicture_ = addPicture(championMark_, look.championMark.first);
     if (look.championName.width > 0) {
         championName_ = championMark_->add(
-            make<CEOBattleNameWithTips>(CEOBattleNameWithTips::Options{.size = look.championNameSize,
-                                                                       .align = Align::Center,
-                                                                       .width = look.championName.width,
-                                                                       .outline = championNameEdge}),
+            make<CEOBattleNameWithTips>(CEOBattleNameWithTips::Options{
+                .size = look.championNameSize, .align = Align::Center, .width = look.championName.width}),
             look.championName.topLeft());
     }
     championMark_->setVisible(false);

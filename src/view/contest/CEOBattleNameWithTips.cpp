@@ -28,7 +28,6 @@ void CEOBattleNameWithTips::build() {
                        .align = options.align,
                        .multiline = options.width > 0 && (!fixed || options.wraps),
                        .bold = options.bold,
-                       .outline = options.outline,
                        .markup = true});
     field_->setShrinkToFit(fixed);
     field_->setTouchable(false);  // a press lands on this, which shows the tooltip

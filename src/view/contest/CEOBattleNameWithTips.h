@@ -27,7 +27,6 @@ public:
         double height = 0;   // with a width, a fixed box, the letters made smaller to fit
         bool wraps = false;  // in the fixed box
         bool bold = false;
-        std::optional<Color> outline;  // for a name on a light ground
     };
     /// How the name is set: mark-up before and after it, and the colour and size of the escaped name.
     struct Dress {

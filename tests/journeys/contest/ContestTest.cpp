@@ -435,6 +435,7 @@ TEST_P(Contest, SwitchingListsDrawsWhatAFreshOpeningShows) {
     player.wait(500ms);
     ASSERT_EQ(shownFace(), FaceType::FACE_CEO_BATTLE);
     EXPECT_TRUE(face().championMark()->visible());
+    if (face().championName()) EXPECT_TRUE(face().championName()->field()->filters().empty()) << "white alone";
     EXPECT_TRUE(face().notice()->visible());
     EXPECT_FALSE(face().round(0)->visible()) << "the notice stands in place of the rounds";
     EXPECT_NE(face().line(16)->colorType(), LINE_COLOR_BLACK);
