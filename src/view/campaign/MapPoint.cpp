@@ -218,8 +218,9 @@ void MapPointBase::becomeNeighbour(std::string_view mapName, bool mirrored, Poin
             {.size = look_.textSize + 2, .color = 0xFFFFFF, .align = Align::Center, .bold = true, .outline = 0x1F3A5A});
         label_->setFilters({TextUtils::getGlowFilter(0x1F3A5A, 4)});
         label_->setTouchable(false);
+        label_->setShrinkToFit(true);
     }
-    label_->setText(mapName);
+    showName(label_, mapName);  // a long one smaller, then cut, within its 140
     pointer_->setVisible(true);
     label_->setVisible(true);
     dropFurniture();

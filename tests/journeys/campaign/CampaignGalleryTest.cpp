@@ -74,6 +74,16 @@ TEST_P(CampaignGallery, Maps) {
         .enemies = stages});
     player.wait(1s);
     shot("elite-short");
+    // Names of twenty letters, of the stages and of the ways to the maps on either side.
+    stages = elite.stages();
+    for (MissionEnemyInfoData& stage : stages) stage.enemyName = "Abcdefghijklmnopqrst";
+    player.receive(gc::GC_ENTER_MISSION_STAGE{
+        .stage = *TuiTuModelLocator::getInstance()->currentMapData,
+        .stagesBefore = {{.stateId = 49, .name = "Abcdefghijklmnopqrst", .opened = 1, .missionType = 1}},
+        .stagesAfter = {{.stateId = 51, .name = "Abcdefghijklmnopqrst", .opened = 1, .missionType = 1}},
+        .enemies = stages});
+    player.wait(1s);
+    shot("elite-long");
     player.tap(player.all<MissionMapFaceBase>().at(0)->backBtn.get());
     open(MainFuncButtonType::MISSION_MAP);
     win(map, 4);
