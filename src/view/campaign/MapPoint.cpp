@@ -128,8 +128,13 @@ void MapPointBase::build() {
     if (look_.plateWidth > 0) plate_->setWidth(look_.plateWidth);
     bonus_ =
         furniture_->add(Button::create("", {this, &MapPointBase::askBonus}, {.skin = look_.bonusSkin}), look_.bonus);
-    name_ = addLabel(furniture_.get(), "", {look_.plate.x, look_.plate.y, plate_->width(), plate_->height()},
+    // Centred on the plate and ending before the bonus button at its right end: a longer name is set smaller, then cut.
+    const double plateWidth = plate_->width();
+    const double nameWidth = std::min(plateWidth, 2 * (look_.bonus.x - look_.plate.x) - plateWidth);
+    name_ = addLabel(furniture_.get(), "",
+                     {look_.plate.x + (plateWidth - nameWidth) / 2, look_.plate.y, nameWidth, plate_->height()},
                      {.size = look_.textSize, .color = 0xFFFFFF, .align = Align::Center, .outline = 0x3A2410});
+    name_->setShrinkToFit(true);
     starBar_ = furniture_->add(make<Bitmap>(), look_.stars);
     badge_ = furniture_->add(make<Bitmap>(), look_.badge);
     // Lifted over the road, they still let a tap through to whatever lies under them, but for the bonus button.
@@ -149,7 +154,7 @@ void MapPointBase::setPointData(const MissionEnemyInfoData& stage, int stateId) 
     stateId_ = stateId;
     enemyId_ = stage.enemyId;
     defeated_ = stage.defeated;
-    name_->setText(stage.enemyName.empty() ? tr(unknownName) + std::to_string(stage.index) : stage.enemyName);
+    showName(name_, stage.enemyName.empty() ? tr(unknownName) + std::to_string(stage.index) : stage.enemyName);
     drawStars(stage.evaluate);
     WebBossEffect* boss = WebBossEffectSingleton::getBossEffect();
     const auto hideBoss = [&] {

@@ -7,6 +7,7 @@
 #include "net/MessageType.h"
 #include "net/message/s2c/MissionGCMessage.h"
 #include "net/message/s2c/StoryGCMessage.h"
+#include "platform/Utf.h"
 #include "platform/display/Image.h"
 #include "platform/text/TextField.h"
 #include "resource/EmbedResource.h"
@@ -130,6 +131,32 @@ TEST_P(StagePoint, NamesMarkersAndBadgesFollowTheStage) {
     EXPECT_EQ(crown->parent(), other.get());
     other->setPointData(stage(104, 1, 3, 1), 1);
     EXPECT_EQ(crown->parent(), nullptr);
+}
+
+TEST_P(StagePoint, ANameStaysCentredOnItsPlateAndEndsBeforeTheBonusButton) {
+    const auto shown = point();
+    const Button* bonus = nullptr;
+    for (Button* button : player.all<Button>())
+        if (button->parent() && button->parent()->parent() == shown.get()) bonus = button;
+    const Image* platePicture =
+        EmbedResource::getEmbedResource(GameConfig::isPhone() ? "minggeItemName" : "webMissionPointnameBg").get();
+    const Bitmap* plate = nullptr;
+    for (Bitmap* bitmap : player.all<Bitmap>())
+        if (bitmap->parent() == shown->furniture() && bitmap->image() == platePicture) plate = bitmap;
+    ASSERT_NE(bonus, nullptr);
+    ASSERT_NE(plate, nullptr);
+    const TextField& name = *shown->nameText();
+    for (const char* given : {"Kiosk", "Corner Kiosk", "Abcdefghijklmnopqrst", "巴塞洛缪金斯利先生的连锁面馆"}) {
+        auto named = stage(103, 0);
+        named.enemyName = given;
+        shown->setPointData(named, 1);
+        player.waitFrames(1);
+        const Rect drawn = name.rangeBounds(0, static_cast<int>(Utf::toUtf16(name.text()).size()));
+        const double left = name.x() + drawn.x, right = left + drawn.width;
+        EXPECT_LE(right, bonus->x()) << given << " runs under the bonus button";
+        EXPECT_NEAR((left + right) / 2, plate->x() + plate->width() / 2, 1.5) << given;
+        EXPECT_FALSE(name.overflows()) << given;
+    }
 }
 
 TEST_P(StagePoint, TheBonusButtonAsksForTheTooltipOnlyWithAStage) {
